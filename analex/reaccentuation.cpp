@@ -1,0 +1,3 @@
+#include "analex/reaccentuation.h"
+
+void Reaccentuation::InitSurFilPrincipal() {}

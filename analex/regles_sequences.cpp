@@ -1,0 +1,3 @@
+#include "analex/regles_sequences.h"
+
+void ConstruitReglesSequencesMots() {}

@@ -1,0 +1,4 @@
+// Word-sequence rules applied by the lexical analyser.
+#pragma once
+
+void ConstruitReglesSequencesMots();

@@ -1,0 +1,4 @@
+#include "analyse/index_regles.h"
+
+void ConstruisIndexRegles() {}
+void LibereIndexRegles() {}

@@ -1,0 +1,3 @@
+#include "analyse/preverifications.h"
+
+void InitialisePreverifications() {}

@@ -1,0 +1,3 @@
+#include "analyse/veto_cooc.h"
+
+void InitialiseTableVetoCooc() {}

@@ -1,0 +1,3 @@
+#include "dico/tables_variantes.h"
+
+void RemplisTableVariantes() {}

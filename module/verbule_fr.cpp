@@ -1,0 +1,254 @@
+#include "module/verbule_fr.h"
+
+#include <cstdio>
+#include <exception>
+#include <mutex>
+
+#include "analex/analex.h"
+#include "analex/detecteur_mots_manquants.h"
+#include "analyse/analyseur.h"
+#include "analyse/tables_analyse.h"
+#include "cooc/ctrl_combi_fr.h"
+#include "detections/gestion_fonctions_fr.h"
+#include "dico/analex_global.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "dico/tables_variantes.h"
+#include "kdt/exceptions.h"
+#include "module/emplacement_fichiers_fr.h"
+#include "mots/mots_fixes.h"
+#include "phonetique/utilitaire_phonetique_fr.h"
+#include "verbule/analyse_neuronale.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/guides.h"
+#include "verbule/localisation.h"
+#include "verbule/noms_fichiers.h"
+#include "verbule/singletons_dicos.h"
+#include "visuel/donnees_visuel.h"
+
+int qInitResources_verbulefr();
+
+namespace {
+
+std::mutex mutexInstance;
+std::atomic<VerbuleFR*> InstanceVerbule{nullptr};
+
+// Serialises the corrector's table building across the process.
+std::mutex mutexCorrecteur;
+
+kdt::OperationUnique& OperationGuides() {
+  static kdt::OperationUnique o;
+  return o;
+}
+RechercheGuidesPropositions* RechercheGuides = nullptr;
+
+std::mutex MutexDonneesVisuel;
+visuel::DonneesVisuelFormatPlumeralImpl* DonneesVisuelCourantes = nullptr;
+
+// The message text of the exception being handled.
+std::string MessageException() {
+  try {
+    throw;
+  } catch (const kdt::exceptions::Exception& e) {
+    return e.MessageComplet().PreteUTF8();
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return std::string();
+  }
+}
+
+std::string LigneJournal(const char* operation, int code, const std::string& message) {
+  char tete[96];
+  std::snprintf(tete, sizeof tete, "%s (code %d)", operation, code);
+  std::string ligne = tete;
+  if (!message.empty()) ligne += " : " + message;
+  return ligne;
+}
+
+constexpr int kNiveauErreur = static_cast<int>(kdt::NiveauJournal::Erreur);
+
+}  // namespace
+
+kdt::DJournalisation& JournalModule() {
+  static kdt::DJournalisation journal("VerbuleFR");
+  return journal;
+}
+
+VerbuleFR::VerbuleFR() = default;
+
+VerbuleFR::~VerbuleFR() { operations.AttendreLaFinDesOperations(); }
+
+VerbuleFR* VerbuleFR::Commun() {
+  VerbuleFR* v = InstanceVerbule.load(std::memory_order_acquire);
+  if (v) return v;
+  std::lock_guard<std::mutex> verrou(mutexInstance);
+  v = InstanceVerbule.load(std::memory_order_relaxed);
+  if (!v) {
+    v = new VerbuleFR();
+    InstanceVerbule.store(v, std::memory_order_release);
+  }
+  return v;
+}
+
+VerbuleFR* VerbuleFR::Existant() { return InstanceVerbule.load(std::memory_order_acquire); }
+
+// --- Life cycle -------------------------------------------------------------
+
+bool VerbuleFR::Initialise(const ContextePerso& contexte) {
+  qInitResources_verbulefr();
+  Localisation::EnregistreDomaine("VerbFR", ":/fichiers/VerbuleFr");
+  RemplisTableVariantes();
+  Analex temporaire(&contexte);
+  temporaire.Reinitialise();
+  CreeAnalexGlobal(contexte);
+  RemplisCacheMotsFixes(contexte);
+  CreeDetecteurMotsManquants(contexte);
+  return true;
+}
+
+void VerbuleFR::CompleteInitialisation(const ContextePerso& contexte, bool enArrierePlan) {
+  if (!enArrierePlan) {
+    EffectueCompletion(contexte);
+    return;
+  }
+  const ContextePerso* c = &contexte;
+  operations.AjouteOperationBloc([this, c] { EffectueCompletion(*c); }, kdt::FileOperations::GlobaleDeDefaut());
+}
+
+void VerbuleFR::EffectueCompletion(const ContextePerso& contexte) {
+  int code = 0;
+  std::string message;
+  try {
+    code = 403;
+    Analyseur::InitModeleDeLangueDisque();
+    code = 500;
+    if (!AnalyseNeuronale::InterfaceONNXEstInitialise())
+      throw kdt::exceptions::Exception(contexte.Localiser("VerbFR", "Erreur ONNX"),
+                                       contexte.Localiser("VerbFR", "Erreur lors de l’initialisation de onnxruntime.dll"));
+    code = 404;
+    Analyseur::InitModeleDeCategDisque();
+    code = 0;
+    initialisationReussie.store(true);
+  } catch (...) {
+    message = MessageException();
+  }
+  if (!initialisationReussie.load()) {
+    codeInitialisation.store(code);
+    kdt::Journalisation::AjouteEntree(JournalModule(), kNiveauErreur,
+                                      LigneJournal("CompleteInitialisation", code, message));
+  }
+}
+
+bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
+  bool tablesPretes = false;
+  {
+    std::lock_guard<std::mutex> verrou(mutexCorrecteur);
+    try {
+      InitialiseTablesAnalyse();
+      tablesPretes = true;
+    } catch (...) {
+      kdt::Journalisation::AjouteEntree(JournalModule(), kNiveauErreur,
+                                        LigneJournal("InitPourCorrecteur", 0, MessageException()));
+    }
+  }
+  operations.AttendreLaFinDesOperations();
+  pretPourCorrecteur.store(tablesPretes && initialisationReussie.load());
+  if (!pretPourCorrecteur.load() && code) *code = tablesPretes ? codeInitialisation.load() : 0;
+  return pretPourCorrecteur.load();
+}
+
+Analyseur* VerbuleFR::CreeAnalyseur(const ContextePerso& contexte) {
+  if (!pretPourCorrecteur.load()) return nullptr;
+  auto* a = new Analyseur(contexte);
+  a->Initialise();
+  return a;
+}
+
+RechercheGuidesPropositions* VerbuleFR::DonneRechercheGuidesPropositions() {
+  OperationGuides()([this] {
+    EmplacementFichiers* emplacement = DonneEmplacementFichiers();
+    kdt::UniChemin automate = kdt::RoutinesGenerales::DonneCheminPourTypRep(emplacement->RepDicos(),
+                                                                            kNomGuideAutomatePropALaFrappe);
+    ArborescenceGuide::MonteRepertoireArticles(DonneCheminDeBaseDesGuides());
+    RechercheGuides = new RechercheGuidesPropositions(1, emplacement, automate);
+  });
+  return RechercheGuides;
+}
+
+void VerbuleFR::PrechargeTout(const ContextePerso& contexte) {
+  CtrlCombiFR::Commun();
+  DonneDonneesVisuel();
+  delete CreeRechercheDicoFrancais(contexte);
+  DonneRechercheGuidesPropositions();
+  dicophono::UtilitairePhonetiqueFR::Commun();
+  for (int n = 1; n <= kNbMotsFixes; ++n) DonneMotFixe(n);
+}
+
+void VerbuleFR::ChargeModeles() {
+  operations.AttendreLaFinDesOperations();
+  ChargeModelesEnCache();
+}
+
+void VerbuleFR::ReinitialiseDonneesParesseuses() {
+  operations.AttendreLaFinDesOperations();
+  if (RechercheGuides) {
+    delete RechercheGuides;
+    RechercheGuides = nullptr;
+    OperationGuides().Reinitialise();
+  }
+}
+
+void VerbuleFR::Termine() {
+  operations.AttendreLaFinDesOperations();
+  CtrlCombiFR::Libere();
+  rdicophon::LibereDonneesGenerationPhonetique();
+  {
+    std::lock_guard<std::mutex> verrou(mutexCorrecteur);
+    LibereTablesAnalyse();
+  }
+  if (ExisteDetecteurMotsManquants()) AnalyseNeuronale::Moteur::LibererInterpreteur(DonneDetecteurMotsManquants());
+  LibereSingletonsTexte();
+  diacro::DicoDiacro::LibereSingleton();
+  DicoHistorique::LibereSingleton();
+  dicophono::UtilitairePhonetiqueFR::Libere();
+  delete RechercheGuides;
+  RechercheGuides = nullptr;
+  // Reset so that a module started again builds its guide search anew.
+  OperationGuides().Reinitialise();
+  {
+    std::lock_guard<std::mutex> verrou(MutexDonneesVisuel);
+    delete DonneesVisuelCourantes;
+    DonneesVisuelCourantes = nullptr;
+  }
+  LibereAnalexGlobal();
+  LibereCacheMotsFixes();
+  std::lock_guard<std::mutex> verrou(mutexInstance);
+  VerbuleFR* v = InstanceVerbule.exchange(nullptr);
+  if (v == this) {
+    delete this;
+  } else {
+    delete v;
+  }
+}
+
+visuel::AccesDonneesVisuel* VerbuleFR::DonneDonneesVisuel() {
+  std::lock_guard<std::mutex> verrou(MutexDonneesVisuel);
+  return DonneesVisuelCourantes ? DonneesVisuelCourantes->DonneAcces() : nullptr;
+}
+
+void VerbuleFR::RecreeDonneesVisuel(const ContextePerso& contexte) {
+  std::lock_guard<std::mutex> verrou(MutexDonneesVisuel);
+  delete DonneesVisuelCourantes;
+  DonneesVisuelCourantes = nullptr;
+  DonneesVisuelCourantes = new visuel::DonneesVisuelFormatPlumeralImpl(contexte, DonneEmplacementFichiers(), 1);
+}
+
+rdico::RechercheDicoGrimoireFrancais* VerbuleFR::CreeRechercheDicoFrancais(const ContextePerso& contexte) {
+  const char* noms[7] = {kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoIndexRechercheAvancee,
+                         kNomDicoPhonetique,            kNomDicoIndexDefEtLoc,      kNomDicoAutomateJetonsMots,
+                         kNomDicoIndexFormePourNoForme};
+  std::array<kdt::UniChemin, 7> chemins;
+  for (int i = 0; i < 7; ++i)
+    chemins[i] = kdt::RoutinesGenerales::DonneCheminPourTypRep(EmplacementFichiersFR::Commun()->RepDicos(), noms[i]);
+  return new rdico::RechercheDicoGrimoireFrancais(contexte, std::move(chemins));
+}

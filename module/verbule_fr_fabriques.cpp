@@ -1,0 +1,160 @@
+// Factories and accessors of the module singleton.
+#include <cstdio>
+
+#include "analex/detecteur_mots_manquants.h"
+#include "cooc/ctrl_combi_fr.h"
+#include "detections/gestion_fonctions_fr.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "module/emplacement_fichiers_fr.h"
+#include "module/verbule_fr.h"
+#include "phonetique/utilitaire_phonetique_fr.h"
+#include "verbule/contexte_perso.h"
+
+namespace {
+
+// Static descriptions, localised in the domain "VerbFR" (entry 0 is empty).
+const char* const kDescriptionsStatiques[7] = {
+    "",
+    "Voyez avec quels mots s’opèrent les grands accords du texte.",
+    "Voyez la répartition du masculin et du féminin dans votre texte.",
+    "Le filtre des rectifications vous permet d’évaluer la proportion des mots du texte touchés par les "
+    "rectifications, et d’en découvrir les principes généraux.",
+    "Forme traditionnelle du mot.",
+    "Forme recommandée parmi les variantes déjà existantes du mot.",
+    "Forme nouvelle proposée pour remplacer la ou les autres formes du mot.",
+};
+
+constexpr std::uint16_t kCategVerbe = 151;
+
+}  // namespace
+
+bool VerbuleFR::InitialiseContextePerso(ContextePerso& contexte, bool) {
+  contexte.InstalleRechercheDico(1, std::shared_ptr<rdico::InterfaceRechercheDico>(CreeRechercheDicoFrancais(contexte)));
+  return true;
+}
+
+void VerbuleFR::ConvertisDicoPerso(const ContextePerso&, const kdt::UniChemin&, const kdt::UniChemin&) {}
+
+std::shared_ptr<rdico::CompareInfoFormeDico> VerbuleFR::CreeCompareInfoFormeDico(const ContextePerso&,
+                                                                                 const ParametresTriInfoFormeDico&) {
+  return nullptr;
+}
+
+InterfaceAnalex* VerbuleFR::CreeInterfaceAnalex(const ContextePerso&, InterfaceAnalexML*) { return nullptr; }
+FonctionRecuperationForme VerbuleFR::DonneRecuperationForme() { return nullptr; }
+ReglagesMonolingues* VerbuleFR::CreeReglages(const ContextePerso&) { return nullptr; }
+ArborescenceGuide* VerbuleFR::DonneArborescenceGuide() { return nullptr; }
+kdt::UniChaine VerbuleFR::DonneCategorieComplete(const kdt::UniChaine&) { return kdt::UniChaine(); }
+
+kdt::UniChemin VerbuleFR::DonneCheminDeBaseDesGuides() {
+  return EmplacementFichiersFR::Commun()->DonneCheminDeBaseDesGuides();
+}
+
+kdt::UniChemin VerbuleFR::DonneCheminRelatifRessourcesGuides() {
+  return EmplacementFichiersFR::Commun()->DonneCheminRelatifRessourcesGuides();
+}
+
+const CtrlCombiPub* VerbuleFR::DonneCtrlCombiFR() { return CtrlCombiFR::Commun(); }
+diacro::DicoDiacro* VerbuleFR::DonneDicoDiacro() { return nullptr; }
+EmplacementFichiers* VerbuleFR::DonneEmplacementFichiers() { return EmplacementFichiersFR::Commun(); }
+kdt::ChaineN VerbuleFR::DonneCodeOrthographe(const ContextePerso&) { return kdt::ChaineN("trad"); }
+kdt::ChaineN VerbuleFR::DonneCodeRegion(const ContextePerso&) { return kdt::ChaineN("quebec"); }
+DonneesDefinitions* VerbuleFR::DonneDonneesDefinitions() { return nullptr; }
+DonneesMotNoSens* VerbuleFR::DonneDonneesMotNoSens() { return nullptr; }
+DonneesProximites* VerbuleFR::DonneDonneesProximites() { return nullptr; }
+DonneesSynonymes* VerbuleFR::DonneDonneesSynonymes() { return nullptr; }
+DonneesTraductions* VerbuleFR::DonneDonneesTraductions() { return nullptr; }
+
+rdico::InterfaceRechercheDico* VerbuleFR::DonneRechercheDico(const ContextePerso& contexte) {
+  return contexte.DonneRechercheDicoLangue(1);
+}
+
+rdico::RechercheDicoGrimoireFrancais* VerbuleFR::DonneRechercheDicoFrancais(const ContextePerso& contexte) {
+  return dynamic_cast<rdico::RechercheDicoGrimoireFrancais*>(contexte.DonneRechercheDicoLangue(1));
+}
+
+void VerbuleFR::ConvertisFlexionsDicoEnNosFlexions(std::vector<std::uint8_t>* flexions, std::uint16_t categorie) {
+  if (!flexions) return;
+  std::vector<std::uint8_t> nouvelles;
+  for (std::uint8_t f : *flexions) {
+    if (categorie == kCategVerbe && f <= 53) {
+      nouvelles.push_back(static_cast<std::uint8_t>(21 + f));
+      continue;
+    }
+    bool une = false;
+    for (int b = 0; b < 4; ++b)
+      if (f & (1 << b)) {
+        nouvelles.push_back(static_cast<std::uint8_t>(17 + b));
+        une = true;
+      }
+    if (!une) nouvelles.push_back(0);
+  }
+  *flexions = std::move(nouvelles);
+}
+
+void VerbuleFR::ConvertisNosFlexionsEnFlexionsDico(std::vector<std::uint8_t>* flexions) {
+  if (!flexions) return;
+  for (std::uint8_t& f : *flexions) {
+    if (f >= 17 && f <= 20)
+      f = static_cast<std::uint8_t>(1 << (f - 17));
+    else if (f >= 21 && f <= 74)
+      f = static_cast<std::uint8_t>(f - 21);
+    else
+      f = 0;
+  }
+}
+
+dicophono::SyllabationFR* VerbuleFR::DonneSyllabation() { return nullptr; }
+dicophono::UtilitairePhonetique* VerbuleFR::DonneUtilitairePhonetique() { return dicophono::UtilitairePhonetiqueFR::Commun(); }
+bool VerbuleFR::VerifieFichiersDonnees() { return true; }
+void VerbuleFR::DonneDescriptionMarque(void*, MarqueOuvrage&, int) {}
+
+UniChaineFormatee& VerbuleFR::DonneListeMarquesXML(UniChaineFormatee& sortie, void*, const std::vector<std::uint16_t>&,
+                                                   int, std::uint32_t) {
+  return sortie;
+}
+
+void VerbuleFR::ImporteAncienProfil(const ContextePerso&, void*) {}
+void VerbuleFR::CreeArborescencePrisme(ArborescencePrisme&) {}
+std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> VerbuleFR::CreeInfoFormeCanoniqueDicoPerso() { return nullptr; }
+
+std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeFlechieDicoPerso(
+    const rdico::InfoFormeCanoniqueDicoPerso&, const kdt::ChaineN&, const rdico::InfoFormeFlechieDicoPerso&) {
+  return nullptr;
+}
+
+std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPersoPourChaine(
+    const rdico::InfoFormeCanoniqueDicoPerso&, const kdt::ChaineN&) {
+  return nullptr;
+}
+
+std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPerso() { return nullptr; }
+rdico::RechercheDicoGlossairePourLangue* VerbuleFR::CreeRechercheDicoGlossaire() { return nullptr; }
+
+void VerbuleFR::DonneListeChainesPourMot(const ContextePerso&, const MotResultat&, std::vector<kdt::ChaineN>& liste) {
+  liste.clear();
+}
+
+IdPrisme& VerbuleFR::DonneIdPrisme(IdPrisme& sortie, std::uint16_t code) {
+  sortie.valeur = code;
+  return sortie;
+}
+
+kdt::ChaineN VerbuleFR::DonneTitreDefinition(const kdt::ChaineN& mot) {
+  return kdt::ChaineN("◊ Définition de « ") + mot + kdt::ChaineN(" ».");
+}
+
+ChaineLocalisable& VerbuleFR::CopieDescriptionStatique(ChaineLocalisable& sortie, const ObjetDescription& objet) {
+  std::uint32_t n = objet.noDescription;
+  sortie = ChaineLocalisable{};
+  if (n >= 1 && n < 7) {
+    sortie.texte = kDescriptionsStatiques[n];
+    sortie.domaine = "VerbFR";
+  }
+  return sortie;
+}
+
+const Filtre* VerbuleFR::DonneFiltre(IdPrisme) { return nullptr; }
+GestionFonctions* VerbuleFR::DonneGestionFonctions() { return GestionFonctionsFR::Commun(); }
+AnalyseNeuronale::DetectionMotsManquants* VerbuleFR::DonneDetectionMotsManquants() { return DonneDetecteurMotsManquants(); }
+void VerbuleFR::DeclareStructuresDicosPerso(rdico::StructuresDicosPerso&) {}

@@ -1,0 +1,26 @@
+#include "phonetique/utilitaire_phonetique_fr.h"
+
+#include <mutex>
+
+namespace dicophono {
+namespace {
+std::mutex mutexUtilitaire;
+UtilitairePhonetiqueFR* utilitaire = nullptr;
+}  // namespace
+
+UtilitairePhonetiqueFR* UtilitairePhonetiqueFR::Commun() {
+  std::lock_guard<std::mutex> verrou(mutexUtilitaire);
+  if (!utilitaire) utilitaire = new UtilitairePhonetiqueFR();
+  return utilitaire;
+}
+
+void UtilitairePhonetiqueFR::Libere() {
+  std::lock_guard<std::mutex> verrou(mutexUtilitaire);
+  delete utilitaire;
+  utilitaire = nullptr;
+}
+}  // namespace dicophono
+
+namespace rdicophon {
+void LibereDonneesGenerationPhonetique() {}
+}  // namespace rdicophon

@@ -1,0 +1,270 @@
+#include "kdt/chaine.h"
+
+#include <QChar>
+#include <QString>
+
+namespace kdt {
+
+std::u16string Utf8VersUtf16(std::string_view s) {
+  std::u16string r;
+  r.reserve(s.size());
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  while (i < n) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp = 0xFFFD;
+    std::size_t lon = 1;
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c >> 5) == 0x6 && i + 1 < n) {
+      cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
+      lon = 2;
+    } else if ((c >> 4) == 0xE && i + 2 < n) {
+      cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6) |
+           (static_cast<unsigned char>(s[i + 2]) & 0x3F);
+      lon = 3;
+    } else if ((c >> 3) == 0x1E && i + 3 < n) {
+      cp = ((c & 0x07) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 12) |
+           ((static_cast<unsigned char>(s[i + 2]) & 0x3F) << 6) |
+           (static_cast<unsigned char>(s[i + 3]) & 0x3F);
+      lon = 4;
+    }
+    for (std::size_t k = 1; k < lon; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+        cp = 0xFFFD;
+        lon = k;
+        break;
+      }
+    }
+    i += lon;
+    if (cp >= 0x10000 && cp <= 0x10FFFF) {
+      cp -= 0x10000;
+      r.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      r.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else if (cp > 0x10FFFF) {
+      r.push_back(u'\uFFFD');
+    } else {
+      r.push_back(static_cast<char16_t>(cp));
+    }
+  }
+  return r;
+}
+
+std::string Utf16VersUtf8(std::u16string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char32_t cp = s[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    if (cp < 0x80) {
+      r.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      r.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      r.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      r.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      r.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      r.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return r;
+}
+
+ChaineN::ChaineN(const char* utf8)
+    : texte_(utf8 ? Utf8VersUtf16(utf8) : std::u16string()), nulle_(utf8 == nullptr) {}
+
+ChaineN::ChaineN(std::string_view utf8) : texte_(Utf8VersUtf16(utf8)), nulle_(false) {}
+
+std::string ChaineN::PreteUTF8() const { return Utf16VersUtf8(texte_); }
+
+bool ChaineN::CommencePar(const ChaineN& debut) const {
+  return texte_.size() >= debut.texte_.size() && texte_.compare(0, debut.texte_.size(), debut.texte_) == 0;
+}
+
+bool ChaineN::TerminePar(const ChaineN& fin) const {
+  return texte_.size() >= fin.texte_.size() &&
+         texte_.compare(texte_.size() - fin.texte_.size(), fin.texte_.size(), fin.texte_) == 0;
+}
+
+bool ChaineN::Contient(const ChaineN& partie) const { return texte_.find(partie.texte_) != std::u16string::npos; }
+
+long ChaineN::Trouve(const ChaineN& partie, std::size_t depuis) const {
+  if (depuis > texte_.size()) return -1;
+  auto p = texte_.find(partie.texte_, depuis);
+  return p == std::u16string::npos ? -1 : static_cast<long>(p);
+}
+
+ChaineN ChaineN::SousChaine(std::size_t debut, std::size_t longueur) const {
+  if (debut >= texte_.size()) return ChaineN(std::u16string());
+  return ChaineN(texte_.substr(debut, longueur));
+}
+
+ChaineN& ChaineN::Remplace(const ChaineN& de, const ChaineN& vers) {
+  nulle_ = false;
+  if (de.texte_.empty()) return *this;
+  std::u16string r;
+  std::size_t i = 0;
+  for (;;) {
+    auto p = texte_.find(de.texte_, i);
+    if (p == std::u16string::npos) break;
+    r.append(texte_, i, p - i);
+    r.append(vers.texte_);
+    i = p + de.texte_.size();
+  }
+  r.append(texte_, i, std::u16string::npos);
+  texte_ = std::move(r);
+  return *this;
+}
+
+ChaineN& ChaineN::AjouteDebut(const ChaineN& texte) {
+  texte_.insert(0, texte.texte_);
+  nulle_ = false;
+  return *this;
+}
+
+ChaineN& ChaineN::AjouteFin(const ChaineN& texte) {
+  texte_.append(texte.texte_);
+  nulle_ = false;
+  return *this;
+}
+
+ChaineN& ChaineN::AjouteFin(char16_t c) {
+  texte_.push_back(c);
+  nulle_ = false;
+  return *this;
+}
+
+ChaineN& ChaineN::EnleveDebut(std::size_t n) {
+  texte_.erase(0, std::min(n, texte_.size()));
+  return *this;
+}
+
+ChaineN& ChaineN::EnleveFin(std::size_t n) {
+  texte_.resize(texte_.size() - std::min(n, texte_.size()));
+  return *this;
+}
+
+ChaineN& ChaineN::ConsolideBlancs() {
+  std::u16string r;
+  bool blanc = false;
+  for (char16_t c : texte_) {
+    if (UniCaractere::EstBlanc(c)) {
+      blanc = !r.empty();
+    } else {
+      if (blanc) r.push_back(u' ');
+      blanc = false;
+      r.push_back(c);
+    }
+  }
+  texte_ = std::move(r);
+  return *this;
+}
+
+ChaineN& ChaineN::NormaliseApostrophe() {
+  for (char16_t& c : texte_)
+    if (UniCaractere::EstApostrophe(c)) c = u'\u2019';
+  return *this;
+}
+
+ChaineN& ChaineN::Deligature() {
+  std::u16string r;
+  r.reserve(texte_.size());
+  for (char16_t c : texte_) {
+    switch (c) {
+      case u'œ': r += u"oe"; break;
+      case u'Œ': r += u"OE"; break;
+      case u'æ': r += u"ae"; break;
+      case u'Æ': r += u"AE"; break;
+      case u'\uFB00': r += u"ff"; break;
+      case u'\uFB01': r += u"fi"; break;
+      case u'\uFB02': r += u"fl"; break;
+      case u'\uFB03': r += u"ffi"; break;
+      case u'\uFB04': r += u"ffl"; break;
+      case u'\uFB05':
+      case u'\uFB06': r += u"st"; break;
+      default: r.push_back(c);
+    }
+  }
+  texte_ = std::move(r);
+  return *this;
+}
+
+ChaineN& ChaineN::Minusculise() {
+  for (char16_t& c : texte_) c = UniCaractere::Minuscule(c);
+  return *this;
+}
+
+ChaineN& ChaineN::Majusculise() {
+  for (char16_t& c : texte_) c = UniCaractere::Majuscule(c);
+  return *this;
+}
+
+ChaineN& ChaineN::MajusculisePremiereLettre() {
+  if (!texte_.empty()) texte_[0] = UniCaractere::Majuscule(texte_[0]);
+  return *this;
+}
+
+ChaineN ChaineN::operator+(const ChaineN& autre) const {
+  ChaineN r(texte_);
+  r.texte_ += autre.texte_;
+  return r;
+}
+
+namespace UniCaractere {
+
+bool EstMajuscule(char16_t c) { return QChar(c).isUpper(); }
+bool EstMinuscule(char16_t c) { return QChar(c).isLower(); }
+bool EstLettre(char16_t c) { return QChar(c).isLetter(); }
+bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+bool EstVoyelleOuH(char16_t c) {
+  switch (SansAccent(Minuscule(c))) {
+    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y': case u'h':
+      return true;
+    default:
+      return c == u'œ' || c == u'Œ' || c == u'æ' || c == u'Æ';
+  }
+}
+
+bool EstApostrophe(char16_t c) { return c == u'\'' || c == u'\u2019' || c == u'\u02BC'; }
+
+bool EstBlanc(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00A0' || c == u'\u202F' ||
+         c == u'\u2009' || c == u'\u2007' || c == u'\u200A' || c == u'\u3000' || (c >= u'\u2000' && c <= u'\u2006');
+}
+
+bool EstSeparateurDeMots(char16_t c) {
+  if (EstBlanc(c)) return true;
+  QChar q(c);
+  return q.isPunct() || q.isSymbol();
+}
+
+char16_t Minuscule(char16_t c) {
+  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+  return QChar(c).toLower().unicode();
+}
+
+char16_t Majuscule(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+  return QChar(c).toUpper().unicode();
+}
+
+char16_t SansAccent(char16_t c) {
+  if (c < 0xC0) return c;
+  QString d = QChar(c).decomposition();
+  if (d.isEmpty() || QChar(c).decompositionTag() != QChar::Canonical) return c;
+  return d.at(0).unicode();
+}
+
+}  // namespace UniCaractere
+}  // namespace kdt

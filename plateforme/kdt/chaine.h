@@ -1,0 +1,102 @@
+// UTF-16 text of the core library.
+//
+// ChaineN is a value type: copies are independent, and a const object may be
+// read from several threads at once. A default-constructed ChaineN is the null
+// string (EstNulle() true); ChaineN("") is empty but not null. Operations that
+// take an index never read out of bounds: positions are clamped to the length.
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kdt {
+
+class ChaineN {
+ public:
+  ChaineN() = default;
+  ChaineN(const char* utf8);  // NOLINT: implicit, as literals are everywhere
+  ChaineN(std::string_view utf8);
+  ChaineN(const std::string& utf8) : ChaineN(std::string_view(utf8)) {}
+  ChaineN(std::u16string texte) : texte_(std::move(texte)), nulle_(false) {}
+  ChaineN(const char16_t* texte) : texte_(texte ? texte : u""), nulle_(texte == nullptr) {}
+  ChaineN(const char16_t* texte, std::size_t longueur) : texte_(texte, longueur), nulle_(false) {}
+
+  static ChaineN DepuisUTF8(std::string_view utf8) { return ChaineN(utf8); }
+
+  bool EstNulle() const { return nulle_; }
+  bool EstVide() const { return texte_.empty(); }
+  std::size_t Longueur() const { return texte_.size(); }
+  char16_t operator[](std::size_t i) const { return i < texte_.size() ? texte_[i] : u'\0'; }
+  const char16_t* Donnees() const { return texte_.c_str(); }
+  const std::u16string& U16() const { return texte_; }
+  std::u16string_view Vue() const { return texte_; }
+
+  // Text as UTF-8; unpaired surrogates become U+FFFD.
+  std::string PreteUTF8() const;
+
+  bool CommencePar(const ChaineN& debut) const;
+  bool TerminePar(const ChaineN& fin) const;
+  bool Contient(const ChaineN& partie) const;
+  // Offset of the first occurrence at or after `depuis`, or -1.
+  long Trouve(const ChaineN& partie, std::size_t depuis = 0) const;
+  ChaineN SousChaine(std::size_t debut, std::size_t longueur = std::u16string::npos) const;
+
+  ChaineN& Remplace(const ChaineN& de, const ChaineN& vers);
+  ChaineN& AjouteDebut(const ChaineN& texte);
+  ChaineN& AjouteFin(const ChaineN& texte);
+  ChaineN& AjouteFin(char16_t c);
+  ChaineN& EnleveDebut(std::size_t n);
+  ChaineN& EnleveFin(std::size_t n);
+  // Runs of blanks become one space; leading and trailing blanks go.
+  ChaineN& ConsolideBlancs();
+  // Every apostrophe (U+0027, U+2019, U+02BC, U+2018 used as one) becomes U+2019.
+  ChaineN& NormaliseApostrophe();
+  // Ligatures œ, æ, ﬁ, ﬂ, ﬀ, ﬃ, ﬄ, ﬅ, ﬆ are written out.
+  ChaineN& Deligature();
+  ChaineN& Minusculise();
+  ChaineN& Majusculise();
+  ChaineN& MajusculisePremiereLettre();
+
+  ChaineN operator+(const ChaineN& autre) const;
+  ChaineN& operator+=(const ChaineN& autre) { return AjouteFin(autre); }
+  bool operator==(const ChaineN& autre) const { return texte_ == autre.texte_; }
+  std::strong_ordering operator<=>(const ChaineN& autre) const { return texte_ <=> autre.texte_; }
+
+ private:
+  std::u16string texte_;
+  bool nulle_ = true;
+};
+
+using UniChaine = ChaineN;
+
+std::u16string Utf8VersUtf16(std::string_view utf8);
+std::string Utf16VersUtf8(std::u16string_view utf16);
+
+// Character classes of the core library (Unicode-aware for the BMP).
+namespace UniCaractere {
+bool EstMajuscule(char16_t c);
+bool EstMinuscule(char16_t c);
+bool EstLettre(char16_t c);
+bool EstChiffre(char16_t c);
+bool EstVoyelleOuH(char16_t c);
+bool EstApostrophe(char16_t c);
+bool EstBlanc(char16_t c);
+bool EstSeparateurDeMots(char16_t c);
+char16_t Minuscule(char16_t c);
+char16_t Majuscule(char16_t c);
+// The letter without its diacritics (é → e, Ç → C); other characters unchanged.
+char16_t SansAccent(char16_t c);
+}  // namespace UniCaractere
+
+}  // namespace kdt
+
+template <>
+struct std::hash<kdt::ChaineN> {
+  std::size_t operator()(const kdt::ChaineN& c) const noexcept {
+    return std::hash<std::u16string>{}(c.U16());
+  }
+};

@@ -1,0 +1,44 @@
+// The framework's per-user context: interface language, installed settings
+// and dictionary searches per language, and text localisation.
+//
+// The context owns what is installed in it (shared ownership, so the objects
+// may outlive it where a caller keeps them). It is built and changed on one
+// thread; once set up, const use from several threads is safe.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "kdt/chaine.h"
+
+class ReglagesMonolingues;
+namespace rdico {
+class InterfaceRechercheDico;
+}
+
+class ContextePerso {
+ public:
+  ContextePerso();
+  explicit ContextePerso(std::string langueInterface);
+  ~ContextePerso();
+
+  const std::string& LangueInterface() const { return langueInterface_; }
+  void MetsLangueInterface(std::string langue) { langueInterface_ = std::move(langue); }
+
+  // Installs the settings of a language (1 is French); the context takes them.
+  bool InstalleReglages(int langue, std::shared_ptr<ReglagesMonolingues> reglages, bool defaut);
+  ReglagesMonolingues* DonneReglagesLangue(int langue) const;
+
+  // Installs the dictionary search of a language; the context takes it.
+  void InstalleRechercheDico(int langue, std::shared_ptr<rdico::InterfaceRechercheDico> recherche);
+  rdico::InterfaceRechercheDico* DonneRechercheDicoLangue(int langue) const;
+
+  // `texte` (UTF-8 source text) translated in `domaine` for the interface language.
+  kdt::ChaineN Localiser(const std::string& domaine, const std::string& texte) const;
+
+ private:
+  std::string langueInterface_;
+  std::map<int, std::shared_ptr<ReglagesMonolingues>> reglages_;
+  std::map<int, std::shared_ptr<rdico::InterfaceRechercheDico>> recherches_;
+};

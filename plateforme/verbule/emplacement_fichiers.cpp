@@ -1,0 +1,40 @@
+#include "verbule/emplacement_fichiers.h"
+
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+std::mutex mutexRepertoire;
+kdt::UniChemin repertoireDonnees;
+}  // namespace
+
+void EmplacementFichiers::MetsRepertoireDonnees(const kdt::UniChemin& repertoire) {
+  std::lock_guard<std::mutex> verrou(mutexRepertoire);
+  repertoireDonnees = repertoire;
+}
+
+kdt::UniChemin EmplacementFichiers::DonneRepertoireDonnees() {
+  {
+    std::lock_guard<std::mutex> verrou(mutexRepertoire);
+    if (!repertoireDonnees.EstVide()) return repertoireDonnees;
+  }
+  const char* env = std::getenv("VERBULE_DONNEES");
+  return kdt::UniChemin(env && *env ? env : "donnees");
+}
+
+kdt::UniChemin EmplacementFichiers::DonneCheminDeBaseDonneesCommunes() {
+  return DonneRepertoireDonnees().AjouteComposantChemin("Communes");
+}
+
+kdt::UniChemin EmplacementFichiers::RepDicos() const { return DonneRepertoireDonnees().AjouteComposantChemin("Dicos"); }
+
+kdt::UniChemin EmplacementFichiers::DonneCheminDeBaseDesGuides() const {
+  return DonneRepertoireDonnees().AjouteComposantChemin("Guides");
+}
+
+kdt::UniChemin EmplacementFichiers::DonneCheminRelatifRessourcesGuides() const { return kdt::UniChemin("Ressources"); }
+
+kdt::UniChemin EmplacementFichiers::DonneDossierTraduction() const {
+  return DonneRepertoireDonnees().AjouteComposantChemin("Traductions");
+}
+

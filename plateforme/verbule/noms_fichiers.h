@@ -1,0 +1,23 @@
+// Names of the data files, resolved by the file-locations object.
+#pragma once
+
+// Main dictionary (seven memory-mapped files, in the dictionaries folder).
+inline constexpr const char* kNomDicoAutomatePropALaFrappe = "DicoFR.PropALaFrappe.vam";
+inline constexpr const char* kNomDicoAutomateAnagrammes = "DicoFR.Anagrammes.vam";
+inline constexpr const char* kNomDicoIndexRechercheAvancee = "DicoFR.RechercheAvancee.vdi";
+inline constexpr const char* kNomDicoPhonetique = "DicoFR.Phonetique.vdi";
+inline constexpr const char* kNomDicoIndexDefEtLoc = "DicoFR.DefEtLoc.vdi";
+inline constexpr const char* kNomDicoAutomateJetonsMots = "DicoFR.JetonsMots.vam";
+inline constexpr const char* kNomDicoIndexFormePourNoForme = "DicoFR.FormePourNoForme.vdi";
+
+// Language models of the corrector.
+inline constexpr const char* kNomModeleDeLangue = "ModeleDeLangue.vml";
+inline constexpr const char* kNomModeleDeCategories = "ModeleDeCategories.vml";
+
+// Guides and visual dictionary.
+inline constexpr const char* kNomGuideAutomatePropALaFrappe = "Guides.PropALaFrappe.vam";
+inline constexpr const char* kNomDonneesVisuel = "Visuel.vdv";
+
+// Old profile file, in the personal-files folder.
+inline constexpr const char* kNomFichierProfilPreA9 = "Profil.pre9";
+

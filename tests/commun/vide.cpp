@@ -1,0 +1,2 @@
+// The shared test helpers are header-only for now.
+#include "chemins_test.h"
