@@ -4,7 +4,7 @@
 //
 //   verbule [--module LIB] [--donnees DIR] [--langue fr|en|en_CA] COMMANDE ...
 //
-// Commands: version, etat.
+// The commands are in the other files of this folder.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "verbule/contexte_perso.h"
-#include "verbule/verbule_abs.h"
+#include "hote.h"
 
 namespace {
 
@@ -29,21 +28,12 @@ std::filesystem::path DossierExecutable() {
 }
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage : verbule [--module BIBLIOTHEQUE] [--donnees DOSSIER] [--langue fr|en|en_CA] COMMANDE\n"
-               "commandes :\n"
-               "  version   la version d’interface du module\n"
-               "  etat      démarre le module et dit s’il est prêt pour la correction\n");
+  std::fprintf(stderr, "usage : verbule [--module BIBLIOTHEQUE] [--donnees DOSSIER] [--langue fr|en|en_CA] COMMANDE\n"
+                       "commandes :\n");
+  for (const Commande& c : Commandes()) std::fprintf(stderr, "  %-12s %s\n", c.nom, c.aide);
 }
 
-struct Options {
-  std::string module;
-  std::string donnees;
-  std::string langue = "fr";
-  std::vector<std::string> commande;
-};
-
-bool LisOptions(int argc, char** argv, Options& o) {
+bool LisOptions(int argc, char** argv, OptionsHote& o, std::string& commande) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto valeur = [&](std::string& cible) {
@@ -60,11 +50,12 @@ bool LisOptions(int argc, char** argv, Options& o) {
     } else if (a == "-h" || a == "--help") {
       return false;
     } else {
-      o.commande.assign(argv + i, argv + argc);
-      break;
+      commande = a;
+      o.arguments.assign(argv + i + 1, argv + argc);
+      return true;
     }
   }
-  return !o.commande.empty();
+  return false;
 }
 
 // The loaded module; closed when it goes.
@@ -96,25 +87,38 @@ class Module {
   FonctionVersionVerbule version_ = nullptr;
 };
 
-int Etat(VerbuleAbs& v, const ContextePerso& contexte) {
-  v.Initialise(contexte);
-  v.CompleteInitialisation(contexte, true);
+int Version(Hote&) { return 0; }
+VERBULE_COMMANDE(version, "version", "la version d’interface du module", false, Version);
+
+int Etat(Hote& h) {
   std::int32_t code = 0;
-  bool pret = v.InitPourCorrecteur(nullptr, &code);
-  v.Termine();
-  if (pret) {
+  if (h.Demarre(code)) {
     std::printf("prêt (code 0)\n");
     return 0;
   }
   std::printf("non prêt (code %d)\n", code);
   return 3;
 }
+VERBULE_COMMANDE(etat, "etat", "démarre le module et dit s’il est prêt pour la correction", true, Etat);
 
 }  // namespace
 
+std::vector<Commande>& Commandes() {
+  static std::vector<Commande> c;
+  return c;
+}
+
+bool Hote::Demarre(std::int32_t& code) {
+  module->Initialise(*contexte);
+  module->CompleteInitialisation(*contexte, true);
+  code = 0;
+  return module->InitPourCorrecteur(nullptr, &code);
+}
+
 int main(int argc, char** argv) {
-  Options o;
-  if (!LisOptions(argc, argv, o)) {
+  OptionsHote o;
+  std::string commande;
+  if (!LisOptions(argc, argv, o, commande)) {
     Usage();
     return 2;
   }
@@ -127,12 +131,16 @@ int main(int argc, char** argv) {
     const char* env = std::getenv("VERBULE_DONNEES");
     o.donnees = env && *env ? env : (dossier / "donnees").string();
   }
-  const std::string& commande = o.commande[0];
-  if (commande != "version" && commande != "etat") {
+  const Commande* choisie = nullptr;
+  for (const Commande& c : Commandes())
+    if (commande == c.nom) choisie = &c;
+  if (!choisie) {
     std::fprintf(stderr, "verbule : commande inconnue « %s »\n", commande.c_str());
     Usage();
     return 2;
   }
+  Hote hote;
+  hote.options = o;
 
   Module module;
   if (!module.Charge(o.module)) return 1;
@@ -145,6 +153,7 @@ int main(int argc, char** argv) {
     std::printf("%u\n", module.Version());
     return 0;
   }
+  if (!choisie->demarreModule) return choisie->execute(hote);
 
   std::error_code e;
   if (!std::filesystem::is_directory(o.donnees, e)) {
@@ -158,8 +167,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "verbule : le module n’a pas donné son objet\n");
     return 1;
   }
+  hote.contexte = &contexte;
+  hote.module = v;
   try {
-    return Etat(*v, contexte);
+    int r = choisie->execute(hote);
+    v->Termine();
+    return r;
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "verbule : %s\n", ex.what());
     return 1;

@@ -1,0 +1,45 @@
+// The host program's frame: options, the loaded module, and the table of
+// commands. Each command lives in its own file and registers itself with
+// VERBULE_COMMANDE; the host runs one command per invocation, on one thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "verbule/contexte_perso.h"
+#include "verbule/verbule_abs.h"
+
+struct OptionsHote {
+  std::string module;
+  std::string donnees;
+  std::string langue = "fr";
+  std::vector<std::string> arguments;  // after the command's name
+};
+
+// What a command is given: the options, the context, and the module's
+// singleton (null for commands that do not start the module).
+struct Hote {
+  OptionsHote options;
+  ContextePerso* contexte = nullptr;
+  VerbuleAbs* module = nullptr;
+  // Initialise, CompleteInitialisation (in the background) and
+  // InitPourCorrecteur; returns the readiness and writes the code.
+  bool Demarre(std::int32_t& code);
+};
+
+struct Commande {
+  const char* nom;
+  const char* aide;
+  bool demarreModule;  // load the module and hand its singleton over
+  int (*execute)(Hote& hote);
+};
+
+std::vector<Commande>& Commandes();
+
+struct EnregistreCommande {
+  explicit EnregistreCommande(Commande c) { Commandes().push_back(c); }
+};
+
+#define VERBULE_COMMANDE(ident, nom, aide, demarre, fonction) \
+  static EnregistreCommande enregistrement_##ident(Commande{nom, aide, demarre, fonction})
