@@ -12,28 +12,19 @@ std::u16string Utf8VersUtf16(std::string_view s) {
   const std::size_t n = s.size();
   while (i < n) {
     unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t lon = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
     char32_t cp = 0xFFFD;
-    std::size_t lon = 1;
-    if (c < 0x80) {
-      cp = c;
-    } else if ((c >> 5) == 0x6 && i + 1 < n) {
-      cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
-      lon = 2;
-    } else if ((c >> 4) == 0xE && i + 2 < n) {
-      cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6) |
-           (static_cast<unsigned char>(s[i + 2]) & 0x3F);
-      lon = 3;
-    } else if ((c >> 3) == 0x1E && i + 3 < n) {
-      cp = ((c & 0x07) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 12) |
-           ((static_cast<unsigned char>(s[i + 2]) & 0x3F) << 6) |
-           (static_cast<unsigned char>(s[i + 3]) & 0x3F);
-      lon = 4;
-    }
-    for (std::size_t k = 1; k < lon; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-        cp = 0xFFFD;
-        lon = k;
-        break;
+    if (lon == 0) {
+      lon = 1;
+    } else {
+      cp = lon == 1 ? c : lon == 2 ? (c & 0x1F) : lon == 3 ? (c & 0x0F) : (c & 0x07);
+      for (std::size_t k = 1; k < lon; ++k) {
+        if (i + k >= n || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+          cp = 0xFFFD;  // truncated or broken sequence: one replacement for it
+          lon = k;
+          break;
+        }
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
       }
     }
     i += lon;

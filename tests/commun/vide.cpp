@@ -1,2 +1,0 @@
-// The shared test helpers are header-only for now.
-#include "chemins_test.h"

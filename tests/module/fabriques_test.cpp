@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "module/emplacement_fichiers_fr.h"
+#include "module/verbule_fr.h"
+#include "verbule/emplacement_fichiers.h"
+
+namespace {
+
+TEST(Fabriques, ConversionsDeFlexions) {
+  VerbuleFR v;
+  struct Cas {
+    std::vector<std::uint8_t> entree;
+    std::uint16_t categorie;
+    std::vector<std::uint8_t> attendu;
+  } cas[] = {
+      {{0}, 151, {21}}, {{0}, 45, {0}}, {{5}, 45, {17, 19}}, {{54}, 151, {18, 19}}, {{53, 1}, 151, {74, 22}},
+      {{15}, 51, {17, 18, 19, 20}},
+  };
+  for (auto& c : cas) {
+    std::vector<std::uint8_t> f = c.entree;
+    v.ConvertisFlexionsDicoEnNosFlexions(&f, c.categorie);
+    EXPECT_EQ(f, c.attendu);
+  }
+  std::vector<std::uint8_t> nos = {17, 18, 19, 20, 21, 74, 75, 0, 16};
+  v.ConvertisNosFlexionsEnFlexionsDico(&nos);
+  EXPECT_EQ(nos, (std::vector<std::uint8_t>{1, 2, 4, 8, 0, 53, 0, 0, 0}));
+  v.ConvertisFlexionsDicoEnNosFlexions(nullptr, 151);
+}
+
+TEST(Fabriques, TitreEtDescriptions) {
+  VerbuleFR v;
+  EXPECT_EQ(v.DonneTitreDefinition(kdt::ChaineN("chat")).PreteUTF8(), "◊ Définition de « chat ».");
+  EXPECT_EQ(v.DonneTitreDefinition(kdt::ChaineN("")).PreteUTF8(), "◊ Définition de «  ».");
+  ChaineLocalisable c;
+  v.CopieDescriptionStatique(c, ObjetDescription{0});
+  EXPECT_TRUE(c.texte.empty());
+  EXPECT_TRUE(c.domaine.empty());
+  v.CopieDescriptionStatique(c, ObjetDescription{4});
+  EXPECT_EQ(c.texte, "Forme traditionnelle du mot.");
+  EXPECT_EQ(c.domaine, "VerbFR");
+  EXPECT_TRUE(v.EstPrisEnCharge(0));
+}
+
+TEST(EmplacementFichiers, DossierDuModuleEtLangue) {
+  EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin("/srv/verbule/donnees"));
+  EmplacementFichiersFR* e = EmplacementFichiersFR::Commun();
+  EXPECT_EQ(EmplacementFichiersFR::Commun(), e);
+  EXPECT_EQ(EmplacementFichiers::DonneCheminDeBaseDonneesCommunes().Texte(), "/srv/verbule/donnees/Communes");
+  EXPECT_EQ(e->RepDonneesModule().Texte(), "/srv/verbule/donnees/VerbFR");
+  EXPECT_EQ(e->DonneCodeLangue().Texte(), "FR");
+  EXPECT_EQ(e->RepDicos().Texte(), "/srv/verbule/donnees/Dicos");
+  EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin("/srv/verbule/donnees/"));
+  EXPECT_EQ(e->RepDonneesModule().DernierComposant(), "VerbFR");
+  EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "commun/donnees_test.h"
+#include "kdt/chaine.h"
+#include "kdt/exceptions.h"
+#include "kdt/fichiers.h"
+#include "kdt/journal.h"
+#include "kdt/operations.h"
+#include "verbule/modele_de_langue.h"
+
+namespace {
+
+using kdt::ChaineN;
+
+TEST(Chaine, Utf8EtUtf16) {
+  ChaineN c("Œuvre d’été 😀");
+  EXPECT_EQ(c.Longueur(), 14u);
+  EXPECT_EQ(c.PreteUTF8(), "Œuvre d’été 😀");
+  EXPECT_TRUE(ChaineN().EstNulle());
+  EXPECT_FALSE(ChaineN("").EstNulle());
+  EXPECT_EQ(ChaineN(std::u16string{u'a', char16_t(0xD800)}).PreteUTF8(), "a\xEF\xBF\xBD");
+  EXPECT_EQ(kdt::Utf8VersUtf16("\xC3"), u"\uFFFD");  // truncated sequence
+  EXPECT_EQ(kdt::Utf8VersUtf16("a\xE2\x82"), u"a\uFFFD");
+}
+
+TEST(Chaine, Operations) {
+  ChaineN c("  l'été   est  là ");
+  c.ConsolideBlancs().NormaliseApostrophe();
+  EXPECT_EQ(c.PreteUTF8(), "l’été est là");
+  EXPECT_TRUE(c.CommencePar(ChaineN("l’")));
+  EXPECT_TRUE(c.TerminePar(ChaineN("là")));
+  EXPECT_EQ(ChaineN("œuf").Deligature().PreteUTF8(), "oeuf");
+  EXPECT_EQ(ChaineN("ÉCOLE").Minusculise().PreteUTF8(), "école");
+  EXPECT_EQ(ChaineN("écho").MajusculisePremiereLettre().PreteUTF8(), "Écho");
+  EXPECT_EQ(ChaineN("abc").SousChaine(5).PreteUTF8(), "");
+  EXPECT_EQ(ChaineN("abc").EnleveFin(10).Longueur(), 0u);
+  EXPECT_EQ(ChaineN("a-b-c").Remplace(ChaineN("-"), ChaineN("--")).PreteUTF8(), "a--b--c");
+  EXPECT_EQ(kdt::UniCaractere::SansAccent(u'é'), u'e');
+  EXPECT_TRUE(kdt::UniCaractere::EstVoyelleOuH(u'H'));
+  EXPECT_TRUE(kdt::UniCaractere::EstApostrophe(u'\u2019'));
+}
+
+TEST(Operations, OperationUniqueReessaieApresException) {
+  kdt::OperationUnique o;
+  int appels = 0;
+  EXPECT_THROW(o([&] {
+    ++appels;
+    throw std::runtime_error("non");
+  }),
+               std::runtime_error);
+  EXPECT_FALSE(o.EstFaite());
+  o([&] { ++appels; });
+  o([&] { ++appels; });
+  EXPECT_EQ(appels, 2);
+  o.Reinitialise();
+  o([&] { ++appels; });
+  EXPECT_EQ(appels, 3);
+}
+
+TEST(Operations, OperationUniqueEntreFils) {
+  kdt::OperationUnique o;
+  std::atomic<int> appels{0};
+  std::vector<std::thread> fils;
+  for (int i = 0; i < 8; ++i)
+    fils.emplace_back([&] {
+      o([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++appels;
+      });
+    });
+  for (auto& f : fils) f.join();
+  EXPECT_EQ(appels.load(), 1);
+}
+
+TEST(Operations, VariableParesseuse) {
+  int creations = 0, liberations = 0;
+  kdt::VariableParesseuse<int*> v([&] { return new int(++creations); }, [&](int*& p) {
+    delete p;
+    ++liberations;
+  });
+  EXPECT_FALSE(v.EstCreee());
+  EXPECT_EQ(*v.Donne(), 1);
+  EXPECT_EQ(*v.Donne(), 1);
+  v.Reinitialise();
+  EXPECT_EQ(*v.Donne(), 2);
+  v.Reinitialise();
+  EXPECT_EQ(liberations, 2);
+}
+
+TEST(Operations, GroupeAttendSesOperations) {
+  kdt::FileOperations file(2);
+  kdt::GroupeOperations groupe;
+  std::atomic<int> faites{0};
+  for (int i = 0; i < 10; ++i)
+    groupe.AjouteOperationBloc([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      ++faites;
+      if (faites == 3) throw std::runtime_error("swallowed");
+    }, file);
+  groupe.AttendreLaFinDesOperations();
+  EXPECT_EQ(faites.load(), 10);
+  EXPECT_EQ(groupe.NbEnCours(), 0u);
+}
+
+TEST(Journal, LignesGardees) {
+  kdt::DJournalisation j("Essai");
+  kdt::Journalisation::AjouteEntree(j, 2, "une ligne");
+  EXPECT_EQ(j.DonneDernieresEntrees(), std::vector<std::string>{"une ligne"});
+  for (int i = 0; i < 300; ++i) j.Ecris(0, std::to_string(i));
+  EXPECT_EQ(j.DonneDernieresEntrees().size(), 256u);
+  EXPECT_EQ(j.DonneDernieresEntrees().back(), "299");
+}
+
+TEST(Exceptions, MessageComplet) {
+  kdt::exceptions::Exception e(ChaineN("Titre"), ChaineN("détail"));
+  EXPECT_EQ(e.MessageComplet().PreteUTF8(), "Titre : détail");
+  EXPECT_STREQ(e.what(), "Titre : détail");
+  EXPECT_EQ(kdt::exceptions::Exception(ChaineN(""), ChaineN("seul")).MessageComplet().PreteUTF8(), "seul");
+}
+
+TEST(Fichiers, ProjectionVerifiee) {
+  DossierDonneesTest d(false);
+  d.Ecrase("f.bin", "abcdef");
+  kdt::FichierMMap f(kdt::UniChemin((d.Dicos() / "f.bin").string()));
+  EXPECT_EQ(f.Taille(), 6u);
+  EXPECT_EQ(f.Plage(2, 4)[0], 'c');
+  EXPECT_THROW(f.Plage(3, 4), kdt::exceptions::Exception);
+  EXPECT_THROW(f.Plage(7, 0), kdt::exceptions::Exception);
+  EXPECT_THROW(f.Plage(1, SIZE_MAX), kdt::exceptions::Exception);
+  try {
+    kdt::FichierMMap absent(kdt::UniChemin((d.Dicos() / "absent").string()));
+    FAIL();
+  } catch (const kdt::exceptions::Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("absent"), std::string::npos);
+  }
+}
+
+TEST(ModeleDeLangue, EcritureLectureEtDommages) {
+  DossierDonneesTest d(false);
+  kdt::UniChemin chemin((d.Dicos() / "m.vml").string());
+  ModeleDeLangueJ1::Ecris(chemin, ModeleDeLangueJ1::Genre::Mots, 2, -9.0f, {{30, -3.0f}, {10, -1.0f}, {20, -2.0f}});
+  auto m = ModeleDeLangueJ1::Charge(chemin, ModeleDeLangueJ1::Genre::Mots);
+  EXPECT_EQ(m->NbEntrees(), 3u);
+  EXPECT_EQ(m->Ordre(), 2u);
+  EXPECT_FLOAT_EQ(m->DonneLogProb(20), -2.0f);
+  EXPECT_FLOAT_EQ(m->DonneLogProb(25), -9.0f);
+  m->MettreEnCache();
+  EXPECT_FLOAT_EQ(m->DonneLogProb(30), -3.0f);
+  EXPECT_THROW(ModeleDeLangueJ1::Charge(chemin, ModeleDeLangueJ1::Genre::Categories), kdt::exceptions::Exception);
+
+  auto octets = kdt::Fichier::LisTout(chemin);
+  for (std::size_t i = 0; i < octets.size(); ++i) {
+    auto abime = octets;
+    abime[i] ^= 0x5A;
+    kdt::Fichier::EcrisTout(chemin, abime.data(), abime.size());
+    EXPECT_THROW(ModeleDeLangueJ1::Charge(chemin, ModeleDeLangueJ1::Genre::Mots), kdt::exceptions::Exception) << i;
+    kdt::Fichier::EcrisTout(chemin, octets.data(), i);
+    EXPECT_THROW(ModeleDeLangueJ1::Charge(chemin, ModeleDeLangueJ1::Genre::Mots), kdt::exceptions::Exception) << i;
+  }
+}
+
+}  // namespace
