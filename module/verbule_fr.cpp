@@ -11,11 +11,13 @@
 #include "cooc/ctrl_combi_fr.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/analex_global.h"
+#include "dico/donnees_article.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico/tables_variantes.h"
 #include "kdt/exceptions.h"
 #include "module/emplacement_fichiers_fr.h"
 #include "mots/mots_fixes.h"
+#include "phonetique/convertisseur_phonetique.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "verbule/analyse_neuronale.h"
 #include "verbule/contexte_perso.h"
@@ -176,11 +178,33 @@ RechercheGuidesPropositions* VerbuleFR::DonneRechercheGuidesPropositions() {
 }
 
 void VerbuleFR::PrechargeTout(const ContextePerso& contexte) {
+  CodeHuffmanUniChaineDefinitionsFrancais::Partagee();
+  CodeHuffmanUniChaineFamillesFrancais::Partagee();
+  CodeHuffmanUniChaineChaineInfoInit::Partagee();
+  CodeHuffmanUniChainePhonetiqueFR::Partagee();
+  CodeHuffmanUniChaineSensFrancais::Partagee();
+  CodeHuffmanUniChaineSynonymesFrancais::Partagee();
+  CodeHuffmanUniChaineTraductionsFrancais::Partagee();
+  dicophono::ConvertisseurPhonetiqueAPF convertisseur(contexte);
   CtrlCombiFR::Commun();
+  DonneesDefinitionsFrancais::Partagee();
+  VariableDonneesFamilles().Donne();
+  VariableDonneesTrigrammeProximitay().Donne();
+  DonneesFlexionsVariantesFrancais::Partagee();
+  delete rdicophon::DonneesGenerationPhonetiqueFR::Cree();
+  DonneesMotNoSensFR::Partagee();
+  DonneesProximitesFR::Partagee();
+  DonneesSensFrancais::Partagee();
+  DonneesSynonymesFR::Partagee();
+  DonneesTraductionsFR::Partagee();
+  DonneesExpressionsFigees::Partagee();
+  VariableDicoDiacro().Donne();
+  dicophono::UtilitairePhonetiqueFR::Commun();
   DonneDonneesVisuel();
   delete CreeRechercheDicoFrancais(contexte);
   DonneRechercheGuidesPropositions();
-  dicophono::UtilitairePhonetiqueFR::Commun();
+  DonneSyllabation();
+  DonneInfoMarque(0);
   for (int n = 1; n <= kNbMotsFixes; ++n) DonneMotFixe(n);
 }
 
@@ -191,11 +215,14 @@ void VerbuleFR::ChargeModeles() {
 
 void VerbuleFR::ReinitialiseDonneesParesseuses() {
   operations.AttendreLaFinDesOperations();
+  VariableDonneesTrigrammeProximitay().Reinitialise();
   if (RechercheGuides) {
     delete RechercheGuides;
     RechercheGuides = nullptr;
     OperationGuides().Reinitialise();
   }
+  VariableDonneesFamilles().Reinitialise();
+  VariableDonneesLocutions().Reinitialise();
 }
 
 void VerbuleFR::Termine() {

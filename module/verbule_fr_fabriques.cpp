@@ -4,6 +4,7 @@
 #include "analex/detecteur_mots_manquants.h"
 #include "cooc/ctrl_combi_fr.h"
 #include "detections/gestion_fonctions_fr.h"
+#include "dico/donnees_article.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "module/emplacement_fichiers_fr.h"
 #include "module/verbule_fr.h"
@@ -59,11 +60,11 @@ diacro::DicoDiacro* VerbuleFR::DonneDicoDiacro() { return nullptr; }
 EmplacementFichiers* VerbuleFR::DonneEmplacementFichiers() { return EmplacementFichiersFR::Commun(); }
 kdt::ChaineN VerbuleFR::DonneCodeOrthographe(const ContextePerso&) { return kdt::ChaineN("trad"); }
 kdt::ChaineN VerbuleFR::DonneCodeRegion(const ContextePerso&) { return kdt::ChaineN("quebec"); }
-DonneesDefinitions* VerbuleFR::DonneDonneesDefinitions() { return nullptr; }
-DonneesMotNoSens* VerbuleFR::DonneDonneesMotNoSens() { return nullptr; }
-DonneesProximites* VerbuleFR::DonneDonneesProximites() { return nullptr; }
-DonneesSynonymes* VerbuleFR::DonneDonneesSynonymes() { return nullptr; }
-DonneesTraductions* VerbuleFR::DonneDonneesTraductions() { return nullptr; }
+DonneesDefinitions* VerbuleFR::DonneDonneesDefinitions() { return DonneesDefinitionsFrancais::Partagee(); }
+DonneesMotNoSens* VerbuleFR::DonneDonneesMotNoSens() { return DonneesMotNoSensFR::Partagee(); }
+DonneesProximites* VerbuleFR::DonneDonneesProximites() { return DonneesProximitesFR::Partagee(); }
+DonneesSynonymes* VerbuleFR::DonneDonneesSynonymes() { return DonneesSynonymesFR::Partagee(); }
+DonneesTraductions* VerbuleFR::DonneDonneesTraductions() { return DonneesTraductionsFR::Partagee(); }
 
 rdico::InterfaceRechercheDico* VerbuleFR::DonneRechercheDico(const ContextePerso& contexte) {
   return contexte.DonneRechercheDicoLangue(1);

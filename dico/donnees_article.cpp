@@ -1,0 +1,38 @@
+#include "dico/donnees_article.h"
+
+#define VERBULE_CODE_HUFFMAN(Nom) \
+  const Nom* Nom::Partagee() { return nullptr; }
+VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineDefinitionsFrancais)
+VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineFamillesFrancais)
+VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineChaineInfoInit)
+VERBULE_CODE_HUFFMAN(CodeHuffmanUniChainePhonetiqueFR)
+VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineSensFrancais)
+VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineSynonymesFrancais)
+VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineTraductionsFrancais)
+#undef VERBULE_CODE_HUFFMAN
+
+DonneesDefinitionsFrancais* DonneesDefinitionsFrancais::Partagee() { return nullptr; }
+DonneesMotNoSensFR* DonneesMotNoSensFR::Partagee() { return nullptr; }
+DonneesProximitesFR* DonneesProximitesFR::Partagee() { return nullptr; }
+DonneesSynonymesFR* DonneesSynonymesFR::Partagee() { return nullptr; }
+DonneesTraductionsFR* DonneesTraductionsFR::Partagee() { return nullptr; }
+DonneesSensFrancais* DonneesSensFrancais::Partagee() { return nullptr; }
+DonneesFlexionsVariantesFrancais* DonneesFlexionsVariantesFrancais::Partagee() { return nullptr; }
+DonneesExpressionsFigees* DonneesExpressionsFigees::Partagee() { return nullptr; }
+
+namespace {
+template <typename T>
+kdt::VariableParesseuse<T*>& Variable() {
+  static kdt::VariableParesseuse<T*> v([]() -> T* { return nullptr; });
+  return v;
+}
+}  // namespace
+
+kdt::VariableParesseuse<DonneesFamillesFR*>& VariableDonneesFamilles() { return Variable<DonneesFamillesFR>(); }
+kdt::VariableParesseuse<DonneesTrigrammeProximitayFR*>& VariableDonneesTrigrammeProximitay() {
+  return Variable<DonneesTrigrammeProximitayFR>();
+}
+kdt::VariableParesseuse<DonneesLocutionsFR*>& VariableDonneesLocutions() { return Variable<DonneesLocutionsFR>(); }
+kdt::VariableParesseuse<diacro::DicoDiacroFR*>& VariableDicoDiacro() { return Variable<diacro::DicoDiacroFR>(); }
+
+const void* DonneInfoMarque(int) { return nullptr; }

@@ -1,0 +1,10 @@
+#include "phonetique/convertisseur_phonetique.h"
+
+namespace dicophono {
+ConvertisseurPhonetiqueAPF::ConvertisseurPhonetiqueAPF(const ContextePerso&) {}
+ConvertisseurPhonetiqueAPF::~ConvertisseurPhonetiqueAPF() = default;
+}  // namespace dicophono
+
+namespace rdicophon {
+DonneesGenerationPhonetiqueFR* DonneesGenerationPhonetiqueFR::Cree() { return nullptr; }
+}  // namespace rdicophon
