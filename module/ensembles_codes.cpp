@@ -39,7 +39,7 @@ constexpr std::array<std::uint8_t, 127> FaisDrapeaux() {
 
 constexpr std::array<std::uint8_t, 127> kDrapeaux = FaisDrapeaux();
 
-TraitsLexicaux Selon(std::uint8_t drapeau, bool pose) {
+constexpr TraitsLexicaux Selon(std::uint8_t drapeau, bool pose) {
   TraitsLexicaux t;
   for (unsigned p = 0; p < 127; ++p) {
     if (((kDrapeaux[p] & drapeau) != 0) != pose) continue;
@@ -62,12 +62,12 @@ const std::uint8_t DrapeauxPositionsTraits[127] = {
 #undef X
 };
 
-const TraitsLexicaux TraitsComparesCoordination = Selon(0x04, false);
-const TraitsLexicaux TraitsConservesCategorie = Selon(0x08, true);
-const TraitsLexicaux TraitsTransmisNoeud = Selon(0x01, true);
-const TraitsLexicaux TraitsFiltresLien = Selon(0x02, true);
-const TraitsLexicaux TraitsCommunsCoordination = Selon(0x20, true);
-const TraitsLexicaux TraitsTestesRegles = Selon(0x10, true);
+constexpr TraitsLexicaux TraitsComparesCoordination = Selon(0x04, false);
+constexpr TraitsLexicaux TraitsConservesCategorie = Selon(0x08, true);
+constexpr TraitsLexicaux TraitsTransmisNoeud = Selon(0x01, true);
+constexpr TraitsLexicaux TraitsFiltresLien = Selon(0x02, true);
+constexpr TraitsLexicaux TraitsCommunsCoordination = Selon(0x20, true);
+constexpr TraitsLexicaux TraitsTestesRegles = Selon(0x10, true);
 
 int DonneNoFonctionDetection(const void* fonction, const std::vector<const EnregistrementFonction*>& registre) {
   if (!fonction) return 0;

@@ -2,7 +2,8 @@
 //
 // TraitsLexicaux is a value type: two 64-bit words, high word (bits 64-127)
 // first. kMasqueTrait<n> holds the single bit n; the constants are built at
-// load time and read-only afterwards. kDrapeau128<n> is an unrelated family
+// compile time (constant-initialised, so usable during any static
+// initialisation) and read-only. kDrapeau128<n> is an unrelated family
 // of 128-bit flags stored low word first.
 #pragma once
 
@@ -13,11 +14,11 @@ struct TraitsLexicaux {
   std::uint64_t bas = 0;   // bits 0-63
 
   // Every bit of the mask is set.
-  bool Contient(const TraitsLexicaux& m) const { return (haut & m.haut) == m.haut && (bas & m.bas) == m.bas; }
+  constexpr bool Contient(const TraitsLexicaux& m) const { return (haut & m.haut) == m.haut && (bas & m.bas) == m.bas; }
   // At least one bit of the mask is set.
-  bool Intersecte(const TraitsLexicaux& m) const { return (haut & m.haut) || (bas & m.bas); }
+  constexpr bool Intersecte(const TraitsLexicaux& m) const { return (haut & m.haut) || (bas & m.bas); }
   // Sets (vrai) or clears (faux) the mask's bits.
-  void Mets(const TraitsLexicaux& m, bool vrai) {
+  constexpr void Mets(const TraitsLexicaux& m, bool vrai) {
     if (vrai) {
       haut |= m.haut;
       bas |= m.bas;
@@ -26,17 +27,34 @@ struct TraitsLexicaux {
       bas &= ~m.bas;
     }
   }
-  bool EstVide() const { return haut == 0 && bas == 0; }
-  bool Bit(unsigned n) const { return n < 64 ? (bas >> n) & 1 : n < 128 && ((haut >> (n - 64)) & 1); }
-  TraitsLexicaux operator|(const TraitsLexicaux& a) const { return {haut | a.haut, bas | a.bas}; }
-  TraitsLexicaux operator&(const TraitsLexicaux& a) const { return {haut & a.haut, bas & a.bas}; }
-  TraitsLexicaux operator~() const { return {~haut, ~bas}; }
+  constexpr bool EstVide() const { return haut == 0 && bas == 0; }
+  constexpr bool Bit(unsigned n) const { return n < 64 ? (bas >> n) & 1 : n < 128 && ((haut >> (n - 64)) & 1); }
+  constexpr TraitsLexicaux operator|(const TraitsLexicaux& a) const { return {haut | a.haut, bas | a.bas}; }
+  constexpr TraitsLexicaux operator&(const TraitsLexicaux& a) const { return {haut & a.haut, bas & a.bas}; }
+  constexpr TraitsLexicaux operator~() const { return {~haut, ~bas}; }
   bool operator==(const TraitsLexicaux&) const = default;
 };
 
 // Shifts the two-word number `source` (high word first) left by n bits into
 // `destination`; bits beyond 127 are dropped.
-void DecaleMasqueAGauche(const TraitsLexicaux& source, unsigned n, TraitsLexicaux& destination);
+constexpr void DecaleMasqueAGauche(const TraitsLexicaux& source, unsigned n, TraitsLexicaux& destination) {
+  destination = TraitsLexicaux{};
+  for (unsigned j = 0; j + n <= 127; ++j) {
+    if (!source.Bit(j)) continue;
+    unsigned k = j + n;
+    if (k < 64)
+      destination.bas |= std::uint64_t{1} << k;
+    else
+      destination.haut |= std::uint64_t{1} << (k - 64);
+  }
+}
+
+// The single-bit mask of trait n.
+constexpr TraitsLexicaux MasqueTrait(unsigned n) {
+  TraitsLexicaux r;
+  DecaleMasqueAGauche(TraitsLexicaux{0, 1}, n, r);
+  return r;
+}
 
 // The set with only bit `position`; raises std::out_of_range
 // ("invalid bitset position") above 126.
@@ -45,7 +63,7 @@ TraitsLexicaux& DonneTraitsDeuxPositions(TraitsLexicaux& sortie, unsigned p1, un
 // s := s ∪ t, copied to the out set.
 TraitsLexicaux& AjouteTraits(TraitsLexicaux& sortie, TraitsLexicaux& s, const TraitsLexicaux& t);
 
-extern const TraitsLexicaux TraitsVides;
+inline constexpr TraitsLexicaux TraitsVides{};
 
 #define VERBULE_MASQUES_TRAITS(X)                                                                                 \
   X(0) X(1) X(2) X(3) X(4) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20)   \
@@ -54,11 +72,11 @@ extern const TraitsLexicaux TraitsVides;
   X(59) X(60) X(61) X(62) X(63) X(64) X(65) X(66) X(67) X(68) X(69) X(70) X(71) X(72) X(73) X(74) X(75) X(76)      \
   X(77) X(78) X(79) X(80) X(81) X(82) X(83) X(84) X(85) X(86)
 
-#define VERBULE_DECLARE_MASQUE(n) extern const TraitsLexicaux kMasqueTrait##n;
+#define VERBULE_DECLARE_MASQUE(n) inline constexpr TraitsLexicaux kMasqueTrait##n = MasqueTrait(n);
 VERBULE_MASQUES_TRAITS(VERBULE_DECLARE_MASQUE)
 #undef VERBULE_DECLARE_MASQUE
 
-extern const TraitsLexicaux kMasqueTraits33a36;
+inline constexpr TraitsLexicaux kMasqueTraits33a36 = kMasqueTrait33 | kMasqueTrait34 | kMasqueTrait35 | kMasqueTrait36;
 inline constexpr int kNbMasquesTraits = 84;
 
 // 128-bit flags, bits 0-63 in the first word.
@@ -66,10 +84,14 @@ struct Drapeau128 {
   std::uint64_t mot0 = 0;  // bits 0-63
   std::uint64_t mot1 = 0;  // bits 64-127
   bool operator==(const Drapeau128&) const = default;
-  Drapeau128 operator|(const Drapeau128& a) const { return {mot0 | a.mot0, mot1 | a.mot1}; }
-  Drapeau128 operator&(const Drapeau128& a) const { return {mot0 & a.mot0, mot1 & a.mot1}; }
-  bool EstVide() const { return mot0 == 0 && mot1 == 0; }
+  constexpr Drapeau128 operator|(const Drapeau128& a) const { return {mot0 | a.mot0, mot1 | a.mot1}; }
+  constexpr Drapeau128 operator&(const Drapeau128& a) const { return {mot0 & a.mot0, mot1 & a.mot1}; }
+  constexpr bool EstVide() const { return mot0 == 0 && mot1 == 0; }
 };
+
+constexpr Drapeau128 Drapeau128Bit(unsigned n) {
+  return n < 64 ? Drapeau128{std::uint64_t{1} << n, 0} : Drapeau128{0, std::uint64_t{1} << (n - 64)};
+}
 
 #define VERBULE_DRAPEAUX_128(X)                                                                                  \
   X(0) X(1) X(2) X(64) X(65) X(66) X(67) X(68) X(69) X(70) X(71) X(72) X(73) X(74) X(75) X(76) X(77) X(78) X(79)   \
@@ -77,8 +99,8 @@ struct Drapeau128 {
   X(99) X(100) X(101) X(103) X(104) X(105) X(106) X(107) X(108) X(109) X(110) X(111) X(112) X(113) X(114) X(115)   \
   X(116) X(117) X(118) X(119) X(120) X(121) X(122) X(123) X(124) X(125) X(126) X(127)
 
-#define VERBULE_DECLARE_DRAPEAU(n) extern const Drapeau128 kDrapeau128##n;
+#define VERBULE_DECLARE_DRAPEAU(n) inline constexpr Drapeau128 kDrapeau128##n = Drapeau128Bit(n);
 VERBULE_DRAPEAUX_128(VERBULE_DECLARE_DRAPEAU)
 #undef VERBULE_DECLARE_DRAPEAU
-extern const Drapeau128 kDrapeau12875Bis;
-extern const Drapeau128 kDrapeau128120Bis;
+inline constexpr Drapeau128 kDrapeau12875Bis = Drapeau128Bit(75);
+inline constexpr Drapeau128 kDrapeau128120Bis = Drapeau128Bit(120);
