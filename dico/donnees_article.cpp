@@ -1,15 +1,9 @@
 #include "dico/donnees_article.h"
 
-#define VERBULE_CODE_HUFFMAN(Nom) \
+#define VERBULE_DEFINIT_CODE_HUFFMAN(Nom) \
   const Nom* Nom::Partagee() { return nullptr; }
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineDefinitionsFrancais)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineFamillesFrancais)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineChaineInfoInit)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChainePhonetiqueFR)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineSensFrancais)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineSynonymesFrancais)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineTraductionsFrancais)
-#undef VERBULE_CODE_HUFFMAN
+VERBULE_CODES_HUFFMAN(VERBULE_DEFINIT_CODE_HUFFMAN)
+#undef VERBULE_DEFINIT_CODE_HUFFMAN
 
 DonneesDefinitionsFrancais* DonneesDefinitionsFrancais::Partagee() { return nullptr; }
 DonneesMotNoSensFR* DonneesMotNoSensFR::Partagee() { return nullptr; }

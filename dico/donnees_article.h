@@ -10,19 +10,22 @@
 #include "kdt/operations.h"
 #include "verbule/donnees.h"
 
-#define VERBULE_CODE_HUFFMAN(Nom)      \
-  class Nom {                          \
-   public:                             \
-    static const Nom* Partagee();      \
+#define VERBULE_CODES_HUFFMAN(X)           \
+  X(CodeHuffmanUniChaineDefinitionsFrancais) \
+  X(CodeHuffmanUniChaineFamillesFrancais)    \
+  X(CodeHuffmanUniChaineChaineInfoInit)      \
+  X(CodeHuffmanUniChainePhonetiqueFR)        \
+  X(CodeHuffmanUniChaineSensFrancais)        \
+  X(CodeHuffmanUniChaineSynonymesFrancais)   \
+  X(CodeHuffmanUniChaineTraductionsFrancais)
+
+#define VERBULE_DECLARE_CODE_HUFFMAN(Nom) \
+  class Nom {                             \
+   public:                                \
+    static const Nom* Partagee();         \
   };
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineDefinitionsFrancais)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineFamillesFrancais)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineChaineInfoInit)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChainePhonetiqueFR)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineSensFrancais)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineSynonymesFrancais)
-VERBULE_CODE_HUFFMAN(CodeHuffmanUniChaineTraductionsFrancais)
-#undef VERBULE_CODE_HUFFMAN
+VERBULE_CODES_HUFFMAN(VERBULE_DECLARE_CODE_HUFFMAN)
+#undef VERBULE_DECLARE_CODE_HUFFMAN
 
 class DonneesDefinitionsFrancais : public DonneesDefinitions {
  public:

@@ -178,13 +178,9 @@ RechercheGuidesPropositions* VerbuleFR::DonneRechercheGuidesPropositions() {
 }
 
 void VerbuleFR::PrechargeTout(const ContextePerso& contexte) {
-  CodeHuffmanUniChaineDefinitionsFrancais::Partagee();
-  CodeHuffmanUniChaineFamillesFrancais::Partagee();
-  CodeHuffmanUniChaineChaineInfoInit::Partagee();
-  CodeHuffmanUniChainePhonetiqueFR::Partagee();
-  CodeHuffmanUniChaineSensFrancais::Partagee();
-  CodeHuffmanUniChaineSynonymesFrancais::Partagee();
-  CodeHuffmanUniChaineTraductionsFrancais::Partagee();
+#define VERBULE_PRECHARGE_CODE(Nom) Nom::Partagee();
+  VERBULE_CODES_HUFFMAN(VERBULE_PRECHARGE_CODE)
+#undef VERBULE_PRECHARGE_CODE
   dicophono::ConvertisseurPhonetiqueAPF convertisseur(contexte);
   CtrlCombiFR::Commun();
   DonneesDefinitionsFrancais::Partagee();
