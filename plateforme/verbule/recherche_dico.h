@@ -1,9 +1,109 @@
-// The framework's dictionary-search interface, one per language.
+// The framework's dictionary-search side: the search interface each language
+// implements, the structure interface handed to the lexical analysis, the
+// dictionary form record base, inflection records, search options and the
+// names of the options.
+//
+// InterfaceRechercheDico objects are shared read-only once built; their
+// searches may run on several threads at once. Form records (InfoFormeDico)
+// are created per query and used by one thread at a time.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "kdt/automate.h"
+#include "kdt/chaine.h"
+
 namespace rdico {
+
+// Identifier of the main French dictionary, carried by each of its forms.
+inline const kdt::ChaineN kIdentDicoPlumeralFR = kdt::ChaineN("PlumeralFR");
+
+// One inflection record: inflection number (255 ends a list), the spelling
+// systems of the inflected spelling (bit 0 traditional, bit 1 rectified), a
+// zero byte, the inflection group.
+struct typFlexionRegion {
+  std::uint8_t NoFlexion = 255;
+  std::uint8_t Regions = 0;
+  std::uint8_t Zero = 0;
+  std::uint8_t Groupe = 0;
+};
+using ListeFlexions = std::array<typFlexionRegion, 10>;
+bool ListeNosFlexionsContient(const ListeFlexions& liste, std::uint8_t noFlexion);
+
+// Search options: option name → value; on when not 0, absent reads as 0.
+class OptionsRechercheDico {
+ public:
+  void Mets(const kdt::ChaineN& nom, std::uint64_t valeur) { valeurs_[nom] = valeur; }
+  std::uint64_t Valeur(const kdt::ChaineN& nom) const {
+    auto it = valeurs_.find(nom);
+    return it == valeurs_.end() ? 0 : it->second;
+  }
+  bool Active(const kdt::ChaineN& nom) const { return Valeur(nom) != 0; }
+
+ private:
+  std::map<kdt::ChaineN, std::uint64_t> valeurs_;
+};
+
+// Names of the options.
+inline const kdt::ChaineN AnalyseLexicale("AnalyseLexicale");
+inline const kdt::ChaineN AvecRecuperation("AvecRecuperation");
+inline const kdt::ChaineN MaxMotsATrouver("MaxMotsATrouver");
+inline const kdt::ChaineN MaxErreurRecuperation("MaxErreurRecuperation");
+inline const kdt::ChaineN MotEntier("MotEntier");
+inline const kdt::ChaineN NePasDeMinusculiseSelonVedette("NePasDeMinusculiseSelonVedette");
+inline const kdt::ChaineN InclurePlusieursFormesParMot("InclurePlusieursFormesParMot");
+inline const kdt::ChaineN RechercheALaFrappe("RechercheALaFrappe");
+inline const kdt::ChaineN NePasInclureFormesSpeciales("NePasInclureFormesSpeciales");
+inline const kdt::ChaineN MalgrayCasse("MalgrayCasse");
+inline const kdt::ChaineN MalgrayAccent("MalgrayAccent");
+inline const kdt::ChaineN TypeDico("TypeDico");
+
+// Dictionary kind of a search (0 to 5), from the options, `defaut` when unset.
+int TypeDicoSelonOptionsRechercheDico(const OptionsRechercheDico& options, int defaut);
+// Automaton search options from the search options.
+kdt::AutomateAcycliqueMin::OptionRecherche OptionsAutomatePlus(const OptionsRechercheDico& options);
+
+// Base of the dictionary form records.
+class InfoFormeDico {
+ public:
+  virtual ~InfoFormeDico() = default;
+  virtual const kdt::ChaineN& DonneForme() const = 0;
+};
+using ListeFormesDico = std::vector<std::shared_ptr<InfoFormeDico>>;
+
+// Asked between the steps of a long search whether it must stop.
+class DelegueInterruptionRecherche {
+ public:
+  virtual ~DelegueInterruptionRecherche() = default;
+  virtual bool DoitInterrompre() = 0;
+};
+
+// The dictionary structure as the lexical analysis sees it.
+class InterfaceRechercheDicoStructure {
+ public:
+  virtual ~InterfaceRechercheDicoStructure() = default;
+  virtual kdt::RecuperationForme DonneRecuperationForme() const = 0;
+  virtual const kdt::AutomateAcycliqueMin* DonneAutomatePourAnalyseA() const = 0;
+  virtual const kdt::AutomateAcycliqueMin* DonneAutomatePourAnalyseB() const = 0;
+};
+
 class InterfaceRechercheDico {
  public:
   virtual ~InterfaceRechercheDico() = default;
+  // The forms that the spellings name; `resultats` is emptied first.
+  virtual void DonneMotsAvecListe(const std::vector<kdt::ChaineN>& formes, const OptionsRechercheDico& options,
+                                  ListeFormesDico& resultats, DelegueInterruptionRecherche* delegue) const {
+    (void)formes, (void)options, (void)delegue;
+    resultats.clear();
+  }
+  // The same for one spelling.
+  void DonneMots(const kdt::ChaineN& forme, const OptionsRechercheDico& options, ListeFormesDico& resultats) const {
+    DonneMotsAvecListe({forme}, options, resultats, nullptr);
+  }
 };
+
 }  // namespace rdico

@@ -1,0 +1,147 @@
+// Form and word records of the main French dictionary, and the readers of
+// the serialised dictionary entry (form part and word part).
+//
+// A form (InfoFormeDicoFrancais) is one spelling of one word; what the forms
+// of a word share lives in its word record (InfoMotDicoFrancais), held
+// through a shared pointer. Forms are always owned by std::shared_ptr.
+// Attribute values are read on first use from the value area of the file the
+// form came from (LecteurValeursDifferees, kept alive by the records that
+// need it) and written back into the record: a record is used by one thread
+// at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "dico/formes/valeur_trait.h"
+#include "kdt/chaine.h"
+#include "kdt/fichiers.h"
+#include "kdt/serialiseurs.h"
+#include "verbule/recherche_dico.h"
+
+namespace rdico {
+
+// One attribute of a form or word: 15-bit code, offset of a value not read
+// yet (0 = nothing left to read), value.
+struct EntreeAttribut {
+  std::uint16_t Code = 0;
+  std::uint32_t Decalage = 0;
+  ValeurTrait Valeur;
+};
+using ListeAttributs = std::vector<EntreeAttribut>;
+
+// One semantic descriptor.
+struct DescripteurSemantique {
+  std::uint16_t Code1 = 0;
+  std::uint16_t Code2 = 0;
+  std::uint32_t Decalage = 0;
+  std::uint8_t Octet = 0;
+  std::uint8_t Poids = 128;
+  ValeurTrait Valeur1;
+  ValeurTrait Valeur2;
+};
+using ListeDescripteurs = std::vector<DescripteurSemantique>;
+
+// Reads deferred values from the value area of a main dictionary file; owns a
+// shared hold on the mapping. Immutable; any thread may read through it.
+class LecteurValeursDifferees {
+ public:
+  LecteurValeursDifferees(std::shared_ptr<const kdt::FichierMMap> fichier, std::uint64_t debutValeurs)
+      : fichier_(std::move(fichier)), debutValeurs_(debutValeurs) {}
+  std::uint64_t DebutValeurs() const { return debutValeurs_; }
+  void LisValeurDifferee(EntreeAttribut& entree) const;
+  void LisDeuxValeursDifferees(DescripteurSemantique& descripteur) const;
+
+ private:
+  std::shared_ptr<const kdt::FichierMMap> fichier_;
+  std::uint64_t debutValeurs_;
+};
+
+class InfoMotDicoFrancais {
+ public:
+  InfoMotDicoFrancais() = default;
+  InfoMotDicoFrancais(const InfoMotDicoFrancais&) = default;
+  InfoMotDicoFrancais& operator=(const InfoMotDicoFrancais&) = default;
+  virtual ~InfoMotDicoFrancais() = default;
+  virtual bool EstInfoBit17() const { return (Info >> 17) & 1; }
+
+  bool TrouveAttribut(std::uint16_t code, ValeurTrait* sortie);
+  bool TrouveAttributPourVariante(std::uint16_t code, std::uint8_t variante, ValeurTrait* sortie) const;
+  bool EstInfoBit18() const { return (Info >> 18) & 1; }
+  bool EstInfoBit19() const { return (Info >> 19) & 1; }
+
+  kdt::ChaineN ChaineMot;
+  ListeAttributs Attributs;
+  ListeDescripteurs Descripteurs;
+  std::vector<ListeAttributs> AttributsParVariante;
+  std::uint32_t Info = 0;
+  std::uint32_t NoMotAnnexe = 0;
+  std::uint32_t LongueurPrefixe = 0;
+  std::uint32_t LongueurSuffixe = 0;
+  std::int8_t OctetSigne = 0;
+  std::uint8_t NoRang = 0;
+  std::uint16_t NoCateg = 0;
+  kdt::ChaineN IdentDico;
+  std::uint8_t OctetMotA = 0;
+  std::uint8_t OctetMotB = 0;
+  std::uint8_t GenreNombre = 0;
+  // Reader of the deferred values of the dictionary the word was read from.
+  std::shared_ptr<const LecteurValeursDifferees> Lecteur;
+};
+
+class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_from_this<InfoFormeDicoFrancais> {
+ public:
+  InfoFormeDicoFrancais() : InfoMot(std::make_shared<InfoMotDicoFrancais>()) {}
+  // Deep copy: a word record of its own; PaireIndicateurs reset.
+  InfoFormeDicoFrancais(const InfoFormeDicoFrancais& autre);
+  InfoFormeDicoFrancais& operator=(const InfoFormeDicoFrancais&) = delete;
+  std::shared_ptr<InfoFormeDicoFrancais> Clone() const;
+
+  const kdt::ChaineN& DonneForme() const override { return Forme; }
+  std::shared_ptr<InfoMotDicoFrancais>& DonneInfoMot() { return InfoMot; }
+  std::uint32_t DonneNoMotRepresentant() const { return NoMotRepresentant ? NoMotRepresentant : NoMot; }
+  // Number of inflection records before the end marker.
+  std::size_t NbFlexions() const;
+  bool ContientFlexion(std::uint8_t no) const { return ListeNosFlexionsContient(NosFlexions, no); }
+  bool EstInfoBit9() const { return Info & 0x200; }
+
+  bool TrouveAttribut(std::uint16_t code, ValeurTrait* sortie);
+
+  std::shared_ptr<InfoMotDicoFrancais> InfoMot;
+  kdt::ChaineN Forme;
+  kdt::ChaineN FormeCanonique;
+  kdt::ChaineN ChaineSupplementaire;
+  std::uint32_t NoMot = 0;
+  std::uint32_t NoMotRepresentant = 0;
+  std::uint32_t NoSupplementaire = 0;
+  std::uint32_t Info = 0;
+  std::uint32_t NoAnnexe = 0;
+  std::int8_t ValeurSignee = 0;
+  ListeFlexions NosFlexions{};
+  std::uint8_t NoVariante = 0;
+  std::uint8_t IndicateurA = 0;
+  std::uint8_t Cout = 0;
+  std::uint16_t Debut = 0;
+  std::uint16_t Fin = 0;
+  std::uint16_t DebutAjuste = 0xFFFF;
+  std::uint8_t IndicateurB = 0;
+  std::uint8_t IndicateurC = 0;
+  std::uint8_t OctetEntree = 0;
+  std::unique_ptr<std::vector<std::uint16_t>> CodesAjoutes;
+  std::uint8_t PaireIndicateurs[2] = {0, 0};
+  ListeAttributs Attributs;
+  ListeDescripteurs Descripteurs;
+};
+using InfoFormeFR = std::shared_ptr<InfoFormeDicoFrancais>;
+
+// Readers of the dictionary entry. `base` is the absolute position to which
+// the entry's out-of-line offsets are relative; the stream is left at the end
+// of the part read. Damaged data raises the stream's exception.
+void LisFormeEntree(std::uint64_t base, kdt::TamponMemoire& flux, InfoFormeDicoFrancais& forme);
+void LisMotEntree(std::uint64_t base, kdt::TamponMemoire& flux, InfoMotDicoFrancais& mot);
+void LisListeAttributs(kdt::TamponMemoire& flux, ListeAttributs& liste);
+void LisListeDescripteurs(kdt::TamponMemoire& flux, ListeDescripteurs& liste);
+void LisListesAttributsParVariante(kdt::TamponMemoire& flux, std::vector<ListeAttributs>& listes);
+
+}  // namespace rdico

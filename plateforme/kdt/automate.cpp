@@ -1,0 +1,519 @@
+#include "kdt/automate.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "kdt/exceptions.h"
+#include "kdt/fichiers.h"
+
+namespace kdt {
+
+namespace {
+
+constexpr std::size_t kTailleEntete = 32;
+constexpr std::size_t kTailleEtat = 12;
+constexpr std::size_t kTailleTransition = 12;
+// No stored spelling is longer: a longer walk means a damaged (cyclic) section.
+constexpr std::size_t kProfondeurMax = 4096;
+
+inline std::uint32_t U32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+inline std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+inline char16_t Replie(char16_t c) { return UniCaractere::SansAccent(UniCaractere::Minuscule(c)); }
+
+std::u16string Replie(std::u16string_view s) {
+  std::u16string r(s);
+  for (auto& c : r) c = Replie(c);
+  return r;
+}
+
+void Ecris32(std::vector<std::uint8_t>& v, std::uint32_t x) {
+  for (int i = 0; i < 4; ++i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- recovery
+
+void RecuperationFormeVide(RecuperationFormeParams& p) { p.transformations.clear(); }
+
+void RecuperationFormeAjoute(RecuperationFormeParams& p, std::uint8_t cout, std::uint16_t consommes,
+                             std::u16string_view suite) {
+  p.transformations.push_back({cout, consommes, suite});
+}
+
+bool RecuperationFormeTelQuelAccepte(RecuperationFormeParams& p, std::uint8_t cout) {
+  if (p.i >= p.n) return false;
+  char16_t t = p.T2.size() > p.i ? p.T2[p.i] : Replie(p.T[p.i]);
+  if (t != p.c2) return false;
+  RecuperationFormeAjoute(p, cout, 1);
+  return true;
+}
+
+bool RecuperationFormeAccepteSuppression(RecuperationFormeParams& p, std::uint8_t cout, std::uint16_t consommes) {
+  std::size_t j = p.i + consommes;
+  if (j >= p.n || p.k + cout > p.K || p.T[j] != p.c) return false;
+  RecuperationFormeAjoute(p, cout, static_cast<std::uint16_t>(consommes + 1));
+  return true;
+}
+
+bool RecuperationGraphiqueFormeAccepte(RecuperationFormeParams& p, const MatriceCoutsGraphiques& m) {
+  std::size_t avant = p.transformations.size();
+  auto ajoute = [&](std::uint8_t cout, std::uint16_t consommes, std::u16string_view suite = {}) {
+    if (p.k + cout <= p.K) RecuperationFormeAjoute(p, cout, consommes, suite);
+  };
+  bool reste = p.i < p.n;
+  char16_t t = reste ? p.T[p.i] : 0;
+  if (reste && t != p.c) {
+    if (Replie(t) == p.c2)
+      ajoute(m.accent, 1);
+    else
+      ajoute(m.substitution, 1);
+  }
+  // A letter missing from the typed text; cheaper when it doubles the previous one.
+  if (p.m > 0 && p.P[p.m - 1] == p.c)
+    ajoute(m.doublement, 0);
+  else
+    ajoute(m.insertion, 0);
+  if (p.i + 1 < p.n && p.T[p.i + 1] == p.c) {
+    // An extra typed letter; cheaper when it is doubled.
+    ajoute(t == p.c ? m.doublement : m.suppression, 2);
+    // Two letters swapped.
+    if (t != p.c) ajoute(m.transposition, 2, p.T.substr(p.i, 1));
+  }
+  return p.transformations.size() > avant;
+}
+
+// ---------------------------------------------------------------- reader
+
+AutomateAcycliqueMin::AutomateAcycliqueMin(const FichierMMap& fichier, std::uint64_t debut)
+    : source_(fichier.Chemin().Texte().c_str()) {
+  Ouvre(fichier.Donnees(), fichier.Taille(), debut);
+}
+
+AutomateAcycliqueMin::AutomateAcycliqueMin(const std::uint8_t* donnees, std::size_t taille, const char* source,
+                                           std::uint64_t debut)
+    : source_(source) {
+  Ouvre(donnees, taille, debut);
+}
+
+void AutomateAcycliqueMin::Endommage(const std::string& raison) const {
+  throw exceptions::Exception(ChaineN("Erreur de fichier"),
+                              ChaineN(std::string(source_) + " : fichier endommagé : automate : " + raison));
+}
+
+void AutomateAcycliqueMin::Ouvre(const std::uint8_t* donnees, std::size_t taille, std::uint64_t debut) {
+  if (debut > taille || taille - debut < kTailleEntete) Endommage("entête hors du fichier");
+  const std::uint8_t* p = donnees + debut;
+  if (std::memcmp(p, "AAM1", 4) != 0) Endommage("signature absente");
+  std::uint32_t options = U32(p + 4);
+  nbEtats_ = U32(p + 8);
+  nbTransitions_ = U32(p + 12);
+  nbFormes_ = U32(p + 16);
+  initial_ = U32(p + 20);
+  std::uint64_t total;
+  std::memcpy(&total, p + 24, 8);
+  tailleTotale_ = total;
+  std::uint64_t attendu = kTailleEntete + std::uint64_t(nbEtats_) * kTailleEtat +
+                          std::uint64_t(nbTransitions_) * kTailleTransition +
+                          ((options & 1) ? std::uint64_t(nbFormes_) * 4 : 0);
+  if (nbEtats_ == 0 || initial_ >= nbEtats_ || attendu != tailleTotale_ || tailleTotale_ > taille - debut)
+    Endommage("tailles incohérentes");
+  etats_ = p + kTailleEntete;
+  transitions_ = etats_ + std::size_t(nbEtats_) * kTailleEtat;
+  valeurs_ = (options & 1) ? transitions_ + std::size_t(nbTransitions_) * kTailleTransition : nullptr;
+}
+
+AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e) const {
+  if (e >= nbEtats_) Endommage("état " + std::to_string(e) + " hors de la table");
+  const std::uint8_t* p = etats_ + std::size_t(e) * kTailleEtat;
+  Etat r{U32(p), U32(p + 4), U16(p + 8), p[10] != 0};
+  if (r.premiere > nbTransitions_ || r.nbTransitions > nbTransitions_ - r.premiere)
+    Endommage("transitions de l'état " + std::to_string(e) + " hors de la table");
+  return r;
+}
+
+AutomateAcycliqueMin::Transition AutomateAcycliqueMin::LisTransition(std::uint32_t t) const {
+  const std::uint8_t* p = transitions_ + std::size_t(t) * kTailleTransition;
+  return {static_cast<char16_t>(U16(p)), U32(p + 4), U32(p + 8)};
+}
+
+std::int64_t AutomateAcycliqueMin::Cherche(const Etat& etat, char16_t c) const {
+  auto car = [this](std::uint32_t t) {
+    return static_cast<char16_t>(U16(transitions_ + std::size_t(t) * kTailleTransition));
+  };
+  std::uint32_t lo = etat.premiere, fin = etat.premiere + etat.nbTransitions, hi = fin;
+  while (hi - lo > 8) {  // lower bound, then a short scan
+    std::uint32_t mid = lo + (hi - lo) / 2;
+    if (car(mid) < c)
+      lo = mid + 1;
+    else
+      hi = mid + 1;
+  }
+  for (; lo < fin; ++lo) {
+    char16_t x = car(lo);
+    if (x == c) return lo;
+    if (x > c) break;
+  }
+  return -1;
+}
+
+std::uint32_t AutomateAcycliqueMin::Valeur(std::uint32_t rang) const {
+  if (rang >= nbFormes_) Endommage("rang " + std::to_string(rang) + " hors de la table");
+  return valeurs_ ? U32(valeurs_ + std::size_t(rang) * 4) : rang;
+}
+
+std::uint32_t AutomateAcycliqueMin::ValeurPourNo(std::uint32_t no) const { return Valeur(no); }
+
+std::int64_t AutomateAcycliqueMin::NoPourForme(std::u16string_view forme) const {
+  if (nbFormes_ == 0) return -1;
+  std::uint32_t s = initial_;
+  std::uint64_t rang = 0;
+  for (char16_t c : forme) {
+    Etat e = LisEtat(s);
+    std::int64_t t = Cherche(e, c);
+    if (t < 0) return -1;
+    Transition tr = LisTransition(static_cast<std::uint32_t>(t));
+    rang += tr.rang;
+    s = tr.cible;
+  }
+  if (!LisEtat(s).final) return -1;
+  if (rang >= nbFormes_) Endommage("rang " + std::to_string(rang) + " hors de la table");
+  return static_cast<std::int64_t>(rang);
+}
+
+ChaineN AutomateAcycliqueMin::FormePourNo(std::uint32_t no) const {
+  if (no >= nbFormes_) return ChaineN();
+  std::u16string r;
+  std::uint32_t s = initial_;
+  std::uint64_t reste = no;
+  for (;;) {
+    Etat e = LisEtat(s);
+    if (e.final && reste == 0) return ChaineN(std::move(r));
+    // The last transition whose rank offset is not above what remains.
+    std::uint32_t lo = e.premiere, hi = e.premiere + e.nbTransitions;
+    if (lo == hi || LisTransition(lo).rang > reste) Endommage("numéro " + std::to_string(no) + " introuvable");
+    while (hi - lo > 1) {
+      std::uint32_t mid = lo + (hi - lo) / 2;
+      if (LisTransition(mid).rang <= reste)
+        lo = mid;
+      else
+        hi = mid;
+    }
+    Transition t = LisTransition(lo);
+    reste -= t.rang;
+    r.push_back(t.c);
+    s = t.cible;
+    if (r.size() > kProfondeurMax) Endommage("chemin trop long");
+  }
+}
+
+void AutomateAcycliqueMin::FormesPour(std::u16string_view forme, VecteurFormes& formes,
+                                      const OptionRecherche& options, RecuperationForme recuperation) const {
+  if (nbFormes_ == 0) return;
+  if (recuperation) return ChercheTolerant(forme, formes, options, recuperation);
+  if (options.MalgrayCasse || options.MalgrayAccent) return ChercheSansCasse(forme, formes, options);
+  std::int64_t no = NoPourForme(forme);
+  if (no < 0) return;
+  _Forme f;
+  f.Forme = ChaineN(std::u16string(forme));
+  f.NoForme = Valeur(static_cast<std::uint32_t>(no));
+  formes.push_back(std::move(f));
+}
+
+void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFormes& formes,
+                                            const OptionRecherche& options) const {
+  auto egal = [&](char16_t a, char16_t b) {
+    if (a == b) return true;
+    if (options.MalgrayCasse && options.MalgrayAccent) return Replie(a) == Replie(b);
+    if (options.MalgrayCasse) return UniCaractere::Minuscule(a) == UniCaractere::Minuscule(b);
+    return UniCaractere::SansAccent(a) == UniCaractere::SansAccent(b);
+  };
+  std::u16string chemin;
+  auto visite = [&](auto&& soi, std::uint32_t s, std::size_t i, std::uint64_t rang) -> void {
+    Etat e = LisEtat(s);
+    if (i == forme.size()) {
+      if (e.final) {
+        _Forme f;
+        f.Forme = ChaineN(chemin);
+        f.NoForme = Valeur(static_cast<std::uint32_t>(std::min<std::uint64_t>(rang, 0xFFFFFFFFu)));
+        formes.push_back(std::move(f));
+      }
+      return;
+    }
+    for (std::uint32_t t = e.premiere; t < e.premiere + e.nbTransitions; ++t) {
+      Transition tr = LisTransition(t);
+      if (!egal(forme[i], tr.c)) continue;
+      chemin.push_back(tr.c);
+      soi(soi, tr.cible, i + 1, rang + tr.rang);
+      chemin.pop_back();
+    }
+  };
+  visite(visite, initial_, 0, 0);
+}
+
+void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFormes& formes,
+                                           const OptionRecherche& options, RecuperationForme recuperation) const {
+  static const MatriceCoutsGraphiques kCouts;
+  const std::u16string T2 = Replie(forme);
+  const std::size_t n = forme.size();
+  const std::uint8_t K = options.MaxErreurs;
+  struct Trouve {
+    std::uint8_t cout;
+    std::u16string forme;
+  };
+  std::unordered_map<std::uint32_t, Trouve> trouves;
+  struct Clef {
+    std::uint64_t a;
+    std::uint32_t b;
+    bool operator==(const Clef&) const = default;
+  };
+  struct Hache {
+    std::size_t operator()(const Clef& c) const { return std::hash<std::uint64_t>{}(c.a * 0x9E3779B97F4A7C15ull ^ c.b); }
+  };
+  std::unordered_map<Clef, std::uint8_t, Hache> vus;
+  std::u16string chemin;
+
+  auto emets = [&](std::uint64_t rang, std::uint8_t cout) {
+    if (rang >= nbFormes_) Endommage("rang " + std::to_string(rang) + " hors de la table");
+    auto [it, nouveau] = trouves.try_emplace(static_cast<std::uint32_t>(rang), Trouve{cout, chemin});
+    if (!nouveau && cout < it->second.cout) it->second.cout = cout;
+  };
+  auto visite = [&](auto&& soi, std::uint32_t s, std::size_t i, std::uint8_t k, std::u16string_view suite,
+                    std::uint64_t rang) -> void {
+    if (chemin.size() > kProfondeurMax) Endommage("chemin trop long");
+    if (suite.empty()) {
+      Clef cle{(rang << 32) | s, static_cast<std::uint32_t>(i)};
+      auto [it, nouveau] = vus.try_emplace(cle, k);
+      if (!nouveau) {
+        if (it->second <= k) return;
+        it->second = k;
+      }
+    }
+    Etat e = LisEtat(s);
+    if (e.final && suite.empty()) {
+      if (i == n)
+        emets(rang, k);
+      else if (k + (n - i) * kCouts.suppression <= K)
+        emets(rang, static_cast<std::uint8_t>(k + (n - i) * kCouts.suppression));
+    }
+    for (std::uint32_t t = e.premiere; t < e.premiere + e.nbTransitions; ++t) {
+      Transition tr = LisTransition(t);
+      std::uint64_t r2 = rang + tr.rang;
+      chemin.push_back(tr.c);
+      if (!suite.empty()) {
+        if (tr.c == suite[0]) soi(soi, tr.cible, i, k, suite.substr(1), r2);
+        chemin.pop_back();
+        continue;
+      }
+      bool exact = i < n && tr.c == forme[i];
+      if (exact) soi(soi, tr.cible, i + 1, k, {}, r2);
+      RecuperationFormeParams p;
+      p.T = forme;
+      p.T2 = T2;
+      p.n = n;
+      p.i = i;
+      p.c = tr.c;
+      p.c2 = Replie(tr.c);
+      p.P = std::u16string_view(chemin).substr(0, chemin.size() - 1);
+      p.m = p.P.size();
+      p.k = k;
+      p.K = K;
+      if (recuperation(p)) {
+        for (const auto& x : p.transformations) {
+          if (exact && x.consommes == 1 && x.suite.empty()) continue;
+          unsigned k2 = k + x.cout;
+          if (k2 > K || i + x.consommes > n) continue;
+          soi(soi, tr.cible, i + x.consommes, static_cast<std::uint8_t>(k2), x.suite, r2);
+        }
+      }
+      chemin.pop_back();
+    }
+  };
+  visite(visite, initial_, 0, 0, {}, 0);
+
+  std::vector<std::pair<std::uint32_t, Trouve*>> ordre;
+  ordre.reserve(trouves.size());
+  for (auto& [rang, t] : trouves) ordre.emplace_back(rang, &t);
+  std::sort(ordre.begin(), ordre.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& [rang, t] : ordre) {
+    if (options.MaxResultats && formes.size() >= options.MaxResultats) break;
+    _Forme f;
+    f.Forme = ChaineN(std::move(t->forme));
+    f.NoForme = Valeur(rang);
+    f.NbErreurs = t->cout;
+    formes.push_back(std::move(f));
+  }
+}
+
+void AutomateAcycliqueMin::FormesCommencant(std::u16string_view debut, VecteurFormes& formes,
+                                            const OptionRecherche& options) const {
+  if (nbFormes_ == 0) return;
+  std::uint32_t s = initial_;
+  std::uint64_t rang = 0;
+  for (char16_t c : debut) {
+    std::int64_t t = Cherche(LisEtat(s), c);
+    if (t < 0) return;
+    Transition tr = LisTransition(static_cast<std::uint32_t>(t));
+    rang += tr.rang;
+    s = tr.cible;
+  }
+  std::u16string chemin(debut);
+  std::size_t produits = 0;
+  auto visite = [&](auto&& soi, std::uint32_t s, std::uint64_t rang) -> bool {
+    if (chemin.size() > kProfondeurMax) Endommage("chemin trop long");
+    Etat e = LisEtat(s);
+    if (e.final) {
+      if (options.MaxResultats && produits >= options.MaxResultats) return false;
+      if (++produits > nbFormes_) Endommage("plus de formes que l'automate n'en compte");
+      _Forme f;
+      f.Forme = ChaineN(chemin);
+      f.NoForme = Valeur(static_cast<std::uint32_t>(std::min<std::uint64_t>(rang, 0xFFFFFFFFu)));
+      formes.push_back(std::move(f));
+    }
+    for (std::uint32_t t = e.premiere; t < e.premiere + e.nbTransitions; ++t) {
+      Transition tr = LisTransition(t);
+      chemin.push_back(tr.c);
+      bool suite = soi(soi, tr.cible, rang + tr.rang);
+      chemin.pop_back();
+      if (!suite) return false;
+    }
+    return true;
+  };
+  visite(visite, s, rang);
+}
+
+void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte,
+                                      const std::function<void(std::size_t, std::uint32_t)>& rappel) const {
+  if (nbFormes_ == 0) return;
+  std::uint32_t s = initial_;
+  std::uint64_t rang = 0;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    std::int64_t t = Cherche(LisEtat(s), texte[i]);
+    if (t < 0) return;
+    Transition tr = LisTransition(static_cast<std::uint32_t>(t));
+    rang += tr.rang;
+    s = tr.cible;
+    if (LisEtat(s).final) {
+      if (rang >= nbFormes_) Endommage("rang " + std::to_string(rang) + " hors de la table");
+      rappel(i + 1, Valeur(static_cast<std::uint32_t>(rang)));
+    }
+  }
+}
+
+// ---------------------------------------------------------------- builder
+
+struct ConstructeurAutomate::Noeud {
+  bool final = false;
+  std::vector<std::pair<char16_t, std::uint32_t>> transitions;  // the last one's target is pending
+};
+
+ConstructeurAutomate::ConstructeurAutomate() { chemin_.push_back(new Noeud); }
+
+ConstructeurAutomate::~ConstructeurAutomate() {
+  for (Noeud* n : chemin_) delete n;
+}
+
+std::uint32_t ConstructeurAutomate::Fige(Noeud& n) {
+  std::u16string signature;
+  signature.reserve(1 + 3 * n.transitions.size());
+  signature.push_back(n.final ? u'1' : u'0');
+  for (auto& [c, cible] : n.transitions) {
+    signature.push_back(c);
+    signature.push_back(static_cast<char16_t>(cible & 0xFFFF));
+    signature.push_back(static_cast<char16_t>(cible >> 16));
+  }
+  auto it = registre_.find(signature);
+  if (it != registre_.end()) return it->second;
+  std::uint32_t id = nbEtats_++;
+  std::uint32_t rang = n.final ? 1 : 0;
+  std::uint32_t premiere = nbTransitions_;
+  for (auto& [c, cible] : n.transitions) {
+    transitions_.push_back(static_cast<std::uint8_t>(c));
+    transitions_.push_back(static_cast<std::uint8_t>(c >> 8));
+    transitions_.push_back(0);
+    transitions_.push_back(0);
+    Ecris32(transitions_, cible);
+    Ecris32(transitions_, rang);
+    rang += nbMotsEtats_[cible];
+    ++nbTransitions_;
+  }
+  if (n.transitions.size() > 0xFFFF)
+    throw exceptions::Exception(ChaineN("Automate"), ChaineN("trop de transitions pour un état"));
+  Ecris32(etats_, premiere);
+  Ecris32(etats_, rang);
+  etats_.push_back(static_cast<std::uint8_t>(n.transitions.size()));
+  etats_.push_back(static_cast<std::uint8_t>(n.transitions.size() >> 8));
+  etats_.push_back(n.final ? 1 : 0);
+  etats_.push_back(0);
+  nbMotsEtats_.push_back(rang);
+  registre_.emplace(std::move(signature), id);
+  return id;
+}
+
+void ConstructeurAutomate::FigeJusqua(std::size_t longueur) {
+  while (chemin_.size() > longueur + 1) {
+    Noeud* n = chemin_.back();
+    chemin_.pop_back();
+    std::uint32_t id = Fige(*n);
+    delete n;
+    chemin_.back()->transitions.back().second = id;
+  }
+}
+
+std::uint32_t ConstructeurAutomate::Ajoute(std::u16string_view forme) {
+  if (termine_) throw exceptions::Exception(ChaineN("Automate"), ChaineN("construction déjà terminée"));
+  if (!premiere_ && !(std::u16string_view(precedente_) < forme))
+    throw exceptions::Exception(ChaineN("Automate"),
+                                ChaineN("formes non triées ou répétées : « " + Utf16VersUtf8(precedente_) +
+                                        " » puis « " + Utf16VersUtf8(forme) + " »"));
+  if (forme.size() > kProfondeurMax)
+    throw exceptions::Exception(ChaineN("Automate"), ChaineN("forme trop longue"));
+  std::size_t commun = 0;
+  while (commun < forme.size() && commun < precedente_.size() && forme[commun] == precedente_[commun]) ++commun;
+  FigeJusqua(commun);
+  for (std::size_t d = commun; d < forme.size(); ++d) {
+    chemin_.back()->transitions.emplace_back(forme[d], 0);
+    chemin_.push_back(new Noeud);
+  }
+  chemin_.back()->final = true;
+  precedente_.assign(forme);
+  premiere_ = false;
+  if (nbFormes_ == 0xFFFFFFFFu) throw exceptions::Exception(ChaineN("Automate"), ChaineN("trop de formes"));
+  return nbFormes_++;
+}
+
+std::uint32_t ConstructeurAutomate::AjouteAvecValeur(std::u16string_view forme, std::uint32_t valeur) {
+  if (nbFormes_ != valeurs_.size())
+    throw exceptions::Exception(ChaineN("Automate"), ChaineN("valeurs données pour une partie des formes"));
+  std::uint32_t rang = Ajoute(forme);
+  valeurs_.push_back(valeur);
+  avecValeurs_ = true;
+  return rang;
+}
+
+void ConstructeurAutomate::Termine(TamponEcriture& sortie) {
+  if (avecValeurs_ && valeurs_.size() != nbFormes_)
+    throw exceptions::Exception(ChaineN("Automate"), ChaineN("valeurs données pour une partie des formes"));
+  FigeJusqua(0);
+  std::uint32_t initial = Fige(*chemin_[0]);
+  termine_ = true;
+  std::uint64_t total = kTailleEntete + etats_.size() + transitions_.size() + (avecValeurs_ ? valeurs_.size() * 4 : 0);
+  sortie.EcrisOctets("AAM1", 4);
+  sortie.EcrisU32(avecValeurs_ ? 1 : 0);
+  sortie.EcrisU32(nbEtats_);
+  sortie.EcrisU32(nbTransitions_);
+  sortie.EcrisU32(nbFormes_);
+  sortie.EcrisU32(initial);
+  sortie.EcrisU64(total);
+  sortie.EcrisOctets(etats_.data(), etats_.size());
+  sortie.EcrisOctets(transitions_.data(), transitions_.size());
+  if (avecValeurs_)
+    for (std::uint32_t v : valeurs_) sortie.EcrisU32(v);
+  registre_.clear();
+}
+
+}  // namespace kdt

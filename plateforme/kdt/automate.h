@@ -1,0 +1,218 @@
+// Minimal acyclic automata of the core library: a set of UTF-16 spellings
+// stored in a file section, each spelling numbered by its rank (0-based, in
+// the order of UTF-16 code units), with exact, tolerant and prefix searches.
+//
+// Section format (little-endian):
+//   header (32 bytes): "AAM1", u32 options, u32 number of states S, u32 number
+//     of transitions T, u32 number of spellings N, u32 initial state, u64 size
+//     of the whole section;
+//   S states of 12 bytes: u32 first transition, u32 spellings accepted from the
+//     state, u16 transition count, u8 final flag, u8 0;
+//   T transitions of 12 bytes, sorted by character within a state: u16
+//     character, u16 0, u32 target state, u32 rank offset (1 when the state is
+//     final, plus the spellings accepted through the smaller transitions);
+//   when options bit 0 is set, N u32 values, one per rank (the number that a
+//     search reports instead of the rank, e.g. the form number of a spelling
+//     of another automaton).
+// Every index read from the section is checked before use: a damaged section
+// raises kdt::exceptions::Exception naming its file, never reads out of bounds
+// and never loops.
+//
+// AutomateAcycliqueMin reads a section of a mapping it does not own (the
+// mapping must outlive it); it is immutable, and any number of threads may
+// search it at once. ConstructeurAutomate builds a section from spellings
+// given in strictly ascending order, in linear time (incremental construction
+// of the minimal automaton).
+#pragma once
+
+#include <boost/container/small_vector.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "kdt/chaine.h"
+#include "kdt/serialiseurs.h"
+
+namespace kdt {
+
+class FichierMMap;
+
+// One step of a tolerant search, handed to the recovery callback, which adds
+// the transformations that let the offered character `c` be taken.
+struct RecuperationFormeParams {
+  // A transformation: taking c costs `cout`, consumes `consommes` typed
+  // characters from `i`, and obliges the walk to continue with `suite`.
+  struct Transformation {
+    std::uint8_t cout = 0;
+    std::uint16_t consommes = 0;
+    std::u16string_view suite;
+  };
+  std::u16string_view T;   // typed text
+  std::u16string_view T2;  // typed text lower-cased, without diacritics
+  std::size_t n = 0;       // typed length
+  std::size_t i = 0;       // current position in the typed text
+  char16_t c = 0;          // character offered by the automaton
+  char16_t c2 = 0;         // the same lower-cased, without diacritics
+  std::u16string_view P;   // candidate prefix already built
+  std::size_t m = 0;       // its length
+  std::uint8_t k = 0;      // cost already spent
+  std::uint8_t K = 0;      // cost limit
+  bool graphiqueSeulement = false;
+  boost::container::small_vector<Transformation, 16> transformations;
+};
+
+// Recovery callback: fills the step's transformations; true when any.
+using RecuperationForme = bool (*)(RecuperationFormeParams&);
+
+void RecuperationFormeVide(RecuperationFormeParams& p);
+void RecuperationFormeAjoute(RecuperationFormeParams& p, std::uint8_t cout, std::uint16_t consommes,
+                             std::u16string_view suite = {});
+// The generic graphic errors: a different letter, a missing or extra letter,
+// two letters swapped, a doubled or undoubled letter, an accent or case
+// difference. Costs come from the matrix; true when any was added.
+struct MatriceCoutsGraphiques {
+  std::uint8_t accent = 1;         // letters equal without diacritics or case
+  std::uint8_t doublement = 1;     // letter doubled or undoubled
+  std::uint8_t substitution = 2;   // another letter
+  std::uint8_t insertion = 2;      // a letter missing from the typed text
+  std::uint8_t suppression = 2;    // an extra letter in the typed text
+  std::uint8_t transposition = 2;  // two letters swapped
+};
+bool RecuperationGraphiqueFormeAccepte(RecuperationFormeParams& p, const MatriceCoutsGraphiques& m);
+// As-is acceptance: the typed character at i, compared through its second
+// form, is the offered character; adds (cout, 1).
+bool RecuperationFormeTelQuelAccepte(RecuperationFormeParams& p, std::uint8_t cout = 0);
+// Deletion test at the end of the typed text: accepts dropping the typed
+// characters [i, i + consommes) when the offered character is the one after
+// them; adds (cout, consommes + 1).
+bool RecuperationFormeAccepteSuppression(RecuperationFormeParams& p, std::uint8_t cout, std::uint16_t consommes);
+
+class AutomateAcycliqueMin {
+ public:
+  // A found item.
+  struct _Forme {
+    ChaineN Forme;
+    std::uint32_t NoForme = 0;
+    std::uint8_t NbErreurs = 0;
+    std::uint8_t Cout2 = 0;
+    std::uint16_t Fin = 0;
+    std::uint8_t Affixe = 0;
+  };
+  using VecteurFormes = boost::container::small_vector<_Forme, 16>;
+
+  struct OptionRecherche {
+    std::uint8_t MaxErreurs = 0;     // cost limit of a tolerant search
+    std::uint32_t MaxResultats = 0;  // 0 = no limit
+    bool MalgrayCasse = false;       // exact search also ignoring case
+    bool MalgrayAccent = false;      // exact search also ignoring diacritics
+  };
+
+  AutomateAcycliqueMin() = default;
+  // Reads the section of `fichier` at `debut`.
+  AutomateAcycliqueMin(const FichierMMap& fichier, std::uint64_t debut);
+  // Reads a section held in memory (used by tests and writers).
+  AutomateAcycliqueMin(const std::uint8_t* donnees, std::size_t taille, const char* source, std::uint64_t debut);
+
+  bool EstVide() const { return nbFormes_ == 0; }
+  std::uint32_t NbFormes() const { return nbFormes_; }
+  std::uint64_t DonneTailleTotal() const { return tailleTotale_; }
+  bool AValeurs() const { return valeurs_ != nullptr; }
+  // Option member of the automaton (its meaning is the caller's).
+  bool Option = false;
+
+  // Rank of the spelling, or -1.
+  std::int64_t NoPourForme(std::u16string_view forme) const;
+  // Spelling of a rank; null string when out of range.
+  ChaineN FormePourNo(std::uint32_t no) const;
+  // Value stored for a rank (the rank itself without values).
+  std::uint32_t ValeurPourNo(std::uint32_t no) const;
+
+  // Items whose spelling is reached: exact (with the case and accent options)
+  // when `recuperation` is null, tolerant within `options.MaxErreurs`
+  // otherwise. Appends to `formes` one item per number, with its least cost.
+  void FormesPour(std::u16string_view forme, VecteurFormes& formes, const OptionRecherche& options,
+                  RecuperationForme recuperation = nullptr) const;
+  // Every stored spelling beginning with `debut` (in rank order), at most
+  // `options.MaxResultats` when not 0.
+  void FormesCommencant(std::u16string_view debut, VecteurFormes& formes, const OptionRecherche& options) const;
+  // Walks `texte` from its start; calls `rappel(longueur, no)` for every
+  // stored spelling that is a prefix of it (shortest first).
+  void PrefixesDe(std::u16string_view texte, const std::function<void(std::size_t, std::uint32_t)>& rappel) const;
+
+ private:
+  struct Etat {
+    std::uint32_t premiere;
+    std::uint32_t nbMots;
+    std::uint16_t nbTransitions;
+    bool final;
+  };
+  struct Transition {
+    char16_t c;
+    std::uint32_t cible;
+    std::uint32_t rang;
+  };
+  void Ouvre(const std::uint8_t* donnees, std::size_t taille, std::uint64_t debut);
+  Etat LisEtat(std::uint32_t e) const;
+  Transition LisTransition(std::uint32_t t) const;
+  // Index of the transition of `etat` labelled c, or -1.
+  std::int64_t Cherche(const Etat& etat, char16_t c) const;
+  [[noreturn]] void Endommage(const std::string& raison) const;
+  std::uint32_t Valeur(std::uint32_t rang) const;
+  void ChercheTolerant(std::u16string_view forme, VecteurFormes& formes, const OptionRecherche& options,
+                       RecuperationForme recuperation) const;
+  void ChercheSansCasse(std::u16string_view forme, VecteurFormes& formes, const OptionRecherche& options) const;
+
+  const char* source_ = "automate";
+  const std::uint8_t* etats_ = nullptr;
+  const std::uint8_t* transitions_ = nullptr;
+  const std::uint8_t* valeurs_ = nullptr;
+  std::uint32_t nbEtats_ = 0;
+  std::uint32_t nbTransitions_ = 0;
+  std::uint32_t nbFormes_ = 0;
+  std::uint32_t initial_ = 0;
+  std::uint64_t tailleTotale_ = 0;
+};
+
+// Builds an automaton section. Call Ajoute with strictly ascending spellings
+// (UTF-16 code-unit order; an unordered or repeated spelling raises
+// kdt::exceptions::Exception); the n-th spelling added gets rank n - 1.
+// With values, AjouteAvecValeur gives each spelling the number that searches
+// report for it. Termine writes the section; the builder is then spent.
+class ConstructeurAutomate {
+ public:
+  ConstructeurAutomate();
+  ~ConstructeurAutomate();
+  ConstructeurAutomate(const ConstructeurAutomate&) = delete;
+  ConstructeurAutomate& operator=(const ConstructeurAutomate&) = delete;
+
+  // Returns the rank of the spelling.
+  std::uint32_t Ajoute(std::u16string_view forme);
+  std::uint32_t AjouteAvecValeur(std::u16string_view forme, std::uint32_t valeur);
+  std::uint32_t NbFormes() const { return nbFormes_; }
+  // Appends the section to `sortie`.
+  void Termine(TamponEcriture& sortie);
+
+ private:
+  struct Noeud;
+  std::uint32_t Fige(Noeud& n);
+  void FigeJusqua(std::size_t longueur);
+
+  std::vector<Noeud*> chemin_;  // nodes of the last spelling, not frozen yet
+  std::u16string precedente_;
+  bool premiere_ = true;
+  std::uint32_t nbFormes_ = 0;
+  std::vector<std::uint32_t> valeurs_;
+  bool avecValeurs_ = false;
+  bool termine_ = false;
+  // Frozen states: serialised records and the register of their signatures.
+  std::vector<std::uint8_t> etats_;
+  std::vector<std::uint8_t> transitions_;
+  std::uint32_t nbEtats_ = 0;
+  std::uint32_t nbTransitions_ = 0;
+  std::unordered_map<std::u16string, std::uint32_t> registre_;
+  std::vector<std::uint32_t> nbMotsEtats_;
+};
+
+}  // namespace kdt
