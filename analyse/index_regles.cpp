@@ -1,4 +1,241 @@
 #include "analyse/index_regles.h"
 
-void ConstruisIndexRegles() {}
-void LibereIndexRegles() {}
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analyse/table_regles.h"
+#include "kdt/exceptions.h"
+#include "module/groupes_categories.h"
+
+namespace {
+
+using groupes_categories_detail::kDefinitionsGroupes;
+
+constexpr std::uint32_t kPasSondagePairesRegles[8] = {17, 29, 47, 61, 83, 113, 149, 191};
+// Positions and the array length are 16-bit: at most this many entries.
+constexpr std::size_t kMaxEntreesIndex = 65534;
+
+[[noreturn]] void ErreurIndex(const std::string& message) {
+  throw kdt::exceptions::Exception("Index des règles", message);
+}
+
+// The cell that ends the search for (gauche, droite): the pair's own cell or
+// the first free cell of its probe sequence; null when neither is found. The
+// position wraps modulo the capacity, so a step larger than the table stays
+// inside it, and the sequence stops after visiting as many cells as there are.
+template <class Cellule>
+Cellule* Sonde(Cellule* cellules, std::uint32_t capacite, std::uint16_t gauche, std::uint16_t droite,
+               std::uint32_t& pas) {
+  pas = 0;
+  if (capacite == 0) return nullptr;
+  std::uint32_t h = ((std::uint32_t{gauche} << 10) ^ droite) % capacite;
+  std::uint32_t saut = kPasSondagePairesRegles[gauche & 7] % capacite;
+  if (saut == 0) saut = 1;
+  for (; pas < capacite; ++pas) {
+    Cellule& c = cellules[h];
+    if (c.gauche == 0 || (c.gauche == gauche && c.droite == droite)) return &c;
+    h = (h + saut) % capacite;
+  }
+  return nullptr;
+}
+
+struct EntreeIndexRegles {
+  std::uint16_t gauche;
+  std::uint16_t droite;
+  std::uint16_t regle;
+};
+
+int RangRelation(std::uint16_t relation) {
+  switch (relation) {
+    case 15: return 0;
+    case 59: return 1;
+    case 9: return 2;
+    default: return 3;
+  }
+}
+
+// Relations that can take a fixed-structure daughter (relation property bit
+// 3), among the codes of the rules.
+bool PrendStructureFigee(std::uint16_t relation) {
+  switch (relation) {
+    case 40: case 41: case 89: case 90: case 91: case 92: case 94: case 117: case 150: case 151: case 209:
+      return true;
+    default:
+      return false;
+  }
+}
+
+template <class T>
+int Compare(T a, T b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// -1 when a comes first, 1 when b does, 0 for the same pair and rule: left
+// category, then right category, larger first; then relations 15, 59, 9, the
+// others; fixed-structure relations first; larger weight factor first;
+// smaller rule number first.
+int CompareEntreesRegles(const EntreeIndexRegles& a, const EntreeIndexRegles& b) {
+  const Regle& ra = TableRegles[a.regle];
+  const Regle& rb = TableRegles[b.regle];
+  if (int c = Compare(b.gauche, a.gauche)) return c;
+  if (int c = Compare(b.droite, a.droite)) return c;
+  if (int c = Compare(RangRelation(ra.relation), RangRelation(rb.relation))) return c;
+  if (int c = Compare(!PrendStructureFigee(ra.relation), !PrendStructureFigee(rb.relation))) return c;
+  if (int c = Compare(rb.facteurPoids, ra.facteurPoids)) return c;
+  return Compare(a.regle, b.regle);
+}
+
+// The member list of a group category, or null for a plain category (1023,
+// codes above 762, groups without a list).
+const std::uint16_t* MembresGroupe(std::uint16_t categorie) {
+  int g = DonneNoGroupeCategorie(categorie);
+  return g >= 1 ? kDefinitionsGroupes[g - 1].membres : nullptr;
+}
+
+// The leaves of a category: itself when plain, else the leaves of each member
+// in list order (none for an empty list).
+void AjouteFeuilles(std::uint16_t categorie, std::vector<std::uint16_t>& feuilles) {
+  const std::uint16_t* m = MembresGroupe(categorie);
+  if (!m) {
+    feuilles.push_back(categorie);
+    return;
+  }
+  for (; *m != 0xFFFF; ++m) AjouteFeuilles(*m, feuilles);
+}
+
+std::vector<EntreeIndexRegles> EntreesTriees() {
+  std::vector<EntreeIndexRegles> entrees;
+  std::vector<std::uint16_t> gauches, droites;
+  for (std::uint16_t i = 0; TableRegles[i].relation != 0; ++i) {
+    gauches.clear();
+    droites.clear();
+    AjouteFeuilles(TableRegles[i].CategorieGauche(), gauches);
+    AjouteFeuilles(TableRegles[i].CategorieDroite(), droites);
+    for (std::uint16_t g : gauches)
+      for (std::uint16_t d : droites) entrees.push_back({g, d, i});
+  }
+  std::sort(entrees.begin(), entrees.end(),
+            [](const EntreeIndexRegles& a, const EntreeIndexRegles& b) { return CompareEntreesRegles(a, b) < 0; });
+  return entrees;
+}
+
+std::unique_ptr<TablePairesRegles> tablePaires;
+std::unique_ptr<std::uint16_t[]> listesReglesParPaire;
+std::uint16_t longueurListes = 0;
+
+// Fills the lists and the pair table from the sorted entries.
+void RangeListesRegles(const std::vector<EntreeIndexRegles>& entrees) {
+  if (entrees.size() > kMaxEntreesIndex)
+    ErreurIndex("trop d’entrées (" + std::to_string(entrees.size()) + ", au plus 65534)");
+  auto memePaire = [](const EntreeIndexRegles& a, std::uint16_t g, std::uint16_t d) {
+    return a.gauche == g && a.droite == d;
+  };
+  std::uint32_t nombrePaires = 0;
+  std::uint16_t g = 0, d = 0;
+  for (const EntreeIndexRegles& e : entrees) {
+    if (!memePaire(e, g, d)) ++nombrePaires;
+    g = e.gauche;
+    d = e.droite;
+  }
+  auto table = std::make_unique<TablePairesRegles>(CreeTablePairesRegles(nombrePaires));
+  const auto longueur = static_cast<std::uint16_t>(entrees.size() + 1);
+  auto listes = std::make_unique<std::uint16_t[]>(longueur);
+  std::uint16_t p = 0;
+  g = d = 0;
+  for (const EntreeIndexRegles& e : entrees) {
+    if (memePaire(e, g, d)) {
+      listes[p] = e.regle;
+    } else {
+      AjoutePaireRegles(*table, e.gauche, e.droite, p);
+      listes[p] = e.regle | kDebutListeRegles;
+    }
+    g = e.gauche;
+    d = e.droite;
+    ++p;
+  }
+  listes[p] = kDebutListeRegles;
+  tablePaires = std::move(table);
+  listesReglesParPaire = std::move(listes);
+  longueurListes = longueur;
+}
+
+}  // namespace
+
+TablePairesRegles CreeTablePairesRegles(std::uint32_t nombrePaires) {
+  auto b = static_cast<std::uint32_t>(static_cast<float>(nombrePaires) * 1.3f);
+  std::uint32_t c = b % 2 ? b : b + 1;
+  for (bool premier = false; !premier;) {
+    auto s = static_cast<std::uint32_t>(std::sqrt(static_cast<float>(c)));
+    premier = true;
+    if (c == 3 || s < 3) break;
+    for (std::uint32_t d = 3; d <= s; d += 2)
+      if (c % d == 0) {
+        c += 2;
+        premier = false;
+        break;
+      }
+  }
+  TablePairesRegles t;
+  t.cellules = std::make_unique<CellulePaireRegles[]>(c);
+  t.capacite = c;
+  return t;
+}
+
+std::uint32_t AjoutePaireRegles(TablePairesRegles& table, std::uint16_t gauche, std::uint16_t droite,
+                                std::uint16_t position) {
+  if (gauche == 0) ErreurIndex("catégorie gauche 0 dans une paire");
+  std::uint32_t pas;
+  CellulePaireRegles* c = Sonde(table.cellules.get(), table.capacite, gauche, droite, pas);
+  if (!c) ErreurIndex("table des paires pleine (" + std::to_string(table.capacite) + " cases)");
+  *c = {gauche, droite, position};
+  return pas;
+}
+
+bool TrouvePaireRegles(const TablePairesRegles& table, std::uint16_t gauche, std::uint16_t droite,
+                       const CellulePaireRegles** cellule) {
+  std::uint32_t pas;
+  const CellulePaireRegles* c = Sonde(table.cellules.get(), table.capacite, gauche, droite, pas);
+  if (cellule) *cellule = c;
+  return c && c->gauche != 0;
+}
+
+ReglesDePaire::ReglesDePaire(const std::uint16_t* premiere) : cellules_(premiere), nombre_(1) {
+  while (!(cellules_[nombre_] & kDebutListeRegles)) ++nombre_;
+}
+
+void ConstruisIndexRegles() {
+  LibereIndexRegles();
+  RangeListesRegles(EntreesTriees());
+}
+
+void LibereIndexRegles() {
+  tablePaires.reset();
+  listesReglesParPaire.reset();
+  longueurListes = 0;
+}
+
+bool IndexReglesConstruit() { return tablePaires != nullptr; }
+
+ReglesDePaire TrouveReglesDePaire(std::uint16_t gauche, std::uint16_t droite) {
+  const CellulePaireRegles* c = nullptr;
+  if (!tablePaires || !TrouvePaireRegles(*tablePaires, gauche, droite, &c)) return {};
+  return ReglesDePaire(&listesReglesParPaire[c->position]);
+}
+
+bool EstCategorieDeClasse1(std::uint16_t categorie) {
+  return categorie == 134 || (DonneDrapeauxClasseCategorie(categorie) & 1);
+}
+
+ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b) {
+  ReglesPourArbres r;
+  r.exacte = TrouveReglesDePaire(a, b);
+  if (!EstCategorieDeClasse1(a)) r.jokerAGauche = TrouveReglesDePaire(kCategorieQuelconque, b);
+  if (!EstCategorieDeClasse1(b)) r.jokerADroite = TrouveReglesDePaire(a, kCategorieQuelconque);
+  return r;
+}
+
+const TablePairesRegles* DonneTablePairesRegles() { return tablePaires.get(); }
+const std::uint16_t* DonneListesReglesParPaire() { return listesReglesParPaire.get(); }
+std::uint16_t DonneLongueurListesRegles() { return longueurListes; }

@@ -1,9 +1,88 @@
-// Index of the attachment rule table by category pair.
+// Index of the attachment rule table by category pair: for the categories of
+// two adjacent trees (left, right), the numbers of the rules to try, in the
+// order the parser tries them.
 //
 // Built once by ConstruisIndexRegles during the corrector's one-time
-// initialisation; read-only afterwards. LibereIndexRegles frees it; a later
-// ConstruisIndexRegles builds it again.
+// initialisation, before any parser exists; read-only afterwards, by any
+// thread without a lock. LibereIndexRegles frees it (no parser may run then);
+// a later ConstruisIndexRegles builds it again.
+//
+// Storage: the lists of all pairs lie end to end in one array of 16-bit cells
+// (ListesReglesParPaire); the first cell of each list holds its rule number
+// with bit 15 set, and the array ends with a cell holding 0x8000 alone. An
+// open-addressing hash table (TablePairesRegles) gives each pair the position
+// of its list.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+inline constexpr std::uint16_t kDebutListeRegles = 0x8000;
+
+// A cell of the pair table: free when gauche is 0 (no rule uses category 0).
+struct CellulePaireRegles {
+  std::uint16_t gauche = 0;
+  std::uint16_t droite = 0;
+  std::uint16_t position = 0;  // of the pair's first rule in the lists
+};
+
+// The pair table; owns its cells.
+struct TablePairesRegles {
+  std::unique_ptr<CellulePaireRegles[]> cellules;
+  std::uint32_t capacite = 0;
+};
+
+// A table of free cells for `nombrePaires` pairs: the smallest odd number at
+// least trunc(n × 1.3f) that no odd number from 3 to its square root divides.
+TablePairesRegles CreeTablePairesRegles(std::uint32_t nombrePaires);
+// Stores the pair with its position, over the pair's cell when it is there
+// already. Returns the number of probe steps taken. Raises
+// kdt::exceptions::Exception when the table is full.
+std::uint32_t AjoutePaireRegles(TablePairesRegles& table, std::uint16_t gauche, std::uint16_t droite,
+                                std::uint16_t position);
+// True with the pair's cell when the pair is stored; false otherwise, with the
+// free cell that ended the search (null when no cell is free).
+bool TrouvePaireRegles(const TablePairesRegles& table, std::uint16_t gauche, std::uint16_t droite,
+                       const CellulePaireRegles** cellule);
+
+// The rules of one pair: a view into the index, valid until LibereIndexRegles.
+class ReglesDePaire {
+ public:
+  ReglesDePaire() = default;
+  explicit ReglesDePaire(const std::uint16_t* premiere);
+  std::size_t size() const { return nombre_; }
+  bool empty() const { return nombre_ == 0; }
+  std::uint16_t operator[](std::size_t i) const { return cellules_[i] & 0x7FFF; }
+
+ private:
+  const std::uint16_t* cellules_ = nullptr;
+  std::size_t nombre_ = 0;
+};
+
+// Builds the index from TableRegles and the category groups; frees an index
+// built before. Raises kdt::exceptions::Exception when the table does not fit.
 void ConstruisIndexRegles();
 void LibereIndexRegles();
+bool IndexReglesConstruit();
+
+// The rules of the pair (left category, right category); empty when no rule
+// covers it or the index is not built. 1023 stands for any category.
+ReglesDePaire TrouveReglesDePaire(std::uint16_t gauche, std::uint16_t droite);
+
+// True for categories that never stand for the wildcard 1023: those whose
+// class flag is set (528-571, 701, 702, 736, 739-741, 743, 748-750) and 134.
+bool EstCategorieDeClasse1(std::uint16_t categorie);
+
+// The lists the parser tries for two adjacent trees of categories a (left)
+// and b (right), both 0-762, in order: (a, b); (1023, b) unless a is of class 1; (a, 1023)
+// unless b is of class 1. Lists that are barred or absent are empty.
+struct ReglesPourArbres {
+  ReglesDePaire exacte, jokerAGauche, jokerADroite;
+};
+ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b);
+
+// The built index, or null (and 0) before the build and after the release.
+const TablePairesRegles* DonneTablePairesRegles();
+const std::uint16_t* DonneListesReglesParPaire();
+std::uint16_t DonneLongueurListesRegles();  // number of cells, the last one included
