@@ -1,0 +1,379 @@
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "kdt/chaine.h"
+#include "outils/lexique/lexique.h"
+
+namespace lexique {
+namespace {
+
+std::vector<std::string> Colonnes(const std::string& ligne) {
+  std::vector<std::string> r;
+  std::size_t debut = 0;
+  for (;;) {
+    std::size_t fin = ligne.find('\t', debut);
+    r.push_back(ligne.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
+    if (fin == std::string::npos) return r;
+    debut = fin + 1;
+  }
+}
+
+std::uint32_t Nombre(const std::string& s, const std::string& ou) {
+  if (s.empty()) return 0;
+  std::size_t fin = 0;
+  unsigned long v = 0;
+  try {
+    v = std::stoul(s, &fin);
+  } catch (const std::exception&) {
+    fin = 0;
+  }
+  if (fin != s.size() || fin == 0) throw ErreurLexique(ou + ": nombre attendu, « " + s + " »");
+  return static_cast<std::uint32_t>(v);
+}
+
+template <typename F>
+void PourChaqueLigne(const std::string& chemin, F&& f) {
+  std::ifstream in(chemin, std::ios::binary);
+  if (!in) throw ErreurLexique("fichier introuvable : " + chemin);
+  std::string ligne;
+  int n = 0;
+  while (std::getline(in, ligne)) {
+    ++n;
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (ligne.empty() || ligne[0] == '#') continue;
+    f(Colonnes(ligne), chemin + ":" + std::to_string(n));
+  }
+}
+
+// "1440,1066,442=3": attributes without value, and integer-valued ones.
+void LisTraits(const std::string& s, std::set<std::uint16_t>& traits, std::map<std::uint16_t, int>& valeurs,
+               const std::string& ou) {
+  std::istringstream in(s);
+  std::string t;
+  while (std::getline(in, t, ',')) {
+    if (t.empty()) continue;
+    auto egal = t.find('=');
+    if (egal == std::string::npos)
+      traits.insert(static_cast<std::uint16_t>(Nombre(t, ou)));
+    else
+      valeurs[static_cast<std::uint16_t>(Nombre(t.substr(0, egal), ou))] =
+          static_cast<int>(Nombre(t.substr(egal + 1), ou));
+  }
+}
+
+void Fusionne(Mot& m, const std::set<std::uint16_t>& traits, const std::map<std::uint16_t, int>& valeurs) {
+  m.traits.insert(traits.begin(), traits.end());
+  for (const auto& [k, v] : valeurs) m.valeurs[k] = v;
+}
+
+}  // namespace
+
+std::u16string VersU16(const std::string& s) { return kdt::Utf8VersUtf16(s); }
+std::string VersU8(const std::u16string& s) { return kdt::Utf16VersUtf8(s); }
+
+std::u16string Minuscules(std::u16string s) {
+  for (auto& c : s) {
+    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+      c = static_cast<char16_t>(c + 32);
+    else if (c == 0x152 || c == 0x178)
+      c = c == 0x152 ? 0x153 : 0xFF;
+  }
+  return s;
+}
+
+std::u16string SansAccents(std::u16string s) {
+  static const std::u16string de = u"àâäáãåçèéêëìíîïñòóôöõùúûüýÿÀÂÄÁÃÅÇÈÉÊËÌÍÎÏÑÒÓÔÖÕÙÚÛÜÝ";
+  static const std::u16string en = u"aaaaaaceeeeiiiinooooouuuuyyAAAAAACEEEEIIIINOOOOOUUUUY";
+  for (auto& c : s)
+    if (auto p = de.find(c); p != std::u16string::npos) c = en[p];
+  return s;
+}
+
+std::vector<MotChoisi> ChargeMotsChoisis(const std::string& chemin) {
+  std::vector<MotChoisi> r;
+  PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, const std::string& ou) {
+    if (c.size() != 7)
+      throw ErreurLexique(ou + ": sept colonnes attendues (lemme, étiquette, catégorie, no, traits, formes, raison)");
+    if (c[0].empty() || c[1].empty() || c[6].empty()) throw ErreurLexique(ou + ": lemme, étiquette et raison requis");
+    MotChoisi m;
+    m.lemme = c[0];
+    m.etiquette = c[1];
+    m.categorie = static_cast<std::uint16_t>(Nombre(c[2], ou));
+    if (m.categorie == 0 || m.categorie > 762) throw ErreurLexique(ou + ": catégorie hors de 1-762");
+    m.noMot = Nombre(c[3], ou);
+    LisTraits(c[4], m.traits, m.valeurs, ou);
+    std::istringstream in(c[5]);
+    std::string f;
+    while (std::getline(in, f, '|'))
+      if (!f.empty()) m.formes.push_back(f);
+    r.push_back(std::move(m));
+  });
+  return r;
+}
+
+std::vector<MotFixe> ChargeMotsFixes(const std::string& chemin) {
+  std::vector<MotFixe> r;
+  PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, const std::string& ou) {
+    if (c.size() != 5) throw ErreurLexique(ou + ": cinq colonnes attendues (no, énumérateur, texte, catégorie, no_mot)");
+    MotFixe m;
+    m.no = static_cast<int>(Nombre(c[0], ou));
+    m.enumerateur = c[1];
+    m.texte = c[2];
+    m.categorie = static_cast<std::uint16_t>(Nombre(c[3], ou));
+    m.noEpingle = Nombre(c[4], ou);
+    if (m.no != static_cast<int>(r.size()) + 1) throw ErreurLexique(ou + ": les numéros doivent se suivre depuis 1");
+    if (m.texte.empty() || m.categorie == 0) throw ErreurLexique(ou + ": texte et catégorie requis");
+    r.push_back(std::move(m));
+  });
+  return r;
+}
+
+Compilateur::Compilateur(Correspondance correspondance, std::vector<MotChoisi> choisis, std::vector<MotFixe> fixes)
+    : correspondance_(std::move(correspondance)), choisis_(std::move(choisis)), fixes_(std::move(fixes)) {
+  for (std::size_t i = 0; i < choisis_.size(); ++i)
+    if (choisis_[i].etiquette != "+") surcharges_[{choisis_[i].lemme, choisis_[i].etiquette}] = i;
+}
+
+Mot& Compilateur::DonneMot(const std::string& lemme, std::uint16_t categorie) {
+  auto [it, nouveau] = index_.try_emplace({lemme, categorie}, mots_.size());
+  if (nouveau) {
+    Mot m;
+    m.lemme = lemme;
+    m.categorie = categorie;
+    mots_.push_back(std::move(m));
+    parLemme_[lemme].push_back(it->second);
+  }
+  return mots_[it->second];
+}
+
+void Compilateur::AjouteForme(Mot& mot, const std::string& graphie, const std::vector<std::uint8_t>& flexions,
+                              std::uint8_t regions) {
+  auto it = std::find_if(mot.formes.begin(), mot.formes.end(), [&](const Forme& f) { return f.graphie == graphie; });
+  if (it == mot.formes.end()) {
+    mot.formes.push_back(Forme{graphie, {}, 0});
+    it = mot.formes.end() - 1;
+  }
+  it->info |= regions;
+  for (auto no : flexions) {
+    auto f = std::find_if(it->flexions.begin(), it->flexions.end(), [&](const Flexion& x) { return x.no == no; });
+    if (f == it->flexions.end())
+      it->flexions.push_back({no, regions});
+    else
+      f->regions |= regions;
+  }
+}
+
+void Compilateur::AjouteEntree(const std::string& forme, const std::string& lemme, const std::string& etiquettes) {
+  if (termine_) throw ErreurLexique("entrée ajoutée après la fin de la compilation");
+  ++bilan_.entrees;
+  AnalyseEntree a = correspondance_.Analyse(etiquettes);
+  for (const auto& i : a.inconnues) ++bilan_.atomesInconnus[i];
+  if (a.lectures.empty()) {
+    ++bilan_.rejets[a.rejet];
+    return;
+  }
+  ++bilan_.entreesRetenues;
+  for (auto& l : a.lectures) {
+    if (auto s = surcharges_.find({lemme, l.source}); s != surcharges_.end()) {
+      const MotChoisi& c = choisis_[s->second];
+      l.categorie = c.categorie;
+      Fusionne(DonneMot(lemme, l.categorie), c.traits, c.valeurs);
+    }
+    Mot& m = DonneMot(lemme, l.categorie);
+    Fusionne(m, l.traits, l.valeurs);
+    m.descripteurs.insert(l.descripteurs.begin(), l.descripteurs.end());
+    m.info |= l.drapeauxMot;
+    AjouteForme(m, forme, l.flexions, a.orthographe);
+  }
+}
+
+void Compilateur::AjouteFichier(const std::string& chemin) {
+  PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, const std::string& ou) {
+    if (c.size() != 3) throw ErreurLexique(ou + ": trois colonnes attendues (forme, lemme, étiquettes)");
+    AjouteEntree(c[0], c[1], c[2]);
+  });
+}
+
+void Compilateur::AppliqueChoisis() {
+  for (const auto& c : choisis_) {
+    if (c.etiquette == "+" && !index_.count({c.lemme, c.categorie})) {
+      Mot& m = DonneMot(c.lemme, c.categorie);
+      m.origine = Origine::Ajoute;
+      ++bilan_.motsAjoutes;
+      for (const auto& f : c.formes.empty() ? std::vector<std::string>{c.lemme} : c.formes) AjouteForme(m, f, {}, 3);
+    }
+    auto it = index_.find({c.lemme, c.categorie});
+    if (it == index_.end()) continue;  // an override whose lemma the lexicon does not have
+    Mot& m = mots_[it->second];
+    Fusionne(m, c.traits, c.valeurs);
+    if (c.noMot) m.noEpingle = c.noMot;
+  }
+}
+
+void Compilateur::PlaceMotsFixes() {
+  for (auto& f : fixes_) {
+    auto copie = [&](std::size_t source, const std::string& note) -> std::size_t {
+      Mot m = mots_[source];
+      m.categorie = f.categorie;
+      m.noEpingle = 0;
+      m.origine = Origine::Derive;
+      std::size_t i = mots_.size();
+      mots_.push_back(std::move(m));
+      parLemme_[mots_[i].lemme].push_back(i);
+      index_.try_emplace({mots_[i].lemme, f.categorie}, i);
+      ++bilan_.motsDerives;
+      f.origine = Origine::Derive;
+      f.note = note;
+      return i;
+    };
+    std::size_t i = SIZE_MAX;
+    if (auto it = index_.find({f.texte, f.categorie}); it != index_.end()) {
+      i = it->second;
+      f.origine = mots_[i].origine;
+      if (f.origine == Origine::Ajoute) f.note = "mot ajouté par la table des mots choisis";
+      // Two fixed words of one text and category with distinct numbers are two entries.
+      if (f.noEpingle && mots_[i].noEpingle && mots_[i].noEpingle != f.noEpingle)
+        i = copie(i, "second mot de même texte et catégorie, numéro distinct");
+    } else if (auto l = parLemme_.find(f.texte); l != parLemme_.end()) {
+      i = copie(l->second.front(), "lemme du lexique, catégorie " + std::to_string(mots_[l->second.front()].categorie) +
+                                       " changée en " + std::to_string(f.categorie));
+    } else {
+      // The text may be an inflected form (certains, différents) or absent.
+      std::size_t source = SIZE_MAX;
+      for (std::size_t k = 0; k < mots_.size() && source == SIZE_MAX; ++k)
+        for (const auto& fo : mots_[k].formes)
+          if (fo.graphie == f.texte) {
+            source = k;
+            break;
+          }
+      Mot m;
+      m.lemme = f.texte;
+      m.categorie = f.categorie;
+      m.origine = Origine::Ajoute;
+      if (source != SIZE_MAX) {
+        const Forme& fo = *std::find_if(mots_[source].formes.begin(), mots_[source].formes.end(),
+                                        [&](const Forme& x) { return x.graphie == f.texte; });
+        m.formes.push_back(fo);
+        m.traits = mots_[source].traits;
+        f.note = "forme de «" + mots_[source].lemme + "» reprise comme mot";
+      } else {
+        m.formes.push_back(Forme{f.texte, {}, 3});
+        f.note = "absent du lexique: ajouté avec son seul texte";
+      }
+      if (f.texte.find(' ') != std::string::npos) m.info |= kMotLocution;
+      i = mots_.size();
+      mots_.push_back(std::move(m));
+      parLemme_[f.texte].push_back(i);
+      index_.try_emplace({f.texte, f.categorie}, i);
+      ++bilan_.motsAjoutes;
+      f.origine = Origine::Ajoute;
+    }
+    if (f.noEpingle) mots_[i].noEpingle = f.noEpingle;
+    f.noMot = static_cast<std::uint32_t>(i);  // index until Numerote
+  }
+}
+
+void Compilateur::Numerote() {
+  std::set<std::uint32_t> pris;
+  for (auto& m : mots_) {
+    if (!m.noEpingle) continue;
+    if (m.noEpingle > kNoMotMax) throw ErreurLexique("numéro épinglé hors de 1-197919 : " + std::to_string(m.noEpingle));
+    if (!pris.insert(m.noEpingle).second)
+      throw ErreurLexique("numéro épinglé deux fois : " + std::to_string(m.noEpingle) + " («" + m.lemme + "»)");
+    m.no = m.noEpingle;
+  }
+  std::vector<std::size_t> ordre;
+  std::vector<std::u16string> cles(mots_.size());
+  for (std::size_t i = 0; i < mots_.size(); ++i)
+    if (!mots_[i].no) {
+      ordre.push_back(i);
+      cles[i] = VersU16(mots_[i].lemme);
+    }
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
+    if (cles[a] != cles[b]) return cles[a] < cles[b];
+    return mots_[a].categorie < mots_[b].categorie;
+  });
+  std::uint32_t suivant = 1;
+  for (std::size_t i : ordre) {
+    while (pris.count(suivant)) ++suivant;
+    if (suivant > kNoMotMax)
+      throw ErreurLexique("plus de mots que de numéros (" + std::to_string(mots_.size()) + " mots, 197919 numéros)");
+    mots_[i].no = suivant++;
+  }
+  for (std::size_t i = 0; i < mots_.size(); ++i) parNo_[mots_[i].no] = i;
+  for (auto& f : fixes_) f.noMot = mots_[f.noMot].no;
+}
+
+void Compilateur::CompleteMots() {
+  std::set<std::string> graphies, lemmes;
+  for (auto& m : mots_) {
+    std::sort(m.formes.begin(), m.formes.end(),
+              [](const Forme& a, const Forme& b) { return VersU16(a.graphie) < VersU16(b.graphie); });
+    bool masc = false, fem = false, sing = false, plur = false, invariable = !m.formes.empty();
+    for (auto& f : m.formes) {
+      std::sort(f.flexions.begin(), f.flexions.end());
+      if (f.graphie == m.lemme) f.info |= kFormeCanonique;
+      bool fs = false, fp = false;
+      for (const auto& x : f.flexions) {
+        masc |= x.no == 17 || x.no == 18;
+        fem |= x.no == 19 || x.no == 20;
+        fs |= x.no == 17 || x.no == 19;
+        fp |= x.no == 18 || x.no == 20;
+      }
+      sing |= fs;
+      plur |= fp;
+      invariable &= fs && fp;
+      graphies.insert(f.graphie);
+    }
+    std::uint8_t gn = 0;
+    if (fem && !masc) gn |= 0x1;
+    if (masc && !fem) gn |= 0x2;
+    if (plur && !sing) gn |= 0x4;
+    if (sing && !plur) gn |= 0x8;
+    if (invariable && sing) gn |= 0x20;
+    m.genreNombre = gn;
+    lemmes.insert(m.lemme);
+  }
+  bilan_.formes = graphies.size();
+  bilan_.lemmes = lemmes.size();
+}
+
+void Compilateur::Termine() {
+  if (termine_) return;
+  AppliqueChoisis();
+  PlaceMotsFixes();
+  Numerote();
+  CompleteMots();
+  termine_ = true;
+}
+
+const Mot* Compilateur::MotPourNo(std::uint32_t no) const {
+  auto it = parNo_.find(no);
+  return it == parNo_.end() ? nullptr : &mots_[it->second];
+}
+
+std::vector<const Mot*> Compilateur::MotsPour(const std::string& lemme, std::uint16_t categorie) const {
+  std::vector<const Mot*> r;
+  if (auto it = parLemme_.find(lemme); it != parLemme_.end())
+    for (auto i : it->second)
+      if (mots_[i].categorie == categorie) r.push_back(&mots_[i]);
+  return r;
+}
+
+std::vector<std::pair<std::string, std::vector<std::pair<std::size_t, std::size_t>>>> Compilateur::FormesTriees()
+    const {
+  std::map<std::u16string, std::vector<std::pair<std::size_t, std::size_t>>> parGraphie;
+  for (std::size_t i = 0; i < mots_.size(); ++i)
+    for (std::size_t j = 0; j < mots_[i].formes.size(); ++j)
+      parGraphie[VersU16(mots_[i].formes[j].graphie)].emplace_back(i, j);
+  std::vector<std::pair<std::string, std::vector<std::pair<std::size_t, std::size_t>>>> r;
+  r.reserve(parGraphie.size());
+  for (auto& [g, e] : parGraphie) {
+    std::sort(e.begin(), e.end(), [&](const auto& a, const auto& b) { return mots_[a.first].no < mots_[b.first].no; });
+    r.emplace_back(VersU8(g), std::move(e));
+  }
+  return r;
+}
+
+}  // namespace lexique

@@ -1,0 +1,44 @@
+// The lexicon compiler, run by the build:
+//   compile_lexique LEXIQUE HOMOPHONES ETIQUETTES CHOISIS FIXES DOSSIER_DONNEES
+// LEXIQUE and HOMOPHONES come from extrait_lexique.py; ETIQUETTES, CHOISIS and
+// FIXES are the committed tables of outils/lexique/. Writes the dictionaries
+// folder's files and DOSSIER_DONNEES/Lexique/ (entries, fixed words, report).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "kdt/exceptions.h"
+#include "outils/lexique/lexique.h"
+#include "outils/lexique/sorties.h"
+
+int main(int argc, char** argv) {
+  if (argc != 7) {
+    std::fprintf(stderr, "usage: compile_lexique LEXIQUE HOMOPHONES ETIQUETTES CHOISIS FIXES DOSSIER_DONNEES\n");
+    return 2;
+  }
+  namespace fs = std::filesystem;
+  try {
+    fs::path base = argv[6];
+    fs::path dicos = base / "Dicos", sortie = base / "Lexique";
+    for (const auto& d : {base / "Communes", dicos, base / "VerbFR", base / "Guides", base / "Traductions", sortie})
+      fs::create_directories(d);
+    lexique::Compilateur c(lexique::Correspondance::Charge(argv[3]), lexique::ChargeMotsChoisis(argv[4]),
+                           lexique::ChargeMotsFixes(argv[5]));
+    c.AjouteFichier(argv[1]);
+    c.Termine();
+    lexique::EcritEntrees(c, (sortie / "entrees.tsv").string());
+    lexique::EcritMotsFixes(c, (sortie / "mots_fixes.tsv").string());
+    lexique::EcritTableMotsFixesCpp(c, sortie.string());
+    lexique::EcritHomophones(c, argv[2], (sortie / "homophones.tsv").string());
+    lexique::EcritTrigrammes(c, (sortie / "trigrammes.tsv").string());
+    lexique::EcritReaccentuation(c, (sortie / "reaccentuation.tsv").string());
+    lexique::EcritModeles(c, dicos.string());
+    std::string rapport = lexique::Rapport(c);
+    std::ofstream(sortie / "rapport.txt") << rapport;
+    std::fputs(rapport.c_str(), stdout);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "compile_lexique : %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

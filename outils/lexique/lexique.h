@@ -1,0 +1,187 @@
+// The lexicon compiler: turns the dumped lexicon (form, lemma, tags) and our
+// two committed tables into numbered words and forms, and writes the data
+// files of the module from them.
+//
+// Use: a Correspondance (tag table) and a Selection (hand-chosen words, fixed
+// words) are loaded, every lexicon entry is given to Compilateur::AjouteEntree,
+// then Compilateur::Termine places the fixed words, numbers the words and
+// checks the capacities. The results are plain values owned by the compiler.
+// Single-threaded. Errors (bad table line, overflow) raise ErreurLexique.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lexique {
+
+class ErreurLexique : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::uint32_t kNoMotMax = 197919;
+inline constexpr std::uint16_t kTraitContraction = 1440;
+inline constexpr std::uint16_t kAttributPersonne = 442;
+
+// Word flag bits and form flag bits that the compiler sets.
+inline constexpr std::uint32_t kFormeTraditionnelle = 0x1;
+inline constexpr std::uint32_t kFormeRectifiee = 0x2;
+inline constexpr std::uint32_t kFormeCanonique = 0x4;
+inline constexpr std::uint32_t kMotLocution = 1u << 10;
+
+// One inflection of a form: number (0, 17-20, 21-74) and spelling systems.
+struct Flexion {
+  std::uint8_t no = 0;
+  std::uint8_t regions = 3;
+  bool operator<(const Flexion& a) const { return no < a.no; }
+  bool operator==(const Flexion& a) const = default;
+};
+
+// What the tag table makes of one lexicon entry: one reading per category.
+struct Lecture {
+  std::uint16_t categorie = 0;
+  std::string source;                     // the part-of-speech atoms that gave it (":R+:D")
+  std::vector<std::uint8_t> flexions;
+  std::set<std::uint16_t> traits;         // attributes without value
+  std::map<std::uint16_t, int> valeurs;   // attributes with an integer value (442)
+  std::set<std::uint16_t> descripteurs;   // semantic classes
+  std::uint32_t drapeauxMot = 0;
+};
+struct AnalyseEntree {
+  std::vector<Lecture> lectures;
+  std::uint8_t orthographe = 3;            // 1 traditional, 2 rectified, 3 both
+  std::vector<std::string> inconnues;      // atoms the table does not know
+  std::string rejet;                       // why no reading, when lectures is empty
+};
+
+// The tag table (outils/lexique/correspondance_etiquettes.tsv).
+class Correspondance {
+ public:
+  static Correspondance Charge(const std::string& chemin);
+  // Parses one table from text (the file's format); `nom` names it in errors.
+  static Correspondance Lis(const std::string& texte, const std::string& nom);
+  AnalyseEntree Analyse(const std::string& etiquettes) const;
+  std::size_t NbLignes() const { return nbLignes_; }
+
+ private:
+  struct Regle {
+    std::vector<std::string> atomes;
+    std::string champ;
+    std::vector<int> valeurs;
+  };
+  const Regle* Trouve(const std::string& champ, const std::string& atome) const;
+  std::vector<Regle> regles_;
+  std::size_t nbLignes_ = 0;
+};
+
+// Where a word comes from.
+enum class Origine : std::uint8_t { Lexique, Derive, Ajoute };
+
+struct Forme {
+  std::string graphie;  // UTF-8
+  std::vector<Flexion> flexions;
+  std::uint32_t info = 0;
+};
+
+struct Mot {
+  std::string lemme;  // UTF-8
+  std::uint16_t categorie = 0;
+  std::uint32_t no = 0;
+  std::uint32_t info = 0;
+  std::uint8_t genreNombre = 0;
+  std::set<std::uint16_t> traits;
+  std::map<std::uint16_t, int> valeurs;
+  std::set<std::uint16_t> descripteurs;
+  std::vector<Forme> formes;  // by spelling
+  Origine origine = Origine::Lexique;
+  std::uint32_t noEpingle = 0;  // pinned number, 0 for none
+};
+
+// A row of the hand-chosen words (outils/lexique/mots_choisis.tsv).
+struct MotChoisi {
+  std::string lemme;
+  std::string etiquette;  // the lexicon's part-of-speech atom, or "+" for a word of ours
+  std::uint16_t categorie = 0;
+  std::uint32_t noMot = 0;
+  std::set<std::uint16_t> traits;
+  std::map<std::uint16_t, int> valeurs;
+  std::vector<std::string> formes;  // for "+": its spellings (the lemma when empty)
+};
+
+struct MotFixe {
+  int no = 0;
+  std::string enumerateur, texte;
+  std::uint16_t categorie = 0;
+  std::uint32_t noEpingle = 0;
+  // Filled by the compiler.
+  std::uint32_t noMot = 0;
+  Origine origine = Origine::Lexique;
+  std::string note;  // how it was placed, when not straight from the lexicon
+};
+
+std::vector<MotChoisi> ChargeMotsChoisis(const std::string& chemin);
+std::vector<MotFixe> ChargeMotsFixes(const std::string& chemin);
+
+// Counts for the compiler's report.
+struct Bilan {
+  std::size_t entrees = 0, entreesRetenues = 0;
+  std::map<std::string, std::size_t> rejets;         // reason -> entries
+  std::map<std::string, std::size_t> atomesInconnus;  // atom -> entries
+  std::size_t flexionsDedoublees = 0;                 // entries split for more than nine inflections
+  std::size_t motsDerives = 0, motsAjoutes = 0;
+  std::size_t formes = 0, lemmes = 0;
+};
+
+class Compilateur {
+ public:
+  Compilateur(Correspondance correspondance, std::vector<MotChoisi> choisis, std::vector<MotFixe> fixes);
+
+  void AjouteEntree(const std::string& forme, const std::string& lemme, const std::string& etiquettes);
+  // Reads a dumped lexicon file ('#' lines are headers).
+  void AjouteFichier(const std::string& chemin);
+  // Adds the words of ours, places the fixed words, numbers every word.
+  void Termine();
+
+  const std::vector<Mot>& Mots() const { return mots_; }
+  const std::vector<MotFixe>& MotsFixes() const { return fixes_; }
+  const Bilan& DonneBilan() const { return bilan_; }
+  // The word of a number (after Termine), or null.
+  const Mot* MotPourNo(std::uint32_t no) const;
+  // Every word of a lemma and category (after Termine).
+  std::vector<const Mot*> MotsPour(const std::string& lemme, std::uint16_t categorie) const;
+  // Spellings in ascending UTF-16 order with their homograph entries: (word index, form index).
+  std::vector<std::pair<std::string, std::vector<std::pair<std::size_t, std::size_t>>>> FormesTriees() const;
+
+ private:
+  Mot& DonneMot(const std::string& lemme, std::uint16_t categorie);
+  void AjouteForme(Mot& mot, const std::string& graphie, const std::vector<std::uint8_t>& flexions,
+                   std::uint8_t regions);
+  void AppliqueChoisis();
+  void PlaceMotsFixes();
+  void Numerote();
+  void CompleteMots();
+
+  Correspondance correspondance_;
+  std::vector<MotChoisi> choisis_;
+  std::vector<MotFixe> fixes_;
+  std::vector<Mot> mots_;
+  std::map<std::pair<std::string, std::uint16_t>, std::size_t> index_;
+  std::map<std::string, std::vector<std::size_t>> parLemme_;
+  std::map<std::uint32_t, std::size_t> parNo_;
+  // Category overrides of the chosen words: (lemma, atom) -> row.
+  std::map<std::pair<std::string, std::string>, std::size_t> surcharges_;
+  Bilan bilan_;
+  bool termine_ = false;
+};
+
+// UTF-8 helpers shared by the writers.
+std::u16string VersU16(const std::string& s);
+std::string VersU8(const std::u16string& s);
+std::u16string Minuscules(std::u16string s);
+std::u16string SansAccents(std::u16string s);
+
+}  // namespace lexique

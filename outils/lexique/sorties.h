@@ -1,0 +1,35 @@
+// Writers of the lexicon compiler's outputs, from a finished Compilateur.
+//
+// Each function writes one file (or two for the fixed-word table) and raises
+// ErreurLexique when it cannot. Probabilities are base-10 logarithms, the
+// base of the language models.
+#pragma once
+
+#include <string>
+
+#include "outils/lexique/lexique.h"
+
+namespace lexique {
+
+// Every entry, one line a (spelling, word): spelling, word number, lemma,
+// category, inflections "no:regions,…", form flags, word flags, gender-number
+// byte, attributes "code[=value],…", descriptors "class,…".
+void EcritEntrees(const Compilateur& c, const std::string& chemin);
+// The fixed words: number, enumerator, text, category, word number, origin, note.
+void EcritMotsFixes(const Compilateur& c, const std::string& chemin);
+// The C++ of TableMotsFixes: DOSSIER/table_mots_fixes.h and .cpp.
+void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier);
+// Word and category unigram models in the framework's format, into the
+// dictionaries folder.
+void EcritModeles(const Compilateur& c, const std::string& dossierDicos);
+// Homophone groups of the lexicon's phonetic data: group, spelling, word numbers.
+void EcritHomophones(const Compilateur& c, const std::string& homophonesLexique, const std::string& chemin);
+// Letter pairs and the letters that follow them in the spellings: pair, letters.
+void EcritTrigrammes(const Compilateur& c, const std::string& chemin);
+// Log-probability of a lower-cased spelling given its category and inflection:
+// key "spelling|category_inflection", value.
+void EcritReaccentuation(const Compilateur& c, const std::string& chemin);
+// What the compiler kept, dropped and could not express, as text.
+std::string Rapport(const Compilateur& c);
+
+}  // namespace lexique

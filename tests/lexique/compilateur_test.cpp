@@ -1,0 +1,130 @@
+// The compiler on a small lexicon: chosen words, fixed words, numbering.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "outils/lexique/lexique.h"
+
+namespace {
+
+std::string DossierTables() {
+  return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "outils" / "lexique").string();
+}
+
+class PetitLexique : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier_ = std::filesystem::temp_directory_path() /
+               ("lexique_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dossier_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dossier_); }
+
+  std::string Ecris(const std::string& nom, const std::string& texte) {
+    std::string chemin = (dossier_ / nom).string();
+    std::ofstream(chemin, std::ios::binary) << texte;
+    return chemin;
+  }
+
+  lexique::Compilateur Compile(const std::string& choisis, const std::string& fixes) {
+    lexique::Compilateur c(lexique::Correspondance::Charge(DossierTables() + "/correspondance_etiquettes.tsv"),
+                           lexique::ChargeMotsChoisis(Ecris("choisis.tsv", choisis)),
+                           lexique::ChargeMotsFixes(Ecris("fixes.tsv", fixes)));
+    for (const auto& [f, l, e] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"mange", "manger", ":V1_it_x__a:Ip:Sp:1s:3s/*"},
+             {"mange", "manger", ":V1_it_x__a:E:2s/*"},
+             {"manger", "manger", ":V1_it_x__a:Y/*"},
+             {"au", "au", ":G:R:D:m:s/*"},
+             {"à", "à", ":G:R:Rv/*"},
+             {"belle", "beau", ":N:A:f:s/*"},
+             {"beau", "beau", ":N:A:m:s/*"},
+             {"paraitre", "paraitre", ":V3ei_____a:Y/R"},
+             {"parce", "parce", ":G:ÉC/*"},
+         })
+      c.AjouteEntree(f, l, e);
+    c.Termine();
+    return c;
+  }
+
+  std::filesystem::path dossier_;
+};
+
+const std::string kChoisis =
+    "#lemme\tetiquette\tcategorie\tno_mot\tattributs\tformes\traison\n"
+    "à\t:R\t5\t91365\t\t\tpréposition à\n"
+    "au\t:R+:D\t53\t\t1440\t\tcontraction\n"
+    "zzsegment\t+\t727\t107945\t\t\tmot de substitution\n";
+const std::string kFixes =
+    "#no\tenumerateur\ttexte\tcategorie\tno_mot\n"
+    "1\tMotFixeManger\tmanger\t151\t\n"
+    "2\tMotFixeAPrep\tà\t5\t\n"
+    "3\tMotFixeAu\tau\t5\t\n"
+    "4\tMotFixeZzsegment\tzzsegment\t727\t\n"
+    "5\tMotFixeAPeine\tà peine\t35\t\n";
+
+TEST_F(PetitLexique, MotsChoisisEtFixes) {
+  auto c = Compile(kChoisis, kFixes);
+  const auto& fixes = c.MotsFixes();
+  ASSERT_EQ(fixes.size(), 5u);
+  // «à» keeps its pinned number; «au» is a determiner with the contraction trait.
+  EXPECT_EQ(fixes[1].noMot, 91365u);
+  auto au = c.MotsPour("au", 53);
+  ASSERT_EQ(au.size(), 1u);
+  EXPECT_TRUE(au[0]->traits.count(lexique::kTraitContraction));
+  // The fixed «au» of category 5 is derived from it; «à peine» is added.
+  EXPECT_EQ(fixes[2].origine, lexique::Origine::Derive);
+  EXPECT_EQ(c.MotPourNo(fixes[2].noMot)->categorie, 5);
+  EXPECT_EQ(fixes[3].noMot, 107945u);
+  EXPECT_EQ(fixes[4].origine, lexique::Origine::Ajoute);
+  const lexique::Mot* peine = c.MotPourNo(fixes[4].noMot);
+  ASSERT_NE(peine, nullptr);
+  EXPECT_TRUE(peine->info & lexique::kMotLocution);
+  EXPECT_EQ(c.DonneBilan().rejets.size(), 1u);
+}
+
+TEST_F(PetitLexique, FormesEtNumerotation) {
+  auto c = Compile(kChoisis, kFixes);
+  auto manger = c.MotsPour("manger", 151);
+  ASSERT_EQ(manger.size(), 1u);
+  // «mange» of two entries is one form with its five inflections.
+  ASSERT_EQ(manger[0]->formes.size(), 2u);
+  const auto& mange = manger[0]->formes[0];
+  EXPECT_EQ(mange.graphie, "mange");
+  std::vector<int> nos;
+  for (const auto& f : mange.flexions) nos.push_back(f.no);
+  EXPECT_EQ(nos, (std::vector<int>{21, 23, 45, 47, 69}));
+  EXPECT_TRUE(manger[0]->formes[1].info & lexique::kFormeCanonique);
+  // A rectified-only spelling has only the rectified bit.
+  auto paraitre = c.MotsPour("paraitre", 151);
+  ASSERT_EQ(paraitre.size(), 1u);
+  EXPECT_EQ(paraitre[0]->formes[0].info & 3u, lexique::kFormeRectifiee);
+  EXPECT_EQ(paraitre[0]->formes[0].flexions[0].regions, 2);
+  // Unpinned words take the free numbers from 1 in lemma order; «belle»
+  // and «beau» are a noun and an adjective of lemma «beau».
+  std::set<std::uint32_t> nums;
+  for (const auto& m : c.Mots()) {
+    EXPECT_TRUE(nums.insert(m.no).second) << m.lemme;
+    EXPECT_GE(m.no, 1u);
+    EXPECT_LE(m.no, lexique::kNoMotMax);
+  }
+  auto beauN = c.MotsPour("beau", 45), beauA = c.MotsPour("beau", 51);
+  ASSERT_EQ(beauN.size(), 1u);
+  ASSERT_EQ(beauA.size(), 1u);
+  EXPECT_LT(beauN[0]->no, beauA[0]->no);
+  // The same input gives the same numbers.
+  auto d = Compile(kChoisis, kFixes);
+  for (std::size_t i = 0; i < c.Mots().size(); ++i) EXPECT_EQ(c.Mots()[i].no, d.Mots()[i].no);
+}
+
+TEST_F(PetitLexique, EpinglesEnConflitRefusees) {
+  const std::string choisis = kChoisis + "manger\t:V\t151\t91365\t\t\tmême numéro que «à»\n";
+  EXPECT_THROW(Compile(choisis, kFixes), lexique::ErreurLexique);
+  const std::string horsBornes = kChoisis + "manger\t:V\t151\t197920\t\t\tnuméro de locution\n";
+  EXPECT_THROW(Compile(horsBornes, kFixes), lexique::ErreurLexique);
+  EXPECT_THROW(Compile(kChoisis, "1\tMotFixeA\tà\t5\t\n3\tMotFixeB\tau\t5\t\n"), lexique::ErreurLexique);
+}
+
+}  // namespace
