@@ -102,19 +102,22 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
        "// written in the dictionary, the category of the wanted reading and its word\n"
        "// number in the main dictionary. Constant; read from any thread.\n"
        "#pragma once\n\n#include <cstdint>\n\n#include \"mots/mots_fixes.h\"\n\n"
+       "using NoMotFixe = std::uint16_t;\n\n"
        "struct EntreeMotFixe {\n  const char16_t* texte;\n  std::uint16_t categorie;\n  std::int32_t noMot;\n};\n\n"
-       "enum NoMotFixe : std::uint16_t {\n  MotFixeAucun = 0,\n";
+       "extern const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1];\n\n"
+       "// The main-dictionary word number of fixed word n (1 to 1870; 0 otherwise).\n"
+       "std::int32_t DonneNoMotPourMotFixe(NoMotFixe n);\n\n"
+       "enum : NoMotFixe {\n";
   for (const auto& m : c.MotsFixes()) h << "  " << m.enumerateur << " = " << m.no << ",\n";
-  h << "};\n\nextern const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1];\n\n"
-       "// The word number of fixed word n (1 to 1870).\n"
-       "inline std::int32_t DonneNoMotPourMotFixe(int n) { return TableMotsFixes[n].noMot; }\n";
+  h << "};\n";
   Ferme(h, cheminH);
   auto cpp = Ouvre(cheminCpp);
   cpp << avertissement << "#include \"mots/table_mots_fixes.h\"\n\n"
       << "const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {\n    {nullptr, 0, 0},\n";
   for (const auto& m : c.MotsFixes())
     cpp << "    {" << LitteralU16(m.texte) << ", " << m.categorie << ", " << m.noMot << "},  // " << m.no << "\n";
-  cpp << "};\n";
+  cpp << "};\n\nstd::int32_t DonneNoMotPourMotFixe(NoMotFixe n) {\n"
+         "  return n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;\n}\n";
   Ferme(cpp, cheminCpp);
   if (c.MotsFixes().size() != 1870)
     throw ErreurLexique("la table des mots fixes a " + std::to_string(c.MotsFixes().size()) + " lignes au lieu de 1870");

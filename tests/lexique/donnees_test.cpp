@@ -1,0 +1,136 @@
+// The data compiled from the whole lexicon by the build.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commun/chemins_test.h"
+#include "kdt/chaine.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Sortie() { return fs::path(kDonneesConstruites) / "Lexique"; }
+
+std::vector<std::string> Colonnes(const std::string& ligne) {
+  std::vector<std::string> r;
+  std::stringstream in(ligne);
+  std::string c;
+  while (std::getline(in, c, '\t')) r.push_back(c);
+  if (!ligne.empty() && ligne.back() == '\t') r.push_back("");
+  return r;
+}
+
+struct Entree {
+  std::string forme, lemme, flexions, attributs;
+  unsigned noMot = 0, categorie = 0;
+};
+
+// entrees.tsv, read once.
+const std::vector<Entree>& Entrees() {
+  static const std::vector<Entree> entrees = [] {
+    std::vector<Entree> r;
+    std::ifstream in(Sortie() / "entrees.tsv");
+    std::string ligne;
+    while (std::getline(in, ligne)) {
+      if (ligne.empty() || ligne[0] == '#') continue;
+      auto c = Colonnes(ligne);
+      if (c.size() < 9) continue;
+      r.push_back({c[0], c[2], c[4], c[8], static_cast<unsigned>(std::stoul(c[1])),
+                   static_cast<unsigned>(std::stoul(c[3]))});
+    }
+    return r;
+  }();
+  return entrees;
+}
+
+std::string Contenu(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(DonneesLexique, AvoirEtMangeaient) {
+  ASSERT_FALSE(Entrees().empty());
+  std::map<std::string, std::string> avoir;
+  bool mangeaient = false;
+  for (const auto& e : Entrees()) {
+    if (e.noMot == 92227) {
+      EXPECT_EQ(e.lemme, "avoir");
+      EXPECT_EQ(e.categorie, 151u);
+      avoir[e.forme] = e.flexions;
+    }
+    if (e.forme == "mangeaient" && e.lemme == "manger") {
+      EXPECT_EQ(e.categorie, 151u);
+      EXPECT_EQ(e.flexions, "32:3");  // imperfect, third plural, both spellings
+      mangeaient = true;
+    }
+  }
+  EXPECT_TRUE(mangeaient);
+  EXPECT_EQ(avoir["avoir"], "63:3");
+  EXPECT_EQ(avoir["ai"], "21:3");
+  EXPECT_EQ(avoir["ont"], "26:3");
+  EXPECT_EQ(avoir["eu"], "65:3");
+  EXPECT_GT(avoir.size(), 40u);
+}
+
+TEST(DonneesLexique, ChaqueMotFixeAUneLectureDeSaCategorie) {
+  std::set<std::tuple<unsigned, unsigned, std::u16string>> lectures;
+  for (const auto& e : Entrees()) lectures.insert({e.noMot, e.categorie, kdt::Utf8VersUtf16(e.lemme)});
+  int manquants = 0;
+  for (int n = 1; n <= kNbMotsFixes; ++n) {
+    const EntreeMotFixe& f = TableMotsFixes[n];
+    if (!lectures.count({static_cast<unsigned>(f.noMot), f.categorie, f.texte})) {
+      ADD_FAILURE() << "mot fixe " << n << " (" << kdt::Utf16VersUtf8(f.texte) << ", " << f.categorie << ", "
+                    << f.noMot << ") sans lecture";
+      if (++manquants > 10) break;
+    }
+  }
+  EXPECT_EQ(DonneNoMotPourMotFixe(MotFixeAvoir), 92227);
+  EXPECT_EQ(DonneNoMotPourMotFixe(MotFixeEtreV), 95297);
+  EXPECT_EQ(DonneNoMotPourMotFixe(MotFixeAPrep), 91365);
+  EXPECT_EQ(DonneNoMotPourMotFixe(0), 0);
+}
+
+TEST(DonneesLexique, TableCommiseEgaleALaTableProduite) {
+  const fs::path source = fs::path(__FILE__).parent_path().parent_path().parent_path() / "mots";
+  for (const char* nom : {"table_mots_fixes.h", "table_mots_fixes.cpp"})
+    EXPECT_EQ(Contenu(source / nom), Contenu(Sortie() / nom))
+        << nom << " diffère de la table produite par compile_lexique : recopier " << (Sortie() / nom).string();
+}
+
+TEST(DonneesLexique, ComptesDuLexique) {
+  // Every spelling and lemma of the lexicon is kept, except those of the
+  // entries the report lists as dropped (elements of locutions).
+  std::set<std::string> formesLexique, lemmesLexique, formes, lemmes;
+  std::ifstream in(fs::path(kDonneesConstruites).parent_path() / "lexique" / "lexique.tsv");
+  std::string ligne;
+  while (std::getline(in, ligne)) {
+    if (ligne.empty() || ligne[0] == '#') continue;
+    auto c = Colonnes(ligne);
+    formesLexique.insert(c.at(0));
+    lemmesLexique.insert(c.at(1));
+  }
+  for (const auto& e : Entrees()) {
+    formes.insert(e.forme);
+    lemmes.insert(e.lemme);
+  }
+  std::size_t formesPerdues = 0, lemmesPerdus = 0;
+  for (const auto& f : formesLexique) formesPerdues += !formes.count(f);
+  for (const auto& l : lemmesLexique) lemmesPerdus += !lemmes.count(l);
+  EXPECT_GT(formesLexique.size(), 400000u);
+  EXPECT_LT(formesPerdues, 200u);
+  EXPECT_LT(lemmesPerdus, 200u);
+  const std::string rapport = Contenu(Sortie() / "rapport.txt");
+  EXPECT_NE(rapport.find("écartées"), std::string::npos);
+}
+
+}  // namespace
