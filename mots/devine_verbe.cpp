@@ -1,0 +1,237 @@
+#include "mots/devine_verbe.h"
+
+#include <algorithm>
+
+#include "mots/morphologie.h"
+
+namespace {
+
+using kdt::ChaineN;
+namespace uc = kdt::UniCaractere;
+namespace dv = donnees_devine_verbe;
+
+// Conjugation-model codes (fixed-word numbers of the models' verbs).
+constexpr std::uint16_t kModeleAimer = 652;
+constexpr std::uint16_t kModeleCourir = 660;
+constexpr std::uint16_t kModeleFinir = 668;
+constexpr std::uint16_t kModeleRendre = 688;
+constexpr std::uint16_t kModeleGlacer = 671;
+constexpr std::uint16_t kModeleManger = 676;
+constexpr std::uint16_t kModeleSevrer = 690;
+constexpr std::uint16_t kModeleLeguer = 675;
+constexpr std::uint16_t kModeleDisequer = 664;
+constexpr std::uint16_t kModeleLecher = 674;
+constexpr std::uint16_t kModeleAppuyer = 658;
+constexpr std::uint16_t kModeleDeployer = 683;
+constexpr std::uint16_t kModeleAppeler = 657;
+constexpr std::uint16_t kModeleChanceler = 659;
+constexpr std::uint16_t kModeleEtiqueter = 667;
+constexpr std::uint16_t kModeleInterpeller = 672;
+constexpr std::uint16_t kModeleJeter = 673;
+
+char16_t DerniereLettre(const ChaineN& texte) { return texte.EstVide() ? u'\0' : texte[texte.Longueur() - 1]; }
+
+// The text ends with `voyelle` followed by exactly one consonant.
+bool TermineParVoyelleConsonne(const ChaineN& texte, char16_t voyelle) {
+  const std::size_t n = texte.Longueur();
+  return n >= 2 && texte[n - 2] == voyelle && EstLettreConsonne(texte[n - 1]);
+}
+
+template <std::size_t N>
+bool Contient(const std::array<ChaineN, N>& liste, const ChaineN& mot) {
+  return std::find(liste.begin(), liste.end(), mot) != liste.end();
+}
+
+const dv::DeuxLettresModele* TrouveDeuxLettres(const ChaineN& lettres) {
+  for (const auto& ligne : dv::TableDeuxLettres)
+    if (ligne.lettres == lettres) return &ligne;
+  return nullptr;
+}
+
+// Model of the -er verb whose infinitive is `radical` + "er". Beside the
+// stem endings that ModeleConjugaisonEr reads (e or é and a consonant), the
+// endings of the models that keep their stem letters: -evrer, -éguer,
+// -équer, -écher, -uyer, -oyer, -cer and -ger.
+std::uint16_t ModeleRadicalInfinitif(const ChaineN& radical) {
+  struct Fin {
+    const char16_t* fin;
+    std::uint16_t modele;
+  };
+  static constexpr Fin kFins[] = {{u"evr", kModeleSevrer}, {u"égu", kModeleLeguer},  {u"équ", kModeleDisequer},
+                                  {u"éch", kModeleLecher}, {u"uy", kModeleAppuyer}, {u"oy", kModeleDeployer}};
+  for (const Fin& f : kFins)
+    if (radical.TerminePar(f.fin)) return f.modele;
+  if (TermineParVoyelleConsonne(radical, u'e') || TermineParVoyelleConsonne(radical, u'é'))
+    return ModeleConjugaisonEr(radical, u"er");
+  switch (DerniereLettre(radical)) {
+    case u'c': return kModeleGlacer;
+    case u'g': return kModeleManger;
+    default: return kModeleAimer;
+  }
+}
+
+void Remplace(FlexionDevinee& r, std::int64_t coupe, const ChaineN& remplacement) {
+  r.alteree = 1;
+  r.coupe = coupe;
+  r.remplacement = remplacement;
+}
+
+// Stem of a form whose last stem vowel is stressed (mute-e endings, future
+// and conditional): undoes the alternation (jett → jet, lèv → lév, appui →
+// appuy…) and takes the model of the infinitive stem so found.
+void DefaisAlternanceAccentuee(const ChaineN& radical, FlexionDevinee& r) {
+  struct Alternance {
+    const char16_t* fin;
+    std::int64_t coupe;
+    const char16_t* remplacement;
+    bool doubleConsonne;  // written so in the traditional spelling only
+  };
+  static constexpr Alternance kAlternances[] = {
+      {u"ett", 3, u"et", true},   {u"èvr", 3, u"evr", false}, {u"ègu", 3, u"égu", false}, {u"èqu", 3, u"équ", false},
+      {u"èch", 3, u"éch", false}, {u"ell", 3, u"el", true},   {u"ui", 1, u"y", false},    {u"oi", 1, u"y", false},
+  };
+  const std::size_t n = radical.Longueur();
+  const Alternance* trouvee = nullptr;
+  for (const Alternance& a : kAlternances)
+    if (radical.TerminePar(a.fin)) {
+      trouvee = &a;
+      break;
+    }
+  if (trouvee) {
+    Remplace(r, trouvee->coupe, trouvee->remplacement);
+    if (trouvee->doubleConsonne) r.rectifiee = 0;
+  } else if (n >= 2 && radical[n - 2] == u'è' && EstLettreConsonne(radical[n - 1])) {
+    // è before l or t comes from -eler / -eter; before another consonant
+    // from the é of a model of the two-letter table.
+    const char16_t consonne = radical[n - 1];
+    ChaineN remplacement;
+    remplacement.AjouteFin(consonne == u'l' || consonne == u't' ? u'e' : u'é').AjouteFin(consonne);
+    if (consonne == u'l' || consonne == u't' || TrouveDeuxLettres(remplacement)) Remplace(r, 2, remplacement);
+  }
+  ChaineN radicalInfinitif = radical;
+  if (r.alteree) radicalInfinitif.EnleveFin(static_cast<std::size_t>(r.coupe)).AjouteFin(r.remplacement);
+  r.modele = ModeleRadicalInfinitif(radicalInfinitif);
+}
+
+// Stem before an ending that begins with a vowel other than e: returns false
+// when the stem cannot be so written, else sets the model.
+bool AnalyseRadicalDevantVoyelle(const ChaineN& radical, const TerminaisonVerbale& t, FlexionDevinee& r) {
+  // aimions is aim + ions, not aimi + ons (and aimiez aim + iez).
+  if ((t.terminaison == ChaineN(u"ons") || t.terminaison == ChaineN(u"ez")) && DerniereLettre(radical) == u'i' &&
+      t.mode != kModeInfinitif)
+    return false;
+  ChaineN radicalInfinitif = radical;
+  if (t.sorte == kSorteApresVoyelle) {
+    // ç and ge are written only before a or o.
+    if (radical.TerminePar(u"ç") || radical.TerminePar(u"ge")) return false;
+  } else if (radical.TerminePar(u"ge")) {
+    Remplace(r, 1, u"");
+    radicalInfinitif.EnleveFin(1);
+  } else if (radical.TerminePar(u"ç")) {
+    Remplace(r, 1, u"c");
+    radicalInfinitif.EnleveFin(1).AjouteFin(u'c');
+  } else if (radical.TerminePar(u"c") || radical.TerminePar(u"g")) {
+    return false;
+  }
+  r.modele = ModeleRadicalInfinitif(radicalInfinitif);
+  return true;
+}
+
+// Fills the model and flags of a group-1 reading; false drops it.
+bool AnalysePremierGroupe(const ChaineN& radical, const TerminaisonVerbale& t, FlexionDevinee& r) {
+  switch (t.sorte) {
+    case kSorteSansAlternance:
+      r.modele = kModeleAimer;
+      return true;
+    case kSorteEMuet:
+    case kSorteFuturConditionnel:
+      DefaisAlternanceAccentuee(radical, r);
+      return true;
+    case kSorteInverseePresent:
+      r.traditionnelle = 0;
+      [[fallthrough]];
+    case kSorteInfinitif:
+      r.modele = ModeleRadicalInfinitif(radical);
+      return true;
+    case kSorteInverseeImparfaitGrave:
+      r.traditionnelle = 0;
+      return AnalyseRadicalDevantVoyelle(radical, t, r);
+    case kSorteInverseeImparfaitAigu:
+      if (r.traditionnelle) r.rectifiee = 0;
+      return AnalyseRadicalDevantVoyelle(radical, t, r);
+    case kSorteAOuO:
+    case kSorteApresVoyelle:
+      return AnalyseRadicalDevantVoyelle(radical, t, r);
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+const std::array<ChaineN, 6> TerminaisonsInfinitif = {ChaineN(), ChaineN(u"er"), ChaineN(u"ir"),
+                                                      ChaineN(u"ir"), ChaineN(u"re"), ChaineN()};
+
+ChaineN DonneInfinitif(const ChaineN& forme, const FlexionDevinee& flexion) {
+  ChaineN infinitif = forme;
+  infinitif.EnleveFin(flexion.terminaison.enleves);
+  infinitif.EnleveFin(static_cast<std::size_t>(std::max<std::int64_t>(flexion.coupe, 0)));
+  infinitif.AjouteFin(flexion.remplacement);
+  const auto groupe = flexion.terminaison.groupe;
+  if (groupe >= 0 && static_cast<std::size_t>(groupe) < TerminaisonsInfinitif.size())
+    infinitif.AjouteFin(TerminaisonsInfinitif[static_cast<std::size_t>(groupe)]);
+  return infinitif;
+}
+
+std::uint16_t ModeleConjugaisonEr(const ChaineN& radical, const ChaineN& terminaison) {
+  const ChaineN candidat = radical + terminaison;
+  if (Contient(dv::VerbesCommeAppeler, candidat)) return kModeleAppeler;
+  if (Contient(dv::VerbesDoublantL, candidat)) return kModeleChanceler;
+  if (Contient(dv::VerbesDoublantT, candidat)) return kModeleEtiqueter;
+  if (Contient(dv::VerbesInterpeler, candidat)) return kModeleInterpeller;
+  if (Contient(dv::VerbesCommeJeter, candidat)) return kModeleJeter;
+  const std::size_t n = candidat.Longueur();
+  if (n >= 4)
+    if (const auto* ligne = TrouveDeuxLettres(candidat.SousChaine(n - 4, 2))) return ligne->modele;
+  return kModeleAimer;
+}
+
+bool TrouveInfinitifPremierGroupe(const ChaineN& mot, std::span<FlexionDevinee> resultats, std::int32_t& nb,
+                                  bool premiereSeulement, bool poidsPlein) {
+  nb = 0;
+  static constexpr std::u16string_view kFinalesVerbe = u"aeéèirstuz";
+  if (mot.Longueur() < 4 || kFinalesVerbe.find(uc::Minuscule(DerniereLettre(mot))) == std::u16string_view::npos)
+    return false;
+  ChaineN minuscule = mot;
+  minuscule.Minusculise();
+  for (const TerminaisonVerbale& t : TableTerminaisonsVerbales) {
+    if ((premiereSeulement && nb > 0) || static_cast<std::size_t>(nb) >= resultats.size()) break;
+    if (t.terminaison.Longueur() >= minuscule.Longueur() || !minuscule.TerminePar(t.terminaison)) continue;
+    if (poidsPlein && t.poids[0] != 128) continue;
+    FlexionDevinee r;
+    r.terminaison = t;
+    ChaineN radical = minuscule;
+    radical.EnleveFin(t.enleves);
+    bool garde = true;
+    switch (t.groupe) {
+      case kGroupeDre:
+        r.modele = kModeleRendre;
+        break;
+      case kGroupeFinir:
+        r.modele = kModeleFinir;
+        garde = !EstLettreVoyelle(DerniereLettre(radical)) || t.mode == kModeInfinitif;
+        break;
+      case kGroupeCourir:
+        r.modele = kModeleCourir;
+        garde = !(t.sorte == kSorteParticipeU && (radical.TerminePar(u"q") || radical.TerminePar(u"g")));
+        break;
+      case kGroupeEr:
+        garde = AnalysePremierGroupe(radical, t, r);
+        break;
+      default:
+        break;
+    }
+    if (garde) resultats[static_cast<std::size_t>(nb++)] = std::move(r);
+  }
+  return nb > 0;
+}
