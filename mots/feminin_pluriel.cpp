@@ -103,6 +103,9 @@ void AnalyseMasculin(const ChaineN& mot, std::size_t& m, int& classeFeminin, int
   if (classeFeminin == kClasseFemininE && Avant(mot, m, 1) == u'u' && EstLettreVoyelle(Avant(mot, m, 2))) {
     classeFeminin = kClasseFemininInvariable;
     if (classePluriel == kNonFixee) classePluriel = kClassePlurielX;
+  } else if (classeFeminin == kClasseFemininEau && classePluriel == kNonFixee) {
+    // beau, beaux: a masculine in -eau takes its plural in x.
+    classePluriel = kClassePlurielX;
   } else if (classePluriel == kNonFixee) {
     classePluriel = kClassePlurielS;
   }
@@ -187,7 +190,7 @@ void DonneFormeGenreNombre(const ChaineN& radical, ChaineN& forme, int code, int
           classePluriel == kClassePlurielInvariable)
         break;
       if (classePluriel == kClassePlurielX)
-        forme += classeFeminin == 5 ? u"s" : u"x";
+        forme += classeFeminin == kClasseFemininEau ? u"s" : u"x";
       else if (classePluriel != kClassePlurielSansFinale || classeFeminin != kClasseFemininInvariable)
         forme += u"s";
       break;

@@ -14,6 +14,7 @@
 
 // Feminine classes with a meaning of their own (the others are rows of
 // TableFeminins: masculine ending → feminine ending).
+inline constexpr int kClasseFemininEau = 5;           // beau, belle
 inline constexpr int kClasseFemininE = 20;            // feminine in e
 inline constexpr int kClasseFemininSansFeminin = 21;  // masculine only
 inline constexpr int kClasseFemininSansMasculin = 22;  // feminine only
@@ -25,7 +26,7 @@ inline constexpr int kClassePlurielAlAux = 0;          // stem + "l", plural ste
 inline constexpr int kClassePlurielX = 1;
 inline constexpr int kClassePlurielS = 2;
 inline constexpr int kClassePlurielSansFinale = 3;     // masculine plural as the singular
-inline constexpr int kClassePlurielSingulierSeul = 4;  // masculine plural as the singular
+inline constexpr int kClassePlurielSingulierSeul = 4;  // singular only
 inline constexpr int kClassePlurielSansSingulier = 5;  // no masculine singular
 inline constexpr int kClassePlurielInvariable = 6;
 inline constexpr int kNbClassesPluriel = 7;

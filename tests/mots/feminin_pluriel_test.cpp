@@ -89,7 +89,9 @@ TEST(FemininPluriel, AnalyseFormeCanonique) {
       {"acteurs", 3, 3, false, "act", 7, 2},
       {"heureux", 3, 3, false, "heureu", 4, 3},
       {"français", 3, 3, false, "français", 20, 3},
-      {"beau", 3, 3, false, "be", 5, 2},
+      {"beau", 3, 3, false, "be", 5, 1},
+      {"chapeau", 3, 3, false, "chape", 5, 1},
+      {"fou", 3, 3, false, "fo", 3, 2},
       {"génial", 3, 3, false, "génia", 20, 0},
       {"généraux", 3, 3, false, "généra", 20, 0},
       {"chapeaux", 3, 3, false, "chapeau", 23, 1},
@@ -146,6 +148,7 @@ TEST(FemininPluriel, AnalyseEtFormesConcordent) {
       {"acteurs", kFormeMasculinPluriel}, {"génial", kFormeMasculinSingulier}, {"généraux", kFormeMasculinPluriel},
       {"heureux", kFormeMasculinSingulier}, {"chapeaux", kFormeMasculinPluriel}, {"grande", kFormeFemininSingulier},
       {"français", kFormeMasculinSingulier}, {"petits", kFormeMasculinPluriel},  {"grosse", kFormeFemininSingulier},
+      {"beau", kFormeMasculinSingulier},     {"fou", kFormeMasculinSingulier},
   };
   for (const auto& c : cas) {
     kdt::ChaineN radical, forme;
@@ -154,11 +157,20 @@ TEST(FemininPluriel, AnalyseEtFormesConcordent) {
     DonneFormeGenreNombre(radical, forme, c.code, f, p, {});
     EXPECT_EQ(forme.PreteUTF8(), c.mot);
   }
-  kdt::ChaineN radical, forme;
-  int f = 0, p = 0;
-  AnalyseFormeCanonique(u"généraux", radical, 3, 3, f, p, false);
-  DonneFormeGenreNombre(radical, forme, kFormeMasculinSingulier, f, p, {});
-  EXPECT_EQ(forme.PreteUTF8(), "général");
+  // And the other forms of a word follow from one of them.
+  struct Autre {
+    const char *mot, *autre;
+    int code;
+  } autres[] = {{"généraux", "général", kFormeMasculinSingulier}, {"beau", "beaux", kFormeMasculinPluriel},
+                {"beau", "belles", kFormeFemininPluriel},          {"fou", "fous", kFormeMasculinPluriel},
+                {"génial", "géniaux", kFormeMasculinPluriel}};
+  for (const auto& c : autres) {
+    kdt::ChaineN radical, forme;
+    int f = 0, p = 0;
+    AnalyseFormeCanonique(kdt::ChaineN(c.mot), radical, 3, 3, f, p, false);
+    DonneFormeGenreNombre(radical, forme, c.code, f, p, {});
+    EXPECT_EQ(forme.PreteUTF8(), c.autre) << c.mot;
+  }
 }
 
 TEST(FemininPluriel, AnalyseFormeFeminine) {
