@@ -9,6 +9,8 @@
 #include "module/emplacement_fichiers_fr.h"
 #include "module/verbule_fr.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 
 namespace {
@@ -29,9 +31,9 @@ constexpr std::uint16_t kCategVerbe = 151;
 
 }  // namespace
 
-bool VerbuleFR::InitialiseContextePerso(ContextePerso& contexte, bool) {
+bool VerbuleFR::InitialiseContextePerso(ContextePerso& contexte, bool defaut) {
   contexte.InstalleRechercheDico(1, std::shared_ptr<rdico::InterfaceRechercheDico>(CreeRechercheDicoFrancais(contexte)));
-  return true;
+  return contexte.InstalleReglages(1, std::shared_ptr<ReglagesMonolingues>(CreeReglages(contexte)), defaut);
 }
 
 void VerbuleFR::ConvertisDicoPerso(const ContextePerso&, const kdt::UniChemin&, const kdt::UniChemin&) {}
@@ -43,7 +45,7 @@ std::shared_ptr<rdico::CompareInfoFormeDico> VerbuleFR::CreeCompareInfoFormeDico
 
 InterfaceAnalex* VerbuleFR::CreeInterfaceAnalex(const ContextePerso&, InterfaceAnalexML*) { return nullptr; }
 FonctionRecuperationForme VerbuleFR::DonneRecuperationForme() { return nullptr; }
-ReglagesMonolingues* VerbuleFR::CreeReglages(const ContextePerso&) { return nullptr; }
+ReglagesMonolingues* VerbuleFR::CreeReglages(const ContextePerso& contexte) { return new ReglagesFR(contexte); }
 ArborescenceGuide* VerbuleFR::DonneArborescenceGuide() { return nullptr; }
 kdt::UniChaine VerbuleFR::DonneCategorieComplete(const kdt::UniChaine&) { return kdt::UniChaine(); }
 
@@ -58,8 +60,22 @@ kdt::UniChemin VerbuleFR::DonneCheminRelatifRessourcesGuides() {
 const CtrlCombiPub* VerbuleFR::DonneCtrlCombiFR() { return CtrlCombiFR::Commun(); }
 diacro::DicoDiacro* VerbuleFR::DonneDicoDiacro() { return nullptr; }
 EmplacementFichiers* VerbuleFR::DonneEmplacementFichiers() { return EmplacementFichiersFR::Commun(); }
-kdt::ChaineN VerbuleFR::DonneCodeOrthographe(const ContextePerso&) { return kdt::ChaineN("trad"); }
-kdt::ChaineN VerbuleFR::DonneCodeRegion(const ContextePerso&) { return kdt::ChaineN("quebec"); }
+// A context without French settings gives the codes of the declaration values.
+kdt::ChaineN VerbuleFR::DonneCodeOrthographe(const ContextePerso& contexte) {
+  const auto* reglages = dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1));
+  return kdt::ChaineN(reglages && reglages->EstOrthographeRectifiee() ? "rect" : "trad");
+}
+
+kdt::ChaineN VerbuleFR::DonneCodeRegion(const ContextePerso& contexte) {
+  const auto* reglages = dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1));
+  switch (reglages ? reglages->Entier(reglages_fr::pos::kAuteurRegion) : 0) {
+    case 1: return kdt::ChaineN("belgique");
+    case 2: return kdt::ChaineN("france");
+    case 4: return kdt::ChaineN("suisse");
+    case 5: return kdt::ChaineN("antilles");
+    default: return kdt::ChaineN("quebec");
+  }
+}
 DonneesDefinitions* VerbuleFR::DonneDonneesDefinitions() { return DonneesDefinitionsFrancais::Partagee(); }
 DonneesMotNoSens* VerbuleFR::DonneDonneesMotNoSens() { return DonneesMotNoSensFR::Partagee(); }
 DonneesProximites* VerbuleFR::DonneDonneesProximites() { return DonneesProximitesFR::Partagee(); }

@@ -1,9 +1,11 @@
 #include "verbule/contexte_perso.h"
 
 #include "verbule/localisation.h"
+#include "verbule/reglages_monolingues.h"
 
-ContextePerso::ContextePerso() : langueInterface_("fr") {}
-ContextePerso::ContextePerso(std::string langue) : langueInterface_(std::move(langue)) {}
+ContextePerso::ContextePerso() : langueInterface_("fr"), globaux_(std::make_shared<ReglagesGlobaux>()) {}
+ContextePerso::ContextePerso(std::string langue)
+    : langueInterface_(std::move(langue)), globaux_(std::make_shared<ReglagesGlobaux>()) {}
 ContextePerso::~ContextePerso() = default;
 
 bool ContextePerso::InstalleReglages(int langue, std::shared_ptr<ReglagesMonolingues> reglages, bool) {
@@ -17,6 +19,12 @@ ReglagesMonolingues* ContextePerso::DonneReglagesLangue(int langue) const {
   return it == reglages_.end() ? nullptr : it->second.get();
 }
 
+const Reglage* ContextePerso::DonneReglage(IdReglage id) const {
+  for (const auto& [langue, reglages] : reglages_)
+    if (const Reglage* r = reglages ? static_cast<const Reglages&>(*reglages).DonneReglage(id) : nullptr) return r;
+  return nullptr;
+}
+
 void ContextePerso::InstalleRechercheDico(int langue, std::shared_ptr<rdico::InterfaceRechercheDico> recherche) {
   recherches_[langue] = std::move(recherche);
 }
@@ -28,4 +36,10 @@ rdico::InterfaceRechercheDico* ContextePerso::DonneRechercheDicoLangue(int langu
 
 kdt::ChaineN ContextePerso::Localiser(const std::string& domaine, const std::string& texte) const {
   return Localisation::Traduis(langueInterface_, domaine, texte);
+}
+
+kdt::ChaineN ContextePerso::Localiser(const ChaineLocalisable& texte) const {
+  if (texte.texte.empty()) return kdt::ChaineN("");
+  if (texte.domaine.empty()) return kdt::ChaineN(texte.texte);
+  return Localiser(texte.domaine, texte.texte);
 }

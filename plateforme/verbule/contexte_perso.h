@@ -11,8 +11,11 @@
 #include <string>
 
 #include "kdt/chaine.h"
+#include "kdt/chaine_localisable.h"
+#include "kdt/reglages.h"
 
 class ReglagesMonolingues;
+class ReglagesGlobaux;
 namespace rdico {
 class InterfaceRechercheDico;
 }
@@ -29,6 +32,10 @@ class ContextePerso {
   // Installs the settings of a language (1 is French); the context takes them.
   bool InstalleReglages(int langue, std::shared_ptr<ReglagesMonolingues> reglages, bool defaut);
   ReglagesMonolingues* DonneReglagesLangue(int langue) const;
+  // The installed setting of an identifier, whatever its language, or null.
+  const Reglage* DonneReglage(IdReglage id) const;
+  // The user's global settings (never null; the context owns them).
+  ReglagesGlobaux* DonneReglagesGlobaux() const { return globaux_.get(); }
 
   // Installs the dictionary search of a language; the context takes it.
   void InstalleRechercheDico(int langue, std::shared_ptr<rdico::InterfaceRechercheDico> recherche);
@@ -36,9 +43,12 @@ class ContextePerso {
 
   // `texte` (UTF-8 source text) translated in `domaine` for the interface language.
   kdt::ChaineN Localiser(const std::string& domaine, const std::string& texte) const;
+  // An empty text is never looked up; a text without domain is shown as it is.
+  kdt::ChaineN Localiser(const ChaineLocalisable& texte) const;
 
  private:
   std::string langueInterface_;
   std::map<int, std::shared_ptr<ReglagesMonolingues>> reglages_;
   std::map<int, std::shared_ptr<rdico::InterfaceRechercheDico>> recherches_;
+  std::shared_ptr<ReglagesGlobaux> globaux_;
 };

@@ -5,19 +5,12 @@
 #include <string>
 
 #include "kdt/chaine.h"
+#include "kdt/chaine_localisable.h"
 
 // A revision filter (prism): its 16-bit value; value / 4 indexes the filters.
 struct IdPrisme {
   std::uint16_t valeur = 0;
   bool operator==(const IdPrisme&) const = default;
-};
-
-// A text to be localised in a domain (UTF-8). An empty domain means the text
-// is shown as it is.
-struct ChaineLocalisable {
-  std::string texte;
-  std::string texteSecondaire;
-  std::string domaine;
 };
 
 // Text with formatting (colour, style and size are the framework's).
