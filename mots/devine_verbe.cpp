@@ -76,6 +76,13 @@ void Remplace(FlexionDevinee& r, std::int64_t coupe, const ChaineN& remplacement
   r.remplacement = remplacement;
 }
 
+// The stem less the reading's cut, plus its replacement.
+ChaineN RadicalInfinitif(const ChaineN& radical, const FlexionDevinee& r) {
+  ChaineN resultat = radical;
+  resultat.EnleveFin(static_cast<std::size_t>(std::max<std::int64_t>(r.coupe, 0)));
+  return resultat.AjouteFin(r.remplacement);
+}
+
 // Stem of a form whose last stem vowel is stressed (mute-e endings, future
 // and conditional): undoes the alternation (jett → jet, lèv → lév, appui →
 // appuy…) and takes the model of the infinitive stem so found.
@@ -108,9 +115,7 @@ void DefaisAlternanceAccentuee(const ChaineN& radical, FlexionDevinee& r) {
     remplacement.AjouteFin(consonne == u'l' || consonne == u't' ? u'e' : u'é').AjouteFin(consonne);
     if (consonne == u'l' || consonne == u't' || TrouveDeuxLettres(remplacement)) Remplace(r, 2, remplacement);
   }
-  ChaineN radicalInfinitif = radical;
-  if (r.alteree) radicalInfinitif.EnleveFin(static_cast<std::size_t>(r.coupe)).AjouteFin(r.remplacement);
-  r.modele = ModeleRadicalInfinitif(radicalInfinitif);
+  r.modele = ModeleRadicalInfinitif(RadicalInfinitif(radical, r));
 }
 
 // Stem before an ending that begins with a vowel other than e: returns false
@@ -120,20 +125,17 @@ bool AnalyseRadicalDevantVoyelle(const ChaineN& radical, const TerminaisonVerbal
   if ((t.terminaison == ChaineN(u"ons") || t.terminaison == ChaineN(u"ez")) && DerniereLettre(radical) == u'i' &&
       t.mode != kModeInfinitif)
     return false;
-  ChaineN radicalInfinitif = radical;
   if (t.sorte == kSorteApresVoyelle) {
     // ç and ge are written only before a or o.
     if (radical.TerminePar(u"ç") || radical.TerminePar(u"ge")) return false;
   } else if (radical.TerminePar(u"ge")) {
     Remplace(r, 1, u"");
-    radicalInfinitif.EnleveFin(1);
   } else if (radical.TerminePar(u"ç")) {
     Remplace(r, 1, u"c");
-    radicalInfinitif.EnleveFin(1).AjouteFin(u'c');
   } else if (radical.TerminePar(u"c") || radical.TerminePar(u"g")) {
     return false;
   }
-  r.modele = ModeleRadicalInfinitif(radicalInfinitif);
+  r.modele = ModeleRadicalInfinitif(RadicalInfinitif(radical, r));
   return true;
 }
 
@@ -173,10 +175,8 @@ const std::array<ChaineN, 6> TerminaisonsInfinitif = {ChaineN(), ChaineN(u"er"),
                                                       ChaineN(u"ir"), ChaineN(u"re"), ChaineN()};
 
 ChaineN DonneInfinitif(const ChaineN& forme, const FlexionDevinee& flexion) {
-  ChaineN infinitif = forme;
-  infinitif.EnleveFin(flexion.terminaison.enleves);
-  infinitif.EnleveFin(static_cast<std::size_t>(std::max<std::int64_t>(flexion.coupe, 0)));
-  infinitif.AjouteFin(flexion.remplacement);
+  ChaineN radical = forme;
+  ChaineN infinitif = RadicalInfinitif(radical.EnleveFin(flexion.terminaison.enleves), flexion);
   const auto groupe = flexion.terminaison.groupe;
   if (groupe >= 0 && static_cast<std::size_t>(groupe) < TerminaisonsInfinitif.size())
     infinitif.AjouteFin(TerminaisonsInfinitif[static_cast<std::size_t>(groupe)]);
