@@ -1,0 +1,245 @@
+#include "analex/formes_speciales_fr.h"
+
+#include <array>
+
+#include "analex/formes_speciales_lecture.h"
+
+using kdt::ChaineN;
+using namespace ClassesCar;
+using formes_fr::Lecteur;
+namespace UC = kdt::UniCaractere;
+
+namespace {
+
+// The character test of the last pass: not blank, not 0-9, not ! . ? …
+bool PeutEtreSymbole(char16_t c) {
+  return !UC::EstBlanc(c) && !EstChiffreAscii(c) && c != u'!' && c != u'.' && c != u'?' && c != u'\u2026';
+}
+
+struct TypeForme {
+  std::uint16_t categorie;
+  std::uint16_t motFixe;
+};
+
+using D = DetecteurFormesSpecialesFR;
+constexpr std::array<TypeForme, 29> kTypes = {{
+    {0, 0},                                 // 0: no form
+    {69, D::kMotFixeZzchiffrecard},         // 1 number
+    {73, D::kMotFixeZzchiffrecard},         // 2 ordinal in figures
+    {91, D::kMotFixeZznommfpasfige},        // 3 date
+    {84, D::kMotFixeZzchiffrecard},         // 4 identifier (path)
+    {85, D::kMotFixeZznommfpasfige},        // 5 enumerator
+    {86, D::kMotFixeZzchiffrecard},         // 6 fraction
+    {714, D::kMotFixeZzchiffrecard},        // 7 hashtag, mention
+    {90, D::kMotFixeZznomfpasfige},         // 8 hour
+    {84, D::kMotFixeZzchiffrecard},         // 9 identifier
+    {83, D::kMotFixeZznommfpasfige},        // 10 initial
+    {69, D::kMotFixeZznommfpasfige},        // 11 interval
+    {89, D::kMotFixeZzchiffrecard},         // 12 reference number
+    {84, D::kMotFixeZzchiffrecard},         // 13 identifier
+    {92, D::kMotFixeZznommfpasfige},        // 14 position
+    {93, D::kMotFixeZznommpasfige},         // 15 postal code
+    {180, D::kMotFixePointPoint},           // 16 punctuation run
+    {70, D::kMotFixeZzchiffrecard},         // 17 Roman numeral
+    {74, D::kMotFixeZzchiffreord},          // 18 Roman ordinal
+    {84, D::kMotFixeZzchiffrecard},         // 19 initials with full stops
+    {94, D::kMotFixeZzmontantdargent},      // 20 amount
+    {197, D::kMotFixePointPoint},           // 21 unit symbol
+    {87, D::kMotFixeZznommpasfige},         // 22 telephone number
+    {84, D::kMotFixeZzchiffrecard},         // 23 address
+    {83, D::kMotFixeZznommfpasfige},        // 24 initial of a name
+    {197, D::kMotFixeZzsymbole},            // 25 symbol
+    {68, D::kMotFixeZznppresume},           // 26 presumed proper noun
+    {744, D::kMotFixeZzchiffrecard},        // 27 measure
+    {756, D::kMotFixeZznommpasfige},        // 28 day sequence
+}};
+
+const ChaineN kTroisPoints("...");
+const std::array<ChaineN, 3> kEnumerateursRefuses = {ChaineN("Q."), ChaineN("R."), ChaineN("M.")};
+
+}  // namespace
+
+const DetecteurFormesSpecialesFR::Passe& DetecteurFormesSpecialesFR::DonnePasse(int n) {
+  using D = DetecteurFormesSpecialesFR;
+// The scan order; a form of a pass whose `enregistre` is set claims its range
+// for the later passes.
+  static const std::array<Passe, kNbPasses> kPasses = {{
+      {"ScanJoursCoordonnes", static_cast<Scanneur>(&D::ScanJoursCoordonnes), false},
+      {"ScanTelNumerosEurope", static_cast<Scanneur>(&D::ScanTelNumerosEurope), true},
+      {"ScanDate", static_cast<Scanneur>(&D::ScanDate), true},
+      {"ScanDimensionImp", static_cast<Scanneur>(&D::ScanDimensionImp), true},
+      {"ScanFraction", static_cast<Scanneur>(&D::ScanFraction), true},
+      {"ScanHeure", static_cast<Scanneur>(&D::ScanHeure), true},
+      {"ScanHeureHHMMSS", static_cast<Scanneur>(&D::ScanHeureHHMMSS), false},
+      {"ScanHeureHHMM", static_cast<Scanneur>(&D::ScanHeureHHMM), false},
+      {"ScanInitialesPossiblesPourNP", static_cast<Scanneur>(&D::ScanInitialesPossiblesPourNP), false},
+      {"ScanEmoticones", static_cast<Scanneur>(&D::ScanEmoticones), true},
+      {"ScanPositionGeo", static_cast<Scanneur>(&D::ScanPositionGeo), true},
+      {"ScanInitiales", static_cast<Scanneur>(&D::ScanInitiales), false},
+      {"ScanNoTelAmerique", static_cast<Scanneur>(&D::ScanNoTelAmerique), true},
+      {"ScanNoTelFormatNordAmericain", static_cast<Scanneur>(&D::ScanNoTelFormatNordAmericain), true},
+      {"ScanNoTelChiffreLettreRestrictif", static_cast<Scanneur>(&D::ScanNoTelChiffreLettreRestrictif), true},
+      {"ScanEnumerateurTermineAvecBlancs", static_cast<Scanneur>(&D::ScanEnumerateurTermineAvecBlancs), true},
+      {"ScanEnumerateur", static_cast<Scanneur>(&D::ScanEnumerateur), true},
+      {"ScanCourriel", static_cast<Scanneur>(&D::ScanCourriel), true},
+      {"ScanInitialesPointees", static_cast<Scanneur>(&D::ScanInitialesPointees), true},
+      {"ScanURL", static_cast<Scanneur>(&D::ScanURL), true},
+      {"ScanHashtag", static_cast<Scanneur>(&D::ScanHashtag), true},
+      {"ScanInterpellation", static_cast<Scanneur>(&D::ScanInterpellation), true},
+      {"ScanIdentificateur", static_cast<Scanneur>(&D::ScanIdentificateur), false},
+      {"ScanCodePostal", static_cast<Scanneur>(&D::ScanCodePostal), false},
+      {"ScanChiffreRomainMajuscules", static_cast<Scanneur>(&D::ScanChiffreRomainMajuscules), true},
+      {"ScanChiffreRomainMinuscules", static_cast<Scanneur>(&D::ScanChiffreRomainMinuscules), true},
+      {"ScanMontantSansCentimes", static_cast<Scanneur>(&D::ScanMontantSansCentimes), false},
+      {"ScanNumero", static_cast<Scanneur>(&D::ScanNumero), false},
+      {"ScanIntervalle", static_cast<Scanneur>(&D::ScanIntervalle), true},
+      {"ScanNombreNegatifGroupe", static_cast<Scanneur>(&D::ScanNombreNegatifGroupe), true},
+      {"ScanNombreNegatifMilliers", static_cast<Scanneur>(&D::ScanNombreNegatifMilliers), true},
+      {"ScanNombreNegatifDecimalesGroupees", static_cast<Scanneur>(&D::ScanNombreNegatifDecimalesGroupees), true},
+      {"ScanNombreNegatifEntierMilliers", static_cast<Scanneur>(&D::ScanNombreNegatifEntierMilliers), true},
+      {"ScanNombreNegatifDecimal", static_cast<Scanneur>(&D::ScanNombreNegatifDecimal), true},
+      {"ScanNombreGroupe", static_cast<Scanneur>(&D::ScanNombreGroupe), true},
+      {"ScanNombreMilliers", static_cast<Scanneur>(&D::ScanNombreMilliers), true},
+      {"ScanNombreDecimalesGroupeesVirgule", static_cast<Scanneur>(&D::ScanNombreDecimalesGroupeesVirgule), true},
+      {"ScanNombreDecimalesGroupeesPoint", static_cast<Scanneur>(&D::ScanNombreDecimalesGroupeesPoint), true},
+      {"ScanNombreEntierMilliers", static_cast<Scanneur>(&D::ScanNombreEntierMilliers), true},
+      {"ScanNombreDecimalVirgule", static_cast<Scanneur>(&D::ScanNombreDecimalVirgule), true},
+      {"ScanNombreDecimalPoint", static_cast<Scanneur>(&D::ScanNombreDecimalPoint), false},
+      {"ScanNombreEntier", static_cast<Scanneur>(&D::ScanNombreEntier), false},
+      {"ScanCheminWindows", static_cast<Scanneur>(&D::ScanCheminWindows), true},
+      {"ScanPonctuationRepetee", static_cast<Scanneur>(&D::ScanPonctuationRepetee), false},
+      {"ScanSuiteDeSoulignes", static_cast<Scanneur>(&D::ScanSuiteDeSoulignes), false},
+      {"ScanUniteExposant", static_cast<Scanneur>(&D::ScanUniteExposant), false},
+      {"ScanSymbole", static_cast<Scanneur>(&D::ScanSymbole), false},
+  }};
+  return kPasses[static_cast<std::size_t>(n - 1)];
+}
+
+
+DetecteurFormesSpecialesFR::DetecteurFormesSpecialesFR(ChaineN texte, ListeFrontieres frontieres,
+                                                       bool debutDeSegment, bool debutDePhrase)
+    : DetecteurFormesSpeciales(std::move(texte), std::move(frontieres), debutDeSegment, debutDePhrase) {
+  Detecte(nullptr);
+}
+
+DetecteurFormesSpecialesFR::DetecteurFormesSpecialesFR(ChaineN texte, ListeFrontieres frontieres,
+                                                       bool debutDeSegment, bool debutDePhrase,
+                                                       const std::vector<int>& passes)
+    : DetecteurFormesSpeciales(std::move(texte), std::move(frontieres), debutDeSegment, debutDePhrase) {
+  Detecte(&passes);
+}
+
+DetecteurFormesSpecialesFR::~DetecteurFormesSpecialesFR() = default;
+
+const DetecteurFormesSpeciales::ListeFormes* DetecteurFormesSpecialesFR::DonneFormes() const {
+  return DetecteurFormesSpeciales::DonneFormes();
+}
+
+std::uint16_t DetecteurFormesSpecialesFR::DonneCategoriePourType(std::uint32_t type) {
+  return type < kTypes.size() ? kTypes[type].categorie : 0;
+}
+
+std::uint16_t DetecteurFormesSpecialesFR::DonneNoMotFixePourType(std::uint32_t type) {
+  return type < kTypes.size() ? kTypes[type].motFixe : 65535;
+}
+
+const char* DetecteurFormesSpecialesFR::NomPasse(int passe) {
+  return passe >= 1 && passe <= kNbPasses ? DonnePasse(passe).nom : "";
+}
+
+void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
+  if (Texte().EstVide()) return;
+  TableIntervalles table;
+  table.max_load_factor(0.8f);
+  table.reserve(Texte().Longueur());
+  auto execute = [&](int n) {
+    if (n < 1 || n > kNbPasses) return;
+    const Passe& p = DonnePasse(n);
+    ExecutePasse(p.scanneur, p.enregistre, table, n == kNbPasses ? &PeutEtreSymbole : nullptr);
+  };
+  if (passes) {
+    for (int n : *passes) execute(n);
+  } else {
+    for (int n = 1; n <= kNbPasses; ++n) execute(n);
+  }
+}
+
+bool DetecteurFormesSpecialesFR::Enregistre(std::uint32_t type, std::uint64_t debut, std::uint64_t fin,
+                                            std::size_t& i, TableIntervalles& t, bool e, std::uint8_t drapeau) {
+  _typForme f;
+  f.Debut = debut;
+  f.Longueur = fin > debut ? fin - debut : 0;
+  f.Type = type;
+  f.Drapeau = drapeau;
+  return AjouteForme(f, t, i, e, true);
+}
+
+bool DetecteurFormesSpecialesFR::AjouteForme(_typForme forme, TableIntervalles& table, std::size_t& indice,
+                                             bool enregistre, bool avance) {
+  const std::uint64_t fin = forme.Debut + forme.Longueur;
+  if (forme.Longueur == 0 || fin > Longueur()) return false;
+  const ChaineN texte = Texte().SousChaine(forme.Debut, forme.Longueur);
+  if (forme.Type == 14 && forme.Format == 17 && chaineling::ContientBlanc(texte)) return false;
+  if (FormeEstInvalide(forme) || FormeEstPresente(forme)) return false;
+  if (!EstFrontiere(forme.Debut) || (!EstFrontiere(fin) && forme.Type != 1)) return false;
+  AjouteALaListe(forme);
+  if (forme.Type == 12 && texte.Contient(".")) enregistre = false;
+  if (avance) AvanceIndexFrontiereJeton(indice, fin);
+  if (!enregistre) return false;
+  table[forme.Debut] = fin;
+  return true;
+}
+
+bool DetecteurFormesSpecialesFR::FormeEstInvalide(const _typForme& forme) {
+  const ChaineN t = Texte().SousChaine(forme.Debut, forme.Longueur);
+  const std::size_t n = t.Longueur();
+  switch (forme.Type) {
+    case 5: {
+      if (n < 2 && n > 0 && UC::EstLettre(t[0])) return true;
+      for (const ChaineN& refuse : kEnumerateursRefuses)
+        if (chaineling::EgalSansCasse(t, refuse)) return true;
+      return n > 2 && !chaineling::ASlmtDesMajuscules(t) && EstTiretOuTDU(t[n - 1]) &&
+             chaineling::PeutEtreChiffreRomain(t.SousChaine(0, n - 1));
+    }
+    case 6:
+    case 11:
+      return !FractionOuIntervalleEstValide(t, forme.Debut);
+    case 9:
+      return !IdentificateurEstValide(t, forme.Debut) || forme.Drapeau != 0;
+    case 16:
+      return t == kTroisPoints;
+    case 17:
+      return !ChiffreRomainEnContexte(forme);
+    case 23:
+      return chaineling::UrlInvalide(t);
+    default:
+      return false;
+  }
+}
+
+bool DetecteurFormesSpecialesFR::ChiffreRomainEnContexte(const _typForme& forme) const {
+  const auto d = static_cast<std::int64_t>(forme.Debut);
+  const auto longueur = static_cast<std::int64_t>(Longueur());
+  const ChaineN t = Texte().SousChaine(forme.Debut, forme.Longueur);
+  if (forme.Longueur == 1 && d > 0) {
+    const char16_t avant = Car(d - 1), apres = Car(d + 1);
+    if (d < longueur - 1) {
+      if ((avant == u'(' || avant == u'[') && (apres == u')' || apres == u']')) return true;
+      if (UC::EstBlanc(avant) && UC::EstBlanc(apres)) return true;
+      if (UC::EstBlanc(avant) && (apres == u')' || apres == u',' || apres == u':' || apres == u';' || apres == u']' ||
+                                  (apres == u'.' && d + 2 == longueur)))
+        return true;
+    }
+    if (d + 1 == longueur && UC::EstBlanc(avant)) return true;
+  }
+  if (t.Longueur() < 2) return false;
+  if (t.Longueur() == 2 && chaineling::ASlmtDesMinuscules(t) && chaineling::ContientJusteDesLettres(t)) {
+    char16_t apres = 0, avant = 0;
+    for (std::int64_t k = d + 2; k < longueur && !apres; ++k)
+      if (!UC::EstBlanc(Car(k))) apres = Car(k);
+    for (std::int64_t k = d - 1; k >= 0 && !avant; --k)
+      if (!UC::EstBlanc(Car(k))) avant = Car(k);
+    if (!(apres && !UC::EstLettre(apres)) && !(avant && !UC::EstLettre(avant))) return false;
+  }
+  return !chaineling::EgalSansCasse(t, "MC");
+}

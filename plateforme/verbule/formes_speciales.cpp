@@ -1,0 +1,575 @@
+#include "verbule/formes_speciales.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "kdt/exceptions.h"
+#include "verbule/formes_speciales_caracteres.h"
+
+using kdt::ChaineN;
+namespace UC = kdt::UniCaractere;
+using namespace ClassesCar;
+
+// ---------------------------------------------------------------------------
+// Text tests.
+
+namespace chaineling {
+
+namespace {
+template <typename Test>
+bool Tous(const ChaineN& t, Test test) {
+  if (t.EstVide()) return false;
+  for (char16_t c : t.U16())
+    if (!test(c)) return false;
+  return true;
+}
+template <typename Test>
+bool Un(const ChaineN& t, Test test) {
+  return std::any_of(t.U16().begin(), t.U16().end(), test);
+}
+bool EstSurrogat(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool EstLettreOuMarque(char16_t c) { return UC::EstLettre(c) || QChar(c).isMark(); }
+}  // namespace
+
+bool ContientBlanc(const ChaineN& t) { return Un(t, UC::EstBlanc); }
+bool ContientJusteDesLettres(const ChaineN& t) { return Tous(t, UC::EstLettre); }
+bool ContientJusteDesChiffres(const ChaineN& t) { return Tous(t, EstChiffreAscii); }
+bool ContientUneLettre(const ChaineN& t) { return Un(t, UC::EstLettre); }
+bool ContientUnChiffre(const ChaineN& t) { return Un(t, EstChiffreAscii); }
+bool ASlmtDesMajuscules(const ChaineN& t) { return ContientUneLettre(t) && !Un(t, UC::EstMinuscule); }
+bool ASlmtDesMinuscules(const ChaineN& t) { return ContientUneLettre(t) && !Un(t, UC::EstMajuscule); }
+
+bool PeutEtreChiffreRomain(const ChaineN& t) {
+  constexpr std::u16string_view kMaj = u"IVXLCDM", kMin = u"ivxlcdm";
+  return Tous(t, [&](char16_t c) { return kMaj.find(c) != kMaj.npos; }) ||
+         Tous(t, [&](char16_t c) { return kMin.find(c) != kMin.npos; });
+}
+
+bool UrlInvalide(const ChaineN& t) {
+  if (t.EstVide() || ContientBlanc(t) || t[0] == u'.' || t[t.Longueur() - 1] == u'.') return true;
+  if (Un(t, EstSurrogat)) return true;
+  std::u16string_view v = t.Vue();
+  std::size_t debutHote = 0;
+  if (auto a = v.find(u'@'); a != v.npos) {
+    if (a == 0 || a + 1 >= v.size()) return true;
+    debutHote = a + 1;
+  } else if (auto s = v.find(u"://"); s != v.npos) {
+    debutHote = s + 3;
+  }
+  std::u16string_view hote = v.substr(debutHote);
+  hote = hote.substr(0, std::min(hote.find(u'/'), hote.size()));
+  return hote.find(u'.') == hote.npos || hote.find(u"..") != hote.npos;
+}
+
+bool EgalSansCasse(const ChaineN& a, const ChaineN& b) {
+  if (a.Longueur() != b.Longueur()) return false;
+  for (std::size_t i = 0; i < a.Longueur(); ++i)
+    if (UC::Minuscule(a[i]) != UC::Minuscule(b[i])) return false;
+  return true;
+}
+
+std::vector<std::uint64_t> JetonisePourFormesSpeciales(const ChaineN& texte) {
+  std::vector<std::uint64_t> frontieres;
+  const std::size_t n = texte.Longueur();
+  std::size_t i = 0;
+  while (i < n) {
+    frontieres.push_back(i);
+    char16_t c = texte[i];
+    if (EstChiffreAscii(c)) {
+      while (i < n && EstChiffreAscii(texte[i])) ++i;
+    } else if (EstLettreOuMarque(c)) {
+      while (i < n && EstLettreOuMarque(texte[i])) ++i;
+    } else if (UC::EstBlanc(c)) {
+      while (i < n && UC::EstBlanc(texte[i])) ++i;
+    } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && texte[i + 1] >= 0xDC00 && texte[i + 1] <= 0xDFFF) {
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  frontieres.push_back(n);
+  return frontieres;
+}
+
+}  // namespace chaineling
+
+// ---------------------------------------------------------------------------
+// Base detector.
+
+DetecteurFormesSpeciales::DetecteurFormesSpeciales(ChaineN texte, ListeFrontieres frontieres, bool debutDeSegment,
+                                                   bool debutDePhrase)
+    : texte_(std::move(texte)),
+      frontieres_(std::move(frontieres)),
+      debutDeSegment_(debutDeSegment),
+      debutDePhrase_(debutDePhrase) {
+  if (texte_.EstNulle()) texte_ = ChaineN("");
+}
+
+DetecteurFormesSpeciales::~DetecteurFormesSpeciales() = default;
+
+bool DetecteurFormesSpeciales::FormeEstInvalide(const _typForme&) { return false; }
+bool DetecteurFormesSpeciales::IdentificateurEstValide(const ChaineN&, std::uint64_t) { return true; }
+
+#define VERBULE_SCANNEUR_PAR_DEFAUT(nom)                                                                    \
+  bool DetecteurFormesSpeciales::nom(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool) { \
+    return false;                                                                                           \
+  }
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanEnumerateur)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanFraction)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanIntervalle)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreNegatifGroupe)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreNegatifMilliers)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreNegatifDecimalesGroupees)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreNegatifEntierMilliers)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreNegatifDecimal)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreGroupe)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreMilliers)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreDecimalesGroupeesVirgule)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreDecimalesGroupeesPoint)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreEntierMilliers)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreDecimalVirgule)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreDecimalPoint)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNombreEntier)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanChiffreRomainMajuscules)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanChiffreRomainMinuscules)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanNumero)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanIdentificateur)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanPonctuationRepetee)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanInitialesPointees)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanMontantSansCentimes)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanJoursCoordonnes)
+VERBULE_SCANNEUR_PAR_DEFAUT(ScanUniteExposant)
+#undef VERBULE_SCANNEUR_PAR_DEFAUT
+
+bool DetecteurFormesSpeciales::AjouteForme(_typForme forme, TableIntervalles& table, std::size_t& indice,
+                                           bool enregistre, bool avance) {
+  const std::uint64_t fin = forme.Debut + forme.Longueur;
+  if (forme.Longueur == 0 || fin > Longueur() || FormeEstInvalide(forme) || FormeEstPresente(forme)) return false;
+  if (!EstFrontiere(forme.Debut) || !EstFrontiere(fin)) return false;
+  AjouteALaListe(forme);
+  if (avance) AvanceIndexFrontiereJeton(indice, fin);
+  if (!enregistre) return false;
+  table[forme.Debut] = fin;
+  return true;
+}
+
+void DetecteurFormesSpeciales::ExecutePasse(Scanneur scanneur, bool enregistre, TableIntervalles& table,
+                                            bool (*filtre)(char16_t)) {
+  const char16_t* donnees = texte_.Donnees();
+  for (std::size_t i = 0; i + 1 < frontieres_.size(); ++i) {
+    const std::uint64_t b = frontieres_[i];
+    if (b >= Longueur()) break;
+    if (auto r = table.find(b); r != table.end()) {
+      AvanceIndexFrontiereJeton(i, r->second);
+      continue;
+    }
+    if (filtre && !filtre(donnees[b])) continue;
+    (this->*scanneur)(donnees + b, b, i, table, enregistre);
+  }
+}
+
+bool DetecteurFormesSpeciales::FormeEstPresente(const _typForme& forme) const {
+  return std::any_of(formes_.begin(), formes_.end(), [&](const _typForme& f) {
+    return f.Debut == forme.Debut && f.Longueur == forme.Longueur && f.Type == forme.Type;
+  });
+}
+
+void DetecteurFormesSpeciales::AvanceIndexFrontiereJeton(std::size_t& indice, std::uint64_t fin) const {
+  auto k = static_cast<std::size_t>(std::lower_bound(frontieres_.begin(), frontieres_.end(), fin) -
+                                    frontieres_.begin());
+  if (k > 0 && k - 1 > indice) indice = k - 1;
+}
+
+bool DetecteurFormesSpeciales::EstFrontiere(std::uint64_t position) const {
+  return std::binary_search(frontieres_.begin(), frontieres_.end(), position);
+}
+
+std::uint64_t DetecteurFormesSpeciales::Frontiere(std::size_t i) const {
+  if (i >= frontieres_.size()) kdt::exceptions::LanceIndexHorsBorne(i, frontieres_.size());
+  return frontieres_[i];
+}
+
+bool DetecteurFormesSpeciales::FractionOuIntervalleEstValide(const ChaineN& texte, std::uint64_t debut) const {
+  // Refused: the inside of a longer number (a digit, or a digit and a decimal
+  // separator or a slash, right before it), and a text that does not end with
+  // a digit or a separator unless it is one fraction sign.
+  if (texte.EstVide()) return false;
+  const auto d = static_cast<std::int64_t>(debut);
+  const char16_t avant = Car(d - 1);
+  if (EstChiffreAscii(avant) || avant == u'/' ||
+      ((avant == u'.' || avant == u',') && EstChiffreAscii(Car(d - 2))))
+    return false;
+  const char16_t dernier = texte[texte.Longueur() - 1];
+  return texte.Longueur() == 1 || EstChiffreAscii(dernier) || dernier == u'.' || dernier == u',';
+}
+
+bool DetecteurFormesSpeciales::VerifierValiditayIdentificateur(const ChaineN& texte, std::uint64_t) const {
+  return texte.Contient("://") || (texte.Contient("@") && texte.Contient(".")) ||
+         chaineling::EgalSansCasse(texte.SousChaine(0, 4), "www.");
+}
+
+bool DetecteurFormesSpeciales::PeutEtreIdentificateur(std::uint64_t position) const {
+  bool lettre = false, chiffre = false;
+  std::uint64_t k = position;
+  for (; EstLettreAscii(Car(k)) || EstChiffreAscii(Car(k)); ++k) (EstChiffreAscii(Car(k)) ? chiffre : lettre) = true;
+  return k - position >= 2 && lettre && chiffre;
+}
+
+bool DetecteurFormesSpeciales::Propose(std::uint32_t type, std::uint64_t debut, std::uint64_t fin,
+                                       std::int32_t format, std::size_t& indice, TableIntervalles& table,
+                                       bool enregistre) {
+  _typForme f;
+  f.Debut = debut;
+  f.Longueur = fin - debut;
+  f.Type = type;
+  f.Format = format;
+  return AjouteForme(f, table, indice, enregistre, true);
+}
+
+// ---------------------------------------------------------------------------
+// Language-neutral scanners. Each reads the text through Car(), which answers 0
+// outside the text, so no reading leaves the buffer.
+
+#define C(k) Car(static_cast<std::int64_t>(b + (k)))
+
+namespace {
+// Length of the run of characters passing `test` from offset k of a reader.
+template <typename Lire, typename Test>
+std::uint64_t Run(Lire lire, std::uint64_t k, Test test, std::uint64_t max = ~0ull) {
+  std::uint64_t n = 0;
+  while (n < max && test(lire(k + n))) ++n;
+  return n;
+}
+}  // namespace
+
+bool DetecteurFormesSpeciales::ScanTelNumerosEurope(const char16_t*, std::uint64_t b, std::size_t& i,
+                                                    TableIntervalles& t, bool e) {
+  auto lire = [&](std::uint64_t k) { return C(k); };
+  if (EstChiffreAscii(C(-1)) || C(-1) == u'+') return false;
+  std::uint64_t k = 0;
+  std::uint64_t groupes = 5;
+  if (C(0) == u'+') {  // +33 1 23 45 67 89
+    std::uint64_t n = Run(lire, 1, EstChiffreAscii);
+    if (n < 2 || n > 3 || C(1 + n) != u' ' || !EstChiffre19(C(2 + n)) || C(3 + n) != u' ') return false;
+    k = 3 + n;
+    groupes = 4;
+  } else {
+    if (Run(lire, 0, EstChiffreAscii) != 2) return false;
+    k = 2;
+    groupes = 4;
+  }
+  const char16_t sep = C(k);
+  if (sep != u' ' && sep != u'.' && sep != u'-') return false;
+  for (std::uint64_t g = 0; g < groupes; ++g) {
+    if (C(k) != sep || Run(lire, k + 1, EstChiffreAscii) != 2) return false;
+    k += 3;
+  }
+  return Propose(22, b, b + k, -1, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanDate(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                        bool e) {
+  auto lire = [&](std::uint64_t k) { return C(k); };
+  if (EstChiffreAscii(C(-1))) return false;
+  std::uint64_t nj = Run(lire, 0, EstChiffreAscii);
+  const char16_t sep = C(nj);
+  if (nj < 1 || nj > 2 || (sep != u'/' && sep != u'.' && sep != u'-')) return false;
+  std::uint64_t nm = Run(lire, nj + 1, EstChiffreAscii);
+  if (nm < 1 || nm > 2 || C(nj + 1 + nm) != sep) return false;
+  std::uint64_t na = Run(lire, nj + 2 + nm, EstChiffreAscii);
+  if (na != 2 && na != 4) return false;
+  int jour = 0, mois = 0;
+  for (std::uint64_t k = 0; k < nj; ++k) jour = jour * 10 + (C(k) - u'0');
+  for (std::uint64_t k = 0; k < nm; ++k) mois = mois * 10 + (C(nj + 1 + k) - u'0');
+  if (jour < 1 || jour > 31 || mois < 1 || mois > 12) return false;
+  return Propose(3, b, b + nj + 2 + nm + na, -1, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanDimensionImp(const char16_t*, std::uint64_t b, std::size_t& i,
+                                                TableIntervalles& t, bool e) {
+  auto lire = [&](std::uint64_t k) { return C(k); };
+  std::uint64_t np = Run(lire, 0, EstChiffreAscii);
+  if (np == 0 || (C(np) != u'\'' && C(np) != u'\u2032')) return false;
+  std::uint64_t npo = Run(lire, np + 1, EstChiffreAscii);
+  if (npo == 0 || (C(np + 1 + npo) != u'"' && C(np + 1 + npo) != u'\u2033')) return false;
+  return Propose(27, b, b + np + npo + 2, -1, i, t, e);
+}
+
+namespace {
+bool EstHeure(int h) { return h >= 0 && h <= 24; }
+}  // namespace
+
+bool DetecteurFormesSpeciales::ScanHeure(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                         bool e) {
+  // 14h, 14 h 30, 8h05
+  auto lire = [&](std::uint64_t k) { return C(k); };
+  if (EstChiffreAscii(C(-1))) return false;
+  std::uint64_t nh = Run(lire, 0, EstChiffreAscii);
+  if (nh < 1 || nh > 2) return false;
+  int h = nh == 1 ? C(0) - u'0' : (C(0) - u'0') * 10 + (C(1) - u'0');
+  std::uint64_t k = nh + Run(lire, nh, [](char16_t c) { return c == u' '; }, 1);
+  if (!EstHeure(h) || C(k) != u'h') return false;
+  ++k;
+  std::uint64_t s = Run(lire, k, [](char16_t c) { return c == u' '; }, 1);
+  if (Run(lire, k + s, EstChiffreAscii) == 2 && C(k + s) <= u'5') k += s + 2;
+  if (EstAlphaNumerique(C(k))) return false;
+  return Propose(8, b, b + k, 3, i, t, e);
+}
+
+namespace {
+// hh:mm, hh:mm:ss from k; answers the length read (0 when none) and the parts.
+template <typename Lire>
+std::uint64_t LisHeureDeuxPoints(Lire lire, int& parties) {
+  std::uint64_t nh = Run(lire, 0, EstChiffreAscii);
+  if (nh < 1 || nh > 2) return 0;
+  int h = nh == 1 ? lire(0) - u'0' : (lire(0) - u'0') * 10 + (lire(1) - u'0');
+  if (!EstHeure(h)) return 0;
+  std::uint64_t k = nh;
+  parties = 1;
+  while (parties < 3 && lire(k) == u':' && Run(lire, k + 1, EstChiffreAscii) == 2 && lire(k + 1) <= u'5') {
+    k += 3;
+    ++parties;
+  }
+  return parties > 1 && !EstChiffreAscii(lire(k)) && lire(k) != u':' ? k : 0;
+}
+}  // namespace
+
+bool DetecteurFormesSpeciales::ScanHeureHHMMSS(const char16_t*, std::uint64_t b, std::size_t& i,
+                                               TableIntervalles& t, bool e) {
+  int parties = 0;
+  std::uint64_t n = LisHeureDeuxPoints([&](std::uint64_t k) { return C(k); }, parties);
+  return n && parties == 3 && !EstChiffreAscii(C(-1)) && Propose(8, b, b + n, 4, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanHeureHHMM(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                             bool e) {
+  int parties = 0;
+  std::uint64_t n = LisHeureDeuxPoints([&](std::uint64_t k) { return C(k); }, parties);
+  return n && parties == 2 && !EstChiffreAscii(C(-1)) && Propose(8, b, b + n, 5, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanInitialesPossiblesPourNP(const char16_t*, std::uint64_t b, std::size_t& i,
+                                                            TableIntervalles& t, bool e) {
+  // «J. Dupont»: the initial before a capitalised word.
+  if (!EstMajusculeLatine(C(0)) || C(1) != u'.' || UC::EstLettre(C(-1))) return false;
+  std::uint64_t k = 2;
+  while (C(k) == u' ') ++k;
+  if (k == 2 || !EstMajusculeLatine(C(k)) || !UC::EstMinuscule(C(k + 1))) return false;
+  return Propose(24, b, b + 2, -1, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanEmoticones(const char16_t*, std::uint64_t b, std::size_t& i,
+                                              TableIntervalles& t, bool e) {
+  static constexpr std::array<std::u16string_view, 12> kEmoticones = {
+      u":-)", u":-(", u";-)", u":-D", u":-P", u":)", u":(", u";)", u":D", u":P", u"^^", u"<3"};
+  for (std::u16string_view m : kEmoticones) {
+    std::uint64_t k = 0;
+    while (k < m.size() && C(k) == m[k]) ++k;
+    if (k == m.size() && !EstAlphaNumerique(C(k))) return Propose(25, b, b + k, -1, i, t, e);
+  }
+  return false;
+}
+
+bool DetecteurFormesSpeciales::ScanPositionGeo(const char16_t*, std::uint64_t b, std::size_t& i,
+                                               TableIntervalles& t, bool e) {
+  // 45°30′12″N, 45° 30′ N: degrees, optional minutes and seconds, a cardinal point.
+  // Format 15; 17 when blanks stand inside (then refused by the language check).
+  auto lire = [&](std::uint64_t k) { return C(k); };
+  std::uint64_t k = Run(lire, 0, EstChiffreAscii);
+  if (k == 0 || k > 3 || C(k) != u'\u00B0') return false;
+  ++k;
+  bool blanc = false;
+  for (char16_t marque : {u'\u2032', u'\u2033'}) {
+    std::uint64_t s = Run(lire, k, [](char16_t c) { return c == u' '; });
+    std::uint64_t n = Run(lire, k + s, EstChiffreAscii);
+    if (n >= 1 && n <= 2 && C(k + s + n) == marque) {
+      blanc |= s > 0;
+      k += s + n + 1;
+    }
+  }
+  std::uint64_t s = Run(lire, k, [](char16_t c) { return c == u' '; });
+  const char16_t p = C(k + s);
+  if ((p != u'N' && p != u'S' && p != u'E' && p != u'O' && p != u'W') || UC::EstLettre(C(k + s + 1))) return false;
+  blanc |= s > 0;
+  return Propose(14, b, b + k + s + 1, blanc ? 17 : 15, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanInitiales(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                             bool e) {
+  // A capital and a full stop standing alone: «M.», «J.».
+  if (!EstMajusculeLatine(C(0)) || C(1) != u'.' || UC::EstLettre(C(-1)) || UC::EstLettre(C(2))) return false;
+  return Propose(10, b, b + 2, -1, i, t, e);
+}
+
+namespace {
+// Runs of digits separated by the given separators; `tailles` gives each run's
+// length. Answers the length read or 0.
+template <typename Lire>
+std::uint64_t LisGroupes(Lire lire, std::uint64_t k, std::initializer_list<int> tailles, std::u16string_view seps) {
+  std::uint64_t debut = k;
+  bool premier = true;
+  for (int n : tailles) {
+    if (!premier) {
+      if (seps.find(lire(k)) == seps.npos) return 0;
+      ++k;
+    }
+    premier = false;
+    if (Run(lire, k, EstChiffreAscii) != static_cast<std::uint64_t>(n)) return 0;
+    k += n;
+  }
+  return k - debut;
+}
+}  // namespace
+
+bool DetecteurFormesSpeciales::ScanNoTelAmerique(const char16_t*, std::uint64_t b, std::size_t& i,
+                                                 TableIntervalles& t, bool e) {
+  // (514) 555-1234, 514-555-1234
+  auto lire = [&](std::uint64_t k) { return C(k); };
+  if (EstChiffreAscii(C(-1))) return false;
+  std::uint64_t n = 0;
+  if (C(0) == u'(' && Run(lire, 1, EstChiffreAscii) == 3 && C(4) == u')' && C(5) == u' ') {
+    std::uint64_t r = LisGroupes(lire, 6, {3, 4}, u"-");
+    if (r) n = 6 + r;
+  } else {
+    n = LisGroupes(lire, 0, {3, 3, 4}, u"-");
+  }
+  return n && !EstChiffreAscii(C(n)) && Propose(22, b, b + n, -1, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanNoTelFormatNordAmericain(const char16_t*, std::uint64_t b, std::size_t& i,
+                                                            TableIntervalles& t, bool e) {
+  // 1-800-555-1234, 1 514 555 1234
+  auto lire = [&](std::uint64_t k) { return C(k); };
+  if (EstChiffreAscii(C(-1)) || C(0) != u'1') return false;
+  std::uint64_t n = LisGroupes(lire, 0, {1, 3, 3, 4}, u"- .");
+  return n && !EstChiffreAscii(C(n)) && Propose(22, b, b + n, -1, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanNoTelChiffreLettreRestrictif(const char16_t*, std::uint64_t b, std::size_t& i,
+                                                                TableIntervalles& t, bool e) {
+  // 1-800-FLEURS: a prefix, three digits, and four to seven capitals.
+  auto lire = [&](std::uint64_t k) { return C(k); };
+  if (EstChiffreAscii(C(-1)) || C(0) != u'1') return false;
+  std::uint64_t n = LisGroupes(lire, 0, {1, 3}, u"-");
+  if (!n || C(n) != u'-') return false;
+  std::uint64_t l = Run(lire, n + 1, [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+  if (l < 4 || l > 7 || EstAlphaNumerique(C(n + 1 + l))) return false;
+  return Propose(22, b, b + n + 1 + l, -1, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanEnumerateurTermineAvecBlancs(const char16_t*, std::uint64_t b, std::size_t& i,
+                                                                TableIntervalles& t, bool e) {
+  // A bullet opening the segment, followed by blanks: «- », «• », «* ».
+  if (b != 0 || !debutDeSegment_) return false;
+  constexpr std::u16string_view kPuces = u"-*\u2022\u25E6\u25AA\u2013\u2014";
+  if (kPuces.find(C(0)) == kPuces.npos || !UC::EstBlanc(C(1))) return false;
+  _typForme f;
+  f.Debut = b;
+  f.Longueur = 1;
+  f.Type = 5;
+  f.Attache = 0;
+  return AjouteForme(f, t, i, e, true);
+}
+
+namespace {
+bool EstCarCourriel(char16_t c) {
+  return EstLettreAscii(c) || EstChiffreAscii(c) || c == u'.' || c == u'_' || c == u'%' || c == u'+' || c == u'-';
+}
+bool EstCarHote(char16_t c) { return EstLettreAscii(c) || EstChiffreAscii(c) || c == u'-' || c == u'.'; }
+}  // namespace
+
+bool DetecteurFormesSpeciales::ScanCourriel(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                            bool e) {
+  auto lire = [&](std::uint64_t k) { return C(k); };
+  if (!EstLettreAscii(C(0)) && !EstChiffreAscii(C(0))) return false;
+  std::uint64_t l = Run(lire, 0, EstCarCourriel);
+  if (C(l) != u'@') return false;
+  std::uint64_t h = Run(lire, l + 1, EstCarHote);
+  while (h > 0 && C(l + h) == u'.') --h;  // a full stop after the address ends the sentence
+  if (h == 0) return false;
+  return Propose(23, b, b + l + 1 + h, -1, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanURL(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                       bool e) {
+  static constexpr std::array<std::u16string_view, 4> kDebuts = {u"https://", u"http://", u"ftp://", u"www."};
+  std::uint64_t k = 0;
+  for (std::u16string_view d : kDebuts) {
+    std::uint64_t n = 0;
+    while (n < d.size() && UC::Minuscule(C(n)) == d[n]) ++n;
+    if (n == d.size()) {
+      k = n;
+      break;
+    }
+  }
+  if (k == 0) return false;
+  auto lire = [&](std::uint64_t p) { return C(p); };
+  k += Run(lire, k, [](char16_t c) { return c > u' ' && c < 0x7F && c != u'"' && c != u'<' && c != u'>'; });
+  constexpr std::u16string_view kFinales = u".,;:!?)]'";
+  while (k > 0 && kFinales.find(C(k - 1)) != kFinales.npos) --k;
+  return Propose(23, b, b + k, -1, i, t, e);
+}
+
+namespace {
+bool EstCarMotClic(char16_t c) { return EstAlphaNumerique(c) || c == u'_'; }
+}  // namespace
+
+bool DetecteurFormesSpeciales::ScanHashtag(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                           bool e) {
+  if (C(0) != u'#' || !UC::EstLettre(C(1)) || EstAlphaNumerique(C(-1))) return false;
+  std::uint64_t n = 1 + Run([&](std::uint64_t k) { return C(k); }, 1, EstCarMotClic);
+  return Propose(7, b, b + n, -1, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanInterpellation(const char16_t*, std::uint64_t b, std::size_t& i,
+                                                  TableIntervalles& t, bool e) {
+  if (C(0) != u'@' || !UC::EstLettre(C(1)) || EstAlphaNumerique(C(-1))) return false;
+  std::uint64_t n = 1 + Run([&](std::uint64_t k) { return C(k); }, 1, EstCarMotClic);
+  return Propose(7, b, b + n, -1, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanCodePostal(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                              bool e) {
+  // Five digits from 01000 to 98999, standing alone.
+  auto lire = [&](std::uint64_t k) { return C(k); };
+  if (EstAlphaNumerique(C(-1)) || Run(lire, 0, EstChiffreAscii) != 5 || UC::EstLettre(C(5))) return false;
+  if ((C(0) == u'0' && C(1) == u'0') || (C(0) == u'9' && C(1) == u'9')) return false;
+  return Propose(15, b, b + 5, 7, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t b, std::size_t& i,
+                                                 TableIntervalles& t, bool e) {
+  // C:\dossier\fichier, \\serveur\partage
+  std::uint64_t k = 0;
+  if (EstLettreAscii(C(0)) && C(1) == u':' && C(2) == u'\\') {
+    k = 3;
+  } else if (C(0) == u'\\' && C(1) == u'\\' && EstAlphaNumerique(C(2))) {
+    k = 2;
+  } else {
+    return false;
+  }
+  if (UC::EstLettre(C(-1))) return false;
+  k += Run([&](std::uint64_t p) { return C(p); }, k, [](char16_t c) { return c > u' ' && c != 0xFFFF && c != u'"'; });
+  constexpr std::u16string_view kFinales = u".,;:!?)";
+  while (k > 3 && kFinales.find(C(k - 1)) != kFinales.npos) --k;
+  return Propose(4, b, b + k, -1, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanSuiteDeSoulignes(const char16_t*, std::uint64_t b, std::size_t& i,
+                                                    TableIntervalles& t, bool e) {
+  std::uint64_t n = Run([&](std::uint64_t k) { return C(k); }, 0, [](char16_t c) { return c == u'_'; });
+  return n >= 2 && Propose(25, b, b + n, -1, i, t, e);
+}
+
+bool DetecteurFormesSpeciales::ScanSymbole(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                           bool e) {
+  constexpr std::u16string_view kSymboles = u"#%&*@\\§¶‰†‡•";
+  const char16_t c = C(0);
+  if (c == 0 || (!QChar(c).isSymbol() && kSymboles.find(c) == kSymboles.npos)) return false;
+  return Propose(25, b, b + 1, -1, i, t, e);
+}
+
+#undef C
