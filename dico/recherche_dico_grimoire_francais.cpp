@@ -1,6 +1,78 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 
+#include "dico/recherche/structure_dico.h"
+#include "kdt/exceptions.h"
+#include "kdt/journal.h"
+#include "verbule/noms_fichiers.h"
+
+kdt::DJournalisation& JournalModule();
+
 namespace rdico {
-RechercheDicoGrimoireFrancais::RechercheDicoGrimoireFrancais(const ContextePerso&, std::array<kdt::UniChemin, 7> fichiers)
+
+namespace {
+// From the constructor's order to the file order.
+constexpr std::size_t kOrdreFichiers[7] = {0, 1, 5, 6, 2, 3, 4};
+}  // namespace
+
+RechercheDicoGrimoireFrancais::RechercheDicoGrimoireFrancais(const ContextePerso& contexte,
+                                                             std::array<kdt::UniChemin, 7> fichiers)
+    : fichiers_(std::move(fichiers)) {
+  try {
+    Construis(contexte);
+  } catch (const std::exception& e) {
+    erreur_ = e.what();
+    kdt::Journalisation::AjouteEntree(JournalModule(), static_cast<int>(kdt::NiveauJournal::Erreur),
+                                      "dictionnaire principal indisponible : " + erreur_);
+  }
+}
+
+RechercheDicoGrimoireFrancais::~RechercheDicoGrimoireFrancais() = default;
+
+void RechercheDicoGrimoireFrancais::Construis(const ContextePerso& contexte) {
+  std::array<kdt::UniChemin, 7> ordre;
+  for (std::size_t i = 0; i < 7; ++i) ordre[i] = fichiers_[kOrdreFichiers[i]];
+  prive_ = std::make_unique<RechercheDicoGrimoireFrancaisPrive>(&contexte, this, ordre);
+}
+
+std::array<kdt::UniChemin, 7> RechercheDicoGrimoireFrancais::CheminsPourDossier(const kdt::UniChemin& dossier) {
+  const char* noms[7] = {kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoIndexRechercheAvancee,
+                         kNomDicoPhonetique,            kNomDicoIndexDefEtLoc,      kNomDicoAutomateJetonsMots,
+                         kNomDicoIndexFormePourNoForme};
+  std::array<kdt::UniChemin, 7> chemins;
+  for (std::size_t i = 0; i < 7; ++i) chemins[i] = kdt::RoutinesGenerales::DonneCheminPourTypRep(dossier, noms[i]);
+  return chemins;
+}
+
+std::unique_ptr<RechercheDicoGrimoireFrancais> RechercheDicoGrimoireFrancais::Ouvre(const ContextePerso& contexte,
+                                                                                    const kdt::UniChemin& dossier) {
+  auto r = std::unique_ptr<RechercheDicoGrimoireFrancais>(new RechercheDicoGrimoireFrancais(CheminsPourDossier(dossier)));
+  r->Construis(contexte);
+  return r;
+}
+
+RechercheDicoGrimoireFrancais::RechercheDicoGrimoireFrancais(std::array<kdt::UniChemin, 7> fichiers)
     : fichiers_(std::move(fichiers)) {}
+
+kdt::ChaineN RechercheDicoGrimoireFrancais::NomComplet() const {
+  static const kdt::ChaineN kNom("Français Orvane");
+  return kNom;
+}
+
+bool RechercheDicoGrimoireFrancais::AMotsComposes(std::uint32_t noMot) const {
+  return prive_ && prive_->DonneStructure().AMotsComposes(noMot);
+}
+
+kdt::ChaineN RechercheDicoGrimoireFrancais::DonneFormePourNo(std::uint32_t noForme) const {
+  return prive_ ? prive_->DonneStructure().DonneFormePourNo(noForme) : kdt::ChaineN();
+}
+
+const InterfaceRechercheDicoStructure* RechercheDicoGrimoireFrancais::DonneInterfaceStructure() const {
+  return prive_ ? &prive_->DonneStructure() : nullptr;
+}
+
+bool RechercheDicoGrimoireFrancais::DonneInfoFormePourNoMot(std::uint32_t noMot,
+                                                            std::shared_ptr<InfoFormeDicoFrancais>& sortie) const {
+  return prive_ && prive_->DonneStructure().DonneInfoFormePourNoMot(noMot, sortie);
+}
+
 }  // namespace rdico

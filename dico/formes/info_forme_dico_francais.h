@@ -99,6 +99,12 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   std::shared_ptr<InfoFormeDicoFrancais> Clone() const;
 
   const kdt::ChaineN& DonneForme() const override { return Forme; }
+  void MetsOccurrence(std::uint16_t debut, std::uint16_t fin, std::uint8_t cout) override {
+    Debut = debut;
+    Fin = fin;
+    Cout = cout;
+  }
+  std::uint16_t FinOccurrence() const override { return Fin; }
   std::shared_ptr<InfoMotDicoFrancais>& DonneInfoMot() { return InfoMot; }
   std::uint32_t DonneNoMotRepresentant() const { return NoMotRepresentant ? NoMotRepresentant : NoMot; }
   // Number of inflection records before the end marker.

@@ -386,22 +386,29 @@ void AutomateAcycliqueMin::FormesCommencant(std::u16string_view debut, VecteurFo
   visite(visite, s, rang);
 }
 
-void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte,
-                                      const std::function<void(std::size_t, std::uint32_t)>& rappel) const {
+void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
+                                      const RappelPrefixe& rappel) const {
   if (nbFormes_ == 0) return;
-  std::uint32_t s = initial_;
-  std::uint64_t rang = 0;
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    std::int64_t t = Cherche(LisEtat(s), texte[i]);
-    if (t < 0) return;
-    Transition tr = LisTransition(static_cast<std::uint32_t>(t));
-    rang += tr.rang;
-    s = tr.cible;
-    if (LisEtat(s).final) {
-      if (rang >= nbFormes_) Endommage("rang " + std::to_string(rang) + " hors de la table");
-      rappel(i + 1, Valeur(static_cast<std::uint32_t>(rang)));
+  std::u16string chemin;
+  auto visite = [&](auto&& soi, std::uint32_t s, std::uint64_t rang) -> void {
+    if (chemin.size() >= texte.size()) return;
+    char16_t c = texte[chemin.size()];
+    char16_t m = sansCasse ? UniCaractere::Minuscule(c) : c;
+    Etat e = LisEtat(s);
+    for (std::uint32_t t = e.premiere; t < e.premiere + e.nbTransitions; ++t) {
+      Transition tr = LisTransition(t);
+      if (tr.c != c && !(sansCasse && UniCaractere::Minuscule(tr.c) == m)) continue;
+      chemin.push_back(tr.c);
+      std::uint64_t r2 = rang + tr.rang;
+      if (LisEtat(tr.cible).final) {
+        if (r2 >= nbFormes_) Endommage("rang " + std::to_string(r2) + " hors de la table");
+        rappel(chemin.size(), Valeur(static_cast<std::uint32_t>(r2)), chemin);
+      }
+      soi(soi, tr.cible, r2);
+      chemin.pop_back();
     }
-  }
+  };
+  visite(visite, initial_, 0);
 }
 
 // ---------------------------------------------------------------- builder

@@ -137,9 +137,11 @@ class AutomateAcycliqueMin {
   // Every stored spelling beginning with `debut` (in rank order), at most
   // `options.MaxResultats` when not 0.
   void FormesCommencant(std::u16string_view debut, VecteurFormes& formes, const OptionRecherche& options) const;
-  // Walks `texte` from its start; calls `rappel(longueur, no)` for every
-  // stored spelling that is a prefix of it (shortest first).
-  void PrefixesDe(std::u16string_view texte, const std::function<void(std::size_t, std::uint32_t)>& rappel) const;
+  // Walks `texte` from its start; calls `rappel(longueur, no, forme)` for
+  // every stored spelling that is a prefix of it, `forme` being the stored
+  // spelling (equal to the text's prefix but for case when `sansCasse`).
+  using RappelPrefixe = std::function<void(std::size_t, std::uint32_t, const std::u16string&)>;
+  void PrefixesDe(std::u16string_view texte, bool sansCasse, const RappelPrefixe& rappel) const;
 
  private:
   struct Etat {

@@ -22,6 +22,19 @@ namespace rdico {
 // Identifier of the main French dictionary, carried by each of its forms.
 inline const kdt::ChaineN kIdentDicoPlumeralFR = kdt::ChaineN("PlumeralFR");
 
+// Marks of a search candidate with no particular form or sense.
+inline constexpr std::uint64_t kMaxNoFormeRA = 0xFFFFFFFFFFFFull;
+inline constexpr std::uint8_t kMaxNoSensRA = 0xFF;
+
+// One candidate of a search: form number with index (low 48 bits) and
+// pertinence, sense number (low byte) with infos, word number.
+struct PaireNoFormeNoMot {
+  std::uint64_t NoFormeAvecPertinence = 0;
+  std::uint64_t NoSensAvecInfos = 0;
+  std::uint32_t NoMot = 0;
+  bool operator==(const PaireNoFormeNoMot&) const = default;
+};
+
 // One inflection record: inflection number (255 ends a list), the spelling
 // systems of the inflected spelling (bit 0 traditional, bit 1 rectified), a
 // zero byte, the inflection group.
@@ -62,7 +75,8 @@ inline const kdt::ChaineN MalgrayCasse("MalgrayCasse");
 inline const kdt::ChaineN MalgrayAccent("MalgrayAccent");
 inline const kdt::ChaineN TypeDico("TypeDico");
 
-// Dictionary kind of a search (0 to 5), from the options, `defaut` when unset.
+// Dictionary kind of a search (0 to 5): the option TypeDico holds kind + 1;
+// `defaut` when unset.
 int TypeDicoSelonOptionsRechercheDico(const OptionsRechercheDico& options, int defaut);
 // Automaton search options from the search options.
 kdt::AutomateAcycliqueMin::OptionRecherche OptionsAutomatePlus(const OptionsRechercheDico& options);
@@ -72,8 +86,27 @@ class InfoFormeDico {
  public:
   virtual ~InfoFormeDico() = default;
   virtual const kdt::ChaineN& DonneForme() const = 0;
+  // Where the form's occurrence lies in an analysed text, and its cost.
+  virtual void MetsOccurrence(std::uint16_t debut, std::uint16_t fin, std::uint8_t cout) = 0;
+  virtual std::uint16_t FinOccurrence() const = 0;
 };
 using ListeFormesDico = std::vector<std::shared_ptr<InfoFormeDico>>;
+
+// Text helpers of the framework.
+// Case code of a text (first 90 characters): 0 no letter, 1 all lower case,
+// 2 all capitals, 6 initial capital only, 3 mixed; the text is lower-cased.
+std::uint8_t MinusculiseChaine(kdt::ChaineN& texte);
+// Gives `texte` the case pattern of a code (2 capitals, 6 initial capital).
+kdt::ChaineN DeMinusculiseChaineSelonCode(const kdt::ChaineN& texte, std::uint8_t code);
+// Comparison modes: 0 exact, 2 ignoring diacritics, 4 ignoring case, 6 and 12
+// ignoring both.
+bool ChainesEgales(const kdt::ChaineN& a, const kdt::ChaineN& b, int mode);
+bool ChaineTerminePar(const kdt::ChaineN& texte, const kdt::ChaineN& fin, int mode);
+// Words of a text for dictionary searches (split at blanks, hyphens and
+// apostrophes, which are dropped).
+std::vector<kdt::ChaineN> JetonsSansSeparateurPourRechercheDicos(const kdt::ChaineN& texte);
+// Error count of a multi-word result with `motsEnPlus` more words than typed.
+std::uint8_t AjusteNbErreursPourLocutions(std::uint8_t erreurs, std::size_t motsEnPlus);
 
 // Asked between the steps of a long search whether it must stop.
 class DelegueInterruptionRecherche {
@@ -89,6 +122,10 @@ class InterfaceRechercheDicoStructure {
   virtual kdt::RecuperationForme DonneRecuperationForme() const = 0;
   virtual const kdt::AutomateAcycliqueMin* DonneAutomatePourAnalyseA() const = 0;
   virtual const kdt::AutomateAcycliqueMin* DonneAutomatePourAnalyseB() const = 0;
+  // The form automaton (spelling <-> form number).
+  virtual const kdt::AutomateAcycliqueMin& DonneAutomateFormes() const = 0;
+  // Appends the records of the homographs of a form number, spelled `forme`.
+  virtual void DonneFormesPourNo(std::uint32_t noForme, const kdt::ChaineN& forme, ListeFormesDico& liste) const = 0;
 };
 
 class InterfaceRechercheDico {

@@ -1,0 +1,164 @@
+#include "dico/recherche/recherche_liste.h"
+
+#include <algorithm>
+#include <map>
+
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "kdt/exceptions.h"
+#include "verbule/analyse_lexicale.h"
+
+namespace rdico {
+
+using Formes = kdt::AutomateAcycliqueMin::VecteurFormes;
+
+bool OrdreMotsEntiers(const kdt::AutomateAcycliqueMin::_Forme& a, const kdt::AutomateAcycliqueMin::_Forme& b) {
+  if (a.NbErreurs != b.NbErreurs) return a.NbErreurs < b.NbErreurs;
+  if (a.Cout2 != b.Cout2) return a.Cout2 < b.Cout2;
+  return a.Forme < b.Forme;
+}
+
+void ChercheMotsEntiers(Formes& formes, const kdt::ChaineN& forme, const kdt::AutomateAcycliqueMin::OptionRecherche& options,
+                        kdt::RecuperationForme recuperation, const kdt::AutomateAcycliqueMin& automate,
+                        const std::vector<kdt::ChaineN>&, const RechercheDicoGrimoireFrancaisPrive::Structure& structure,
+                        std::size_t maxMots) {
+  Formes trouves;
+  automate.FormesPour(forme.Vue(), trouves, options, recuperation);
+  std::sort(trouves.begin(), trouves.end(), [](const auto& a, const auto& b) {
+    return a.NoForme != b.NoForme ? a.NoForme < b.NoForme : a.NbErreurs < b.NbErreurs;
+  });
+  const std::size_t qn = JetonsSansSeparateurPourRechercheDicos(forme).size();
+  for (auto& f : trouves) {
+    f.Forme = structure.DonneFormePourNo(f.NoForme);
+    std::size_t n = JetonsSansSeparateurPourRechercheDicos(f.Forme).size();
+    if (n > qn) f.NbErreurs = AjusteNbErreursPourLocutions(f.NbErreurs, n - qn);
+    if (maxMots == 0 || n <= maxMots) formes.push_back(std::move(f));
+  }
+}
+
+namespace {
+
+// Whether `nouvelle` replaces `ancienne` as the form of its word.
+bool Remplace(const InfoFormeDicoFrancais& ancienne, const InfoFormeDicoFrancais& nouvelle, const kdt::ChaineN& q,
+              bool aLaFrappe) {
+  static const kdt::ChaineN kS("s");
+  bool ancienneExacte = ChainesEgales(ancienne.Forme, q, 0);
+  if (!ancienneExacte && ChainesEgales(nouvelle.Forme, q, 0)) return true;
+  bool bit24A = (ancienne.InfoMot->Info >> 24) & 1, bit24N = (nouvelle.InfoMot->Info >> 24) & 1;
+  if (bit24A && !bit24N) return true;
+  if ((ancienne.Info & 0x400) && !(nouvelle.Info & 0x400)) return true;
+  if (aLaFrappe && !ancienneExacte) {
+    bool qS = ChaineTerminePar(q, kS, 4);
+    bool aS = ChaineTerminePar(ancienne.Forme, kS, 4), nS = ChaineTerminePar(nouvelle.Forme, kS, 4);
+    if (qS && nS && !aS) return true;
+    bool nCanon = ChainesEgales(nouvelle.FormeCanonique, nouvelle.Forme, 0);
+    bool aCanon = ChainesEgales(ancienne.FormeCanonique, ancienne.Forme, 0);
+    if (nCanon && !aCanon && !(qS && aS)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::ChaineN>& spellings,
+                                                       const OptionsRechercheDico& options, ListeFormesDico& resultats,
+                                                       DelegueInterruptionRecherche*) const {
+  resultats.clear();
+  if (!prive_) return;
+  const auto& structure = prive_->DonneStructure();
+
+  if (options.Active(AnalyseLexicale)) {
+    if (spellings.empty()) kdt::exceptions::LanceIndexHorsBorne(0, 0);
+    ListeFormesDico formes;
+    lex::AnalyseLexicale(structure.DonneContextePerso(), this, structure, spellings[0], options, 1, formes);
+    for (auto& f : formes)
+      if (dynamic_cast<InfoFormeDicoFrancais*>(f.get())) resultats.push_back(f);
+    return;
+  }
+
+  const int typeDico = TypeDicoSelonOptionsRechercheDico(options, 2);
+  kdt::AutomateAcycliqueMin::OptionRecherche optionsAutomate = OptionsAutomatePlus(options);
+  std::uint64_t max = options.Valeur(MaxMotsATrouver);
+  if (max == 0) max = 20;
+  kdt::RecuperationForme recuperation = options.Active(AvecRecuperation) ? structure.DonneRecuperationForme() : nullptr;
+  const bool plusieurs = options.Active(InclurePlusieursFormesParMot);
+  const bool sansRecasse = options.Active(NePasDeMinusculiseSelonVedette);
+  const bool aLaFrappe = options.Active(RechercheALaFrappe);
+  std::map<std::uint32_t, InfoFormeFR> parMot;
+  std::map<std::pair<std::uint32_t, kdt::ChaineN>, InfoFormeFR> parForme;
+  auto nbClefs = [&] { return plusieurs ? parForme.size() : parMot.size(); };
+
+  for (const kdt::ChaineN& q : spellings) {
+    if (recuperation) {
+      std::uint64_t m = options.Valeur(MaxErreurRecuperation) & 0xFF;
+      optionsAutomate.MaxErreurs = m ? static_cast<std::uint8_t>(m) : lex::NombreErreurMaxSelonChaine(q.Longueur(), 1);
+    }
+    kdt::ChaineN minuscule = q;
+    const std::uint8_t casse = MinusculiseChaine(minuscule);
+    Formes items;
+    if (options.Active(MotEntier)) {
+      ChercheMotsEntiers(items, q, optionsAutomate, recuperation, structure.AutomateMotsEntiers(),
+                         structure.PetitsMots(), structure, 0);
+      auto espace = q.Trouve(kdt::ChaineN(" "));
+      std::size_t nbJetons = 1;
+      for (char16_t c : q.U16()) nbJetons += c == u' ';
+      if (items.empty() && recuperation && typeDico == 1 && nbJetons >= 3 && espace >= 0)
+        ChercheMotsEntiers(items, q.SousChaine(static_cast<std::size_t>(espace) + 1), optionsAutomate, recuperation,
+                           structure.AutomateMotsEntiers(), structure.PetitsMots(), structure, nbJetons - 1);
+    } else {
+      structure.AutomateFormes().FormesPour(q.Vue(), items, optionsAutomate, recuperation);
+    }
+    std::sort(items.begin(), items.end(), OrdreMotsEntiers);
+
+    bool plein = false;
+    for (const auto& item : items) {
+      if (plein) break;
+      std::vector<InfoFormeFR> r;
+      structure.DonneInfosFormeCompletes(item.NoForme, r, item.Forme);
+      for (auto& f : r) {
+        kdt::ChaineN s = f->Forme;
+        if (!sansRecasse && casse != 4) {
+          kdt::ChaineN s2 = DeMinusculiseChaineSelonCode(s, casse);
+          if (s2 == s)
+            f->InfoMot->Info &= ~(1u << 24);
+          else
+            f->InfoMot->Info |= 1u << 24;
+          s = s2;
+        }
+        f->Forme = s;
+        f->Cout = item.NbErreurs;
+        auto marque = [&](std::uint32_t bit, int mode) {
+          if (item.NbErreurs != 0 && ChainesEgales(s, q, mode))
+            f->Info |= bit;
+          else
+            f->Info &= ~bit;
+        };
+        marque(0x4000, 4);
+        marque(0x8000, 6);
+        f->Fin = item.Fin;
+        if (item.Affixe) {
+          f->IndicateurB = 1;
+          f->Info |= 0x80;
+          f->InfoMot->Info |= 1;
+        }
+        const std::uint32_t mot = f->DonneNoMotRepresentant();
+        if (plusieurs) {
+          if (!parForme.emplace(std::make_pair(mot, s), f).second && f->NbFlexions() > 0)
+            parForme.emplace(std::make_pair(mot, s + kdt::ChaineN(std::to_string(f->NosFlexions[0].NoFlexion))), f);
+        } else {
+          auto [it, nouveau] = parMot.try_emplace(mot, f);
+          if (!nouveau && Remplace(*it->second, *f, q, aLaFrappe)) it->second = f;
+        }
+        if (nbClefs() >= max) {
+          plein = true;
+          break;
+        }
+      }
+    }
+  }
+  if (plusieurs)
+    for (auto& [clef, f] : parForme) resultats.push_back(f);
+  else
+    for (auto& [clef, f] : parMot) resultats.push_back(f);
+}
+
+}  // namespace rdico

@@ -1,0 +1,27 @@
+// French spelling recovery for approximate automaton look-ups: the generic
+// graphic errors, the fixed French spelling rules (final consonants, endings
+// in -er/-é/-ée, c/s before e, i, y, -tion/-sion, ...) and the table of French
+// spelling variants (ph/f, qu/c, eau/o, als/aux, ...).
+//
+// Stateless; the tables are built at static initialisation and only read, so
+// any number of searches may use it at once.
+#pragma once
+
+#include "kdt/automate.h"
+
+namespace rdico {
+
+// Fills the step's transformations; true when any.
+bool RecuperationFormeFR(kdt::RecuperationFormeParams& p);
+
+// One row of the variant table.
+struct VarianteOrthographique {
+  const char16_t* tape;
+  const char16_t* alternative;
+  std::uint8_t cout;
+  bool finDeMot;
+};
+// The 60 variants, in table order.
+extern const VarianteOrthographique kVariantesOrthographiques[60];
+
+}  // namespace rdico

@@ -1,0 +1,44 @@
+#include "verbule/analyse_lexicale.h"
+
+#include <algorithm>
+
+namespace lex {
+
+std::uint8_t NombreErreurMaxSelonChaine(std::size_t longueur, int) {
+  if (longueur <= 2) return 1;
+  if (longueur <= 4) return 2;
+  if (longueur <= 7) return 4;
+  return 5;
+}
+
+namespace {
+bool EstDeMot(char16_t c) { return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c); }
+}  // namespace
+
+AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRechercheDico*,
+                                 const rdico::InterfaceRechercheDicoStructure& structure, const kdt::ChaineN& texte,
+                                 const rdico::OptionsRechercheDico&, int, rdico::ListeFormesDico& formes) {
+  const std::u16string& t = texte.U16();
+  const std::size_t n = std::min<std::size_t>(t.size(), 0xFFFF);
+  const kdt::AutomateAcycliqueMin& automate = structure.DonneAutomateFormes();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!EstDeMot(t[i]) || (i > 0 && EstDeMot(t[i - 1]))) continue;
+    ++debuts_;
+    std::size_t premier = formes.size();
+    std::u16string_view reste(t.data() + i, n - i);
+    automate.PrefixesDe(reste, true, [&](std::size_t l, std::uint32_t no, const std::u16string& forme) {
+      std::size_t fin = i + l;
+      bool finDeJeton = fin == n || !EstDeMot(t[fin]) || kdt::UniCaractere::EstApostrophe(t[fin - 1]);
+      if (!finDeJeton) return;
+      std::size_t avant = formes.size();
+      structure.DonneFormesPourNo(no, kdt::ChaineN(forme), formes);
+      std::uint8_t cout = reste.substr(0, l) == forme ? 0 : 1;
+      for (std::size_t k = avant; k < formes.size(); ++k)
+        formes[k]->MetsOccurrence(static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(fin), cout);
+    });
+    std::stable_sort(formes.begin() + static_cast<std::ptrdiff_t>(premier), formes.end(),
+                     [](const auto& a, const auto& b) { return a->FinOccurrence() < b->FinOccurrence(); });
+  }
+}
+
+}  // namespace lex

@@ -1,0 +1,96 @@
+#include "verbule/recherche_dico.h"
+
+namespace rdico {
+
+bool ListeNosFlexionsContient(const ListeFlexions& liste, std::uint8_t noFlexion) {
+  for (const auto& f : liste) {
+    if (f.NoFlexion == 255) return false;
+    if (f.NoFlexion == noFlexion) return true;
+  }
+  return false;
+}
+
+int TypeDicoSelonOptionsRechercheDico(const OptionsRechercheDico& options, int defaut) {
+  std::uint64_t v = options.Valeur(TypeDico);
+  return v >= 1 && v <= 6 ? static_cast<int>(v - 1) : defaut;
+}
+
+kdt::AutomateAcycliqueMin::OptionRecherche OptionsAutomatePlus(const OptionsRechercheDico& options) {
+  kdt::AutomateAcycliqueMin::OptionRecherche o;
+  o.MalgrayCasse = options.Active(MalgrayCasse);
+  o.MalgrayAccent = options.Active(MalgrayAccent);
+  return o;
+}
+
+}  // namespace rdico
+
+namespace rdico {
+
+namespace {
+char16_t Replie(char16_t c, int mode) {
+  if (mode & 4) c = kdt::UniCaractere::Minuscule(c);
+  if (mode & 2 || mode == 12) c = kdt::UniCaractere::SansAccent(c);
+  return c;
+}
+}  // namespace
+
+std::uint8_t MinusculiseChaine(kdt::ChaineN& texte) {
+  bool minuscule = false, majuscule = false, premiere = false, autreMajuscule = false;
+  std::size_t lettres = 0;
+  for (std::size_t i = 0; i < texte.Longueur() && i < 90; ++i) {
+    char16_t c = texte[i];
+    if (!kdt::UniCaractere::EstLettre(c)) continue;
+    bool maj = kdt::UniCaractere::EstMajuscule(c);
+    if (lettres == 0) premiere = maj;
+    else if (maj) autreMajuscule = true;
+    (maj ? majuscule : minuscule) = true;
+    ++lettres;
+  }
+  texte.Minusculise();
+  if (lettres == 0) return 0;
+  if (!majuscule) return 1;
+  if (!minuscule) return lettres == 1 ? 6 : 2;
+  if (premiere && !autreMajuscule) return 6;
+  return 3;
+}
+
+kdt::ChaineN DeMinusculiseChaineSelonCode(const kdt::ChaineN& texte, std::uint8_t code) {
+  kdt::ChaineN r = texte;
+  if (code == 2) r.Majusculise();
+  else if (code == 6) r.MajusculisePremiereLettre();
+  return r;
+}
+
+bool ChainesEgales(const kdt::ChaineN& a, const kdt::ChaineN& b, int mode) {
+  if (a.Longueur() != b.Longueur()) return false;
+  for (std::size_t i = 0; i < a.Longueur(); ++i)
+    if (Replie(a[i], mode) != Replie(b[i], mode)) return false;
+  return true;
+}
+
+bool ChaineTerminePar(const kdt::ChaineN& texte, const kdt::ChaineN& fin, int mode) {
+  if (fin.Longueur() > texte.Longueur()) return false;
+  return ChainesEgales(texte.SousChaine(texte.Longueur() - fin.Longueur()), fin, mode);
+}
+
+std::vector<kdt::ChaineN> JetonsSansSeparateurPourRechercheDicos(const kdt::ChaineN& texte) {
+  std::vector<kdt::ChaineN> jetons;
+  std::u16string courant;
+  for (char16_t c : texte.U16()) {
+    if (kdt::UniCaractere::EstBlanc(c) || c == u'-' || kdt::UniCaractere::EstApostrophe(c)) {
+      if (!courant.empty()) jetons.emplace_back(std::move(courant));
+      courant.clear();
+    } else {
+      courant.push_back(c);
+    }
+  }
+  if (!courant.empty()) jetons.emplace_back(std::move(courant));
+  return jetons;
+}
+
+std::uint8_t AjusteNbErreursPourLocutions(std::uint8_t erreurs, std::size_t motsEnPlus) {
+  std::size_t r = erreurs + motsEnPlus;
+  return static_cast<std::uint8_t>(r > 255 ? 255 : r);
+}
+
+}  // namespace rdico

@@ -1,0 +1,232 @@
+// Core-library formats: Elias codes, strings, automata, by-number data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "kdt/automate.h"
+#include "kdt/donnees_indexees.h"
+#include "kdt/exceptions.h"
+#include "kdt/serialiseurs.h"
+
+namespace {
+
+using kdt::AutomateAcycliqueMin;
+using kdt::ChaineN;
+
+kdt::TamponMemoire Vue(const kdt::TamponEcriture& t) { return kdt::TamponMemoire(t.Octets().data(), t.Taille(), "test"); }
+
+TEST(KdtSerialiseurs, EliasAllerRetourAuxBornesDeChaqueLongueur) {
+  std::vector<std::uint64_t> valeurs = {0, 1, 127, 128, 16383, 16384, 0xFFFFFFFFull, 0xFFFFFFFFFFFFFFull,
+                                        0x100000000000000ull, ~0ull};
+  for (unsigned b = 1; b < 64; ++b) valeurs.push_back((1ull << b) - 1), valeurs.push_back(1ull << b);
+  kdt::TamponEcriture t;
+  for (auto v : valeurs) kdt::SerialiseurVarElias::Ecris(t, v);
+  auto vue = Vue(t);
+  for (auto v : valeurs) EXPECT_EQ(kdt::SerialiseurVarElias::Lis64(vue), v);
+  EXPECT_EQ(vue.Restant(), 0u);
+  EXPECT_EQ(kdt::SerialiseurVarElias::Taille(127), 1u);
+  EXPECT_EQ(kdt::SerialiseurVarElias::Taille(128), 2u);
+  EXPECT_EQ(kdt::SerialiseurVarElias::Taille(~0ull), 9u);
+}
+
+TEST(KdtSerialiseurs, LecturesHorsBornesEtLargeursRefusees) {
+  kdt::TamponEcriture t;
+  kdt::SerialiseurVarElias::Ecris(t, 70000);
+  kdt::SerialiseChaine::Ecris(t, ChaineN("été"));
+  auto vue = Vue(t);
+  EXPECT_THROW(kdt::SerialiseurVarElias::Lis16(vue), kdt::exceptions::Exception);
+  EXPECT_EQ(kdt::SerialiseChaine::Lis(vue), ChaineN("été"));
+  EXPECT_THROW(vue.LisOctet(), kdt::exceptions::Exception);
+  // A truncated code and a string longer than what is left.
+  kdt::TamponMemoire courte(t.Octets().data(), 1, "test");
+  EXPECT_THROW(kdt::SerialiseurVarElias::Lis64(courte), kdt::exceptions::Exception);
+  kdt::TamponEcriture s;
+  kdt::SerialiseurVarElias::Ecris(s, 1000);
+  auto vs = Vue(s);
+  try {
+    kdt::SerialiseChaine::Lis(vs);
+    FAIL();
+  } catch (const kdt::exceptions::Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("test"), std::string::npos);
+  }
+}
+
+struct Automate {
+  kdt::TamponEcriture octets;
+  AutomateAcycliqueMin a;
+  explicit Automate(std::vector<std::u16string> formes, const std::vector<std::uint32_t>* valeurs = nullptr) {
+    kdt::ConstructeurAutomate c;
+    for (std::size_t i = 0; i < formes.size(); ++i)
+      valeurs ? c.AjouteAvecValeur(formes[i], (*valeurs)[i]) : c.Ajoute(formes[i]);
+    c.Termine(octets);
+    a = AutomateAcycliqueMin(octets.Octets().data(), octets.Taille(), "test", 0);
+  }
+};
+
+TEST(KdtAutomate, LeNumeroEstLeRangDansLesDeuxSens) {
+  std::vector<std::u16string> formes = {u"", u"a", u"ab", u"abc", u"abd", u"b", u"bc", u"chat", u"chats", u"été",
+                                        u"étés", u"œuvre"};
+  std::sort(formes.begin(), formes.end());
+  Automate x(formes);
+  ASSERT_EQ(x.a.NbFormes(), formes.size());
+  EXPECT_EQ(x.a.DonneTailleTotal(), x.octets.Taille());
+  for (std::size_t i = 0; i < formes.size(); ++i) {
+    EXPECT_EQ(x.a.NoPourForme(formes[i]), static_cast<std::int64_t>(i));
+    EXPECT_EQ(x.a.FormePourNo(static_cast<std::uint32_t>(i)).U16(), formes[i]);
+  }
+  for (auto absente : {u"abe", u"c", u"chatte", u"ét"}) EXPECT_EQ(x.a.NoPourForme(absente), -1);
+  EXPECT_TRUE(x.a.FormePourNo(static_cast<std::uint32_t>(formes.size())).EstNulle());
+}
+
+TEST(KdtAutomate, GrandEnsembleAleatoireMinimalEtExact) {
+  std::mt19937 gen(7);
+  std::set<std::u16string> ensemble;
+  while (ensemble.size() < 20000) {
+    std::u16string s;
+    std::size_t l = 1 + gen() % 9;
+    for (std::size_t i = 0; i < l; ++i) s.push_back(static_cast<char16_t>(u'a' + gen() % 6));
+    s += (gen() % 2) ? u"ation" : u"er";
+    ensemble.insert(s);
+  }
+  std::vector<std::u16string> formes(ensemble.begin(), ensemble.end());
+  Automate x(formes);
+  for (std::size_t i = 0; i < formes.size(); i += 7) {
+    EXPECT_EQ(x.a.NoPourForme(formes[i]), static_cast<std::int64_t>(i));
+    EXPECT_EQ(x.a.FormePourNo(static_cast<std::uint32_t>(i)).U16(), formes[i]);
+  }
+  // Shared suffixes are merged: far fewer states than characters.
+  std::size_t caracteres = 0;
+  for (auto& f : formes) caracteres += f.size();
+  EXPECT_LT(x.octets.Taille(), caracteres * 12 / 2);
+}
+
+TEST(KdtAutomate, OrdreEtRepetitionRefuses) {
+  kdt::ConstructeurAutomate c;
+  c.Ajoute(u"b");
+  EXPECT_THROW(c.Ajoute(u"a"), kdt::exceptions::Exception);
+  EXPECT_THROW(c.Ajoute(u"b"), kdt::exceptions::Exception);
+}
+
+TEST(KdtAutomate, AutomateVideNeTrouveRien) {
+  Automate x({});
+  AutomateAcycliqueMin::VecteurFormes r;
+  x.a.FormesPour(u"a", r, {});
+  x.a.FormesCommencant(u"", r, {});
+  EXPECT_TRUE(r.empty());
+  EXPECT_EQ(x.a.NoPourForme(u""), -1);
+}
+
+TEST(KdtAutomate, ValeursParRangEtPrefixes) {
+  std::vector<std::u16string> formes = {u"de", u"pomme", u"pomme de terre", u"pommes"};
+  std::vector<std::uint32_t> valeurs = {40, 41, 42, 43};
+  Automate x(formes, &valeurs);
+  AutomateAcycliqueMin::VecteurFormes r;
+  x.a.FormesPour(u"pomme de terre", r, {});
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].NoForme, 42u);
+  r.clear();
+  x.a.FormesCommencant(u"pomme", r, {});
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0].Forme, ChaineN("pomme"));
+  EXPECT_EQ(r[2].NoForme, 43u);
+  std::vector<std::pair<std::size_t, std::uint32_t>> prefixes;
+  x.a.PrefixesDe(u"Pomme de terre cuite", true,
+                 [&](std::size_t l, std::uint32_t no, const std::u16string&) { prefixes.emplace_back(l, no); });
+  EXPECT_EQ(prefixes, (std::vector<std::pair<std::size_t, std::uint32_t>>{{5, 41}, {14, 42}}));
+}
+
+TEST(KdtAutomate, RechercheTolerantePlusPetitCoutParForme) {
+  Automate x({u"chant", u"chat", u"chats", u"chien", u"rat"});
+  auto cherche = [&](std::u16string_view q, std::uint8_t max) {
+    AutomateAcycliqueMin::VecteurFormes r;
+    AutomateAcycliqueMin::OptionRecherche o;
+    o.MaxErreurs = max;
+    x.a.FormesPour(q, r, o, [](kdt::RecuperationFormeParams& p) {
+      return kdt::RecuperationGraphiqueFormeAccepte(p, kdt::MatriceCoutsGraphiques{});
+    });
+    std::map<std::u16string, int> m;
+    for (auto& f : r) m[f.Forme.U16()] = f.NbErreurs;
+    return m;
+  };
+  auto r = cherche(u"caht", 2);  // swapped letters
+  EXPECT_EQ(r[u"chat"], 2);
+  EXPECT_FALSE(r.count(u"chien"));
+  EXPECT_EQ(cherche(u"chat", 2)[u"chat"], 0);
+  EXPECT_EQ(cherche(u"chât", 2)[u"chat"], 1);  // accent
+  EXPECT_EQ(cherche(u"chatt", 2)[u"chat"], 1);  // doubled letter
+  EXPECT_TRUE(cherche(u"xyz", 2).empty());
+}
+
+TEST(KdtAutomate, SectionEndommageeLeveLException) {
+  Automate x({u"abc", u"abd", u"b"});
+  // Every single-byte change and every truncation either opens and answers, or raises.
+  for (std::size_t i = 0; i < x.octets.Taille(); ++i)
+    for (std::uint8_t masque : {0x01, 0x80, 0xFF}) {
+      auto octets = x.octets.Octets();
+      octets[i] ^= masque;
+      try {
+        AutomateAcycliqueMin a(octets.data(), octets.size(), "test", 0);
+        AutomateAcycliqueMin::VecteurFormes r;
+        a.FormesCommencant(u"", r, {});
+        for (std::uint32_t n = 0; n < 4; ++n) a.FormePourNo(n);
+        a.NoPourForme(u"abd");
+      } catch (const kdt::exceptions::Exception&) {
+      }
+    }
+  for (std::size_t l = 0; l < x.octets.Taille(); ++l)
+    EXPECT_THROW(AutomateAcycliqueMin(x.octets.Octets().data(), l, "test", 0), kdt::exceptions::Exception);
+}
+
+TEST(KdtDonneesIndexees, ParNoSimplesEtBlocs) {
+  kdt::TamponEcriture t;
+  kdt::EcrivainDonneesIndexeesParNo index(4);
+  kdt::TamponEcriture r;
+  kdt::SerialiseurVarElias::Ecris(r, 77);
+  index.Ajoute(1, 1, r);
+  index.Ajoute(3, 1, r);
+  index.Termine(t);
+  std::uint64_t simple = t.Taille();
+  kdt::EcrivainDonneesSimpleIndexeesParNo s;
+  s.Ajoute(r);
+  s.Ajoute(kdt::TamponEcriture());
+  s.Termine(t);
+  std::uint64_t bloc = t.Taille();
+  kdt::EcrivainDonneesClefsEntier b;
+  for (std::uint64_t k : {3, 10, 500, 70000}) b.Ajoute(k, r);
+  b.Termine(t);
+  std::uint64_t vide = t.Taille();
+  kdt::EcrivainDonneesClefsEntier().Termine(t);
+
+  const auto* d = t.Octets().data();
+  kdt::DonneesIndexeesParNo i(d, t.Taille(), "test", 0);
+  EXPECT_EQ(i.DonneTailleTotal(), simple);
+  kdt::TamponMemoire vue;
+  EXPECT_EQ(i.PositionnePourNo(0, vue), 0u);
+  EXPECT_EQ(i.PositionnePourNo(3, vue), 1u);
+  EXPECT_EQ(kdt::SerialiseurVarElias::Lis64(vue), 77u);
+  EXPECT_EQ(i.PositionnePourNo(4, vue), 0u);
+
+  kdt::DonneesSimpleIndexeesParNo si(d, t.Taille(), "test", simple);
+  EXPECT_TRUE(si.PositionnePourNo(0, vue));
+  EXPECT_EQ(kdt::SerialiseurVarElias::Lis64(vue), 77u);
+  EXPECT_FALSE(si.PositionnePourNo(2, vue));
+
+  kdt::DonneesClefsEntierTriesSurDisque bl(d, t.Taille(), "test", bloc);
+  EXPECT_EQ(bl.Fin(), vide);
+  auto v = bl.Vue();
+  std::uint64_t indice = 0, valeur = 0;
+  for (std::uint64_t k : {3, 70000}) {
+    EXPECT_TRUE(bl.Cherche(v, k, true, &indice, nullptr, &valeur));
+    EXPECT_EQ(kdt::SerialiseurVarElias::Lis64(v), 77u);
+  }
+  EXPECT_FALSE(bl.Cherche(v, 11, true, &indice));
+  EXPECT_EQ(indice, 2u);
+  kdt::DonneesClefsEntierTriesSurDisque bv(d, t.Taille(), "test", vide);
+  auto vv = bv.Vue();
+  EXPECT_FALSE(bv.Cherche(vv, 0, true));
+  EXPECT_FALSE(bv.Cherche(vv, 3, false));
+}
+
+}  // namespace
