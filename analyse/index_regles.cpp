@@ -23,8 +23,9 @@ constexpr std::size_t kMaxEntreesIndex = 65534;
 
 // The cell that ends the search for (gauche, droite): the pair's own cell or
 // the first free cell of its probe sequence; null when neither is found. The
-// position wraps modulo the capacity, so a step larger than the table stays
-// inside it, and the sequence stops after visiting as many cells as there are.
+// step is taken modulo the capacity (0 becomes 1), so that one subtraction
+// keeps the position inside tables smaller than the step, and the sequence
+// stops after visiting as many cells as there are.
 template <class Cellule>
 Cellule* Sonde(Cellule* cellules, std::uint32_t capacite, std::uint16_t gauche, std::uint16_t droite,
                std::uint32_t& pas) {
@@ -36,7 +37,8 @@ Cellule* Sonde(Cellule* cellules, std::uint32_t capacite, std::uint16_t gauche, 
   for (; pas < capacite; ++pas) {
     Cellule& c = cellules[h];
     if (c.gauche == 0 || (c.gauche == gauche && c.droite == droite)) return &c;
-    h = (h + saut) % capacite;
+    h += saut;
+    if (h >= capacite) h -= capacite;
   }
   return nullptr;
 }
