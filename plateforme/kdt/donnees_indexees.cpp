@@ -45,8 +45,7 @@ std::uint32_t DonneesIndexeesParNo::PositionnePourNo(std::uint32_t no, TamponMem
   std::uint64_t debut = vue.LisU32();
   std::uint64_t fin = vue.LisU32();
   if (debut > fin || fin > finDonnees_ - donnees_) vue.Endommage("index par numéro : numéro " + std::to_string(no));
-  // The view ends with the number's data, so a damaged record cannot read another's.
-  vue = TamponMemoire(base_, static_cast<std::size_t>(donnees_ + fin), source_);
+  // The view covers the whole mapping: records may point to data elsewhere in the file.
   vue.MetsPosition(donnees_ + debut);
   if (debut == fin) return 0;
   std::uint64_t n = SerialiseurVarElias::Lis64(vue);

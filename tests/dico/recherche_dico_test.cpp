@@ -1,0 +1,209 @@
+// French spelling recovery, the tolerant whole-word look-up, the spelling
+// list search and the sentence-mode look-up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "dico/recherche/recherche_liste.h"
+#include "dico/recherche/recuperation_forme_fr.h"
+#include "dico_test.h"
+#include "kdt/exceptions.h"
+
+namespace {
+
+using rdico::InfoFormeDicoFrancais;
+using Transfo = std::tuple<int, int, std::u16string>;
+
+kdt::ChaineN C(const char* s) { return kdt::ChaineN(s); }
+
+std::vector<Transfo> Etape(std::u16string_view T, std::size_t i, char16_t c, int k, int K, bool graphique = false,
+                           std::u16string_view P = u"x") {
+  static std::u16string T2;
+  T2.assign(T);
+  for (auto& x : T2) x = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(x));
+  kdt::RecuperationFormeParams p;
+  p.T = T;
+  p.T2 = T2;
+  p.n = T.size();
+  p.i = i;
+  p.c = c;
+  p.c2 = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c));
+  p.P = P;
+  p.m = P.size();
+  p.k = static_cast<std::uint8_t>(k);
+  p.K = static_cast<std::uint8_t>(K);
+  p.graphiqueSeulement = graphique;
+  rdico::RecuperationFormeFR(p);
+  std::vector<Transfo> r;
+  for (auto& t : p.transformations) r.emplace_back(t.cout, t.consommes, std::u16string(t.suite));
+  return r;
+}
+bool A(const std::vector<Transfo>& v, Transfo t) { return std::find(v.begin(), v.end(), t) != v.end(); }
+
+TEST(RecuperationFormeFR, ReglesEtVariantes) {
+  EXPECT_TRUE(A(Etape(u"manger", 4, u'é', 0, 3), {2, 2, u""}));
+  EXPECT_FALSE(A(Etape(u"manger", 4, u'é', 0, 2), {2, 2, u""}));
+  EXPECT_TRUE(A(Etape(u"phare", 0, u'f', 0, 3), {1, 2, u""}));
+  for (auto& t : Etape(u"phare", 0, u'p', 0, 3)) EXPECT_NE(std::get<1>(t), 2);
+  EXPECT_TRUE(A(Etape(u"chevaux", 4, u'a', 0, 3), {1, 3, u"ls"}));
+  EXPECT_TRUE(A(Etape(u"cadet", 3, u'e', 0, 3), {2, 2, u""}));
+  EXPECT_FALSE(A(Etape(u"cadets", 3, u'e', 0, 3), {2, 2, u""}));
+  EXPECT_TRUE(A(Etape(u"grant", 3, u'n', 1, 4), {1, 2, u"d"}));
+  EXPECT_FALSE(A(Etape(u"grant", 3, u'n', 2, 4), {1, 2, u"d"}));
+  // Graphic errors only, and no French rule once the limit is reached.
+  auto graphique = Etape(u"manger", 4, u'é', 0, 3, true);
+  EXPECT_FALSE(A(graphique, {2, 2, u""}));
+  EXPECT_TRUE(A(graphique, {1, 1, u""}));  // accent
+  EXPECT_TRUE(Etape(u"phare", 0, u'f', 3, 3).size() == 0 || !A(Etape(u"phare", 0, u'f', 3, 3), {1, 2, u""}));
+  EXPECT_TRUE(A(Etape(u"nation", 2, u's', 0, 3, false, u"na"), {1, 1, u""}));  // -tion / -sion
+}
+
+TEST(RecuperationFormeFR, TableDesVariantes) {
+  EXPECT_EQ(std::u16string(rdico::kVariantesOrthographiques[0].tape), u"ai");
+  EXPECT_EQ(std::u16string(rdico::kVariantesOrthographiques[59].alternative), u"ct");
+  int finDeMot = 0;
+  for (const auto& v : rdico::kVariantesOrthographiques) finDeMot += v.finDeMot;
+  EXPECT_EQ(finDeMot, 12);
+}
+
+const std::vector<LigneDico> kLignes = {
+    {"chat", 10, "chat", 45, {17}},   {"chats", 10, "chat", 45, {18}},
+    {"chatte", 10, "chat", 45, {19}}, {"de terre", 20, "", 45, {}},
+    {"farine", 21, "", 45, {19}},     {"pharmacie", 22, "", 45, {19}},
+    {"pomme", 13, "", 45, {19}},      {"pomme de terre", 14, "", 45, {19}},
+    {"niche", 11, "", 45, {19}},      {"niche", 11, "", 45, {20}},
+    {"niche", 11, "", 45, {20}},
+};
+
+std::vector<std::string> Formes(const rdico::ListeFormesDico& l) {
+  std::vector<std::string> r;
+  for (auto& f : l) r.push_back(f->DonneForme().PreteUTF8());
+  return r;
+}
+
+TEST(RechercheListe, ExacteUneFormeParMotEtRecasse) {
+  DicoTest dico(kLignes);
+  auto r = dico.Ouvre();
+  rdico::ListeFormesDico l;
+  // One word: the second spelling's form replaces the first, being spelled as typed.
+  r->DonneMotsAvecListe({C("chat"), C("chats")}, {}, l, nullptr);
+  EXPECT_EQ(Formes(l), (std::vector<std::string>{"chats"}));
+  r->DonneMots(C("niche"), {}, l);
+  EXPECT_EQ(l.size(), 1u);
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::MalgrayCasse, 1);
+  r->DonneMots(C("CHAT"), o, l);
+  ASSERT_EQ(Formes(l), (std::vector<std::string>{"CHAT"}));
+  EXPECT_TRUE((static_cast<InfoFormeDicoFrancais&>(*l[0]).InfoMot->Info >> 24) & 1);
+  o.Mets(rdico::NePasDeMinusculiseSelonVedette, 1);
+  r->DonneMots(C("CHAT"), o, l);
+  EXPECT_EQ(Formes(l), (std::vector<std::string>{"chat"}));
+  r->DonneMots(C("chien"), {}, l);
+  EXPECT_TRUE(l.empty());
+}
+
+TEST(RechercheListe, PlusieursFormesParMotSelonLaFlexion) {
+  DicoTest dico(kLignes);
+  auto r = dico.Ouvre();
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::InclurePlusieursFormesParMot, 1);
+  rdico::ListeFormesDico l;
+  r->DonneMots(C("niche"), o, l);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(static_cast<InfoFormeDicoFrancais&>(*l[0]).NosFlexions[0].NoFlexion, 19u);
+  EXPECT_EQ(static_cast<InfoFormeDicoFrancais&>(*l[1]).NosFlexions[0].NoFlexion, 20u);
+}
+
+TEST(RechercheListe, TolerantePrefereLaFormeExacteEtMarqueLesCouts) {
+  DicoTest dico(kLignes);
+  auto r = dico.Ouvre();
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::AvecRecuperation, 1);
+  o.Mets(rdico::InclurePlusieursFormesParMot, 1);
+  rdico::ListeFormesDico l;
+  r->DonneMots(C("farmacie"), o, l);
+  ASSERT_EQ(Formes(l), (std::vector<std::string>{"pharmacie"}));
+  EXPECT_EQ(static_cast<InfoFormeDicoFrancais&>(*l[0]).Cout, 1);  // f / ph
+  rdico::OptionsRechercheDico o2;
+  o2.Mets(rdico::AvecRecuperation, 1);
+  r->DonneMots(C("chats"), o2, l);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(Formes(l), (std::vector<std::string>{"chats"}));
+  EXPECT_EQ(static_cast<InfoFormeDicoFrancais&>(*l[0]).Cout, 0);
+  r->DonneMots(C("chât"), o2, l);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(static_cast<InfoFormeDicoFrancais&>(*l[0]).Cout, 1);
+  EXPECT_TRUE(static_cast<InfoFormeDicoFrancais&>(*l[0]).Info & 0x8000);  // equal ignoring case and accents
+}
+
+TEST(RechercheListe, LimiteDeMots) {
+  std::vector<LigneDico> lignes;
+  for (std::uint32_t m = 100; m < 125; ++m) lignes.push_back({"x", m, "x", 45, {17}});
+  DicoTest dico(lignes);
+  auto r = dico.Ouvre();
+  rdico::ListeFormesDico l;
+  r->DonneMots(C("x"), {}, l);
+  EXPECT_EQ(l.size(), 20u);
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::MaxMotsATrouver, 3);
+  r->DonneMots(C("x"), o, l);
+  EXPECT_EQ(l.size(), 3u);
+}
+
+TEST(RechercheListe, MotsEntiers) {
+  DicoTest dico(kLignes);
+  auto r = dico.Ouvre();
+  const auto& s = StructureDe(*r);
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::MotEntier, 1);
+  o.Mets(rdico::AvecRecuperation, 1);
+  rdico::ListeFormesDico l;
+  r->DonneMots(C("pomme de tere"), o, l);
+  EXPECT_EQ(Formes(l), (std::vector<std::string>{"pomme de terre"}));
+  // First word unknown: with kind 1 the rest is looked up, with at most its own word count.
+  r->DonneMots(C("xqzwv de terre"), o, l);
+  EXPECT_TRUE(l.empty());
+  o.Mets(rdico::TypeDico, 2);
+  r->DonneMots(C("xqzwv de terre"), o, l);
+  EXPECT_EQ(Formes(l), (std::vector<std::string>{"de terre"}));
+  // A one-word text answered by a three-word entry pays for two more words.
+  kdt::AutomateAcycliqueMin::VecteurFormes items;
+  kdt::AutomateAcycliqueMin::OptionRecherche oa;
+  oa.MaxErreurs = 5;
+  rdico::ChercheMotsEntiers(items, C("pommedeterre"), oa, &rdico::RecuperationFormeFR, s.AutomateMotsEntiers(),
+                            s.PetitsMots(), s, 0);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].Forme, C("pomme de terre"));
+  EXPECT_EQ(items[0].NbErreurs, 4 + 2);
+  items.clear();
+  rdico::ChercheMotsEntiers(items, C("pommedeterre"), oa, &rdico::RecuperationFormeFR, s.AutomateMotsEntiers(),
+                            s.PetitsMots(), s, 2);
+  EXPECT_TRUE(items.empty());
+  kdt::AutomateAcycliqueMin::_Forme a, b;
+  a.Forme = C("b");
+  b.Forme = C("a");
+  EXPECT_TRUE(rdico::OrdreMotsEntiers(b, a));
+  a.NbErreurs = 0, b.NbErreurs = 1;
+  EXPECT_TRUE(rdico::OrdreMotsEntiers(a, b));
+}
+
+TEST(RechercheListe, AnalyseLexicaleDeLaPhrase) {
+  DicoTest dico(kLignes);
+  auto r = dico.Ouvre();
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::AnalyseLexicale, 1);
+  rdico::ListeFormesDico l;
+  r->DonneMotsAvecListe({C("Chat et pomme de terre, chats.")}, o, l, nullptr);
+  std::vector<std::tuple<std::string, int, int, int>> occurrences;
+  for (auto& f : l) {
+    auto& x = static_cast<InfoFormeDicoFrancais&>(*f);
+    occurrences.emplace_back(x.Forme.PreteUTF8(), x.Debut, x.Fin, x.Cout);
+  }
+  EXPECT_EQ(occurrences, (std::vector<std::tuple<std::string, int, int, int>>{
+                             {"chat", 0, 4, 1}, {"pomme", 8, 13, 0}, {"pomme de terre", 8, 22, 0},
+                             {"de terre", 14, 22, 0}, {"chats", 24, 29, 0}}));
+  EXPECT_THROW(r->DonneMotsAvecListe({}, o, l, nullptr), std::out_of_range);
+}
+
+}  // namespace
