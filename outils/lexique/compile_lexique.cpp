@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "kdt/exceptions.h"
+#include "verbule/noms_fichiers.h"
 #include "outils/lexique/lexique.h"
 #include "outils/lexique/sorties.h"
 
@@ -31,8 +32,10 @@ int main(int argc, char** argv) {
     lexique::EcritTableMotsFixesCpp(c, sortie.string());
     lexique::EcritHomophones(c, argv[2], (sortie / "homophones.tsv").string());
     lexique::EcritTrigrammes(c, (sortie / "trigrammes.tsv").string());
-    lexique::EcritReaccentuation(c, (sortie / "reaccentuation.tsv").string());
     lexique::EcritModeles(c, dicos.string());
+    lexique::EcritProbabilitesReaccentuation(lexique::ProbabilitesReaccentuation(c),
+                                             (dicos / kNomProbMotCateg).string());
+    lexique::EcritInfosMots((dicos / kNomDicoAntiSP).string());
     std::string rapport = lexique::Rapport(c);
     std::ofstream(sortie / "rapport.txt") << rapport;
     std::fputs(rapport.c_str(), stdout);

@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <fstream>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "kdt/chemin.h"
+#include "kdt/fichiers.h"
+#include "kdt/serialiseurs.h"
 #include "verbule/modele_de_langue.h"
 #include "verbule/noms_fichiers.h"
 
@@ -187,7 +191,7 @@ void EcritTrigrammes(const Compilateur& c, const std::string& chemin) {
   Ferme(f, chemin);
 }
 
-void EcritReaccentuation(const Compilateur& c, const std::string& chemin) {
+std::vector<std::pair<std::u16string, float>> ProbabilitesReaccentuation(const Compilateur& c) {
   // P(spelling | category, inflection) = 1 / number of spellings of that pair.
   std::map<std::pair<std::uint16_t, int>, std::set<std::u16string>> graphies;
   for (const auto& m : c.Mots())
@@ -196,15 +200,16 @@ void EcritReaccentuation(const Compilateur& c, const std::string& chemin) {
       if (fo.flexions.empty()) graphies[{m.categorie, 0}].insert(g);
       for (const auto& x : fo.flexions) graphies[{m.categorie, x.no}].insert(g);
     }
-  auto f = Ouvre(chemin);
-  f << "#cle\tlog_prob\n";
+  std::vector<std::pair<std::u16string, float>> r;
   for (const auto& [cle, ensemble] : graphies) {
-    std::string suffixe = "|" + std::to_string(cle.first) + "_" + (cle.second ? std::to_string(cle.second) : "");
-    char val[32];
-    std::snprintf(val, sizeof val, "%.6f", -std::log10(static_cast<double>(ensemble.size())));
-    for (const auto& g : ensemble) f << VersU8(g) << suffixe << '\t' << val << '\n';
+    std::u16string suffixe =
+        VersU16("|" + std::to_string(cle.first) + "_" + (cle.second ? std::to_string(cle.second) : ""));
+    float valeur = static_cast<float>(-std::log10(static_cast<double>(ensemble.size())));
+    for (const auto& g : ensemble) r.emplace_back(g + suffixe, valeur);
   }
-  Ferme(f, chemin);
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end(), [](const auto& x, const auto& y) { return x.first == y.first; }), r.end());
+  return r;
 }
 
 std::string Rapport(const Compilateur& c) {
@@ -222,6 +227,31 @@ std::string Rapport(const Compilateur& c) {
     << parOrigine[Origine::Derive] << ", ajoutés " << parOrigine[Origine::Ajoute] << ")\n";
   if (b.flexionsDedoublees) o << "entrées dédoublées (plus de neuf flexions) : " << b.flexionsDedoublees << "\n";
   return o.str();
+}
+
+void EcritProbabilitesReaccentuation(const std::vector<std::pair<std::u16string, float>>& entrees,
+                                     const std::string& chemin) {
+  kdt::TamponEcriture t;
+  kdt::SerialiseurVarElias::Ecris(t, entrees.size());
+  for (const auto& [cle, valeur] : entrees) {
+    kdt::SerialiseurVarElias::Ecris(t, cle.size());
+    for (char16_t u : cle) t.EcrisU16(static_cast<std::uint16_t>(u));
+    t.EcrisU16(0);
+    t.EcrisOctets(&valeur, sizeof valeur);
+  }
+  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
+}
+
+void EcritInfosMots(const std::string& chemin) {
+  // No alert text and no word record: the lexicon has neither.
+  kdt::TamponEcriture t;
+  t.EcrisU32(0);  // size of the text area
+  for (int i = 0; i < kNbTextesInfosMots; ++i) t.EcrisU32(0);
+  kdt::SerialiseurVarElias::Ecris(t, 0);  // records
+  t.EcrisOctet(4);                        // key width
+  t.EcrisOctet(4);                        // value width
+  kdt::SerialiseurVarElias::Ecris(t, 0);  // data size
+  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
 }
 
 }  // namespace lexique

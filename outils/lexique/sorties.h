@@ -6,10 +6,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "outils/lexique/lexique.h"
 
 namespace lexique {
+
+inline constexpr int kNbTextesInfosMots = 406;
 
 // Every entry, one line a (spelling, word): spelling, word number, lemma,
 // category, inflections "no:regions,…", form flags, word flags, gender-number
@@ -26,10 +30,18 @@ void EcritModeles(const Compilateur& c, const std::string& dossierDicos);
 void EcritHomophones(const Compilateur& c, const std::string& homophonesLexique, const std::string& chemin);
 // Letter pairs and the letters that follow them in the spellings: pair, letters.
 void EcritTrigrammes(const Compilateur& c, const std::string& chemin);
-// Log-probability of a lower-cased spelling given its category and inflection:
-// key "spelling|category_inflection", value.
-void EcritReaccentuation(const Compilateur& c, const std::string& chemin);
+// Log-probability of a lower-cased spelling given its category and inflection,
+// keyed "spelling|category_inflection" (no number after "_" for inflection 0),
+// in ascending key order.
+std::vector<std::pair<std::u16string, float>> ProbabilitesReaccentuation(const Compilateur& c);
 // What the compiler kept, dropped and could not express, as text.
 std::string Rapport(const Compilateur& c);
+
+// Elias count, then per entry: Elias length, the UTF-16 key and a 16-bit zero,
+// the float value (little-endian).
+void EcritProbabilitesReaccentuation(const std::vector<std::pair<std::u16string, float>>& entrees,
+                                     const std::string& chemin);
+// The word-information file with no alert text and no word record.
+void EcritInfosMots(const std::string& chemin);
 
 }  // namespace lexique

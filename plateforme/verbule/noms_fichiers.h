@@ -9,6 +9,10 @@ inline constexpr const char* kNomDicoPhonetique = "DicoFR.Phonetique.vdi";
 inline constexpr const char* kNomDicoIndexDefEtLoc = "DicoFR.DefEtLoc.vdi";
 inline constexpr const char* kNomDicoAutomateJetonsMots = "DicoFR.JetonsMots.vam";
 inline constexpr const char* kNomDicoIndexFormePourNoForme = "DicoFR.FormePourNoForme.vdi";
+// Alert texts and word information of the main dictionary.
+inline constexpr const char* kNomDicoAntiSP = "DicoFR.AntiSP.vdg";
+// Re-accentuation: log-probabilities of a spelling given its category.
+inline constexpr const char* kNomProbMotCateg = "DicoFR.ProbMotCateg.vpc";
 
 // Language models of the corrector.
 inline constexpr const char* kNomModeleDeLangue = "ModeleDeLangue.vml";

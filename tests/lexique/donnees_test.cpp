@@ -1,6 +1,7 @@
 // The data compiled from the whole lexicon by the build.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,8 @@
 
 #include "commun/chemins_test.h"
 #include "kdt/chaine.h"
+#include "kdt/serialiseurs.h"
+#include "verbule/noms_fichiers.h"
 #include "mots/table_mots_fixes.h"
 
 namespace {
@@ -131,6 +134,40 @@ TEST(DonneesLexique, ComptesDuLexique) {
   EXPECT_LT(lemmesPerdus, 200u);
   const std::string rapport = Contenu(Sortie() / "rapport.txt");
   EXPECT_NE(rapport.find("écartées"), std::string::npos);
+}
+
+TEST(DonneesLexique, ProbabilitesDeReaccentuation) {
+  const std::string octets = Contenu(fs::path(kDonneesConstruites) / "Dicos" / kNomProbMotCateg);
+  kdt::TamponMemoire t(reinterpret_cast<const std::uint8_t*>(octets.data()), octets.size(), kNomProbMotCateg);
+  std::uint64_t n = kdt::SerialiseurVarElias::Lis64(t);
+  ASSERT_GT(n, 500000u);
+  std::map<std::u16string, float> cles;
+  std::u16string precedente;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    std::uint64_t l = kdt::SerialiseurVarElias::Lis64(t);
+    std::u16string cle;
+    for (std::uint64_t k = 0; k < l; ++k) cle += static_cast<char16_t>(t.LisU16());
+    ASSERT_EQ(t.LisU16(), 0u);
+    float v;
+    std::memcpy(&v, t.LisOctets(4), 4);
+    ASSERT_LT(precedente, cle);
+    precedente = cle;
+    if (cle.rfind(u"mang", 0) == 0 || cle.rfind(u"été|", 0) == 0 || cle.rfind(u"a|", 0) == 0) cles[cle] = v;
+  }
+  EXPECT_EQ(t.Restant(), 0u);
+  ASSERT_TRUE(cles.count(u"mangeaient|151_32"));
+  EXPECT_LT(cles[u"mangeaient|151_32"], 0.0f);
+  EXPECT_TRUE(cles.count(u"été|151_65"));
+  EXPECT_TRUE(cles.count(u"été|45_17"));
+  EXPECT_TRUE(cles.count(u"a|151_23"));
+}
+
+TEST(DonneesLexique, FichierDesInfosDeMots) {
+  const std::string octets = Contenu(fs::path(kDonneesConstruites) / "Dicos" / kNomDicoAntiSP);
+  kdt::TamponMemoire t(reinterpret_cast<const std::uint8_t*>(octets.data()), octets.size(), kNomDicoAntiSP);
+  EXPECT_EQ(t.LisU32(), 0u);  // no text
+  t.Avance(406 * 4);
+  EXPECT_EQ(kdt::SerialiseurVarElias::Lis64(t), 0u);  // no record
 }
 
 }  // namespace
