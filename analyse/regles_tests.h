@@ -1,4 +1,6 @@
-// Every rule test that the attachment rule table names, by family.
+// Every rule test that the attachment rule table names, by family. A test
+// runs on the parsing thread and touches only its parser's context and trees;
+// one whose decision is not written yet refuses.
 #pragma once
 
 #include "analyse/regles_tests_cooc.h"

@@ -1,9 +1,6 @@
-// Rule tests of the co-occurrence rules (relation 9) and the duplicate-subject rule.
-//
-// Each is a rule test (analyse/table_regles.h): called with the parser's
-// context, the head and the dependent, on the parsing thread; true accepts the
-// attachment. Each comment lists the rules that name the test. A test whose
-// decision is not written yet refuses.
+// Rule tests (FonctionRegle, analyse/table_regles.h) of the co-occurrence rules
+// (relation 9) and the duplicate-subject rule. Each comment lists the rules
+// that name the test.
 #pragma once
 
 #include "analyse/contexte_analyse.h"

@@ -1,9 +1,6 @@
-// Rule tests of the coordination rules: a coordinating word joins an element (relation 3), a member joins a coordination (relation 2).
-//
-// Each is a rule test (analyse/table_regles.h): called with the parser's
-// context, the head and the dependent, on the parsing thread; true accepts the
-// attachment. Each comment lists the rules that name the test. A test whose
-// decision is not written yet refuses.
+// Rule tests (FonctionRegle, analyse/table_regles.h) of the coordination rules:
+// a coordinating word joins an element (relation 3), a member joins a
+// coordination (relation 2). Each comment lists the rules that name the test.
 #pragma once
 
 #include "analyse/contexte_analyse.h"

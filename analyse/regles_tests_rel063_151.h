@@ -1,9 +1,7 @@
-// Rule tests of the rules of relation codes 63 to 151: adverbial complements, complements of degree words, adjectives, nouns, pronouns and numbers, clause introducers, determiners, signs, dates and epithets.
-//
-// Each is a rule test (analyse/table_regles.h): called with the parser's
-// context, the head and the dependent, on the parsing thread; true accepts the
-// attachment. Each comment lists the rules that name the test. A test whose
-// decision is not written yet refuses.
+// Rule tests (FonctionRegle, analyse/table_regles.h) of the rules of relation
+// codes 63 to 151: adverbial complements, complements of degree words,
+// adjectives, nouns, pronouns and numbers, clause introducers, determiners,
+// signs, dates and epithets. Each comment lists the rules that name the test.
 #pragma once
 
 #include "analyse/contexte_analyse.h"

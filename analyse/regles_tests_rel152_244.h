@@ -1,9 +1,7 @@
-// Rule tests of the rules of relation codes 152 to 244: detached epithets, incidental elements, approximations, locutions, hours, clitic pronouns, degree modifiers, addresses, correlatives and introducers.
-//
-// Each is a rule test (analyse/table_regles.h): called with the parser's
-// context, the head and the dependent, on the parsing thread; true accepts the
-// attachment. Each comment lists the rules that name the test. A test whose
-// decision is not written yet refuses.
+// Rule tests (FonctionRegle, analyse/table_regles.h) of the rules of relation
+// codes 152 to 244: detached epithets, incidental elements, approximations,
+// locutions, hours, clitic pronouns, degree modifiers, addresses, correlatives
+// and introducers. Each comment lists the rules that name the test.
 #pragma once
 
 #include "analyse/contexte_analyse.h"

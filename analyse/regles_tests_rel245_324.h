@@ -1,9 +1,7 @@
-// Rule tests of the rules of relation codes 245 to 324: introducer relations, adverb modifiers, correlative and comparative relations, complements, resumptions, symbols and commas.
-//
-// Each is a rule test (analyse/table_regles.h): called with the parser's
-// context, the head and the dependent, on the parsing thread; true accepts the
-// attachment. Each comment lists the rules that name the test. A test whose
-// decision is not written yet refuses.
+// Rule tests (FonctionRegle, analyse/table_regles.h) of the rules of relation
+// codes 245 to 324: introducer relations, adverb modifiers, correlative and
+// comparative relations, complements, resumptions, symbols and commas. Each
+// comment lists the rules that name the test.
 #pragma once
 
 #include "analyse/contexte_analyse.h"
