@@ -97,6 +97,31 @@ TEST_F(IndexRegles, ParticipePasseSuiviDUnNom) {
   EXPECT_EQ(*(i + 1), 1874);
 }
 
+// Stored again in build order (the order of their lists), the pairs fill 77 %
+// of the cells with 1.6 probe steps per pair on average and 69 at most.
+TEST_F(IndexRegles, SondagesDeLaConstruction) {
+  std::vector<std::pair<std::uint16_t, Paire>> parPosition;
+  const TablePairesRegles* index = DonneTablePairesRegles();
+  for (std::uint32_t i = 0; i < index->capacite; ++i)
+    if (index->cellules[i].gauche)
+      parPosition.push_back({index->cellules[i].position, {index->cellules[i].gauche, index->cellules[i].droite}});
+  std::sort(parPosition.begin(), parPosition.end());
+  TablePairesRegles t = CreeTablePairesRegles(static_cast<std::uint32_t>(parPosition.size()));
+  std::uint32_t total = 0, plus = 0;
+  for (auto& [position, paire] : parPosition) {
+    std::uint32_t pas = AjoutePaireRegles(t, paire.first, paire.second, position);
+    total += pas;
+    plus = std::max(plus, pas);
+  }
+  EXPECT_EQ(plus, 69u);
+  EXPECT_NEAR(static_cast<double>(total) / parPosition.size(), 1.6, 0.05);
+  EXPECT_NEAR(static_cast<double>(parPosition.size()) / t.capacite, 0.77, 0.005);
+  for (std::uint32_t i = 0; i < t.capacite; ++i) {
+    EXPECT_EQ(t.cellules[i].gauche, index->cellules[i].gauche) << i;
+    EXPECT_EQ(t.cellules[i].position, index->cellules[i].position) << i;
+  }
+}
+
 // Relations 15, 59, 9 first; then relations taking a fixed-structure
 // daughter; then larger weight factors; then smaller rule numbers.
 TEST_F(IndexRegles, OrdreDansChaqueListe) {
