@@ -37,8 +37,8 @@ struct TablePairesRegles {
 // least trunc(n × 1.3f) that no odd number from 3 to its square root divides.
 TablePairesRegles CreeTablePairesRegles(std::uint32_t nombrePaires);
 // Stores the pair with its position, over the pair's cell when it is there
-// already. Returns the number of probe steps taken. Raises
-// kdt::exceptions::Exception when the table is full.
+// already. Returns the number of probe steps taken past the home cell. Raises
+// kdt::exceptions::Exception when the table is full or gauche is 0.
 std::uint32_t AjoutePaireRegles(TablePairesRegles& table, std::uint16_t gauche, std::uint16_t droite,
                                 std::uint16_t position);
 // True with the pair's cell when the pair is stored; false otherwise, with the
@@ -75,8 +75,8 @@ ReglesDePaire TrouveReglesDePaire(std::uint16_t gauche, std::uint16_t droite);
 bool EstCategorieDeClasse1(std::uint16_t categorie);
 
 // The lists the parser tries for two adjacent trees of categories a (left)
-// and b (right), both 0-762, in order: (a, b); (1023, b) unless a is of class 1; (a, 1023)
-// unless b is of class 1. Lists that are barred or absent are empty.
+// and b (right), both 0-762, in order: (a, b); (1023, b) unless a is of class
+// 1; (a, 1023) unless b is of class 1. Lists barred or absent are empty.
 struct ReglesPourArbres {
   ReglesDePaire exacte, jokerAGauche, jokerADroite;
 };
