@@ -1,7 +1,7 @@
 #include "reglages/reglages_derives.h"
 
 std::unique_ptr<Reglage> ReglageRegionalismeOuNiveau::Clone() const {
-  return std::make_unique<ReglageRegionalismeOuNiveau>(regional_, niveau_, region_);
+  return std::make_unique<ReglageRegionalismeOuNiveau>(*this);
 }
 
 void ReglageRegionalismeOuNiveau::Reconnecte(const Reglage& source, const CorrespondanceReglages& c) {
@@ -29,8 +29,7 @@ bool ReglageRegionalismeOuNiveau::AfficheParNiveau() const {
 }
 
 std::unique_ptr<Reglage> ReglageMotRareEtConfMin::Clone() const {
-  std::vector<const Reglage*> listes = listes_;
-  return std::make_unique<ReglageMotRareEtConfMin>(principal_, std::move(listes));
+  return std::make_unique<ReglageMotRareEtConfMin>(*this);
 }
 
 void ReglageMotRareEtConfMin::Reconnecte(const Reglage& source, const CorrespondanceReglages& c) {

@@ -257,6 +257,18 @@ bool ReglagesFR::EstOrthographeRectifiee() const {
   return choix == 1 || (choix == 2 && Entier(pos::kRectificationChoixAmbiguiteRectification) == 1);
 }
 
+namespace {
+
+int GenreDuPronom(std::int32_t valeur) { return valeur == 2 || valeur == 4 ? 3 : valeur == 3 || valeur == 5 ? 2 : 1; }
+int NombreDuPronom(std::int32_t valeur) { return valeur == 2 || valeur == 3 ? 2 : valeur == 4 || valeur == 5 ? 1 : 3; }
+
+}  // namespace
+
+int ReglagesFR::DonneGenreNous() const { return GenreDuPronom(Entier(pos::kPronomsNous)); }
+int ReglagesFR::DonneGenreVous() const { return GenreDuPronom(Entier(pos::kPronomsVous)); }
+int ReglagesFR::DonneNombreNous() const { return NombreDuPronom(Entier(pos::kPronomsNous)); }
+int ReglagesFR::DonneNombreVous() const { return NombreDuPronom(Entier(pos::kPronomsVous)); }
+
 bool ReglagesFR::EstRegionIndefinie() const { return Entier(pos::kAuteurRegion) == 0; }
 
 kdt::ChaineN ReglagesFR::DonneChaineRegion() const {

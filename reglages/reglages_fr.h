@@ -53,6 +53,12 @@ class ReglagesFR : public ReglagesMonolingues {
 
   // The context's option setting exists and lacks the bit value 2.
   bool EstContexteStandard() const;
+  // The pronouns' gender and number codes: gender 2 feminine, 3 masculine,
+  // 1 left to the context; number 1 singular, 2 plural, 3 left to the context.
+  int DonneGenreNous() const;
+  int DonneGenreVous() const;
+  int DonneNombreNous() const;
+  int DonneNombreVous() const;
   // The favoured spelling is the rectified one.
   bool EstOrthographeRectifiee() const;
 

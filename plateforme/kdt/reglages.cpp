@@ -81,26 +81,7 @@ Reglage::Reglage(IdReglage id, TypeReglage type, ChaineLocalisable titre, Reglag
   if (parent) parent->enfants_.push_back(this);
 }
 
-void Reglage::CopieChamps(const Reglage& s) {
-  id_ = s.id_;
-  type_ = s.type_;
-  titre_ = s.titre_;
-  explication_ = s.explication_;
-  parent_ = s.parent_;
-  parentLogique_ = s.parentLogique_;
-  enfants_ = s.enfants_;
-  options_ = s.options_;
-  cle_ = s.cle_;
-  impact_ = s.impact_;
-  synchro_ = s.synchro_;
-  anciennesCles_ = s.anciennesCles_;
-}
-
-std::unique_ptr<Reglage> Reglage::Clone() const {
-  auto r = std::make_unique<Reglage>();
-  r->CopieChamps(*this);
-  return r;
-}
+std::unique_ptr<Reglage> Reglage::Clone() const { return std::unique_ptr<Reglage>(new Reglage(*this)); }
 
 void Reglage::Reconnecte(const Reglage& source, const CorrespondanceReglages& c) {
   parent_ = CopieCorrespondante(source.parent_, c);
@@ -208,12 +189,7 @@ ReglageDeTypeBooleen::ReglageDeTypeBooleen(IdReglage id, TypeReglage type, Chain
     : Reglage(id, type, std::move(titre), parent, std::move(explication), options, cle, impact, synchro),
       valeur_(valeur) {}
 
-std::unique_ptr<Reglage> ReglageDeTypeBooleen::Clone() const {
-  auto r = std::make_unique<ReglageDeTypeBooleen>(IdReglage(), TypeReglage::eIndefini, ChaineLocalisable{}, nullptr,
-                                                  ChaineLocalisable{}, 0, nullptr, valeur_, 0, eSansSynchro);
-  r->CopieChamps(*this);
-  return r;
-}
+std::unique_ptr<Reglage> ReglageDeTypeBooleen::Clone() const { return std::make_unique<ReglageDeTypeBooleen>(*this); }
 
 bool ReglageDeTypeBooleen::OnAfficheDetection(bool sansParents) const {
   return valeur_ && (sansParents || ParentsActifs());
@@ -249,14 +225,7 @@ ReglageDeTypeEntier::ReglageDeTypeEntier(IdReglage id, TypeReglage type, ChaineL
       valeur_(valeur),
       valeurDeclaree_(valeur) {}
 
-std::unique_ptr<Reglage> ReglageDeTypeEntier::Clone() const {
-  auto r = std::make_unique<ReglageDeTypeEntier>(IdReglage(), TypeReglage::eIndefini, ChaineLocalisable{}, nullptr,
-                                                 ChaineLocalisable{}, 0, nullptr, valeur_, 0, eSansSynchro);
-  r->CopieChamps(*this);
-  r->valeurDeclaree_ = valeurDeclaree_;
-  r->bornes_ = bornes_;
-  return r;
-}
+std::unique_ptr<Reglage> ReglageDeTypeEntier::Clone() const { return std::make_unique<ReglageDeTypeEntier>(*this); }
 
 std::vector<std::int32_t> ReglageDeTypeEntier::DonneValeursPermises() const {
   std::vector<std::int32_t> v;

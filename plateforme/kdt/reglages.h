@@ -111,11 +111,10 @@ class Reglage {
   Reglage(IdReglage id, TypeReglage type, ChaineLocalisable titre, Reglage* parent, ChaineLocalisable explication,
           std::uint32_t options, const char* cle, std::uint32_t impact, eSynchro synchro);
   virtual ~Reglage() = default;
-  Reglage(const Reglage&) = delete;
   Reglage& operator=(const Reglage&) = delete;
 
-  // A copy of the setting's own fields and value, without links; the links
-  // are restored by Reconnecte once every setting is copied.
+  // A copy of the setting's fields and value; its links still point to the
+  // source's targets until Reconnecte, once every setting is copied.
   virtual std::unique_ptr<Reglage> Clone() const;
   // Points the copy's links to the copies of their targets (targets absent
   // from the map stay as they are).
@@ -190,9 +189,10 @@ class Reglage {
   virtual bool Egal(const Reglage& autre) const;
 
  protected:
+  // Copies are made by Clone only.
+  Reglage(const Reglage&) = default;
   // Reads a value from the text stored under `cle`; false when refused.
   virtual bool LisValeur(const ConteneurPrefs& conteneur, const std::string& cle, bool inverse);
-  void CopieChamps(const Reglage& source);
 
  private:
   IdReglage id_;
@@ -284,14 +284,14 @@ class ReglageCombine : public Reglage {
 class ReglageCombineOU : public ReglageCombine {
  public:
   using ReglageCombine::ReglageCombine;
-  std::unique_ptr<Reglage> Clone() const override { return std::make_unique<ReglageCombineOU>(composants_); }
+  std::unique_ptr<Reglage> Clone() const override { return std::make_unique<ReglageCombineOU>(*this); }
   bool OnAfficheDetection(bool sansParents) const override;
 };
 
 class ReglageCombineET : public ReglageCombine {
  public:
   using ReglageCombine::ReglageCombine;
-  std::unique_ptr<Reglage> Clone() const override { return std::make_unique<ReglageCombineET>(composants_); }
+  std::unique_ptr<Reglage> Clone() const override { return std::make_unique<ReglageCombineET>(*this); }
   bool OnAfficheDetection(bool sansParents) const override;
 };
 

@@ -118,6 +118,17 @@ TEST_F(Operations, ReglagesSimples) {
   reglages.InitialisePrononciation();
   EXPECT_EQ(reglages.DonnePrononciation(), 2);
 
+  // Pronoun codes: 0 and 1 leave gender and number to the context.
+  const int codes[][3] = {{0, 1, 3}, {1, 1, 3}, {2, 3, 2}, {3, 2, 2}, {4, 3, 1}, {5, 2, 1}};
+  for (const auto& c : codes) {
+    Mets(pos::kPronomsNous, c[0]);
+    Mets(pos::kPronomsVous, c[0]);
+    EXPECT_EQ(reglages.DonneGenreNous(), c[1]);
+    EXPECT_EQ(reglages.DonneGenreVous(), c[1]);
+    EXPECT_EQ(reglages.DonneNombreNous(), c[2]);
+    EXPECT_EQ(reglages.DonneNombreVous(), c[2]);
+  }
+
   reglages.ActiveReglagesRapides();
   EXPECT_TRUE(reglages.Booleen(pos::kReglRapidesAmbig));
   reglages.MetsChoixRectification(2);
