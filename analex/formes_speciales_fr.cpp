@@ -166,10 +166,7 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
 
 bool DetecteurFormesSpecialesFR::Enregistre(std::uint32_t type, std::uint64_t debut, std::uint64_t fin,
                                             std::size_t& i, TableIntervalles& t, bool e, std::uint8_t drapeau) {
-  _typForme f;
-  f.Debut = debut;
-  f.Longueur = fin > debut ? fin - debut : 0;
-  f.Type = type;
+  _typForme f = NouvelleForme(type, debut, fin);
   f.Drapeau = drapeau;
   return AjouteForme(f, t, i, e, true);
 }

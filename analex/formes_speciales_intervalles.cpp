@@ -199,11 +199,5 @@ bool DetecteurFormesSpecialesFR::ScanEnumerateur(const char16_t*, std::uint64_t 
     if (PeutEtreIdentificateur(b + fin) || UC::EstChiffre(s) || (UC::EstLettre(s) && UC::EstMinuscule(s)))
       return false;
   }
-  _typForme f;
-  f.Debut = b;
-  f.Longueur = static_cast<std::uint64_t>(fin);
-  f.Type = 5;
-  f.Format = 13;
-  f.Attache = 0;
-  return AjouteForme(f, t, i, e, true);
+  return AjouteForme(NouvelleForme(5, b, b + static_cast<std::uint64_t>(fin), 13, 0), t, i, e, true);
 }

@@ -27,6 +27,17 @@ std::int64_t EntierSimpleAvantDecimales(const Lecteur& l, std::int64_t k, char16
   return (seul ? c == seul : (c == u',' || c == u'.')) ? fin : kEchec;
 }
 
+// A decimal number from k (kEchec passes through): a plain or grouped integer
+// part, its decimal separator (only `seul` when given), plain or grouped
+// decimals. The end, or kEchec.
+std::int64_t LisDecimal(const Lecteur& l, std::int64_t k, bool entierGroupe, bool decimalesGroupees,
+                        char16_t seul = 0) {
+  if (k == kEchec) return kEchec;
+  const std::int64_t sep = entierGroupe ? EntierGroupeAvantDecimales(l, k) : EntierSimpleAvantDecimales(l, k, seul);
+  if (sep == kEchec) return kEchec;
+  return decimalesGroupees ? DecimalesGroupees(l, sep) : DecimalesSimples(l, sep);
+}
+
 bool ChiffreOuVirgule(char16_t c) { return Chiffre(c) || c == u','; }
 
 // Dashes that chain numbers in the integer reader's refusal.
@@ -150,10 +161,7 @@ bool DetecteurFormesSpecialesFR::ScanNombreEntier(const char16_t*, std::uint64_t
     if (chaineling::ContientBlanc(suffixe) && UC::EstLettre(l[-1])) return false;
     if (EstTiretOuTDU(forme[0]) && EstAlphaNumerique(l[-1])) return false;
   }
-  _typForme f;
-  f.Debut = b;
-  f.Longueur = fin - b;
-  f.Type = type;
+  _typForme f = NouvelleForme(type, b, fin);
   f.Suffixe = suffixe;
   return AjouteForme(f, t, i, e, false);
 }
@@ -182,10 +190,7 @@ bool DetecteurFormesSpecialesFR::ScanEntierMilliers(std::uint64_t b, bool negati
   }
   bool reponse = false;
   if (!ordinalRefuse) {
-    _typForme f;
-    f.Debut = b;
-    f.Longueur = fin - b;
-    f.Type = type;
+    _typForme f = NouvelleForme(type, b, fin);
     f.Suffixe = suffixe;
     reponse = AjouteForme(f, t, i, e, debutSuffixe == 0);
   }
@@ -209,36 +214,28 @@ bool DetecteurFormesSpecialesFR::ScanNombreNegatifEntierMilliers(const char16_t*
 bool DetecteurFormesSpecialesFR::ScanNombreNegatifGroupe(const char16_t*, std::uint64_t b, std::size_t& i,
                                                          TableIntervalles& t, bool e) {
   const Lecteur l(Texte(), b);
-  const std::int64_t s = SigneDetache(l);
-  const std::int64_t sep = s == kEchec ? kEchec : EntierGroupeAvantDecimales(l, s);
-  const std::int64_t fin = sep == kEchec ? kEchec : DecimalesGroupees(l, sep);
+  const std::int64_t fin = LisDecimal(l, SigneDetache(l), true, true);
   return fin != kEchec && !Chiffre(l[fin]) && Enregistre(1, b, b + fin, i, t, e);
 }
 
 bool DetecteurFormesSpecialesFR::ScanNombreNegatifMilliers(const char16_t*, std::uint64_t b, std::size_t& i,
                                                            TableIntervalles& t, bool e) {
   const Lecteur l(Texte(), b);
-  const std::int64_t s = SigneDetache(l);
-  const std::int64_t sep = s == kEchec ? kEchec : EntierGroupeAvantDecimales(l, s);
-  const std::int64_t fin = sep == kEchec ? kEchec : DecimalesSimples(l, sep);
+  const std::int64_t fin = LisDecimal(l, SigneDetache(l), true, false);
   return fin != kEchec && !Chiffre(l[fin]) && Enregistre(1, b, b + fin, i, t, e);
 }
 
 bool DetecteurFormesSpecialesFR::ScanNombreNegatifDecimalesGroupees(const char16_t*, std::uint64_t b, std::size_t& i,
                                                                     TableIntervalles& t, bool e) {
   const Lecteur l(Texte(), b);
-  const std::int64_t s = SigneDetache(l);
-  const std::int64_t sep = s == kEchec ? kEchec : EntierSimpleAvantDecimales(l, s);
-  const std::int64_t fin = sep == kEchec ? kEchec : DecimalesGroupees(l, sep);
+  const std::int64_t fin = LisDecimal(l, SigneDetache(l), false, true);
   return fin != kEchec && !ChiffreOuVirgule(l[fin]) && Enregistre(1, b, b + fin, i, t, e);
 }
 
 bool DetecteurFormesSpecialesFR::ScanNombreNegatifDecimal(const char16_t*, std::uint64_t b, std::size_t& i,
                                                           TableIntervalles& t, bool e) {
   const Lecteur l(Texte(), b);
-  const std::int64_t s = SigneDetache(l);
-  const std::int64_t sep = s == kEchec ? kEchec : EntierSimpleAvantDecimales(l, s);
-  const std::int64_t fin = sep == kEchec ? kEchec : DecimalesSimples(l, sep);
+  const std::int64_t fin = LisDecimal(l, SigneDetache(l), false, false);
   if (fin == kEchec || ChiffreOuVirgule(l[fin])) return false;
   // A dash apart may also be a dash of the sentence: claim no range.
   if (EstTiretOuTDU(l[0]) && UC::EstBlanc(l[1])) e = false;
@@ -251,8 +248,7 @@ bool DetecteurFormesSpecialesFR::ScanNombreNegatifDecimal(const char16_t*, std::
 bool DetecteurFormesSpecialesFR::ScanNombreGroupe(const char16_t*, std::uint64_t b, std::size_t& i,
                                                   TableIntervalles& t, bool e) {
   const Lecteur l(Texte(), b);
-  const std::int64_t sep = EntierGroupeAvantDecimales(l, SigneAttache(l, 0));
-  const std::int64_t fin = sep == kEchec ? kEchec : DecimalesGroupees(l, sep);
+  const std::int64_t fin = LisDecimal(l, SigneAttache(l, 0), true, true);
   if (fin == kEchec || ChiffreOuVirgule(l[fin]) || (l[fin] == u'.' && l.AvantDernier(fin))) return false;
   return Enregistre(1, b, b + fin, i, t, e);
 }
@@ -260,8 +256,7 @@ bool DetecteurFormesSpecialesFR::ScanNombreGroupe(const char16_t*, std::uint64_t
 bool DetecteurFormesSpecialesFR::ScanNombreMilliers(const char16_t*, std::uint64_t b, std::size_t& i,
                                                     TableIntervalles& t, bool e) {
   const Lecteur l(Texte(), b);
-  const std::int64_t sep = EntierGroupeAvantDecimales(l, SigneAttache(l, 0));
-  const std::int64_t fin = sep == kEchec ? kEchec : DecimalesSimples(l, sep);
+  const std::int64_t fin = LisDecimal(l, SigneAttache(l, 0), true, false);
   if (fin == kEchec || ChiffreOuVirgule(l[fin]) || (l[fin] == u'.' && l.AvantDernier(fin))) return false;
   if (b >= 2 && UC::EstLettre(l[-1]) && chaineling::ContientBlanc(l.Texte(0, fin))) return false;
   return Enregistre(1, b, b + fin, i, t, e);
@@ -270,8 +265,7 @@ bool DetecteurFormesSpecialesFR::ScanNombreMilliers(const char16_t*, std::uint64
 bool DetecteurFormesSpecialesFR::ScanNombreDecimalesGroupeesVirgule(const char16_t*, std::uint64_t b, std::size_t& i,
                                                                     TableIntervalles& t, bool e) {
   const Lecteur l(Texte(), b);
-  const std::int64_t sep = EntierSimpleAvantDecimales(l, SigneAttache(l, 0), u',');
-  const std::int64_t fin = sep == kEchec ? kEchec : DecimalesGroupees(l, sep);
+  const std::int64_t fin = LisDecimal(l, SigneAttache(l, 0), false, true, u',');
   if (fin == kEchec || (b > 0 && l[-1] == u',') || ChiffreOuVirgule(l[fin])) return false;
   return Enregistre(1, b, b + fin, i, t, e);
 }
@@ -279,8 +273,7 @@ bool DetecteurFormesSpecialesFR::ScanNombreDecimalesGroupeesVirgule(const char16
 bool DetecteurFormesSpecialesFR::ScanNombreDecimalesGroupeesPoint(const char16_t*, std::uint64_t b, std::size_t& i,
                                                                   TableIntervalles& t, bool e) {
   const Lecteur l(Texte(), b);
-  const std::int64_t sep = EntierSimpleAvantDecimales(l, SigneAttache(l, 0), u'.');
-  const std::int64_t fin = sep == kEchec ? kEchec : DecimalesGroupees(l, sep);
+  const std::int64_t fin = LisDecimal(l, SigneAttache(l, 0), false, true, u'.');
   if (fin == kEchec || (b > 0 && l[-1] == u'.') || Chiffre(l[fin]) || (l[fin] == u'.' && l.AvantDernier(fin)))
     return false;
   return Enregistre(1, b, b + fin, i, t, e);

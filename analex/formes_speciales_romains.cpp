@@ -28,11 +28,7 @@ bool DetecteurFormesSpecialesFR::ScanChiffreRomain(std::uint64_t b, bool majuscu
   const ChaineN forme = Texte().SousChaine(b, fin - b);
   if (majuscules && fin + 1 < Longueur() && EstAlphaNumerique(Car(fin)) && chaineling::ContientJusteDesLettres(forme))
     return false;
-  _typForme f;
-  f.Debut = b;
-  f.Longueur = fin - b;
-  f.Type = 17;
-  f.Attache = 0;
+  _typForme f = NouvelleForme(17, b, fin, -1, 0);
   if (debutSuffixe != 0) {
     f.Suffixe = Texte().SousChaine(debutSuffixe, fin - debutSuffixe);
     if (ValideOrdinal(forme, fin, b, f.Type, f.Suffixe)) return false;

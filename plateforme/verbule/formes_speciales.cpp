@@ -221,12 +221,7 @@ bool DetecteurFormesSpeciales::PeutEtreIdentificateur(std::uint64_t position) co
 bool DetecteurFormesSpeciales::Propose(std::uint32_t type, std::uint64_t debut, std::uint64_t fin,
                                        std::int32_t format, std::size_t& indice, TableIntervalles& table,
                                        bool enregistre) {
-  _typForme f;
-  f.Debut = debut;
-  f.Longueur = fin - debut;
-  f.Type = type;
-  f.Format = format;
-  return AjouteForme(f, table, indice, enregistre, true);
+  return AjouteForme(NouvelleForme(type, debut, fin, format), table, indice, enregistre, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -466,12 +461,7 @@ bool DetecteurFormesSpeciales::ScanEnumerateurTermineAvecBlancs(const char16_t*,
   if (b != 0 || !debutDeSegment_) return false;
   constexpr std::u16string_view kPuces = u"-*\u2022\u25E6\u25AA\u2013\u2014";
   if (kPuces.find(C(0)) == kPuces.npos || !UC::EstBlanc(C(1))) return false;
-  _typForme f;
-  f.Debut = b;
-  f.Longueur = 1;
-  f.Type = 5;
-  f.Attache = 0;
-  return AjouteForme(f, t, i, e, true);
+  return AjouteForme(NouvelleForme(5, b, b + 1, -1, 0), t, i, e, true);
 }
 
 namespace {

@@ -37,6 +37,17 @@ class DetecteurFormesSpeciales {
     std::int32_t Format = -1;  // sub-kind, -1 when none
     std::uint8_t Attache = 1;
   };
+  // A form over [debut, fin) with no flag and no suffix.
+  static _typForme NouvelleForme(std::uint32_t type, std::uint64_t debut, std::uint64_t fin, std::int32_t format = -1,
+                                 std::uint8_t attache = 1) {
+    _typForme f;
+    f.Debut = debut;
+    f.Longueur = fin > debut ? fin - debut : 0;
+    f.Type = type;
+    f.Format = format;
+    f.Attache = attache;
+    return f;
+  }
   using ListeFrontieres = std::vector<std::uint64_t>;
   // Forms in the order they were recorded.
   using ListeFormes = std::vector<_typForme>;

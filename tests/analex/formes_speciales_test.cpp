@@ -20,20 +20,11 @@ class Sonde : public DetecteurFormesSpecialesFR {
 
   bool Ajoute(std::uint32_t type, std::uint64_t debut, std::uint64_t longueur, bool enregistre = true,
               std::int32_t format = -1) {
-    _typForme f;
-    f.Debut = debut;
-    f.Longueur = longueur;
-    f.Type = type;
-    f.Format = format;
     std::size_t i = 0;
-    return AjouteForme(f, table, i, enregistre, true);
+    return AjouteForme(NouvelleForme(type, debut, debut + longueur, format), table, i, enregistre, true);
   }
   bool Invalide(std::uint32_t type, std::uint64_t debut, std::uint64_t longueur) {
-    _typForme f;
-    f.Debut = debut;
-    f.Longueur = longueur;
-    f.Type = type;
-    return FormeEstInvalide(f);
+    return FormeEstInvalide(NouvelleForme(type, debut, debut + longueur));
   }
   TableIntervalles table;
 };
