@@ -337,6 +337,29 @@ void Compilateur::CompleteMots() {
   }
   bilan_.formes = graphies.size();
   bilan_.lemmes = lemmes.size();
+  VerifieCapacites();
+}
+
+void Compilateur::VerifieCapacites() const {
+  // A form number with index is 24 bits (form number, then homograph index);
+  // the inflection data code a form number on 20 bits.
+  std::map<std::string, std::size_t> homographes;
+  for (const auto& m : mots_)
+    for (const auto& f : m.formes) ++homographes[f.graphie];
+  std::size_t maxHomographes = 0;
+  for (const auto& [g, n] : homographes) maxHomographes = std::max(maxHomographes, n);
+  auto bits = [](std::size_t n) {
+    unsigned b = 0;
+    while ((std::size_t{1} << b) < n) ++b;
+    return b;
+  };
+  unsigned bitsForme = bits(homographes.size()), bitsIndice = bits(maxHomographes);
+  if (bitsForme + bitsIndice > 24)
+    throw ErreurLexique(std::to_string(homographes.size()) + " formes et " + std::to_string(maxHomographes) +
+                        " homographes au plus ne tiennent pas dans les 24 bits d’un numéro de forme avec indice");
+  if (homographes.size() > (std::size_t{1} << 20))
+    throw ErreurLexique("plus de 2^20 formes : le codage forme-régions des flexions déborde");
+  if (maxHomographes > 255) throw ErreurLexique("une forme a plus de 255 homographes");
 }
 
 void Compilateur::Termine() {

@@ -9,6 +9,7 @@
 
 #include "kdt/exceptions.h"
 #include "verbule/noms_fichiers.h"
+#include "outils/lexique/dico.h"
 #include "outils/lexique/lexique.h"
 #include "outils/lexique/sorties.h"
 
@@ -36,7 +37,11 @@ int main(int argc, char** argv) {
     lexique::EcritProbabilitesReaccentuation(lexique::ProbabilitesReaccentuation(c),
                                              (dicos / kNomProbMotCateg).string());
     lexique::EcritInfosMots((dicos / kNomDicoAntiSP).string());
-    std::string rapport = lexique::Rapport(c);
+    lexique::BilanDico d = lexique::EcritDico(c, dicos.string());
+    std::string rapport = lexique::Rapport(c) + "dictionnaire : " + std::to_string(d.formes) + " formes, " +
+                          std::to_string(d.entrees) + " entrées (" + std::to_string(d.entreesDedoublees) +
+                          " formes de plus de neuf flexions dédoublées, " + std::to_string(d.lemmesHorsFormes) +
+                          " entrées dont le lemme n’est pas une forme)\n";
     std::ofstream(sortie / "rapport.txt") << rapport;
     std::fputs(rapport.c_str(), stdout);
   } catch (const std::exception& e) {

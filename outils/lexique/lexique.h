@@ -164,6 +164,7 @@ class Compilateur {
   void PlaceMotsFixes();
   void Numerote();
   void CompleteMots();
+  void VerifieCapacites() const;
 
   Correspondance correspondance_;
   std::vector<MotChoisi> choisis_;

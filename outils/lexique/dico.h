@@ -1,0 +1,21 @@
+// The seven main-dictionary files made from a finished Compilateur, through
+// rdico::EcrivainDicoGrimoire. Raises ErreurLexique or
+// kdt::exceptions::Exception when it cannot.
+#pragma once
+
+#include <string>
+
+#include "outils/lexique/lexique.h"
+
+namespace lexique {
+
+struct BilanDico {
+  std::size_t formes = 0, entrees = 0;
+  std::size_t entreesDedoublees = 0;  // forms of more than nine inflections
+  std::size_t lemmesHorsFormes = 0;   // entries whose lemma is no spelling (first form taken)
+};
+
+// The seven files into the dictionaries folder.
+BilanDico EcritDico(const Compilateur& c, const std::string& dossierDicos);
+
+}  // namespace lexique

@@ -1,0 +1,118 @@
+// The seven dictionary files built from the lexicon, read by the dictionary's
+// own search object.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "commun/chemins_test.h"
+#include "dico/formes/info_forme_dico_francais.h"
+#include "dico/recherche/structure_dico.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "dico/formes/valeur_trait.h"
+#include "mots/table_mots_fixes.h"
+#include "verbule/contexte_perso.h"
+
+namespace {
+
+class DicoConstruit : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    contexte_ = new ContextePerso();
+    recherche_ = rdico::RechercheDicoGrimoireFrancais::Ouvre(
+                     *contexte_, kdt::UniChemin((std::filesystem::path(kDonneesConstruites) / "Dicos").string()))
+                     .release();
+  }
+  static void TearDownTestSuite() {
+    delete recherche_;
+    delete contexte_;
+  }
+
+  // Every homograph entry spelled `forme`.
+  static std::vector<rdico::InfoFormeFR> Entrees(const char* forme) {
+    const auto& s = recherche_->Prive()->DonneStructure();
+    kdt::ChaineN f(forme);
+    std::vector<rdico::InfoFormeFR> r;
+    std::int64_t no = s.NoFormePourForme(f);
+    if (no >= 0) s.DonneInfosFormeCompletes(static_cast<std::uint32_t>(no), r, f);
+    return r;
+  }
+  static rdico::InfoFormeFR Entree(const char* forme, std::uint16_t categorie) {
+    for (auto& e : Entrees(forme))
+      if (e->InfoMot->NoCateg == categorie) return e;
+    return nullptr;
+  }
+
+  static ContextePerso* contexte_;
+  static rdico::RechercheDicoGrimoireFrancais* recherche_;
+};
+ContextePerso* DicoConstruit::contexte_ = nullptr;
+rdico::RechercheDicoGrimoireFrancais* DicoConstruit::recherche_ = nullptr;
+
+TEST_F(DicoConstruit, AvoirEtMangeaient) {
+  std::shared_ptr<rdico::InfoFormeDicoFrancais> avoir;
+  ASSERT_TRUE(recherche_->DonneInfoFormePourNoMot(92227, avoir));
+  EXPECT_EQ(avoir->Forme, kdt::ChaineN("avoir"));
+  EXPECT_EQ(avoir->InfoMot->NoCateg, 151);
+  EXPECT_TRUE(avoir->ContientFlexion(63));
+  auto eu = Entree("eu", 151);
+  ASSERT_NE(eu, nullptr);
+  EXPECT_EQ(eu->NoMot, 92227u);
+  EXPECT_TRUE(eu->ContientFlexion(65));
+
+  auto m = Entree("mangeaient", 151);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->FormeCanonique, kdt::ChaineN("manger"));
+  EXPECT_EQ(m->NbFlexions(), 1u);
+  EXPECT_TRUE(m->ContientFlexion(32));
+  auto mange = Entree("mange", 151);
+  ASSERT_NE(mange, nullptr);
+  for (std::uint8_t f : {21, 23, 45, 47, 69}) EXPECT_TRUE(mange->ContientFlexion(f)) << int(f);
+}
+
+TEST_F(DicoConstruit, CategoriesTraitsEtDescripteurs) {
+  auto belleN = Entree("belle", 45), belleA = Entree("belle", 51);
+  ASSERT_NE(belleN, nullptr);
+  ASSERT_NE(belleA, nullptr);
+  EXPECT_TRUE(belleA->ContientFlexion(19));
+  EXPECT_EQ(belleA->FormeCanonique, kdt::ChaineN("beau"));
+
+  auto au = Entree("au", 53);
+  ASSERT_NE(au, nullptr);
+  EXPECT_TRUE(au->TrouveAttribut(1440, nullptr));
+
+  auto nous = Entree("nous", 113);
+  ASSERT_NE(nous, nullptr);
+  ValeurTrait personne;
+  ASSERT_TRUE(nous->TrouveAttribut(442, &personne));
+  EXPECT_EQ(personne.PremierEntier(), 4);
+
+  auto marie = Entree("Marie", 68);
+  ASSERT_NE(marie, nullptr);
+  bool prenom = false;
+  for (const auto& d : marie->InfoMot->Descripteurs) prenom |= d.Code1 == 0 && d.Code2 == 1783;
+  EXPECT_TRUE(prenom);
+
+  auto hibou = Entree("hibou", 45);
+  ASSERT_NE(hibou, nullptr);
+  EXPECT_TRUE(hibou->TrouveAttribut(1230, nullptr));
+
+  auto paraitre = Entree("paraitre", 151);
+  ASSERT_NE(paraitre, nullptr);
+  EXPECT_EQ(paraitre->Info & 3u, 2u);  // rectified spelling only
+}
+
+TEST_F(DicoConstruit, ChaqueMotFixeSeLitDansSaCategorie) {
+  int manquants = 0;
+  for (int n = 1; n <= kNbMotsFixes && manquants < 10; ++n) {
+    const EntreeMotFixe& f = TableMotsFixes[n];
+    std::shared_ptr<rdico::InfoFormeDicoFrancais> forme;
+    if (!recherche_->DonneInfoFormePourNoMot(static_cast<std::uint32_t>(f.noMot), forme) ||
+        forme->InfoMot->NoCateg != f.categorie) {
+      ADD_FAILURE() << "mot fixe " << n << " (" << kdt::Utf16VersUtf8(f.texte) << ")";
+      ++manquants;
+    }
+  }
+}
+
+}  // namespace
