@@ -170,4 +170,32 @@ TEST(DonneesLexique, FichierDesInfosDeMots) {
   EXPECT_EQ(kdt::SerialiseurVarElias::Lis64(t), 0u);  // no record
 }
 
+TEST(DonneesLexique, HomophonesEtTrigrammes) {
+  // «a» and «à» share a homophone group, with the word numbers of avoir and of the preposition.
+  std::map<std::string, std::string> groupeDe, motsDe;
+  std::ifstream h(Sortie() / "homophones.tsv");
+  std::string ligne;
+  while (std::getline(h, ligne)) {
+    auto c = Colonnes(ligne);
+    if (c.size() == 3 && c[0][0] != '#') {
+      groupeDe[c[1]] = c[0];
+      motsDe[c[1]] = c[2];
+    }
+  }
+  ASSERT_TRUE(groupeDe.count("a") && groupeDe.count("à"));
+  EXPECT_EQ(groupeDe["a"], groupeDe["à"]);
+  EXPECT_NE(motsDe["a"].find("92227"), std::string::npos);
+  EXPECT_EQ(motsDe["à"], "91365");
+
+  std::map<std::string, std::string> suites;
+  std::ifstream t(Sortie() / "trigrammes.tsv");
+  while (std::getline(t, ligne)) {
+    auto c = Colonnes(ligne);
+    if (c.size() == 2 && c[0][0] != '#') suites[c[0]] = c[1];
+  }
+  EXPECT_NE(suites["qu"].find('e'), std::string::npos);
+  EXPECT_EQ(suites["qu"].find('q'), std::string::npos);
+  EXPECT_FALSE(suites.count("QU"));  // pairs are lower-cased
+}
+
 }  // namespace
