@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
                                              (dicos / kNomProbMotCateg).string());
     lexique::EcritInfosMots((dicos / kNomDicoAntiSP).string());
     lexique::BilanDico d = lexique::EcritDico(c, dicos.string());
+    lexique::EcritFlexionsVariantes(c, (dicos / kNomDicoFlexionsVariantesFrancais).string());
     std::string rapport = lexique::Rapport(c) + "dictionnaire : " + std::to_string(d.formes) + " formes, " +
                           std::to_string(d.entrees) + " entrées (" + std::to_string(d.entreesDedoublees) +
                           " formes de plus de neuf flexions dédoublées, " + std::to_string(d.lemmesHorsFormes) +

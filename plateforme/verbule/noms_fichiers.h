@@ -11,6 +11,8 @@ inline constexpr const char* kNomDicoAutomateJetonsMots = "DicoFR.JetonsMots.vam
 inline constexpr const char* kNomDicoIndexFormePourNoForme = "DicoFR.FormePourNoForme.vdi";
 // Alert texts and word information of the main dictionary.
 inline constexpr const char* kNomDicoAntiSP = "DicoFR.AntiSP.vdg";
+// Inflected forms and spelling variants of every word.
+inline constexpr const char* kNomDicoFlexionsVariantesFrancais = "DicoFR.FlexionsVariantes.vfv";
 // Re-accentuation: log-probabilities of a spelling given its category.
 inline constexpr const char* kNomProbMotCateg = "DicoFR.ProbMotCateg.vpc";
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "commun/chemins_test.h"
@@ -11,7 +13,9 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico/formes/valeur_trait.h"
 #include "mots/table_mots_fixes.h"
+#include "kdt/serialiseurs.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/noms_fichiers.h"
 
 namespace {
 
@@ -113,6 +117,56 @@ TEST_F(DicoConstruit, ChaqueMotFixeSeLitDansSaCategorie) {
       ++manquants;
     }
   }
+}
+
+TEST_F(DicoConstruit, FlexionsEtVariantes) {
+  std::ifstream in(std::filesystem::path(kDonneesConstruites) / "Dicos" / kNomDicoFlexionsVariantesFrancais,
+                   std::ios::binary);
+  std::string octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  kdt::TamponMemoire t(reinterpret_cast<const std::uint8_t*>(octets.data()), octets.size());
+  std::uint64_t n = kdt::SerialiseurVarElias::Lis64(t);
+  ASSERT_EQ(t.LisOctet(), 3);
+  ASSERT_EQ(t.LisOctet(), 4);
+  std::uint64_t taille = kdt::SerialiseurVarElias::Lis64(t);
+  std::size_t debutEntrees = t.Position(), debutDonnees = debutEntrees + n * 7;
+  ASSERT_EQ(debutDonnees + taille, octets.size());
+
+  auto mangeaient = Entree("mangeaient", 151);
+  ASSERT_NE(mangeaient, nullptr);
+  const auto& s = recherche_->Prive()->DonneStructure();
+  // Bisection over the entries, as the article readers do.
+  std::uint64_t bas = 0, haut = n, adresse = UINT64_MAX;
+  while (bas < haut) {
+    std::uint64_t milieu = bas + (haut - bas) / 2;
+    t.MetsPosition(debutEntrees + milieu * 7);
+    std::uint64_t cle = t.LisEntier(3);
+    if (cle == mangeaient->NoMot) {
+      adresse = t.LisEntier(4);
+      break;
+    }
+    if (cle < mangeaient->NoMot)
+      bas = milieu + 1;
+    else
+      haut = milieu;
+  }
+  ASSERT_NE(adresse, UINT64_MAX);
+  t.MetsPosition(debutDonnees + adresse);
+  std::uint64_t canonique = t.LisEntier(3);
+  EXPECT_EQ(canonique >> 3, static_cast<std::uint64_t>(s.NoFormePourForme(kdt::ChaineN("manger"))));
+  std::uint64_t nbFlexions = kdt::SerialiseurVarElias::Lis64(t);
+  EXPECT_GT(nbFlexions, 40u);
+  bool trouve = false;
+  for (std::uint64_t i = 0; i < nbFlexions; ++i) {
+    std::uint8_t flexion = t.LisOctet();
+    std::uint64_t p = t.LisEntier(3);
+    if (flexion == 32) {
+      EXPECT_EQ(p >> 3, static_cast<std::uint64_t>(s.NoFormePourForme(kdt::ChaineN("mangeaient"))));
+      EXPECT_EQ(p & 7, 3u);
+      trouve = true;
+    }
+  }
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(kdt::SerialiseurVarElias::Lis64(t), 0u);  // no variant
 }
 
 }  // namespace
