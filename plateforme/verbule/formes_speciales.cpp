@@ -106,6 +106,9 @@ DetecteurFormesSpeciales::DetecteurFormesSpeciales(ChaineN texte, ListeFrontiere
       debutDeSegment_(debutDeSegment),
       debutDePhrase_(debutDePhrase) {
   if (texte_.EstNulle()) texte_ = ChaineN("");
+  // The scan relies on increasing offsets: a list out of order is put right.
+  if (!std::is_sorted(frontieres_.begin(), frontieres_.end())) std::sort(frontieres_.begin(), frontieres_.end());
+  frontieres_.erase(std::unique(frontieres_.begin(), frontieres_.end()), frontieres_.end());
 }
 
 DetecteurFormesSpeciales::~DetecteurFormesSpeciales() = default;

@@ -58,6 +58,7 @@ class DetecteurFormesSpeciales {
   using Scanneur = bool (DetecteurFormesSpeciales::*)(const char16_t*, std::uint64_t, std::size_t&,
                                                      TableIntervalles&, bool);
 
+  // The boundaries are kept sorted and without repeats.
   DetecteurFormesSpeciales(kdt::ChaineN texte, ListeFrontieres frontieres, bool debutDeSegment, bool debutDePhrase);
   virtual ~DetecteurFormesSpeciales();
   DetecteurFormesSpeciales(const DetecteurFormesSpeciales&) = delete;

@@ -56,6 +56,10 @@ class Generateur {
       if (Entier(0, 2) == 0) f.push_back(i);
     f.push_back(longueur);
     if (Entier(0, 9) == 0) f.push_back(longueur + static_cast<std::uint64_t>(Entier(1, 5)));
+    if (Entier(0, 9) == 0) {  // out of order, with a repeat: the detector sorts them
+      f.push_back(f.front());
+      std::shuffle(f.begin(), f.end(), alea_);
+    }
     return f;
   }
   int Entier(int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea_); }
@@ -90,9 +94,9 @@ void Essaie(Generateur& g, const std::u16string& brut) {
   ASSERT_EQ(jetons.back(), texte.Longueur());
   ASSERT_TRUE(std::is_sorted(jetons.begin(), jetons.end()));
   VerifieFormes(texte, jetons, DetecteTout(texte, segment, phrase));
-  auto frontieres = g.Frontieres(texte.Longueur());
-  DetecteurFormesSpecialesFR d(texte, frontieres, segment, phrase);
-  VerifieFormes(texte, frontieres, *d.DonneFormes());
+  DetecteurFormesSpecialesFR d(texte, g.Frontieres(texte.Longueur()), segment, phrase);
+  ASSERT_TRUE(std::is_sorted(d.Frontieres().begin(), d.Frontieres().end()));
+  VerifieFormes(texte, d.Frontieres(), *d.DonneFormes());
   // The text tests of the refusal rules take any text.
   DetecteurFormesSpecialesFR::EstOrdinalEnChiffres(texte);
   DetecteurFormesSpecialesFR::IdentificateurChiffresTiretMajuscule(texte);
