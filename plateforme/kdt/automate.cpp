@@ -12,8 +12,9 @@ namespace kdt {
 namespace {
 
 constexpr std::size_t kTailleEntete = 32;
-constexpr std::size_t kTailleEtat = 12;
-constexpr std::size_t kTailleTransition = 12;
+// States and transitions are 12-byte cells of one table: a state's cell is
+// followed by the cells of its transitions.
+constexpr std::size_t kTailleCase = 12;
 // No stored spelling is longer: a longer walk means a damaged (cyclic) section.
 constexpr std::size_t kProfondeurMax = 4096;
 
@@ -108,42 +109,39 @@ void AutomateAcycliqueMin::Endommage(const std::string& raison) const {
 void AutomateAcycliqueMin::Ouvre(const std::uint8_t* donnees, std::size_t taille, std::uint64_t debut) {
   if (debut > taille || taille - debut < kTailleEntete) Endommage("entête hors du fichier");
   const std::uint8_t* p = donnees + debut;
-  if (std::memcmp(p, "AAM1", 4) != 0) Endommage("signature absente");
+  if (std::memcmp(p, "AAM2", 4) != 0) Endommage("signature absente");
   std::uint32_t options = U32(p + 4);
-  nbEtats_ = U32(p + 8);
-  nbTransitions_ = U32(p + 12);
+  nbCases_ = U32(p + 8);
   nbFormes_ = U32(p + 16);
   initial_ = U32(p + 20);
   std::uint64_t total;
   std::memcpy(&total, p + 24, 8);
   tailleTotale_ = total;
-  std::uint64_t attendu = kTailleEntete + std::uint64_t(nbEtats_) * kTailleEtat +
-                          std::uint64_t(nbTransitions_) * kTailleTransition +
+  std::uint64_t attendu = kTailleEntete + std::uint64_t(nbCases_) * kTailleCase +
                           ((options & 1) ? std::uint64_t(nbFormes_) * 4 : 0);
-  if (nbEtats_ == 0 || initial_ >= nbEtats_ || attendu != tailleTotale_ || tailleTotale_ > taille - debut)
+  if (nbCases_ == 0 || initial_ >= nbCases_ || attendu != tailleTotale_ || tailleTotale_ > taille - debut)
     Endommage("tailles incohérentes");
-  etats_ = p + kTailleEntete;
-  transitions_ = etats_ + std::size_t(nbEtats_) * kTailleEtat;
-  valeurs_ = (options & 1) ? transitions_ + std::size_t(nbTransitions_) * kTailleTransition : nullptr;
+  cases_ = p + kTailleEntete;
+  valeurs_ = (options & 1) ? cases_ + std::size_t(nbCases_) * kTailleCase : nullptr;
 }
 
 AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e) const {
-  if (e >= nbEtats_) Endommage("état " + std::to_string(e) + " hors de la table");
-  const std::uint8_t* p = etats_ + std::size_t(e) * kTailleEtat;
-  Etat r{U32(p), U32(p + 4), U16(p + 8), p[10] != 0};
-  if (r.premiere > nbTransitions_ || r.nbTransitions > nbTransitions_ - r.premiere)
+  if (e >= nbCases_) Endommage("état " + std::to_string(e) + " hors de la table");
+  const std::uint8_t* p = cases_ + std::size_t(e) * kTailleCase;
+  Etat r{e + 1, U32(p), U16(p + 4), p[6] != 0};
+  if (r.nbTransitions > nbCases_ - r.premiere)
     Endommage("transitions de l'état " + std::to_string(e) + " hors de la table");
   return r;
 }
 
 AutomateAcycliqueMin::Transition AutomateAcycliqueMin::LisTransition(std::uint32_t t) const {
-  const std::uint8_t* p = transitions_ + std::size_t(t) * kTailleTransition;
+  const std::uint8_t* p = cases_ + std::size_t(t) * kTailleCase;
   return {static_cast<char16_t>(U16(p)), U32(p + 4), U32(p + 8)};
 }
 
 std::int64_t AutomateAcycliqueMin::Cherche(const Etat& etat, char16_t c) const {
   auto car = [this](std::uint32_t t) {
-    return static_cast<char16_t>(U16(transitions_ + std::size_t(t) * kTailleTransition));
+    return static_cast<char16_t>(U16(cases_ + std::size_t(t) * kTailleCase));
   };
   std::uint32_t lo = etat.premiere, fin = etat.premiere + etat.nbTransitions, hi = fin;
   while (hi - lo > 8) {  // lower bound, then a short scan
@@ -435,28 +433,31 @@ std::uint32_t ConstructeurAutomate::Fige(Noeud& n) {
   }
   auto it = registre_.find(signature);
   if (it != registre_.end()) return it->second;
-  std::uint32_t id = nbEtats_++;
-  std::uint32_t rang = n.final ? 1 : 0;
-  std::uint32_t premiere = nbTransitions_;
-  for (auto& [c, cible] : n.transitions) {
-    transitions_.push_back(static_cast<std::uint8_t>(c));
-    transitions_.push_back(static_cast<std::uint8_t>(c >> 8));
-    transitions_.push_back(0);
-    transitions_.push_back(0);
-    Ecris32(transitions_, cible);
-    Ecris32(transitions_, rang);
-    rang += nbMotsEtats_[cible];
-    ++nbTransitions_;
-  }
   if (n.transitions.size() > 0xFFFF)
     throw exceptions::Exception(ChaineN("Automate"), ChaineN("trop de transitions pour un état"));
-  Ecris32(etats_, premiere);
-  Ecris32(etats_, rang);
-  etats_.push_back(static_cast<std::uint8_t>(n.transitions.size()));
-  etats_.push_back(static_cast<std::uint8_t>(n.transitions.size() >> 8));
-  etats_.push_back(n.final ? 1 : 0);
-  etats_.push_back(0);
-  nbMotsEtats_.push_back(rang);
+  if (std::uint64_t(nbCases_) + 1 + n.transitions.size() > 0xFFFFFFFFu)
+    throw exceptions::Exception(ChaineN("Automate"), ChaineN("automate trop grand"));
+  std::uint32_t id = nbCases_;
+  ++nbEtats_;
+  std::uint32_t rang = n.final ? 1 : 0;
+  std::size_t entete = cases_.size();
+  cases_.resize(entete + kTailleCase);
+  for (auto& [c, cible] : n.transitions) {
+    cases_.push_back(static_cast<std::uint8_t>(c));
+    cases_.push_back(static_cast<std::uint8_t>(c >> 8));
+    cases_.push_back(0);
+    cases_.push_back(0);
+    Ecris32(cases_, cible);
+    Ecris32(cases_, rang);
+    rang += nbMotsEtats_.at(cible);
+  }
+  std::uint8_t* e = cases_.data() + entete;
+  for (int i = 0; i < 4; ++i) e[i] = static_cast<std::uint8_t>(rang >> (8 * i));
+  e[4] = static_cast<std::uint8_t>(n.transitions.size());
+  e[5] = static_cast<std::uint8_t>(n.transitions.size() >> 8);
+  e[6] = n.final ? 1 : 0;
+  nbCases_ += static_cast<std::uint32_t>(1 + n.transitions.size());
+  nbMotsEtats_.emplace(id, rang);
   registre_.emplace(std::move(signature), id);
   return id;
 }
@@ -502,25 +503,60 @@ std::uint32_t ConstructeurAutomate::AjouteAvecValeur(std::u16string_view forme, 
   return rang;
 }
 
+std::uint32_t ConstructeurAutomate::RangeEnLargeur(std::uint32_t initial) {
+  // States in breadth-first order from the initial one: the states that every
+  // look-up walks through first lie together.
+  constexpr std::uint32_t kAucun = 0xFFFFFFFFu;
+  auto nbTransitions = [&](std::uint32_t e) { return U16(cases_.data() + std::size_t(e) * kTailleCase + 4); };
+  auto cible = [&](std::uint32_t t) { return U32(cases_.data() + std::size_t(t) * kTailleCase + 4); };
+  std::vector<std::uint32_t> nouveau(nbCases_, kAucun);
+  std::vector<std::uint32_t> ordre;
+  ordre.reserve(nbEtats_);
+  std::uint32_t suivant = 0;
+  auto place = [&](std::uint32_t e) {
+    if (nouveau[e] != kAucun) return;
+    nouveau[e] = suivant;
+    suivant += 1 + nbTransitions(e);
+    ordre.push_back(e);
+  };
+  place(initial);
+  for (std::size_t i = 0; i < ordre.size(); ++i)
+    for (std::uint32_t t = ordre[i] + 1; t <= ordre[i] + nbTransitions(ordre[i]); ++t) place(cible(t));
+  std::vector<std::uint8_t> cases(std::size_t(suivant) * kTailleCase);
+  for (std::uint32_t e : ordre) {
+    std::size_t n = 1 + nbTransitions(e);
+    std::uint8_t* d = cases.data() + std::size_t(nouveau[e]) * kTailleCase;
+    std::memcpy(d, cases_.data() + std::size_t(e) * kTailleCase, n * kTailleCase);
+    for (std::size_t t = 1; t < n; ++t) {
+      std::uint32_t c = nouveau[U32(d + t * kTailleCase + 4)];
+      for (int i = 0; i < 4; ++i) d[t * kTailleCase + 4 + i] = static_cast<std::uint8_t>(c >> (8 * i));
+    }
+  }
+  cases_ = std::move(cases);
+  nbCases_ = suivant;
+  return nouveau[initial];
+}
+
 void ConstructeurAutomate::Termine(TamponEcriture& sortie) {
   if (avecValeurs_ && valeurs_.size() != nbFormes_)
     throw exceptions::Exception(ChaineN("Automate"), ChaineN("valeurs données pour une partie des formes"));
   FigeJusqua(0);
   std::uint32_t initial = Fige(*chemin_[0]);
   termine_ = true;
-  std::uint64_t total = kTailleEntete + etats_.size() + transitions_.size() + (avecValeurs_ ? valeurs_.size() * 4 : 0);
-  sortie.EcrisOctets("AAM1", 4);
+  initial = RangeEnLargeur(initial);
+  std::uint64_t total = kTailleEntete + cases_.size() + (avecValeurs_ ? valeurs_.size() * 4 : 0);
+  sortie.EcrisOctets("AAM2", 4);
   sortie.EcrisU32(avecValeurs_ ? 1 : 0);
+  sortie.EcrisU32(nbCases_);
   sortie.EcrisU32(nbEtats_);
-  sortie.EcrisU32(nbTransitions_);
   sortie.EcrisU32(nbFormes_);
   sortie.EcrisU32(initial);
   sortie.EcrisU64(total);
-  sortie.EcrisOctets(etats_.data(), etats_.size());
-  sortie.EcrisOctets(transitions_.data(), transitions_.size());
+  sortie.EcrisOctets(cases_.data(), cases_.size());
   if (avecValeurs_)
     for (std::uint32_t v : valeurs_) sortie.EcrisU32(v);
   registre_.clear();
+  nbMotsEtats_.clear();
 }
 
 }  // namespace kdt

@@ -3,14 +3,16 @@
 // the order of UTF-16 code units), with exact, tolerant and prefix searches.
 //
 // Section format (little-endian):
-//   header (32 bytes): "AAM1", u32 options, u32 number of states S, u32 number
-//     of transitions T, u32 number of spellings N, u32 initial state, u64 size
-//     of the whole section;
-//   S states of 12 bytes: u32 first transition, u32 spellings accepted from the
-//     state, u16 transition count, u8 final flag, u8 0;
-//   T transitions of 12 bytes, sorted by character within a state: u16
-//     character, u16 0, u32 target state, u32 rank offset (1 when the state is
-//     final, plus the spellings accepted through the smaller transitions);
+//   header (32 bytes): "AAM2", u32 options, u32 number of cells C, u32 number
+//     of states, u32 number of spellings N, u32 initial state, u64 size of the
+//     whole section;
+//   C cells of 12 bytes. A state is the index of its cell: u32 spellings
+//     accepted from the state, u16 transition count t, u8 final flag, five
+//     bytes 0; the t cells that follow are its transitions, sorted by
+//     character: u16 character, u16 0, u32 target state, u32 rank offset (1
+//     when the state is final, plus the spellings accepted through the
+//     smaller transitions). One cache line thus holds a state and its first
+//     transitions;
 //   when options bit 0 is set, N u32 values, one per rank (the number that a
 //     search reports instead of the rank, e.g. the form number of a spelling
 //     of another automaton).
@@ -167,11 +169,9 @@ class AutomateAcycliqueMin {
   void ChercheSansCasse(std::u16string_view forme, VecteurFormes& formes, const OptionRecherche& options) const;
 
   const char* source_ = "automate";
-  const std::uint8_t* etats_ = nullptr;
-  const std::uint8_t* transitions_ = nullptr;
+  const std::uint8_t* cases_ = nullptr;
   const std::uint8_t* valeurs_ = nullptr;
-  std::uint32_t nbEtats_ = 0;
-  std::uint32_t nbTransitions_ = 0;
+  std::uint32_t nbCases_ = 0;
   std::uint32_t nbFormes_ = 0;
   std::uint32_t initial_ = 0;
   std::uint64_t tailleTotale_ = 0;
@@ -200,6 +200,7 @@ class ConstructeurAutomate {
   struct Noeud;
   std::uint32_t Fige(Noeud& n);
   void FigeJusqua(std::size_t longueur);
+  std::uint32_t RangeEnLargeur(std::uint32_t initial);
 
   std::vector<Noeud*> chemin_;  // nodes of the last spelling, not frozen yet
   std::u16string precedente_;
@@ -208,13 +209,13 @@ class ConstructeurAutomate {
   std::vector<std::uint32_t> valeurs_;
   bool avecValeurs_ = false;
   bool termine_ = false;
-  // Frozen states: serialised records and the register of their signatures.
-  std::vector<std::uint8_t> etats_;
-  std::vector<std::uint8_t> transitions_;
+  // Frozen states: their cells, the register of their signatures, and the
+  // spellings accepted from each.
+  std::vector<std::uint8_t> cases_;
+  std::uint32_t nbCases_ = 0;
   std::uint32_t nbEtats_ = 0;
-  std::uint32_t nbTransitions_ = 0;
   std::unordered_map<std::u16string, std::uint32_t> registre_;
-  std::vector<std::uint32_t> nbMotsEtats_;
+  std::unordered_map<std::uint32_t, std::uint32_t> nbMotsEtats_;
 };
 
 }  // namespace kdt

@@ -78,13 +78,13 @@ std::vector<kdt::ChaineN> JetonsSansSeparateurPourRechercheDicos(const kdt::Chai
   std::u16string courant;
   for (char16_t c : texte.U16()) {
     if (kdt::UniCaractere::EstBlanc(c) || c == u'-' || kdt::UniCaractere::EstApostrophe(c)) {
-      if (!courant.empty()) jetons.emplace_back(std::move(courant));
+      if (!courant.empty()) jetons.push_back(kdt::ChaineN(courant.data(), courant.size()));
       courant.clear();
     } else {
       courant.push_back(c);
     }
   }
-  if (!courant.empty()) jetons.emplace_back(std::move(courant));
+  if (!courant.empty()) jetons.push_back(kdt::ChaineN(courant.data(), courant.size()));
   return jetons;
 }
 

@@ -198,7 +198,9 @@ TEST(DicoEntrees, HomographeAuDelaDesEntrees) {
   auto r2 = dico.Ouvre();
   InfoFormeFR f;
   bool ok = r2->DonneInfoFormePourNoMot(11, f);
-  if (trouve == 1) EXPECT_FALSE(ok);
+  if (trouve == 1) {
+    EXPECT_FALSE(ok);
+  }
   EXPECT_FALSE(r2->DonneInfoFormePourNoMot(9, f));
   EXPECT_EQ(f, nullptr);
 }

@@ -1,0 +1,89 @@
+// verbule dico [--tolerant] [--dossier DOSSIER] MOT: the forms of the main
+// dictionary spelled MOT (every homograph, with its word number, lemma,
+// category and inflections); with --tolerant, the approximate answers and
+// their costs. DOSSIER holds the seven dictionary files (default: the Dicos
+// folder of the data folder).
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "dico/formes/info_forme_dico_francais.h"
+#include "dico/recherche/structure_dico.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "hote.h"
+#include "kdt/exceptions.h"
+
+namespace {
+
+void Affiche(const rdico::InfoFormeDicoFrancais& f, bool avecCout) {
+  std::string flexions;
+  for (std::size_t i = 0; i < f.NbFlexions(); ++i) {
+    if (i) flexions += ',';
+    flexions += std::to_string(f.NosFlexions[i].NoFlexion);
+  }
+  std::printf("  %s\tmot %u\tlemme %s\tcatégorie %u\tflexions %s", f.Forme.PreteUTF8().c_str(), f.NoMot,
+              f.FormeCanonique.PreteUTF8().c_str(), f.InfoMot->NoCateg, flexions.empty() ? "-" : flexions.c_str());
+  if (avecCout) std::printf("\tcoût %u", f.Cout);
+  std::printf("\n");
+}
+
+int Dico(Hote& h) {
+  bool tolerant = false;
+  std::string dossier, mot;
+  auto& a = h.options.arguments;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == "--tolerant") {
+      tolerant = true;
+    } else if (a[i] == "--dossier" && i + 1 < a.size()) {
+      dossier = a[++i];
+    } else if (mot.empty() && !a[i].empty() && a[i][0] != '-') {
+      mot = a[i];
+    } else {
+      mot.clear();
+      break;
+    }
+  }
+  if (mot.empty()) {
+    std::fprintf(stderr, "usage : verbule dico [--tolerant] [--dossier DOSSIER] MOT\n");
+    return 2;
+  }
+  if (dossier.empty()) dossier = (std::filesystem::path(h.options.donnees) / "Dicos").string();
+  ContextePerso contexte;
+  try {
+    auto recherche = rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(dossier));
+    const auto& s = recherche->Prive()->DonneStructure();
+    kdt::ChaineN q(mot);
+    if (!tolerant) {
+      std::vector<rdico::InfoFormeFR> formes;
+      std::int64_t no = s.NoFormePourForme(q);
+      if (no >= 0) s.DonneInfosFormeCompletes(static_cast<std::uint32_t>(no), formes, q);
+      if (formes.empty()) {
+        std::printf("%s : absent du dictionnaire\n", mot.c_str());
+        return 1;
+      }
+      std::printf("%s : forme %lld, %zu entrée%s\n", mot.c_str(), static_cast<long long>(no), formes.size(),
+                  formes.size() > 1 ? "s" : "");
+      for (auto& f : formes) Affiche(*f, false);
+      return 0;
+    }
+    rdico::OptionsRechercheDico o;
+    o.Mets(rdico::AvecRecuperation, 1);
+    o.Mets(rdico::InclurePlusieursFormesParMot, 1);
+    o.Mets(rdico::NePasDeMinusculiseSelonVedette, 1);
+    o.Mets(rdico::MaxMotsATrouver, 50);
+    rdico::ListeFormesDico resultats;
+    recherche->DonneMots(q, o, resultats);
+    std::printf("%s : %zu réponse%s approchée%s\n", mot.c_str(), resultats.size(), resultats.size() > 1 ? "s" : "",
+                resultats.size() > 1 ? "s" : "");
+    for (auto& f : resultats) Affiche(static_cast<const rdico::InfoFormeDicoFrancais&>(*f), true);
+    return resultats.empty() ? 1 : 0;
+  } catch (const kdt::exceptions::Exception& e) {
+    std::fprintf(stderr, "verbule dico : %s\n", e.what());
+    return 3;
+  }
+}
+
+}  // namespace
+
+VERBULE_COMMANDE(dico, "dico", "formes du dictionnaire principal d'une graphie (--tolerant : réponses approchées)",
+                 false, Dico);
