@@ -1,0 +1,38 @@
+// The framework's language-neutral scanners, run through the French detector.
+#include <gtest/gtest.h>
+
+#include "formes_speciales_test_commun.h"
+
+using namespace test_formes;
+
+namespace {
+
+TEST(FormesSpecialesPlateforme, Scanneurs) {
+  VerifieCas({
+      {"01 23 45 67 89", 2, "01 23 45 67 89"},   {"+33 1 23 45 67 89", 2, "+33 1 23 45 67 89"},
+      {"01.23.45.67.89", 2, "01.23.45.67.89"},   {"01 23 45 67", 2, ""},
+      {"12/10/2024", 3, "12/10/2024"},           {"1.2.24", 3, "1.2.24"},         {"32/10/2024", 3, ""},
+      {"12/13/2024", 3, ""},                     {"12/10-2024", 3, ""},           {"5'10\"", 4, "5'10\""},
+      {"14h30", 6, "14h30"},                     {"8 h 05", 6, "8 h 05"},         {"14h", 6, "14h"},
+      {"25h", 6, ""},                            {"14h30x", 6, ""},               {"12:30:15", 7, "12:30:15"},
+      {"12:30", 7, ""},                          {"12:30", 8, "12:30"},           {"12:60", 8, ""},
+      {"J. Dupont", 9, "J."},                    {"J. dupont", 9, ""},            {":-)", 10, ":-)"},
+      {";)", 10, ";)"},                          {":)x", 10, ""},                 {"45\u00B030\u2032N", 11, "45\u00B030\u2032N"},
+      {"45\u00B0 N", 11, ""},                    {"45\u00B0", 11, ""},            {"M. Dupont", 12, "M."},
+      {"(514) 555-1234", 13, "(514) 555-1234"},  {"514-555-1234", 13, "514-555-1234"},
+      {"1-800-555-1234", 14, "1-800-555-1234"},  {"1-800-FLEURS", 15, "1-800-FLEURS"},
+      {"- liste", 16, "-"},                      {"\u2022 liste", 16, "\u2022"},  {"-liste", 16, ""},
+      {"jean.dupont@exemple.fr", 18, "jean.dupont@exemple.fr"},                   {"a@b", 18, ""},
+      {"www.exemple.fr/page.", 20, "www.exemple.fr/page"}, {"https://x.org", 20, "https://x.org"},
+      {"http://localhost", 20, ""},              {"#motcl\u00E9", 21, "#motcl\u00E9"}, {"#1", 21, ""},
+      {"@jean", 22, "@jean"},                    {"75001", 24, "75001"},          {"00123", 24, ""},
+      {"750012", 24, ""},                        {"C:\\dossier\\f.txt.", 43, "C:\\dossier\\f.txt"},
+      {"___", 45, "___"},                        {"_", 45, ""},                   {"\u00A9", 47, "\u00A9"},
+      {"\u20AC", 47, "\u20AC"},                  {"a", 47, ""},
+  });
+  // The last pass skips blanks, digits and end-of-sentence signs.
+  const kdt::ChaineN texte("! ? . \u2026 1");
+  EXPECT_TRUE(Detecte(texte, {47}).empty());
+}
+
+}  // namespace
