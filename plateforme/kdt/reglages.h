@@ -324,7 +324,8 @@ class Reglages {
   virtual std::vector<const Reglage*> CalculeChgmtReglages(const Reglages& autre) const;
   virtual bool Egal(const Reglages& autre) const;
   // The rows of `panneau` without parent become children of `racine`
-  // (first children when `enTete`).
+  // (first children when `enTete`). The root keeps plain pointers to them: it
+  // must let them go before this object is destroyed.
   virtual void MetsSousRacine(Reglage* racine, const Panneau& panneau, bool enTete);
   // Every keyed setting takes a random allowed value.
   virtual void PrendsValeurAleatoire(std::uint32_t graine);
