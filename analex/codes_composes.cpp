@@ -25,7 +25,8 @@ constexpr std::array<std::uint16_t, kNbClassesSemantiques + 1> ConstruitClasses(
 }
 constexpr std::array<std::uint16_t, kNbClassesSemantiques + 1> kClassesSemantiques = ConstruitClasses();
 static_assert(kClassesSemantiques[0] == 1454 && kClassesSemantiques[190] == 1645 &&
-              kClassesSemantiques[kNbClassesSemantiques - 1] == 4377 && kClassesSemantiques[kNbClassesSemantiques] == 0);
+              kClassesSemantiques[kNbClassesSemantiques - 1] == 4377 &&
+              kClassesSemantiques[kNbClassesSemantiques] == 0);
 
 constexpr std::uint16_t kListeNoms[] = {45, 67, 68, 0};
 constexpr std::uint16_t kListeAdjectifs[] = {51, 52, 66, 151, 205, 0};
@@ -40,10 +41,12 @@ constexpr std::uint16_t kListePrepositions[] = {4, 43, 7, 8, 5, 6, 12, 14, 11, 1
 std::uint16_t CalculeCodeCompose(std::uint16_t relation, std::uint16_t classe) {
   const auto fin = kRelationsDescripteur.begin() + 3;
   const auto r = std::lower_bound(kRelationsDescripteur.begin(), fin, relation);
-  const unsigned rang = r != fin && *r == relation ? static_cast<unsigned>(r - kRelationsDescripteur.begin()) : 65535u;
+  const unsigned rang =
+      r != fin && *r == relation ? static_cast<unsigned>(r - kRelationsDescripteur.begin()) : 65535u;
   const auto finClasses = kClassesSemantiques.begin() + kNbClassesSemantiques;
   const auto c = std::lower_bound(kClassesSemantiques.begin(), finClasses, classe);
-  const unsigned colonne = c != finClasses && *c == classe ? static_cast<unsigned>(c - kClassesSemantiques.begin()) : 0u;
+  const unsigned colonne =
+      c != finClasses && *c == classe ? static_cast<unsigned>(c - kClassesSemantiques.begin()) : 0u;
   return static_cast<std::uint16_t>((rang * 561u + colonne + kPremierCodeCompose) % 65536u);
 }
 

@@ -18,7 +18,8 @@ bool TiretMontant(char16_t c) { return c == u'-' || c == u'\u2011' || c == u'\u2
 // A day number at k (1 to 31, 01 to 09): its length, or 0.
 std::int64_t Jour(const Lecteur& l, std::int64_t k) {
   const char16_t a = l[k], b = l[k + 1];
-  if ((a == u'0' && EstChiffre19(b)) || ((a == u'1' || a == u'2') && Chiffre(b)) || (a == u'3' && (b == u'0' || b == u'1')))
+  if ((a == u'0' && EstChiffre19(b)) || ((a == u'1' || a == u'2') && Chiffre(b)) ||
+      (a == u'3' && (b == u'0' || b == u'1')))
     return 2;
   return EstChiffre19(a) ? 1 : 0;
 }
