@@ -1,0 +1,97 @@
+#include "mots/forme_lexie.h"
+
+std::uint8_t OctetGenreNombreMot(const rdico::InfoFormeDicoFrancais& forme) {
+  return forme.InfoMot ? forme.InfoMot->GenreNombre : 0;
+}
+
+std::uint8_t ClasseDeForme(const rdico::InfoFormeDicoFrancais& forme) { return forme.IndicateurA; }
+
+ValeurTrait ValeurComplete(const rdico::InfoFormeDicoFrancais& forme, const rdico::EntreeAttribut& entree) {
+  if (entree.Decalage == 0 || !forme.InfoMot || !forme.InfoMot->Lecteur) return entree.Valeur;
+  rdico::EntreeAttribut copie = entree;
+  forme.InfoMot->Lecteur->LisValeurDifferee(copie);
+  return copie.Valeur;
+}
+
+std::uint8_t PoidsDeValeur(std::uint16_t, const ValeurTrait& valeur) {
+  if (valeur.Genre() != ValeurTrait::kEntier) return 128;
+  std::int64_t v = valeur.ValeurEntiere();
+  return static_cast<std::uint8_t>(v < 0 ? 0 : v > 128 ? 128 : v);
+}
+
+std::int32_t ValeurEntiereDeValeur(std::uint16_t code, const ValeurTrait& valeur) {
+  std::int32_t v = valeur.Genre() == ValeurTrait::kEntier ? static_cast<std::int32_t>(valeur.ValeurEntiere())
+                                                          : valeur.PremierEntier();
+  if (code == 442) return v >= 1 && v <= 6 ? 1 << (v - 1) : 0;
+  return v;
+}
+
+kdt::ChaineN TexteDeValeur(const ValeurTrait& valeur) {
+  switch (valeur.Genre()) {
+    case ValeurTrait::kTexte: return valeur.ValeurTexte();
+    case ValeurTrait::kListe: {
+      kdt::ChaineN texte("");
+      for (const ValeurTrait::Entree& e : valeur.Entrees()) {
+        if (!texte.EstVide()) texte.AjouteFin(char16_t(11));
+        texte += e.texte;
+      }
+      return texte;
+    }
+    default: return kdt::ChaineN();
+  }
+}
+
+bool AttributFormeContient(rdico::InfoFormeDicoFrancais& forme, std::uint16_t attribut, std::uint16_t valeur) {
+  ValeurTrait v;
+  return forme.TrouveAttribut(attribut, &v) && v.ContientCode(valeur);
+}
+
+bool EstFormeDeGenreParticulier(const rdico::InfoFormeDicoFrancais& forme) {
+  return forme.InfoMot && (forme.InfoMot->Info & 0x400);
+}
+
+bool ATraitsMajuscule(rdico::InfoFormeDicoFrancais& forme) {
+  for (std::uint16_t code : {306, 304, 3180, 303, 3183, 3958, 3182, 3181, 1172, 1318, 3725, 3892})
+    if (forme.TrouveAttribut(code, nullptr)) return true;
+  return false;
+}
+
+bool EstLocutionForme(const rdico::InfoFormeDicoFrancais& forme) {
+  return forme.InfoMot && (forme.InfoMot->Info & 0x400) && !(forme.InfoMot->Info & 0x4);
+}
+
+bool ATraitRegionalForme(rdico::InfoFormeDicoFrancais& forme) {
+  for (std::uint16_t code : {105, 4289, 3167, 3168, 106, 3166, 107, 108})
+    if (forme.TrouveAttribut(code, nullptr)) return true;
+  return false;
+}
+
+namespace {
+const rdico::typFlexionRegion* TrouveFlexion(const rdico::InfoFormeDicoFrancais& forme, std::uint8_t flexion) {
+  for (const rdico::typFlexionRegion& f : forme.NosFlexions) {
+    if (f.NoFlexion == 255) break;
+    if (f.NoFlexion == flexion) return &f;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool FormeAFlexion(const rdico::InfoFormeDicoFrancais& forme, std::uint8_t flexion) {
+  return TrouveFlexion(forme, flexion) != nullptr;
+}
+
+std::int32_t GroupeDeFlexion(const rdico::InfoFormeDicoFrancais& forme, std::uint8_t flexion) {
+  const rdico::typFlexionRegion* f = TrouveFlexion(forme, flexion);
+  return f ? f->Groupe : 0;
+}
+
+std::int32_t RegionsDeFlexion(const rdico::InfoFormeDicoFrancais& forme, std::uint8_t flexion) {
+  const rdico::typFlexionRegion* f = TrouveFlexion(forme, flexion);
+  return f ? f->Regions : 0;
+}
+
+bool AParticipePasseForme(const rdico::InfoFormeDicoFrancais& forme) {
+  for (std::uint8_t n : {65, 67, 66, 68})
+    if (FormeAFlexion(forme, n)) return true;
+  return false;
+}

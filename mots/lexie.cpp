@@ -1,0 +1,643 @@
+#include "mots/lexie.h"
+
+#include <algorithm>
+
+#include "analex/analex.h"
+#include "mots/cooc_mot.h"
+#include "mots/forme_lexie.h"
+#include "mots/services_reglages.h"
+
+std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte) {
+  int lettres = 0, majuscules = 0;
+  bool premiereMajuscule = false;
+  const std::size_t n = std::min<std::size_t>(texte.Longueur(), 90);
+  for (std::size_t i = 0; i < n; ++i) {
+    char16_t c = texte[i];
+    if (!kdt::UniCaractere::EstLettre(c)) continue;
+    if (kdt::UniCaractere::EstMajuscule(c)) {
+      if (lettres == 0) premiereMajuscule = true;
+      ++majuscules;
+    }
+    ++lettres;
+  }
+  if (lettres == 0) return 0;
+  if (majuscules == 0) return 1;
+  if (majuscules == lettres) return lettres == 1 ? 6 : 2;
+  if (majuscules == 1 && premiereMajuscule) return 6;
+  return 3;
+}
+
+kdt::ChaineN BlancsConsolides(kdt::ChaineN texte) {
+  texte.ConsolideBlancs();
+  return texte;
+}
+
+DescripteurSemantique DescripteurDeClasse(std::uint16_t code2, std::uint16_t code1) {
+  DescripteurSemantique d;
+  d.Code1 = code1;
+  d.Code2 = code2;
+  d.Poids = 128;
+  return d;
+}
+
+bool CorrespondDescripteur(const DescripteurSemantique& d, std::uint16_t code1, std::uint16_t code2,
+                           ValeurAttribut* sortie, bool strict) {
+  if (d.Code1 != code1 || d.Code2 != code2) return false;
+  if (strict ? d.Poids != 128 : d.Poids <= 64) return false;
+  if (sortie) *sortie = d.Valeur1;
+  return true;
+}
+
+// ---- Lexie -------------------------------------------------------------------
+
+Lexie::Lexie() = default;
+Lexie::~Lexie() = default;
+
+const kdt::ChaineN& Lexie::IdentDico() const { return rdico::kIdentDicoPlumeralFR; }
+
+bool Lexie::BitGenreNombre(unsigned bit) const { return forme_ && ((OctetGenreNombreMot(*forme_) >> bit) & 1); }
+
+void Lexie::MetsDrapeau(unsigned bit, bool oui) {
+  if (bit >= 64) return;
+  drapeaux_ = oui ? drapeaux_ | (std::uint64_t{1} << bit) : drapeaux_ & ~(std::uint64_t{1} << bit);
+}
+
+void Lexie::MetsNumeros(std::int32_t premier, std::int32_t second) {
+  numero1_ = premier;
+  numero2_ = second;
+}
+
+void Lexie::Initialise(Analex* analex, const kdt::ChaineN& texte, typCateg categorie, const InfoFormeLexie& forme) {
+  InfoFormeLexie reference = forme;
+  InitialiseDepuisForme(analex, texte, categorie, reference);
+}
+
+void Lexie::InitialiseDepuisForme(Analex* analex, const kdt::ChaineN& texte, typCateg categorie,
+                                  const InfoFormeLexie& forme) {
+  analex_ = analex;
+  categorie_ = categorie;
+  forme_ = forme;
+  classeForme_ = forme_ ? ClasseDeForme(*forme_) : 0;
+  codeCasse_ = CodeCasseTexte(texte) & 7;
+  if (texte.CommencePar(kdt::ChaineN("zzverbe")))
+    MetsTexte(texte.SousChaine(0, 17));
+  else if (!texte.EstVide())
+    MetsTexte(texte);
+  MetsDrapeau(11, false);
+  noVariante_ = forme_ ? forme_->NoVariante : 0;
+  if (forme_) {
+    noMot_ = static_cast<std::int32_t>(forme_->NoMot);
+    noMotRepresentant_ = static_cast<std::int32_t>(forme_->DonneNoMotRepresentant());
+  }
+  {
+    CollecteurAttributs collecteur(analex_, *this);
+    CollecteAttributs(analex_ ? analex_->Contexte() : nullptr, collecteur);
+  }
+  if (ATrait(1243))
+    indicateur_ = 0;
+  else if (ATrait(1235))
+    indicateur_ = 2;
+  if (ATrait(447)) MetsMorpho(ValeurEntiereAttribut(447));
+}
+
+void Lexie::EmetsListe(const std::vector<rdico::EntreeAttribut>& liste, CollecteurAttributs& collecteur,
+                       bool& vu1131, bool& vu1180) {
+  for (const rdico::EntreeAttribut& e : liste) {
+    const std::uint16_t code = e.Code;
+    if ((code >= 1132 && code <= 1152 && ((0x1C03FFu >> (code - 1132)) & 1)) || code == 3773) MetsDrapeau(2, true);
+    if (code == 1341) MetsDrapeau(0, true);
+    if (code == 3521) MetsDrapeau(1, true);
+    if (code == 1131) vu1131 = true;
+    if (code == 1180 && codeCasse_ == 6) vu1180 = true;
+    collecteur.AjouteAttribut(code, ValeurComplete(*forme_, e));
+  }
+}
+
+void Lexie::CollecteAttributs(const ContextePerso*, CollecteurAttributs& collecteur) {
+  if (forme_) {
+    rdico::InfoFormeDicoFrancais& f = *forme_;
+    if (categorie_ == 38 && !f.TrouveAttribut(1103, nullptr) && !f.TrouveAttribut(1104, nullptr))
+      collecteur.AjouteAttribut(1103, ValeurAttribut::Entier(1));
+    auto emetsDescripteurs = [&](const std::vector<DescripteurSemantique>& liste) {
+      for (const DescripteurSemantique& d : liste)
+        if (d.Code1 != 0 || d.Code2 != 0) collecteur.AjouteAttributCompose(d);
+    };
+    if (f.InfoMot) emetsDescripteurs(f.InfoMot->Descripteurs);
+    emetsDescripteurs(f.Descripteurs);
+    bool vu1131 = false, vu1180 = false;
+    if (f.InfoMot) {
+      EmetsListe(f.InfoMot->Attributs, collecteur, vu1131, vu1180);
+      if (noVariante_ < f.InfoMot->AttributsParVariante.size())
+        EmetsListe(f.InfoMot->AttributsParVariante[noVariante_], collecteur, vu1131, vu1180);
+    }
+    EmetsListe(f.Attributs, collecteur, vu1131, vu1180);
+    if (vu1180 && !vu1131) codeCasse_ = 1;
+  }
+  if (infoPartagee_) {
+    for (const PaireInfoPartagee& p : infoPartagee_->paires) {
+      if (p.code == 283)
+        codeAlerte_ = p.valeur - 1;
+      else if (p.code >= 2419 && p.code <= 2422)
+        collecteur.AjouteAttribut(p.code, ValeurAttribut::Entier(p.valeur - 1));
+      else
+        collecteur.AjouteAttribut(p.code, ValeurAttribut::Entier(p.valeur));
+    }
+  }
+}
+
+bool Lexie::ATrait(typTrait code) const {
+  if (nbTraits_ == 0) return false;
+  for (std::size_t bloc = 0; bloc + 8 <= traits_.size(); bloc += 8) {
+    if (bloc > 0 && (nbTraits_ <= 8 || traits_[bloc] == 0)) break;
+    for (std::size_t i = bloc; i < bloc + 8; ++i)
+      if (traits_[i] == code) return true;
+  }
+  return false;
+}
+
+bool Lexie::TrouveAttribut(std::uint16_t code, ValeurAttribut* sortie) {
+  for (AttributLexie& a : attributs_)
+    if (static_cast<std::uint16_t>(a.code) == code) {
+      if (sortie) *sortie = a.valeur;
+      return true;
+    }
+  return false;
+}
+
+std::vector<AttributLexie> Lexie::DonneAttributs(std::uint16_t code) {
+  std::vector<AttributLexie> liste;
+  for (const AttributLexie& a : attributs_)
+    if (static_cast<std::uint16_t>(a.code) == code) liste.push_back(a);
+  return liste;
+}
+
+std::uint8_t Lexie::PoidsAttribut(std::uint16_t code) {
+  ValeurAttribut v;
+  if (!TrouveAttribut(code, &v)) return 0;
+  return PoidsDeValeur(code, v);
+}
+
+std::int32_t Lexie::ValeurEntiereAttribut(std::uint16_t code) {
+  ValeurAttribut v;
+  if (!TrouveAttribut(code, &v)) return 0;
+  return ValeurEntiereDeValeur(code, v);
+}
+
+bool Lexie::ADescripteur(std::uint16_t code1, std::uint16_t code2, ValeurAttribut* sortie, bool strict) {
+  if (code2 == 1645 && EstDrapeau6()) return false;
+  for (const DescripteurSemantique& d : descripteurs_)
+    if (CorrespondDescripteur(d, code1, code2, sortie, strict)) return true;
+  return false;
+}
+
+namespace {
+void DecomposeCode(std::uint16_t code, std::uint16_t& code1, std::uint16_t& code2) {
+  if (code >= 12000 && code <= 13683) {
+    code1 = static_cast<std::uint16_t>((code - 12000) / 561);
+    code2 = static_cast<std::uint16_t>((code - 12000) % 561);
+  } else {
+    code1 = 0;
+    code2 = code;
+  }
+}
+}  // namespace
+
+bool Lexie::DonneFlexion(std::uint16_t code, ValeurAttribut* sortie, bool strict) {
+  std::uint16_t c1, c2;
+  DecomposeCode(code, c1, c2);
+  return ADescripteur(c1, c2, sortie, strict);
+}
+
+std::int32_t Lexie::DonneValeurDescripteur(std::uint16_t code1, std::uint16_t code2, std::uint16_t genre,
+                                           bool strict) {
+  if ((genre != 2903 && genre != 2311 && genre != 2312) || EstDrapeau5()) return 0;
+  ValeurAttribut v;
+  bool trouve = ADescripteur(code1, code2, &v, strict);
+  if (trouve && v.Genre() == ValeurAttribut::kListe) {
+    for (const ValeurAttribut::Entree& e : v.Entrees()) {
+      std::int32_t item = static_cast<std::int32_t>(e.entier);
+      if (genre == 2903 && (item < 1387 || item > 1389)) return item;
+      if (genre == 2311 && item <= 4405) return item;
+      if (genre == 2312) return static_cast<std::uint8_t>(e.valeur.ValeurEntiere() / 100);
+    }
+  }
+  return genre == 2312 ? 128 : 0;
+}
+
+std::int32_t Lexie::DonneValeurDescripteurCompose(std::uint16_t code, std::uint16_t genre, bool strict) {
+  std::uint16_t c1, c2;
+  DecomposeCode(code, c1, c2);
+  return DonneValeurDescripteur(c1, c2, genre, strict);
+}
+
+bool Lexie::ADescripteurCode(std::uint16_t code) const {
+  return std::any_of(descripteurs_.begin(), descripteurs_.end(),
+                     [code](const DescripteurSemantique& d) { return d.Code2 == code; });
+}
+
+bool Lexie::AttributContientValeur(std::uint16_t attribut, std::uint16_t valeur) const {
+  return forme_ && AttributFormeContient(*forme_, attribut, valeur);
+}
+
+namespace {
+bool EstAttributRegional(std::uint16_t a) {
+  return (a >= 307 && a <= 309) || (a >= 315 && a <= 325) || (a >= 332 && a <= 335) || a == 4054 || a == 4067 ||
+         a == 4092;
+}
+}  // namespace
+
+bool Lexie::AttributContient1383(std::uint16_t a) const { return EstAttributRegional(a) && AttributContientValeur(a, 1383); }
+bool Lexie::AttributContient1355(std::uint16_t a) const { return EstAttributRegional(a) && AttributContientValeur(a, 1355); }
+bool Lexie::AttributContient4265(std::uint16_t a) const { return EstAttributRegional(a) && AttributContientValeur(a, 4265); }
+
+void Lexie::DonneEntreesStructurees(std::vector<ValeurAttribut>& sortie, std::uint8_t) { sortie.clear(); }
+void* Lexie::CreeObjetAttribut4208(int) { return nullptr; }
+void* Lexie::CreeObjetAttribut381() { return nullptr; }
+bool Lexie::TesteForme() const { return false; }
+bool Lexie::EstFormeParticuliere() const { return !forme_ || EstFormeDeGenreParticulier(*forme_); }
+
+void Lexie::CalculeFormeAffichee(int) {
+  formeCanonique_ = texte_;
+  if (EstDrapeau7()) {
+    if (EstDrapeau4())
+      formeCanonique_.Minusculise();
+    else if (EstDrapeau5())
+      formeCanonique_.Majusculise();
+  }
+  if (TesteForme() && !(analex_ && analex_->SansMajusculeInitiale()) && !formeCanonique_.EstVide()) {
+    if (formeCanonique_.Longueur() > 1 && ATrait(3696)) return;
+    formeCanonique_.MajusculisePremiereLettre();
+  }
+}
+
+void Lexie::CalculeFormeCanonique(int) { CalculeFormeAffichee(0); }
+
+const kdt::ChaineN& Lexie::DonneFormeCanonique(const ContextePerso*, int mode) {
+  if (formeCanonique_.EstVide()) CalculeFormeCanonique(mode);
+  return formeCanonique_;
+}
+
+kdt::ChaineN Lexie::DonneCopieFormeCanonique(const ContextePerso* contexte) { return DonneFormeCanonique(contexte); }
+
+const kdt::ChaineN& Lexie::DonneTexte(const ContextePerso*) {
+  if (texte_.EstVide()) {
+    CalculeFormeCanonique(0);
+    texte_ = formeCanonique_;
+  }
+  return texte_;
+}
+
+bool Lexie::DonneNoModeleConjugaison(std::int32_t&) { return false; }
+
+void Lexie::MetsFormeCanonique(const kdt::ChaineN& texte) { formeCanonique_ = BlancsConsolides(texte); }
+void Lexie::MetsTexte(const kdt::ChaineN& texte) { texte_ = BlancsConsolides(texte); }
+
+void Lexie::MetsDrapeau4(bool oui) {
+  MetsDrapeau(4, oui);
+  if (!EstDrapeau4()) return;
+  if (!formeCanonique_.EstVide()) formeCanonique_.Minusculise();
+  if (!texte_.EstVide()) texte_.Minusculise();
+}
+
+bool Lexie::CommenceParVoyelleOuH() {
+  const kdt::ChaineN& t = !formeCanonique_.EstVide() ? formeCanonique_ : !texte_.EstVide() ? texte_ : DonneFormeCanonique();
+  return !t.EstVide() && kdt::UniCaractere::EstVoyelleOuH(t[0]);
+}
+
+void Lexie::CopieDans(Lexie& copie, Analex* analex, bool effaceBits01) const {
+  copie.premierMot_ = premierMot_;
+  copie.noMot_ = noMot_;
+  copie.noMotRepresentant_ = noMotRepresentant_;
+  copie.noVariante_ = noVariante_;
+  copie.numero1_ = numero1_;
+  copie.numero2_ = numero2_;
+  copie.categorie_ = categorie_;
+  copie.analex_ = analex;
+  copie.infoPartagee_ = infoPartagee_;
+  copie.forme_ = forme_ ? forme_->Clone() : nullptr;
+  copie.troisiemeInfo_ = troisiemeInfo_;
+  for (unsigned bit = 0; bit <= 11; ++bit) copie.MetsDrapeau(bit, (bit <= 1 && effaceBits01) ? false : ADrapeau(bit));
+  copie.descripteurs_ = descripteurs_;
+  copie.attributs_ = attributs_;
+  copie.nbTraits_ = nbTraits_;
+  copie.traits_ = traits_;
+  copie.formeCanonique_ = formeCanonique_;
+  copie.texte_ = texte_;
+  copie.troisiemeTexte_ = troisiemeTexte_;
+  copie.codeAlerte_ = codeAlerte_;
+  copie.classeForme_ = classeForme_;
+  copie.indicateur_ = indicateur_;
+  copie.codeCasse_ = codeCasse_;
+}
+
+Lexie* Lexie::Clone(Analex* analex, bool effaceBits01) const {
+  auto* copie = new Lexie;
+  CopieDans(*copie, analex, effaceBits01);
+  return copie;
+}
+
+void Lexie::Complete(std::string*, Mot*) {}
+void Lexie::Prepare(int) {}
+CoocDico* Lexie::CedeConditionsCooc(int, int) { return nullptr; }
+void Lexie::VerifieAlertesCooc(ContexteAnalyse*, SArbre*, Mot*) {}
+
+kdt::ChaineN Lexie::RemplaceCarsDeControle(const kdt::ChaineN& texte, int) const {
+  std::u16string s = texte.U16();
+  for (char16_t& c : s)
+    if (c < 0x20) c = u' ';
+  return kdt::ChaineN(s);
+}
+
+bool Lexie::AdmetElision(const kdt::ChaineN& texteSuivant) {
+  if (texteSuivant.EstVide() || !kdt::UniCaractere::EstVoyelleOuH(texteSuivant[0])) return ATrait(3461);
+  return !(ATrait(1230) || ATrait(1229));
+}
+
+void Lexie::DonneChainesTrait(const ContextePerso* contexte, std::vector<kdt::ChaineN>& liste, typTrait trait) {
+  if (!ATrait(trait)) return;
+  kdt::ChaineN texte = DonneChaineAttribut(contexte, trait, 7);
+  std::u16string morceau;
+  for (char16_t c : texte.U16()) {
+    if (c == 11) {
+      if (!morceau.empty()) liste.emplace_back(morceau);
+      morceau.clear();
+    } else {
+      morceau.push_back(c);
+    }
+  }
+  if (!morceau.empty()) liste.emplace_back(morceau);
+}
+
+kdt::ChaineN Lexie::DonnePremiereChaineTrait(const ContextePerso* contexte, typTrait trait) {
+  std::vector<kdt::ChaineN> liste;
+  DonneChainesTrait(contexte, liste, trait);
+  return liste.empty() ? kdt::ChaineN() : liste.front();
+}
+
+kdt::ChaineN Lexie::DonneChaineAttribut(const ContextePerso*, std::uint16_t attribut, int) {
+  if (!forme_) return kdt::ChaineN();
+  ValeurAttribut v;
+  if (!forme_->TrouveAttribut(attribut, &v)) return kdt::ChaineN();
+  return TexteDeValeur(v);
+}
+
+kdt::ChaineN Lexie::DonneChaineAttributCourte(const ContextePerso* contexte, std::uint16_t attribut) {
+  return DonneChaineAttribut(contexte, attribut, 5);
+}
+
+bool Lexie::DonneValeurAttributForme(std::uint16_t attribut, kdt::ChaineN& texte, std::uint16_t codes[2]) {
+  ValeurAttribut v;
+  if (!forme_ || !forme_->TrouveAttribut(attribut, &v)) return false;
+  texte = TexteDeValeur(v);
+  codes[0] = v.PremierCode();
+  codes[1] = 0;
+  return true;
+}
+
+std::vector<kdt::ChaineN> Lexie::DonneChainesAttribut(std::uint16_t attribut) {
+  std::vector<kdt::ChaineN> liste;
+  ValeurAttribut v;
+  if (!forme_ || !forme_->TrouveAttribut(attribut, &v)) return liste;
+  if (v.Genre() == ValeurAttribut::kListe) {
+    for (const ValeurAttribut::Entree& e : v.Entrees()) liste.push_back(e.texte);
+  } else {
+    liste.push_back(TexteDeValeur(v));
+  }
+  return liste;
+}
+
+kdt::ChaineN Lexie::DonneGlose(const ContextePerso* contexte, std::uint32_t, bool genre, bool, bool premierChoix) {
+  auto texte = [&](std::uint16_t code) { return DonneChaineAttribut(contexte, code, 0); };
+  auto present = [&](std::uint16_t code) { return forme_ && forme_->TrouveAttribut(code, nullptr); };
+  if (premierChoix && present(3195)) return texte(3195);
+  if (present(336)) {
+    if (categorie_ == 684) return kdt::ChaineN("\v1Chiffre <i>") + texte(336) + kdt::ChaineN("</i>.");
+    return texte(336);
+  }
+  if (present(3195)) return texte(3195);
+  if (present(105)) return genre ? texte(105) : kdt::ChaineN();
+  const bool quebec = EstRegionQuebecCanada(contexte);
+  if (genre && quebec && present(3167)) return texte(3167);
+  if (genre && !quebec && present(3168)) return texte(3168);
+  for (std::uint16_t code : {337, 338, 346, 3184, 345})
+    if (present(code)) return texte(code);
+  return kdt::ChaineN();
+}
+
+void Lexie::DonneGraphiesGenreNombre(const ContextePerso*, bool, std::uint8_t genre, std::uint8_t nombre,
+                                     std::uint8_t codeFlexion, std::uint16_t, kdt::ChaineN& sortie,
+                                     std::vector<kdt::ChaineN>* liste) {
+  std::uint8_t flexion = 0;
+  if (codeFlexion == 0) {
+    const int g = (genre == 0 || genre == 3) ? 1 : genre, n = (nombre == 0 || nombre == 3) ? 1 : nombre;
+    switch (n + 4 * g) {
+      case 5: flexion = 17; break;
+      case 6: flexion = 18; break;
+      case 9: flexion = 19; break;
+      case 10: flexion = 20; break;
+      default: return;
+    }
+  } else {
+    flexion = codeFlexion;
+  }
+  // Without inflection data only the canonical form answers, for the
+  // inflections the form carries (or every one for an invariable entry).
+  if (!(EstDrapeau3() || !forme_ || FormeAFlexion(*forme_, flexion))) return;
+  sortie = DonneFormeCanonique();
+  if (liste) liste->push_back(sortie);
+}
+
+kdt::ChaineN Lexie::DonneGraphies(const ContextePerso* contexte, std::uint32_t, std::vector<kdt::ChaineN>& liste) {
+  liste.clear();
+  kdt::ChaineN graphie = DonneFormeCanonique(contexte);
+  if (EstDrapeau4()) graphie.Minusculise();
+  liste.push_back(graphie);
+  return graphie;
+}
+
+kdt::ChaineN Lexie::DonneVarianteOrthographique3(const ContextePerso*, int) { return kdt::ChaineN(); }
+kdt::ChaineN Lexie::DonneVarianteOrthographique0(const ContextePerso*, int) { return kdt::ChaineN(); }
+kdt::ChaineN Lexie::DonneVarianteRectifiee(const ContextePerso*) { return kdt::ChaineN(); }
+bool Lexie::AVarianteRectifiee(const ContextePerso*) { return false; }
+kdt::ChaineN Lexie::DonneVarianteOrthographique1(const ContextePerso*, int) { return kdt::ChaineN(); }
+kdt::ChaineN Lexie::DonneVarianteProche1(const ContextePerso*) { return kdt::ChaineN(); }
+bool Lexie::AVarianteOrthographique1(const ContextePerso*) { return false; }
+std::int32_t Lexie::NoGroupeFlexionPourFlexion(std::uint8_t flexion) const {
+  return forme_ ? GroupeDeFlexion(*forme_, flexion) : 0;
+}
+std::int32_t Lexie::NoRegionsPourFlexion(std::uint8_t flexion) const {
+  return forme_ ? RegionsDeFlexion(*forme_, flexion) : 0;
+}
+bool Lexie::APlusieursGraphies() const { return false; }
+kdt::ChaineN Lexie::DonneGraphieVariante(const ContextePerso*, bool, std::uint8_t) { return kdt::ChaineN(); }
+kdt::ChaineN Lexie::DonneVarianteOrthographique2(const ContextePerso*, int) { return kdt::ChaineN(); }
+kdt::ChaineN Lexie::DonneVarianteCommune(const ContextePerso*) { return kdt::ChaineN(); }
+bool Lexie::AVarianteOrthographique2(const ContextePerso*) { return false; }
+int Lexie::DonneGraphieFlexion(const ContextePerso*, kdt::ChaineN&, std::uint8_t, std::uint32_t,
+                               std::vector<kdt::ChaineN>*) {
+  return 0;
+}
+
+// ---- LexieMorpho -------------------------------------------------------------
+
+void LexieMorpho::CalculeFormeCanonique(int) { CalculeFormeAffichee(1); }
+
+Lexie* LexieMorpho::Clone(Analex* analex, bool effaceBits01) const {
+  auto* copie = new LexieMorpho;
+  CopieDans(*copie, analex, effaceBits01);
+  copie->morpho_ = morpho_;
+  return copie;
+}
+
+// ---- LexieVerbe --------------------------------------------------------------
+
+LexieVerbe::~LexieVerbe() {
+  if (possedeCooc_) delete cooc_;
+}
+
+void LexieVerbe::InitialiseVerbe(Analex* analex, const kdt::ChaineN& texte, const InfoFormeLexie& forme) {
+  octetVerbe_ = 0;
+  InitialiseDepuisForme(analex, texte, 151, forme);
+}
+
+void LexieVerbe::CalculeFormeCanonique(int) {
+  for (std::uint8_t flexion : {42, 1, 50, 2}) {
+    kdt::ChaineN graphie;
+    if (DonneGraphieFlexion(nullptr, graphie, flexion, 0, nullptr) && !graphie.EstVide()) {
+      formeCanonique_ = graphie;
+      return;
+    }
+  }
+  CalculeFormeAffichee(0);
+}
+
+void LexieVerbe::CollecteAttributs(const ContextePerso* contexte, CollecteurAttributs& collecteur) {
+  Lexie::CollecteAttributs(contexte, collecteur);
+}
+
+bool LexieVerbe::DonneNoModeleConjugaison(std::int32_t& numero) {
+  numero = 50;
+  return false;
+}
+
+void LexieVerbe::CopieVerbeDans(LexieVerbe& copie) const {
+  copie.numerosVerbe_ = (std::uint64_t(std::uint32_t(noMotRepresentant_)) << 32) | std::uint32_t(noMotRepresentant_);
+  copie.octetVerbe_ = octetVerbe_;
+  if (possedeCooc_ && cooc_) {
+    copie.cooc_ = cooc_->Copie();
+    copie.possedeCooc_ = true;
+  }
+}
+
+Lexie* LexieVerbe::Clone(Analex* analex, bool effaceBits01) const {
+  auto* copie = new LexieVerbe;
+  CopieDans(*copie, analex, effaceBits01);
+  CopieVerbeDans(*copie);
+  return copie;
+}
+
+void LexieVerbe::Prepare(int) {}
+
+CoocDico* LexieVerbe::CedeConditionsCooc(int, int) {
+  possedeCooc_ = false;
+  return cooc_;
+}
+
+int LexieVerbe::DonneGraphieFlexion(const ContextePerso*, kdt::ChaineN& sortie, std::uint8_t, std::uint32_t,
+                                    std::vector<kdt::ChaineN>*) {
+  sortie = kdt::ChaineN();
+  return 0;
+}
+
+// ---- Personal-dictionary lexemes of the second format ---------------------------
+
+LexieU_DP2::LexieU_DP2(const kdt::ChaineN& texte, std::shared_ptr<const void> donneesEntree,
+                       const kdt::ChaineN& texteAffiche)
+    : texteEntree_(texte), donneesEntree_(std::move(donneesEntree)), texteAffiche_(texteAffiche) {
+  MetsDrapeau(5, true);
+  classeForme_ = 0;
+}
+
+const kdt::ChaineN& LexieU_DP2::IdentDico() const {
+  static const kdt::ChaineN kIdent("DicoPerso");
+  return kIdent;
+}
+
+void LexieU_DP2::CopieDP2Dans(LexieU_DP2& copie) const {
+  copie.graphies_ = graphies_;
+  copie.reserveDP2_ = reserveDP2_;
+}
+
+Lexie* LexieU_DP2::Clone(Analex* analex, bool effaceBits01) const {
+  auto* copie = new LexieU_DP2(texteEntree_, donneesEntree_, texteAffiche_);
+  CopieDans(*copie, analex, effaceBits01);
+  CopieDP2Dans(*copie);
+  return copie;
+}
+
+LexieU_DP2_Verbe::LexieU_DP2_Verbe(std::int32_t codeModele, const kdt::ChaineN& texte,
+                                   std::shared_ptr<const void> donneesEntree, const kdt::ChaineN& texteAffiche)
+    : LexieU_DP2(texte, std::move(donneesEntree), texteAffiche), codeModele_(codeModele) {}
+
+Lexie* LexieU_DP2_Verbe::Clone(Analex* analex, bool effaceBits01) const {
+  auto* copie = new LexieU_DP2_Verbe(codeModele_, texteEntree_, donneesEntree_, texteAffiche_);
+  CopieDans(*copie, analex, effaceBits01);
+  CopieVerbeDans(*copie);
+  CopieDP2Dans(*copie);
+  return copie;
+}
+
+int LexieU_DP2_Verbe::DonneGraphieFlexion(const ContextePerso*, kdt::ChaineN& sortie, std::uint8_t flexion,
+                                          std::uint32_t drapeaux, std::vector<kdt::ChaineN>* liste) {
+  sortie = kdt::ChaineN();
+  for (const GraphieEtiquetee& g : graphies_) {
+    if ((g.etiquette & 0xFF) != flexion) continue;
+    const bool permise = (drapeaux & 0x40) ? (g.etiquette & 0x100) : (g.etiquette & 0x200);
+    if (!permise && !(g.etiquette & 0x200)) continue;
+    sortie = g.texte;
+    if (liste) liste->push_back(g.texte);
+    return 1;
+  }
+  return 0;
+}
+
+// ---- CollecteurAttributs ------------------------------------------------------
+
+CollecteurAttributs::CollecteurAttributs(Analex* analex, Lexie& proprietaire) : proprietaire_(proprietaire) {
+  if (analex) {
+    ListesAttributsCollectes& listes = analex->ListesCollecte();
+    composes_ = &listes.composes;
+    simples_ = &listes.simples;
+  } else {
+    composes_ = &composesLocaux_;
+    simples_ = &simplesLocaux_;
+  }
+  composes_->clear();
+  simples_->clear();
+}
+
+void CollecteurAttributs::AjouteAttribut(std::int32_t code, const ValeurAttribut& valeur) {
+  AttributLexie a;
+  a.code = static_cast<std::int16_t>(code);
+  a.valeur = valeur;
+  simples_->push_back(std::move(a));
+}
+
+void CollecteurAttributs::AjouteAttributCompose(const DescripteurSemantique& entree) { composes_->push_back(entree); }
+
+CollecteurAttributs::~CollecteurAttributs() {
+  proprietaire_.descripteurs_ = *composes_;
+  proprietaire_.attributs_ = *simples_;
+  const std::size_t n = simples_->size();
+  proprietaire_.nbTraits_ = n;
+  proprietaire_.traits_.clear();
+  if (n > 0) {
+    // Codes padded for the eight-at-a-time search: the block after the last
+    // full one starts with 0 when the list is longer than eight.
+    proprietaire_.traits_.assign((n / 8) * 8 + 9, 0);
+    for (std::size_t i = 0; i < n; ++i) proprietaire_.traits_[i] = static_cast<typTrait>((*simples_)[i].code);
+    proprietaire_.traits_.resize(((proprietaire_.traits_.size() + 7) / 8) * 8, 0);
+  }
+  composes_->clear();
+  simples_->clear();
+}

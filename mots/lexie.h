@@ -1,0 +1,370 @@
+// The lexeme of a word reading (Lexie family): the dictionary entry behind a
+// reading, with its texts, its shared dictionary form, the traits, attributes
+// and descriptors copied out of the form at initialisation, a flag set and a
+// few numbers; and the attribute collector that fills those tables.
+//
+// A lexeme belongs to one reading (which deletes it) and to the analysis
+// thread of that reading; its dictionary form and shared records are shared
+// read-only with other lexemes. No operation reports errors: without a form
+// every form query answers false, 0 or the null string.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dico/formes/info_forme_dico_francais.h"
+#include "kdt/chaine.h"
+
+class Analex;
+class ContextePerso;
+class CoocDico;
+class CollecteurAttributs;
+class Mot;
+class SArbre;
+class ContexteAnalyse;
+
+using typCateg = std::uint16_t;
+using typTrait = std::uint16_t;
+using ValeurAttribut = ValeurTrait;
+using DescripteurSemantique = rdico::DescripteurSemantique;
+using InfoFormeLexie = std::shared_ptr<rdico::InfoFormeDicoFrancais>;
+
+// Case code of a text as the framework's MinusculiseChaine gives it (first 90
+// characters): 0 no letter, 1 all lower case, 2 all capitals, 6 initial
+// capital only, 3 mixed.
+std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte);
+
+// The text with runs of blanks consolidated (ChaineN::ConsolideBlancs).
+kdt::ChaineN BlancsConsolides(kdt::ChaineN texte);
+
+// One attribute of a lexeme.
+struct AttributLexie {
+  std::int16_t code = 0;
+  std::int16_t reserve = 0;
+  std::int32_t zero = 0;
+  ValeurAttribut valeur;
+  std::int32_t fin = 0;
+};
+
+// One {code, value} pair of a lexeme's shared data record.
+struct PaireInfoPartagee {
+  std::int32_t code = 0;
+  std::int32_t valeur = 0;
+};
+struct InfoPartageeLexie {
+  std::vector<PaireInfoPartagee> paires;
+};
+
+// The collector's scratch lists, kept by an analyser between collections.
+struct ListesAttributsCollectes {
+  std::vector<DescripteurSemantique> composes;
+  std::vector<AttributLexie> simples;
+};
+
+// What the lexeme and the dictionary form both answer, so that inflection
+// code can list the spellings of either.
+class ChainesPourFlexion {
+ public:
+  virtual ~ChainesPourFlexion() = default;
+  virtual const kdt::ChaineN& IdentDico() const = 0;
+  virtual std::int32_t NoMot() const = 0;
+  virtual std::int32_t NoMotRepresentant() const = 0;
+  virtual std::uint8_t NoVariante() const = 0;
+  virtual bool EstDrapeau7() const = 0;
+  virtual bool EstDrapeau4() const = 0;
+};
+
+class Lexie : public ChainesPourFlexion {
+ public:
+  Lexie();
+  ~Lexie() override;
+  Lexie(const Lexie&) = delete;
+  Lexie& operator=(const Lexie&) = delete;
+
+  // ChainesPourFlexion.
+  const kdt::ChaineN& IdentDico() const override;
+  std::int32_t NoMot() const override { return DonneNoMot(); }
+  std::int32_t NoMotRepresentant() const override { return noMotRepresentant_; }
+  std::uint8_t NoVariante() const override { return noVariante_; }
+  bool EstDrapeau7() const override { return ADrapeau(7); }
+  bool EstDrapeau4() const override { return ADrapeau(4); }
+
+  // Initialisation from a dictionary form (the form is shared, not copied).
+  virtual void Initialise(Analex* analex, const kdt::ChaineN& texte, typCateg categorie, const InfoFormeLexie& forme);
+  virtual void InitialiseDepuisForme(Analex* analex, const kdt::ChaineN& texte, typCateg categorie,
+                                     const InfoFormeLexie& forme);
+  // Spellings of the entry for a gender and number: first one in `sortie`,
+  // all of them in `liste` when given.
+  virtual void DonneGraphiesGenreNombre(const ContextePerso* contexte, bool drapeau, std::uint8_t genre,
+                                        std::uint8_t nombre, std::uint8_t codeFlexion, std::uint16_t options,
+                                        kdt::ChaineN& sortie, std::vector<kdt::ChaineN>* liste);
+
+  // Word-level gender-number byte of the form: bits 0-5.
+  virtual bool EstFemininSeulement() const { return BitGenreNombre(0); }
+  virtual bool EstMasculinSeulement() const { return BitGenreNombre(1); }
+  virtual bool EstPlurielSeulement() const { return BitGenreNombre(2); }
+  virtual bool EstSingulierSeulement() const { return BitGenreNombre(3); }
+  virtual bool EstMotBitGenreNombre4() const { return BitGenreNombre(4); }
+  virtual bool EstMotBitGenreNombre5() const { return BitGenreNombre(5); }
+
+  // Items of the trait's text (separator 11), appended to `liste`.
+  virtual void DonneChainesTrait(const ContextePerso* contexte, std::vector<kdt::ChaineN>& liste, typTrait trait);
+  virtual void CalculeFormeAffichee(int mode);
+  virtual bool ADescripteur(std::uint16_t code1, std::uint16_t code2, ValeurAttribut* sortie, bool strict);
+  virtual bool DonneFlexion(std::uint16_t code, ValeurAttribut* sortie, bool strict);
+  virtual bool TrouveAttribut(std::uint16_t code, ValeurAttribut* sortie);
+  virtual bool ATrait(typTrait code) const;
+  virtual std::vector<AttributLexie> DonneAttributs(std::uint16_t code);
+  virtual bool ADrapeau(unsigned bit) const { return bit < 64 && ((drapeaux_ >> bit) & 1); }
+  virtual std::uint8_t PoidsAttribut(std::uint16_t code);
+  virtual std::int32_t ValeurEntiereAttribut(std::uint16_t code);
+  virtual std::int32_t DonneValeurDescripteur(std::uint16_t code1, std::uint16_t code2, std::uint16_t genre,
+                                              bool strict);
+  virtual std::int32_t DonneValeurDescripteurCompose(std::uint16_t code, std::uint16_t genre, bool strict);
+  virtual void CollecteAttributs(const ContextePerso* contexte, CollecteurAttributs& collecteur);
+  virtual bool AttributContientValeur(std::uint16_t attribut, std::uint16_t valeur) const;
+  virtual void DonneEntreesStructurees(std::vector<ValeurAttribut>& sortie, std::uint8_t variante);
+  virtual void* CreeObjetAttribut4208(int argument);
+  virtual void* CreeObjetAttribut381();
+  virtual void CalculeFormeCanonique(int mode);
+  virtual const kdt::ChaineN& DonneTexte(const ContextePerso* contexte = nullptr);
+  // Conjugation-model number, false when the lexeme has none.
+  virtual bool DonneNoModeleConjugaison(std::int32_t& numero);
+  virtual std::int32_t DonneNoMot() const { return noMot_; }
+  virtual std::int32_t DonneNoMotDico() const { return noMot_; }
+  virtual std::int32_t DonneNumero1() const { return numero1_; }
+  virtual std::int32_t DonneNumero2() const { return numero2_; }
+  virtual bool EstDrapeau8() const { return ADrapeau(8); }
+  virtual void MetsDrapeau8(bool oui) { MetsDrapeau(8, oui); }
+  virtual void MetsDrapeau(unsigned bit, bool oui);
+  virtual void MetsNumeros(std::int32_t premier, std::int32_t second);
+  virtual void MetsNoMot(std::int32_t numero) { noMot_ = numero; }
+  virtual void MetsInfoPartagee(std::shared_ptr<const InfoPartageeLexie> info) { infoPartagee_ = std::move(info); }
+  virtual typCateg DonneCategorie() const { return categorie_; }
+  virtual std::uint16_t DonneClasseForme() const { return classeForme_; }
+  virtual kdt::ChaineN DonneCopieFormeCanonique(const ContextePerso* contexte = nullptr);
+  virtual std::int32_t DonneIndicateur() const { return indicateur_; }
+  // A new lexeme of the same class; with `effaceBits01`, flag bits 0 and 1 clear.
+  virtual Lexie* Clone(Analex* analex, bool effaceBits01) const;
+  // Completes the lexeme for its reading; user lexemes write their export line.
+  virtual void Complete(std::string* ligne, Mot* mot);
+  virtual bool EstDrapeau5() const { return ADrapeau(5); }
+  virtual bool EstDrapeau6() const { return ADrapeau(6); }
+  virtual bool AttributContient1383(std::uint16_t attribut) const;
+  virtual bool AttributContient1355(std::uint16_t attribut) const;
+  virtual bool AttributContient4265(std::uint16_t attribut) const;
+  // The form's context-dependent test (capitalised kinds of names).
+  virtual bool TesteForme() const;
+  virtual bool EstIndicateurNul() const { return indicateur_ == 0; }
+  virtual bool EstDrapeau3() const { return ADrapeau(3); }
+  virtual bool EstFormeParticuliere() const;
+  virtual kdt::ChaineN RemplaceCarsDeControle(const kdt::ChaineN& texte, int genre) const;
+  virtual void MetsPremierMot(std::int32_t valeur) { premierMot_ = valeur; }
+  virtual void MetsCodeAlerte(std::int32_t code) { codeAlerte_ = code; }
+  virtual void MetsDrapeau7(bool oui) { MetsDrapeau(7, oui); }
+  virtual void MetsIndicateur(std::int32_t valeur) { indicateur_ = valeur; }
+  virtual void MetsFormeCanonique(const kdt::ChaineN& texte);
+  virtual void MetsDrapeau4(bool oui);
+  virtual void MetsTexte(const kdt::ChaineN& texte);
+  virtual void MetsDrapeau11(bool oui) { MetsDrapeau(11, oui); }
+  virtual bool CommenceParVoyelleOuH();
+  virtual bool EstDrapeau10() const { return ADrapeau(10); }
+  virtual bool EstDrapeau9() const { return ADrapeau(9); }
+  virtual void MetsDrapeau9(bool oui) { MetsDrapeau(9, oui); }
+  virtual void MetsDrapeau10(bool oui) { MetsDrapeau(10, oui); }
+  virtual void MetsCodeCasseBas(std::uint8_t code) { codeCasse_ = code & 7; }
+  virtual void MetsCodeCasse(std::uint8_t code) { codeCasse_ = code; }
+  virtual void MetsCategorie(typCateg categorie) { categorie_ = categorie; }
+  virtual const kdt::ChaineN& DonneFormeCanonique(const ContextePerso* contexte = nullptr, int mode = 0);
+  virtual Analex* DonneAnalyseur() const { return analex_; }
+  virtual std::uint8_t DonneCodeCasseBas() const { return codeCasse_ & 7; }
+  virtual std::uint8_t DonneCodeCasse() const { return codeCasse_; }
+  virtual kdt::ChaineN DonneGlose(const ContextePerso* contexte, std::uint32_t drapeaux, bool genre, bool region,
+                                  bool premierChoix);
+  virtual kdt::ChaineN DonneGraphies(const ContextePerso* contexte, std::uint32_t drapeaux,
+                                     std::vector<kdt::ChaineN>& liste);
+  virtual kdt::ChaineN DonneChaineAttributCourte(const ContextePerso* contexte, std::uint16_t attribut);
+  virtual bool DonneValeurAttributForme(std::uint16_t attribut, kdt::ChaineN& texte, std::uint16_t codes[2]);
+  virtual kdt::ChaineN DonneChaineAttribut(const ContextePerso* contexte, std::uint16_t attribut, int genre);
+  virtual std::vector<kdt::ChaineN> DonneChainesAttribut(std::uint16_t attribut);
+  virtual kdt::ChaineN DonnePremiereChaineTrait(const ContextePerso* contexte, typTrait trait);
+  virtual kdt::ChaineN DonneVarianteOrthographique3(const ContextePerso* contexte, int mode);
+  virtual kdt::ChaineN DonneVarianteOrthographique0(const ContextePerso* contexte, int mode);
+  virtual kdt::ChaineN DonneVarianteRectifiee(const ContextePerso* contexte);
+  virtual bool AVarianteRectifiee(const ContextePerso* contexte);
+  virtual kdt::ChaineN DonneVarianteOrthographique1(const ContextePerso* contexte, int mode);
+  virtual kdt::ChaineN DonneVarianteProche1(const ContextePerso* contexte);
+  virtual bool AVarianteOrthographique1(const ContextePerso* contexte);
+  virtual std::int32_t NoGroupeFlexionPourFlexion(std::uint8_t flexion) const;
+  virtual std::int32_t NoRegionsPourFlexion(std::uint8_t flexion) const;
+  virtual bool APlusieursGraphies() const;
+  virtual kdt::ChaineN DonneGraphieVariante(const ContextePerso* contexte, bool drapeau, std::uint8_t flexion);
+  virtual kdt::ChaineN DonneVarianteOrthographique2(const ContextePerso* contexte, int mode);
+  virtual kdt::ChaineN DonneVarianteCommune(const ContextePerso* contexte);
+  virtual bool AVarianteOrthographique2(const ContextePerso* contexte);
+  virtual InfoFormeLexie DonneInfoForme() const { return forme_; }
+  virtual void Prepare(int valeur);
+  // Verb classes: the owned co-occurrence condition set, or null.
+  virtual CoocDico* DonneConditionsCooc() const { return nullptr; }
+  // Verb classes: hands the set over (no longer owned) and answers it.
+  virtual CoocDico* CedeConditionsCooc(int a, int b);
+  virtual std::int32_t DonneValeurPreparee() const { return 0; }
+  virtual std::int32_t DonneValeurTrait447() { return ValeurEntiereAttribut(447); }
+  virtual void VerifieAlertesCooc(ContexteAnalyse* contexte, SArbre* noeud, Mot* mot);
+  virtual bool AdmetElision(const kdt::ChaineN& texteSuivant);
+  virtual void MetsMorpho(std::int32_t) {}
+  virtual bool EstDrapeau11() const { return ADrapeau(11); }
+  virtual bool ATraitDirect(typTrait code) const { return ATrait(code); }
+  virtual bool ADescripteurCode(std::uint16_t code) const;
+  virtual int DonneGraphieFlexion(const ContextePerso* contexte, kdt::ChaineN& sortie, std::uint8_t flexion,
+                                  std::uint32_t drapeaux, std::vector<kdt::ChaineN>* liste);
+  virtual std::uint32_t DonneMoitieNumerosVerbe() const { return 0; }
+  virtual bool EstVerbeLexie() const { return false; }
+
+  // Reading of the fields for the collector and the tests.
+  std::size_t NbTraits() const { return nbTraits_; }
+  const std::vector<AttributLexie>& Attributs() const { return attributs_; }
+  const std::vector<DescripteurSemantique>& Descripteurs() const { return descripteurs_; }
+  std::int32_t DonneCodeAlerte() const { return codeAlerte_; }
+  std::int32_t DonnePremierMot() const { return premierMot_; }
+
+ protected:
+  friend class CollecteurAttributs;
+  // Copies this lexeme's fields into `copie` (Clone's body for every class).
+  void CopieDans(Lexie& copie, Analex* analex, bool effaceBits01) const;
+  bool BitGenreNombre(unsigned bit) const;
+  void EmetsListe(const std::vector<rdico::EntreeAttribut>& liste, CollecteurAttributs& collecteur, bool& vu1131,
+                  bool& vu1180);
+
+  std::int32_t premierMot_ = 0;
+  std::int32_t noMot_ = -1;
+  std::int32_t noMotRepresentant_ = 0;
+  std::uint8_t noVariante_ = 0;
+  std::int32_t numero1_ = -1;
+  std::int32_t numero2_ = 0;
+  typCateg categorie_ = 0;
+  Analex* analex_ = nullptr;
+  std::shared_ptr<const InfoPartageeLexie> infoPartagee_;
+  InfoFormeLexie forme_;
+  std::shared_ptr<const void> troisiemeInfo_;
+  std::size_t nbTraits_ = 0;
+  std::vector<typTrait> traits_;  // blocks of eight codes, see ATrait
+  std::vector<DescripteurSemantique> descripteurs_;
+  std::vector<AttributLexie> attributs_;
+  kdt::ChaineN formeCanonique_;
+  kdt::ChaineN texte_;
+  kdt::ChaineN troisiemeTexte_;
+  std::int32_t codeAlerte_ = 0;
+  std::uint16_t classeForme_ = 0;
+  std::int32_t indicateur_ = 1;
+  std::uint8_t codeCasse_ = 1;
+  std::uint64_t drapeaux_ = 1u << 8;
+};
+
+class LexieMorpho : public Lexie {
+ public:
+  LexieMorpho() = default;
+  void CalculeFormeCanonique(int mode) override;
+  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  void MetsMorpho(std::int32_t valeur) override { morpho_ = valeur; }
+  std::int32_t DonneMorpho() const { return morpho_; }
+
+ private:
+  std::int32_t morpho_ = 0;
+};
+
+class LexieVerbe : public virtual Lexie {
+ public:
+  LexieVerbe() { categorie_ = 151; }
+  ~LexieVerbe() override;
+  // Initialises a verb lexeme (category 151).
+  virtual void InitialiseVerbe(Analex* analex, const kdt::ChaineN& texte, const InfoFormeLexie& forme);
+
+  void CalculeFormeCanonique(int mode) override;
+  void CollecteAttributs(const ContextePerso* contexte, CollecteurAttributs& collecteur) override;
+  bool DonneNoModeleConjugaison(std::int32_t& numero) override;
+  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  void Prepare(int valeur) override;
+  CoocDico* DonneConditionsCooc() const override { return possedeCooc_ ? cooc_ : nullptr; }
+  CoocDico* CedeConditionsCooc(int a, int b) override;
+  std::int32_t DonneValeurPreparee() const override { return 0; }
+  int DonneGraphieFlexion(const ContextePerso* contexte, kdt::ChaineN& sortie, std::uint8_t flexion,
+                          std::uint32_t drapeaux, std::vector<kdt::ChaineN>* liste) override;
+  std::uint32_t DonneMoitieNumerosVerbe() const override { return static_cast<std::uint32_t>(numerosVerbe_); }
+  bool EstVerbeLexie() const override { return true; }
+
+ protected:
+  void CopieVerbeDans(LexieVerbe& copie) const;
+  std::uint64_t numerosVerbe_ = 0;
+  std::uint8_t octetVerbe_ = 0;
+  bool possedeCooc_ = false;
+  CoocDico* cooc_ = nullptr;
+};
+
+// Lexeme of a personal-dictionary entry of the second format.
+class LexieU_DP2 : public virtual Lexie {
+ public:
+  struct GraphieEtiquetee {
+    kdt::ChaineN texte;
+    std::uint16_t etiquette = 0;  // low byte: inflection; bit 8 rectified, bit 9 both spellings
+  };
+  LexieU_DP2(const kdt::ChaineN& texte, std::shared_ptr<const void> donneesEntree, const kdt::ChaineN& texteAffiche);
+
+  const kdt::ChaineN& IdentDico() const override;
+  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  std::vector<GraphieEtiquetee>& Graphies() { return graphies_; }
+
+ protected:
+  void CopieDP2Dans(LexieU_DP2& copie) const;
+  std::vector<GraphieEtiquetee> graphies_;
+  kdt::ChaineN texteEntree_;
+  std::shared_ptr<const void> donneesEntree_;
+  kdt::ChaineN texteAffiche_;
+  std::uint64_t reserveDP2_ = 0;
+};
+
+class LexieU_DP2_Verbe : public LexieVerbe, public LexieU_DP2 {
+ public:
+  LexieU_DP2_Verbe(std::int32_t codeModele, const kdt::ChaineN& texte, std::shared_ptr<const void> donneesEntree,
+                   const kdt::ChaineN& texteAffiche);
+  const kdt::ChaineN& IdentDico() const override { return LexieU_DP2::IdentDico(); }
+  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  // The first labelled spelling of the inflection that the request allows
+  // (0x40: rectified spelling); 0 when none.
+  int DonneGraphieFlexion(const ContextePerso* contexte, kdt::ChaineN& sortie, std::uint8_t flexion,
+                          std::uint32_t drapeaux, std::vector<kdt::ChaineN>* liste) override;
+
+ private:
+  std::int32_t codeModele_;
+};
+
+// Collects the attributes a lexeme emits; writes them into the lexeme when it
+// is destroyed. Its scratch lists are the analyser's (reused by the next
+// collection), or its own without an analyser. One collection at a time.
+class CollecteurAttributs {
+ public:
+  CollecteurAttributs(Analex* analex, Lexie& proprietaire);
+  ~CollecteurAttributs();
+  CollecteurAttributs(const CollecteurAttributs&) = delete;
+  CollecteurAttributs& operator=(const CollecteurAttributs&) = delete;
+
+  void AjouteAttribut(std::int32_t code, const ValeurAttribut& valeur);
+  void AjouteAttributCompose(const DescripteurSemantique& entree);
+  std::size_t NbAttributs() const { return simples_->size(); }
+  std::size_t NbComposes() const { return composes_->size(); }
+
+ private:
+  Lexie& proprietaire_;
+  std::vector<DescripteurSemantique> composesLocaux_;
+  std::vector<AttributLexie> simplesLocaux_;
+  std::vector<DescripteurSemantique>* composes_;
+  std::vector<AttributLexie>* simples_;
+};
+
+// A semantic descriptor built from a class code (relation 0, weight 128).
+DescripteurSemantique DescripteurDeClasse(std::uint16_t code2, std::uint16_t code1 = 0);
+// Descriptor match: both codes and a valid weight (strict: 128, else above 64).
+bool CorrespondDescripteur(const DescripteurSemantique& d, std::uint16_t code1, std::uint16_t code2,
+                           ValeurAttribut* sortie, bool strict);

@@ -1,0 +1,376 @@
+#include "mots/mot.h"
+
+#include "analex/analex.h"
+#include "mots/cooc_mot.h"
+#include "mots/forme_lexie.h"
+#include "mots/services_reglages.h"
+#include "verbule/phrase.h"
+
+Mot::Mot() = default;
+
+Mot::~Mot() {
+  if (motReference_ != this) delete motReference_;
+  delete lexie_;
+}
+
+Mot_Verbe::~Mot_Verbe() {
+  for (CoocDico* c : conditionsCooc_) delete c;
+}
+
+void Mot_Verbe::AjouteConditionCooc(CoocDico* c) { conditionsCooc_.insert(conditionsCooc_.begin(), c); }
+
+namespace {
+
+// The case restoration of a new reading: the saved form, its first letter
+// capitalised when asked, becomes the saved form (and the form while it is
+// unchanged).
+void RestaureCasseMot(Mot& mot, bool majusculeInitiale) {
+  kdt::ChaineN resultat = mot.DonneChaineCasse();
+  if (majusculeInitiale) resultat.MajusculisePremiereLettre();
+  if (!resultat.EstVide() && kdt::UniCaractere::EstMajuscule(resultat[0])) mot.MetsDrapeauMorpho3Bis(true);
+  if (mot.DonneChaine() == mot.DonneChaineCasse()) mot.MetsForme(resultat);
+  mot.MetsFormeSauvee(resultat);
+}
+
+}  // namespace
+
+void Mot::Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::ChaineN& texte, std::uint8_t ecart,
+                     Lexie* lexie) {
+  drapeauxMorpho_ = 0;
+  drapeaux_ = 0;
+  drapeauxEtat_ = 0;
+  fonction_ = nullptr;
+  debut_ = fin_ = 0;
+  valeurAttachee_ = nullptr;
+  anaphore_ = nullptr;
+  texteAnalyse_ = kdt::ChaineN();
+  texteAnalyseBis_ = kdt::ChaineN();
+  drapeauxMessages_ = drapeauxMessagesSauves_ = 0;
+  motTransfert_ = motLie_ = motAssocie_ = motCopie_ = nullptr;
+  genreLecture_ = 0;
+  donneeTrait_ = nullptr;
+  texteComplementaire_ = kdt::ChaineN();
+  traitsLexicaux_ = traitsLexicauxSauves_ = TraitsLexicaux{};
+  memoConnus_.store(0);
+  memoValeurs_.store(0);
+
+  if (lexie_ != lexie) delete lexie_;
+  lexie_ = lexie;
+  analex_ = lexie ? lexie->DonneAnalyseur() : nullptr;
+  contextePerso_ = analex_ ? analex_->Contexte() : contextePerso_;
+  if (analex_) {
+    phrase_ = analex_->DonnePhrase();
+    segment_ = analex_->DonneSegment();
+  }
+
+  MetsDebut(debut);
+  MetsFin(fin);
+  origine_ = 0;
+  etat_ = 0;
+  MetsDrapeau0(true);
+  niveauCorrection_ = 0;
+
+  if (lexie_) {
+    MetsDrapeauMorpho28(lexie_->EstDrapeau9());
+    MetsDrapeauMorpho29(lexie_->EstDrapeau10());
+  }
+  forme_ = BlancsConsolides(forme);
+  formeSauvee_ = forme_;
+  texte_ = BlancsConsolides(texte);
+
+  InfoFormeLexie infoForme = DonneInfoForme();
+  MetsTraitLexical69(infoForme && ATraitsMajuscule(*infoForme));
+
+  if (analex_ && !analex_->EstEnModeMotSeul() && phrase_ && fin_ > 0)
+    MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin_ - 1), phrase_->DonneTypeEspaceOrig(fin_ - 1));
+
+  MetsEtatCasse(CodeCasseTexte(texte));
+  bool majuscule = false;
+  if (!ATraitLexical69() && analex_) {
+    kdt::ChaineN t = analex_->DonneTexteSegmentAPosition(debut_);
+    majuscule = !t.EstVide() && kdt::UniCaractere::EstMajuscule(t[0]);
+  }
+  RestaureCasseMot(*this, majuscule);
+
+  MetsCategorie(lexie_ ? lexie_->DonneCategorie() : 0);
+
+  MetsAttributOctet(ecart);
+  pourcentage_ = ecart == 0 ? 128 : ecart <= 10 ? static_cast<std::uint8_t>(128 - 4 * ecart) : 64;
+
+  if (ATrait(1223))
+    AppliquePourcentage(35);
+  else if (ATrait(3578) && EstRegionQuebecCanada(contextePerso_))
+    AppliquePourcentage(35);
+  else if (ATrait(3613) && DonneGenre() == 1)
+    AppliquePourcentage(35);
+  else if (ATrait(1224))
+    AppliquePourcentage(11);
+  else if (ATrait(1226))
+    AppliquePourcentage(85);
+  else if (ATrait(1227))
+    AppliquePourcentage(60);
+
+  identFormePresumee_ = 0;
+  if (motReference_ != this) delete motReference_;
+  motReference_ = nullptr;
+}
+
+void Mot_AvecMorpho::InitialiseAvecMorpho(int debut, int fin, const kdt::ChaineN& forme, const kdt::ChaineN& texte,
+                                          std::uint8_t ecart, Lexie* lexie, std::uint8_t genre, std::uint8_t nombre) {
+  Initialise(debut, fin, forme, texte, ecart, lexie);
+  MetsGenre(genre);
+  MetsChamp(drapeauxMorpho_, 7, 3, nombre);
+  std::uint32_t personnes = 4;
+  if (ATrait(2365)) {
+    ValeurAttribut v;
+    lexie_->TrouveAttribut(2365, &v);
+    const std::int64_t p = v.Genre() == ValeurAttribut::kEntier ? v.ValeurEntiere() : v.PremierEntier();
+    personnes = p >= 1 && p <= 6 ? 1u << (p - 1) : 0;
+  }
+  MetsPersonnes(personnes);
+  if (lexie_ && lexie_->DonneCategorie() == 67) MetsDrapeauLexie7(true);
+}
+
+// ---- Weight ----------------------------------------------------------------
+
+void Mot::DivisePourcentage(int n) {
+  const int v = pourcentage_ * 100 / n;
+  pourcentage_ = static_cast<std::uint8_t>(v > 128 ? 128 : v);
+}
+
+void Mot::RestaurePourcentage() {
+  pourcentage_ = pourcentageSauve_;
+  MetsDrapeau30(false);
+  MetsDrapeau31(false);
+  if (etat_ != 1) etat_ = 0;
+}
+
+// ---- Small accessors --------------------------------------------------------
+
+const kdt::ChaineN& Mot::DonneIdentDico() const {
+  static const kdt::ChaineN kAucun;
+  return lexie_ ? lexie_->IdentDico() : kAucun;
+}
+
+std::vector<AttributLexie> Mot::DonneAttributs(std::uint16_t code) const {
+  return lexie_ ? lexie_->DonneAttributs(code) : std::vector<AttributLexie>{};
+}
+
+std::vector<kdt::ChaineN> Mot::DonneChainesAttribut(std::uint16_t code) const {
+  return lexie_ ? lexie_->DonneChainesAttribut(code) : std::vector<kdt::ChaineN>{};
+}
+
+bool Mot::DonneValeurAttributForme(std::uint16_t attribut, kdt::ChaineN& texte, std::uint16_t codes[2]) const {
+  return lexie_ && lexie_->DonneValeurAttributForme(attribut, texte, codes);
+}
+
+std::vector<kdt::ChaineN> Mot::DonneChainesTrait(typTrait trait) const {
+  std::vector<kdt::ChaineN> liste;
+  if (lexie_) lexie_->DonneChainesTrait(contextePerso_, liste, trait);
+  return liste;
+}
+
+const kdt::ChaineN& Mot::DonneFormeCanonique() const {
+  static const kdt::ChaineN kVide;
+  return lexie_ ? lexie_->DonneFormeCanonique(contextePerso_) : kVide;
+}
+
+kdt::ChaineN Mot::DonneVarianteRectifiee() const {
+  return lexie_ ? lexie_->DonneVarianteRectifiee(contextePerso_) : kdt::ChaineN();
+}
+
+bool Mot::AVarianteRectifiee() const { return lexie_ && lexie_->AVarianteRectifiee(contextePerso_); }
+
+kdt::ChaineN Mot::DonneLemme(std::uint32_t) const { return DonneFormeCanonique(); }
+
+void Mot::MetsTexteAnalyseBis(const kdt::ChaineN& t, std::uint8_t valeur) {
+  texteAnalyseBis_ = t;
+  drapeauxEtat_ = static_cast<std::uint16_t>((drapeauxEtat_ & ~0x1Cu) | ((valeur & 7u) << 2));
+}
+
+void Mot::MetsTraitLexical54Et71AvecTexte(const kdt::ChaineN& texte) {
+  texteTrait_ = texte;
+  traitsLexicaux_.Mets(kMasqueTrait54 | kMasqueTrait71, true);
+}
+
+void Mot::MetsTraitLexical86AvecTexte(const kdt::ChaineN& texte) {
+  texteTrait_ = texte;
+  traitsLexicaux_.Mets(kMasqueTrait86, true);
+}
+
+void Mot::MetsTraitsLexicauxEtDrapeau1(const TraitsLexicaux& masque) {
+  traitsLexicaux_.Mets(masque, true);
+  MetsDrapeauMorpho1(true);
+}
+
+bool Mot::DonneDebutFinMotLie(int& debut, int& fin) const {
+  debut = motLie_ ? motLie_->debut_ : 0;
+  fin = motLie_ ? motLie_->fin_ : 0;
+  return motLie_ != nullptr;
+}
+
+std::int32_t Mot::DonneNoMotOuIdent() const {
+  return identFormePresumee_ ? static_cast<std::int32_t>(identFormePresumee_) : DonneNoMot();
+}
+
+std::int32_t Mot::DonneNoMotDicoOuIdent() const {
+  return identFormePresumee_ ? static_cast<std::int32_t>(identFormePresumee_) : DonneNoMotDico();
+}
+
+void Mot::MetsEspaceApres(int blancs, int type) {
+  MetsChamp(drapeauxMorpho_, 30, 3, static_cast<std::uint32_t>(blancs < 3 ? (blancs < 0 ? 0 : blancs) : 3));
+  MetsChamp(drapeauxMorpho_, 26, 3, static_cast<std::uint32_t>(type));
+}
+
+bool Mot::EstDrapeau25OuTesteForme() const { return EstDrapeau25() || (lexie_ && lexie_->TesteForme()); }
+
+void Mot::MetsDrapeauEtat1(bool o) {
+  MetsBit16(1, o);
+  InfoFormeLexie f = DonneInfoForme();
+  if (f) f->PaireIndicateurs[0] = o;
+}
+
+bool Mot::AAttributStyle(unsigned n) const { return phrase_ && ((phrase_->DonneAttributsStyle(debut_) >> n) & 1); }
+
+void Mot::MetsMotReference(Mot* m) {
+  if (motReference_ != this && motReference_ != m) delete motReference_;
+  motReference_ = m;
+}
+
+// ---- Memoised predicates -----------------------------------------------------
+
+void Mot::MetsMemoConnu(std::uint16_t bits, bool oui) const {
+  if (oui)
+    memoConnus_.fetch_or(bits, std::memory_order_acq_rel);
+  else
+    memoConnus_.fetch_and(static_cast<std::uint16_t>(~bits), std::memory_order_acq_rel);
+}
+
+void Mot::MetsMemoValeur(std::uint16_t bits, bool oui) const {
+  if (oui)
+    memoValeurs_.fetch_or(bits, std::memory_order_acq_rel);
+  else
+    memoValeurs_.fetch_and(static_cast<std::uint16_t>(~bits), std::memory_order_acq_rel);
+}
+
+bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const {
+  if (!EstMemoConnu(bit)) {
+    // Two threads may compute at once; both store the same answer, and the
+    // value is set before the known bit, so a reader never sees a stale value.
+    MetsMemoValeur(bit, calcul());
+    MetsMemoConnu(bit, true);
+  }
+  return DonneMemoValeur(bit);
+}
+
+// ---- Detections --------------------------------------------------------------
+
+void Mot::EnregistreDetectionLexicale(std::unique_ptr<CorrectionCandidateFR> d) { detections_[0].push_back(std::move(d)); }
+void Mot::EnregistreDetectionArbre(std::unique_ptr<CorrectionCandidateFR> d) { detections_[1].push_back(std::move(d)); }
+
+// ---- Clone and restore -----------------------------------------------------
+
+void Mot::CopieChampsDans(Mot& c) const {
+  c.lexie_ = nullptr;
+  c.phrase_ = phrase_;
+  c.segment_ = segment_;
+  c.analex_ = analex_;
+  c.contextePerso_ = contextePerso_;
+  c.identFormePresumee_ = identFormePresumee_;
+  c.categorie_ = categorie_;
+  c.forme_ = forme_;
+  c.texte_ = texte_;
+  c.formeSauvee_ = formeSauvee_;
+  c.remplacement_ = remplacement_;
+  c.texteAnalyse_ = texteAnalyse_;
+  c.texteAnalyseBis_ = texteAnalyseBis_;
+  c.texteTrait_ = texteTrait_;
+  c.fin_ = fin_;
+  c.debut_ = debut_;
+  c.finSauvee_ = finSauvee_;
+  c.debutSauve_ = debutSauve_;
+  c.drapeauxMorpho_ = drapeauxMorpho_;
+  c.drapeauxAccord_ = drapeauxAccord_;
+  c.drapeaux_ = drapeaux_;
+  c.drapeauxEtat_ = drapeauxEtat_;
+  c.fonction_ = fonction_;
+  c.etat_ = etat_;
+  c.origine_ = origine_;
+  c.genreLecture_ = genreLecture_;
+  c.traitsSyntaxiques_ = traitsSyntaxiques_;
+  c.pourcentage_ = pourcentage_;
+  c.pourcentageSauve_ = pourcentageSauve_;
+  c.donneeTrait_ = donneeTrait_;
+  c.niveauCorrection_ = niveauCorrection_;
+  c.motReference_ = motReference_;
+  c.motLie_ = motLie_;
+  c.motAssocie_ = motAssocie_;
+  c.motTransfert_ = motTransfert_;
+  c.motCopie_ = motCopie_;
+  c.valeurAttachee_ = valeurAttachee_;
+  c.noeudLie_ = noeudLie_;
+  c.noeudLieBis_ = noeudLieBis_;
+  c.anaphore_ = anaphore_;
+  CopieListeDetections(detections_[0], c.detections_[0]);
+  CopieListeDetections(detections_[1], c.detections_[1]);
+  c.traitsLexicaux_ = traitsLexicaux_;
+  c.traitsLexicauxSauves_ = traitsLexicauxSauves_;
+  c.memoConnus_.store(memoConnus_.load());
+  c.memoValeurs_.store(memoValeurs_.load());
+  c.texteComplementaire_ = texteComplementaire_;
+  c.drapeauxMessages_ = drapeauxMessages_;
+  c.drapeauxMessagesSauves_ = drapeauxMessagesSauves_;
+}
+
+Mot* Mot::Clone(Analex* analex, std::uint32_t options) const {
+  Mot* c = NouveauDeMemeClasse();
+  CopieChampsDans(*c);
+  if (options & 2) {
+    c->detections_[0].clear();
+    c->detections_[1].clear();
+  } else {
+    for (auto& liste : c->detections_)
+      for (auto& d : liste) d->RemplaceMot(this, c);
+  }
+  c->valeurAttachee_ = nullptr;
+  c->noeudLie_ = c->noeudLieBis_ = nullptr;
+  c->anaphore_ = nullptr;
+  if (analex || (options & 1)) {
+    c->analex_ = analex;
+    if (analex) c->contextePerso_ = analex->Contexte();
+    c->motLie_ = c->motAssocie_ = c->motTransfert_ = c->motCopie_ = nullptr;
+  }
+  // The reference reading belongs to the source: a clone never shares it,
+  // and computes its own on request.
+  c->motReference_ = nullptr;
+  c->lexie_ = lexie_ ? lexie_->Clone(c->analex_, (options & 4) != 0) : nullptr;
+  if (!c->phrase_ && c->analex_ && !c->analex_->EstEnModeMotSeul()) {
+    c->phrase_ = c->analex_->DonnePhrase();
+    c->segment_ = c->analex_->DonneSegment();
+  }
+  return c;
+}
+
+Mot* Mot::RestaureEtatInitial() {
+  if (motTransfert_) return motTransfert_->RestaureEtatInitial();
+  fin_ = finSauvee_;
+  debut_ = debutSauve_;
+  std::uint32_t d = drapeauxAccord_ & ~(3u << 28);
+  d |= static_cast<std::uint32_t>((drapeauxEtat_ >> 5) & 3) << 28;
+  drapeauxMorpho_ = drapeauxAccord_ = d;
+  detections_[1].clear();
+  for (auto& occurrence : detections_[0]) occurrence->etat &= ~0x120u;
+  fonction_ = nullptr;
+  forme_ = formeSauvee_;
+  MetsDrapeau(24, false);
+  remplacement_ = kdt::ChaineN();
+  drapeauxMessages_ = drapeauxMessagesSauves_;
+  noeudLie_ = noeudLieBis_ = nullptr;
+  anaphore_ = nullptr;
+  valeurAttachee_ = nullptr;
+  traitsLexicaux_ = traitsLexicauxSauves_;
+  MetsGenreSauve(DonneGenreMorpho());
+  MetsNombreSauve(DonneNombreMorpho());
+  motCopie_ = nullptr;
+  return this;
+}

@@ -1,0 +1,754 @@
+// The word reading of an analysis: Mot, Mot_AvecMorpho and Mot_Verbe.
+//
+// A reading is one dictionary form (its lexeme, owned) placed on a span of
+// tokens of the segment under analysis, with its category, texts, four flag
+// words, lexical and syntactic traits, weight and the detections raised on
+// it. Working values (form, positions, first flag word, traits, message
+// flags) have committed copies: EnregistreEtat commits, RestaureEtatInitial
+// puts them back.
+//
+// A reading belongs to the analysis of one segment and is used by one thread
+// at a time. The prebuilt fixed-word readings (mots_fixes.h) are shared by
+// every thread once built: their memoised predicates write their cache bits
+// atomically, so concurrent queries on them are safe; any other change needs a
+// copy. Readings and texts returned by an operation belong to the caller.
+#pragma once
+
+#include <atomic>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kdt/chaine.h"
+#include "mots/detection_mot.h"
+#include "mots/lexie.h"
+#include "mots/table_mots_fixes.h"
+#include "mots/traits_lexicaux.h"
+
+class Anaphore;
+class Analex;
+class ContextePerso;
+class ContexteAnalyse;
+class CoocDico;
+class PhraseImpl;
+class Segment;
+struct DescrFonction;
+
+using TraitsSyntaxiques = std::bitset<127>;
+
+// A record that ties a reading to another one (the tree-node record of the
+// reading, the record of a contraction): its second place holds that reading.
+struct LienMot {
+  void* premier = nullptr;
+  class Mot* mot = nullptr;
+};
+
+// Predicates of the neighbour searches.
+using PredicatMot = bool (*)(Mot*);
+using PredicatMotMot = bool (*)(Mot*, Mot*);
+using PredicatMotContexte = bool (*)(ContexteAnalyse*, Mot*);
+using PredicatMotDonnees = bool (*)(Mot*, void*, void*);
+using PredicatMotRappel = bool (*)(Mot*, std::intptr_t);
+using PredicatMotCode = bool (*)(Mot*, int);
+using FonctionMot = std::function<bool(Mot*)>;
+
+class Mot {
+ public:
+  Mot();
+  virtual ~Mot();
+  Mot(const Mot&) = delete;
+  Mot& operator=(const Mot&) = delete;
+
+  // ---- Construction, initialisation, copies ----------------------------
+  // Fills a constructed reading; the reading takes the lexeme.
+  void Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::ChaineN& texte, std::uint8_t ecart,
+                  Lexie* lexie);
+  // A new reading of the same class (caller-owned). Options: 1 re-home even
+  // without an analyser, 2 drop the detections, 4 handed to the lexeme copy.
+  virtual Mot* Clone(Analex* analex, std::uint32_t options) const;
+  // Puts the committed values back; a reading made by transfer restores its
+  // source instead. Returns the reading restored.
+  virtual Mot* RestaureEtatInitial();
+
+  // ---- Gender and number restrictions of the lexeme ---------------------
+  bool EstFemininSeulement() const { return lexie_ && lexie_->EstFemininSeulement(); }
+  bool EstMasculinSeulement() const { return lexie_ && lexie_->EstMasculinSeulement(); }
+  bool EstPlurielSeulement() const { return lexie_ && lexie_->EstPlurielSeulement(); }
+  bool EstSingulierSeulement() const { return lexie_ && lexie_->EstSingulierSeulement(); }
+  bool EstMotBitGenreNombre4() const { return lexie_ && lexie_->EstMotBitGenreNombre4(); }
+  bool EstMotBitGenreNombre5() const { return lexie_ && lexie_->EstMotBitGenreNombre5(); }
+
+  // ---- Detections --------------------------------------------------------
+  void EnregistreDetectionLexicale(std::unique_ptr<CorrectionCandidateFR> d);
+  void EnregistreDetectionArbre(std::unique_ptr<CorrectionCandidateFR> d);
+  ListeDetections& Detections(int liste) { return detections_[liste & 1]; }
+  const ListeDetections& Detections(int liste) const { return detections_[liste & 1]; }
+  // Calls the predicate on each occurrence of the listed lists in order; true
+  // at the first true answer.
+  virtual bool ContientDetectionSelon(std::vector<int> listes,
+                                      const std::function<bool(CorrectionCandidateFR&)>& predicat);
+  virtual void PartageDetectionsAvec(Mot* autre);
+  virtual void AjouteDetectionsDe(const Mot* autre);
+
+  // ---- Lexeme-derived bits of the flag words ------------------------------
+  void MetsDrapeauMorpho28Seul() { drapeauxMorpho_ = (drapeauxMorpho_ | (1u << 28)) & ~(1u << 29); }
+  void MetsDrapeauMorpho29Seul() { drapeauxMorpho_ = (drapeauxMorpho_ | (1u << 29)) & ~(1u << 28); }
+  void CopieDrapeauxMorphoDansAccord() { drapeauxAccord_ = drapeauxMorpho_; }
+
+  // ---- Lexical traits -----------------------------------------------------
+  bool ATraitsLexicaux(const TraitsLexicaux& masque) const { return traitsLexicaux_.Contient(masque); }
+  bool ATraitsMasque(const TraitsLexicaux& masque) const { return traitsLexicaux_.Contient(masque); }
+  void MetsTraitsLexicaux(const TraitsLexicaux& masque, bool oui) { traitsLexicaux_.Mets(masque, oui); }
+  bool ATraitLexical33A36() const { return traitsLexicaux_.Intersecte(kMasqueTraits33a36); }
+  const TraitsLexicaux& DonneTraitsLexicaux() const { return traitsLexicaux_; }
+  const TraitsLexicaux& DonneTraitsLexicauxSauves() const { return traitsLexicauxSauves_; }
+#define VERBULE_OPERATIONS_TRAIT(n)                                                        \
+  bool ATraitLexical##n() const { return traitsLexicaux_.Contient(kMasqueTrait##n); }      \
+  void MetsTraitLexical##n(bool oui = true) { traitsLexicaux_.Mets(kMasqueTrait##n, oui); }
+  VERBULE_MASQUES_TRAITS(VERBULE_OPERATIONS_TRAIT)
+#undef VERBULE_OPERATIONS_TRAIT
+  void MetsTraitLexical54Et71AvecTexte(const kdt::ChaineN& texte);
+  void MetsTraitLexical86AvecTexte(const kdt::ChaineN& texte);
+  void MetsTraitsLexicauxEtDrapeau1(const TraitsLexicaux& masque);
+
+  // Syntactic traits 0-126; 127 or more raises std::out_of_range.
+  bool ATraitSyntaxique(unsigned n) const { return traitsSyntaxiques_.test(n); }
+  void MetsTraitSyntaxique(unsigned n) { traitsSyntaxiques_.set(n); }
+  void EnleveTraitSyntaxique(unsigned n) { traitsSyntaxiques_.reset(n); }
+  TraitsSyntaxiques DonneTraitsSyntaxiques() const { return traitsSyntaxiques_; }
+
+  // ---- Dictionary traits and lexeme answers ---------------------------------
+  bool ATrait(typTrait code) const { return lexie_ && lexie_->ATrait(code); }
+  bool ATraitDirect(typTrait code) const { return lexie_ && lexie_->ATraitDirect(code); }
+  std::uint8_t ADescripteurCode(std::uint16_t code) const { return lexie_ && lexie_->ADescripteurCode(code); }
+  bool ADrapeauLexie2() const { return lexie_ && lexie_->ADrapeau(2); }
+  bool ADrapeauLexie4() const { return lexie_ && lexie_->ADrapeau(4); }
+  bool ADrapeauLexie6() const { return lexie_ && lexie_->ADrapeau(6); }
+  bool ADrapeauLexie7() const { return lexie_ && lexie_->ADrapeau(7); }
+  bool ADrapeauLexie() const { return lexie_ && lexie_->ADrapeau(5); }
+  bool ADrapeauLexie11() const { return lexie_ && lexie_->ADrapeau(11); }
+  void MetsDrapeauLexie7(bool oui) { if (lexie_) lexie_->MetsDrapeau7(oui); }
+  void MetsDrapeauLexie11(bool oui) { if (lexie_) lexie_->MetsDrapeau11(oui); }
+  typCateg DonneCategorieLexie() const { return lexie_ ? lexie_->DonneCategorie() : 0; }
+  std::uint8_t DonneEtatCasseLexie() const { return lexie_ ? lexie_->DonneCodeCasseBas() : 0; }
+  std::uint16_t DonneClasseForme() const { return lexie_ ? lexie_->DonneClasseForme() : 0; }
+  std::int32_t DonneNoMot() const { return lexie_ ? lexie_->DonneNoMot() : 0; }
+  std::int32_t DonneNoMotDico() const { return lexie_ ? lexie_->DonneNoMotDico() : 0; }
+  const kdt::ChaineN& DonneIdentDico() const;
+  std::int32_t DonneIndicateurLexie() const { return lexie_ ? lexie_->DonneIndicateur() : 0; }
+  bool EstIndicateurLexieNul() const { return lexie_ && lexie_->EstIndicateurNul(); }
+  void MetsIndicateurLexie(std::int32_t v) { if (lexie_) lexie_->MetsIndicateur(v); }
+  std::uint8_t PoidsAttribut(std::uint16_t code) const { return lexie_ ? lexie_->PoidsAttribut(code) : 0; }
+  std::int32_t ValeurEntiereAttribut(std::uint16_t code) const { return lexie_ ? lexie_->ValeurEntiereAttribut(code) : 0; }
+  std::vector<AttributLexie> DonneAttributs(std::uint16_t code) const;
+  std::vector<kdt::ChaineN> DonneChainesAttribut(std::uint16_t code) const;
+  bool DonneValeurAttributForme(std::uint16_t attribut, kdt::ChaineN& texte, std::uint16_t codes[2]) const;
+  bool AttributContientValeur(std::uint16_t a, std::uint16_t v) const { return lexie_ && lexie_->AttributContientValeur(a, v); }
+  bool AttributContient1355(std::uint16_t a) const { return lexie_ && lexie_->AttributContient1355(a); }
+  bool AttributContient1383(std::uint16_t a) const { return lexie_ && lexie_->AttributContient1383(a); }
+  bool AttributContient4265(std::uint16_t a) const { return lexie_ && lexie_->AttributContient4265(a); }
+  bool APlusieursGraphies() const { return lexie_ && lexie_->APlusieursGraphies(); }
+  std::vector<kdt::ChaineN> DonneChainesTrait(typTrait trait) const;
+  // The lexeme's canonical form for the reading's user context.
+  const kdt::ChaineN& DonneFormeCanonique() const;
+  bool FormeCanoniqueEstUnCaractere() const { return DonneFormeCanonique().Longueur() == 1; }
+  kdt::ChaineN DonneVarianteRectifiee() const;
+  bool AVarianteRectifiee() const;
+  void MetsFormeCanonique(const kdt::ChaineN& t) { if (lexie_) lexie_->MetsFormeCanonique(t); }
+  void MetsMorphoLexie(std::int32_t v) { if (lexie_) lexie_->MetsMorpho(v); }
+  void CompleteLexie(std::string* ligne) { if (lexie_) lexie_->Complete(ligne, this); }
+  void VerifieAlertesCooc(ContexteAnalyse* a, SArbre* b) { if (lexie_) lexie_->VerifieAlertesCooc(a, b, this); }
+  InfoFormeLexie DonneInfoForme() const { return lexie_ ? lexie_->DonneInfoForme() : nullptr; }
+  std::int32_t DonneValeurLexieVerbe() const { return lexie_ ? static_cast<std::int32_t>(lexie_->DonneMoitieNumerosVerbe()) : 0; }
+  virtual std::int32_t DonneValeurTrait447() const { return 0; }
+  Lexie* DonneLexie() const { return lexie_; }
+
+  // ---- Text tests -----------------------------------------------------------
+  bool ContientAE() const;
+  bool FormeCanoniqueContientCar(char16_t c) const { return DonneFormeCanonique().Vue().find(c) != std::u16string_view::npos; }
+  bool ContientCar(char16_t c) const { return forme_.Vue().find(c) != std::u16string_view::npos; }
+  bool TexteContientCar(char16_t c) const { return texte_.Vue().find(c) != std::u16string_view::npos; }
+  bool FormeCanoniqueContient(const kdt::ChaineN& t) const { return DonneFormeCanonique().Contient(t); }
+  bool Contient(const kdt::ChaineN& t) const { return forme_.Contient(t); }
+  bool EstLocution() const { return FormeCanoniqueContientCar(u' '); }
+  bool BlancsSuivantsContiennentInvisibles() const;
+  bool EstFaitDeChiffres() const;
+  bool EstFaitDeLettres() const;
+  bool ContientLigature() const;
+  bool ContientOE() const;
+  bool FormeCanoniqueContientTrait() const;
+  char16_t PremierCarJetonPrecedent() const;
+  char16_t PremierCarJetonSuivant() const;
+  // The sentence's text right of the reading, or null without a sentence.
+  std::unique_ptr<kdt::ChaineN> DonneContexteADroite() const;
+  int CompteCarDansFormeCanonique(char c) const;
+  int DonnePuissancePrefixeUnite() const;
+  bool ATraitAvecTexte(typTrait code) const;
+
+  // ---- First and last characters, positions ---------------------------------
+  char16_t PremierCarUtile() const;
+  bool CommenceParMajuscule() const;
+  bool CommenceParMinuscule() const;
+  bool TexteCommenceParMajuscule() const;
+  bool TexteCommenceParMinuscule() const;
+  bool CommenceParConsonne() const;
+  bool CommenceParVoyelle() const;
+  bool CommenceParVoyelleOuH() const;
+  bool CommenceParVoyelleSansAccent() const;
+  bool CommenceParA() const;
+  bool CommenceParE() const;
+  bool CommencePar(char16_t c) const;
+  bool FinitPar(char16_t c) const;
+  bool FinitParVoyelleSansAccentSaufY() const;
+  bool TexteFinitParS() const;
+  bool TexteTraitContient(char16_t c) const { return texteTrait_.Vue().find(c) != std::u16string_view::npos; }
+  bool FormeEstLocution() const { return forme_.Vue().find(u' ') != std::u16string_view::npos; }
+  bool TexteEstLocution() const { return texte_.Vue().find(u' ') != std::u16string_view::npos; }
+  bool CommenceAvant(const Mot& autre) const { return debut_ < autre.debut_; }
+  bool CommenceMemePosition(const Mot& autre) const { return debut_ == autre.debut_; }
+  bool MemeSegment(const Mot& autre) const { return segment_ == autre.segment_; }
+  bool EstDansIntervalle(int a, int b) const { return debut_ < b && fin_ > a; }
+  bool CouvrePositions(int a, int b) const { return debut_ <= a && fin_ >= b; }
+  bool CouvrePosition(int p) const { return debut_ <= p && p < fin_; }
+
+  // ---- Field accessors ----------------------------------------------------
+  typCateg DonneCategorie() const { return categorie_; }
+  const kdt::ChaineN& DonneChaine() const { return forme_; }
+  const kdt::ChaineN& DonneChaineTexte() const { return texte_; }
+  const kdt::ChaineN& DonneTexte() const { return texte_; }
+  const kdt::ChaineN& DonneChaineCasse() const { return formeSauvee_; }
+  const kdt::ChaineN& DonneRemplacement() const { return remplacement_; }
+  void MetsRemplacement(const kdt::ChaineN& t) { remplacement_ = t; }
+  const kdt::ChaineN& DonneTexteAnalyse() const { return texteAnalyse_; }
+  void MetsTexteAnalyse(const kdt::ChaineN& t) { texteAnalyse_ = t; }
+  const kdt::ChaineN& DonneTexteAnalyseBis() const { return texteAnalyseBis_; }
+  void MetsTexteAnalyseBis(const kdt::ChaineN& t, std::uint8_t valeur);
+  const kdt::ChaineN& DonneTexteComplementaire() const { return texteComplementaire_; }
+  const kdt::ChaineN& DonneTexteTrait() const { return texteTrait_; }
+  int DonneDebut() const { return debut_; }
+  void MetsDebut(int d) { debut_ = d; }
+  int DonneFin() const { return fin_; }
+  void MetsFin(int f) { fin_ = f; }
+  int DonneDebutSauve() const { return debutSauve_; }
+  int DonneFinSauvee() const { return finSauvee_; }
+  int DonneLongueur() const { return fin_ - debut_; }
+  const ContextePerso* DonneContextePerso() const { return contextePerso_; }
+  Analex* DonneAnalex() const { return analex_; }
+  PhraseImpl* DonnePhrase() const { return phrase_; }
+  Segment* DonneSegment() const { return segment_; }
+  const DescrFonction* DonneFonction() const { return fonction_; }
+  void MetsFonction(const DescrFonction* f) { fonction_ = f; }
+  int DonneEtat() const { return etat_; }
+  int DonneOrigine() const { return origine_; }
+  void MetsOrigine(int o) { origine_ = o; }
+  int DonneGenreLecture() const { return genreLecture_; }
+  void MetsGenreLecture(int g) { genreLecture_ = g; }
+  std::uint8_t DonnePourcentage() const { return pourcentage_; }
+  std::uint8_t DonnePourcentageSauve() const { return pourcentageSauve_; }
+  void MetsPourcentageSauve(std::uint8_t p) { pourcentageSauve_ = p; }
+  int DonneNiveauCorrection() const { return niveauCorrection_; }
+  void MetsNiveauCorrection(int n) { niveauCorrection_ = n; }
+  Mot* DonneMotLie() const { return motLie_; }
+  void MetsMotLie(Mot* m) { motLie_ = m; }
+  Mot* DonneMotAssocie() const { return motAssocie_; }
+  void MetsMotAssocie(Mot* m) { motAssocie_ = m; }
+  Mot* DonneMotTransfert() const { return motTransfert_; }
+  Mot* DonneMotCopie() const { return motCopie_; }
+  Mot* DonneMotReference() const { return motReference_; }
+  // The reading takes `m` (unless it is the reading itself); the previous one is deleted.
+  void MetsMotReference(Mot* m);
+  Anaphore* DonneAnaphore() const { return anaphore_; }
+  void MetsAnaphore(Anaphore* a) { anaphore_ = a; }
+  std::uint32_t DonneIdentFormePresumee() const { return identFormePresumee_; }
+  void MetsIdentFormePresumee(std::uint32_t i) { identFormePresumee_ = i; }
+  std::uint8_t DonneAttributOctet() const { return (drapeaux_ >> 16) & 0xFF; }
+  void MetsAttributOctet(std::uint8_t e) { drapeaux_ = (drapeaux_ & ~0xFF0000u) | (std::uint32_t(e) << 16); }
+  void AjouteEcart(int n) { MetsAttributOctet(static_cast<std::uint8_t>(DonneAttributOctet() + n)); }
+  const LienMot* DonneNoeudLie() const { return noeudLie_; }
+  void MetsNoeudLie(const LienMot* l) { noeudLie_ = l; }
+  const LienMot* DonneNoeudLieBis() const { return noeudLieBis_; }
+  void MetsNoeudLieBis(const LienMot* l) { noeudLieBis_ = l; }
+  // The article reading of a contraction (second place of its record).
+  Mot* DonneMotContracte() const { return noeudLieBis_ ? noeudLieBis_->mot : nullptr; }
+  void* DonneValeurAttachee() const { return valeurAttachee_; }
+  void* DonneDonneeTrait() const { return donneeTrait_; }
+  void MetsDonneeTrait(void* d) { donneeTrait_ = d; }
+  std::uint32_t DonneDrapeauxMessages() const { return drapeauxMessages_; }
+  void MetsDrapeauxMessages(std::uint32_t d) { drapeauxMessages_ = d; }
+  std::uint32_t DonneDrapeauxMessagesSauves() const { return drapeauxMessagesSauves_; }
+  void MetsDrapeauxMessagesSauves(std::uint32_t d) { drapeauxMessagesSauves_ = d; }
+  bool DonneDebutFinMotLie(int& debut, int& fin) const;
+  std::int32_t DonneNoMotOuIdent() const;
+  std::int32_t DonneNoMotDicoOuIdent() const;
+  bool EstNoMot(std::int32_t n) const { return DonneNoMot() == n; }
+  // Raw flag words.
+  std::uint32_t DonneDrapeauxMorpho() const { return drapeauxMorpho_; }
+  std::uint32_t DonneDrapeauxAccord() const { return drapeauxAccord_; }
+  std::uint32_t DonneDrapeaux() const { return drapeaux_; }
+  std::uint16_t DonneDrapeauxEtat() const { return drapeauxEtat_; }
+  void MetsDrapeauxMorpho(std::uint32_t d) { drapeauxMorpho_ = d; }
+  void MetsDrapeauxAccord(std::uint32_t d) { drapeauxAccord_ = d; }
+
+  // ---- First flag word (drapeauxMorpho) and its committed copy --------------
+  bool EstDrapeauMorpho0() const { return BitMorpho(0); }
+  bool EstDrapeauMorpho1() const { return BitMorpho(1); }
+  bool EstDrapeauMorpho2() const { return BitMorpho(2); }
+  bool EstDrapeauMorpho3() const { return BitMorpho(3); }
+  bool EstDrapeauMorpho4() const { return BitMorpho(4); }
+  bool TesteDrapeauMorpho4() const { return BitMorpho(4); }
+  void MetsDrapeauMorpho0(bool o) { MetsBit(drapeauxMorpho_, 0, o); }
+  void MetsDrapeauMorpho1(bool o) { MetsBit(drapeauxMorpho_, 1, o); }
+  void MetsDrapeauMorpho2(bool o) { MetsBit(drapeauxMorpho_, 2, o); }
+  void MetsDrapeauMorpho3(bool o) { MetsBit(drapeauxMorpho_, 3, o); }
+  void MetsDrapeauMorpho3Bis(bool o) { MetsBit(drapeauxMorpho_, 3, o); }
+  void MetsDrapeauMorpho4(bool o) { MetsBit(drapeauxMorpho_, 4, o); }
+  void EnleveDrapeauMorpho4() { MetsBit(drapeauxMorpho_, 4, false); }
+  std::uint8_t DonneGenreMorpho() const { return (drapeauxMorpho_ >> 5) & 3; }
+  std::uint8_t DonneNombreMorpho() const { return (drapeauxMorpho_ >> 7) & 3; }
+  std::uint8_t DonneModesMorpho() const { return (drapeauxMorpho_ >> 9) & 0x7F; }
+  std::uint8_t DonneTempsMorpho() const { return (drapeauxMorpho_ >> 16) & 0xF; }
+  std::uint8_t DonnePersonnesMorpho() const { return (drapeauxMorpho_ >> 20) & 0x3F; }
+  void MetsModes(std::uint32_t v) { MetsChamp(drapeauxMorpho_, 9, 0x7F, v); }
+  void MetsTemps(std::uint32_t v) { MetsChamp(drapeauxMorpho_, 16, 0xF, v); }
+  void MetsPersonnes(std::uint32_t v) { MetsChamp(drapeauxMorpho_, 20, 0x3F, v); }
+  std::uint8_t DonneTypeEspaceApres() const { return (drapeauxMorpho_ >> 26) & 3; }
+  std::uint8_t DonneDrapeauxMorpho30() const { return (drapeauxMorpho_ >> 30) & 3; }
+  void MetsEspaceApres(int blancs, int type);
+  void MetsDrapeauMorpho28(bool o) { MetsBit(drapeauxMorpho_, 28, o); }
+  void MetsDrapeauMorpho29(bool o) { MetsBit(drapeauxMorpho_, 29, o); }
+  bool EstDrapeauMorpho28Seul() const { return BitMorpho(28) && !BitMorpho(29); }
+  bool EstDrapeauMorpho29Seul() const { return BitMorpho(29) && !BitMorpho(28); }
+  bool EstDrapeauAccord0() const { return drapeauxAccord_ & 1; }
+  bool EstDrapeauAccord1() const { return (drapeauxAccord_ >> 1) & 1; }
+  bool EstDrapeauAccord2() const { return (drapeauxAccord_ >> 2) & 1; }
+  bool EstDrapeauAccord4() const { return (drapeauxAccord_ >> 4) & 1; }
+  void MetsDrapeauAccord2(bool o) { MetsBit(drapeauxAccord_, 2, o); }
+  void MetsDrapeauAccord4(bool o) { MetsBit(drapeauxAccord_, 4, o); }
+  std::uint8_t DonneGenreAccord() const { return (drapeauxAccord_ >> 5) & 3; }
+  std::uint8_t DonneNombreAccord() const { return (drapeauxAccord_ >> 7) & 3; }
+  std::uint8_t DonneModesAccord() const { return (drapeauxAccord_ >> 9) & 0x7F; }
+  std::uint8_t DonneTempsAccord() const { return (drapeauxAccord_ >> 16) & 0xF; }
+  std::uint8_t DonnePersonnesAccord() const { return (drapeauxAccord_ >> 20) & 0x3F; }
+  std::uint8_t DonneTypeEspaceApresAccord() const { return (drapeauxAccord_ >> 26) & 3; }
+  std::uint8_t DonneDrapeauxAccord30() const { return (drapeauxAccord_ >> 30) & 3; }
+  void MetsDrapeauAccord28(bool o) { MetsBit(drapeauxAccord_, 28, o); }
+  void MetsDrapeauAccord29(bool o) { MetsBit(drapeauxAccord_, 29, o); }
+  bool EstDrapeauAccord28Seul() const { return ((drapeauxAccord_ >> 28) & 3) == 1; }
+  bool EstDrapeauAccord29Seul() const { return ((drapeauxAccord_ >> 28) & 3) == 2; }
+
+  // ---- Third flag word (drapeaux) --------------------------------------------
+  bool EstDrapeau(unsigned n) const { return (drapeaux_ >> n) & 1; }
+  void MetsDrapeau(unsigned n, bool o) { MetsBit(drapeaux_, n, o); }
+  bool EstDrapeau0() const { return EstDrapeau(0); }
+  bool EstDrapeau1() const { return EstDrapeau(1); }
+  bool EstDrapeau2() const { return EstDrapeau(2); }
+  bool EstDrapeau3() const { return EstDrapeau(3); }
+  bool EstDrapeau8() const { return EstDrapeau(8); }
+  bool EstDrapeau9() const { return EstDrapeau(9); }
+  bool EstDrapeau10() const { return EstDrapeau(10); }
+  bool EstDrapeau11() const { return EstDrapeau(11); }
+  bool EstDrapeau25() const { return EstDrapeau(25); }
+  bool EstDrapeau26() const { return EstDrapeau(26); }
+  bool EstDrapeau27() const { return EstDrapeau(27); }
+  bool EstDrapeau28() const { return EstDrapeau(28); }
+  bool EstDrapeau29() const { return EstDrapeau(29); }
+  bool EstDrapeau30() const { return EstDrapeau(30); }
+  bool EstDrapeau31() const { return EstDrapeau(31); }
+  void MetsDrapeau0(bool o) { MetsDrapeau(0, o); }
+  void MetsDrapeau1(bool o) { MetsDrapeau(1, o); }
+  void MetsDrapeau2(bool o) { MetsDrapeau(2, o); }
+  void MetsDrapeau3(bool o) { MetsDrapeau(3, o); }
+  void MetsDrapeau8(bool o) { MetsDrapeau(8, o); }
+  void MetsDrapeau9(bool o) { MetsDrapeau(9, o); }
+  void MetsDrapeau10(bool o) { MetsDrapeau(10, o); }
+  void MetsDrapeau11(bool o) { MetsDrapeau(11, o); }
+  void MetsDrapeau25(bool o) { MetsDrapeau(25, o); }
+  void MetsDrapeau26(bool o) { MetsDrapeau(26, o); MetsDrapeau25(o); }
+  void MetsDrapeau27(bool o) { MetsDrapeau(27, o); }
+  void MetsDrapeau28(bool o) { MetsDrapeau(28, o); }
+  void MetsDrapeau29(bool o) { MetsDrapeau(29, o); }
+  void MetsDrapeau30(bool o) { MetsDrapeau(30, o); }
+  void MetsDrapeau31(bool o) { MetsDrapeau(31, o); }
+  bool EstDrapeau25OuTesteForme() const;
+  std::uint8_t DonneEtatCasse() const { return (drapeaux_ >> 4) & 7; }
+  void MetsEtatCasse(std::uint8_t v) { drapeaux_ = (drapeaux_ & ~0xF0u) | ((v & 7u) << 4); }
+  std::uint8_t DonneEtatCasseEtendu() const { return (drapeaux_ >> 4) & 15; }
+  void MetsEtatCasseEtendu(std::uint8_t v) { drapeaux_ = (drapeaux_ & ~0xF0u) | ((v & 15u) << 4); }
+  std::uint8_t DonneGenreDrapeaux() const { return (drapeaux_ >> 12) & 3; }
+  void MetsGenreSauve(std::uint8_t v) { MetsChamp(drapeaux_, 12, 3, v); }
+  std::uint8_t DonneNombreDrapeaux() const { return (drapeaux_ >> 14) & 3; }
+  void MetsNombreSauve(std::uint8_t v) { MetsChamp(drapeaux_, 14, 3, v); }
+  virtual std::uint8_t DonneGenreSauve() const { return DonneGenre(); }
+  virtual std::uint8_t DonneNombreSauve() const { return DonneNombre(); }
+
+  // ---- Fourth flag word (drapeauxEtat) ----------------------------------------
+  bool EstValide() const { return drapeauxEtat_ & 1; }
+  void MetsValide(bool o) { MetsBit16(0, o); }
+  bool EstDrapeauEtat1() const { return (drapeauxEtat_ >> 1) & 1; }
+  void MetsDrapeauEtat1(bool o);
+  bool EstDrapeauEtat7() const { return (drapeauxEtat_ >> 7) & 1; }
+  bool EstDrapeauEtat8() const { return (drapeauxEtat_ >> 8) & 1; }
+  bool EstDrapeauEtat9() const { return (drapeauxEtat_ >> 9) & 1; }
+  bool EstDrapeauEtat10() const { return (drapeauxEtat_ >> 10) & 1; }
+  void MetsDrapeauEtat7(bool o) { MetsBit16(7, o); }
+  void MetsDrapeauEtat8(bool o) { MetsBit16(8, o); }
+  void MetsDrapeauEtat9(bool o) { MetsBit16(9, o); }
+  void MetsDrapeauEtat10(bool o) { MetsBit16(10, o); }
+
+  // ---- Memoised predicates ------------------------------------------------------
+  // The cache bits are atomic: readings shared between threads (fixed words)
+  // may memoise concurrently; a value is published before its known bit.
+  bool EstMemoConnu(std::uint16_t bits) const { return (memoConnus_.load(std::memory_order_acquire) & bits) == bits; }
+  bool DonneMemoValeur(std::uint16_t bits) const { return (memoValeurs_.load(std::memory_order_acquire) & bits) == bits; }
+  void MetsMemoConnu(std::uint16_t bits, bool oui) const;
+  void MetsMemoValeur(std::uint16_t bits, bool oui) const;
+  // Computes (once) and answers the memoised predicate of bit `bit`.
+  bool Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const;
+
+  // ---- Gender, number, person ------------------------------------------------
+  virtual std::uint8_t DonneGenre() const;
+  virtual std::uint8_t DonneNombre() const;
+  virtual std::uint8_t DonneModes() const { return 0; }
+  virtual std::uint8_t DonneTemps() const { return 0; }
+  virtual std::uint8_t DonnePersonnes() const { return 0; }
+  virtual std::uint8_t DonnePersonnesLexicales() const { return 0; }
+  virtual bool AGenre() const { return categorie_ == 6; }
+  virtual bool ANombre() const { return categorie_ == 5 || categorie_ == 6; }
+  // Framework inflection numbers (17-20, 21 + verb form, 0 invariable).
+  virtual void DonneNosFlexions(std::vector<std::uint8_t>& liste) const;
+  virtual void DonneNosFlexionsMorpho(std::vector<std::uint8_t>& liste) const { DonneNosFlexions(liste); }
+  std::uint8_t DonneNombreSelonDictionnaire() const;
+  std::uint16_t DonneCodeContraction() const;
+  std::uint16_t DonneGenreNomCategorie() const;
+  bool EstCategorie108Ou146A150() const { return categorie_ == 108 || (categorie_ >= 146 && categorie_ <= 150); }
+  // Takes agreement in gender and number.
+  bool EstAccordable() const;
+
+  // ---- Category tests ---------------------------------------------------------
+  bool EstNombrePluriel() const;
+  bool EstUsageCourant(bool exclusionsSeules, bool partiel) const;
+  bool ATraitRegionalAssocie(std::uint16_t code) const;
+  bool ATraitRegionalAssocieQuelconque() const { return ATraitRegionalAssocie(0); }
+  bool ATraitRegionalAssocieCourt() const;
+  bool EstCategorie151Ou204A208() const;
+  bool EstVerbe() const { return EstCategorie(151, false); }
+  bool EstCategorie151Ou206Filtre() const;
+  virtual bool APersonne() const { return false; }
+  bool EstCategorie(typCateg code, bool sansSousTest = false) const {
+    return code != 68 ? categorie_ == code : EstCategorieNomPropre(sansSousTest);
+  }
+  virtual bool VarieEnGenre() const { return false; }
+  virtual bool VarieEnNombre() const { return false; }
+  virtual bool VarieEnPersonne(std::uint8_t, std::uint8_t) const { return false; }
+  bool EstCategorie725() const { return categorie_ == 725; }
+  bool EstCategorieDeParticule(std::uint8_t type) const;
+  bool EstAffixe() const { return categorie_ == 2 || categorie_ == 3; }
+  bool EstNombreDeCinqCaracteres() const;
+  bool EstNombreDeQuatreOuDeuxCaracteres() const;
+  bool EstZzsegmentAvecDrapeauLexie8() const;
+  bool EstAutonymeOuCategorie725() const { return EstAutonyme(false) || EstCategorie725(); }
+  bool AConditionCooc() const;
+  std::uint8_t DonneValeurAttribut447() const { return static_cast<std::uint8_t>(DonneValeurTrait447()); }
+
+  // ---- Fixed words ------------------------------------------------------------
+  bool EstMotFixe(NoMotFixe n) const;
+  bool EstMotNousPronPers452OuNsPronPers453() const { return EstMotFixe(MotFixeNousPronPers452) || EstMotFixe(MotFixeNsPronPers453); }
+  bool EstMotNousPronPers1397OuNsPronPers1399() const { return EstMotFixe(MotFixeNousPronPers1397) || EstMotFixe(MotFixeNsPronPers1399); }
+  bool EstMotVousPronPers1404OuVsPronPers1406() const { return EstMotFixe(MotFixeVousPronPers1404) || EstMotFixe(MotFixeVsPronPers1406); }
+
+  // ---- Origin and state -------------------------------------------------------
+  bool EstOrigine1() const { return origine_ == 1; }
+  bool EstOrigine4() const { return origine_ == 4; }
+  bool EstOrigine8() const { return origine_ == 8; }
+  bool EstOrigine10Ou11() const { return origine_ == 10 || origine_ == 11; }
+  bool EstOrigine10A12() const { return origine_ >= 10 && origine_ <= 12; }
+  bool EstOrigine2(bool d) const { return OrigineOuEcart(origine_ == 2, d); }
+  bool EstOrigine3(bool d) const { return OrigineOuEcart(origine_ == 3, d); }
+  bool EstOrigine6(bool d) const { return OrigineOuEcart(origine_ == 6, d); }
+  bool EstOrigine9(bool d) const { return OrigineOuEcart(origine_ == 9, d); }
+  bool EstOrigineEntre1Et5(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 5, d); }
+  bool EstOrigineEntre1Et6(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 6, d); }
+  bool EstOrigineEntre1Et9(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 9, d); }
+  bool EstOrigineEntre1Et6Sauf4(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 6 && origine_ != 4, d); }
+  // Doubtful for the neighbour searches.
+  bool EstDouteux() const { return EstOrigineEntre1Et6(true) || EstOrigine10Ou11(); }
+  bool EstNonElimine() const { return etat_ == 0; }
+  bool EstEtatDifferentDe1() const { return etat_ != 1; }
+  bool AAttributStyle(unsigned n) const;
+  bool AAttributStyle0() const { return AAttributStyle(0); }
+  bool AAttributStyle1() const { return AAttributStyle(1); }
+  bool AAttributStyle2() const { return AAttributStyle(2); }
+  bool AAttributStyle3() const { return AAttributStyle(3); }
+
+  // ---- Weight -------------------------------------------------------------------
+  void MetsPourcentage(std::uint8_t p) { pourcentage_ = p; }
+  void MetsPourcentageMax() { pourcentage_ = 128; }
+  void AppliquePourcentage(int n) { pourcentage_ = static_cast<std::uint8_t>(pourcentage_ * n / 100); }
+  void MetsPourcentageEnCentiemes(int n) { pourcentage_ = static_cast<std::uint8_t>(n * 128 / 100); }
+  void DivisePourcentage(int n);
+  void RamenePourcentage(int n) { pourcentage_ = static_cast<std::uint8_t>(pourcentage_ * 128 / n); }
+  void SauvePourcentage() { pourcentageSauve_ = pourcentage_; }
+  void RestaurePourcentage();
+
+  // ---- Setters and commit ---------------------------------------------------------
+  void MarqueTraitLexical6(bool controleRefuse = false);
+  void MetsTraitLexical7() { traitsLexicaux_.Mets(kMasqueTrait7, true); }
+  virtual void EvalueChangementDeForme(const Mot* r);
+  void EvalueChangementGeneral(const Mot* r);
+  void CalculeSignaux();
+  void RemplaceChaines(int debut, int fin);
+  void MetsPositions(int debut, int fin) { MetsDebut(debut); MetsFin(fin); }
+  void MetsCategorie(typCateg c);
+  std::uint32_t MetsGenre(std::uint8_t g);
+  void MetsForme(const kdt::ChaineN& t);
+  void MetsTexte(const kdt::ChaineN& t);
+  void MetsFormeSauvee(const kdt::ChaineN& t) { formeSauvee_ = t; }
+  // The clone of `r` is handed to `proprietaire`, which deletes it.
+  void AttacheCopie(std::vector<std::unique_ptr<Mot>>& proprietaire, const Mot& r);
+  virtual void MetsMorphoVerbe(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) {}
+  std::uint32_t MetsNombre(std::uint8_t n);
+  void AttacheValeur(bool drapeauObjet, void* valeur);
+  void MetsEtat(int e);
+  void EnregistreEtat();
+  virtual bool EstChangementDePersonneA() const { return false; }
+  virtual bool EstChangementDePersonneB() const { return false; }
+
+  // ---- Agreement changes ---------------------------------------------------------
+  virtual void MetsGenreLex(std::uint8_t) {}
+  virtual void MetsGenreSem(std::uint8_t v);
+  virtual void ChangeModes(std::uint8_t) {}
+  virtual void MetsNombreLex(std::uint8_t) {}
+  virtual void MetsNombreSem(std::uint8_t v) { MetsNombreLex(v); }
+  virtual void ChangePersonne(std::uint8_t) {}
+  virtual void ChangeTemps(std::uint8_t) {}
+  bool FinitParConsonneAdjectif() const;
+  bool FinitParLAdjectif() const;
+  bool FinitParCAdjectif() const;
+  virtual void AccordeMorphoVerbe(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) {}
+  // The lemma of the reading (its canonical form until inflection code exists).
+  virtual kdt::ChaineN DonneLemme(std::uint32_t options = 0) const;
+
+  // ---- Verb conjugation facts -------------------------------------------------
+  virtual bool AFormePersonneNombre(std::uint8_t, std::uint8_t) const { return false; }
+  virtual bool AParticipePasse() const { return false; }
+  virtual bool AParticipePasseInvariable(int) const { return false; }
+  virtual bool SeConjugueAvecAvoir(bool* deux, bool optionA, bool optionB) const;
+  virtual bool AMotCoocRelation1(std::uint32_t) const { return false; }
+  virtual bool AMotCoocRelation8(std::uint32_t) const { return false; }
+  virtual CoocDico* TrouveCoocAvecMot(ContexteAnalyse*, SArbre*, SArbre*, Mot*, std::int16_t, std::uint8_t*, bool) {
+    return nullptr;
+  }
+  virtual void DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const;
+  // Texts of inflected and conjugated forms; empty for readings without them.
+  virtual bool Conjugue(kdt::ChaineN& texte, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t,
+                        std::uint32_t) const;
+  virtual kdt::ChaineN DonneTexteSubstitut() const { return kdt::ChaineN("grrr!"); }
+
+  // ---- Neighbour readings ------------------------------------------------------
+  // A walker works only for a reading whose analyser is still on its sentence.
+  bool PorteOuverte() const;
+  Mot* TrouveMotADroiteSelonContexte(ContexteAnalyse* c, PredicatMotContexte p, bool excl, bool saut) const;
+  Mot* TrouveMotADroiteSelonDonnees(void* d, void* o, PredicatMotDonnees p, bool excl, bool saut) const;
+  Mot* TrouveMotADroiteSelonMot(Mot* ref, PredicatMotMot p, bool excl, bool saut) const;
+  Mot* TrouveMotADroite(PredicatMot p, bool excl, bool saut) const;
+  Mot* TrouveMotADroiteSelonFonction(const FonctionMot& p, bool excl, bool saut) const;
+  Mot* TrouveMotAGaucheSelonDonnees(void* d, void* o, PredicatMotDonnees p, bool excl, bool saut) const;
+  Mot* TrouveMotAGaucheSelonMot(Mot* ref, PredicatMotMot p, bool excl, bool saut) const;
+  Mot* TrouveMotAGauche(PredicatMot p, bool excl, bool saut) const;
+  Mot* TrouveMotAGaucheSelonRappel(PredicatMotRappel p, std::intptr_t v, bool excl, bool saut) const;
+  Mot* TrouveMotAGaucheSelonFonction(const FonctionMot& p, bool excl, bool saut) const;
+  void TrouveMotsAGauche(Mot** sorties[5], PredicatMot predicats[5], bool excl, bool saut) const;
+  Mot* TrouveLectureDeCategorie(typCateg c, bool excl) const;
+  Mot* TrouveAutreLectureSelonCode(int code, PredicatMotCode p, bool excl) const;
+  Mot* TrouveAutreLectureSelonReference(Mot* tiers, PredicatMotMot p, bool excl, bool inactifs) const;
+  Mot* TrouveAutreLectureSelonMot(PredicatMotMot p, bool excl, bool inactifs) const;
+  Mot* TrouveMotSelon(const FonctionMot& p, bool excl, bool inactifs) const;
+  Mot* TrouveVariante(const FonctionMot& p, int portee, bool excl) const;
+  Mot* TrouveLectureFinissantA(int debut, int fin, const FonctionMot& p, bool excl) const;
+  Mot* TrouveMotEnglobant(const FonctionMot& p, bool excl, bool inactifs) const;
+  void DonneMotsAPositionFinissantAvant(std::vector<Mot*>& liste, int position, int limite, const FonctionMot& p) const;
+  Mot* TrouveMotAGaucheAvecRetour(const FonctionMot& p, Mot** retour, bool excl, bool saut) const;
+  Mot* ChercheMotADroite(const FonctionMot& p, bool excl, int n) const;
+  Mot* ChercheMotAGauche(const FonctionMot& p, bool excl, int n) const;
+  // Position predicates.
+  bool EstEnDebutDePhrase(bool saut) const;
+  bool EstEnTete() const;
+  bool EstEnFinDeSegment() const;
+  bool EstEnDebutDeSegment() const;
+  bool ADrapeauJeton11AuDebut() const;
+  bool ADrapeauJeton10AFin() const;
+  int DonneNbBlancsAvant() const;
+  void AppliqueAuxLecturesMemePosition(const FonctionMot& test, const std::function<void(Mot*)>& action) const;
+  bool EstApresGuillemetOuvrant() const;
+  bool EstAvantGuillemetFermant() const;
+  bool MetsDrapeauMorpho4SelonGauche(Mot** trouve);
+  bool ALectureJumelle() const;
+  bool EstEntreGuillemets() const;
+  bool EstEncadreParJumeaux() const;
+  bool EstAutonyme(bool direct) const;
+  bool EstHorsItalique() const;
+  bool EstSegmentFormate(unsigned genre, bool drapeau) const;
+  bool EstSegmentFormate1(bool d) const { return EstSegmentFormate(1, d); }
+  bool EstSegmentFormate2() const { return EstSegmentFormate(2, false); }
+
+  // ---- Transfer between readings ---------------------------------------------------
+  virtual void TransfereInfoEntreMots(Mot* r, bool sansMorpho);
+  // `controleRefuse`: the correction control's first answer.
+  Mot* RemplaceParMot(Mot* m, bool controleRefuse = false);
+  Mot* RemplaceParMotFixe(NoMotFixe n, typCateg c);
+
+ protected:
+  // Field-by-field copy of a reading (the detections deep-copied, the lexeme
+  // pointer left to the caller).
+  void CopieChampsDans(Mot& copie) const;
+  virtual Mot* NouveauDeMemeClasse() const { return new Mot; }
+  // Gender and number of the class: Mot_AvecMorpho sets them after Initialise.
+  bool EstCategorieNomPropre(bool sansSousTest) const;
+  void AppliqueMarqueFlexion(std::uint8_t flexionVoulue);
+  bool OrigineOuEcart(bool origine, bool drapeau) const { return origine || (!drapeau && DonneAttributOctet() > 2); }
+  bool BitMorpho(unsigned n) const { return (drapeauxMorpho_ >> n) & 1; }
+  static void MetsBit(std::uint32_t& mot, unsigned n, bool o) { mot = o ? mot | (1u << n) : mot & ~(1u << n); }
+  static void MetsChamp(std::uint32_t& mot, unsigned decalage, std::uint32_t masque, std::uint32_t v) {
+    mot = (mot & ~(masque << decalage)) | ((v & masque) << decalage);
+  }
+  void MetsBit16(unsigned n, bool o) { drapeauxEtat_ = static_cast<std::uint16_t>(o ? drapeauxEtat_ | (1u << n) : drapeauxEtat_ & ~(1u << n)); }
+
+  Lexie* lexie_ = nullptr;
+  PhraseImpl* phrase_ = nullptr;
+  Segment* segment_ = nullptr;
+  Analex* analex_ = nullptr;
+  const ContextePerso* contextePerso_ = nullptr;
+  std::uint32_t identFormePresumee_ = 0;
+  typCateg categorie_ = 0;
+  kdt::ChaineN forme_;
+  kdt::ChaineN texte_;
+  kdt::ChaineN formeSauvee_;
+  kdt::ChaineN remplacement_;
+  kdt::ChaineN texteAnalyse_;
+  kdt::ChaineN texteAnalyseBis_;
+  kdt::ChaineN texteTrait_;
+  int fin_ = 0;
+  int debut_ = 0;
+  int finSauvee_ = 0;
+  int debutSauve_ = 0;
+  std::uint32_t drapeauxMorpho_ = 0;
+  std::uint32_t drapeauxAccord_ = 0;
+  std::uint32_t drapeaux_ = 0;
+  std::uint16_t drapeauxEtat_ = 0;
+  const DescrFonction* fonction_ = nullptr;
+  int etat_ = 0;
+  int origine_ = 0;
+  int genreLecture_ = 0;
+  TraitsSyntaxiques traitsSyntaxiques_;
+  std::uint8_t pourcentage_ = 0;
+  std::uint8_t pourcentageSauve_ = 0;
+  void* donneeTrait_ = nullptr;
+  int niveauCorrection_ = 0;
+  Mot* motReference_ = nullptr;  // owned unless it is the reading itself
+  Mot* motLie_ = nullptr;
+  Mot* motAssocie_ = nullptr;
+  Mot* motTransfert_ = nullptr;
+  Mot* motCopie_ = nullptr;
+  void* valeurAttachee_ = nullptr;
+  const LienMot* noeudLie_ = nullptr;
+  const LienMot* noeudLieBis_ = nullptr;
+  Anaphore* anaphore_ = nullptr;
+  ListeDetections detections_[2];
+  TraitsLexicaux traitsLexicaux_;
+  TraitsLexicaux traitsLexicauxSauves_;
+  mutable std::atomic<std::uint16_t> memoConnus_{0};
+  mutable std::atomic<std::uint16_t> memoValeurs_{0};
+  kdt::ChaineN texteComplementaire_;
+  std::uint32_t drapeauxMessages_ = 0;
+  std::uint32_t drapeauxMessagesSauves_ = 0;
+};
+
+// A reading whose gender and number come from its dictionary form.
+class Mot_AvecMorpho : public Mot {
+ public:
+  void InitialiseAvecMorpho(int debut, int fin, const kdt::ChaineN& forme, const kdt::ChaineN& texte,
+                            std::uint8_t ecart, Lexie* lexie, std::uint8_t genre, std::uint8_t nombre);
+
+  std::int32_t DonneValeurTrait447() const override { return lexie_ ? lexie_->DonneValeurTrait447() : 0; }
+  std::uint8_t DonneGenre() const override { return DonneGenreMorpho(); }
+  std::uint8_t DonneNombre() const override { return DonneNombreMorpho(); }
+  std::uint8_t DonnePersonnes() const override { return DonnePersonnesMorpho(); }
+  std::uint8_t DonnePersonnesLexicales() const override;
+  std::uint8_t DonneGenreSauve() const override { return DonneGenreDrapeaux(); }
+  std::uint8_t DonneNombreSauve() const override { return DonneNombreDrapeaux(); }
+  bool AGenre() const override { return true; }
+  bool ANombre() const override { return true; }
+  bool APersonne() const override;
+  bool VarieEnGenre() const override { return !EstMasculinSeulement() && !EstFemininSeulement(); }
+  bool VarieEnNombre() const override { return !EstSingulierSeulement() && !EstPlurielSeulement(); }
+  bool VarieEnPersonne(std::uint8_t, std::uint8_t) const override { return true; }
+  void EvalueChangementDeForme(const Mot* r) override;
+  void MetsGenreLex(std::uint8_t v) override;
+  void MetsGenreSem(std::uint8_t v) override { MetsGenreSauve(v); }
+  void MetsNombreLex(std::uint8_t v) override;
+  void MetsNombreSem(std::uint8_t v) override;
+  void ChangePersonne(std::uint8_t v) override;
+  kdt::ChaineN DonneTexteSubstitut() const override { return kdt::ChaineN("-LePlurDeLArgument-"); }
+
+ protected:
+  Mot* NouveauDeMemeClasse() const override { return new Mot_AvecMorpho; }
+};
+
+// A verb reading: mode, tense, person and number.
+class Mot_Verbe : public Mot {
+ public:
+  ~Mot_Verbe() override;
+
+  std::uint8_t DonneGenre() const override { return AGenre() ? DonneGenreMorpho() : 0; }
+  std::uint8_t DonneNombre() const override { return DonneNombreMorpho(); }
+  std::uint8_t DonneModes() const override { return DonneModesMorpho(); }
+  std::uint8_t DonneTemps() const override { return DonneTempsMorpho(); }
+  std::uint8_t DonnePersonnes() const override { return DonnePersonnesMorpho(); }
+  std::uint8_t DonneGenreSauve() const override { return DonneGenreDrapeaux(); }
+  std::uint8_t DonneNombreSauve() const override { return DonneNombreDrapeaux(); }
+  bool AGenre() const override { return categorie_ == 205 || categorie_ == 207 || categorie_ == 208; }
+  bool ANombre() const override { return true; }
+  bool APersonne() const override { return true; }
+  bool VarieEnGenre() const override { return categorie_ == 205 || categorie_ == 208; }
+  bool VarieEnNombre() const override;
+  bool VarieEnPersonne(std::uint8_t personne, std::uint8_t nombre) const override;
+  void DonneNosFlexions(std::vector<std::uint8_t>& liste) const override;
+  void DonneNosFlexionsMorpho(std::vector<std::uint8_t>& liste) const override;
+  void EvalueChangementDeForme(const Mot* r) override;
+  bool EstChangementDePersonneA() const override;
+  bool EstChangementDePersonneB() const override;
+  void MetsMorphoVerbe(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
+                       std::uint8_t nombre) override;
+  void MetsGenreLex(std::uint8_t v) override;
+  void MetsGenreSem(std::uint8_t v) override { MetsGenreSauve(v); }
+  void ChangeModes(std::uint8_t v) override;
+  void MetsNombreLex(std::uint8_t v) override;
+  void MetsNombreSem(std::uint8_t v) override { if (v) MetsNombreSauve(v); }
+  void ChangePersonne(std::uint8_t v) override;
+  void ChangeTemps(std::uint8_t v) override;
+  void AccordeMorphoVerbe(std::uint8_t vm, std::uint8_t vt, std::uint8_t vp, std::uint8_t vn) override;
+  bool AFormePersonneNombre(std::uint8_t personne, std::uint8_t nombre) const override;
+  bool AParticipePasse() const override;
+  bool AParticipePasseInvariable(int option) const override;
+  bool SeConjugueAvecAvoir(bool* deux, bool optionA, bool optionB) const override;
+  bool AMotCoocRelation1(std::uint32_t noMot) const override;
+  bool AMotCoocRelation8(std::uint32_t noMot) const override;
+  void DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const override;
+  std::size_t NbConditionsCooc() const { return conditionsCooc_.size(); }
+  void AjouteConditionCooc(CoocDico* c);
+
+ protected:
+  Mot* NouveauDeMemeClasse() const override { return new Mot_Verbe; }
+  // The form exists for the mode, tense, person and number (no conjugation
+  // data yet: every combination exists).
+  bool AFormeModeTemps(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) const { return true; }
+
+ private:
+  std::vector<CoocDico*> conditionsCooc_;  // owned
+};
+
+// The particle and the article a reading's category stands for.
+kdt::ChaineN DonneParticuleSelonCategorie(const Mot& mot);
+kdt::ChaineN DonneArticleSelonCategorie(const Mot& mot);

@@ -1,0 +1,133 @@
+// Transfer of information between readings, and the detections they share.
+#include <algorithm>
+
+#include "analex/analex.h"
+#include "mots/mot.h"
+#include "mots/mots_fixes.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+std::uint8_t Genre(std::uint32_t d) { return (d >> 5) & 3; }
+std::uint8_t Nombre(std::uint32_t d) { return (d >> 7) & 3; }
+}  // namespace
+
+void Mot::TransfereInfoEntreMots(Mot* r, bool sansMorpho) {
+  if (!r) return;
+  r->motTransfert_ = this;
+  r->MetsDebut(debut_);
+  r->MetsFin(fin_);
+  r->noeudLie_ = noeudLie_;
+  r->noeudLieBis_ = noeudLieBis_;
+  const std::uint32_t f = r->drapeauxMorpho_;
+  bool garderGenre = false, garderNombre = false;
+  if (r->EstCategorie151Ou204A208() || sansMorpho) {
+    if (categorie_ == 208) r->MetsCategorie(208);
+  } else {
+    // An agreeing target that may vary takes the source's value where its own
+    // is undecided (both genders, both numbers); it keeps a decided one.
+    const bool accordable = r->EstAccordable();
+    garderGenre = !(accordable && r->VarieEnGenre() && Genre(f) == 3);
+    garderNombre = !(accordable && r->VarieEnNombre() && Nombre(f) == 3);
+  }
+  const bool pronom113 = r->EstCategorie(113);
+  r->drapeauxMorpho_ = drapeauxMorpho_;
+  r->drapeaux_ = drapeaux_;
+  r->drapeauxEtat_ = drapeauxEtat_;
+  r->fonction_ = fonction_;
+  r->drapeauxAccord_ = drapeauxAccord_;
+  if (garderGenre || pronom113) {
+    MetsChamp(r->drapeauxMorpho_, 5, 3, Genre(f));
+    r->MetsGenreSauve(Genre(f));
+  }
+  if (garderNombre) {
+    MetsChamp(r->drapeauxMorpho_, 7, 3, Nombre(f));
+    r->MetsNombreSauve(Nombre(f));
+  }
+  if (pronom113) MetsChamp(r->drapeauxMorpho_, 20, 0x3F, (f >> 20) & 0x3F);
+  // «faire» after «ferrer»: the tense and mode follow the source's.
+  if (r->EstMotFixe(MotFixeFaireV) && EstMotFixe(MotFixeFerrer) && (DonneModes() & 1)) {
+    const std::uint8_t t = DonneTemps();
+    if (t == 1 || t == 8)
+      r->MetsTemps(4);
+    else if (t & 2) {
+      r->MetsModes(4);
+      r->MetsTemps(1);
+    }
+  }
+  MetsChamp(r->drapeauxMorpho_, 28, 3, (f >> 28) & 3);
+  auto finitParApostrophe = [](const kdt::ChaineN& t) {
+    return !t.EstVide() && kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1]);
+  };
+  if (finitParApostrophe(forme_) && !finitParApostrophe(r->forme_) && !r->ATrait(1228)) {
+    r->MetsDrapeauMorpho2(false);
+    r->MetsEspaceApres(1, 0);
+  }
+  r->MetsPourcentage(pourcentage_);
+  r->MetsDrapeau25(true);
+  std::uint8_t d = DonneEtatCasse();
+  if (d == 6 && texte_.Longueur() == 1) {
+    auto casse2 = [](Mot* m) { return m->DonneEtatCasse() == 2; };
+    if (TrouveMotAGauche(casse2, false, true) || TrouveMotADroite(casse2, false, true)) d = 2;
+  }
+  if (d == DonneEtatCasseLexie()) d = r->DonneEtatCasseLexie();
+  r->MetsEtatCasse(d);
+  if (ATraitLexical43()) r->MetsTraitLexical43(true);
+  if (ATraitLexical7()) {
+    const auto& actions = DetectionsNommees().actionsNeManquant;
+    ContientDetectionSelon({1}, [this, r, &actions](CorrectionCandidateFR& c) {
+      if (std::find(actions.begin(), actions.end(), c.action) == actions.end()) return false;
+      auto copie = std::make_unique<CorrectionCandidateFR>(c);
+      copie->RemplaceMot(this, r);
+      r->EnregistreDetectionArbre(std::move(copie));
+      return false;
+    });
+  }
+  if (categorie_ == 188 && r->categorie_ == 188) r->MetsIndicateurLexie(DonneIndicateurLexie());
+}
+
+Mot* Mot::RemplaceParMot(Mot* m, bool controleRefuse) {
+  if (controleRefuse || !m) return this;
+  TransfereInfoEntreMots(m, false);
+  return m;
+}
+
+Mot* Mot::RemplaceParMotFixe(NoMotFixe n, typCateg c) {
+  Mot* m = CopieMotFixe(n, analex_);
+  if (!m) return nullptr;
+  if (analex_) analex_->GardeTemporaire(m);
+  m->MetsCategorie(c);
+  TransfereInfoEntreMots(m, false);
+  return m;
+}
+
+bool Mot::ContientDetectionSelon(std::vector<int> listes,
+                                 const std::function<bool(CorrectionCandidateFR&)>& predicat) {
+  for (int l : listes) {
+    if (l < 0 || l > 1) continue;
+    for (auto& d : detections_[l])
+      if (predicat(*d)) return true;
+  }
+  return false;
+}
+
+void Mot::PartageDetectionsAvec(Mot* r) {
+  if (!r) return;
+  const TypeDeDetectionFR* soudure = DetectionsNommees().soudureDisjoindre;
+  for (auto& d : detections_[0]) {
+    const bool estSoudure = soudure && d->typeDeDetection == soudure;
+    if (!(d->etat & 0x80) && !estSoudure) continue;
+    for (auto& e : r->detections_[0]) {
+      if (e->typeDeDetection != d->typeDeDetection) continue;
+      d->etat |= 0x100;
+      e->valeurLiee = d->valeurLiee;
+      if (estSoudure && e->premierMot) e->premierMot->MetsEspaceApres(1, 0);
+      e->ExecuteActions(nullptr);
+      break;
+    }
+  }
+}
+
+void Mot::AjouteDetectionsDe(const Mot* r) {
+  if (!r || r == this) return;
+  for (const auto& d : r->detections_[1]) detections_[1].push_back(std::make_unique<CorrectionCandidateFR>(*d));
+}

@@ -1,0 +1,110 @@
+// Verb readings: conjugation facts, auxiliaries and partner words.
+#include <atomic>
+
+#include "mots/cooc_mot.h"
+#include "mots/forme_lexie.h"
+#include "mots/mot.h"
+#include "mots/mots_fixes.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+std::atomic<const std::uint8_t*> tableCooc{nullptr};
+std::atomic<std::size_t> tailleTableCooc{0};
+
+std::uint32_t Lis32(std::span<const std::uint8_t> t, std::size_t o) {
+  return std::uint32_t(t[o]) | std::uint32_t(t[o + 1]) << 8 | std::uint32_t(t[o + 2]) << 16 |
+         std::uint32_t(t[o + 3]) << 24;
+}
+
+// Whether the list at `decalage` holds word number `noMot`; the walk never
+// reads past the table, so a damaged offset answers false.
+bool ListeContient(std::int32_t decalage, std::uint32_t noMot) {
+  std::span<const std::uint8_t> t = DonneTableCoocMots();
+  if (decalage <= 0) return false;
+  for (std::size_t o = static_cast<std::size_t>(decalage); o + 8 <= t.size();) {
+    const std::uint32_t tete = Lis32(t, o);
+    const std::uint32_t numero = tete & 0x1FFFFFFF;
+    if (numero == noMot) return true;
+    if (numero > noMot || (tete & (1u << 29))) return false;
+    o += (tete & (1u << 30)) ? 12 : 8;
+  }
+  return false;
+}
+}  // namespace
+
+std::span<const std::uint8_t> DonneTableCoocMots() {
+  return {tableCooc.load(std::memory_order_acquire), tailleTableCooc.load(std::memory_order_acquire)};
+}
+
+void InstalleTableCoocMots(std::span<const std::uint8_t> table) {
+  tailleTableCooc.store(0, std::memory_order_release);
+  tableCooc.store(table.data(), std::memory_order_release);
+  tailleTableCooc.store(table.size(), std::memory_order_release);
+}
+
+bool Mot::SeConjugueAvecAvoir(bool*, bool, bool) const { return false; }
+
+void Mot::DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const {
+  drapeau = 0;
+  auxiliaire = autre = nullptr;
+}
+
+bool Mot::Conjugue(kdt::ChaineN& texte, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t,
+                   std::uint32_t) const {
+  texte = kdt::ChaineN();
+  return false;
+}
+
+bool Mot_Verbe::AFormePersonneNombre(std::uint8_t personne, std::uint8_t nombre) const {
+  return !ATrait(2670) || (personne == 4 && nombre == 1);
+}
+
+bool Mot_Verbe::AParticipePasse() const {
+  InfoFormeLexie f = DonneInfoForme();
+  return f && AParticipePasseForme(*f);
+}
+
+// The dictionary records do not tell yet whether a participle is always
+// invariable: no verb is taken to have one.
+bool Mot_Verbe::AParticipePasseInvariable(int) const { return false; }
+
+bool Mot_Verbe::SeConjugueAvecAvoir(bool* deux, bool optionA, bool optionB) const {
+  if (deux) *deux = ATrait(2666);
+  if (ATrait(2665) || ATrait(2671)) return false;
+  if (optionB && ATrait(2666) &&
+      (ATrait(2669) || EstMotFixe(MotFixeMonter) || EstMotFixe(MotFixeRemonter) || EstMotFixe(MotFixeDemeurer)))
+    return false;
+  if (optionA && (ATrait(4402) || ATrait(2025) || ATrait(2026))) return false;
+  return true;
+}
+
+bool Mot_Verbe::AMotCoocRelation1(std::uint32_t noMot) const { return ListeContient(ValeurEntiereAttribut(2420), noMot); }
+bool Mot_Verbe::AMotCoocRelation8(std::uint32_t noMot) const { return ListeContient(ValeurEntiereAttribut(2421), noMot); }
+
+void Mot_Verbe::DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const {
+  bool deux = false;
+  const bool avoir = SeConjugueAvecAvoir(&deux, drapeau != 0, AParticipePasse());
+  drapeau = deux;
+  auxiliaire = CopieMotFixe(avoir ? MotFixeAvoir : MotFixeEtreV, analex_);
+  autre = deux ? CopieMotFixe(avoir ? MotFixeEtreV : MotFixeAvoir, analex_) : nullptr;
+}
+
+bool Mot_Verbe::VarieEnNombre() const {
+  const std::uint8_t m = DonneModes();
+  if (m == 16 || m == 32) return true;
+  if (categorie_ == 205 || categorie_ == 207 || categorie_ == 208) return !AParticipePasseInvariable(0);
+  const std::uint8_t n = DonneNombre();
+  if (n != 1 && n != 2) return false;
+  const std::uint8_t autre = static_cast<std::uint8_t>(3 - n);
+  for (std::uint8_t p : {1, 2, 4})
+    if ((DonnePersonnes() & p) && AFormePersonneNombre(p, autre)) return true;
+  return false;
+}
+
+bool Mot_Verbe::VarieEnPersonne(std::uint8_t personne, std::uint8_t nombre) const {
+  if (nombre == 0) nombre = DonneNombre();
+  kdt::ChaineN texte;
+  if (Conjugue(texte, DonneModes(), DonneTemps(), personne, DonneGenreMorpho(), nombre, 0)) return true;
+  // Until conjugation is available, the person-and-number test answers.
+  return AFormePersonneNombre(personne, nombre);
+}

@@ -1,0 +1,251 @@
+// Neighbour readings and sentence position of a reading.
+#include "analex/analex.h"
+#include "mots/mot.h"
+#include "mots/mots_fixes.h"
+#include "mots/table_mots_fixes.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+bool EstGuillemet(Mot* m) { return m->DonneCategorie() == 176; }
+bool EstGuillemetOuvrant(Mot* m) { return EstGuillemet(m) && m->EstIndicateurLexieNul(); }
+bool EstGuillemetFermant(Mot* m) { return EstGuillemet(m) && !m->EstIndicateurLexieNul(); }
+bool EstSeparateurDePhrase(Mot* m) {
+  const typCateg c = m->DonneCategorie();
+  return c == 180 || c == 181 || c == 183 || c == 187;
+}
+
+}  // namespace
+
+bool Mot::PorteOuverte() const { return analex_ && analex_->DonnePhrase() == phrase_ && phrase_; }
+
+// ---- Right and left ---------------------------------------------------------------
+
+Mot* Mot::TrouveMotADroiteSelonFonction(const FonctionMot& p, bool excl, bool saut) const {
+  return PorteOuverte() ? analex_->TrouveMotAPosition(fin_, p, excl, saut) : nullptr;
+}
+
+Mot* Mot::TrouveMotAGaucheSelonFonction(const FonctionMot& p, bool excl, bool saut) const {
+  return PorteOuverte() ? analex_->TrouveMotFinissantAPosition(debut_, p, excl, saut) : nullptr;
+}
+
+Mot* Mot::TrouveMotADroite(PredicatMot p, bool excl, bool saut) const {
+  return TrouveMotADroiteSelonFonction([p](Mot* m) { return p(m); }, excl, saut);
+}
+
+Mot* Mot::TrouveMotADroiteSelonContexte(ContexteAnalyse* c, PredicatMotContexte p, bool excl, bool saut) const {
+  return TrouveMotADroiteSelonFonction([c, p](Mot* m) { return p(c, m); }, excl, saut);
+}
+
+Mot* Mot::TrouveMotADroiteSelonDonnees(void* d, void* o, PredicatMotDonnees p, bool excl, bool saut) const {
+  return TrouveMotADroiteSelonFonction([d, o, p](Mot* m) { return p(m, d, o); }, excl, saut);
+}
+
+Mot* Mot::TrouveMotADroiteSelonMot(Mot* ref, PredicatMotMot p, bool excl, bool saut) const {
+  return TrouveMotADroiteSelonFonction([ref, p](Mot* m) { return p(m, ref); }, excl, saut);
+}
+
+Mot* Mot::TrouveMotAGauche(PredicatMot p, bool excl, bool saut) const {
+  return TrouveMotAGaucheSelonFonction([p](Mot* m) { return p(m); }, excl, saut);
+}
+
+Mot* Mot::TrouveMotAGaucheSelonDonnees(void* d, void* o, PredicatMotDonnees p, bool excl, bool saut) const {
+  return TrouveMotAGaucheSelonFonction([d, o, p](Mot* m) { return p(m, d, o); }, excl, saut);
+}
+
+Mot* Mot::TrouveMotAGaucheSelonMot(Mot* ref, PredicatMotMot p, bool excl, bool saut) const {
+  return TrouveMotAGaucheSelonFonction([ref, p](Mot* m) { return p(m, ref); }, excl, saut);
+}
+
+Mot* Mot::TrouveMotAGaucheSelonRappel(PredicatMotRappel p, std::intptr_t v, bool excl, bool saut) const {
+  return TrouveMotAGaucheSelonFonction([p, v](Mot* m) { return p(m, v); }, excl, saut);
+}
+
+void Mot::TrouveMotsAGauche(Mot** sorties[5], PredicatMot predicats[5], bool excl, bool saut) const {
+  if (!PorteOuverte()) return;
+  for (int i = 0; i < 5; ++i) {
+    if (!sorties[i] || !predicats[i] || *sorties[i]) continue;
+    *sorties[i] = TrouveMotAGauche(predicats[i], excl, saut);
+  }
+}
+
+Mot* Mot::TrouveMotAGaucheAvecRetour(const FonctionMot& p, Mot** retour, bool excl, bool saut) const {
+  Mot* trouve = TrouveMotAGaucheSelonFonction(p, excl, saut);
+  if (retour) *retour = trouve ? trouve : TrouveMotAGaucheSelonFonction([](Mot*) { return true; }, false, saut);
+  return trouve;
+}
+
+Mot* Mot::ChercheMotADroite(const FonctionMot& p, bool excl, int n) const {
+  if (!PorteOuverte()) return nullptr;
+  const int fin = segment_ ? segment_->DonneFin() : phrase_->NbJetons();
+  int nonVides = 0;
+  for (int position = fin_; position <= fin; ++position) {
+    if (analex_->LecturesParDebut(position).empty()) continue;
+    if (Mot* m = analex_->TrouveMotAPosition(position, p, excl, true)) return m;
+    if (n > 0 && ++nonVides >= static_cast<int>(n * 1.5)) break;
+  }
+  return nullptr;
+}
+
+Mot* Mot::ChercheMotAGauche(const FonctionMot& p, bool excl, int n) const {
+  if (!PorteOuverte()) return nullptr;
+  const int debut = segment_ ? segment_->DonneDebut() : 0;
+  int nonVides = 0;
+  for (int position = debut_; position >= debut; --position) {
+    if (analex_->LecturesParFin(position).empty()) continue;
+    if (Mot* m = analex_->TrouveMotFinissantAPosition(position, p, excl, true)) return m;
+    if (n > 0 && ++nonVides >= static_cast<int>(n * 1.5)) break;
+  }
+  return nullptr;
+}
+
+// ---- Same span ----------------------------------------------------------------------
+
+Mot* Mot::TrouveLectureDeCategorie(typCateg c, bool excl) const {
+  return PorteOuverte() ? analex_->TrouveCategA(c, debut_, fin_, excl, nullptr) : nullptr;
+}
+
+Mot* Mot::TrouveMotSelon(const FonctionMot& p, bool excl, bool inactifs) const {
+  return PorteOuverte() ? analex_->TrouveAutreLecture(this, p, inactifs, excl) : nullptr;
+}
+
+Mot* Mot::TrouveAutreLectureSelonCode(int code, PredicatMotCode p, bool excl) const {
+  return TrouveMotSelon([code, p](Mot* m) { return p(m, code); }, excl, false);
+}
+
+Mot* Mot::TrouveAutreLectureSelonReference(Mot* tiers, PredicatMotMot p, bool excl, bool inactifs) const {
+  return TrouveMotSelon([tiers, p](Mot* m) { return p(m, tiers); }, excl, inactifs);
+}
+
+Mot* Mot::TrouveAutreLectureSelonMot(PredicatMotMot p, bool excl, bool inactifs) const {
+  Mot* moi = const_cast<Mot*>(this);
+  return TrouveMotSelon([moi, p](Mot* m) { return p(m, moi); }, excl, inactifs);
+}
+
+Mot* Mot::TrouveVariante(const FonctionMot& p, int portee, bool excl) const {
+  return PorteOuverte() ? analex_->TrouveVarianteMemeFin(this, debut_, fin_, portee, p, excl) : nullptr;
+}
+
+Mot* Mot::TrouveLectureFinissantA(int debut, int fin, const FonctionMot& p, bool excl) const {
+  return PorteOuverte() ? analex_->TrouveVarianteMemeFin(nullptr, debut, fin, 10, p, excl) : nullptr;
+}
+
+Mot* Mot::TrouveMotEnglobant(const FonctionMot& p, bool excl, bool inactifs) const {
+  return PorteOuverte() ? analex_->TrouveMotEnglobant(this, p, excl, inactifs) : nullptr;
+}
+
+void Mot::DonneMotsAPositionFinissantAvant(std::vector<Mot*>& liste, int position, int limite,
+                                           const FonctionMot& p) const {
+  liste.clear();
+  if (!PorteOuverte()) {
+    liste.reserve(16);
+    return;
+  }
+  for (Mot* m : analex_->LecturesParDebut(position))
+    if (m != this && m->fin_ <= limite && p(m)) liste.push_back(m);
+}
+
+void Mot::AppliqueAuxLecturesMemePosition(const FonctionMot& test, const std::function<void(Mot*)>& action) const {
+  if (!PorteOuverte()) return;
+  for (Mot* m : analex_->LecturesParDebut(debut_))
+    if (m->EstNonElimine() && test(m)) action(m);
+}
+
+// ---- Position predicates ------------------------------------------------------------
+
+bool Mot::EstEnTete() const { return debut_ == 0 || (segment_ && debut_ == segment_->DonneDebut() && segment_->DonneGenre() == 4); }
+
+bool Mot::EstEnFinDeSegment() const { return segment_ && fin_ == segment_->DonneFin(); }
+
+bool Mot::EstEnDebutDeSegment() const { return segment_ && debut_ != 0 && debut_ == segment_->DonneDebut(); }
+
+bool Mot::EstEnDebutDePhrase(bool saut) const {
+  if (EstEnTete()) return true;
+  if (segment_ && debut_ == segment_->DonneDebut()) return true;
+  return TrouveMotAGauche(EstSeparateurDePhrase, false, saut) != nullptr;
+}
+
+bool Mot::ADrapeauJeton11AuDebut() const { return PorteOuverte() && ((analex_->DonneDrapeauxJeton(debut_) >> 11) & 1); }
+bool Mot::ADrapeauJeton10AFin() const { return PorteOuverte() && ((analex_->DonneDrapeauxJeton(fin_) >> 10) & 1); }
+int Mot::DonneNbBlancsAvant() const { return PorteOuverte() ? analex_->DonneNbBlancsAvantJeton(debut_) : 0; }
+
+bool Mot::EstApresGuillemetOuvrant() const {
+  if (segment_ && debut_ == segment_->DonneDebut()) {
+    const Segment* ancetre = segment_->DonneAncetreEntreIntrons();
+    if (ancetre && ancetre->DonneDebut() == debut_) return ancetre->EstEntreGuillemets();
+  }
+  return TrouveMotAGauche(EstGuillemetOuvrant, true, false) != nullptr;
+}
+
+bool Mot::EstAvantGuillemetFermant() const {
+  if (segment_ && fin_ == segment_->DonneFin()) {
+    const Segment* ancetre = segment_->DonneAncetreEntreIntrons();
+    if (ancetre && ancetre->DonneFin() == fin_) return ancetre->EstEntreGuillemets();
+  }
+  return TrouveMotADroite(EstGuillemetFermant, true, false) != nullptr;
+}
+
+bool Mot::MetsDrapeauMorpho4SelonGauche(Mot** trouve) {
+  if (trouve) *trouve = nullptr;
+  if (EstDrapeauAccord4()) return false;
+  Mot* m = TrouveMotAGauche([](Mot* g) { return g->DonneCategorie() == 180 && g->ATrait(1234); }, false, true);
+  if (m) {
+    if (trouve) *trouve = m;
+    return true;
+  }
+  MetsDrapeauMorpho4(true);
+  return false;
+}
+
+bool Mot::ALectureJumelle() const {
+  return TrouveAutreLectureSelonMot(
+             [](Mot* c, Mot* moi) {
+               auto numero = [](Mot* m) {
+                 Lexie* l = m->DonneLexie();
+                 return l && l->NoMotRepresentant() ? l->NoMotRepresentant() : m->DonneNoMot();
+               };
+               const unsigned a = (c->DonneDrapeauxMorpho() >> 28) & 3, b = (moi->DonneDrapeauxMorpho() >> 28) & 3;
+               return numero(c) == numero(moi) && !c->EstCategorie(151) && !moi->EstCategorie(151) &&
+                      c->DonneGenreLecture() == 0 && moi->DonneGenreLecture() == 0 &&
+                      c->DonneCategorie() == moi->DonneCategorie() && ((a == 1 && b == 2) || (a == 2 && b == 1));
+             },
+             false, false) != nullptr;
+}
+
+bool Mot::EstEntreGuillemets() const {
+  return TrouveMotAGauche(EstGuillemetOuvrant, true, false) && TrouveMotADroite(EstGuillemetFermant, true, false);
+}
+
+bool Mot::EstEncadreParJumeaux() const {
+  if (TrouveMotAGauche(EstGuillemet, true, false)) return false;
+  if (debut_ == 0) return false;
+  if (phrase_ && phrase_->DonneTypeJumeau(debut_ - 1) == 2) return phrase_->DonneNoJetonJumeau(debut_ - 1) == fin_;
+  return TrouveMotAGauche([](Mot* m) { return m->EstMotFixe(MotFixeInferieur); }, true, true) &&
+         TrouveMotADroite([](Mot* m) { return m->EstMotFixe(MotFixeSuperieurSymbole); }, true, true);
+}
+
+bool Mot::EstAutonyme(bool direct) const {
+  if (direct) return EstCategorie(724);
+  if (TrouveMotSelon([](Mot* m) { return m->DonneCategorie() == 724; }, false, false)) return true;
+  if (EstSegmentFormate1(false)) return true;
+  if (!TrouveMotAGauche(EstGuillemetOuvrant, true, false)) return false;
+  if (TrouveMotADroite(EstGuillemetFermant, true, false)) return true;
+  const char16_t c = PremierCarJetonSuivant();
+  return c == 0x00BB || c == 0x201D || c == 0x203A || c == 0xFF02 || c == 0x0022;
+}
+
+bool Mot::EstHorsItalique() const {
+  if (EstAutonyme(false)) return false;
+  if (ATraitLexical44()) return true;
+  if (!phrase_) return false;
+  const int s = debut_, e = fin_, c = phrase_->NbJetons();
+  if ((s == 0 && e == c) || s == e || e > c) return false;
+  if (phrase_->TestePosition(s)) return true;
+  for (int p = s; p < e; ++p)
+    if (phrase_->EstCaractereEnItalique(p, 1)) return false;
+  return true;
+}
+
+bool Mot::EstSegmentFormate(unsigned genre, bool drapeau) const {
+  return phrase_ && phrase_->EstUnSegmentFormate(debut_, fin_, genre, drapeau);
+}

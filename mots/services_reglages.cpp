@@ -1,0 +1,23 @@
+#include "mots/services_reglages.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<int (*)(const ContextePerso&)> lecteurRegion{nullptr};
+std::atomic<int (*)(const ContextePerso&)> lecteurNous{nullptr};
+}  // namespace
+
+void InstalleLecteurReglagesMots(const LecteurReglagesMots& lecteur) {
+  lecteurRegion.store(lecteur.region);
+  lecteurNous.store(lecteur.pronomsNous);
+}
+
+bool EstRegionQuebecCanada(const ContextePerso* contexte) {
+  auto f = lecteurRegion.load();
+  return contexte && f && f(*contexte) == 3;
+}
+
+int DonneReglagePronomsNous(const ContextePerso* contexte) {
+  auto f = lecteurNous.load();
+  return contexte && f ? f(*contexte) : 0;
+}

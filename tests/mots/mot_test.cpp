@@ -1,0 +1,199 @@
+// Readings: initialisation, weights, flag words, traits, character tests.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "fabrique_mots_test.h"
+#include "mots/services_reglages.h"
+
+using essai::Lecture;
+
+TEST(MotInitialisation, PoidsSelonEcart) {
+  const struct { std::uint8_t ecart; int poids; } cas[] = {{0, 128}, {1, 124}, {10, 88}, {11, 64}, {40, 64}};
+  for (auto c : cas) {
+    std::unique_ptr<Mot> m(Lecture(nullptr, "chat", 45, {}, 0, 1, c.ecart));
+    EXPECT_EQ(m->DonnePourcentage(), c.poids) << int(c.ecart);
+    EXPECT_EQ(m->DonneAttributOctet(), c.ecart);
+  }
+}
+
+TEST(MotInitialisation, LecturesDouteusesPerdentDuPoids) {
+  const struct { std::initializer_list<std::uint16_t> traits; int poids; } cas[] = {
+      {{1224}, 14}, {{1223, 1224}, 44}, {{1226}, 108}, {{1227}, 76}, {{3578}, 128}};
+  for (const auto& c : cas) {
+    std::unique_ptr<Mot> m(Lecture(nullptr, "mot", 45, c.traits));
+    EXPECT_EQ(m->DonnePourcentage(), c.poids);
+  }
+}
+
+TEST(MotInitialisation, Trait3578SelonLaRegion) {
+  InstalleLecteurReglagesMots({[](const ContextePerso&) { return 3; }, nullptr});
+  ContextePerso contexte;
+  Analex a(&contexte);
+  std::unique_ptr<Mot> m(Lecture(&a, "mot", 45, {3578}));
+  EXPECT_EQ(m->DonnePourcentage(), 44);
+  InstalleLecteurReglagesMots({});
+}
+
+TEST(MotInitialisation, ChampsDeDepart) {
+  essai::Phrase p({"Le", "chat"});
+  Mot* m = p.Ajoute("chat", 45, 1, 2);
+  EXPECT_TRUE(m->EstDrapeau0());
+  EXPECT_EQ(m->DonneCategorie(), 45);
+  EXPECT_EQ(m->DonneDrapeauxMorpho30(), 1);  // one blank after "chat"
+  EXPECT_EQ(m->DonneTypeEspaceApres(), 1);
+  EXPECT_EQ(m->DonneChaineCasse(), kdt::ChaineN("chat"));
+  EXPECT_EQ(m->DonneEtatCasse(), 1);
+  Mot* l = p.Ajoute("le", 53, 0, 1);  // the typed text begins with a capital
+  EXPECT_EQ(l->DonneChaine(), kdt::ChaineN("Le"));
+  EXPECT_TRUE(l->EstDrapeauMorpho3());
+}
+
+TEST(MotPoids, OperationsArithmetiques) {
+  std::unique_ptr<Mot> m(Lecture(nullptr, "mot", 45));
+  m->MetsPourcentage(100);
+  m->DivisePourcentage(50);
+  EXPECT_EQ(m->DonnePourcentage(), 128);
+  m->MetsPourcentage(32);
+  m->RamenePourcentage(64);
+  EXPECT_EQ(m->DonnePourcentage(), 64);
+  m->MetsPourcentageEnCentiemes(50);
+  EXPECT_EQ(m->DonnePourcentage(), 64);
+  m->SauvePourcentage();
+  m->AppliquePourcentage(50);
+  EXPECT_EQ(m->DonnePourcentage(), 32);
+  m->MetsDrapeau30(true);
+  m->MetsEtat(3);
+  m->RestaurePourcentage();
+  EXPECT_EQ(m->DonnePourcentage(), 64);
+  EXPECT_FALSE(m->EstDrapeau30());
+  EXPECT_EQ(m->DonneEtat(), 0);
+}
+
+TEST(MotDrapeaux, ChampsDesMotsDeDrapeaux) {
+  std::unique_ptr<Mot> m(Lecture(nullptr, "mot", 45));
+  m->MetsEspaceApres(5, 6);
+  EXPECT_EQ(m->DonneDrapeauxMorpho30(), 3);
+  EXPECT_EQ(m->DonneTypeEspaceApres(), 2);
+  m->MetsTemps(5);
+  m->MetsModes(0x1FF);
+  EXPECT_EQ(m->DonneModesMorpho(), 0x7F);
+  EXPECT_EQ(m->DonneTempsMorpho(), 5);
+  m->MetsDrapeau26(true);
+  EXPECT_TRUE(m->EstDrapeau25() && m->EstDrapeau26());
+  m->MetsDrapeau26(false);
+  EXPECT_FALSE(m->EstDrapeau25() || m->EstDrapeau26());
+  m->MetsEtatCasseEtendu(15);
+  EXPECT_EQ(m->DonneEtatCasseEtendu(), 15);
+  m->MetsEtatCasse(15);
+  EXPECT_EQ(m->DonneEtatCasse(), 7);
+  EXPECT_EQ(m->DonneEtatCasseEtendu(), 7);
+  m->MetsDrapeauMorpho28(true);
+  m->MetsDrapeauMorpho29(true);
+  EXPECT_FALSE(m->EstDrapeauMorpho28Seul());
+  EXPECT_FALSE(m->EstDrapeauMorpho29Seul());
+  m->MetsDrapeauMorpho29(false);
+  EXPECT_TRUE(m->EstDrapeauMorpho28Seul());
+  m->MetsTexteAnalyseBis(kdt::ChaineN("x"), 13);
+  EXPECT_EQ((m->DonneDrapeauxEtat() >> 2) & 7, 5);
+}
+
+TEST(MotTraits, TraitsSyntaxiquesBornes) {
+  std::unique_ptr<Mot> m(Lecture(nullptr, "mot", 45));
+  m->MetsTraitSyntaxique(126);
+  EXPECT_TRUE(m->ATraitSyntaxique(126));
+  EXPECT_THROW(m->ATraitSyntaxique(127), std::out_of_range);
+  EXPECT_THROW(m->MetsTraitSyntaxique(127), std::out_of_range);
+  m->EnleveTraitSyntaxique(126);
+  EXPECT_FALSE(m->ATraitSyntaxique(126));
+}
+
+TEST(MotTraits, TraitsLexicaux) {
+  std::unique_ptr<Mot> m(Lecture(nullptr, "Paris", 68));
+  EXPECT_FALSE(m->ATraitLexical33A36());
+  m->MetsTraitLexical35(true);
+  EXPECT_TRUE(m->ATraitLexical33A36());
+  EXPECT_TRUE(m->ATraitsLexicaux(kMasqueTrait35));
+  m->MetsTraitsLexicaux(kMasqueTrait35, false);
+  EXPECT_FALSE(m->ATraitLexical35());
+}
+
+TEST(MotCaracteres, PremierCaractereUtile) {
+  std::unique_ptr<Mot> m(Lecture(nullptr, "-t-il", 113));
+  EXPECT_EQ(m->PremierCarUtile(), u'-');
+  m->MetsDrapeauMorpho4(true);
+  EXPECT_EQ(m->PremierCarUtile(), u't');
+  EXPECT_TRUE(m->CommenceParConsonne());
+}
+
+TEST(MotCaracteres, DebutsEtFins) {
+  const struct { const char* texte; bool a, e; } cas[] = {
+      {"Âge", true, false}, {"à", true, false}, {"Écrire", false, true}, {"lire", false, false}};
+  for (auto c : cas) {
+    std::unique_ptr<Mot> m(Lecture(nullptr, c.texte, 45));
+    EXPECT_EQ(m->CommenceParA(), c.a) << c.texte;
+    EXPECT_EQ(m->CommenceParE(), c.e) << c.texte;
+  }
+  std::unique_ptr<Mot> m(Lecture(nullptr, "chats", 45));
+  EXPECT_TRUE(m->TexteFinitParS());
+  EXPECT_TRUE(m->FinitPar(u's'));
+  EXPECT_TRUE(m->CommencePar(u'c'));
+}
+
+TEST(MotPositions, IntervallesEtMotLie) {
+  std::unique_ptr<Mot> a(Lecture(nullptr, "a", 45, {}, 5, 6));
+  std::unique_ptr<Mot> b(Lecture(nullptr, "b", 45, {}, 4, 5));
+  EXPECT_FALSE(a->EstDansIntervalle(3, 5));
+  EXPECT_TRUE(b->EstDansIntervalle(3, 5));
+  EXPECT_TRUE(b->CommenceAvant(*a));
+  EXPECT_TRUE(a->CouvrePosition(5));
+  EXPECT_FALSE(a->CouvrePosition(6));
+  int d = 9, f = 9;
+  EXPECT_FALSE(a->DonneDebutFinMotLie(d, f));
+  EXPECT_EQ(d, 0);
+  EXPECT_EQ(f, 0);
+  a->MetsMotLie(b.get());
+  EXPECT_TRUE(a->DonneDebutFinMotLie(d, f));
+  EXPECT_EQ(d, 4);
+  EXPECT_EQ(f, 5);
+}
+
+TEST(MotTextes, CaracteresEtSousChaines) {
+  const struct { const char* forme; bool oe; } cas[] = {
+      {"oeuvre", true}, {"OEUVRE", true}, {"Oeuvre", true}, {"œuvre", true}, {"oEuvre", false}};
+  for (auto c : cas) {
+    std::unique_ptr<Mot> m(Lecture(nullptr, c.forme, 45));
+    EXPECT_EQ(m->ContientOE(), c.oe) << c.forme;
+  }
+  std::unique_ptr<Mot> locution(Lecture(nullptr, "pomme de terre", 45));
+  std::unique_ptr<Mot> compose(Lecture(nullptr, "porte-monnaie", 45));
+  std::unique_ptr<Mot> trait(Lecture(nullptr, "-", 197));
+  EXPECT_TRUE(locution->EstLocution());
+  EXPECT_FALSE(locution->FormeCanoniqueContientTrait());
+  EXPECT_FALSE(compose->EstLocution());
+  EXPECT_TRUE(compose->FormeCanoniqueContientTrait());
+  EXPECT_FALSE(trait->FormeCanoniqueContientTrait());
+  EXPECT_EQ(compose->CompteCarDansFormeCanonique('n'), 2);
+}
+
+TEST(MotTextes, PrefixesDUnite) {
+  const struct { const char* forme; bool trait; int puissance; } cas[] = {
+      {"km", true, 1}, {"Mo", true, 2}, {"mm", true, 0}, {"km", false, 0}};
+  for (auto c : cas) {
+    std::unique_ptr<Mot> m(Lecture(nullptr, c.forme, 45, c.trait ? std::initializer_list<std::uint16_t>{1198}
+                                                                  : std::initializer_list<std::uint16_t>{}));
+    EXPECT_EQ(m->DonnePuissancePrefixeUnite(), c.puissance) << c.forme;
+  }
+}
+
+TEST(MotTextes, JetonsVoisins) {
+  essai::Phrase p({"il", "dit", "«"});
+  p.phrase->Jetons()[1].blancsInvisibles = true;
+  Mot* m = p.Ajoute("dit", 151, 1, 2);
+  EXPECT_TRUE(m->BlancsSuivantsContiennentInvisibles());
+  EXPECT_EQ(m->PremierCarJetonPrecedent(), u'i');
+  EXPECT_EQ(m->PremierCarJetonSuivant(), u'«');
+  std::unique_ptr<Mot> seul(Lecture(nullptr, "x", 45, {}, 0, 0));
+  EXPECT_FALSE(seul->BlancsSuivantsContiennentInvisibles());
+  EXPECT_EQ(seul->DonneContexteADroite(), nullptr);
+}
