@@ -174,4 +174,25 @@ TEST(FormesSpeciales, AnalyseurEtRechercheDicoPassentLesDeuxDrapeaux) {
   EXPECT_EQ(FormesA(seul, DetecteTout(seul, true, false)), "Paris-2024");
 }
 
+TEST(FormesSpeciales, UnSeulJetonCommeLaRechercheDuDictionnaire) {
+  // The dictionary search cuts nothing: boundaries {0, length}, both flags set.
+  struct Cas {
+    const char* texte;
+    std::uint32_t type;
+  };
+  const Cas cas[] = {{"1er", 2},  {"XIXe", 18}, {"A4", 9},    {"12,5", 1},  {"1 000", 1},
+                     {"3/4", 6},  {"14h30", 8}, {"MMXXIV", 17}, {"1990-2000", 11}};
+  for (const Cas& c : cas) {
+    const kdt::ChaineN texte(c.texte);
+    const auto formes = DetecteAvec(texte, {0, texte.Longueur()}, [] {
+      std::vector<int> toutes;
+      for (int n = 1; n <= DetecteurFormesSpecialesFR::kNbPasses; ++n) toutes.push_back(n);
+      return toutes;
+    }());
+    bool trouve = false;
+    for (const Forme& f : formes) trouve |= f.Debut == 0 && f.Longueur == texte.Longueur() && f.Type == c.type;
+    EXPECT_TRUE(trouve) << c.texte << ": " << Decrit(texte, formes);
+  }
+}
+
 }  // namespace
