@@ -129,8 +129,23 @@ std::vector<MotFixe> ChargeMotsFixes(const std::string& chemin) {
   return r;
 }
 
-Compilateur::Compilateur(Correspondance correspondance, std::vector<MotChoisi> choisis, std::vector<MotFixe> fixes)
-    : correspondance_(std::move(correspondance)), choisis_(std::move(choisis)), fixes_(std::move(fixes)) {
+std::set<std::uint32_t> ChargeNumerosReserves(const std::string& chemin) {
+  std::set<std::uint32_t> r;
+  PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, const std::string& ou) {
+    if (c.size() != 2 || c[1].empty()) throw ErreurLexique(ou + ": deux colonnes attendues (numéro, raison)");
+    std::uint32_t n = Nombre(c[0], ou);
+    if (n == 0 || n > kNoMotMax) throw ErreurLexique(ou + ": numéro hors de 1-197919");
+    r.insert(n);
+  });
+  return r;
+}
+
+Compilateur::Compilateur(Correspondance correspondance, std::vector<MotChoisi> choisis, std::vector<MotFixe> fixes,
+                         std::set<std::uint32_t> reserves)
+    : correspondance_(std::move(correspondance)),
+      choisis_(std::move(choisis)),
+      fixes_(std::move(fixes)),
+      reserves_(std::move(reserves)) {
   for (std::size_t i = 0; i < choisis_.size(); ++i)
     if (choisis_[i].etiquette != "+") surcharges_[{choisis_[i].lemme, choisis_[i].etiquette}] = i;
 }
@@ -275,9 +290,11 @@ void Compilateur::PlaceMotsFixes() {
 }
 
 void Compilateur::Numerote() {
-  std::set<std::uint32_t> pris;
+  std::set<std::uint32_t> pris = reserves_;
   for (auto& m : mots_) {
     if (!m.noEpingle) continue;
+    if (reserves_.count(m.noEpingle))
+      throw ErreurLexique("numéro épinglé réservé : " + std::to_string(m.noEpingle) + " («" + m.lemme + "»)");
     if (m.noEpingle > kNoMotMax) throw ErreurLexique("numéro épinglé hors de 1-197919 : " + std::to_string(m.noEpingle));
     if (!pris.insert(m.noEpingle).second)
       throw ErreurLexique("numéro épinglé deux fois : " + std::to_string(m.noEpingle) + " («" + m.lemme + "»)");

@@ -1,7 +1,7 @@
 // The lexicon compiler, run by the build:
-//   compile_lexique LEXIQUE HOMOPHONES ETIQUETTES CHOISIS FIXES DOSSIER_DONNEES
-// LEXIQUE and HOMOPHONES come from extrait_lexique.py; ETIQUETTES, CHOISIS and
-// FIXES are the committed tables of outils/lexique/. Writes the dictionaries
+//   compile_lexique LEXIQUE HOMOPHONES ETIQUETTES CHOISIS FIXES RESERVES DOSSIER_DONNEES
+// LEXIQUE and HOMOPHONES come from extrait_lexique.py; ETIQUETTES, CHOISIS,
+// FIXES and RESERVES are the committed tables of outils/lexique/. Writes the dictionaries
 // folder's files and DOSSIER_DONNEES/Lexique/ (entries, fixed words, report).
 #include <cstdio>
 #include <filesystem>
@@ -14,18 +14,18 @@
 #include "outils/lexique/sorties.h"
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
-    std::fprintf(stderr, "usage: compile_lexique LEXIQUE HOMOPHONES ETIQUETTES CHOISIS FIXES DOSSIER_DONNEES\n");
+  if (argc != 8) {
+    std::fprintf(stderr, "usage: compile_lexique LEXIQUE HOMOPHONES ETIQUETTES CHOISIS FIXES RESERVES DOSSIER_DONNEES\n");
     return 2;
   }
   namespace fs = std::filesystem;
   try {
-    fs::path base = argv[6];
+    fs::path base = argv[7];
     fs::path dicos = base / "Dicos", sortie = base / "Lexique";
     for (const auto& d : {base / "Communes", dicos, base / "VerbFR", base / "Guides", base / "Traductions", sortie})
       fs::create_directories(d);
     lexique::Compilateur c(lexique::Correspondance::Charge(argv[3]), lexique::ChargeMotsChoisis(argv[4]),
-                           lexique::ChargeMotsFixes(argv[5]));
+                           lexique::ChargeMotsFixes(argv[5]), lexique::ChargeNumerosReserves(argv[6]));
     c.AjouteFichier(argv[1]);
     c.Termine();
     lexique::EcritEntrees(c, (sortie / "entrees.tsv").string());

@@ -125,6 +125,8 @@ struct MotFixe {
 
 std::vector<MotChoisi> ChargeMotsChoisis(const std::string& chemin);
 std::vector<MotFixe> ChargeMotsFixes(const std::string& chemin);
+// Word numbers no word may take (outils/lexique/numeros_reserves.tsv).
+std::set<std::uint32_t> ChargeNumerosReserves(const std::string& chemin);
 
 // Counts for the compiler's report.
 struct Bilan {
@@ -138,7 +140,8 @@ struct Bilan {
 
 class Compilateur {
  public:
-  Compilateur(Correspondance correspondance, std::vector<MotChoisi> choisis, std::vector<MotFixe> fixes);
+  Compilateur(Correspondance correspondance, std::vector<MotChoisi> choisis, std::vector<MotFixe> fixes,
+              std::set<std::uint32_t> reserves = {});
 
   void AjouteEntree(const std::string& forme, const std::string& lemme, const std::string& etiquettes);
   // Reads a dumped lexicon file ('#' lines are headers).
@@ -169,6 +172,7 @@ class Compilateur {
   Correspondance correspondance_;
   std::vector<MotChoisi> choisis_;
   std::vector<MotFixe> fixes_;
+  std::set<std::uint32_t> reserves_;
   std::vector<Mot> mots_;
   std::map<std::pair<std::string, std::uint16_t>, std::size_t> index_;
   std::map<std::string, std::vector<std::size_t>> parLemme_;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "outils/lexique/lexique.h"
@@ -29,10 +30,11 @@ class PetitLexique : public ::testing::Test {
     return chemin;
   }
 
-  lexique::Compilateur Compile(const std::string& choisis, const std::string& fixes) {
+  lexique::Compilateur Compile(const std::string& choisis, const std::string& fixes,
+                               std::set<std::uint32_t> reserves = {}) {
     lexique::Compilateur c(lexique::Correspondance::Charge(DossierTables() + "/correspondance_etiquettes.tsv"),
                            lexique::ChargeMotsChoisis(Ecris("choisis.tsv", choisis)),
-                           lexique::ChargeMotsFixes(Ecris("fixes.tsv", fixes)));
+                           lexique::ChargeMotsFixes(Ecris("fixes.tsv", fixes)), std::move(reserves));
     for (const auto& [f, l, e] : std::vector<std::tuple<const char*, const char*, const char*>>{
              {"mange", "manger", ":V1_it_x__a:Ip:Sp:1s:3s/*"},
              {"mange", "manger", ":V1_it_x__a:E:2s/*"},
@@ -125,6 +127,16 @@ TEST_F(PetitLexique, EpinglesEnConflitRefusees) {
   const std::string horsBornes = kChoisis + "manger\t:V\t151\t197920\t\t\tnuméro de locution\n";
   EXPECT_THROW(Compile(horsBornes, kFixes), lexique::ErreurLexique);
   EXPECT_THROW(Compile(kChoisis, "1\tMotFixeA\tà\t5\t\n3\tMotFixeB\tau\t5\t\n"), lexique::ErreurLexique);
+}
+
+TEST_F(PetitLexique, NumerosReservesJamaisPris) {
+  auto c = Compile(kChoisis, kFixes, {1, 2, 4});
+  for (const auto& m : c.Mots()) EXPECT_TRUE(m.no != 1 && m.no != 2 && m.no != 4) << m.lemme << " " << m.no;
+  EXPECT_EQ(c.MotPourNo(3) != nullptr, true);
+  EXPECT_THROW(Compile(kChoisis, kFixes, {91365}), lexique::ErreurLexique);
+  EXPECT_EQ(lexique::ChargeNumerosReserves(Ecris("r.tsv", "#no\traison\n11927\tcité\n")),
+            (std::set<std::uint32_t>{11927}));
+  EXPECT_THROW(lexique::ChargeNumerosReserves(Ecris("r.tsv", "197920\tlocution\n")), lexique::ErreurLexique);
 }
 
 }  // namespace
