@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "dico/formes/liste_resultats.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
 #include "verbule/analyse_lexicale.h"
@@ -155,10 +156,11 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
       }
     }
   }
+  ListeResultatsDico liste(resultats);
   if (plusieurs)
-    for (auto& [clef, f] : parForme) resultats.push_back(f);
+    for (auto& [clef, f] : parForme) liste.AjouteForme(f);
   else
-    for (auto& [clef, f] : parMot) resultats.push_back(f);
+    for (auto& [clef, f] : parMot) liste.AjouteForme(f);
 }
 
 }  // namespace rdico

@@ -1,8 +1,9 @@
 // verbule dico [--tolerant] [--dossier DOSSIER] MOT: the forms of the main
 // dictionary spelled MOT (every homograph, with its word number, lemma,
 // category and inflections); with --tolerant, the approximate answers and
-// their costs. DOSSIER holds the seven dictionary files (default: the Dicos
+// their costs, cheapest first. DOSSIER holds the seven dictionary files (default: the Dicos
 // folder of the data folder).
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -73,6 +74,10 @@ int Dico(Hote& h) {
     o.Mets(rdico::MaxMotsATrouver, 50);
     rdico::ListeFormesDico resultats;
     recherche->DonneMots(q, o, resultats);
+    std::stable_sort(resultats.begin(), resultats.end(), [](const auto& a, const auto& b) {
+      return static_cast<const rdico::InfoFormeDicoFrancais&>(*a).Cout <
+             static_cast<const rdico::InfoFormeDicoFrancais&>(*b).Cout;
+    });
     std::printf("%s : %zu réponse%s approchée%s\n", mot.c_str(), resultats.size(), resultats.size() > 1 ? "s" : "",
                 resultats.size() > 1 ? "s" : "");
     for (auto& f : resultats) Affiche(static_cast<const rdico::InfoFormeDicoFrancais&>(*f), true);

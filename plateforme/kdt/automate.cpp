@@ -101,6 +101,10 @@ AutomateAcycliqueMin::AutomateAcycliqueMin(const std::uint8_t* donnees, std::siz
   Ouvre(donnees, taille, debut);
 }
 
+void AutomateAcycliqueMin::EndommageNombre(const char* quoi, std::uint64_t n, const char* suite) const {
+  Endommage(std::string(quoi) + std::to_string(n) + suite);
+}
+
 void AutomateAcycliqueMin::Endommage(const std::string& raison) const {
   throw exceptions::Exception(ChaineN("Erreur de fichier"),
                               ChaineN(std::string(source_) + " : fichier endommagé : automate : " + raison));
@@ -125,21 +129,21 @@ void AutomateAcycliqueMin::Ouvre(const std::uint8_t* donnees, std::size_t taille
   valeurs_ = (options & 1) ? cases_ + std::size_t(nbCases_) * kTailleCase : nullptr;
 }
 
-AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e) const {
-  if (e >= nbCases_) Endommage("état " + std::to_string(e) + " hors de la table");
+inline AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e) const {
+  if (e >= nbCases_) EndommageNombre("état ", e, " hors de la table");
   const std::uint8_t* p = cases_ + std::size_t(e) * kTailleCase;
   Etat r{e + 1, U32(p), U16(p + 4), p[6] != 0};
   if (r.nbTransitions > nbCases_ - r.premiere)
-    Endommage("transitions de l'état " + std::to_string(e) + " hors de la table");
+    EndommageNombre("transitions de l'état ", e, " hors de la table");
   return r;
 }
 
-AutomateAcycliqueMin::Transition AutomateAcycliqueMin::LisTransition(std::uint32_t t) const {
+inline AutomateAcycliqueMin::Transition AutomateAcycliqueMin::LisTransition(std::uint32_t t) const {
   const std::uint8_t* p = cases_ + std::size_t(t) * kTailleCase;
   return {static_cast<char16_t>(U16(p)), U32(p + 4), U32(p + 8)};
 }
 
-std::int64_t AutomateAcycliqueMin::Cherche(const Etat& etat, char16_t c) const {
+inline std::int64_t AutomateAcycliqueMin::Cherche(const Etat& etat, char16_t c) const {
   auto car = [this](std::uint32_t t) {
     return static_cast<char16_t>(U16(cases_ + std::size_t(t) * kTailleCase));
   };
@@ -159,8 +163,8 @@ std::int64_t AutomateAcycliqueMin::Cherche(const Etat& etat, char16_t c) const {
   return -1;
 }
 
-std::uint32_t AutomateAcycliqueMin::Valeur(std::uint32_t rang) const {
-  if (rang >= nbFormes_) Endommage("rang " + std::to_string(rang) + " hors de la table");
+inline std::uint32_t AutomateAcycliqueMin::Valeur(std::uint32_t rang) const {
+  if (rang >= nbFormes_) EndommageNombre("rang ", rang, " hors de la table");
   return valeurs_ ? U32(valeurs_ + std::size_t(rang) * 4) : rang;
 }
 
@@ -179,7 +183,7 @@ std::int64_t AutomateAcycliqueMin::NoPourForme(std::u16string_view forme) const 
     s = tr.cible;
   }
   if (!LisEtat(s).final) return -1;
-  if (rang >= nbFormes_) Endommage("rang " + std::to_string(rang) + " hors de la table");
+  if (rang >= nbFormes_) EndommageNombre("rang ", rang, " hors de la table");
   return static_cast<std::int64_t>(rang);
 }
 
@@ -193,7 +197,7 @@ ChaineN AutomateAcycliqueMin::FormePourNo(std::uint32_t no) const {
     if (e.final && reste == 0) return ChaineN(std::move(r));
     // The last transition whose rank offset is not above what remains.
     std::uint32_t lo = e.premiere, hi = e.premiere + e.nbTransitions;
-    if (lo == hi || LisTransition(lo).rang > reste) Endommage("numéro " + std::to_string(no) + " introuvable");
+    if (lo == hi || LisTransition(lo).rang > reste) EndommageNombre("numéro ", no, " introuvable");
     while (hi - lo > 1) {
       std::uint32_t mid = lo + (hi - lo) / 2;
       if (LisTransition(mid).rang <= reste)
@@ -276,7 +280,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
   std::u16string chemin;
 
   auto emets = [&](std::uint64_t rang, std::uint8_t cout) {
-    if (rang >= nbFormes_) Endommage("rang " + std::to_string(rang) + " hors de la table");
+    if (rang >= nbFormes_) EndommageNombre("rang ", rang, " hors de la table");
     auto [it, nouveau] = trouves.try_emplace(static_cast<std::uint32_t>(rang), Trouve{cout, chemin});
     if (!nouveau && cout < it->second.cout) it->second.cout = cout;
   };
@@ -399,7 +403,7 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
       chemin.push_back(tr.c);
       std::uint64_t r2 = rang + tr.rang;
       if (LisEtat(tr.cible).final) {
-        if (r2 >= nbFormes_) Endommage("rang " + std::to_string(r2) + " hors de la table");
+        if (r2 >= nbFormes_) EndommageNombre("rang ", r2, " hors de la table");
         rappel(chemin.size(), Valeur(static_cast<std::uint32_t>(r2)), chemin);
       }
       soi(soi, tr.cible, r2);
