@@ -568,12 +568,17 @@ class Mot {
   Mot* TrouveVariante(const FonctionMot& p, int portee, bool excl) const;
   Mot* TrouveLectureFinissantA(int debut, int fin, const FonctionMot& p, bool excl) const;
   Mot* TrouveMotEnglobant(const FonctionMot& p, bool excl, bool inactifs) const;
+  // Readings covering this one, ending at most 10 positions after it, furthest end first.
+  Mot* TrouveMotEnglobantDepuisDroite(const FonctionMot& p, bool excl) const;
+  Mot* TrouveMotEnglobantSelonMot(PredicatMotMot p, bool excl) const;
+  Mot* TrouveVarianteSelonMot(PredicatMotMot p, int portee, bool excl) const;
   void DonneMotsAPositionFinissantAvant(std::vector<Mot*>& liste, int position, int limite, const FonctionMot& p) const;
   Mot* TrouveMotAGaucheAvecRetour(const FonctionMot& p, Mot** retour, bool excl, bool saut) const;
   Mot* ChercheMotADroite(const FonctionMot& p, bool excl, int n) const;
   Mot* ChercheMotAGauche(const FonctionMot& p, bool excl, int n) const;
   // Position predicates.
   bool EstEnDebutDePhrase(bool saut) const;
+  bool EstEnFinDePhrase(ContexteAnalyse* contexte) const;
   bool EstEnTete() const;
   bool EstEnFinDeSegment() const;
   bool EstEnDebutDeSegment() const;

@@ -134,6 +134,24 @@ Mot* Mot::TrouveMotEnglobant(const FonctionMot& p, bool excl, bool inactifs) con
   return PorteOuverte() ? analex_->TrouveMotEnglobant(this, p, excl, inactifs) : nullptr;
 }
 
+Mot* Mot::TrouveMotEnglobantDepuisDroite(const FonctionMot& p, bool excl) const {
+  if (!PorteOuverte()) return nullptr;
+  for (int e = fin_ + 10; e >= fin_; --e)
+    for (Mot* m : analex_->LecturesParFin(e))
+      if (m != this && m->debut_ <= debut_ && m->EstNonElimine() && !(excl && m->EstDouteux()) && p(m)) return m;
+  return nullptr;
+}
+
+Mot* Mot::TrouveMotEnglobantSelonMot(PredicatMotMot p, bool excl) const {
+  Mot* moi = const_cast<Mot*>(this);
+  return TrouveMotEnglobant([moi, p](Mot* m) { return p(m, moi); }, excl, false);
+}
+
+Mot* Mot::TrouveVarianteSelonMot(PredicatMotMot p, int portee, bool excl) const {
+  Mot* moi = const_cast<Mot*>(this);
+  return TrouveVariante([moi, p](Mot* m) { return p(m, moi); }, portee, excl);
+}
+
 void Mot::DonneMotsAPositionFinissantAvant(std::vector<Mot*>& liste, int position, int limite,
                                            const FonctionMot& p) const {
   liste.clear();
@@ -163,6 +181,11 @@ bool Mot::EstEnDebutDePhrase(bool saut) const {
   if (EstEnTete()) return true;
   if (segment_ && debut_ == segment_->DonneDebut()) return true;
   return TrouveMotAGauche(EstSeparateurDePhrase, false, saut) != nullptr;
+}
+
+bool Mot::EstEnFinDePhrase(ContexteAnalyse*) const {
+  if (EstEnFinDeSegment()) return true;
+  return TrouveMotADroite(EstSeparateurDePhrase, false, false) != nullptr;
 }
 
 bool Mot::ADrapeauJeton11AuDebut() const { return PorteOuverte() && ((analex_->DonneDrapeauxJeton(debut_) >> 11) & 1); }

@@ -155,6 +155,13 @@ TEST(Voisins, GaucheDroiteEtMemeDebut) {
   EXPECT_EQ(chat->DonneNbBlancsAvant(), 1);
   EXPECT_TRUE(le->EstEnDebutDePhrase(false));
   EXPECT_FALSE(dort->EstEnDebutDePhrase(false));
+  EXPECT_TRUE(dort->EstEnFinDePhrase(nullptr));
+  EXPECT_FALSE(chat->EstEnFinDePhrase(nullptr));
+  Mot* groupe = p.Ajoute("chat dort", 45, 2, 4);
+  auto long2 = [](Mot* m) { return m->DonneLongueur() == 2; };
+  EXPECT_EQ(chat->TrouveMotEnglobantDepuisDroite(long2, false), groupe);
+  EXPECT_EQ(chat->TrouveMotEnglobant(long2, false, false), groupe);
+  EXPECT_EQ(le->TrouveMotEnglobant(long2, false, false), nullptr);
 }
 
 TEST(Voisins, PorteFermeeHorsDeLaPhrase) {
