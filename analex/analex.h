@@ -1,102 +1,373 @@
-// The lexical analyser of one segment.
+// The lexical analyser of one segment (Analex): its resumable driver, the
+// lattice of candidate readings per token position, the dictionary look-up
+// that fills it, and the queries that the passes, the parser and the rules
+// run on it.
 //
-// An Analex belongs to one thread at a time; it keeps the user context it was
-// built on, which must outlive it. It owns the readings of its lattice and its
-// temporary readings; the sentence and segment are the framework's.
+// An Analex belongs to one thread at a time and takes no lock; it keeps the
+// user context it was built on, which must outlive it. It owns every reading
+// of its lattice (through the start lists) and its temporary readings; a
+// reading taken out of the lattice goes to the parser (RelaisAnalyseur) or
+// to the collection list that is set. The sentence, the segment, the parser
+// and the correction control are the caller's.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "kdt/chaine.h"
 
 class ContextePerso;
+class ContexteAnalyse;
+class CtrlCorr;
 class Mot;
 class PhraseImpl;
+class ReglagesFR;
 class Segment;
 struct ListesAttributsCollectes;
+namespace rdico {
+class InfoFormeDicoFrancais;
+class OptionsRechercheDico;
+}  // namespace rdico
+
+using ListeMots = std::vector<Mot*>;
+
+// What the lexical analyser asks of the parser that drives it. The parser
+// implements it and hands it to Analex::MetsAnalyseur; private analysers have
+// none.
+class RelaisAnalyseur {
+ public:
+  virtual ~RelaisAnalyseur() = default;
+  // The correction control of the request under way, or null.
+  virtual CtrlCorr* DonneCtrlCorr() = 0;
+  // A reading on a complete path, handed over (the analyser keeps owning it).
+  virtual void AjouteMotInitial(ContexteAnalyse* contexte, Mot* mot) = 0;
+  // A reading taken out of the lattice: the parser owns it from then on.
+  virtual void AjouteLectureRetiree(Mot* mot) = 0;
+  // Joint log-probability of a word window (higher is likelier).
+  virtual double DonneLogProbJointe(const std::vector<kdt::ChaineN>& mots) = 0;
+  // The walk of the initial word nodes along complete paths (state 9).
+  virtual void ParcourtCheminsInitiaux(ContexteAnalyse*) {}
+  // Recovery stage of the parser (readings held for recovery count below 4).
+  virtual int DonneEtapeRelance() const { return 0; }
+};
 
 class Analex {
  public:
   using Predicat = std::function<bool(Mot*)>;
+
+  // Per-position record of the segment.
+  struct _typInfoPos {
+    std::uint8_t drapeaux[11] = {};
+    int distanceJetonSuivant = 0;
+    std::uint8_t jetonCourt = 0;
+    ListeMots lectures;          // pushed at the front by the gate
+    int borneSansCorrection = -1;
+    int finIntervalle = 0;
+  };
 
   explicit Analex(const ContextePerso* contexte);
   ~Analex();
   Analex(const Analex&) = delete;
   Analex& operator=(const Analex&) = delete;
 
+  // ---- Life cycle ------------------------------------------------------------
   const ContextePerso* Contexte() const { return contexte_; }
-  // Driver state: 1 and 2 are the single-word states, 4 after Reinitialise,
-  // above 4 once the lattice is built.
+  // The French settings of the context, or null.
+  const ReglagesFR* DonneReglagesFR() const;
+  RelaisAnalyseur* DonneAnalyseur() const { return analyseur_; }
+  void MetsAnalyseur(RelaisAnalyseur* a) { analyseur_ = a; }
+  // Driver state: 1 and 2 are the single-word modes, 4 to 10 a segment.
   int Etat() const { return etat_; }
   void MetsEtat(int etat) { etat_ = etat; }
   bool EstEnModeMotSeul() const { return etat_ == 1 || etat_ == 2; }
-  // Resets the analyser for a new segment (driver state 4).
+  // Prepares for a new segment or word (state 4); keeps the readings.
   bool Reinitialise();
+  // Frees every reading and sets state 4 (between segments).
+  void Recommence();
+  void LibereLectures();
 
-  // The sentence and segment under analysis (not owned).
+  // The driver: runs from the current state to state 10 (returns 0) or stops
+  // before the passes of state 7 at the correction control's request
+  // (returns 2, state left at 7; the next call resumes there). A segment of
+  // more than kMaxJetonsSegment tokens is refused with
+  // kdt::exceptions::Exception before anything is read.
+  int Analyse(ContexteAnalyse* contexte, Segment* segment);
+
+  // The sentence and segment under analysis (not owned). MetsPhrase sizes the
+  // position tables for the phrase.
   PhraseImpl* DonnePhrase() const { return phrase_; }
   Segment* DonneSegment() const { return segment_; }
   void MetsPhrase(PhraseImpl* phrase, Segment* segment);
+  int DonneDebutSegment() const { return debutSegment_; }
+  int DonneFinSegment() const { return finSegment_; }
+  const kdt::ChaineN& DonneTexteTravail() const { return texteTravail_; }
+  const kdt::ChaineN& DonneTexteSegment() const { return texteSegment_; }
+  std::uint16_t DonneTypeAnalyse() const { return typeAnalyse_; }
   // The analyser's no-capitalisation switch.
   bool SansMajusculeInitiale() const { return sansMajuscule_; }
   void MetsSansMajusculeInitiale(bool oui) { sansMajuscule_ = oui; }
 
-  // Pushes the working state and prepares a nested single-word analysis
-  // (state 2 when bits 8-11 of the mode hold 1, else 1); DepileEtat restores it.
+  // ---- Reading lists per position ----------------------------------------------
+  // Admission and filing of a reading in sentence mode; false when refused
+  // (the caller keeps a refused reading). Outside a segment (no position
+  // tables) the reading is filed as it is.
+  bool AjouteLecture(Mot* lecture);
+  // Files an admitted reading (no checks); the analyser takes it.
+  void InsereLecture(Mot* lecture);
+  // Takes a reading out of the lattice (to the parser, or deleted from the
+  // collection list).
+  void RetireLecture(Mot* lecture);
+  // Screening of a fresh reading: true when filed; false when deleted.
+  bool ValideNouveauMot(Mot* lecture);
+  // Readings starting / ending at a position (most recently filed first until
+  // state 7 sorts them); empty outside the tables.
+  const ListeMots& LecturesParDebut(int position) const;
+  const ListeMots& LecturesParFin(int position) const;
+  // Every reading of the segment, position by position (a new list).
+  ListeMots DonneToutesLectures() const;
+  // The record of a position (created on demand), or null outside the tables.
+  _typInfoPos* DonneInfoPos(int position);
+  // Keeps a temporary reading until the readings are freed.
+  Mot* GardeTemporaire(Mot* mot);
+  void MetsPourcentageLectures(Mot* m, const Predicat& test, std::uint8_t pourcentage);
+  void ReactiveLecture(Mot* m);
+
+  // Nested single-word analyses: EmpileEtat saves the working state (state 2
+  // when bits 8-11 of the mode hold 1, else 1; typeAnalyse = mode & 0xF0FF);
+  // DepileEtat restores it.
   void EmpileEtat(std::uint32_t mode);
   void DepileEtat();
 
-  // The lattice: the analyser takes the reading.
-  bool AjouteLecture(Mot* mot);
-  // Readings starting / ending at a position, in stored order.
-  std::vector<Mot*> LecturesParDebut(int position) const;
-  std::vector<Mot*> LecturesParFin(int position) const;
-  // Keeps a temporary reading until the analyser is deleted.
-  Mot* GardeTemporaire(Mot* mot);
+  // ---- Dictionary look-up ----------------------------------------------------------
+  // Looks a text up in the main (and personal) dictionaries and deposits the
+  // readings (lattice, or collection list in the single-word modes).
+  void ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool dicosPerso,
+                        bool prefixeMemeSiJetonEntier);
+  // The readings of an isolated text, appended to `sortie` (caller-owned).
+  void CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
+                          bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante, int maxErreurs);
+  // Main-dictionary answer to readings.
+  void CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options,
+                             bool exactLigatures, bool b);
+  // The spelling-distance gate: true when kept (filed, or pushed on `sortie`).
+  bool EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie);
+  // Decides whether `nouvelle` duplicates a gathered reading (true: drop it);
+  // `aEliminer` names the reading to eliminate once it is filed.
+  bool ExisteLectureEquivalente(Mot* nouvelle, Mot*& aEliminer);
+  // A presumed reading on a placeholder word of the category (35, 45, 51, 68,
+  // 197), filed through the gate; null when refused.
+  Mot* CreeLecturePresumee(const kdt::ChaineN& texte, int debut, int fin, std::uint16_t categorie,
+                           std::uint8_t pourcentage, bool drapeau, bool signalerInconnu);
+  void MarqueFormePresumee(Mot* m);
+  // Presumed readings for the token at a position (proper noun, symbol,
+  // adverb and noun in -ment, noun and adjective).
+  void AjouteLectureNomPropreAPosition(int position);
+  // Tolerant search of one token, with presumed readings when it finds none.
+  void RechercheMotsDuJeton(int position, bool force);
 
-  // Searches of the lattice. None answers before the lattice is built
-  // (state above 4) nor outside the segment. `exclureDouteux` skips the
-  // doubtful readings; `sauteGuillemet` searches beyond a quotation mark (176)
-  // when it is the first active reading at the anchor.
+  // ---- Driver steps ---------------------------------------------------------------
+  void InitialiseInfosPositions();
+  void PrepareTexteSegment();
+  void CreeMotsSousSegments();
+  void TraiteSegmentsFormates(int mode);
+  void RechercheMotsDuSegment();
+  void CompleteTreillis();
+  void TrieListesLectures();
+  void ChoisitMeilleursChemins();
+  void RepartitLecturesPourAnalyseur(ContexteAnalyse* contexte, bool variantes);
+  double CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& texte);
+
+  // ---- Hand-over and recovery --------------------------------------------------------
+  bool EstPositionSurChemin(int position) const;
+  bool ReactiveLecturesRetenues(ContexteAnalyse* contexte);
+  bool ReactiveLecturesDouteuses(ContexteAnalyse* contexte);
+  bool ReactiveLecturesEliminees(ContexteAnalyse* contexte);
+  bool ReanalyseAutourDe(ContexteAnalyse* contexte, int position);
+  bool NouvellesLecturesTransmises() const { return nouvellesLecturesTransmises_; }
+  const ListeMots& LecturesEliminees() const { return lecturesEliminees_; }
+  const ListeMots& LecturesEcartees() const { return lecturesEcartees_; }
+  const ListeMots& LecturesRetenues() const { return lecturesRetenues_; }
+  const ListeMots& LecturesDouteuses() const { return lecturesDouteuses_; }
+  // Whether a reading was handed over to the parser.
+  bool EstTransmise(const Mot* m) const;
+
+  // ---- Reading queries -------------------------------------------------------------------
+  // None answers before the lattice is built (state above 4) nor outside the
+  // segment. `exclureDouteux` skips the doubtful readings; `sauteGuillemet`
+  // searches beyond a quotation mark (176) when it is the first active
+  // reading at the anchor.
+  Mot* TrouveLectureAPosition(int position, const Predicat& p, bool sansDouteuses) const;
   Mot* TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
   Mot* TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
   // Another reading (not `mot`) starting where `mot` starts.
   Mot* TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs, bool exclureDouteux) const;
+  // The first active reading of the category at the position (ending at
+  // `fin` unless 0), `exclu` excepted.
   Mot* TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu) const;
+  // Every such reading.
+  ListeMots TrouveToutCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux) const;
   // A reading (not `mot`) ending at `fin`, starting between debut - portee and debut.
   Mot* TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, const Predicat& p,
                              bool exclureDouteux) const;
   // A reading covering `mot` (active unless `accepteInactifs`), leftmost start first.
   Mot* TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool accepteInactifs) const;
+  // An active reading starting between the two positions (inclusive).
+  Mot* TrouveMotActifEntrePositions(int debut, int fin) const;
   // Every reading (inactive ones too) inside the span of `mot`, `mot` excepted.
   void DonneMotsInclus(const Mot* mot, std::vector<Mot*>& liste) const;
+  // Largest reach (end - p) of the active readings at p.
+  int DonnePorteeLectures(int position) const;
+
+  // ---- Token accessors ---------------------------------------------------------------------
   int DonneNbBlancsAvantJeton(int jeton) const;
+  int DonneNbBlancsApresJeton(int jeton) const;
+  int DonneTypeEspaceApresJeton(int jeton) const;
+  // 3 no blank, 0 1 2 the kind of every gap, 4 mixed kinds.
+  int DonneTypeEspacesEntre(int debut, int fin) const;
+  int DonneLgJeton(int jeton) const;
   int DonneDebutJetonDansTexte(int jeton) const;
+  char16_t DonneCarDebutJeton(int jeton) const;
+  char16_t DonneCarDebutJetonTravail(int jeton) const;
+  // First non-empty token after i (finSegment when none) / before i (-1).
+  int DonneJetonSuivantNonVide(int i) const;
+  int DonneDernierJetonNonVide(int i) const;
+  // The position of the token reached by a text of `longueur` characters
+  // starting at the start of token `debut`.
+  int DonnePositionJetonPourTexte(int debut, int longueur) const;
+  // Case code of token i (bits 13-16 of its flags).
+  unsigned DonneCasseJeton(int i) const;
+  // Case code of the span's typed text / of a text (first 90 characters).
+  std::uint8_t DonneCasseEtendue(int debut, int fin) const;
+  // The segment text of tokens debut to fin - 1, blanks consolidated.
+  kdt::ChaineN DonneTexteSegmentEntre(int debut, int fin) const;
   // The typed text from the start of a token (the word itself in the
   // single-word states).
   kdt::ChaineN DonneTexteSegmentAPosition(int jeton) const;
   std::uint32_t DonneDrapeauxJeton(int jeton) const;
   void MetsDrapeauxJeton(int jeton, std::uint32_t drapeaux);
+  void MarquePositionsSansRecherche(int debut, int fin);
+  bool EstEnDebutDeTexte() const;
 
   // Scratch lists of the attribute collector.
   ListesAttributsCollectes& ListesCollecte();
 
  private:
-  struct EtatEmpile;
+  struct EtatSauve;
+  struct Candidat;
   bool Actif(const Mot* m, bool exclureDouteux) const;
+  void VerifiePosition(int position) const;
+  bool DansTables(int position) const {
+    return position >= 0 && static_cast<std::size_t>(position) < lecturesParDebut_.size();
+  }
+  void RedimensionneTables(int n);
+  void MetsDrapeauJeton(int jeton, std::uint32_t bit, bool oui);
+  void EtatQuatre(Segment* segment);
+  void EtatCinq();
+  bool DemandeArret() const;
+  void PassesEtatSept(ContexteAnalyse* contexte);
+  void TraitePlage(int mode, int premier, int fin);
+  void RecherchePlage(int premier, int fin);
+  bool EstFinOrdinale(int premier, int fin) const;
+  void DeposeLecture(Mot* m);
+  Mot* CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& forme, const kdt::ChaineN& texte,
+                        int debut, int fin, std::uint8_t ecart);
+  void AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso);
+  void CompleteChemins(ListeMots& principale, ListeMots& retenues, ListeMots& ecartees);
+  void TransmetsLecturesAuAnalyseur(ContexteAnalyse* contexte, const ListeMots& liste);
+  bool Reactive(ContexteAnalyse* contexte, ListeMots& liste);
+  void AlloueChemins();
+  void MetsBitChemin(int fin, int debut);
+  bool BitChemin(int fin, int debut) const;
+  void FermeMatriceChemins();
+  void DepartageCandidats(std::vector<Candidat>& candidats);
+  void EnleveDeListe(ListeMots& liste, const Mot* m);
+
+  // Passes of state 7 and the per-position checks of state 8 (filled in by
+  // the lexical passes).
+  void DetacheTiretInitial() {}
+  void VerifieElisions() {}
+  void TraiteMajusculesEtPonctuation() {}
+  void RetireLecturesEnDouble() {}
+  void TraiteConjonctionsEtPrepositions() {}
+  void TraiteJetonsInconnus() {}
+  void EnchaineVerificationsFormes() {}
+  void VerifieLocutions() {}
+  void MarqueMotsRepetes() {}
+  void VerifieConfusionsLexicales(ContexteAnalyse*) {}
+  void ProposeReaccentuations() {}
+  void AjouteMotsManquants() {}
+  void AjoutePropositionsNeuronales(ContexteAnalyse*) {}
+  void TraiteAMajuscule() {}
+  void VerifieConfusionsFormesVerbales(ContexteAnalyse*) {}
+  void TraiteSigles() {}
+  void TraiteChiffresEtLettres() {}
+  void VerifieMotsSepares() {}
+  void AjouteLecturePrepositionA() {}
+  void AjouteLecturesAutonymes() {}
+  void VerifieDeuxPoints() {}
+  void ArbitreLecturesMultiJetons() {}
+  void AjouteLecturesNomsPropres(ContexteAnalyse*) {}
+  void AppliqueVerificationsParPosition(ContexteAnalyse*) {}
+  void TraiteFormesSpeciales(const kdt::ChaineN&, bool) {}
+
   const ContextePerso* contexte_;
+  RelaisAnalyseur* analyseur_ = nullptr;
+  std::map<int, _typInfoPos> infosPositions_;
+  std::map<int, std::uint16_t> positionsVariantes_;
+  std::map<int, std::vector<kdt::ChaineN>> textesCompletion_;
+  std::map<int, ListeMots> lecturesCompletion_;
+  kdt::ChaineN texteTravail_;
+  kdt::ChaineN texteSegment_;
+  int positionCourante_ = 0;
+  int debutImpose_ = -1;
+  int frequenceLecturesJeton_ = -1;
+  bool rechercheCorrections_ = false;
+  int debutTexteRecherche_ = 0;
+  bool correctionLecturesDouteuses_ = false;
+  bool correctionLecturesRegionales_ = false;
+  bool tolereAccents_ = false;
   int etat_ = 0;
+  std::uint16_t typeAnalyse_ = 0;
+  kdt::ChaineN texteAttache_;
+  kdt::ChaineN motIntroducteur_;
+  std::uint8_t typeMotIntroducteur_ = 0;
+  std::uint8_t valeurTrait1_ = 0;
+  std::deque<EtatSauve> pileEtats_;
+  bool optionFiltreForme1_ = true;
+  bool optionFiltreForme2_ = true;
+  bool rechercheRestreinte_ = false;
+  std::unique_ptr<ListesAttributsCollectes> listesCollecte_;
+  std::vector<std::uint32_t> drapeauxJetons_;
+  int plusPetitEcart_ = 30000;
+  std::deque<std::pair<std::vector<std::uint32_t>, int>> pileDrapeaux_;
+  std::vector<std::pair<int, int>> plagesFormesSpeciales_;
+  std::vector<std::uint8_t> matriceChemins_;
+  std::vector<std::uint8_t> positionsSurChemin_;
+  bool cheminsAlloues_ = false;
+  int debutTexteSegment_ = 0;
+  int finTexteSegment_ = 0;
+  int debutSegment_ = 0;
+  int finSegment_ = 0;
+  int debutPlage_ = 0;
+  int finPlage_ = 0;
+  bool recherchePhonetique_ = false;
+  bool nouvellesLecturesTransmises_ = false;
+  bool passePhonetique_ = false;
   bool sansMajuscule_ = false;
+  int maxErreursRecuperation_ = 6;
+  ListeMots* listeCollecte_ = nullptr;
+  ListeMots lecturesEliminees_, lecturesDouteuses_, lecturesRetenues_, lecturesEcartees_;
+  ListeMots lecturesTemporaires_;
+  std::unordered_set<const Mot*> transmises_;
   PhraseImpl* phrase_ = nullptr;
   Segment* segment_ = nullptr;
-  std::vector<std::unique_ptr<Mot>> lectures_;
-  std::vector<std::unique_ptr<Mot>> temporaires_;
-  std::vector<std::uint32_t> drapeauxJetons_;
-  std::vector<EtatEmpile> pile_;
-  std::unique_ptr<ListesAttributsCollectes> listesCollecte_;
+  std::vector<ListeMots> lecturesParFin_;
+  std::vector<ListeMots> lecturesParDebut_;
 };
 
 // Releases the text singletons (HTML entities and its companion).

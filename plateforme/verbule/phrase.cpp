@@ -1,8 +1,85 @@
 #include "verbule/phrase.h"
 
+#include <algorithm>
+
+namespace {
+
+bool EstBlancPhrase(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00A0' || c == u'\u2009' ||
+         c == u'\u202F' || c == u'\f' || c == u'\v';
+}
+
+int TypeEspace(char16_t c) { return c == u'\u00A0' ? 1 : (c == u'\u2009' || c == u'\u202F') ? 2 : 0; }
+
+bool EstMarqueCombinante(char16_t c) { return (c >= 0x0300 && c <= 0x036F) || (c >= 0xFE00 && c <= 0xFE0F); }
+
+// Letters, digits, combining marks and the superscript letters of ordinals.
+bool EstDeMot(char16_t c) {
+  return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c) || EstMarqueCombinante(c) ||
+         c == u'\u1D49' || c == u'\u02B3' || c == u'\u1D48' || c == u'\u02E2' || c == u'\u207F';
+}
+
+bool EstHaut(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool EstBas(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+}  // namespace
+
+PhraseImpl::PhraseImpl(std::vector<JetonPhrase> jetons) : jetons_(std::move(jetons)) {
+  std::u16string texte;
+  for (JetonPhrase& j : jetons_) {
+    if (j.debut < 0 || static_cast<std::size_t>(j.debut) < texte.size()) j.debut = static_cast<int>(texte.size());
+    texte.resize(static_cast<std::size_t>(j.debut), u' ');
+    texte += j.texte.U16();
+    texte.append(static_cast<std::size_t>(std::max(0, j.nbBlancsApres)),
+                 j.typeEspaceApres == 1 ? u'\u00A0' : j.typeEspaceApres == 2 ? u'\u202F' : u' ');
+  }
+  texte_ = kdt::ChaineN(std::move(texte));
+}
+
+std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
+  const std::u16string& t = texte.U16();
+  std::vector<JetonPhrase> jetons;
+  std::size_t i = 0;
+  while (i < t.size()) {
+    if (EstBlancPhrase(t[i])) {
+      const std::size_t debut = i;
+      while (i < t.size() && EstBlancPhrase(t[i])) ++i;
+      if (!jetons.empty()) {
+        jetons.back().nbBlancsApres = static_cast<int>(i - debut);
+        jetons.back().typeEspaceApres = TypeEspace(t[debut]);
+      }
+      continue;
+    }
+    const std::size_t debut = i;
+    if (EstDeMot(t[i])) {
+      while (i < t.size() && EstDeMot(t[i])) ++i;
+      if (i < t.size() && kdt::UniCaractere::EstApostrophe(t[i])) ++i;
+    } else {
+      i += EstHaut(t[i]) && i + 1 < t.size() && EstBas(t[i + 1]) ? 2 : 1;
+      // A variation selector or a skin-tone modifier stays with its character.
+      while (i < t.size() && (EstMarqueCombinante(t[i]) ||
+                              (t[i] == 0xD83C && i + 1 < t.size() && t[i + 1] >= 0xDFFB && t[i + 1] <= 0xDFFF)))
+        i += t[i] == 0xD83C ? 2 : 1;
+    }
+    JetonPhrase j;
+    j.texte = kdt::ChaineN(t.substr(debut, i - debut));
+    j.debut = static_cast<int>(debut);
+    jetons.push_back(std::move(j));
+  }
+  auto phrase = std::make_unique<PhraseImpl>();
+  phrase->jetons_ = std::move(jetons);
+  phrase->texte_ = texte.EstNulle() ? kdt::ChaineN("") : texte;
+  return phrase;
+}
+
 const JetonPhrase& PhraseImpl::Jeton(int n) const {
   static const JetonPhrase kVide;
   return n >= 0 && n < NbJetons() ? jetons_[static_cast<std::size_t>(n)] : kVide;
+}
+
+int PhraseImpl::DebutJetonDansTexteOrigAnalyse(int jeton) const {
+  if (jeton >= 0 && jeton < NbJetons()) return jetons_[static_cast<std::size_t>(jeton)].debut;
+  return static_cast<int>(texte_.Longueur());
 }
 
 kdt::ChaineN PhraseImpl::DonneTexte(int debut, int fin, bool, bool) const {
@@ -14,4 +91,66 @@ kdt::ChaineN PhraseImpl::DonneTexte(int debut, int fin, bool, bool) const {
   return texte;
 }
 
-bool PhraseImpl::EstUnSegmentFormate(int, int, unsigned, bool) const { return false; }
+bool PhraseImpl::EstUnSegmentFormate(int debut, int fin, unsigned genre, bool) const {
+  return std::any_of(formates_.begin(), formates_.end(), [&](const SegmentFormate& s) {
+    return static_cast<unsigned>(s.genre) == genre && s.debut <= debut && fin <= s.fin;
+  });
+}
+
+void PhraseImpl::AjouteSegmentFormate(int debut, int fin, int genre) { formates_.push_back({debut, fin, genre}); }
+
+bool PhraseImpl::EstDebutSegmentFormate(int jeton, int genre) const {
+  return std::any_of(formates_.begin(), formates_.end(),
+                     [&](const SegmentFormate& s) { return s.genre == genre && s.debut == jeton; });
+}
+
+int PhraseImpl::DonneFinSegmentFormate(int jeton, int genre) const {
+  for (const SegmentFormate& s : formates_)
+    if (s.genre == genre && s.debut == jeton) return s.fin;
+  return jeton;
+}
+
+Segment::Intervalles Segment::DonneIntervallesInclus() const {
+  if (aIntervalles_) return intervalles_;
+  if (fin_ > debut_) return {{debut_, fin_}};
+  return {};
+}
+
+int Segment::DebutDansTextePhrase() const {
+  return phrase_ ? phrase_->DebutJetonDansTexteOrigAnalyse(debut_) : 0;
+}
+
+int Segment::FinDansTextePhrase() const {
+  if (!phrase_) return 0;
+  return fin_ > debut_ ? phrase_->FinJetonDansTexteOrigAnalyse(fin_ - 1) : DebutDansTextePhrase();
+}
+
+char16_t Segment::DonneCaractereDevant() const {
+  if (!phrase_) return 0;
+  const int o = DebutDansTextePhrase();
+  return o > 0 ? phrase_->DonneTexteOrig()[static_cast<std::size_t>(o - 1)] : 0;
+}
+
+std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons) {
+  std::vector<Segment> segments;
+  if (maxJetons < 1) maxJetons = 1;
+  const int n = phrase.NbJetons();
+  int debut = 0;
+  while (debut < n) {
+    int fin = n;
+    if (n - debut > maxJetons) {
+      fin = debut + maxJetons;
+      for (int p = debut + maxJetons - 1; p > debut; --p) {
+        const char16_t c = phrase.PremierCarDuJeton(p);
+        if (phrase.LgJetonDansTexteOrigAnalyse(p) == 1 &&
+            (c == u'.' || c == u'!' || c == u'?' || c == u';' || c == u',' || c == u':' || c == u'\u2026')) {
+          fin = p + 1;
+          break;
+        }
+      }
+    }
+    segments.emplace_back(&phrase, debut, fin);
+    debut = fin;
+  }
+  return segments;
+}

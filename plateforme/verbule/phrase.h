@@ -1,12 +1,17 @@
-// The framework's sentence under analysis (PhraseImpl) and its segments.
+// The framework's sentence under analysis (PhraseImpl), its segments
+// (Segment), the correction control (CtrlCorr) and the tokeniser.
 //
-// A PhraseImpl holds the tokens of one sentence as typed: their texts, the
-// blanks after each token and a few per-token marks. It is built by the
-// framework before an analysis and read by the analysis thread only.
-// Positions past the last token read as an empty token.
+// A PhraseImpl holds the source text of one sentence and its tokens: for each
+// token its offset and length in the source text, the blanks after it and a
+// few marks. It is built by the framework (or by PhraseImpl::Jetonise) before
+// an analysis and read by the analysis thread only. Positions past the last
+// token read as an empty token. A Segment points at its phrase, which must
+// outlive it; sub-segments are the caller's.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "kdt/chaine.h"
@@ -15,45 +20,52 @@
 struct JetonPhrase {
   kdt::ChaineN texte;
   int nbBlancsApres = 0;           // blanks after the token
-  int typeEspaceApres = 0;         // kind of that space
+  int typeEspaceApres = 0;         // kind of that space: 0 ordinary, 1 no-break, 2 thin
   bool blancsInvisibles = false;   // the blanks after the token hold invisible characters
   std::uint8_t attributsStyle = 0; // style attributes of the token (bit 0-3)
   bool italique = false;
   int typeJumeau = 0;              // paired-sign kind, 0 when none
   int noJetonJumeau = -1;          // token of the twin sign
+  int debut = -1;                  // offset in the source text (-1: laid out by the constructor)
+  bool extra = false;              // an inserted slot without text
 };
 
-class Segment {
- public:
-  Segment() = default;
-  Segment(int debut, int fin, int genre) : debut_(debut), fin_(fin), genre_(genre) {}
-  int DonneDebut() const { return debut_; }
-  int DonneFin() const { return fin_; }
-  int DonneGenre() const { return genre_; }
-  // The enclosing segment between parentheses, or null.
-  const Segment* DonneAncetreEntreIntrons() const { return ancetre_; }
-  void MetsAncetreEntreIntrons(const Segment* ancetre) { ancetre_ = ancetre; }
-  bool EstEntreGuillemets() const { return entreGuillemets_; }
-  void MetsEntreGuillemets(bool oui) { entreGuillemets_ = oui; }
-
- private:
-  int debut_ = 0;
-  int fin_ = 0;
-  int genre_ = 0;
-  const Segment* ancetre_ = nullptr;
-  bool entreGuillemets_ = false;
-};
+// Most tokens a segment may hold: positions are 11-bit values.
+inline constexpr int kMaxJetonsSegment = 2047;
 
 class PhraseImpl {
  public:
   PhraseImpl() = default;
-  explicit PhraseImpl(std::vector<JetonPhrase> jetons) : jetons_(std::move(jetons)) {}
+  // Tokens without offsets are laid out one after the other, each followed
+  // by its blanks (spaces), to make the source text.
+  explicit PhraseImpl(std::vector<JetonPhrase> jetons);
   virtual ~PhraseImpl() = default;
+
+  // The tokeniser. Token boundaries, fixed once for the whole system:
+  // - a token is a run of letters and digits (combining marks and the
+  //   superscript letters ᵉ ʳ included); an apostrophe directly after such a
+  //   run ends the token and belongs to it («l'», «aujourd'» + «hui»);
+  // - a hyphen, a dash, every punctuation sign and every other symbol is a
+  //   token of its own character, a surrogate pair counting as one character
+  //   and a variation selector or skin-tone modifier staying with the
+  //   character before it; a run of periods is one token per period;
+  // - blanks (space, tab, line ends, no-break U+00A0, thin U+2009 U+202F)
+  //   separate tokens and are counted on the token before them, with the kind
+  //   of the first blank: 0 ordinary, 1 no-break U+00A0, 2 thin; blanks before
+  //   the first token belong to no token.
+  static std::unique_ptr<PhraseImpl> Jetonise(const kdt::ChaineN& texte);
 
   int NbJetons() const { return static_cast<int>(jetons_.size()); }
   const JetonPhrase& Jeton(int n) const;
   std::vector<JetonPhrase>& Jetons() { return jetons_; }
+  const kdt::ChaineN& DonneTexteOrig() const { return texte_; }
 
+  int DebutJetonDansTexteOrigAnalyse(int jeton) const;
+  int LgJetonDansTexteOrigAnalyse(int jeton) const { return static_cast<int>(Jeton(jeton).texte.Longueur()); }
+  int FinJetonDansTexteOrigAnalyse(int jeton) const {
+    return DebutJetonDansTexteOrigAnalyse(jeton) + LgJetonDansTexteOrigAnalyse(jeton);
+  }
+  bool EstJetonExtra(int jeton) const { return Jeton(jeton).extra; }
   int DonneNbBlancsOrig(int jeton) const { return Jeton(jeton).nbBlancsApres; }
   int DonneTypeEspaceOrig(int jeton) const { return Jeton(jeton).typeEspaceApres; }
   bool DonneBlancsContiennentInvisibles(int jeton) const { return Jeton(jeton).blancsInvisibles; }
@@ -73,6 +85,83 @@ class PhraseImpl {
   // The framework's position test of the italic check.
   virtual bool TestePosition(int) const { return false; }
 
+  // Formatted runs (kinds 4 and 8): tokens debut to fin - 1.
+  void AjouteSegmentFormate(int debut, int fin, int genre);
+  bool EstDebutSegmentFormate(int jeton, int genre) const;
+  // The position after the run of `genre` starting at `jeton` (jeton when none).
+  int DonneFinSegmentFormate(int jeton, int genre) const;
+  // Occurrences of a text among the potential proper nouns of the phrase.
+  virtual int FrequenceChaineDansNPsPotentiels(const kdt::ChaineN&) const { return 0; }
+
  private:
+  struct SegmentFormate {
+    int debut, fin, genre;
+  };
   std::vector<JetonPhrase> jetons_;
+  kdt::ChaineN texte_{""};
+  std::vector<SegmentFormate> formates_;
+};
+
+// A range of tokens of a phrase handed to the analysis: positions debut to
+// fin - 1, the included intervals (the whole range unless set) and the active
+// sub-segments (not owned).
+class Segment {
+ public:
+  using Intervalles = std::vector<std::pair<int, int>>;
+
+  Segment() = default;
+  Segment(int debut, int fin, int genre) : debut_(debut), fin_(fin), genre_(genre) {}
+  Segment(PhraseImpl* phrase, int debut, int fin, int genre = 0)
+      : phrase_(phrase), debut_(debut), fin_(fin), genre_(genre) {}
+  PhraseImpl* DonnePhrase() const { return phrase_; }
+  void MetsPhrase(PhraseImpl* phrase) { phrase_ = phrase; }
+  int DonneDebut() const { return debut_; }
+  int DonneFin() const { return fin_; }
+  int DonneGenre() const { return genre_; }
+  // Half-open intervals of included positions, increasing.
+  Intervalles DonneIntervallesInclus() const;
+  void MetsIntervallesInclus(Intervalles i) { intervalles_ = std::move(i); aIntervalles_ = true; }
+  const std::vector<Segment*>& DonneSousSegmentsActifs() const { return sousSegments_; }
+  void AjouteSousSegment(Segment* s) { sousSegments_.push_back(s); }
+  // Offsets of the segment's start and end in the phrase text.
+  int DebutDansTextePhrase() const;
+  int FinDansTextePhrase() const;
+  // The character just before the segment in the phrase text, 0 at the start.
+  char16_t DonneCaractereDevant() const;
+  // Codes of a sub-segment (compared with 1 and 2 by the analyser).
+  int DonneCode1() const { return code1_; }
+  int DonneCode2() const { return code2_; }
+  void MetsCodes(int code1, int code2) { code1_ = code1; code2_ = code2; }
+  // The enclosing segment between parentheses, or null.
+  const Segment* DonneAncetreEntreIntrons() const { return ancetre_; }
+  void MetsAncetreEntreIntrons(const Segment* ancetre) { ancetre_ = ancetre; }
+  bool EstEntreGuillemets() const { return entreGuillemets_; }
+  void MetsEntreGuillemets(bool oui) { entreGuillemets_ = oui; }
+
+ private:
+  PhraseImpl* phrase_ = nullptr;
+  int debut_ = 0;
+  int fin_ = 0;
+  int genre_ = 0;
+  int code1_ = 0;
+  int code2_ = 0;
+  Intervalles intervalles_;
+  bool aIntervalles_ = false;
+  std::vector<Segment*> sousSegments_;
+  const Segment* ancetre_ = nullptr;
+  bool entreGuillemets_ = false;
+};
+
+// Cuts the phrase into segments of at most `maxJetons` tokens (longer
+// sentences are split after the last sentence or clause sign inside the
+// limit, else at the limit). Each segment points at the phrase.
+std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons = kMaxJetonsSegment);
+
+// The correction control of one request: the framework's yes-or-no answers
+// to the analysis. The default asks for syntax and never for a stop.
+class CtrlCorr {
+ public:
+  virtual ~CtrlCorr() = default;
+  virtual bool DemandeArret() { return false; }
+  virtual bool DemandeSyntaxe() { return true; }
 };

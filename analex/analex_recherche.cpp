@@ -1,0 +1,482 @@
+// Dictionary look-up of the lexical analyser: the option table, the main
+// dictionary's answer turned into readings, the spelling-distance gate, the
+// equivalent and presumed readings, and the look-up of an isolated text.
+#include <algorithm>
+#include <map>
+
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "dico/formes/info_forme_dico_francais.h"
+#include "mots/lexie.h"
+#include "mots/morphologie.h"
+#include "mots/mot.h"
+#include "mots/mots_fixes.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+
+bool EstCategorieVerbale(typCateg c) { return c == 151 || (c >= 204 && c <= 208); }
+
+// Categories whose readings carry gender and number from their form.
+bool EstCategorieAvecGenreNombre(typCateg c) {
+  return c == 45 || c == 51 || (c >= 53 && c <= 63) || (c >= 67 && c <= 76) || c == 84 || (c >= 87 && c <= 91) ||
+         (c >= 108 && c <= 150) || c == 724 || c == 725 || c == 727;
+}
+
+// Characters that differ only by their accent / by their case.
+struct Differences {
+  int accents = 0;
+  int casse = 0;
+  bool memeLongueur = false;
+};
+
+Differences CompareCaracteres(const kdt::ChaineN& forme, const kdt::ChaineN& tape) {
+  Differences d;
+  d.memeLongueur = forme.Longueur() == tape.Longueur();
+  if (!d.memeLongueur) return d;
+  for (std::size_t i = 0; i < forme.Longueur(); ++i) {
+    const char16_t f = forme[i], t = tape[i];
+    if (f == t) continue;
+    const char16_t fm = kdt::UniCaractere::Minuscule(f), tm = kdt::UniCaractere::Minuscule(t);
+    if (fm == tm)
+      ++d.casse;
+    else if (kdt::UniCaractere::SansAccent(fm) == kdt::UniCaractere::SansAccent(tm))
+      ++d.accents;
+  }
+  return d;
+}
+
+// Case errors of a typed text against a dictionary form: a capital typed
+// over a lower-case letter costs nothing at the word's start or in an
+// all-capital text; a lower-case letter typed over a capital costs one.
+int ErreursCasse(const kdt::ChaineN& forme, const kdt::ChaineN& tape, std::uint8_t casseTapee) {
+  if (forme.Longueur() != tape.Longueur() || casseTapee == 2) return 0;
+  int q = 0;
+  for (std::size_t i = 0; i < forme.Longueur(); ++i) {
+    const char16_t f = forme[i], t = tape[i];
+    if (f == t || kdt::UniCaractere::Minuscule(f) != kdt::UniCaractere::Minuscule(t)) continue;
+    if (kdt::UniCaractere::EstMajuscule(t) && i == 0) continue;
+    ++q;
+  }
+  return q;
+}
+
+// Gender, number and (for verbs) mode, tense and person bits of the
+// inflection records of a form.
+struct Morpho {
+  std::uint8_t genre = 0, nombre = 0, modes = 0, temps = 0, personnes = 0, genreP = 0, nombreP = 0;
+};
+
+Morpho MorphoDeForme(const rdico::InfoFormeDicoFrancais& f) {
+  Morpho m;
+  for (const rdico::typFlexionRegion& r : f.NosFlexions) {
+    if (r.NoFlexion == 255) break;
+    if (r.NoFlexion >= kFlexionMS && r.NoFlexion <= kFlexionFP) {
+      m.genre |= r.NoFlexion <= kFlexionMP ? kMasculin : kFeminin;
+      m.nombre |= (r.NoFlexion == kFlexionMS || r.NoFlexion == kFlexionFS) ? kSingulier : kPluriel;
+    } else if (r.NoFlexion >= kDecalageFlexionVerbe && r.NoFlexion < kDecalageFlexionVerbe + kNbNosFlexionVerbe) {
+      DonneBitsFlexion(r.NoFlexion - kDecalageFlexionVerbe, m.modes, m.temps, m.personnes, m.nombre, m.genreP,
+                       m.nombreP);
+    }
+  }
+  if (m.genre == 0) m.genre = 3;
+  if (m.nombre == 0) m.nombre = 3;
+  return m;
+}
+
+}  // namespace
+
+// ---- Readings of dictionary forms ------------------------------------------------------------
+
+Mot* Analex::CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& forme, const kdt::ChaineN& texte,
+                              int debut, int fin, std::uint8_t ecart) {
+  const typCateg categorie = forme->InfoMot ? forme->InfoMot->NoCateg : 0;
+  const kdt::ChaineN& canonique = forme->FormeCanonique.EstVide() ? forme->Forme : forme->FormeCanonique;
+  const Morpho morpho = MorphoDeForme(*forme);
+  if (EstCategorieVerbale(categorie)) {
+    auto* lexie = new LexieVerbe;
+    lexie->InitialiseVerbe(this, canonique, forme);
+    auto* mot = new Mot_Verbe;
+    mot->Initialise(debut, fin, forme->Forme, texte, ecart, lexie);
+    const std::uint8_t modes = morpho.modes ? morpho.modes : kModeInfinitif;
+    const bool participe = modes == kModeParticipePasse;
+    mot->MetsMorphoVerbe(modes, morpho.temps, morpho.personnes, participe ? morpho.genreP : 0,
+                         participe ? morpho.nombreP : morpho.nombre);
+    return mot;
+  }
+  auto* lexie = new Lexie;
+  lexie->Initialise(this, canonique, categorie, forme);
+  if (EstCategorieAvecGenreNombre(categorie)) {
+    auto* mot = new Mot_AvecMorpho;
+    mot->InitialiseAvecMorpho(debut, fin, forme->Forme, texte, ecart, lexie, morpho.genre, morpho.nombre);
+    return mot;
+  }
+  auto* mot = new Mot;
+  mot->Initialise(debut, fin, forme->Forme, texte, ecart, lexie);
+  return mot;
+}
+
+// ---- Option table and main search ------------------------------------------------------------
+
+void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool,
+                              bool prefixeMemeSiJetonEntier) {
+  rdico::OptionsRechercheDico options;
+  options.Mets(rdico::MalgrayCasse, 1);
+  options.Mets(rdico::InclurePlusieursFormesParMot, 1);
+  options.Mets(rdico::NePasInclureFormesSpeciales, 1);
+  if (tolereAccents_) options.Mets(rdico::MalgrayAccent, 1);
+  if (tolerant || rechercheCorrections_) {
+    if (debutImpose_ != -1) positionsVariantes_[debutImpose_] = 1;
+    if (maxErreursRecuperation_ != 0) {
+      options.Mets(rdico::AvecRecuperation, 1);
+      options.Mets(rdico::MaxErreurRecuperation, static_cast<std::uint64_t>(maxErreursRecuperation_));
+      options.Mets(rdico::MalgrayAccent, 1);
+    }
+  }
+  (void)prefixeMemeSiJetonEntier;
+  if (!EstEnModeMotSeul() && debutImpose_ == -1 && !options.Active(rdico::AvecRecuperation))
+    options.Mets(rdico::AnalyseLexicale, 1);
+  CreeMotsPourResultats(texte, options, exactLigatures, b);
+  // Personal dictionaries are not installed in this framework stand-in.
+}
+
+void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options,
+                                   bool exactLigatures, bool b) {
+  const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
+  if (!recherche || texte.EstVide()) return;
+  rdico::ListeFormesDico brutes;
+  recherche->DonneMots(texte, options, brutes);
+  std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>> formes;
+  for (auto& f : brutes)
+    if (auto fr = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f)) formes.push_back(std::move(fr));
+  const bool tolerante = options.Active(rdico::AvecRecuperation);
+  std::stable_sort(formes.begin(), formes.end(), [&](const auto& x, const auto& y) {
+    const std::uint8_t cx = tolerante ? x->Cout : 0, cy = tolerante ? y->Cout : 0;
+    if (cx != cy) return cx < cy;
+    return (x->NoVariante == 0) && (y->NoVariante != 0);
+  });
+
+  const bool modeMot = EstEnModeMotSeul();
+  const bool enPhrase = !modeMot && phrase_;
+  // One token looked up on its own (token search): every form starts there.
+  const bool surJeton = enPhrase && debutImpose_ != -1;
+  // Groups by start offset in the phrase text.
+  std::map<int, std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>> groupes;
+  const auto* exclus = debutImpose_ != -1 && textesCompletion_.count(debutImpose_) ? &textesCompletion_[debutImpose_]
+                                                                                  : nullptr;
+  for (auto& f : formes) {
+    if (exclus && std::find(exclus->begin(), exclus->end(), f->Forme) != exclus->end()) continue;
+    if (f->InfoMot && (f->InfoMot->Info >> 21) & 1) continue;  // excluded word
+    const bool sansDecalage = surJeton || modeMot;
+    groupes[sansDecalage ? 0 : static_cast<int>(f->Debut) + debutTexteRecherche_].push_back(f);
+  }
+
+  for (auto& [g, groupe] : groupes) {
+    int w = 0;
+    if (surJeton) {
+      w = debutImpose_;
+    } else if (enPhrase && etat_ == 6) {
+      w = -1;
+      for (int p = debutSegment_; p < finSegment_; ++p)
+        if (phrase_->DebutJetonDansTexteOrigAnalyse(p) == g && phrase_->LgJetonDansTexteOrigAnalyse(p) > 0) {
+          w = p;
+          break;
+        }
+      if (w < 0) continue;
+    }
+    if (enPhrase && (DonneDrapeauxJeton(w) & (1u << 5)) && !surJeton) {
+      if (LecturesParDebut(w).empty()) continue;
+      MetsDrapeauJeton(w, 1u, false);
+    }
+    for (auto& f : groupe) {
+      // Typed text: the slice of the phrase text the form covers.
+      kdt::ChaineN t;
+      int i = w + 1;
+      if (enPhrase) {
+        const int o = phrase_->DebutJetonDansTexteOrigAnalyse(w);
+        const int fin = surJeton ? phrase_->FinJetonDansTexteOrigAnalyse(w)
+                                  : debutTexteRecherche_ + static_cast<int>(f->Fin);
+        t = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, fin - o)));
+        i = DonnePositionJetonPourTexte(w, static_cast<int>(t.Longueur()));
+      } else {
+        t = texteSegment_.EstVide() ? texte : texteSegment_;
+      }
+      const std::uint8_t ecart = tolerante ? f->Cout : 0;
+      // A corrected form that is only a case variant of the typed text is
+      // already read by the exact look-up.
+      if (tolerante && ecart > 0 && rdico::ChainesEgales(f->Forme, t, 4)) continue;
+      Mot* m = CreeMotPourForme(f, t, w, i, ecart);
+      if (!m) continue;
+      if (!(exactLigatures || b)) {
+        delete m;
+        continue;
+      }
+      Mot* aEliminer = nullptr;
+      if (!m->EstCategorie151Ou204A208() && ExisteLectureEquivalente(m, aEliminer)) {
+        delete m;
+        continue;
+      }
+      if (ValideNouveauMot(m) && aEliminer) aEliminer->MetsEtat(1);
+    }
+  }
+}
+
+// ---- Screening and the gate -------------------------------------------------------------------
+
+bool Analex::ValideNouveauMot(Mot* m) {
+  if (!m) return false;
+  // A correction spelled as typed (whatever the case) is reached by the exact look-up.
+  if (m->DonneAttributOctet() != 0 && !m->EstDrapeau8() && !m->ATraitLexical69() && !m->ATraitLexical20() &&
+      m->DonneCategorie() != 151 && rdico::ChainesEgales(m->DonneTexte(), m->DonneChaine(), 4)) {
+    delete m;
+    return false;
+  }
+  if (EvalueEcartOrthographique(m, nullptr)) return true;
+  delete m;
+  return false;
+}
+
+bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
+  if (!lecture) return false;
+  const bool modeMot = EstEnModeMotSeul();
+  const int debut = modeMot && debutImpose_ != -1 ? debutImpose_ : lecture->DonneDebut();
+  const int fin = lecture->DonneFin() + (modeMot ? debut : 0);
+  const bool parPosition = !modeMot && !sortie;
+  kdt::ChaineN tape = lecture->DonneTexte();
+
+  if (parPosition) {
+    if (debut >= fin) return false;
+    // Diacritics: a typed word that differs from its form only by accents.
+    const Differences d = CompareCaracteres(lecture->DonneChaine(), tape);
+    if (d.memeLongueur && d.accents > 0) {
+      lecture->MetsTraitLexical42(true);
+      if (lecture->DonneAttributOctet() == 0) lecture->MetsAttributOctet(static_cast<std::uint8_t>(d.accents));
+    }
+    // Capital tolerance: a capitalised word far from the dictionary word
+    // stays unknown rather than corrected.
+    const char16_t premier = DonneCarDebutJeton(debut);
+    if (kdt::UniCaractere::EstMajuscule(premier) && DonneCasseJeton(debut) != 2 && !lecture->EstDrapeau8()) {
+      const int k = lecture->DonneAttributOctet();
+      const int tolerance = lecture->DonneCategorie() == 68
+                                ? static_cast<int>(lecture->DonneChaine().Longueur() * 0.25)
+                                : debut == debutSegment_ ? static_cast<int>(lecture->DonneChaine().Longueur() * 0.363)
+                                                         : 0;
+      if (k > tolerance && !lecture->ATraitLexical69() && tape == lecture->DonneChaine()) return false;
+      if (k > tolerance && !lecture->ATraitLexical69() && debut != debutSegment_) return false;
+    }
+  }
+
+  // Case.
+  if (!lecture->EstDrapeau8() && lecture->DonneCategorie() != 67) {
+    kdt::ChaineN minuscule = tape;
+    const int q = ErreursCasse(lecture->DonneChaine(), tape, rdico::MinusculiseChaine(minuscule));
+    if (q > 0) {
+      if (lecture->DonneAttributOctet() == 0) lecture->MetsTraitLexical20(true);
+      if (!(lecture->ATraitLexical42() && lecture->DonneAttributOctet() == 1)) lecture->AjouteEcart(q);
+      if (parPosition && lecture->DonneAttributOctet() >= 3) return false;
+      if (lecture->ATraitLexical20()) AjouteDetectionLexicale(*lecture, kCasseCasse);
+    }
+  }
+
+  if (!parPosition) {
+    if (!sortie) sortie = listeCollecte_;
+    if (!sortie) return false;
+    plusPetitEcart_ = std::min<int>(plusPetitEcart_, lecture->DonneAttributOctet());
+    sortie->insert(sortie->begin(), lecture);
+    return true;
+  }
+
+  // Filing by position.
+  if (fin < finSegment_ && !lecture->ATraitLexical69()) {
+    MetsDrapeauJeton(fin, 1u << 5, false);
+    MetsDrapeauJeton(fin, 1u, true);
+  }
+  if (lecture->FormeEstLocution() && lecture->DonneAttributOctet() == 0) MarquePositionsSansRecherche(debut + 1, fin);
+  _typInfoPos* info = phrase_ ? DonneInfoPos(debut) : nullptr;
+  const bool regional = false;
+  if (!AjouteLecture(lecture)) return false;
+  if (info) {
+    info->drapeaux[0] = 1;
+    if (!lecture->ATrait(1223) || lecture->DonneAttributOctet() == 0) info->drapeaux[1] = 1;
+    if (!regional) info->drapeaux[3] = 1;
+    if (lecture->DonneCategorie() == 71 && lecture->DonneAttributOctet() == 0) info->drapeaux[4] = 1;
+    if (lecture->DonneAttributOctet() == 0 && !lecture->EstDrapeau26()) {
+      info->drapeaux[2] = 1;
+      if (info->borneSansCorrection == -1 || info->borneSansCorrection > fin) info->borneSansCorrection = fin;
+    }
+    info->lectures.insert(info->lectures.begin(), lecture);
+  }
+  if ((rechercheCorrections_ || lecture->ATraitLexical25()) && lecture->DonneOrigine() == 0 && !lecture->EstDrapeau8())
+    lecture->MetsOrigine(9);
+  return true;
+}
+
+bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
+  aEliminer = nullptr;
+  const ListeMots* portee = nullptr;
+  if (!EstEnModeMotSeul()) {
+    auto it = infosPositions_.find(n->DonneDebut());
+    if (it == infosPositions_.end()) return false;
+    portee = &it->second.lectures;
+  } else {
+    portee = listeCollecte_;
+  }
+  if (!portee) return false;
+  for (Mot* e : *portee) {
+    if (!e->EstNonElimine() || e->DonneNoMot() != n->DonneNoMot() ||
+        e->DonneCategorieLexie() != n->DonneCategorieLexie() || e->DonneFin() != n->DonneFin())
+      continue;
+    if (!(e->DonneChaine() == n->DonneChaine())) continue;
+    // The same word with the same form: the lower distance stays.
+    if (n->DonneAttributOctet() < e->DonneAttributOctet()) {
+      aEliminer = e;
+      return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+// ---- Presumed readings -------------------------------------------------------------------------
+
+Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int fin, std::uint16_t categorie,
+                                 std::uint8_t pourcentage, bool drapeau, bool signalerInconnu) {
+  kdt::ChaineN texte = texteDonne;
+  const bool voyelle = !texte.EstVide() && kdt::UniCaractere::EstVoyelleOuH(texte[0]);
+  int noFixe = 0;
+  switch (categorie) {
+    case 35: noFixe = voyelle ? MotFixeYzadvpresume : MotFixeZzadvpresume; break;
+    case 45: noFixe = voyelle ? MotFixeYznompresume : MotFixeZznompresume; break;
+    case 51: noFixe = voyelle ? MotFixeYzadjpresume : MotFixeZzadjpresume; break;
+    case 68: {
+      int tirets = 0;
+      for (char16_t c : texte.U16()) tirets += c == u'-' || c == 0x2011;
+      noFixe = tirets >= 2 ? MotFixeZznplieupresume : voyelle ? MotFixeYznppresume : MotFixeZznppresume;
+      break;
+    }
+    case 197: noFixe = MotFixeZzsymbole; break;
+    default: return nullptr;
+  }
+  Mot* m = CopieMotFixe(noFixe, this);
+  if (!m) {
+    // Without the fixed-word cache: a bare reading of the category.
+    m = categorie == 45 || categorie == 51 || categorie == 68 ? new Mot_AvecMorpho : new Mot;
+    auto* lexie = new Lexie;
+    lexie->Initialise(this, texte, categorie, nullptr);
+    m->Initialise(debut, fin, texte, texte, 0, lexie);
+  }
+  if (texte.Longueur() > 1 && texte[0] == u'-') {
+    texte.EnleveDebut(1);
+    m->MetsDrapeauMorpho4(true);
+  }
+  m->MetsPositions(debut, fin);
+  m->MetsForme(texte);
+  m->MetsFormeSauvee(texte);
+  m->MetsTexte(texte);
+  if (m->DonneLexie()) m->DonneLexie()->MetsTexte(texte);
+  if (phrase_ && !EstEnModeMotSeul() && fin > 0)
+    m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
+  m->MetsCategorie(categorie);
+  const bool ation = categorie == 45 && rdico::ChaineTerminePar(texte, kdt::ChaineN("ation"), 4);
+  m->MetsGenre(ation ? 2 : 3);
+  m->MetsNombre(3);
+  m->MetsDrapeau8(true);
+  m->MetsPourcentage(pourcentage);
+  m->MetsDrapeau2(drapeau);
+  m->MetsAttributOctet(1);
+  MarqueFormePresumee(m);
+  if (signalerInconnu && categorie != 197) AjouteDetectionLexicale(*m, kOrthoMotInconnu);
+  return ValideNouveauMot(m) ? m : nullptr;
+}
+
+void Analex::MarqueFormePresumee(Mot* m) {
+  // The table of presumed forms belongs to the framework; its identifiers
+  // are not kept by this stand-in.
+  (void)m;
+}
+
+void Analex::AjouteLectureNomPropreAPosition(int p) {
+  if (!infosPositions_.count(p) || DonneLgJeton(p) < 1) return;
+  const int L = DonneLgJeton(p);
+  const int o = DonneDebutJetonDansTexte(p);
+  const kdt::ChaineN t = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(L));
+  int i = p + 1;
+  while (i < finSegment_ && phrase_->EstJetonExtra(i)) ++i;
+  if (kdt::UniCaractere::EstMajuscule(t[0]) && p != debutSegment_) {
+    CreeLecturePresumee(t, p, i, 68, 102, false, true);
+    return;
+  }
+  const bool paire = L == 2 && t[0] >= 0xD800 && t[0] <= 0xDBFF;
+  if (L == 1 || paire || (!kdt::UniCaractere::EstLettre(t[0]) && !kdt::UniCaractere::EstChiffre(t[0]) && L <= 4)) {
+    CreeLecturePresumee(t, p, i, 197, 128, false, false);
+  } else if (rdico::ChaineTerminePar(t, kdt::ChaineN("ment"), 4)) {
+    CreeLecturePresumee(t, p, i, 35, 102, false, true);
+    CreeLecturePresumee(t, p, i, 45, 64, false, true);
+  } else {
+    CreeLecturePresumee(t, p, i, 45, 102, false, true);
+    CreeLecturePresumee(t, p, i, 51, 102, false, true);
+  }
+}
+
+void Analex::RechercheMotsDuJeton(int p, bool) {
+  if (!phrase_ || DonneLgJeton(p) == 0) return;
+  const int o = DonneDebutJetonDansTexte(p);
+  const kdt::ChaineN t = texteTravail_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(DonneLgJeton(p)));
+  const int sauveImpose = debutImpose_;
+  const int sauveMax = maxErreursRecuperation_;
+  const bool sauveCorrections = rechercheCorrections_;
+  debutImpose_ = p;
+  // The token alone (signs and symbols, which the sentence look-up skips).
+  if (LecturesParDebut(p).empty()) {
+    rechercheCorrections_ = false;
+    ChercheDansDicos(t, false, true, false, false, false);
+  }
+  if (kdt::UniCaractere::EstLettre(t[0]) && !rechercheRestreinte_) {
+    maxErreursRecuperation_ = t.Longueur() <= 4 ? 1 : 2;
+    rechercheCorrections_ = true;
+    ChercheDansDicos(t, false, true, true, false, false);
+  }
+  debutImpose_ = sauveImpose;
+  maxErreursRecuperation_ = sauveMax;
+  rechercheCorrections_ = sauveCorrections;
+  bool aLecture = false;
+  for (Mot* m : LecturesParDebut(p)) aLecture |= m->EstNonElimine();
+  if (!aLecture) AjouteLectureNomPropreAPosition(p);
+}
+
+// ---- Isolated texts ------------------------------------------------------------------------------
+
+void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso) {
+  ListeMots* sauve = listeCollecte_;
+  listeCollecte_ = &sortie;
+  EmpileEtat(typeAnalyse_);
+  try {
+    kdt::ChaineN copie = texte;
+    copie.NormaliseApostrophe();
+    texteTravail_ = texteSegment_ = copie;
+    if (articlePossible) {
+      // Tolerant look-up.
+      rechercheCorrections_ = true;
+      ChercheDansDicos(copie, false, true, true, dicosPerso, false);
+      rechercheCorrections_ = false;
+    } else {
+      ChercheDansDicos(copie, false, true, false, dicosPerso, false);
+    }
+  } catch (...) {
+    // The readings collected so far are the answer.
+  }
+  DepileEtat();
+  listeCollecte_ = sauve;
+}
+
+void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
+                                bool, bool,
+                                int typeAnalyse, bool, int maxErreurs) {
+  maxErreursRecuperation_ = maxErreurs;
+  const std::uint16_t sauve = typeAnalyse_;
+  typeAnalyse_ = static_cast<std::uint16_t>(typeAnalyse == 10 ? 9 : typeAnalyse);
+  AnalyseChaineIsolee(sortie, texte, articlePossible, dicosPerso);
+  typeAnalyse_ = sauve;
+}

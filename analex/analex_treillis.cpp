@@ -1,0 +1,439 @@
+// The look-up pass of state 6, the lattice completion with the language
+// model, the ordering of the lists, and the hand-over to the parser with its
+// recovery operations.
+#include <algorithm>
+#include <map>
+
+#include "analex/analex.h"
+#include "mots/morphologie.h"
+#include "mots/mot.h"
+#include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+
+// Length of a presumed proper noun at the start of `texte` (at most
+// `limite` characters): capitalised words joined by hyphens or single blanks;
+// 0 when the text does not start with a capital.
+int BouffeNPPresumay(const kdt::ChaineN& texte, std::size_t limite) {
+  const std::size_t n = std::min(limite, texte.Longueur());
+  std::size_t i = 0, fin = 0;
+  while (i < n && kdt::UniCaractere::EstMajuscule(texte[i])) {
+    ++i;
+    while (i < n && kdt::UniCaractere::EstLettre(texte[i])) ++i;
+    fin = i;
+    if (i + 1 < n && (texte[i] == u'-' || texte[i] == u' ') && kdt::UniCaractere::EstMajuscule(texte[i + 1]))
+      ++i;
+    else
+      break;
+  }
+  return static_cast<int>(fin);
+}
+
+// The word window of n words around a middle (see CompleteTreillis).
+std::vector<kdt::ChaineN> ConstruitFenetreMots(const std::vector<kdt::ChaineN>& g, const std::vector<kdt::ChaineN>& d,
+                                               const std::vector<kdt::ChaineN>& m, std::size_t n) {
+  if (m.size() == n) return m;
+  if (m.size() > n) return {m.begin() + static_cast<std::ptrdiff_t>((m.size() - n) / 2),
+                            m.begin() + static_cast<std::ptrdiff_t>((m.size() - n) / 2 + n)};
+  const std::size_t r = n - m.size();
+  const std::size_t kl = std::min(r / 2, g.size());
+  const std::size_t kr = std::min(r - kl, d.size());
+  std::vector<kdt::ChaineN> f(g.end() - static_cast<std::ptrdiff_t>(kl), g.end());
+  f.insert(f.end(), m.begin(), m.end());
+  f.insert(f.end(), d.begin(), d.begin() + static_cast<std::ptrdiff_t>(kr));
+  return f;
+}
+
+}  // namespace
+
+struct Analex::Candidat {
+  Mot* mot;
+  double score;
+};
+
+// ---- Look-up pass ------------------------------------------------------------------------------
+
+void Analex::RechercheMotsDuSegment() {
+  if (!phrase_) return;
+  int n = 0, c = 0;
+  for (auto& [p, info] : infosPositions_) {
+    if (static_cast<std::size_t>(p) >= drapeauxJetons_.size()) return;
+    if (DonneDrapeauxJeton(p) & 1u) {
+      ++n;
+      c += info.drapeaux[0] != 0;
+    }
+  }
+  const bool sauveRestreinte = rechercheRestreinte_;
+  if (n > 100 && c > 0 && n / c > 7) rechercheRestreinte_ = true;
+  for (auto it = infosPositions_.begin(); it != infosPositions_.end(); ++it) {
+    const int p = it->first;
+    if (static_cast<std::size_t>(p) >= drapeauxJetons_.size()) break;
+    if (!(DonneDrapeauxJeton(p) & 1u) || DonneLgJeton(p) == 0) continue;
+    const _typInfoPos copie = it->second;
+    positionCourante_ = p;
+    const int portee = DonnePorteeLectures(p);
+    int etendueNP = 0;
+
+    // Presumed proper noun.
+    const int o = DonneDebutJetonDansTexte(p);
+    const int limite = phrase_->FinJetonDansTexteOrigAnalyse(std::max(copie.finIntervalle, p + 1) - 1);
+    const kdt::ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(o));
+    const int L = BouffeNPPresumay(texte, static_cast<std::size_t>(std::max(0, limite - o)));
+    if (L > 0) {
+      const int G = DonnePositionJetonPourTexte(p, L);
+      const bool connu = copie.drapeaux[0] != 0;
+      bool presume = !(connu && L <= 2);
+      if (presume && connu) {
+        for (Mot* m : LecturesParDebut(p))
+          if (m->EstNonElimine() && m->EstCategorie(68) && m->DonneFin() == G && !m->ATraitLexical66() &&
+              !m->ATraitLexical69())
+            presume = false;
+        if (TrouveMotAPosition(
+                p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false, true))
+          presume = false;
+      }
+      if (presume) {
+        etendueNP = G - p;
+        CreeLecturePresumee(texte.SousChaine(0, static_cast<std::size_t>(L)), p, G, 68, connu ? 96 : 102, false, true);
+      }
+      it->second.drapeaux[0] = copie.drapeaux[0] | it->second.drapeaux[0];
+    }
+
+    // Token search of an unsatisfied token.
+    if (!(DonneDrapeauxJeton(p) & (1u << 5))) {
+      const bool satisfait = copie.drapeaux[0] && (portee >= etendueNP || copie.drapeaux[4]) && copie.drapeaux[1] &&
+                             copie.drapeaux[2] && copie.drapeaux[3];
+      if (!satisfait) {
+        if (copie.drapeaux[0]) {
+          correctionLecturesDouteuses_ = !copie.drapeaux[1] || !copie.drapeaux[2];
+          correctionLecturesRegionales_ = !copie.drapeaux[3];
+        }
+        rechercheCorrections_ = true;
+        RechercheMotsDuJeton(p, false);
+        rechercheCorrections_ = correctionLecturesDouteuses_ = correctionLecturesRegionales_ = false;
+      }
+    }
+  }
+  rechercheRestreinte_ = sauveRestreinte;
+}
+
+// ---- Lattice completion --------------------------------------------------------------------------
+
+double Analex::CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& texte) {
+  if (!analyseur_ || !phrase_) return 0;
+  const int o = DonneDebutJetonDansTexte(debut);
+  const int f = EstEnModeMotSeul() ? static_cast<int>(texteSegment_.Longueur()) : phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
+  std::vector<kdt::ChaineN> g, d, m;
+  DecoupeEnMots(texteSegment_.SousChaine(0, static_cast<std::size_t>(o)), g, false, false, kDecoupageElisions);
+  DecoupeEnMots(texteSegment_.SousChaine(static_cast<std::size_t>(f)), d, false, false, kDecoupageElisions);
+  DecoupeEnMots(texte.EstVide() ? texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(f - o))
+                                : texte,
+                m, false, false, kDecoupageElisions);
+  return analyseur_->DonneLogProbJointe(ConstruitFenetreMots(g, d, m, 5));
+}
+
+void Analex::CompleteTreillis() {
+  if (!analyseur_ || !phrase_) return;
+  std::map<std::vector<kdt::ChaineN>, double> cache;
+  for (auto& [p, info] : infosPositions_) {
+    if (LecturesParDebut(p).empty() || !(info.drapeaux[7] || info.drapeaux[5] || info.drapeaux[6])) continue;
+    cache.clear();
+    std::map<int, ListeMots> groupes;
+    for (Mot* m : LecturesParDebut(p))
+      if (m->EstNonElimine()) groupes[m->DonneFin()].push_back(m);
+    for (auto& [fin, groupe] : groupes) {
+      if (groupe.size() < 2 || groupe.front()->EstDrapeauEtat1()) continue;
+      std::vector<Candidat> candidats;
+      const int o = DonneDebutJetonDansTexte(p);
+      const int f = phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
+      std::vector<kdt::ChaineN> g, d;
+      DecoupeEnMots(texteSegment_.SousChaine(0, static_cast<std::size_t>(o)), g, false, true, kDecoupageElisions);
+      DecoupeEnMots(texteSegment_.SousChaine(static_cast<std::size_t>(f)), d, false, false, kDecoupageElisions);
+      for (Mot* u : groupe) {
+        std::vector<kdt::ChaineN> m;
+        DecoupeEnMots(u->DonneChaine(), m, false, p == debutSegment_, kDecoupageElisions);
+        std::vector<kdt::ChaineN> fenetre = ConstruitFenetreMots(g, d, m, 5);
+        auto it = cache.find(fenetre);
+        const double score = it != cache.end() ? it->second : (cache[fenetre] = analyseur_->DonneLogProbJointe(fenetre));
+        candidats.push_back({u, score});
+      }
+      // Adjusted score: a penalty per correction; ties go to the fewer corrections.
+      std::stable_sort(candidats.begin(), candidats.end(), [](const Candidat& a, const Candidat& b) {
+        const double sa = a.score - a.mot->DonneAttributOctet(), sb = b.score - b.mot->DonneAttributOctet();
+        return sa > sb;
+      });
+      DepartageCandidats(candidats);
+    }
+  }
+}
+
+void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
+  if (candidats.empty()) return;
+  const Candidat* meilleur = &candidats.front();
+  for (const Candidat& c : candidats)
+    if (c.mot->DonneOrigine() != 13) {
+      meilleur = &c;
+      break;
+    }
+  const double sb = meilleur->score - meilleur->mot->DonneAttributOctet();
+  const int pos = meilleur->mot->DonneDebut();
+  std::vector<Mot*> aRetirer;
+  for (const Candidat& c : candidats) {
+    Mot* m = c.mot;
+    if (m == meilleur->mot) continue;
+    // Protections: uncorrected readings and readings of the analyser's own.
+    if (m->DonneAttributOctet() == 0 || m->ATraitLexical68() || m->ATraitLexical69()) continue;
+    const double ecart = (c.score - m->DonneAttributOctet()) - sb;
+    if (ecart >= -1.0) continue;
+    textesCompletion_[pos].push_back(m->DonneChaine());
+    aRetirer.push_back(m);
+  }
+  for (Mot* m : aRetirer) RetireLecture(m);
+}
+
+// ---- Ordering, choice and hand-over ------------------------------------------------------------------
+
+void Analex::TrieListesLectures() {
+  auto avant = [](const Mot* x, const Mot* y) {
+    if (x->DonneDebut() != y->DonneDebut()) return x->DonneDebut() < y->DonneDebut();
+    if (x->DonneFin() != y->DonneFin()) return x->DonneFin() > y->DonneFin();
+    if (x->DonneNoMot() != y->DonneNoMot()) return x->DonneNoMot() < y->DonneNoMot();
+    return x->DonneCategorieLexie() < y->DonneCategorieLexie();
+  };
+  for (int p = debutPlage_; p < finPlage_; ++p)
+    if (DansTables(p)) std::stable_sort(lecturesParDebut_[p].begin(), lecturesParDebut_[p].end(), avant);
+  for (int p = debutPlage_; p <= finPlage_; ++p)
+    if (DansTables(p)) std::stable_sort(lecturesParFin_[p].begin(), lecturesParFin_[p].end(), avant);
+}
+
+void Analex::ChoisitMeilleursChemins() {
+  for (int n = debutSegment_; n < finSegment_;) {
+    const ListeMots& liste = LecturesParDebut(n);
+    if (liste.empty()) {
+      ++n;
+      continue;
+    }
+    auto cherche = [&](bool toutes) -> Mot* {
+      Mot* meilleur = nullptr;
+      int b = 0;
+      for (Mot* m : liste)
+        if (m->EstNonElimine() && (toutes || (!m->ATraitLexical19() && m->DonneOrigine() != 3)) &&
+            m->DonnePourcentage() > b) {
+          meilleur = m;
+          b = m->DonnePourcentage();
+        }
+      return meilleur;
+    };
+    Mot* meilleur = cherche(false);
+    if (!meilleur) meilleur = cherche(true);
+    if (!meilleur) {
+      ++n;
+      continue;
+    }
+    const int b = meilleur->DonnePourcentage(), a = meilleur->DonneFin();
+    if (b == 128) {
+      n = a;
+    } else if (b > 128) {
+      ++n;
+    } else {
+      const int bp = std::max(b, 1);
+      for (int j = n; j < a; ++j)
+        for (Mot* m : LecturesParDebut(j))
+          if (m->EstNonElimine() && m->DonnePourcentage() <= bp)
+            m->MetsPourcentage(static_cast<std::uint8_t>(std::min(255, m->DonnePourcentage() * 128 / bp)));
+      n = a;
+    }
+  }
+}
+
+void Analex::AlloueChemins() {
+  if (cheminsAlloues_) return;
+  const int n = std::max(0, finSegment_ - debutSegment_);
+  const int bits = n * (n + 1) / 2;
+  matriceChemins_.assign(static_cast<std::size_t>(bits > 0 ? (bits - 1) / 8 + 1 : 1), 0);
+  positionsSurChemin_.assign(static_cast<std::size_t>(n / 8 + 1), 0);
+  cheminsAlloues_ = true;
+}
+
+namespace {
+std::size_t IndexPaire(int e, int s) { return static_cast<std::size_t>(e * (e - 1) / 2 + s); }
+bool LisBit(const std::vector<std::uint8_t>& v, std::size_t k) {
+  return k / 8 < v.size() && (v[k / 8] & (0x80 >> (k % 8)));
+}
+void PoseBit(std::vector<std::uint8_t>& v, std::size_t k) {
+  if (k / 8 < v.size()) v[k / 8] |= static_cast<std::uint8_t>(0x80 >> (k % 8));
+}
+}  // namespace
+
+void Analex::MetsBitChemin(int fin, int debut) {
+  const int e = fin - debutSegment_, s = debut - debutSegment_;
+  if (s >= 0 && s < e && e <= finSegment_ - debutSegment_) PoseBit(matriceChemins_, IndexPaire(e, s));
+}
+
+bool Analex::BitChemin(int fin, int debut) const {
+  const int e = fin - debutSegment_, s = debut - debutSegment_;
+  return s >= 0 && s < e && e <= finSegment_ - debutSegment_ && LisBit(matriceChemins_, IndexPaire(e, s));
+}
+
+void Analex::FermeMatriceChemins() {
+  const int n = finSegment_ - debutSegment_;
+  for (int i = 1; i <= n - 1; ++i)
+    for (int k = 0; k < i; ++k) {
+      if (!LisBit(matriceChemins_, IndexPaire(i, k))) continue;
+      for (int l = i + 1; l <= n; ++l)
+        if (LisBit(matriceChemins_, IndexPaire(l, i))) PoseBit(matriceChemins_, IndexPaire(l, k));
+    }
+  for (int j = 1; j <= n - 1; ++j)
+    if (LisBit(matriceChemins_, IndexPaire(j, 0)) && LisBit(matriceChemins_, IndexPaire(n, j)))
+      PoseBit(positionsSurChemin_, static_cast<std::size_t>(j));
+  if (n > 0 && LisBit(matriceChemins_, IndexPaire(n, 0))) {
+    PoseBit(positionsSurChemin_, 0);
+    PoseBit(positionsSurChemin_, static_cast<std::size_t>(n));
+  }
+}
+
+bool Analex::EstPositionSurChemin(int p) const {
+  if (!cheminsAlloues_ || p < debutSegment_ || p > finSegment_) return false;
+  return LisBit(positionsSurChemin_, static_cast<std::size_t>(p - debutSegment_));
+}
+
+bool Analex::EstTransmise(const Mot* m) const { return transmises_.count(m) != 0; }
+
+void Analex::RepartitLecturesPourAnalyseur(ContexteAnalyse* contexte, bool variantes) {
+  ListeMots principale;
+  for (int i = debutSegment_; i < finSegment_; ++i)
+    for (Mot* p : LecturesParDebut(i)) {
+      if (p->DonneFin() > finSegment_) continue;
+      const int e = p->DonneEtat();
+      if (EstTransmise(p) || e == 1 || e == 2) {
+        if (e == 1 || e == 2) lecturesEcartees_.insert(lecturesEcartees_.begin(), p);
+        continue;
+      }
+      if (etat_ == 10) {
+        if (!p->EstNonElimine()) continue;
+        if (variantes && p->EstOrigine10A12()) continue;
+        principale.push_back(p);
+      } else if (p->DonneOrigine() == 3) {
+        lecturesRetenues_.insert(lecturesRetenues_.begin(), p);
+      } else if (p->EstOrigine10A12()) {
+        lecturesDouteuses_.insert(lecturesDouteuses_.begin(), p);
+      } else if (p->EstNonElimine()) {
+        principale.push_back(p);
+      } else if (e == 3) {
+        lecturesEliminees_.insert(lecturesEliminees_.begin(), p);
+      }
+    }
+  if (etat_ == 9) {
+    CompleteChemins(principale, lecturesRetenues_, lecturesEcartees_);
+  } else {
+    AlloueChemins();
+    for (Mot* m : principale)
+      if (m->EstNonElimine()) MetsBitChemin(m->DonneFin(), m->DonneDebut());
+    FermeMatriceChemins();
+  }
+  TransmetsLecturesAuAnalyseur(contexte, principale);
+}
+
+void Analex::CompleteChemins(ListeMots& principale, ListeMots& retenues, ListeMots& ecartees) {
+  AlloueChemins();
+  for (Mot* m : principale)
+    if (m->EstNonElimine()) MetsBitChemin(m->DonneFin(), m->DonneDebut());
+  FermeMatriceChemins();
+  const int n = finSegment_;
+  if (!retenues.empty() && !BitChemin(n, debutSegment_)) {
+    bool ajout = false;
+    for (Mot* f : retenues) {
+      if (!f->EstNonElimine() || f->DonneOrigine() != 3) continue;
+      bool bloque = false;
+      for (Mot* t : LecturesParDebut(f->DonneDebut()))
+        if (t != f && t->DonneOrigine() == 2 && !rdico::ChainesEgales(t->DonneChaine(), f->DonneChaine(), 12))
+          bloque = true;
+      if (!bloque && BitChemin(f->DonneFin(), f->DonneDebut())) f->MetsOrigine(2);
+      if (bloque || std::find(principale.begin(), principale.end(), f) != principale.end()) continue;
+      f->MetsOrigine(2);
+      principale.insert(principale.begin(), f);
+      MetsBitChemin(f->DonneFin(), f->DonneDebut());
+      ajout = true;
+    }
+    if (ajout) FermeMatriceChemins();
+  }
+  if (!ecartees.empty() && !BitChemin(n, debutSegment_)) {
+    bool ajout = false;
+    for (Mot* f : ecartees) {
+      if (f->ATraitLexical69() || BitChemin(f->DonneFin(), f->DonneDebut())) continue;
+      f->MetsOrigine(2);
+      f->MetsEtat(0);
+      principale.insert(principale.begin(), f);
+      MetsBitChemin(f->DonneFin(), f->DonneDebut());
+      ajout = true;
+    }
+    if (ajout) FermeMatriceChemins();
+  }
+}
+
+void Analex::TransmetsLecturesAuAnalyseur(ContexteAnalyse* contexte, const ListeMots& liste) {
+  nouvellesLecturesTransmises_ = false;
+  for (Mot* r : liste) {
+    if (EstTransmise(r) || !r->EstNonElimine()) continue;
+    if (cheminsAlloues_ && EstPositionSurChemin(r->DonneDebut()) && EstPositionSurChemin(r->DonneFin())) {
+      transmises_.insert(r);
+      if (analyseur_) analyseur_->AjouteMotInitial(contexte, r);
+      nouvellesLecturesTransmises_ = true;
+    } else if (etat_ != 10) {
+      lecturesEliminees_.push_back(r);
+    }
+  }
+}
+
+bool Analex::Reactive(ContexteAnalyse* contexte, ListeMots& liste) {
+  ListeMots vide1, vide2;
+  CompleteChemins(liste, vide1, vide2);
+  TransmetsLecturesAuAnalyseur(contexte, liste);
+  return nouvellesLecturesTransmises_;
+}
+
+bool Analex::ReactiveLecturesRetenues(ContexteAnalyse* contexte) { return Reactive(contexte, lecturesRetenues_); }
+bool Analex::ReactiveLecturesDouteuses(ContexteAnalyse* contexte) { return Reactive(contexte, lecturesDouteuses_); }
+bool Analex::ReactiveLecturesEliminees(ContexteAnalyse* contexte) {
+  for (Mot* m : lecturesEliminees_) m->MetsEtat(0);
+  return Reactive(contexte, lecturesEliminees_);
+}
+
+bool Analex::ReanalyseAutourDe(ContexteAnalyse* contexte, int f) {
+  int a = std::min(std::max(f - 6, debutSegment_), finSegment_);
+  int fin = std::max(std::min(f + 7, finSegment_), debutSegment_);
+  rechercheCorrections_ = recherchePhonetique_ = true;
+  nouvellesLecturesTransmises_ = false;
+  auto sansLecture = [&](int p) { return (DonneDrapeauxJeton(p) & (1u << 5)) && LecturesParDebut(p).empty(); };
+  int b = a;
+  while (b < fin && sansLecture(b)) ++b;
+  int s = debutSegment_;
+  for (Mot* m : LecturesParFin(f))
+    if (m->DonneEtat() == 0 && m->DonneDebut() > s) s = m->DonneDebut();
+  const int j = std::min(s, b);
+  while (j < fin - 1 && sansLecture(fin - 1)) --fin;
+  debutPlage_ = j;
+  finPlage_ = fin;
+  if (j < fin) {
+    for (int k = j; k < fin; ++k) {
+      if (phrase_ && phrase_->EstJetonExtra(k)) continue;
+      if (positionsVariantes_.count(k)) continue;
+      auto it = infosPositions_.find(k);
+      if (it == infosPositions_.end()) continue;
+      it->second.lectures.clear();
+      positionCourante_ = k;
+      RechercheMotsDuJeton(k, false);
+    }
+    bool trouve = false;
+    for (int k = j; k < fin && !trouve; ++k) trouve = !DonneInfoPos(k)->lectures.empty();
+    if (trouve) {
+      for (int k = debutPlage_; k < finPlage_; ++k)
+        for (Mot* m : LecturesParDebut(k)) m->MetsEtat(0);
+      ChoisitMeilleursChemins();
+      RepartitLecturesPourAnalyseur(contexte, false);
+    }
+  }
+  rechercheCorrections_ = recherchePhonetique_ = false;
+  return nouvellesLecturesTransmises_;
+}

@@ -1,0 +1,162 @@
+// Fixtures of the lexical analyser's tests: a small main dictionary written
+// to a temporary folder and installed in a context, a counting wrapper of its
+// search, and a sentence analysed by an Analex with a simple parser side.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analex/analex.h"
+#include "analex/relais_analyseur_simple.h"
+#include "commun/chemins_test.h"
+#include "dico/ecriture/ecrivain_dico_grimoire.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "mots/mot.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
+
+// One form of one word (the first row of a word gives its category).
+struct FormeTest {
+  std::string forme;
+  std::uint32_t noMot;
+  std::string lemme;
+  std::uint16_t categ;
+  std::vector<std::uint8_t> flexions = {};
+  std::vector<std::uint16_t> traits = {};
+};
+
+// The words of «Les enfants mangent des pommes.» and the given ones.
+inline std::vector<FormeTest> AvecFormesDeBase(std::vector<FormeTest> autres) {
+  std::vector<FormeTest> f = {
+      {"les", 10, "", 53, {18, 20}},       {"les", 11, "", 148, {18, 20}},
+      {"enfants", 20, "enfant", 45, {18, 20}},
+      {"mangent", 30, "manger", 151, {26, 50}},
+      {"des", 40, "", 53, {18, 20}},       {"pommes", 50, "pomme", 45, {20}},
+      {"pomme", 50, "pomme", 45, {19}},    {".", 60, "", 180},
+  };
+  f.insert(f.end(), autres.begin(), autres.end());
+  return f;
+}
+
+// Counts the searches, then asks the real search.
+class RechercheComptee : public rdico::InterfaceRechercheDico {
+ public:
+  explicit RechercheComptee(std::shared_ptr<rdico::InterfaceRechercheDico> r) : r_(std::move(r)) {}
+  void DonneMotsAvecListe(const std::vector<kdt::ChaineN>& f, const rdico::OptionsRechercheDico& o,
+                          rdico::ListeFormesDico& res, rdico::DelegueInterruptionRecherche* d) const override {
+    ++nb;
+    r_->DonneMotsAvecListe(f, o, res, d);
+  }
+  mutable int nb = 0;
+
+ private:
+  std::shared_ptr<rdico::InterfaceRechercheDico> r_;
+};
+
+class DicoAnalexTest {
+ public:
+  explicit DicoAnalexTest(const std::vector<FormeTest>& formes) {
+    std::random_device hasard;
+    dossier_ = std::filesystem::temp_directory_path() /
+               ("analex_test_" + std::to_string(hasard()) + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    rdico::EcrivainDicoGrimoire e;
+    std::map<std::uint32_t, const FormeTest*> mots;
+    for (const FormeTest& f : formes) mots.try_emplace(f.noMot, &f);
+    for (auto [no, f] : mots) {
+      rdico::MotEcrit m;
+      m.NoCateg = f->categ;
+      for (std::uint16_t t : f->traits) m.Attributs.push_back({t, true, {}});
+      e.AjouteMot(no, m);
+    }
+    // The writer wants every lemma among the forms: a missing one is added.
+    std::vector<FormeTest> lemmes;
+    for (const FormeTest& f : formes) {
+      if (f.lemme.empty()) continue;
+      bool present = false;
+      for (const FormeTest& g : formes) present |= g.forme == f.lemme && g.noMot == f.noMot;
+      for (const FormeTest& g : lemmes) present |= g.forme == f.lemme && g.noMot == f.noMot;
+      if (!present) lemmes.push_back({f.lemme, f.noMot, "", f.categ});
+    }
+    std::map<std::u16string, std::vector<const FormeTest*>> parForme;
+    for (const FormeTest& f : formes) parForme[kdt::Utf8VersUtf16(f.forme)].push_back(&f);
+    for (const FormeTest& f : lemmes) parForme[kdt::Utf8VersUtf16(f.forme)].push_back(&f);
+    for (auto& [forme, liste] : parForme) {
+      std::vector<rdico::EntreeFormeEcrite> entrees;
+      for (const FormeTest* f : liste) {
+        rdico::EntreeFormeEcrite x;
+        x.NoMot = f->noMot;
+        x.Lemme = kdt::ChaineN(f->lemme.empty() ? f->forme : f->lemme);
+        if (f->lemme.empty() || f->lemme == f->forme) x.Info |= 0x4;
+        for (auto n : f->flexions) x.Flexions.push_back({n});
+        entrees.push_back(std::move(x));
+      }
+      e.AjouteForme(kdt::ChaineN(forme), entrees);
+    }
+    e.Ecris(kdt::UniChemin(dossier_));
+    std::shared_ptr<rdico::InterfaceRechercheDico> r =
+        rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(dossier_));
+    recherche = std::make_shared<RechercheComptee>(r);
+    contexte.InstalleRechercheDico(1, recherche);
+  }
+  ~DicoAnalexTest() {
+    std::error_code ec;
+    std::filesystem::remove_all(dossier_, ec);
+  }
+  ContextePerso contexte;
+  std::shared_ptr<RechercheComptee> recherche;
+
+ private:
+  std::filesystem::path dossier_;
+};
+
+// The folder of the French dictionary built from the lexicon, or empty when
+// the build has not made it.
+inline std::filesystem::path DossierDicoConstruit() {
+  std::filesystem::path d = std::filesystem::path(kDonneesConstruites) / "Dicos";
+  return std::filesystem::exists(d / "DicoFR.FormePourNoForme.vdi") ? d : std::filesystem::path();
+}
+
+// Stop answer controlled by the test.
+struct CtrlCorrTest : CtrlCorr {
+  bool arret = false;
+  int nbDemandes = 0;
+  bool DemandeArret() override {
+    ++nbDemandes;
+    return arret;
+  }
+};
+
+// A sentence analysed by an Analex of the context.
+struct AnalyseTest {
+  AnalyseTest(const ContextePerso& contexte, const std::string& texte)
+      : phrase(PhraseImpl::Jetonise(kdt::ChaineN(texte))),
+        segment(phrase.get(), 0, phrase->NbJetons()),
+        relais(&ctrl),
+        analex(&contexte) {
+    analex.Reinitialise();
+    analex.MetsAnalyseur(&relais);
+  }
+  int Analyse() { return analex.Analyse(nullptr, &segment); }
+  // Readings (active or not) starting at a position, form and category.
+  std::vector<std::pair<std::string, int>> Lectures(int p) const {
+    std::vector<std::pair<std::string, int>> l;
+    for (Mot* m : analex.LecturesParDebut(p)) l.emplace_back(m->DonneChaine().PreteUTF8(), m->DonneCategorie());
+    return l;
+  }
+  Mot* Lecture(int p, const std::string& forme, int categorie) const {
+    for (Mot* m : analex.LecturesParDebut(p))
+      if (rdico::ChainesEgales(m->DonneChaine(), kdt::ChaineN(forme), 4) && m->DonneCategorie() == categorie) return m;
+    return nullptr;
+  }
+  std::unique_ptr<PhraseImpl> phrase;
+  Segment segment;
+  CtrlCorrTest ctrl;
+  RelaisAnalyseurSimple relais;
+  Analex analex;
+};

@@ -1,0 +1,184 @@
+// The hand-over to the parser (complete paths, reserve lists), the choice of
+// the best readings per span, the ordering of the lists, the recovery
+// operations and the lattice completion with the language model.
+#include "analex_test_commun.h"
+
+namespace {
+
+// A lattice laid by hand over a phrase of n tokens.
+struct TreillisManuel {
+  explicit TreillisManuel(int n) : analex(nullptr) {
+    std::vector<JetonPhrase> jetons(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      jetons[static_cast<std::size_t>(i)].texte = kdt::ChaineN("m" + std::to_string(i));
+      jetons[static_cast<std::size_t>(i)].nbBlancsApres = 1;
+    }
+    phrase = std::make_unique<PhraseImpl>(jetons);
+    segment = Segment(phrase.get(), 0, n);
+    analex.Reinitialise();
+    analex.MetsAnalyseur(&relais);
+    analex.MetsPhrase(phrase.get(), &segment);
+    analex.MetsEtat(9);
+  }
+  Mot* Ajoute(int debut, int fin, int etat = 0, int origine = 0, std::uint8_t pourcentage = 128) {
+    auto* m = new Mot;
+    m->Initialise(debut, fin, kdt::ChaineN("l" + std::to_string(debut) + std::to_string(fin)), kdt::ChaineN("t"), 0,
+                  nullptr);
+    m->MetsEtat(etat);
+    m->MetsOrigine(origine);
+    m->MetsPourcentage(pourcentage);
+    analex.InsereLecture(m);
+    return m;
+  }
+  bool Transmise(const Mot* m) const {
+    return std::find(relais.Initiaux().begin(), relais.Initiaux().end(), m) != relais.Initiaux().end();
+  }
+  std::unique_ptr<PhraseImpl> phrase;
+  Segment segment;
+  RelaisAnalyseurSimple relais;
+  Analex analex;
+};
+
+bool Contient(const ListeMots& l, const Mot* m) { return std::find(l.begin(), l.end(), m) != l.end(); }
+
+TEST(AnalexTransmission, CheminsCompletsEtLecturesHorsChemin) {
+  TreillisManuel t(4);
+  Mot* a = t.Ajoute(0, 1);
+  Mot* b = t.Ajoute(1, 3);
+  Mot* c = t.Ajoute(3, 4);
+  Mot* impasse = t.Ajoute(1, 2);  // starts on the path, ends in a gap
+  Mot* elimine = t.Ajoute(0, 2, 3);
+  Mot* ecarte = t.Ajoute(2, 4, 1);
+  t.analex.RepartitLecturesPourAnalyseur(nullptr, false);
+  EXPECT_TRUE(t.Transmise(a) && t.Transmise(b) && t.Transmise(c));
+  EXPECT_FALSE(t.Transmise(impasse));
+  EXPECT_TRUE(Contient(t.analex.LecturesEliminees(), impasse));
+  EXPECT_TRUE(Contient(t.analex.LecturesEliminees(), elimine));
+  EXPECT_TRUE(Contient(t.analex.LecturesEcartees(), ecarte));
+  EXPECT_EQ(ecarte->DonneEtat(), 1);  // the segment was spanned: nothing reactivated
+  EXPECT_TRUE(t.analex.EstPositionSurChemin(3));
+  EXPECT_FALSE(t.analex.EstPositionSurChemin(2));
+  EXPECT_TRUE(t.analex.NouvellesLecturesTransmises());
+}
+
+TEST(AnalexTransmission, LectureRetenueEtLecturesEcarteesComblentLaLacune) {
+  TreillisManuel t(3);
+  Mot* a = t.Ajoute(0, 1);
+  Mot* retenue = t.Ajoute(1, 2, 0, 3);
+  Mot* c = t.Ajoute(2, 3);
+  t.analex.RepartitLecturesPourAnalyseur(nullptr, false);
+  EXPECT_EQ(retenue->DonneOrigine(), 2);
+  EXPECT_TRUE(t.Transmise(a) && t.Transmise(retenue) && t.Transmise(c));
+
+  TreillisManuel u(3);
+  u.Ajoute(0, 1);
+  Mot* ecartee = u.Ajoute(1, 2, 2);
+  u.Ajoute(2, 3);
+  u.analex.RepartitLecturesPourAnalyseur(nullptr, false);
+  EXPECT_EQ(ecartee->DonneEtat(), 0);
+  EXPECT_EQ(ecartee->DonneOrigine(), 2);
+  EXPECT_TRUE(u.Transmise(ecartee));
+}
+
+TEST(AnalexTransmission, ReactivationsDuParseur) {
+  TreillisManuel t(2);
+  t.Ajoute(0, 1);
+  Mot* douteuse = t.Ajoute(1, 2, 0, 10);
+  Mot* retenue = t.Ajoute(1, 2, 0, 3);
+  t.analex.RepartitLecturesPourAnalyseur(nullptr, false);
+  EXPECT_FALSE(t.Transmise(douteuse));
+  t.analex.MetsEtat(10);
+  EXPECT_TRUE(t.analex.ReactiveLecturesDouteuses(nullptr));
+  EXPECT_TRUE(t.Transmise(douteuse));
+  // The retained reading was handed over at the first hand-over (it bridged the gap).
+  EXPECT_TRUE(t.Transmise(retenue));
+  EXPECT_FALSE(t.analex.ReactiveLecturesRetenues(nullptr));
+  EXPECT_FALSE(t.analex.ReactiveLecturesDouteuses(nullptr));  // already flagged
+}
+
+TEST(AnalexTransmission, ReactivationDesEliminees) {
+  TreillisManuel t(2);
+  t.Ajoute(0, 1);
+  Mot* elimine = t.Ajoute(1, 2, 3);
+  t.analex.RepartitLecturesPourAnalyseur(nullptr, false);
+  EXPECT_FALSE(t.Transmise(elimine));
+  t.analex.MetsEtat(10);
+  EXPECT_TRUE(t.analex.ReactiveLecturesEliminees(nullptr));
+  EXPECT_EQ(elimine->DonneEtat(), 0);
+  EXPECT_TRUE(t.Transmise(elimine));
+  EXPECT_FALSE(t.analex.ReactiveLecturesEliminees(nullptr));
+}
+
+TEST(AnalexTransmission, MeilleursCheminsRemettentA128) {
+  TreillisManuel t(4);
+  Mot* a = t.Ajoute(0, 3, 0, 0, 64);
+  Mot* b = t.Ajoute(1, 2, 0, 0, 32);
+  Mot* c = t.Ajoute(2, 3, 0, 0, 100);
+  Mot* d = t.Ajoute(3, 4, 0, 0, 200);
+  t.analex.ChoisitMeilleursChemins();
+  EXPECT_EQ(a->DonnePourcentage(), 128);
+  EXPECT_EQ(b->DonnePourcentage(), 64);
+  EXPECT_EQ(c->DonnePourcentage(), 100);  // above the best of the span
+  EXPECT_EQ(d->DonnePourcentage(), 200);  // above 128: nothing rescaled
+}
+
+TEST(AnalexTransmission, TriDesListes) {
+  TreillisManuel t(3);
+  t.analex.MetsEtat(7);
+  Mot* court = t.Ajoute(0, 1);
+  Mot* long_ = t.Ajoute(0, 3);
+  t.analex.TrieListesLectures();
+  EXPECT_EQ(t.analex.LecturesParDebut(0).front(), long_);
+  EXPECT_EQ(t.analex.LecturesParDebut(0).back(), court);
+}
+
+const std::vector<FormeTest> kFormes = {
+    {"les", 10, "", 53, {18, 20}},    {"enfants", 20, "enfant", 45, {18, 20}},
+    {"mangent", 30, "manger", 151, {26, 50}}, {"pommes", 50, "pomme", 45, {20}},
+    {"pommées", 55, "pommé", 51, {20}}, {"des", 40, "", 53, {18, 20}},
+};
+
+TEST(AnalexTransmission, ReanalyseAutourDUnePosition) {
+  DicoAnalexTest dico(kFormes);
+  std::string texte;
+  for (int i = 0; i < 20; ++i) texte += "pommes ";
+  AnalyseTest a(dico.contexte, texte);
+  ASSERT_EQ(a.Analyse(), 0);
+  const int avant = dico.recherche->nb;
+  a.analex.ReanalyseAutourDe(nullptr, 3);
+  EXPECT_GT(dico.recherche->nb, avant);  // tokens 0 to 9 searched again
+  // Failure at 3: window from 0 to 10 at most; the new readings are handed over.
+  for (Mot* m : a.analex.DonneToutesLectures()) {
+    if (m->DonneDebut() >= 10) {
+      EXPECT_TRUE(a.analex.EstTransmise(m));
+    }
+  }
+}
+
+// A model that prefers by far the windows holding «pommes».
+double PrefereraPommes(const std::vector<kdt::ChaineN>& mots) {
+  for (const kdt::ChaineN& m : mots)
+    if (m == kdt::ChaineN("pommes")) return -2.0;
+  return -20.0;
+}
+
+TEST(AnalexTransmission, CompletionSelonLeModeleDeLangue) {
+  DicoAnalexTest dico(kFormes);
+  AnalyseTest a(dico.contexte, "les enfants mangent des pommées");
+  // «pommées» is a form; «pommes» a correction only through the tolerant
+  // search. The model prefers «pommes» by far.
+  a.relais.MetsModele(PrefereraPommes);
+  ASSERT_EQ(a.Analyse(), 0);
+  EXPECT_NE(a.Lecture(4, "pommées", 51), nullptr);
+  // A correction far below in context is taken out; an exact form never.
+  AnalyseTest b(dico.contexte, "les enfants mangent des pommés");
+  b.relais.MetsModele(PrefereraPommes);
+  ASSERT_EQ(b.Analyse(), 0);
+  EXPECT_GT(b.relais.NbScores(), 0);
+  Mot* pommes = b.Lecture(4, "pommes", 45);
+  ASSERT_NE(pommes, nullptr);
+  EXPECT_EQ(b.Lecture(4, "pommées", 51), nullptr);
+  EXPECT_GT(b.relais.NbRetirees(), 0u);
+}
+
+}  // namespace
