@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #include "kdt/chaine.h"
 #include "outils/lexique/lexique.h"
@@ -227,6 +228,7 @@ void Compilateur::AppliqueChoisis() {
 }
 
 void Compilateur::PlaceMotsFixes() {
+  std::unordered_map<std::string, std::size_t> premierMotDeForme;  // built on first need
   for (auto& f : fixes_) {
     auto copie = [&](std::size_t source, const std::string& note) -> std::size_t {
       Mot m = mots_[source];
@@ -255,13 +257,11 @@ void Compilateur::PlaceMotsFixes() {
                                        " changée en " + std::to_string(f.categorie));
     } else {
       // The text may be an inflected form (certains, différents) or absent.
-      std::size_t source = SIZE_MAX;
-      for (std::size_t k = 0; k < mots_.size() && source == SIZE_MAX; ++k)
-        for (const auto& fo : mots_[k].formes)
-          if (fo.graphie == f.texte) {
-            source = k;
-            break;
-          }
+      if (premierMotDeForme.empty())
+        for (std::size_t k = 0; k < mots_.size(); ++k)
+          for (const auto& fo : mots_[k].formes) premierMotDeForme.try_emplace(fo.graphie, k);
+      auto trouve = premierMotDeForme.find(f.texte);
+      std::size_t source = trouve == premierMotDeForme.end() ? SIZE_MAX : trouve->second;
       Mot m;
       m.lemme = f.texte;
       m.categorie = f.categorie;
