@@ -12,9 +12,11 @@ namespace kdt {
 namespace {
 
 constexpr std::size_t kTailleEntete = 32;
-// States and transitions are 12-byte cells of one table: a state's cell is
+// States and transitions are 8-byte cells of one table: a state's cell is
 // followed by the cells of its transitions.
-constexpr std::size_t kTailleCase = 12;
+constexpr std::size_t kTailleCase = 8;
+// Cell indexes and rank offsets are 24-bit.
+constexpr std::uint32_t kMax24 = 0xFFFFFF;
 // No stored spelling is longer: a longer walk means a damaged (cyclic) section.
 constexpr std::size_t kProfondeurMax = 4096;
 
@@ -22,6 +24,14 @@ inline std::uint32_t U32(const std::uint8_t* p) {
   return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 inline std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+inline std::uint32_t U24(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
+}
+inline void Ecris24(std::uint8_t* p, std::uint32_t x) {
+  p[0] = static_cast<std::uint8_t>(x);
+  p[1] = static_cast<std::uint8_t>(x >> 8);
+  p[2] = static_cast<std::uint8_t>(x >> 16);
+}
 
 inline char16_t Replie(char16_t c) { return UniCaractere::SansAccent(UniCaractere::Minuscule(c)); }
 
@@ -31,9 +41,6 @@ std::u16string Replie(std::u16string_view s) {
   return r;
 }
 
-void Ecris32(std::vector<std::uint8_t>& v, std::uint32_t x) {
-  for (int i = 0; i < 4; ++i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
-}
 
 }  // namespace
 
@@ -113,7 +120,7 @@ void AutomateAcycliqueMin::Endommage(const std::string& raison) const {
 void AutomateAcycliqueMin::Ouvre(const std::uint8_t* donnees, std::size_t taille, std::uint64_t debut) {
   if (debut > taille || taille - debut < kTailleEntete) Endommage("entête hors du fichier");
   const std::uint8_t* p = donnees + debut;
-  if (std::memcmp(p, "AAM2", 4) != 0) Endommage("signature absente");
+  if (std::memcmp(p, "AAM3", 4) != 0) Endommage("signature absente");
   std::uint32_t options = U32(p + 4);
   nbCases_ = U32(p + 8);
   nbFormes_ = U32(p + 16);
@@ -140,7 +147,7 @@ inline AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e)
 
 inline AutomateAcycliqueMin::Transition AutomateAcycliqueMin::LisTransition(std::uint32_t t) const {
   const std::uint8_t* p = cases_ + std::size_t(t) * kTailleCase;
-  return {static_cast<char16_t>(U16(p)), U32(p + 4), U32(p + 8)};
+  return {static_cast<char16_t>(U16(p)), U24(p + 2), U24(p + 5)};
 }
 
 inline std::int64_t AutomateAcycliqueMin::Cherche(const Etat& etat, char16_t c) const {
@@ -439,7 +446,7 @@ std::uint32_t ConstructeurAutomate::Fige(Noeud& n) {
   if (it != registre_.end()) return it->second;
   if (n.transitions.size() > 0xFFFF)
     throw exceptions::Exception(ChaineN("Automate"), ChaineN("trop de transitions pour un état"));
-  if (std::uint64_t(nbCases_) + 1 + n.transitions.size() > 0xFFFFFFFFu)
+  if (std::uint64_t(nbCases_) + 1 + n.transitions.size() > kMax24)
     throw exceptions::Exception(ChaineN("Automate"), ChaineN("automate trop grand"));
   std::uint32_t id = nbCases_;
   ++nbEtats_;
@@ -447,12 +454,12 @@ std::uint32_t ConstructeurAutomate::Fige(Noeud& n) {
   std::size_t entete = cases_.size();
   cases_.resize(entete + kTailleCase);
   for (auto& [c, cible] : n.transitions) {
-    cases_.push_back(static_cast<std::uint8_t>(c));
-    cases_.push_back(static_cast<std::uint8_t>(c >> 8));
-    cases_.push_back(0);
-    cases_.push_back(0);
-    Ecris32(cases_, cible);
-    Ecris32(cases_, rang);
+    std::size_t t = cases_.size();
+    cases_.resize(t + kTailleCase);
+    cases_[t] = static_cast<std::uint8_t>(c);
+    cases_[t + 1] = static_cast<std::uint8_t>(c >> 8);
+    Ecris24(&cases_[t + 2], cible);
+    Ecris24(&cases_[t + 5], rang);
     rang += nbMotsEtats_.at(cible);
   }
   std::uint8_t* e = cases_.data() + entete;
@@ -494,7 +501,7 @@ std::uint32_t ConstructeurAutomate::Ajoute(std::u16string_view forme) {
   chemin_.back()->final = true;
   precedente_.assign(forme);
   premiere_ = false;
-  if (nbFormes_ == 0xFFFFFFFFu) throw exceptions::Exception(ChaineN("Automate"), ChaineN("trop de formes"));
+  if (nbFormes_ >= kMax24) throw exceptions::Exception(ChaineN("Automate"), ChaineN("trop de formes"));
   return nbFormes_++;
 }
 
@@ -512,7 +519,7 @@ std::uint32_t ConstructeurAutomate::RangeEnLargeur(std::uint32_t initial) {
   // look-up walks through first lie together.
   constexpr std::uint32_t kAucun = 0xFFFFFFFFu;
   auto nbTransitions = [&](std::uint32_t e) { return U16(cases_.data() + std::size_t(e) * kTailleCase + 4); };
-  auto cible = [&](std::uint32_t t) { return U32(cases_.data() + std::size_t(t) * kTailleCase + 4); };
+  auto cible = [&](std::uint32_t t) { return U24(cases_.data() + std::size_t(t) * kTailleCase + 2); };
   std::vector<std::uint32_t> nouveau(nbCases_, kAucun);
   std::vector<std::uint32_t> ordre;
   ordre.reserve(nbEtats_);
@@ -532,8 +539,7 @@ std::uint32_t ConstructeurAutomate::RangeEnLargeur(std::uint32_t initial) {
     std::uint8_t* d = cases.data() + std::size_t(nouveau[e]) * kTailleCase;
     std::memcpy(d, cases_.data() + std::size_t(e) * kTailleCase, n * kTailleCase);
     for (std::size_t t = 1; t < n; ++t) {
-      std::uint32_t c = nouveau[U32(d + t * kTailleCase + 4)];
-      for (int i = 0; i < 4; ++i) d[t * kTailleCase + 4 + i] = static_cast<std::uint8_t>(c >> (8 * i));
+      Ecris24(d + t * kTailleCase + 2, nouveau[U24(d + t * kTailleCase + 2)]);
     }
   }
   cases_ = std::move(cases);
@@ -549,7 +555,7 @@ void ConstructeurAutomate::Termine(TamponEcriture& sortie) {
   termine_ = true;
   initial = RangeEnLargeur(initial);
   std::uint64_t total = kTailleEntete + cases_.size() + (avecValeurs_ ? valeurs_.size() * 4 : 0);
-  sortie.EcrisOctets("AAM2", 4);
+  sortie.EcrisOctets("AAM3", 4);
   sortie.EcrisU32(avecValeurs_ ? 1 : 0);
   sortie.EcrisU32(nbCases_);
   sortie.EcrisU32(nbEtats_);

@@ -3,16 +3,17 @@
 // the order of UTF-16 code units), with exact, tolerant and prefix searches.
 //
 // Section format (little-endian):
-//   header (32 bytes): "AAM2", u32 options, u32 number of cells C, u32 number
+//   header (32 bytes): "AAM3", u32 options, u32 number of cells C, u32 number
 //     of states, u32 number of spellings N, u32 initial state, u64 size of the
 //     whole section;
-//   C cells of 12 bytes. A state is the index of its cell: u32 spellings
-//     accepted from the state, u16 transition count t, u8 final flag, five
-//     bytes 0; the t cells that follow are its transitions, sorted by
-//     character: u16 character, u16 0, u32 target state, u32 rank offset (1
-//     when the state is final, plus the spellings accepted through the
-//     smaller transitions). One cache line thus holds a state and its first
-//     transitions;
+//   C cells of 8 bytes. A state is the index of its cell: u32 spellings
+//     accepted from the state, u16 transition count t, u8 final flag, u8 0;
+//     the t cells that follow are its transitions, sorted by character: u16
+//     character, u24 target state, u24 rank offset (1 when the state is final,
+//     plus the spellings accepted through the smaller transitions). States
+//     are laid out breadth first from the initial one, so that the states
+//     every look-up walks through first share few cache lines. Cells and
+//     spellings are limited to 2^24 - 1;
 //   when options bit 0 is set, N u32 values, one per rank (the number that a
 //     search reports instead of the rank, e.g. the form number of a spelling
 //     of another automaton).
