@@ -2,7 +2,11 @@
 
 #include "mots/mot.h"
 
+RelaisAnalyseurSimple::RelaisAnalyseurSimple() = default;
+RelaisAnalyseurSimple::RelaisAnalyseurSimple(CtrlCorr* ctrl) : ctrl_(ctrl) {}
 RelaisAnalyseurSimple::~RelaisAnalyseurSimple() = default;
+
+void RelaisAnalyseurSimple::AjouteLectureRetiree(Mot* mot) { retirees_.emplace_back(mot); }
 
 void RelaisAnalyseurSimple::Vide() {
   initiaux_.clear();

@@ -18,15 +18,15 @@ class RelaisAnalyseurSimple : public RelaisAnalyseur {
  public:
   using Modele = std::function<double(const std::vector<kdt::ChaineN>&)>;
 
-  RelaisAnalyseurSimple() = default;
-  explicit RelaisAnalyseurSimple(CtrlCorr* ctrl) : ctrl_(ctrl) {}
+  RelaisAnalyseurSimple();
+  explicit RelaisAnalyseurSimple(CtrlCorr* ctrl);
   ~RelaisAnalyseurSimple() override;
 
   CtrlCorr* DonneCtrlCorr() override { return ctrl_; }
   void MetsCtrlCorr(CtrlCorr* ctrl) { ctrl_ = ctrl; }
   void MetsModele(Modele modele) { modele_ = std::move(modele); }
   void AjouteMotInitial(ContexteAnalyse*, Mot* mot) override { initiaux_.push_back(mot); }
-  void AjouteLectureRetiree(Mot* mot) override { retirees_.emplace_back(mot); }
+  void AjouteLectureRetiree(Mot* mot) override;
   double DonneLogProbJointe(const std::vector<kdt::ChaineN>& mots) override {
     ++nbScores_;
     return modele_ ? modele_(mots) : 0.0;

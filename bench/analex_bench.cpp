@@ -1,0 +1,97 @@
+// The lexical stage alone (Analex::Analyse, states 4 to 10) over real French
+// sentences: the French texts of the module's message catalog, cut into
+// sentences, on the dictionary built from the lexicon. Reports sentences per
+// second on one core.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analex/analex.h"
+#include "analex/relais_analyseur_simple.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+// The msgid texts of the French catalog, without markup, cut after ". ",
+// "! ", "? " and ": "; pieces of fewer than three words are left out.
+std::vector<std::string> PhrasesDuCatalogue() {
+  const std::filesystem::path po =
+      std::filesystem::path(__FILE__).parent_path().parent_path() / "module/catalogues/VerbuleFrFr.po";
+  std::ifstream f(po);
+  std::vector<std::string> phrases;
+  std::string ligne;
+  auto ajoute = [&](std::string t) {
+    while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+    int mots = 1;
+    for (char c : t) mots += c == ' ';
+    if (mots >= 3) phrases.push_back(t);
+  };
+  while (std::getline(f, ligne)) {
+    if (ligne.rfind("msgid \"", 0) != 0) continue;
+    std::string t = ligne.substr(7, ligne.size() > 8 ? ligne.size() - 8 : 0);
+    std::string propre;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (t[i] == '<') {
+        while (i < t.size() && t[i] != '>') ++i;
+        continue;
+      }
+      if (t[i] == '\\' && i + 1 < t.size()) ++i;
+      propre += t[i];
+    }
+    std::size_t d = 0;
+    for (std::size_t i = 0; i + 1 < propre.size(); ++i)
+      if ((propre[i] == '.' || propre[i] == '!' || propre[i] == '?' || propre[i] == ':') && propre[i + 1] == ' ') {
+        ajoute(propre.substr(d, i + 1 - d));
+        d = i + 2;
+      }
+    ajoute(propre.substr(d));
+  }
+  return phrases;
+}
+
+void BM_AnalexAnalyse(benchmark::State& etat) {
+  const std::filesystem::path dicos = std::filesystem::path(VERBULE_DONNEES_CONSTRUITES) / "Dicos";
+  ContextePerso contexte;
+  std::shared_ptr<rdico::InterfaceRechercheDico> dico;
+  try {
+    dico = rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(dicos));
+  } catch (...) {
+    etat.SkipWithError("dictionnaire construit absent");
+    return;
+  }
+  contexte.InstalleRechercheDico(1, dico);
+  const std::vector<std::string> textes = PhrasesDuCatalogue();
+  if (textes.empty()) {
+    etat.SkipWithError("catalogue introuvable");
+    return;
+  }
+  std::vector<std::unique_ptr<PhraseImpl>> phrases;
+  for (const std::string& t : textes) phrases.push_back(PhraseImpl::Jetonise(kdt::ChaineN(t)));
+  RelaisAnalyseurSimple relais;
+  Analex analex(&contexte);
+  analex.Reinitialise();
+  analex.MetsAnalyseur(&relais);
+  std::size_t i = 0, jetons = 0;
+  for (auto _ : etat) {
+    PhraseImpl& p = *phrases[i];
+    Segment segment(&p, 0, p.NbJetons());
+    benchmark::DoNotOptimize(analex.Analyse(nullptr, &segment));
+    jetons += static_cast<std::size_t>(p.NbJetons());
+    relais.Vide();
+    analex.Recommence();
+    i = (i + 1) % phrases.size();
+  }
+  etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations()));
+  etat.counters["phrases"] = static_cast<double>(phrases.size());
+  etat.counters["jetons_par_phrase"] =
+      benchmark::Counter(static_cast<double>(jetons) / static_cast<double>(std::max<std::int64_t>(1, etat.iterations())));
+}
+BENCHMARK(BM_AnalexAnalyse)->MinTime(2.0);
+
+}  // namespace
