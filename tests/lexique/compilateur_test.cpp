@@ -6,12 +6,13 @@
 #include <set>
 #include <string>
 
+#include "commun/chemins_test.h"
 #include "outils/lexique/lexique.h"
 
 namespace {
 
 std::string DossierTables() {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "outils" / "lexique").string();
+  return (std::filesystem::path(kSources) / "outils" / "lexique").string();
 }
 
 class PetitLexique : public ::testing::Test {

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "commun/chemins_test.h"
 #include "outils/lexique/lexique.h"
 
 namespace {
 
 std::string DossierTables() {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "outils" / "lexique").string();
+  return (std::filesystem::path(kSources) / "outils" / "lexique").string();
 }
 
 const lexique::Correspondance& Table() {

@@ -104,7 +104,7 @@ TEST(DonneesLexique, ChaqueMotFixeAUneLectureDeSaCategorie) {
 }
 
 TEST(DonneesLexique, TableCommiseEgaleALaTableProduite) {
-  const fs::path source = fs::path(__FILE__).parent_path().parent_path().parent_path() / "mots";
+  const fs::path source = fs::path(kSources) / "mots";
   for (const char* nom : {"table_mots_fixes.h", "table_mots_fixes.cpp"})
     EXPECT_EQ(Contenu(source / nom), Contenu(Sortie() / nom))
         << nom << " diffère de la table produite par compile_lexique : recopier " << (Sortie() / nom).string();
