@@ -6,6 +6,7 @@
 #include "kdt/exceptions.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
@@ -354,8 +355,30 @@ void Analex::PrepareTexteSegment() {
 }
 
 void Analex::CreeMotsSousSegments() {
-  // The placeholder readings of the sub-segments come with the fixed-word
-  // readings (zzsegment); without them a sub-segment is read as text.
+  if (!segment_ || !phrase_) return;
+  for (const Segment* s : segment_->DonneSousSegmentsActifs()) {
+    const int premier = s->DonneDebut(), fin = s->DonneFin();
+    if (premier >= fin || !DansTables(fin)) continue;
+    const int o = DonneDebutJetonDansTexte(premier);
+    const kdt::ChaineN texte = texteSegment_.SousChaine(
+        static_cast<std::size_t>(o), static_cast<std::size_t>(phrase_->FinJetonDansTexteOrigAnalyse(fin - 1) - o));
+    std::uint16_t categorie = 727;
+    if (s->DonneGenre() == 6) {
+      categorie = 84;
+    } else if (s->DonneGenre() == 5 || s->EstEntreGuillemets()) {
+      bool phrasee = texte.TerminePar(kdt::ChaineN(".")) || texte.TerminePar(kdt::ChaineN("!")) ||
+                     texte.TerminePar(kdt::ChaineN("?")) || texte.Contient(kdt::ChaineN("-"));
+      for (char16_t c : texte.U16()) phrasee |= kdt::UniCaractere::EstBlanc(c) || kdt::UniCaractere::EstApostrophe(c);
+      categorie = phrasee ? 725 : 724;
+    }
+    Mot* r = LectureSurMotFixe(MotFixeZzsegment, categorie, texte, premier, fin);
+    if (Lexie* l = r->DonneLexie()) l->MetsDrapeau(5, s->DonneCode1() == 1);
+    r->MetsPersonnes(4);
+    r->MetsOrigine(0);
+    r->MetsPourcentage(s->DonneCode1() == 1 && s->DonneCode2() == 2 ? 112 : 128);
+    MarqueFormePresumee(r);
+    if (!AjouteLecture(r)) delete r;
+  }
 }
 
 void Analex::TraiteSegmentsFormates(int mode) {
@@ -445,7 +468,7 @@ void Analex::InsereLecture(Mot* lecture) {
   const int d = lecture->DonneDebut(), f = lecture->DonneFin();
   if (!DansTables(f)) RedimensionneTables(f + 1);
   VerifiePosition(d);
-  if (!lecture->ATraitLexical69() && lecture->DonneCategorie() != 727)
+  if (!lecture->ATraitLexical69() && lecture->DonneCategorie() != 727 && !lecture->EstMotFixe(MotFixeZzsegment))
     for (int p = d; p < f; ++p) MetsDrapeauJeton(p, 1u << 4, true);
   ListeMots& debut = lecturesParDebut_[static_cast<std::size_t>(d)];
   ListeMots& fin = lecturesParFin_[static_cast<std::size_t>(f)];

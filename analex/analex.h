@@ -273,7 +273,9 @@ class Analex {
   void TraitePlage(int mode, int premier, int fin);
   void RecherchePlage(int premier, int fin);
   bool EstFinOrdinale(int premier, int fin) const;
-  void DeposeLecture(Mot* m);
+  // A copy of fixed word `noFixe` (a bare reading of the category without
+  // the fixed-word cache) on the span, with the text as its forms.
+  Mot* LectureSurMotFixe(int noFixe, std::uint16_t categorie, const kdt::ChaineN& texte, int debut, int fin);
   Mot* CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& forme, const kdt::ChaineN& texte,
                         int debut, int fin, std::uint8_t ecart);
   void AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso);

@@ -341,6 +341,28 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
 
 // ---- Presumed readings -------------------------------------------------------------------------
 
+Mot* Analex::LectureSurMotFixe(int noFixe, std::uint16_t categorie, const kdt::ChaineN& texte, int debut, int fin) {
+  Mot* m = CopieMotFixe(noFixe, this);
+  if (!m) {
+    // Without the fixed-word cache: a bare reading of the category.
+    m = categorie == 35 || categorie == 197 ? new Mot : new Mot_AvecMorpho;
+    auto* lexie = new Lexie;
+    lexie->Initialise(this, texte, categorie, nullptr);
+    m->Initialise(debut, fin, texte, texte, 0, lexie);
+  }
+  m->MetsPositions(debut, fin);
+  m->MetsForme(texte);
+  m->MetsFormeSauvee(texte);
+  m->MetsTexte(texte);
+  if (m->DonneLexie()) m->DonneLexie()->MetsTexte(texte);
+  if (phrase_ && !EstEnModeMotSeul() && fin > 0)
+    m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
+  m->MetsCategorie(categorie);
+  m->MetsGenre(3);
+  m->MetsNombre(3);
+  return m;
+}
+
 Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int fin, std::uint16_t categorie,
                                  std::uint8_t pourcentage, bool drapeau, bool signalerInconnu) {
   kdt::ChaineN texte = texteDonne;
@@ -359,26 +381,10 @@ Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int 
     case 197: noFixe = MotFixeZzsymbole; break;
     default: return nullptr;
   }
-  Mot* m = CopieMotFixe(noFixe, this);
-  if (!m) {
-    // Without the fixed-word cache: a bare reading of the category.
-    m = categorie == 45 || categorie == 51 || categorie == 68 ? new Mot_AvecMorpho : new Mot;
-    auto* lexie = new Lexie;
-    lexie->Initialise(this, texte, categorie, nullptr);
-    m->Initialise(debut, fin, texte, texte, 0, lexie);
-  }
-  if (texte.Longueur() > 1 && texte[0] == u'-') {
-    texte.EnleveDebut(1);
-    m->MetsDrapeauMorpho4(true);
-  }
-  m->MetsPositions(debut, fin);
-  m->MetsForme(texte);
-  m->MetsFormeSauvee(texte);
-  m->MetsTexte(texte);
-  if (m->DonneLexie()) m->DonneLexie()->MetsTexte(texte);
-  if (phrase_ && !EstEnModeMotSeul() && fin > 0)
-    m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
-  m->MetsCategorie(categorie);
+  const bool tiret = texte.Longueur() > 1 && texte[0] == u'-';
+  if (tiret) texte.EnleveDebut(1);
+  Mot* m = LectureSurMotFixe(noFixe, categorie, texte, debut, fin);
+  if (tiret) m->MetsDrapeauMorpho4(true);
   const bool ation = categorie == 45 && rdico::ChaineTerminePar(texte, kdt::ChaineN("ation"), 4);
   m->MetsGenre(ation ? 2 : 3);
   m->MetsNombre(3);

@@ -118,6 +118,35 @@ TEST(AnalexPilote, SegmentTropLongRefuseEtPhraseDecoupee) {
   EXPECT_EQ(coupes[0].DonneFin(), kMaxJetonsSegment);
 }
 
+TEST(AnalexPreparation, LecturesDesSousSegments) {
+  DicoAnalexTest dico(kFormes);
+  struct Cas {
+    const char* texte;
+    int debut, fin, genre;
+    bool guillemets;
+    int categorie;
+  };
+  const std::vector<Cas> cas = {
+      {"il a Bonjour ! les", 2, 4, 5, false, 725},
+      {"il a Bonjour les", 2, 3, 5, false, 724},
+      {"il a Bonjour les", 2, 3, 0, true, 724},
+      {"il a x-12 les", 2, 5, 6, false, 84},
+      {"il a Bonjour les", 2, 3, 0, false, 727},
+  };
+  for (const Cas& c : cas) {
+    AnalyseTest a(dico.contexte, c.texte);
+    Segment sous(a.phrase.get(), c.debut, c.fin, c.genre);
+    sous.MetsEntreGuillemets(c.guillemets);
+    a.segment.AjouteSousSegment(&sous);
+    ASSERT_EQ(a.Analyse(), 0);
+    Mot* r = nullptr;
+    for (Mot* m : a.analex.LecturesParDebut(c.debut))
+      if (m->DonneFin() == c.fin && m->DonneCategorie() == c.categorie) r = m;
+    ASSERT_NE(r, nullptr) << c.texte;
+    EXPECT_EQ(r->DonnePourcentage(), 128);
+  }
+}
+
 struct CasJetons {
   const char* texte;
   std::vector<std::string> jetons;
