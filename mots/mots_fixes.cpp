@@ -5,17 +5,8 @@
 #include "analex/analex.h"
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
-#include "verbule/contexte_perso.h"
-#include "verbule/recherche_dico.h"
 
 namespace {
-
-bool EstCategorieVerbale(typCateg c) { return c == 151 || (c >= 205 && c <= 208); }
-
-bool EstCategorieAvecMorpho(typCateg c) {
-  return c == 45 || c == 51 || (c >= 53 && c <= 63) || (c >= 67 && c <= 76) || c == 84 || (c >= 87 && c <= 91) ||
-         (c >= 108 && c <= 150) || c == 724 || c == 725 || c == 727;
-}
 
 // Rows of the presumed-form placeholder words.
 bool EstLigneFormePresumee(int n) {
@@ -27,70 +18,32 @@ kdt::ChaineN Apostrophes(kdt::ChaineN t) {
   return t;
 }
 
-// Gender and number masks of the inflection numbers 17-20 of a form.
-void GenreNombreDeFlexions(const rdico::InfoFormeDicoFrancais& f, std::uint8_t& genre, std::uint8_t& nombre) {
-  genre = nombre = 0;
-  for (const rdico::typFlexionRegion& r : f.NosFlexions) {
-    if (r.NoFlexion == 255) break;
-    if (r.NoFlexion < 17 || r.NoFlexion > 20) continue;
-    genre |= r.NoFlexion <= 18 ? 1 : 2;
-    nombre |= (r.NoFlexion % 2) ? 1 : 2;
-  }
-}
-
-// A reading of `forme` on token 0 for the analyser.
-Mot* CreeLecture(Analex& analex, const kdt::ChaineN& texte, typCateg categorie, const InfoFormeLexie& forme) {
-  if (EstCategorieVerbale(categorie)) {
-    auto* lexie = new LexieVerbe;
-    lexie->InitialiseDepuisForme(&analex, texte, categorie, forme);
-    auto* mot = new Mot_Verbe;
-    mot->Initialise(0, 1, forme->DonneForme(), texte, 0, lexie);
-    return mot;
-  }
-  auto* lexie = new Lexie;
-  lexie->Initialise(&analex, texte, categorie, forme);
-  if (EstCategorieAvecMorpho(categorie)) {
-    std::uint8_t genre, nombre;
-    GenreNombreDeFlexions(*forme, genre, nombre);
-    auto* mot = new Mot_AvecMorpho;
-    mot->InitialiseAvecMorpho(0, 1, forme->DonneForme(), texte, 0, lexie, genre, nombre);
-    return mot;
-  }
-  auto* mot = new Mot;
-  mot->Initialise(0, 1, forme->DonneForme(), texte, 0, lexie);
-  return mot;
-}
-
 }  // namespace
 
 Mot* AnalyseMotFixeDepuisDico(Analex& analex, int n) {
-  if (n < 1 || n > kNbMotsFixes || !analex.Contexte()) return nullptr;
+  if (n < 1 || n > kNbMotsFixes) return nullptr;
   const EntreeMotFixe& ligne = TableMotsFixes[n];
   kdt::ChaineN texte(ligne.texte ? ligne.texte : u"");
   if (texte.Longueur() > 1 && texte.TerminePar(kdt::ChaineN("]"))) texte.EnleveFin(3);
-  const rdico::InterfaceRechercheDico* recherche = analex.Contexte()->DonneRechercheDicoLangue(1);
-  if (!recherche || texte.EstVide()) return nullptr;
-  rdico::OptionsRechercheDico options;
-  options.Mets(rdico::MotEntier, 1);
-  rdico::ListeFormesDico formes;
+  if (texte.EstVide()) return nullptr;
+  // The analyser's look-up of the text as one word; the reading of the row
+  // is kept (the last one that matches), the others are deleted.
   kdt::ChaineN cherche = texte;
-  recherche->DonneMots(cherche.Minusculise(), options, formes);
-  if (formes.empty() && !(texte == cherche)) recherche->DonneMots(texte, options, formes);
+  cherche.Minusculise();
+  ListeMots lectures;
+  analex.CreeMotsPourChaine(lectures, cherche, false, false, false, false, 8, false, 0);
+  if (lectures.empty() && !(cherche == texte))
+    analex.CreeMotsPourChaine(lectures, texte, false, false, false, false, 8, false, 0);
   const kdt::ChaineN attendu = Apostrophes(texte);
-  InfoFormeLexie retenue;
-  for (const auto& f : formes) {
-    auto fr = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f);
-    if (!fr) continue;
-    const typCateg categorie = fr->InfoMot ? fr->InfoMot->NoCateg : 0;
-    const kdt::ChaineN& canonique = !fr->FormeCanonique.EstVide() ? fr->FormeCanonique : fr->Forme;
-    if (categorie == ligne.categorie && static_cast<std::int32_t>(fr->NoMot) == ligne.noMot &&
-        Apostrophes(canonique) == attendu)
-      retenue = fr;  // the last match wins
+  Mot* retenue = nullptr;
+  for (Mot* m : lectures) {
+    const bool convient = m->DonneCategorie() == ligne.categorie && m->DonneNoMot() == ligne.noMot &&
+                          Apostrophes(m->DonneFormeCanonique()) == attendu;
+    if (convient) std::swap(retenue, m);
+    delete m;
   }
-  if (!retenue) return nullptr;
-  Mot* mot = CreeLecture(analex, texte, ligne.categorie, retenue);
-  if (EstLigneFormePresumee(n)) mot->DonneLexie()->MetsDrapeau(3, true);
-  return mot;
+  if (retenue && EstLigneFormePresumee(n) && retenue->DonneLexie()) retenue->DonneLexie()->MetsDrapeau(3, true);
+  return retenue;
 }
 
 // ---- The cache -----------------------------------------------------------------

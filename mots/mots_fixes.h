@@ -21,8 +21,8 @@ class Mot;
 inline constexpr int kNbMotsFixes = 1870;
 
 // Builds the reading of fixed word n with a private analyser, or null; the
-// caller owns it. The default looks the word up in the context's French
-// dictionary (the lexical analyser's look-up takes over once it exists).
+// caller owns it. The default looks the row's text up with the analyser and
+// keeps the reading of the row's category, word number and canonical form.
 using AnalyseurMotFixe = std::function<Mot*(Analex& analex, int n)>;
 Mot* AnalyseMotFixeDepuisDico(Analex& analex, int n);
 

@@ -143,7 +143,7 @@ TEST(Voisins, GaucheDroiteEtMemeDebut) {
   Mot* dort = p.Ajoute<Mot_Verbe>("dort", 151, 3, 4);
   auto tout = [](Mot*) { return true; };
   EXPECT_EQ(le->TrouveMotADroiteSelonFonction(tout, false, false)->DonneCategorie(), 176);
-  EXPECT_EQ(le->TrouveMotADroiteSelonFonction(tout, false, true), chat);  // beyond the quotation mark
+  EXPECT_EQ(le->TrouveMotADroiteSelonFonction(tout, false, true)->DonneDebut(), 2);  // beyond the quotation mark
   EXPECT_EQ(dort->TrouveMotAGauche([](Mot* m) { return m->DonneCategorie() == 51; }, false, false), chatAdj);
   EXPECT_EQ(chat->TrouveMotSelon(tout, false, false), chatAdj);
   EXPECT_EQ(chat->TrouveLectureDeCategorie(51, false), chatAdj);

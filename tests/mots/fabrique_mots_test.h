@@ -81,7 +81,7 @@ struct Phrase {
   T* Ajoute(const char* texte, std::uint16_t categorie, int debut, int fin,
             std::initializer_list<std::uint16_t> traits = {}, std::int32_t noMot = 1000) {
     T* m = Lecture<T>(&analex, texte, categorie, traits, debut, fin, 0, noMot);
-    analex.AjouteLecture(m);
+    analex.InsereLecture(m);
     return m;
   }
   std::unique_ptr<PhraseImpl> phrase;
