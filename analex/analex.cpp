@@ -582,33 +582,27 @@ void Analex::DepileEtat() {
 // ---- Queries ----------------------------------------------------------------------------------
 
 bool Analex::Actif(const Mot* m, bool exclureDouteux) const {
-  return m->EstNonElimine() && !(exclureDouteux && m->EstDouteux());
+  return m->EstNonElimine() && !(exclureDouteux && m->EstDouteux()) && !EstRetenuePourRelance(m);
 }
 
-namespace {
-
-bool DansSegment(const Segment* segment, int position) {
-  return !segment || (position >= segment->DonneDebut() && position <= segment->DonneFin());
+bool Analex::EstRetenuePourRelance(const Mot* m) const {
+  return m->EstOrigine10A12() && (!analyseur_ || analyseur_->DonneEtapeRelance() < 4);
 }
 
-// First active reading of `candidats` passing `p`; with `sauteGuillemet`, a
-// leading quotation mark sends the search to `suite` (once).
-template <typename Actif, typename Suite>
-Mot* PremierPassant(const ListeMots& candidats, const Analex::Predicat& p, bool exclure, const Actif& actif,
-                    bool sauteGuillemet, const Suite& suite) {
-  if (sauteGuillemet) {
-    for (Mot* m : candidats) {
-      if (!m->EstNonElimine()) continue;
-      if (m->DonneCategorie() == 176) return PremierPassant(suite(m), p, exclure, actif, false, suite);
-      break;
-    }
-  }
-  for (Mot* m : candidats)
-    if (actif(m, exclure) && (!p || p(m))) return m;
+int Analex::FinSegmentRequetes() const { return segment_ ? finSegment_ : static_cast<int>(lecturesParDebut_.size()); }
+
+const Mot* Analex::GuillemetA(const ListeMots& liste) const {
+  for (const Mot* m : liste)
+    if (m->EstNonElimine() && !EstRetenuePourRelance(m) && m->DonneCategorie() == 176) return m;
   return nullptr;
 }
 
-}  // namespace
+Mot* Analex::TrouveDansListeSelon(const ListeMots& liste, const Predicat& p, bool exclureDouteux) const {
+  if (!p) return nullptr;
+  for (Mot* m : liste)
+    if (Actif(m, exclureDouteux) && p(m)) return m;
+  return nullptr;
+}
 
 Mot* Analex::TrouveLectureAPosition(int position, const Predicat& p, bool sansDouteuses) const {
   if (etat_ <= 4) return nullptr;
@@ -620,18 +614,53 @@ Mot* Analex::TrouveLectureAPosition(int position, const Predicat& p, bool sansDo
 }
 
 Mot* Analex::TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
-  if (etat_ <= 4 || !DansSegment(segment_, position)) return nullptr;
-  return PremierPassant(
-      LecturesParDebut(position), p, exclureDouteux, [this](const Mot* m, bool e) { return Actif(m, e); },
-      sauteGuillemet, [this](const Mot* g) -> const ListeMots& { return LecturesParDebut(g->DonneFin()); });
+  if (etat_ < 5 || position >= FinSegmentRequetes()) return nullptr;
+  VerifiePosition(position);
+  if (sauteGuillemet)
+    if (const Mot* g = GuillemetA(LecturesParDebut(position)))
+      return TrouveMotAPosition(g->DonneFin(), p, exclureDouteux, false);
+  return TrouveDansListeSelon(LecturesParDebut(position), p, exclureDouteux);
 }
 
 Mot* Analex::TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux,
                                          bool sauteGuillemet) const {
-  if (etat_ <= 4 || !DansSegment(segment_, position)) return nullptr;
-  return PremierPassant(
-      LecturesParFin(position), p, exclureDouteux, [this](const Mot* m, bool e) { return Actif(m, e); },
-      sauteGuillemet, [this](const Mot* g) -> const ListeMots& { return LecturesParFin(g->DonneDebut()); });
+  if (etat_ < 5 || position <= (segment_ ? debutSegment_ : 0) || position > FinSegmentRequetes()) return nullptr;
+  VerifiePosition(position);
+  if (sauteGuillemet)
+    if (const Mot* g = GuillemetA(LecturesParFin(position)))
+      return TrouveMotFinissantAPosition(g->DonneDebut(), p, exclureDouteux, false);
+  return TrouveDansListeSelon(LecturesParFin(position), p, exclureDouteux);
+}
+
+Mot* Analex::TrouveMotSuivant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
+  return mot ? TrouveMotAPosition(mot->DonneFin(), p, exclureDouteux, sauteGuillemet) : nullptr;
+}
+
+Mot* Analex::TrouveMotPrecedent(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
+  return mot ? TrouveMotFinissantAPosition(mot->DonneDebut(), p, exclureDouteux, sauteGuillemet) : nullptr;
+}
+
+Mot* Analex::ChercheMotADroite(int position, const Predicat& p, bool exclureDouteux, int n) const {
+  const int fin = FinSegmentRequetes();
+  if (etat_ < 5 || position >= fin) return nullptr;
+  const int budget = n > 0 ? static_cast<int>(static_cast<float>(n) * 1.5f) : 0;
+  int compte = 0;
+  for (int j = position; j < fin; ++j) {
+    if (Mot* m = TrouveMotAPosition(j, p, exclureDouteux, true)) return m;
+    if (budget > 0 && !LecturesParDebut(j).empty() && ++compte >= budget) return nullptr;
+  }
+  return nullptr;
+}
+
+Mot* Analex::ChercheMotAGauche(int position, const Predicat& p, bool exclureDouteux, int n) const {
+  if (etat_ < 5 || position > FinSegmentRequetes()) return nullptr;
+  const int budget = n > 0 ? static_cast<int>(static_cast<float>(n) * 1.5f) : 0;
+  int compte = 0;
+  for (int j = position; j > (segment_ ? debutSegment_ : 0); --j) {
+    if (Mot* m = TrouveMotFinissantAPosition(j, p, exclureDouteux, true)) return m;
+    if (budget > 0 && !LecturesParDebut(j).empty() && ++compte >= budget) return nullptr;
+  }
+  return nullptr;
 }
 
 Mot* Analex::TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs, bool exclureDouteux) const {
@@ -645,23 +674,44 @@ Mot* Analex::TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteI
   return nullptr;
 }
 
-Mot* Analex::TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux,
-                          const Mot* exclu) const {
-  if (etat_ <= 4) return nullptr;
-  for (Mot* m : LecturesParDebut(position))
-    if (m != exclu && m->DonneCategorie() == categorie && (fin == 0 || m->DonneFin() == fin) &&
-        Actif(m, exclureDouteux))
-      return m;
-  return nullptr;
+void Analex::ParcourtCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
+                            const std::function<bool(Mot*)>& puits) const {
+  if (fin > FinSegmentRequetes()) return;
+  for (Mot* m : LecturesParDebut(position)) {
+    if (!m->EstCategorie(categorie) || m == exclu || (fin != 0 && m->DonneFin() != fin) || !m->EstNonElimine() ||
+        (exclureDouteux && m->EstDouteux()) || m->ATraitLexical66() || m->ATraitLexical69())
+      continue;
+    if (!puits(m)) return;
+  }
 }
 
-ListeMots Analex::TrouveToutCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux) const {
+Mot* Analex::TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux,
+                          const Mot* exclu) const {
+  Mot* trouve = nullptr;
+  ParcourtCategA(categorie, position, fin, exclureDouteux, exclu, [&](Mot* m) {
+    trouve = m;
+    return false;
+  });
+  return trouve;
+}
+
+ListeMots Analex::TrouveToutCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux,
+                                   const Mot* exclu) const {
   ListeMots liste;
-  if (etat_ <= 4) return liste;
-  for (Mot* m : LecturesParDebut(position))
-    if (m->DonneCategorie() == categorie && (fin == 0 || m->DonneFin() == fin) && Actif(m, exclureDouteux))
-      liste.push_back(m);
+  ParcourtCategA(categorie, position, fin, exclureDouteux, exclu, [&](Mot* m) {
+    liste.push_back(m);
+    return true;
+  });
   return liste;
+}
+
+Mot* Analex::TrouveMotFixeAPosition(int noFixe, const Mot* exclu, int position, int fin, bool exclureDouteux) const {
+  if (fin > FinSegmentRequetes()) return nullptr;
+  for (Mot* m : LecturesParDebut(position))
+    if (m != exclu && m->EstMotFixe(static_cast<NoMotFixe>(noFixe)) && (fin == 0 || m->DonneFin() == fin) &&
+        m->EstNonElimine() && !(exclureDouteux && m->EstDouteux()))
+      return m;
+  return nullptr;
 }
 
 Mot* Analex::TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, const Predicat& p,
@@ -684,11 +734,21 @@ Mot* Analex::TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureD
   return nullptr;
 }
 
-Mot* Analex::TrouveMotActifEntrePositions(int debut, int fin) const {
-  if (etat_ <= 4) return nullptr;
-  for (int p = std::max(debut, 0); p <= fin; ++p)
-    for (Mot* m : LecturesParDebut(p))
-      if (m->EstNonElimine()) return m;
+Mot* Analex::TrouveMotActifEntrePositions(int debut, int fin, const Predicat& p) const {
+  if (etat_ < 5 || fin > FinSegmentRequetes()) return nullptr;
+  for (int i = std::max(debut, 0); i < fin; ++i)
+    if (Mot* m = TrouveDansListeSelon(LecturesParDebut(i), p ? p : Predicat([](Mot*) { return true; }), false))
+      return m;
+  return nullptr;
+}
+
+Mot* Analex::TrouveMotInclus(const Mot* mot, const Predicat& p) const {
+  if (etat_ < 5) return nullptr;
+  for (int i = mot->DonneDebut(); i < mot->DonneFin(); ++i)
+    for (Mot* m : LecturesParDebut(i))
+      if (m->EstNonElimine() && m != mot && (m->DonneDebut() > mot->DonneDebut() || m->DonneFin() < mot->DonneFin()) &&
+          (!p || p(m)))
+        return m;
   return nullptr;
 }
 

@@ -197,27 +197,44 @@ class Analex {
   bool EstTransmise(const Mot* m) const;
 
   // ---- Reading queries -------------------------------------------------------------------
-  // None answers before the lattice is built (state above 4) nor outside the
-  // segment. `exclureDouteux` skips the doubtful readings; `sauteGuillemet`
-  // searches beyond a quotation mark (176) when it is the first active
-  // reading at the anchor.
+  // None answers before the lattice is built (state 5 on) nor outside the
+  // segment (a start below its end, an end after its start and up to its
+  // end); a position beyond the tables raises the index error. Readings held
+  // for the parser's recovery (origin 10-12) are skipped until its stage 4.
+  // `exclureDouteux` skips the doubtful readings; `sauteGuillemet` moves the
+  // search beyond an active quotation mark (176) at the anchor.
   Mot* TrouveLectureAPosition(int position, const Predicat& p, bool sansDouteuses) const;
   Mot* TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
   Mot* TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
   // Another reading (not `mot`) starting where `mot` starts.
   Mot* TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs, bool exclureDouteux) const;
-  // The first active reading of the category at the position (ending at
-  // `fin` unless 0), `exclu` excepted.
+  // The readings of the next / previous position (at the reading's end / start).
+  Mot* TrouveMotSuivant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
+  Mot* TrouveMotPrecedent(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
+  // The first match to the right of / left of a position, giving up after
+  // n × 1.5 positions that have readings (no limit when n <= 0).
+  Mot* ChercheMotADroite(int position, const Predicat& p, bool exclureDouteux, int n) const;
+  Mot* ChercheMotAGauche(int position, const Predicat& p, bool exclureDouteux, int n) const;
+  // The active readings of the category at the position (ending at `fin`
+  // unless 0), `exclu` and the analyser's own readings (lexical traits 66,
+  // 69) excepted, handed to `puits` until it answers false.
+  void ParcourtCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
+                      const std::function<bool(Mot*)>& puits) const;
+  // The first of them / every one of them.
   Mot* TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu) const;
-  // Every such reading.
-  ListeMots TrouveToutCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux) const;
+  ListeMots TrouveToutCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux,
+                             const Mot* exclu = nullptr) const;
+  // The active reading of a fixed word at the position (ending at `fin` unless 0).
+  Mot* TrouveMotFixeAPosition(int noFixe, const Mot* exclu, int position, int fin, bool exclureDouteux) const;
+  // An active reading inside the span of `mot` (not covering all of it).
+  Mot* TrouveMotInclus(const Mot* mot, const Predicat& p) const;
   // A reading (not `mot`) ending at `fin`, starting between debut - portee and debut.
   Mot* TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, const Predicat& p,
                              bool exclureDouteux) const;
   // A reading covering `mot` (active unless `accepteInactifs`), leftmost start first.
   Mot* TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool accepteInactifs) const;
-  // An active reading starting between the two positions (inclusive).
-  Mot* TrouveMotActifEntrePositions(int debut, int fin) const;
+  // The first active reading starting at debut to fin - 1 that passes `p` (any when null).
+  Mot* TrouveMotActifEntrePositions(int debut, int fin, const Predicat& p = nullptr) const;
   // Every reading (inactive ones too) inside the span of `mot`, `mot` excepted.
   void DonneMotsInclus(const Mot* mot, std::vector<Mot*>& liste) const;
   // Largest reach (end - p) of the active readings at p.
@@ -259,7 +276,14 @@ class Analex {
  private:
   struct EtatSauve;
   struct Candidat;
+  // Active, not doubtful when asked, not held for the parser's recovery.
   bool Actif(const Mot* m, bool exclureDouteux) const;
+  bool EstRetenuePourRelance(const Mot* m) const;
+  // End of the positions the queries answer for (the segment's end).
+  int FinSegmentRequetes() const;
+  // The first active quotation mark of a list (the step of the searches).
+  const Mot* GuillemetA(const ListeMots& liste) const;
+  Mot* TrouveDansListeSelon(const ListeMots& liste, const Predicat& p, bool exclureDouteux) const;
   void VerifiePosition(int position) const;
   bool DansTables(int position) const {
     return position >= 0 && static_cast<std::size_t>(position) < lecturesParDebut_.size();

@@ -5,40 +5,6 @@
 
 namespace {
 
-// A lattice laid by hand over a phrase of n tokens.
-struct TreillisManuel {
-  explicit TreillisManuel(int n) : analex(nullptr) {
-    std::vector<JetonPhrase> jetons(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      jetons[static_cast<std::size_t>(i)].texte = kdt::ChaineN("m" + std::to_string(i));
-      jetons[static_cast<std::size_t>(i)].nbBlancsApres = 1;
-    }
-    phrase = std::make_unique<PhraseImpl>(jetons);
-    segment = Segment(phrase.get(), 0, n);
-    analex.Reinitialise();
-    analex.MetsAnalyseur(&relais);
-    analex.MetsPhrase(phrase.get(), &segment);
-    analex.MetsEtat(9);
-  }
-  Mot* Ajoute(int debut, int fin, int etat = 0, int origine = 0, std::uint8_t pourcentage = 128) {
-    auto* m = new Mot;
-    m->Initialise(debut, fin, kdt::ChaineN("l" + std::to_string(debut) + std::to_string(fin)), kdt::ChaineN("t"), 0,
-                  nullptr);
-    m->MetsEtat(etat);
-    m->MetsOrigine(origine);
-    m->MetsPourcentage(pourcentage);
-    analex.InsereLecture(m);
-    return m;
-  }
-  bool Transmise(const Mot* m) const {
-    return std::find(relais.Initiaux().begin(), relais.Initiaux().end(), m) != relais.Initiaux().end();
-  }
-  std::unique_ptr<PhraseImpl> phrase;
-  Segment segment;
-  RelaisAnalyseurSimple relais;
-  Analex analex;
-};
-
 bool Contient(const ListeMots& l, const Mot* m) { return std::find(l.begin(), l.end(), m) != l.end(); }
 
 TEST(AnalexTransmission, CheminsCompletsEtLecturesHorsChemin) {
