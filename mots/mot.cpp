@@ -113,6 +113,7 @@ void Mot::Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::C
   identFormePresumee_ = 0;
   if (motReference_ != this) delete motReference_;
   motReference_ = nullptr;
+  if (analex_) analex_->MarqueFormePresumee(this);
 }
 
 void Mot_AvecMorpho::InitialiseAvecMorpho(int debut, int fin, const kdt::ChaineN& forme, const kdt::ChaineN& texte,
