@@ -184,6 +184,9 @@ class Analex {
 
   // ---- Hand-over and recovery --------------------------------------------------------
   bool EstPositionSurChemin(int position) const;
+  // Bit 10 on the positions up to the last coordinating conjunction, bit 11
+  // from the first end of a relative determiner on (state 8).
+  void MarquePortees();
   bool ReactiveLecturesRetenues(ContexteAnalyse* contexte);
   bool ReactiveLecturesDouteuses(ContexteAnalyse* contexte);
   bool ReactiveLecturesEliminees(ContexteAnalyse* contexte);
@@ -338,7 +341,8 @@ class Analex {
   void VerifieDeuxPoints() {}
   void ArbitreLecturesMultiJetons() {}
   void AjouteLecturesNomsPropres(ContexteAnalyse*) {}
-  void AppliqueVerificationsParPosition(ContexteAnalyse*) {}
+  void AppliqueVerificationsParPosition(ContexteAnalyse* contexte);
+  void VerifieMotsAPosition(ContexteAnalyse*, int) {}
   void TraiteFormesSpeciales(const kdt::ChaineN&, bool) {}
 
   const ContextePerso* contexte_;

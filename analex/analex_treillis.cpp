@@ -192,6 +192,45 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
   for (Mot* m : aRetirer) RetireLecture(m);
 }
 
+// ---- Per-position checks ----------------------------------------------------------------------------
+
+void Analex::AppliqueVerificationsParPosition(ContexteAnalyse* contexte) {
+  for (int p = debutPlage_; p < finPlage_; ++p)
+    if (!LecturesParDebut(p).empty()) VerifieMotsAPosition(contexte, p);
+  MarquePortees();
+}
+
+void Analex::MarquePortees() {
+  for (int p = debutSegment_; p < finSegment_; ++p) {
+    MetsDrapeauJeton(p, 1u << 10, false);
+    MetsDrapeauJeton(p, 1u << 11, false);
+  }
+  auto conjonction = [](Mot* m) {
+    const typCateg c = m->DonneCategorie();
+    return c == 155 || c == 157 || c == 164 || c == 165 || c == 166 || c == 167 || c == 168 || c == 172;
+  };
+  for (int p = finSegment_ - 1; p >= debutSegment_; --p)
+    if (TrouveMotAPosition(p, conjonction, true, false)) {
+      for (int q = p; q >= debutSegment_; --q) MetsDrapeauJeton(q, 1u << 10, true);
+      break;
+    }
+  auto relatif = [](Mot* m) { return m->DonneCategorie() >= 80 && m->DonneCategorie() <= 82; };
+  for (int m = debutSegment_ + 1; m < finSegment_; ++m) {
+    if (etat_ < 5) break;
+    Mot* trouve = nullptr;
+    for (Mot* r : LecturesParFin(m)) {
+      if (!r->EstNonElimine() || EstRetenuePourRelance(r)) continue;
+      trouve = r->DonneCategorie() == 176 ? TrouveMotFinissantAPosition(r->DonneDebut(), relatif, false, false)
+                                          : (relatif(r) ? r : nullptr);
+      if (trouve) break;
+    }
+    if (trouve) {
+      for (int q = m; q < finSegment_; ++q) MetsDrapeauJeton(q, 1u << 11, true);
+      break;
+    }
+  }
+}
+
 // ---- Ordering, choice and hand-over ------------------------------------------------------------------
 
 void Analex::TrieListesLectures() {

@@ -83,4 +83,21 @@ TEST_F(Recherche, Etendues) {
   EXPECT_EQ(t.analex.TrouveVarianteMemeFin(chat, 2, 3, 0, tout, false), chatAdj);
 }
 
+TEST(AnalexPortees, ConjonctionsEtDeterminantsRelatifs) {
+  TreillisManuel t(5);
+  t.analex.MetsEtat(8);
+  t.Ajoute(0, 1, 0, 0, 128, 45);
+  t.Ajoute(1, 2, 0, 0, 128, 157);  // coordinating conjunction at 1
+  t.Ajoute(2, 3, 0, 0, 128, 80);   // relative determiner ending at 3
+  t.Ajoute(3, 4, 0, 0, 128, 45);
+  t.Ajoute(4, 5, 0, 0, 128, 45);
+  t.analex.MarquePortees();
+  const std::vector<bool> bit10 = {true, true, false, false, false};
+  const std::vector<bool> bit11 = {false, false, false, true, true};
+  for (int p = 0; p < 5; ++p) {
+    EXPECT_EQ((t.analex.DonneDrapeauxJeton(p) >> 10) & 1, bit10[static_cast<std::size_t>(p)]) << p;
+    EXPECT_EQ((t.analex.DonneDrapeauxJeton(p) >> 11) & 1, bit11[static_cast<std::size_t>(p)]) << p;
+  }
+}
+
 }  // namespace
