@@ -58,6 +58,7 @@ struct EcrivainDicoGrimoire::Prive {
   std::set<std::uint32_t> motsComposes;
   std::map<std::uint32_t, std::vector<std::uint32_t>> locutions;
   std::set<std::u16string> petitsMots;
+  std::map<std::uint32_t, std::vector<std::uint8_t>> sens;
   std::vector<std::u16string> infosEncyclopediques;
   // Value area of file 1: byte 0 is the shared empty attribute list.
   kdt::TamponEcriture zone;
@@ -194,6 +195,12 @@ void EcrivainDicoGrimoire::AjouteMotCompose(std::uint32_t noMot) { p_->motsCompo
 void EcrivainDicoGrimoire::AjouteLocutionsPourMot(std::uint32_t noMot, const std::vector<std::uint32_t>& nos) {
   auto& l = p_->locutions[noMot];
   l.insert(l.end(), nos.begin(), nos.end());
+}
+
+void EcrivainDicoGrimoire::AjouteSensMot(std::uint32_t noMot, std::vector<std::uint8_t> sens) {
+  if (noMot == 0 || noMot > kNoMotMax) Echec("numéro de mot " + std::to_string(noMot) + " hors de 1 à 197919");
+  std::sort(sens.begin(), sens.end());
+  p_->sens[noMot] = std::move(sens);
 }
 
 void EcrivainDicoGrimoire::AjoutePetitMot(const kdt::ChaineN& mot) { p_->petitsMots.insert(mot.U16()); }
@@ -359,7 +366,12 @@ void EcrivainDicoGrimoire::Ecris(const kdt::UniChemin& dossierChemin) {
     }
     std::uint64_t nombresParMot = corps.Taille();
     std::uint64_t listesOctets = corps.Taille();
-    EcrisElias(corps, 0);
+    EcrisElias(corps, p.sens.size());
+    for (auto& [mot, sens] : p.sens) {
+      corps.EcrisEntier(mot, 3);
+      EcrisElias(corps, sens.size());
+      corps.EcrisOctets(sens.data(), sens.size());
+    }
     std::uint64_t adresses = corps.Taille();
     EcrisElias(corps, 0);
     auto automateEtIndexVides = [&] {

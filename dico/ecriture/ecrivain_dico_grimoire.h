@@ -111,6 +111,8 @@ class EcrivainDicoGrimoire {
   void AjouteMotCompose(std::uint32_t noMot);
   // Word numbers of the locutions that contain a word (block 12).
   void AjouteLocutionsPourMot(std::uint32_t noMot, const std::vector<std::uint32_t>& noMotsLocutions);
+  // Sense numbers of a word (the senses listing of the advanced-search index).
+  void AjouteSensMot(std::uint32_t noMot, std::vector<std::uint8_t> sens);
   // Small words of the whole-word search.
   void AjoutePetitMot(const kdt::ChaineN& mot);
   // Texts of the encyclopedic-information numbers (ascending, as automaton).

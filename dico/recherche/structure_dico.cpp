@@ -211,6 +211,28 @@ bool RechercheDicoGrimoireFrancaisPrive::Structure::AMotsComposes(std::uint32_t 
   return blocs_[1].Cherche(vue, noMot, false);
 }
 
+void RechercheDicoGrimoireFrancaisPrive::Structure::ComplementeSensParMot(
+    std::vector<PaireNoFormeNoMot>& sortie, const std::vector<PaireNoFormeNoMot>& donnees) const {
+  kdt::TamponMemoire vue(Fichier(4));
+  vue.MetsPosition(positionListesOctets_);
+  std::uint64_t m = Lis64(vue);
+  if (m > vue.Restant() / 4) vue.Endommage("liste des sens par mot");
+  std::size_t i = 0;
+  for (std::uint64_t r = 0; r < m; ++r) {
+    auto w = static_cast<std::uint32_t>(vue.LisEntier(3));
+    std::uint64_t l = Lis64(vue);
+    const std::uint8_t* s = vue.LisOctets(l);
+    while (i < donnees.size() && donnees[i].NoMot < w) ++i;
+    for (std::uint64_t j = 0; j < l; ++j) {
+      while (i < donnees.size() && donnees[i].NoMot == w && (donnees[i].NoSensAvecInfos & 0xFF) < s[j]) ++i;
+      if (i < donnees.size() && donnees[i].NoMot == w && (donnees[i].NoSensAvecInfos & 0xFF) == s[j])
+        ++i;
+      else
+        sortie.push_back({kMaxNoFormeRA, s[j], w});
+    }
+  }
+}
+
 // ---------------------------------------------------------------- entries by number
 
 void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormePourNoForme(std::uint32_t noForme,

@@ -87,6 +87,11 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   void NoMotsLocutionPourNoMot(std::uint32_t noMot, std::vector<std::uint32_t>& liste) const;
   void DonneNosMotsPourNoForme(std::uint32_t noForme, std::vector<std::uint32_t>& liste) const;
   bool AMotsComposes(std::uint32_t noMot) const;
+  // Appends to `sortie` the senses of the listed words that `donnees` (sorted
+  // by word number, then sense number) does not hold, each as a pair with no
+  // particular form: the complement of a set of word senses.
+  void ComplementeSensParMot(std::vector<PaireNoFormeNoMot>& sortie,
+                             const std::vector<PaireNoFormeNoMot>& donnees) const;
 
   // ---- entries by number
   // The records of every homograph entry of a form number, spelled `forme`.

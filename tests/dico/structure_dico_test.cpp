@@ -323,3 +323,21 @@ TEST(DicoRecherche, ObjetDeRechercheSansFichiers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DicoStructure, ComplementDesSensParMot) {
+  DicoTest::Reglages reglages;
+  reglages.avant = [](rdico::EcrivainDicoGrimoire& e) {
+    e.AjouteSensMot(10, {1, 2, 3});
+    e.AjouteSensMot(13, {4});
+  };
+  DicoTest dico(kLignes, reglages);
+  auto r = dico.Ouvre();
+  std::vector<rdico::PaireNoFormeNoMot> sortie;
+  StructureDe(*r).ComplementeSensParMot(sortie, {{0, 2, 10}, {0, 9, 10}, {0, 1, 11}});
+  EXPECT_EQ(sortie, (std::vector<rdico::PaireNoFormeNoMot>{
+                        {rdico::kMaxNoFormeRA, 1, 10}, {rdico::kMaxNoFormeRA, 3, 10}, {rdico::kMaxNoFormeRA, 4, 13}}));
+}
+
+}  // namespace
