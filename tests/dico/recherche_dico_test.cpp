@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <tuple>
 
 #include "dico/recherche/recherche_liste.h"
@@ -204,6 +206,37 @@ TEST(RechercheListe, AnalyseLexicaleDeLaPhrase) {
                              {"chat", 0, 4, 1}, {"pomme", 8, 13, 0}, {"pomme de terre", 8, 22, 0},
                              {"de terre", 14, 22, 0}, {"chats", 24, 29, 0}}));
   EXPECT_THROW(r->DonneMotsAvecListe({}, o, l, nullptr), std::out_of_range);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RechercheListe, PlusieursFilsALaFois) {
+  DicoTest dico(kLignes);
+  auto r = dico.Ouvre();
+  rdico::OptionsRechercheDico tolerant;
+  tolerant.Mets(rdico::AvecRecuperation, 1);
+  const std::vector<const char*> mots = {"chat", "farmacie", "pomme de terre", "niche", "chatt"};
+  std::vector<std::vector<std::string>> attendu;
+  for (const char* m : mots) {
+    rdico::ListeFormesDico l;
+    r->DonneMots(C(m), tolerant, l);
+    attendu.push_back(Formes(l));
+  }
+  std::vector<std::thread> fils;
+  std::atomic<int> ecarts{0};
+  for (int t = 0; t < 4; ++t)
+    fils.emplace_back([&] {
+      for (int n = 0; n < 50; ++n)
+        for (std::size_t i = 0; i < mots.size(); ++i) {
+          rdico::ListeFormesDico l;
+          r->DonneMots(C(mots[i]), tolerant, l);
+          if (Formes(l) != attendu[i]) ++ecarts;
+        }
+    });
+  for (auto& f : fils) f.join();
+  EXPECT_EQ(ecarts.load(), 0);
 }
 
 }  // namespace
