@@ -200,6 +200,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
                                   : debutTexteRecherche_ + static_cast<int>(f->Fin);
         t = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, fin - o)));
         i = DonnePositionJetonPourTexte(w, static_cast<int>(t.Longueur()));
+        // A form must end where a token ends («l» is not read in «l'»).
+        if (fin != phrase_->FinJetonDansTexteOrigAnalyse(i - 1)) continue;
       } else {
         t = texteSegment_.EstVide() ? texte : texteSegment_;
       }

@@ -11,6 +11,7 @@ namespace {
 const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"Paris", 70, "", 68}, {"pomme de terre", 80, "", 45, {19}}, {"de", 90, "", 12},
     {"terre", 95, "", 45, {19}}, {"été", 100, "", 45, {17}}, {"l’", 110, "", 53, {17, 19}},
+    {"l", 111, "", 45},
 });
 
 std::vector<int> Categories(const AnalyseTest& a, int p) {
@@ -132,6 +133,7 @@ TEST(AnalexLectures, ElisionDuDictionnaire) {
   AnalyseTest a(dico.contexte, "l'été");
   ASSERT_EQ(a.Analyse(), 0);
   EXPECT_NE(a.Lecture(0, "l’", 53), nullptr);
+  EXPECT_EQ(a.Lecture(0, "l", 45), nullptr);  // a form ends where a token ends
   EXPECT_NE(a.Lecture(1, "été", 45), nullptr);
 }
 
