@@ -456,6 +456,33 @@ void Analex::RechercheMotsDuJeton(int p, bool) {
 
 // ---- Isolated texts ------------------------------------------------------------------------------
 
+namespace {
+
+// Length of a leading article or elided word of an isolated text: «l'», «d'»…
+// (2), «le », «de »… and «la » (3), «les » (4); 0 when none.
+std::size_t LongueurArticle(const kdt::ChaineN& t) {
+  const char16_t c = kdt::UniCaractere::Minuscule(t[0]);
+  if (std::u16string_view(u"sldmtnj").find(c) == std::u16string_view::npos) return 0;
+  if (kdt::UniCaractere::EstApostrophe(t[1])) return 2;
+  if (t[1] == u'e' && t[2] == u' ') return 3;
+  if (t.CommencePar(kdt::ChaineN("la "))) return 3;
+  if (t.CommencePar(kdt::ChaineN("les "))) return 4;
+  return 0;
+}
+
+// Kind of an introducing last word: 1 «à au aux», 2 «de du d' des», 3 «où»,
+// 4 «que qu'», 5 «si s'»; 0 otherwise.
+std::uint8_t TypeMotIntroducteur(const kdt::ChaineN& mot) {
+  static const std::vector<std::pair<const char*, std::uint8_t>> kMots = {
+      {"à", 1}, {"au", 1}, {"aux", 1}, {"de", 2}, {"du", 2}, {"d’", 2}, {"des", 2},
+      {"où", 3}, {"que", 4}, {"qu’", 4}, {"si", 5}, {"s’", 5}};
+  for (const auto& [texte, type] : kMots)
+    if (mot == kdt::ChaineN(texte)) return type;
+  return 0;
+}
+
+}  // namespace
+
 void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso) {
   ListeMots* sauve = listeCollecte_;
   listeCollecte_ = &sortie;
@@ -463,14 +490,32 @@ void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, b
   try {
     kdt::ChaineN copie = texte;
     copie.NormaliseApostrophe();
-    texteTravail_ = texteSegment_ = copie;
-    if (articlePossible) {
-      // Tolerant look-up.
-      rechercheCorrections_ = true;
-      ChercheDansDicos(copie, false, true, true, dicosPerso, false);
+    const std::size_t n = copie.Longueur();
+    std::size_t prefixe = 0;
+    kdt::ChaineN sansSuffixe;
+    if (articlePossible && n > 3) {
+      prefixe = LongueurArticle(copie);
+      texteAttache_ = copie.SousChaine(0, prefixe);
+      typeMotIntroducteur_ = 0;
+      const long blanc = static_cast<long>(copie.U16().rfind(u' '));
+      if (n > 4 && blanc > 0) {
+        const kdt::ChaineN dernier = copie.SousChaine(static_cast<std::size_t>(blanc) + 1);
+        typeMotIntroducteur_ = TypeMotIntroducteur(dernier);
+        if (typeMotIntroducteur_) {
+          motIntroducteur_ = dernier;
+          sansSuffixe = copie.SousChaine(0, static_cast<std::size_t>(blanc));
+        }
+      }
+    }
+    // Whole text, then without its article, then without its last word.
+    std::vector<kdt::ChaineN> textes = {copie};
+    if (prefixe) textes.push_back(copie.SousChaine(prefixe));
+    if (!sansSuffixe.EstVide()) textes.push_back(sansSuffixe);
+    for (const kdt::ChaineN& t : textes) {
+      texteTravail_ = texteSegment_ = t;
+      rechercheCorrections_ = articlePossible;
+      ChercheDansDicos(t, false, true, articlePossible, dicosPerso, false);
       rechercheCorrections_ = false;
-    } else {
-      ChercheDansDicos(copie, false, true, false, dicosPerso, false);
     }
   } catch (...) {
     // The readings collected so far are the answer.

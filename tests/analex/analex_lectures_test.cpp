@@ -197,6 +197,17 @@ TEST(AnalexLectures, AnalysesImbriquees) {
   EXPECT_EQ(liste[0]->DonneChaine().PreteUTF8(), "pommes");
   EXPECT_EQ(liste[0]->DonneAttributOctet(), 1);
   for (Mot* m : liste) delete m;
+  // A leading article: the text whole, then without it; a last word «de»: without it.
+  for (const char* texte : {"l'été", "les pommes", "pommes de"}) {
+    liste.clear();
+    analex.CreeMotsPourChaine(liste, kdt::ChaineN(texte), true, false, false, false, 9, false, 2);
+    bool vu = false;
+    for (Mot* m : liste) {
+      vu |= m->DonneChaine() == kdt::ChaineN("été") || m->DonneChaine() == kdt::ChaineN("pommes");
+      delete m;
+    }
+    EXPECT_TRUE(vu) << texte;
+  }
 }
 
 // The French dictionary built from the lexicon.
