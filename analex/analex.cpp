@@ -252,6 +252,13 @@ bool EstEspace(char16_t c) { return c == u' ' || c == 0xA0 || c == 0x202F || c =
 
 void Analex::PrepareTexteSegment() {
   const int n = phrase_->NbJetons() + 1;
+  // Readings left by a segment that was not ended by Recommence go now, with
+  // every list that points at them.
+  transmises_.clear();
+  lecturesCompletion_.clear();
+  textesCompletion_.clear();
+  positionsVariantes_.clear();
+  for (auto& [p, info] : infosPositions_) info.lectures.clear();
   for (ListeMots& l : lecturesParDebut_) {
     for (Mot* m : l) delete m;
     l.clear();

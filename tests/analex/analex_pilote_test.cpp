@@ -78,10 +78,15 @@ TEST(AnalexPilote, RecommenceLibereEtReinitialiseGarde) {
   a.analex.Recommence();
   EXPECT_EQ(a.analex.Etat(), 4);
   EXPECT_TRUE(a.analex.LecturesParDebut(0).empty());
-  // The same object analyses the next segment.
+  // The same object analyses the next segment, also without Recommence.
   AnalyseTest b(dico.contexte, "Les enfants.");
   EXPECT_EQ(a.analex.Analyse(nullptr, &b.segment), 0);
   EXPECT_FALSE(a.analex.LecturesParDebut(1).empty());
+  a.analex.Reinitialise();
+  AnalyseTest c(dico.contexte, "des pommes mangent les enfants.");
+  EXPECT_EQ(a.analex.Analyse(nullptr, &c.segment), 0);
+  EXPECT_FALSE(a.analex.LecturesParDebut(4).empty());
+  for (Mot* m : a.analex.DonneToutesLectures()) EXPECT_TRUE(m->EstNonElimine() == a.analex.EstTransmise(m));
 }
 
 TEST(AnalexPilote, SegmentTropLongRefuseEtPhraseDecoupee) {
