@@ -22,7 +22,7 @@ namespace {
 // "! ", "? " and ": "; pieces of fewer than three words are left out.
 std::vector<std::string> PhrasesDuCatalogue() {
   const std::filesystem::path po =
-      std::filesystem::path(__FILE__).parent_path().parent_path() / "module/catalogues/VerbuleFrFr.po";
+      std::filesystem::path(VERBULE_SOURCES) / "module/catalogues/VerbuleFrFr.po";
   std::ifstream f(po);
   std::vector<std::string> phrases;
   std::string ligne;
