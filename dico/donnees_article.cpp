@@ -1,10 +1,5 @@
 #include "dico/donnees_article.h"
 
-#define VERBULE_DEFINIT_CODE_HUFFMAN(Nom) \
-  const Nom* Nom::Partagee() { return nullptr; }
-VERBULE_CODES_HUFFMAN(VERBULE_DEFINIT_CODE_HUFFMAN)
-#undef VERBULE_DEFINIT_CODE_HUFFMAN
-
 DonneesDefinitionsFrancais* DonneesDefinitionsFrancais::Partagee() { return nullptr; }
 DonneesMotNoSensFR* DonneesMotNoSensFR::Partagee() { return nullptr; }
 DonneesProximitesFR* DonneesProximitesFR::Partagee() { return nullptr; }

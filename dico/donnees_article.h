@@ -7,25 +7,10 @@
 // null.
 #pragma once
 
+#include "dico/huffman/codes_huffman.h"
 #include "kdt/operations.h"
 #include "verbule/donnees.h"
 
-#define VERBULE_CODES_HUFFMAN(X)           \
-  X(CodeHuffmanUniChaineDefinitionsFrancais) \
-  X(CodeHuffmanUniChaineFamillesFrancais)    \
-  X(CodeHuffmanUniChaineChaineInfoInit)      \
-  X(CodeHuffmanUniChainePhonetiqueFR)        \
-  X(CodeHuffmanUniChaineSensFrancais)        \
-  X(CodeHuffmanUniChaineSynonymesFrancais)   \
-  X(CodeHuffmanUniChaineTraductionsFrancais)
-
-#define VERBULE_DECLARE_CODE_HUFFMAN(Nom) \
-  class Nom {                             \
-   public:                                \
-    static const Nom* Partagee();         \
-  };
-VERBULE_CODES_HUFFMAN(VERBULE_DECLARE_CODE_HUFFMAN)
-#undef VERBULE_DECLARE_CODE_HUFFMAN
 
 class DonneesDefinitionsFrancais : public DonneesDefinitions {
  public:
