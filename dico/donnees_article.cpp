@@ -1,5 +1,10 @@
 #include "dico/donnees_article.h"
 
+#include "dico/articles/donnees_trigrammes.h"
+#include "module/emplacement_fichiers_fr.h"
+#include "verbule/donnees_homophones.h"
+#include "verbule/noms_fichiers.h"
+
 DonneesDefinitionsFrancais* DonneesDefinitionsFrancais::Partagee() { return nullptr; }
 DonneesMotNoSensFR* DonneesMotNoSensFR::Partagee() { return nullptr; }
 DonneesProximitesFR* DonneesProximitesFR::Partagee() { return nullptr; }
@@ -19,8 +24,20 @@ kdt::VariableParesseuse<T*>& Variable() {
 
 kdt::VariableParesseuse<DonneesFamillesFR*>& VariableDonneesFamilles() { return Variable<DonneesFamillesFR>(); }
 kdt::VariableParesseuse<DonneesTrigrammeProximitayFR*>& VariableDonneesTrigrammeProximitay() {
-  return Variable<DonneesTrigrammeProximitayFR>();
+  static kdt::VariableParesseuse<DonneesTrigrammeProximitayFR*> v(
+      [] { return new DonneesTrigrammeProximitayFR(); }, [](DonneesTrigrammeProximitayFR*& t) { delete t; });
+  return v;
 }
+kdt::VariableParesseuse<DonneesHomophones*>& VariableHomophones() {
+  static kdt::VariableParesseuse<DonneesHomophones*> v(
+      [] {
+        return new DonneesHomophones(kdt::RoutinesGenerales::DonneCheminPourTypRep(
+            EmplacementFichiersFR::Commun()->RepDicos(), kNomDicoHomophonesFrancais));
+      },
+      [](DonneesHomophones*& h) { delete h; });
+  return v;
+}
+DonneesHomophones* DonneDonneesHomophonesPartagees() { return VariableHomophones().Donne(); }
 kdt::VariableParesseuse<DonneesLocutionsFR*>& VariableDonneesLocutions() { return Variable<DonneesLocutionsFR>(); }
 kdt::VariableParesseuse<diacro::DicoDiacroFR*>& VariableDicoDiacro() { return Variable<diacro::DicoDiacroFR>(); }
 

@@ -53,10 +53,20 @@ class DicoDiacroFR;
 }
 
 // The lazily created data objects that the module may release and recreate.
+// The trigram table is read from the dictionaries folder on first Donne();
+// a missing or damaged file raises kdt::exceptions::Exception from Donne()
+// and leaves the table to be read again on the next call.
 kdt::VariableParesseuse<DonneesFamillesFR*>& VariableDonneesFamilles();
 kdt::VariableParesseuse<DonneesTrigrammeProximitayFR*>& VariableDonneesTrigrammeProximitay();
 kdt::VariableParesseuse<DonneesLocutionsFR*>& VariableDonneesLocutions();
 kdt::VariableParesseuse<diacro::DicoDiacroFR*>& VariableDicoDiacro();
+
+class DonneesHomophones;
+// The shared homophones data (verbule/donnees_homophones.h), read from the
+// dictionaries folder on the first Donne(), which raises when the file is
+// missing or damaged; not preloaded, not released while the module runs.
+kdt::VariableParesseuse<DonneesHomophones*>& VariableHomophones();
+DonneesHomophones* DonneDonneesHomophonesPartagees();
 
 // The usage-mark information of a mark number (cached), or null.
 const void* DonneInfoMarque(int marque);

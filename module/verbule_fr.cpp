@@ -185,7 +185,13 @@ void VerbuleFR::PrechargeTout(const ContextePerso& contexte) {
   CtrlCombiFR::Commun();
   DonneesDefinitionsFrancais::Partagee();
   VariableDonneesFamilles().Donne();
-  VariableDonneesTrigrammeProximitay().Donne();
+  try {
+    VariableDonneesTrigrammeProximitay().Donne();
+  } catch (...) {
+    // Read again, and failing again, on first use.
+    kdt::Journalisation::AjouteEntree(JournalModule(), kNiveauErreur,
+                                      LigneJournal("PrechargeTout", 0, MessageException()));
+  }
   DonneesFlexionsVariantesFrancais::Partagee();
   delete rdicophon::DonneesGenerationPhonetiqueFR::Cree();
   DonneesMotNoSensFR::Partagee();

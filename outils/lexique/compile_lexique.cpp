@@ -10,6 +10,7 @@
 #include "kdt/exceptions.h"
 #include "verbule/noms_fichiers.h"
 #include "outils/lexique/dico.h"
+#include "outils/lexique/ecrits_articles.h"
 #include "outils/lexique/lexique.h"
 #include "outils/lexique/sorties.h"
 
@@ -31,8 +32,8 @@ int main(int argc, char** argv) {
     lexique::EcritEntrees(c, (sortie / "entrees.tsv").string());
     lexique::EcritMotsFixes(c, (sortie / "mots_fixes.tsv").string());
     lexique::EcritTableMotsFixesCpp(c, sortie.string());
-    lexique::EcritHomophones(c, argv[2], (sortie / "homophones.tsv").string());
-    lexique::EcritTrigrammes(c, (sortie / "trigrammes.tsv").string());
+    lexique::EcritDonneesHomophones(c, argv[2], (dicos / kNomDicoHomophonesFrancais).string());
+    lexique::EcritTableTrigrammes(c, (dicos / KNomTrigramme).string());
     lexique::EcritModeles(c, dicos.string());
     lexique::EcritProbabilitesReaccentuation(lexique::ProbabilitesReaccentuation(c),
                                              (dicos / kNomProbMotCateg).string());

@@ -150,47 +150,6 @@ void EcritModeles(const Compilateur& c, const std::string& dossierDicos) {
                           std::move(categories));
 }
 
-void EcritHomophones(const Compilateur& c, const std::string& homophonesLexique, const std::string& chemin) {
-  std::map<std::string, std::vector<std::uint32_t>> parGraphie;
-  for (const auto& m : c.Mots())
-    for (const auto& fo : m.formes) parGraphie[fo.graphie].push_back(m.no);
-  std::ifstream in(homophonesLexique, std::ios::binary);
-  if (!in) throw ErreurLexique("fichier introuvable : " + homophonesLexique);
-  auto f = Ouvre(chemin);
-  f << "#groupe\tforme\tno_mots\n";
-  std::string ligne;
-  while (std::getline(in, ligne)) {
-    auto tab = ligne.find('\t');
-    if (tab == std::string::npos) continue;
-    std::string graphie = ligne.substr(tab + 1);
-    auto it = parGraphie.find(graphie);
-    if (it == parGraphie.end()) continue;
-    f << ligne.substr(0, tab) << '\t' << graphie << '\t';
-    for (std::size_t k = 0; k < it->second.size(); ++k) f << (k ? "," : "") << it->second[k];
-    f << '\n';
-  }
-  Ferme(f, chemin);
-}
-
-void EcritTrigrammes(const Compilateur& c, const std::string& chemin) {
-  std::map<std::u16string, std::u16string> suites;
-  for (const auto& m : c.Mots())
-    for (const auto& fo : m.formes) {
-      std::u16string g = Minuscules(VersU16(fo.graphie));
-      for (std::size_t p = 2; p < g.size(); ++p) {
-        std::u16string& s = suites[g.substr(p - 2, 2)];
-        if (s.find(g[p]) == std::u16string::npos) s += g[p];
-      }
-    }
-  auto f = Ouvre(chemin);
-  f << "#paire\tlettres\n";
-  for (auto& [paire, lettres] : suites) {
-    std::sort(lettres.begin(), lettres.end());
-    f << VersU8(paire) << '\t' << VersU8(lettres) << '\n';
-  }
-  Ferme(f, chemin);
-}
-
 std::vector<std::pair<std::u16string, float>> ProbabilitesReaccentuation(const Compilateur& c) {
   // P(spelling | category, inflection) = 1 / number of spellings of that pair.
   std::map<std::pair<std::uint16_t, int>, std::set<std::u16string>> graphies;

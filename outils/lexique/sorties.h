@@ -26,10 +26,6 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier);
 // Word and category unigram models in the framework's format, into the
 // dictionaries folder.
 void EcritModeles(const Compilateur& c, const std::string& dossierDicos);
-// Homophone groups of the lexicon's phonetic data: group, spelling, word numbers.
-void EcritHomophones(const Compilateur& c, const std::string& homophonesLexique, const std::string& chemin);
-// Letter pairs and the letters that follow them in the spellings: pair, letters.
-void EcritTrigrammes(const Compilateur& c, const std::string& chemin);
 // Log-probability of a lower-cased spelling given its category and inflection,
 // keyed "spelling|category_inflection" (no number after "_" for inflection 0),
 // in ascending key order.

@@ -15,6 +15,10 @@ inline constexpr const char* kNomDicoAntiSP = "DicoFR.AntiSP.vdg";
 inline constexpr const char* kNomDicoFlexionsVariantesFrancais = "DicoFR.FlexionsVariantes.vfv";
 // Re-accentuation: log-probabilities of a spelling given its category.
 inline constexpr const char* kNomProbMotCateg = "DicoFR.ProbMotCateg.vpc";
+// Letters that may follow each pair of letters.
+inline constexpr const char* KNomTrigramme = "DicoFR.Trigrammes.vtg";
+// Words pronounced alike.
+inline constexpr const char* kNomDicoHomophonesFrancais = "DicoFR.Homophones.vho";
 
 // Language models of the corrector.
 inline constexpr const char* kNomModeleDeLangue = "ModeleDeLangue.vml";

@@ -1,6 +1,7 @@
 // The data compiled from the whole lexicon by the build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "commun/chemins_test.h"
+#include "dico/articles/donnees_trigrammes.h"
+#include "verbule/donnees_homophones.h"
 #include "kdt/chaine.h"
 #include "kdt/serialiseurs.h"
 #include "verbule/noms_fichiers.h"
@@ -171,31 +174,27 @@ TEST(DonneesLexique, FichierDesInfosDeMots) {
 }
 
 TEST(DonneesLexique, HomophonesEtTrigrammes) {
-  // «a» and «à» share a homophone group, with the word numbers of avoir and of the preposition.
-  std::map<std::string, std::string> groupeDe, motsDe;
-  std::ifstream h(Sortie() / "homophones.tsv");
-  std::string ligne;
-  while (std::getline(h, ligne)) {
-    auto c = Colonnes(ligne);
-    if (c.size() == 3 && c[0][0] != '#') {
-      groupeDe[c[1]] = c[0];
-      motsDe[c[1]] = c[2];
-    }
-  }
-  ASSERT_TRUE(groupeDe.count("a") && groupeDe.count("à"));
-  EXPECT_EQ(groupeDe["a"], groupeDe["à"]);
-  EXPECT_NE(motsDe["a"].find("92227"), std::string::npos);
-  EXPECT_EQ(motsDe["à"], "91365");
+  // «a» (avoir, 3rd singular present) and «à» (91365) share a homophone group.
+  DonneesHomophones h(kdt::UniChemin((fs::path(kDonneesConstruites) / "Dicos" / kNomDicoHomophonesFrancais).string()));
+  EXPECT_GT(h.NbGroupes(), 900u);
+  const std::vector<Homophone> deA = h.DonneHomophones(91365);
+  auto contient = [&deA](std::uint32_t no, std::uint8_t flexion) {
+    return std::find(deA.begin(), deA.end(), Homophone{no, flexion}) != deA.end();
+  };
+  EXPECT_TRUE(contient(92227, 23));
+  EXPECT_TRUE(contient(91365, 0)) << "the word's own form is a candidate";
+  const std::vector<Homophone> deAvoir = h.DonneHomophones(92227);
+  EXPECT_NE(std::find(deAvoir.begin(), deAvoir.end(), Homophone{91365, 0}), deAvoir.end());
+  EXPECT_TRUE(h.DonneHomophones(0).empty());
 
-  std::map<std::string, std::string> suites;
-  std::ifstream t(Sortie() / "trigrammes.tsv");
-  while (std::getline(t, ligne)) {
-    auto c = Colonnes(ligne);
-    if (c.size() == 2 && c[0][0] != '#') suites[c[0]] = c[1];
-  }
-  EXPECT_NE(suites["qu"].find('e'), std::string::npos);
-  EXPECT_EQ(suites["qu"].find('q'), std::string::npos);
-  EXPECT_FALSE(suites.count("QU"));  // pairs are lower-cased
+  DonneesTrigrammeProximitayFR t(kdt::UniChemin((fs::path(kDonneesConstruites) / "Dicos" / KNomTrigramme).string()));
+  EXPECT_NE(t.Suites(u"qu").find(u'e'), std::u16string::npos);
+  EXPECT_EQ(t.Suites(u"qu").find(u'q'), std::u16string::npos);
+  EXPECT_TRUE(t.Suites(u"QU").empty()) << "pairs are lower-cased";
+  EXPECT_TRUE(t.EstTrigrammePossible(u"QUE", 2, u'x'));
+  EXPECT_TRUE(t.EstTrigrammePossible(u"maison", 4, u'o'));
+  EXPECT_FALSE(t.EstTrigrammePossible(u"mqqq", 3, u'q'));
+  EXPECT_TRUE(t.Suites(u"-p").empty()) << "only letters of the trigram code";
 }
 
 }  // namespace
