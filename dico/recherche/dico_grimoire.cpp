@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "dico/huffman/codes_huffman.h"
 #include "kdt/serialiseurs.h"
 #include "module/emplacement_fichiers_fr.h"
 #include "verbule/noms_fichiers.h"
@@ -54,4 +55,24 @@ std::pair<const std::uint8_t*, std::size_t> DicoGrimoire::Texte(std::size_t indi
   std::int32_t p = positionsTextes_[indice];
   if (p < 0 || p >= tailleTextes_) return {nullptr, 0};
   return {DebutTextes() + p, static_cast<std::size_t>(tailleTextes_ - p)};
+}
+
+bool DicoGrimoire::LisAlerte(std::size_t classe, std::uint32_t offset, AlerteCooc& alerte) const {
+  if (offset == 0) return false;
+  auto [debut, taille] = Texte(classe);
+  if (!debut || offset >= taille) return false;
+  kdt::TamponMemoire vue(debut + offset, taille - offset, kNomDicoAntiSP);
+  const kdt::CodeHuffmanUniChaine& code = *CodeHuffmanUniChaineChaineInfoInit::Partagee();
+  AlerteCooc lue;
+  lue.Drapeaux = vue.LisOctet();
+  code.DecodeLeFluxAvecLongueur(vue, lue.Note);
+  if (lue.Drapeaux & AlerteCooc::kAvecSuggestion) {
+    code.DecodeLeFluxAvecLongueur(vue, lue.Suggestion);
+    if (lue.Drapeaux & AlerteCooc::kAvecRelation) {
+      lue.Relation = kdt::SerialiseurVarElias::Lis16(vue);
+      lue.NoMot = kdt::SerialiseurVarElias::Lis32(vue);
+    }
+  }
+  alerte = std::move(lue);
+  return true;
 }

@@ -7,6 +7,14 @@
 // number, whose data is an InfoDicoMots record: three i32, an Elias count n,
 // n pairs of Elias 32-bit values.
 //
+// The text area holds one section per mark class (0 to 405), which starts at
+// the class's offset. An alert record is addressed by its offset inside its
+// class's section (0: no record): a flag byte (bit 0 the note stands alone,
+// bit 1 a suggested word follows, bit 2 a relation code and a word number
+// follow it), the note, the suggested word (both strings in the
+// word-information code, CodeHuffmanUniChaineChaineInfoInit), then the Elias
+// relation code (16 bits) and word number (32 bits).
+//
 // Immutable once opened; look-ups use private views, so any thread may call
 // them. Commun() is the process-wide object over the dictionaries folder,
 // created once; damaged files raise kdt::exceptions::Exception naming the file.
@@ -18,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "kdt/chaine.h"
 #include "kdt/chemin.h"
 #include "kdt/donnees_indexees.h"
 #include "kdt/fichiers.h"
@@ -26,6 +35,16 @@
 struct InfoDicoMots {
   std::int32_t Valeurs[3] = {0, 0, 0};
   std::vector<std::pair<std::uint32_t, std::uint32_t>> Paires;
+};
+
+// One alert record of the text area.
+struct AlerteCooc {
+  static constexpr std::uint8_t kSeule = 0x1, kAvecSuggestion = 0x2, kAvecRelation = 0x4;
+  std::uint8_t Drapeaux = 0;
+  kdt::ChaineN Note;
+  kdt::ChaineN Suggestion;    // null without kAvecSuggestion
+  std::uint16_t Relation = 0;  // with kAvecSuggestion and kAvecRelation
+  std::uint32_t NoMot = 0;
 };
 
 class DicoGrimoire {
@@ -46,6 +65,10 @@ class DicoGrimoire {
   // The bytes of text `indice` up to the end of the text area; empty when the
   // index or its offset is out of range.
   std::pair<const std::uint8_t*, std::size_t> Texte(std::size_t indice) const;
+  // Reads the alert record at `offset` of the section of `classe`; false
+  // (alerte unchanged) for offset 0, a class out of range or an offset past
+  // the text area. A record that runs past the text area raises.
+  bool LisAlerte(std::size_t classe, std::uint32_t offset, AlerteCooc& alerte) const;
 
  private:
   kdt::FichierMMap fichier_;

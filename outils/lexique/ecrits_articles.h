@@ -23,4 +23,8 @@ void EcritTableTrigrammes(const Compilateur& c, const std::string& chemin);
 std::vector<std::vector<Homophone>> GroupesHomophones(const Compilateur& c, const std::string& homophonesLexique);
 void EcritDonneesHomophones(const Compilateur& c, const std::string& homophonesLexique, const std::string& chemin);
 
+// The word-information file: the lexicon has neither alert texts nor word
+// records, so every section and the word block are empty.
+void EcritInfosMots(const std::string& chemin);
+
 }  // namespace lexique

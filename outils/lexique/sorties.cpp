@@ -201,16 +201,4 @@ void EcritProbabilitesReaccentuation(const std::vector<std::pair<std::u16string,
   kdt::Fichier::EcrisTout(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
 }
 
-void EcritInfosMots(const std::string& chemin) {
-  // No alert text and no word record: the lexicon has neither.
-  kdt::TamponEcriture t;
-  t.EcrisU32(0);  // size of the text area
-  for (int i = 0; i < kNbTextesInfosMots; ++i) t.EcrisU32(0);
-  kdt::SerialiseurVarElias::Ecris(t, 0);  // records
-  t.EcrisOctet(4);                        // key width
-  t.EcrisOctet(4);                        // value width
-  kdt::SerialiseurVarElias::Ecris(t, 0);  // data size
-  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
-}
-
 }  // namespace lexique

@@ -13,8 +13,6 @@
 
 namespace lexique {
 
-inline constexpr int kNbTextesInfosMots = 406;
-
 // Every entry, one line a (spelling, word): spelling, word number, lemma,
 // category, inflections "no:regions,…", form flags, word flags, gender-number
 // byte, attributes "code[=value],…", descriptors "class,…".
@@ -37,7 +35,5 @@ std::string Rapport(const Compilateur& c);
 // the float value (little-endian).
 void EcritProbabilitesReaccentuation(const std::vector<std::pair<std::u16string, float>>& entrees,
                                      const std::string& chemin);
-// The word-information file with no alert text and no word record.
-void EcritInfosMots(const std::string& chemin);
 
 }  // namespace lexique
