@@ -60,6 +60,12 @@ struct DescripteurSemantique {
 };
 using ListeDescripteurs = std::vector<DescripteurSemantique>;
 
+// Whether a descriptor (relation d, class b) meets the requirement (relation
+// r, class k; r = 0 for a plain class) through the class hierarchy; the
+// relations 581 (group of) and 582 (part of) carry over by the classes'
+// group and part compatibility.
+bool EstCompatibleSemantiquement(std::uint16_t d, std::uint16_t b, std::uint16_t r, std::uint16_t k);
+
 // Reads deferred values from the value area of a main dictionary file; owns a
 // shared hold on the mapping. Immutable; any thread may read through it.
 class LecteurValeursDifferees {
@@ -130,6 +136,9 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   bool EstInfoBit9() const { return Info & 0x200; }
 
   bool TrouveAttribut(std::uint16_t code, ValeurTrait* sortie);
+  // Whether a valid descriptor of the form, then of its word, is compatible
+  // with the plain class `classe` (EstCompatibleSemantiquement).
+  bool ADescripteurCompatible(std::uint16_t classe) const;
   // The first of the form's descriptors, then of its word's, that matches
   // (DescripteurSemantique::Correspond) fills `sortie` and answers true.
   bool TrouveDescripteur(std::uint16_t code1, std::uint16_t code2, ValeurTrait* sortie, bool certain);
