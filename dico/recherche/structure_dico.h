@@ -133,6 +133,8 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   const kdt::AutomateAcycliqueMin& AutomateAnagrammes() const { return automateAnagrammes_; }
   const std::vector<kdt::ChaineN>& PetitsMots() const { return petitsMots_; }
   bool AIndexFormes() const { return indexFormes_.has_value(); }
+  // The form-by-number index, null when file 4 holds none.
+  const kdt::DonneesSimpleIndexeesParNo* DonneIndexFormes() const { return indexFormes_ ? &*indexFormes_ : nullptr; }
   const EnteteJetons& DonneEnteteJetons() const { return enteteJetons_; }
   std::uint64_t DebutDonneesFormes() const { return debutDonneesFormes_; }
   const kdt::DonneesClefsEntierTriesSurDisque& Bloc(int i) const { return blocs_.at(static_cast<std::size_t>(i)); }

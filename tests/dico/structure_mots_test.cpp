@@ -65,6 +65,11 @@ TEST(DicoStructureMots, IndexPreteEtGestionnaireDesResumes) {
   r->LibereIndexRechercheAvancee(index);
   EXPECT_EQ(r->PrendsIndexRechercheAvancee()->FormeCanoniquePourNoMot(10).PreteUTF8(), "chat");
   EXPECT_EQ(r->DonneGenerateur(), nullptr);
+  EXPECT_NE(index->DonneIndexFormes(), nullptr);
+  DicoTest::Reglages sansIndex;
+  sansIndex.sansIndexFormes = true;
+  DicoTest dico2(kLignes, sansIndex);
+  EXPECT_EQ(StructureDe(*dico2.Ouvre()).DonneIndexFormes(), nullptr);
 
   std::set<const ResumesDicos::ResumesDicosGestionnaire*> vus;
   std::mutex m;
