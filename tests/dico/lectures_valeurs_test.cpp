@@ -223,4 +223,31 @@ TEST(ValeurTraitLectures, ChaineAvecLesMotsNommes) {
             kdt::ChaineN("x"));
 }
 
+TEST(ValeurTraitLectures, ValeursLuesDuFichier) {
+  DicoTest::Reglages reglages;
+  reglages.entree = [](const std::string&, std::size_t, rdico::EntreeFormeEcrite& e) {
+    e.Attributs = {{442, false, L({Cle(3)})}, {300, false, L({Texte("x"), Cle(50)})}};
+  };
+  reglages.mot = [](std::uint32_t, rdico::MotEcrit& m) {
+    m.Attributs = {{336, false, L({Mot(10, "ignoré"), Texte("vieilli [1]")})}};
+  };
+  DicoTest dico({{"je", 10, "je", 109, {}}}, reglages);
+  ContextePerso& contexte = dico.Contexte();
+  contexte.InstalleRechercheDico(1, std::shared_ptr<rdico::InterfaceRechercheDico>(dico.Ouvre().release()));
+  auto* recherche = static_cast<rdico::RechercheDicoGrimoireFrancais*>(contexte.DonneRechercheDicoLangue(1));
+  rdico::InfoFormeFR f;
+  ASSERT_TRUE(recherche->DonneInfoFormePourNoMot(10, f));
+  ValeurTrait v;
+  ASSERT_TRUE(f->TrouveAttribut(442, &v));
+  EXPECT_EQ(DonneValeurEntiereAttribut(442, v), 4);
+  ASSERT_TRUE(f->TrouveAttribut(300, &v));
+  EXPECT_EQ(DonnePoidsAttribut(300, v), 64);
+  ASSERT_TRUE(f->TrouveAttribut(336, &v));
+  kdt::ChaineN t;
+  EXPECT_EQ(DonneChaineValeurAttribut(t, &contexte, v, 336, 1, false, nullptr, false, false).PreteUTF8(),
+            "je ou vieilli [1]");
+  EXPECT_EQ(DonneChaineValeurAttribut(t, &contexte, v, 111, 1, false, nullptr, false, false).PreteUTF8(),
+            "je ou vieilli ");
+}
+
 }  // namespace
