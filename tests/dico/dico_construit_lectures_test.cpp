@@ -2,39 +2,12 @@
 // of real words, their descriptors and attribute values.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "commun/chemins_test.h"
+#include "commun/dico_construit_test.h"
 #include "dico_test.h"
 
 namespace {
 
-class DicoConstruitLectures : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    contexte_ = new ContextePerso();
-    recherche_ = rdico::RechercheDicoGrimoireFrancais::Ouvre(
-                     *contexte_, kdt::UniChemin((std::filesystem::path(kDonneesConstruites) / "Dicos").string()))
-                     .release();
-  }
-  static void TearDownTestSuite() {
-    delete recherche_;
-    delete contexte_;
-  }
-  static rdico::InfoFormeFR Entree(const char* forme, std::uint16_t categorie) {
-    const auto& s = StructureDe(*recherche_);
-    std::vector<rdico::InfoFormeFR> r;
-    std::int64_t no = s.NoFormePourForme(kdt::ChaineN(forme));
-    if (no >= 0) s.DonneInfosFormeCompletes(static_cast<std::uint32_t>(no), r, kdt::ChaineN(forme));
-    for (auto& e : r)
-      if (e->InfoMot->NoCateg == categorie) return e;
-    return nullptr;
-  }
-  static ContextePerso* contexte_;
-  static rdico::RechercheDicoGrimoireFrancais* recherche_;
-};
-ContextePerso* DicoConstruitLectures::contexte_ = nullptr;
-rdico::RechercheDicoGrimoireFrancais* DicoConstruitLectures::recherche_ = nullptr;
+using DicoConstruitLectures = DicoConstruitTest;
 
 TEST_F(DicoConstruitLectures, DescriptionsEtCategories) {
   struct Cas {
