@@ -66,8 +66,13 @@ kdt::ChaineN RechercheDicoGrimoireFrancais::DonneFormePourNo(std::uint32_t noFor
   return prive_ ? prive_->DonneStructure().DonneFormePourNo(noForme) : kdt::ChaineN();
 }
 
-const InterfaceRechercheDicoStructure* RechercheDicoGrimoireFrancais::DonneInterfaceStructure() const {
+const RechercheDicoGrimoireFrancaisPrive::Structure* RechercheDicoGrimoireFrancais::PrendsIndexRechercheAvancee()
+    const {
   return prive_ ? &prive_->DonneStructure() : nullptr;
+}
+
+const InterfaceRechercheDicoStructure* RechercheDicoGrimoireFrancais::DonneInterfaceStructure() const {
+  return PrendsIndexRechercheAvancee();
 }
 
 bool RechercheDicoGrimoireFrancais::DonneInfoFormePourNoMot(std::uint32_t noMot,

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dico/recherche/structure_dico.h"
 #include "kdt/chemin.h"
 #include "verbule/recherche_dico.h"
 
@@ -23,8 +24,7 @@ class ContextePerso;
 
 namespace rdico {
 
-class RechercheDicoGrimoireFrancaisPrive;
-class InfoFormeDicoFrancais;
+class GenerateurFormes;
 
 class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico {
  public:
@@ -56,6 +56,13 @@ class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico {
   const RechercheDicoGrimoireFrancaisPrive* Prive() const { return prive_.get(); }
   // The form record of a word number.
   bool DonneInfoFormePourNoMot(std::uint32_t noMot, std::shared_ptr<InfoFormeDicoFrancais>& sortie) const;
+  // The main dictionary offers no form generator: always null.
+  GenerateurFormes* DonneGenerateur() const { return nullptr; }
+  // Lends the structure, which is the advanced-search index (null when the
+  // dictionary could not be opened); giving it back does nothing, the
+  // structure lives as long as the search.
+  const RechercheDicoGrimoireFrancaisPrive::Structure* PrendsIndexRechercheAvancee() const;
+  void LibereIndexRechercheAvancee(const RechercheDicoGrimoireFrancaisPrive::Structure*) const {}
 
   // Spelling list search: exact, tolerant (AvecRecuperation) or whole-word
   // (MotEntier) look-up of each spelling; one form per word unless

@@ -12,6 +12,7 @@
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/analex_global.h"
 #include "dico/donnees_article.h"
+#include "dico/recherche/resumes_dicos_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico/tables_variantes.h"
 #include "kdt/exceptions.h"
@@ -204,6 +205,7 @@ void VerbuleFR::PrechargeTout(const ContextePerso& contexte) {
   dicophono::UtilitairePhonetiqueFR::Commun();
   DonneDonneesVisuel();
   delete CreeRechercheDicoFrancais(contexte);
+  rdico::DonneGestionnaireResumesFR();
   DonneRechercheGuidesPropositions();
   DonneSyllabation();
   DonneInfoMarque(0);

@@ -1,5 +1,7 @@
 #include "mots/forme_lexie.h"
 
+#include "dico/formes/lectures_valeurs.h"
+
 std::uint8_t OctetGenreNombreMot(const rdico::InfoFormeDicoFrancais& forme) {
   return forme.InfoMot ? forme.InfoMot->GenreNombre : 0;
 }
@@ -13,17 +15,10 @@ ValeurTrait ValeurComplete(const rdico::InfoFormeDicoFrancais& forme, const rdic
   return copie.Valeur;
 }
 
-std::uint8_t PoidsDeValeur(std::uint16_t, const ValeurTrait& valeur) {
-  if (valeur.Genre() != ValeurTrait::kEntier) return 128;
-  std::int64_t v = valeur.ValeurEntiere();
-  return static_cast<std::uint8_t>(v < 0 ? 0 : v > 128 ? 128 : v);
-}
+std::uint8_t PoidsDeValeur(std::uint16_t code, const ValeurTrait& valeur) { return DonnePoidsAttribut(code, valeur); }
 
 std::int32_t ValeurEntiereDeValeur(std::uint16_t code, const ValeurTrait& valeur) {
-  std::int32_t v = valeur.Genre() == ValeurTrait::kEntier ? static_cast<std::int32_t>(valeur.ValeurEntiere())
-                                                          : valeur.PremierEntier();
-  if (code == 442) return v >= 1 && v <= 6 ? 1 << (v - 1) : 0;
-  return v;
+  return DonneValeurEntiereAttribut(code, valeur);
 }
 
 kdt::ChaineN TexteDeValeur(const ValeurTrait& valeur) {

@@ -17,8 +17,8 @@ std::uint8_t OctetGenreNombreMot(const rdico::InfoFormeDicoFrancais& forme);
 std::uint8_t ClasseDeForme(const rdico::InfoFormeDicoFrancais& forme);
 // The entry's value, its deferred part read first when the form can.
 ValeurTrait ValeurComplete(const rdico::InfoFormeDicoFrancais& forme, const rdico::EntreeAttribut& entree);
-// Weight 0-128 and integer value of an attribute value (attribute 442: person
-// 1-6 gives 1, 2, 4, 8, 16, 32).
+// Weight 0-128 and integer value of an attribute value, as the dictionary
+// reads them (DonnePoidsAttribut, DonneValeurEntiereAttribut).
 std::uint8_t PoidsDeValeur(std::uint16_t code, const ValeurTrait& valeur);
 std::int32_t ValeurEntiereDeValeur(std::uint16_t code, const ValeurTrait& valeur);
 kdt::ChaineN TexteDeValeur(const ValeurTrait& valeur);

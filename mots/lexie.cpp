@@ -42,10 +42,8 @@ DescripteurSemantique DescripteurDeClasse(std::uint16_t code2, std::uint16_t cod
 
 bool CorrespondDescripteur(const DescripteurSemantique& d, std::uint16_t code1, std::uint16_t code2,
                            ValeurAttribut* sortie, bool strict) {
-  if (d.Code1 != code1 || d.Code2 != code2) return false;
-  if (strict ? d.Poids != 128 : d.Poids <= 64) return false;
-  if (sortie) *sortie = d.Valeur1;
-  return true;
+  DescripteurSemantique copie = d;
+  return copie.Correspond(code1, code2, sortie, strict);
 }
 
 // ---- Lexie -------------------------------------------------------------------

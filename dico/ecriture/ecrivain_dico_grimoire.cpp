@@ -60,6 +60,7 @@ struct EcrivainDicoGrimoire::Prive {
   std::set<std::u16string> petitsMots;
   std::map<std::uint32_t, std::vector<std::uint8_t>> sens;
   std::vector<std::u16string> infosEncyclopediques;
+  std::map<std::uint32_t, ListeInfoFiltreEncyclopedique> filtresEncyclopediques;
   // Value area of file 1: byte 0 is the shared empty attribute list.
   kdt::TamponEcriture zone;
   bool ecrit = false;
@@ -204,6 +205,12 @@ void EcrivainDicoGrimoire::AjouteSensMot(std::uint32_t noMot, std::vector<std::u
 }
 
 void EcrivainDicoGrimoire::AjoutePetitMot(const kdt::ChaineN& mot) { p_->petitsMots.insert(mot.U16()); }
+
+void EcrivainDicoGrimoire::AjouteFiltresEncyclopediques(std::uint32_t noMot,
+                                                        const ListeInfoFiltreEncyclopedique& filtres) {
+  if (!p_->filtresEncyclopediques.emplace(noMot, filtres).second)
+    Echec("filtres encyclopédiques donnés deux fois au mot " + std::to_string(noMot));
+}
 
 void EcrivainDicoGrimoire::AjouteInfoEncyclopedique(const kdt::ChaineN& texte) {
   p_->infosEncyclopediques.push_back(texte.U16());
@@ -394,7 +401,15 @@ void EcrivainDicoGrimoire::Ecris(const kdt::UniChemin& dossierChemin) {
       c.Termine(corps);
     }
     std::uint64_t filtres = corps.Taille();
-    blocVide();
+    {
+      kdt::EcrivainDonneesClefsEntier bloc;
+      for (const auto& [mot, liste] : p.filtresEncyclopediques) {
+        kdt::TamponEcriture t;
+        SerialiseListeInfoFiltreEncyclopedique::Ecris(t, liste);
+        bloc.Ajoute(mot, t);
+      }
+      bloc.Termine(corps);
+    }
 
     kdt::TamponEcriture f5;
     f5.EcrisOctet(static_cast<std::uint8_t>(bitsForme));

@@ -38,6 +38,7 @@
 #include "dico/formes/valeur_trait.h"
 #include "kdt/chaine.h"
 #include "kdt/chemin.h"
+#include "verbule/infos_encyclopediques.h"
 
 namespace rdico {
 
@@ -117,6 +118,8 @@ class EcrivainDicoGrimoire {
   void AjoutePetitMot(const kdt::ChaineN& mot);
   // Texts of the encyclopedic-information numbers (ascending, as automaton).
   void AjouteInfoEncyclopedique(const kdt::ChaineN& texte);
+  // Encyclopedic filters of a word number, once each.
+  void AjouteFiltresEncyclopediques(std::uint32_t noMot, const ListeInfoFiltreEncyclopedique& filtres);
   // Without the form-by-number index file content (an empty file 4).
   void SansIndexFormes() { avecIndexFormes_ = false; }
 

@@ -20,6 +20,8 @@
 #include "kdt/serialiseurs.h"
 #include "verbule/recherche_dico.h"
 
+class ContextePerso;
+
 namespace rdico {
 
 // One attribute of a form or word: 15-bit code, offset of a value not read
@@ -31,8 +33,23 @@ struct EntreeAttribut {
 };
 using ListeAttributs = std::vector<EntreeAttribut>;
 
-// One semantic descriptor.
+class LecteurValeursDifferees;
+
+// One semantic descriptor: a relation code (0 for a plain class) and a
+// semantic class code, with a weight (128 certain; it counts above 64) and
+// two values read on demand.
 struct DescripteurSemantique {
+  DescripteurSemantique() = default;
+  explicit DescripteurSemantique(std::uint16_t classe) : Code2(classe) {}
+
+  bool EstValide(bool strict) const { return Poids > 64 && (!strict || Poids == 128); }
+  // Whether the descriptor is (code1, code2) and valid. `sortie`, when given,
+  // is reset to the integer 0 first; on a match it receives the second value
+  // when that is a list with entries, else the first value when the second
+  // is a list; the values are read first through `lecteur` when deferred.
+  bool Correspond(std::uint16_t code1, std::uint16_t code2, ValeurTrait* sortie, bool strict,
+                  const LecteurValeursDifferees* lecteur = nullptr);
+
   std::uint16_t Code1 = 0;
   std::uint16_t Code2 = 0;
   std::uint32_t Decalage = 0;
@@ -42,6 +59,12 @@ struct DescripteurSemantique {
   ValeurTrait Valeur2;
 };
 using ListeDescripteurs = std::vector<DescripteurSemantique>;
+
+// Whether a descriptor (relation d, class b) meets the requirement (relation
+// r, class k; r = 0 for a plain class) through the class hierarchy; the
+// relations 581 (group of) and 582 (part of) carry over by the classes'
+// group and part compatibility.
+bool EstCompatibleSemantiquement(std::uint16_t d, std::uint16_t b, std::uint16_t r, std::uint16_t k);
 
 // Reads deferred values from the value area of a main dictionary file; owns a
 // shared hold on the mapping. Immutable; any thread may read through it.
@@ -113,6 +136,29 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   bool EstInfoBit9() const { return Info & 0x200; }
 
   bool TrouveAttribut(std::uint16_t code, ValeurTrait* sortie);
+  // Whether a valid descriptor of the form, then of its word, is compatible
+  // with the plain class `classe` (EstCompatibleSemantiquement).
+  bool ADescripteurCompatible(std::uint16_t classe) const;
+  // The first of the form's descriptors, then of its word's, that matches
+  // (DescripteurSemantique::Correspond) fills `sortie` and answers true.
+  bool TrouveDescripteur(std::uint16_t code1, std::uint16_t code2, ValeurTrait* sortie, bool certain);
+  bool TrouveDescripteurClasse(std::uint16_t code2, ValeurTrait* sortie, bool certain) {
+    return TrouveDescripteur(0, code2, sortie, certain);
+  }
+
+  // Grammatical description: the label of category `categorie` in the table
+  // of `formeLibelle` (0 short, 1 abbreviated, 2 full) with gender and number
+  // marks (from the inflection records with `avecFlexions`, else from the
+  // word's gender-number byte); a past participle (205) is shown as a verb
+  // with `participeCommeVerbe`. Also returned in `sortie`. The context gives
+  // the spelling settings (may be null).
+  const kdt::ChaineN& DonneChaineDescription(kdt::ChaineN& sortie, const ContextePerso* contexte,
+                                             std::uint16_t categorie, bool avecGenre, bool avecNombre,
+                                             int formeLibelle, bool participeCommeVerbe, bool avecFlexions);
+  const kdt::ChaineN& DonneDescriptionCourte(kdt::ChaineN& sortie, const ContextePerso* contexte, bool avecFlexions);
+  const kdt::ChaineN& DonneDescriptionComplete(kdt::ChaineN& sortie, const ContextePerso* contexte,
+                                               bool avecFlexions);
+  const kdt::ChaineN& DonneCategorieCourte(kdt::ChaineN& sortie, const ContextePerso* contexte);
 
   std::shared_ptr<InfoMotDicoFrancais> InfoMot;
   kdt::ChaineN Forme;

@@ -17,6 +17,22 @@
 #include "kdt/chaine.h"
 #include "kdt/serialiseurs.h"
 
+// One item of a flattened list value: a number (0 when the entry has none)
+// and a text.
+struct ItemValeurTrait {
+  std::int64_t Nombre = 0;
+  kdt::ChaineN Texte;
+  bool operator==(const ItemValeurTrait&) const = default;
+};
+using ListeItemsValeurTrait = std::vector<ItemValeurTrait>;
+
+// What a construction attribute's value names: a position in the error-type
+// table, a number.
+struct ConstructionValeurTrait {
+  std::uint16_t PositionTypeErreur = 0;
+  std::int32_t Nombre = 0;
+};
+
 class ValeurTrait {
  public:
   enum Type : std::uint32_t { kVide = 0, kEntier = 1, kTexte = 2, kListe = 3 };
@@ -39,6 +55,17 @@ class ValeurTrait {
   std::uint16_t PremierCode() const;
   std::int32_t PremierEntier() const;
   std::int32_t PremierEntierProfond() const;
+
+  // Flattens a list value into items (integer keys in decimal, texts of
+  // keys; nested lists after their entry, depth first). `drapeau`, when
+  // given, is set when `code` is 3195 or an entry has the code 3195. Unless
+  // `brut`, the usage-mark codes drop a trailing "[d]" from item texts.
+  void DonneItems(std::uint16_t code, ListeItemsValeurTrait& items, bool brut, bool* drapeau) const;
+  // Flattens a list value in place; the value is empty afterwards.
+  void VersItems(ListeItemsValeurTrait& items, bool* drapeau);
+  // For the construction codes 350, 365, 3186, 3187 and 4227: the second
+  // entry's text and the record; both emptied first.
+  void DonneConstruction(std::uint16_t code, kdt::ChaineN& texte, ConstructionValeurTrait& construction) const;
 
   bool operator==(const ValeurTrait& autre) const;
 

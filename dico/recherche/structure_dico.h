@@ -21,6 +21,7 @@
 #include "kdt/chemin.h"
 #include "kdt/donnees_indexees.h"
 #include "kdt/fichiers.h"
+#include "verbule/infos_encyclopediques.h"
 #include "verbule/recherche_dico.h"
 
 class ContextePerso;
@@ -36,6 +37,14 @@ struct EnteteJetons {
   std::uint8_t Parametre2 = 0;
   std::uint64_t Debut = 0;
   std::uint64_t Fin = 0;
+};
+
+// One phonetic transcription of an inflected form: its inflection number,
+// its phonetic text and the regions it belongs to.
+struct InfoPhonetisation {
+  std::uint8_t NoFlexion = 0;
+  kdt::ChaineN Phonetique;
+  std::uint8_t Regions = 0;
 };
 
 // Entry of the reversed phonetic-key index.
@@ -87,6 +96,19 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   void NoMotsLocutionPourNoMot(std::uint32_t noMot, std::vector<std::uint32_t>& liste) const;
   void DonneNosMotsPourNoForme(std::uint32_t noForme, std::vector<std::uint32_t>& liste) const;
   bool AMotsComposes(std::uint32_t noMot) const;
+  // Category text (full label) of a word number: the category of its form
+  // record found by a search of its canonical spelling; null when unknown.
+  kdt::ChaineN CategoriePourNoMot(std::uint32_t noMot) const;
+  // The encyclopedic filters of a word number; false (list untouched) when it
+  // has none.
+  bool InfosFiltresEncylopediques(std::uint32_t noMot, ListeInfoFiltreEncyclopedique& liste) const;
+  // Phonetic transcriptions of a word's inflections. The phonetic file holds
+  // no index in this dictionary: the answer is false and `infos` is left
+  // empty.
+  bool InfosPhonetisationPourNoMotFlexions(std::uint32_t noMot, std::uint16_t categorie,
+                                           const ListeFlexions& flexions, const kdt::ChaineN& forme,
+                                           std::vector<InfoPhonetisation>& infos, bool drapeauA,
+                                           bool drapeauB) const;
   // Appends to `sortie` the senses of the listed words that `donnees` (sorted
   // by word number, then sense number) does not hold, each as a pair with no
   // particular form: the complement of a set of word senses.
@@ -111,6 +133,8 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   const kdt::AutomateAcycliqueMin& AutomateAnagrammes() const { return automateAnagrammes_; }
   const std::vector<kdt::ChaineN>& PetitsMots() const { return petitsMots_; }
   bool AIndexFormes() const { return indexFormes_.has_value(); }
+  // The form-by-number index, null when file 4 holds none.
+  const kdt::DonneesSimpleIndexeesParNo* DonneIndexFormes() const { return indexFormes_ ? &*indexFormes_ : nullptr; }
   const EnteteJetons& DonneEnteteJetons() const { return enteteJetons_; }
   std::uint64_t DebutDonneesFormes() const { return debutDonneesFormes_; }
   const kdt::DonneesClefsEntierTriesSurDisque& Bloc(int i) const { return blocs_.at(static_cast<std::size_t>(i)); }

@@ -47,6 +47,9 @@ void Interroge(const rdico::RechercheDicoGrimoireFrancais& r) {
       ValeurTrait v;
       f->TrouveAttribut(100, &v);
       f->TrouveAttribut(102, &v);
+      f->TrouveDescripteur(3, 4, &v, false);
+      kdt::ChaineN description;
+      f->DonneDescriptionComplete(description, nullptr, true);
     }
   }
   for (std::uint32_t mot : {0u, 10u, 11u, 12u, 14u, 17u, 197919u}) {
@@ -56,6 +59,9 @@ void Interroge(const rdico::RechercheDicoGrimoireFrancais& r) {
     r.AMotsComposes(mot);
     std::vector<std::uint32_t> locutions;
     s.NoMotsLocutionPourNoMot(mot, locutions);
+    s.CategoriePourNoMot(mot);
+    ListeInfoFiltreEncyclopedique filtres;
+    s.InfosFiltresEncylopediques(mot, filtres);
   }
   kdt::AutomateAcycliqueMin::VecteurFormes items;
   s.AutomateFormes().FormesCommencant(u"", items, {});
@@ -77,6 +83,7 @@ TEST(DicoRobustesse, FichiersTronquesOuAlteres) {
     e.AjouteLocutionsPourMot(13, {197920});
     e.AjoutePetitMot(C("de"));
     e.AjouteInfoEncyclopedique(C("Europe"));
+    e.AjouteFiltresEncyclopediques(10, {{0, 1}, {5, 2}});
   };
   DicoTest dico(kLignes, reglages);
   Interroge(*dico.Ouvre());

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "commun/chemins_test.h"
+#include "commun/dico_construit_test.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
@@ -19,39 +20,7 @@
 
 namespace {
 
-class DicoConstruit : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    contexte_ = new ContextePerso();
-    recherche_ = rdico::RechercheDicoGrimoireFrancais::Ouvre(
-                     *contexte_, kdt::UniChemin((std::filesystem::path(kDonneesConstruites) / "Dicos").string()))
-                     .release();
-  }
-  static void TearDownTestSuite() {
-    delete recherche_;
-    delete contexte_;
-  }
-
-  // Every homograph entry spelled `forme`.
-  static std::vector<rdico::InfoFormeFR> Entrees(const char* forme) {
-    const auto& s = recherche_->Prive()->DonneStructure();
-    kdt::ChaineN f(forme);
-    std::vector<rdico::InfoFormeFR> r;
-    std::int64_t no = s.NoFormePourForme(f);
-    if (no >= 0) s.DonneInfosFormeCompletes(static_cast<std::uint32_t>(no), r, f);
-    return r;
-  }
-  static rdico::InfoFormeFR Entree(const char* forme, std::uint16_t categorie) {
-    for (auto& e : Entrees(forme))
-      if (e->InfoMot->NoCateg == categorie) return e;
-    return nullptr;
-  }
-
-  static ContextePerso* contexte_;
-  static rdico::RechercheDicoGrimoireFrancais* recherche_;
-};
-ContextePerso* DicoConstruit::contexte_ = nullptr;
-rdico::RechercheDicoGrimoireFrancais* DicoConstruit::recherche_ = nullptr;
+using DicoConstruit = DicoConstruitTest;
 
 TEST_F(DicoConstruit, AvoirEtMangeaient) {
   std::shared_ptr<rdico::InfoFormeDicoFrancais> avoir;

@@ -1,0 +1,45 @@
+#include "verbule/separateurs.h"
+
+namespace {
+struct Separateurs {
+  const char16_t* entre;
+  const char16_t* avantDernier;
+};
+
+Separateurs PourSorte(int sorte) {
+  switch (sorte) {
+    case 0: return {u", ", u" et "};
+    case 1: return {u", ", u" ou "};
+    case 2:
+    case 5: return {u" ; ", u" ; "};
+    case 4: return {u" / ", u" / "};
+    default: return {u", ", u", "};
+  }
+}
+}  // namespace
+
+kdt::ChaineN RemplaceCarsDeControleDansChaine(int sorte, const kdt::ChaineN& texte) {
+  const Separateurs s = PourSorte(sorte);
+  std::u16string r;
+  r.reserve(texte.Longueur());
+  for (char16_t c : texte.U16()) {
+    if (c == kSeparateurEntreItems)
+      r += s.entre;
+    else if (c == kSeparateurAvantDernier)
+      r += s.avantDernier;
+    else
+      r += c;
+  }
+  return kdt::ChaineN(std::move(r));
+}
+
+kdt::ChaineN RemplaceCarsDeControleDansChaine(int sorte, const std::vector<kdt::ChaineN>& items) {
+  if (items.empty()) return kdt::ChaineN();
+  const Separateurs s = PourSorte(sorte);
+  std::u16string r;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) r += i + 1 == items.size() ? s.avantDernier : s.entre;
+    r += items[i].U16();
+  }
+  return kdt::ChaineN(std::move(r));
+}
