@@ -20,6 +20,8 @@
 #include "kdt/serialiseurs.h"
 #include "verbule/recherche_dico.h"
 
+class ContextePerso;
+
 namespace rdico {
 
 // One attribute of a form or word: 15-bit code, offset of a value not read
@@ -113,6 +115,26 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   bool EstInfoBit9() const { return Info & 0x200; }
 
   bool TrouveAttribut(std::uint16_t code, ValeurTrait* sortie);
+
+  // ---- Filters of the searches (filtres_forme.cpp). `typeDico` is the
+  // search's dictionary kind (0 to 5), `requete` the text looked up.
+  std::uint16_t NoCateg() const override { return InfoMot->NoCateg; }
+  std::uint8_t DonneCout() const override { return Cout; }
+  bool EstInfoMotBit(unsigned n) const { return (InfoMot->Info >> n) & 1; }
+  bool EstInfoMotBit1EtInfoBit13() const { return EstInfoMotBit(1) && (Info & 0x2000); }
+  bool EstInfoMotMasque2000404() const { return (InfoMot->Info & 0x2000404) != 0; }
+  bool NEstPasInfoMotMasque2000404() const { return !EstInfoMotMasque2000404(); }
+  bool EstInfoMotMasque2000004OuBits9Et10() const {
+    return (InfoMot->Info & 0x2000004) || (InfoMot->Info & 0x600) == 0x600;
+  }
+  bool EstLocution() const { return EstInfoMotBit(10) && !EstInfoMotBit(2); }
+  void MetsInfoMotBit23() { InfoMot->Info |= 1u << 23; }
+  // Whether the dictionary kind keeps the form.
+  bool EstRetenuParOptions(const ContextePerso* contexte, int typeDico, const OptionsRechercheDico& options,
+                           const kdt::ChaineN& requete) const;
+  // The kind's test and the search options' exclusions.
+  bool EstRetenuParFiltre(const ContextePerso* contexte, int typeDico, const OptionsRechercheDico& options,
+                          const kdt::ChaineN& requete) const;
 
   std::shared_ptr<InfoMotDicoFrancais> InfoMot;
   kdt::ChaineN Forme;
