@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "dico/formes/graphies_flexion.h"
 #include "dico/formes/valeur_trait.h"
 #include "kdt/chaine.h"
 #include "kdt/fichiers.h"
@@ -23,6 +24,8 @@
 class ContextePerso;
 
 namespace rdico {
+
+class ListeResultatsDico;
 
 // One attribute of a form or word: 15-bit code, offset of a value not read
 // yet (0 = nothing left to read), value.
@@ -135,6 +138,22 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   // The kind's test and the search options' exclusions.
   bool EstRetenuParFiltre(const ContextePerso* contexte, int typeDico, const OptionsRechercheDico& options,
                           const kdt::ChaineN& requete) const;
+
+  // ---- Spellings of the word for an inflection (graphies_flexion.h):
+  // case adjusted by word bit 22, to lower case for an adjective.
+  IdentiteFlexion DonneIdentiteFlexion() const;
+  void DonneGraphiesFlexion(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte, std::uint16_t flexion,
+                            std::uint8_t variante, int mode, bool selecteur) const {
+    rdico::DonneGraphiesFlexion(DonneIdentiteFlexion(), sortie, contexte, flexion, variante, mode, selecteur);
+  }
+  // The first spelling in the user's spelling, or the null string.
+  kdt::ChaineN DonnePremiereGraphiePourFlexion(const ContextePerso* contexte, std::uint16_t flexion) const {
+    return DonnePremiereGraphie(DonneIdentiteFlexion(), contexte, flexion, 4, false);
+  }
+  // ---- Result lists (liste_resultats.cpp); a form not owned by a shared
+  // pointer raises std::bad_weak_ptr.
+  void AjouteAuxResultatsLimites(ListeResultatsDico& liste, std::size_t limite);
+  void AjouteAuxResultats(ListeResultatsDico& liste, bool unParMot);
 
   std::shared_ptr<InfoMotDicoFrancais> InfoMot;
   kdt::ChaineN Forme;
