@@ -80,7 +80,7 @@ void MarqueEcartsFormeTexte(Mot& mot) {
   };
   const kdt::ChaineN a = blancs(mot.DonneChaine()), b = blancs(mot.DonneChaineTexte());
   const bool differents = !(a == b);
-  mot.MetsTraitLexical20(differents && ChainesEgales(a, b, 6));
+  mot.MetsTraitLexical25(differents && ChainesEgales(a, b, 6));
   // Letters that differ by their accent only: a diacritic error.
   mot.MetsTraitLexical42(differents && !ChainesEgales(a, b, 4) && ChainesEgales(a, b, 6));
 }

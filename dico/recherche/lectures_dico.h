@@ -25,8 +25,8 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
                               const kdt::ChaineN& formeCanonique, int debut, int fin, Analex* analex,
                               const std::shared_ptr<InfoFormeDicoFrancais>& info, const kdt::ChaineN& texteLecture);
 
-// Marks the case difference (lexical trait 20) and the accent difference
-// (trait 42) between the reading's form and its text.
+// Marks a form that differs from the reading's text by case or accents only
+// (lexical trait 25) and one that differs by its accents (trait 42).
 void MarqueEcartsFormeTexte(Mot& mot);
 
 }  // namespace rdico
