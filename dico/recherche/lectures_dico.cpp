@@ -63,6 +63,20 @@ bool ManqueLeEDeGer(const kdt::ChaineN& canonique, const kdt::ChaineN& forme, co
   return sansE == texte;
 }
 
+// A verb reading already filed with the same form stays, unless the new one
+// is closer to the text: then the old one (and, for a past participle, the
+// readings of category 208 of its form at its start) is marked superseded.
+bool RemplaceLecturesEquivalentes(Analex& analex, Mot& mot) {
+  Mot* remplacee = nullptr;
+  if (analex.ExisteLectureEquivalente(&mot, remplacee)) return false;
+  if (!remplacee) return true;
+  remplacee->MetsEtat(1);
+  if (remplacee->DonneCategorie() == 205 && !analex.EstEnModeMotSeul())
+    for (Mot* m : analex.LecturesParDebut(mot.DonneDebut()))
+      if (m->DonneCategorie() == 208 && m->DonneChaine() == mot.DonneChaine()) m->MetsEtat(1);
+  return true;
+}
+
 Mot* Complete(Mot* mot) {
   if (mot && EstNoMotPresume(static_cast<std::uint32_t>(mot->DonneNoMot())) && mot->DonneLexie())
     mot->DonneLexie()->MetsDrapeau(3, true);
@@ -155,6 +169,10 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
     MarqueEcartsFormeTexte(*mot);
     if (ManqueLeEDeGer(f.FormeCanonique, mot->DonneChaine(), mot->DonneChaineTexte())) mot->MetsAttributOctet(1);
     (void)texteLecture;
+    if (analex && !RemplaceLecturesEquivalentes(*analex, *mot)) {
+      delete mot;
+      return nullptr;
+    }
     return Complete(mot);
   }
 
