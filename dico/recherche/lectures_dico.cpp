@@ -1,6 +1,10 @@
 #include "dico/recherche/lectures_dico.h"
 
+#include <atomic>
+
 #include "analex/analex.h"
+#include "dico/recherche/dico_grimoire.h"
+#include "kdt/exceptions.h"
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/lexie.h"
@@ -77,6 +81,24 @@ bool RemplaceLecturesEquivalentes(Analex& analex, Mot& mot) {
   return true;
 }
 
+// The word's records of the word-information file, shared by its lexemes;
+// empty when the word or the file has none (a missing file is not asked
+// again).
+std::shared_ptr<const InfoPartageeLexie> InfosMot(std::uint32_t noMot) {
+  static std::atomic<bool> sansFichier{false};
+  auto infos = std::make_shared<InfoPartageeLexie>();
+  if (sansFichier.load(std::memory_order_relaxed)) return infos;
+  try {
+    InfoDicoMots lu;
+    if (DicoGrimoire* d = DicoGrimoire::Commun(); d && d->Cherche(noMot, lu))
+      for (auto [code, valeur] : lu.Paires)
+        infos->paires.push_back({static_cast<std::int32_t>(code), static_cast<std::int32_t>(valeur)});
+  } catch (const kdt::exceptions::Exception&) {
+    sansFichier.store(true, std::memory_order_relaxed);
+  }
+  return infos;
+}
+
 Mot* Complete(Mot* mot) {
   if (mot && EstNoMotPresume(static_cast<std::uint32_t>(mot->DonneNoMot())) && mot->DonneLexie())
     mot->DonneLexie()->MetsDrapeau(3, true);
@@ -112,10 +134,12 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
   const bool info2 = f.Info & 2, info1 = f.Info & 1;
   const std::uint16_t categorie = infoMot.NoCateg;
   const bool enPhrase = analex && !analex->EstEnModeMotSeul();
+  const auto infosMot = InfosMot(f.NoMot);
 
   if (EstCategorieNominaleOuAssimilee(categorie)) {
     const Morpho morpho = MorphoDeForme(f);
     auto* lexie = new LexieMorpho;
+    lexie->MetsInfoPartagee(infosMot);
     lexie->MetsNoMot(static_cast<std::int32_t>(f.NoMot));
     lexie->Initialise(analex, formeCanonique, categorie, info);
     lexie->MetsDrapeau10(info2);
@@ -145,6 +169,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
   if (categorie == kCategVerbe) {
     const Morpho morpho = MorphoDeForme(f);
     auto* lexie = new LexieVerbe;
+    lexie->MetsInfoPartagee(infosMot);
     lexie->MetsNoMot(static_cast<std::int32_t>(f.NoMot));
     lexie->InitialiseVerbe(analex, formeCanonique, info);
     auto* mot = new Mot_Verbe;
@@ -177,6 +202,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
   }
 
   auto* lexie = new Lexie;
+  lexie->MetsInfoPartagee(infosMot);
   lexie->MetsNoMot(static_cast<std::int32_t>(f.NoMot));
   lexie->Initialise(analex, formeCanonique, categorie, info);
   lexie->MetsDrapeau10(info2);
