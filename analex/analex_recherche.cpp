@@ -7,6 +7,7 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "dico/recherche/lectures_dico.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
@@ -16,14 +17,6 @@
 #include "verbule/recherche_dico.h"
 
 namespace {
-
-bool EstCategorieVerbale(typCateg c) { return c == 151 || (c >= 204 && c <= 208); }
-
-// Categories whose readings carry gender and number from their form.
-bool EstCategorieAvecGenreNombre(typCateg c) {
-  return c == 45 || c == 51 || (c >= 53 && c <= 63) || (c >= 67 && c <= 76) || c == 84 || (c >= 87 && c <= 91) ||
-         (c >= 108 && c <= 150) || c == 724 || c == 725 || c == 727;
-}
 
 // Characters that differ only by their accent / by their case.
 struct Differences {
@@ -63,59 +56,16 @@ int ErreursCasse(const kdt::ChaineN& forme, const kdt::ChaineN& tape, std::uint8
   return q;
 }
 
-// Gender, number and (for verbs) mode, tense and person bits of the
-// inflection records of a form.
-struct Morpho {
-  std::uint8_t genre = 0, nombre = 0, modes = 0, temps = 0, personnes = 0, genreP = 0, nombreP = 0;
-};
-
-Morpho MorphoDeForme(const rdico::InfoFormeDicoFrancais& f) {
-  Morpho m;
-  for (const rdico::typFlexionRegion& r : f.NosFlexions) {
-    if (r.NoFlexion == 255) break;
-    if (r.NoFlexion >= kFlexionMS && r.NoFlexion <= kFlexionFP) {
-      m.genre |= r.NoFlexion <= kFlexionMP ? kMasculin : kFeminin;
-      m.nombre |= (r.NoFlexion == kFlexionMS || r.NoFlexion == kFlexionFS) ? kSingulier : kPluriel;
-    } else if (r.NoFlexion >= kDecalageFlexionVerbe && r.NoFlexion < kDecalageFlexionVerbe + kNbNosFlexionVerbe) {
-      DonneBitsFlexion(r.NoFlexion - kDecalageFlexionVerbe, m.modes, m.temps, m.personnes, m.nombre, m.genreP,
-                       m.nombreP);
-    }
-  }
-  if (m.genre == 0) m.genre = 3;
-  if (m.nombre == 0) m.nombre = 3;
-  return m;
-}
-
 }  // namespace
 
 // ---- Readings of dictionary forms ------------------------------------------------------------
 
 Mot* Analex::CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& forme, const kdt::ChaineN& texte,
                               int debut, int fin, std::uint8_t ecart) {
-  const typCateg categorie = forme->InfoMot ? forme->InfoMot->NoCateg : 0;
+  // The cost the analyser counts: none for a form the exact look-up found ignoring case.
+  forme->Cout = ecart;
   const kdt::ChaineN& canonique = forme->FormeCanonique.EstVide() ? forme->Forme : forme->FormeCanonique;
-  const Morpho morpho = MorphoDeForme(*forme);
-  if (EstCategorieVerbale(categorie)) {
-    auto* lexie = new LexieVerbe;
-    lexie->InitialiseVerbe(this, canonique, forme);
-    auto* mot = new Mot_Verbe;
-    mot->Initialise(debut, fin, forme->Forme, texte, ecart, lexie);
-    const std::uint8_t modes = morpho.modes ? morpho.modes : kModeInfinitif;
-    const bool participe = modes == kModeParticipePasse;
-    mot->MetsMorphoVerbe(modes, morpho.temps, morpho.personnes, participe ? morpho.genreP : 0,
-                         participe ? morpho.nombreP : morpho.nombre);
-    return mot;
-  }
-  auto* lexie = new Lexie;
-  lexie->Initialise(this, canonique, categorie, forme);
-  if (EstCategorieAvecGenreNombre(categorie)) {
-    auto* mot = new Mot_AvecMorpho;
-    mot->InitialiseAvecMorpho(debut, fin, forme->Forme, texte, ecart, lexie, morpho.genre, morpho.nombre);
-    return mot;
-  }
-  auto* mot = new Mot;
-  mot->Initialise(debut, fin, forme->Forme, texte, ecart, lexie);
-  return mot;
+  return rdico::CreeMotPourInfoFormeDico(forme->Forme, texte, canonique, debut, fin, this, forme, texte);
 }
 
 // ---- Option table and main search ------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "cooc/ctrl_combi_fr.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/donnees_article.h"
+#include "dico/formes/compare_forme_francais.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "module/emplacement_fichiers_fr.h"
 #include "module/verbule_fr.h"
@@ -38,9 +39,9 @@ bool VerbuleFR::InitialiseContextePerso(ContextePerso& contexte, bool defaut) {
 
 void VerbuleFR::ConvertisDicoPerso(const ContextePerso&, const kdt::UniChemin&, const kdt::UniChemin&) {}
 
-std::shared_ptr<rdico::CompareInfoFormeDico> VerbuleFR::CreeCompareInfoFormeDico(const ContextePerso&,
-                                                                                 const ParametresTriInfoFormeDico&) {
-  return nullptr;
+std::shared_ptr<rdico::CompareInfoFormeDico> VerbuleFR::CreeCompareInfoFormeDico(
+    const ContextePerso& contexte, const ParametresTriInfoFormeDico& parametres) {
+  return std::make_shared<rdico::CompareInfoFormeDicoFrancais>(&contexte, parametres);
 }
 
 InterfaceAnalex* VerbuleFR::CreeInterfaceAnalex(const ContextePerso&, InterfaceAnalexML*) { return nullptr; }

@@ -74,6 +74,19 @@ class ChainesPourFlexion {
   virtual std::uint8_t NoVariante() const = 0;
   virtual bool EstDrapeau7() const = 0;
   virtual bool EstDrapeau4() const = 0;
+
+  // Spellings of the word for an inflection (dico/formes/graphies_flexion.h):
+  // variant 255 all variants; mode 0 both spelling systems, 1 traditional,
+  // 2 rectified, 4 the user's choice. Appended to `sortie`.
+  void DonneGraphiesFlexion(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte, std::uint16_t flexion,
+                            std::uint8_t variante, int mode, bool selecteur) const;
+  void DonneGraphiesToutesVariantes(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
+                                    std::uint16_t flexion, int mode, bool selecteur) const;
+  void DonneGraphiesMemeVariante(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
+                                 std::uint16_t flexion, int mode, bool selecteur) const;
+  // The first spelling over all variants, or the null string.
+  kdt::ChaineN DonnePremiereGraphie(const ContextePerso* contexte, std::uint16_t flexion, int mode,
+                                    bool selecteur) const;
 };
 
 class Lexie : public ChainesPourFlexion {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "dico/formes/graphies_flexion.h"
 #include "dico/formes/valeur_trait.h"
 #include "kdt/chaine.h"
 #include "kdt/fichiers.h"
@@ -23,6 +24,8 @@
 class ContextePerso;
 
 namespace rdico {
+
+class ListeResultatsDico;
 
 // One attribute of a form or word: 15-bit code, offset of a value not read
 // yet (0 = nothing left to read), value.
@@ -159,6 +162,42 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   const kdt::ChaineN& DonneDescriptionComplete(kdt::ChaineN& sortie, const ContextePerso* contexte,
                                                bool avecFlexions);
   const kdt::ChaineN& DonneCategorieCourte(kdt::ChaineN& sortie, const ContextePerso* contexte);
+
+  // ---- Filters of the searches (filtres_forme.cpp). `typeDico` is the
+  // search's dictionary kind (0 to 5), `requete` the text looked up.
+  std::uint16_t NoCateg() const override { return InfoMot->NoCateg; }
+  std::uint8_t DonneCout() const override { return Cout; }
+  bool EstInfoMotBit(unsigned n) const { return (InfoMot->Info >> n) & 1; }
+  bool EstInfoMotBit1EtInfoBit13() const { return EstInfoMotBit(1) && (Info & 0x2000); }
+  bool EstInfoMotMasque2000404() const { return (InfoMot->Info & 0x2000404) != 0; }
+  bool NEstPasInfoMotMasque2000404() const { return !EstInfoMotMasque2000404(); }
+  bool EstInfoMotMasque2000004OuBits9Et10() const {
+    return (InfoMot->Info & 0x2000004) || (InfoMot->Info & 0x600) == 0x600;
+  }
+  bool EstLocution() const { return EstInfoMotBit(10) && !EstInfoMotBit(2); }
+  void MetsInfoMotBit23() { InfoMot->Info |= 1u << 23; }
+  // Whether the dictionary kind keeps the form.
+  bool EstRetenuParOptions(const ContextePerso* contexte, int typeDico, const OptionsRechercheDico& options,
+                           const kdt::ChaineN& requete) const;
+  // The kind's test and the search options' exclusions.
+  bool EstRetenuParFiltre(const ContextePerso* contexte, int typeDico, const OptionsRechercheDico& options,
+                          const kdt::ChaineN& requete) const;
+
+  // ---- Spellings of the word for an inflection (graphies_flexion.h):
+  // case adjusted by word bit 22, to lower case for an adjective.
+  IdentiteFlexion DonneIdentiteFlexion() const;
+  void DonneGraphiesFlexion(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte, std::uint16_t flexion,
+                            std::uint8_t variante, int mode, bool selecteur) const {
+    rdico::DonneGraphiesFlexion(DonneIdentiteFlexion(), sortie, contexte, flexion, variante, mode, selecteur);
+  }
+  // The first spelling in the user's spelling, or the null string.
+  kdt::ChaineN DonnePremiereGraphiePourFlexion(const ContextePerso* contexte, std::uint16_t flexion) const {
+    return DonnePremiereGraphie(DonneIdentiteFlexion(), contexte, flexion, 4, false);
+  }
+  // ---- Result lists (liste_resultats.cpp); a form not owned by a shared
+  // pointer raises std::bad_weak_ptr.
+  void AjouteAuxResultatsLimites(ListeResultatsDico& liste, std::size_t limite);
+  void AjouteAuxResultats(ListeResultatsDico& liste, bool unParMot);
 
   std::shared_ptr<InfoMotDicoFrancais> InfoMot;
   kdt::ChaineN Forme;

@@ -89,3 +89,18 @@ void ListeResultatsDico::TamiseTas(std::size_t a) {
 }
 
 }  // namespace rdico
+
+namespace rdico {
+
+void InfoFormeDicoFrancais::AjouteAuxResultatsLimites(ListeResultatsDico& liste, std::size_t limite) {
+  liste.AjouteFormeLimite(shared_from_this(), limite);
+}
+
+void InfoFormeDicoFrancais::AjouteAuxResultats(ListeResultatsDico& liste, bool unParMot) {
+  if (unParMot)
+    liste.AjouteFormeUniqueParMot(shared_from_this());
+  else
+    liste.AjouteForme(shared_from_this());
+}
+
+}  // namespace rdico

@@ -58,6 +58,29 @@ bool Remplace(const InfoFormeDicoFrancais& ancienne, const InfoFormeDicoFrancais
   return false;
 }
 
+// Records of the special forms (numbers and the like) spanning a whole
+// spelling that no dictionary form of exactly that spelling answers.
+void AjouteFormesSpeciales(const RechercheDicoGrimoireFrancaisPrive::Structure& structure,
+                           const std::vector<kdt::ChaineN>& spellings, std::uint64_t max, ListeFormesDico& resultats) {
+  for (const kdt::ChaineN& q : spellings) {
+    const bool repondue = std::any_of(resultats.begin(), resultats.end(), [&](const auto& r) {
+      auto* f = dynamic_cast<const InfoFormeDicoFrancais*>(r.get());
+      return f && f->Forme == q && !f->ContientFlexion(72) && !f->ContientFlexion(74) && !f->ContientFlexion(73);
+    });
+    if (repondue) continue;
+    std::unique_ptr<DetecteurFormesSpeciales> detecteur(structure.CreeDetecteurFormesSpeciales(q, {0, q.Longueur()}));
+    const auto* formes = detecteur ? detecteur->DonneFormes() : nullptr;
+    if (!formes) continue;
+    for (const auto& occurrence : *formes) {
+      if (occurrence.Longueur != q.Longueur()) continue;
+      auto f = structure.CreeInfoFormeSpeciale(q, occurrence);
+      if (!dynamic_cast<InfoFormeDicoFrancais*>(f.get())) continue;
+      resultats.push_back(std::move(f));
+      if (resultats.size() >= max) break;
+    }
+  }
+}
+
 }  // namespace
 
 void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::ChaineN>& spellings,
@@ -116,6 +139,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
       std::vector<InfoFormeFR> r;
       structure.DonneInfosFormeCompletes(item.NoForme, r, item.Forme);
       for (auto& f : r) {
+        if (!f->EstRetenuParFiltre(structure.DonneContextePerso(), typeDico, options, q)) continue;
         kdt::ChaineN s = f->Forme;
         if (!sansRecasse && casse != 4) {
           kdt::ChaineN s2 = DeMinusculiseChaineSelonCode(s, casse);
@@ -161,6 +185,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
     for (auto& [clef, f] : parForme) liste.AjouteForme(f);
   else
     for (auto& [clef, f] : parMot) liste.AjouteForme(f);
+  if (!options.Active(NePasInclureFormesSpeciales)) AjouteFormesSpeciales(structure, spellings, max, resultats);
 }
 
 }  // namespace rdico

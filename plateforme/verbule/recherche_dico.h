@@ -16,6 +16,7 @@
 
 #include "kdt/automate.h"
 #include "kdt/chaine.h"
+#include "verbule/formes_speciales.h"
 
 namespace rdico {
 
@@ -74,6 +75,17 @@ inline const kdt::ChaineN NePasInclureFormesSpeciales("NePasInclureFormesSpecial
 inline const kdt::ChaineN MalgrayCasse("MalgrayCasse");
 inline const kdt::ChaineN MalgrayAccent("MalgrayAccent");
 inline const kdt::ChaineN TypeDico("TypeDico");
+// Options of the form filters and of the result ordering.
+inline const kdt::ChaineN AucunFiltrage("AucunFiltrage");
+inline const kdt::ChaineN SlmtFormeCanonique("SlmtFormeCanonique");
+inline const kdt::ChaineN NePasInclureNomsPropres("NePasInclureNomsPropres");
+inline const kdt::ChaineN NePasInclureLocutions("NePasInclureLocutions");
+inline const kdt::ChaineN NePasInclureSousLoc("NePasInclureSousLoc");
+inline const kdt::ChaineN NePasInclureFlexionsVerbales("NePasInclureFlexionsVerbales");
+inline const kdt::ChaineN NePasInclureFautifsAnalyseSlmt("NePasInclureFautifsAnalyseSlmt");
+inline const kdt::ChaineN AvecCensure("AvecCensure");
+inline const kdt::ChaineN AvecAdjPPDicoDefSlmt("AvecAdjPPDicoDefSlmt");
+inline const kdt::ChaineN FavoriseVerbe("FavoriseVerbe");
 
 // Dictionary kind of a search (0 to 5): the option TypeDico holds kind + 1;
 // `defaut` when unset.
@@ -89,6 +101,9 @@ class InfoFormeDico {
   // Where the form's occurrence lies in an analysed text, and its cost.
   virtual void MetsOccurrence(std::uint16_t debut, std::uint16_t fin, std::uint8_t cout) = 0;
   virtual std::uint16_t FinOccurrence() const = 0;
+  // Category of the form's word and the form's error count (0 when unknown).
+  virtual std::uint16_t NoCateg() const { return 0; }
+  virtual std::uint8_t DonneCout() const { return 0; }
 };
 using ListeFormesDico = std::vector<std::shared_ptr<InfoFormeDico>>;
 
@@ -126,6 +141,20 @@ class InterfaceRechercheDicoStructure {
   virtual const kdt::AutomateAcycliqueMin& DonneAutomateFormes() const = 0;
   // Appends the records of the homographs of a form number, spelled `forme`.
   virtual void DonneFormesPourNo(std::uint32_t noForme, const kdt::ChaineN& forme, ListeFormesDico& liste) const = 0;
+  // The form record of a special form found in `texte`; null when the
+  // language has none for its kind.
+  virtual std::shared_ptr<InfoFormeDico> CreeInfoFormeSpeciale(const kdt::ChaineN& texte,
+                                                               const DetecteurFormesSpeciales::_typForme& forme) const {
+    (void)texte, (void)forme;
+    return nullptr;
+  }
+  // A new special-form detector over `texte` at the given token boundaries
+  // (caller-owned), or null.
+  virtual DetecteurFormesSpeciales* CreeDetecteurFormesSpeciales(
+      const kdt::ChaineN& texte, const DetecteurFormesSpeciales::ListeFrontieres& frontieres) const {
+    (void)texte, (void)frontieres;
+    return nullptr;
+  }
 };
 
 class InterfaceRechercheDico {

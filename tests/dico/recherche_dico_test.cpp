@@ -154,7 +154,12 @@ TEST(RechercheListe, LimiteDeMots) {
 }
 
 TEST(RechercheListe, MotsEntiers) {
-  DicoTest dico(kLignes);
+  // Kind 1 keeps locutions (word bit 10) only.
+  DicoTest::Reglages reglages;
+  reglages.mot = [](std::uint32_t no, rdico::MotEcrit& m) {
+    if (no == 20 || no == 14) m.Info |= 1u << 10;
+  };
+  DicoTest dico(kLignes, reglages);
   auto r = dico.Ouvre();
   const auto& s = StructureDe(*r);
   rdico::OptionsRechercheDico o;

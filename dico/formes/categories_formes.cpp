@@ -1,0 +1,38 @@
+#include "dico/formes/categories_formes.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "mots/table_mots_fixes.h"
+
+namespace rdico {
+
+bool EstCategorieNominale(std::uint16_t c) {
+  return (c >= 45 && c <= 76) || (c >= 80 && c <= 94) || c == 100 || c == 101 || (c >= 108 && c <= 110) ||
+         (c >= 112 && c <= 134) || (c >= 136 && c <= 146) || (c >= 148 && c <= 150) || c == 677 || c == 682 ||
+         c == 683 || c == 731 || c == 732 || c == 756;
+}
+
+bool EstCategorieNominaleOuAssimilee(std::uint16_t c) {
+  return EstCategorieNominale(c) || c == 42 || c == 43 || c == 208 || c == 726 || c == 727;
+}
+
+bool EstCategorieExclueAdjPP(std::uint16_t c) {
+  static constexpr std::array<std::uint16_t, 16> kExclues = {4,  7,  10, 12, 13,  14,  15,  16,
+                                                             17, 31, 35, 152, 154, 163, 174, 175};
+  return std::find(kExclues.begin(), kExclues.end(), c) != kExclues.end();
+}
+
+bool EstNoMotPresume(std::uint32_t noMot) {
+  static const std::vector<std::uint32_t> kNumeros = [] {
+    std::vector<std::uint32_t> t;
+    for (int n = 1; n <= kNbMotsFixes; ++n)
+      if (EstLigneFormePresumee(n)) t.push_back(static_cast<std::uint32_t>(DonneNoMotPourMotFixe(n)));
+    std::sort(t.begin(), t.end());
+    return t;
+  }();
+  return noMot != 0 && std::binary_search(kNumeros.begin(), kNumeros.end(), noMot);
+}
+
+}  // namespace rdico

@@ -1,0 +1,146 @@
+#include "dico/formes/graphies_flexion.h"
+
+#include <atomic>
+
+#include "dico/formes/info_forme_dico_francais.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "mots/lexie.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
+
+namespace rdico {
+
+namespace {
+
+std::atomic<const SourceGraphiesFlexion*> sourceInstallee{nullptr};
+
+const ReglagesFR* ReglagesDe(const ContextePerso* contexte) {
+  return contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+}
+
+const RechercheDicoGrimoireFrancais* DicoDe(const ContextePerso* contexte) {
+  return contexte ? dynamic_cast<const RechercheDicoGrimoireFrancais*>(contexte->DonneRechercheDicoLangue(1))
+                  : nullptr;
+}
+
+}  // namespace
+
+void InstalleSourceGraphiesFlexion(const SourceGraphiesFlexion* source) { sourceInstallee.store(source); }
+const SourceGraphiesFlexion* DonneSourceGraphiesFlexion() { return sourceInstallee.load(); }
+
+int DonneChoixRectification(const ContextePerso* contexte) {
+  const ReglagesFR* r = ReglagesDe(contexte);
+  return r ? r->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe) : 2;
+}
+
+int DonneChoixAmbiguiteRectification(const ContextePerso* contexte) {
+  const ReglagesFR* r = ReglagesDe(contexte);
+  return r ? r->Entier(reglages_fr::pos::kRectificationChoixAmbiguiteRectification) : 0;
+}
+
+int DonneModeOrthographe(const ContextePerso* contexte) {
+  const int choix = DonneChoixRectification(contexte);
+  return choix == 1 || (choix == 2 && DonneChoixAmbiguiteRectification(contexte) == 1) ? 2 : 1;
+}
+
+int DonneModeGraphies(const ContextePerso* contexte) {
+  switch (DonneChoixRectification(contexte)) {
+    case 0:
+      return 1;
+    case 1:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+void DonneGraphiesFlexion(const IdentiteFlexion& mot, std::vector<kdt::ChaineN>& sortie,
+                          const ContextePerso* contexte, std::uint16_t n, std::uint8_t v, int m, bool s) {
+  if (m == 4) m = DonneModeGraphies(contexte);
+  const std::size_t debut = sortie.size();
+  const SourceGraphiesFlexion* source = DonneSourceGraphiesFlexion();
+  const RechercheDicoGrimoireFrancais* dico = DicoDe(contexte);
+  // Personal dictionaries are not installed in this framework: their words list nothing.
+  if (!mot.IdentDico || !(*mot.IdentDico == kIdentDicoPlumeralFR) || !source || !dico) return;
+  const std::uint32_t w = mot.NoMotRepresentant ? mot.NoMotRepresentant : mot.NoMot;
+  ListePairesGraphies paires;
+  bool trouve = false;
+  if (v != 255 && m != 0) {
+    ListePairesGraphies base;
+    bool baseConvient = false;
+    if (source->DonneFlexionsPourNoMotNoVar(w, v, 0, base))
+      for (const auto& p : base) baseConvient |= (p.Drapeaux & m) != 0;
+    trouve = baseConvient ? source->DonneFlexionsPourNoMotNoVar(w, v, n, paires)
+                          : source->DonneFlexionsPourNoMot(w, n, paires);
+  } else if (v != 255) {
+    trouve = source->DonneFlexionsPourNoMotNoVar(w, v, n, paires);
+  } else {
+    trouve = source->DonneFlexionsPourNoMot(w, n, paires);
+  }
+  if (!trouve) return;
+  auto passeMode = [m](const PaireGraphieFlexion& p) { return m == 0 || (p.Drapeaux & m) == m; };
+  for (const auto& p : paires)
+    if (((p.Drapeaux & 4) != 0) == s && passeMode(p)) sortie.push_back(dico->DonneFormePourNo(p.NoForme));
+  if (sortie.size() == debut && s)
+    for (const auto& p : paires)
+      if (passeMode(p)) sortie.push_back(dico->DonneFormePourNo(p.NoForme));
+  if (!mot.AjusteCasse) return;
+  for (std::size_t i = debut; i < sortie.size(); ++i) {
+    if (mot.CasseMinuscule)
+      sortie[i].Minusculise();
+    else
+      sortie[i].MajusculisePremiereLettre();
+  }
+}
+
+kdt::ChaineN DonnePremiereGraphie(const IdentiteFlexion& mot, const ContextePerso* contexte, std::uint16_t flexion,
+                                  int mode, bool selecteur) {
+  std::vector<kdt::ChaineN> liste;
+  DonneGraphiesFlexion(mot, liste, contexte, flexion, 255, mode, selecteur);
+  return liste.empty() ? kdt::ChaineN() : liste.front();
+}
+
+}  // namespace rdico
+
+// ---- The listing of lexemes and dictionary forms
+
+void ChainesPourFlexion::DonneGraphiesFlexion(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
+                                              std::uint16_t flexion, std::uint8_t variante, int mode,
+                                              bool selecteur) const {
+  const rdico::IdentiteFlexion mot{&IdentDico(),
+                                   static_cast<std::uint32_t>(NoMot()),
+                                   static_cast<std::uint32_t>(NoMotRepresentant()),
+                                   NoVariante(),
+                                   EstDrapeau7(),
+                                   EstDrapeau4()};
+  rdico::DonneGraphiesFlexion(mot, sortie, contexte, flexion, variante, mode, selecteur);
+}
+
+void ChainesPourFlexion::DonneGraphiesToutesVariantes(std::vector<kdt::ChaineN>& sortie,
+                                                      const ContextePerso* contexte, std::uint16_t flexion, int mode,
+                                                      bool selecteur) const {
+  DonneGraphiesFlexion(sortie, contexte, flexion, 255, mode, selecteur);
+}
+
+void ChainesPourFlexion::DonneGraphiesMemeVariante(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
+                                                   std::uint16_t flexion, int mode, bool selecteur) const {
+  DonneGraphiesFlexion(sortie, contexte, flexion, NoVariante(), mode, selecteur);
+}
+
+kdt::ChaineN ChainesPourFlexion::DonnePremiereGraphie(const ContextePerso* contexte, std::uint16_t flexion, int mode,
+                                                      bool selecteur) const {
+  std::vector<kdt::ChaineN> liste;
+  DonneGraphiesToutesVariantes(liste, contexte, flexion, mode, selecteur);
+  return liste.empty() ? kdt::ChaineN() : liste.front();
+}
+
+namespace rdico {
+
+IdentiteFlexion InfoFormeDicoFrancais::DonneIdentiteFlexion() const {
+  const bool ajuste = (InfoMot->Info >> 22) & 1;
+  return {&InfoMot->IdentDico, NoMot, DonneNoMotRepresentant(), NoVariante, ajuste,
+          ajuste && InfoMot->NoCateg == 51};
+}
+
+}  // namespace rdico

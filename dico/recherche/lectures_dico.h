@@ -1,0 +1,32 @@
+// Readings of dictionary forms for the lexical analyser: one form record
+// becomes a candidate word reading (plain, with gender and number, or a verb
+// reading) with its lexeme.
+//
+// Called on the thread of the analysis that owns `analex`; keeps nothing.
+#pragma once
+
+#include <memory>
+
+#include "kdt/chaine.h"
+
+class Analex;
+class Mot;
+
+namespace rdico {
+
+class InfoFormeDicoFrancais;
+
+// The reading of `info` over tokens [debut, fin): `forme` is the dictionary
+// spelling, `texteEcrit` the text as typed, `formeCanonique` the lemma,
+// `texteLecture` the text of the verb-ending check. A new reading owned by
+// the caller, or null when the form yields none (the "et où" filter, a verb
+// reading equivalent to one already filed).
+Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& texteEcrit,
+                              const kdt::ChaineN& formeCanonique, int debut, int fin, Analex* analex,
+                              const std::shared_ptr<InfoFormeDicoFrancais>& info, const kdt::ChaineN& texteLecture);
+
+// Marks a form that differs from the reading's text by case or accents only
+// (lexical trait 25) and one that differs by its accents (trait 42).
+void MarqueEcartsFormeTexte(Mot& mot);
+
+}  // namespace rdico
