@@ -7,6 +7,7 @@
 // null.
 #pragma once
 
+#include "dico/articles/flexions_variantes_francais.h"
 #include "kdt/operations.h"
 #include "verbule/donnees.h"
 
@@ -50,10 +51,6 @@ class DonneesTraductionsFR : public DonneesTraductions {
 class DonneesSensFrancais {
  public:
   static DonneesSensFrancais* Partagee();
-};
-class DonneesFlexionsVariantesFrancais {
- public:
-  static DonneesFlexionsVariantesFrancais* Partagee();
 };
 class DonneesExpressionsFigees {
  public:

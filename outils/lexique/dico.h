@@ -18,13 +18,10 @@ struct BilanDico {
 // The seven files into the dictionaries folder.
 BilanDico EcritDico(const Compilateur& c, const std::string& dossierDicos);
 
-// The inflections-and-variants file: a sorted record index keyed by word
-// number (Elias count, key width 3, address width 4, Elias data size, the
-// entries, the data). A word's record: the 3-byte pair of its canonical form,
-// an Elias count of inflections, each an inflection number byte and a 3-byte
-// pair, then an Elias count of variants (0: the lexicon links none). A pair is
-// form number × 8 + regions (bit 0 traditional, bit 1 rectified); form numbers
-// are those of EcritDico (ranks of the spellings in UTF-16 order).
+// The inflections-and-variants file, through the French records: for every
+// word its canonical form and its inflections (no variant: the lexicon links
+// none). Form numbers are those of EcritDico (ranks of the spellings in
+// UTF-16 order); regions bit 0 traditional, bit 1 rectified.
 void EcritFlexionsVariantes(const Compilateur& c, const std::string& chemin);
 
 }  // namespace lexique
