@@ -3,6 +3,8 @@
 // kdt::exceptions::Exception when it cannot.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 
 #include "outils/lexique/lexique.h"
@@ -19,9 +21,16 @@ struct BilanDico {
 BilanDico EcritDico(const Compilateur& c, const std::string& dossierDicos);
 
 // The inflections-and-variants file, through the French records: for every
-// word its canonical form and its inflections (no variant: the lexicon links
-// none). Form numbers are those of EcritDico (ranks of the spellings in
-// UTF-16 order); regions bit 0 traditional, bit 1 rectified.
-void EcritFlexionsVariantes(const Compilateur& c, const std::string& chemin);
+// word its canonical form, its inflections and its variant, the word of the
+// other spelling system (VariantesOrthographiques). Form numbers are those
+// of EcritDico (ranks of the spellings in UTF-16 order); regions bit 0
+// traditional, bit 1 rectified. Returns the number of pairs of variants.
+std::size_t EcritFlexionsVariantes(const Compilateur& c, const std::string& chemin);
+
+// Words of one category whose canonical forms are of one spelling system
+// only, traditional for one and rectified for the other, and that differ
+// only by accents, hyphens and case (événement, évènement): each word index
+// to the other's. Only unambiguous pairs are linked.
+std::map<std::size_t, std::size_t> VariantesOrthographiques(const Compilateur& c);
 
 }  // namespace lexique

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commun/chemins_test.h"
+#include "outils/lexique/dico.h"
 #include "outils/lexique/lexique.h"
 
 namespace {
@@ -196,6 +197,34 @@ TEST_F(PetitLexique, VerbesAjoutesConjugues) {
   // Canonical flag on the new infinitive only.
   for (const auto& f : c.MotsPour("texter", 151)[0]->formes)
     EXPECT_EQ((f.info & lexique::kFormeCanonique) != 0, f.graphie == "texter") << f.graphie;
+}
+
+// A word of the traditional spelling only and one of the rectified spelling
+// only, of one category and differing by accents or hyphens, are variants of
+// each other; an ambiguous group links nothing.
+TEST_F(PetitLexique, VariantesOrthographiques) {
+  lexique::Compilateur c(lexique::Correspondance::Charge(DossierTables() + "/correspondance_etiquettes.tsv"),
+                         lexique::ChargeMotsChoisis(Ecris("choisis.tsv", "")),
+                         lexique::ChargeMotsFixes(Ecris("fixes.tsv", "")));
+  for (const auto& [f, l, e] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"paraître", "paraître", ":V3ei_____a:Y/M"},
+           {"paraitre", "paraitre", ":V3ei_____a:Y/R"},
+           {"porte-monnaie", "porte-monnaie", ":N:m:i/M"},
+           {"portemonnaie", "portemonnaie", ":N:m:s/R"},
+           {"abîme", "abîme", ":N:m:s/M"},
+           {"abime", "abime", ":N:m:s/R"},
+           {"abimé", "abimé", ":N:m:s/R"},  // a second rectified word of the same key
+           {"coût", "coût", ":N:m:s/*"},
+           {"cout", "cout", ":N:m:s/R"},  // «coût» is of both spellings
+       })
+    c.AjouteEntree(f, l, e);
+  c.Termine();
+  std::map<std::string, std::string> liees;
+  for (const auto& [a, b] : lexique::VariantesOrthographiques(c)) liees[c.Mots()[a].lemme] = c.Mots()[b].lemme;
+  EXPECT_EQ(liees, (std::map<std::string, std::string>{{"paraître", "paraitre"},
+                                                       {"paraitre", "paraître"},
+                                                       {"porte-monnaie", "portemonnaie"},
+                                                       {"portemonnaie", "porte-monnaie"}}));
 }
 
 }  // namespace

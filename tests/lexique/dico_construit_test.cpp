@@ -156,7 +156,7 @@ TEST_F(DicoConstruit, FlexionsEtVariantes) {
   EXPECT_EQ(manger->Chaine, kdt::ChaineN("manger"));
   EXPECT_EQ(manger->NoForme, static_cast<std::uint32_t>(s.NoFormePourForme(kdt::ChaineN("manger"))));
   EXPECT_GT(manger->Flexions.size(), 40u);
-  EXPECT_TRUE(manger->Variantes.empty());  // the lexicon links no variant
+  EXPECT_TRUE(manger->Variantes.empty());  // one word for both spellings
   bool trouve = false;
   for (const auto& f : manger->Flexions)
     if (f->NoFlexion == 32) {
@@ -165,6 +165,21 @@ TEST_F(DicoConstruit, FlexionsEtVariantes) {
       trouve = true;
     }
   EXPECT_TRUE(trouve);
+
+  // «entraînement» and «entrainement» are each other's variant.
+  auto trad = Entree("entraînement", 45), rect = Entree("entrainement", 45);
+  ASSERT_NE(trad, nullptr);
+  ASSERT_NE(rect, nullptr);
+  for (auto [mot, autre, pluriel] : {std::tuple{trad, "entrainement", "entrainements"},
+                                     std::tuple{rect, "entraînement", "entraînements"}}) {
+    auto e = donnees.DonneStructure(&contexte, mot->NoMot, true);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->Variantes.size(), 1u);
+    EXPECT_EQ(e->Variantes[0]->Chaine, kdt::ChaineN(autre));
+    std::uint32_t forme = 0;
+    ASSERT_TRUE(donnees.DonneFlexionPourNoMotNoVar(mot->NoMot, 1, 18, forme));
+    EXPECT_EQ(donnees.DonneChainePourNoForme(contexte, forme), kdt::ChaineN(pluriel));
+  }
 
   // «payer» has two forms of the indicative present third singular.
   auto paie = Entree("paie", 151);
