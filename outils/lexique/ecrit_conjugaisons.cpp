@@ -29,9 +29,10 @@ std::size_t SuffixeCommun(const std::u16string& a, std::size_t na, const std::u1
 // How a verb ends like a model: the model's last `longueur` letters are
 // replaced by the verb's; with `substitution`, the letter `decalage` places
 // after the model's stem is a consonant of the model that the verb spells
-// `lettre`. `score` is twice the letters in common, less one for a
-// substitution, so that an exact ending wins over one as long but for a
-// letter.
+// `lettre`. `score` is twice the letters in common (the substituted one not
+// counted), less one for a substitution: a substitution is taken only when a
+// letter before it matches too (prendre is no model for zzrendre), and an
+// exact ending of the same length wins.
 struct Analogie {
   std::size_t modele = 0;
   std::size_t score = 0;

@@ -14,10 +14,11 @@
 // Spellings are not stored: they come from the dictionary by form number.
 //
 // DonneesFlexionsVariantesML maps its file once and never changes it; its
-// look-ups use private views, so any thread may call them. A missing or
-// damaged file leaves the object closed (EstOuvert false, Erreur says why)
-// and every look-up finds nothing. Records are created per call and belong
-// to the caller.
+// look-ups use private views, so any thread may call them. A missing file or
+// a damaged index leaves the object closed (EstOuvert false, Erreur says why)
+// and every look-up finds nothing; a damaged record raises
+// kdt::exceptions::Exception naming the file when it is read. Records are
+// created per call and belong to the caller.
 #pragma once
 
 #include <cstdint>

@@ -167,6 +167,22 @@ TEST_F(FlexionsVariantes, FichierManquantOuTronque) {
   }
 }
 
+// A record whose inflection count runs past the data raises the file's
+// error rather than reading beyond it.
+TEST_F(FlexionsVariantes, EnregistrementEndommage) {
+  kdt::DonneesClefsEntierTriesSurDisque index(octets_.data(), octets_.size(), "test", 0);
+  auto v = index.Vue();
+  std::uint64_t adresse = 0;
+  ASSERT_TRUE(index.Cherche(v, 5, false, nullptr, nullptr, &adresse));
+  auto octets = octets_;
+  octets[index.DebutDonnees() + adresse + 3] = 0x7F;  // the count after the 3-byte pair: 127 inflections
+  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin_.string()), octets.data(), octets.size());
+  DonneesFlexionsVariantesFrancais endommage{kdt::UniChemin(chemin_.string())};
+  ASSERT_TRUE(endommage.EstOuvert());
+  EXPECT_THROW(endommage.LisStructure(nullptr, 5, false), kdt::exceptions::Exception);
+  EXPECT_NE(endommage.LisStructure(nullptr, 9, false), nullptr);  // the other record still reads
+}
+
 TEST(DonneesFlexionsVariantesPartagees, UnSeulObjet) {
   auto* a = DonneesFlexionsVariantesFrancais::Partagee();
   ASSERT_NE(a, nullptr);
