@@ -21,8 +21,9 @@ struct BilanDico {
 BilanDico EcritDico(const Compilateur& c, const std::string& dossierDicos);
 
 // The inflections-and-variants file, through the French records: for every
-// word its canonical form, its inflections and its variant, the word of the
-// other spelling system (VariantesOrthographiques). Form numbers are those
+// word its canonical form and its inflections; a word that has a variant
+// (VariantesOrthographiques) has two, its own spelling then the other word's,
+// each with its inflections. Form numbers are those
 // of EcritDico (ranks of the spellings in UTF-16 order); regions bit 0
 // traditional, bit 1 rectified. Returns the number of pairs of variants.
 std::size_t EcritFlexionsVariantes(const Compilateur& c, const std::string& chemin);

@@ -29,11 +29,15 @@ std::u16string CleVariante(const std::string& lemme) {
   return r;
 }
 
+PaireNoFormeRegions PaireCanonique(const Mot& m, const std::map<std::string, std::uint32_t>& noForme) {
+  const Forme& f0 = FormeCanonique(m);
+  return {noForme.at(f0.graphie), static_cast<std::uint8_t>(f0.info & 3u)};
+}
+
 // Fills the record's own form and inflections from a word.
 template <typename S>
 void RemplisFormes(S& s, const Mot& m, const std::map<std::string, std::uint32_t>& noForme) {
-  const Forme& f0 = FormeCanonique(m);
-  s.MetsPaire({noForme.at(f0.graphie), static_cast<std::uint8_t>(f0.info & 3u)});
+  s.MetsPaire(PaireCanonique(m, noForme));
   for (const auto& f : m.formes)
     for (const auto& x : f.flexions) {
       auto e = std::make_shared<StructureFlexionFrancais>();
@@ -77,11 +81,17 @@ std::size_t EcritFlexionsVariantes(const Compilateur& c, const std::string& chem
   for (const auto& [no, i] : parNo) {
     const Mot& m = c.Mots()[i];
     StructureFlexionsVariantesFrancais s;
-    RemplisFormes(s, m, noForme);
     if (auto v = variantes.find(i); v != variantes.end()) {
-      auto variante = std::make_shared<StructureVarianteFrancais>();
-      RemplisFormes(*variante, c.Mots()[v->second], noForme);
-      s.Variantes.push_back(std::move(variante));
+      // Variant 0 is the word's own spelling (the variant number of its
+      // forms), variant 1 the other one.
+      s.MetsPaire(PaireCanonique(m, noForme));
+      for (std::size_t j : {i, v->second}) {
+        auto variante = std::make_shared<StructureVarianteFrancais>();
+        RemplisFormes(*variante, c.Mots()[j], noForme);
+        s.Variantes.push_back(std::move(variante));
+      }
+    } else {
+      RemplisFormes(s, m, noForme);
     }
     kdt::TamponEcriture t;
     try {

@@ -46,29 +46,37 @@ bool DonneesFlexionsVariantesML::LisEnregistrement(std::uint32_t noMot, Structur
   return true;
 }
 
-std::shared_ptr<const StructureAvecSousStructuresML> DonneesFlexionsVariantesML::FormeSelonVariante(
-    std::uint32_t noMot, std::uint8_t noVar) const {
+std::vector<std::shared_ptr<const StructureAvecSousStructuresML>> DonneesFlexionsVariantesML::Formes(
+    std::uint32_t noMot, int noVar) const {
+  std::vector<std::shared_ptr<const StructureAvecSousStructuresML>> r;
   std::shared_ptr<StructureFlexionsVariantesML> s = LisStructure(nullptr, noMot, false);
-  if (!s || noVar == 0) return s;
+  if (!s) return r;
   auto variantes = s->DonneVariantes();
-  if (noVar > variantes.size()) return nullptr;
-  return variantes[noVar - 1u];
+  if (variantes.empty()) {
+    if (noVar <= 0) r.push_back(s);
+  } else if (noVar < 0) {
+    r.assign(variantes.begin(), variantes.end());
+  } else if (static_cast<std::size_t>(noVar) < variantes.size()) {
+    r.push_back(variantes[static_cast<std::size_t>(noVar)]);
+  }
+  return r;
 }
 
-std::vector<PaireNoFormeRegions> DonneesFlexionsVariantesML::Paires(const StructureAvecSousStructuresML& forme,
-                                                                    std::uint16_t flexion) {
+std::vector<PaireNoFormeRegions> DonneesFlexionsVariantesML::Paires(std::uint32_t noMot, int noVar,
+                                                                    std::uint16_t flexion) const {
   std::vector<PaireNoFormeRegions> r;
-  for (const auto& f : forme.DonneFlexions())
-    if (f->NoFlexion == flexion) r.push_back(f->Paire());
+  for (const auto& forme : Formes(noMot, noVar)) {
+    if (flexion == 0) r.push_back(forme->Paire());
+    for (const auto& f : forme->DonneFlexions())
+      if (f->NoFlexion == flexion && !(flexion == 0 && f->NoForme == forme->NoForme)) r.push_back(f->Paire());
+  }
   return r;
 }
 
 bool DonneesFlexionsVariantesML::DonneFlexionPourNoMotNoVar_ML(std::uint32_t noMot, std::uint8_t noVar,
                                                                std::uint16_t flexion, std::uint32_t& noForme,
                                                                const SerialiseurPaireNoFormeRegions&) const {
-  auto forme = FormeSelonVariante(noMot, noVar);
-  if (!forme) return false;
-  auto paires = Paires(*forme, flexion);
+  auto paires = Paires(noMot, noVar, flexion);
   if (paires.empty()) return false;
   noForme = paires.front().NoForme;
   return true;
@@ -76,36 +84,41 @@ bool DonneesFlexionsVariantesML::DonneFlexionPourNoMotNoVar_ML(std::uint32_t noM
 
 bool DonneesFlexionsVariantesML::DonneFlexionsPourNoMot_ML(std::uint32_t noMot, std::uint16_t flexion,
                                                            std::vector<PaireNoFormeRegions>& liste,
-                                                           const SerialiseurPaireNoFormeRegions& s) const {
-  return DonneFlexionsPourNoMotNoVar_ML(noMot, 0, flexion, liste, s);
+                                                           const SerialiseurPaireNoFormeRegions&) const {
+  auto paires = Paires(noMot, -1, flexion);
+  liste.insert(liste.end(), paires.begin(), paires.end());
+  return !paires.empty();
 }
 
 bool DonneesFlexionsVariantesML::DonneFlexionsPourNoMotNoVar_ML(std::uint32_t noMot, std::uint8_t noVar,
                                                                 std::uint16_t flexion,
                                                                 std::vector<PaireNoFormeRegions>& liste,
                                                                 const SerialiseurPaireNoFormeRegions&) const {
-  auto forme = FormeSelonVariante(noMot, noVar);
-  if (!forme) return false;
-  auto paires = Paires(*forme, flexion);
+  auto paires = Paires(noMot, noVar, flexion);
   liste.insert(liste.end(), paires.begin(), paires.end());
+  return !paires.empty();
+}
+
+bool DonneesFlexionsVariantesML::PlusDUneForme(std::uint32_t noMot, int noVar, std::uint16_t flexion,
+                                               std::uint8_t regions, std::uint8_t toutesRegions,
+                                               bool& resultat) const {
+  if (Formes(noMot, noVar).empty()) return false;
+  int n = 0;
+  for (const auto& p : Paires(noMot, noVar, flexion))
+    if (toutesRegions || p.Regions == 0 || (p.Regions & regions)) ++n;
+  resultat = n > 1;
   return true;
 }
 
 bool DonneesFlexionsVariantesML::MotFlexionAPlusDUneFormePourRegion(std::uint32_t noMot, std::uint16_t flexion,
                                                                     std::uint8_t regions, std::uint8_t toutesRegions,
                                                                     bool& resultat,
-                                                                    const SerialiseurPaireNoFormeRegions& s) const {
-  return MotVarianteFlexionAPlusDUneFormePourRegion(noMot, 0, flexion, regions, toutesRegions, resultat, s);
+                                                                    const SerialiseurPaireNoFormeRegions&) const {
+  return PlusDUneForme(noMot, -1, flexion, regions, toutesRegions, resultat);
 }
 
 bool DonneesFlexionsVariantesML::MotVarianteFlexionAPlusDUneFormePourRegion(
     std::uint32_t noMot, std::uint8_t noVar, std::uint16_t flexion, std::uint8_t regions, std::uint8_t toutesRegions,
     bool& resultat, const SerialiseurPaireNoFormeRegions&) const {
-  auto forme = FormeSelonVariante(noMot, noVar);
-  if (!forme) return false;
-  int n = 0;
-  for (const auto& p : Paires(*forme, flexion))
-    if (toutesRegions || p.Regions == 0 || (p.Regions & regions)) ++n;
-  resultat = n > 1;
-  return true;
+  return PlusDUneForme(noMot, noVar, flexion, regions, toutesRegions, resultat);
 }

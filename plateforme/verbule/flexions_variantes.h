@@ -8,7 +8,8 @@
 // records. Record layouts (pairs coded by the language's
 // SerialiseurPaireNoFormeRegions, counts Elias-coded):
 //   word:       pair of the canonical form, then the sub-lists the language's
-//               class reads (the French ones: inflections, then variants);
+//               class reads (the French ones: inflections, then variants; a
+//               word with variants keeps its inflections in them);
 //   variant:    pair of the variant's form, then its sub-lists;
 //   inflection: one byte inflection number, then the pair of the form.
 // Spellings are not stored: they come from the dictionary by form number.
@@ -126,23 +127,29 @@ class DonneesFlexionsVariantesML {
   // The spelling of a form number; null for 0.
   virtual kdt::ChaineN DonneChainePourNoForme(const ContextePerso& contexte, std::uint32_t noForme) const = 0;
 
-  // Answers about one word. A variant number 0 is the word itself, k > 0 its
-  // k-th variant. Each answers false when the word (or the variant) has no
-  // record, leaving its output as it was. The records decode their pairs
-  // with the coder their language class gives them; the coder passed here
-  // is that same coder, taken for the interface's sake.
-  // - the first form of an inflection;
+  // Answers about one word. A word with variants has its forms in them, the
+  // variant number being the index in its list (the variant of the word's
+  // own spelling first); a word without has them in its record, variant 0.
+  // Inflection 0 is the main form (of the record or of the variant). The
+  // records decode their pairs with the coder their language class gives
+  // them; the coder passed here is that same coder, taken for the
+  // interface's sake.
+  // - the form number of the first form of an inflection of a variant;
+  //   false (output unchanged) when there is none;
   bool DonneFlexionPourNoMotNoVar_ML(std::uint32_t noMot, std::uint8_t noVar, std::uint16_t flexion,
                                      std::uint32_t& noForme, const SerialiseurPaireNoFormeRegions& s) const;
-  // - every form of an inflection, appended;
+  // - every form of an inflection over all variants, appended; false when
+  //   there is none;
   bool DonneFlexionsPourNoMot_ML(std::uint32_t noMot, std::uint16_t flexion, std::vector<PaireNoFormeRegions>& liste,
                                  const SerialiseurPaireNoFormeRegions& s) const;
+  // - the same for one variant;
   bool DonneFlexionsPourNoMotNoVar_ML(std::uint32_t noMot, std::uint8_t noVar, std::uint16_t flexion,
                                       std::vector<PaireNoFormeRegions>& liste,
                                       const SerialiseurPaireNoFormeRegions& s) const;
   // - whether the inflection has more than one form valid in the spelling
-  //   systems `regions` (a form of regions 0 is valid in all); when
-  //   `toutesRegions` is not 0 every form counts.
+  //   systems `regions` (a form of regions 0 is valid in all; when
+  //   `toutesRegions` is not 0 every form counts), over all variants or in
+  //   one; false (result unchanged) when the word or the variant is absent.
   bool MotFlexionAPlusDUneFormePourRegion(std::uint32_t noMot, std::uint16_t flexion, std::uint8_t regions,
                                           std::uint8_t toutesRegions, bool& resultat,
                                           const SerialiseurPaireNoFormeRegions& s) const;
@@ -155,11 +162,12 @@ class DonneesFlexionsVariantesML {
   bool LisEnregistrement(std::uint32_t noMot, StructureFlexionsVariantesML& structure) const;
 
  private:
-  // The inflections of variant `noVar` of the word, or null when absent.
-  std::shared_ptr<const StructureAvecSousStructuresML> FormeSelonVariante(std::uint32_t noMot,
-                                                                         std::uint8_t noVar) const;
-  static std::vector<PaireNoFormeRegions> Paires(const StructureAvecSousStructuresML& forme,
-                                                 std::uint16_t flexion);
+  // The forms holding the inflections of variant `noVar` (every variant for
+  // -1); empty when the word or the variant is absent.
+  std::vector<std::shared_ptr<const StructureAvecSousStructuresML>> Formes(std::uint32_t noMot, int noVar) const;
+  std::vector<PaireNoFormeRegions> Paires(std::uint32_t noMot, int noVar, std::uint16_t flexion) const;
+  bool PlusDUneForme(std::uint32_t noMot, int noVar, std::uint16_t flexion, std::uint8_t regions,
+                     std::uint8_t toutesRegions, bool& resultat) const;
 
   kdt::FichierMMap fichier_;
   kdt::DonneesClefsEntierTriesSurDisque index_;

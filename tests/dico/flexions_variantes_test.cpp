@@ -48,21 +48,26 @@ class FlexionsVariantes : public ::testing::Test {
   }
 
   void SetUp() override {
-    chemin_ = std::filesystem::temp_directory_path() /
-              ("flexions_variantes_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               ".vfv");
-    // Word 5: canonical form 10, inflection 21 in two forms (11 both
-    // spellings, 12 traditional only), 26 in form 13; one variant (20) with
-    // its own inflection 21. Word 9: a form and nothing else.
+    chemin_ =
+        std::filesystem::temp_directory_path() /
+        ("flexions_variantes_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".vfv");
+    // Word 5: canonical form 10 and two variants: its own spelling (10),
+    // inflection 21 in two forms (11 both spellings, 12 traditional only),
+    // 26 in form 13; and a rectified one (20) with inflection 21 in form 21.
+    // Word 9, without variants: form 1, inflection 17 in form 2.
     StructureFlexionsVariantesFrancais mot;
     mot.MetsPaire({10, 3});
-    mot.Flexions = {Flexion(21, 11, 3), Flexion(21, 12, 1), Flexion(26, 13, 3)};
-    auto variante = std::make_shared<StructureVarianteFrancais>();
-    variante->MetsPaire({20, 2});
-    variante->Flexions = {Flexion(21, 21, 2)};
-    mot.Variantes = {variante};
+    for (auto [forme, regions, flexions] :
+         {std::tuple{10u, std::uint8_t{3}, std::vector{Flexion(21, 11, 3), Flexion(21, 12, 1), Flexion(26, 13, 3)}},
+          std::tuple{20u, std::uint8_t{2}, std::vector{Flexion(21, 21, 2)}}}) {
+      auto variante = std::make_shared<StructureVarianteFrancais>();
+      variante->MetsPaire({forme, regions});
+      variante->Flexions = flexions;
+      mot.Variantes.push_back(variante);
+    }
     StructureFlexionsVariantesFrancais seul;
     seul.MetsPaire({1, 0});
+    seul.Flexions = {Flexion(17, 2, 3)};
     kdt::EcrivainDonneesClefsEntier index;
     for (auto [no, s] : {std::pair{5u, &mot}, std::pair{9u, &seul}}) {
       kdt::TamponEcriture t;
@@ -87,21 +92,25 @@ TEST_F(FlexionsVariantes, EnregistrementRelu) {
   auto s = donnees_->DonneStructure(nullptr, 5, false);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Paire(), (PaireNoFormeRegions{10, 3}));
-  ASSERT_EQ(s->Flexions.size(), 3u);
-  EXPECT_EQ(s->Flexions[1]->NoFlexion, 21);
-  EXPECT_EQ(s->Flexions[1]->Paire(), (PaireNoFormeRegions{12, 1}));
-  EXPECT_EQ(s->Flexions[2]->CodeFlexion, 0);
-  ASSERT_EQ(s->Variantes.size(), 1u);
-  EXPECT_EQ(s->Variantes[0]->Paire(), (PaireNoFormeRegions{20, 2}));
-  ASSERT_EQ(s->Variantes[0]->Flexions.size(), 1u);
-  EXPECT_EQ(s->Variantes[0]->Flexions[0]->Paire(), (PaireNoFormeRegions{21, 2}));
+  EXPECT_TRUE(s->Flexions.empty());
+  ASSERT_EQ(s->Variantes.size(), 2u);
+  const auto& propre = s->Variantes[0]->Flexions;
+  ASSERT_EQ(propre.size(), 3u);
+  EXPECT_EQ(propre[1]->NoFlexion, 21);
+  EXPECT_EQ(propre[1]->Paire(), (PaireNoFormeRegions{12, 1}));
+  EXPECT_EQ(propre[2]->CodeFlexion, 0);
+  EXPECT_EQ(s->Variantes[0]->Code, 0);
+  EXPECT_EQ(s->Variantes[1]->Paire(), (PaireNoFormeRegions{20, 2}));
+  ASSERT_EQ(s->Variantes[1]->Flexions.size(), 1u);
+  EXPECT_EQ(s->Variantes[1]->Flexions[0]->Paire(), (PaireNoFormeRegions{21, 2}));
   // Without the spellings asked for, none is filled.
   EXPECT_TRUE(s->Chaine.EstNulle());
-  EXPECT_TRUE(s->Flexions[0]->Chaine.EstNulle());
+  EXPECT_TRUE(propre[0]->Chaine.EstNulle());
 
   auto seul = donnees_->DonneStructure(nullptr, 9, false);
   ASSERT_NE(seul, nullptr);
-  EXPECT_TRUE(seul->Flexions.empty());
+  ASSERT_EQ(seul->Flexions.size(), 1u);
+  EXPECT_EQ(seul->Flexions[0]->Paire(), (PaireNoFormeRegions{2, 3}));
   EXPECT_TRUE(seul->Variantes.empty());
 }
 
@@ -124,32 +133,55 @@ TEST_F(FlexionsVariantes, MotAbsent) {
 }
 
 TEST_F(FlexionsVariantes, FormesParFlexionEtVariante) {
-  std::uint32_t forme = 0;
-  ASSERT_TRUE(donnees_->DonneFlexionPourNoMotNoVar(5, 0, 21, forme));
-  EXPECT_EQ(forme, 11u);
-  ASSERT_TRUE(donnees_->DonneFlexionPourNoMotNoVar(5, 1, 21, forme));
-  EXPECT_EQ(forme, 21u);
-  EXPECT_FALSE(donnees_->DonneFlexionPourNoMotNoVar(5, 2, 21, forme));  // no second variant
-  EXPECT_FALSE(donnees_->DonneFlexionPourNoMotNoVar(5, 0, 63, forme));  // no such inflection
+  // (word, variant, inflection) -> first form number, 0 for none. Inflection
+  // 0 is the main form; a word without variants is its own variant 0.
+  for (auto [mot, variante, flexion, attendu] :
+       std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint16_t, std::uint32_t>>{{5, 0, 21, 11},
+                                                                                          {5, 1, 21, 21},
+                                                                                          {5, 2, 21, 0},
+                                                                                          {5, 0, 63, 0},
+                                                                                          {5, 0, 0, 10},
+                                                                                          {5, 1, 0, 20},
+                                                                                          {9, 0, 0, 1},
+                                                                                          {9, 0, 17, 2},
+                                                                                          {9, 1, 17, 0}}) {
+    std::uint32_t forme = 0;
+    EXPECT_EQ(donnees_->DonneFlexionPourNoMotNoVar(mot, variante, flexion, forme), attendu != 0)
+        << mot << " " << int(variante) << " " << flexion;
+    EXPECT_EQ(forme, attendu) << mot << " " << int(variante) << " " << flexion;
+  }
 
   Paires liste;
-  ASSERT_TRUE(donnees_->DonneFlexionsPourNoMot(5, 21, liste));
-  EXPECT_EQ(liste, (Paires{{11, 3}, {12, 1}}));
+  ASSERT_TRUE(donnees_->DonneFlexionsPourNoMot(5, 21, liste));  // over all variants
+  EXPECT_EQ(liste, (Paires{{11, 3}, {12, 1}, {21, 2}}));
   liste.clear();
   ASSERT_TRUE(donnees_->DonneFlexionsPourNoMotNoVar(5, 1, 21, liste));
   EXPECT_EQ(liste, (Paires{{21, 2}}));
+  liste.clear();
+  EXPECT_FALSE(donnees_->DonneFlexionsPourNoMot(5, 63, liste));
+  EXPECT_TRUE(liste.empty());
 
-  // More than one form for a region: (inflection, regions, all regions) -> answer.
-  for (auto [flexion, regions, toutes, attendu] : std::vector<std::tuple<std::uint16_t, std::uint8_t, std::uint8_t, bool>>{
-           {21, 1, 0, true}, {21, 2, 0, false}, {21, 2, 1, true}, {26, 3, 1, false}, {63, 3, 1, false}}) {
+  // More than one form for a region:
+  // (variant, -1 for all, inflection, regions, all regions) -> answer.
+  for (auto [variante, flexion, regions, toutes, attendu] :
+       std::vector<std::tuple<int, std::uint16_t, std::uint8_t, std::uint8_t, bool>>{{-1, 21, 1, 0, true},
+                                                                                     {-1, 21, 2, 0, true},
+                                                                                     {0, 21, 2, 0, false},
+                                                                                     {0, 21, 1, 0, true},
+                                                                                     {0, 21, 2, 1, true},
+                                                                                     {1, 21, 3, 1, false},
+                                                                                     {-1, 26, 3, 1, false},
+                                                                                     {-1, 63, 3, 1, false}}) {
     bool plus = !attendu;
-    ASSERT_TRUE(donnees_->MotFlexionAPlusDUneFormePourRegion(5, flexion, regions, toutes, plus));
-    EXPECT_EQ(plus, attendu) << flexion << " " << int(regions) << " " << int(toutes);
+    ASSERT_TRUE(variante < 0 ? donnees_->MotFlexionAPlusDUneFormePourRegion(5, flexion, regions, toutes, plus)
+                             : donnees_->MotVarianteFlexionAPlusDUneFormePourRegion(
+                                   5, static_cast<std::uint8_t>(variante), flexion, regions, toutes, plus));
+    EXPECT_EQ(plus, attendu) << variante << " " << flexion << " " << int(regions) << " " << int(toutes);
   }
   bool plus = true;
-  ASSERT_TRUE(donnees_->MotVarianteFlexionAPlusDUneFormePourRegion(5, 1, 21, 3, 1, plus));
-  EXPECT_FALSE(plus);
-  EXPECT_FALSE(donnees_->MotVarianteFlexionAPlusDUneFormePourRegion(5, 3, 21, 3, 1, plus));
+  EXPECT_FALSE(donnees_->MotVarianteFlexionAPlusDUneFormePourRegion(5, 2, 21, 3, 1, plus));
+  EXPECT_FALSE(donnees_->MotFlexionAPlusDUneFormePourRegion(4, 21, 3, 1, plus));
+  EXPECT_TRUE(plus);
 }
 
 TEST_F(FlexionsVariantes, FichierManquantOuTronque) {

@@ -174,8 +174,9 @@ TEST_F(DicoConstruit, FlexionsEtVariantes) {
                                      std::tuple{rect, "entraînement", "entraînements"}}) {
     auto e = donnees.DonneStructure(&contexte, mot->NoMot, true);
     ASSERT_NE(e, nullptr);
-    ASSERT_EQ(e->Variantes.size(), 1u);
-    EXPECT_EQ(e->Variantes[0]->Chaine, kdt::ChaineN(autre));
+    ASSERT_EQ(e->Variantes.size(), 2u);  // its own spelling, then the other
+    EXPECT_EQ(e->Variantes[0]->Chaine, mot->Forme);
+    EXPECT_EQ(e->Variantes[1]->Chaine, kdt::ChaineN(autre));
     std::uint32_t forme = 0;
     ASSERT_TRUE(donnees.DonneFlexionPourNoMotNoVar(mot->NoMot, 1, 18, forme));
     EXPECT_EQ(donnees.DonneChainePourNoForme(contexte, forme), kdt::ChaineN(pluriel));
