@@ -11,7 +11,6 @@ DonneesProximitesFR* DonneesProximitesFR::Partagee() { return nullptr; }
 DonneesSynonymesFR* DonneesSynonymesFR::Partagee() { return nullptr; }
 DonneesTraductionsFR* DonneesTraductionsFR::Partagee() { return nullptr; }
 DonneesSensFrancais* DonneesSensFrancais::Partagee() { return nullptr; }
-DonneesFlexionsVariantesFrancais* DonneesFlexionsVariantesFrancais::Partagee() { return nullptr; }
 DonneesExpressionsFigees* DonneesExpressionsFigees::Partagee() { return nullptr; }
 
 namespace {

@@ -7,6 +7,7 @@
 // null.
 #pragma once
 
+#include "dico/articles/flexions_variantes_francais.h"
 #include "dico/huffman/codes_huffman.h"
 #include "kdt/operations.h"
 #include "verbule/donnees.h"
@@ -35,10 +36,6 @@ class DonneesTraductionsFR : public DonneesTraductions {
 class DonneesSensFrancais {
  public:
   static DonneesSensFrancais* Partagee();
-};
-class DonneesFlexionsVariantesFrancais {
- public:
-  static DonneesFlexionsVariantesFrancais* Partagee();
 };
 class DonneesExpressionsFigees {
  public:

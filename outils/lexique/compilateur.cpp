@@ -383,6 +383,7 @@ void Compilateur::Termine() {
   if (termine_) return;
   AppliqueChoisis();
   PlaceMotsFixes();
+  ConjugueVerbesSansFormes();
   Numerote();
   CompleteMots();
   termine_ = true;

@@ -89,43 +89,4 @@ BilanDico EcritDico(const Compilateur& c, const std::string& dossierDicos) {
   return b;
 }
 
-void EcritFlexionsVariantes(const Compilateur& c, const std::string& chemin) {
-  std::map<std::string, std::uint32_t> noForme;
-  for (const auto& [g, _] : c.FormesTriees()) noForme.emplace(g, static_cast<std::uint32_t>(noForme.size()));
-  auto paire = [](kdt::TamponEcriture& t, std::uint32_t forme, std::uint8_t regions) {
-    if (forme > 0xFFFFF) throw ErreurLexique("numéro de forme au-delà de 20 bits dans les flexions");
-    t.EcrisEntier((std::uint64_t{forme} << 3) | (regions & 7u), 3);
-  };
-  std::vector<std::pair<std::uint32_t, std::size_t>> parNo;
-  for (std::size_t i = 0; i < c.Mots().size(); ++i) parNo.emplace_back(c.Mots()[i].no, i);
-  std::sort(parNo.begin(), parNo.end());
-  kdt::TamponEcriture entrees, donnees;
-  for (const auto& [no, i] : parNo) {
-    const Mot& m = c.Mots()[i];
-    entrees.EcrisEntier(no, 3);
-    entrees.EcrisEntier(donnees.Taille(), 4);
-    auto canonique = noForme.find(m.lemme);
-    const Forme& premiere = m.formes.front();
-    paire(donnees, canonique != noForme.end() ? canonique->second : noForme.at(premiere.graphie),
-          static_cast<std::uint8_t>(premiere.info & 3u));
-    std::size_t n = 0;
-    for (const auto& f : m.formes) n += f.flexions.size();
-    kdt::SerialiseurVarElias::Ecris(donnees, n);
-    for (const auto& f : m.formes)
-      for (const auto& x : f.flexions) {
-        donnees.EcrisOctet(x.no);
-        paire(donnees, noForme.at(f.graphie), x.regions);
-      }
-    kdt::SerialiseurVarElias::Ecris(donnees, 0);
-  }
-  kdt::TamponEcriture t;
-  kdt::SerialiseurVarElias::Ecris(t, parNo.size());
-  t.EcrisOctet(3);
-  t.EcrisOctet(4);
-  kdt::SerialiseurVarElias::Ecris(t, donnees.Taille());
-  t.Ajoute(entrees);
-  t.Ajoute(donnees);
-  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
-}
-
 }  // namespace lexique

@@ -3,6 +3,8 @@
 // kdt::exceptions::Exception when it cannot.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 
 #include "outils/lexique/lexique.h"
@@ -18,13 +20,18 @@ struct BilanDico {
 // The seven files into the dictionaries folder.
 BilanDico EcritDico(const Compilateur& c, const std::string& dossierDicos);
 
-// The inflections-and-variants file: a sorted record index keyed by word
-// number (Elias count, key width 3, address width 4, Elias data size, the
-// entries, the data). A word's record: the 3-byte pair of its canonical form,
-// an Elias count of inflections, each an inflection number byte and a 3-byte
-// pair, then an Elias count of variants (0: the lexicon links none). A pair is
-// form number × 8 + regions (bit 0 traditional, bit 1 rectified); form numbers
-// are those of EcritDico (ranks of the spellings in UTF-16 order).
-void EcritFlexionsVariantes(const Compilateur& c, const std::string& chemin);
+// The inflections-and-variants file, through the French records: for every
+// word its canonical form and its inflections; a word that has a variant
+// (VariantesOrthographiques) has two, its own spelling then the other word's,
+// each with its inflections. Form numbers are those
+// of EcritDico (ranks of the spellings in UTF-16 order); regions bit 0
+// traditional, bit 1 rectified. Returns the number of pairs of variants.
+std::size_t EcritFlexionsVariantes(const Compilateur& c, const std::string& chemin);
+
+// Words of one category whose canonical forms are of one spelling system
+// only, traditional for one and rectified for the other, and that differ
+// only by accents, hyphens and case (événement, évènement): each word index
+// to the other's. Only unambiguous pairs are linked.
+std::map<std::size_t, std::size_t> VariantesOrthographiques(const Compilateur& c);
 
 }  // namespace lexique

@@ -135,6 +135,7 @@ struct Bilan {
   std::map<std::string, std::size_t> atomesInconnus;  // atom -> entries
   std::size_t flexionsDedoublees = 0;                 // entries split for more than nine inflections
   std::size_t motsDerives = 0, motsAjoutes = 0;
+  std::size_t verbesConjugues = 0;                    // added verbs given the forms of a lexicon verb
   std::size_t formes = 0, lemmes = 0;
 };
 
@@ -165,6 +166,9 @@ class Compilateur {
                    std::uint8_t regions);
   void AppliqueChoisis();
   void PlaceMotsFixes();
+  // The verbs added with their text only get the forms of the lexicon verb
+  // that ends most like them (outils/lexique/ecrit_conjugaisons.cpp).
+  void ConjugueVerbesSansFormes();
   void Numerote();
   void CompleteMots();
   void VerifieCapacites() const;

@@ -180,6 +180,7 @@ std::string Rapport(const Compilateur& c) {
   for (const auto& [atome, n] : b.atomesInconnus) o << "  marque sans correspondance « " << atome << " » : " << n << "\n";
   o << "formes : " << b.formes << ", lemmes : " << b.lemmes << ", mots : " << c.Mots().size() << "\n";
   o << "mots dérivés pour les mots fixes : " << b.motsDerives << ", mots ajoutés : " << b.motsAjoutes << "\n";
+  o << "verbes ajoutés conjugués sur un verbe du lexique : " << b.verbesConjugues << "\n";
   std::map<Origine, std::size_t> parOrigine;
   for (const auto& m : c.MotsFixes()) ++parOrigine[m.origine];
   o << "mots fixes : " << c.MotsFixes().size() << " (lexique " << parOrigine[Origine::Lexique] << ", dérivés "

@@ -1,5 +1,7 @@
 #include "kdt/donnees_indexees.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "kdt/exceptions.h"
@@ -157,25 +159,40 @@ DonneesClefsEntierTriesSurDisque::DonneesClefsEntierTriesSurDisque(const std::ui
 bool DonneesClefsEntierTriesSurDisque::Cherche(TamponMemoire& vue, std::uint64_t clef, bool positionne,
                                                std::uint64_t* indice, std::uint64_t* derniereClef,
                                                std::uint64_t* valeur) const {
-  std::uint64_t lo = 0, hi = nb_, mid = 0, k = 0;
+  return ChercheSelon(vue, clef, largeurClef_, positionne, indice, derniereClef, valeur);
+}
+
+bool DonneesClefsEntierTriesSurDisque::Cherche32(TamponMemoire& vue, std::uint32_t clef, bool positionne,
+                                                 std::uint64_t* indice, std::uint64_t* derniereClef,
+                                                 std::uint64_t* valeur) const {
+  return ChercheSelon(vue, clef, std::min(largeurClef_, 4u), positionne, indice, derniereClef, valeur);
+}
+
+bool DonneesClefsEntierTriesSurDisque::ChercheSelon(TamponMemoire& vue, std::uint64_t clef, unsigned largeurLue,
+                                                    bool positionne, std::uint64_t* indice,
+                                                    std::uint64_t* derniereClef, std::uint64_t* valeur) const {
+  if (derniereClef) *derniereClef = 0;
+  std::uint64_t lo = 0, hi = nb_, mid = 0;
   unsigned largeur = largeurClef_ + largeurValeur_;
   bool trouve = false;
   while (lo < hi) {
-    mid = lo + (hi - lo) / 2;
+    // Single-precision midpoint: exact up to 2^24 entries.
+    mid = static_cast<std::uint64_t>(std::floor(static_cast<float>(hi - lo) * 0.5f) + static_cast<float>(lo));
     vue.MetsPosition(enregistrements_ + mid * largeur);
-    k = vue.LisEntier(largeurClef_);
-    if (k < clef)
+    std::uint64_t k = vue.LisEntier(largeurLue);
+    if (derniereClef) *derniereClef = k;
+    if (k < clef) {
       lo = mid + 1;
-    else if (k > clef)
+    } else if (k > clef) {
       hi = mid;
-    else {
+    } else {
       trouve = true;
       break;
     }
   }
-  if (indice) *indice = trouve ? mid : lo;
-  if (derniereClef) *derniereClef = k;
+  if (indice) *indice = mid;
   if (!trouve) return false;
+  vue.MetsPosition(enregistrements_ + mid * largeur + largeurClef_);
   std::uint64_t v = vue.LisEntier(largeurValeur_);
   if (valeur) *valeur = v;
   if (positionne) {

@@ -130,16 +130,24 @@ class DonneesClefsEntierTriesSurDisque {
   TamponMemoire Vue() const { return TamponMemoire(base_, tailleBase_, source_); }
 
   // Bisection for `clef`; on a hit, when `positionne`, the view moves to the
-  // record's data. The outs give where the search stopped, the last key read
-  // and the value (on a hit).
+  // record's data (otherwise it stays just after the record's value). The
+  // outs: `indice` the last record probed (the hit's rank; 0 for an empty
+  // block), `derniereClef` the last key read (0 when none), `valeur` the
+  // value on a hit. After a miss the first greater key has rank indice + 1
+  // when derniereClef < clef, else indice.
   bool Cherche(TamponMemoire& vue, std::uint64_t clef, bool positionne, std::uint64_t* indice = nullptr,
                std::uint64_t* derniereClef = nullptr, std::uint64_t* valeur = nullptr) const;
+  // The same over keys read and compared as 32-bit numbers.
+  bool Cherche32(TamponMemoire& vue, std::uint32_t clef, bool positionne, std::uint64_t* indice = nullptr,
+                 std::uint64_t* derniereClef = nullptr, std::uint64_t* valeur = nullptr) const;
   // Moves the view to the data of record i (i < count).
   void PositionnePourEnregistrement(TamponMemoire& vue, std::uint64_t i) const;
   // Key of record i.
   std::uint64_t ClefPourEnregistrement(TamponMemoire& vue, std::uint64_t i) const;
 
  private:
+  bool ChercheSelon(TamponMemoire& vue, std::uint64_t clef, unsigned largeurLue, bool positionne,
+                    std::uint64_t* indice, std::uint64_t* derniereClef, std::uint64_t* valeur) const;
   const std::uint8_t* base_ = nullptr;
   std::size_t tailleBase_ = 0;
   const char* source_ = "bloc";

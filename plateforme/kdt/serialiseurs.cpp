@@ -44,6 +44,12 @@ void Ecris(TamponEcriture& t, std::uint64_t v) {
 
 }  // namespace SerialiseurVarElias
 
+std::uint64_t SerialiseurTroisOctets::Ecris(TamponEcriture& t, std::uint32_t v) {
+  if (v > 0xFFFFFFu) exceptions::LanceIndexHorsBorne(v, 0x1000000u);
+  t.EcrisEntier(v, 3);
+  return 3;
+}
+
 unsigned SerialiseNombreSurNbOctets(std::uint64_t v) {
   unsigned n = 1;
   while (n < 8 && (v >> (8 * n)) != 0) ++n;

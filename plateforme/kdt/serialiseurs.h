@@ -145,6 +145,13 @@ void Ecris(TamponEcriture& t, std::uint64_t v);
 unsigned Taille(std::uint64_t v);
 }  // namespace SerialiseurVarElias
 
+// Unsigned 32-bit values on exactly three bytes (little-endian); Ecris
+// raises kdt::exceptions::IndexHorsBorne for a value above 2^24 - 1.
+namespace SerialiseurTroisOctets {
+inline std::uint32_t Lis(TamponMemoire& t) { return static_cast<std::uint32_t>(t.LisEntier(3)); }
+std::uint64_t Ecris(TamponEcriture& t, std::uint32_t v);
+}  // namespace SerialiseurTroisOctets
+
 // Fixed-width integers: the fewest bytes that hold v (at least 1).
 unsigned SerialiseNombreSurNbOctets(std::uint64_t v);
 

@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
 #include "commun/chemins_test.h"
+#include "outils/lexique/dico.h"
 #include "outils/lexique/lexique.h"
 
 namespace {
@@ -138,6 +140,91 @@ TEST_F(PetitLexique, NumerosReservesJamaisPris) {
   EXPECT_EQ(lexique::ChargeNumerosReserves(Ecris("r.tsv", "#no\traison\n11927\tcité\n")),
             (std::set<std::uint32_t>{11927}));
   EXPECT_THROW(lexique::ChargeNumerosReserves(Ecris("r.tsv", "197920\tlocution\n")), lexique::ErreurLexique);
+}
+
+// Verbs added with their text only take the forms of the lexicon verb that
+// ends most like them; a consonant may differ (é-er pattern of «céder»);
+// pronominal and impersonal verbs are no models; presentatives keep theirs.
+TEST_F(PetitLexique, VerbesAjoutesConjugues) {
+  lexique::Compilateur c(lexique::Correspondance::Charge(DossierTables() + "/correspondance_etiquettes.tsv"),
+                         lexique::ChargeMotsChoisis(Ecris("choisis.tsv", "")),
+                         lexique::ChargeMotsFixes(Ecris("fixes.tsv",
+                                                        "1\tMotFixeTexter\ttexter\t151\t\n"
+                                                        "2\tMotFixeFineber\tzzfinéber\t151\t\n"
+                                                        "3\tMotFixeVoici\tvoici\t151\t\n"
+                                                        "4\tMotFixeZzrien\tzzrien\t151\t\n")));
+  for (const auto& [f, l, e] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"chante", "chanter", ":V1_it____a:Ip:Sp:1s:3s/*"},
+           {"chantons", "chanter", ":V1_it____a:Ip:1p/*"},
+           {"chanter", "chanter", ":V1_it____a:Y/*"},
+           {"chanté", "chanter", ":V1_it____a:Q:A:m:s/*"},
+           // Ends more like «texter» but is pronominal: no model.
+           {"pexte", "pexter", ":V1____p_e_:Ip:Sp:1s:3s/*"},
+           {"pexter", "pexter", ":V1____p_e_:Y/*"},
+           {"cède", "céder", ":V1_itn___a:Ip:Sp:1s:3s/*"},
+           {"cédons", "céder", ":V1_itn___a:Ip:1p/*"},
+           {"céder", "céder", ":V1_itn___a:Y/*"},
+           {"céderai", "céder", ":V1_itn___a:If:1s/M"},
+           {"cèderai", "céder", ":V1_itn___a:If:1s/R"},
+           {"voici", "voici", ":G:R/*"},
+       })
+    c.AjouteEntree(f, l, e);
+  c.Termine();
+  auto formes = [&](const char* lemme) {
+    std::map<std::string, std::vector<int>> r;
+    auto mots = c.MotsPour(lemme, 151);
+    if (mots.size() != 1) return r;
+    for (const auto& f : mots[0]->formes) {
+      auto& nos = r[f.graphie];
+      for (const auto& x : f.flexions) nos.push_back(x.no * 10 + x.regions);
+    }
+    return r;
+  };
+  using Formes = std::map<std::string, std::vector<int>>;  // spelling -> inflection × 10 + regions
+  EXPECT_EQ(formes("texter"), (Formes{{"texte", {213, 233, 453, 473}}, {"textons", {243}}, {"texter", {633}},
+                                      {"texté", {653}}}));
+  EXPECT_EQ(formes("zzfinéber"), (Formes{{"zzfinèbe", {213, 233, 453, 473}},
+                                         {"zzfinébons", {243}},
+                                         {"zzfinéber", {633}},
+                                         {"zzfinéberai", {331}},
+                                         {"zzfinèberai", {332}}}));
+  EXPECT_EQ(formes("voici"), (Formes{{"voici", {}}}));  // made from a lexicon word: kept as it is
+  EXPECT_EQ(formes("zzrien"), (Formes{{"zzrien", {}}}));
+  const auto& fixes = c.MotsFixes();
+  EXPECT_EQ(fixes[0].note, "conjugué sur «chanter»");
+  EXPECT_EQ(fixes[1].note, "conjugué sur «céder»");
+  EXPECT_EQ(c.DonneBilan().verbesConjugues, 2u);
+  // Canonical flag on the new infinitive only.
+  for (const auto& f : c.MotsPour("texter", 151)[0]->formes)
+    EXPECT_EQ((f.info & lexique::kFormeCanonique) != 0, f.graphie == "texter") << f.graphie;
+}
+
+// A word of the traditional spelling only and one of the rectified spelling
+// only, of one category and differing by accents or hyphens, are variants of
+// each other; an ambiguous group links nothing.
+TEST_F(PetitLexique, VariantesOrthographiques) {
+  lexique::Compilateur c(lexique::Correspondance::Charge(DossierTables() + "/correspondance_etiquettes.tsv"),
+                         lexique::ChargeMotsChoisis(Ecris("choisis.tsv", "")),
+                         lexique::ChargeMotsFixes(Ecris("fixes.tsv", "")));
+  for (const auto& [f, l, e] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"paraître", "paraître", ":V3ei_____a:Y/M"},
+           {"paraitre", "paraitre", ":V3ei_____a:Y/R"},
+           {"porte-monnaie", "porte-monnaie", ":N:m:i/M"},
+           {"portemonnaie", "portemonnaie", ":N:m:s/R"},
+           {"abîme", "abîme", ":N:m:s/M"},
+           {"abime", "abime", ":N:m:s/R"},
+           {"abimé", "abimé", ":N:m:s/R"},  // a second rectified word of the same key
+           {"coût", "coût", ":N:m:s/*"},
+           {"cout", "cout", ":N:m:s/R"},  // «coût» is of both spellings
+       })
+    c.AjouteEntree(f, l, e);
+  c.Termine();
+  std::map<std::string, std::string> liees;
+  for (const auto& [a, b] : lexique::VariantesOrthographiques(c)) liees[c.Mots()[a].lemme] = c.Mots()[b].lemme;
+  EXPECT_EQ(liees, (std::map<std::string, std::string>{{"paraître", "paraitre"},
+                                                       {"paraitre", "paraître"},
+                                                       {"porte-monnaie", "portemonnaie"},
+                                                       {"portemonnaie", "porte-monnaie"}}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "commun/chemins_test.h"
 #include "commun/dico_construit_test.h"
+#include "dico/articles/flexions_variantes_francais.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
@@ -20,7 +21,36 @@
 
 namespace {
 
-using DicoConstruit = DicoConstruitTest;
+using Paires = std::vector<PaireNoFormeRegions>;
+
+// The shared fixture, with the inflections file opened on demand.
+class DicoConstruit : public DicoConstruitTest {
+ protected:
+  static void TearDownTestSuite() {
+    delete flexions_;
+    flexions_ = nullptr;
+    delete contexteFlexions_;
+    contexteFlexions_ = nullptr;
+    DicoConstruitTest::TearDownTestSuite();
+  }
+  // A context holding its own search of the built dictionary, and the
+  // inflections file, for the spellings of form numbers.
+  static void OuvreFlexions() {
+    if (flexions_) return;
+    std::filesystem::path dicos = std::filesystem::path(kDonneesConstruites) / "Dicos";
+    contexteFlexions_ = new ContextePerso();
+    contexteFlexions_->InstalleRechercheDico(
+        1, std::shared_ptr<rdico::InterfaceRechercheDico>(
+               rdico::RechercheDicoGrimoireFrancais::Ouvre(*contexteFlexions_, kdt::UniChemin(dicos.string()))));
+    flexions_ = new DonneesFlexionsVariantesFrancais(
+        kdt::UniChemin((dicos / kNomDicoFlexionsVariantesFrancais).string()));
+  }
+
+  static ContextePerso* contexteFlexions_;
+  static DonneesFlexionsVariantesFrancais* flexions_;
+};
+ContextePerso* DicoConstruit::contexteFlexions_ = nullptr;
+DonneesFlexionsVariantesFrancais* DicoConstruit::flexions_ = nullptr;
 
 TEST_F(DicoConstruit, AvoirEtMangeaient) {
   std::shared_ptr<rdico::InfoFormeDicoFrancais> avoir;
@@ -88,54 +118,87 @@ TEST_F(DicoConstruit, ChaqueMotFixeSeLitDansSaCategorie) {
   }
 }
 
+// The inflections-and-variants file read back, its spellings taken from the
+// dictionary of a context.
 TEST_F(DicoConstruit, FlexionsEtVariantes) {
-  std::ifstream in(std::filesystem::path(kDonneesConstruites) / "Dicos" / kNomDicoFlexionsVariantesFrancais,
-                   std::ios::binary);
-  std::string octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  kdt::TamponMemoire t(reinterpret_cast<const std::uint8_t*>(octets.data()), octets.size());
-  std::uint64_t n = kdt::SerialiseurVarElias::Lis64(t);
-  ASSERT_EQ(t.LisOctet(), 3);
-  ASSERT_EQ(t.LisOctet(), 4);
-  std::uint64_t taille = kdt::SerialiseurVarElias::Lis64(t);
-  std::size_t debutEntrees = t.Position(), debutDonnees = debutEntrees + n * 7;
-  ASSERT_EQ(debutDonnees + taille, octets.size());
+  OuvreFlexions();
+  const ContextePerso& contexte = *contexteFlexions_;
+  const DonneesFlexionsVariantesFrancais& donnees = *flexions_;
+  ASSERT_TRUE(donnees.EstOuvert()) << donnees.Erreur();
+  const auto& s = recherche_->Prive()->DonneStructure();
 
   auto mangeaient = Entree("mangeaient", 151);
   ASSERT_NE(mangeaient, nullptr);
-  const auto& s = recherche_->Prive()->DonneStructure();
-  // Bisection over the entries, as the article readers do.
-  std::uint64_t bas = 0, haut = n, adresse = UINT64_MAX;
-  while (bas < haut) {
-    std::uint64_t milieu = bas + (haut - bas) / 2;
-    t.MetsPosition(debutEntrees + milieu * 7);
-    std::uint64_t cle = t.LisEntier(3);
-    if (cle == mangeaient->NoMot) {
-      adresse = t.LisEntier(4);
-      break;
-    }
-    if (cle < mangeaient->NoMot)
-      bas = milieu + 1;
-    else
-      haut = milieu;
-  }
-  ASSERT_NE(adresse, UINT64_MAX);
-  t.MetsPosition(debutDonnees + adresse);
-  std::uint64_t canonique = t.LisEntier(3);
-  EXPECT_EQ(canonique >> 3, static_cast<std::uint64_t>(s.NoFormePourForme(kdt::ChaineN("manger"))));
-  std::uint64_t nbFlexions = kdt::SerialiseurVarElias::Lis64(t);
-  EXPECT_GT(nbFlexions, 40u);
+  auto manger = donnees.DonneStructure(&contexte, mangeaient->NoMot, true);
+  ASSERT_NE(manger, nullptr);
+  EXPECT_EQ(manger->Chaine, kdt::ChaineN("manger"));
+  EXPECT_EQ(manger->NoForme, static_cast<std::uint32_t>(s.NoFormePourForme(kdt::ChaineN("manger"))));
+  EXPECT_GT(manger->Flexions.size(), 40u);
+  EXPECT_TRUE(manger->Variantes.empty());  // one word for both spellings
   bool trouve = false;
-  for (std::uint64_t i = 0; i < nbFlexions; ++i) {
-    std::uint8_t flexion = t.LisOctet();
-    std::uint64_t p = t.LisEntier(3);
-    if (flexion == 32) {
-      EXPECT_EQ(p >> 3, static_cast<std::uint64_t>(s.NoFormePourForme(kdt::ChaineN("mangeaient"))));
-      EXPECT_EQ(p & 7, 3u);
+  for (const auto& f : manger->Flexions)
+    if (f->NoFlexion == 32) {
+      EXPECT_EQ(f->Chaine, kdt::ChaineN("mangeaient"));
+      EXPECT_EQ(f->Regions, 3u);
       trouve = true;
     }
-  }
   EXPECT_TRUE(trouve);
-  EXPECT_EQ(kdt::SerialiseurVarElias::Lis64(t), 0u);  // no variant
+
+  // «entraînement» and «entrainement» are each other's variant.
+  auto trad = Entree("entraînement", 45), rect = Entree("entrainement", 45);
+  ASSERT_NE(trad, nullptr);
+  ASSERT_NE(rect, nullptr);
+  for (auto [mot, autre, pluriel] : {std::tuple{trad, "entrainement", "entrainements"},
+                                     std::tuple{rect, "entraînement", "entraînements"}}) {
+    auto e = donnees.DonneStructure(&contexte, mot->NoMot, true);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->Variantes.size(), 2u);  // its own spelling, then the other
+    EXPECT_EQ(e->Variantes[0]->Chaine, mot->Forme);
+    EXPECT_EQ(e->Variantes[1]->Chaine, kdt::ChaineN(autre));
+    std::uint32_t forme = 0;
+    ASSERT_TRUE(donnees.DonneFlexionPourNoMotNoVar(mot->NoMot, 1, 18, forme));
+    EXPECT_EQ(donnees.DonneChainePourNoForme(contexte, forme), kdt::ChaineN(pluriel));
+  }
+
+  // «payer» has two forms of the indicative present third singular.
+  auto paie = Entree("paie", 151);
+  ASSERT_NE(paie, nullptr);
+  bool plus = false;
+  ASSERT_TRUE(donnees.MotFlexionAPlusDUneFormePourRegion(paie->NoMot, 23, 3, 0, plus));
+  EXPECT_TRUE(plus);
+  ASSERT_TRUE(donnees.MotFlexionAPlusDUneFormePourRegion(mangeaient->NoMot, 23, 3, 0, plus));
+  EXPECT_FALSE(plus);
+}
+
+// A verb the lexicon lacks, conjugated on a lexicon verb: its forms read like
+// any verb's, in the dictionary and in the inflections file.
+TEST_F(DicoConstruit, VerbeAjouteConjugue) {
+  OuvreFlexions();
+  const ContextePerso& contexte = *contexteFlexions_;
+  const DonneesFlexionsVariantesFrancais& donnees = *flexions_;
+  const std::uint32_t textoter = static_cast<std::uint32_t>(TableMotsFixes[MotFixeTextoter].noMot);
+  for (auto [flexion, forme] : std::vector<std::pair<std::uint16_t, const char*>>{
+           {63, "textoter"}, {21, "textote"}, {26, "textotent"}, {32, "textotaient"}, {44, "textotèrent"},
+           {38, "textoteront"}, {65, "textoté"}, {68, "textotées"}, {64, "textotant"}, {70, "textotons"}}) {
+    Paires liste;
+    ASSERT_TRUE(donnees.DonneFlexionsPourNoMot(textoter, flexion, liste));
+    ASSERT_EQ(liste.size(), 1u) << flexion;
+    EXPECT_EQ(donnees.DonneChainePourNoForme(contexte, liste[0].NoForme), kdt::ChaineN(forme)) << flexion;
+    auto e = Entree(forme, 151);
+    ASSERT_NE(e, nullptr) << forme;
+    EXPECT_EQ(e->NoMot, textoter) << forme;
+    EXPECT_EQ(e->FormeCanonique, kdt::ChaineN("textoter")) << forme;
+    EXPECT_TRUE(e->ContientFlexion(static_cast<std::uint8_t>(flexion))) << forme;
+  }
+  // Every fixed verb, placeholders included, has an infinitive (but the
+  // presentatives, verbs without conjugation).
+  for (int n = 1; n <= kNbMotsFixes; ++n) {
+    const EntreeMotFixe& f = TableMotsFixes[n];
+    if (f.categorie != 151 || n == MotFixeVoici || n == MotFixeVoilaV) continue;
+    Paires liste;
+    EXPECT_TRUE(donnees.DonneFlexionsPourNoMot(static_cast<std::uint32_t>(f.noMot), 63, liste) && !liste.empty())
+        << kdt::Utf16VersUtf8(f.texte);
+  }
 }
 
 }  // namespace

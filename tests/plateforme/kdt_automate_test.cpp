@@ -221,12 +221,84 @@ TEST(KdtDonneesIndexees, ParNoSimplesEtBlocs) {
     EXPECT_TRUE(bl.Cherche(v, k, true, &indice, nullptr, &valeur));
     EXPECT_EQ(kdt::SerialiseurVarElias::Lis64(v), 77u);
   }
-  EXPECT_FALSE(bl.Cherche(v, 11, true, &indice));
-  EXPECT_EQ(indice, 2u);
   kdt::DonneesClefsEntierTriesSurDisque bv(d, t.Taille(), "test", vide);
   auto vv = bv.Vue();
   EXPECT_FALSE(bv.Cherche(vv, 0, true));
   EXPECT_FALSE(bv.Cherche(vv, 3, false));
+}
+
+// Failed look-ups tell where the key would be: the last record probed and the
+// last key read, from which the rank of the first greater key follows.
+TEST(KdtDonneesIndexees, RechercheManqueeEtVoisins) {
+  const std::vector<std::uint64_t> clefs = {3, 10, 500, 70000, 70001};
+  kdt::TamponEcriture t, r;
+  kdt::SerialiseurVarElias::Ecris(r, 77);
+  kdt::EcrivainDonneesClefsEntier b;
+  for (auto k : clefs) b.Ajoute(k, r);
+  b.Termine(t);
+  std::uint64_t second = t.Taille();
+  kdt::EcrivainDonneesClefsEntier().Termine(t);
+  kdt::DonneesClefsEntierTriesSurDisque bl(t.Octets().data(), t.Taille(), "test", 0);
+  ASSERT_EQ(bl.Fin(), second);  // back-to-back blocks chain at the end of the first
+
+  auto rangSuivant = [](std::uint64_t indice, std::uint64_t derniere, std::uint64_t clef) {
+    return derniere < clef ? indice + 1 : indice;
+  };
+  auto v = bl.Vue();
+  for (std::uint64_t clef : {0ull, 2ull, 4ull, 11ull, 499ull, 69999ull, 70002ull, ~0ull}) {
+    std::uint64_t indice = 99, derniere = 99;
+    EXPECT_FALSE(bl.Cherche(v, clef, true, &indice, &derniere)) << clef;
+    auto attendu = std::upper_bound(clefs.begin(), clefs.end(), clef) - clefs.begin();
+    EXPECT_EQ(rangSuivant(indice, derniere, clef), static_cast<std::uint64_t>(attendu)) << clef;
+    EXPECT_EQ(derniere, clefs[indice]) << clef;
+  }
+  std::uint64_t indice = 99, derniere = 99;
+  EXPECT_FALSE(bl.Cherche(v, 1, false, &indice, &derniere));
+  EXPECT_EQ(indice, 0u);
+  EXPECT_EQ(derniere, 3u);
+  EXPECT_FALSE(bl.Cherche(v, 90000, false, &indice, &derniere));
+  EXPECT_EQ(indice, clefs.size() - 1);
+  EXPECT_EQ(derniere, 70001u);
+
+  // A hit without positioning leaves the view just after the record's value.
+  std::uint64_t valeur = 0;
+  ASSERT_TRUE(bl.Cherche(v, 500, false, &indice, &derniere, &valeur));
+  EXPECT_EQ(indice, 2u);
+  EXPECT_EQ(v.Position(), bl.DebutEnregistrements() + 3 * (bl.LargeurClef() + bl.LargeurValeur()));
+  ASSERT_TRUE(bl.Cherche32(v, 70001, true));
+  EXPECT_EQ(v.Position(), bl.DebutDonnees() + 4 * r.Taille());
+
+  kdt::DonneesClefsEntierTriesSurDisque bv(t.Octets().data(), t.Taille(), "test", second);
+  auto vv = bv.Vue();
+  EXPECT_FALSE(bv.Cherche(vv, 5, true, &indice, &derniere));
+  EXPECT_EQ(indice, 0u);
+  EXPECT_EQ(derniere, 0u);
+}
+
+// Keys wider than 32 bits compared on their low 32 bits.
+TEST(KdtDonneesIndexees, Cherche32SurClefsLarges) {
+  kdt::TamponEcriture t, r;
+  kdt::EcrivainDonneesClefsEntier b;
+  for (std::uint64_t k : {7ull, 9ull, 0x100000000ull}) b.Ajoute(k, r);
+  b.Termine(t);
+  kdt::DonneesClefsEntierTriesSurDisque bl(t.Octets().data(), t.Taille(), "test", 0);
+  ASSERT_EQ(bl.LargeurClef(), 5u);
+  auto v = bl.Vue();
+  EXPECT_TRUE(bl.Cherche(v, 0x100000000ull, false));
+  EXPECT_TRUE(bl.Cherche32(v, 9, false));
+  std::uint64_t derniere = 0;
+  EXPECT_FALSE(bl.Cherche32(v, 8, false, nullptr, &derniere));
+  EXPECT_EQ(derniere, 7u);
+}
+
+TEST(KdtSerialiseurs, TroisOctets) {
+  kdt::TamponEcriture t;
+  EXPECT_EQ(kdt::SerialiseurTroisOctets::Ecris(t, 0xFFFFFF), 3u);
+  EXPECT_THROW(kdt::SerialiseurTroisOctets::Ecris(t, 0x1000000), kdt::exceptions::IndexHorsBorne);
+  ASSERT_EQ(t.Taille(), 3u);
+  kdt::TamponMemoire v(t.Octets().data(), t.Taille());
+  EXPECT_EQ(kdt::SerialiseurTroisOctets::Lis(v), 0xFFFFFFu);
+  EXPECT_THROW(kdt::SerialiseurTroisOctets::Lis(v), kdt::exceptions::Exception);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// The French inflections-and-variants data: the French pair coder, records
+// and data object over the framework's DonneesFlexionsVariantesML.
+//
+// A French pair is three bytes holding NoForme × 8 + Regions (form number on
+// 20 bits, regions on 3). A French word record holds its inflections, then
+// its variants; a variant holds its own inflections.
+//
+// DonneesFlexionsVariantesFrancais::Partagee() is the one process-wide
+// object, created on first call over the dictionaries folder's file and
+// never deleted; it takes no lock (each look-up reads through its own view),
+// so any thread may use it. Records are new objects owned by the caller.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "kdt/chaine.h"
+#include "verbule/flexions_variantes.h"
+
+class ContextePerso;
+
+class SerialiseurPaireNoFormeRegionsFR : public SerialiseurPaireNoFormeRegions {
+ public:
+  static constexpr std::uint32_t kMaxNoForme = 1048575;
+  static constexpr std::uint8_t kMaxRegions = 7;
+  static constexpr std::uint32_t kMaxValeur = 8388607;
+
+  // Raises kdt::exceptions::IndexHorsBorne for a form number, regions value
+  // or packed value above its bound.
+  std::uint64_t Ecris(kdt::TamponEcriture& flux, const PaireNoFormeRegions& paire) const override;
+  void Lis(kdt::TamponMemoire& flux, PaireNoFormeRegions& paire) const override;
+  unsigned DonneTaille() const override { return 3; }
+  std::uint64_t DonneNbValeurs() const override { return 8388608; }
+};
+
+class StructureFlexionFrancais : public StructureFlexionML {
+ public:
+  StructureFlexionFrancais();
+  // 0 for records read from the file; the inflection code of a user's word.
+  std::uint16_t CodeFlexion = 0;
+};
+
+class StructureVarianteFrancais : public StructureVarianteML {
+ public:
+  StructureVarianteFrancais();
+  std::uint16_t Code = 0;
+  std::vector<std::shared_ptr<StructureFlexionFrancais>> Flexions;
+
+  void EcrisSousStructures(kdt::TamponEcriture& flux) const override;
+  void LisSousStructures(kdt::TamponMemoire& flux) override;
+  std::vector<std::shared_ptr<StructureFlexionML>> DonneFlexions() const override;
+};
+
+class StructureFlexionsVariantesFrancais : public StructureFlexionsVariantesML {
+ public:
+  StructureFlexionsVariantesFrancais();
+  std::vector<std::shared_ptr<StructureFlexionFrancais>> Flexions;
+  std::vector<std::shared_ptr<StructureVarianteFrancais>> Variantes;
+
+  void EcrisSousStructures(kdt::TamponEcriture& flux) const override;
+  void LisSousStructures(kdt::TamponMemoire& flux) override;
+  std::vector<std::shared_ptr<StructureFlexionML>> DonneFlexions() const override;
+  std::vector<std::shared_ptr<StructureVarianteML>> DonneVariantes() const override;
+};
+
+class DonneesFlexionsVariantesFrancais : public DonneesFlexionsVariantesML {
+ public:
+  explicit DonneesFlexionsVariantesFrancais(const kdt::UniChemin& chemin);
+  // The shared object over the dictionaries folder's file (never null).
+  static DonneesFlexionsVariantesFrancais* Partagee();
+
+  std::shared_ptr<StructureFlexionsVariantesML> LisStructure(const ContextePerso* contexte, std::uint32_t noMot,
+                                                             bool avecChaines) const override;
+  std::shared_ptr<StructureFlexionsVariantesFrancais> DonneStructure(const ContextePerso* contexte,
+                                                                     std::uint32_t noMot, bool avecChaines) const;
+  kdt::ChaineN DonneChainePourNoForme(const ContextePerso& contexte, std::uint32_t noForme) const override;
+
+  bool DonneFlexionPourNoMotNoVar(std::uint32_t noMot, std::uint8_t noVar, std::uint16_t flexion,
+                                  std::uint32_t& noForme) const;
+  bool DonneFlexionsPourNoMot(std::uint32_t noMot, std::uint16_t flexion,
+                              std::vector<PaireNoFormeRegions>& liste) const;
+  bool DonneFlexionsPourNoMotNoVar(std::uint32_t noMot, std::uint8_t noVar, std::uint16_t flexion,
+                                   std::vector<PaireNoFormeRegions>& liste) const;
+  bool MotFlexionAPlusDUneFormePourRegion(std::uint32_t noMot, std::uint16_t flexion, std::uint8_t regions,
+                                          std::uint8_t toutesRegions, bool& resultat) const;
+  bool MotVarianteFlexionAPlusDUneFormePourRegion(std::uint32_t noMot, std::uint8_t noVar, std::uint16_t flexion,
+                                                  std::uint8_t regions, std::uint8_t toutesRegions,
+                                                  bool& resultat) const;
+};
