@@ -525,11 +525,12 @@ void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, b
 }
 
 void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
-                                bool, bool,
-                                int typeAnalyse, bool, int maxErreurs) {
+                                bool, bool ordonner, int typeAnalyse, bool, int maxErreurs) {
   maxErreursRecuperation_ = maxErreurs;
   const std::uint16_t sauve = typeAnalyse_;
-  typeAnalyse_ = static_cast<std::uint16_t>(typeAnalyse == 10 ? 9 : typeAnalyse);
+  const int genre = typeAnalyse == 10 ? 9 : typeAnalyse;
+  typeAnalyse_ = static_cast<std::uint16_t>(genre);
   AnalyseChaineIsolee(sortie, texte, articlePossible, dicosPerso);
   typeAnalyse_ = sauve;
+  if (ordonner) OrdonneLectures(sortie, texte, genre == 3);
 }

@@ -56,6 +56,7 @@ class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico {
   const RechercheDicoGrimoireFrancaisPrive* Prive() const { return prive_.get(); }
   // The form record of a word number.
   bool DonneInfoFormePourNoMot(std::uint32_t noMot, std::shared_ptr<InfoFormeDicoFrancais>& sortie) const;
+  kdt::ChaineN DonneTexteNoMot(std::uint32_t noMot) const override;
 
   // Spelling list search: exact, tolerant (AvecRecuperation) or whole-word
   // (MotEntier) look-up of each spelling; one form per word unless

@@ -25,6 +25,8 @@ inline constexpr int kNbMotsFixes = 1870;
 // keeps the reading of the row's category, word number and canonical form.
 using AnalyseurMotFixe = std::function<Mot*(Analex& analex, int n)>;
 Mot* AnalyseMotFixeDepuisDico(Analex& analex, int n);
+// Fixed words that are placeholders of presumed categories.
+bool EstNoMotFixePresume(int n);
 
 class CacheMotsFixes {
  public:

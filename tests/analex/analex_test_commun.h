@@ -53,6 +53,7 @@ class RechercheComptee : public rdico::InterfaceRechercheDico {
     ++nb;
     r_->DonneMotsAvecListe(f, o, res, d);
   }
+  kdt::ChaineN DonneTexteNoMot(std::uint32_t noMot) const override { return r_->DonneTexteNoMot(noMot); }
   mutable int nb = 0;
 
  private:
