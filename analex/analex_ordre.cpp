@@ -29,13 +29,14 @@ void TrieListe(ListeMots& l, const Garde& garde) {
 }
 
 // Collation of forms: letters without accents and case first, then the
-// accents, then the case.
+// accents, then the case (lower case first).
 int CompareFormes(const kdt::ChaineN& a, const kdt::ChaineN& b) {
   auto cle = [](const kdt::ChaineN& t, int niveau) {
     std::u16string k;
     for (char16_t c : t.U16()) {
       char16_t m = kdt::UniCaractere::Minuscule(c);
-      k.push_back(niveau == 0 ? kdt::UniCaractere::SansAccent(m) : niveau == 1 ? m : c);
+      // At the last level a lower-case letter goes before its capital.
+      k.push_back(niveau == 0 ? kdt::UniCaractere::SansAccent(m) : niveau == 1 ? m : c == m ? u'\0' : c);
     }
     return k;
   };
