@@ -328,6 +328,15 @@ class Analex {
   // before ValideNouveauMot; false when refused (and deleted).
   bool DeposeNouveauMot(Mot* m, char16_t apres);
 
+  // Lattice completion, phase 2 (end of state 6): a multi-word reading
+  // marked as a spelling variant, covered by other readings, is removed when
+  // its typed text outscores its form in context. State 7, step 3: a
+  // two-letter all-capital token read as a number and as a marked
+  // abbreviation or symbol gets a presumed proper noun.
+  void CompleteTreillisVariantes();
+  bool EstCouverteParAutresLectures(const Mot* r) const;
+  void TraiteCapitalesDeuxLettres();
+
   // Scratch lists of the attribute collector.
   ListesAttributsCollectes& ListesCollecte();
 
@@ -399,11 +408,6 @@ class Analex {
   void AppliqueVerificationsParPosition(ContexteAnalyse* contexte);
   void VerifieMotsAPosition(ContexteAnalyse*, int) {}
   void TraiteFormesSpeciales(const kdt::ChaineN&, bool) {}
-  // Lattice completion, phase 2: multi-word variant readings that the typed
-  // text outscores; state 7, step 3: two-letter capitalised tokens.
-  void CompleteTreillisVariantes();
-  bool EstCouverteParAutresLectures(const Mot* r) const;
-  void TraiteCapitalesDeuxLettres();
   std::uint16_t categorieAttendue_ = 0;
 
   const ContextePerso* contexte_;
