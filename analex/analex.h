@@ -53,6 +53,9 @@ class RelaisAnalyseur {
   virtual void AjouteLectureRetiree(Mot* mot) = 0;
   // Joint log-probability of a word window (higher is likelier).
   virtual double DonneLogProbJointe(const std::vector<kdt::ChaineN>& mots) = 0;
+  // Log-probability of the words of a text (split at blanks) with a window
+  // of `fenetre` words.
+  virtual double DonneLogProbTexte(const kdt::ChaineN& texte, int fenetre);
   // The walk of the initial word nodes along complete paths (state 9).
   virtual void ParcourtCheminsInitiaux(ContexteAnalyse*) {}
   // Recovery stage of the parser (readings held for recovery count below 4).

@@ -3,6 +3,8 @@
 // equivalent and presumed readings, and the look-up of an isolated text.
 #include <algorithm>
 #include <map>
+#include <set>
+#include <unordered_set>
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
@@ -166,11 +168,27 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   std::map<int, std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>> groupes;
   const auto* exclus = debutImpose_ != -1 && textesCompletion_.count(debutImpose_) ? &textesCompletion_[debutImpose_]
                                                                                   : nullptr;
+  const bool sansDecalage = surJeton || modeMot;
+  // Multi-word forms that carry their entry's codes wait for the screening by code.
+  std::vector<FormeFR> locutions;
   for (auto& f : formes) {
     if (exclus && std::find(exclus->begin(), exclus->end(), f->Forme) != exclus->end()) continue;
     if (f->InfoMot && (f->InfoMot->Info >> 21) & 1) continue;  // excluded word
-    const bool sansDecalage = surJeton || modeMot;
+    if ((f->Info & 0x1000) && f->CodesAjoutes && !f->CodesAjoutes->empty()) {
+      locutions.push_back(f);
+      continue;
+    }
     groupes[sansDecalage ? 0 : static_cast<int>(f->Debut) + debutTexteRecherche_].push_back(f);
+  }
+  if (!locutions.empty()) {
+    std::map<int, std::vector<FormeFR>> gardees;
+    std::set<std::uint16_t> unePosition, deuxPositions;
+    std::unordered_set<std::uint16_t> codesA;
+    codesA.reserve(113);
+    codesA.max_load_factor(0.8f);
+    TrieFormesParCode(locutions, gardees, unePosition, deuxPositions, codesA);
+    for (auto& [debut, liste] : gardees)
+      for (auto& f : liste) groupes[sansDecalage ? 0 : debut + debutTexteRecherche_].push_back(f);
   }
 
   for (auto& [g, groupe] : groupes) {
