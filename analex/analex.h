@@ -26,7 +26,6 @@ class ContextePerso;
 class ContexteAnalyse;
 class CtrlCorr;
 class DescriptionMotLue;
-class RechercheDicoPerso;
 class Mot;
 class PhraseImpl;
 class ReglagesFR;
@@ -35,6 +34,7 @@ struct ListesAttributsCollectes;
 namespace rdico {
 class InfoFormeDicoFrancais;
 class OptionsRechercheDico;
+class RechercheDicoPerso;
 }  // namespace rdico
 
 using ListeMots = std::vector<Mot*>;
@@ -323,9 +323,9 @@ class Analex {
   // or without a parser.
   int EstCodeSansSuitePlausible(std::uint16_t code, const std::map<std::uint16_t, std::vector<FormeFR>>& formesParCode,
                                 std::map<std::uint16_t, int>& verdicts);
-  // Readings of one personal dictionary's answer for [debut, fin) of the
-  // searched text.
-  void CreeMotsPourResultatsPerso(const RechercheDicoPerso& dico, const kdt::ChaineN& texte,
+  // Readings of one personal dictionary's answer for the searched text,
+  // deposited like the main dictionary's.
+  void CreeMotsPourResultatsPerso(const rdico::RechercheDicoPerso& dico, const kdt::ChaineN& texte,
                                   const rdico::OptionsRechercheDico& options);
   // Last filters of a created reading (excluded forms, traits 3477 and 3473)
   // before ValideNouveauMot; false when refused (and deleted).

@@ -14,6 +14,7 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/dico_perso.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 
@@ -122,7 +123,7 @@ Mot* Analex::CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais
 
 // ---- Option table and main search ------------------------------------------------------------
 
-void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool,
+void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool dicosPerso,
                               bool prefixeMemeSiJetonEntier) {
   rdico::OptionsRechercheDico options;
   options.Mets(rdico::MalgrayCasse, 1);
@@ -141,7 +142,10 @@ void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bo
   if (!EstEnModeMotSeul() && debutImpose_ == -1 && !options.Active(rdico::AvecRecuperation))
     options.Mets(rdico::AnalyseLexicale, 1);
   CreeMotsPourResultats(texte, options, exactLigatures, b);
-  // Personal dictionaries are not installed in this framework stand-in.
+  if (!dicosPerso || !contexte_ || contexte_->DicosPerso().empty()) return;
+  if (options.Active(rdico::AvecRecuperation)) options.Mets(rdico::AnalyseLexicale, 0);
+  for (const auto& dico : contexte_->DicosPerso())
+    if (dico && (dico->Langues() & 2)) CreeMotsPourResultatsPerso(*dico, texte, options);
 }
 
 void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options,
