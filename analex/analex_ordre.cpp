@@ -175,7 +175,8 @@ void Analex::OrdonneLectures(ListeMots& l, const kdt::ChaineN& t, bool type3) {
   TrieListe(l, [](const Mot* a, const Mot* b) { return a->DonnePourcentage() >= b->DonnePourcentage(); });
   TrieListe(l, collation);
   TrieListe(l, [&t](const Mot* a, const Mot* b) { return CompareEcarts(a, b, t); });
-  TrieListe(l, [](const Mot* a, const Mot* b) { return !(b->DonneFrequence(true) < a->DonneFrequence(true)); });
+  // The more usual lexeme first; equal ranks keep their order.
+  TrieListe(l, [](const Mot* a, const Mot* b) { return a->DonneFrequence(true) >= b->DonneFrequence(true); });
   echanges([](const Mot* a, const Mot* b) {
     return a->DonneChaine() == b->DonneChaine() && a->DonneFrequence(false) == -1 && b->DonneFrequence(false) != -1;
   });
@@ -188,8 +189,11 @@ void Analex::OrdonneLectures(ListeMots& l, const kdt::ChaineN& t, bool type3) {
     return nomOuAdj(x) && nomOuAdj(y) && x != y && b->DonneFrequence(false) >= a->DonneFrequence(false);
   });
   TrieListe(l, pourcentage);
+  // Forms short beside the text first, then by collation.
   TrieListe(l, [&](const Mot* a, const Mot* b) {
-    return static_cast<double>(n) * 1.25 > static_cast<double>(a->DonneChaine().Longueur()) && collation(a, b);
+    auto courte = [n](const Mot* m) { return static_cast<double>(n) * 1.25 > static_cast<double>(m->DonneChaine().Longueur()); };
+    if (courte(a) != courte(b)) return courte(a);
+    return collation(a, b);
   });
   TrieListe(l, [&t](const Mot* a, const Mot* b) {
     if (a->DonneAttributOctet() >= 4) return b->DonneAttributOctet() > 3;

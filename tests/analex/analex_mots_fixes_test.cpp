@@ -192,3 +192,26 @@ TEST(AnalexMotsFixes, LecturePourInfoMot) {
   EXPECT_EQ(p.analex.CreeMotPourInfoMot(kdt::ChaineN("xqzw"), inconnu, 0, true), nullptr);
   LibereCacheMotsFixes();
 }
+
+TEST_F(AnalexDicoReel, MotsFixesEtNumerosDuDictionnaire) {
+  Analex a(&contexte_);
+  a.Reinitialise();
+  for (int n : {MotFixeAvoir, MotFixeEtreV, MotFixeContre, MotFixeYznppresume, MotFixeZzadjpresume}) {
+    SCOPED_TRACE(n);
+    auto m = MotFixe(a, n);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->DonneNoMot(), TableMotsFixes[n].noMot);
+    EXPECT_EQ(m->DonneCategorie(), TableMotsFixes[n].categorie);
+    EXPECT_EQ(m->ADrapeauLexie3(), EstNoMotFixePresume(n));
+  }
+  std::unique_ptr<Mot> avoir(a.CreeMotPourNoMot(TableMotsFixes[MotFixeAvoir].noMot, 151, false));
+  ASSERT_NE(avoir, nullptr);
+  EXPECT_EQ(avoir->DonneChaine().PreteUTF8(), "avoir");
+  // An ordered tolerant look-up puts the exact reading first.
+  ListeMots l;
+  a.CreeMotsPourChaine(l, kdt::ChaineN("pommes"), true, false, false, true, 9, false, 2);
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l.front()->DonneChaine().PreteUTF8(), "pommes");
+  EXPECT_EQ(l.front()->DonneAttributOctet(), 0);
+  for (Mot* m : l) delete m;
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analex/analex.h"
+#include "mots/fabrique_mots_test.h"
 #include "mots/mot.h"
 
 namespace {
@@ -88,4 +89,27 @@ TEST(AnalexOrdre, ParticipeEliminantLaFormeVerbale) {
   verbe->MetsDrapeauMorpho2(true);
   a.Ajoute("mangé", 0, 205);
   EXPECT_EQ(a.Ordonne("mangé"), (std::vector<std::string>{"mangé/205"}));
+}
+
+TEST(AnalexOrdre, RangDuLexeme) {
+  // The more usual lexeme goes first, before the category preference.
+  for (int rangAdverbe : {80, 10}) {
+    Lectures a;
+    for (auto [categorie, rang] : {std::pair{45, 90 - rangAdverbe}, std::pair{35, rangAdverbe}}) {
+      InfoFormeLexie f = essai::Forme("pas", static_cast<std::uint16_t>(categorie), 100 + categorie);
+      f->InfoMot->NoRang = static_cast<std::uint8_t>(rang);
+      auto* m = new Mot;
+      m->Initialise(0, 1, kdt::ChaineN("pas"), kdt::ChaineN("pas"), 0,
+                    essai::NouvelleLexie(&a.analex, f, static_cast<std::uint16_t>(categorie)));
+      a.liste.push_back(m);
+    }
+    const std::vector<std::string> attendu =
+        rangAdverbe == 80 ? std::vector<std::string>{"pas/35", "pas/45"} : std::vector<std::string>{"pas/45", "pas/35"};
+    EXPECT_EQ(a.Ordonne("pas"), attendu) << rangAdverbe;
+  }
+  // A long form does not go before a short one.
+  Lectures b;
+  b.Ajoute("chatons", 1);
+  b.Ajoute("chat", 1);
+  EXPECT_EQ(b.Ordonne("chta"), (std::vector<std::string>{"chat/45", "chatons/45"}));
 }

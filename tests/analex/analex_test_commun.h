@@ -123,6 +123,19 @@ inline std::filesystem::path DossierDicoConstruit() {
   return std::filesystem::exists(d / "DicoFR.FormePourNoForme.vdi") ? d : std::filesystem::path();
 }
 
+// Tests on the French dictionary built from the lexicon (skipped without it).
+class AnalexDicoReel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path d = DossierDicoConstruit();
+    if (d.empty()) GTEST_SKIP() << "dictionnaire construit absent";
+    std::shared_ptr<rdico::InterfaceRechercheDico> r =
+        rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte_, kdt::UniChemin(d));
+    contexte_.InstalleRechercheDico(1, r);
+  }
+  ContextePerso contexte_;
+};
+
 // Stop answer controlled by the test.
 struct CtrlCorrTest : CtrlCorr {
   bool arret = false;
