@@ -198,6 +198,7 @@ void Analex::EtatCinq() {
 
 void Analex::PassesEtatSept(ContexteAnalyse* contexte) {
   TrieListesLectures();
+  TraiteCapitalesDeuxLettres();
   // Same-form symbol readings: the flagged symbol gives way.
   for (int p = debutPlage_; p < finPlage_; ++p) {
     const ListeMots& liste = LecturesParDebut(p);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -24,6 +25,7 @@
 class ContextePerso;
 class ContexteAnalyse;
 class CtrlCorr;
+class DescriptionMotLue;
 class Mot;
 class PhraseImpl;
 class ReglagesFR;
@@ -32,6 +34,7 @@ struct ListesAttributsCollectes;
 namespace rdico {
 class InfoFormeDicoFrancais;
 class OptionsRechercheDico;
+class RechercheDicoPerso;
 }  // namespace rdico
 
 using ListeMots = std::vector<Mot*>;
@@ -50,6 +53,9 @@ class RelaisAnalyseur {
   virtual void AjouteLectureRetiree(Mot* mot) = 0;
   // Joint log-probability of a word window (higher is likelier).
   virtual double DonneLogProbJointe(const std::vector<kdt::ChaineN>& mots) = 0;
+  // Log-probability of the words of a text (split at blanks) with a window
+  // of `fenetre` words.
+  virtual double DonneLogProbTexte(const kdt::ChaineN& texte, int fenetre);
   // The walk of the initial word nodes along complete paths (state 9).
   virtual void ParcourtCheminsInitiaux(ContexteAnalyse*) {}
   // Recovery stage of the parser (readings held for recovery count below 4).
@@ -273,6 +279,67 @@ class Analex {
   void MarquePositionsSansRecherche(int debut, int fin);
   bool EstEnDebutDeTexte() const;
 
+  // ---- Fixed-word, word-number and word-information readings, ordering of
+  // isolated texts, screening of multi-word forms, personal dictionaries ------
+  // The dictionary and word number a criterion reading must have (empty
+  // identifier: any dictionary; category 0: any).
+  struct ReferenceMot {
+    kdt::ChaineN identDico;
+    int noMot = 0;
+    std::uint16_t categorie = 0;
+  };
+  // The reading of fixed word n for the fixed-word cache (run on the cache's
+  // private analyser between EmpileEtat(8) and DepileEtat); caller-owned, or null.
+  static Mot* AnalyseMotFixe(Analex* prive, std::uint16_t n);
+  // The shared cached reading (read only) / a copy for this analyser
+  // (caller-owned) / a copy freed with the analyser's readings; null when
+  // the cache has none.
+  static const Mot* DonneMotFixe(int n);
+  Mot* DonneCopieMotFixe(int n);
+  Mot* CreeMotFixeTemporaire(int n);
+  // The reading of an isolated text that meets a criterion (1 word number
+  // in `noMot`; 2-5 the reference; 6 the category in `categorie`; 7 an
+  // excluded word number in `noMot` unless 0; 8 a determiner with trait
+  // 1440); caller-owned, or null.
+  Mot* CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, const ReferenceMot& reference,
+                           int typeAnalyse, bool sansFormesSpeciales, bool exigerVariante);
+  // The reading of main-dictionary word n (of the category unless 0); caller-owned, or null.
+  Mot* CreeMotPourNoMot(int n, std::uint16_t categorie, bool variante);
+  // The reading a framework word information describes (see
+  // DescriptionMotLue); caller-owned, or null.
+  Mot* CreeMotPourInfoMot(const kdt::ChaineN& texte, const DescriptionMotLue& info, std::uint32_t options,
+                          bool reessai);
+  std::uint16_t DonneCategorieAttendue() const { return categorieAttendue_; }
+  // Cleans and orders the readings of an isolated text (removed readings are deleted).
+  void OrdonneLectures(ListeMots& lectures, const kdt::ChaineN& texte, bool type3);
+  // Multi-word forms by code: keeps, by start, the forms of codes found at
+  // one or two positions that the language model finds plausible; `codesA`
+  // receives the codes of kept forms spelled «à».
+  using FormeFR = std::shared_ptr<rdico::InfoFormeDicoFrancais>;
+  void TrieFormesParCode(const std::vector<FormeFR>& formes, std::map<int, std::vector<FormeFR>>& parDebut,
+                         std::set<std::uint16_t>& codesUnePosition, std::set<std::uint16_t>& codesDeuxPositions,
+                         std::unordered_set<std::uint16_t>& codesA);
+  // 1 when no word sequence of the code's forms is plausible; 0 when one is,
+  // or without a parser.
+  int EstCodeSansSuitePlausible(std::uint16_t code, const std::map<std::uint16_t, std::vector<FormeFR>>& formesParCode,
+                                std::map<std::uint16_t, int>& verdicts);
+  // Readings of one personal dictionary's answer for the searched text,
+  // deposited like the main dictionary's.
+  void CreeMotsPourResultatsPerso(const rdico::RechercheDicoPerso& dico, const kdt::ChaineN& texte,
+                                  const rdico::OptionsRechercheDico& options);
+  // Last filters of a created reading (excluded forms, traits 3477 and 3473)
+  // before ValideNouveauMot; false when refused (and deleted).
+  bool DeposeNouveauMot(Mot* m, char16_t apres);
+
+  // Lattice completion, phase 2 (end of state 6): a multi-word reading
+  // marked as a spelling variant, covered by other readings, is removed when
+  // its typed text outscores its form in context. State 7, step 3: a
+  // two-letter all-capital token read as a number and as a marked
+  // abbreviation or symbol gets a presumed proper noun.
+  void CompleteTreillisVariantes();
+  bool EstCouverteParAutresLectures(const Mot* r) const;
+  void TraiteCapitalesDeuxLettres();
+
   // Scratch lists of the attribute collector.
   ListesAttributsCollectes& ListesCollecte();
 
@@ -344,6 +411,7 @@ class Analex {
   void AppliqueVerificationsParPosition(ContexteAnalyse* contexte);
   void VerifieMotsAPosition(ContexteAnalyse*, int) {}
   void TraiteFormesSpeciales(const kdt::ChaineN&, bool) {}
+  std::uint16_t categorieAttendue_ = 0;
 
   const ContextePerso* contexte_;
   RelaisAnalyseur* analyseur_ = nullptr;

@@ -3,6 +3,8 @@
 // equivalent and presumed readings, and the look-up of an isolated text.
 #include <algorithm>
 #include <map>
+#include <set>
+#include <unordered_set>
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
@@ -13,6 +15,7 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/dico_perso.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 
@@ -70,7 +73,7 @@ Mot* Analex::CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais
 
 // ---- Option table and main search ------------------------------------------------------------
 
-void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool,
+void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool dicosPerso,
                               bool prefixeMemeSiJetonEntier) {
   rdico::OptionsRechercheDico options;
   options.Mets(rdico::MalgrayCasse, 1);
@@ -89,7 +92,10 @@ void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bo
   if (!EstEnModeMotSeul() && debutImpose_ == -1 && !options.Active(rdico::AvecRecuperation))
     options.Mets(rdico::AnalyseLexicale, 1);
   CreeMotsPourResultats(texte, options, exactLigatures, b);
-  // Personal dictionaries are not installed in this framework stand-in.
+  if (!dicosPerso || !contexte_ || contexte_->DicosPerso().empty()) return;
+  if (options.Active(rdico::AvecRecuperation)) options.Mets(rdico::AnalyseLexicale, 0);
+  for (const auto& dico : contexte_->DicosPerso())
+    if (dico && (dico->Langues() & 2)) CreeMotsPourResultatsPerso(*dico, texte, options);
 }
 
 void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options,
@@ -116,11 +122,27 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   std::map<int, std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>> groupes;
   const auto* exclus = debutImpose_ != -1 && textesCompletion_.count(debutImpose_) ? &textesCompletion_[debutImpose_]
                                                                                   : nullptr;
+  const bool sansDecalage = surJeton || modeMot;
+  // Multi-word forms that carry their entry's codes wait for the screening by code.
+  std::vector<FormeFR> locutions;
   for (auto& f : formes) {
     if (exclus && std::find(exclus->begin(), exclus->end(), f->Forme) != exclus->end()) continue;
     if (f->InfoMot && (f->InfoMot->Info >> 21) & 1) continue;  // excluded word
-    const bool sansDecalage = surJeton || modeMot;
+    if ((f->Info & 0x1000) && f->CodesAjoutes && !f->CodesAjoutes->empty()) {
+      locutions.push_back(f);
+      continue;
+    }
     groupes[sansDecalage ? 0 : static_cast<int>(f->Debut) + debutTexteRecherche_].push_back(f);
+  }
+  if (!locutions.empty()) {
+    std::map<int, std::vector<FormeFR>> gardees;
+    std::set<std::uint16_t> unePosition, deuxPositions;
+    std::unordered_set<std::uint16_t> codesA;
+    codesA.reserve(113);
+    codesA.max_load_factor(0.8f);
+    TrieFormesParCode(locutions, gardees, unePosition, deuxPositions, codesA);
+    for (auto& [debut, liste] : gardees)
+      for (auto& f : liste) groupes[sansDecalage ? 0 : debut + debutTexteRecherche_].push_back(f);
   }
 
   for (auto& [g, groupe] : groupes) {
@@ -475,11 +497,12 @@ void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, b
 }
 
 void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
-                                bool, bool,
-                                int typeAnalyse, bool, int maxErreurs) {
+                                bool, bool ordonner, int typeAnalyse, bool, int maxErreurs) {
   maxErreursRecuperation_ = maxErreurs;
   const std::uint16_t sauve = typeAnalyse_;
-  typeAnalyse_ = static_cast<std::uint16_t>(typeAnalyse == 10 ? 9 : typeAnalyse);
+  const int genre = typeAnalyse == 10 ? 9 : typeAnalyse;
+  typeAnalyse_ = static_cast<std::uint16_t>(genre);
   AnalyseChaineIsolee(sortie, texte, articlePossible, dicosPerso);
   typeAnalyse_ = sauve;
+  if (ordonner) OrdonneLectures(sortie, texte, genre == 3);
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "analex/analex.h"
+#include "analex/fenetre_mots.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
@@ -30,7 +31,9 @@ int BouffeNPPresumay(const kdt::ChaineN& texte, std::size_t limite) {
   return static_cast<int>(fin);
 }
 
-// The word window of n words around a middle (see CompleteTreillis).
+
+}  // namespace
+
 std::vector<kdt::ChaineN> ConstruitFenetreMots(const std::vector<kdt::ChaineN>& g, const std::vector<kdt::ChaineN>& d,
                                                const std::vector<kdt::ChaineN>& m, std::size_t n) {
   if (m.size() == n) return m;
@@ -44,8 +47,6 @@ std::vector<kdt::ChaineN> ConstruitFenetreMots(const std::vector<kdt::ChaineN>& 
   f.insert(f.end(), d.begin(), d.begin() + static_cast<std::ptrdiff_t>(kr));
   return f;
 }
-
-}  // namespace
 
 struct Analex::Candidat {
   Mot* mot;
@@ -166,6 +167,7 @@ void Analex::CompleteTreillis() {
       DepartageCandidats(candidats);
     }
   }
+  CompleteTreillisVariantes();
 }
 
 void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {

@@ -80,4 +80,10 @@ bool RechercheDicoGrimoireFrancais::DonneInfoFormePourNoMot(std::uint32_t noMot,
   return prive_ && prive_->DonneStructure().DonneInfoFormePourNoMot(noMot, sortie);
 }
 
+kdt::ChaineN RechercheDicoGrimoireFrancais::DonneTexteNoMot(std::uint32_t noMot) const {
+  std::shared_ptr<InfoFormeDicoFrancais> forme;
+  if (noMot == 0 || !DonneInfoFormePourNoMot(noMot, forme) || !forme) return kdt::ChaineN();
+  return forme->FormeCanonique.EstVide() ? forme->Forme : forme->FormeCanonique;
+}
+
 }  // namespace rdico

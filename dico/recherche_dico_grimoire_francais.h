@@ -63,6 +63,7 @@ class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico {
   // structure lives as long as the search.
   const RechercheDicoGrimoireFrancaisPrive::Structure* PrendsIndexRechercheAvancee() const;
   void LibereIndexRechercheAvancee(const RechercheDicoGrimoireFrancaisPrive::Structure*) const {}
+  kdt::ChaineN DonneTexteNoMot(std::uint32_t noMot) const override;
 
   // Spelling list search: exact, tolerant (AvecRecuperation) or whole-word
   // (MotEntier) look-up of each spelling; one form per word unless

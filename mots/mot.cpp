@@ -321,6 +321,7 @@ void Mot::CopieChampsDans(Mot& c) const {
   c.texteComplementaire_ = texteComplementaire_;
   c.drapeauxMessages_ = drapeauxMessages_;
   c.drapeauxMessagesSauves_ = drapeauxMessagesSauves_;
+  c.texteSuivant_ = texteSuivant_;
 }
 
 Mot* Mot::Clone(Analex* analex, std::uint32_t options) const {

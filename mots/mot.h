@@ -598,6 +598,45 @@ class Mot {
   bool EstSegmentFormate1(bool d) const { return EstSegmentFormate(1, d); }
   bool EstSegmentFormate2() const { return EstSegmentFormate(2, false); }
 
+  // ---- Lexeme and form answers of the isolated-text ordering, the fixed-word
+  // and word-number readings and the lattice completion -----------------------
+  bool ADrapeauLexie3() const { return lexie_ && lexie_->ADrapeau(3); }
+  // Form flag 0x400 of the reading's dictionary form.
+  bool TesteFormeDico2() const;
+  // The form carries one of the context attributes 58, 56, 57, 3153 (outside
+  // Quebec) or 3159 (in Quebec).
+  bool TesteLexieContexte() const;
+  // The dictionary form is not offered in sentence analysis (word flag 0x2
+  // without form flag 0x2000).
+  bool EstHorsPhrase() const;
+  // Usage value of the lexeme (its rank in the dictionary; user lexemes give
+  // 30 when asked with `lexieUsager`, else -1).
+  int DonneFrequence(bool lexieUsager) const;
+  // The lexeme's own number: its word number.
+  std::int32_t DonneNoLexie() const { return DonneNoMot(); }
+  // The lexeme's 16-bit code (its form class).
+  std::uint16_t DonneCodeLexie() const { return DonneClasseForme(); }
+  // Inflection information of the lexeme for a code (0 when absent).
+  int DonneInfoFlexion(std::uint16_t code) const;
+  // The lexeme's category, 67 read as the reading's own, 46 as 45, 38 as 35.
+  typCateg DonneCategorieAffichee() const;
+  // Text after the typed text (an introducing word split off), and the long
+  // text: typed text, and the text after it behind a blank.
+  const kdt::ChaineN& DonneTexteSuivant() const { return texteSuivant_; }
+  void MetsTexteSuivant(const kdt::ChaineN& t) { texteSuivant_ = t; }
+  kdt::ChaineN DonneTexteEtendu() const;
+  // The form or the long text equals `texte` under the comparison mode.
+  bool CorrespondATexte(const kdt::ChaineN& texte, int mode) const;
+  // Abbreviation (attribute 337 or 345) / symbol (category 197 or 191).
+  bool EstAbreviation(bool) const { return ATrait(337) || ATrait(345); }
+  bool EstSymbole() const { return categorie_ == 197 || categorie_ == 191; }
+  // Variant mark, and the typed text equals the form ignoring diacritics with
+  // the same case everywhere, the same lower-case letters and no accented
+  // capital typed.
+  bool DiffereParMajusculesSansAccent() const;
+  // The byte of a word information, kept by the lexeme.
+  void TransmetsDrapeauLexie(std::uint8_t v) { if (lexie_) lexie_->MetsIndicateur(v); }
+
   // ---- Transfer between readings ---------------------------------------------------
   virtual void TransfereInfoEntreMots(Mot* r, bool sansMorpho);
   // `controleRefuse`: the correction control's first answer.
@@ -668,6 +707,7 @@ class Mot {
   kdt::ChaineN texteComplementaire_;
   std::uint32_t drapeauxMessages_ = 0;
   std::uint32_t drapeauxMessagesSauves_ = 0;
+  kdt::ChaineN texteSuivant_;
 };
 
 // A reading whose gender and number come from its dictionary form.

@@ -15,34 +15,12 @@ kdt::ChaineN Apostrophes(kdt::ChaineN t) {
 
 }  // namespace
 
-bool EstLigneFormePresumee(int n) {
+bool EstNoMotFixePresume(int n) {
   return (n >= 618 && n <= 624) || (n >= 628 && n <= 641) || (n >= 648 && n <= 698);
 }
 
 Mot* AnalyseMotFixeDepuisDico(Analex& analex, int n) {
-  if (n < 1 || n > kNbMotsFixes) return nullptr;
-  const EntreeMotFixe& ligne = TableMotsFixes[n];
-  kdt::ChaineN texte(ligne.texte ? ligne.texte : u"");
-  if (texte.Longueur() > 1 && texte.TerminePar(kdt::ChaineN("]"))) texte.EnleveFin(3);
-  if (texte.EstVide()) return nullptr;
-  // The analyser's look-up of the text as one word; the reading of the row
-  // is kept (the last one that matches), the others are deleted.
-  kdt::ChaineN cherche = texte;
-  cherche.Minusculise();
-  ListeMots lectures;
-  analex.CreeMotsPourChaine(lectures, cherche, false, false, false, false, 8, false, 0);
-  if (lectures.empty() && !(cherche == texte))
-    analex.CreeMotsPourChaine(lectures, texte, false, false, false, false, 8, false, 0);
-  const kdt::ChaineN attendu = Apostrophes(texte);
-  Mot* retenue = nullptr;
-  for (Mot* m : lectures) {
-    const bool convient = m->DonneCategorie() == ligne.categorie && m->DonneNoMot() == ligne.noMot &&
-                          Apostrophes(m->DonneFormeCanonique()) == attendu;
-    if (convient) std::swap(retenue, m);
-    delete m;
-  }
-  if (retenue && EstLigneFormePresumee(n) && retenue->DonneLexie()) retenue->DonneLexie()->MetsDrapeau(3, true);
-  return retenue;
+  return n < 1 || n > kNbMotsFixes ? nullptr : Analex::AnalyseMotFixe(&analex, static_cast<std::uint16_t>(n));
 }
 
 // ---- The cache -----------------------------------------------------------------

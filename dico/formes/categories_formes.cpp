@@ -28,7 +28,7 @@ bool EstNoMotPresume(std::uint32_t noMot) {
   static const std::vector<std::uint32_t> kNumeros = [] {
     std::vector<std::uint32_t> t;
     for (int n = 1; n <= kNbMotsFixes; ++n)
-      if (EstLigneFormePresumee(n)) t.push_back(static_cast<std::uint32_t>(DonneNoMotPourMotFixe(n)));
+      if (EstNoMotFixePresume(n)) t.push_back(static_cast<std::uint32_t>(DonneNoMotPourMotFixe(n)));
     std::sort(t.begin(), t.end());
     return t;
   }();

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kdt/chaine.h"
 #include "kdt/chaine_localisable.h"
@@ -18,6 +19,7 @@ class ReglagesMonolingues;
 class ReglagesGlobaux;
 namespace rdico {
 class InterfaceRechercheDico;
+class RechercheDicoPerso;
 }
 
 class ContextePerso {
@@ -40,6 +42,9 @@ class ContextePerso {
   // Installs the dictionary search of a language; the context takes it.
   void InstalleRechercheDico(int langue, std::shared_ptr<rdico::InterfaceRechercheDico> recherche);
   rdico::InterfaceRechercheDico* DonneRechercheDicoLangue(int langue) const;
+  // The user's personal dictionaries, searched in installation order.
+  void InstalleDicoPerso(std::shared_ptr<rdico::RechercheDicoPerso> dico) { dicosPerso_.push_back(std::move(dico)); }
+  const std::vector<std::shared_ptr<rdico::RechercheDicoPerso>>& DicosPerso() const { return dicosPerso_; }
 
   // `texte` (UTF-8 source text) translated in `domaine` for the interface language.
   kdt::ChaineN Localiser(const std::string& domaine, const std::string& texte) const;
@@ -51,4 +56,5 @@ class ContextePerso {
   std::map<int, std::shared_ptr<ReglagesMonolingues>> reglages_;
   std::map<int, std::shared_ptr<rdico::InterfaceRechercheDico>> recherches_;
   std::shared_ptr<ReglagesGlobaux> globaux_;
+  std::vector<std::shared_ptr<rdico::RechercheDicoPerso>> dicosPerso_;
 };

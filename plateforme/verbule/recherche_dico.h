@@ -166,6 +166,12 @@ class InterfaceRechercheDico {
     (void)formes, (void)options, (void)delegue;
     resultats.clear();
   }
+  // The text of a word number (its canonical form); the null string when
+  // the dictionary has no such word or no numbered words.
+  virtual kdt::ChaineN DonneTexteNoMot(std::uint32_t noMot) const {
+    (void)noMot;
+    return kdt::ChaineN();
+  }
   // The same for one spelling.
   void DonneMots(const kdt::ChaineN& forme, const OptionsRechercheDico& options, ListeFormesDico& resultats) const {
     DonneMotsAvecListe({forme}, options, resultats, nullptr);

@@ -210,19 +210,6 @@ TEST(AnalexLectures, AnalysesImbriquees) {
   }
 }
 
-// The French dictionary built from the lexicon.
-class AnalexDicoReel : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::filesystem::path d = DossierDicoConstruit();
-    if (d.empty()) GTEST_SKIP() << "dictionnaire construit absent";
-    std::shared_ptr<rdico::InterfaceRechercheDico> r =
-        rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte_, kdt::UniChemin(d));
-    contexte_.InstalleRechercheDico(1, r);
-  }
-  ContextePerso contexte_;
-};
-
 struct CasReel {
   const char* phrase;
   int position;

@@ -53,6 +53,7 @@ class RechercheComptee : public rdico::InterfaceRechercheDico {
     ++nb;
     r_->DonneMotsAvecListe(f, o, res, d);
   }
+  kdt::ChaineN DonneTexteNoMot(std::uint32_t noMot) const override { return r_->DonneTexteNoMot(noMot); }
   mutable int nb = 0;
 
  private:
@@ -121,6 +122,19 @@ inline std::filesystem::path DossierDicoConstruit() {
   std::filesystem::path d = std::filesystem::path(kDonneesConstruites) / "Dicos";
   return std::filesystem::exists(d / "DicoFR.FormePourNoForme.vdi") ? d : std::filesystem::path();
 }
+
+// Tests on the French dictionary built from the lexicon (skipped without it).
+class AnalexDicoReel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path d = DossierDicoConstruit();
+    if (d.empty()) GTEST_SKIP() << "dictionnaire construit absent";
+    std::shared_ptr<rdico::InterfaceRechercheDico> r =
+        rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte_, kdt::UniChemin(d));
+    contexte_.InstalleRechercheDico(1, r);
+  }
+  ContextePerso contexte_;
+};
 
 // Stop answer controlled by the test.
 struct CtrlCorrTest : CtrlCorr {

@@ -1,0 +1,50 @@
+// The framework's personal dictionaries as the lexical analysis searches
+// them: each answers the spellings it holds inside a searched text and gives
+// the canonical form of a word number.
+//
+// A personal dictionary is installed in the user context and shared
+// read-only once built; its searches may run on several threads at once.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "kdt/chaine.h"
+#include "verbule/recherche_dico.h"
+
+namespace rdico {
+
+// One answer: where the spelling lies in the searched text (offsets, end
+// exclusive), the spelling as the dictionary holds it and its word number.
+struct ResultatDicoPerso {
+  std::uint16_t debut = 0;
+  std::uint16_t fin = 0;
+  kdt::ChaineN forme;
+  std::int32_t noMot = 0;
+};
+
+// The canonical form of a personal word: its text, its personal category,
+// the dictionary category it reads as, and whether it belongs to a
+// multilingual dictionary.
+struct FormeCanoniqueDicoPerso {
+  kdt::ChaineN texte;
+  std::uint8_t categoriePerso = 0;
+  std::uint16_t categorie = 0;
+  bool multilingue = false;
+};
+
+class RechercheDicoPerso {
+ public:
+  virtual ~RechercheDicoPerso() = default;
+  // Languages the dictionary serves (bit 1: French).
+  virtual int Langues() const { return 2; }
+  // False for a dictionary without canonical forms (its answers are skipped).
+  virtual bool AvecInfoFormeDicoPerso() const { return true; }
+  // The spellings found in `texte`, in the dictionary's order; `resultats` is emptied first.
+  virtual void DonneMots(const kdt::ChaineN& texte, const OptionsRechercheDico& options,
+                         std::vector<ResultatDicoPerso>& resultats) const = 0;
+  // The canonical form of a word number; false when there is none.
+  virtual bool DonneFormeCanonique(std::int32_t noMot, FormeCanoniqueDicoPerso& sortie) const = 0;
+};
+
+}  // namespace rdico
