@@ -598,6 +598,63 @@ class Mot {
   bool EstSegmentFormate1(bool d) const { return EstSegmentFormate(1, d); }
   bool EstSegmentFormate2() const { return EstSegmentFormate(2, false); }
 
+  // ---- Questions of the lexical analyser's gate and passes (mot_controles.cpp) --------
+  // Traits 337 (its value to `valeur`), 338, 339 or 345; with `avecSymbole`
+  // a symbol too.
+  bool EstAbreviation(bool avecSymbole = false, ValeurTrait* valeur = nullptr) const;
+  // Trait 346 or 3184.
+  bool EstSymbole() const { return ATrait(346) || ATrait(3184); }
+  // Trait 345, 450 or 458, or an abbreviation or symbol.
+  bool EstSigleOuAbreviation() const;
+  // Inflection information `code` of the lexeme (value to `valeur`); none for
+  // a reading with lexical traits 33-36.
+  bool DonneInfoFlexion(std::uint16_t code, bool strict = false, ValeurTrait* valeur = nullptr) const;
+  // The word's usage value (the signed byte of its dictionary record; 0 when
+  // the dictionary records none); lexemes with flag 5 answer 30 when asked
+  // `avecDrapeau`, else -1; -1 without a form.
+  int DonneFrequence(bool avecDrapeau) const;
+  bool ADrapeauLexie3() const { return lexie_ && lexie_->EstDrapeau3(); }
+  // Lexeme flag 58 (the marked quotation marks).
+  bool EstLexieGuillemetMarque() const { return lexie_ && lexie_->ADrapeau(58); }
+  // Traits 58, 56, 57, 3153 outside Québec/Canada or 3159 inside.
+  bool TesteLexieContexte() const;
+  // The form's variant byte / form flag 0x400.
+  bool TesteFormeDico1() const;
+  bool TesteFormeDico2() const;
+  // A regional trait active in the user's region.
+  bool EstRegionalismeActif() const;
+  // A nominal category (nouns, adjectives, names and the assimilated 42,
+  // 43, 208, 726, 727) without trait 58 nor a regional variant trait of the
+  // region.
+  bool EstNominalSansVariante() const;
+  // Lexical trait 25, and the typed text is the form but for capitals typed
+  // without their accent.
+  bool DiffereParMajusculesSansAccent() const;
+  // Typed text and form of equal length differ both by the case of a letter
+  // and by a hyphen typed as a space or the reverse.
+  bool DiffereParCasseEtTiret() const;
+  // Another active reading of the same span (not this one) has the category.
+  bool AAutreLectureDeCategorie(typCateg c) const;
+  // The integer value of dictionary trait `code` is not 0.
+  bool TesteValeurTrait(typTrait code) const { return ValeurEntiereAttribut(code) != 0; }
+  // A corrected plural in -ux typed -ls over a base form in -l.
+  bool EstPlurielEnAlsPourAux() const;
+  // Gender then number of `autre`, where this reading may vary in them.
+  void CopieGenreNombre(const Mot* autre);
+  // Options of the inflected forms: 4096 traditional only, 64 rectified
+  // only, 0 otherwise.
+  std::uint32_t DonneOptionsFlexion() const;
+  // The form of the reading's word for the features; the reading's own form
+  // when they are its own, empty when no form is known for them.
+  kdt::ChaineN DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
+                                 std::uint8_t nombre, std::uint32_t options) const;
+  // The form rebuilt from the reading's features, else from `autre`'s.
+  void RegenereForme(const Mot* autre);
+  // Variant marks: 0x10 set aside (flags 25, 26, context traits, regional
+  // variant traits), 0x800 trait 971, 0x08 lexeme flag 5, 0x100 an exact
+  // reading; `etiquette`, when given, is emptied where no label applies.
+  std::uint32_t DonneMarquesVariante(kdt::ChaineN* etiquette = nullptr) const;
+
   // ---- Transfer between readings ---------------------------------------------------
   virtual void TransfereInfoEntreMots(Mot* r, bool sansMorpho);
   // `controleRefuse`: the correction control's first answer.
