@@ -130,11 +130,21 @@ kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std:
                                     std::uint8_t genre, std::uint8_t nombre, std::uint32_t options) const {
   kdt::ChaineN texte;
   if (Conjugue(texte, modes, temps, personnes, genre, nombre, options) && !texte.EstVide()) return texte;
-  // Without inflection data: the reading's own form stands for its own features.
-  if (modes == DonneModes() && temps == DonneTemps() && personnes == DonnePersonnes() && genre == DonneGenre() &&
-      nombre == DonneNombre())
-    return forme_;
-  return kdt::ChaineN();
+  if (EstCategorie151Ou204A208()) {
+    // No conjugation data: the reading's own form stands for its own features.
+    if (modes == DonneModes() && temps == DonneTemps() && personnes == DonnePersonnes() && genre == DonneGenre() &&
+        nombre == DonneNombre())
+      return forme_;
+    return kdt::ChaineN();
+  }
+  // Gender and number: the dictionary form when it carries the inflection,
+  // else the lexeme's spelling for it.
+  const int g = (genre == 0 || genre == 3) ? 1 : genre, n = (nombre == 0 || nombre == 3) ? 1 : nombre;
+  const std::uint8_t flexion = static_cast<std::uint8_t>(17 + (n == 2 ? 1 : 0) + (g == 2 ? 2 : 0));
+  const InfoFormeLexie f = DonneInfoForme();
+  if (f && f->ContientFlexion(flexion)) return f->Forme;
+  if (lexie_) lexie_->DonneGraphiesGenreNombre(contextePerso_, false, genre, nombre, 0, 0, texte, nullptr);
+  return texte;
 }
 
 void Mot::RegenereForme(const Mot* autre) {
