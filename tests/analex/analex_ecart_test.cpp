@@ -101,9 +101,7 @@ TEST(EcartOrthographique, PointsDesAbreviations) {
   DicoAnalexTest dico(kFormes);
   AnalyseTest a(dico.contexte, "il roule un km. Ensuite il roule.");
   ASSERT_EQ(a.Analyse(), 0);
-  Mot* km = nullptr;
-  for (Mot* m : a.analex.LecturesParDebut(3))
-    if (m->DonneChaine() == kdt::ChaineN("km")) km = m;
+  Mot* km = a.Lecture(3, "km", 45);
   ASSERT_NE(km, nullptr);
   EXPECT_EQ(km->DonneFin(), 5);  // over the period
   EXPECT_TRUE(ADetectionLexicale(*km, kOrthoAbrevPointDeTrop));
@@ -121,9 +119,7 @@ TEST(EcartOrthographique, EtcEtSesPoints) {
   DicoAnalexTest dico(kFormes);
   AnalyseTest a(dico.contexte, "des pommes etc... ensuite");
   ASSERT_EQ(a.Analyse(), 0);
-  Mot* etc = nullptr;
-  for (Mot* m : a.analex.LecturesParDebut(2))
-    if (m->DonneChaine() == kdt::ChaineN("etc.")) etc = m;
+  Mot* etc = a.Lecture(2, "etc.", 35);
   ASSERT_NE(etc, nullptr);
   EXPECT_TRUE(ADetectionLexicale(*etc, kOrthoAbrevUnSeulPoint));
   EXPECT_EQ(etc->DonneTexte().PreteUTF8(), "etc...");
