@@ -160,3 +160,39 @@ TEST(ClasseDifferenceAccents, CodesEtAccents) {
     EXPECT_EQ(x->DonneOrigine(), origine);
   }
 }
+
+TEST(VerifiePrefixeRe, RApostropheDevantUnVerbe) {
+  DicoAnalexTest dico(AvecFormesDeBase({{"refait", 300, "refaire", 151, {26}}, {"fait", 301, "faire", 151, {26}}}));
+  std::vector<JetonPhrase> jetons(3);
+  jetons[0].texte = kdt::ChaineN("r");
+  jetons[1].texte = kdt::ChaineN("’");
+  jetons[2].texte = kdt::ChaineN("fait");
+  PhraseImpl phrase(jetons);
+  Segment segment(0, 3, 0);
+  Analex analex(&dico.contexte);
+  analex.MetsPhrase(&phrase, &segment);
+  analex.MetsEtat(5);
+  auto ajoute = [&](const char* texte, std::uint16_t categorie, int debut, std::initializer_list<std::uint16_t> traits,
+                    std::int32_t noMot) {
+    Mot* m = essai::Lecture(&analex, texte, categorie, traits, debut, debut + 1, 0, noMot);
+    analex.InsereLecture(m);
+    return m;
+  };
+  ajoute("r", 45, 0, {}, DonneNoMotPourMotFixe(MotFixeRN));
+  Mot* apostrophe = ajoute("’", 176, 1, {1332}, 2000);
+  Mot* verbe = ajoute("fait", 151, 2, {}, 301);
+  analex.VerifiePrefixeRe(verbe);
+  Mot* re = nullptr;
+  for (Mot* m : analex.LecturesParDebut(0))
+    if (m->DonneNoMot() == 300) re = m;
+  ASSERT_NE(re, nullptr);
+  EXPECT_EQ(re->DonneFin(), 3);
+  EXPECT_EQ(re->DonneChaine().PreteUTF8(), "refait");
+  EXPECT_TRUE(ADetectionLexicale(*re, kAlerteFamRApostrPourRe));
+
+  // Blanks after the apostrophe: not «r'» glued to the verb.
+  const std::size_t avant = analex.LecturesParDebut(0).size();
+  apostrophe->MetsEspaceApres(1, 0);
+  analex.VerifiePrefixeRe(verbe);
+  EXPECT_EQ(analex.LecturesParDebut(0).size(), avant);
+}
