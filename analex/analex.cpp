@@ -780,7 +780,7 @@ int Analex::DonnePorteeLectures(int position) const {
 
 int Analex::DonneNbBlancsAvantJeton(int jeton) const {
   if (etat_ < 5 || !phrase_ || jeton <= 0 || jeton >= phrase_->NbJetons()) return 0;
-  if (segment_ && (jeton <= segment_->DonneDebut() || jeton > segment_->DonneFin())) return 0;
+  if (segment_ && (jeton <= segment_->DonneDebut() || jeton >= segment_->DonneFin())) return 0;
   return phrase_->DonneNbBlancsOrig(jeton - 1);
 }
 

@@ -343,7 +343,74 @@ class Analex {
   // Scratch lists of the attribute collector.
   ListesAttributsCollectes& ListesCollecte();
 
+  // ---- Percentage adjustments of related readings (analex_pourcentages.cpp) ----------
+  // Whether the adjustments must leave a reading alone (none is protected
+  // until the combination tests exist).
+  bool EstLectureProtegee(const Mot* m) const;
+  // Scale (percentage × n / 100) the active readings that start where the
+  // reference starts, lack lexical trait 77, end within it (anywhere with
+  // `auDela`), are not protected and pass `p`; the reference included.
+  void AjustePourcentageLectures(Mot* reference, const Predicat& p, int n, bool auDela);
+  // The same for the other readings for which p(candidate, reference) holds.
+  void AjustePourcentageLecturesSelonMot(Mot* reference, const std::function<bool(Mot*, Mot*)>& p, int n);
+  // The other readings of exactly the reference's span (any state) failing
+  // `p` (all without one), then `action` on each.
+  void AjustePourcentageAutresLectures(Mot* reference, int n, const Predicat& p, const std::function<void(Mot*)>& action);
+  // The other readings inside the reference's span (starting in it and ending
+  // before its end, or at it while starting after its start) failing `p`.
+  void AjustePourcentageLecturesInterieures(Mot* reference, int n, const Predicat& p,
+                                            const std::function<void(Mot*)>& action);
+  // First character of token i, 0 outside the phrase's tokens / of the last
+  // non-empty token before i, 0 when none.
+  char16_t DonneCarDebutJetonBorne(int i) const;
+  char16_t DonneCarDebutJetonPrecedent(int i) const;
+  const ContextePerso* DonneContextePerso() const { return contexte_; }
+  // Bits 11 and 10 of token i's flags; outside the table, the index error.
+  bool JetonADrapeau11(int i) const;
+  bool JetonADrapeau10(int i) const;
+  // The token position of `pointeur` in the text starting at `base`, counted
+  // from the start of token b (a when b is before the segment, the current
+  // position when a is -1 too): an offset inside a token gives the next one,
+  // past the last the segment's end; -1 for the base itself. `exact` tells
+  // whether the offset is a token start.
+  int DonnePositionJetonPourTexte(const char16_t* base, const char16_t* pointeur, int a, int b,
+                                  bool* exact = nullptr) const;
+
+  // ---- Reading selection of the passes (analex_selection.cpp) ------------------------------
+  // The first reading of the list from the main dictionary ending at `fin`,
+  // not set aside by its marks, of the category (any with 0), whose gender
+  // × 4 + number holds every bit of `masque` when `testGenreNombre`.
+  Mot* TrouveLectureMemeEtendue(const ListeMots& liste, int fin, std::uint16_t categorie, bool testGenreNombre,
+                                std::uint8_t masque, bool accepteLexiesCapitales) const;
+  // A gender-number suffix typed right after the token before `position`
+  // (an inclusive-writing ending); `compte` adds the characters between.
+  bool TrouveSuffixeGenreNombre(kdt::ChaineN& lettres, kdt::ChaineN& suffixe, int position, int& compte) const;
+
+  // ---- Gate rules and deposit (analex_ecart.cpp) -----------------------------------------------
+  // State code of a reading; code 6 decides from the accents (origin 3,
+  // state 2 or percentage 3).
+  void ClasseDifferenceAccents(Mot* lecture, std::uint16_t code);
+  // The short-word rule of the token search: true drops the reading.
+  bool RejetteLectureMotCourt(int position, const kdt::ChaineN& texte, Mot* lecture) const;
+  // A reading of a correction search that is rare (a usage value below 21),
+  // an active regionalism or an abbreviation.
+  bool EstLectureRare(Mot* lecture) const;
+  // Last filters of a created reading, the abbreviation periods, then
+  // ValideNouveauMot (which deletes a refused reading). `apres` is the
+  // offset in the working text right after the reading (-1: none).
+  bool DeposeNouveauMot(Mot* m, int apres);
+  // «r'» + verb: the readings of «re» + the verb over the three tokens.
+  void VerifiePrefixeRe(Mot* m);
+  // Colons: a second one in the range raises the multiple-colon detection.
+  void VerifieDeuxPoints();
+
  private:
+  // Steps of the gate: regional vocabulary, corrections of rare words, the
+  // final period, the locution cover.
+  bool RejetteSelonRegion(Mot* lecture, bool parPosition) const;
+  bool RejetteCorrectionRare(Mot* lecture, const kdt::ChaineN& tape) const;
+  bool RejettePointFinal(Mot* lecture, const kdt::ChaineN& texte, int debut, int fin) const;
+  bool CouvreLocution(Mot* lecture, int debut, int fin);
   struct EtatSauve;
   struct Candidat;
   // Active, not doubtful when asked, not held for the parser's recovery.
@@ -405,7 +472,6 @@ class Analex {
   void VerifieMotsSepares() {}
   void AjouteLecturePrepositionA() {}
   void AjouteLecturesAutonymes() {}
-  void VerifieDeuxPoints() {}
   void ArbitreLecturesMultiJetons() {}
   void AjouteLecturesNomsPropres(ContexteAnalyse*) {}
   void AppliqueVerificationsParPosition(ContexteAnalyse* contexte);

@@ -166,6 +166,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       // Typed text: the slice of the phrase text the form covers.
       kdt::ChaineN t;
       int i = w + 1;
+      int apres = -1;
       if (enPhrase) {
         const int o = phrase_->DebutJetonDansTexteOrigAnalyse(w);
         const int fin = surJeton ? phrase_->FinJetonDansTexteOrigAnalyse(w)
@@ -174,6 +175,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         i = DonnePositionJetonPourTexte(w, static_cast<int>(t.Longueur()));
         // A form must end where a token ends («l» is not read in «l'»).
         if (fin != phrase_->FinJetonDansTexteOrigAnalyse(i - 1)) continue;
+        apres = fin;
       } else {
         t = texteSegment_.EstVide() ? texte : texteSegment_;
       }
@@ -192,7 +194,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         delete m;
         continue;
       }
-      if (ValideNouveauMot(m) && aEliminer) aEliminer->MetsEtat(1);
+      if (DeposeNouveauMot(m, apres) && aEliminer) aEliminer->MetsEtat(1);
     }
   }
 }
@@ -207,6 +209,7 @@ bool Analex::ValideNouveauMot(Mot* m) {
     delete m;
     return false;
   }
+  if (!EstEnModeMotSeul() && m->EstVerbe()) VerifiePrefixeRe(m);
   if (EvalueEcartOrthographique(m, nullptr)) return true;
   delete m;
   return false;
@@ -242,6 +245,8 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
     }
   }
 
+  if (RejetteSelonRegion(lecture, parPosition)) return false;
+
   // Case.
   if (!lecture->EstDrapeau8() && lecture->DonneCategorie() != 67) {
     kdt::ChaineN minuscule = tape;
@@ -254,6 +259,11 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
     }
   }
 
+  if (parPosition && RejetteCorrectionRare(lecture, tape)) return false;
+  const kdt::ChaineN& texte = modeMot ? texteSegment_ : tape;
+  if (parPosition && RejettePointFinal(lecture, texte, debut, fin)) return false;
+  if (RejetteLectureMotCourt(debut, texte, lecture)) return false;
+
   if (!parPosition) {
     if (!sortie) sortie = listeCollecte_;
     if (!sortie) return false;
@@ -263,24 +273,28 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   }
 
   // Filing by position.
-  if (fin < finSegment_ && !lecture->ATraitLexical69()) {
+  CouvreLocution(lecture, debut, fin);
+  if (fin < finSegment_ && !lecture->EstDrapeau27() && !lecture->ATraitLexical69()) {
     MetsDrapeauJeton(fin, 1u << 5, false);
     MetsDrapeauJeton(fin, 1u, true);
   }
-  if (lecture->FormeEstLocution() && lecture->DonneAttributOctet() == 0) MarquePositionsSansRecherche(debut + 1, fin);
   _typInfoPos* info = phrase_ ? DonneInfoPos(debut) : nullptr;
-  const bool regional = false;
+  lecture->MetsTraitLexical1(valeurTrait1_ != 0);
+  lecture->MetsTraitLexical19(correctionLecturesDouteuses_);
   if (!AjouteLecture(lecture)) return false;
   if (info) {
     info->drapeaux[0] = 1;
     if (!lecture->ATrait(1223) || lecture->DonneAttributOctet() == 0) info->drapeaux[1] = 1;
-    if (!regional) info->drapeaux[3] = 1;
+    if (!lecture->EstRegionalismeActif()) info->drapeaux[3] = 1;
     if (lecture->DonneCategorie() == 71 && lecture->DonneAttributOctet() == 0) info->drapeaux[4] = 1;
     if (lecture->DonneAttributOctet() == 0 && !lecture->EstDrapeau26()) {
       info->drapeaux[2] = 1;
       if (info->borneSansCorrection == -1 || info->borneSansCorrection > fin) info->borneSansCorrection = fin;
     }
     info->lectures.insert(info->lectures.begin(), lecture);
+    if (correctionLecturesDouteuses_ && !correctionLecturesRegionales_ && lecture->DonneAttributOctet() > 1 &&
+        info->drapeaux[2])
+      ClasseDifferenceAccents(lecture, 6);
   }
   if ((rechercheCorrections_ || lecture->ATraitLexical25()) && lecture->DonneOrigine() == 0 && !lecture->EstDrapeau8())
     lecture->MetsOrigine(9);
@@ -407,6 +421,8 @@ void Analex::RechercheMotsDuJeton(int p, bool) {
   const int sauveImpose = debutImpose_;
   const int sauveMax = maxErreursRecuperation_;
   const bool sauveCorrections = rechercheCorrections_;
+  auto trouve = infosPositions_.find(p);
+  _typInfoPos* info = trouve == infosPositions_.end() ? nullptr : &trouve->second;
   debutImpose_ = p;
   // The token alone (signs and symbols, which the sentence look-up skips).
   if (LecturesParDebut(p).empty()) {
@@ -416,11 +432,18 @@ void Analex::RechercheMotsDuJeton(int p, bool) {
   if (kdt::UniCaractere::EstLettre(t[0]) && !rechercheRestreinte_) {
     maxErreursRecuperation_ = t.Longueur() <= 4 ? 1 : 2;
     rechercheCorrections_ = true;
+    if (info) {
+      // The short-word rule of the gate holds for the tolerant search.
+      const int suivant = DonneLgJeton(p) > 0 ? p : DonneJetonSuivantNonVide(p);
+      info->jetonCourt = suivant >= finSegment_ || DonneLgJeton(suivant) <= 3;
+      info->distanceJetonSuivant = DonneJetonSuivantNonVide(p) - p;
+    }
     ChercheDansDicos(t, false, true, true, false, false);
   }
   debutImpose_ = sauveImpose;
   maxErreursRecuperation_ = sauveMax;
   rechercheCorrections_ = sauveCorrections;
+  if (info) info->jetonCourt = 0;
   bool aLecture = false;
   for (Mot* m : LecturesParDebut(p)) aLecture |= m->EstNonElimine();
   if (!aLecture) AjouteLectureNomPropreAPosition(p);

@@ -11,6 +11,13 @@ class Mot;
 
 inline constexpr const char* kCasseCasse = "Casse_Casse";
 inline constexpr const char* kOrthoMotInconnu = "Ortho_MotInconnu";
+// Raised by the gate, the deposit of readings and the colon pass.
+inline constexpr const char* kPonctDeuxPointsDeTropMultiple = "Ponct_DeuxPointsDeTrop_Multiple";
+inline constexpr const char* kOrthoAbrevUnSeulPoint = "Ortho_Abrev_UnSeulPoint";
+inline constexpr const char* kOrthoAbrevPointDeTrop = "Ortho_Abrev_PointDeTrop";
+inline constexpr const char* kAlerteFamRApostrPourRe = "AlerteFam_R_Apostr_Pour_Re";
+inline constexpr const char* kCasseMajusSurNP = "Casse_MajusSurNP";
+inline constexpr const char* kSoudureDisjoindre = "Soudure_Disjoindre";
 
 // Raises the detection of that registry name on the reading (lexical list).
 void AjouteDetectionLexicale(Mot& mot, const char* nom);

@@ -598,26 +598,72 @@ class Mot {
   bool EstSegmentFormate1(bool d) const { return EstSegmentFormate(1, d); }
   bool EstSegmentFormate2() const { return EstSegmentFormate(2, false); }
 
-  // ---- Lexeme and form answers of the isolated-text ordering, the fixed-word
-  // and word-number readings and the lattice completion -----------------------
-  bool ADrapeauLexie3() const { return lexie_ && lexie_->ADrapeau(3); }
-  // Form flag 0x400 of the reading's dictionary form.
-  bool TesteFormeDico2() const;
-  // The form carries one of the context attributes 58, 56, 57, 3153 (outside
-  // Quebec) or 3159 (in Quebec).
+  // ---- Questions of the lexical analyser's gate and passes (mot_controles.cpp) --------
+  // Traits 337 (its value to `valeur`), 338, 339 or 345; with `avecSymbole`
+  // a symbol too.
+  bool EstAbreviation(bool avecSymbole = false, ValeurTrait* valeur = nullptr) const;
+  // Trait 346 or 3184.
+  bool EstSymbole() const { return ATrait(346) || ATrait(3184); }
+  // Trait 345, 450 or 458, or an abbreviation or symbol.
+  bool EstSigleOuAbreviation() const;
+  // Inflection information `code` of the lexeme (value to `valeur`); none for
+  // a reading with lexical traits 33-36.
+  bool DonneInfoFlexion(std::uint16_t code, bool strict = false, ValeurTrait* valeur = nullptr) const;
+  // The word's usage value (the signed byte of its dictionary record; 0 when
+  // the dictionary records none); lexemes with flag 5 answer 30 when asked
+  // `avecDrapeau`, else -1; -1 without a form.
+  int DonneFrequence(bool avecDrapeau) const;
+  bool ADrapeauLexie3() const { return lexie_ && lexie_->EstDrapeau3(); }
+  // Lexeme flag 58 (the marked quotation marks).
+  bool EstLexieGuillemetMarque() const { return lexie_ && lexie_->ADrapeau(58); }
+  // Traits 58, 56, 57, 3153 outside Québec/Canada or 3159 inside.
   bool TesteLexieContexte() const;
+  // The form's variant byte / form flag 0x400.
+  bool TesteFormeDico1() const;
+  bool TesteFormeDico2() const;
+  // A regional trait active in the user's region.
+  bool EstRegionalismeActif() const;
+  // A nominal category (nouns, adjectives, names and the assimilated 42,
+  // 43, 208, 726, 727) without trait 58 nor a regional variant trait of the
+  // region.
+  bool EstNominalSansVariante() const;
+  // Lexical trait 25, and the typed text is the form but for capitals typed
+  // without their accent.
+  bool DiffereParMajusculesSansAccent() const;
+  // Typed text and form of equal length differ both by the case of a letter
+  // and by a hyphen typed as a space or the reverse.
+  bool DiffereParCasseEtTiret() const;
+  // Another active reading of the same span (not this one) has the category.
+  bool AAutreLectureDeCategorie(typCateg c) const;
+  // The integer value of dictionary trait `code` is not 0.
+  bool TesteValeurTrait(typTrait code) const { return ValeurEntiereAttribut(code) != 0; }
+  // A corrected plural in -ux typed -ls over a base form in -l.
+  bool EstPlurielEnAlsPourAux() const;
+  // Gender then number of `autre`, where this reading may vary in them.
+  void CopieGenreNombre(const Mot* autre);
+  // Options of the inflected forms: 4096 traditional only, 64 rectified
+  // only, 0 otherwise.
+  std::uint32_t DonneOptionsFlexion() const;
+  // The form of the reading's word for the features; the reading's own form
+  // when they are its own, empty when no form is known for them.
+  kdt::ChaineN DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
+                                 std::uint8_t nombre, std::uint32_t options) const;
+  // The form rebuilt from the reading's features, else from `autre`'s.
+  void RegenereForme(const Mot* autre);
+  // Variant marks: 0x10 set aside (flags 25, 26, context traits, regional
+  // variant traits), 0x800 trait 971, 0x08 lexeme flag 5, 0x100 an exact
+  // reading; `etiquette`, when given, is emptied where no label applies.
+  std::uint32_t DonneMarquesVariante(kdt::ChaineN* etiquette = nullptr) const;
+
+  // ---- Lexeme and form answers of the isolated-text ordering, the fixed-word
+  // and word-number readings and the lattice completion (mot_lecture_isolee.cpp)
   // The dictionary form is not offered in sentence analysis (word flag 0x2
   // without form flag 0x2000).
   bool EstHorsPhrase() const;
-  // Usage value of the lexeme (its rank in the dictionary; user lexemes give
-  // 30 when asked with `lexieUsager`, else -1).
-  int DonneFrequence(bool lexieUsager) const;
   // The lexeme's own number: its word number.
   std::int32_t DonneNoLexie() const { return DonneNoMot(); }
   // The lexeme's 16-bit code (its form class).
   std::uint16_t DonneCodeLexie() const { return DonneClasseForme(); }
-  // Inflection information of the lexeme for a code (0 when absent).
-  int DonneInfoFlexion(std::uint16_t code) const;
   // The lexeme's category, 67 read as the reading's own, 46 as 45, 38 as 35.
   typCateg DonneCategorieAffichee() const;
   // Text after the typed text (an introducing word split off), and the long
@@ -627,13 +673,6 @@ class Mot {
   kdt::ChaineN DonneTexteEtendu() const;
   // The form or the long text equals `texte` under the comparison mode.
   bool CorrespondATexte(const kdt::ChaineN& texte, int mode) const;
-  // Abbreviation (attribute 337 or 345) / symbol (category 197 or 191).
-  bool EstAbreviation(bool) const { return ATrait(337) || ATrait(345); }
-  bool EstSymbole() const { return categorie_ == 197 || categorie_ == 191; }
-  // Variant mark, and the typed text equals the form ignoring diacritics with
-  // the same case everywhere, the same lower-case letters and no accented
-  // capital typed.
-  bool DiffereParMajusculesSansAccent() const;
   // The byte of a word information, kept by the lexeme.
   void TransmetsDrapeauLexie(std::uint8_t v) { if (lexie_) lexie_->MetsIndicateur(v); }
 

@@ -6,35 +6,9 @@
 #include "mots/services_reglages.h"
 #include "verbule/recherche_dico.h"
 
-bool Mot::TesteFormeDico2() const {
-  InfoFormeLexie f = DonneInfoForme();
-  return f && (f->Info & 0x400);
-}
-
-bool Mot::TesteLexieContexte() const {
-  if (!lexie_) return false;
-  if (ATrait(58) || ATrait(56) || ATrait(57)) return true;
-  return EstRegionQuebecCanada(contextePerso_) ? ATrait(3159) : ATrait(3153);
-}
-
 bool Mot::EstHorsPhrase() const {
   InfoFormeLexie f = DonneInfoForme();
   return f && f->InfoMot && (f->InfoMot->Info & 0x2) && !(f->Info & 0x2000);
-}
-
-int Mot::DonneFrequence(bool lexieUsager) const {
-  if (ADrapeauLexie()) return lexieUsager ? 30 : -1;
-  InfoFormeLexie f = DonneInfoForme();
-  return f && f->InfoMot ? f->InfoMot->NoRang : 0;
-}
-
-int Mot::DonneInfoFlexion(std::uint16_t code) const {
-  if (!lexie_) return 0;
-  ValeurAttribut v;
-  if (!lexie_->DonneFlexion(code, &v, false)) return 0;
-  if (v.Genre() == ValeurAttribut::kEntier) return static_cast<int>(v.ValeurEntiere());
-  if (v.Genre() == ValeurAttribut::kListe) return v.PremierEntier();
-  return code;
 }
 
 typCateg Mot::DonneCategorieAffichee() const {
@@ -59,14 +33,3 @@ bool Mot::CorrespondATexte(const kdt::ChaineN& t, int mode) const {
   return rdico::ChainesEgales(forme_, t, mode) || rdico::ChainesEgales(DonneTexteEtendu(), t, mode);
 }
 
-bool Mot::DiffereParMajusculesSansAccent() const {
-  if (!ATraitLexical25() || texte_.Longueur() != forme_.Longueur()) return false;
-  if (!rdico::ChainesEgales(texte_, forme_, 2)) return false;
-  for (std::size_t i = 0; i < texte_.Longueur(); ++i) {
-    const char16_t t = texte_[i], f = forme_[i];
-    if (kdt::UniCaractere::EstMajuscule(t) != kdt::UniCaractere::EstMajuscule(f)) return false;
-    if (kdt::UniCaractere::EstMinuscule(t) && t != f) return false;
-    if (kdt::UniCaractere::EstMajuscule(t) && kdt::UniCaractere::SansAccent(t) != t) return false;
-  }
-  return true;
-}

@@ -21,3 +21,8 @@ int DonneReglagePronomsNous(const ContextePerso* contexte) {
   auto f = lecteurNous.load();
   return contexte && f ? f(*contexte) : 0;
 }
+
+int DonneReglageRegion(const ContextePerso* contexte) {
+  auto f = lecteurRegion.load();
+  return contexte && f ? f(*contexte) : 1;
+}

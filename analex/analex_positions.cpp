@@ -1,0 +1,78 @@
+// Token positions of text offsets, and the colon pass of state 7.
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "analex/predicats_lectures.h"
+#include "mots/mot.h"
+#include "verbule/phrase.h"
+
+int Analex::DonnePositionJetonPourTexte(const char16_t* base, const char16_t* pointeur, int a, int b,
+                                        bool* exact) const {
+  const int n = static_cast<int>(pointeur - base);
+  int s = b;
+  if (b < debutSegment_) s = a == -1 ? positionCourante_ : a;
+  if (etat_ == 1 || etat_ == 2 || !phrase_) {
+    const bool autreTexte = (base == texteTravail_.Donnees() && pointeur == texteSegment_.Donnees()) ||
+                            (base == texteSegment_.Donnees() && pointeur == texteTravail_.Donnees());
+    return autreTexte ? -1 : n;
+  }
+  if (pointeur == base) return -1;
+  const int c = phrase_->DebutJetonDansTexteOrigAnalyse(s) + n;
+  const int fin = std::min(finSegment_, phrase_->NbJetons());
+  while (s < fin && phrase_->DebutJetonDansTexteOrigAnalyse(s) < c) ++s;
+  if (s >= fin) {
+    if (exact) {
+      const int finTexte = fin < phrase_->NbJetons() ? phrase_->DebutJetonDansTexteOrigAnalyse(fin)
+                                                      : phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
+      *exact = c == finTexte;
+    }
+    return finSegment_;
+  }
+  if (exact) *exact = phrase_->DebutJetonDansTexteOrigAnalyse(s) == c;
+  while (s < fin && phrase_->EstJetonExtra(s)) ++s;
+  return s;
+}
+
+namespace {
+Mot* PremierDeuxPoints(const ListeMots& liste) {
+  for (Mot* m : liste)
+    if (m->DonneCategorie() == 185) return m;
+  return nullptr;
+}
+Mot* PremiereLecture(const ListeMots& liste) { return liste.empty() ? nullptr : liste.front(); }
+bool EstEnDebutDeSegment(Mot* m) { return m->EstEnDebutDeSegment(); }
+}  // namespace
+
+void Analex::VerifieDeuxPoints() {
+  bool vu = false;
+  int p = debutPlage_;
+  if (p < finPlage_ && DonneLgJeton(p) == 0) p = DonneJetonSuivantNonVide(p);
+  for (; p < finPlage_; p = DonneJetonSuivantNonVide(p)) {
+    Mot* c = PremierDeuxPoints(LecturesParDebut(p));
+    if (!c) continue;
+    // «::» typed as two colons around one token counts once.
+    if (c->DonneDrapeauxMorpho30() == 0) {
+      const int q = DonneJetonSuivantNonVide(DonneJetonSuivantNonVide(p));
+      if (q < finPlage_) {
+        Mot* second = PremiereLecture(LecturesParDebut(q));
+        if (second && second->DonneCategorie() == 185 && second->DonneNbBlancsAvant() == 0) {
+          p = q;
+          continue;
+        }
+      }
+    }
+    if (c->DonneEtat() == 4) continue;
+    if (c->TrouveMotAGauche(EstNombreInferieurA24, false, false) &&
+        c->TrouveMotADroite(EstNombreInferieurA60, false, false))
+      continue;  // a time of day
+    if (c->TrouveMotADroite(EstCategGuillemetEtLexie58, true, false) || c->TrouveMotADroite(EstCategTiret, false, false))
+      continue;
+    if (c->TrouveMotAGauche([](Mot* m) { return EstCategAnnee(m) && m->EstEnDebutDeSegment(); }, false, false))
+      continue;
+    if (vu) {
+      if (!c->TrouveMotAGauche(EstCategDeuxPoints, false, false))
+        AjouteDetectionLexicale(*c, kPonctDeuxPointsDeTropMultiple);
+    } else {
+      vu = !c->EstEnDebutDeSegment() && !c->TrouveMotAGauche(EstEnDebutDeSegment, false, false);
+    }
+  }
+}

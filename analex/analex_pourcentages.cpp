@@ -1,0 +1,81 @@
+// Percentage adjustments of the readings related to a chosen one, and the
+// small token accessors of the passes.
+#include "analex/analex.h"
+#include "kdt/exceptions.h"
+#include "mots/mot.h"
+#include "verbule/phrase.h"
+
+bool Analex::EstLectureProtegee(const Mot*) const { return false; }
+
+namespace {
+// The start list as it is before the walk: the action may take readings out.
+ListeMots Copie(const ListeMots& liste) { return liste; }
+}  // namespace
+
+void Analex::AjustePourcentageLectures(Mot* reference, const Predicat& p, int n, bool auDela) {
+  const int debut = reference->DonneDebut(), fin = reference->DonneFin();
+  VerifiePosition(debut);
+  for (Mot* m : Copie(LecturesParDebut(debut))) {
+    if (!m->EstNonElimine() || m->ATraitLexical77() || (!auDela && m->DonneFin() > fin) || EstLectureProtegee(m))
+      continue;
+    if (!p || p(m)) m->AppliquePourcentage(n);
+  }
+}
+
+void Analex::AjustePourcentageLecturesSelonMot(Mot* reference, const std::function<bool(Mot*, Mot*)>& p, int n) {
+  const int debut = reference->DonneDebut(), fin = reference->DonneFin();
+  VerifiePosition(debut);
+  for (Mot* m : Copie(LecturesParDebut(debut))) {
+    if (m == reference || !m->EstNonElimine() || m->DonneFin() > fin || EstLectureProtegee(m)) continue;
+    if (p(m, reference)) m->AppliquePourcentage(n);
+  }
+}
+
+void Analex::AjustePourcentageAutresLectures(Mot* reference, int n, const Predicat& p,
+                                             const std::function<void(Mot*)>& action) {
+  const int debut = reference->DonneDebut(), fin = reference->DonneFin();
+  VerifiePosition(debut);
+  for (Mot* m : Copie(LecturesParDebut(debut))) {
+    if (m == reference || m->DonneFin() != fin || (p && p(m))) continue;
+    m->AppliquePourcentage(n);
+    if (action) action(m);
+  }
+}
+
+void Analex::AjustePourcentageLecturesInterieures(Mot* reference, int n, const Predicat& p,
+                                                  const std::function<void(Mot*)>& action) {
+  const int debut = reference->DonneDebut(), fin = reference->DonneFin();
+  for (int q = debut; q < fin; ++q) {
+    VerifiePosition(q);
+    for (Mot* m : Copie(LecturesParDebut(q))) {
+      if (m == reference) continue;
+      const bool interieure = m->DonneFin() < fin || (m->DonneFin() == fin && q > debut);
+      if (!interieure || (p && p(m))) continue;
+      m->AppliquePourcentage(n);
+      if (action) action(m);
+    }
+  }
+}
+
+char16_t Analex::DonneCarDebutJetonBorne(int i) const {
+  if (!phrase_ || i < 0 || i >= phrase_->NbJetons()) return 0;
+  return DonneCarDebutJeton(i);
+}
+
+char16_t Analex::DonneCarDebutJetonPrecedent(int i) const {
+  if (!phrase_) return 0;
+  for (int p = std::min(i, phrase_->NbJetons()) - 1; p >= 0; --p)
+    if (phrase_->LgJetonDansTexteOrigAnalyse(p) > 0) return DonneCarDebutJeton(p);
+  return 0;
+}
+
+namespace {
+bool BitJeton(const std::vector<std::uint32_t>& drapeaux, int i, unsigned bit) {
+  if (i < 0 || static_cast<std::size_t>(i) >= drapeaux.size())
+    kdt::exceptions::LanceIndexHorsBorne(static_cast<std::size_t>(i), drapeaux.size());
+  return (drapeaux[static_cast<std::size_t>(i)] >> bit) & 1;
+}
+}  // namespace
+
+bool Analex::JetonADrapeau11(int i) const { return BitJeton(drapeauxJetons_, i, 11); }
+bool Analex::JetonADrapeau10(int i) const { return BitJeton(drapeauxJetons_, i, 10); }

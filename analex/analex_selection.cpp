@@ -1,0 +1,137 @@
+// Reading selection operations of the passes.
+#include "analex/predicats_lectures.h"
+#include "analex/selection_lectures.h"
+#include "mots/mot.h"
+#include "mots/services_reglages.h"
+#include "verbule/formes_speciales_caracteres.h"
+#include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+bool EstCategoriePronom(typCateg c) { return c >= 108 && c <= 150 && c != 111 && c != 135 && c != 147; }
+}  // namespace
+
+Mot* IterateurLecturesCorrigees::Suivant() {
+  while (suivant_ < liste_.size()) {
+    Mot* x = liste_[suivant_++];
+    courant_ = x;
+    const kdt::ChaineN& w = x->DonneChaineTexte();
+    const bool majuscules = chaineling::ASlmtDesMajuscules(w);
+    const bool candidat = !rdico::ChainesEgales(x->DonneChaine(), w, majuscules ? 0 : 2) ||
+                          (x->ATrait(105) && !(w.Longueur() && kdt::UniCaractere::EstMajuscule(w[0])));
+    const typCateg c = x->DonneCategorie();
+    if (!candidat || c == 5 || c == 6 || c == 4 || x->EstCategorie(113) || x->FormeCanoniqueContientTrait() ||
+        x->EstLocution() || x->EstMotFixe(MotFixeEtreV) || x->EstMotFixe(MotFixeAvoir))
+      continue;
+    if (chaineling::ContientJusteDesLettres(w) && x->DonneChaine().Longueur() > 3) return x;
+  }
+  courant_ = nullptr;
+  return nullptr;
+}
+
+Mot* IterateurNomPropre(const Analex& analex, const ListeMots& liste, bool regleMajuscule) {
+  Mot* meilleur = nullptr;
+  for (Mot* x : liste) {
+    const kdt::ChaineN& w = x->DonneChaineTexte();
+    const bool capitale =
+        regleMajuscule && !w.EstVide() && kdt::UniCaractere::EstMajuscule(w[0]) && x->DonneEtatCasse() != 2;
+    if (!x->EstNonElimine() || x->Contient(kdt::ChaineN(" "))) continue;
+    const typCateg c = x->DonneCategorie();
+    if (EstCategoriePronom(c)) {
+      if (!x->EstDrapeauMorpho2() || x->DonneDrapeauxMorpho30() != 0) continue;
+      Mot* np = analex.TrouveMotAPosition(x->DonneFin(), EstCategNomPropre68, false, true);
+      if (!np || np->DonneChaine().EstVide() || kdt::UniCaractere::EstVoyelleOuH(np->DonneChaine()[0])) continue;
+    }
+    if (x->EstDrapeau25() && !capitale && !(x->ATrait(1210) && x->ATraitLexical20())) continue;
+    if (!(x->EstCategorie(68) || capitale) || x->EstDrapeauMorpho4()) continue;
+    // A reading that rules out any proper noun here.
+    if (x->ATrait(1207) || x->ATrait(1370) || x->ATrait(1210) || x->ATrait(1183)) return nullptr;
+    if (x->DonneFrequence(false) >= 60 && c != 68 && !EstCategoriePronom(c) && !x->EstMotFixe(MotFixeSaintAdj) &&
+        !x->EstMotFixe(MotFixeSaintN))
+      return nullptr;
+    if (x->DonneDebut() == analex.DonneDebutSegment() &&
+        (c == 53 || c == 148 || c == 5 || c == 6 || c == 7 || c == 8 || c == 4 || c == 1))
+      return nullptr;
+    if (meilleur) {
+      if (x->DonneLongueur() < meilleur->DonneLongueur()) continue;
+      if (c != 68 && (meilleur->DonneCategorie() == 68 || x->DonneAttributOctet() == 0) &&
+          meilleur->DonneAttributOctet() == 0 && meilleur->DonneFrequence(true) >= x->DonneFrequence(true))
+        continue;
+    }
+    meilleur = x;
+  }
+  return meilleur;
+}
+
+Mot* Analex::TrouveLectureMemeEtendue(const ListeMots& liste, int fin, std::uint16_t categorie, bool testGenreNombre,
+                                      std::uint8_t masque, bool accepteLexiesCapitales) const {
+  for (Mot* x : liste) {
+    if (!(x->DonneIdentDico() == rdico::kIdentDicoPlumeralFR) || x->DonneFin() != fin) continue;
+    if (x->DonneAttributOctet() != 0 &&
+        (!x->ATraitLexical25() || x->ATrait(1420) || (x->ATrait(4308) && !EstRegionQuebecCanada(contexte_))))
+      continue;
+    if (x->EstDrapeau26() || x->EstDrapeauEtat7() || x->EstRegionalismeActif()) continue;
+    if (x->DonneMarquesVariante() & 0x10) continue;
+    if (!accepteLexiesCapitales && x->DonneEtatCasseLexie() == 1 && x->DonneEtatCasse() == 2) continue;
+    if (categorie != 0 && !x->EstCategorie(categorie)) continue;
+    if (testGenreNombre) {
+      const std::uint8_t v = static_cast<std::uint8_t>(x->DonneGenre() * 4 + x->DonneNombre());
+      if ((v & masque) != masque) continue;
+    }
+    return x;
+  }
+  return nullptr;
+}
+
+namespace {
+// The framework's recogniser of an inclusive-writing ending at the start of
+// `texte` (stand-in): a mark among «.·-/(» then the feminine letters
+// («e», «ne», «le», «se», «euse», «rice»), optionally another mark and «s»,
+// optionally «)». `lettres` gets the feminine letters, `suffixe` the «s».
+bool TrouveSuffixePourGenreEtNombre(const kdt::ChaineN& texte, kdt::ChaineN& lettres, kdt::ChaineN& suffixe,
+                                    int& compte) {
+  static const std::u16string_view kMarques = u".\u00B7\u2022-/(";
+  static const char16_t* const kFeminins[] = {u"euse", u"rice", u"ne", u"le", u"se", u"e"};
+  const std::u16string_view t = texte.Vue();
+  if (t.empty() || kMarques.find(t[0]) == std::u16string_view::npos) return false;
+  std::size_t i = 1;
+  for (const char16_t* f : kFeminins) {
+    const std::u16string_view v(f);
+    if (t.substr(i, v.size()) != v) continue;
+    lettres = kdt::ChaineN(std::u16string(v));
+    i += v.size();
+    if (i + 1 < t.size() && kMarques.find(t[i]) != std::u16string_view::npos && t[i + 1] == u's') {
+      suffixe = kdt::ChaineN("s");
+      i += 2;
+    } else if (i < t.size() && t[i] == u's') {
+      suffixe = kdt::ChaineN("s");
+      ++i;
+    }
+    if (i < t.size() && t[i] == u')') ++i;
+    if (i < t.size() && kdt::UniCaractere::EstLettre(t[i])) return false;
+    compte = static_cast<int>(i);
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool Analex::TrouveSuffixeGenreNombre(kdt::ChaineN& lettres, kdt::ChaineN& suffixe, int position, int& compte) const {
+  const bool modeMot = EstEnModeMotSeul();
+  const int r = modeMot ? 0 : DonneDebutJetonDansTexte(position);
+  const int d = DonneDernierJetonNonVide(position);
+  if (static_cast<std::size_t>(r) >= texteSegment_.Longueur() || texteSegment_[static_cast<std::size_t>(r)] == 0)
+    return false;
+  if (!modeMot && finTexteSegment_ > 0 && r >= finTexteSegment_) return false;
+  if (d == -1 || !phrase_) return false;
+  const int s = (modeMot ? 0 : DonneDebutJetonDansTexte(d)) + phrase_->LgJetonDansTexteOrigAnalyse(d);
+  if (s < 2 || !kdt::UniCaractere::EstLettre(texteSegment_[static_cast<std::size_t>(s - 1)]) ||
+      !kdt::UniCaractere::EstLettre(texteSegment_[static_cast<std::size_t>(s - 2)]))
+    return false;
+  const std::size_t finTexte = !modeMot && finTexteSegment_ > r ? static_cast<std::size_t>(finTexteSegment_)
+                                                                  : texteSegment_.Longueur();
+  const kdt::ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(r), finTexte - static_cast<std::size_t>(r));
+  if (!TrouveSuffixePourGenreEtNombre(texte, lettres, suffixe, compte)) return false;
+  compte += r - s;
+  return true;
+}

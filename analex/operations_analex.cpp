@@ -1,0 +1,83 @@
+#include "analex/operations_analex.h"
+
+#include <algorithm>
+
+#include "mots/mot.h"
+
+bool EgaliteValeursAttribut(const ValeurTrait& a, const ValeurTrait& b) {
+  if (a.Genre() != b.Genre()) return false;
+  switch (a.Genre()) {
+    case ValeurTrait::kVide: return true;
+    case ValeurTrait::kEntier: return a.ValeurEntiere() == b.ValeurEntiere();
+    case ValeurTrait::kTexte: return a.ValeurTexte() == b.ValeurTexte();
+    case ValeurTrait::kListe: return EgaliteListeValeurs(a.Entrees(), b.Entrees());
+  }
+  return false;
+}
+
+namespace {
+bool ClesEgales(const ValeurTrait::Entree& a, const ValeurTrait::Entree& b) {
+  if (a.typeCle != b.typeCle) return false;
+  switch (a.typeCle) {
+    case ValeurTrait::Entree::kAucune: return true;
+    case ValeurTrait::Entree::kEntier: return a.entier == b.entier;
+    case ValeurTrait::Entree::kEntierEtTexte: return a.entier == b.entier && a.texte == b.texte;
+    case ValeurTrait::Entree::kTexte: return a.texte == b.texte;
+    case ValeurTrait::Entree::kCode: return a.code1 == b.code1;
+    case ValeurTrait::Entree::kDeuxCodes: return a.code1 == b.code1 && a.code2 == b.code2;
+  }
+  return false;
+}
+}  // namespace
+
+bool EgaliteListeValeurs(const std::vector<ValeurTrait::Entree>& a, const std::vector<ValeurTrait::Entree>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!ClesEgales(a[i], b[i]) || !EgaliteValeursAttribut(a[i].valeur, b[i].valeur)) return false;
+  return true;
+}
+
+bool DiffereAttributs(const rdico::ListeAttributs& a, const rdico::ListeAttributs& b) {
+  if (a.size() != b.size()) return true;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].Code != b[i].Code || !EgaliteValeursAttribut(a[i].Valeur, b[i].Valeur)) return true;
+  return false;
+}
+
+int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b) {
+  std::vector<int> ligne(b.Longueur() + 1);
+  for (std::size_t j = 0; j < ligne.size(); ++j) ligne[j] = static_cast<int>(j);
+  for (std::size_t i = 1; i <= a.Longueur(); ++i) {
+    int diagonale = ligne[0];
+    ligne[0] = static_cast<int>(i);
+    for (std::size_t j = 1; j <= b.Longueur(); ++j) {
+      const int haut = ligne[j];
+      ligne[j] = std::min({haut + 1, ligne[j - 1] + 1, diagonale + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonale = haut;
+    }
+  }
+  return ligne.back();
+}
+
+void TrieResultatsParDistance(std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>& resultats,
+                              std::size_t premier, std::size_t fin, const kdt::ChaineN& texte) {
+  fin = std::min(fin, resultats.size());
+  if (premier >= fin) return;
+  std::vector<std::pair<int, std::shared_ptr<rdico::InfoFormeDicoFrancais>>> cles;
+  for (std::size_t i = premier; i < fin; ++i) cles.emplace_back(DistanceEdition(texte, resultats[i]->Forme), resultats[i]);
+  std::sort(cles.begin(), cles.end(), [](const auto& x, const auto& y) {
+    if (x.first != y.first) return x.first < y.first;
+    return x.second->Forme < y.second->Forme;
+  });
+  for (std::size_t i = premier; i < fin; ++i) resultats[i] = std::move(cles[i - premier].second);
+}
+
+void TrieCandidatsParScore(std::vector<CandidatRespelling>& candidats, std::size_t premier, std::size_t fin) {
+  fin = std::min(fin, candidats.size());
+  if (premier >= fin) return;
+  std::sort(candidats.begin() + static_cast<std::ptrdiff_t>(premier), candidats.begin() + static_cast<std::ptrdiff_t>(fin),
+            [](const CandidatRespelling& x, const CandidatRespelling& y) {
+              if (x.score != y.score) return x.score > y.score;
+              return x.lecture->DonneFrequence(true) > y.lecture->DonneFrequence(true);
+            });
+}

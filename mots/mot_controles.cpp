@@ -1,0 +1,184 @@
+// Questions that the lexical analyser's gate and passes ask of a reading:
+// abbreviations and symbols, inflection information, usage value, lexeme and
+// form tests, regional tests, text differences, and the inflected forms.
+#include "analex/analex.h"
+#include "mots/mot.h"
+#include "mots/services_reglages.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+
+bool EstCategorieNominaleOuAssimilee(typCateg c) {
+  return c == 45 || c == 46 || c == 51 || (c >= 67 && c <= 68) || c == 42 || c == 43 || c == 208 || c == 726 ||
+         c == 727;
+}
+
+bool EstTiretOuBlanc(char16_t c) { return c == u'-' || c == 0x2010 || c == 0x2011 || kdt::UniCaractere::EstBlanc(c); }
+
+}  // namespace
+
+bool Mot::EstAbreviation(bool avecSymbole, ValeurTrait* valeur) const {
+  if (ATrait(337)) {
+    if (valeur && lexie_) lexie_->TrouveAttribut(337, valeur);
+    return true;
+  }
+  return ATrait(338) || ATrait(339) || ATrait(345) || (avecSymbole && EstSymbole());
+}
+
+bool Mot::EstSigleOuAbreviation() const {
+  return ATrait(345) || ATrait(450) || ATrait(458) || EstAbreviation(true);
+}
+
+bool Mot::DonneInfoFlexion(std::uint16_t code, bool strict, ValeurTrait* valeur) const {
+  if (ATraitLexical33A36() || !lexie_) return false;
+  return lexie_->DonneFlexion(code, valeur, strict);
+}
+
+int Mot::DonneFrequence(bool avecDrapeau) const {
+  if (ADrapeauLexie()) return avecDrapeau ? 30 : -1;
+  const InfoFormeLexie f = DonneInfoForme();
+  if (!f || !f->InfoMot) return -1;
+  return f->InfoMot->OctetSigne;
+}
+
+bool Mot::TesteLexieContexte() const {
+  if (ATrait(58) || ATrait(56) || ATrait(57)) return true;
+  return EstRegionQuebecCanada(contextePerso_) ? ATrait(3159) : ATrait(3153);
+}
+
+bool Mot::TesteFormeDico1() const {
+  const InfoFormeLexie f = DonneInfoForme();
+  return f && f->NoVariante != 0;
+}
+
+bool Mot::TesteFormeDico2() const {
+  const InfoFormeLexie f = DonneInfoForme();
+  return f && (f->Info & 0x400);
+}
+
+bool Mot::EstRegionalismeActif() const {
+  static constexpr typTrait kToujours[] = {105, 4289, 3166, 107, 111, 112, 58, 56, 57};
+  for (typTrait t : kToujours)
+    if (ATrait(t)) return true;
+  const bool quebec = EstRegionQuebecCanada(contextePerso_);
+  static constexpr typTrait kQuebec[] = {3167, 108, 3172, 3159, 106};
+  for (typTrait t : kQuebec)
+    if (ATrait(t)) return quebec;
+  if (ATrait(3168) || ATrait(3153)) return !quebec;
+  return false;
+}
+
+bool Mot::EstNominalSansVariante() const {
+  if (!EstCategorieNominaleOuAssimilee(categorie_) || ATrait(58)) return false;
+  const bool quebec = EstRegionQuebecCanada(contextePerso_);
+  return !(quebec ? (ATrait(3167) || ATrait(3159)) : (ATrait(3168) || ATrait(3153)));
+}
+
+bool Mot::DiffereParMajusculesSansAccent() const {
+  if (!ATraitLexical25() || texte_.Longueur() != forme_.Longueur() || texte_ == forme_) return false;
+  for (std::size_t i = 0; i < forme_.Longueur(); ++i) {
+    const char16_t f = forme_[i], t = texte_[i];
+    if (f == t) continue;
+    // Only a capital typed without the accent of the form's capital.
+    if (!kdt::UniCaractere::EstMajuscule(f) || !kdt::UniCaractere::EstMajuscule(t) ||
+        kdt::UniCaractere::SansAccent(t) != t || kdt::UniCaractere::SansAccent(f) != t)
+      return false;
+  }
+  return true;
+}
+
+bool Mot::DiffereParCasseEtTiret() const {
+  if (texte_.EstVide() || texte_.Longueur() != forme_.Longueur()) return false;
+  bool casse = false, tiret = false;
+  for (std::size_t i = 0; i < forme_.Longueur(); ++i) {
+    const char16_t f = forme_[i], t = texte_[i];
+    if (f == t) continue;
+    if (kdt::UniCaractere::Minuscule(f) == kdt::UniCaractere::Minuscule(t))
+      casse = true;
+    else if (EstTiretOuBlanc(f) && EstTiretOuBlanc(t))
+      tiret = true;
+    else
+      return false;
+  }
+  return casse && tiret;
+}
+
+bool Mot::AAutreLectureDeCategorie(typCateg c) const {
+  return PorteOuverte() && analex_->TrouveCategA(c, debut_, fin_, false, this) != nullptr;
+}
+
+bool Mot::EstPlurielEnAlsPourAux() const {
+  if (DonneNombre() != 2 || DonneAttributOctet() == 0 || !EstNominalSansVariante()) return false;
+  if (!rdico::ChaineTerminePar(forme_, kdt::ChaineN("ux"), 4)) return false;
+  const kdt::ChaineN& base = DonneFormeCanonique();
+  return !base.EstVide() && base[base.Longueur() - 1] == u'l' && rdico::ChaineTerminePar(texte_, kdt::ChaineN("ls"), 4);
+}
+
+void Mot::CopieGenreNombre(const Mot* autre) {
+  if (!autre) return;
+  if (VarieEnGenre()) MetsGenre(autre->DonneGenre());
+  if (VarieEnNombre()) MetsNombre(autre->DonneNombre());
+}
+
+std::uint32_t Mot::DonneOptionsFlexion() const {
+  if (EstDrapeauMorpho28Seul()) return 4096;
+  if (EstDrapeauMorpho29Seul()) return 64;
+  return 0;
+}
+
+kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes,
+                                    std::uint8_t genre, std::uint8_t nombre, std::uint32_t options) const {
+  kdt::ChaineN texte;
+  if (Conjugue(texte, modes, temps, personnes, genre, nombre, options) && !texte.EstVide()) return texte;
+  if (EstCategorie151Ou204A208()) {
+    // No conjugation data: the reading's own form stands for its own features.
+    if (modes == DonneModes() && temps == DonneTemps() && personnes == DonnePersonnes() && genre == DonneGenre() &&
+        nombre == DonneNombre())
+      return forme_;
+    return kdt::ChaineN();
+  }
+  // Gender and number: the dictionary form when it carries the inflection,
+  // else the lexeme's spelling for it.
+  const int g = (genre == 0 || genre == 3) ? 1 : genre, n = (nombre == 0 || nombre == 3) ? 1 : nombre;
+  const std::uint8_t flexion = static_cast<std::uint8_t>(17 + (n == 2 ? 1 : 0) + (g == 2 ? 2 : 0));
+  const InfoFormeLexie f = DonneInfoForme();
+  if (f && f->ContientFlexion(flexion)) return f->Forme;
+  if (lexie_) lexie_->DonneGraphiesGenreNombre(contextePerso_, false, genre, nombre, 0, 0, texte, nullptr);
+  return texte;
+}
+
+void Mot::RegenereForme(const Mot* autre) {
+  const std::uint32_t o = DonneOptionsFlexion();
+  kdt::ChaineN f = DonneFormeFlechie(DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenre(), DonneNombre(), o);
+  if (f.EstVide() && autre)
+    f = DonneFormeFlechie(autre->DonneModes(), autre->DonneTemps(), autre->DonnePersonnes(), autre->DonneGenre(),
+                          autre->DonneNombre(), o);
+  MetsForme(f);
+  MetsFormeSauvee(f);
+}
+
+std::uint32_t Mot::DonneMarquesVariante(kdt::ChaineN* etiquette) const {
+  std::uint32_t marques = 0;
+  if (EstDrapeau26() || EstDrapeau25() || TesteLexieContexte()) {
+    marques = 0x10;
+  } else {
+    static constexpr typTrait kVariantes[] = {105, 106, 107, 108, 111, 3166, 3167, 3168, 3169, 3170, 3171, 3172,
+                                              3840, 4289};
+    bool trouve = false;
+    for (typTrait t : kVariantes)
+      if (ATrait(t)) {
+        trouve = true;
+        break;
+      }
+    if (trouve && !ATrait(106) && !ATrait(3166)) {
+      marques = 0x10;
+    } else if (etiquette) {
+      *etiquette = kdt::ChaineN();
+    }
+  }
+  if (ATrait(971)) marques |= 0x800;
+  // Both spellings accepted is not a setting yet: no [T] / [R] labels.
+  if (ADrapeauLexie()) marques |= 0x08;
+  if (DonneAttributOctet() == 0 && !ADrapeauLexie11()) marques |= 0x100;
+  return marques;
+}

@@ -1,0 +1,114 @@
+// What the lexical analyser's gate asks of a reading: abbreviations, usage
+// value, regional tests, text differences, variant marks, inflected forms.
+#include <gtest/gtest.h>
+
+#include "fabrique_mots_test.h"
+#include "mots/services_reglages.h"
+
+using essai::Lecture;
+
+TEST(MotControles, AbreviationsSymbolesEtSigles) {
+  const struct {
+    std::uint16_t trait;
+    bool abreviation, avecSymbole, sigle;
+  } cas[] = {{337, true, true, true}, {338, true, true, true}, {345, true, true, true}, {346, false, true, true},
+             {3184, false, true, true}, {450, false, false, true}, {458, false, false, true}, {999, false, false, false}};
+  for (auto c : cas) {
+    std::unique_ptr<Mot> m(Lecture(nullptr, "km", 45, {c.trait}));
+    EXPECT_EQ(m->EstAbreviation(), c.abreviation) << c.trait;
+    EXPECT_EQ(m->EstAbreviation(true), c.avecSymbole) << c.trait;
+    EXPECT_EQ(m->EstSigleOuAbreviation(), c.sigle) << c.trait;
+  }
+}
+
+TEST(MotControles, ValeurDUsage) {
+  InfoFormeLexie f = essai::Forme("pomme", 45, 50);
+  f->InfoMot->OctetSigne = 42;
+  Mot m;
+  m.Initialise(0, 1, f->Forme, f->Forme, 0, essai::NouvelleLexie(nullptr, f, 45));
+  EXPECT_EQ(m.DonneFrequence(false), 42);
+  m.DonneLexie()->MetsDrapeau(5, true);  // lexemes of flag 5 have no usage value of their own
+  EXPECT_EQ(m.DonneFrequence(true), 30);
+  EXPECT_EQ(m.DonneFrequence(false), -1);
+  Mot sansForme;
+  EXPECT_EQ(sansForme.DonneFrequence(true), -1);
+}
+
+TEST(MotControles, RegionalismesSelonLaRegion) {
+  static int region = 1;
+  InstalleLecteurReglagesMots({[](const ContextePerso&) { return region; }, nullptr});
+  ContextePerso contexte;
+  Analex analex(&contexte);
+  const struct {
+    std::uint16_t trait;
+    int region;
+    bool actif, nominalSansVariante;
+  } cas[] = {{105, 1, true, true}, {3167, 1, false, true}, {3167, 3, true, false}, {3168, 1, true, false},
+             {3168, 3, false, true}, {58, 1, true, false}, {999, 1, false, true}};
+  for (auto c : cas) {
+    region = c.region;
+    std::unique_ptr<Mot> m(Lecture(&analex, "char", 45, {c.trait}));
+    EXPECT_EQ(m->EstRegionalismeActif(), c.actif) << c.trait << " " << c.region;
+    EXPECT_EQ(m->EstNominalSansVariante(), c.nominalSansVariante) << c.trait << " " << c.region;
+  }
+  region = 3;
+  EXPECT_EQ(DonneReglageRegion(&contexte), 3);
+  InstalleLecteurReglagesMots({});
+  EXPECT_EQ(DonneReglageRegion(&contexte), 1);
+}
+
+TEST(MotControles, DifferencesDeTexte) {
+  auto lecture = [](const char* forme, const char* texte, bool trait25) {
+    auto* m = Lecture(nullptr, forme, 45);
+    m->MetsTexte(kdt::ChaineN(texte));
+    m->MetsTraitLexical25(trait25);
+    return std::unique_ptr<Mot>(m);
+  };
+  EXPECT_TRUE(lecture("École", "Ecole", true)->DiffereParMajusculesSansAccent());
+  EXPECT_FALSE(lecture("École", "Ecole", false)->DiffereParMajusculesSansAccent());
+  EXPECT_FALSE(lecture("école", "ecole", true)->DiffereParMajusculesSansAccent());  // a lower-case accent
+  EXPECT_FALSE(lecture("École", "École", true)->DiffereParMajusculesSansAccent());
+  EXPECT_TRUE(lecture("Saint-Jean", "saint Jean", false)->DiffereParCasseEtTiret());
+  EXPECT_FALSE(lecture("saint-jean", "saint jean", false)->DiffereParCasseEtTiret());  // no case change
+  EXPECT_FALSE(lecture("Saint-Jean", "saint-Jean", false)->DiffereParCasseEtTiret());  // no hyphen change
+}
+
+TEST(MotControles, PlurielEnAuxTapeEnAls) {
+  auto* m = Lecture<Mot_AvecMorpho>(nullptr, "chevaux", 45, {}, 0, 1, 1);
+  m->MetsNombre(2);
+  m->MetsTexte(kdt::ChaineN("chevals"));
+  m->MetsFormeCanonique(kdt::ChaineN("cheval"));
+  std::unique_ptr<Mot> garde(m);
+  EXPECT_TRUE(m->EstPlurielEnAlsPourAux());
+  m->MetsAttributOctet(0);
+  EXPECT_FALSE(m->EstPlurielEnAlsPourAux());  // not a correction
+}
+
+TEST(MotControles, MarquesDeVariante) {
+  std::unique_ptr<Mot> simple(Lecture(nullptr, "pomme", 45));
+  EXPECT_EQ(simple->DonneMarquesVariante(), 0x100u);
+  std::unique_ptr<Mot> regional(Lecture(nullptr, "char", 45, {105, 971}, 0, 1, 1));
+  EXPECT_EQ(regional->DonneMarquesVariante(), 0x10u | 0x800u);
+  kdt::ChaineN etiquette("[x]");
+  std::unique_ptr<Mot> admise(Lecture(nullptr, "char", 45, {106}));
+  EXPECT_EQ(admise->DonneMarquesVariante(&etiquette), 0x100u);  // trait 106 is not set aside
+  EXPECT_TRUE(etiquette.EstVide());
+}
+
+TEST(MotControles, FormeRegenereeDesTraitsDeLaLecture) {
+  InfoFormeLexie f = essai::Forme("pommes", 45, 50);
+  f->FormeCanonique = kdt::ChaineN("pomme");
+  essai::AjouteFlexions(f, {20});
+  Mot_AvecMorpho m;
+  m.InitialiseAvecMorpho(0, 1, f->Forme, f->Forme, 0, essai::NouvelleLexie(nullptr, f, 45), 2, 2);
+  std::unique_ptr<Mot_AvecMorpho> autre(Lecture<Mot_AvecMorpho>(nullptr, "poires", 45));
+  autre->MetsGenre(2);
+  autre->MetsNombre(2);
+  m.MetsForme(kdt::ChaineN("x"));
+  m.RegenereForme(autre.get());
+  EXPECT_EQ(m.DonneChaine().PreteUTF8(), "pommes");  // feminine plural: the dictionary form
+  m.MetsNombre(1);
+  autre->MetsNombre(1);
+  m.RegenereForme(autre.get());
+  EXPECT_TRUE(m.DonneChaine().EstVide());  // no spelling known for the singular: an empty form
+}
