@@ -6,15 +6,6 @@
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
 
-namespace {
-
-kdt::ChaineN Apostrophes(kdt::ChaineN t) {
-  t.NormaliseApostrophe();
-  return t;
-}
-
-}  // namespace
-
 bool EstNoMotFixePresume(int n) {
   return (n >= 618 && n <= 624) || (n >= 628 && n <= 641) || (n >= 648 && n <= 698);
 }

@@ -44,7 +44,6 @@ bool EstMotFixe(const rdico::InfoFormeDicoFrancais& f, NoMotFixe n) {
   return f.InfoMot->IdentDico == rdico::kIdentDicoPlumeralFR &&
          static_cast<std::int64_t>(f.NoMot) == DonneNoMotPourMotFixe(n);
 }
-bool EstLocution(const rdico::InfoFormeDicoFrancais& f) { return (f.InfoMot->Info & 0x400) && !(f.InfoMot->Info & 0x4); }
 bool EstInfoMotBit5SansBit17(const rdico::InfoFormeDicoFrancais& f) {
   return (f.InfoMot->Info & 0x20) && !f.InfoMot->EstInfoBit17();
 }
@@ -103,7 +102,7 @@ const kdt::ChaineN& InfoFormeDicoFrancais::DonneChaineDescription(kdt::ChaineN& 
   kdt::ChaineN libelle = LibelleCategorie(c, L);
   if (EstInfoMotBit5SansBit17(*this)) libelle = kdt::ChaineN(complet ? "nom commercial" : "n. comm.");
   if (b == 684) libelle = kdt::ChaineN("chiffre");
-  if (EstLocution(*this)) {
+  if (EstLocution()) {
     const kdt::ChaineN& loc = LibelleCategorie(kCategLocution, L);
     kdt::ChaineN t = DonneLibelleCategorieLocution(b, L == 2);
     if (!t.EstVide()) {

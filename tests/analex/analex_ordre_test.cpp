@@ -97,7 +97,7 @@ TEST(AnalexOrdre, RangDuLexeme) {
     Lectures a;
     for (auto [categorie, rang] : {std::pair{45, 90 - rangAdverbe}, std::pair{35, rangAdverbe}}) {
       InfoFormeLexie f = essai::Forme("pas", static_cast<std::uint16_t>(categorie), 100 + categorie);
-      f->InfoMot->NoRang = static_cast<std::uint8_t>(rang);
+      f->InfoMot->OctetSigne = static_cast<std::int8_t>(rang);
       auto* m = new Mot;
       m->Initialise(0, 1, kdt::ChaineN("pas"), kdt::ChaineN("pas"), 0,
                     essai::NouvelleLexie(&a.analex, f, static_cast<std::uint16_t>(categorie)));
