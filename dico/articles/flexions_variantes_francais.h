@@ -2,8 +2,10 @@
 // and data object over the framework's DonneesFlexionsVariantesML.
 //
 // A French pair is three bytes holding NoForme × 8 + Regions (form number on
-// 20 bits, regions on 3). A French word record holds its inflections, then
-// its variants; a variant holds its own inflections.
+// 20 bits, regions on 3; regions bit 0 traditional, bit 1 rectified). A
+// French word record holds its inflections, then its variants; a variant
+// holds its own inflections. A word with variants keeps its inflections in
+// them, variant 0 being its own spelling.
 //
 // DonneesFlexionsVariantesFrancais::Partagee() is the one process-wide
 // object, created on first call over the dictionaries folder's file and

@@ -29,10 +29,10 @@ std::size_t SuffixeCommun(const std::u16string& a, std::size_t na, const std::u1
 // How a verb ends like a model: the model's last `longueur` letters are
 // replaced by the verb's; with `substitution`, the letter `decalage` places
 // after the model's stem is a consonant of the model that the verb spells
-// `lettre`. `score` is twice the letters in common (the substituted one not
-// counted), less one for a substitution: a substitution is taken only when a
-// letter before it matches too (prendre is no model for zzrendre), and an
-// exact ending of the same length wins.
+// `lettre`. `score` counts the letters of the exact common ending twice and
+// those before a substituted consonant once: a substitution is taken only
+// when it brings more than the exact ending (prendre is no model for
+// zzrendre, desserrer none for zzessevrer, but céder is one for zzfinéber).
 struct Analogie {
   std::size_t modele = 0;
   std::size_t score = 0;
@@ -51,8 +51,8 @@ Analogie Compare(const std::u16string& verbe, const std::u16string& modele, std:
   if (k >= 2 && k < verbe.size() && k < modele.size()) {
     char16_t cv = verbe[verbe.size() - 1 - k], cm = modele[modele.size() - 1 - k];
     std::size_t j = SuffixeCommun(verbe, verbe.size() - 1 - k, modele, modele.size() - 1 - k);
-    if (EstConsonne(cv) && EstConsonne(cm) && 2 * (k + j) - 1 > a.score) {
-      a.score = 2 * (k + j) - 1;
+    if (EstConsonne(cv) && EstConsonne(cm) && 2 * k + j > a.score) {
+      a.score = 2 * k + j;
       a.longueur = k + 1 + j;
       a.substitution = true;
       a.decalage = j;
