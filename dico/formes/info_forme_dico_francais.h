@@ -149,6 +149,17 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
     return TrouveDescripteur(0, code2, sortie, certain);
   }
 
+  // Texts of an attribute of the form (or of its word). DonneChaineAttribut:
+  // the display text of its value (DonneChaineValeurAttribut with these
+  // options), null when the form lacks it. DonneCodesAttribut: the
+  // construction text and record of its value, both emptied first.
+  // DonneChainesAttribut: appends the texts of its value's items.
+  kdt::ChaineN DonneChaineAttribut(const ContextePerso* contexte, std::uint16_t code, int sorteSeparateur,
+                                   bool minusculePremiere = false, bool* drapeau = nullptr, bool liens = false,
+                                   bool graphieSelonReglages = false);
+  void DonneCodesAttribut(std::uint16_t code, kdt::ChaineN& texte, ConstructionValeurTrait& construction);
+  void DonneChainesAttribut(std::uint16_t code, std::vector<kdt::ChaineN>& textes, bool brut, bool* drapeau);
+
   // Grammatical description: the label of category `categorie` in the table
   // of `formeLibelle` (0 short, 1 abbreviated, 2 full) with gender and number
   // marks (from the inflection records with `avecFlexions`, else from the

@@ -248,6 +248,21 @@ TEST(ValeurTraitLectures, ValeursLuesDuFichier) {
             "je ou vieilli [1]");
   EXPECT_EQ(DonneChaineValeurAttribut(t, &contexte, v, 111, 1, false, nullptr, false, false).PreteUTF8(),
             "je ou vieilli ");
+
+  // The same through the form's own operations.
+  EXPECT_EQ(f->DonneChaineAttribut(&contexte, 336, 1).PreteUTF8(), "je ou vieilli [1]");
+  EXPECT_TRUE(f->DonneChaineAttribut(&contexte, 337, 1).EstNulle());
+  std::vector<kdt::ChaineN> textes = {kdt::ChaineN("avant")};
+  f->DonneChainesAttribut(336, textes, false, nullptr);
+  EXPECT_EQ(textes, (std::vector<kdt::ChaineN>{kdt::ChaineN("avant"), kdt::ChaineN("ignoré"),
+                                               kdt::ChaineN("vieilli [1]")}));
+  f->InfoMot->Attributs.push_back({350, 0, L({Code(12), Texte("de qqch."), Cle(3)})});
+  ConstructionValeurTrait c{7, 7};
+  f->DonneCodesAttribut(350, t, c);
+  EXPECT_EQ(t.PreteUTF8(), "de qqch.");
+  EXPECT_EQ(c.Nombre, 3);
+  f->DonneCodesAttribut(351, t, c);
+  EXPECT_TRUE(t.EstVide() && c.Nombre == 0 && c.PositionTypeErreur == 0);
 }
 
 }  // namespace
