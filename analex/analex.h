@@ -327,9 +327,6 @@ class Analex {
   // deposited like the main dictionary's.
   void CreeMotsPourResultatsPerso(const rdico::RechercheDicoPerso& dico, const kdt::ChaineN& texte,
                                   const rdico::OptionsRechercheDico& options);
-  // Last filters of a created reading (excluded forms, traits 3477 and 3473)
-  // before ValideNouveauMot; false when refused (and deleted).
-  bool DeposeNouveauMot(Mot* m, char16_t apres);
 
   // Lattice completion, phase 2 (end of state 6): a multi-word reading
   // marked as a spelling variant, covered by other readings, is removed when

@@ -95,18 +95,8 @@ void Analex::CreeMotsPourResultatsPerso(const rdico::RechercheDicoPerso& dico, c
       delete m;
       continue;
     }
-    char16_t apres = 0;
-    if (enPhrase && fin < finSegment_) apres = DonneCarDebutJeton(fin);
+    const int apres = enPhrase && fin > debut ? phrase_->FinJetonDansTexteOrigAnalyse(fin - 1) : -1;
     if (DeposeNouveauMot(m, apres) && aEliminer) aEliminer->MetsEtat(1);
   }
 }
 
-bool Analex::DeposeNouveauMot(Mot* m, char16_t apres) {
-  if (!m) return false;
-  if (!EstEnModeMotSeul() &&
-      (m->EstHorsPhrase() || m->ATrait(3477) || (m->ATrait(3473) && apres != u'-' && apres != 0x2011))) {
-    delete m;
-    return false;
-  }
-  return ValideNouveauMot(m);
-}

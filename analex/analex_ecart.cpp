@@ -195,8 +195,9 @@ bool Analex::CouvreLocution(Mot* m, int debut, int fin) {
 bool Analex::DeposeNouveauMot(Mot* m, int apres) {
   if (!m) return false;
   const kdt::ChaineN& travail = texteTravail_;
-  const char16_t suivant = apres >= 0 ? travail[static_cast<std::size_t>(apres)] : 0;
-  if (!EstEnModeMotSeul() && (m->ATrait(3477) || (m->ATrait(3473) && !EstTiretOuTDU(suivant)))) {
+  const char16_t suivant =
+      apres >= 0 && static_cast<std::size_t>(apres) < travail.Longueur() ? travail[static_cast<std::size_t>(apres)] : 0;
+  if (!EstEnModeMotSeul() && (m->EstHorsPhrase() || m->ATrait(3477) || (m->ATrait(3473) && !EstTiretOuTDU(suivant)))) {
     delete m;
     return false;
   }
