@@ -84,12 +84,17 @@ Mot* Analex::CreeMotFixeTemporaire(int n) {
 
 // ---- Word numbers and criteria ------------------------------------------------------
 
+void DonneChainePourNoMot(kdt::ChaineN& sortie, const ContextePerso* contexte, int n) {
+  const rdico::InterfaceRechercheDico* r = contexte ? contexte->DonneRechercheDicoLangue(1) : nullptr;
+  sortie = r && n > 0 ? r->DonneTexteNoMot(static_cast<std::uint32_t>(n)) : kdt::ChaineN();
+}
+
 namespace {
 
 kdt::ChaineN TexteNoMot(const ContextePerso* contexte, int n) {
-  const rdico::InterfaceRechercheDico* r = contexte ? contexte->DonneRechercheDicoLangue(1) : nullptr;
-  if (!r || n <= 0) return kdt::ChaineN();
-  return r->DonneTexteNoMot(static_cast<std::uint32_t>(n));
+  kdt::ChaineN t;
+  DonneChainePourNoMot(t, contexte, n);
+  return t;
 }
 
 }  // namespace
