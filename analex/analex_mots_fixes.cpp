@@ -169,6 +169,11 @@ Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, co
     default: break;
   }
   LibereSauf(liste, choisi);
+  if (critere == 3 && choisi) {
+    Mot* variante = choisi->DonneLectureVariante(this, typeAnalyse);
+    delete choisi;
+    return variante;
+  }
   return choisi;
 }
 

@@ -634,6 +634,10 @@ class Mot {
   // the same case everywhere, the same lower-case letters and no accented
   // capital typed.
   bool DiffereParMajusculesSansAccent() const;
+  // A new reading of the word's spelling variant (the text of attribute 49,
+  // looked up with the analyser; the reading of the same word number, else
+  // the first), else a copy of this one; caller-owned.
+  Mot* DonneLectureVariante(Analex* analex, int typeAnalyse) const;
   // The byte of a word information, kept by the lexeme.
   void TransmetsDrapeauLexie(std::uint8_t v) { if (lexie_) lexie_->MetsIndicateur(v); }
 
