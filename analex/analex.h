@@ -531,5 +531,9 @@ class Analex {
   std::vector<ListeMots> lecturesParDebut_;
 };
 
+// The text of word number n of the main French dictionary (its canonical
+// form); the null string for n <= 0 or an unknown word.
+void DonneChainePourNoMot(kdt::ChaineN& sortie, const ContextePerso* contexte, int n);
+
 // Releases the text singletons (HTML entities and its companion).
 void LibereSingletonsTexte();

@@ -42,6 +42,11 @@ void Analex::CompleteTreillisVariantes() {
       if (r->DiffereParMajusculesSansAccent() && !r->EstAbreviation(false)) continue;
       if (r->DonneCategorie() == 68 && r->ContientCar(u'-') && (r->TexteContientCar(u'-') || r->TexteContientCar(0x2011)))
         continue;
+      // A locution lexeme corrected for its diacritics before a position without readings.
+      if (r->EstLocution() && r->ATraitLexical42()) {
+        const int suivant = DonneJetonSuivantNonVide(r->DonneDebut());
+        if (suivant < finSegment_ && LecturesParDebut(suivant).empty()) continue;
+      }
       if (!EstCouverteParAutresLectures(r)) continue;
       const int o = DonneDebutJetonDansTexte(r->DonneDebut());
       const int f = phrase_->FinJetonDansTexteOrigAnalyse(r->DonneFin() - 1);

@@ -84,12 +84,17 @@ Mot* Analex::CreeMotFixeTemporaire(int n) {
 
 // ---- Word numbers and criteria ------------------------------------------------------
 
+void DonneChainePourNoMot(kdt::ChaineN& sortie, const ContextePerso* contexte, int n) {
+  const rdico::InterfaceRechercheDico* r = contexte ? contexte->DonneRechercheDicoLangue(1) : nullptr;
+  sortie = r && n > 0 ? r->DonneTexteNoMot(static_cast<std::uint32_t>(n)) : kdt::ChaineN();
+}
+
 namespace {
 
 kdt::ChaineN TexteNoMot(const ContextePerso* contexte, int n) {
-  const rdico::InterfaceRechercheDico* r = contexte ? contexte->DonneRechercheDicoLangue(1) : nullptr;
-  if (!r || n <= 0) return kdt::ChaineN();
-  return r->DonneTexteNoMot(static_cast<std::uint32_t>(n));
+  kdt::ChaineN t;
+  DonneChainePourNoMot(t, contexte, n);
+  return t;
 }
 
 }  // namespace
@@ -164,6 +169,11 @@ Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, co
     default: break;
   }
   LibereSauf(liste, choisi);
+  if (critere == 3 && choisi) {
+    Mot* variante = choisi->DonneLectureVariante(this, typeAnalyse);
+    delete choisi;
+    return variante;
+  }
   return choisi;
 }
 

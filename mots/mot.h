@@ -673,6 +673,10 @@ class Mot {
   kdt::ChaineN DonneTexteEtendu() const;
   // The form or the long text equals `texte` under the comparison mode.
   bool CorrespondATexte(const kdt::ChaineN& texte, int mode) const;
+  // A new reading of the word's spelling variant (the text of attribute 49,
+  // looked up with the analyser; the reading of the same word number, else
+  // the first), else a copy of this one; caller-owned.
+  Mot* DonneLectureVariante(Analex* analex, int typeAnalyse) const;
   // The byte of a word information, kept by the lexeme.
   void TransmetsDrapeauLexie(std::uint8_t v) { if (lexie_) lexie_->MetsIndicateur(v); }
 

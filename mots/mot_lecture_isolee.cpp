@@ -1,5 +1,6 @@
 // Lexeme and form answers that the ordering of isolated texts, the fixed-word
 // and word-number readings and the lattice completion read.
+#include "analex/analex.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
@@ -33,3 +34,20 @@ bool Mot::CorrespondATexte(const kdt::ChaineN& t, int mode) const {
   return rdico::ChainesEgales(forme_, t, mode) || rdico::ChainesEgales(DonneTexteEtendu(), t, mode);
 }
 
+Mot* Mot::DonneLectureVariante(Analex* analex, int typeAnalyse) const {
+  const std::vector<kdt::ChaineN> variantes = DonneChainesAttribut(49);
+  if (analex && !variantes.empty() && !variantes.front().EstVide()) {
+    ListeMots l;
+    analex->CreeMotsPourChaine(l, variantes.front(), false, false, false, false, typeAnalyse, false, 0);
+    Mot* choisi = l.empty() ? nullptr : l.front();
+    for (Mot* m : l)
+      if (m->DonneNoMot() == DonneNoMot()) {
+        choisi = m;
+        break;
+      }
+    for (Mot* m : l)
+      if (m != choisi) delete m;
+    if (choisi) return choisi;
+  }
+  return Clone(analex, 0);
+}

@@ -76,6 +76,17 @@ TEST(AnalexCompletion, VarianteMultiMotsDevantLeTexteTape) {
     v.p.analex.CompleteTreillis();
     EXPECT_TRUE(Contient(v.p.analex.LecturesParDebut(1), r));
   }
+  {  // Corrected for its diacritics, before a position without readings: kept.
+    for (bool diacritique : {false, true}) {
+      Variantes v(true);
+      v.p.Ajoute("pome de", 45, 1, 3);
+      v.p.Ajoute("terre", 45, 3, 4);
+      Mot* r = v.Locution();
+      r->MetsTraitLexical42(diacritique);
+      v.p.analex.CompleteTreillis();
+      EXPECT_EQ(Contient(v.p.analex.LecturesParDebut(1), r), diacritique);
+    }
+  }
   {  // Without a parser nothing is scored.
     Variantes v(true);
     v.Mots();

@@ -17,6 +17,8 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"peut", 310, "pouvoir", 151, {24}},
     {"importe", 320, "importer", 151, {24}},
     {"pas", 330, "", 35},
+    {"clé", 340, "", 45, {17}, {}, {{49, "clef"}}},
+    {"clef", 340, "", 45, {17}},
 });
 
 struct AnalexPrive {
@@ -105,11 +107,15 @@ TEST(AnalexMotsFixes, LectureSelonCritere) {
       {"les", 1, {kdt::ChaineN(), 99, 0}, 0},
       {"leur", 2, {kdt::ChaineN(), 301, 148}, 301},
       {"leur", 2, {kdt::ChaineN("AutreDico"), 301, 0}, 0},
+      {"leur", 3, {kdt::ChaineN(), 301, 148}, 301},  // no variant: a copy
       {"les", 6, {kdt::ChaineN(), 0, 148}, 11},
       {"leur", 8, {}, 300},
       {"les", 8, {}, 0},
       {"les", 9, {}, 0},
   };
+  std::unique_ptr<Mot> variante(p.analex.CreeMotSelonCritere(kdt::ChaineN("clé"), 3, {kdt::ChaineN(), 340, 45}, 9, true, false));
+  ASSERT_NE(variante, nullptr);
+  EXPECT_EQ(variante->DonneChaine().PreteUTF8(), "clef");
   for (const Cas& c : cas) {
     std::unique_ptr<Mot> m(p.analex.CreeMotSelonCritere(kdt::ChaineN(c.texte), c.critere, c.reference, 9, true, false));
     SCOPED_TRACE(std::string(c.texte) + " " + std::to_string(c.critere));

@@ -29,6 +29,7 @@ struct FormeTest {
   std::uint16_t categ;
   std::vector<std::uint8_t> flexions = {};
   std::vector<std::uint16_t> traits = {};
+  std::vector<std::pair<std::uint16_t, std::string>> textes = {};  // attributes with a text
 };
 
 // The words of «Les enfants mangent des pommes.» and the given ones.
@@ -73,6 +74,7 @@ class DicoAnalexTest {
       rdico::MotEcrit m;
       m.NoCateg = f->categ;
       for (std::uint16_t t : f->traits) m.Attributs.push_back({t, true, {}});
+      for (const auto& [code, texte] : f->textes) m.Attributs.push_back({code, false, ValeurTrait::Texte(kdt::ChaineN(texte))});
       e.AjouteMot(no, m);
     }
     // The writer wants every lemma among the forms: a missing one is added.
