@@ -130,6 +130,12 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
   // analyser's spelling-distance gate compares it with the typed text.
   const kdt::ChaineN g = BlancsConsolides(texteEcrit);
   kdt::ChaineN d = forme;
+  if (f.Info & 0x20) {
+    // An affixed spelling, prefix + stem + suffix (the structure built it so):
+    // the reading's form is the stem.
+    const std::size_t p = infoMot.LongueurPrefixe, s = infoMot.LongueurSuffixe;
+    if (p + s <= d.Longueur()) d = d.SousChaine(p, d.Longueur() - p - s);
+  }
   d.NormaliseApostrophe();
   const bool info2 = f.Info & 2, info1 = f.Info & 1;
   const std::uint16_t categorie = infoMot.NoCateg;
