@@ -209,3 +209,25 @@ TEST(RechercheListe, FormesSpecialesEtFiltre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RechercheListe, ALaFrappeUneFormeEnSPourUneRequeteEnS) {
+  DicoTest dico({{"xy", 90, "xy", 45, {17}}, {"xzs", 90, "xy", 45, {18}}});
+  auto r = dico.Ouvre();
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::AvecRecuperation, 1);
+  o.Mets(rdico::MaxErreurRecuperation, 4);
+  rdico::ListeFormesDico l;
+  // Neither is spelled as typed and both cost one edit: the first in order stays...
+  r->DonneMots(kdt::ChaineN("xys"), o, l);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0]->DonneForme(), kdt::ChaineN("xy"));
+  // ...unless the search is type-ahead: the form in "s" answers a query in "s".
+  o.Mets(rdico::RechercheALaFrappe, 1);
+  r->DonneMots(kdt::ChaineN("xys"), o, l);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0]->DonneForme(), kdt::ChaineN("xzs"));
+}
+
+}  // namespace
