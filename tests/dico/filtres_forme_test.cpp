@@ -199,6 +199,10 @@ TEST(RechercheListe, FormesSpecialesEtFiltre) {
   sans.Mets(rdico::NePasInclureFormesSpeciales, 1);
   r->DonneMots(kdt::ChaineN("1234"), sans, l);
   EXPECT_TRUE(l.empty());
+  r->DonneMots(kdt::ChaineN(""), {}, l);
+  EXPECT_TRUE(l.empty());
+  r->DonneMotsAvecListe({}, {}, l, nullptr);
+  EXPECT_TRUE(l.empty());
   // The kind's filter applies to the search: kind 1 wants locutions.
   rdico::OptionsRechercheDico type1;
   type1.Mets(rdico::TypeDico, 2);
