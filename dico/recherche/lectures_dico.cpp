@@ -99,6 +99,17 @@ std::shared_ptr<const InfoPartageeLexie> InfosMot(std::uint32_t noMot) {
   return infos;
 }
 
+// A lexeme of the form's word, with flags 10 and 9 for its spelling systems.
+Lexie* PrepareLexie(Lexie* lexie, const std::shared_ptr<const InfoPartageeLexie>& infos, Analex* analex,
+                    const kdt::ChaineN& formeCanonique, const std::shared_ptr<InfoFormeDicoFrancais>& info) {
+  lexie->MetsInfoPartagee(infos);
+  lexie->MetsNoMot(static_cast<std::int32_t>(info->NoMot));
+  lexie->Initialise(analex, formeCanonique, info->InfoMot->NoCateg, info);
+  lexie->MetsDrapeau10(info->Info & 2);
+  lexie->MetsDrapeau9(info->Info & 1);
+  return lexie;
+}
+
 Mot* Complete(Mot* mot) {
   if (mot && EstNoMotPresume(static_cast<std::uint32_t>(mot->DonneNoMot())) && mot->DonneLexie())
     mot->DonneLexie()->MetsDrapeau(3, true);
@@ -144,12 +155,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
 
   if (EstCategorieNominaleOuAssimilee(categorie)) {
     const Morpho morpho = MorphoDeForme(f);
-    auto* lexie = new LexieMorpho;
-    lexie->MetsInfoPartagee(infosMot);
-    lexie->MetsNoMot(static_cast<std::int32_t>(f.NoMot));
-    lexie->Initialise(analex, formeCanonique, categorie, info);
-    lexie->MetsDrapeau10(info2);
-    lexie->MetsDrapeau9(info1);
+    Lexie* lexie = PrepareLexie(new LexieMorpho, infosMot, analex, formeCanonique, info);
     kdt::ChaineN c = texteEcrit;
     c.NormaliseApostrophe();
     auto* mot = new Mot_AvecMorpho;
@@ -207,12 +213,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
     return Complete(mot);
   }
 
-  auto* lexie = new Lexie;
-  lexie->MetsInfoPartagee(infosMot);
-  lexie->MetsNoMot(static_cast<std::int32_t>(f.NoMot));
-  lexie->Initialise(analex, formeCanonique, categorie, info);
-  lexie->MetsDrapeau10(info2);
-  lexie->MetsDrapeau9(info1);
+  Lexie* lexie = PrepareLexie(new Lexie, infosMot, analex, formeCanonique, info);
   auto* mot = new Mot;
   mot->Initialise(debut, fin, d, texteEcrit, f.Cout, lexie);
   mot->MetsTraitLexical74(f.IndicateurC != 0);
