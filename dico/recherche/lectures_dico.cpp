@@ -135,6 +135,7 @@ void MarqueEcartsFormeTexte(Mot& mot) {
 Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& texteEcrit,
                               const kdt::ChaineN& formeCanonique, int debut, int fin, Analex* analex,
                               const std::shared_ptr<InfoFormeDicoFrancais>& info, const kdt::ChaineN& texteLecture) {
+  if (!info || !info->InfoMot) return nullptr;
   const InfoFormeDicoFrancais& f = *info;
   const InfoMotDicoFrancais& infoMot = *f.InfoMot;
   // The reading keeps the dictionary spelling even when found as typed: the

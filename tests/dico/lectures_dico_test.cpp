@@ -72,6 +72,7 @@ TEST_F(LecturesDico, EtOu) {
   EXPECT_EQ(Lis(Forme("et ou", 10), "et  où"), nullptr);
   EXPECT_NE(Lis(Forme("et ou", 10), "et ou"), nullptr);
   EXPECT_NE(Lis(Forme("où", 10), "où"), nullptr);
+  EXPECT_EQ(rdico::CreeMotPourInfoFormeDico({}, {}, {}, 0, 1, &analex, nullptr, {}), nullptr);
 }
 
 TEST_F(LecturesDico, GentileEnMajusculeEtEcarts) {
