@@ -115,9 +115,6 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   // Number of inflection records before the end marker.
   std::size_t NbFlexions() const;
   bool ContientFlexion(std::uint8_t no) const { return ListeNosFlexionsContient(NosFlexions, no); }
-  bool EstInfoBit9() const { return Info & 0x200; }
-
-  bool TrouveAttribut(std::uint16_t code, ValeurTrait* sortie);
 
   // ---- Filters of the searches (filtres_forme.cpp). `typeDico` is the
   // search's dictionary kind (0 to 5), `requete` the text looked up.
@@ -154,6 +151,10 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   // pointer raises std::bad_weak_ptr.
   void AjouteAuxResultatsLimites(ListeResultatsDico& liste, std::size_t limite);
   void AjouteAuxResultats(ListeResultatsDico& liste, bool unParMot);
+
+  bool EstInfoBit9() const { return Info & 0x200; }
+
+  bool TrouveAttribut(std::uint16_t code, ValeurTrait* sortie);
 
   std::shared_ptr<InfoMotDicoFrancais> InfoMot;
   kdt::ChaineN Forme;
