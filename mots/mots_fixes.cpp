@@ -8,16 +8,17 @@
 
 namespace {
 
+// Rows of the presumed-form placeholder words.
+bool EstLigneFormePresumee(int n) {
+  return (n >= 618 && n <= 624) || (n >= 628 && n <= 641) || (n >= 648 && n <= 698);
+}
+
 kdt::ChaineN Apostrophes(kdt::ChaineN t) {
   t.NormaliseApostrophe();
   return t;
 }
 
 }  // namespace
-
-bool EstLigneFormePresumee(int n) {
-  return (n >= 618 && n <= 624) || (n >= 628 && n <= 641) || (n >= 648 && n <= 698);
-}
 
 Mot* AnalyseMotFixeDepuisDico(Analex& analex, int n) {
   if (n < 1 || n > kNbMotsFixes) return nullptr;

@@ -20,10 +20,6 @@ class Mot;
 
 inline constexpr int kNbMotsFixes = 1870;
 
-// Fixed words 618-624, 628-641 and 648-698: the 72 placeholder words of the
-// presumed readings.
-bool EstLigneFormePresumee(int n);
-
 // Builds the reading of fixed word n with a private analyser, or null; the
 // caller owns it. The default looks the row's text up with the analyser and
 // keeps the reading of the row's category, word number and canonical form.

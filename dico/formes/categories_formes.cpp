@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "mots/table_mots_fixes.h"
@@ -27,8 +28,9 @@ bool EstCategorieExclueAdjPP(std::uint16_t c) {
 bool EstNoMotPresume(std::uint32_t noMot) {
   static const std::vector<std::uint32_t> kNumeros = [] {
     std::vector<std::uint32_t> t;
-    for (int n = 1; n <= kNbMotsFixes; ++n)
-      if (EstLigneFormePresumee(n)) t.push_back(static_cast<std::uint32_t>(DonneNoMotPourMotFixe(n)));
+    // Fixed words 618-624, 628-641 and 648-698 stand for the presumed readings.
+    for (auto [debut, fin] : {std::pair{618, 624}, std::pair{628, 641}, std::pair{648, 698}})
+      for (int n = debut; n <= fin; ++n) t.push_back(static_cast<std::uint32_t>(DonneNoMotPourMotFixe(n)));
     std::sort(t.begin(), t.end());
     return t;
   }();
