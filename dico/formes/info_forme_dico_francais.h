@@ -136,9 +136,6 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   // Number of inflection records before the end marker.
   std::size_t NbFlexions() const;
   bool ContientFlexion(std::uint8_t no) const { return ListeNosFlexionsContient(NosFlexions, no); }
-  bool EstInfoBit9() const { return Info & 0x200; }
-
-  bool TrouveAttribut(std::uint16_t code, ValeurTrait* sortie);
   // Whether a valid descriptor of the form, then of its word, is compatible
   // with the plain class `classe` (EstCompatibleSemantiquement).
   bool ADescripteurCompatible(std::uint16_t classe) const;
@@ -185,7 +182,6 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   bool EstInfoMotMasque2000004OuBits9Et10() const {
     return (InfoMot->Info & 0x2000004) || (InfoMot->Info & 0x600) == 0x600;
   }
-  bool EstLocution() const { return EstInfoMotBit(10) && !EstInfoMotBit(2); }
   void MetsInfoMotBit23() { InfoMot->Info |= 1u << 23; }
   // Whether the dictionary kind keeps the form.
   bool EstRetenuParOptions(const ContextePerso* contexte, int typeDico, const OptionsRechercheDico& options,
@@ -209,6 +205,10 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   // pointer raises std::bad_weak_ptr.
   void AjouteAuxResultatsLimites(ListeResultatsDico& liste, std::size_t limite);
   void AjouteAuxResultats(ListeResultatsDico& liste, bool unParMot);
+
+  bool EstInfoBit9() const { return Info & 0x200; }
+
+  bool TrouveAttribut(std::uint16_t code, ValeurTrait* sortie);
 
   std::shared_ptr<InfoMotDicoFrancais> InfoMot;
   kdt::ChaineN Forme;

@@ -99,6 +99,17 @@ std::shared_ptr<const InfoPartageeLexie> InfosMot(std::uint32_t noMot) {
   return infos;
 }
 
+// A lexeme of the form's word, with flags 10 and 9 for its spelling systems.
+Lexie* PrepareLexie(Lexie* lexie, const std::shared_ptr<const InfoPartageeLexie>& infos, Analex* analex,
+                    const kdt::ChaineN& formeCanonique, const std::shared_ptr<InfoFormeDicoFrancais>& info) {
+  lexie->MetsInfoPartagee(infos);
+  lexie->MetsNoMot(static_cast<std::int32_t>(info->NoMot));
+  lexie->Initialise(analex, formeCanonique, info->InfoMot->NoCateg, info);
+  lexie->MetsDrapeau10(info->Info & 2);
+  lexie->MetsDrapeau9(info->Info & 1);
+  return lexie;
+}
+
 Mot* Complete(Mot* mot) {
   if (mot && EstNoMotPresume(static_cast<std::uint32_t>(mot->DonneNoMot())) && mot->DonneLexie())
     mot->DonneLexie()->MetsDrapeau(3, true);
@@ -124,12 +135,19 @@ void MarqueEcartsFormeTexte(Mot& mot) {
 Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& texteEcrit,
                               const kdt::ChaineN& formeCanonique, int debut, int fin, Analex* analex,
                               const std::shared_ptr<InfoFormeDicoFrancais>& info, const kdt::ChaineN& texteLecture) {
+  if (!info || !info->InfoMot) return nullptr;
   const InfoFormeDicoFrancais& f = *info;
   const InfoMotDicoFrancais& infoMot = *f.InfoMot;
   // The reading keeps the dictionary spelling even when found as typed: the
   // analyser's spelling-distance gate compares it with the typed text.
   const kdt::ChaineN g = BlancsConsolides(texteEcrit);
   kdt::ChaineN d = forme;
+  if (f.Info & 0x20) {
+    // An affixed spelling, prefix + stem + suffix (the structure built it so):
+    // the reading's form is the stem.
+    const std::size_t p = infoMot.LongueurPrefixe, s = infoMot.LongueurSuffixe;
+    if (p + s <= d.Longueur()) d = d.SousChaine(p, d.Longueur() - p - s);
+  }
   d.NormaliseApostrophe();
   const bool info2 = f.Info & 2, info1 = f.Info & 1;
   const std::uint16_t categorie = infoMot.NoCateg;
@@ -138,12 +156,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
 
   if (EstCategorieNominaleOuAssimilee(categorie)) {
     const Morpho morpho = MorphoDeForme(f);
-    auto* lexie = new LexieMorpho;
-    lexie->MetsInfoPartagee(infosMot);
-    lexie->MetsNoMot(static_cast<std::int32_t>(f.NoMot));
-    lexie->Initialise(analex, formeCanonique, categorie, info);
-    lexie->MetsDrapeau10(info2);
-    lexie->MetsDrapeau9(info1);
+    Lexie* lexie = PrepareLexie(new LexieMorpho, infosMot, analex, formeCanonique, info);
     kdt::ChaineN c = texteEcrit;
     c.NormaliseApostrophe();
     auto* mot = new Mot_AvecMorpho;
@@ -201,12 +214,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
     return Complete(mot);
   }
 
-  auto* lexie = new Lexie;
-  lexie->MetsInfoPartagee(infosMot);
-  lexie->MetsNoMot(static_cast<std::int32_t>(f.NoMot));
-  lexie->Initialise(analex, formeCanonique, categorie, info);
-  lexie->MetsDrapeau10(info2);
-  lexie->MetsDrapeau9(info1);
+  Lexie* lexie = PrepareLexie(new Lexie, infosMot, analex, formeCanonique, info);
   auto* mot = new Mot;
   mot->Initialise(debut, fin, d, texteEcrit, f.Cout, lexie);
   mot->MetsTraitLexical74(f.IndicateurC != 0);

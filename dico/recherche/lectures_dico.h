@@ -19,8 +19,8 @@ class InfoFormeDicoFrancais;
 // The reading of `info` over tokens [debut, fin): `forme` is the dictionary
 // spelling, `texteEcrit` the text as typed, `formeCanonique` the lemma,
 // `texteLecture` the text of the verb-ending check. A new reading owned by
-// the caller, or null when the form yields none (the "et où" filter, a verb
-// reading equivalent to one already filed).
+// the caller, or null when the form yields none (no record, the "et où"
+// filter, a verb reading equivalent to one already filed).
 Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& texteEcrit,
                               const kdt::ChaineN& formeCanonique, int debut, int fin, Analex* analex,
                               const std::shared_ptr<InfoFormeDicoFrancais>& info, const kdt::ChaineN& texteLecture);

@@ -178,6 +178,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
           break;
         }
       }
+      plein = plein || nbClefs() >= max;
     }
   }
   ListeResultatsDico liste(resultats);

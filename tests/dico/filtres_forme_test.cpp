@@ -199,6 +199,10 @@ TEST(RechercheListe, FormesSpecialesEtFiltre) {
   sans.Mets(rdico::NePasInclureFormesSpeciales, 1);
   r->DonneMots(kdt::ChaineN("1234"), sans, l);
   EXPECT_TRUE(l.empty());
+  r->DonneMots(kdt::ChaineN(""), {}, l);
+  EXPECT_TRUE(l.empty());
+  r->DonneMotsAvecListe({}, {}, l, nullptr);
+  EXPECT_TRUE(l.empty());
   // The kind's filter applies to the search: kind 1 wants locutions.
   rdico::OptionsRechercheDico type1;
   type1.Mets(rdico::TypeDico, 2);
@@ -206,6 +210,28 @@ TEST(RechercheListe, FormesSpecialesEtFiltre) {
   EXPECT_TRUE(l.empty());
   r->DonneMots(kdt::ChaineN("x"), {}, l);
   EXPECT_EQ(l.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RechercheListe, ALaFrappeUneFormeEnSPourUneRequeteEnS) {
+  DicoTest dico({{"xy", 90, "xy", 45, {17}}, {"xzs", 90, "xy", 45, {18}}});
+  auto r = dico.Ouvre();
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::AvecRecuperation, 1);
+  o.Mets(rdico::MaxErreurRecuperation, 4);
+  rdico::ListeFormesDico l;
+  // Neither is spelled as typed and both cost one edit: the first in order stays...
+  r->DonneMots(kdt::ChaineN("xys"), o, l);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0]->DonneForme(), kdt::ChaineN("xy"));
+  // ...unless the search is type-ahead: the form in "s" answers a query in "s".
+  o.Mets(rdico::RechercheALaFrappe, 1);
+  r->DonneMots(kdt::ChaineN("xys"), o, l);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0]->DonneForme(), kdt::ChaineN("xzs"));
 }
 
 }  // namespace

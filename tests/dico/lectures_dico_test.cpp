@@ -57,11 +57,22 @@ TEST_F(LecturesDico, GenreDeLectureSelonLaCategorie) {
   EXPECT_EQ(adverbe->DonneDrapeauxMorpho() & (3u << 28), 3u << 28);
 }
 
+TEST_F(LecturesDico, FormeAffixeeLueSansSesAffixes) {
+  auto f = Forme("archimillionnaire", 45);
+  f->Info |= 0x20;
+  f->InfoMot->LongueurPrefixe = 5;
+  f->InfoMot->LongueurSuffixe = 0;
+  EXPECT_EQ(Lis(f, "millionnaire")->DonneChaine().PreteUTF8(), "millionnaire");
+  f->InfoMot->LongueurPrefixe = 40;  // damaged lengths: the spelling stays
+  EXPECT_EQ(Lis(f, "x")->DonneChaine().PreteUTF8(), "archimillionnaire");
+}
+
 TEST_F(LecturesDico, EtOu) {
   EXPECT_EQ(Lis(Forme("et/ou", 10), "et où"), nullptr);
   EXPECT_EQ(Lis(Forme("et ou", 10), "et  où"), nullptr);
   EXPECT_NE(Lis(Forme("et ou", 10), "et ou"), nullptr);
   EXPECT_NE(Lis(Forme("où", 10), "où"), nullptr);
+  EXPECT_EQ(rdico::CreeMotPourInfoFormeDico({}, {}, {}, 0, 1, &analex, nullptr, {}), nullptr);
 }
 
 TEST_F(LecturesDico, GentileEnMajusculeEtEcarts) {
