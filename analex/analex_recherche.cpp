@@ -12,6 +12,7 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 
@@ -300,13 +301,21 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
     return true;
   }
 
-  // Filing by position.
-  CouvreLocution(lecture, debut, fin);
+  // Filing by position: the locution cover, else the verb cover.
+  if (!CouvreLocution(lecture, debut, fin) && lecture->EstCategorie151Ou204A208() && lecture->EstDrapeauMorpho2() &&
+      fin > 0 && (DonneDrapeauxJeton(fin - 1) & (1u << 3)))
+    MarquePositionsSansRecherche(debut, fin - 1);
   if (fin < finSegment_ && !lecture->EstDrapeau27() && !lecture->ATraitLexical69()) {
     MetsDrapeauJeton(fin, 1u << 5, false);
     MetsDrapeauJeton(fin, 1u, true);
   }
   _typInfoPos* info = phrase_ ? DonneInfoPos(debut) : nullptr;
+  if (lecture->DonneCategorie() == 85) lecture->MetsDrapeau2(true);
+  const kdt::ChaineN& forme = lecture->DonneChaine();
+  if (!lecture->EstDrapeauEtat1() && (lecture->DonneAttributOctet() == 0 || lecture->ATraitLexical20()) &&
+      forme.Longueur() > 2 && chaineling::ContientUnChiffre(forme) && chaineling::ContientUneLettre(forme) &&
+      !chaineling::ContientBlanc(forme))
+    lecture->MetsDrapeau2(true);
   lecture->MetsTraitLexical1(valeurTrait1_ != 0);
   lecture->MetsTraitLexical19(correctionLecturesDouteuses_);
   if (!AjouteLecture(lecture)) return false;
@@ -315,7 +324,10 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
     if (!lecture->ATrait(1223) || lecture->DonneAttributOctet() == 0) info->drapeaux[1] = 1;
     if (!lecture->EstRegionalismeActif()) info->drapeaux[3] = 1;
     if (lecture->DonneCategorie() == 71 && lecture->DonneAttributOctet() == 0) info->drapeaux[4] = 1;
-    if (lecture->DonneAttributOctet() == 0 && !lecture->EstDrapeau26()) {
+    const bool verbeMarque = lecture->EstCategorie151Ou204A208() && lecture->DonneLexie() &&
+                             lecture->DonneLexie()->ADrapeau(4);
+    if (lecture->DonneAttributOctet() == 0 &&
+        ((!lecture->EstDrapeau26() && !lecture->TesteLexieContexte()) || lecture->EstDrapeauEtat7() || verbeMarque)) {
       info->drapeaux[2] = 1;
       if (info->borneSansCorrection == -1 || info->borneSansCorrection > fin) info->borneSansCorrection = fin;
     }
