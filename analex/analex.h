@@ -336,6 +336,8 @@ class Analex {
   void VerifiePrefixeRe(Mot* m);
   // Colons: a second one in the range raises the multiple-colon detection.
   void VerifieDeuxPoints();
+  // The readings of word 109233 get a reading of «à» (91365) over their span.
+  void AjouteLecturePrepositionA();
 
  private:
   // Steps of the gate: regional vocabulary, corrections of rare words, the
@@ -403,7 +405,6 @@ class Analex {
   void TraiteSigles() {}
   void TraiteChiffresEtLettres() {}
   void VerifieMotsSepares() {}
-  void AjouteLecturePrepositionA() {}
   void AjouteLecturesAutonymes() {}
   void ArbitreLecturesMultiJetons() {}
   void AjouteLecturesNomsPropres(ContexteAnalyse*) {}

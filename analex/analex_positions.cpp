@@ -1,8 +1,10 @@
-// Token positions of text offsets, and the colon pass of state 7.
+// Token positions of text offsets, and the colon and «à» passes of state 7.
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/predicats_lectures.h"
+#include "dico/recherche_dico_grimoire_francais.h"
 #include "mots/mot.h"
+#include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
 int Analex::DonnePositionJetonPourTexte(const char16_t* base, const char16_t* pointeur, int a, int b,
@@ -73,6 +75,26 @@ void Analex::VerifieDeuxPoints() {
         AjouteDetectionLexicale(*c, kPonctDeuxPointsDeTropMultiple);
     } else {
       vu = !c->EstEnDebutDeSegment() && !c->TrouveMotAGauche(EstEnDebutDeSegment, false, false);
+    }
+  }
+}
+
+void Analex::AjouteLecturePrepositionA() {
+  const auto* recherche =
+      contexte_ ? dynamic_cast<const rdico::RechercheDicoGrimoireFrancais*>(contexte_->DonneRechercheDicoLangue(1))
+                : nullptr;
+  if (!recherche) return;
+  constexpr std::int32_t kMotAvecPrepositionA = 109233, kPrepositionA = 91365;
+  std::shared_ptr<rdico::InfoFormeDicoFrancais> forme;
+  for (int p = debutPlage_; p < finPlage_; ++p) {
+    const ListeMots lectures = LecturesParDebut(p);
+    for (Mot* m : lectures) {
+      if (!m->EstNonElimine() || m->DonneNoMot() != kMotAvecPrepositionA) continue;
+      if (!forme && !recherche->DonneInfoFormePourNoMot(kPrepositionA, forme)) return;
+      Mot* a = CreeMotPourForme(forme, kdt::ChaineN(), m->DonneDebut(), m->DonneFin(), 0);
+      a->MetsDrapeau25(true);
+      AjouteDetectionLexicale(*a, kOrthoGeneral);
+      ValideNouveauMot(a);
     }
   }
 }

@@ -54,6 +54,8 @@ class RechercheComptee : public rdico::InterfaceRechercheDico {
     r_->DonneMotsAvecListe(f, o, res, d);
   }
   mutable int nb = 0;
+  // The search it counts.
+  std::shared_ptr<rdico::InterfaceRechercheDico> Base() const { return r_; }
 
  private:
   std::shared_ptr<rdico::InterfaceRechercheDico> r_;
