@@ -196,3 +196,20 @@ TEST(VerifiePrefixeRe, RApostropheDevantUnVerbe) {
   analex.VerifiePrefixeRe(verbe);
   EXPECT_EQ(analex.LecturesParDebut(0).size(), avant);
 }
+
+TEST(TrouveSuffixeGenreNombre, EcritureInclusive) {
+  DicoAnalexTest dico(AvecFormesDeBase({{"étudiant", 500, "", 45, {17}}}));
+  AnalyseTest a(dico.contexte, "les étudiant·es arrivent");
+  ASSERT_EQ(a.Analyse(), 0);
+  kdt::ChaineN lettres, suffixe;
+  int compte = 0;
+  ASSERT_TRUE(a.analex.TrouveSuffixeGenreNombre(lettres, suffixe, 2, compte));  // «·» after «étudiant»
+  EXPECT_EQ(lettres.PreteUTF8(), "e");
+  EXPECT_EQ(suffixe.PreteUTF8(), "s");
+  EXPECT_EQ(compte, 3);
+  EXPECT_FALSE(a.analex.TrouveSuffixeGenreNombre(lettres, suffixe, 0, compte));  // no token before
+  AnalyseTest b(dico.contexte, "les étudiant ·es arrivent");
+  ASSERT_EQ(b.Analyse(), 0);
+  ASSERT_TRUE(b.analex.TrouveSuffixeGenreNombre(lettres, suffixe, 2, compte));
+  EXPECT_EQ(compte, 4);  // the blank between counts
+}
