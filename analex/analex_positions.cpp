@@ -48,13 +48,18 @@ void Analex::VerifieDeuxPoints() {
   bool vu = false;
   int p = debutPlage_;
   if (p < finPlage_ && DonneLgJeton(p) == 0) p = DonneJetonSuivantNonVide(p);
-  for (; p < finPlage_; p = DonneJetonSuivantNonVide(p)) {
+  while (p < finPlage_) {
+    const int suivant = DonneJetonSuivantNonVide(p);
     Mot* c = PremierDeuxPoints(LecturesParDebut(p));
-    if (!c) continue;
-    // «::» typed as two colons around one token counts once.
+    if (!c) {
+      p = suivant;
+      continue;
+    }
+    // «::» typed as two colons around one token counts once: the walk goes
+    // on at the second one.
     if (c->DonneDrapeauxMorpho30() == 0) {
-      const int q = DonneJetonSuivantNonVide(DonneJetonSuivantNonVide(p));
-      if (q < finPlage_) {
+      const int q = DonneJetonSuivantNonVide(suivant);
+      if (suivant < finPlage_ && q < finPlage_) {
         Mot* second = PremiereLecture(LecturesParDebut(q));
         if (second && second->DonneCategorie() == 185 && second->DonneNbBlancsAvant() == 0) {
           p = q;
@@ -62,6 +67,7 @@ void Analex::VerifieDeuxPoints() {
         }
       }
     }
+    p = suivant;
     if (c->DonneEtat() == 4) continue;
     if (c->TrouveMotAGauche(EstNombreInferieurA24, false, false) &&
         c->TrouveMotADroite(EstNombreInferieurA60, false, false))

@@ -146,12 +146,14 @@ TEST(VerifieDeuxPoints, HeuresEtDeuxPointsColles) {
   heure.analex.VerifieDeuxPoints();
   EXPECT_FALSE(heure.Signale(5));  // a time of day
 
-  // «: x :» typed without blanks around the colons counts once.
-  PhraseDeuxPoints colles({"il", "dit", ":", "x", ":", "non"});
+  // «:x:» typed without blanks around the colons counts once.
+  PhraseDeuxPoints colles({"il", "dit", ":", "x", ":", "non", ":", "fin"});
   colles.lectures[2]->MetsEspaceApres(0, 0);
   colles.phrase->Jetons()[3].nbBlancsApres = 0;
   colles.analex.VerifieDeuxPoints();
+  EXPECT_FALSE(colles.Signale(2));
   EXPECT_FALSE(colles.Signale(4));
+  EXPECT_TRUE(colles.Signale(6));
 }
 
 TEST(AjouteLecturePrepositionA, LectureDeAProposee) {
