@@ -899,4 +899,3 @@ ListesAttributsCollectes& Analex::ListesCollecte() {
   return *listesCollecte_;
 }
 
-void LibereSingletonsTexte() {}

@@ -467,5 +467,6 @@ class Analex {
   std::vector<ListeMots> lecturesParDebut_;
 };
 
-// Releases the text singletons (HTML entities and its companion).
+// Releases the text singletons at module shutdown, when no analysis runs:
+// the main dictionary's shared header (built again if asked for later).
 void LibereSingletonsTexte();
