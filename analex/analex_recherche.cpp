@@ -260,6 +260,15 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
       lecture->MetsTraitLexical42(true);
       if (lecture->DonneAttributOctet() == 0) lecture->MetsAttributOctet(static_cast<std::uint8_t>(d.accents));
     }
+    // A word that must not stand before a period, a one-letter prefix
+    // before an apostrophe.
+    if (fin < finSegment_) {
+      const char16_t apres = DonneCarDebutJeton(fin);
+      if (apres == u'.' && lecture->ATrait(1424)) return false;
+      if (lecture->DonneCategorie() == 2 && lecture->DonneFormeCanonique().Longueur() == 1 &&
+          kdt::UniCaractere::EstApostrophe(apres))
+        return false;
+    }
     // Capital tolerance: a capitalised word far from the dictionary word
     // stays unknown rather than corrected.
     const char16_t premier = DonneCarDebutJeton(debut);

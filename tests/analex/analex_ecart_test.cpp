@@ -13,7 +13,7 @@ namespace {
 const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"un", 200, "", 53},          {"char", 204, "", 45, {}, {3167}},
     {"ovni", 205, "", 45, {}, {345}}, {"km", 206, "", 45, {}, {337}}, {"il", 207, "", 113},
-    {"roule", 208, "", 151},      {"ensuite", 209, "", 35},    {"!", 210, "", 181},
+    {"roule", 208, "", 151},      {"kg", 211, "", 45, {}, {1424}},      {"ensuite", 209, "", 35},    {"!", 210, "", 181},
     {"etc.", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeEtc)), "", 35, {}, {337}},
 });
 
@@ -113,6 +113,16 @@ TEST(EcartOrthographique, PointsDesAbreviations) {
     EXPECT_EQ(m->DonneFin(), 4) << m->DonneChaine().PreteUTF8();
     EXPECT_FALSE(ADetectionLexicale(*m, kOrthoAbrevPointDeTrop));
   }
+}
+
+TEST(EcartOrthographique, MotInterditDevantUnPoint) {
+  DicoAnalexTest dico(kFormes);
+  AnalyseTest a(dico.contexte, "un kg.");
+  ASSERT_EQ(a.Analyse(), 0);
+  EXPECT_EQ(LectureDuMot(a, 1, 211), nullptr);
+  AnalyseTest b(dico.contexte, "un kg ensuite");
+  ASSERT_EQ(b.Analyse(), 0);
+  EXPECT_NE(LectureDuMot(b, 1, 211), nullptr);
 }
 
 TEST(EcartOrthographique, EtcEtSesPoints) {
