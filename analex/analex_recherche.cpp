@@ -6,11 +6,13 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/predicats_lectures.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
+#include "mots/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
@@ -85,6 +87,27 @@ Morpho MorphoDeForme(const rdico::InfoFormeDicoFrancais& f) {
   if (m.genre == 0) m.genre = 3;
   if (m.nombre == 0) m.nombre = 3;
   return m;
+}
+
+// A name typed with another case than the dictionary's that needs no
+// correction for it (position flag 2).
+bool NomAccepteMalgreSaCasse(Mot* m) {
+  if (!m->ATraitLexical20() || m->ATrait(1420) || (m->ATrait(4308) && !EstRegionQuebecCanada(m->DonneContextePerso())))
+    return false;
+  const bool nomPropre = m->EstCategorie(68);
+  return EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(m) ||
+         (nomPropre && (m->DonneInfoFlexion(1692) || m->DonneInfoFlexion(1532))) || m->DonneInfoFlexion(4200) ||
+         m->DonneEtatCasseLexie() == 2;
+}
+
+// Usage value above which a reading of lexical trait 66 is frequent: 40 when
+// the typed text only writes «e» for the form's «ê», else 20.
+int SeuilLectureFrequente(const Mot* m) {
+  const kdt::ChaineN &tape = m->DonneChaineTexte(), &forme = m->DonneChaine();
+  if (tape.Longueur() != forme.Longueur() || tape == forme) return 20;
+  for (std::size_t i = 0; i < tape.Longueur(); ++i)
+    if (tape[i] != forme[i] && !(tape[i] == u'e' && forme[i] == u'\u00EA')) return 20;
+  return 40;
 }
 
 }  // namespace
@@ -330,17 +353,23 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   if (!AjouteLecture(lecture)) return false;
   if (info) {
     info->drapeaux[0] = 1;
-    if (!lecture->ATrait(1223) || lecture->DonneAttributOctet() == 0) info->drapeaux[1] = 1;
+    const bool usuelle = !lecture->ATrait(1223) || lecture->DonneAttributOctet() == 0;
+    if (usuelle) info->drapeaux[1] = 1;
     if (!lecture->EstRegionalismeActif()) info->drapeaux[3] = 1;
     if (lecture->DonneCategorie() == 71 && lecture->DonneAttributOctet() == 0) info->drapeaux[4] = 1;
     const bool verbeMarque = lecture->EstCategorie151Ou204A208() && lecture->DonneLexie() &&
                              lecture->DonneLexie()->ADrapeau(4);
-    if (lecture->DonneAttributOctet() == 0 &&
-        ((!lecture->EstDrapeau26() && !lecture->TesteLexieContexte()) || lecture->EstDrapeauEtat7() || verbeMarque)) {
+    const bool exacte =
+        lecture->DonneAttributOctet() == 0 &&
+        ((!lecture->EstDrapeau26() && !lecture->TesteLexieContexte()) || lecture->EstDrapeauEtat7() || verbeMarque);
+    if (exacte || (usuelle && NomAccepteMalgreSaCasse(lecture))) {
       info->drapeaux[2] = 1;
       if (info->borneSansCorrection == -1 || info->borneSansCorrection > fin) info->borneSansCorrection = fin;
     }
     info->lectures.insert(info->lectures.begin(), lecture);
+    if (lecture->ATraitLexical66() && lecture->DonneFrequence(true) > SeuilLectureFrequente(lecture) &&
+        !lecture->ATrait(1223))
+      info->drapeaux[8] = 1;
     if (correctionLecturesDouteuses_ && !correctionLecturesRegionales_ && lecture->DonneAttributOctet() > 1 &&
         info->drapeaux[2])
       ClasseDifferenceAccents(lecture, 6);
