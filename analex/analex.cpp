@@ -900,4 +900,3 @@ ListesAttributsCollectes& Analex::ListesCollecte() {
   return *listesCollecte_;
 }
 
-void LibereSingletonsTexte() {}

@@ -400,6 +400,8 @@ class Analex {
   void VerifiePrefixeRe(Mot* m);
   // Colons: a second one in the range raises the multiple-colon detection.
   void VerifieDeuxPoints();
+  // The readings of word 109233 get a reading of «à» (91365) over their span.
+  void AjouteLecturePrepositionA();
 
  private:
   // Steps of the gate: regional vocabulary, corrections of rare words, the
@@ -467,7 +469,6 @@ class Analex {
   void TraiteSigles() {}
   void TraiteChiffresEtLettres() {}
   void VerifieMotsSepares() {}
-  void AjouteLecturePrepositionA() {}
   void AjouteLecturesAutonymes() {}
   void ArbitreLecturesMultiJetons() {}
   void AjouteLecturesNomsPropres(ContexteAnalyse*) {}
@@ -535,5 +536,6 @@ class Analex {
 // form); the null string for n <= 0 or an unknown word.
 void DonneChainePourNoMot(kdt::ChaineN& sortie, const ContextePerso* contexte, int n);
 
-// Releases the text singletons (HTML entities and its companion).
+// Releases the text singletons at module shutdown, when no analysis runs:
+// the main dictionary's shared header (built again if asked for later).
 void LibereSingletonsTexte();

@@ -1,8 +1,10 @@
-// Token positions of text offsets, and the colon pass of state 7.
+// Token positions of text offsets, and the colon and «à» passes of state 7.
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/predicats_lectures.h"
+#include "dico/recherche_dico_grimoire_francais.h"
 #include "mots/mot.h"
+#include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
 int Analex::DonnePositionJetonPourTexte(const char16_t* base, const char16_t* pointeur, int a, int b,
@@ -46,13 +48,18 @@ void Analex::VerifieDeuxPoints() {
   bool vu = false;
   int p = debutPlage_;
   if (p < finPlage_ && DonneLgJeton(p) == 0) p = DonneJetonSuivantNonVide(p);
-  for (; p < finPlage_; p = DonneJetonSuivantNonVide(p)) {
+  while (p < finPlage_) {
+    const int suivant = DonneJetonSuivantNonVide(p);
     Mot* c = PremierDeuxPoints(LecturesParDebut(p));
-    if (!c) continue;
-    // «::» typed as two colons around one token counts once.
+    if (!c) {
+      p = suivant;
+      continue;
+    }
+    // «::» typed as two colons around one token counts once: the walk goes
+    // on at the second one.
     if (c->DonneDrapeauxMorpho30() == 0) {
-      const int q = DonneJetonSuivantNonVide(DonneJetonSuivantNonVide(p));
-      if (q < finPlage_) {
+      const int q = DonneJetonSuivantNonVide(suivant);
+      if (suivant < finPlage_ && q < finPlage_) {
         Mot* second = PremiereLecture(LecturesParDebut(q));
         if (second && second->DonneCategorie() == 185 && second->DonneNbBlancsAvant() == 0) {
           p = q;
@@ -60,6 +67,7 @@ void Analex::VerifieDeuxPoints() {
         }
       }
     }
+    p = suivant;
     if (c->DonneEtat() == 4) continue;
     if (c->TrouveMotAGauche(EstNombreInferieurA24, false, false) &&
         c->TrouveMotADroite(EstNombreInferieurA60, false, false))
@@ -73,6 +81,26 @@ void Analex::VerifieDeuxPoints() {
         AjouteDetectionLexicale(*c, kPonctDeuxPointsDeTropMultiple);
     } else {
       vu = !c->EstEnDebutDeSegment() && !c->TrouveMotAGauche(EstEnDebutDeSegment, false, false);
+    }
+  }
+}
+
+void Analex::AjouteLecturePrepositionA() {
+  const auto* recherche =
+      contexte_ ? dynamic_cast<const rdico::RechercheDicoGrimoireFrancais*>(contexte_->DonneRechercheDicoLangue(1))
+                : nullptr;
+  if (!recherche) return;
+  constexpr std::int32_t kMotAvecPrepositionA = 109233, kPrepositionA = 91365;
+  std::shared_ptr<rdico::InfoFormeDicoFrancais> forme;
+  for (int p = debutPlage_; p < finPlage_; ++p) {
+    const ListeMots lectures = LecturesParDebut(p);
+    for (Mot* m : lectures) {
+      if (!m->EstNonElimine() || m->DonneNoMot() != kMotAvecPrepositionA) continue;
+      if (!forme && !recherche->DonneInfoFormePourNoMot(kPrepositionA, forme)) return;
+      Mot* a = CreeMotPourForme(forme, kdt::ChaineN(), m->DonneDebut(), m->DonneFin(), 0);
+      a->MetsDrapeau25(true);
+      AjouteDetectionLexicale(*a, kOrthoGeneral);
+      ValideNouveauMot(a);
     }
   }
 }

@@ -8,14 +8,17 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/predicats_lectures.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche/lectures_dico.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
+#include "mots/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/dico_perso.h"
+#include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 
@@ -57,6 +60,27 @@ int ErreursCasse(const kdt::ChaineN& forme, const kdt::ChaineN& tape, std::uint8
     ++q;
   }
   return q;
+}
+
+// A name typed with another case than the dictionary's that needs no
+// correction for it (position flag 2).
+bool NomAccepteMalgreSaCasse(Mot* m) {
+  if (!m->ATraitLexical20() || m->ATrait(1420) || (m->ATrait(4308) && !EstRegionQuebecCanada(m->DonneContextePerso())))
+    return false;
+  const bool nomPropre = m->EstCategorie(68);
+  return EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(m) ||
+         (nomPropre && (m->DonneInfoFlexion(1692) || m->DonneInfoFlexion(1532))) || m->DonneInfoFlexion(4200) ||
+         m->DonneEtatCasseLexie() == 2;
+}
+
+// Usage value above which a reading of lexical trait 66 is frequent: 40 when
+// the typed text only writes «e» for the form's «ê», else 20.
+int SeuilLectureFrequente(const Mot* m) {
+  const kdt::ChaineN &tape = m->DonneChaineTexte(), &forme = m->DonneChaine();
+  if (tape.Longueur() != forme.Longueur() || tape == forme) return 20;
+  for (std::size_t i = 0; i < tape.Longueur(); ++i)
+    if (tape[i] != forme[i] && !(tape[i] == u'e' && forme[i] == u'\u00EA')) return 20;
+  return 40;
 }
 
 }  // namespace
@@ -231,6 +255,15 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
       lecture->MetsTraitLexical42(true);
       if (lecture->DonneAttributOctet() == 0) lecture->MetsAttributOctet(static_cast<std::uint8_t>(d.accents));
     }
+    // A word that must not stand before a period, a one-letter prefix
+    // before an apostrophe.
+    if (fin < finSegment_) {
+      const char16_t apres = DonneCarDebutJeton(fin);
+      if (apres == u'.' && lecture->ATrait(1424)) return false;
+      if (lecture->DonneCategorie() == 2 && lecture->DonneFormeCanonique().Longueur() == 1 &&
+          kdt::UniCaractere::EstApostrophe(apres))
+        return false;
+    }
     // Capital tolerance: a capitalised word far from the dictionary word
     // stays unknown rather than corrected.
     const char16_t premier = DonneCarDebutJeton(debut);
@@ -272,26 +305,43 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
     return true;
   }
 
-  // Filing by position.
-  CouvreLocution(lecture, debut, fin);
+  // Filing by position: the locution cover, else the verb cover.
+  if (!CouvreLocution(lecture, debut, fin) && lecture->EstCategorie151Ou204A208() && lecture->EstDrapeauMorpho2() &&
+      fin > 0 && (DonneDrapeauxJeton(fin - 1) & (1u << 3)))
+    MarquePositionsSansRecherche(debut, fin - 1);
   if (fin < finSegment_ && !lecture->EstDrapeau27() && !lecture->ATraitLexical69()) {
     MetsDrapeauJeton(fin, 1u << 5, false);
     MetsDrapeauJeton(fin, 1u, true);
   }
   _typInfoPos* info = phrase_ ? DonneInfoPos(debut) : nullptr;
+  if (lecture->DonneCategorie() == 85) lecture->MetsDrapeau2(true);
+  const kdt::ChaineN& forme = lecture->DonneChaine();
+  if (!lecture->EstDrapeauEtat1() && (lecture->DonneAttributOctet() == 0 || lecture->ATraitLexical20()) &&
+      forme.Longueur() > 2 && chaineling::ContientUnChiffre(forme) && chaineling::ContientUneLettre(forme) &&
+      !chaineling::ContientBlanc(forme))
+    lecture->MetsDrapeau2(true);
   lecture->MetsTraitLexical1(valeurTrait1_ != 0);
   lecture->MetsTraitLexical19(correctionLecturesDouteuses_);
   if (!AjouteLecture(lecture)) return false;
   if (info) {
     info->drapeaux[0] = 1;
-    if (!lecture->ATrait(1223) || lecture->DonneAttributOctet() == 0) info->drapeaux[1] = 1;
+    const bool usuelle = !lecture->ATrait(1223) || lecture->DonneAttributOctet() == 0;
+    if (usuelle) info->drapeaux[1] = 1;
     if (!lecture->EstRegionalismeActif()) info->drapeaux[3] = 1;
     if (lecture->DonneCategorie() == 71 && lecture->DonneAttributOctet() == 0) info->drapeaux[4] = 1;
-    if (lecture->DonneAttributOctet() == 0 && !lecture->EstDrapeau26()) {
+    const bool verbeMarque = lecture->EstCategorie151Ou204A208() && lecture->DonneLexie() &&
+                             lecture->DonneLexie()->ADrapeau(4);
+    const bool exacte =
+        lecture->DonneAttributOctet() == 0 &&
+        ((!lecture->EstDrapeau26() && !lecture->TesteLexieContexte()) || lecture->EstDrapeauEtat7() || verbeMarque);
+    if (exacte || (usuelle && NomAccepteMalgreSaCasse(lecture))) {
       info->drapeaux[2] = 1;
       if (info->borneSansCorrection == -1 || info->borneSansCorrection > fin) info->borneSansCorrection = fin;
     }
     info->lectures.insert(info->lectures.begin(), lecture);
+    if (lecture->ATraitLexical66() && lecture->DonneFrequence(true) > SeuilLectureFrequente(lecture) &&
+        !lecture->ATrait(1223))
+      info->drapeaux[8] = 1;
     if (correctionLecturesDouteuses_ && !correctionLecturesRegionales_ && lecture->DonneAttributOctet() > 1 &&
         info->drapeaux[2])
       ClasseDifferenceAccents(lecture, 6);

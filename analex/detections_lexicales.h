@@ -18,6 +18,7 @@ inline constexpr const char* kOrthoAbrevPointDeTrop = "Ortho_Abrev_PointDeTrop";
 inline constexpr const char* kAlerteFamRApostrPourRe = "AlerteFam_R_Apostr_Pour_Re";
 inline constexpr const char* kCasseMajusSurNP = "Casse_MajusSurNP";
 inline constexpr const char* kSoudureDisjoindre = "Soudure_Disjoindre";
+inline constexpr const char* kOrthoGeneral = "Ortho_General";
 
 // Raises the detection of that registry name on the reading (lexical list).
 void AjouteDetectionLexicale(Mot& mot, const char* nom);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analex/analex.h"
+#include "dico/recherche/dico_grimoire.h"
 #include "mots/mot.h"
 
 bool EgaliteValeursAttribut(const ValeurTrait& a, const ValeurTrait& b) {
@@ -80,4 +82,10 @@ void TrieCandidatsParScore(std::vector<CandidatRespelling>& candidats, std::size
               if (x.score != y.score) return x.score > y.score;
               return x.lecture->DonneFrequence(true) > y.lecture->DonneFrequence(true);
             });
+}
+
+void LibereSingletonsTexte() {
+  // The framework stand-in has no HTML-entity table: the main dictionary's
+  // shared header only.
+  DicoGrimoire::LibereDicoGrimoire();
 }

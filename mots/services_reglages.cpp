@@ -24,5 +24,5 @@ int DonneReglagePronomsNous(const ContextePerso* contexte) {
 
 int DonneReglageRegion(const ContextePerso* contexte) {
   auto f = lecteurRegion.load();
-  return contexte && f ? f(*contexte) : 1;
+  return contexte && f ? f(*contexte) : 0;
 }

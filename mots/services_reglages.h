@@ -15,5 +15,6 @@ void InstalleLecteurReglagesMots(const LecteurReglagesMots& lecteur);
 // reglages.auteur.region is 3 (Québec/Canada); false without a context.
 bool EstRegionQuebecCanada(const ContextePerso* contexte);
 int DonneReglagePronomsNous(const ContextePerso* contexte);
-// reglages.auteur.region (0 every region); 1 without a context or reader.
+// reglages.auteur.region (0 every region, its declared default, also
+// without a context or reader).
 int DonneReglageRegion(const ContextePerso* contexte);

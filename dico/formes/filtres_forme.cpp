@@ -11,7 +11,6 @@ namespace {
 constexpr std::uint16_t kCategVerbe = 151;
 
 // A locution: word bit 10 without word bit 2.
-bool EstMotLocution(const InfoFormeDicoFrancais& f) { return f.EstInfoMotBit(10) && !f.EstInfoMotBit(2); }
 
 bool QueFlexions72A74(const InfoFormeDicoFrancais& f) {
   for (const auto& r : f.NosFlexions) {
@@ -84,7 +83,7 @@ bool InfoFormeDicoFrancais::EstRetenuParFiltre(const ContextePerso* contexte, in
   const std::uint16_t c = InfoMot->NoCateg;
   if (options.Active(SlmtFormeCanonique) && !(Info & 0x4)) return false;
   if (options.Active(NePasInclureNomsPropres) && c == 68) return false;
-  if (options.Active(NePasInclureLocutions) && EstMotLocution(*this)) return false;
+  if (options.Active(NePasInclureLocutions) && EstLocution()) return false;
   if (options.Active(NePasInclureSousLoc) && EstInfoMotBit(3)) return false;
   if (options.Active(NePasInclureFlexionsVerbales) && c == kCategVerbe && !ContientFlexion(63)) return false;
   if (options.Active(NePasInclureFautifsAnalyseSlmt) && EstInfoMotBit(0) && NEstPasInfoMotMasque2000404())

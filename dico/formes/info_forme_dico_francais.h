@@ -182,6 +182,8 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   bool EstInfoMotMasque2000004OuBits9Et10() const {
     return (InfoMot->Info & 0x2000004) || (InfoMot->Info & 0x600) == 0x600;
   }
+  // A locution: word flag 10 without word flag 2.
+  bool EstLocution() const { return EstInfoMotBit(10) && !EstInfoMotBit(2); }
   void MetsInfoMotBit23() { InfoMot->Info |= 1u << 23; }
   // Whether the dictionary kind keeps the form.
   bool EstRetenuParOptions(const ContextePerso* contexte, int typeDico, const OptionsRechercheDico& options,

@@ -13,7 +13,7 @@ namespace {
 const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"un", 200, "", 53},          {"char", 204, "", 45, {}, {3167}},
     {"ovni", 205, "", 45, {}, {345}}, {"km", 206, "", 45, {}, {337}}, {"il", 207, "", 113},
-    {"roule", 208, "", 151},      {"ensuite", 209, "", 35},    {"!", 210, "", 181},
+    {"roule", 208, "", 151},      {"kg", 211, "", 45, {}, {1424}},      {"ensuite", 209, "", 35},    {"!", 210, "", 181},
     {"etc.", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeEtc)), "", 35, {}, {337}},
 });
 
@@ -115,6 +115,16 @@ TEST(EcartOrthographique, PointsDesAbreviations) {
   }
 }
 
+TEST(EcartOrthographique, MotInterditDevantUnPoint) {
+  DicoAnalexTest dico(kFormes);
+  AnalyseTest a(dico.contexte, "un kg.");
+  ASSERT_EQ(a.Analyse(), 0);
+  EXPECT_EQ(LectureDuMot(a, 1, 211), nullptr);
+  AnalyseTest b(dico.contexte, "un kg ensuite");
+  ASSERT_EQ(b.Analyse(), 0);
+  EXPECT_NE(LectureDuMot(b, 1, 211), nullptr);
+}
+
 TEST(EcartOrthographique, EtcEtSesPoints) {
   DicoAnalexTest dico(kFormes);
   AnalyseTest a(dico.contexte, "des pommes etc... ensuite");
@@ -195,4 +205,21 @@ TEST(VerifiePrefixeRe, RApostropheDevantUnVerbe) {
   apostrophe->MetsEspaceApres(1, 0);
   analex.VerifiePrefixeRe(verbe);
   EXPECT_EQ(analex.LecturesParDebut(0).size(), avant);
+}
+
+TEST(TrouveSuffixeGenreNombre, EcritureInclusive) {
+  DicoAnalexTest dico(AvecFormesDeBase({{"étudiant", 500, "", 45, {17}}}));
+  AnalyseTest a(dico.contexte, "les étudiant·es arrivent");
+  ASSERT_EQ(a.Analyse(), 0);
+  kdt::ChaineN lettres, suffixe;
+  int compte = 0;
+  ASSERT_TRUE(a.analex.TrouveSuffixeGenreNombre(lettres, suffixe, 2, compte));  // «·» after «étudiant»
+  EXPECT_EQ(lettres.PreteUTF8(), "e");
+  EXPECT_EQ(suffixe.PreteUTF8(), "s");
+  EXPECT_EQ(compte, 3);
+  EXPECT_FALSE(a.analex.TrouveSuffixeGenreNombre(lettres, suffixe, 0, compte));  // no token before
+  AnalyseTest b(dico.contexte, "les étudiant ·es arrivent");
+  ASSERT_EQ(b.Analyse(), 0);
+  ASSERT_TRUE(b.analex.TrouveSuffixeGenreNombre(lettres, suffixe, 2, compte));
+  EXPECT_EQ(compte, 4);  // the blank between counts
 }

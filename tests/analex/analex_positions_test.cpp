@@ -1,6 +1,6 @@
 // Percentage adjustments of related readings, token accessors and positions
-// of text offsets, and the colon pass.
-#include <gtest/gtest.h>
+// of text offsets, and the colon and «à» passes.
+#include "analex_test_commun.h"
 
 #include "analex/detections_lexicales.h"
 #include "analex/relais_analyseur_simple.h"
@@ -146,10 +146,25 @@ TEST(VerifieDeuxPoints, HeuresEtDeuxPointsColles) {
   heure.analex.VerifieDeuxPoints();
   EXPECT_FALSE(heure.Signale(5));  // a time of day
 
-  // «: x :» typed without blanks around the colons counts once.
-  PhraseDeuxPoints colles({"il", "dit", ":", "x", ":", "non"});
+  // «:x:» typed without blanks around the colons counts once.
+  PhraseDeuxPoints colles({"il", "dit", ":", "x", ":", "non", ":", "fin"});
   colles.lectures[2]->MetsEspaceApres(0, 0);
   colles.phrase->Jetons()[3].nbBlancsApres = 0;
   colles.analex.VerifieDeuxPoints();
+  EXPECT_FALSE(colles.Signale(2));
   EXPECT_FALSE(colles.Signale(4));
+  EXPECT_TRUE(colles.Signale(6));
+}
+
+TEST(AjouteLecturePrepositionA, LectureDeAProposee) {
+  DicoAnalexTest dico(AvecFormesDeBase({{"il", 400, "", 113}, {"ya", 109233, "", 1}, {"à", 91365, "", 5}}));
+  dico.contexte.InstalleRechercheDico(1, dico.recherche->Base());  // the main search itself
+  AnalyseTest a(dico.contexte, "il ya");
+  ASSERT_EQ(a.Analyse(), 0);
+  Mot* prep = a.Lecture(1, "à", 5);
+  ASSERT_NE(prep, nullptr);
+  EXPECT_EQ(prep->DonneFin(), 2);
+  EXPECT_TRUE(prep->EstDrapeau25());
+  EXPECT_TRUE(ADetectionLexicale(*prep, kOrthoGeneral));
+  EXPECT_EQ(a.Lecture(0, "à", 5), nullptr);
 }

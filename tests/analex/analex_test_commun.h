@@ -56,6 +56,8 @@ class RechercheComptee : public rdico::InterfaceRechercheDico {
   }
   kdt::ChaineN DonneTexteNoMot(std::uint32_t noMot) const override { return r_->DonneTexteNoMot(noMot); }
   mutable int nb = 0;
+  // The search it counts.
+  std::shared_ptr<rdico::InterfaceRechercheDico> Base() const { return r_; }
 
  private:
   std::shared_ptr<rdico::InterfaceRechercheDico> r_;

@@ -54,7 +54,7 @@ TEST(MotControles, RegionalismesSelonLaRegion) {
   region = 3;
   EXPECT_EQ(DonneReglageRegion(&contexte), 3);
   InstalleLecteurReglagesMots({});
-  EXPECT_EQ(DonneReglageRegion(&contexte), 1);
+  EXPECT_EQ(DonneReglageRegion(&contexte), 0);
 }
 
 TEST(MotControles, DifferencesDeTexte) {
