@@ -101,6 +101,7 @@ bool VerbuleFR::Initialise(const ContextePerso& contexte) {
   qInitResources_verbulefr();
   Localisation::EnregistreDomaine("VerbFR", ":/fichiers/VerbuleFr");
   RemplisTableVariantes();
+  rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
   Analex temporaire(&contexte);
   temporaire.Reinitialise();
   CreeAnalexGlobal(contexte);

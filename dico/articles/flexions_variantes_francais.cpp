@@ -173,3 +173,37 @@ bool DonneesFlexionsVariantesFrancais::MotVarianteFlexionAPlusDUneFormePourRegio
   return DonneesFlexionsVariantesML::MotVarianteFlexionAPlusDUneFormePourRegion(
       noMot, noVar, flexion, regions, toutesRegions, resultat, SerialiseurPaireNoFormeRegionsFR());
 }
+
+// ---------------------------------------------------------------- spellings of the listing
+
+namespace {
+
+class SourceFlexionsVariantes : public rdico::SourceGraphiesFlexion {
+ public:
+  bool DonneFlexionsPourNoMot(std::uint32_t noMot, std::uint16_t flexion,
+                              rdico::ListePairesGraphies& sortie) const override {
+    std::vector<PaireNoFormeRegions> paires;
+    if (!DonneesFlexionsVariantesFrancais::Partagee()->DonneFlexionsPourNoMot(noMot, flexion, paires)) return false;
+    return Convertis(paires, sortie);
+  }
+  bool DonneFlexionsPourNoMotNoVar(std::uint32_t noMot, std::uint8_t variante, std::uint16_t flexion,
+                                   rdico::ListePairesGraphies& sortie) const override {
+    std::vector<PaireNoFormeRegions> paires;
+    if (!DonneesFlexionsVariantesFrancais::Partagee()->DonneFlexionsPourNoMotNoVar(noMot, variante, flexion, paires))
+      return false;
+    return Convertis(paires, sortie);
+  }
+
+ private:
+  static bool Convertis(const std::vector<PaireNoFormeRegions>& paires, rdico::ListePairesGraphies& sortie) {
+    for (const PaireNoFormeRegions& p : paires) sortie.push_back({p.NoForme, p.Regions});
+    return !paires.empty();
+  }
+};
+
+}  // namespace
+
+const rdico::SourceGraphiesFlexion& SourceGraphiesFlexionFR() {
+  static const SourceFlexionsVariantes source;
+  return source;
+}

@@ -13,6 +13,7 @@
 // so any thread may use it. Records are new objects owned by the caller.
 #pragma once
 
+#include "dico/formes/graphies_flexion.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -90,3 +91,9 @@ class DonneesFlexionsVariantesFrancais : public DonneesFlexionsVariantesML {
                                                   std::uint8_t regions, std::uint8_t toutesRegions,
                                                   bool& resultat) const;
 };
+
+// The spellings of a word's inflections read from the shared inflections data
+// (DonneesFlexionsVariantesFrancais::Partagee), for the spelling listing of
+// dico/formes/graphies_flexion.h. One process-wide object, never destroyed;
+// any thread.
+const rdico::SourceGraphiesFlexion& SourceGraphiesFlexionFR();

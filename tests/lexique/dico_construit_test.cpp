@@ -17,6 +17,7 @@
 #include "mots/table_mots_fixes.h"
 #include "kdt/serialiseurs.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/emplacement_fichiers.h"
 #include "verbule/noms_fichiers.h"
 
 namespace {
@@ -202,3 +203,19 @@ TEST_F(DicoConstruit, VerbeAjouteConjugue) {
 }
 
 }  // namespace
+
+// The spelling listing reads the word's inflections from the shared
+// inflections file of the data folder.
+TEST_F(DicoConstruit, GraphiesDesFlexionsDuFichier) {
+  OuvreFlexions();
+  EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(kDonneesConstruites));
+  rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
+  auto mangeaient = Entree("mangeaient", 151);
+  ASSERT_NE(mangeaient, nullptr);
+  const rdico::IdentiteFlexion manger{&rdico::kIdentDicoPlumeralFR, mangeaient->NoMot};
+  EXPECT_EQ(rdico::DonnePremiereGraphie(manger, contexteFlexions_, 32, 0, false), kdt::ChaineN("mangeaient"));
+  EXPECT_EQ(rdico::DonnePremiereGraphie(manger, contexteFlexions_, 63, 0, false), kdt::ChaineN("manger"));
+  EXPECT_TRUE(rdico::DonnePremiereGraphie(manger, contexteFlexions_, 17, 0, false).EstNulle());
+  rdico::InstalleSourceGraphiesFlexion(nullptr);
+  EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
+}
