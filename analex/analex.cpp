@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analex/predicats_lectures.h"
 #include "kdt/exceptions.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
@@ -464,6 +465,7 @@ bool Analex::AjouteLecture(Mot* lecture) {
   }
   if (lecture->DonneDebut() >= lecture->DonneFin()) return false;
   if (recherchePhonetique_) {
+    if (TrouveAutreLecture(lecture, EstLectureTrait3781Exacte, false, false)) return false;
     if (lecture->DonneOrigine() == 0 || lecture->DonneOrigine() == 8 || lecture->DonneOrigine() == 9)
       lecture->MetsOrigine(6);
     lecture->MetsPourcentage(static_cast<std::uint8_t>(lecture->DonnePourcentage() / 2));
@@ -476,16 +478,14 @@ void Analex::InsereLecture(Mot* lecture) {
   const int d = lecture->DonneDebut(), f = lecture->DonneFin();
   if (!DansTables(f)) RedimensionneTables(f + 1);
   VerifiePosition(d);
+  lecture->SauvePourcentage();
   if (!lecture->ATraitLexical69() && lecture->DonneCategorie() != 727 && !lecture->EstMotFixe(MotFixeZzsegment))
     for (int p = d; p < f; ++p) MetsDrapeauJeton(p, 1u << 4, true);
   ListeMots& debut = lecturesParDebut_[static_cast<std::size_t>(d)];
   ListeMots& fin = lecturesParFin_[static_cast<std::size_t>(f)];
   debut.insert(debut.begin(), lecture);
   fin.insert(fin.begin(), lecture);
-  if (lecture->DonneAttributOctet() != 0) {
-    auto it = infosPositions_.find(d);
-    if (it != infosPositions_.end()) it->second.drapeaux[7] = 1;
-  }
+  if (lecture->DonneAttributOctet() != 0) infosPositions_[d].drapeaux[7] = 1;
 }
 
 void Analex::EnleveDeListe(ListeMots& liste, const Mot* m) { liste.erase(std::remove(liste.begin(), liste.end(), m), liste.end()); }
@@ -851,8 +851,7 @@ unsigned Analex::DonneCasseJeton(int i) const {
 
 std::uint8_t Analex::DonneCasseEtendue(int debut, int fin) const {
   if (EstEnModeMotSeul()) return static_cast<std::uint8_t>(DonneCasseJeton(debut));
-  kdt::ChaineN t = DonneTexteSegmentEntre(debut, fin).SousChaine(0, 90);
-  return rdico::MinusculiseChaine(t);
+  return DonneCasseChaine(DonneTexteSegmentEntre(debut, fin));
 }
 
 kdt::ChaineN Analex::DonneTexteSegmentEntre(int debut, int fin) const {

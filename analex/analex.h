@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -139,6 +140,14 @@ class Analex {
   ListeMots DonneToutesLectures() const;
   // The record of a position (created on demand), or null outside the tables.
   _typInfoPos* DonneInfoPos(int position);
+  // Positions from the segment's start to n - 1 whose start list is not empty.
+  int CompteJetonsAvecLectures(int n) const;
+  // The phrase's source text from the start of token i (empty without a phrase).
+  std::u16string_view DonneTexteOrigAPosition(int i) const;
+  // Case code (MinusculiseChaine) of the first 90 characters of a text.
+  static std::uint8_t DonneCasseChaine(const kdt::ChaineN& texte);
+  // The filters of single-word mode 1 for kinds 1 to 6: true to drop.
+  bool RejetteEnModeMot1(const Mot* m) const;
   // Keeps a temporary reading until the readings are freed.
   Mot* GardeTemporaire(Mot* mot);
   void MetsPourcentageLectures(Mot* m, const Predicat& test, std::uint8_t pourcentage);
