@@ -270,6 +270,19 @@ class Analex {
   // Largest reach (end - p) of the active readings at p.
   int DonnePorteeLectures(int position) const;
 
+  // ---- Lattice services lent to other passes (analex_services.cpp) -------------
+  // Files `derivee`, a reading derived from `source`, with the category (51
+  // becomes 208 on a past participle), source's percentage and span, unless
+  // an equal reading (word number, category, and for verbs a shared bit of
+  // each of modes, tenses, persons, numbers) is active there; an equal one
+  // is replaced (state 1) when the source has origin 0, `derivee` origin 8,
+  // the equal one another origin and source's end. False when not filed:
+  // `derivee` is then deleted. `codeOrigine` (0: unchanged) goes to the
+  // information transfer.
+  bool AjouteLectureDerivee(Mot* source, Mot* derivee, std::uint16_t categorie, std::int16_t codeOrigine);
+  // Whether the segment's text has letters and none in lower case.
+  bool TexteEstEnMajuscules() const;
+
   // ---- Reading queries: variants (analex_requetes.cpp) -------------------------
   // The SelonFonction searches accept every reading whose state is not 2
   // (eliminated ones too); a null test gives null.
