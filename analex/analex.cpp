@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analex/predicats_lectures.h"
 #include "kdt/exceptions.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
@@ -464,6 +465,7 @@ bool Analex::AjouteLecture(Mot* lecture) {
   }
   if (lecture->DonneDebut() >= lecture->DonneFin()) return false;
   if (recherchePhonetique_) {
+    if (TrouveAutreLecture(lecture, EstLectureTrait3781Exacte, false, false)) return false;
     if (lecture->DonneOrigine() == 0 || lecture->DonneOrigine() == 8 || lecture->DonneOrigine() == 9)
       lecture->MetsOrigine(6);
     lecture->MetsPourcentage(static_cast<std::uint8_t>(lecture->DonnePourcentage() / 2));
@@ -476,16 +478,14 @@ void Analex::InsereLecture(Mot* lecture) {
   const int d = lecture->DonneDebut(), f = lecture->DonneFin();
   if (!DansTables(f)) RedimensionneTables(f + 1);
   VerifiePosition(d);
+  lecture->SauvePourcentage();
   if (!lecture->ATraitLexical69() && lecture->DonneCategorie() != 727 && !lecture->EstMotFixe(MotFixeZzsegment))
     for (int p = d; p < f; ++p) MetsDrapeauJeton(p, 1u << 4, true);
   ListeMots& debut = lecturesParDebut_[static_cast<std::size_t>(d)];
   ListeMots& fin = lecturesParFin_[static_cast<std::size_t>(f)];
   debut.insert(debut.begin(), lecture);
   fin.insert(fin.begin(), lecture);
-  if (lecture->DonneAttributOctet() != 0) {
-    auto it = infosPositions_.find(d);
-    if (it != infosPositions_.end()) it->second.drapeaux[7] = 1;
-  }
+  if (lecture->DonneAttributOctet() != 0) infosPositions_[d].drapeaux[7] = 1;
 }
 
 void Analex::EnleveDeListe(ListeMots& liste, const Mot* m) { liste.erase(std::remove(liste.begin(), liste.end(), m), liste.end()); }
@@ -599,9 +599,10 @@ bool Analex::EstRetenuePourRelance(const Mot* m) const {
 
 int Analex::FinSegmentRequetes() const { return segment_ ? finSegment_ : static_cast<int>(lecturesParDebut_.size()); }
 
-const Mot* Analex::GuillemetA(const ListeMots& liste) const {
+const Mot* Analex::GuillemetA(const ListeMots& liste, bool etatNonDeux) const {
   for (const Mot* m : liste)
-    if (m->EstNonElimine() && !EstRetenuePourRelance(m) && m->DonneCategorie() == 176) return m;
+    if ((etatNonDeux ? m->DonneEtat() != 2 : m->EstNonElimine()) && !EstRetenuePourRelance(m) && m->EstCategorie(176))
+      return m;
   return nullptr;
 }
 
@@ -632,7 +633,7 @@ Mot* Analex::TrouveMotAPosition(int position, const Predicat& p, bool exclureDou
 
 Mot* Analex::TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux,
                                          bool sauteGuillemet) const {
-  if (etat_ < 5 || position <= (segment_ ? debutSegment_ : 0) || position > FinSegmentRequetes()) return nullptr;
+  if (etat_ < 5 || position <= DebutSegmentRequetes() || position > FinSegmentRequetes()) return nullptr;
   VerifiePosition(position);
   if (sauteGuillemet)
     if (const Mot* g = GuillemetA(LecturesParFin(position)))
@@ -664,7 +665,7 @@ Mot* Analex::ChercheMotAGauche(int position, const Predicat& p, bool exclureDout
   if (etat_ < 5 || position > FinSegmentRequetes()) return nullptr;
   const int budget = n > 0 ? static_cast<int>(static_cast<float>(n) * 1.5f) : 0;
   int compte = 0;
-  for (int j = position; j > (segment_ ? debutSegment_ : 0); --j) {
+  for (int j = position; j > DebutSegmentRequetes(); --j) {
     if (Mot* m = TrouveMotFinissantAPosition(j, p, exclureDouteux, true)) return m;
     if (budget > 0 && !LecturesParDebut(j).empty() && ++compte >= budget) return nullptr;
   }
@@ -672,10 +673,10 @@ Mot* Analex::ChercheMotAGauche(int position, const Predicat& p, bool exclureDout
 }
 
 Mot* Analex::TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs, bool exclureDouteux) const {
-  if (etat_ <= 4) return nullptr;
+  if (etat_ <= 4 || !mot) return nullptr;
   for (Mot* m : LecturesParDebut(mot->DonneDebut())) {
     if (m == mot) continue;
-    if (!accepteInactifs && !m->EstNonElimine() && !passePhonetique_) continue;
+    if (!accepteInactifs && !m->EstNonElimine()) continue;
     if (exclureDouteux && m->EstDouteux()) continue;
     if (!p || p(m)) return m;
   }
@@ -683,20 +684,22 @@ Mot* Analex::TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteI
 }
 
 void Analex::ParcourtCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
-                            const std::function<bool(Mot*)>& puits) const {
+                            bool filtreRegion, const std::function<bool(Mot*)>& puits) const {
   if (fin > FinSegmentRequetes()) return;
   for (Mot* m : LecturesParDebut(position)) {
     if (!m->EstCategorie(categorie) || m == exclu || (fin != 0 && m->DonneFin() != fin) || !m->EstNonElimine() ||
-        (exclureDouteux && m->EstDouteux()) || m->ATraitLexical66() || m->ATraitLexical69())
+        (exclureDouteux && m->EstDouteux()) || m->ATraitLexical66() || m->ATraitLexical69() ||
+        (filtreRegion && m->ATraitRegionalDeLaRegionChoisie()))
       continue;
+    if (!puits) throw std::bad_function_call();
     if (!puits(m)) return;
   }
 }
 
-Mot* Analex::TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux,
-                          const Mot* exclu) const {
+Mot* Analex::TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
+                          bool filtreRegion) const {
   Mot* trouve = nullptr;
-  ParcourtCategA(categorie, position, fin, exclureDouteux, exclu, [&](Mot* m) {
+  ParcourtCategA(categorie, position, fin, exclureDouteux, exclu, filtreRegion, [&](Mot* m) {
     trouve = m;
     return false;
   });
@@ -704,9 +707,9 @@ Mot* Analex::TrouveCategA(std::uint16_t categorie, int position, int fin, bool e
 }
 
 ListeMots Analex::TrouveToutCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux,
-                                   const Mot* exclu) const {
+                                   const Mot* exclu, bool filtreRegion) const {
   ListeMots liste;
-  ParcourtCategA(categorie, position, fin, exclureDouteux, exclu, [&](Mot* m) {
+  ParcourtCategA(categorie, position, fin, exclureDouteux, exclu, filtreRegion, [&](Mot* m) {
     liste.push_back(m);
     return true;
   });
@@ -724,17 +727,12 @@ Mot* Analex::TrouveMotFixeAPosition(int noFixe, const Mot* exclu, int position, 
 
 Mot* Analex::TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, const Predicat& p,
                                    bool exclureDouteux) const {
-  if (etat_ <= 4) return nullptr;
-  for (Mot* m : LecturesParFin(fin))
-    if (m != mot && m->DonneDebut() <= debut && m->DonneDebut() >= debut - portee && Actif(m, exclureDouteux) &&
-        (!p || p(m)))
-      return m;
-  return nullptr;
+  return TrouveVarianteMemeFin(debut, fin, p, mot, exclureDouteux, false, portee, false);
 }
 
 Mot* Analex::TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool accepteInactifs) const {
-  if (etat_ <= 4) return nullptr;
-  for (int d = std::max(0, mot->DonneDebut() - 10); d <= mot->DonneDebut(); ++d)
+  if (etat_ <= 4 || !mot) return nullptr;
+  for (int d = std::max(mot->DonneDebut() - 10, DebutSegmentRequetes()); d <= mot->DonneDebut(); ++d)
     for (Mot* m : LecturesParDebut(d))
       if (m != mot && m->DonneFin() >= mot->DonneFin() && (accepteInactifs || m->EstNonElimine()) &&
           !(exclureDouteux && m->EstDouteux()) && (!p || p(m)))
@@ -751,7 +749,7 @@ Mot* Analex::TrouveMotActifEntrePositions(int debut, int fin, const Predicat& p)
 }
 
 Mot* Analex::TrouveMotInclus(const Mot* mot, const Predicat& p) const {
-  if (etat_ < 5) return nullptr;
+  if (etat_ < 5 || !mot) return nullptr;
   for (int i = mot->DonneDebut(); i < mot->DonneFin(); ++i)
     for (Mot* m : LecturesParDebut(i))
       if (m->EstNonElimine() && m != mot && (m->DonneDebut() > mot->DonneDebut() || m->DonneFin() < mot->DonneFin()) &&
@@ -760,10 +758,16 @@ Mot* Analex::TrouveMotInclus(const Mot* mot, const Predicat& p) const {
   return nullptr;
 }
 
-void Analex::DonneMotsInclus(const Mot* mot, std::vector<Mot*>& liste) const {
-  for (int p = mot->DonneDebut(); p < mot->DonneFin(); ++p)
-    for (Mot* m : LecturesParDebut(p))
-      if (m != mot && m->DonneFin() <= mot->DonneFin()) liste.push_back(m);
+ListeMots Analex::DonneMotsInclus(const Mot* mot, const Predicat& p, bool accepteInactifs) const {
+  ListeMots liste;
+  liste.reserve(16);
+  if (etat_ < 5 || !mot) return liste;
+  for (int i = mot->DonneDebut(); i < mot->DonneFin(); ++i)
+    for (Mot* m : LecturesParDebut(i))
+      if ((accepteInactifs || m->EstNonElimine()) && m != mot &&
+          (m->DonneDebut() > mot->DonneDebut() || m->DonneFin() < mot->DonneFin()) && (!p || p(m)))
+        liste.push_back(m);
+  return liste;
 }
 
 int Analex::DonnePorteeLectures(int position) const {
@@ -847,8 +851,7 @@ unsigned Analex::DonneCasseJeton(int i) const {
 
 std::uint8_t Analex::DonneCasseEtendue(int debut, int fin) const {
   if (EstEnModeMotSeul()) return static_cast<std::uint8_t>(DonneCasseJeton(debut));
-  kdt::ChaineN t = DonneTexteSegmentEntre(debut, fin).SousChaine(0, 90);
-  return rdico::MinusculiseChaine(t);
+  return DonneCasseChaine(DonneTexteSegmentEntre(debut, fin));
 }
 
 kdt::ChaineN Analex::DonneTexteSegmentEntre(int debut, int fin) const {

@@ -11,12 +11,14 @@
 // and the correction control are the caller's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -138,6 +140,14 @@ class Analex {
   ListeMots DonneToutesLectures() const;
   // The record of a position (created on demand), or null outside the tables.
   _typInfoPos* DonneInfoPos(int position);
+  // Positions from the segment's start to n - 1 whose start list is not empty.
+  int CompteJetonsAvecLectures(int n) const;
+  // The phrase's source text from the start of token i (empty without a phrase).
+  std::u16string_view DonneTexteOrigAPosition(int i) const;
+  // Case code (MinusculiseChaine) of the first 90 characters of a text.
+  static std::uint8_t DonneCasseChaine(const kdt::ChaineN& texte);
+  // The filters of single-word mode 1 for kinds 1 to 6: true to drop.
+  bool RejetteEnModeMot1(const Mot* m) const;
   // Keeps a temporary reading until the readings are freed.
   Mot* GardeTemporaire(Mot* mot);
   void MetsPourcentageLectures(Mot* m, const Predicat& test, std::uint8_t pourcentage);
@@ -226,28 +236,107 @@ class Analex {
   Mot* ChercheMotAGauche(int position, const Predicat& p, bool exclureDouteux, int n) const;
   // The active readings of the category at the position (ending at `fin`
   // unless 0), `exclu` and the analyser's own readings (lexical traits 66,
-  // 69) excepted, handed to `puits` until it answers false.
+  // 69) excepted, and with `filtreRegion` those with a regional trait of the
+  // chosen region, handed to `puits` until it answers false (an empty `puits`
+  // raises std::bad_function_call at the first match).
   void ParcourtCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
-                      const std::function<bool(Mot*)>& puits) const;
+                      bool filtreRegion, const std::function<bool(Mot*)>& puits) const;
   // The first of them / every one of them.
-  Mot* TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu) const;
+  Mot* TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
+                    bool filtreRegion = false) const;
   ListeMots TrouveToutCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux,
-                             const Mot* exclu = nullptr) const;
+                             const Mot* exclu = nullptr, bool filtreRegion = false) const;
   // The active reading of a fixed word at the position (ending at `fin` unless 0).
   Mot* TrouveMotFixeAPosition(int noFixe, const Mot* exclu, int position, int fin, bool exclureDouteux) const;
   // An active reading inside the span of `mot` (not covering all of it).
   Mot* TrouveMotInclus(const Mot* mot, const Predicat& p) const;
-  // A reading (not `mot`) ending at `fin`, starting between debut - portee and debut.
+  // A reading (not `mot`) ending at `fin`, starting between debut - portee and
+  // debut (the full form with no same-word and no inactive option).
   Mot* TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, const Predicat& p,
                              bool exclureDouteux) const;
-  // A reading covering `mot` (active unless `accepteInactifs`), leftmost start first.
+  // A reading covering `mot` (active unless `accepteInactifs`), leftmost start
+  // first, starting at most 10 positions before it.
   Mot* TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool accepteInactifs) const;
+  Mot* TrouveMotEnglobantDepuisGauche(const Mot* mot, const Predicat& p, bool exclureDouteux,
+                                      bool accepteInactifs) const {
+    return TrouveMotEnglobant(mot, p, exclureDouteux, accepteInactifs);
+  }
   // The first active reading starting at debut to fin - 1 that passes `p` (any when null).
   Mot* TrouveMotActifEntrePositions(int debut, int fin, const Predicat& p = nullptr) const;
-  // Every reading (inactive ones too) inside the span of `mot`, `mot` excepted.
-  void DonneMotsInclus(const Mot* mot, std::vector<Mot*>& liste) const;
+  // Every reading inside the span of `mot` (starting after it or ending
+  // before its end; active unless `accepteInactifs`) that passes `p` (any
+  // when null), in position and list order; empty before state 5.
+  ListeMots DonneMotsInclus(const Mot* mot, const Predicat& p, bool accepteInactifs) const;
   // Largest reach (end - p) of the active readings at p.
   int DonnePorteeLectures(int position) const;
+
+  // ---- Lattice services lent to other passes (analex_services.cpp) -------------
+  // Files `derivee`, a reading derived from `source`, with the category (51
+  // becomes 208 on a past participle), source's percentage and span, unless
+  // an equal reading (word number, category, and for verbs a shared bit of
+  // each of modes, tenses, persons, numbers) is active there; an equal one
+  // is replaced (state 1) when the source has origin 0, `derivee` origin 8,
+  // the equal one another origin and source's end. False when not filed:
+  // `derivee` is then deleted. `codeOrigine` (0: unchanged) goes to the
+  // information transfer.
+  bool AjouteLectureDerivee(Mot* source, Mot* derivee, std::uint16_t categorie, std::int16_t codeOrigine);
+  // Whether the segment's text has letters and none in lower case.
+  bool TexteEstEnMajuscules() const;
+
+  // ---- Reading queries: variants (analex_requetes.cpp) -------------------------
+  // The SelonFonction searches accept every reading whose state is not 2
+  // (eliminated ones too); a null test gives null.
+  Mot* TrouveMotAPositionSelonFonction(int position, const Predicat& p, bool exclureDouteux,
+                                       bool sauteGuillemet) const;
+  Mot* TrouveMotFinissantAPositionSelonFonction(int position, const Predicat& p, bool exclureDouteux,
+                                                bool sauteGuillemet) const;
+  // As TrouveMotFinissantAPosition, the match also written to `*retour`; when
+  // none, `*retour` gets the first filtered reading ending there (or null).
+  // `*retour` is left alone when the position is not answered.
+  Mot* TrouveMotFinissantAPositionAvecRetour(int position, const Predicat& p, Mot** retour, bool exclureDouteux,
+                                             bool sauteGuillemet) const;
+  // One walk of the end list of a position filling `sorties[k]` (when null on
+  // entry) with the first reading `tests[k]` accepts; stops once as many
+  // were filled as tests are given (at least 2). No state or bound test.
+  void TrouveMotsFinissantAPosition(int position, std::array<Mot**, 5> sorties, std::array<Predicat, 5> tests,
+                                    bool exclureDouteux, bool sauteGuillemet) const;
+  // Walks of a given list (active, not held for recovery). With `strict`
+  // off a reading with lexical trait 69 is taken even when doubtful.
+  Mot* TrouveDansListe(const Predicat& p, const ListeMots& liste, bool exclureDouteux, bool strict) const;
+  // State not 2, active unless `accepteInactifs`; the test gets (reference, candidate).
+  Mot* TrouveDansListeSelonMot(const ListeMots& liste, const std::function<bool(Mot*, Mot*)>& p, Mot* reference,
+                               bool exclureDouteux, bool accepteInactifs) const;
+  // State not 2, not held for recovery; an empty test gives null.
+  Mot* TrouveDansListeSelonFonction(const Predicat& p, const ListeMots& liste, bool exclureDouteux) const;
+  // The first reading starting at debut to fin - 1 with a state other than 2
+  // that passes `p`; null before state 5 or when fin is beyond the segment.
+  Mot* TrouveMotEntrePositions(int debut, int fin, const Predicat& p) const;
+  // Another active reading starting where `mot` starts that passes p(candidate, code).
+  Mot* TrouveAutreLectureSelonCode(const Mot* mot, std::uint8_t code, const std::function<bool(Mot*, std::uint8_t)>& p,
+                                   bool exclureDouteux) const;
+  // Another reading ending at `fin` and starting from debut - portee to debut,
+  // leftmost start first. `memeMot`: readings of another word with flag 8
+  // are skipped and, during the phonetic search, only the same word (word
+  // number and category; for verbs also the same modes or a text equal to
+  // its form) is taken. Inactive readings pass with `accepteInactifs` or
+  // during the phonetic search.
+  Mot* TrouveVarianteMemeFin(int debut, int fin, const Predicat& p, const Mot* reference, bool exclureDouteux,
+                             bool memeMot, int portee, bool accepteInactifs) const;
+  Mot* TrouveVarianteDuMot(const Mot* mot, const Predicat& p, bool exclureDouteux, bool memeMot, int portee,
+                           bool accepteInactifs) const;
+  // An active reading covering `mot` that ends furthest right (at most 10
+  // positions after it).
+  Mot* TrouveMotEnglobantDepuisDroite(const Mot* mot, const Predicat& p, bool exclureDouteux) const;
+  // The readings (not `mot`) starting at `position` and ending at or before
+  // `limite` that pass `p`; empty when `mot` is null or its start list is empty.
+  ListeMots DonneMotsAPositionFinissantAvant(const Mot* mot, int position, int limite, const Predicat& p) const;
+  // The last reading of the first chain of consecutive readings passing `p`
+  // that covers `position` to `fin` (depth first, in list order); null when none.
+  Mot* TrouveSuiteJusquA(const Mot* mot, int position, int fin, const Predicat& p) const;
+  // The first reading of the start (or end) list of a position with lexical
+  // trait 53, or the word number of `reference`, or (when `reference` is a
+  // lexeme reading and it is not) its form once the word separators are removed.
+  Mot* TrouveLectureEquivalente(int position, const Mot* reference, bool listeDebut) const;
 
   // ---- Token accessors ---------------------------------------------------------------------
   int DonneNbBlancsAvantJeton(int jeton) const;
@@ -417,8 +506,11 @@ class Analex {
   bool EstRetenuePourRelance(const Mot* m) const;
   // End of the positions the queries answer for (the segment's end).
   int FinSegmentRequetes() const;
+  int DebutSegmentRequetes() const { return segment_ ? debutSegment_ : 0; }
   // The first active quotation mark of a list (the step of the searches).
-  const Mot* GuillemetA(const ListeMots& liste) const;
+  // `etatNonDeux`: any reading whose state is not 2 (the SelonFonction rule).
+  const Mot* GuillemetA(const ListeMots& liste, bool etatNonDeux = false) const;
+  bool AccepteEtatNonDeux(const Mot* m, bool exclureDouteux) const;
   Mot* TrouveDansListeSelon(const ListeMots& liste, const Predicat& p, bool exclureDouteux) const;
   void VerifiePosition(int position) const;
   bool DansTables(int position) const {

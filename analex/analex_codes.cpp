@@ -7,6 +7,7 @@
 
 #include "analex/analex.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "verbule/formes_speciales_caracteres.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -35,13 +36,6 @@ bool EstMotGrammaticalInitial(const FormeFR& f) {
     case 53: case 4: case 5: case 6: case 146: case 148: case 108: case 113: return true;
     default: return false;
   }
-}
-
-kdt::ChaineN SansSeparateurs(const kdt::ChaineN& t) {
-  std::u16string s;
-  for (char16_t c : t.U16())
-    if (!kdt::UniCaractere::EstSeparateurDeMots(c)) s.push_back(c);
-  return kdt::ChaineN(s);
 }
 
 }  // namespace
@@ -97,7 +91,7 @@ int Analex::EstCodeSansSuitePlausible(std::uint16_t code,
         tirets.Remplace(kdt::ChaineN(" "), kdt::ChaineN("-"));
         g = analyseur_->DonneLogProbTexte(tirets, 5);
       }
-      if (g >= -20.5 && (!plusieurs || g > analyseur_->DonneLogProbTexte(SansSeparateurs(c), 5))) {
+      if (g >= -20.5 && (!plusieurs || g > analyseur_->DonneLogProbTexte(chaineling::SupprimeSeparateursDeMots(c), 5))) {
         resultat = 0;
         break;
       }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "analex/analex.h"
+#include "analex/predicats_treillis.h"
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
 #include "verbule/recherche_dico.h"
@@ -91,6 +92,11 @@ bool CorrespondExactement(const Mot* m, const kdt::ChaineN& t) { return m->Corre
 
 }  // namespace
 
+bool GardeOrdreParEcart(const Mot* a, const Mot* b, const kdt::ChaineN& texte) {
+  if (a->DonneAttributOctet() >= 4) return b->DonneAttributOctet() >= 4;
+  return CompareEcarts(a, b, texte);
+}
+
 void Analex::OrdonneLectures(ListeMots& l, const kdt::ChaineN& t, bool type3) {
   // 1. A past participle eliminates the first other verbal reading of the same form.
   for (Mot* p : l) {
@@ -139,10 +145,7 @@ void Analex::OrdonneLectures(ListeMots& l, const kdt::ChaineN& t, bool type3) {
     if (a->ADrapeauLexie11() && !b->ADrapeauLexie11()) return false;
     return CompareFormes(a->DonneChaine(), b->DonneChaine()) <= 0;
   };
-  auto pourcentage = [](const Mot* a, const Mot* b) {
-    const int x = a->DonnePourcentage(), y = b->DonnePourcentage();
-    return (x <= 80 && y <= 80) || (x >= y && x > 80);
-  };
+  auto pourcentage = GardeOrdreParPourcentage;
   auto seloncorrespondance = [&t](int mode) {
     return [&t, mode](const Mot* a, const Mot* b) { return a->CorrespondATexte(t, mode) || !b->CorrespondATexte(t, mode); };
   };
@@ -195,10 +198,7 @@ void Analex::OrdonneLectures(ListeMots& l, const kdt::ChaineN& t, bool type3) {
     if (courte(a) != courte(b)) return courte(a);
     return collation(a, b);
   });
-  TrieListe(l, [&t](const Mot* a, const Mot* b) {
-    if (a->DonneAttributOctet() >= 4) return b->DonneAttributOctet() > 3;
-    return CompareEcarts(a, b, t);
-  });
+  TrieListe(l, [&t](const Mot* a, const Mot* b) { return GardeOrdreParEcart(a, b, t); });
   TrieListe(l, [](const Mot* a, const Mot* b) { return !(a->EstHorsPhrase() && !b->EstHorsPhrase()); });
   TrieListe(l, [&](const Mot* a, const Mot* b) {
     if (a->DonneCategorie() == 2 && b->DonneCategorie() != 2 && debutTiret) return false;

@@ -227,6 +227,10 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
 
 bool Analex::ValideNouveauMot(Mot* m) {
   if (!m) return false;
+  if (RejetteEnModeMot1(m)) {
+    delete m;
+    return false;
+  }
   // A correction spelled as typed (whatever the case) is reached by the exact look-up.
   if (m->DonneAttributOctet() != 0 && !m->EstDrapeau8() && !m->ATraitLexical69() && !m->ATraitLexical20() &&
       m->DonneCategorie() != 151 && rdico::ChainesEgales(m->DonneTexte(), m->DonneChaine(), 4)) {

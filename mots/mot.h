@@ -623,6 +623,8 @@ class Mot {
   bool TesteFormeDico2() const;
   // A regional trait active in the user's region.
   bool EstRegionalismeActif() const;
+  // A regional trait (with no trait text) of the region of reglages.auteur.region.
+  bool ATraitRegionalDeLaRegionChoisie() const;
   // A nominal category (nouns, adjectives, names and the assimilated 42,
   // 43, 208, 726, 727) without trait 58 nor a regional variant trait of the
   // region.

@@ -90,9 +90,7 @@ void Mot::MarqueTraitLexical6(bool controleRefuse) {
 void Mot::MetsEtat(int e) {
   if (e == 2 && analex_ && PorteOuverte() &&
       !analex_->TrouveVarianteMemeFin(this, debut_, fin_, 0, [](Mot*) { return true; }, false)) {
-    std::vector<Mot*> inclus;
-    analex_->DonneMotsInclus(this, inclus);
-    for (Mot* m : inclus) {
+    for (Mot* m : analex_->DonneMotsInclus(this, nullptr, true)) {
       if (m->etat_ != 4) continue;
       if (!m->TrouveMotSelon([](Mot* a) { return a->ATrait(459); }, false, false)) m->MetsEtat(0);
     }

@@ -135,11 +135,7 @@ Mot* Mot::TrouveMotEnglobant(const FonctionMot& p, bool excl, bool inactifs) con
 }
 
 Mot* Mot::TrouveMotEnglobantDepuisDroite(const FonctionMot& p, bool excl) const {
-  if (!PorteOuverte()) return nullptr;
-  for (int e = fin_ + 10; e >= fin_; --e)
-    for (Mot* m : analex_->LecturesParFin(e))
-      if (m != this && m->debut_ <= debut_ && m->EstNonElimine() && !(excl && m->EstDouteux()) && p(m)) return m;
-  return nullptr;
+  return PorteOuverte() ? analex_->TrouveMotEnglobantDepuisDroite(this, p, excl) : nullptr;
 }
 
 Mot* Mot::TrouveMotEnglobantSelonMot(PredicatMotMot p, bool excl) const {
@@ -159,8 +155,7 @@ void Mot::DonneMotsAPositionFinissantAvant(std::vector<Mot*>& liste, int positio
     liste.reserve(16);
     return;
   }
-  for (Mot* m : analex_->LecturesParDebut(position))
-    if (m != this && m->fin_ <= limite && p(m)) liste.push_back(m);
+  liste = analex_->DonneMotsAPositionFinissantAvant(this, position, limite, p);
 }
 
 void Mot::AppliqueAuxLecturesMemePosition(const FonctionMot& test, const std::function<void(Mot*)>& action) const {

@@ -71,6 +71,13 @@ bool EgalSansCasse(const ChaineN& a, const ChaineN& b) {
   return true;
 }
 
+ChaineN SupprimeSeparateursDeMots(const ChaineN& texte) {
+  std::u16string s;
+  for (char16_t c : texte.U16())
+    if (!UC::EstSeparateurDeMots(c)) s.push_back(c);
+  return ChaineN(s);
+}
+
 std::vector<std::uint64_t> JetonisePourFormesSpeciales(const ChaineN& texte) {
   std::vector<std::uint64_t> frontieres;
   const std::size_t n = texte.Longueur();

@@ -68,5 +68,7 @@ bool PeutEtreChiffreRomain(const kdt::ChaineN& texte);
 bool UrlInvalide(const kdt::ChaineN& texte);
 // Case-insensitive equality (the comparison option the scanners call 4).
 bool EgalSansCasse(const kdt::ChaineN& a, const kdt::ChaineN& b);
+// The text without its word separators (blanks, hyphens, apostrophes).
+kdt::ChaineN SupprimeSeparateursDeMots(const kdt::ChaineN& texte);
 
 }  // namespace chaineling

@@ -1,0 +1,36 @@
+// Position accessors of the reading lists and the single-word mode filters
+// of fresh readings.
+#include <algorithm>
+
+#include "analex/analex.h"
+#include "mots/mot.h"
+#include "mots/services_reglages.h"
+#include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
+
+int Analex::CompteJetonsAvecLectures(int n) const {
+  int compte = 0;
+  for (int p = debutSegment_; p < n; ++p)
+    if (!LecturesParDebut(p).empty()) ++compte;
+  return compte;
+}
+
+std::u16string_view Analex::DonneTexteOrigAPosition(int i) const {
+  if (!phrase_) return {};
+  const std::u16string_view texte = phrase_->DonneTexteOrig().Vue();
+  const auto debut = static_cast<std::size_t>(std::max(phrase_->DebutJetonDansTexteOrigAnalyse(i), 0));
+  return debut < texte.size() ? texte.substr(debut) : std::u16string_view();
+}
+
+std::uint8_t Analex::DonneCasseChaine(const kdt::ChaineN& texte) {
+  kdt::ChaineN t = texte.SousChaine(0, 90);
+  return rdico::MinusculiseChaine(t);
+}
+
+bool Analex::RejetteEnModeMot1(const Mot* m) const {
+  if (etat_ != 1 || typeAnalyse_ < 1 || typeAnalyse_ > 6) return false;
+  const std::uint16_t c = m->DonneCategorie();
+  if (c == 133 && m->DonneGenreMorpho() == 2 && m->DonneNombreMorpho() == 1) return true;
+  if (c == 38 || m->ATrait(1218)) return true;
+  return m->ATrait(3167) && !EstRegionQuebecCanada(contexte_);
+}
