@@ -1,6 +1,6 @@
 // Dictionary look-up of the lexical analyser: the option table, the main
 // dictionary's answer turned into readings, the spelling-distance gate, the
-// equivalent and presumed readings, and the look-up of an isolated text.
+// presumed readings, and the look-up of an isolated text.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -353,32 +353,6 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   if ((rechercheCorrections_ || lecture->ATraitLexical25()) && lecture->DonneOrigine() == 0 && !lecture->EstDrapeau8())
     lecture->MetsOrigine(9);
   return true;
-}
-
-bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
-  aEliminer = nullptr;
-  const ListeMots* portee = nullptr;
-  if (!EstEnModeMotSeul()) {
-    auto it = infosPositions_.find(n->DonneDebut());
-    if (it == infosPositions_.end()) return false;
-    portee = &it->second.lectures;
-  } else {
-    portee = listeCollecte_;
-  }
-  if (!portee) return false;
-  for (Mot* e : *portee) {
-    if (!e->EstNonElimine() || e->DonneNoMot() != n->DonneNoMot() ||
-        e->DonneCategorieLexie() != n->DonneCategorieLexie() || e->DonneFin() != n->DonneFin())
-      continue;
-    if (!(e->DonneChaine() == n->DonneChaine())) continue;
-    // The same word with the same form: the lower distance stays.
-    if (n->DonneAttributOctet() < e->DonneAttributOctet()) {
-      aEliminer = e;
-      return false;
-    }
-    return true;
-  }
-  return false;
 }
 
 // ---- Presumed readings -------------------------------------------------------------------------

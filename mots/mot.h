@@ -34,6 +34,7 @@ class ContexteAnalyse;
 class CoocDico;
 class PhraseImpl;
 class Segment;
+class ReglagesFR;
 struct DescrFonction;
 
 using TraitsSyntaxiques = std::bitset<127>;
@@ -681,6 +682,30 @@ class Mot {
   Mot* DonneLectureVariante(Analex* analex, int typeAnalyse) const;
   // The byte of a word information, kept by the lexeme.
   void TransmetsDrapeauLexie(std::uint8_t v) { if (lexie_) lexie_->MetsIndicateur(v); }
+
+  // ---- Preferences between two readings of one start (mot_preferences.cpp) -----------
+  // Spelling marks: rectified (morpho bit 29), traditional (bit 28), and
+  // each without the other.
+  bool EstGraphieRectifiee() const { return BitMorpho(29); }
+  bool EstGraphieTraditionnelle() const { return BitMorpho(28); }
+  bool EstGraphieRectifieeSeulement() const { return EstDrapeauMorpho29Seul(); }
+  bool EstGraphieTraditionnelleSeulement() const { return EstDrapeauMorpho28Seul(); }
+  // This reading is better than `b`: lower spelling distance, then the case
+  // mark (trait 20), then the variant mark (trait 25), then no diacritic mark
+  // (trait 42); all equal: the case mark.
+  bool EstPreferableA(const Mot* b) const;
+  // Equal distances, equal traits 20 and 25, and (a distance, or equal flag 25).
+  bool AMemesTraitsQue(const Mot* b) const;
+  // A rectified-only reading beside one that is not, when the user favours
+  // the rectified spelling (or the reverse). `reglages` may be null (both
+  // spellings accepted, the traditional one favoured).
+  bool ConvientMieuxAuxRectifications(const Mot* b, const ReglagesFR* reglages) const;
+  // The typed text's ending among «ées», «ée», «és», «é», «x», «s» (the first
+  // that matches, ignoring case) is also the form's; false when none matches.
+  bool GardeTerminaisonEcrite() const;
+  // Language-model score of the sentence with `texte` (empty: the reading's
+  // form) in place of the reading's tokens; 0 without an analyser.
+  double CalculeScoreModeleDeLangue(const kdt::ChaineN& texte) const;
 
   // ---- Transfer between readings ---------------------------------------------------
   virtual void TransfereInfoEntreMots(Mot* r, bool sansMorpho);

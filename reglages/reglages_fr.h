@@ -61,6 +61,11 @@ class ReglagesFR : public ReglagesMonolingues {
   int DonneNombreVous() const;
   // The favoured spelling is the rectified one.
   bool EstOrthographeRectifiee() const;
+  // The spelling choice: 1 rectified imposed, 0 traditional imposed, 2 both
+  // accepted (reglages_fr_graphies.cpp).
+  bool ImposeGraphieRectifiee() const;
+  bool ImposeGraphieTraditionnelle() const;
+  bool AccepteDeuxGraphies() const;
 
   // Stored values, then the legacy pronoun and capitals keys.
   void Deserialise(const ConteneurPrefs& conteneur) override;
