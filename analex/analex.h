@@ -472,6 +472,16 @@ class Analex {
   // Whether a main-dictionary reading of the candidate's span lets the
   // variant candidate be settled.
   bool VarianteADepartager(const Mot* m) const;
+
+  // ---- Presumed names of the look-up pass (analex_noms_presumes.cpp) ----
+  // A proper noun for a word joined by underscores at p («mon_fichier»).
+  void PresumeNomAvecSouligne(int p);
+  // A neighbour rules out a presumed proper noun at p.
+  bool VoisinExclutNomPresume(int p) const;
+  // The presumed noun `texte` of length L at p, cut at its last blank, period
+  // or dash, when what follows it is not punctuation («Bois-Joli Carrefour»
+  // also gives «Bois-Joli»).
+  void PresumeNomPlusCourt(const kdt::ChaineN& texte, int L, int p, int limite);
   void EnleveDeListe(ListeMots& liste, const Mot* m);
 
   // Passes of state 7 and the per-position checks of state 8 (filled in by

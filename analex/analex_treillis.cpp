@@ -89,9 +89,11 @@ void Analex::RechercheMotsDuSegment() {
                 p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false, true))
           presume = false;
       }
+      if (presume && VoisinExclutNomPresume(p)) presume = false;
       if (presume) {
         etendueNP = G - p;
         CreeLecturePresumee(texte.SousChaine(0, static_cast<std::size_t>(L)), p, G, 68, connu ? 96 : 102, false, true);
+        if (!connu) PresumeNomPlusCourt(texte, L, p, limite - o);
       }
       it->second.drapeaux[0] = copie.drapeaux[0];  // the filed presumed noun does not count as known
     }
@@ -110,6 +112,7 @@ void Analex::RechercheMotsDuSegment() {
         rechercheCorrections_ = correctionLecturesDouteuses_ = correctionLecturesRegionales_ = false;
       }
     }
+    PresumeNomAvecSouligne(p);
   }
   rechercheRestreinte_ = sauveRestreinte;
 }
