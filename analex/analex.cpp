@@ -309,27 +309,32 @@ void Analex::PrepareTexteSegment() {
     if (L > 1 && kdt::UniCaractere::EstApostrophe(dernier)) travail[static_cast<std::size_t>(o + L - 1)] = u'\u2019';
     const int suivant = premierNonVideDepuis(p + 1);
     const bool aSuivant = suivant < finSegment_ && suivant <= dernierNonVide;
+    // A one-letter link token keeps the apostrophe after it («s’», «t’»): that
+    // apostrophe is the link character and the pronoun is the next token.
+    const int apostropheIncluse = L == 2 && kdt::UniCaractere::EstApostrophe(dernier) ? 1 : 0;
+    const char16_t lien = apostropheIncluse ? dernier : car(o + L);
     if (p != debutSegment_ && aSuivant) {
       if (kdt::UniCaractere::EstApostrophe(c)) {
         // The dictionary writes its apostrophes U+2019.
         if (phrase_->PremierCarDuJeton(suivant) != c && precedent != c) travail[static_cast<std::size_t>(o)] = u'\u2019';
       } else if (c == u'S' || c == u'Z' || c == u's' || c == u'z') {
-        const char16_t x = car(o - 1), y = car(o + L);
+        const char16_t x = car(o - 1), y = lien;
+        const int q = p + 2 - apostropheIncluse;  // the «y» or «en» after the link
         if (EstTiretOuTDU(x) && (EstTiretOuTDU(y) || kdt::UniCaractere::EstApostrophe(y)) && p - 2 >= debutSegment_ &&
-            p + 2 < finSegment_) {
-          const int o2 = phrase_->DebutJetonDansTexteOrigAnalyse(p + 2);
-          const int L2 = phrase_->LgJetonDansTexteOrigAnalyse(p + 2);
+            q < finSegment_) {
+          const int o2 = phrase_->DebutJetonDansTexteOrigAnalyse(q);
+          const int L2 = phrase_->LgJetonDansTexteOrigAnalyse(q);
           const char16_t c2 = car(o2);
           if (L2 >= 1 && L2 <= 2 && (L2 == 1 ? c2 == u'y' : (c2 == u'e' && car(o2 + 1) == u'n'))) {
             MetsDrapeauJeton(premierNonVideDepuis(p - 1), 1u << 3, true);
             if (!EstTiretOuTDU(y)) {
-              MetsDrapeauJeton(p + 2, 1u << 17, true);
-              MetsDrapeauJeton(p + 2, 1u << 8, true);
+              MetsDrapeauJeton(q, 1u << 17, true);
+              MetsDrapeauJeton(q, 1u << 8, true);
             }
           }
         }
       } else if (c == u'T' || c == u't') {
-        const char16_t x = car(o - 1), y = car(o + L);
+        const char16_t x = car(o - 1), y = lien;
         int a = 0, b = 0;
         if (EstTiretOuTDU(x))
           a = -2;
@@ -340,7 +345,7 @@ void Analex::PrepareTexteSegment() {
         else if (EstEspace(y))
           b = (premierNonVideDepuis(suivant + 1) < finSegment_ && kdt::UniCaractere::EstApostrophe(car(o + L + 1))) ? 2 : 1;
         else if (kdt::UniCaractere::EstApostrophe(y))
-          b = 2;
+          b = 2 - apostropheIncluse;
         if (a != 0 && b != 0 && p + a >= debutSegment_ && p + b < finSegment_) {
           const int ob = phrase_->DebutJetonDansTexteOrigAnalyse(p + b);
           const kdt::ChaineN w(travail.substr(static_cast<std::size_t>(ob),

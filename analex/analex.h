@@ -197,6 +197,13 @@ class Analex {
   void ChoisitMeilleursChemins();
   void RepartitLecturesPourAnalyseur(ContexteAnalyse* contexte, bool variantes);
   double CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& texte);
+  // Forms the completion set aside or removed at a position, and whether a
+  // reading was set aside there (kept in state 1).
+  std::vector<kdt::ChaineN> DonneTextesCompletion(int position) const {
+    auto it = textesCompletion_.find(position);
+    return it == textesCompletion_.end() ? std::vector<kdt::ChaineN>() : it->second;
+  }
+  bool EstMiseDeCoteParCompletion(const Mot* m) const;
 
   // ---- Hand-over and recovery --------------------------------------------------------
   bool EstPositionSurChemin(int position) const;
@@ -500,7 +507,11 @@ class Analex {
   bool RejettePointFinal(Mot* lecture, const kdt::ChaineN& texte, int debut, int fin) const;
   bool CouvreLocution(Mot* lecture, int debut, int fin);
   struct EtatSauve;
-  struct Candidat;
+  // A reading of a phase-1 group and its language-model score.
+  struct Candidat {
+    Mot* mot;
+    double score;
+  };
   // Active, not doubtful when asked, not held for the parser's recovery.
   bool Actif(const Mot* m, bool exclureDouteux) const;
   bool EstRetenuePourRelance(const Mot* m) const;
@@ -538,7 +549,33 @@ class Analex {
   void MetsBitChemin(int fin, int debut);
   bool BitChemin(int fin, int debut) const;
   void FermeMatriceChemins();
+  // ---- Phase 1 of the lattice completion (analex_departage.cpp) ----
+  // Settles one group of same-span candidates sorted best first: readings too
+  // far below the best are removed, or set aside in state 1.
   void DepartageCandidats(std::vector<Candidat>& candidats);
+  // The score minus the penalty for the reading's spelling distance.
+  static double ScoreCandidatAjuste(const Candidat& c);
+  // Best adjusted score first; equal scores by descending usage value.
+  static void TrieCandidats(std::vector<Candidat>& candidats);
+  // The chain of word readings to the left of p, nearest first.
+  void CollecteMotsAGauche(int p, ListeMots& sortie) const;
+  // The number of word readings chained to the right of position fin.
+  int CompteMotsADroite(int fin) const;
+  // The segment's text is in capitals over at least three non-empty tokens.
+  bool SegmentToutEnCapitales() const;
+  // Whether a main-dictionary reading of the candidate's span lets the
+  // variant candidate be settled.
+  bool VarianteADepartager(const Mot* m) const;
+
+  // ---- Presumed names of the look-up pass (analex_noms_presumes.cpp) ----
+  // A proper noun for a word joined by underscores at p («mon_fichier»).
+  void PresumeNomAvecSouligne(int p);
+  // A neighbour rules out a presumed proper noun at p.
+  bool VoisinExclutNomPresume(int p) const;
+  // The presumed noun `texte` of length L at p, cut at its last blank, period
+  // or dash, when what follows it is not punctuation («Bois-Joli Carrefour»
+  // also gives «Bois-Joli»).
+  void PresumeNomPlusCourt(const kdt::ChaineN& texte, int L, int p, int limite);
   void EnleveDeListe(ListeMots& liste, const Mot* m);
 
   // Passes of state 7 and the per-position checks of state 8 (filled in by

@@ -48,11 +48,6 @@ std::vector<kdt::ChaineN> ConstruitFenetreMots(const std::vector<kdt::ChaineN>& 
   return f;
 }
 
-struct Analex::Candidat {
-  Mot* mot;
-  double score;
-};
-
 // ---- Look-up pass ------------------------------------------------------------------------------
 
 void Analex::RechercheMotsDuSegment() {
@@ -94,11 +89,13 @@ void Analex::RechercheMotsDuSegment() {
                 p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false, true))
           presume = false;
       }
+      if (presume && VoisinExclutNomPresume(p)) presume = false;
       if (presume) {
         etendueNP = G - p;
         CreeLecturePresumee(texte.SousChaine(0, static_cast<std::size_t>(L)), p, G, 68, connu ? 96 : 102, false, true);
+        if (!connu) PresumeNomPlusCourt(texte, L, p, limite - o);
       }
-      it->second.drapeaux[0] = copie.drapeaux[0] | it->second.drapeaux[0];
+      it->second.drapeaux[0] = copie.drapeaux[0];  // the filed presumed noun does not count as known
     }
 
     // Token search of an unsatisfied token.
@@ -115,6 +112,7 @@ void Analex::RechercheMotsDuSegment() {
         rechercheCorrections_ = correctionLecturesDouteuses_ = correctionLecturesRegionales_ = false;
       }
     }
+    PresumeNomAvecSouligne(p);
   }
   rechercheRestreinte_ = sauveRestreinte;
 }
@@ -136,6 +134,7 @@ double Analex::CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& text
 
 void Analex::CompleteTreillis() {
   if (!analyseur_ || !phrase_) return;
+  const bool caps = SegmentToutEnCapitales();
   std::map<std::vector<kdt::ChaineN>, double> cache;
   for (auto& [p, info] : infosPositions_) {
     if (LecturesParDebut(p).empty() || !(info.drapeaux[7] || info.drapeaux[5] || info.drapeaux[6])) continue;
@@ -145,53 +144,36 @@ void Analex::CompleteTreillis() {
       if (m->EstNonElimine()) groupes[m->DonneFin()].push_back(m);
     for (auto& [fin, groupe] : groupes) {
       if (groupe.size() < 2 || groupe.front()->EstDrapeauEtat1()) continue;
-      std::vector<Candidat> candidats;
+      ListeMots aGauche;
+      CollecteMotsAGauche(p, aGauche);
+      // A lone word whose uncorrected readings reach as far: its corrections
+      // go unscored.
+      if (info.drapeaux[2] && aGauche.empty() && info.borneSansCorrection >= fin && CompteMotsADroite(fin) == 0) {
+        ListeMots corrigees;
+        for (Mot* r : groupe)
+          if (r->DonneAttributOctet() != 0) corrigees.push_back(r);
+        for (Mot* r : corrigees) RetireLecture(r);
+        continue;
+      }
       const int o = DonneDebutJetonDansTexte(p);
       const int f = phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
       std::vector<kdt::ChaineN> g, d;
-      DecoupeEnMots(texteSegment_.SousChaine(0, static_cast<std::size_t>(o)), g, false, true, kDecoupageElisions);
-      DecoupeEnMots(texteSegment_.SousChaine(static_cast<std::size_t>(f)), d, false, false, kDecoupageElisions);
+      DecoupeEnMots(texteSegment_.SousChaine(0, static_cast<std::size_t>(o)), g, caps, true, kDecoupageElisions);
+      DecoupeEnMots(texteSegment_.SousChaine(static_cast<std::size_t>(f)), d, caps, false, kDecoupageElisions);
+      std::vector<Candidat> candidats;
       for (Mot* u : groupe) {
         std::vector<kdt::ChaineN> m;
-        DecoupeEnMots(u->DonneChaine(), m, false, p == debutSegment_, kDecoupageElisions);
+        DecoupeEnMots(u->DonneChaine(), m, caps, p == debutSegment_, kDecoupageElisions);
         std::vector<kdt::ChaineN> fenetre = ConstruitFenetreMots(g, d, m, 5);
         auto it = cache.find(fenetre);
         const double score = it != cache.end() ? it->second : (cache[fenetre] = analyseur_->DonneLogProbJointe(fenetre));
         candidats.push_back({u, score});
       }
-      // Adjusted score: a penalty per correction; ties go to the fewer corrections.
-      std::stable_sort(candidats.begin(), candidats.end(), [](const Candidat& a, const Candidat& b) {
-        const double sa = a.score - a.mot->DonneAttributOctet(), sb = b.score - b.mot->DonneAttributOctet();
-        return sa > sb;
-      });
+      TrieCandidats(candidats);
       DepartageCandidats(candidats);
     }
   }
   CompleteTreillisVariantes();
-}
-
-void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
-  if (candidats.empty()) return;
-  const Candidat* meilleur = &candidats.front();
-  for (const Candidat& c : candidats)
-    if (c.mot->DonneOrigine() != 13) {
-      meilleur = &c;
-      break;
-    }
-  const double sb = meilleur->score - meilleur->mot->DonneAttributOctet();
-  const int pos = meilleur->mot->DonneDebut();
-  std::vector<Mot*> aRetirer;
-  for (const Candidat& c : candidats) {
-    Mot* m = c.mot;
-    if (m == meilleur->mot) continue;
-    // Protections: uncorrected readings and readings of the analyser's own.
-    if (m->DonneAttributOctet() == 0 || m->ATraitLexical68() || m->ATraitLexical69()) continue;
-    const double ecart = (c.score - m->DonneAttributOctet()) - sb;
-    if (ecart >= -1.0) continue;
-    textesCompletion_[pos].push_back(m->DonneChaine());
-    aRetirer.push_back(m);
-  }
-  for (Mot* m : aRetirer) RetireLecture(m);
 }
 
 // ---- Per-position checks ----------------------------------------------------------------------------

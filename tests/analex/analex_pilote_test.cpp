@@ -230,6 +230,22 @@ TEST(AnalexPreparation, LiaisonsEuphoniquesEtCasse) {
   EXPECT_TRUE(t & (1u << 12));
   // «va-s-y»: bit 3 on the first hyphen.
   EXPECT_TRUE(Drapeaux(dico.contexte, "va-s-y", 1) & (1u << 3));
+  // The tokeniser keeps the link's apostrophe in the letter token («s’», «t’»):
+  // the pronoun right after it is marked joined (bits 17 and 8), bit 3 on the
+  // hyphen before the link.
+  struct CasLien {
+    const char* texte;
+    int pronom;
+  };
+  for (const CasLien& c : {CasLien{"va-s'y", 3}, CasLien{"va-s’en", 3}, CasLien{"va-t'il", 3},
+                           CasLien{"Viendra-t’elle ?", 3}}) {
+    EXPECT_TRUE(Drapeaux(dico.contexte, c.texte, 1) & (1u << 3)) << c.texte;
+    const std::uint32_t pronom = Drapeaux(dico.contexte, c.texte, c.pronom);
+    EXPECT_EQ(pronom & ((1u << 17) | (1u << 8)), (1u << 17) | (1u << 8)) << c.texte;
+  }
+  // Not a link: «s’» before another word, or a «t’» not followed by a pronoun.
+  EXPECT_FALSE(Drapeaux(dico.contexte, "va-s'il", 3) & (1u << 17));
+  EXPECT_FALSE(Drapeaux(dico.contexte, "va-t'ici", 1) & (1u << 3));
   // A «s» at the second position never gets the marks.
   EXPECT_FALSE(Drapeaux(dico.contexte, "-s-y", 0) & (1u << 3));
   // A straight apostrophe opening a token becomes the dictionary's; the

@@ -1,0 +1,317 @@
+// Phase 1 of the lattice completion: the decision over a group of readings of
+// one span (the typed word and its corrections) scored by the language model.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string_view>
+
+#include "analex/analex.h"
+#include "analex/predicats_lectures.h"
+#include "mots/mot.h"
+#include "mots/services_reglages.h"
+#include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+
+using kdt::UniCaractere::Minuscule;
+using kdt::UniCaractere::SansAccent;
+
+// Comparison options: 2 ignores accents, 4 ignores case (6 both).
+char16_t Plie(char16_t c, int option) {
+  if (option & 4) c = Minuscule(c);
+  if (option & 2) c = SansAccent(c);
+  return c;
+}
+
+bool Egal(const kdt::ChaineN& a, const kdt::ChaineN& b, int option) {
+  if (a.Longueur() != b.Longueur()) return false;
+  for (std::size_t i = 0; i < a.Longueur(); ++i)
+    if (Plie(a[i], option) != Plie(b[i], option)) return false;
+  return true;
+}
+
+bool TerminePar(const kdt::ChaineN& t, const char* fin, int option) {
+  const kdt::ChaineN f(fin);
+  return t.Longueur() >= f.Longueur() && Egal(t.SousChaine(t.Longueur() - f.Longueur()), f, option);
+}
+
+kdt::ChaineN SupprimeLettreDouble(const kdt::ChaineN& t) {
+  std::u16string r;
+  for (char16_t c : t.U16())
+    if (r.empty() || r.back() != c || !kdt::UniCaractere::EstLettre(c)) r.push_back(c);
+  return kdt::ChaineN(std::move(r));
+}
+
+bool EgalMalgrayLettreDouble(const kdt::ChaineN& a, const kdt::ChaineN& b, int option) {
+  return Egal(SupprimeLettreDouble(a), SupprimeLettreDouble(b), option);
+}
+
+bool ContientUneLettreAccentuee(const kdt::ChaineN& t) {
+  for (char16_t c : t.U16())
+    if (kdt::UniCaractere::EstLettre(c) && SansAccent(c) != c) return true;
+  return false;
+}
+
+bool EstCirconflexeOuTrema(char16_t c) {
+  return std::u16string_view(u"âêîôûäëïöü").find(Minuscule(c)) != std::u16string_view::npos;
+}
+
+bool EstFinEMuet(const kdt::ChaineN& t) {
+  const std::size_t n = t.Longueur();
+  if (TerminePar(t, "e", 4)) return n == 1 || Minuscule(t[n - 2]) != u'é';
+  if (TerminePar(t, "es", 4)) return n == 2 || Minuscule(t[n - 3]) != u'é';
+  return false;
+}
+
+// The form keeps the ending of what was typed.
+bool GardeTerminaisonEcrite(const Mot* m) {
+  for (const char* fin : {"ées", "ée", "és", "é", "x", "s"})
+    if (TerminePar(m->DonneChaineTexte(), fin, 4)) return TerminePar(m->DonneChaine(), fin, 4);
+  return false;
+}
+
+bool ATrait1223Ou1224(const Mot* m) { return m->ATrait(1223) || m->ATrait(1224); }
+
+bool EstSansEcartNiDrapeau25(Mot* m) { return !m->EstDrapeau25() && m->DonneAttributOctet() == 0; }
+
+// The places where typed text and form differ, by how many of the two letters
+// there answer `marque` (lower-cased): none, one or both.
+struct Differences {
+  int total = 0, aucun = 0, un = 0, deux = 0;
+  bool memeLongueur = false;
+  Differences(const Mot* m, bool (*marque)(char16_t)) {
+    const kdt::ChaineN &t = m->DonneChaineTexte(), &f = m->DonneChaine();
+    memeLongueur = t.Longueur() == f.Longueur();
+    for (std::size_t i = 0; memeLongueur && i < t.Longueur(); ++i) {
+      if (t[i] == f[i]) continue;
+      ++total;
+      const int k = int(marque(t[i])) + int(marque(f[i]));
+      (k == 0 ? aucun : k == 1 ? un : deux) += 1;
+    }
+  }
+};
+
+bool EstCirconflexe(char16_t c) { return std::u16string_view(u"âêîôû").find(Minuscule(c)) != std::u16string_view::npos; }
+
+// An acting rule's verdict: keep, or go to the label G, H or I.
+enum class Suite { Garde, G, H, I, Agit };
+
+}  // namespace
+
+bool Analex::EstMiseDeCoteParCompletion(const Mot* m) const {
+  auto it = lecturesCompletion_.find(m->DonneDebut());
+  return it != lecturesCompletion_.end() && std::find(it->second.begin(), it->second.end(), m) != it->second.end();
+}
+
+double Analex::ScoreCandidatAjuste(const Candidat& c) {
+  const Mot* m = c.mot;
+  const int d = m->TesteFormeDico2() ? 0 : m->DonneAttributOctet();
+  double penalite;
+  if (d > 2)
+    penalite = 2.0 * d;
+  else if (d != 1)
+    penalite = 2.5 * d;
+  else if (m->ATraitLexical20() || m->ATraitLexical67())
+    penalite = 0;
+  else if (m->DonneChaineTexte().Longueur() < m->DonneChaine().Longueur() &&
+           EgalMalgrayLettreDouble(m->DonneChaine(), m->DonneChaineTexte(), 4))
+    penalite = 0;
+  else if (m->ATraitLexical66())
+    penalite = 5;
+  else if (m->TesteFormeDico1())
+    penalite = 1;
+  else
+    penalite = 2.5;
+  return c.score - penalite;
+}
+
+void Analex::TrieCandidats(std::vector<Candidat>& candidats) {
+  std::stable_sort(candidats.begin(), candidats.end(), [](const Candidat& a, const Candidat& b) {
+    const double sa = ScoreCandidatAjuste(a), sb = ScoreCandidatAjuste(b);
+    if (sa != sb) return sa > sb;
+    return a.mot->DonneFrequence(true) > b.mot->DonneFrequence(true);
+  });
+}
+
+namespace {
+// A reading that chains as a word: letters only, or ending with an apostrophe.
+bool EstMotChaine(const Mot* m) {
+  const kdt::ChaineN& t = m->DonneChaineTexte();
+  if (t.EstVide()) return false;
+  if (kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1])) return true;
+  for (char16_t c : t.U16())
+    if (!kdt::UniCaractere::EstLettre(c)) return false;
+  return true;
+}
+}  // namespace
+
+void Analex::CollecteMotsAGauche(int p, ListeMots& sortie) const {
+  for (int q = p;;) {
+    q = DonneDernierJetonNonVide(q);
+    if (q < debutSegment_) return;
+    const ListeMots& liste = LecturesParDebut(q);
+    if (liste.empty()) continue;
+    auto it = std::find_if(liste.begin(), liste.end(), [p](Mot* m) { return m->DonneFin() <= p && EstMotChaine(m); });
+    if (it == liste.end()) return;
+    sortie.push_back(*it);
+  }
+}
+
+int Analex::CompteMotsADroite(int fin) const {
+  int k = 0;
+  for (int m = fin; m < finSegment_;) {
+    if (phrase_->LgJetonDansTexteOrigAnalyse(m) == 0) {
+      ++m;
+      continue;
+    }
+    const ListeMots& liste = LecturesParDebut(m);
+    if (!liste.empty()) {
+      if (std::none_of(liste.begin(), liste.end(), EstMotChaine)) break;
+      ++k;
+    }
+    m = DonneJetonSuivantNonVide(m);
+  }
+  return k;
+}
+
+bool Analex::SegmentToutEnCapitales() const {
+  int nonVides = 0;
+  bool majuscule = false;
+  for (int p = debutSegment_; p < finSegment_; ++p) {
+    const int L = phrase_->LgJetonDansTexteOrigAnalyse(p);
+    if (L == 0) continue;
+    ++nonVides;
+    const int o = phrase_->DebutJetonDansTexteOrigAnalyse(p);
+    for (int i = o; i < o + L; ++i) {
+      const char16_t c = texteSegment_[static_cast<std::size_t>(i)];
+      if (kdt::UniCaractere::EstMinuscule(c)) return false;
+      majuscule = majuscule || kdt::UniCaractere::EstMajuscule(c);
+    }
+  }
+  return majuscule && nonVides >= 3;
+}
+
+bool Analex::VarianteADepartager(const Mot* m) const {
+  const bool quebec = EstRegionQuebecCanada(contexte_);
+  for (Mot* r : LecturesParDebut(m->DonneDebut())) {
+    if (r->DonneFin() != m->DonneFin() || r->DonneIdentDico() != rdico::kIdentDicoPlumeralFR) continue;
+    const std::uint32_t marques = r->DonneMarquesVariante();
+    if (r->DonneAttributOctet() != 0 &&
+        (!r->ATraitLexical25() || r->ATrait(1420) || (r->ATrait(4308) && !quebec)))
+      continue;
+    if (!r->EstDrapeau26() && !r->EstDrapeauEtat7() && !ATraitRegionalActif(r) && !(marques & 0x10)) return true;
+  }
+  return false;
+}
+
+void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
+  if (candidats.empty()) return;
+  const Candidat* premier = &candidats.front();
+  for (const Candidat& c : candidats)
+    if (c.mot->DonneOrigine() != 13) {
+      premier = &c;
+      break;
+    }
+  Mot* const best = premier->mot;
+  const double sb = ScoreCandidatAjuste(*premier);
+  const int pos = best->DonneDebut();
+  const kdt::ChaineN& formeB = best->DonneChaine();
+  std::set<std::int32_t> w;
+  for (const Candidat& c : candidats)
+    if (c.mot->DonneChaine() == formeB) w.insert(c.mot->DonneNoMot());
+  const bool bestCasseConforme = EstCasseConforme(best);
+
+  std::vector<Mot*> aRetirer;
+  for (std::size_t i = 0; i < candidats.size(); ++i) {
+    Mot* P = candidats[i].mot;
+    if (P == best) continue;
+    const double q = ScoreCandidatAjuste(candidats[i]);
+    const kdt::ChaineN &formeP = P->DonneChaine(), &texteP = P->DonneChaineTexte();
+    // A variant of the lexeme is settled only against a plain main-dictionary reading.
+    if (P->ADrapeauLexie() && P->ATraitLexical25() && !VarianteADepartager(P)) continue;
+
+    // Protections.
+    const bool casseConformeP = EstCasseConforme(P);
+    auto dernierMin = [](const kdt::ChaineN& t) { return t.EstVide() ? char16_t(0) : Minuscule(t[t.Longueur() - 1]); };
+    if (P->ADrapeauLexie3() || (P->TesteLexieContexte() && texteP == formeP) || P->ATraitLexical68() ||
+        P->ATraitLexical69() || P->DonneAttributOctet() == 0)
+      continue;
+    if (best->DonneAttributOctet() >= 3 && casseConformeP && (dernierMin(formeP) != u'e' || dernierMin(texteP) != u'é'))
+      continue;
+    if (best->DonneCategorie() == 2 && best->DonneAttributOctet() != 0 && P->ATraitLexical25() &&
+        !best->ATraitLexical25())
+      continue;
+    if (best->DonneCategorie() == 151 && dernierMin(formeB) == u's' &&
+        (P->DonneCategorie() == 45 || P->DonneCategorie() == 51) && P->DonneNombre() == 1 &&
+        Egal(formeP + kdt::ChaineN("s"), formeB, 4))
+      continue;
+    if (Egal(formeB, formeP, 6) && best->EstRegionalismeActif()) continue;
+
+    // Endings of the same word.
+    if (best->DonneAttributOctet() != 0 && w.count(P->DonneNoMot())) {
+      const bool memeSaufAccents = Egal(formeB, formeP, 2);
+      bool garde = formeB == formeP;
+      if (!TerminePar(texteP, "e", 6) && !TerminePar(texteP, "es", 6) && memeSaufAccents) garde = true;
+      for (const char* fin : {"é", "és", "ée", "ées"})
+        if (TerminePar(texteP, fin, 4) && TerminePar(formeP, fin, 4) && memeSaufAccents) garde = true;
+      if (EstFinEMuet(texteP) && EstFinEMuet(formeP) && memeSaufAccents) garde = true;
+      if (garde) continue;
+    }
+
+    const double d = q - sb;
+    if (d >= -1.0) continue;
+    Suite suite = Suite::Agit;
+    if (d > -2.35 && formeP == formeB + kdt::ChaineN("s"))
+      suite = Suite::Garde;
+    else if (d > -1.25)
+      suite = Suite::G;
+    else if (d > -4.01 && (TerminePar(formeP, "ée", 4) || TerminePar(formeP, "ées", 4)))
+      suite = Suite::G;
+    else if (d > -13.5 && !ContientUneLettreAccentuee(texteP)) {
+      const std::size_t lp = formeP.Longueur();
+      if (lp != formeB.Longueur() && lp != SupprimeLettreDouble(formeB).Longueur())
+        suite = Suite::H;
+      else if (!P->TrouveVariante(EstSansEcartNiDrapeau25, 10, false) &&
+               !EgalMalgrayLettreDouble(best->DonneChaineTexte(), formeB, 0) && !best->EstDrapeauEtat10())
+        suite = Suite::G;
+    }
+    if (suite == Suite::Agit) suite = Suite::H;
+    if (suite == Suite::H) {
+      const Differences diff(P, EstCirconflexeOuTrema);
+      if (i == 1 && P->EstVerbe() && (P->DonneTemps() & 8))
+        suite = Suite::G;
+      else if (d > -2.17 && casseConformeP && diff.memeLongueur && diff.total > 0 && diff.aucun == 0)
+        suite = Suite::G;
+      else
+        suite = Suite::I;
+    }
+    if (suite == Suite::G) {
+      suite = Suite::I;
+      if (!bestCasseConforme) {
+        const Differences diff(P, EstCirconflexe);
+        if (best->DonneAttributOctet() != 0 && casseConformeP)
+          suite = Suite::Garde;
+        else if (casseConformeP && diff.memeLongueur && (diff.total == 0 || diff.aucun + diff.deux > 0))
+          suite = Suite::Garde;
+      }
+    }
+    if (suite == Suite::I && P->DonneEtatCasse() == 6 && P->DiffereParMajusculesSansAccent()) suite = Suite::Garde;
+    if (suite == Suite::Garde) continue;
+
+    // Acting on P: set aside in state 1, or removed.
+    textesCompletion_[pos].push_back(formeP);
+    const InfoFormeLexie f = P->DonneInfoForme();
+    if (P->ATraitLexical66() && std::abs(d) < 6.5 && !(f && (f->Info & 1)) && !Egal(formeP, kdt::ChaineN("ou"), 6)) {
+      const bool gardeTelle = best->DonneOrigine() == 6 && GardeTerminaisonEcrite(P) && !GardeTerminaisonEcrite(best) &&
+                              (P->DonneNoMot() == best->DonneNoMot() || (ATrait1223Ou1224(best) && !ATrait1223Ou1224(P)));
+      if (!gardeTelle) {
+        lecturesCompletion_[pos].push_back(P);
+        P->MetsEtat(1);
+      }
+      continue;
+    }
+    aRetirer.push_back(P);
+  }
+  for (Mot* m : aRetirer) RetireLecture(m);
+}
