@@ -214,6 +214,9 @@ class Analex {
   bool ReactiveLecturesDouteuses(ContexteAnalyse* contexte);
   bool ReactiveLecturesEliminees(ContexteAnalyse* contexte);
   bool ReanalyseAutourDe(ContexteAnalyse* contexte, int position);
+  // The same over the window starting at the first position with readings,
+  // reactivating only readings not held for recovery, handing over variants.
+  bool ReanalyseAutourDeAvecVariantes(ContexteAnalyse* contexte, int position);
   bool NouvellesLecturesTransmises() const { return nouvellesLecturesTransmises_; }
   const ListeMots& LecturesEliminees() const { return lecturesEliminees_; }
   const ListeMots& LecturesEcartees() const { return lecturesEcartees_; }
@@ -553,6 +556,7 @@ class Analex {
   // Settles one group of same-span candidates sorted best first: readings too
   // far below the best are removed, or set aside in state 1.
   void DepartageCandidats(std::vector<Candidat>& candidats);
+  bool Reanalyse(ContexteAnalyse* contexte, int f, bool variantes);
   // The score minus the penalty for the reading's spelling distance.
   static double ScoreCandidatAjuste(const Candidat& c);
   // Best adjusted score first; equal scores by descending usage value.

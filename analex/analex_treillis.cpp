@@ -423,18 +423,25 @@ bool Analex::ReactiveLecturesEliminees(ContexteAnalyse* contexte) {
   return Reactive(contexte, lecturesEliminees_);
 }
 
-bool Analex::ReanalyseAutourDe(ContexteAnalyse* contexte, int f) {
+bool Analex::ReanalyseAutourDe(ContexteAnalyse* contexte, int f) { return Reanalyse(contexte, f, false); }
+
+bool Analex::ReanalyseAutourDeAvecVariantes(ContexteAnalyse* contexte, int f) { return Reanalyse(contexte, f, true); }
+
+bool Analex::Reanalyse(ContexteAnalyse* contexte, int f, bool variantes) {
   int a = std::min(std::max(f - 6, debutSegment_), finSegment_);
   int fin = std::max(std::min(f + 7, finSegment_), debutSegment_);
-  rechercheCorrections_ = recherchePhonetique_ = true;
+  if (!variantes) rechercheCorrections_ = recherchePhonetique_ = true;
   nouvellesLecturesTransmises_ = false;
   auto sansLecture = [&](int p) { return (DonneDrapeauxJeton(p) & (1u << 5)) && LecturesParDebut(p).empty(); };
   int b = a;
   while (b < fin && sansLecture(b)) ++b;
-  int s = debutSegment_;
-  for (Mot* m : LecturesParFin(f))
-    if (m->DonneEtat() == 0 && m->DonneDebut() > s) s = m->DonneDebut();
-  const int j = std::min(s, b);
+  int j = b;
+  if (!variantes) {
+    int s = debutSegment_;
+    for (Mot* m : LecturesParFin(f))
+      if (m->DonneEtat() == 0 && m->DonneDebut() > s) s = m->DonneDebut();
+    j = std::min(s, b);
+  }
   while (j < fin - 1 && sansLecture(fin - 1)) --fin;
   debutPlage_ = j;
   finPlage_ = fin;
@@ -443,20 +450,34 @@ bool Analex::ReanalyseAutourDe(ContexteAnalyse* contexte, int f) {
       if (phrase_ && phrase_->EstJetonExtra(k)) continue;
       if (positionsVariantes_.count(k)) continue;
       auto it = infosPositions_.find(k);
-      if (it == infosPositions_.end()) continue;
+      if (it == infosPositions_.end()) {
+        if (!variantes) continue;
+        it = infosPositions_.emplace(k, _typInfoPos{}).first;
+      }
       it->second.lectures.clear();
       positionCourante_ = k;
-      RechercheMotsDuJeton(k, false);
+      // With variants the typing-error search takes over once it exists.
+      if (!variantes) RechercheMotsDuJeton(k, false);
     }
     bool trouve = false;
     for (int k = j; k < fin && !trouve; ++k) trouve = !DonneInfoPos(k)->lectures.empty();
     if (trouve) {
       for (int k = debutPlage_; k < finPlage_; ++k)
-        for (Mot* m : LecturesParDebut(k)) m->MetsEtat(0);
+        for (Mot* m : LecturesParDebut(k))
+          if (!variantes || (m->DonneOrigine() != 4 && !m->EstOrigine10A12())) m->MetsEtat(0);
+      TraiteMajusculesEtPonctuation();
+      TraiteConjonctionsEtPrepositions();
+      EnchaineVerificationsFormes();
+      VerifieConfusionsFormesVerbales(contexte);
+      debutPlage_ = std::max(j - 3, debutSegment_);
+      finPlage_ = std::min(fin + 3, finSegment_);
+      AppliqueVerificationsParPosition(contexte);
+      debutPlage_ = j;
+      finPlage_ = fin;
       ChoisitMeilleursChemins();
-      RepartitLecturesPourAnalyseur(contexte, false);
+      RepartitLecturesPourAnalyseur(contexte, variantes);
     }
   }
-  rechercheCorrections_ = recherchePhonetique_ = false;
+  if (!variantes) rechercheCorrections_ = recherchePhonetique_ = false;
   return nouvellesLecturesTransmises_;
 }
