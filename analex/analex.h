@@ -31,6 +31,7 @@ class DescriptionMotLue;
 class Mot;
 class PhraseImpl;
 class ReglagesFR;
+struct FlexionDevinee;
 class Segment;
 struct ListesAttributsCollectes;
 namespace rdico {
@@ -167,6 +168,15 @@ class Analex {
   // The readings of an isolated text, appended to `sortie` (caller-owned).
   void CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
                           bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante, int maxErreurs);
+  // Accent correction of a form found while accents are ignored (state 6),
+  // typed `t` at token w: 1 a correction to count, 0 none, -1 the form is
+  // dropped.
+  int CorrectionAccents(const rdico::InfoFormeDicoFrancais& forme, const kdt::ChaineN& t, int w) const;
+  // The readings of an isolated text after its look-up: set-aside variants
+  // eliminated beside an exact plain reading; in analysis kind 10 only the
+  // grammatical words but five prepositions (the others deleted); readings
+  // of state flag 1 eliminated beside an unmarked reading of their form.
+  void EcarteLecturesChaine(ListeMots& liste, const kdt::ChaineN& texte, int typeAnalyse);
   // Main-dictionary answer to readings.
   void CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options,
                              bool exactLigatures, bool b);
@@ -179,6 +189,13 @@ class Analex {
   // 197), filed through the gate; null when refused.
   Mot* CreeLecturePresumee(const kdt::ChaineN& texte, int debut, int fin, std::uint16_t categorie,
                            std::uint8_t pourcentage, bool drapeau, bool signalerInconnu);
+  // The same with a verb guessed from its ending (category 151: `verbe`
+  // required, its placeholder word and morphology; a guessed participle also
+  // gives its finite, alternative and adjective readings), and the anglicism
+  // alert in place of the unknown-word detection.
+  Mot* CreeLecturePresumee(const kdt::ChaineN& texte, int debut, int fin, std::uint16_t categorie,
+                           std::uint8_t pourcentage, bool drapeau, const FlexionDevinee* verbe, bool signalerInconnu,
+                           bool alerteAnglicisme);
   void MarqueFormePresumee(Mot* m);
   // Presumed readings for the token at a position (proper noun, symbol,
   // adverb and noun in -ment, noun and adjective).

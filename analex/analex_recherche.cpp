@@ -83,6 +83,26 @@ int SeuilLectureFrequente(const Mot* m) {
   return 40;
 }
 
+// «a», «de», «des», «les», whatever the case.
+bool EstPetitMotSansAccent(const kdt::ChaineN& t) {
+  for (const char* m : {"a", "de", "des", "les"})
+    if (rdico::ChainesEgales(t, kdt::ChaineN(m), 4)) return true;
+  return false;
+}
+
+bool ContientAccent(const kdt::ChaineN& t) {
+  for (char16_t c : t.U16())
+    if (kdt::UniCaractere::SansAccent(c) != c) return true;
+  return false;
+}
+
+kdt::ChaineN AvecApostrophesDroites(const kdt::ChaineN& t) {
+  std::u16string s(t.U16());
+  for (char16_t& c : s)
+    if (kdt::UniCaractere::EstApostrophe(c)) c = u'\'';
+  return kdt::ChaineN(s.data(), s.size());
+}
+
 }  // namespace
 
 // ---- Readings of dictionary forms ------------------------------------------------------------
@@ -203,10 +223,27 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       } else {
         t = texteSegment_.EstVide() ? texte : texteSegment_;
       }
-      const std::uint8_t ecart = tolerante ? f->Cout : 0;
+      std::uint8_t ecart = tolerante ? f->Cout : 0;
       // A corrected form that is only a case variant of the typed text is
       // already read by the exact look-up.
       if (tolerante && ecart > 0 && rdico::ChainesEgales(f->Forme, t, 4)) continue;
+      const kdt::ChaineN& canonique = f->FormeCanonique.EstVide() ? f->Forme : f->FormeCanonique;
+      // Word 54545 is read only as typed; «a», «de», «des», «les» stay
+      // themselves when accents are ignored.
+      if (!rechercheCorrections_ && f->NoMot == 54545 && !(f->Forme == t)) continue;
+      if (tolereAccents_ && EstPetitMotSansAccent(t) && ContientAccent(canonique)) continue;
+      if (etat_ == 6 && f->Cout == 0) {
+        const int accents = CorrectionAccents(*f, t, w);
+        if (accents < 0) continue;
+        if (accents > 0) {
+          if (_typInfoPos* info = enPhrase ? DonneInfoPos(w) : nullptr) info->drapeaux[5] = 1;
+          ++ecart;
+        }
+      }
+      if (!rechercheCorrections_ && etat_ == 6 && (f->NoVariante != 0 || (f->Info & 1024))) ++ecart;
+      if (rechercheCorrections_ && f->InfoMot && f->InfoMot->NoCateg == 151 &&
+          rdico::ChaineTerminePar(f->Forme, kdt::ChaineN("âtes"), 0) && rdico::ChaineTerminePar(t, kdt::ChaineN("ates"), 4))
+        ++ecart;
       Mot* m = CreeMotPourForme(f, t, w, i, ecart);
       if (!m) continue;
       if (!(exactLigatures || b)) {
@@ -221,6 +258,35 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       if (DeposeNouveauMot(m, apres) && aEliminer) aEliminer->MetsEtat(1);
     }
   }
+}
+
+int Analex::CorrectionAccents(const rdico::InfoFormeDicoFrancais& forme, const kdt::ChaineN& t, int w) const {
+  const kdt::ChaineN& f = forme.Forme;
+  const std::size_t prefixe = forme.InfoMot ? forme.InfoMot->LongueurPrefixe : 0;
+  const std::size_t suffixe = forme.InfoMot ? forme.InfoMot->LongueurSuffixe : 0;
+  const std::size_t debut = std::min(prefixe, f.Longueur());
+  const std::size_t lg = f.Longueur() - debut - std::min(suffixe, f.Longueur() - debut);
+  const kdt::ChaineN fp = AvecApostrophesDroites(f.SousChaine(debut, lg));
+  const kdt::ChaineN tp = AvecApostrophesDroites(t);
+  if (rdico::ChainesEgales(fp, tp, 4) || !rdico::ChainesEgales(fp, tp, 6) || !(ContientAccent(fp) || ContientAccent(tp)))
+    return 0;
+  if (tp.Longueur() < 2) return -1;
+  if (tp.Longueur() == 2) {
+    const bool affixe = prefixe || suffixe || (forme.Info & 32);
+    if (rdico::ChainesEgales(tp, kdt::ChaineN("du"), 6) || rdico::ChainesEgales(tp, kdt::ChaineN("ca"), 6) || affixe)
+      return -1;
+    kdt::ChaineN cf = f, ct = tp;
+    if (rdico::MinusculiseChaine(cf) != rdico::MinusculiseChaine(ct)) return -1;
+    if (kdt::UniCaractere::SansAccent(ct[0]) == kdt::UniCaractere::SansAccent(ct[1])) return -1;
+  }
+  // After a lone hyphen, an imperative-like inflection is no accent correction.
+  if (phrase_ && !EstEnModeMotSeul() && w > debutSegment_) {
+    const int j = DonneDernierJetonNonVide(w);
+    const bool flexion = forme.ContientFlexion(65) || forme.ContientFlexion(66) || forme.ContientFlexion(67) ||
+                         forme.ContientFlexion(68);
+    if (flexion && j >= 0 && DonneLgJeton(j) == 1 && DonneCarDebutJeton(j) == u'-') return -1;
+  }
+  return 1;
 }
 
 // ---- Screening and the gate -------------------------------------------------------------------
@@ -361,8 +427,8 @@ Mot* Analex::LectureSurMotFixe(int noFixe, std::uint16_t categorie, const kdt::C
   Mot* m = CopieMotFixe(noFixe, this);
   if (!m) {
     // Without the fixed-word cache: a bare reading of the category.
-    m = categorie == 35 || categorie == 197 ? new Mot : new Mot_AvecMorpho;
-    auto* lexie = new Lexie;
+    m = categorie == 151 ? new Mot_Verbe : categorie == 35 || categorie == 197 ? new Mot : new Mot_AvecMorpho;
+    Lexie* lexie = categorie == 151 ? new LexieVerbe : new Lexie;
     lexie->Initialise(this, texte, categorie, nullptr);
     m->Initialise(debut, fin, texte, texte, 0, lexie);
   }
@@ -377,46 +443,6 @@ Mot* Analex::LectureSurMotFixe(int noFixe, std::uint16_t categorie, const kdt::C
   m->MetsGenre(3);
   m->MetsNombre(3);
   return m;
-}
-
-Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int fin, std::uint16_t categorie,
-                                 std::uint8_t pourcentage, bool drapeau, bool signalerInconnu) {
-  kdt::ChaineN texte = texteDonne;
-  const bool voyelle = !texte.EstVide() && kdt::UniCaractere::EstVoyelleOuH(texte[0]);
-  int noFixe = 0;
-  switch (categorie) {
-    case 35: noFixe = voyelle ? MotFixeYzadvpresume : MotFixeZzadvpresume; break;
-    case 45: noFixe = voyelle ? MotFixeYznompresume : MotFixeZznompresume; break;
-    case 51: noFixe = voyelle ? MotFixeYzadjpresume : MotFixeZzadjpresume; break;
-    case 68: {
-      int tirets = 0;
-      for (char16_t c : texte.U16()) tirets += c == u'-' || c == 0x2011;
-      noFixe = tirets >= 2 ? MotFixeZznplieupresume : voyelle ? MotFixeYznppresume : MotFixeZznppresume;
-      break;
-    }
-    case 197: noFixe = MotFixeZzsymbole; break;
-    default: return nullptr;
-  }
-  const bool tiret = texte.Longueur() > 1 && texte[0] == u'-';
-  if (tiret) texte.EnleveDebut(1);
-  Mot* m = LectureSurMotFixe(noFixe, categorie, texte, debut, fin);
-  if (tiret) m->MetsDrapeauMorpho4(true);
-  const bool ation = categorie == 45 && rdico::ChaineTerminePar(texte, kdt::ChaineN("ation"), 4);
-  m->MetsGenre(ation ? 2 : 3);
-  m->MetsNombre(3);
-  m->MetsDrapeau8(true);
-  m->MetsPourcentage(pourcentage);
-  m->MetsDrapeau2(drapeau);
-  m->MetsAttributOctet(1);
-  MarqueFormePresumee(m);
-  if (signalerInconnu && categorie != 197) AjouteDetectionLexicale(*m, kOrthoMotInconnu);
-  return ValideNouveauMot(m) ? m : nullptr;
-}
-
-void Analex::MarqueFormePresumee(Mot* m) {
-  // The table of presumed forms belongs to the framework; its identifiers
-  // are not kept by this stand-in.
-  (void)m;
 }
 
 void Analex::AjouteLectureNomPropreAPosition(int p) {
@@ -555,5 +581,58 @@ void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bo
   typeAnalyse_ = static_cast<std::uint16_t>(genre);
   AnalyseChaineIsolee(sortie, texte, articlePossible, dicosPerso);
   typeAnalyse_ = sauve;
+  EcarteLecturesChaine(sortie, texte, typeAnalyse);
   if (ordonner) OrdonneLectures(sortie, texte, genre == 3);
+}
+
+namespace {
+
+bool EstCategorieGrammaticale(const Mot* m) {
+  static constexpr std::uint16_t kCategories[] = {
+      178, 20,  21,  154, 156, 157, 167, 168, 165, 164, 170, 171, 172, 173, 174, 53,  62,  80,  63,  137, 138, 176,
+      141, 142, 10,  58,  59,  55,  57,  12,  13,  14,  15,  143, 180, 187, 194, 4,   5,   6,   7,   43,  8,   119,
+      120, 121, 122, 136, 129, 113, 123, 131, 133, 125, 126, 130, 127, 128, 144, 145, 196, 197, 188, 206, 184};
+  for (std::uint16_t c : kCategories)
+    if (m->EstCategorie(c, true)) return true;
+  return (m->EstCategorie(151, true) || m->EstCategorie(208, true) || m->EstCategorie(205, true)) &&
+         (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV));
+}
+
+}  // namespace
+
+void Analex::EcarteLecturesChaine(ListeMots& liste, const kdt::ChaineN& texte, int typeAnalyse) {
+  // Set-aside variants, when an exact plain reading exists.
+  const auto exacte = std::find_if(liste.begin(), liste.end(), [](const Mot* m) {
+    return m->DonneAttributOctet() == 0 && !m->ADrapeauLexie11() && !(m->DonneMarquesVariante() & 0x10);
+  });
+  if (exacte != liste.end()) {
+    const kdt::ChaineN droit = AvecApostrophesDroites(texte);
+    for (Mot* m : liste)
+      if (!(AvecApostrophesDroites(m->DonneChaine()) == droit) && (m->DonneMarquesVariante() & 0x10)) m->MetsEtat(1);
+  }
+  // Grammatical words only, but none of the prepositions that take a complement.
+  if (typeAnalyse == 10) {
+    auto garde = [](const Mot* m) {
+      return EstCategorieGrammaticale(m) && !m->EstMotFixe(MotFixeContre) && !m->EstMotFixe(MotFixeSansPrep) &&
+             !m->EstMotFixe(MotFixePourPrep) && !m->EstMotFixe(MotFixeMalgre) && !m->EstMotFixe(MotFixeEntre) &&
+             !m->EstRegionalismeActif();
+    };
+    ListeMots gardees;
+    for (Mot* m : liste) {
+      if (garde(m))
+        gardees.push_back(m);
+      else
+        delete m;
+    }
+    liste.swap(gardees);
+  }
+  // A reading of state flag 1 gives way to an unmarked reading of its form.
+  for (Mot* m : liste) {
+    if (!m->EstNonElimine() || !m->EstDrapeauEtat1()) continue;
+    for (const Mot* autre : liste)
+      if (autre != m && !autre->EstDrapeauEtat1() && rdico::ChainesEgales(autre->DonneChaine(), m->DonneChaine(), 4)) {
+        m->MetsEtat(1);
+        break;
+      }
+  }
 }

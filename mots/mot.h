@@ -706,6 +706,11 @@ class Mot {
   // Language-model score of the sentence with `texte` (empty: the reading's
   // form) in place of the reading's tokens; 0 without an analyser.
   double CalculeScoreModeleDeLangue(const kdt::ChaineN& texte) const;
+  // State flag 11: a guessed participle that also reads as finite forms.
+  bool EstDrapeauEtat11() const { return (drapeauxEtat_ >> 11) & 1; }
+  void MetsDrapeauEtat11(bool o) { MetsBit16(11, o); }
+  // A presumed reading that raises no unknown-word detection: none so far.
+  bool EstExclueDeMotInconnu() const { return false; }
 
   // ---- Transfer between readings ---------------------------------------------------
   virtual void TransfereInfoEntreMots(Mot* r, bool sansMorpho);

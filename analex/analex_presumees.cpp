@@ -1,0 +1,129 @@
+// Presumed readings: a placeholder fixed word of the guessed category (noun,
+// adjective, adverb, proper noun, symbol, or a verb from its ending) given
+// the typed text, passed through the screening of new readings.
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "analex/transfert_lectures.h"
+#include "mots/devine_verbe.h"
+#include "mots/mot.h"
+#include "mots/mots_fixes.h"
+#include "verbule/formes_presumees.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+
+constexpr const char* kAlerteAnglicSelf = "AlerteAnglicSelf";
+
+// Marks of a guessed verb form: traditional only when the rectified
+// spelling lacks it, then rectified only when the traditional one does.
+void MarqueGraphies(Mot* m, const FlexionDevinee& v) {
+  if (!v.rectifiee) m->MetsDrapeauMorpho28Seul();
+  if (!v.traditionnelle) m->MetsDrapeauMorpho29Seul();
+}
+
+}  // namespace
+
+Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texte, int debut, int fin, std::uint16_t categorie,
+                                 std::uint8_t pourcentage, bool drapeau, bool signalerInconnu) {
+  return CreeLecturePresumee(texte, debut, fin, categorie, pourcentage, drapeau, nullptr, signalerInconnu, false);
+}
+
+Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int fin, std::uint16_t categorie,
+                                 std::uint8_t pourcentage, bool drapeau, const FlexionDevinee* verbe,
+                                 bool signalerInconnu, bool alerteAnglicisme) {
+  kdt::ChaineN texte = texteDonne;
+  const bool voyelle = !texte.EstVide() && kdt::UniCaractere::EstVoyelleOuH(texte[0]);
+  int noFixe = 0;
+  switch (categorie) {
+    case 35: noFixe = voyelle ? MotFixeYzadvpresume : MotFixeZzadvpresume; break;
+    case 45: noFixe = voyelle ? MotFixeYznompresume : MotFixeZznompresume; break;
+    case 51: noFixe = voyelle ? MotFixeYzadjpresume : MotFixeZzadjpresume; break;
+    case 68: {
+      int tirets = 0;
+      for (char16_t c : texte.U16()) tirets += c == u'-' || c == 0x2011;
+      noFixe = tirets >= 2 ? MotFixeZznplieupresume : voyelle ? MotFixeYznppresume : MotFixeZznppresume;
+      break;
+    }
+    case 151:
+      if (!verbe || verbe->modele == 0) return nullptr;
+      noFixe = verbe->modele;
+      break;
+    case 197: noFixe = MotFixeZzsymbole; break;
+    default: return nullptr;
+  }
+  const bool tiret = texte.Longueur() > 1 && texte[0] == u'-';
+  if (tiret) texte.EnleveDebut(1);
+  Mot* m = LectureSurMotFixe(noFixe, categorie, texte, debut, fin);
+  if (tiret) m->MetsDrapeauMorpho4(true);
+  const bool ation = categorie == 45 && rdico::ChaineTerminePar(texte, kdt::ChaineN("ation"), 4);
+  m->MetsGenre(ation ? 2 : 3);
+  m->MetsNombre(3);
+  const std::uint8_t modes = verbe ? verbe->terminaison.mode : 0;
+  if (categorie == 151) {
+    const TerminaisonVerbale& t = verbe->terminaison;
+    if (modes & 0x40)
+      m->MetsMorphoVerbe(0x40, 0, 0, t.genre, t.nombre);  // a past participle (205)
+    else
+      m->MetsMorphoVerbe(modes, t.temps, t.personne, 0, t.nombre);
+    if (t.inverse && !(modes & 0x40)) m->MetsDrapeauMorpho2(true);
+    MarqueGraphies(m, *verbe);
+  }
+  m->MetsDrapeau8(true);
+  m->MetsPourcentage(pourcentage);
+  m->MetsDrapeau2(drapeau);
+  m->MetsAttributOctet(1);
+  MarqueFormePresumee(m);
+  kdt::ChaineN minuscule = texte;
+  const std::uint8_t casse =
+      phrase_ && !EstEnModeMotSeul() ? DonneCasseEtendue(debut, fin) : rdico::MinusculiseChaine(minuscule);
+  m->MetsEtatCasse(casse);
+  RestaureCasseMot(casse, false, false, m);
+
+  // Lexeme text: the text, or the verb's stem.
+  if (categorie != 151) {
+    m->MetsFormeCanonique(texte);
+  } else {
+    std::size_t lg = texte.Longueur() - std::min<std::size_t>(verbe->terminaison.enleves, texte.Longueur());
+    if (verbe->alteree && verbe->coupe >= 0 && static_cast<std::size_t>(verbe->coupe) < lg)
+      lg -= static_cast<std::size_t>(verbe->coupe);
+    m->MetsFormeCanonique(texte.SousChaine(0, lg));
+  }
+
+  if (alerteAnglicisme)
+    AjouteDetectionLexicale(*m, kAlerteAnglicSelf);
+  else if (signalerInconnu && categorie != 197 && !m->EstExclueDeMotInconnu())
+    AjouteDetectionLexicale(*m, kOrthoMotInconnu);
+
+  // A guessed participle also reads as the finite forms of its row, the
+  // alternative form of an inverted «je», and a participle adjective.
+  if (categorie == 151 && (modes & 0x40)) {
+    const TerminaisonVerbale& t = verbe->terminaison;
+    if (modes != 0x40) {
+      m->MetsDrapeauEtat11(true);
+      Mot* c = m->Clone(this, 0);
+      c->MetsCategorie(151);
+      c->MetsMorphoVerbe(modes & ~0x40, t.temps, t.personne, 0, 1);
+      ValideNouveauMot(c);
+    }
+    if (t.inverse) {
+      Mot* c = m->Clone(this, 0);
+      c->MetsCategorie(151);
+      c->MetsMorphoVerbe(1, 1, 1, 0, 0);
+      c->MetsDrapeauMorpho2(true);
+      const char16_t der = texte.EstVide() ? 0 : kdt::UniCaractere::Minuscule(texte[texte.Longueur() - 1]);
+      if (der == u'é') c->MetsDrapeauMorpho28Seul();
+      if (der == u'è') c->MetsDrapeauMorpho29Seul();
+      ValideNouveauMot(c);
+    }
+    Mot* c = m->Clone(this, 0);
+    c->MetsCategorie(208);
+    c->MetsDrapeauMorpho2(false);
+    ValideNouveauMot(c);
+  }
+  return ValideNouveauMot(m) ? m : nullptr;
+}
+
+void Analex::MarqueFormePresumee(Mot* m) {
+  if (!m || m->DonneNoMotOuIdent() <= 0 || !m->ADrapeauLexie3() || m->DonneCategorie() != 84) return;
+  m->MetsIdentFormePresumee(FormesPresumees::Instance()->DonneIdentPourChaine(m->DonneTexte()));
+}

@@ -1,0 +1,14 @@
+#include "verbule/formes_presumees.h"
+
+FormesPresumees* FormesPresumees::Instance() {
+  static FormesPresumees instance;
+  return &instance;
+}
+
+std::uint32_t FormesPresumees::DonneIdentPourChaine(const kdt::ChaineN& texte) {
+  std::lock_guard<std::mutex> verrou(mutex_);
+  const auto [it, nouveau] =
+      idents_.try_emplace(std::u16string(texte.U16()), kPremierIdent + static_cast<std::uint32_t>(idents_.size()));
+  (void)nouveau;
+  return it->second;
+}
