@@ -5,7 +5,26 @@
 // variable VERBULE_ONNX=absent), and holds no model. Thread-safe.
 #pragma once
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "kdt/chaine.h"
+
 namespace AnalyseNeuronale {
+
+// One token of the network's predictions over a phrase: its character
+// offset in the phrase text, the predicted class, the alternative within the
+// class (0 keeps the typed word), its score (0 to 1), the typed text, and
+// the classes of words that may be missing before it (class, score).
+struct Jeton {
+  int decalage = 0;
+  int classe = 0;
+  std::uint8_t alternative = 0;
+  float score = 0.0f;
+  kdt::ChaineN texte;
+  std::vector<std::pair<int, float>> ClassesCorrection;
+};
 
 bool InterfaceONNXEstInitialise();
 void MetsInterfaceONNXDisponible(bool disponible);

@@ -131,6 +131,12 @@ char16_t Segment::DonneCaractereDevant() const {
   return o > 0 ? phrase_->DonneTexteOrig()[static_cast<std::size_t>(o - 1)] : 0;
 }
 
+const Segment* Segment::PremierAncetreAvecResultatsMotsManquants() const {
+  for (const Segment* s = this; s; s = s->parent_)
+    if (s->aResultatsMotsManquants_) return s;
+  return nullptr;
+}
+
 std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons) {
   std::vector<Segment> segments;
   if (maxJetons < 1) maxJetons = 1;

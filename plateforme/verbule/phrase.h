@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kdt/chaine.h"
+#include "verbule/analyse_neuronale.h"
 
 // One token of the typed text.
 struct JetonPhrase {
@@ -137,6 +138,20 @@ class Segment {
   void MetsAncetreEntreIntrons(const Segment* ancetre) { ancetre_ = ancetre; }
   bool EstEntreGuillemets() const { return entreGuillemets_; }
   void MetsEntreGuillemets(bool oui) { entreGuillemets_ = oui; }
+  // The enclosing segment (not owned), or null for a top segment.
+  const Segment* DonneParent() const { return parent_; }
+  void MetsParent(const Segment* parent) { parent_ = parent; }
+  // The network's predictions stored on this segment (tokens in text order);
+  // a segment holds predictions once they are set, even an empty list.
+  void MetsResultatsMotsManquants(std::vector<AnalyseNeuronale::Jeton> jetons) {
+    resultatsMotsManquants_ = std::move(jetons);
+    aResultatsMotsManquants_ = true;
+  }
+  bool AResultatsMotsManquants() const { return aResultatsMotsManquants_; }
+  const std::vector<AnalyseNeuronale::Jeton>& DonneResultatsMotsManquants() const { return resultatsMotsManquants_; }
+  // The nearest segment holding predictions: this one, else the closest
+  // enclosing one; null when none does.
+  const Segment* PremierAncetreAvecResultatsMotsManquants() const;
 
  private:
   PhraseImpl* phrase_ = nullptr;
@@ -150,6 +165,9 @@ class Segment {
   std::vector<Segment*> sousSegments_;
   const Segment* ancetre_ = nullptr;
   bool entreGuillemets_ = false;
+  const Segment* parent_ = nullptr;
+  std::vector<AnalyseNeuronale::Jeton> resultatsMotsManquants_;
+  bool aResultatsMotsManquants_ = false;
 };
 
 // Cuts the phrase into segments of at most `maxJetons` tokens (longer
