@@ -445,6 +445,25 @@ Mot* Analex::LectureSurMotFixe(int noFixe, std::uint16_t categorie, const kdt::C
   return m;
 }
 
+namespace {
+
+bool EstHaute(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool EstBasse(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// One character alone, or followed by one variation selector (U+FE00-U+FE0F)
+// or one skin-tone modifier (U+1F3FB-U+1F3FF); a lone surrogate pair.
+bool EstSymboleSeul(const kdt::ChaineN& t) {
+  const std::size_t L = t.Longueur();
+  if (L == 1) return true;
+  if (L < 2 || L > 4) return false;
+  const std::size_t n = EstHaute(t[0]) && EstBasse(t[1]) ? 2 : 1;
+  if (n == L) return true;
+  if (L - n == 1) return t[n] >= 0xFE00 && t[n] <= 0xFE0F;
+  return L - n == 2 && t[n] == 0xD83C && t[n + 1] >= 0xDFFB && t[n + 1] <= 0xDFFF;
+}
+
+}  // namespace
+
 void Analex::AjouteLectureNomPropreAPosition(int p) {
   if (!infosPositions_.count(p) || DonneLgJeton(p) < 1) return;
   const int L = DonneLgJeton(p);
@@ -456,8 +475,7 @@ void Analex::AjouteLectureNomPropreAPosition(int p) {
     CreeLecturePresumee(t, p, i, 68, 102, false, true);
     return;
   }
-  const bool paire = L == 2 && t[0] >= 0xD800 && t[0] <= 0xDBFF;
-  if (L == 1 || paire || (!kdt::UniCaractere::EstLettre(t[0]) && !kdt::UniCaractere::EstChiffre(t[0]) && L <= 4)) {
+  if (EstSymboleSeul(t)) {
     CreeLecturePresumee(t, p, i, 197, 128, false, false);
   } else if (rdico::ChaineTerminePar(t, kdt::ChaineN("ment"), 4)) {
     CreeLecturePresumee(t, p, i, 35, 102, false, true);

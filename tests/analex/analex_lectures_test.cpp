@@ -92,6 +92,14 @@ TEST(AnalexLectures, MotInconnuPresume) {
   ASSERT_EQ(c.Analyse(), 0);
   EXPECT_EQ(Categories(c, 0), (std::vector<int>{35, 45}));
   EXPECT_EQ(Categories(c, 1), (std::vector<int>{197}));
+  // A sign with its variation selector or skin tone is one symbol.
+  for (auto [texte, categories] : {std::pair{u8"\u270C\uFE0F", std::vector<int>{197}},
+                                   std::pair{u8"\U0001F44D\U0001F3FD", std::vector<int>{197}},
+                                   std::pair{u8"\U0001F44D", std::vector<int>{197}}}) {
+    AnalyseTest d(dico.contexte, reinterpret_cast<const char*>(texte));
+    ASSERT_EQ(d.Analyse(), 0);
+    EXPECT_EQ(Categories(d, 0), categories) << reinterpret_cast<const char*>(texte);
+  }
 }
 
 TEST(AnalexLectures, FauteDeFrappeAvecSonEcart) {
