@@ -14,11 +14,6 @@
 
 namespace {
 
-kdt::ChaineN AvecApostrophesNormalisees(kdt::ChaineN t) {
-  t.NormaliseApostrophe();
-  return t;
-}
-
 void LibereSauf(ListeMots& liste, const Mot* garde) {
   for (Mot* m : liste)
     if (m != garde) delete m;
@@ -60,12 +55,12 @@ Mot* Analex::AnalyseMotFixe(Analex* a, std::uint16_t n) {
   a->listeCollecte_ = sauve;
   // The collection list holds the newest reading first: the last reading
   // in filing order is the first match here.
-  const kdt::ChaineN attendu = AvecApostrophesNormalisees(texte);
+  const kdt::ChaineN attendu = kdt::ChaineN(texte).NormaliseApostrophe();
   Mot* retenue = nullptr;
   for (auto it = collecte.rbegin(); it != collecte.rend(); ++it) {
     Mot* m = *it;
     if (m->DonneCategorie() == ligne.categorie && m->DonneNoMot() == ligne.noMot &&
-        AvecApostrophesNormalisees(m->DonneFormeCanonique()) == attendu)
+        kdt::ChaineN(m->DonneFormeCanonique()).NormaliseApostrophe() == attendu)
       retenue = m;
   }
   LibereSauf(collecte, retenue);

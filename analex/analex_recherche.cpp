@@ -96,13 +96,6 @@ bool ContientAccent(const kdt::ChaineN& t) {
   return false;
 }
 
-kdt::ChaineN AvecApostrophesDroites(const kdt::ChaineN& t) {
-  std::u16string s(t.U16());
-  for (char16_t& c : s)
-    if (kdt::UniCaractere::EstApostrophe(c)) c = u'\'';
-  return kdt::ChaineN(s.data(), s.size());
-}
-
 }  // namespace
 
 // ---- Readings of dictionary forms ------------------------------------------------------------
@@ -266,8 +259,8 @@ int Analex::CorrectionAccents(const rdico::InfoFormeDicoFrancais& forme, const k
   const std::size_t suffixe = forme.InfoMot ? forme.InfoMot->LongueurSuffixe : 0;
   const std::size_t debut = std::min(prefixe, f.Longueur());
   const std::size_t lg = f.Longueur() - debut - std::min(suffixe, f.Longueur() - debut);
-  const kdt::ChaineN fp = AvecApostrophesDroites(f.SousChaine(debut, lg));
-  const kdt::ChaineN tp = AvecApostrophesDroites(t);
+  const kdt::ChaineN fp = kdt::ChaineN(f.SousChaine(debut, lg)).NormaliseApostrophe();
+  const kdt::ChaineN tp = kdt::ChaineN(t).NormaliseApostrophe();
   if (rdico::ChainesEgales(fp, tp, 4) || !rdico::ChainesEgales(fp, tp, 6) || !(ContientAccent(fp) || ContientAccent(tp)))
     return 0;
   if (tp.Longueur() < 2) return -1;
@@ -624,9 +617,9 @@ void Analex::EcarteLecturesChaine(ListeMots& liste, const kdt::ChaineN& texte, i
     return m->DonneAttributOctet() == 0 && !m->ADrapeauLexie11() && !(m->DonneMarquesVariante() & 0x10);
   });
   if (exacte != liste.end()) {
-    const kdt::ChaineN droit = AvecApostrophesDroites(texte);
+    const kdt::ChaineN droit = kdt::ChaineN(texte).NormaliseApostrophe();
     for (Mot* m : liste)
-      if (!(AvecApostrophesDroites(m->DonneChaine()) == droit) && (m->DonneMarquesVariante() & 0x10)) m->MetsEtat(1);
+      if (!(kdt::ChaineN(m->DonneChaine()).NormaliseApostrophe() == droit) && (m->DonneMarquesVariante() & 0x10)) m->MetsEtat(1);
   }
   // Grammatical words only, but none of the prepositions that take a complement.
   if (typeAnalyse == 10) {
