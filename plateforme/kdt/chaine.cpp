@@ -240,21 +240,54 @@ bool EstSeparateurDeMots(char16_t c) {
   return q.isPunct() || q.isSymbol();
 }
 
-char16_t Minuscule(char16_t c) {
-  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
-  return QChar(c).toLower().unicode();
-}
+namespace {
 
-char16_t Majuscule(char16_t c) {
-  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
-  return QChar(c).toUpper().unicode();
-}
+// Case and accent folding of the first code units, computed once: the
+// analyser folds every letter it compares, and a decomposition costs an
+// allocation.
+constexpr char16_t kFinTables = 0x3000;
 
-char16_t SansAccent(char16_t c) {
+struct TablesCaracteres {
+  char16_t minuscule[kFinTables];
+  char16_t majuscule[kFinTables];
+  char16_t sansAccent[kFinTables];
+};
+
+char16_t SansAccentQt(char16_t c) {
   if (c < 0xC0) return c;
   QString d = QChar(c).decomposition();
   if (d.isEmpty() || QChar(c).decompositionTag() != QChar::Canonical) return c;
   return d.at(0).unicode();
+}
+
+const TablesCaracteres& Tables() {
+  static const TablesCaracteres* tables = [] {
+    auto* t = new TablesCaracteres;
+    for (char16_t c = 0; c < kFinTables; ++c) {
+      t->minuscule[c] = QChar(c).toLower().unicode();
+      t->majuscule[c] = QChar(c).toUpper().unicode();
+      t->sansAccent[c] = SansAccentQt(c);
+    }
+    return t;
+  }();
+  return *tables;
+}
+
+}  // namespace
+
+char16_t Minuscule(char16_t c) {
+  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+  return c < kFinTables ? Tables().minuscule[c] : QChar(c).toLower().unicode();
+}
+
+char16_t Majuscule(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+  return c < kFinTables ? Tables().majuscule[c] : QChar(c).toUpper().unicode();
+}
+
+char16_t SansAccent(char16_t c) {
+  if (c < 0xC0) return c;
+  return c < kFinTables ? Tables().sansAccent[c] : SansAccentQt(c);
 }
 
 }  // namespace UniCaractere
