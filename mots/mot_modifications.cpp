@@ -25,9 +25,15 @@ bool Nouveaux(std::uint32_t a, std::uint32_t b) { return (a & ~b) != 0; }
 }  // namespace
 
 void Mot::MetsCategorie(typCateg c) {
+  // Only the traits whose position is flagged 0x08 outlive a change of category.
+  static const auto gardes = [] {
+    decltype(traitsSyntaxiques_) m;
+    for (unsigned n = 0; n < 127; ++n)
+      if (DrapeauxPositionsTraits[n] & 0x08) m.set(n);
+    return m;
+  }();
   categorie_ = c;
-  for (unsigned n = 0; n < 127; ++n)
-    if (!(DrapeauxPositionsTraits[n] & 0x08)) traitsSyntaxiques_.reset(n);
+  traitsSyntaxiques_ &= gardes;
   MetsMemoValeur(kMemoRelatif, EstCategoriePronomRelatif(c));
   MetsMemoConnu(kMemoRelatif, true);
   MetsMemoConnu(kMemo32, false);

@@ -275,18 +275,15 @@ const TablesCaracteres& Tables() {
 
 }  // namespace
 
-char16_t Minuscule(char16_t c) {
-  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+char16_t MinusculeHorsAscii(char16_t c) {
   return c < kFinTables ? Tables().minuscule[c] : QChar(c).toLower().unicode();
 }
 
-char16_t Majuscule(char16_t c) {
-  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+char16_t MajusculeHorsAscii(char16_t c) {
   return c < kFinTables ? Tables().majuscule[c] : QChar(c).toUpper().unicode();
 }
 
-char16_t SansAccent(char16_t c) {
-  if (c < 0xC0) return c;
+char16_t SansAccentHorsAscii(char16_t c) {
   return c < kFinTables ? Tables().sansAccent[c] : SansAccentQt(c);
 }
 

@@ -86,10 +86,19 @@ bool EstVoyelleOuH(char16_t c);
 bool EstApostrophe(char16_t c);
 bool EstBlanc(char16_t c);
 bool EstSeparateurDeMots(char16_t c);
-char16_t Minuscule(char16_t c);
-char16_t Majuscule(char16_t c);
+char16_t MinusculeHorsAscii(char16_t c);
+char16_t MajusculeHorsAscii(char16_t c);
+char16_t SansAccentHorsAscii(char16_t c);
+inline char16_t Minuscule(char16_t c) {
+  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+  return MinusculeHorsAscii(c);
+}
+inline char16_t Majuscule(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+  return MajusculeHorsAscii(c);
+}
 // The letter without its diacritics (é → e, Ç → C); other characters unchanged.
-char16_t SansAccent(char16_t c);
+inline char16_t SansAccent(char16_t c) { return c < 0xC0 ? c : SansAccentHorsAscii(c); }
 }  // namespace UniCaractere
 
 }  // namespace kdt
