@@ -395,18 +395,53 @@ void AutomateAcycliqueMin::FormesCommencant(std::u16string_view debut, VecteurFo
   visite(visite, s, rang);
 }
 
+namespace {
+
+// The characters other than m itself whose lower case is m (A for a, K and
+// the Kelvin sign for k...), as sorted (m, x) pairs of the whole BMP.
+const std::vector<std::pair<char16_t, char16_t>>& ReplisEnMinuscule() {
+  static const auto* paires = [] {
+    auto* v = new std::vector<std::pair<char16_t, char16_t>>;
+    for (std::uint32_t x = 0; x < 0x10000; ++x) {
+      const char16_t m = UniCaractere::Minuscule(static_cast<char16_t>(x));
+      if (m != x) v->emplace_back(m, static_cast<char16_t>(x));
+    }
+    std::sort(v->begin(), v->end());
+    return v;
+  }();
+  return *paires;
+}
+
+}  // namespace
+
 void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
                                       const RappelPrefixe& rappel) const {
   if (nbFormes_ == 0) return;
+  const auto& replis = ReplisEnMinuscule();
   std::u16string chemin;
   auto visite = [&](auto&& soi, std::uint32_t s, std::uint64_t rang) -> void {
     if (chemin.size() >= texte.size()) return;
-    char16_t c = texte[chemin.size()];
-    char16_t m = sansCasse ? UniCaractere::Minuscule(c) : c;
-    Etat e = LisEtat(s);
-    for (std::uint32_t t = e.premiere; t < e.premiere + e.nbTransitions; ++t) {
-      Transition tr = LisTransition(t);
-      if (tr.c != c && !(sansCasse && UniCaractere::Minuscule(tr.c) == m)) continue;
+    const char16_t c = texte[chemin.size()];
+    const Etat e = LisEtat(s);
+    // The transitions that match c, in the automaton's (character) order.
+    std::uint32_t trouvees[8];
+    std::size_t n = 0;
+    auto ajoute = [&](char16_t x) {
+      const std::int64_t t = Cherche(e, x);
+      if (t >= 0 && n < std::size(trouvees)) trouvees[n++] = static_cast<std::uint32_t>(t);
+    };
+    if (!sansCasse) {
+      ajoute(c);
+    } else {
+      const char16_t m = UniCaractere::Minuscule(c);
+      ajoute(m);
+      auto it = std::lower_bound(replis.begin(), replis.end(), std::make_pair(m, char16_t(0)));
+      for (; it != replis.end() && it->first == m; ++it) ajoute(it->second);
+      for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t j = i; j > 0 && trouvees[j - 1] > trouvees[j]; --j) std::swap(trouvees[j - 1], trouvees[j]);
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      const Transition tr = LisTransition(trouvees[k]);
       chemin.push_back(tr.c);
       std::uint64_t r2 = rang + tr.rang;
       if (LisEtat(tr.cible).final) {
