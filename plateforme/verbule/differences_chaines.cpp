@@ -143,8 +143,9 @@ bool UnionMotToutMajAvecMotToutMin(const kdt::ChaineN& texte) {
   return true;
 }
 
-int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b, bool* debutIntact) {
-  if (debutIntact) *debutIntact = !a.EstVide() && !b.EstVide() && Minuscule(a[0]) == Minuscule(b[0]);
+int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b, bool* debutIntact, bool avecCasse) {
+  const auto egaux = [avecCasse](char16_t x, char16_t y) { return avecCasse ? x == y : Minuscule(x) == Minuscule(y); };
+  if (debutIntact) *debutIntact = !a.EstVide() && !b.EstVide() && egaux(a[0], b[0]);
   std::vector<int> ligne(b.Longueur() + 1);
   for (std::size_t j = 0; j < ligne.size(); ++j) ligne[j] = static_cast<int>(j);
   for (std::size_t i = 1; i <= a.Longueur(); ++i) {
@@ -152,7 +153,7 @@ int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b, bool* debutInt
     ligne[0] = static_cast<int>(i);
     for (std::size_t j = 1; j <= b.Longueur(); ++j) {
       const int haut = ligne[j];
-      ligne[j] = std::min({haut + 1, ligne[j - 1] + 1, diagonale + (Minuscule(a[i - 1]) == Minuscule(b[j - 1]) ? 0 : 1)});
+      ligne[j] = std::min({haut + 1, ligne[j - 1] + 1, diagonale + (egaux(a[i - 1], b[j - 1]) ? 0 : 1)});
       diagonale = haut;
     }
   }

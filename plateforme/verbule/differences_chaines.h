@@ -48,10 +48,10 @@ void EvalueErreurCasse(const kdt::ChaineN& reference, const kdt::ChaineN& tape, 
 // of at least two letters («ONUest», «estONU»); letters only.
 bool UnionMotToutMajAvecMotToutMin(const kdt::ChaineN& texte);
 
-// Edit distance of the letters, case aside (insertions, deletions,
-// substitutions). `debutIntact` (may be null): the first characters match,
-// so no edit falls on the first letter.
-int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b, bool* debutIntact);
+// Edit distance (insertions, deletions, substitutions of one character),
+// case aside unless `avecCasse`. `debutIntact` (may be null): the first
+// characters match, so no edit falls on the first letter.
+int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b, bool* debutIntact, bool avecCasse = false);
 
 // The text with each run of one doubled letter read single.
 kdt::ChaineN SupprimeLettreDouble(const kdt::ChaineN& texte);
