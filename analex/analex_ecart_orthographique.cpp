@@ -324,7 +324,9 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
   _typInfoPos* info = phrase_ ? DonneInfoPos(debut) : nullptr;
   if (info) {
     info->drapeaux[0] = 1;
-    const bool rare = (m->DonneFrequence(true) <= 20 || m->ATrait(1223) || m->ATrait(1402) || m->ATrait(1225) ||
+    // A usage value of 0 is none recorded: such a word is not judged rare on it.
+    const int frequence = m->DonneFrequence(true);
+    const bool rare = ((frequence != 0 && frequence <= 20) || m->ATrait(1223) || m->ATrait(1402) || m->ATrait(1225) ||
                        m->ATrait(3690)) &&
                       (!m->EstCategorie(68) || m->EstDrapeau8()) && !m->ATrait(3781);
     auto sansCorrection = [info, fin] {

@@ -148,3 +148,24 @@ TEST(EcartOrthographique, DepotDansUneListe) {
     EXPECT_GT(trouves, 0) << c.texte;
   }
 }
+
+TEST(EcartOrthographique, LectureUsuelleDeLaPosition) {
+  const struct {
+    int frequence;
+    std::uint16_t categorie;
+    std::initializer_list<std::uint16_t> traits;
+    bool usuelle;
+  } cas[] = {
+      {50, 45, {}, true},      {15, 45, {}, false},       {0, 45, {}, true},  // 0: no usage value recorded
+      {50, 45, {1223}, false},  {15, 45, {3781}, true},   {15, 68, {}, true},  // a name
+  };
+  for (const auto& c : cas) {
+    essai::Phrase p({"le", "mot", "x"});
+    Mot* m = Lecture(p.analex, "mot", c.categorie, 1, 2, "mot", 0, c.frequence, c.traits);
+    ASSERT_TRUE(Garde(p.analex, m));
+    const Analex::_typInfoPos* info = p.analex.DonneInfoPos(1);
+    EXPECT_EQ(info->drapeaux[0], 1);
+    EXPECT_EQ(info->drapeaux[1] != 0, c.usuelle) << c.frequence << " " << c.categorie;
+    EXPECT_EQ(info->lectures.front(), m);
+  }
+}
