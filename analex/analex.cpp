@@ -861,9 +861,14 @@ std::uint8_t Analex::DonneCasseEtendue(int debut, int fin) const {
 
 kdt::ChaineN Analex::DonneTexteSegmentEntre(int debut, int fin) const {
   if (EstEnModeMotSeul() || !phrase_) return texteSegment_;
+  return DonneTexteEntre(texteSegment_, debut, fin);
+}
+
+kdt::ChaineN Analex::DonneTexteEntre(const kdt::ChaineN& texte, int debut, int fin) const {
+  if (!phrase_) return kdt::ChaineN();
   const int o = DonneDebutJetonDansTexte(debut);
   const int f = fin > debut ? phrase_->FinJetonDansTexteOrigAnalyse(fin - 1) : o;
-  kdt::ChaineN t = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, f - o)));
+  kdt::ChaineN t = texte.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, f - o)));
   t.ConsolideBlancs();
   return t;
 }

@@ -182,6 +182,15 @@ class Analex {
                              bool exactLigatures, bool b);
   // The spelling-distance gate: true when kept (filed, or pushed on `sortie`).
   bool EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie);
+  // Keeps a capitalised reading beyond its capital tolerance (`code`:
+  // chaineling::DonneCodeDifference of its form and typed text).
+  bool AccepteEcartMajuscule(Mot* lecture, unsigned code) const;
+  // The difference `code` from the form to the typed text `tape` is one the
+  // reading's dictionary traits single out: the gate refuses the reading.
+  bool EstDifferenceCouverte(Mot* lecture, unsigned code, const kdt::ChaineN& tape) const;
+  // The language model prefers the reading's form to its typed text (false
+  // without a parser).
+  bool ConfirmeLocution(Mot* lecture) const;
   // Decides whether `nouvelle` duplicates a gathered reading (true: drop it);
   // `aEliminer` names the reading to eliminate once it is filed.
   bool ExisteLectureEquivalente(Mot* nouvelle, Mot*& aEliminer);
@@ -387,6 +396,9 @@ class Analex {
   std::uint8_t DonneCasseEtendue(int debut, int fin) const;
   // The segment text of tokens debut to fin - 1, blanks consolidated.
   kdt::ChaineN DonneTexteSegmentEntre(int debut, int fin) const;
+  // The same span of another text with the phrase's offsets (the working
+  // text); empty without a phrase.
+  kdt::ChaineN DonneTexteEntre(const kdt::ChaineN& texte, int debut, int fin) const;
   // The typed text from the start of a token (the word itself in the
   // single-word states).
   kdt::ChaineN DonneTexteSegmentAPosition(int jeton) const;
@@ -525,7 +537,21 @@ class Analex {
   bool RejetteSelonRegion(Mot* lecture, bool parPosition) const;
   bool RejetteCorrectionRare(Mot* lecture, const kdt::ChaineN& tape) const;
   bool RejettePointFinal(Mot* lecture, const kdt::ChaineN& texte, int debut, int fin) const;
-  bool CouvreLocution(Mot* lecture, int debut, int fin);
+  // Covers the tokens of a locution reading up to finCouverte (exclusive).
+  bool CouvreLocution(Mot* lecture, int debut, int finCouverte);
+  // The capital tolerance of the gate: true refuses the reading.
+  bool RejetteSelonMajuscule(Mot* lecture, int debut, unsigned code);
+  // The case rules of the gate: true refuses the reading; `garderCasse`
+  // and `detectionCasse` report the case evaluation.
+  bool RejetteSelonCasse(Mot* lecture, bool parPosition, bool& garderCasse, bool& detectionCasse);
+  // Filing into a list (the output list, else the collection list).
+  bool DeposeDansListe(Mot* lecture, ListeMots* sortie);
+  // Filing by position with the covers and the position flags.
+  bool DeposeParPosition(Mot* lecture, int debut, int fin, std::uint8_t ecartInitial, bool garderCasse,
+                         bool detectionCasse);
+  // Hook of the gate: the abbreviated gender-number doublet of a reading
+  // (form + letters, suffix, reading, characters between, letters' length).
+  void TraiteDoubletAbrege(const kdt::ChaineN&, const kdt::ChaineN&, Mot*, int, int) {}
   struct EtatSauve;
   // A reading of a phase-1 group and its language-model score.
   struct Candidat {
@@ -685,6 +711,10 @@ class Analex {
 // The text of word number n of the main French dictionary (its canonical
 // form); the null string for n <= 0 or an unknown word.
 void DonneChainePourNoMot(kdt::ChaineN& sortie, const ContextePerso* contexte, int n);
+
+// The diacritic detections of a corrected reading the gate has just filed
+// (`tape`: its typed text as written). Hook: raises nothing yet.
+void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN& tape);
 
 // Releases the text singletons at module shutdown, when no analysis runs:
 // the main dictionary's shared header (built again if asked for later).

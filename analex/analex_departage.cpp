@@ -9,6 +9,7 @@
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
+#include "verbule/differences_chaines.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 using kdt::UniCaractere::Minuscule;
 using kdt::UniCaractere::SansAccent;
+using chaineling::EgalMalgrayLettreDouble;
+using chaineling::SupprimeLettreDouble;
 
 // Comparison options: 2 ignores accents, 4 ignores case (6 both).
 char16_t Plie(char16_t c, int option) {
@@ -34,17 +37,6 @@ bool Egal(const kdt::ChaineN& a, const kdt::ChaineN& b, int option) {
 bool TerminePar(const kdt::ChaineN& t, const char* fin, int option) {
   const kdt::ChaineN f(fin);
   return t.Longueur() >= f.Longueur() && Egal(t.SousChaine(t.Longueur() - f.Longueur()), f, option);
-}
-
-kdt::ChaineN SupprimeLettreDouble(const kdt::ChaineN& t) {
-  std::u16string r;
-  for (char16_t c : t.U16())
-    if (r.empty() || r.back() != c || !kdt::UniCaractere::EstLettre(c)) r.push_back(c);
-  return kdt::ChaineN(std::move(r));
-}
-
-bool EgalMalgrayLettreDouble(const kdt::ChaineN& a, const kdt::ChaineN& b, int option) {
-  return Egal(SupprimeLettreDouble(a), SupprimeLettreDouble(b), option);
 }
 
 bool ContientUneLettreAccentuee(const kdt::ChaineN& t) {

@@ -38,6 +38,10 @@ bool EstCategorieMotIntroducteur(typCateg c) { return c == 10 || (c >= 12 && c <
 
 }  // namespace
 
+// ---- Diacritic detections of a kept corrected reading ---------------------------------------
+
+void SignaleErreursDiacritiques(Analex*, Mot*, const kdt::ChaineN&) {}
+
 // ---- State code from the accents ------------------------------------------------------------
 
 void Analex::ClasseDifferenceAccents(Mot* m, std::uint16_t code) {
@@ -160,13 +164,8 @@ bool Analex::RejetteLectureMotCourt(int position, const kdt::ChaineN& texte, Mot
 
 // ---- Locution cover ---------------------------------------------------------------------------------
 
-bool Analex::CouvreLocution(Mot* m, int debut, int fin) {
+bool Analex::CouvreLocution(Mot* m, int debut, int finCouverte) {
   if (!m->TexteEstLocution()) return false;
-  int finCouverte = fin;
-  if (fin == finSegment_ && m->DonneCategorie() != 180 && fin > 0) {
-    const char16_t c = DonneCarDebutJeton(fin - 1);
-    if (c == u'.' || c == 0x2026) finCouverte = fin - 1;
-  }
   if (!m->EstDrapeau2() &&
       ((m->EstAbreviation() && m->EstDrapeau25()) || m->ATrait(1103) || m->ATrait(1104)))
     return false;
@@ -179,8 +178,9 @@ bool Analex::CouvreLocution(Mot* m, int debut, int fin) {
   if (!sansCorrection || (c >= 54 && c <= 59) || EstCategorieMotIntroducteur(c) || m->EstDrapeau8() ||
       m->ATraitLexical55())
     return false;
-  // A locution of the language model's confirmation is left to its pass.
-  if (m->ATraitLexical68()) return false;
+  if (m->ATraitLexical68() &&
+      !(rdico::ChainesEgales(forme, m->DonneChaineTexte(), 14) && ConfirmeLocution(m)))
+    return false;
   if (ContientEspaceOuTDUOuPoint(forme)) {
     MarquePositionsSansRecherche(debut, finCouverte);
   } else {

@@ -1,6 +1,7 @@
 // The spelling-distance gate: a new reading compared with the typed text,
 // marked with its distance, state and detections, then kept or refused.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -15,51 +16,17 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/services_reglages.h"
+#include "analex/transfert_lectures.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/dico_perso.h"
+#include "verbule/differences_chaines.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
-
-// Characters that differ only by their accent / by their case.
-struct Differences {
-  int accents = 0;
-  int casse = 0;
-  bool memeLongueur = false;
-};
-
-Differences CompareCaracteres(const kdt::ChaineN& forme, const kdt::ChaineN& tape) {
-  Differences d;
-  d.memeLongueur = forme.Longueur() == tape.Longueur();
-  if (!d.memeLongueur) return d;
-  for (std::size_t i = 0; i < forme.Longueur(); ++i) {
-    const char16_t f = forme[i], t = tape[i];
-    if (f == t) continue;
-    const char16_t fm = kdt::UniCaractere::Minuscule(f), tm = kdt::UniCaractere::Minuscule(t);
-    if (fm == tm)
-      ++d.casse;
-    else if (kdt::UniCaractere::SansAccent(fm) == kdt::UniCaractere::SansAccent(tm))
-      ++d.accents;
-  }
-  return d;
-}
-
-// Case errors of a typed text against a dictionary form: a capital typed
-// over a lower-case letter costs nothing at the word's start or in an
-// all-capital text; a lower-case letter typed over a capital costs one.
-int ErreursCasse(const kdt::ChaineN& forme, const kdt::ChaineN& tape, std::uint8_t casseTapee) {
-  if (forme.Longueur() != tape.Longueur() || casseTapee == 2) return 0;
-  int q = 0;
-  for (std::size_t i = 0; i < forme.Longueur(); ++i) {
-    const char16_t f = forme[i], t = tape[i];
-    if (f == t || kdt::UniCaractere::Minuscule(f) != kdt::UniCaractere::Minuscule(t)) continue;
-    if (kdt::UniCaractere::EstMajuscule(t) && i == 0) continue;
-    ++q;
-  }
-  return q;
-}
 
 // A name typed with another case than the dictionary's that needs no
 // correction for it (position flag 2).
@@ -72,16 +39,322 @@ bool NomAccepteMalgreSaCasse(Mot* m) {
          m->DonneEtatCasseLexie() == 2;
 }
 
-// Usage value above which a reading of lexical trait 66 is frequent: 40 when
-// the typed text only writes «e» for the form's «ê», else 20.
-int SeuilLectureFrequente(const Mot* m) {
-  const kdt::ChaineN &tape = m->DonneChaineTexte(), &forme = m->DonneChaine();
-  if (tape.Longueur() != forme.Longueur() || tape == forme) return 20;
-  for (std::size_t i = 0; i < tape.Longueur(); ++i)
-    if (tape[i] != forme[i] && !(tape[i] == u'e' && forme[i] == u'\u00EA')) return 20;
-  return 40;
+// The typed text of a corrected reading that confuses «l» and a capital «I».
+bool ConfondLEtI(const kdt::ChaineN& t) { return t.Contient(kdt::ChaineN("lI")) || t.Contient(kdt::ChaineN("Il")); }
+
+// The text with every blank made a space.
+kdt::ChaineN BlancsEnEspaces(const kdt::ChaineN& t) {
+  std::u16string r = t.U16();
+  for (char16_t& c : r)
+    if (kdt::UniCaractere::EstBlanc(c)) c = u' ';
+  return kdt::ChaineN(std::move(r));
 }
+
+// Factors of the capital tolerance at a sentence start.
+constexpr double kFacteursDebutPhrase[] = {0.363, 0, 0.45, 0.25};
+
 }  // namespace
+
+int ToleranceMajusculeDebutPhrase(const ContextePerso* contexte, const double facteurs[], Mot* m, bool* autoriseRejet) {
+  bool debutIntact = false;
+  const int ed = chaineling::DistanceEdition(m->DonneChaine(), m->DonneChaineTexte(), &debutIntact);
+  const auto* reglages = contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+  const bool tolerer =
+      reglages && reglages->Booleen(reglages_fr::pos::kMajusculesTolererMotsInconnusEnMajusculeEnDebutDePhrase);
+  if (!tolerer && autoriseRejet) {
+    const bool verbe = m->DonneCategorie() == 151;
+    *autoriseRejet = !(ed == 1 && ((!verbe && debutIntact) ||
+                                   (verbe && (m->DonneModes() & 16) && m->DonneFrequence(true) > 44)));
+  }
+  return static_cast<int>(static_cast<double>(m->DonneChaine().Longueur()) * facteurs[0]);
+}
+
+bool Analex::RejetteSelonMajuscule(Mot* m, int debut, unsigned code) {
+  const char16_t premier = DonneCarDebutJeton(debut);
+  if (!kdt::UniCaractere::EstMajuscule(premier)) return false;
+  const unsigned casse = DonneCasseJeton(debut) & 0xFF;
+  if (casse == 2 || casse == 4 || m->EstDrapeau8() || m->EstAbreviation(false) || m->DonneOrigine() == 4) return false;
+  if (m->EstMotFixe(MotFixeOuir) && (m->DonneModes() & 8) && m->DonneTemps() == 1 && m->DonnePersonnes() == 2 &&
+      m->DonneNombre() == 2)
+    return false;
+  const kdt::ChaineN& forme = m->DonneChaine();
+  const typCateg categorie = m->DonneCategorie();
+  int k = m->DonneAttributOctet();
+  if (k == 0 && m->EstDrapeau25() && !m->EstDrapeauEtat7() && !m->ATraitLexical46()) k = 1;
+  // A capital may drop its accent.
+  bool autoriseRejet = true;
+  const char16_t t = kdt::UniCaractere::Minuscule(premier);
+  const char16_t d = forme.EstVide() ? 0 : forme[0];
+  if (kdt::UniCaractere::SansAccent(t) == t && kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(d)) == t &&
+      kdt::UniCaractere::SansAccent(d) != d)
+    --k;
+  const double longueur = static_cast<double>(forme.Longueur());
+  double tolerance = 0;
+  if (categorie == 68 || m->DonneInfoFlexion(1668) || !m->TesteMajusculeInitiale(false, false)) {
+    Mot* voisin = m->TrouveMotAGauche(EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA, false, true);
+    bool locution = false;
+    if (categorie != 68 || m->DonneInfoFlexion(1524) || m->DonneInfoFlexion(1811) || m->DonneInfoFlexion(1560) ||
+        m->DonneInfoFlexion(1647) || m->DonneInfoFlexion(1668) || m->ADrapeauLexie())
+      locution = ConfirmeLocution(m);
+    if (debut == 0 && categorie != 68 && m->DonneFrequence(true) >= 25)
+      ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, &autoriseRejet);
+    const bool nomOuPrenom = m->EstCategorie(68) && (m->DonneInfoFlexion(1783) || m->DonneInfoFlexion(1726));
+    if (locution && !voisin) {
+      tolerance = longueur * 0.45;
+    } else if (categorie == 68 && !voisin && !nomOuPrenom && !m->ATrait(1213)) {
+      if (code == chaineling::kModifAutre)
+        tolerance = m->ATraitLexical25() || chaineling::EgalMalgrayLettreDouble(forme, m->DonneChaineTexte(), 0)
+                        ? longueur * 0.25
+                        : 0;
+      else if (code == chaineling::kModifTiretBlanc || code == chaineling::kModifTiretOmis)
+        tolerance = m->TrouveMotSelon(EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA, false, false)
+                        ? 0
+                        : longueur * 0.25;
+      else
+        tolerance = longueur * 0.25;
+    }
+  } else if (debut == 0 && m->DonneFrequence(true) >= 10) {
+    tolerance = ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, &autoriseRejet);
+  }
+  if (k <= static_cast<int>(tolerance) || m->ATraitLexical69() || m->ATraitLexical76() || !autoriseRejet) return false;
+  return m->DonneChaineTexte() == forme || !AccepteEcartMajuscule(m, code) || m->ATraitLexical20();
+}
+
+bool Analex::AccepteEcartMajuscule(Mot* m, unsigned code) const {
+  const typCateg c = m->DonneCategorie();
+  if ((m->ATraitLexical25() && c == 68) || m->DonneOrigine() == 13) return true;
+  const int debut = m->DonneDebut(), fin = m->DonneFin();
+  if (c == 68 && LecturesParDebut(debut).empty() && m->DonneAttributOctet() == 1 &&
+      m->TrouveMotAGauche([](Mot* g) { return g->DonneCategorie() == 84; }, false, false))
+    return true;
+  const kdt::ChaineN &forme = m->DonneChaine(), &tape = m->DonneChaineTexte();
+  bool proche = false;
+  if (c != 68 && c != 151 && c != 51 && c != 67 && forme.Longueur() > 3)
+    proche = EgalSaufInversions(forme, tape, true) ||
+             (c == 1 && debut == 0 && forme.Longueur() > 1 && forme.Longueur() == tape.Longueur() &&
+              forme.SousChaine(1) == tape.SousChaine(1)) ||
+             code == chaineling::kModifTiretBlanc;
+  if (!proche && (!m->ATraitLexical25() || m->ADrapeauLexie())) return false;
+  if (debut == debutSegment_ || c == 68) return true;
+  // Not inside a run of capitalised words.
+  const int precedent = DonneDernierJetonNonVide(debut);
+  const bool gauche =
+      precedent < 0 || precedent == debutSegment_ || !kdt::UniCaractere::EstMajuscule(DonneCarDebutJeton(precedent));
+  bool droite = fin >= finSegment_ || !kdt::UniCaractere::EstMajuscule(DonneCarDebutJeton(fin));
+  if (!droite && DonneLgJeton(fin) > 1)
+    droite = kdt::UniCaractere::EstMajuscule(texteSegment_[static_cast<std::size_t>(DonneDebutJetonDansTexte(fin) + 1)]);
+  return gauche && droite && ConfirmeLocution(m);
+}
+
+bool Analex::EstDifferenceCouverte(Mot* r, unsigned d, const kdt::ChaineN& t) const {
+  switch (d) {
+    case 1: if (r->ATrait(1380)) return true; break;
+    case 2: if (r->ATrait(1381)) return true; break;
+    case 4: if (r->ATrait(1379)) return true; break;
+    case 32: if (r->ATrait(3501)) return true; break;
+    case 64: if (r->ATrait(2118)) return true; break;
+    case 16:
+      if (r->ATrait(1382) ||
+          (r->EstMotFixe(MotFixeSousTraiter) && r->DonneTemps() == 1 && (r->DonneModes() & 1) && r->DonneNombre() == 1))
+        return true;
+      break;
+    default: break;
+  }
+  const kdt::ChaineN& forme = r->DonneChaine();
+  if (d & 8) {
+    if (d == 8 && r->ATrait(2095)) return true;
+    if (t.Longueur() > 2 && (t.Longueur() == forme.Longueur() + 1 || (t.Longueur() == forme.Longueur() && (d & 0x80)))) {
+      if (t.TerminePar(kdt::ChaineN(" a")) || t.TerminePar(kdt::ChaineN(" as"))) return true;
+      for (const char* fin : {" n", " l", " c", " d"})
+        if (t.TerminePar(kdt::ChaineN(fin)) && kdt::UniCaractere::EstApostrophe(DonneCarDebutJetonBorne(r->DonneFin())))
+          return true;
+    }
+  }
+  return (d & 0x14) && forme.TerminePar(kdt::ChaineN(" -"));
+}
+
+bool Analex::ConfirmeLocution(Mot* m) const {
+  if (!analyseur_) return false;
+  const kdt::ChaineN &texte = m->DonneChaineTexte(), &forme = m->DonneChaine();
+  if (m->ATraitLexical68() && !m->TesteLexieContexte() && texte.Longueur() == forme.Longueur() &&
+      texte.Contient(kdt::ChaineN("-"))) {
+    kdt::ChaineN blancs = texte;
+    blancs.Remplace(kdt::ChaineN("-"), kdt::ChaineN(" "));
+    if (blancs == forme) return true;
+  }
+  double scoreTexte = -1, scoreForme = -1;
+  if (!(texte == forme)) {
+    scoreTexte = analyseur_->DonneLogProbTexte(texte, 5);
+    scoreForme = analyseur_->DonneLogProbTexte(forme, 5);
+  }
+  double facteur = 0.65;
+  if (m->ATraitLexical55() || m->ATraitLexical68()) {
+    const typCateg c = m->DonneCategorie();
+    const bool tiretOuBlanc = texte.Longueur() == forme.Longueur() &&
+                              chaineling::DonneCodeDifference(forme, texte) == chaineling::kModifTiretBlanc;
+    facteur = tiretOuBlanc && (c == 45 || c == 35) ? 0.62 : 0.64;
+  }
+  return scoreTexte <= (std::log1p(static_cast<double>(m->DonneAttributOctet())) + 1) * scoreForme * facteur;
+}
+
+bool Analex::RejetteSelonCasse(Mot* m, bool parPosition, bool& garderCasse, bool& detectionCasse) {
+  if (typeAnalyse_ == 8 || m->DonneCategorie() == 67 || m->EstDrapeauEtat1() || m->ATrait(1328) ||
+      m->ATraitLexical74())
+    return false;
+  int q = 0;
+  const std::uint8_t casseLexie = m->DonneEtatCasseLexie();
+  auto compteErreurs = [m, &q] {
+    m->MetsTraitLexical20(m->DonneAttributOctet() == 0 && q > 0);
+    if (!(m->ATraitLexical42() && m->DonneAttributOctet() == 1)) m->AjouteEcart(q);
+  };
+  if (parPosition) {
+    m->CalculeErreursCasse(garderCasse, q);
+    compteErreurs();
+    if (q > 0) {
+      const bool info1641 = m->DonneInfoFlexion(1641);
+      if (m->ATraitLexical40() && info1641) return true;
+      const int ecart = m->DonneAttributOctet();
+      if (ecart >= 3 && (!info1641 || ecart != 3) && !ConfondLEtI(m->DonneChaineTexte())) return true;
+      RestaureCasseMot(m->DonneEtatCasse(), false, false, m);
+      m->MetsDrapeau25(true);
+      if (m->ATraitLexical20()) {
+        kdt::ChaineN attendu = m->DonneChaineTexte();
+        attendu.MajusculisePremiereLettre().NormaliseApostrophe().ConsolideBlancs();
+        bool surNomPropre = false;
+        if (m->DonneCategorie() == 68) {
+          const kdt::ChaineN lexie = m->DonneLexie() ? m->DonneLexie()->DonneTexte(m->DonneContextePerso()) : kdt::ChaineN();
+          surNomPropre = (!(m->DonneChaineTexte() == attendu) && lexie == attendu) ||
+                         (m->DonneEtatCasse() == 1 && casseLexie == 6);
+        }
+        AjouteDetectionLexicale(*m, surNomPropre ? kCasseMajusSurNP : kCasseCasse);
+        detectionCasse = true;
+      }
+    }
+    if (m->ATrait(1420) || (m->ATrait(4308) && !EstRegionQuebecCanada(contexte_))) {
+      const bool corrigee = m->DonneAttributOctet() != 0 && !EstCasseConforme(m);
+      if (!m->EstAbreviation(false)) {
+        if (m->DonneEtatCasse() != casseLexie && m->DonneChaineTexte().Vue().find(u' ') != std::u16string_view::npos &&
+            corrigee)
+          return true;
+      } else if (corrigee) {
+        return true;
+      }
+      if (m->ATraitLexical20() || m->DiffereParCasseEtTiret()) return true;
+    }
+  } else {
+    if (m->ATrait(1131)) {
+      kdt::ChaineN minuscule = m->DonneChaineCasse();
+      m->MetsFormeSauvee(minuscule.Minusculise());
+    }
+    RestaureCasseMot(casseLexie, true, false, m);
+    if (!texteSegment_.EstVide()) {
+      std::uint8_t codeCasse = 0;
+      chaineling::EvalueErreurCasse(m->DonneChaineCasse(), texteSegment_, q, codeCasse);
+    }
+    compteErreurs();
+  }
+  if (!texteSegment_.EstVide() && !m->ATraitLexical69()) {
+    const kdt::ChaineN forme = BlancsEnEspaces(m->DonneChaine()), tape = BlancsEnEspaces(m->DonneChaineTexte());
+    if (!(forme == tape) && rdico::ChainesEgales(forme, tape, 6)) m->MetsTraitLexical25(true);
+  }
+  return false;
+}
+
+bool Analex::DeposeDansListe(Mot* m, ListeMots* sortie) {
+  if (etat_ == 1 && (typeAnalyse_ == 2 || typeAnalyse_ == 3)) {
+    const std::uint32_t morpho = m->DonneDrapeauxMorpho();
+    const bool horsGraphie = (optionFiltreForme1_ && !(morpho & (1u << 29))) || (optionFiltreForme2_ && !(morpho & (1u << 28)));
+    if (horsGraphie && !(m->DonneChaine() == texteSegment_)) return false;
+  }
+  if (!sortie) sortie = listeCollecte_;
+  if (!sortie) return false;
+  m->AttacheTexte(texteAttache_);
+  if (!motIntroducteur_.EstVide()) {
+    if (m->EstCategorieDeParticule(typeMotIntroducteur_)) {
+      m->AttacheMotIntroducteur(motIntroducteur_, typeMotIntroducteur_);
+    } else {
+      m->AttacheMotIntroducteur(kdt::ChaineN(), 0);
+      m->AjouteEcart(2);
+    }
+  }
+  plusPetitEcart_ = std::min<int>(plusPetitEcart_, m->DonneAttributOctet());
+  sortie->insert(sortie->begin(), m);
+  return true;
+}
+
+bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartInitial, bool garderCasse,
+                               bool detectionCasse) {
+  const kdt::ChaineN tape = DonneTexteSegmentEntre(debut, fin);
+  int finCouverte = fin;
+  if (m->TexteEstLocution() && fin == finSegment_ && m->DonneCategorie() != 180 && fin > 0) {
+    const char16_t c = DonneCarDebutJeton(fin - 1);
+    if (c == u'.' || c == 0x2026) finCouverte = fin - 1;
+  }
+  // The locution cover, else the verb cover.
+  if (!CouvreLocution(m, debut, finCouverte) && m->EstCategorie151Ou204A208() && m->EstDrapeauMorpho2() &&
+      finCouverte > 0 && (DonneDrapeauxJeton(finCouverte - 1) & (1u << 3)))
+    MarquePositionsSansRecherche(debut, finCouverte - 1);
+  if (fin < finSegment_ && !m->EstDrapeau27() && !m->ATraitLexical69()) {
+    MetsDrapeauJeton(fin, 1u << 5, false);
+    MetsDrapeauJeton(fin, 1u, true);
+  }
+  const std::uint8_t ecart = m->DonneAttributOctet();
+  const typCateg categorie = m->DonneCategorie();
+  // Abbreviated gender-number doublet.
+  if (ecart == 0 && (m->EstNominalSansVariante() || categorie == 208 || categorie == 205 || categorie == 45)) {
+    kdt::ChaineN lettres, suffixe;
+    int compte = 0;
+    if (TrouveSuffixeGenreNombre(lettres, suffixe, fin, compte)) {
+      kdt::ChaineN lettresSeules;
+      for (char16_t c : lettres.U16())
+        if (kdt::UniCaractere::EstLettre(c)) lettresSeules.AjouteFin(c);
+      TraiteDoubletAbrege(m->DonneChaine() + lettresSeules, suffixe, m, compte, static_cast<int>(lettresSeules.Longueur()));
+    }
+  }
+  if (categorie == 85) m->MetsDrapeau2(true);
+  const kdt::ChaineN& forme = m->DonneChaine();
+  if (!m->EstDrapeauEtat1() && (ecart == 0 || m->ATraitLexical20()) && forme.Longueur() > 2 &&
+      chaineling::ContientUnChiffre(forme) && chaineling::ContientUneLettre(forme) && !chaineling::ContientBlanc(forme))
+    m->MetsDrapeau2(true);
+  m->MetsTraitLexical1(valeurTrait1_ != 0);
+  m->MetsTraitLexical19(correctionLecturesDouteuses_);
+  if (!AjouteLecture(m)) return false;
+  if (garderCasse)
+    for (int p = debut; p < fin; ++p) MetsDrapeauJeton(p, 1u << 9, true);
+  _typInfoPos* info = phrase_ ? DonneInfoPos(debut) : nullptr;
+  if (info) {
+    info->drapeaux[0] = 1;
+    // A usage value of 0 is none recorded: such a word is not judged rare on it.
+    const int frequence = m->DonneFrequence(true);
+    const bool rare = ((frequence != 0 && frequence <= 20) || m->ATrait(1223) || m->ATrait(1402) || m->ATrait(1225) ||
+                       m->ATrait(3690)) &&
+                      (!m->EstCategorie(68) || m->EstDrapeau8()) && !m->ATrait(3781);
+    auto sansCorrection = [info, fin] {
+      info->drapeaux[2] = 1;
+      if (info->borneSansCorrection == -1 || info->borneSansCorrection > fin) info->borneSansCorrection = fin;
+    };
+    if (!rare) {
+      info->drapeaux[1] = 1;
+      if (NomAccepteMalgreSaCasse(m)) sansCorrection();
+    }
+    if (!m->EstRegionalismeActif()) info->drapeaux[3] = 1;
+    if (categorie == 71 && m->DonneAttributOctet() == 0) info->drapeaux[4] = 1;
+    const bool verbeMarque = m->EstCategorie151Ou204A208() && m->DonneLexie() && m->DonneLexie()->ADrapeau(4);
+    if (m->DonneAttributOctet() == 0 &&
+        ((!m->EstDrapeau26() && !m->TesteLexieContexte()) || m->EstDrapeauEtat7() || verbeMarque))
+      sansCorrection();
+    info->lectures.insert(info->lectures.begin(), m);
+    const int seuil = chaineling::SlmtRemplacayC1ParC2(m->DonneChaineTexte(), forme, u'e', u'\u00EA') ? 40 : 20;
+    if (m->ATraitLexical66() && m->DonneFrequence(true) > seuil && !m->ATrait(1223)) info->drapeaux[8] = 1;
+  }
+  if ((ecartInitial != 0 || (!detectionCasse && m->DonneAttributOctet() != 0)) && !m->EstDrapeau8() &&
+      m->DonneOrigine() != 4 && m->DonneOrigine() != 13 && m->DonneOrigine() != 1)
+    SignaleErreursDiacritiques(this, m, tape);
+  if (info && correctionLecturesDouteuses_ && !correctionLecturesRegionales_ && m->DonneAttributOctet() > 1 &&
+      info->drapeaux[2])
+    ClasseDifferenceAccents(m, 6);
+  return true;
+}
 
 bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   if (!lecture) return false;
@@ -89,18 +362,27 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   const int debut = modeMot && debutImpose_ != -1 ? debutImpose_ : lecture->DonneDebut();
   const int fin = lecture->DonneFin() + (modeMot ? debut : 0);
   const bool parPosition = !modeMot && !sortie;
-  kdt::ChaineN tape = lecture->DonneTexte();
 
   if (parPosition) {
     if (debut >= fin) return false;
-    // Diacritics: a typed word that differs from its form only by accents.
-    const Differences d = CompareCaracteres(lecture->DonneChaine(), tape);
-    if (d.memeLongueur && d.accents > 0) {
-      lecture->MetsTraitLexical42(true);
-      if (lecture->DonneAttributOctet() == 0) lecture->MetsAttributOctet(static_cast<std::uint8_t>(d.accents));
+    // The typed text of the span, lower-cased.
+    kdt::ChaineN tape = DonneTexteEntre(texteTravail_, debut, fin);
+    if (tape.EstVide()) tape = kdt::ChaineN(lecture->DonneChaineTexte()).ConsolideBlancs().Minusculise();
+    const unsigned code = chaineling::DonneCodeDifference(lecture->DonneChaine(), tape);
+    if (EstDifferenceCouverte(lecture, code, tape)) return false;
+    // Diacritics.
+    bool exact = false;
+    const unsigned diacritiques = chaineling::EvalueErreursDiacr(lecture->DonneChaine(), tape, &exact);
+    lecture->MetsTraitLexical42(diacritiques != 0 && exact);
+    if (lecture->ADrapeauLexie() && lecture->ATraitLexical42()) {
+      lecture->MetsDrapeau25(true);
+      lecture->MetsAttributOctet(1);
     }
-    // A word that must not stand before a period, a one-letter prefix
-    // before an apostrophe.
+    // A capital word glued to a lower-case one; a word that must not stand
+    // before a period; a one-letter prefix before an apostrophe.
+    if (!(lecture->DonneChaineTexte() == lecture->DonneChaine()) &&
+        chaineling::UnionMotToutMajAvecMotToutMin(lecture->DonneChaineTexte()))
+      return false;
     if (fin < finSegment_) {
       const char16_t apres = DonneCarDebutJeton(fin);
       if (apres == u'.' && lecture->ATrait(1424)) return false;
@@ -110,86 +392,22 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
     }
     // Capital tolerance: a capitalised word far from the dictionary word
     // stays unknown rather than corrected.
-    const char16_t premier = DonneCarDebutJeton(debut);
-    if (kdt::UniCaractere::EstMajuscule(premier) && DonneCasseJeton(debut) != 2 && !lecture->EstDrapeau8()) {
-      const int k = lecture->DonneAttributOctet();
-      const int tolerance = lecture->DonneCategorie() == 68
-                                ? static_cast<int>(lecture->DonneChaine().Longueur() * 0.25)
-                                : debut == debutSegment_ ? static_cast<int>(lecture->DonneChaine().Longueur() * 0.363)
-                                                         : 0;
-      if (k > tolerance && !lecture->ATraitLexical69() && tape == lecture->DonneChaine()) return false;
-      if (k > tolerance && !lecture->ATraitLexical69() && debut != debutSegment_) return false;
-    }
+    if (RejetteSelonMajuscule(lecture, debut, code)) return false;
   }
 
   if (RejetteSelonRegion(lecture, parPosition)) return false;
+  const std::uint8_t ecartInitial = lecture->DonneAttributOctet();
+  bool garderCasse = true, detectionCasse = false;
+  if (RejetteSelonCasse(lecture, parPosition, garderCasse, detectionCasse)) return false;
 
-  // Case.
-  if (!lecture->EstDrapeau8() && lecture->DonneCategorie() != 67) {
-    kdt::ChaineN minuscule = tape;
-    const int q = ErreursCasse(lecture->DonneChaine(), tape, rdico::MinusculiseChaine(minuscule));
-    if (q > 0) {
-      if (lecture->DonneAttributOctet() == 0) lecture->MetsTraitLexical20(true);
-      if (!(lecture->ATraitLexical42() && lecture->DonneAttributOctet() == 1)) lecture->AjouteEcart(q);
-      if (parPosition && lecture->DonneAttributOctet() >= 3) return false;
-      if (lecture->ATraitLexical20()) AjouteDetectionLexicale(*lecture, kCasseCasse);
-    }
-  }
-
-  if (parPosition && RejetteCorrectionRare(lecture, tape)) return false;
-  const kdt::ChaineN& texte = modeMot ? texteSegment_ : tape;
+  if (parPosition && RejetteCorrectionRare(lecture, lecture->DonneChaineTexte())) return false;
+  const kdt::ChaineN& texte = modeMot ? texteSegment_ : lecture->DonneChaineTexte();
   if (parPosition && RejettePointFinal(lecture, texte, debut, fin)) return false;
   if (RejetteLectureMotCourt(debut, texte, lecture)) return false;
 
-  if (!parPosition) {
-    if (!sortie) sortie = listeCollecte_;
-    if (!sortie) return false;
-    plusPetitEcart_ = std::min<int>(plusPetitEcart_, lecture->DonneAttributOctet());
-    sortie->insert(sortie->begin(), lecture);
-    return true;
-  }
-
-  // Filing by position: the locution cover, else the verb cover.
-  if (!CouvreLocution(lecture, debut, fin) && lecture->EstCategorie151Ou204A208() && lecture->EstDrapeauMorpho2() &&
-      fin > 0 && (DonneDrapeauxJeton(fin - 1) & (1u << 3)))
-    MarquePositionsSansRecherche(debut, fin - 1);
-  if (fin < finSegment_ && !lecture->EstDrapeau27() && !lecture->ATraitLexical69()) {
-    MetsDrapeauJeton(fin, 1u << 5, false);
-    MetsDrapeauJeton(fin, 1u, true);
-  }
-  _typInfoPos* info = phrase_ ? DonneInfoPos(debut) : nullptr;
-  if (lecture->DonneCategorie() == 85) lecture->MetsDrapeau2(true);
-  const kdt::ChaineN& forme = lecture->DonneChaine();
-  if (!lecture->EstDrapeauEtat1() && (lecture->DonneAttributOctet() == 0 || lecture->ATraitLexical20()) &&
-      forme.Longueur() > 2 && chaineling::ContientUnChiffre(forme) && chaineling::ContientUneLettre(forme) &&
-      !chaineling::ContientBlanc(forme))
-    lecture->MetsDrapeau2(true);
-  lecture->MetsTraitLexical1(valeurTrait1_ != 0);
-  lecture->MetsTraitLexical19(correctionLecturesDouteuses_);
-  if (!AjouteLecture(lecture)) return false;
-  if (info) {
-    info->drapeaux[0] = 1;
-    const bool usuelle = !lecture->ATrait(1223) || lecture->DonneAttributOctet() == 0;
-    if (usuelle) info->drapeaux[1] = 1;
-    if (!lecture->EstRegionalismeActif()) info->drapeaux[3] = 1;
-    if (lecture->DonneCategorie() == 71 && lecture->DonneAttributOctet() == 0) info->drapeaux[4] = 1;
-    const bool verbeMarque = lecture->EstCategorie151Ou204A208() && lecture->DonneLexie() &&
-                             lecture->DonneLexie()->ADrapeau(4);
-    const bool exacte =
-        lecture->DonneAttributOctet() == 0 &&
-        ((!lecture->EstDrapeau26() && !lecture->TesteLexieContexte()) || lecture->EstDrapeauEtat7() || verbeMarque);
-    if (exacte || (usuelle && NomAccepteMalgreSaCasse(lecture))) {
-      info->drapeaux[2] = 1;
-      if (info->borneSansCorrection == -1 || info->borneSansCorrection > fin) info->borneSansCorrection = fin;
-    }
-    info->lectures.insert(info->lectures.begin(), lecture);
-    if (lecture->ATraitLexical66() && lecture->DonneFrequence(true) > SeuilLectureFrequente(lecture) &&
-        !lecture->ATrait(1223))
-      info->drapeaux[8] = 1;
-    if (correctionLecturesDouteuses_ && !correctionLecturesRegionales_ && lecture->DonneAttributOctet() > 1 &&
-        info->drapeaux[2])
-      ClasseDifferenceAccents(lecture, 6);
-  }
+  if (!(parPosition ? DeposeParPosition(lecture, debut, fin, ecartInitial, garderCasse, detectionCasse)
+                    : DeposeDansListe(lecture, sortie)))
+    return false;
   if ((rechercheCorrections_ || lecture->ATraitLexical25()) && lecture->DonneOrigine() == 0 && !lecture->EstDrapeau8())
     lecture->MetsOrigine(9);
   return true;

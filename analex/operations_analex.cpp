@@ -5,6 +5,7 @@
 #include "analex/analex.h"
 #include "dico/recherche/dico_grimoire.h"
 #include "mots/mot.h"
+#include "verbule/differences_chaines.h"
 
 bool EgaliteValeursAttribut(const ValeurTrait& a, const ValeurTrait& b) {
   if (a.Genre() != b.Genre()) return false;
@@ -47,18 +48,7 @@ bool DiffereAttributs(const rdico::ListeAttributs& a, const rdico::ListeAttribut
 }
 
 int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b) {
-  std::vector<int> ligne(b.Longueur() + 1);
-  for (std::size_t j = 0; j < ligne.size(); ++j) ligne[j] = static_cast<int>(j);
-  for (std::size_t i = 1; i <= a.Longueur(); ++i) {
-    int diagonale = ligne[0];
-    ligne[0] = static_cast<int>(i);
-    for (std::size_t j = 1; j <= b.Longueur(); ++j) {
-      const int haut = ligne[j];
-      ligne[j] = std::min({haut + 1, ligne[j - 1] + 1, diagonale + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonale = haut;
-    }
-  }
-  return ligne.back();
+  return chaineling::DistanceEdition(a, b, nullptr, true);
 }
 
 void TrieResultatsParDistance(std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>& resultats,

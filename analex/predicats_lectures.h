@@ -7,6 +7,7 @@
 
 #include "kdt/chaine.h"
 
+class ContextePerso;
 class Mot;
 
 // ---- Categories and traits -------------------------------------------------------------
@@ -65,6 +66,11 @@ bool EstCasseConforme(Mot* m);
 // and (with `accepteIY`, after a consonant) «y» for «i» at least as often
 // as «i» for «y».
 bool EgalSaufInversions(const kdt::ChaineN& a, const kdt::ChaineN& b, bool accepteIY);
+// Capital tolerance of a sentence-initial reading: form length × facteurs[0]
+// (truncated). With the setting tolerating unknown capitalised words at a
+// sentence start off, *autoriseRejet is cleared for one edit that spares the
+// first letter (a verb: a mode bit 16 reading of usage above 44).
+int ToleranceMajusculeDebutPhrase(const ContextePerso* contexte, const double facteurs[], Mot* m, bool* autoriseRejet);
 // Regional vocabulary: traits 3167 or 108; a regionalism of another region
 // than the chosen one; Québec vocabulary outside Québec/Canada.
 bool EstTrait3167OuTrait108OuConditionEtTrait60(Mot* m);

@@ -322,6 +322,8 @@ void Mot::CopieChampsDans(Mot& c) const {
   c.drapeauxMessages_ = drapeauxMessages_;
   c.drapeauxMessagesSauves_ = drapeauxMessagesSauves_;
   c.texteSuivant_ = texteSuivant_;
+  c.texteAttache_ = texteAttache_;
+  c.typeMotIntroducteur_ = typeMotIntroducteur_;
 }
 
 Mot* Mot::Clone(Analex* analex, std::uint32_t options) const {

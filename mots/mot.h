@@ -266,7 +266,13 @@ class Mot {
   void MetsIdentFormePresumee(std::uint32_t i) { identFormePresumee_ = i; }
   std::uint8_t DonneAttributOctet() const { return (drapeaux_ >> 16) & 0xFF; }
   void MetsAttributOctet(std::uint8_t e) { drapeaux_ = (drapeaux_ & ~0xFF0000u) | (std::uint32_t(e) << 16); }
-  void AjouteEcart(int n) { MetsAttributOctet(static_cast<std::uint8_t>(DonneAttributOctet() + n)); }
+  // Adds n corrections to the spelling distance; a percentage of at least
+  // 4n loses 4n.
+  void AjouteEcart(int n) {
+    if (n == 0) return;
+    MetsAttributOctet(static_cast<std::uint8_t>(DonneAttributOctet() + n));
+    if (pourcentage_ >= 4 * n) pourcentage_ = static_cast<std::uint8_t>(pourcentage_ - 4 * n);
+  }
   const LienMot* DonneNoeudLie() const { return noeudLie_; }
   void MetsNoeudLie(const LienMot* l) { noeudLie_ = l; }
   const LienMot* DonneNoeudLieBis() const { return noeudLieBis_; }
@@ -636,6 +642,14 @@ class Mot {
   // Typed text and form of equal length differ both by the case of a letter
   // and by a hyphen typed as a space or the reverse.
   bool DiffereParCasseEtTiret() const;
+  // Case errors of the typed text against the form's dictionary case
+  // (chaineling::EvalueErreurCasse) to `erreurs`; `garderCasse` is cleared
+  // when there is one (the tokens do not keep their typed case).
+  void CalculeErreursCasse(bool& garderCasse, int& erreurs) const;
+  // The typed text begins with a capital that the position explains: at the
+  // start of a sentence (`saut`: as EstEnDebutDePhrase) or, with
+  // `apresDeuxPoints`, right after a colon.
+  bool TesteMajusculeInitiale(bool saut, bool apresDeuxPoints) const;
   // Another active reading of the same span (not this one) has the category.
   bool AAutreLectureDeCategorie(typCateg c) const;
   // The integer value of dictionary trait `code` is not 0.
@@ -670,9 +684,18 @@ class Mot {
   // The lexeme's category, 67 read as the reading's own, 46 as 45, 38 as 35.
   typCateg DonneCategorieAffichee() const;
   // Text after the typed text (an introducing word split off), and the long
-  // text: typed text, and the text after it behind a blank.
+  // text: the leading text, the typed text, and the text after it behind a blank.
   const kdt::ChaineN& DonneTexteSuivant() const { return texteSuivant_; }
   void MetsTexteSuivant(const kdt::ChaineN& t) { texteSuivant_ = t; }
+  // The leading text split off an isolated text («l’»), and the introducing
+  // word split off after it (the trailing text) with its kind (0-7).
+  const kdt::ChaineN& DonneTexteAttache() const { return texteAttache_; }
+  void AttacheTexte(const kdt::ChaineN& t) { texteAttache_ = t; }
+  void AttacheMotIntroducteur(const kdt::ChaineN& t, std::uint8_t type) {
+    texteSuivant_ = t;
+    typeMotIntroducteur_ = type;
+  }
+  std::uint8_t DonneTypeMotIntroducteur() const { return typeMotIntroducteur_; }
   kdt::ChaineN DonneTexteEtendu() const;
   // The form or the long text equals `texte` under the comparison mode.
   bool CorrespondATexte(const kdt::ChaineN& texte, int mode) const;
@@ -783,6 +806,8 @@ class Mot {
   std::uint32_t drapeauxMessages_ = 0;
   std::uint32_t drapeauxMessagesSauves_ = 0;
   kdt::ChaineN texteSuivant_;
+  kdt::ChaineN texteAttache_;
+  std::uint8_t typeMotIntroducteur_ = 0;
 };
 
 // A reading whose gender and number come from its dictionary form.

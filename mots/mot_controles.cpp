@@ -4,6 +4,7 @@
 #include "analex/analex.h"
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
+#include "verbule/differences_chaines.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -181,4 +182,16 @@ std::uint32_t Mot::DonneMarquesVariante(kdt::ChaineN* etiquette) const {
   if (ADrapeauLexie()) marques |= 0x08;
   if (DonneAttributOctet() == 0 && !ADrapeauLexie11()) marques |= 0x100;
   return marques;
+}
+
+void Mot::CalculeErreursCasse(bool& garderCasse, int& erreurs) const {
+  std::uint8_t code = 0;
+  chaineling::EvalueErreurCasse(forme_, texte_, erreurs, code);
+  if (erreurs > 0) garderCasse = false;
+}
+
+bool Mot::TesteMajusculeInitiale(bool saut, bool apresDeuxPoints) const {
+  if (!TexteCommenceParMajuscule()) return false;
+  if (EstEnDebutDePhrase(saut)) return true;
+  return apresDeuxPoints && TrouveMotAGauche([](Mot* m) { return m->DonneCategorie() == 185; }, false, false);
 }

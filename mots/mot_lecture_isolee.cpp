@@ -23,8 +23,8 @@ typCateg Mot::DonneCategorieAffichee() const {
 }
 
 kdt::ChaineN Mot::DonneTexteEtendu() const {
-  if (texteSuivant_.EstVide()) return texte_;
-  kdt::ChaineN t = texte_;
+  if (texteSuivant_.EstVide()) return texteAttache_ + texte_;
+  kdt::ChaineN t = texteAttache_ + texte_;
   t.AjouteFin(u' ');
   t += texteSuivant_;
   return t;

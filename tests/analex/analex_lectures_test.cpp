@@ -133,7 +133,7 @@ TEST(AnalexLectures, CasseDuNomPropreEtMajusculeEnDebut) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->DonneAttributOctet(), 1);
   EXPECT_TRUE(p->ATraitLexical20());
-  EXPECT_TRUE(ADetectionLexicale(*p, kCasseCasse));
+  EXPECT_TRUE(ADetectionLexicale(*p, kCasseMajusSurNP));  // the name's own capital left out
 }
 
 TEST(AnalexLectures, ElisionDuDictionnaire) {

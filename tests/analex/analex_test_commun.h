@@ -30,6 +30,7 @@ struct FormeTest {
   std::vector<std::uint8_t> flexions = {};
   std::vector<std::uint16_t> traits = {};
   std::vector<std::pair<std::uint16_t, std::string>> textes = {};  // attributes with a text
+  std::int8_t frequence = 50;  // usage value of the word: a usual one unless said
 };
 
 // The words of «Les enfants mangent des pommes.» and the given ones.
@@ -75,6 +76,7 @@ class DicoAnalexTest {
     for (auto [no, f] : mots) {
       rdico::MotEcrit m;
       m.NoCateg = f->categ;
+      m.OctetSigne = f->frequence;
       for (std::uint16_t t : f->traits) m.Attributs.push_back({t, true, {}});
       for (const auto& [code, texte] : f->textes) m.Attributs.push_back({code, false, ValeurTrait::Texte(kdt::ChaineN(texte))});
       e.AjouteMot(no, m);

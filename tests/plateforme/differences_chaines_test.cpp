@@ -1,0 +1,78 @@
+// How a typed text differs from a dictionary form: difference codes,
+// diacritic error sets, case errors and the small text tests of the gate.
+#include <gtest/gtest.h>
+
+#include "verbule/differences_chaines.h"
+
+using kdt::ChaineN;
+
+TEST(DifferencesChaines, CodeDifference) {
+  const struct {
+    const char* forme;
+    const char* tape;
+    unsigned code;
+  } cas[] = {
+      {"Paris", "paris", 0},                        // case aside
+      {"porte-clé", "porte clé", 0x01},             // hyphen typed as a blank
+      {"aujourd’hui", "aujourd hui", 0x02},         // apostrophe typed as a blank
+      {"parce que", "parceque", 0x04},              // blank left out
+      {"la", "l a", 0x08},                          // blank added
+      {"sous-traiter", "soustraiter", 0x10},        // hyphen left out
+      {"chat", "caht", 0x20},                       // swapped letters
+      {"élève", "eleve", 0x40},                     // accents
+      {"chat", "chien", 0x80},                      // letters replaced
+      {"lais", "l as", 0x88},                       // a blank, then another letter
+      {"porte-clés", "porte cles", 0x41},           // two kinds at once
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(chaineling::DonneCodeDifference(ChaineN(c.forme), ChaineN(c.tape)), c.code) << c.forme << " / " << c.tape;
+}
+
+TEST(DifferencesChaines, ErreursDiacritiques) {
+  const struct {
+    const char* forme;
+    const char* tape;
+    unsigned erreurs;
+  } cas[] = {
+      {"élève", "élève", 0},      {"élève", "eleve", 0x20},     {"eleve", "élève", 0x80},
+      {"école", "Ecole", 0x40},   // on a typed capital
+      {"naïf", "naif", 0x100},    {"naif", "naïf", 0x400},      {"garçon", "garcon", 0x800},
+      {"cañon", "canon", 0x4000}, {"porte-clé", "porte clé", 0x4}, {"porte-clé", "porteclé", 0x2},
+      {"chat", "chien", 0x1},
+  };
+  for (const auto& c : cas) {
+    bool exact = false;
+    EXPECT_EQ(chaineling::EvalueErreursDiacr(ChaineN(c.forme), ChaineN(c.tape), &exact), c.erreurs) << c.tape;
+    EXPECT_EQ(exact, !(c.erreurs & chaineling::kDiacrAutre)) << c.tape;
+  }
+}
+
+TEST(DifferencesChaines, CasseEtTextes) {
+  const struct {
+    const char* reference;
+    const char* tape;
+    int erreurs;
+  } cas[] = {
+      {"Paris", "paris", 1}, {"ONU", "onu", 3}, {"chat", "CHAT", 0}, {"chat", "Chat", 0},
+      {"chat", "cHat", 1},   {"chat", "chats", 0},  // lengths differ: not compared
+  };
+  for (const auto& c : cas) {
+    int erreurs = -1;
+    std::uint8_t code = 0;
+    chaineling::EvalueErreurCasse(ChaineN(c.reference), ChaineN(c.tape), erreurs, code);
+    EXPECT_EQ(erreurs, c.erreurs) << c.tape;
+  }
+  for (const char* oui : {"ONUest", "estONU", "PAris"}) EXPECT_TRUE(chaineling::UnionMotToutMajAvecMotToutMin(ChaineN(oui))) << oui;
+  for (const char* non : {"Paris", "ONU", "paris", "ONU-est", "AbCd"})
+    EXPECT_FALSE(chaineling::UnionMotToutMajAvecMotToutMin(ChaineN(non))) << non;
+
+  bool intact = false;
+  EXPECT_EQ(chaineling::DistanceEdition(ChaineN("bonjour"), ChaineN("Bonjpur"), &intact), 1);
+  EXPECT_TRUE(intact);
+  EXPECT_EQ(chaineling::DistanceEdition(ChaineN("bonjour"), ChaineN("Monjour"), &intact), 1);
+  EXPECT_FALSE(intact);
+  EXPECT_TRUE(chaineling::EgalMalgrayLettreDouble(ChaineN("Paris"), ChaineN("Parris"), 0));
+  EXPECT_TRUE(chaineling::SlmtRemplacayC1ParC2(ChaineN("fete"), ChaineN("fête"), u'e', u'ê'));
+  EXPECT_FALSE(chaineling::SlmtRemplacayC1ParC2(ChaineN("fête"), ChaineN("fête"), u'e', u'ê'));
+  EXPECT_FALSE(chaineling::SlmtRemplacayC1ParC2(ChaineN("fate"), ChaineN("fête"), u'e', u'ê'));
+}
