@@ -530,6 +530,19 @@ class Analex {
   void VerifieDeuxPoints();
   // The readings of word 109233 get a reading of «à» (91365) over their span.
   void AjouteLecturePrepositionA();
+  // One reading of an identifier (84), or of a proper noun (68) when
+  // `premiere` is one and `seconde` no identifier, over the text from the
+  // start of `premiere` (which starts first) to the end of `seconde` (which
+  // ends last), filed through the gate; an identifier that is not an e-mail
+  // address gets Ortho_MotInconnuIdentificateur. False when the readings are
+  // not so placed, the text is empty or the gate refuses it.
+  bool CreeLectureFusionnee(Mot* premiere, Mot* seconde);
+  // At each position the cited reading of highest percentage gets an autonym
+  // copy (724).
+  void AjouteLecturesAutonymes();
+  // Multi-token readings set against the readings that start inside them and
+  // run past their end: kept, or merged into one reading (CreeLectureFusionnee).
+  void ArbitreLecturesMultiJetons();
 
  private:
   // Steps of the gate: regional vocabulary, corrections of rare words, the
@@ -625,6 +638,13 @@ class Analex {
   void PresumeNomPlusCourt(const kdt::ChaineN& texte, int L, int p, int limite);
   void EnleveDeListe(ListeMots& liste, const Mot* m);
 
+  // ---- Arbitration of multi-token readings (analex_passes_finales.cpp) ----
+  // The outer reading stays as it is beside that inner reading.
+  bool GardeLectureExterne(const Mot* externe, const Mot* interne) const;
+  // From the last position of `externe` back to its second one, the first
+  // reading that ends after it and passes `test`; null when none.
+  Mot* TrouveLectureDebordante(const Mot* externe, const Predicat& test) const;
+
   // Passes of state 7 and the per-position checks of state 8 (filled in by
   // the lexical passes).
   void DetacheTiretInitial() {}
@@ -645,8 +665,6 @@ class Analex {
   void TraiteSigles() {}
   void TraiteChiffresEtLettres() {}
   void VerifieMotsSepares() {}
-  void AjouteLecturesAutonymes() {}
-  void ArbitreLecturesMultiJetons() {}
   void AjouteLecturesNomsPropres(ContexteAnalyse*) {}
   void AppliqueVerificationsParPosition(ContexteAnalyse* contexte);
   void VerifieMotsAPosition(ContexteAnalyse*, int) {}

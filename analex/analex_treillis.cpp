@@ -92,7 +92,14 @@ void Analex::RechercheMotsDuSegment() {
       if (presume && VoisinExclutNomPresume(p)) presume = false;
       if (presume) {
         etendueNP = G - p;
-        CreeLecturePresumee(texte.SousChaine(0, static_cast<std::size_t>(L)), p, G, 68, connu ? 96 : 102, false, true);
+        Mot* n = CreeLecturePresumee(texte.SousChaine(0, static_cast<std::size_t>(L)), p, G, 68, connu ? 96 : 102,
+                                     false, true);
+        // An identifier starting inside the presumed noun and running past it.
+        if (n && etat_ > 4)
+          if (Mot* x = TrouveLectureDebordante(n, [](Mot* m) {
+                return m->EstNonElimine() && m->DonneOrigine() != 12 && m->DonneCategorie() == 84;
+              }))
+            CreeLectureFusionnee(n, x);
         if (!connu) PresumeNomPlusCourt(texte, L, p, limite - o);
       }
       it->second.drapeaux[0] = copie.drapeaux[0];  // the filed presumed noun does not count as known

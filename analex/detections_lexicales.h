@@ -19,6 +19,8 @@ inline constexpr const char* kAlerteFamRApostrPourRe = "AlerteFam_R_Apostr_Pour_
 inline constexpr const char* kCasseMajusSurNP = "Casse_MajusSurNP";
 inline constexpr const char* kSoudureDisjoindre = "Soudure_Disjoindre";
 inline constexpr const char* kOrthoGeneral = "Ortho_General";
+// An identifier merged from overlapping readings.
+inline constexpr const char* kOrthoMotInconnuIdentificateur = "Ortho_MotInconnuIdentificateur";
 
 // Raises the detection of that registry name on the reading (lexical list).
 void AjouteDetectionLexicale(Mot& mot, const char* nom);

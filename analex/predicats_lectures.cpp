@@ -13,6 +13,11 @@ bool EstCategNumeralOrdinal73(Mot* m) { return EstCategorie(m, 73); }
 bool EstCategAnnee(Mot* m) { return EstCategorie(m, 100); }
 bool EstCategDeuxPoints(Mot* m) { return EstCategorie(m, 185); }
 bool EstCategTiret(Mot* m) { return EstCategorie(m, 188); }
+bool EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(Mot* m) {
+  if (EstCategTiret(m)) return true;
+  const std::u16string_view f = m->DonneChaine().Vue();
+  return EstCategorie(m, 197) && (f == u"-" || f == u"\u2011");
+}
 bool EstCategGuillemetEtLexie58(Mot* m) { return EstCategorie(m, 176) && m->EstLexieGuillemetMarque(); }
 bool EstCategGuillemetSaufLexie58(Mot* m) { return EstCategorie(m, 176) && !m->EstLexieGuillemetMarque(); }
 bool EstCategAdjectif51OuParticipePasse208(Mot* m) { return EstCategorie(m, 51) || EstCategorie(m, 208); }

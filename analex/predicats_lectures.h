@@ -16,6 +16,8 @@ bool EstCategNumeralOrdinal73(Mot* m);
 bool EstCategAnnee(Mot* m);                          // 100
 bool EstCategDeuxPoints(Mot* m);                     // 185
 bool EstCategTiret(Mot* m);                          // 188
+// A dash (188), or a symbol (197) spelled «-» or «‑» (U+2011).
+bool EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(Mot* m);
 bool EstCategGuillemetEtLexie58(Mot* m);             // 176 with lexeme flag 58
 bool EstCategGuillemetSaufLexie58(Mot* m);           // 176 without it
 bool EstCategAdjectif51OuParticipePasse208(Mot* m);

@@ -61,8 +61,8 @@ class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico {
   // Lends the structure, which is the advanced-search index (null when the
   // dictionary could not be opened); giving it back does nothing, the
   // structure lives as long as the search.
-  const RechercheDicoGrimoireFrancaisPrive::Structure* PrendsIndexRechercheAvancee() const;
-  void LibereIndexRechercheAvancee(const RechercheDicoGrimoireFrancaisPrive::Structure*) const {}
+  const RechercheDicoGrimoireFrancaisPrive::Structure* PrendsIndexRechercheAvancee() const override;
+  void LibereIndexRechercheAvancee(const InterfaceRechercheDicoStructure*) const override {}
   kdt::ChaineN DonneTexteNoMot(std::uint32_t noMot) const override;
 
   // Spelling list search: exact, tolerant (AvecRecuperation) or whole-word

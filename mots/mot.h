@@ -600,6 +600,11 @@ class Mot {
   bool EstEntreGuillemets() const;
   bool EstEncadreParJumeaux() const;
   bool EstAutonyme(bool direct) const;
+  // The reading may stand as an autonym: an active reading framed as a
+  // citation (EstAutonyme(false)), neither a sign (176-197), an autonym or
+  // sentence segment itself (724, 725, 727), nor a reading of a span that
+  // already has an active autonym reading.
+  bool EstAutonymePossible() const;
   bool EstHorsItalique() const;
   bool EstSegmentFormate(unsigned genre, bool drapeau) const;
   bool EstSegmentFormate1(bool d) const { return EstSegmentFormate(1, d); }
@@ -611,6 +616,8 @@ class Mot {
   bool EstAbreviation(bool avecSymbole = false, ValeurTrait* valeur = nullptr) const;
   // Trait 346 or 3184.
   bool EstSymbole() const { return ATrait(346) || ATrait(3184); }
+  // The form is an e-mail address.
+  bool EstAdresseElectronique() const;
   // Trait 345, 450 or 458, or an abbreviation or symbol.
   bool EstSigleOuAbreviation() const;
   // Inflection information `code` of the lexeme (value to `valeur`); none for

@@ -5,6 +5,7 @@
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
 #include "verbule/differences_chaines.h"
+#include "verbule/formes_speciales_caracteres.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -25,6 +26,8 @@ bool Mot::EstAbreviation(bool avecSymbole, ValeurTrait* valeur) const {
   }
   return ATrait(338) || ATrait(339) || ATrait(345) || (avecSymbole && EstSymbole());
 }
+
+bool Mot::EstAdresseElectronique() const { return chaineling::ChaineEstUneAdresseElectronique(forme_); }
 
 bool Mot::EstSigleOuAbreviation() const {
   return ATrait(345) || ATrait(450) || ATrait(458) || EstAbreviation(true);

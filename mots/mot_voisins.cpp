@@ -252,6 +252,12 @@ bool Mot::EstAutonyme(bool direct) const {
   return c == 0x00BB || c == 0x201D || c == 0x203A || c == 0xFF02 || c == 0x0022;
 }
 
+bool Mot::EstAutonymePossible() const {
+  if (!EstNonElimine() || (categorie_ >= 176 && categorie_ <= 197)) return false;
+  if (categorie_ == 724 || categorie_ == 725 || categorie_ == 727) return false;
+  return EstAutonyme(false) && !TrouveLectureDeCategorie(724, false);
+}
+
 bool Mot::EstHorsItalique() const {
   if (EstAutonyme(false)) return false;
   if (ATraitLexical44()) return true;

@@ -248,7 +248,31 @@ std::uint64_t Run(Lire lire, std::uint64_t k, Test test, std::uint64_t max = ~0u
   while (n < max && test(lire(k + n))) ++n;
   return n;
 }
+
+bool EstCarCourriel(char16_t c) {
+  return EstLettreAscii(c) || EstChiffreAscii(c) || c == u'.' || c == u'_' || c == u'%' || c == u'+' || c == u'-';
+}
+bool EstCarHote(char16_t c) { return EstLettreAscii(c) || EstChiffreAscii(c) || c == u'-' || c == u'.'; }
+
+// Length of the e-mail address at offset 0 of a reader, 0 when none: a local
+// part starting with a letter or digit, «@», then a host; a full stop after
+// the address ends the sentence and is not part of it.
+template <typename Lire>
+std::uint64_t LongueurCourriel(Lire lire) {
+  if (!EstLettreAscii(lire(0)) && !EstChiffreAscii(lire(0))) return 0;
+  const std::uint64_t l = Run(lire, 0, EstCarCourriel);
+  if (lire(l) != u'@') return 0;
+  std::uint64_t h = Run(lire, l + 1, EstCarHote);
+  while (h > 0 && lire(l + h) == u'.') --h;
+  return h == 0 ? 0 : l + 1 + h;
+}
 }  // namespace
+
+bool chaineling::ChaineEstUneAdresseElectronique(const ChaineN& texte) {
+  const std::uint64_t n = LongueurCourriel(
+      [&](std::uint64_t k) { return k < texte.Longueur() ? texte[static_cast<std::size_t>(k)] : char16_t(0); });
+  return n != 0 && n == texte.Longueur() && !UrlInvalide(texte);
+}
 
 bool DetecteurFormesSpeciales::ScanTelNumerosEurope(const char16_t*, std::uint64_t b, std::size_t& i,
                                                     TableIntervalles& t, bool e) {
@@ -474,23 +498,10 @@ bool DetecteurFormesSpeciales::ScanEnumerateurTermineAvecBlancs(const char16_t*,
   return AjouteForme(NouvelleForme(5, b, b + 1, -1, 0), t, i, e, true);
 }
 
-namespace {
-bool EstCarCourriel(char16_t c) {
-  return EstLettreAscii(c) || EstChiffreAscii(c) || c == u'.' || c == u'_' || c == u'%' || c == u'+' || c == u'-';
-}
-bool EstCarHote(char16_t c) { return EstLettreAscii(c) || EstChiffreAscii(c) || c == u'-' || c == u'.'; }
-}  // namespace
-
 bool DetecteurFormesSpeciales::ScanCourriel(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
                                             bool e) {
-  auto lire = [&](std::uint64_t k) { return C(k); };
-  if (!EstLettreAscii(C(0)) && !EstChiffreAscii(C(0))) return false;
-  std::uint64_t l = Run(lire, 0, EstCarCourriel);
-  if (C(l) != u'@') return false;
-  std::uint64_t h = Run(lire, l + 1, EstCarHote);
-  while (h > 0 && C(l + h) == u'.') --h;  // a full stop after the address ends the sentence
-  if (h == 0) return false;
-  return Propose(23, b, b + l + 1 + h, -1, i, t, e);
+  const std::uint64_t n = LongueurCourriel([&](std::uint64_t k) { return C(k); });
+  return n != 0 && Propose(23, b, b + n, -1, i, t, e);
 }
 
 bool DetecteurFormesSpeciales::ScanURL(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,

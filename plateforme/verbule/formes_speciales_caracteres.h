@@ -66,6 +66,9 @@ bool PeutEtreChiffreRomain(const kdt::ChaineN& texte);
 // An address (mail or web) that cannot be one: blanks inside, no dot in its
 // host, an empty part around '@', or a dot at either end.
 bool UrlInvalide(const kdt::ChaineN& texte);
+// The whole text is an e-mail address, as the address scanner reads one,
+// with a dot in its host.
+bool ChaineEstUneAdresseElectronique(const kdt::ChaineN& texte);
 // Case-insensitive equality (the comparison option the scanners call 4).
 bool EgalSansCasse(const kdt::ChaineN& a, const kdt::ChaineN& b);
 // The text without its word separators (blanks, hyphens, apostrophes).

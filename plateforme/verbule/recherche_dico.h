@@ -176,6 +176,11 @@ class InterfaceRechercheDico {
   void DonneMots(const kdt::ChaineN& forme, const OptionsRechercheDico& options, ListeFormesDico& resultats) const {
     DonneMotsAvecListe({forme}, options, resultats, nullptr);
   }
+  // Lends the advanced-search index (null when the search has none); every
+  // index taken is given back with LibereIndexRechercheAvancee
+  // (GardeIndexRechercheAvancee does it on every path).
+  virtual const InterfaceRechercheDicoStructure* PrendsIndexRechercheAvancee() const { return nullptr; }
+  virtual void LibereIndexRechercheAvancee(const InterfaceRechercheDicoStructure* index) const { (void)index; }
 };
 
 }  // namespace rdico

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "formes_speciales_test_commun.h"
+#include "verbule/formes_speciales_caracteres.h"
 
 using namespace test_formes;
 
@@ -33,6 +34,16 @@ TEST(FormesSpecialesPlateforme, Scanneurs) {
   // The last pass skips blanks, digits and end-of-sentence signs.
   const kdt::ChaineN texte("! ? . \u2026 1");
   EXPECT_TRUE(Detecte(texte, {47}).empty());
+}
+
+TEST(FormesSpecialesPlateforme, ChaineEstUneAdresseElectronique) {
+  const std::pair<const char*, bool> cas[] = {
+      {"jean.dupont@exemple.fr", true}, {"j_d+x@mail.exemple.org", true}, {"a@b", false},
+      {"jean.dupont@exemple.fr.", false}, {"jean dupont@exemple.fr", false}, {"@exemple.fr", false},
+      {"jean@", false}, {".jean@exemple.fr", false}, {"jean@exemple..fr", false}, {"", false},
+  };
+  for (const auto& [texte, attendu] : cas)
+    EXPECT_EQ(chaineling::ChaineEstUneAdresseElectronique(kdt::ChaineN(texte)), attendu) << texte;
 }
 
 }  // namespace

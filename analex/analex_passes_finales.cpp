@@ -1,0 +1,155 @@
+// The last passes of state 7: autonym copies of cited readings, and the
+// arbitration of multi-token readings against the readings that overlap
+// them, with the merged reading that joins two overlapping readings.
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "analex/formes_speciales_fr.h"
+#include "analex/predicats_lectures.h"
+#include "mots/mot.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+bool EstMultiJetons(const Mot* m) { return m->EstDrapeauEtat1(); }
+
+// The doubtful test of the arbitration: origin 1 to 6 or a spelling distance
+// above 2, or origin 10 or 11.
+bool EstDouteuseOuEloignee(const Mot* m) { return m->EstOrigineEntre1Et6(false) || m->EstOrigine10Ou11(); }
+
+bool CommenceParLettreEtFinitParChiffre(const Mot* m) {
+  const kdt::ChaineN& f = m->DonneChaine();
+  return !f.EstVide() && kdt::UniCaractere::EstLettre(f[0]) && kdt::UniCaractere::EstChiffre(f[f.Longueur() - 1]);
+}
+
+}  // namespace
+
+void Analex::AjouteLecturesAutonymes() {
+  for (int p = debutPlage_; p < finPlage_; ++p) {
+    const ListeMots lectures = LecturesParDebut(p);
+    Mot* choisie = nullptr;
+    for (Mot* m : lectures)
+      if (m->EstAutonymePossible() && (!choisie || m->DonnePourcentage() > choisie->DonnePourcentage())) choisie = m;
+    if (!choisie) continue;
+    Mot* copie = choisie->Clone(this, 0);
+    copie->MetsCategorie(724);
+    if (!copie->EstSegmentFormate1(false)) copie->MetsOrigine(3);
+    if (!AjouteLecture(copie)) delete copie;
+  }
+}
+
+Mot* Analex::TrouveLectureDebordante(const Mot* externe, const Predicat& test) const {
+  for (int r = externe->DonneFin() - 1; r > externe->DonneDebut(); --r)
+    for (Mot* x : LecturesParDebut(r))
+      if (x->DonneFin() > externe->DonneFin() && test(x)) return x;
+  return nullptr;
+}
+
+bool Analex::CreeLectureFusionnee(Mot* premiere, Mot* seconde) {
+  if (!premiere || !seconde || !phrase_ || EstEnModeMotSeul()) return false;
+  const int debut = premiere->DonneDebut(), fin = seconde->DonneFin();
+  // The first starts first, the second ends last.
+  if (seconde->DonneDebut() < debut || fin < premiere->DonneFin() || debut >= fin) return false;
+  VerifiePosition(fin);
+  const std::uint32_t type = !premiere->EstCategorie(68) || seconde->DonneCategorie() == 84 ? 9 : 26;
+  const int o = DonneDebutJetonDansTexte(debut);
+  const int e = std::min(phrase_->FinJetonDansTexteOrigAnalyse(fin - 1), static_cast<int>(texteSegment_.Longueur()));
+  if (o < 0 || e <= o) return false;
+  const kdt::ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(e - o));
+  const std::uint16_t categorie = DetecteurFormesSpecialesFR::DonneCategoriePourType(type);
+  Mot* m = LectureSurMotFixe(DetecteurFormesSpecialesFR::DonneNoMotFixePourType(type), categorie, texte, debut, fin);
+  m->RemplaceChaines(debut, fin);
+  m->MetsPourcentage(115);
+  m->MetsDrapeauEtat1(true);
+  m->MetsDrapeau2(true);
+  m->MetsFormeCanonique(texte);
+  m->MetsEtatCasse(DonneCasseEtendue(debut, fin));
+  if (!ValideNouveauMot(m)) return false;
+  if (m->DonneCategorie() == 84 && !m->EstAdresseElectronique())
+    AjouteDetectionLexicale(*m, kOrthoMotInconnuIdentificateur);
+  return true;
+}
+
+bool Analex::GardeLectureExterne(const Mot* externe, const Mot* interne) const {
+  if (!interne->EstDrapeau8()) {
+    // Another word of the text ends where the inner reading ends.
+    if (interne->DonneChaine().Vue().find(u' ') != std::u16string_view::npos)
+      for (Mot* y : LecturesParFin(interne->DonneFin()))
+        if (y != interne && y->EstNonElimine() && !y->EstOrigineEntre1Et6(true) && !y->EstOrigine10Ou11() &&
+            !EstRetenuePourRelance(y) && !y->EstLocution())
+          return true;
+    if (interne->ATraitLexical68()) {
+      const int q = DonneDernierJetonNonVide(interne->DonneFin());
+      if (q >= debutSegment_)
+        for (Mot* y : LecturesParDebut(q))
+          if (y != interne && y->DonneFin() == interne->DonneFin() && (y->EstNonElimine() || passePhonetique_))
+            return true;
+    }
+  }
+  if (interne->DonneChaine().TerminePar(kdt::ChaineN("."))) return true;
+  if (TrouveVarianteMemeFin(externe->DonneFin(), interne->DonneFin(), [](Mot* y) { return y->ATrait(2121); }, nullptr,
+                            false, false, 10, false))
+    return true;
+  return TrouveVarianteMemeFin(externe->DonneDebut(), interne->DonneDebut(), [](Mot* y) { return !EstMultiJetons(y); },
+                               nullptr, false, false, 10, false) != nullptr;
+}
+
+void Analex::ArbitreLecturesMultiJetons() {
+  const int dernier = DonneDernierJetonNonVide(finPlage_);
+  for (int p = debutPlage_; p <= dernier && p < finPlage_; ++p) {
+    const ListeMots lectures = LecturesParDebut(p);
+    bool arret = false;
+    int reprise = -1;
+    for (Mot* o : lectures) {
+      if (!o->EstNonElimine() || o->DonneFin() >= finPlage_ || EstDouteuseOuEloignee(o) || EstAutonymeOuSegment(o) ||
+          o->TrouveMotSelon(EstAutonymeOuSegment, false, false))
+        continue;
+      // A retained reading right after it: the outer readings stop here.
+      bool suivie = false;
+      for (Mot* s : LecturesParDebut(o->DonneFin())) suivie = suivie || Actif(s, true);
+      if (suivie) {
+        arret = true;
+        break;
+      }
+      Mot* x = nullptr;
+      if (EstMultiJetons(o)) {
+        if (etat_ >= 5)
+          x = TrouveLectureDebordante(o, [](Mot* m) {
+            return (m->EstNonElimine() || m->DonneEtat() == 4) && m->DonneOrigine() != 12 &&
+                   (EstMultiJetons(m) || (m->EstCategorie(68) && m->EstDrapeau8()) ||
+                    (!m->EstDrapeau8() && (m->EstLocution() || m->EstDrapeauMorpho2())));
+          });
+      } else if (CommenceParLettreEtFinitParChiffre(o)) {
+        x = TrouveLectureDebordante(o, [](Mot* m) {
+          return m->EstNonElimine() && !m->EstOrigineEntre1Et6(true) && !m->EstOrigine10A12() && EstMultiJetons(m);
+        });
+      }
+      if (!x || GardeLectureExterne(o, x)) continue;
+      if (CreeLectureFusionnee(o, x)) {
+        reprise = x->DonneFin() - 1;
+        break;
+      }
+    }
+    if (reprise >= 0) {
+      p = reprise - 1;  // the walk resumes at the inner reading's last position
+      continue;
+    }
+    if (!arret) continue;
+    // A reading of one piece followed, within it or right after it, by a
+    // multi-token reading is merged with the first one that the gate keeps.
+    for (Mot* r : lectures) {
+      if (!r->EstNonElimine() || r->DonneFin() >= finPlage_ || EstMultiJetons(r) ||
+          EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(r))
+        continue;
+      bool fusionnee = false;
+      for (int q = p + 1; q < finPlage_ && !fusionnee; ++q) {
+        const ListeMots suivantes = LecturesParDebut(q);
+        if (q > r->DonneFin() && !suivantes.empty()) break;
+        for (Mot* m : suivantes)
+          if (m->EstNonElimine() && EstMultiJetons(m) && CreeLectureFusionnee(r, m)) {
+            fusionnee = true;
+            break;
+          }
+      }
+    }
+  }
+}
