@@ -374,3 +374,84 @@ TEST(ValideNouveauMot, FiltresDuMotIsole) {
     EXPECT_EQ(i.A(950), c.garde) << c.regle;
   }
 }
+
+// Per-form tests on an isolated text: a set-aside form, two records of one
+// verb form, a locution's spelling, the lemma of an elided spelling.
+TEST(CreeMotsPourResultats, TestsParFormeDuMotIsole) {
+  {
+    InfoFormeLexie f = Forme("Chat", 45, 501);
+    f->Info |= 0x400;
+    Isole i({f});
+    i.Cherche("Chat");
+    EXPECT_TRUE(i.A(501));
+    i.Cherche("chat");  // not typed as spelled
+    EXPECT_FALSE(i.A(501));
+  }
+  {
+    InfoFormeLexie a = Forme("mangent", 151, 502), b = Forme("mangent", 151, 502);
+    a->FormeCanonique = b->FormeCanonique = kdt::ChaineN("manger");
+    a->NosFlexions[0].NoFlexion = 26;
+    b->NosFlexions[0].NoFlexion = 50;
+    Isole i({a, b});
+    int n = 0;
+    std::uint8_t modes = 0;
+    for (Mot* m : i.Cherche("mangent"))
+      if (m->DonneNoMot() == 502) ++n, modes = m->DonneModes();
+    EXPECT_EQ(n, 1);  // one reading with the inflections of both records
+    EXPECT_EQ(std::popcount(modes), 2);
+  }
+  {
+    InfoFormeLexie f = Forme("pomme de terre", 45, 503);
+    f->Info |= 0x1000;
+    Isole i({f});
+    i.Cherche("pomme-de-terre");
+    EXPECT_TRUE(i.A(503));
+    i.Cherche("pomme de tare");
+    EXPECT_FALSE(i.A(503));
+  }
+  {
+    InfoFormeLexie f = Forme("l’", 53, 504);
+    f->InfoMot->ChaineMot = kdt::ChaineN("le");
+    Isole i({f});
+    ASSERT_FALSE(i.Cherche("l’").empty());
+    EXPECT_EQ(i.liste.front()->DonneFormeCanonique(), kdt::ChaineN("le"));
+  }
+}
+
+// A position that a locution covers (token bit 5): forms ending before the
+// end of a reading of a joined word there go, and a symbol ending with it.
+TEST(CreeMotsPourResultats, PositionCouverteParUneLocution) {
+  auto forme = [](const char* t, std::uint16_t categorie, std::int32_t noMot, int debut, int fin) {
+    InfoFormeLexie f = Forme(t, categorie, noMot);
+    f->Debut = static_cast<std::uint16_t>(debut);
+    f->Fin = static_cast<std::uint16_t>(fin);
+    return f;
+  };
+  auto recherche = std::make_shared<RechercheFormes>();
+  for (bool joint : {true, false}) {
+    recherche->formes = {forme("pomme", 45, 602, 0, 5), forme("pomme de terre", 45, 601, 0, 14),
+                         forme("de", 6, 603, 6, 8), forme("terre", 45, 604, 9, 14)};
+    ContextePerso contexte;
+    contexte.InstalleRechercheDico(1, recherche);
+    AnalyseTest a(contexte, "pomme de terre");
+    a.ctrl.arret = true;
+    ASSERT_EQ(a.Analyse(), 2);
+    Mot* premiere = a.analex.LecturesParDebut(0).front();
+    ASSERT_EQ(premiere->DonneFin(), 3);
+    premiere->MetsDrapeauEtat1(joint);
+    a.analex.MetsDrapeauxJeton(0, a.analex.DonneDrapeauxJeton(0) | 0x21);
+    recherche->formes = {forme("pomme", 45, 611, 0, 5), forme("pomme de terre", 191, 612, 0, 14),
+                         forme("pomme de terre", 45, 613, 0, 14)};
+    a.analex.MetsEtat(6);
+    a.analex.ChercheDansDicos(kdt::ChaineN("pomme de terre"), false, true, false, false, false);
+    auto lue = [&](std::int32_t n) {
+      for (Mot* m : a.analex.LecturesParDebut(0))
+        if (m->DonneNoMot() == n) return true;
+      return false;
+    };
+    EXPECT_EQ(lue(611), !joint) << joint;
+    EXPECT_EQ(lue(612), !joint) << joint;
+    EXPECT_TRUE(lue(613)) << joint;
+    EXPECT_EQ(a.analex.DonneDrapeauxJeton(0) & 1u, joint ? 1u : 0u);
+  }
+}
