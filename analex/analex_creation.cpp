@@ -341,8 +341,9 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         }
       if (w < 0) continue;
     }
-    // A position already covered by a locution: only what ends no sooner
-    // than a reading of a word joined from pieces is read there.
+    // A position already covered by a locution is read again only where a
+    // reading starts; behind a first reading of state flag 1, no form may
+    // end before it.
     int e = -1;
     const bool pointsSeuls = groupe.front()->Forme.CommencePar(kdt::ChaineN(".")) &&
                              std::none_of(groupe.begin(), groupe.end(), [](const FormeFR& f) {
