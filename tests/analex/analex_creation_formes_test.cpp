@@ -11,6 +11,7 @@
 
 #include "analex_test_commun.h"
 #include "dico/formes/graphies_flexion.h"
+#include "dico/recherche/structure_dico.h"
 #include "mots/fabrique_mots_test.h"
 #include "mots/mots_fixes.h"
 #include "mots/services_reglages.h"
@@ -454,4 +455,54 @@ TEST(CreeMotsPourResultats, PositionCouverteParUneLocution) {
     EXPECT_TRUE(lue(613)) << joint;
     EXPECT_EQ(a.analex.DonneDrapeauxJeton(0) & 1u, joint ? 1u : 0u);
   }
+}
+
+namespace {
+
+// The spellings of word 50 for inflection 17, by form number.
+class SourceOignon : public rdico::SourceGraphiesFlexion {
+ public:
+  bool DonneFlexionsPourNoMot(std::uint32_t mot, std::uint16_t flexion, rdico::ListePairesGraphies& sortie) const override {
+    sortie = paires;
+    return mot == 50 && flexion == 17;
+  }
+  bool DonneFlexionsPourNoMotNoVar(std::uint32_t mot, std::uint8_t, std::uint16_t flexion,
+                                   rdico::ListePairesGraphies& sortie) const override {
+    return DonneFlexionsPourNoMot(mot, flexion, sortie);
+  }
+  rdico::ListePairesGraphies paires;
+};
+
+}  // namespace
+
+// A correction whose typed text is another spelling of the same word for
+// the form's inflection is left to the exact reading.
+TEST(ValideNouveauMot, TapeCommeUneAutreGraphieDeLaFlexion) {
+  DicoAnalexTest dico({{"oignon", 50, "", 45, {17}}, {"ognon", 50, "oignon", 45, {17}}});
+  auto* recherche = dynamic_cast<rdico::RechercheDicoGrimoireFrancais*>(dico.recherche->Base().get());
+  ASSERT_NE(recherche, nullptr);
+  dico.contexte.InstalleRechercheDico(1, dico.recherche->Base());
+  SourceOignon source;
+  for (const char* g : {"oignon", "ognon"})
+    source.paires.push_back(
+        {static_cast<std::uint32_t>(recherche->Prive()->DonneStructure().NoFormePourForme(kdt::ChaineN(g))), 3});
+  rdico::ListeFormesDico formes;
+  recherche->DonneMots(kdt::ChaineN("oignon"), rdico::OptionsRechercheDico(), formes);
+  ASSERT_FALSE(formes.empty());
+  auto forme = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(formes.front());
+  ASSERT_TRUE(forme);
+  Analex analex(&dico.contexte);
+  auto lecture = [&](std::uint8_t ecart) {
+    auto* m = new Mot_AvecMorpho;
+    m->Initialise(0, 1, kdt::ChaineN("oignon"), kdt::ChaineN("Ognon"), ecart, essai::NouvelleLexie(&analex, forme, 45));
+    return std::unique_ptr<Mot>(m);
+  };
+  EXPECT_FALSE(analex.EstFlexionTapee(lecture(1).get()));  // no spellings known
+  rdico::InstalleSourceGraphiesFlexion(&source);
+  EXPECT_TRUE(analex.EstFlexionTapee(lecture(1).get()));
+  EXPECT_FALSE(analex.EstFlexionTapee(lecture(0).get()));  // no correction
+  auto casse = lecture(1);
+  casse->MetsTraitLexical20(true);
+  EXPECT_FALSE(analex.EstFlexionTapee(casse.get()));
+  rdico::InstalleSourceGraphiesFlexion(nullptr);
 }
