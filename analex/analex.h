@@ -93,6 +93,8 @@ class Analex {
   // Driver state: 1 and 2 are the single-word modes, 4 to 10 a segment.
   int Etat() const { return etat_; }
   void MetsEtat(int etat) { etat_ = etat; }
+  // The switch of a correcting (tolerant) search.
+  void MetsRechercheCorrections(bool oui) { rechercheCorrections_ = oui; }
   bool EstEnModeMotSeul() const { return etat_ == 1 || etat_ == 2; }
   // Prepares for a new segment or word (state 4); keeps the readings.
   bool Reinitialise();
@@ -172,6 +174,26 @@ class Analex {
   // typed `t` at token w: 1 a correction to count, 0 none, -1 the form is
   // dropped.
   int CorrectionAccents(const rdico::InfoFormeDicoFrancais& forme, const kdt::ChaineN& t, int w) const;
+  // A form of a correcting search (or of a fixed word's look-up, of another
+  // category) that must not become a reading at position s, typed t.
+  bool RejetteFormeCorrection(rdico::InfoFormeDicoFrancais& forme, int s, const kdt::ChaineN& t) const;
+  // Screening of one form of a dictionary answer before it is placed (true
+  // drops it); `car` reads the searched text by offset, `base` is its offset
+  // in the phrase text (-1 in the single-word modes); `tolerante` for a
+  // correcting search.
+  bool EcarteFormeResultat(rdico::InfoFormeDicoFrancais& forme, const std::function<char16_t(long)>& car, int base,
+                           bool tolerante) const;
+  // Records the span [debut, fin) of a special form, in offsets of the phrase text.
+  void AjoutePlageFormeSpeciale(int debut, int fin) { plagesFormesSpeciales_.emplace_back(debut, fin); }
+  // A reading just made from `forme` (spelled `f`, typed `t`) that must go.
+  bool RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& forme, const kdt::ChaineN& f,
+                           const kdt::ChaineN& t, bool exactLigatures) const;
+  // Plural «s» typed after a word of trait 4223 (its lexeme then takes the
+  // case of `canonique` outside the nominal categories, unless exactLigatures).
+  void MarquePlurielS(Mot* m, const kdt::ChaineN& canonique, bool exactLigatures);
+  // The typed text of a correction is a spelling of its word for one of its
+  // form's first nine inflections.
+  bool EstFlexionTapee(const Mot* m) const;
   // The readings of an isolated text after its look-up: set-aside variants
   // eliminated beside an exact plain reading; in analysis kind 10 only the
   // grammatical words but five prepositions (the others deleted); readings
@@ -447,6 +469,10 @@ class Analex {
   void TrieFormesParCode(const std::vector<FormeFR>& formes, std::map<int, std::vector<FormeFR>>& parDebut,
                          std::set<std::uint16_t>& codesUnePosition, std::set<std::uint16_t>& codesDeuxPositions,
                          std::unordered_set<std::uint16_t>& codesA);
+  // A form of the word of `forme` in the group (verb forms passed over)
+  // that makes it a double: the first one found with corrections says no,
+  // one without a variant byte says yes when `forme` has one.
+  static bool DoubleFormeDico(const std::vector<FormeFR>& groupe, const rdico::InfoFormeDicoFrancais& forme);
   // 1 when no word sequence of the code's forms is plausible; 0 when one is,
   // or without a parser.
   int EstCodeSansSuitePlausible(std::uint16_t code, const std::map<std::uint16_t, std::vector<FormeFR>>& formesParCode,
@@ -598,8 +624,9 @@ class Analex {
   // A copy of fixed word `noFixe` (a bare reading of the category without
   // the fixed-word cache) on the span, with the text as its forms.
   Mot* LectureSurMotFixe(int noFixe, std::uint16_t categorie, const kdt::ChaineN& texte, int debut, int fin);
+  // `canonique`: the lemma to give the reading (the form's canonical form when null).
   Mot* CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& forme, const kdt::ChaineN& texte,
-                        int debut, int fin, std::uint8_t ecart);
+                        int debut, int fin, std::uint8_t ecart, const kdt::ChaineN* canonique = nullptr);
   void AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso);
   void CompleteChemins(ListeMots& principale, ListeMots& retenues, ListeMots& ecartees);
   void TransmetsLecturesAuAnalyseur(ContexteAnalyse* contexte, const ListeMots& liste);

@@ -23,14 +23,6 @@ std::uint16_t Categorie(const FormeFR& f) { return f->InfoMot ? f->InfoMot->NoCa
 bool EstPrefixe(const FormeFR& f) { return Categorie(f) == 2; }
 bool EstSuffixe(const FormeFR& f) { return Categorie(f) == 3; }
 
-// The form's text between its prefix and its suffix.
-kdt::ChaineN Radical(const FormeFR& f) {
-  const std::size_t pre = f->InfoMot ? f->InfoMot->LongueurPrefixe : 0;
-  const std::size_t suf = f->InfoMot ? f->InfoMot->LongueurSuffixe : 0;
-  const std::size_t n = f->Forme.Longueur();
-  return pre + suf >= n ? f->Forme : f->Forme.SousChaine(pre, n - pre - suf);
-}
-
 bool EstMotGrammaticalInitial(const FormeFR& f) {
   switch (Categorie(f)) {
     case 53: case 4: case 5: case 6: case 146: case 148: case 108: case 113: return true;
@@ -63,7 +55,7 @@ int Analex::EstCodeSansSuitePlausible(std::uint16_t code,
   auto it = formesParCode.find(code);
   if (it != formesParCode.end()) {
     std::map<int, std::set<kdt::ChaineN>> textes;
-    for (const FormeFR& f : it->second) textes[f->Debut].insert(Radical(f));
+    for (const FormeFR& f : it->second) textes[f->Debut].insert(f->Radical());
     std::vector<kdt::ChaineN> candidats;
     bool premier = true;
     for (const auto& [debut, ensemble] : textes) {

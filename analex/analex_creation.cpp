@@ -2,6 +2,7 @@
 // dictionary form, the screening of every form of an answer, the accent
 // correction test and the admission of a new reading before the gate.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -9,6 +10,7 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/predicats_lectures.h"
+#include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche/lectures_dico.h"
 #include "mots/lexie.h"
@@ -42,13 +44,208 @@ bool ContientAccent(const kdt::ChaineN& t) {
 // ---- Readings of dictionary forms ------------------------------------------------------------
 
 Mot* Analex::CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& forme, const kdt::ChaineN& texte,
-                              int debut, int fin, std::uint8_t ecart) {
+                              int debut, int fin, std::uint8_t ecart, const kdt::ChaineN* canoniqueDonnee) {
   // The cost the analyser counts: none for a form the exact look-up found ignoring case.
   forme->Cout = ecart;
-  const kdt::ChaineN& canonique = forme->FormeCanonique.EstVide() ? forme->Forme : forme->FormeCanonique;
+  const kdt::ChaineN& canonique = canoniqueDonnee ? *canoniqueDonnee
+                                  : forme->FormeCanonique.EstVide() ? forme->Forme
+                                                                    : forme->FormeCanonique;
   return rdico::CreeMotPourInfoFormeDico(forme->Forme, texte, canonique, debut, fin, this, forme, texte);
 }
 
+
+namespace {
+
+using FormeFR = Analex::FormeFR;
+
+const std::vector<std::uint16_t>& CodesForme(const rdico::InfoFormeDicoFrancais& f) {
+  static const std::vector<std::uint16_t> kAucun;
+  return f.CodesAjoutes ? *f.CodesAjoutes : kAucun;
+}
+
+std::uint16_t CategorieForme(const rdico::InfoFormeDicoFrancais& f) { return f.InfoMot ? f.InfoMot->NoCateg : 0; }
+
+bool EstLocutionForme(const rdico::InfoFormeDicoFrancais& f) { return f.Info & 0x1000; }
+
+bool FinitParApostrophe(const kdt::ChaineN& t) {
+  return !t.EstVide() && kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1]);
+}
+
+// Letters of the words that drop their vowel before a vowel: «l», «d», «j»,
+// «m», «n», «s», «t», «c».
+bool EstLettreElidable(char16_t c) {
+  return std::u16string_view(u"ldjmnstc").find(kdt::UniCaractere::Minuscule(c)) != std::u16string_view::npos;
+}
+
+// A letter of the two texts at one place differs, both accented.
+bool DiffereParDeuxAccents(const kdt::ChaineN& a, const kdt::ChaineN& b) {
+  for (std::size_t i = 0; i < a.Longueur() && i < b.Longueur(); ++i) {
+    const char16_t x = kdt::UniCaractere::Minuscule(a[i]), y = kdt::UniCaractere::Minuscule(b[i]);
+    if (x != y && kdt::UniCaractere::SansAccent(x) != x && kdt::UniCaractere::SansAccent(y) != y) return true;
+  }
+  return false;
+}
+
+// The spelling matches the typed text: ignoring case, or for a prefix
+// without its final hyphen, or for an affixed form without its suffix.
+bool CorrespondAuTape(const kdt::ChaineN& g, const kdt::ChaineN& t, std::uint16_t categorie,
+                      const rdico::InfoFormeDicoFrancais& forme) {
+  if (rdico::ChainesEgales(g, t, 4)) return true;
+  if (categorie == 2 && g.TerminePar(kdt::ChaineN("-")) &&
+      rdico::ChainesEgales(g.SousChaine(0, g.Longueur() - 1), t, 4))
+    return true;
+  const std::size_t suf = forme.InfoMot ? forme.InfoMot->LongueurSuffixe : 0;
+  return (forme.Info & 32) && suf > 0 && suf <= g.Longueur() &&
+         rdico::ChainesEgales(g.SousChaine(0, g.Longueur() - suf), t, 4);
+}
+
+bool AUnCodeDans(const rdico::InfoFormeDicoFrancais& f, const std::set<std::uint16_t>& codes) {
+  for (std::uint16_t c : CodesForme(f))
+    if (codes.count(c)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool Analex::DoubleFormeDico(const std::vector<FormeFR>& groupe, const rdico::InfoFormeDicoFrancais& forme) {
+  for (const FormeFR& g : groupe) {
+    if (CategorieForme(*g) == 151 || g->NoMot != forme.NoMot) continue;
+    if (g->Cout != 0) return false;
+    if (g->NoVariante == 0 && forme.NoVariante != 0) return true;
+  }
+  return false;
+}
+
+bool Analex::EcarteFormeResultat(rdico::InfoFormeDicoFrancais& f, const std::function<char16_t(long)>& car,
+                                 int base, bool tolerante) const {
+  const kdt::ChaineN& g = f.Forme;
+  const std::size_t n = g.Longueur();
+  const std::size_t prefixe = f.InfoMot ? f.InfoMot->LongueurPrefixe : 0;
+  const std::size_t suffixe = f.InfoMot ? f.InfoMot->LongueurSuffixe : 0;
+  if (!EstEnModeMotSeul() && phrase_ && (prefixe || suffixe) && !(f.Info & 32)) return true;
+  // A correcting search keeps forms that start the text (or locutions) with
+  // few corrections for their length, and no set-aside form.
+  if (tolerante && !((f.Debut == 0 || EstLocutionForme(f)) && (f.Cout < 7 || n > 12) && !(f.Info & 0x400)))
+    return true;
+  bool flexion72A74 = false;
+  for (std::size_t k = 0; k < f.NosFlexions.size() && f.NosFlexions[k].NoFlexion != 255; ++k)
+    flexion72A74 |= f.NosFlexions[k].NoFlexion >= 72 && f.NosFlexions[k].NoFlexion <= 74;
+  if (flexion72A74 && n && (g[n - 1] == u'è' || g[n - 1] == u'é')) return true;
+  if (n == 1 && (kdt::UniCaractere::EstApostrophe(g[0]) || g[0] == u'-')) {
+    const char16_t c = car(f.Debut);
+    if (c != g[0] && !(kdt::UniCaractere::EstApostrophe(c) && kdt::UniCaractere::EstApostrophe(g[0]))) return true;
+  }
+  // A locution ending in an elidable word, read before an elision («lors qu'il»).
+  if (kdt::UniCaractere::EstApostrophe(car(f.Fin)) && kdt::UniCaractere::EstVoyelleOuH(car(f.Fin + 1)) &&
+      !f.TrouveAttribut(1228, nullptr)) {
+    const std::size_t blanc = g.Vue().rfind(u' ');
+    if (blanc != std::u16string_view::npos) {
+      const kdt::ChaineN dernier = g.SousChaine(blanc + 1);
+      if (rdico::ChaineTerminePar(dernier, kdt::ChaineN("qu"), 4) ||
+          (dernier.Longueur() == 1 && EstLettreElidable(dernier[0])))
+        return true;
+    }
+  }
+  // Spans of the special forms: a form with exactly one of them stays; one
+  // that starts or ends inside one goes, an abbreviation ending in a period
+  // excepted.
+  if (base >= 0) {
+    const int u = base + f.Debut, v = base + f.Fin;
+    for (const auto& [debut, fin] : plagesFormesSpeciales_) {
+      if (debut == u && fin == v) break;
+      if ((u >= debut && u < fin) || (v > debut && v <= fin)) {
+        const bool abreviation = (f.TrouveAttribut(337, nullptr) || f.TrouveAttribut(345, nullptr)) &&
+                                 g.TerminePar(kdt::ChaineN(".")) && n > 2;
+        if (!abreviation) return true;
+        break;
+      }
+    }
+  }
+  return false;
+}
+
+bool Analex::RejetteFormeCorrection(rdico::InfoFormeDicoFrancais& f, int s, const kdt::ChaineN& t) const {
+  const std::uint16_t c = CategorieForme(f);
+  if (typeAnalyse_ == 8) {
+    // A fixed word's look-up keeps its category (a verb form also gives the
+    // participle readings).
+    const std::uint16_t voulue = categorieAttendue_;
+    const bool verbale = c == 151 && (voulue == 151 || (voulue >= 204 && voulue <= 208));
+    return voulue != 0 && c != voulue && !verbale;
+  }
+  if (!rechercheCorrections_ || etat_ == 1) return false;
+  if (f.InfoMot && f.InfoMot->IdentDico == rdico::kIdentDicoPlumeralFR && rdico::EstNoMotPresume(f.NoMot)) return false;
+  if (c == 151) {
+    for (const char* fin : {"et", "ay", "ey"})
+      if (rdico::ChaineTerminePar(f.Forme, kdt::ChaineN(fin), 0)) return true;
+    bool subjonctifs = f.NbFlexions() > 0;
+    for (std::size_t k = 0; k < f.NbFlexions(); ++k)
+      subjonctifs &= f.NosFlexions[k].NoFlexion >= 51 && f.NosFlexions[k].NoFlexion <= 56;
+    if (subjonctifs && rdico::ChaineTerminePar(f.Forme, kdt::ChaineN("assions"), 0) &&
+        (rdico::ChaineTerminePar(t, kdt::ChaineN("ation"), 0) || rdico::ChaineTerminePar(t, kdt::ChaineN("ations"), 0)))
+      return true;
+  }
+  if (recherchePhonetique_ && frequenceLecturesJeton_ > 40 && !f.Forme.EstVide() &&
+      static_cast<double>(f.Cout) / static_cast<double>(f.Forme.Longueur()) >= 0.57)
+    return true;
+  Mot* r = TrouveCategA(c, s, 0, true, nullptr);
+  if (!r) return false;
+  if (r->DonneAttributOctet() + (correctionLecturesDouteuses_ ? 0 : 1) >= f.Cout) return false;
+  if (correctionLecturesRegionales_) return false;
+  if ((f.Cout <= 2 && r->EstVerbe()) || r->EstDrapeau8()) return false;
+  if (r->DonneNoMot() == static_cast<std::int32_t>(f.NoMot) && r->EstVerbe() && r->DonneModes() == 16 &&
+      r->DonneValeurLexieVerbe() != 0 &&
+      (f.ContientFlexion(65) || f.ContientFlexion(66) || f.ContientFlexion(67) || f.ContientFlexion(68)))
+    return false;
+  // Words that the reading in place names as its other-gender form stay.
+  ValeurTrait liste;
+  if (r->DonneLexie() && r->DonneLexie()->TrouveAttribut(4030, &liste) && liste.Genre() == ValeurTrait::kListe) {
+    for (const ValeurTrait::Entree& e : liste.Entrees())
+      if (e.entier == static_cast<std::int64_t>(f.NoMot) && (e.code1 == 2 || e.valeur.ValeurEntiere() == 2))
+        return false;
+  }
+  return true;
+}
+
+bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& forme, const kdt::ChaineN& f,
+                                 const kdt::ChaineN& t, bool exactLigatures) const {
+  const kdt::ChaineN& tape = r->DonneChaineTexte();
+  const kdt::ChaineN& lue = r->DonneChaine();
+  const std::size_t nt = tape.Longueur(), nf = lue.Longueur();
+  const std::uint16_t c = r->DonneCategorie();
+  const bool nominale = rdico::EstCategorieNominaleOuAssimilee(c);
+  const bool quebec = EstRegionQuebecCanada(contexte_);
+  if ((r->EstMotFixe(MotFixeNouveauNeN) || r->EstMotFixe(MotFixeNouveauNeAdj)) && r->ATraitLexical68()) {
+    bool differe = nt != nf;
+    for (std::size_t i = 0; i < nt && !differe; ++i)
+      differe = tape[i] != lue[i] && !(kdt::UniCaractere::EstSeparateurDeMots(tape[i]) &&
+                                       kdt::UniCaractere::EstSeparateurDeMots(lue[i]));
+    if (differe) return true;
+  }
+  if (r->ATrait(3531) && EstCasseConforme(r) && nt == nf && !DiffereParDeuxAccents(tape, lue)) return true;
+  if ((r->ATrait(2014) || (r->ATrait(4307) && !quebec)) && !CorrespondAuTape(f, t, c, forme)) return true;
+  if ((r->ATrait(2014) || (r->ATrait(4307) && quebec)) && !CorrespondAuTape(lue, tape, c, forme)) return true;
+  if (r->ATrait(1380) && tape.Vue().find(u' ') != std::u16string_view::npos &&
+      lue.Vue().find(u'-') != std::u16string_view::npos)
+    return true;
+  const bool variante = forme.NoVariante != 0;
+  if (!exactLigatures && nominale && (variante || (!rechercheCorrections_ && r->EstFormePlusS()))) {
+    if (r->ATrait(1292)) return true;
+    if (r->ATrait(58) && !TermineParSPluriel(lue)) return true;
+    if (nf < 2) return true;
+    if (nf <= 3 && !r->EstSigleAvecS()) return true;
+  }
+  int petits = 0;
+  if (r->DonneAttributOctet() != 0 && nf < nt && chaineling::AUnAjoutsDeSSurPetitMots(tape, lue, petits) &&
+      (petits > 0 || (r->ATrait(4223) && !r->EstSigleAvecS())))
+    return true;
+  if (!exactLigatures && etat_ == 6 && !rechercheCorrections_ && !nominale && c != 151 &&
+      (variante || r->EstFormePlusS())) {
+    if (!rdico::EstCategorieMotOutil(c) || r->ATrait(1292)) return true;
+    if (nf < 4 && !r->EstSigleAvecS()) return true;
+  }
+  return false;
+}
 
 void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options,
                                    bool exactLigatures, bool b) {
@@ -56,40 +253,72 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   if (!recherche || texte.EstVide()) return;
   rdico::ListeFormesDico brutes;
   recherche->DonneMots(texte, options, brutes);
-  std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>> formes;
+  // Outside a recovery search the automaton's count (which counts a case
+  // difference) is no correction count.
+  const bool recuperation = options.Active(rdico::AvecRecuperation);
+  std::vector<FormeFR> formes;
   for (auto& f : brutes)
-    if (auto fr = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f)) formes.push_back(std::move(fr));
-  const bool tolerante = options.Active(rdico::AvecRecuperation);
+    if (auto fr = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f)) {
+      if (!recuperation) fr->Cout = 0;
+      formes.push_back(std::move(fr));
+    }
   std::stable_sort(formes.begin(), formes.end(), [&](const auto& x, const auto& y) {
-    const std::uint8_t cx = tolerante ? x->Cout : 0, cy = tolerante ? y->Cout : 0;
-    if (cx != cy) return cx < cy;
+    if (x->Cout != y->Cout) return x->Cout < y->Cout;
     return (x->NoVariante == 0) && (y->NoVariante != 0);
   });
 
+  const bool tolerante = rechercheCorrections_;
   const bool modeMot = EstEnModeMotSeul();
   const bool enPhrase = !modeMot && phrase_;
   // One token looked up on its own (token search): every form starts there.
   const bool surJeton = enPhrase && debutImpose_ != -1;
+  // Offset of the searched text in the phrase text (-1 in the single-word
+  // modes) and its characters, read on in the working text.
+  const int base =
+      !enPhrase ? -1 : surJeton ? phrase_->DebutJetonDansTexteOrigAnalyse(debutImpose_) : debutTexteRecherche_;
+  const std::function<char16_t(long)> car = [&](long k) -> char16_t {
+    if (k < 0) return 0;
+    return base < 0 ? texte[static_cast<std::size_t>(k)] : texteTravail_[static_cast<std::size_t>(base + k)];
+  };
   // Groups by start offset in the phrase text.
-  std::map<int, std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>> groupes;
+  std::map<int, std::vector<FormeFR>> groupes;
   const auto* exclus = debutImpose_ != -1 && textesCompletion_.count(debutImpose_) ? &textesCompletion_[debutImpose_]
                                                                                   : nullptr;
   const bool sansDecalage = surJeton || modeMot;
   // Multi-word forms that carry their entry's codes wait for the screening by code.
-  std::vector<FormeFR> locutions;
+  std::vector<FormeFR> locutions, verbes;
   for (auto& f : formes) {
-    if (exclus && std::find(exclus->begin(), exclus->end(), f->Forme) != exclus->end()) continue;
-    if (f->InfoMot && (f->InfoMot->Info >> 21) & 1) continue;  // excluded word
-    if ((f->Info & 0x1000) && f->CodesAjoutes && !f->CodesAjoutes->empty()) {
+    rdico::InfoFormeDicoFrancais& x = *f;
+    if (exclus && std::find(exclus->begin(), exclus->end(), x.Forme) != exclus->end()) continue;
+    if (x.InfoMot && (x.InfoMot->Info >> 21) & 1) continue;  // excluded word
+    if (EcarteFormeResultat(x, car, base, tolerante)) continue;
+    const int u = sansDecalage ? 0 : static_cast<int>(x.Debut) + debutTexteRecherche_;
+    // Two records of one verb form, one start and the same spelling flags:
+    // their inflections are joined.
+    if (CategorieForme(x) == 151) {
+      auto meme = std::find_if(verbes.begin(), verbes.end(), [&](const FormeFR& k) {
+        return k->Debut == x.Debut && k->NoMot == x.NoMot && k->Forme == x.Forme && (k->Info & 0x403) == (x.Info & 0x403);
+      });
+      if (meme != verbes.end()) {
+        rdico::AjouteUniqueEtTrieListeNosFlexions((*meme)->NosFlexions, x.NosFlexions);
+        continue;
+      }
+    }
+    if (!tolerante && !exactLigatures) {
+      auto groupe = groupes.find(u);
+      if (groupe != groupes.end() && DoubleFormeDico(groupe->second, x)) continue;
+    }
+    if (CategorieForme(x) == 151) verbes.push_back(f);
+    if (EstLocutionForme(x) && x.CodesAjoutes && !x.CodesAjoutes->empty()) {
       locutions.push_back(f);
       continue;
     }
-    groupes[sansDecalage ? 0 : static_cast<int>(f->Debut) + debutTexteRecherche_].push_back(f);
+    groupes[u].push_back(f);
   }
+  std::set<std::uint16_t> unePosition, deuxPositions;
+  std::unordered_set<std::uint16_t> codesA;
   if (!locutions.empty()) {
     std::map<int, std::vector<FormeFR>> gardees;
-    std::set<std::uint16_t> unePosition, deuxPositions;
-    std::unordered_set<std::uint16_t> codesA;
     codesA.reserve(113);
     codesA.max_load_factor(0.8f);
     TrieFormesParCode(locutions, gardees, unePosition, deuxPositions, codesA);
@@ -97,6 +326,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       for (auto& f : liste) groupes[sansDecalage ? 0 : debut + debutTexteRecherche_].push_back(f);
   }
 
+  // Codes of the locution readings kept at the start of a correcting search.
+  std::set<std::uint16_t> codesInitiaux;
   for (auto& [g, groupe] : groupes) {
     int w = 0;
     if (surJeton) {
@@ -110,11 +341,49 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         }
       if (w < 0) continue;
     }
-    if (enPhrase && (DonneDrapeauxJeton(w) & (1u << 5)) && !surJeton) {
-      if (LecturesParDebut(w).empty()) continue;
-      MetsDrapeauJeton(w, 1u, false);
+    // A position already covered by a locution is read again only where a
+    // reading starts; behind a first reading of state flag 1, no form may
+    // end before it.
+    int e = -1;
+    const bool pointsSeuls = groupe.front()->Forme.CommencePar(kdt::ChaineN(".")) &&
+                             std::none_of(groupe.begin(), groupe.end(), [](const FormeFR& f) {
+                               return chaineling::ContientUneLettre(f->Forme);
+                             });
+    if (enPhrase && !surJeton && (DonneDrapeauxJeton(w) & (1u << 5)) && !pointsSeuls) {
+      const ListeMots& presentes = LecturesParDebut(w);
+      if (presentes.empty()) continue;
+      if (presentes.front()->EstDrapeauEtat1())
+        e = presentes.front()->DonneFin();
+      else
+        MetsDrapeauJeton(w, 1u, false);
     }
+    int s = w;
+    bool sAvance = false;
     for (auto& f : groupe) {
+      rdico::InfoFormeDicoFrancais& x = *f;
+      const bool locution = EstLocutionForme(x);
+      const std::uint16_t categorie = CategorieForme(x);
+      if (tolerante && locution && x.Debut > 0 && !AUnCodeDans(x, codesInitiaux)) continue;
+      // A form of a word typed in two pieces, the first piece repeated.
+      if ((x.Info & 0x800) && enPhrase && w > debutSegment_) {
+        int j = DonneDernierJetonNonVide(w);
+        if (j < 0) j = debutSegment_;
+        if (DonneLgJeton(w) > 0 && DonneLgJeton(j) > 0 &&
+            rdico::ChainesEgales(DonneTexteSegmentEntre(w, w + 1), DonneTexteSegmentEntre(j, j + 1), 4) &&
+            std::any_of(LecturesParDebut(j).begin(), LecturesParDebut(j).end(), LectureCouvreMotCoupe))
+          continue;
+      }
+      // Canonical text: a non-verb elided spelling reads as its word; an
+      // affixed form loses its affixes.
+      kdt::ChaineN k = x.FormeCanonique.EstVide() ? x.Forme : x.FormeCanonique;
+      if (categorie != 151 && x.InfoMot && !x.InfoMot->ChaineMot.EstVide() && !(x.Forme == x.InfoMot->ChaineMot) &&
+          FinitParApostrophe(x.Forme))
+        k = x.InfoMot->ChaineMot;
+      if (x.Info & 32) {
+        const std::size_t pre = x.InfoMot ? x.InfoMot->LongueurPrefixe : 0;
+        const std::size_t suf = x.InfoMot ? x.InfoMot->LongueurSuffixe : 0;
+        if (pre + suf < k.Longueur()) k = k.SousChaine(pre, k.Longueur() - pre - suf);
+      }
       // Typed text: the slice of the phrase text the form covers.
       kdt::ChaineN t;
       int i = w + 1;
@@ -122,7 +391,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       if (enPhrase) {
         const int o = phrase_->DebutJetonDansTexteOrigAnalyse(w);
         const int fin = surJeton ? phrase_->FinJetonDansTexteOrigAnalyse(w)
-                                  : debutTexteRecherche_ + static_cast<int>(f->Fin);
+                                  : debutTexteRecherche_ + static_cast<int>(x.Fin);
         t = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, fin - o)));
         i = DonnePositionJetonPourTexte(w, static_cast<int>(t.Longueur()));
         // A form must end where a token ends («l» is not read in «l'»).
@@ -131,29 +400,65 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       } else {
         t = texteSegment_.EstVide() ? texte : texteSegment_;
       }
-      std::uint8_t ecart = tolerante ? f->Cout : 0;
+      if (locution && tolerante && debutImpose_ != -1) {
+        if (t.Longueur() <= 1 && !rdico::ChainesEgales(t, kdt::ChaineN("à"), 4) &&
+            std::none_of(CodesForme(x).begin(), CodesForme(x).end(), [&](std::uint16_t c) { return codesA.count(c); }))
+          continue;
+        if (x.Debut == 0 && !t.EstVide() && kdt::UniCaractere::EstMajuscule(t[0])) continue;
+        if ((chaineling::ASlmtDesMajuscules(x.Forme) && !chaineling::ASlmtDesMajuscules(t)) ||
+            (!x.Forme.EstVide() && kdt::UniCaractere::EstMajuscule(x.Forme[0]) && chaineling::ASlmtDesMinuscules(t)))
+          continue;
+      }
+      if (locution && !rdico::ChainesEgales(chaineling::SupprimeSeparateursDeMots(x.Radical()),
+                                            chaineling::SupprimeSeparateursDeMots(t), 12))
+        continue;
+      if (tolerante && locution) {
+        const auto& codes = CodesForme(x);
+        if (x.Debut == 0 && i > 1 && i > w + 1 && (codes.empty() || !unePosition.count(codes.front())))
+          --i;
+        else if (x.Debut > 0 && FinitParApostrophe(x.Forme))
+          ++i;
+        if (enPhrase) i = std::min(i, finSegment_);
+      }
+      if (e >= 0 && (i < e || (i == e && categorie == 191))) continue;
+      std::uint8_t ecart = x.Cout;
       // A corrected form that is only a case variant of the typed text is
       // already read by the exact look-up.
-      if (tolerante && ecart > 0 && rdico::ChainesEgales(f->Forme, t, 4)) continue;
-      const kdt::ChaineN& canonique = f->FormeCanonique.EstVide() ? f->Forme : f->FormeCanonique;
+      if (tolerante && ecart > 0 && rdico::ChainesEgales(x.Forme, t, 4)) continue;
       // Word 54545 is read only as typed; «a», «de», «des», «les» stay
       // themselves when accents are ignored.
-      if (!rechercheCorrections_ && f->NoMot == 54545 && !(f->Forme == t)) continue;
-      if (tolereAccents_ && EstPetitMotSansAccent(t) && ContientAccent(canonique)) continue;
-      if (etat_ == 6 && f->Cout == 0) {
-        const int accents = CorrectionAccents(*f, t, w);
+      if (!tolerante && x.NoMot == 54545 && !(x.Forme == t)) continue;
+      if (tolereAccents_ && EstPetitMotSansAccent(t) && ContientAccent(k)) continue;
+      if (RejetteFormeCorrection(x, s, t)) continue;
+      if (etat_ == 6 && x.Cout == 0) {
+        const int accents = CorrectionAccents(x, t, w);
         if (accents < 0) continue;
         if (accents > 0) {
-          if (_typInfoPos* info = enPhrase ? DonneInfoPos(w) : nullptr) info->drapeaux[5] = 1;
+          if (_typInfoPos* info = enPhrase ? DonneInfoPos(s) : nullptr) info->drapeaux[5] = 1;
           ++ecart;
         }
       }
-      if (!rechercheCorrections_ && etat_ == 6 && (f->NoVariante != 0 || (f->Info & 1024))) ++ecart;
-      if (rechercheCorrections_ && f->InfoMot && f->InfoMot->NoCateg == 151 &&
-          rdico::ChaineTerminePar(f->Forme, kdt::ChaineN("âtes"), 0) && rdico::ChaineTerminePar(t, kdt::ChaineN("ates"), 4))
+      if (!tolerante && etat_ == 6 && (x.NoVariante != 0 || (x.Info & 1024))) ++ecart;
+      if (tolerante && categorie == 151 && rdico::ChaineTerminePar(x.Forme, kdt::ChaineN("âtes"), 0) &&
+          rdico::ChaineTerminePar(t, kdt::ChaineN("ates"), 4))
         ++ecart;
-      Mot* m = CreeMotPourForme(f, t, w, i, ecart);
+      // The first locution of a correcting search that starts inside the
+      // text and reaches two positions on moves the start two positions on.
+      if (tolerante && locution && x.Debut > 0 && !sAvance && i > s + 1) {
+        s += 2;
+        sAvance = true;
+      }
+      if (s >= i) continue;
+      // A set-aside form gives a reading only when typed as it is spelled.
+      if ((x.Info & 1024) && !(x.Forme == t) && x.NoMot != static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeCreer)))
+        continue;
+      Mot* m = CreeMotPourForme(f, t, s, i, ecart, &k);
       if (!m) continue;
+      if (RejetteLectureCreee(m, x, x.Forme, t, exactLigatures)) {
+        delete m;
+        continue;
+      }
+      MarquePlurielS(m, k, exactLigatures);
       if (!(exactLigatures || b)) {
         delete m;
         continue;
@@ -163,8 +468,29 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         delete m;
         continue;
       }
-      if (DeposeNouveauMot(m, apres) && aEliminer) aEliminer->MetsEtat(1);
+      if (DeposeNouveauMot(m, apres)) {
+        if (aEliminer) aEliminer->MetsEtat(1);
+        if (tolerante && locution && x.Debut == 0)
+          for (std::uint16_t c : CodesForme(x))
+            if (unePosition.count(c) || deuxPositions.count(c)) codesInitiaux.insert(c);
+      }
     }
+  }
+}
+
+void Analex::MarquePlurielS(Mot* m, const kdt::ChaineN& canonique, bool exactLigatures) {
+  if (!m->ATrait(4223)) return;
+  const kdt::ChaineN& tape = m->DonneChaineTexte();
+  const kdt::ChaineN& lue = m->DonneChaine();
+  int petits = 0;
+  const bool ajout = chaineling::AUnAjoutsDeSSurPetitMots(tape, lue, petits) ||
+                     (tape.Longueur() == lue.Longueur() && !lue.EstVide() &&
+                      chaineling::AUnAjoutsDeSSurPetitMots(tape, lue.SousChaine(0, lue.Longueur() - 1), petits));
+  if (!ajout) return;
+  m->MetsDrapeauPlurielS();
+  if (!exactLigatures && !rdico::EstCategorieNominaleOuAssimilee(m->DonneCategorie()) && m->DonneLexie()) {
+    kdt::ChaineN copie = canonique;
+    m->DonneLexie()->MetsCodeCasseBas(rdico::MinusculiseChaine(copie));
   }
 }
 
@@ -199,19 +525,41 @@ int Analex::CorrectionAccents(const rdico::InfoFormeDicoFrancais& forme, const k
 
 // ---- Screening and the gate -------------------------------------------------------------------
 
+bool Analex::EstFlexionTapee(const Mot* m) const {
+  if (m->DonneAttributOctet() == 0 || m->ATraitLexical69() || m->DonneCategorie() == 151 || m->ATraitLexical20())
+    return false;
+  const InfoFormeLexie forme = m->DonneInfoForme();
+  if (!forme) return false;
+  std::vector<kdt::ChaineN> graphies;
+  for (std::size_t k = 0; k < 9 && k < forme->NosFlexions.size() && forme->NosFlexions[k].NoFlexion != 255; ++k) {
+    graphies.clear();
+    forme->DonneGraphiesFlexion(graphies, contexte_, forme->NosFlexions[k].NoFlexion, 255, 4, false);
+    for (const kdt::ChaineN& g : graphies)
+      if (rdico::ChainesEgales(g, m->DonneChaineTexte(), 4)) return true;
+  }
+  return false;
+}
+
 bool Analex::ValideNouveauMot(Mot* m) {
   if (!m) return false;
-  if (RejetteEnModeMot1(m)) {
-    delete m;
-    return false;
+  bool refuse = false;
+  // A correction of a text in foreign letters into a French word.
+  if (m->DonneAttributOctet() != 0) {
+    kdt::ChaineN forme = m->DonneChaine(), tape = m->DonneChaineTexte();
+    forme.EnleveCarNonAlpha();
+    tape.EnleveCarNonAlpha();
+    refuse = chaineling::ContientCaractereSpecial(tape) && chaineling::ContientJusteDesLettres(forme);
   }
-  // A correction spelled as typed (whatever the case) is reached by the exact look-up.
-  if (m->DonneAttributOctet() != 0 && !m->EstDrapeau8() && !m->ATraitLexical69() && !m->ATraitLexical20() &&
-      m->DonneCategorie() != 151 && rdico::ChainesEgales(m->DonneTexte(), m->DonneChaine(), 4)) {
+  if (refuse || RejetteEnModeMot1(m)) {
     delete m;
     return false;
   }
   if (!EstEnModeMotSeul() && m->EstVerbe()) VerifiePrefixeRe(m);
+  // The typed text is a correct spelling of the same word, read elsewhere.
+  if (EstFlexionTapee(m)) {
+    delete m;
+    return false;
+  }
   if (EvalueEcartOrthographique(m, nullptr)) return true;
   delete m;
   return false;

@@ -114,6 +114,15 @@ bool EstLectureTrait3781Exacte(Mot* m) {
   return m->ATrait(3781) && !m->EstOrigineEntre1Et6(true) && m->DonneAttributOctet() == 0;
 }
 
+bool LectureCouvreMotCoupe(Mot* m) {
+  if (m->ATraitLexical68()) return true;
+  const kdt::ChaineN& tape = m->DonneChaineTexte();
+  if (tape.Vue().find(u' ') == std::u16string_view::npos) return false;
+  std::u16string sansBlancs = tape.U16();
+  std::erase_if(sansBlancs, [](char16_t c) { return kdt::UniCaractere::EstBlanc(c); });
+  return kdt::ChaineN(sansBlancs) == m->DonneChaine();
+}
+
 bool EstCasseConforme(Mot* m) {
   if (m->ATraitLexical25() && m->DonneEtatCasse() == m->DonneEtatCasseLexie()) return true;
   return m->EstEnDebutDePhrase(false) && m->DonneEtatCasse() == 6 && m->DonneEtatCasseLexie() == 1;

@@ -59,6 +59,9 @@ bool EstPrepositionDeOuAssimilee(Mot* m);
 bool EstPrepositionDeApresGuillemet(Mot* m);
 // Trait 3781, not a doubtful origin, no spelling distance.
 bool EstLectureTrait3781Exacte(Mot* m);
+// A reading over a word typed in two pieces: lexical trait 68, or a typed
+// text with a blank that, once its blanks are removed, is its form exactly.
+bool LectureCouvreMotCoupe(Mot* m);
 
 // ---- Case and texts of the gate ---------------------------------------------------------------
 // Lexical trait 25 and the lexeme's case pattern, or an initial capital at

@@ -663,6 +663,15 @@ class Mot {
   bool TesteValeurTrait(typTrait code) const { return ValeurEntiereAttribut(code) != 0; }
   // A corrected plural in -ux typed -ls over a base form in -l.
   bool EstPlurielEnAlsPourAux() const;
+  // A correction whose typed text is its form (which does not end like a
+  // plural) followed by «s».
+  bool EstFormePlusS() const;
+  // Trait 4223 and the typed text reads as the word (a spelling of its
+  // lexeme, in capitals with trait 1131) followed by a plural «s».
+  bool EstSigleAvecS() const;
+  // Plural «s» typed after a word that takes none (bit 12 of the fourth flag word).
+  bool EstDrapeauPlurielS() const { return (drapeauxEtat_ >> 12) & 1; }
+  void MetsDrapeauPlurielS(bool o = true) { MetsBit16(12, o); }
   // Gender then number of `autre`, where this reading may vary in them.
   void CopieGenreNombre(const Mot* autre);
   // Options of the inflected forms: 4096 traditional only, 64 rectified
@@ -684,6 +693,10 @@ class Mot {
   // The dictionary form is not offered in sentence analysis (word flag 0x2
   // without form flag 0x2000).
   bool EstHorsPhrase() const;
+  // Flags of the dictionary word of the lexeme's form: none of 0x2000404 /
+  // bit 6 (0x40).
+  bool EstFormeDicoOrdinaire() const;
+  bool EstFormeDicoDrapeau6() const;
   // The lexeme's own number: its word number.
   std::int32_t DonneNoLexie() const { return DonneNoMot(); }
   // The lexeme's 16-bit code (its form class).
@@ -900,6 +913,10 @@ class Mot_Verbe : public Mot {
  private:
   std::vector<CoocDico*> conditionsCooc_;  // owned
 };
+
+// At least three characters, the last an «s» after a letter other than
+// «s», «x» or «z» (any case).
+bool TermineParSPluriel(const kdt::ChaineN& texte);
 
 // The particle and the article a reading's category stands for.
 kdt::ChaineN DonneParticuleSelonCategorie(const Mot& mot);

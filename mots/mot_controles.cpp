@@ -118,6 +118,44 @@ bool Mot::EstPlurielEnAlsPourAux() const {
   return !base.EstVide() && base[base.Longueur() - 1] == u'l' && rdico::ChaineTerminePar(texte_, kdt::ChaineN("ls"), 4);
 }
 
+bool TermineParSPluriel(const kdt::ChaineN& t) {
+  const std::size_t n = t.Longueur();
+  if (n < 3 || kdt::UniCaractere::Minuscule(t[n - 1]) != u's') return false;
+  const char16_t avant = kdt::UniCaractere::Minuscule(t[n - 2]);
+  return avant != u's' && avant != u'x' && avant != u'z';
+}
+
+bool Mot::EstFormePlusS() const {
+  const std::size_t n = texte_.Longueur();
+  return DonneAttributOctet() != 0 && !TermineParSPluriel(forme_) && n > 1 && texte_[n - 1] == u's' &&
+         n == forme_.Longueur() + 1 && rdico::ChainesEgales(texte_.SousChaine(0, n - 1), forme_, 4);
+}
+
+bool Mot::EstSigleAvecS() const {
+  if (!ATrait(4223) || texte_.EstVide()) return false;
+  const std::size_t n = texte_.Longueur();
+  const char16_t L = texte_[n - 1];
+  const kdt::ChaineN B = texte_.SousChaine(0, n - 1);
+  const bool minuscule = kdt::UniCaractere::EstMinuscule(L);
+  const bool quebec = EstRegionQuebecCanada(contextePerso_);
+  const bool t1131 = ATrait(1131) && !ATrait(345);
+  const bool t1420 = ATrait(1420) || (ATrait(4308) && !quebec) || ATrait(345);
+  if (!t1131 && !t1420) {
+    const std::uint8_t casse = DonneEtatCasse();
+    return casse == 1 || casse == 2 || casse == 6 || (chaineling::ASlmtDesMajuscules(B) && minuscule);
+  }
+  kdt::ChaineN copie = texte_;
+  const bool toutEnCapitales = rdico::MinusculiseChaine(copie) == 2;
+  kdt::ChaineN capitales = B;
+  capitales.Majusculise();
+  for (const kdt::ChaineN& g : {forme_, DonneFormeCanonique()}) {
+    if (g.EstVide()) continue;
+    if (g == B && (minuscule || toutEnCapitales)) return true;
+    if (t1131 && g == capitales && minuscule) return true;
+  }
+  return false;
+}
+
 void Mot::CopieGenreNombre(const Mot* autre) {
   if (!autre) return;
   if (VarieEnGenre()) MetsGenre(autre->DonneGenre());

@@ -12,6 +12,16 @@ bool Mot::EstHorsPhrase() const {
   return f && f->InfoMot && (f->InfoMot->Info & 0x2) && !(f->Info & 0x2000);
 }
 
+bool Mot::EstFormeDicoOrdinaire() const {
+  InfoFormeLexie f = DonneInfoForme();
+  return f && f->InfoMot && !(f->InfoMot->Info & 0x2000404);
+}
+
+bool Mot::EstFormeDicoDrapeau6() const {
+  InfoFormeLexie f = DonneInfoForme();
+  return f && f->InfoMot && (f->InfoMot->Info & 0x40);
+}
+
 typCateg Mot::DonneCategorieAffichee() const {
   const typCateg c = DonneCategorieLexie();
   switch (c) {

@@ -1,6 +1,9 @@
 #include "mots/services_reglages.h"
 
 #include <atomic>
+#include <cstdint>
+
+#include "verbule/contexte_perso.h"
 
 namespace {
 std::atomic<int (*)(const ContextePerso&)> lecteurRegion{nullptr};
@@ -25,4 +28,9 @@ int DonneReglagePronomsNous(const ContextePerso* contexte) {
 int DonneReglageRegion(const ContextePerso* contexte) {
   auto f = lecteurRegion.load();
   return contexte && f ? f(*contexte) : 0;
+}
+
+bool EstCensureDemandee(const ContextePerso* contexte) {
+  std::int32_t valeur = 0;
+  return contexte && contexte->DonneSourcePrefs().LisEntier(kPrefMotsGrossiers, valeur) && valeur == 1;
 }

@@ -18,3 +18,8 @@ int DonneReglagePronomsNous(const ContextePerso* contexte);
 // reglages.auteur.region (0 every region, its declared default, also
 // without a context or reader).
 int DonneReglageRegion(const ContextePerso* contexte);
+
+// The user preference that hides coarse words (key kPrefMotsGrossiers of the
+// context's preference source) has the value 1; false without a context.
+inline constexpr const char* kPrefMotsGrossiers = "linguistique/masqueMotsGrossiers";
+bool EstCensureDemandee(const ContextePerso* contexte);

@@ -209,6 +209,13 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   void AjouteAuxResultats(ListeResultatsDico& liste, bool unParMot);
 
   bool EstInfoBit9() const { return Info & 0x200; }
+  // The spelling between the word's prefix and suffix (the whole spelling
+  // when they do not fit in it).
+  kdt::ChaineN Radical() const {
+    const std::size_t pre = InfoMot ? InfoMot->LongueurPrefixe : 0, suf = InfoMot ? InfoMot->LongueurSuffixe : 0;
+    const std::size_t n = Forme.Longueur();
+    return pre + suf >= n ? Forme : Forme.SousChaine(pre, n - pre - suf);
+  }
 
   bool TrouveAttribut(std::uint16_t code, ValeurTrait* sortie);
 

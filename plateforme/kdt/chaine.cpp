@@ -167,6 +167,11 @@ ChaineN& ChaineN::NormaliseApostrophe() {
   return *this;
 }
 
+ChaineN& ChaineN::EnleveCarNonAlpha() {
+  std::erase_if(texte_, [](char16_t c) { return !UniCaractere::EstLettre(c); });
+  return *this;
+}
+
 ChaineN& ChaineN::Deligature() {
   std::u16string r;
   r.reserve(texte_.size());

@@ -55,6 +55,8 @@ class ChaineN {
   ChaineN& ConsolideBlancs();
   // Every apostrophe (U+0027, U+2019, U+02BC, U+2018 used as one) becomes U+2019.
   ChaineN& NormaliseApostrophe();
+  // Every character that is not a letter (UniCaractere::EstLettre) goes.
+  ChaineN& EnleveCarNonAlpha();
   // Ligatures œ, æ, ﬁ, ﬂ, ﬀ, ﬃ, ﬄ, ﬅ, ﬆ are written out.
   ChaineN& Deligature();
   ChaineN& Minusculise();

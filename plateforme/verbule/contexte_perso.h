@@ -46,6 +46,10 @@ class ContextePerso {
   void InstalleDicoPerso(std::shared_ptr<rdico::RechercheDicoPerso> dico) { dicosPerso_.push_back(std::move(dico)); }
   const std::vector<std::shared_ptr<rdico::RechercheDicoPerso>>& DicosPerso() const { return dicosPerso_; }
 
+  // The user's stored preferences (integer and text values by key).
+  ConteneurPrefs& DonneSourcePrefs() { return prefs_; }
+  const ConteneurPrefs& DonneSourcePrefs() const { return prefs_; }
+
   // `texte` (UTF-8 source text) translated in `domaine` for the interface language.
   kdt::ChaineN Localiser(const std::string& domaine, const std::string& texte) const;
   // An empty text is never looked up; a text without domain is shown as it is.
@@ -57,4 +61,5 @@ class ContextePerso {
   std::map<int, std::shared_ptr<rdico::InterfaceRechercheDico>> recherches_;
   std::shared_ptr<ReglagesGlobaux> globaux_;
   std::vector<std::shared_ptr<rdico::RechercheDicoPerso>> dicosPerso_;
+  ConteneurPrefs prefs_;
 };

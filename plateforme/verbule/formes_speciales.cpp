@@ -78,6 +78,43 @@ ChaineN SupprimeSeparateursDeMots(const ChaineN& texte) {
   return ChaineN(s);
 }
 
+bool ContientCaractereSpecial(const ChaineN& t) {
+  static constexpr std::u16string_view kLettres = u"àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ";
+  static constexpr std::u16string_view kSignes = u"’‘«»“”‐‑–—…\u00A0\u202F";
+  return Un(t, [](char16_t c) {
+    if (c >= 0x20 && c < 0x7F) return false;
+    if (UC::EstBlanc(c)) return false;
+    return kLettres.find(c) == kLettres.npos && kSignes.find(c) == kSignes.npos;
+  });
+}
+
+bool AUnAjoutsDeSSurPetitMots(const ChaineN& tape, const ChaineN& forme, int& petits) {
+  petits = 0;
+  const std::size_t n = forme.Longueur(), m = tape.Longueur();
+  if (m <= n) return false;
+  std::size_t i = 0, j = 0, lettres = 0;
+  int ajouts = 0;
+  const bool plusieurs = std::any_of(forme.U16().begin(), forme.U16().end(), UC::EstSeparateurDeMots);
+  auto finDeMot = [&](std::size_t k) { return k == n || UC::EstSeparateurDeMots(forme[k]); };
+  while (j < m) {
+    if (i > 0 && finDeMot(i) && !UC::EstSeparateurDeMots(forme[i - 1]) && tape[j] == u's' &&
+        (i == n || tape[j] != forme[i])) {
+      // An «s» typed after the last letter of a word of the form.
+      while (j < m && tape[j] == u's' && (i == n || tape[j] != forme[i])) {
+        ++j;
+        ++ajouts;
+        if (plusieurs && lettres <= 3) ++petits;
+      }
+      continue;
+    }
+    if (i == n || tape[j] != forme[i]) return false;
+    lettres = UC::EstSeparateurDeMots(forme[i]) ? 0 : lettres + 1;
+    ++i;
+    ++j;
+  }
+  return i == n && ajouts > 0;
+}
+
 std::vector<std::uint64_t> JetonisePourFormesSpeciales(const ChaineN& texte) {
   std::vector<std::uint64_t> frontieres;
   const std::size_t n = texte.Longueur();

@@ -73,5 +73,15 @@ bool ChaineEstUneAdresseElectronique(const kdt::ChaineN& texte);
 bool EgalSansCasse(const kdt::ChaineN& a, const kdt::ChaineN& b);
 // The text without its word separators (blanks, hyphens, apostrophes).
 kdt::ChaineN SupprimeSeparateursDeMots(const kdt::ChaineN& texte);
+// Holds a character foreign to French text: anything but the letters of the
+// French alphabet (a-z, à â ä ç é è ê ë î ï ô ö ù û ü ÿ, œ, æ, in either
+// case), ASCII digits, punctuation and symbols, blanks, and the French
+// typographic signs (’ ‘ « » “ ” ‐ ‑ – — … and the no-break spaces).
+bool ContientCaractereSpecial(const kdt::ChaineN& texte);
+// `tape` is `forme` with one or more «s» added at the ends of its words
+// (words split at blanks, hyphens and apostrophes), nothing else changed;
+// `petits` receives how many of them end a word of at most three letters
+// of a form of several words.
+bool AUnAjoutsDeSSurPetitMots(const kdt::ChaineN& tape, const kdt::ChaineN& forme, int& petits);
 
 }  // namespace chaineling

@@ -1,5 +1,8 @@
 #include "verbule/recherche_dico.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace rdico {
 
 bool ListeNosFlexionsContient(const ListeFlexions& liste, std::uint8_t noFlexion) {
@@ -8,6 +11,23 @@ bool ListeNosFlexionsContient(const ListeFlexions& liste, std::uint8_t noFlexion
     if (f.NoFlexion == noFlexion) return true;
   }
   return false;
+}
+
+void AjouteUniqueEtTrieListeNosFlexions(ListeFlexions& liste, const ListeFlexions& autres) {
+  std::vector<typFlexionRegion> tous;
+  for (const auto& f : liste) {
+    if (f.NoFlexion == 255) break;
+    tous.push_back(f);
+  }
+  for (const auto& f : autres) {
+    if (f.NoFlexion == 255) break;
+    if (!std::any_of(tous.begin(), tous.end(), [&](const typFlexionRegion& x) { return x.NoFlexion == f.NoFlexion; }))
+      tous.push_back(f);
+  }
+  std::stable_sort(tous.begin(), tous.end(),
+                   [](const typFlexionRegion& a, const typFlexionRegion& b) { return a.NoFlexion < b.NoFlexion; });
+  liste.fill(typFlexionRegion{});
+  for (std::size_t i = 0; i < tous.size() && i < liste.size(); ++i) liste[i] = tous[i];
 }
 
 int TypeDicoSelonOptionsRechercheDico(const OptionsRechercheDico& options, int defaut) {

@@ -47,6 +47,9 @@ struct typFlexionRegion {
 };
 using ListeFlexions = std::array<typFlexionRegion, 10>;
 bool ListeNosFlexionsContient(const ListeFlexions& liste, std::uint8_t noFlexion);
+// Adds to `liste` the records of `autres` whose inflection number it lacks,
+// then sorts it by inflection number; records beyond the ten places are lost.
+void AjouteUniqueEtTrieListeNosFlexions(ListeFlexions& liste, const ListeFlexions& autres);
 
 // Search options: option name → value; on when not 0, absent reads as 0.
 class OptionsRechercheDico {
