@@ -13,6 +13,13 @@ bool EstCategNumeralOrdinal73(Mot* m) { return EstCategorie(m, 73); }
 bool EstCategAnnee(Mot* m) { return EstCategorie(m, 100); }
 bool EstCategDeuxPoints(Mot* m) { return EstCategorie(m, 185); }
 bool EstCategTiret(Mot* m) { return EstCategorie(m, 188); }
+bool EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(Mot* m) {
+  return EstCategTiret(m) || (EstCategorie(m, 197) && (m->DonneChaine() == kdt::ChaineN(u"-") ||
+                                                      m->DonneChaine() == kdt::ChaineN(u"\u2011")));
+}
+bool EstPronomSujetOuCe(Mot* m) {
+  return EstCategorie(m, 113) || EstCategorie(m, 109) || EstCategorie(m, 148) || EstCategorie(m, 122);
+}
 bool EstCategGuillemetEtLexie58(Mot* m) { return EstCategorie(m, 176) && m->EstLexieGuillemetMarque(); }
 bool EstCategGuillemetSaufLexie58(Mot* m) { return EstCategorie(m, 176) && !m->EstLexieGuillemetMarque(); }
 bool EstCategAdjectif51OuParticipePasse208(Mot* m) { return EstCategorie(m, 51) || EstCategorie(m, 208); }
