@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analex/analex.h"
+#include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
 #include "verbule/noms_propres.h"
@@ -50,20 +51,6 @@ void Analex::PresumeNomAvecSouligne(int p) {
                       DonnePositionJetonPourTexte(p, L), 68, 128, false, true);
 }
 
-namespace {
-
-// Letters, none of them in lower case.
-bool EstEnCapitales(const kdt::ChaineN& t) {
-  bool lettre = false;
-  for (char16_t c : t.U16()) {
-    if (kdt::UniCaractere::EstMinuscule(c)) return false;
-    lettre |= kdt::UniCaractere::EstLettre(c);
-  }
-  return lettre;
-}
-
-}  // namespace
-
 void Analex::PresumeNomPropreFrequent(int p) {
   if (!phrase_ || p >= finPlage_ - 2) return;
   const std::uint32_t drapeaux = DonneDrapeauxJeton(p);
@@ -102,7 +89,7 @@ void Analex::PresumeNomPropreFrequent(int p) {
     if (m->EstCategorie(71) || m->EstCategorie(133) || m->EstDrapeauMorpho0() ||
         (m->EstCategorie(70) && m->DonneChaine().Longueur() > 1))
       return;
-    if (m->EstCategorie(151) && !m->EstDrapeau25() && EstEnCapitales(m->DonneChaineTexte())) {
+    if (m->EstCategorie(151) && !m->EstDrapeau25() && EstToutEnCapitales(m->DonneChaineTexte())) {
       const std::size_t apres = static_cast<std::size_t>(DonneDebutJetonDansTexte(m->DonneDebut())) +
                                 m->DonneChaineTexte().Longueur();
       const char16_t c = texteSegment_[apres];

@@ -26,12 +26,15 @@ void MarqueGraphies(Mot* m, const FlexionDevinee& v) {
   if (!v.traditionnelle) m->MetsDrapeauMorpho29Seul();
 }
 
-// Case code of a presumed reading: the span's in a sentence, the text's own
-// in the single-word modes.
-std::uint8_t CasseLecturePresumee(const Analex& a, const kdt::ChaineN& texte, int debut, int fin) {
-  if (a.DonnePhrase() && !a.EstEnModeMotSeul()) return a.DonneCasseEtendue(debut, fin);
+// Gives a presumed reading the case code of its span (in the single-word
+// modes, of its text) and its forms that case; returns the code.
+std::uint8_t MetsCassePresumee(const Analex& a, Mot* m, const kdt::ChaineN& texte, int debut, int fin) {
   kdt::ChaineN minuscule = texte;
-  return rdico::MinusculiseChaine(minuscule);
+  const std::uint8_t casse = a.DonnePhrase() && !a.EstEnModeMotSeul() ? a.DonneCasseEtendue(debut, fin)
+                                                                       : rdico::MinusculiseChaine(minuscule);
+  m->MetsEtatCasse(casse);
+  RestaureCasseMot(casse, false, false, m);
+  return casse;
 }
 
 }  // namespace
@@ -86,9 +89,7 @@ Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int 
   m->MetsDrapeau2(drapeau);
   m->MetsAttributOctet(1);
   MarqueFormePresumee(m);
-  const std::uint8_t casse = CasseLecturePresumee(*this, texte, debut, fin);
-  m->MetsEtatCasse(casse);
-  RestaureCasseMot(casse, false, false, m);
+  MetsCassePresumee(*this, m, texte, debut, fin);
 
   // Lexeme text: the text, or the verb's stem.
   if (categorie != 151) {
@@ -171,9 +172,7 @@ Mot* Analex::CreeLecturePrenomPresume(const kdt::ChaineN& texte, int debut, int 
   m->MetsDrapeau8(true);
   m->MetsPourcentage(100);
   MarqueFormePresumee(m);
-  const std::uint8_t casse = CasseLecturePresumee(*this, texte, debut, fin);
-  m->MetsEtatCasse(casse);
-  RestaureCasseMot(casse, false, false, m);
+  const std::uint8_t casse = MetsCassePresumee(*this, m, texte, debut, fin);
   if (Lexie* lexie = m->DonneLexie()) {
     lexie->MetsCodeCasseBas(casse);
     lexie->MetsTexte(m->DonneChaineCasse());
