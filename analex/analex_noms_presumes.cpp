@@ -67,9 +67,11 @@ void Analex::PresumeNomPropreFrequent(int p) {
   int L = BouffeNPPresumay(suite, suite.size());
   const bool compte = L == 0;
   if (compte) {
+    const int maxNP = static_cast<int>(phrase_->LongueurMaxNPsPotentiels());
     for (int i = p; i < finPlage_ && L == 0; ++i) {
       if (phrase_->EstJetonExtra(i)) continue;
       const int f = phrase_->FinJetonDansTexteOrigAnalyse(i) - static_cast<int>(o);
+      if (f > maxNP) break;
       if (f <= 0) continue;
       const int n = phrase_->FrequenceChaineDansNPsPotentiels(texteSegment_.SousChaine(o, static_cast<std::size_t>(f)));
       if (n >= 2 || (n == 1 && p == 0)) L = f;

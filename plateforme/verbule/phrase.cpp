@@ -110,9 +110,15 @@ int PhraseImpl::DonneFinSegmentFormate(int jeton, int genre) const {
   return jeton;
 }
 
-int PhraseImpl::FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte) const {
-  if (texte.EstVide()) return 0;
+std::size_t PhraseImpl::LongueurMaxNPsPotentiels() const {
   if (!npsPotentiels_) npsPotentiels_ = ListeNPsPotentiels(texte_.U16());
+  std::size_t lg = 0;
+  for (const NPPotentiel& nom : *npsPotentiels_) lg = std::max(lg, nom.back().second - nom.front().first);
+  return lg;
+}
+
+int PhraseImpl::FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte) const {
+  if (texte.EstVide() || texte.Longueur() > LongueurMaxNPsPotentiels()) return 0;
   const std::u16string_view t = texte_.U16();
   const std::size_t n = texte.Longueur();
   int compte = 0;

@@ -99,6 +99,10 @@ class PhraseImpl {
   // («iPhone» twice in «l’iPhone X et l’iPhone»). Exact comparison; 0 for an
   // empty text. The list is made on the first call and kept.
   virtual int FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte) const;
+  // Length of the longest potential proper noun of the phrase text (0 when
+  // none): no longer text occurs among them. A phrase that counts other
+  // potential proper nouns answers for them too.
+  virtual std::size_t LongueurMaxNPsPotentiels() const;
 
  private:
   struct SegmentFormate {

@@ -77,7 +77,9 @@ TEST(NomsPropres, NomsPotentielsDeLaPhrase) {
                        Cas{"", 0}}) {
     EXPECT_EQ(phrase->FrequenceChaineDansNPsPotentiels(kdt::ChaineN(c.texte)), c.occurrences) << c.texte;
   }
+  EXPECT_EQ(phrase->LongueurMaxNPsPotentiels(), U("Jean-Pierre Martin").size());
   EXPECT_EQ(PhraseImpl().FrequenceChaineDansNPsPotentiels(kdt::ChaineN("Jean")), 0);
+  EXPECT_EQ(PhraseImpl().LongueurMaxNPsPotentiels(), 0u);
 }
 
 }  // namespace
