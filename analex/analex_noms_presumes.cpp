@@ -58,7 +58,8 @@ void Analex::PresumeNomPropreFrequent(int p) {
   constexpr std::uint32_t kFormates = (1u << 18) | (1u << 19);
   if ((drapeaux & kFormates) != (DonneDrapeauxJeton(DonneJetonSuivantNonVide(p)) & kFormates)) return;
   const std::size_t o = std::min(static_cast<std::size_t>(DonneDebutJetonDansTexte(p)), texteSegment_.Longueur());
-  const std::size_t finTexte = std::clamp(static_cast<std::size_t>(std::max(0, finTexteSegment_)), o, texteSegment_.Longueur());
+  const std::size_t finTexte =
+      std::clamp(static_cast<std::size_t>(std::max(0, finTexteSegment_)), o, texteSegment_.Longueur());
   const std::u16string_view suite = std::u16string_view(texteSegment_.U16()).substr(o, finTexte - o);
   if (suite.size() >= 2 && suite[0] == u'L' && kdt::UniCaractere::EstApostrophe(suite[1])) return;
 

@@ -161,7 +161,8 @@ bool Analex::AjouteLecturesVerbeDevine(const kdt::ChaineN& texte, int debut, int
   const TerminaisonVerbale& t = candidats[0].terminaison;
   if ((t.sorte == kSorteInverseePresent || t.sorte == kSorteInverseeImparfaitGrave) && t.nombre != 0) return true;
   if (t.poids[1] != 0) CreeLecturePresumee(texte, debut, fin, 45, t.poids[1], false, true);
-  if (t.poids[2] != 0 && !(t.mode & kModeParticipePasse)) CreeLecturePresumee(texte, debut, fin, 51, t.poids[2], false, true);
+  if (t.poids[2] != 0 && !(t.mode & kModeParticipePasse))
+    CreeLecturePresumee(texte, debut, fin, 51, t.poids[2], false, true);
   return true;
 }
 

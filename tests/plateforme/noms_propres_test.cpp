@@ -62,8 +62,10 @@ TEST(NomsPropres, NomsPotentielsDeLaPhrase) {
   const std::vector<NPPotentiel> noms = ListeNPsPotentiels(t);
   std::vector<std::string> textes;
   for (const NPPotentiel& n : noms)
-    textes.push_back(kdt::Utf16VersUtf8(std::u16string_view(t).substr(n.front().first, n.back().second - n.front().first)));
-  EXPECT_EQ(textes, (std::vector<std::string>{"Hier", "iPhone X", "iPhone", "Jean-Pierre Martin", "Saint-Jean-de-Luz"}));
+    textes.push_back(
+        kdt::Utf16VersUtf8(std::u16string_view(t).substr(n.front().first, n.back().second - n.front().first)));
+  EXPECT_EQ(textes,
+            (std::vector<std::string>{"Hier", "iPhone X", "iPhone", "Jean-Pierre Martin", "Saint-Jean-de-Luz"}));
   // The particle is not one of the words.
   EXPECT_EQ(noms.back().size(), 3u);
 
