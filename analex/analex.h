@@ -228,8 +228,26 @@ class Analex {
                            std::uint8_t pourcentage, bool drapeau, const FlexionDevinee* verbe, bool signalerInconnu,
                            bool alerteAnglicisme);
   void MarqueFormePresumee(Mot* m);
-  // Presumed readings for the token at a position (proper noun, symbol,
-  // adverb and noun in -ment, noun and adjective).
+  // One presumed verb reading (151) of the text over the span for each of
+  // the `nb` candidates of its ending guess that is not merged into an
+  // earlier one (FusionneCandidatsInfinitif, which marks them) and has a
+  // verb percentage, with that percentage; the unknown-word detection, or
+  // the anglicism alert with `alerteAnglicisme`.
+  void CreeLecturesVerbesPresumees(const kdt::ChaineN& texte, int debut, int fin, FlexionDevinee* candidats, int nb,
+                                   bool drapeau, bool alerteAnglicisme);
+  // An unknown word read as a verb from its ending (TrouveInfinitifPremierGroupe):
+  // the presumed verbs, then the first candidate's noun and adjective
+  // percentages as a presumed noun and adjective (none for a form in è
+  // before an inverted «je»; no adjective for a participle). False, with no
+  // reading, when the guess finds nothing.
+  bool AjouteLecturesVerbeDevine(const kdt::ChaineN& texte, int debut, int fin);
+  // A presumed first name (fixed word 640 before a vowel or h, else 641) of
+  // the text over the span, percentage 100, with the span's case; null when
+  // the screening refuses it.
+  Mot* CreeLecturePrenomPresume(const kdt::ChaineN& texte, int debut, int fin);
+  // Presumed readings for the token at a position: a proper noun where the
+  // text may begin one (over the presumed name's length), else a symbol, an
+  // adverb and a noun in -ment, a guessed verb, or a noun and an adjective.
   void AjouteLectureNomPropreAPosition(int position);
   // Tolerant search of one token, with presumed readings when it finds none.
   void RechercheMotsDuJeton(int position, bool force);
@@ -657,6 +675,10 @@ class Analex {
   // ---- Presumed names of the look-up pass (analex_noms_presumes.cpp) ----
   // A proper noun for a word joined by underscores at p («mon_fichier»).
   void PresumeNomAvecSouligne(int p);
+  // A proper noun at p for a presumed name, or for a text that the phrase
+  // holds at least twice among its potential proper nouns («iPhone»), when
+  // the readings around it do not rule it out.
+  void PresumeNomPropreFrequent(int p);
   // A neighbour rules out a presumed proper noun at p.
   bool VoisinExclutNomPresume(int p) const;
   // The presumed noun `texte` of length L at p, cut at its last blank, period

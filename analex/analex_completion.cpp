@@ -7,6 +7,7 @@
 
 #include "analex/analex.h"
 #include "analex/fenetre_mots.h"
+#include "analex/operations_analex.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
@@ -72,15 +73,6 @@ void Analex::CompleteTreillisVariantes() {
 namespace {
 
 bool EstNumeralCardinalOuNombre69(Mot* m) { return m->DonneCategorie() == 71 || m->DonneCategorie() == 69; }
-
-bool EstToutEnCapitales(const kdt::ChaineN& t) {
-  bool lettre = false;
-  for (char16_t c : t.U16()) {
-    if (kdt::UniCaractere::EstMinuscule(c)) return false;
-    lettre |= kdt::UniCaractere::EstMajuscule(c);
-  }
-  return lettre;
-}
 
 }  // namespace
 

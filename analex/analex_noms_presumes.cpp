@@ -1,10 +1,16 @@
-// Presumed proper nouns of the look-up pass: underscore words, neighbours
-// that rule a presumed noun out, the shorter candidate of a long one.
+// Presumed proper nouns of the look-up pass: underscore words, names the
+// phrase confirms, neighbours that rule a presumed noun out, the shorter
+// candidate of a long one.
+#include <algorithm>
 #include <string_view>
 
 #include "analex/analex.h"
+#include "analex/operations_analex.h"
+#include "analex/predicats_lectures.h"
 #include "mots/mot.h"
+#include "verbule/noms_propres.h"
 #include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
 
 namespace {
 
@@ -43,6 +49,88 @@ void Analex::PresumeNomAvecSouligne(int p) {
   const int L = static_cast<int>(i - debut);
   CreeLecturePresumee(texteSegment_.SousChaine(debut, static_cast<std::size_t>(L)), p,
                       DonnePositionJetonPourTexte(p, L), 68, 128, false, true);
+}
+
+void Analex::PresumeNomPropreFrequent(int p) {
+  if (!phrase_ || p >= finPlage_ - 2) return;
+  const std::uint32_t drapeaux = DonneDrapeauxJeton(p);
+  if (drapeaux & ((1u << 7) | (1u << 8))) return;
+  constexpr std::uint32_t kFormates = (1u << 18) | (1u << 19);
+  if ((drapeaux & kFormates) != (DonneDrapeauxJeton(DonneJetonSuivantNonVide(p)) & kFormates)) return;
+  const std::size_t o = std::min(static_cast<std::size_t>(DonneDebutJetonDansTexte(p)), texteSegment_.Longueur());
+  const std::size_t finTexte =
+      std::clamp(static_cast<std::size_t>(std::max(0, finTexteSegment_)), o, texteSegment_.Longueur());
+  const std::u16string_view suite = std::u16string_view(texteSegment_.U16()).substr(o, finTexte - o);
+  if (suite.size() >= 2 && suite[0] == u'L' && kdt::UniCaractere::EstApostrophe(suite[1])) return;
+
+  // The presumed name, or the shortest text from p that the phrase holds
+  // twice among its potential proper nouns (once, at the phrase's start).
+  int L = BouffeNPPresumay(suite, suite.size());
+  const bool compte = L == 0;
+  if (compte) {
+    const int maxNP = static_cast<int>(phrase_->LongueurMaxNPsPotentiels());
+    for (int i = p; i < finPlage_ && L == 0; ++i) {
+      if (phrase_->EstJetonExtra(i)) continue;
+      const int f = phrase_->FinJetonDansTexteOrigAnalyse(i) - static_cast<int>(o);
+      if (f > maxNP) break;
+      if (f <= 0) continue;
+      const int n = phrase_->FrequenceChaineDansNPsPotentiels(texteSegment_.SousChaine(o, static_cast<std::size_t>(f)));
+      if (n >= 2 || (n == 1 && p == 0)) L = f;
+    }
+    if (L == 0) return;
+  }
+  const kdt::ChaineN texte = texteSegment_.SousChaine(o, static_cast<std::size_t>(L));
+  const int h = DonnePositionJetonPourTexte(p, L);
+
+  // The readings at p: the name itself, a number, or a verb in capitals
+  // before a hyphen («DONNE-MOI») rule it out.
+  for (Mot* m : LecturesParDebut(p)) {
+    if (m->DonneFin() == h) {
+      if (rdico::ChainesEgales(m->DonneChaine(), texte, 46) || m->EstCategorie(74)) return;
+      continue;
+    }
+    if (m->EstCategorie(71) || m->EstCategorie(133) || m->EstDrapeauMorpho0() ||
+        (m->EstCategorie(70) && m->DonneChaine().Longueur() > 1))
+      return;
+    if (m->EstCategorie(151) && !m->EstDrapeau25() && EstToutEnCapitales(m->DonneChaineTexte())) {
+      const std::size_t apres = static_cast<std::size_t>(DonneDebutJetonDansTexte(m->DonneDebut())) +
+                                m->DonneChaineTexte().Longueur();
+      const char16_t c = texteSegment_[apres];
+      if (c == u'-' || c == 0x2011) return;
+    }
+  }
+  // A counted text already covered by an active reading.
+  if (compte)
+    for (int q = std::max(p - 10, debutSegment_); q <= p; ++q)
+      for (Mot* m : LecturesParDebut(q))
+        if (m->EstNonElimine() && (q < p ? m->DonneFin() >= h : m->DonneFin() > h)) return;
+  // A subject pronoun at its end, but «il» of a reading marked so.
+  if (h - p > 1)
+    if (Mot* pronom = TrouveMotActifEntrePositions(h - 2, h, EstPronomSujetOuCe)) {
+      bool garde = false;
+      if (rdico::ChainesEgales(pronom->DonneChaine(), kdt::ChaineN("il"), 4) && etat_ > 4)
+        for (int q = std::max(pronom->DonneDebut() - 10, debutSegment_); q <= pronom->DonneDebut() && !garde; ++q)
+          for (Mot* m : LecturesParDebut(q))
+            garde = garde || (m->DonneFin() == pronom->DonneFin() && m->EstNonElimine() && m->EstDrapeauEtat1());
+      if (!garde) return;
+    }
+  // A proper noun reaching the next token from before p.
+  for (Mot* m : LecturesParFin(DonneJetonSuivantNonVide(p)))
+    if (m->EstNonElimine() && !EstRetenuePourRelance(m) && EstCategNomPropre68(m)) {
+      if (m->DonneDebut() < p) return;
+      break;
+    }
+  // A proper noun from the name's last word (or the hyphen before it)
+  // reaching beyond it; an equivalent reading at p.
+  int j = DonneDernierJetonNonVide(h);
+  for (Mot* m : LecturesParFin(j))
+    if (Actif(m, true) && EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(m)) {
+      j = DonneDernierJetonNonVide(j);
+      break;
+    }
+  if (Mot* nom = TrouveLectureAPosition(j, EstCategNomPropre68, false); nom && nom->DonneFin() > h) return;
+  if (TrouveLectureEquivalente(p, nullptr, true)) return;
+  CreeLecturePresumee(texte, p, h, 68, 102, true, true);
 }
 
 bool Analex::VoisinExclutNomPresume(int p) const {

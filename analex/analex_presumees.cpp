@@ -1,10 +1,15 @@
 // Presumed readings: a placeholder fixed word of the guessed category (noun,
 // adjective, adverb, proper noun, symbol, or a verb from its ending) given
 // the typed text, passed through the screening of new readings.
+#include <array>
+#include <span>
+
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/transfert_lectures.h"
 #include "mots/devine_verbe.h"
+#include "mots/lexie.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "verbule/formes_presumees.h"
@@ -19,6 +24,17 @@ constexpr const char* kAlerteAnglicSelf = "AlerteAnglicSelf";
 void MarqueGraphies(Mot* m, const FlexionDevinee& v) {
   if (!v.rectifiee) m->MetsDrapeauMorpho28Seul();
   if (!v.traditionnelle) m->MetsDrapeauMorpho29Seul();
+}
+
+// Gives a presumed reading the case code of its span (in the single-word
+// modes, of its text) and its forms that case; returns the code.
+std::uint8_t MetsCassePresumee(const Analex& a, Mot* m, const kdt::ChaineN& texte, int debut, int fin) {
+  kdt::ChaineN minuscule = texte;
+  const std::uint8_t casse = a.DonnePhrase() && !a.EstEnModeMotSeul() ? a.DonneCasseEtendue(debut, fin)
+                                                                       : rdico::MinusculiseChaine(minuscule);
+  m->MetsEtatCasse(casse);
+  RestaureCasseMot(casse, false, false, m);
+  return casse;
 }
 
 }  // namespace
@@ -73,11 +89,7 @@ Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int 
   m->MetsDrapeau2(drapeau);
   m->MetsAttributOctet(1);
   MarqueFormePresumee(m);
-  kdt::ChaineN minuscule = texte;
-  const std::uint8_t casse =
-      phrase_ && !EstEnModeMotSeul() ? DonneCasseEtendue(debut, fin) : rdico::MinusculiseChaine(minuscule);
-  m->MetsEtatCasse(casse);
-  RestaureCasseMot(casse, false, false, m);
+  MetsCassePresumee(*this, m, texte, debut, fin);
 
   // Lexeme text: the text, or the verb's stem.
   if (categorie != 151) {
@@ -126,4 +138,46 @@ Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int 
 void Analex::MarqueFormePresumee(Mot* m) {
   if (!m || m->DonneNoMotOuIdent() <= 0 || !m->ADrapeauLexie3() || m->DonneCategorie() != 84) return;
   m->MetsIdentFormePresumee(FormesPresumees::Instance()->DonneIdentPourChaine(m->DonneTexte()));
+}
+
+void Analex::CreeLecturesVerbesPresumees(const kdt::ChaineN& texte, int debut, int fin, FlexionDevinee* candidats,
+                                         int nb, bool drapeau, bool alerteAnglicisme) {
+  if (!candidats || nb <= 0) return;
+  const std::span<FlexionDevinee> liste(candidats, static_cast<std::size_t>(nb));
+  FusionneCandidatsInfinitif(texte, liste);
+  for (const FlexionDevinee& c : liste)
+    if (!c.fusionnee && c.terminaison.poids[0] != 0)
+      CreeLecturePresumee(texte, debut, fin, 151, c.terminaison.poids[0], drapeau, &c, true, alerteAnglicisme);
+}
+
+bool Analex::AjouteLecturesVerbeDevine(const kdt::ChaineN& texte, int debut, int fin) {
+  std::array<FlexionDevinee, kNbTerminaisonsVerbales> candidats;
+  std::int32_t nb = 0;
+  if (!TrouveInfinitifPremierGroupe(texte, candidats, nb, false, false) || nb <= 0) return false;
+  CreeLecturesVerbesPresumees(texte, debut, fin, candidats.data(), nb, false, false);
+  // The weights of the first ending: a form in è before an inverted «je» is
+  // no noun nor adjective; a participle reads as an adjective through its
+  // own further readings.
+  const TerminaisonVerbale& t = candidats[0].terminaison;
+  if ((t.sorte == kSorteInverseePresent || t.sorte == kSorteInverseeImparfaitGrave) && t.nombre != 0) return true;
+  if (t.poids[1] != 0) CreeLecturePresumee(texte, debut, fin, 45, t.poids[1], false, true);
+  if (t.poids[2] != 0 && !(t.mode & kModeParticipePasse))
+    CreeLecturePresumee(texte, debut, fin, 51, t.poids[2], false, true);
+  return true;
+}
+
+Mot* Analex::CreeLecturePrenomPresume(const kdt::ChaineN& texte, int debut, int fin) {
+  const bool voyelle = !texte.EstVide() && kdt::UniCaractere::EstVoyelleOuH(texte[0]);
+  Mot* m = LectureSurMotFixe(voyelle ? MotFixeYzprenompresume : MotFixeZzprenompresume, 68, texte, debut, fin);
+  m->MetsFormeCanonique(texte);
+  m->MetsDrapeau8(true);
+  m->MetsPourcentage(100);
+  MarqueFormePresumee(m);
+  const std::uint8_t casse = MetsCassePresumee(*this, m, texte, debut, fin);
+  if (Lexie* lexie = m->DonneLexie()) {
+    lexie->MetsCodeCasseBas(casse);
+    lexie->MetsTexte(m->DonneChaineCasse());
+  }
+  m->MetsDrapeauMorpho3(true);
+  return ValideNouveauMot(m) ? m : nullptr;
 }

@@ -18,6 +18,7 @@
 #include "verbule/contexte_perso.h"
 #include "verbule/dico_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
+#include "verbule/noms_propres.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 
@@ -92,14 +93,29 @@ bool EstSymboleSeul(const kdt::ChaineN& t) {
 }  // namespace
 
 void Analex::AjouteLectureNomPropreAPosition(int p) {
-  if (!infosPositions_.count(p) || DonneLgJeton(p) < 1) return;
+  const auto info = infosPositions_.find(p);
+  if (!phrase_ || info == infosPositions_.end() || DonneLgJeton(p) < 1) return;
   const int L = DonneLgJeton(p);
   const int o = DonneDebutJetonDansTexte(p);
   const kdt::ChaineN t = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(L));
   int i = p + 1;
   while (i < finSegment_ && phrase_->EstJetonExtra(i)) ++i;
-  if (kdt::UniCaractere::EstMajuscule(t[0]) && p != debutSegment_) {
-    CreeLecturePresumee(t, p, i, 68, 102, false, true);
+
+  // A proper noun over the presumed name, or over the token.
+  const std::u16string_view suite = std::u16string_view(texteSegment_.U16()).substr(
+      std::min(static_cast<std::size_t>(o), texteSegment_.Longueur()));
+  const int finIntervalle =
+      EstEnModeMotSeul() ? static_cast<int>(texteSegment_.Longueur())
+                         : phrase_->FinJetonDansTexteOrigAnalyse(std::max(info->second.finIntervalle, p + 1) - 1);
+  const std::size_t limite = static_cast<std::size_t>(std::max(0, finIntervalle - o));
+  if (ChainePeutEtreUnNP(suite, limite)) {
+    int f = BouffeNPPresumay(suite, limite);
+    if (f > 0)
+      i = DonnePositionJetonPourTexte(p, f);
+    else
+      f = L;
+    CreeLecturePresumee(texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(f)), p, i, 68,
+                        102, false, true);
     return;
   }
   if (EstSymboleSeul(t)) {
@@ -107,7 +123,7 @@ void Analex::AjouteLectureNomPropreAPosition(int p) {
   } else if (rdico::ChaineTerminePar(t, kdt::ChaineN("ment"), 4)) {
     CreeLecturePresumee(t, p, i, 35, 102, false, true);
     CreeLecturePresumee(t, p, i, 45, 64, false, true);
-  } else {
+  } else if (!AjouteLecturesVerbeDevine(t, p, i)) {
     CreeLecturePresumee(t, p, i, 45, 102, false, true);
     CreeLecturePresumee(t, p, i, 51, 102, false, true);
   }

@@ -8,31 +8,9 @@
 #include "analex/fenetre_mots.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "verbule/noms_propres.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
-
-namespace {
-
-// Length of a presumed proper noun at the start of `texte` (at most
-// `limite` characters): capitalised words joined by hyphens or single blanks;
-// 0 when the text does not start with a capital.
-int BouffeNPPresumay(const kdt::ChaineN& texte, std::size_t limite) {
-  const std::size_t n = std::min(limite, texte.Longueur());
-  std::size_t i = 0, fin = 0;
-  while (i < n && kdt::UniCaractere::EstMajuscule(texte[i])) {
-    ++i;
-    while (i < n && kdt::UniCaractere::EstLettre(texte[i])) ++i;
-    fin = i;
-    if (i + 1 < n && (texte[i] == u'-' || texte[i] == u' ') && kdt::UniCaractere::EstMajuscule(texte[i + 1]))
-      ++i;
-    else
-      break;
-  }
-  return static_cast<int>(fin);
-}
-
-
-}  // namespace
 
 std::vector<kdt::ChaineN> ConstruitFenetreMots(const std::vector<kdt::ChaineN>& g, const std::vector<kdt::ChaineN>& d,
                                                const std::vector<kdt::ChaineN>& m, std::size_t n) {
@@ -75,7 +53,7 @@ void Analex::RechercheMotsDuSegment() {
     const int o = DonneDebutJetonDansTexte(p);
     const int limite = phrase_->FinJetonDansTexteOrigAnalyse(std::max(copie.finIntervalle, p + 1) - 1);
     const kdt::ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(o));
-    const int L = BouffeNPPresumay(texte, static_cast<std::size_t>(std::max(0, limite - o)));
+    const int L = BouffeNPPresumay(texte.U16(), static_cast<std::size_t>(std::max(0, limite - o)));
     if (L > 0) {
       const int G = DonnePositionJetonPourTexte(p, L);
       const bool connu = copie.drapeaux[0] != 0;
@@ -120,6 +98,7 @@ void Analex::RechercheMotsDuSegment() {
       }
     }
     PresumeNomAvecSouligne(p);
+    PresumeNomPropreFrequent(p);
   }
   rechercheRestreinte_ = sauveRestreinte;
 }

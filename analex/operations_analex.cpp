@@ -47,6 +47,15 @@ bool DiffereAttributs(const rdico::ListeAttributs& a, const rdico::ListeAttribut
   return false;
 }
 
+bool EstToutEnCapitales(const kdt::ChaineN& t) {
+  bool lettre = false;
+  for (char16_t c : t.U16()) {
+    if (kdt::UniCaractere::EstMinuscule(c)) return false;
+    lettre |= kdt::UniCaractere::EstMajuscule(c);
+  }
+  return lettre;
+}
+
 int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b) {
   return chaineling::DistanceEdition(a, b, nullptr, true);
 }

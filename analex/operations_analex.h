@@ -24,6 +24,9 @@ bool DiffereAttributs(const rdico::ListeAttributs& a, const rdico::ListeAttribut
 // Edit distance (insertions, deletions, substitutions of one character).
 int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b);
 
+// A text holding capital letters and no lower-case one.
+bool EstToutEnCapitales(const kdt::ChaineN& t);
+
 // Orders results[premier, fin) by ascending edit distance of their spelling
 // to `texte`, equal distances by spelling.
 void TrieResultatsParDistance(std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>& resultats,

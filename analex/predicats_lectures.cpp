@@ -18,6 +18,9 @@ bool EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(Mot* m) {
   const std::u16string_view f = m->DonneChaine().Vue();
   return EstCategorie(m, 197) && (f == u"-" || f == u"\u2011");
 }
+bool EstPronomSujetOuCe(Mot* m) {
+  return EstCategorie(m, 113) || EstCategorie(m, 109) || EstCategorie(m, 148) || EstCategorie(m, 122);
+}
 bool EstCategGuillemetEtLexie58(Mot* m) { return EstCategorie(m, 176) && m->EstLexieGuillemetMarque(); }
 bool EstCategGuillemetSaufLexie58(Mot* m) { return EstCategorie(m, 176) && !m->EstLexieGuillemetMarque(); }
 bool EstCategAdjectif51OuParticipePasse208(Mot* m) { return EstCategorie(m, 51) || EstCategorie(m, 208); }

@@ -16,8 +16,10 @@ bool EstCategNumeralOrdinal73(Mot* m);
 bool EstCategAnnee(Mot* m);                          // 100
 bool EstCategDeuxPoints(Mot* m);                     // 185
 bool EstCategTiret(Mot* m);                          // 188
-// A dash (188), or a symbol (197) spelled «-» or «‑» (U+2011).
+// A dash (188), or a symbol (197) written «-» or «‑» (U+2011).
 bool EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(Mot* m);
+// A personal pronoun (113, 109, 148) or the demonstrative «ce» (122).
+bool EstPronomSujetOuCe(Mot* m);
 bool EstCategGuillemetEtLexie58(Mot* m);             // 176 with lexeme flag 58
 bool EstCategGuillemetSaufLexie58(Mot* m);           // 176 without it
 bool EstCategAdjectif51OuParticipePasse208(Mot* m);

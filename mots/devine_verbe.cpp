@@ -183,6 +183,30 @@ ChaineN DonneInfinitif(const ChaineN& forme, const FlexionDevinee& flexion) {
   return infinitif;
 }
 
+void FusionneCandidatsInfinitif(const ChaineN& mot, std::span<FlexionDevinee> candidats) {
+  auto longueurRadical = [&](const FlexionDevinee& f) {
+    return static_cast<std::int64_t>(mot.Longueur()) - f.terminaison.enleves - std::max<std::int64_t>(f.coupe, 0) +
+           static_cast<std::int64_t>(f.remplacement.Longueur());
+  };
+  auto libre = [](const FlexionDevinee& f) { return !f.fusionnee && !(f.terminaison.mode & kModeParticipePasse); };
+  for (std::size_t i = 0; i < candidats.size(); ++i) {
+    FlexionDevinee& c = candidats[i];
+    if (!libre(c)) continue;
+    const ChaineN infinitif = DonneInfinitif(mot, c);
+    for (std::size_t j = i + 1; j < candidats.size(); ++j) {
+      FlexionDevinee& d = candidats[j];
+      if (!libre(d) || d.modele != c.modele || longueurRadical(d) != longueurRadical(c) ||
+          !(DonneInfinitif(mot, d) == infinitif))
+        continue;
+      c.terminaison.mode |= d.terminaison.mode;
+      c.terminaison.temps |= d.terminaison.temps;
+      c.terminaison.personne |= d.terminaison.personne;
+      c.terminaison.nombre |= d.terminaison.nombre;
+      d.fusionnee = true;
+    }
+  }
+}
+
 std::uint16_t ModeleConjugaisonEr(const ChaineN& radical, const ChaineN& terminaison) {
   const ChaineN candidat = radical + terminaison;
   if (Contient(dv::VerbesCommeAppeler, candidat)) return kModeleAppeler;

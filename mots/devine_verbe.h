@@ -63,6 +63,7 @@ struct FlexionDevinee {
   std::int64_t coupe = 0;            // characters cut from the end of the stem
   kdt::ChaineN remplacement;         // then appended to the stem
   TerminaisonVerbale terminaison{};  // copy of the row that matched
+  bool fusionnee = false;            // merged into an earlier reading (FusionneCandidatsInfinitif)
 };
 
 // The infinitive of reading `flexion` of `forme`: the form less the row's cut
@@ -77,6 +78,13 @@ kdt::ChaineN DonneInfinitif(const kdt::ChaineN& forme, const FlexionDevinee& fle
 // letter cannot end a verb form, or one that fits no row.
 bool TrouveInfinitifPremierGroupe(const kdt::ChaineN& mot, std::span<FlexionDevinee> resultats, std::int32_t& nb,
                                   bool premiereSeulement, bool poidsPlein);
+
+// Merges the readings of `mot` that repeat an earlier one: for each reading
+// not merged and not a past participle (mode bit 0x40), every later such
+// reading of the same model, stem length and infinitive (exact comparison)
+// gives it its mode, tense, person and number bits and is marked
+// `fusionnee`.
+void FusionneCandidatsInfinitif(const kdt::ChaineN& mot, std::span<FlexionDevinee> candidats);
 
 // The conjugation-model code of the -er infinitive radical + terminaison:
 // from the word lists of the doubling models, else from the two letters

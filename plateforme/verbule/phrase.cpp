@@ -110,6 +110,28 @@ int PhraseImpl::DonneFinSegmentFormate(int jeton, int genre) const {
   return jeton;
 }
 
+std::size_t PhraseImpl::LongueurMaxNPsPotentiels() const {
+  if (!npsPotentiels_) npsPotentiels_ = ListeNPsPotentiels(texte_.U16());
+  std::size_t lg = 0;
+  for (const NPPotentiel& nom : *npsPotentiels_) lg = std::max(lg, nom.back().second - nom.front().first);
+  return lg;
+}
+
+int PhraseImpl::FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte) const {
+  if (texte.EstVide() || texte.Longueur() > LongueurMaxNPsPotentiels()) return 0;
+  const std::u16string_view t = texte_.U16();
+  const std::size_t n = texte.Longueur();
+  int compte = 0;
+  for (const NPPotentiel& nom : *npsPotentiels_)
+    for (std::size_t k = 0; k < nom.size(); ++k) {
+      const std::size_t debut = nom[k].first;
+      if (debut + n > t.size() || t.substr(debut, n) != texte.U16()) continue;
+      compte += std::any_of(nom.begin() + static_cast<std::ptrdiff_t>(k), nom.end(),
+                            [&](const auto& mot) { return mot.second == debut + n; });
+    }
+  return compte;
+}
+
 Segment::Intervalles Segment::DonneIntervallesInclus() const {
   if (aIntervalles_) return intervalles_;
   if (fin_ > debut_) return {{debut_, fin_}};

@@ -11,11 +11,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "kdt/chaine.h"
 #include "verbule/analyse_neuronale.h"
+#include "verbule/noms_propres.h"
 
 // One token of the typed text.
 struct JetonPhrase {
@@ -91,8 +93,16 @@ class PhraseImpl {
   bool EstDebutSegmentFormate(int jeton, int genre) const;
   // The position after the run of `genre` starting at `jeton` (jeton when none).
   int DonneFinSegmentFormate(int jeton, int genre) const;
-  // Occurrences of a text among the potential proper nouns of the phrase.
-  virtual int FrequenceChaineDansNPsPotentiels(const kdt::ChaineN&) const { return 0; }
+  // Occurrences of a text among the potential proper nouns of the phrase
+  // text (ListeNPsPotentiels, verbule/noms_propres.h): the places where it
+  // starts at a word of one of them and ends at the end of one of its words
+  // («iPhone» twice in «l’iPhone X et l’iPhone»). Exact comparison; 0 for an
+  // empty text. The list is made on the first call and kept.
+  virtual int FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte) const;
+  // Length of the longest potential proper noun of the phrase text (0 when
+  // none): no longer text occurs among them. A phrase that counts other
+  // potential proper nouns answers for them too.
+  virtual std::size_t LongueurMaxNPsPotentiels() const;
 
  private:
   struct SegmentFormate {
@@ -101,6 +111,7 @@ class PhraseImpl {
   std::vector<JetonPhrase> jetons_;
   kdt::ChaineN texte_{""};
   std::vector<SegmentFormate> formates_;
+  mutable std::optional<std::vector<NPPotentiel>> npsPotentiels_;
 };
 
 // A range of tokens of a phrase handed to the analysis: positions debut to

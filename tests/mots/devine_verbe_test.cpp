@@ -224,3 +224,34 @@ TEST(DevineVerbe, ModeleConjugaisonEr) {
 }
 
 }  // namespace
+
+TEST(DevineVerbe, FusionDesLecturesRepetees) {
+  // Two rows giving «aimer» for «aime» merge; a participle, another stem or
+  // another model stays apart.
+  auto lecture = [](std::uint16_t modele, std::uint8_t enleves, std::uint8_t mode, std::uint8_t personne,
+                    std::uint8_t nombre) {
+    FlexionDevinee f;
+    f.modele = modele;
+    f.terminaison.enleves = enleves;
+    f.terminaison.groupe = kGroupeEr;
+    f.terminaison.mode = mode;
+    f.terminaison.temps = kTempsPresent;
+    f.terminaison.personne = personne;
+    f.terminaison.nombre = nombre;
+    return f;
+  };
+  std::vector<FlexionDevinee> c = {lecture(652, 1, kModeIndicatif, kPersonne1, kSingulier),
+                                   lecture(652, 1, kModeParticipePasse, 0, kSingulier),
+                                   lecture(652, 1, kModeSubjonctif, kPersonne3, kPluriel),
+                                   lecture(652, 2, kModeImperatif, kPersonne2, kSingulier),
+                                   lecture(657, 1, kModeImperatif, kPersonne2, kSingulier),
+                                   lecture(652, 1, kModeImperatif, kPersonne2, kSingulier)};
+  FusionneCandidatsInfinitif(kdt::ChaineN("aime"), c);
+  EXPECT_FALSE(c[0].fusionnee);
+  EXPECT_EQ(c[0].terminaison.mode, kModeIndicatif | kModeSubjonctif | kModeImperatif);
+  EXPECT_EQ(c[0].terminaison.personne, kPersonne1 | kPersonne2 | kPersonne3);
+  EXPECT_EQ(c[0].terminaison.nombre, kSingulier | kPluriel);
+  for (std::size_t i : {1u, 3u, 4u}) EXPECT_FALSE(c[i].fusionnee) << i;
+  for (std::size_t i : {2u, 5u}) EXPECT_TRUE(c[i].fusionnee) << i;
+  EXPECT_EQ(c[1].terminaison.mode, kModeParticipePasse);
+}
