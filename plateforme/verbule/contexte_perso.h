@@ -39,6 +39,10 @@ class ContextePerso {
   // The user's global settings (never null; the context owns them).
   ReglagesGlobaux* DonneReglagesGlobaux() const { return globaux_.get(); }
 
+  // The user's stored preferences (the context's preference source).
+  ConteneurPrefs& DonneSourcePrefs() { return prefs_; }
+  const ConteneurPrefs& DonneSourcePrefs() const { return prefs_; }
+
   // Installs the dictionary search of a language; the context takes it.
   void InstalleRechercheDico(int langue, std::shared_ptr<rdico::InterfaceRechercheDico> recherche);
   rdico::InterfaceRechercheDico* DonneRechercheDicoLangue(int langue) const;
@@ -57,4 +61,5 @@ class ContextePerso {
   std::map<int, std::shared_ptr<rdico::InterfaceRechercheDico>> recherches_;
   std::shared_ptr<ReglagesGlobaux> globaux_;
   std::vector<std::shared_ptr<rdico::RechercheDicoPerso>> dicosPerso_;
+  ConteneurPrefs prefs_;
 };
