@@ -135,6 +135,11 @@ TEST(AnalexRechercheDicos, OptionsDesAppelants) {
               d.analex.DepileEtat();
             }),
             kBase + " BitsLanguesActives=2 " + kFin);
+  // The error limit of an isolated text does not outlive its look-up.
+  d.notee->Oublie();
+  d.analex.ChercheDansTexte(pomme.Donnees(), pomme.Donnees() + pomme.Longueur(), false, false);
+  ASSERT_FALSE(d.notee->options.empty());
+  EXPECT_EQ(d.notee->options.front().Valeur(rdico::MaxErreurRecuperation), 6u);
 
   // The sentence walk, then a tolerant search with prefixes outside the
   // single-word modes; the personal dictionaries get the sentence-search
