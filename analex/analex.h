@@ -165,9 +165,29 @@ class Analex {
   // ---- Dictionary look-up ----------------------------------------------------------
   // Looks a text up in the main (and personal) dictionaries and deposits the
   // readings (lattice, or collection list in the single-word modes).
+  // `tolerant` (or a correction search under way) asks for recovery within
+  // maxErreursRecuperation errors (none when 0), with a prefix search in
+  // sentence mode, which `prefixeMemeSiJetonEntier` extends to texts found
+  // whole; `exactLigatures` leaves ligatures exact.
   void ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool dicosPerso,
                         bool prefixeMemeSiJetonEntier);
+  // The same on the text [debut, fin): tolerant, ligatures ignored / exact
+  // search, ligatures exact with `ligaturesExactes`.
+  void ChercheDansTexte(const char16_t* debut, const char16_t* fin, bool dicosPerso, bool prefixeMemeSiJetonEntier);
+  void ChercheDansTexteExact(const char16_t* debut, const char16_t* fin, bool dicosPerso, bool ligaturesExactes);
+  // Moves the period readings (category 180, form starting with ".") of the
+  // token at `offset` in `texte` (the current position in a correction
+  // search) one position right: span and form lose their first token and
+  // character, the reading goes to the end of the next start list. A
+  // reading that would be left with an empty span stays.
+  void DecaleLecturesPoint(int offset, const kdt::ChaineN& texte);
   // The readings of an isolated text, appended to `sortie` (caller-owned).
+  // `articlePossible`: a tolerant search that also tries the text without a
+  // leading article or elided word and without an introducing last word;
+  // `formesSpeciales`: special forms are read, and (also with
+  // `exigerVariante`, which counts a variant only when its word is among the
+  // readings) a reading with a regional variant (trait 59) gives way to it;
+  // kind 10 is looked up as 9 and keeps only grammatical words.
   void CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
                           bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante, int maxErreurs);
   // Accent correction of a form found while accents are ignored (state 6),
@@ -645,7 +665,11 @@ class Analex {
   // `canonique`: the lemma to give the reading (the form's canonical form when null).
   Mot* CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& forme, const kdt::ChaineN& texte,
                         int debut, int fin, std::uint8_t ecart, const kdt::ChaineN* canonique = nullptr);
-  void AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso);
+  void AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
+                           bool formesSpeciales, int typeAnalyse);
+  // Readings with a regional variant (trait 59) give way to it, the variant
+  // passing the gate into the list (see CreeMotsPourChaine).
+  void GardeVariantesRegionales(ListeMots& liste, bool exigerVariante);
   void CompleteChemins(ListeMots& principale, ListeMots& retenues, ListeMots& ecartees);
   void TransmetsLecturesAuAnalyseur(ContexteAnalyse* contexte, const ListeMots& liste);
   bool Reactive(ContexteAnalyse* contexte, ListeMots& liste);
@@ -782,6 +806,10 @@ void DonneChainePourNoMot(kdt::ChaineN& sortie, const ContextePerso* contexte, i
 // The diacritic detections of a corrected reading the gate has just filed
 // (`tape`: its typed text as written). Hook: raises nothing yet.
 void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN& tape);
+
+// A reading of a grammatical word: its category is one of the function-word,
+// punctuation and symbol categories, or it is a reading of «avoir» or «être».
+bool EstCategorieGrammaticale(const Mot* m);
 
 // Releases the text singletons at module shutdown, when no analysis runs:
 // the main dictionary's shared header (built again if asked for later).

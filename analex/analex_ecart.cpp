@@ -221,6 +221,7 @@ bool Analex::DeposeNouveauMot(Mot* m, int apres) {
           m->RemplaceChaines(m->DonneDebut(), fin);
           m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
           m->MetsDrapeau26(true);
+          m->MetsDrapeauxMessagesSauves(m->DonneDrapeauxMessagesSauves() | 0x20u);
           AjouteDetectionLexicale(*m, kOrthoAbrevUnSeulPoint);
         }
       } else if (a + 3 < travail.Longueur() && travail[a + 1] != u'!' && travail[a + 1] != u'.' &&
@@ -230,6 +231,7 @@ bool Analex::DeposeNouveauMot(Mot* m, int apres) {
         m->RemplaceChaines(m->DonneDebut(), fin);
         m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
         m->MetsDrapeau26(true);
+        m->MetsDrapeauxMessagesSauves(m->DonneDrapeauxMessagesSauves() | 0x20u);
         AjouteDetectionLexicale(*m, kOrthoAbrevPointDeTrop);
       }
     }

@@ -15,6 +15,7 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/services_reglages.h"
+#include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/dico_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -26,10 +27,14 @@
 
 void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool dicosPerso,
                               bool prefixeMemeSiJetonEntier) {
+  const bool modeMot = EstEnModeMotSeul();
   rdico::OptionsRechercheDico options;
+  options.Mets(rdico::MalgrayVariante, 1);
   options.Mets(rdico::MalgrayCasse, 1);
-  options.Mets(rdico::InclurePlusieursFormesParMot, 1);
-  options.Mets(rdico::NePasInclureFormesSpeciales, 1);
+  options.Mets(rdico::MalgraySep, 1);
+  options.Mets(rdico::FFG, !modeMot || rechercheCorrections_ ? 1 : 0);
+  options.Mets(rdico::BitsLanguesActives, 2);
+  if (EstCensureDemandee(contexte_)) options.Mets(rdico::AvecCensure, 1);
   if (tolereAccents_) options.Mets(rdico::MalgrayAccent, 1);
   if (tolerant || rechercheCorrections_) {
     if (debutImpose_ != -1) positionsVariantes_[debutImpose_] = 1;
@@ -37,16 +42,68 @@ void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bo
       options.Mets(rdico::AvecRecuperation, 1);
       options.Mets(rdico::MaxErreurRecuperation, static_cast<std::uint64_t>(maxErreursRecuperation_));
       options.Mets(rdico::MalgrayAccent, 1);
+      if (!modeMot) {
+        options.Mets(rdico::RechercheParPrefixe, 1);
+        if (prefixeMemeSiJetonEntier) options.Mets(rdico::RechercheParPrefixeMemeSiJetonEntierTrouvay, 1);
+      }
     }
   }
-  (void)prefixeMemeSiJetonEntier;
-  if (!EstEnModeMotSeul() && debutImpose_ == -1 && !options.Active(rdico::AvecRecuperation))
+  if (!exactLigatures) options.Mets(rdico::MalgrayLigature, 1);
+  options.Mets(rdico::NePasInclureFormesSpeciales, 1);
+  options.Mets(rdico::InclurePlusieursFormesParMot, 1);
+  // The exact search of one token alone takes the list search, which also
+  // answers signs and symbols: the sentence walk starts only at words.
+  if (!modeMot && !(debutImpose_ != -1 && !options.Active(rdico::AvecRecuperation)))
     options.Mets(rdico::AnalyseLexicale, 1);
+  if (!modeMot) options.Mets(rdico::RechercheCorrecteur, 1);
   CreeMotsPourResultats(texte, options, exactLigatures, b);
+  if (options.Active(rdico::AvecRecuperation)) {
+    options.Mets(rdico::AnalyseLexicale, 0);
+    options.Mets(rdico::AnalyseDePhrase, 1);
+  }
+  options.Mets(rdico::RechercheParPrefixe, 0);
   if (!dicosPerso || !contexte_ || contexte_->DicosPerso().empty()) return;
-  if (options.Active(rdico::AvecRecuperation)) options.Mets(rdico::AnalyseLexicale, 0);
   for (const auto& dico : contexte_->DicosPerso())
     if (dico && (dico->Langues() & 2)) CreeMotsPourResultatsPerso(*dico, texte, options);
+}
+
+void Analex::ChercheDansTexte(const char16_t* debut, const char16_t* fin, bool dicosPerso,
+                              bool prefixeMemeSiJetonEntier) {
+  const kdt::ChaineN texte(debut, debut && fin > debut ? static_cast<std::size_t>(fin - debut) : 0);
+  ChercheDansDicos(texte, false, true, true, dicosPerso, prefixeMemeSiJetonEntier);
+}
+
+void Analex::ChercheDansTexteExact(const char16_t* debut, const char16_t* fin, bool dicosPerso, bool ligaturesExactes) {
+  const kdt::ChaineN texte(debut, debut && fin > debut ? static_cast<std::size_t>(fin - debut) : 0);
+  ChercheDansDicos(texte, ligaturesExactes, !ligaturesExactes, false, dicosPerso, false);
+}
+
+void Analex::DecaleLecturesPoint(int offset, const kdt::ChaineN& texte) {
+  if (!phrase_ || EstEnModeMotSeul() || offset < 0 || static_cast<std::size_t>(offset) > texte.Longueur()) return;
+  int p = -1;
+  if (rechercheCorrections_ && debutImpose_ != -1) {
+    p = debutImpose_;
+  } else {
+    // The searched text starts at debutTexteRecherche_ in the phrase text.
+    const int c = debutTexteRecherche_ + offset;
+    for (int i = debutSegment_; i < finSegment_ && p < 0; ++i)
+      if (DonneLgJeton(i) > 0 && c >= phrase_->DebutJetonDansTexteOrigAnalyse(i) &&
+          c < phrase_->FinJetonDansTexteOrigAnalyse(i))
+        p = i;
+  }
+  if (p < 0 || !DansTables(p) || !DansTables(p + 1)) return;
+  ListeMots& ici = lecturesParDebut_[static_cast<std::size_t>(p)];
+  std::vector<Mot*> deplacees;
+  for (Mot* m : ici)
+    if (m->DonneCategorie() == 180 && m->DonneChaine().CommencePar(kdt::ChaineN(".")) && m->DonneFin() > p + 1)
+      deplacees.push_back(m);
+  for (Mot* m : deplacees) {
+    ici.erase(std::find(ici.begin(), ici.end(), m));
+    const kdt::ChaineN forme = m->DonneChaine();
+    m->RemplaceChaines(p + 1, m->DonneFin());
+    if (forme.Longueur() > 1) m->MetsForme(forme.SousChaine(1));
+    lecturesParDebut_[static_cast<std::size_t>(p + 1)].push_back(m);
+  }
 }
 
 // ---- Presumed readings -------------------------------------------------------------------------
@@ -193,38 +250,68 @@ std::uint8_t TypeMotIntroducteur(const kdt::ChaineN& mot) {
 
 }  // namespace
 
-void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso) {
+void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
+                                 bool formesSpeciales, int typeAnalyse) {
+  if (const ReglagesFR* reglages = DonneReglagesFR()) {
+    optionFiltreForme1_ = reglages->ImposeGraphieRectifiee();
+    optionFiltreForme2_ = reglages->ImposeGraphieTraditionnelle();
+  }
   ListeMots* sauve = listeCollecte_;
   listeCollecte_ = &sortie;
-  EmpileEtat(typeAnalyse_);
+  const bool speciales = articlePossible || formesSpeciales;
+  EmpileEtat(static_cast<std::uint32_t>(typeAnalyse));
   try {
-    kdt::ChaineN copie = texte;
-    copie.NormaliseApostrophe();
-    const std::size_t n = copie.Longueur();
+    const std::size_t n = texte.Longueur();
     std::size_t prefixe = 0;
-    kdt::ChaineN sansSuffixe;
     if (articlePossible && n > 3) {
-      prefixe = LongueurArticle(copie);
-      texteAttache_ = copie.SousChaine(0, prefixe);
+      prefixe = LongueurArticle(texte);
+      texteAttache_ = texte.SousChaine(0, prefixe);
       typeMotIntroducteur_ = 0;
-      const long blanc = static_cast<long>(copie.U16().rfind(u' '));
-      if (n > 4 && blanc > 0) {
-        const kdt::ChaineN dernier = copie.SousChaine(static_cast<std::size_t>(blanc) + 1);
-        typeMotIntroducteur_ = TypeMotIntroducteur(dernier);
-        if (typeMotIntroducteur_) {
-          motIntroducteur_ = dernier;
-          sansSuffixe = copie.SousChaine(0, static_cast<std::size_t>(blanc));
-        }
+      const std::size_t blanc = texte.U16().rfind(u' ');
+      if (n > 4 && blanc != std::u16string::npos) {
+        const kdt::ChaineN dernier = texte.SousChaine(blanc + 1);
+        typeMotIntroducteur_ = TypeMotIntroducteur(kdt::ChaineN(dernier).NormaliseApostrophe());
+        if (typeMotIntroducteur_) motIntroducteur_ = dernier;
       }
     }
-    // Whole text, then without its article, then without its last word.
-    std::vector<kdt::ChaineN> textes = {copie};
-    if (prefixe) textes.push_back(copie.SousChaine(prefixe));
-    if (!sansSuffixe.EstVide()) textes.push_back(sansSuffixe);
-    for (const kdt::ChaineN& t : textes) {
-      texteTravail_ = texteSegment_ = t;
-      rechercheCorrections_ = articlePossible;
-      ChercheDansDicos(t, false, true, articlePossible, dicosPerso, false);
+    if (!prefixe && n > 1 && (typeAnalyse == 3 || typeAnalyse == 4) && texte[0] == u'-')
+      texteAttache_ = kdt::ChaineN("-");
+    if (n > 0) {
+      kdt::ChaineN copie = texte;
+      bool apostrophes = true;
+      for (char16_t c : copie.U16()) apostrophes &= kdt::UniCaractere::EstApostrophe(c);
+      if (!apostrophes) copie.NormaliseApostrophe();
+      texteTravail_ = texteSegment_ = copie;
+      const kdt::ChaineN attache = texteAttache_;
+      const kdt::ChaineN introducteur = motIntroducteur_;
+      texteAttache_ = motIntroducteur_ = kdt::ChaineN();
+      const bool tolerante = articlePossible;
+      rechercheCorrections_ = tolerante;
+      auto cherche = [&](const kdt::ChaineN& t) {
+        const char16_t* d = t.Donnees();
+        if (tolerante)
+          ChercheDansTexte(d, d + t.Longueur(), dicosPerso, false);
+        else
+          ChercheDansTexteExact(d, d + t.Longueur(), dicosPerso, false);
+      };
+      // Searches a part of the copy as the working text, then restores it.
+      auto chercheReste = [&](const kdt::ChaineN& reste) {
+        texteTravail_ = texteSegment_ = reste;
+        if (speciales) TraiteFormesSpeciales(texteTravail_, false);
+        cherche(reste);
+        texteTravail_ = texteSegment_ = copie;
+      };
+      if (speciales) TraiteFormesSpeciales(texteTravail_, false);
+      cherche(copie);
+      if (tolerante && (sortie.empty() || plusPetitEcart_ > 4)) cherche(copie);
+      if (!attache.EstVide() && attache.Longueur() < copie.Longueur()) {
+        texteAttache_ = attache;
+        chercheReste(copie.SousChaine(attache.Longueur()));
+      }
+      if (!introducteur.EstVide() && introducteur.Longueur() < copie.Longueur()) {
+        motIntroducteur_ = introducteur;
+        chercheReste(copie.SousChaine(0, copie.Longueur() - introducteur.Longueur() - 1));
+      }
       rechercheCorrections_ = false;
     }
   } catch (...) {
@@ -235,31 +322,74 @@ void Analex::AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, b
 }
 
 void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
-                                bool, bool ordonner, int typeAnalyse, bool, int maxErreurs) {
-  maxErreursRecuperation_ = maxErreurs;
-  const std::uint16_t sauve = typeAnalyse_;
+                                bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante,
+                                int maxErreurs) {
   const int genre = typeAnalyse == 10 ? 9 : typeAnalyse;
-  typeAnalyse_ = static_cast<std::uint16_t>(genre);
-  AnalyseChaineIsolee(sortie, texte, articlePossible, dicosPerso);
-  typeAnalyse_ = sauve;
+  // The caller's own limit comes back once the text is looked up.
+  const int sauveMax = maxErreursRecuperation_;
+  maxErreursRecuperation_ = maxErreurs;
+  AnalyseChaineIsolee(sortie, texte, articlePossible, dicosPerso, formesSpeciales, genre);
+  maxErreursRecuperation_ = sauveMax;
+  if (!sortie.empty() && (formesSpeciales || exigerVariante)) GardeVariantesRegionales(sortie, exigerVariante);
   EcarteLecturesChaine(sortie, texte, typeAnalyse);
   if (ordonner) OrdonneLectures(sortie, texte, genre == 3);
 }
 
-namespace {
+void Analex::GardeVariantesRegionales(ListeMots& liste, bool exigerVariante) {
+  const int etat = etat_;
+  const kdt::ChaineN texte = texteSegment_, introducteur = motIntroducteur_;
+  const std::uint8_t type = typeMotIntroducteur_;
+  auto restaure = [&] {
+    etat_ = etat;
+    texteSegment_ = texte;
+    motIntroducteur_ = introducteur;
+    typeMotIntroducteur_ = type;
+  };
+  texteSegment_ = kdt::ChaineN("");
+  etat_ = 1;
+  ListeMots gardees, ecartees;
+  try {
+    for (Mot* r : liste) {
+      Mot* variante = r->EstNonElimine() && r->ATrait(59) ? r->DonneMotDuTrait(this, 59) : nullptr;
+      const bool trouvee =
+          variante && (!exigerVariante || std::any_of(liste.begin(), liste.end(),
+                                                      [&](Mot* m) { return AMemeNoMot(m, variante); }));
+      if (!trouvee) {
+        delete variante;
+        gardees.push_back(r);
+        continue;
+      }
+      variante->MetsTraitLexical25(true);
+      if (!EvalueEcartOrthographique(variante, &gardees)) delete variante;
+      ecartees.push_back(r);
+    }
+  } catch (...) {
+    // The variants kept so far are not the caller's: the list stays as it was.
+    for (Mot* m : gardees)
+      if (std::find(liste.begin(), liste.end(), m) == liste.end()) delete m;
+    restaure();
+    throw;
+  }
+  restaure();
+  if (gardees.empty()) {
+    // Nothing to keep: the list stays whole.
+    return;
+  }
+  liste.swap(gardees);
+  for (Mot* m : ecartees) delete m;
+}
 
 bool EstCategorieGrammaticale(const Mot* m) {
   static constexpr std::uint16_t kCategories[] = {
       178, 20,  21,  154, 156, 157, 167, 168, 165, 164, 170, 171, 172, 173, 174, 53,  62,  80,  63,  137, 138, 176,
       141, 142, 10,  58,  59,  55,  57,  12,  13,  14,  15,  143, 180, 187, 194, 4,   5,   6,   7,   43,  8,   119,
       120, 121, 122, 136, 129, 113, 123, 131, 133, 125, 126, 130, 127, 128, 144, 145, 196, 197, 188, 206, 184};
+  if (!m) return false;
   for (std::uint16_t c : kCategories)
     if (m->EstCategorie(c, true)) return true;
   return (m->EstCategorie(151, true) || m->EstCategorie(208, true) || m->EstCategorie(205, true)) &&
          (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV));
 }
-
-}  // namespace
 
 void Analex::EcarteLecturesChaine(ListeMots& liste, const kdt::ChaineN& texte, int typeAnalyse) {
   // Set-aside variants, when an exact plain reading exists.

@@ -723,6 +723,11 @@ class Mot {
   // looked up with the analyser; the reading of the same word number, else
   // the first), else a copy of this one; caller-owned.
   Mot* DonneLectureVariante(Analex* analex, int typeAnalyse) const;
+  // A new reading of the word that a dictionary trait designates (the text
+  // of its value, looked up with the analyser; the first active reading of
+  // this reading's category, else the first active one); caller-owned, or
+  // null when the trait has no text or the text no reading.
+  Mot* DonneMotDuTrait(Analex* analex, typTrait trait) const;
   // The byte of a word information, kept by the lexeme.
   void TransmetsDrapeauLexie(std::uint8_t v) { if (lexie_) lexie_->MetsIndicateur(v); }
 

@@ -4,6 +4,8 @@
 #include "analex/analex.h"
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/recherche_dico.h"
@@ -219,8 +221,19 @@ std::uint32_t Mot::DonneMarquesVariante(kdt::ChaineN* etiquette) const {
     }
   }
   if (ATrait(971)) marques |= 0x800;
-  // Both spellings accepted is not a setting yet: no [T] / [R] labels.
-  if (ADrapeauLexie()) marques |= 0x08;
+  const ReglagesFR* reglages =
+      contextePerso_ ? dynamic_cast<const ReglagesFR*>(contextePerso_->DonneReglagesLangue(1)) : nullptr;
+  if (ADrapeauLexie()) {
+    marques |= 0x08;
+  } else if (reglages && reglages->AccepteDeuxGraphies()) {
+    if (EstGraphieTraditionnelleSeulement()) {
+      marques |= 0x40;
+      if (etiquette) *etiquette = kdt::ChaineN("[T]");
+    } else if (EstGraphieRectifieeSeulement()) {
+      marques |= 0x80;
+      if (etiquette) *etiquette = kdt::ChaineN("[R]");
+    }
+  }
   if (DonneAttributOctet() == 0 && !ADrapeauLexie11()) marques |= 0x100;
   return marques;
 }

@@ -44,6 +44,22 @@ bool Mot::CorrespondATexte(const kdt::ChaineN& t, int mode) const {
   return rdico::ChainesEgales(forme_, t, mode) || rdico::ChainesEgales(DonneTexteEtendu(), t, mode);
 }
 
+Mot* Mot::DonneMotDuTrait(Analex* analex, typTrait trait) const {
+  if (!analex || !ATrait(trait)) return nullptr;
+  const std::vector<kdt::ChaineN> textes = DonneChainesAttribut(trait);
+  if (textes.empty() || textes.front().EstVide()) return nullptr;
+  ListeMots l;
+  analex->CreeMotsPourChaine(l, textes.front(), false, false, false, false, 9, false, 0);
+  Mot* choisi = nullptr;
+  for (Mot* m : l)
+    if (m->EstNonElimine() && (!choisi || (m->DonneCategorie() == DonneCategorie() &&
+                                           choisi->DonneCategorie() != DonneCategorie())))
+      choisi = m;
+  for (Mot* m : l)
+    if (m != choisi) delete m;
+  return choisi;
+}
+
 Mot* Mot::DonneLectureVariante(Analex* analex, int typeAnalyse) const {
   const std::vector<kdt::ChaineN> variantes = DonneChainesAttribut(49);
   if (analex && !variantes.empty() && !variantes.front().EstVide()) {

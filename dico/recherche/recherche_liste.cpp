@@ -81,6 +81,35 @@ void AjouteFormesSpeciales(const RechercheDicoGrimoireFrancaisPrive::Structure& 
   }
 }
 
+// The spelling with «oe» and «ae» joined into «œ» and «æ» (whatever the
+// case), or, when it holds ligatures, with them written out.
+kdt::ChaineN VarianteLigatures(const kdt::ChaineN& q) {
+  kdt::ChaineN ecrite = q;
+  if (!(ecrite.Deligature() == q)) return ecrite;
+  const std::u16string& t = q.U16();
+  std::u16string r;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char16_t c = t[i], b = kdt::UniCaractere::Minuscule(c);
+    if ((b == u'o' || b == u'a') && i + 1 < t.size() && kdt::UniCaractere::Minuscule(t[i + 1]) == u'e') {
+      const bool majuscule = kdt::UniCaractere::EstMajuscule(c);
+      r.push_back(b == u'o' ? (majuscule ? u'Œ' : u'œ') : (majuscule ? u'Æ' : u'æ'));
+      ++i;
+    } else {
+      r.push_back(c);
+    }
+  }
+  return kdt::ChaineN(r.data(), r.size());
+}
+
+// The leading words of a text, cut before each blank or hyphen, longest first.
+std::vector<kdt::ChaineN> DebutsDeTexte(const kdt::ChaineN& q) {
+  std::vector<kdt::ChaineN> debuts;
+  for (std::size_t i = q.Longueur(); i-- > 1;)
+    if ((kdt::UniCaractere::EstBlanc(q[i]) || q[i] == u'-') && !kdt::UniCaractere::EstBlanc(q[i - 1]) && q[i - 1] != u'-')
+      debuts.push_back(q.SousChaine(0, i));
+  return debuts;
+}
+
 }  // namespace
 
 void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::ChaineN>& spellings,
@@ -88,14 +117,19 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
                                                        DelegueInterruptionRecherche*) const {
   resultats.clear();
   if (!prive_) return;
+  const std::uint64_t langues = options.Valeur(BitsLanguesActives);
+  if (langues != 0 && !(langues & 2)) return;
   const auto& structure = prive_->DonneStructure();
 
-  if (options.Active(AnalyseLexicale)) {
+  // The sentence-mode walk is exact: a tolerant search takes the list search.
+  if (options.Active(AnalyseLexicale) && !options.Active(AvecRecuperation)) {
     if (spellings.empty()) kdt::exceptions::LanceIndexHorsBorne(0, 0);
     ListeFormesDico formes;
     lex::AnalyseLexicale(structure.DonneContextePerso(), this, structure, spellings[0], options, 1, formes);
+    const bool censure = options.Active(AvecCensure);
     for (auto& f : formes)
-      if (dynamic_cast<InfoFormeDicoFrancais*>(f.get())) resultats.push_back(f);
+      if (auto* fr = dynamic_cast<InfoFormeDicoFrancais*>(f.get()); fr && !(censure && fr->InfoMot && fr->EstInfoMotBit(6)))
+        resultats.push_back(f);
     return;
   }
 
@@ -111,7 +145,9 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   std::map<std::pair<std::uint32_t, kdt::ChaineN>, InfoFormeFR> parForme;
   auto nbClefs = [&] { return plusieurs ? parForme.size() : parMot.size(); };
 
-  for (const kdt::ChaineN& q : spellings) {
+  // Files the forms of one spelling until the table is full (then false); a
+  // leading part of the text gives its exact forms its own end.
+  auto cherche = [&](const kdt::ChaineN& q, bool partie) {
     if (recuperation) {
       std::uint64_t m = options.Valeur(MaxErreurRecuperation) & 0xFF;
       optionsAutomate.MaxErreurs = m ? static_cast<std::uint8_t>(m) : lex::NombreErreurMaxSelonChaine(q.Longueur(), 1);
@@ -133,9 +169,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
     }
     std::sort(items.begin(), items.end(), OrdreMotsEntiers);
 
-    bool plein = false;
     for (const auto& item : items) {
-      if (plein) break;
       std::vector<InfoFormeFR> r;
       structure.DonneInfosFormeCompletes(item.NoForme, r, item.Forme);
       for (auto& f : r) {
@@ -159,7 +193,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
         };
         marque(0x4000, 4);
         marque(0x8000, 6);
-        f->Fin = item.Fin;
+        f->Fin = item.Fin == 0 && partie ? static_cast<std::uint16_t>(q.Longueur()) : item.Fin;
         if (item.Affixe) {
           f->IndicateurB = 1;
           f->Info |= 0x80;
@@ -173,13 +207,26 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
           auto [it, nouveau] = parMot.try_emplace(mot, f);
           if (!nouveau && Remplace(*it->second, *f, q, aLaFrappe)) it->second = f;
         }
-        if (nbClefs() >= max) {
-          plein = true;
-          break;
-        }
+        if (nbClefs() >= max) return false;
       }
-      plein = plein || nbClefs() >= max;
     }
+    return true;
+  };
+
+  const bool ligatures = options.Active(MalgrayLigature);
+  for (const kdt::ChaineN& q : spellings) {
+    cherche(q, false);
+    if (!ligatures) continue;
+    const kdt::ChaineN autre = VarianteLigatures(q);
+    if (!(autre == q)) cherche(autre, false);
+  }
+  if (options.Active(RechercheParPrefixe) &&
+      (nbClefs() == 0 || options.Active(RechercheParPrefixeMemeSiJetonEntierTrouvay))) {
+    for (const kdt::ChaineN& q : spellings)
+      for (const kdt::ChaineN& debut : DebutsDeTexte(q)) {
+        const std::size_t avant = nbClefs();
+        if (!cherche(debut, true) || nbClefs() > avant) break;
+      }
   }
   ListeResultatsDico liste(resultats);
   if (plusieurs)

@@ -39,16 +39,16 @@ class ContextePerso {
   // The user's global settings (never null; the context owns them).
   ReglagesGlobaux* DonneReglagesGlobaux() const { return globaux_.get(); }
 
+  // The user's stored preferences (the context's preference source).
+  ConteneurPrefs& DonneSourcePrefs() { return prefs_; }
+  const ConteneurPrefs& DonneSourcePrefs() const { return prefs_; }
+
   // Installs the dictionary search of a language; the context takes it.
   void InstalleRechercheDico(int langue, std::shared_ptr<rdico::InterfaceRechercheDico> recherche);
   rdico::InterfaceRechercheDico* DonneRechercheDicoLangue(int langue) const;
   // The user's personal dictionaries, searched in installation order.
   void InstalleDicoPerso(std::shared_ptr<rdico::RechercheDicoPerso> dico) { dicosPerso_.push_back(std::move(dico)); }
   const std::vector<std::shared_ptr<rdico::RechercheDicoPerso>>& DicosPerso() const { return dicosPerso_; }
-
-  // The user's stored preferences (integer and text values by key).
-  ConteneurPrefs& DonneSourcePrefs() { return prefs_; }
-  const ConteneurPrefs& DonneSourcePrefs() const { return prefs_; }
 
   // `texte` (UTF-8 source text) translated in `domaine` for the interface language.
   kdt::ChaineN Localiser(const std::string& domaine, const std::string& texte) const;

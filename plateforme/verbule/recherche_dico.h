@@ -78,6 +78,24 @@ inline const kdt::ChaineN NePasInclureFormesSpeciales("NePasInclureFormesSpecial
 inline const kdt::ChaineN MalgrayCasse("MalgrayCasse");
 inline const kdt::ChaineN MalgrayAccent("MalgrayAccent");
 inline const kdt::ChaineN TypeDico("TypeDico");
+// Options of the analyser's look-up. BitsLanguesActives: the languages
+// searched (bit 1 French; absent: every language). MalgrayLigature: «oe» and
+// «ae» also match the ligatures «œ» and «æ», and the reverse.
+// RechercheParPrefixe: when the text finds nothing, its leading words (cut at
+// a blank or hyphen) are searched too, longest first, up to the first that
+// answers; RechercheParPrefixeMemeSiJetonEntierTrouvay: even when it finds
+// something. The search answers as if the others were absent (their meaning
+// is the caller's): MalgrayVariante, MalgraySep, FFG, RechercheCorrecteur,
+// AnalyseDePhrase.
+inline const kdt::ChaineN MalgrayVariante("MalgrayVariante");
+inline const kdt::ChaineN MalgraySep("MalgraySep");
+inline const kdt::ChaineN MalgrayLigature("MalgrayLigature");
+inline const kdt::ChaineN FFG("FFG");
+inline const kdt::ChaineN BitsLanguesActives("BitsLanguesActives");
+inline const kdt::ChaineN RechercheParPrefixe("RechercheParPrefixe");
+inline const kdt::ChaineN RechercheParPrefixeMemeSiJetonEntierTrouvay("RechercheParPrefixeMemeSiJetonEntierTrouvay");
+inline const kdt::ChaineN RechercheCorrecteur("RechercheCorrecteur");
+inline const kdt::ChaineN AnalyseDePhrase("AnalyseDePhrase");
 // Options of the form filters and of the result ordering.
 inline const kdt::ChaineN AucunFiltrage("AucunFiltrage");
 inline const kdt::ChaineN SlmtFormeCanonique("SlmtFormeCanonique");

@@ -106,6 +106,7 @@ TEST(EcartOrthographique, PointsDesAbreviations) {
   EXPECT_EQ(km->DonneFin(), 5);  // over the period
   EXPECT_TRUE(ADetectionLexicale(*km, kOrthoAbrevPointDeTrop));
   EXPECT_TRUE(km->EstDrapeau26());
+  EXPECT_TRUE(km->DonneDrapeauxMessagesSauves() & 0x20u);  // kept when the reading is reset
 
   AnalyseTest b(dico.contexte, "il roule un km.!");
   ASSERT_EQ(b.Analyse(), 0);
@@ -133,6 +134,7 @@ TEST(EcartOrthographique, EtcEtSesPoints) {
   ASSERT_NE(etc, nullptr);
   EXPECT_TRUE(ADetectionLexicale(*etc, kOrthoAbrevUnSeulPoint));
   EXPECT_EQ(etc->DonneTexte().PreteUTF8(), "etc...");
+  EXPECT_TRUE(etc->DonneDrapeauxMessagesSauves() & 0x20u);
 }
 
 TEST(ClasseDifferenceAccents, CodesEtAccents) {

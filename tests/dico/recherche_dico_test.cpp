@@ -245,3 +245,48 @@ TEST(RechercheListe, PlusieursFilsALaFois) {
 }
 
 }  // namespace
+
+namespace {
+
+// The options of the analyser's look-up that change the answer.
+TEST(RechercheListe, OptionsDeLaRechercheDuLexique) {
+  DicoTest dico({{"cœur", 1, ""}, {"Œdipe", 2, "", 68}, {"oeil", 3, ""}, {"porte-monnaie", 4, ""}, {"porte", 5, ""},
+                 {"pomme", 6, ""}});
+  auto r = dico.Ouvre();
+  rdico::ListeFormesDico l;
+  auto cherche = [&](const char* texte, std::initializer_list<std::pair<const kdt::ChaineN*, int>> options) {
+    rdico::OptionsRechercheDico o;
+    o.Mets(rdico::MalgrayCasse, 1);
+    for (auto [nom, valeur] : options) o.Mets(*nom, static_cast<std::uint64_t>(valeur));
+    r->DonneMots(C(texte), o, l);
+    std::vector<std::string> formes = Formes(l);
+    std::sort(formes.begin(), formes.end());
+    return formes;
+  };
+  using V = std::vector<std::string>;
+  // Languages: the French bit, or no language given.
+  EXPECT_EQ(cherche("pomme", {}), V{"pomme"});
+  EXPECT_EQ(cherche("pomme", {{&rdico::BitsLanguesActives, 2}}), V{"pomme"});
+  EXPECT_EQ(cherche("pomme", {{&rdico::BitsLanguesActives, 1}}), V{});
+  // Ligatures, both ways and in capitals.
+  EXPECT_EQ(cherche("coeur", {}), V{});
+  EXPECT_EQ(cherche("coeur", {{&rdico::MalgrayLigature, 1}}), V{"cœur"});
+  EXPECT_EQ(cherche("OEdipe", {{&rdico::MalgrayLigature, 1}}), V{"Œdipe"});
+  EXPECT_EQ(cherche("œil", {{&rdico::MalgrayLigature, 1}}), V{"oeil"});
+  EXPECT_EQ(cherche("cœur", {{&rdico::MalgrayLigature, 1}}), V{"cœur"});
+  // Prefix search: the leading words when the text answers nothing.
+  const std::pair<const kdt::ChaineN*, int> prefixe{&rdico::RechercheParPrefixe, 1};
+  EXPECT_EQ(cherche("pomme verte", {}), V{});
+  EXPECT_EQ(cherche("pomme verte", {prefixe}), V{"pomme"});
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::RechercheParPrefixe, 1);
+  r->DonneMots(C("porte-monnaie bleu"), o, l);
+  ASSERT_EQ(Formes(l), V{"porte-monnaie"});  // the longest answer only
+  EXPECT_EQ(static_cast<InfoFormeDicoFrancais&>(*l[0]).Fin, 13);
+  EXPECT_EQ(cherche("porte-monnaie", {prefixe}), V{"porte-monnaie"});
+  EXPECT_EQ(cherche("porte-monnaie", {prefixe, {&rdico::RechercheParPrefixeMemeSiJetonEntierTrouvay, 1}}),
+            (V{"porte", "porte-monnaie"}));
+  EXPECT_EQ(cherche("verte pomme", {prefixe}), V{});
+}
+
+}  // namespace
