@@ -200,9 +200,10 @@ class Analex {
   // Screening of one form of a dictionary answer before it is placed (true
   // drops it); `car` reads the searched text by offset, `base` is its offset
   // in the phrase text (-1 in the single-word modes); `tolerante` for a
-  // correcting search.
+  // correcting search. An abbreviation kept across a special form moves the
+  // period readings after it.
   bool EcarteFormeResultat(rdico::InfoFormeDicoFrancais& forme, const std::function<char16_t(long)>& car, int base,
-                           bool tolerante) const;
+                           bool tolerante);
   // Records the span [debut, fin) of a special form, in offsets of the phrase text.
   void AjoutePlageFormeSpeciale(int debut, int fin) { plagesFormesSpeciales_.emplace_back(debut, fin); }
   // A reading just made from `forme` (spelled `f`, typed `t`) that must go.

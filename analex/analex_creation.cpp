@@ -117,7 +117,7 @@ bool Analex::DoubleFormeDico(const std::vector<FormeFR>& groupe, const rdico::In
 }
 
 bool Analex::EcarteFormeResultat(rdico::InfoFormeDicoFrancais& f, const std::function<char16_t(long)>& car,
-                                 int base, bool tolerante) const {
+                                 int base, bool tolerante) {
   const kdt::ChaineN& g = f.Forme;
   const std::size_t n = g.Longueur();
   const std::size_t prefixe = f.InfoMot ? f.InfoMot->LongueurPrefixe : 0;
@@ -157,6 +157,7 @@ bool Analex::EcarteFormeResultat(rdico::InfoFormeDicoFrancais& f, const std::fun
         const bool abreviation = (f.TrouveAttribut(337, nullptr) || f.TrouveAttribut(345, nullptr)) &&
                                  g.TerminePar(kdt::ChaineN(".")) && n > 2;
         if (!abreviation) return true;
+        DecaleLecturesPoint(static_cast<int>(f.Fin) - 1, texteTravail_);
         break;
       }
     }

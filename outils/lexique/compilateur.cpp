@@ -325,6 +325,7 @@ void Compilateur::Numerote() {
 void Compilateur::CompleteMots() {
   std::set<std::string> graphies, lemmes;
   for (auto& m : mots_) {
+    m.info |= kMotEntree;
     std::sort(m.formes.begin(), m.formes.end(),
               [](const Forme& a, const Forme& b) { return VersU16(a.graphie) < VersU16(b.graphie); });
     bool masc = false, fem = false, sing = false, plur = false, invariable = !m.formes.empty();

@@ -32,6 +32,9 @@ inline constexpr std::uint32_t kFormeTraditionnelle = 0x1;
 inline constexpr std::uint32_t kFormeRectifiee = 0x2;
 inline constexpr std::uint32_t kFormeCanonique = 0x4;
 inline constexpr std::uint32_t kMotLocution = 1u << 10;
+// Every word of the lexicon is a headword of its own entry (the dictionary
+// queries keep only such words).
+inline constexpr std::uint32_t kMotEntree = 1u << 2;
 
 // One inflection of a form: number (0, 17-20, 21-74) and spelling systems.
 struct Flexion {

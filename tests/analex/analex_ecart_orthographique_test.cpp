@@ -135,12 +135,13 @@ TEST(EcartOrthographique, DepotDansUneListe) {
   for (const auto& c : cas) {
     ListeMots liste;
     a.CreeMotsPourChaine(liste, kdt::ChaineN(c.texte), true, false, false, false, 9, false, 6);
+    // The whole text is searched too, with nothing attached: the reading
+    // of the shortened text is the one that carries the split words.
     int trouves = 0;
     for (Mot* m : liste) {
-      if (m->DonneChaine().PreteUTF8() == c.forme) {
+      if (m->DonneChaine().PreteUTF8() == c.forme && m->DonneTexteAttache().PreteUTF8() == c.attache &&
+          m->DonneTexteSuivant().PreteUTF8() == c.suivant) {
         ++trouves;
-        EXPECT_EQ(m->DonneTexteAttache().PreteUTF8(), c.attache) << c.texte;
-        EXPECT_EQ(m->DonneTexteSuivant().PreteUTF8(), c.suivant) << c.texte;
         EXPECT_GE(m->DonneAttributOctet(), c.ecartMinimal) << c.texte;
       }
       delete m;

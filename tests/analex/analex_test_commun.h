@@ -77,6 +77,7 @@ class DicoAnalexTest {
       rdico::MotEcrit m;
       m.NoCateg = f->categ;
       m.OctetSigne = f->frequence;
+      m.Info = 0x4;  // a headword, as every word of the built lexicon
       for (std::uint16_t t : f->traits) m.Attributs.push_back({t, true, {}});
       for (const auto& [code, texte] : f->textes) m.Attributs.push_back({code, false, ValeurTrait::Texte(kdt::ChaineN(texte))});
       e.AjouteMot(no, m);
