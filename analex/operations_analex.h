@@ -34,7 +34,8 @@ struct CandidatRespelling {
   Mot* lecture = nullptr;
   double score = 0;
 };
-// The score minus a penalty for the reading's spelling distance.
+// The score minus a penalty for the reading's spelling distance (defined
+// with the text helpers of the lattice completion, analex_departage.cpp).
 double ScoreCandidatAjuste(const CandidatRespelling& c);
 // Orders candidats[premier, fin) by descending adjusted score, exactly equal
 // scores by descending usage value of the reading.

@@ -632,9 +632,9 @@ class Mot {
   // Inflection information `code` of the lexeme (value to `valeur`); none for
   // a reading with lexical traits 33-36.
   bool DonneInfoFlexion(std::uint16_t code, bool strict = false, ValeurTrait* valeur = nullptr) const;
-  // The word's usage value (the signed byte of its dictionary record; 0 when
-  // the dictionary records none); lexemes with flag 5 answer 30 when asked
-  // `avecDrapeau`, else -1; -1 without a form.
+  // The word's usage value (the signed byte of its dictionary record, read
+  // once by the lexeme; 0 when the dictionary records none); lexemes with
+  // flag 5 answer 30 when asked `avecDrapeau`, else -1; -1 without a form.
   int DonneFrequence(bool avecDrapeau) const;
   // An adjective lexeme whose form serves both numbers of one gender (its
   // inflections hold 17 and 18, or 19 and 20): invariable in number.
