@@ -483,6 +483,8 @@ void Analex::InsereLecture(Mot* lecture) {
   const int d = lecture->DonneDebut(), f = lecture->DonneFin();
   if (!DansTables(f)) RedimensionneTables(f + 1);
   VerifiePosition(d);
+  // Token twins are the phrase's: a single word has none.
+  if (!EstEnModeMotSeul()) lecture->CalculeOuverture();
   lecture->SauvePourcentage();
   if (!lecture->ATraitLexical69() && lecture->DonneCategorie() != 727 && !lecture->EstMotFixe(MotFixeZzsegment))
     for (int p = d; p < f; ++p) MetsDrapeauJeton(p, 1u << 4, true);
@@ -547,7 +549,7 @@ void Analex::MetsPourcentageLectures(Mot* m, const Predicat& test, std::uint8_t 
     if (r->EstNonElimine() && r->DonneFin() <= m->DonneFin() && test(r)) r->MetsPourcentage(pourcentage);
 }
 
-void Analex::ReactiveLecture(Mot* m) { m->MetsEtat(0); }
+void Analex::ReactiveLecture(Mot* m) { m->Reactive(); }
 
 void Analex::EmpileEtat(std::uint32_t mode) {
   pileEtats_.push_back({texteTravail_, texteSegment_, positionCourante_, debutImpose_, frequenceLecturesJeton_,

@@ -34,6 +34,7 @@ class ReglagesFR;
 struct FlexionDevinee;
 class Segment;
 struct ListesAttributsCollectes;
+struct CandidatRespelling;
 namespace rdico {
 class InfoFormeDicoFrancais;
 class OptionsRechercheDico;
@@ -377,6 +378,14 @@ class Analex {
   // `derivee` is then deleted. `codeOrigine` (0: unchanged) goes to the
   // information transfer.
   bool AjouteLectureDerivee(Mot* source, Mot* derivee, std::uint16_t categorie, std::int16_t codeOrigine);
+  // ORs `bits` into the mark word of every reading starting at `position`
+  // whose lexeme number is `code`; a position outside the tables raises the
+  // core library's index error.
+  void MarqueLecturesSelonCode(std::uint64_t bits, std::uint16_t position, int code);
+  // The description (Mot::DonneDescriptionMorpho, of type `format`) of the
+  // reading that CreeMotPourInfoMot builds for `info`, `format` serving as
+  // its options; empty when none is built.
+  kdt::ChaineN DonneDescriptionPourInfo(const kdt::ChaineN& texte, const DescriptionMotLue& info, int format);
   // Whether the segment's text has letters and none in lower case.
   bool TexteEstEnMajuscules() const;
 
@@ -632,10 +641,7 @@ class Analex {
   void TraiteDoubletAbrege(const kdt::ChaineN&, const kdt::ChaineN&, Mot*, int, int) {}
   struct EtatSauve;
   // A reading of a phase-1 group and its language-model score.
-  struct Candidat {
-    Mot* mot;
-    double score;
-  };
+  using Candidat = CandidatRespelling;
   // Active, not doubtful when asked, not held for the parser's recovery.
   bool Actif(const Mot* m, bool exclureDouteux) const;
   bool EstRetenuePourRelance(const Mot* m) const;
@@ -683,10 +689,6 @@ class Analex {
   // far below the best are removed, or set aside in state 1.
   void DepartageCandidats(std::vector<Candidat>& candidats);
   bool Reanalyse(ContexteAnalyse* contexte, int f, bool variantes);
-  // The score minus the penalty for the reading's spelling distance.
-  static double ScoreCandidatAjuste(const Candidat& c);
-  // Best adjusted score first; equal scores by descending usage value.
-  static void TrieCandidats(std::vector<Candidat>& candidats);
   // The chain of word readings to the left of p, nearest first.
   void CollecteMotsAGauche(int p, ListeMots& sortie) const;
   // The number of word readings chained to the right of position fin.

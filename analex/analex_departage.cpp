@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analex/analex.h"
+#include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
@@ -96,15 +97,15 @@ bool Analex::EstMiseDeCoteParCompletion(const Mot* m) const {
   return it != lecturesCompletion_.end() && std::find(it->second.begin(), it->second.end(), m) != it->second.end();
 }
 
-double Analex::ScoreCandidatAjuste(const Candidat& c) {
-  const Mot* m = c.mot;
+double ScoreCandidatAjuste(const CandidatRespelling& c) {
+  const Mot* m = c.lecture;
   const int d = m->TesteFormeDico2() ? 0 : m->DonneAttributOctet();
   double penalite;
   if (d > 2)
     penalite = 2.0 * d;
   else if (d != 1)
     penalite = 2.5 * d;
-  else if (m->ATraitLexical20() || m->ATraitLexical67())
+  else if (m->ATraitLexical20() || m->EstEcartDansRadical() || m->ATraitLexical67())
     penalite = 0;
   else if (m->DonneChaineTexte().Longueur() < m->DonneChaine().Longueur() &&
            EgalMalgrayLettreDouble(m->DonneChaine(), m->DonneChaineTexte(), 4))
@@ -116,14 +117,6 @@ double Analex::ScoreCandidatAjuste(const Candidat& c) {
   else
     penalite = 2.5;
   return c.score - penalite;
-}
-
-void Analex::TrieCandidats(std::vector<Candidat>& candidats) {
-  std::stable_sort(candidats.begin(), candidats.end(), [](const Candidat& a, const Candidat& b) {
-    const double sa = ScoreCandidatAjuste(a), sb = ScoreCandidatAjuste(b);
-    if (sa != sb) return sa > sb;
-    return a.mot->DonneFrequence(true) > b.mot->DonneFrequence(true);
-  });
 }
 
 namespace {
@@ -201,22 +194,22 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
   if (candidats.empty()) return;
   const Candidat* premier = &candidats.front();
   for (const Candidat& c : candidats)
-    if (c.mot->DonneOrigine() != 13) {
+    if (c.lecture->DonneOrigine() != 13) {
       premier = &c;
       break;
     }
-  Mot* const best = premier->mot;
+  Mot* const best = premier->lecture;
   const double sb = ScoreCandidatAjuste(*premier);
   const int pos = best->DonneDebut();
   const kdt::ChaineN& formeB = best->DonneChaine();
   std::set<std::int32_t> w;
   for (const Candidat& c : candidats)
-    if (c.mot->DonneChaine() == formeB) w.insert(c.mot->DonneNoMot());
+    if (c.lecture->DonneChaine() == formeB) w.insert(c.lecture->DonneNoMot());
   const bool bestCasseConforme = EstCasseConforme(best);
 
   std::vector<Mot*> aRetirer;
   for (std::size_t i = 0; i < candidats.size(); ++i) {
-    Mot* P = candidats[i].mot;
+    Mot* P = candidats[i].lecture;
     if (P == best) continue;
     const double q = ScoreCandidatAjuste(candidats[i]);
     const kdt::ChaineN &formeP = P->DonneChaine(), &texteP = P->DonneChaineTexte();
@@ -254,7 +247,10 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
     const double d = q - sb;
     if (d >= -1.0) continue;
     Suite suite = Suite::Agit;
-    if (d > -2.35 && formeP == formeB + kdt::ChaineN("s"))
+    if (d > -3.76 && P->TesteLexieE() && P->DonneCategorie() == 51 &&
+        (texteP == formeP + kdt::ChaineN("s") || texteP == formeP + kdt::ChaineN("x")))
+      suite = Suite::Garde;
+    else if (d > -2.35 && formeP == formeB + kdt::ChaineN("s"))
       suite = Suite::Garde;
     else if (d > -1.25)
       suite = Suite::G;

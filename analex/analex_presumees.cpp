@@ -94,6 +94,7 @@ Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int 
   // Lexeme text: the text, or the verb's stem.
   if (categorie != 151) {
     m->MetsFormeCanonique(texte);
+    if (categorie == 68) m->MarqueNomPropre();
   } else {
     std::size_t lg = texte.Longueur() - std::min<std::size_t>(verbe->terminaison.enleves, texte.Longueur());
     if (verbe->alteree && verbe->coupe >= 0 && static_cast<std::size_t>(verbe->coupe) < lg)
@@ -136,7 +137,8 @@ Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int 
 }
 
 void Analex::MarqueFormePresumee(Mot* m) {
-  if (!m || m->DonneNoMotOuIdent() <= 0 || !m->ADrapeauLexie3() || m->DonneCategorie() != 84) return;
+  if (!m || m->DonneNoMotOuIdent() <= 0 || !m->ADrapeauLexie3()) return;
+  if (m->DonneCategorie() != 84 && !m->EstIdentificateurPossible(84)) return;
   m->MetsIdentFormePresumee(FormesPresumees::Instance()->DonneIdentPourChaine(m->DonneTexte()));
 }
 

@@ -1,5 +1,7 @@
-// Lattice services lent to the disambiguation passes: derived readings and
-// the segment's case.
+// Lattice services lent to other parts: derived readings, the parser's marks,
+// the description of a word information and the segment's case.
+#include <memory>
+
 #include "analex/analex.h"
 #include "analex/transfert_lectures.h"
 #include "dico/formes/categories_formes.h"
@@ -26,6 +28,7 @@ bool Analex::AjouteLectureDerivee(Mot* source, Mot* derivee, std::uint16_t categ
   TransmetsInfoMots(source, nullptr, derivee, 0, true, origine, nullptr);
   TransmetsInfoMots(source, source, derivee, options, false, origine, nullptr);
   if (categorie == 51 && derivee->DonneCategorie() == 205) categorie = 208;
+  derivee->MetsLectureSource(source);
   derivee->MetsCategorie(categorie);
   if (source) {
     derivee->MetsPourcentage(source->DonnePourcentage());
@@ -54,6 +57,19 @@ bool Analex::AjouteLectureDerivee(Mot* source, Mot* derivee, std::uint16_t categ
   }
   if (remplace) egale->MetsEtat(1);
   return true;
+}
+
+void Analex::MarqueLecturesSelonCode(std::uint64_t bits, std::uint16_t position, int code) {
+  VerifiePosition(position);
+  for (Mot* m : LecturesParDebut(position))
+    if (m->DonneNoLexie() == code) m->AjouteMarques(bits);
+}
+
+kdt::ChaineN Analex::DonneDescriptionPourInfo(const kdt::ChaineN& texte, const DescriptionMotLue& info, int format) {
+  std::unique_ptr<Mot> m(CreeMotPourInfoMot(texte, info, static_cast<std::uint32_t>(format), true));
+  kdt::ChaineN description;
+  if (m) m->DonneDescriptionMorpho(description, format);
+  return description;
 }
 
 bool Analex::TexteEstEnMajuscules() const { return chaineling::ASlmtDesMajuscules(texteSegment_); }

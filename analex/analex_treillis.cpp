@@ -6,6 +6,7 @@
 
 #include "analex/analex.h"
 #include "analex/fenetre_mots.h"
+#include "analex/operations_analex.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "verbule/noms_propres.h"
@@ -155,7 +156,7 @@ void Analex::CompleteTreillis() {
         const double score = it != cache.end() ? it->second : (cache[fenetre] = analyseur_->DonneLogProbJointe(fenetre));
         candidats.push_back({u, score});
       }
-      TrieCandidats(candidats);
+      TrieCandidatsParScore(candidats, 0, candidats.size());
       DepartageCandidats(candidats);
     }
   }
@@ -450,7 +451,7 @@ bool Analex::Reanalyse(ContexteAnalyse* contexte, int f, bool variantes) {
     if (trouve) {
       for (int k = debutPlage_; k < finPlage_; ++k)
         for (Mot* m : LecturesParDebut(k))
-          if (!variantes || (m->DonneOrigine() != 4 && !m->EstOrigine10A12())) m->MetsEtat(0);
+          if (!variantes || (m->DonneOrigine() != 4 && !m->EstOrigine10A12())) m->Reactive();
       TraiteMajusculesEtPonctuation();
       TraiteConjonctionsEtPrepositions();
       EnchaineVerificationsFormes();

@@ -76,11 +76,20 @@ void TrieResultatsParDistance(std::vector<std::shared_ptr<rdico::InfoFormeDicoFr
 void TrieCandidatsParScore(std::vector<CandidatRespelling>& candidats, std::size_t premier, std::size_t fin) {
   fin = std::min(fin, candidats.size());
   if (premier >= fin) return;
-  std::sort(candidats.begin() + static_cast<std::ptrdiff_t>(premier), candidats.begin() + static_cast<std::ptrdiff_t>(fin),
-            [](const CandidatRespelling& x, const CandidatRespelling& y) {
-              if (x.score != y.score) return x.score > y.score;
-              return x.lecture->DonneFrequence(true) > y.lecture->DonneFrequence(true);
-            });
+  struct Cle {
+    double score;
+    int frequence;
+    CandidatRespelling candidat;
+  };
+  std::vector<Cle> cles;
+  cles.reserve(fin - premier);
+  for (std::size_t i = premier; i < fin; ++i)
+    cles.push_back({ScoreCandidatAjuste(candidats[i]), candidats[i].lecture->DonneFrequence(true), candidats[i]});
+  std::sort(cles.begin(), cles.end(), [](const Cle& x, const Cle& y) {
+    if (x.score != y.score) return x.score > y.score;
+    return x.frequence > y.frequence;
+  });
+  for (std::size_t i = premier; i < fin; ++i) candidats[i] = cles[i - premier].candidat;
 }
 
 void LibereSingletonsTexte() {

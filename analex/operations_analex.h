@@ -37,6 +37,9 @@ struct CandidatRespelling {
   Mot* lecture = nullptr;
   double score = 0;
 };
-// Orders candidats[premier, fin) by descending score, exactly equal scores
-// by descending usage value of the reading.
+// The score minus a penalty for the reading's spelling distance (defined
+// with the text helpers of the lattice completion, analex_departage.cpp).
+double ScoreCandidatAjuste(const CandidatRespelling& c);
+// Orders candidats[premier, fin) by descending adjusted score, exactly equal
+// scores by descending usage value of the reading.
 void TrieCandidatsParScore(std::vector<CandidatRespelling>& candidats, std::size_t premier, std::size_t fin);

@@ -60,6 +60,15 @@ void Lexie::MetsDrapeau(unsigned bit, bool oui) {
   drapeaux_ = oui ? drapeaux_ | (std::uint64_t{1} << bit) : drapeaux_ & ~(std::uint64_t{1} << bit);
 }
 
+std::int32_t Lexie::DonneFrequenceForme() const {
+  std::int32_t f = frequence_.load(std::memory_order_relaxed);
+  if (f == kFrequenceALire) {
+    f = forme_ && forme_->InfoMot ? forme_->InfoMot->OctetSigne : -1;
+    frequence_.store(f, std::memory_order_relaxed);
+  }
+  return f;
+}
+
 void Lexie::MetsNumeros(std::int32_t premier, std::int32_t second) {
   numero1_ = premier;
   numero2_ = second;
@@ -75,6 +84,7 @@ void Lexie::InitialiseDepuisForme(Analex* analex, const kdt::ChaineN& texte, typ
   analex_ = analex;
   categorie_ = categorie;
   forme_ = forme;
+  frequence_.store(kFrequenceALire, std::memory_order_relaxed);
   classeForme_ = forme_ ? ClasseDeForme(*forme_) : 0;
   codeCasse_ = CodeCasseTexte(texte) & 7;
   if (texte.CommencePar(kdt::ChaineN("zzverbe")))
@@ -313,6 +323,7 @@ void Lexie::CopieDans(Lexie& copie, Analex* analex, bool effaceBits01) const {
   copie.analex_ = analex;
   copie.infoPartagee_ = infoPartagee_;
   copie.forme_ = forme_ ? forme_->Clone() : nullptr;
+  copie.frequence_.store(frequence_.load(std::memory_order_relaxed), std::memory_order_relaxed);
   copie.troisiemeInfo_ = troisiemeInfo_;
   for (unsigned bit = 0; bit <= 11; ++bit) copie.MetsDrapeau(bit, (bit <= 1 && effaceBits01) ? false : ADrapeau(bit));
   copie.descripteurs_ = descripteurs_;

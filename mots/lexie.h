@@ -9,6 +9,7 @@
 // every form query answers false, 0 or the null string.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -218,6 +219,9 @@ class Lexie : public ChainesPourFlexion {
   virtual kdt::ChaineN DonneVarianteCommune(const ContextePerso* contexte);
   virtual bool AVarianteOrthographique2(const ContextePerso* contexte);
   virtual InfoFormeLexie DonneInfoForme() const { return forme_; }
+  // The usage value of the form's word record (its signed byte), read on the
+  // first request and kept; -1 without a form or word record.
+  std::int32_t DonneFrequenceForme() const;
   virtual void Prepare(int valeur);
   // Verb classes: the owned co-occurrence condition set, or null.
   virtual CoocDico* DonneConditionsCooc() const { return nullptr; }
@@ -274,6 +278,10 @@ class Lexie : public ChainesPourFlexion {
   std::int32_t indicateur_ = 1;
   std::uint8_t codeCasse_ = 1;
   std::uint64_t drapeaux_ = 1u << 8;
+  // The kept usage value; kFrequenceALire until read. Atomic: the lexemes of
+  // the shared fixed-word readings may be asked from several threads.
+  static constexpr std::int32_t kFrequenceALire = INT32_MIN;
+  mutable std::atomic<std::int32_t> frequence_{kFrequenceALire};
 };
 
 class LexieMorpho : public Lexie {

@@ -46,7 +46,8 @@ void Mot::Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::C
   texteAnalyse_ = kdt::ChaineN();
   texteAnalyseBis_ = kdt::ChaineN();
   drapeauxMessages_ = drapeauxMessagesSauves_ = 0;
-  motTransfert_ = motLie_ = motAssocie_ = motCopie_ = nullptr;
+  motTransfert_ = motLie_ = motAssocie_ = motCopie_ = lectureSource_ = nullptr;
+  marques_ = 0;
   genreLecture_ = 0;
   donneeTrait_ = nullptr;
   texteComplementaire_ = kdt::ChaineN();
@@ -324,6 +325,8 @@ void Mot::CopieChampsDans(Mot& c) const {
   c.texteSuivant_ = texteSuivant_;
   c.texteAttache_ = texteAttache_;
   c.typeMotIntroducteur_ = typeMotIntroducteur_;
+  c.lectureSource_ = lectureSource_;
+  c.marques_ = marques_;
 }
 
 Mot* Mot::Clone(Analex* analex, std::uint32_t options) const {
@@ -342,7 +345,7 @@ Mot* Mot::Clone(Analex* analex, std::uint32_t options) const {
   if (analex || (options & 1)) {
     c->analex_ = analex;
     if (analex) c->contextePerso_ = analex->Contexte();
-    c->motLie_ = c->motAssocie_ = c->motTransfert_ = c->motCopie_ = nullptr;
+    c->motLie_ = c->motAssocie_ = c->motTransfert_ = c->motCopie_ = c->lectureSource_ = nullptr;
   }
   // The reference reading belongs to the source: a clone never shares it,
   // and computes its own on request.

@@ -255,6 +255,12 @@ class Mot {
   void MetsMotLie(Mot* m) { motLie_ = m; }
   Mot* DonneMotAssocie() const { return motAssocie_; }
   void MetsMotAssocie(Mot* m) { motAssocie_ = m; }
+  // The reading a proposed or derived reading was made from (not owned).
+  Mot* DonneLectureSource() const { return lectureSource_; }
+  void MetsLectureSource(Mot* m) { lectureSource_ = m; }
+  // The 64-bit mark word that the parser reads; AjouteMarques ORs bits in.
+  std::uint64_t DonneMarques() const { return marques_; }
+  void AjouteMarques(std::uint64_t bits) { marques_ |= bits; }
   Mot* DonneMotTransfert() const { return motTransfert_; }
   Mot* DonneMotCopie() const { return motCopie_; }
   Mot* DonneMotReference() const { return motReference_; }
@@ -403,6 +409,9 @@ class Mot {
   void MetsDrapeauEtat8(bool o) { MetsBit16(8, o); }
   void MetsDrapeauEtat9(bool o) { MetsBit16(9, o); }
   void MetsDrapeauEtat10(bool o) { MetsBit16(10, o); }
+  // Bit 13: a presumed proper noun whose lexeme text is the typed text.
+  bool EstNomPropreMarque() const { return (drapeauxEtat_ >> 13) & 1; }
+  void MarqueNomPropre(bool o = true) { MetsBit16(13, o); }
 
   // ---- Memoised predicates ------------------------------------------------------
   // The cache bits are atomic: readings shared between threads (fixed words)
@@ -518,6 +527,8 @@ class Mot {
   std::uint32_t MetsNombre(std::uint8_t n);
   void AttacheValeur(bool drapeauObjet, void* valeur);
   void MetsEtat(int e);
+  // Active again (state 0).
+  void Reactive() { etat_ = 0; }
   void EnregistreEtat();
   virtual bool EstChangementDePersonneA() const { return false; }
   virtual bool EstChangementDePersonneB() const { return false; }
@@ -536,6 +547,13 @@ class Mot {
   virtual void AccordeMorphoVerbe(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) {}
   // The lemma of the reading (its canonical form until inflection code exists).
   virtual kdt::ChaineN DonneLemme(std::uint32_t options = 0) const;
+  // The abbreviated label of the dictionary form for the reading's category
+  // (the category's label without a form).
+  kdt::ChaineN DonneEtiquetteForme1() const;
+  // The one-line description (label, lemma in markup, gender and number or
+  // mode, tense and person, elision remarks) written to `sortie`. The markup
+  // of the lemma by `type`: 3 " \vG"…"\vg", 11 " \vI"…"\vi", else «…».
+  virtual kdt::ChaineN& DonneDescriptionMorpho(kdt::ChaineN& sortie, int type) const;
 
   // ---- Verb conjugation facts -------------------------------------------------
   virtual bool AFormePersonneNombre(std::uint8_t, std::uint8_t) const { return false; }
@@ -594,6 +612,10 @@ class Mot {
   int DonneNbBlancsAvant() const;
   void AppliqueAuxLecturesMemePosition(const FonctionMot& test, const std::function<void(Mot*)>& action) const;
   bool EstApresGuillemetOuvrant() const;
+  // Sets the opening kind (the lexeme's indicator: 0 opening, 2 closing, 1
+  // neither) of a quotation-mark (176) or dash (188) reading from its token's
+  // twin in the phrase; other readings are left alone.
+  void CalculeOuverture();
   bool EstAvantGuillemetFermant() const;
   bool MetsDrapeauMorpho4SelonGauche(Mot** trouve);
   bool ALectureJumelle() const;
@@ -623,10 +645,19 @@ class Mot {
   // Inflection information `code` of the lexeme (value to `valeur`); none for
   // a reading with lexical traits 33-36.
   bool DonneInfoFlexion(std::uint16_t code, bool strict = false, ValeurTrait* valeur = nullptr) const;
-  // The word's usage value (the signed byte of its dictionary record; 0 when
-  // the dictionary records none); lexemes with flag 5 answer 30 when asked
-  // `avecDrapeau`, else -1; -1 without a form.
+  // The word's usage value (the signed byte of its dictionary record, read
+  // once by the lexeme; 0 when the dictionary records none); lexemes with
+  // flag 5 answer 30 when asked `avecDrapeau`, else -1; -1 without a form.
   int DonneFrequence(bool avecDrapeau) const;
+  // An adjective lexeme whose form serves both numbers of one gender (its
+  // inflections hold 17 and 18, or 19 and 20): invariable in number.
+  bool TesteLexieE() const;
+  // With lexical trait 25, the typed text differs from the form inside its
+  // stem (the ending left aside), not only in its ending.
+  bool EstEcartDansRadical() const;
+  // Another active reading of the same span is of the category: that reading
+  // and its presumed-form identifier (0 when none) to the outputs.
+  bool EstIdentificateurPossible(typCateg categorie, Mot** lecture = nullptr, std::uint32_t* ident = nullptr) const;
   bool ADrapeauLexie3() const { return lexie_ && lexie_->EstDrapeau3(); }
   // Lexeme flag 58 (the marked quotation marks).
   bool EstLexieGuillemetMarque() const { return lexie_ && lexie_->ADrapeau(58); }
@@ -833,6 +864,8 @@ class Mot {
   kdt::ChaineN texteSuivant_;
   kdt::ChaineN texteAttache_;
   std::uint8_t typeMotIntroducteur_ = 0;
+  Mot* lectureSource_ = nullptr;
+  std::uint64_t marques_ = 0;
 };
 
 // A reading whose gender and number come from its dictionary form.
@@ -861,6 +894,7 @@ class Mot_AvecMorpho : public Mot {
   void MetsNombreSem(std::uint8_t v) override;
   void ChangePersonne(std::uint8_t v) override;
   kdt::ChaineN DonneTexteSubstitut() const override { return kdt::ChaineN("-LePlurDeLArgument-"); }
+  kdt::ChaineN& DonneDescriptionMorpho(kdt::ChaineN& sortie, int type) const override;
 
  protected:
   Mot* NouveauDeMemeClasse() const override { return new Mot_AvecMorpho; }
@@ -906,6 +940,7 @@ class Mot_Verbe : public Mot {
   bool AMotCoocRelation1(std::uint32_t noMot) const override;
   bool AMotCoocRelation8(std::uint32_t noMot) const override;
   void DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const override;
+  kdt::ChaineN& DonneDescriptionMorpho(kdt::ChaineN& sortie, int type) const override;
   std::size_t NbConditionsCooc() const { return conditionsCooc_.size(); }
   void AjouteConditionCooc(CoocDico* c);
 

@@ -42,9 +42,39 @@ bool Mot::DonneInfoFlexion(std::uint16_t code, bool strict, ValeurTrait* valeur)
 
 int Mot::DonneFrequence(bool avecDrapeau) const {
   if (ADrapeauLexie()) return avecDrapeau ? 30 : -1;
+  return lexie_ ? lexie_->DonneFrequenceForme() : -1;
+}
+
+bool Mot::TesteLexieE() const {
   const InfoFormeLexie f = DonneInfoForme();
-  if (!f || !f->InfoMot) return -1;
-  return f->InfoMot->OctetSigne;
+  if (categorie_ != 51 || !f) return false;
+  return (f->ContientFlexion(17) && f->ContientFlexion(18)) || (f->ContientFlexion(19) && f->ContientFlexion(20));
+}
+
+bool Mot::EstEcartDansRadical() const {
+  if (!ATraitLexical25()) return false;
+  const std::size_t n = forme_.Longueur();
+  if (n != texte_.Longueur() || n <= 3) return true;
+  const std::size_t f = kdt::UniCaractere::Minuscule(forme_[n - 1]) == u's' ? 2 : 1;
+  const kdt::ChaineN radical = texte_.SousChaine(0, n - f);
+  if (kdt::UniCaractere::Minuscule(forme_[n - f]) == u'é' && kdt::UniCaractere::Minuscule(texte_[n - f]) == u'è')
+    return true;
+  const std::uint32_t code = EstDrapeauMorpho29Seul() ? 4096 : EstDrapeauMorpho28Seul() ? 64 : 0;
+  if (code && lexie_) {
+    std::vector<kdt::ChaineN> graphies;
+    const kdt::ChaineN autre = lexie_->DonneGraphies(contextePerso_, code, graphies);
+    if (autre.Longueur() > f && autre.Longueur() == n &&
+        rdico::ChainesEgales(autre.SousChaine(0, radical.Longueur()), radical, 4))
+      return false;
+  }
+  return !forme_.CommencePar(radical);
+}
+
+bool Mot::EstIdentificateurPossible(typCateg categorie, Mot** lecture, std::uint32_t* ident) const {
+  Mot* autre = PorteOuverte() ? analex_->TrouveCategA(categorie, debut_, fin_, false, this) : nullptr;
+  if (lecture) *lecture = autre;
+  if (ident) *ident = autre ? autre->DonneIdentFormePresumee() : 0;
+  return autre != nullptr;
 }
 
 bool Mot::TesteLexieContexte() const {

@@ -187,6 +187,35 @@ bool Mot::ADrapeauJeton11AuDebut() const { return PorteOuverte() && ((analex_->D
 bool Mot::ADrapeauJeton10AFin() const { return PorteOuverte() && ((analex_->DonneDrapeauxJeton(fin_) >> 10) & 1); }
 int Mot::DonneNbBlancsAvant() const { return PorteOuverte() ? analex_->DonneNbBlancsAvantJeton(debut_) : 0; }
 
+void Mot::CalculeOuverture() {
+  if (!phrase_) return;
+  const int p = debut_;
+  const int jumeau = phrase_->DonneTypeJumeau(p);
+  const bool avantJumeau = p < phrase_->DonneNoJetonJumeau(p);
+  if (categorie_ == 176) {
+    if ((EstCategorie(176, true) || ATrait(1334) || EstMotFixe(MotFixeGuillemetSimpleFermant)) &&
+        !EstIndicateurLexieNul() && EstEnTete()) {
+      MetsIndicateurLexie(1);
+    } else {
+      const char16_t c = texte_[0];
+      if (c == u'"' || c == u'\'' || c == 0xFF02) {
+        MetsIndicateurLexie(jumeau == 3   ? 2
+                            : jumeau == 4 ? 0
+                            : jumeau == 2 ? (avantJumeau ? 0 : 2)
+                                          : phrase_->DonneTypeOuverture(p));
+      } else if (c == 0x2018 || c == 0x201C) {
+        MetsIndicateurLexie(phrase_->DonneTypeOuverture(p));
+      }
+    }
+  }
+  if (categorie_ == 188) {
+    if (jumeau == 0 || jumeau == 1 || jumeau == 3 || jumeau == 4)
+      MetsIndicateurLexie(p == 0 ? 1 : 0);
+    else if (jumeau == 2)
+      MetsIndicateurLexie(avantJumeau ? 0 : 2);
+  }
+}
+
 bool Mot::EstApresGuillemetOuvrant() const {
   if (segment_ && debut_ == segment_->DonneDebut()) {
     const Segment* ancetre = segment_->DonneAncetreEntreIntrons();

@@ -77,6 +77,15 @@ const JetonPhrase& PhraseImpl::Jeton(int n) const {
   return n >= 0 && n < NbJetons() ? jetons_[static_cast<std::size_t>(n)] : kVide;
 }
 
+int PhraseImpl::DonneTypeOuverture(int jeton) const {
+  const char16_t c = PremierCarDuJeton(jeton);
+  if (c == 0x2018 || c == 0x201C) return 0;
+  int avant = 0;
+  for (int j = 0; j < jeton && j < NbJetons(); ++j)
+    if (Jeton(j).texte.Longueur() == 1 && Jeton(j).texte[0] == c) ++avant;
+  return avant % 2 == 0 ? 0 : 2;
+}
+
 int PhraseImpl::DebutJetonDansTexteOrigAnalyse(int jeton) const {
   if (jeton >= 0 && jeton < NbJetons()) return jetons_[static_cast<std::size_t>(jeton)].debut;
   return static_cast<int>(texte_.Longueur());

@@ -83,6 +83,11 @@ class PhraseImpl {
   kdt::ChaineN DonneContexteADroite(int jeton) const { return DonneTexte(jeton, NbJetons()); }
   int DonneTypeJumeau(int jeton) const { return Jeton(jeton).typeJumeau; }
   int DonneNoJetonJumeau(int jeton) const { return Jeton(jeton).noJetonJumeau; }
+  // Opening kind of the sign at `jeton` where no twin pairs it: 0 opening, 2
+  // closing. U+2018 and U+201C open; a straight quotation mark or apostrophe
+  // (U+0022, U+0027, U+FF02) opens after an even number of the same sign in
+  // the tokens before it, else closes.
+  int DonneTypeOuverture(int jeton) const;
   bool EstCaractereEnItalique(int jeton, int) const { return Jeton(jeton).italique; }
   virtual bool EstUnSegmentFormate(int debut, int fin, unsigned genre, bool drapeau) const;
   // The framework's position test of the italic check.

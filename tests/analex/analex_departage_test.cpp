@@ -72,6 +72,33 @@ TEST(AnalexDepartage, EcartsEtReglesDeGarde) {
   }
 }
 
+// An adjective invariable in number, typed with an «s» or «x», is
+// kept down to a gap of -3.76.
+TEST(AnalexDepartage, AdjectifInvariableTapeAuPluriel) {
+  struct Cas {
+    double score;  // best «macrons» scores -5.0
+    std::initializer_list<std::uint8_t> flexions;
+    const char* tape;
+    bool garde;
+  };
+  for (const Cas& c : {Cas{-8.5, {17, 18}, "marrons", true},    // gap -3.5
+                       Cas{-8.5, {17}, "marrons", false},       // varies in number: through H and I
+                       Cas{-8.9, {17, 18}, "marrons", false},   // gap -3.9
+                       Cas{-8.5, {17, 18}, "marronx", true},
+                       Cas{-8.5, {17, 18}, "marronss", false}}) {
+    Groupe g({"des", c.tape, "verts"});
+    g.Correction("macrons", -5.0, 1);
+    g.scores["marron"] = c.score;
+    InfoFormeLexie f = essai::Forme("marron", 51, 2);
+    essai::AjouteFlexions(f, c.flexions);
+    auto* m = new Mot;
+    m->Initialise(1, 2, f->Forme, kdt::ChaineN(c.tape), 1, essai::NouvelleLexie(&g.p.analex, f, 51));
+    g.p.analex.InsereLecture(m);
+    g.p.analex.CompleteTreillis();
+    EXPECT_EQ(g.Present(m), c.garde) << c.score << " " << c.tape << " " << c.flexions.size();
+  }
+}
+
 TEST(AnalexDepartage, Trait66MisDeCoteOuRetire) {
   struct Cas {
     const char* forme;

@@ -199,6 +199,19 @@ TEST(AnalexMotsFixes, LecturePourInfoMot) {
   LibereCacheMotsFixes();
 }
 
+TEST(AnalexMotsFixes, DescriptionPourInfoMot) {
+  DicoAnalexTest dico(kFormes);
+  AnalexPrive p(dico.contexte);
+  InfoMotEssai enfant("", 20, 0, 45 | (1u << 10) | (1u << 12));
+  const std::string d = p.analex.DonneDescriptionPourInfo(kdt::ChaineN("enfant"), enfant, 11).PreteUTF8();
+  EXPECT_EQ(d, "n. \vIenfant\vi au masc. sing.");
+  // The retry reads the word number's text.
+  EXPECT_EQ(p.analex.DonneDescriptionPourInfo(kdt::ChaineN("xqzw"), enfant, 0).PreteUTF8(),
+            "n. «enfant» au masc. sing.");
+  InfoMotEssai inconnu("", 999999, 0, 45);
+  EXPECT_TRUE(p.analex.DonneDescriptionPourInfo(kdt::ChaineN("xqzw"), inconnu, 11).EstVide());
+}
+
 TEST_F(AnalexDicoReel, MotsFixesEtNumerosDuDictionnaire) {
   Analex a(&contexte_);
   a.Reinitialise();

@@ -79,3 +79,24 @@ TEST(AnalexPresumees, VerbeDevine) {
   // No guess, or no placeholder word: no reading.
   EXPECT_EQ(q.analex.CreeLecturePresumee(kdt::ChaineN("zut"), 0, 1, 151, 102, true, nullptr, true, false), nullptr);
 }
+
+TEST(AnalexPresumees, NomPropreMarqueEtIdentificateurPossible) {
+  essai::Phrase p({"Zorglub", "dort"});
+  Mot* np = p.analex.CreeLecturePresumee(kdt::ChaineN("Zorglub"), 0, 1, 68, 102, true, true);
+  ASSERT_NE(np, nullptr);
+  EXPECT_TRUE(np->EstNomPropreMarque());
+  Mot* nom = p.analex.CreeLecturePresumee(kdt::ChaineN("Zorglub"), 0, 1, 45, 102, true, true);
+  ASSERT_NE(nom, nullptr);
+  EXPECT_FALSE(nom->EstNomPropreMarque());
+
+  // A placeholder reading gets the presumed-form identifier of its text when
+  // its span also reads as an identifier.
+  essai::Phrase q({"le", "x4", "noir"});
+  Mot* place = q.Ajoute("x4", 45, 1, 2, {}, 5);
+  place->DonneLexie()->MetsDrapeau(3, true);
+  q.analex.MarqueFormePresumee(place);
+  EXPECT_EQ(place->DonneIdentFormePresumee(), 0u);
+  q.Ajoute("x4", 84, 1, 2, {}, 6);
+  q.analex.MarqueFormePresumee(place);
+  EXPECT_NE(place->DonneIdentFormePresumee(), 0u);
+}

@@ -1,6 +1,8 @@
 // Derived readings, and the predicates and ordering tests lent to other passes.
 #include "analex/predicats_treillis.h"
 #include "analex_test_commun.h"
+#include "kdt/exceptions.h"
+#include "mots/fabrique_mots_test.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ TEST(AnalexServices, LectureDeriveeDUnParticipe) {
   EXPECT_EQ(derivee->DonneDebut(), 1);  // the source's span and percentage
   EXPECT_EQ(derivee->DonneFin(), 2);
   EXPECT_EQ(derivee->DonnePourcentage(), 90);
+  EXPECT_EQ(derivee->DonneLectureSource(), participe);
   EXPECT_EQ(t.analex.LecturesParDebut(1).front(), derivee);
   EXPECT_FALSE(t.analex.AjouteLectureDerivee(participe, nullptr, 51, 0));
 }
@@ -40,6 +43,22 @@ TEST(AnalexServices, LectureDeriveeEnDouble) {
   EXPECT_EQ(egale->DonneEtat(), 1);
   EXPECT_EQ(egale->DonneOrigine(), 8);  // origin 3 becomes 8
   EXPECT_EQ(t.analex.LecturesParDebut(0).front(), derivee);
+}
+
+TEST(AnalexServices, MarquesSelonLeNumeroDeLexie) {
+  essai::Phrase p({"le", "chat", "dort"});
+  Mot* chat = p.Ajoute("chat", 45, 1, 2, {}, 10);
+  Mot* chatAdj = p.Ajoute("chat", 51, 1, 2, {}, 11);
+  Mot* long2 = p.Ajoute("chat dort", 45, 1, 3, {}, 10);
+  Mot* ailleurs = p.Ajoute("dort", 45, 2, 3, {}, 10);
+  p.analex.MarqueLecturesSelonCode(0x5, 1, 10);
+  p.analex.MarqueLecturesSelonCode(0x8, 1, 10);
+  EXPECT_EQ(chat->DonneMarques(), 0xDu);
+  EXPECT_EQ(long2->DonneMarques(), 0xDu);
+  EXPECT_EQ(chatAdj->DonneMarques(), 0u);
+  EXPECT_EQ(ailleurs->DonneMarques(), 0u);
+  p.analex.MarqueLecturesSelonCode(0x1, 0, 10);  // nothing of that number there
+  EXPECT_THROW(p.analex.MarqueLecturesSelonCode(0x1, 40, 10), kdt::exceptions::IndexHorsBorne);
 }
 
 TEST(AnalexServices, OrdreParPourcentageEtParEcart) {

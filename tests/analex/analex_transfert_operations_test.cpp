@@ -120,4 +120,32 @@ TEST(OperationsAnalex, Ordres) {
   EXPECT_EQ(c[0].lecture, moyen.get());
   EXPECT_EQ(c[1].lecture, courant.get());  // equal scores: the more usual first
   EXPECT_EQ(c[2].lecture, rare.get());
+
+  // The order is that of the adjusted scores: a spelling distance costs.
+  auto corrigee = [](const char* forme, const char* tape, std::uint8_t ecart, bool trait25) {
+    InfoFormeLexie f = essai::Forme(forme, 45, 1);
+    auto* m = new Mot;
+    m->Initialise(0, 1, f->Forme, kdt::ChaineN(tape), ecart, essai::NouvelleLexie(nullptr, f, 45));
+    m->MetsTraitLexical25(trait25);
+    return std::unique_ptr<Mot>(m);
+  };
+  auto exacte = corrigee("aimé", "aimé", 0, false), fin = corrigee("aimé", "aime", 1, true),
+       radical = corrigee("aimé", "aimè", 1, true), loin = corrigee("aimé", "amie", 3, true);
+  const struct {
+    const Mot* lecture;
+    double brut, ajuste;
+  } cas[] = {{exacte.get(), -6.0, -6.0},    // no distance, no penalty
+             {fin.get(), -3.0, -5.5},       // the ending typed otherwise: 2.5
+             {radical.get(), -3.0, -3.0},   // «é» typed «è» after the stem: none
+             {loin.get(), -3.0, -9.0}};     // distance 3: 6
+  std::vector<CandidatRespelling> d;
+  for (const auto& k : cas) {
+    d.push_back({const_cast<Mot*>(k.lecture), k.brut});
+    EXPECT_DOUBLE_EQ(ScoreCandidatAjuste(d.back()), k.ajuste) << k.lecture->DonneChaineTexte().PreteUTF8();
+  }
+  TrieCandidatsParScore(d, 0, d.size());
+  EXPECT_EQ(d[0].lecture, radical.get());
+  EXPECT_EQ(d[1].lecture, fin.get());
+  EXPECT_EQ(d[2].lecture, exacte.get());
+  EXPECT_EQ(d[3].lecture, loin.get());
 }

@@ -220,3 +220,41 @@ TEST(Voisins, Etat2SansEffetSurUneEtendueDoublee) {
   a->MetsEtat(2);
   EXPECT_EQ(b->DonneEtat(), 4);
 }
+
+TEST(Voisins, OuvertureDesGuillemetsEtDesTirets) {
+  {  // Straight quotation marks without twins alternate; a dash opens past position 0.
+    essai::Phrase p({"—", "il", "\"", "dit", "\"", "—", "«", "“"});
+    Mot* tiretTete = p.Ajoute("—", 188, 0, 1);
+    Mot* ouvrant = p.Ajoute("\"", 176, 2, 3);
+    Mot* fermant = p.Ajoute("\"", 176, 4, 5);
+    Mot* tiret = p.Ajoute("—", 188, 5, 6);
+    Mot* chevron = p.Ajoute("«", 176, 6, 7);
+    Mot* anglais = p.Ajoute("“", 176, 7, 8);
+    EXPECT_EQ(tiretTete->DonneIndicateurLexie(), 1);
+    EXPECT_EQ(ouvrant->DonneIndicateurLexie(), 0);
+    EXPECT_EQ(fermant->DonneIndicateurLexie(), 2);
+    EXPECT_EQ(tiret->DonneIndicateurLexie(), 0);
+    EXPECT_EQ(chevron->DonneIndicateurLexie(), 1);  // not a sign whose kind is computed
+    EXPECT_EQ(anglais->DonneIndicateurLexie(), 0);
+  }
+  {  // Twins of the phrase: the first of a pair opens, the second closes; kinds 3 and 4 are given.
+    essai::Phrase p({"\"", "a", "\"", "—", "b", "—", "'"});
+    auto& j = p.phrase->Jetons();
+    j[0].typeJumeau = j[2].typeJumeau = 2;
+    j[0].noJetonJumeau = 2;
+    j[2].noJetonJumeau = 0;
+    j[3].typeJumeau = j[5].typeJumeau = 2;
+    j[3].noJetonJumeau = 5;
+    j[5].noJetonJumeau = 3;
+    j[6].typeJumeau = 4;
+    Mot* tete = p.Ajoute("\"", 176, 0, 1);
+    EXPECT_EQ(tete->DonneIndicateurLexie(), 1);  // at the head, not an opening sign
+    EXPECT_EQ(p.Ajoute("\"", 176, 2, 3)->DonneIndicateurLexie(), 2);
+    EXPECT_EQ(p.Ajoute("—", 188, 3, 4)->DonneIndicateurLexie(), 0);
+    EXPECT_EQ(p.Ajoute("—", 188, 5, 6)->DonneIndicateurLexie(), 2);
+    EXPECT_EQ(p.Ajoute("'", 176, 6, 7)->DonneIndicateurLexie(), 0);
+    Mot* ouvrantEnTete = Lecture(&p.analex, "\"", 176, {1243}, 0, 1);
+    p.analex.InsereLecture(ouvrantEnTete);  // an opening sign keeps its twin's answer
+    EXPECT_EQ(ouvrantEnTete->DonneIndicateurLexie(), 0);
+  }
+}

@@ -27,11 +27,87 @@ TEST(MotControles, ValeurDUsage) {
   Mot m;
   m.Initialise(0, 1, f->Forme, f->Forme, 0, essai::NouvelleLexie(nullptr, f, 45));
   EXPECT_EQ(m.DonneFrequence(false), 42);
+  f->InfoMot->OctetSigne = 7;  // read once: kept by the lexeme, and by a copy
+  EXPECT_EQ(m.DonneFrequence(true), 42);
+  std::unique_ptr<Mot> copie(m.Clone(nullptr, 0));
+  EXPECT_EQ(copie->DonneFrequence(false), 42);
   m.DonneLexie()->MetsDrapeau(5, true);  // lexemes of flag 5 have no usage value of their own
   EXPECT_EQ(m.DonneFrequence(true), 30);
   EXPECT_EQ(m.DonneFrequence(false), -1);
+  // A lexeme initialised again reads its new form.
+  InfoFormeLexie g = essai::Forme("poire", 45, 51);
+  g->InfoMot->OctetSigne = 9;
+  copie->DonneLexie()->InitialiseDepuisForme(nullptr, g->Forme, 45, g);
+  EXPECT_EQ(copie->DonneFrequence(false), 9);
   Mot sansForme;
   EXPECT_EQ(sansForme.DonneFrequence(true), -1);
+}
+
+TEST(MotControles, AdjectifInvariableEnNombre) {
+  const struct {
+    std::uint16_t categorie;
+    std::initializer_list<std::uint8_t> flexions;
+    bool invariable;
+  } cas[] = {{51, {17, 18}, true}, {51, {19, 20}, true}, {51, {17}, false},
+             {51, {17, 19}, false}, {45, {17, 18}, false}};
+  for (const auto& c : cas) {
+    InfoFormeLexie f = essai::Forme("marron", c.categorie, 60);
+    essai::AjouteFlexions(f, c.flexions);
+    Mot m;
+    m.Initialise(0, 1, f->Forme, f->Forme, 1, essai::NouvelleLexie(nullptr, f, c.categorie));
+    EXPECT_EQ(m.TesteLexieE(), c.invariable) << c.categorie << " " << c.flexions.size();
+  }
+  EXPECT_FALSE(Mot().TesteLexieE());
+}
+
+TEST(MotControles, EcartDansLeRadical) {
+  const struct {
+    const char *forme, *tape;
+    bool trait25, attendu;
+  } cas[] = {
+      {"aimé", "aimè", false, false},     // without the variant mark: never
+      {"aimé", "aime", true, false},      // the ending only
+      {"aimé", "aimè", true, true},       // «é» typed «è» after the stem
+      {"maison", "miason", true, true},   // inside the stem
+      {"maisons", "maisonx", true, false},  // form in «s»: the last two letters are the ending
+      {"maisons", "maisans", true, true},
+      {"chat", "chats", true, true},      // lengths differ
+      {"bon", "bom", true, true},         // three letters or fewer
+  };
+  for (const auto& c : cas) {
+    std::unique_ptr<Mot> m(Lecture(nullptr, c.forme, 45, {}, 0, 1, 1));
+    m->MetsTexte(kdt::ChaineN(c.tape));
+    m->MetsTraitLexical25(c.trait25);
+    EXPECT_EQ(m->EstEcartDansRadical(), c.attendu) << c.forme << " " << c.tape;
+  }
+  // A rectified-only reading whose lexeme's other spelling begins with the
+  // typed stem and has its length: not in the stem.
+  std::unique_ptr<Mot> m(Lecture(nullptr, "xbcd", 45, {}, 0, 1, 1));
+  m->MetsTexte(kdt::ChaineN("abcd"));
+  m->MetsTraitLexical25(true);
+  m->MetsFormeCanonique(kdt::ChaineN("abce"));
+  EXPECT_TRUE(m->EstEcartDansRadical());
+  m->MetsDrapeauMorpho29Seul();
+  EXPECT_FALSE(m->EstEcartDansRadical());
+}
+
+TEST(MotControles, IdentificateurPossibleSurLaMemeEtendue) {
+  essai::Phrase p({"le", "x4", "noir"});
+  Mot* nom = p.Ajoute("x4", 45, 1, 2);
+  Mot* lecture = nullptr;
+  std::uint32_t ident = 1;
+  EXPECT_FALSE(nom->EstIdentificateurPossible(84, &lecture, &ident));
+  EXPECT_EQ(lecture, nullptr);
+  EXPECT_EQ(ident, 0u);
+  Mot* identificateur = p.Ajoute("x4", 84, 1, 2);
+  identificateur->MetsIdentFormePresumee(77);
+  p.Ajoute("x4", 84, 1, 3);  // another span does not count
+  EXPECT_TRUE(nom->EstIdentificateurPossible(84, &lecture, &ident));
+  EXPECT_EQ(lecture, identificateur);
+  EXPECT_EQ(ident, 77u);
+  EXPECT_FALSE(identificateur->EstIdentificateurPossible(84));  // itself excluded
+  identificateur->MetsEtat(1);
+  EXPECT_FALSE(nom->EstIdentificateurPossible(84));
 }
 
 TEST(MotControles, RegionalismesSelonLaRegion) {

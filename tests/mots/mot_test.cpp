@@ -197,3 +197,31 @@ TEST(MotTextes, JetonsVoisins) {
   EXPECT_FALSE(seul->BlancsSuivantsContiennentInvisibles());
   EXPECT_EQ(seul->DonneContexteADroite(), nullptr);
 }
+
+TEST(MotDrapeaux, SourceMarquesEtReactivation) {
+  std::unique_ptr<Mot> source(Lecture(nullptr, "chat", 45));
+  std::unique_ptr<Mot> m(Lecture(nullptr, "chats", 45));
+  EXPECT_EQ(m->DonneLectureSource(), nullptr);
+  EXPECT_EQ(m->DonneMarques(), 0u);
+  m->MetsLectureSource(source.get());
+  m->AjouteMarques(0x5);
+  m->AjouteMarques(std::uint64_t{1} << 63);
+  EXPECT_EQ(m->DonneMarques(), 0x5 | (std::uint64_t{1} << 63));
+  EXPECT_FALSE(m->EstNomPropreMarque());
+  m->MarqueNomPropre();
+  EXPECT_TRUE(m->EstNomPropreMarque());
+  EXPECT_FALSE(m->EstDrapeauEtat11());
+  m->MetsEtat(4);
+  m->Reactive();
+  EXPECT_TRUE(m->EstNonElimine());
+  // A copy keeps them; one made for an analyser forgets the source, which
+  // belongs to the other analysis.
+  std::unique_ptr<Mot> copie(m->Clone(nullptr, 0));
+  EXPECT_EQ(copie->DonneLectureSource(), source.get());
+  EXPECT_EQ(copie->DonneMarques(), m->DonneMarques());
+  EXPECT_TRUE(copie->EstNomPropreMarque());
+  Analex analex(nullptr);
+  std::unique_ptr<Mot> rehome(m->Clone(&analex, 0));
+  EXPECT_EQ(rehome->DonneLectureSource(), nullptr);
+  EXPECT_EQ(rehome->DonneMarques(), m->DonneMarques());
+}
