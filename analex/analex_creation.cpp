@@ -127,10 +127,16 @@ bool Analex::EcarteFormeResultat(rdico::InfoFormeDicoFrancais& f, const std::fun
   // few corrections for their length, and no set-aside form.
   if (tolerante && !((f.Debut == 0 || EstLocutionForme(f)) && (f.Cout < 7 || n > 12) && !(f.Info & 0x400)))
     return true;
-  bool flexion72A74 = false;
-  for (std::size_t k = 0; k < f.NosFlexions.size() && f.NosFlexions[k].NoFlexion != 255; ++k)
-    flexion72A74 |= f.NosFlexions[k].NoFlexion >= 72 && f.NosFlexions[k].NoFlexion <= 74;
-  if (flexion72A74 && n && (g[n - 1] == u'è' || g[n - 1] == u'é')) return true;
+  // A form that only stands before an inverted «je» («aimé-je», «puissè-je»);
+  // the built lexicon gives the participle «aimé» that inflection too, in the
+  // same record, so a form with any other inflection stays.
+  bool flexion72A74 = false, autreFlexion = false;
+  for (std::size_t k = 0; k < f.NosFlexions.size() && k < 10 && f.NosFlexions[k].NoFlexion != 255; ++k) {
+    const bool inversion = f.NosFlexions[k].NoFlexion >= 72 && f.NosFlexions[k].NoFlexion <= 74;
+    flexion72A74 |= inversion;
+    autreFlexion |= !inversion;
+  }
+  if (flexion72A74 && !autreFlexion && n && (g[n - 1] == u'è' || g[n - 1] == u'é')) return true;
   if (n == 1 && (kdt::UniCaractere::EstApostrophe(g[0]) || g[0] == u'-')) {
     const char16_t c = car(f.Debut);
     if (c != g[0] && !(kdt::UniCaractere::EstApostrophe(c) && kdt::UniCaractere::EstApostrophe(g[0]))) return true;

@@ -99,12 +99,14 @@ TEST(CreeMotsPourResultats, CriblageDesFormes) {
       f.Fin = static_cast<std::uint16_t>(fin);
     };
   };
-  auto flexion73 = [](const char* t) {
+  auto flexions = [](const char* t, std::uint8_t premiere, std::uint8_t seconde) {
     return [=](rdico::InfoFormeDicoFrancais& f) {
       f.Forme = kdt::ChaineN(t);
-      f.NosFlexions[1].NoFlexion = 73;
+      f.NosFlexions[0].NoFlexion = premiere;
+      f.NosFlexions[1].NoFlexion = seconde;
     };
   };
+  auto flexion73 = [&](const char* t) { return flexions(t, 73, 255); };
   const Cas cas[] = {
       {"affix without flag 32 in a sentence", affixe(false), "rechat", true, false, {}, true},
       {"affix with flag 32", affixe(true), "rechat", true, false, {}, false},
@@ -119,6 +121,7 @@ TEST(CreeMotsPourResultats, CriblageDesFormes) {
       {"set-aside form outside a correction", [](auto& f) { f.Info = 0x400; }, "chat", false, false, {}, false},
       {"inflection 73 ending in é", flexion73("chanté"), "chanté", false, false, {}, true},
       {"inflection 73 ending otherwise", flexion73("chanter"), "chanter", false, false, {}, false},
+      {"participle also before an inverted «je»", flexions("chanté", 65, 72), "chanté", false, false, {}, false},
       {"hyphen over another sign", texte("-", 1, 2), "a–b", false, false, {}, true},
       {"hyphen over a hyphen", texte("-", 1, 2), "a-b", false, false, {}, false},
       {"apostrophe over an apostrophe of another kind", texte("’", 1, 2), "l'a", false, false, {}, false},

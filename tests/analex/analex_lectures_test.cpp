@@ -236,6 +236,8 @@ TEST_F(AnalexDicoReel, LecturesDePhrasesReelles) {
       {"Il fait beau aujourd’hui.", 0, "il", 113},
       {"Il fait beau aujourd’hui.", 3, "aujourd’hui", 35},
       {"Elle a lu l’article.", 3, "l’", 53},
+      // The participle is also the form before an inverted «je» («mangé-je»).
+      {"Il a mangé des pommes.", 2, "mangé", 205},
   };
   for (const CasReel& c : cas) {
     AnalyseTest a(contexte_, c.phrase);
