@@ -1,4 +1,5 @@
 #include "analex/analex.h"
+#include "analex/operations_analex.h"
 
 #include <algorithm>
 #include <string>
@@ -247,8 +248,6 @@ void Analex::InitialiseInfosPositions() {
 }
 
 namespace {
-bool EstTiretOuTDU(char16_t c) { return c == u'-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212; }
-bool EstTDU(char16_t c) { return c == u'-' || c == 0x2011; }
 bool EstEspace(char16_t c) { return c == u' ' || c == 0xA0 || c == 0x202F || c == 0x2009 || c == u'\t'; }
 }  // namespace
 

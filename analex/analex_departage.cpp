@@ -22,22 +22,10 @@ using chaineling::EgalMalgrayLettreDouble;
 using chaineling::SupprimeLettreDouble;
 
 // Comparison options: 2 ignores accents, 4 ignores case (6 both).
-char16_t Plie(char16_t c, int option) {
-  if (option & 4) c = Minuscule(c);
-  if (option & 2) c = SansAccent(c);
-  return c;
-}
-
-bool Egal(const kdt::ChaineN& a, const kdt::ChaineN& b, int option) {
-  if (a.Longueur() != b.Longueur()) return false;
-  for (std::size_t i = 0; i < a.Longueur(); ++i)
-    if (Plie(a[i], option) != Plie(b[i], option)) return false;
-  return true;
-}
+bool Egal(const kdt::ChaineN& a, const kdt::ChaineN& b, int option) { return rdico::ChainesEgales(a, b, option); }
 
 bool TerminePar(const kdt::ChaineN& t, const char* fin, int option) {
-  const kdt::ChaineN f(fin);
-  return t.Longueur() >= f.Longueur() && Egal(t.SousChaine(t.Longueur() - f.Longueur()), f, option);
+  return rdico::ChaineTerminePar(t, kdt::ChaineN(fin), option);
 }
 
 bool ContientUneLettreAccentuee(const kdt::ChaineN& t) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "analex/analex.h"
+#include "analex/operations_analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/predicats_lectures.h"
 #include "dico/formes/info_forme_dico_francais.h"
@@ -23,8 +24,6 @@ bool ContientLettreAccentuee(const kdt::ChaineN& t) {
     if (kdt::UniCaractere::EstLettre(c) && AAccent(c)) return true;
   return false;
 }
-bool EstTDU(char16_t c) { return c == u'-' || c == 0x2011; }
-bool EstTiretOuTDU(char16_t c) { return c == u'-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212; }
 bool FinitParSOuX(const kdt::ChaineN& t) {
   const char16_t c = t.EstVide() ? 0 : kdt::UniCaractere::Minuscule(t[t.Longueur() - 1]);
   return c == u's' || c == u'x';

@@ -27,6 +27,11 @@ int DistanceEdition(const kdt::ChaineN& a, const kdt::ChaineN& b);
 // A text holding capital letters and no lower-case one.
 bool EstToutEnCapitales(const kdt::ChaineN& t);
 
+// A hyphen, dash or minus sign; the hyphen-minus or the non-breaking hyphen
+// alone (the signs the analyser joins words with).
+inline bool EstTiretOuTDU(char16_t c) { return c == u'-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212; }
+inline bool EstTDU(char16_t c) { return c == u'-' || c == 0x2011; }
+
 // Orders results[premier, fin) by ascending edit distance of their spelling
 // to `texte`, equal distances by spelling.
 void TrieResultatsParDistance(std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>& resultats,
