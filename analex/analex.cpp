@@ -130,7 +130,9 @@ int Analex::Analyse(ContexteAnalyse* contexte, Segment* segment) {
         TraiteSegmentsFormates(0);
         debutTexteRecherche_ = 0;
         RechercheMotsDuSegment();
+        RetireVariantesDeCasse();
         CompleteTreillis();
+        PresumePositionsSansLecture();
         etat_ = 7;
         break;
       case 7: {

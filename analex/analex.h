@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "kdt/chaine.h"
+#include "verbule/formes_speciales.h"
 
 class ContextePerso;
 class ContexteAnalyse;
@@ -136,6 +137,14 @@ class Analex {
   void RetireLecture(Mot* lecture);
   // Screening of a fresh reading: true when filed; false when deleted.
   bool ValideNouveauMot(Mot* lecture);
+  // The token at p is the «t» of a euphonic link before an inverted subject
+  // pronoun («a-t-il», «va t-on»).
+  bool EstTEuphonique(int p) const;
+  // A reading of that «t» alone other than the verb's (it is no word).
+  bool EstLectureDuTEuphonique(const Mot* m) const;
+  // A verb reading followed by a euphonic link takes it: the reading marks
+  // the inversion and covers the «t» (the pronoun stays its own reading).
+  void MarqueSujetInverse(Mot* m);
   // Readings starting / ending at a position (most recently filed first until
   // state 7 sorts them); empty outside the tables.
   const ListeMots& LecturesParDebut(int position) const;
@@ -205,6 +214,26 @@ class Analex {
   // period readings after it.
   bool EcarteFormeResultat(rdico::InfoFormeDicoFrancais& forme, const std::function<char16_t(long)>& car, int base,
                            bool tolerante);
+  // ---- Special forms (analex_formes_speciales.cpp) ----------------------------------
+  // Reads the special forms of `texte` (the formatted run starting at the
+  // current position when `enPhrase`, else a single word that a form must
+  // cover whole): one reading per form on its kind's placeholder fixed word,
+  // with the shape the Formats settings ask for and the detection of a
+  // typed shape that differs.
+  void TraiteFormesSpeciales(const kdt::ChaineN& texte, bool enPhrase);
+  // An identifier form `m` at offset `debut` of `texte` cut at ":" (else
+  // "=") where one side is a word: the other side, when an identifier,
+  // goes to `formes`. True when a side was found as a word.
+  bool DecoupeFormeSpeciale(const kdt::ChaineN& m, int debut, DetecteurFormesSpeciales::ListeFormes& formes,
+                            const kdt::ChaineN& texte);
+  // The text [s, e) is a number followed by a word that makes it a unit,
+  // a year or the like (a clock time with ":" always).
+  bool EstNombreSuiviDUnMot(const char16_t* s, const char16_t* e, bool debutDePhrase);
+  // Typographic primes of a position or measure `m` (the result in
+  // `sortie` when changed) and its blanks around °, ′ and ″ (on
+  // `propose`, else on `m`), each change with its detection on `lecture`.
+  void CorrigeSignesPrime(const kdt::ChaineN& m, Mot* lecture, kdt::ChaineN& sortie, bool degre);
+  void CorrigeEspacesCoordonnees(const kdt::ChaineN& m, Mot* lecture, kdt::ChaineN& propose);
   // Records the span [debut, fin) of a special form, in offsets of the phrase text.
   void AjoutePlageFormeSpeciale(int debut, int fin) { plagesFormesSpeciales_.emplace_back(debut, fin); }
   // A reading just made from `forme` (spelled `f`, typed `t`) that must go.
@@ -249,6 +278,19 @@ class Analex {
   Mot* CreeLecturePresumee(const kdt::ChaineN& texte, int debut, int fin, std::uint16_t categorie,
                            std::uint8_t pourcentage, bool drapeau, const FlexionDevinee* verbe, bool signalerInconnu,
                            bool alerteAnglicisme);
+  // The presumed reading, built and marked but not filed (null for a
+  // category without placeholder, or a verb without its guess).
+  Mot* PrepareLecturePresumee(const kdt::ChaineN& texte, int debut, int fin, std::uint16_t categorie,
+                              std::uint8_t pourcentage, bool drapeau, const FlexionDevinee* verbe,
+                              bool signalerInconnu, bool alerteAnglicisme);
+  // Every non-empty token that no reading covers gets a presumed one: a
+  // proper noun (capital initial), a noun (letters) or a symbol, through
+  // the gate, or filed as it is when the gate refuses it.
+  void PresumePositionsSansLecture();
+  // Takes out of the lattice the readings that differ from the typed text
+  // by case alone where a reading of the same span reads it exactly (the
+  // missing capital of a proper noun excepted).
+  void RetireVariantesDeCasse();
   void MarqueFormePresumee(Mot* m);
   // One presumed verb reading (151) of the text over the span for each of
   // the `nb` candidates of its ending guess that is not merged into an
@@ -708,6 +750,10 @@ class Analex {
   void PresumeNomPropreFrequent(int p);
   // A neighbour rules out a presumed proper noun at p.
   bool VoisinExclutNomPresume(int p) const;
+  // A presumed proper noun of several words `texte` starting at p is ruled
+  // out: the text is in capitals, or p starts the sentence with a function
+  // word or a verb read exactly.
+  bool DebutExclutNomPresume(int p, const kdt::ChaineN& texte) const;
   // The presumed noun `texte` of length L at p, cut at its last blank, period
   // or dash, when what follows it is not punctuation («Bois-Joli Carrefour»
   // also gives «Bois-Joli»).
@@ -744,7 +790,6 @@ class Analex {
   void AjouteLecturesNomsPropres(ContexteAnalyse*) {}
   void AppliqueVerificationsParPosition(ContexteAnalyse* contexte);
   void VerifieMotsAPosition(ContexteAnalyse*, int) {}
-  void TraiteFormesSpeciales(const kdt::ChaineN&, bool) {}
   std::uint16_t categorieAttendue_ = 0;
 
   const ContextePerso* contexte_;

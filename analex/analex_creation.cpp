@@ -9,6 +9,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
@@ -547,6 +548,32 @@ bool Analex::EstFlexionTapee(const Mot* m) const {
   return false;
 }
 
+bool Analex::EstTEuphonique(int p) const {
+  if (EstEnModeMotSeul() || !phrase_ || p <= debutSegment_ || p >= finSegment_ || DonneLgJeton(p) != 1) return false;
+  const char16_t t = DonneCarDebutJeton(p);
+  if (t != u't' && t != u'T') return false;
+  // Bit 3 marks the link's first token: the «t» itself after a blank, else
+  // the hyphen before it.
+  if (DonneDrapeauxJeton(p) & (1u << 3)) return true;
+  const int tiret = DonneDernierJetonNonVide(p - 1);
+  return tiret >= debutSegment_ && (DonneDrapeauxJeton(tiret) & (1u << 3)) && DonneLgJeton(tiret) == 1 &&
+         EstTiretOuTDU(DonneCarDebutJeton(tiret));
+}
+
+bool Analex::EstLectureDuTEuphonique(const Mot* m) const {
+  return !m->EstCategorie151Ou204A208() && m->DonneFin() == m->DonneDebut() + 1 && EstTEuphonique(m->DonneDebut());
+}
+
+void Analex::MarqueSujetInverse(Mot* m) {
+  const int p = m->DonneFin();
+  if (!DansTables(p) || p >= finSegment_ || !(DonneDrapeauxJeton(p) & (1u << 3))) return;
+  const int q = (DonneDrapeauxJeton(p) & (1u << 12)) ? p : p + 1;
+  if (!EstTEuphonique(q)) return;
+  m->MetsDrapeauMorpho2(true);
+  m->MetsFin(q + 1);
+  if (phrase_) m->MetsEspaceApres(std::min(phrase_->DonneNbBlancsOrig(q), 3), phrase_->DonneTypeEspaceOrig(q));
+}
+
 bool Analex::ValideNouveauMot(Mot* m) {
   if (!m) return false;
   bool refuse = false;
@@ -557,11 +584,14 @@ bool Analex::ValideNouveauMot(Mot* m) {
     tape.EnleveCarNonAlpha();
     refuse = chaineling::ContientCaractereSpecial(tape) && chaineling::ContientJusteDesLettres(forme);
   }
-  if (refuse || RejetteEnModeMot1(m)) {
+  if (refuse || RejetteEnModeMot1(m) || EstLectureDuTEuphonique(m)) {
     delete m;
     return false;
   }
-  if (!EstEnModeMotSeul() && m->EstVerbe()) VerifiePrefixeRe(m);
+  if (!EstEnModeMotSeul() && m->EstVerbe()) {
+    VerifiePrefixeRe(m);
+    MarqueSujetInverse(m);
+  }
   // The typed text is a correct spelling of the same word, read elsewhere.
   if (EstFlexionTapee(m)) {
     delete m;

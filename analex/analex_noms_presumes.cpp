@@ -133,6 +133,23 @@ void Analex::PresumeNomPropreFrequent(int p) {
   CreeLecturePresumee(texte, p, h, 68, 102, true, true);
 }
 
+bool Analex::DebutExclutNomPresume(int p, const kdt::ChaineN& texte) const {
+  // Text in capitals reads as its words («LE CODE DU PAQUET»).
+  bool minuscule = false;
+  for (char16_t c : texte.U16()) minuscule |= kdt::UniCaractere::EstMinuscule(c);
+  if (!minuscule) return true;
+  // A function word or a verb starting the sentence («Avec LDAP»,
+  // «Consultez Référence»), read exactly.
+  for (int q = debutSegment_; q < p; ++q)
+    for (char16_t c : DonneTexteSegmentEntre(q, q + 1).U16())
+      if (kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c)) return false;
+  for (const Mot* m : LecturesParDebut(p))
+    if (m->EstNonElimine() && m->DonneFin() == p + 1 && m->DonneAttributOctet() == 0 && !m->EstDrapeau8() &&
+        (m->EstVerbe() || (EstCategorieGrammaticale(m) && m->DonneCategorie() != 197 && m->DonneCategorie() != 180)))
+      return true;
+  return false;
+}
+
 bool Analex::VoisinExclutNomPresume(int p) const {
   const int k1 = std::min(DonneJetonSuivantNonVide(p), finSegment_);
   if (k1 < finSegment_) {

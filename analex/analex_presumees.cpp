@@ -1,6 +1,7 @@
 // Presumed readings: a placeholder fixed word of the guessed category (noun,
 // adjective, adverb, proper noun, symbol, or a verb from its ending) given
 // the typed text, passed through the screening of new readings.
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -47,6 +48,43 @@ Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texte, int debut, int fin, 
 Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int fin, std::uint16_t categorie,
                                  std::uint8_t pourcentage, bool drapeau, const FlexionDevinee* verbe,
                                  bool signalerInconnu, bool alerteAnglicisme) {
+  Mot* m = PrepareLecturePresumee(texteDonne, debut, fin, categorie, pourcentage, drapeau, verbe, signalerInconnu,
+                                  alerteAnglicisme);
+  if (!m) return nullptr;
+  // A guessed participle also reads as the finite forms of its row, the
+  // alternative form of an inverted «je», and a participle adjective.
+  const std::uint8_t modes = verbe ? verbe->terminaison.mode : 0;
+  if (categorie == 151 && (modes & 0x40)) {
+    const kdt::ChaineN& texte = m->DonneChaine();
+    const TerminaisonVerbale& t = verbe->terminaison;
+    if (modes != 0x40) {
+      m->MetsDrapeauEtat11(true);
+      Mot* c = m->Clone(this, 0);
+      c->MetsCategorie(151);
+      c->MetsMorphoVerbe(modes & ~0x40, t.temps, t.personne, 0, 1);
+      ValideNouveauMot(c);
+    }
+    if (t.inverse) {
+      Mot* c = m->Clone(this, 0);
+      c->MetsCategorie(151);
+      c->MetsMorphoVerbe(1, 1, 1, 0, 0);
+      c->MetsDrapeauMorpho2(true);
+      const char16_t der = texte.EstVide() ? 0 : kdt::UniCaractere::Minuscule(texte[texte.Longueur() - 1]);
+      if (der == u'é') c->MetsDrapeauMorpho28Seul();
+      if (der == u'è') c->MetsDrapeauMorpho29Seul();
+      ValideNouveauMot(c);
+    }
+    Mot* c = m->Clone(this, 0);
+    c->MetsCategorie(208);
+    c->MetsDrapeauMorpho2(false);
+    ValideNouveauMot(c);
+  }
+  return ValideNouveauMot(m) ? m : nullptr;
+}
+
+Mot* Analex::PrepareLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int fin, std::uint16_t categorie,
+                                    std::uint8_t pourcentage, bool drapeau, const FlexionDevinee* verbe,
+                                    bool signalerInconnu, bool alerteAnglicisme) {
   kdt::ChaineN texte = texteDonne;
   const bool voyelle = !texte.EstVide() && kdt::UniCaractere::EstVoyelleOuH(texte[0]);
   int noFixe = 0;
@@ -91,49 +129,41 @@ Mot* Analex::CreeLecturePresumee(const kdt::ChaineN& texteDonne, int debut, int 
   MarqueFormePresumee(m);
   MetsCassePresumee(*this, m, texte, debut, fin);
 
-  // Lexeme text: the text, or the verb's stem.
+  // Lexeme text: the text, or the verb's guessed infinitive.
   if (categorie != 151) {
     m->MetsFormeCanonique(texte);
     if (categorie == 68) m->MarqueNomPropre();
   } else {
-    std::size_t lg = texte.Longueur() - std::min<std::size_t>(verbe->terminaison.enleves, texte.Longueur());
-    if (verbe->alteree && verbe->coupe >= 0 && static_cast<std::size_t>(verbe->coupe) < lg)
-      lg -= static_cast<std::size_t>(verbe->coupe);
-    m->MetsFormeCanonique(texte.SousChaine(0, lg));
+    m->MetsFormeCanonique(DonneInfinitif(texte, *verbe));
   }
 
   if (alerteAnglicisme)
     AjouteDetectionLexicale(*m, kAlerteAnglicSelf);
   else if (signalerInconnu && categorie != 197 && !m->EstExclueDeMotInconnu())
     AjouteDetectionLexicale(*m, kOrthoMotInconnu);
+  return m;
+}
 
-  // A guessed participle also reads as the finite forms of its row, the
-  // alternative form of an inverted «je», and a participle adjective.
-  if (categorie == 151 && (modes & 0x40)) {
-    const TerminaisonVerbale& t = verbe->terminaison;
-    if (modes != 0x40) {
-      m->MetsDrapeauEtat11(true);
-      Mot* c = m->Clone(this, 0);
-      c->MetsCategorie(151);
-      c->MetsMorphoVerbe(modes & ~0x40, t.temps, t.personne, 0, 1);
-      ValideNouveauMot(c);
-    }
-    if (t.inverse) {
-      Mot* c = m->Clone(this, 0);
-      c->MetsCategorie(151);
-      c->MetsMorphoVerbe(1, 1, 1, 0, 0);
-      c->MetsDrapeauMorpho2(true);
-      const char16_t der = texte.EstVide() ? 0 : kdt::UniCaractere::Minuscule(texte[texte.Longueur() - 1]);
-      if (der == u'é') c->MetsDrapeauMorpho28Seul();
-      if (der == u'è') c->MetsDrapeauMorpho29Seul();
-      ValideNouveauMot(c);
-    }
-    Mot* c = m->Clone(this, 0);
-    c->MetsCategorie(208);
-    c->MetsDrapeauMorpho2(false);
-    ValideNouveauMot(c);
+void Analex::PresumePositionsSansLecture() {
+  if (!phrase_ || EstEnModeMotSeul()) return;
+  int couvert = debutSegment_;
+  for (int p = debutSegment_; p < finSegment_ && DansTables(p); ++p) {
+    for (const Mot* m : LecturesParDebut(p)) couvert = std::max(couvert, m->DonneFin());
+    if (couvert > p || DonneLgJeton(p) == 0) continue;
+    const kdt::ChaineN texte = DonneTexteSegmentEntre(p, p + 1);
+    if (texte.EstVide()) continue;
+    const std::uint16_t categorie =
+        kdt::UniCaractere::EstLettre(texte[0]) ? (kdt::UniCaractere::EstMajuscule(texte[0]) ? 68 : 45) : 197;
+    Mot* m = PrepareLecturePresumee(texte, p, p + 1, categorie, 96, false, nullptr, true, false);
+    if (!m) continue;
+    // Through the gate when it takes it; otherwise (letters outside the
+    // French alphabet, a word too short for a correction) filed as it is.
+    if (ValideNouveauMot(m->Clone(this, 0)))
+      delete m;
+    else
+      InsereLecture(m);
+    couvert = p + 1;
   }
-  return ValideNouveauMot(m) ? m : nullptr;
 }
 
 void Analex::MarqueFormePresumee(Mot* m) {

@@ -69,6 +69,8 @@ void Analex::RechercheMotsDuSegment() {
           presume = false;
       }
       if (presume && VoisinExclutNomPresume(p)) presume = false;
+      if (presume && G - p > 1 && DebutExclutNomPresume(p, texte.SousChaine(0, static_cast<std::size_t>(L))))
+        presume = false;
       if (presume) {
         etendueNP = G - p;
         Mot* n = CreeLecturePresumee(texte.SousChaine(0, static_cast<std::size_t>(L)), p, G, 68, connu ? 96 : 102,

@@ -48,6 +48,7 @@ void Mot::Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::C
   drapeauxMessages_ = drapeauxMessagesSauves_ = 0;
   motTransfert_ = motLie_ = motAssocie_ = motCopie_ = lectureSource_ = nullptr;
   marques_ = 0;
+  valeurNumerique_ = 0;
   genreLecture_ = 0;
   donneeTrait_ = nullptr;
   texteComplementaire_ = kdt::ChaineN();
@@ -327,6 +328,7 @@ void Mot::CopieChampsDans(Mot& c) const {
   c.typeMotIntroducteur_ = typeMotIntroducteur_;
   c.lectureSource_ = lectureSource_;
   c.marques_ = marques_;
+  c.valeurNumerique_ = valeurNumerique_;
 }
 
 Mot* Mot::Clone(Analex* analex, std::uint32_t options) const {

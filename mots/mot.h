@@ -244,6 +244,9 @@ class Mot {
   int DonneEtat() const { return etat_; }
   int DonneOrigine() const { return origine_; }
   void MetsOrigine(int o) { origine_ = o; }
+  // The value of a number, ordinal or Roman numeral reading (0 otherwise).
+  std::int64_t DonneValeurNumerique() const { return valeurNumerique_; }
+  void MetsValeurNumerique(std::int64_t v) { valeurNumerique_ = v; }
   int DonneGenreLecture() const { return genreLecture_; }
   void MetsGenreLecture(int g) { genreLecture_ = g; }
   std::uint8_t DonnePourcentage() const { return pourcentage_; }
@@ -866,6 +869,7 @@ class Mot {
   std::uint8_t typeMotIntroducteur_ = 0;
   Mot* lectureSource_ = nullptr;
   std::uint64_t marques_ = 0;
+  std::int64_t valeurNumerique_ = 0;
 };
 
 // A reading whose gender and number come from its dictionary form.

@@ -1,6 +1,9 @@
 #include "dico/recherche/recherche_liste.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 #include <map>
 
 #include "dico/formes/liste_resultats.h"
@@ -37,6 +40,76 @@ void ChercheMotsEntiers(Formes& formes, const kdt::ChaineN& forme, const kdt::Au
 }
 
 namespace {
+
+// Keys of one row of the French keyboard and the one under it, by column.
+constexpr std::u16string_view kRangeesClavier[] = {u"azertyuiop", u"qsdfghjklm", u"wxcvbn"};
+
+bool ToucheVoisine(char16_t a, char16_t b) {
+  int ra = -1, ca = -1, rb = -1, cb = -1;
+  for (int r = 0; r < 3; ++r) {
+    const auto pa = kRangeesClavier[r].find(a), pb = kRangeesClavier[r].find(b);
+    if (pa != std::u16string_view::npos) ra = r, ca = static_cast<int>(pa);
+    if (pb != std::u16string_view::npos) rb = r, cb = static_cast<int>(pb);
+  }
+  if (ra < 0 || rb < 0) return false;
+  return (ra == rb && std::abs(ca - cb) == 1) || (std::abs(ra - rb) == 1 && std::abs(ca - cb) <= 1);
+}
+
+std::u16string Replie(const kdt::ChaineN& t) {
+  std::u16string r;
+  for (char16_t c : t.U16()) r.push_back(kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c)));
+  return r;
+}
+
+}  // namespace
+
+int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
+  const std::u16string a = Replie(tape), b = Replie(forme);
+  const std::size_t n = a.size(), m = b.size();
+  if (n > 64 || m > 64) return 0;
+  // Weighted edit distance (with transpositions): the slips typing makes
+  // often cost less than any change of letter.
+  std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1, 0));
+  auto supprime = [&](std::size_t i) {  // a[i - 1] typed in excess
+    if (i == n && (a[i - 1] == u's' || a[i - 1] == u'x' || a[i - 1] == u'e')) return 4;
+    if (i >= 2 && a[i - 1] == a[i - 2]) return 4;
+    return 8;
+  };
+  auto insere = [&](std::size_t j) {  // b[j - 1] missing from the typed text
+    if (j == m && (b[j - 1] == u's' || b[j - 1] == u'x' || b[j - 1] == u'e')) return 4;
+    if (j >= 2 && b[j - 1] == b[j - 2]) return 4;
+    return 8;
+  };
+  for (std::size_t i = 1; i <= n; ++i) d[i][0] = d[i - 1][0] + supprime(i);
+  for (std::size_t j = 1; j <= m; ++j) d[0][j] = d[0][j - 1] + insere(j);
+  static const std::u16string_view kVoyelles = u"aeiouy";
+  for (std::size_t i = 1; i <= n; ++i)
+    for (std::size_t j = 1; j <= m; ++j) {
+      const char16_t x = a[i - 1], y = b[j - 1];
+      int sub = 0;
+      if (x != y)
+        sub = ToucheVoisine(x, y) ? 6
+              : (kVoyelles.find(x) != std::u16string_view::npos && kVoyelles.find(y) != std::u16string_view::npos) ? 8
+                                                                                                                : 10;
+      int v = std::min({d[i - 1][j - 1] + sub, d[i - 1][j] + supprime(i), d[i][j - 1] + insere(j)});
+      if (i >= 2 && j >= 2 && x == b[j - 2] && a[i - 2] == y && x != y) v = std::min(v, d[i - 2][j - 2] + 6);
+      d[i][j] = v;
+    }
+  return d[n][m];
+}
+
+namespace {
+
+// A form that stands only before an inverted «je» (élevè, aimé-je's «aimé»
+// alone is a participle too): inflections 72 to 74 and no other.
+bool EstSeulementDevantJeInverse(const InfoFormeDicoFrancais& f) {
+  if (f.NbFlexions() == 0) return false;
+  for (std::size_t k = 0; k < f.NbFlexions(); ++k) {
+    const auto n = f.NosFlexions[k].NoFlexion;
+    if (n < 72 || n > 74) return false;
+  }
+  return true;
+}
 
 // Whether `nouvelle` replaces `ancienne` as the form of its word.
 bool Remplace(const InfoFormeDicoFrancais& ancienne, const InfoFormeDicoFrancais& nouvelle, const kdt::ChaineN& q,
@@ -174,6 +247,9 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
       structure.DonneInfosFormeCompletes(item.NoForme, r, item.Forme);
       for (auto& f : r) {
         if (!f->EstRetenuParFiltre(structure.DonneContextePerso(), typeDico, options, q)) continue;
+        // A correction into a form of an inverted «je» needs the «je» the
+        // search does not see.
+        if (item.NbErreurs != 0 && EstSeulementDevantJeInverse(*f)) continue;
         kdt::ChaineN s = f->Forme;
         if (!sansRecasse && casse != 4) {
           kdt::ChaineN s2 = DeMinusculiseChaineSelonCode(s, casse);
@@ -228,11 +304,23 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
         if (!cherche(debut, true) || nbClefs() > avant) break;
       }
   }
-  ListeResultatsDico liste(resultats);
+  // Answers of one cost come by the kind of their edit, then by word.
+  std::vector<std::pair<int, InfoFormeFR>> ordre;
+  ordre.reserve(nbClefs());
+  const kdt::ChaineN tape = spellings.empty() ? kdt::ChaineN() : spellings.front();
+  auto range = [&](const InfoFormeFR& f) {
+    ordre.emplace_back(f->Cout == 0 ? 0 : CoutTypeEdition(tape, f->Forme), f);
+  };
   if (plusieurs)
-    for (auto& [clef, f] : parForme) liste.AjouteForme(f);
+    for (auto& [clef, f] : parForme) range(f);
   else
-    for (auto& [clef, f] : parMot) liste.AjouteForme(f);
+    for (auto& [clef, f] : parMot) range(f);
+  std::stable_sort(ordre.begin(), ordre.end(), [](const auto& a, const auto& b) {
+    if (a.second->Cout != b.second->Cout) return a.second->Cout < b.second->Cout;
+    return a.first < b.first;
+  });
+  ListeResultatsDico liste(resultats);
+  for (auto& [cout, f] : ordre) liste.AjouteForme(f);
   if (!options.Active(NePasInclureFormesSpeciales)) AjouteFormesSpeciales(structure, spellings, max, resultats);
 }
 

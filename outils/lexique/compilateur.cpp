@@ -68,6 +68,45 @@ void Fusionne(Mot& m, const std::set<std::uint16_t>& traits, const std::map<std:
   for (const auto& [k, v] : valeurs) m.valeurs[k] = v;
 }
 
+// The forms a fixed word of category `categorie` and text `texte` keeps of
+// the verb it is taken from, with the inflections of its own category: an
+// adjective the participle's four forms (65-68 become 17-20), a noun the
+// infinitive as a masculine singular, or the participle's forms of the
+// text's gender; any other category the text alone, invariable.
+std::vector<Forme> FormesDuVerbePourCategorie(const Mot& verbe, const std::string& texte, std::uint16_t categorie) {
+  auto nominale = [](std::uint8_t n) -> std::uint8_t { return n >= 65 && n <= 68 ? "\x11\x13\x12\x14"[n - 65] : 0; };
+  const Forme* tapee = nullptr;
+  for (const auto& f : verbe.formes)
+    if (f.graphie == texte) tapee = &f;
+  bool infinitif = false, feminin = false, masculin = false;
+  if (tapee)
+    for (const auto& x : tapee->flexions) {
+      infinitif |= x.no == 63;
+      feminin |= x.no == 66 || x.no == 68;
+      masculin |= x.no == 65 || x.no == 67;
+    }
+  std::vector<Forme> r;
+  if (categorie == 45 && infinitif) {
+    r.push_back(Forme{texte, {Flexion{17, 3}}, tapee->info});
+    return r;
+  }
+  if ((categorie == 51 || categorie == 45) && (feminin || masculin)) {
+    for (const auto& f : verbe.formes) {
+      Forme g{f.graphie, {}, f.info};
+      for (const auto& x : f.flexions) {
+        const std::uint8_t n = nominale(x.no);
+        if (!n || (categorie == 45 && !((n >= 19) ? feminin : masculin))) continue;
+        if (std::none_of(g.flexions.begin(), g.flexions.end(), [&](const Flexion& y) { return y.no == n; }))
+          g.flexions.push_back(Flexion{n, x.regions});
+      }
+      if (!g.flexions.empty()) r.push_back(std::move(g));
+    }
+    return r;
+  }
+  r.push_back(Forme{texte, {}, tapee ? tapee->info : 3u});
+  return r;
+}
+
 }  // namespace
 
 std::u16string VersU16(const std::string& s) { return kdt::Utf8VersUtf16(s); }
@@ -148,7 +187,10 @@ Compilateur::Compilateur(Correspondance correspondance, std::vector<MotChoisi> c
       fixes_(std::move(fixes)),
       reserves_(std::move(reserves)) {
   for (std::size_t i = 0; i < choisis_.size(); ++i)
-    if (choisis_[i].etiquette != "+") surcharges_[{choisis_[i].lemme, choisis_[i].etiquette}] = i;
+    if (choisis_[i].etiquette != "+" && choisis_[i].etiquette != "=") {
+      const std::string& e = choisis_[i].etiquette;
+      surcharges_[{choisis_[i].lemme, e[0] == '-' ? e.substr(1) : e}] = i;
+    }
 }
 
 Mot& Compilateur::DonneMot(const std::string& lemme, std::uint16_t categorie) {
@@ -193,6 +235,7 @@ void Compilateur::AjouteEntree(const std::string& forme, const std::string& lemm
   for (auto& l : a.lectures) {
     if (auto s = surcharges_.find({lemme, l.source}); s != surcharges_.end()) {
       const MotChoisi& c = choisis_[s->second];
+      if (c.etiquette[0] == '-') continue;  // a reading of the lexicon that French does not have
       l.categorie = c.categorie;
       Fusionne(DonneMot(lemme, l.categorie), c.traits, c.valeurs);
     }
@@ -222,6 +265,18 @@ void Compilateur::AppliqueChoisis() {
     auto it = index_.find({c.lemme, c.categorie});
     if (it == index_.end()) continue;  // an override whose lemma the lexicon does not have
     Mot& m = mots_[it->second];
+    if (c.etiquette == "=")
+      for (const auto& f : c.formes) {
+        const auto deuxPoints = f.find(':');
+        std::vector<std::uint8_t> flexions;
+        if (deuxPoints != std::string::npos) {
+          std::istringstream in(f.substr(deuxPoints + 1));
+          std::string n;
+          while (std::getline(in, n, ','))
+            if (!n.empty()) flexions.push_back(static_cast<std::uint8_t>(Nombre(n, "forme «" + f + "»")));
+        }
+        AjouteForme(m, f.substr(0, deuxPoints), flexions, 3);
+      }
     Fusionne(m, c.traits, c.valeurs);
     if (c.noMot) m.noEpingle = c.noMot;
   }
@@ -253,8 +308,14 @@ void Compilateur::PlaceMotsFixes() {
       if (f.noEpingle && mots_[i].noEpingle && mots_[i].noEpingle != f.noEpingle)
         i = copie(i, "second mot de même texte et catégorie, numéro distinct");
     } else if (auto l = parLemme_.find(f.texte); l != parLemme_.end()) {
-      i = copie(l->second.front(), "lemme du lexique, catégorie " + std::to_string(mots_[l->second.front()].categorie) +
-                                       " changée en " + std::to_string(f.categorie));
+      const std::size_t source = l->second.front();
+      i = copie(source, "lemme du lexique, catégorie " + std::to_string(mots_[source].categorie) + " changée en " +
+                            std::to_string(f.categorie));
+      if (mots_[source].categorie == 151 && f.categorie != 151) {
+        mots_[i].formes = FormesDuVerbePourCategorie(mots_[source], f.texte, f.categorie);
+        mots_[i].traits.clear();
+        mots_[i].valeurs.clear();
+      }
     } else {
       // The text may be an inflected form (certains, différents) or absent.
       if (premierMotDeForme.empty())
@@ -269,8 +330,12 @@ void Compilateur::PlaceMotsFixes() {
       if (source != SIZE_MAX) {
         const Forme& fo = *std::find_if(mots_[source].formes.begin(), mots_[source].formes.end(),
                                         [&](const Forme& x) { return x.graphie == f.texte; });
-        m.formes.push_back(fo);
-        m.traits = mots_[source].traits;
+        if (mots_[source].categorie == 151 && f.categorie != 151) {
+          m.formes = FormesDuVerbePourCategorie(mots_[source], f.texte, f.categorie);
+        } else {
+          m.formes.push_back(fo);
+          m.traits = mots_[source].traits;
+        }
         f.note = "forme de «" + mots_[source].lemme + "» reprise comme mot";
       } else {
         m.formes.push_back(Forme{f.texte, {}, 3});

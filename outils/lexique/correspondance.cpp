@@ -50,7 +50,7 @@ Correspondance Correspondance::Charge(const std::string& chemin) {
 Correspondance Correspondance::Lis(const std::string& texte, const std::string& nom) {
   static const std::set<std::string> champs = {"categorie", "flexion", "flexion_verbe", "temps", "personne",
                                                "personne_pronom", "trait", "descripteur", "drapeau_mot",
-                                               "orthographe", "verbe", "ignore"};
+                                               "orthographe", "verbe", "categorie_locution", "ignore"};
   Correspondance c;
   std::istringstream in(texte);
   std::string ligne;
@@ -142,6 +142,12 @@ AnalyseEntree Correspondance::Analyse(const std::string& etiquettes) const {
     for (const auto& a : r.atomes) source += (source.empty() ? "" : "+") + a;
     categories.emplace_back(static_cast<std::uint16_t>(r.valeurs.at(0)), source);
   }
+  // An entry with locution atoms only (afin, emblée, jeun) takes the
+  // category of each of its locutions.
+  if (categories.empty())
+    for (const auto& r : regles_)
+      if (r.champ == "categorie_locution" && present(r))
+        categories.emplace_back(static_cast<std::uint16_t>(r.valeurs.at(0)), r.atomes.front());
   if (categories.empty()) {
     res.rejet = "aucune catégorie (" + morpho + ")";
     return res;
