@@ -288,8 +288,8 @@ class Analex {
   // the gate, or filed as it is when the gate refuses it.
   void PresumePositionsSansLecture();
   // Takes out of the lattice the readings that differ from the typed text
-  // by case alone where a reading of the same span reads it exactly (the
-  // missing capital of a proper noun excepted).
+  // by case alone where a reading from the same start over at least their
+  // span reads it exactly (the missing capital of a proper noun excepted).
   void RetireVariantesDeCasse();
   void MarqueFormePresumee(Mot* m);
   // One presumed verb reading (151) of the text over the span for each of

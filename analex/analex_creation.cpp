@@ -555,7 +555,7 @@ bool Analex::EstTEuphonique(int p) const {
   // Bit 3 marks the link's first token: the «t» itself after a blank, else
   // the hyphen before it.
   if (DonneDrapeauxJeton(p) & (1u << 3)) return true;
-  const int tiret = DonneDernierJetonNonVide(p - 1);
+  const int tiret = DonneDernierJetonNonVide(p);
   return tiret >= debutSegment_ && (DonneDrapeauxJeton(tiret) & (1u << 3)) && DonneLgJeton(tiret) == 1 &&
          EstTiretOuTDU(DonneCarDebutJeton(tiret));
 }

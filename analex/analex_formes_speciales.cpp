@@ -21,7 +21,7 @@
 #include "verbule/recherche_dico.h"
 
 namespace UC = kdt::UniCaractere;
-namespace pos = reglages_fr;
+namespace pos = reglages_fr::pos;
 using kdt::ChaineN;
 
 namespace {
@@ -256,8 +256,8 @@ bool EgalMalgreTypeEspace(const ChaineN& a, const ChaineN& b) {
   return true;
 }
 
-bool Reglage(const ReglagesFR* r, pos::PositionReglage p, bool defaut) { return r ? r->Booleen(p) : defaut; }
-int ReglageEntier(const ReglagesFR* r, pos::PositionReglage p, int defaut) { return r ? r->Entier(p) : defaut; }
+bool ReglageOui(const ReglagesFR* r, reglages_fr::PositionReglage p, bool defaut) { return r ? r->Booleen(p) : defaut; }
+int ReglageEntier(const ReglagesFR* r, reglages_fr::PositionReglage p, int defaut) { return r ? r->Entier(p) : defaut; }
 
 // The kinds of change of an hour's shape.
 enum class ChangementHeure { Aucun, TypeEspace, NbEspaces, Format };
@@ -346,9 +346,9 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
     bool tiretRemplace = false, listeTiret = false, blancsEnleves = false, telephone = false;
     const std::uint16_t categorie = DetecteurFormesSpecialesFR::DonneCategoriePourType(type);
 
-    if (type == 8 && f.Format >= 3 && f.Format <= 5 && Reglage(reglages, pos::kTypographieHeures, true)) {
+    if (type == 8 && f.Format >= 3 && f.Format <= 5 && ReglageOui(reglages, pos::kTypographieHeures, true)) {
       std::int64_t h = nombres.valeurs[0], mn = nombres.valeurs[1], s = nombres.valeurs[2];
-      const bool avec0 = Reglage(reglages, pos::kTypographieHeuresAvec0, false);
+      const bool avec0 = ReglageOui(reglages, pos::kTypographieHeuresAvec0, false);
       const bool zeroHeure = nombres.zero[0] && avec0;
       zeroEnTrop = nombres.zero[0] && !avec0;
       int espace = ReglageEntier(reglages, pos::kTypographieEspHeures, 2);
@@ -385,7 +385,7 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
     } else if (type == 15 && f.Format == 7 && m.Longueur() == 6) {
       p = m.SousChaine(0, 3).U16() + u" " + m.SousChaine(3, 3).U16();
       codeCasse = 2;
-    } else if (type == 5 && Reglage(reglages, pos::kTypographieTirets, true) &&
+    } else if (type == 5 && ReglageOui(reglages, pos::kTypographieTirets, true) &&
                std::any_of(m.U16().begin(), m.U16().end(),
                            [](char16_t c) { return EstTiretOuTdu(c) || c == u'\u2013' || c == u'\u2014'; })) {
       // A dash opening a list item or standing as a separator.
@@ -393,8 +393,8 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
       const bool enTeteDePhrase = !motSeul && positionCourante_ == 0;
       if (!unCaractere || motSeul || enTeteDePhrase) {
         listeTiret = !motSeul && enTeteDePhrase;
-        const bool corrige = listeTiret ? Reglage(reglages, pos::kTypographieCorrTiretListe, false)
-                                        : Reglage(reglages, pos::kTypographieCorrTiretSeparateur, false);
+        const bool corrige = listeTiret ? ReglageOui(reglages, pos::kTypographieCorrTiretListe, false)
+                                        : ReglageOui(reglages, pos::kTypographieCorrTiretSeparateur, false);
         const int choix = listeTiret ? ReglageEntier(reglages, pos::kTypographieTiretListe, 2)
                                      : ReglageEntier(reglages, pos::kTypographieTiretSeparateur, 2);
         const char16_t tiret = choix == 2 ? u'\u2013' : u'\u2014';
@@ -419,7 +419,7 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
         else
           change = true;
       }
-    } else if (type == 22 && Reglage(reglages, pos::kTypographieEspInsecDansNoDeTel, false)) {
+    } else if (type == 22 && ReglageOui(reglages, pos::kTypographieEspInsecDansNoDeTel, false)) {
       std::u16string r = m.U16();
       for (char16_t& c : r)
         if (c == u' ') c = kInsecable;
@@ -467,7 +467,7 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
       }
       p = (nombre + fin).U16();
       nombreOrdinal = a.pluriel ? 2 : 1;
-      if (a.classe == 0 || (a.classe == 2 && (etat_ == 1 || Reglage(reglages, pos::kGeneral2emePour2e, false))))
+      if (a.classe == 0 || (a.classe == 2 && (etat_ == 1 || ReglageOui(reglages, pos::kGeneral2emePour2e, false))))
         fautive = true;
       else if (!un && s.Contient(ChaineN("r")))
         fautive = true;
@@ -551,7 +551,7 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
       }
       if (type == 14 || type == 27) {
         ChaineN propose;
-        if (Reglage(reglages, pos::kTypographieSymbolesSignePrime, true))
+        if (ReglageOui(reglages, pos::kTypographieSymbolesSignePrime, true))
           CorrigeSignesPrime(m, r, propose, f.Format == 10);
         CorrigeEspacesCoordonnees(m, r, propose);
         if (!propose.EstVide()) r->MetsRemplacement(propose);
@@ -712,10 +712,10 @@ bool Analex::EstNombreSuiviDUnMot(const char16_t* s, const char16_t* e, bool deb
   for (Mot* x : lus) {
     if (!tiret) {
       if ((x->EstAbreviation() && x->DonneInfoFlexion(1703)) || (x->DonneCategorie() == 197 && x->DonneInfoFlexion(1717)) ||
-          (x->EstNom() && x->DonneInfoFlexion(1711)) || x->EstNoMot(748) || x->EstNoMot(744))
+          (x->EstCategorie(45) && x->DonneInfoFlexion(1711)) || x->EstNoMot(748) || x->EstNoMot(744))
         oui = true;
     } else if (x->DonneOrigine() < 10 || x->DonneOrigine() > 12) {
-      if ((x->EstNom() && x->ATrait(3513)) || x->ADrapeauLexie())
+      if ((x->EstCategorie(45) && x->ATrait(3513)) || x->ADrapeauLexie())
         oui = true;
     }
   }
@@ -746,7 +746,8 @@ void Analex::CorrigeSignesPrime(const ChaineN& m, Mot* lecture, ChaineN& sortie,
     }
   const std::size_t double_ = t.find(u"''");
   if (double_ != std::u16string::npos) {
-    t.replace(double_, 2, u"\u2033");
+    t[double_] = u'\u2033';
+    t.erase(double_ + 1, 1);
   } else {
     const std::size_t g = t.find_first_of(u"\"\u201D\u201C");
     if (g != std::u16string::npos) t[g] = u'\u2033';

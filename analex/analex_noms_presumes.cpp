@@ -81,6 +81,7 @@ void Analex::PresumeNomPropreFrequent(int p) {
   }
   const kdt::ChaineN texte = texteSegment_.SousChaine(o, static_cast<std::size_t>(L));
   const int h = DonnePositionJetonPourTexte(p, L);
+  if (h - p > 1 && DebutExclutNomPresume(p, texte)) return;
 
   // The readings at p: the name itself, a number, or a verb in capitals
   // before a hyphen («DONNE-MOI») rule it out.
@@ -140,9 +141,11 @@ bool Analex::DebutExclutNomPresume(int p, const kdt::ChaineN& texte) const {
   if (!minuscule) return true;
   // A function word or a verb starting the sentence («Avec LDAP»,
   // «Consultez Référence»), read exactly.
-  for (int q = debutSegment_; q < p; ++q)
-    for (char16_t c : DonneTexteSegmentEntre(q, q + 1).U16())
+  for (int q = debutSegment_; q < p; ++q) {
+    const kdt::ChaineN avant = DonneTexteSegmentEntre(q, q + 1);
+    for (char16_t c : avant.U16())
       if (kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c)) return false;
+  }
   for (const Mot* m : LecturesParDebut(p))
     if (m->EstNonElimine() && m->DonneFin() == p + 1 && m->DonneAttributOctet() == 0 && !m->EstDrapeau8() &&
         (m->EstVerbe() || (EstCategorieGrammaticale(m) && m->DonneCategorie() != 197 && m->DonneCategorie() != 180)))

@@ -202,7 +202,7 @@ void Analex::RechercheMotsDuJeton(int p, bool) {
     ChercheDansDicos(t, false, true, false, false, false);
   }
   if (kdt::UniCaractere::EstLettre(t[0]) && !rechercheRestreinte_) {
-    maxErreursRecuperation_ = t.Longueur() <= 4 ? 1 : 2;
+    maxErreursRecuperation_ = 6;
     rechercheCorrections_ = true;
     if (info) {
       // The short-word rule of the gate holds for the tolerant search.

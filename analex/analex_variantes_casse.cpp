@@ -31,7 +31,7 @@ void Analex::RetireVariantesDeCasse() {
     for (Mot* v : lectures) {
       if (!EstVarianteDeCasse(v)) continue;
       for (const Mot* e : lectures)
-        if (e != v && e->DonneFin() == v->DonneFin() && EstLectureExacte(e)) {
+        if (e != v && e->DonneFin() >= v->DonneFin() && EstLectureExacte(e)) {
           aRetirer.push_back(v);
           break;
         }

@@ -38,6 +38,8 @@ Morpho MorphoDeForme(const InfoFormeDicoFrancais& f) {
   }
   if (m.genre == 0) m.genre = 3;
   if (m.nombre == 0) m.nombre = 3;
+  // The imperative is a present, as the other moods' forms it shares.
+  if (m.modes & kModeImperatif) m.temps |= kTempsPresent;
   return m;
 }
 
@@ -199,8 +201,16 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
       if (!(t == mot->DonneChaine()) && t.CommencePar(mot->DonneChaine())) GenreNombreSelonFinale(t, genre, nombre);
     }
     const bool participe = modes == kModeParticipePasse;
-    mot->MetsMorphoVerbe(modes, morpho.temps, morpho.personnes, participe ? genre : 0,
-                         participe ? nombre : morpho.nombre);
+    // A form that is both a past participle and a finite form («fait»,
+    // «partis») reads as the participle, and as the finite form apart.
+    const bool mixte = (modes & kModeParticipePasse) && !participe;
+    if (mixte) {
+      mot->MetsMorphoVerbe(kModeParticipePasse, 0, 0, genre, nombre);
+      mot->MetsDrapeau11(true);
+    } else {
+      mot->MetsMorphoVerbe(modes, morpho.temps, morpho.personnes, participe ? genre : 0,
+                           participe ? nombre : morpho.nombre);
+    }
     if (f.IndicateurB) mot->MetsDrapeau26(true);
     mot->MetsDrapeauMorpho28(info1);
     mot->MetsDrapeauMorpho29(info2);
@@ -211,7 +221,19 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
       delete mot;
       return nullptr;
     }
-    return Complete(mot);
+    Complete(mot);
+    if (mixte && analex) {
+      Mot* fini = mot->Clone(analex, 0);
+      fini->MetsMorphoVerbe(static_cast<std::uint8_t>(modes & ~kModeParticipePasse), morpho.temps, morpho.personnes, 0,
+                            morpho.nombre);
+      fini->MetsCategorie(kCategVerbe);
+      fini->MetsDrapeau11(false);
+      if (RemplaceLecturesEquivalentes(*analex, *fini))
+        analex->ValideNouveauMot(fini);
+      else
+        delete fini;
+    }
+    return mot;
   }
 
   Lexie* lexie = PrepareLexie(new Lexie, infosMot, analex, formeCanonique, info);

@@ -87,7 +87,9 @@ TEST_F(PetitLexique, MotsChoisisEtFixes) {
   const lexique::Mot* peine = c.MotPourNo(fixes[4].noMot);
   ASSERT_NE(peine, nullptr);
   EXPECT_TRUE(peine->info & lexique::kMotLocution);
-  EXPECT_EQ(c.DonneBilan().rejets.size(), 1u);
+  // «parce», a word of locutions only, heads the locutions «parce que».
+  EXPECT_TRUE(c.DonneBilan().rejets.empty());
+  EXPECT_EQ(c.MotsPour("parce", 17).size(), 1u);
 }
 
 TEST_F(PetitLexique, FormesEtNumerotation) {

@@ -104,7 +104,20 @@ TEST(Correspondance, OrthographesEtRejets) {
   EXPECT_EQ(Table().Analyse(":N:m:s/C").orthographe, 1);
   EXPECT_EQ(Table().Analyse(":N:m:s/R").orthographe, 2);
 
-  auto element = Table().Analyse(":G:ÉC/*");
+  // An entry of locution atoms only takes the category of each locution;
+  // one with a category of its own keeps that one alone.
+  auto afin = Table().Analyse(":G:ÉRv:ÉC/*");
+  ASSERT_EQ(afin.lectures.size(), 2u);
+  EXPECT_EQ(afin.lectures[0].categorie, 15);
+  EXPECT_EQ(afin.lectures[1].categorie, 17);
+  auto jeun = Table().Analyse(":ÉW:ÉA/*");
+  ASSERT_EQ(jeun.lectures.size(), 2u);
+  EXPECT_EQ(jeun.lectures[0].categorie, 35);
+  auto ayant = Table().Analyse(":ÉN:m:p/*");
+  ASSERT_EQ(ayant.lectures.size(), 1u);
+  EXPECT_EQ(ayant.lectures[0].flexions, (std::vector<std::uint8_t>{18}));
+  EXPECT_EQ(Table().Analyse(":N:f:s:ÉW/*").lectures.size(), 1u);
+  auto element = Table().Analyse(":F/*");
   EXPECT_TRUE(element.lectures.empty());
   EXPECT_FALSE(element.rejet.empty());
 

@@ -1,0 +1,270 @@
+// Readings of real French through «verbule analex» on the built dictionary:
+// each case holds the reading the text needs and shows the wrong one gone.
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "analex_test_commun.h"
+
+namespace {
+
+struct Lu {
+  int debut = 0, fin = 0, categorie = 0;
+  std::string forme, lemme, flexions;
+  std::vector<std::string> detections;
+};
+
+struct Texte {
+  std::vector<std::string> jetons;
+  std::vector<Lu> lectures;
+  // The readings starting at token i.
+  std::vector<Lu> A(int i) const {
+    std::vector<Lu> r;
+    for (const Lu& l : lectures)
+      if (l.debut == i) r.push_back(l);
+    return r;
+  }
+  bool Couvert(int i) const {
+    for (const Lu& l : lectures)
+      if (l.debut <= i && i < l.fin) return true;
+    return false;
+  }
+};
+
+std::string Guillemets(const std::string& t) {
+  std::string r = "'";
+  for (char c : t) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return r + "'";
+}
+
+Texte Lis(const std::string& texte) {
+  const std::string commande =
+      std::string(kHote) + " --donnees '" + kDonneesConstruites + "' analex --json " + Guillemets(texte) + " 2>/dev/null";
+  FILE* f = popen(commande.c_str(), "r");
+  std::string sortie;
+  char tampon[4096];
+  while (f && std::fgets(tampon, sizeof tampon, f)) sortie += tampon;
+  if (f) pclose(f);
+  Texte t;
+  const nlohmann::json j = nlohmann::json::parse(sortie, nullptr, false);
+  if (j.is_discarded()) return t;
+  for (const auto& x : j["jetons"]) t.jetons.push_back(x["texte"]);
+  for (const auto& p : j["positions"])
+    for (const auto& l : p["lectures"]) {
+      Lu u{l["debut"], l["fin"], l["categorie"], l["forme"], l["lemme"], l["flexions"], {}};
+      for (const auto& d : l["detections"]) u.detections.push_back(d);
+      t.lectures.push_back(u);
+    }
+  return t;
+}
+
+bool Existe(const std::vector<Lu>& l, const std::function<bool(const Lu&)>& p) {
+  for (const Lu& x : l)
+    if (p(x)) return true;
+  return false;
+}
+
+std::string Decrit(const std::vector<Lu>& l) {
+  std::string s;
+  for (const Lu& x : l)
+    s += "[" + std::to_string(x.debut) + "," + std::to_string(x.fin) + ") " + x.forme + " " +
+         std::to_string(x.categorie) + " «" + x.lemme + "» " + x.flexions + "\n";
+  return s;
+}
+
+auto Categorie(int c, const std::string& lemme = "") {
+  return [=](const Lu& l) { return l.categorie == c && (lemme.empty() || l.lemme == lemme); };
+}
+auto Lemme(const std::string& lemme) {
+  return [=](const Lu& l) { return l.lemme == lemme; };
+}
+
+class AnalexFrancaisReel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (DossierDicoConstruit().empty()) GTEST_SKIP() << "dictionnaire construit absent";
+  }
+};
+
+// A fixed word taken from a verb has the forms and inflections of its own
+// category: no noun «faire» in «ils font», no participle codes on «issu».
+TEST_F(AnalexFrancaisReel, MotsFixesTiresDeVerbes) {
+  const Texte t = Lis("Ils font ce qu'ils pensent, faisant ce que vous pensez : fait accompli.");
+  for (int i = 0; i < static_cast<int>(t.jetons.size()); ++i) {
+    EXPECT_FALSE(Existe(t.A(i), [](const Lu& l) { return l.categorie == 45 && (l.lemme == "faire" || l.lemme == "penser"); }))
+        << t.jetons[static_cast<std::size_t>(i)] << "\n" << Decrit(t.A(i));
+  }
+  const Texte u = Lis("Le faire et le penser, issu de la vue.");
+  EXPECT_TRUE(Existe(u.A(1), Categorie(45, "faire"))) << Decrit(u.A(1));
+  EXPECT_TRUE(Existe(u.A(4), Categorie(45, "penser"))) << Decrit(u.A(4));
+  for (const Lu& l : u.A(6)) {
+    if (l.categorie == 51) {
+      EXPECT_EQ(l.flexions, "masc. sing.") << Decrit(u.A(6));
+    }
+  }
+  for (const Lu& l : u.A(9)) {
+    if (l.categorie == 45 && l.lemme == "vue") {
+      EXPECT_EQ(l.flexions, "fém. sing.") << Decrit(u.A(9));
+    }
+  }
+}
+
+// Words the lexicon gives only as parts of locutions are read, with the
+// category of their locutions.
+TEST_F(AnalexFrancaisReel, MotsDeLocutions) {
+  struct Cas {
+    const char* texte;
+    int jeton;
+    const char* lemme;
+    const char* faux;  // the reading it got before
+  };
+  const Cas cas[] = {
+      {"Il court afin de partir.", 2, "afin", "affin"},
+      {"Il a compris d'emblée.", 4, "emblée", "embuée"},
+      {"Il est sauvé in extremis.", 4, "extremis", ""},
+      {"Il vient à jeun.", 3, "jeun", ""},
+      {"C'est a priori faux.", 3, "priori", ""},
+      {"Et vice-versa.", 1, "vice-versa", ""},
+      {"Une maison de plain-pied.", 3, "plain-pied", ""},
+      {"Il avance à tâtons.", 3, "tâtons", ""},
+      {"Voir le texte, cf. plus haut.", 4, "cf", "F"},
+  };
+  for (const Cas& c : cas) {
+    const Texte t = Lis(c.texte);
+    const auto l = t.A(c.jeton);
+    EXPECT_TRUE(Existe(l, Lemme(c.lemme))) << c.texte << "\n" << Decrit(l);
+    if (*c.faux) {
+      EXPECT_FALSE(Existe(l, Lemme(c.faux))) << c.texte << "\n" << Decrit(l);
+    }
+    EXPECT_FALSE(Existe(l, Categorie(68))) << c.texte << "\n" << Decrit(l);
+  }
+  EXPECT_TRUE(Existe(Lis("Il court afin de partir.").A(2), Categorie(15, "afin")));
+  EXPECT_TRUE(Existe(Lis("Il court afin qu'on parte.").A(2), Categorie(17, "afin")));
+}
+
+TEST_F(AnalexFrancaisReel, PronomTous) {
+  const Texte t = Lis("Tous sont venus.");
+  EXPECT_TRUE(Existe(t.A(0), Categorie(131, "tout"))) << Decrit(t.A(0));
+  EXPECT_TRUE(Existe(t.A(0), Categorie(63))) << Decrit(t.A(0));
+}
+
+// The euphonic «t» is part of the inverted verb, never the letter «t»; «c'»
+// is no determiner.
+TEST_F(AnalexFrancaisReel, TEuphoniqueEtElision) {
+  for (const char* texte : {"A-t-il fini ?", "Va-t-il venir ?", "Que trouve-t-on ici ?"}) {
+    const Texte t = Lis(texte);
+    int p = 0;
+    while (p < static_cast<int>(t.jetons.size()) && t.jetons[static_cast<std::size_t>(p)] != "t") ++p;
+    ASSERT_LT(p, static_cast<int>(t.jetons.size())) << texte;
+    EXPECT_FALSE(Existe(t.A(p), Categorie(45, "t"))) << texte << "\n" << Decrit(t.A(p));
+    EXPECT_TRUE(Existe(t.A(p - 2), [&](const Lu& l) { return l.categorie == 151 && l.fin == p + 1; }))
+        << texte << "\n" << Decrit(t.A(p - 2));
+    EXPECT_TRUE(t.Couvert(p)) << texte;
+  }
+  const Texte c = Lis("C'est ça.");
+  EXPECT_FALSE(Existe(c.A(0), Categorie(53))) << Decrit(c.A(0));
+  EXPECT_TRUE(Existe(c.A(0), [](const Lu& l) { return l.categorie == 122 || l.categorie == 121; })) << Decrit(c.A(0));
+}
+
+// Misspellings of common words get their corrections.
+TEST_F(AnalexFrancaisReel, CorrectionsDeMotsCourants) {
+  struct Cas {
+    const char* texte;
+    int jeton;
+    const char* lemme;
+  };
+  const Cas cas[] = {
+      {"Il est deja venu.", 2, "déjà"},        {"Je vien demain.", 1, "venir"},
+      {"Une ortografe juste.", 1, "orthographe"}, {"Il mange bocoup.", 2, "beaucoup"},
+      {"Une otomobile rouge.", 1, "automobile"},
+  };
+  for (const Cas& c : cas) {
+    const Texte t = Lis(c.texte);
+    EXPECT_TRUE(Existe(t.A(c.jeton), Lemme(c.lemme))) << c.texte << "\n" << Decrit(t.A(c.jeton));
+  }
+}
+
+// A function word or a verb starting a sentence, or text in capitals, does
+// not start a presumed proper noun of several words.
+TEST_F(AnalexFrancaisReel, NomsPresumes) {
+  for (const char* texte : {"Consultez Référence pour cela.", "Avec LDAP on gère les comptes.",
+                            "Chez Falcot on utilise Debian.", "Au XIXe siècle.", "LE CODE DU PAQUET EST ICI."}) {
+    const Texte t = Lis(texte);
+    EXPECT_FALSE(Existe(t.A(0), [](const Lu& l) { return l.categorie == 68 && l.fin > l.debut + 1; }))
+        << texte << "\n" << Decrit(t.A(0));
+  }
+  const Texte t = Lis("Consultez Référence pour cela.");
+  EXPECT_TRUE(Existe(t.A(0), Categorie(151, "consulter"))) << Decrit(t.A(0));
+}
+
+// A word read exactly in the case typed keeps no case variant beside it.
+TEST_F(AnalexFrancaisReel, VariantesDeCasse) {
+  const Texte t = Lis("En effet, il a vu ma maison.");
+  EXPECT_FALSE(Existe(t.A(0), [](const Lu& l) { return l.forme == "N"; })) << Decrit(t.A(0));
+  EXPECT_FALSE(Existe(t.A(4), [](const Lu& l) { return l.forme == "A"; })) << Decrit(t.A(4));
+  EXPECT_FALSE(Existe(t.A(6), [](const Lu& l) { return l.forme == "mA"; })) << Decrit(t.A(6));
+  EXPECT_TRUE(Existe(t.A(4), Categorie(151, "avoir"))) << Decrit(t.A(4));
+  // The missing capital of a proper noun still shows.
+  const Texte p = Lis("Il habite paris.");
+  EXPECT_TRUE(Existe(p.A(2), Categorie(68))) << Decrit(p.A(2));
+}
+
+// Every token position is covered by a reading, letters from outside the
+// French alphabet included.
+TEST_F(AnalexFrancaisReel, AucunePositionSansLecture) {
+  for (const char* texte : {"Maintenue par Javier Fernández-Sanguino Peña.", "Muñoz, Gómez, Søren, Dvořák et Łódź.",
+                            "Lancez grep, wc et sort.", "Écrivez \\\"email\\\" ici.", "Ok, voir le nº 890517."}) {
+    const Texte t = Lis(texte);
+    ASSERT_FALSE(t.jetons.empty()) << texte;
+    for (int i = 0; i < static_cast<int>(t.jetons.size()); ++i) {
+      if (t.jetons[static_cast<std::size_t>(i)].find_first_not_of(' ') != std::string::npos) {
+        EXPECT_TRUE(t.Couvert(i)) << texte << " : " << t.jetons[static_cast<std::size_t>(i)];
+      }
+    }
+  }
+}
+
+// A presumed verb has its guessed infinitive for lemma.
+TEST_F(AnalexFrancaisReel, VerbesPresumes) {
+  const Texte t = Lis("Ils zorglubisent tout.");
+  EXPECT_TRUE(Existe(t.A(1), Categorie(151, "zorglubiser"))) << Decrit(t.A(1));
+  EXPECT_FALSE(Existe(t.A(1), Lemme("zorglubisen"))) << Decrit(t.A(1));
+  for (const Lu& l : t.lectures) {
+    EXPECT_EQ(l.lemme.find("zzverbe"), std::string::npos) << Decrit(t.lectures);
+  }
+}
+
+// Numbers, ordinals, addresses and identifiers read as special forms over
+// their whole span.
+TEST_F(AnalexFrancaisReel, FormesSpeciales) {
+  struct Cas {
+    const char* texte;
+    int debut, fin, categorie;
+    const char* forme;
+  };
+  const Cas cas[] = {
+      {"Il pèse 2,5 kg.", 2, 5, 69, "2,5"},
+      {"Il coûte 3 000 euros.", 2, 4, 69, "3 000"},
+      {"Il a 12 ans.", 2, 3, 69, "12"},
+      {"Le 1er jour.", 1, 2, 73, "1er"},
+      {"Le 2ème jour.", 1, 2, 73, "2e"},
+      {"Au XIXe siècle.", 1, 2, 74, "XIXe"},
+      {"Voir http://exemple.fr/a/b pour cela.", 1, 12, 84, "http://exemple.fr/a/b"},
+      {"Écrivez à jean@exemple.fr demain.", 2, 7, 84, "jean@exemple.fr"},
+  };
+  for (const Cas& c : cas) {
+    const Texte t = Lis(c.texte);
+    EXPECT_TRUE(Existe(t.A(c.debut), [&](const Lu& l) {
+      return l.categorie == c.categorie && l.fin == c.fin && l.forme == c.forme;
+    })) << c.texte << "\n" << Decrit(t.lectures);
+  }
+  const Texte u = Lis("Le 2ieme jour.");
+  EXPECT_TRUE(Existe(u.A(1), [](const Lu& l) {
+    return l.forme == "2e" && std::find(l.detections.begin(), l.detections.end(), "Ortho_NumeralMalAbrege") != l.detections.end();
+  })) << Decrit(u.A(1));
+}
+
+}  // namespace
