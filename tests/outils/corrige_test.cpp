@@ -1,8 +1,10 @@
 // verbule corrige as a user runs it, on the built data.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,8 +25,10 @@ struct Resultat {
 // Runs the host on the built data with `arguments`; `entree` goes to its
 // standard input.
 Resultat Lance(const std::string& arguments, const std::string& entree = "") {
-  const std::string dossier = testing::TempDir();
-  const std::string in = dossier + "/corrige-entree.txt", err = dossier + "/corrige-erreurs.txt";
+  // Tests of this file may run at once in several processes.
+  const std::string dossier = testing::TempDir() + "/corrige-" + std::to_string(getpid());
+  std::filesystem::create_directories(dossier);
+  const std::string in = dossier + "/entree.txt", err = dossier + "/erreurs.txt";
   std::ofstream(in, std::ios::binary) << entree;
   const std::string commande = std::string(kHote) + " --donnees " + kDonneesConstruites + " corrige " + arguments +
                                " < " + in + " 2> " + err;
@@ -54,7 +58,9 @@ std::vector<nlohmann::json> Objets(const std::string& sortie) {
 }
 
 std::string Fichier(const std::string& nom, const std::string& contenu) {
-  const std::string chemin = testing::TempDir() + "/" + nom;
+  const std::string dossier = testing::TempDir() + "/corrige-" + std::to_string(getpid());
+  std::filesystem::create_directories(dossier);
+  const std::string chemin = dossier + "/" + nom;
   std::ofstream(chemin, std::ios::binary) << contenu;
   return chemin;
 }
