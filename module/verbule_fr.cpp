@@ -11,6 +11,7 @@
 #include "analyse/tables_analyse.h"
 #include "cooc/ctrl_combi_fr.h"
 #include "detections/gestion_fonctions_fr.h"
+#include "detections/gestion_fonctions_fr.h"
 #include "dico/analex_global.h"
 #include "dico/donnees_article.h"
 #include "dico/recherche/resumes_dicos_fr.h"
@@ -150,6 +151,7 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
     std::lock_guard<std::mutex> verrou(mutexCorrecteur);
     try {
       InitialiseTablesAnalyse();
+      InitialiseDetections();
       tablesPretes = true;
     } catch (...) {
       kdt::Journalisation::AjouteEntree(JournalModule(), kNiveauErreur,
@@ -238,6 +240,7 @@ void VerbuleFR::Termine() {
   {
     std::lock_guard<std::mutex> verrou(mutexCorrecteur);
     LibereTablesAnalyse();
+    LibereDetections();
   }
   if (ExisteDetecteurMotsManquants()) AnalyseNeuronale::Moteur::LibererInterpreteur(DonneDetecteurMotsManquants());
   LibereSingletonsTexte();
