@@ -6,16 +6,18 @@
 #include "analex/detections_lexicales.h"
 #include "analex/relais_analyseur_simple.h"
 #include "analyse/res_analyse_fr.h"
+#include "detections/gestion_fonctions_fr.h"
 #include "mots/mot.h"
 
 namespace {
 
-// A lexical detection as a finding: its registry name, level 2.
+// A lexical detection as a finding: its registry name and number, level 2.
 class ErrInfoLexicale : public ErrInfoImpl {
  public:
   explicit ErrInfoLexicale(const char* nom)
       : ErrInfoImpl(nullptr, 0, 2, kdt::ChaineN(""), IdArticle{}, 0, kSansSuggestion, IdPrisme{}, IdReglage(), {},
-                    kdt::ChaineN(""), kdt::ChaineN(""), kdt::ChaineN(""), nullptr, 0),
+                    kdt::ChaineN(""), kdt::ChaineN(""), kdt::ChaineN(""), nullptr,
+                    static_cast<std::uint16_t>(GestionFonctionsFR::Commun()->DonneNumeroDuNom(nom))),
         nom_(nom) {}
   kdt::ChaineN DonneNomDetection() const override { return kdt::ChaineN(nom_); }
 
