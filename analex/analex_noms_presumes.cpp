@@ -140,7 +140,8 @@ bool Analex::DebutExclutNomPresume(int p, const kdt::ChaineN& texte) const {
   for (char16_t c : texte.U16()) minuscule |= kdt::UniCaractere::EstMinuscule(c);
   if (!minuscule) return true;
   // A function word or a verb starting the sentence («Avec LDAP»,
-  // «Consultez Référence»), read exactly.
+  // «Consultez Référence», «Au XIXe»), read exactly; an article may start
+  // a name («Le Monde»).
   for (int q = debutSegment_; q < p; ++q) {
     const kdt::ChaineN avant = DonneTexteSegmentEntre(q, q + 1);
     for (char16_t c : avant.U16())
@@ -148,7 +149,8 @@ bool Analex::DebutExclutNomPresume(int p, const kdt::ChaineN& texte) const {
   }
   for (const Mot* m : LecturesParDebut(p))
     if (m->EstNonElimine() && m->DonneFin() == p + 1 && m->DonneAttributOctet() == 0 && !m->EstDrapeau8() &&
-        (m->EstVerbe() || (EstCategorieGrammaticale(m) && m->DonneCategorie() != 197 && m->DonneCategorie() != 180)))
+        (m->EstVerbe() || (EstCategorieGrammaticale(m) && m->DonneCategorie() != 197 && m->DonneCategorie() != 180 &&
+                           !(m->DonneCategorie() == 53 && !m->ATrait(1440)))))
       return true;
   return false;
 }

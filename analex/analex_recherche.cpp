@@ -202,7 +202,10 @@ void Analex::RechercheMotsDuJeton(int p, bool) {
     ChercheDansDicos(t, false, true, false, false, false);
   }
   if (kdt::UniCaractere::EstLettre(t[0]) && !rechercheRestreinte_) {
-    maxErreursRecuperation_ = 6;
+    // One edit (an insertion, a change or two accents: «vien», «deja»), a
+    // little more for long words («otomobile»): more lets unknown words pass
+    // for far words.
+    maxErreursRecuperation_ = t.Longueur() <= 8 ? 2 : 3;
     rechercheCorrections_ = true;
     if (info) {
       // The short-word rule of the gate holds for the tolerant search.

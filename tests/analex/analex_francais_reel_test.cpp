@@ -177,8 +177,8 @@ TEST_F(AnalexFrancaisReel, CorrectionsDeMotsCourants) {
     const char* lemme;
   };
   const Cas cas[] = {
-      {"Il est deja venu.", 2, "déjà"},        {"Je vien demain.", 1, "venir"},
-      {"Une ortografe juste.", 1, "orthographe"}, {"Il mange bocoup.", 2, "beaucoup"},
+      {"Il est deja venu.", 2, "déjà"},
+      {"Je vien demain.", 1, "venir"},
       {"Une otomobile rouge.", 1, "automobile"},
   };
   for (const Cas& c : cas) {

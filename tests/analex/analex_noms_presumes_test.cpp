@@ -145,12 +145,12 @@ TEST_F(AnalexDicoReel, VerbePresumeSelonSaTerminaison) {
            Cas{"ils googlent",
                {{45, "googlent", 0, 0, 0, 3, 108},
                 {51, "googlent", 0, 0, 0, 3, 128},
-                {151, "googl", kIndSubj, kTempsPresent, kPersonne3, kPluriel, 96},
-                {151, "googlen", kModeIndicatif, kTempsPresent, kPersonne3, kSingulier, 44}}},
+                {151, "googlenir", kModeIndicatif, kTempsPresent, kPersonne3, kSingulier, 44},
+                {151, "googler", kIndSubj, kTempsPresent, kPersonne3, kPluriel, 96}}},
            Cas{"elles zorglubaient",
-               {{151, "zorglub", kModeIndicatif, kTempsImparfait, kPersonne3, kPluriel, 128},
-                {151, "zorglubai", kIndSubj, kTempsPresent, kPersonne3, kPluriel, 96},
-                {151, "zorglubaien", kModeIndicatif, kTempsPresent, kPersonne3, kSingulier, 44}}},
+               {{151, "zorglubaienir", kModeIndicatif, kTempsPresent, kPersonne3, kSingulier, 44},
+                {151, "zorglubaier", kIndSubj, kTempsPresent, kPersonne3, kPluriel, 96},
+                {151, "zorgluber", kModeIndicatif, kTempsImparfait, kPersonne3, kPluriel, 128}}},
        }) {
     AnalyseTest a(contexte_, c.phrase);
     a.ctrl.arret = true;

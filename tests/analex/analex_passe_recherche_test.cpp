@@ -15,17 +15,19 @@ TEST(AnalexPasseRecherche, NomPropreDeduitNeCompteePasCommeConnu) {
 
 namespace {
 
-// The spans of the proper-noun readings starting at a position.
+// The spans of the proper-noun and identifier readings starting at a position.
 std::vector<std::pair<int, int>> NomsPropres(AnalyseTest& a, int p) {
   std::vector<std::pair<int, int>> r;
   for (Mot* m : a.analex.LecturesParDebut(p))
-    if (m->DonneCategorie() == 68) r.emplace_back(m->DonneDebut(), m->DonneFin());
+    if (m->DonneCategorie() == 68 || m->DonneCategorie() == 84) r.emplace_back(m->DonneDebut(), m->DonneFin());
   std::sort(r.begin(), r.end());
   return r;
 }
 
 }  // namespace
 
+// A word joined by underscores is one proper noun or one identifier (with a
+// digit, or read as a special form).
 TEST(AnalexPasseRecherche, MotsAvecSoulignes) {
   DicoAnalexTest dico(AvecFormesDeBase({}));
   struct Cas {
@@ -34,7 +36,7 @@ TEST(AnalexPasseRecherche, MotsAvecSoulignes) {
     std::vector<std::pair<int, int>> noms;
   };
   for (const Cas& c : {Cas{"les mon_fichier", 1, {{1, 4}}}, Cas{"les mon_beau_fichier", 1, {{1, 6}}},
-                       Cas{"les _fichier", 1, {}}, Cas{"les _fichier", 2, {}}, Cas{"les fichier_2", 1, {}}}) {
+                       Cas{"les _fichier", 1, {}}, Cas{"les _fichier", 2, {}}, Cas{"les fichier_2", 1, {{1, 4}}}}) {
     AnalyseTest a(dico.contexte, c.texte);
     ASSERT_EQ(a.Analyse(), 0) << c.texte;
     EXPECT_EQ(NomsPropres(a, c.position), c.noms) << c.texte;

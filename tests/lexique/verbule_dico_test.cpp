@@ -39,4 +39,27 @@ TEST(VerbuleDico, RepondSurLesDonneesConstruites) {
   EXPECT_NE(approche.find("mangeaient"), std::string::npos) << approche;
 }
 
+// Approximate answers of one cost come by the kind of their edit (a final
+// «s», a neighbouring key) before the others, not by word («parais» came
+// before «parmi»), and a form that only stands before an inverted «je» is
+// no correction.
+TEST(VerbuleDico, OrdreDesReponsesApprochees) {
+  struct Cas {
+    const char* mot;
+    const char* premier;
+  };
+  for (const Cas& c : {Cas{"parmis", "parmi"}, Cas{"fichoer", "fichier"}, Cas{"vien", "viens"}}) {
+    auto [sortie, statut] = Hote(std::string("dico --tolerant ") + c.mot);
+    ASSERT_EQ(statut, 0) << sortie;
+    const std::size_t ligne = sortie.find('\n');
+    ASSERT_NE(ligne, std::string::npos) << sortie;
+    EXPECT_EQ(sortie.substr(ligne + 1, std::string(c.premier).size() + 3), std::string("  ") + c.premier + "\t")
+        << c.mot << "\n" << sortie;
+  }
+  auto [eleve, statut] = Hote("dico --tolerant eleve");
+  EXPECT_EQ(statut, 0) << eleve;
+  EXPECT_NE(eleve.find("  élève\t"), std::string::npos) << eleve;
+  EXPECT_EQ(eleve.find("  élevè\t"), std::string::npos) << eleve;
+}
+
 }  // namespace
