@@ -105,8 +105,9 @@ bool ArbreEstVerbeFiltre(SArbre* noeud);
 bool TraitsIncompatibles(const TraitsLexicaux& a, const TraitsLexicaux& b);
 
 // Weight scaling: the factor of a percentage (floor(p × 128 / 100)) and
-// weight × k >> 7. A weight or factor is one byte: callers keep p below 200
-// and k at most 255 (checked in debug builds).
+// weight × k >> 7, both kept in a byte. Callers keep p below 200, k at most
+// 255 and the product within a byte (checked in debug builds; a release
+// build keeps the byte arithmetic).
 std::uint8_t FacteurDePourcentage(unsigned pourcentage);
 std::uint8_t MultipliePoids(std::uint8_t poids, unsigned facteur);
 
