@@ -161,6 +161,11 @@ class SArbre : public ObjetSysto {
   // otherwise shared; unless `gardeNumero`, passe 0 and a new number.
   SArbre(ContexteAnalyse* contexte, const SArbre& source, Tas* tas, bool copieLiens, bool gardeNumero);
   virtual ~SArbre();
+  // Nodes take plain arena memory (the arena does not destroy them): they
+  // die with a roll-back or a reset of the arena.
+  static void* operator new(std::size_t taille, Tas* tas) { return tas->Donne(taille); }
+  static void operator delete(void* p, Tas* tas) noexcept { tas->Rends(p); }
+  static void operator delete(void*) noexcept {}
 
   // ---- Packed fields ----------------------------------------------------------
   std::uint16_t DonneCategorie() const { return codes & 0x3FF; }
