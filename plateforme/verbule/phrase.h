@@ -198,4 +198,5 @@ class CtrlCorr {
   virtual ~CtrlCorr() = default;
   virtual bool DemandeArret() { return false; }
   virtual bool DemandeSyntaxe() { return true; }
+  virtual bool DemandeAntecedents() { return false; }
 };
