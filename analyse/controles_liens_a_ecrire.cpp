@@ -13,15 +13,6 @@ bool LienCompatibleAvecImposees(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_
   VERBULE_A_ECRIRE(Analyseur::LienCompatibleAvecImposees);
   return true;
 }
-bool MotCompatibleAvecCombinaisons(ContexteAnalyse*, Mot*) {
-  VERBULE_A_ECRIRE(Analyseur::MotCompatibleAvecCombinaisons);
-  return true;
-}
-void DonnePlageAnalysee(ContexteAnalyse*, int* debut, int* fin) {
-  VERBULE_A_ECRIRE(Analyseur::DonnePlageAnalysee);
-  *debut = 0;
-  *fin = 0;
-}
 bool VerifieLienCombinaison(ContexteAnalyse*, Maman*, std::uint16_t, SArbre*, SArbre*, ControleLien&) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieLienCombinaison);
   return true;

@@ -153,11 +153,6 @@ void SArbre::ChaineLesMots(SArbre** precedent) {
       p->liens[i].dependant->ChaineLesMots(precedent);
 }
 
-void SArbre::ChaineLesMots(ContexteAnalyse*) {
-  SArbre* precedent = nullptr;
-  ChaineLesMots(&precedent);
-}
-
 void SArbre::VisiteMotsDansLOrdre(void* sortie, int (*rappel)(Mot*, SArbre*, void*, std::int32_t, std::int32_t),
                                   std::int32_t v, std::int32_t w, bool force) {
   SArbre* p = DonneNoeudPorteur();
@@ -205,10 +200,7 @@ void ContexteAnalyse::VisiteMot(Maman* m, SArbre* n, SArbre** p, SArbre** q, SAr
   if (Mot* lie = MotLectureLiee(w)) {
     // The linked second reading gets a leaf of its own for this step only:
     // the leaf lives on the stack and nothing keeps its address.
-    SArbre feuille;
-    feuille.mot = lie;
-    feuille.MetsCategorie(lie->DonneCategorie());
-    feuille.MetsEtendue(lie->DonneDebut(), lie->DonneFin());
+    SArbre feuille(nullptr, lie, nullptr);
     Maman racine{nullptr, &feuille, 0, 0, 0};
     VisiteMot(&racine, &feuille, p, q, r, a, b, c, phrase);
     if (*p == &feuille) *p = n->DonneNoeudPorteur();
@@ -273,7 +265,10 @@ void SArbre::VerifieStructuresFigees(ContexteAnalyse* c, Maman* m) {
       if (l.indicateurs & kLienFigeSortie1)
         AccordeStructureFigee(this, l.dependant, 1);
       else
-        MotEvalueStructureFigee(mot, c, this, l.dependant, positions);
+        if (mot) {
+          bool sortie = false;
+          mot->EvalueStructureFigee(c, this, l.dependant, l.dependant->mot, positions, 0, &sortie, nullptr);
+        }
     }
     if (!(l.indicateurs & kLienInterne)) l.dependant->VerifieStructuresFigees(c, &fille);
   }
@@ -370,7 +365,7 @@ PlanEvaluation DonnePlanEvaluation(SArbre* arbre, ContexteAnalyse* c) {
   return plan;
 }
 
-void SArbre::EvalueArbre(ContexteAnalyse* c, void** anaphores, PhraseImpl* phrase) {
+void SArbre::EvalueArbre(ContexteAnalyse* c, Liste<AnaMere>** anaphores, PhraseImpl* phrase) {
   const PlanEvaluation plan = DonnePlanEvaluation(this, c);
   const bool complet = plan.complet;
   Maman racine{nullptr, this, 0, 0, 0};
@@ -423,7 +418,7 @@ bool AnaphoresDemandees(ContexteAnalyse* c) {
   return controle && controle->DemandeAntecedents();
 }
 
-void DebuteAnaphores(ContexteAnalyse*, SArbre*, Maman*, void**, PhraseImpl*) {}
+void DebuteAnaphores(ContexteAnalyse*, SArbre*, Maman*, Liste<AnaMere>**, PhraseImpl*) {}
 void TermineAnaphores(ContexteAnalyse*) {}
 
 bool ContexteAnalyse::EstAlerteAttributActive(Mot*, std::int32_t code, std::int32_t) {
@@ -436,4 +431,17 @@ bool ContexteAnalyse::EstAlerteAttributActive(Mot*, std::int32_t code, std::int3
     default:
       return true;
   }
+}
+
+bool VerifieAvantEvaluation(SArbre* arbre, bool drapeau, ContexteAnalyse* contexte, AnalyseCandidate* candidat) {
+  if (!drapeau) return true;
+  struct Donnee {
+    ContexteAnalyse* contexte;
+    AnalyseCandidate* candidat;
+  } donnee{contexte, candidat};
+  Maman racine{nullptr, arbre, 0, 0, 0};
+  return arbre->VisiteNoeudsTantQueAvecDrapeauEtValeur(&racine, true, &donnee, [](SArbre*, Maman* m, bool, void* v) {
+    auto* d = static_cast<Donnee*>(v);
+    return AjusteScoreCandidatParMot(m, d->contexte, d->candidat);
+  });
 }

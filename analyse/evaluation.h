@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "analyse/predicats_arbre.h"
+#include "verbule/liste.h"
 
+class AnaMere;
 class ContexteAnalyse;
 class Mot;
 class PhraseImpl;
@@ -86,7 +88,8 @@ struct EtatAnaphores {
 bool AnaphoresDemandees(ContexteAnalyse* contexte);
 // Creates the antecedent list (stored in *anaphores), collects the
 // antecedents of the tree and makes the list the parser's current one.
-void DebuteAnaphores(ContexteAnalyse* contexte, SArbre* arbre, Maman* racine, void** anaphores, PhraseImpl* phrase);
+void DebuteAnaphores(ContexteAnalyse* contexte, SArbre* arbre, Maman* racine, Liste<AnaMere>** anaphores,
+                     PhraseImpl* phrase);
 // The parser's current antecedent list := null (the list stays the caller's).
 void TermineAnaphores(ContexteAnalyse* contexte);
 // Walk callback with an EtatAnaphores as first value.
@@ -101,8 +104,6 @@ void MotCalculeFormeAffichee(Mot* mot, bool option);
 // The word's linked second reading, or null; the word takes over its results.
 Mot* MotLectureLiee(Mot* mot);
 void MotRepriseMotLie(Mot* mot, Mot* lie);
-void MotEvalueStructureFigee(Mot* mot, ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant,
-                             const std::vector<int>& positions);
 // The word carries one of the word traits that the in-order word walk excludes.
 bool MotExcluDeLaVisite(Mot* mot);
 // The word receives the negative-element trait mask.

@@ -47,9 +47,6 @@ Mot* MotLectureLiee(Mot*) {
   return nullptr;
 }
 void MotRepriseMotLie(Mot*, Mot*) { VERBULE_A_ECRIRE(Mot::RepriseMotLie); }
-void MotEvalueStructureFigee(Mot*, ContexteAnalyse*, SArbre*, SArbre*, const std::vector<int>&) {
-  VERBULE_A_ECRIRE(Mot::EvalueStructureFigee);
-}
 bool MotExcluDeLaVisite(Mot*) {
   VERBULE_A_ECRIRE(Mot::ATraitsDuMasqueExclu);
   return false;

@@ -1,9 +1,19 @@
 // Link checks of a new tree before it enters the chart, and the display
 // bounds of a detection raised on a node.
+#include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_liens.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+
+bool MotCompatibleAvecCombinaisons(ContexteAnalyse* c, Mot* mot) {
+  return !c->analyseur || c->analyseur->MotCompatibleAvecCombinaisons(mot);
+}
+
+void DonnePlageAnalysee(ContexteAnalyse* c, int* debut, int* fin) {
+  *debut = c->analyseur ? c->analyseur->DonneDebut() : 0;
+  *fin = c->analyseur ? c->analyseur->DonneFinSegment() : 0;
+}
 
 namespace {
 

@@ -39,7 +39,7 @@ class Arbres {
   // covers its word and its dependants.
   SArbre* Noeud(Mot* mot, std::initializer_list<Lien> liens = {}) {
     blocs_.push_back(std::make_unique<std::byte[]>(sizeof(SArbre)));
-    SArbre* n = ::new (blocs_.back().get()) SArbre();
+    SArbre* n = ::new (blocs_.back().get()) SArbre(nullptr);
     noeuds_.push_back(n);
     n->mot = mot;
     int debut = mot ? mot->DonneDebut() : 0;
