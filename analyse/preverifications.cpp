@@ -11,7 +11,6 @@ namespace {
 
 PreVerifParTraitFonction tablePreVerifsParTrait[kNbTraitsPreVerifs] = {};
 
-Mot* MotDe(SArbre* n) { return n ? n->mot : nullptr; }
 bool EstMot(SArbre* n, NoMotFixe m) { return n && n->mot && n->mot->EstMotFixe(m); }
 bool EstCategorieMot(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
 std::uint8_t ModesVerbaux(SArbre* n) { return n && n->mot ? n->mot->DonneModes() : 0; }

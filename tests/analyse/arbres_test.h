@@ -29,9 +29,11 @@ class Arbres {
     for (SArbre* n : noeuds_) n->~SArbre();
   }
 
-  // A reading at [debut, debut + 1).
-  Mot* Lecture(const char* texte, std::uint16_t categorie, int debut, std::initializer_list<std::uint16_t> traits = {}) {
-    mots_.emplace_back(essai::Lecture(nullptr, texte, categorie, traits, debut, debut + 1));
+  // A reading at [debut, debut + 1); with `fixe`, the reading of that fixed word.
+  Mot* Lecture(const char* texte, std::uint16_t categorie, int debut, std::initializer_list<std::uint16_t> traits = {},
+               NoMotFixe fixe = 0) {
+    const std::int32_t noMot = fixe ? TableMotsFixes[fixe].noMot : 1000;
+    mots_.emplace_back(essai::Lecture(nullptr, texte, categorie, traits, debut, debut + 1, 0, noMot));
     return mots_.back().get();
   }
 

@@ -86,7 +86,9 @@ TEST(EvaluationArbre, VisitesEnPreOrdreEtTrait33) {
   const std::vector<Mot*> ordre = {ph.le->mot, ph.petit->mot, ph.chat->mot, ph.dort->mot};
   EXPECT_EQ(mots, ordre);
 
-  ph.dort->ChaineLesMots(static_cast<ContexteAnalyse*>(nullptr));
+  SArbre* precedent = nullptr;
+  ph.dort->ChaineLesMots(&precedent);
+  EXPECT_EQ(precedent, ph.dort);
   EXPECT_EQ(ph.petit->mot->DonneNoeudPrecedent(), ph.le);
   EXPECT_EQ(ph.petit->mot->DonneNoeudSuivant(), ph.chat);
   EXPECT_EQ(ph.le->mot->DonneNoeudPrecedent(), nullptr);

@@ -95,7 +95,7 @@ TEST_F(PreVerifications, PoidsDesCoocsEtBaissesSuccessives) {
 
 TEST_F(PreVerifications, ChacunEtIncises) {
   // «chacun» tied to its parent: 65 % when its dependant 119 disagrees and the parent's subject agrees.
-  Mot* chacun = a.Lecture("chacun", 131, 1);
+  Mot* chacun = a.Lecture("chacun", 131, 1, {}, MotFixeChacun);
   chacun->MetsDrapeauxAccord((1u << 5) | (1u << 7));
   Mot* de = a.Lecture("elles", 45, 2);
   de->MetsDrapeauxAccord(2u << 5);
