@@ -13,6 +13,7 @@ class PhraseImpl;
 class SArbre;
 class TypeDeDetectionFR;
 struct Maman;
+struct EtatFinsDePhrase;
 #include "analyse/controles_liens.h"
 
 using PredicatArbre = bool (*)(SArbre* n);

@@ -2,8 +2,11 @@
 // and the detection spans.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "analyse/evaluation.h"
 #include "arbres_test.h"
+#include "verbule/tas.h"
 
 using essai::Arbres;
 using essai::Droite;
@@ -125,6 +128,80 @@ TEST(EvaluationArbre, DetectionEntreDeuxNoeudsDansLOrdreDuTexte) {
   droite->SignaleDetectionEntre(nullptr, nullptr, nullptr, 0, nullptr, nullptr);
   EXPECT_EQ(droite->mot->Detections(1)[1]->premierMot, nullptr);
   EXPECT_EQ(droite->mot->Detections(1)[1]->dernierMot, droite->mot);
+}
+
+}  // namespace
+
+namespace {
+
+// A provisional candidate built and evaluated above an arena mark, then
+// rolled back: the detections its evaluation left on the words name words
+// only, never nodes of the freed part of the arena.
+TEST(EvaluationArbre, CandidatProvisoireReculeAvecLeTas) {
+  Arbres a;
+  Mot* le = a.Lecture("le", 53, 0);
+  Mot* chat = a.Lecture("chat", 45, 1);
+  Tas tas(1024, 1024);
+  SArbre* feuille = new (&tas) SArbre(nullptr, le, nullptr);
+  const MarqueTas marque = MarqueTas::Prends(tas);
+  auto* liens = static_cast<LienArbre*>(tas.Donne(sizeof(LienArbre)));
+  liens[0] = LienArbre{feuille, kLienAGauche, 122};
+  SArbre* racine = new (&tas) SArbre(nullptr, chat, nullptr);
+  racine->liens = liens;
+  racine->nbLiens = 1;
+  racine->MetsEtendue(0, 2);
+  ContexteAnalyse c(nullptr, nullptr);
+  Liste<AnaMere>* anaphores = nullptr;
+  racine->EvalueArbre(&c, &anaphores, nullptr);
+  Maman m{nullptr, racine, 0, 0, 0};
+  feuille->SignaleDetection(nullptr, racine, 0, nullptr, &m);
+  feuille->SignaleDetectionEntre(racine, nullptr, racine, 0, nullptr, &m);
+  racine->~SArbre();
+  tas.ReculeJusquaMarque(marque);
+  std::memset(tas.Donne(512), 0xAB, 512);
+  ASSERT_EQ(le->Detections(1).size(), 2u);
+  for (const auto& d : le->Detections(1)) {
+    EXPECT_TRUE(d->premierMot == le || d->premierMot == chat);
+    EXPECT_TRUE(d->dernierMot == le || d->dernierMot == chat);
+    for (Mot* lie : d->motsLies) EXPECT_EQ(lie, chat);
+  }
+  feuille->~SArbre();
+}
+
+}  // namespace
+
+#include "analyse/fins_de_phrase.h"
+
+namespace {
+
+TEST(FinsDePhrase, CodesDArretEtMarquageBorne) {
+  EXPECT_TRUE(EstCodeArretMarquage(180, false));
+  EXPECT_TRUE(EstCodeArretMarquage(270, true));
+  EXPECT_TRUE(EstCodeArretMarquage(238, false));
+  EXPECT_FALSE(EstCodeArretMarquage(238, true));
+  EXPECT_FALSE(EstCodeArretMarquage(81, false));
+
+  Arbres a;
+  SArbre* avant = a.Feuille("il", 113, 0);
+  SArbre* guillemet = a.Feuille("«", 176, 1);
+  SArbre* apres = a.Feuille("oui", 1, 2);
+  SArbre* point = a.Feuille(".", 180, 3);
+  SArbre* dit = a.Noeud(a.Lecture("dit", 151, 1),
+                        {Gauche(avant, 295), Droite(apres, 81), Droite(point, 180)});
+  EtatFinsDePhrase etat;
+  etat.ouvrante = 2;  // an opening mark recorded, no closing one
+  Maman racine{nullptr, dit, 0, 0, 0};
+  dit->MarqueFinsDePhrase(etat, &racine, true);
+  EXPECT_FALSE(avant->ATrait43());
+  EXPECT_FALSE(dit->ATrait43());
+  EXPECT_TRUE(apres->ATrait43());
+  EXPECT_FALSE(point->ATrait43());  // marking stops at code 180
+  EXPECT_TRUE(etat.motMarque);
+  (void)guillemet;
+
+  EtatFinsDePhrase libre;
+  dit->MarqueFinsDePhrase(libre, &racine, false);
+  EXPECT_TRUE(avant->ATrait43() && dit->ATrait43());
 }
 
 }  // namespace
