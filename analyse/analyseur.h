@@ -35,7 +35,9 @@
 #include "analyse/index_regles.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
+#include "verbule/analyseur_abs.h"
 #include "verbule/liste.h"
+#include "verbule/res_analyse.h"
 #include "verbule/tas.h"
 
 class AnaMere;
@@ -71,15 +73,15 @@ struct AnalyseCandidate {
   Liste<AnaMere>* anaphores = nullptr;  // general heap; null when none
 };
 
-// What the parser hands to the result of the segment under analysis. The
-// module's result derives from it and builds the full result of each
-// accepted candidate; this base keeps the retained analysis and the kept
-// alternatives, which point into the parser's arena (valid until
-// TermineSegment).
-class ResultatAnalyseur {
+// What the parser hands to the result of the segment under analysis: the
+// framework's result base with the parser's calls. The module's result
+// derives from it and builds the full result of each accepted candidate;
+// this base keeps the retained analysis and the kept alternatives, which
+// point into the parser's arena (valid until TermineSegment).
+class ResultatAnalyseur : public ResAnalyseImpl {
  public:
-  ResultatAnalyseur(Segment* segment, CtrlCorr* ctrl) : segment_(segment), ctrl_(ctrl) {}
-  virtual ~ResultatAnalyseur() = default;
+  ResultatAnalyseur(Segment* segment, CtrlCorr* ctrl) : ResAnalyseImpl(segment, ctrl) {}
+  ~ResultatAnalyseur() override = default;
 
   // The result's own arena (prism bounds), or null.
   virtual Tas* DonneTas() { return nullptr; }
@@ -87,19 +89,15 @@ class ResultatAnalyseur {
   virtual void CalculeCout(ContexteAnalyse*, AnalyseCandidate*) {}
   virtual void AjouteExtraitsPiecesJointes(ContexteAnalyse*, AnalyseCandidate*) {}
   virtual void MetsAnalyseRetenue(AnalyseCandidate* c) { retenue_ = c; }
-  virtual void AjouteAlternatives(const std::vector<AnalyseCandidate*>& gardees) { alternatives_ = gardees; }
+  virtual void AjouteAlternatives(const std::vector<AnalyseCandidate*>& gardees) { gardees_ = gardees; }
 
   AnalyseCandidate* DonneAnalyseRetenue() const { return retenue_; }
   SArbre* DonneArbreRetenu() const { return retenue_ ? retenue_->arbre : nullptr; }
-  const std::vector<AnalyseCandidate*>& DonneAlternatives() const { return alternatives_; }
-  Segment* DonneSegment() const { return segment_; }
-  CtrlCorr* DonneCtrlCorr() const { return ctrl_; }
+  const std::vector<AnalyseCandidate*>& DonneAlternatives() const { return gardees_; }
 
  private:
-  Segment* segment_;
-  CtrlCorr* ctrl_;
   AnalyseCandidate* retenue_ = nullptr;
-  std::vector<AnalyseCandidate*> alternatives_;
+  std::vector<AnalyseCandidate*> gardees_;
 };
 
 // The clocks of the time budget, in sixtieths of a second (tests inject
@@ -111,7 +109,7 @@ class HorlogesAnalyse {
   virtual std::uint64_t TempsThread();
 };
 
-class Analyseur : public RelaisAnalyseur {
+class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
  public:
   using FabriqueResultat = std::function<ResultatAnalyseur*(Segment*, CtrlCorr*, Analyseur*)>;
 
@@ -133,14 +131,14 @@ class Analyseur : public RelaisAnalyseur {
   // Analyses one segment of a sentence and returns its result (the caller's).
   // Raises kdt::exceptions::Exception for a segment reaching past position
   // kMaxPositionsAnalyse - 1, before anything is read.
-  ResultatAnalyseur* Analyse(CtrlCorr* ctrl, Segment* segment);
+  ResultatAnalyseur* Analyse(CtrlCorr* ctrl, Segment* segment) override;
   // The same with the given readings handed over instead of the lexical
   // analysis (the parser alone: tests, benchmark). The readings are the
   // caller's and must outlive the segment.
   ResultatAnalyseur* AnalyseLectures(CtrlCorr* ctrl, Segment* segment, const std::vector<Mot*>& lectures);
   // Ends the work on the segment: hands over or deletes the anaphora records
   // and empties the parser.
-  void TermineSegment();
+  void TermineSegment() override;
   // How the framework is to treat the segment's text: 0, 1 or 2.
   int ClasseSegment(const Segment* segment) const;
   // The driver code of the last segment (0, 2 or 3; the lexical analyser's

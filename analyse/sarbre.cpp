@@ -84,6 +84,7 @@ std::uint8_t FacteurDePourcentage(unsigned pourcentage) {
 
 std::uint8_t MultipliePoids(std::uint8_t poids, unsigned facteur) {
   assert(facteur <= 255 && "facteur de poids au-delà d'un octet");
+  assert(((poids * facteur) >> 7) <= 255 && "poids au-delà d'un octet");
   return static_cast<std::uint8_t>((poids * facteur) >> 7);
 }
 

@@ -108,8 +108,9 @@ bool ArbreEstVerbeFiltre(SArbre* noeud);
 bool TraitsIncompatibles(const TraitsLexicaux& a, const TraitsLexicaux& b);
 
 // Weight scaling: the factor of a percentage (floor(p × 128 / 100)) and
-// weight × k >> 7. A weight or factor is one byte: callers keep p below 200
-// and k at most 255 (checked in debug builds).
+// weight × k >> 7, both kept in a byte. Callers keep p below 200, k at most
+// 255 and the product within a byte (checked in debug builds; a release
+// build keeps the byte arithmetic).
 std::uint8_t FacteurDePourcentage(unsigned pourcentage);
 std::uint8_t MultipliePoids(std::uint8_t poids, unsigned facteur);
 
@@ -163,6 +164,11 @@ class SArbre : public ObjetSysto {
   // otherwise shared; unless `gardeNumero`, passe 0 and a new number.
   SArbre(ContexteAnalyse* contexte, const SArbre& source, Tas* tas, bool copieLiens, bool gardeNumero);
   virtual ~SArbre();
+  // Nodes take plain arena memory (the arena does not destroy them): they
+  // die with a roll-back or a reset of the arena.
+  static void* operator new(std::size_t taille, Tas* tas) { return tas->Donne(taille); }
+  static void operator delete(void* p, Tas* tas) noexcept { tas->Rends(p); }
+  static void operator delete(void*) noexcept {}
 
   // ---- Packed fields ----------------------------------------------------------
   std::uint16_t DonneCategorie() const { return codes & 0x3FF; }

@@ -11,9 +11,13 @@ std::byte* NouveauBloc(std::size_t taille) {
   return static_cast<std::byte*>(::operator new(taille, std::align_val_t{Tas::kAlignement}));
 }
 
+constexpr std::size_t kTailleBlocParDefaut = 64 * 1024;
+
 }  // namespace
 
 MarqueTas MarqueTas::Prends(const Tas& tas) { return {tas.courant_, tas.position_}; }
+
+Tas::Tas(std::size_t limite) : Tas(kTailleBlocParDefaut, kTailleBlocParDefaut) { limite_ = limite; }
 
 Tas::Tas(std::size_t premierBloc, std::size_t croissance) : croissance_(std::max<std::size_t>(croissance, 64)) {
   const std::size_t taille = Arrondi(std::max<std::size_t>(premierBloc, 64));
@@ -21,11 +25,19 @@ Tas::Tas(std::size_t premierBloc, std::size_t croissance) : croissance_(std::max
 }
 
 Tas::~Tas() {
+  DetruisObjetsDepuis({});
   for (const Bloc& b : blocs_) ::operator delete(b.memoire, std::align_val_t{kAlignement});
 }
 
 void* Tas::Donne(std::size_t n) {
+  void* p = Alloue(n);
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
+void* Tas::Alloue(std::size_t n) {
   n = Arrondi(n);
+  if (limite_ && DonneTailleUtilisee() + n > limite_) return nullptr;
   while (position_ + n > blocs_[courant_].taille) {
     avant_ += blocs_[courant_].taille;
     ++courant_;
@@ -42,6 +54,18 @@ void* Tas::Donne(std::size_t n) {
   return p;
 }
 
+void* Tas::AlloueObjet(std::size_t n) {
+  const MarqueTas marque = MarqueTas::Prends(*this);
+  void* p = Alloue(n);
+  if (p) objets_.push_back({static_cast<ObjetSysto*>(p), marque});
+  return p;
+}
+
+void Tas::Oublie(void* objet) {
+  auto i = std::find_if(objets_.rbegin(), objets_.rend(), [objet](const Objet& o) { return o.objet == objet; });
+  if (i != objets_.rend()) objets_.erase(std::next(i).base());
+}
+
 void Tas::Rends(void* p) {
   const auto* octet = static_cast<const std::byte*>(p);
   for (std::size_t b = 0; b <= courant_; ++b) {
@@ -54,8 +78,17 @@ void Tas::Rends(void* p) {
   }
 }
 
+void Tas::DetruisObjetsDepuis(const MarqueTas& marque) {
+  while (!objets_.empty() && !(objets_.back().marque < marque)) {
+    ObjetSysto* o = objets_.back().objet;
+    objets_.pop_back();
+    o->~ObjetSysto();
+  }
+}
+
 void Tas::ReculeJusquaMarque(const MarqueTas& marque) {
-  if (marque.bloc > courant_ || (marque.bloc == courant_ && marque.position > position_)) return;
+  if (MarqueTas::Prends(*this) < marque) return;
+  DetruisObjetsDepuis(marque);
   courant_ = marque.bloc;
   avant_ = 0;
   for (std::size_t b = 0; b < courant_; ++b) avant_ += blocs_[b].taille;
@@ -63,6 +96,7 @@ void Tas::ReculeJusquaMarque(const MarqueTas& marque) {
 }
 
 void Tas::Raz() {
+  DetruisObjetsDepuis({});
   courant_ = 0;
   position_ = 0;
   avant_ = 0;

@@ -397,3 +397,51 @@ TEST(Analyseur, ClasseSegment) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sentence of one-letter words where tokens `ouvrante` and `fermante` are
+// paired parentheses; every word has a reading, the parentheses of
+// category 179.
+int CategorieEncadree(int nbMots, int ouvrante, int fermante, int& fin) {
+  std::vector<JetonPhrase> jetons(static_cast<std::size_t>(nbMots));
+  for (int i = 0; i < nbMots; ++i) {
+    jetons[static_cast<std::size_t>(i)].texte = kdt::ChaineN(i == ouvrante ? "(" : i == fermante ? ")" : "a");
+    jetons[static_cast<std::size_t>(i)].nbBlancsApres = 1;
+  }
+  jetons[static_cast<std::size_t>(fermante)].typeJumeau = 2;
+  jetons[static_cast<std::size_t>(fermante)].noJetonJumeau = ouvrante;
+  PhraseImpl phrase(jetons);
+  Segment segment(&phrase, 0, nbMots);
+  ContextePerso contexte;
+  Analyseur a(contexte);
+  std::vector<std::unique_ptr<Mot>> mots;
+  std::vector<Mot*> l;
+  for (int i = 0; i < nbMots; ++i) {
+    const bool signe = i == ouvrante || i == fermante;
+    mots.emplace_back(essai::Lecture<Mot>(nullptr, signe ? "(" : "a", signe ? 179 : 45, {}, i, i + 1));
+    l.push_back(mots.back().get());
+  }
+  CtrlCorr ctrl;
+  std::unique_ptr<ResultatAnalyseur> r(a.AnalyseLectures(&ctrl, &segment, l));
+  int categorie = 0;
+  fin = -1;
+  for (SArbre* t : a.DonneArbresCommencantA(ouvrante))
+    if (t->DonneFin() == fermante + 1 && t->ATraitSyntaxique(33)) {
+      categorie = t->DonneCategorie();
+      fin = t->DonneFin();
+      EXPECT_TRUE(t->ATraitSyntaxique(36));
+    }
+  a.TermineSegment();
+  return categorie;
+}
+
+TEST(Analyseur, PassagesEntreSignesDoubles) {
+  int fin = 0;
+  EXPECT_EQ(CategorieEncadree(10, 1, 4, fin), 267);  // «( a a )» inside ten tokens
+  EXPECT_EQ(fin, 5);
+  EXPECT_EQ(CategorieEncadree(10, 0, 8, fin), 0);  // 90 % of the end position
+  EXPECT_EQ(CategorieEncadree(5, 0, 4, fin), 0);   // the whole segment
+}
+
+}  // namespace

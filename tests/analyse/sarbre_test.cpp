@@ -238,3 +238,26 @@ TEST(ContexteAnalyse, DebutDePhrase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SArbre, FacteurHorsOctetRefuseEnDebogage) {
+  EXPECT_EQ(FacteurDePourcentage(199), 254);
+  EXPECT_EQ(MultipliePoids(255, 128), 255);
+  EXPECT_EQ(MultipliePoids(127, 254), 252);
+  EXPECT_DEBUG_DEATH(FacteurDePourcentage(200), "octet");
+  EXPECT_DEBUG_DEATH(MultipliePoids(128, 256), "octet");
+  EXPECT_DEBUG_DEATH(MultipliePoids(255, 255), "octet");
+}
+
+TEST(Analyseur, TraceSansFormat) {
+  essai::ParseurEssai p({"a"});
+  p.Analyse();
+  const char* texte = "baisse de 60 % %s %n %d";
+  EXPECT_EQ(p.analyseur().AfficheTrace(texte, 3, 4), texte);
+  const auto& traces = p.segment().DonnePhrase()->DonneTraces();
+  ASSERT_EQ(traces.size(), 1u);
+  EXPECT_EQ(traces[0], "baisse de 60 % %s %n %d 3 4");
+}
+
+}  // namespace
