@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "constantes/emplacement_fichiers_fr.h"
 #include "kdt/operations.h"
-#include "module/emplacement_fichiers_fr.h"
 #include "verbule/modele_de_langue.h"
 #include "verbule/noms_fichiers.h"
 

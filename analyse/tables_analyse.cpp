@@ -8,8 +8,8 @@
 #include "analyse/index_regles.h"
 #include "analyse/preverifications.h"
 #include "analyse/veto_cooc.h"
+#include "constantes/groupes_categories.h"
 #include "detections/gestion_fonctions_fr.h"
-#include "module/groupes_categories.h"
 
 namespace {
 std::atomic<bool> tablesConstruites{false};

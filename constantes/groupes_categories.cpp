@@ -1,9 +1,7 @@
-#include "module/groupes_categories.h"
+#include "constantes/groupes_categories.h"
 
 #include <array>
 #include <atomic>
-
-#include "analyse/index_regles.h"
 
 namespace {
 
@@ -76,8 +74,3 @@ void ConstruisMasquesGroupesCategories() {
 }
 
 bool MasquesGroupesConstruits() { return masquesConstruits.load(std::memory_order_acquire); }
-
-void InitialiseGroupesCategories() {
-  ConstruisMasquesGroupesCategories();
-  ConstruisIndexRegles();
-}

@@ -1,5 +1,7 @@
-// Generated from the XML tag table; do not edit by hand.
-#include "module/balises_xml.h"
+// Generated: extracted once from the XML tag table by a script kept out of the
+// tree; the rows may be edited by hand. tests/constantes/ensembles_codes_test.cpp
+// checks their line ends and spaces.
+#include "constantes/balises_xml.h"
 
 namespace balises_xml {
 

@@ -1,4 +1,4 @@
-#include "dico/analex_global.h"
+#include "analex/analex_global.h"
 
 #include <memory>
 

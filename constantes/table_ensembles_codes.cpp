@@ -1,5 +1,7 @@
-// Generated from the trait-code tables; do not edit by hand.
-#include "module/ensembles_codes.h"
+// Generated: extracted once from the trait-code tables by a script kept out of
+// the tree; the rows may be edited by hand. tests/constantes/
+// ensembles_codes_test.cpp checks the searches and indexes of each set.
+#include "constantes/ensembles_codes.h"
 
 namespace ensembles_codes_detail {
 

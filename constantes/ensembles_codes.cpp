@@ -1,4 +1,4 @@
-#include "module/ensembles_codes.h"
+#include "constantes/ensembles_codes.h"
 
 #include <algorithm>
 #include <array>

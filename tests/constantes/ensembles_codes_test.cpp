@@ -1,8 +1,8 @@
-#include "module/ensembles_codes.h"
+#include "constantes/ensembles_codes.h"
 
 #include <gtest/gtest.h>
 
-#include "module/balises_xml.h"
+#include "constantes/balises_xml.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "module/groupes_categories.h"
+#include "constantes/groupes_categories.h"
 
 #include <gtest/gtest.h>
 

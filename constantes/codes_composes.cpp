@@ -1,4 +1,4 @@
-#include "analex/codes_composes.h"
+#include "constantes/codes_composes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Category groups: 94 category codes that name sets of categories, and the
 // membership test the rules use.
 //
-// The masks are built once by InitialiseGroupesCategories (under the
+// The masks are built once by ConstruisMasquesGroupesCategories (under the
 // corrector's one-time initialisation) and only read afterwards, on any
 // thread, without a lock. They are never released.
 #pragma once
@@ -20,9 +20,8 @@ bool EstCodeGroupe(std::uint16_t categorie);
 int DonneNoGroupeCategorie(std::uint16_t categorie);
 // Class flags of a category code (bit 0: class 1); 0 above 762.
 std::uint8_t DonneDrapeauxClasseCategorie(std::uint16_t categorie);
-// Builds the masks, then the rule-table index.
-void InitialiseGroupesCategories();
-// Builds the masks only (InitialiseGroupesCategories without the index).
+// Builds the masks (InitialiseGroupesCategories of analyse/index_regles.h
+// builds them with the rule-table index).
 void ConstruisMasquesGroupesCategories();
 bool MasquesGroupesConstruits();
 

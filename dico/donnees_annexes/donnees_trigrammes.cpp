@@ -1,8 +1,8 @@
-#include "dico/articles/donnees_trigrammes.h"
+#include "dico/donnees_annexes/donnees_trigrammes.h"
 
+#include "constantes/emplacement_fichiers_fr.h"
 #include "dico/huffman/codes_huffman.h"
 #include "kdt/fichiers.h"
-#include "module/emplacement_fichiers_fr.h"
 #include "verbule/noms_fichiers.h"
 
 DonneesTrigrammeProximitayFR::DonneesTrigrammeProximitayFR()

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "mots/traits_lexicaux.h"
+#include "constantes/traits_lexicaux.h"
 
 class ContextePerso;
 

@@ -1,4 +1,4 @@
-#include "mots/traits_lexicaux.h"
+#include "constantes/traits_lexicaux.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cooc/codes_attributs.h"
+#include "constantes/codes_attributs.h"
 
 namespace {
 struct Plage {

@@ -1,4 +1,4 @@
-#include "module/emplacement_fichiers_fr.h"
+#include "constantes/emplacement_fichiers_fr.h"
 
 EmplacementFichiersFR* EmplacementFichiersFR::Commun() {
   static EmplacementFichiersFR* const instance = new EmplacementFichiersFR();

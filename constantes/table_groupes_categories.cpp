@@ -1,5 +1,7 @@
-// Generated from the category-group table; do not edit by hand.
-#include "module/groupes_categories.h"
+// Generated: extracted once from the category-group table by a script kept out
+// of the tree; the rows may be edited by hand. tests/constantes/
+// groupes_categories_test.cpp checks the size of each of the 94 groups.
+#include "constantes/groupes_categories.h"
 
 namespace groupes_categories_detail {
 

@@ -1,12 +1,12 @@
-#include "dico/recherche/lectures_dico.h"
+#include "analex/lectures_dico.h"
 
 #include <atomic>
 
 #include "analex/analex.h"
-#include "dico/recherche/dico_grimoire.h"
-#include "kdt/exceptions.h"
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "dico/recherche/dico_grimoire.h"
+#include "kdt/exceptions.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"

@@ -1,9 +1,9 @@
-#include "dico/articles/flexions_variantes_francais.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
 
+#include "constantes/emplacement_fichiers_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
 #include "kdt/operations.h"
-#include "module/emplacement_fichiers_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/noms_fichiers.h"
 
