@@ -1,25 +1,17 @@
 // The host's diagnostic command «verbule formes».
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
-#include "commun/chemins_test.h"
+#include "lance_hote.h"
 
 namespace {
 
 // Runs the host with the given arguments (already quoted); the output and the exit code.
 std::string Execute(const std::string& arguments, int& code) {
-  std::string sortie;
-  FILE* f = popen((std::string(kHote) + " " + arguments + " 2>&1").c_str(), "r");
-  if (!f) return sortie;
-  char tampon[4096];
-  while (std::size_t n = std::fread(tampon, 1, sizeof tampon, f)) sortie.append(tampon, n);
-  const int statut = pclose(f);
-  code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-  return sortie;
+  const SortieHote r = LanceHote(arguments);
+  code = r.code;
+  return r.sortie;
 }
 
 TEST(FormesSpecialesHote, ListeLesFormes) {

@@ -1,23 +1,16 @@
 // verbule reglages, run as a user runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "commun/chemins_test.h"
+#include "lance_hote.h"
 
 namespace {
 
 std::pair<int, std::string> Reglages(const std::string& arguments) {
-  std::string sortie;
-  FILE* f = popen((std::string(kHote) + " " + arguments + " 2>&1").c_str(), "r");
-  if (!f) return {-1, sortie};
-  char tampon[4096];
-  for (std::size_t n; (n = fread(tampon, 1, sizeof tampon, f)) > 0;) sortie.append(tampon, n);
-  int etat = pclose(f);
-  return {WIFEXITED(etat) ? WEXITSTATUS(etat) : -1, sortie};
+  const SortieHote r = LanceHote(arguments);
+  return {r.code, r.sortie};
 }
 
 TEST(CommandeReglages, ListeEtJSON) {

@@ -1,22 +1,17 @@
 // `verbule dico` on the dictionary built from the lexicon.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "commun/chemins_test.h"
+#include "lance_hote.h"
 
 namespace {
 
 // Output and exit status of the host with these arguments.
 std::pair<std::string, int> Hote(const std::string& arguments) {
-  std::string commande = std::string(kHote) + " --donnees '" + kDonneesConstruites + "' " + arguments + " 2>&1";
-  FILE* p = popen(commande.c_str(), "r");
-  std::string sortie;
-  char tampon[4096];
-  while (p && std::fgets(tampon, sizeof tampon, p)) sortie += tampon;
-  int statut = p ? pclose(p) : -1;
-  return {sortie, statut};
+  const SortieHote r = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' " + arguments);
+  return {r.sortie, r.code};
 }
 
 TEST(VerbuleDico, RepondSurLesDonneesConstruites) {

@@ -1,22 +1,18 @@
 // The host command «verbule analex» on the built dictionary: readable and
 // JSON output, and its errors.
-#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "analex_test_commun.h"
+#include "analex/analex_test_commun.h"
+#include "lance_hote.h"
 
 namespace {
 
 std::string Lance(const std::string& arguments, int& code) {
-  const std::string commande = std::string(kHote) + " --donnees '" + kDonneesConstruites + "' analex " + arguments + " 2>&1";
-  FILE* f = popen(commande.c_str(), "r");
-  std::string sortie;
-  char tampon[4096];
-  while (f && std::fgets(tampon, sizeof tampon, f)) sortie += tampon;
-  code = f ? WEXITSTATUS(pclose(f)) : -1;
-  return sortie;
+  const SortieHote r = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' analex " + arguments);
+  code = r.code;
+  return r.sortie;
 }
 
 TEST(AnalexCommande, JsonEtLisible) {
