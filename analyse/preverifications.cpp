@@ -1,3 +1,5 @@
 #include "analyse/preverifications.h"
 
-void InitialisePreverifications() {}
+#include "kdt/a_ecrire.h"
+
+void InitialisePreverifications() { VERBULE_A_ECRIRE(InitialisePreverifications); }
