@@ -9,7 +9,6 @@
 #include "analyse/preverifications.h"
 #include "analyse/veto_cooc.h"
 #include "constantes/groupes_categories.h"
-#include "detections/gestion_fonctions_fr.h"
 
 namespace {
 std::atomic<bool> tablesConstruites{false};
@@ -21,14 +20,12 @@ void InitialiseTablesAnalyse() {
   InitialisePreverifications();
   InitialiseTableVetoCooc();
   ConstruitReglesSequencesMots();
-  GestionFonctionsFR::Commun();
   Reaccentuation::InitSurFilPrincipal();
   tablesConstruites.store(true);
 }
 
 void LibereTablesAnalyse() {
   LibereIndexRegles();
-  LibereGestionFonctions();
   Analyseur::LibereModelesDeLangue();
   tablesConstruites.store(false);
 }

@@ -8,6 +8,7 @@
 #include "analex/analex_global.h"
 #include "analex/detecteur_mots_manquants.h"
 #include "analyse/analyseur.h"
+#include "analyse/analyseur_lexical.h"
 #include "analyse/tables_analyse.h"
 #include "constantes/emplacement_fichiers_fr.h"
 #include "cooc/ctrl_combi_fr.h"
@@ -149,6 +150,7 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
     std::lock_guard<std::mutex> verrou(mutexCorrecteur);
     try {
       InitialiseTablesAnalyse();
+      InitialiseDetections();
       tablesPretes = true;
     } catch (...) {
       kdt::Journalisation::AjouteEntree(JournalModule(), kNiveauErreur,
@@ -161,11 +163,11 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
   return pretPourCorrecteur.load();
 }
 
-Analyseur* VerbuleFR::CreeAnalyseur(const ContextePerso& contexte) {
+AnalyseurAbs* VerbuleFR::CreeAnalyseur(const ContextePerso& contexte) {
   if (!pretPourCorrecteur.load()) return nullptr;
-  auto* a = new Analyseur(contexte);
-  a->Initialise();
-  return a;
+  Analyseur modeles(contexte);
+  modeles.Initialise();
+  return new AnalyseurLexical(contexte);
 }
 
 RechercheGuidesPropositions* VerbuleFR::DonneRechercheGuidesPropositions() {
@@ -237,6 +239,7 @@ void VerbuleFR::Termine() {
   {
     std::lock_guard<std::mutex> verrou(mutexCorrecteur);
     LibereTablesAnalyse();
+    LibereDetections();
   }
   if (ExisteDetecteurMotsManquants()) AnalyseNeuronale::Moteur::LibererInterpreteur(DonneDetecteurMotsManquants());
   LibereSingletonsTexte();
