@@ -4,4 +4,9 @@
 // candidate passes (VERBULE_A_ECRIRE).
 #pragma once
 
+class ContexteAnalyse;
+class SArbre;
+
 void InitialisePreverifications();
+// The pre-checks of a complete tree: true when it may be evaluated.
+bool PreVerifs(SArbre* arbre, ContexteAnalyse* contexte);

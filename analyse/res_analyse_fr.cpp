@@ -1,9 +1,13 @@
 #include "analyse/res_analyse_fr.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
+#include "analex/detections_lexicales.h"
+#include "detections/gestion_fonctions_fr.h"
 #include "kdt/reglages.h"
+#include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/reglages_monolingues.h"
@@ -70,6 +74,21 @@ std::uint16_t CodePonctuation(const kdt::ChaineN& texte) {
     default: return CM_Invalide;
   }
 }
+
+// A detection named by the registry as a finding: its name and number,
+// level 2. Stands for the words' error production until messages exist.
+class ErrInfoNommee : public ErrInfoImpl {
+ public:
+  explicit ErrInfoNommee(const char* nom)
+      : ErrInfoImpl(nullptr, 0, 2, kdt::ChaineN(""), IdArticle{}, 0, kSansSuggestion, IdPrisme{}, IdReglage(), {},
+                    kdt::ChaineN(""), kdt::ChaineN(""), kdt::ChaineN(""), nullptr,
+                    static_cast<std::uint16_t>(GestionFonctionsFR::Commun()->DonneNumeroDuNom(nom))),
+        nom_(nom) {}
+  kdt::ChaineN DonneNomDetection() const override { return kdt::ChaineN(nom_); }
+
+ private:
+  const char* nom_;
+};
 
 }  // namespace
 
@@ -178,3 +197,57 @@ bool ResAnalyseFR::LisBooleen(IdReglage id) const {
 bool ResAnalyseFR::RemplaceApostrophesDroites() const { return LisBooleen(IdReglage(2, 8, 2)); }
 bool ResAnalyseFR::SignaleAmbiguites() const { return LisBooleen(IdReglage(2, 0, 3)); }
 bool ResAnalyseFR::SignaleRuptures() const { return LisBooleen(IdReglage(2, 0, 2)); }
+
+GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots) {
+  std::erase_if(mots, [](const Mot* m) { return !m || m->EstDrapeauMorpho1(); });
+  std::stable_sort(mots.begin(), mots.end(), [](const Mot* a, const Mot* b) { return a->DonneDebut() < b->DonneDebut(); });
+  GraPhrase* g = Cree<GraPhrase>(debutSegment_, finSegment_);
+  // The findings of each word, with their token spans.
+  struct Trouvee {
+    const char* nom;
+    int debut, fin;
+  };
+  std::vector<std::vector<Trouvee>> trouvees(mots.size());
+  for (std::size_t i = 0; i < mots.size(); ++i)
+    for (const auto& d : mots[i]->Detections(0))
+      if (const char* nom = d ? NomDetectionLexicale(*d) : nullptr) {
+        const int de = d->premierMot ? d->premierMot->DonneDebut() : mots[i]->DonneDebut();
+        const int fe = d->dernierMot ? d->dernierMot->DonneFin() : mots[i]->DonneFin();
+        trouvees[i].push_back({nom, de, std::max(fe, de + 1)});
+      }
+  Affiche* vide = nullptr;
+  for (std::size_t a = 0; a < mots.size();) {
+    // The group grows over the next words while a finding of it reaches them.
+    std::size_t b = a;
+    int fin = mots[a]->DonneFin();
+    for (const Trouvee& t : trouvees[a]) fin = std::max(fin, t.fin);
+    while (b + 1 < mots.size() && mots[b + 1]->DonneDebut() < fin) {
+      ++b;
+      fin = std::max(fin, mots[b]->DonneFin());
+      for (const Trouvee& t : trouvees[b]) fin = std::max(fin, t.fin);
+    }
+    const int debut = mots[a]->DonneDebut();
+    std::vector<ErreurAffichee*> erreurs;
+    for (std::size_t k = a; k <= b; ++k)
+      for (const Trouvee& t : trouvees[k]) {
+        auto* e = Cree<ErreurAffichee>();
+        e->info = Cree<ErrInfoNommee>(t.nom);
+        e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
+        erreurs.push_back(e);
+      }
+    Affiche* affiche;
+    if (erreurs.empty()) {
+      affiche = Cree<Affiche>();
+    } else {
+      auto* ae = Cree<AfficheErr>();
+      ae->MetsErreurs(std::move(erreurs));
+      affiche = ae;
+    }
+    for (int j = debut; j < fin; ++j)
+      if (!g->DonneAffiche(j)) g->MetsAffiche(j, affiche);
+    a = b + 1;
+  }
+  for (int j = debutSegment_; j < finSegment_; ++j)
+    if (!g->DonneAffiche(j)) g->MetsAffiche(j, vide ? vide : (vide = Cree<Affiche>()));
+  return g;
+}

@@ -23,6 +23,7 @@
 class AnalyseCandidate;
 class Analyseur;
 class ContextePerso;
+class Mot;
 
 class ResAnalyseFR : public ResAnalyseImpl {
  public:
@@ -61,6 +62,13 @@ class ResAnalyseFR : public ResAnalyseImpl {
   // The graph of the retained analysis (an analysis without a tree hands its
   // graph over directly).
   void MetsGraPhraseRetenue(const GraPhrase* g) { graRetenue_ = g; }
+  // Builds, on the result's store, the sentence graph of an analysis from
+  // its words: words whose findings overlap form one display group, each
+  // finding (a detection of a word) covers the tokens of its words, and
+  // every token of the segment gets the display object of its group (a
+  // plain one where no word lies). Words with the first morphology flag
+  // (not shown) are left out.
+  GraPhrase* ConstruisGrapheDesMots(std::vector<Mot*> mots);
 
   // The user context of the request (settings); the parser's.
   void MetsContextePerso(const ContextePerso* contexte) { contexte_ = contexte; }

@@ -183,12 +183,15 @@ void CorrigeParagraphes(std::size_t n, const std::function<kdt::ChaineN(std::siz
     }
     return;
   }
+  // Results wait in a ring of `fenetre` slots: a thread takes paragraph i
+  // only once i is inside the window of the next one to deliver.
   const std::size_t fenetre = static_cast<std::size_t>(nbFils) * 4;
   std::vector<std::unique_ptr<ParagrapheCorrige>> prets(fenetre);
   std::mutex mutex;
-  std::condition_variable change;
-  std::size_t suivant = 0;  // next paragraph to take
-  std::size_t livres = 0;   // paragraphs delivered
+  std::condition_variable place;  // a slot came free (for the threads)
+  std::condition_variable pret;   // the next paragraph to deliver is ready
+  std::size_t suivant = 0;        // next paragraph to take
+  std::size_t livres = 0;         // paragraphs delivered
   auto travaille = [&] {
     auto analyseur = fabrique();
     CtrlCorr ctrl;
@@ -196,16 +199,18 @@ void CorrigeParagraphes(std::size_t n, const std::function<kdt::ChaineN(std::siz
       std::size_t i;
       {
         std::unique_lock<std::mutex> verrou(mutex);
-        change.wait(verrou, [&] { return suivant >= n || suivant < livres + fenetre; });
+        place.wait(verrou, [&] { return suivant >= n || suivant < livres + fenetre; });
         if (suivant >= n) return;
         i = suivant++;
       }
       auto p = std::make_unique<ParagrapheCorrige>(corrige(analyseur.get(), ctrl, i));
+      bool attendu;
       {
         std::lock_guard<std::mutex> verrou(mutex);
         prets[i % fenetre] = std::move(p);
+        attendu = i == livres;
       }
-      change.notify_all();
+      if (attendu) pret.notify_one();
     }
   };
   std::vector<std::thread> fils;
@@ -215,7 +220,7 @@ void CorrigeParagraphes(std::size_t n, const std::function<kdt::ChaineN(std::siz
     std::unique_ptr<ParagrapheCorrige> p;
     {
       std::unique_lock<std::mutex> verrou(mutex);
-      change.wait(verrou, [&] { return prets[livres % fenetre] != nullptr; });
+      pret.wait(verrou, [&] { return prets[livres % fenetre] != nullptr; });
       p = std::move(prets[livres % fenetre]);
     }
     livre(livres, *p);
@@ -224,7 +229,7 @@ void CorrigeParagraphes(std::size_t n, const std::function<kdt::ChaineN(std::siz
       std::lock_guard<std::mutex> verrou(mutex);
       ++livres;
     }
-    change.notify_all();
+    place.notify_one();
   }
   for (std::thread& f : fils) f.join();
 }
