@@ -7,9 +7,9 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/lectures_dico.h"
 #include "analex/predicats_lectures.h"
 #include "dico/formes/info_forme_dico_francais.h"
-#include "dico/recherche/lectures_dico.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"

@@ -10,7 +10,6 @@
 class ContextePerso;
 
 namespace AnalyseNeuronale {
-class DetectionMotsManquants : public Moteur {};
 class DetectionMotsManquantsFR : public DetectionMotsManquants {};
 }  // namespace AnalyseNeuronale
 

@@ -1,3 +1,5 @@
 #include "analex/reaccentuation.h"
 
-void Reaccentuation::InitSurFilPrincipal() {}
+#include "kdt/a_ecrire.h"
+
+void Reaccentuation::InitSurFilPrincipal() { VERBULE_A_ECRIRE(Reaccentuation::InitSurFilPrincipal); }

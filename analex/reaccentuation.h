@@ -1,4 +1,7 @@
 // Re-accentuation: restores the accents of words typed without them.
+//
+// Least body: no re-accentuation data is loaded yet and no word gets its
+// accents back (VERBULE_A_ECRIRE).
 #pragma once
 
 class Reaccentuation {

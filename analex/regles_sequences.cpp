@@ -1,3 +1,5 @@
 #include "analex/regles_sequences.h"
 
-void ConstruitReglesSequencesMots() {}
+#include "kdt/a_ecrire.h"
+
+void ConstruitReglesSequencesMots() { VERBULE_A_ECRIRE(ConstruitReglesSequencesMots); }

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "constantes/emplacement_fichiers_fr.h"
 #include "kdt/operations.h"
 #include "kdt/temps.h"
-#include "module/emplacement_fichiers_fr.h"
 #include "mots/mot.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/modele_de_langue.h"

@@ -4,7 +4,7 @@
 #include "analex/predicats_lectures.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
-#include "module/groupes_categories.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analyse/table_regles.h"
+#include "constantes/groupes_categories.h"
 #include "kdt/exceptions.h"
-#include "module/groupes_categories.h"
 
 namespace {
 
@@ -210,6 +210,11 @@ ReglesDePaire::ReglesDePaire(const std::uint16_t* premiere) : cellules_(premiere
 void ConstruisIndexRegles() {
   LibereIndexRegles();
   RangeListesRegles(EntreesTriees());
+}
+
+void InitialiseGroupesCategories() {
+  ConstruisMasquesGroupesCategories();
+  ConstruisIndexRegles();
 }
 
 void LibereIndexRegles() {

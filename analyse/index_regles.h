@@ -66,6 +66,8 @@ class ReglesDePaire {
 // Builds the index from TableRegles and the category groups; frees an index
 // built before. Raises kdt::exceptions::Exception when the table does not fit.
 void ConstruisIndexRegles();
+// Builds the category-group masks, then the index.
+void InitialiseGroupesCategories();
 void LibereIndexRegles();
 bool IndexReglesConstruit();
 

@@ -4,7 +4,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
-#include "module/groupes_categories.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 
 namespace {

@@ -3,12 +3,27 @@
 // one whose decision is not written yet refuses.
 #pragma once
 
+#include "analyse/regles_tests_adresses_particules.h"
+#include "analyse/regles_tests_adverbes_negation.h"
+#include "analyse/regles_tests_appositions.h"
+#include "analyse/regles_tests_complements_circonstanciels.h"
+#include "analyse/regles_tests_complements_mots.h"
+#include "analyse/regles_tests_complements_nom.h"
+#include "analyse/regles_tests_complements_reprises.h"
+#include "analyse/regles_tests_complements_verbe.h"
 #include "analyse/regles_tests_cooc.h"
 #include "analyse/regles_tests_coordination.h"
-#include "analyse/regles_tests_rel004_062.h"
-#include "analyse/regles_tests_rel063_151.h"
-#include "analyse/regles_tests_rel152_244.h"
-#include "analyse/regles_tests_rel245_324.h"
+#include "analyse/regles_tests_degres_nombres.h"
+#include "analyse/regles_tests_determinants.h"
+#include "analyse/regles_tests_epithetes.h"
+#include "analyse/regles_tests_incidentes_auxiliaires.h"
+#include "analyse/regles_tests_introducteurs.h"
+#include "analyse/regles_tests_locutions_clitiques.h"
+#include "analyse/regles_tests_mises_en_relief.h"
+#include "analyse/regles_tests_modificateurs_correlatifs.h"
+#include "analyse/regles_tests_ponctuation.h"
+#include "analyse/regles_tests_subordonnees.h"
+#include "analyse/regles_tests_symboles.h"
 
 // The body of a test whose decision is not written yet: it refuses.
 #define VERBULE_TEST_REGLE_A_ECRIRE(nom) \

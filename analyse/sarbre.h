@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "analyse/predicats_arbre.h"
+#include "constantes/traits_lexicaux.h"
 #include "mots/lexie.h"
-#include "mots/traits_lexicaux.h"
 #include "verbule/liste.h"
 #include "verbule/tas.h"
 

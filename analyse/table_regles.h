@@ -12,7 +12,7 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
-#include "mots/traits_lexicaux.h"
+#include "constantes/traits_lexicaux.h"
 
 // A rule test: called with the parser's context, the head and the dependent,
 // whichever side the head stands on; true accepts the attachment. Before

@@ -8,7 +8,7 @@
 #include "analyse/index_regles.h"
 #include "analyse/preverifications.h"
 #include "analyse/veto_cooc.h"
-#include "module/groupes_categories.h"
+#include "constantes/groupes_categories.h"
 
 namespace {
 std::atomic<bool> tablesConstruites{false};

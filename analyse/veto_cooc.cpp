@@ -1,3 +1,5 @@
 #include "analyse/veto_cooc.h"
 
-void InitialiseTableVetoCooc() {}
+#include "kdt/a_ecrire.h"
+
+void InitialiseTableVetoCooc() { VERBULE_A_ECRIRE(InitialiseTableVetoCooc); }

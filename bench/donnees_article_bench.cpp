@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "dico/articles/donnees_trigrammes.h"
+#include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "dico/huffman/codes_huffman.h"
 #include "verbule/noms_fichiers.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "dico/articles/flexions_variantes_francais.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/noms_fichiers.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analyse/index_regles.h"
-#include "module/groupes_categories.h"
+#include "constantes/groupes_categories.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // 576 class rows in nine words: row r is bit r % 64 of word 8 - r / 64.
@@ -24,3 +25,15 @@ bool EstClasseDe(std::uint16_t classe, std::uint16_t ancetre);
 // code; false for any other code.
 bool EstClasseAvecDrapeau3(std::uint16_t code);
 bool EstClasseAvecDrapeau4(std::uint16_t code);
+
+namespace classes_semantiques_detail {
+// (child, parent) links of the class hierarchy (cooc/table_classes_semantiques.cpp).
+extern const std::uint16_t kLiens[][2];
+extern const std::size_t kNbLiens;
+// Classes for which a part of a member is still a member.
+extern const std::uint16_t kPartieCompatible[];
+extern const std::size_t kNbPartieCompatible;
+// Classes for which a group of members is still a member.
+extern const std::uint16_t kEnsembleCompatible[];
+extern const std::size_t kNbEnsembleCompatible;
+}  // namespace classes_semantiques_detail

@@ -1,10 +1,7 @@
 // The combinations controller, shared by the module.
 #pragma once
 
-class CtrlCombiPub {
- public:
-  virtual ~CtrlCombiPub() = default;
-};
+#include "verbule/ctrl_combi.h"
 
 class CtrlCombiFR : public CtrlCombiPub {
  public:

@@ -1,7 +1,7 @@
 #include "dico/donnees_article.h"
 
-#include "dico/articles/donnees_trigrammes.h"
-#include "module/emplacement_fichiers_fr.h"
+#include "constantes/emplacement_fichiers_fr.h"
+#include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "verbule/donnees_homophones.h"
 #include "verbule/noms_fichiers.h"
 

@@ -7,7 +7,7 @@
 // null.
 #pragma once
 
-#include "dico/articles/flexions_variantes_francais.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/huffman/codes_huffman.h"
 #include "kdt/operations.h"
 #include "verbule/donnees.h"

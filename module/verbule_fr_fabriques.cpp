@@ -2,12 +2,12 @@
 #include <cstdio>
 
 #include "analex/detecteur_mots_manquants.h"
+#include "constantes/emplacement_fichiers_fr.h"
 #include "cooc/ctrl_combi_fr.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/donnees_article.h"
 #include "dico/formes/compare_forme_francais.h"
 #include "dico/recherche_dico_grimoire_francais.h"
-#include "module/emplacement_fichiers_fr.h"
 #include "module/verbule_fr.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"

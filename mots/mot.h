@@ -21,11 +21,11 @@
 #include <memory>
 #include <vector>
 
+#include "constantes/traits_lexicaux.h"
 #include "kdt/chaine.h"
 #include "mots/detection_mot.h"
 #include "mots/lexie.h"
 #include "mots/table_mots_fixes.h"
-#include "mots/traits_lexicaux.h"
 
 class Anaphore;
 class Analex;

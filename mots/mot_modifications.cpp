@@ -1,9 +1,9 @@
 // Setters, form-regeneration marks and commit of a reading; agreement changes.
 #include "analex/analex.h"
-#include "module/ensembles_codes.h"
+#include "constantes/ensembles_codes.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
 #include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
 namespace {

@@ -1,5 +1,8 @@
 // Data of the visual dictionary (screens, labels, thumbnails, terms).
 //
+// Least body: no visual data file is read yet; the object holds nothing
+// (VERBULE_A_ECRIRE).
+//
 // Created and replaced by the module under its visual-data mutex; read
 // through visuel::AccesDonneesVisuel.
 #pragma once

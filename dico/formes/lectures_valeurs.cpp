@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "cooc/codes_attributs.h"
+#include "constantes/codes_attributs.h"
+#include "constantes/ensembles_codes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche_dico_grimoire_francais.h"
-#include "module/ensembles_codes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/separateurs.h"
 

@@ -2,9 +2,9 @@
 
 #include <mutex>
 
+#include "constantes/emplacement_fichiers_fr.h"
 #include "dico/huffman/codes_huffman.h"
 #include "kdt/serialiseurs.h"
-#include "module/emplacement_fichiers_fr.h"
 #include "verbule/noms_fichiers.h"
 
 namespace {

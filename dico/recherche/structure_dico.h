@@ -147,7 +147,7 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   const kdt::AutomateAcycliqueMin* DonneAutomatePourAnalyseB() const override { return &automatePourAnalyseB_; }
   const kdt::AutomateAcycliqueMin& DonneAutomateFormes() const override { return automateFormes_; }
   void DonneFormesPourNo(std::uint32_t noForme, const kdt::ChaineN& forme, ListeFormesDico& liste) const override;
-  // Special forms (formes_speciales_dico.cpp): the record of an occurrence,
+  // Special forms (analex/formes_speciales_dico.cpp): the record of an occurrence,
   // copied from its placeholder fixed word, and the French detector.
   std::shared_ptr<InfoFormeDico> CreeInfoFormeSpeciale(const kdt::ChaineN& texte,
                                                        const DetecteurFormesSpeciales::_typForme& forme) const override;

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <map>
 
-#include "dico/articles/flexions_variantes_francais.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "kdt/chemin.h"
 #include "kdt/donnees_indexees.h"
 #include "kdt/exceptions.h"

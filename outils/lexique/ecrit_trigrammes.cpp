@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "dico/articles/donnees_trigrammes.h"
+#include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "dico/huffman/codes_huffman.h"
 #include "kdt/fichiers.h"
 #include "outils/lexique/ecrits_articles.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@
 #include "kdt/exceptions.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "options.h"
 #include "verbule/phrase.h"
 
 // analex_libelles.cpp
@@ -57,23 +59,10 @@ nlohmann::json Lecture(const Analex& analex, const Mot& m) {
 
 int Execute(Hote& hote) {
   bool json = false;
-  std::string texte;
-  bool aTexte = false;
-  for (const std::string& a : hote.options.arguments) {
-    if (a == "--json") {
-      json = true;
-    } else if (!aTexte) {
-      texte = a;
-      aTexte = true;
-    } else {
-      aTexte = false;
-      break;
-    }
-  }
-  if (!aTexte) {
-    std::fprintf(stderr, "usage : verbule analex [--json] \"texte\"\n");
-    return 2;
-  }
+  std::vector<std::string> texte;
+  OptionsCommande options("verbule analex", std::string("verbule analex [--json] \"texte\"") + kCodeLie);
+  options.Drapeau("--json", &json).Positionnels(1, 1, &texte);
+  if (auto code = options.Analyse(hote.options.arguments)) return *code;
   ContextePerso contexte;
   std::shared_ptr<rdico::InterfaceRechercheDico> dico;
   try {
@@ -84,7 +73,7 @@ int Execute(Hote& hote) {
   }
   contexte.InstalleRechercheDico(1, dico);
 
-  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte.front()));
   RelaisAnalyseurSimple relais;
   Analex analex(&contexte);
   analex.Reinitialise();

@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
+#include "options.h"
 #include "kdt/exceptions.h"
 
 namespace {
@@ -30,24 +32,13 @@ void Affiche(const rdico::InfoFormeDicoFrancais& f, bool avecCout) {
 
 int Dico(Hote& h) {
   bool tolerant = false;
-  std::string dossier, mot;
-  auto& a = h.options.arguments;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "--tolerant") {
-      tolerant = true;
-    } else if (a[i] == "--dossier" && i + 1 < a.size()) {
-      dossier = a[++i];
-    } else if (mot.empty() && !a[i].empty() && a[i][0] != '-') {
-      mot = a[i];
-    } else {
-      mot.clear();
-      break;
-    }
-  }
-  if (mot.empty()) {
-    std::fprintf(stderr, "usage : verbule dico [--tolerant] [--dossier DOSSIER] MOT\n");
-    return 2;
-  }
+  std::string dossier;
+  std::vector<std::string> mots;
+  OptionsCommande options("verbule dico", std::string("verbule dico [--tolerant] [--dossier DOSSIER] MOT") + kCodeLie);
+  options.Drapeau("--tolerant", &tolerant).Valeur("--dossier", &dossier).Positionnels(1, 1, &mots);
+  if (auto code = options.Analyse(h.options.arguments)) return *code;
+  const std::string& mot = mots.front();
+  if (mot.empty()) return options.Refuse("mot vide");
   if (dossier.empty()) dossier = (std::filesystem::path(h.options.donnees) / "Dicos").string();
   ContextePerso contexte;
   try {

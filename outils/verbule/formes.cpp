@@ -14,46 +14,26 @@
 
 #include "analex/formes_speciales_fr.h"
 #include "hote.h"
+#include "options.h"
 
 namespace {
 
 int Formes(Hote& hote) {
-  bool json = false, debutSegment = true, debutPhrase = true;
-  std::vector<int> passes;
-  std::string texteUtf8;
-  bool texteLu = false;
-  const auto& args = hote.options.arguments;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--json") {
-      json = true;
-    } else if (a == "--sans-debut-segment") {
-      debutSegment = false;
-    } else if (a == "--sans-debut-phrase") {
-      debutPhrase = false;
-    } else if (a == "--passe") {
-      int n = 0;
-      if (i + 1 >= args.size() || std::sscanf(args[i + 1].c_str(), "%d", &n) != 1 || n < 1 ||
-          n > DetecteurFormesSpecialesFR::kNbPasses) {
-        std::fprintf(stderr, "verbule formes : --passe attend un numéro de 1 à %d\n",
-                     DetecteurFormesSpecialesFR::kNbPasses);
-        return 2;
-      }
-      passes.push_back(n);
-      ++i;
-    } else if (!texteLu) {
-      texteUtf8 = a;
-      texteLu = true;
-    } else {
-      std::fprintf(stderr, "verbule formes : argument inattendu « %s » (un seul texte)\n", a.c_str());
-      return 2;
-    }
-  }
-  if (!texteLu) {
-    std::fprintf(stderr, "usage : verbule formes [--json] [--passe N]... [--sans-debut-segment] "
-                         "[--sans-debut-phrase] TEXTE\n");
-    return 2;
-  }
+  bool json = false, sansDebutSegment = false, sansDebutPhrase = false;
+  std::vector<long> numeros;
+  std::vector<std::string> textes;
+  OptionsCommande options("verbule formes",
+                          std::string("verbule formes [--json] [--passe N]... [--sans-debut-segment] "
+                                      "[--sans-debut-phrase] TEXTE") + kCodeLie);
+  options.Drapeau("--json", &json)
+      .Entiers("--passe", 1, DetecteurFormesSpecialesFR::kNbPasses, &numeros)
+      .Drapeau("--sans-debut-segment", &sansDebutSegment)
+      .Drapeau("--sans-debut-phrase", &sansDebutPhrase)
+      .Positionnels(1, 1, &textes);
+  if (auto code = options.Analyse(hote.options.arguments)) return *code;
+  const bool debutSegment = !sansDebutSegment, debutPhrase = !sansDebutPhrase;
+  std::vector<int> passes(numeros.begin(), numeros.end());
+  const std::string& texteUtf8 = textes.front();
 
   const kdt::ChaineN texte(texteUtf8);
   if (passes.empty())

@@ -28,6 +28,10 @@ struct Hote {
   bool Demarre(std::int32_t& code);
 };
 
+// Ends the usage line of a command that runs the module's code linked into
+// the host instead of going through the loaded module.
+inline constexpr char kCodeLie[] = "   (code du module lié à l’hôte, sans le module chargé)";
+
 struct Commande {
   const char* nom;
   const char* aide;

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hote.h"
+#include "options.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/localisation.h"
@@ -81,24 +82,15 @@ void AfficheListe(const ContextePerso& contexte, const ReglagesFR& reglages) {
 
 int CommandeReglages(Hote& h) {
   bool json = false;
+  std::vector<std::string> affectations;
+  OptionsCommande options("verbule reglages", std::string("verbule reglages [--json] [--mets CLE=VALEUR]...") + kCodeLie);
+  options.Drapeau("--json", &json).Valeurs("--mets", &affectations);
+  if (auto code = options.Analyse(h.options.arguments)) return *code;
   std::vector<std::pair<std::string, std::string>> valeurs;
-  const auto& args = h.options.arguments;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--json") {
-      json = true;
-    } else if (args[i] == "--mets" && i + 1 < args.size()) {
-      const std::string& a = args[++i];
-      auto egal = a.find('=');
-      if (egal == std::string::npos || egal == 0) {
-        std::fprintf(stderr, "verbule reglages : « %s » n’est pas de la forme CLE=VALEUR\n", a.c_str());
-        return 2;
-      }
-      valeurs.emplace_back(a.substr(0, egal), a.substr(egal + 1));
-    } else {
-      std::fprintf(stderr, "verbule reglages : argument inattendu « %s » (--json, --mets CLE=VALEUR)\n",
-                   args[i].c_str());
-      return 2;
-    }
+  for (const std::string& a : affectations) {
+    auto egal = a.find('=');
+    if (egal == std::string::npos || egal == 0) return options.Refuse("« " + a + " » n’est pas de la forme CLE=VALEUR");
+    valeurs.emplace_back(a.substr(0, egal), a.substr(egal + 1));
   }
   qInitResources_verbulefr();
   Localisation::EnregistreDomaine("VerbFR", ":/fichiers/VerbuleFr");

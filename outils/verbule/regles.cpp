@@ -2,12 +2,20 @@
 // two adjacent trees of the categories GAUCHE (left) and DROITE (right), in
 // the order the parser tries them: the pair itself, then with any category on
 // the left, then on the right.
+// verbule regles --etat [--json]: the least bodies (operations marked
+// VERBULE_A_ECRIRE, rule tests not written yet), counted and named by folder.
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "analyse/index_regles.h"
 #include "analyse/table_regles.h"
+#include "corps_a_ecrire.h"
 #include "hote.h"
+#include "options.h"
 
 namespace {
 
@@ -38,13 +46,66 @@ void AfficheListe(std::uint16_t gauche, std::uint16_t droite, const ReglesDePair
   }
 }
 
-int Regles(Hote& h) {
-  std::uint16_t a = 0, b = 0;
-  if (h.options.arguments.size() != 2 || !LisCategorie(h.options.arguments[0], a) ||
-      !LisCategorie(h.options.arguments[1], b)) {
-    std::fprintf(stderr, "usage : verbule regles GAUCHE DROITE (deux catégories de 0 à 1023)\n");
-    return 2;
+// The state of the least bodies: per folder, the count and names of the
+// marked operations and of the rule tests not written yet.
+int Etat(bool json) {
+  struct Dossier {
+    std::vector<std::string> operations, tests;
+  };
+  std::map<std::string, Dossier> dossiers;
+  std::size_t operations = 0, tests = 0;
+  for (std::size_t i = 0; i < kNbCorpsAEcrire; ++i) {
+    const CorpsAEcrire& c = kCorpsAEcrire[i];
+    Dossier& d = dossiers[c.dossier];
+    (c.testRegle ? d.tests : d.operations).push_back(c.nom);
+    ++(c.testRegle ? tests : operations);
   }
+  if (json) {
+    nlohmann::json j = {{"operations", operations}, {"tests_regles", tests}, {"dossiers", nlohmann::json::object()}};
+    for (const auto& [nom, d] : dossiers)
+      j["dossiers"][nom] = {{"operations", d.operations}, {"tests_regles", d.tests}};
+    std::printf("%s\n", j.dump(2).c_str());
+    return 0;
+  }
+  std::printf("corps à écrire : %zu opération%s, %zu test%s de règle\n", operations, operations > 1 ? "s" : "", tests,
+              tests > 1 ? "s" : "");
+  for (const auto& [nom, d] : dossiers) {
+    std::printf("%s : %zu opération%s, %zu test%s de règle\n", nom.c_str(), d.operations.size(),
+                d.operations.size() > 1 ? "s" : "", d.tests.size(), d.tests.size() > 1 ? "s" : "");
+    auto liste = [](const char* titre, const std::vector<std::string>& noms) {
+      if (noms.empty()) return;
+      std::string ligne = std::string("  ") + titre + " :";
+      for (const std::string& n : noms) {
+        if (ligne.size() + n.size() > 100) {
+          std::printf("%s\n", ligne.c_str());
+          ligne = "   ";
+        }
+        ligne += " " + n;
+      }
+      std::printf("%s\n", ligne.c_str());
+    };
+    liste("opérations", d.operations);
+    liste("tests", d.tests);
+  }
+  return 0;
+}
+
+int Regles(Hote& h) {
+  bool etat = false, json = false;
+  std::vector<std::string> categories;
+  OptionsCommande options("verbule regles",
+                          std::string("verbule regles GAUCHE DROITE (deux catégories de 0 à 1023) | "
+                                      "verbule regles --etat [--json]") + kCodeLie);
+  options.Drapeau("--etat", &etat).Drapeau("--json", &json).Positionnels(0, 2, &categories);
+  if (auto code = options.Analyse(h.options.arguments)) return *code;
+  if (etat) {
+    if (!categories.empty()) return options.Refuse("--etat ne prend pas de catégories");
+    return Etat(json);
+  }
+  std::uint16_t a = 0, b = 0;
+  if (json) return options.Refuse("--json va avec --etat");
+  if (categories.size() != 2 || !LisCategorie(categories[0], a) || !LisCategorie(categories[1], b))
+    return options.Refuse("deux catégories de 0 à 1023 attendues");
   ConstruisIndexRegles();
   const ReglesPourArbres r = TrouveReglesPourArbres(a, b);
   AfficheListe(a, b, r.exacte);
@@ -65,5 +126,8 @@ int Regles(Hote& h) {
 
 }  // namespace
 
-VERBULE_COMMANDE(regles, "regles", "les règles de rattachement d’une paire de catégories (GAUCHE DROITE)", false,
+VERBULE_COMMANDE(regles, "regles",
+                 "les règles de rattachement d’une paire de catégories (GAUCHE DROITE), ou l’état des corps à "
+                 "écrire (--etat)",
+                 false,
                  Regles);

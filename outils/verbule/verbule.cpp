@@ -3,6 +3,7 @@
 // and runs one service.
 //
 //   verbule [--module LIB] [--donnees DIR] [--langue fr|en|en_CA] COMMANDE ...
+//   verbule --help | --version
 //
 // The commands are in the other files of this folder.
 #include <dlfcn.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "hote.h"
+#include "options.h"
 
 namespace {
 
@@ -27,35 +29,17 @@ std::filesystem::path DossierExecutable() {
   return e ? std::filesystem::current_path() : p.parent_path();
 }
 
-void Usage() {
-  std::fprintf(stderr, "usage : verbule [--module BIBLIOTHEQUE] [--donnees DOSSIER] [--langue fr|en|en_CA] COMMANDE\n"
-                       "commandes :\n");
-  for (const Commande& c : Commandes()) std::fprintf(stderr, "  %-12s %s\n", c.nom, c.aide);
-}
+const char kUsage[] = "verbule [--module BIBLIOTHEQUE] [--donnees DOSSIER] [--langue fr|en|en_CA] COMMANDE [ARGUMENTS]";
 
-bool LisOptions(int argc, char** argv, OptionsHote& o, std::string& commande) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto valeur = [&](std::string& cible) {
-      if (i + 1 >= argc) return false;
-      cible = argv[++i];
-      return true;
-    };
-    if (a == "--module") {
-      if (!valeur(o.module)) return false;
-    } else if (a == "--donnees") {
-      if (!valeur(o.donnees)) return false;
-    } else if (a == "--langue") {
-      if (!valeur(o.langue)) return false;
-    } else if (a == "-h" || a == "--help") {
-      return false;
-    } else {
-      commande = a;
-      o.arguments.assign(argv + i + 1, argv + argc);
-      return true;
-    }
+// The commands and what they do, for the help.
+std::string ListeCommandes() {
+  std::string liste = "commandes (verbule COMMANDE --help pour les arguments de chacune) :\n";
+  for (const Commande& c : Commandes()) {
+    char ligne[512];
+    std::snprintf(ligne, sizeof ligne, "  %-12s %s\n", c.nom, c.aide);
+    liste += ligne;
   }
-  return false;
+  return liste;
 }
 
 // The loaded module; closed when it goes.
@@ -117,11 +101,22 @@ bool Hote::Demarre(std::int32_t& code) {
 
 int main(int argc, char** argv) {
   OptionsHote o;
-  std::string commande;
-  if (!LisOptions(argc, argv, o, commande)) {
-    Usage();
-    return 2;
+  bool version = false;
+  std::vector<std::string> reste;
+  OptionsCommande options("verbule", kUsage, ListeCommandes());
+  options.Valeur("--module", &o.module)
+      .Valeur("--donnees", &o.donnees)
+      .Valeur("--langue", &o.langue, {"fr", "en", "en_CA"})
+      .Drapeau("--version", &version)
+      .ArretAuPremierPositionnel(&reste);
+  if (auto code = options.Analyse(std::vector<std::string>(argv + 1, argv + argc))) return *code;
+  if (version) {
+    std::printf("verbule %s (interface du module %u)\n", VERBULE_VERSION, kVersionAttendue);
+    return 0;
   }
+  if (reste.empty()) return options.Refuse("commande manquante");
+  const std::string commande = reste.front();
+  o.arguments.assign(reste.begin() + 1, reste.end());
   const auto dossier = DossierExecutable();
   if (o.module.empty()) {
     const char* env = std::getenv("VERBULE_MODULE");
@@ -135,9 +130,11 @@ int main(int argc, char** argv) {
   for (const Commande& c : Commandes())
     if (commande == c.nom) choisie = &c;
   if (!choisie) {
-    std::fprintf(stderr, "verbule : commande inconnue « %s »\n", commande.c_str());
-    Usage();
-    return 2;
+    return options.Refuse("commande inconnue « " + commande + " »");
+  }
+  if (commande == "version" || commande == "etat") {
+    OptionsCommande sansArguments("verbule " + commande, "verbule [OPTIONS] " + commande);
+    if (auto code = sansArguments.Analyse(o.arguments)) return *code;
   }
   Hote hote;
   hote.options = o;

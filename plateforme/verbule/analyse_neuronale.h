@@ -41,4 +41,7 @@ class Moteur {
   bool interpreteur_ = false;
 };
 
+// The framework's missing-word detector, which a language module derives.
+class DetectionMotsManquants : public Moteur {};
+
 }  // namespace AnalyseNeuronale

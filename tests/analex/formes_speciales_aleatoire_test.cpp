@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analex/codes_composes.h"
+#include "constantes/codes_composes.h"
 #include "formes_speciales_test_commun.h"
 
 using namespace test_formes;

@@ -1,7 +1,7 @@
 // Composite attribute codes and the associated-category lists.
 #include <gtest/gtest.h>
 
-#include "analex/codes_composes.h"
+#include "constantes/codes_composes.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "analyse/table_regles.h"
 #include "commun/donnees_test.h"
+#include "constantes/groupes_categories.h"
 #include "kdt/exceptions.h"
-#include "module/groupes_categories.h"
 #include "module/verbule_fr.h"
 #include "verbule/analyse_neuronale.h"
 #include "verbule/contexte_perso.h"

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
+#include "constantes/codes_attributs.h"
 #include "cooc/classes_semantiques.h"
-#include "cooc/codes_attributs.h"
 #include "dico/formes/info_forme_dico_francais.h"
 
 namespace {

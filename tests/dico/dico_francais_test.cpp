@@ -7,9 +7,9 @@
 
 #include "analex/analex.h"
 #include "analex/formes_speciales_fr.h"
+#include "analex/lectures_dico.h"
 #include "commun/chemins_test.h"
 #include "dico/formes/info_forme_dico_francais.h"
-#include "dico/recherche/lectures_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"

@@ -6,7 +6,7 @@
 
 #include "commun/donnees_test.h"
 #include "commun/fichier_temporaire.h"
-#include "dico/articles/donnees_trigrammes.h"
+#include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "dico/donnees_article.h"
 #include "kdt/exceptions.h"
 #include "kdt/fichiers.h"

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "dico/articles/flexions_variantes_francais.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "kdt/donnees_indexees.h"
 #include "kdt/exceptions.h"
 #include "kdt/fichiers.h"

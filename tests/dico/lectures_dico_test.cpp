@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "analex/analex.h"
+#include "analex/lectures_dico.h"
 #include "dico/formes/info_forme_dico_francais.h"
-#include "dico/recherche/lectures_dico.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"

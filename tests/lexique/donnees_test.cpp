@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "commun/chemins_test.h"
-#include "dico/articles/donnees_trigrammes.h"
-#include "verbule/donnees_homophones.h"
+#include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "kdt/chaine.h"
 #include "kdt/serialiseurs.h"
-#include "verbule/noms_fichiers.h"
 #include "mots/table_mots_fixes.h"
+#include "verbule/donnees_homophones.h"
+#include "verbule/noms_fichiers.h"
 
 namespace {
 

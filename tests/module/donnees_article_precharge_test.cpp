@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "commun/donnees_test.h"
-#include "dico/articles/donnees_trigrammes.h"
+#include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "dico/donnees_article.h"
 #include "kdt/fichiers.h"
 #include "module/verbule_fr.h"

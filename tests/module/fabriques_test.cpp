@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "module/emplacement_fichiers_fr.h"
+#include "constantes/emplacement_fichiers_fr.h"
 #include "module/verbule_fr.h"
 #include "verbule/emplacement_fichiers.h"
 

@@ -1,11 +1,10 @@
 // The host program, run as a user runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "commun/chemins_test.h"
+#include "lance_hote.h"
 
 namespace {
 
@@ -15,16 +14,8 @@ struct Resultat {
 };
 
 Resultat Lance(const std::string& arguments) {
-  std::string commande = std::string(kHote) + " " + arguments + " 2>&1";
-  FILE* f = popen(commande.c_str(), "r");
-  Resultat r{-1, ""};
-  if (!f) return r;
-  char tampon[4096];
-  std::size_t n;
-  while ((n = fread(tampon, 1, sizeof tampon, f)) > 0) r.sortie.append(tampon, n);
-  int etat = pclose(f);
-  r.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-  return r;
+  const SortieHote r = LanceHote(arguments);
+  return {r.code, r.sortie};
 }
 
 TEST(Hote, VersionEtEtat) {

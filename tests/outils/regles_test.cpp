@@ -1,25 +1,16 @@
 // verbule regles GAUCHE DROITE, run as a user runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
-#include "commun/chemins_test.h"
+#include "lance_hote.h"
 
 namespace {
 
 std::string Lance(const std::string& arguments, int& code) {
-  std::string commande = std::string(kHote) + " regles " + arguments + " 2>&1";
-  std::string sortie;
-  FILE* f = popen(commande.c_str(), "r");
-  if (!f) return sortie;
-  char tampon[4096];
-  std::size_t n;
-  while ((n = fread(tampon, 1, sizeof tampon, f)) > 0) sortie.append(tampon, n);
-  int etat = pclose(f);
-  code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-  return sortie;
+  const SortieHote r = LanceHote("regles " + arguments);
+  code = r.code;
+  return r.sortie;
 }
 
 TEST(CommandeRegles, ListesDUnePaire) {

@@ -1,0 +1,253 @@
+#include "analex/lectures_dico.h"
+
+#include <atomic>
+
+#include "analex/analex.h"
+#include "dico/formes/categories_formes.h"
+#include "dico/formes/info_forme_dico_francais.h"
+#include "dico/recherche/dico_grimoire.h"
+#include "kdt/exceptions.h"
+#include "mots/lexie.h"
+#include "mots/morphologie.h"
+#include "mots/mot.h"
+
+namespace rdico {
+
+namespace {
+
+constexpr std::uint16_t kCategVerbe = 151;
+constexpr std::uint16_t kCategAdjectif = 51;
+
+// Gender and number (1 and 2 each), mode, tense and person bits of the
+// inflection records of a form.
+struct Morpho {
+  std::uint8_t genre = 0, nombre = 0, modes = 0, temps = 0, personnes = 0, genreP = 0, nombreP = 0;
+};
+
+Morpho MorphoDeForme(const InfoFormeDicoFrancais& f) {
+  Morpho m;
+  for (const typFlexionRegion& r : f.NosFlexions) {
+    if (r.NoFlexion == 255) break;
+    if (r.NoFlexion >= kFlexionMS && r.NoFlexion <= kFlexionFP) {
+      m.genre |= r.NoFlexion <= kFlexionMP ? kMasculin : kFeminin;
+      m.nombre |= (r.NoFlexion == kFlexionMS || r.NoFlexion == kFlexionFS) ? kSingulier : kPluriel;
+    } else if (r.NoFlexion >= kDecalageFlexionVerbe && r.NoFlexion < kDecalageFlexionVerbe + kNbNosFlexionVerbe) {
+      DonneBitsFlexion(r.NoFlexion - kDecalageFlexionVerbe, m.modes, m.temps, m.personnes, m.nombre, m.genreP,
+                       m.nombreP);
+    }
+  }
+  if (m.genre == 0) m.genre = 3;
+  if (m.nombre == 0) m.nombre = 3;
+  // The imperative is a present, as the other moods' forms it shares.
+  if (m.modes & kModeImperatif) m.temps |= kTempsPresent;
+  return m;
+}
+
+bool TerminePar(const kdt::ChaineN& t, const char* fin) { return ChaineTerminePar(t, kdt::ChaineN(fin), 4); }
+
+// Gender and number of a past participle from its ending ("es", "s", "e").
+bool GenreNombreSelonFinale(const kdt::ChaineN& t, std::uint8_t& genre, std::uint8_t& nombre) {
+  if (TerminePar(t, "es")) {
+    genre = kFeminin, nombre = kPluriel;
+  } else if (TerminePar(t, "s")) {
+    genre = kMasculin, nombre = kPluriel;
+  } else if (TerminePar(t, "e")) {
+    genre = kFeminin, nombre = kSingulier;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A -ger verb typed without the e of its conjugation («mangait»).
+bool ManqueLeEDeGer(const kdt::ChaineN& canonique, const kdt::ChaineN& forme, const kdt::ChaineN& texte) {
+  const std::size_t n = canonique.Longueur();
+  if (!canonique.TerminePar(kdt::ChaineN("ger")) || n >= texte.Longueur() + 3 || n >= forme.Longueur() + 2)
+    return false;
+  if (texte.Trouve(kdt::ChaineN("ga"), n - 3) != static_cast<long>(n - 3)) return false;
+  kdt::ChaineN sansE = forme.SousChaine(0, n - 2) + forme.SousChaine(n - 1);
+  return sansE == texte;
+}
+
+// A verb reading already filed with the same form stays, unless the new one
+// is closer to the text: then the old one (and, for a past participle, the
+// readings of category 208 of its form at its start) is marked superseded.
+bool RemplaceLecturesEquivalentes(Analex& analex, Mot& mot) {
+  Mot* remplacee = nullptr;
+  if (analex.ExisteLectureEquivalente(&mot, remplacee)) return false;
+  if (!remplacee) return true;
+  remplacee->MetsEtat(1);
+  if (remplacee->DonneCategorie() == 205 && !analex.EstEnModeMotSeul())
+    for (Mot* m : analex.LecturesParDebut(mot.DonneDebut()))
+      if (m->DonneCategorie() == 208 && m->DonneChaine() == mot.DonneChaine()) m->MetsEtat(1);
+  return true;
+}
+
+// The word's records of the word-information file, shared by its lexemes;
+// empty when the word or the file has none (a missing file is not asked
+// again).
+std::shared_ptr<const InfoPartageeLexie> InfosMot(std::uint32_t noMot) {
+  static std::atomic<bool> sansFichier{false};
+  auto infos = std::make_shared<InfoPartageeLexie>();
+  if (sansFichier.load(std::memory_order_relaxed)) return infos;
+  try {
+    InfoDicoMots lu;
+    if (DicoGrimoire* d = DicoGrimoire::Commun(); d && d->Cherche(noMot, lu))
+      for (auto [code, valeur] : lu.Paires)
+        infos->paires.push_back({static_cast<std::int32_t>(code), static_cast<std::int32_t>(valeur)});
+  } catch (const kdt::exceptions::Exception&) {
+    sansFichier.store(true, std::memory_order_relaxed);
+  }
+  return infos;
+}
+
+// A lexeme of the form's word, with flags 10 and 9 for its spelling systems.
+Lexie* PrepareLexie(Lexie* lexie, const std::shared_ptr<const InfoPartageeLexie>& infos, Analex* analex,
+                    const kdt::ChaineN& formeCanonique, const std::shared_ptr<InfoFormeDicoFrancais>& info) {
+  lexie->MetsInfoPartagee(infos);
+  lexie->MetsNoMot(static_cast<std::int32_t>(info->NoMot));
+  lexie->Initialise(analex, formeCanonique, info->InfoMot->NoCateg, info);
+  lexie->MetsDrapeau10(info->Info & 2);
+  lexie->MetsDrapeau9(info->Info & 1);
+  return lexie;
+}
+
+Mot* Complete(Mot* mot) {
+  if (mot && EstNoMotPresume(static_cast<std::uint32_t>(mot->DonneNoMot())) && mot->DonneLexie())
+    mot->DonneLexie()->MetsDrapeau(3, true);
+  return mot;
+}
+
+}  // namespace
+
+void MarqueEcartsFormeTexte(Mot& mot) {
+  auto blancs = [](kdt::ChaineN t) {
+    std::u16string u = t.U16();
+    for (char16_t& c : u)
+      if (kdt::UniCaractere::EstBlanc(c)) c = u' ';
+    return kdt::ChaineN(u.data(), u.size());
+  };
+  const kdt::ChaineN a = blancs(mot.DonneChaine()), b = blancs(mot.DonneChaineTexte());
+  const bool differents = !(a == b);
+  mot.MetsTraitLexical25(differents && ChainesEgales(a, b, 6));
+  // Letters that differ by their accent only: a diacritic error.
+  mot.MetsTraitLexical42(differents && !ChainesEgales(a, b, 4) && ChainesEgales(a, b, 6));
+}
+
+Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& texteEcrit,
+                              const kdt::ChaineN& formeCanonique, int debut, int fin, Analex* analex,
+                              const std::shared_ptr<InfoFormeDicoFrancais>& info, const kdt::ChaineN& texteLecture) {
+  if (!info || !info->InfoMot) return nullptr;
+  const InfoFormeDicoFrancais& f = *info;
+  const InfoMotDicoFrancais& infoMot = *f.InfoMot;
+  // The reading keeps the dictionary spelling even when found as typed: the
+  // analyser's spelling-distance gate compares it with the typed text.
+  const kdt::ChaineN g = BlancsConsolides(texteEcrit);
+  kdt::ChaineN d = forme;
+  if (f.Info & 0x20) {
+    // An affixed spelling, prefix + stem + suffix (the structure built it so):
+    // the reading's form is the stem.
+    const std::size_t p = infoMot.LongueurPrefixe, s = infoMot.LongueurSuffixe;
+    if (p + s <= d.Longueur()) d = d.SousChaine(p, d.Longueur() - p - s);
+  }
+  d.NormaliseApostrophe();
+  const bool info2 = f.Info & 2, info1 = f.Info & 1;
+  const std::uint16_t categorie = infoMot.NoCateg;
+  const bool enPhrase = analex && !analex->EstEnModeMotSeul();
+  const auto infosMot = InfosMot(f.NoMot);
+
+  if (EstCategorieNominaleOuAssimilee(categorie)) {
+    const Morpho morpho = MorphoDeForme(f);
+    Lexie* lexie = PrepareLexie(new LexieMorpho, infosMot, analex, formeCanonique, info);
+    kdt::ChaineN c = texteEcrit;
+    c.NormaliseApostrophe();
+    auto* mot = new Mot_AvecMorpho;
+    mot->InitialiseAvecMorpho(debut, fin, d, c, f.Cout, lexie, morpho.genre, morpho.nombre);
+    mot->MetsTraitLexical74(f.IndicateurC != 0);
+    mot->MetsDrapeauMorpho2(f.Info & 0x100);
+    if ((infoMot.Info >> 22) & 1) {
+      // A split demonym: noun with a capital initial, adjective in lower case.
+      kdt::ChaineN minuscule = f.Forme;
+      lexie->MetsCodeCasseBas(MinusculiseChaine(minuscule));
+      lexie->MetsDrapeau7(true);
+      if (categorie == kCategAdjectif) lexie->MetsDrapeau4(true);
+      if (kdt::UniCaractere::EstMajuscule(texteEcrit[0]) == (categorie == kCategAdjectif))
+        mot->AppliquePourcentage(90);
+    } else {
+      lexie->MetsDrapeau7(false);
+      lexie->MetsDrapeau(4, false);
+    }
+    MarqueEcartsFormeTexte(*mot);
+    return Complete(mot);
+  }
+
+  if (categorie == kCategVerbe) {
+    const Morpho morpho = MorphoDeForme(f);
+    auto* lexie = new LexieVerbe;
+    lexie->MetsInfoPartagee(infosMot);
+    lexie->MetsNoMot(static_cast<std::int32_t>(f.NoMot));
+    lexie->InitialiseVerbe(analex, formeCanonique, info);
+    auto* mot = new Mot_Verbe;
+    mot->Initialise(debut, fin, d, texteEcrit, f.Cout, lexie);
+    mot->MetsTraitLexical74(f.IndicateurC != 0);
+    std::uint8_t modes = morpho.modes ? morpho.modes : kModeInfinitif;
+    std::uint8_t genre = morpho.genreP, nombre = morpho.nombreP;
+    // Past participle agreed by its ending.
+    if (f.EstInfoBit9() && enPhrase) {
+      modes |= kModeParticipePasse;
+      std::uint8_t ge = 0, ne = 0;
+      if (GenreNombreSelonFinale(f.Forme, ge, ne)) genre |= ge, nombre |= ne;
+      const kdt::ChaineN& t = mot->DonneChaineTexte();
+      if (!(t == mot->DonneChaine()) && t.CommencePar(mot->DonneChaine())) GenreNombreSelonFinale(t, genre, nombre);
+    }
+    const bool participe = modes == kModeParticipePasse;
+    // A form that is both a past participle and a finite form («fait»,
+    // «partis») reads as the participle, and as the finite form apart.
+    const bool mixte = (modes & kModeParticipePasse) && !participe;
+    if (mixte) {
+      mot->MetsMorphoVerbe(kModeParticipePasse, 0, 0, genre, nombre);
+      mot->MetsDrapeau11(true);
+    } else {
+      mot->MetsMorphoVerbe(modes, morpho.temps, morpho.personnes, participe ? genre : 0,
+                           participe ? nombre : morpho.nombre);
+    }
+    if (f.IndicateurB) mot->MetsDrapeau26(true);
+    mot->MetsDrapeauMorpho28(info1);
+    mot->MetsDrapeauMorpho29(info2);
+    MarqueEcartsFormeTexte(*mot);
+    if (ManqueLeEDeGer(f.FormeCanonique, mot->DonneChaine(), mot->DonneChaineTexte())) mot->MetsAttributOctet(1);
+    (void)texteLecture;
+    if (analex && !RemplaceLecturesEquivalentes(*analex, *mot)) {
+      delete mot;
+      return nullptr;
+    }
+    Complete(mot);
+    if (mixte && analex) {
+      Mot* fini = mot->Clone(analex, 0);
+      fini->MetsMorphoVerbe(static_cast<std::uint8_t>(modes & ~kModeParticipePasse), morpho.temps, morpho.personnes, 0,
+                            morpho.nombre);
+      fini->MetsCategorie(kCategVerbe);
+      fini->MetsDrapeau11(false);
+      if (RemplaceLecturesEquivalentes(*analex, *fini))
+        analex->ValideNouveauMot(fini);
+      else
+        delete fini;
+    }
+    return mot;
+  }
+
+  Lexie* lexie = PrepareLexie(new Lexie, infosMot, analex, formeCanonique, info);
+  auto* mot = new Mot;
+  mot->Initialise(debut, fin, d, texteEcrit, f.Cout, lexie);
+  mot->MetsTraitLexical74(f.IndicateurC != 0);
+  mot->MetsDrapeauMorpho2(f.Info & 0x100);
+  MarqueEcartsFormeTexte(*mot);
+  static const kdt::ChaineN kEtOu("et ou"), kEtOuAccent(u"et où"), kBarre("/");
+  if (g == kEtOuAccent && (forme.Contient(kBarre) || forme == kEtOu)) {
+    delete mot;
+    return nullptr;
+  }
+  return Complete(mot);
+}
+
+}  // namespace rdico

@@ -1,0 +1,17 @@
+// The least bodies of the module's sources, as the build lists them
+// (outils/structure/liste_a_ecrire.py): the operations whose body is a stand-in marked
+// VERBULE_A_ECRIRE and the rule tests not written yet. Constant.
+#pragma once
+
+#include <cstddef>
+
+struct CorpsAEcrire {
+  const char* dossier;  // top folder of the file (plateforme/kdt and plateforme/verbule apart)
+  const char* fichier;  // path from the tree's root
+  const char* nom;
+  bool testRegle;  // VERBULE_TEST_REGLE_A_ECRIRE rather than VERBULE_A_ECRIRE
+};
+
+// kNbCorpsAEcrire records, in folder and file order, then a null record.
+extern const CorpsAEcrire kCorpsAEcrire[];
+extern const std::size_t kNbCorpsAEcrire;

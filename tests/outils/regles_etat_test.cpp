@@ -1,0 +1,40 @@
+// verbule regles --etat: the least bodies the build lists from the sources.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "lance_hote.h"
+
+namespace {
+
+TEST(CommandeReglesEtat, CompteEtNommeParDossier) {
+  const auto json = LanceHote("regles --etat --json", false);
+  ASSERT_EQ(json.code, 0) << json.sortie;
+  const auto j = nlohmann::json::parse(json.sortie);
+  std::size_t operations = 0, tests = 0;
+  for (const auto& [dossier, d] : j["dossiers"].items()) {
+    operations += d["operations"].size();
+    tests += d["tests_regles"].size();
+  }
+  EXPECT_EQ(j["operations"].get<std::size_t>(), operations);
+  EXPECT_EQ(j["tests_regles"].get<std::size_t>(), tests);
+  EXPECT_GT(tests, 0u);
+  // Marked stand-ins and refusing rule tests are both listed under their folder.
+  const auto& analyse = j["dossiers"]["analyse"];
+  const auto contient = [](const nlohmann::json& liste, const std::string& nom) {
+    for (const auto& n : liste)
+      if (n == nom) return true;
+    return false;
+  };
+  EXPECT_TRUE(contient(analyse["operations"], "InitialiseTableVetoCooc")) << analyse.dump();
+  EXPECT_TRUE(contient(analyse["tests_regles"], "RegleMembreCoordination")) << analyse.dump();
+
+  const auto texte = LanceHote("regles --etat", false);
+  ASSERT_EQ(texte.code, 0);
+  EXPECT_EQ(texte.sortie.rfind("corps à écrire : " + std::to_string(operations) + " opération", 0), 0u)
+      << texte.sortie;
+  EXPECT_NE(texte.sortie.find("\nanalyse : "), std::string::npos) << texte.sortie;
+}
+
+}  // namespace
