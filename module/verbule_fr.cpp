@@ -7,6 +7,7 @@
 #include "analex/analex.h"
 #include "analex/detecteur_mots_manquants.h"
 #include "analyse/analyseur.h"
+#include "analyse/analyseur_lexical.h"
 #include "analyse/tables_analyse.h"
 #include "cooc/ctrl_combi_fr.h"
 #include "detections/gestion_fonctions_fr.h"
@@ -163,11 +164,11 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
   return pretPourCorrecteur.load();
 }
 
-Analyseur* VerbuleFR::CreeAnalyseur(const ContextePerso& contexte) {
+AnalyseurAbs* VerbuleFR::CreeAnalyseur(const ContextePerso& contexte) {
   if (!pretPourCorrecteur.load()) return nullptr;
-  auto* a = new Analyseur(contexte);
-  a->Initialise();
-  return a;
+  Analyseur modeles(contexte);
+  modeles.Initialise();
+  return new AnalyseurLexical(contexte);
 }
 
 RechercheGuidesPropositions* VerbuleFR::DonneRechercheGuidesPropositions() {
