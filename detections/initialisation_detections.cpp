@@ -4,6 +4,7 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/erreur_info_fr.h"
 #include "detections/gestion_fonctions_fr.h"
+#include "detections/types_detection_arbre.h"
 #include "detections/types_detection_table.h"
 
 namespace {
@@ -61,6 +62,7 @@ void InitialiseDetections() {
   s.alerteCODGenreAVerifierSurPron = &AlerteCODGenreAVerifierSurPron;
   s.actionAjouteNe = &actions::AjouteNe;
   InstalleServicesDetections(s);
+  InstalleTypesDetectionArbre();
   initialisees = true;
 }
 
