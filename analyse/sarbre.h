@@ -20,9 +20,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "analyse/predicats_arbre.h"
+#include "mots/occurrence_detection.h"
 #include "mots/lexie.h"
 #include "mots/traits_lexicaux.h"
 #include "verbule/liste.h"

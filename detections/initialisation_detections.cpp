@@ -16,6 +16,12 @@ std::unique_ptr<OccurrenceDetection> CreeOccurrence(Mot* premier, Mot* dernier, 
   return std::make_unique<CorrectionCandidateFR>(premier, dernier, f, valeur, donnee);
 }
 
+std::unique_ptr<OccurrenceDetection> CreeOccurrencePourType(Mot* premier, Mot* dernier, const TypeDeDetectionFR* type,
+                                                           std::uint8_t valeur, void* donnee) {
+  const GestionFonctionsFR* r = GestionFonctionsFR::Commun();
+  return CreeOccurrence(premier, dernier, r->DonneFabrique(NumeroDuTypeDetection(type)), valeur, donnee);
+}
+
 std::unique_ptr<OccurrenceDetection> CreeOccurrenceNoeud(SArbre* noeud, FabriqueTypeDeDetection f,
                                                          std::uint8_t valeur, void* donnee) {
   return std::make_unique<CorrectionCandidateFR>(noeud, f, valeur, donnee);
@@ -50,6 +56,7 @@ void InitialiseDetections() {
   ServicesDetections s;
   s.creeOccurrence = &CreeOccurrence;
   s.creeOccurrenceNoeud = &CreeOccurrenceNoeud;
+  s.creeOccurrencePourType = &CreeOccurrencePourType;
   s.metsNoeudReferentTel = &MetsNoeudReferentTel;
   s.creeErreur = &CreeErreur;
   s.fabriquePourNom = &FabriquePourNom;

@@ -137,6 +137,10 @@ struct ServicesDetections {
   // A one- or two-word occurrence of the type, built and typed, not yet run; null for no services.
   std::unique_ptr<OccurrenceDetection> (*creeOccurrence)(Mot* premier, Mot* dernier, FabriqueTypeDeDetection fabrique,
                                                          std::uint8_t valeur, void* donnee) = nullptr;
+  // The same from a type object handed out by the tree checks' look-up by name.
+  std::unique_ptr<OccurrenceDetection> (*creeOccurrencePourType)(Mot* premier, Mot* dernier,
+                                                                 const TypeDeDetectionFR* type, std::uint8_t valeur,
+                                                                 void* donnee) = nullptr;
   // A node occurrence: the node and its head word.
   std::unique_ptr<OccurrenceDetection> (*creeOccurrenceNoeud)(SArbre* noeud, FabriqueTypeDeDetection fabrique,
                                                               std::uint8_t valeur, void* donnee) = nullptr;
