@@ -1,31 +1,30 @@
 #include "analex/detections_lexicales.h"
 
-#include <cstring>
-#include <memory>
-
 #include "mots/mot.h"
 
-namespace {
-// Marks the occurrences whose data field holds a registry name.
-constexpr std::int32_t kValeurNommee = 0x4E4F4D;
-}  // namespace
-
 void AjouteDetectionLexicale(Mot& mot, const char* nom) {
-  if (ADetectionLexicale(mot, nom)) return;
-  auto d = std::make_unique<CorrectionCandidateFR>(&mot, &mot, nullptr, kValeurNommee,
-                                                   const_cast<char*>(nom));
-  mot.EnregistreDetectionLexicale(std::move(d));
+  const ServicesDetections& s = DonneServicesDetections();
+  const FabriqueTypeDeDetection f = s.fabriquePourNom ? s.fabriquePourNom(nom) : nullptr;
+  if (!f || ADetectionLexicale(mot, nom)) return;
+  mot.AjouteDetectionAvecDrapeaux(f, 0, 0, nullptr);
 }
 
-const char* NomDetectionLexicale(const CorrectionCandidateFR& occurrence) {
-  if (occurrence.typeDeDetection || occurrence.valeur != kValeurNommee) return nullptr;
-  return static_cast<const char*>(occurrence.donnee);
+const char* NomDetectionLexicale(const OccurrenceDetection& occurrence) {
+  const ServicesDetections& s = DonneServicesDetections();
+  if (!occurrence.typeDeDetection || !s.numero || !s.nom) return nullptr;
+  return s.nom(s.numero(occurrence.typeDeDetection));
+}
+
+std::uint32_t NumeroDetectionLexicale(const OccurrenceDetection& occurrence) {
+  const ServicesDetections& s = DonneServicesDetections();
+  return occurrence.typeDeDetection && s.numero ? s.numero(occurrence.typeDeDetection) : 0;
 }
 
 bool ADetectionLexicale(const Mot& mot, const char* nom) {
-  for (const auto& d : mot.Detections(0)) {
-    const char* n = d ? NomDetectionLexicale(*d) : nullptr;
-    if (n && std::strcmp(n, nom) == 0) return true;
-  }
+  const ServicesDetections& s = DonneServicesDetections();
+  const FabriqueTypeDeDetection f = s.fabriquePourNom ? s.fabriquePourNom(nom) : nullptr;
+  if (!f) return false;
+  for (const auto& d : mot.Detections(0))
+    if (d && d->typeDeDetection == f) return true;
   return false;
 }

@@ -1,12 +1,13 @@
-// Detections that the lexical analyser attaches to readings, named by the
-// detection registry's names.
-//
-// Until the registry of detection types exists, an occurrence carries its
-// type's name (a static text) in its data field and no type. Occurrences
-// belong to the reading; the names are constants any thread may read.
+// Detections that the lexical analyser attaches to readings, raised by the
+// detection registry's names (the types are the detection layer's; the
+// analyser names them through the services it installs, so nothing is
+// raised before the corrector's set-up). Occurrences belong to the reading;
+// the names are constants any thread may read.
 #pragma once
 
-class CorrectionCandidateFR;
+#include <cstdint>
+
+class OccurrenceDetection;
 class Mot;
 
 inline constexpr const char* kCasseCasse = "Casse_Casse";
@@ -22,9 +23,10 @@ inline constexpr const char* kOrthoGeneral = "Ortho_General";
 // An identifier merged from overlapping readings.
 inline constexpr const char* kOrthoMotInconnuIdentificateur = "Ortho_MotInconnuIdentificateur";
 
-// Raises the detection of that registry name on the reading (lexical list).
+// Raises the detection of that registry name on the reading (lexical list), once.
 void AjouteDetectionLexicale(Mot& mot, const char* nom);
-// The registry name of an occurrence raised that way, or null.
-const char* NomDetectionLexicale(const CorrectionCandidateFR& occurrence);
+// The registry name and number of an occurrence's type, or null and 0.
+const char* NomDetectionLexicale(const OccurrenceDetection& occurrence);
+std::uint32_t NumeroDetectionLexicale(const OccurrenceDetection& occurrence);
 // The reading carries a lexical detection of that name.
 bool ADetectionLexicale(const Mot& mot, const char* nom);

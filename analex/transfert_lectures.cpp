@@ -17,15 +17,13 @@ void TransfertCasse(const kdt::ChaineN& modele, kdt::ChaineN& texte) {
   texte = kdt::ChaineN(std::move(t));
 }
 
-bool EstSoudureDisjoindre(const CorrectionCandidateFR& d) {
-  const TypeDeDetectionFR* type = DetectionsNommees().soudureDisjoindre;
-  if (type && d.typeDeDetection == type) return true;
-  const char* nom = NomDetectionLexicale(d);
-  return nom && std::strcmp(nom, kSoudureDisjoindre) == 0;
+bool EstSoudureDisjoindre(const OccurrenceDetection& d) {
+  const FabriqueTypeDeDetection type = DonneServicesDetections().soudureDisjoindre;
+  return type && d.typeDeDetection == type;
 }
 
 bool ASoudureDisjoindre(Mot* m) {
-  return m->ContientDetectionSelon({0}, [](CorrectionCandidateFR& d) { return EstSoudureDisjoindre(d); });
+  return m->ContientDetectionSelon({0}, [](OccurrenceDetection& d) { return EstSoudureDisjoindre(d); });
 }
 
 bool FinitParApostrophe(const Mot* m) {

@@ -6,7 +6,7 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
-#include "mots/detection_mot.h"
+#include "mots/occurrence_detection.h"
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
 #include "verbule/phrase.h"
@@ -290,40 +290,45 @@ void SArbre::CompteElementsNegatifs(Maman* m, int* compte, int limite) {
 
 // ---- Detections ----------------------------------------------------------------------------------
 
-bool SArbre::EnregistreDetection(CorrectionCandidateFR& candidat, Maman* m) {
-  candidat.ExecuteActions(m);
-  if (!mot) return false;
-  mot->EnregistreDetectionArbre(std::make_unique<CorrectionCandidateFR>(candidat));
-  return true;
+bool SArbre::EnregistreDetection(std::unique_ptr<OccurrenceDetection> candidat, Maman* m) {
+  if (!candidat || !mot) return false;
+  return mot->EnregistreDetectionArbre(std::move(candidat), m) != nullptr;
 }
 
 namespace {
 
-void MetsNoeudLie(CorrectionCandidateFR& candidat, SArbre* lie) {
-  if (lie && lie->mot) candidat.motsLies.push_back(lie->mot);
+// An occurrence of the type on the words, through the detection layer (null before its set-up).
+std::unique_ptr<OccurrenceDetection> Occurrence(Mot* premier, Mot* dernier, const TypeDeDetectionFR* type,
+                                                std::int32_t valeur, void* donnee) {
+  const auto creation = DonneServicesDetections().creeOccurrencePourType;
+  return creation ? creation(premier, dernier, type, static_cast<std::uint8_t>(valeur), donnee) : nullptr;
+}
+
+void MetsNoeudLie(OccurrenceDetection* candidat, SArbre* lie) {
+  if (candidat && lie && lie->mot) candidat->motReferent = lie->mot;
 }
 
 }  // namespace
 
 void SArbre::SignaleDetection(const TypeDeDetectionFR* fabrique, SArbre* lie, std::int32_t valeur, void* donnee,
                               Maman* m) {
-  CorrectionCandidateFR candidat(mot, mot, fabrique, valeur, donnee);
-  MetsNoeudLie(candidat, lie);
-  EnregistreDetection(candidat, m);
+  auto candidat = Occurrence(mot, mot, fabrique, valeur, donnee);
+  MetsNoeudLie(candidat.get(), lie);
+  EnregistreDetection(std::move(candidat), m);
 }
 
 void SArbre::SignaleDetectionSur(const TypeDeDetectionFR* fabrique, SArbre* lie, SArbre* second, std::int32_t valeur,
                                  void* donnee, Maman* m) {
-  CorrectionCandidateFR candidat(mot, mot, fabrique, valeur, donnee);
-  if (second && second->mot) candidat.motsLies.push_back(second->mot);
-  MetsNoeudLie(candidat, lie);
-  EnregistreDetection(candidat, m);
+  auto candidat = Occurrence(mot, mot, fabrique, valeur, donnee);
+  if (candidat && second && second->mot) candidat->motReferent = second->mot;
+  MetsNoeudLie(candidat.get(), lie);
+  EnregistreDetection(std::move(candidat), m);
 }
 
 void SArbre::SignaleDetectionAvecMot(const TypeDeDetectionFR* fabrique, Mot* motLie, std::uint8_t valeur) {
-  CorrectionCandidateFR candidat(mot, mot, fabrique, valeur, nullptr);
-  if (motLie) candidat.motsLies.push_back(motLie);
-  EnregistreDetection(candidat, nullptr);
+  auto candidat = Occurrence(mot, mot, fabrique, valeur, nullptr);
+  if (candidat && motLie) candidat->motReferent = motLie;
+  EnregistreDetection(std::move(candidat), nullptr);
 }
 
 void SArbre::SignaleDetectionEntre(SArbre* autre, const TypeDeDetectionFR* fabrique, SArbre* lie, std::int32_t valeur,
@@ -334,9 +339,9 @@ void SArbre::SignaleDetectionEntre(SArbre* autre, const TypeDeDetectionFR* fabri
     premier = this;
     dernier = autre;
   }
-  CorrectionCandidateFR candidat(premier ? premier->mot : nullptr, dernier->mot, fabrique, valeur, donnee);
-  MetsNoeudLie(candidat, lie);
-  EnregistreDetection(candidat, m);
+  auto candidat = Occurrence(premier ? premier->mot : nullptr, dernier->mot, fabrique, valeur, donnee);
+  MetsNoeudLie(candidat.get(), lie);
+  EnregistreDetection(std::move(candidat), m);
 }
 
 void SArbre::SignaleDeterminantsEtEpithetes(SArbre* lie) {

@@ -20,10 +20,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "analyse/predicats_arbre.h"
 #include "constantes/traits_lexicaux.h"
+#include "mots/occurrence_detection.h"
 #include "mots/lexie.h"
 #include "verbule/liste.h"
 #include "verbule/tas.h"

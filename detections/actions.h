@@ -4,7 +4,7 @@
 // may change the analysis through it, and answers true to keep it.
 #pragma once
 
-class CorrectionCandidateFR;
+#include "detections/type_detection.h"
 
 namespace actions {
 bool AccordeALImparfait(CorrectionCandidateFR& occurrence);
@@ -207,3 +207,6 @@ bool SupprimeEspace(CorrectionCandidateFR& occurrence);
 bool SupprimeNomPropreAppelDeLettre(CorrectionCandidateFR& occurrence);
 bool SupprimeSymboleDollar(CorrectionCandidateFR& occurrence);
 }  // namespace actions
+
+// The name of an action, or null.
+const char* NomActionDetection(ActionDetection action);

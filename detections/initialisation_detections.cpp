@@ -1,23 +1,81 @@
+#include <mutex>
+
+#include "detections/actions.h"
+#include "detections/correction_candidate_fr.h"
+#include "detections/erreur_info_fr.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "detections/types_detection_arbre.h"
-
-#include <mutex>
+#include "detections/types_detection_table.h"
 
 namespace {
 std::mutex mutexInitialisation;
 bool initialisees = false;
+
+std::unique_ptr<OccurrenceDetection> CreeOccurrence(Mot* premier, Mot* dernier, FabriqueTypeDeDetection f,
+                                                    std::uint8_t valeur, void* donnee) {
+  return std::make_unique<CorrectionCandidateFR>(premier, dernier, f, valeur, donnee);
+}
+
+std::unique_ptr<OccurrenceDetection> CreeOccurrencePourType(Mot* premier, Mot* dernier, const TypeDeDetectionFR* type,
+                                                           std::uint8_t valeur, void* donnee) {
+  const GestionFonctionsFR* r = GestionFonctionsFR::Commun();
+  return CreeOccurrence(premier, dernier, r->DonneFabrique(NumeroDuTypeDetection(type)), valeur, donnee);
+}
+
+std::unique_ptr<OccurrenceDetection> CreeOccurrenceNoeud(SArbre* noeud, FabriqueTypeDeDetection f,
+                                                         std::uint8_t valeur, void* donnee) {
+  return std::make_unique<CorrectionCandidateFR>(noeud, f, valeur, donnee);
+}
+
+void MetsNoeudReferentTel(OccurrenceDetection& o, SArbre* noeud) {
+  if (CorrectionCandidateFR* c = o.CommeCorrectionCandidate()) c->MetsNoeudReferentTel(noeud);
+}
+
+ErrInfoImpl* CreeErreur(Tas* tas, std::uint16_t type, std::uint16_t niveau, kdt::ChaineN explication,
+                        std::int32_t article, TypeSuggestion suggestion, IdPrisme prisme, IdReglage reglage,
+                        AttributsGen attributs, std::shared_ptr<AlertePerso> alerte, std::uint16_t noDetection) {
+  return new (tas) ErrInfoFR(tas, type, niveau, std::move(explication), article, std::move(suggestion), prisme,
+                             reglage, attributs, kdt::ChaineN(), kdt::ChaineN(), kdt::ChaineN(), std::move(alerte),
+                             noDetection);
+}
+
+FabriqueTypeDeDetection FabriquePourNom(std::string_view nom) {
+  const GestionFonctionsFR* r = GestionFonctionsFR::Commun();
+  return r->DonneFabrique(r->DonneNumeroDuNom(nom));
+}
+std::uint32_t Numero(FabriqueTypeDeDetection f) { return GestionFonctionsFR::Commun()->DonneNumero(f); }
+const char* Nom(std::uint32_t n) { return GestionFonctionsFR::Commun()->DonneNomTexte(n); }
+std::uint16_t SousTitre(std::uint16_t t) { return LigneDuTypeErreur(t).sousTitre; }
+std::uint8_t SorteCorrection(std::uint16_t t) { return LigneDuTypeErreur(t).sorteCorrection; }
 }  // namespace
 
 void InitialiseDetections() {
   std::lock_guard<std::mutex> verrou(mutexInitialisation);
   if (initialisees) return;
   GestionFonctionsFR::Commun();
+  ServicesDetections s;
+  s.creeOccurrence = &CreeOccurrence;
+  s.creeOccurrenceNoeud = &CreeOccurrenceNoeud;
+  s.creeOccurrencePourType = &CreeOccurrencePourType;
+  s.metsNoeudReferentTel = &MetsNoeudReferentTel;
+  s.creeErreur = &CreeErreur;
+  s.fabriquePourNom = &FabriquePourNom;
+  s.numero = &Numero;
+  s.nom = &Nom;
+  s.sousTitreDuType = &SousTitre;
+  s.sorteCorrectionDuType = &SorteCorrection;
+  s.soudureDisjoindre = &Soudure_Disjoindre;
+  s.motsSuperflusDoublonAlerte = &MotsSuperflus_Doublon_Alerte;
+  s.alerteCODGenreAVerifierSurPron = &AlerteCODGenreAVerifierSurPron;
+  s.actionAjouteNe = &actions::AjouteNe;
+  InstalleServicesDetections(s);
   InstalleTypesDetectionArbre();
   initialisees = true;
 }
 
 void LibereDetections() {
   std::lock_guard<std::mutex> verrou(mutexInitialisation);
+  InstalleServicesDetections(ServicesDetections{});
   GestionFonctionsFR::LibereCommun();
   initialisees = false;
 }

@@ -268,8 +268,6 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 
 // ---- Detections --------------------------------------------------------------
 
-void Mot::EnregistreDetectionLexicale(std::unique_ptr<CorrectionCandidateFR> d) { detections_[0].push_back(std::move(d)); }
-void Mot::EnregistreDetectionArbre(std::unique_ptr<CorrectionCandidateFR> d) { detections_[1].push_back(std::move(d)); }
 
 // ---- Clone and restore -----------------------------------------------------
 

@@ -23,7 +23,7 @@
 
 #include "constantes/traits_lexicaux.h"
 #include "kdt/chaine.h"
-#include "mots/detection_mot.h"
+#include "mots/occurrence_detection.h"
 #include "mots/lexie.h"
 #include "mots/table_mots_fixes.h"
 
@@ -84,14 +84,62 @@ class Mot {
   bool EstMotBitGenreNombre5() const { return lexie_ && lexie_->EstMotBitGenreNombre5(); }
 
   // ---- Detections --------------------------------------------------------
-  void EnregistreDetectionLexicale(std::unique_ptr<CorrectionCandidateFR> d);
-  void EnregistreDetectionArbre(std::unique_ptr<CorrectionCandidateFR> d);
+  // Raising: each builds an occurrence of the type on this word (through the
+  // detection layer's services), runs its correction action and keeps it in
+  // list 1 (tree) or, for AjouteDetectionAvecDrapeaux, list 0 (lexical);
+  // false when the action drops it or no detection layer is set up.
+  bool AjouteDetectionPourMot(FabriqueTypeDeDetection fabrique, Mot* autre = nullptr, std::uint8_t valeur = 0);
+  bool AjouteDetectionAvecDonnee(FabriqueTypeDeDetection fabrique, void* donnee, Maman* maman, Mot* autre,
+                                 std::uint8_t valeur = 0);
+  // From the earlier to the later of this word and `mot`.
+  bool AjouteDetectionEntreMots(Mot* mot, FabriqueTypeDeDetection fabrique, Mot* autre, std::uint8_t valeur = 0);
+  bool AjouteDetectionPourNoeud(FabriqueTypeDeDetection fabrique, SArbre* noeud, std::uint8_t valeur = 0);
+  bool AjouteDetectionAvecDrapeaux(FabriqueTypeDeDetection fabrique, std::uint8_t valeur = 0, std::uint32_t drapeaux = 0,
+                                   void* donnee = nullptr);
+  // Runs the occurrence's actions with the walk record and keeps it; null when dropped.
+  OccurrenceDetection* EnregistreDetection(int liste, std::unique_ptr<OccurrenceDetection> d, Maman* maman);
+  OccurrenceDetection* EnregistreDetectionLexicale(std::unique_ptr<OccurrenceDetection> d);
+  OccurrenceDetection* EnregistreDetectionArbre(std::unique_ptr<OccurrenceDetection> d, Maman* maman = nullptr);
+  // Keeps the occurrence as it is, at the tail of the list.
+  OccurrenceDetection* ConserveDetection(int liste, std::unique_ptr<OccurrenceDetection> d);
+  // Messages written without a detection type, and the user's own alerts (list 1 but AjouteMessage's index).
+  void AjouteMessage(int liste, ResultatMessage&& message);
+  void AjouteMessageEntreMots(Mot* mot, int liste, ResultatMessage&& message);
+  void AjouteMessageComplet(std::uint16_t nature, std::uint32_t niveau, std::uint16_t typeErreur, typContexte& contexte,
+                            std::int32_t article, IdPrisme prisme, IdReglage reglage, TypeSuggestion suggestion);
+  void AjouteMessageSimple(std::uint16_t nature, std::uint32_t niveau, std::uint16_t typeErreur, typContexte& contexte,
+                           std::int32_t article, IdReglage reglage);
+  void AjouteAlertePerso(std::shared_ptr<AlertePerso> alerte, Mot* autre, const kdt::ChaineN& suggestion);
+  // A list-1 occurrence has this message error type.
+  bool ATypeErreurDansArbre(std::uint16_t typeErreur) const;
+  // The accepted occurrences (errors of level 2 only, when asked).
+  unsigned CompteDetectionsActives(bool erreursSeulement) const;
+
+  // Messages of a candidate tree: each occurrence computes its message once,
+  // and the word records the kinds present (DonneDrapeauxMessages).
+  virtual void CalculeMessages(Maman* maman);
+  // A message of that nature gives way to a stronger one on this word.
+  bool EstNatureSupplantee(std::uint16_t nature) const;
+  // The word's filter of an occurrence (nature, error type, level, list, walk record).
+  virtual bool AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* contexte, std::uint16_t nature,
+                                std::uint16_t typeErreur, std::int32_t niveau, std::int32_t liste, Maman* maman);
+  // An error type made moot by the reading's actual agreement.
+  virtual bool EstErreurSansObjet(std::uint16_t typeErreur) const;
+  // Lowers the tree's weight factor by the accepted occurrences; false refuses the tree.
+  virtual bool PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteur, Maman* maman);
+  // The error type refined by the word's gender, number, person or mode.
+  std::uint16_t PreciseTypeErreur(OccurrenceDetection& occurrence, ContexteAnalyse* contexte, Maman* maman,
+                                  std::uint16_t typeErreur, std::int32_t niveau) const;
+  // One error per accepted occurrence, made on `tas` and recorded in `erreurs`
+  // (errors and level-1 alerts first, the latest first).
+  virtual void CreeErreurs(ContexteAnalyse* contexte, Tas* tas, bool marque, Maman* maman, ListeErreursMot* erreurs);
+
   ListeDetections& Detections(int liste) { return detections_[liste & 1]; }
   const ListeDetections& Detections(int liste) const { return detections_[liste & 1]; }
   // Calls the predicate on each occurrence of the listed lists in order; true
   // at the first true answer.
   virtual bool ContientDetectionSelon(std::vector<int> listes,
-                                      const std::function<bool(CorrectionCandidateFR&)>& predicat);
+                                      const std::function<bool(OccurrenceDetection&)>& predicat);
   virtual void PartageDetectionsAvec(Mot* autre);
   virtual void AjouteDetectionsDe(const Mot* autre);
 

@@ -73,12 +73,12 @@ void Mot::TransfereInfoEntreMots(Mot* r, bool sansMorpho) {
   r->MetsEtatCasse(d);
   if (ATraitLexical43()) r->MetsTraitLexical43(true);
   if (ATraitLexical7()) {
-    const auto& actions = DetectionsNommees().actionsNeManquant;
-    ContientDetectionSelon({1}, [this, r, &actions](CorrectionCandidateFR& c) {
-      if (std::find(actions.begin(), actions.end(), c.action) == actions.end()) return false;
-      auto copie = std::make_unique<CorrectionCandidateFR>(c);
+    const ActionDetection ajouteNe = DonneServicesDetections().actionAjouteNe;
+    ContientDetectionSelon({1}, [this, r, ajouteNe](OccurrenceDetection& c) {
+      if (!ajouteNe || c.action != ajouteNe) return false;
+      auto copie = c.Clone();
       copie->RemplaceMot(this, r);
-      r->EnregistreDetectionArbre(std::move(copie));
+      r->ConserveDetection(1, std::move(copie));
       return false;
     });
   }
@@ -101,7 +101,7 @@ Mot* Mot::RemplaceParMotFixe(NoMotFixe n, typCateg c) {
 }
 
 bool Mot::ContientDetectionSelon(std::vector<int> listes,
-                                 const std::function<bool(CorrectionCandidateFR&)>& predicat) {
+                                 const std::function<bool(OccurrenceDetection&)>& predicat) {
   for (int l : listes) {
     if (l < 0 || l > 1) continue;
     for (auto& d : detections_[l])
@@ -112,14 +112,14 @@ bool Mot::ContientDetectionSelon(std::vector<int> listes,
 
 void Mot::PartageDetectionsAvec(Mot* r) {
   if (!r) return;
-  const TypeDeDetectionFR* soudure = DetectionsNommees().soudureDisjoindre;
+  const FabriqueTypeDeDetection soudure = DonneServicesDetections().soudureDisjoindre;
   for (auto& d : detections_[0]) {
     const bool estSoudure = soudure && d->typeDeDetection == soudure;
-    if (!(d->etat & 0x80) && !estSoudure) continue;
+    if (!(d->etat & EtatFusionnable) && !estSoudure) continue;
     for (auto& e : r->detections_[0]) {
       if (e->typeDeDetection != d->typeDeDetection) continue;
-      d->etat |= 0x100;
-      e->valeurLiee = d->valeurLiee;
+      d->etat |= EtatRefuse;
+      e->dernierMot = d->dernierMot;
       if (estSoudure && e->premierMot) e->premierMot->MetsEspaceApres(1, 0);
       e->ExecuteActions(nullptr);
       break;
@@ -129,5 +129,5 @@ void Mot::PartageDetectionsAvec(Mot* r) {
 
 void Mot::AjouteDetectionsDe(const Mot* r) {
   if (!r || r == this) return;
-  for (const auto& d : r->detections_[1]) detections_[1].push_back(std::make_unique<CorrectionCandidateFR>(*d));
+  for (const auto& d : r->detections_[1]) detections_[1].push_back(d->Clone());
 }

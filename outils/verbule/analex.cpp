@@ -1,8 +1,9 @@
 // verbule analex [--json] "texte": the tokens of the text and, per position,
 // the readings the lexical analyser gives them (span, category code and
 // label, lemma, inflections, weight, spelling distance, state, origin,
-// detections, handed over to the parser or not). Runs the analyser alone on
-// the dictionary of the data folder, one segment per sentence piece.
+// detections by registry name and number, handed over to the parser or not).
+// Runs the analyser alone on the dictionary of the data folder, one segment
+// per sentence piece.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/relais_analyseur_simple.h"
+#include "detections/gestion_fonctions_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
 #include "kdt/exceptions.h"
@@ -40,7 +42,8 @@ std::string Flexions(const Mot& m) {
 nlohmann::json Lecture(const Analex& analex, const Mot& m) {
   nlohmann::json detections = nlohmann::json::array();
   for (const auto& d : m.Detections(0))
-    if (const char* nom = d ? NomDetectionLexicale(*d) : nullptr) detections.push_back(nom);
+    if (const char* nom = d ? NomDetectionLexicale(*d) : nullptr)
+      detections.push_back({{"nom", nom}, {"numero", NumeroDetectionLexicale(*d)}});
   return {{"debut", m.DonneDebut()},
           {"fin", m.DonneFin()},
           {"forme", m.DonneChaine().PreteUTF8()},
@@ -63,6 +66,7 @@ int Execute(Hote& hote) {
   OptionsCommande options("verbule analex", std::string("verbule analex [--json] \"texte\"") + kCodeLie);
   options.Drapeau("--json", &json).Positionnels(1, 1, &texte);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
+  InitialiseDetections();
   ContextePerso contexte;
   std::shared_ptr<rdico::InterfaceRechercheDico> dico;
   try {
@@ -113,7 +117,8 @@ int Execute(Hote& hote) {
     std::printf("%d %s\n", position, sortie["jetons"][static_cast<std::size_t>(position)]["texte"].get<std::string>().c_str());
     for (const auto& l : p["lectures"]) {
       std::string detections;
-      for (const auto& d : l["detections"]) detections += " " + d.get<std::string>();
+      for (const auto& d : l["detections"])
+        detections += " " + d["nom"].get<std::string>() + "(" + std::to_string(d["numero"].get<int>()) + ")";
       std::printf("  [%d,%d) %-16s %3d %-24s lemme %-14s %-28s poids %3d écart %d état %d origine %d%s%s\n",
                   l["debut"].get<int>(), l["fin"].get<int>(), l["forme"].get<std::string>().c_str(),
                   l["categorie"].get<int>(), l["libelle"].get<std::string>().c_str(),

@@ -58,7 +58,7 @@ nlohmann::json Noeud(const SArbre* n) {
   nlohmann::json detections = nlohmann::json::array();
   if (n->mot) {
     for (const auto& d : n->mot->Detections(1)) {
-      const std::uint32_t numero = NumeroDuTypeDetection(d->typeDeDetection);
+      const std::uint32_t numero = GestionFonctionsFR::Commun()->DonneNumero(d->typeDeDetection);
       const char* nom = GestionFonctionsFR::Commun()->DonneNomTexte(numero);
       detections.push_back({{"nom", nom ? nom : ""},
                             {"numero", numero},

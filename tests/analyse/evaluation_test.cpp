@@ -163,7 +163,7 @@ TEST(EvaluationArbre, CandidatProvisoireReculeAvecLeTas) {
   for (const auto& d : le->Detections(1)) {
     EXPECT_TRUE(d->premierMot == le || d->premierMot == chat);
     EXPECT_TRUE(d->dernierMot == le || d->dernierMot == chat);
-    for (Mot* lie : d->motsLies) EXPECT_EQ(lie, chat);
+    EXPECT_TRUE(!d->motReferent || d->motReferent == chat);
   }
   feuille->~SArbre();
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "detections/correction_candidate_fr.h"
 #include "fabrique_mots_test.h"
 #include "mots/cooc_mot.h"
 #include "mots/services_reglages.h"
@@ -21,16 +22,16 @@ TEST(Clone, DetectionsRepointeesOuAbandonnees) {
   std::unique_ptr<Mot> m(Lecture(nullptr, "chat", 45));
   std::unique_ptr<Mot> autre(Lecture(nullptr, "le", 53));
   auto d = std::make_unique<CorrectionCandidateFR>(m.get(), autre.get(), nullptr);
-  d->motsLies = {m.get(), autre.get()};
+  d->message.motsReferences = {m.get(), autre.get()};
   m->EnregistreDetectionLexicale(std::move(d));
   m->EnregistreDetectionArbre(std::make_unique<CorrectionCandidateFR>(m.get(), m.get(), nullptr));
   std::unique_ptr<Mot> c(m->Clone(nullptr, 0));
   ASSERT_EQ(c->Detections(0).size(), 1u);
   ASSERT_EQ(c->Detections(1).size(), 1u);
-  const CorrectionCandidateFR& copie = *c->Detections(0)[0];
+  const OccurrenceDetection& copie = *c->Detections(0)[0];
   EXPECT_EQ(copie.premierMot, c.get());
   EXPECT_EQ(copie.dernierMot, autre.get());
-  EXPECT_EQ(copie.motsLies[0], c.get());
+  EXPECT_EQ(copie.message.motsReferences[0], c.get());
   EXPECT_EQ(m->Detections(0)[0]->premierMot, m.get());  // the source's occurrence is untouched
   std::unique_ptr<Mot> sans(m->Clone(nullptr, 2));
   EXPECT_TRUE(sans->Detections(0).empty() && sans->Detections(1).empty());
@@ -212,8 +213,8 @@ TEST(Transfert, DetectionsPartageesEtCopiees) {
   a->AjouteDetectionsDe(b.get());
   ASSERT_EQ(a->Detections(1).size(), 1u);
   EXPECT_EQ(a->Detections(1)[0]->valeur, 7);
-  EXPECT_FALSE(a->ContientDetectionSelon({}, [](CorrectionCandidateFR&) { return true; }));
-  EXPECT_TRUE(a->ContientDetectionSelon({0, 1}, [](CorrectionCandidateFR& d) { return d.valeur == 7; }));
+  EXPECT_FALSE(a->ContientDetectionSelon({}, [](OccurrenceDetection&) { return true; }));
+  EXPECT_TRUE(a->ContientDetectionSelon({0, 1}, [](OccurrenceDetection& d) { return d.valeur == 7; }));
 }
 
 TEST(Accord, ChangementsDeGenreEtDeNombre) {
