@@ -55,7 +55,7 @@ Texte Lis(const std::string& texte) {
   for (const auto& p : j["positions"])
     for (const auto& l : p["lectures"]) {
       Lu u{l["debut"], l["fin"], l["categorie"], l["forme"], l["lemme"], l["flexions"], {}};
-      for (const auto& d : l["detections"]) u.detections.push_back(d);
+      for (const auto& d : l["detections"]) u.detections.push_back(d.at("nom"));
       t.lectures.push_back(u);
     }
   return t;
