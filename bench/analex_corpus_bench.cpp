@@ -109,11 +109,13 @@ void BM_AnalexCorpus(benchmark::State& etat) {
     i = (i + 1) % n;
   }
   etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations()));
-  etat.counters["phrases"] = static_cast<double>(n);
-  etat.counters["jetons_par_phrase"] = static_cast<double>(c.jetons) / static_cast<double>(n);
+  etat.counters["phrases"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgThreads);
+  etat.counters["jetons_par_phrase"] =
+      benchmark::Counter(static_cast<double>(c.jetons) / static_cast<double>(n), benchmark::Counter::kAvgThreads);
 }
-BENCHMARK(BM_AnalexCorpus)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_AnalexCorpus)->MinTime(3.0)->Threads(8)->UseRealTime();
+// One thread on processor time; 1 and 8 threads on real time for the scaling.
+BENCHMARK(BM_AnalexCorpus)->MinTime(3.0);
+BENCHMARK(BM_AnalexCorpus)->MinTime(3.0)->Threads(1)->Threads(8)->UseRealTime();
 
 // Heap allocations per sentence over the corpus, after a first pass.
 void BM_AnalexAllocations(benchmark::State& etat) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "dico/ecriture/ecrivain_dico_grimoire.h"
@@ -218,15 +219,23 @@ DicoFR& LeDicoFR() {
   return d;
 }
 
-// Times `recherche(i)` on each misspelt word in turn; reports the median.
+// Microseconds of processor time of the calling thread.
+double MicrosecondesProcesseur() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
+// Times `recherche(i)` on each misspelt word in turn; reports the median
+// (processor time, which other processes disturb less).
 template <typename F>
 void TempsParFaute(benchmark::State& state, const DicoFR& d, F recherche) {
   std::vector<double> temps;
   std::size_t i = 0, trouves = 0;
   for (auto _ : state) {
-    const auto debut = std::chrono::steady_clock::now();
+    const double debut = MicrosecondesProcesseur();
     trouves += recherche(d.fautes[i]);
-    temps.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
+    temps.push_back(MicrosecondesProcesseur() - debut);
     if (++i == d.fautes.size()) i = 0;
   }
   std::nth_element(temps.begin(), temps.begin() + static_cast<std::ptrdiff_t>(temps.size() / 2), temps.end());
