@@ -29,11 +29,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "analex/analex.h"
-#include "analyse/index_regles.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/index_regles.h"
 #include "analyse/sarbre.h"
 #include "verbule/analyseur_abs.h"
 #include "verbule/liste.h"
@@ -371,6 +372,10 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   std::uint64_t tempsAbsoluDebut_ = 0;
   Liste<AnaMere>* anaphoresCourantes_ = nullptr;
   std::vector<std::unique_ptr<AttributsNoeud>> attributsNoeuds_;
+  // Working lists of the choice and of the fallback tree, kept across segments.
+  std::vector<AnalyseCandidate*> restants_;
+  std::vector<std::pair<int, SArbre*>> fragments_;
+  std::vector<SArbre*> fragmentsChoisis_;
   std::vector<std::unique_ptr<Mot>> lecturesRetirees_;
 };
 

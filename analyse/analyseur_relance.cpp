@@ -272,7 +272,8 @@ SArbre* Analyseur::ConstruisArbreDeSecours(int a, int b) {
   ContexteAnalyse* c = contexte_analyse_.get();
   if (a < 0 || b > kMaxPositionsAnalyse - 1 || a >= b) return nullptr;
   // The best fragment of each position, then the best fragments that do not overlap.
-  std::vector<std::pair<int, SArbre*>> meilleurs;
+  std::vector<std::pair<int, SArbre*>>& meilleurs = fragments_;
+  meilleurs.clear();
   for (int p = a; p < b; ++p) {
     SArbre* garde = nullptr;
     int valeur = -1;
@@ -288,7 +289,8 @@ SArbre* Analyseur::ConstruisArbreDeSecours(int a, int b) {
     auto it = std::find_if(meilleurs.begin(), meilleurs.end(), [valeur](const auto& e) { return e.first <= valeur; });
     meilleurs.insert(it, {valeur, garde});
   }
-  std::vector<SArbre*> choisis;  // by position
+  std::vector<SArbre*>& choisis = fragmentsChoisis_;  // by position
+  choisis.clear();
   for (const auto& [valeur, t] : meilleurs) {
     (void)valeur;
     const bool chevauche = std::any_of(choisis.begin(), choisis.end(), [t](SArbre* u) {

@@ -394,7 +394,8 @@ int Analyseur::VerifieTempsLimite() {
 // ---- The choice ---------------------------------------------------------------------------------
 
 int Analyseur::ChoisitAnalyse() {
-  std::vector<AnalyseCandidate*> restants;
+  std::vector<AnalyseCandidate*>& restants = restants_;
+  restants.clear();
   int m = 0;
   for (AnalyseCandidate* c : candidats_)
     if (c->complet && !c->suspendu && (c->force || c->poids >= seuilAcceptation_)) {

@@ -93,8 +93,48 @@ class ErrInfoNommee : public ErrInfoImpl {
 }  // namespace
 
 ResAnalyseFR::ResAnalyseFR(Segment* segment, CtrlCorr* ctrl, Analyseur* analyseur)
-    : ResAnalyseImpl(segment, ctrl), analyseur_(analyseur) {
+    : ResultatAnalyseur(segment, ctrl), analyseur_(analyseur) {
   InitTas();
+  if (analyseur) contexte_ = analyseur->DonneContextePerso();
+}
+
+namespace {
+
+// The words of a tree: every node's head word, links into the tree itself
+// (0x100) passed over.
+void CollecteMots(const SArbre* n, std::vector<Mot*>& mots, int profondeur) {
+  if (!n || profondeur > kMaxPositionsAnalyse) return;
+  for (int i = 0; i < n->nbLiens && n->liens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if (!(l.indicateurs & kLienInterne)) CollecteMots(l.dependant, mots, profondeur + 1);
+  }
+  if (n->mot) mots.push_back(n->mot);
+}
+
+}  // namespace
+
+void ResAnalyseFR::ConstruisResultat(ContexteAnalyse*, AnalyseCandidate* candidat, std::uint8_t) {
+  if (!candidat) return;
+  std::vector<Mot*> mots;
+  CollecteMots(candidat->arbre, mots, 0);
+  std::sort(mots.begin(), mots.end());
+  mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
+  candidat->graphe = ConstruisGrapheDesMots(std::move(mots));
+}
+
+void ResAnalyseFR::MetsAnalyseRetenue(AnalyseCandidate* candidat) {
+  ResultatAnalyseur::MetsAnalyseRetenue(candidat);
+  graRetenue_ = candidat ? static_cast<const GraPhrase*>(candidat->graphe) : nullptr;
+  if (!candidat) return;
+  if (candidat->force) drapeaux |= 1;
+  poids = candidat->poids;
+  valeurRetenue_ = 0;
+}
+
+void ResAnalyseFR::AjouteAlternatives(const std::vector<AnalyseCandidate*>& gardees) {
+  ResultatAnalyseur::AjouteAlternatives(gardees);
+  for (AnalyseCandidate* c : gardees)
+    if (c && c->graphe) Alternatives().push_back(static_cast<GraPhrase*>(c->graphe));
 }
 
 ResAnalyseFR::~ResAnalyseFR() = default;
@@ -106,7 +146,7 @@ std::string LigneSansAnalyse(int debut, int fin) {
 }
 
 void ResAnalyseFR::TraceSansAnalyse() {
-  if (!retenue_ && !graRetenue_) trace_ += LigneSansAnalyse(debutSegment_, finSegment_);
+  if (!DonneAnalyseRetenue() && !graRetenue_) trace_ += LigneSansAnalyse(debutSegment_, finSegment_);
 }
 
 kdt::ChaineN ResAnalyseFR::DonneTexteRupture() const {

@@ -18,14 +18,13 @@
 
 #include "kdt/chaine.h"
 #include "kdt/reglages.h"
+#include "analyse/analyseur.h"
 #include "verbule/res_analyse.h"
 
-class AnalyseCandidate;
-class Analyseur;
 class ContextePerso;
 class Mot;
 
-class ResAnalyseFR : public ResAnalyseImpl {
+class ResAnalyseFR : public ResultatAnalyseur {
  public:
   ResAnalyseFR(Segment* segment, CtrlCorr* ctrl, Analyseur* analyseur);
   ~ResAnalyseFR() override;
@@ -55,9 +54,14 @@ class ResAnalyseFR : public ResAnalyseImpl {
   static IdReglage DonneIdReglageAmbiguites() { return IdReglage(2, 0, 3); }
 
   // ---- Called by the parser ---------------------------------------------
-  // The candidate chosen (null: none); sets the fallback flag and the weight.
-  void MetsAnalyseRetenue(AnalyseCandidate* candidat);
-  AnalyseCandidate* DonneAnalyseRetenue() const { return retenue_; }
+  // The sentence graph of an accepted candidate, built from its tree's words
+  // (the candidate's graph; null when a token of the segment is not covered).
+  void ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t ratio) override;
+  // The candidate chosen (null: none); sets the fallback flag, the weight and
+  // the retained graph.
+  void MetsAnalyseRetenue(AnalyseCandidate* candidat) override;
+  // The graphs of the kept candidates (those that have one), in list order.
+  void AjouteAlternatives(const std::vector<AnalyseCandidate*>& gardees) override;
   Analyseur* DonneAnalyseur() const { return analyseur_; }
   // The graph of the retained analysis (an analysis without a tree hands its
   // graph over directly).
@@ -80,7 +84,6 @@ class ResAnalyseFR : public ResAnalyseImpl {
  private:
   bool LisBooleen(IdReglage id) const;
 
-  AnalyseCandidate* retenue_ = nullptr;
   Analyseur* analyseur_ = nullptr;
   std::int32_t valeurRetenue_ = 0;
   const GraPhrase* graRetenue_ = nullptr;

@@ -7,7 +7,7 @@
 #include "analex/analex.h"
 #include "analex/detecteur_mots_manquants.h"
 #include "analyse/analyseur.h"
-#include "analyse/analyseur_lexical.h"
+#include "analyse/res_analyse_fr.h"
 #include "analyse/tables_analyse.h"
 #include "cooc/ctrl_combi_fr.h"
 #include "detections/gestion_fonctions_fr.h"
@@ -166,9 +166,13 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
 
 AnalyseurAbs* VerbuleFR::CreeAnalyseur(const ContextePerso& contexte) {
   if (!pretPourCorrecteur.load()) return nullptr;
-  Analyseur modeles(contexte);
-  modeles.Initialise();
-  return new AnalyseurLexical(contexte);
+  auto* a = new Analyseur(contexte);
+  a->Initialise();
+  a->MetsFabriqueResultat(
+      [](Segment* segment, CtrlCorr* ctrl, Analyseur* analyseur) -> ResultatAnalyseur* {
+        return new ResAnalyseFR(segment, ctrl, analyseur);
+      });
+  return a;
 }
 
 RechercheGuidesPropositions* VerbuleFR::DonneRechercheGuidesPropositions() {

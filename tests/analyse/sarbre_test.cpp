@@ -261,3 +261,20 @@ TEST(Analyseur, TraceSansFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SArbre, ScoreFinalParMot) {
+  // Origin 4 of the word, or trait 124 of the node: the score takes 90 %.
+  Noeuds n;
+  for (int cas = 0; cas < 3; ++cas) {
+    SArbre* noeud = cas == 2 ? n.Feuille(0, 1, 128, 45, {124}) : n.Feuille(0, 1);
+    if (cas == 1) noeud->mot->MetsOrigine(4);
+    AnalyseCandidate candidat;
+    Maman racine{nullptr, noeud, 0, 0, 0};
+    EXPECT_TRUE(AjusteScoreCandidatParMot(&racine, &n.contexte, &candidat));
+    EXPECT_EQ(candidat.score, cas == 0 ? 128 : 115) << cas;
+  }
+}
+
+}  // namespace
