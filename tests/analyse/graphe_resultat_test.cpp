@@ -1,0 +1,49 @@
+// The sentence graph of an analysis built from its words: display groups
+// follow the spans of the words' findings.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "analex/detections_lexicales.h"
+#include "analyse/res_analyse_fr.h"
+#include "mots/fabrique_mots_test.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+using essai::Lecture;
+
+TEST(GrapheResultat, GroupesSelonLesDetections) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("le zorglub bleu dort ici ."));
+  Segment segment(phrase.get(), 0, 6);
+  std::unique_ptr<Mot> le(Lecture(nullptr, "le", 53, {}, 0, 1)), zorglub(Lecture(nullptr, "zorglub", 45, {}, 1, 2)),
+      bleu(Lecture(nullptr, "bleu", 51, {}, 2, 3)), dort(Lecture(nullptr, "dort", 151, {}, 3, 4)),
+      ici(Lecture(nullptr, "ici", 35, {}, 4, 5));
+  // A finding over «zorglub bleu» raised on the first word, one on «ici».
+  AjouteDetectionLexicale(*zorglub, kOrthoMotInconnu);
+  zorglub->Detections(0).back()->dernierMot = bleu.get();
+  AjouteDetectionLexicale(*ici, kCasseCasse);
+  ResAnalyseFR r(&segment, nullptr, nullptr);
+  // Words in any order; the period has no word.
+  const GraPhrase* g = r.ConstruisGrapheDesMots({ici.get(), le.get(), bleu.get(), zorglub.get(), dort.get()});
+  ASSERT_NE(g, nullptr);
+  for (int j = 0; j < 6; ++j) ASSERT_NE(g->DonneAffiche(j), nullptr) << j;
+  EXPECT_FALSE(g->DonneAffiche(0)->AErreurs());
+  EXPECT_EQ(g->DonneAffiche(1), g->DonneAffiche(2)) << "one group over the finding's words";
+  ASSERT_EQ(g->DonneAffiche(1)->Erreurs().size(), 1u);
+  const ErreurAffichee* e = g->DonneAffiche(1)->Erreurs()[0];
+  EXPECT_EQ(e->debut, 1);
+  EXPECT_EQ(e->fin, 3);
+  EXPECT_EQ(e->debutGroupe, 1);
+  EXPECT_EQ(e->finGroupe, 3);
+  EXPECT_EQ(e->info->DonneNomDetection().PreteUTF8(), "Ortho_MotInconnu");
+  EXPECT_GT(e->info->DonneNoDetection(), 0);
+  EXPECT_FALSE(g->DonneAffiche(3)->AErreurs());
+  EXPECT_NE(g->DonneAffiche(3), g->DonneAffiche(1));
+  ASSERT_EQ(g->DonneAffiche(4)->Erreurs().size(), 1u);
+  EXPECT_EQ(g->DonneAffiche(4)->Erreurs()[0]->info->DonneNomDetection().PreteUTF8(), "Casse_Casse");
+  EXPECT_FALSE(g->DonneAffiche(5)->AErreurs()) << "a token without a word gets a plain display";
+}
+
+}  // namespace
