@@ -726,6 +726,9 @@ class Analex {
   void MetsBitChemin(int fin, int debut);
   bool BitChemin(int fin, int debut) const;
   void FermeMatriceChemins();
+  // Index in matriceChemins_ of row `debut` (segment-relative) of the spans
+  // set, or of their closure.
+  std::size_t LigneChemins(bool fermee, int debut) const;
   // ---- Phase 1 of the lattice completion (analex_departage.cpp) ----
   // Settles one group of same-span candidates sorted best first: readings too
   // far below the best are removed, or set aside in state 1.
@@ -823,7 +826,8 @@ class Analex {
   int plusPetitEcart_ = 30000;
   std::deque<std::pair<std::vector<std::uint32_t>, int>> pileDrapeaux_;
   std::vector<std::pair<int, int>> plagesFormesSpeciales_;
-  std::vector<std::uint8_t> matriceChemins_;
+  std::vector<std::uint64_t> matriceChemins_;  // see AlloueChemins
+  std::size_t motsParLigneChemins_ = 1;
   std::vector<std::uint8_t> positionsSurChemin_;
   bool cheminsAlloues_ = false;
   int debutTexteSegment_ = 0;

@@ -259,17 +259,21 @@ void Analex::ChoisitMeilleursChemins() {
   }
 }
 
+// The path matrix holds two square bit tables of n + 1 rows of as many bits
+// (n the segment's length): the spans set by MetsBitChemin (row start, bit
+// end), then the same spans with every path between them. Closing it walks
+// the rows from the last start back, so that a row ORs in the closed rows of
+// its spans' ends: O(spans * n / 64) instead of a cubic closure.
 void Analex::AlloueChemins() {
   if (cheminsAlloues_) return;
-  const int n = std::max(0, finSegment_ - debutSegment_);
-  const int bits = n * (n + 1) / 2;
-  matriceChemins_.assign(static_cast<std::size_t>(bits > 0 ? (bits - 1) / 8 + 1 : 1), 0);
-  positionsSurChemin_.assign(static_cast<std::size_t>(n / 8 + 1), 0);
+  const std::size_t n = static_cast<std::size_t>(std::max(0, finSegment_ - debutSegment_));
+  motsParLigneChemins_ = n / 64 + 1;
+  matriceChemins_.assign(2 * (n + 1) * motsParLigneChemins_, 0);
+  positionsSurChemin_.assign(n / 8 + 1, 0);
   cheminsAlloues_ = true;
 }
 
 namespace {
-std::size_t IndexPaire(int e, int s) { return static_cast<std::size_t>(e * (e - 1) / 2 + s); }
 bool LisBit(const std::vector<std::uint8_t>& v, std::size_t k) {
   return k / 8 < v.size() && (v[k / 8] & (0x80 >> (k % 8)));
 }
@@ -278,28 +282,49 @@ void PoseBit(std::vector<std::uint8_t>& v, std::size_t k) {
 }
 }  // namespace
 
+std::size_t Analex::LigneChemins(bool fermee, int debut) const {
+  const std::size_t lignes = matriceChemins_.size() / (2 * motsParLigneChemins_);
+  return ((fermee ? lignes : 0) + static_cast<std::size_t>(debut)) * motsParLigneChemins_;
+}
+
 void Analex::MetsBitChemin(int fin, int debut) {
   const int e = fin - debutSegment_, s = debut - debutSegment_;
-  if (s >= 0 && s < e && e <= finSegment_ - debutSegment_) PoseBit(matriceChemins_, IndexPaire(e, s));
+  if (!cheminsAlloues_ || s < 0 || s >= e || e > finSegment_ - debutSegment_) return;
+  const std::uint64_t bit = std::uint64_t(1) << (e % 64);
+  matriceChemins_[LigneChemins(false, s) + static_cast<std::size_t>(e) / 64] |= bit;
+  matriceChemins_[LigneChemins(true, s) + static_cast<std::size_t>(e) / 64] |= bit;
 }
 
 bool Analex::BitChemin(int fin, int debut) const {
   const int e = fin - debutSegment_, s = debut - debutSegment_;
-  return s >= 0 && s < e && e <= finSegment_ - debutSegment_ && LisBit(matriceChemins_, IndexPaire(e, s));
+  if (!cheminsAlloues_ || s < 0 || s >= e || e > finSegment_ - debutSegment_) return false;
+  return (matriceChemins_[LigneChemins(true, s) + static_cast<std::size_t>(e) / 64] >> (e % 64)) & 1;
 }
 
 void Analex::FermeMatriceChemins() {
   const int n = finSegment_ - debutSegment_;
-  for (int i = 1; i <= n - 1; ++i)
-    for (int k = 0; k < i; ++k) {
-      if (!LisBit(matriceChemins_, IndexPaire(i, k))) continue;
-      for (int l = i + 1; l <= n; ++l)
-        if (LisBit(matriceChemins_, IndexPaire(l, i))) PoseBit(matriceChemins_, IndexPaire(l, k));
+  if (!cheminsAlloues_ || n <= 0) return;
+  const std::size_t W = motsParLigneChemins_;
+  for (int s = n - 1; s >= 0; --s) {
+    const std::uint64_t* directe = matriceChemins_.data() + LigneChemins(false, s);
+    std::uint64_t* fermee = matriceChemins_.data() + LigneChemins(true, s);
+    const std::size_t w0 = static_cast<std::size_t>(s) / 64;
+    std::copy(directe + w0, directe + W, fermee + w0);
+    for (std::size_t w = w0; w < W; ++w) {
+      for (std::uint64_t bits = directe[w]; bits; bits &= bits - 1) {
+        const int e = static_cast<int>(w * 64) + __builtin_ctzll(bits);
+        const std::uint64_t* suite = matriceChemins_.data() + LigneChemins(true, e);
+        for (std::size_t x = static_cast<std::size_t>(e) / 64; x < W; ++x) fermee[x] |= suite[x];
+      }
     }
+  }
+  auto atteint = [&](int s, int e) {
+    return (matriceChemins_[LigneChemins(true, s) + static_cast<std::size_t>(e) / 64] >> (e % 64)) & 1;
+  };
   for (int j = 1; j <= n - 1; ++j)
-    if (LisBit(matriceChemins_, IndexPaire(j, 0)) && LisBit(matriceChemins_, IndexPaire(n, j)))
+    if (atteint(0, j) && atteint(j, n))
       PoseBit(positionsSurChemin_, static_cast<std::size_t>(j));
-  if (n > 0 && LisBit(matriceChemins_, IndexPaire(n, 0))) {
+  if (atteint(0, n)) {
     PoseBit(positionsSurChemin_, 0);
     PoseBit(positionsSurChemin_, static_cast<std::size_t>(n));
   }

@@ -1,5 +1,6 @@
 // Main dictionary: exact look-up of a form, the spelling list search and the
-// tolerant look-up of misspelt words, on a dictionary of realistic size.
+// tolerant look-up of misspelt words, on the French dictionary the build
+// makes (BM_DicoFR_*) and on a dictionary of realistic size (BM_Dico_*).
 //
 // The dictionary is built once per run in a temporary folder, from the word
 // list named by VERBULE_BENCH_LEXIQUE (one UTF-8 form per line) when set, else
@@ -19,9 +20,11 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "dico/ecriture/ecrivain_dico_grimoire.h"
+#include "dico/recherche/recuperation_forme_fr.h"
 #include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "verbule/contexte_perso.h"
@@ -172,6 +175,124 @@ void BM_Dico_ListeTolerante(benchmark::State& state) {
   state.counters["avec_reponse"] = static_cast<double>(trouves) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Dico_ListeTolerante)->Unit(benchmark::kMicrosecond);
+
+// ---- The built French dictionary ----
+
+// Misspelt words made from its forms (a letter changed, dropped, or two
+// swapped) that are not forms themselves.
+std::vector<kdt::ChaineN> FautesSur(const kdt::AutomateAcycliqueMin& automate, std::size_t nombre, unsigned graine) {
+  std::mt19937 hasard(graine);
+  std::vector<kdt::ChaineN> fautes;
+  for (int essais = 0; fautes.size() < nombre && essais < 100000; ++essais) {
+    const std::u16string juste = automate.FormePourNo(hasard() % automate.NbFormes()).U16();
+    if (juste.size() < 5 || juste.find_first_of(u" -'") != std::u16string::npos) continue;
+    std::size_t p = 1 + hasard() % (juste.size() - 2);
+    std::u16string c = juste;
+    switch (hasard() % 3) {
+      case 0: c[p] = static_cast<char16_t>(u'a' + hasard() % 26); break;
+      case 1: c.erase(p, 1); break;
+      default: std::swap(c[p], c[p - 1]); break;
+    }
+    if (automate.NoPourForme(c) < 0) fautes.push_back(kdt::ChaineN(c));
+  }
+  return fautes;
+}
+
+struct DicoFR {
+  ContextePerso contexte;
+  std::unique_ptr<rdico::RechercheDicoGrimoireFrancais> recherche;
+  std::vector<kdt::ChaineN> fautes;
+  DicoFR() {
+    try {
+      recherche = rdico::RechercheDicoGrimoireFrancais::Ouvre(
+          contexte, kdt::UniChemin(std::filesystem::path(VERBULE_DONNEES_CONSTRUITES) / "Dicos"));
+    } catch (...) {
+      return;
+    }
+    fautes = FautesSur(Automate(), 500, 11);
+  }
+  const kdt::AutomateAcycliqueMin& Automate() const { return recherche->Prive()->DonneStructure().AutomateFormes(); }
+};
+
+DicoFR& LeDicoFR() {
+  static DicoFR d;
+  return d;
+}
+
+// Microseconds of processor time of the calling thread.
+double MicrosecondesProcesseur() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
+// Times `recherche(i)` on each misspelt word in turn; reports the median
+// (processor time, which other processes disturb less).
+template <typename F>
+void TempsParFaute(benchmark::State& state, const DicoFR& d, F recherche) {
+  std::vector<double> temps;
+  std::size_t i = 0, trouves = 0;
+  for (auto _ : state) {
+    const double debut = MicrosecondesProcesseur();
+    trouves += recherche(d.fautes[i]);
+    temps.push_back(MicrosecondesProcesseur() - debut);
+    if (++i == d.fautes.size()) i = 0;
+  }
+  std::nth_element(temps.begin(), temps.begin() + static_cast<std::ptrdiff_t>(temps.size() / 2), temps.end());
+  state.counters["mediane_us"] = temps.empty() ? 0 : temps[temps.size() / 2];
+  state.counters["avec_reponse"] = static_cast<double>(trouves) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_DicoFR_NoPourForme(benchmark::State& state) {
+  auto& d = LeDicoFR();
+  if (!d.recherche) return state.SkipWithError("dictionnaire construit absent");
+  const auto& automate = d.Automate();
+  std::mt19937 hasard(3);
+  std::vector<kdt::ChaineN> formes;
+  for (int i = 0; i < 10000; ++i) formes.push_back(automate.FormePourNo(hasard() % automate.NbFormes()));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(automate.NoPourForme(formes[i].Vue()));
+    if (++i == formes.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["formes"] = static_cast<double>(automate.NbFormes());
+}
+BENCHMARK(BM_DicoFR_NoPourForme);
+
+// The automaton's tolerant search at cost 2 with the French recovery, as the
+// list search runs it.
+void BM_DicoFR_Tolerante2(benchmark::State& state) {
+  auto& d = LeDicoFR();
+  if (!d.recherche) return state.SkipWithError("dictionnaire construit absent");
+  kdt::AutomateAcycliqueMin::OptionRecherche o;
+  o.MaxErreurs = static_cast<std::uint8_t>(state.range(0));
+  o.CoutMinimalRecuperation = rdico::kCoutMinimalRecuperationFR;
+  kdt::AutomateAcycliqueMin::VecteurFormes r;
+  TempsParFaute(state, d, [&](const kdt::ChaineN& q) {
+    r.clear();
+    d.Automate().FormesPour(q.Vue(), r, o, &rdico::RecuperationFormeFR);
+    return !r.empty();
+  });
+}
+BENCHMARK(BM_DicoFR_Tolerante2)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// The tolerant list search (records of the found forms included) at cost 2,
+// and at the cost the length gives.
+void BM_DicoFR_ListeTolerante(benchmark::State& state) {
+  auto& d = LeDicoFR();
+  if (!d.recherche) return state.SkipWithError("dictionnaire construit absent");
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::AvecRecuperation, 1);
+  if (state.range(0)) o.Mets(rdico::MaxErreurRecuperation, static_cast<std::uint64_t>(state.range(0)));
+  rdico::ListeFormesDico r;
+  TempsParFaute(state, d, [&](const kdt::ChaineN& q) {
+    d.recherche->DonneMots(q, o, r);
+    return !r.empty();
+  });
+}
+BENCHMARK(BM_DicoFR_ListeTolerante)->Arg(2)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Seconds that `hunspell -a -d fr_FR` takes for the first n misspelt words.
 double TempsHunspell(const DicoBench& d, std::size_t n) {

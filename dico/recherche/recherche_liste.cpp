@@ -7,6 +7,7 @@
 #include <map>
 
 #include "dico/formes/liste_resultats.h"
+#include "dico/recherche/recuperation_forme_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
 #include "verbule/analyse_lexicale.h"
@@ -211,6 +212,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   std::uint64_t max = options.Valeur(MaxMotsATrouver);
   if (max == 0) max = 20;
   kdt::RecuperationForme recuperation = options.Active(AvecRecuperation) ? structure.DonneRecuperationForme() : nullptr;
+  if (recuperation == &RecuperationFormeFR) optionsAutomate.CoutMinimalRecuperation = kCoutMinimalRecuperationFR;
   const bool plusieurs = options.Active(InclurePlusieursFormesParMot);
   const bool sansRecasse = options.Active(NePasDeMinusculiseSelonVedette);
   const bool aLaFrappe = options.Active(RechercheALaFrappe);

@@ -13,6 +13,9 @@ namespace rdico {
 
 // Fills the step's transformations; true when any.
 bool RecuperationFormeFR(kdt::RecuperationFormeParams& p);
+// No transformation RecuperationFormeFR offers costs less (the searches'
+// OptionRecherche::CoutMinimalRecuperation).
+inline constexpr std::uint8_t kCoutMinimalRecuperationFR = 1;
 
 // One row of the variant table.
 struct VarianteOrthographique {

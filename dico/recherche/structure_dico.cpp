@@ -1,6 +1,8 @@
 #include "dico/recherche/structure_dico.h"
 
+#include <atomic>
 #include <cstring>
+#include <unordered_map>
 
 #include "dico/recherche/recuperation_forme_fr.h"
 #include "kdt/exceptions.h"
@@ -32,10 +34,17 @@ RechercheDicoGrimoireFrancaisPrive::RechercheDicoGrimoireFrancaisPrive(const Con
 
 RechercheDicoGrimoireFrancaisPrive::~RechercheDicoGrimoireFrancaisPrive() = default;
 
+namespace {
+std::uint64_t NouveauNoInstance() {
+  static std::atomic<std::uint64_t> suivant{1};
+  return suivant.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
 RechercheDicoGrimoireFrancaisPrive::Structure::Structure(const ContextePerso* contexte,
                                                          RechercheDicoGrimoireFrancaisPrive* prive,
                                                          std::array<std::shared_ptr<const kdt::FichierMMap>, 7> f)
-    : contexte_(contexte), prive_(prive), fichiers_(std::move(f)) {
+    : contexte_(contexte), prive_(prive), fichiers_(std::move(f)), noInstance_(NouveauNoInstance()) {
   // File 1: forms, entries, word records, form data, then the further automata.
   const kdt::FichierMMap& f1 = Fichier(0);
   automateFormes_ = kdt::AutomateAcycliqueMin(f1, 0);
@@ -263,15 +272,62 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormePourNoForme(s
   }
 }
 
+namespace {
+
+// The complete records of the forms a thread read last, by structure, form
+// number and spelling; emptied when full.
+class CacheInfosFormes {
+ public:
+  const std::vector<InfoFormeFR>* Trouve(std::uint64_t instance, std::uint32_t no, const kdt::ChaineN& forme) {
+    cle_.instance = instance;
+    cle_.no = no;
+    cle_.forme.assign(forme.U16());
+    auto it = entrees_.find(cle_);
+    return it == entrees_.end() ? nullptr : &it->second;
+  }
+  // Keeps copies of `modeles` under the key last looked for.
+  void Garde(const InfoFormeFR* modeles, std::size_t n) {
+    if (entrees_.size() >= kMaxEntrees) entrees_.clear();
+    std::vector<InfoFormeFR>& copies = entrees_[cle_];
+    copies.clear();
+    for (std::size_t i = 0; i < n; ++i) copies.push_back(std::make_shared<InfoFormeDicoFrancais>(*modeles[i]));
+  }
+
+ private:
+  static constexpr std::size_t kMaxEntrees = 8192;
+  struct Cle {
+    std::uint64_t instance = 0;
+    std::uint32_t no = 0;
+    std::u16string forme;
+    bool operator==(const Cle&) const = default;
+  };
+  struct Hache {
+    std::size_t operator()(const Cle& c) const {
+      return std::hash<std::u16string>{}(c.forme) ^ ((c.instance * 0x9E3779B97F4A7C15ull) + c.no);
+    }
+  };
+  Cle cle_;
+  std::unordered_map<Cle, std::vector<InfoFormeFR>, Hache> entrees_;
+};
+
+}  // namespace
+
 void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormeCompletes(std::uint32_t noForme,
                                                                              std::vector<InfoFormeFR>& liste,
                                                                              const kdt::ChaineN& forme) const {
+  thread_local CacheInfosFormes cache;
+  if (const std::vector<InfoFormeFR>* gardees = cache.Trouve(noInstance_, noForme, forme)) {
+    // Copies: callers change the records they are given.
+    for (const InfoFormeFR& f : *gardees) liste.push_back(std::make_shared<InfoFormeDicoFrancais>(*f));
+    return;
+  }
   std::size_t premier = liste.size();
   DonneInfosFormePourNoForme(noForme, forme, liste);
   for (std::size_t i = premier; i < liste.size(); ++i) {
     liste[i]->FormeCanonique = DonneFormePourNo(liste[i]->NoSupplementaire);
     liste[i]->InfoMot->ChaineMot = FormeCanoniquePourNoMot(liste[i]->NoMot);
   }
+  cache.Garde(liste.data() + premier, liste.size() - premier);
 }
 
 void RechercheDicoGrimoireFrancaisPrive::Structure::DonneFormesPourNo(std::uint32_t noForme, const kdt::ChaineN& forme,

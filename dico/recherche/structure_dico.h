@@ -120,6 +120,8 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   void DonneInfosFormePourNoForme(std::uint32_t noForme, const kdt::ChaineN& forme,
                                   std::vector<InfoFormeFR>& liste) const;
   // The same, with each record's lemma and its word's canonical spelling.
+  // The records read are kept per thread (by structure, number and
+  // spelling): a form met again gets copies of them, read once.
   void DonneInfosFormeCompletes(std::uint32_t noForme, std::vector<InfoFormeFR>& liste,
                                 const kdt::ChaineN& forme) const;
   bool DonneInfoFormePourNoMot(std::uint32_t noMot, InfoFormeFR& sortie) const;
@@ -198,6 +200,8 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   kdt::DonneesClefsEntierTriesSurDisque bloc14_;
   kdt::AutomateAcycliqueMin automateInfosEncyclopediques_;
   kdt::DonneesClefsEntierTriesSurDisque blocFiltres_;
+  // Tells this structure's records apart in the per-thread record cache.
+  const std::uint64_t noInstance_;
 };
 
 }  // namespace rdico

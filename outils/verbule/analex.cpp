@@ -1,9 +1,11 @@
 // verbule analex [--json] "texte": the tokens of the text and, per position,
 // the readings the lexical analyser gives them (span, category code and
 // label, lemma, inflections, weight, spelling distance, state, origin,
-// detections by registry name and number, handed over to the parser or not).
-// Runs the analyser alone on the dictionary of the data folder, one segment
-// per sentence piece.
+// detections by registry name and number, handed over to the parser or
+// not). Runs the analyser alone on the dictionary of the data folder, one
+// segment per sentence piece. With -f FICHIER (- for standard input) every
+// line is a text, analysed in turn by one analyser; --json then gives one
+// object a line.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -60,29 +62,10 @@ nlohmann::json Lecture(const Analex& analex, const Mot& m) {
           {"detections", detections}};
 }
 
-int Execute(Hote& hote) {
-  bool json = false;
-  std::vector<std::string> texte;
-  OptionsCommande options("verbule analex", std::string("verbule analex [--json] \"texte\"") + kCodeLie);
-  options.Drapeau("--json", &json).Positionnels(1, 1, &texte);
-  if (auto code = options.Analyse(hote.options.arguments)) return *code;
-  InitialiseDetections();
-  ContextePerso contexte;
-  std::shared_ptr<rdico::InterfaceRechercheDico> dico;
-  try {
-    dico = rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(hote.options.donnees + "/Dicos"));
-  } catch (const kdt::exceptions::Exception& e) {
-    std::fprintf(stderr, "verbule analex : %s\n", e.what());
-    return 1;
-  }
-  contexte.InstalleRechercheDico(1, dico);
-
-  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte.front()));
-  RelaisAnalyseurSimple relais;
-  Analex analex(&contexte);
-  analex.Reinitialise();
-  analex.MetsAnalyseur(&relais);
-
+// The tokens and, per position, the readings of one text; `analex` is left
+// ready for the next text.
+nlohmann::json AnalyseTexte(Analex& analex, RelaisAnalyseurSimple& relais, const std::string& texte) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
   nlohmann::json sortie = {{"jetons", nlohmann::json::array()}, {"positions", nlohmann::json::array()}};
   for (int i = 0; i < phrase->NbJetons(); ++i)
     sortie["jetons"].push_back({{"position", i},
@@ -90,12 +73,7 @@ int Execute(Hote& hote) {
                                 {"debut", phrase->DebutJetonDansTexteOrigAnalyse(i)},
                                 {"blancs", phrase->DonneNbBlancsOrig(i)}});
   for (Segment& segment : DecoupeEnSegments(*phrase)) {
-    try {
-      analex.Analyse(nullptr, &segment);
-    } catch (const kdt::exceptions::Exception& e) {
-      std::fprintf(stderr, "verbule analex : %s\n", e.what());
-      return 1;
-    }
+    analex.Analyse(nullptr, &segment);
     for (int p = segment.DonneDebut(); p < segment.DonneFin(); ++p) {
       nlohmann::json lectures = nlohmann::json::array();
       for (Mot* m : analex.LecturesParDebut(p)) lectures.push_back(Lecture(analex, *m));
@@ -104,11 +82,10 @@ int Execute(Hote& hote) {
     relais.Vide();
     analex.Recommence();
   }
+  return sortie;
+}
 
-  if (json) {
-    std::printf("%s\n", sortie.dump(2).c_str());
-    return 0;
-  }
+void ImprimeLisible(const nlohmann::json& sortie) {
   std::printf("jetons :");
   for (const auto& j : sortie["jetons"]) std::printf(" [%s]", j["texte"].get<std::string>().c_str());
   std::printf("\n");
@@ -128,11 +105,92 @@ int Execute(Hote& hote) {
                   detections.c_str());
     }
   }
+}
+
+int Execute(Hote& hote) {
+  bool json = false;
+  std::string fichier;
+  std::vector<std::string> textes;
+  OptionsCommande options("verbule analex",
+                          std::string("verbule analex [--json] \"texte\" | -f FICHIER (- : entrée standard)") + kCodeLie);
+  options.Drapeau("--json", &json).Valeur("-f", &fichier).Positionnels(0, 1, &textes);
+  if (auto code = options.Analyse(hote.options.arguments)) return *code;
+  const bool parFichier = !fichier.empty();
+  if (parFichier == !textes.empty()) return options.Refuse("un texte ou -f FICHIER");
+  const std::string texte = parFichier ? fichier : textes.front();
+  InitialiseDetections();
+  std::FILE* entree = nullptr;
+  if (parFichier) {
+    entree = texte == "-" ? stdin : std::fopen(texte.c_str(), "rb");
+    if (!entree) {
+      std::fprintf(stderr, "verbule analex : impossible de lire « %s »\n", texte.c_str());
+      return 1;
+    }
+  }
+  struct Fermeture {
+    std::FILE* f;
+    ~Fermeture() {
+      if (f && f != stdin) std::fclose(f);
+    }
+  } fermeture{entree};
+
+  ContextePerso contexte;
+  std::shared_ptr<rdico::InterfaceRechercheDico> dico;
+  try {
+    dico = rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(hote.options.donnees + "/Dicos"));
+  } catch (const kdt::exceptions::Exception& e) {
+    std::fprintf(stderr, "verbule analex : %s\n", e.what());
+    return 1;
+  }
+  contexte.InstalleRechercheDico(1, dico);
+  RelaisAnalyseurSimple relais;
+  Analex analex(&contexte);
+  analex.Reinitialise();
+  analex.MetsAnalyseur(&relais);
+
+  try {
+    if (!parFichier) {
+      const nlohmann::json sortie = AnalyseTexte(analex, relais, texte);
+      if (json)
+        std::printf("%s\n", sortie.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+      else
+        ImprimeLisible(sortie);
+      return 0;
+    }
+    // One text a line; each line gives one result (one JSON object a line),
+    // empty lines included, so that results and lines stay paired.
+    std::string ligne;
+    bool premiere = true;
+    for (int c; (c = std::fgetc(entree)) != EOF || !ligne.empty();) {
+      if (c != EOF && c != '\n') {
+        ligne.push_back(static_cast<char>(c));
+        continue;
+      }
+      if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+      const nlohmann::json sortie = AnalyseTexte(analex, relais, ligne);
+      if (json) {
+        std::printf("%s\n", sortie.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+      } else {
+        if (!premiere) std::printf("\n");
+        ImprimeLisible(sortie);
+      }
+      premiere = false;
+      ligne.clear();
+      if (c == EOF) break;
+    }
+    if (std::ferror(entree)) {
+      std::fprintf(stderr, "verbule analex : erreur de lecture de « %s »\n", texte.c_str());
+      return 1;
+    }
+  } catch (const kdt::exceptions::Exception& e) {
+    std::fprintf(stderr, "verbule analex : %s\n", e.what());
+    return 1;
+  }
   return 0;
 }
 
 }  // namespace
 
 VERBULE_COMMANDE(analex, "analex",
-                 "analex [--json] \"texte\" : jetons et lectures par position de l'analyseur lexical", false,
+                 "analex [--json] \"texte\" | -f FICHIER : jetons et lectures par position de l'analyseur lexical (une ligne, un texte)", false,
                  Execute);

@@ -109,7 +109,7 @@ std::optional<int> OptionsCommande::Analyse(const std::vector<std::string>& argu
   bool finOptions = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
-    const bool option = !finOptions && a.size() > 1 && a[0] == '-' && (a[1] == '-' || a == "-h");
+    const bool option = !finOptions && a.size() > 1 && a[0] == '-' && (a[1] == '-' || a == "-h" || Trouve(a));
     if (!option) {
       if (reste_) {
         reste_->assign(arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());

@@ -35,11 +35,6 @@ inline void Ecris24(std::uint8_t* p, std::uint32_t x) {
 
 inline char16_t Replie(char16_t c) { return UniCaractere::SansAccent(UniCaractere::Minuscule(c)); }
 
-std::u16string Replie(std::u16string_view s) {
-  std::u16string r(s);
-  for (auto& c : r) c = Replie(c);
-  return r;
-}
 
 
 }  // namespace
@@ -264,96 +259,166 @@ void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFo
   visite(visite, initial_, 0, 0);
 }
 
+namespace {
+
+// A place of the typed text that a prefix of the automaton reaches: the
+// position i, the cost spent, and the characters the walk must take next.
+struct PlaceTolerante {
+  std::uint32_t i;
+  std::uint8_t k;
+  std::u16string_view suite;
+};
+using PlacesTolerantes = boost::container::small_vector<PlaceTolerante, 16>;
+
+// Adds a place, or lowers the cost of the same place already there.
+void AjoutePlace(PlacesTolerantes& places, std::uint32_t i, std::uint8_t k, std::u16string_view suite) {
+  for (PlaceTolerante& p : places)
+    if (p.i == i && p.suite == suite) {
+      if (k < p.k) p.k = k;
+      return;
+    }
+  places.push_back({i, k, suite});
+}
+
+// Scratch buffers of the tolerant search, reused by the searches of a thread.
+struct TamponsTolerants {
+  struct Trouve {
+    std::uint32_t rang;
+    std::uint8_t cout;
+    std::uint32_t debut, longueur;  // spelling in `textes`
+  };
+  std::u16string T2, chemin, textes;
+  std::vector<Trouve> trouves;
+  bool occupe = false;
+};
+
+}  // namespace
+
+// A walk of the automaton's prefixes in depth, each prefix carrying the places
+// of the typed text it reaches with their least cost (the states of a
+// Levenshtein automaton, with the recovery's transformations as edits). A
+// prefix none of whose places is within the cost limit is not walked further.
+// A place whose cost leaves no room for the recovery's cheapest
+// transformation can only read the rest of the typed text as it is: that rest
+// is looked up directly instead of trying the recovery on every transition.
 void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFormes& formes,
                                            const OptionRecherche& options, RecuperationForme recuperation) const {
   static const MatriceCoutsGraphiques kCouts;
-  const std::u16string T2 = Replie(forme);
+  thread_local TamponsTolerants tamponsFil;
+  TamponsTolerants local;
+  TamponsTolerants& b = tamponsFil.occupe ? local : tamponsFil;  // a search from within a recovery
+  struct Occupe {
+    TamponsTolerants& b;
+    explicit Occupe(TamponsTolerants& t) : b(t) { b.occupe = true; }
+    ~Occupe() { b.occupe = false; }
+  } occupe(b);
+  b.T2.assign(forme);
+  for (auto& c : b.T2) c = Replie(c);
+  b.chemin.clear();
+  b.textes.clear();
+  b.trouves.clear();
+  const std::u16string_view T2 = b.T2;
   const std::size_t n = forme.size();
-  const std::uint8_t K = options.MaxErreurs;
-  struct Trouve {
-    std::uint8_t cout;
-    std::u16string forme;
-  };
-  std::unordered_map<std::uint32_t, Trouve> trouves;
-  struct Clef {
-    std::uint64_t a;
-    std::uint32_t b;
-    bool operator==(const Clef&) const = default;
-  };
-  struct Hache {
-    std::size_t operator()(const Clef& c) const { return std::hash<std::uint64_t>{}(c.a * 0x9E3779B97F4A7C15ull ^ c.b); }
-  };
-  std::unordered_map<Clef, std::uint8_t, Hache> vus;
-  std::u16string chemin;
+  const unsigned K = options.MaxErreurs;
+  const unsigned coutMin = options.CoutMinimalRecuperation;
+  std::u16string& chemin = b.chemin;
 
-  auto emets = [&](std::uint64_t rang, std::uint8_t cout) {
+  auto emets = [&](std::uint64_t rang, unsigned cout) {
     if (rang >= nbFormes_) EndommageNombre("rang ", rang, " hors de la table");
-    auto [it, nouveau] = trouves.try_emplace(static_cast<std::uint32_t>(rang), Trouve{cout, chemin});
-    if (!nouveau && cout < it->second.cout) it->second.cout = cout;
+    b.trouves.push_back({static_cast<std::uint32_t>(rang), static_cast<std::uint8_t>(cout),
+                         static_cast<std::uint32_t>(b.textes.size()), static_cast<std::uint32_t>(chemin.size())});
+    b.textes.append(chemin);
   };
-  auto visite = [&](auto&& soi, std::uint32_t s, std::size_t i, std::uint8_t k, std::u16string_view suite,
-                    std::uint64_t rang) -> void {
-    if (chemin.size() > kProfondeurMax) Endommage("chemin trop long");
-    if (suite.empty()) {
-      Clef cle{(rang << 32) | s, static_cast<std::uint32_t>(i)};
-      auto [it, nouveau] = vus.try_emplace(cle, k);
-      if (!nouveau) {
-        if (it->second <= k) return;
-        it->second = k;
-      }
-    }
-    Etat e = LisEtat(s);
-    if (e.final && suite.empty()) {
-      if (i == n)
-        emets(rang, k);
-      else if (k + (n - i) * kCouts.suppression <= K)
-        emets(rang, static_cast<std::uint8_t>(k + (n - i) * kCouts.suppression));
-    }
-    for (std::uint32_t t = e.premiere; t < e.premiere + e.nbTransitions; ++t) {
-      Transition tr = LisTransition(t);
-      std::uint64_t r2 = rang + tr.rang;
+  // What a final state gives for a place: the rest of the typed text dropped.
+  auto emetsFinal = [&](std::uint64_t rang, std::size_t i, unsigned k) {
+    if (i == n)
+      emets(rang, k);
+    else if (k + (n - i) * kCouts.suppression <= K)
+      emets(rang, static_cast<unsigned>(k + (n - i) * kCouts.suppression));
+  };
+  // The rest of the typed text from i, read as it is from state s.
+  auto marcheExacte = [&](std::uint32_t s, std::uint64_t rang, std::size_t i, unsigned k) {
+    const std::size_t longueur = chemin.size();
+    for (std::size_t j = i; j < n; ++j) {
+      const std::int64_t t = Cherche(LisEtat(s), forme[j]);
+      if (t < 0) break;
+      const Transition tr = LisTransition(static_cast<std::uint32_t>(t));
       chemin.push_back(tr.c);
-      if (!suite.empty()) {
-        if (tr.c == suite[0]) soi(soi, tr.cible, i, k, suite.substr(1), r2);
-        chemin.pop_back();
+      rang += tr.rang;
+      s = tr.cible;
+      if (LisEtat(s).final) emetsFinal(rang, j + 1, k);
+    }
+    chemin.resize(longueur);
+  };
+  RecuperationFormeParams p;
+  p.T = forme;
+  p.T2 = T2;
+  p.n = n;
+  p.K = options.MaxErreurs;
+  auto visite = [&](auto&& soi, std::uint32_t s, std::uint64_t rang, const PlacesTolerantes& places) -> void {
+    if (chemin.size() > kProfondeurMax) Endommage("chemin trop long");
+    const Etat e = LisEtat(s);
+    bool vivantes = false;
+    for (const PlaceTolerante& a : places) {
+      if (!a.suite.empty()) {
+        vivantes = true;
         continue;
       }
-      bool exact = i < n && tr.c == forme[i];
-      if (exact) soi(soi, tr.cible, i + 1, k, {}, r2);
-      RecuperationFormeParams p;
-      p.T = forme;
-      p.T2 = T2;
-      p.n = n;
-      p.i = i;
-      p.c = tr.c;
-      p.c2 = Replie(tr.c);
-      p.P = std::u16string_view(chemin).substr(0, chemin.size() - 1);
-      p.m = p.P.size();
-      p.k = k;
-      p.K = K;
-      if (recuperation(p)) {
+      if (e.final) emetsFinal(rang, a.i, a.k);
+      if (a.k + coutMin > K)
+        marcheExacte(s, rang, a.i, a.k);
+      else
+        vivantes = true;
+    }
+    if (!vivantes) return;
+    for (std::uint32_t t = e.premiere; t < e.premiere + e.nbTransitions; ++t) {
+      const Transition tr = LisTransition(t);
+      PlacesTolerantes suivantes;
+      const char16_t c2 = Replie(tr.c);
+      for (const PlaceTolerante& a : places) {
+        if (!a.suite.empty()) {
+          if (tr.c == a.suite[0]) AjoutePlace(suivantes, a.i, a.k, a.suite.substr(1));
+          continue;
+        }
+        if (a.k + coutMin > K) continue;
+        const bool exact = a.i < n && tr.c == forme[a.i];
+        if (exact) AjoutePlace(suivantes, a.i + 1, a.k, {});
+        p.i = a.i;
+        p.c = tr.c;
+        p.c2 = c2;
+        p.P = chemin;
+        p.m = chemin.size();
+        p.k = a.k;
+        p.graphiqueSeulement = false;
+        p.transformations.clear();
+        if (!recuperation(p)) continue;
         for (const auto& x : p.transformations) {
           if (exact && x.consommes == 1 && x.suite.empty()) continue;
-          unsigned k2 = k + x.cout;
-          if (k2 > K || i + x.consommes > n) continue;
-          soi(soi, tr.cible, i + x.consommes, static_cast<std::uint8_t>(k2), x.suite, r2);
+          const unsigned k2 = a.k + x.cout;
+          if (k2 > K || a.i + x.consommes > n) continue;
+          AjoutePlace(suivantes, a.i + x.consommes, static_cast<std::uint8_t>(k2), x.suite);
         }
       }
+      if (suivantes.empty()) continue;
+      chemin.push_back(tr.c);
+      soi(soi, tr.cible, rang + tr.rang, suivantes);
       chemin.pop_back();
     }
   };
-  visite(visite, initial_, 0, 0, {}, 0);
+  visite(visite, initial_, 0, PlacesTolerantes{{0, 0, {}}});
 
-  std::vector<std::pair<std::uint32_t, Trouve*>> ordre;
-  ordre.reserve(trouves.size());
-  for (auto& [rang, t] : trouves) ordre.emplace_back(rang, &t);
-  std::sort(ordre.begin(), ordre.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [rang, t] : ordre) {
+  // One item per rank, with its least cost, in rank order.
+  std::sort(b.trouves.begin(), b.trouves.end(), [](const auto& x, const auto& y) {
+    return x.rang != y.rang ? x.rang < y.rang : x.cout < y.cout;
+  });
+  for (std::size_t j = 0; j < b.trouves.size(); ++j) {
+    if (j > 0 && b.trouves[j].rang == b.trouves[j - 1].rang) continue;
     if (options.MaxResultats && formes.size() >= options.MaxResultats) break;
+    const auto& t = b.trouves[j];
     _Forme f;
-    f.Forme = ChaineN(std::move(t->forme));
-    f.NoForme = Valeur(rang);
-    f.NbErreurs = t->cout;
+    f.Forme = ChaineN(b.textes.data() + t.debut, t.longueur);
+    f.NoForme = Valeur(t.rang);
+    f.NbErreurs = t.cout;
     formes.push_back(std::move(f));
   }
 }

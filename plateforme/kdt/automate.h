@@ -110,6 +110,10 @@ class AutomateAcycliqueMin {
     std::uint32_t MaxResultats = 0;  // 0 = no limit
     bool MalgrayCasse = false;       // exact search also ignoring case
     bool MalgrayAccent = false;      // exact search also ignoring diacritics
+    // Least cost of any transformation the recovery offers (0 when not
+    // known). A tolerant search reads the rest of the typed text as it is
+    // wherever the cost left is below it, without asking the recovery.
+    std::uint8_t CoutMinimalRecuperation = 0;
   };
 
   AutomateAcycliqueMin() = default;

@@ -61,6 +61,21 @@ TEST(RecuperationFormeFR, ReglesEtVariantes) {
   EXPECT_TRUE(A(Etape(u"nation", 2, u's', 0, 3, false, u"na"), {1, 1, u""}));  // -tion / -sion
 }
 
+// The tolerant search skips the recovery where its cheapest transformation
+// no longer fits: no transformation may cost less than the declared least.
+TEST(RecuperationFormeFR, AucuneTransformationSousLeCoutMinimal) {
+  const char16_t lettres[] = u"abcdefghijklmnopqrstuvwxyzéèêàâîôûç";
+  for (std::u16string_view T : {u"manger", u"chevaux", u"phare", u"nation", u"grant", u"cadets", u"terrai",
+                                u"mangées", u"onrt", u"sens", u"prennent", u"es", u"ré"})
+    for (std::size_t i = 0; i <= T.size(); ++i)
+      for (std::size_t l = 0; l + 1 < std::size(lettres); ++l)
+        for (int K = 1; K <= 5; ++K)
+          for (int k = 0; k <= K; ++k)
+            for (const Transfo& t : Etape(T, i, lettres[l], k, K, false, u"ra"))
+              ASSERT_GE(std::get<0>(t), rdico::kCoutMinimalRecuperationFR)
+                  << kdt::Utf16VersUtf8(T) << " " << i << " " << k << "/" << K;
+}
+
 TEST(RecuperationFormeFR, TableDesVariantes) {
   EXPECT_EQ(std::u16string(rdico::kVariantesOrthographiques[0].tape), u"ai");
   EXPECT_EQ(std::u16string(rdico::kVariantesOrthographiques[59].alternative), u"ct");

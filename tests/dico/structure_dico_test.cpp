@@ -48,6 +48,41 @@ TEST(DicoStructure, FormesEtNumerosDansLesDeuxSens) {
   }
 }
 
+// Records met again come from the thread's cache: as copies of their own,
+// and never those of another dictionary with the same numbers.
+TEST(DicoStructure, FichesRelues) {
+  DicoTest dico(kLignes);
+  auto r = dico.Ouvre();
+  const Structure& s = StructureDe(*r);
+  std::vector<InfoFormeFR> premieres = Entrees(s, "niche");
+  ASSERT_EQ(premieres.size(), 2u);
+  const std::uint32_t mot = premieres[1]->NoMot;
+  const kdt::ChaineN lemme = premieres[1]->FormeCanonique;
+  premieres[1]->Cout = 9;
+  premieres[1]->NoMot = 99;
+  premieres[1]->InfoMot->ChaineMot = C("changé");
+  const std::vector<InfoFormeFR> relues = Entrees(s, "niche");
+  ASSERT_EQ(relues.size(), 2u);
+  EXPECT_NE(relues[1].get(), premieres[1].get());
+  EXPECT_NE(relues[1]->InfoMot.get(), premieres[1]->InfoMot.get());
+  EXPECT_EQ(relues[1]->NoMot, mot);
+  EXPECT_EQ(relues[1]->Cout, 0);
+  EXPECT_EQ(relues[1]->FormeCanonique, lemme);
+  EXPECT_EQ(relues[1]->InfoMot->ChaineMot, lemme);
+
+  // Another dictionary where the same spelling has the same number.
+  std::vector<LigneDico> autres = kLignes;
+  autres[5] = {"niche", 12, "nicher", 45, {19}};
+  DicoTest autre(autres);
+  auto r2 = autre.Ouvre();
+  const Structure& s2 = StructureDe(*r2);
+  ASSERT_EQ(s2.NoFormePourForme(C("niche")), s.NoFormePourForme(C("niche")));
+  const std::vector<InfoFormeFR> ailleurs = Entrees(s2, "niche");
+  ASSERT_EQ(ailleurs.size(), 2u);
+  EXPECT_EQ(ailleurs[1]->InfoMot->NoCateg, 45);
+  EXPECT_EQ(Entrees(s, "niche")[1]->InfoMot->NoCateg, 151);
+}
+
 TEST(DicoStructure, FormeDUnNumeroDeMotEtSesBornes) {
   DicoTest dico(kLignes);
   auto r = dico.Ouvre();

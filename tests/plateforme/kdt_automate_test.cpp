@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "kdt/automate.h"
 #include "kdt/donnees_indexees.h"
@@ -157,6 +159,103 @@ TEST(KdtAutomate, RechercheTolerantePlusPetitCoutParForme) {
   EXPECT_EQ(cherche(u"chât", 2)[u"chat"], 1);  // accent
   EXPECT_EQ(cherche(u"chatt", 2)[u"chat"], 1);  // doubled letter
   EXPECT_TRUE(cherche(u"xyz", 2).empty());
+}
+
+// The tolerant search against its definition: for each stored spelling, the
+// least cost of reading the typed text as it through the recovery's
+// transformations (the rest of the typed text dropped at 2 a character), with
+// the full walk and with the walk that reads the rest as it is once the cost
+// left is below the recovery's cheapest transformation.
+TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
+  std::mt19937 hasard(5);
+  std::set<std::u16string> ensemble;
+  const std::u16string alphabet = u"abdeéilnorst";
+  while (ensemble.size() < 1500) {
+    std::u16string f;
+    for (int n = 2 + hasard() % 6; n-- > 0;) f.push_back(alphabet[hasard() % alphabet.size()]);
+    ensemble.insert(f);
+  }
+  const std::vector<std::u16string> formes(ensemble.begin(), ensemble.end());
+  Automate x(formes);
+  const kdt::RecuperationForme recuperation = [](kdt::RecuperationFormeParams& p) {
+    kdt::RecuperationGraphiqueFormeAccepte(p, kdt::MatriceCoutsGraphiques{});
+    // A rewrite of two letters that obliges the walk to take a given letter next.
+    if (p.k + 1 <= p.K && p.i + 1 < p.n && p.T[p.i] == u'o' && p.T[p.i + 1] == u'e' && p.c == u'e')
+      kdt::RecuperationFormeAjoute(p, 1, 2, u"o");
+    return !p.transformations.empty();
+  };
+  auto fold = [](std::u16string s) {
+    for (auto& c : s) c = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c));
+    return s;
+  };
+  // Least cost of reading `q` as `w`, or -1.
+  auto coutSelonDefinition = [&](const std::u16string& q, const std::u16string& w, unsigned K) {
+    const std::u16string q2 = fold(q);
+    int meilleur = -1;
+    std::map<std::tuple<std::size_t, std::size_t, std::u16string>, unsigned> vus;
+    auto marche = [&](auto&& soi, std::size_t j, std::size_t i, unsigned k, std::u16string_view suite) -> void {
+      auto [it, nouveau] = vus.try_emplace({j, i, std::u16string(suite)}, k);
+      if (!nouveau) {
+        if (it->second <= k) return;
+        it->second = k;
+      }
+      if (j == w.size()) {
+        const unsigned total = static_cast<unsigned>(k + 2 * (q.size() - i));
+        if (suite.empty() && total <= K && (meilleur < 0 || static_cast<int>(total) < meilleur)) meilleur = total;
+        return;
+      }
+      const char16_t c = w[j];
+      if (!suite.empty()) {
+        if (c == suite[0]) soi(soi, j + 1, i, k, suite.substr(1));
+        return;
+      }
+      const bool exact = i < q.size() && c == q[i];
+      if (exact) soi(soi, j + 1, i + 1, k, {});
+      kdt::RecuperationFormeParams p;
+      p.T = q;
+      p.T2 = q2;
+      p.n = q.size();
+      p.i = i;
+      p.c = c;
+      p.c2 = fold(std::u16string(1, c))[0];
+      p.P = std::u16string_view(w).substr(0, j);
+      p.m = j;
+      p.k = static_cast<std::uint8_t>(k);
+      p.K = static_cast<std::uint8_t>(K);
+      if (!recuperation(p)) return;
+      for (const auto& t : p.transformations)
+        if (!(exact && t.consommes == 1 && t.suite.empty()) && k + t.cout <= K && i + t.consommes <= q.size())
+          soi(soi, j + 1, i + t.consommes, k + t.cout, t.suite);
+    };
+    marche(marche, 0, 0, 0, {});
+    return meilleur;
+  };
+  int avecReponse = 0;
+  for (int essai = 0; essai < 40; ++essai) {
+    std::u16string q = formes[hasard() % formes.size()];
+    for (int e = hasard() % 3; e-- > 0;) q[hasard() % q.size()] = alphabet[hasard() % alphabet.size()];
+    if (essai % 5 == 0) q += u"oe";
+    for (std::uint8_t K : {2, 3}) {
+      std::map<std::uint32_t, int> attendu;
+      for (std::uint32_t no = 0; no < formes.size(); ++no)
+        if (int c = coutSelonDefinition(q, formes[no], K); c >= 0) attendu[no] = c;
+      for (std::uint8_t coutMin : {0, 1}) {
+        AutomateAcycliqueMin::OptionRecherche o;
+        o.MaxErreurs = K;
+        o.CoutMinimalRecuperation = coutMin;
+        AutomateAcycliqueMin::VecteurFormes r;
+        x.a.FormesPour(q, r, o, recuperation);
+        std::map<std::uint32_t, int> trouve;
+        for (const auto& f : r) {
+          trouve[f.NoForme] = f.NbErreurs;
+          EXPECT_EQ(f.Forme.U16(), formes[f.NoForme]);
+        }
+        EXPECT_EQ(trouve, attendu) << kdt::Utf16VersUtf8(q) << " K=" << int(K) << " coutMin=" << int(coutMin);
+      }
+      avecReponse += !attendu.empty();
+    }
+  }
+  EXPECT_GT(avecReponse, 40);
 }
 
 TEST(KdtAutomate, SectionEndommageeLeveLException) {
