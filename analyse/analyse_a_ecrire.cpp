@@ -177,16 +177,6 @@ SArbre* SArbre::ChercheDansDependantsGauche(bool (*)(SArbre*)) {
   return nullptr;
 }
 
-SArbre* SArbre::DonneNoyauGauche() {
-  VERBULE_A_ECRIRE(SArbre::DonneNoyauGauche);
-  return this;
-}
-
-SArbre* SArbre::DonneNoyauDroit() {
-  VERBULE_A_ECRIRE(SArbre::DonneNoyauDroit);
-  return this;
-}
-
 // ---- Special and inside attachments ------------------------------------------------------------------
 
 void SArbre::RattacheParCoocs(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int, SArbre**) {
@@ -238,26 +228,7 @@ bool Coordonnant::DernierMembreATrait(unsigned) {
 
 // ---- Checks of a new tree ---------------------------------------------------------------------------
 
-bool SArbre::VerifieNouveauLien(ContexteAnalyse*, SArbre*, std::uint8_t) {
-  VERBULE_A_ECRIRE(SArbre::VerifieNouveauLien);
-  return true;
-}
-
-bool SArbre::VerifieMotCombinaisons(ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(SArbre::VerifieMotCombinaisons);
-  return true;
-}
-
-bool SArbre::VerifieArbre(ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(SArbre::VerifieArbre);
-  return true;
-}
-
 // ---- Evaluation of a complete tree -------------------------------------------------------------------
-
-void SArbre::ChaineLesMots(SArbre**) { VERBULE_A_ECRIRE(SArbre::ChaineLesMots); }
-
-void SArbre::EvalueArbre(ContexteAnalyse*, Liste<AnaMere>**, PhraseImpl*) { VERBULE_A_ECRIRE(SArbre::EvalueArbre); }
 
 void SArbre::VerifiePieceJointe(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::VerifiePieceJointe); }
 
@@ -283,16 +254,6 @@ bool SArbre::ContientMotSurEtendue(int, int) {
 
 bool SArbre::VerifieNoeudsSecours(ContexteAnalyse*) {
   VERBULE_A_ECRIRE(SArbre::VerifieNoeudsSecours);
-  return true;
-}
-
-bool VerifieAvantEvaluation(SArbre*, bool, ContexteAnalyse*, AnalyseCandidate*) {
-  VERBULE_A_ECRIRE(VerifieAvantEvaluation);
-  return true;
-}
-
-bool PreVerifs(SArbre*, ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(PreVerifs);
   return true;
 }
 

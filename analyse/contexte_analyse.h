@@ -110,6 +110,10 @@ class ContexteAnalyse {
   // new node, marked in the context's sets before the node's traits are made.
   void RetireTraitsSelonLien(SArbre* tete, SArbre* dependant, std::uint16_t relation);
 
+
+  // ---- Evaluation of complete trees and their pre-checks ----------------------------------
+#include "analyse/contexte_analyse_evaluation.inc"
+
  private:
   EtatContexteAnalyse* etats_ = nullptr;
   std::uint16_t capaciteEtats_ = 0;

@@ -1,3 +1,481 @@
+// The pre-check pass of complete trees and the per-trait check table.
 #include "analyse/preverifications.h"
 
-void InitialisePreverifications() {}
+#include "analyse/contexte_analyse.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/sarbre.h"
+#include "module/groupes_categories.h"
+#include "mots/mot.h"
+
+namespace {
+
+PreVerifParTraitFonction tablePreVerifsParTrait[kNbTraitsPreVerifs] = {};
+
+bool EstMot(SArbre* n, NoMotFixe m) { return n && n->mot && n->mot->EstMotFixe(m); }
+bool EstCategorieMot(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
+std::uint8_t ModesVerbaux(SArbre* n) { return n && n->mot ? n->mot->DonneModes() : 0; }
+SArbre* Parent(Maman* m) { return m->mere ? m->mere->noeud : nullptr; }
+SArbre* GrandParent(Maman* m) { return m->mere && m->mere->mere ? m->mere->mere->noeud : nullptr; }
+
+// Traits whose property byte has flag 0x10: a root carrying one is refused.
+bool ATraitDeRejet(SArbre* n) {
+  for (unsigned t : {88u, 89u, 90u, 92u, 103u})
+    if (n->ATraitSyntaxique(t)) return true;
+  return false;
+}
+
+}  // namespace
+
+PreVerifParTraitFonction DonnePreVerifParTrait(unsigned trait) {
+  return trait < kNbTraitsPreVerifs ? tablePreVerifsParTrait[trait] : nullptr;
+}
+
+// ---- The pass ------------------------------------------------------------------------------
+
+bool PreVerifs(SArbre* arbre, ContexteAnalyse* c) {
+  const bool secours = c->arbreDeSecours;
+  if (ATraitDeRejet(arbre)) return false;
+  Maman racine{nullptr, arbre, 0, 0, 0};
+  struct Passe {
+    RappelVisiteTantQueCtxDrapeau rappel;
+    bool pourSecours;
+  };
+  static constexpr Passe kPasses[] = {
+      {PreVerifCoocs, false},       {PreVerifPoidsCoocs, false}, {PreVerifParRelation, true},
+      {PreVerifCoocsVerbe, true},   {PreVerifParTrait, false},   {PreVerifPronominal, false},
+  };
+  for (const Passe& passe : kPasses) {
+    if (secours && !passe.pourSecours) continue;
+    if (!arbre->VisiteNoeudsTantQueAvecValeurEtDrapeau(c, &racine, !secours, passe.rappel)) return false;
+  }
+  return true;
+}
+
+bool PreVerifCoocs(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) { return VerifieCoocsDuNoeud(n, c, m, f); }
+
+void AppliquePoidsCoocs(SArbre* n, Maman* m, std::uint8_t poids) {
+  if (poids >= 128 || (m->indicateurs & (kLienStructureAcceptee | kLienFigeSortie2))) return;
+  MultipliePoidsArbreParFacteur(n, m, poids);
+}
+
+namespace {
+
+// Every right dependant (321 and 322 passed over) has one of the relations,
+// and at least one has `requise` (0: none required).
+bool DroiteTousParmi(SArbre* n, std::initializer_list<std::uint16_t> codes, std::uint16_t requise) {
+  SArbre* premier = nullptr;
+  std::uint16_t liste[4];
+  int nb = 0;
+  if (requise) liste[nb++] = requise;
+  for (std::uint16_t r : codes)
+    if (r != requise) liste[nb++] = r;
+  if (!n->DependantsDroiteTousParmi(true, &premier, nullptr, false, nb, liste)) return false;
+  return !requise || premier;
+}
+
+bool EstExempteDePoidsCoocs(SArbre* n, ContexteAnalyse* c, Maman* m) {
+  if (m->relation == 0 && m->mere == nullptr) {
+    if (n->nbLiens == 0) return true;
+    if (EstMot(n, MotFixeAller) && (ModesVerbaux(n) & 8) && n->DonneNombreLex() == 2 && !n->DonneDependant(295)) {
+      std::uint16_t codes[] = {39, 238, 321, 322};
+      SArbre* premier = nullptr;
+      if (n->DependantsDroiteTousParmi(true, &premier, nullptr, false, 4, codes) && n->DonneDependantDroite(39))
+        return true;
+    }
+  }
+  if (c->EstSegmentGenre2SousGenre5()) {
+    std::uint16_t gauche[] = {104, 295};
+    SArbre* premier = nullptr;
+    if (DroiteTousParmi(n, {238}, 0) && n->DependantsGaucheTousParmi(true, &premier, nullptr, false, 2, gauche) &&
+        premier && !n->DonneDependantDroite(174))
+      return true;
+  }
+  return EstCoordinationEtreAuxSujetsEgaux(n);
+}
+
+}  // namespace
+
+bool PreVerifPoidsCoocs(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) {
+  if (!f || EstExempteDePoidsCoocs(n, c, m)) return true;
+  if (!n->coocs || !CoocsASatisfaites(n->coocs)) return true;
+  CoocsReevalueConditionsSatisfaites(n->coocs, c, m);
+  const std::uint8_t poids = CoocsCalculePoids(n->coocs, true);
+  if (!n->DispenseDePoidsCoocs(c, m)) AppliquePoidsCoocs(n, m, poids);
+  return true;
+}
+
+bool PreVerifCoocsVerbe(SArbre* n, ContexteAnalyse* c, Maman* m, bool) {
+  if ((n->EstVerbe() || EstCategorieMot(n, 208)) && n->coocs && CoocsASatisfaites(n->coocs))
+    CoocsEvalueConditionPrincipale(n->coocs, c, m);
+  return true;
+}
+
+bool PreVerifParTrait(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) {
+  if (!f) return true;
+  for (unsigned i = 0; i < kNbTraitsPreVerifs; ++i) {
+    PreVerifParTraitFonction v = tablePreVerifsParTrait[i];
+    if (v && n->ATraitSyntaxique(i) && !v(c, m)) return false;
+  }
+  return true;
+}
+
+// ---- Pronominal readings -----------------------------------------------------------------------
+
+namespace {
+
+bool EstPronomPersonnel108(SArbre* n) { return EstCategorieMot(n, 108); }
+
+bool EstPronominalExempte(SArbre* n) {
+  Mot* w = n->mot;
+  return !w || w->EstCategorie(206) || w->EstCategorie108Ou146A150();
+}
+
+void TestCorrectionFiableDuPPPourVerbeConjuguay(SArbre* n, ContexteAnalyse* c, Maman* m) {
+  Mot* w = n->mot;
+  if (!w || !w->EstDrapeau25() || !n->EstVerbe() || !w->EstOrigine1()) return;
+  const int precision = MotDonnePrecisionOrigine(w);
+  if (precision != 10 && precision != 9) return;
+  if (!CommenceLaPhrase(n) && !n->TermineLaPhrase(c)) return;
+  if (!w->TrouveMotAGauche(EstMotFrontiere, false, false)) return;
+  if (ModesVerbaux(n) != 8) MultipliePoidsArbre(n, m, 60, "TestCorrectionFiableDuPPPourVerbeConjuguay. Poids global = 60");
+}
+
+}  // namespace
+
+bool VerifiePronominal(ContexteAnalyse* c, Maman* m) {
+  SArbre* n = m->noeud;
+  Mot* w = n->mot;
+  if (!w || EstPronominalExempte(n) || w->EstCategorie(208) || n->ATrait(1280) || n->DonneCategorie() == 68)
+    return true;
+  if (m->mere == nullptr && n->nbLiens == 0 &&
+      (w->DonneAttributOctet() == 0 || !w->CommenceParMajuscule() || w->DonneEtatCasse() == 2))
+    return true;
+  SArbre* pronom = n->TrouveDependantSelon(EstPronomPersonnel108, true);
+  if (!pronom) return false;
+  if (EstMot(n, MotFixeVouloir) && ModesVerbaux(n) == 8) return false;
+  SArbre* sujet = c->TrouveSujet(m);
+  if (!PronomConjointAccordeAuSujet(c, pronom, sujet)) return false;
+  pronom->MetsTraitSyntaxique(2, true);
+  if (pronom->DonnePersonne() & 4) return true;
+  if (EstMot(n->DonneAuxiliaire(), MotFixeAvoir) && PronomConjointDiscordeDuSujet(c, pronom, sujet, false))
+    MultipliePoidsArbre(n, m, 80, "Le Poids de cet arbre vient d’être baissé de 80% car Pronominal fautif douteux");
+  return true;
+}
+
+bool VerifiePronominalDiscordant(ContexteAnalyse* c, Maman* m, bool option) {
+  SArbre* n = m->noeud;
+  if (EstPronominalExempte(n) || n->DonneCategorie() == 205) return true;
+  SArbre* pronom = n->TrouveDependantSelon(EstPronomPersonnel108, true);
+  if (!pronom) return true;
+  if (!PronomConjointDiscordeDuSujet(c, pronom, c->TrouveSujet(m), option)) return false;
+  pronom->MetsTraitSyntaxique(3, true);
+  return true;
+}
+
+bool PreVerifChacun(ContexteAnalyse*, Maman* m) {
+  SArbre* n = m->noeud;
+  SArbre* parent = Parent(m);
+  Mot* w = n->mot;
+  if (!w || !parent || !parent->mot || !w->EstMotFixe(MotFixeChacun) || w->DonneNombreAccord() != 1 ||
+      parent->mot->DonneFin() != w->DonneDebut())
+    return true;
+  SArbre* d = n->DonneDependantDroite(119);
+  const std::uint8_t genre = w->DonneGenreAccord();
+  if (!d || !d->mot || (d->mot->DonneGenreAccord() & genre)) return true;
+  auto accorde = [&](SArbre* x) { return x && x->mot && (x->mot->DonneGenreAccord() & genre); };
+  if (accorde(parent->DonneDependant(295)) || accorde(GrandParent(m)) || accorde(parent->DonneDependant(291)))
+    MultipliePoidsArbre(n, m, 65, "On veut probablement un branchement en R_Chacun.");
+  return true;
+}
+
+bool PreVerifPronominal(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) {
+  struct Donnee {
+    ContexteAnalyse* c;
+    Maman* m;
+  } donnee{c, m};
+  n->AppliqueAuxMembres(
+      [](SArbre* membre, void* d) {
+        auto* x = static_cast<Donnee*>(d);
+        TestCorrectionFiableDuPPPourVerbeConjuguay(membre, x->c, x->m);
+      },
+      &donnee);
+  if (!f) return true;
+  if (n->EstVerbe() && !n->ATrait(1280) && !n->ATraitSyntaxique(2) && !n->ATraitSyntaxique(3)) {
+    if (VerifiePronominal(c, m)) {
+      if (!VerifiePronominalDiscordant(c, m, false)) n->MetsTraitSyntaxique(2, true);
+    } else if (VerifiePronominalDiscordant(c, m, false)) {
+      n->MetsTraitSyntaxique(3, true);
+    }
+  }
+  if (m->relation == 142 && Parent(m) && !c->EvalueQueXPourDisloquee(n, Parent(m), true)) return false;
+  Mot* w = n->mot;
+  if (w && w->EstMotFixe(MotFixeSe) && w->EstOrigineEntre1Et6(false)) {
+    bool bit2 = w->EstDrapeauMorpho2();
+    if (n->AAutreLectureMemeEtendue(
+            [](Mot* autre, void* d) {
+              return autre->EstCategorie(122) && autre->EstDrapeauMorpho2() != *static_cast<bool*>(d);
+            },
+            &bit2))
+      return false;
+  }
+  if (w && MotDonnePrecisionOrigine(w) == 26) {
+    if (m->mere == nullptr) return false;
+    if ((m->relation == 52 || m->relation == 53) && m->mere->mere == nullptr) return false;
+  }
+  return PreVerifChacun(c, m);
+}
+
+// ---- Per-trait checks ------------------------------------------------------------------------------
+
+namespace {
+
+bool Rejette(ContexteAnalyse*, Maman*) { return false; }
+
+bool PreVerifProceder(ContexteAnalyse* c, Maman* m) {
+  SArbre* n = m->noeud;
+  if (!EstMot(n, MotFixeProceder)) return true;
+  return ArbreEstMotIlEtGenreEgal1(c->TrouveSujet(m)) && n->DonneDependantDroite(298);
+}
+
+bool VerifiePronominalDiscordantSimple(ContexteAnalyse* c, Maman* m) { return VerifiePronominalDiscordant(c, m, false); }
+bool VerifiePronominalDiscordantOption(ContexteAnalyse* c, Maman* m) { return VerifiePronominalDiscordant(c, m, true); }
+
+bool PreVerifTrait16(ContexteAnalyse*, Maman* m) {
+  SArbre* n = m->noeud;
+  return !(n->EstVerbe() && (n->ATraitSyntaxique(12) || n->ATraitSyntaxique(14)));
+}
+
+bool PreVerifFige39(ContexteAnalyse*, Maman* m) {
+  SArbre* n = m->noeud;
+  return n->AUnLienFige() ||
+         n->AAutreLectureMemeEtendue([](Mot* autre, void*) { return autre->ATraitLexical40(); }, nullptr);
+}
+
+bool PreVerifCoordination47(ContexteAnalyse*, Maman* m) {
+  return m->noeud->EstCoordinationMarquee() || m->noeud->EstCoordinationGenre1();
+}
+
+bool EstCategorie63(SArbre* n) { return EstCategorieMot(n, 63); }
+
+bool PreVerifTrait59(ContexteAnalyse*, Maman* m) {
+  SArbre* d = m->noeud->DonneDependantGauche(32);
+  if (EstCategorie63(d)) d->MetsTraitSyntaxique(59, true);
+  return true;
+}
+
+bool EstPronom148Ou149(SArbre* n) { return EstCategorieMot(n, 148) || EstCategorieMot(n, 149); }
+
+bool PreVerifTrait63(ContexteAnalyse*, Maman* m) {
+  SArbre* n = m->noeud;
+  if (n->DonneDependant(278)) {
+    SArbre* o = n->DonneDependant(81);
+    return o && o->DonneCategorie() == 148;
+  }
+  return n->ADependantSelon(EstPronom148Ou149, false) || n->ADependantAvecRelation(ArbreEstPronomCliticObjet, false) ||
+         n->DonneCategorie() == 488 || n->DonneCategorie() == 492;
+}
+
+bool PreVerifTrait64(ContexteAnalyse*, Maman* m) {
+  return EstCategorieMot(m->noeud, 206) || m->noeud->DonneDependantGauche(103);
+}
+
+bool EstCategorie146(SArbre* n) { return EstCategorieMot(n, 146); }
+
+bool PreVerifTrait65(ContexteAnalyse*, Maman* m) {
+  if (m->noeud->ADependantSelon(EstCategorie146, false)) return true;
+  SArbre* parent = Parent(m);
+  return (m->relation == 81 || m->relation == 83) && parent && parent->ATrait(2672) &&
+         parent->ADependantSelon(EstCategorie146, false);
+}
+
+bool PreVerifTrait66(ContexteAnalyse*, Maman* m) {
+  bool fige = false, interne = false, marque = false, cooc = false;
+  SArbre* d = m->noeud->DonneDependantDroiteEtQuatreIndicateurs(85, &fige, &interne, &marque, &cooc);
+  return d && (fige || marque) && EstCategorieDansGroupe(d->DonneCategorie(), 635);
+}
+
+bool PreVerifTrait67(ContexteAnalyse*, Maman* m) {
+  if (m->noeud->ATraitSyntaxique(17)) return false;
+  for (Maman* r = m; r->mere; r = r->mere) {
+    if (!r->noeud->AccepteCoocInterne(r->relation)) return false;
+    if (r->mere->noeud->ATraitSyntaxique(17)) return true;
+  }
+  return false;
+}
+
+bool PreVerifTrait68(ContexteAnalyse*, Maman* m) {
+  return m->noeud->ATraitSyntaxique(17) || m->noeud->ATraitSyntaxique(18);
+}
+bool PreVerifTrait71(ContexteAnalyse*, Maman* m) { return m->relation == 157; }
+bool PreVerifTrait72(ContexteAnalyse*, Maman* m) {
+  return m->noeud->DonneDependantGauche(75) || m->noeud->DonneDependantGauche(104);
+}
+
+bool PreVerifTrait73(ContexteAnalyse* c, Maman* m) {
+  if (c->EvalueTrait73(m, false)) return true;
+  return !(ModesVerbaux(m->noeud) & 8);
+}
+
+bool PreVerifDislocation(ContexteAnalyse* c, SArbre* n, SArbre* d, std::uint16_t r) {
+  if (r != 142 || !n->EstEnonceIndependant(c) || !n->mot || !d->mot || d->mot->DonneDebut() == n->mot->DonneFin())
+    return false;
+  if (d->DonneCategorie() == 205 && d->EstDetermine())
+    return (n->mot->DonneGenre() & d->mot->DonneGenre()) && (n->DonneNombreLex() & d->DonneNombreLex());
+  if (d->DonneCategorie() == 151) return n->DonneNombreLex() & d->DonneNombreLex();
+  return false;
+}
+
+bool PreVerifImperatifDisloque(ContexteAnalyse* c, Maman* m) {
+  SArbre* n = m->noeud;
+  if ((!n->EstCoordination() || n->EstVerbe()) && !n->DonneDependant(295)) {
+    SArbre* p = n->DonneNoeudPorteur();
+    for (int i = 0; i < p->nbLiens && (p->liens[i].indicateurs & kLienAGauche); ++i) {
+      if (!PreVerifDislocation(c, n, p->liens[i].dependant, p->liens[i].relation)) continue;
+      MultipliePoidsArbre(n, m, 60, "Le Poids de cet arbre vient d’être baissé de 60% car impératif sans sujet avec Disloquée");
+      break;
+    }
+  }
+  return true;
+}
+
+bool EstCategorie131Ou133(SArbre* n) { return EstCategorieMot(n, 133) || EstCategorieMot(n, 131); }
+bool PreVerifTrait78(ContexteAnalyse*, Maman* m) { return m->noeud->ADependantSelon(EstCategorie131Ou133, false); }
+
+bool PreVerifTrait81(ContexteAnalyse*, Maman* m) {
+  SArbre* d = m->noeud->DonneDependantDroite(81);
+  return d && EstCategorieDansGroupe(d->DonneCategorie(), 632);
+}
+bool PreVerifTrait82(ContexteAnalyse*, Maman* m) {
+  SArbre* d = m->noeud->DonneDependantDroite(170);
+  return d && d->DonneCategorie() == 170;
+}
+bool PreVerifTrait85(ContexteAnalyse*, Maman* m) {
+  static const std::uint16_t kCodes[] = {271, 225, 92, 94};
+  return m->noeud->TrouveDependantParmi(4, kCodes);
+}
+bool PreVerifTrait86(ContexteAnalyse*, Maman* m) { return m->relation == 59; }
+bool PreVerifTrait89(ContexteAnalyse*, Maman* m) { return m->noeud->DonneCategorie() == 404 && m->relation == 81; }
+bool PreVerifTrait93(ContexteAnalyse*, Maman* m) { return m->relation == 295; }
+bool PreVerifTrait94(ContexteAnalyse*, Maman* m) {
+  return m->noeud->EstVerbe() && m->mere == nullptr && ModesVerbaux(m->noeud) == 16;
+}
+
+bool PreVerifTrait99(ContexteAnalyse*, Maman* m) {
+  SArbre* n = m->noeud;
+  if (EstCategorieMot(n, 208))
+    return m->relation == 50 && EstMot(Parent(m), MotFixeEtreV) && (n->ATrait(2496) || n->ATrait(2497));
+  return n->EstVerbe() && n->DonneDependant(11);
+}
+
+bool PreVerifTrait104(ContexteAnalyse*, Maman* m) {
+  SArbre* d = m->noeud->DonneDependantGauche(62);
+  return m->noeud->DonneCategorie() == 483 && d && d->DonneCategorie() == 443;
+}
+
+bool PreVerifTrait108(ContexteAnalyse* c, Maman* m) {
+  if (SArbre* d = m->noeud->DonneDependantDroite(295)) d->EstDeterminationComplete(c, false);
+  return true;
+}
+
+bool PreVerifTrait109(ContexteAnalyse*, Maman* m) {
+  SArbre* n = m->noeud;
+  return !(n->ATraitSyntaxique(109) && n->EstDetermine() && ArbreADeterminantPlurielOuNombre(n));
+}
+
+bool PreVerifTrait116(ContexteAnalyse*, Maman* m) {
+  SArbre* p = Parent(m);
+  SArbre* gp = GrandParent(m);
+  return m->noeud->EstCoordination() || (p && p->EstCoordination()) || (gp && gp->EstCoordination());
+}
+
+// The decision of trait 80 without the determiner path, and the common-word
+// case of «personne».
+bool PreVerifDeterObl(ContexteAnalyse* c, Maman* m) {
+  SArbre* n = m->noeud;
+  if (PrendCheminDeterminant(c, m)) return VerifieDetObl(c, m);
+  if (n->ATraitSyntaxique(80)) return !n->EstDetermine();
+  return !EstMot(n, MotFixePersonneN) || n->EstDetermine() || n->nbLiens > 0 || n->DonneNombreLex() == 2 ||
+         (m->relation == 40 && n->mot->EstDrapeauMorpho4());
+}
+
+}  // namespace
+
+void InitialisePreverifications() {
+  for (PreVerifParTraitFonction& f : tablePreVerifsParTrait) f = nullptr;
+  struct Entree {
+    unsigned trait;
+    PreVerifParTraitFonction verification;
+  };
+  static constexpr Entree kEntrees[] = {
+      {1, PreVerifProceder},
+      {2, VerifiePronominal},
+      {3, VerifiePronominalDiscordantSimple},
+      {4, PreVerifSujetImpersonnel},
+      {8, PreVerifNegation},
+      {12, PreVerifInterrogative},
+      {16, PreVerifTrait16},
+      {19, Rejette},
+      {39, PreVerifFige39},
+      {47, PreVerifCoordination47},
+      {59, PreVerifTrait59},
+      {63, PreVerifTrait63},
+      {64, PreVerifTrait64},
+      {65, PreVerifTrait65},
+      {66, PreVerifTrait66},
+      {67, PreVerifTrait67},
+      {68, PreVerifTrait68},
+      {71, PreVerifTrait71},
+      {72, PreVerifTrait72},
+      {73, PreVerifTrait73},
+      {74, PreVerifSujetPronom},
+      {77, PreVerifImperatifDisloque},
+      {78, PreVerifTrait78},
+      {79, PreVerifDeterObl},
+      {80, PreVerifDeterObl},
+      {81, PreVerifTrait81},
+      {82, PreVerifTrait82},
+      {83, VerifiePronominalDiscordantOption},
+      {84, PreVerifTrait84},
+      {85, PreVerifTrait85},
+      {86, PreVerifTrait86},
+      {87, VerifieSujetCompatibleAvecPron},
+      {88, Rejette},
+      {89, PreVerifTrait89},
+      {93, PreVerifTrait93},
+      {94, PreVerifTrait94},
+      {99, PreVerifTrait99},
+      {104, PreVerifTrait104},
+      {108, PreVerifTrait108},
+      {109, PreVerifTrait109},
+      {116, PreVerifTrait116},
+      {126, PreVerifSiTantEst},
+  };
+  static_assert(sizeof(kEntrees) / sizeof(kEntrees[0]) == 42);
+  for (const Entree& e : kEntrees) tablePreVerifsParTrait[e.trait] = e.verification;
+}
+
+// ---- One-line predicates and node tests ----------------------------------------------------------
+
+bool ArbreEstMotIlEtGenreEgal1(SArbre* n) {
+  return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(1408)) && n->mot->DonneGenre() == 1;
+}
+
+bool ArbreEstPronomCliticObjet(SArbre* n, std::uint16_t relation) { return EstCategorieMot(n, 108) && relation != 287; }
+
+bool SArbre::AccepteCoocInterne(std::uint16_t r) {
+  switch (r) {
+    case 51: case 57: case 81: case 83: case 84: case 85: case 100: case 297:
+      return true;
+    case 50:
+      return mot && (mot->EstCategorie(51) || mot->EstCategorie(208));
+    case 91: case 94: case 96: {
+      const typCateg c = DonneCategorie();
+      if (c == 342 || c == 405 || c == 488 || c == 491 || c == 492 || c == 705) return false;
+      if (mot && mot->EstCategorie(151) && ModesVerbaux(this) != 16 && ATraitSyntaxique(11)) return false;
+      SArbre* introducteur = DonneIntroducteur();
+      return !(c == 435 && introducteur && EstMot(introducteur, static_cast<NoMotFixe>(1466)));
+    }
+    default:
+      return false;
+  }
+}

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "analyse/predicats_arbre.h"
 #include "mots/lexie.h"
 #include "mots/traits_lexicaux.h"
 #include "verbule/liste.h"
@@ -78,6 +79,8 @@ struct AttributsNoeud {
   std::vector<AttributLexie> attributs;
 
   bool AAttribut(std::int32_t code) const;
+  // The entry of code k: its value copied out (when asked), true; else false.
+  bool DonneAttribut(std::int32_t code, ValeurAttribut* valeur) const;
 };
 
 // Relations whose link carries kLienIncident.
@@ -348,6 +351,10 @@ class SArbre : public ObjetSysto {
   virtual bool ContientMotSurEtendue(int debut, int fin);
   // The tree may serve as a fragment of the fallback tree.
   bool VerifieNoeudsSecours(ContexteAnalyse* contexte);
+
+
+  // ---- Navigation, searches, walks, evaluation and checks of a node -------------------
+#include "analyse/sarbre_operations.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);

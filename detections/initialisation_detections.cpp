@@ -1,4 +1,5 @@
 #include "detections/gestion_fonctions_fr.h"
+#include "detections/types_detection_arbre.h"
 
 #include <mutex>
 
@@ -11,6 +12,7 @@ void InitialiseDetections() {
   std::lock_guard<std::mutex> verrou(mutexInitialisation);
   if (initialisees) return;
   GestionFonctionsFR::Commun();
+  InstalleTypesDetectionArbre();
   initialisees = true;
 }
 

@@ -253,6 +253,12 @@ class Mot {
   void MetsPourcentageSauve(std::uint8_t p) { pourcentageSauve_ = p; }
   int DonneNiveauCorrection() const { return niveauCorrection_; }
   void MetsNiveauCorrection(int n) { niveauCorrection_ = n; }
+  // The nodes of the words before and after this one in the tree being
+  // evaluated (SArbre::ChaineLesMots); not owned, valid while that tree is.
+  SArbre* DonneNoeudPrecedent() const { return noeudPrecedent_; }
+  void MetsNoeudPrecedent(SArbre* n) { noeudPrecedent_ = n; }
+  SArbre* DonneNoeudSuivant() const { return noeudSuivant_; }
+  void MetsNoeudSuivant(SArbre* n) { noeudSuivant_ = n; }
   Mot* DonneMotLie() const { return motLie_; }
   void MetsMotLie(Mot* m) { motLie_ = m; }
   Mot* DonneMotAssocie() const { return motAssocie_; }
@@ -881,6 +887,8 @@ class Mot {
   std::uint32_t drapeauxMessages_ = 0;
   std::uint32_t drapeauxMessagesSauves_ = 0;
   kdt::ChaineN texteSuivant_;
+  SArbre* noeudPrecedent_ = nullptr;
+  SArbre* noeudSuivant_ = nullptr;
   kdt::ChaineN texteAttache_;
   std::uint8_t typeMotIntroducteur_ = 0;
   Mot* lectureSource_ = nullptr;

@@ -14,6 +14,8 @@
 
 #include "analyse/analyseur.h"
 #include "analyse/tables_analyse.h"
+#include "detections/gestion_fonctions_fr.h"
+#include "detections/types_detection_arbre.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
 #include "kdt/exceptions.h"
@@ -51,11 +53,24 @@ nlohmann::json Noeud(const SArbre* n) {
       lien["numero"] = l.dependant->numero;
     liens.push_back(lien);
   }
+  // The detections the evaluation kept on the head word: registry name and
+  // number, and the span from the first to the last word.
+  nlohmann::json detections = nlohmann::json::array();
+  if (n->mot) {
+    for (const auto& d : n->mot->Detections(1)) {
+      const std::uint32_t numero = NumeroDuTypeDetection(d->typeDeDetection);
+      const char* nom = GestionFonctionsFR::Commun()->DonneNomTexte(numero);
+      detections.push_back({{"nom", nom ? nom : ""},
+                            {"numero", numero},
+                            {"debut", d->premierMot ? d->premierMot->DonneDebut() : n->mot->DonneDebut()},
+                            {"fin", d->dernierMot ? d->dernierMot->DonneFin() : n->mot->DonneFin()}});
+    }
+  }
   return {{"numero", n->numero}, {"debut", n->DonneDebut()},
           {"fin", n->DonneFin()},  {"categorie", n->DonneCategorie()},
           {"libelle", LibelleDeCategorie(n->DonneCategorie())},
           {"poids", n->poids},     {"mot", mot},
-          {"liens", liens}};
+          {"liens", liens}, {"detections", detections}};
 }
 
 void EcrisNoeud(const nlohmann::json& n, int profondeur, const std::string& entree) {
@@ -66,6 +81,9 @@ void EcrisNoeud(const nlohmann::json& n, int profondeur, const std::string& entr
   std::printf("%*s%s[%d,%d) %d %s poids %d%s\n", profondeur * 2, "", entree.c_str(), n["debut"].get<int>(),
               n["fin"].get<int>(), n["categorie"].get<int>(), n["libelle"].get<std::string>().c_str(),
               n["poids"].get<int>(), mot.c_str());
+  for (const auto& d : n["detections"])
+    std::printf("%*sdétection %s (%d) [%d,%d)\n", profondeur * 2 + 2, "", d["nom"].get<std::string>().c_str(),
+                d["numero"].get<int>(), d["debut"].get<int>(), d["fin"].get<int>());
   for (const auto& l : n["liens"]) {
     const std::string e = "relation " + std::to_string(l["relation"].get<int>()) + " " +
                           l["cote"].get<std::string>() + " : ";
@@ -140,6 +158,7 @@ int Execute(Hote& hote) {
     contexte.InstalleRechercheDico(
         1, rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(hote.options.donnees + "/Dicos")));
     InitialiseTablesAnalyse();
+    InitialiseDetections();
   } catch (const kdt::exceptions::Exception& e) {
     std::fprintf(stderr, "verbule analyse : %s\n", e.what());
     return 1;

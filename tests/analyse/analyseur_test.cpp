@@ -445,3 +445,20 @@ TEST(Analyseur, PassagesEntreSignesDoubles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Analyseur, FenetreDeReanalyse) {
+  // From a word, the window ends where the trees starting there end, when
+  // a word follows; a comma there moves the search on.
+  ParseurEssai p({"a", ",", "b", "c"});
+  p.Lecture("a", 45, 0, 1);
+  p.Lecture(",", 184, 1, 2);
+  p.Lecture("b", 45, 2, 3);
+  p.Lecture("c", 45, 3, 4);
+  p.Analyse();
+  EXPECT_EQ(p.analyseur().FenetreSuivante(0), 3);
+  EXPECT_EQ(p.analyseur().FenetreSuivante(3), 4);  // past the segment: returned as it is
+}
+
+}  // namespace

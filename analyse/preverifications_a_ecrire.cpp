@@ -1,0 +1,131 @@
+// Least bodies of what the pre-checks call of later steps: each accepts
+// unchanged, and each predicate answers false, until its own step.
+#include "analyse/contexte_analyse.h"
+#include "analyse/preverifications.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+bool CoocsASatisfaites(SCoocs*) {
+  VERBULE_A_ECRIRE(SCoocs::ASatisfaites);
+  return false;
+}
+void CoocsReevalueConditionsSatisfaites(SCoocs*, ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(SCoocs::ReevalueConditionsSatisfaites);
+}
+std::uint8_t CoocsCalculePoids(SCoocs*, bool) {
+  VERBULE_A_ECRIRE(SCoocs::CalculePoids);
+  return 128;
+}
+void CoocsEvalueConditionPrincipale(SCoocs*, ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(SCoocs::EvalueConditionPrincipale);
+}
+
+bool VerifieCoocsDuNoeud(SArbre*, ContexteAnalyse*, Maman*, bool) {
+  VERBULE_A_ECRIRE(VerifieCoocsDuNoeud);
+  return true;
+}
+bool PreVerifParRelation(SArbre*, ContexteAnalyse*, Maman*, bool) {
+  VERBULE_A_ECRIRE(PreVerifParRelation);
+  return true;
+}
+bool EstCoordinationEtreAuxSujetsEgaux(SArbre*) {
+  VERBULE_A_ECRIRE(EstCoordinationEtreAuxSujetsEgaux);
+  return false;
+}
+
+int MotDonnePrecisionOrigine(Mot*) {
+  VERBULE_A_ECRIRE(Mot::DonnePrecisionOrigine);
+  return 0;
+}
+bool CommenceLaPhrase(SArbre*) {
+  VERBULE_A_ECRIRE(CommenceLaPhrase);
+  return false;
+}
+bool EstMotFrontiere(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFrontiere);
+  return false;
+}
+bool PronomConjointAccordeAuSujet(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(PronomConjointAccordeAuSujet);
+  return false;
+}
+bool PronomConjointDiscordeDuSujet(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(PronomConjointDiscordeDuSujet);
+  return false;
+}
+bool ArbreADeterminantPlurielOuNombre(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreADeterminantPlurielOuNombre);
+  return false;
+}
+
+bool PreVerifSujetImpersonnel(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(PreVerifSujetImpersonnel);
+  return true;
+}
+bool PreVerifNegation(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(PreVerifNegation);
+  return true;
+}
+bool PreVerifInterrogative(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(PreVerifInterrogative);
+  return true;
+}
+bool PreVerifSujetPronom(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(PreVerifSujetPronom);
+  return true;
+}
+bool PreVerifTrait84(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(PreVerifTrait84);
+  return true;
+}
+bool VerifieSujetCompatibleAvecPron(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(VerifieSujetCompatibleAvecPron);
+  return true;
+}
+bool PreVerifSiTantEst(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(PreVerifSiTantEst);
+  return true;
+}
+bool PrendCheminDeterminant(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(PrendCheminDeterminant);
+  return false;
+}
+bool VerifieDetObl(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(VerifieDetObl);
+  return true;
+}
+
+bool SArbre::DispenseDePoidsCoocs(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(SArbre::DispenseDePoidsCoocs);
+  return false;
+}
+bool SArbre::TermineLaPhrase(ContexteAnalyse*) {
+  VERBULE_A_ECRIRE(SArbre::TermineLaPhrase);
+  return false;
+}
+bool SArbre::AAutreLectureMemeEtendue(bool (*)(Mot*, void*), void*) {
+  VERBULE_A_ECRIRE(SArbre::AAutreLectureMemeEtendue);
+  return false;
+}
+bool SArbre::EstEnonceIndependant(ContexteAnalyse*) {
+  VERBULE_A_ECRIRE(SArbre::EstEnonceIndependant);
+  return false;
+}
+bool SArbre::EstDeterminationComplete(ContexteAnalyse*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminationComplete);
+  return true;
+}
+
+SArbre* ContexteAnalyse::TrouveSujet(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::TrouveSujet);
+  return nullptr;
+}
+bool ContexteAnalyse::EvalueQueXPourDisloquee(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQueXPourDisloquee);
+  return true;
+}
+bool ContexteAnalyse::EvalueTrait73(Maman*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueTrait73);
+  return false;
+}

@@ -1,0 +1,52 @@
+// What the pre-checks use of the co-occurrence state, the shared predicates
+// and the checks of later steps (per-relation pre-checks, co-occurrence
+// completeness), and the per-trait checks that are not written yet.
+#pragma once
+
+#include <cstdint>
+
+class ContexteAnalyse;
+class Mot;
+class SArbre;
+class SCoocs;
+struct Maman;
+
+// Co-occurrence state of a node.
+bool CoocsASatisfaites(SCoocs* coocs);
+void CoocsReevalueConditionsSatisfaites(SCoocs* coocs, ContexteAnalyse* contexte, Maman* relation);
+// The state's weight on the 128 scale (keeping only the satisfied conditions when asked).
+std::uint8_t CoocsCalculePoids(SCoocs* coocs, bool satisfaitesSeules);
+void CoocsEvalueConditionPrincipale(SCoocs* coocs, ContexteAnalyse* contexte, Maman* relation);
+
+// Unmet co-occurrence expectations of a node (walk callback); false rejects.
+bool VerifieCoocsDuNoeud(SArbre* noeud, ContexteAnalyse* contexte, Maman* relation, bool drapeau);
+// A coordination of two members headed by «être», of kind 512, whose first
+// and last simple members have different subjects of one word number and
+// whose right dependants are all of relation 238 or 138.
+bool EstCoordinationEtreAuxSujetsEgaux(SArbre* noeud);
+
+// The origin precision code of a reading (0 when none).
+int MotDonnePrecisionOrigine(Mot* mot);
+
+// Shared predicates.
+bool CommenceLaPhrase(SArbre* noeud);
+bool EstMotFrontiere(Mot* mot);
+bool PronomConjointAccordeAuSujet(ContexteAnalyse* contexte, SArbre* pronom, SArbre* sujet);
+bool PronomConjointDiscordeDuSujet(ContexteAnalyse* contexte, SArbre* pronom, SArbre* sujet, bool option);
+// «il» (fixed word 1408) of gender 1.
+bool ArbreEstMotIlEtGenreEgal1(SArbre* noeud);
+// A personal pronoun (108) on a link other than 287.
+bool ArbreEstPronomCliticObjet(SArbre* noeud, std::uint16_t relation);
+bool ArbreADeterminantPlurielOuNombre(SArbre* noeud);
+
+// Per-trait checks (record of the node; false rejects).
+bool PreVerifSujetImpersonnel(ContexteAnalyse* contexte, Maman* relation);
+bool PreVerifNegation(ContexteAnalyse* contexte, Maman* relation);
+bool PreVerifInterrogative(ContexteAnalyse* contexte, Maman* relation);
+bool PreVerifSujetPronom(ContexteAnalyse* contexte, Maman* relation);
+bool PreVerifTrait84(ContexteAnalyse* contexte, Maman* relation);
+bool VerifieSujetCompatibleAvecPron(ContexteAnalyse* contexte, Maman* relation);
+bool PreVerifSiTantEst(ContexteAnalyse* contexte, Maman* relation);
+// The determiner path of the obligatory-determiner check, and its decision.
+bool PrendCheminDeterminant(ContexteAnalyse* contexte, Maman* relation);
+bool VerifieDetObl(ContexteAnalyse* contexte, Maman* relation);

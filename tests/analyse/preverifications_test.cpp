@@ -1,0 +1,116 @@
+// Pre-checks of a complete tree and the per-trait table.
+#include <gtest/gtest.h>
+
+#include "analyse/preverifications.h"
+#include "arbres_test.h"
+
+using essai::Arbres;
+using essai::Droite;
+using essai::Gauche;
+
+namespace {
+
+class PreVerifications : public ::testing::Test {
+ protected:
+  void SetUp() override { InitialisePreverifications(); }
+  Arbres a;
+  ContexteAnalyse c{nullptr, nullptr};
+};
+
+TEST_F(PreVerifications, TraitsDeRejetALaRacine) {
+  for (unsigned trait : {88u, 89u, 90u, 92u, 103u}) {
+    SArbre* n = a.Feuille("dort", 151, 0);
+    n->MetsTraitSyntaxique(trait, true);
+    EXPECT_FALSE(PreVerifs(n, &c)) << trait;
+    c.arbreDeSecours = 1;
+    EXPECT_FALSE(PreVerifs(n, &c)) << trait;
+    c.arbreDeSecours = 0;
+  }
+  EXPECT_TRUE(PreVerifs(a.Feuille("dort", 151, 0), &c));
+}
+
+TEST_F(PreVerifications, LeTrait19RejetteSaufLArbreDeSecours) {
+  SArbre* sujet = a.Feuille("il", 113, 0);
+  sujet->MetsTraitSyntaxique(19, true);
+  SArbre* n = a.Noeud(a.Lecture("dort", 151, 1), {Gauche(sujet, 295)});
+  EXPECT_FALSE(PreVerifs(n, &c));
+  // The fallback tree runs the per-relation and verb co-occurrence walks only.
+  c.arbreDeSecours = 1;
+  EXPECT_TRUE(PreVerifs(n, &c));
+  c.arbreDeSecours = 0;
+  // Under a node with trait 33 the flag is clear: the per-trait checks do not run.
+  n->MetsTraitSyntaxique(33, true);
+  EXPECT_TRUE(PreVerifs(n, &c));
+}
+
+TEST_F(PreVerifications, QuaranteDeuxTraitsOntLeurVerification) {
+  const std::vector<unsigned> remplis = {1,  2,  3,  4,  8,  12, 16, 19, 39, 47, 59, 63, 64, 65,
+                                         66, 67, 68, 71, 72, 73, 74, 77, 78, 79, 80, 81, 82, 83,
+                                         84, 85, 86, 87, 88, 89, 93, 94, 99, 104, 108, 109, 116, 126};
+  for (unsigned t = 0; t < kNbTraitsPreVerifs; ++t) {
+    const bool attendu = std::find(remplis.begin(), remplis.end(), t) != remplis.end();
+    EXPECT_EQ(DonnePreVerifParTrait(t) != nullptr, attendu) << t;
+  }
+  EXPECT_EQ(DonnePreVerifParTrait(127), nullptr);
+  EXPECT_EQ(DonnePreVerifParTrait(79), DonnePreVerifParTrait(80));
+}
+
+TEST_F(PreVerifications, UneVerificationEstAtteinteParSonTrait) {
+  SArbre* n = a.Feuille("x", 45, 1);
+  SArbre* tete = a.Noeud(a.Lecture("t", 151, 0), {Droite(n, 59)});
+  Maman racine{nullptr, tete, 0, 0, 0};
+  Maman lien{&racine, n, 59, kLienADroite, 0};
+  EXPECT_TRUE(PreVerifParTrait(n, &c, &lien, true));
+  n->MetsTraitSyntaxique(20, true);  // empty slot: nothing
+  EXPECT_TRUE(PreVerifParTrait(n, &c, &lien, true));
+  n->MetsTraitSyntaxique(86, true);  // accepted on relation 59 only
+  EXPECT_TRUE(PreVerifParTrait(n, &c, &lien, true));
+  n->MetsTraitSyntaxique(71, true);  // accepted on relation 157 only
+  EXPECT_FALSE(PreVerifParTrait(n, &c, &lien, true));
+  EXPECT_TRUE(PreVerifParTrait(n, &c, &lien, false));
+  Maman lien157{&racine, n, 157, kLienADroite, 0};
+  EXPECT_FALSE(PreVerifParTrait(n, &c, &lien157, true));  // now 86 refuses
+}
+
+TEST_F(PreVerifications, PoidsDesCoocsEtBaissesSuccessives) {
+  SArbre* n = a.Feuille("x", 45, 1);
+  SArbre* tete = a.Noeud(a.Lecture("t", 151, 0), {Droite(n, 81)});
+  Maman racine{nullptr, tete, 0, 0, 0};
+  Maman lien{&racine, n, 81, kLienADroite, 0};
+  AppliquePoidsCoocs(n, &lien, 128);
+  EXPECT_EQ(tete->poids, 128);
+  AppliquePoidsCoocs(n, &lien, 64);
+  EXPECT_EQ(tete->poids, 64);
+  Maman fige{&racine, n, 81, kLienADroite | kLienStructureAcceptee, 0};
+  AppliquePoidsCoocs(n, &fige, 64);
+  EXPECT_EQ(tete->poids, 64);
+
+  for (int w : {128, 100, 57, 1}) {
+    tete->poids = static_cast<std::uint8_t>(w);
+    MultipliePoidsArbre(n, &lien, 60, "");
+    MultipliePoidsArbre(n, &lien, 50, "");
+    EXPECT_EQ(tete->poids, (64 * ((76 * w) >> 7)) >> 7) << w;
+  }
+}
+
+TEST_F(PreVerifications, ChacunEtIncises) {
+  // «chacun» tied to its parent: 65 % when its dependant 119 disagrees and the parent's subject agrees.
+  Mot* chacun = a.Lecture("chacun", 131, 1, {}, MotFixeChacun);
+  chacun->MetsDrapeauxAccord((1u << 5) | (1u << 7));
+  Mot* de = a.Lecture("elles", 45, 2);
+  de->MetsDrapeauxAccord(2u << 5);
+  SArbre* complement = a.Noeud(de);
+  SArbre* n = a.Noeud(chacun, {Droite(complement, 119)});
+  Mot* sujet = a.Lecture("ils", 113, 0);
+  sujet->MetsDrapeauxAccord(1u << 5);
+  SArbre* s = a.Noeud(sujet);
+  Mot* parent = a.Lecture("ont", 151, 0);
+  parent->MetsFin(1);
+  SArbre* p = a.Noeud(parent, {Gauche(s, 295), Droite(n, 81)});
+  Maman racine{nullptr, p, 0, 0, 0};
+  Maman lien{&racine, n, 81, kLienADroite, 0};
+  EXPECT_TRUE(PreVerifChacun(&c, &lien));
+  EXPECT_EQ(p->poids, 83);
+}
+
+}  // namespace
