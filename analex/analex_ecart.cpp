@@ -12,6 +12,10 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/services_reglages.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/differences_chaines.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
@@ -39,7 +43,110 @@ bool EstCategorieMotIntroducteur(typCateg c) { return c == 10 || (c >= 12 && c <
 
 // ---- Diacritic detections of a kept corrected reading ---------------------------------------
 
-void SignaleErreursDiacritiques(Analex*, Mot*, const kdt::ChaineN&) {}
+namespace {
+
+// The form's hyphens, diaereses, cedillas and tildes.
+struct SignesDiacritiques {
+  int tirets = 0, tremas = 0, cedilles = 0, tildes = 0;
+};
+
+SignesDiacritiques CompteSignesDiacritiques(const kdt::ChaineN& forme) {
+  SignesDiacritiques n;
+  for (char16_t c : forme.U16()) {
+    if (EstTiretOuTDU(c)) ++n.tirets;
+    switch (c) {
+      case u'\u00E4': case u'\u00EB': case u'\u00EF': case u'\u00F6': case u'\u00FC': case u'\u00FF':
+      case u'\u00C4': case u'\u00CB': case u'\u00CF': case u'\u00D6': case u'\u00DC': case u'\u0178':
+        ++n.tremas;
+        break;
+      case u'\u00E7': case u'\u00C7':
+        ++n.cedilles;
+        break;
+      case u'\u00F1': case u'\u00D1': case u'\u00E3': case u'\u00C3': case u'\u00F5': case u'\u00D5':
+        ++n.tildes;
+        break;
+      default:
+        break;
+    }
+  }
+  return n;
+}
+
+// The detection of one diacritic family from its error bits, or null.
+const char* DetectionDeFamille(unsigned bits, unsigned exces, int signes, const char* incorrect,
+                               const char* deTrop, const char* requis) {
+  if (bits == 0) return nullptr;
+  if (bits == exces && signes == 0) return deTrop;
+  if ((bits & exces) || signes != 1) return incorrect;
+  return requis;
+}
+
+}  // namespace
+
+void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN& tape) {
+  if (!lecture) return;
+  Mot& m = *lecture;
+  // A more specific form detection, when the reading explains one, stands alone.
+  const bool formeExpliquee = m.TesteFormeDico1() || m.TesteFormeDico2() || m.EstPlurielEnAlsPourAux();
+  if (formeExpliquee && m.SignaleErreurForme()) return;
+  const kdt::ChaineN& forme = m.DonneChaine();
+  const unsigned e = chaineling::EvalueErreursDiacr(forme, tape, nullptr);
+  bool accentSurMajuscule = false;
+  if (e != 0 && (e & ~chaineling::kDiacrMajuscules) == 0) {
+    const ContextePerso* contexte = analex ? analex->DonneContextePerso() : nullptr;
+    const auto* reglages = contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+    if (reglages && reglages->Booleen(reglages_fr::pos::kMajusculesTolererMajusculesNonAccentuees)) {
+      m.MetsAttributOctet(0);
+      m.MetsDrapeau25(false);
+      m.MetsDrapeau0(true);
+      return;
+    }
+    accentSurMajuscule = true;
+  }
+  m.MetsDrapeau25(true);
+  m.MetsDrapeau0(false);
+  if (m.ATrait(56) || m.ATrait(57)) return;
+  const bool nomOuPrenom = m.DonneInfoFlexion(1783) || m.DonneInfoFlexion(1726);
+  if (accentSurMajuscule) {
+    AjouteDetectionLexicale(m, nomOuPrenom ? kOrthoNomOuPrenom : kOrthoAccentSurMajus);
+    return;
+  }
+  if ((e & chaineling::kDiacrAutre) == 0) {
+    const SignesDiacritiques n = CompteSignesDiacritiques(forme);
+    bool leve = false;
+    const unsigned tirets = e & 0x6;
+    if (tirets) {
+      const char* d = tirets == 4   ? (n.tirets ? kOrthoTDUIncorrects : kOrthoTDUDeTrop)
+                      : tirets == 2 && n.tirets ? kOrthoTDURequis
+                                                : kOrthoTDUIncorrects;
+      AjouteDetectionLexicale(m, d);
+      leve = true;
+    }
+    if (e & 0xE0) {
+      AjouteDetectionLexicale(m, nomOuPrenom ? kOrthoNomOuPrenom : kOrthoAccent);
+      leve = true;
+    }
+    const struct {
+      unsigned masque, exces;
+      int signes;
+      const char *incorrect, *deTrop, *requis;
+    } familles[] = {
+        {0x700, 0x400, n.tremas, kOrthoTremaIncorrect, kOrthoTremaDeTrop, kOrthoTremaRequis},
+        {0x3800, 0x2000, n.cedilles, kOrthoCedilleIncorrecte, kOrthoCedilleDeTrop, kOrthoCedilleRequise},
+        {0x1C000, 0x10000, n.tildes, kOrthoTildeIncorrect, kOrthoTildeDeTrop, kOrthoTildeRequis},
+    };
+    for (const auto& f : familles)
+      if (const char* d = DetectionDeFamille(e & f.masque, f.exces, f.signes, f.incorrect, f.deTrop, f.requis)) {
+        AjouteDetectionLexicale(m, d);
+        leve = true;
+      }
+    if (leve) return;
+  }
+  if (m.ATraitLexical69())
+    AjouteDetectionLexicale(m, kSoudureDisjoindre);
+  else
+    AjouteDetectionLexicale(m, nomOuPrenom ? kOrthoNomOuPrenom : kOrthoGeneral);
+}
 
 // ---- State code from the accents ------------------------------------------------------------
 

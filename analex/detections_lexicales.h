@@ -20,6 +20,22 @@ inline constexpr const char* kAlerteFamRApostrPourRe = "AlerteFam_R_Apostr_Pour_
 inline constexpr const char* kCasseMajusSurNP = "Casse_MajusSurNP";
 inline constexpr const char* kSoudureDisjoindre = "Soudure_Disjoindre";
 inline constexpr const char* kOrthoGeneral = "Ortho_General";
+// Raised on a kept corrected reading by the kind of its spelling error.
+inline constexpr const char* kOrthoNomOuPrenom = "Ortho_NomOuPrenom";
+inline constexpr const char* kOrthoAccent = "Ortho_Accent";
+inline constexpr const char* kOrthoAccentSurMajus = "Ortho_AccentSurMajus";
+inline constexpr const char* kOrthoTDUIncorrects = "Ortho_TDUIncorrects";
+inline constexpr const char* kOrthoTDUDeTrop = "Ortho_TDUDeTrop";
+inline constexpr const char* kOrthoTDURequis = "Ortho_TDURequis";
+inline constexpr const char* kOrthoTremaIncorrect = "Ortho_TremaIncorrect";
+inline constexpr const char* kOrthoTremaDeTrop = "Ortho_TremaDeTrop";
+inline constexpr const char* kOrthoTremaRequis = "Ortho_TremaRequis";
+inline constexpr const char* kOrthoCedilleIncorrecte = "Ortho_CedilleIncorrecte";
+inline constexpr const char* kOrthoCedilleDeTrop = "Ortho_CedilleDeTrop";
+inline constexpr const char* kOrthoCedilleRequise = "Ortho_CedilleRequise";
+inline constexpr const char* kOrthoTildeIncorrect = "Ortho_TildeIncorrect";
+inline constexpr const char* kOrthoTildeDeTrop = "Ortho_TildeDeTrop";
+inline constexpr const char* kOrthoTildeRequis = "Ortho_TildeRequis";
 // An identifier merged from overlapping readings.
 inline constexpr const char* kOrthoMotInconnuIdentificateur = "Ortho_MotInconnuIdentificateur";
 

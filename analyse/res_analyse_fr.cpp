@@ -79,8 +79,8 @@ std::uint16_t CodePonctuation(const kdt::ChaineN& texte) {
 // level 2. Stands for the words' error production until messages exist.
 class ErrInfoNommee : public ErrInfoImpl {
  public:
-  explicit ErrInfoNommee(const char* nom)
-      : ErrInfoImpl(nullptr, 0, 2, kdt::ChaineN(""), IdArticle{}, 0, kSansSuggestion, IdPrisme{}, IdReglage(), {},
+  ErrInfoNommee(const char* nom, TypeSuggestion suggestion)
+      : ErrInfoImpl(nullptr, 0, 2, kdt::ChaineN(""), IdArticle{}, 0, std::move(suggestion), IdPrisme{}, IdReglage(), {},
                     kdt::ChaineN(""), kdt::ChaineN(""), kdt::ChaineN(""), nullptr,
                     static_cast<std::uint16_t>(GestionFonctionsFR::Commun()->DonneNumeroDuNom(nom))),
         nom_(nom) {}
@@ -246,6 +246,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots) {
   struct Trouvee {
     const char* nom;
     int debut, fin;
+    const Mot* mot;
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
   for (std::size_t i = 0; i < mots.size(); ++i)
@@ -253,7 +254,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots) {
       if (const char* nom = d ? NomDetectionLexicale(*d) : nullptr) {
         const int de = d->premierMot ? d->premierMot->DonneDebut() : mots[i]->DonneDebut();
         const int fe = d->dernierMot ? d->dernierMot->DonneFin() : mots[i]->DonneFin();
-        trouvees[i].push_back({nom, de, std::max(fe, de + 1)});
+        trouvees[i].push_back({nom, de, std::max(fe, de + 1), mots[i]});
       }
   Affiche* vide = nullptr;
   for (std::size_t a = 0; a < mots.size();) {
@@ -271,7 +272,10 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots) {
     for (std::size_t k = a; k <= b; ++k)
       for (const Trouvee& t : trouvees[k]) {
         auto* e = Cree<ErreurAffichee>();
-        e->info = Cree<ErrInfoNommee>(t.nom);
+        // A reading corrected from its typed text suggests its own form.
+        TypeSuggestion suggestion;
+        if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) suggestion.texte = t.mot->DonneChaine();
+        e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
         e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
         erreurs.push_back(e);
       }

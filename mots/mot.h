@@ -739,6 +739,9 @@ class Mot {
   // The form's variant byte / form flag 0x400.
   bool TesteFormeDico1() const;
   bool TesteFormeDico2() const;
+  // Raises the specific detection of a misspelt inflection (wrong ending of a
+  // conjugated or plural form) when the reading explains one; true if raised.
+  bool SignaleErreurForme();
   // A regional trait active in the user's region.
   bool EstRegionalismeActif() const;
   // A regional trait (with no trait text) of the region of reglages.auteur.region.

@@ -28,3 +28,8 @@ bool Mot::AMemeSens(const Mot*) const {
   VERBULE_A_ECRIRE(Mot::AMemeSens);
   return false;
 }
+
+bool Mot::SignaleErreurForme() {
+  VERBULE_A_ECRIRE(Mot::SignaleErreurForme);
+  return false;
+}

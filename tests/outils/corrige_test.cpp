@@ -192,3 +192,33 @@ TEST(Corrige, ParagrapheAuDelaDeLaBorneDuParseur) {
 }
 
 }  // namespace
+
+TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
+  const struct {
+    const char* phrase;
+    const char* tape;
+    const char* detection;
+    const char* suggestion;
+  } cas[] = {
+      {"Ils mangent des pomes.", "pomes", "Ortho_General", "pommes"},
+      {"Il parle avec sa mére.", "mére", "Ortho_Accent", "mère"},
+  };
+  for (const auto& c : cas) {
+    const Resultat r = Lance(std::string("--json -"), std::string(c.phrase) + "\n");
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const auto objets = Objets(r.sortie);
+    ASSERT_EQ(objets.size(), 1u);
+    bool trouvee = false;
+    for (const auto& d : objets[0]["detections"])
+      if (d["texte"] == c.tape) {
+        EXPECT_EQ(d["nom"], c.detection) << c.phrase;
+        ASSERT_FALSE(d["suggestions"].empty()) << c.phrase;
+        EXPECT_EQ(d["suggestions"][0], c.suggestion) << c.phrase;
+        trouvee = true;
+      }
+    EXPECT_TRUE(trouvee) << c.phrase << "\n" << r.sortie;
+  }
+  const Resultat juste = Lance("--json -", "Le chat dort sur le canapé.\n");
+  ASSERT_EQ(juste.code, 0);
+  EXPECT_TRUE(Objets(juste.sortie)[0]["detections"].empty()) << juste.sortie;
+}
