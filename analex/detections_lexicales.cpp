@@ -6,11 +6,14 @@ void AjouteDetectionLexicale(Mot& mot, const char* nom) {
   const ServicesDetections& s = DonneServicesDetections();
   const FabriqueTypeDeDetection f = s.fabriquePourNom ? s.fabriquePourNom(nom) : nullptr;
   if (!f || ADetectionLexicale(mot, nom)) return;
-  mot.AjouteDetectionAvecDrapeaux(f, 0, 0, nullptr);
+  if (!mot.AjouteDetectionAvecDrapeaux(f, 0, 0, nullptr)) return;
+  for (const auto& d : mot.Detections(0))
+    if (d && d->typeDeDetection == f) d->nomDetection = nom;
 }
 
 const char* NomDetectionLexicale(const OccurrenceDetection& occurrence) {
   const ServicesDetections& s = DonneServicesDetections();
+  if (occurrence.nomDetection) return occurrence.nomDetection;
   if (!occurrence.typeDeDetection || !s.numero || !s.nom) return nullptr;
   return s.nom(s.numero(occurrence.typeDeDetection));
 }

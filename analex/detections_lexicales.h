@@ -39,9 +39,11 @@ inline constexpr const char* kOrthoTildeRequis = "Ortho_TildeRequis";
 // An identifier merged from overlapping readings.
 inline constexpr const char* kOrthoMotInconnuIdentificateur = "Ortho_MotInconnuIdentificateur";
 
-// Raises the detection of that registry name on the reading (lexical list), once.
+// Raises the detection of that registry name (static storage) on the reading
+// (lexical list), once per type; the occurrence keeps the name.
 void AjouteDetectionLexicale(Mot& mot, const char* nom);
-// The registry name and number of an occurrence's type, or null and 0.
+// The name an occurrence was raised under (else its type's first registry
+// name) and its type's number, or null and 0.
 const char* NomDetectionLexicale(const OccurrenceDetection& occurrence);
 std::uint32_t NumeroDetectionLexicale(const OccurrenceDetection& occurrence);
 // The reading carries a lexical detection of that name.

@@ -78,6 +78,9 @@ class OccurrenceDetection {
   Maman* maman = nullptr;  // set only while the action or the message builder runs
   void* donnee = nullptr;
   FabriqueTypeDeDetection typeDeDetection = nullptr;
+  // The name it was raised under (static storage), where its type answers to
+  // several; null: the type's first name.
+  const char* nomDetection = nullptr;
   SArbre* noeudReferent = nullptr;
   Mot* motReferent = nullptr;
   kdt::ChaineN texteReferent{static_cast<const char16_t*>(nullptr)};
