@@ -84,7 +84,7 @@ int Execute(Hote& hote) {
   }
   contexte.InstalleRechercheDico(1, dico);
 
-  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+  auto phrase = PhraseImpl::Jetonise(TexteDeLaCommande("analex", texte));
   RelaisAnalyseurSimple relais;
   Analex analex(&contexte);
   analex.Reinitialise();

@@ -55,7 +55,7 @@ int Formes(Hote& hote) {
     return 2;
   }
 
-  const kdt::ChaineN texte(texteUtf8);
+  const kdt::ChaineN texte = TexteDeLaCommande("formes", texteUtf8);
   if (passes.empty())
     for (int n = 1; n <= DetecteurFormesSpecialesFR::kNbPasses; ++n) passes.push_back(n);
   const DetecteurFormesSpecialesFR detecteur(texte, chaineling::JetonisePourFormesSpeciales(texte), debutSegment,
