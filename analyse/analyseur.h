@@ -1,26 +1,278 @@
-// The analyser of one segment, from the framework's segment to the chosen
-// analysis, and the corrector's process-wide language models.
+// The analyser of one segment (Analyseur), from the framework's segment to
+// the chosen analysis, and the corrector's process-wide language models.
 //
-// An Analyseur belongs to its creator and to one thread at a time. The
-// language models are loaded once per process (run-once operations) and
-// shared read-only; LibereModelesDeLangue releases them and lets a later
-// start load them again.
+// Running one segment:
+//
+//   Analyseur a(contexte);            // the context must hold the dictionary
+//   a.Initialise();                   // the language models
+//   std::unique_ptr<ResultatAnalyseur> r(a.Analyse(&ctrl, &segment));
+//   SArbre* arbre = r->DonneArbreRetenu();  // the chosen tree, or null
+//   for (AnalyseCandidate* c : a.DonneCandidats()) ...  // every candidate
+//   a.TermineSegment();               // ends the segment: trees and candidates die
+//
+// Analyse runs the lexical analyser over the segment (each reading it keeps
+// becomes a one-word tree in the chart through AjouteMot), the chart loop
+// with its floors and time budget, the recovery stages, the fallback tree
+// when no complete analysis exists, and the choice. The trees, candidates
+// and lists of the segment live on the parser's main arena: they stay valid
+// until TermineSegment (or the next Analyse, which starts with it); the
+// result belongs to the caller but points into them.
+//
+// An Analyseur belongs to its creator and to one thread at a time; it takes
+// no lock. The language models are loaded once per process (run-once
+// operations) and shared read-only; LibereModelesDeLangue releases them and
+// lets a later start load them again. The rule table and its index, the veto
+// table and the detection registry are set up once (InitialiseTablesAnalyse)
+// before any parser runs, then only read.
 #pragma once
 
-class ContextePerso;
-class ModeleDeLangueJ1;
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
-class Analyseur {
+#include "analex/analex.h"
+#include "analyse/index_regles.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/sarbre.h"
+#include "verbule/analyseur_abs.h"
+#include "verbule/liste.h"
+#include "verbule/res_analyse.h"
+#include "verbule/tas.h"
+
+class AnaMere;
+class ContextePerso;
+class CtrlCorr;
+class ModeleDeLangueJ1;
+class PhraseImpl;
+class Segment;
+struct Regle;
+
+// Sentence positions the parser can hold: its per-position arrays have this
+// many entries, so a segment must end at position kMaxPositionsAnalyse - 1
+// at the latest (a sentence of at most 2,047 tokens).
+inline constexpr int kMaxPositionsAnalyse = 2048;
+
+// Driver codes of the parser.
+inline constexpr int kAnalyseFinie = 0;
+inline constexpr int kAnalyseInterrompue = 2;  // stop request after a complete analysis, or time spent
+inline constexpr int kSyntaxeNonVoulue = 3;
+inline constexpr int kRienDePlus = 5;          // internal to the recovery
+
+// One complete analysis of a segment, on the parser's main arena.
+struct AnalyseCandidate {
+  SArbre* arbre = nullptr;
+  void* graphe = nullptr;            // the result's sentence graph, set by the result
+  std::uint8_t poids = 0;            // the tree's weight after evaluation
+  std::uint8_t score = 128;
+  std::uint8_t complet = 0;          // the evaluation accepted the tree
+  std::uint8_t force = 0;            // the fallback tree
+  std::uint8_t suspendu = 0;         // its co-occurrence state is no longer valid
+  std::uint8_t garde = 0;            // survived the choice
+  std::int32_t cout = 0;             // set by the result
+  Liste<AnaMere>* anaphores = nullptr;  // general heap; null when none
+};
+
+// What the parser hands to the result of the segment under analysis: the
+// framework's result base with the parser's calls. The module's result
+// derives from it and builds the full result of each accepted candidate;
+// this base keeps the retained analysis and the kept alternatives, which
+// point into the parser's arena (valid until TermineSegment).
+class ResultatAnalyseur : public ResAnalyseImpl {
  public:
+  ResultatAnalyseur(Segment* segment, CtrlCorr* ctrl) : ResAnalyseImpl(segment, ctrl) {}
+  ~ResultatAnalyseur() override = default;
+
+  // The result's own arena (prism bounds), or null.
+  virtual Tas* DonneTas() { return nullptr; }
+  virtual void ConstruisResultat(ContexteAnalyse*, AnalyseCandidate*, std::uint8_t /*ratio*/) {}
+  virtual void CalculeCout(ContexteAnalyse*, AnalyseCandidate*) {}
+  virtual void AjouteExtraitsPiecesJointes(ContexteAnalyse*, AnalyseCandidate*) {}
+  virtual void MetsAnalyseRetenue(AnalyseCandidate* c) { retenue_ = c; }
+  virtual void AjouteAlternatives(const std::vector<AnalyseCandidate*>& gardees) { gardees_ = gardees; }
+
+  AnalyseCandidate* DonneAnalyseRetenue() const { return retenue_; }
+  SArbre* DonneArbreRetenu() const { return retenue_ ? retenue_->arbre : nullptr; }
+  const std::vector<AnalyseCandidate*>& DonneAlternatives() const { return gardees_; }
+
+ private:
+  AnalyseCandidate* retenue_ = nullptr;
+  std::vector<AnalyseCandidate*> gardees_;
+};
+
+// The clocks of the time budget, in sixtieths of a second (tests inject
+// their own).
+class HorlogesAnalyse {
+ public:
+  virtual ~HorlogesAnalyse() = default;
+  virtual std::uint64_t TempsAbsolu();
+  virtual std::uint64_t TempsThread();
+};
+
+class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
+ public:
+  using FabriqueResultat = std::function<ResultatAnalyseur*(Segment*, CtrlCorr*, Analyseur*)>;
+
+  // The parser with its lexical analyser, context and arenas; it can parse
+  // at once (the models only serve the scores).
   explicit Analyseur(const ContextePerso& contexte);
-  virtual ~Analyseur();
+  ~Analyseur() override;
   Analyseur(const Analyseur&) = delete;
   Analyseur& operator=(const Analyseur&) = delete;
 
-  // Completes the construction (analyser, arenas, models); true on success.
+  // Completes the construction: loads the language models once per process;
+  // true on success. Raises kdt::exceptions::Exception when a model cannot
+  // be loaded.
   bool Initialise();
   const ContextePerso& Contexte() const { return contexte_; }
+  const ContextePerso* DonneContextePerso() const { return &contexte_; }
 
+  // ---- One segment ----------------------------------------------------------------
+  // Analyses one segment of a sentence and returns its result (the caller's).
+  // Raises kdt::exceptions::Exception for a segment reaching past position
+  // kMaxPositionsAnalyse - 1, before anything is read.
+  ResultatAnalyseur* Analyse(CtrlCorr* ctrl, Segment* segment) override;
+  // The same with the given readings handed over instead of the lexical
+  // analysis (the parser alone: tests, benchmark). The readings are the
+  // caller's and must outlive the segment.
+  ResultatAnalyseur* AnalyseLectures(CtrlCorr* ctrl, Segment* segment, const std::vector<Mot*>& lectures);
+  // Ends the work on the segment: hands over or deletes the anaphora records
+  // and empties the parser.
+  void TermineSegment() override;
+  // How the framework is to treat the segment's text: 0, 1 or 2.
+  int ClasseSegment(const Segment* segment) const;
+  // The driver code of the last segment (0, 2 or 3; the lexical analyser's
+  // code when the chart did not run).
+  int DonneCodeAnalyse() const { return codeAnalyse_; }
+  // The next recovery stage to run (0 to 14).
+  int DonneEtapeRelance() const override { return etapeRelance_; }
+  // The candidates of the segment, ordered by weight (descending).
+  const Liste<AnalyseCandidate>& DonneCandidats() const { return candidats_; }
+  AnalyseCandidate* DonneMeilleurCandidat() const { return meilleur_; }
+  // Floors of the chart and the trees entered since the segment started.
+  std::uint8_t DonneSeuilTraitement() const { return seuilTraitement_; }
+  std::uint8_t DonneSeuilAcceptation() const { return seuilAcceptation_; }
+  int DonneNbArbresAjoutes() const { return nbArbresAjoutes_; }
+  // The arena of the segment's trees and its figures.
+  Tas& DonneTas() { return *tas_; }
+  const Tas& DonneTas() const { return *tas_; }
+  Analex& DonneAnalex() { return *analex_; }
+  ContexteAnalyse& DonneContexte() { return *contexte_analyse_; }
+  PhraseImpl* DonnePhrase() const { return phrase_; }
+  Segment* DonneSegment() const { return segment_; }
+  int DonneDebut() const { return debut_; }
+  int DonneFinSegment() const { return fin_; }
+  // Draws the next node number of the segment.
+  std::int32_t DonneNumeroNoeud() { return numeroNoeud_++; }
+
+  // ---- Test and tool hooks -------------------------------------------------------
+  void MetsFabriqueResultat(FabriqueResultat f) { fabrique_ = std::move(f); }
+  // The rules to try: `table[n]` is rule n and `paire` gives the list of a
+  // (left, right) category pair, 1023 standing for any category. Null: the
+  // attachment rule table and its index.
+  using TrouvePaire = std::function<ReglesDePaire(std::uint16_t gauche, std::uint16_t droite)>;
+  void MetsRegles(const Regle* table, TrouvePaire paire) {
+    regles_ = table;
+    trouvePaire_ = std::move(paire);
+  }
+  // Clocks of the time budget (null: the core library's). Not owned.
+  void MetsHorloges(HorlogesAnalyse* h) { horloges_ = h; }
+  // The segment's start times (the wall-clock one moves forward while the
+  // thread does not run).
+  std::uint64_t DonneTempsAbsoluDebut() const { return tempsAbsoluDebut_; }
+  std::uint64_t DonneTempsThreadDebut() const { return tempsThreadDebut_; }
+
+  // ---- The lexical analyser's side (RelaisAnalyseur) -------------------------------
+  CtrlCorr* DonneCtrlCorr() override { return ctrl_; }
+  void AjouteMotInitial(ContexteAnalyse* contexte, Mot* mot) override;
+  void AjouteLectureRetiree(Mot* mot) override;
+  double DonneLogProbJointe(const std::vector<kdt::ChaineN>& mots) override;
+
+  // ---- The chart -------------------------------------------------------------------
+  // Resets the per-segment state for the segment.
+  void PrepareSegment(CtrlCorr* ctrl, Segment* segment);
+  // The chart loop: 0 finished, 2 stopped or time spent, 3 syntax not wanted.
+  int AnalyseSyntaxique();
+  // Makes the one-word tree of a reading and enters it into the chart.
+  void AjouteMot(Mot* mot);
+  // Enters a built tree; `marque` was taken before it was built. False when
+  // the tree is null or a duplicate (then `existant` receives the equal
+  // tree, and the arena is rolled back to the mark).
+  bool AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifieDoublon, std::uint8_t genreRattachement,
+                   SArbre* dependant, SArbre** existant);
+  // Sorted insertion into the trees starting at the tree's start, after the
+  // first `pris` (taken) ones.
+  void AjouteArbreADebut(SArbre* arbre, std::uint16_t pris);
+  // Records a tree spanning the segment as a candidate.
+  void EnregistreAnalyse(SArbre* arbre, bool provisoire);
+  bool EvalueCandidat(SArbre* arbre, bool provisoire, Liste<AnaMere>** anaphores, AnalyseCandidate* candidat);
+  void ReevalueCandidat(AnalyseCandidate* candidat);
+  void CalculeSeuilAcceptation();
+  // 0 go on, 2 time spent, 3 syntax not wanted.
+  int VerifieTempsLimite();
+  // Chooses among the candidates; returns how many were kept.
+  int ChoisitAnalyse();
+  void VideSegment();
+  // The built-node list's deduplication: an equal tree replaces *arbre and
+  // the arena is rolled back to the mark.
+  void DedoublonneArbre(SArbre** arbre, const MarqueTas& marque);
+  // The first tree starting at the position that passes the predicate;
+  // `seulementNonPris` starts after the trees already taken.
+  SArbre* TrouveArbreCommencantA(int position, const std::function<bool(SArbre*)>& predicat,
+                                 bool seulementNonPris) const;
+  // Registers a node attribute record; the parser deletes it with the segment.
+  void AjouteEnregistrementNoeud(AttributsNoeud* attributs);
+  // The trees starting at / the taken trees ending at a position (empty
+  // lists out of range).
+  const Liste<SArbre>& DonneArbresCommencantA(int position) const;
+  const Liste<SArbre>& DonneArbresPrisFinissantA(int position) const;
+  std::uint16_t DonneNbPrisA(int position) const;
+  const ListeD<SArbre>& DonneArbresMots() const { return arbresMots_; }
+
+  // ---- Rule trial -------------------------------------------------------------------
+  void EssaiePaire(SArbre* gauche, SArbre* droite);
+  void EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere);
+  void EssaieRegle(const Regle* regle, SArbre* gauche, SArbre* droite, SArbre** interne);
+  bool TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, std::uint8_t* aTest, SArbre** interne);
+  // True refuses.
+  bool RefuseParTraits(const Regle* regle, SArbre* tete, SArbre* dependant);
+  bool EstEnRattachement() const { return collecteRattachement_ != nullptr; }
+
+  // ---- Recovery and closing ---------------------------------------------------------------
+  // 0 another pass, 5 nothing more (2 and 3 passed through).
+  int Relance();
+  int FenetreSuivante(int p);
+  bool EncadreSignesDoubles();
+  bool EncadrePassage(int a, int b, bool droite);
+  bool CherchePassagesRepetes(int indice, int position, std::vector<SArbre*>& suite, SArbre* precedent);
+  bool CompareRepetition(int position, std::size_t indiceSuite, const std::vector<SArbre*>& suite,
+                         std::vector<SArbre*>& seconde);
+  bool DetecteRepetitions();
+  void TermineAnalyse(int code);
+  SArbre* ConstruisArbreDeSecours(int debut, int fin);
+
+  // ---- Implicit words and elliptic coordinations -------------------------------------------
+  // The implicit auxiliary of a participle tree and the implicit subject of
+  // a verbal tree (null when none is made).
+  SArbre* DonneVerbeImplicite(int debut, int fin, SArbre* arbre);
+  SArbre* DonneSujetImplicite(int debut, int fin, SArbre* arbre);
+  // Distribution of the dependents shared by coordinated members (never refuses).
+  bool DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const Regle* regle);
+  // 0, or the time-limit code 2 or 3.
+  int CompleteEllipses();
+
+  // ---- Word combinations (none registered yet: every table stays empty) ------------------
+  bool MotCompatibleAvecCombinaisons(Mot* mot);
+  void ActualiseCandidats(bool* change);
+  void ActualiseArbres(bool* change);
+  bool RelacheCombinaisons();
+
+  // ---- Services -----------------------------------------------------------------------
+  // Forwards the text and the two values to the sentence's trace (the text
+  // is written as it is) and returns the text.
+  const char* AfficheTrace(const char* texte, long a, long b);
+
+  // ---- Language models -----------------------------------------------------------------
   // Load the word and the category language models once per process from
   // the dictionaries folder; raise kdt::exceptions::Exception when a file
   // cannot be loaded (a later call tries again).
@@ -33,8 +285,97 @@ class Analyseur {
   static void LibereModelesDeLangue();
 
  private:
+  struct RattachementInterne {
+    const Regle* regle;
+    SArbre* gauche;
+    SArbre* droite;
+    SArbre* interne;
+    std::uint16_t marquesCoocs[2];
+    std::uint8_t rattachementFige;
+    std::uint8_t figeVu;
+  };
+
+  ResultatAnalyseur* AnalyseAvec(CtrlCorr* ctrl, Segment* segment, const std::function<int()>& phaseLexicale);
+  std::uint64_t TempsAbsolu();
+  std::uint64_t TempsThread();
+  bool ArbreAvant(const SArbre* a, const SArbre* b) const;
+  void InsereCandidat(AnalyseCandidate* c);
+  bool ActionDeRelance(int etape);
+  void JointRepetition(const std::vector<SArbre*>& premiere, const std::vector<SArbre*>& seconde);
+  void PrefereAnalysesInternes(Segment* segment, std::vector<AnalyseCandidate*>& restants);
+  void DecideEtatSegment(const std::vector<AnalyseCandidate*>& restants);
+  void AjouteMotImpliciteEnTete(SArbre* arbre, SArbre* implicite, std::uint8_t facteur, std::uint16_t relation,
+                                std::uint16_t categorie);
+  // Hands a kept candidate's anaphora records to the sentence's information.
+  void RemetsAntecedentsAPhrase(Liste<AnaMere>* anaphores);
+  // Marks the word as a repeated one (found before parsing).
+  void SignaleDoublon(Mot* mot);
+  void FixeSegmentsFils(Segment* segment, std::vector<AnalyseCandidate*>& restants);
+
   const ContextePerso& contexte_;
+  std::unique_ptr<Analex> analex_;
+  CtrlCorr* ctrl_ = nullptr;
+  std::unique_ptr<ContexteAnalyse> contexte_analyse_;
+  std::unique_ptr<Tas> tas_;
+  std::unique_ptr<Tas> tasSecond_;
+  PhraseImpl* phrase_ = nullptr;
+  Segment* segment_ = nullptr;
+  ResultatAnalyseur* resultat_ = nullptr;
+  FabriqueResultat fabrique_;
+  const Regle* regles_ = nullptr;
+  TrouvePaire trouvePaire_;
+  HorlogesAnalyse* horloges_ = nullptr;
+
+  int debut_ = 0;
+  int fin_ = 0;
+  int codeAnalyse_ = 0;
+  std::int32_t numeroNoeud_ = 1;
+  int nbArbresAjoutes_ = 0;
+  std::uint8_t seuilTraitement_ = 112;
+  std::uint8_t seuilAcceptation_ = 19;
+  std::uint16_t abaissements_ = 0;
+  int fenetreReanalyse_ = 0;
+  int etapeRelance_ = 0;
+  std::uint8_t lectureDrapeau_ = 0;
+
+  // The chart: persistent lists, emptied per segment (their storage is kept).
+  ListeD<SArbre> arbresMots_;
+  Liste<SArbre> arbresImplicites_;
+  std::vector<std::unique_ptr<Liste<SArbre>>> commencantA_;
+  std::vector<std::unique_ptr<Liste<SArbre>>> prisFinissantA_;
+  std::vector<std::uint16_t> nbPrisA_;
+  std::vector<RattachementInterne> fileInterne_;
+  Liste<SArbre> noeudsConstruits_;
+  Liste<SArbre> noeudsElliptiques_;
+  Liste<AnalyseCandidate> candidats_;
+  int nbComplets_ = 0;
+  int nbIncomplets_ = 0;
+  Liste<SArbre> arbresEcartes_;
+  AnalyseCandidate* meilleur_ = nullptr;
+  Liste<SArbre>* collecteRattachement_ = nullptr;
+  std::uint32_t modeRattachement_ = 0;
+  int arbresAvantEllipses_ = 0;
+  std::uint16_t relationAttendue_ = 0;
+  std::uint8_t testCoordinationFait_ = 0;
+  std::uint8_t poidsRattachement_ = 128;
+  TraitsLexicaux traitsRattachement_;
+  // Combination flags: changed for insertion, for the chart loop, tightened, relaxed.
+  std::uint8_t combinaisonsChangeesInsertion_ = 0;
+  std::uint8_t combinaisonsChangeesBoucle_ = 0;
+  std::uint8_t combinaisonsResserrees_ = 0;
+  std::uint8_t combinaisonsRelachees_ = 0;
+  float seuilCombinaisons_ = 0;
+  float scoreImposeMinimal_ = 0;
+
+  std::uint64_t tempsThreadDebut_ = 0;
+  std::uint64_t tempsAbsoluDebut_ = 0;
+  Liste<AnaMere>* anaphoresCourantes_ = nullptr;
+  std::vector<std::unique_ptr<AttributsNoeud>> attributsNoeuds_;
+  std::vector<std::unique_ptr<Mot>> lecturesRetirees_;
 };
+
+// Deletes an anaphora-record list and its records (null: nothing).
+void DetruisListeAntecedents(Liste<AnaMere>* liste);
 
 // Loads both models (word model first) and puts their data in memory.
 void ChargeModelesEnCache();

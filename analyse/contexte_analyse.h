@@ -1,7 +1,116 @@
-// The parser's analysis context: one per parser, holding the rule state that
-// the rule tests read and change (weight, result category, trait sets, flags).
+// The analysis context of one parser (ContexteAnalyse): the first argument of
+// every rule test, attachment check and most tree operations. It carries the
+// rule state of the attachment under test (the weight the checks lower, the
+// category and trait sets of the node to build, the link flags) and gives
+// access to the parser, the user context, the sentence, the segment and the
+// correction control.
 //
-// Declared only here: the rule table and the rule tests pass it by pointer.
+// The parser owns exactly one context and reuses it for every rule; the
+// context is used on that parser's thread only. The saved-state stack is the
+// context's (general heap). A context made without a parser (word alerts out
+// of context) answers the accessors with null.
+//
+// Layout: the record and its state operations come first; the checks that
+// rules share are further operations of this class, grouped by family below
+// the access and segment tests.
 #pragma once
 
-class ContexteAnalyse;
+#include <cstdint>
+
+#include "analyse/sarbre.h"
+
+class Analyseur;
+class ContextePerso;
+class CtrlCorr;
+class PhraseImpl;
+class PrefsLing;
+class Segment;
+
+// A saved rule state.
+struct EtatContexteAnalyse {
+  std::uint16_t categorieResultat = 0;
+  std::uint16_t typeTete = 0;
+  std::uint8_t poids = 128;
+  std::uint8_t fige = 0;
+  TraitsLexicaux traitsAAjouter;
+  TraitsLexicaux traitsAEnlever;
+  TraitsLexicaux traitsABloquer;
+  std::uint32_t indicateurs = 0;
+};
+
+class ContexteAnalyse {
+ public:
+  ContexteAnalyse(const ContextePerso* contexte, Analyseur* analyseur);
+  ~ContexteAnalyse();
+  ContexteAnalyse(const ContexteAnalyse&) = delete;
+  ContexteAnalyse& operator=(const ContexteAnalyse&) = delete;
+
+  // ---- The record -------------------------------------------------------------
+  const ContextePerso* contextePerso;
+  Analyseur* analyseur;
+  std::uint8_t poids = 128;                 // of the attachment under test, 128 = 100 %
+  std::uint16_t categorieResultat = 0;      // of the node to build
+  std::uint16_t typeTete = 0;               // type of the head tree
+  TraitsLexicaux traitsAAjouter;         // added to the new node
+  TraitsLexicaux traitsAEnlever;         // removed from the new node
+  TraitsLexicaux traitsABloquer;         // rising traits of the dependent kept down
+  std::uint32_t indicateurs = 0;            // flags of the new link
+  std::uint8_t fige = 0;                    // the new link gets 0x1
+  std::uint16_t marquesCoocs[2] = {0, 0};   // co-occurrence kinds attached (weight ≥ 96; fixed structure)
+  std::uint8_t rattachementFige = 0;        // a fixed-structure node was entered for the pair
+  std::uint8_t figeVu = 0;                  // a rule attempt left `fige` set
+  std::uint8_t evaluationEnCours = 0;
+  std::uint8_t drapeauxRegles = 0;          // bits 0, 1 and 3 used by rule checks
+  std::uint8_t arbreDeSecours = 0;          // the tree under evaluation is the fallback tree
+
+  // ---- Rule state -----------------------------------------------------------------
+  // Weight 128, the three sets empty, link flags 0, fixed-structure flag 0.
+  void ReinitialiseEtat();
+  void SauveEtat(EtatContexteAnalyse* sortie) const;
+  // Returns the restored link flags.
+  std::uint32_t RestaureEtat(const EtatContexteAnalyse& etat);
+  // Saved-state stack: n entries, reset (reallocated when n changes).
+  void PrepareEtats(std::uint16_t n);
+  // At least n entries (grows by two).
+  void AssureEtats(std::uint16_t n);
+  EtatContexteAnalyse* DonneEtats() { return etats_; }
+  std::uint16_t DonneCapaciteEtats() const { return capaciteEtats_; }
+
+  // ---- Access ----------------------------------------------------------------------
+  PhraseImpl* DonnePhrase() const;
+  Segment* DonneSegment() const;
+  CtrlCorr* DonneControle() const;
+  const PrefsLing* DonnePrefsLing() const;
+  std::uint8_t EstDebutDeParagrapheBrut() const;
+  bool PhraseEnFinDeParagraphe(bool option) const;
+
+  // ---- Segment tests -------------------------------------------------------------------
+  bool EstSegmentGenre2() const;
+  bool EstSegmentGenre2HorsGuillemets() const;
+  bool EstSegmentGenre2SousGenre5() const;
+  bool EstDebutDeParagraphe() const;
+  bool EstSegmentEnDebutDePhrase(bool strict) const;
+  bool EstFinDeParagraphe(bool option) const;
+  bool EstSegmentEnFinDePhrase(bool strict) const;
+  bool FinitParDeuxPoints() const;
+  bool FinitParExclamation() const;
+  bool FinitParInterrogation() const;
+
+  // ---- Checks shared by the rules (vetoes and penalties) -------------------------------
+  // After an accepted rule: a dependent with trait 69 (relation other than 2
+  // and 134) scales the weight by 96; one of category 84 (relation other
+  // than 45 and 205) by 108.
+  void AjustePoidsSelonDependant(std::uint16_t relation, SArbre* tete, SArbre* dependant);
+  // The two vetoes asked of every attachment before the rule's test (head
+  // first, then dependent first); true refuses. They may lower the weight
+  // and mark traits of the new node.
+  bool EstTeteIncompatible(SArbre* tete, SArbre* dependant, std::uint16_t relation, bool teteAGauche);
+  bool EstDependantIncompatible(SArbre* dependant, SArbre* tete, std::uint16_t relation, bool teteAGauche);
+  // The traits the head, dependent and relation add to (or take from) the
+  // new node, marked in the context's sets before the node's traits are made.
+  void RetireTraitsSelonLien(SArbre* tete, SArbre* dependant, std::uint16_t relation);
+
+ private:
+  EtatContexteAnalyse* etats_ = nullptr;
+  std::uint16_t capaciteEtats_ = 0;
+};

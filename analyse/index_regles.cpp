@@ -231,10 +231,15 @@ bool EstCategorieDeClasse1(std::uint16_t categorie) {
 }
 
 ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b) {
+  return TrouveReglesPourArbres(a, b, TrouveReglesDePaire);
+}
+
+ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b,
+                                        const std::function<ReglesDePaire(std::uint16_t, std::uint16_t)>& paire) {
   ReglesPourArbres r;
-  r.exacte = TrouveReglesDePaire(a, b);
-  if (!EstCategorieDeClasse1(a)) r.jokerAGauche = TrouveReglesDePaire(kCategorieQuelconque, b);
-  if (!EstCategorieDeClasse1(b)) r.jokerADroite = TrouveReglesDePaire(a, kCategorieQuelconque);
+  r.exacte = paire(a, b);
+  if (!EstCategorieDeClasse1(a)) r.jokerAGauche = paire(kCategorieQuelconque, b);
+  if (!EstCategorieDeClasse1(b)) r.jokerADroite = paire(a, kCategorieQuelconque);
   return r;
 }
 

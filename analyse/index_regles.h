@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 inline constexpr std::uint16_t kDebutListeRegles = 0x8000;
@@ -54,6 +55,8 @@ class ReglesDePaire {
   std::size_t size() const { return nombre_; }
   bool empty() const { return nombre_ == 0; }
   std::uint16_t operator[](std::size_t i) const { return cellules_[i] & 0x7FFF; }
+  // The list's first cell in the index.
+  const std::uint16_t* Premiere() const { return cellules_; }
 
  private:
   const std::uint16_t* cellules_ = nullptr;
@@ -81,6 +84,9 @@ struct ReglesPourArbres {
   ReglesDePaire exacte, jokerAGauche, jokerADroite;
 };
 ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b);
+// The same with another pair look-up (a parser given its own rules).
+ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b,
+                                        const std::function<ReglesDePaire(std::uint16_t, std::uint16_t)>& paire);
 
 // The built index, or null (and 0) before the build and after the release.
 const TablePairesRegles* DonneTablePairesRegles();

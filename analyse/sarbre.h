@@ -1,7 +1,363 @@
-// A node of a parse tree: a head word, its links to its dependents, its
-// category, weight and traits. Trees live in the parser's arenas.
+// The node of the parser's candidate dependency trees (SArbre): a head word
+// with its links (LienArbre) to its dependents; every node is the root of the
+// tree it covers. Also the walk record (Maman), the attributes a fixed
+// structure brings to a node (AttributsNoeud), the trait-property masks and
+// the weight operations of the checks.
 //
-// Declared only here: the rule table and the rule tests pass nodes by pointer.
+// Lifetime: nodes live on their parser's main arena (placement on a Tas) and
+// die with it, at a roll-back to a mark taken before them or at the reset of
+// the next segment; nothing frees one node. A node is never changed once
+// another node refers to it: an attachment copies the head's links into a new
+// array and adds the new link, so many candidate trees share subtrees. The
+// few fields that may change after construction are listed with them.
+// Nodes are used by their parser's thread only.
+//
+// Layout: the virtual operations are grouped by family (construction and
+// attachment, traits, tests, searches, evaluation, ...). A coordination node
+// (Coordonnant) derives from SArbre and answers the operations for its
+// members; families that are not written yet have least bodies (see
+// sarbre_a_ecrire.cpp) and are completed in place.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "mots/lexie.h"
+#include "mots/traits_lexicaux.h"
+#include "verbule/liste.h"
+#include "verbule/tas.h"
+
+class AnaMere;
+class ContexteAnalyse;
+class Mot;
+class PhraseImpl;
 class SArbre;
+class SCoocs;
+struct Regle;
+
+// Link flags (LienArbre::indicateurs).
+inline constexpr std::uint32_t kLienFige = 0x1;             // the dependent completed a fixed structure
+inline constexpr std::uint32_t kLienEntreeCooc = 0x2;       // made by the co-occurrence-entry attachment
+inline constexpr std::uint32_t kLienStructureAcceptee = 0x4;  // the fixed structure was accepted for this head
+inline constexpr std::uint32_t kLienFigeSortie1 = 0x8;
+inline constexpr std::uint32_t kLienFigeSortie2 = 0x10;
+inline constexpr std::uint32_t kLienInterne = 0x100;        // the dependent lay inside the tree already
+inline constexpr std::uint32_t kLienIncident = 0x200;       // parenthetical relation
+inline constexpr std::uint32_t kLienRelation1 = 0x400;
+inline constexpr std::uint32_t kLienAGauche = 0x800;        // the dependent is left of the head
+inline constexpr std::uint32_t kLienADroite = 0x1000;       // the dependent is right of the head
+inline constexpr std::uint32_t kLienTeteCoordination = 0x4000;
+
+// One dependency link of a node.
+struct LienArbre {
+  SArbre* dependant;
+  std::uint32_t indicateurs;
+  std::uint16_t relation;
+};
+
+// The record of one link visited by a walk, made on the stack by each step.
+// Following `mere` to the record without parent gives the walk's root.
+struct Maman {
+  Maman* mere = nullptr;
+  SArbre* noeud = nullptr;
+  std::uint16_t relation = 0;
+  std::uint32_t indicateurs = 0;
+  std::uint8_t marque = 0;
+
+  // The root record of the walk.
+  Maman* DonneRacine();
+};
+
+// What a fixed structure brings to the node that completes it. Made on the
+// general heap, owned by the parser's list of node attributes (freed with the
+// segment), shared by every node later built on top of this one.
+struct AttributsNoeud {
+  std::uint16_t identifiant = 0;  // of the fixed structure; 0: none
+  std::uint32_t noMotDependant = 0;
+  std::vector<DescripteurSemantique> descripteurs;
+  std::vector<AttributLexie> attributs;
+
+  bool AAttribut(std::int32_t code) const;
+};
+
+// Relations whose link carries kLienIncident.
+bool EstRelationIncidente(std::uint16_t relation);
+
+// The trait-property table: one byte per syntactic trait 0-126, and the mask
+// of the traits having each property bit.
+std::uint8_t DonneProprieteTrait(unsigned trait);
+const TraitsLexicaux& DonneMasqueProprieteTraits(std::uint8_t bitPropriete);
+inline constexpr std::uint8_t kProprieteTraitMontant = 0x1;    // rises from a dependent to the new node
+inline constexpr std::uint8_t kProprieteTraitIncise = 0x2;     // not passed up by a parenthetical element
+inline constexpr std::uint8_t kProprieteTraitIgnore = 0x4;     // ignored when comparing trees
+inline constexpr std::uint8_t kProprieteTraitMot = 0x8;
+inline constexpr std::uint8_t kProprieteTraitCompatibilite = 0x10;
+inline constexpr std::uint8_t kProprieteTraitCoordination = 0x20;
+
+// The pair veto of the rule trial: the dependent's VetoAttachementDependant.
+bool VetoAttachementDependantPour(SArbre* tete, SArbre* dependant, std::uint16_t relation, bool teteADroite);
+// A verb node (151 or 206) passing the mode, person and number filter.
+bool ArbreEstVerbeFiltre(SArbre* noeud);
+
+// Whether the trait sets a and b contradict each other (only bits 0-16 of a
+// and b take part; not symmetric: 13 in a against 12 in b conflicts, 12
+// against 13 does not).
+bool TraitsIncompatibles(const TraitsLexicaux& a, const TraitsLexicaux& b);
+
+// Weight scaling: the factor of a percentage (floor(p × 128 / 100)) and
+// weight × k >> 7, both kept in a byte. Callers keep p below 200, k at most
+// 255 and the product within a byte (checked in debug builds; a release
+// build keeps the byte arithmetic).
+std::uint8_t FacteurDePourcentage(unsigned pourcentage);
+std::uint8_t MultipliePoids(std::uint8_t poids, unsigned facteur);
+
+// The weight operations of the checks: the root of the record's walk gets
+// its weight scaled by the percentage p (0 rejects the tree) or by the
+// factor k. They return the root's old weight (MultipliePoidsArbre) or k.
+// The node and the text (a trace label) are not used.
+std::uint8_t MultipliePoidsArbre(SArbre* noeud, Maman* relation, std::uint16_t pourcentage, const char* texte);
+std::uint8_t MultipliePoidsArbreParFacteur(SArbre* noeud, Maman* relation, std::uint8_t facteur);
+
+class SArbre : public ObjetSysto {
+ public:
+  // ---- Fields --------------------------------------------------------------
+  // Only `passe`, `arbresLies` and `poids` change once the node is built
+  // (besides the in-place additions of AjouteLienSansSpan and the link flags
+  // 0x20, 0x40, 0x80 that the link check sets before the tree enters the
+  // chart, and the co-occurrence state, copied before any change).
+  Mot* mot = nullptr;                    // head word, not owned
+  LienArbre* liens = nullptr;            // on the arena; null without links
+  SCoocs* coocs = nullptr;               // co-occurrence state, shared with the head until changed
+  Liste<SArbre>* arbresLies = nullptr;   // admissible heads; null: any head
+  TraitsLexicaux traits;              // syntactic traits
+  std::uint32_t codes = 0;               // category 0-9, determined 10, compound 11, start 12-22
+  std::uint32_t fin = 0;                 // end token (exclusive) in bits 0-10
+  std::int32_t numero = 0;               // serial number (0 without a context)
+  std::uint32_t passe = 0;               // recovery stage at which the tree entered the chart
+  std::uint16_t type = 0;                // category of origin
+  std::uint8_t poids = 128;              // weight, 128 = 100 %
+  std::uint8_t nbLiens = 0;
+  AttributsNoeud* attributs = nullptr;   // not owned (the parser's list)
+
+  static constexpr std::uint32_t kDetermine = 0x400;
+  static constexpr std::uint32_t kFormeComposee = 0x800;
+  static constexpr int kMaxLiens = 255;
+
+  // ---- Construction (on an arena: new (tas) SArbre(...)) ---------------------
+  // A plain node: a new number from the context's parser; the caller fills it.
+  explicit SArbre(ContexteAnalyse* contexte);
+  // The leaf of a reading: its category, span, lexical traits (bits 10 and 11
+  // cleared) and weight byte; a co-occurrence state when the word has an
+  // entry and an arena is given.
+  SArbre(ContexteAnalyse* contexte, Mot* mot, Tas* tas);
+  // The node of one attachment of `dependant` under `tete` with relation r:
+  // mode 0 extends the span, 1 and 2 attach a dependent already inside the
+  // tree on the left or right, 3 a coordination member (head's span and
+  // category). The options set link flags 0x2, 0x4, 0x8, 0x10; 0x4 and 0x10
+  // also keep the context's weight off the node. The links come from `tas`.
+  SArbre(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, std::uint16_t relation, int mode, bool option2,
+         bool option4, bool option8, bool option10, Tas* tas);
+  // A copy: with `copieLiens` the links are copied into a new array,
+  // otherwise shared; unless `gardeNumero`, passe 0 and a new number.
+  SArbre(ContexteAnalyse* contexte, const SArbre& source, Tas* tas, bool copieLiens, bool gardeNumero);
+  virtual ~SArbre();
+  // Nodes take plain arena memory (the arena does not destroy them): they
+  // die with a roll-back or a reset of the arena.
+  static void* operator new(std::size_t taille, Tas* tas) { return tas->Donne(taille); }
+  static void operator delete(void* p, Tas* tas) noexcept { tas->Rends(p); }
+  static void operator delete(void*) noexcept {}
+
+  // ---- Packed fields ----------------------------------------------------------
+  std::uint16_t DonneCategorie() const { return codes & 0x3FF; }
+  void MetsCategorie(std::uint16_t c) { codes = (codes & ~0x3FFu) | (c & 0x3FFu); }
+  int DonneDebut() const { return (codes >> 12) & 0x7FF; }
+  int DonneFin() const { return fin & 0x7FF; }
+  void MetsEtendue(int debut, int fin);
+  bool EstDetermine() const { return codes & kDetermine; }
+  bool EstFormeComposee() const { return codes & kFormeComposee; }
+  Mot* DonneMot() const { return mot; }
+
+  // ---- Copies ----------------------------------------------------------------------
+  virtual SArbre* Copie(ContexteAnalyse* contexte, Tas* tas) const;
+  // A copy with another category and its weight scaled by the factor
+  // (weight × facteur >> 7); category 725 adds trait 36.
+  SArbre* CopieRecategorisee(ContexteAnalyse* contexte, Tas* tas, std::uint16_t categorie, std::uint8_t facteur) const;
+
+  // ---- Attachment ---------------------------------------------------------------
+  // The new node of `dependant` attached under this head by the rule, on the
+  // arena; `fige` receives whether a fixed structure was completed.
+  virtual SArbre* Rattache(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas, bool* fige,
+                           int mode, bool final);
+  // The same without the fixed-structure evaluation.
+  virtual SArbre* RattacheSimple(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
+                                 bool final);
+  // A coordination member (mode 3): the head's span and category.
+  virtual SArbre* RattacheMembre(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation, Tas* tas);
+  // Attachment that keeps this head's traits and co-occurrence state (the
+  // context's rule state is reset first).
+  virtual SArbre* RattacheGardantTraits(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation,
+                                        Tas* tas);
+  // Whether `this` (the dependent) completes a fixed structure of the head
+  // under the rule; o1, o2 are the evaluation's outputs.
+  virtual bool EvalFigeFille(ContexteAnalyse* contexte, SArbre* tete, const Regle* regle, bool* o1, bool* o2,
+                             AttributsNoeud* resultat);
+  // The common end of an attachment on the new node: co-occurrence state and
+  // traits, then the rule's weight factor.
+  void FinitRattachement(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, const Regle* regle, Tas* tas,
+                         bool final);
+  // Adds a link first, in place, without changing the span: kind 1 left
+  // (0x901), 2 right (0x1101), else 0x101; 0x1 only with the context's
+  // fixed-structure byte; unless r = 52 the co-occurrence relation of rank q.
+  void AjouteLienSansSpan(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation, Tas* tas, int genre,
+                          int rang);
+  // The weight penalties of the attributes a fixed structure gave the node.
+  void AppliquePenalitesAttributs(ContexteAnalyse* contexte);
+
+  // Fixed-structure positions of this dependent for the rule's order, and
+  // whether this head accepts the dependent in them.
+  virtual void RemplitPositionsFigees(std::uint8_t teteAGauche, std::vector<int>& positions);
+  virtual bool AccepteDansPositionsFigees(SArbre* dependant, const std::vector<int>& positions);
+
+  // ---- Co-occurrence state on attachment ------------------------------------------------
+  virtual void InitialiseCoocs(ContexteAnalyse* contexte);
+  virtual void AjusteCoocsApresRattachement(ContexteAnalyse* contexte, SArbre* dependant, bool* clone, Tas* tas);
+  virtual void AjusteCoocsAuxiliaire(SArbre* dependant, bool* clone, Tas* tas);
+  // The co-occurrence update of a verbal node that gained traits.
+  virtual void MetAJourCoocsSelonTraits(ContexteAnalyse* contexte, const TraitsLexicaux& nouveaux, bool* clone,
+                                        Tas* tas, bool dependantAGauche);
+  virtual void AjouteRelationCooc(ContexteAnalyse* contexte, int rang);
+  // Gives the node its own copy of the co-occurrence state, on the arena.
+  virtual void DupliqueCoocs(ContexteAnalyse* contexte, Tas* tas);
+
+  // ---- Rule callback dispatch ---------------------------------------------------
+  // Runs the rule's test for (this head, dependant) through the dependent's
+  // AppelleTestRegle, so that a coordination can answer for its members.
+  virtual bool EvalueRegle(ContexteAnalyse* contexte, const Regle* regle, SArbre* dependant);
+  virtual bool AppelleTestRegle(ContexteAnalyse* contexte, const Regle* regle, SArbre* tete);
+
+  // ---- Traits ----------------------------------------------------------------------
+  // The new node's traits: head ∪ traits to add ∪ rule mask ∪ rising traits
+  // of the dependent, minus the traits to remove; a self-contradicting set
+  // leaves 6/128 of the weight.
+  virtual void CalculeTraits(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, std::uint16_t relation,
+                             bool drapeau, const TraitsLexicaux& masqueRegle, bool* cloneCoocs, Tas* tas,
+                             bool final);
+  // The dependent's traits that rise to the node made with `tete`.
+  virtual void DonneTraitsMontants(ContexteAnalyse* contexte, SArbre* tete, std::uint16_t relation,
+                                   TraitsLexicaux& sortie);
+  // The rising traits of this dependent that the relation keeps down.
+  virtual void TraitsNonTransmis(ContexteAnalyse* contexte, SArbre* tete, std::uint16_t relation,
+                                 TraitsLexicaux& sortie);
+  // No trait of the node contradicts the mask.
+  virtual bool ATraitsMasque(const TraitsLexicaux& masque);
+  // A syntactic trait bit (raises kdt::IndexHorsBorne above 126).
+  virtual bool ATraitSyntaxique(unsigned trait) const;
+  void MetsTraitSyntaxique(unsigned trait, bool oui);
+
+  // ---- Links -------------------------------------------------------------------------
+  // Index of the link to the dependent node, -1 when absent.
+  int DonneIndiceLien(const SArbre* dependant) const;
+  // The node has a dependent under the relation whose link lacks 0x4.
+  virtual bool ADejaRelation(std::uint16_t relation) const;
+  // Equal trees: span, link count, head word, category, determined and
+  // compound bits, traits outside 34 and 36, dependants by number and
+  // relation, and co-occurrence states.
+  virtual bool EstEgal(const SArbre* autre) const;
+
+  // ---- Node kind and features ----------------------------------------------------------
+  virtual bool EstCoordination() const { return false; }
+  virtual bool EstCoordinationGenre1() const { return false; }
+  virtual bool EstCoordinationDrapeau6() const { return false; }
+  virtual bool EstNoeudSimple() const { return true; }
+  // The head word is a verb, or the node is a compound form.
+  virtual bool EstVerbe() const;
+  virtual bool EstParticipeSansAuxiliaire() const;
+  virtual bool EstNomPropreOuGroupe510() const;
+
+  // ---- Vetoes asked of nodes -------------------------------------------------------------
+  // Asked of the dependent: true refuses the pair.
+  virtual bool VetoAttachementDependant(SArbre* tete, std::uint16_t relation, bool teteADroite);
+  // Asked of the head: true refuses.
+  virtual bool VetoAttachementTete(SArbre* dependant, bool teteAGauche, std::uint16_t relation);
+
+  // ---- Gender and number ---------------------------------------------------------------------
+  // Set-up of a one-word tree as it enters the chart.
+  virtual void PrepareGenreNombre(ContexteAnalyse* contexte, Tas* tas);
+  // The tree needs an implicit auxiliary (a participle alone at the head)
+  // or an implicit subject, and the weight factors of the copies.
+  virtual bool EstParticipeInitialIsole();
+  virtual bool EstVerbeEnTeteIsole();
+  virtual std::uint8_t DonneFacteurAuxiliaireImplicite();
+  virtual std::uint8_t DonneFacteurSujetImplicite();
+
+  // ---- Agreement features ----------------------------------------------------------------
+  virtual bool EstAccordableEn(std::uint8_t temps, std::uint8_t modes, std::uint8_t personnes, std::uint8_t nombre,
+                               std::uint8_t genre);
+  virtual std::uint8_t DonneModesAccord();
+  virtual std::uint8_t DonnePersonnesAccord();
+  virtual std::uint8_t DonneNombreLex();
+  virtual std::uint8_t DonnePersonne();
+  // The head word holds the fixed lexical-trait mask (trait 70).
+  virtual bool MotATrait70();
+
+  // ---- Searches ------------------------------------------------------------------------
+  // The first word after the node's span passing the predicate, or null.
+  virtual Mot* TrouveMotSuivant(bool (*predicat)(Mot*));
+  // The first node among the left dependents, searched recursively through
+  // their left dependents, that passes the predicate.
+  virtual SArbre* ChercheDansDependantsGauche(bool (*predicat)(SArbre*));
+  // Outer nuclei of the tree.
+  virtual SArbre* DonneNoyauGauche();
+  virtual SArbre* DonneNoyauDroit();
+
+  // ---- Special attachments (they enter their own trees) --------------------------------
+  virtual void RattacheParCoocs(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
+                                int modeRattachement, SArbre** sortie);
+  virtual void RattacheAvecCoocInterne(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
+                                       bool aTest);
+  virtual void RattacheMiseEnRelief(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
+                                    bool aTest);
+  virtual void RattacheStructureFigee(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
+                                      int modeRattachement);
+  virtual void RattacheRelation15(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
+                                  int modeRattachement);
+  // An attachment of the dependent inside this head tree, along its right
+  // (or left) edge; null when none is made.
+  virtual SArbre* ChercheRattachementInterneDroite(ContexteAnalyse* contexte, SArbre* dependant, std::uint8_t poids,
+                                                   unsigned genre, std::uint16_t relation, int option);
+  virtual SArbre* ChercheRattachementInterneGauche(ContexteAnalyse* contexte, SArbre* dependant, std::uint8_t poids,
+                                                   unsigned genre, std::uint16_t relation);
+
+  // ---- Checks before a tree enters the chart --------------------------------------------
+  virtual bool VerifieNouveauLien(ContexteAnalyse* contexte, SArbre* dependant, std::uint8_t genre);
+  virtual bool VerifieMotCombinaisons(ContexteAnalyse* contexte);
+  virtual bool VerifieArbre(ContexteAnalyse* contexte);
+
+  // ---- Evaluation of a complete tree -------------------------------------------------------
+  // Chains the words of the tree in text order (previous and next words).
+  virtual void ChaineLesMots(SArbre** precedent);
+  virtual void EvalueArbre(ContexteAnalyse* contexte, Liste<AnaMere>** anaphores, PhraseImpl* phrase);
+  virtual void VerifiePieceJointe(ContexteAnalyse* contexte);
+  virtual void CalculeMessagesArbre(ContexteAnalyse* contexte);
+  virtual bool AppliquePoidsFinal(ContexteAnalyse* contexte);
+  virtual void RecopieTraitsVersMots(ContexteAnalyse* contexte, Tas* tas);
+  virtual void ReinitialiseMots(ContexteAnalyse* contexte);
+  virtual void VerifieFinsDePhrase(ContexteAnalyse* contexte, Maman* racine, bool enregistrement);
+  virtual void AnonymiseArbre(ContexteAnalyse* contexte);
+  // The tree reads the segment's span [debut, fin) as one word.
+  virtual bool ContientMotSurEtendue(int debut, int fin);
+  // The tree may serve as a fragment of the fallback tree.
+  bool VerifieNoeudsSecours(ContexteAnalyse* contexte);
+
+ private:
+  void CopieLiensDe(const SArbre& source, Tas* tas);
+};
+
+// The kind of plain node answers of the final acceptance walk: refuses the
+// candidate on an agreement contradiction of the record's node and scales
+// its score (`candidat` is the AnalyseCandidate, see analyse/analyseur.h).
+struct AnalyseCandidate;
+// The final acceptance walk of an evaluated tree (with `drapeau`): every node
+// through AjusteScoreCandidatParMot; true without the flag.
+bool VerifieAvantEvaluation(SArbre* arbre, bool drapeau, ContexteAnalyse* contexte, AnalyseCandidate* candidat);
+bool AjusteScoreCandidatParMot(Maman* relation, ContexteAnalyse* contexte, AnalyseCandidate* candidat);

@@ -8,7 +8,6 @@
 #include "analyse/index_regles.h"
 #include "analyse/preverifications.h"
 #include "analyse/veto_cooc.h"
-#include "detections/gestion_fonctions_fr.h"
 #include "module/groupes_categories.h"
 
 namespace {
@@ -21,14 +20,12 @@ void InitialiseTablesAnalyse() {
   InitialisePreverifications();
   InitialiseTableVetoCooc();
   ConstruitReglesSequencesMots();
-  GestionFonctionsFR::Commun();
   Reaccentuation::InitSurFilPrincipal();
   tablesConstruites.store(true);
 }
 
 void LibereTablesAnalyse() {
   LibereIndexRegles();
-  LibereGestionFonctions();
   Analyseur::LibereModelesDeLangue();
   tablesConstruites.store(false);
 }

@@ -1,20 +1,69 @@
 #include "detections/gestion_fonctions_fr.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <mutex>
 
 namespace {
 std::mutex mutexRegistre;
-GestionFonctionsFR* registre = nullptr;
+std::atomic<GestionFonctionsFR*> registre{nullptr};
+
+std::uintptr_t Adresse(FabriqueTypeDeDetection f) { return reinterpret_cast<std::uintptr_t>(f); }
 }  // namespace
 
-GestionFonctionsFR* GestionFonctionsFR::Commun() {
-  std::lock_guard<std::mutex> verrou(mutexRegistre);
-  if (!registre) registre = new GestionFonctionsFR();
-  return registre;
+GestionFonctionsFR::GestionFonctionsFR() {
+  lignes_.reserve(kNbNomsDetection);
+  parNom_.reserve(kNbNomsDetection);
+  for (std::size_t i = 0; i < kNbNomsDetection; ++i) {
+    const LigneTypeDeDetection& l = TableTypesDeDetection[i];
+    lignes_.push_back(&l);
+    const auto numero = static_cast<std::uint32_t>(i + 1);
+    if (i == 0 || TableTypesDeDetection[i - 1].fabrique != l.fabrique) parFabrique_.push_back({l.fabrique, numero});
+  }
+  // A type's names stand together, so each identity is recorded once, with
+  // the number of its first row; look-ups by name answer that number too.
+  std::sort(parFabrique_.begin(), parFabrique_.end(),
+            [](const ParFabrique& a, const ParFabrique& b) { return Adresse(a.fabrique) < Adresse(b.fabrique); });
+  for (std::size_t i = 0; i < kNbNomsDetection; ++i)
+    parNom_.push_back({TableTypesDeDetection[i].nom, DonneNumero(TableTypesDeDetection[i].fabrique)});
+  std::sort(parNom_.begin(), parNom_.end(), [](const ParNom& a, const ParNom& b) { return std::strcmp(a.nom, b.nom) < 0; });
 }
 
-void LibereGestionFonctions() {
+GestionFonctionsFR* GestionFonctionsFR::Commun() {
+  if (GestionFonctionsFR* r = registre.load(std::memory_order_acquire)) return r;
   std::lock_guard<std::mutex> verrou(mutexRegistre);
-  delete registre;
-  registre = nullptr;
+  if (!registre.load(std::memory_order_relaxed)) registre.store(new GestionFonctionsFR(), std::memory_order_release);
+  return registre.load(std::memory_order_relaxed);
+}
+
+void GestionFonctionsFR::LibereCommun() {
+  std::lock_guard<std::mutex> verrou(mutexRegistre);
+  delete registre.exchange(nullptr);
+}
+
+std::uint32_t GestionFonctionsFR::DonneNumero(FabriqueTypeDeDetection fabrique) const {
+  if (!fabrique) return 0;
+  auto i = std::lower_bound(parFabrique_.begin(), parFabrique_.end(), Adresse(fabrique),
+                            [](const ParFabrique& p, std::uintptr_t a) { return Adresse(p.fabrique) < a; });
+  return i != parFabrique_.end() && i->fabrique == fabrique ? i->numero : 0;
+}
+
+const char* GestionFonctionsFR::DonneNomTexte(std::uint32_t numero) const {
+  return numero >= 1 && numero <= lignes_.size() ? lignes_[numero - 1]->nom : nullptr;
+}
+
+kdt::ChaineN GestionFonctionsFR::DonneNom(std::uint32_t numero) const {
+  const char* nom = DonneNomTexte(numero);
+  return nom ? kdt::ChaineN(nom) : kdt::ChaineN(static_cast<const char16_t*>(nullptr));
+}
+
+std::uint32_t GestionFonctionsFR::DonneNumeroDuNom(std::string_view nom) const {
+  auto i = std::lower_bound(parNom_.begin(), parNom_.end(), nom,
+                            [](const ParNom& p, std::string_view n) { return std::string_view(p.nom) < n; });
+  return i != parNom_.end() && std::string_view(i->nom) == nom ? i->numero : 0;
+}
+
+FabriqueTypeDeDetection GestionFonctionsFR::DonneFabrique(std::uint32_t numero) const {
+  return numero >= 1 && numero <= lignes_.size() ? lignes_[numero - 1]->fabrique : nullptr;
 }

@@ -7,8 +7,10 @@
 #include "analex/analex.h"
 #include "analex/detecteur_mots_manquants.h"
 #include "analyse/analyseur.h"
+#include "analyse/analyseur_lexical.h"
 #include "analyse/tables_analyse.h"
 #include "cooc/ctrl_combi_fr.h"
+#include "detections/gestion_fonctions_fr.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/analex_global.h"
 #include "dico/donnees_article.h"
@@ -152,6 +154,7 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
     std::lock_guard<std::mutex> verrou(mutexCorrecteur);
     try {
       InitialiseTablesAnalyse();
+      InitialiseDetections();
       tablesPretes = true;
     } catch (...) {
       kdt::Journalisation::AjouteEntree(JournalModule(), kNiveauErreur,
@@ -164,11 +167,11 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
   return pretPourCorrecteur.load();
 }
 
-Analyseur* VerbuleFR::CreeAnalyseur(const ContextePerso& contexte) {
+AnalyseurAbs* VerbuleFR::CreeAnalyseur(const ContextePerso& contexte) {
   if (!pretPourCorrecteur.load()) return nullptr;
-  auto* a = new Analyseur(contexte);
-  a->Initialise();
-  return a;
+  Analyseur modeles(contexte);
+  modeles.Initialise();
+  return new AnalyseurLexical(contexte);
 }
 
 RechercheGuidesPropositions* VerbuleFR::DonneRechercheGuidesPropositions() {
@@ -240,6 +243,7 @@ void VerbuleFR::Termine() {
   {
     std::lock_guard<std::mutex> verrou(mutexCorrecteur);
     LibereTablesAnalyse();
+    LibereDetections();
   }
   if (ExisteDetecteurMotsManquants()) AnalyseNeuronale::Moteur::LibererInterpreteur(DonneDetecteurMotsManquants());
   LibereSingletonsTexte();

@@ -74,7 +74,7 @@ class VerbuleFR : public VerbuleAbs {
   UniChaineFormatee& DonneListeMarquesXML(UniChaineFormatee& sortie, void*, const std::vector<std::uint16_t>& marques,
                                           int mode, std::uint32_t filtres) override;
   void ImporteAncienProfil(const ContextePerso& contexte, void* objet) override;
-  Analyseur* CreeAnalyseur(const ContextePerso& contexte) override;
+  AnalyseurAbs* CreeAnalyseur(const ContextePerso& contexte) override;
   void CreeArborescencePrisme(ArborescencePrisme& arborescence) override;
   std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() override;
   std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeFlechieDicoPerso(

@@ -36,6 +36,8 @@ class PhraseImpl;
 class Segment;
 class ReglagesFR;
 struct DescrFonction;
+struct AttributsNoeud;
+class SArbre;
 
 using TraitsSyntaxiques = std::bitset<127>;
 
@@ -586,6 +588,20 @@ class Mot {
   Mot* TrouveMotAGaucheSelonFonction(const FonctionMot& p, bool excl, bool saut) const;
   void TrouveMotsAGauche(Mot** sorties[5], PredicatMot predicats[5], bool excl, bool saut) const;
   Mot* TrouveLectureDeCategorie(typCateg c, bool excl) const;
+
+  // ---- What the parser asks of a reading -----------------------------------------
+  // The lexeme has a fixed-structure table; the word may complete one.
+  bool AStructuresFigees() const;
+  bool AccepteStructureFigee() const;
+  // The word's fixed-expression matcher for (tete, dependant): true when a
+  // fixed structure is completed; fills o1 and the result's identifier and
+  // attribute lists.
+  bool EvalueStructureFigee(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, Mot* motDependant,
+                            const std::vector<int>& positions, int mode, bool* o1, AttributsNoeud* resultat);
+  // The retained sub-segment placeholder (fixed word 622).
+  bool EstSousSegmentRetenu() const;
+  // Same sense as the other word, which passes its own check (repetitions).
+  bool AMemeSens(const Mot* autre) const;
   Mot* TrouveAutreLectureSelonCode(int code, PredicatMotCode p, bool excl) const;
   Mot* TrouveAutreLectureSelonReference(Mot* tiers, PredicatMotMot p, bool excl, bool inactifs) const;
   Mot* TrouveAutreLectureSelonMot(PredicatMotMot p, bool excl, bool inactifs) const;

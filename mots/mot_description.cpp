@@ -1,7 +1,7 @@
 // Morphological description of a reading in one line: the category label,
 // the lemma set off in rich-text markup, then gender and number, or mode,
 // tense and person, and the elision remarks.
-#include "detections/libelles_categories.h"
+#include "constantes/libelles_categories.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 

@@ -1,6 +1,6 @@
 #include "dico/formes/description_categorie.h"
 
-#include "detections/libelles_categories.h"
+#include "constantes/libelles_categories.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"

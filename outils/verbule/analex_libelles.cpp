@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "detections/libelles_categories.h"
+#include "constantes/libelles_categories.h"
 
 // The full label of a category code, or its number when it has none.
 std::string LibelleDeCategorie(std::uint16_t code) {

@@ -14,6 +14,7 @@
 #include "kdt/chaine.h"
 #include "kdt/chaine_localisable.h"
 #include "kdt/reglages.h"
+#include "verbule/prefs_ling.h"
 
 class ReglagesMonolingues;
 class ReglagesGlobaux;
@@ -42,6 +43,9 @@ class ContextePerso {
   // The user's stored preferences (the context's preference source).
   ConteneurPrefs& DonneSourcePrefs() { return prefs_; }
   const ConteneurPrefs& DonneSourcePrefs() const { return prefs_; }
+  // The user's linguistic preferences.
+  PrefsLing& DonnePrefsLing() { return prefsLing_; }
+  const PrefsLing& DonnePrefsLing() const { return prefsLing_; }
 
   // Installs the dictionary search of a language; the context takes it.
   void InstalleRechercheDico(int langue, std::shared_ptr<rdico::InterfaceRechercheDico> recherche);
@@ -62,4 +66,5 @@ class ContextePerso {
   std::shared_ptr<ReglagesGlobaux> globaux_;
   std::vector<std::shared_ptr<rdico::RechercheDicoPerso>> dicosPerso_;
   ConteneurPrefs prefs_;
+  PrefsLing prefsLing_;
 };

@@ -1,5 +1,9 @@
 #include "verbule/phrase.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <algorithm>
 
 namespace {
@@ -239,4 +243,52 @@ std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons) {
     debut = fin;
   }
   return segments;
+}
+
+struct PhraseImpl::EtatAnalyse {
+  std::mutex mutex;
+  std::condition_variable fin;
+  bool enCours = false;
+  std::thread::id fil;
+};
+
+void PhraseImpl::MetsAnalyseEnCours(bool oui) {
+  if (!etatAnalyse_) etatAnalyse_ = std::make_shared<EtatAnalyse>();
+  {
+    std::lock_guard<std::mutex> verrou(etatAnalyse_->mutex);
+    etatAnalyse_->enCours = oui;
+    etatAnalyse_->fil = std::this_thread::get_id();
+  }
+  if (!oui) etatAnalyse_->fin.notify_all();
+}
+
+bool PhraseImpl::EstAnalyseEnCours() const {
+  if (!etatAnalyse_) return false;
+  std::lock_guard<std::mutex> verrou(etatAnalyse_->mutex);
+  return etatAnalyse_->enCours;
+}
+
+void PhraseImpl::AttendsAnalyseFinie(int) const {
+  if (!etatAnalyse_) return;
+  std::unique_lock<std::mutex> verrou(etatAnalyse_->mutex);
+  if (etatAnalyse_->fil == std::this_thread::get_id()) return;
+  etatAnalyse_->fin.wait(verrou, [this] { return !etatAnalyse_->enCours; });
+}
+
+void PhraseImpl::AjouteTrace(const kdt::ChaineN& texte, long a, long b) {
+  traces_.push_back(texte.PreteUTF8() + " " + std::to_string(a) + " " + std::to_string(b));
+}
+
+kdt::ChaineN Segment::DonneTexteIncluantFilles() const {
+  return phrase_ ? phrase_->DonneTexte(debut_, fin_) : kdt::ChaineN("");
+}
+
+char16_t Segment::DernierCar() const {
+  const kdt::ChaineN texte = DonneTexteIncluantFilles();
+  return texte.Longueur() ? texte[texte.Longueur() - 1] : 0;
+}
+
+int PhraseImpl::DonneGenreJeton(int jeton) const {
+  const char16_t c = PremierCarDuJeton(jeton);
+  return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c) ? 1 : 0;
 }

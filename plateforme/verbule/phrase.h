@@ -91,6 +91,8 @@ class PhraseImpl {
   // The typed text right of the start of token `jeton` (empty past the end).
   kdt::ChaineN DonneContexteADroite(int jeton) const { return DonneTexte(jeton, NbJetons()); }
   int DonneTypeJumeau(int jeton) const { return Jeton(jeton).typeJumeau; }
+  // Kind of a token: 1 for a word (it begins with a letter or a digit), 0 otherwise.
+  int DonneGenreJeton(int jeton) const;
   int DonneNoJetonJumeau(int jeton) const { return Jeton(jeton).noJetonJumeau; }
   // Opening kind of the sign at `jeton` where no twin pairs it: 0 opening, 2
   // closing. U+2018 and U+201C open; a straight quotation mark or apostrophe
@@ -118,6 +120,24 @@ class PhraseImpl {
   // potential proper nouns answers for them too.
   virtual std::size_t LongueurMaxNPsPotentiels() const;
 
+  // Paragraph marks: the sentence opens a paragraph (the raw byte) and ends one.
+  std::uint8_t DonneDebutDeParagraphe() const { return debutParagraphe_; }
+  void MetsDebutDeParagraphe(std::uint8_t oui) { debutParagraphe_ = oui; }
+  virtual bool EstEnFinDeParagr(bool) const { return finParagraphe_; }
+  void MetsFinDeParagraphe(bool oui) { finParagraphe_ = oui; }
+  // The sentence's analysis is under way on the calling thread (true) or
+  // over (false, which wakes the threads waiting for it).
+  void MetsAnalyseEnCours(bool oui);
+  bool EstAnalyseEnCours() const;
+  // Waits until the sentence's analysis is finished. A sentence that is not
+  // being analysed, or is being analysed by the calling thread, answers at
+  // once: nothing else would ever finish it.
+  virtual void AttendsAnalyseFinie(int tache) const;
+  // The sentence's trace output: one line per call, the text written as it
+  // is (never read as a format) with the two values. Kept for diagnostics.
+  void AjouteTrace(const kdt::ChaineN& texte, long a, long b);
+  const std::vector<std::string>& DonneTraces() const { return traces_; }
+
  private:
   struct SegmentFormate {
     int debut, fin, genre;
@@ -141,6 +161,11 @@ class PhraseImpl {
   };
   const NPsPotentiels& DonneNPsPotentiels() const;
   mutable std::optional<NPsPotentiels> npsPotentiels_;
+  std::uint8_t debutParagraphe_ = 0;
+  bool finParagraphe_ = false;
+  struct EtatAnalyse;
+  std::shared_ptr<EtatAnalyse> etatAnalyse_;
+  std::vector<std::string> traces_;
 };
 
 // A range of tokens of a phrase handed to the analysis: positions debut to
@@ -181,6 +206,27 @@ class Segment {
   // The enclosing segment (not owned), or null for a top segment.
   const Segment* DonneParent() const { return parent_; }
   void MetsParent(const Segment* parent) { parent_ = parent; }
+  // The framework's classification of the segment: its kind (DonneGenre),
+  // sub-kind and marker byte; whether it is the mother of coordinated
+  // segments; the decision state of a child segment (1 decided and walked
+  // into, 2 undecided) and the result state the parser writes.
+  int DonneSousGenre() const { return sousGenre_; }
+  void MetsSousGenre(int sousGenre) { sousGenre_ = sousGenre; }
+  std::uint8_t DonneOctetMarqueur() const { return marqueur_; }
+  void MetsOctetMarqueur(std::uint8_t m) { marqueur_ = m; }
+  bool EstMereDeCoordonnes() const { return mereDeCoordonnes_; }
+  void MetsMereDeCoordonnes(bool oui) { mereDeCoordonnes_ = oui; }
+  int DonneEtatDecision() const { return etatDecision_; }
+  void MetsEtatDecision(int etat) { etatDecision_ = etat; }
+  int DonneEtatResultat() const { return etatResultat_; }
+  // A child segment that lets the parser prefer analyses reading into it.
+  virtual bool AccepteAnalysesInternes() const { return true; }
+  void MetsEtatResultat(int etat) { etatResultat_ = etat; }
+  // The typed text of the segment, its sub-segments included (empty without
+  // a phrase), and its last character (0 when empty).
+  kdt::ChaineN DonneTexteIncluantFilles() const;
+  char16_t DernierCar() const;
+
   // The network's predictions stored on this segment (tokens in text order);
   // a segment holds predictions once they are set, even an empty list.
   void MetsResultatsMotsManquants(std::vector<AnalyseNeuronale::Jeton> jetons) {
@@ -206,6 +252,11 @@ class Segment {
   const Segment* ancetre_ = nullptr;
   bool entreGuillemets_ = false;
   const Segment* parent_ = nullptr;
+  int sousGenre_ = 0;
+  std::uint8_t marqueur_ = 0;
+  bool mereDeCoordonnes_ = false;
+  int etatDecision_ = 0;
+  int etatResultat_ = 0;
   std::vector<AnalyseNeuronale::Jeton> resultatsMotsManquants_;
   bool aResultatsMotsManquants_ = false;
 };
@@ -216,10 +267,20 @@ class Segment {
 std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons = kMaxJetonsSegment);
 
 // The correction control of one request: the framework's yes-or-no answers
-// to the analysis. The default asks for syntax and never for a stop.
+// to the analysis. The default asks for syntax and for nothing else.
 class CtrlCorr {
  public:
   virtual ~CtrlCorr() = default;
   virtual bool DemandeArret() { return false; }
   virtual bool DemandeSyntaxe() { return true; }
+  // What the parser asks at its fixed points.
+  virtual bool DemandeAnonymisation() { return false; }
+  virtual bool DemandeVerificationPieceJointe() { return false; }
+  virtual bool SauteFinsDePhrase() { return false; }
+  virtual bool DemandeExtraitsPiecesJointes() { return false; }
+  // Either one asks for the cost of each candidate instead of its result.
+  virtual bool DemandeResultatReduit() { return false; }
+  virtual bool DemandeResultatReduitBis() { return false; }
+  virtual bool SansAlternatives() { return false; }
+  virtual bool DemandeAntecedents() { return false; }
 };

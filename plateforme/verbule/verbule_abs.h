@@ -22,7 +22,7 @@ class ReglagesMonolingues;
 class ArborescenceGuide;
 class ArborescencePrisme;
 class CtrlCombiPub;
-class Analyseur;
+class AnalyseurAbs;
 class DonneesDefinitions;
 class DonneesMotNoSens;
 class DonneesProximites;
@@ -102,7 +102,8 @@ class VerbuleAbs {
                                                   const std::vector<std::uint16_t>& marques, int mode,
                                                   std::uint32_t filtres) = 0;
   virtual void ImporteAncienProfil(const ContextePerso&, void*) {}
-  virtual Analyseur* CreeAnalyseur(const ContextePerso& contexte) = 0;
+  // The parser of one correction request (caller); null before readiness.
+  virtual AnalyseurAbs* CreeAnalyseur(const ContextePerso& contexte) = 0;
   virtual void CreeArborescencePrisme(ArborescencePrisme& arborescence) = 0;
   virtual std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() = 0;
   virtual std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeFlechieDicoPerso(

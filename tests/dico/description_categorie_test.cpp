@@ -2,7 +2,7 @@
 // number marks, on small dictionaries and on hand-made records.
 #include <gtest/gtest.h>
 
-#include "detections/libelles_categories.h"
+#include "constantes/libelles_categories.h"
 #include "dico/formes/description_categorie.h"
 #include "dico_test.h"
 #include "reglages/positions_reglages.h"

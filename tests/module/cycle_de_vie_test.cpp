@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "analyse/analyseur.h"
+#include "verbule/analyseur_abs.h"
 #include "commun/donnees_test.h"
 #include "module/verbule_fr.h"
 #include "verbule/analyse_neuronale.h"
@@ -42,7 +43,7 @@ TEST_F(CycleDeVie, PretAvecLesDonnees) {
     std::int32_t code;
     EXPECT_TRUE(Demarre(contexte, code, arrierePlan));
     EXPECT_EQ(code, -1) << "the code is written only when not ready";
-    std::unique_ptr<Analyseur> a(VerbuleFR::Commun()->CreeAnalyseur(contexte));
+    std::unique_ptr<AnalyseurAbs> a(VerbuleFR::Commun()->CreeAnalyseur(contexte));
     EXPECT_NE(a, nullptr);
     EXPECT_TRUE(JournalModule().DonneDernieresEntrees().empty());
     VerbuleFR::Commun()->Termine();

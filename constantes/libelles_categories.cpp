@@ -1,5 +1,5 @@
 // Generated from the category label tables; do not edit by hand.
-#include "detections/libelles_categories.h"
+#include "constantes/libelles_categories.h"
 
 namespace {
 struct Ligne {

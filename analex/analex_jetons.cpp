@@ -1,0 +1,143 @@
+// Token accessors: spacing, lengths, characters, case and text of the
+// tokens, and their flags.
+#include "analex/analex.h"
+#include "analex/operations_analex.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analex/predicats_lectures.h"
+#include "kdt/exceptions.h"
+#include "mots/lexie.h"
+#include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
+
+int Analex::DonneNbBlancsAvantJeton(int jeton) const {
+  if (etat_ < 5 || !phrase_ || jeton <= 0 || jeton >= phrase_->NbJetons()) return 0;
+  if (segment_ && (jeton <= segment_->DonneDebut() || jeton >= segment_->DonneFin())) return 0;
+  return phrase_->DonneNbBlancsOrig(jeton - 1);
+}
+
+int Analex::DonneNbBlancsApresJeton(int jeton) const { return phrase_ ? phrase_->DonneNbBlancsOrig(jeton) : 0; }
+
+int Analex::DonneTypeEspaceApresJeton(int jeton) const {
+  return EstEnModeMotSeul() || !phrase_ ? 0 : phrase_->DonneTypeEspaceOrig(jeton);
+}
+
+int Analex::DonneTypeEspacesEntre(int debut, int fin) const {
+  int resultat = 3;
+  if (EstEnModeMotSeul() || !phrase_) return resultat;
+  for (int i = debut; i <= fin - 2; ++i) {
+    if (phrase_->DonneNbBlancsOrig(i) <= 0) continue;
+    const int t = phrase_->DonneTypeEspaceOrig(i);
+    const int k = t == 0 ? 1 : t == 1 ? 0 : t == 2 ? 2 : 3;
+    if (resultat == 3)
+      resultat = k;
+    else if (resultat != k)
+      resultat = 4;
+  }
+  return resultat;
+}
+
+int Analex::DonneLgJeton(int jeton) const { return phrase_ ? phrase_->LgJetonDansTexteOrigAnalyse(jeton) : 0; }
+
+int Analex::DonneDebutJetonDansTexte(int jeton) const {
+  if (EstEnModeMotSeul() || !phrase_) return 0;
+  return phrase_->DebutJetonDansTexteOrigAnalyse(jeton);
+}
+
+char16_t Analex::DonneCarDebutJeton(int jeton) const { return phrase_ ? phrase_->PremierCarDuJeton(jeton) : 0; }
+
+char16_t Analex::DonneCarDebutJetonTravail(int jeton) const {
+  if (EstEnModeMotSeul()) return texteTravail_[0];
+  return texteTravail_[static_cast<std::size_t>(DonneDebutJetonDansTexte(jeton))];
+}
+
+int Analex::DonneJetonSuivantNonVide(int i) const {
+  for (int p = i + 1; p < finSegment_; ++p)
+    if (DonneLgJeton(p) > 0) return p;
+  return finSegment_;
+}
+
+int Analex::DonneDernierJetonNonVide(int i) const {
+  for (int p = i - 1; p >= debutSegment_ && p >= 0; --p)
+    if (DonneLgJeton(p) > 0) return p;
+  return -1;
+}
+
+int Analex::DonnePositionJetonPourTexte(int debut, int longueur) const {
+  if (EstEnModeMotSeul() || !phrase_) return debut + 1;
+  const int limite = DonneDebutJetonDansTexte(debut) + longueur;
+  int p = debut;
+  while (p < finSegment_ && p < phrase_->NbJetons() && phrase_->DebutJetonDansTexteOrigAnalyse(p) < limite) ++p;
+  return std::max(p, debut + 1);
+}
+
+unsigned Analex::DonneCasseJeton(int i) const {
+  if (i < 0 || static_cast<std::size_t>(i) >= drapeauxJetons_.size())
+    kdt::exceptions::LanceIndexHorsBorne(static_cast<std::size_t>(i), drapeauxJetons_.size());
+  return (drapeauxJetons_[static_cast<std::size_t>(i)] >> 13) & 0xF;
+}
+
+std::uint8_t Analex::DonneCasseEtendue(int debut, int fin) const {
+  if (EstEnModeMotSeul()) return static_cast<std::uint8_t>(DonneCasseJeton(debut));
+  return DonneCasseChaine(DonneTexteSegmentEntre(debut, fin));
+}
+
+kdt::ChaineN Analex::DonneTexteSegmentEntre(int debut, int fin) const {
+  if (EstEnModeMotSeul() || !phrase_) return texteSegment_;
+  return DonneTexteEntre(texteSegment_, debut, fin);
+}
+
+kdt::ChaineN Analex::DonneTexteEntre(const kdt::ChaineN& texte, int debut, int fin) const {
+  if (!phrase_) return kdt::ChaineN();
+  const int o = DonneDebutJetonDansTexte(debut);
+  const int f = fin > debut ? phrase_->FinJetonDansTexteOrigAnalyse(fin - 1) : o;
+  kdt::ChaineN t = texte.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, f - o)));
+  t.ConsolideBlancs();
+  return t;
+}
+
+kdt::ChaineN Analex::DonneTexteSegmentAPosition(int jeton) const {
+  if (EstEnModeMotSeul()) return texteSegment_;
+  if (!phrase_) return kdt::ChaineN();
+  if (texteSegment_.EstVide()) return phrase_->DonneTexte(jeton, phrase_->NbJetons());
+  return texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(jeton)));
+}
+
+std::uint32_t Analex::DonneDrapeauxJeton(int jeton) const {
+  return jeton >= 0 && static_cast<std::size_t>(jeton) < drapeauxJetons_.size() ? drapeauxJetons_[static_cast<std::size_t>(jeton)]
+                                                                               : 0;
+}
+
+void Analex::MetsDrapeauxJeton(int jeton, std::uint32_t drapeaux) {
+  if (jeton < 0) return;
+  if (drapeauxJetons_.size() <= static_cast<std::size_t>(jeton)) drapeauxJetons_.resize(static_cast<std::size_t>(jeton) + 1);
+  drapeauxJetons_[static_cast<std::size_t>(jeton)] = drapeaux;
+}
+
+void Analex::MetsDrapeauJeton(int jeton, std::uint32_t bit, bool oui) {
+  if (jeton < 0 || static_cast<std::size_t>(jeton) >= drapeauxJetons_.size())
+    kdt::exceptions::LanceIndexHorsBorne(static_cast<std::size_t>(jeton), drapeauxJetons_.size());
+  std::uint32_t& d = drapeauxJetons_[static_cast<std::size_t>(jeton)];
+  d = oui ? d | bit : d & ~bit;
+}
+
+void Analex::MarquePositionsSansRecherche(int debut, int fin) {
+  for (int p = debut; p < fin; ++p)
+    if (!(DonneDrapeauxJeton(p) & 1u)) MetsDrapeauJeton(p, 1u << 5, true);
+}
+
+bool Analex::EstEnDebutDeTexte() const {
+  return positionCourante_ == 0 ||
+         (positionCourante_ == debutSegment_ && segment_ && segment_->DonneCaractereDevant() == u';');
+}
+
+ListesAttributsCollectes& Analex::ListesCollecte() {
+  if (!listesCollecte_) listesCollecte_ = std::make_unique<ListesAttributsCollectes>();
+  return *listesCollecte_;
+}

@@ -1,0 +1,208 @@
+// Reading queries by position: active readings, walks right and left, by
+// category, fixed word, span and inclusion.
+#include "analex/analex.h"
+#include "analex/operations_analex.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analex/predicats_lectures.h"
+#include "kdt/exceptions.h"
+#include "mots/lexie.h"
+#include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
+
+bool Analex::Actif(const Mot* m, bool exclureDouteux) const {
+  return m->EstNonElimine() && !(exclureDouteux && m->EstDouteux()) && !EstRetenuePourRelance(m);
+}
+
+bool Analex::EstRetenuePourRelance(const Mot* m) const {
+  return m->EstOrigine10A12() && (!analyseur_ || analyseur_->DonneEtapeRelance() < 4);
+}
+
+int Analex::FinSegmentRequetes() const { return segment_ ? finSegment_ : static_cast<int>(lecturesParDebut_.size()); }
+
+const Mot* Analex::GuillemetA(const ListeMots& liste, bool etatNonDeux) const {
+  for (const Mot* m : liste)
+    if ((etatNonDeux ? m->DonneEtat() != 2 : m->EstNonElimine()) && !EstRetenuePourRelance(m) && m->EstCategorie(176))
+      return m;
+  return nullptr;
+}
+
+Mot* Analex::TrouveDansListeSelon(const ListeMots& liste, const Predicat& p, bool exclureDouteux) const {
+  if (!p) return nullptr;
+  for (Mot* m : liste)
+    if (Actif(m, exclureDouteux) && p(m)) return m;
+  return nullptr;
+}
+
+Mot* Analex::TrouveLectureAPosition(int position, const Predicat& p, bool sansDouteuses) const {
+  if (etat_ <= 4) return nullptr;
+  for (Mot* m : LecturesParDebut(position))
+    if (m->EstNonElimine() && !(sansDouteuses && (m->EstOrigineEntre1Et6(true) || m->EstOrigine10Ou11())) &&
+        (!p || p(m)))
+      return m;
+  return nullptr;
+}
+
+Mot* Analex::TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
+  if (etat_ < 5 || position >= FinSegmentRequetes()) return nullptr;
+  VerifiePosition(position);
+  if (sauteGuillemet)
+    if (const Mot* g = GuillemetA(LecturesParDebut(position)))
+      return TrouveMotAPosition(g->DonneFin(), p, exclureDouteux, false);
+  return TrouveDansListeSelon(LecturesParDebut(position), p, exclureDouteux);
+}
+
+Mot* Analex::TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux,
+                                         bool sauteGuillemet) const {
+  if (etat_ < 5 || position <= DebutSegmentRequetes() || position > FinSegmentRequetes()) return nullptr;
+  VerifiePosition(position);
+  if (sauteGuillemet)
+    if (const Mot* g = GuillemetA(LecturesParFin(position)))
+      return TrouveMotFinissantAPosition(g->DonneDebut(), p, exclureDouteux, false);
+  return TrouveDansListeSelon(LecturesParFin(position), p, exclureDouteux);
+}
+
+Mot* Analex::TrouveMotSuivant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
+  return mot ? TrouveMotAPosition(mot->DonneFin(), p, exclureDouteux, sauteGuillemet) : nullptr;
+}
+
+Mot* Analex::TrouveMotPrecedent(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
+  return mot ? TrouveMotFinissantAPosition(mot->DonneDebut(), p, exclureDouteux, sauteGuillemet) : nullptr;
+}
+
+Mot* Analex::ChercheMotADroite(int position, const Predicat& p, bool exclureDouteux, int n) const {
+  const int fin = FinSegmentRequetes();
+  if (etat_ < 5 || position >= fin) return nullptr;
+  const int budget = n > 0 ? static_cast<int>(static_cast<float>(n) * 1.5f) : 0;
+  int compte = 0;
+  for (int j = position; j < fin; ++j) {
+    if (Mot* m = TrouveMotAPosition(j, p, exclureDouteux, true)) return m;
+    if (budget > 0 && !LecturesParDebut(j).empty() && ++compte >= budget) return nullptr;
+  }
+  return nullptr;
+}
+
+Mot* Analex::ChercheMotAGauche(int position, const Predicat& p, bool exclureDouteux, int n) const {
+  if (etat_ < 5 || position > FinSegmentRequetes()) return nullptr;
+  const int budget = n > 0 ? static_cast<int>(static_cast<float>(n) * 1.5f) : 0;
+  int compte = 0;
+  for (int j = position; j > DebutSegmentRequetes(); --j) {
+    if (Mot* m = TrouveMotFinissantAPosition(j, p, exclureDouteux, true)) return m;
+    if (budget > 0 && !LecturesParDebut(j).empty() && ++compte >= budget) return nullptr;
+  }
+  return nullptr;
+}
+
+Mot* Analex::TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs, bool exclureDouteux) const {
+  if (etat_ <= 4 || !mot) return nullptr;
+  for (Mot* m : LecturesParDebut(mot->DonneDebut())) {
+    if (m == mot) continue;
+    if (!accepteInactifs && !m->EstNonElimine()) continue;
+    if (exclureDouteux && m->EstDouteux()) continue;
+    if (!p || p(m)) return m;
+  }
+  return nullptr;
+}
+
+void Analex::ParcourtCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
+                            bool filtreRegion, const std::function<bool(Mot*)>& puits) const {
+  if (fin > FinSegmentRequetes()) return;
+  for (Mot* m : LecturesParDebut(position)) {
+    if (!m->EstCategorie(categorie) || m == exclu || (fin != 0 && m->DonneFin() != fin) || !m->EstNonElimine() ||
+        (exclureDouteux && m->EstDouteux()) || m->ATraitLexical66() || m->ATraitLexical69() ||
+        (filtreRegion && m->ATraitRegionalDeLaRegionChoisie()))
+      continue;
+    if (!puits) throw std::bad_function_call();
+    if (!puits(m)) return;
+  }
+}
+
+Mot* Analex::TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
+                          bool filtreRegion) const {
+  Mot* trouve = nullptr;
+  ParcourtCategA(categorie, position, fin, exclureDouteux, exclu, filtreRegion, [&](Mot* m) {
+    trouve = m;
+    return false;
+  });
+  return trouve;
+}
+
+ListeMots Analex::TrouveToutCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux,
+                                   const Mot* exclu, bool filtreRegion) const {
+  ListeMots liste;
+  ParcourtCategA(categorie, position, fin, exclureDouteux, exclu, filtreRegion, [&](Mot* m) {
+    liste.push_back(m);
+    return true;
+  });
+  return liste;
+}
+
+Mot* Analex::TrouveMotFixeAPosition(int noFixe, const Mot* exclu, int position, int fin, bool exclureDouteux) const {
+  if (fin > FinSegmentRequetes()) return nullptr;
+  for (Mot* m : LecturesParDebut(position))
+    if (m != exclu && m->EstMotFixe(static_cast<NoMotFixe>(noFixe)) && (fin == 0 || m->DonneFin() == fin) &&
+        m->EstNonElimine() && !(exclureDouteux && m->EstDouteux()))
+      return m;
+  return nullptr;
+}
+
+Mot* Analex::TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, const Predicat& p,
+                                   bool exclureDouteux) const {
+  return TrouveVarianteMemeFin(debut, fin, p, mot, exclureDouteux, false, portee, false);
+}
+
+Mot* Analex::TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool accepteInactifs) const {
+  if (etat_ <= 4 || !mot) return nullptr;
+  for (int d = std::max(mot->DonneDebut() - 10, DebutSegmentRequetes()); d <= mot->DonneDebut(); ++d)
+    for (Mot* m : LecturesParDebut(d))
+      if (m != mot && m->DonneFin() >= mot->DonneFin() && (accepteInactifs || m->EstNonElimine()) &&
+          !(exclureDouteux && m->EstDouteux()) && (!p || p(m)))
+        return m;
+  return nullptr;
+}
+
+Mot* Analex::TrouveMotActifEntrePositions(int debut, int fin, const Predicat& p) const {
+  if (etat_ < 5 || fin > FinSegmentRequetes()) return nullptr;
+  for (int i = std::max(debut, 0); i < fin; ++i)
+    if (Mot* m = TrouveDansListeSelon(LecturesParDebut(i), p ? p : Predicat([](Mot*) { return true; }), false))
+      return m;
+  return nullptr;
+}
+
+Mot* Analex::TrouveMotInclus(const Mot* mot, const Predicat& p) const {
+  if (etat_ < 5 || !mot) return nullptr;
+  for (int i = mot->DonneDebut(); i < mot->DonneFin(); ++i)
+    for (Mot* m : LecturesParDebut(i))
+      if (m->EstNonElimine() && m != mot && (m->DonneDebut() > mot->DonneDebut() || m->DonneFin() < mot->DonneFin()) &&
+          (!p || p(m)))
+        return m;
+  return nullptr;
+}
+
+ListeMots Analex::DonneMotsInclus(const Mot* mot, const Predicat& p, bool accepteInactifs) const {
+  ListeMots liste;
+  liste.reserve(16);
+  if (etat_ < 5 || !mot) return liste;
+  for (int i = mot->DonneDebut(); i < mot->DonneFin(); ++i)
+    for (Mot* m : LecturesParDebut(i))
+      if ((accepteInactifs || m->EstNonElimine()) && m != mot &&
+          (m->DonneDebut() > mot->DonneDebut() || m->DonneFin() < mot->DonneFin()) && (!p || p(m)))
+        liste.push_back(m);
+  return liste;
+}
+
+int Analex::DonnePorteeLectures(int position) const {
+  int portee = 0;
+  for (Mot* m : LecturesParDebut(position))
+    if (m->EstNonElimine()) portee = std::max(portee, m->DonneFin() - position);
+  if (position != debutSegment_)
+    for (Mot* m : LecturesParDebut(position - 1))
+      if (m->EstNonElimine() && m->EstDrapeauMorpho4()) portee = std::max(portee, m->DonneFin() - position);
+  return portee;
+}

@@ -1,0 +1,345 @@
+// Operations the parser calls whose decisions are written with their own
+// subsystems: node searches and navigation, evaluation, co-occurrences,
+// coordination, word combinations, implicit words, vetoes and predicates.
+// Each answers as if it found nothing: a veto that vetoes nothing, a check
+// that accepts unchanged, a search that finds nothing.
+#include "analyse/analyseur.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats.h"
+#include "analyse/preverifications.h"
+#include "kdt/a_ecrire.h"
+#include "verbule/phrase.h"
+
+// ---- Vetoes and context checks ----------------------------------------------------------
+
+bool ContexteAnalyse::EstTeteIncompatible(SArbre*, SArbre*, std::uint16_t, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstTeteIncompatible);
+  return false;
+}
+
+bool ContexteAnalyse::EstDependantIncompatible(SArbre*, SArbre*, std::uint16_t, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDependantIncompatible);
+  return false;
+}
+
+void ContexteAnalyse::RetireTraitsSelonLien(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RetireTraitsSelonLien);
+}
+
+bool SArbre::VetoAttachementDependant(SArbre*, std::uint16_t, bool) {
+  VERBULE_A_ECRIRE(SArbre::VetoAttachementDependant);
+  return false;
+}
+
+bool VetoAttachementDependantPour(SArbre* tete, SArbre* dependant, std::uint16_t relation, bool teteADroite) {
+  return dependant->VetoAttachementDependant(tete, relation, teteADroite);
+}
+
+bool SArbre::VetoAttachementTete(SArbre*, bool, std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::VetoAttachementTete);
+  return false;
+}
+
+// ---- Predicates --------------------------------------------------------------------------------
+
+bool ArbreEstVerbeFiltre(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstVerbeFiltre);
+  return false;
+}
+
+bool PeutCommencerRepetition(SArbre*) {
+  VERBULE_A_ECRIRE(PeutCommencerRepetition);
+  return false;
+}
+
+bool PeutSuivreDansRepetition(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(PeutSuivreDansRepetition);
+  return false;
+}
+
+bool AccepteRepetition(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(AccepteRepetition);
+  return false;
+}
+
+bool EstFormeDePhrase(SArbre*) {
+  VERBULE_A_ECRIRE(EstFormeDePhrase);
+  return false;
+}
+
+int EtatSegmentSelonArbre(SArbre*, Segment* segment, bool, bool) {
+  VERBULE_A_ECRIRE(EtatSegmentSelonArbre);
+  return segment->DonneEtatResultat();
+}
+
+bool SArbre::EstParticipeSansAuxiliaire() const {
+  VERBULE_A_ECRIRE(SArbre::EstParticipeSansAuxiliaire);
+  return false;
+}
+
+// ---- Gender, number and agreement features ------------------------------------------------------
+
+void SArbre::PrepareGenreNombre(ContexteAnalyse*, Tas*) { VERBULE_A_ECRIRE(SArbre::PrepareGenreNombre); }
+
+bool SArbre::EstParticipeInitialIsole() {
+  VERBULE_A_ECRIRE(SArbre::EstParticipeInitialIsole);
+  return false;
+}
+
+bool SArbre::EstVerbeEnTeteIsole() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeEnTeteIsole);
+  return false;
+}
+
+std::uint8_t SArbre::DonneFacteurAuxiliaireImplicite() {
+  VERBULE_A_ECRIRE(SArbre::DonneFacteurAuxiliaireImplicite);
+  return 128;
+}
+
+std::uint8_t SArbre::DonneFacteurSujetImplicite() {
+  VERBULE_A_ECRIRE(SArbre::DonneFacteurSujetImplicite);
+  return 128;
+}
+
+bool SArbre::EstAccordableEn(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) {
+  VERBULE_A_ECRIRE(SArbre::EstAccordableEn);
+  return true;
+}
+
+std::uint8_t SArbre::DonneModesAccord() {
+  VERBULE_A_ECRIRE(SArbre::DonneModesAccord);
+  return 0;
+}
+
+std::uint8_t SArbre::DonnePersonnesAccord() {
+  VERBULE_A_ECRIRE(SArbre::DonnePersonnesAccord);
+  return 0;
+}
+
+std::uint8_t SArbre::DonneNombreLex() {
+  VERBULE_A_ECRIRE(SArbre::DonneNombreLex);
+  return 0;
+}
+
+std::uint8_t SArbre::DonnePersonne() {
+  VERBULE_A_ECRIRE(SArbre::DonnePersonne);
+  return 0;
+}
+
+bool SArbre::MotATrait70() {
+  VERBULE_A_ECRIRE(SArbre::MotATrait70);
+  return false;
+}
+
+// ---- Traits and fixed structures ---------------------------------------------------------------
+
+void SArbre::TraitsNonTransmis(ContexteAnalyse*, SArbre*, std::uint16_t, TraitsLexicaux& sortie) {
+  VERBULE_A_ECRIRE(SArbre::TraitsNonTransmis);
+  sortie = TraitsLexicaux{};
+}
+
+void SArbre::RemplitPositionsFigees(std::uint8_t, std::vector<int>&) {
+  VERBULE_A_ECRIRE(SArbre::RemplitPositionsFigees);
+}
+
+bool SArbre::AccepteDansPositionsFigees(SArbre*, const std::vector<int>&) {
+  VERBULE_A_ECRIRE(SArbre::AccepteDansPositionsFigees);
+  return false;
+}
+
+// ---- Co-occurrence state ---------------------------------------------------------------------------
+
+void SArbre::InitialiseCoocs(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::InitialiseCoocs); }
+
+void SArbre::AjusteCoocsApresRattachement(ContexteAnalyse*, SArbre*, bool*, Tas*) {
+  VERBULE_A_ECRIRE(SArbre::AjusteCoocsApresRattachement);
+}
+
+void SArbre::AjusteCoocsAuxiliaire(SArbre*, bool*, Tas*) { VERBULE_A_ECRIRE(SArbre::AjusteCoocsAuxiliaire); }
+
+void SArbre::MetAJourCoocsSelonTraits(ContexteAnalyse*, const TraitsLexicaux&, bool*, Tas*, bool) {
+  VERBULE_A_ECRIRE(SArbre::MetAJourCoocsSelonTraits);
+}
+
+void SArbre::AjouteRelationCooc(ContexteAnalyse*, int) { VERBULE_A_ECRIRE(SArbre::AjouteRelationCooc); }
+
+void SArbre::DupliqueCoocs(ContexteAnalyse*, Tas*) { VERBULE_A_ECRIRE(SArbre::DupliqueCoocs); }
+
+// ---- Searches and navigation ---------------------------------------------------------------------
+
+Mot* SArbre::TrouveMotSuivant(bool (*)(Mot*)) {
+  VERBULE_A_ECRIRE(SArbre::TrouveMotSuivant);
+  return nullptr;
+}
+
+SArbre* SArbre::ChercheDansDependantsGauche(bool (*)(SArbre*)) {
+  VERBULE_A_ECRIRE(SArbre::ChercheDansDependantsGauche);
+  return nullptr;
+}
+
+SArbre* SArbre::DonneNoyauGauche() {
+  VERBULE_A_ECRIRE(SArbre::DonneNoyauGauche);
+  return this;
+}
+
+SArbre* SArbre::DonneNoyauDroit() {
+  VERBULE_A_ECRIRE(SArbre::DonneNoyauDroit);
+  return this;
+}
+
+// ---- Special and inside attachments ------------------------------------------------------------------
+
+void SArbre::RattacheParCoocs(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int, SArbre**) {
+  VERBULE_A_ECRIRE(SArbre::RattacheParCoocs);
+}
+
+void SArbre::RattacheAvecCoocInterne(ContexteAnalyse*, SArbre*, const Regle*, Tas*, bool) {
+  VERBULE_A_ECRIRE(SArbre::RattacheAvecCoocInterne);
+}
+
+void SArbre::RattacheMiseEnRelief(ContexteAnalyse*, SArbre*, const Regle*, Tas*, bool) {
+  VERBULE_A_ECRIRE(SArbre::RattacheMiseEnRelief);
+}
+
+void SArbre::RattacheStructureFigee(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int) {
+  VERBULE_A_ECRIRE(SArbre::RattacheStructureFigee);
+}
+
+void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int) {
+  VERBULE_A_ECRIRE(SArbre::RattacheRelation15);
+}
+
+SArbre* SArbre::ChercheRattachementInterneDroite(ContexteAnalyse*, SArbre*, std::uint8_t, unsigned, std::uint16_t,
+                                                 int) {
+  VERBULE_A_ECRIRE(SArbre::ChercheRattachementInterneDroite);
+  return nullptr;
+}
+
+SArbre* SArbre::ChercheRattachementInterneGauche(ContexteAnalyse*, SArbre*, std::uint8_t, unsigned,
+                                                 std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::ChercheRattachementInterneGauche);
+  return nullptr;
+}
+
+Coordonnant* Coordonnant::CreeDepuisMembre(ContexteAnalyse*, SArbre*, SArbre*, const Regle*, Tas*) {
+  VERBULE_A_ECRIRE(Coordonnant::CreeDepuisMembre);
+  return nullptr;
+}
+
+SArbre* Coordonnant::TrouveRelDistribuaySurMembres(std::uint16_t) {
+  VERBULE_A_ECRIRE(Coordonnant::TrouveRelDistribuaySurMembres);
+  return nullptr;
+}
+
+bool Coordonnant::DernierMembreATrait(unsigned) {
+  VERBULE_A_ECRIRE(Coordonnant::DernierMembreATrait);
+  return false;
+}
+
+// ---- Checks of a new tree ---------------------------------------------------------------------------
+
+bool SArbre::VerifieNouveauLien(ContexteAnalyse*, SArbre*, std::uint8_t) {
+  VERBULE_A_ECRIRE(SArbre::VerifieNouveauLien);
+  return true;
+}
+
+bool SArbre::VerifieMotCombinaisons(ContexteAnalyse*) {
+  VERBULE_A_ECRIRE(SArbre::VerifieMotCombinaisons);
+  return true;
+}
+
+bool SArbre::VerifieArbre(ContexteAnalyse*) {
+  VERBULE_A_ECRIRE(SArbre::VerifieArbre);
+  return true;
+}
+
+// ---- Evaluation of a complete tree -------------------------------------------------------------------
+
+void SArbre::ChaineLesMots(SArbre**) { VERBULE_A_ECRIRE(SArbre::ChaineLesMots); }
+
+void SArbre::EvalueArbre(ContexteAnalyse*, Liste<AnaMere>**, PhraseImpl*) { VERBULE_A_ECRIRE(SArbre::EvalueArbre); }
+
+void SArbre::VerifiePieceJointe(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::VerifiePieceJointe); }
+
+void SArbre::CalculeMessagesArbre(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::CalculeMessagesArbre); }
+
+bool SArbre::AppliquePoidsFinal(ContexteAnalyse*) {
+  VERBULE_A_ECRIRE(SArbre::AppliquePoidsFinal);
+  return true;
+}
+
+void SArbre::RecopieTraitsVersMots(ContexteAnalyse*, Tas*) { VERBULE_A_ECRIRE(SArbre::RecopieTraitsVersMots); }
+
+void SArbre::ReinitialiseMots(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::ReinitialiseMots); }
+
+void SArbre::VerifieFinsDePhrase(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(SArbre::VerifieFinsDePhrase); }
+
+void SArbre::AnonymiseArbre(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::AnonymiseArbre); }
+
+bool SArbre::ContientMotSurEtendue(int, int) {
+  VERBULE_A_ECRIRE(SArbre::ContientMotSurEtendue);
+  return false;
+}
+
+bool SArbre::VerifieNoeudsSecours(ContexteAnalyse*) {
+  VERBULE_A_ECRIRE(SArbre::VerifieNoeudsSecours);
+  return true;
+}
+
+bool VerifieAvantEvaluation(SArbre*, bool, ContexteAnalyse*, AnalyseCandidate*) {
+  VERBULE_A_ECRIRE(VerifieAvantEvaluation);
+  return true;
+}
+
+bool PreVerifs(SArbre*, ContexteAnalyse*) {
+  VERBULE_A_ECRIRE(PreVerifs);
+  return true;
+}
+
+// ---- Anaphora -----------------------------------------------------------------------------------------
+
+void DetruisListeAntecedents(Liste<AnaMere>*) { VERBULE_A_ECRIRE(DetruisListeAntecedents); }
+
+void Analyseur::RemetsAntecedentsAPhrase(Liste<AnaMere>*) { VERBULE_A_ECRIRE(Analyseur::RemetsAntecedentsAPhrase); }
+
+// ---- Detections raised by the parser -------------------------------------------------------------------
+
+void Analyseur::SignaleDoublon(Mot*) { VERBULE_A_ECRIRE(MotsSuperflus_Doublon_Alerte); }
+
+// ---- Implicit words and elliptic coordinations ------------------------------------------------------------
+
+SArbre* Analyseur::DonneVerbeImplicite(int, int, SArbre*) {
+  VERBULE_A_ECRIRE(Analyseur::DonneVerbeImplicite);
+  return nullptr;
+}
+
+SArbre* Analyseur::DonneSujetImplicite(int, int, SArbre*) {
+  VERBULE_A_ECRIRE(Analyseur::DonneSujetImplicite);
+  return nullptr;
+}
+
+bool Analyseur::DistribueDependantsCommuns(SArbre*, SArbre*, const Regle*) {
+  VERBULE_A_ECRIRE(Analyseur::DistribueDependantsCommuns);
+  return false;
+}
+
+int Analyseur::CompleteEllipses() {
+  VERBULE_A_ECRIRE(Analyseur::CompleteEllipses);
+  return 0;
+}
+
+// ---- Word combinations in the chart --------------------------------------------------------------------
+
+bool Analyseur::MotCompatibleAvecCombinaisons(Mot*) {
+  VERBULE_A_ECRIRE(Analyseur::MotCompatibleAvecCombinaisons);
+  return true;
+}
+
+void Analyseur::ActualiseCandidats(bool*) { VERBULE_A_ECRIRE(Analyseur::ActualiseCandidats); }
+
+void Analyseur::ActualiseArbres(bool*) { VERBULE_A_ECRIRE(Analyseur::ActualiseArbres); }
+
+bool Analyseur::RelacheCombinaisons() {
+  VERBULE_A_ECRIRE(Analyseur::RelacheCombinaisons);
+  return false;
+}

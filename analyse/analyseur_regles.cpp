@@ -1,0 +1,142 @@
+// Attachment of two adjacent trees by the rules of their category pair.
+#include "analyse/analyseur.h"
+#include "analyse/coordonnant.h"
+#include "analyse/index_regles.h"
+#include "analyse/proprietes_relations.h"
+#include "analyse/table_regles.h"
+#include "mots/mot.h"
+
+namespace {
+
+bool EstGuillemet(Mot* m) { return m->DonneCategorie() == 176; }
+
+bool ATrait69(SArbre* a) { return a->ATraitSyntaxique(69); }
+
+}  // namespace
+
+void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
+  ContexteAnalyse* c = contexte_analyse_.get();
+  c->marquesCoocs[0] = c->marquesCoocs[1] = 0;
+  c->rattachementFige = 0;
+  c->figeVu = 0;
+  if (!collecteRattachement_) testCoordinationFait_ = 0;
+  const std::uint16_t a = gauche->DonneCategorie();
+  const std::uint16_t b = droite->DonneCategorie();
+  const ReglesPourArbres listes = trouvePaire_ ? TrouveReglesPourArbres(a, b, trouvePaire_) : TrouveReglesPourArbres(a, b);
+  for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
+    if (!l->empty()) EssaieReglesDePaire(gauche, droite, l->Premiere());
+}
+
+void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere) {
+  ContexteAnalyse* c = contexte_analyse_.get();
+  const ReglesDePaire liste(premiere);
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    const Regle* regle = &(regles_ ? regles_ : TableRegles)[liste[i]];
+    SArbre* interne = nullptr;
+    EssaieRegle(regle, gauche, droite, &interne);
+    if (interne)
+      fileInterne_.push_back({regle, gauche, droite, interne, {c->marquesCoocs[0], c->marquesCoocs[1]},
+                              c->rattachementFige, c->figeVu});
+  }
+}
+
+void Analyseur::EssaieRegle(const Regle* regle, SArbre* gauche, SArbre* droite, SArbre** interne) {
+  ContexteAnalyse* c = contexte_analyse_.get();
+  c->ReinitialiseEtat();
+  if (collecteRattachement_) {
+    c->poids = poidsRattachement_;
+    c->traitsAEnlever = traitsRattachement_;
+  }
+  SArbre* tete = regle->teteAGauche ? gauche : droite;
+  SArbre* dependant = regle->teteAGauche ? droite : gauche;
+  std::uint16_t resultat = regle->CategorieResultat();
+  switch (resultat) {
+    case kResultatCategorieTete: resultat = tete->DonneCategorie(); break;
+    case kResultatCategoriePrecedenteTete: resultat = tete->type; break;
+    case kResultatCategorieDependant: resultat = dependant->DonneCategorie(); break;
+    case kResultatCategoriePrecedenteDependant: resultat = dependant->type; break;
+    default: break;
+  }
+  c->categorieResultat = resultat;
+  c->typeTete = tete->type;
+  std::uint8_t aTest = 0;
+  SArbre* sortieInterne = nullptr;
+  if (TesteRegle(regle, tete, dependant, &aTest, &sortieInterne)) {
+    c->AjustePoidsSelonDependant(regle->relation, tete, dependant);
+    const MarqueTas marque = MarqueTas::Prends(*tas_);
+    bool fige = false;
+    SArbre* nouveau = tete->Rattache(c, dependant, regle, tas_.get(), &fige, static_cast<int>(modeRattachement_),
+                                     aTest != 0);
+    AjouteArbre(nouveau, marque, true, 0, dependant, nullptr);
+  }
+  if (interne) *interne = sortieInterne;
+  if (c->fige) c->figeVu = 1;
+}
+
+bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, std::uint8_t* aTest,
+                           SArbre** interne) {
+  ContexteAnalyse* c = contexte_analyse_.get();
+  const std::uint16_t r = regle->relation;
+  const bool teteAGauche = regle->teteAGauche != 0;
+  if ((DonneProprieteRelation(r) & kRelationUnique) && tete->ADejaRelation(r)) return false;
+  if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return false;
+  if (c->EstDependantIncompatible(dependant, tete, r, teteAGauche)) return false;
+  if (RefuseParTraits(regle, tete, dependant)) return false;
+  if (VetoAttachementDependantPour(tete, dependant, r, !teteAGauche)) return false;
+  if (!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) return false;
+  if (!testCoordinationFait_ && r == 2 && teteAGauche) {
+    testCoordinationFait_ = 1;
+    DistribueDependantsCommuns(tete, dependant, regle);
+  }
+  if (dependant->arbresLies && !(teteAGauche && r == 2 && dependant->arbresLies->EstMembre(tete))) return false;
+  if (tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37)))
+    return false;
+  if (r == 2 && !dependant->arbresLies && tete->EstCoordination()) {
+    auto* coordination = static_cast<Coordonnant*>(tete);
+    if (tete->EstCoordinationDrapeau6() && coordination->TrouveRelDistribuaySurMembres(295)) return false;
+    if (tete->EstCoordinationGenre1() && tete->nbLiens > 1 && coordination->DernierMembreATrait(37)) return false;
+    if (coordination->DernierMembreATrait(38)) return false;
+  }
+  if (r != 9) {
+    if (tete->VetoAttachementTete(dependant, teteAGauche, r)) return false;
+    *aTest = regle->test != nullptr;
+    if (regle->test && !tete->EvalueRegle(c, regle, dependant)) return false;
+  }
+  if (regle->ValeurDedans() != 0 && !collecteRattachement_) {
+    std::uint8_t w = MultipliePoids(c->poids, dependant->poids);
+    if (regle->facteurPoids) w = MultipliePoids(w, regle->facteurPoids);
+    SArbre* t = teteAGauche
+                    ? tete->ChercheRattachementInterneDroite(c, dependant, w, regle->ValeurDedans(), r, 1)
+                    : tete->ChercheRattachementInterneGauche(c, dependant, w, regle->ValeurDedans(), r);
+    *interne = t;
+    if (t && (t->ATraitSyntaxique(100) || t->ATraitSyntaxique(117)))
+      *interne = nullptr;
+    else if (t)
+      return false;
+  }
+  switch (r) {
+    case 9: tete->RattacheParCoocs(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_), nullptr); return false;
+    case 10: tete->RattacheAvecCoocInterne(c, dependant, regle, tas_.get(), *aTest != 0); return false;
+    case 11: tete->RattacheMiseEnRelief(c, dependant, regle, tas_.get(), *aTest != 0); return false;
+    case 15: tete->RattacheRelation15(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_)); return false;
+    case 59: tete->RattacheStructureFigee(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_)); return false;
+    default: return true;
+  }
+}
+
+bool Analyseur::RefuseParTraits(const Regle* regle, SArbre* tete, SArbre* dependant) {
+  const std::uint16_t r = regle->relation;
+  if (regle->teteAGauche) {
+    if (tete->ATraitSyntaxique(20) || dependant->ATraitSyntaxique(22)) return true;
+    if (tete->ATraitSyntaxique(32) && dependant->EstNomPropreOuGroupe510()) return true;
+    if (tete->ATraitSyntaxique(24)) return true;
+    if (r == 39 && tete->TrouveMotSuivant(EstGuillemet)) return true;
+    if (tete->ATraitSyntaxique(70) && (dependant->DonneCategorie() != 184 || (r != 321 && r != 3))) return true;
+    if (dependant->ATraitSyntaxique(26) && r != 30 && r != 39 && r != 324 && r != 68 &&
+        dependant->DonneCategorie() != 511 && dependant->DonneCategorie() != 341)
+      return true;
+    return false;
+  }
+  if (tete->ATraitSyntaxique(21) || tete->ATraitSyntaxique(71) || dependant->ATraitSyntaxique(23)) return true;
+  return dependant->ATraitSyntaxique(22) && tete->ChercheDansDependantsGauche(ATrait69);
+}

@@ -1,0 +1,542 @@
+// The parser of one segment: the driver, the chart and its agenda, the
+// recording of complete trees, the time budget and the choice.
+#include <algorithm>
+#include <cfloat>
+#include <string>
+
+#include "analyse/analyseur.h"
+#include "analyse/predicats.h"
+#include "analyse/preverifications.h"
+#include "analyse/sarbre.h"
+#include "kdt/exceptions.h"
+#include "mots/mot.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+const Liste<SArbre>& ListeVide() {
+  static const Liste<SArbre> vide;
+  return vide;
+}
+
+constexpr std::uint8_t kAbaissementsSeuil[] = {112, 96, 76, 57, 32, 19, 0};
+
+bool CandidatAvant(const AnalyseCandidate* a, const AnalyseCandidate* b) { return a->poids > b->poids; }
+
+}  // namespace
+
+// ---- Driver ---------------------------------------------------------------------------------
+
+ResultatAnalyseur* Analyseur::Analyse(CtrlCorr* ctrl, Segment* segment) {
+  return AnalyseAvec(ctrl, segment, [&] { return analex_->Analyse(contexte_analyse_.get(), segment); });
+}
+
+ResultatAnalyseur* Analyseur::AnalyseLectures(CtrlCorr* ctrl, Segment* segment, const std::vector<Mot*>& lectures) {
+  return AnalyseAvec(ctrl, segment, [&] {
+    for (Mot* m : lectures) AjouteMot(m);
+    return 0;
+  });
+}
+
+ResultatAnalyseur* Analyseur::AnalyseAvec(CtrlCorr* ctrl, Segment* segment,
+                                          const std::function<int()>& phaseLexicale) {
+  if (segment->DonneFin() > kMaxPositionsAnalyse - 1 || segment->DonneDebut() < 0)
+    throw kdt::exceptions::Exception(
+        kdt::ChaineN("Analyseur"),
+        kdt::ChaineN("segment [" + std::to_string(segment->DonneDebut()) + ", " + std::to_string(segment->DonneFin()) +
+                     ") : l'analyse s'arrête à la position " + std::to_string(kMaxPositionsAnalyse - 1) +
+                     " (une phrase de " + std::to_string(kMaxPositionsAnalyse - 1) + " jetons au plus)"));
+  if (segment_) TermineSegment();
+  std::unique_ptr<ResultatAnalyseur> resultat(fabrique_ ? fabrique_(segment, ctrl, this)
+                                                        : new ResultatAnalyseur(segment, ctrl));
+  resultat_ = resultat.get();
+  PrepareSegment(ctrl, segment);
+  tempsAbsoluDebut_ = TempsAbsolu();
+  tempsThreadDebut_ = TempsThread();
+  int code = phaseLexicale();
+  if (ctrl->DemandeSyntaxe() && code == kAnalyseFinie) code = AnalyseSyntaxique();
+  if (ctrl->DemandeSyntaxe() && (code == kAnalyseFinie || code == kAnalyseInterrompue)) TermineAnalyse(code);
+  codeAnalyse_ = code;
+  if (ctrl->DemandeAnonymisation())
+    if (SArbre* retenu = resultat->DonneArbreRetenu()) retenu->AnonymiseArbre(contexte_analyse_.get());
+  return resultat.release();
+}
+
+void Analyseur::PrepareSegment(CtrlCorr* ctrl, Segment* segment) {
+  ctrl_ = ctrl;
+  segment_ = segment;
+  phrase_ = segment->DonnePhrase();
+  debut_ = segment->DonneDebut();
+  fin_ = segment->DonneFin();
+  etapeRelance_ = 0;
+  meilleur_ = nullptr;
+  seuilAcceptation_ = 19;
+  numeroNoeud_ = 1;
+  nbArbresAjoutes_ = 0;
+  fileInterne_.clear();
+  nbComplets_ = nbIncomplets_ = 0;
+  lectureDrapeau_ = 0;
+  arbresAvantEllipses_ = 0;
+  fenetreReanalyse_ = 0;
+  codeAnalyse_ = 0;
+  arbresMots_.Vide();
+  arbresImplicites_.Vide();
+  noeudsConstruits_.Vide();
+  noeudsElliptiques_.Vide();
+  candidats_.Vide();
+  arbresEcartes_.Vide();
+  attributsNoeuds_.clear();
+  collecteRattachement_ = nullptr;
+  modeRattachement_ = 0;
+  relationAttendue_ = 0;
+  seuilCombinaisons_ = 0;
+  scoreImposeMinimal_ = FLT_MAX;
+  combinaisonsChangeesInsertion_ = combinaisonsChangeesBoucle_ = 0;
+  combinaisonsResserrees_ = combinaisonsRelachees_ = 0;
+  abaissements_ = 0;
+  seuilTraitement_ = kAbaissementsSeuil[0];
+  contexte_analyse_->PrepareEtats(5);
+  contexte_analyse_->evaluationEnCours = 0;
+  anaphoresCourantes_ = nullptr;
+}
+
+// ---- The chart -----------------------------------------------------------------------------------
+
+bool Analyseur::ArbreAvant(const SArbre* a, const SArbre* b) const {
+  if (a->poids != b->poids) return a->poids > b->poids;
+  return a->DonneFin() - a->DonneDebut() < b->DonneFin() - b->DonneDebut();
+}
+
+const Liste<SArbre>& Analyseur::DonneArbresCommencantA(int p) const {
+  return p >= 0 && p < kMaxPositionsAnalyse && commencantA_[static_cast<std::size_t>(p)]
+             ? *commencantA_[static_cast<std::size_t>(p)]
+             : ListeVide();
+}
+
+const Liste<SArbre>& Analyseur::DonneArbresPrisFinissantA(int p) const {
+  return p >= 0 && p < kMaxPositionsAnalyse && prisFinissantA_[static_cast<std::size_t>(p)]
+             ? *prisFinissantA_[static_cast<std::size_t>(p)]
+             : ListeVide();
+}
+
+std::uint16_t Analyseur::DonneNbPrisA(int p) const {
+  return p >= 0 && p < kMaxPositionsAnalyse ? nbPrisA_[static_cast<std::size_t>(p)] : 0;
+}
+
+void Analyseur::AjouteArbreADebut(SArbre* arbre, std::uint16_t pris) {
+  const int p = arbre->DonneDebut();
+  auto& liste = commencantA_[static_cast<std::size_t>(p)];
+  if (!liste) liste = std::make_unique<Liste<SArbre>>();
+  liste->InsereAvantSuccesApresN(pris, arbre, [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); });
+}
+
+void Analyseur::AjouteMot(Mot* mot) {
+  // Readings outside the segment never meet its trees.
+  if (mot->DonneDebut() < debut_ || mot->DonneFin() > fin_ || mot->DonneFin() <= mot->DonneDebut()) return;
+  const MarqueTas marque = MarqueTas::Prends(*tas_);
+  auto* arbre = new (tas_.get()) SArbre(contexte_analyse_.get(), mot, tas_.get());
+  if (mot->EstDrapeau8() && !mot->EstCategorie(68)) lectureDrapeau_ = 1;
+  arbresMots_.InsereAvantSucces(arbre, [](SArbre* e, SArbre* x) { return e->DonneDebut() < x->DonneDebut(); });
+  AjouteArbre(arbre, marque, false, 0, nullptr, nullptr);
+  arbre->PrepareGenreNombre(contexte_analyse_.get(), tas_.get());
+}
+
+bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifieDoublon, std::uint8_t genre,
+                            SArbre* dependant, SArbre** existant) {
+  if (!arbre) {
+    tas_->ReculeJusquaMarque(marque);
+    return false;
+  }
+  const bool couvre = arbre->DonneDebut() <= debut_ && arbre->DonneFin() >= fin_;
+  SArbre* egal = nullptr;
+  if (verifieDoublon) {
+    if (couvre) {
+      for (AnalyseCandidate* c : candidats_)
+        if (c->arbre->EstEgal(arbre)) {
+          egal = c->arbre;
+          break;
+        }
+    } else {
+      egal = DonneArbresCommencantA(arbre->DonneDebut()).TrouveTest([arbre](SArbre* t) { return t->EstEgal(arbre); });
+    }
+    if (!egal) egal = arbresEcartes_.TrouveTest([arbre](SArbre* t) { return t->EstEgal(arbre); });
+    if (egal) {
+      if (existant) *existant = egal;
+      tas_->ReculeJusquaMarque(marque);
+    }
+  }
+  if (collecteRattachement_) {
+    SArbre* t = egal ? egal : arbre;
+    std::uint16_t relation = 0;
+    if (t->nbLiens) {
+      const bool premier = dependant && t->liens[0].dependant && t->liens[0].dependant->numero == dependant->numero;
+      relation = premier ? t->liens[0].relation : t->liens[t->nbLiens - 1].relation;
+    }
+    const std::uint16_t a = relationAttendue_;
+    const bool pairee = (a == 26 && relation == 64) || (a == 57 && (relation == 62 || relation == 71)) ||
+                        (a == 58 && relation == 63) || (a == 60 && relation == 69) ||
+                        (a == 62 && relation == 57) || (a == 63 && relation == 58) || (a == 69 && relation == 60);
+    if (a == 0 || relation == a || pairee) collecteRattachement_->Ajoute(t);
+    return true;
+  }
+  if (egal) return false;
+  arbre->passe = static_cast<std::uint32_t>(etapeRelance_);
+  ++nbArbresAjoutes_;
+  if (etapeRelance_ <= 10) {
+    bool accepte = true;
+    if (dependant) {
+      accepte = arbre->VerifieNouveauLien(contexte_analyse_.get(), dependant, genre);
+      if (combinaisonsChangeesInsertion_) {
+        bool change = false;
+        ActualiseCandidats(&change);
+        combinaisonsChangeesInsertion_ = 0;
+      }
+    } else if (etapeRelance_ >= 1 && arbre->nbLiens == 0) {
+      accepte = arbre->VerifieMotCombinaisons(contexte_analyse_.get());
+    }
+    if (!accepte) {
+      arbresEcartes_.Ajoute(arbre);
+      arbre->MetsTraitSyntaxique(34, true);
+      return true;
+    }
+  }
+  if (couvre)
+    EnregistreAnalyse(arbre, true);
+  else
+    AjouteArbreADebut(arbre, DonneNbPrisA(arbre->DonneDebut()));
+  if (arbre->EstParticipeInitialIsole())
+    AjouteMotImpliciteEnTete(arbre, DonneVerbeImplicite(0, 0, arbre), arbre->DonneFacteurAuxiliaireImplicite(), 52,
+                             151);
+  if (arbre->EstVerbeEnTeteIsole())
+    AjouteMotImpliciteEnTete(arbre, DonneSujetImplicite(0, 0, arbre), arbre->DonneFacteurSujetImplicite(), 295,
+                             arbre->DonneCategorie());
+  return true;
+}
+
+void Analyseur::AjouteMotImpliciteEnTete(SArbre* arbre, SArbre* implicite, std::uint8_t facteur,
+                                         std::uint16_t relation, std::uint16_t categorie) {
+  if (!implicite) return;
+  const MarqueTas marque = MarqueTas::Prends(*tas_);
+  SArbre* copie = arbre->CopieRecategorisee(contexte_analyse_.get(), tas_.get(), arbre->DonneCategorie(), facteur);
+  copie->DupliqueCoocs(contexte_analyse_.get(), tas_.get());
+  copie->AjouteLienSansSpan(contexte_analyse_.get(), implicite, relation, tas_.get(), 1, 0);
+  copie->MetsCategorie(categorie);
+  if (relation == 52) copie->codes |= SArbre::kFormeComposee;
+  AjouteArbre(copie, marque, true, 0, implicite, nullptr);
+}
+
+int Analyseur::AnalyseSyntaxique() {
+  ContexteAnalyse* c = contexte_analyse_.get();
+  for (;;) {
+    int prisCettePasse = 0;
+    for (int p = debut_; p < fin_; ++p) {
+      const Liste<SArbre>& arbres = DonneArbresCommencantA(p);
+      std::uint16_t& k = nbPrisA_[static_cast<std::size_t>(p)];
+      if (arbres.DonneNombre() <= k) continue;
+      SArbre* t = arbres.DonneNieme(k);
+      if (t->poids < seuilTraitement_) continue;
+      ++k;
+      if (t->poids >= seuilAcceptation_) {
+        const int e = t->DonneFin();
+        combinaisonsChangeesInsertion_ = combinaisonsChangeesBoucle_ = 0;
+        combinaisonsResserrees_ = combinaisonsRelachees_ = 0;
+        fileInterne_.clear();
+        // Right neighbours: the trees taken at e so far (copies of the
+        // pointers are read by index, as attachments may insert there).
+        for (int i = 0; i < DonneNbPrisA(e); ++i) {
+          SArbre* r = DonneArbresCommencantA(e).DonneNieme(i);
+          if (!r || r->poids < seuilAcceptation_) break;
+          EssaiePaire(t, r);
+        }
+        const Liste<SArbre>& gauches = DonneArbresPrisFinissantA(p);
+        for (int i = 0; i < gauches.DonneNombre(); ++i) {
+          SArbre* q = gauches.DonneNieme(i);
+          if (q->poids < seuilAcceptation_) break;
+          EssaiePaire(q, t);
+        }
+      }
+      auto& finissant = prisFinissantA_[static_cast<std::size_t>(t->DonneFin())];
+      if (!finissant) finissant = std::make_unique<Liste<SArbre>>();
+      finissant->InsereAvantSucces(t, [this](SArbre* a, SArbre* b) { return ArbreAvant(a, b); });
+      ++prisCettePasse;
+      if (combinaisonsChangeesBoucle_) {
+        bool change = false;
+        ActualiseArbres(&change);
+        for (std::size_t i = 0; i < fileInterne_.size(); ++i) {
+          const RattachementInterne e = fileInterne_[i];
+          c->marquesCoocs[0] = e.marquesCoocs[0];
+          c->marquesCoocs[1] = e.marquesCoocs[1];
+          c->rattachementFige = e.rattachementFige;
+          c->figeVu = e.figeVu;
+          EssaieRegle(e.regle, e.gauche, e.droite, nullptr);
+        }
+      }
+      if (ctrl_->DemandeArret() && nbComplets_ > 0) return kAnalyseInterrompue;
+      if (!ctrl_->DemandeSyntaxe()) return kSyntaxeNonVoulue;
+    }
+    const int code = VerifieTempsLimite();
+    if (code != 0) return code;
+    fileInterne_.clear();
+    if (prisCettePasse > 0) continue;
+    const int relance = Relance();
+    if (relance == 0) continue;
+    return relance == kRienDePlus ? kAnalyseFinie : relance;
+  }
+}
+
+// ---- Complete trees ----------------------------------------------------------------------------
+
+void Analyseur::InsereCandidat(AnalyseCandidate* c) { candidats_.InsereAvantSucces(c, CandidatAvant); }
+
+void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
+  ContexteAnalyse* c = contexte_analyse_.get();
+  auto* candidat = new (tas_->Donne(sizeof(AnalyseCandidate))) AnalyseCandidate;
+  candidat->arbre = arbre;
+  candidat->force = !provisoire;
+  const std::uint8_t w0 = arbre->poids;
+  const MarqueTas marque = MarqueTas::Prends(*tas_);
+  if (provisoire) arbre->RecopieTraitsVersMots(c, tas_.get());
+  if (!ctrl_->SauteFinsDePhrase()) {
+    Maman racine{nullptr, arbre, 0, 0, 0};
+    arbre->VerifieFinsDePhrase(c, &racine, provisoire);
+  }
+  Liste<AnaMere>* anaphores = nullptr;
+  const bool accepte = EvalueCandidat(arbre, provisoire, &anaphores, candidat);
+  candidat->poids = arbre->poids;
+  if (accepte) {
+    candidat->complet = 1;
+    const std::uint8_t ratio = w0 ? static_cast<std::uint8_t>(arbre->poids * 128 / w0) : 128;
+    if (ctrl_->DemandeExtraitsPiecesJointes()) resultat_->AjouteExtraitsPiecesJointes(c, candidat);
+    if (ctrl_->DemandeResultatReduit() || ctrl_->DemandeResultatReduitBis())
+      resultat_->CalculeCout(c, candidat);
+    else
+      resultat_->ConstruisResultat(c, candidat, ratio);
+  }
+  if (provisoire) {
+    const bool avait121 = arbre->ATraitSyntaxique(121);
+    arbre->ReinitialiseMots(c);
+    if (avait121) arbre->MetsTraitSyntaxique(121, true);
+    tas_->ReculeJusquaMarque(marque);
+    InsereCandidat(candidat);
+    if (candidat->complet)
+      ++nbComplets_;
+    else
+      ++nbIncomplets_;
+    CalculeSeuilAcceptation();
+    arbre->poids = w0;
+  } else {
+    InsereCandidat(candidat);
+    CalculeSeuilAcceptation();
+  }
+  candidat->anaphores = anaphores;
+}
+
+bool Analyseur::EvalueCandidat(SArbre* arbre, bool provisoire, Liste<AnaMere>** anaphores,
+                               AnalyseCandidate* candidat) {
+  ContexteAnalyse* c = contexte_analyse_.get();
+  c->evaluationEnCours = 1;
+  c->arbreDeSecours = !provisoire;
+  bool accepte = false;
+  const bool evaluable =
+      !(provisoire && (arbre->DonneCategorie() == 570 || arbre->DonneCategorie() == 571));
+  if (evaluable) {
+    SArbre* precedent = nullptr;
+    arbre->ChaineLesMots(&precedent);
+    if (PreVerifs(arbre, c) || !provisoire) {
+      arbre->EvalueArbre(c, anaphores, phrase_);
+      if (ctrl_->DemandeVerificationPieceJointe()) arbre->VerifiePieceJointe(c);
+      arbre->CalculeMessagesArbre(c);
+      if (!provisoire) {
+        VerifieAvantEvaluation(arbre, true, c, candidat);
+        c->evaluationEnCours = 0;
+        return true;
+      }
+      if (arbre->AppliquePoidsFinal(c) && VerifieAvantEvaluation(arbre, true, c, candidat) && arbre->poids >= 19)
+        accepte = true;
+    }
+  }
+  if (!accepte)
+    accepte = arbre->nbLiens == 0 && !arbre->EstCoordination() && arbre->mot &&
+              !arbre->mot->TrouveMotSelon([](Mot*) { return true; }, false, false);
+  c->evaluationEnCours = 0;
+  return accepte;
+}
+
+void Analyseur::ReevalueCandidat(AnalyseCandidate* candidat) {
+  if (candidat->force) return;
+  DetruisListeAntecedents(candidat->anaphores);
+  candidat->anaphores = nullptr;
+  Liste<AnaMere>* anaphores = nullptr;
+  EvalueCandidat(candidat->arbre, true, &anaphores, candidat);
+  candidat->anaphores = anaphores;
+}
+
+void Analyseur::CalculeSeuilAcceptation() {
+  meilleur_ = candidats_.TrouveTest([](AnalyseCandidate* c) { return c->complet && !c->suspendu; });
+  if (meilleur_ && meilleur_->poids > 12)
+    seuilAcceptation_ = static_cast<std::uint8_t>(std::max(meilleur_->poids - 12, 19));
+  else
+    seuilAcceptation_ = 19;
+}
+
+int Analyseur::VerifieTempsLimite() {
+  if (!ctrl_->DemandeSyntaxe()) return kSyntaxeNonVoulue;
+  if (contexte_.DonnePrefsLing().EstTempsIllimite()) return 0;
+  const std::uint64_t maintenant = TempsAbsolu();
+  if (maintenant - tempsAbsoluDebut_ < 50) return 0;
+  const std::uint64_t t = TempsThread();
+  if (t - tempsThreadDebut_ >= 50) return kAnalyseInterrompue;
+  tempsAbsoluDebut_ = maintenant - (t - tempsThreadDebut_);
+  return 0;
+}
+
+// ---- The choice ---------------------------------------------------------------------------------
+
+int Analyseur::ChoisitAnalyse() {
+  std::vector<AnalyseCandidate*> restants;
+  int m = 0;
+  for (AnalyseCandidate* c : candidats_)
+    if (c->complet && !c->suspendu && (c->force || c->poids >= seuilAcceptation_)) {
+      c->score = MultipliePoids(c->poids, c->score);
+      m = std::max<int>(m, c->score);
+      restants.push_back(c);
+    }
+  if (m > 12) std::erase_if(restants, [m](AnalyseCandidate* c) { return c->score < m - 12; });
+  const bool a122 = std::any_of(restants.begin(), restants.end(),
+                                [](AnalyseCandidate* c) { return c->arbre->ATraitSyntaxique(122); });
+  if (a122)
+    std::erase_if(restants, [](AnalyseCandidate* c) {
+      return c->arbre->ATraitSyntaxique(121) && !c->arbre->ATraitSyntaxique(122);
+    });
+  PrefereAnalysesInternes(segment_, restants);
+  FixeSegmentsFils(segment_, restants);
+  DecideEtatSegment(restants);
+  AnalyseCandidate* choisi = restants.empty() ? nullptr : restants.front();
+  const bool reduit = ctrl_->DemandeResultatReduit() || ctrl_->DemandeResultatReduitBis();
+  for (AnalyseCandidate* c : restants) {
+    c->garde = 1;
+    if (reduit && c->cout < choisi->cout) choisi = c;
+  }
+  resultat_->MetsAnalyseRetenue(choisi);
+  if (!ctrl_->SansAlternatives()) resultat_->AjouteAlternatives(restants);
+  return static_cast<int>(restants.size());
+}
+
+namespace {
+
+// The undecided children of a segment, walking into decided ones.
+void CollecteFilsIndecis(Segment* s, std::vector<Segment*>& sortie) {
+  for (Segment* f : s->DonneSousSegmentsActifs()) {
+    if (f->DonneEtatDecision() == 1)
+      CollecteFilsIndecis(f, sortie);
+    else if (f->DonneEtatDecision() == 2)
+      sortie.push_back(f);
+  }
+}
+
+}  // namespace
+
+void Analyseur::PrefereAnalysesInternes(Segment* segment, std::vector<AnalyseCandidate*>& restants) {
+  if (restants.size() < 2 || !segment) return;
+  std::vector<Segment*> fils;
+  CollecteFilsIndecis(segment, fils);
+  for (Segment* f : fils) {
+    auto enUnMot = [f](AnalyseCandidate* c) { return c->arbre->ContientMotSurEtendue(f->DonneDebut(), f->DonneFin()); };
+    if (!f->AccepteAnalysesInternes()) continue;
+    if (std::all_of(restants.begin(), restants.end(), enUnMot)) continue;
+    std::erase_if(restants, enUnMot);
+    f->MetsEtatDecision(1);
+  }
+}
+
+void Analyseur::FixeSegmentsFils(Segment* segment, std::vector<AnalyseCandidate*>& restants) {
+  if (restants.empty() || !segment) return;
+  std::vector<Segment*> fils;
+  CollecteFilsIndecis(segment, fils);
+  for (Segment* f : fils) {
+    auto enUnMot = [f](AnalyseCandidate* c) { return c->arbre->ContientMotSurEtendue(f->DonneDebut(), f->DonneFin()); };
+    const bool premier = enUnMot(restants.front());
+    f->MetsEtatDecision(premier ? 0 : 1);
+    std::erase_if(restants, [&](AnalyseCandidate* c) { return enUnMot(c) != premier; });
+  }
+}
+
+void Analyseur::DecideEtatSegment(const std::vector<AnalyseCandidate*>& restants) {
+  if (!segment_ || !segment_->DonneParent() || segment_->DonneOctetMarqueur()) return;
+  for (AnalyseCandidate* c : restants) {
+    if (segment_->DonneGenre() == 2 && segment_->DonneSousGenre() == 5 && EstFormeDePhrase(c->arbre)) {
+      segment_->MetsEtatResultat(1);
+      return;
+    }
+    if (segment_->DonneGenre() == 5) {
+      segment_->MetsEtatResultat(EtatSegmentSelonArbre(c->arbre, segment_, true, false));
+      return;
+    }
+    if (segment_->EstEntreGuillemets()) {
+      segment_->MetsEtatResultat(EtatSegmentSelonArbre(c->arbre, segment_, false, true));
+      return;
+    }
+  }
+}
+
+// ---- End of a segment --------------------------------------------------------------------------------
+
+void Analyseur::TermineSegment() {
+  if (phrase_) {
+    for (AnalyseCandidate* c : candidats_) {
+      if (!c->anaphores) continue;
+      if (c->garde)
+        RemetsAntecedentsAPhrase(c->anaphores);
+      else
+        DetruisListeAntecedents(c->anaphores);
+      c->anaphores = nullptr;
+    }
+  }
+  VideSegment();
+  analex_->Recommence();
+}
+
+void Analyseur::VideSegment() {
+  tas_->Raz();
+  tasSecond_->Raz();
+  const int dernier = std::min(fin_ + 1, kMaxPositionsAnalyse);
+  for (int p = 0; p < dernier; ++p) {
+    nbPrisA_[static_cast<std::size_t>(p)] = 0;
+    if (commencantA_[static_cast<std::size_t>(p)]) commencantA_[static_cast<std::size_t>(p)]->Vide();
+    if (prisFinissantA_[static_cast<std::size_t>(p)]) prisFinissantA_[static_cast<std::size_t>(p)]->Vide();
+  }
+  phrase_ = nullptr;
+  segment_ = nullptr;
+  resultat_ = nullptr;
+  arbresMots_.Vide();
+  arbresImplicites_.Vide();
+  fileInterne_.clear();
+  noeudsConstruits_.Vide();
+  noeudsElliptiques_.Vide();
+  candidats_.Vide();
+  arbresEcartes_.Vide();
+  meilleur_ = nullptr;
+  attributsNoeuds_.clear();
+  lecturesRetirees_.clear();
+}
+
+void Analyseur::DedoublonneArbre(SArbre** arbre, const MarqueTas& marque) {
+  SArbre* garde = noeudsConstruits_.TrouveTest([arbre](SArbre* t) { return t->EstEgal(*arbre); });
+  if (garde) {
+    tas_->ReculeJusquaMarque(marque);
+    *arbre = garde;
+  } else {
+    noeudsConstruits_.Ajoute(*arbre);
+  }
+}
+
+SArbre* Analyseur::TrouveArbreCommencantA(int position, const std::function<bool(SArbre*)>& predicat,
+                                          bool seulementNonPris) const {
+  const Liste<SArbre>& l = DonneArbresCommencantA(position);
+  for (int i = seulementNonPris ? DonneNbPrisA(position) : 0; i < l.DonneNombre(); ++i)
+    if (predicat(l.DonneNieme(i))) return l.DonneNieme(i);
+  return nullptr;
+}
+
+void Analyseur::AjouteEnregistrementNoeud(AttributsNoeud* attributs) { attributsNoeuds_.emplace_back(attributs); }

@@ -1,0 +1,22 @@
+// The coordination node (Coordonnant): a node standing for a group of
+// coordinated members, answering the node operations for them. Placed on
+// the parser's arena like every node.
+#pragma once
+
+#include <cstdint>
+
+#include "analyse/sarbre.h"
+
+class Coordonnant : public SArbre {
+ public:
+  using SArbre::SArbre;
+
+  // The coordination made by a relation-3 attachment of the coordinator
+  // `dependant` to the member `tete`, on the arena; null when none is made.
+  static Coordonnant* CreeDepuisMembre(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant,
+                                       const Regle* regle, Tas* tas);
+  // A dependent of the relation shared by the members, or null.
+  SArbre* TrouveRelDistribuaySurMembres(std::uint16_t relation);
+  // The last member has the syntactic trait.
+  bool DernierMembreATrait(unsigned trait);
+};

@@ -1,0 +1,253 @@
+#include "analyse/res_analyse_fr.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "analex/detections_lexicales.h"
+#include "detections/gestion_fonctions_fr.h"
+#include "kdt/reglages.h"
+#include "mots/mot.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/formes_speciales_caracteres.h"
+#include "verbule/reglages_monolingues.h"
+
+namespace {
+
+// Multiple-correction codes of the spacing findings.
+enum : std::uint16_t {
+  CM_Invalide = 0,
+  CM_PonctEspaceRequise = 22,
+  CM_PonctEspaceRequiseADroite = 23,
+  CM_EspaceDevantVirgule = 24,
+  CM_EspaceDevantPoint = 26,
+  CM_EspaceDevantPointsSuspension = 28,
+  CM_EspaceDevantPointExclamation = 30,
+  CM_EspaceDevantPointInterrogation = 32,
+  CM_EspaceDevantDeuxPoints = 34,
+  CM_EspaceDevantPointVirgule = 36,
+  CM_PaireEspaceRequise = 41,
+  CM_EspaceParentheses = 42,
+  CM_EspaceCrochets = 43,
+  CM_EspaceAccolades = 44,
+  CM_EspaceBalises = 45,
+  CM_EspaceGuillemetsFrancais = 46,
+  CM_EspaceGuillemetsFrancaiSimples = 47,
+  CM_EspaceGuillemetsAnglaisDoubles = 48,
+  CM_EspaceGuillemetsAnglaisSimples = 49,
+  CM_EspaceGuillemetsDroitsDoubles = 50,
+  CM_EspaceGuillemetsDroitsSimples = 51,
+  CM_EspaceTirets = 52,
+};
+
+constexpr std::uint16_t kEB_Rupture = 2;
+constexpr std::uint16_t kEB_VarianteIncoherente = 331;
+constexpr int kArticleRupture = 440;
+
+std::uint16_t CodePaire(char16_t c) {
+  switch (c) {
+    case u'"': return CM_EspaceGuillemetsDroitsDoubles;
+    case u'\'': return CM_EspaceGuillemetsDroitsSimples;
+    case u'(': case u')': return CM_EspaceParentheses;
+    case u'<': case u'>': return CM_EspaceBalises;
+    case u'[': case u']': return CM_EspaceCrochets;
+    case u'{': case u'}': return CM_EspaceAccolades;
+    case u'\u00AB': case u'\u00BB': return CM_EspaceGuillemetsFrancais;
+    case u'\u2018': case u'\u2019': return CM_EspaceGuillemetsAnglaisSimples;
+    case u'\u201C': case u'\u201D': return CM_EspaceGuillemetsAnglaisDoubles;
+    case u'\u2039': case u'\u203A': return CM_EspaceGuillemetsFrancaiSimples;
+    default: return ClassesCar::EstTiretOuTDU(c) ? CM_EspaceTirets : CM_Invalide;
+  }
+}
+
+// The "before" code of a punctuation sign (the "after" one is the next).
+std::uint16_t CodePonctuation(const kdt::ChaineN& texte) {
+  if (texte.Longueur() == 3 && texte.U16() == u"...") return CM_EspaceDevantPointsSuspension;
+  switch (texte[0]) {
+    case u'!': return CM_EspaceDevantPointExclamation;
+    case u',': return CM_EspaceDevantVirgule;
+    case u'.': return CM_EspaceDevantPoint;
+    case u':': return CM_EspaceDevantDeuxPoints;
+    case u';': return CM_EspaceDevantPointVirgule;
+    case u'?': return CM_EspaceDevantPointInterrogation;
+    case u'\u2026': return CM_EspaceDevantPointsSuspension;
+    default: return CM_Invalide;
+  }
+}
+
+// A detection named by the registry as a finding: its name and number,
+// level 2. Stands for the words' error production until messages exist.
+class ErrInfoNommee : public ErrInfoImpl {
+ public:
+  explicit ErrInfoNommee(const char* nom)
+      : ErrInfoImpl(nullptr, 0, 2, kdt::ChaineN(""), IdArticle{}, 0, kSansSuggestion, IdPrisme{}, IdReglage(), {},
+                    kdt::ChaineN(""), kdt::ChaineN(""), kdt::ChaineN(""), nullptr,
+                    static_cast<std::uint16_t>(GestionFonctionsFR::Commun()->DonneNumeroDuNom(nom))),
+        nom_(nom) {}
+  kdt::ChaineN DonneNomDetection() const override { return kdt::ChaineN(nom_); }
+
+ private:
+  const char* nom_;
+};
+
+}  // namespace
+
+ResAnalyseFR::ResAnalyseFR(Segment* segment, CtrlCorr* ctrl, Analyseur* analyseur)
+    : ResAnalyseImpl(segment, ctrl), analyseur_(analyseur) {
+  InitTas();
+}
+
+ResAnalyseFR::~ResAnalyseFR() = default;
+
+std::string LigneSansAnalyse(int debut, int fin) {
+  char ligne[96];
+  std::snprintf(ligne, sizeof ligne, "Pas d’analyse pour le segment [%d-%d]\n", debut, fin);
+  return ligne;
+}
+
+void ResAnalyseFR::TraceSansAnalyse() {
+  if (!retenue_ && !graRetenue_) trace_ += LigneSansAnalyse(debutSegment_, finSegment_);
+}
+
+kdt::ChaineN ResAnalyseFR::DonneTexteRupture() const {
+  static const kdt::ChaineN kRupture(u"<rupture>Rupture : diagnostic à vérifier</rupture><br />");
+  return kRupture;
+}
+
+const kdt::ChaineN& ResAnalyseFR::DonneTitreCertitude(int certitude) {
+  static const kdt::ChaineN kAEvaluer("À évaluer");
+  static const kdt::ChaineN kAVerifier("À vérifier");
+  return certitude == 1 ? kAEvaluer : kAVerifier;
+}
+
+const ErrInfoImpl* ResAnalyseFR::DonneErreurVarianteIncoherente() {
+  static const ErrInfoImpl kErreur(
+      kEB_VarianteIncoherente, 2,
+      "Ce mot ou des mots de la même famille sont écrits de plus d’une façon dans le texte.", IdArticle{1, 0},
+      IdReglage());
+  return &kErreur;
+}
+
+const ErrInfoImpl* MessageIntervalleEchec(int genre) {
+  static const ErrInfoImpl kVirgule(kEB_Rupture, 2,
+                                    "L’analyse échoue dans l’intervalle souligné. Relisez chaque mot, vérifiez "
+                                    "chaque virgule.",
+                                    IdArticle{1, kArticleRupture}, IdReglage(2, 0, 2));
+  static const ErrInfoImpl kMotManquant(kEB_Rupture, 2,
+                                        "L’analyse échoue dans l’intervalle souligné. Relisez attentivement ce "
+                                        "segment: il y manque peut-être un mot.",
+                                        IdArticle{1, kArticleRupture}, IdReglage(2, 0, 2));
+  static const ErrInfoImpl kDefaut(kEB_Rupture, 2, "L’analyse échoue dans l’intervalle souligné. Relisez chaque mot.",
+                                   IdArticle{1, kArticleRupture}, IdReglage(2, 0, 2));
+  return genre == 1 ? &kVirgule : genre == 2 ? &kMotManquant : &kDefaut;
+}
+
+bool ResAnalyseFR::EstReglageNiveauMoyen(IdReglage id) {
+  static constexpr std::array<std::uint32_t, 13> kIndex = {5, 13, 27, 31, 35, 45, 49, 53, 57, 61, 65, 69, 73};
+  for (std::uint32_t k : kIndex)
+    if (id == IdReglage(2, 3, k)) return true;
+  return false;
+}
+
+bool ResAnalyseFR::EstAlerteAutreRegion(const std::vector<const ErrInfoImpl*>& erreurs, const ContextePerso& contexte) {
+  const ReglagesMonolingues* reglages = contexte.DonneReglagesLangue(1);
+  if (!reglages) return false;
+  const Reglage* region = reglages->DonneReglage(IdReglage(2, 1, 7));
+  const int regionUsager = region ? region->ValeurEntier() : -1;
+  static constexpr std::array<std::pair<std::uint32_t, int>, 6> kRegions = {
+      {{22, 1}, {26, 2}, {30, 3}, {34, 4}, {18, 5}, {38, 6}}};
+  bool resultat = false;
+  for (const ErrInfoImpl* e : erreurs) {
+    const Reglage* r = e ? reglages->DonneReglage(e->DonneReglage()) : nullptr;
+    if (!r) continue;
+    for (const Reglage* combine : r->DonneReglagesCombines()) {
+      if (!combine) continue;
+      int code = 0;
+      for (auto [index, c] : kRegions)
+        if (combine->DonneId() == IdReglage(2, 1, index)) code = c;
+      if (code == 0) continue;
+      if (code == regionUsager) return false;
+      resultat = true;
+    }
+  }
+  return resultat;
+}
+
+std::uint16_t ResAnalyseFR::CodeCorrectionMultiplePrecise(std::uint16_t code, const kdt::ChaineN& texte) {
+  if (texte.EstVide()) return CM_Invalide;
+  if (code == CM_PaireEspaceRequise) return CodePaire(texte[0]);
+  if (code == CM_PonctEspaceRequise || code == CM_PonctEspaceRequiseADroite) {
+    const std::uint16_t avant = CodePonctuation(texte);
+    const std::uint16_t cote = code == CM_PonctEspaceRequiseADroite ? 1 : 0;
+    return avant == CM_Invalide ? std::uint16_t{CM_Invalide} : static_cast<std::uint16_t>(avant + cote);
+  }
+  return code;
+}
+
+void ResAnalyseFR::PreciseCodeCorrectionMultiple(ErreurAffichee* erreur, const kdt::ChaineN& texte) {
+  if (erreur) erreur->codeCorrectionMultiple = CodeCorrectionMultiplePrecise(erreur->codeCorrectionMultiple, texte);
+}
+
+bool ResAnalyseFR::LisBooleen(IdReglage id) const {
+  const ReglagesMonolingues* reglages = contexte_ ? contexte_->DonneReglagesLangue(1) : nullptr;
+  const Reglage* r = reglages ? reglages->DonneReglage(id) : nullptr;
+  return r && r->ValeurBooleen();
+}
+
+bool ResAnalyseFR::RemplaceApostrophesDroites() const { return LisBooleen(IdReglage(2, 8, 2)); }
+bool ResAnalyseFR::SignaleAmbiguites() const { return LisBooleen(IdReglage(2, 0, 3)); }
+bool ResAnalyseFR::SignaleRuptures() const { return LisBooleen(IdReglage(2, 0, 2)); }
+
+GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots) {
+  std::erase_if(mots, [](const Mot* m) { return !m || m->EstDrapeauMorpho1(); });
+  std::stable_sort(mots.begin(), mots.end(), [](const Mot* a, const Mot* b) { return a->DonneDebut() < b->DonneDebut(); });
+  GraPhrase* g = Cree<GraPhrase>(debutSegment_, finSegment_);
+  // The findings of each word, with their token spans.
+  struct Trouvee {
+    const char* nom;
+    int debut, fin;
+  };
+  std::vector<std::vector<Trouvee>> trouvees(mots.size());
+  for (std::size_t i = 0; i < mots.size(); ++i)
+    for (const auto& d : mots[i]->Detections(0))
+      if (const char* nom = d ? NomDetectionLexicale(*d) : nullptr) {
+        const int de = d->premierMot ? d->premierMot->DonneDebut() : mots[i]->DonneDebut();
+        const int fe = d->dernierMot ? d->dernierMot->DonneFin() : mots[i]->DonneFin();
+        trouvees[i].push_back({nom, de, std::max(fe, de + 1)});
+      }
+  Affiche* vide = nullptr;
+  for (std::size_t a = 0; a < mots.size();) {
+    // The group grows over the next words while a finding of it reaches them.
+    std::size_t b = a;
+    int fin = mots[a]->DonneFin();
+    for (const Trouvee& t : trouvees[a]) fin = std::max(fin, t.fin);
+    while (b + 1 < mots.size() && mots[b + 1]->DonneDebut() < fin) {
+      ++b;
+      fin = std::max(fin, mots[b]->DonneFin());
+      for (const Trouvee& t : trouvees[b]) fin = std::max(fin, t.fin);
+    }
+    const int debut = mots[a]->DonneDebut();
+    std::vector<ErreurAffichee*> erreurs;
+    for (std::size_t k = a; k <= b; ++k)
+      for (const Trouvee& t : trouvees[k]) {
+        auto* e = Cree<ErreurAffichee>();
+        e->info = Cree<ErrInfoNommee>(t.nom);
+        e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
+        erreurs.push_back(e);
+      }
+    Affiche* affiche;
+    if (erreurs.empty()) {
+      affiche = Cree<Affiche>();
+    } else {
+      auto* ae = Cree<AfficheErr>();
+      ae->MetsErreurs(std::move(erreurs));
+      affiche = ae;
+    }
+    for (int j = debut; j < fin; ++j)
+      if (!g->DonneAffiche(j)) g->MetsAffiche(j, affiche);
+    a = b + 1;
+  }
+  for (int j = debutSegment_; j < finSegment_; ++j)
+    if (!g->DonneAffiche(j)) g->MetsAffiche(j, vide ? vide : (vide = Cree<Affiche>()));
+  return g;
+}

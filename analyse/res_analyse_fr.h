@@ -1,0 +1,96 @@
+// The result of the analysis of one segment, as the framework receives it:
+// the retained analysis and its sentence graph, the graphs of the kept
+// alternatives, and the French answers the framework asks of a result (the
+// settings that govern the display, fixed texts, the static findings of
+// inconsistent spellings and of failure intervals).
+//
+// The parser creates a ResAnalyseFR per segment and hands it to the
+// framework, which owns it. The retained candidate and its tree live on the
+// parser's arenas: what reads them must run before the parser starts the
+// next segment. The display data is on the result's own store. One thread
+// uses a result at a time; the static texts and findings are made once and
+// then only read, by any thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kdt/chaine.h"
+#include "kdt/reglages.h"
+#include "verbule/res_analyse.h"
+
+class AnalyseCandidate;
+class Analyseur;
+class ContextePerso;
+class Mot;
+
+class ResAnalyseFR : public ResAnalyseImpl {
+ public:
+  ResAnalyseFR(Segment* segment, CtrlCorr* ctrl, Analyseur* analyseur);
+  ~ResAnalyseFR() override;
+
+  // ---- Framework-facing answers -------------------------------------------
+  const GraPhrase* DonneGraPhraseRetenue() const override { return graRetenue_; }
+  void TraceSansAnalyse() override;
+  kdt::ChaineN DonneTexteRupture() const override;
+  kdt::ChaineN DonneChaineVide() const { return kdt::ChaineN(""); }
+  void OperationSansEffet() {}
+  // "À évaluer" for 1, "À vérifier" for every other value.
+  static const kdt::ChaineN& DonneTitreCertitude(int certitude);
+  // The static finding of a word spelt several ways in the text (type 331).
+  static const ErrInfoImpl* DonneErreurVarianteIncoherente();
+  // The medium option of one of the 13 alert sliders of offensive or marked terms.
+  static bool EstReglageNiveauMoyen(IdReglage id);
+  // True when the findings name regional settings of other regions only
+  // (false for none, false as soon as one names the user's region).
+  static bool EstAlerteAutreRegion(const std::vector<const ErrInfoImpl*>& erreurs, const ContextePerso& contexte);
+  // Refines the multiple-correction code of a spacing finding by the sign of
+  // `texte` (the spaced word).
+  static void PreciseCodeCorrectionMultiple(ErreurAffichee* erreur, const kdt::ChaineN& texte);
+  static std::uint16_t CodeCorrectionMultiplePrecise(std::uint16_t code, const kdt::ChaineN& texte);
+  bool RemplaceApostrophesDroites() const;
+  bool SignaleAmbiguites() const;
+  bool SignaleRuptures() const;
+  static IdReglage DonneIdReglageAmbiguites() { return IdReglage(2, 0, 3); }
+
+  // ---- Called by the parser ---------------------------------------------
+  // The candidate chosen (null: none); sets the fallback flag and the weight.
+  void MetsAnalyseRetenue(AnalyseCandidate* candidat);
+  AnalyseCandidate* DonneAnalyseRetenue() const { return retenue_; }
+  Analyseur* DonneAnalyseur() const { return analyseur_; }
+  // The graph of the retained analysis (an analysis without a tree hands its
+  // graph over directly).
+  void MetsGraPhraseRetenue(const GraPhrase* g) { graRetenue_ = g; }
+  // Builds, on the result's store, the sentence graph of an analysis from
+  // its words: words whose findings overlap form one display group, each
+  // finding (a detection of a word) covers the tokens of its words, and
+  // every token of the segment gets the display object of its group (a
+  // plain one where no word lies). Words with the first morphology flag
+  // (not shown) are left out.
+  GraPhrase* ConstruisGrapheDesMots(std::vector<Mot*> mots);
+
+  // The user context of the request (settings); the parser's.
+  void MetsContextePerso(const ContextePerso* contexte) { contexte_ = contexte; }
+  const ContextePerso* DonneContextePerso() const { return contexte_; }
+
+  // The trace lines written for the framework.
+  const std::string& DonneTrace() const { return trace_; }
+
+ private:
+  bool LisBooleen(IdReglage id) const;
+
+  AnalyseCandidate* retenue_ = nullptr;
+  Analyseur* analyseur_ = nullptr;
+  std::int32_t valeurRetenue_ = 0;
+  const GraPhrase* graRetenue_ = nullptr;
+  const ContextePerso* contexte_ = nullptr;
+  std::string trace_;
+};
+
+// The trace line of a segment without a retained analysis.
+std::string LigneSansAnalyse(int debut, int fin);
+
+// The static findings of the failure intervals, by kind: 1 the interval's
+// surroundings hold a comma, 2 a word may be missing, any other 0.
+const ErrInfoImpl* MessageIntervalleEchec(int genre);

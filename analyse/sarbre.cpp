@@ -1,0 +1,251 @@
+#include "analyse/sarbre.h"
+
+#include <array>
+#include <cassert>
+#include <cstring>
+
+#include "analyse/analyseur.h"
+#include "analyse/contexte_analyse.h"
+#include "kdt/exceptions.h"
+#include "mots/mot.h"
+
+// ---- Tables ----------------------------------------------------------------------
+
+namespace {
+
+constexpr std::array<std::uint8_t, 127> ConstruisProprietesTraits() {
+  std::array<std::uint8_t, 127> t{};
+  for (int b : {7,  9,  11,  16,  17,  18,  19,  32,  34,  49,  51,  52,  60,  61,  70, 72,
+                90, 92, 99, 102, 110, 111, 112, 113, 114, 116, 117, 121, 122, 123, 124})
+    t[static_cast<std::size_t>(b)] |= kProprieteTraitMontant;
+  for (int b : {70, 90, 92, 102, 110, 111, 112, 113, 114, 121, 122, 123, 124})
+    t[static_cast<std::size_t>(b)] |= kProprieteTraitIncise;
+  for (int b : {34, 36}) t[static_cast<std::size_t>(b)] |= kProprieteTraitIgnore;
+  t[64] |= kProprieteTraitMot;
+  for (int b : {88, 89, 90, 92, 103}) t[static_cast<std::size_t>(b)] |= kProprieteTraitCompatibilite;
+  for (int b : {37, 38, 116}) t[static_cast<std::size_t>(b)] |= kProprieteTraitCoordination;
+  return t;
+}
+
+constexpr std::array<std::uint8_t, 127> kProprietesTraits = ConstruisProprietesTraits();
+
+constexpr std::array<TraitsLexicaux, 8> ConstruisMasquesProprietes() {
+  std::array<TraitsLexicaux, 8> m{};
+  for (unsigned b = 0; b < 127; ++b)
+    for (unsigned p = 0; p < 8; ++p)
+      if (kProprietesTraits[b] & (1u << p)) m[p] = m[p] | MasqueTrait(b);
+  return m;
+}
+
+constexpr std::array<TraitsLexicaux, 8> kMasquesProprietes = ConstruisMasquesProprietes();
+
+constexpr TraitsLexicaux kSansBit127 = ~MasqueTrait(127);
+
+bool Bit(const TraitsLexicaux& t, unsigned b) { return t.Bit(b); }
+
+}  // namespace
+
+std::uint8_t DonneProprieteTrait(unsigned trait) { return trait < 127 ? kProprietesTraits[trait] : 0; }
+
+const TraitsLexicaux& DonneMasqueProprieteTraits(std::uint8_t bitPropriete) {
+  static const TraitsLexicaux vide{};
+  for (unsigned p = 0; p < 8; ++p)
+    if (bitPropriete == (1u << p)) return kMasquesProprietes[p];
+  return vide;
+}
+
+bool EstRelationIncidente(std::uint16_t relation) {
+  switch (relation) {
+    case 56: case 108: case 109: case 126: case 133: case 139: case 143: case 148:
+    case 156: case 173: case 174: case 242: case 247: case 262: case 270: case 300:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TraitsIncompatibles(const TraitsLexicaux& a, const TraitsLexicaux& b) {
+  if (a.EstVide() || b.EstVide()) return false;
+  static constexpr std::uint8_t kPaires[][2] = {{0, 1},   {1, 0},   {1, 2},   {2, 1},   {2, 3},
+                                                {3, 2},   {5, 6},   {6, 5},   {14, 12}, {12, 14},
+                                                {16, 11}, {11, 16}, {13, 12}};
+  for (const auto& p : kPaires)
+    if (Bit(a, p[0]) && Bit(b, p[1])) return true;
+  return false;
+}
+
+// ---- Weights -------------------------------------------------------------------------
+
+std::uint8_t FacteurDePourcentage(unsigned pourcentage) {
+  // The factor is held in one byte: a percentage of 200 or more would wrap.
+  assert(pourcentage < 200 && "facteur de poids au-delà d'un octet");
+  return static_cast<std::uint8_t>(pourcentage * 128 / 100);
+}
+
+std::uint8_t MultipliePoids(std::uint8_t poids, unsigned facteur) {
+  assert(facteur <= 255 && "facteur de poids au-delà d'un octet");
+  assert(((poids * facteur) >> 7) <= 255 && "poids au-delà d'un octet");
+  return static_cast<std::uint8_t>((poids * facteur) >> 7);
+}
+
+Maman* Maman::DonneRacine() {
+  Maman* m = this;
+  while (m->mere) m = m->mere;
+  return m;
+}
+
+std::uint8_t MultipliePoidsArbre(SArbre*, Maman* relation, std::uint16_t pourcentage, const char*) {
+  SArbre* racine = relation->DonneRacine()->noeud;
+  const std::uint8_t ancien = racine->poids;
+  racine->poids = MultipliePoids(racine->poids, FacteurDePourcentage(pourcentage));
+  return ancien;
+}
+
+std::uint8_t MultipliePoidsArbreParFacteur(SArbre*, Maman* relation, std::uint8_t facteur) {
+  SArbre* racine = relation->DonneRacine()->noeud;
+  racine->poids = MultipliePoids(racine->poids, facteur);
+  return facteur;
+}
+
+bool AttributsNoeud::AAttribut(std::int32_t code) const {
+  for (const AttributLexie& a : attributs)
+    if (a.code == code) return true;
+  return false;
+}
+
+// ---- Construction ----------------------------------------------------------------------
+
+namespace {
+
+std::int32_t NouveauNumero(ContexteAnalyse* contexte) {
+  return contexte && contexte->analyseur ? contexte->analyseur->DonneNumeroNoeud() : 0;
+}
+
+}  // namespace
+
+void SArbre::MetsEtendue(int debut, int finEtendue) {
+  codes = (codes & ~(0x7FFu << 12)) | ((static_cast<std::uint32_t>(debut) & 0x7FF) << 12);
+  fin = static_cast<std::uint32_t>(finEtendue) & 0x7FF;
+}
+
+SArbre::SArbre(ContexteAnalyse* contexte) : numero(NouveauNumero(contexte)) {}
+
+SArbre::SArbre(ContexteAnalyse* contexte, Mot* m, Tas*) : mot(m), numero(NouveauNumero(contexte)) {
+  MetsCategorie(m->DonneCategorie());
+  type = m->DonneCategorie();
+  MetsEtendue(m->DonneDebut(), m->DonneFin());
+  traits = m->DonneTraitsLexicaux() & kSansBit127;
+  codes &= ~(kDetermine | kFormeComposee);
+  poids = m->DonnePourcentage();
+  // Words have no co-occurrence entry yet: the node has no co-occurrence state.
+}
+
+SArbre::SArbre(ContexteAnalyse* contexte, const SArbre& source, Tas* tas, bool copieLiens, bool gardeNumero)
+    : mot(source.mot),
+      liens(source.liens),
+      coocs(source.coocs),
+      arbresLies(source.arbresLies),
+      traits(source.traits),
+      codes(source.codes),
+      fin(source.fin),
+      numero(gardeNumero ? source.numero : NouveauNumero(contexte)),
+      passe(gardeNumero ? source.passe : 0),
+      type(source.type),
+      poids(source.poids),
+      nbLiens(source.nbLiens),
+      attributs(source.attributs) {
+  if (copieLiens) CopieLiensDe(source, tas);
+}
+
+void SArbre::CopieLiensDe(const SArbre& source, Tas* tas) {
+  if (!source.nbLiens) {
+    liens = nullptr;
+    return;
+  }
+  liens = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * source.nbLiens));
+  std::memcpy(liens, source.liens, sizeof(LienArbre) * source.nbLiens);
+}
+
+SArbre::~SArbre() = default;
+
+SArbre* SArbre::Copie(ContexteAnalyse* contexte, Tas* tas) const {
+  return new (tas) SArbre(contexte, *this, tas, true, false);
+}
+
+SArbre* SArbre::CopieRecategorisee(ContexteAnalyse* contexte, Tas* tas, std::uint16_t categorie,
+                                   std::uint8_t facteur) const {
+  SArbre* copie = Copie(contexte, tas);
+  copie->MetsCategorie(categorie);
+  copie->poids = MultipliePoids(copie->poids, facteur);
+  if (categorie == 725) copie->MetsTraitSyntaxique(36, true);
+  return copie;
+}
+
+// ---- Traits and links ------------------------------------------------------------------------
+
+bool SArbre::ATraitSyntaxique(unsigned trait) const {
+  if (trait > 126) kdt::exceptions::LanceIndexHorsBorne(trait, 127);
+  return traits.Bit(trait);
+}
+
+void SArbre::MetsTraitSyntaxique(unsigned trait, bool oui) {
+  if (trait > 126) kdt::exceptions::LanceIndexHorsBorne(trait, 127);
+  traits.Mets(MasqueTrait(trait), oui);
+}
+
+bool SArbre::ATraitsMasque(const TraitsLexicaux& masque) { return !TraitsIncompatibles(traits, masque); }
+
+int SArbre::DonneIndiceLien(const SArbre* dependant) const {
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].dependant == dependant) return i;
+  return -1;
+}
+
+bool SArbre::ADejaRelation(std::uint16_t relation) const {
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == relation && !(liens[i].indicateurs & kLienStructureAcceptee)) return true;
+  return false;
+}
+
+bool SArbre::EstEgal(const SArbre* autre) const {
+  if (autre == this) return true;
+  if (!autre || DonneDebut() != autre->DonneDebut() || DonneFin() != autre->DonneFin() ||
+      nbLiens != autre->nbLiens || mot != autre->mot ||
+      (codes & (0x3FF | kDetermine | kFormeComposee)) != (autre->codes & (0x3FF | kDetermine | kFormeComposee)))
+    return false;
+  const TraitsLexicaux compares = ~DonneMasqueProprieteTraits(kProprieteTraitIgnore);
+  if ((traits & compares) != (autre->traits & compares)) return false;
+  if (liens != autre->liens)
+    for (int i = 0; i < nbLiens; ++i) {
+      const LienArbre& a = liens[i];
+      const LienArbre& b = autre->liens[i];
+      if (!a.dependant || !b.dependant || a.dependant->numero != b.dependant->numero || a.relation != b.relation)
+        return false;
+    }
+  // Co-occurrence states: the same object, or both absent (no state is made yet).
+  return coocs == autre->coocs;
+}
+
+bool SArbre::EstVerbe() const { return (mot && mot->EstVerbe()) || EstFormeComposee(); }
+
+// ---- Final scoring of a complete tree's words -----------------------------------------------
+
+bool AjusteScoreCandidatParMot(Maman* relation, ContexteAnalyse*, AnalyseCandidate* candidat) {
+  SArbre* noeud = relation->noeud;
+  Mot* m = noeud->mot;
+  if (!m) return true;
+  if (m->EstOrigine6(false) && (m->DonneCategorie() == 151 || m->DonneCategorie() == 205) &&
+      !noeud->EstAccordableEn(m->DonneTempsAccord(), noeud->DonneModesAccord(), noeud->DonnePersonnesAccord(),
+                              m->DonneNombreAccord(), 0))
+    return false;
+  if (ArbreEstVerbeFiltre(noeud) && noeud->DonneNombreLex() == 2 && m->DonneNombreAccord() == 1 &&
+      (noeud->DonnePersonne() & 3) && (noeud->DonnePersonnesAccord() & 3) && m->AAutreLectureDeCategorie(208))
+    candidat->score = MultipliePoids(candidat->score, 64);
+  if (noeud->MotATrait70() || m->DonneOrigine() == 4 || noeud->ATraitSyntaxique(124))
+    candidat->score = MultipliePoids(candidat->score, 115);
+  return true;
+}
+
+bool SArbre::EstNomPropreOuGroupe510() const {
+  return DonneCategorie() == 510 || DonneCategorie() == 68;
+}

@@ -1,0 +1,72 @@
+// The whole correction request on one core: real French sentences (the
+// corpus file named by VERBULE_CORPUS, by default the shared corpus), each
+// as a paragraph cut into sentences and segments, through the parser the
+// module makes, on the built data. Reports sentences per second and the
+// peak resident memory of the process.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "module/verbule_fr.h"
+#include "verbule/analyseur_abs.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/requete_correction.h"
+
+namespace {
+
+std::vector<kdt::ChaineN> Corpus() {
+  const char* env = std::getenv("VERBULE_CORPUS");
+  std::ifstream f(env && *env ? env : "/work/shared/corpus/phrases-fr.txt");
+  std::vector<kdt::ChaineN> lignes;
+  std::string l;
+  while (std::getline(f, l))
+    if (!l.empty()) lignes.emplace_back(l);
+  return lignes;
+}
+
+void BM_RequeteCorrection(benchmark::State& etat) {
+  const std::vector<kdt::ChaineN> corpus = Corpus();
+  if (corpus.empty()) {
+    etat.SkipWithError("corpus introuvable (VERBULE_CORPUS)");
+    return;
+  }
+  setenv("VERBULE_DONNEES", VERBULE_DONNEES_CONSTRUITES, 1);
+  VerbuleFR* module = VerbuleFR::Commun();
+  ContextePerso contexte;
+  module->Initialise(contexte);
+  module->CompleteInitialisation(contexte, false);
+  std::int32_t code = 0;
+  if (!module->InitPourCorrecteur(nullptr, &code)) {
+    etat.SkipWithError("module non prêt");
+    return;
+  }
+  module->InitialiseContextePerso(contexte, true);
+  std::unique_ptr<AnalyseurAbs> analyseur(module->CreeAnalyseur(contexte));
+  CtrlCorr ctrl;
+  RequeteCorrection requete(*analyseur, &ctrl);
+  std::size_t i = 0, phrases = 0, detections = 0;
+  for (auto _ : etat) {
+    ParagrapheCorrige p = requete.Corrige(corpus[i]);
+    phrases += static_cast<std::size_t>(p.nbPhrases);
+    detections += p.detections.size();
+    benchmark::DoNotOptimize(p.detections.data());
+    i = (i + 1) % corpus.size();
+  }
+  etat.counters["phrases/s"] = benchmark::Counter(static_cast<double>(phrases), benchmark::Counter::kIsRate);
+  etat.counters["paragraphes/s"] =
+      benchmark::Counter(static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
+  etat.counters["detections/paragraphe"] =
+      static_cast<double>(detections) / static_cast<double>(etat.iterations() ? etat.iterations() : 1);
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  etat.counters["memoire_max_Mo"] = static_cast<double>(r.ru_maxrss) / 1024.0;
+  analyseur.reset();
+}
+BENCHMARK(BM_RequeteCorrection)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+}  // namespace

@@ -1,0 +1,30 @@
+// What the parser asks of a reading, written with the readings' fixed
+// structures and senses.
+#include "kdt/a_ecrire.h"
+#include "mots/mot.h"
+
+bool Mot::AStructuresFigees() const {
+  VERBULE_A_ECRIRE(Mot::AStructuresFigees);
+  return false;
+}
+
+bool Mot::AccepteStructureFigee() const {
+  VERBULE_A_ECRIRE(Mot::AccepteStructureFigee);
+  return false;
+}
+
+bool Mot::EvalueStructureFigee(ContexteAnalyse*, SArbre*, SArbre*, Mot*, const std::vector<int>&, int, bool*,
+                               AttributsNoeud*) {
+  VERBULE_A_ECRIRE(Mot::EvalueStructureFigee);
+  return false;
+}
+
+bool Mot::EstSousSegmentRetenu() const {
+  VERBULE_A_ECRIRE(Mot::EstSousSegmentRetenu);
+  return false;
+}
+
+bool Mot::AMemeSens(const Mot*) const {
+  VERBULE_A_ECRIRE(Mot::AMemeSens);
+  return false;
+}

@@ -1,0 +1,167 @@
+// verbule analyse [--json] "texte" | --fichier CHEMIN: the parse of each
+// segment of the text: the chosen tree (root, every link with its relation
+// code, side, weight and span, the words with their category and lemma), the
+// recovery stage reached and whether the fallback tree was used. With
+// --fichier, each line of the file is a sentence. --json writes one object
+// per segment, one per line. Runs the lexical analyser and the parser on the
+// dictionary of the data folder.
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "analyse/analyseur.h"
+#include "analyse/tables_analyse.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "hote.h"
+#include "kdt/exceptions.h"
+#include "mots/mot.h"
+#include "verbule/phrase.h"
+
+// analex_libelles.cpp
+std::string LibelleDeCategorie(std::uint16_t code);
+
+namespace {
+
+const char* Cote(std::uint32_t indicateurs) {
+  if (indicateurs & kLienAGauche) return "gauche";
+  if (indicateurs & kLienADroite) return "droite";
+  return "aucun";
+}
+
+nlohmann::json Noeud(const SArbre* n) {
+  nlohmann::json mot = nullptr;
+  if (n->mot)
+    mot = {{"forme", n->mot->DonneChaine().PreteUTF8()},
+           {"categorie", n->mot->DonneCategorie()},
+           {"libelle", LibelleDeCategorie(n->mot->DonneCategorie())},
+           {"lemme", n->mot->DonneLemme().PreteUTF8()},
+           {"debut", n->mot->DonneDebut()},
+           {"fin", n->mot->DonneFin()}};
+  nlohmann::json liens = nlohmann::json::array();
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    nlohmann::json lien = {{"relation", l.relation}, {"cote", Cote(l.indicateurs)}, {"indicateurs", l.indicateurs}};
+    // A dependent attached inside the tree is shown where it lies.
+    if (l.dependant && !(l.indicateurs & kLienInterne))
+      lien["noeud"] = Noeud(l.dependant);
+    else if (l.dependant)
+      lien["numero"] = l.dependant->numero;
+    liens.push_back(lien);
+  }
+  return {{"numero", n->numero}, {"debut", n->DonneDebut()},
+          {"fin", n->DonneFin()},  {"categorie", n->DonneCategorie()},
+          {"libelle", LibelleDeCategorie(n->DonneCategorie())},
+          {"poids", n->poids},     {"mot", mot},
+          {"liens", liens}};
+}
+
+void EcrisNoeud(const nlohmann::json& n, int profondeur, const std::string& entree) {
+  std::string mot;
+  if (!n["mot"].is_null())
+    mot = " «" + n["mot"]["forme"].get<std::string>() + "» " + std::to_string(n["mot"]["categorie"].get<int>()) +
+          " lemme «" + n["mot"]["lemme"].get<std::string>() + "»";
+  std::printf("%*s%s[%d,%d) %d %s poids %d%s\n", profondeur * 2, "", entree.c_str(), n["debut"].get<int>(),
+              n["fin"].get<int>(), n["categorie"].get<int>(), n["libelle"].get<std::string>().c_str(),
+              n["poids"].get<int>(), mot.c_str());
+  for (const auto& l : n["liens"]) {
+    const std::string e = "relation " + std::to_string(l["relation"].get<int>()) + " " +
+                          l["cote"].get<std::string>() + " : ";
+    if (l.contains("noeud"))
+      EcrisNoeud(l["noeud"], profondeur + 1, e);
+    else
+      std::printf("%*s%s(nœud %d, déjà dans l'arbre)\n", (profondeur + 1) * 2, "", e.c_str(), l["numero"].get<int>());
+  }
+}
+
+// Analyses one sentence; false after an error (written on stderr).
+bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+  CtrlCorr ctrl;
+  for (Segment& segment : DecoupeEnSegments(*phrase)) {
+    std::unique_ptr<ResultatAnalyseur> resultat;
+    try {
+      resultat.reset(analyseur.Analyse(&ctrl, &segment));
+    } catch (const kdt::exceptions::Exception& e) {
+      std::fprintf(stderr, "verbule analyse : %s\n", e.what());
+      analyseur.TermineSegment();
+      return false;
+    }
+    const AnalyseCandidate* retenue = resultat->DonneAnalyseRetenue();
+    nlohmann::json sortie = {{"debut", segment.DonneDebut()},
+                             {"fin", segment.DonneFin()},
+                             {"texte", phrase->DonneTexte(segment.DonneDebut(), segment.DonneFin()).PreteUTF8()},
+                             {"code", analyseur.DonneCodeAnalyse()},
+                             {"etape", analyseur.DonneEtapeRelance()},
+                             {"secours", retenue && retenue->force},
+                             {"candidats", analyseur.DonneCandidats().DonneNombre()},
+                             {"arbres", analyseur.DonneNbArbresAjoutes()},
+                             {"arbre", retenue ? Noeud(retenue->arbre) : nlohmann::json(nullptr)}};
+    if (json) {
+      std::printf("%s\n", sortie.dump().c_str());
+    } else {
+      std::printf("segment [%d,%d) «%s» : étape de relance %d, %s, %d candidat(s), %d arbre(s)\n",
+                  segment.DonneDebut(), segment.DonneFin(), sortie["texte"].get<std::string>().c_str(),
+                  analyseur.DonneEtapeRelance(), retenue ? (retenue->force ? "arbre de secours" : "analyse complète")
+                                                         : "aucune analyse",
+                  analyseur.DonneCandidats().DonneNombre(), analyseur.DonneNbArbresAjoutes());
+      if (retenue) EcrisNoeud(sortie["arbre"], 1, "");
+    }
+    analyseur.TermineSegment();
+  }
+  return true;
+}
+
+int Execute(Hote& hote) {
+  bool json = false;
+  std::string texte, fichier;
+  bool aTexte = false, erreur = false;
+  const auto& args = hote.options.arguments;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--json") {
+      json = true;
+    } else if (args[i] == "--fichier" && i + 1 < args.size()) {
+      fichier = args[++i];
+    } else if (!aTexte) {
+      texte = args[i];
+      aTexte = true;
+    } else {
+      erreur = true;
+    }
+  }
+  if (erreur || aTexte == !fichier.empty()) {
+    std::fprintf(stderr, "usage : verbule analyse [--json] \"texte\" | --fichier CHEMIN\n");
+    return 2;
+  }
+  ContextePerso contexte;
+  try {
+    contexte.InstalleRechercheDico(
+        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(hote.options.donnees + "/Dicos")));
+    InitialiseTablesAnalyse();
+  } catch (const kdt::exceptions::Exception& e) {
+    std::fprintf(stderr, "verbule analyse : %s\n", e.what());
+    return 1;
+  }
+  Analyseur analyseur(contexte);
+  if (!fichier.empty()) {
+    std::ifstream entree(fichier);
+    if (!entree) {
+      std::fprintf(stderr, "verbule analyse : fichier illisible : %s\n", fichier.c_str());
+      return 1;
+    }
+    bool ok = true;
+    for (std::string ligne; std::getline(entree, ligne);)
+      if (!ligne.empty()) ok = AnalysePhrase(analyseur, ligne, json) && ok;
+    return ok ? 0 : 1;
+  }
+  return AnalysePhrase(analyseur, texte, json) ? 0 : 1;
+}
+
+}  // namespace
+
+VERBULE_COMMANDE(analyse, "analyse",
+                 "analyse [--json] \"texte\" | --fichier CHEMIN : arbre retenu de chaque segment, étape de relance, "
+                 "arbre de secours",
+                 false, Execute);

@@ -1,0 +1,304 @@
+// verbule corrige [--json] [--fils N] [TEXTE | -f FICHIER | -]: corrects
+// French text as the framework does, one paragraph per input line: each
+// paragraph is cut into sentences and segments, every segment goes through
+// the module's parser, and the findings of the retained analyses are
+// written with their spans (code points and UTF-16 units of the paragraph,
+// end exclusive), detection, level, error type, suggestions and setting,
+// then the failure intervals. --json writes one object per paragraph and
+// line; --fils N corrects N paragraphs at once (the output keeps the input
+// order). A line that is not valid UTF-8 is reported with its byte offset
+// and the other lines are corrected; the command then ends with code 1.
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "hote.h"
+#include "kdt/reglages.h"
+#include "verbule/analyseur_abs.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/reglages_monolingues.h"
+#include "verbule/requete_correction.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage : verbule corrige [--json] [--fils N] [TEXTE | -f FICHIER | -]\n";
+// Inputs of more lines than this show a progress line on a terminal.
+constexpr std::size_t kLignesPourProgression = 300;
+
+// Offset of the first byte that does not start a valid UTF-8 sequence
+// (overlong forms, surrogates and code points past U+10FFFF are invalid),
+// or -1 when the text is valid.
+long OctetUtf8Invalide(const std::string& s) {
+  const auto* o = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t n = s.size();
+  for (std::size_t i = 0; i < n;) {
+    const unsigned c = o[i];
+    std::size_t lg;
+    unsigned min, cp;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      lg = 2, min = 0x80, cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      lg = 3, min = 0x800, cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      lg = 4, min = 0x10000, cp = c & 0x07;
+    } else {
+      return static_cast<long>(i);
+    }
+    if (i + lg > n) return static_cast<long>(i);
+    for (std::size_t k = 1; k < lg; ++k) {
+      if ((o[i + k] & 0xC0) != 0x80) return static_cast<long>(i);
+      cp = (cp << 6) | (o[i + k] & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return static_cast<long>(i);
+    i += lg;
+  }
+  return -1;
+}
+
+// Code-point offset of every UTF-16 offset of a text (size + 1 entries).
+std::vector<int> PointsDeCode(const std::u16string& t) {
+  std::vector<int> cp(t.size() + 1, 0);
+  int k = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    cp[i] = k;
+    const bool suiteDePaire = i > 0 && t[i] >= 0xDC00 && t[i] <= 0xDFFF && t[i - 1] >= 0xD800 && t[i - 1] <= 0xDBFF;
+    if (!suiteDePaire) ++k;
+    else cp[i] = k - 1;
+  }
+  cp[t.size()] = k;
+  return cp;
+}
+
+// The parser of one thread with the user context it reads.
+class AnalyseurDeFil : public AnalyseurAbs {
+ public:
+  AnalyseurDeFil(std::unique_ptr<ContextePerso> contexte, AnalyseurAbs* analyseur)
+      : contexte_(std::move(contexte)), analyseur_(analyseur) {}
+  ~AnalyseurDeFil() override { analyseur_.reset(); }
+  ResAnalyseSegment* Analyse(CtrlCorr* ctrl, Segment* segment) override { return analyseur_->Analyse(ctrl, segment); }
+  void TermineSegment() override { analyseur_->TermineSegment(); }
+
+ private:
+  std::unique_ptr<ContextePerso> contexte_;
+  std::unique_ptr<AnalyseurAbs> analyseur_;
+};
+
+struct Ligne {
+  std::string octets;
+  long octetInvalide = -1;
+  kdt::ChaineN texte{""};
+};
+
+std::string CleReglage(const ContextePerso& contexte, IdReglage id) {
+  if (id.valeur == 0) return "";
+  const ReglagesMonolingues* reglages = contexte.DonneReglagesLangue(1);
+  const Reglage* r = reglages ? reglages->DonneReglage(id) : nullptr;
+  if (r && r->PossedeCle()) return r->DonneCle();
+  return "(" + std::to_string(id.Module()) + "," + std::to_string(id.Panneau()) + "," + std::to_string(id.Index()) +
+         ")";
+}
+
+nlohmann::ordered_json Paragraphe(std::size_t n, const Ligne& ligne, const ParagrapheCorrige& p,
+                          const ContextePerso& contexte) {
+  nlohmann::ordered_json j = {{"paragraphe", n + 1}};
+  if (ligne.octetInvalide >= 0) {
+    j["texte"] = "";
+    j["erreur"] = "UTF-8 invalide à l’octet " + std::to_string(ligne.octetInvalide);
+    j["octet"] = ligne.octetInvalide;
+    j["detections"] = nlohmann::ordered_json::array();
+    j["intervalles_echec"] = nlohmann::ordered_json::array();
+    j["remarques"] = nlohmann::ordered_json::array();
+    return j;
+  }
+  const std::u16string& t = ligne.texte.U16();
+  const std::vector<int> cp = PointsDeCode(t);
+  auto sous = [&](int d, int f) { return kdt::Utf16VersUtf8(std::u16string_view(t).substr(d, f - d)); };
+  j["texte"] = ligne.octets;
+  nlohmann::ordered_json detections = nlohmann::ordered_json::array();
+  for (const DetectionParagraphe& d : p.detections) {
+    const ErrInfoImpl& e = *d.info;
+    nlohmann::ordered_json suggestions = nlohmann::ordered_json::array();
+    if (!e.DonneSuggestion().EstVide()) suggestions.push_back(e.DonneSuggestion().texte.PreteUTF8());
+    detections.push_back({{"debut", cp[d.debut]},
+                          {"fin", cp[d.fin]},
+                          {"debut_utf16", d.debut},
+                          {"fin_utf16", d.fin},
+                          {"texte", sous(d.debut, d.fin)},
+                          {"nom", e.DonneNomDetection().PreteUTF8()},
+                          {"numero", e.DonneNoDetection()},
+                          {"niveau", e.EstAlerte() ? "alerte" : "erreur"},
+                          {"type_erreur", e.DonneTypeErreur()},
+                          {"titre", e.DonneTitre(IdPrisme{}).PreteUTF8()},
+                          {"message", e.Explication().PreteUTF8()},
+                          {"suggestions", suggestions},
+                          {"reglage", CleReglage(contexte, e.DonneReglage())}});
+  }
+  j["detections"] = detections;
+  nlohmann::ordered_json intervalles = nlohmann::ordered_json::array();
+  for (const IntervalleParagraphe& i : p.intervalles)
+    intervalles.push_back({{"debut", cp[i.debut]},
+                           {"fin", cp[i.fin]},
+                           {"debut_utf16", i.debut},
+                           {"fin_utf16", i.fin},
+                           {"texte", sous(i.debut, i.fin)},
+                           {"message", i.message ? i.message->Explication().PreteUTF8() : ""}});
+  j["intervalles_echec"] = intervalles;
+  j["remarques"] = p.remarques;
+  return j;
+}
+
+void EcritTexte(const nlohmann::ordered_json& j) {
+  const std::size_t n = j["paragraphe"];
+  if (j.contains("erreur")) {
+    std::printf("paragraphe %zu : %s\n", n, j["erreur"].get<std::string>().c_str());
+    return;
+  }
+  const auto& detections = j["detections"];
+  std::printf("paragraphe %zu : %zu détection%s\n", n, detections.size(), detections.size() > 1 ? "s" : "");
+  for (const auto& d : detections) {
+    std::string suggestions;
+    for (const auto& s : d["suggestions"]) suggestions += (suggestions.empty() ? "" : ", ") + s.get<std::string>();
+    std::printf("  %d-%d (UTF-16 %d-%d) « %s » %s n° %d, %s, type %d", d["debut"].get<int>(), d["fin"].get<int>(),
+                d["debut_utf16"].get<int>(), d["fin_utf16"].get<int>(), d["texte"].get<std::string>().c_str(),
+                d["nom"].get<std::string>().c_str(), d["numero"].get<int>(), d["niveau"].get<std::string>().c_str(),
+                d["type_erreur"].get<int>());
+    if (!d["titre"].get<std::string>().empty()) std::printf(" « %s »", d["titre"].get<std::string>().c_str());
+    if (!suggestions.empty()) std::printf(" ; suggestions : %s", suggestions.c_str());
+    if (!d["reglage"].get<std::string>().empty()) std::printf(" ; réglage %s", d["reglage"].get<std::string>().c_str());
+    std::printf("\n");
+    if (!d["message"].get<std::string>().empty()) std::printf("    %s\n", d["message"].get<std::string>().c_str());
+  }
+  for (const auto& i : j["intervalles_echec"])
+    std::printf("  échec %d-%d « %s » : %s\n", i["debut"].get<int>(), i["fin"].get<int>(),
+                i["texte"].get<std::string>().c_str(), i["message"].get<std::string>().c_str());
+  for (const auto& r : j["remarques"]) std::printf("  remarque : %s\n", r.get<std::string>().c_str());
+}
+
+bool LisLignes(std::istream& entree, std::vector<Ligne>& lignes) {
+  std::string s;
+  while (std::getline(entree, s)) {
+    if (!s.empty() && s.back() == '\r') s.pop_back();
+    lignes.push_back({std::move(s)});
+  }
+  return !entree.bad();
+}
+
+int Execute(Hote& hote) {
+  bool json = false;
+  int nbFils = 1;
+  std::string fichier;
+  bool depuisFichier = false;
+  std::vector<std::string> textes;
+  const auto& a = hote.options.arguments;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == "--json") {
+      json = true;
+    } else if (a[i] == "--fils") {
+      if (i + 1 >= a.size()) return std::fputs(kUsage, stderr), 2;
+      try {
+        nbFils = std::stoi(a[++i]);
+      } catch (...) {
+        nbFils = 0;
+      }
+      if (nbFils < 1 || nbFils > 256) {
+        std::fprintf(stderr, "verbule corrige : --fils attend un nombre de 1 à 256\n");
+        return 2;
+      }
+    } else if (a[i] == "-f") {
+      if (i + 1 >= a.size()) return std::fputs(kUsage, stderr), 2;
+      fichier = a[++i];
+      depuisFichier = true;
+    } else if (a[i] == "-") {
+      fichier = "-";
+      depuisFichier = true;
+    } else if (!a[i].empty() && a[i][0] == '-' && a[i] != "-") {
+      std::fprintf(stderr, "verbule corrige : option inconnue %s\n", a[i].c_str());
+      std::fputs(kUsage, stderr);
+      return 2;
+    } else {
+      textes.push_back(a[i]);
+    }
+  }
+  if (depuisFichier == !textes.empty() || textes.size() > 1) return std::fputs(kUsage, stderr), 2;
+
+  std::vector<Ligne> lignes;
+  if (!depuisFichier) {
+    std::istringstream entree(textes[0]);
+    LisLignes(entree, lignes);
+    if (lignes.empty()) lignes.push_back({""});
+  } else if (fichier == "-") {
+    if (!LisLignes(std::cin, lignes)) {
+      std::fprintf(stderr, "verbule corrige : lecture de l’entrée standard impossible\n");
+      return 1;
+    }
+  } else {
+    std::ifstream f(fichier, std::ios::binary);
+    if (!f || !LisLignes(f, lignes)) {
+      std::fprintf(stderr, "verbule corrige : lecture impossible de %s\n", fichier.c_str());
+      return 1;
+    }
+  }
+  bool invalides = false;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    Ligne& l = lignes[i];
+    l.octetInvalide = OctetUtf8Invalide(l.octets);
+    if (l.octetInvalide >= 0) {
+      invalides = true;
+      std::fprintf(stderr, "verbule corrige : ligne %zu : UTF-8 invalide à l’octet %ld ; ligne non corrigée\n",
+                   i + 1, l.octetInvalide);
+    } else {
+      l.texte = kdt::ChaineN(l.octets);
+    }
+  }
+
+  std::int32_t code = 0;
+  if (!hote.Demarre(code)) {
+    std::fprintf(stderr, "verbule corrige : le module n’est pas prêt pour la correction (code %d)\n", code);
+    return 1;
+  }
+  auto fabrique = [&]() -> std::unique_ptr<AnalyseurAbs> {
+    auto contexte = std::make_unique<ContextePerso>(hote.options.langue);
+    hote.module->InitialiseContextePerso(*contexte, true);
+    AnalyseurAbs* analyseur = hote.module->CreeAnalyseur(*contexte);
+    if (!analyseur) return nullptr;
+    return std::make_unique<AnalyseurDeFil>(std::move(contexte), analyseur);
+  };
+  ContextePerso contexte(hote.options.langue);
+  hote.module->InitialiseContextePerso(contexte, true);
+
+  const bool progression = depuisFichier && lignes.size() > kLignesPourProgression && isatty(STDERR_FILENO);
+  const Ligne kVide;
+  CorrigeParagraphes(
+      lignes.size(), [&](std::size_t i) { return lignes[i].octetInvalide >= 0 ? kVide.texte : lignes[i].texte; },
+      nbFils, fabrique, [&](std::size_t i, ParagrapheCorrige& p) {
+        const nlohmann::ordered_json j = Paragraphe(i, lignes[i], p, contexte);
+        if (json) std::printf("%s\n", j.dump().c_str());
+        else EcritTexte(j);
+        if (progression && ((i + 1) % 50 == 0 || i + 1 == lignes.size())) {
+          std::fflush(stdout);
+          std::fprintf(stderr, "\rverbule corrige : %zu / %zu paragraphes", i + 1, lignes.size());
+          if (i + 1 == lignes.size()) std::fprintf(stderr, "\n");
+        }
+      });
+  std::fflush(stdout);
+  return invalides ? 1 : 0;
+}
+
+}  // namespace
+
+VERBULE_COMMANDE(corrige, "corrige",
+                 "corrige [--json] [--fils N] [TEXTE | -f FICHIER | -] : détections de chaque paragraphe (une ligne "
+                 "par paragraphe)",
+                 true, Execute);

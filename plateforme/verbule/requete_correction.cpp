@@ -1,0 +1,235 @@
+#include "verbule/requete_correction.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+bool EstBlanc(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00A0' || c == u'\u2009' ||
+         c == u'\u202F' || c == u'\f' || c == u'\v';
+}
+
+bool EstFinale(char16_t c) { return c == u'.' || c == u'!' || c == u'?' || c == u'\u2026'; }
+
+bool EstFermante(char16_t c) {
+  return c == u'\u00BB' || c == u'"' || c == u'\u201D' || c == u'\u2019' || c == u')' || c == u']' ||
+         c == u'\u203A' || c == u'\'';
+}
+
+// The word just before offset `point` (letters only) is a title abbreviation
+// or a single capital: its period ends no sentence.
+bool EstAbreviationAvant(const std::u16string& t, std::size_t point) {
+  std::size_t d = point;
+  while (d > 0 && kdt::UniCaractere::EstLettre(t[d - 1])) --d;
+  const std::u16string_view mot(t.data() + d, point - d);
+  if (mot.empty()) return false;
+  if (d > 0 && !EstBlanc(t[d - 1]) && t[d - 1] != u'(' && t[d - 1] != u'\u00AB') return false;
+  if (mot.size() == 1) return kdt::UniCaractere::EstMajuscule(mot[0]);
+  static const char16_t* const kAbreviations[] = {u"M", u"MM", u"Mme", u"Mmes", u"Mlle", u"Mlles", u"Dr", u"Pr",
+                                                 u"Me", u"St", u"Ste", u"Mgr", u"av", u"apr", u"cf", u"p", u"n°"};
+  for (const char16_t* a : kAbreviations)
+    if (mot == a) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe) {
+  const std::u16string& t = paragraphe.U16();
+  std::vector<std::pair<int, int>> phrases;
+  std::size_t i = 0;
+  const std::size_t n = t.size();
+  while (i < n) {
+    while (i < n && EstBlanc(t[i])) ++i;
+    if (i >= n) break;
+    const std::size_t debut = i;
+    std::size_t fin = n;
+    while (i < n) {
+      if (!EstFinale(t[i])) {
+        ++i;
+        continue;
+      }
+      const std::size_t point = i;
+      while (i < n && EstFinale(t[i])) ++i;
+      // Closing signs, also after a blank («non. »), stay with the sentence.
+      for (;;) {
+        while (i < n && EstFermante(t[i])) ++i;
+        std::size_t k = i;
+        while (k < n && EstBlanc(t[k])) ++k;
+        if (k == i || k >= n || (t[k] != u'\u00BB' && t[k] != u'\u201D' && t[k] != u')')) break;
+        i = k;
+      }
+      if (i < n && !EstBlanc(t[i])) continue;
+      std::size_t suivant = i;
+      while (suivant < n && EstBlanc(t[suivant])) ++suivant;
+      if (suivant >= n) {
+        fin = i;
+        break;
+      }
+      if (kdt::UniCaractere::EstMinuscule(t[suivant])) continue;
+      if (t[point] == u'.' && i == point + 1 && EstAbreviationAvant(t, point)) continue;
+      fin = i;
+      break;
+    }
+    // Trailing blanks stay out of the sentence.
+    std::size_t f = std::min(fin, n);
+    while (f > debut && EstBlanc(t[f - 1])) --f;
+    phrases.emplace_back(static_cast<int>(debut), static_cast<int>(f));
+    i = std::max(fin, debut + 1);
+  }
+  return phrases;
+}
+
+ParagrapheCorrige RequeteCorrection::Corrige(const kdt::ChaineN& paragraphe) {
+  ParagrapheCorrige sortie;
+  for (auto [debut, fin] : DecoupeEnPhrases(paragraphe)) CorrigePhrase(sortie, paragraphe, debut, fin);
+  std::stable_sort(sortie.detections.begin(), sortie.detections.end(),
+                   [](const DetectionParagraphe& a, const DetectionParagraphe& b) { return a.debut < b.debut; });
+  return sortie;
+}
+
+void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::ChaineN& paragraphe, int debut,
+                                      int fin) {
+  auto phrase = PhraseImpl::Jetonise(paragraphe.SousChaine(static_cast<std::size_t>(debut),
+                                                            static_cast<std::size_t>(fin - debut)));
+  if (phrase->NbJetons() > kMaxJetonsSegment) {
+    // Past the parser's bound: each piece becomes a sentence of its own.
+    const int nbJetons = phrase->NbJetons();
+    const std::vector<Segment> morceaux = DecoupeEnSegments(*phrase, kMaxJetonsSegment);
+    sortie.remarques.push_back("phrase de " + std::to_string(nbJetons) + " jetons coupée en " +
+                               std::to_string(morceaux.size()) + " parties (au plus " +
+                               std::to_string(kMaxJetonsSegment) + " jetons par phrase)");
+    for (const Segment& m : morceaux) {
+      const int d = phrase->DebutJetonDansTexteOrigAnalyse(m.DonneDebut());
+      const int f = phrase->FinJetonDansTexteOrigAnalyse(m.DonneFin() - 1);
+      CorrigePhrase(sortie, paragraphe, debut + d, debut + f);
+    }
+    return;
+  }
+  ++sortie.nbPhrases;
+  PhraseImpl& p = *phrase;
+  sortie.phrases.push_back(std::move(phrase));
+  for (Segment& s : DecoupeEnSegments(p)) {
+    ++sortie.nbSegments;
+    sortie.segments.push_back(std::make_unique<Segment>(s));
+    Segment* segment = sortie.segments.back().get();
+    std::unique_ptr<ResAnalyseSegment> resultat;
+    try {
+      resultat.reset(analyseur_.Analyse(ctrl_, segment));
+    } catch (const std::exception& e) {
+      sortie.remarques.push_back(std::string("segment non analysé : ") + e.what());
+    }
+    if (!resultat) {
+      analyseur_.TermineSegment();
+      continue;
+    }
+    if (const GraPhrase* g = resultat->DonneGraPhraseRetenue()) {
+      const Affiche* precedente = nullptr;
+      for (int j = g->DonnePremier(); j < g->DonneFin(); ++j) {
+        const Affiche* a = g->DonneAffiche(j);
+        if (!a || a == precedente) continue;
+        precedente = a;
+        for (const ErreurAffichee* e : a->Erreurs()) {
+          if (!e || !e->info) continue;
+          int d = e->debut, f = e->fin;
+          if (d < 0 || f <= d) {
+            d = e->debutGroupe >= 0 ? e->debutGroupe : j;
+            f = e->finGroupe > d ? e->finGroupe : j + 1;
+          }
+          sortie.detections.push_back(
+              {debut + p.DebutJetonDansTexteOrigAnalyse(d), debut + p.FinJetonDansTexteOrigAnalyse(f - 1), e->info,
+               e});
+        }
+      }
+      for (const BornePrismeMsg* b : g->Bornes())
+        if (b->DonneMsg() && b->DonneFin() > b->DonnePremier())
+          sortie.intervalles.push_back({debut + p.DebutJetonDansTexteOrigAnalyse(b->DonnePremier()),
+                                        debut + p.FinJetonDansTexteOrigAnalyse(b->DonneFin() - 1), b->DonneMsg()});
+    }
+    analyseur_.TermineSegment();
+    sortie.resultats.push_back(std::move(resultat));
+  }
+}
+
+void CorrigeParagraphes(std::size_t n, const std::function<kdt::ChaineN(std::size_t)>& texte, int nbFils,
+                        const std::function<std::unique_ptr<AnalyseurAbs>()>& fabrique,
+                        const std::function<void(std::size_t, ParagrapheCorrige&)>& livre) {
+  auto corrige = [&](AnalyseurAbs* analyseur, CtrlCorr& ctrl, std::size_t i) {
+    if (!analyseur) {
+      ParagrapheCorrige p;
+      p.remarques.push_back("aucun analyseur pour la correction");
+      return p;
+    }
+    RequeteCorrection requete(*analyseur, &ctrl);
+    try {
+      return requete.Corrige(texte(i));
+    } catch (const std::exception& e) {
+      ParagrapheCorrige p;
+      p.remarques.push_back(std::string("paragraphe non corrigé : ") + e.what());
+      return p;
+    }
+  };
+  if (nbFils <= 1 || n <= 1) {
+    auto analyseur = fabrique();
+    CtrlCorr ctrl;
+    for (std::size_t i = 0; i < n; ++i) {
+      ParagrapheCorrige p = corrige(analyseur.get(), ctrl, i);
+      livre(i, p);
+    }
+    return;
+  }
+  // Results wait in a ring of `fenetre` slots: a thread takes paragraph i
+  // only once i is inside the window of the next one to deliver.
+  const std::size_t fenetre = static_cast<std::size_t>(nbFils) * 4;
+  std::vector<std::unique_ptr<ParagrapheCorrige>> prets(fenetre);
+  std::mutex mutex;
+  std::condition_variable place;  // a slot came free (for the threads)
+  std::condition_variable pret;   // the next paragraph to deliver is ready
+  std::size_t suivant = 0;        // next paragraph to take
+  std::size_t livres = 0;         // paragraphs delivered
+  auto travaille = [&] {
+    auto analyseur = fabrique();
+    CtrlCorr ctrl;
+    for (;;) {
+      std::size_t i;
+      {
+        std::unique_lock<std::mutex> verrou(mutex);
+        place.wait(verrou, [&] { return suivant >= n || suivant < livres + fenetre; });
+        if (suivant >= n) return;
+        i = suivant++;
+      }
+      auto p = std::make_unique<ParagrapheCorrige>(corrige(analyseur.get(), ctrl, i));
+      bool attendu;
+      {
+        std::lock_guard<std::mutex> verrou(mutex);
+        prets[i % fenetre] = std::move(p);
+        attendu = i == livres;
+      }
+      if (attendu) pret.notify_one();
+    }
+  };
+  std::vector<std::thread> fils;
+  const std::size_t nb = std::min(static_cast<std::size_t>(nbFils), n);
+  for (std::size_t k = 0; k < nb; ++k) fils.emplace_back(travaille);
+  while (livres < n) {
+    std::unique_ptr<ParagrapheCorrige> p;
+    {
+      std::unique_lock<std::mutex> verrou(mutex);
+      pret.wait(verrou, [&] { return prets[livres % fenetre] != nullptr; });
+      p = std::move(prets[livres % fenetre]);
+    }
+    livre(livres, *p);
+    p.reset();
+    {
+      std::lock_guard<std::mutex> verrou(mutex);
+      ++livres;
+    }
+    place.notify_one();
+  }
+  for (std::thread& f : fils) f.join();
+}

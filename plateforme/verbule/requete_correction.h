@@ -1,0 +1,86 @@
+// The framework's correction request: a paragraph is cut into sentences, each
+// sentence into tokens and segments; every segment goes through the parser
+// of the request and the findings of the retained analyses are gathered in
+// text order, with their offsets in the paragraph.
+//
+// A RequeteCorrection serves one thread with its own parser. Several
+// paragraphs are corrected at once by CorrigeParagraphes, one parser per
+// thread; the language module's shared tables are only read meanwhile.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kdt/chaine.h"
+#include "verbule/analyseur_abs.h"
+#include "verbule/phrase.h"
+#include "verbule/res_analyse.h"
+
+// One finding of a paragraph. Offsets are UTF-16 code units of the
+// paragraph, end exclusive. The finding belongs to the paragraph's results.
+struct DetectionParagraphe {
+  int debut = 0;
+  int fin = 0;
+  const ErrInfoImpl* info = nullptr;
+  const ErreurAffichee* affichee = nullptr;  // its correction
+};
+
+// A stretch where the analysis failed (a failure interval), with its message.
+struct IntervalleParagraphe {
+  int debut = 0;
+  int fin = 0;
+  const ErrInfoImpl* message = nullptr;
+};
+
+// What the correction of one paragraph gives. It owns the sentences and the
+// segments' results the findings point into.
+struct ParagrapheCorrige {
+  std::vector<DetectionParagraphe> detections;
+  std::vector<IntervalleParagraphe> intervalles;
+  // Notes for the user (a sentence cut at the parser's bound, a segment
+  // the parser could not analyse).
+  std::vector<std::string> remarques;
+  int nbPhrases = 0;
+  int nbSegments = 0;
+
+  std::vector<std::unique_ptr<PhraseImpl>> phrases;
+  std::vector<std::unique_ptr<Segment>> segments;
+  std::vector<std::unique_ptr<ResAnalyseSegment>> resultats;
+};
+
+// Offsets [debut, fin) of the sentences of a paragraph, in UTF-16 units:
+// a sentence ends after a run of '.', '!', '?' or '…' (with the closing
+// quotation marks and brackets that follow) when blanks come next and the
+// next character is not a lower-case letter; a period after a one-letter
+// capital or a title abbreviation («M.», «Mme.», «Dr.») ends nothing. Blanks
+// between sentences belong to none.
+std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe);
+
+class RequeteCorrection {
+ public:
+  // The parser and the control are the caller's and must outlive the request.
+  RequeteCorrection(AnalyseurAbs& analyseur, CtrlCorr* ctrl) : analyseur_(analyseur), ctrl_(ctrl) {}
+
+  // Corrects one paragraph. A sentence of more tokens than the parser's
+  // bound (kMaxJetonsSegment) is cut into pieces within the bound, each
+  // analysed as a sentence of its own, with a note.
+  ParagrapheCorrige Corrige(const kdt::ChaineN& paragraphe);
+
+ private:
+  void CorrigePhrase(ParagrapheCorrige& sortie, const kdt::ChaineN& paragraphe, int debut, int fin);
+
+  AnalyseurAbs& analyseur_;
+  CtrlCorr* ctrl_;
+};
+
+// Corrects paragraphs 0 … n - 1 (texte(i) gives paragraph i) on nbFils
+// threads, each with the parser that `fabrique` makes for it (null: the
+// paragraphs of that thread are delivered without findings and with a note).
+// `livre` receives every paragraph's result in input order, on the calling
+// thread; at most a few paragraphs per thread wait for delivery.
+void CorrigeParagraphes(std::size_t n, const std::function<kdt::ChaineN(std::size_t)>& texte, int nbFils,
+                        const std::function<std::unique_ptr<AnalyseurAbs>()>& fabrique,
+                        const std::function<void(std::size_t, ParagrapheCorrige&)>& livre);

@@ -1,0 +1,447 @@
+// The parser of one segment on hand-made lattices: chart, duplicates,
+// floors, choice, fallback tree, time budget, driver codes, bounds.
+#include <gtest/gtest.h>
+
+#include "analyse/analyseur.h"
+#include "analyse/analyseur_test_commun.h"
+#include "analyse/sarbre.h"
+#include "kdt/exceptions.h"
+
+namespace {
+
+using essai::ParseurEssai;
+using essai::RegleEssai;
+
+// «le» 53, «chat» 45, «dort» 151: a determiner rule, a subject rule, and a
+// wildcard determiner rule that builds the same tree again.
+std::vector<Regle> ReglesLeChatDort() {
+  return {RegleEssai(45, 53, 122, false), RegleEssai(151, 45, 295, false), RegleEssai(45, 1023, 122, false)};
+}
+
+TEST(Analyseur, ArbreDUnLattisFait) {
+  ParseurEssai p({"le", "chat", "dort"}, ReglesLeChatDort());
+  p.Lecture("le", 53, 0, 1);
+  p.Lecture("chat", 45, 1, 2, 96);
+  p.Lecture("dort", 151, 2, 3);
+  ResultatAnalyseur* r = p.Analyse();
+  const AnalyseCandidate* retenue = r->DonneAnalyseRetenue();
+  ASSERT_NE(retenue, nullptr);
+  EXPECT_FALSE(retenue->force);
+  EXPECT_TRUE(retenue->complet);
+  const SArbre* racine = retenue->arbre;
+  EXPECT_EQ(racine->mot->DonneChaine(), kdt::ChaineN("dort"));
+  EXPECT_EQ(racine->DonneCategorie(), 151);
+  EXPECT_EQ(racine->DonneDebut(), 0);
+  EXPECT_EQ(racine->DonneFin(), 3);
+  EXPECT_EQ(racine->poids, 96);  // 128 × 96 >> 7
+  ASSERT_EQ(racine->nbLiens, 1);
+  EXPECT_EQ(racine->liens[0].relation, 295);
+  EXPECT_EQ(racine->liens[0].indicateurs, kLienAGauche);
+  const SArbre* chat = racine->liens[0].dependant;
+  EXPECT_EQ(chat->DonneDebut(), 0);
+  EXPECT_EQ(chat->DonneFin(), 2);
+  EXPECT_TRUE(chat->EstDetermine());
+  ASSERT_EQ(chat->nbLiens, 1);
+  EXPECT_EQ(chat->liens[0].relation, 122);
+  EXPECT_EQ(chat->liens[0].indicateurs, kLienAGauche);
+  EXPECT_EQ(chat->liens[0].dependant->mot->DonneChaine(), kdt::ChaineN("le"));
+  // The wildcard rule built «le chat» a second time: discarded, so only the
+  // word and one «le chat» start at 0.
+  EXPECT_EQ(p.analyseur().DonneArbresCommencantA(0).DonneNombre(), 2);
+  EXPECT_EQ(p.analyseur().DonneCandidats().DonneNombre(), 1);
+}
+
+TEST(Analyseur, DependantADroite) {
+  ParseurEssai p({"dort", "bien"}, {RegleEssai(151, 35, 30, true)});
+  p.Lecture("dort", 151, 0, 1);
+  p.Lecture("bien", 35, 1, 2);
+  const SArbre* racine = p.Analyse()->DonneArbreRetenu();
+  ASSERT_NE(racine, nullptr);
+  ASSERT_EQ(racine->nbLiens, 1);
+  EXPECT_EQ(racine->liens[0].indicateurs, kLienADroite);
+  EXPECT_EQ(racine->DonneFin(), 2);
+}
+
+TEST(Analyseur, DoublonRejeteEtTasRecule) {
+  ParseurEssai p({"le", "chat"}, {RegleEssai(45, 53, 122, false)});
+  p.Lecture("le", 53, 0, 1);
+  p.Lecture("chat", 45, 1, 2);
+  ASSERT_NE(p.Analyse()->DonneArbreRetenu(), nullptr);
+  Analyseur& a = p.analyseur();
+  SArbre* mot = a.DonneArbresCommencantA(1).DonnePremier();
+  Tas& tas = a.DonneTas();
+  const MarqueTas marque = MarqueTas::Prends(tas);
+  const std::size_t avant = tas.DonneTailleUtilisee();
+  SArbre* copie = mot->Copie(p.contexte(), &tas);
+  copie->MetsTraitSyntaxique(36, true);  // ignored by the comparison
+  SArbre* existant = nullptr;
+  EXPECT_FALSE(a.AjouteArbre(copie, marque, true, 0, nullptr, &existant));
+  EXPECT_EQ(existant, mot);
+  EXPECT_EQ(tas.DonneTailleUtilisee(), avant);
+}
+
+TEST(Analyseur, SeuilsDeTraitementSuccessifs) {
+  ParseurEssai p({"x"});
+  p.controle.arret = false;
+  p.Analyse();
+  // After the segment: replay the recovery on an empty chart.
+  Analyseur& a = p.analyseur();
+  a.PrepareSegment(&p.controle, &p.segment());
+  std::vector<int> seuils = {a.DonneSeuilTraitement()};
+  int code = 0;
+  while ((code = a.Relance()) == 0) seuils.push_back(a.DonneSeuilTraitement());
+  EXPECT_EQ(code, kRienDePlus);
+  EXPECT_EQ(seuils, (std::vector<int>{112, 96, 76, 57, 32, 19}));
+  EXPECT_EQ(a.DonneEtapeRelance(), 14);
+}
+
+struct CasSeuil {
+  std::uint8_t poids;
+  std::uint8_t seuil;
+};
+
+TEST(Analyseur, SeuilDAcceptation) {
+  for (CasSeuil c : {CasSeuil{40, 28}, CasSeuil{25, 19}, CasSeuil{10, 19}, CasSeuil{128, 116}}) {
+    ParseurEssai p({"x"});
+    p.Lecture("x", 45, 0, 1, c.poids);
+    p.Analyse();
+    EXPECT_EQ(p.analyseur().DonneSeuilAcceptation(), c.seuil) << int(c.poids);
+  }
+}
+
+// A result that gives each accepted candidate a score, in order.
+struct ResultatNote : ResultatAnalyseur {
+  ResultatNote(Segment* s, CtrlCorr* c, std::vector<std::uint8_t> scores)
+      : ResultatAnalyseur(s, c), scores_(std::move(scores)) {}
+  void ConstruisResultat(ContexteAnalyse*, AnalyseCandidate* c, std::uint8_t) override {
+    if (i_ < scores_.size()) c->score = scores_[i_++];
+  }
+  std::vector<std::uint8_t> scores_;
+  std::size_t i_ = 0;
+};
+
+std::vector<std::uint8_t> ScoresGardes(const std::vector<std::uint8_t>& scores,
+                                       std::vector<std::initializer_list<unsigned>> traits = {}) {
+  ParseurEssai p({"x"});
+  for (std::size_t i = 0; i < scores.size(); ++i)
+    p.Lecture("x", 45, 0, 1, 128, i < traits.size() ? traits[i] : std::initializer_list<unsigned>{});
+  p.analyseur().MetsFabriqueResultat(
+      [&](Segment* s, CtrlCorr* c, Analyseur*) { return new ResultatNote(s, c, scores); });
+  ResultatAnalyseur* r = p.Analyse();
+  std::vector<std::uint8_t> gardes;
+  if (r->DonneAnalyseRetenue()) gardes.push_back(r->DonneAnalyseRetenue()->score);
+  for (AnalyseCandidate* c : r->DonneAlternatives())
+    if (c != r->DonneAnalyseRetenue()) gardes.push_back(c->score);
+  return gardes;
+}
+
+TEST(Analyseur, ChoixParScore) {
+  EXPECT_EQ(ScoresGardes({100, 90, 87}), (std::vector<std::uint8_t>{100, 90}));
+  EXPECT_EQ(ScoresGardes({12, 0}), (std::vector<std::uint8_t>{12, 0}));
+  // Trait 122 somewhere: those with 121 without 122 go.
+  EXPECT_EQ(ScoresGardes({100, 99, 98}, {{122}, {121}, {121, 122}}), (std::vector<std::uint8_t>{100, 98}));
+  EXPECT_EQ(ScoresGardes({100, 99}, {{}, {121}}), (std::vector<std::uint8_t>{100, 99}));
+}
+
+TEST(Analyseur, ArbreDeSecoursSansRegle) {
+  ParseurEssai p({"le", "chat", "dort"});
+  p.Lecture("le", 53, 0, 1);
+  p.Lecture("chat", 45, 1, 2);
+  p.Lecture("dort", 151, 2, 3);
+  ResultatAnalyseur* r = p.Analyse();
+  const AnalyseCandidate* retenue = r->DonneAnalyseRetenue();
+  ASSERT_NE(retenue, nullptr);
+  EXPECT_TRUE(retenue->force);
+  EXPECT_EQ(p.analyseur().DonneCodeAnalyse(), kAnalyseFinie);
+  EXPECT_EQ(p.analyseur().DonneEtapeRelance(), 14);
+  const SArbre* racine = retenue->arbre;
+  EXPECT_EQ(racine->mot->DonneChaine(), kdt::ChaineN("le"));
+  EXPECT_EQ(racine->DonneFin(), 3);
+  ASSERT_EQ(racine->nbLiens, 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(racine->liens[i].relation, 1);
+    EXPECT_EQ(racine->liens[i].indicateurs, kLienRelation1 | kLienADroite);
+  }
+  EXPECT_EQ(racine->liens[0].dependant->mot->DonneChaine(), kdt::ChaineN("chat"));
+  EXPECT_EQ(racine->liens[1].dependant->mot->DonneChaine(), kdt::ChaineN("dort"));
+}
+
+TEST(Analyseur, FragmentsDeSecoursSelonLEtape) {
+  // At position 0 a tree over [0, 2) and the word; the longer one wins when
+  // built at stage 0 and loses when built at stage 11 (factor 0.2).
+  for (std::uint32_t passe : {0u, 11u}) {
+    ParseurEssai p({"a", "b", "c"});
+    p.Analyse();
+    Analyseur& a = p.analyseur();
+    a.PrepareSegment(&p.controle, &p.segment());
+    Tas* tas = &a.DonneTas();
+    ContexteAnalyse* c = p.contexte();
+    SArbre* mots[3];
+    const char* textes[] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) {
+      mots[i] = new (tas) SArbre(c, p.Lecture(textes[i], 45, i, i + 1), tas);
+      a.AjouteArbreADebut(mots[i], 0);
+    }
+    SArbre* ab = mots[0]->RattacheGardantTraits(c, mots[1], 7, tas);
+    ab->passe = passe;
+    a.AjouteArbreADebut(ab, 0);
+    SArbre* secours = a.ConstruisArbreDeSecours(0, 3);
+    ASSERT_NE(secours, nullptr);
+    ASSERT_EQ(secours->nbLiens, 2);
+    EXPECT_EQ(secours->liens[0].relation, passe == 0 ? 7 : 1);
+    EXPECT_EQ(secours->liens[1].relation, 1);
+    EXPECT_EQ(secours->liens[1].dependant, mots[2]);
+  }
+}
+
+TEST(Analyseur, SecoursSansArbre) {
+  ParseurEssai p({"a", "b"});
+  p.Analyse();
+  p.analyseur().PrepareSegment(&p.controle, &p.segment());
+  EXPECT_EQ(p.analyseur().ConstruisArbreDeSecours(0, 2), nullptr);
+}
+
+TEST(Analyseur, UniciteDeLaRelation) {
+  ParseurEssai p({"il", "il", "dort"}, {RegleEssai(151, 45, 295, false)});
+  p.Analyse();
+  Analyseur& a = p.analyseur();
+  Tas* tas = &a.DonneTas();
+  ContexteAnalyse* c = p.contexte();
+  SArbre* dort = new (tas) SArbre(c, p.Lecture("dort", 151, 2, 3), tas);
+  SArbre* il1 = new (tas) SArbre(c, p.Lecture("il", 45, 1, 2), tas);
+  SArbre* il0 = new (tas) SArbre(c, p.Lecture("il", 45, 0, 1), tas);
+  c->ReinitialiseEtat();
+  c->categorieResultat = 151;
+  SArbre* ilDort = new (tas) SArbre(c, dort, il1, 295, 0, false, false, false, false, tas);
+  std::uint8_t aTest = 0;
+  SArbre* interne = nullptr;
+  EXPECT_TRUE(a.TesteRegle(p.regle(0), dort, il0, &aTest, &interne));
+  EXPECT_FALSE(a.TesteRegle(p.regle(0), ilDort, il0, &aTest, &interne));
+  ilDort->liens[0].indicateurs |= kLienStructureAcceptee;
+  EXPECT_TRUE(a.TesteRegle(p.regle(0), ilDort, il0, &aTest, &interne));
+}
+
+TEST(Analyseur, RefuseParTraits) {
+  ParseurEssai p({"a", "b"});
+  p.Analyse();
+  Analyseur& a = p.analyseur();
+  Tas* tas = &a.DonneTas();
+  ContexteAnalyse* c = p.contexte();
+  SArbre* tete = new (tas) SArbre(c, p.Lecture("a", 151, 0, 1), tas);
+  SArbre* dependant = new (tas) SArbre(c, p.Lecture("b", 45, 1, 2, 128, {26}), tas);
+  const Regle sous25 = RegleEssai(151, 45, 25, true), sous68 = RegleEssai(151, 45, 68, true);
+  EXPECT_TRUE(a.RefuseParTraits(&sous25, tete, dependant));
+  EXPECT_FALSE(a.RefuseParTraits(&sous68, tete, dependant));
+  // Head on the right: its trait 21 refuses, trait 20 does not.
+  const Regle aDroite = RegleEssai(45, 151, 25, false);
+  SArbre* t20 = new (tas) SArbre(c, p.Lecture("b", 45, 1, 2, 128, {20}), tas);
+  SArbre* t21 = new (tas) SArbre(c, p.Lecture("b", 45, 1, 2, 128, {21}), tas);
+  EXPECT_FALSE(a.RefuseParTraits(&aDroite, t20, tete));
+  EXPECT_TRUE(a.RefuseParTraits(&aDroite, t21, tete));
+}
+
+TEST(Analyseur, ListesJokerEtClasse1) {
+  // 134 is of class 1: no (1023, 45) list for a 134 on the left, but (134, 1023).
+  ParseurEssai p({"a", "b"});
+  p.Lecture("a", 134, 0, 1);
+  p.Lecture("b", 45, 1, 2);
+  p.Analyse();
+  const auto& d = p.listes().demandes;
+  auto demande = [&](std::uint16_t g, std::uint16_t dr) { return std::count(d.begin(), d.end(), std::make_pair(g, dr)); };
+  EXPECT_EQ(demande(134, 45), 1);
+  EXPECT_EQ(demande(1023, 45), 0);
+  EXPECT_EQ(demande(134, 1023), 1);
+  // A wildcard rule attaches any left dependent of an ordinary category.
+  ParseurEssai q({"a", "b"}, {RegleEssai(45, 1023, 17, false)});
+  q.Lecture("a", 51, 0, 1);
+  q.Lecture("b", 45, 1, 2);
+  const AnalyseCandidate* r = q.Analyse()->DonneAnalyseRetenue();
+  ASSERT_NE(r, nullptr);
+  EXPECT_FALSE(r->force);
+}
+
+TEST(Analyseur, BudgetDeTemps) {
+  essai::HorlogesEssai h;
+  ParseurEssai p({"x"});
+  p.analyseur().MetsHorloges(&h);
+  p.Lecture("x", 45, 0, 1);
+  p.Analyse();
+  Analyseur& a = p.analyseur();
+  const std::uint64_t absolu = a.DonneTempsAbsoluDebut(), thread = a.DonneTempsThreadDebut();
+  h.absolu = absolu + 50;
+  h.thread = thread + 50;
+  EXPECT_EQ(a.VerifieTempsLimite(), kAnalyseInterrompue);
+  // 50 of wall clock but 10 of thread time: go on, the wall start moves by 40.
+  h.absolu = absolu + 50;
+  h.thread = thread + 10;
+  EXPECT_EQ(a.VerifieTempsLimite(), 0);
+  EXPECT_EQ(a.DonneTempsAbsoluDebut(), absolu + 40);
+  h.absolu = absolu + 49;
+  EXPECT_EQ(a.VerifieTempsLimite(), 0);
+}
+
+TEST(Analyseur, CodesDuPilote) {
+  // Time spent after every pass: code 2, the closing still chooses.
+  {
+    essai::HorlogesEssai h;
+    h.pasAbsolu = h.pasThread = 60;
+    ParseurEssai p({"le", "chat"});
+    p.analyseur().MetsHorloges(&h);
+    p.Lecture("le", 53, 0, 1);
+    p.Lecture("chat", 45, 1, 2);
+    ResultatAnalyseur* r = p.Analyse();
+    EXPECT_EQ(p.analyseur().DonneCodeAnalyse(), kAnalyseInterrompue);
+    ASSERT_NE(r->DonneAnalyseRetenue(), nullptr);
+    EXPECT_TRUE(r->DonneAnalyseRetenue()->force);
+  }
+  // Syntax no longer wanted during the pass: code 3, no closing, no choice.
+  {
+    ParseurEssai p({"le", "chat"});
+    p.controle.syntaxeRestante = 2;
+    p.Lecture("le", 53, 0, 1);
+    p.Lecture("chat", 45, 1, 2);
+    ResultatAnalyseur* r = p.Analyse();
+    EXPECT_EQ(p.analyseur().DonneCodeAnalyse(), kSyntaxeNonVoulue);
+    EXPECT_EQ(r->DonneAnalyseRetenue(), nullptr);
+  }
+  // A stop request before any complete analysis stops the recovery (the
+  // fallback tree is built), not the chart (which still finds the tree).
+  {
+    ParseurEssai p({"le", "chat"});
+    p.controle.arret = true;
+    p.Lecture("le", 53, 0, 1);
+    p.Lecture("chat", 45, 1, 2);
+    ResultatAnalyseur* r = p.Analyse();
+    EXPECT_EQ(p.analyseur().DonneCodeAnalyse(), kAnalyseFinie);
+    EXPECT_EQ(p.analyseur().DonneEtapeRelance(), 0);
+    ASSERT_NE(r->DonneAnalyseRetenue(), nullptr);
+    EXPECT_TRUE(r->DonneAnalyseRetenue()->force);
+  }
+  {
+    ParseurEssai p({"le", "chat", "dort"}, ReglesLeChatDort());
+    p.controle.arret = true;
+    p.Lecture("le", 53, 0, 1);
+    p.Lecture("chat", 45, 1, 2);
+    p.Lecture("dort", 151, 2, 3);
+    ResultatAnalyseur* r = p.Analyse();
+    EXPECT_EQ(p.analyseur().DonneCodeAnalyse(), kAnalyseInterrompue);
+    ASSERT_NE(r->DonneAnalyseRetenue(), nullptr);
+    EXPECT_FALSE(r->DonneAnalyseRetenue()->force);
+  }
+}
+
+TEST(Analyseur, BorneDesPositions) {
+  // A sentence of n one-letter words, one reading each, parsed segment by
+  // segment: 2,047 positions fit, the 2,048th is refused with an error.
+  for (int n : {2046, 2047, 2048}) {
+    std::string texte;
+    for (int i = 0; i < n; ++i) texte += i ? " a" : "a";
+    auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+    ASSERT_EQ(phrase->NbJetons(), n);
+    ContextePerso contexte;
+    Analyseur a(contexte);
+    std::vector<std::unique_ptr<Mot>> lectures;
+    std::vector<Mot*> l;
+    for (int i = 0; i < n; ++i) {
+      lectures.emplace_back(essai::Lecture<Mot>(nullptr, "a", 45, {}, i, i + 1));
+      l.push_back(lectures.back().get());
+    }
+    CtrlCorr ctrl;
+    int refuses = 0;
+    for (Segment& s : DecoupeEnSegments(*phrase)) {
+      try {
+        std::unique_ptr<ResultatAnalyseur> r(a.AnalyseLectures(&ctrl, &s, l));
+        EXPECT_EQ(a.DonneCodeAnalyse(), kAnalyseFinie);
+      } catch (const kdt::exceptions::Exception& e) {
+        ++refuses;
+        EXPECT_NE(std::string(e.what()).find("2047"), std::string::npos);
+      }
+      a.TermineSegment();
+    }
+    EXPECT_EQ(refuses, n > 2047 ? 1 : 0) << n;
+  }
+}
+
+TEST(Analyseur, TasReutiliseEntreSegments) {
+  ParseurEssai p({"le", "chat", "dort"}, ReglesLeChatDort());
+  p.Lecture("le", 53, 0, 1);
+  p.Lecture("chat", 45, 1, 2);
+  p.Lecture("dort", 151, 2, 3);
+  p.Analyse();
+  const std::size_t reserve = p.analyseur().DonneTas().DonneTailleReservee();
+  for (int i = 0; i < 20; ++i) ASSERT_NE(p.Analyse()->DonneArbreRetenu(), nullptr);
+  EXPECT_EQ(p.analyseur().DonneTas().DonneTailleReservee(), reserve);
+}
+
+struct CasClasse {
+  const char* texte;
+  int genre, sousGenre;
+  bool marque;
+  int attendu;
+};
+
+TEST(Analyseur, ClasseSegment) {
+  ContextePerso contexte;
+  Analyseur a(contexte);
+  for (const CasClasse& c : {CasClasse{"bonjour", 0, 0, false, 1}, CasClasse{"qui vient ?", 2, 5, false, 0},
+                             CasClasse{"qui vient", 2, 5, false, 1}, CasClasse{"et puis", 2, 5, false, 2},
+                             CasClasse{"dont acte", 2, 5, false, 1}, CasClasse{"qui vient", 2, 5, true, 0},
+                             CasClasse{"Pierre vient", 2, 5, false, 0}, CasClasse{"il vient", 0, 0, false, 1},
+                             CasClasse{"il vient.", 5, 0, false, 0}, CasClasse{"il vient", 5, 0, false, 2}}) {
+    auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(c.texte));
+    Segment s(phrase.get(), 0, phrase->NbJetons(), c.genre);
+    s.MetsSousGenre(c.sousGenre);
+    s.MetsOctetMarqueur(c.marque);
+    EXPECT_EQ(a.ClasseSegment(&s), c.attendu) << c.texte;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A sentence of one-letter words where tokens `ouvrante` and `fermante` are
+// paired parentheses; every word has a reading, the parentheses of
+// category 179.
+int CategorieEncadree(int nbMots, int ouvrante, int fermante, int& fin) {
+  std::vector<JetonPhrase> jetons(static_cast<std::size_t>(nbMots));
+  for (int i = 0; i < nbMots; ++i) {
+    jetons[static_cast<std::size_t>(i)].texte = kdt::ChaineN(i == ouvrante ? "(" : i == fermante ? ")" : "a");
+    jetons[static_cast<std::size_t>(i)].nbBlancsApres = 1;
+  }
+  jetons[static_cast<std::size_t>(fermante)].typeJumeau = 2;
+  jetons[static_cast<std::size_t>(fermante)].noJetonJumeau = ouvrante;
+  PhraseImpl phrase(jetons);
+  Segment segment(&phrase, 0, nbMots);
+  ContextePerso contexte;
+  Analyseur a(contexte);
+  std::vector<std::unique_ptr<Mot>> mots;
+  std::vector<Mot*> l;
+  for (int i = 0; i < nbMots; ++i) {
+    const bool signe = i == ouvrante || i == fermante;
+    mots.emplace_back(essai::Lecture<Mot>(nullptr, signe ? "(" : "a", signe ? 179 : 45, {}, i, i + 1));
+    l.push_back(mots.back().get());
+  }
+  CtrlCorr ctrl;
+  std::unique_ptr<ResultatAnalyseur> r(a.AnalyseLectures(&ctrl, &segment, l));
+  int categorie = 0;
+  fin = -1;
+  for (SArbre* t : a.DonneArbresCommencantA(ouvrante))
+    if (t->DonneFin() == fermante + 1 && t->ATraitSyntaxique(33)) {
+      categorie = t->DonneCategorie();
+      fin = t->DonneFin();
+      EXPECT_TRUE(t->ATraitSyntaxique(36));
+    }
+  a.TermineSegment();
+  return categorie;
+}
+
+TEST(Analyseur, PassagesEntreSignesDoubles) {
+  int fin = 0;
+  EXPECT_EQ(CategorieEncadree(10, 1, 4, fin), 267);  // «( a a )» inside ten tokens
+  EXPECT_EQ(fin, 5);
+  EXPECT_EQ(CategorieEncadree(10, 0, 8, fin), 0);  // 90 % of the end position
+  EXPECT_EQ(CategorieEncadree(5, 0, 4, fin), 0);   // the whole segment
+}
+
+}  // namespace

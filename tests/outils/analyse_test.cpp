@@ -1,0 +1,78 @@
+// verbule analyse on real sentences and the built dictionary, run as a user
+// runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "commun/chemins_test.h"
+
+namespace {
+
+std::string Lance(const std::string& arguments, int& code) {
+  std::string commande =
+      std::string(kHote) + " --donnees " + kDonneesConstruites + " analyse " + arguments + " 2>&1";
+  std::string sortie;
+  FILE* f = popen(commande.c_str(), "r");
+  if (!f) return sortie;
+  char tampon[4096];
+  std::size_t n;
+  while ((n = fread(tampon, 1, sizeof tampon, f)) > 0) sortie.append(tampon, n);
+  int etat = pclose(f);
+  code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+  return sortie;
+}
+
+TEST(CommandeAnalyse, PhrasesReellesToujoursUnArbre) {
+  const char* phrases[] = {
+      "Le chat dort.",
+      "Les enfants mangent des pommes rouges dans le jardin de leur grand-mère.",
+      "Qu'est-ce que tu veux dire par là ?",
+      "Il faut qu'il vienne demain, sinon nous partirons sans lui.",
+      "« Bonjour », dit-elle en souriant ; puis elle s'en alla (sans un mot).",
+      "Ce sont 12,5 % des 3 000 habitants qui ont voté le 14 juillet 2023.",
+  };
+  const std::string fichier = testing::TempDir() + "/phrases-analyse.txt";
+  {
+    std::ofstream f(fichier);
+    for (const char* p : phrases) f << p << "\n";
+  }
+  int code = -1;
+  const std::string premiere = Lance("--json --fichier " + fichier, code);
+  ASSERT_EQ(code, 0) << premiere;
+  std::istringstream lignes(premiere);
+  int segments = 0;
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    const auto j = nlohmann::json::parse(ligne);
+    ++segments;
+    ASSERT_TRUE(j["arbre"].is_object()) << ligne;
+    EXPECT_EQ(j["arbre"]["debut"], j["debut"]) << ligne;
+    EXPECT_EQ(j["arbre"]["fin"], j["fin"]) << ligne;
+    for (const auto& l : j["arbre"]["liens"]) EXPECT_TRUE(l.contains("relation")) << ligne;
+  }
+  EXPECT_EQ(segments, 6);
+  // The same input gives the same trees.
+  EXPECT_EQ(Lance("--json --fichier " + fichier, code), premiere);
+  // The text form, on one sentence.
+  const std::string texte = Lance("\"Le chat dort.\"", code);
+  EXPECT_EQ(code, 0) << texte;
+  EXPECT_NE(texte.find("étape de relance"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("relation "), std::string::npos) << texte;
+}
+
+TEST(CommandeAnalyse, ErreursClaires) {
+  int code = -1;
+  std::string s = Lance("", code);
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(s.find("usage"), std::string::npos);
+  s = Lance("--fichier /chemin/absent", code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(s.find("fichier illisible"), std::string::npos) << s;
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// verbule corrige as a user runs it, on the built data.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "commun/chemins_test.h"
+#include "kdt/chaine.h"
+
+namespace {
+
+struct Resultat {
+  int code;
+  std::string sortie;
+  std::string erreurs;
+};
+
+// Runs the host on the built data with `arguments`; `entree` goes to its
+// standard input.
+Resultat Lance(const std::string& arguments, const std::string& entree = "") {
+  // Tests of this file may run at once in several processes.
+  const std::string dossier = testing::TempDir() + "/corrige-" + std::to_string(getpid());
+  std::filesystem::create_directories(dossier);
+  const std::string in = dossier + "/entree.txt", err = dossier + "/erreurs.txt";
+  std::ofstream(in, std::ios::binary) << entree;
+  const std::string commande = std::string(kHote) + " --donnees " + kDonneesConstruites + " corrige " + arguments +
+                               " < " + in + " 2> " + err;
+  Resultat r{-1, "", ""};
+  FILE* f = popen(commande.c_str(), "r");
+  if (!f) return r;
+  char tampon[4096];
+  std::size_t n;
+  while ((n = fread(tampon, 1, sizeof tampon, f)) > 0) r.sortie.append(tampon, n);
+  const int etat = pclose(f);
+  r.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+  std::ifstream e(err);
+  r.erreurs.assign(std::istreambuf_iterator<char>(e), {});
+  return r;
+}
+
+std::vector<nlohmann::json> Objets(const std::string& sortie) {
+  std::vector<nlohmann::json> objets;
+  std::size_t d = 0;
+  while (d < sortie.size()) {
+    std::size_t f = sortie.find('\n', d);
+    if (f == std::string::npos) f = sortie.size();
+    objets.push_back(nlohmann::json::parse(sortie.substr(d, f - d)));
+    d = f + 1;
+  }
+  return objets;
+}
+
+std::string Fichier(const std::string& nom, const std::string& contenu) {
+  const std::string dossier = testing::TempDir() + "/corrige-" + std::to_string(getpid());
+  std::filesystem::create_directories(dossier);
+  const std::string chemin = dossier + "/" + nom;
+  std::ofstream(chemin, std::ios::binary) << contenu;
+  return chemin;
+}
+
+const char* const kPhrases[] = {
+    "Le chat dort sur le canapé.",
+    "Nous avons mangé une pomxq bien mûre.",
+    "🎉 Les enfants 𝄞 chantent la zorglub dans la chorale de l'école. Ils sont contents !",
+    "",
+    "Il a écrit « bonjour » à sa grand-mère, puis il est parti.",
+    "Le gouvernment a annoncé des mesures hier soir.",
+};
+
+TEST(Corrige, JsonBienFormeEtEmpansQuiCoupentLeTexte) {
+  std::string entree;
+  for (const char* p : kPhrases) entree += std::string(p) + "\n";
+  const Resultat r = Lance("--json -", entree);
+  ASSERT_EQ(r.code, 0) << r.erreurs;
+  const auto objets = Objets(r.sortie);
+  ASSERT_EQ(objets.size(), std::size(kPhrases));
+  bool motMalEcrit = false, horsBmp = false;
+  for (std::size_t i = 0; i < objets.size(); ++i) {
+    const auto& o = objets[i];
+    EXPECT_EQ(o["paragraphe"], i + 1);
+    EXPECT_EQ(o["texte"], kPhrases[i]);
+    ASSERT_TRUE(o["detections"].is_array());
+    ASSERT_TRUE(o["intervalles_echec"].is_array());
+    const std::u16string u16 = kdt::Utf8VersUtf16(kPhrases[i]);
+    std::u32string u32;
+    for (std::size_t k = 0; k < u16.size(); ++k) {
+      char32_t c = u16[k];
+      if (c >= 0xD800 && c <= 0xDBFF && k + 1 < u16.size()) c = 0x10000 + ((c - 0xD800) << 10) + (u16[++k] - 0xDC00);
+      u32.push_back(c);
+    }
+    for (const auto& d : o["detections"]) {
+      for (const char* cle : {"debut", "fin", "debut_utf16", "fin_utf16", "texte", "nom", "numero", "niveau",
+                              "type_erreur", "titre", "message", "suggestions", "reglage"})
+        EXPECT_TRUE(d.contains(cle)) << cle << " " << d.dump();
+      const int debut = d["debut"], fin = d["fin"], d16 = d["debut_utf16"], f16 = d["fin_utf16"];
+      ASSERT_LE(0, debut);
+      ASSERT_LT(debut, fin);
+      ASSERT_LE(static_cast<std::size_t>(fin), u32.size());
+      ASSERT_LE(static_cast<std::size_t>(f16), u16.size());
+      const std::string texte = d["texte"];
+      EXPECT_EQ(kdt::Utf16VersUtf8(u16.substr(static_cast<std::size_t>(d16), static_cast<std::size_t>(f16 - d16))), texte);
+      std::string parPoints;
+      for (int k = debut; k < fin; ++k) {
+        char32_t c = u32[static_cast<std::size_t>(k)];
+        std::u16string un;
+        if (c >= 0x10000) {
+          un += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+          un += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+          un += static_cast<char16_t>(c);
+        }
+        parPoints += kdt::Utf16VersUtf8(un);
+      }
+      EXPECT_EQ(parPoints, texte);
+      EXPECT_TRUE(d["niveau"] == "erreur" || d["niveau"] == "alerte");
+      if (texte == "pomxq") motMalEcrit = true;
+      if (texte == "zorglub") {
+        EXPECT_NE(d16, debut) << "offsets after characters outside the BMP differ";
+        horsBmp = true;
+      }
+    }
+  }
+  EXPECT_TRUE(motMalEcrit) << r.sortie;
+  EXPECT_TRUE(horsBmp) << r.sortie;
+  EXPECT_TRUE(objets[3]["detections"].empty());
+}
+
+TEST(Corrige, SortieStableEtIdentiqueSurPlusieursFils) {
+  std::string entree;
+  for (int k = 0; k < 6; ++k)
+    for (const char* p : kPhrases) entree += std::string(p) + "\n";
+  const std::string fichier = Fichier("corrige-fils.txt", entree);
+  const Resultat un = Lance("--json -f " + fichier);
+  ASSERT_EQ(un.code, 0) << un.erreurs;
+  EXPECT_EQ(Lance("--json -f " + fichier).sortie, un.sortie);
+  const Resultat quatre = Lance("--json --fils 4 -f " + fichier);
+  ASSERT_EQ(quatre.code, 0) << quatre.erreurs;
+  EXPECT_EQ(quatre.sortie, un.sortie);
+  const Resultat texte = Lance("\"Nous avons mangé une pomxq.\"");
+  EXPECT_EQ(texte.code, 0) << texte.erreurs;
+  EXPECT_NE(texte.sortie.find("paragraphe 1 : "), std::string::npos) << texte.sortie;
+  EXPECT_NE(texte.sortie.find("« pomxq »"), std::string::npos) << texte.sortie;
+}
+
+TEST(Corrige, Erreurs) {
+  // Invalid UTF-8 on line 2 at byte 4; lines 1 and 3 are corrected.
+  const Resultat r = Lance("--json -", "Une pomxq.\nabc \xC3\x28 def\nUne autre pomxq.\n");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.erreurs.find("ligne 2 : UTF-8 invalide à l’octet 4"), std::string::npos) << r.erreurs;
+  const auto objets = Objets(r.sortie);
+  ASSERT_EQ(objets.size(), 3u);
+  EXPECT_EQ(objets[1]["octet"], 4);
+  EXPECT_TRUE(objets[1]["detections"].empty());
+  EXPECT_EQ(objets[2]["texte"], "Une autre pomxq.");
+  EXPECT_FALSE(objets[2]["detections"].empty());
+
+  struct Cas {
+    const char* arguments;
+    int code;
+    const char* message;
+  } cas[] = {
+      {"-f /chemin/absent.txt", 1, "lecture impossible de /chemin/absent.txt"},
+      {"", 2, "usage"},
+      {"--fils 0 texte", 2, "--fils"},
+      {"--fils", 2, "usage"},
+      {"--inconnue texte", 2, "option inconnue"},
+      {"un deux", 2, "usage"},
+  };
+  for (const Cas& c : cas) {
+    const Resultat e = Lance(c.arguments);
+    EXPECT_EQ(e.code, c.code) << c.arguments << "\n" << e.erreurs;
+    EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << c.arguments << "\n" << e.erreurs;
+  }
+}
+
+TEST(Corrige, ParagrapheAuDelaDeLaBorneDuParseur) {
+  std::string long_;
+  for (int i = 0; i < 2100; ++i) long_ += "mot ";
+  const Resultat r = Lance("--json -", long_ + "\n");
+  ASSERT_EQ(r.code, 0) << r.erreurs;
+  const auto objets = Objets(r.sortie);
+  ASSERT_EQ(objets.size(), 1u);
+  ASSERT_EQ(objets[0]["remarques"].size(), 1u);
+  EXPECT_NE(objets[0]["remarques"][0].get<std::string>().find("coupée en 2 parties"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// The wait for another sentence's analysis.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "verbule/phrase.h"
+
+namespace {
+
+TEST(PhraseAnalyse, AttenteSansAnalyseNeBloquePas) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("Il dort."));
+  phrase->AttendsAnalyseFinie(4);  // never analysed
+  phrase->MetsAnalyseEnCours(true);
+  phrase->AttendsAnalyseFinie(4);  // analysed by this very thread
+  phrase->MetsAnalyseEnCours(false);
+  phrase->AttendsAnalyseFinie(4);
+  SUCCEED();
+}
+
+TEST(PhraseAnalyse, AttendLaFinDUneAnalyseAilleurs) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("Il dort."));
+  std::atomic<bool> commencee{false}, finie{false};
+  std::thread fil([&] {
+    phrase->MetsAnalyseEnCours(true);
+    commencee = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    finie = true;
+    phrase->MetsAnalyseEnCours(false);
+  });
+  while (!commencee) std::this_thread::yield();
+  phrase->AttendsAnalyseFinie(4);
+  EXPECT_TRUE(finie);
+  fil.join();
+}
+
+}  // namespace
