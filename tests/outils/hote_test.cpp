@@ -1,6 +1,7 @@
 // The host program, run as a user runs it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -71,7 +72,7 @@ TEST(Hote, TexteMalForme) {
 // Readiness needs the main dictionary, then the models: each missing or
 // unreadable file gives «non prêt» and its name.
 TEST(Hote, NonPretSansDictionnaireNiModele) {
-  const std::string dossier = testing::TempDir() + "/hote-non-pret";
+  const std::string dossier = testing::TempDir() + "/hote-non-pret-" + std::to_string(getpid());
   const std::string dicos = dossier + "/Dicos";
   const std::string construits = std::string(kDonneesConstruites) + "/Dicos";
   struct Cas {
