@@ -124,6 +124,9 @@ void VerbuleFR::EffectueCompletion(const ContextePerso& contexte) {
   int code = 0;
   std::string message;
   try {
+    // The corrector reads the main dictionary: its files must open.
+    code = 402;
+    rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, EmplacementFichiersFR::Commun()->RepDicos());
     code = 403;
     Analyseur::InitModeleDeLangueDisque();
     code = 500;

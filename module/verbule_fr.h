@@ -32,6 +32,11 @@ class VerbuleFR : public VerbuleAbs {
   static VerbuleFR* Existant();
 
   bool InitialiseContextePerso(ContextePerso& contexte, bool defaut) override;
+  // Opens the main dictionary, loads the word model, checks the neural
+  // runtime and loads the category model, stopping at the first failure,
+  // whose code is kept and logged with its reason: 402 the main dictionary
+  // (a file missing, unreadable or damaged, named in the line), 403 the word
+  // model, 500 the runtime, 404 the category model.
   void CompleteInitialisation(const ContextePerso& contexte, bool enArrierePlan) override;
   void ConvertisDicoPerso(const ContextePerso& contexte, const kdt::UniChemin& source,
                           const kdt::UniChemin& destination) override;

@@ -63,6 +63,7 @@ TEST_P(EchecsCompletion, CodeEtJournal) {
   const CasEchec& cas = GetParam();
   DossierDonneesTest donnees;
   donnees.Active();
+  if (cas.code == 402) std::filesystem::remove(donnees.Dicos() / kNomDicoAutomateJetonsMots);
   if (cas.code == 403) std::filesystem::remove(donnees.Dicos() / kNomModeleDeLangue);
   if (cas.code == 404) donnees.Ecrase(kNomModeleDeCategories, "VMLC damaged");
   if (cas.code == 500) AnalyseNeuronale::MetsInterfaceONNXDisponible(false);
@@ -78,7 +79,7 @@ TEST_P(EchecsCompletion, CodeEtJournal) {
   EXPECT_EQ(lignes[0].rfind(tete, 0), 0u) << lignes[0];
   EXPECT_NE(lignes[0].find(cas.message), std::string::npos) << lignes[0];
   // The word model is loaded before the runtime check, the category model after it.
-  EXPECT_EQ(Analyseur::DonneModeleDeLangue() != nullptr, cas.code != 403);
+  EXPECT_EQ(Analyseur::DonneModeleDeLangue() != nullptr, cas.code != 402 && cas.code != 403);
   EXPECT_EQ(Analyseur::DonneModeleDeCateg(), nullptr);
   // A null code pointer: the result alone reports.
   EXPECT_FALSE(VerbuleFR::Commun()->InitPourCorrecteur(nullptr, nullptr));
@@ -86,7 +87,8 @@ TEST_P(EchecsCompletion, CodeEtJournal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, EchecsCompletion,
-    ::testing::Values(CasEchec{"ModeleMotsAbsent", 403, "fr", kNomModeleDeLangue},
+    ::testing::Values(CasEchec{"DictionnaireAbsent", 402, "fr", kNomDicoAutomateJetonsMots},
+                      CasEchec{"ModeleMotsAbsent", 403, "fr", kNomModeleDeLangue},
                       CasEchec{"ModeleCategoriesEndommage", 404, "fr", "tronqué"},
                       CasEchec{"RuntimeAbsent", 500, "fr", "Erreur ONNX : Erreur lors de l’initialisation de onnxruntime.dll"},
                       CasEchec{"RuntimeAbsentEnAnglais", 500, "en", "ONNX error : Error while initializing onnxruntime.dll"}),
