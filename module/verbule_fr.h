@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "kdt/journal.h"
 #include "kdt/operations.h"
@@ -112,6 +113,11 @@ class VerbuleFR : public VerbuleAbs {
   void EffectueCompletion(const ContextePerso& contexte);
 
   kdt::GroupeOperations operations;
+  // Initialise builds the module's shared objects once per instance, under
+  // a lock; the completion runs once at a time and not again after success.
+  std::mutex mutexInitialisation;
+  bool globauxCrees = false;
+  std::mutex mutexCompletion;
   std::atomic<bool> initialisationReussie{false};
   std::atomic<std::int32_t> codeInitialisation{0};
   std::atomic<bool> pretPourCorrecteur{false};

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "analyse/analyseur.h"
 #include "verbule/analyseur_abs.h"
@@ -102,6 +105,30 @@ TEST_F(CycleDeVie, AnalyseurRefuseAvantPreparation) {
   v->Initialise(contexte);
   v->CompleteInitialisation(contexte, false);
   EXPECT_EQ(v->CreeAnalyseur(contexte), nullptr);
+}
+
+TEST_F(CycleDeVie, DemarrageSurPlusieursFilsALaFois) {
+  // Each thread starts the module as a framework thread would, while the
+  // others already read what the first start built.
+  DossierDonneesTest donnees;
+  donnees.Active();
+  ContextePerso contexte;
+  std::atomic<int> prets{0}, analyseurs{0};
+  std::vector<std::thread> fils;
+  for (int i = 0; i < 8; ++i)
+    fils.emplace_back([&, i] {
+      VerbuleFR* v = VerbuleFR::Commun();
+      if (!v->Initialise(contexte)) return;
+      v->CompleteInitialisation(contexte, i % 2 == 1);
+      std::int32_t code = -1;
+      if (v->InitPourCorrecteur(nullptr, &code)) ++prets;
+      std::unique_ptr<AnalyseurAbs> a(v->CreeAnalyseur(contexte));
+      if (a) ++analyseurs;
+    });
+  for (auto& f : fils) f.join();
+  EXPECT_EQ(prets.load(), 8);
+  EXPECT_EQ(analyseurs.load(), 8);
+  EXPECT_TRUE(JournalModule().DonneDernieresEntrees().empty());
 }
 
 TEST_F(CycleDeVie, SingletonUniqueEtRecreeApresTermine) {
