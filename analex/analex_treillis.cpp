@@ -7,6 +7,7 @@
 #include "analex/analex.h"
 #include "analex/fenetre_mots.h"
 #include "analex/operations_analex.h"
+#include "analex/propositions_position.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "verbule/noms_propres.h"
@@ -86,22 +87,37 @@ void Analex::RechercheMotsDuSegment() {
       it->second.drapeaux[0] = copie.drapeaux[0];  // the filed presumed noun does not count as known
     }
 
+    // Proposals at the position.
+    ProposeAccentSansLettre(*this, p);
+    EssaieSubstitutionsTerminaisons(*this, p);
+
     // Token search of an unsatisfied token.
     if (!(DonneDrapeauxJeton(p) & (1u << 5))) {
       const bool satisfait = copie.drapeaux[0] && (portee >= etendueNP || copie.drapeaux[4]) && copie.drapeaux[1] &&
                              copie.drapeaux[2] && copie.drapeaux[3];
-      if (!satisfait) {
+      bool reste = true;
+      if (!satisfait && !(SepareElisionSansApostrophe(p, &reste) && !reste)) {
+        DeplaceBlancMalPlace(p);
+        RecolleMotCoupe(p);
+        if (DonneDernierJetonNonVide(p) != -1) RecolleMotCoupe(DonneDernierJetonNonVide(p));
         if (copie.drapeaux[0]) {
           correctionLecturesDouteuses_ = !copie.drapeaux[1] || !copie.drapeaux[2];
           correctionLecturesRegionales_ = !copie.drapeaux[3];
         }
         rechercheCorrections_ = true;
         RechercheMotsDuJeton(p, false);
+        if (!copie.drapeaux[0] || !TrouveLectureAPosition(p, [](Mot* m) { return !m->ATraitLexical20(); }, false))
+          RechercheFautesDeFrappe(p, 2, false);
         rechercheCorrections_ = correctionLecturesDouteuses_ = correctionLecturesRegionales_ = false;
       }
     }
     PresumeNomAvecSouligne(p);
     PresumeNomPropreFrequent(p);
+    recherchePhonetique_ = passePhonetique_ = true;
+    if (!copie.drapeaux[2] &&
+        !TrouveLectureAPosition(p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false))
+      EffectueRecherchePhonetiques(p);
+    recherchePhonetique_ = passePhonetique_ = false;
   }
   rechercheRestreinte_ = sauveRestreinte;
 }
