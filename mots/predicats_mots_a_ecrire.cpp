@@ -2492,33 +2492,8 @@ bool EstInfoFlexion1674DetailleeSaufMotA(Mot*) {
   return false;
 }
 
-bool EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse(Mot*) {
-  VERBULE_A_ECRIRE(EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse);
-  return false;
-}
-
-bool EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuseNiOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuseNiOrigine1A5);
-  return false;
-}
-
-bool EstLectureDouteuseOuTrait1226(Mot*) {
-  VERBULE_A_ECRIRE(EstLectureDouteuseOuTrait1226);
-  return false;
-}
-
-bool EstPasPourcentageSup109OuTrait1226OuLectureDouteuse(Mot*) {
-  VERBULE_A_ECRIRE(EstPasPourcentageSup109OuTrait1226OuLectureDouteuse);
-  return false;
-}
-
 bool EstOrigine6OuDrapeauLexieAvecAttribut(Mot*) {
   VERBULE_A_ECRIRE(EstOrigine6OuDrapeauLexieAvecAttribut);
-  return false;
-}
-
-bool EstMotSaufOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSaufOrigine1A5);
   return false;
 }
 
