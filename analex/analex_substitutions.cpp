@@ -80,9 +80,12 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
   const int lg0 = a.DonneLgJeton(position);
   if (lg0 <= 0) return;
   const int o = a.DonneDebutJetonDansTexte(position);
-  const std::u16string_view travail = std::u16string_view(a.DonneTexteTravail().U16()).substr(static_cast<std::size_t>(o));
+  // Copies: the look-ups below re-enter the analyser, which replaces its texts.
+  const std::u16string copieTravail(std::u16string_view(a.DonneTexteTravail().U16()).substr(static_cast<std::size_t>(o)));
+  const std::u16string copieTapeSegment(a.DonneTexteOrigAPosition(position));
+  const std::u16string_view travail = copieTravail;
   const std::u16string_view tape = travail.substr(0, static_cast<std::size_t>(lg0));
-  const std::u16string_view tapeSegment = a.DonneTexteOrigAPosition(position);
+  const std::u16string_view tapeSegment = copieTapeSegment;
   const int habilete = a.DonneReglagesFR() ? a.DonneReglagesFR()->Entier(reglages_fr::pos::kAuteurHabilete) : 0;
   const ListeMots& ici = a.LecturesParDebut(position);
   auto actif = [&](const Mot* m) { return EstLectureActive(a, m, false); };
