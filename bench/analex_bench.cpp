@@ -55,22 +55,28 @@ std::vector<std::string> PhrasesDuCatalogue() {
   return phrases;
 }
 
-void BM_AnalexAnalyse(benchmark::State& etat) {
+// Opens the built dictionary into `contexte` and reads the catalogue's
+// sentences; false (the benchmark skipped) when either is missing.
+bool PrepareContexte(benchmark::State& etat, ContextePerso& contexte, std::vector<std::string>& textes) {
   const std::filesystem::path dicos = std::filesystem::path(VERBULE_DONNEES_CONSTRUITES) / "Dicos";
-  ContextePerso contexte;
-  std::shared_ptr<rdico::InterfaceRechercheDico> dico;
   try {
-    dico = rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(dicos));
+    contexte.InstalleRechercheDico(1, rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(dicos)));
   } catch (...) {
     etat.SkipWithError("dictionnaire construit absent");
-    return;
+    return false;
   }
-  contexte.InstalleRechercheDico(1, dico);
-  const std::vector<std::string> textes = PhrasesDuCatalogue();
+  textes = PhrasesDuCatalogue();
   if (textes.empty()) {
     etat.SkipWithError("catalogue introuvable");
-    return;
+    return false;
   }
+  return true;
+}
+
+void BM_AnalexAnalyse(benchmark::State& etat) {
+  ContextePerso contexte;
+  std::vector<std::string> textes;
+  if (!PrepareContexte(etat, contexte, textes)) return;
   std::vector<std::unique_ptr<PhraseImpl>> phrases;
   for (const std::string& t : textes) phrases.push_back(PhraseImpl::Jetonise(kdt::ChaineN(t)));
   RelaisAnalyseurSimple relais;
@@ -99,21 +105,9 @@ BENCHMARK(BM_AnalexAnalyse)->MinTime(2.0);
 // whole, cut into segments, each analysed. Bytes per second: the time per
 // megabyte stays the same from 200 KB to 1 MB when the stage is linear.
 void BM_EtapeLexicaleTexteLong(benchmark::State& etat) {
-  const std::filesystem::path dicos = std::filesystem::path(VERBULE_DONNEES_CONSTRUITES) / "Dicos";
   ContextePerso contexte;
-  std::shared_ptr<rdico::InterfaceRechercheDico> dico;
-  try {
-    dico = rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(dicos));
-  } catch (...) {
-    etat.SkipWithError("dictionnaire construit absent");
-    return;
-  }
-  contexte.InstalleRechercheDico(1, dico);
-  const std::vector<std::string> textes = PhrasesDuCatalogue();
-  if (textes.empty()) {
-    etat.SkipWithError("catalogue introuvable");
-    return;
-  }
+  std::vector<std::string> textes;
+  if (!PrepareContexte(etat, contexte, textes)) return;
   std::string brut;
   for (std::size_t i = 0; brut.size() < static_cast<std::size_t>(etat.range(0)); ++i)
     brut += textes[i % textes.size()] + " ";
