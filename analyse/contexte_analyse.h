@@ -114,6 +114,9 @@ class ContexteAnalyse {
   // ---- Evaluation of complete trees and their pre-checks ----------------------------------
 #include "analyse/contexte_analyse_evaluation.inc"
 
+  // ---- Shared checks of the predicate library -----------------------------------------
+#include "analyse/predicats_contexte.inc"
+
  private:
   EtatContexteAnalyse* etats_ = nullptr;
   std::uint16_t capaciteEtats_ = 0;

@@ -69,6 +69,8 @@ struct Maman {
 
   // The root record of the walk.
   Maman* DonneRacine();
+
+#include "analyse/predicats_maman.inc"
 };
 
 // What a fixed structure brings to the node that completes it. Made on the
@@ -357,6 +359,9 @@ class SArbre : public ObjetSysto {
 
   // ---- Navigation, searches, walks, evaluation and checks of a node -------------------
 #include "analyse/sarbre_operations.inc"
+
+  // ---- Node predicates of the shared predicate library --------------------------------
+#include "analyse/predicats_sarbre.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);

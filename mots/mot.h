@@ -879,6 +879,10 @@ class Mot {
   Mot* RemplaceParMot(Mot* m, bool controleRefuse = false);
   Mot* RemplaceParMotFixe(NoMotFixe n, typCateg c);
 
+
+  // ---- Word predicates of the shared predicate library --------------------------------
+#include "mots/predicats_mot.inc"
+
  protected:
   // Field-by-field copy of a reading (the detections deep-copied, the lexeme
   // pointer left to the caller).
@@ -1030,6 +1034,9 @@ class Mot_Verbe : public Mot {
   kdt::ChaineN& DonneDescriptionMorpho(kdt::ChaineN& sortie, int type) const override;
   std::size_t NbConditionsCooc() const { return conditionsCooc_.size(); }
   void AjouteConditionCooc(CoocDico* c);
+  // «faire» made from a «ferrer» source with mode bit 1: its tense and mode
+  // are rewritten (run by the transfer of information to the new reading).
+  void AjusteFlexionFaireDepuisFerrer();
 
  protected:
   Mot* NouveauDeMemeClasse() const override { return new Mot_Verbe; }
