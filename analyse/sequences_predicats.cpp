@@ -11,10 +11,6 @@ bool EstPronomTu(Mot* m) { return m->EstMotFixe(1414); }
 bool EstCommencantParVoyelle(Mot* m) { return m->CommenceParVoyelle(); }
 bool EstMotUnSingulier(Mot* m) { return m->EstMotFixe(511) && m->DonneNombre() == 1; }
 bool EstVerbeTrait2658(Mot* m) { return m->DonneCategorie() == 151 && m->ATrait(2658); }
-bool EstAdjectifProbableMasculin(Mot* m) {
-  return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) && (m->DonneGenre() & 1);
-}
-
 bool EstNomOuNomPropreAvantSymbole(Mot* m) {
   const PredicatMot nom = [](Mot* x) { return x->EstCategorie(45, false); };
   const PredicatMot nomPropre = [](Mot* x) { return x->EstCategorie(68, false); };
@@ -71,9 +67,27 @@ bool EstContexteVerbeAvoir(Mot* m) {
                             m->DonnePersonnes() == 4;
     if (!indPres3Sg || m->EstOrigineEntre1Et5(false)) return true;
   }
-  if (const Mot* t = m->TrouveMotADroite(EstTropOuAssez, false, true))
-    if (t->TrouveMotADroite(EstParticipeSurCodeLexie1, false, true)) return true;
+  if (const Mot* t = m->TrouveMotADroite(EstMotTropOuAssez, false, true))
+    if (t->TrouveMotADroite(EstParticipe205OuAuxiliaire207Classe1SaufOrigine1A6, false, true)) return true;
   return m->TrouveMotAGauche(EstCategPronomPersonnelY, false, true) ||
          m->TrouveMotAGauche(EstGuillemetTrait1332ApresY, false, false) ||
          m->TrouveMotADroite(EstContexteAvoirParticipe, false, true);
+}
+
+bool EstCeElide(Mot* m) { return m->EstMotFixe(1393) && m->EstDrapeauMorpho2(); }
+bool EstSiElide(Mot* m) { return m->EstCategorie(171, false) && m->EstDrapeauMorpho2(); }
+bool EstVerbeAdjectifOuNom(Mot* m) {
+  return EstVerbe(m) || EstParticipePasseOuAdjectifProbable(m) || m->EstCategorie(45, false);
+}
+bool EstEtreInd3Pl(Mot* m) {
+  return EstMotEtreV(m) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & 4) &&
+         m->DonneNombre() == 2;
+}
+bool EstDeterminantTrait1066NonElide(Mot* m) {
+  return m->EstCategorie(53, false) && m->ATrait(1066) && !m->EstDrapeauMorpho4();
+}
+bool EstMotGracePreposition(Mot* m) { return m->EstMotFixe(586); }
+bool EstPourDepuisPendant(Mot* m) {
+  return m->EstMotFixe(1466) || m->EstMotFixe(1440) || (m->EstMotFixe(1176) && m->DonneNombre() == 1) ||
+         (m->EstMotFixe(177) && m->DonneGenre() == 1 && m->DonneNombre() == 1);
 }

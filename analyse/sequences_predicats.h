@@ -5,7 +5,22 @@
 
 #include <cstdint>
 
-#include "analyse/sequences_provisoire.h"
+#include "analex/predicats_lectures.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_reglages_espaces.h"
+#include "mots/predicats_verbes_particuliers.h"
 
 class ContexteAnalyse;
 class Mot;
@@ -26,7 +41,6 @@ bool EstCommencantParVoyelle(Mot* mot);
 bool EstMotUnSingulier(Mot* mot);
 // Exactly category 151 with trait 2658.
 bool EstVerbeTrait2658(Mot* mot);
-bool EstAdjectifProbableMasculin(Mot* mot);
 // A noun followed by a noun that carries morphological flag 4, or a noun or
 // proper noun followed by a typographic symbol and another noun.
 bool EstNomOuNomPropreAvantSymbole(Mot* mot);
@@ -49,3 +63,15 @@ bool EstDeterminantVariableApresAvoir(Mot* mot);
 // The reading is the verb «avoir» (not a bare «a» typed at the sentence's
 // start), or its neighbours show the verb.
 bool EstContexteVerbeAvoir(Mot* mot);
+
+// «ce» 1393 elided.
+bool EstCeElide(Mot* mot);
+// «si» (171) elided.
+bool EstSiElide(Mot* mot);
+bool EstVerbeAdjectifOuNom(Mot* mot);
+bool EstEtreInd3Pl(Mot* mot);
+// A determiner with trait 1066, without flag M4.
+bool EstDeterminantTrait1066NonElide(Mot* mot);
+bool EstMotGracePreposition(Mot* mot);
+// «pour», «depuis», the noun «pendant» singular or the adjective masculine singular.
+bool EstPourDepuisPendant(Mot* mot);

@@ -8,10 +8,11 @@
 
 #include "analex/regles_sequences.h"
 #include "analyse/sequences_actions.h"
-#include "analyse/sequences_provisoire.h"
 #include "analyse/sequences_table.h"
 #include "analyse/sequences_tests.h"
 #include "constantes/categories_etiquetees.h"
+#include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_reglages_espaces.h"
 #include "mots/services_reglages.h"
 
 namespace {
@@ -122,7 +123,7 @@ const std::array<RegleSequenceMots, 357> kRegles = {{
     // 51: ce (487) [EstSansDrapeau4] + CategDeterminant53 [EstMotLaFeminin] → cela (1497) · uncertain 50 % · Conf_D_Ce_Pron_Cela
     {.noMotDeclencheur = 487, .categoriesMotsSuivants = {CategDeterminant53}, .testMot = &EstSansDrapeau4, .testsMotsSuivants = {{&EstMotLaFeminin, nullptr}}, .propositions = {{1497}}, .certitude = 0, .confiance = 50, .typeDetection = "Conf_D_Ce_Pron_Cela"},
     // 52: celui (1498) [TesteCeluiPourCeSujet] → ce (1393) · gate EstRegionNonQuebecEtHabiletePasMax, uncertain 50 % · Conf_Pron_Celui_PDSuj_Ce
-    {.noMotDeclencheur = 1498, .testMot = &TesteCeluiPourCeSujet, .testReglages = &EstRegionNonQuebecEtHabiletePasMax, .propositions = {{1393}}, .certitude = 0, .confiance = 50, .typeDetection = "Conf_Pron_Celui_PDSuj_Ce"},
+    {.noMotDeclencheur = 1498, .testMot = &TesteCeluiPourCeSujet, .testReglages = &EstRegionAutreEtHabiletePasMax, .propositions = {{1393}}, .certitude = 0, .confiance = 50, .typeDetection = "Conf_Pron_Celui_PDSuj_Ce"},
     // 53: celui (1498) [TesteCeluiPourCeDeterminant] → ce (487) {MetsFemSg} · uncertain 0 % · Conf_Pron_Celui_Deter_Ce
     {.noMotDeclencheur = 1498, .testMot = &TesteCeluiPourCeDeterminant, .propositions = {{487}}, .actions = {&MetsFemSg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_Pron_Celui_Deter_Ce"},
     // 54: certain (46) [TesteCertainPourCertains] → certains (509) / certains (1501) · uncertain 0 %, options 1 · Conf_Adj_Certain_Det_Certains_Pron_Certains
@@ -276,7 +277,7 @@ const std::array<RegleSequenceMots, 357> kRegles = {{
     // 128: être (1671) [TesteEtrePourFut] → fût (973) · uncertain 21 % · Conf_Fut_N_Fut
     {.noMotDeclencheur = 1671, .testMot = &TesteEtrePourFut, .propositions = {{973}}, .certitude = 0, .confiance = 21, .typeDetection = "Conf_Fut_N_Fut"},
     // 129: être (1671) [TesteEtrePourEtait] → être (1671) {MetsIndImparf3Sg} · gate EstHabiletePasMaxSaufRegionQuebec, uncertain 50 %, options 4 · Conf_Ete_Etait
-    {.noMotDeclencheur = 1671, .testMot = &TesteEtrePourEtait, .testReglages = &EstHabiletePasMaxSaufRegionQuebec, .propositions = {{1671}}, .actions = {&MetsIndImparf3Sg}, .certitude = 0, .options = 4, .confiance = 50, .typeDetection = "Conf_Ete_Etait"},
+    {.noMotDeclencheur = 1671, .testMot = &TesteEtrePourEtait, .testReglages = &EstHabiletePasMaxSaufQuebecHorsStandard, .propositions = {{1671}}, .actions = {&MetsIndImparf3Sg}, .certitude = 0, .options = 4, .confiance = 50, .typeDetection = "Conf_Ete_Etait"},
     // 130: être (1671) [TesteEtaitPourEte] → être (1671) {MetsParticipePasse205MascSg} · uncertain 50 %, options 8 · Conf_V_Etait_PP_Ete
     {.noMotDeclencheur = 1671, .testMot = &TesteEtaitPourEte, .propositions = {{1671}}, .actions = {&MetsParticipePasse205MascSg}, .certitude = 0, .options = 8, .confiance = 50, .typeDetection = "Conf_V_Etait_PP_Ete"},
     // 131: être (1671) [TesteFussePourFutCe] → être (1671) {MetsSubjImparf3Sg} | ce (1393) {ActiveDrapeauMorpho4} · uncertain 0 % · Conf_V_Fusse_V_FutCe
@@ -532,11 +533,11 @@ const std::array<RegleSequenceMots, 357> kRegles = {{
     // 256: quand (413) [TesteQuandPourQueEn] → que (1481) | en (447) · gate EstHabiletePasMax, uncertain 65 % · Conf_Adv_Quand_PronInter_Que
     {.noMotDeclencheur = 413, .testMotContexte = &TesteQuandPourQueEn, .testReglages = &EstHabiletePasMax, .propositions = {{1481}, {447}}, .certitude = 0, .confiance = 65, .typeDetection = "Conf_Adv_Quand_PronInter_Que"},
     // 257: quant (590) + CategConjonctionDeSubordinationQue → quand (479) · gate EstRegionQuebecEtHabiletePasMax, uncertain 65 % · Conf_LP_Quant_Conj_Quand
-    {.noMotDeclencheur = 590, .categoriesMotsSuivants = {CategConjonctionDeSubordinationQue}, .testReglages = &EstRegionQuebecEtHabiletePasMax, .propositions = {{479}}, .certitude = 0, .confiance = 65, .typeDetection = "Conf_LP_Quant_Conj_Quand"},
+    {.noMotDeclencheur = 590, .categoriesMotsSuivants = {CategConjonctionDeSubordinationQue}, .testReglages = &EstRegionQuebecCanadaEtHabiletePasMax, .propositions = {{479}}, .certitude = 0, .confiance = 65, .typeDetection = "Conf_LP_Quant_Conj_Quand"},
     // 258: quant (590) [TesteQuantPourQuand] → quand (479) / quand (413) · uncertain 65 % · Conf_LP_Quant_Conj_Quand_Adv_Quand
     {.noMotDeclencheur = 590, .testMot = &TesteQuantPourQuand, .propositions = {{479, 413}}, .certitude = 0, .confiance = 65, .typeDetection = "Conf_LP_Quant_Conj_Quand_Adv_Quand"},
     // 259: que (1487) [TesteQuePourQuiRelatif] → qui (1488) · gate EstRegionNonQuebecEtHabiletePasMax, uncertain 0 % · Conf_PronRel_Que_PronRel_Qui
-    {.noMotDeclencheur = 1487, .testMot = &TesteQuePourQuiRelatif, .testReglages = &EstRegionNonQuebecEtHabiletePasMax, .propositions = {{1488}}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_PronRel_Que_PronRel_Qui"},
+    {.noMotDeclencheur = 1487, .testMot = &TesteQuePourQuiRelatif, .testReglages = &EstRegionAutreEtHabiletePasMax, .propositions = {{1488}}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_PronRel_Que_PronRel_Qui"},
     // 260: que (480) [EstFormeElidee] + CategPronomPersonnelEn → quand (479) / quand (413) / quand (540) · uncertain 35 % · Conf_QuEn_Quand
     {.noMotDeclencheur = 480, .categoriesMotsSuivants = {CategPronomPersonnelEn}, .testMot = &EstFormeElidee, .propositions = {{479, 413, 540}}, .certitude = 0, .confiance = 35, .typeDetection = "Conf_QuEn_Quand"},
     // 261: que (480) [EstElideSansConjonctionTelAGauche] + CategPronomPersonnel113 [EstIlFemininApresQueExclamatif2] → quel (507) / quel (508) · certain 0 %, options 1 · Conf_QuElle_Quelle
@@ -564,7 +565,7 @@ const std::array<RegleSequenceMots, 357> kRegles = {{
     // 272: quelque (500) [TesteQuelquePourQuelQue] → quel (22) | que (1487) · certain 0 % · Conf_Quelque_QuelQue
     {.noMotDeclencheur = 500, .testMot = &TesteQuelquePourQuelQue, .propositions = {{22}, {1487}}, .certitude = 1, .confiance = 0, .typeDetection = "Conf_Quelque_QuelQue"},
     // 273: qui (1488) [TesteQuiPourQue] → que (1487) {MetsDrapeauMorpho2SansDrapeaux30} | il (1408) · gate EstRegionNonQuebecEtHabiletePasMax, uncertain 35 % · Conf_PronRel_Qui_PronRel_Que
-    {.noMotDeclencheur = 1488, .testMot = &TesteQuiPourQue, .testReglages = &EstRegionNonQuebecEtHabiletePasMax, .propositions = {{1487}, {1408}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 0, .confiance = 35, .typeDetection = "Conf_PronRel_Qui_PronRel_Que"},
+    {.noMotDeclencheur = 1488, .testMot = &TesteQuiPourQue, .testReglages = &EstRegionAutreEtHabiletePasMax, .propositions = {{1487}, {1408}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 0, .confiance = 35, .typeDetection = "Conf_PronRel_Qui_PronRel_Que"},
     // 274: qui (1488) [TesteQuiPourQueApresCe] → que (1487) {MetsDrapeauMorpho2SansDrapeaux30} | il (1408) {MetsDrapeauEtendu4} · certain 85 % · Conf_PronRel_Qui_PronRel_Que
     {.noMotDeclencheur = 1488, .testMot = &TesteQuiPourQueApresCe, .propositions = {{1487}, {1408}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30, &MetsDrapeauEtendu4}, .certitude = 1, .confiance = 85, .typeDetection = "Conf_PronRel_Qui_PronRel_Que"},
     // 275: qui (1488) + CategPronomPersonnelLe [EstLeElideAvantVerbeQueIl] → que (1487) / que (480) {MetsDrapeauMorpho2SansDrapeaux30} | il (1408) {MetsDrapeauEtendu4} · certain 100 % · Conf_PronRel_Qui_Clit_LeEliday_QueEliday_PPS_Il

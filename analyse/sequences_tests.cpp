@@ -211,3 +211,92 @@ bool TesteAPourAPreposition(Mot* m, std::uint8_t*, std::uint8_t*) {
            return x->TesteDrapeauMorpho4();
          }) && !EstContexteVerbeAvoir(m);
 }
+
+// ---- Neighbours that tell the construction -------------------------------------------------
+
+bool TesteLePourLa(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (const Mot* ne = Precedent(m, [](Mot* x) { return x->EstCategorie(20, false); }))
+    if (Precedent(ne, EstCategPronomPersonnel113)) return true;
+  return Precedent(m, EstCategPronomPersonnel113);
+}
+
+// «te» that no verb follows: «et».
+bool TesteTePourEt(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !m->EstDrapeauMorpho2() && !m->CommenceParMajuscule() && !Suivant(m, EstVerbeOuAuxiliaire206);
+}
+
+bool EstPrecedeDeTu(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstPronomTu); }
+
+bool EstSuiviDeDe(Mot* m, std::uint8_t*, std::uint8_t*) { return Suivant(m, EstCategPrepositionDeSaufOrigine1A5); }
+
+bool TesteSurSansAccentPourSur(Mot* m, std::uint8_t*, std::uint8_t*) { return !Precedent(m, EstMotBienAdv); }
+
+bool EstPlurielSuiviDeQue(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 2 && Suivant(m, EstCategConjonctionDeSubordinationQue);
+}
+
+bool TesteAlentoursPourAlentour(Mot* m, std::uint8_t*, std::uint8_t*) { return !Precedent(m, EstCategDeterminant53); }
+
+bool TesteDieuPourDieuNomPropre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 2 && m->CommenceParMajuscule() && !Precedent(m, EstCategDeterminant53);
+}
+
+bool TesteMurPourMurAdjectif(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 1 && !Precedent(m, EstCategDeterminant53);
+}
+
+bool TesteMetrePourMettre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 1 && Precedent(m, EstCategAdverbeComparatif36);
+}
+
+bool TesteTuPourEsTu(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstCeElide); }
+
+bool TesteQuiPourQueApresCe(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstPronomCe); }
+bool TesteQuiPourQue(Mot* m, std::uint8_t*, std::uint8_t*) { return !Precedent(m, EstPronomCe); }
+
+bool TesteEstPourEstCe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstIndPres(m) && m->DonneNombre() == 1 && m->DonnePersonnes() == 4 &&
+         (m->EstEnDebutDePhrase(false) || !Precedent(m, [](Mot* x) { return x->EstCategorie(122, false); }));
+}
+
+bool TesteSuspendrePourSuspens(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstIndPres(m) && m->DonneNombre() == 1 && Precedent(m, EstCategPronomPersonnelEn);
+}
+
+bool TesteIlPourLOn(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneGenre() == 1 && m->DonneNombre() == 1 && Precedent(m, EstSiElide);
+}
+
+bool TesteEnPourEnSoi(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstEnDebutDePhrase(false) || Precedent(m, EstVerbeAdjectifOuNom);
+}
+
+bool TesteSiPourSeY(Mot* m, std::uint8_t*, std::uint8_t*) { return Suivant(m, EstVerbeOuAuxiliaire206); }
+
+bool TesteCeluiPourCeSujet(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 2 && Suivant(m, EstEtreInd3Pl);
+}
+
+bool TesteNotrePourNotrePronom(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Precedent(m, EstDeterminantTrait1066NonElide);
+}
+bool TesteNotrePourNotreDeterminant(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !Precedent(m, EstDeterminantTrait1066NonElide);
+}
+
+bool TesteLePourAuLe(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstMotGracePreposition); }
+
+bool TesteLongPourLongtemps(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstMotFixe(137) || m->DonneGenre() != 1 || m->DonneNombre() != 1) return false;
+  if (Precedent(m, EstPourDepuisPendant)) return true;
+  if (Precedent(m, EstCategDeterminant53EtGenreBit1)) return false;
+  const Mot* avant = Precedent(m, [](Mot*) { return true; });
+  return !(avant && Precedent(avant, EstCategDeterminant53EtGenreBit1));
+}
+
+bool TesteVoirePourVoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (Precedent(m, EstCategVirgule)) return false;
+  *confiance = 75;
+  *certitude = !EstHabileteMax(m->DonneContextePerso());
+  return true;
+}

@@ -100,10 +100,6 @@ bool EstPlurielSuiviDeDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstPlurielSuiviDeDeterminant);
   return false;
 }
-bool EstPlurielSuiviDeQue(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstPlurielSuiviDeQue);
-  return false;
-}
 bool EstPouvoirIndPres3Sg(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstPouvoirIndPres3Sg);
   return false;
@@ -120,10 +116,6 @@ bool EstPrecedeDeEn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstPrecedeDeEn);
   return false;
 }
-bool EstPrecedeDeTu(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstPrecedeDeTu);
-  return false;
-}
 bool EstQuelMarqueApresEtre(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstQuelMarqueApresEtre);
   return false;
@@ -134,10 +126,6 @@ bool EstQuelMarqueApresEtreSuivi(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool EstSuiviDeA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstSuiviDeA);
-  return false;
-}
-bool EstSuiviDeDe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstSuiviDeDe);
   return false;
 }
 bool EstSuiviDeDeterminantOuNomHorsNomPropre(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -202,10 +190,6 @@ bool TesteAillerPourAyons(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteAisPourAi(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAisPourAi);
-  return false;
-}
-bool TesteAlentoursPourAlentour(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAlentoursPourAlentour);
   return false;
 }
 bool TesteAllerPourAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -308,10 +292,6 @@ bool TesteCeluiPourCeDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCeluiPourCeDeterminant);
   return false;
 }
-bool TesteCeluiPourCeSujet(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCeluiPourCeSujet);
-  return false;
-}
 bool TesteChacunPourChaque(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteChacunPourChaque);
   return false;
@@ -412,10 +392,6 @@ bool TesteDiagnosticPourDiagnostique(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDiagnosticPourDiagnostique);
   return false;
 }
-bool TesteDieuPourDieuNomPropre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDieuPourDieuNomPropre);
-  return false;
-}
 bool TesteDifferentPourDifferer(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDifferentPourDifferer);
   return false;
@@ -456,10 +432,6 @@ bool TesteEnPourEnA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEnPourEnA);
   return false;
 }
-bool TesteEnPourEnSoi(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEnPourEnSoi);
-  return false;
-}
 bool TesteEnPourEnfuir(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEnPourEnfuir);
   return false;
@@ -486,10 +458,6 @@ bool TesteEsPourAies2Sg(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteEsPourAiesSur(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEsPourAiesSur);
-  return false;
-}
-bool TesteEstPourEstCe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEstPourEstCe);
   return false;
 }
 bool TesteEtPourEhNon(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -584,10 +552,6 @@ bool TesteHorsPourOr(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteHorsPourOr);
   return false;
 }
-bool TesteIlPourLOn(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteIlPourLOn);
-  return false;
-}
 bool TesteIlePourIl(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteIlePourIl);
   return false;
@@ -604,10 +568,6 @@ bool TesteLaidePourAider(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLaidePourAider);
   return false;
 }
-bool TesteLePourAuLe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteLePourAuLe);
-  return false;
-}
 bool TesteLePourIl(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLePourIl);
   return false;
@@ -616,16 +576,8 @@ bool TesteLePourLOn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLePourLOn);
   return false;
 }
-bool TesteLePourLa(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteLePourLa);
-  return false;
-}
 bool TesteLeurPourLui(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLeurPourLui);
-  return false;
-}
-bool TesteLongPourLongtemps(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteLongPourLongtemps);
   return false;
 }
 bool TesteLongePourLongue(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -666,10 +618,6 @@ bool TesteMarierPourMari(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteMerPourMere(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMerPourMere);
-  return false;
-}
-bool TesteMetrePourMettre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMetrePourMettre);
   return false;
 }
 bool TesteMettrePourMais(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -716,10 +664,6 @@ bool TesteMontrerPourMontant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMontrerPourMontant);
   return false;
 }
-bool TesteMurPourMurAdjectif(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMurPourMurAdjectif);
-  return false;
-}
 bool TesteNImporteQuelPourLequel(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteNImporteQuelPourLequel);
   return false;
@@ -742,14 +686,6 @@ bool TesteNonPourNeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteNonPourNom(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteNonPourNom);
-  return false;
-}
-bool TesteNotrePourNotreDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNotrePourNotreDeterminant);
-  return false;
-}
-bool TesteNotrePourNotrePronom(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNotrePourNotrePronom);
   return false;
 }
 bool TesteNousPourVous(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -892,14 +828,6 @@ bool TesteQuelquePourQuelQue(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteQuelquePourQuelQue);
   return false;
 }
-bool TesteQuiPourQue(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteQuiPourQue);
-  return false;
-}
-bool TesteQuiPourQueApresCe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteQuiPourQueApresCe);
-  return false;
-}
 bool TesteQuoiquePourQuoiQue(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteQuoiquePourQuoiQue);
   return false;
@@ -938,10 +866,6 @@ bool TesteSePourSi(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteSenPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSenPourSEn);
-  return false;
-}
-bool TesteSiPourSeY(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSiPourSeY);
   return false;
 }
 bool TesteSoiPourSoit(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -992,14 +916,6 @@ bool TesteSurPourSurAdjectif(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSurPourSurAdjectif);
   return false;
 }
-bool TesteSurSansAccentPourSur(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSurSansAccentPourSur);
-  return false;
-}
-bool TesteSuspendrePourSuspens(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSuspendrePourSuspens);
-  return false;
-}
 bool TesteTantPourTeEn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteTantPourTeEn);
   return false;
@@ -1010,10 +926,6 @@ bool TesteTantPourTemps(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteTantPourTempsSur(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteTantPourTempsSur);
-  return false;
-}
-bool TesteTePourEt(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTePourEt);
   return false;
 }
 bool TesteTienPourTient(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -1044,10 +956,6 @@ bool TesteTonPourTeEtre(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteTonPourTeEtre);
   return false;
 }
-bool TesteTuPourEsTu(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTuPourEsTu);
-  return false;
-}
 bool TesteValoirPourFalloir(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteValoirPourFalloir);
   return false;
@@ -1070,10 +978,6 @@ bool TesteVoirPourFois(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteVoirPourVoire(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteVoirPourVoire);
-  return false;
-}
-bool TesteVoirePourVoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteVoirePourVoir);
   return false;
 }
 bool TesteVoixPourVoie(Mot*, std::uint8_t*, std::uint8_t*) {

@@ -439,16 +439,6 @@ bool EstParticipeOuAdjectifTrait3606(Mot*) {
   return false;
 }
 
-bool EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse);
-  return false;
-}
-
-bool EstParticipePasseOuAdjectifProbable(Mot*) {
-  VERBULE_A_ECRIRE(EstParticipePasseOuAdjectifProbable);
-  return false;
-}
-
 bool EstParticipePasseOuAdjectifProbableFort(Mot*) {
   VERBULE_A_ECRIRE(EstParticipePasseOuAdjectifProbableFort);
   return false;
@@ -466,11 +456,6 @@ bool EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse(Mot*) {
 
 bool EstAdjectifProbableFeminin(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifProbableFeminin);
-  return false;
-}
-
-bool EstAdjectifProbableMasculin(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableMasculin);
   return false;
 }
 
@@ -751,16 +736,6 @@ bool EstNomOuAdjectifProbableHorsSeulMeme(Mot*) {
 
 // ---- Pronoun word predicates ----
 
-bool EstCategPronomPersonnel108(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnel108);
-  return false;
-}
-
-bool EstCategPronomPersonnelEn(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnelEn);
-  return false;
-}
-
 bool EstCategPronomPersonnelLe(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnelLe);
   return false;
@@ -768,11 +743,6 @@ bool EstCategPronomPersonnelLe(Mot*) {
 
 bool EstCategPronomPersonnelLui(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnelLui);
-  return false;
-}
-
-bool EstCategPronomPersonnelY(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnelY);
   return false;
 }
 
@@ -831,11 +801,6 @@ bool EstMotSeOrigine3(Mot*) {
   return false;
 }
 
-bool EstPronomCe(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomCe);
-  return false;
-}
-
 bool EstPronomCeSansDrapeauMorpho4(Mot*) {
   VERBULE_A_ECRIRE(EstPronomCeSansDrapeauMorpho4);
   return false;
@@ -873,11 +838,6 @@ bool EstCategAdverbe35(Mot*) {
   return false;
 }
 
-bool EstCategAdverbeComparatif36(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbeComparatif36);
-  return false;
-}
-
 bool EstCategAdverbeNegatifNe(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdverbeNegatifNe);
   return false;
@@ -900,11 +860,6 @@ bool EstCategAdverbeTout(Mot*) {
 
 bool EstCategAdverbe35EtTrait1016(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdverbe35EtTrait1016);
-  return false;
-}
-
-bool EstCategAdverbe35OuAdverbeCorrelatifEtTrait1022(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbe35OuAdverbeCorrelatifEtTrait1022);
   return false;
 }
 
@@ -990,11 +945,6 @@ bool EstAdverbeNegatifProbableDevantParticipe(Mot*) {
 
 bool EstMotAussi(Mot*) {
   VERBULE_A_ECRIRE(EstMotAussi);
-  return false;
-}
-
-bool EstMotBienAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotBienAdv);
   return false;
 }
 
@@ -1230,11 +1180,6 @@ bool EstCategConjonctionDeCoordinationNi(Mot*) {
   return false;
 }
 
-bool EstCategConjonctionDeSubordinationQue(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeSubordinationQue);
-  return false;
-}
-
 bool EstCategConjonctionDeSubordinationSi(Mot*) {
   VERBULE_A_ECRIRE(EstCategConjonctionDeSubordinationSi);
   return false;
@@ -1272,11 +1217,6 @@ bool EstConjonction157OuVirgule(Mot*) {
 
 bool EstConjonction157SansBarreOblique(Mot*) {
   VERBULE_A_ECRIRE(EstConjonction157SansBarreOblique);
-  return false;
-}
-
-bool EstCategConjonctionParmi8(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionParmi8);
   return false;
 }
 
@@ -1977,11 +1917,6 @@ bool Mot::EstApresMajusculeDeterminee() {
 
 // ---- Determiner predicates ----
 
-bool EstCategDeterminant53(Mot*) {
-  VERBULE_A_ECRIRE(EstCategDeterminant53);
-  return false;
-}
-
 bool EstCategDeterminantIndefini(Mot*) {
   VERBULE_A_ECRIRE(EstCategDeterminantIndefini);
   return false;
@@ -2162,11 +2097,6 @@ bool EstCategDeterminant53EtGenreEgal2(Mot*) {
   return false;
 }
 
-bool EstCategDeterminant53EtGenreBit1(Mot*) {
-  VERBULE_A_ECRIRE(EstCategDeterminant53EtGenreBit1);
-  return false;
-}
-
 bool EstCategDeterminant53EtGenreBit2(Mot*) {
   VERBULE_A_ECRIRE(EstCategDeterminant53EtGenreBit2);
   return false;
@@ -2209,11 +2139,6 @@ bool EstDeterminantProbable(Mot*) {
 
 bool EstTrait1064EtNombreEgal1(Mot*) {
   VERBULE_A_ECRIRE(EstTrait1064EtNombreEgal1);
-  return false;
-}
-
-bool EstTrait1064EtNombreEgal2(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait1064EtNombreEgal2);
   return false;
 }
 
@@ -2544,11 +2469,6 @@ bool EstNomCombinableAvecFond(Mot*) {
   return false;
 }
 
-bool EstNomProbable(Mot*) {
-  VERBULE_A_ECRIRE(EstNomProbable);
-  return false;
-}
-
 bool EstNomProbableSaufMotEstN(Mot*) {
   VERBULE_A_ECRIRE(EstNomProbableSaufMotEstN);
   return false;
@@ -2835,11 +2755,6 @@ bool EstCategorieExacte205(Mot*) {
 
 bool EstCategParticipePasse205OuAuxiliaire207(Mot*) {
   VERBULE_A_ECRIRE(EstCategParticipePasse205OuAuxiliaire207);
-  return false;
-}
-
-bool EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(Mot*) {
-  VERBULE_A_ECRIRE(EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6);
   return false;
 }
 
@@ -3948,18 +3863,8 @@ bool EstApresTrait1280Et1289ApresPronomLe(Mot*) {
 
 // ---- Doubtful and probable readings, comma predicates ----
 
-bool EstLectureDouteuse(Mot*) {
-  VERBULE_A_ECRIRE(EstLectureDouteuse);
-  return false;
-}
-
 bool EstLectureDouteuseOuPasPourcentageSup77(Mot*) {
   VERBULE_A_ECRIRE(EstLectureDouteuseOuPasPourcentageSup77);
-  return false;
-}
-
-bool EstCategVirgule(Mot*) {
-  VERBULE_A_ECRIRE(EstCategVirgule);
   return false;
 }
 
@@ -3982,11 +3887,6 @@ bool EstCategVirguleOuGuillemetFermant(Mot*) {
 
 bool EstPrepositionSimple(Mot*) {
   VERBULE_A_ECRIRE(EstPrepositionSimple);
-  return false;
-}
-
-bool EstCategPrepositionA(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPrepositionA);
   return false;
 }
 
@@ -4125,11 +4025,6 @@ bool EstMotDurantOuPendant(Mot*) {
   return false;
 }
 
-bool EstMotEnPrep(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEnPrep);
-  return false;
-}
-
 bool EstMotEntre(Mot*) {
   VERBULE_A_ECRIRE(EstMotEntre);
   return false;
@@ -4176,16 +4071,6 @@ bool EstMotSurPrep(Mot*) {
 }
 
 // ---- Verb form predicates ----
-
-bool EstVerbe(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbe);
-  return false;
-}
-
-bool EstVerbeOuAuxiliaire206(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaire206);
-  return false;
-}
 
 bool EstFormeVerbale(Mot*) {
   VERBULE_A_ECRIRE(EstFormeVerbale);
@@ -4504,11 +4389,6 @@ bool EstMotDire(Mot*) {
   return false;
 }
 
-bool EstMotEtreV(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEtreV);
-  return false;
-}
-
 bool EstMotFaireV(Mot*) {
   VERBULE_A_ECRIRE(EstMotFaireV);
   return false;
@@ -4666,11 +4546,6 @@ bool EstCategPronomPersonnel112(Mot*) {
   return false;
 }
 
-bool EstCategPronomPersonnel113(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnel113);
-  return false;
-}
-
 bool EstCategPronomPersonnel113SansVerbeAGauche(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnel113SansVerbeAGauche);
   return false;
@@ -4678,11 +4553,6 @@ bool EstCategPronomPersonnel113SansVerbeAGauche(Mot*) {
 
 bool EstCategPronomPersonnelEnEtAutres(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnelEnEtAutres);
-  return false;
-}
-
-bool EstMotIl(Mot*) {
-  VERBULE_A_ECRIRE(EstMotIl);
   return false;
 }
 
@@ -5090,3 +4960,13 @@ bool Mot::EstURL() {
 void Mot_Verbe::AjusteFlexionFaireDepuisFerrer() {
   VERBULE_A_ECRIRE(Mot_Verbe::AjusteFlexionFaireDepuisFerrer);
 }
+bool EstRectificationFrancaisAvecChoixAmbiguite(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstRectificationFrancaisAvecChoixAmbiguite);
+  return false;
+}
+
+bool EstSymboleTypographique(Mot*) {
+  VERBULE_A_ECRIRE(EstSymboleTypographique);
+  return false;
+}
+

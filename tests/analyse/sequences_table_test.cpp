@@ -6,7 +6,8 @@
 #include <set>
 
 #include "analex/regles_sequences.h"
-#include "analyse/sequences_provisoire.h"
+#include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_reglages_espaces.h"
 #include "analyse/sequences_table.h"
 #include "analyse/sequences_tests.h"
 #include "mots/occurrence_detection.h"
@@ -55,10 +56,10 @@ TEST_F(TableSequences, FormeDeLaTable) {
   EXPECT_EQ(nbPortes, 96);
   EXPECT_EQ(portes[&EstHabiletePasMax], 75);
   EXPECT_EQ(portes[&EstHabiletePasMaxOuMinSelonOption], 12);
-  EXPECT_EQ(portes[&EstRegionNonQuebecEtHabiletePasMax], 3);
+  EXPECT_EQ(portes[&EstRegionAutreEtHabiletePasMax], 3);
   for (TestReglagesSequence g : {&EstHabiletePasMaxEtOptionSansBit2, &EstRegionQuebecCanada,
                                  &EstRectificationFrancaisAvecChoixAmbiguite, &EstHabileteMin,
-                                 &EstHabiletePasMaxSaufRegionQuebec, &EstRegionQuebecEtHabiletePasMax})
+                                 &EstHabiletePasMaxSaufQuebecHorsStandard, &EstRegionQuebecCanadaEtHabiletePasMax})
     EXPECT_EQ(portes[g], 1);
   EXPECT_EQ(portes.size(), 9u);
 
