@@ -25,6 +25,7 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "options.h"
+#include "propositions.h"
 #include "verbule/phrase.h"
 
 // analex_libelles.cpp
@@ -148,6 +149,7 @@ int Execute(Hote& hote) {
     return 1;
   }
   contexte.InstalleRechercheDico(1, dico);
+  InstalleServicesPropositionsHote(hote.options.donnees);
   // The word-sequence rules propose fixed words, read from the fixed-word cache.
   ConstruitReglesSequencesMots();
   RemplisCacheMotsFixes(contexte);
