@@ -33,3 +33,23 @@ bool Mot::SignaleErreurForme() {
   VERBULE_A_ECRIRE(Mot::SignaleErreurForme);
   return false;
 }
+
+bool Mot::EstVariableEnNombre() const {
+  VERBULE_A_ECRIRE(Mot::EstVariableEnNombre);
+  return false;
+}
+
+bool Mot::AMajusculeSignificative(bool, bool) const {
+  VERBULE_A_ECRIRE(Mot::AMajusculeSignificative);
+  return false;
+}
+
+bool Mot::ExigeElision() const {
+  VERBULE_A_ECRIRE(Mot::ExigeElision);
+  return false;
+}
+
+bool Mot::EstGenreAudible() const {
+  VERBULE_A_ECRIRE(Mot::EstGenreAudible);
+  return false;
+}

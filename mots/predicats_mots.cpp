@@ -33,21 +33,9 @@ bool EstCategAdverbeComparatif36(Mot* m) { return m->EstCategorie(36, false); }
 
 bool EstCategConjonctionDeSubordinationQue(Mot* m) { return m->EstCategorie(170, false); }
 
-bool EstCategConjonctionParmi8(Mot* m) {
-  for (typCateg c : {155, 157, 164, 165, 166, 167, 168, 172})
-    if (m->EstCategorie(c, false)) return true;
-  return false;
-}
-
-bool EstCategDeterminant53(Mot* m) { return m->EstCategorie(53, false); }
-
-bool EstCategDeterminant53EtGenreBit1(Mot* m) { return EstCategDeterminant53(m) && (m->DonneGenre() & 1); }
-
 bool EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(Mot* m) {
   return (m->EstCategorie(205, false) || m->EstCategorie(207, false)) && !m->EstOrigineEntre1Et6(false);
 }
-
-bool EstCategPrepositionA(Mot* m) { return m->EstCategorie(5, false); }
 
 bool EstCategPronomPersonnel108(Mot* m) { return m->EstCategorie(108, false); }
 
@@ -57,27 +45,11 @@ bool EstCategPronomPersonnelEn(Mot* m) { return m->EstCategorie(146, false); }
 
 bool EstCategPronomPersonnelY(Mot* m) { return m->EstCategorie(150, false); }
 
-bool EstCategVirgule(Mot* m) { return m->EstCategorie(184, false); }
-
-bool EstLectureDouteuse(Mot* m) {
-  if (m->ATrait(1224) || m->ATrait(1223)) return true;
-  if (m->ATrait(3578) && EstRegionQuebecCanada(m->DonneContextePerso())) return true;
-  if (m->ATrait(3613) && m->DonneGenre() == 1) return true;
-  return m->ATrait(1227);
-}
-
 bool EstMotBienAdv(Mot* m) { return m->EstMotFixe(305); }
-
-bool EstMotEnPrep(Mot* m) { return m->EstMotFixe(1445); }
 
 bool EstMotEtreV(Mot* m) { return m->EstMotFixe(1671); }
 
 bool EstMotIl(Mot* m) { return m->EstMotFixe(1408); }
-
-bool EstNomProbable(Mot* m) {
-  return m->EstCategorie(45, false) && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77 && !m->EstMotFixe(925) &&
-         !m->EstMotFixe(1169);
-}
 
 bool EstParticipePasseOuAdjectifProbable(Mot* m) {
   return (m->EstCategorie(51, false) || m->EstCategorie(208, false)) && !EstLectureDouteuse(m) &&
@@ -88,10 +60,4 @@ bool EstPronomCe(Mot* m) {
   return m->EstMotFixe(1393) || m->EstMotFixe(1392) ||
          (m->EstMotFixe(487) && m->DonneGenre() == 1 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2());
 }
-
-bool EstTrait1064EtNombreEgal2(Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; }
-
-bool EstVerbe(Mot* m) { return m->EstCategorie(151, false); }
-
-bool EstVerbeOuAuxiliaire206(Mot* m) { return m->EstCategorie(151, false) || m->EstCategorie(206, false); }
 
