@@ -22,6 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "analex/regles_sequences.h"
 #include "kdt/chaine.h"
 #include "verbule/formes_speciales.h"
 
@@ -664,6 +665,32 @@ class Analex {
   // (an inclusive-writing ending); `compte` adds the characters between.
   bool TrouveSuffixeGenreNombre(kdt::ChaineN& lettres, kdt::ChaineN& suffixe, int position, int& compte) const;
 
+  // ---- Word-sequence rules and confusions (analex_regles_sequences.cpp) ----------------------
+  // The pass of state 7: the sequence rules of every active trigger reading
+  // (dictionary trait 1425, not 4058), then the paronym check of its
+  // confusion traits.
+  void VerifieConfusionsLexicales(ContexteAnalyse* contexte);
+  // Tries every row of the reading's word (regles_sequences.h) and files the
+  // proposals of each row that matches.
+  void AppliqueReglesSequences(ContexteAnalyse* contexte, Mot* lecture);
+  // Creates the proposal of fixed word `noMotFixe` over [debut, fin) for a
+  // matched row (group 1 or a later group, alone in its group or not, with
+  // the four flags of the matched sequence) and files it; the analyser keeps
+  // it, or it is deleted and null returned.
+  Mot* AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleSequenceMots& regle, std::uint8_t certitude,
+                              std::uint8_t confiance, std::uint16_t noMotFixe, int debut, int fin,
+                              ActionPropositionSequence action, bool groupe1, bool plusieurs, bool recouvre,
+                              bool elimine, bool recouvreDeclencheur, bool optionElimination);
+  // The readings of a paronym of the reading, for one confusion trait.
+  void VerifieParonyme(Mot* lecture, std::uint16_t trait);
+  // Gives the active readings inside the reading's span (not ending after it)
+  // state `code` (through ClasseDifferenceAccents), or state 1 with
+  // `eliminer`; with a predicate, only those it accepts (rejects with `sens`).
+  void MarqueLecturesCouvertes(Mot* lecture, const Predicat* predicat, std::uint16_t code, bool sens, bool eliminer);
+  // Eliminates the readings starting where `r` starts by the predicate and
+  // the five options; a position is never left without an active reading.
+  void ElimineLecture(Mot* r, const Predicat& predicat, bool o1, bool o2, bool o3, bool o4, bool o5);
+
   // ---- Gate rules and deposit (analex_ecart.cpp) -----------------------------------------------
   // State code of a reading; code 6 decides from the accents (origin 3,
   // state 2 or percentage 3).
@@ -818,7 +845,6 @@ class Analex {
   void EnchaineVerificationsFormes() {}
   void VerifieLocutions() {}
   void MarqueMotsRepetes() {}
-  void VerifieConfusionsLexicales(ContexteAnalyse*) {}
   void ProposeReaccentuations() {}
   void AjouteMotsManquants() {}
   void AjoutePropositionsNeuronales(ContexteAnalyse*) {}

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "analex/reaccentuation.h"
-#include "analex/regles_sequences.h"
+#include "analyse/sequences_table.h"
 #include "analyse/analyseur.h"
 #include "analyse/index_regles.h"
 #include "analyse/preverifications.h"

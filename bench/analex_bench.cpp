@@ -1,7 +1,8 @@
 // The lexical stage alone (Analex::Analyse, states 4 to 10) over real French
 // sentences: the French texts of the module's message catalog, cut into
-// sentences, on the dictionary built from the lexicon. Reports sentences per
-// second on one core.
+// sentences, on the dictionary built from the lexicon, with the word-sequence
+// rules and the fixed-word readings they propose, as the corrector sets them
+// up. Reports sentences per second on one core.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,7 +13,9 @@
 
 #include "analex/analex.h"
 #include "analex/relais_analyseur_simple.h"
+#include "analyse/sequences_table.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "mots/mots_fixes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
@@ -65,6 +68,8 @@ bool PrepareContexte(benchmark::State& etat, ContextePerso& contexte, std::vecto
     etat.SkipWithError("dictionnaire construit absent");
     return false;
   }
+  ConstruitReglesSequencesMots();
+  RemplisCacheMotsFixes(contexte);
   textes = PhrasesDuCatalogue();
   if (textes.empty()) {
     etat.SkipWithError("catalogue introuvable");
@@ -93,6 +98,7 @@ void BM_AnalexAnalyse(benchmark::State& etat) {
     analex.Recommence();
     i = (i + 1) % phrases.size();
   }
+  LibereCacheMotsFixes();
   etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations()));
   etat.counters["phrases"] = static_cast<double>(phrases.size());
   etat.counters["jetons_par_phrase"] =

@@ -279,6 +279,8 @@ void Mot::CopieChampsDans(Mot& c) const {
   c.contextePerso_ = contextePerso_;
   c.identFormePresumee_ = identFormePresumee_;
   c.categorie_ = categorie_;
+  c.precisionOrigine_ = precisionOrigine_;
+  c.regleSequence_ = regleSequence_;
   c.forme_ = forme_;
   c.texte_ = texte_;
   c.formeSauvee_ = formeSauvee_;

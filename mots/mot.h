@@ -294,6 +294,12 @@ class Mot {
   int DonneEtat() const { return etat_; }
   int DonneOrigine() const { return origine_; }
   void MetsOrigine(int o) { origine_ = o; }
+  // The origin precision code of a proposed reading (0 when none).
+  std::uint32_t DonnePrecisionOrigine() const { return precisionOrigine_; }
+  void MetsPrecisionOrigine(std::uint32_t code) { precisionOrigine_ = code; }
+  // The word-sequence rule row that proposed the reading, or -1.
+  int DonneRegleSequence() const { return regleSequence_; }
+  void MetsRegleSequence(int rang) { regleSequence_ = rang; }
   // The value of a number, ordinal or Roman numeral reading (0 otherwise).
   std::int64_t DonneValeurNumerique() const { return valeurNumerique_; }
   void MetsValeurNumerique(std::int64_t v) { valeurNumerique_ = v; }
@@ -918,6 +924,8 @@ class Mot {
   const DescrFonction* fonction_ = nullptr;
   int etat_ = 0;
   int origine_ = 0;
+  std::uint32_t precisionOrigine_ = 0;
+  int regleSequence_ = -1;
   int genreLecture_ = 0;
   TraitsSyntaxiques traitsSyntaxiques_;
   std::uint8_t pourcentage_ = 0;

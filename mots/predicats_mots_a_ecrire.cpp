@@ -389,16 +389,6 @@ bool EstParticipeOuAdjectifTrait3606(Mot*) {
   return false;
 }
 
-bool EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse);
-  return false;
-}
-
-bool EstParticipePasseOuAdjectifProbable(Mot*) {
-  VERBULE_A_ECRIRE(EstParticipePasseOuAdjectifProbable);
-  return false;
-}
-
 bool EstParticipePasseOuAdjectifProbableFort(Mot*) {
   VERBULE_A_ECRIRE(EstParticipePasseOuAdjectifProbableFort);
   return false;
@@ -416,11 +406,6 @@ bool EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse(Mot*) {
 
 bool EstAdjectifProbableFeminin(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifProbableFeminin);
-  return false;
-}
-
-bool EstAdjectifProbableMasculin(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableMasculin);
   return false;
 }
 
@@ -701,16 +686,6 @@ bool EstNomOuAdjectifProbableHorsSeulMeme(Mot*) {
 
 // ---- Pronoun word predicates ----
 
-bool EstCategPronomPersonnel108(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnel108);
-  return false;
-}
-
-bool EstCategPronomPersonnelEn(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnelEn);
-  return false;
-}
-
 bool EstCategPronomPersonnelLe(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnelLe);
   return false;
@@ -718,11 +693,6 @@ bool EstCategPronomPersonnelLe(Mot*) {
 
 bool EstCategPronomPersonnelLui(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnelLui);
-  return false;
-}
-
-bool EstCategPronomPersonnelY(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnelY);
   return false;
 }
 
@@ -781,11 +751,6 @@ bool EstMotSeOrigine3(Mot*) {
   return false;
 }
 
-bool EstPronomCe(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomCe);
-  return false;
-}
-
 bool EstPronomCeSansDrapeauMorpho4(Mot*) {
   VERBULE_A_ECRIRE(EstPronomCeSansDrapeauMorpho4);
   return false;
@@ -823,11 +788,6 @@ bool EstCategAdverbe35(Mot*) {
   return false;
 }
 
-bool EstCategAdverbeComparatif36(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbeComparatif36);
-  return false;
-}
-
 bool EstCategAdverbeNegatifNe(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdverbeNegatifNe);
   return false;
@@ -850,11 +810,6 @@ bool EstCategAdverbeTout(Mot*) {
 
 bool EstCategAdverbe35EtTrait1016(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdverbe35EtTrait1016);
-  return false;
-}
-
-bool EstCategAdverbe35OuAdverbeCorrelatifEtTrait1022(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbe35OuAdverbeCorrelatifEtTrait1022);
   return false;
 }
 
@@ -940,11 +895,6 @@ bool EstAdverbeNegatifProbableDevantParticipe(Mot*) {
 
 bool EstMotAussi(Mot*) {
   VERBULE_A_ECRIRE(EstMotAussi);
-  return false;
-}
-
-bool EstMotBienAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotBienAdv);
   return false;
 }
 
@@ -1177,11 +1127,6 @@ bool EstCategConjonctionDeCoordination167(Mot*) {
 
 bool EstCategConjonctionDeCoordinationNi(Mot*) {
   VERBULE_A_ECRIRE(EstCategConjonctionDeCoordinationNi);
-  return false;
-}
-
-bool EstCategConjonctionDeSubordinationQue(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeSubordinationQue);
   return false;
 }
 
@@ -2138,11 +2083,6 @@ bool EstCategParticipePasse205OuAuxiliaire207(Mot*) {
   return false;
 }
 
-bool EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(Mot*) {
-  VERBULE_A_ECRIRE(EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6);
-  return false;
-}
-
 bool EstParticipe205OuAuxiliaire207Probable(Mot*) {
   VERBULE_A_ECRIRE(EstParticipe205OuAuxiliaire207Probable);
   return false;
@@ -2818,10 +2758,6 @@ bool EstApresTrait1280Et1289ApresPronomLe(Mot*) {
 
 // ---- Doubtful and probable readings, comma predicates ----
 
-// ---- Preposition predicates ----
-
-// ---- Verb form predicates ----
-
 bool EstVerbePremierGroupe(Mot*) {
   VERBULE_A_ECRIRE(EstVerbePremierGroupe);
   return false;
@@ -2936,11 +2872,6 @@ bool EstMotDevoir(Mot*) {
 
 bool EstMotDire(Mot*) {
   VERBULE_A_ECRIRE(EstMotDire);
-  return false;
-}
-
-bool EstMotEtreV(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEtreV);
   return false;
 }
 
@@ -3101,11 +3032,6 @@ bool EstCategPronomPersonnel112(Mot*) {
   return false;
 }
 
-bool EstCategPronomPersonnel113(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnel113);
-  return false;
-}
-
 bool EstCategPronomPersonnel113SansVerbeAGauche(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnel113SansVerbeAGauche);
   return false;
@@ -3113,11 +3039,6 @@ bool EstCategPronomPersonnel113SansVerbeAGauche(Mot*) {
 
 bool EstCategPronomPersonnelEnEtAutres(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnelEnEtAutres);
-  return false;
-}
-
-bool EstMotIl(Mot*) {
-  VERBULE_A_ECRIRE(EstMotIl);
   return false;
 }
 
@@ -3525,3 +3446,13 @@ bool Mot::EstURL() {
 void Mot_Verbe::AjusteFlexionFaireDepuisFerrer() {
   VERBULE_A_ECRIRE(Mot_Verbe::AjusteFlexionFaireDepuisFerrer);
 }
+bool EstRectificationFrancaisAvecChoixAmbiguite(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstRectificationFrancaisAvecChoixAmbiguite);
+  return false;
+}
+
+bool EstSymboleTypographique(Mot*) {
+  VERBULE_A_ECRIRE(EstSymboleTypographique);
+  return false;
+}
+

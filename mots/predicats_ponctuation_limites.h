@@ -60,3 +60,6 @@ bool DonneEstLimiteDePhraseMemorise(Mot* m);
 bool DonneEstNombreOuMotDeMesureMemorise(Mot* m);
 // EstMotFrontiereSelon with the option on
 bool EstMotFrontiereEtendue(Mot* m);
+
+// A typographic symbol reading.
+bool EstSymboleTypographique(Mot* m);

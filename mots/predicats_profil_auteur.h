@@ -8,6 +8,9 @@
 class ContextePerso;
 class Mot;
 
+// The rectified-spelling setting leaves the choice to the user where the two
+// spellings are ambiguous.
+bool EstRectificationFrancaisAvecChoixAmbiguite(const ContextePerso* contexte);
 // skill ≠ 2
 bool EstHabiletePasMax(const ContextePerso* contexte);
 // standard and skill ≠ 2

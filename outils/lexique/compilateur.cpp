@@ -455,6 +455,12 @@ void Compilateur::Termine() {
   termine_ = true;
 }
 
+void Compilateur::AjouteTraitAuxMotsFixes(const std::set<int>& numeros, std::uint16_t trait) {
+  for (const MotFixe& f : fixes_)
+    if (numeros.count(f.no))
+      if (auto it = parNo_.find(f.noMot); it != parNo_.end()) mots_[it->second].traits.insert(trait);
+}
+
 const Mot* Compilateur::MotPourNo(std::uint32_t no) const {
   auto it = parNo_.find(no);
   return it == parNo_.end() ? nullptr : &mots_[it->second];

@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "analex/regles_sequences.h"
+#include "analyse/sequences_table.h"
 #include "kdt/exceptions.h"
 #include "verbule/noms_fichiers.h"
 #include "outils/lexique/dico.h"
@@ -29,6 +32,11 @@ int main(int argc, char** argv) {
                            lexique::ChargeMotsFixes(argv[5]), lexique::ChargeNumerosReserves(argv[6]));
     c.AjouteFichier(argv[1]);
     c.Termine();
+    // The trigger words of the word-sequence rules carry trait 1425.
+    ConstruitReglesSequencesMots();
+    std::set<int> declencheurs;
+    for (const RegleSequenceMots& r : ReglesSequencesMots()) declencheurs.insert(r.noMotDeclencheur);
+    c.AjouteTraitAuxMotsFixes(declencheurs, 1425);
     lexique::EcritEntrees(c, (sortie / "entrees.tsv").string());
     lexique::EcritMotsFixes(c, (sortie / "mots_fixes.tsv").string());
     lexique::EcritTableMotsFixesCpp(c, sortie.string());

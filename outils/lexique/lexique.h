@@ -152,6 +152,8 @@ class Compilateur {
   void AjouteFichier(const std::string& chemin);
   // Adds the words of ours, places the fixed words, numbers every word.
   void Termine();
+  // Gives the dictionary trait to the words of these fixed words (after Termine).
+  void AjouteTraitAuxMotsFixes(const std::set<int>& numeros, std::uint16_t trait);
 
   const std::vector<Mot>& Mots() const { return mots_; }
   const std::vector<MotFixe>& MotsFixes() const { return fixes_; }

@@ -1,8 +1,8 @@
 // verbule analex [--json] "texte": the tokens of the text and, per position,
 // the readings the lexical analyser gives them (span, category code and
 // label, lemma, inflections, weight, spelling distance, state, origin,
-// detections by registry name and number, handed over to the parser or
-// not). Runs the analyser alone on the dictionary of the data folder, one
+// detections by registry name and number, the word-sequence rule that
+// proposed it, handed over to the parser or not). Runs the analyser alone on the dictionary of the data folder, one
 // segment per sentence piece. With -f FICHIER (- for standard input) every
 // line is a text, analysed in turn by one analyser; --json then gives one
 // object a line.
@@ -16,12 +16,14 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/relais_analyseur_simple.h"
+#include "analyse/sequences_table.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
 #include "kdt/exceptions.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/mots_fixes.h"
 #include "options.h"
 #include "propositions.h"
 #include "verbule/phrase.h"
@@ -59,6 +61,7 @@ nlohmann::json Lecture(const Analex& analex, const Mot& m) {
           {"ecart", m.DonneAttributOctet()},
           {"etat", m.DonneEtat()},
           {"origine", m.DonneOrigine()},
+          {"regle", m.DonneRegleSequence()},
           {"transmise", analex.EstTransmise(&m)},
           {"detections", detections}};
 }
@@ -97,13 +100,15 @@ void ImprimeLisible(const nlohmann::json& sortie) {
       std::string detections;
       for (const auto& d : l["detections"])
         detections += " " + d["nom"].get<std::string>() + "(" + std::to_string(d["numero"].get<int>()) + ")";
-      std::printf("  [%d,%d) %-16s %3d %-24s lemme %-14s %-28s poids %3d écart %d état %d origine %d%s%s\n",
+      const int regle = l["regle"].get<int>();
+      const std::string proposee = regle >= 0 ? " règle " + std::to_string(regle) : "";
+      std::printf("  [%d,%d) %-16s %3d %-24s lemme %-14s %-28s poids %3d écart %d état %d origine %d%s%s%s\n",
                   l["debut"].get<int>(), l["fin"].get<int>(), l["forme"].get<std::string>().c_str(),
                   l["categorie"].get<int>(), l["libelle"].get<std::string>().c_str(),
                   l["lemme"].get<std::string>().c_str(), l["flexions"].get<std::string>().c_str(),
                   l["pourcentage"].get<int>(), l["ecart"].get<int>(), l["etat"].get<int>(),
                   l["origine"].get<int>(), l["transmise"].get<bool>() ? " transmise" : "",
-                  detections.c_str());
+                  proposee.c_str(), detections.c_str());
     }
   }
 }
@@ -145,6 +150,12 @@ int Execute(Hote& hote) {
   }
   contexte.InstalleRechercheDico(1, dico);
   InstalleServicesPropositionsHote(hote.options.donnees);
+  // The word-sequence rules propose fixed words, read from the fixed-word cache.
+  ConstruitReglesSequencesMots();
+  RemplisCacheMotsFixes(contexte);
+  struct LibereCache {
+    ~LibereCache() { LibereCacheMotsFixes(); }
+  } libereCache;
   RelaisAnalyseurSimple relais;
   Analex analex(&contexte);
   analex.Reinitialise();

@@ -1,0 +1,265 @@
+// The pass of the word-sequence rules: for every trigger reading, the rows of
+// its word are tried against it and the words that follow, and each matching
+// row files its proposed readings over the matched span.
+
+#include <boost/container/small_vector.hpp>
+
+#include "analex/analex.h"
+#include "analex/regles_sequences.h"
+#include "analex/transfert_lectures.h"
+#include "kdt/a_ecrire.h"
+#include "dico/formes/categories_formes.h"
+#include "mots/mot.h"
+#include "mots/mots_fixes.h"
+#include "mots/occurrence_detection.h"
+
+namespace {
+
+// Candidates of one following word, taken before any of them is tested.
+using Candidats = boost::container::small_vector<Mot*, 16>;
+
+// The reading exists and is not of origin 1 to 5.
+bool EstLectureOrdinaire(Mot* m) { return m && !m->EstOrigineEntre1Et5(false); }
+
+// The flags of the matched sequence, kept for one trigger reading.
+struct DrapeauxSequence {
+  bool recouvre = false;
+  bool elimine = false;
+  bool recouvreDeclencheur = false;
+  bool optionElimination = false;
+};
+
+}  // namespace
+
+void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
+  for (int p = debutSegment_; p < finSegment_; ++p) {
+    if (!DansTables(p)) break;
+    const ListeMots& liste = LecturesParDebut(p);
+    std::size_t i = 0;
+    while (i < liste.size()) {
+      Mot* m = liste[i];
+      Mot* suivant = i + 1 < liste.size() ? liste[i + 1] : nullptr;
+      if (m->EstNonElimine() && !m->EstSegmentFormate1(false) &&
+          (m->DonneAttributOctet() == 0 || m->ATraitLexical20())) {
+        if (m->ATrait(1425) && !m->ATrait(4058)) AppliqueReglesSequences(contexte, m);
+        for (std::uint16_t trait : {1428, 1427, 1426, 3462, 3838, 3463, 3464, 3688})
+          if (m->ATrait(trait)) VerifieParonyme(m, trait);
+      }
+      // New readings go to the head of the list: the walk goes on from the
+      // reading that followed this one.
+      if (!suivant) break;
+      while (i < liste.size() && liste[i] != suivant) ++i;
+    }
+  }
+}
+
+void Analex::AppliqueReglesSequences(ContexteAnalyse* contexte, Mot* lecture) {
+  const std::span<const RegleSequenceMots> bloc = TrouveReglesDuMot(lecture->DonneNoMot());
+  DrapeauxSequence drapeaux;
+  for (const RegleSequenceMots& regle : bloc) {
+    std::uint8_t certitude = regle.certitude, confiance = regle.confiance;
+    if (regle.testReglages && !regle.testReglages(contexte_)) continue;
+    if (regle.testMot && !regle.testMot(lecture, &certitude, &confiance)) continue;
+    if (regle.testMotContexte && !regle.testMotContexte(contexte, lecture, &certitude, &confiance)) continue;
+    const int debut = lecture->DonneDebut();
+    int fin = lecture->DonneFin();
+    Mot* dernier = lecture;
+    auto candidats = [&](std::uint16_t categorie, int position, Candidats& sortie) {
+      sortie.clear();
+      if (!DansTables(position)) return;
+      ParcourtCategA(categorie, position, 0, false, nullptr, false, [&sortie](Mot* m) {
+        sortie.push_back(m);
+        return true;
+      });
+    };
+    auto passe = [&](int rang, Mot* m) {
+      const TestsMotSuivant& t = regle.testsMotsSuivants[rang];
+      return (!t.test || t.test(m, &certitude, &confiance)) &&
+             (!t.testContexte || t.testContexte(contexte, m, &certitude, &confiance));
+    };
+    const std::uint16_t* categories = regle.categoriesMotsSuivants;
+    if (categories[0] != 0) {
+      Candidats liste;
+      candidats(categories[0], fin, liste);
+      Mot* second = nullptr;
+      for (Mot* m : liste)
+        if (passe(0, m)) {
+          second = m;
+          break;
+        }
+      if (!second) continue;
+      dernier = second;
+      fin = second->DonneFin();
+      if (categories[1] != 0) {
+        bool trouve = false;
+        candidats(categories[1], fin, liste);
+        Candidats quatriemes;
+        for (Mot* troisieme : liste) {
+          if (!passe(1, troisieme)) continue;
+          dernier = troisieme;
+          fin = troisieme->DonneFin();
+          trouve = true;
+          if (categories[2] == 0) continue;
+          trouve = false;
+          candidats(categories[2], fin, quatriemes);
+          for (Mot* quatrieme : quatriemes)
+            if (passe(2, quatrieme)) {
+              dernier = quatrieme;
+              fin = quatrieme->DonneFin();
+              trouve = true;
+              break;
+            }
+        }
+        if (!trouve) continue;
+      }
+    }
+    // Spans of the groups.
+    const int m = lecture->EstDrapeauMorpho4() ? 1 : 0;
+    const bool groupe2 = regle.propositions[1][0] != 0, groupe3 = regle.propositions[2][0] != 0;
+    int bornes[3][2] = {{debut, fin}, {0, 0}, {0, 0}};
+    if (groupe3) {
+      bornes[0][1] = debut + 1 + m;
+      bornes[1][0] = debut + 1 + m;
+      bornes[1][1] = debut + 2;
+      bornes[2][0] = debut + 2;
+      bornes[2][1] = fin;
+    } else if (groupe2) {
+      int coupe = debut + 1 + m;
+      if (categories[1] != 0)
+        coupe = dernier->DonneDebut();
+      else if (categories[0] != 0)
+        coupe = lecture->DonneFin();
+      bornes[0][1] = coupe;
+      bornes[1][0] = coupe;
+      bornes[1][1] = fin;
+    }
+    drapeaux.recouvre |= dernier->ATraitLexical78();
+    drapeaux.elimine |= dernier->ATraitLexical79();
+    drapeaux.recouvreDeclencheur |= dernier->ATraitLexical83();
+    drapeaux.optionElimination |= dernier->ATraitLexical84();
+    for (int g = 0; g < 3; ++g) {
+      const std::uint16_t* groupe = regle.propositions[g];
+      if (groupe[0] == 0) continue;
+      for (int k = 0; k < 3 && groupe[k] != 0; ++k)
+        AjoutePropositionRegle(lecture, dernier, regle, certitude, confiance, groupe[k], bornes[g][0], bornes[g][1],
+                               regle.actions[g], g == 0, groupe[1] != 0, drapeaux.recouvre, drapeaux.elimine,
+                               drapeaux.recouvreDeclencheur, drapeaux.optionElimination);
+    }
+  }
+}
+
+Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleSequenceMots& regle,
+                                    std::uint8_t certitude, std::uint8_t confiance, std::uint16_t noMotFixe,
+                                    int debut, int fin, ActionPropositionSequence action, bool groupe1,
+                                    bool plusieurs, bool recouvre, bool elimine, bool recouvreDeclencheur,
+                                    bool optionElimination) {
+  Mot* p = CopieMotFixe(noMotFixe, this);
+  if (!p) return nullptr;
+  const std::span<const RegleSequenceMots> table = ReglesSequencesMots();
+  if (&regle >= table.data() && &regle < table.data() + table.size())
+    p->MetsRegleSequence(static_cast<int>(&regle - table.data()));
+  p->RemplaceChaines(debut, fin);
+  if (!plusieurs) p->MetsPourcentage(128);
+  if (groupe1) p->AppliquePourcentage(confiance);
+  std::uint16_t enPlus = 0;
+  TransmetsInfoMots(declencheur, dernier, p, regle.options, groupe1, 2, groupe1 ? nullptr : &enPlus);
+  if (action) {
+    action(p);
+    if (p->DonneCategorie() == 151) {
+      kdt::ChaineN forme = p->DonneFormeFlechie(p->DonneModes(), p->DonneTemps(), p->DonnePersonnes(),
+                                                p->DonneGenreAccord(), p->DonneNombre(), p->DonneOptionsFlexion());
+      if (!forme.EstVide()) {
+        if (p->CommenceParMajuscule()) forme.MajusculisePremiereLettre();
+        p->MetsForme(forme);
+      }
+    }
+  }
+  if (groupe1) {
+    if (regle.propositions[1][0] != 0)
+      p->MetsDrapeauxMessagesSauves(p->DonneDrapeauxMessagesSauves() | 0x20);
+    else
+      TransmetsInfoMots(declencheur, dernier, p, regle.options, false, 2, &enPlus);
+  }
+  const ServicesDetections& services = DonneServicesDetections();
+  if (FabriqueTypeDeDetection type = services.fabriquePourNom ? services.fabriquePourNom(regle.typeDetection) : nullptr)
+    if (p->AjouteDetectionAvecDrapeaux(type, 0, groupe1 ? 0x400u : 0x480u, nullptr))
+      for (const auto& d : p->Detections(0))
+        if (d && d->typeDeDetection == type) d->nomDetection = regle.typeDetection;
+  if (certitude == 0) p->MetsOrigine(3);
+  const bool accepte = AjouteLecture(p);
+  if (accepte && enPlus != 0) {
+    Mot* clone = p->Clone(this, 0);
+    clone->MetsCategorie(enPlus);
+    if (!AjouteLecture(clone)) delete clone;
+  }
+  if (accepte && (recouvre || recouvreDeclencheur))
+    {
+    const Predicat ordinaire = EstLectureOrdinaire;
+    MarqueLecturesCouvertes(recouvreDeclencheur ? declencheur : p, &ordinaire, 2, false, optionElimination);
+  }
+  if (accepte && elimine) ElimineLecture(p, EstLectureOrdinaire, optionElimination, false, false, true, optionElimination);
+  if (!accepte) {
+    delete p;
+    return nullptr;
+  }
+  return p;
+}
+
+void Analex::VerifieParonyme(Mot*, std::uint16_t) { VERBULE_A_ECRIRE(Analex::VerifieParonyme); }
+
+void Analex::MarqueLecturesCouvertes(Mot* lecture, const Predicat* predicat, std::uint16_t code, bool sens,
+                                     bool eliminer) {
+  if (lecture->EstMotFixe(MotFixeZzsegment)) return;
+  const int debut = lecture->DonneDebut(), fin = lecture->DonneFin();
+  auto paire = [](typCateg a, typCateg b, typCateg x, typCateg y) { return (a == x || a == y) && (b == x || b == y); };
+  for (int k = debut; k < fin && DansTables(k); ++k)
+    for (Mot* r : LecturesParDebut(k)) {
+      if (r == lecture || !r->EstNonElimine() || r->DonneFin() > fin) continue;
+      if (r->DonneFin() == fin && r->DonneDebut() == debut &&
+          (paire(r->DonneCategorie(), lecture->DonneCategorie(), 12, 13) ||
+           paire(r->DonneCategorie(), lecture->DonneCategorie(), 14, 15)))
+        continue;
+      if (predicat && (*predicat)(r) == sens) continue;
+      if (lecture->DonneOrigine() != 0 && r->DonneOrigine() == 13) continue;
+      if (eliminer)
+        r->MetsEtat(1);
+      else
+        ClasseDifferenceAccents(r, code);
+    }
+}
+
+void Analex::ElimineLecture(Mot* r, const Predicat& predicat, bool o1, bool o2, bool o3, bool o4, bool o5) {
+  const int debut = r->DonneDebut(), fin = r->DonneFin();
+  if (!DansTables(debut)) return;
+  const ListeMots& liste = LecturesParDebut(debut);
+  bool epargne = false;
+  for (Mot* m : liste) {
+    if (!m->EstNonElimine() && (o2 || o3 || m->DonneEtat() == 1 || m->DonneEtat() == 2)) continue;
+    if (m->DonneFin() > fin && !o4) {
+      epargne = true;
+      continue;
+    }
+    if (o1 && !o5) {
+      if (m == r)
+        m->MetsEtat(1);
+      else
+        epargne = true;
+      continue;
+    }
+    if (predicat(m) == o3) {
+      epargne = true;
+      continue;
+    }
+    if (o1)
+      m->MetsEtat(1);
+    else
+      ClasseDifferenceAccents(m, o2 ? 3 : 2);
+  }
+  if (epargne) return;
+  if (DansTables(fin))
+    for (Mot* m : LecturesParFin(fin))
+      if (m->EstNonElimine() && m->DonneDebut() < debut && !rdico::EstNoMotPresume(static_cast<std::uint32_t>(m->DonneNoMot())))
+        return;
+  for (Mot* m : liste)
+    if (((m->DonneEtat() == 2 || m->DonneEtat() == 3) && predicat(m) != o3) || (o1 && m == r)) ReactiveLecture(m);
+}

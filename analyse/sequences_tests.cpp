@@ -1,0 +1,302 @@
+// Word tests of the sequence rules that look at the reading itself or at its
+// immediate neighbours.
+
+#include "analyse/sequences_tests.h"
+
+#include "analyse/sequences_predicats.h"
+#include "mots/mot.h"
+
+namespace {
+
+// The first reading after / before the word that passes the predicate (a
+// quotation mark in between is stepped over).
+Mot* Suivant(const Mot* m, PredicatMot p) { return m->TrouveMotADroite(p, false, true); }
+Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, true); }
+
+void Ecris(std::uint8_t* certitude, std::uint8_t* confiance, std::uint8_t c, std::uint8_t k) {
+  *certitude = c;
+  *confiance = k;
+}
+
+bool EstIndPres(const Mot* m) { return (m->DonneModes() & 1) && (m->DonneTemps() & 1); }
+
+}  // namespace
+
+bool TesteMotToujoursVrai(Mot*, std::uint8_t*, std::uint8_t*) { return true; }
+bool TesteMotToujoursFaux(Mot*, std::uint8_t*, std::uint8_t*) { return false; }
+
+// ---- Features of the reading itself ----------------------------------------------
+
+bool EstSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->DonneNombre() == 1; }
+bool EstPluriel(Mot* m, std::uint8_t*, std::uint8_t*) { return m->DonneNombre() == 2; }
+bool EstFeminin(Mot* m, std::uint8_t*, std::uint8_t*) { return m->DonneGenre() == 2; }
+bool EstFemininSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->DonneNombre() == 1 && m->DonneGenre() == 2; }
+bool EstMasculinSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->DonneGenre() == 1 && m->DonneNombre() == 1; }
+bool EstSingulierMasculinOuDrapeau2(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 1 && ((m->DonneGenre() & 1) || m->EstDrapeauMorpho2());
+}
+bool EstFormeElidee(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstDrapeauMorpho2(); }
+bool EstDrapeauMorpho0(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstDrapeauMorpho0(); }
+bool EstDrapeauMorpho0De(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstDrapeauMorpho0(); }
+bool EstSansDrapeau4(Mot* m, std::uint8_t*, std::uint8_t*) { return !m->EstDrapeauMorpho4(); }
+bool EstSansMajusculeHorsDebutDePhrase(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !m->CommenceParMajuscule() && !m->EstEnDebutDePhrase(false);
+}
+bool EstInfinitif(Mot* m, std::uint8_t*, std::uint8_t*) { return m->DonneModes() == 16; }
+bool EstParticipePasse205(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstCategorie(205, false); }
+bool EstHorsParticipePasse205(Mot* m, std::uint8_t*, std::uint8_t*) { return !m->EstCategorie(205, false); }
+bool EstTrait3923(Mot* m, std::uint8_t*, std::uint8_t*) { return m->ATrait(3923); }
+bool EstInd3Pl(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstIndPres(m) && (m->DonnePersonnes() & 4) && m->DonneNombre() == 2;
+}
+bool EstInd3Sg(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstIndPres(m) && m->DonneNombre() == 1 && m->DonnePersonnes() == 4;
+}
+bool EstSubjPres3Sg(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneModes() == 2 && m->DonneTemps() == 1 && (m->DonnePersonnes() & 4) && m->DonneNombre() == 1;
+}
+
+// ---- Fixed words ---------------------------------------------------------------------
+
+bool EstMotTemps(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(1313); }
+bool EstMotTot(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(432); }
+bool EstMotPis(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(182); }
+bool EstMotBonheur(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(792); }
+bool EstMotEn(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(447); }
+bool EstMotQuoique(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(481); }
+bool EstPronomIl(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(1408); }
+bool EstPronomOn(Mot* m) { return m->EstMotFixe(1413); }
+bool EstPronomOn(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomOn(m); }
+bool EstPronomIlFeminin(Mot* m) { return m->EstMotFixe(1408) && m->DonneGenre() == 2; }
+bool EstPronomIlFeminin(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomIlFeminin(m); }
+bool EstPronomIlMasculin(Mot* m) { return m->EstMotFixe(1408) && m->DonneGenre() == 1; }
+bool EstPronomIlMasculin(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomIlMasculin(m); }
+bool EstMotLeSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(626) && m->DonneNombre() == 1; }
+bool EstMotLaFeminin(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(626) && m->DonneNombre() == 1 && m->DonneGenre() == 2;
+}
+bool EstMotLuiMasculinPluriel(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(1394) && m->DonneGenre() == 1 && m->DonneNombre() == 2;
+}
+bool EstMotSuiteSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(1301) && m->DonneNombre() == 1; }
+bool EstMotSurOuSurMasculinSingulier(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->EstMotFixe(236)) return !(m->DonneNombre() == 1 && m->DonneGenre() == 1);
+  return m->EstMotFixe(237);
+}
+bool EstVerserParticipe3Sg(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(1860) && m->DonneTemps() == 8 && m->DonnePersonnes() == 4 && m->DonneNombre() == 1;
+}
+bool EstEnterIndOuParticipe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(1661) &&
+         (((m->DonneModes() & 1) && (m->DonneTemps() == 2 || m->DonneTemps() == 1)) || (m->DonneModes() & 32));
+}
+bool EstEtreSubjPresSingulier(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(1671) && (m->DonneModes() & 2) && (m->DonneTemps() & 1) && (m->DonneNombre() & 1);
+}
+
+// ---- Verbs read by their inflection ---------------------------------------------------
+
+bool TesteRemordrePourRemords(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 1 && m->DonnePersonnes() == 4 && m->DonneTemps() == 1 && m->DonneModes() == 1;
+}
+bool TesteViserPourViceVersa(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(1862) && EstIndPres(m) && (m->DonnePersonnes() & 4) && (m->DonneNombre() & 1);
+}
+bool TesteMouvoirPourMOuvr(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneModes() == 1 && m->DonneTemps() == 4 && m->DonnePersonnes() == 2 && m->DonneNombre() == 2;
+}
+bool TesteEnterPourEntendre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return (EstIndPres(m) && (m->DonnePersonnes() & 4) && m->DonneNombre() == 2) || m->DonneModes() == 32;
+}
+bool TesteVouloirPourVeiller(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return (m->DonneModes() & 2) && (m->DonneTemps() & 1) && !(m->DonneModes() & 1);
+}
+bool TesteRaperPourRaper(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !m->EstCategorie(205, false) && !m->EstCategorie(207, false);
+}
+bool TesteRaperPourRaperParticipe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstCategorie(205, false) || m->EstCategorie(207, false);
+}
+
+// ---- Determiners and pronouns before a verb -------------------------------------------
+
+// «ces» typed for «s'est», «ses» likewise.
+bool TesteCePourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->CommenceParMajuscule() && m->DonneNombre() == 2 && Suivant(m, EstCategPronomPersonnel113);
+}
+bool TesteSonPourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 2 && m->CommenceParMajuscule() && Suivant(m, EstCategPronomPersonnel113);
+}
+// «cet» typed for «c'est».
+bool TesteCePourCeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstDrapeauMorpho2() && m->DonneNombre() == 1 && Suivant(m, EstCommencantParVoyelle);
+}
+
+// ---- Tests that choose their values -----------------------------------------------------
+
+bool TesteCertainPourCertains(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  Ecris(certitude, confiance, 0, 60);
+  if (m->DonneNombre() != 1) return false;
+  if (Precedent(m, EstMotUnSingulier)) return false;
+  if (Precedent(m, EstVerbeTrait2658) && Suivant(m, EstCategConjonctionDeSubordinationQue)) return false;
+  if (Suivant(m, EstTrait1064EtNombreEgal2)) Ecris(certitude, confiance, 1, 95);
+  return true;
+}
+
+bool TesteDifferentPourDifferend(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonneGenre() != 1) return false;
+  auto determine = [m] {
+    if (Precedent(m, EstCategDeterminant53EtGenreBit1)) return true;
+    const Mot* a = Precedent(m, EstAdjectifProbableMasculin);
+    return a && Precedent(a, EstCategDeterminant53EtGenreBit1);
+  };
+  if (Suivant(m, EstNomOuNomPropreAvantSymbole) && determine()) {
+    Ecris(certitude, confiance, 1, 95);
+    return true;
+  }
+  const Mot* c = nullptr;
+  if (Suivant(m, EstNomProbable)) {
+    c = Suivant(m, EstCooccurrentDeDifferend);
+    if (!c) return false;
+  }
+  if (Precedent(m, EstNomOuAdverbeComparatif)) return false;
+  if (c)
+    Ecris(certitude, confiance, 1, 95);
+  else if (!determine())
+    Ecris(certitude, confiance, 0, 75);
+  else
+    Ecris(certitude, confiance, 1, 85);
+  return true;
+}
+
+bool TestePourquoiPourPourQuoi(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  *confiance = Precedent(m, EstPronomCe) ? 85 : 50;
+  return true;
+}
+
+bool TesteMarchandPourMarcher(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (Precedent(m, EstEnOuVirgule))
+    Ecris(certitude, confiance, 1, 100);
+  else
+    Ecris(certitude, confiance, 0, 50);
+  return true;
+}
+
+// ---- Forms as written -----------------------------------------------------------------------
+
+namespace {
+// The written form is "lord", whatever the case.
+bool EstEcritLord(const Mot* m) {
+  const std::u16string_view t = m->DonneChaineTexte().Vue(), lord = u"lord";
+  if (t.size() != lord.size()) return false;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (kdt::UniCaractere::Minuscule(t[i]) != lord[i]) return false;
+  return true;
+}
+}  // namespace
+
+bool EstFormeLord(Mot* m, std::uint8_t*, std::uint8_t*) { return EstEcritLord(m); }
+
+bool TesteLorsPourLorsDe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstEcritLord(m) && !Precedent(m, EstDesPourDepuis) && Suivant(m, EstCategDeterminant53);
+}
+
+bool TesteLorsPourLorsque(Mot* m, std::uint8_t*, std::uint8_t*) { return !Precedent(m, EstDesPourDepuis); }
+
+// ---- Letters -----------------------------------------------------------------------------
+
+// A capital «A» opening the sentence, not the verb.
+bool TesteAPourAPreposition(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->CommenceParMajuscule() && m->EstEnDebutDePhrase(true) && !Suivant(m, [](Mot* x) {
+           return x->TesteDrapeauMorpho4();
+         }) && !EstContexteVerbeAvoir(m);
+}
+
+// ---- Neighbours that tell the construction -------------------------------------------------
+
+bool TesteLePourLa(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (const Mot* ne = Precedent(m, [](Mot* x) { return x->EstCategorie(20, false); }))
+    if (Precedent(ne, EstCategPronomPersonnel113)) return true;
+  return Precedent(m, EstCategPronomPersonnel113);
+}
+
+// «te» that no verb follows: «et».
+bool TesteTePourEt(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !m->EstDrapeauMorpho2() && !m->CommenceParMajuscule() && !Suivant(m, EstVerbeOuAuxiliaire206);
+}
+
+bool EstPrecedeDeTu(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstPronomTu); }
+
+bool EstSuiviDeDe(Mot* m, std::uint8_t*, std::uint8_t*) { return Suivant(m, EstCategPrepositionDeSaufOrigine1A5); }
+
+bool TesteSurSansAccentPourSur(Mot* m, std::uint8_t*, std::uint8_t*) { return !Precedent(m, EstMotBienAdv); }
+
+bool EstPlurielSuiviDeQue(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 2 && Suivant(m, EstCategConjonctionDeSubordinationQue);
+}
+
+bool TesteAlentoursPourAlentour(Mot* m, std::uint8_t*, std::uint8_t*) { return !Precedent(m, EstCategDeterminant53); }
+
+bool TesteDieuPourDieuNomPropre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 2 && m->CommenceParMajuscule() && !Precedent(m, EstCategDeterminant53);
+}
+
+bool TesteMurPourMurAdjectif(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 1 && !Precedent(m, EstCategDeterminant53);
+}
+
+bool TesteMetrePourMettre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 1 && Precedent(m, EstCategAdverbeComparatif36);
+}
+
+bool TesteTuPourEsTu(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstCeElide); }
+
+bool TesteQuiPourQueApresCe(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstPronomCe); }
+bool TesteQuiPourQue(Mot* m, std::uint8_t*, std::uint8_t*) { return !Precedent(m, EstPronomCe); }
+
+bool TesteEstPourEstCe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstIndPres(m) && m->DonneNombre() == 1 && m->DonnePersonnes() == 4 &&
+         (m->EstEnDebutDePhrase(false) || !Precedent(m, [](Mot* x) { return x->EstCategorie(122, false); }));
+}
+
+bool TesteSuspendrePourSuspens(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstIndPres(m) && m->DonneNombre() == 1 && Precedent(m, EstCategPronomPersonnelEn);
+}
+
+bool TesteIlPourLOn(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneGenre() == 1 && m->DonneNombre() == 1 && Precedent(m, EstSiElide);
+}
+
+bool TesteEnPourEnSoi(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstEnDebutDePhrase(false) || Precedent(m, EstVerbeAdjectifOuNom);
+}
+
+bool TesteSiPourSeY(Mot* m, std::uint8_t*, std::uint8_t*) { return Suivant(m, EstVerbeOuAuxiliaire206); }
+
+bool TesteCeluiPourCeSujet(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 2 && Suivant(m, EstEtreInd3Pl);
+}
+
+bool TesteNotrePourNotrePronom(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Precedent(m, EstDeterminantTrait1066NonElide);
+}
+bool TesteNotrePourNotreDeterminant(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !Precedent(m, EstDeterminantTrait1066NonElide);
+}
+
+bool TesteLePourAuLe(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstMotGracePreposition); }
+
+bool TesteLongPourLongtemps(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstMotFixe(137) || m->DonneGenre() != 1 || m->DonneNombre() != 1) return false;
+  if (Precedent(m, EstPourDepuisPendant)) return true;
+  if (Precedent(m, EstCategDeterminant53EtGenreBit1)) return false;
+  const Mot* avant = Precedent(m, [](Mot*) { return true; });
+  return !(avant && Precedent(avant, EstCategDeterminant53EtGenreBit1));
+}
+
+bool TesteVoirePourVoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (Precedent(m, EstCategVirgule)) return false;
+  *confiance = 75;
+  *certitude = !EstHabileteMax(m->DonneContextePerso());
+  return true;
+}

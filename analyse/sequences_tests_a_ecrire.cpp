@@ -1,0 +1,1074 @@
+// Word tests of the sequence rules whose decision is not written yet: each
+// refuses, so its rows propose nothing.
+
+#include "analyse/sequences_tests.h"
+#include "kdt/a_ecrire.h"
+
+bool EstAvoirIndPres2Ou3SgSuiviDeNom(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstAvoirIndPres2Ou3SgSuiviDeNom);
+  return false;
+}
+bool EstAvoirIndPres3PlT2(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstAvoirIndPres3PlT2);
+  return false;
+}
+bool EstAvoirPresentSuiviDeVerbe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstAvoirPresentSuiviDeVerbe);
+  return false;
+}
+bool EstCeSuiviDeQuelquUn(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstCeSuiviDeQuelquUn);
+  return false;
+}
+bool EstDrapeau0ApresDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstDrapeau0ApresDeterminant);
+  return false;
+}
+bool EstDrapeau0ApresJe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstDrapeau0ApresJe);
+  return false;
+}
+bool EstDrapeau2SansPronomSujetAGauche(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstDrapeau2SansPronomSujetAGauche);
+  return false;
+}
+bool EstElideSansConjonctionTelAGauche(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstElideSansConjonctionTelAGauche);
+  return false;
+}
+bool EstEntenduMasculin(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstEntenduMasculin);
+  return false;
+}
+bool EstEst3SgSuiviDeNomMarque(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstEst3SgSuiviDeNomMarque);
+  return false;
+}
+bool EstEstSuiviDeNomAccorde(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstEstSuiviDeNomAccorde);
+  return false;
+}
+bool EstEtreInfinitifHorsAuxiliaire(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstEtreInfinitifHorsAuxiliaire);
+  return false;
+}
+bool EstFaireInfinitifSuiviDeA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstFaireInfinitifSuiviDeA);
+  return false;
+}
+bool EstFuirHorsContexte(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstFuirHorsContexte);
+  return false;
+}
+bool EstIlFemininApresQueExclamatif(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstIlFemininApresQueExclamatif);
+  return false;
+}
+bool EstIlFemininApresQueExclamatif2(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstIlFemininApresQueExclamatif2);
+  return false;
+}
+bool EstLaNonElideAvantParticipeQueIl(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstLaNonElideAvantParticipeQueIl);
+  return false;
+}
+bool EstLeElideAvantVerbeQueIl(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstLeElideAvantVerbeQueIl);
+  return false;
+}
+bool EstMoisSuiviDeNombre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstMoisSuiviDeNombre);
+  return false;
+}
+bool EstMotLeSingulierSuiviDeDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstMotLeSingulierSuiviDeDeterminant);
+  return false;
+}
+bool EstMotMieux(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstMotMieux);
+  return false;
+}
+bool EstMotVersSuiviDePronomOuDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstMotVersSuiviDePronomOuDeterminant);
+  return false;
+}
+bool EstNonSuiviDePonctuation(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstNonSuiviDePonctuation);
+  return false;
+}
+bool EstPlurielSuiviDeDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstPlurielSuiviDeDeterminant);
+  return false;
+}
+bool EstPouvoirIndPres3Sg(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstPouvoirIndPres3Sg);
+  return false;
+}
+bool EstPrecedeDEtreOuAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstPrecedeDEtreOuAvoir);
+  return false;
+}
+bool EstPrecedeDeDe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstPrecedeDeDe);
+  return false;
+}
+bool EstPrecedeDeEn(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstPrecedeDeEn);
+  return false;
+}
+bool EstQuelMarqueApresEtre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstQuelMarqueApresEtre);
+  return false;
+}
+bool EstQuelMarqueApresEtreSuivi(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstQuelMarqueApresEtreSuivi);
+  return false;
+}
+bool EstSuiviDeA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstSuiviDeA);
+  return false;
+}
+bool EstSuiviDeDeterminantOuNomHorsNomPropre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstSuiviDeDeterminantOuNomHorsNomPropre);
+  return false;
+}
+bool EstSuiviDeDireQueOuSans(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstSuiviDeDireQueOuSans);
+  return false;
+}
+bool EstSuiviDeQue(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstSuiviDeQue);
+  return false;
+}
+bool EstTenterSuiviDeQue(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstTenterSuiviDeQue);
+  return false;
+}
+bool EstVoixSuiviDeDeInfinitif(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstVoixSuiviDeDeInfinitif);
+  return false;
+}
+bool TesteAPourAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAPourAvoir);
+  return false;
+}
+bool TesteATremaPourA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteATremaPourA);
+  return false;
+}
+bool TesteAbouterPourAboutir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAbouterPourAboutir);
+  return false;
+}
+bool TesteAffairePourAFaire(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAffairePourAFaire);
+  return false;
+}
+bool TesteAffererPourAffairer(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAffererPourAffairer);
+  return false;
+}
+bool TesteAffricherPourAfficher(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAffricherPourAfficher);
+  return false;
+}
+bool TesteAiPourEst(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAiPourEst);
+  return false;
+}
+bool TesteAiderPourAvoirDe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAiderPourAvoirDe);
+  return false;
+}
+bool TesteAillerPourAie(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAillerPourAie);
+  return false;
+}
+bool TesteAillerPourAyons(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAillerPourAyons);
+  return false;
+}
+bool TesteAisPourAi(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAisPourAi);
+  return false;
+}
+bool TesteAllerPourAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAllerPourAvoir);
+  return false;
+}
+bool TesteAnPourEnPreposition(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAnPourEnPreposition);
+  return false;
+}
+bool TesteAnPourEnPronom(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAnPourEnPronom);
+  return false;
+}
+bool TesteApresPourAupres(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteApresPourAupres);
+  return false;
+}
+bool TesteAttenterPourAttendre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAttenterPourAttendre);
+  return false;
+}
+bool TesteAussiPourAussitot(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAussiPourAussitot);
+  return false;
+}
+bool TesteAvePourAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAvePourAvoir);
+  return false;
+}
+bool TesteAvenirPourAVenir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAvenirPourAVenir);
+  return false;
+}
+bool TesteAvoirPourA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAvoirPourA);
+  return false;
+}
+bool TesteAvoirPourAVoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAvoirPourAVoir);
+  return false;
+}
+bool TesteBatPourBas(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteBatPourBas);
+  return false;
+}
+bool TesteBinerPourBien(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteBinerPourBien);
+  return false;
+}
+bool TesteBouillirPourBien(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteBouillirPourBien);
+  return false;
+}
+bool TesteBouillirPourBienNous(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteBouillirPourBienNous);
+  return false;
+}
+bool TesteBouillirPourBienVous(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteBouillirPourBienVous);
+  return false;
+}
+bool TesteBusPourBut(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteBusPourBut);
+  return false;
+}
+bool TesteButterPourButer(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteButterPourButer);
+  return false;
+}
+bool TesteButterPourButerParticipe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteButterPourButerParticipe);
+  return false;
+}
+bool TesteCaPourCaA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCaPourCaA);
+  return false;
+}
+bool TesteCaPourCe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCaPourCe);
+  return false;
+}
+bool TesteCaPourSon(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCaPourSon);
+  return false;
+}
+bool TesteCarriePourCarie(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCarriePourCarie);
+  return false;
+}
+bool TesteCePourCa(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCePourCa);
+  return false;
+}
+bool TesteCePourSe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCePourSe);
+  return false;
+}
+bool TesteCeluiPourCeDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCeluiPourCeDeterminant);
+  return false;
+}
+bool TesteChacunPourChaque(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteChacunPourChaque);
+  return false;
+}
+bool TesteCiPourSiAdverbe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCiPourSiAdverbe);
+  return false;
+}
+bool TesteCiPourSiConjonction(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCiPourSiConjonction);
+  return false;
+}
+bool TesteCompeterPourCompleter(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCompeterPourCompleter);
+  return false;
+}
+bool TesteCompeterPourCompleterParticipe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCompeterPourCompleterParticipe);
+  return false;
+}
+bool TesteContePourCompte(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteContePourCompte);
+  return false;
+}
+bool TesteContenuPourCompteTenuDe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteContenuPourCompteTenuDe);
+  return false;
+}
+bool TesteContenuPourCompteTenuQue(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteContenuPourCompteTenuQue);
+  return false;
+}
+bool TesteConterPourCompter(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteConterPourCompter);
+  return false;
+}
+bool TesteCotePourCote(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCotePourCote);
+  return false;
+}
+bool TesteCotePourCoteApresFrontiere(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCotePourCoteApresFrontiere);
+  return false;
+}
+bool TesteCourPourCourir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCourPourCourir);
+  return false;
+}
+bool TesteCourPourCourt(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCourPourCourt);
+  return false;
+}
+bool TesteDaPourDe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDaPourDe);
+  return false;
+}
+bool TesteDaPourLa(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDaPourLa);
+  return false;
+}
+bool TesteDeBesoinPourBesoin(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDeBesoinPourBesoin);
+  return false;
+}
+bool TesteDePourDes(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDePourDes);
+  return false;
+}
+bool TesteDePourDutPasseSimple(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDePourDutPasseSimple);
+  return false;
+}
+bool TesteDePourNe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDePourNe);
+  return false;
+}
+bool TesteDePourSe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDePourSe);
+  return false;
+}
+bool TesteDenierPourDernier(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDenierPourDernier);
+  return false;
+}
+bool TesteDependrePourDepens(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDependrePourDepens);
+  return false;
+}
+bool TesteDeuxPourDeLui(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDeuxPourDeLui);
+  return false;
+}
+bool TesteDiPourDit(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDiPourDit);
+  return false;
+}
+bool TesteDiagnosticPourDiagnostique(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDiagnosticPourDiagnostique);
+  return false;
+}
+bool TesteDifferentPourDifferer(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDifferentPourDifferer);
+  return false;
+}
+bool TesteDoncPourDont(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDoncPourDont);
+  return false;
+}
+bool TesteDontPourDon(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDontPourDon);
+  return false;
+}
+bool TesteDontPourDonc(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDontPourDonc);
+  return false;
+}
+bool TesteDontPourQue(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDontPourQue);
+  return false;
+}
+bool TesteDruPourDruAdverbe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDruPourDruAdverbe);
+  return false;
+}
+bool TesteEmpruntPourEmpreint(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEmpruntPourEmpreint);
+  return false;
+}
+bool TesteEmprunterPourEmpreindre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEmprunterPourEmpreindre);
+  return false;
+}
+bool TesteEmprunterPourEmpreinte(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEmprunterPourEmpreinte);
+  return false;
+}
+bool TesteEnPourEnA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEnPourEnA);
+  return false;
+}
+bool TesteEnPourEnfuir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEnPourEnfuir);
+  return false;
+}
+bool TesteEnPourEnvers(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEnPourEnvers);
+  return false;
+}
+bool TesteEnvierPourEnVenir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEnvierPourEnVenir);
+  return false;
+}
+bool TesteEsPourAie(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEsPourAie);
+  return false;
+}
+bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEsPourAies);
+  return false;
+}
+bool TesteEsPourAies2Sg(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEsPourAies2Sg);
+  return false;
+}
+bool TesteEsPourAiesSur(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEsPourAiesSur);
+  return false;
+}
+bool TesteEtPourEhNon(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEtPourEhNon);
+  return false;
+}
+bool TesteEtPourEtre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEtPourEtre);
+  return false;
+}
+bool TesteEtaitPourEte(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEtaitPourEte);
+  return false;
+}
+bool TesteEtrePourEtait(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEtrePourEtait);
+  return false;
+}
+bool TesteEtrePourEtendre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEtrePourEtendre);
+  return false;
+}
+bool TesteEtrePourEtreVerbe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEtrePourEtreVerbe);
+  return false;
+}
+bool TesteEtrePourFut(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEtrePourFut);
+  return false;
+}
+bool TesteEtrePourSavoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEtrePourSavoir);
+  return false;
+}
+bool TesteExPourExemple(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteExPourExemple);
+  return false;
+}
+bool TesteFaillerPourFalloir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteFaillerPourFalloir);
+  return false;
+}
+bool TesteFairePourFait(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteFairePourFait);
+  return false;
+}
+bool TesteFairePourFier(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteFairePourFier);
+  return false;
+}
+bool TesteFalloirPourFaux(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteFalloirPourFaux);
+  return false;
+}
+bool TesteFalloirPourValoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteFalloirPourValoir);
+  return false;
+}
+bool TesteFassePourFace(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteFassePourFace);
+  return false;
+}
+bool TesteFlamandPourFlamant(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteFlamandPourFlamant);
+  return false;
+}
+bool TesteFonderPourFondre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteFonderPourFondre);
+  return false;
+}
+bool TesteFouPourFoutre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteFouPourFoutre);
+  return false;
+}
+bool TesteFussePourFutCe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteFussePourFutCe);
+  return false;
+}
+bool TesteGarantirPourGarantie(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteGarantirPourGarantie);
+  return false;
+}
+bool TesteGrassePourGrace(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteGrassePourGrace);
+  return false;
+}
+bool TesteHeurPourHeure(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteHeurPourHeure);
+  return false;
+}
+bool TesteHorsPourOr(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteHorsPourOr);
+  return false;
+}
+bool TesteIlePourIl(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteIlePourIl);
+  return false;
+}
+bool TesteJasminePourJasmin(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteJasminePourJasmin);
+  return false;
+}
+bool TesteLaPourLa(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteLaPourLa);
+  return false;
+}
+bool TesteLaidePourAider(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteLaidePourAider);
+  return false;
+}
+bool TesteLePourIl(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteLePourIl);
+  return false;
+}
+bool TesteLePourLOn(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteLePourLOn);
+  return false;
+}
+bool TesteLeurPourLui(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteLeurPourLui);
+  return false;
+}
+bool TesteLongePourLongue(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteLongePourLongue);
+  return false;
+}
+bool TesteLordPourLors(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteLordPourLors);
+  return false;
+}
+bool TesteLuirePourLui(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteLuirePourLui);
+  return false;
+}
+bool TesteMagnerPourManger(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMagnerPourManger);
+  return false;
+}
+bool TesteMaisPourMais(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMaisPourMais);
+  return false;
+}
+bool TesteMaisPourMon(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMaisPourMon);
+  return false;
+}
+bool TesteMalPourMalentendu(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMalPourMalentendu);
+  return false;
+}
+bool TesteMarcherPourMarche(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMarcherPourMarche);
+  return false;
+}
+bool TesteMarierPourMari(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMarierPourMari);
+  return false;
+}
+bool TesteMerPourMere(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMerPourMere);
+  return false;
+}
+bool TesteMettrePourMais(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMettrePourMais);
+  return false;
+}
+bool TesteMettrePourMets(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMettrePourMets);
+  return false;
+}
+bool TesteMoiPourMois(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMoiPourMois);
+  return false;
+}
+bool TesteMoisPourMoi(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMoisPourMoi);
+  return false;
+}
+bool TesteMoisPourMoins(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMoisPourMoins);
+  return false;
+}
+bool TesteMonPourMais(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMonPourMais);
+  return false;
+}
+bool TesteMonPourMeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMonPourMeAvoir);
+  return false;
+}
+bool TesteMonPourMeAvoirOnt(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMonPourMeAvoirOnt);
+  return false;
+}
+bool TesteMonPourMeEtre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMonPourMeEtre);
+  return false;
+}
+bool TesteMontPourMeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMontPourMeAvoir);
+  return false;
+}
+bool TesteMontrerPourMontant(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMontrerPourMontant);
+  return false;
+}
+bool TesteNImporteQuelPourLequel(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteNImporteQuelPourLequel);
+  return false;
+}
+bool TesteNaPourA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteNaPourA);
+  return false;
+}
+bool TesteNaPourNeA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteNaPourNeA);
+  return false;
+}
+bool TesteNoellePourNoel(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteNoellePourNoel);
+  return false;
+}
+bool TesteNonPourNeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteNonPourNeAvoir);
+  return false;
+}
+bool TesteNonPourNom(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteNonPourNom);
+  return false;
+}
+bool TesteNousPourVous(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteNousPourVous);
+  return false;
+}
+bool TesteOPourOInterjection(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteOPourOInterjection);
+  return false;
+}
+bool TesteOnPourOnt(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteOnPourOnt);
+  return false;
+}
+bool TesteOnPourOntSelonContexte(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteOnPourOntSelonContexte);
+  return false;
+}
+bool TestePSPourPas(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePSPourPas);
+  return false;
+}
+bool TestePaPourPas(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePaPourPas);
+  return false;
+}
+bool TestePalierPourPallier(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePalierPourPallier);
+  return false;
+}
+bool TesteParPourPart(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteParPourPart);
+  return false;
+}
+bool TesteParcePourParCe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteParcePourParCe);
+  return false;
+}
+bool TestePecherPourPeche(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePecherPourPeche);
+  return false;
+}
+bool TestePeuPourPeutEtre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePeuPourPeutEtre);
+  return false;
+}
+bool TestePeuPourPouvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePeuPourPouvoir);
+  return false;
+}
+bool TestePeuPourPouvoirSur(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePeuPourPouvoirSur);
+  return false;
+}
+bool TestePlainPourPlaindre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePlainPourPlaindre);
+  return false;
+}
+bool TestePlairePourPlus(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePlairePourPlus);
+  return false;
+}
+bool TestePlairePourPlusSelonAccord(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePlairePourPlusSelonAccord);
+  return false;
+}
+bool TestePlutotPourPlusTot(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePlutotPourPlusTot);
+  return false;
+}
+bool TestePondrePourPont(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePondrePourPont);
+  return false;
+}
+bool TestePourvoirPourPouvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePourvoirPourPouvoir);
+  return false;
+}
+bool TestePouvoirPourPeu(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePouvoirPourPeu);
+  return false;
+}
+bool TestePouvoirPourPeuDe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePouvoirPourPeuDe);
+  return false;
+}
+bool TestePouvoirPourPeutEtre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePouvoirPourPeutEtre);
+  return false;
+}
+bool TestePouvoirPourPuisque(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePouvoirPourPuisque);
+  return false;
+}
+bool TestePrendrePourPrier(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePrendrePourPrier);
+  return false;
+}
+bool TestePresPourPret(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePresPourPret);
+  return false;
+}
+bool TestePretPourPres(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePretPourPres);
+  return false;
+}
+bool TestePrierPourPris(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePrierPourPris);
+  return false;
+}
+bool TesteProtePourPorter(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteProtePourPorter);
+  return false;
+}
+bool TesteQuantPourQuand(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteQuantPourQuand);
+  return false;
+}
+bool TesteQuePourQuel(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteQuePourQuel);
+  return false;
+}
+bool TesteQuePourQui(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteQuePourQui);
+  return false;
+}
+bool TesteQuePourQuiRelatif(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteQuePourQuiRelatif);
+  return false;
+}
+bool TesteQuePourQuiY(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteQuePourQuiY);
+  return false;
+}
+bool TesteQuelquePourQuel(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteQuelquePourQuel);
+  return false;
+}
+bool TesteQuelquePourQuelQue(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteQuelquePourQuelQue);
+  return false;
+}
+bool TesteQuoiquePourQuoiQue(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteQuoiquePourQuoiQue);
+  return false;
+}
+bool TesteReverentPourReverend(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteReverentPourReverend);
+  return false;
+}
+bool TesteSachetPourSachez(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSachetPourSachez);
+  return false;
+}
+bool TesteSansPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSansPourSEn);
+  return false;
+}
+bool TesteSePourCe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSePourCe);
+  return false;
+}
+bool TesteSePourCeCe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSePourCeCe);
+  return false;
+}
+bool TesteSePourSans(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSePourSans);
+  return false;
+}
+bool TesteSePourSansSur(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSePourSansSur);
+  return false;
+}
+bool TesteSePourSi(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSePourSi);
+  return false;
+}
+bool TesteSenPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSenPourSEn);
+  return false;
+}
+bool TesteSoiPourSoit(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSoiPourSoit);
+  return false;
+}
+bool TesteSoitPourEtre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSoitPourEtre);
+  return false;
+}
+bool TesteSoitPourSoi(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSoitPourSoi);
+  return false;
+}
+bool TesteSonPourCa(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSonPourCa);
+  return false;
+}
+bool TesteSonPourCaSur(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSonPourCaSur);
+  return false;
+}
+bool TesteSonPourSonDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSonPourSonDeterminant);
+  return false;
+}
+bool TesteSonPourSont(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSonPourSont);
+  return false;
+}
+bool TesteSoutenirPourSoutien(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSoutenirPourSoutien);
+  return false;
+}
+bool TesteSoutienPourSoutient(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSoutienPourSoutient);
+  return false;
+}
+bool TesteSoyerPourSoyez(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSoyerPourSoyez);
+  return false;
+}
+bool TesteStPourEtre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteStPourEtre);
+  return false;
+}
+bool TesteSurPourSurAdjectif(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSurPourSurAdjectif);
+  return false;
+}
+bool TesteTantPourTeEn(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteTantPourTeEn);
+  return false;
+}
+bool TesteTantPourTemps(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteTantPourTemps);
+  return false;
+}
+bool TesteTantPourTempsSur(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteTantPourTempsSur);
+  return false;
+}
+bool TesteTienPourTient(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteTienPourTient);
+  return false;
+}
+bool TesteTonPourOn(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteTonPourOn);
+  return false;
+}
+bool TesteTonPourTeAvoirA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteTonPourTeAvoirA);
+  return false;
+}
+bool TesteTonPourTeAvoirASur(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteTonPourTeAvoirASur);
+  return false;
+}
+bool TesteTonPourTeAvoirOnt(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteTonPourTeAvoirOnt);
+  return false;
+}
+bool TesteTonPourTeAvoirOntSur(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteTonPourTeAvoirOntSur);
+  return false;
+}
+bool TesteTonPourTeEtre(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteTonPourTeEtre);
+  return false;
+}
+bool TesteValoirPourFalloir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteValoirPourFalloir);
+  return false;
+}
+bool TesteViePourVit(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteViePourVit);
+  return false;
+}
+bool TesteVoilerPourVoila(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteVoilerPourVoila);
+  return false;
+}
+bool TesteVoilerPourVoilaApresPronom(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteVoilerPourVoilaApresPronom);
+  return false;
+}
+bool TesteVoirPourFois(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteVoirPourFois);
+  return false;
+}
+bool TesteVoirPourVoire(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteVoirPourVoire);
+  return false;
+}
+bool TesteVoixPourVoie(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteVoixPourVoie);
+  return false;
+}
+bool TesteVotrePourVotreDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteVotrePourVotreDeterminant);
+  return false;
+}
+bool TesteVotrePourVotrePronom(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteVotrePourVotrePronom);
+  return false;
+}
+bool TesteVousPourNous(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteVousPourNous);
+  return false;
+}
+bool TesteYPourIlY(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteYPourIlY);
+  return false;
+}
+bool TesteYPourYA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteYPourYA);
+  return false;
+}
+bool EstLeSingulierApresDu(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstLeSingulierApresDu);
+  return false;
+}
+bool EstLeSingulierApresDuIncertain(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstLeSingulierApresDuIncertain);
+  return false;
+}
+bool EstLeSingulierApresDuSur(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstLeSingulierApresDuSur);
+  return false;
+}
+bool EstSoitMarqueApresQuoique(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstSoitMarqueApresQuoique);
+  return false;
+}
+bool TesteAvoirPourAie(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteAvoirPourAie);
+  return false;
+}
+bool TesteDanPourDans(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDanPourDans);
+  return false;
+}
+bool TesteDePourDevoirDu(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDePourDevoirDu);
+  return false;
+}
+bool TesteDePourDevoirDuSur(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteDePourDevoirDuSur);
+  return false;
+}
+bool TesteLaidePourLaide(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteLaidePourLaide);
+  return false;
+}
+bool TesteMaiPourMais(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteMaiPourMais);
+  return false;
+}
+bool TesteOuPourOuConjonction(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteOuPourOuConjonction);
+  return false;
+}
+bool TesteOuPourOuOu(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteOuPourOuOu);
+  return false;
+}
+bool TesteOuPourOuPronom(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteOuPourOuPronom);
+  return false;
+}
+bool TestePrendrePourPrix(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePrendrePourPrix);
+  return false;
+}
+bool TesteQuandPourQueEn(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteQuandPourQueEn);
+  return false;
+}
+bool TesteQuelPourQueQue(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteQuelPourQueQue);
+  return false;
+}
+bool TesteTelQuelPourTelQue(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteTelQuelPourTelQue);
+  return false;
+}

@@ -1,0 +1,63 @@
+// Word predicates of the shared library with their decision written: the
+// categories, fixed words and probable readings that the word-sequence rules
+// ask about.
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_verbes_particuliers.h"
+
+#include "mots/mot.h"
+#include "mots/services_reglages.h"
+
+bool EstAdjectifProbableMasculin(Mot* m) {
+  return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) && (m->DonneGenre() & 1);
+}
+
+bool EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(Mot* m) {
+  return m->EstCategorie(51, false) && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77;
+}
+
+bool EstCategAdverbe35OuAdverbeCorrelatifEtTrait1022(Mot* m) {
+  return (m->EstCategorie(35, false) || m->EstCategorie(37, false)) && m->ATrait(1022);
+}
+
+bool EstCategAdverbeComparatif36(Mot* m) { return m->EstCategorie(36, false); }
+
+bool EstCategConjonctionDeSubordinationQue(Mot* m) { return m->EstCategorie(170, false); }
+
+bool EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(Mot* m) {
+  return (m->EstCategorie(205, false) || m->EstCategorie(207, false)) && !m->EstOrigineEntre1Et6(false);
+}
+
+bool EstCategPronomPersonnel108(Mot* m) { return m->EstCategorie(108, false); }
+
+bool EstCategPronomPersonnel113(Mot* m) { return m->EstCategorie(113, false); }
+
+bool EstCategPronomPersonnelEn(Mot* m) { return m->EstCategorie(146, false); }
+
+bool EstCategPronomPersonnelY(Mot* m) { return m->EstCategorie(150, false); }
+
+bool EstMotBienAdv(Mot* m) { return m->EstMotFixe(305); }
+
+bool EstMotEtreV(Mot* m) { return m->EstMotFixe(1671); }
+
+bool EstMotIl(Mot* m) { return m->EstMotFixe(1408); }
+
+bool EstParticipePasseOuAdjectifProbable(Mot* m) {
+  return (m->EstCategorie(51, false) || m->EstCategorie(208, false)) && !EstLectureDouteuse(m) &&
+         m->DonnePourcentage() > 77;
+}
+
+bool EstPronomCe(Mot* m) {
+  return m->EstMotFixe(1393) || m->EstMotFixe(1392) ||
+         (m->EstMotFixe(487) && m->DonneGenre() == 1 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2());
+}
+

@@ -1,0 +1,94 @@
+// The word-sequence rules on real French through «verbule analex», on the
+// built dictionary: a confusion that a rule names gets the rule's proposal
+// with its detection; the same words written right get none.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "analex_test_commun.h"
+
+namespace {
+
+struct Proposition {
+  int debut = 0, fin = 0, regle = -1;
+  std::string forme;
+  std::vector<std::string> detections;
+};
+
+std::string Guillemets(const std::string& t) {
+  std::string r = "'";
+  for (char c : t) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return r + "'";
+}
+
+// The readings that a rule proposed.
+std::vector<Proposition> Propositions(const std::string& texte) {
+  const std::string commande =
+      std::string(kHote) + " --donnees '" + kDonneesConstruites + "' analex --json " + Guillemets(texte) + " 2>/dev/null";
+  FILE* f = popen(commande.c_str(), "r");
+  std::string sortie;
+  char tampon[4096];
+  while (f && std::fgets(tampon, sizeof tampon, f)) sortie += tampon;
+  if (f) pclose(f);
+  std::vector<Proposition> r;
+  const nlohmann::json j = nlohmann::json::parse(sortie, nullptr, false);
+  if (j.is_discarded()) return r;
+  for (const auto& p : j["positions"])
+    for (const auto& l : p["lectures"]) {
+      if (l["regle"].get<int>() < 0) continue;
+      Proposition u{l["debut"], l["fin"], l["regle"], l["forme"], {}};
+      for (const auto& d : l["detections"]) u.detections.push_back(d.at("nom"));
+      r.push_back(u);
+    }
+  return r;
+}
+
+bool APropose(const std::vector<Proposition>& p, const std::string& detection, int debut, const std::string& forme) {
+  for (const Proposition& x : p)
+    if (x.debut == debut && x.forme == forme)
+      for (const std::string& d : x.detections)
+        if (d == detection) return true;
+  return false;
+}
+
+class ReglesSequencesReel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (DossierDicoConstruit().empty()) GTEST_SKIP() << "dictionnaire construit absent";
+  }
+};
+
+TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
+  struct Cas {
+    std::string texte, detection;
+    int debut;
+    std::string forme;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"A Paris, il pleut.", "Conf_Lettre_A_MotPrepA", 0, "À"},
+           {"Bien sur, il viendra.", "Conf_Adv_Bien_Adv_BienSur", 0, "Bien sûr"},
+           {"Tan pis pour lui.", "Conf_N_Tan_AdvCompar_Tant", 0, "Tant pis"},
+           {"Ils sont touts partis.", "Conf_Touts_Tous", 2, "tout"},
+           {"Il viendra évidement demain.", "Conf_N_Evidement_Adv_Evidemment", 2, "évidemment"},
+       })
+    EXPECT_TRUE(APropose(Propositions(c.texte), c.detection, c.debut, c.forme)) << c.texte;
+}
+
+TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
+  struct Cas {
+    std::string texte, detection;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"Il a un chat à Paris.", "Conf_Lettre_A_MotPrepA"},
+           {"Bien sûr, il viendra.", "Conf_Adv_Bien_Adv_BienSur"},
+           {"Tant pis pour lui.", "Conf_N_Tan_AdvCompar_Tant"},
+           {"Le tout est de partir.", "Conf_Touts_Tous"},
+           {"Les évidements du bois sont finis.", "Conf_N_Evidement_Adv_Evidemment"},
+       })
+    for (const Proposition& p : Propositions(c.texte))
+      for (const std::string& d : p.detections) EXPECT_NE(d, c.detection) << c.texte;
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The word-sequence rule table as built: its shape, recomputed row by row,
+// and the invariants the applier relies on.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "analex/regles_sequences.h"
+#include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_reglages_espaces.h"
+#include "analyse/sequences_table.h"
+#include "analyse/sequences_tests.h"
+#include "mots/occurrence_detection.h"
+#include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+
+class TableSequences : public ::testing::Test {
+ protected:
+  void SetUp() override { ConstruitReglesSequencesMots(); }
+  std::span<const RegleSequenceMots> Regles() const { return ReglesSequencesMots(); }
+  int Compte(bool (*f)(const RegleSequenceMots&)) const {
+    int n = 0;
+    for (const RegleSequenceMots& r : Regles()) n += f(r) ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(TableSequences, FormeDeLaTable) {
+  const auto regles = Regles();
+  ASSERT_EQ(regles.size(), 357u);
+  // Triggers in contiguous blocks.
+  std::set<int> vus;
+  int declencheurs = 0;
+  for (std::size_t i = 0; i < regles.size(); ++i) {
+    if (i > 0 && regles[i].noMotDeclencheur == regles[i - 1].noMotDeclencheur) continue;
+    EXPECT_TRUE(vus.insert(regles[i].noMotDeclencheur).second) << "bloc non contigu à la ligne " << i;
+    ++declencheurs;
+  }
+  EXPECT_EQ(declencheurs, 220);
+
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.categoriesMotsSuivants[0] != 0; }), 71);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.categoriesMotsSuivants[1] != 0; }), 6);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.categoriesMotsSuivants[2] != 0; }), 2);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.testMot != nullptr; }), 318);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.testMot == &TesteMotToujoursFaux; }), 1);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.testMot == &TesteMotToujoursVrai; }), 4);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.testMotContexte != nullptr; }), 14);
+
+  std::map<TestReglagesSequence, int> portes;
+  for (const RegleSequenceMots& r : regles)
+    if (r.testReglages) ++portes[r.testReglages];
+  int nbPortes = 0;
+  for (const auto& [f, n] : portes) nbPortes += n;
+  EXPECT_EQ(nbPortes, 96);
+  EXPECT_EQ(portes[&EstHabiletePasMax], 75);
+  EXPECT_EQ(portes[&EstHabiletePasMaxOuMinSelonOption], 12);
+  EXPECT_EQ(portes[&EstRegionAutreEtHabiletePasMax], 3);
+  for (TestReglagesSequence g : {&EstHabiletePasMaxEtOptionSansBit2, &EstRegionQuebecCanada,
+                                 &EstRectificationFrancaisAvecChoixAmbiguite, &EstHabileteMin,
+                                 &EstHabiletePasMaxSaufQuebecHorsStandard, &EstRegionQuebecCanadaEtHabiletePasMax})
+    EXPECT_EQ(portes[g], 1);
+  EXPECT_EQ(portes.size(), 9u);
+
+  auto alternatives = [](const RegleSequenceMots& r, int g) {
+    int n = 0;
+    while (n < 3 && r.propositions[g][n] != 0) ++n;
+    return n;
+  };
+  int g1Deux = 0, g1Trois = 0, g2 = 0, g2Deux = 0, g3 = 0;
+  for (const RegleSequenceMots& r : regles) {
+    EXPECT_GE(alternatives(r, 0), 1);
+    g1Deux += alternatives(r, 0) == 2;
+    g1Trois += alternatives(r, 0) == 3;
+    g2 += alternatives(r, 1) > 0;
+    g2Deux += alternatives(r, 1) == 2;
+    g3 += alternatives(r, 2) > 0;
+  }
+  EXPECT_EQ(g1Deux, 16);
+  EXPECT_EQ(g1Trois, 4);
+  EXPECT_EQ(g2, 63);
+  EXPECT_EQ(g2Deux, 2);
+  EXPECT_EQ(g3, 2);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.actions[0] != nullptr; }), 122);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.actions[1] != nullptr; }), 40);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.actions[2] != nullptr; }), 2);
+  EXPECT_EQ(Compte([](const RegleSequenceMots& r) { return r.certitude == 1; }), 200);
+
+  std::map<int, int> options, confiances;
+  for (const RegleSequenceMots& r : regles) {
+    ++options[r.options];
+    ++confiances[r.confiance];
+  }
+  EXPECT_EQ(options, (std::map<int, int>{{0, 296}, {1, 19}, {2, 19}, {4, 7}, {8, 1}, {16, 2}, {20, 3}, {32, 9}, {64, 1}}));
+  EXPECT_EQ(confiances, (std::map<int, int>{{100, 102}, {0, 85}, {50, 35}, {85, 34}, {75, 30}, {60, 19}, {40, 12},
+                                            {70, 9},   {30, 6}, {80, 5},  {65, 5},  {35, 4},  {90, 4},  {95, 3},
+                                            {20, 1},   {21, 1}, {29, 1},  {99, 1}}));
+
+  std::set<const void*> tests;
+  for (const RegleSequenceMots& r : regles) {
+    for (const void* f : {reinterpret_cast<const void*>(r.testMot), reinterpret_cast<const void*>(r.testMotContexte)})
+      if (f) tests.insert(f);
+    for (const TestsMotSuivant& s : r.testsMotsSuivants)
+      for (const void* f : {reinterpret_cast<const void*>(s.test), reinterpret_cast<const void*>(s.testContexte)})
+        if (f) tests.insert(f);
+  }
+  tests.erase(reinterpret_cast<const void*>(&TesteMotToujoursVrai));
+  tests.erase(reinterpret_cast<const void*>(&TesteMotToujoursFaux));
+  EXPECT_EQ(tests.size(), 345u);
+
+  // 320 registry names, 302 detection types (some types answer to several names).
+  const ServicesDetections& s = DonneServicesDetections();
+  ASSERT_NE(s.fabriquePourNom, nullptr);
+  std::set<std::string> noms;
+  std::set<FabriqueTypeDeDetection> types;
+  for (const RegleSequenceMots& r : regles) {
+    const FabriqueTypeDeDetection f = s.fabriquePourNom(r.typeDetection);
+    EXPECT_NE(f, nullptr) << r.typeDetection;
+    noms.insert(r.typeDetection);
+    types.insert(f);
+  }
+  EXPECT_EQ(noms.size(), 320u);
+  EXPECT_EQ(types.size(), 302u);
+}
+
+TEST_F(TableSequences, CodesEtBlocsAtteignables) {
+  const auto regles = Regles();
+  std::map<std::int32_t, std::set<int>> declencheursParNumero;
+  for (const RegleSequenceMots& r : regles) {
+    EXPECT_GE(r.noMotDeclencheur, 1);
+    EXPECT_LE(r.noMotDeclencheur, 1870);
+    for (const auto& groupe : r.propositions)
+      for (std::uint16_t c : groupe) EXPECT_LE(c, 1870);
+    declencheursParNumero[DonneNoMotPourMotFixe(r.noMotDeclencheur)].insert(r.noMotDeclencheur);
+  }
+  // Each trigger's block is the first of its word number; «ä» (594) shares
+  // the number of the letter «a» in the fixed-word table, so its block is
+  // never reached.
+  for (const auto& [no, fixes] : declencheursParNumero) {
+    EXPECT_NE(no, 0);
+    if (fixes != std::set<int>{593, 594}) {
+      EXPECT_EQ(fixes.size(), 1u) << no;
+    }
+  }
+  const auto bloc = TrouveReglesDuMot(DonneNoMotPourMotFixe(642));  // «à»
+  ASSERT_EQ(bloc.size(), 4u);
+  EXPECT_EQ(&bloc[0], &regles[0]);
+  EXPECT_TRUE(TrouveReglesDuMot(0).empty());
+  EXPECT_TRUE(TrouveReglesDuMot(-5).empty());
+}
+
+}  // namespace

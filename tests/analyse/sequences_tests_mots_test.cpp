@@ -1,0 +1,180 @@
+// Word tests and actions of the sequence rules on lattices laid by hand.
+#include <gtest/gtest.h>
+
+#include "analex/analex.h"
+#include "analyse/sequences_actions.h"
+#include "analyse/sequences_tests.h"
+#include "mots/fabrique_mots_test.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+
+std::int32_t No(int fixe) { return DonneNoMotPourMotFixe(static_cast<NoMotFixe>(fixe)); }
+
+Mot* Genre(Mot* m, std::uint8_t genre, std::uint8_t nombre = 1) {
+  m->MetsGenre(genre);
+  m->MetsNombre(nombre);
+  return m;
+}
+
+TEST(ActionsSequences, IndicatifPresentSelonLePronomReflechi) {
+  struct Cas {
+    std::vector<const char*> mots;
+    int fixe;         // the reflexive pronoun before «fier»
+    bool ilPluriel;   // an «il» further left, plural
+    int personnes, nombre;
+  };
+  const std::vector<Cas> cas = {
+      {{"je", "me", "fie"}, 450, false, 1, 1},
+      {{"tu", "te", "fie"}, 455, false, 2, 1},
+      {{"il", "se", "fie"}, 454, false, 4, 1},
+      {{"ils", "se", "fient"}, 454, true, 4, 2},
+      {{"nous", "nous", "fions"}, 452, false, 6, 3},  // another pronoun: persons and number stay
+  };
+  for (const Cas& c : cas) {
+    essai::Phrase p({c.mots[0], c.mots[1], c.mots[2]});
+    Mot* il = p.Ajoute<Mot_AvecMorpho>(c.mots[0], 113, 0, 1, {}, No(c.fixe == 454 ? 1408 : 1409));
+    il->MetsNombre(c.ilPluriel ? 2 : 1);
+    p.Ajoute<Mot_AvecMorpho>(c.mots[1], 108, 1, 2, {}, No(c.fixe));
+    Mot* fier = p.Ajoute<Mot_Verbe>(c.mots[2], 151, 2, 3, {}, No(1684));
+    fier->MetsModes(16);
+    fier->MetsTemps(0);
+    fier->MetsPersonnes(6);
+    fier->MetsNombre(3);
+    EXPECT_TRUE(MetsIndPresSelonPronomReflechi(fier));
+    EXPECT_EQ(fier->DonneModes(), 1) << c.mots[1];
+    EXPECT_EQ(fier->DonneTemps(), 1) << c.mots[1];
+    EXPECT_EQ(fier->DonnePersonnes(), c.personnes) << c.mots[1];
+    EXPECT_EQ(fier->DonneNombre(), c.nombre) << c.mots[1];
+  }
+  // No personal pronoun on the left: only the mode and the tense.
+  essai::Phrase seul({"fie"});
+  Mot* fier = seul.Ajoute<Mot_Verbe>("fie", 151, 0, 1, {}, No(1684));
+  fier->MetsPersonnes(2);
+  fier->MetsNombre(2);
+  MetsIndPresSelonPronomReflechi(fier);
+  EXPECT_EQ(fier->DonneModes(), 1);
+  EXPECT_EQ(fier->DonnePersonnes(), 2);
+  EXPECT_EQ(fier->DonneNombre(), 2);
+}
+
+TEST(ActionsSequences, OrdreDesChangements) {
+  std::unique_ptr<Mot> m(essai::Lecture<Mot_Verbe>(nullptr, "dire", 151));
+  MetsParticipePasse208MascSg(m.get());
+  EXPECT_EQ(m->DonneCategorie(), 208);
+  EXPECT_EQ(m->DonneModes(), 64);
+  std::unique_ptr<Mot> nom(essai::Lecture<Mot_AvecMorpho>(nullptr, "aide", 45));
+  nom->MetsGenre(1);
+  MetsFemSaufNom(nom.get());
+  EXPECT_EQ(nom->DonneGenre(), 1);
+  // Bits 30-31 become 1 only when they were 0.
+  std::unique_ptr<Mot> y(essai::Lecture<Mot_AvecMorpho>(nullptr, "y", 150));
+  y->MetsDrapeauMorpho2(true);
+  y->MetsEspaceApres(0, 2);
+  EffaceDrapeauMorpho2(y.get());
+  EXPECT_FALSE(y->EstDrapeauMorpho2());
+  EXPECT_EQ(y->DonneDrapeauxMorpho30(), 1);
+  EXPECT_EQ(y->DonneTypeEspaceApres(), 0);
+  y->MetsEspaceApres(2, 1);
+  EffaceDrapeauMorpho2(y.get());
+  EXPECT_EQ(y->DonneDrapeauxMorpho30(), 2);
+  EXPECT_EQ(y->DonneTypeEspaceApres(), 1);
+}
+
+// «différent» between a determiner, an adjective and a noun.
+TEST(TestsSequences, DifferentPourDifferend) {
+  std::uint8_t certitude = 9, confiance = 9;
+  {
+    // 1. Not masculine: false.
+    essai::Phrase p({"différente"});
+    Mot* d = Genre(p.Ajoute<Mot_AvecMorpho>("différente", 51, 0, 1, {}, No(68)), 2);
+    EXPECT_FALSE(TesteDifferentPourDifferend(d, &certitude, &confiance));
+  }
+  {
+    // 7. A masculine determiner on the left, no noun after: 1/85.
+    essai::Phrase p({"un", "différent"});
+    Genre(p.Ajoute<Mot_AvecMorpho>("un", 53, 0, 1), 1);
+    Mot* d = Genre(p.Ajoute<Mot_AvecMorpho>("différent", 51, 1, 2, {}, No(68)), 1);
+    EXPECT_TRUE(TesteDifferentPourDifferend(d, &certitude, &confiance));
+    EXPECT_EQ(certitude, 1);
+    EXPECT_EQ(confiance, 85);
+  }
+  {
+    // 6. No determiner: 0/75.
+    essai::Phrase p({"différent"});
+    Mot* d = Genre(p.Ajoute<Mot_AvecMorpho>("différent", 51, 0, 1, {}, No(68)), 1);
+    EXPECT_TRUE(TesteDifferentPourDifferend(d, &certitude, &confiance));
+    EXPECT_EQ(certitude, 0);
+    EXPECT_EQ(confiance, 75);
+  }
+  {
+    // 2. Before a noun that a noun with flag M4 follows, after a determiner
+    // and an adjective: 1/95.
+    essai::Phrase p({"le", "grand", "différent", "franco", "belge"});
+    Genre(p.Ajoute<Mot_AvecMorpho>("le", 53, 0, 1), 1);
+    Mot* g = Genre(p.Ajoute<Mot_AvecMorpho>("grand", 51, 1, 2), 1);
+    g->MetsPourcentage(128);
+    Mot* d = Genre(p.Ajoute<Mot_AvecMorpho>("différent", 51, 2, 3, {}, No(68)), 1);
+    p.Ajoute<Mot_AvecMorpho>("franco", 45, 3, 4);
+    p.Ajoute<Mot_AvecMorpho>("belge", 45, 4, 5)->MetsDrapeauMorpho4(true);
+    EXPECT_TRUE(TesteDifferentPourDifferend(d, &certitude, &confiance));
+    EXPECT_EQ(certitude, 1);
+    EXPECT_EQ(confiance, 95);
+  }
+  {
+    // 3. A probable noun after it, none of «différend»'s co-occurrents: false.
+    essai::Phrase p({"un", "différent", "avis"});
+    Genre(p.Ajoute<Mot_AvecMorpho>("un", 53, 0, 1), 1);
+    Mot* d = Genre(p.Ajoute<Mot_AvecMorpho>("différent", 51, 1, 2, {}, No(68)), 1);
+    p.Ajoute<Mot_AvecMorpho>("avis", 45, 2, 3)->MetsPourcentage(128);
+    EXPECT_FALSE(TesteDifferentPourDifferend(d, &certitude, &confiance));
+  }
+  {
+    // 4. A probable noun before it: false.
+    essai::Phrase p({"avis", "différent"});
+    p.Ajoute<Mot_AvecMorpho>("avis", 45, 0, 1)->MetsPourcentage(128);
+    Mot* d = Genre(p.Ajoute<Mot_AvecMorpho>("différent", 51, 1, 2, {}, No(68)), 1);
+    EXPECT_FALSE(TesteDifferentPourDifferend(d, &certitude, &confiance));
+  }
+}
+
+TEST(TestsSequences, CertainPourCertainsEcritAvantTout) {
+  essai::Phrase p({"certain"});
+  Mot* c = Genre(p.Ajoute<Mot_AvecMorpho>("certains", 51, 0, 1, {}, No(46)), 1, 2);
+  std::uint8_t certitude = 1, confiance = 100;
+  EXPECT_FALSE(TesteCertainPourCertains(c, &certitude, &confiance));
+  EXPECT_EQ(certitude, 0);
+  EXPECT_EQ(confiance, 60);
+
+  essai::Phrase q({"certain", "auteurs"});
+  Mot* d = Genre(q.Ajoute<Mot_AvecMorpho>("certain", 51, 0, 1, {}, No(46)), 1, 1);
+  Genre(q.Ajoute<Mot_AvecMorpho>("auteurs", 45, 1, 2, {1064}), 1, 2);
+  EXPECT_TRUE(TesteCertainPourCertains(d, &certitude, &confiance));
+  EXPECT_EQ(certitude, 1);
+  EXPECT_EQ(confiance, 95);
+}
+
+TEST(TestsSequences, LorsPourLorsDeSeulementEcritLord) {
+  for (const char* ecrit : {"lord", "Lord", "lors"}) {
+    essai::Phrase p({ecrit, "la"});
+    Mot* l = p.Ajoute<Mot_AvecMorpho>(ecrit, 35, 0, 1, {}, No(373));
+    p.Ajoute<Mot_AvecMorpho>("la", 53, 1, 2);
+    std::uint8_t c = 0, k = 0;
+    EXPECT_EQ(TesteLorsPourLorsDe(l, &c, &k), std::string(ecrit) != "lors") << ecrit;
+  }
+}
+
+TEST(TestsSequences, CesPourSEst) {
+  // «Ces» capitalised, plural, before a subject pronoun: «S'est».
+  essai::Phrase p({"Ces", "il"});
+  Mot* ces = Genre(p.Ajoute<Mot_AvecMorpho>("Ces", 53, 0, 1, {}, No(487)), 3, 2);
+  p.Ajoute<Mot_AvecMorpho>("il", 113, 1, 2);
+  std::uint8_t c = 0, k = 0;
+  EXPECT_TRUE(TesteCePourSeEtre(ces, &c, &k));
+  essai::Phrase q({"Ces", "enfants"});
+  Mot* ces2 = Genre(q.Ajoute<Mot_AvecMorpho>("Ces", 53, 0, 1, {}, No(487)), 3, 2);
+  q.Ajoute<Mot_AvecMorpho>("enfants", 45, 1, 2);
+  EXPECT_FALSE(TesteCePourSeEtre(ces2, &c, &k));
+}
+
+}  // namespace
