@@ -116,16 +116,6 @@ std::uint8_t SArbre::DonnePersonnesAccord() {
   return 0;
 }
 
-std::uint8_t SArbre::DonneNombreLex() {
-  VERBULE_A_ECRIRE(SArbre::DonneNombreLex);
-  return 0;
-}
-
-std::uint8_t SArbre::DonnePersonne() {
-  VERBULE_A_ECRIRE(SArbre::DonnePersonne);
-  return 0;
-}
-
 bool SArbre::MotATrait70() {
   VERBULE_A_ECRIRE(SArbre::MotATrait70);
   return false;

@@ -33,3 +33,13 @@ bool Mot::SignaleErreurForme() {
   VERBULE_A_ECRIRE(Mot::SignaleErreurForme);
   return false;
 }
+
+std::uint8_t Mot::DonneAttribut442() const {
+  VERBULE_A_ECRIRE(Mot::DonneAttribut442);
+  return 0;
+}
+
+bool Mot::EstMajusculeSignificative(bool) const {
+  VERBULE_A_ECRIRE(Mot::EstMajusculeSignificative);
+  return false;
+}
