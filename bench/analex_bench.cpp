@@ -94,4 +94,44 @@ void BM_AnalexAnalyse(benchmark::State& etat) {
 }
 BENCHMARK(BM_AnalexAnalyse)->MinTime(2.0);
 
+// The lexical stage over one long text (the catalog's sentences one after
+// the other up to the size asked), as `verbule analex` runs it: tokenised
+// whole, cut into segments, each analysed. Bytes per second: the time per
+// megabyte stays the same from 200 KB to 1 MB when the stage is linear.
+void BM_EtapeLexicaleTexteLong(benchmark::State& etat) {
+  const std::filesystem::path dicos = std::filesystem::path(VERBULE_DONNEES_CONSTRUITES) / "Dicos";
+  ContextePerso contexte;
+  std::shared_ptr<rdico::InterfaceRechercheDico> dico;
+  try {
+    dico = rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(dicos));
+  } catch (...) {
+    etat.SkipWithError("dictionnaire construit absent");
+    return;
+  }
+  contexte.InstalleRechercheDico(1, dico);
+  const std::vector<std::string> textes = PhrasesDuCatalogue();
+  if (textes.empty()) {
+    etat.SkipWithError("catalogue introuvable");
+    return;
+  }
+  std::string brut;
+  for (std::size_t i = 0; brut.size() < static_cast<std::size_t>(etat.range(0)); ++i)
+    brut += textes[i % textes.size()] + " ";
+  const kdt::ChaineN texte(brut);
+  for (auto _ : etat) {
+    auto phrase = PhraseImpl::Jetonise(texte);
+    RelaisAnalyseurSimple relais;
+    Analex analex(&contexte);
+    analex.Reinitialise();
+    analex.MetsAnalyseur(&relais);
+    for (Segment& segment : DecoupeEnSegments(*phrase)) {
+      benchmark::DoNotOptimize(analex.Analyse(nullptr, &segment));
+      relais.Vide();
+      analex.Recommence();
+    }
+  }
+  etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations()) * static_cast<std::int64_t>(brut.size()));
+}
+BENCHMARK(BM_EtapeLexicaleTexteLong)->Arg(200 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 }  // namespace

@@ -40,6 +40,6 @@ void BM_FormesTexteLong(benchmark::State& etat) {
   }
   etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * texte.Longueur() * 2));
 }
-BENCHMARK(BM_FormesTexteLong)->Arg(1000)->Arg(20000);
+BENCHMARK(BM_FormesTexteLong)->Arg(1000)->Arg(20000)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

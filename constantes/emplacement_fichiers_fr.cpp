@@ -1,8 +1,9 @@
 #include "constantes/emplacement_fichiers_fr.h"
 
 EmplacementFichiersFR* EmplacementFichiersFR::Commun() {
-  static EmplacementFichiersFR* const instance = new EmplacementFichiersFR();
-  return instance;
+  // Destroyed when the module is unloaded; it has no state.
+  static EmplacementFichiersFR instance;
+  return &instance;
 }
 
 kdt::UniChemin EmplacementFichiersFR::RepDonneesModule() const {

@@ -99,6 +99,9 @@ VerbuleFR* VerbuleFR::Existant() { return InstanceVerbule.load(std::memory_order
 // --- Life cycle -------------------------------------------------------------
 
 bool VerbuleFR::Initialise(const ContextePerso& contexte) {
+  // Other threads may already read what a first call built: build it once.
+  std::lock_guard<std::mutex> verrou(mutexInitialisation);
+  if (globauxCrees) return true;
   qInitResources_verbulefr();
   Localisation::EnregistreDomaine("VerbFR", ":/fichiers/VerbuleFr");
   RemplisTableVariantes();
@@ -108,6 +111,7 @@ bool VerbuleFR::Initialise(const ContextePerso& contexte) {
   CreeAnalexGlobal(contexte);
   RemplisCacheMotsFixes(contexte);
   CreeDetecteurMotsManquants(contexte);
+  globauxCrees = true;
   return true;
 }
 
@@ -121,9 +125,14 @@ void VerbuleFR::CompleteInitialisation(const ContextePerso& contexte, bool enArr
 }
 
 void VerbuleFR::EffectueCompletion(const ContextePerso& contexte) {
+  std::lock_guard<std::mutex> verrou(mutexCompletion);
+  if (initialisationReussie.load()) return;
   int code = 0;
   std::string message;
   try {
+    // The corrector reads the main dictionary: its files must open.
+    code = 402;
+    rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, EmplacementFichiersFR::Commun()->RepDicos());
     code = 403;
     Analyseur::InitModeleDeLangueDisque();
     code = 500;

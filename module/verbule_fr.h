@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "kdt/journal.h"
 #include "kdt/operations.h"
@@ -32,6 +33,11 @@ class VerbuleFR : public VerbuleAbs {
   static VerbuleFR* Existant();
 
   bool InitialiseContextePerso(ContextePerso& contexte, bool defaut) override;
+  // Opens the main dictionary, loads the word model, checks the neural
+  // runtime and loads the category model, stopping at the first failure,
+  // whose code is kept and logged with its reason: 402 the main dictionary
+  // (a file missing, unreadable or damaged, named in the line), 403 the word
+  // model, 500 the runtime, 404 the category model.
   void CompleteInitialisation(const ContextePerso& contexte, bool enArrierePlan) override;
   void ConvertisDicoPerso(const ContextePerso& contexte, const kdt::UniChemin& source,
                           const kdt::UniChemin& destination) override;
@@ -107,6 +113,11 @@ class VerbuleFR : public VerbuleAbs {
   void EffectueCompletion(const ContextePerso& contexte);
 
   kdt::GroupeOperations operations;
+  // Initialise builds the module's shared objects once per instance, under
+  // a lock; the completion runs once at a time and not again after success.
+  std::mutex mutexInitialisation;
+  bool globauxCrees = false;
+  std::mutex mutexCompletion;
   std::atomic<bool> initialisationReussie{false};
   std::atomic<std::int32_t> codeInitialisation{0};
   std::atomic<bool> pretPourCorrecteur{false};

@@ -3,7 +3,7 @@
 set -eu
 paquets=(libboost-dev nlohmann-json3-dev libssl-dev qt6-base-dev qt6-base-dev-tools
          libgtest-dev libgmock-dev libbenchmark-dev gettext cmake ninja-build g++ ccache
-         python3-grammalecte)
+         python3-grammalecte clang libclang-rt-14-dev)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

@@ -149,10 +149,15 @@ void ReglagesFR::Deserialise(const ConteneurPrefs& conteneur) {
   std::int32_t valeur = 0;
   if (conteneur.LisEntier(majuscules->DonneCle(conteneur.DonneSeparateurCle()), valeur)) return;
   bool tolerer = false;
-  if (conteneur.LisBooleen(
-          conteneur.ConvertisCle("reglages.majuscules.tolererMajusculesInhabituelles", Reglage::DonneSeparateur()),
-          tolerer))
-    majuscules->MetsValeur(std::int32_t{tolerer ? 1 : 2});
+  const std::string cle =
+      conteneur.ConvertisCle("reglages.majuscules.tolererMajusculesInhabituelles", Reglage::DonneSeparateur());
+  std::string texte;
+  if (!conteneur.LisTexte(cle, texte)) return;
+  if (!conteneur.LisBooleen(cle, tolerer)) {
+    kdt::RefuseValeurReglage(cle, texte, "booléen attendu");
+    return;
+  }
+  majuscules->MetsValeur(std::int32_t{tolerer ? 1 : 2});
 }
 
 bool ReglagesFR::ConnaitCle(std::string_view cle) const {
@@ -175,9 +180,25 @@ void ReglagesFR::ConvertisGenreNombre(const ConteneurPrefs& conteneur, PositionR
   Reglage* r = Donne(cible);
   std::int32_t valeur = 0;
   if (conteneur.LisEntier(r->DonneCle(conteneur.DonneSeparateurCle()), valeur)) return;
+  // A legacy code is 1 to 3 (gender: either, feminine, masculine; number:
+  // singular, plural, either); any other stored text is refused.
+  const auto lis = [&conteneur](const char* ancienne, std::int32_t& code) {
+    const std::string cle = conteneur.ConvertisCle(ancienne, '.');
+    std::string texte;
+    if (!conteneur.LisTexte(cle, texte)) return false;
+    if (!conteneur.LisEntier(cle, code)) {
+      kdt::RefuseValeurReglage(cle, texte, "entier attendu");
+      return false;
+    }
+    if (code < 1 || code > 3) {
+      kdt::RefuseValeurReglage(cle, texte, "hors des valeurs permises");
+      return false;
+    }
+    return true;
+  };
   std::int32_t genre = 0, nombre = 0;
-  if (!conteneur.LisEntier(conteneur.ConvertisCle(cleGenre, '.'), genre)) return;
-  if (!conteneur.LisEntier(conteneur.ConvertisCle(cleNombre, '.'), nombre)) return;
+  const bool aGenre = lis(cleGenre, genre);
+  if (!lis(cleNombre, nombre) || !aGenre) return;
   std::int32_t v = 1;
   if (genre == 3 && nombre == 2)
     v = 2;

@@ -10,7 +10,7 @@ DonneesTrigrammeProximitayFR::DonneesTrigrammeProximitayFR()
           kdt::RoutinesGenerales::DonneCheminPourTypRep(EmplacementFichiersFR::Commun()->RepDicos(), KNomTrigramme)) {}
 
 DonneesTrigrammeProximitayFR::DonneesTrigrammeProximitayFR(const kdt::UniChemin& chemin) {
-  kdt::FichierMMap fichier(chemin);
+  kdt::FichierMMap fichier(chemin, kdt::FichierMMap::Controle::Somme);
   kdt::TamponMemoire vue(fichier);
   const std::uint64_t n = kdt::SerialiseurVarElias::Lis64(vue);
   if (n % 2) vue.Endommage("nombre impair de chaînes (" + std::to_string(n) + ")");

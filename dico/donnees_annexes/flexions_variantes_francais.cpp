@@ -43,6 +43,8 @@ const rdico::RechercheDicoGrimoireFrancais* RechercheFormes(const ContextePerso*
 }
 
 kdt::OperationUnique GardeFlexionsVariantes;
+// Owned here, released when the module is unloaded.
+std::unique_ptr<DonneesFlexionsVariantesFrancais> FlexionsVariantesPossedees;
 DonneesFlexionsVariantesFrancais* FlexionsVariantesPartagees = nullptr;
 
 }  // namespace
@@ -108,7 +110,8 @@ DonneesFlexionsVariantesFrancais* DonneesFlexionsVariantesFrancais::Partagee() {
   GardeFlexionsVariantes([] {
     kdt::UniChemin chemin = kdt::RoutinesGenerales::DonneCheminPourTypRep(EmplacementFichiersFR::Commun()->RepDicos(),
                                                                           kNomDicoFlexionsVariantesFrancais);
-    FlexionsVariantesPartagees = new DonneesFlexionsVariantesFrancais(chemin);
+    FlexionsVariantesPossedees = std::make_unique<DonneesFlexionsVariantesFrancais>(chemin);
+    FlexionsVariantesPartagees = FlexionsVariantesPossedees.get();
   });
   return FlexionsVariantesPartagees;
 }

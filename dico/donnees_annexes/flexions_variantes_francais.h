@@ -9,7 +9,7 @@
 //
 // DonneesFlexionsVariantesFrancais::Partagee() is the one process-wide
 // object, created on first call over the dictionaries folder's file and
-// never deleted; it takes no lock (each look-up reads through its own view),
+// deleted when the module is unloaded; it takes no lock (each look-up reads through its own view),
 // so any thread may use it. Records are new objects owned by the caller.
 #pragma once
 

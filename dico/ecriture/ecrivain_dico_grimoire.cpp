@@ -33,7 +33,7 @@ struct EntreeStockee {
 };
 
 void EcrisFichier(const std::filesystem::path& dossier, const char* nom, const kdt::TamponEcriture& t) {
-  kdt::Fichier::EcrisTout(kdt::UniChemin(dossier / nom), t.Octets().data(), t.Taille());
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(dossier / nom), t.Octets().data(), t.Taille());
 }
 
 void AutomateVide(kdt::TamponEcriture& t) {

@@ -67,7 +67,7 @@ void EcrivainInfosMots::Ecris(kdt::TamponEcriture& sortie) const {
 void EcrivainInfosMots::Ecris(const kdt::UniChemin& chemin) const {
   kdt::TamponEcriture t;
   Ecris(t);
-  kdt::Fichier::EcrisTout(chemin, t.Octets().data(), t.Taille());
+  kdt::Fichier::EcrisToutAvecSomme(chemin, t.Octets().data(), t.Taille());
 }
 
 }  // namespace rdico

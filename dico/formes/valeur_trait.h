@@ -48,8 +48,8 @@ class ValeurTrait {
   std::int64_t ValeurEntiere() const { return entier_; }
   const kdt::ChaineN& ValeurTexte() const { return texte_; }
   const std::vector<Entree>& Entrees() const { return entrees_; }
-  void Vide() { *this = ValeurTrait(); }
-  void Affecte(const ValeurTrait& autre) { *this = autre; }
+  void Vide();
+  void Affecte(const ValeurTrait& autre);
 
   bool ContientCode(std::uint16_t code) const;
   std::uint16_t PremierCode() const;
@@ -86,6 +86,10 @@ struct ValeurTrait::Entree {
   ValeurTrait valeur;
   bool operator==(const Entree& autre) const = default;
 };
+
+// Defined once Entree is complete: they build and copy its vector.
+inline void ValeurTrait::Vide() { *this = ValeurTrait(); }
+inline void ValeurTrait::Affecte(const ValeurTrait& autre) { *this = autre; }
 
 // Readers and writer of the serialised form. Reading raises the view's
 // exception on damaged data (truncation, nesting deeper than 64, a count

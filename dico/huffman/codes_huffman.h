@@ -3,7 +3,7 @@
 //
 // Partagee() builds the code on its first call (concurrent callers wait for
 // that build) and returns the same object ever after; the codes are never
-// destroyed or rebuilt. They are immutable, so any thread may encode and
+// rebuilt, and destroyed when the module is unloaded. They are immutable, so any thread may encode and
 // decode with them. The families and senses codes share their code words, and
 // so do the synonyms and translations codes; each class still has its own
 // object.

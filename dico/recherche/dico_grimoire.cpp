@@ -12,7 +12,7 @@ std::mutex mutexCommun;
 std::unique_ptr<DicoGrimoire> commun;
 }  // namespace
 
-DicoGrimoire::DicoGrimoire(const kdt::UniChemin& chemin) : fichier_(chemin) {
+DicoGrimoire::DicoGrimoire(const kdt::UniChemin& chemin) : fichier_(chemin, kdt::FichierMMap::Controle::Somme) {
   kdt::TamponMemoire vue(fichier_);
   tailleTextes_ = static_cast<std::int32_t>(vue.LisU32());
   for (auto& p : positionsTextes_) p = static_cast<std::int32_t>(vue.LisU32());

@@ -28,7 +28,7 @@ RechercheDicoGrimoireFrancaisPrive::RechercheDicoGrimoireFrancaisPrive(const Con
                                                                        const std::array<kdt::UniChemin, 7>& chemins)
     : recherche_(recherche) {
   std::array<std::shared_ptr<const kdt::FichierMMap>, 7> fichiers;
-  for (std::size_t i = 0; i < 7; ++i) fichiers[i] = std::make_shared<const kdt::FichierMMap>(chemins[i]);
+  for (std::size_t i = 0; i < 7; ++i) fichiers[i] = std::make_shared<const kdt::FichierMMap>(chemins[i], kdt::FichierMMap::Controle::Somme);
   structure_ = std::make_unique<Structure>(contexte, this, std::move(fichiers));
 }
 

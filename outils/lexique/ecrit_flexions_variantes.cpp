@@ -103,7 +103,7 @@ std::size_t EcritFlexionsVariantes(const Compilateur& c, const std::string& chem
   }
   kdt::TamponEcriture t;
   index.Termine(t);
-  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
   return variantes.size() / 2;
 }
 

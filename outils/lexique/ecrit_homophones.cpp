@@ -35,7 +35,7 @@ std::vector<std::vector<Homophone>> GroupesHomophones(const Compilateur& c, cons
 void EcritDonneesHomophones(const Compilateur& c, const std::string& homophonesLexique, const std::string& chemin) {
   kdt::TamponEcriture t;
   DonneesHomophones::Ecris(GroupesHomophones(c, homophonesLexique), t);
-  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
 }
 
 }  // namespace lexique

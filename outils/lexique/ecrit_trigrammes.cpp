@@ -27,7 +27,7 @@ std::map<std::u16string, std::u16string> SuitesTrigrammes(const Compilateur& c) 
 void EcritTableTrigrammes(const Compilateur& c, const std::string& chemin) {
   kdt::TamponEcriture t;
   DonneesTrigrammeProximitayFR::Ecris(SuitesTrigrammes(c), t);
-  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
 }
 
 }  // namespace lexique

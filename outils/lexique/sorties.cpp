@@ -199,7 +199,7 @@ void EcritProbabilitesReaccentuation(const std::vector<std::pair<std::u16string,
     t.EcrisU16(0);
     t.EcrisOctets(&valeur, sizeof valeur);
   }
-  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
 }
 
 }  // namespace lexique

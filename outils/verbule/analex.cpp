@@ -65,7 +65,7 @@ nlohmann::json Lecture(const Analex& analex, const Mot& m) {
 // The tokens and, per position, the readings of one text; `analex` is left
 // ready for the next text.
 nlohmann::json AnalyseTexte(Analex& analex, RelaisAnalyseurSimple& relais, const std::string& texte) {
-  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+  auto phrase = PhraseImpl::Jetonise(TexteDeLaCommande("analex", texte));
   nlohmann::json sortie = {{"jetons", nlohmann::json::array()}, {"positions", nlohmann::json::array()}};
   for (int i = 0; i < phrase->NbJetons(); ++i)
     sortie["jetons"].push_back({{"position", i},

@@ -35,7 +35,7 @@ int Formes(Hote& hote) {
   std::vector<int> passes(numeros.begin(), numeros.end());
   const std::string& texteUtf8 = textes.front();
 
-  const kdt::ChaineN texte(texteUtf8);
+  const kdt::ChaineN texte = TexteDeLaCommande("formes", texteUtf8);
   if (passes.empty())
     for (int n = 1; n <= DetecteurFormesSpecialesFR::kNbPasses; ++n) passes.push_back(n);
   const DetecteurFormesSpecialesFR detecteur(texte, chaineling::JetonisePourFormesSpeciales(texte), debutSegment,

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "kdt/chaine.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/verbule_abs.h"
 
@@ -44,6 +46,17 @@ std::vector<Commande>& Commandes();
 struct EnregistreCommande {
   explicit EnregistreCommande(Commande c) { Commandes().push_back(c); }
 };
+
+// The text a command was given, from UTF-8; invalid sequences become U+FFFD
+// and are reported on stderr under the command's name.
+inline kdt::ChaineN TexteDeLaCommande(const char* commande, const std::string& utf8) {
+  bool malforme = false;
+  kdt::ChaineN texte = kdt::ChaineN::DepuisUTF8(utf8, &malforme);
+  if (malforme)
+    std::fprintf(stderr, "verbule %s : texte mal formé (UTF-8 invalide) : chaque séquence invalide est lue U+FFFD\n",
+                 commande);
+  return texte;
+}
 
 #define VERBULE_COMMANDE(ident, nom, aide, demarre, fonction) \
   static EnregistreCommande enregistrement_##ident(Commande{nom, aide, demarre, fonction})

@@ -75,6 +75,10 @@ int Version(Hote&) { return 0; }
 VERBULE_COMMANDE(version, "version", "la version d’interface du module", false, Version);
 
 int Etat(Hote& h) {
+  // The reason of a failure is the module's journal line: shown here unless
+  // the journal goes elsewhere by choice.
+  const char* journal = std::getenv("VERBULE_JOURNAL");
+  if (!journal || !*journal) setenv("VERBULE_JOURNAL", "stderr", 1);
   std::int32_t code = 0;
   if (h.Demarre(code)) {
     std::printf("prêt (code 0)\n");

@@ -465,16 +465,16 @@ namespace {
 // The characters other than m itself whose lower case is m (A for a, K and
 // the Kelvin sign for k...), as sorted (m, x) pairs of the whole BMP.
 const std::vector<std::pair<char16_t, char16_t>>& ReplisEnMinuscule() {
-  static const auto* paires = [] {
-    auto* v = new std::vector<std::pair<char16_t, char16_t>>;
+  static const std::vector<std::pair<char16_t, char16_t>> paires = [] {
+    std::vector<std::pair<char16_t, char16_t>> v;
     for (std::uint32_t x = 0; x < 0x10000; ++x) {
       const char16_t m = UniCaractere::Minuscule(static_cast<char16_t>(x));
-      if (m != x) v->emplace_back(m, static_cast<char16_t>(x));
+      if (m != x) v.emplace_back(m, static_cast<char16_t>(x));
     }
-    std::sort(v->begin(), v->end());
+    std::sort(v.begin(), v.end());
     return v;
   }();
-  return *paires;
+  return paires;
 }
 
 }  // namespace

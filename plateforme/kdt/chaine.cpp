@@ -5,39 +5,60 @@
 
 namespace kdt {
 
-std::u16string Utf8VersUtf16(std::string_view s) {
+std::u16string Utf8VersUtf16(std::string_view s, bool* malforme) {
   std::u16string r;
   r.reserve(s.size());
+  bool invalide = false;
   std::size_t i = 0;
   const std::size_t n = s.size();
   while (i < n) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t lon = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    char32_t cp = 0xFFFD;
-    if (lon == 0) {
-      lon = 1;
-    } else {
-      cp = lon == 1 ? c : lon == 2 ? (c & 0x1F) : lon == 3 ? (c & 0x0F) : (c & 0x07);
-      for (std::size_t k = 1; k < lon; ++k) {
-        if (i + k >= n || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-          cp = 0xFFFD;  // truncated or broken sequence: one replacement for it
-          lon = k;
-          break;
-        }
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-      }
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      r.push_back(c);
+      ++i;
+      continue;
+    }
+    // Length of the sequence and the range of its second byte: the ranges
+    // leave out overlong forms (C0, C1, E0 80-9F, F0 80-8F), surrogates
+    // (ED A0-BF) and code points past U+10FFFF (F4 90-BF, F5-FF).
+    std::size_t lon = 0;
+    unsigned char bas = 0x80, haut = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      lon = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      lon = 3;
+      if (c == 0xE0) bas = 0xA0;
+      if (c == 0xED) haut = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      lon = 4;
+      if (c == 0xF0) bas = 0x90;
+      if (c == 0xF4) haut = 0x8F;
+    }
+    char32_t cp = lon == 2 ? (c & 0x1F) : lon == 3 ? (c & 0x0F) : (c & 0x07);
+    std::size_t k = 1;
+    for (; lon != 0 && k < lon && i + k < n; ++k) {
+      const unsigned char o = static_cast<unsigned char>(s[i + k]);
+      if (o < (k == 1 ? bas : 0x80) || o > (k == 1 ? haut : 0xBF)) break;
+      cp = (cp << 6) | (o & 0x3F);
+    }
+    if (lon == 0 || k < lon) {
+      // One replacement per maximal invalid subpart: the lead byte and the
+      // continuation bytes that were still valid after it.
+      invalide = true;
+      r.push_back(u'\uFFFD');
+      i += k;
+      continue;
     }
     i += lon;
-    if (cp >= 0x10000 && cp <= 0x10FFFF) {
+    if (cp >= 0x10000) {
       cp -= 0x10000;
       r.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
       r.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    } else if (cp > 0x10FFFF) {
-      r.push_back(u'\uFFFD');
     } else {
       r.push_back(static_cast<char16_t>(cp));
     }
   }
+  if (malforme) *malforme = invalide;
   return r;
 }
 
@@ -75,6 +96,10 @@ ChaineN::ChaineN(const char* utf8)
     : texte_(utf8 ? Utf8VersUtf16(utf8) : std::u16string()), nulle_(utf8 == nullptr) {}
 
 ChaineN::ChaineN(std::string_view utf8) : texte_(Utf8VersUtf16(utf8)), nulle_(false) {}
+
+ChaineN ChaineN::DepuisUTF8(std::string_view utf8, bool* malforme) {
+  return ChaineN(Utf8VersUtf16(utf8, malforme));
+}
 
 std::string ChaineN::PreteUTF8() const { return Utf16VersUtf8(texte_); }
 
@@ -234,9 +259,17 @@ bool EstVoyelleOuH(char16_t c) {
 
 bool EstApostrophe(char16_t c) { return c == u'\'' || c == u'\u2019' || c == u'\u02BC'; }
 
+bool EstFinDeLigne(char16_t c) {
+  return c == u'\n' || c == u'\r' || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
+}
+
+bool EstInvisible(char16_t c) {
+  return c == u'\u200B' || c == u'\u200C' || c == u'\u200D' || c == u'\u2060' || c == u'\uFEFF';
+}
+
 bool EstBlanc(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00A0' || c == u'\u202F' ||
-         c == u'\u2009' || c == u'\u2007' || c == u'\u200A' || c == u'\u3000' || (c >= u'\u2000' && c <= u'\u2006');
+  return c == u' ' || c == u'\t' || EstFinDeLigne(c) || c == u'\u00A0' || c == u'\u202F' || c == u'\u2009' ||
+         c == u'\u2007' || c == u'\u200A' || c == u'\u3000' || (c >= u'\u2000' && c <= u'\u2006');
 }
 
 bool EstSeparateurDeMots(char16_t c) {
@@ -265,17 +298,18 @@ char16_t SansAccentQt(char16_t c) {
   return d.at(0).unicode();
 }
 
+// A static object, not a heap one: the module releases what it owns when unloaded.
 const TablesCaracteres& Tables() {
-  static const TablesCaracteres* tables = [] {
-    auto* t = new TablesCaracteres;
+  static const TablesCaracteres tables = [] {
+    TablesCaracteres t;
     for (char16_t c = 0; c < kFinTables; ++c) {
-      t->minuscule[c] = QChar(c).toLower().unicode();
-      t->majuscule[c] = QChar(c).toUpper().unicode();
-      t->sansAccent[c] = SansAccentQt(c);
+      t.minuscule[c] = QChar(c).toLower().unicode();
+      t.majuscule[c] = QChar(c).toUpper().unicode();
+      t.sansAccent[c] = SansAccentQt(c);
     }
     return t;
   }();
-  return *tables;
+  return tables;
 }
 
 }  // namespace

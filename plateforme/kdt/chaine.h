@@ -25,7 +25,8 @@ class ChaineN {
   ChaineN(const char16_t* texte) : texte_(texte ? texte : u""), nulle_(texte == nullptr) {}
   ChaineN(const char16_t* texte, std::size_t longueur) : texte_(texte, longueur), nulle_(false) {}
 
-  static ChaineN DepuisUTF8(std::string_view utf8) { return ChaineN(utf8); }
+  // Invalid UTF-8 is replaced as in Utf8VersUtf16, which says whether there was any.
+  static ChaineN DepuisUTF8(std::string_view utf8, bool* malforme = nullptr);
 
   bool EstNulle() const { return nulle_; }
   bool EstVide() const { return texte_.empty(); }
@@ -75,7 +76,11 @@ class ChaineN {
 
 using UniChaine = ChaineN;
 
-std::u16string Utf8VersUtf16(std::string_view utf8);
+// UTF-8 to UTF-16. Every maximal invalid subpart (a stray or truncated
+// sequence, an overlong form, an encoded surrogate, a code point past
+// U+10FFFF) becomes one U+FFFD; `malforme`, when given, tells whether there
+// was any.
+std::u16string Utf8VersUtf16(std::string_view utf8, bool* malforme = nullptr);
 std::string Utf16VersUtf8(std::u16string_view utf16);
 
 // Character classes of the core library (Unicode-aware for the BMP).
@@ -86,7 +91,14 @@ bool EstLettre(char16_t c);
 bool EstChiffre(char16_t c);
 bool EstVoyelleOuH(char16_t c);
 bool EstApostrophe(char16_t c);
+// Spaces and line ends.
 bool EstBlanc(char16_t c);
+// Line ends: LF, CR, NEL U+0085, LS U+2028, PS U+2029 (not the vertical
+// tab, which opens and closes spans in rich texts).
+bool EstFinDeLigne(char16_t c);
+// Characters without a glyph that do not separate words: zero-width space,
+// non-joiner and joiner, word joiner, zero-width no-break space U+FEFF.
+bool EstInvisible(char16_t c);
 bool EstSeparateurDeMots(char16_t c);
 char16_t MinusculeHorsAscii(char16_t c);
 char16_t MajusculeHorsAscii(char16_t c);

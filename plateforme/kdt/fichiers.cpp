@@ -17,6 +17,20 @@ namespace {
 [[noreturn]] void Echec(const UniChemin& chemin, const std::string& raison) {
   throw exceptions::Exception(ChaineN("Erreur de fichier"), ChaineN(chemin.Texte() + " : " + raison));
 }
+
+constexpr char kSignatureQueue[4] = {'V', 'S', 'O', 'M'};
+constexpr std::size_t kTailleQueue = 4 + 8 + 8;
+
+std::uint64_t LisLE64(const std::uint8_t* p) {
+  std::uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+void EcrisLE64(std::uint8_t* p, std::uint64_t v) {
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
 }  // namespace
 
 namespace Fichier {
@@ -40,9 +54,24 @@ void EcrisTout(const UniChemin& chemin, const void* donnees, std::size_t taille)
   if (std::rename(temporaire.c_str(), chemin.Texte().c_str()) != 0) Echec(chemin, std::strerror(errno));
 }
 
+void EcrisToutAvecSomme(const UniChemin& chemin, const void* donnees, std::size_t taille) {
+  std::vector<std::uint8_t> tout(taille + kTailleQueue);
+  if (taille) std::memcpy(tout.data(), donnees, taille);
+  std::uint8_t* queue = tout.data() + taille;
+  std::memcpy(queue, kSignatureQueue, 4);
+  EcrisLE64(queue + 4, taille);
+  EcrisLE64(queue + 12, SommeControle64(tout.data(), taille));
+  EcrisTout(chemin, tout.data(), tout.size());
+}
+
+std::vector<std::uint8_t> LisToutAvecSomme(const UniChemin& chemin) {
+  const FichierMMap f(chemin, FichierMMap::Controle::Somme);
+  return std::vector<std::uint8_t>(f.Donnees(), f.Donnees() + f.Taille());
+}
+
 }  // namespace Fichier
 
-FichierMMap::FichierMMap(const UniChemin& chemin) : chemin_(chemin) {
+FichierMMap::FichierMMap(const UniChemin& chemin, Controle controle) : chemin_(chemin) {
   int fd = ::open(chemin.Texte().c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) Echec(chemin, std::strerror(errno));
   struct stat st {};
@@ -50,7 +79,7 @@ FichierMMap::FichierMMap(const UniChemin& chemin) : chemin_(chemin) {
     ::close(fd);
     Echec(chemin, "pas un fichier ordinaire");
   }
-  taille_ = static_cast<std::size_t>(st.st_size);
+  tailleMap_ = taille_ = static_cast<std::size_t>(st.st_size);
   if (taille_ > 0) {
     void* p = ::mmap(nullptr, taille_, PROT_READ, MAP_PRIVATE, fd, 0);
     if (p == MAP_FAILED) {
@@ -61,14 +90,36 @@ FichierMMap::FichierMMap(const UniChemin& chemin) : chemin_(chemin) {
   }
   ::close(fd);
   ouvert_ = true;
+  if (controle == Controle::Somme) {
+    try {
+      taille_ = VerifieSomme();
+    } catch (...) {
+      Libere();  // no destructor runs for an object whose constructor throws
+      throw;
+    }
+  }
+}
+
+std::size_t FichierMMap::VerifieSomme() const {
+  if (tailleMap_ < kTailleQueue || std::memcmp(donnees_ + tailleMap_ - kTailleQueue, kSignatureQueue, 4) != 0)
+    Endommage("somme de contrôle absente");
+  const std::uint8_t* queue = donnees_ + tailleMap_ - kTailleQueue;
+  const std::uint64_t longueur = LisLE64(queue + 4);
+  if (longueur != tailleMap_ - kTailleQueue) Endommage("longueur des données fausse");
+  if (SommeControle64(donnees_, longueur) != LisLE64(queue + 12)) Endommage("somme de contrôle fausse");
+  return static_cast<std::size_t>(longueur);
 }
 
 FichierMMap::~FichierMMap() { Libere(); }
 
 FichierMMap::FichierMMap(FichierMMap&& a) noexcept
-    : chemin_(std::move(a.chemin_)), donnees_(a.donnees_), taille_(a.taille_), ouvert_(a.ouvert_) {
+    : chemin_(std::move(a.chemin_)),
+      donnees_(a.donnees_),
+      taille_(a.taille_),
+      tailleMap_(a.tailleMap_),
+      ouvert_(a.ouvert_) {
   a.donnees_ = nullptr;
-  a.taille_ = 0;
+  a.taille_ = a.tailleMap_ = 0;
   a.ouvert_ = false;
 }
 
@@ -78,18 +129,19 @@ FichierMMap& FichierMMap::operator=(FichierMMap&& a) noexcept {
     chemin_ = std::move(a.chemin_);
     donnees_ = a.donnees_;
     taille_ = a.taille_;
+    tailleMap_ = a.tailleMap_;
     ouvert_ = a.ouvert_;
     a.donnees_ = nullptr;
-    a.taille_ = 0;
+    a.taille_ = a.tailleMap_ = 0;
     a.ouvert_ = false;
   }
   return *this;
 }
 
 void FichierMMap::Libere() {
-  if (donnees_) ::munmap(const_cast<std::uint8_t*>(donnees_), taille_);
+  if (donnees_) ::munmap(const_cast<std::uint8_t*>(donnees_), tailleMap_);
   donnees_ = nullptr;
-  taille_ = 0;
+  taille_ = tailleMap_ = 0;
   ouvert_ = false;
 }
 

@@ -20,13 +20,31 @@ namespace Fichier {
 std::vector<std::uint8_t> LisTout(const UniChemin& chemin);
 // Writes the file whole (through a temporary file renamed over it).
 void EcrisTout(const UniChemin& chemin, const void* donnees, std::size_t taille);
+// Writes the file whole followed by its control trailer: the bytes
+// "VSOM", the length of the data (64 bits) and their SommeControle64 (64
+// bits), little-endian. Read it back with FichierMMap(chemin, Controle::Somme).
+void EcrisToutAvecSomme(const UniChemin& chemin, const void* donnees, std::size_t taille);
+// The data of a file written by EcrisToutAvecSomme, checked; raises
+// kdt::exceptions::Exception naming the file when it cannot be read or is damaged.
+std::vector<std::uint8_t> LisToutAvecSomme(const UniChemin& chemin);
 }  // namespace Fichier
+
+// A 64-bit checksum of a byte range: any change of one to a few bits, and
+// any swap of 8-byte words, changes it.
+std::uint64_t SommeControle64(const std::uint8_t* donnees, std::size_t taille);
 
 class FichierMMap {
  public:
+  // Whether the file ends with the control trailer of EcrisToutAvecSomme.
+  enum class Controle { Aucun, Somme };
+
   FichierMMap() = default;
-  // Maps the file; raises kdt::exceptions::Exception when it cannot.
-  explicit FichierMMap(const UniChemin& chemin);
+  // Maps the file; raises kdt::exceptions::Exception when it cannot. With
+  // Controle::Somme the file must end with its trailer and its data match
+  // the checksum, checked here (some 5 ms for 35 MB), else the exception
+  // names the file; Taille() and Plage() then cover the data without the
+  // trailer.
+  explicit FichierMMap(const UniChemin& chemin, Controle controle = Controle::Aucun);
   ~FichierMMap();
   FichierMMap(FichierMMap&& autre) noexcept;
   FichierMMap& operator=(FichierMMap&& autre) noexcept;
@@ -43,10 +61,13 @@ class FichierMMap {
   [[noreturn]] void Endommage(const std::string& raison) const;
 
  private:
+  // Checks the trailer and the data; returns the data's length.
+  std::size_t VerifieSomme() const;
   void Libere();
   UniChemin chemin_;
   const std::uint8_t* donnees_ = nullptr;
-  std::size_t taille_ = 0;
+  std::size_t taille_ = 0;     // the data's, without a trailer
+  std::size_t tailleMap_ = 0;  // the mapping's
   bool ouvert_ = false;
 };
 

@@ -9,15 +9,23 @@ DJournalisation& JournalReglages() {
   static DJournalisation journal("Reglages");
   return journal;
 }
+
+void RefuseValeurReglage(const std::string& cle, std::string_view texte, const char* pourquoi) {
+  constexpr std::size_t kMaxCaracteres = 100;
+  std::size_t fin = 0;
+  for (std::size_t n = 0; fin < texte.size() && n < kMaxCaracteres; ++n)
+    do ++fin;  // one character: its lead byte and its continuation bytes
+    while (fin < texte.size() && (static_cast<unsigned char>(texte[fin]) & 0xC0) == 0x80);
+  std::string cite(texte.substr(0, fin));
+  if (fin < texte.size()) cite += "…";
+  Journalisation::AjouteEntree(JournalReglages(), static_cast<int>(NiveauJournal::Erreur),
+                               "valeur « " + cite + " » refusée pour " + cle + " (" + pourquoi +
+                                   ") : la valeur actuelle est gardée");
+}
 }  // namespace kdt
 
 namespace {
 
-void Refuse(const std::string& cle, const std::string& texte, const char* pourquoi) {
-  kdt::Journalisation::AjouteEntree(kdt::JournalReglages(), static_cast<int>(kdt::NiveauJournal::Erreur),
-                                    "valeur « " + texte + " » refusée pour " + cle + " (" + pourquoi +
-                                        ") : la valeur actuelle est gardée");
-}
 
 bool EstElement(TypeReglage t) {
   return t == TypeReglage::eCranGlissiere || t == TypeReglage::eElementListe || t == TypeReglage::eBoutonRadio;
@@ -205,7 +213,7 @@ bool ReglageDeTypeBooleen::LisValeur(const ConteneurPrefs& conteneur, const std:
   if (!conteneur.LisBooleen(cle, v)) {
     std::string t;
     conteneur.LisTexte(cle, t);
-    Refuse(cle, t, "booléen attendu");
+    kdt::RefuseValeurReglage(cle, t, "booléen attendu");
     return false;
   }
   valeur_ = inverse ? !v : v;
@@ -276,11 +284,11 @@ bool ReglageDeTypeEntier::LisValeur(const ConteneurPrefs& conteneur, const std::
   if (!conteneur.LisEntier(cle, v)) {
     std::string t;
     conteneur.LisTexte(cle, t);
-    Refuse(cle, t, "entier attendu");
+    kdt::RefuseValeurReglage(cle, t, "entier attendu");
     return false;
   }
   if (!EstValeurPermise(v)) {
-    Refuse(cle, std::to_string(v), "hors des valeurs permises");
+    kdt::RefuseValeurReglage(cle, std::to_string(v), "hors des valeurs permises");
     return false;
   }
   valeur_ = v;

@@ -344,4 +344,8 @@ class Reglages {
 namespace kdt {
 // The journal of the settings base ("Reglages").
 DJournalisation& JournalReglages();
+// Writes the error line of a stored value refused for `cle` (`pourquoi`
+// says what was expected); the line quotes at most the first hundred
+// characters of the value.
+void RefuseValeurReglage(const std::string& cle, std::string_view texte, const char* pourquoi);
 }  // namespace kdt

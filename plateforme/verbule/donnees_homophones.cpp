@@ -5,7 +5,8 @@
 
 #include "kdt/serialiseurs.h"
 
-DonneesHomophones::DonneesHomophones(const kdt::UniChemin& chemin) : fichier_(chemin) {
+DonneesHomophones::DonneesHomophones(const kdt::UniChemin& chemin)
+    : fichier_(chemin, kdt::FichierMMap::Controle::Somme) {
   groupes_ = kdt::DonneesClefsEntierTriesSurDisque(fichier_, 0);
   mots_ = kdt::DonneesClefsEntierTriesSurDisque(fichier_, groupes_.Fin());
 }

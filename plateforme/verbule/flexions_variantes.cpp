@@ -30,7 +30,7 @@ void StructureAvecSousStructuresML::Lis(kdt::TamponMemoire& flux) {
 
 DonneesFlexionsVariantesML::DonneesFlexionsVariantesML(const kdt::UniChemin& chemin) {
   try {
-    fichier_ = kdt::FichierMMap(chemin);
+    fichier_ = kdt::FichierMMap(chemin, kdt::FichierMMap::Controle::Somme);
     index_ = kdt::DonneesClefsEntierTriesSurDisque(fichier_, 0);
   } catch (const std::exception& e) {
     index_ = kdt::DonneesClefsEntierTriesSurDisque();

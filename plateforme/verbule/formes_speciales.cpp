@@ -219,9 +219,7 @@ void DetecteurFormesSpeciales::ExecutePasse(Scanneur scanneur, bool enregistre, 
 }
 
 bool DetecteurFormesSpeciales::FormeEstPresente(const _typForme& forme) const {
-  return std::any_of(formes_.begin(), formes_.end(), [&](const _typForme& f) {
-    return f.Debut == forme.Debut && f.Longueur == forme.Longueur && f.Type == forme.Type;
-  });
+  return presentes_.count(ClePresence(forme)) != 0;
 }
 
 void DetecteurFormesSpeciales::AvanceIndexFrontiereJeton(std::size_t& indice, std::uint64_t fin) const {

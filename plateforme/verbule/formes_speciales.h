@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kdt/chaine.h"
@@ -159,7 +160,10 @@ class DetecteurFormesSpeciales {
     return position < 0 ? u'\0' : texte_[static_cast<std::size_t>(position)];
   }
   std::uint64_t Longueur() const { return texte_.Longueur(); }
-  void AjouteALaListe(const _typForme& forme) { formes_.push_back(forme); }
+  void AjouteALaListe(const _typForme& forme) {
+    formes_.push_back(forme);
+    presentes_.insert(ClePresence(forme));
+  }
   // Records a form of a language-neutral scanner through AjouteForme.
   bool Propose(std::uint32_t type, std::uint64_t debut, std::uint64_t fin, std::int32_t format, std::size_t& indice,
                TableIntervalles& table, bool enregistre);
@@ -170,4 +174,17 @@ class DetecteurFormesSpeciales {
   bool debutDeSegment_;
   bool debutDePhrase_;
   ListeFormes formes_;
+  // Start, length and kind of every recorded form, for FormeEstPresente.
+  struct ClePresenceForme {
+    std::uint64_t debut, longueur;
+    std::uint32_t type;
+    bool operator==(const ClePresenceForme&) const = default;
+  };
+  struct HachePresenceForme {
+    std::size_t operator()(const ClePresenceForme& c) const noexcept {
+      return std::hash<std::uint64_t>{}(c.debut * 0x9E3779B97F4A7C15ull ^ (c.longueur << 8) ^ c.type);
+    }
+  };
+  static ClePresenceForme ClePresence(const _typForme& f) { return {f.Debut, f.Longueur, f.Type}; }
+  std::unordered_set<ClePresenceForme, HachePresenceForme> presentes_;
 };

@@ -9,7 +9,7 @@
 namespace {
 
 bool EstBlancPhrase(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00A0' || c == u'\u2009' ||
+  return c == u' ' || c == u'\t' || kdt::UniCaractere::EstFinDeLigne(c) || c == u'\u00A0' || c == u'\u2009' ||
          c == u'\u202F' || c == u'\f' || c == u'\v';
 }
 
@@ -44,26 +44,53 @@ std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
   const std::u16string& t = texte.U16();
   std::vector<JetonPhrase> jetons;
   std::size_t i = 0;
+  const auto invisible = [](char16_t c) { return kdt::UniCaractere::EstInvisible(c); };
+  // A symbol, with the variation selectors and skin-tone modifiers after it.
+  const auto finSymbole = [&](std::size_t i) {
+    i += EstHaut(t[i]) && i + 1 < t.size() && EstBas(t[i + 1]) ? 2 : 1;
+    while (i < t.size() && (EstMarqueCombinante(t[i]) ||
+                            (t[i] == 0xD83C && i + 1 < t.size() && t[i + 1] >= 0xDFFB && t[i + 1] <= 0xDFFF)))
+      i += t[i] == 0xD83C ? 2 : 1;
+    return i;
+  };
   while (i < t.size()) {
-    if (EstBlancPhrase(t[i])) {
-      const std::size_t debut = i;
-      while (i < t.size() && EstBlancPhrase(t[i])) ++i;
+    if (EstBlancPhrase(t[i]) || invisible(t[i])) {
+      // Invisible characters between tokens are not counted as blanks.
+      int nb = 0;
+      bool invisibles = false;
+      std::size_t premier = t.size();
+      for (; i < t.size() && (EstBlancPhrase(t[i]) || invisible(t[i])); ++i) {
+        if (invisible(t[i])) {
+          invisibles = true;
+          continue;
+        }
+        if (premier == t.size()) premier = i;
+        ++nb;
+      }
       if (!jetons.empty()) {
-        jetons.back().nbBlancsApres = static_cast<int>(i - debut);
-        jetons.back().typeEspaceApres = TypeEspace(t[debut]);
+        jetons.back().nbBlancsApres = nb;
+        jetons.back().typeEspaceApres = nb > 0 ? TypeEspace(t[premier]) : 0;
+        jetons.back().blancsInvisibles = invisibles;
       }
       continue;
     }
     const std::size_t debut = i;
     if (EstDeMot(t[i])) {
-      while (i < t.size() && EstDeMot(t[i])) ++i;
+      // Invisible characters between two letters are part of the word.
+      for (;;) {
+        while (i < t.size() && EstDeMot(t[i])) ++i;
+        std::size_t j = i;
+        while (j < t.size() && invisible(t[j])) ++j;
+        if (j == i || j >= t.size() || !EstDeMot(t[j])) break;
+        i = j;
+      }
       if (i < t.size() && kdt::UniCaractere::EstApostrophe(t[i])) ++i;
     } else {
-      i += EstHaut(t[i]) && i + 1 < t.size() && EstBas(t[i + 1]) ? 2 : 1;
-      // A variation selector or a skin-tone modifier stays with its character.
-      while (i < t.size() && (EstMarqueCombinante(t[i]) ||
-                              (t[i] == 0xD83C && i + 1 < t.size() && t[i + 1] >= 0xDFFB && t[i + 1] <= 0xDFFF)))
-        i += t[i] == 0xD83C ? 2 : 1;
+      i = finSymbole(i);
+      // A joiner joins symbols into one (emoji sequences).
+      while (i + 1 < t.size() && t[i] == u'\u200D' && !EstBlancPhrase(t[i + 1]) && !invisible(t[i + 1]) &&
+             !EstDeMot(t[i + 1]))
+        i = finSymbole(i + 1);
     }
     JetonPhrase j;
     j.texte = kdt::ChaineN(t.substr(debut, i - debut));
@@ -123,25 +150,47 @@ int PhraseImpl::DonneFinSegmentFormate(int jeton, int genre) const {
   return jeton;
 }
 
-std::size_t PhraseImpl::LongueurMaxNPsPotentiels() const {
-  if (!npsPotentiels_) npsPotentiels_ = ListeNPsPotentiels(texte_.U16());
-  std::size_t lg = 0;
-  for (const NPPotentiel& nom : *npsPotentiels_) lg = std::max(lg, nom.back().second - nom.front().first);
-  return lg;
+const PhraseImpl::NPsPotentiels& PhraseImpl::DonneNPsPotentiels() const {
+  if (npsPotentiels_) return *npsPotentiels_;
+  NPsPotentiels& index = npsPotentiels_.emplace();
+  const std::u16string_view t = texte_.U16();
+  const std::vector<NPPotentiel> noms = ListeNPsPotentiels(t);
+  for (std::size_t n = 0; n < noms.size(); ++n) {
+    const NPPotentiel& nom = noms[n];
+    index.longueurMax = std::max(index.longueurMax, nom.back().second - nom.front().first);
+    for (const auto& [debut, fin] : nom) {
+      index.debutsParMot[std::u16string(t.substr(debut, fin - debut))].emplace_back(debut, n);
+      index.longueursMots.push_back(fin - debut);
+      index.nomParFinDeMot.emplace(fin, n);
+    }
+  }
+  std::sort(index.longueursMots.begin(), index.longueursMots.end());
+  index.longueursMots.erase(std::unique(index.longueursMots.begin(), index.longueursMots.end()),
+                            index.longueursMots.end());
+  return index;
 }
 
+std::size_t PhraseImpl::LongueurMaxNPsPotentiels() const { return DonneNPsPotentiels().longueurMax; }
+
 int PhraseImpl::FrequenceChaineDansNPsPotentiels(const kdt::ChaineN& texte) const {
-  if (texte.EstVide() || texte.Longueur() > LongueurMaxNPsPotentiels()) return 0;
+  const NPsPotentiels& index = DonneNPsPotentiels();
+  const std::u16string_view cherche = texte.Vue();
+  const std::size_t n = cherche.size();
+  if (n == 0 || n > index.longueurMax) return 0;
+  // An occurrence starts at a word of a name, so the text starts with that
+  // word, and ends at the end of a word of the same name.
   const std::u16string_view t = texte_.U16();
-  const std::size_t n = texte.Longueur();
   int compte = 0;
-  for (const NPPotentiel& nom : *npsPotentiels_)
-    for (std::size_t k = 0; k < nom.size(); ++k) {
-      const std::size_t debut = nom[k].first;
-      if (debut + n > t.size() || t.substr(debut, n) != texte.U16()) continue;
-      compte += std::any_of(nom.begin() + static_cast<std::ptrdiff_t>(k), nom.end(),
-                            [&](const auto& mot) { return mot.second == debut + n; });
+  for (const std::size_t lg : index.longueursMots) {
+    if (lg > n) break;
+    const auto mots = index.debutsParMot.find(cherche.substr(0, lg));
+    if (mots == index.debutsParMot.end()) continue;
+    for (const auto& [debut, nom] : mots->second) {
+      if (debut + n > t.size() || t.substr(debut, n) != cherche) continue;
+      const auto fin = index.nomParFinDeMot.find(debut + n);
+      compte += fin != index.nomParFinDeMot.end() && fin->second == nom;
     }
+  }
   return compte;
 }
 

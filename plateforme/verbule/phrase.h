@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,7 +58,13 @@ class PhraseImpl {
   // - blanks (space, tab, line ends, no-break U+00A0, thin U+2009 U+202F)
   //   separate tokens and are counted on the token before them, with the kind
   //   of the first blank: 0 ordinary, 1 no-break U+00A0, 2 thin; blanks before
-  //   the first token belong to no token.
+  //   the first token belong to no token; the line ends are LF, CR, VT, FF,
+  //   NEL U+0085, LS U+2028 and PS U+2029;
+  // - an invisible character (UniCaractere::EstInvisible) between two
+  //   letters or digits is part of the word («cha\u200Bt» is one token);
+  //   elsewhere it only separates tokens: it is not counted among the
+  //   blanks but marks them (blancsInvisibles); a zero-width joiner between
+  //   two symbols makes them one token (emoji sequences).
   static std::unique_ptr<PhraseImpl> Jetonise(const kdt::ChaineN& texte);
 
   int NbJetons() const { return static_cast<int>(jetons_.size()); }
@@ -137,7 +145,22 @@ class PhraseImpl {
   std::vector<JetonPhrase> jetons_;
   kdt::ChaineN texte_{""};
   std::vector<SegmentFormate> formates_;
-  mutable std::optional<std::vector<NPPotentiel>> npsPotentiels_;
+  // The potential proper nouns of the text and their index, made on first use.
+  struct HacheTexte {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view t) const noexcept { return std::hash<std::u16string_view>{}(t); }
+  };
+  struct NPsPotentiels {
+    std::size_t longueurMax = 0;
+    // Each word of a name -> (its start, the name's number).
+    std::unordered_map<std::u16string, std::vector<std::pair<std::size_t, std::size_t>>, HacheTexte,
+                       std::equal_to<>>
+        debutsParMot;
+    std::vector<std::size_t> longueursMots;  // the lengths of those words, increasing, without repeats
+    std::unordered_map<std::size_t, std::size_t> nomParFinDeMot;  // end of a word -> the name's number
+  };
+  const NPsPotentiels& DonneNPsPotentiels() const;
+  mutable std::optional<NPsPotentiels> npsPotentiels_;
   std::uint8_t debutParagraphe_ = 0;
   bool finParagraphe_ = false;
   struct EtatAnalyse;

@@ -3,6 +3,7 @@
 #include "analex_test_commun.h"
 
 #include "kdt/exceptions.h"
+#include "verbule/formes_speciales_caracteres.h"
 
 namespace {
 
@@ -168,6 +169,13 @@ TEST(AnalexJetonisation, FrontieresDesJetons) {
       {"«oui»", {"«", "oui", "»"}},
       {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD ok", {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "ok"}},
       {"  début", {"début"}},
+      // Invisible characters inside a word stay in it; elsewhere they only separate.
+      {"cha\u200Bt cha\u200Ct cha\u200Dt cha\u2060t cha\uFEFFt",
+       {"cha\u200Bt", "cha\u200Ct", "cha\u200Dt", "cha\u2060t", "cha\uFEFFt"}},
+      {"\uFEFFLe chat\u200B, le\u200B \u200Bchien", {"Le", "chat", ",", "le", "chien"}},
+      {"\xF0\x9F\x91\xA9\u200D\xF0\x9F\x92\xBB ok", {"\xF0\x9F\x91\xA9\u200D\xF0\x9F\x92\xBB", "ok"}},
+      // The Unicode line separators end a line like LF.
+      {"un\u0085deux\u2028trois\u2029quatre", {"un", "deux", "trois", "quatre"}},
   };
   for (const CasJetons& c : cas) {
     auto p = PhraseImpl::Jetonise(kdt::ChaineN(c.texte));
@@ -187,6 +195,18 @@ TEST(AnalexJetonisation, FrontieresDesJetons) {
   EXPECT_EQ(p->DonneNbBlancsOrig(1), 1);
   EXPECT_EQ(p->DonneTypeEspaceOrig(1), 0);
   EXPECT_EQ(p->DonneNbBlancsOrig(2), 2);
+  // Invisible characters between tokens mark the blanks without counting.
+  p = PhraseImpl::Jetonise(kdt::ChaineN("chat\u200B, le\u2060\u00A0chien\u2029fin"));
+  EXPECT_EQ(p->DonneNbBlancsOrig(0), 0);
+  EXPECT_TRUE(p->DonneBlancsContiennentInvisibles(0));
+  EXPECT_FALSE(p->DonneBlancsContiennentInvisibles(1));
+  EXPECT_EQ(p->DonneNbBlancsOrig(2), 1);
+  EXPECT_EQ(p->DonneTypeEspaceOrig(2), 1);
+  EXPECT_TRUE(p->DonneBlancsContiennentInvisibles(2));
+  EXPECT_EQ(p->DonneNbBlancsOrig(3), 1);
+  EXPECT_FALSE(p->DonneBlancsContiennentInvisibles(3));
+  EXPECT_TRUE(kdt::UniCaractere::EstFinDeLigne(u'\u2028'));
+  EXPECT_FALSE(ClassesCar::EstEspace(u'\u2029'));
 }
 
 // Flags of the working text (tokens given one by one with '|', else the tokeniser's).

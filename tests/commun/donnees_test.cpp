@@ -5,17 +5,29 @@
 #include <atomic>
 #include <fstream>
 
+#include "commun/chemins_test.h"
 #include "verbule/emplacement_fichiers.h"
 #include "verbule/modele_de_langue.h"
 #include "verbule/noms_fichiers.h"
 
 namespace fs = std::filesystem;
 
-DossierDonneesTest::DossierDonneesTest(bool avecModeles) {
+const std::vector<std::string>& DossierDonneesTest::FichiersDictionnaire() {
+  static const std::vector<std::string> noms = {
+      kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoIndexRechercheAvancee,
+      kNomDicoPhonetique,            kNomDicoIndexDefEtLoc,      kNomDicoAutomateJetonsMots,
+      kNomDicoIndexFormePourNoForme};
+  return noms;
+}
+
+DossierDonneesTest::DossierDonneesTest(bool avecModeles, bool avecDictionnaire) {
   static std::atomic<int> compteur{0};
   racine_ = fs::temp_directory_path() /
             ("verbule-test-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++));
   for (const char* d : {"Communes", "Dicos", "VerbFR", "Guides"}) fs::create_directories(racine_ / d);
+  if (avecDictionnaire)
+    for (const std::string& nom : FichiersDictionnaire())
+      fs::create_symlink(fs::path(kDonneesConstruites) / "Dicos" / nom, Dicos() / nom);
   if (avecModeles) {
     EcrisModeleMots();
     EcrisModeleCategories();
@@ -38,6 +50,8 @@ void DossierDonneesTest::EcrisModeleCategories() {
 }
 
 void DossierDonneesTest::Ecrase(const std::string& nom, const std::string& octets) {
+  std::error_code e;
+  fs::remove(Dicos() / nom, e);
   std::ofstream f(Dicos() / nom, std::ios::binary | std::ios::trunc);
   f << octets;
 }

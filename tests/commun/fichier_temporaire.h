@@ -6,9 +6,11 @@
 #include "kdt/fichiers.h"
 #include "kdt/serialiseurs.h"
 
-// The file `nom` of the temporary folder (replaced) with the bytes of `t`.
+// The file `nom` of the temporary folder (replaced) with the bytes of `t`
+// and the control trailer every data file carries: damaged bytes given here
+// reach the reader's own checks.
 inline std::filesystem::path EcritFichierTemporaire(const kdt::TamponEcriture& t, const char* nom) {
   std::filesystem::path chemin = std::filesystem::temp_directory_path() / nom;
-  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin.string()), t.Octets().data(), t.Taille());
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin.string()), t.Octets().data(), t.Taille());
   return chemin;
 }

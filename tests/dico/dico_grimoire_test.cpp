@@ -25,7 +25,7 @@ std::filesystem::path Ecris(const std::string& textes, const std::vector<std::pa
   }
   bloc.Termine(t);
   auto chemin = std::filesystem::temp_directory_path() / nom;
-  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
   return chemin;
 }
 

@@ -20,8 +20,8 @@ TEST(HomophonesPartages, UneSeuleCreationEntreFils) {
   EXPECT_THROW(DonneDonneesHomophonesPartagees(), kdt::exceptions::Exception) << "no file";
   kdt::TamponEcriture t;
   DonneesHomophones::Ecris({{{1, 17}, {2, 17}}}, t);
-  kdt::Fichier::EcrisTout(kdt::UniChemin((donnees.Dicos() / kNomDicoHomophonesFrancais).string()), t.Octets().data(),
-                          t.Taille());
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin((donnees.Dicos() / kNomDicoHomophonesFrancais).string()),
+                                   t.Octets().data(), t.Taille());
   DonneesHomophones* vus[2] = {nullptr, nullptr};
   std::thread a([&] { vus[0] = DonneDonneesHomophonesPartagees(); });
   std::thread b([&] { vus[1] = DonneDonneesHomophonesPartagees(); });

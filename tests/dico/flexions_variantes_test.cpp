@@ -77,7 +77,7 @@ class FlexionsVariantes : public ::testing::Test {
     kdt::TamponEcriture t;
     index.Termine(t);
     octets_ = t.Octets();
-    kdt::Fichier::EcrisTout(kdt::UniChemin(chemin_.string()), octets_.data(), octets_.size());
+    kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin_.string()), octets_.data(), octets_.size());
     donnees_ = std::make_unique<DonneesFlexionsVariantesFrancais>(kdt::UniChemin(chemin_.string()));
   }
   void TearDown() override { std::filesystem::remove(chemin_); }
@@ -208,7 +208,7 @@ TEST_F(FlexionsVariantes, EnregistrementEndommage) {
   ASSERT_TRUE(index.Cherche(v, 5, false, nullptr, nullptr, &adresse));
   auto octets = octets_;
   octets[index.DebutDonnees() + adresse + 3] = 0x7F;  // the count after the 3-byte pair: 127 inflections
-  kdt::Fichier::EcrisTout(kdt::UniChemin(chemin_.string()), octets.data(), octets.size());
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin_.string()), octets.data(), octets.size());
   DonneesFlexionsVariantesFrancais endommage{kdt::UniChemin(chemin_.string())};
   ASSERT_TRUE(endommage.EstOuvert());
   EXPECT_THROW(endommage.LisStructure(nullptr, 5, false), kdt::exceptions::Exception);

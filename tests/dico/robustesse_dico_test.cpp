@@ -95,7 +95,8 @@ TEST(DicoRobustesse, FichiersTronquesOuAlteres) {
   int repondu = 0, refuse = 0;
   for (const char* nom : noms) {
     kdt::UniChemin chemin(dico.Fichier(nom));
-    const std::vector<std::uint8_t> original = kdt::Fichier::LisTout(chemin);
+    // The data, damaged under a checksum that matches: the readers' own checks.
+    const std::vector<std::uint8_t> original = kdt::Fichier::LisToutAvecSomme(chemin);
     for (int essai = 0; essai < 120; ++essai) {
       std::vector<std::uint8_t> octets = original;
       if (essai % 3 == 0) {
@@ -105,7 +106,7 @@ TEST(DicoRobustesse, FichiersTronquesOuAlteres) {
         std::size_t zone = essai % 3 == 1 ? std::min<std::size_t>(octets.size(), 256) : octets.size();
         for (int n = 1 + hasard() % 4; n-- > 0 && zone > 0;) octets[hasard() % zone] ^= 1 + hasard() % 255;
       }
-      kdt::Fichier::EcrisTout(chemin, octets.data(), octets.size());
+      kdt::Fichier::EcrisToutAvecSomme(chemin, octets.data(), octets.size());
       try {
         auto r = dico.Ouvre();
         Interroge(*r);
@@ -115,10 +116,44 @@ TEST(DicoRobustesse, FichiersTronquesOuAlteres) {
         ++refuse;
       }
     }
-    kdt::Fichier::EcrisTout(chemin, original.data(), original.size());
+    kdt::Fichier::EcrisToutAvecSomme(chemin, original.data(), original.size());
   }
   EXPECT_GT(refuse, 0);
   EXPECT_GT(repondu, 0);
+}
+
+// Damage as it comes: a flipped bit anywhere in a file, its trailer
+// included, or a lost end, and the dictionary is refused with the file's name.
+TEST(DicoRobustesse, OctetAltereRefuseAvecLeNomDuFichier) {
+  DicoTest dico(kLignes);
+  Interroge(*dico.Ouvre());
+  for (const char* nom : {kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoAutomateJetonsMots,
+                          kNomDicoIndexFormePourNoForme, kNomDicoIndexRechercheAvancee, kNomDicoPhonetique,
+                          kNomDicoIndexDefEtLoc}) {
+    kdt::UniChemin chemin(dico.Fichier(nom));
+    const std::vector<std::uint8_t> original = kdt::Fichier::LisTout(chemin);
+    ASSERT_FALSE(original.empty());
+    // The first byte, the middle, the last data byte and the last trailer byte.
+    const std::size_t fin = original.size();
+    for (std::size_t position : {std::size_t{0}, fin / 2, fin > 21 ? fin - 21 : 0, fin - 1}) {
+      for (int perte : {0, 1}) {
+        std::vector<std::uint8_t> octets = original;
+        if (perte)
+          octets.resize(position);
+        else
+          octets[position % octets.size()] ^= 0x10;
+        kdt::Fichier::EcrisTout(chemin, octets.data(), octets.size());
+        try {
+          dico.Ouvre();
+          ADD_FAILURE() << nom << " accepté, octet " << position << (perte ? " (tronqué)" : "");
+        } catch (const kdt::exceptions::Exception& e) {
+          EXPECT_NE(std::string(e.what()).find(nom), std::string::npos) << e.what();
+        }
+      }
+    }
+    kdt::Fichier::EcrisTout(chemin, original.data(), original.size());
+  }
+  Interroge(*dico.Ouvre());
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST(DicoEntrees, HomographeAuDelaDesEntrees) {
   ASSERT_TRUE(s.NoFormeAvecIndicePourNoMot(11, true, v));
   std::uint32_t faux = s.ComposeNoFormeAvecIndice(s.NoFormeSansIndice(v), 2);
   r.reset();
-  auto octets = kdt::Fichier::LisTout(kdt::UniChemin(dico.Fichier(kNomDicoIndexRechercheAvancee)));
+  auto octets = kdt::Fichier::LisToutAvecSomme(kdt::UniChemin(dico.Fichier(kNomDicoIndexRechercheAvancee)));
   std::size_t trouve = 0, position = 0;
   for (std::size_t i = 0; i + 3 <= octets.size(); ++i)
     if ((octets[i] | octets[i + 1] << 8 | octets[i + 2] << 16) == static_cast<int>(v) && i >= 3 &&
@@ -229,7 +229,8 @@ TEST(DicoEntrees, HomographeAuDelaDesEntrees) {
       ++trouve, position = i;
   ASSERT_GE(trouve, 1u);
   octets[position] = faux & 0xFF, octets[position + 1] = (faux >> 8) & 0xFF, octets[position + 2] = faux >> 16;
-  kdt::Fichier::EcrisTout(kdt::UniChemin(dico.Fichier(kNomDicoIndexRechercheAvancee)), octets.data(), octets.size());
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(dico.Fichier(kNomDicoIndexRechercheAvancee)), octets.data(),
+                                   octets.size());
   auto r2 = dico.Ouvre();
   InfoFormeFR f;
   bool ok = r2->DonneInfoFormePourNoMot(11, f);

@@ -14,6 +14,7 @@
 #include "commun/chemins_test.h"
 #include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "kdt/chaine.h"
+#include "kdt/fichiers.h"
 #include "kdt/serialiseurs.h"
 #include "mots/table_mots_fixes.h"
 #include "verbule/donnees_homophones.h"
@@ -140,8 +141,9 @@ TEST(DonneesLexique, ComptesDuLexique) {
 }
 
 TEST(DonneesLexique, ProbabilitesDeReaccentuation) {
-  const std::string octets = Contenu(fs::path(kDonneesConstruites) / "Dicos" / kNomProbMotCateg);
-  kdt::TamponMemoire t(reinterpret_cast<const std::uint8_t*>(octets.data()), octets.size(), kNomProbMotCateg);
+  const std::vector<std::uint8_t> octets =
+      kdt::Fichier::LisToutAvecSomme(kdt::UniChemin((fs::path(kDonneesConstruites) / "Dicos" / kNomProbMotCateg).string()));
+  kdt::TamponMemoire t(octets.data(), octets.size(), kNomProbMotCateg);
   std::uint64_t n = kdt::SerialiseurVarElias::Lis64(t);
   ASSERT_GT(n, 500000u);
   std::map<std::u16string, float> cles;

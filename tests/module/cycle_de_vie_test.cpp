@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "analyse/analyseur.h"
 #include "verbule/analyseur_abs.h"
@@ -63,6 +66,7 @@ TEST_P(EchecsCompletion, CodeEtJournal) {
   const CasEchec& cas = GetParam();
   DossierDonneesTest donnees;
   donnees.Active();
+  if (cas.code == 402) std::filesystem::remove(donnees.Dicos() / kNomDicoAutomateJetonsMots);
   if (cas.code == 403) std::filesystem::remove(donnees.Dicos() / kNomModeleDeLangue);
   if (cas.code == 404) donnees.Ecrase(kNomModeleDeCategories, "VMLC damaged");
   if (cas.code == 500) AnalyseNeuronale::MetsInterfaceONNXDisponible(false);
@@ -78,7 +82,7 @@ TEST_P(EchecsCompletion, CodeEtJournal) {
   EXPECT_EQ(lignes[0].rfind(tete, 0), 0u) << lignes[0];
   EXPECT_NE(lignes[0].find(cas.message), std::string::npos) << lignes[0];
   // The word model is loaded before the runtime check, the category model after it.
-  EXPECT_EQ(Analyseur::DonneModeleDeLangue() != nullptr, cas.code != 403);
+  EXPECT_EQ(Analyseur::DonneModeleDeLangue() != nullptr, cas.code != 402 && cas.code != 403);
   EXPECT_EQ(Analyseur::DonneModeleDeCateg(), nullptr);
   // A null code pointer: the result alone reports.
   EXPECT_FALSE(VerbuleFR::Commun()->InitPourCorrecteur(nullptr, nullptr));
@@ -86,7 +90,8 @@ TEST_P(EchecsCompletion, CodeEtJournal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, EchecsCompletion,
-    ::testing::Values(CasEchec{"ModeleMotsAbsent", 403, "fr", kNomModeleDeLangue},
+    ::testing::Values(CasEchec{"DictionnaireAbsent", 402, "fr", kNomDicoAutomateJetonsMots},
+                      CasEchec{"ModeleMotsAbsent", 403, "fr", kNomModeleDeLangue},
                       CasEchec{"ModeleCategoriesEndommage", 404, "fr", "tronqué"},
                       CasEchec{"RuntimeAbsent", 500, "fr", "Erreur ONNX : Erreur lors de l’initialisation de onnxruntime.dll"},
                       CasEchec{"RuntimeAbsentEnAnglais", 500, "en", "ONNX error : Error while initializing onnxruntime.dll"}),
@@ -100,6 +105,30 @@ TEST_F(CycleDeVie, AnalyseurRefuseAvantPreparation) {
   v->Initialise(contexte);
   v->CompleteInitialisation(contexte, false);
   EXPECT_EQ(v->CreeAnalyseur(contexte), nullptr);
+}
+
+TEST_F(CycleDeVie, DemarrageSurPlusieursFilsALaFois) {
+  // Each thread starts the module as a framework thread would, while the
+  // others already read what the first start built.
+  DossierDonneesTest donnees;
+  donnees.Active();
+  ContextePerso contexte;
+  std::atomic<int> prets{0}, analyseurs{0};
+  std::vector<std::thread> fils;
+  for (int i = 0; i < 8; ++i)
+    fils.emplace_back([&, i] {
+      VerbuleFR* v = VerbuleFR::Commun();
+      if (!v->Initialise(contexte)) return;
+      v->CompleteInitialisation(contexte, i % 2 == 1);
+      std::int32_t code = -1;
+      if (v->InitPourCorrecteur(nullptr, &code)) ++prets;
+      std::unique_ptr<AnalyseurAbs> a(v->CreeAnalyseur(contexte));
+      if (a) ++analyseurs;
+    });
+  for (auto& f : fils) f.join();
+  EXPECT_EQ(prets.load(), 8);
+  EXPECT_EQ(analyseurs.load(), 8);
+  EXPECT_TRUE(JournalModule().DonneDernieresEntrees().empty());
 }
 
 TEST_F(CycleDeVie, SingletonUniqueEtRecreeApresTermine) {

@@ -20,7 +20,7 @@ void EcrisTrigrammes(const DossierDonneesTest& d, const std::map<std::u16string,
   DonneesTrigrammeProximitayFR::Ecris(suites, t);
   std::filesystem::path p = d.Dicos() / KNomTrigramme;
   std::filesystem::remove(p);
-  kdt::Fichier::EcrisTout(kdt::UniChemin(p.string()), t.Octets().data(), t.Taille());
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(p.string()), t.Octets().data(), t.Taille());
 }
 
 TEST(PrechargeDonneesArticle, CodesEtTableDesTrigrammes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <stdexcept>
@@ -26,6 +27,46 @@ TEST(Chaine, Utf8EtUtf16) {
   EXPECT_EQ(ChaineN(std::u16string{u'a', char16_t(0xD800)}).PreteUTF8(), "a\xEF\xBF\xBD");
   EXPECT_EQ(kdt::Utf8VersUtf16("\xC3"), u"\uFFFD");  // truncated sequence
   EXPECT_EQ(kdt::Utf8VersUtf16("a\xE2\x82"), u"a\uFFFD");
+}
+
+// Invalid UTF-8: one U+FFFD per maximal invalid subpart; nothing invalid
+// may decode to a character (an overlong «c», «/», «.» or U+0000, an encoded
+// surrogate, a code point past U+10FFFF).
+TEST(Chaine, Utf8InvalideRemplace) {
+  struct Cas {
+    std::string_view utf8;
+    std::u16string_view attendu;
+    bool malforme;
+  };
+  const Cas cas[] = {
+      {"\xC1\xA3hat", u"\uFFFD\uFFFDhat", true},  // overlong «c»
+      {"a\xC0\xAF" "b", u"a\uFFFD\uFFFDb", true},
+      {"1\xC0\xAE" "5", u"1\uFFFD\uFFFD" "5", true},
+      {"\xC0\x80", u"\uFFFD\uFFFD", true},
+      {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD", true},
+      {"\xF0\x80\x80\xAF", u"\uFFFD\uFFFD\uFFFD\uFFFD", true},
+      {"\xED\xA0\xBD\xED\xB8\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD", true},  // surrogate pair
+      {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", true},                        // past U+10FFFF
+      {"\xF5\x80", u"\uFFFD\uFFFD", true},
+      {"\xFF", u"\uFFFD", true},
+      {"\x80" "a", u"\uFFFD" "a", true},
+      {"\xE2\x82" "a", u"\uFFFD" "a", true},  // truncated: one for the valid start
+      {"\xF0\x9F\x98", u"\uFFFD", true},
+      {"a\xF1\x80\x80\xE1\x80\xC2" "b\x80" "c\x80\xBF" "d",
+       u"a\uFFFD\uFFFD\uFFFD" "b\uFFFD" "c\uFFFD\uFFFD" "d", true},
+      {"\xC2\x80\xDF\xBF", u"\u0080\u07FF", false},  // the bounds that stay valid
+      {"\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80", u"\u0800\uD7FF\uE000", false},
+      {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", u"\U00010000\U0010FFFF", false},
+      {"chat", u"chat", false},
+  };
+  for (const Cas& c : cas) {
+    bool malforme = !c.malforme;
+    EXPECT_EQ(kdt::Utf8VersUtf16(c.utf8, &malforme), c.attendu) << testing::PrintToString(std::string(c.utf8));
+    EXPECT_EQ(malforme, c.malforme) << testing::PrintToString(std::string(c.utf8));
+  }
+  bool malforme = false;
+  EXPECT_EQ(ChaineN::DepuisUTF8("\xC0\xAF", &malforme).U16(), u"\uFFFD\uFFFD");
+  EXPECT_TRUE(malforme);
 }
 
 TEST(Chaine, Operations) {
@@ -138,6 +179,48 @@ TEST(Fichiers, ProjectionVerifiee) {
   } catch (const kdt::exceptions::Exception& e) {
     EXPECT_NE(std::string(e.what()).find("absent"), std::string::npos);
   }
+}
+
+// The data files' trailer: any flipped bit, a lost end or no trailer at
+// all is refused with the file's name.
+TEST(Fichiers, SommeDeControle) {
+  DossierDonneesTest d(false, false);
+  const kdt::UniChemin chemin((d.Dicos() / "s.bin").string());
+  const std::string donnees = "des données de plus de trente-deux octets, pour les quatre voies";
+  kdt::Fichier::EcrisToutAvecSomme(chemin, donnees.data(), donnees.size());
+  {
+    kdt::FichierMMap f(chemin, kdt::FichierMMap::Controle::Somme);
+    EXPECT_EQ(f.Taille(), donnees.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.Donnees()), f.Taille()), donnees);
+    EXPECT_THROW(f.Plage(donnees.size(), 1), kdt::exceptions::Exception);  // the trailer is not data
+  }
+  const auto octets = kdt::Fichier::LisTout(chemin);
+  ASSERT_EQ(octets.size(), donnees.size() + 20);
+  auto refuse = [&](const std::vector<std::uint8_t>& abime, const std::string& quoi) {
+    kdt::Fichier::EcrisTout(chemin, abime.data(), abime.size());
+    try {
+      kdt::FichierMMap f(chemin, kdt::FichierMMap::Controle::Somme);
+      ADD_FAILURE() << quoi << " accepté";
+    } catch (const kdt::exceptions::Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("s.bin"), std::string::npos) << e.what();
+    }
+  };
+  for (std::size_t i = 0; i < octets.size(); ++i)
+    for (std::uint8_t bit : {0x01, 0x80}) {
+      auto abime = octets;
+      abime[i] ^= bit;
+      refuse(abime, "octet " + std::to_string(i));
+    }
+  for (std::size_t n : {std::size_t{0}, std::size_t{19}, octets.size() - 1})
+    refuse(std::vector<std::uint8_t>(octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(n)), "tronqué");
+  refuse(std::vector<std::uint8_t>(donnees.begin(), donnees.end()), "sans somme");
+  kdt::Fichier::EcrisTout(chemin, octets.data(), octets.size());
+  EXPECT_EQ(kdt::Fichier::LisToutAvecSomme(chemin).size(), donnees.size());
+  // Eight-byte words swapped change the sum too.
+  std::string permute = donnees;
+  std::swap_ranges(permute.begin(), permute.begin() + 8, permute.begin() + 8);
+  EXPECT_NE(kdt::SommeControle64(reinterpret_cast<const std::uint8_t*>(permute.data()), permute.size()),
+            kdt::SommeControle64(reinterpret_cast<const std::uint8_t*>(donnees.data()), donnees.size()));
 }
 
 TEST(ModeleDeLangue, EcritureLectureEtDommages) {

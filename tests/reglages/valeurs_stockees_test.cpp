@@ -37,17 +37,27 @@ TEST_F(ValeursStockees, ValeursRefusees) {
   struct Cas {
     const char* cle;
     const char* valeur;
+    const char* cle2 = nullptr;  // a second value stored with the first
+    const char* valeur2 = nullptr;
+    std::size_t refus = 1;
   } cas[] = {
       {"reglages.auteur.region", "9"},          {"reglages.auteur.region", "trois"},
       {"reglages.auteur.habilete", "-1"},       {"reglages.espacements.espaceApresPointFinal", "2"},
       {"reglages.general.neManquant", "oui"},   {"reglages.phonetique.prononciation", "3"},
       {"reglages.typographie.nombres.espace", "99999999999"}, {"reglages.auteur.region", ""},
+      // Legacy keys, read by the conversions.
+      {"reglages.majuscules.tolererMajusculesInhabituelles", "zz"},
+      {"reglages.pronoms.genreNous", "abc"},
+      {"reglages.pronoms.genreNous", "abc", "reglages.pronoms.nombreNous", "1"},
+      {"reglages.pronoms.genreNous", "7", "reglages.pronoms.nombreNous", "9", 2},
+      {"reglages.pronoms.genreVous", "2", "reglages.pronoms.nombreVous", "0"},
   };
   for (const Cas& c : cas) {
     ContextePerso contexte2;
     ReglagesFR r(contexte2);
     ConteneurPrefs prefs;
     prefs.EcrisTexte(prefs.ConvertisCle(c.cle, '.'), c.valeur);
+    if (c.cle2) prefs.EcrisTexte(prefs.ConvertisCle(c.cle2, '.'), c.valeur2);
     ConteneurPrefs avant;
     r.Serialise(avant);
     kdt::JournalReglages().OublieEntrees();
@@ -56,8 +66,23 @@ TEST_F(ValeursStockees, ValeursRefusees) {
     r.Serialise(apres);
     EXPECT_EQ(avant.Valeurs(), apres.Valeurs()) << c.cle << "=" << c.valeur;
     auto entrees = kdt::JournalReglages().DonneDernieresEntrees();
-    ASSERT_EQ(entrees.size(), 1u) << c.cle << "=" << c.valeur;
-    EXPECT_NE(entrees[0].find("refusée"), std::string::npos);
+    ASSERT_EQ(entrees.size(), c.refus) << c.cle << "=" << c.valeur;
+    for (const std::string& e : entrees) EXPECT_NE(e.find("refusée"), std::string::npos) << e;
+  }
+  // A long value is quoted by its first hundred characters only.
+  {
+    ContextePerso contexte2;
+    ReglagesFR r(contexte2);
+    ConteneurPrefs prefs;
+    std::string longue;
+    for (int i = 0; i < 300; ++i) longue += "é";
+    prefs.EcrisTexte("reglages/auteur/region", longue);
+    kdt::JournalReglages().OublieEntrees();
+    r.Deserialise(prefs);
+    auto entrees = kdt::JournalReglages().DonneDernieresEntrees();
+    ASSERT_EQ(entrees.size(), 1u);
+    EXPECT_NE(entrees[0].find("« " + longue.substr(0, 200) + "… »"), std::string::npos) << entrees[0];
+    EXPECT_EQ(entrees[0].find(longue.substr(0, 202)), std::string::npos);
   }
   // In range: the declaration value 0 of the region list, an item value, a slider stop.
   Stocke("reglages.auteur.region", "0");
