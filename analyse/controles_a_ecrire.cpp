@@ -115,7 +115,7 @@ bool SArbre::EstGenreNombreCompatible(std::uint8_t, std::uint8_t, std::uint8_t*)
   return false;
 }
 
-Mot* SArbre::TrouveMotPrecedent(bool (*predicat)(Mot*)) {
+Mot* SArbre::TrouveMotPrecedent(bool (*)(Mot*)) {
   VERBULE_A_ECRIRE(SArbre::TrouveMotPrecedent);
   return nullptr;
 }
