@@ -121,6 +121,9 @@ class ContexteAnalyse {
 #include "analyse/controles_contexte.inc"
 #include "analyse/regles_provisoires_contexte.inc"
 
+  // ---- Shared checks of the predicate library -----------------------------------------
+#include "analyse/predicats_contexte.inc"
+
  private:
   EtatContexteAnalyse* etats_ = nullptr;
   std::uint16_t capaciteEtats_ = 0;

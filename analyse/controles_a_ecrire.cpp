@@ -105,6 +105,121 @@ bool ContexteAnalyse::PenaliseComplement304(SArbre*, SArbre*) {
   return true;
 }
 
+bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseIntroducteurDe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDe);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieGroupeQuantifieIntroduit(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeQuantifieIntroduit);
+  return false;
+}
+
+bool ContexteAnalyse::ChoisitCategorieResultat(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieResultat);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeIntroduitParA);
+  return true;
+}
+
+bool ContexteAnalyse::EstComplementIntroduitRefuse(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementIntroduitRefuse);
+  return false;
+}
+
+bool ContexteAnalyse::EstComplementNuSansRegime(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNuSansRegime);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieTeteDeterminable(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTeteDeterminable);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseComplementVerbalLoin(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementVerbalLoin);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieIntroducteurDeVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieIntroducteurDeVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomRefuse);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseComplement635DeNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement635DeNom);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseSelonRelation94(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonRelation94);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseComplementDeNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeNom);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseComplement404DeNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement404DeNom);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeNomIntroduit);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseComplementEntre(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementEntre);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplementDeQuantite(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeQuantite);
+  return true;
+}
+
+bool ContexteAnalyse::EstComplementDeNomExclu(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomExclu);
+  return false;
+}
+
+bool ContexteAnalyse::EstEpitheteDuComplementMalPlacee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstEpitheteDuComplementMalPlacee);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieComplement633DeNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement633DeNom);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseComplement389(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement389);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseComplement389DeNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement389DeNom);
+  return true;
+}
+
 bool SArbre::EstAutonymeOuNonVariable(bool) {
   VERBULE_A_ECRIRE(SArbre::EstAutonymeOuNonVariable);
   return false;
@@ -202,5 +317,25 @@ bool SArbre::RefuseEpithetePossible(SArbre*, bool) {
 
 bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEpitheteDeNomPropre996);
+  return false;
+}
+
+bool SArbre::AEpitheteDePlusOuSansPetit() {
+  VERBULE_A_ECRIRE(SArbre::AEpitheteDePlusOuSansPetit);
+  return false;
+}
+
+Mot* SArbre::TrouveMotPrecedentAvec(bool (*)(Mot* m, SArbre* n), SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::TrouveMotPrecedentAvec);
+  return nullptr;
+}
+
+bool SArbre::EstJourRelatifAvecDuree(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstJourRelatifAvecDuree);
+  return false;
+}
+
+bool SArbre::EstSuiviDeFaire(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSuiviDeFaire);
   return false;
 }

@@ -19,4 +19,7 @@ class Coordonnant : public SArbre {
   SArbre* TrouveRelDistribuaySurMembres(std::uint16_t relation);
   // The last member has the syntactic trait.
   bool DernierMembreATrait(unsigned trait);
+  // The member count is 2 / above 2.
+  bool ADeuxMembres();
+  bool APlusDeDeuxMembres();
 };

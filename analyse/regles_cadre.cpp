@@ -1,7 +1,7 @@
 #include "analyse/regles_cadre.h"
 
 #include "analyse/contexte_analyse.h"
-#include "analyse/regles_provisoires.h"
+#include "analyse/predicats_sujets_verbes_accords.h"
 #include "analyse/sarbre.h"
 
 bool PropageTrait(ContexteAnalyse* contexte, unsigned trait, SArbre* noeud) {

@@ -1,5 +1,6 @@
 #include "analyse/regles_predicats.h"
 
+#include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
@@ -80,4 +81,18 @@ bool SArbre::EstAdjectifAvecComplement() {
     const typCateg c = m->DonneCategorie();
     return (c == 12 || c == 14 || c == 15 || c == 4) && m->EstLocution();
   });
+}
+
+bool SArbre::AInfoFlexionSauf(std::uint16_t code) { return mot && mot->DonneInfoFlexion(code); }
+
+bool SArbre::EstImmediatementAvant(SArbre* autre, bool) {
+  return mot && autre && autre->mot && autre->mot->DonneDebut() == mot->DonneFin();
+}
+
+bool ContexteAnalyse::PondereCoordinationDeterminee(SArbre* tete, SArbre*, int) {
+  // The determiners of coordinated members are weighed with the coordination
+  // nodes; any other node passes.
+  if (!tete->EstCoordination()) return true;
+  VERBULE_A_ECRIRE(ContexteAnalyse::PondereCoordinationDeterminee);
+  return true;
 }

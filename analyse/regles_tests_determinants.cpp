@@ -141,7 +141,7 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   // 15.
   SArbre* e = tete->DonneDependantGauche(151);
   if (e && !(e->DonneGenreLex() & genreTete) && !EstMot(e, 42) && !EstMot(e, 36) && !EstMot(e, 32) &&
-      !EstMot(e, 66) && !EstMot(e, 89) && !e->ATrait(1001) && !tete->ATrait2028Ou2029Actif(1, 1) &&
+      !EstMot(e, 66) && !EstMot(e, 89) && !e->ATrait(1001) && !(tete->mot && tete->mot->ATrait2028Ou2029Actif()) &&
       !tete->EstNomDePersonneGenre(dependant)) {
     if (!(genreDet & genreTete) && e->mot &&
         e->AAutreLectureMemeEtendue(
@@ -181,7 +181,7 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
       const std::uint8_t nombre = tete->DonneNombreLex() == 3 ? dependant->DonneNombreLex() : tete->DonneNombreLex();
       const std::uint8_t genre = genreTete == 3 ? genreDet : genreTete;
       std::uint8_t sortie = 0;
-      if (!tete->ATrait2028Ou2029Actif(1, 1) && nombre != 3 && genre != 3 &&
+      if (!(tete->mot && tete->mot->ATrait2028Ou2029Actif()) && nombre != 3 && genre != 3 &&
           !r150->EstGenreNombreCompatible(genre, nombre, &sortie) && sortie != 0 && !r150->DonneDependantDroite(17) &&
           !r150->DonneDependantDroite(208))
         c->MultipliePoids(83);
@@ -246,7 +246,7 @@ bool RegleDeDevantAdjectifEtNom(ContexteAnalyse* c, SArbre* tete, SArbre* depend
   }
   if (SArbre* r94 = tete->DonneDependantDroite(94); r94 && (r94->DonneCategorie() == 423 || r94->DonneCategorie() == 692))
     c->MultipliePoids(96);
-  if (tete->EstEtreNomAvecQualificatifDiscordant(dependant)) c->MultipliePoids(96);
+  if (tete->EstEtreNomAvecQualificatifDiscordant()) c->MultipliePoids(96);
   if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(1520); }, nullptr) && !figeA) return false;
   return Determine(c, tete);
 }

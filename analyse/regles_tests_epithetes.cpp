@@ -60,7 +60,7 @@ bool RegleDernierOuProchain(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
 
 bool RegleEpitheteNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 1-2.
-  if (ArbreEstNecessaireOuPossibleAvecSi(dependant) || c->RefuseEpitheteDeNomPropre(tete, dependant) ||
+  if (ArbreEstNecessaireOuPossibleAvecSi(dependant, false) || c->RefuseEpitheteDeNomPropre(tete, dependant) ||
       tete->EstLieAvecAutreLecture(dependant))
     return false;
   if (dependant->ATrait(996)) return tete->EstEpitheteDeNomPropre996(dependant);
@@ -126,7 +126,7 @@ bool RegleEpitheteDeDate(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 }
 
 bool RegleEpitheteDeTitre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (dependant->DonneCategorie() == 323 || ArbreEstNecessaireOuPossibleAvecSi(dependant) ||
+  if (dependant->DonneCategorie() == 323 || ArbreEstNecessaireOuPossibleAvecSi(dependant, false) ||
       !(tete->ATrait(1202) || tete->ATrait(1206) || tete->ATrait(1207)))
     return false;
   return c->VerifieEpithete(tete, dependant, false);

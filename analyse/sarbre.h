@@ -69,6 +69,8 @@ struct Maman {
 
   // The root record of the walk.
   Maman* DonneRacine();
+
+#include "analyse/predicats_maman.inc"
 };
 
 // What a fixed structure brings to the node that completes it. Made on the
@@ -360,6 +362,9 @@ class SArbre : public ObjetSysto {
 #include "analyse/controles_sarbre.inc"
 #include "analyse/regles_sarbre.inc"
 #include "analyse/regles_provisoires_sarbre.inc"
+
+  // ---- Node predicates of the shared predicate library --------------------------------
+#include "analyse/predicats_sarbre.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);

@@ -543,7 +543,7 @@ class Mot {
   bool EstOrigine3(bool d) const { return OrigineOuEcart(origine_ == 3, d); }
   bool EstOrigine6(bool d) const { return OrigineOuEcart(origine_ == 6, d); }
   bool EstOrigine9(bool d) const { return OrigineOuEcart(origine_ == 9, d); }
-  // The value of attribute 442 (0 without morphology). Not written yet: 0.
+  // The value of the lexeme's attribute 442 (0 without a lexeme).
   std::uint8_t DonneAttribut442() const;
   // A capital that the word's position at a sentence start does not
   // explain. Not written yet: false.
@@ -878,6 +878,10 @@ class Mot {
   Mot* RemplaceParMot(Mot* m, bool controleRefuse = false);
   Mot* RemplaceParMotFixe(NoMotFixe n, typCateg c);
 
+
+  // ---- Word predicates of the shared predicate library --------------------------------
+#include "mots/predicats_mot.inc"
+
  protected:
   // Field-by-field copy of a reading (the detections deep-copied, the lexeme
   // pointer left to the caller).
@@ -1027,6 +1031,9 @@ class Mot_Verbe : public Mot {
   kdt::ChaineN& DonneDescriptionMorpho(kdt::ChaineN& sortie, int type) const override;
   std::size_t NbConditionsCooc() const { return conditionsCooc_.size(); }
   void AjouteConditionCooc(CoocDico* c);
+  // «faire» made from a «ferrer» source with mode bit 1: its tense and mode
+  // are rewritten (run by the transfer of information to the new reading).
+  void AjusteFlexionFaireDepuisFerrer();
 
  protected:
   Mot* NouveauDeMemeClasse() const override { return new Mot_Verbe; }

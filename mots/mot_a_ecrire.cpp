@@ -34,11 +34,6 @@ bool Mot::SignaleErreurForme() {
   return false;
 }
 
-std::uint8_t Mot::DonneAttribut442() const {
-  VERBULE_A_ECRIRE(Mot::DonneAttribut442);
-  return 0;
-}
-
 bool Mot::EstMajusculeSignificative(bool) const {
   VERBULE_A_ECRIRE(Mot::EstMajusculeSignificative);
   return false;

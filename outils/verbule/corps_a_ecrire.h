@@ -5,11 +5,17 @@
 
 #include <cstddef>
 
+// What a least body stands for: a rule test of the table, a shared predicate
+// (its body in a predicats*_a_ecrire.cpp file), an attachment check (in a
+// controles_rattachement*_a_ecrire.cpp file), or any other operation.
+enum SorteCorpsAEcrire : unsigned char { kSorteAutre, kSorteTestRegle, kSortePredicat, kSorteControle };
+
 struct CorpsAEcrire {
   const char* dossier;  // top folder of the file (plateforme/kdt and plateforme/verbule apart)
   const char* fichier;  // path from the tree's root
   const char* nom;
   bool testRegle;  // VERBULE_TEST_REGLE_A_ECRIRE rather than VERBULE_A_ECRIRE
+  SorteCorpsAEcrire sorte;
 };
 
 // kNbCorpsAEcrire records, in folder and file order, then a null record.

@@ -3,7 +3,9 @@
 // the order the parser tries them: the pair itself, then with any category on
 // the left, then on the right.
 // verbule regles --etat [--json]: the least bodies (operations marked
-// VERBULE_A_ECRIRE, rule tests not written yet), counted and named by folder.
+// VERBULE_A_ECRIRE, rule tests not written yet): first the rule tests, the
+// attachment checks and the shared predicates still without their body,
+// then every least body counted and named by folder.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -53,20 +55,29 @@ int Etat(bool json) {
     std::vector<std::string> operations, tests;
   };
   std::map<std::string, Dossier> dossiers;
-  std::size_t operations = 0, tests = 0;
+  std::size_t operations = 0, tests = 0, predicats = 0, controles = 0;
   for (std::size_t i = 0; i < kNbCorpsAEcrire; ++i) {
     const CorpsAEcrire& c = kCorpsAEcrire[i];
+    predicats += c.sorte == kSortePredicat;
+    controles += c.sorte == kSorteControle;
     Dossier& d = dossiers[c.dossier];
     (c.testRegle ? d.tests : d.operations).push_back(c.nom);
     ++(c.testRegle ? tests : operations);
   }
   if (json) {
-    nlohmann::json j = {{"operations", operations}, {"tests_regles", tests}, {"dossiers", nlohmann::json::object()}};
+    nlohmann::json j = {{"operations", operations},
+                        {"tests_regles", tests},
+                        {"tests_sans_corps", tests},
+                        {"controles_sans_corps", controles},
+                        {"predicats_sans_corps", predicats},
+                        {"dossiers", nlohmann::json::object()}};
     for (const auto& [nom, d] : dossiers)
       j["dossiers"][nom] = {{"operations", d.operations}, {"tests_regles", d.tests}};
     std::printf("%s\n", j.dump(2).c_str());
     return 0;
   }
+  std::printf("tests sans corps : %zu\ncontrôles sans corps : %zu\nprédicats sans corps : %zu\n", tests, controles,
+              predicats);
   std::printf("corps à écrire : %zu opération%s, %zu test%s de règle\n", operations, operations > 1 ? "s" : "", tests,
               tests > 1 ? "s" : "");
   for (const auto& [nom, d] : dossiers) {

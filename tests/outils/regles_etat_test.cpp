@@ -30,9 +30,20 @@ TEST(CommandeReglesEtat, CompteEtNommeParDossier) {
   EXPECT_TRUE(contient(analyse["operations"], "InitialiseTableVetoCooc")) << analyse.dump();
   EXPECT_TRUE(contient(analyse["tests_regles"], "RegleMembreCoordination")) << analyse.dump();
 
+  // The shared predicates on their least body are counted among the operations.
+  const std::size_t predicats = j["predicats_sans_corps"].get<std::size_t>();
+  EXPECT_GT(predicats, 0u);
+  EXPECT_LE(predicats + j["controles_sans_corps"].get<std::size_t>(), operations);
+  EXPECT_EQ(j["tests_sans_corps"].get<std::size_t>(), tests);
+  EXPECT_TRUE(contient(analyse["operations"], "ArbreEstTempsAvecDeterminant1066Singulier")) << analyse.dump();
+
   const auto texte = LanceHote("regles --etat", false);
   ASSERT_EQ(texte.code, 0);
-  EXPECT_EQ(texte.sortie.rfind("corps à écrire : " + std::to_string(operations) + " opération", 0), 0u)
+  const std::string entete = "tests sans corps : " + std::to_string(tests) + "\ncontrôles sans corps : " +
+                             std::to_string(j["controles_sans_corps"].get<std::size_t>()) +
+                             "\nprédicats sans corps : " + std::to_string(predicats) + "\n";
+  EXPECT_EQ(texte.sortie.rfind(entete, 0), 0u) << texte.sortie;
+  EXPECT_NE(texte.sortie.find("\ncorps à écrire : " + std::to_string(operations) + " opération"), std::string::npos)
       << texte.sortie;
   EXPECT_NE(texte.sortie.find("\nanalyse : "), std::string::npos) << texte.sortie;
 }

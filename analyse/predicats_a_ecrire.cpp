@@ -1,0 +1,5515 @@
+// Least bodies of the node predicates and context checks written later:
+// each answers the least (false, none, no change) so that callers link.
+#include "analyse/predicats_partages.h"
+#include "kdt/a_ecrire.h"
+
+// ---- Trait, inflection and category predicates ----
+
+bool ArbreEstTrait1053OuTrait1010(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1053OuTrait1010);
+  return false;
+}
+
+bool ArbreATrait997Ou1000Ou1005Ou1003(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATrait997Ou1000Ou1005Ou1003);
+  return false;
+}
+
+bool ArbreATrait372(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATrait372);
+  return false;
+}
+
+bool ArbreATraitParmi1272(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATraitParmi1272);
+  return false;
+}
+
+bool ArbreEstTrait2529OuTrait2474(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait2529OuTrait2474);
+  return false;
+}
+
+bool ArbreEstTrait2532OuTrait2467(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait2532OuTrait2467);
+  return false;
+}
+
+bool ArbreEstTrait1002OuTrait3836(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1002OuTrait3836);
+  return false;
+}
+
+bool ArbreEstTrait4094OuTrait1120(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait4094OuTrait1120);
+  return false;
+}
+
+bool ArbreAToutesInfosFlexion1532a1511(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreAToutesInfosFlexion1532a1511);
+  return false;
+}
+
+bool ArbreEstNomTrait1105(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomTrait1105);
+  return false;
+}
+
+bool ArbreEstConditionOuCategAdjectif51EtTrait1000OuCategAdjectif51EtTrait1005(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstConditionOuCategAdjectif51EtTrait1000OuCategAdjectif51EtTrait1005);
+  return false;
+}
+
+bool ArbreEstNomOuAdjectifTrait2529Plein(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomOuAdjectifTrait2529Plein);
+  return false;
+}
+
+bool EstCategNoeud268(SArbre*) {
+  VERBULE_A_ECRIRE(EstCategNoeud268);
+  return false;
+}
+
+bool ArbreEstPasCondition(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPasCondition);
+  return false;
+}
+
+bool ArbreATrait3466OuMembres(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATrait3466OuMembres);
+  return false;
+}
+
+bool ArbreATraitParmi1268(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATraitParmi1268);
+  return false;
+}
+
+bool ArbreATraitParmi1268Ou2107(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATraitParmi1268Ou2107);
+  return false;
+}
+
+bool ArbreAVoisinCompatible(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreAVoisinCompatible);
+  return false;
+}
+
+bool ArbreSansVoisinCompatible(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreSansVoisinCompatible);
+  return false;
+}
+
+bool SArbre::EstTrait1417OuNoeud709() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1417OuNoeud709);
+  return false;
+}
+
+bool SArbre::ATrait1122Ou1123Ou2128() {
+  VERBULE_A_ECRIRE(SArbre::ATrait1122Ou1123Ou2128);
+  return false;
+}
+
+bool SArbre::EstTrait1122OuTrait3930EtAutres4() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1122OuTrait3930EtAutres4);
+  return false;
+}
+
+bool SArbre::ATrait1168Ou1169() {
+  VERBULE_A_ECRIRE(SArbre::ATrait1168Ou1169);
+  return false;
+}
+
+bool SArbre::EstTrait1128OuTrait4012EtAutres4() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1128OuTrait4012EtAutres4);
+  return false;
+}
+
+bool SArbre::EstTrait3966OuTrait1279EtAutres3() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait3966OuTrait1279EtAutres3);
+  return false;
+}
+
+bool SArbre::ATraitParmi1135() {
+  VERBULE_A_ECRIRE(SArbre::ATraitParmi1135);
+  return false;
+}
+
+bool SArbre::ATrait1135Ou1150Ou1151Ou1152() {
+  VERBULE_A_ECRIRE(SArbre::ATrait1135Ou1150Ou1151Ou1152);
+  return false;
+}
+
+bool SArbre::ATraitParmi2467() {
+  VERBULE_A_ECRIRE(SArbre::ATraitParmi2467);
+  return false;
+}
+
+bool SArbre::ATraitParmi3180() {
+  VERBULE_A_ECRIRE(SArbre::ATraitParmi3180);
+  return false;
+}
+
+bool SArbre::ATraitParmi3877() {
+  VERBULE_A_ECRIRE(SArbre::ATraitParmi3877);
+  return false;
+}
+
+bool SArbre::ATrait1182Ou4094Ou1120() {
+  VERBULE_A_ECRIRE(SArbre::ATrait1182Ou4094Ou1120);
+  return false;
+}
+
+bool SArbre::ATraitValeur128(std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::ATraitValeur128);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1645SaufInfoFlexion1511NiInfoFlexion1466() {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1645SaufInfoFlexion1511NiInfoFlexion1466);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1677EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1677EtAutres);
+  return false;
+}
+
+bool SArbre::EstTrait1342EtInfoFlexion1664EtAutres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1342EtInfoFlexion1664EtAutres);
+  return false;
+}
+
+bool SArbre::EstNomTrait1205Ou1192Ou3743() {
+  VERBULE_A_ECRIRE(SArbre::EstNomTrait1205Ou1192Ou3743);
+  return false;
+}
+
+bool SArbre::EstCategAdjectif51EtInfoFlexion1641() {
+  VERBULE_A_ECRIRE(SArbre::EstCategAdjectif51EtInfoFlexion1641);
+  return false;
+}
+
+bool SArbre::EstTrait2060OuMotPossible() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait2060OuMotPossible);
+  return false;
+}
+
+bool SArbre::EstCategParticipePasse208OuAdjectif51EtTrait3606() {
+  VERBULE_A_ECRIRE(SArbre::EstCategParticipePasse208OuAdjectif51EtTrait3606);
+  return false;
+}
+
+bool SArbre::EstAutonymeOuTrait1069Simple() {
+  VERBULE_A_ECRIRE(SArbre::EstAutonymeOuTrait1069Simple);
+  return false;
+}
+
+bool SArbre::EstAutonymeOuTrait1069() {
+  VERBULE_A_ECRIRE(SArbre::EstAutonymeOuTrait1069);
+  return false;
+}
+
+bool SArbre::EstCategAdjectivale() {
+  VERBULE_A_ECRIRE(SArbre::EstCategAdjectivale);
+  return false;
+}
+
+bool SArbre::EstCategInterjectionOuCondition() {
+  VERBULE_A_ECRIRE(SArbre::EstCategInterjectionOuCondition);
+  return false;
+}
+
+bool SArbre::EstCategAdverbeComparatifOuCorrelatifOu286() {
+  VERBULE_A_ECRIRE(SArbre::EstCategAdverbeComparatifOuCorrelatifOu286);
+  return false;
+}
+
+bool SArbre::EstCategHors570Et571() {
+  VERBULE_A_ECRIRE(SArbre::EstCategHors570Et571);
+  return false;
+}
+
+// ---- Determiner, number and quantity predicates ----
+
+bool ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254);
+  return false;
+}
+
+bool ArbreADependant199OuDeterminantCardinal(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreADependant199OuDeterminantCardinal);
+  return false;
+}
+
+bool ArbreEstChacunOuDeterminantIndefini(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstChacunOuDeterminantIndefini);
+  return false;
+}
+
+bool ArbreEstIndefiniTrait1418(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstIndefiniTrait1418);
+  return false;
+}
+
+bool ArbreADeterminantSingulierOuUn(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreADeterminantSingulierOuUn);
+  return false;
+}
+
+bool ArbreEstDeterminantTrait1064EtNombre(int) {
+  VERBULE_A_ECRIRE(ArbreEstDeterminantTrait1064EtNombre);
+  return false;
+}
+
+bool ArbreEstNumerique(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNumerique);
+  return false;
+}
+
+bool ArbreEstExpressionNumerique(bool) {
+  VERBULE_A_ECRIRE(ArbreEstExpressionNumerique);
+  return false;
+}
+
+bool ArbreEstDeterminationSuffisante(SArbre*, SArbre*, std::uint16_t, bool) {
+  VERBULE_A_ECRIRE(ArbreEstDeterminationSuffisante);
+  return false;
+}
+
+bool SArbre::EstDependantGauche122EtCondition() {
+  VERBULE_A_ECRIRE(SArbre::EstDependantGauche122EtCondition);
+  return false;
+}
+
+bool SArbre::EstDeterminantTrait1066MemeNombre(int) {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminantTrait1066MemeNombre);
+  return false;
+}
+
+bool SArbre::EstDependantGauche122EtCategNoeudLie254() {
+  VERBULE_A_ECRIRE(SArbre::EstDependantGauche122EtCategNoeudLie254);
+  return false;
+}
+
+bool SArbre::ADeterminantTrait1072() {
+  VERBULE_A_ECRIRE(SArbre::ADeterminantTrait1072);
+  return false;
+}
+
+bool SArbre::EstDependantGauche122EtTrait1418() {
+  VERBULE_A_ECRIRE(SArbre::EstDependantGauche122EtTrait1418);
+  return false;
+}
+
+bool SArbre::ADeterminantQuelque() {
+  VERBULE_A_ECRIRE(SArbre::ADeterminantQuelque);
+  return false;
+}
+
+bool SArbre::ADeterminantSingulier() {
+  VERBULE_A_ECRIRE(SArbre::ADeterminantSingulier);
+  return false;
+}
+
+bool SArbre::EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100() {
+  VERBULE_A_ECRIRE(SArbre::EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100);
+  return false;
+}
+
+bool SArbre::EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres);
+  return false;
+}
+
+bool SArbre::EstNomDeNombreAvecDeterminant() {
+  VERBULE_A_ECRIRE(SArbre::EstNomDeNombreAvecDeterminant);
+  return false;
+}
+
+bool SArbre::EstGroupePluriel402Ou404(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstGroupePluriel402Ou404);
+  return false;
+}
+
+bool SArbre::EstLieALaFois(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstLieALaFois);
+  return false;
+}
+
+bool SArbre::EstMotBasquePlurielDetermine(Mot**) {
+  VERBULE_A_ECRIRE(SArbre::EstMotBasquePlurielDetermine);
+  return false;
+}
+
+bool SArbre::EstGroupeALaFeminin() {
+  VERBULE_A_ECRIRE(SArbre::EstGroupeALaFeminin);
+  return false;
+}
+
+bool SArbre::ASujetDroitDeterminant254() {
+  VERBULE_A_ECRIRE(SArbre::ASujetDroitDeterminant254);
+  return false;
+}
+
+bool SArbre::EstLAirAvecDeterminant(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstLAirAvecDeterminant);
+  return false;
+}
+
+// ---- Fixed-word, category-code and word-form predicates ----
+
+bool ArbreEstVerbeTraitSyntaxique2(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstVerbeTraitSyntaxique2);
+  return false;
+}
+
+bool EstProprieteEtDependantGauche203SaufProprieteNiDependant26(SArbre*) {
+  VERBULE_A_ECRIRE(EstProprieteEtDependantGauche203SaufProprieteNiDependant26);
+  return false;
+}
+
+bool ArbreEstVerbeParRelationDeComplement(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstVerbeParRelationDeComplement);
+  return false;
+}
+
+bool ArbreCommenceParVoyelle(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreCommenceParVoyelle);
+  return false;
+}
+
+bool ArbreAMemeSens(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreAMemeSens);
+  return false;
+}
+
+bool ArbreAAutreLectureCateg172(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreAAutreLectureCateg172);
+  return false;
+}
+
+bool ArbreEstNomOuPronomNominal(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomOuPronomNominal);
+  return false;
+}
+
+bool ArbreADependant14OuTraitBit54(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreADependant14OuTraitBit54);
+  return false;
+}
+
+bool ArbreEstSuiviDeFormeOrigine12(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstSuiviDeFormeOrigine12);
+  return false;
+}
+
+bool EstNomPropreProbableDeForme(ContexteAnalyse*, Mot*) {
+  VERBULE_A_ECRIRE(EstNomPropreProbableDeForme);
+  return false;
+}
+
+bool EstMotAvecAdvOuItouOuAussi(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(EstMotAvecAdvOuItouOuAussi);
+  return false;
+}
+
+bool SArbre::EstMotDernierAdjOuProchain() {
+  VERBULE_A_ECRIRE(SArbre::EstMotDernierAdjOuProchain);
+  return false;
+}
+
+bool SArbre::EstDernierProchainOuPasse() {
+  VERBULE_A_ECRIRE(SArbre::EstDernierProchainOuPasse);
+  return false;
+}
+
+bool SArbre::EstMotDernierProchainOuPremier() {
+  VERBULE_A_ECRIRE(SArbre::EstMotDernierProchainOuPremier);
+  return false;
+}
+
+bool SArbre::EstMotSuivantOuDernierAdjEtAutres3() {
+  VERBULE_A_ECRIRE(SArbre::EstMotSuivantOuDernierAdjEtAutres3);
+  return false;
+}
+
+bool SArbre::EstMotCertainOuSeulEtAutres9() {
+  VERBULE_A_ECRIRE(SArbre::EstMotCertainOuSeulEtAutres9);
+  return false;
+}
+
+bool SArbre::EstMotDernierOuProchainEtAutres4() {
+  VERBULE_A_ECRIRE(SArbre::EstMotDernierOuProchainEtAutres4);
+  return false;
+}
+
+bool SArbre::EstMotAussiNonOuOui() {
+  VERBULE_A_ECRIRE(SArbre::EstMotAussiNonOuOui);
+  return false;
+}
+
+bool SArbre::EstMotPendantAdjEtGenreEgal1EtNombreEgal1() {
+  VERBULE_A_ECRIRE(SArbre::EstMotPendantAdjEtGenreEgal1EtNombreEgal1);
+  return false;
+}
+
+bool SArbre::EstAvecAussiOuSi() {
+  VERBULE_A_ECRIRE(SArbre::EstAvecAussiOuSi);
+  return false;
+}
+
+bool SArbre::EstMotPasAdvNegEtDependantGauche25EtMotMemeAdv() {
+  VERBULE_A_ECRIRE(SArbre::EstMotPasAdvNegEtDependantGauche25EtMotMemeAdv);
+  return false;
+}
+
+bool SArbre::AEpitheteHorsCher() {
+  VERBULE_A_ECRIRE(SArbre::AEpitheteHorsCher);
+  return false;
+}
+
+bool SArbre::EstMotPlusOuMoinsOuMieuxParticipe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstMotPlusOuMoinsOuMieuxParticipe);
+  return false;
+}
+
+bool SArbre::EstTrait993OuAvecAdverbeComparatif() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait993OuAvecAdverbeComparatif);
+  return false;
+}
+
+bool SArbre::EstTrait1007EtAutres(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1007EtAutres);
+  return false;
+}
+
+bool SArbre::ATraitSyntaxique8Ou7() {
+  VERBULE_A_ECRIRE(SArbre::ATraitSyntaxique8Ou7);
+  return false;
+}
+
+bool SArbre::ATraitSyntaxique45(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::ATraitSyntaxique45);
+  return false;
+}
+
+bool SArbre::ADependantsGaucheAdverbiauxSeulement() {
+  VERBULE_A_ECRIRE(SArbre::ADependantsGaucheAdverbiauxSeulement);
+  return false;
+}
+
+bool SArbre::EstEtatFlexion3Ou27() {
+  VERBULE_A_ECRIRE(SArbre::EstEtatFlexion3Ou27);
+  return false;
+}
+
+bool SArbre::EstApresVirguleOuConjonction() {
+  VERBULE_A_ECRIRE(SArbre::EstApresVirguleOuConjonction);
+  return false;
+}
+
+bool SArbre::EstApresDeuxPoints() {
+  VERBULE_A_ECRIRE(SArbre::EstApresDeuxPoints);
+  return false;
+}
+
+bool SArbre::EstEntreVirgules() {
+  VERBULE_A_ECRIRE(SArbre::EstEntreVirgules);
+  return false;
+}
+
+bool SArbre::EstEntreVerbeEtComplement() {
+  VERBULE_A_ECRIRE(SArbre::EstEntreVerbeEtComplement);
+  return false;
+}
+
+bool SArbre::EstSuiviDeDeterminantComplementDe() {
+  VERBULE_A_ECRIRE(SArbre::EstSuiviDeDeterminantComplementDe);
+  return false;
+}
+
+bool SArbre::EstCombinaisonFigeeAdmise(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCombinaisonFigeeAdmise);
+  return false;
+}
+
+bool SArbre::EstDescriptifAvecOuSansTexte() {
+  VERBULE_A_ECRIRE(SArbre::EstDescriptifAvecOuSansTexte);
+  return false;
+}
+
+bool SArbre::EstDescriptifSansTexte() {
+  VERBULE_A_ECRIRE(SArbre::EstDescriptifSansTexte);
+  return false;
+}
+
+bool SArbre::EstDescriptifSansTexteEtendu() {
+  VERBULE_A_ECRIRE(SArbre::EstDescriptifSansTexteEtendu);
+  return false;
+}
+
+// ---- Subject, verb and agreement checks ----
+
+bool ArbreASujetApresPosition(SArbre*, int) {
+  VERBULE_A_ECRIRE(ArbreASujetApresPosition);
+  return false;
+}
+
+bool ArbreEstPronom2PAdjacentOuEloigne(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronom2PAdjacentOuEloigne);
+  return false;
+}
+
+bool SArbre::EstFormeEtreOuConvenirAvecEtre() {
+  VERBULE_A_ECRIRE(SArbre::EstFormeEtreOuConvenirAvecEtre);
+  return false;
+}
+
+bool SArbre::EstVousDePolitesse(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstVousDePolitesse);
+  return false;
+}
+
+bool SArbre::ASujetGaucheLien100() {
+  VERBULE_A_ECRIRE(SArbre::ASujetGaucheLien100);
+  return false;
+}
+
+bool SArbre::EstIntroduitParComme() {
+  VERBULE_A_ECRIRE(SArbre::EstIntroduitParComme);
+  return false;
+}
+
+bool SArbre::EstYComprendsAvecSujet() {
+  VERBULE_A_ECRIRE(SArbre::EstYComprendsAvecSujet);
+  return false;
+}
+
+bool SArbre::EstAvoirSuiviDeParticipe() {
+  VERBULE_A_ECRIRE(SArbre::EstAvoirSuiviDeParticipe);
+  return false;
+}
+
+bool SArbre::EstObjetLesDevantAvons(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstObjetLesDevantAvons);
+  return false;
+}
+
+bool SArbre::EstInfinitifAttributAdjectival() {
+  VERBULE_A_ECRIRE(SArbre::EstInfinitifAttributAdjectival);
+  return false;
+}
+
+bool SArbre::EstVerbeEnAppositionVirgule() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeEnAppositionVirgule);
+  return false;
+}
+
+void SArbre::SignaleModeVerbal(bool) {
+  VERBULE_A_ECRIRE(SArbre::SignaleModeVerbal);
+}
+
+void SArbre::SignaleAccordCollectifPluriel() {
+  VERBULE_A_ECRIRE(SArbre::SignaleAccordCollectifPluriel);
+}
+
+void SArbre::ImposeAccordDeterminant(bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant);
+}
+
+bool ContexteAnalyse::EvalueAccordSujetVerbe(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAccordSujetVerbe);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeComposeEtPluriel);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueVerbeAvecEnsemble(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeAvecEnsemble);
+  return false;
+}
+
+bool ContexteAnalyse::EvaluePronomObjetEtNombre(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePronomObjetEtNombre);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueNombreSujetEtVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNombreSujetEtVerbe);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueNombreVerbeSingulier(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNombreVerbeSingulier);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueVerbePersonnel(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbePersonnel);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueVerbeDeProposition(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeDeProposition);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueVerbeEtProposition(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEtProposition);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueVerbeOuParticipePasse(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeOuParticipePasse);
+  return false;
+}
+
+bool ContexteAnalyse::EstInfinitifOuImperatifPropage(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstInfinitifOuImperatifPropage);
+  return false;
+}
+
+// ---- Adjective and noun-group checks ----
+
+bool ArbreEvalueNomEnApposition(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEvalueNomEnApposition);
+  return false;
+}
+
+bool ArbreDonneComplementDroit(SArbre*, SArbre**) {
+  VERBULE_A_ECRIRE(ArbreDonneComplementDroit);
+  return false;
+}
+
+bool ArbreEstDeNombreuxSuiviDe(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDeNombreuxSuiviDe);
+  return false;
+}
+
+bool SArbre::EstEpitheteMajusculeDeNomPropre(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstEpitheteMajusculeDeNomPropre);
+  return false;
+}
+
+bool SArbre::EstTrait1201SaufConditionOuIntroducteurEtConditionSaufCondition() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1201SaufConditionOuIntroducteurEtConditionSaufCondition);
+  return false;
+}
+
+bool SArbre::EstLieAvecAutreLecture(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstLieAvecAutreLecture);
+  return false;
+}
+
+bool SArbre::EstAdjectifAppreciatifLie(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstAdjectifAppreciatifLie);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueAdjectifEpithete(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdjectifEpithete);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueAdjectifAvantNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdjectifAvantNom);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueQualificatifDuNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQualificatifDuNom);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplement91(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplement91);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementsEnChaine(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementsEnChaine);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueEpitheteEntreDeuxNoms(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpitheteEntreDeuxNoms);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueMembresCoordonnesAdjectifs(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMembresCoordonnesAdjectifs);
+  return false;
+}
+
+// ---- Complement and modifier checks ----
+
+bool ArbreEstSuiviDirectementOuApresEpithete(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstSuiviDirectementOuApresEpithete);
+  return false;
+}
+
+bool SArbre::EstParticipeRelatifAvecComplement(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstParticipeRelatifAvecComplement);
+  return false;
+}
+
+bool SArbre::EstSuiviDePropositionCe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSuiviDePropositionCe);
+  return false;
+}
+
+bool SArbre::EstAPartirDe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAPartirDe);
+  return false;
+}
+
+bool SArbre::EstEntreDependants173Et174() {
+  VERBULE_A_ECRIRE(SArbre::EstEntreDependants173Et174);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementsDroits(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementsDroits);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueVerbeAvecPronomsComplements(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeAvecPronomsComplements);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementTrait996(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementTrait996);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueRattachementApresNoyau(SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRattachementApresNoyau);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueVilleSansDeterminantRegional(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVilleSansDeterminantRegional);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueModificateurDeTrait1003(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueModificateurDeTrait1003);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueModificateurApresNombre(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueModificateurApresNombre);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueAussiItouAvec(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAussiItouAvec);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementSansMarques(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementSansMarques);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueQueAvecSubjonctif(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQueAvecSubjonctif);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueSegmentEntreGuillemets(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSegmentEntreGuillemets);
+  return false;
+}
+
+bool ContexteAnalyse::EvaluePrendreAvecComplement(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePrendreAvecComplement);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementCirconstanciel(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementCirconstanciel);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueNomApresComplement64(SArbre*, SArbre*, Maman*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomApresComplement64);
+  return false;
+}
+
+// ---- Determination, suspicious combinations and time complements ----
+
+bool EvalueComplementDAccord(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EvalueComplementDAccord);
+  return false;
+}
+
+bool SArbre::RejetteCombinaisonDetNomSuspecte(SArbre*, SArbre*, Maman*) {
+  VERBULE_A_ECRIRE(SArbre::RejetteCombinaisonDetNomSuspecte);
+  return false;
+}
+
+bool SArbre::EstAntecedentSuperlatifOuRestrictif(SArbre*, SArbre*, Maman*) {
+  VERBULE_A_ECRIRE(SArbre::EstAntecedentSuperlatifOuRestrictif);
+  return false;
+}
+
+bool SArbre::EstMotLendemainEtTrait1107EtSansDependantPropreEtAutres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstMotLendemainEtTrait1107EtSansDependantPropreEtAutres);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueDeterminationAlternative(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeterminationAlternative);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueDeterminantPossessifOuArticle(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeterminantPossessifOuArticle);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueNomPropreSansDeterminant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomPropreSansDeterminant);
+  return false;
+}
+
+bool ContexteAnalyse::EstDeterminationAdmise(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDeterminationAdmise);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementDeTemps(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementDeTemps);
+  return false;
+}
+
+// ---- Link-record, coordination and position predicates ----
+
+bool EstConditionEgal40EtConditionEgal41EtAutres(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstConditionEgal40EtConditionEgal41EtAutres);
+  return false;
+}
+
+bool ArbreEstComplementDroitOuRelation(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstComplementDroitOuRelation);
+  return false;
+}
+
+bool ArbreADependantGauche3Categ168(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreADependantGauche3Categ168);
+  return false;
+}
+
+bool ArbreATraitSyntaxique17Ou18(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATraitSyntaxique17Ou18);
+  return false;
+}
+
+bool ArbreEstSansDependantPropre(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstSansDependantPropre);
+  return false;
+}
+
+bool ArbreEstDebutDeDeterminationQuantifiee(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDebutDeDeterminationQuantifiee);
+  return false;
+}
+
+bool ArbreAModifieurTrait3845(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreAModifieurTrait3845);
+  return false;
+}
+
+bool ArbreEstNomInfoFlexion1703Ou1717(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomInfoFlexion1703Ou1717);
+  return false;
+}
+
+bool ArbreEstAdjectifTrait2529Plein(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstAdjectifTrait2529Plein);
+  return false;
+}
+
+bool SArbre::EstTrait14OuTrait11Membre() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait14OuTrait11Membre);
+  return false;
+}
+
+bool SArbre::ATraitSyntaxique45Ou117OuModifieur(std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::ATraitSyntaxique45Ou117OuModifieur);
+  return false;
+}
+
+bool SArbre::EstPasTraitSyntaxique33EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstPasTraitSyntaxique33EtAutres);
+  return false;
+}
+
+bool SArbre::EstDependant81EtAutres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDependant81EtAutres);
+  return false;
+}
+
+bool SArbre::ModifieursTrait3845Correspondants() {
+  VERBULE_A_ECRIRE(SArbre::ModifieursTrait3845Correspondants);
+  return false;
+}
+
+bool SArbre::EstPlurielPossibleInfo1677() {
+  VERBULE_A_ECRIRE(SArbre::EstPlurielPossibleInfo1677);
+  return false;
+}
+
+bool SArbre::EstAdjectifProbableOrigine1A5() {
+  VERBULE_A_ECRIRE(SArbre::EstAdjectifProbableOrigine1A5);
+  return false;
+}
+
+bool SArbre::MotTesteLexie2OuDependant290() {
+  VERBULE_A_ECRIRE(SArbre::MotTesteLexie2OuDependant290);
+  return false;
+}
+
+bool SArbre::AdmetRegimeEn2612() {
+  VERBULE_A_ECRIRE(SArbre::AdmetRegimeEn2612);
+  return false;
+}
+
+bool SArbre::AdmetRegimeEn2616() {
+  VERBULE_A_ECRIRE(SArbre::AdmetRegimeEn2616);
+  return false;
+}
+
+bool SArbre::EstEpitheteCompatible631(bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstEpitheteCompatible631);
+  return false;
+}
+
+bool SArbre::EstGroupeCateg631EtDependantGauche25EtCategNoeudLieAdverbe29() {
+  VERBULE_A_ECRIRE(SArbre::EstGroupeCateg631EtDependantGauche25EtCategNoeudLieAdverbe29);
+  return false;
+}
+
+bool SArbre::EstConditionEtConditionEtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstConditionEtConditionEtAutres);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueVivementExclamatif(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVivementExclamatif);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueNegationPasPlus(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNegationPasPlus);
+  return false;
+}
+
+bool Maman::AAscendantTraitSyntaxique8Ou7() {
+  VERBULE_A_ECRIRE(Maman::AAscendantTraitSyntaxique8Ou7);
+  return false;
+}
+
+bool Maman::AAscendantTraitSyntaxique(std::uint16_t) {
+  VERBULE_A_ECRIRE(Maman::AAscendantTraitSyntaxique);
+  return false;
+}
+
+bool Maman::EstRacineIsolee() {
+  VERBULE_A_ECRIRE(Maman::EstRacineIsolee);
+  return false;
+}
+
+bool Maman::EstLienAdverbialAdmis() {
+  VERBULE_A_ECRIRE(Maman::EstLienAdverbialAdmis);
+  return false;
+}
+
+// ---- Node positions, clause limits and tree navigation ----
+
+bool ArbreEstDebutOuApresVirgule(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDebutOuApresVirgule);
+  return false;
+}
+
+bool ArbreEstGroupeCateg630(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstGroupeCateg630);
+  return false;
+}
+
+Maman* DonneRacineMaman(Maman*) {
+  VERBULE_A_ECRIRE(DonneRacineMaman);
+  return nullptr;
+}
+
+SArbre* DonneDernierInfinitifComplement(SArbre*) {
+  VERBULE_A_ECRIRE(DonneDernierInfinitifComplement);
+  return nullptr;
+}
+
+bool ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2);
+  return false;
+}
+
+int SArbre::DonneLongueurGroupe630(bool) {
+  VERBULE_A_ECRIRE(SArbre::DonneLongueurGroupe630);
+  return 0;
+}
+
+int SArbre::DonneEcartPositions(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::DonneEcartPositions);
+  return 0;
+}
+
+int SArbre::DonneEcartMotANoeud(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::DonneEcartMotANoeud);
+  return 0;
+}
+
+int SArbre::DonneEcartNoeuds(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::DonneEcartNoeuds);
+  return 0;
+}
+
+int SArbre::DonneEcartNoeudAMot(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::DonneEcartNoeudAMot);
+  return 0;
+}
+
+bool SArbre::EstProcheDe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstProcheDe);
+  return false;
+}
+
+bool SArbre::AEpitheteDetacheeApres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AEpitheteDetacheeApres);
+  return false;
+}
+
+SArbre* SArbre::TrouveSujetEnRemontant(Maman*) {
+  VERBULE_A_ECRIRE(SArbre::TrouveSujetEnRemontant);
+  return nullptr;
+}
+
+SArbre* SArbre::DonneIntroducteurDeGroupe() {
+  VERBULE_A_ECRIRE(SArbre::DonneIntroducteurDeGroupe);
+  return nullptr;
+}
+
+SArbre* SArbre::DonneArbreTete() {
+  VERBULE_A_ECRIRE(SArbre::DonneArbreTete);
+  return nullptr;
+}
+
+bool SArbre::EstDernierMembreCourant() {
+  VERBULE_A_ECRIRE(SArbre::EstDernierMembreCourant);
+  return false;
+}
+
+bool SArbre::EstCoordinationGenre1ADeuxMembres() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre1ADeuxMembres);
+  return false;
+}
+
+bool SArbre::EstCoordinationDeuxMembresDernierIndefini() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxMembresDernierIndefini);
+  return false;
+}
+
+bool ContexteAnalyse::EstIsoleParPonctuation(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstIsoleParPonctuation);
+  return false;
+}
+
+bool ContexteAnalyse::EstIsoleParPonctuationNoeud(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstIsoleParPonctuationNoeud);
+  return false;
+}
+
+bool ContexteAnalyse::EstPaire235Bornee(std::uint16_t, std::uint16_t, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPaire235Bornee);
+  return false;
+}
+
+// ---- Determiner, quantifier and number predicates ----
+
+bool ArbreATrait1066EtNombre(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATrait1066EtNombre);
+  return false;
+}
+
+bool ArbreEstDeterminantDeNombreAvecA(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDeterminantDeNombreAvecA);
+  return false;
+}
+
+bool ArbreEstTrait1066EtDrapeauMorpho0EtMotPrecedentCategPrepositionDeSaufOrigine1A5EtAutres(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1066EtDrapeauMorpho0EtMotPrecedentCategPrepositionDeSaufOrigine1A5EtAutres);
+  return false;
+}
+
+bool ArbreEstTrait1072Espace(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1072Espace);
+  return false;
+}
+
+bool ArbreEstDeterminantSingulierCompatible(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDeterminantSingulierCompatible);
+  return false;
+}
+
+bool EstDesFinsPrecedees(SArbre*) {
+  VERBULE_A_ECRIRE(EstDesFinsPrecedees);
+  return false;
+}
+
+bool ArbreEstQuantifiantSaufAn(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstQuantifiantSaufAn);
+  return false;
+}
+
+bool ArbreEstNombreEntre1Et31(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNombreEntre1Et31);
+  return false;
+}
+
+bool ArbreEstMotCentNumCardOuVingt(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotCentNumCardOuVingt);
+  return false;
+}
+
+bool ArbreEstCategNoeudNombre69(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeudNombre69);
+  return false;
+}
+
+bool SArbre::EstTrait1066EtNombreEgal1SaufDrapeauMorpho2() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1066EtNombreEgal1SaufDrapeauMorpho2);
+  return false;
+}
+
+bool SArbre::EstDeterminantTrait1066MasculinSingulier() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminantTrait1066MasculinSingulier);
+  return false;
+}
+
+bool SArbre::EstDeterminant1064Ou1066Singulier() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminant1064Ou1066Singulier);
+  return false;
+}
+
+bool SArbre::EstDeterminant1066Ou1072Ou1068DeNombre(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminant1066Ou1072Ou1068DeNombre);
+  return false;
+}
+
+bool SArbre::EstDeterminant1066Ou1072Ou1068Pluriel() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminant1066Ou1072Ou1068Pluriel);
+  return false;
+}
+
+bool SArbre::EstCategNoeudDeterminant53EtTrait1064() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNoeudDeterminant53EtTrait1064);
+  return false;
+}
+
+bool SArbre::EstMotUnDetEtNombreEgal1() {
+  VERBULE_A_ECRIRE(SArbre::EstMotUnDetEtNombreEgal1);
+  return false;
+}
+
+bool SArbre::EstTrait1072Attribut442Egal1() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1072Attribut442Egal1);
+  return false;
+}
+
+int SArbre::DonneTraitDeterminant() {
+  VERBULE_A_ECRIRE(SArbre::DonneTraitDeterminant);
+  return 0;
+}
+
+bool SArbre::EstArticleContractable() {
+  VERBULE_A_ECRIRE(SArbre::EstArticleContractable);
+  return false;
+}
+
+bool SArbre::EstDeterminantMemeSensAutreNombre(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminantMemeSensAutreNombre);
+  return false;
+}
+
+bool SArbre::EstTrait1064OuTrait1080OuNombre69EtDependantGauche122() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1064OuTrait1080OuNombre69EtDependantGauche122);
+  return false;
+}
+
+bool SArbre::ADeterminantPluriel1066Ou1072() {
+  VERBULE_A_ECRIRE(SArbre::ADeterminantPluriel1066Ou1072);
+  return false;
+}
+
+bool SArbre::EstNomAvecDeterminantDefini(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecDeterminantDefini);
+  return false;
+}
+
+bool SArbre::EstNomDefiniSingulier1734Autonyme() {
+  VERBULE_A_ECRIRE(SArbre::EstNomDefiniSingulier1734Autonyme);
+  return false;
+}
+
+bool SArbre::EstNomPropre406Info1677() {
+  VERBULE_A_ECRIRE(SArbre::EstNomPropre406Info1677);
+  return false;
+}
+
+bool SArbre::EstTrait3732EtDependantGauche122EtTrait1066EtAutres(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstTrait3732EtDependantGauche122EtTrait1066EtAutres);
+  return false;
+}
+
+bool SArbre::EstNomAvecDeterminantLie769() {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecDeterminantLie769);
+  return false;
+}
+
+bool SArbre::EstAutreLectureMotFixeEtCategNoeud390EtDependantsTousParmiEtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstAutreLectureMotFixeEtCategNoeud390EtDependantsTousParmiEtAutres);
+  return false;
+}
+
+bool SArbre::EstMotPireAdjEtCategNoeud396EtDependantsTousParmiEtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstMotPireAdjEtCategNoeud396EtDependantsTousParmiEtAutres);
+  return false;
+}
+
+bool SArbre::EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet() {
+  VERBULE_A_ECRIRE(SArbre::EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet);
+  return false;
+}
+
+bool SArbre::EstQuantifiantPluriel() {
+  VERBULE_A_ECRIRE(SArbre::EstQuantifiantPluriel);
+  return false;
+}
+
+bool SArbre::EstNomDeQuantiteDetermine() {
+  VERBULE_A_ECRIRE(SArbre::EstNomDeQuantiteDetermine);
+  return false;
+}
+
+bool SArbre::EstNombreEntre32Et99() {
+  VERBULE_A_ECRIRE(SArbre::EstNombreEntre32Et99);
+  return false;
+}
+
+// ---- Gender and number of nodes ----
+
+int SArbre::DonneGenreSelonPortee(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::DonneGenreSelonPortee);
+  return 0;
+}
+
+int SArbre::DonneNombreSelonPortee(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::DonneNombreSelonPortee);
+  return 0;
+}
+
+int SArbre::DonneGenreEtNombreSelonPortee(std::uint8_t*, std::uint8_t*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::DonneGenreEtNombreSelonPortee);
+  return 0;
+}
+
+int SArbre::DonneGenreDuSujet() {
+  VERBULE_A_ECRIRE(SArbre::DonneGenreDuSujet);
+  return 0;
+}
+
+int SArbre::DonneGenreParDeterminant() {
+  VERBULE_A_ECRIRE(SArbre::DonneGenreParDeterminant);
+  return 0;
+}
+
+int SArbre::DonneNombreParDeterminant(bool) {
+  VERBULE_A_ECRIRE(SArbre::DonneNombreParDeterminant);
+  return 0;
+}
+
+bool SArbre::EstEnDesaccordAvec(std::uint8_t, std::uint8_t) {
+  VERBULE_A_ECRIRE(SArbre::EstEnDesaccordAvec);
+  return false;
+}
+
+bool SArbre::EstCategNomPropre68EtConditionEtCategNoeud254EtAutres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCategNomPropre68EtConditionEtCategNoeud254EtAutres);
+  return false;
+}
+
+bool SArbre::EstMasculinSingulierSansDeterminantVoisin(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstMasculinSingulierSansDeterminantVoisin);
+  return false;
+}
+
+bool SArbre::AAdjectifAccordableApres(SArbre*, Mot**) {
+  VERBULE_A_ECRIRE(SArbre::AAdjectifAccordableApres);
+  return false;
+}
+
+bool SArbre::EstAutreLectureMotOnOuLOnEtAutreLectureVerbeFiltreEtAutresEtDependantGauche122EtAutres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAutreLectureMotOnOuLOnEtAutreLectureVerbeFiltreEtAutresEtDependantGauche122EtAutres);
+  return false;
+}
+
+bool SArbre::EstMemeAccordEtOrigine(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstMemeAccordEtOrigine);
+  return false;
+}
+
+bool SArbre::EstLienFigeOuDeterminantNonMasculin(Maman*) {
+  VERBULE_A_ECRIRE(SArbre::EstLienFigeOuDeterminantNonMasculin);
+  return false;
+}
+
+bool SArbre::ADeterminantMarqueChezLAutre(SArbre*, SArbre**) {
+  VERBULE_A_ECRIRE(SArbre::ADeterminantMarqueChezLAutre);
+  return false;
+}
+
+bool SArbre::EstNomDePersonneGenre(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNomDePersonneGenre);
+  return false;
+}
+
+// ---- Prepositional complements of place and time ----
+
+bool ArbreEstGroupe635OuCateg404(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ArbreEstGroupe635OuCateg404);
+  return false;
+}
+
+bool SArbre::AdmetComplementPrepositionnel(int, bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::AdmetComplementPrepositionnel);
+  return false;
+}
+
+bool SArbre::EstComplementNominal(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstComplementNominal);
+  return false;
+}
+
+bool SArbre::EstGroupeNominalComplet(std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstGroupeNominalComplet);
+  return false;
+}
+
+bool SArbre::AdmetComplementDeNom(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AdmetComplementDeNom);
+  return false;
+}
+
+bool SArbre::EstAutreLectureMotPourPrepEtDependantDroite91EtCategNoeudLie468() {
+  VERBULE_A_ECRIRE(SArbre::EstAutreLectureMotPourPrepEtDependantDroite91EtCategNoeudLie468);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementPrepositionnel(SArbre*, bool, bool, std::uint8_t*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementPrepositionnel);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementPrepositionnelMot(SArbre*, int, bool, bool, std::uint8_t*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementPrepositionnelMot);
+  return false;
+}
+
+bool ContexteAnalyse::EstDesignationPropre(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDesignationPropre);
+  return false;
+}
+
+bool ContexteAnalyse::EstDesignationPropreOuLieu(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDesignationPropreOuLieu);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueAdresse(SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdresse);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementEnDeNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementEnDeNom);
+  return false;
+}
+
+// ---- Time, date, measure and quantity expressions ----
+
+bool EstCoursComplementDePrendre(Maman*) {
+  VERBULE_A_ECRIRE(EstCoursComplementDePrendre);
+  return false;
+}
+
+bool SArbre::EstNomDeMesure() {
+  VERBULE_A_ECRIRE(SArbre::EstNomDeMesure);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1711AvecDependantsAdmis() {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711AvecDependantsAdmis);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1664Ou1711AvecDependant() {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1664Ou1711AvecDependant);
+  return false;
+}
+
+bool SArbre::EstDateRelativeApres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDateRelativeApres);
+  return false;
+}
+
+bool SArbre::EstDependantDroite295EtMotSaisonEtDependantGauche215(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDependantDroite295EtMotSaisonEtDependantGauche215);
+  return false;
+}
+
+bool SArbre::EstCoordinationDeMomentsDuJour(SArbre**) {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeMomentsDuJour);
+  return false;
+}
+
+bool SArbre::EstAnneeApresSymboleDeDroits() {
+  VERBULE_A_ECRIRE(SArbre::EstAnneeApresSymboleDeDroits);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison);
+  return false;
+}
+
+bool SArbre::EstMotAnOuAnnee() {
+  VERBULE_A_ECRIRE(SArbre::EstMotAnOuAnnee);
+  return false;
+}
+
+bool SArbre::EstTrenteCinqHeures() {
+  VERBULE_A_ECRIRE(SArbre::EstTrenteCinqHeures);
+  return false;
+}
+
+bool SArbre::EstCategNom45EtTrait1421EtExpressionDeQuantite() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNom45EtTrait1421EtExpressionDeQuantite);
+  return false;
+}
+
+bool SArbre::EstComplementDeQuantiteAdmis(std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstComplementDeQuantiteAdmis);
+  return false;
+}
+
+bool SArbre::EstComplementIntroduitParEn() {
+  VERBULE_A_ECRIRE(SArbre::EstComplementIntroduitParEn);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueAdverbeDeTemps(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdverbeDeTemps);
+  return false;
+}
+
+// ---- Verb, subject and clause-start checks ----
+
+bool EstEtreFiniAvecPronom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstEtreFiniAvecPronom);
+  return false;
+}
+
+SArbre* DonneAvoirGrandParent(Maman*) {
+  VERBULE_A_ECRIRE(DonneAvoirGrandParent);
+  return nullptr;
+}
+
+bool EstPronomConjointProbable(ContexteAnalyse*, Mot*) {
+  VERBULE_A_ECRIRE(EstPronomConjointProbable);
+  return false;
+}
+
+bool EstCategNom76EtSansDependantPropreEtFinDePhraseEtAutres(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstCategNom76EtSansDependantPropreEtFinDePhraseEtAutres);
+  return false;
+}
+
+bool EstDependantGauche291OuDependantDroite225EtAutres3(Maman*, SArbre*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstDependantGauche291OuDependantDroite225EtAutres3);
+  return false;
+}
+
+bool SArbre::EstEtreAussiQue(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstEtreAussiQue);
+  return false;
+}
+
+bool SArbre::EstEtrePassifAvecAgent(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstEtrePassifAvecAgent);
+  return false;
+}
+
+bool SArbre::EstAvoirLAir(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstAvoirLAir);
+  return false;
+}
+
+bool SArbre::EstAvoirAnsOuMois(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstAvoirAnsOuMois);
+  return false;
+}
+
+bool SArbre::EstYASansIl() {
+  VERBULE_A_ECRIRE(SArbre::EstYASansIl);
+  return false;
+}
+
+bool SArbre::EstConditionEtOption1EtAutres(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstConditionEtOption1EtAutres);
+  return false;
+}
+
+bool SArbre::EstSemblerBonDe(bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstSemblerBonDe);
+  return false;
+}
+
+bool SArbre::EstAttendsMoi() {
+  VERBULE_A_ECRIRE(SArbre::EstAttendsMoi);
+  return false;
+}
+
+bool SArbre::EstParticipeAvecAvoirEtSujet(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecAvoirEtSujet);
+  return false;
+}
+
+bool SArbre::EstVerbeAvantModifieur26() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeAvantModifieur26);
+  return false;
+}
+
+bool SArbre::EstFormeVerbaleAmbigue() {
+  VERBULE_A_ECRIRE(SArbre::EstFormeVerbaleAmbigue);
+  return false;
+}
+
+bool SArbre::EstApostrophe(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstApostrophe);
+  return false;
+}
+
+bool SArbre::EstComplementDroitSansMarques(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstComplementDroitSansMarques);
+  return false;
+}
+
+bool SArbre::EstNonPronominalOuCode281(std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstNonPronominalOuCode281);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueSansIlAvant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSansIlAvant);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueFinirTerminerEnTete(SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueFinirTerminerEnTete);
+  return false;
+}
+
+// ---- Attachment vetoes and weighted pair checks ----
+
+bool EvalueTrait3722AvecComplement(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EvalueTrait3722AvecComplement);
+  return false;
+}
+
+bool SArbre::EstTrait3722AvecComplement(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstTrait3722AvecComplement);
+  return false;
+}
+
+bool SArbre::EstCategNoeud404EtAutreLecturePredicatEtConditionSaufCondition(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCategNoeud404EtAutreLecturePredicatEtConditionSaufCondition);
+  return false;
+}
+
+bool SArbre::EstQuantiteAvecDeterminantAccorde(SArbre*, SArbre**, bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstQuantiteAvecDeterminantAccorde);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueAdjectifApresNom(SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdjectifApresNom);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementDeVerbe(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementDeVerbe);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueNomPredicatif(SArbre*, SArbre*, std::uint8_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomPredicatif);
+  return false;
+}
+
+bool ContexteAnalyse::PondereCeRelatif(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PondereCeRelatif);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueDislocationHorsQue(Maman*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDislocationHorsQue);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueDeterminantComplexe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeterminantComplexe);
+  return false;
+}
+
+// ---- Gender doublets: when to propose them and their texts ----
+
+void DonneTexteDeterminantNeutre(kdt::ChaineN*, SArbre*, std::uint8_t, std::uint8_t, bool) {
+  VERBULE_A_ECRIRE(DonneTexteDeterminantNeutre);
+}
+
+void DonneTexteDoubletDeterminant(kdt::ChaineN*, SArbre*, SArbre*, std::uint8_t, std::uint8_t, bool, std::uint32_t*) {
+  VERBULE_A_ECRIRE(DonneTexteDoubletDeterminant);
+}
+
+void DonneTexteDoubletGroupeNominal(kdt::ChaineN*, SArbre*, std::uint32_t*) {
+  VERBULE_A_ECRIRE(DonneTexteDoubletGroupeNominal);
+}
+
+void DonneTexteDoubletPronom(kdt::ChaineN*, SArbre*, std::uint32_t*) {
+  VERBULE_A_ECRIRE(DonneTexteDoubletPronom);
+}
+
+void DonneTexteDoubletMot(kdt::ChaineN*, SArbre*) {
+  VERBULE_A_ECRIRE(DonneTexteDoubletMot);
+}
+
+bool SArbre::DeterminantAdmetDoublet(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::DeterminantAdmetDoublet);
+  return false;
+}
+
+bool ContexteAnalyse::EstNomADoubler(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomADoubler);
+  return false;
+}
+
+bool ContexteAnalyse::EstNomADoublerVariable(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomADoublerVariable);
+  return false;
+}
+
+bool ContexteAnalyse::EstLienADoubler(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstLienADoubler);
+  return false;
+}
+
+bool ContexteAnalyse::EstDoubletCoordonne(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDoubletCoordonne);
+  return false;
+}
+
+// ---- Predicates on particular words and constructions ----
+
+bool ArbreEstCoordination(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCoordination);
+  return false;
+}
+
+bool ArbreEstCoordinationGenre1(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCoordinationGenre1);
+  return false;
+}
+
+bool ArbreATraitSyntaxique16(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATraitSyntaxique16);
+  return false;
+}
+
+bool ArbreEstCoordinationGenre4Ou8(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCoordinationGenre4Ou8);
+  return false;
+}
+
+bool ArbreEstCategNoeud51(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeud51);
+  return false;
+}
+
+bool ArbreEstCategNoeud337Ou375(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeud337Ou375);
+  return false;
+}
+
+bool ArbreEstGroupeCateg631(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstGroupeCateg631);
+  return false;
+}
+
+bool ArbreEstGroupeCateg631Masculin(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstGroupeCateg631Masculin);
+  return false;
+}
+
+bool ArbreEstCategAdjectif51OuParticipePasse208(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategAdjectif51OuParticipePasse208);
+  return false;
+}
+
+bool ArbreEstMotTelAdj(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotTelAdj);
+  return false;
+}
+
+bool ArbreEstMotAvecAdv(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotAvecAdv);
+  return false;
+}
+
+bool ArbreEstMotDePlusSansTrait20(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotDePlusSansTrait20);
+  return false;
+}
+
+bool ArbreEstMotPourquoi(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotPourquoi);
+  return false;
+}
+
+bool ArbreEstMotMemeAdv(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotMemeAdv);
+  return false;
+}
+
+bool ArbreEstMotPresAdv(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotPresAdv);
+  return false;
+}
+
+bool ArbreEstMotAlorsPourRelation64(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstMotAlorsPourRelation64);
+  return false;
+}
+
+bool ArbreEstCoordinationTrait1365(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstCoordinationTrait1365);
+  return false;
+}
+
+bool ArbreEstAdverbeTrait1022(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstAdverbeTrait1022);
+  return false;
+}
+
+bool ArbreEstCategAdjectif51EtAutreLectureMotPourPrep(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategAdjectif51EtAutreLectureMotPourPrep);
+  return false;
+}
+
+bool ArbreATraitNominal1128(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATraitNominal1128);
+  return false;
+}
+
+bool ArbreEstDontConstruit(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDontConstruit);
+  return false;
+}
+
+bool ArbreEstExpressionDansCeCas(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstExpressionDansCeCas);
+  return false;
+}
+
+bool ArbreEstComplementDAvoir(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstComplementDAvoir);
+  return false;
+}
+
+bool ArbreEstPronomIndefiniComplementDAvoir(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstPronomIndefiniComplementDAvoir);
+  return false;
+}
+
+bool ArbreAIntroducteurAvecDe(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreAIntroducteurAvecDe);
+  return false;
+}
+
+bool ArbreADependant268SansModifieur203(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreADependant268SansModifieur203);
+  return false;
+}
+
+bool ArbreEstTrait11PourRelation(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstTrait11PourRelation);
+  return false;
+}
+
+bool ArbreAutreLectureParticipeOuAdjectif(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreAutreLectureParticipeOuAdjectif);
+  return false;
+}
+
+bool ArbreAutreLectureParticipeOuAdjectifDetIndefini(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreAutreLectureParticipeOuAdjectifDetIndefini);
+  return false;
+}
+
+bool SArbre::EstMotLorsqueOuSitotConjEtAutres2() {
+  VERBULE_A_ECRIRE(SArbre::EstMotLorsqueOuSitotConjEtAutres2);
+  return false;
+}
+
+bool SArbre::EstMotSeulAdjEtSansDependantPropre() {
+  VERBULE_A_ECRIRE(SArbre::EstMotSeulAdjEtSansDependantPropre);
+  return false;
+}
+
+bool SArbre::EstMotAutreAdjSansDependant() {
+  VERBULE_A_ECRIRE(SArbre::EstMotAutreAdjSansDependant);
+  return false;
+}
+
+bool SArbre::EstMotAvantOuArriereAdj() {
+  VERBULE_A_ECRIRE(SArbre::EstMotAvantOuArriereAdj);
+  return false;
+}
+
+bool SArbre::EstAdjectifCertainOuDivers() {
+  VERBULE_A_ECRIRE(SArbre::EstAdjectifCertainOuDivers);
+  return false;
+}
+
+bool SArbre::EstMotSeulPremierDernierUniquePrincipal() {
+  VERBULE_A_ECRIRE(SArbre::EstMotSeulPremierDernierUniquePrincipal);
+  return false;
+}
+
+bool SArbre::EstMotBonBeauAutreDernierFauxOuTrait1001() {
+  VERBULE_A_ECRIRE(SArbre::EstMotBonBeauAutreDernierFauxOuTrait1001);
+  return false;
+}
+
+bool SArbre::EstMeilleurPireOuPlusMoins() {
+  VERBULE_A_ECRIRE(SArbre::EstMeilleurPireOuPlusMoins);
+  return false;
+}
+
+bool SArbre::EstTrait985OuTrait981EtAutres3EtCategAdjectif51() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait985OuTrait981EtAutres3EtCategAdjectif51);
+  return false;
+}
+
+bool SArbre::EstAdjectifNonDouteux() {
+  VERBULE_A_ECRIRE(SArbre::EstAdjectifNonDouteux);
+  return false;
+}
+
+bool SArbre::EstCertainsOuQuelquUnPluriel() {
+  VERBULE_A_ECRIRE(SArbre::EstCertainsOuQuelquUnPluriel);
+  return false;
+}
+
+bool SArbre::EstCategDansListes() {
+  VERBULE_A_ECRIRE(SArbre::EstCategDansListes);
+  return false;
+}
+
+bool SArbre::EstTrait973EtInfoFlexion1677() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait973EtInfoFlexion1677);
+  return false;
+}
+
+bool SArbre::EstPasMeme() {
+  VERBULE_A_ECRIRE(SArbre::EstPasMeme);
+  return false;
+}
+
+bool SArbre::EstPasMemeApresPreposition() {
+  VERBULE_A_ECRIRE(SArbre::EstPasMemeApresPreposition);
+  return false;
+}
+
+bool SArbre::EstCategAdjectif51EtDependantGauche25EtCategNoeudLieAdverbeNegatif21EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstCategAdjectif51EtDependantGauche25EtCategNoeudLieAdverbeNegatif21EtAutres);
+  return false;
+}
+
+bool SArbre::EstGrandOuVieuxDevantNom1524(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstGrandOuVieuxDevantNom1524);
+  return false;
+}
+
+bool SArbre::EstFinSuiviDeNomDeTemps() {
+  VERBULE_A_ECRIRE(SArbre::EstFinSuiviDeNomDeTemps);
+  return false;
+}
+
+bool SArbre::EstBienSurEnTete() {
+  VERBULE_A_ECRIRE(SArbre::EstBienSurEnTete);
+  return false;
+}
+
+bool SArbre::EstBonneOuMauvaiseFoiOuHumeur() {
+  VERBULE_A_ECRIRE(SArbre::EstBonneOuMauvaiseFoiOuHumeur);
+  return false;
+}
+
+bool SArbre::EstCateg38AutreLecturePire() {
+  VERBULE_A_ECRIRE(SArbre::EstCateg38AutreLecturePire);
+  return false;
+}
+
+bool SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres);
+  return false;
+}
+
+bool SArbre::EstEnDansLocutionAdverbiale() {
+  VERBULE_A_ECRIRE(SArbre::EstEnDansLocutionAdverbiale);
+  return false;
+}
+
+bool SArbre::EstSuiviDeNomMasculinSingulier1641(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSuiviDeNomMasculinSingulier1641);
+  return false;
+}
+
+bool SArbre::EstApresMajusculesPrecedeesDe1066() {
+  VERBULE_A_ECRIRE(SArbre::EstApresMajusculesPrecedeesDe1066);
+  return false;
+}
+
+bool SArbre::EstParticipeApresAuxiliaireAmbigu(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstParticipeApresAuxiliaireAmbigu);
+  return false;
+}
+
+bool SArbre::EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie);
+  return false;
+}
+
+bool SArbre::EstSansDependantPropreEtTrait3675EtAutres(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstSansDependantPropreEtTrait3675EtAutres);
+  return false;
+}
+
+bool SArbre::EstAvecComplementDroit40(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstAvecComplementDroit40);
+  return false;
+}
+
+bool SArbre::AComplement94Libre(bool) {
+  VERBULE_A_ECRIRE(SArbre::AComplement94Libre);
+  return false;
+}
+
+bool SArbre::EstModifie203SuiviDeNegation(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstModifie203SuiviDeNegation);
+  return false;
+}
+
+bool SArbre::EstCitationAutonome(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCitationAutonome);
+  return false;
+}
+
+bool SArbre::EstCoocTraitsSatisfaite() {
+  VERBULE_A_ECRIRE(SArbre::EstCoocTraitsSatisfaite);
+  return false;
+}
+
+void SArbre::SignaleNegationManquante() {
+  VERBULE_A_ECRIRE(SArbre::SignaleNegationManquante);
+}
+
+bool ContexteAnalyse::EstAdverbePrepositionAvant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbePrepositionAvant);
+  return false;
+}
+
+bool ContexteAnalyse::EstAdverbeTrait420NonIndependant(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbeTrait420NonIndependant);
+  return false;
+}
+
+bool ContexteAnalyse::EstVousFinal(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstVousFinal);
+  return false;
+}
+
+// ---- Pronoun predicates ----
+
+bool ArbreEstCategPronomPersonnelEn(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelEn);
+  return false;
+}
+
+bool ArbreEstCategPronomPersonnelLe(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelLe);
+  return false;
+}
+
+bool ArbreEstCategPronomPersonnelLui(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelLui);
+  return false;
+}
+
+bool ArbreEstCategPronomPersonnelY(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelY);
+  return false;
+}
+
+bool ArbreEstPronomPersonnel108(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomPersonnel108);
+  return false;
+}
+
+bool ArbreEstCategPronomIndefini131(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPronomIndefini131);
+  return false;
+}
+
+bool ArbreEstCategPronomIndefini133(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPronomIndefini133);
+  return false;
+}
+
+bool ArbreEstCategPronomRelatifDont(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPronomRelatifDont);
+  return false;
+}
+
+bool ArbreEstPronomRelatifDontSaufOrigine1A5(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomRelatifDontSaufOrigine1A5);
+  return false;
+}
+
+bool ArbreEstPronomRelatifLequelDuquelAuquel(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomRelatifLequelDuquelAuquel);
+  return false;
+}
+
+bool ArbreEstPronomDemonstratifNeutre(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomDemonstratifNeutre);
+  return false;
+}
+
+bool ArbreEstPronomConjointSaufY(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomConjointSaufY);
+  return false;
+}
+
+bool ArbreEstMotNousPronPers452OuNsPronPers453(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotNousPronPers452OuNsPronPers453);
+  return false;
+}
+
+bool ArbreEstMotVousPronPers457OuVsPronPers458(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotVousPronPers457OuVsPronPers458);
+  return false;
+}
+
+bool ArbreEstMotYOuEnPronPers(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotYOuEnPronPers);
+  return false;
+}
+
+bool ArbreEstMotNousPronPers1397OuNsPronPers1399(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotNousPronPers1397OuNsPronPers1399);
+  return false;
+}
+
+bool ArbreEstMotNousMemeOuNsMeme(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotNousMemeOuNsMeme);
+  return false;
+}
+
+bool ArbreEstMotVousPronPers1404OuVsPronPers1406(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotVousPronPers1404OuVsPronPers1406);
+  return false;
+}
+
+bool ArbreEstMotVousMemeOuVsMeme(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotVousMemeOuVsMeme);
+  return false;
+}
+
+bool ArbreEstMotMoiOuMoiMeme(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotMoiOuMoiMeme);
+  return false;
+}
+
+bool ArbreEstMotToiOuToiMeme(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotToiOuToiMeme);
+  return false;
+}
+
+bool ArbreEstMotNousPronPers1411OuNsPronPers1412(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotNousPronPers1411OuNsPronPers1412);
+  return false;
+}
+
+bool ArbreEstMotVousPronPers1415OuVsPronPers1416(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotVousPronPers1415OuVsPronPers1416);
+  return false;
+}
+
+bool ArbreEstMotOnOuLOn(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotOnOuLOn);
+  return false;
+}
+
+bool ArbreEstCategPronomPersonnelLeEtNombreEgal1SaufGenreEgal2(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelLeEtNombreEgal1SaufGenreEgal2);
+  return false;
+}
+
+bool ArbreEstCategPronomPersonnelLeSingulier(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelLeSingulier);
+  return false;
+}
+
+bool ArbreEstCategNoeudPronomPersonnel108EtPersonneEgal4(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeudPronomPersonnel108EtPersonneEgal4);
+  return false;
+}
+
+bool ArbreEstPronom108DeuxiemePersonne(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronom108DeuxiemePersonne);
+  return false;
+}
+
+bool ArbreEstPronomConjointAvecDrapeauMorpho4(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomConjointAvecDrapeauMorpho4);
+  return false;
+}
+
+bool ArbreEstFlechiPersonne1(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstFlechiPersonne1);
+  return false;
+}
+
+bool ArbreEstIlMasculinSingulier(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstIlMasculinSingulier);
+  return false;
+}
+
+bool ArbreEstIlOuPronom112Personne4NonMasculin(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstIlOuPronom112Personne4NonMasculin);
+  return false;
+}
+
+bool ArbreEstPronomLuiNousVous109(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomLuiNousVous109);
+  return false;
+}
+
+bool ArbreEstPronom108SingulierHorsRelation287(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronom108SingulierHorsRelation287);
+  return false;
+}
+
+bool ArbreEstPronomComplement(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomComplement);
+  return false;
+}
+
+bool ArbreEstPronomComplementPluriel(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomComplementPluriel);
+  return false;
+}
+
+bool ArbreEstYRelation286(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstYRelation286);
+  return false;
+}
+
+bool ArbreEstPronomIndefini131Ou132Complement(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomIndefini131Ou132Complement);
+  return false;
+}
+
+bool ArbreEstChacunAvecComplement120(std::uint16_t, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstChacunAvecComplement120);
+  return false;
+}
+
+bool ArbreEstPronomIndefini131IntroduitParPour(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomIndefini131IntroduitParPour);
+  return false;
+}
+
+bool ArbreEstPronomIndefini129FinissantAvecSonMot(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomIndefini129FinissantAvecSonMot);
+  return false;
+}
+
+bool SArbre::EstCategPronomDemonstratif121Ou120() {
+  VERBULE_A_ECRIRE(SArbre::EstCategPronomDemonstratif121Ou120);
+  return false;
+}
+
+bool SArbre::EstCategPronomDemonstratifCeOuMotCela() {
+  VERBULE_A_ECRIRE(SArbre::EstCategPronomDemonstratifCeOuMotCela);
+  return false;
+}
+
+bool SArbre::EstMotCelaOuPronomDemonstratifCa() {
+  VERBULE_A_ECRIRE(SArbre::EstMotCelaOuPronomDemonstratifCa);
+  return false;
+}
+
+bool SArbre::EstMotNousOuVousPronPers108() {
+  VERBULE_A_ECRIRE(SArbre::EstMotNousOuVousPronPers108);
+  return false;
+}
+
+bool SArbre::EstMotCelaOuCaPronDemOuCePronDem1393() {
+  VERBULE_A_ECRIRE(SArbre::EstMotCelaOuCaPronDemOuCePronDem1393);
+  return false;
+}
+
+bool SArbre::EstMotIlEtGenreEgal2() {
+  VERBULE_A_ECRIRE(SArbre::EstMotIlEtGenreEgal2);
+  return false;
+}
+
+bool SArbre::EstOnAvecLectureDeterminant1072() {
+  VERBULE_A_ECRIRE(SArbre::EstOnAvecLectureDeterminant1072);
+  return false;
+}
+
+bool SArbre::EstMotCePronDem1392EtDependantDroite271() {
+  VERBULE_A_ECRIRE(SArbre::EstMotCePronDem1392EtDependantDroite271);
+  return false;
+}
+
+bool SArbre::EstCategPronomIndefini134EtDependantGauche126() {
+  VERBULE_A_ECRIRE(SArbre::EstCategPronomIndefini134EtDependantGauche126);
+  return false;
+}
+
+bool SArbre::EstPronomIndefiniIntroduitParEn() {
+  VERBULE_A_ECRIRE(SArbre::EstPronomIndefiniIntroduitParEn);
+  return false;
+}
+
+bool SArbre::EstPronomIndefini131SansAutreDependant() {
+  VERBULE_A_ECRIRE(SArbre::EstPronomIndefini131SansAutreDependant);
+  return false;
+}
+
+bool SArbre::EstPronomIndefini133SansAutreDependant() {
+  VERBULE_A_ECRIRE(SArbre::EstPronomIndefini133SansAutreDependant);
+  return false;
+}
+
+bool SArbre::EstCategNoeud406EtCategPronomPersonnel109EtNombreBit2EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNoeud406EtCategPronomPersonnel109EtNombreBit2EtAutres);
+  return false;
+}
+
+// ---- Determiner, noun and inflection-information predicates ----
+
+bool ArbreEstCategNoeud406(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeud406);
+  return false;
+}
+
+bool ArbreEstCategNoeud125(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeud125);
+  return false;
+}
+
+bool ArbreEstCategNoeud341(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeud341);
+  return false;
+}
+
+bool ArbreEstCategNoeud453(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeud453);
+  return false;
+}
+
+bool ArbreEstCategNoeud510(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeud510);
+  return false;
+}
+
+bool ArbreEstCategNoeudDansListe394A493(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeudDansListe394A493);
+  return false;
+}
+
+bool ArbreEstNomOuNomDetermine(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ArbreEstNomOuNomDetermine);
+  return false;
+}
+
+bool ArbreEstCategNom45(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNom45);
+  return false;
+}
+
+bool ArbreEstNomOuNomPropreExact(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomOuNomPropreExact);
+  return false;
+}
+
+bool ArbreEstInfoFlexion1664(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstInfoFlexion1664);
+  return false;
+}
+
+bool ArbreEstInfoFlexion1711(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstInfoFlexion1711);
+  return false;
+}
+
+bool ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703);
+  return false;
+}
+
+bool ArbreEstInfoFlexion1717Ou1703Trait3711(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstInfoFlexion1717Ou1703Trait3711);
+  return false;
+}
+
+bool ArbreEstTrait1247OuTrait1127EtTrait1177(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1247OuTrait1127EtTrait1177);
+  return false;
+}
+
+bool ArbreATraits1177EtNegation(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATraits1177EtNegation);
+  return false;
+}
+
+bool ArbreEstTrait1202(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1202);
+  return false;
+}
+
+bool ArbreEstTrait1082(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1082);
+  return false;
+}
+
+bool ArbreEstDeterminantTrait1064Singulier(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDeterminantTrait1064Singulier);
+  return false;
+}
+
+bool ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2);
+  return false;
+}
+
+bool ArbreEstNomDeLieuOuDePersonneNonAbrege(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomDeLieuOuDePersonneNonAbrege);
+  return false;
+}
+
+bool ArbreEstNomTrait1163Ou1164AvecComplement(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomTrait1163Ou1164AvecComplement);
+  return false;
+}
+
+bool ArbreEstMotFaconOuManiere(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotFaconOuManiere);
+  return false;
+}
+
+bool ArbreEstMotFemme(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotFemme);
+  return false;
+}
+
+bool ArbreEstMotHomme(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotHomme);
+  return false;
+}
+
+bool SArbre::EstCategNoeud318() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNoeud318);
+  return false;
+}
+
+bool SArbre::EstCategNoeudDansGroupe632() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNoeudDansGroupe632);
+  return false;
+}
+
+bool SArbre::EstNoeud510DetermineParNoeud254() {
+  VERBULE_A_ECRIRE(SArbre::EstNoeud510DetermineParNoeud254);
+  return false;
+}
+
+bool SArbre::EstCategNomPropre68EtTrait1381() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNomPropre68EtTrait1381);
+  return false;
+}
+
+bool SArbre::EstTrait2020() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait2020);
+  return false;
+}
+
+bool SArbre::EstNomTrait372SansInfo1641Ni1460() {
+  VERBULE_A_ECRIRE(SArbre::EstNomTrait372SansInfo1641Ni1460);
+  return false;
+}
+
+bool SArbre::EstComplementAvecInfoFlexion1674() {
+  VERBULE_A_ECRIRE(SArbre::EstComplementAvecInfoFlexion1674);
+  return false;
+}
+
+bool SArbre::EstDeterminantMarque() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminantMarque);
+  return false;
+}
+
+bool SArbre::EstDeterminant1066SingulierApresA() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminant1066SingulierApresA);
+  return false;
+}
+
+bool SArbre::EstDeterminant1072Valeur1Ou2Singulier() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminant1072Valeur1Ou2Singulier);
+  return false;
+}
+
+bool SArbre::EstTrait1072Valeur16Singulier() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1072Valeur16Singulier);
+  return false;
+}
+
+bool SArbre::EstDeterminant1068SingulierSaufDrapeauMorpho2() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminant1068SingulierSaufDrapeauMorpho2);
+  return false;
+}
+
+bool SArbre::EstTrait1066EtDrapeauMorpho2() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1066EtDrapeauMorpho2);
+  return false;
+}
+
+bool SArbre::EstTrait1066MasculinSaufDrapeaux() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1066MasculinSaufDrapeaux);
+  return false;
+}
+
+bool SArbre::EstMotAucunDetOuNoeudDeterminantIndefiniOuChaque() {
+  VERBULE_A_ECRIRE(SArbre::EstMotAucunDetOuNoeudDeterminantIndefiniOuChaque);
+  return false;
+}
+
+bool SArbre::EstCategNoeudPrepositionDeOuGroupeCateg582EtAutres3() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNoeudPrepositionDeOuGroupeCateg582EtAutres3);
+  return false;
+}
+
+bool SArbre::EstDeterminant1072Ou1066AccordeAuNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminant1072Ou1066AccordeAuNom);
+  return false;
+}
+
+bool SArbre::EstNomAvecDeterminantQuel() {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecDeterminantQuel);
+  return false;
+}
+
+bool SArbre::EstNomAvecMonCher() {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecMonCher);
+  return false;
+}
+
+bool SArbre::EstCherNonDetermine() {
+  VERBULE_A_ECRIRE(SArbre::EstCherNonDetermine);
+  return false;
+}
+
+bool SArbre::EstTrait1294AvecDeterminantQuantifiant() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1294AvecDeterminantQuantifiant);
+  return false;
+}
+
+bool SArbre::EstMemeAvecDeterminant1066() {
+  VERBULE_A_ECRIRE(SArbre::EstMemeAvecDeterminant1066);
+  return false;
+}
+
+bool SArbre::EstMotAnAvecDependants215Et122() {
+  VERBULE_A_ECRIRE(SArbre::EstMotAnAvecDependants215Et122);
+  return false;
+}
+
+bool SArbre::EstCategNoeud510EtDependantDroite42EtTrait1342EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNoeud510EtDependantDroite42EtTrait1342EtAutres);
+  return false;
+}
+
+bool SArbre::EstNomAvecComplement150() {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplement150);
+  return false;
+}
+
+bool SArbre::EstNomTrait2020AvecDependant44(SArbre**) {
+  VERBULE_A_ECRIRE(SArbre::EstNomTrait2020AvecDependant44);
+  return false;
+}
+
+bool SArbre::EstNomAvecDependant215(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecDependant215);
+  return false;
+}
+
+bool SArbre::EstNomSaufPronomDemonstratif() {
+  VERBULE_A_ECRIRE(SArbre::EstNomSaufPronomDemonstratif);
+  return false;
+}
+
+bool SArbre::EstAutreOuConsorts() {
+  VERBULE_A_ECRIRE(SArbre::EstAutreOuConsorts);
+  return false;
+}
+
+bool SArbre::EstMotChoseAvecEpithete() {
+  VERBULE_A_ECRIRE(SArbre::EstMotChoseAvecEpithete);
+  return false;
+}
+
+bool SArbre::EstMotBienAvecDeterminant1066() {
+  VERBULE_A_ECRIRE(SArbre::EstMotBienAvecDeterminant1066);
+  return false;
+}
+
+bool SArbre::EstMotFaconEtDeterminantTrait1066MemeNombreEtDependantGauche151EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstMotFaconEtDeterminantTrait1066MemeNombreEtDependantGauche151EtAutres);
+  return false;
+}
+
+bool SArbre::EstMotFemmeOuHommeOuFouN() {
+  VERBULE_A_ECRIRE(SArbre::EstMotFemmeOuHommeOuFouN);
+  return false;
+}
+
+bool SArbre::EstMotFilleOuMereNEtAutres2() {
+  VERBULE_A_ECRIRE(SArbre::EstMotFilleOuMereNEtAutres2);
+  return false;
+}
+
+bool SArbre::EstMotManifestantOuMilitant() {
+  VERBULE_A_ECRIRE(SArbre::EstMotManifestantOuMilitant);
+  return false;
+}
+
+bool SArbre::EstMotSouEtNombreEgal2() {
+  VERBULE_A_ECRIRE(SArbre::EstMotSouEtNombreEgal2);
+  return false;
+}
+
+bool SArbre::EstMotFraisN969EtNombreBit1EtTrait1066EtAutres(SArbre*, SArbre**) {
+  VERBULE_A_ECRIRE(SArbre::EstMotFraisN969EtNombreBit1EtTrait1066EtAutres);
+  return false;
+}
+
+// ---- Time, date and number predicates ----
+
+bool ArbreEstMotFinOuDebut(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotFinOuDebut);
+  return false;
+}
+
+bool ArbreEstMotMidiOuMinuit(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotMidiOuMinuit);
+  return false;
+}
+
+bool ArbreEstMotAvantMidiOuApresMidi(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotAvantMidiOuApresMidi);
+  return false;
+}
+
+bool ArbreEstMotJour(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotJour);
+  return false;
+}
+
+bool ArbreEstMotMois(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotMois);
+  return false;
+}
+
+bool ArbreEstMotLundi(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotLundi);
+  return false;
+}
+
+bool ArbreEstMotDimanche(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotDimanche);
+  return false;
+}
+
+bool ArbreEstJourDuMois(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstJourDuMois);
+  return false;
+}
+
+bool ArbreEstMoisSansAutreDependant(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMoisSansAutreDependant);
+  return false;
+}
+
+bool SArbre::EstMotCourantOuDebutOuFinN() {
+  VERBULE_A_ECRIRE(SArbre::EstMotCourantOuDebutOuFinN);
+  return false;
+}
+
+bool SArbre::EstMotMilieuOuDebutOuFinN() {
+  VERBULE_A_ECRIRE(SArbre::EstMotMilieuOuDebutOuFinN);
+  return false;
+}
+
+bool SArbre::EstMotMinuitOuMidi() {
+  VERBULE_A_ECRIRE(SArbre::EstMotMinuitOuMidi);
+  return false;
+}
+
+bool SArbre::EstConditionEtValeurNumeriqueEgal1() {
+  VERBULE_A_ECRIRE(SArbre::EstConditionEtValeurNumeriqueEgal1);
+  return false;
+}
+
+bool SArbre::EstUnOuValeurUn() {
+  VERBULE_A_ECRIRE(SArbre::EstUnOuValeurUn);
+  return false;
+}
+
+bool SArbre::EstCategNumeralOrdinal75OuNom76OuNumeralCardinal() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNumeralOrdinal75OuNom76OuNumeralCardinal);
+  return false;
+}
+
+bool SArbre::EstNombreSansTrait() {
+  VERBULE_A_ECRIRE(SArbre::EstNombreSansTrait);
+  return false;
+}
+
+bool SArbre::EstMotPourMilleOuPourCentOuTrait1336() {
+  VERBULE_A_ECRIRE(SArbre::EstMotPourMilleOuPourCentOuTrait1336);
+  return false;
+}
+
+bool SArbre::EstMilleAvecUn(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstMilleAvecUn);
+  return false;
+}
+
+bool SArbre::EstTrait1082OuConditionEtJourDuMoisEtAutres2() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1082OuConditionEtJourDuMoisEtAutres2);
+  return false;
+}
+
+bool SArbre::EstAnneeApresDepuis() {
+  VERBULE_A_ECRIRE(SArbre::EstAnneeApresDepuis);
+  return false;
+}
+
+bool SArbre::EstAnneeApresEnOuDepuis() {
+  VERBULE_A_ECRIRE(SArbre::EstAnneeApresEnOuDepuis);
+  return false;
+}
+
+bool SArbre::EstCourantAvecJourDuMois() {
+  VERBULE_A_ECRIRE(SArbre::EstCourantAvecJourDuMois);
+  return false;
+}
+
+bool SArbre::EstInfoFlexionCommuneMotsDistincts(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexionCommuneMotsDistincts);
+  return false;
+}
+
+bool SArbre::EstHeureAvecJuste(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstHeureAvecJuste);
+  return false;
+}
+
+bool SArbre::EstMomentSansDeterminantContraire() {
+  VERBULE_A_ECRIRE(SArbre::EstMomentSansDeterminantContraire);
+  return false;
+}
+
+bool SArbre::EstFoisAvecDeterminantDeux() {
+  VERBULE_A_ECRIRE(SArbre::EstFoisAvecDeterminantDeux);
+  return false;
+}
+
+bool SArbre::EstFoisAvecOrdinal(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstFoisAvecOrdinal);
+  return false;
+}
+
+bool SArbre::EstNomDeDureeAvecDeterminant1068() {
+  VERBULE_A_ECRIRE(SArbre::EstNomDeDureeAvecDeterminant1068);
+  return false;
+}
+
+bool SArbre::EstQuantiteAvecTemps(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstQuantiteAvecTemps);
+  return false;
+}
+
+// ---- Verb predicates ----
+
+bool ArbreEstMotFaireV(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotFaireV);
+  return false;
+}
+
+bool ArbreEstMotFaireVOuRefaire(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotFaireVOuRefaire);
+  return false;
+}
+
+bool ArbreEstVerbeEtTraitsVerbauxEgal16(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstVerbeEtTraitsVerbauxEgal16);
+  return false;
+}
+
+bool ArbreEstInfinitifSaufOrigine1A6(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstInfinitifSaufOrigine1A6);
+  return false;
+}
+
+bool ArbreEstVerbalInfinitifOuCategVerbale(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstVerbalInfinitifOuCategVerbale);
+  return false;
+}
+
+bool ArbreEstIlYAInverse(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstIlYAInverse);
+  return false;
+}
+
+bool ArbreEstSemblerOuParaitreAvecIl(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ArbreEstSemblerOuParaitreAvecIl);
+  return false;
+}
+
+bool ArbreEstFalloirOuVaFalloir(SArbre*, SArbre*, Maman*) {
+  VERBULE_A_ECRIRE(ArbreEstFalloirOuVaFalloir);
+  return false;
+}
+
+bool ArbreEstSavoirAvecPronomSujet(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstSavoirAvecPronomSujet);
+  return false;
+}
+
+bool ArbreEstDireDeuxiemePersonneAutonome(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDireDeuxiemePersonneAutonome);
+  return false;
+}
+
+bool ArbreEstDisMoi(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDisMoi);
+  return false;
+}
+
+bool ArbreEstEtreAuBoutDesModaux(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstEtreAuBoutDesModaux);
+  return false;
+}
+
+bool SArbre::EstMotDevoirVOuPouvoir() {
+  VERBULE_A_ECRIRE(SArbre::EstMotDevoirVOuPouvoir);
+  return false;
+}
+
+bool SArbre::EstMotSemblerOuPouvoirOuDevoirV() {
+  VERBULE_A_ECRIRE(SArbre::EstMotSemblerOuPouvoirOuDevoirV);
+  return false;
+}
+
+bool SArbre::EstSuisEtre() {
+  VERBULE_A_ECRIRE(SArbre::EstSuisEtre);
+  return false;
+}
+
+bool SArbre::EstAvoirPresentTroisiemeSingulier() {
+  VERBULE_A_ECRIRE(SArbre::EstAvoirPresentTroisiemeSingulier);
+  return false;
+}
+
+bool SArbre::EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres);
+  return false;
+}
+
+bool SArbre::EstOyez() {
+  VERBULE_A_ECRIRE(SArbre::EstOyez);
+  return false;
+}
+
+bool SArbre::EstMotPasserNoeud208() {
+  VERBULE_A_ECRIRE(SArbre::EstMotPasserNoeud208);
+  return false;
+}
+
+bool SArbre::EstPasseApresNom() {
+  VERBULE_A_ECRIRE(SArbre::EstPasseApresNom);
+  return false;
+}
+
+bool SArbre::EstAuxiliaireAvoir(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAuxiliaireAvoir);
+  return false;
+}
+
+bool SArbre::EstFaireAvecComplementDetermine() {
+  VERBULE_A_ECRIRE(SArbre::EstFaireAvecComplementDetermine);
+  return false;
+}
+
+bool SArbre::EstFaireAvecPronomConjoint() {
+  VERBULE_A_ECRIRE(SArbre::EstFaireAvecPronomConjoint);
+  return false;
+}
+
+bool SArbre::EstFaireOuLaisserAvecInfinitif() {
+  VERBULE_A_ECRIRE(SArbre::EstFaireOuLaisserAvecInfinitif);
+  return false;
+}
+
+bool SArbre::EstEtreAvecMieux() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreAvecMieux);
+  return false;
+}
+
+bool SArbre::EstEtreAvecSujet() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreAvecSujet);
+  return false;
+}
+
+bool SArbre::EstObligerAvecSujetNomAvant() {
+  VERBULE_A_ECRIRE(SArbre::EstObligerAvecSujetNomAvant);
+  return false;
+}
+
+bool SArbre::EstTrouverAvecSujetJe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstTrouverAvecSujetJe);
+  return false;
+}
+
+bool SArbre::EstIlYEnA() {
+  VERBULE_A_ECRIRE(SArbre::EstIlYEnA);
+  return false;
+}
+
+bool SArbre::EstSaisOuSavezAvecSujet() {
+  VERBULE_A_ECRIRE(SArbre::EstSaisOuSavezAvecSujet);
+  return false;
+}
+
+bool SArbre::EstDitAvecObjetEnTete() {
+  VERBULE_A_ECRIRE(SArbre::EstDitAvecObjetEnTete);
+  return false;
+}
+
+bool SArbre::EstDisonsOuMettons(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstDisonsOuMettons);
+  return false;
+}
+
+bool SArbre::EstDisonsOuMettonsSeul(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDisonsOuMettonsSeul);
+  return false;
+}
+
+bool SArbre::EstTInquietePas() {
+  VERBULE_A_ECRIRE(SArbre::EstTInquietePas);
+  return false;
+}
+
+bool SArbre::EstLEchapperBelle(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstLEchapperBelle);
+  return false;
+}
+
+bool SArbre::EstPeuImporteOuQueImporte(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstPeuImporteOuQueImporte);
+  return false;
+}
+
+bool SArbre::EstNeSeraitCeQue() {
+  VERBULE_A_ECRIRE(SArbre::EstNeSeraitCeQue);
+  return false;
+}
+
+bool SArbre::EstEtreDAccord(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstEtreDAccord);
+  return false;
+}
+
+bool SArbre::EstSuisAvecLeEtAutreTrait1450(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSuisAvecLeEtAutreTrait1450);
+  return false;
+}
+
+bool SArbre::EstSuisAvecLeEtDependant64Trait1450() {
+  VERBULE_A_ECRIRE(SArbre::EstSuisAvecLeEtDependant64Trait1450);
+  return false;
+}
+
+bool SArbre::EstTropPeuBeaucoupAvecInfinitif(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstTropPeuBeaucoupAvecInfinitif);
+  return false;
+}
+
+bool SArbre::EstAvoirAvecComplementParticulier() {
+  VERBULE_A_ECRIRE(SArbre::EstAvoirAvecComplementParticulier);
+  return false;
+}
+
+bool SArbre::EstNoeud243AvecIl() {
+  VERBULE_A_ECRIRE(SArbre::EstNoeud243AvecIl);
+  return false;
+}
+
+bool SArbre::EstNoeud243AvecEnPenserOuDire() {
+  VERBULE_A_ECRIRE(SArbre::EstNoeud243AvecEnPenserOuDire);
+  return false;
+}
+
+bool SArbre::EstVoilaAvecDependant64() {
+  VERBULE_A_ECRIRE(SArbre::EstVoilaAvecDependant64);
+  return false;
+}
+
+bool SArbre::EstDependantGauche64EtCondition() {
+  VERBULE_A_ECRIRE(SArbre::EstDependantGauche64EtCondition);
+  return false;
+}
+
+// ---- Coordination, conjunction, punctuation, preposition and link predicates ----
+
+bool ArbreEstMemeMotEtRelation(SArbre*, SArbre*, std::uint16_t, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMemeMotEtRelation);
+  return false;
+}
+
+bool ArbreEstRelationIncidente(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstRelationIncidente);
+  return false;
+}
+
+bool ArbreEstCategConjonctionDeCoordination157Ou164(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategConjonctionDeCoordination157Ou164);
+  return false;
+}
+
+bool ArbreEstCategConjonctionDeCoordination167(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategConjonctionDeCoordination167);
+  return false;
+}
+
+bool ArbreEstCategConjonctionDeSubordinationQue(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategConjonctionDeSubordinationQue);
+  return false;
+}
+
+bool ArbreEstRelatifOuQue(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstRelatifOuQue);
+  return false;
+}
+
+bool ArbreEstNiCoordonnant(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstNiCoordonnant);
+  return false;
+}
+
+bool ArbreEstCategDeuxPoints(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategDeuxPoints);
+  return false;
+}
+
+bool ArbreEstCategNoeudGuillemet(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeudGuillemet);
+  return false;
+}
+
+bool ArbreEstGuillemetFermant(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstGuillemetFermant);
+  return false;
+}
+
+bool ArbreEstGuillemetOuvrant(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstGuillemetOuvrant);
+  return false;
+}
+
+bool ArbreEstCategPrepositionA(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPrepositionA);
+  return false;
+}
+
+bool ArbreEstCategPrepositionDe(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPrepositionDe);
+  return false;
+}
+
+bool ArbreEstCategPreposition43(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategPreposition43);
+  return false;
+}
+
+bool ArbreEstMotContreOuPourPrep(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotContreOuPourPrep);
+  return false;
+}
+
+bool ArbreEstMotPersonneNOuPersonnePronIndefEtConditionEtMotParPrep(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotPersonneNOuPersonnePronIndefEtConditionEtMotParPrep);
+  return false;
+}
+
+bool SArbre::ALienFigeSelon(Maman*) {
+  VERBULE_A_ECRIRE(SArbre::ALienFigeSelon);
+  return false;
+}
+
+bool SArbre::EstCoordinationEtCoordinationGenre4() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationEtCoordinationGenre4);
+  return false;
+}
+
+bool SArbre::EstCoordinationSaufCoordinationGenre8OuCoordinationSaufCondition() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationSaufCoordinationGenre8OuCoordinationSaufCondition);
+  return false;
+}
+
+bool SArbre::EstCoordinationDeDeterminantsIndefinis() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeDeterminantsIndefinis);
+  return false;
+}
+
+bool SArbre::EstCoordinationGenre16AvecCoordonnant168() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre16AvecCoordonnant168);
+  return false;
+}
+
+bool SArbre::EstDeterminantTelCoordonne() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminantTelCoordonne);
+  return false;
+}
+
+bool SArbre::EstCoordinationDAdjectifsAvecPas() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationDAdjectifsAvecPas);
+  return false;
+}
+
+bool SArbre::EstCoordinationPlusMoins() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationPlusMoins);
+  return false;
+}
+
+bool SArbre::EstFederalEtProvinciaux(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstFederalEtProvinciaux);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1783EtProprieteEgal1EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1783EtProprieteEgal1EtAutres);
+  return false;
+}
+
+bool SArbre::EstCoordinationDeDeuxAvecDeterminantSingulier(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeDeuxAvecDeterminantSingulier);
+  return false;
+}
+
+bool SArbre::EstCategAccoladeOuCrochetOuParenthese() {
+  VERBULE_A_ECRIRE(SArbre::EstCategAccoladeOuCrochetOuParenthese);
+  return false;
+}
+
+bool SArbre::EstEncadreParParentheses(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstEncadreParParentheses);
+  return false;
+}
+
+bool SArbre::EstMotAvantOuApres() {
+  VERBULE_A_ECRIRE(SArbre::EstMotAvantOuApres);
+  return false;
+}
+
+bool SArbre::EstConditionEtInfoFlexion1862SaufDetermine() {
+  VERBULE_A_ECRIRE(SArbre::EstConditionEtInfoFlexion1862SaufDetermine);
+  return false;
+}
+
+bool SArbre::EstVoixAvecPar(SArbre**) {
+  VERBULE_A_ECRIRE(SArbre::EstVoixAvecPar);
+  return false;
+}
+
+bool ContexteAnalyse::EstDansRelation56(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDansRelation56);
+  return false;
+}
+
+bool Maman::ParentEstFeteAvecComplement() {
+  VERBULE_A_ECRIRE(Maman::ParentEstFeteAvecComplement);
+  return false;
+}
+
+// ---- Other lexical and structural predicates ----
+
+bool ArbreEstMotPlusAdvComparOuMoinsAdvCompar(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotPlusAdvComparOuMoinsAdvCompar);
+  return false;
+}
+
+bool ArbreEstMotPlusAdvCompar(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotPlusAdvCompar);
+  return false;
+}
+
+bool ArbreEstMotComparatif(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotComparatif);
+  return false;
+}
+
+bool ArbreEstPlusIntroducteur(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPlusIntroducteur);
+  return false;
+}
+
+bool ArbreEstMotPasAdvNegEtDependantGauche25EtMotNonAdv(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotPasAdvNegEtDependantGauche25EtMotNonAdv);
+  return false;
+}
+
+bool ArbreEstMotCouleur(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotCouleur);
+  return false;
+}
+
+bool ArbreEstMotMinistreOuMinistere(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotMinistreOuMinistere);
+  return false;
+}
+
+bool ArbreEstLeMoindre(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstLeMoindre);
+  return false;
+}
+
+bool ArbreEstLequelOuDeterminantRelatif(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstLequelOuDeterminantRelatif);
+  return false;
+}
+
+bool ArbreEstBoireRelation94(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstBoireRelation94);
+  return false;
+}
+
+bool ArbreEstCourirOuMarcherAvecDeterminantSingulier(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCourirOuMarcherAvecDeterminantSingulier);
+  return false;
+}
+
+bool ArbrePrendreCoursPluriel(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbrePrendreCoursPluriel);
+  return false;
+}
+
+bool ArbreEstAvoirNoeud488A491(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstAvoirNoeud488A491);
+  return false;
+}
+
+bool ArbreEstNomEnErApresDeterminantPluriel(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomEnErApresDeterminantPluriel);
+  return false;
+}
+
+bool ArbreEstGenreEgal1(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstGenreEgal1);
+  return false;
+}
+
+bool ArbreEstNombreBit2(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNombreBit2);
+  return false;
+}
+
+bool ArbreEstPropriete406Ou435(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPropriete406Ou435);
+  return false;
+}
+
+bool ArbreEstNoeud285MemeGenre(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNoeud285MemeGenre);
+  return false;
+}
+
+bool ArbreEstNoeud263Type35AvecDependant191(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNoeud263Type35AvecDependant191);
+  return false;
+}
+
+bool ArbreEstNoeud468Ou463Relation142OuTrait23(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstNoeud468Ou463Relation142OuTrait23);
+  return false;
+}
+
+bool ArbreEstNoeud510Ou406AvecNomDeTemps(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNoeud510Ou406AvecNomDeTemps);
+  return false;
+}
+
+bool ArbreEstVerbeAvecPronomNousVousPostpose(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstVerbeAvecPronomNousVousPostpose);
+  return false;
+}
+
+bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres);
+  return false;
+}
+
+bool SArbre::EstPlusOuMoinsNoeud330() {
+  VERBULE_A_ECRIRE(SArbre::EstPlusOuMoinsNoeud330);
+  return false;
+}
+
+bool SArbre::EstMotPasOuPlusNeg() {
+  VERBULE_A_ECRIRE(SArbre::EstMotPasOuPlusNeg);
+  return false;
+}
+
+bool SArbre::EstMotCommeTelOuEnTantQueTel() {
+  VERBULE_A_ECRIRE(SArbre::EstMotCommeTelOuEnTantQueTel);
+  return false;
+}
+
+bool SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait3506OuMotEnTantQueTelOuMotCommeTel);
+  return false;
+}
+
+bool SArbre::EstCommeAvecModifieur25() {
+  VERBULE_A_ECRIRE(SArbre::EstCommeAvecModifieur25);
+  return false;
+}
+
+bool SArbre::EstCommeAvecSemblerBon(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCommeAvecSemblerBon);
+  return false;
+}
+
+bool SArbre::EstLectureDouteuseOuTrait1226() {
+  VERBULE_A_ECRIRE(SArbre::EstLectureDouteuseOuTrait1226);
+  return false;
+}
+
+bool SArbre::EstTrait1225OuTrait3690Quebec() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1225OuTrait3690Quebec);
+  return false;
+}
+
+bool SArbre::EstEtreNomSingulier() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreNomSingulier);
+  return false;
+}
+
+bool SArbre::EstGrandeAllee() {
+  VERBULE_A_ECRIRE(SArbre::EstGrandeAllee);
+  return false;
+}
+
+bool SArbre::EstMonsieurAvecAppositionFigee() {
+  VERBULE_A_ECRIRE(SArbre::EstMonsieurAvecAppositionFigee);
+  return false;
+}
+
+bool SArbre::EstAlorsIncise() {
+  VERBULE_A_ECRIRE(SArbre::EstAlorsIncise);
+  return false;
+}
+
+bool SArbre::EstIciNoeud403() {
+  VERBULE_A_ECRIRE(SArbre::EstIciNoeud403);
+  return false;
+}
+
+bool SArbre::EstCherEnTete(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCherEnTete);
+  return false;
+}
+
+bool SArbre::EstBienEnTete() {
+  VERBULE_A_ECRIRE(SArbre::EstBienEnTete);
+  return false;
+}
+
+bool SArbre::EstEntrerLuEntre() {
+  VERBULE_A_ECRIRE(SArbre::EstEntrerLuEntre);
+  return false;
+}
+
+bool SArbre::EstEntrerLuEntreAvecTrait2553(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstEntrerLuEntreAvecTrait2553);
+  return false;
+}
+
+bool SArbre::EstRessortirAvecObjet468() {
+  VERBULE_A_ECRIRE(SArbre::EstRessortirAvecObjet468);
+  return false;
+}
+
+bool SArbre::EstUneSuivieDeANombre(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstUneSuivieDeANombre);
+  return false;
+}
+
+bool SArbre::EstParticipePasse205Marque() {
+  VERBULE_A_ECRIRE(SArbre::EstParticipePasse205Marque);
+  return false;
+}
+
+bool SArbre::EstApresPronomCe() {
+  VERBULE_A_ECRIRE(SArbre::EstApresPronomCe);
+  return false;
+}
+
+bool SArbre::EstApresNomOuMotNominal() {
+  VERBULE_A_ECRIRE(SArbre::EstApresNomOuMotNominal);
+  return false;
+}
+
+bool SArbre::EstApresPrepositionDe() {
+  VERBULE_A_ECRIRE(SArbre::EstApresPrepositionDe);
+  return false;
+}
+
+bool SArbre::EstCasse2ApresDeterminant() {
+  VERBULE_A_ECRIRE(SArbre::EstCasse2ApresDeterminant);
+  return false;
+}
+
+bool SArbre::EstTrait4024EtDeterminant1066Pluriel() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait4024EtDeterminant1066Pluriel);
+  return false;
+}
+
+bool SArbre::EstTrait3569AvecComplementDe() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait3569AvecComplementDe);
+  return false;
+}
+
+bool SArbre::AInfo581_1662EtAutreInfo1847(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AInfo581_1662EtAutreInfo1847);
+  return false;
+}
+
+bool SArbre::EstComplementDeMesureSelonLien(SArbre*, Maman*) {
+  VERBULE_A_ECRIRE(SArbre::EstComplementDeMesureSelonLien);
+  return false;
+}
+
+bool SArbre::EstCoordinationMarqueeAvecCoordonnant1365() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationMarqueeAvecCoordonnant1365);
+  return false;
+}
+
+bool SArbre::EstSuiteDeComplement150(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSuiteDeComplement150);
+  return false;
+}
+
+bool SArbre::EstEnonceAComplementMarque(std::uint8_t*) {
+  VERBULE_A_ECRIRE(SArbre::EstEnonceAComplementMarque);
+  return false;
+}
+
+bool SArbre::EstDependantGauche242EtCategVerbeEtCategNom45() {
+  VERBULE_A_ECRIRE(SArbre::EstDependantGauche242EtCategVerbeEtCategNom45);
+  return false;
+}
+
+// ---- Context checks of noun phrases ----
+
+bool SArbre::VerifieMonTourDe(SArbre**, bool) {
+  VERBULE_A_ECRIRE(SArbre::VerifieMonTourDe);
+  return false;
+}
+
+bool SArbre::EstDesignationNommee(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstDesignationNommee);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueDeLAutreCote(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeLAutreCote);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueLAutre(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueLAutre);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementDeMesure(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementDeMesure);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseSelonCategorie(SArbre*, SArbre*, std::uint16_t, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonCategorie);
+  return false;
+}
+
+bool ContexteAnalyse::EvaluePronomEnOuQueRelatif(SArbre*, SArbre*, SArbre*, Maman*, SArbre**) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePronomEnOuQueRelatif);
+  return false;
+}
+
+bool ContexteAnalyse::EstPossessifPremierePersonneEnFin(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPossessifPremierePersonneEnFin);
+  return false;
+}
+
+bool ContexteAnalyse::EstAntecedentNomPropre(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAntecedentNomPropre);
+  return false;
+}
+
+// ---- Context checks of clauses and verb constructions ----
+
+bool ContexteAnalyse::EstPropositionAvecInfinitif(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAvecInfinitif);
+  return false;
+}
+
+bool ContexteAnalyse::EstExpressionVerbaleAutonome(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstExpressionVerbaleAutonome);
+  return false;
+}
+
+bool ContexteAnalyse::EstPronomLeAmbiguAvecNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPronomLeAmbiguAvecNom);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueEtrePlutotQueSuivre(SArbre*, bool, Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEtrePlutotQueSuivre);
+  return false;
+}
+
+bool ContexteAnalyse::EstParagrapheUniquePhrase(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstParagrapheUniquePhrase);
+  return false;
+}
+
+bool ContexteAnalyse::EstEntreVirgulesOuEnTete(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstEntreVirgulesOuEnTete);
+  return false;
+}
+
+// ---- Dependent-side attachment veto ----
+
+bool ArbreEstCategNom45EtTrait1197(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1197);
+  return false;
+}
+
+bool ArbreEstCategNom45EtTrait1114Ou1117Ou1118(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1114Ou1117Ou1118);
+  return false;
+}
+
+// ---- Negation marks, dictionary conditions and the missing «ne» ----
+
+bool ArbreSatisfaitCondition(SArbre*, Maman*, std::uint16_t, bool) {
+  VERBULE_A_ECRIRE(ArbreSatisfaitCondition);
+  return false;
+}
+
+bool MamanSatisfaitCondition(std::uint16_t, Maman*) {
+  VERBULE_A_ECRIRE(MamanSatisfaitCondition);
+  return false;
+}
+
+bool ArbreATraitsNegationOu1202(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreATraitsNegationOu1202);
+  return false;
+}
+
+bool ArbreEstTrait1206OuTrait1207(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1206OuTrait1207);
+  return false;
+}
+
+bool SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres);
+  return false;
+}
+
+bool ContexteAnalyse::EstNeManquantAdmis(Maman*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNeManquantAdmis);
+  return false;
+}
+
+bool Maman::EstFalloirSansSujet() {
+  VERBULE_A_ECRIRE(Maman::EstFalloirSansSujet);
+  return false;
+}
+
+// ---- Verb-form and verb-construction predicates ----
+
+bool ArbreEstSuivreConjugueSingulier(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstSuivreConjugueSingulier);
+  return false;
+}
+
+bool ArbreEstSerrerPasseSimpleSingulierSansCooc2(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstSerrerPasseSimpleSingulierSansCooc2);
+  return false;
+}
+
+bool ArbreEstMotEtreVEtTraitsVerbauxEgal2EtConditionEgal1EtAutres(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotEtreVEtTraitsVerbauxEgal2EtConditionEgal1EtAutres);
+  return false;
+}
+
+bool ArbreEstAvoirPremierePersonneSingulier(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstAvoirPremierePersonneSingulier);
+  return false;
+}
+
+bool ArbreEstMotAvoirEtProprieteEgal26EtAutres(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotAvoirEtProprieteEgal26EtAutres);
+  return false;
+}
+
+bool ArbreEstCategVerbeEtTrait2658(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategVerbeEtTrait2658);
+  return false;
+}
+
+bool ArbreEstMotAvoir(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotAvoir);
+  return false;
+}
+
+bool ArbreEstMotAvoirSaufOrigine1A5(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotAvoirSaufOrigine1A5);
+  return false;
+}
+
+bool ArbreEstMotDurer(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotDurer);
+  return false;
+}
+
+bool ArbreEstMotPrendreOuRefaireOuFaireV(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotPrendreOuRefaireOuFaireV);
+  return false;
+}
+
+bool ArbreEstMotValoirEtVerbeEtDependant57EtAutres(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotValoirEtVerbeEtDependant57EtAutres);
+  return false;
+}
+
+bool ArbreEstConditionEtCoocDrapeauEtCondition(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstConditionEtCoocDrapeauEtCondition);
+  return false;
+}
+
+bool ArbreEstCategorie41OuInfinitifAdmis(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategorie41OuInfinitifAdmis);
+  return false;
+}
+
+bool ArbreEstVerbeAvecSujetApresPosition(SArbre*, int) {
+  VERBULE_A_ECRIRE(ArbreEstVerbeAvecSujetApresPosition);
+  return false;
+}
+
+bool SArbre::EstSuivreConjugueSingulierSaufCoocDrapeau() {
+  VERBULE_A_ECRIRE(SArbre::EstSuivreConjugueSingulierSaufCoocDrapeau);
+  return false;
+}
+
+bool SArbre::EstSerrerPasseSimpleSingulier() {
+  VERBULE_A_ECRIRE(SArbre::EstSerrerPasseSimpleSingulier);
+  return false;
+}
+
+bool SArbre::EstEtreModes2Temps1Personne4Singulier() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreModes2Temps1Personne4Singulier);
+  return false;
+}
+
+bool SArbre::EstPersonneEgal4EtNombreEgal1EtConditionEgal1EtTraitsVerbauxEgal1() {
+  VERBULE_A_ECRIRE(SArbre::EstPersonneEgal4EtNombreEgal1EtConditionEgal1EtTraitsVerbauxEgal1);
+  return false;
+}
+
+bool SArbre::EstPersonne2Ou4SingulierTemps1Modes1() {
+  VERBULE_A_ECRIRE(SArbre::EstPersonne2Ou4SingulierTemps1Modes1);
+  return false;
+}
+
+bool SArbre::EstVoirModes8Personne1PlurielSansSujet() {
+  VERBULE_A_ECRIRE(SArbre::EstVoirModes8Personne1PlurielSansSujet);
+  return false;
+}
+
+bool SArbre::EstVerbeEtTraitSyntaxique1() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeEtTraitSyntaxique1);
+  return false;
+}
+
+bool SArbre::EstMotEtreSemblerOuParaitre() {
+  VERBULE_A_ECRIRE(SArbre::EstMotEtreSemblerOuParaitre);
+  return false;
+}
+
+bool SArbre::EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres);
+  return false;
+}
+
+bool SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier() {
+  VERBULE_A_ECRIRE(SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier);
+  return false;
+}
+
+bool SArbre::EstEtreAvecSujetCeEtTraits2637() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreAvecSujetCeEtTraits2637);
+  return false;
+}
+
+bool SArbre::EstPouvoirSuiviDeEtre() {
+  VERBULE_A_ECRIRE(SArbre::EstPouvoirSuiviDeEtre);
+  return false;
+}
+
+bool SArbre::EstEtreOuVivrePassif(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstEtreOuVivrePassif);
+  return false;
+}
+
+bool SArbre::EstInfinitifAvecVous() {
+  VERBULE_A_ECRIRE(SArbre::EstInfinitifAvecVous);
+  return false;
+}
+
+bool SArbre::EstInfinitifSuiviDeVous() {
+  VERBULE_A_ECRIRE(SArbre::EstInfinitifSuiviDeVous);
+  return false;
+}
+
+bool SArbre::EstInfinitifPremierGroupeAvecParticipe208() {
+  VERBULE_A_ECRIRE(SArbre::EstInfinitifPremierGroupeAvecParticipe208);
+  return false;
+}
+
+bool SArbre::EstInfinitifAvecDependant71Categ41() {
+  VERBULE_A_ECRIRE(SArbre::EstInfinitifAvecDependant71Categ41);
+  return false;
+}
+
+bool SArbre::EstVerbeTrait14OuDependantTrait11() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeTrait14OuDependantTrait11);
+  return false;
+}
+
+bool SArbre::EstInfinitifNonIntroduit() {
+  VERBULE_A_ECRIRE(SArbre::EstInfinitifNonIntroduit);
+  return false;
+}
+
+bool SArbre::EstSigneOuVerbeOuirOuTraits() {
+  VERBULE_A_ECRIRE(SArbre::EstSigneOuVerbeOuirOuTraits);
+  return false;
+}
+
+bool SArbre::EstSujetOnSuivi(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstSujetOnSuivi);
+  return false;
+}
+
+bool SArbre::AdmetTroisiemePersonneNombreInverse() {
+  VERBULE_A_ECRIRE(SArbre::AdmetTroisiemePersonneNombreInverse);
+  return false;
+}
+
+bool SArbre::EstEtreAvecCeInverse() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreAvecCeInverse);
+  return false;
+}
+
+bool SArbre::EstEtreAvecCeInverseEtRestriction() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreAvecCeInverseEtRestriction);
+  return false;
+}
+
+bool SArbre::EstVerbeAvecPronomInverse() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeAvecPronomInverse);
+  return false;
+}
+
+bool SArbre::EstAvoirComposeAvecPronomInverse() {
+  VERBULE_A_ECRIRE(SArbre::EstAvoirComposeAvecPronomInverse);
+  return false;
+}
+
+bool SArbre::EstAvecSujetInverse() {
+  VERBULE_A_ECRIRE(SArbre::EstAvecSujetInverse);
+  return false;
+}
+
+// ---- Context checks that refuse or weigh attachments ----
+
+bool EstOption2OuPasFinDePhrase(ContexteAnalyse*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(EstOption2OuPasFinDePhrase);
+  return false;
+}
+
+bool EstVerbeTrait2671SeulDansSegment(ContexteAnalyse*, Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeTrait2671SeulDansSegment);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueSansChangerPoids(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSansChangerPoids);
+  return false;
+}
+
+bool ContexteAnalyse::EstPronomRelatifIncompatible(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPronomRelatifIncompatible);
+  return false;
+}
+
+// ---- Noun, determiner, number and time predicates ----
+
+bool ArbreEstCategNom45EtTrait1336(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1336);
+  return false;
+}
+
+bool ArbreEstCategNom45EtTrait1335(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1335);
+  return false;
+}
+
+bool ArbreEstCategNom45EtTrait1349(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1349);
+  return false;
+}
+
+bool ArbreEstSymboleEtInfoFlexion1717(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstSymboleEtInfoFlexion1717);
+  return false;
+}
+
+bool ArbreEstInfoFlexion1674OuAutreLectureInfoFlexion1674(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstInfoFlexion1674OuAutreLectureInfoFlexion1674);
+  return false;
+}
+
+bool ArbreAInfoFlexionComposee581Ou582(std::uint16_t, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreAInfoFlexionComposee581Ou582);
+  return false;
+}
+
+bool ArbreOntMemeGenreEtNombreNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreOntMemeGenreEtNombreNom);
+  return false;
+}
+
+bool ArbreAGenreParmi(int, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreAGenreParmi);
+  return false;
+}
+
+bool ArbreEstSingulier(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstSingulier);
+  return false;
+}
+
+bool ArbreEstNomAvecDeterminantTrait1066SaufCateg254(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomAvecDeterminantTrait1066SaufCateg254);
+  return false;
+}
+
+bool ArbreOntMemeDeterminant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreOntMemeDeterminant);
+  return false;
+}
+
+bool ArbreEstTrait1166OuFraction(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1166OuFraction);
+  return false;
+}
+
+bool ArbreEstMotHeureOuTrait1416(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotHeureOuTrait1416);
+  return false;
+}
+
+bool ArbreEstAnOuMoisAvecDeterminantNumeral(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstAnOuMoisAvecDeterminantNumeral);
+  return false;
+}
+
+bool ArbreEstNomTrait996OuMidiSingulier(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomTrait996OuMidiSingulier);
+  return false;
+}
+
+bool SArbre::EstNomTrait1105OuInfoFlexion1542() {
+  VERBULE_A_ECRIRE(SArbre::EstNomTrait1105OuInfoFlexion1542);
+  return false;
+}
+
+bool SArbre::ATrait1183Ou1184Ou451() {
+  VERBULE_A_ECRIRE(SArbre::ATrait1183Ou1184Ou451);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1711Ou1664Ou1828() {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711Ou1664Ou1828);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1711Ou1828() {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711Ou1828);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45);
+  return false;
+}
+
+bool SArbre::EstNomInfoFlexion1641OuTrait372(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstNomInfoFlexion1641OuTrait372);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68() {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68);
+  return false;
+}
+
+bool SArbre::EstNomPropreDetermineOuInfoFlexion1774() {
+  VERBULE_A_ECRIRE(SArbre::EstNomPropreDetermineOuInfoFlexion1774);
+  return false;
+}
+
+bool SArbre::EstNomPropreAvecLectureNomInfoFlexion1711() {
+  VERBULE_A_ECRIRE(SArbre::EstNomPropreAvecLectureNomInfoFlexion1711);
+  return false;
+}
+
+bool SArbre::EstMajusculeInfoFlexion1726Ou1783OuTrait1213() {
+  VERBULE_A_ECRIRE(SArbre::EstMajusculeInfoFlexion1726Ou1783OuTrait1213);
+  return false;
+}
+
+bool SArbre::EstNomPropreAccole(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNomPropreAccole);
+  return false;
+}
+
+bool SArbre::EstCoordinationGenre4Ou8DeNomsPropres() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre4Ou8DeNomsPropres);
+  return false;
+}
+
+bool SArbre::EstCategNom45EtTrait996EtConditionEtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNom45EtTrait996EtConditionEtAutres);
+  return false;
+}
+
+bool SArbre::EstMotAssocieOuParente() {
+  VERBULE_A_ECRIRE(SArbre::EstMotAssocieOuParente);
+  return false;
+}
+
+bool SArbre::EstAvecAuxiliaireOuCompose() {
+  VERBULE_A_ECRIRE(SArbre::EstAvecAuxiliaireOuCompose);
+  return false;
+}
+
+bool SArbre::EstNomAvecComplementAdjacent(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplementAdjacent);
+  return false;
+}
+
+bool SArbre::EstNomAvecComplementDeNomPropre() {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplementDeNomPropre);
+  return false;
+}
+
+bool SArbre::EstGenreDifferentSelonDeterminantEpicene(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstGenreDifferentSelonDeterminantEpicene);
+  return false;
+}
+
+bool SArbre::EstNomParticipeAmbigu(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNomParticipeAmbigu);
+  return false;
+}
+
+bool SArbre::OntMemeDependant(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::OntMemeDependant);
+  return false;
+}
+
+bool SArbre::EstPossessifMemePersonne(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstPossessifMemePersonne);
+  return false;
+}
+
+bool SArbre::EstComplementSingulierDeLaPlupart(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstComplementSingulierDeLaPlupart);
+  return false;
+}
+
+bool SArbre::EstQuelqueChoseDeAdjectif(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstQuelqueChoseDeAdjectif);
+  return false;
+}
+
+bool SArbre::EstAvecAdjectifAutre() {
+  VERBULE_A_ECRIRE(SArbre::EstAvecAdjectifAutre);
+  return false;
+}
+
+bool SArbre::EstPronomDemonstratifAvecComplement257(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstPronomDemonstratifAvecComplement257);
+  return false;
+}
+
+bool SArbre::EstMesureAvecAdjectifBonBeau(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstMesureAvecAdjectifBonBeau);
+  return false;
+}
+
+bool SArbre::EstMotNieme() {
+  VERBULE_A_ECRIRE(SArbre::EstMotNieme);
+  return false;
+}
+
+bool SArbre::EstUneChance() {
+  VERBULE_A_ECRIRE(SArbre::EstUneChance);
+  return false;
+}
+
+bool SArbre::EstAuCasParCas(int*) {
+  VERBULE_A_ECRIRE(SArbre::EstAuCasParCas);
+  return false;
+}
+
+bool SArbre::EstCategAnnee() {
+  VERBULE_A_ECRIRE(SArbre::EstCategAnnee);
+  return false;
+}
+
+bool SArbre::EstMotSiecleOuSAbrege() {
+  VERBULE_A_ECRIRE(SArbre::EstMotSiecleOuSAbrege);
+  return false;
+}
+
+bool SArbre::EstMotMinuteOuMinN14() {
+  VERBULE_A_ECRIRE(SArbre::EstMotMinuteOuMinN14);
+  return false;
+}
+
+bool SArbre::EstHeureApresDeterminantSingulier(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstHeureApresDeterminantSingulier);
+  return false;
+}
+
+bool SArbre::EstAnOuMoisAvecPlusOuMoinsDe() {
+  VERBULE_A_ECRIRE(SArbre::EstAnOuMoisAvecPlusOuMoinsDe);
+  return false;
+}
+
+bool SArbre::EstJourDuMoisAvant(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstJourDuMoisAvant);
+  return false;
+}
+
+bool SArbre::EstJourOuFeteDeNom(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstJourOuFeteDeNom);
+  return false;
+}
+
+bool SArbre::EstMoisSuiviDeDate() {
+  VERBULE_A_ECRIRE(SArbre::EstMoisSuiviDeDate);
+  return false;
+}
+
+bool SArbre::EstBonBoutDeTemps() {
+  VERBULE_A_ECRIRE(SArbre::EstBonBoutDeTemps);
+  return false;
+}
+
+bool ContexteAnalyse::EstNombreAvecDeterminantPluriel(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNombreAvecDeterminantPluriel);
+  return false;
+}
+
+bool ContexteAnalyse::EstNombreAvecDeterminantPlurielEtComplement(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNombreAvecDeterminantPlurielEtComplement);
+  return false;
+}
+
+// ---- Adverb, pronoun, clause and punctuation predicates ----
+
+bool ArbreEstAdverbeComparatifTrait1014(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstAdverbeComparatifTrait1014);
+  return false;
+}
+
+bool ArbreEstPronomIndefini133OuDeterminantIndefiniOuTout(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomIndefini133OuDeterminantIndefiniOuTout);
+  return false;
+}
+
+bool ArbreEstComplementAdverbialPlace(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstComplementAdverbialPlace);
+  return false;
+}
+
+bool ArbreEstComparatifDependant(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstComparatifDependant);
+  return false;
+}
+
+bool ArbrePrepositionAvecCelaOuCeci(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbrePrepositionAvecCelaOuCeci);
+  return false;
+}
+
+bool ArbreEstPronomSansAntecedent(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomSansAntecedent);
+  return false;
+}
+
+bool ArbreEstNecessaireOuPossibleAvecSi(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ArbreEstNecessaireOuPossibleAvecSi);
+  return false;
+}
+
+bool ArbreEstCategVirgule(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategVirgule);
+  return false;
+}
+
+bool ArbreEstMotSuivantCategVirgule(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotSuivantCategVirgule);
+  return false;
+}
+
+bool ArbreEstMotPrecedentCategVirgule(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstMotPrecedentCategVirgule);
+  return false;
+}
+
+bool ArbreEstFinOuAvantVirgule(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstFinOuAvantVirgule);
+  return false;
+}
+
+bool ArbreEstTiretOuSymboleTiret(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTiretOuSymboleTiret);
+  return false;
+}
+
+bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstEntreGuillemetsAvecTrait1272);
+  return false;
+}
+
+bool SArbre::EstSeulementInfoFlexion1677() {
+  VERBULE_A_ECRIRE(SArbre::EstSeulementInfoFlexion1677);
+  return false;
+}
+
+bool SArbre::EstAdverbeSeulementTrait1036() {
+  VERBULE_A_ECRIRE(SArbre::EstAdverbeSeulementTrait1036);
+  return false;
+}
+
+bool SArbre::EstSeulementTrait1037() {
+  VERBULE_A_ECRIRE(SArbre::EstSeulementTrait1037);
+  return false;
+}
+
+bool SArbre::EstSeulementInfoFlexion1862() {
+  VERBULE_A_ECRIRE(SArbre::EstSeulementInfoFlexion1862);
+  return false;
+}
+
+bool SArbre::EstAdverbeSansMarquesAppariees() {
+  VERBULE_A_ECRIRE(SArbre::EstAdverbeSansMarquesAppariees);
+  return false;
+}
+
+bool SArbre::AAutreLectureSuivant() {
+  VERBULE_A_ECRIRE(SArbre::AAutreLectureSuivant);
+  return false;
+}
+
+bool SArbre::EstAdverbeTrait1039Suivi() {
+  VERBULE_A_ECRIRE(SArbre::EstAdverbeTrait1039Suivi);
+  return false;
+}
+
+bool SArbre::EstAdverbeDeDegreSuivi() {
+  VERBULE_A_ECRIRE(SArbre::EstAdverbeDeDegreSuivi);
+  return false;
+}
+
+bool SArbre::EstPronomVous(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstPronomVous);
+  return false;
+}
+
+bool SArbre::EstSuiviDeIl(std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstSuiviDeIl);
+  return false;
+}
+
+bool SArbre::EstPrecedeDeIl(std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstPrecedeDeIl);
+  return false;
+}
+
+bool SArbre::EstLorsquePuisqueQuoiqueOuTrait1062() {
+  VERBULE_A_ECRIRE(SArbre::EstLorsquePuisqueQuoiqueOuTrait1062);
+  return false;
+}
+
+bool SArbre::EstInterjectionTrait2150Ou1346Ou3779() {
+  VERBULE_A_ECRIRE(SArbre::EstInterjectionTrait2150Ou1346Ou3779);
+  return false;
+}
+
+bool SArbre::EstIntroduitHorsEntre() {
+  VERBULE_A_ECRIRE(SArbre::EstIntroduitHorsEntre);
+  return false;
+}
+
+bool SArbre::EstCategGroupe585SaufDireSansIncise() {
+  VERBULE_A_ECRIRE(SArbre::EstCategGroupe585SaufDireSansIncise);
+  return false;
+}
+
+bool SArbre::ADependantsDroite209212Ou46Seuls() {
+  VERBULE_A_ECRIRE(SArbre::ADependantsDroite209212Ou46Seuls);
+  return false;
+}
+
+bool SArbre::EstFinOuDebutDeDate() {
+  VERBULE_A_ECRIRE(SArbre::EstFinOuDebutDeDate);
+  return false;
+}
+
+bool SArbre::EstNecessaireOuPossibleAvecSiLie() {
+  VERBULE_A_ECRIRE(SArbre::EstNecessaireOuPossibleAvecSiLie);
+  return false;
+}
+
+bool SArbre::EstVerbeSansComplementAdmis(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeSansComplementAdmis);
+  return false;
+}
+
+bool SArbre::AccepteComplementPronominalSelonTraits(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AccepteComplementPronominalSelonTraits);
+  return false;
+}
+
+bool SArbre::EstMotSuivantPredicat() {
+  VERBULE_A_ECRIRE(SArbre::EstMotSuivantPredicat);
+  return false;
+}
+
+bool SArbre::EstSuiviDePonctuationFinale() {
+  VERBULE_A_ECRIRE(SArbre::EstSuiviDePonctuationFinale);
+  return false;
+}
+
+bool SArbre::EstSymboleTiret() {
+  VERBULE_A_ECRIRE(SArbre::EstSymboleTiret);
+  return false;
+}
+
+bool SArbre::AccepteLePointFinal() {
+  VERBULE_A_ECRIRE(SArbre::AccepteLePointFinal);
+  return false;
+}
+
+bool SArbre::EstCategNoeudPrepositionDeOuPasCondition() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNoeudPrepositionDeOuPasCondition);
+  return false;
+}
+
+bool SArbre::EstTrait424OuTrait3196() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait424OuTrait3196);
+  return false;
+}
+
+bool SArbre::EstTrait425OuTrait4192() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait425OuTrait4192);
+  return false;
+}
+
+bool SArbre::AComplementPronominalLui() {
+  VERBULE_A_ECRIRE(SArbre::AComplementPronominalLui);
+  return false;
+}
+
+bool SArbre::AComplementPronominalLuiSaufTrait1446() {
+  VERBULE_A_ECRIRE(SArbre::AComplementPronominalLuiSaufTrait1446);
+  return false;
+}
+
+bool SArbre::AComplementPronominalY() {
+  VERBULE_A_ECRIRE(SArbre::AComplementPronominalY);
+  return false;
+}
+
+// ---- Reading tests of the lexical passes and agreement-imposition tests ----
+
+bool EstOuAccentuePlusProbable(ContexteAnalyse*, Mot*, int) {
+  VERBULE_A_ECRIRE(EstOuAccentuePlusProbable);
+  return false;
+}
+
+bool SArbre::AccepteGenreOuNombreImpose(bool) {
+  VERBULE_A_ECRIRE(SArbre::AccepteGenreOuNombreImpose);
+  return false;
+}
+
+bool SArbre::EstGenreCompatibleAvecTraits(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstGenreCompatibleAvecTraits);
+  return false;
+}
+
+// ---- Writer-profile predicates ----
+
+bool SArbre::EstSingulierNonNousVousSaufFrance() {
+  VERBULE_A_ECRIRE(SArbre::EstSingulierNonNousVousSaufFrance);
+  return false;
+}
+
+bool ContexteAnalyse::EstHabiletePermissive(bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstHabiletePermissive);
+  return false;
+}
+
+// ---- Quantity expressions ----
+
+bool EstExpressionDeQuantiteAvec2275(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(EstExpressionDeQuantiteAvec2275);
+  return false;
+}
+
+bool ArbreEstPluriel(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPluriel);
+  return false;
+}
+
+bool ArbreEstSingulierOuDetermineSingulier(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstSingulierOuDetermineSingulier);
+  return false;
+}
+
+bool SArbre::EstExpressionDeQuantite(int*, int*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstExpressionDeQuantite);
+  return false;
+}
+
+bool SArbre::EstExpressionDeQuantiteStricte() {
+  VERBULE_A_ECRIRE(SArbre::EstExpressionDeQuantiteStricte);
+  return false;
+}
+
+bool SArbre::DonneDeterminantQuantite(SArbre*, SArbre*, int*) {
+  VERBULE_A_ECRIRE(SArbre::DonneDeterminantQuantite);
+  return false;
+}
+
+bool SArbre::EstExpressionDeQuantiteAvec2274(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstExpressionDeQuantiteAvec2274);
+  return false;
+}
+
+bool SArbre::EstExpressionDeQuantiteAvec2291(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstExpressionDeQuantiteAvec2291);
+  return false;
+}
+
+bool SArbre::EstExpressionDeQuantiteAvec3706(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstExpressionDeQuantiteAvec3706);
+  return false;
+}
+
+bool SArbre::EstQuantiteAvecComplementDeNombre() {
+  VERBULE_A_ECRIRE(SArbre::EstQuantiteAvecComplementDeNombre);
+  return false;
+}
+
+bool SArbre::EstNomInfoFlexion1645Determine(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstNomInfoFlexion1645Determine);
+  return false;
+}
+
+bool SArbre::EstNomQuantifiePar1066() {
+  VERBULE_A_ECRIRE(SArbre::EstNomQuantifiePar1066);
+  return false;
+}
+
+bool SArbre::EstHuitOuQuinzeJoursEn() {
+  VERBULE_A_ECRIRE(SArbre::EstHuitOuQuinzeJoursEn);
+  return false;
+}
+
+bool SArbre::EstComplementDistributif() {
+  VERBULE_A_ECRIRE(SArbre::EstComplementDistributif);
+  return false;
+}
+
+bool SArbre::EstPartieDe() {
+  VERBULE_A_ECRIRE(SArbre::EstPartieDe);
+  return false;
+}
+
+bool SArbre::EstGroupeCateg582AuPlusUn() {
+  VERBULE_A_ECRIRE(SArbre::EstGroupeCateg582AuPlusUn);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementDeQuantite(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementDeQuantite);
+  return false;
+}
+
+bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
+  VERBULE_A_ECRIRE(Maman::DonneTypeNombreAppose);
+  return false;
+}
+
+// ---- Person and number between subjects and verbs ----
+
+bool VerbesConcordants(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(VerbesConcordants);
+  return false;
+}
+
+bool ArbreEstVerbeConjugableSansForme(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstVerbeConjugableSansForme);
+  return false;
+}
+
+bool ArbreEstDependant295EtConditionSaufComparaison(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDependant295EtConditionSaufComparaison);
+  return false;
+}
+
+bool SArbre::EstEtreConjugableAutreNombre() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreConjugableAutreNombre);
+  return false;
+}
+
+bool SArbre::EstTemps2OuTroisiemeSingulierTemps8() {
+  VERBULE_A_ECRIRE(SArbre::EstTemps2OuTroisiemeSingulierTemps8);
+  return false;
+}
+
+bool SArbre::EstSujetIlImpersonnel(bool, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSujetIlImpersonnel);
+  return false;
+}
+
+bool SArbre::EstTrait1277AvecObjetMasculinOuSansIl() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1277AvecObjetMasculinOuSansIl);
+  return false;
+}
+
+bool SArbre::EstSujetNonIlMasculinSingulier() {
+  VERBULE_A_ECRIRE(SArbre::EstSujetNonIlMasculinSingulier);
+  return false;
+}
+
+bool SArbre::EstMotIlEtGenreEgal1EtTraitSyntaxique4EtAutres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstMotIlEtGenreEgal1EtTraitSyntaxique4EtAutres);
+  return false;
+}
+
+bool SArbre::EstIlMasculinNonOrigine() {
+  VERBULE_A_ECRIRE(SArbre::EstIlMasculinNonOrigine);
+  return false;
+}
+
+bool SArbre::EstSujetAdmisPourVerbe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSujetAdmisPourVerbe);
+  return false;
+}
+
+bool SArbre::EstSujetIlOuAdmisPourVerbe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSujetIlOuAdmisPourVerbe);
+  return false;
+}
+
+bool SArbre::EstSujetNousVousAccordeAuVerbe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSujetNousVousAccordeAuVerbe);
+  return false;
+}
+
+bool SArbre::EstConstructionImpersonnelle(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstConstructionImpersonnelle);
+  return false;
+}
+
+bool SArbre::EstConstructionImpersonnelleDuSujet() {
+  VERBULE_A_ECRIRE(SArbre::EstConstructionImpersonnelleDuSujet);
+  return false;
+}
+
+bool ContexteAnalyse::DonneAccordPersonne(SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::DonneAccordPersonne);
+  return false;
+}
+
+bool ContexteAnalyse::SujetDiscordantAvecVerbe(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::SujetDiscordantAvecVerbe);
+  return false;
+}
+
+bool ContexteAnalyse::VerbesDiscordants(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerbesDiscordants);
+  return false;
+}
+
+bool ContexteAnalyse::SujetConcordantAvecVerbe(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::SujetConcordantAvecVerbe);
+  return false;
+}
+
+bool ContexteAnalyse::SujetDuVerbeDiscordant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::SujetDuVerbeDiscordant);
+  return false;
+}
+
+bool ContexteAnalyse::SujetDuVerbeConcordant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::SujetDuVerbeConcordant);
+  return false;
+}
+
+// ---- Clause and verb-group checks ----
+
+bool EvalueSujetApresVerbe(ContexteAnalyse*, SArbre*, Maman*, SArbre*, SArbre**, bool) {
+  VERBULE_A_ECRIRE(EvalueSujetApresVerbe);
+  return false;
+}
+
+bool SArbre::EstVerbeAClitiquesAvant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeAClitiquesAvant);
+  return false;
+}
+
+bool SArbre::EstParticipeExempteDAccord(SArbre*, SArbre*, SArbre*, Maman*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstParticipeExempteDAccord);
+  return false;
+}
+
+bool SArbre::EstVerbeIntroducteurDeDiscours(Maman*) {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeIntroducteurDeDiscours);
+  return false;
+}
+
+bool SArbre::EstCEstAvecSujetCe(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstCEstAvecSujetCe);
+  return false;
+}
+
+bool SArbre::EstEtreNegatifApresQue(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstEtreNegatifApresQue);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueProposition(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueProposition);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueGroupeVerbal(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueGroupeVerbal);
+  return false;
+}
+
+bool ContexteAnalyse::EvaluePropositionDependante(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePropositionDependante);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueDeuxPropositionsJuxtaposees(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeuxPropositionsJuxtaposees);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueParticipeDebutant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueParticipeDebutant);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueRattachementAdverbial(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRattachementAdverbial);
+  return false;
+}
+
+// ---- Verb, pronoun, punctuation and relation-code predicates ----
+
+bool ArbreEstProprositionInfinitiveCoordonnee(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstProprositionInfinitiveCoordonnee);
+  return false;
+}
+
+bool ArbreEstConditionOuAutreLectureDeCategorieEtVerbeEtTraitSyntaxique1(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstConditionOuAutreLectureDeCategorieEtVerbeEtTraitSyntaxique1);
+  return false;
+}
+
+bool ArbreEstPronomIndefiniTrait1445(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPronomIndefiniTrait1445);
+  return false;
+}
+
+bool ArbreEstCategNoeud369EtCategPronomRelatifQuoi(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeud369EtCategPronomRelatifQuoi);
+  return false;
+}
+
+bool ArbreEstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180);
+  return false;
+}
+
+bool ArbreEstCategNoeud488A492(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCategNoeud488A492);
+  return false;
+}
+
+bool ArbreEstPropositionAvecMarquesAppariees(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstPropositionAvecMarquesAppariees);
+  return false;
+}
+
+bool ArbreEstCateg510AvecDeterminantCardinal(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstCateg510AvecDeterminantCardinal);
+  return false;
+}
+
+bool ArbreEstNomOuAdjectifSingulier(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomOuAdjectifSingulier);
+  return false;
+}
+
+bool ArbreEstNombreExactement2(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNombreExactement2);
+  return false;
+}
+
+bool SArbre::EstParticipePassePremierGroupe() {
+  VERBULE_A_ECRIRE(SArbre::EstParticipePassePremierGroupe);
+  return false;
+}
+
+bool SArbre::EstParticipePasseFaible() {
+  VERBULE_A_ECRIRE(SArbre::EstParticipePasseFaible);
+  return false;
+}
+
+bool SArbre::EstRelatifAdverbialFaible() {
+  VERBULE_A_ECRIRE(SArbre::EstRelatifAdverbialFaible);
+  return false;
+}
+
+bool SArbre::EstParticipeAvecQueObjetFige() {
+  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecQueObjetFige);
+  return false;
+}
+
+bool SArbre::EstVerbeDrapeau25Mode2() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeDrapeau25Mode2);
+  return false;
+}
+
+bool SArbre::EstInfinitifAvecDependant268(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstInfinitifAvecDependant268);
+  return false;
+}
+
+bool SArbre::EstCoordinationInfinitiveDeNMembres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationInfinitiveDeNMembres);
+  return false;
+}
+
+bool SArbre::EstMotComprendreEtTraitsVerbauxEgal1EtConditionEgal8EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstMotComprendreEtTraitsVerbauxEgal1EtConditionEgal8EtAutres);
+  return false;
+}
+
+bool SArbre::EstSemblerBonAvecClitique(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSemblerBonAvecClitique);
+  return false;
+}
+
+bool SArbre::EstSubordonneeQueTrait1363() {
+  VERBULE_A_ECRIRE(SArbre::EstSubordonneeQueTrait1363);
+  return false;
+}
+
+bool SArbre::EstIntroducteurQueTrait1363(bool*) {
+  VERBULE_A_ECRIRE(SArbre::EstIntroducteurQueTrait1363);
+  return false;
+}
+
+bool SArbre::EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase() {
+  VERBULE_A_ECRIRE(SArbre::EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase);
+  return false;
+}
+
+bool SArbre::EstCategPronomDemonstratifCaOuMotCeciOuMotCela() {
+  VERBULE_A_ECRIRE(SArbre::EstCategPronomDemonstratifCaOuMotCeciOuMotCela);
+  return false;
+}
+
+bool SArbre::EstMotCelaOuCeci() {
+  VERBULE_A_ECRIRE(SArbre::EstMotCelaOuCeci);
+  return false;
+}
+
+bool SArbre::EstPronomDemonstratifRelatifOuIndefini() {
+  VERBULE_A_ECRIRE(SArbre::EstPronomDemonstratifRelatifOuIndefini);
+  return false;
+}
+
+bool SArbre::EstCategPronomPersonnel113EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstCategPronomPersonnel113EtAutres);
+  return false;
+}
+
+bool SArbre::EstDateAvantApostrophe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDateAvantApostrophe);
+  return false;
+}
+
+bool SArbre::EstTrait1112() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1112);
+  return false;
+}
+
+bool SArbre::ATrait1090() {
+  VERBULE_A_ECRIRE(SArbre::ATrait1090);
+  return false;
+}
+
+bool SArbre::EstTrait1244OuTrait1232EtCategSigneDePonctuation180() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1244OuTrait1232EtCategSigneDePonctuation180);
+  return false;
+}
+
+bool SArbre::EstDeuxPointsOuPonctuation1232() {
+  VERBULE_A_ECRIRE(SArbre::EstDeuxPointsOuPonctuation1232);
+  return false;
+}
+
+bool SArbre::EstPonctuationFinaleAdmise() {
+  VERBULE_A_ECRIRE(SArbre::EstPonctuationFinaleAdmise);
+  return false;
+}
+
+bool SArbre::EstMotPrecedentPredicat() {
+  VERBULE_A_ECRIRE(SArbre::EstMotPrecedentPredicat);
+  return false;
+}
+
+bool SArbre::EstApresLeEtTrait1280() {
+  VERBULE_A_ECRIRE(SArbre::EstApresLeEtTrait1280);
+  return false;
+}
+
+bool SArbre::EstDebutOuApresSeparateur(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstDebutOuApresSeparateur);
+  return false;
+}
+
+bool SArbre::EstPresentatifInitialSuiviDeMajuscule(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstPresentatifInitialSuiviDeMajuscule);
+  return false;
+}
+
+bool SArbre::EstCategNoeud394Ou409Ou437Ou455Ou493() {
+  VERBULE_A_ECRIRE(SArbre::EstCategNoeud394Ou409Ou437Ou455Ou493);
+  return false;
+}
+
+bool SArbre::EstCategPronom128Ou130Ou142OuNoeud359A460() {
+  VERBULE_A_ECRIRE(SArbre::EstCategPronom128Ou130Ou142OuNoeud359A460);
+  return false;
+}
+
+bool SArbre::EstDependant1418SelonRelation(std::uint16_t, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDependant1418SelonRelation);
+  return false;
+}
+
+bool SArbre::EstParticipeAvecDependantsAdmis(Maman*) {
+  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecDependantsAdmis);
+  return false;
+}
+
+bool SArbre::AInfoFlexion1645OuLecture1645() {
+  VERBULE_A_ECRIRE(SArbre::AInfoFlexion1645OuLecture1645);
+  return false;
+}
+
+void ContexteAnalyse::PropageTrait97SaufIntroducteur8(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PropageTrait97SaufIntroducteur8);
+}
+
+bool Maman::EstRelationDuGroupe25A276() {
+  VERBULE_A_ECRIRE(Maman::EstRelationDuGroupe25A276);
+  return false;
+}
+
+// ---- Prepositional, place and time complements ----
+
+bool ArbreIntroducteurAdmisPourNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ArbreIntroducteurAdmisPourNom);
+  return false;
+}
+
+bool SArbre::EstExpressionDHeure() {
+  VERBULE_A_ECRIRE(SArbre::EstExpressionDHeure);
+  return false;
+}
+
+bool SArbre::EstExpressionDeDate() {
+  VERBULE_A_ECRIRE(SArbre::EstExpressionDeDate);
+  return false;
+}
+
+bool SArbre::EstNomNuIntroduit(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstNomNuIntroduit);
+  return false;
+}
+
+bool SArbre::EstConditionEtTrait1127(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstConditionEtTrait1127);
+  return false;
+}
+
+bool SArbre::EstCategNominalePourPreposition(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstCategNominalePourPreposition);
+  return false;
+}
+
+bool SArbre::EstComplementDeLieuPrepositionnel(bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstComplementDeLieuPrepositionnel);
+  return false;
+}
+
+bool SArbre::EstComplementDeLieuIntroduit(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstComplementDeLieuIntroduit);
+  return false;
+}
+
+bool SArbre::EstEnSansDeterminantInfo1695() {
+  VERBULE_A_ECRIRE(SArbre::EstEnSansDeterminantInfo1695);
+  return false;
+}
+
+bool SArbre::EstPrepositionParGroupeComplet() {
+  VERBULE_A_ECRIRE(SArbre::EstPrepositionParGroupeComplet);
+  return false;
+}
+
+bool SArbre::EstIntroduitParPrepositionDeLieu() {
+  VERBULE_A_ECRIRE(SArbre::EstIntroduitParPrepositionDeLieu);
+  return false;
+}
+
+bool SArbre::EstIntroducteurTrait420() {
+  VERBULE_A_ECRIRE(SArbre::EstIntroducteurTrait420);
+  return false;
+}
+
+bool SArbre::EstIntroduitParApresSurParDessusPar() {
+  VERBULE_A_ECRIRE(SArbre::EstIntroduitParApresSurParDessusPar);
+  return false;
+}
+
+bool SArbre::EstComplement419AvecCooc2617() {
+  VERBULE_A_ECRIRE(SArbre::EstComplement419AvecCooc2617);
+  return false;
+}
+
+bool SArbre::EstIciDevant626(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstIciDevant626);
+  return false;
+}
+
+bool SArbre::EstDepuisDevant626(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDepuisDevant626);
+  return false;
+}
+
+bool SArbre::EstNomInfo1667Ou1695SansVerbe() {
+  VERBULE_A_ECRIRE(SArbre::EstNomInfo1667Ou1695SansVerbe);
+  return false;
+}
+
+bool ContexteAnalyse::EstComplementCirconstanciel(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstanciel);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueGroupePrepositionnel(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueGroupePrepositionnel);
+  return false;
+}
+
+bool ContexteAnalyse::EstComplementDeLieu(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeLieu);
+  return false;
+}
+
+// ---- Nominal groups, apposition and resumption pronouns ----
+
+bool ArbreEstAdjectifSuiviDeNomAccorde(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstAdjectifSuiviDeNomAccorde);
+  return false;
+}
+
+bool ArbreEstTempsAvecDeterminant1066Singulier(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTempsAvecDeterminant1066Singulier);
+  return false;
+}
+
+bool SArbre::EstNomAppositionnable(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstNomAppositionnable);
+  return false;
+}
+
+bool SArbre::EstNomAvecAdjectifBonOuMauvais(bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecAdjectifBonOuMauvais);
+  return false;
+}
+
+bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstAdjectifAppreciatifDeNom);
+  return false;
+}
+
+bool SArbre::EstPaireHorsSignes(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstPaireHorsSignes);
+  return false;
+}
+
+bool SArbre::EstNomHorsSigneEtImperatif() {
+  VERBULE_A_ECRIRE(SArbre::EstNomHorsSigneEtImperatif);
+  return false;
+}
+
+bool SArbre::EstOrdinalAccoleAuNom() {
+  VERBULE_A_ECRIRE(SArbre::EstOrdinalAccoleAuNom);
+  return false;
+}
+
+bool SArbre::EstProprieteOuTrait1069SaufConditionEgal128() {
+  VERBULE_A_ECRIRE(SArbre::EstProprieteOuTrait1069SaufConditionEgal128);
+  return false;
+}
+
+bool SArbre::ATrait1069Valeur128OuAutonyme() {
+  VERBULE_A_ECRIRE(SArbre::ATrait1069Valeur128OuAutonyme);
+  return false;
+}
+
+bool SArbre::EstDeterminantOuIl() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminantOuIl);
+  return false;
+}
+
+bool SArbre::EstNomPropreInfo1811() {
+  VERBULE_A_ECRIRE(SArbre::EstNomPropreInfo1811);
+  return false;
+}
+
+bool SArbre::EstDeterminationAdmise(std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminationAdmise);
+  return false;
+}
+
+bool SArbre::AccepteConjonction154(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AccepteConjonction154);
+  return false;
+}
+
+bool SArbre::EstAttributCompatible(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAttributCompatible);
+  return false;
+}
+
+bool SArbre::EstInfo1511DevantAvoir(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstInfo1511DevantAvoir);
+  return false;
+}
+
+bool SArbre::EstCoordinationDeuxNomsAccordee(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxNomsAccordee);
+  return false;
+}
+
+bool SArbre::EstGroupeCateg631EtGenreBit2EtProprieteEtAutres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstGroupeCateg631EtGenreBit2EtProprieteEtAutres);
+  return false;
+}
+
+bool SArbre::EstNomAvecObjetLeAccorde() {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecObjetLeAccorde);
+  return false;
+}
+
+bool SArbre::EstNomAvecComplementDeNom(bool, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNomAvecComplementDeNom);
+  return false;
+}
+
+bool SArbre::EstTrait372EtCategNoeud224EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait372EtCategNoeud224EtAutres);
+  return false;
+}
+
+bool SArbre::EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstDependantGauche257EtDependantGauche122EtTrait1066EtAutres);
+  return false;
+}
+
+bool SArbre::EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres);
+  return false;
+}
+
+bool SArbre::EstDeterminantCoordonneNumerique() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminantCoordonneNumerique);
+  return false;
+}
+
+bool SArbre::EstNomDouteuxAdjectifProbable() {
+  VERBULE_A_ECRIRE(SArbre::EstNomDouteuxAdjectifProbable);
+  return false;
+}
+
+bool SArbre::EstNomAccordeSansDeterminant(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNomAccordeSansDeterminant);
+  return false;
+}
+
+bool SArbre::EstInfo1862AvecParticipeOuAdjectif3606(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstInfo1862AvecParticipeOuAdjectif3606);
+  return false;
+}
+
+bool SArbre::EstTrait1189AvecDeterminant55(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1189AvecDeterminant55);
+  return false;
+}
+
+bool SArbre::EstCoocAttributPourTrait1189(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCoocAttributPourTrait1189);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueNomEnApposition(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomEnApposition);
+  return false;
+}
+
+bool ContexteAnalyse::EstRepriseAdmise(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstRepriseAdmise);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueRepriseEnonceIndependant(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRepriseEnonceIndependant);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueRepriseSimple(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRepriseSimple);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueNomPredicatifExclamatif(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomPredicatifExclamatif);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueDesignationTrait1208(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDesignationTrait1208);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueAutreSuiviDeVirgule(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAutreSuiviDeVirgule);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueNomTrait1177(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomTrait1177);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueNomPropreOuDetermine(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomPropreOuDetermine);
+  return false;
+}
+
+bool Maman::EstAppositionAdmise(Mot*, bool) {
+  VERBULE_A_ECRIRE(Maman::EstAppositionAdmise);
+  return false;
+}
+
+// ---- Adjective and past-participle word predicates ----
+
+bool EstNomLieAuNoyauParTrait255(Mot*, SArbre*) {
+  VERBULE_A_ECRIRE(EstNomLieAuNoyauParTrait255);
+  return false;
+}
+
+// ---- Auxiliary, verb-form, number and grammatical-word predicates ----
+
+bool SArbre::EstCateg468AvecIlYA(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCateg468AvecIlYA);
+  return false;
+}
+
+// ---- Comparison of two readings: compatible alternatives and homographs ----
+
+bool EstHomographeAutreAccord(Mot*, SArbre*) {
+  VERBULE_A_ECRIRE(EstHomographeAutreAccord);
+  return false;
+}
+
+bool EstMemeMotQueNoyau(Mot*, SArbre*) {
+  VERBULE_A_ECRIRE(EstMemeMotQueNoyau);
+  return false;
+}
+
+bool SArbre::EstNoyauGaucheAbrege(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNoyauGaucheAbrege);
+  return false;
+}
+
+// ---- Determiner predicates ----
+
+bool EstCategDeterminant55EtTrait1083SuiviDeDe(SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant55EtTrait1083SuiviDeDe);
+  return false;
+}
+
+// ---- Noun predicates and the probable-noun test ----
+
+bool EstCategNom45EtCondition(Mot*, SArbre*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtCondition);
+  return false;
+}
+
+bool EstNomProbableSaufMotEstNEtGenre(Mot*, int, SArbre*) {
+  VERBULE_A_ECRIRE(EstNomProbableSaufMotEstNEtGenre);
+  return false;
+}
+
+bool EstNomProbableEtConditionEtCondition(Mot*, SArbre*) {
+  VERBULE_A_ECRIRE(EstNomProbableEtConditionEtCondition);
+  return false;
+}
+
+// ---- Proper-noun, initial and case-pattern predicates ----
+
+bool EstCategorieCompatibleAvecNoeud(Mot*, SArbre*) {
+  VERBULE_A_ECRIRE(EstCategorieCompatibleAvecNoeud);
+  return false;
+}
+
+// ---- Punctuation, paired-sign, separator and clause-boundary predicates ----
+
+bool DonneEstSeparateurMemorise(ContexteAnalyse*, Mot*) {
+  VERBULE_A_ECRIRE(DonneEstSeparateurMemorise);
+  return false;
+}
+
+bool EstMotFrontiereSelon(Mot*, SArbre*) {
+  VERBULE_A_ECRIRE(EstMotFrontiereSelon);
+  return false;
+}
+
+// ---- Emoji, text-form, trait-value and forwarding predicates ----
+
+bool EstTrait1213(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstTrait1213);
+  return false;
+}
+
+bool SArbre::CommenceParEmojiNegatif() {
+  VERBULE_A_ECRIRE(SArbre::CommenceParEmojiNegatif);
+  return false;
+}
+
+// ---- Predicates on particular verbs ----
+
+bool SArbre::EstMotDevoirAvecAutreLectureDurer() {
+  VERBULE_A_ECRIRE(SArbre::EstMotDevoirAvecAutreLectureDurer);
+  return false;
+}
+
+// ---- Verb-and-subject clause check ----
+
+bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre*, SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEtSujet);
+  return false;
+}
+
+bool ContexteAnalyse::EstDelimiteParVirgules(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDelimiteParVirgules);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueIncisEntreVirgules(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueIncisEntreVirgules);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueEnonceOuIncise(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEnonceOuIncise);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueVerbeEnFinDePhrase(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEnFinDePhrase);
+  return false;
+}
+
+// ---- Antecedent, coreferent and missing «ne» ----
+
+SArbre* TrouveNoeudDansLignee(Maman*, PredicatArbre, bool, int) {
+  VERBULE_A_ECRIRE(TrouveNoeudDansLignee);
+  return nullptr;
+}
+
+bool LigneeContientNoeud(Maman*, PredicatArbre, int) {
+  VERBULE_A_ECRIRE(LigneeContientNoeud);
+  return false;
+}
+
+bool LigneeContientNoeudSansLimite(Maman*, PredicatArbre, bool) {
+  VERBULE_A_ECRIRE(LigneeContientNoeudSansLimite);
+  return false;
+}
+
+bool LigneeContientNoeudSelonContexte(ContexteAnalyse*, Maman*, PredicatCtxArbres, SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(LigneeContientNoeudSelonContexte);
+  return false;
+}
+
+bool ContientLienSatisfaisant(SArbre*, PredicatArbre, void*, void*) {
+  VERBULE_A_ECRIRE(ContientLienSatisfaisant);
+  return false;
+}
+
+SArbre* SArbre::DonneDependantGauche199Ou215Ou122() {
+  VERBULE_A_ECRIRE(SArbre::DonneDependantGauche199Ou215Ou122);
+  return nullptr;
+}
+
+SArbre* SArbre::DonneDependant151Ou150() {
+  VERBULE_A_ECRIRE(SArbre::DonneDependant151Ou150);
+  return nullptr;
+}
+
+SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::DonneArbreAntecedent);
+  return nullptr;
+}
+
+SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::DonneArbreCoreferent);
+  return nullptr;
+}
+
+void ContexteAnalyse::SignaleNeManquant(Maman*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::SignaleNeManquant);
+}
+
+SArbre* Maman::DonneNoeudPourNeManquant() {
+  VERBULE_A_ECRIRE(Maman::DonneNoeudPourNeManquant);
+  return nullptr;
+}
+
+// ---- Clause-joining check and other node predicates ----
+
+bool EstProprieteEtCondition(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(EstProprieteEtCondition);
+  return false;
+}
+
+bool EvalueAllegement(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(EvalueAllegement);
+  return false;
+}
+
+bool EvalueAllegementSansOption(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(EvalueAllegementSansOption);
+  return false;
+}
+
+bool ArbreADependant203Libre(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreADependant203Libre);
+  return false;
+}
+
+bool EstTrait2681EtConditionSaufProprieteNiPropriete(SArbre*) {
+  VERBULE_A_ECRIRE(EstTrait2681EtConditionSaufProprieteNiPropriete);
+  return false;
+}
+
+bool ArbreEstSansPonctuationInterne(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstSansPonctuationInterne);
+  return false;
+}
+
+bool SontTypesCompatibles(SArbre*) {
+  VERBULE_A_ECRIRE(SontTypesCompatibles);
+  return false;
+}
+
+bool SArbre::VerifieCasseTitreEtDeterminant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::VerifieCasseTitreEtDeterminant);
+  return false;
+}
+
+bool SArbre::EstParticipeSansAuxiliaireOuAvant() {
+  VERBULE_A_ECRIRE(SArbre::EstParticipeSansAuxiliaireOuAvant);
+  return false;
+}
+
+bool SArbre::EstTrait1335SansFeminisationDesTitres() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait1335SansFeminisationDesTitres);
+  return false;
+}
+
+bool SArbre::PaireAvecNecessaireOuPossible() {
+  VERBULE_A_ECRIRE(SArbre::PaireAvecNecessaireOuPossible);
+  return false;
+}
+
+bool SArbre::EstVerbeTrait2027AvecObjetInfo1511() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeTrait2027AvecObjetInfo1511);
+  return false;
+}
+
+bool SArbre::ATrait2681Ou2671Ou4402OuCode2454() {
+  VERBULE_A_ECRIRE(SArbre::ATrait2681Ou2671Ou4402OuCode2454);
+  return false;
+}
+
+bool SArbre::AAttenteCooc2525Libre() {
+  VERBULE_A_ECRIRE(SArbre::AAttenteCooc2525Libre);
+  return false;
+}
+
+bool SArbre::EstFormePremierSingulierReinterpretable() {
+  VERBULE_A_ECRIRE(SArbre::EstFormePremierSingulierReinterpretable);
+  return false;
+}
+
+bool SArbre::ACooc2539EtTrait1281Ou2027() {
+  VERBULE_A_ECRIRE(SArbre::ACooc2539EtTrait1281Ou2027);
+  return false;
+}
+
+bool SArbre::EstPremierSingulierTemps4() {
+  VERBULE_A_ECRIRE(SArbre::EstPremierSingulierTemps4);
+  return false;
+}
+
+bool SArbre::EstDependantDroite50EtCategNoeudLieAdjectif51EtCondition() {
+  VERBULE_A_ECRIRE(SArbre::EstDependantDroite50EtCategNoeudLieAdjectif51EtCondition);
+  return false;
+}
+
+bool SArbre::EstContiguApresNeOuADependant203Libre() {
+  VERBULE_A_ECRIRE(SArbre::EstContiguApresNeOuADependant203Libre);
+  return false;
+}
+
+bool SArbre::ADependant70QueExclamatif() {
+  VERBULE_A_ECRIRE(SArbre::ADependant70QueExclamatif);
+  return false;
+}
+
+bool SArbre::ASujetPronomPremierSingulier() {
+  VERBULE_A_ECRIRE(SArbre::ASujetPronomPremierSingulier);
+  return false;
+}
+
+SArbre* SArbre::DonneSujetPronomPremierSingulier() {
+  VERBULE_A_ECRIRE(SArbre::DonneSujetPronomPremierSingulier);
+  return nullptr;
+}
+
+bool SArbre::EstVerbeTrait287AmbiguNom() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeTrait287AmbiguNom);
+  return false;
+}
+
+bool SArbre::EstTrait2498OuTrait2497OuTrait2496() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait2498OuTrait2497OuTrait2496);
+  return false;
+}
+
+bool SArbre::EstModeEtTemps2AvecJeInverse() {
+  VERBULE_A_ECRIRE(SArbre::EstModeEtTemps2AvecJeInverse);
+  return false;
+}
+
+bool SArbre::EstVousSuiviDeFormeEnEzAmbigue() {
+  VERBULE_A_ECRIRE(SArbre::EstVousSuiviDeFormeEnEzAmbigue);
+  return false;
+}
+
+bool SArbre::EstEtreNomAvecQualificatifDiscordant() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreNomAvecQualificatifDiscordant);
+  return false;
+}
+
+bool SArbre::EstGroupeVerbalParticulier() {
+  VERBULE_A_ECRIRE(SArbre::EstGroupeVerbalParticulier);
+  return false;
+}
+
+bool SArbre::AAttenteTrait2658Ou2509Libre() {
+  VERBULE_A_ECRIRE(SArbre::AAttenteTrait2658Ou2509Libre);
+  return false;
+}
+
+bool SArbre::ATrait1277Ou1288OuSerie3966() {
+  VERBULE_A_ECRIRE(SArbre::ATrait1277Ou1288OuSerie3966);
+  return false;
+}
+
+bool SArbre::EstComparatifOuDependant71Trait1048() {
+  VERBULE_A_ECRIRE(SArbre::EstComparatifOuDependant71Trait1048);
+  return false;
+}
+
+bool SArbre::SontTempsCompatibles() {
+  VERBULE_A_ECRIRE(SArbre::SontTempsCompatibles);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueRattachementDePropositions(SArbre*, SArbre*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRattachementDePropositions);
+  return false;
+}
+
+bool ContexteAnalyse::AdmetSujetSingulier(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AdmetSujetSingulier);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueComplementsGauches390Ou406(SArbre*, int) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementsGauches390Ou406);
+  return false;
+}
+
+bool ContexteAnalyse::AnalyseGroupeQuantifieOption(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AnalyseGroupeQuantifieOption);
+  return false;
+}
+
+bool Maman::EstComplementDeFairePouvoirLaisser() {
+  VERBULE_A_ECRIRE(Maman::EstComplementDeFairePouvoirLaisser);
+  return false;
+}
+
+bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
+  VERBULE_A_ECRIRE(Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue);
+  return false;
+}
+
+bool Coordonnant::ADeuxMembres() {
+  VERBULE_A_ECRIRE(Coordonnant::ADeuxMembres);
+  return false;
+}
+
+bool Coordonnant::APlusDeDeuxMembres() {
+  VERBULE_A_ECRIRE(Coordonnant::APlusDeDeuxMembres);
+  return false;
+}

@@ -1,0 +1,21 @@
+// Emoji, text-form, trait-value and forwarding predicates: node predicates and checks of the
+// shared predicate library (plain functions of tree nodes, readings and the analysis context). The
+// predicates have no effect; a check says what it changes. The parser's thread.
+#pragma once
+
+#include <cstdint>
+
+#include "analyse/predicats_arbre.h"
+
+class ContexteAnalyse;
+class ContextePerso;
+class Mot;
+class SArbre;
+struct Maman;
+namespace kdt {
+class ChaineN;
+}
+using PredicatMot = bool (*)(Mot*);
+
+// the trait in the name
+bool EstTrait1213(SArbre* n, SArbre* n2, SArbre* n3);

@@ -1,0 +1,21 @@
+// Reading tests of the lexical passes and agreement-imposition tests: node predicates and checks
+// of the shared predicate library (plain functions of tree nodes, readings and the analysis
+// context). The predicates have no effect; a check says what it changes. The parser's thread.
+#pragma once
+
+#include <cstdint>
+
+#include "analyse/predicats_arbre.h"
+
+class ContexteAnalyse;
+class ContextePerso;
+class Mot;
+class SArbre;
+struct Maman;
+namespace kdt {
+class ChaineN;
+}
+using PredicatMot = bool (*)(Mot*);
+
+// decided step by step in the body
+bool EstOuAccentuePlusProbable(ContexteAnalyse* c, Mot* w, int valeur);

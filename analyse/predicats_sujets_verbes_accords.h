@@ -1,0 +1,25 @@
+// Subject, verb and agreement checks: node predicates and checks of the shared predicate library
+// (plain functions of tree nodes, readings and the analysis context). The predicates have no
+// effect; a check says what it changes. The parser's thread.
+#pragma once
+
+#include <cstdint>
+
+#include "analyse/predicats_arbre.h"
+
+class ContexteAnalyse;
+class ContextePerso;
+class Mot;
+class SArbre;
+struct Maman;
+namespace kdt {
+class ChaineN;
+}
+using PredicatMot = bool (*)(Mot*);
+
+// decided step by step in the body
+bool ArbreATraitBitTransmissible(std::uint16_t n, SArbre* n2);
+// a subject (dependent 295) whose start token is at or after p
+bool ArbreASujetApresPosition(SArbre* n, int p);
+// decided step by step in the body
+bool ArbreEstPronom2PAdjacentOuEloigne(SArbre* n, SArbre* m);

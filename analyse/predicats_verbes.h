@@ -1,0 +1,43 @@
+// Verb predicates: node predicates and checks of the shared predicate library (plain functions of
+// tree nodes, readings and the analysis context). The predicates have no effect; a check says what
+// it changes. The parser's thread.
+#pragma once
+
+#include <cstdint>
+
+#include "analyse/predicats_arbre.h"
+
+class ContexteAnalyse;
+class ContextePerso;
+class Mot;
+class SArbre;
+struct Maman;
+namespace kdt {
+class ChaineN;
+}
+using PredicatMot = bool (*)(Mot*);
+
+// 1679
+bool ArbreEstMotFaireV(SArbre* n);
+// 1679, 1790
+bool ArbreEstMotFaireVOuRefaire(SArbre* n);
+// verbal and mode exactly 16
+bool ArbreEstVerbeEtTraitsVerbauxEgal16(SArbre* n);
+// verbal, mode exactly 16, and Mot::EstOrigineEntre1Et6(true) false
+bool ArbreEstInfinitifSaufOrigine1A6(SArbre* n);
+// node present, verbal, and node category 455, 463, 468 or 493, or mode exactly 16
+bool ArbreEstVerbalInfinitifOuCategVerbale(SArbre* n);
+// see below
+bool ArbreEstIlYAInverse(SArbre* n, SArbre* n2);
+// see below
+bool ArbreEstSemblerOuParaitreAvecIl(ContexteAnalyse* c, SArbre* n, SArbre* n2, bool option);
+// see below
+bool ArbreEstFalloirOuVaFalloir(SArbre* n, SArbre* n2, Maman* maman);
+// see below
+bool ArbreEstSavoirAvecPronomSujet(ContexteAnalyse* c, SArbre* n);
+// see below
+bool ArbreEstDireDeuxiemePersonneAutonome(ContexteAnalyse* c, SArbre* n);
+// fixed word 1643, mode bit 8, person bit 2; dependents all among {84, 104, 75, 148} …
+bool ArbreEstDisMoi(ContexteAnalyse* c, SArbre* n);
+// see below
+bool ArbreEstEtreAuBoutDesModaux(SArbre* n);

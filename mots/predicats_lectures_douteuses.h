@@ -1,0 +1,22 @@
+// Doubtful and probable readings, comma predicates: word predicates of the shared predicate
+// library (plain functions of a reading, handed to the word searches or called directly). None has
+// an effect; any thread that owns the readings.
+#pragma once
+
+#include <cstdint>
+
+class ContextePerso;
+class Mot;
+
+// the doubtful-reading test below
+bool EstLectureDouteuse(Mot* m);
+// EstLectureDouteuse, or the percentage byte is 77 or less: the exact negation of probable reading
+bool EstLectureDouteuseOuPasPourcentageSup77(Mot* m);
+// category 184 (CategVirgule)
+bool EstCategVirgule(Mot* m);
+// category 184 and no reading at all to the right (the search is made with a predicate that accepts every reading)
+bool EstCategVirguleSansMotADroite(Mot* m);
+// category 184, or EstCategConjonctionParmi8 (one of the categories 157, 164, 168, 167, 155, 165, 166, 172)
+bool EstCategVirguleOuConjonctionParmi8(Mot* m);
+// category 184, or category 176 (CategGuillemet) for which Mot::EstSigneOuvrant is false …
+bool EstCategVirguleOuGuillemetFermant(Mot* m);

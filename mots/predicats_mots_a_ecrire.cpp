@@ -1,0 +1,5082 @@
+// Least bodies of the word predicates written later: each answers the least
+// (false, none) so that callers link.
+#include "kdt/a_ecrire.h"
+#include "mots/mot.h"
+#include "mots/predicats_traits_flexions.h"
+#include "mots/predicats_determinants_quantites.h"
+#include "mots/predicats_mots_fixes_codes.h"
+#include "mots/predicats_positions_navigation.h"
+#include "mots/predicats_determinants_quantifieurs.h"
+#include "mots/predicats_coordinations_liens.h"
+#include "mots/predicats_reglages_espaces.h"
+#include "mots/predicats_noms_determinants_temps.h"
+#include "mots/predicats_lectures_passes_impositions.h"
+#include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_verbes_pronoms_relations.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_lectures_comparees.h"
+#include "mots/predicats_traits_regions_origines.h"
+#include "mots/predicats_contextes_verbes_clitiques.h"
+#include "mots/predicats_contextes_determinants_noms.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_verbes_particuliers.h"
+#include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_regionalismes_divers.h"
+
+// ---- Trait, inflection and category predicates ----
+
+bool EstTrait2128OuTrait1123OuTrait1122(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait2128OuTrait1123OuTrait1122);
+  return false;
+}
+
+bool EstTrait1168Ou1169(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1168Ou1169);
+  return false;
+}
+
+bool EstTraitParmi1272(Mot*) {
+  VERBULE_A_ECRIRE(EstTraitParmi1272);
+  return false;
+}
+
+bool EstTraitParmi1268(Mot*) {
+  VERBULE_A_ECRIRE(EstTraitParmi1268);
+  return false;
+}
+
+bool EstTrait1002OuTrait3836(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1002OuTrait3836);
+  return false;
+}
+
+bool ArbreEstArg1Egal50EtCategNoeudAdjectif51EtTrait2528(std::uint16_t) {
+  VERBULE_A_ECRIRE(ArbreEstArg1Egal50EtCategNoeudAdjectif51EtTrait2528);
+  return false;
+}
+
+bool EstMotAutonymeOuTrait1069(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAutonymeOuTrait1069);
+  return false;
+}
+
+bool Mot::AInfoFlexion1664Ou1711() {
+  VERBULE_A_ECRIRE(Mot::AInfoFlexion1664Ou1711);
+  return false;
+}
+
+bool Mot::EstFormeCompatibleVoisine() {
+  VERBULE_A_ECRIRE(Mot::EstFormeCompatibleVoisine);
+  return false;
+}
+
+// ---- Determiner, number and quantity predicates ----
+
+bool EstDeterminantQuantitatif(Mot*, std::uint16_t) {
+  VERBULE_A_ECRIRE(EstDeterminantQuantitatif);
+  return false;
+}
+
+// ---- Fixed-word, category-code and word-form predicates ----
+
+bool EstCodeCategConjonction(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstCodeCategConjonction);
+  return false;
+}
+
+bool EstCodeCategPronomRelatif(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstCodeCategPronomRelatif);
+  return false;
+}
+
+bool EstCodeCategSymbole(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstCodeCategSymbole);
+  return false;
+}
+
+bool EstCodeCategSigneOuInterjection(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstCodeCategSigneOuInterjection);
+  return false;
+}
+
+bool EstCodeCategPreposition4a43(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstCodeCategPreposition4a43);
+  return false;
+}
+
+bool EstArg0Egal436OuArg0Egal327(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstArg0Egal436OuArg0Egal327);
+  return false;
+}
+
+bool SontCodesCompatibles(std::uint16_t) {
+  VERBULE_A_ECRIRE(SontCodesCompatibles);
+  return false;
+}
+
+bool EvalueAvecTampon(Mot*) {
+  VERBULE_A_ECRIRE(EvalueAvecTampon);
+  return false;
+}
+
+bool Mot::EstDescriptifSansTexte() {
+  VERBULE_A_ECRIRE(Mot::EstDescriptifSansTexte);
+  return false;
+}
+
+int Mot::DonneTraitDeFormeParmi81(std::uint16_t*) {
+  VERBULE_A_ECRIRE(Mot::DonneTraitDeFormeParmi81);
+  return 0;
+}
+
+bool Mot::ATraitDeFormeParmi94() {
+  VERBULE_A_ECRIRE(Mot::ATraitDeFormeParmi94);
+  return false;
+}
+
+bool Mot::AFormeDicoTraitRegional() {
+  VERBULE_A_ECRIRE(Mot::AFormeDicoTraitRegional);
+  return false;
+}
+
+// ---- Node positions, clause limits and tree navigation ----
+
+int DonneRangRelation(std::uint16_t) {
+  VERBULE_A_ECRIRE(DonneRangRelation);
+  return 0;
+}
+
+// ---- Determiner, quantifier and number predicates ----
+
+bool EstNombreEntre1Et31(Mot*) {
+  VERBULE_A_ECRIRE(EstNombreEntre1Et31);
+  return false;
+}
+
+// ---- Gender and number of nodes ----
+
+bool Mot::EstSuiviDeNomAccorde(std::uint8_t, bool) {
+  VERBULE_A_ECRIRE(Mot::EstSuiviDeNomAccorde);
+  return false;
+}
+
+bool Mot::EstSuiviDeNomMasculinOuVoyelle() {
+  VERBULE_A_ECRIRE(Mot::EstSuiviDeNomMasculinOuVoyelle);
+  return false;
+}
+
+// ---- Verb, subject and clause-start checks ----
+
+bool Mot::EstApresVirguleParentheseOuTiret() {
+  VERBULE_A_ECRIRE(Mot::EstApresVirguleParentheseOuTiret);
+  return false;
+}
+
+bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
+  VERBULE_A_ECRIRE(Mot::EstInfinitifApresPonctuationOuPireMieux);
+  return false;
+}
+
+// ---- Pronoun predicates ----
+
+bool Mot::EstOnAvecLectureDeterminant1072() {
+  VERBULE_A_ECRIRE(Mot::EstOnAvecLectureDeterminant1072);
+  return false;
+}
+
+// ---- Coordination, conjunction, punctuation, preposition and link predicates ----
+
+bool EstCategorie10Ou12A17(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstCategorie10Ou12A17);
+  return false;
+}
+
+bool Mot::EstDebutDePhraseOuMotAGaucheCategVirgule() {
+  VERBULE_A_ECRIRE(Mot::EstDebutDePhraseOuMotAGaucheCategVirgule);
+  return false;
+}
+
+// ---- Other lexical and structural predicates ----
+
+bool Mot::ATrait1180EtMajuscule() {
+  VERBULE_A_ECRIRE(Mot::ATrait1180EtMajuscule);
+  return false;
+}
+
+// ---- User-setting predicates and space kinds ----
+
+bool EstRegionAutreQueQuebecCanada(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstRegionAutreQueQuebecCanada);
+  return false;
+}
+
+bool EstHabileteMax(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstHabileteMax);
+  return false;
+}
+
+bool EstHabileteMin(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstHabileteMin);
+  return false;
+}
+
+bool EstHabileteMaxHorsContexteStandard(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstHabileteMaxHorsContexteStandard);
+  return false;
+}
+
+bool EstHabileteMinHorsContexteStandard(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstHabileteMinHorsContexteStandard);
+  return false;
+}
+
+bool EstRegionAutreEtHabiletePasMax(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstRegionAutreEtHabiletePasMax);
+  return false;
+}
+
+bool EstAlerteFamilierActive(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstAlerteFamilierActive);
+  return false;
+}
+
+// ---- Noun, determiner, number and time predicates ----
+
+bool EstCategNom45EtTrait1336(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait1336);
+  return false;
+}
+
+bool Mot::EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() {
+  VERBULE_A_ECRIRE(Mot::EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1);
+  return false;
+}
+
+// ---- Reading tests of the lexical passes and agreement-imposition tests ----
+
+bool EstArg0Egal512OuArg0Egal3224(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstArg0Egal512OuArg0Egal3224);
+  return false;
+}
+
+bool EstArg0Egal3221OuArg0Egal511OuArg0Egal516(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstArg0Egal3221OuArg0Egal511OuArg0Egal516);
+  return false;
+}
+
+bool EstArg0Egal3807OuArg0Egal3219EtAutres3(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstArg0Egal3807OuArg0Egal3219EtAutres3);
+  return false;
+}
+
+bool Mot::EstNomPouvantEtreNomPropre() {
+  VERBULE_A_ECRIRE(Mot::EstNomPouvantEtreNomPropre);
+  return false;
+}
+
+bool Mot::EstNombreOuSiglePouvantEtreNomPropre() {
+  VERBULE_A_ECRIRE(Mot::EstNombreOuSiglePouvantEtreNomPropre);
+  return false;
+}
+
+bool Mot::EstSeuleLecture() {
+  VERBULE_A_ECRIRE(Mot::EstSeuleLecture);
+  return false;
+}
+
+bool Mot::EstCasseModifiee() {
+  VERBULE_A_ECRIRE(Mot::EstCasseModifiee);
+  return false;
+}
+
+bool Mot::ATrait2678() {
+  VERBULE_A_ECRIRE(Mot::ATrait2678);
+  return false;
+}
+
+bool Mot::EstMarqueEnumeration() {
+  VERBULE_A_ECRIRE(Mot::EstMarqueEnumeration);
+  return false;
+}
+
+// ---- Writer-profile predicates ----
+
+bool EstHabiletePasMax(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstHabiletePasMax);
+  return false;
+}
+
+bool EstHabiletePasMaxEtOptionSansBit2(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstHabiletePasMaxEtOptionSansBit2);
+  return false;
+}
+
+bool EstHabiletePasMaxOuMinSelonOption(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstHabiletePasMaxOuMinSelonOption);
+  return false;
+}
+
+bool EstHabileteMinEnContexteStandard(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstHabileteMinEnContexteStandard);
+  return false;
+}
+
+bool EstHabiletePasMaxSaufQuebecHorsStandard(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstHabiletePasMaxSaufQuebecHorsStandard);
+  return false;
+}
+
+bool EstRegionQuebecCanadaEtHabiletePasMax(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstRegionQuebecCanadaEtHabiletePasMax);
+  return false;
+}
+
+bool EstHabileteMinHorsStandardAuQuebec(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstHabileteMinHorsStandardAuQuebec);
+  return false;
+}
+
+bool EstOptionOuHabileteMinHorsStandard(const ContextePerso*, bool) {
+  VERBULE_A_ECRIRE(EstOptionOuHabileteMinHorsStandard);
+  return false;
+}
+
+// ---- Verb, pronoun, punctuation and relation-code predicates ----
+
+bool EstInfoFlexion1645(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1645);
+  return false;
+}
+
+bool EstMemeCategorieMot(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(EstMemeCategorieMot);
+  return false;
+}
+
+bool EstArg0Egal166OuArg0Egal202OuArg0Egal16(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstArg0Egal166OuArg0Egal202OuArg0Egal16);
+  return false;
+}
+
+bool EstRelationHors202Et16Et56(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstRelationHors202Et16Et56);
+  return false;
+}
+
+bool EstRelation230Ou231Ou56Ou12(std::uint16_t) {
+  VERBULE_A_ECRIRE(EstRelation230Ou231Ou56Ou12);
+  return false;
+}
+
+// ---- Adjective and past-participle word predicates ----
+
+bool EstCategAdjectif51(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdjectif51);
+  return false;
+}
+
+bool EstCategAdjectifOuAdverbe(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdjectifOuAdverbe);
+  return false;
+}
+
+bool EstCategAdjectif51EtInfoFlexion1547(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdjectif51EtInfoFlexion1547);
+  return false;
+}
+
+bool EstCategAdjectif51EtInfoFlexion1641(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdjectif51EtInfoFlexion1641);
+  return false;
+}
+
+bool EstTrait1000OuTrait1005EtCategAdjectif51(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1000OuTrait1005EtCategAdjectif51);
+  return false;
+}
+
+bool EstAdjectifTrait997SansInfoFlexion1547(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifTrait997SansInfoFlexion1547);
+  return false;
+}
+
+bool EstAdjectifTrait2083(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifTrait2083);
+  return false;
+}
+
+bool EstAdjectifTrait998(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifTrait998);
+  return false;
+}
+
+bool EstAdjectifTraitParmi981(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifTraitParmi981);
+  return false;
+}
+
+bool EstAdjectifTrait2509Ou2510(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifTrait2509Ou2510);
+  return false;
+}
+
+bool EstParticipeOuAdjectifTrait3606(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipeOuAdjectifTrait3606);
+  return false;
+}
+
+bool EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse);
+  return false;
+}
+
+bool EstParticipePasseOuAdjectifProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipePasseOuAdjectifProbable);
+  return false;
+}
+
+bool EstParticipePasseOuAdjectifProbableFort(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipePasseOuAdjectifProbableFort);
+  return false;
+}
+
+bool EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuseNiOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuseNiOrigine1A5);
+  return false;
+}
+
+bool EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse);
+  return false;
+}
+
+bool EstAdjectifProbableFeminin(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableFeminin);
+  return false;
+}
+
+bool EstAdjectifProbableMasculin(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableMasculin);
+  return false;
+}
+
+bool EstAdjectifProbableMasculinSansLecturePreposition(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableMasculinSansLecturePreposition);
+  return false;
+}
+
+bool EstAdjectifProbablePluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbablePluriel);
+  return false;
+}
+
+bool EstAdjectifProbableCasseIntacte(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableCasseIntacte);
+  return false;
+}
+
+bool EstAdjectifProbableMasculinCasseIntacte(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableMasculinCasseIntacte);
+  return false;
+}
+
+bool EstAdjectifProbableTrait2529Plein(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableTrait2529Plein);
+  return false;
+}
+
+bool EstAdjectifProbableSaufTrait3606(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableSaufTrait3606);
+  return false;
+}
+
+bool EstAdjectifProbableSansTrait1226Ni1004(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableSansTrait1226Ni1004);
+  return false;
+}
+
+bool EstAdjectifProbableSansTraits1002(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableSansTraits1002);
+  return false;
+}
+
+bool EstAdjectifProbableTrait1003(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableTrait1003);
+  return false;
+}
+
+bool EstAdjectifProbableTrait1003OuOrdinal(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableTrait1003OuOrdinal);
+  return false;
+}
+
+bool EstAdjectifOuParticipeProbableFeminin(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifOuParticipeProbableFeminin);
+  return false;
+}
+
+bool EstNomProbableEtAutres(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableEtAutres);
+  return false;
+}
+
+bool EstNomOuAdjectifProbableSansLexieDrapeau3(Mot*) {
+  VERBULE_A_ECRIRE(EstNomOuAdjectifProbableSansLexieDrapeau3);
+  return false;
+}
+
+bool EstAdjectifTrait1000Ou1005Probable(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifTrait1000Ou1005Probable);
+  return false;
+}
+
+bool EstAdjectifTrait1000Ou1005ProbableFeminin(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifTrait1000Ou1005ProbableFeminin);
+  return false;
+}
+
+bool EstAdjectifTrait1000Ou1005ProbableMasculin(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifTrait1000Ou1005ProbableMasculin);
+  return false;
+}
+
+bool EstAdjectifSansTrait1004Ni1226(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifSansTrait1004Ni1226);
+  return false;
+}
+
+bool EstAdjectifSansTrait1004Ni1226Feminin(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifSansTrait1004Ni1226Feminin);
+  return false;
+}
+
+bool EstAdjectifSansTrait1004Ni1226Masculin(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifSansTrait1004Ni1226Masculin);
+  return false;
+}
+
+bool EstMotAvantAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvantAdj);
+  return false;
+}
+
+bool EstMotBienAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotBienAdj);
+  return false;
+}
+
+bool EstMotBleu(Mot*) {
+  VERBULE_A_ECRIRE(EstMotBleu);
+  return false;
+}
+
+bool EstMotBonPremier(Mot*) {
+  VERBULE_A_ECRIRE(EstMotBonPremier);
+  return false;
+}
+
+bool EstMotCher(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCher);
+  return false;
+}
+
+bool EstMotCheri(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCheri);
+  return false;
+}
+
+bool EstMotCourt(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCourt);
+  return false;
+}
+
+bool EstMotDernierAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDernierAdj);
+  return false;
+}
+
+bool EstMotDernierOuAvantDernier(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDernierOuAvantDernier);
+  return false;
+}
+
+bool EstMotDernierOuProchain(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDernierOuProchain);
+  return false;
+}
+
+bool EstMotDernierAdjOuMotProchainEtAutres2(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDernierAdjOuMotProchainEtAutres2);
+  return false;
+}
+
+bool EstMotDernierUniqueOuPrincipal(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDernierUniqueOuPrincipal);
+  return false;
+}
+
+bool EstMotDernierProchainMemeNombreux(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDernierProchainMemeNombreux);
+  return false;
+}
+
+bool EstMotDiagnostiqueSaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDiagnostiqueSaufOrigine1A5);
+  return false;
+}
+
+bool EstMotFumeur(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFumeur);
+  return false;
+}
+
+bool EstMotGrand(Mot*) {
+  VERBULE_A_ECRIRE(EstMotGrand);
+  return false;
+}
+
+bool EstMotMemeAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMemeAdj);
+  return false;
+}
+
+bool EstMotNoirPluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNoirPluriel);
+  return false;
+}
+
+bool EstMotNouveau(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNouveau);
+  return false;
+}
+
+bool EstMotPasseAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPasseAdj);
+  return false;
+}
+
+bool EstMotPireAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPireAdj);
+  return false;
+}
+
+bool EstMotPireOuMieuxSansMajusculeSignificative(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPireOuMieuxSansMajusculeSignificative);
+  return false;
+}
+
+bool EstMotPossible(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPossible);
+  return false;
+}
+
+bool EstMotProAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotProAdj);
+  return false;
+}
+
+bool EstMotPublicOuPrive(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPublicOuPrive);
+  return false;
+}
+
+bool EstMotSeulAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSeulAdj);
+  return false;
+}
+
+bool EstMotSeulOuMemeAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSeulOuMemeAdj);
+  return false;
+}
+
+bool EstMotSuivant(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSuivant);
+  return false;
+}
+
+bool EstMotSurAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSurAdj);
+  return false;
+}
+
+bool EstMotTelAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotTelAdj);
+  return false;
+}
+
+bool EstMotTelQuel(Mot*) {
+  VERBULE_A_ECRIRE(EstMotTelQuel);
+  return false;
+}
+
+bool EstAdjectifDeFormeApparentee(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifDeFormeApparentee);
+  return false;
+}
+
+bool EstNombreNonUnitaireOuFeminin(Mot*) {
+  VERBULE_A_ECRIRE(EstNombreNonUnitaireOuFeminin);
+  return false;
+}
+
+bool EstNomFemininLieALong(Mot*) {
+  VERBULE_A_ECRIRE(EstNomFemininLieALong);
+  return false;
+}
+
+bool EstNomFemininLieALongOuCombinaison(Mot*) {
+  VERBULE_A_ECRIRE(EstNomFemininLieALongOuCombinaison);
+  return false;
+}
+
+bool EstNomOuAdjectifProbableHorsSeulMeme(Mot*) {
+  VERBULE_A_ECRIRE(EstNomOuAdjectifProbableHorsSeulMeme);
+  return false;
+}
+
+// ---- Pronoun word predicates ----
+
+bool EstCategPronomPersonnel108(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnel108);
+  return false;
+}
+
+bool EstCategPronomPersonnelEn(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnelEn);
+  return false;
+}
+
+bool EstCategPronomPersonnelLe(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnelLe);
+  return false;
+}
+
+bool EstCategPronomPersonnelLui(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnelLui);
+  return false;
+}
+
+bool EstCategPronomPersonnelY(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnelY);
+  return false;
+}
+
+bool EstPronomPersonnelComplement(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomPersonnelComplement);
+  return false;
+}
+
+bool EstCategPronomRelatif(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomRelatif);
+  return false;
+}
+
+bool EstCategPronomPersonnel108EtPersonnesEgal4(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnel108EtPersonnesEgal4);
+  return false;
+}
+
+bool EstCategPronomPersonnel108EtPersonnesEgal4SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnel108EtPersonnesEgal4SaufOrigine1A5);
+  return false;
+}
+
+bool EstVerbePersonne4OuPronomPersonnel(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbePersonne4OuPronomPersonnel);
+  return false;
+}
+
+bool EstPronomLeDrapeauMorpho4SansDrapeau2(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomLeDrapeauMorpho4SansDrapeau2);
+  return false;
+}
+
+bool EstPronomLuiNousOuVous(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomLuiNousOuVous);
+  return false;
+}
+
+bool EstMotMe(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMe);
+  return false;
+}
+
+bool EstMotTe(Mot*) {
+  VERBULE_A_ECRIRE(EstMotTe);
+  return false;
+}
+
+bool EstMotVousPronPers457OuVsPronPers458(Mot*) {
+  VERBULE_A_ECRIRE(EstMotVousPronPers457OuVsPronPers458);
+  return false;
+}
+
+bool EstMotSeOrigine3(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSeOrigine3);
+  return false;
+}
+
+bool EstPronomCe(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomCe);
+  return false;
+}
+
+bool EstPronomCeSansDrapeauMorpho4(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomCeSansDrapeauMorpho4);
+  return false;
+}
+
+bool EstMotCeDrapeauMorpho2(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCeDrapeauMorpho2);
+  return false;
+}
+
+bool EstMotCePronDem1393OuSe(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCePronDem1393OuSe);
+  return false;
+}
+
+bool EstMotCeSeOuDeterminantPluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCeSeOuDeterminantPluriel);
+  return false;
+}
+
+bool EstMotCeDetOuSonDetEtNombreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCeDetOuSonDetEtNombreEgal2);
+  return false;
+}
+
+bool EstCeOuIlEnSuiviDeEtre(Mot*) {
+  VERBULE_A_ECRIRE(EstCeOuIlEnSuiviDeEtre);
+  return false;
+}
+
+// ---- Adverb and negation word predicates ----
+
+bool EstCategAdverbe35(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdverbe35);
+  return false;
+}
+
+bool EstCategAdverbeComparatif36(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdverbeComparatif36);
+  return false;
+}
+
+bool EstCategAdverbeNegatifNe(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdverbeNegatifNe);
+  return false;
+}
+
+bool EstCategAdverbeNegatif21(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdverbeNegatif21);
+  return false;
+}
+
+bool EstCategAdverbeNonPlus(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdverbeNonPlus);
+  return false;
+}
+
+bool EstCategAdverbeTout(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdverbeTout);
+  return false;
+}
+
+bool EstCategAdverbe35EtTrait1016(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdverbe35EtTrait1016);
+  return false;
+}
+
+bool EstCategAdverbe35OuAdverbeCorrelatifEtTrait1022(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdverbe35OuAdverbeCorrelatifEtTrait1022);
+  return false;
+}
+
+bool EstAdverbeTrait374(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeTrait374);
+  return false;
+}
+
+bool EstTrait1009(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1009);
+  return false;
+}
+
+bool EstAdverbeInfoFlexion1677Ou1862(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeInfoFlexion1677Ou1862);
+  return false;
+}
+
+bool EstAdverbeSansTrait1046(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeSansTrait1046);
+  return false;
+}
+
+bool EstMotPeuOuAdverbeSansTrait1046(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPeuOuAdverbeSansTrait1046);
+  return false;
+}
+
+bool EstAdverbeOuPronomDemonstratif120(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeOuPronomDemonstratif120);
+  return false;
+}
+
+bool EstAdverbeOuNegatifOuIndefiniSansQue(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeOuNegatifOuIndefiniSansQue);
+  return false;
+}
+
+bool EstAdverbeNegatifOuAuxiliaireOrigine10Ou11(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeNegatifOuAuxiliaireOrigine10Ou11);
+  return false;
+}
+
+bool EstAdverbeSansVoisinCompatible(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeSansVoisinCompatible);
+  return false;
+}
+
+bool EstAdverbeComparatifOuNegatifSansVoisinCompatible(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeComparatifOuNegatifSansVoisinCompatible);
+  return false;
+}
+
+bool EstAdverbeTrait1451OuTrait1037(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeTrait1451OuTrait1037);
+  return false;
+}
+
+bool EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse);
+  return false;
+}
+
+bool EstAdverbeOuComparatifProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeOuComparatifProbable);
+  return false;
+}
+
+bool EstAdverbeTrait1053Ou1010Ou1036Probable(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeTrait1053Ou1010Ou1036Probable);
+  return false;
+}
+
+bool EstAdverbeProbableOuAuxiliaire(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeProbableOuAuxiliaire);
+  return false;
+}
+
+bool EstAdverbeNegatifProbableDevantParticipe(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeNegatifProbableDevantParticipe);
+  return false;
+}
+
+bool EstMotAussi(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAussi);
+  return false;
+}
+
+bool EstMotBienAdv(Mot*) {
+  VERBULE_A_ECRIRE(EstMotBienAdv);
+  return false;
+}
+
+bool EstMotCeFaisant(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCeFaisant);
+  return false;
+}
+
+bool EstMotCiApres(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCiApres);
+  return false;
+}
+
+bool EstMotPlusAdvComparOuMoinsAdvCompar(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPlusAdvComparOuMoinsAdvCompar);
+  return false;
+}
+
+bool EstMotPlusAdvCompar(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPlusAdvCompar);
+  return false;
+}
+
+bool EstMotMoinsAdvCompar(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMoinsAdvCompar);
+  return false;
+}
+
+bool EstMotDavantage(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDavantage);
+  return false;
+}
+
+bool EstMotDeLAvant(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDeLAvant);
+  return false;
+}
+
+bool EstMotDePlus(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDePlus);
+  return false;
+}
+
+bool EstMotDeSuite(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDeSuite);
+  return false;
+}
+
+bool EstMotEnEffet(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEnEffet);
+  return false;
+}
+
+bool EstMotEstCeQue(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEstCeQue);
+  return false;
+}
+
+bool EstMotQueAdvExclam(Mot*) {
+  VERBULE_A_ECRIRE(EstMotQueAdvExclam);
+  return false;
+}
+
+bool EstMotFortAdv(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFortAdv);
+  return false;
+}
+
+bool EstMotAlorsBienOuEncore(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAlorsBienOuEncore);
+  return false;
+}
+
+bool EstMotJusteAdv(Mot*) {
+  VERBULE_A_ECRIRE(EstMotJusteAdv);
+  return false;
+}
+
+bool EstMotLaOuCa(Mot*) {
+  VERBULE_A_ECRIRE(EstMotLaOuCa);
+  return false;
+}
+
+bool EstMotLaDrapeauMorpho4(Mot*) {
+  VERBULE_A_ECRIRE(EstMotLaDrapeauMorpho4);
+  return false;
+}
+
+bool EstMotAdverbeMal(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAdverbeMal);
+  return false;
+}
+
+bool EstMotMemeAdv(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMemeAdv);
+  return false;
+}
+
+bool EstMotMieuxAdvCompar(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMieuxAdvCompar);
+  return false;
+}
+
+bool EstMotMineDeRien(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMineDeRien);
+  return false;
+}
+
+bool EstMotPasAdvNeg(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPasAdvNeg);
+  return false;
+}
+
+bool EstMotPlusAdvNeg(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPlusAdvNeg);
+  return false;
+}
+
+bool EstMotNonAdv(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNonAdv);
+  return false;
+}
+
+bool EstMotOuiAdv(Mot*) {
+  VERBULE_A_ECRIRE(EstMotOuiAdv);
+  return false;
+}
+
+bool EstMotOuiOuNon(Mot*) {
+  VERBULE_A_ECRIRE(EstMotOuiOuNon);
+  return false;
+}
+
+bool EstMotBonHautOuVite(Mot*) {
+  VERBULE_A_ECRIRE(EstMotBonHautOuVite);
+  return false;
+}
+
+bool EstMotPeutEtre(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPeutEtre);
+  return false;
+}
+
+bool EstMotPresOuAutour(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPresOuAutour);
+  return false;
+}
+
+bool EstMotQuelquePart(Mot*) {
+  VERBULE_A_ECRIRE(EstMotQuelquePart);
+  return false;
+}
+
+bool EstMotTant(Mot*) {
+  VERBULE_A_ECRIRE(EstMotTant);
+  return false;
+}
+
+bool EstMotTellement(Mot*) {
+  VERBULE_A_ECRIRE(EstMotTellement);
+  return false;
+}
+
+bool EstMotTres(Mot*) {
+  VERBULE_A_ECRIRE(EstMotTres);
+  return false;
+}
+
+bool EstMotTrop(Mot*) {
+  VERBULE_A_ECRIRE(EstMotTrop);
+  return false;
+}
+
+bool EstMotTropOuAssez(Mot*) {
+  VERBULE_A_ECRIRE(EstMotTropOuAssez);
+  return false;
+}
+
+bool EstMotVite(Mot*) {
+  VERBULE_A_ECRIRE(EstMotVite);
+  return false;
+}
+
+bool EstMotMemeOuAussiSuiviDeQue(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMemeOuAussiSuiviDeQue);
+  return false;
+}
+
+bool EstMotMemeAdvEtMotAGaucheMotEnPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMemeAdvEtMotAGaucheMotEnPrep);
+  return false;
+}
+
+bool EstAdverbeIntensifSuiviDeQuantifieur(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeIntensifSuiviDeQuantifieur);
+  return false;
+}
+
+// ---- Conjunction word predicates ----
+
+bool EstConjonction(Mot*) {
+  VERBULE_A_ECRIRE(EstConjonction);
+  return false;
+}
+
+bool EstCategConjonctionDeSubordinationComme(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionDeSubordinationComme);
+  return false;
+}
+
+bool EstCategConjonctionDeCoordination157(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination157);
+  return false;
+}
+
+bool EstCategConjonctionDeCoordinationOu(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordinationOu);
+  return false;
+}
+
+bool EstCategConjonctionDeCoordination166(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination166);
+  return false;
+}
+
+bool EstCategConjonctionDeCoordination167(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination167);
+  return false;
+}
+
+bool EstCategConjonctionDeCoordinationNi(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordinationNi);
+  return false;
+}
+
+bool EstCategConjonctionDeSubordinationQue(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionDeSubordinationQue);
+  return false;
+}
+
+bool EstCategConjonctionDeSubordinationSi(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionDeSubordinationSi);
+  return false;
+}
+
+bool EstCategConjonctionSoit(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionSoit);
+  return false;
+}
+
+bool EstCategConjonctionDeCoordination157Ou164(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination157Ou164);
+  return false;
+}
+
+bool EstCategConjonctionDeCoordination157Ou167(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination157Ou167);
+  return false;
+}
+
+bool EstCategConjonction157Ou167Ou172(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonction157Ou167Ou172);
+  return false;
+}
+
+bool EstConjonction157Ou167EnDebutDePhrase(Mot*) {
+  VERBULE_A_ECRIRE(EstConjonction157Ou167EnDebutDePhrase);
+  return false;
+}
+
+bool EstConjonction157OuVirgule(Mot*) {
+  VERBULE_A_ECRIRE(EstConjonction157OuVirgule);
+  return false;
+}
+
+bool EstConjonction157SansBarreOblique(Mot*) {
+  VERBULE_A_ECRIRE(EstConjonction157SansBarreOblique);
+  return false;
+}
+
+bool EstCategConjonctionParmi8(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionParmi8);
+  return false;
+}
+
+bool EstCategConjonctionCoordonnante(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionCoordonnante);
+  return false;
+}
+
+bool EstConjonctionCoordonnanteEnDebutDePhrase(Mot*) {
+  VERBULE_A_ECRIRE(EstConjonctionCoordonnanteEnDebutDePhrase);
+  return false;
+}
+
+bool EstCategDansEnsemble157(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDansEnsemble157);
+  return false;
+}
+
+bool EstConjonctionQueOuCoordination(Mot*) {
+  VERBULE_A_ECRIRE(EstConjonctionQueOuCoordination);
+  return false;
+}
+
+bool EstCategPronomRelatifQueOuConjonctionDeSubordinationQue(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomRelatifQueOuConjonctionDeSubordinationQue);
+  return false;
+}
+
+bool EstCategConjonctionOuOuSuffixe(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionOuOuSuffixe);
+  return false;
+}
+
+bool EstCateg75Ou171OuTrait345(Mot*) {
+  VERBULE_A_ECRIRE(EstCateg75Ou171OuTrait345);
+  return false;
+}
+
+bool EstTrait1421(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1421);
+  return false;
+}
+
+bool EstMotDoncConj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDoncConj);
+  return false;
+}
+
+bool EstMotEtc(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEtc);
+  return false;
+}
+
+bool EstMotOuConjOrigine0(Mot*) {
+  VERBULE_A_ECRIRE(EstMotOuConjOrigine0);
+  return false;
+}
+
+bool EstMotPlusConj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPlusConj);
+  return false;
+}
+
+bool EstMotQuandConj479(Mot*) {
+  VERBULE_A_ECRIRE(EstMotQuandConj479);
+  return false;
+}
+
+// ---- Auxiliary, verb-form, number and grammatical-word predicates ----
+
+bool EstCategAuxiliaire206(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAuxiliaire206);
+  return false;
+}
+
+bool EstCategAuxiliaire206SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAuxiliaire206SaufOrigine1A5);
+  return false;
+}
+
+bool EstMotAvoirEtCategAuxiliaire206(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvoirEtCategAuxiliaire206);
+  return false;
+}
+
+bool EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5);
+  return false;
+}
+
+bool EstCategAuxiliaire206EtMotEtreV(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAuxiliaire206EtMotEtreV);
+  return false;
+}
+
+bool EstAuxiliaireEtreDrapeau4(Mot*) {
+  VERBULE_A_ECRIRE(EstAuxiliaireEtreDrapeau4);
+  return false;
+}
+
+bool EstCategAuxiliaire206OuCategVerbeEtMotAvoirOuCategVerbeEtMotEtreV(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAuxiliaire206OuCategVerbeEtMotAvoirOuCategVerbeEtMotEtreV);
+  return false;
+}
+
+bool EstMotAvoirPersonne4PlurielSaufInitialeE(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvoirPersonne4PlurielSaufInitialeE);
+  return false;
+}
+
+bool EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres);
+  return false;
+}
+
+bool EstMotAvoirTemps8Personne4Singulier(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvoirTemps8Personne4Singulier);
+  return false;
+}
+
+bool EstTemps8Mode1Personne4Singulier(Mot*) {
+  VERBULE_A_ECRIRE(EstTemps8Mode1Personne4Singulier);
+  return false;
+}
+
+bool EstMotAvoirOuAllerEnASingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvoirOuAllerEnASingulier);
+  return false;
+}
+
+bool EstFormeAiAieAientAiesAille(Mot*) {
+  VERBULE_A_ECRIRE(EstFormeAiAieAientAiesAille);
+  return false;
+}
+
+bool EstMode1HorsTemps2NiTemps1Pluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstMode1HorsTemps2NiTemps1Pluriel);
+  return false;
+}
+
+bool EstMotBienAdjOuBienAdv(Mot*) {
+  VERBULE_A_ECRIRE(EstMotBienAdjOuBienAdv);
+  return false;
+}
+
+bool EstMotBienNOuBienAdvOuBienAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotBienNOuBienAdvOuBienAdj);
+  return false;
+}
+
+bool EstMotBienvenueFeminin(Mot*) {
+  VERBULE_A_ECRIRE(EstMotBienvenueFeminin);
+  return false;
+}
+
+bool EstSuiviDeMotAttenduApres(Mot*) {
+  VERBULE_A_ECRIRE(EstSuiviDeMotAttenduApres);
+  return false;
+}
+
+bool EstCategNombre69(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNombre69);
+  return false;
+}
+
+bool EstCategNombre70(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNombre70);
+  return false;
+}
+
+bool EstCategCodePostal(Mot*) {
+  VERBULE_A_ECRIRE(EstCategCodePostal);
+  return false;
+}
+
+bool EstCategNumeralCardinalOuNombre69(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNumeralCardinalOuNombre69);
+  return false;
+}
+
+bool EstNombreNonUnitaire(Mot*) {
+  VERBULE_A_ECRIRE(EstNombreNonUnitaire);
+  return false;
+}
+
+bool EstNombre69Entre1Et31(Mot*) {
+  VERBULE_A_ECRIRE(EstNombre69Entre1Et31);
+  return false;
+}
+
+bool EstNombreDrapeau9EnDebutDePhrase(Mot*) {
+  VERBULE_A_ECRIRE(EstNombreDrapeau9EnDebutDePhrase);
+  return false;
+}
+
+bool EstNomInfo1717ProbableOuVirguleOuConjonction(Mot*) {
+  VERBULE_A_ECRIRE(EstNomInfo1717ProbableOuVirguleOuConjonction);
+  return false;
+}
+
+bool EstNombreSuiviDeNom1717OuSeparateur(Mot*) {
+  VERBULE_A_ECRIRE(EstNombreSuiviDeNom1717OuSeparateur);
+  return false;
+}
+
+bool EstNombreSuiviDeSeparateurOuTrait3737SansNom(Mot*) {
+  VERBULE_A_ECRIRE(EstNombreSuiviDeSeparateurOuTrait3737SansNom);
+  return false;
+}
+
+bool EstNombreSuiviDeSeparateurOuVerbeMode16(Mot*) {
+  VERBULE_A_ECRIRE(EstNombreSuiviDeSeparateurOuVerbeMode16);
+  return false;
+}
+
+bool EstCategParmiMotsOutils(Mot*) {
+  VERBULE_A_ECRIRE(EstCategParmiMotsOutils);
+  return false;
+}
+
+// ---- Comparison of two readings: compatible alternatives and homographs ----
+
+bool SontFormesCompatibles(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(SontFormesCompatibles);
+  return false;
+}
+
+bool SontFormesCompatiblesEtNonDouteuse(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(SontFormesCompatiblesEtNonDouteuse);
+  return false;
+}
+
+bool SontFormesCompatiblesEtProbable(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(SontFormesCompatiblesEtProbable);
+  return false;
+}
+
+bool SontFormesCompatiblesSaufPremierePersonneDrapeau2(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(SontFormesCompatiblesSaufPremierePersonneDrapeau2);
+  return false;
+}
+
+bool SontFormesCompatiblesSaufRegionalOuNomPropre(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(SontFormesCompatiblesSaufRegionalOuNomPropre);
+  return false;
+}
+
+bool AAutreLectureCompatibleNonDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(AAutreLectureCompatibleNonDouteuse);
+  return false;
+}
+
+bool EstHomographeAutreGenre(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(EstHomographeAutreGenre);
+  return false;
+}
+
+bool EstHomographeGenreDisjoint(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(EstHomographeGenreDisjoint);
+  return false;
+}
+
+bool EstHomographeGenreDisjointHorsOrigine3(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(EstHomographeGenreDisjointHorsOrigine3);
+  return false;
+}
+
+bool EstHomographeGenreDisjointDouteux(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(EstHomographeGenreDisjointDouteux);
+  return false;
+}
+
+bool EstHomographeAutreGenreSansDoute(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(EstHomographeAutreGenreSansDoute);
+  return false;
+}
+
+bool FinitApres(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(FinitApres);
+  return false;
+}
+
+bool EstMemeMotMemeForme(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(EstMemeMotMemeForme);
+  return false;
+}
+
+// ---- Dictionary-trait, regional-usage, origin and paired-sign word predicates ----
+
+bool EstTrait1050(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1050);
+  return false;
+}
+
+bool EstTrait1106(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1106);
+  return false;
+}
+
+bool EstTrait1114(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1114);
+  return false;
+}
+
+bool EstTrait2059(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait2059);
+  return false;
+}
+
+bool EstTrait2391(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait2391);
+  return false;
+}
+
+bool EstTrait4235(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait4235);
+  return false;
+}
+
+bool EstTrait4363(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait4363);
+  return false;
+}
+
+bool EstTrait1053Ou1010(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1053Ou1010);
+  return false;
+}
+
+bool EstTrait3595Ou3831(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait3595Ou3831);
+  return false;
+}
+
+bool EstTrait4094Ou1120(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait4094Ou1120);
+  return false;
+}
+
+bool EstTraitParmi1135(Mot*) {
+  VERBULE_A_ECRIRE(EstTraitParmi1135);
+  return false;
+}
+
+bool EstTrait1177EtAbreviation(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1177EtAbreviation);
+  return false;
+}
+
+bool EstTrait1182OuTrait1120SaufMotAnEtAutres3(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1182OuTrait1120SaufMotAnEtAutres3);
+  return false;
+}
+
+bool EstTrait1417OuTrait1019ApresConjonction(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1417OuTrait1019ApresConjonction);
+  return false;
+}
+
+bool EstAbreviationInfo1703OuSymboleInfo1717(Mot*) {
+  VERBULE_A_ECRIRE(EstAbreviationInfo1703OuSymboleInfo1717);
+  return false;
+}
+
+bool EstCategAutonymeOuTrait1069(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAutonymeOuTrait1069);
+  return false;
+}
+
+bool EstInfoFlexion1460(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1460);
+  return false;
+}
+
+bool EstInfoFlexion1547(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1547);
+  return false;
+}
+
+bool EstTrait114Ou120SansValeur(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait114Ou120SansValeur);
+  return false;
+}
+
+bool EstTrait115SansValeur(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait115SansValeur);
+  return false;
+}
+
+bool EstTrait116Ou140Ou3695SansValeur(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait116Ou140Ou3695SansValeur);
+  return false;
+}
+
+bool EstTraitParmi1108AvecSuite(Mot*) {
+  VERBULE_A_ECRIRE(EstTraitParmi1108AvecSuite);
+  return false;
+}
+
+bool EstSansAttributNiOrigine(Mot*) {
+  VERBULE_A_ECRIRE(EstSansAttributNiOrigine);
+  return false;
+}
+
+bool EstLectureDeBaseSansRegionalisme(Mot*) {
+  VERBULE_A_ECRIRE(EstLectureDeBaseSansRegionalisme);
+  return false;
+}
+
+bool EstOrigineEgal4(Mot*) {
+  VERBULE_A_ECRIRE(EstOrigineEgal4);
+  return false;
+}
+
+bool EstOrigineEgal12(Mot*) {
+  VERBULE_A_ECRIRE(EstOrigineEgal12);
+  return false;
+}
+
+bool EstOrigine10Ou11(Mot*) {
+  VERBULE_A_ECRIRE(EstOrigine10Ou11);
+  return false;
+}
+
+bool EstAutonymeEntreGuillemets(Mot*) {
+  VERBULE_A_ECRIRE(EstAutonymeEntreGuillemets);
+  return false;
+}
+
+bool EstAccoladeOuvrante(Mot*) {
+  VERBULE_A_ECRIRE(EstAccoladeOuvrante);
+  return false;
+}
+
+bool EstAccoladeFermante(Mot*) {
+  VERBULE_A_ECRIRE(EstAccoladeFermante);
+  return false;
+}
+
+bool EstCrochetOuvrant(Mot*) {
+  VERBULE_A_ECRIRE(EstCrochetOuvrant);
+  return false;
+}
+
+bool EstCrochetFermant(Mot*) {
+  VERBULE_A_ECRIRE(EstCrochetFermant);
+  return false;
+}
+
+bool EstSymboleTypographiqueOuvrant(Mot*) {
+  VERBULE_A_ECRIRE(EstSymboleTypographiqueOuvrant);
+  return false;
+}
+
+bool EstSymboleTypographiqueFermant(Mot*) {
+  VERBULE_A_ECRIRE(EstSymboleTypographiqueFermant);
+  return false;
+}
+
+bool EstCombinaisonAvecAussitot(Mot*) {
+  VERBULE_A_ECRIRE(EstCombinaisonAvecAussitot);
+  return false;
+}
+
+bool EstCombinaisonApresBut(Mot*) {
+  VERBULE_A_ECRIRE(EstCombinaisonApresBut);
+  return false;
+}
+
+bool EstCombinaisonApresNon(Mot*) {
+  VERBULE_A_ECRIRE(EstCombinaisonApresNon);
+  return false;
+}
+
+bool Mot::EstRegionalismeHorsRegion() {
+  VERBULE_A_ECRIRE(Mot::EstRegionalismeHorsRegion);
+  return false;
+}
+
+// ---- Context word tests for the lexical passes and word-sequence rules: verbs, clitics and boundaries ----
+
+bool EstTrait374OuNegatifAdjectifParticipe(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait374OuNegatifAdjectifParticipe);
+  return false;
+}
+
+bool EstAdjectifCeOuNegatif(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifCeOuNegatif);
+  return false;
+}
+
+bool EstVirguleOuPonctuation1234(Mot*) {
+  VERBULE_A_ECRIRE(EstVirguleOuPonctuation1234);
+  return false;
+}
+
+bool EstTiretVirguleOuGuillemetOuvrant(Mot*) {
+  VERBULE_A_ECRIRE(EstTiretVirguleOuGuillemetOuvrant);
+  return false;
+}
+
+bool EstConjonction17Trait2339OuQueApres(Mot*) {
+  VERBULE_A_ECRIRE(EstConjonction17Trait2339OuQueApres);
+  return false;
+}
+
+bool EstVerbeNeConjonctionOuAuxiliaire(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeNeConjonctionOuAuxiliaire);
+  return false;
+}
+
+bool EstTrait578AdverbeDeterminantDeOuPar(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait578AdverbeDeterminantDeOuPar);
+  return false;
+}
+
+bool EstPrepositionOuEtMaisEnTete(Mot*) {
+  VERBULE_A_ECRIRE(EstPrepositionOuEtMaisEnTete);
+  return false;
+}
+
+bool EstPronomClitiqueOuNe(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomClitiqueOuNe);
+  return false;
+}
+
+bool EstPronomClitiqueNeOuQui(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomClitiqueNeOuQui);
+  return false;
+}
+
+bool EstPronomOuLimiteSaufInfinitif(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomOuLimiteSaufInfinitif);
+  return false;
+}
+
+bool EstVirguleVerbePrepositionOuConjonction(Mot*) {
+  VERBULE_A_ECRIRE(EstVirguleVerbePrepositionOuConjonction);
+  return false;
+}
+
+bool EstDeterminant55Trait1081NegatifOuTrait1421(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminant55Trait1081NegatifOuTrait1421);
+  return false;
+}
+
+bool EstNom1645OuNonApresNom1645(Mot*) {
+  VERBULE_A_ECRIRE(EstNom1645OuNonApresNom1645);
+  return false;
+}
+
+bool EstPrepositionProbableOuTrait1064MasculinSingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstPrepositionProbableOuTrait1064MasculinSingulier);
+  return false;
+}
+
+bool EstNomSuiviDeParticuleAdverbiale(Mot*) {
+  VERBULE_A_ECRIRE(EstNomSuiviDeParticuleAdverbiale);
+  return false;
+}
+
+bool EstNomOuLectureConstruite(Mot*) {
+  VERBULE_A_ECRIRE(EstNomOuLectureConstruite);
+  return false;
+}
+
+bool EstMotDernierNSansNomApres(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDernierNSansNomApres);
+  return false;
+}
+
+bool EstAuxiliaireFiltreOuNeOuClitique(Mot*) {
+  VERBULE_A_ECRIRE(EstAuxiliaireFiltreOuNeOuClitique);
+  return false;
+}
+
+bool EstParticipeAvantAdverbeOuNomAdjectifProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipeAvantAdverbeOuNomAdjectifProbable);
+  return false;
+}
+
+bool EstEtreCeSuiviDeParticipeOuNom(Mot*) {
+  VERBULE_A_ECRIRE(EstEtreCeSuiviDeParticipeOuNom);
+  return false;
+}
+
+bool EstNeYAvantAvoirSingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstNeYAvantAvoirSingulier);
+  return false;
+}
+
+bool EstQueOuNeYAvantAvoirSingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstQueOuNeYAvantAvoirSingulier);
+  return false;
+}
+
+bool EstAuxiliaireOuAdverbeApresAuxiliaire(Mot*) {
+  VERBULE_A_ECRIRE(EstAuxiliaireOuAdverbeApresAuxiliaire);
+  return false;
+}
+
+bool EstNomProbableSansAuxiliaireAvant(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableSansAuxiliaireAvant);
+  return false;
+}
+
+bool EstDeterminantPrepositionOuVerbeSansNom(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantPrepositionOuVerbeSansNom);
+  return false;
+}
+
+// ---- Context word tests for the lexical passes and word-sequence rules: determiners, nouns and proper nouns ----
+
+bool EstCategDeterminant59Ou58Ou55Ou57(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant59Ou58Ou55Ou57);
+  return false;
+}
+
+bool EstCategLocutionPrepositiveOuConjonctive(Mot*) {
+  VERBULE_A_ECRIRE(EstCategLocutionPrepositiveOuConjonctive);
+  return false;
+}
+
+bool EstConjonction17Trait4093OuTel(Mot*) {
+  VERBULE_A_ECRIRE(EstConjonction17Trait4093OuTel);
+  return false;
+}
+
+bool EstDeterminantOuAdjectifAvantDeterminant(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantOuAdjectifAvantDeterminant);
+  return false;
+}
+
+bool EstApresDeterminantMasculin(Mot*) {
+  VERBULE_A_ECRIRE(EstApresDeterminantMasculin);
+  return false;
+}
+
+bool EstMotAGauchePredicat(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAGauchePredicat);
+  return false;
+}
+
+bool EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase);
+  return false;
+}
+
+bool EstNiDeterminantNiConjonctionNiPlus(Mot*) {
+  VERBULE_A_ECRIRE(EstNiDeterminantNiConjonctionNiPlus);
+  return false;
+}
+
+bool EstCooccurrentDAvoirFiable(Mot*) {
+  VERBULE_A_ECRIRE(EstCooccurrentDAvoirFiable);
+  return false;
+}
+
+bool EstLieAPartOuDeterminant(Mot*) {
+  VERBULE_A_ECRIRE(EstLieAPartOuDeterminant);
+  return false;
+}
+
+bool EstNomPropreFiable(Mot*) {
+  VERBULE_A_ECRIRE(EstNomPropreFiable);
+  return false;
+}
+
+bool EstMotInfoFlexion1783Simple(Mot*) {
+  VERBULE_A_ECRIRE(EstMotInfoFlexion1783Simple);
+  return false;
+}
+
+bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot*) {
+  VERBULE_A_ECRIRE(EstMotInfoFlexion1783OuNomPropreSansMasqueA);
+  return false;
+}
+
+bool EstVoisinDeNomPropre(Mot*) {
+  VERBULE_A_ECRIRE(EstVoisinDeNomPropre);
+  return false;
+}
+
+bool EstContexteAttributOuTelQuel(Mot*) {
+  VERBULE_A_ECRIRE(EstContexteAttributOuTelQuel);
+  return false;
+}
+
+bool EstEntreSousDeterminantEtDe(Mot*) {
+  VERBULE_A_ECRIRE(EstEntreSousDeterminantEtDe);
+  return false;
+}
+
+bool Mot::EstApresMajusculeDeterminee() {
+  VERBULE_A_ECRIRE(Mot::EstApresMajusculeDeterminee);
+  return false;
+}
+
+// ---- Determiner predicates ----
+
+bool EstCategDeterminant53(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53);
+  return false;
+}
+
+bool EstCategDeterminantIndefini(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminantIndefini);
+  return false;
+}
+
+bool EstCategDeterminantInterrogatifQuel(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminantInterrogatifQuel);
+  return false;
+}
+
+bool EstCategDeterminantRelatif(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminantRelatif);
+  return false;
+}
+
+bool EstCategDeterminant55Ou57(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant55Ou57);
+  return false;
+}
+
+bool EstCategDeterminant53OuNumeralCardinal(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53OuNumeralCardinal);
+  return false;
+}
+
+bool EstDeterminantOuCardinalOuDe(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantOuCardinalOuDe);
+  return false;
+}
+
+bool EstCardinalOuNombreOuTrait1074(Mot*) {
+  VERBULE_A_ECRIRE(EstCardinalOuNombreOuTrait1074);
+  return false;
+}
+
+bool EstCategDeterminant53OuDe(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53OuDe);
+  return false;
+}
+
+bool EstDeterminantOuNombreOuDe(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantOuNombreOuDe);
+  return false;
+}
+
+bool EstMotAucunDet(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAucunDet);
+  return false;
+}
+
+bool EstMotQuelDetExclam(Mot*) {
+  VERBULE_A_ECRIRE(EstMotQuelDetExclam);
+  return false;
+}
+
+bool EstMotNulDetOuAucunDet(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNulDetOuAucunDet);
+  return false;
+}
+
+bool EstMotQuelDetOrigine2PourcentageMax(Mot*) {
+  VERBULE_A_ECRIRE(EstMotQuelDetOrigine2PourcentageMax);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1066(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1066);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1068(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1068);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1072(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1072);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1066OuTrait1064(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1066OuTrait1064);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1066OuTrait1072(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1066OuTrait1072);
+  return false;
+}
+
+bool EstCategDeterminant53SaufTrait1064(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53SaufTrait1064);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1066EtNombreEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1066EtNombreEgal1);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1066EtNombreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1066EtNombreEgal2);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1066EtGenreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1066EtGenreEgal2);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1066EtDrapeauMorpho2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1066EtDrapeauMorpho2);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1066EtNombreEgal1EtDrapeauMorpho2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1066EtNombreEgal1EtDrapeauMorpho2);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1066EtDrapeauMorpho0(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1066EtDrapeauMorpho0);
+  return false;
+}
+
+bool EstDeterminantTrait1066MasculinSingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantTrait1066MasculinSingulier);
+  return false;
+}
+
+bool EstDeterminantTrait1066MasculinSingulierSaufDrapeauMorpho0(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantTrait1066MasculinSingulierSaufDrapeauMorpho0);
+  return false;
+}
+
+bool EstDeterminantTrait1066MasculinSingulierEtDrapeauMorpho0(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantTrait1066MasculinSingulierEtDrapeauMorpho0);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1068EtGenreEgal2OuDrapeauMorpho2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1068EtGenreEgal2OuDrapeauMorpho2);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1072EtGenreBit1SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1072EtGenreBit1SaufOrigine1A5);
+  return false;
+}
+
+bool EstCategDeterminant53EtTrait1072EtPropriete8EtNombreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtTrait1072EtPropriete8EtNombreEgal2);
+  return false;
+}
+
+bool EstProprieteEgal32OuNombreEgal1EtCategDeterminant53EtTrait1072(Mot*) {
+  VERBULE_A_ECRIRE(EstProprieteEgal32OuNombreEgal1EtCategDeterminant53EtTrait1072);
+  return false;
+}
+
+bool EstTrait1066OuTrait1068OuTrait1072EtCategDeterminant53EtNombreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1066OuTrait1068OuTrait1072EtCategDeterminant53EtNombreEgal2);
+  return false;
+}
+
+bool EstDeterminantSingulierTrait1064A1072(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantSingulierTrait1064A1072);
+  return false;
+}
+
+bool EstCategDeterminant53EtGenreEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtGenreEgal1);
+  return false;
+}
+
+bool EstCategDeterminant53EtGenreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtGenreEgal2);
+  return false;
+}
+
+bool EstCategDeterminant53EtGenreBit1(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtGenreBit1);
+  return false;
+}
+
+bool EstCategDeterminant53EtGenreBit2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtGenreBit2);
+  return false;
+}
+
+bool EstCategDeterminant53EtGenreBit1EtNombreBit1(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtGenreBit1EtNombreBit1);
+  return false;
+}
+
+bool EstCategDeterminant53SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53SaufOrigine1A5);
+  return false;
+}
+
+bool EstCategDeterminant53SaufDrapeauMorpho4(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53SaufDrapeauMorpho4);
+  return false;
+}
+
+bool EstCategDeterminant53EtGenreAudible(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtGenreAudible);
+  return false;
+}
+
+bool EstCategDeterminant53SaufFormeCompatibleVoisine(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53SaufFormeCompatibleVoisine);
+  return false;
+}
+
+bool EstCategDeterminant53OuNom45SaufFormeCompatibleVoisine(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53OuNom45SaufFormeCompatibleVoisine);
+  return false;
+}
+
+bool EstDeterminantProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantProbable);
+  return false;
+}
+
+bool EstTrait1064EtNombreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1064EtNombreEgal2);
+  return false;
+}
+
+bool EstTrait1064EtNombreEgal1EtGenreEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1064EtNombreEgal1EtGenreEgal1);
+  return false;
+}
+
+bool EstTrait1064EtNombreEgal1EtGenreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1064EtNombreEgal1EtGenreEgal2);
+  return false;
+}
+
+bool EstCategDeterminant55EtTrait1081(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant55EtTrait1081);
+  return false;
+}
+
+bool EstDeterminantSingulierApresA(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantSingulierApresA);
+  return false;
+}
+
+bool EstDeterminantTrait1066ApresA(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantTrait1066ApresA);
+  return false;
+}
+
+bool EstDeterminantSingulierApresDe(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantSingulierApresDe);
+  return false;
+}
+
+bool EstCategDeterminant53EtAutres(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeterminant53EtAutres);
+  return false;
+}
+
+bool EstTrait1064MasculinSingulierApresDeterminantTrait1066(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1064MasculinSingulierApresDeterminantTrait1066);
+  return false;
+}
+
+bool EstDeterminantTrait1066OuAdjectifApresDeterminant(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantTrait1066OuAdjectifApresDeterminant);
+  return false;
+}
+
+bool EstDeterminantOuCardinalOuAdjectifApresDeterminant(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantOuCardinalOuAdjectifApresDeterminant);
+  return false;
+}
+
+bool EstDeterminantTrait1064MasculinSingulierIsole(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantTrait1064MasculinSingulierIsole);
+  return false;
+}
+
+bool EstAdjectifOuDeterminantAvantNom(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifOuDeterminantAvantNom);
+  return false;
+}
+
+bool EstAdjectifOuDeterminantPrenominal(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifOuDeterminantPrenominal);
+  return false;
+}
+
+bool EstDeterminantOuPrepositionSaufMajuscules(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantOuPrepositionSaufMajuscules);
+  return false;
+}
+
+bool EstAdjectifOuDeterminantFeminin(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifOuDeterminantFeminin);
+  return false;
+}
+
+bool EstQuantifiant(Mot*) {
+  VERBULE_A_ECRIRE(EstQuantifiant);
+  return false;
+}
+
+bool EstSingulierTrait1228OuTrait18FemininOuTrait19Masculin(Mot*) {
+  VERBULE_A_ECRIRE(EstSingulierTrait1228OuTrait18FemininOuTrait19Masculin);
+  return false;
+}
+
+bool EstDeterminantTrait1066MasculinAvantNom(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantTrait1066MasculinAvantNom);
+  return false;
+}
+
+// ---- Noun predicates and the probable-noun test ----
+
+bool EstCategNom45(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45);
+  return false;
+}
+
+bool EstCategNom76(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom76);
+  return false;
+}
+
+bool EstCategNom45EtTrait255(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait255);
+  return false;
+}
+
+bool EstCategNom45EtTrait372(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait372);
+  return false;
+}
+
+bool EstCategNom45EtTrait1166(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait1166);
+  return false;
+}
+
+bool EstCategNom45EtTrait1185(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait1185);
+  return false;
+}
+
+bool EstCategNom45EtTrait2553(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait2553);
+  return false;
+}
+
+bool EstCategNom45EtTrait3786(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait3786);
+  return false;
+}
+
+bool EstTrait1120OuTrait4094EtCategNom45(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1120OuTrait4094EtCategNom45);
+  return false;
+}
+
+bool EstTrait1184OuTrait1183EtCategNom45(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1184OuTrait1183EtCategNom45);
+  return false;
+}
+
+bool EstCategNom45EtTrait1122Ou1123Ou2128(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait1122Ou1123Ou2128);
+  return false;
+}
+
+bool EstCategNom45EtTrait1105OuInfoFlexion1542(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait1105OuInfoFlexion1542);
+  return false;
+}
+
+bool EstCategNom45EtTrait545OuInfoFlexion1664(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait545OuInfoFlexion1664);
+  return false;
+}
+
+bool EstCategNom45EtPoidsTrait2532Plein(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtPoidsTrait2532Plein);
+  return false;
+}
+
+bool EstCategNom45EtTrait372SaufLectureDouteuseNiTrait1226(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait372SaufLectureDouteuseNiTrait1226);
+  return false;
+}
+
+bool EstCategNom45SaufLectureDouteuseNiTrait1226NiMotPasN(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45SaufLectureDouteuseNiTrait1226NiMotPasN);
+  return false;
+}
+
+bool EstNomDouteuxSansDeterminant(Mot*) {
+  VERBULE_A_ECRIRE(EstNomDouteuxSansDeterminant);
+  return false;
+}
+
+bool EstCategorieExacte45EtTrait1127Ou1247OuInfoFlexion1711(Mot*) {
+  VERBULE_A_ECRIRE(EstCategorieExacte45EtTrait1127Ou1247OuInfoFlexion1711);
+  return false;
+}
+
+bool EstCategNom45EtGenreEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtGenreEgal1);
+  return false;
+}
+
+bool EstCategNom45EtGenreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtGenreEgal2);
+  return false;
+}
+
+bool EstNomMasculin(Mot*) {
+  VERBULE_A_ECRIRE(EstNomMasculin);
+  return false;
+}
+
+bool EstNomFeminin(Mot*) {
+  VERBULE_A_ECRIRE(EstNomFeminin);
+  return false;
+}
+
+bool EstCategNom45EtNombreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtNombreEgal2);
+  return false;
+}
+
+bool EstCategNom45EtNombreBit1(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtNombreBit1);
+  return false;
+}
+
+bool EstCategNom45EtVariableEnNombre(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtVariableEnNombre);
+  return false;
+}
+
+bool EstNomMasculinSingulierSaufOrigine1A6(Mot*) {
+  VERBULE_A_ECRIRE(EstNomMasculinSingulierSaufOrigine1A6);
+  return false;
+}
+
+bool EstNomFemininOuNomPropre1811(Mot*) {
+  VERBULE_A_ECRIRE(EstNomFemininOuNomPropre1811);
+  return false;
+}
+
+bool EstCategNom45SaufFormeCompatibleVoisine(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45SaufFormeCompatibleVoisine);
+  return false;
+}
+
+bool EstNomOuNomPropreDrapeauLexieOrigine0(Mot*) {
+  VERBULE_A_ECRIRE(EstNomOuNomPropreDrapeauLexieOrigine0);
+  return false;
+}
+
+bool EstNomOuMotNominal(Mot*) {
+  VERBULE_A_ECRIRE(EstNomOuMotNominal);
+  return false;
+}
+
+bool EstCategNom45EtInfoFlexion1703(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtInfoFlexion1703);
+  return false;
+}
+
+bool EstCategNom45EtInfoFlexion1703EtPourcentageSup77SaufLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtInfoFlexion1703EtPourcentageSup77SaufLectureDouteuse);
+  return false;
+}
+
+bool EstCategNom45EtInfoFlexion1717(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtInfoFlexion1717);
+  return false;
+}
+
+bool EstCategNom45EtInfoFlexion1717EtPourcentageSup77SaufLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtInfoFlexion1717EtPourcentageSup77SaufLectureDouteuse);
+  return false;
+}
+
+bool EstCategNom45EtInfoFlexion1711(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtInfoFlexion1711);
+  return false;
+}
+
+bool EstNomInfoFlexion1711OuMotAnneeOuAn(Mot*) {
+  VERBULE_A_ECRIRE(EstNomInfoFlexion1711OuMotAnneeOuAn);
+  return false;
+}
+
+bool EstCategNom45EtInfoFlexion1645(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtInfoFlexion1645);
+  return false;
+}
+
+bool EstCategNom45EtInfoFlexion1645EtPourcentageSup77SaufLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtInfoFlexion1645EtPourcentageSup77SaufLectureDouteuse);
+  return false;
+}
+
+bool EstCategNom45EtInfoFlexion1645SaufCompose581(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtInfoFlexion1645SaufCompose581);
+  return false;
+}
+
+bool EstCategNom45EtInfoFlexion1641EtInfoFlexion1668MasculinSingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtInfoFlexion1641EtInfoFlexion1668MasculinSingulier);
+  return false;
+}
+
+bool EstCategNom45EtInfoFlexion1641OuTrait321SaufInfoFlexion1668(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtInfoFlexion1641OuTrait321SaufInfoFlexion1668);
+  return false;
+}
+
+bool EstInfoFlexion1726(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1726);
+  return false;
+}
+
+bool EstNomApresPrepositionRegie(Mot*) {
+  VERBULE_A_ECRIRE(EstNomApresPrepositionRegie);
+  return false;
+}
+
+bool EstNomApresPrepositionRegieSaufFormeCompatibleVoisine(Mot*) {
+  VERBULE_A_ECRIRE(EstNomApresPrepositionRegieSaufFormeCompatibleVoisine);
+  return false;
+}
+
+bool EstNomCombinableAvecVoie(Mot*) {
+  VERBULE_A_ECRIRE(EstNomCombinableAvecVoie);
+  return false;
+}
+
+bool EstNomCombinableAvecVoix(Mot*) {
+  VERBULE_A_ECRIRE(EstNomCombinableAvecVoix);
+  return false;
+}
+
+bool EstNomCombinableAvecFond(Mot*) {
+  VERBULE_A_ECRIRE(EstNomCombinableAvecFond);
+  return false;
+}
+
+bool EstNomProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbable);
+  return false;
+}
+
+bool EstNomProbableSaufMotEstN(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableSaufMotEstN);
+  return false;
+}
+
+bool EstNomProbableSaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableSaufOrigine1A5);
+  return false;
+}
+
+bool EstNomProbableEtGenreBit1SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableEtGenreBit1SaufOrigine1A5);
+  return false;
+}
+
+bool EstNomProbableEtGenreBit2SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableEtGenreBit2SaufOrigine1A5);
+  return false;
+}
+
+bool EstNomProbableEtNombreBit2SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableEtNombreBit2SaufOrigine1A5);
+  return false;
+}
+
+bool EstNomProbablePlurielCasseIntacte(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbablePlurielCasseIntacte);
+  return false;
+}
+
+bool EstNomProbableEtGenreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableEtGenreEgal2);
+  return false;
+}
+
+bool EstNomProbableEtNombreBit1(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableEtNombreBit1);
+  return false;
+}
+
+bool EstNomProbableEtTrait1110(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableEtTrait1110);
+  return false;
+}
+
+bool EstNomProbableMasculinCasseIntacte(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableMasculinCasseIntacte);
+  return false;
+}
+
+bool EstNomProbableCasseIntacte(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableCasseIntacte);
+  return false;
+}
+
+bool EstNomProbableSingulierCasseIntacte(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableSingulierCasseIntacte);
+  return false;
+}
+
+bool EstNomProbableSaufOrigine1A5NiCasse6(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableSaufOrigine1A5NiCasse6);
+  return false;
+}
+
+bool EstNomProbableSaufFormeCompatibleVoisine(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableSaufFormeCompatibleVoisine);
+  return false;
+}
+
+bool EstNomProbableOuNomPropre(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableOuNomPropre);
+  return false;
+}
+
+bool EstDrapeauMorpho4EtPronomIndefiniOuNomProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstDrapeauMorpho4EtPronomIndefiniOuNomProbable);
+  return false;
+}
+
+bool EstNomProbableSansInfoFlexion1641(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableSansInfoFlexion1641);
+  return false;
+}
+
+bool EstNomProbableApresEn(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableApresEn);
+  return false;
+}
+
+bool EstNomProbableOuAdjectifAvantNom(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableOuAdjectifAvantNom);
+  return false;
+}
+
+bool EstNomProbableApresNomProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableApresNomProbable);
+  return false;
+}
+
+bool EstNomProbableSingulierCommun(Mot*) {
+  VERBULE_A_ECRIRE(EstNomProbableSingulierCommun);
+  return false;
+}
+
+// ---- Proper-noun, initial and case-pattern predicates ----
+
+bool EstCategIdentificateur(Mot*) {
+  VERBULE_A_ECRIRE(EstCategIdentificateur);
+  return false;
+}
+
+bool EstCategInitialeOuCategNomPropre68EtTrait1212(Mot*) {
+  VERBULE_A_ECRIRE(EstCategInitialeOuCategNomPropre68EtTrait1212);
+  return false;
+}
+
+bool EstCategNomPropre68EtTrait1415(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNomPropre68EtTrait1415);
+  return false;
+}
+
+bool EstCategNomPropre68EtTrait2137A2144(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNomPropre68EtTrait2137A2144);
+  return false;
+}
+
+bool EstCategNomPropre68SaufTraitsMasqueA(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNomPropre68SaufTraitsMasqueA);
+  return false;
+}
+
+bool EstCategNomPropre68EtInfoFlexion1811(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNomPropre68EtInfoFlexion1811);
+  return false;
+}
+
+bool EstCategNomPropre68EtInfoFlexion1645(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNomPropre68EtInfoFlexion1645);
+  return false;
+}
+
+bool EstCategNomPropre68EtInfoFlexion1524Ou1647(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNomPropre68EtInfoFlexion1524Ou1647);
+  return false;
+}
+
+bool EstCategNomPropre68EtInfoFlexion1524Ou1560Ou1811Ou1647(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNomPropre68EtInfoFlexion1524Ou1560Ou1811Ou1647);
+  return false;
+}
+
+bool EstCategNomPropre68EtInfoFlexion1692Ou1532(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNomPropre68EtInfoFlexion1692Ou1532);
+  return false;
+}
+
+bool EstCategNomPropre68EtNeufInfosFlexion(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNomPropre68EtNeufInfosFlexion);
+  return false;
+}
+
+bool EstInfoFlexion1783Probable(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1783Probable);
+  return false;
+}
+
+bool EstInfoFlexion1783SansTraitsMasqueA(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1783SansTraitsMasqueA);
+  return false;
+}
+
+bool EstInfoFlexion1783SansTraitsMasqueAOuNombreApres(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1783SansTraitsMasqueAOuNombreApres);
+  return false;
+}
+
+bool EstInfoFlexion1783SansTraitsMasqueAOuTrait4202(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1783SansTraitsMasqueAOuTrait4202);
+  return false;
+}
+
+bool EstInfoFlexion1783SansTraitsMasqueAOuTrait4202OuMotCher(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1783SansTraitsMasqueAOuTrait4202OuMotCher);
+  return false;
+}
+
+bool EstDrapeauLexieEtOrigine0OuInfoFlexion1641(Mot*) {
+  VERBULE_A_ECRIRE(EstDrapeauLexieEtOrigine0OuInfoFlexion1641);
+  return false;
+}
+
+bool EstDrapeauLexieSeulSurSonEtendue(Mot*) {
+  VERBULE_A_ECRIRE(EstDrapeauLexieSeulSurSonEtendue);
+  return false;
+}
+
+bool EstCategNomPropre68EtDrapeauLexie(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNomPropre68EtDrapeauLexie);
+  return false;
+}
+
+bool EstNomPropreInfoFlexion1560(Mot*) {
+  VERBULE_A_ECRIRE(EstNomPropreInfoFlexion1560);
+  return false;
+}
+
+bool EstNomPropreInfoFlexion1524Ou1647Singulier(Mot*) {
+  VERBULE_A_ECRIRE(EstNomPropreInfoFlexion1524Ou1647Singulier);
+  return false;
+}
+
+bool EstNomPropreInfoFlexion1811MasculinSingulierConsonne(Mot*) {
+  VERBULE_A_ECRIRE(EstNomPropreInfoFlexion1811MasculinSingulierConsonne);
+  return false;
+}
+
+bool EstNomPropreInfoFlexion1647Ou1811Pluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstNomPropreInfoFlexion1647Ou1811Pluriel);
+  return false;
+}
+
+bool EstEtatCasseEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstEtatCasseEgal2);
+  return false;
+}
+
+bool EstPasEtatCasseEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstPasEtatCasseEgal1);
+  return false;
+}
+
+bool EstDrapeauMorpho4EtCommenceParMajuscule(Mot*) {
+  VERBULE_A_ECRIRE(EstDrapeauMorpho4EtCommenceParMajuscule);
+  return false;
+}
+
+bool EstFormeCasseEgaleOuPrefixe(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(EstFormeCasseEgaleOuPrefixe);
+  return false;
+}
+
+bool EstNomListeParTrait4099(Mot*) {
+  VERBULE_A_ECRIRE(EstNomListeParTrait4099);
+  return false;
+}
+
+bool Mot::EstEtatCasseEgal2EtAutres() {
+  VERBULE_A_ECRIRE(Mot::EstEtatCasseEgal2EtAutres);
+  return false;
+}
+
+// ---- Participle, auxiliary and verb-form predicates ----
+
+bool EstCategParticipePasse208(Mot*) {
+  VERBULE_A_ECRIRE(EstCategParticipePasse208);
+  return false;
+}
+
+bool EstCategParticipePasse208EtPourcentageSup77SaufLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstCategParticipePasse208EtPourcentageSup77SaufLectureDouteuse);
+  return false;
+}
+
+bool EstCategParticipePasse208SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstCategParticipePasse208SaufOrigine1A5);
+  return false;
+}
+
+bool EstParticipe208ProbableSaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe208ProbableSaufOrigine1A5);
+  return false;
+}
+
+bool EstParticipe208ProbableCasseProche(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe208ProbableCasseProche);
+  return false;
+}
+
+bool EstCategorieExacte205(Mot*) {
+  VERBULE_A_ECRIRE(EstCategorieExacte205);
+  return false;
+}
+
+bool EstCategParticipePasse205OuAuxiliaire207(Mot*) {
+  VERBULE_A_ECRIRE(EstCategParticipePasse205OuAuxiliaire207);
+  return false;
+}
+
+bool EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(Mot*) {
+  VERBULE_A_ECRIRE(EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6);
+  return false;
+}
+
+bool EstParticipe205OuAuxiliaire207Probable(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe205OuAuxiliaire207Probable);
+  return false;
+}
+
+bool EstParticipe205OuAuxiliaire207ProbableSaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe205OuAuxiliaire207ProbableSaufOrigine1A5);
+  return false;
+}
+
+bool EstParticipe205OuAuxiliaire207Classe1SaufOrigine1A6(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe205OuAuxiliaire207Classe1SaufOrigine1A6);
+  return false;
+}
+
+bool EstParticipe205OuAuxiliaire207SaufOrigine1A6NiEtreNiPouvoir(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe205OuAuxiliaire207SaufOrigine1A6NiEtreNiPouvoir);
+  return false;
+}
+
+bool EstParticipe205OuAuxiliaire207SansFormeVerbaleConcurrente(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe205OuAuxiliaire207SansFormeVerbaleConcurrente);
+  return false;
+}
+
+bool EstParticipeSansFormeVerbaleOuAdverbeAvant(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipeSansFormeVerbaleOuAdverbeAvant);
+  return false;
+}
+
+bool EstParticipe205OuAuxiliaire207SansLectureConcurrente(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe205OuAuxiliaire207SansLectureConcurrente);
+  return false;
+}
+
+bool EstParticipe205DAvoirOuEtre(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe205DAvoirOuEtre);
+  return false;
+}
+
+bool EstParticipe205DEtreOuFaireMasculin(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe205DEtreOuFaireMasculin);
+  return false;
+}
+
+bool EstCategorieExacte205DEtreOuPouvoir(Mot*) {
+  VERBULE_A_ECRIRE(EstCategorieExacte205DEtreOuPouvoir);
+  return false;
+}
+
+bool EstMotCroireEtCategParticipePasse205(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCroireEtCategParticipePasse205);
+  return false;
+}
+
+bool EstParticipe205EtTrait2671Ou4402Ou2026Ou2025(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe205EtTrait2671Ou4402Ou2026Ou2025);
+  return false;
+}
+
+bool EstParticipe205EtTrait2670OuTrait2656Sans2681(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipe205EtTrait2670OuTrait2656Sans2681);
+  return false;
+}
+
+bool EstCategorieExacte205EtTrait2681(Mot*) {
+  VERBULE_A_ECRIRE(EstCategorieExacte205EtTrait2681);
+  return false;
+}
+
+bool EstVerbeOuAuxiliaire206EtModesEgal32(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaire206EtModesEgal32);
+  return false;
+}
+
+bool EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5);
+  return false;
+}
+
+bool EstVerbeModesBit16OuCategorieExacte205(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeModesBit16OuCategorieExacte205);
+  return false;
+}
+
+bool EstVerbeModesEgal16SousParticipe208(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeModesEgal16SousParticipe208);
+  return false;
+}
+
+bool EstNiVerbeNiAuxiliaire206(Mot*) {
+  VERBULE_A_ECRIRE(EstNiVerbeNiAuxiliaire206);
+  return false;
+}
+
+bool EstNiVerbeNiAuxiliaire206NiPronomYNiEn(Mot*) {
+  VERBULE_A_ECRIRE(EstNiVerbeNiAuxiliaire206NiPronomYNiEn);
+  return false;
+}
+
+bool EstNonVerbeProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstNonVerbeProbable);
+  return false;
+}
+
+bool EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1);
+  return false;
+}
+
+bool EstNombreEgal1EtTempsEgal1EtModesEgal1EtPersonnesEgal2Ou4(Mot*) {
+  VERBULE_A_ECRIRE(EstNombreEgal1EtTempsEgal1EtModesEgal1EtPersonnesEgal2Ou4);
+  return false;
+}
+
+bool EstNombreEgal1EtPersonnesBit2EtTempsBit1EtModesBit1(Mot*) {
+  VERBULE_A_ECRIRE(EstNombreEgal1EtPersonnesBit2EtTempsBit1EtModesBit1);
+  return false;
+}
+
+bool EstMotOuirEtModesBit8EtTempsEgal1EtPersonnesEgal2EtNombreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstMotOuirEtModesBit8EtTempsEgal1EtPersonnesEgal2EtNombreEgal2);
+  return false;
+}
+
+bool EstCategorieExacte157OuMotAisOuFormeAvoirEtreAller(Mot*) {
+  VERBULE_A_ECRIRE(EstCategorieExacte157OuMotAisOuFormeAvoirEtreAller);
+  return false;
+}
+
+// ---- Punctuation, paired-sign, separator and clause-boundary predicates ----
+
+bool EstCategDeuxPointsOuMotEgal(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDeuxPointsOuMotEgal);
+  return false;
+}
+
+bool EstCategGuillemet(Mot*) {
+  VERBULE_A_ECRIRE(EstCategGuillemet);
+  return false;
+}
+
+bool EstCategGuillemetEtTrait1332(Mot*) {
+  VERBULE_A_ECRIRE(EstCategGuillemetEtTrait1332);
+  return false;
+}
+
+bool EstGuillemetOuvrant(Mot*) {
+  VERBULE_A_ECRIRE(EstGuillemetOuvrant);
+  return false;
+}
+
+bool EstGuillemetFermant(Mot*) {
+  VERBULE_A_ECRIRE(EstGuillemetFermant);
+  return false;
+}
+
+bool EstGuillemetOuvrantApresDeuxPoints(Mot*) {
+  VERBULE_A_ECRIRE(EstGuillemetOuvrantApresDeuxPoints);
+  return false;
+}
+
+bool EstGuillemetApresNomProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstGuillemetApresNomProbable);
+  return false;
+}
+
+bool EstCategAccoladeOuCrochetOuParenthese(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAccoladeOuCrochetOuParenthese);
+  return false;
+}
+
+bool EstParentheseOuvrante(Mot*) {
+  VERBULE_A_ECRIRE(EstParentheseOuvrante);
+  return false;
+}
+
+bool EstParentheseFermante(Mot*) {
+  VERBULE_A_ECRIRE(EstParentheseFermante);
+  return false;
+}
+
+bool EstEntreSignesDoubles(Mot*) {
+  VERBULE_A_ECRIRE(EstEntreSignesDoubles);
+  return false;
+}
+
+bool EstCategSigneDePonctuation180EtTrait1232(Mot*) {
+  VERBULE_A_ECRIRE(EstCategSigneDePonctuation180EtTrait1232);
+  return false;
+}
+
+bool EstCategSigneDePonctuation180EtTrait1233(Mot*) {
+  VERBULE_A_ECRIRE(EstCategSigneDePonctuation180EtTrait1233);
+  return false;
+}
+
+bool EstCategVirguleOuCategSigneDePonctuation180EtTrait1232EtAutres2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategVirguleOuCategSigneDePonctuation180EtTrait1232EtAutres2);
+  return false;
+}
+
+bool EstVirguleOuPonctuation180Trait1232Ou1234(Mot*) {
+  VERBULE_A_ECRIRE(EstVirguleOuPonctuation180Trait1232Ou1234);
+  return false;
+}
+
+bool EstPonctuationOuTrait3843AvantPonctuation(Mot*) {
+  VERBULE_A_ECRIRE(EstPonctuationOuTrait3843AvantPonctuation);
+  return false;
+}
+
+bool EstSigneDePonctuation180EnFin(Mot*) {
+  VERBULE_A_ECRIRE(EstSigneDePonctuation180EnFin);
+  return false;
+}
+
+bool EstCategDansListeB(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDansListeB);
+  return false;
+}
+
+bool EstCategorieSigneOuTrait346(Mot*) {
+  VERBULE_A_ECRIRE(EstCategorieSigneOuTrait346);
+  return false;
+}
+
+bool EstCategorieSigneSauf196(Mot*) {
+  VERBULE_A_ECRIRE(EstCategorieSigneSauf196);
+  return false;
+}
+
+bool EstCategorieSigneOuTrait4094Ou1120(Mot*) {
+  VERBULE_A_ECRIRE(EstCategorieSigneOuTrait4094Ou1120);
+  return false;
+}
+
+bool EstVirguleOuConjonctionApresVirgule(Mot*) {
+  VERBULE_A_ECRIRE(EstVirguleOuConjonctionApresVirgule);
+  return false;
+}
+
+bool DonneEstLimiteDePhraseMemorise(Mot*) {
+  VERBULE_A_ECRIRE(DonneEstLimiteDePhraseMemorise);
+  return false;
+}
+
+bool DonneEstNombreOuMotDeMesureMemorise(Mot*) {
+  VERBULE_A_ECRIRE(DonneEstNombreOuMotDeMesureMemorise);
+  return false;
+}
+
+bool EstMotFrontiereEtendue(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFrontiereEtendue);
+  return false;
+}
+
+bool Mot::EstTrait1244OuTrait1232EtCategSigneDePonctuation180() {
+  VERBULE_A_ECRIRE(Mot::EstTrait1244OuTrait1232EtCategSigneDePonctuation180);
+  return false;
+}
+
+bool Mot::EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180() {
+  VERBULE_A_ECRIRE(Mot::EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180);
+  return false;
+}
+
+// ---- Emoji, text-form, trait-value and forwarding predicates ----
+
+bool EstForme(Mot*) {
+  VERBULE_A_ECRIRE(EstForme);
+  return false;
+}
+
+bool EstLocutionOuAvecApostrophe(Mot*) {
+  VERBULE_A_ECRIRE(EstLocutionOuAvecApostrophe);
+  return false;
+}
+
+bool EstMotPourCentOuPourMilleOuLocutionTrait1336(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPourCentOuPourMilleOuLocutionTrait1336);
+  return false;
+}
+
+bool EstTrait118SansValeur(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait118SansValeur);
+  return false;
+}
+
+bool EstTrait139Ou3695SansValeur(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait139Ou3695SansValeur);
+  return false;
+}
+
+bool EstTrait1280EtTrait1289(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1280EtTrait1289);
+  return false;
+}
+
+bool EstTrait1421EtTrait1419(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1421EtTrait1419);
+  return false;
+}
+
+bool EstTrait4015EtCompose(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait4015EtCompose);
+  return false;
+}
+
+bool EstTrait2532Plein(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait2532Plein);
+  return false;
+}
+
+bool EstTraitEtenduSelonRecord(Mot*) {
+  VERBULE_A_ECRIRE(EstTraitEtenduSelonRecord);
+  return false;
+}
+
+bool EstInfoFlexion1641(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1641);
+  return false;
+}
+
+bool EstInfoFlexion1668(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1668);
+  return false;
+}
+
+bool EstInfoFlexion1674(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1674);
+  return false;
+}
+
+bool EstInfoFlexion1674EtCasseBit2(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1674EtCasseBit2);
+  return false;
+}
+
+bool EstInfoFlexion1674DetailleeSaufMotA(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1674DetailleeSaufMotA);
+  return false;
+}
+
+bool EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse);
+  return false;
+}
+
+bool EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuseNiOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuseNiOrigine1A5);
+  return false;
+}
+
+bool EstLectureDouteuseOuTrait1226(Mot*) {
+  VERBULE_A_ECRIRE(EstLectureDouteuseOuTrait1226);
+  return false;
+}
+
+bool EstPasPourcentageSup109OuTrait1226OuLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstPasPourcentageSup109OuTrait1226OuLectureDouteuse);
+  return false;
+}
+
+bool EstOrigine6OuDrapeauLexieAvecAttribut(Mot*) {
+  VERBULE_A_ECRIRE(EstOrigine6OuDrapeauLexieAvecAttribut);
+  return false;
+}
+
+bool EstMotSaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSaufOrigine1A5);
+  return false;
+}
+
+bool EstDansListe2420DuVerbe(Mot*) {
+  VERBULE_A_ECRIRE(EstDansListe2420DuVerbe);
+  return false;
+}
+
+bool EstDrapeauMorpho2(Mot*) {
+  VERBULE_A_ECRIRE(EstDrapeauMorpho2);
+  return false;
+}
+
+bool EstTraitsMasqueA(Mot*) {
+  VERBULE_A_ECRIRE(EstTraitsMasqueA);
+  return false;
+}
+
+bool EstTraitsMasqueC(Mot*) {
+  VERBULE_A_ECRIRE(EstTraitsMasqueC);
+  return false;
+}
+
+bool EstCommenceParMajuscule(Mot*) {
+  VERBULE_A_ECRIRE(EstCommenceParMajuscule);
+  return false;
+}
+
+bool EstTexteCommenceParMajuscule(Mot*) {
+  VERBULE_A_ECRIRE(EstTexteCommenceParMajuscule);
+  return false;
+}
+
+bool EstMotEnTeteDeSegment(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEnTeteDeSegment);
+  return false;
+}
+
+bool EstMotGenreAudible(Mot*) {
+  VERBULE_A_ECRIRE(EstMotGenreAudible);
+  return false;
+}
+
+bool EstMotExigeElision(Mot*) {
+  VERBULE_A_ECRIRE(EstMotExigeElision);
+  return false;
+}
+
+bool EstMotCompose(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCompose);
+  return false;
+}
+
+bool EstMotLocution(Mot*) {
+  VERBULE_A_ECRIRE(EstMotLocution);
+  return false;
+}
+
+bool EstAvecMajusculeSignificative(Mot*) {
+  VERBULE_A_ECRIRE(EstAvecMajusculeSignificative);
+  return false;
+}
+
+bool EstAvecAttributStyle2(Mot*) {
+  VERBULE_A_ECRIRE(EstAvecAttributStyle2);
+  return false;
+}
+
+bool EstAvecAttributStyle3(Mot*) {
+  VERBULE_A_ECRIRE(EstAvecAttributStyle3);
+  return false;
+}
+
+bool EstAvecAttributStyle2Ou3(Mot*) {
+  VERBULE_A_ECRIRE(EstAvecAttributStyle2Ou3);
+  return false;
+}
+
+bool EstNous(Mot*) {
+  VERBULE_A_ECRIRE(EstNous);
+  return false;
+}
+
+bool EstNousOuVous(Mot*) {
+  VERBULE_A_ECRIRE(EstNousOuVous);
+  return false;
+}
+
+bool EstNousSansDrapeauMorpho4(Mot*) {
+  VERBULE_A_ECRIRE(EstNousSansDrapeauMorpho4);
+  return false;
+}
+
+bool EstNousOuNegationAvantNous(Mot*) {
+  VERBULE_A_ECRIRE(EstNousOuNegationAvantNous);
+  return false;
+}
+
+bool Mot::ATrait2028Ou2029Actif() {
+  VERBULE_A_ECRIRE(Mot::ATrait2028Ou2029Actif);
+  return false;
+}
+
+// ---- Fixed-word predicates ----
+
+bool EstMotJamais(Mot*) {
+  VERBULE_A_ECRIRE(EstMotJamais);
+  return false;
+}
+
+bool EstMotNe(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNe);
+  return false;
+}
+
+bool EstMotSansConj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSansConj);
+  return false;
+}
+
+bool EstMotParce(Mot*) {
+  VERBULE_A_ECRIRE(EstMotParce);
+  return false;
+}
+
+bool EstMotAvantPrep575(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvantPrep575);
+  return false;
+}
+
+bool EstMotDeLaBouche(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDeLaBouche);
+  return false;
+}
+
+bool EstMotANom593(Mot*) {
+  VERBULE_A_ECRIRE(EstMotANom593);
+  return false;
+}
+
+bool EstMotDAccordAdj(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDAccordAdj);
+  return false;
+}
+
+bool EstMotDeMesDeux(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDeMesDeux);
+  return false;
+}
+
+bool EstMotBienEntendu(Mot*) {
+  VERBULE_A_ECRIRE(EstMotBienEntendu);
+  return false;
+}
+
+bool EstMotOnDirait(Mot*) {
+  VERBULE_A_ECRIRE(EstMotOnDirait);
+  return false;
+}
+
+bool EstMotQuebec722(Mot*) {
+  VERBULE_A_ECRIRE(EstMotQuebec722);
+  return false;
+}
+
+bool EstMotQuebec723(Mot*) {
+  VERBULE_A_ECRIRE(EstMotQuebec723);
+  return false;
+}
+
+bool EstMotReunion(Mot*) {
+  VERBULE_A_ECRIRE(EstMotReunion);
+  return false;
+}
+
+bool EstMotAn(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAn);
+  return false;
+}
+
+bool EstMotBienEtre(Mot*) {
+  VERBULE_A_ECRIRE(EstMotBienEtre);
+  return false;
+}
+
+bool EstMotBienvenu(Mot*) {
+  VERBULE_A_ECRIRE(EstMotBienvenu);
+  return false;
+}
+
+bool EstMotCause(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCause);
+  return false;
+}
+
+bool EstMotConfiance(Mot*) {
+  VERBULE_A_ECRIRE(EstMotConfiance);
+  return false;
+}
+
+bool EstMotContrat(Mot*) {
+  VERBULE_A_ECRIRE(EstMotContrat);
+  return false;
+}
+
+bool EstMotMentionDeDroits(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMentionDeDroits);
+  return false;
+}
+
+bool EstMotCouleur(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCouleur);
+  return false;
+}
+
+bool EstMotDuree(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDuree);
+  return false;
+}
+
+bool EstMotEstN(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEstN);
+  return false;
+}
+
+bool EstMotExN933(Mot*) {
+  VERBULE_A_ECRIRE(EstMotExN933);
+  return false;
+}
+
+bool EstMotFemme(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFemme);
+  return false;
+}
+
+bool EstMotFils(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFils);
+  return false;
+}
+
+bool EstMotFinN(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFinN);
+  return false;
+}
+
+bool EstMotFinalN(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFinalN);
+  return false;
+}
+
+bool EstMotFois(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFois);
+  return false;
+}
+
+bool EstMotHomme(Mot*) {
+  VERBULE_A_ECRIRE(EstMotHomme);
+  return false;
+}
+
+bool EstMotMemoire(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMemoire);
+  return false;
+}
+
+bool EstMotMerciN(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMerciN);
+  return false;
+}
+
+bool EstMotMereN(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMereN);
+  return false;
+}
+
+bool EstMotMortN1112(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMortN1112);
+  return false;
+}
+
+bool EstMotMoyen(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMoyen);
+  return false;
+}
+
+bool EstMotNoel(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNoel);
+  return false;
+}
+
+bool EstMotPlusN(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPlusN);
+  return false;
+}
+
+bool EstMotQuart(Mot*) {
+  VERBULE_A_ECRIRE(EstMotQuart);
+  return false;
+}
+
+bool EstMotRaison(Mot*) {
+  VERBULE_A_ECRIRE(EstMotRaison);
+  return false;
+}
+
+bool EstMotScene(Mot*) {
+  VERBULE_A_ECRIRE(EstMotScene);
+  return false;
+}
+
+bool EstMotSecondaire(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSecondaire);
+  return false;
+}
+
+bool EstMotSuiteN(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSuiteN);
+  return false;
+}
+
+bool EstMotSuperieurN(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSuperieurN);
+  return false;
+}
+
+bool EstMotToutN(Mot*) {
+  VERBULE_A_ECRIRE(EstMotToutN);
+  return false;
+}
+
+bool EstMotUne(Mot*) {
+  VERBULE_A_ECRIRE(EstMotUne);
+  return false;
+}
+
+bool EstMotUnNumCard(Mot*) {
+  VERBULE_A_ECRIRE(EstMotUnNumCard);
+  return false;
+}
+
+bool EstMotSuperieurSymbole(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSuperieurSymbole);
+  return false;
+}
+
+bool EstMotInferieur(Mot*) {
+  VERBULE_A_ECRIRE(EstMotInferieur);
+  return false;
+}
+
+bool EstMotDurer(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDurer);
+  return false;
+}
+
+bool EstMotDebutOuFin(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDebutOuFin);
+  return false;
+}
+
+bool EstMotFinOuDebut(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFinOuDebut);
+  return false;
+}
+
+bool EstMotCourantOuFinNOuDebut(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCourantOuFinNOuDebut);
+  return false;
+}
+
+bool EstMotMereOuPere(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMereOuPere);
+  return false;
+}
+
+bool EstMotMinuitOuMidi(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMinuitOuMidi);
+  return false;
+}
+
+bool EstMotMoiOuMoiMeme(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMoiOuMoiMeme);
+  return false;
+}
+
+bool EstMotDOuA(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDOuA);
+  return false;
+}
+
+bool EstMotMeme(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMeme);
+  return false;
+}
+
+bool EstMotLorsquePuisqueQuoiqueOuTrait1062(Mot*) {
+  VERBULE_A_ECRIRE(EstMotLorsquePuisqueQuoiqueOuTrait1062);
+  return false;
+}
+
+bool EstMotHeureOuTrait1416(Mot*) {
+  VERBULE_A_ECRIRE(EstMotHeureOuTrait1416);
+  return false;
+}
+
+bool EstMotGEtCasse2(Mot*) {
+  VERBULE_A_ECRIRE(EstMotGEtCasse2);
+  return false;
+}
+
+bool EstMotGoutteSingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstMotGoutteSingulier);
+  return false;
+}
+
+bool EstMotMortN1113EtGenreEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMortN1113EtGenreEgal1);
+  return false;
+}
+
+bool EstMotDiagnosticSaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDiagnosticSaufOrigine1A5);
+  return false;
+}
+
+bool EstMotSensSaufOrigine1A6(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSensSaufOrigine1A6);
+  return false;
+}
+
+bool EstMotOuOrigine2(Mot*) {
+  VERBULE_A_ECRIRE(EstMotOuOrigine2);
+  return false;
+}
+
+bool EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1);
+  return false;
+}
+
+bool EstMotCeApresEst(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCeApresEst);
+  return false;
+}
+
+bool EstPronomCeOuCelaOuCa(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomCeOuCelaOuCa);
+  return false;
+}
+
+bool EstMotJeEtDrapeauMorpho4(Mot*) {
+  VERBULE_A_ECRIRE(EstMotJeEtDrapeauMorpho4);
+  return false;
+}
+
+bool EstMotIlEtGenreEgal1EtNombreEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstMotIlEtGenreEgal1EtNombreEgal1);
+  return false;
+}
+
+bool EstMotIlMasculinSingulierSiPresent(Mot*) {
+  VERBULE_A_ECRIRE(EstMotIlMasculinSingulierSiPresent);
+  return false;
+}
+
+bool EstMotIlEtGenreEgal1EtNombreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstMotIlEtGenreEgal1EtNombreEgal2);
+  return false;
+}
+
+bool EstIlMasculin(Mot*) {
+  VERBULE_A_ECRIRE(EstIlMasculin);
+  return false;
+}
+
+bool EstMotIlSingulierSaufDrapeauMorpho4(Mot*) {
+  VERBULE_A_ECRIRE(EstMotIlSingulierSaufDrapeauMorpho4);
+  return false;
+}
+
+bool EstIlMasculinSingulierTraitReference58(Mot*) {
+  VERBULE_A_ECRIRE(EstIlMasculinSingulierTraitReference58);
+  return false;
+}
+
+bool EstIlMasculinSingulierOuNeApresIl(Mot*) {
+  VERBULE_A_ECRIRE(EstIlMasculinSingulierOuNeApresIl);
+  return false;
+}
+
+bool EstIlSingulierOuNeEliseApresIl(Mot*) {
+  VERBULE_A_ECRIRE(EstIlSingulierOuNeEliseApresIl);
+  return false;
+}
+
+bool EstMotNeEtDrapeauMorpho2(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNeEtDrapeauMorpho2);
+  return false;
+}
+
+bool EstMotNeApresIlMasculin(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNeApresIlMasculin);
+  return false;
+}
+
+bool EstMotNeApresIlMasculinSingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNeApresIlMasculinSingulier);
+  return false;
+}
+
+bool EstMotNeApresIlsMasculin(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNeApresIlsMasculin);
+  return false;
+}
+
+// ---- Interjection, preposition, conjunction, adverb and numeral predicates ----
+
+bool EstCategInterjection(Mot*) {
+  VERBULE_A_ECRIRE(EstCategInterjection);
+  return false;
+}
+
+bool EstCategInterjectionEtPourcentageSup77SaufLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstCategInterjectionEtPourcentageSup77SaufLectureDouteuse);
+  return false;
+}
+
+bool EstCategInterjectionEtInfoFlexion1665(Mot*) {
+  VERBULE_A_ECRIRE(EstCategInterjectionEtInfoFlexion1665);
+  return false;
+}
+
+bool EstCategInterjectionEtTrait1346(Mot*) {
+  VERBULE_A_ECRIRE(EstCategInterjectionEtTrait1346);
+  return false;
+}
+
+bool EstCategPrefixe(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPrefixe);
+  return false;
+}
+
+bool EstCategNumeralCardinal(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNumeralCardinal);
+  return false;
+}
+
+bool EstCategNumeralCardinalOuNombre69EtAutres2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNumeralCardinalOuNombre69EtAutres2);
+  return false;
+}
+
+bool EstCategNombre69OuCategNumeralCardinalSaufMotUnNumCard(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNombre69OuCategNumeralCardinalSaufMotUnNumCard);
+  return false;
+}
+
+bool EstCategNumeralOrdinal74Ou73Ou75(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNumeralOrdinal74Ou73Ou75);
+  return false;
+}
+
+bool EstCategNumeralOrdinal73Ou74(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNumeralOrdinal73Ou74);
+  return false;
+}
+
+bool EstCategNumeralOrdinal75Ou73(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNumeralOrdinal75Ou73);
+  return false;
+}
+
+bool EstCategNumero(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNumero);
+  return false;
+}
+
+bool EstCategHeure(Mot*) {
+  VERBULE_A_ECRIRE(EstCategHeure);
+  return false;
+}
+
+bool EstGroupeCateg730(Mot*) {
+  VERBULE_A_ECRIRE(EstGroupeCateg730);
+  return false;
+}
+
+bool EstGroupeCateg585(Mot*) {
+  VERBULE_A_ECRIRE(EstGroupeCateg585);
+  return false;
+}
+
+bool EstCategorieNominaleOuAssimileePluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstCategorieNominaleOuAssimileePluriel);
+  return false;
+}
+
+bool EstCategAdjectif51EtTrait1005Ou1000Ou997Ou1003(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait1005Ou1000Ou997Ou1003);
+  return false;
+}
+
+bool EstTrait1189SingulierSaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1189SingulierSaufOrigine1A5);
+  return false;
+}
+
+bool EstCategPreposition12(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPreposition12);
+  return false;
+}
+
+bool EstCategPreposition13(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPreposition13);
+  return false;
+}
+
+bool EstCategPreposition14(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPreposition14);
+  return false;
+}
+
+bool EstCategPreposition14EtPourcentageSup77SaufLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPreposition14EtPourcentageSup77SaufLectureDouteuse);
+  return false;
+}
+
+bool EstCategPreposition15(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPreposition15);
+  return false;
+}
+
+bool EstSuiviDeA(Mot*) {
+  VERBULE_A_ECRIRE(EstSuiviDeA);
+  return false;
+}
+
+bool EstAOuGuillemetFermantAvantA(Mot*) {
+  VERBULE_A_ECRIRE(EstAOuGuillemetFermantAvantA);
+  return false;
+}
+
+bool EstDeOuGuillemetFermantAvantDe(Mot*) {
+  VERBULE_A_ECRIRE(EstDeOuGuillemetFermantAvantDe);
+  return false;
+}
+
+bool EstCategConjonction17(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonction17);
+  return false;
+}
+
+bool EstCategConjonction17EtTrait4093(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonction17EtTrait4093);
+  return false;
+}
+
+bool EstQueOuGuillemetFermantAvantQue(Mot*) {
+  VERBULE_A_ECRIRE(EstQueOuGuillemetFermantAvantQue);
+  return false;
+}
+
+bool EstSiOuGuillemetFermantAvantSi(Mot*) {
+  VERBULE_A_ECRIRE(EstSiOuGuillemetFermantAvantSi);
+  return false;
+}
+
+bool EstCategPronomRelatifAdverbial(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomRelatifAdverbial);
+  return false;
+}
+
+bool EstPronomRelatifAdverbialOuGuillemetFermantAvant(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomRelatifAdverbialOuGuillemetFermantAvant);
+  return false;
+}
+
+bool EstAttenduDevantMotSuivant(Mot*) {
+  VERBULE_A_ECRIRE(EstAttenduDevantMotSuivant);
+  return false;
+}
+
+bool EstCategParticuleAdverbiale(Mot*) {
+  VERBULE_A_ECRIRE(EstCategParticuleAdverbiale);
+  return false;
+}
+
+bool EstLocutionAdverbiale(Mot*) {
+  VERBULE_A_ECRIRE(EstLocutionAdverbiale);
+  return false;
+}
+
+bool EstLocutionAdverbialeProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstLocutionAdverbialeProbable);
+  return false;
+}
+
+bool EstLocutionAdverbialeEtTrait374(Mot*) {
+  VERBULE_A_ECRIRE(EstLocutionAdverbialeEtTrait374);
+  return false;
+}
+
+bool EstTrait992OuTrait993OuAdverbeComparatif36(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait992OuTrait993OuAdverbeComparatif36);
+  return false;
+}
+
+bool EstCategAdverbeCorrelatifOuTrait994(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAdverbeCorrelatifOuTrait994);
+  return false;
+}
+
+bool EstApresAdverbeProbableOuAuxiliaire(Mot*) {
+  VERBULE_A_ECRIRE(EstApresAdverbeProbableOuAuxiliaire);
+  return false;
+}
+
+bool EstSansDeterminantNiGuillemetAvant(Mot*) {
+  VERBULE_A_ECRIRE(EstSansDeterminantNiGuillemetAvant);
+  return false;
+}
+
+bool EstApresTrait1280Et1289ApresPronomLe(Mot*) {
+  VERBULE_A_ECRIRE(EstApresTrait1280Et1289ApresPronomLe);
+  return false;
+}
+
+// ---- Doubtful and probable readings, comma predicates ----
+
+bool EstLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstLectureDouteuse);
+  return false;
+}
+
+bool EstLectureDouteuseOuPasPourcentageSup77(Mot*) {
+  VERBULE_A_ECRIRE(EstLectureDouteuseOuPasPourcentageSup77);
+  return false;
+}
+
+bool EstCategVirgule(Mot*) {
+  VERBULE_A_ECRIRE(EstCategVirgule);
+  return false;
+}
+
+bool EstCategVirguleSansMotADroite(Mot*) {
+  VERBULE_A_ECRIRE(EstCategVirguleSansMotADroite);
+  return false;
+}
+
+bool EstCategVirguleOuConjonctionParmi8(Mot*) {
+  VERBULE_A_ECRIRE(EstCategVirguleOuConjonctionParmi8);
+  return false;
+}
+
+bool EstCategVirguleOuGuillemetFermant(Mot*) {
+  VERBULE_A_ECRIRE(EstCategVirguleOuGuillemetFermant);
+  return false;
+}
+
+// ---- Preposition predicates ----
+
+bool EstPrepositionSimple(Mot*) {
+  VERBULE_A_ECRIRE(EstPrepositionSimple);
+  return false;
+}
+
+bool EstCategPrepositionA(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPrepositionA);
+  return false;
+}
+
+bool EstCategPrepositionASaufOrigine1A6(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPrepositionASaufOrigine1A6);
+  return false;
+}
+
+bool EstCategPrepositionAOuMotPour(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPrepositionAOuMotPour);
+  return false;
+}
+
+bool EstCategPrepositionAEtOrigineEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPrepositionAEtOrigineEgal2);
+  return false;
+}
+
+bool EstCategPrepositionAOuMotEnOuSans(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPrepositionAOuMotEnOuSans);
+  return false;
+}
+
+bool EstCategPrepositionDeSaufOrigine1A5NiDrapeauMorpho2(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPrepositionDeSaufOrigine1A5NiDrapeauMorpho2);
+  return false;
+}
+
+bool EstCategConjonctionDeSubordinationQueEtAutres(Mot*) {
+  VERBULE_A_ECRIRE(EstCategConjonctionDeSubordinationQueEtAutres);
+  return false;
+}
+
+bool EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse);
+  return false;
+}
+
+bool EstCategPreposition4ProbableEtTrait420(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPreposition4ProbableEtTrait420);
+  return false;
+}
+
+bool EstCategPreposition11EtPourcentageSup77EtAutres(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPreposition11EtPourcentageSup77EtAutres);
+  return false;
+}
+
+bool EstPrepositionSimpleEtPourcentageSup77EtAutres(Mot*) {
+  VERBULE_A_ECRIRE(EstPrepositionSimpleEtPourcentageSup77EtAutres);
+  return false;
+}
+
+bool EstPrepositionSimpleEtTrait1258(Mot*) {
+  VERBULE_A_ECRIRE(EstPrepositionSimpleEtTrait1258);
+  return false;
+}
+
+bool EstPrepositionSimpleOuParticipeSaufOrigine1A6(Mot*) {
+  VERBULE_A_ECRIRE(EstPrepositionSimpleOuParticipeSaufOrigine1A6);
+  return false;
+}
+
+bool EstCategPreposition8OuMotDepuis(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPreposition8OuMotDepuis);
+  return false;
+}
+
+bool EstPrepositionDeAOuAutre(Mot*) {
+  VERBULE_A_ECRIRE(EstPrepositionDeAOuAutre);
+  return false;
+}
+
+bool EstPrepositionDeAPourAvecSansChezSaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstPrepositionDeAPourAvecSansChezSaufOrigine1A5);
+  return false;
+}
+
+bool EstTrait2038(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait2038);
+  return false;
+}
+
+bool EstMotApresPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotApresPrep);
+  return false;
+}
+
+bool EstMotAvantPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvantPrep);
+  return false;
+}
+
+bool EstMotAvantOuApresPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvantOuApresPrep);
+  return false;
+}
+
+bool EstMotAvecPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvecPrep);
+  return false;
+}
+
+bool EstMotChez(Mot*) {
+  VERBULE_A_ECRIRE(EstMotChez);
+  return false;
+}
+
+bool EstMotContre(Mot*) {
+  VERBULE_A_ECRIRE(EstMotContre);
+  return false;
+}
+
+bool EstMotContreOuPour(Mot*) {
+  VERBULE_A_ECRIRE(EstMotContreOuPour);
+  return false;
+}
+
+bool EstMotCotePrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCotePrep);
+  return false;
+}
+
+bool EstMotDans(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDans);
+  return false;
+}
+
+bool EstMotDepuis(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDepuis);
+  return false;
+}
+
+bool EstMotDurantOuPendant(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDurantOuPendant);
+  return false;
+}
+
+bool EstMotEnPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEnPrep);
+  return false;
+}
+
+bool EstMotEntre(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEntre);
+  return false;
+}
+
+bool EstMotParPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotParPrep);
+  return false;
+}
+
+bool EstMotPendantPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPendantPrep);
+  return false;
+}
+
+bool EstMotPourPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPourPrep);
+  return false;
+}
+
+bool EstMotPourOuCommeSansAvecAGauche(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPourOuCommeSansAvecAGauche);
+  return false;
+}
+
+bool EstMotSansPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSansPrep);
+  return false;
+}
+
+bool EstMotSaufPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSaufPrep);
+  return false;
+}
+
+bool EstMotSousPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSousPrep);
+  return false;
+}
+
+bool EstMotSurPrep(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSurPrep);
+  return false;
+}
+
+// ---- Verb form predicates ----
+
+bool EstVerbe(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbe);
+  return false;
+}
+
+bool EstVerbeOuAuxiliaire206(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaire206);
+  return false;
+}
+
+bool EstFormeVerbale(Mot*) {
+  VERBULE_A_ECRIRE(EstFormeVerbale);
+  return false;
+}
+
+bool EstVerbeOuParticipePasse(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeOuParticipePasse);
+  return false;
+}
+
+bool EstVerbeOuAuxiliaire206OuConjonction170Ou175(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaire206OuConjonction170Ou175);
+  return false;
+}
+
+bool EstVerbeFiltre(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltre);
+  return false;
+}
+
+bool EstVerbeFiltreOuCategParticipePasse205(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreOuCategParticipePasse205);
+  return false;
+}
+
+bool EstCategVerbeEtTrait2681(Mot*) {
+  VERBULE_A_ECRIRE(EstCategVerbeEtTrait2681);
+  return false;
+}
+
+bool EstCategVerbeEtTraits2662Et2637Et2663(Mot*) {
+  VERBULE_A_ECRIRE(EstCategVerbeEtTraits2662Et2637Et2663);
+  return false;
+}
+
+bool EstVerbeTrait1277DemanderSavoirConnaitre(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeTrait1277DemanderSavoirConnaitre);
+  return false;
+}
+
+bool EstVerbePremierGroupe(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbePremierGroupe);
+  return false;
+}
+
+bool EstVerbeEtPersonnesEgal1EtNombreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeEtPersonnesEgal1EtNombreEgal2);
+  return false;
+}
+
+bool EstVerbeEtPersonnesEgal2EtNombreEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeEtPersonnesEgal2EtNombreEgal2);
+  return false;
+}
+
+bool EstVerbeEtPersonnesEgal2EtNombreEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeEtPersonnesEgal2EtNombreEgal1);
+  return false;
+}
+
+bool EstVerbeEtPersonnesBit4(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeEtPersonnesBit4);
+  return false;
+}
+
+bool EstVerbeEtPersonnesBit4Probable(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeEtPersonnesBit4Probable);
+  return false;
+}
+
+bool EstVerbeEtNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeEtNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1);
+  return false;
+}
+
+bool EstVerbeFiltreEtPersonnesBit4(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreEtPersonnesBit4);
+  return false;
+}
+
+bool EstVerbeFiltreDeuxiemePersonneSingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreDeuxiemePersonneSingulier);
+  return false;
+}
+
+bool EstVerbeFiltreEtAutres(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreEtAutres);
+  return false;
+}
+
+bool EstVerbeFiltreFormePremierePersonnePluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreFormePremierePersonnePluriel);
+  return false;
+}
+
+bool EstVerbeFiltreFormeDeuxiemePersonnePluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreFormeDeuxiemePersonnePluriel);
+  return false;
+}
+
+bool EstVerbeDeuxiemePersonnePlurielApresClitiques(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeDeuxiemePersonnePlurielApresClitiques);
+  return false;
+}
+
+bool EstPresentSingulier2Ou3(Mot*) {
+  VERBULE_A_ECRIRE(EstPresentSingulier2Ou3);
+  return false;
+}
+
+bool EstSubjonctifTroisiemePluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstSubjonctifTroisiemePluriel);
+  return false;
+}
+
+bool EstVerbeTroisiemePersonneProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeTroisiemePersonneProbable);
+  return false;
+}
+
+bool EstAccordableEnNombreEtPersonneAvec(Mot*) {
+  VERBULE_A_ECRIRE(EstAccordableEnNombreEtPersonneAvec);
+  return false;
+}
+
+bool EstVerbeOuAuxiliaire206EtModesBit8(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaire206EtModesBit8);
+  return false;
+}
+
+bool EstVerbeOuAuxiliaireModeTempsBit16(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaireModeTempsBit16);
+  return false;
+}
+
+bool EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5);
+  return false;
+}
+
+bool EstVerbeOuAuxiliaire206EtModesBit16EtOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaire206EtModesBit16EtOrigine1A5);
+  return false;
+}
+
+bool EstVerbeMode16Probable(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeMode16Probable);
+  return false;
+}
+
+bool EstInfinitifPremierGroupe(Mot*) {
+  VERBULE_A_ECRIRE(EstInfinitifPremierGroupe);
+  return false;
+}
+
+bool EstInfinitifPremierGroupeSaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstInfinitifPremierGroupeSaufOrigine1A5);
+  return false;
+}
+
+bool EstVerbeOuAuxiliaire206EtModesBit32(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaire206EtModesBit32);
+  return false;
+}
+
+bool EstVerbeFiltreClasse1EtModesBit1EtTempsBit1EtSingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreClasse1EtModesBit1EtTempsBit1EtSingulier);
+  return false;
+}
+
+bool EstVerbePremierGroupePresentSingulier2Ou3(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbePremierGroupePresentSingulier2Ou3);
+  return false;
+}
+
+bool EstVerbeFiltreModesBit8SaufOrigine1A5Probable(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreModesBit8SaufOrigine1A5Probable);
+  return false;
+}
+
+bool EstParticipeOuVerbeProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipeOuVerbeProbable);
+  return false;
+}
+
+bool EstParticipeOuVerbeProbableSaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipeOuVerbeProbableSaufOrigine1A5);
+  return false;
+}
+
+bool EstParticipeOuVerbeProbableTroisiemePersonne(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipeOuVerbeProbableTroisiemePersonne);
+  return false;
+}
+
+bool EstCategAuxiliaire206OuParticipeOuVerbeProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstCategAuxiliaire206OuParticipeOuVerbeProbable);
+  return false;
+}
+
+bool EstVerbeFiltreProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreProbable);
+  return false;
+}
+
+bool EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe);
+  return false;
+}
+
+bool EstVerbeFiltreEtDrapeau25(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreEtDrapeau25);
+  return false;
+}
+
+bool EstVerbeFiltreSansMajuscule(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreSansMajuscule);
+  return false;
+}
+
+bool EstVerbeFiltreDuDictionnaireApresClitique(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreDuDictionnaireApresClitique);
+  return false;
+}
+
+bool EstVerbeTrait2681PresentSingulierAmbigu(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeTrait2681PresentSingulierAmbigu);
+  return false;
+}
+
+bool EstVerbeFiltreSaufAmbiguiteTrait2681(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreSaufAmbiguiteTrait2681);
+  return false;
+}
+
+bool EstParticipeOuVerbeProbableAvecCooc2529(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipeOuVerbeProbableAvecCooc2529);
+  return false;
+}
+
+bool EstParticipeOuVerbeProbableAvecCooc2532(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipeOuVerbeProbableAvecCooc2532);
+  return false;
+}
+
+bool EstMotAvecCooc2532Type1Ou7(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvecCooc2532Type1Ou7);
+  return false;
+}
+
+bool EstMotAvecCooc2536(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvecCooc2536);
+  return false;
+}
+
+bool EstMotAvecCooc2537(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvecCooc2537);
+  return false;
+}
+
+bool EstMotAvecCooc2525Sans2612(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvecCooc2525Sans2612);
+  return false;
+}
+
+bool EstVerbeCombinableAvecPart(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeCombinableAvecPart);
+  return false;
+}
+
+bool EstSuiviVerbeDeuxiemePluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstSuiviVerbeDeuxiemePluriel);
+  return false;
+}
+
+bool EstSuiviVerbePremierPluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstSuiviVerbePremierPluriel);
+  return false;
+}
+
+bool EstCategVirguleApresVerbe(Mot*) {
+  VERBULE_A_ECRIRE(EstCategVirguleApresVerbe);
+  return false;
+}
+
+// ---- Predicates on particular verbs ----
+
+bool EstMotAimer(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAimer);
+  return false;
+}
+
+bool EstMotAller(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAller);
+  return false;
+}
+
+bool EstMotAvoir(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvoir);
+  return false;
+}
+
+bool EstMotCouper(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCouper);
+  return false;
+}
+
+bool EstMotDevoir(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDevoir);
+  return false;
+}
+
+bool EstMotDire(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDire);
+  return false;
+}
+
+bool EstMotEtreV(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEtreV);
+  return false;
+}
+
+bool EstMotFaireV(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFaireV);
+  return false;
+}
+
+bool EstMotFaireVOuRefaire(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFaireVOuRefaire);
+  return false;
+}
+
+bool EstMotMettre(Mot*) {
+  VERBULE_A_ECRIRE(EstMotMettre);
+  return false;
+}
+
+bool EstMotSeiner(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSeiner);
+  return false;
+}
+
+bool EstMotSoussigner(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSoussigner);
+  return false;
+}
+
+bool EstMotVoilaV(Mot*) {
+  VERBULE_A_ECRIRE(EstMotVoilaV);
+  return false;
+}
+
+bool EstMotEtreVOuPouvoir(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEtreVOuPouvoir);
+  return false;
+}
+
+bool EstMotPuisOuPeu(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPuisOuPeu);
+  return false;
+}
+
+bool EstMotAllerArreterDevoirFaillirFaireManquerPouvoir(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAllerArreterDevoirFaillirFaireManquerPouvoir);
+  return false;
+}
+
+bool EstMotAvoirSaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvoirSaufOrigine1A5);
+  return false;
+}
+
+bool EstMotAvoirEtNombreEgal1EtPersonnesEgal4(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvoirEtNombreEgal1EtPersonnesEgal4);
+  return false;
+}
+
+bool EstMotAvoirEtModesEgal2EtTempsEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstMotAvoirEtModesEgal2EtTempsEgal1);
+  return false;
+}
+
+bool EstMotEtreVEtPersonnesEgal1EtNombreEgal1EtModesEgal1EtTempsEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEtreVEtPersonnesEgal1EtNombreEgal1EtModesEgal1EtTempsEgal1);
+  return false;
+}
+
+bool EstMotEtreVEtPersonnesEgal4(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEtreVEtPersonnesEgal4);
+  return false;
+}
+
+bool EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1);
+  return false;
+}
+
+bool EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1);
+  return false;
+}
+
+bool EstMotEtreVEtModesEgal16(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEtreVEtModesEgal16);
+  return false;
+}
+
+bool EstMotEtreVSaufOrigine1A6(Mot*) {
+  VERBULE_A_ECRIRE(EstMotEtreVSaufOrigine1A6);
+  return false;
+}
+
+bool EstEtrePouvoirAllerAvoirTroisiemePersonneSaufModesEgal2(Mot*) {
+  VERBULE_A_ECRIRE(EstEtrePouvoirAllerAvoirTroisiemePersonneSaufModesEgal2);
+  return false;
+}
+
+bool EstMotFerrerSaufOrigine1A6(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFerrerSaufOrigine1A6);
+  return false;
+}
+
+bool EstVerbeFiltreEtMotSuivreEtModesBit1EtAutres(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeFiltreEtMotSuivreEtModesBit1EtAutres);
+  return false;
+}
+
+bool EstMotPouvoirPuisseOuPuissent(Mot*) {
+  VERBULE_A_ECRIRE(EstMotPouvoirPuisseOuPuissent);
+  return false;
+}
+
+bool EstPouvoirConjugue(Mot*) {
+  VERBULE_A_ECRIRE(EstPouvoirConjugue);
+  return false;
+}
+
+bool EstMotDevoirAvecAutreLectureDurer(Mot*) {
+  VERBULE_A_ECRIRE(EstMotDevoirAvecAutreLectureDurer);
+  return false;
+}
+
+bool EstCategPronomEnSuiviAvoir(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomEnSuiviAvoir);
+  return false;
+}
+
+bool EstMotFaireApresPronomComplement(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFaireApresPronomComplement);
+  return false;
+}
+
+bool EstVerbeDouteuxOuSansSuite(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeDouteuxOuSansSuite);
+  return false;
+}
+
+bool EstVerbeCompletApresNeOuClitiques(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeCompletApresNeOuClitiques);
+  return false;
+}
+
+bool Mot::EstMotAvoirEtModesEgal1EtTempsEgal1EtPersonnesEgal1EtNombreEgal1() {
+  VERBULE_A_ECRIRE(Mot::EstMotAvoirEtModesEgal1EtTempsEgal1EtPersonnesEgal1EtNombreEgal1);
+  return false;
+}
+
+// ---- Pronoun and «que» predicates ----
+
+bool EstCategPronomPersonnel109(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnel109);
+  return false;
+}
+
+bool EstCategPronomPersonnel112(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnel112);
+  return false;
+}
+
+bool EstCategPronomPersonnel113(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnel113);
+  return false;
+}
+
+bool EstCategPronomPersonnel113SansVerbeAGauche(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnel113SansVerbeAGauche);
+  return false;
+}
+
+bool EstCategPronomPersonnelEnEtAutres(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPersonnelEnEtAutres);
+  return false;
+}
+
+bool EstMotIl(Mot*) {
+  VERBULE_A_ECRIRE(EstMotIl);
+  return false;
+}
+
+bool EstMotIlMasculinSingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstMotIlMasculinSingulier);
+  return false;
+}
+
+bool EstMotJeEtDrapeauMorpho2(Mot*) {
+  VERBULE_A_ECRIRE(EstMotJeEtDrapeauMorpho2);
+  return false;
+}
+
+bool EstMotOnOuLOn(Mot*) {
+  VERBULE_A_ECRIRE(EstMotOnOuLOn);
+  return false;
+}
+
+bool EstMotNousOuNsOuOn(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNousOuNsOuOn);
+  return false;
+}
+
+bool EstMotNousNsOnVousVsOuIl(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNousNsOnVousVsOuIl);
+  return false;
+}
+
+bool EstMotNousPronPers1411OuNsPronPers1412(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNousPronPers1411OuNsPronPers1412);
+  return false;
+}
+
+bool EstMotVousPronPers1415OuVsPronPers1416(Mot*) {
+  VERBULE_A_ECRIRE(EstMotVousPronPers1415OuVsPronPers1416);
+  return false;
+}
+
+bool EstMotVousOuVs(Mot*) {
+  VERBULE_A_ECRIRE(EstMotVousOuVs);
+  return false;
+}
+
+bool EstMotToiOuToiMeme(Mot*) {
+  VERBULE_A_ECRIRE(EstMotToiOuToiMeme);
+  return false;
+}
+
+bool EstMotTuEtDrapeauMorpho4(Mot*) {
+  VERBULE_A_ECRIRE(EstMotTuEtDrapeauMorpho4);
+  return false;
+}
+
+bool EstMotVousOuVsEtDrapeauMorpho4(Mot*) {
+  VERBULE_A_ECRIRE(EstMotVousOuVsEtDrapeauMorpho4);
+  return false;
+}
+
+bool EstMotTuOuApresTu(Mot*) {
+  VERBULE_A_ECRIRE(EstMotTuOuApresTu);
+  return false;
+}
+
+bool EstPronomSujetPersonnel(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomSujetPersonnel);
+  return false;
+}
+
+bool EstPronomSujetSansDrapeauMorpho4(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomSujetSansDrapeauMorpho4);
+  return false;
+}
+
+bool EstPronomDeuxiemeSingulierSuiviIl(Mot*) {
+  VERBULE_A_ECRIRE(EstPronomDeuxiemeSingulierSuiviIl);
+  return false;
+}
+
+bool EstMotCaPronDem(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCaPronDem);
+  return false;
+}
+
+bool EstMotCela(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCela);
+  return false;
+}
+
+bool EstCategPronomDemonstratifCaOuMotCeciOuMotCela(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomDemonstratifCaOuMotCeciOuMotCela);
+  return false;
+}
+
+bool EstMotIlMasculinSingulierOuCelaCeciCa(Mot*) {
+  VERBULE_A_ECRIRE(EstMotIlMasculinSingulierOuCelaCeciCa);
+  return false;
+}
+
+bool EstMotCeOuIlOuCela(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCeOuIlOuCela);
+  return false;
+}
+
+bool EstMotCiPronDem(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCiPronDem);
+  return false;
+}
+
+bool EstCategPronomDemonstratif121(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomDemonstratif121);
+  return false;
+}
+
+bool EstCategPronomDemonstratifCe(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomDemonstratifCe);
+  return false;
+}
+
+bool EstMotCe1392SaufOrigine1A6(Mot*) {
+  VERBULE_A_ECRIRE(EstMotCe1392SaufOrigine1A6);
+  return false;
+}
+
+bool EstCategPronomIndefini129(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomIndefini129);
+  return false;
+}
+
+bool EstCategPronomIndefini131(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomIndefini131);
+  return false;
+}
+
+bool EstCategPronomIndefini133(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomIndefini133);
+  return false;
+}
+
+bool EstCategPronomIndefini131Ou129SaufOrigine1A5(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomIndefini131Ou129SaufOrigine1A5);
+  return false;
+}
+
+bool EstAutreLectureMemeApresDeterminant1066(Mot*) {
+  VERBULE_A_ECRIRE(EstAutreLectureMemeApresDeterminant1066);
+  return false;
+}
+
+bool EstCategPronomPossessif(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPossessif);
+  return false;
+}
+
+bool EstCategPronomPossessifMasculin(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomPossessifMasculin);
+  return false;
+}
+
+bool EstCategDansListeA(Mot*) {
+  VERBULE_A_ECRIRE(EstCategDansListeA);
+  return false;
+}
+
+bool EstCategPronomRelatifQue(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomRelatifQue);
+  return false;
+}
+
+bool EstCategPronomRelatifQui(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronomRelatifQui);
+  return false;
+}
+
+bool EstCategPronom117Ou127Ou128(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronom117Ou127Ou128);
+  return false;
+}
+
+bool EstCategPronom117Ou127Ou128OuConjonction154(Mot*) {
+  VERBULE_A_ECRIRE(EstCategPronom117Ou127Ou128OuConjonction154);
+  return false;
+}
+
+bool EstMotQuEstCeQue(Mot*) {
+  VERBULE_A_ECRIRE(EstMotQuEstCeQue);
+  return false;
+}
+
+bool EstMotQuePronInterr(Mot*) {
+  VERBULE_A_ECRIRE(EstMotQuePronInterr);
+  return false;
+}
+
+bool EstMotOuPronRelAdv(Mot*) {
+  VERBULE_A_ECRIRE(EstMotOuPronRelAdv);
+  return false;
+}
+
+bool EstCategQueSuiviElle(Mot*) {
+  VERBULE_A_ECRIRE(EstCategQueSuiviElle);
+  return false;
+}
+
+bool EstQueDeQueCeSoit(Mot*) {
+  VERBULE_A_ECRIRE(EstQueDeQueCeSoit);
+  return false;
+}
+
+bool EstQueDeQuEstCeQueCEstQue(Mot*) {
+  VERBULE_A_ECRIRE(EstQueDeQuEstCeQueCEstQue);
+  return false;
+}
+
+bool EstCategQueOuMemeAussiQue(Mot*) {
+  VERBULE_A_ECRIRE(EstCategQueOuMemeAussiQue);
+  return false;
+}
+
+bool EstCategQueOuMemeAussiQueOuPasQue(Mot*) {
+  VERBULE_A_ECRIRE(EstCategQueOuMemeAussiQueOuPasQue);
+  return false;
+}
+
+bool EstCategQueQuiOuIntroducteurAvecTrait(Mot*) {
+  VERBULE_A_ECRIRE(EstCategQueQuiOuIntroducteurAvecTrait);
+  return false;
+}
+
+bool EstMotSiConjEtDrapeauMorpho2(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSiConjEtDrapeauMorpho2);
+  return false;
+}
+
+bool Mot::EstMotNousMemeOuNsMeme() {
+  VERBULE_A_ECRIRE(Mot::EstMotNousMemeOuNsMeme);
+  return false;
+}
+
+bool Mot::EstMotVousMemeOuVsMeme() {
+  VERBULE_A_ECRIRE(Mot::EstMotVousMemeOuVsMeme);
+  return false;
+}
+
+// ---- Regional and other word predicates ----
+
+bool EstRegionalismeQuebec(Mot*) {
+  VERBULE_A_ECRIRE(EstRegionalismeQuebec);
+  return false;
+}
+
+bool EstRegionalismeDeSaRegion(Mot*) {
+  VERBULE_A_ECRIRE(EstRegionalismeDeSaRegion);
+  return false;
+}
+
+bool EstRegionalismeDAutreRegion(Mot*) {
+  VERBULE_A_ECRIRE(EstRegionalismeDAutreRegion);
+  return false;
+}
+
+bool EstRegionalismeDAutreRegionAlerteMin(Mot*) {
+  VERBULE_A_ECRIRE(EstRegionalismeDAutreRegionAlerteMin);
+  return false;
+}
+
+void DonneTexteTraitRegional(Mot*) {
+  VERBULE_A_ECRIRE(DonneTexteTraitRegional);
+}
+
+bool EstCategSymbole(Mot*) {
+  VERBULE_A_ECRIRE(EstCategSymbole);
+  return false;
+}
+
+bool EstCategSymboleTypographique192(Mot*) {
+  VERBULE_A_ECRIRE(EstCategSymboleTypographique192);
+  return false;
+}
+
+bool EstCategSymboleEtFormeOuCategSymboleEtForme(Mot*) {
+  VERBULE_A_ECRIRE(EstCategSymboleEtFormeOuCategSymboleEtForme);
+  return false;
+}
+
+bool EstSymboleEtInfoFlexion1717(Mot*) {
+  VERBULE_A_ECRIRE(EstSymboleEtInfoFlexion1717);
+  return false;
+}
+
+bool EstSymboleMonetaireTolere(Mot*) {
+  VERBULE_A_ECRIRE(EstSymboleMonetaireTolere);
+  return false;
+}
+
+bool EstCategSuffixe(Mot*) {
+  VERBULE_A_ECRIRE(EstCategSuffixe);
+  return false;
+}
+
+bool EstFormeOuMotUnDetOuMotUnNumCardEtNombreBit1(Mot*) {
+  VERBULE_A_ECRIRE(EstFormeOuMotUnDetOuMotUnNumCardEtNombreBit1);
+  return false;
+}
+
+bool EstEnumerateurEnTete(Mot*) {
+  VERBULE_A_ECRIRE(EstEnumerateurEnTete);
+  return false;
+}
+
+bool EstTrait2042(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait2042);
+  return false;
+}
+
+bool EstTrait1000Ou1005(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1000Ou1005);
+  return false;
+}
+
+bool EstTrait2671Ou4402Ou2026Ou2025(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait2671Ou4402Ou2026Ou2025);
+  return false;
+}
+
+bool EstMotTelOuTrait1106(Mot*) {
+  VERBULE_A_ECRIRE(EstMotTelOuTrait1106);
+  return false;
+}
+
+bool EstTrait1354EtTexteCommencantParCi(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait1354EtTexteCommencantParCi);
+  return false;
+}
+
+bool EstTrait2481Valeur2339Poids100(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait2481Valeur2339Poids100);
+  return false;
+}
+
+bool EstInfoFlexion1677(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1677);
+  return false;
+}
+
+bool EstInfoFlexion1744(Mot*) {
+  VERBULE_A_ECRIRE(EstInfoFlexion1744);
+  return false;
+}
+
+bool EstCategNom45EtInfoFlexion1664(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtInfoFlexion1664);
+  return false;
+}
+
+bool EstCategNom45EtTrait372SansInfoFlexion1641Ni1460(Mot*) {
+  VERBULE_A_ECRIRE(EstCategNom45EtTrait372SansInfoFlexion1641Ni1460);
+  return false;
+}
+
+bool EstDeterminantIndefiniFemininApresDeterminant1066(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantIndefiniFemininApresDeterminant1066);
+  return false;
+}
+
+bool EstSingulierOuAttribut442Valeur6(Mot*) {
+  VERBULE_A_ECRIRE(EstSingulierOuAttribut442Valeur6);
+  return false;
+}
+
+bool EstPrecedeDeterminant1066ApresMajuscules(Mot*) {
+  VERBULE_A_ECRIRE(EstPrecedeDeterminant1066ApresMajuscules);
+  return false;
+}
+
+bool EstDrapeauMorpho4OuNomSansFormeCompatible(Mot*) {
+  VERBULE_A_ECRIRE(EstDrapeauMorpho4OuNomSansFormeCompatible);
+  return false;
+}
+
+bool EstNonNulSansFormeCompatible(Mot*) {
+  VERBULE_A_ECRIRE(EstNonNulSansFormeCompatible);
+  return false;
+}
+
+bool EstCodeLexieEgal0Ou6(Mot*) {
+  VERBULE_A_ECRIRE(EstCodeLexieEgal0Ou6);
+  return false;
+}
+
+bool EstPasCategInterjection(Mot*) {
+  VERBULE_A_ECRIRE(EstPasCategInterjection);
+  return false;
+}
+
+Mot* Mot::DonneMotTraitRegional() {
+  VERBULE_A_ECRIRE(Mot::DonneMotTraitRegional);
+  return nullptr;
+}
+
+bool Mot::EstURL() {
+  VERBULE_A_ECRIRE(Mot::EstURL);
+  return false;
+}
+
+void Mot_Verbe::AjusteFlexionFaireDepuisFerrer() {
+  VERBULE_A_ECRIRE(Mot_Verbe::AjusteFlexionFaireDepuisFerrer);
+}
