@@ -36,6 +36,9 @@ struct FlexionDevinee;
 class Segment;
 struct ListesAttributsCollectes;
 struct CandidatRespelling;
+namespace rdicophon {
+class GenerateurPhonetique;
+}  // namespace rdicophon
 namespace rdico {
 class InfoFormeDicoFrancais;
 class OptionsRechercheDico;
@@ -315,6 +318,40 @@ class Analex {
   void AjouteLectureNomPropreAPosition(int position);
   // Tolerant search of one token, with presumed readings when it finds none.
   void RechercheMotsDuJeton(int position, bool force);
+
+  // ---- Repairs of an unsatisfied token (analex_reparations.cpp) ----------------------
+  // An elided word glued to the next word («lenfant», «jaime»): one reading
+  // of the rest spelled with its apostrophe over the token, detection
+  // Soudure_ApostropheRequise. True when readings were proposed; `reste`
+  // false when the rest got a frequent reading.
+  bool SepareElisionSansApostrophe(int p, bool* reste);
+  // A blank typed one letter early before the token at a («dan sla»).
+  void DeplaceBlancMalPlace(int a);
+  // One dictionary word typed as two, the first at token e («quelque fois»).
+  void RecolleMotCoupe(int e);
+  // The readings of premier + second over [debut, fin), when one is a plain
+  // word (usual with `exigerUsuel`).
+  void ProposeMotRecolle(int debut, int fin, const kdt::ChaineN& premier, const kdt::ChaineN& second,
+                         bool exigerUsuel);
+  // A letter replaced by a neighbouring key (QWERTY and AZERTY): the words
+  // so found, spelling distance `ecart`, detection Ortho_General. True when
+  // a reading was kept.
+  bool RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool reprise);
+  // The elided readings of t[0, longueur) («l», «qu»…), each a copy of its
+  // fixed words spelled with its apostrophe, appended to `sortie`.
+  void CreeLecturesElidees(const kdt::ChaineN& t, std::size_t longueur, ListeMots& sortie);
+  // The readings of the word after an elided word (kept ones marked with
+  // lexical trait 32); `seulementRares` false when one is frequent.
+  ListeMots CherchePartieApresElision(const kdt::ChaineN& texte, bool strict, const ListeMots* elidees, int position,
+                                      bool& seulementRares, bool tolerant);
+  // The candidate cannot follow the elided readings.
+  bool EstIncompatibleAvecElision(const ListeMots& elidees, Mot* v, int position) const;
+
+  // ---- Phonetic search (analex_phonetique.cpp) ---------------------------------------------
+  // The dictionary words that sound like the token at p (a lower-case word
+  // of 3 to 15 letters): readings with lexical trait 67 through the gate;
+  // flag 6 of the position set when one was kept.
+  void EffectueRecherchePhonetiques(int p);
 
   // ---- Driver steps ---------------------------------------------------------------
   void InitialiseInfosPositions();
@@ -794,6 +831,8 @@ class Analex {
   void AppliqueVerificationsParPosition(ContexteAnalyse* contexte);
   void VerifieMotsAPosition(ContexteAnalyse*, int) {}
   std::uint16_t categorieAttendue_ = 0;
+  // Built by the first phonetic search.
+  std::shared_ptr<const rdicophon::GenerateurPhonetique> generateurPhonetique_;
 
   const ContextePerso* contexte_;
   RelaisAnalyseur* analyseur_ = nullptr;

@@ -87,7 +87,13 @@ void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN
   if (!lecture) return;
   Mot& m = *lecture;
   // A more specific form detection, when the reading explains one, stands alone.
-  const bool formeExpliquee = m.TesteFormeDico1() || m.TesteFormeDico2() || m.EstPlurielEnAlsPourAux();
+  const kdt::ChaineN& texte = m.DonneChaineTexte();
+  bool verbeTronque = false;
+  if (!(texte == m.DonneChaine()) && texte.CommencePar(m.DonneChaine()) && m.EstCategorie151Ou204A208())
+    verbeTronque = !m.TrouveVariante(
+        [](Mot* v) { return v->EstCategorie151Ou204A208() && v->DonneAttributOctet() == 0 && !v->EstDrapeau25(); },
+        10, false);
+  const bool formeExpliquee = m.TesteFormeDico1() || verbeTronque || m.TesteFormeDico2() || m.EstPlurielEnAlsPourAux();
   if (formeExpliquee && m.SignaleErreurForme()) return;
   const kdt::ChaineN& forme = m.DonneChaine();
   const unsigned e = chaineling::EvalueErreursDiacr(forme, tape, nullptr);
@@ -106,7 +112,15 @@ void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN
   m.MetsDrapeau25(true);
   m.MetsDrapeau0(false);
   if (m.ATrait(56) || m.ATrait(57)) return;
-  const bool nomOuPrenom = m.DonneInfoFlexion(1783) || m.DonneInfoFlexion(1726);
+  const bool nomOuPrenom = (m.DonneInfoFlexion(1783) || m.DonneInfoFlexion(1726)) && !m.ADrapeauLexie();
+  if (m.EstMotFixe(static_cast<NoMotFixe>(714)) && !texte.EstVide() &&
+      kdt::UniCaractere::Minuscule(texte[texte.Longueur() - 1]) == u's' && analex &&
+      analex->TrouveMotFinissantAPosition(
+          m.DonneDebut(), [](Mot* d) { return d->EstCategorie(53) && d->ATrait(1066) && d->DonneNombre() == 2; }, false,
+          true)) {
+    AjouteDetectionLexicale(m, kOrthoHimalaya);
+    return;
+  }
   if (accentSurMajuscule) {
     AjouteDetectionLexicale(m, nomOuPrenom ? kOrthoNomOuPrenom : kOrthoAccentSurMajus);
     return;
@@ -142,10 +156,16 @@ void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN
       }
     if (leve) return;
   }
-  if (m.ATraitLexical69())
+  if (m.ATraitLexical69()) {
     AjouteDetectionLexicale(m, kSoudureDisjoindre);
-  else
-    AjouteDetectionLexicale(m, nomOuPrenom ? kOrthoNomOuPrenom : kOrthoGeneral);
+    return;
+  }
+  // Flag 512 once the distance reaches the limit of the kind of word.
+  const int limite = m.EstCategorie(68) || (!texte.EstVide() && kdt::UniCaractere::EstMajuscule(texte[0])) ? 1
+                     : m.EstCategorie151Ou204A208()                                                       ? 5
+                                                                                                          : 3;
+  AjouteDetectionLexicale(m, nomOuPrenom ? kOrthoNomOuPrenom : kOrthoGeneral,
+                          m.DonneAttributOctet() >= limite ? 512u : 0u);
 }
 
 // ---- State code from the accents ------------------------------------------------------------

@@ -14,13 +14,6 @@
 
 namespace {
 
-bool EstPonctuation(char16_t c) {
-  if (c < 0x80) return c != u'_' && ((c >= u'!' && c <= u'/') || (c >= u':' && c <= u'@') || (c >= u'[' && c <= u'`') ||
-                                     (c >= u'{' && c <= u'~'));
-  return std::u16string_view(u"¡«·»¿").find(c) != std::u16string_view::npos || (c >= 0x2010 && c <= 0x2027) ||
-         (c >= 0x2030 && c <= 0x205E) || (c >= 0x3000 && c <= 0x303F);
-}
-
 bool EstTiret(char16_t c) { return c == u'-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212; }
 
 }  // namespace

@@ -90,18 +90,29 @@ void Analex::RechercheMotsDuSegment() {
     if (!(DonneDrapeauxJeton(p) & (1u << 5))) {
       const bool satisfait = copie.drapeaux[0] && (portee >= etendueNP || copie.drapeaux[4]) && copie.drapeaux[1] &&
                              copie.drapeaux[2] && copie.drapeaux[3];
-      if (!satisfait) {
+      bool reste = true;
+      if (!satisfait && !(SepareElisionSansApostrophe(p, &reste) && !reste)) {
+        DeplaceBlancMalPlace(p);
+        RecolleMotCoupe(p);
+        if (DonneDernierJetonNonVide(p) != -1) RecolleMotCoupe(DonneDernierJetonNonVide(p));
         if (copie.drapeaux[0]) {
           correctionLecturesDouteuses_ = !copie.drapeaux[1] || !copie.drapeaux[2];
           correctionLecturesRegionales_ = !copie.drapeaux[3];
         }
         rechercheCorrections_ = true;
         RechercheMotsDuJeton(p, false);
+        if (!copie.drapeaux[0] || !TrouveLectureAPosition(p, [](Mot* m) { return !m->ATraitLexical20(); }, false))
+          RechercheFautesDeFrappe(p, 2, false);
         rechercheCorrections_ = correctionLecturesDouteuses_ = correctionLecturesRegionales_ = false;
       }
     }
     PresumeNomAvecSouligne(p);
     PresumeNomPropreFrequent(p);
+    recherchePhonetique_ = passePhonetique_ = true;
+    if (!copie.drapeaux[2] &&
+        !TrouveLectureAPosition(p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false))
+      EffectueRecherchePhonetiques(p);
+    recherchePhonetique_ = passePhonetique_ = false;
   }
   rechercheRestreinte_ = sauveRestreinte;
 }

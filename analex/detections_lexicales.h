@@ -19,6 +19,8 @@ inline constexpr const char* kOrthoAbrevPointDeTrop = "Ortho_Abrev_PointDeTrop";
 inline constexpr const char* kAlerteFamRApostrPourRe = "AlerteFam_R_Apostr_Pour_Re";
 inline constexpr const char* kCasseMajusSurNP = "Casse_MajusSurNP";
 inline constexpr const char* kSoudureDisjoindre = "Soudure_Disjoindre";
+// An elided word glued to the next one without its apostrophe.
+inline constexpr const char* kSoudureApostropheRequise = "Soudure_ApostropheRequise";
 inline constexpr const char* kOrthoGeneral = "Ortho_General";
 // Raised on a kept corrected reading by the kind of its spelling error.
 inline constexpr const char* kOrthoNomOuPrenom = "Ortho_NomOuPrenom";
@@ -36,12 +38,15 @@ inline constexpr const char* kOrthoCedilleRequise = "Ortho_CedilleRequise";
 inline constexpr const char* kOrthoTildeIncorrect = "Ortho_TildeIncorrect";
 inline constexpr const char* kOrthoTildeDeTrop = "Ortho_TildeDeTrop";
 inline constexpr const char* kOrthoTildeRequis = "Ortho_TildeRequis";
+inline constexpr const char* kOrthoHimalaya = "Ortho_Himalaya";
 // An identifier merged from overlapping readings.
 inline constexpr const char* kOrthoMotInconnuIdentificateur = "Ortho_MotInconnuIdentificateur";
 
 // Raises the detection of that registry name (static storage) on the reading
 // (lexical list), once per type; the occurrence keeps the name.
 void AjouteDetectionLexicale(Mot& mot, const char* nom);
+// The same with the occurrence's flags (512: the distance reached its limit).
+void AjouteDetectionLexicale(Mot& mot, const char* nom, std::uint32_t drapeaux);
 // The name an occurrence was raised under (else its type's first registry
 // name) and its type's number, or null and 0.
 const char* NomDetectionLexicale(const OccurrenceDetection& occurrence);

@@ -1,5 +1,7 @@
 #include "analex/operations_analex.h"
 
+#include <string_view>
+
 #include <algorithm>
 
 #include "analex/analex.h"
@@ -96,4 +98,11 @@ void LibereSingletonsTexte() {
   // The framework stand-in has no HTML-entity table: the main dictionary's
   // shared header only.
   DicoGrimoire::LibereDicoGrimoire();
+}
+
+bool EstPonctuation(char16_t c) {
+  if (c < 0x80) return c != u'_' && ((c >= u'!' && c <= u'/') || (c >= u':' && c <= u'@') || (c >= u'[' && c <= u'`') ||
+                                     (c >= u'{' && c <= u'~'));
+  return std::u16string_view(u"¡«·»¿").find(c) != std::u16string_view::npos || (c >= 0x2010 && c <= 0x2027) ||
+         (c >= 0x2030 && c <= 0x205E) || (c >= 0x3000 && c <= 0x303F);
 }

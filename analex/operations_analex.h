@@ -31,6 +31,8 @@ bool EstToutEnCapitales(const kdt::ChaineN& t);
 // alone (the signs the analyser joins words with).
 inline bool EstTiretOuTDU(char16_t c) { return c == u'-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212; }
 inline bool EstTDU(char16_t c) { return c == u'-' || c == 0x2011; }
+// Punctuation and the ASCII signs but the underscore.
+bool EstPonctuation(char16_t c);
 
 // Orders results[premier, fin) by ascending edit distance of their spelling
 // to `texte`, equal distances by spelling.

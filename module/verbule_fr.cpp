@@ -7,6 +7,7 @@
 #include "analex/analex.h"
 #include "analex/analex_global.h"
 #include "analex/detecteur_mots_manquants.h"
+#include "analex/services_propositions.h"
 #include "analyse/analyseur.h"
 #include "analyse/res_analyse_fr.h"
 #include "analyse/tables_analyse.h"
@@ -17,6 +18,7 @@
 #include "dico/recherche/resumes_dicos_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico/tables_variantes.h"
+#include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "kdt/exceptions.h"
 #include "mots/mots_fixes.h"
 #include "phonetique/convertisseur_phonetique.h"
@@ -160,6 +162,14 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
     try {
       InitialiseTablesAnalyse();
       InitialiseDetections();
+      // The table is read on first use; a missing file lets every letter pass.
+      InstalleServicesPropositions({[](const char16_t* texte, std::int32_t i, char16_t c) {
+        try {
+          return VariableDonneesTrigrammeProximitay().Donne()->EstTrigrammePossible(texte, i, c);
+        } catch (...) {
+          return true;
+        }
+      }});
       tablesPretes = true;
     } catch (...) {
       kdt::Journalisation::AjouteEntree(JournalModule(), kNiveauErreur,

@@ -23,6 +23,7 @@
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "options.h"
+#include "propositions.h"
 #include "verbule/phrase.h"
 
 // analex_libelles.cpp
@@ -143,6 +144,7 @@ int Execute(Hote& hote) {
     return 1;
   }
   contexte.InstalleRechercheDico(1, dico);
+  InstalleServicesPropositionsHote(hote.options.donnees);
   RelaisAnalyseurSimple relais;
   Analex analex(&contexte);
   analex.Reinitialise();

@@ -18,6 +18,7 @@
 #include "detections/types_detection_arbre.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
+#include "propositions.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
@@ -159,6 +160,7 @@ int Execute(Hote& hote) {
         1, rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(hote.options.donnees + "/Dicos")));
     InitialiseTablesAnalyse();
     InitialiseDetections();
+    InstalleServicesPropositionsHote(hote.options.donnees);
   } catch (const kdt::exceptions::Exception& e) {
     std::fprintf(stderr, "verbule analyse : %s\n", e.what());
     return 1;

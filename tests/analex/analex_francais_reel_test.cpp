@@ -1,5 +1,6 @@
 // Readings of real French through «verbule analex» on the built dictionary:
 // each case holds the reading the text needs and shows the wrong one gone.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -265,6 +266,49 @@ TEST_F(AnalexFrancaisReel, FormesSpeciales) {
   EXPECT_TRUE(Existe(u.A(1), [](const Lu& l) {
     return l.forme == "2e" && std::find(l.detections.begin(), l.detections.end(), "Ortho_NumeralMalAbrege") != l.detections.end();
   })) << Decrit(u.A(1));
+}
+
+
+// Ordinary misspellings get the reading they stand for, with the detection
+// that explains the error; correct words get no proposal, and the proposals
+// of a sentence are the same from one run to the next.
+TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
+  struct Cas {
+    const char* texte;
+    int jeton;
+    const char* forme;
+    const char* detection;
+  };
+  const Cas cas[] = {
+      {"Les enfants vont à l'ecole.", 5, "école", "Ortho_Accent"},
+      {"Il faut apeller le médecin.", 2, "appeler", "Ortho_General"},
+      {"lenfant joue dans la cour.", 0, "l’enfant", "Soudure_ApostropheRequise"},
+      {"Il est parti aujour d'hui.", 3, "aujourd’hui", "Ortho_General"},
+      {"Il habite une mainson bleue.", 3, "maison", "Ortho_General"},
+      {"Je vien demain matin.", 1, "viens", "Ortho_General"},
+      {"Je vien demain matin.", 1, "vient", "Ortho_General"},
+      {"Je vien demain matin.", 1, "vienne", "Ortho_General"},
+  };
+  for (const Cas& c : cas) {
+    const Texte t = Lis(c.texte);
+    const auto l = t.A(c.jeton);
+    EXPECT_TRUE(Existe(l, [&](const Lu& x) {
+      return x.forme == c.forme &&
+             std::find(x.detections.begin(), x.detections.end(), c.detection) != x.detections.end();
+    })) << c.texte << "\n" << Decrit(l);
+  }
+  // The glued elision explains itself alone.
+  for (const Lu& x : Lis("lenfant joue dans la cour.").A(0))
+    if (x.forme == "l’enfant") {
+      EXPECT_EQ(x.detections, std::vector<std::string>{"Soudure_ApostropheRequise"});
+    }
+
+  const char* juste = "Le chat dort sur le canapé de la maison, aujourd'hui.";
+  const Texte j = Lis(juste);
+  for (const Lu& x : j.lectures) EXPECT_TRUE(x.detections.empty()) << x.forme << "\n" << Decrit(j.lectures);
+
+  const std::string phrase = "Je vien avec lenfant dans la mainson.";
+  EXPECT_EQ(Decrit(Lis(phrase).lectures), Decrit(Lis(phrase).lectures));
 }
 
 }  // namespace

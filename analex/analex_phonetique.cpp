@@ -1,0 +1,101 @@
+// Phonetic search of a position: the dictionary words that sound like the
+// typed word («vien» → «viens», «vient», «vienne»).
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "analex/analex.h"
+#include "analex/operations_analex.h"
+#include "mots/mot.h"
+#include "mots/services_reglages.h"
+#include "verbule/formes_speciales_caracteres.h"
+#include "verbule/generateur_phonetique.h"
+#include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+
+// Spellings tried per key, and their distance to the typed word.
+constexpr std::size_t kGraphiesParCle = 64;
+constexpr int kEcartGraphies = 2;
+
+}  // namespace
+
+void Analex::EffectueRecherchePhonetiques(int p) {
+  if (!phrase_ || EstEnModeMotSeul()) return;
+  if (DonneCasseJeton(p) & 6u) return;
+  const int n = DonneLgJeton(p);
+  if (n < 3 || n > 15) return;
+  const int o = DonneDebutJetonDansTexte(p);
+  if (static_cast<std::size_t>(o + n) < texteTravail_.Longueur() && EstTDU(texteTravail_[static_cast<std::size_t>(o + n)]))
+    return;
+  const kdt::ChaineN t = texteTravail_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(n));
+  if (!kdt::UniCaractere::EstLettre(t[0]) || chaineling::ContientCaractereSpecial(t) ||
+      t.Vue().find_first_of(u"- ") != std::u16string_view::npos)
+    return;
+  if (!generateurPhonetique_) generateurPhonetique_ = std::make_shared<rdicophon::GenerateurPhonetiqueFR>();
+  const auto cles = generateurPhonetique_->Genere(contexte_, t, 2);
+  if (cles.empty() || cles.front().first < 0.2) return;
+  const double b = cles.front().first;
+  std::vector<kdt::ChaineN> graphies;
+  for (const auto& [d, cle] : cles) {
+    if (d < 0.5 * b || d < 0.2) continue;
+    for (kdt::ChaineN& g : generateurPhonetique_->Graphies(cle, t, kEcartGraphies, kGraphiesParCle))
+      if (std::find(graphies.begin(), graphies.end(), g) == graphies.end()) graphies.push_back(std::move(g));
+  }
+  std::stable_sort(graphies.begin(), graphies.end(), [&](const kdt::ChaineN& a, const kdt::ChaineN& c) {
+    const int da = DistanceEdition(a, t), dc = DistanceEdition(c, t);
+    return da != dc ? da < dc : a.U16() < c.U16();
+  });
+  int s = p + 1;
+  while (s < finSegment_ && DonneLgJeton(s) == 0) ++s;
+  if (s > finSegment_) s = finSegment_;
+  if (p + 1 >= finSegment_) s = p + 1;
+  // Readings already there that a spelling names.
+  for (const kdt::ChaineN& g : graphies)
+    for (Mot* r : LecturesParDebut(p))
+      if (r->EstNonElimine() && r->DonneFin() == s && r->DonneChaine() == g) {
+        r->MetsAttributOctet(1);
+        r->MetsTraitLexical67(true);
+      }
+  const bool quebec = EstRegionQuebecCanada(contexte_);
+  bool garde = false;
+  for (const kdt::ChaineN& g : graphies) {
+    const double lf = static_cast<double>(g.Longueur()), lt = static_cast<double>(t.Longueur());
+    if (g.Longueur() <= 3 || g == t || lf > 1.5 * lt || lt > 1.5 * lf) continue;
+    ListeMots liste;
+    CreeMotsPourChaine(liste, g, false, true, false, false, 9, false, 0);
+    for (Mot* m : liste) {
+      // An acronym or an abbreviation is spelled, not sounded.
+      if (m->EstHorsPhrase() || m->EstSigleOuAbreviation() || m->DonneAttributOctet() != 0 || !(m->DonneChaine() == g) ||
+          (!rdico::ChainesEgales(g, t, 4) && (m->ATrait(2014) || (m->ATrait(4307) && !quebec)))) {
+        delete m;
+        continue;
+      }
+      // A reading already there (marked above) is not made twice.
+      if (std::any_of(LecturesParDebut(p).begin(), LecturesParDebut(p).end(), [&](const Mot* r) {
+            return r->DonneFin() == s && r->DonneNoMot() == m->DonneNoMot() &&
+                   r->DonneCategorie() == m->DonneCategorie() && r->DonneChaine() == m->DonneChaine();
+          })) {
+        delete m;
+        continue;
+      }
+      m->RemplaceChaines(p, s);
+      if (!(m->DonneChaine() == m->DonneChaineTexte()) && rdico::ChainesEgales(m->DonneChaine(), m->DonneChaineTexte(), 14))
+        m->MetsTraitLexical66(true);
+      m->MetsTraitLexical67(true);
+      Mot* aEliminer = nullptr;
+      if (!m->EstCategorie151Ou204A208() && ExisteLectureEquivalente(m, aEliminer)) {
+        delete m;
+        continue;
+      }
+      m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(s - 1), phrase_->DonneTypeEspaceOrig(s - 1));
+      m->MetsAttributOctet(1);
+      if (!ValideNouveauMot(m)) continue;
+      garde = true;
+      if (aEliminer) aEliminer->MetsEtat(1);
+    }
+  }
+  if (garde)
+    if (_typInfoPos* info = DonneInfoPos(p)) info->drapeaux[6] = 1;
+}

@@ -1,0 +1,444 @@
+// Repairs of a token whose readings do not satisfy the look-up pass: an
+// elided word glued to the next one, a blank typed one letter early, a word
+// typed as two, a letter replaced by a neighbouring key; and the readings of
+// elided words that the first repair uses.
+#include <algorithm>
+#include <string_view>
+
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "analex/operations_analex.h"
+#include "analex/services_propositions.h"
+#include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
+#include "verbule/formes_speciales_caracteres.h"
+#include "verbule/phrase.h"
+#include "verbule/proximite_clavier.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+
+using kdt::ChaineN;
+namespace UC = kdt::UniCaractere;
+
+ServicesPropositions& Services() {
+  static ServicesPropositions services;
+  return services;
+}
+
+// The elided words and the fixed words of their readings, in order.
+struct Elidee {
+  std::u16string_view texte;
+  NoMotFixe mots[5];
+};
+constexpr NoMotFixe kAucun = static_cast<NoMotFixe>(0);
+const Elidee kElidees[] = {
+    {u"lorsqu", {MotFixeLorsque}},
+    {u"puisqu", {MotFixePuisque}},
+    {u"quoiqu", {MotFixeQuoique}},
+    {u"jusqu", {MotFixeJusque}},
+    {u"qu", {MotFixeQuePronRel, MotFixeQuePronInterr, MotFixeQueAdvRestr, MotFixeQueAdvExclam, MotFixeQueConj}},
+    {u"j", {MotFixeJe}},
+    {u"t", {MotFixeTu, MotFixeTe, MotFixeToiPronPers456}},
+    {u"c", {MotFixeCePronDem1393}},
+    {u"s", {MotFixeSe, MotFixeSiConj}},
+    {u"d", {MotFixeDePrep}},
+    {u"l", {MotFixeLeDet, MotFixeLePronPers}},
+    {u"m", {MotFixeMoiPronPers451, MotFixeMe}},
+    {u"n", {MotFixeNe}},
+};
+
+const Elidee* TrouveElidee(std::u16string_view t) {
+  for (const Elidee& e : kElidees)
+    if (t.size() == e.texte.size() && std::equal(t.begin(), t.end(), e.texte.begin(),
+                                                 [](char16_t a, char16_t b) { return UC::Minuscule(a) == b; }))
+      return &e;
+  return nullptr;
+}
+
+// The length of an elidable word at the start of t (the longest), 0 when none.
+std::size_t LongueurMotElidable(std::u16string_view t) {
+  for (const Elidee& e : kElidees)
+    if (t.size() > e.texte.size() && TrouveElidee(t.substr(0, e.texte.size())) == &e) return e.texte.size();
+  return 0;
+}
+
+bool LettresEtApostrophesInternes(const ChaineN& t) {
+  if (t.EstVide() || !UC::EstLettre(t[0]) || !UC::EstLettre(t[t.Longueur() - 1])) return false;
+  for (char16_t c : t.U16())
+    if (!UC::EstLettre(c) && !UC::EstApostrophe(c)) return false;
+  return true;
+}
+
+bool ToutEnMinuscules(const ChaineN& t) {
+  for (char16_t c : t.U16())
+    if (UC::EstMajuscule(c)) return false;
+  return true;
+}
+
+bool ToutEnMajuscules(const ChaineN& t) {
+  for (char16_t c : t.U16())
+    if (UC::EstMinuscule(c)) return false;
+  return true;
+}
+
+// Splits the text at its first blank into the first word and the next one
+// (up to the next blank or punctuation other than an inner apostrophe).
+bool DeuxParties(const std::u16string_view texte, ChaineN& premier, ChaineN& second) {
+  std::size_t i = 0;
+  while (i < texte.size() && !UC::EstBlanc(texte[i]) && (UC::EstLettre(texte[i]) || UC::EstApostrophe(texte[i]))) ++i;
+  if (i == 0 || i >= texte.size() || !UC::EstBlanc(texte[i])) return false;
+  std::size_t j = i;
+  while (j < texte.size() && UC::EstBlanc(texte[j])) ++j;
+  if (j - i != 1) return false;
+  std::size_t k = j;
+  while (k < texte.size() && (UC::EstLettre(texte[k]) || UC::EstApostrophe(texte[k]))) ++k;
+  while (k > j && UC::EstApostrophe(texte[k - 1])) --k;
+  if (k == j) return false;
+  premier = ChaineN(texte.data(), i);
+  second = ChaineN(texte.data() + j, k - j);
+  return true;
+}
+
+// A blank or a hyphen between two other characters.
+bool SeparateurAuMilieu(const ChaineN& t) {
+  for (std::size_t i = 1; i + 1 < t.Longueur(); ++i)
+    if (UC::EstBlanc(t[i]) || EstTiretOuTDU(t[i])) return true;
+  return false;
+}
+
+// The usage value of a reading for the usual-word tests. The lexicon built
+// from the free data carries no usage values (they read 0): an unknown value
+// counts as usual.
+int Usage(const Mot* m) {
+  const int f = m->DonneFrequence(true);
+  return f == 0 ? 100 : f;
+}
+
+void SupprimeTout(ListeMots& liste) {
+  for (Mot* m : liste) delete m;
+  liste.clear();
+}
+
+}  // namespace
+
+void InstalleServicesPropositions(const ServicesPropositions& services) { Services() = services; }
+const ServicesPropositions& DonneServicesPropositions() { return Services(); }
+
+// ---- Elided words ----------------------------------------------------------------------------
+
+void Analex::CreeLecturesElidees(const ChaineN& t, std::size_t longueur, ListeMots& sortie) {
+  const Elidee* e = TrouveElidee(t.Vue().substr(0, longueur));
+  if (!e) return;
+  const ChaineN forme = t.SousChaine(0, longueur) + ChaineN(u"\u2019");
+  for (NoMotFixe n : e->mots) {
+    if (n == kAucun) break;
+    Mot* m = DonneCopieMotFixe(n);
+    if (!m) continue;
+    m->MetsDrapeauMorpho2(true);
+    m->MetsForme(forme);
+    m->MetsFormeSauvee(forme);
+    if (n == MotFixeLeDet || n == MotFixeLePronPers) m->MetsGenre(3);
+    sortie.push_back(m);
+  }
+}
+
+bool Analex::EstIncompatibleAvecElision(const ListeMots& elidees, Mot* v, int position) const {
+  if (!v || elidees.empty()) return false;
+  if (v->EstCategorie(205)) return true;
+  auto premiere = [&](const Predicat& p) -> Mot* {
+    for (Mot* e : elidees)
+      if (e->EstNonElimine() && (!e->EstOrigine10A12() || (analyseur_ && analyseur_->DonneEtapeRelance() >= 4)) && p(e))
+        return e;
+    return nullptr;
+  };
+  if (premiere([](Mot* e) { return e->EstCategorie(122); }))
+    return !(v->EstMotFixe(MotFixeEtreV) || v->EstMotFixe(MotFixeAvoir) || v->EstMotFixe(static_cast<NoMotFixe>(1641)) ||
+             v->EstMotFixe(static_cast<NoMotFixe>(1815)) || v->EstMotFixe(static_cast<NoMotFixe>(1771)) || v->EstCategorie(20));
+  if (v->EstCategorie(151) && v->DonneTemps() == 8 && v->DonneModes() == 1 && v->DonneChaine().Longueur() < 4)
+    return true;
+  if (premiere([](Mot* e) { return e->EstCategorie(53); }) && v->EstMotFixe(static_cast<NoMotFixe>(1739))) return true;
+  if (premiere([](Mot* e) { return e->EstCategorie(108) || e->EstMotFixe(MotFixeTu); }))
+    return !(v->EstCategorie(151) || v->EstCategorie(206) || v->EstCategorie(150) || v->EstCategorie(146));
+  if (premiere([](Mot* e) { return e->EstCategorie(6) || e->EstCategorie(5) || e->EstCategorie(4); }))
+    return v->EstCategorie(151) || v->EstCategorie(206);
+  (void)position;
+  return false;
+}
+
+ListeMots Analex::CherchePartieApresElision(const ChaineN& texte, bool strict, const ListeMots* elidees, int position,
+                                            bool& seulementRares, bool tolerant) {
+  ListeMots resultat;
+  seulementRares = true;
+  if (rechercheRestreinte_) return resultat;
+  ListeMots trouvees;
+  CreeMotsPourChaine(trouvees, texte, tolerant, true, false, false, 9, false, tolerant ? 2 : 0);
+  for (Mot* v : trouvees) {
+    const bool proche = tolerant && DistanceEdition(texte, v->DonneChaine()) != 0;
+    bool candidat = (v->DonneAttributOctet() == 0 || proche) && !v->TesteFormeDico1() &&
+                    (Usage(v) > 40 || (tolerant && texte.Longueur() > 3 && !v->EstAffixe())) &&
+                    (!strict || !v->DonneChaine().CommencePar(ChaineN("h")) || !v->ATrait(1230));
+    bool garde = false;
+    if (candidat) {
+      if (elidees)
+        garde = !EstIncompatibleAvecElision(*elidees, v, position);
+      else
+        garde = !v->DonneChaine().CommencePar(ChaineN("l")) && !v->DonneChaine().CommencePar(ChaineN("j")) &&
+                !v->EstDouteux() && v->DonneChaine().Longueur() > 3;
+    }
+    if (!garde) {
+      delete v;
+      continue;
+    }
+    v->MetsTraitLexical32(true);
+    const int f = Usage(v);
+    if (f > 80 || (f >= 41 && v->DonneChaine().Longueur() >= 4)) seulementRares = false;
+    resultat.push_back(v);
+  }
+  return resultat;
+}
+
+// ---- Glued elision ------------------------------------------------------------------------------
+
+bool Analex::SepareElisionSansApostrophe(int p, bool* reste) {
+  if (reste) *reste = true;
+  const int n = DonneLgJeton(p);
+  if (!phrase_ || n <= 0) return false;
+  const auto o0 = static_cast<std::size_t>(DonneDebutJetonDansTexte(p));
+  const ChaineN t = texteTravail_.SousChaine(o0, static_cast<std::size_t>(n));
+  const ChaineN o = texteSegment_.SousChaine(o0, static_cast<std::size_t>(n));
+  const bool debut = p == debutSegment_;
+  if (UC::EstMajuscule(o[0]) && !(debut && o[0] != u'S') && DonneCasseChaine(texteSegment_) != 2) return false;
+  const std::size_t k = LongueurMotElidable(t.Vue());
+  if (k == 0 || k >= static_cast<std::size_t>(n) || !UC::EstVoyelleOuH(t[k])) return false;
+  // The elided readings judge what may follow (none without the fixed-word cache).
+  ListeMots elidees;
+  CreeLecturesElidees(o, k, elidees);
+  bool majInterne = UC::EstMajuscule(o[k]) && k + 2 < static_cast<std::size_t>(n);
+  for (std::size_t i = 0; majInterne && i < o.Longueur(); ++i)
+    if (i != k && !(i == 0 && debut) && UC::EstMajuscule(o[i])) majInterne = false;
+  bool seulementRares = true;
+  const ChaineN suite = (majInterne ? o : t).SousChaine(k);
+  ListeMots restes = CherchePartieApresElision(suite, true, &elidees, p, seulementRares, false);
+  if (reste) *reste = seulementRares;
+  const int fin = DonnePositionJetonPourTexte(p, n);
+  const ChaineN elision = o.SousChaine(0, k) + ChaineN(u"\u2019");
+  bool propose = false;
+  // The phrase keeps no empty positions inside a token: the elided word and
+  // the rest make one reading of the rest, spelled with its apostrophe.
+  for (Mot* r : restes) {
+    if (SeparateurAuMilieu(r->DonneChaine())) {
+      delete r;
+      continue;
+    }
+    r->RemplaceChaines(p, fin);
+    const ChaineN forme = elision + r->DonneChaine();
+    r->MetsForme(forme);
+    r->MetsFormeSauvee(forme);
+    r->MetsEtatCasse(static_cast<std::uint8_t>(DonneCasseJeton(p)));
+    r->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
+    r->MetsAttributOctet(1);
+    if (!ValideNouveauMot(r)) continue;
+    // The missing apostrophe is the whole error: the gate's spelling
+    // detection gives way to it.
+    r->Detections(0).clear();
+    AjouteDetectionLexicale(*r, kSoudureApostropheRequise);
+    r->MetsDrapeau25(true);
+    propose = true;
+  }
+  SupprimeTout(elidees);
+  return propose;
+}
+
+// ---- Misplaced blank and split word ------------------------------------------------------------------
+
+void Analex::DeplaceBlancMalPlace(int a) {
+  const int b = DonneDernierJetonNonVide(a);
+  if (b < 0 || !phrase_) return;
+  ChaineN premier, second;
+  if (!DeuxParties(DonneTexteOrigAPosition(b), premier, second)) return;
+  if (second.Longueur() <= 2 || !chaineling::ContientJusteDesLettres(premier) ||
+      !chaineling::ContientJusteDesLettres(second) || !ToutEnMinuscules(second) ||
+      !UC::EstMinuscule(premier[premier.Longueur() - 1]))
+    return;
+  const ChaineN premier2 = premier + second.SousChaine(0, 1);
+  const ChaineN second2 = second.SousChaine(1);
+  ListeMots l1, l2;
+  CreeMotsPourChaine(l1, premier2, false, true, false, false, 9, false, 0);
+  if (l1.empty()) return;
+  CreeMotsPourChaine(l2, second2, false, true, false, false, 9, false, 0);
+  if (l2.empty()) {
+    SupprimeTout(l1);
+    return;
+  }
+  if (analyseur_) {
+    const double s = analyseur_->DonneLogProbTexte(premier2 + ChaineN(" ") + second2, 5);
+    if (s < -15 && (s <= -16.5 || premier2.Longueur() != 2)) {
+      SupprimeTout(l1);
+      SupprimeTout(l2);
+      return;
+    }
+  }
+  auto filtre = [](ListeMots& l) {
+    ListeMots gardees;
+    for (Mot* m : l) {
+      if (m->EstHorsPhrase() || m->EstAffixe() || m->EstDrapeau25() || m->TesteFormeDico2() ||
+          m->DonneAttributOctet() != 0 || m->ATrait(337) || m->ATrait(345) || m->ATrait(338) || m->ATrait(339) ||
+          m->ATrait(346) || m->ATrait(1302) || m->ATrait(450) || m->ATrait(1210))
+        delete m;
+      else
+        gardees.push_back(m);
+    }
+    l.swap(gardees);
+  };
+  filtre(l1);
+  filtre(l2);
+  if (l1.empty() || l2.empty()) {
+    SupprimeTout(l1);
+    SupprimeTout(l2);
+    return;
+  }
+  const int e = DonnePositionJetonPourTexte(b, static_cast<int>(premier.Longueur()));
+  const int decalage = DonneDebutJetonDansTexte(e) - DonneDebutJetonDansTexte(b);
+  const int h = DonnePositionJetonPourTexte(e, static_cast<int>(premier.Longueur() + 1 + second.Longueur()) - decalage);
+  auto depose = [&](ListeMots& l, int debut, int fin, bool second) {
+    for (Mot* m : l) {
+      m->RemplaceChaines(debut, fin);
+      m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
+      m->MetsAttributOctet(1);
+      m->MetsDrapeau25(true);
+      AjouteDetectionLexicale(*m, kOrthoGeneral);
+      (void)second;
+      ValideNouveauMot(m);
+    }
+    l.clear();
+  };
+  depose(l1, b, e, false);
+  depose(l2, e, h, true);
+}
+
+void Analex::ProposeMotRecolle(int debut, int fin, const ChaineN& premier, const ChaineN& second, bool exigerUsuel) {
+  ListeMots liste;
+  CreeMotsPourChaine(liste, premier + second, false, true, false, false, 9, false, 0);
+  const bool minuscules = ToutEnMinuscules(premier);
+  const bool utilisable = std::any_of(liste.begin(), liste.end(), [&](Mot* x) {
+    return ToutEnMinuscules(x->DonneChaine()) == minuscules && !x->EstHorsPhrase() && !x->EstAffixe() &&
+           !x->EstDrapeau25() && !x->TesteFormeDico2() && x->DonneAttributOctet() == 0 &&
+           (!exigerUsuel || Usage(x) >= 30);
+  });
+  if (!utilisable) {
+    SupprimeTout(liste);
+    return;
+  }
+  for (Mot* m : liste) {
+    m->RemplaceChaines(debut, fin);
+    m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
+    m->MetsAttributOctet(1);
+    Mot* autre = nullptr;
+    if (ExisteLectureEquivalente(m, autre)) {
+      delete m;
+      continue;
+    }
+    if (!ValideNouveauMot(m)) continue;
+    if (autre) autre->MetsEtat(1);
+    m->MetsDrapeau25(true);
+  }
+}
+
+void Analex::RecolleMotCoupe(int e) {
+  if (!phrase_ || e < debutSegment_ || e >= finSegment_) return;
+  const int i = DonneJetonSuivantNonVide(e);
+  if (i >= finSegment_) return;
+  const int k = DonneJetonSuivantNonVide(i);
+  auto bonne = [](const Mot* m) { return m->EstNonElimine() && m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); };
+  auto couvre = [&](int s, int f, bool sansAffixes) {
+    if (etat_ <= 4) return false;
+    for (int d = std::max(s - 10, debutSegment_); d <= s; ++d)
+      for (Mot* m : LecturesParDebut(d))
+        if (m->DonneFin() == f && bonne(m) && !(sansAffixes && m->EstAffixe())) return true;
+    return false;
+  };
+  if (couvre(e, k, false)) return;
+  for (Mot* m : LecturesParFin(i))
+    if (Actif(m, true) && m->ATraitLexical68()) return;
+  ChaineN premier, second;
+  if (!DeuxParties(DonneTexteOrigAPosition(e), premier, second)) return;
+  if (premier.Longueur() <= 1 || second.Longueur() <= 1 || !LettresEtApostrophesInternes(premier) ||
+      !LettresEtApostrophesInternes(second))
+    return;
+  if (!(ToutEnMinuscules(premier) && ToutEnMinuscules(second)) &&
+      !(ToutEnMajuscules(premier) && ToutEnMajuscules(second)))
+    return;
+  const int fin = DonnePositionJetonPourTexte(e, static_cast<int>(premier.Longueur() + 1 + second.Longueur()));
+  ProposeMotRecolle(e, fin, premier, second, true);
+}
+
+// ---- Typing slips ----------------------------------------------------------------------------------------
+
+bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool /*reprise*/) {
+  if (!phrase_ || DonneLgJeton(p) <= 0) return false;
+  const std::u16string_view o = DonneTexteOrigAPosition(p);
+  const char16_t prev = p > 0 ? DonneCarDebutJetonBorne(p - 1) : 0;
+  if (p > 0 && (UC::EstMajuscule(o[0]) || prev == u'\u00AB' || prev == u'\u201C')) return false;
+  const std::size_t limite = std::min(o.size(), static_cast<std::size_t>(std::max(0, finTexteSegment_ - DonneDebutJetonDansTexte(p))));
+  std::size_t n = 0;
+  while (n < limite && !EstPonctuation(o[n]) && !UC::EstBlanc(o[n])) ++n;
+  if (n < limite && UC::EstApostrophe(o[n])) ++n;
+  if (p > 0 && prev == u':' && n < o.size() && o[n] == u':') return false;
+  if (n < 2 || n > 40) return false;
+  const int fin = DonnePositionJetonPourTexte(p, static_cast<int>(n));
+  const ProximiteToucheClavierQWERTY& clavier = ProximiteToucheClavierQWERTY::Partagay();
+  using Voisine = char16_t (ProximiteToucheClavier::*)(char16_t) const;
+  static constexpr Voisine kVoisines[] = {&ProximiteToucheClavier::DonneCarGauche, &ProximiteToucheClavier::DonneCarDroite,
+                                          &ProximiteToucheClavier::DonneCarGaucheAZERTY,
+                                          &ProximiteToucheClavier::DonneCarDroiteAZERTY};
+  const auto& trigramme = DonneServicesPropositions().trigrammePossible;
+  std::vector<ChaineN> candidats;
+  for (std::size_t j = 0; j < n; ++j) {
+    const char16_t c = UC::Minuscule(o[j]);
+    const bool double_ = j + 1 < n && o[j + 1] == c;
+    for (Voisine voisine : kVoisines) {
+      char16_t g = (clavier.*voisine)(c);
+      if (g == 0) continue;
+      if (j > 2 && trigramme) {
+        const char16_t paire[3] = {UC::Minuscule(o[j - 2]), UC::Minuscule(o[j - 1]), 0};
+        if (!trigramme(paire, 2, g)) continue;
+      }
+      if (UC::EstMajuscule(o[j])) g = UC::Majuscule(g);
+      if ((j > 0 && g == o[j - 1]) || (j + 1 < n && g == o[j + 1])) continue;
+      std::u16string t(o.substr(0, j));
+      t += g;
+      if (double_) t += g;
+      t += o.substr(j + (double_ ? 2 : 1), n - j - (double_ ? 2 : 1));
+      candidats.emplace_back(t);
+    }
+    if (double_) ++j;
+  }
+  ListeMots liste;
+  for (const ChaineN& t : candidats) CreeMotsPourChaine(liste, t, false, true, false, true, 9, false, 0);
+  static constexpr std::uint16_t kCourtes[] = {206, 157, 168, 165, 164, 170, 171, 174, 53, 205, 208, 4, 5, 6, 151};
+  bool garde = false;
+  for (Mot* x : liste) {
+    const std::size_t lg = x->DonneChaine().Longueur();
+    bool considere = x->EstNonElimine() && !x->EstCategorie(68) && !x->EstHorsPhrase();
+    if (considere && (lg == 2 || lg == 3))
+      considere = std::any_of(std::begin(kCourtes), std::end(kCourtes), [&](std::uint16_t c) { return x->EstCategorie(c); });
+    if (considere)
+      for (Mot* m : LecturesParDebut(p))
+        if (m->DonneNoMot() == x->DonneNoMot() && m->DonneIdentDico() == x->DonneIdentDico() &&
+            m->DonneCategorie() == x->DonneCategorie() && m->DonneChaine() == x->DonneChaine())
+          considere = false;
+    if (!considere) {
+      delete x;
+      continue;
+    }
+    x->MetsOrigine(13);
+    x->RemplaceChaines(p, fin);
+    x->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
+    x->MetsAttributOctet(ecart);
+    x->MetsDrapeau25(true);
+    AjouteDetectionLexicale(*x, kOrthoGeneral);
+    if (ValideNouveauMot(x)) garde = true;
+  }
+  return garde;
+}

@@ -1,0 +1,9 @@
+// The services of the lexical analyser's proposals for the commands that run
+// the analyser linked into the host (the module installs its own).
+#pragma once
+
+#include <string>
+
+// Reads the letter-succession table of the data folder `donnees` (every
+// letter passes when it cannot be read) and installs the services.
+void InstalleServicesPropositionsHote(const std::string& donnees);

@@ -1,0 +1,268 @@
+#include "verbule/generateur_phonetique.h"
+
+#include <algorithm>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rdicophon {
+
+namespace {
+
+using std::u16string;
+using std::u16string_view;
+
+bool EstVoyelle(char16_t c) {
+  return u16string_view(u"aeiouyàâäéèêëîïôöûùüœæ").find(c) != u16string_view::npos;
+}
+bool EstConsonne(char16_t c) { return c && !EstVoyelle(c) && kdt::UniCaractere::EstLettre(c); }
+
+// Reads the small-letter spelling `t` into a key; `ienne` and `entMuet`
+// choose the second readings of a final «-ien» and a final «-ent».
+u16string Lis(u16string_view t, bool ienne, bool entMuet) {
+  u16string k;
+  const std::size_t n = t.size();
+  auto car = [&](std::size_t i) -> char16_t { return i < n ? t[i] : 0; };
+  auto commence = [&](std::size_t i, u16string_view g) { return t.substr(i, g.size()) == g; };
+  auto ajoute = [&](char16_t ph) {
+    // A doubled consonant counts once.
+    if (!k.empty() && k.back() == ph && !EstVoyelle(ph) && u16string_view(u"aeEiouU2@AIOjw").find(ph) == u16string_view::npos)
+      return;
+    k += ph;
+  };
+  std::size_t i = 0;
+  while (i < n) {
+    const char16_t c = t[i];
+    const char16_t s = car(i + 1);
+    const bool fin1 = i + 1 >= n;
+    // A nasal vowel: the vowel letters, then n or m not followed by a vowel
+    // nor by itself.
+    auto nasale = [&](std::size_t longueur) {
+      const char16_t m = car(i + longueur);
+      return (m == u'n' || m == u'm') && !EstVoyelle(car(i + longueur + 1)) && car(i + longueur + 1) != u'n' &&
+             car(i + longueur + 1) != u'm';
+    };
+    if (commence(i, u"eau")) { ajoute(u'o'); i += 3; continue; }
+    if (commence(i, u"au")) { ajoute(u'o'); i += 2; continue; }
+    if (commence(i, u"ou") || commence(i, u"où") || commence(i, u"oû")) { ajoute(u'U'); i += 2; continue; }
+    if (commence(i, u"oin") && nasale(2)) { ajoute(u'w'); ajoute(u'I'); i += 3; continue; }
+    if (commence(i, u"oi") || commence(i, u"oî")) { ajoute(u'w'); ajoute(u'a'); i += 2; continue; }
+    if ((commence(i, u"ai") || commence(i, u"ei")) && nasale(2)) { ajoute(u'I'); i += 3; continue; }
+    if (commence(i, u"ai") || commence(i, u"aî") || commence(i, u"ei")) { ajoute(u'E'); i += 2; continue; }
+    if (commence(i, u"eu") || commence(i, u"œu")) { ajoute(u'2'); i += 2; continue; }
+    if (commence(i, u"ien") && nasale(2) && i > 0) {
+      ajoute(u'j');
+      if (ienne && i + 3 == n) {
+        ajoute(u'E');
+        ajoute(u'n');
+      } else {
+        ajoute(u'I');
+      }
+      i += 3;
+      continue;
+    }
+    if (commence(i, u"ent") && i + 3 == n && i > 0 && EstConsonne(t[i - 1]) && entMuet) break;
+    if ((c == u'a' || c == u'e') && nasale(1)) { ajoute(u'A'); i += 2; continue; }
+    if ((c == u'i' || c == u'y' || c == u'u') && nasale(1)) { ajoute(u'I'); i += 2; continue; }
+    if (c == u'o' && nasale(1)) { ajoute(u'O'); i += 2; continue; }
+    if (commence(i, u"ill") && i > 0 && EstVoyelle(t[i - 1])) { ajoute(u'j'); i += 3; continue; }
+    if (commence(i, u"ill") && i > 0) { ajoute(u'i'); ajoute(u'j'); i += 3; continue; }
+    if (commence(i, u"gn")) { ajoute(u'N'); i += 2; continue; }
+    if (commence(i, u"ch") || commence(i, u"sh")) { ajoute(u'S'); i += 2; continue; }
+    if (commence(i, u"ph")) { ajoute(u'f'); i += 2; continue; }
+    if (commence(i, u"th")) { ajoute(u't'); i += 2; continue; }
+    if (commence(i, u"qu")) { ajoute(u'k'); i += 2; continue; }
+    if (commence(i, u"gu") && u16string_view(u"eéèêiy").find(car(i + 2)) != u16string_view::npos) {
+      ajoute(u'g');
+      i += 2;
+      continue;
+    }
+    if (commence(i, u"tion")) { ajoute(u's'); ajoute(u'j'); ajoute(u'O'); i += 4; continue; }
+    if ((commence(i, u"er") || commence(i, u"ez")) && i + 2 == n && i > 0) { ajoute(u'e'); break; }
+    if (commence(i, u"et") && i + 2 == n && i > 0) { ajoute(u'E'); break; }
+    if (commence(i, u"es") && i + 2 == n && i > 0) break;
+    switch (c) {
+      case u'a': case u'à': case u'â': case u'ä': ajoute(u'a'); break;
+      case u'é': ajoute(u'e'); break;
+      case u'è': case u'ê': case u'ë': ajoute(u'E'); break;
+      case u'e':
+        if (fin1 && i > 0) break;
+        // Before two consonants (or a final one but «s»), «e» reads è.
+        if ((EstConsonne(s) && EstConsonne(car(i + 2)) && !(car(i + 2) == u'r' || car(i + 2) == u'l')) ||
+            (EstConsonne(s) && i + 2 == n && s != u's'))
+          ajoute(u'E');
+        else
+          ajoute(u'@');
+        break;
+      case u'i': case u'î': case u'ï': ajoute(EstVoyelle(s) && i > 0 ? u'j' : u'i'); break;
+      case u'y': ajoute(EstVoyelle(s) && i > 0 && EstVoyelle(t[i - 1]) ? u'j' : u'i'); break;
+      case u'o': case u'ô': case u'ö': ajoute(u'o'); break;
+      case u'u': case u'û': case u'ù': case u'ü': ajoute(u'u'); break;
+      case u'h': break;
+      case u'c':
+        if (u16string_view(u"eéèêiy").find(s) != u16string_view::npos) ajoute(u's');
+        else ajoute(u'k');
+        break;
+      case u'ç': ajoute(u's'); break;
+      case u'g':
+        if (u16string_view(u"eéèêiy").find(s) != u16string_view::npos) ajoute(u'Z');
+        else ajoute(u'g');
+        break;
+      case u'j': ajoute(u'Z'); break;
+      case u's':
+        if (fin1 && i > 0) break;
+        if (i > 0 && EstVoyelle(t[i - 1]) && EstVoyelle(s)) ajoute(u'z');
+        else ajoute(u's');
+        break;
+      case u'x':
+        if (fin1 && i > 0) break;
+        ajoute(u'k');
+        k += u's';
+        break;
+      case u't': case u'd':
+        if (fin1 && i > 0) break;
+        ajoute(c);
+        break;
+      case u'z':
+        if (fin1 && i > 0) break;
+        ajoute(u'z');
+        break;
+      case u'r': ajoute(u'R'); break;
+      case u'q': case u'k': ajoute(u'k'); break;
+      case u'w': ajoute(u'w'); break;
+      default:
+        if (kdt::UniCaractere::EstLettre(c)) ajoute(c);
+        break;
+    }
+    ++i;
+  }
+  return k;
+}
+
+// The graphemes of each phoneme, most usual first.
+const std::map<char16_t, std::vector<u16string_view>>& Graphemes() {
+  static const std::map<char16_t, std::vector<u16string_view>> table = {
+      {u'a', {u"a", u"à", u"â"}},
+      {u'e', {u"é", u"er", u"ez", u"ai", u"et"}},
+      {u'E', {u"è", u"ê", u"e", u"ai", u"ei", u"aî"}},
+      {u'i', {u"i", u"y", u"î", u"ï"}},
+      {u'o', {u"o", u"au", u"eau", u"ô"}},
+      {u'u', {u"u", u"û"}},
+      {u'U', {u"ou", u"où", u"oû"}},
+      {u'2', {u"eu", u"œu"}},
+      {u'@', {u"e"}},
+      {u'A', {u"an", u"en", u"am", u"em"}},
+      {u'I', {u"in", u"en", u"ain", u"ein", u"im", u"un"}},
+      {u'O', {u"on", u"om"}},
+      {u'j', {u"i", u"y", u"ill", u"il"}},
+      {u'w', {u"o", u"ou"}},
+      {u'N', {u"gn"}},
+      {u'S', {u"ch", u"sh"}},
+      {u'Z', {u"j", u"g", u"ge"}},
+      {u's', {u"s", u"ss", u"c", u"ç", u"sc", u"t"}},
+      {u'z', {u"s", u"z"}},
+      {u'k', {u"c", u"qu", u"k", u"q", u"ch", u"cc"}},
+      {u'g', {u"g", u"gu"}},
+      {u'f', {u"f", u"ff", u"ph"}},
+      {u'R', {u"r", u"rr"}},
+      {u'l', {u"l", u"ll"}},
+      {u'm', {u"m", u"mm"}},
+      {u'n', {u"n", u"nn"}},
+      {u't', {u"t", u"tt", u"th"}},
+      {u'p', {u"p", u"pp"}},
+      {u'b', {u"b", u"bb"}},
+      {u'd', {u"d", u"dd"}},
+      {u'v', {u"v"}},
+  };
+  return table;
+}
+
+// Silent ends after a final vowel, and after a final consonant.
+constexpr u16string_view kFinsVoyelle[] = {u"", u"s", u"t", u"e", u"es", u"x", u"d", u"ent", u"ts"};
+constexpr u16string_view kFinsConsonne[] = {u"", u"e", u"es", u"ent"};
+
+// Edit-distance row of `modele` against a growing spelling.
+using Ligne = std::vector<int>;
+
+Ligne Etend(const Ligne& precedente, u16string_view modele, char16_t c) {
+  Ligne l(precedente.size());
+  l[0] = precedente[0] + 1;
+  for (std::size_t j = 1; j < l.size(); ++j)
+    l[j] = std::min({precedente[j] + 1, l[j - 1] + 1, precedente[j - 1] + (modele[j - 1] == c ? 0 : 1)});
+  return l;
+}
+
+struct Parcours {
+  u16string_view cle, modele;
+  int ecartMax;
+  std::size_t max;
+  std::map<u16string, std::pair<int, int>>* sortie;  // spelling → (distance, rank)
+  std::size_t pas = 0;
+
+  // `rang` sums the ranks of the graphemes used (0 the most usual).
+  void Suit(std::size_t i, const u16string& graphie, const Ligne& ligne, int rang) {
+    if (++pas > 20000) return;  // bounds the walk of long keys
+    if (*std::min_element(ligne.begin(), ligne.end()) > ecartMax) return;
+    if (i == cle.size()) {
+      const bool voyelle = !cle.empty() && u16string_view(u"aeEiouU2@AIO").find(cle.back()) != u16string_view::npos;
+      const auto fins = voyelle ? std::span<const u16string_view>(kFinsVoyelle) : std::span<const u16string_view>(kFinsConsonne);
+      for (std::size_t r = 0; r < fins.size(); ++r) {
+        Ligne l = ligne;
+        for (char16_t c : fins[r]) l = Etend(l, modele, c);
+        if (l.back() <= ecartMax) {
+          const u16string g = graphie + u16string(fins[r]);
+          const std::pair<int, int> note{l.back(), rang + static_cast<int>(r)};
+          auto it = sortie->find(g);
+          if (it == sortie->end() || it->second > note) (*sortie)[g] = note;
+        }
+      }
+      return;
+    }
+    auto it = Graphemes().find(cle[i]);
+    if (it == Graphemes().end()) return;
+    for (std::size_t r = 0; r < it->second.size(); ++r) {
+      Ligne l = ligne;
+      for (char16_t c : it->second[r]) l = Etend(l, modele, c);
+      Suit(i + 1, graphie + u16string(it->second[r]), l, rang + static_cast<int>(r));
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<std::pair<double, kdt::ChaineN>> GenerateurPhonetique::Genere(const ContextePerso*,
+                                                                         const kdt::ChaineN& texte, int) const {
+  std::vector<std::pair<double, kdt::ChaineN>> cles;
+  kdt::ChaineN t = texte;
+  t.Minusculise();
+  const u16string premiere = Lis(t.Vue(), false, false);
+  if (premiere.empty()) return cles;
+  cles.emplace_back(1.0, kdt::ChaineN(premiere));
+  for (const u16string& autre : {Lis(t.Vue(), true, false), Lis(t.Vue(), false, true)})
+    if (!autre.empty() && std::none_of(cles.begin(), cles.end(), [&](const auto& c) { return c.second.U16() == autre; }))
+      cles.emplace_back(0.6, kdt::ChaineN(autre));
+  return cles;
+}
+
+std::vector<kdt::ChaineN> GenerateurPhonetique::Graphies(const kdt::ChaineN& cle, const kdt::ChaineN& modele,
+                                                         int ecartMax, std::size_t max) const {
+  kdt::ChaineN m = modele;
+  m.Minusculise();
+  std::map<u16string, std::pair<int, int>> trouvees;
+  Parcours parcours{cle.Vue(), m.Vue(), ecartMax, max, &trouvees};
+  Ligne depart(m.Longueur() + 1);
+  for (std::size_t j = 0; j < depart.size(); ++j) depart[j] = static_cast<int>(j);
+  parcours.Suit(0, u16string(), depart, 0);
+  std::vector<std::pair<std::pair<int, int>, u16string>> tries;
+  for (const auto& [g, note] : trouvees) tries.emplace_back(note, g);
+  std::sort(tries.begin(), tries.end());
+  std::vector<kdt::ChaineN> sortie;
+  for (const auto& [d, g] : tries) {
+    if (sortie.size() >= max) break;
+    sortie.emplace_back(g);
+  }
+  return sortie;
+}
+
+}  // namespace rdicophon
