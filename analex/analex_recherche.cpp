@@ -9,6 +9,7 @@
 #include "analex/detections_lexicales.h"
 #include "analex/lectures_dico.h"
 #include "analex/predicats_lectures.h"
+#include "analex/propositions_position.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
@@ -217,8 +218,15 @@ void Analex::RechercheMotsDuJeton(int p, bool) {
   }
   debutImpose_ = sauveImpose;
   maxErreursRecuperation_ = sauveMax;
-  rechercheCorrections_ = sauveCorrections;
   if (info) info->jetonCourt = 0;
+  // An unknown word may be prefixes and a known word (read as it is typed).
+  if (!recherchePhonetique_ && !rechercheRestreinte_ &&
+      std::none_of(LecturesParDebut(p).begin(), LecturesParDebut(p).end(),
+                   [](Mot* m) { return m->EstNonElimine() && m->DonneAttributOctet() <= 2; })) {
+    rechercheCorrections_ = false;
+    AnalysePrefixes(*this, p);
+  }
+  rechercheCorrections_ = sauveCorrections;
   bool aLecture = false;
   for (Mot* m : LecturesParDebut(p)) aLecture |= m->EstNonElimine();
   if (!aLecture) AjouteLectureNomPropreAPosition(p);

@@ -7,6 +7,7 @@
 #include "analex/analex.h"
 #include "analex/fenetre_mots.h"
 #include "analex/operations_analex.h"
+#include "analex/propositions_position.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "verbule/noms_propres.h"
@@ -85,6 +86,10 @@ void Analex::RechercheMotsDuSegment() {
       }
       it->second.drapeaux[0] = copie.drapeaux[0];  // the filed presumed noun does not count as known
     }
+
+    // Proposals at the position.
+    ProposeAccentSansLettre(*this, p);
+    EssaieSubstitutionsTerminaisons(*this, p);
 
     // Token search of an unsatisfied token.
     if (!(DonneDrapeauxJeton(p) & (1u << 5))) {

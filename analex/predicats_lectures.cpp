@@ -24,9 +24,6 @@ bool EstPronomSujetOuCe(Mot* m) {
 bool EstCategGuillemetEtLexie58(Mot* m) { return EstCategorie(m, 176) && m->EstLexieGuillemetMarque(); }
 bool EstCategGuillemetSaufLexie58(Mot* m) { return EstCategorie(m, 176) && !m->EstLexieGuillemetMarque(); }
 bool EstCategAdjectif51OuParticipePasse208(Mot* m) { return EstCategorie(m, 51) || EstCategorie(m, 208); }
-bool EstCategPrepositionDeSaufOrigine1A5(Mot* m) {
-  return EstCategorie(m, 6) && !(m->DonneOrigine() >= 1 && m->DonneOrigine() <= 5);
-}
 bool EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(Mot* m) {
   return EstCategNomPropre68(m) && m->DonneInfoFlexion(1783) && !m->ATraitLexical33A36();
 }

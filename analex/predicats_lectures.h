@@ -6,6 +6,7 @@
 #pragma once
 
 #include "kdt/chaine.h"
+#include "mots/predicats_prepositions.h"
 
 class ContextePerso;
 class Mot;
@@ -23,7 +24,6 @@ bool EstPronomSujetOuCe(Mot* m);
 bool EstCategGuillemetEtLexie58(Mot* m);             // 176 with lexeme flag 58
 bool EstCategGuillemetSaufLexie58(Mot* m);           // 176 without it
 bool EstCategAdjectif51OuParticipePasse208(Mot* m);
-bool EstCategPrepositionDeSaufOrigine1A5(Mot* m);    // 6, origin outside 1-5
 bool EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(Mot* m);
 bool EstEnumerateur(Mot* m);                         // 85
 bool EstMotS(Mot* m);                                // fixed word 17 «s»

@@ -235,11 +235,6 @@ Mot* SArbre::TrouveMotPrecedent(bool (*)(Mot*)) {
   return nullptr;
 }
 
-bool SArbre::EstSansMarquesAppariees() {
-  VERBULE_A_ECRIRE(SArbre::EstSansMarquesAppariees);
-  return false;
-}
-
 bool SArbre::EstEnsembleDeNombre(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEnsembleDeNombre);
   return false;

@@ -7,6 +7,9 @@
 
 #include "analyse/sarbre.h"
 
+// The node is an ordinal numeral.
+bool EstNumeralOrdinal(SArbre* n);
+
 class Coordonnant : public SArbre {
  public:
   using SArbre::SArbre;
@@ -22,4 +25,6 @@ class Coordonnant : public SArbre {
   // The member count is 2 / above 2.
   bool ADeuxMembres();
   bool APlusDeDeuxMembres();
+  // Some member (members of nested coordinations included) passes the predicate.
+  bool ChercheUnMembre(PredicatArbre p);
 };

@@ -5,231 +5,6 @@
 
 // ---- Trait, inflection and category predicates ----
 
-bool ArbreEstTrait1053OuTrait1010(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1053OuTrait1010);
-  return false;
-}
-
-bool ArbreATrait997Ou1000Ou1005Ou1003(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATrait997Ou1000Ou1005Ou1003);
-  return false;
-}
-
-bool ArbreATrait372(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATrait372);
-  return false;
-}
-
-bool ArbreATraitParmi1272(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATraitParmi1272);
-  return false;
-}
-
-bool ArbreEstTrait2529OuTrait2474(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait2529OuTrait2474);
-  return false;
-}
-
-bool ArbreEstTrait2532OuTrait2467(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait2532OuTrait2467);
-  return false;
-}
-
-bool ArbreEstTrait1002OuTrait3836(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1002OuTrait3836);
-  return false;
-}
-
-bool ArbreEstTrait4094OuTrait1120(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait4094OuTrait1120);
-  return false;
-}
-
-bool ArbreAToutesInfosFlexion1532a1511(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreAToutesInfosFlexion1532a1511);
-  return false;
-}
-
-bool ArbreEstNomTrait1105(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomTrait1105);
-  return false;
-}
-
-bool ArbreEstConditionOuCategAdjectif51EtTrait1000OuCategAdjectif51EtTrait1005(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstConditionOuCategAdjectif51EtTrait1000OuCategAdjectif51EtTrait1005);
-  return false;
-}
-
-bool ArbreEstNomOuAdjectifTrait2529Plein(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomOuAdjectifTrait2529Plein);
-  return false;
-}
-
-bool EstCategNoeud268(SArbre*) {
-  VERBULE_A_ECRIRE(EstCategNoeud268);
-  return false;
-}
-
-bool ArbreEstPasCondition(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPasCondition);
-  return false;
-}
-
-bool ArbreATrait3466OuMembres(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATrait3466OuMembres);
-  return false;
-}
-
-bool ArbreATraitParmi1268(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATraitParmi1268);
-  return false;
-}
-
-bool ArbreATraitParmi1268Ou2107(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATraitParmi1268Ou2107);
-  return false;
-}
-
-bool ArbreAVoisinCompatible(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreAVoisinCompatible);
-  return false;
-}
-
-bool ArbreSansVoisinCompatible(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreSansVoisinCompatible);
-  return false;
-}
-
-bool SArbre::EstTrait1417OuNoeud709() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1417OuNoeud709);
-  return false;
-}
-
-bool SArbre::ATrait1122Ou1123Ou2128() {
-  VERBULE_A_ECRIRE(SArbre::ATrait1122Ou1123Ou2128);
-  return false;
-}
-
-bool SArbre::EstTrait1122OuTrait3930EtAutres4() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1122OuTrait3930EtAutres4);
-  return false;
-}
-
-bool SArbre::ATrait1168Ou1169() {
-  VERBULE_A_ECRIRE(SArbre::ATrait1168Ou1169);
-  return false;
-}
-
-bool SArbre::EstTrait1128OuTrait4012EtAutres4() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1128OuTrait4012EtAutres4);
-  return false;
-}
-
-bool SArbre::EstTrait3966OuTrait1279EtAutres3() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait3966OuTrait1279EtAutres3);
-  return false;
-}
-
-bool SArbre::ATraitParmi1135() {
-  VERBULE_A_ECRIRE(SArbre::ATraitParmi1135);
-  return false;
-}
-
-bool SArbre::ATrait1135Ou1150Ou1151Ou1152() {
-  VERBULE_A_ECRIRE(SArbre::ATrait1135Ou1150Ou1151Ou1152);
-  return false;
-}
-
-bool SArbre::ATraitParmi2467() {
-  VERBULE_A_ECRIRE(SArbre::ATraitParmi2467);
-  return false;
-}
-
-bool SArbre::ATraitParmi3180() {
-  VERBULE_A_ECRIRE(SArbre::ATraitParmi3180);
-  return false;
-}
-
-bool SArbre::ATraitParmi3877() {
-  VERBULE_A_ECRIRE(SArbre::ATraitParmi3877);
-  return false;
-}
-
-bool SArbre::ATrait1182Ou4094Ou1120() {
-  VERBULE_A_ECRIRE(SArbre::ATrait1182Ou4094Ou1120);
-  return false;
-}
-
-bool SArbre::ATraitValeur128(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::ATraitValeur128);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1645SaufInfoFlexion1511NiInfoFlexion1466() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1645SaufInfoFlexion1511NiInfoFlexion1466);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1677EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1677EtAutres);
-  return false;
-}
-
-bool SArbre::EstTrait1342EtInfoFlexion1664EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1342EtInfoFlexion1664EtAutres);
-  return false;
-}
-
-bool SArbre::EstNomTrait1205Ou1192Ou3743() {
-  VERBULE_A_ECRIRE(SArbre::EstNomTrait1205Ou1192Ou3743);
-  return false;
-}
-
-bool SArbre::EstCategAdjectif51EtInfoFlexion1641() {
-  VERBULE_A_ECRIRE(SArbre::EstCategAdjectif51EtInfoFlexion1641);
-  return false;
-}
-
-bool SArbre::EstTrait2060OuMotPossible() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait2060OuMotPossible);
-  return false;
-}
-
-bool SArbre::EstCategParticipePasse208OuAdjectif51EtTrait3606() {
-  VERBULE_A_ECRIRE(SArbre::EstCategParticipePasse208OuAdjectif51EtTrait3606);
-  return false;
-}
-
-bool SArbre::EstAutonymeOuTrait1069Simple() {
-  VERBULE_A_ECRIRE(SArbre::EstAutonymeOuTrait1069Simple);
-  return false;
-}
-
-bool SArbre::EstAutonymeOuTrait1069() {
-  VERBULE_A_ECRIRE(SArbre::EstAutonymeOuTrait1069);
-  return false;
-}
-
-bool SArbre::EstCategAdjectivale() {
-  VERBULE_A_ECRIRE(SArbre::EstCategAdjectivale);
-  return false;
-}
-
-bool SArbre::EstCategInterjectionOuCondition() {
-  VERBULE_A_ECRIRE(SArbre::EstCategInterjectionOuCondition);
-  return false;
-}
-
-bool SArbre::EstCategAdverbeComparatifOuCorrelatifOu286() {
-  VERBULE_A_ECRIRE(SArbre::EstCategAdverbeComparatifOuCorrelatifOu286);
-  return false;
-}
-
-bool SArbre::EstCategHors570Et571() {
-  VERBULE_A_ECRIRE(SArbre::EstCategHors570Et571);
-  return false;
-}
-
 // ---- Determiner, number and quantity predicates ----
 
 bool ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254(SArbre*) {
@@ -2074,276 +1849,6 @@ bool ContexteAnalyse::EstVousFinal(SArbre*) {
 }
 
 // ---- Pronoun predicates ----
-
-bool ArbreEstCategPronomPersonnelEn(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelEn);
-  return false;
-}
-
-bool ArbreEstCategPronomPersonnelLe(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelLe);
-  return false;
-}
-
-bool ArbreEstCategPronomPersonnelLui(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelLui);
-  return false;
-}
-
-bool ArbreEstCategPronomPersonnelY(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelY);
-  return false;
-}
-
-bool ArbreEstPronomPersonnel108(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomPersonnel108);
-  return false;
-}
-
-bool ArbreEstCategPronomIndefini131(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPronomIndefini131);
-  return false;
-}
-
-bool ArbreEstCategPronomIndefini133(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPronomIndefini133);
-  return false;
-}
-
-bool ArbreEstCategPronomRelatifDont(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPronomRelatifDont);
-  return false;
-}
-
-bool ArbreEstPronomRelatifDontSaufOrigine1A5(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomRelatifDontSaufOrigine1A5);
-  return false;
-}
-
-bool ArbreEstPronomRelatifLequelDuquelAuquel(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomRelatifLequelDuquelAuquel);
-  return false;
-}
-
-bool ArbreEstPronomDemonstratifNeutre(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomDemonstratifNeutre);
-  return false;
-}
-
-bool ArbreEstPronomConjointSaufY(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomConjointSaufY);
-  return false;
-}
-
-bool ArbreEstMotNousPronPers452OuNsPronPers453(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotNousPronPers452OuNsPronPers453);
-  return false;
-}
-
-bool ArbreEstMotVousPronPers457OuVsPronPers458(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotVousPronPers457OuVsPronPers458);
-  return false;
-}
-
-bool ArbreEstMotYOuEnPronPers(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotYOuEnPronPers);
-  return false;
-}
-
-bool ArbreEstMotNousPronPers1397OuNsPronPers1399(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotNousPronPers1397OuNsPronPers1399);
-  return false;
-}
-
-bool ArbreEstMotNousMemeOuNsMeme(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotNousMemeOuNsMeme);
-  return false;
-}
-
-bool ArbreEstMotVousPronPers1404OuVsPronPers1406(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotVousPronPers1404OuVsPronPers1406);
-  return false;
-}
-
-bool ArbreEstMotVousMemeOuVsMeme(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotVousMemeOuVsMeme);
-  return false;
-}
-
-bool ArbreEstMotMoiOuMoiMeme(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotMoiOuMoiMeme);
-  return false;
-}
-
-bool ArbreEstMotToiOuToiMeme(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotToiOuToiMeme);
-  return false;
-}
-
-bool ArbreEstMotNousPronPers1411OuNsPronPers1412(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotNousPronPers1411OuNsPronPers1412);
-  return false;
-}
-
-bool ArbreEstMotVousPronPers1415OuVsPronPers1416(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotVousPronPers1415OuVsPronPers1416);
-  return false;
-}
-
-bool ArbreEstMotOnOuLOn(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotOnOuLOn);
-  return false;
-}
-
-bool ArbreEstCategPronomPersonnelLeEtNombreEgal1SaufGenreEgal2(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelLeEtNombreEgal1SaufGenreEgal2);
-  return false;
-}
-
-bool ArbreEstCategPronomPersonnelLeSingulier(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPronomPersonnelLeSingulier);
-  return false;
-}
-
-bool ArbreEstCategNoeudPronomPersonnel108EtPersonneEgal4(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeudPronomPersonnel108EtPersonneEgal4);
-  return false;
-}
-
-bool ArbreEstPronom108DeuxiemePersonne(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronom108DeuxiemePersonne);
-  return false;
-}
-
-bool ArbreEstPronomConjointAvecDrapeauMorpho4(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomConjointAvecDrapeauMorpho4);
-  return false;
-}
-
-bool ArbreEstFlechiPersonne1(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstFlechiPersonne1);
-  return false;
-}
-
-bool ArbreEstIlMasculinSingulier(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstIlMasculinSingulier);
-  return false;
-}
-
-bool ArbreEstIlOuPronom112Personne4NonMasculin(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstIlOuPronom112Personne4NonMasculin);
-  return false;
-}
-
-bool ArbreEstPronomLuiNousVous109(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomLuiNousVous109);
-  return false;
-}
-
-bool ArbreEstPronom108SingulierHorsRelation287(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronom108SingulierHorsRelation287);
-  return false;
-}
-
-bool ArbreEstPronomComplement(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomComplement);
-  return false;
-}
-
-bool ArbreEstPronomComplementPluriel(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomComplementPluriel);
-  return false;
-}
-
-bool ArbreEstYRelation286(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstYRelation286);
-  return false;
-}
-
-bool ArbreEstPronomIndefini131Ou132Complement(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomIndefini131Ou132Complement);
-  return false;
-}
-
-bool ArbreEstChacunAvecComplement120(std::uint16_t, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstChacunAvecComplement120);
-  return false;
-}
-
-bool ArbreEstPronomIndefini131IntroduitParPour(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomIndefini131IntroduitParPour);
-  return false;
-}
-
-bool ArbreEstPronomIndefini129FinissantAvecSonMot(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomIndefini129FinissantAvecSonMot);
-  return false;
-}
-
-bool SArbre::EstCategPronomDemonstratif121Ou120() {
-  VERBULE_A_ECRIRE(SArbre::EstCategPronomDemonstratif121Ou120);
-  return false;
-}
-
-bool SArbre::EstCategPronomDemonstratifCeOuMotCela() {
-  VERBULE_A_ECRIRE(SArbre::EstCategPronomDemonstratifCeOuMotCela);
-  return false;
-}
-
-bool SArbre::EstMotCelaOuPronomDemonstratifCa() {
-  VERBULE_A_ECRIRE(SArbre::EstMotCelaOuPronomDemonstratifCa);
-  return false;
-}
-
-bool SArbre::EstMotNousOuVousPronPers108() {
-  VERBULE_A_ECRIRE(SArbre::EstMotNousOuVousPronPers108);
-  return false;
-}
-
-bool SArbre::EstMotCelaOuCaPronDemOuCePronDem1393() {
-  VERBULE_A_ECRIRE(SArbre::EstMotCelaOuCaPronDemOuCePronDem1393);
-  return false;
-}
-
-bool SArbre::EstMotIlEtGenreEgal2() {
-  VERBULE_A_ECRIRE(SArbre::EstMotIlEtGenreEgal2);
-  return false;
-}
-
-bool SArbre::EstOnAvecLectureDeterminant1072() {
-  VERBULE_A_ECRIRE(SArbre::EstOnAvecLectureDeterminant1072);
-  return false;
-}
-
-bool SArbre::EstMotCePronDem1392EtDependantDroite271() {
-  VERBULE_A_ECRIRE(SArbre::EstMotCePronDem1392EtDependantDroite271);
-  return false;
-}
-
-bool SArbre::EstCategPronomIndefini134EtDependantGauche126() {
-  VERBULE_A_ECRIRE(SArbre::EstCategPronomIndefini134EtDependantGauche126);
-  return false;
-}
-
-bool SArbre::EstPronomIndefiniIntroduitParEn() {
-  VERBULE_A_ECRIRE(SArbre::EstPronomIndefiniIntroduitParEn);
-  return false;
-}
-
-bool SArbre::EstPronomIndefini131SansAutreDependant() {
-  VERBULE_A_ECRIRE(SArbre::EstPronomIndefini131SansAutreDependant);
-  return false;
-}
-
-bool SArbre::EstPronomIndefini133SansAutreDependant() {
-  VERBULE_A_ECRIRE(SArbre::EstPronomIndefini133SansAutreDependant);
-  return false;
-}
-
-bool SArbre::EstCategNoeud406EtCategPronomPersonnel109EtNombreBit2EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNoeud406EtCategPronomPersonnel109EtNombreBit2EtAutres);
-  return false;
-}
 
 // ---- Determiner, noun and inflection-information predicates ----
 
@@ -5169,20 +4674,10 @@ bool SArbre::EstNoyauGaucheAbrege(SArbre*) {
 
 // ---- Determiner predicates ----
 
-bool EstCategDeterminant55EtTrait1083SuiviDeDe(SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstCategDeterminant55EtTrait1083SuiviDeDe);
-  return false;
-}
-
 // ---- Noun predicates and the probable-noun test ----
 
 bool EstCategNom45EtCondition(Mot*, SArbre*) {
   VERBULE_A_ECRIRE(EstCategNom45EtCondition);
-  return false;
-}
-
-bool EstNomProbableSaufMotEstNEtGenre(Mot*, int, SArbre*) {
-  VERBULE_A_ECRIRE(EstNomProbableSaufMotEstNEtGenre);
   return false;
 }
 
@@ -5214,11 +4709,6 @@ bool EstMotFrontiereSelon(Mot*, SArbre*) {
 
 bool EstTrait1213(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstTrait1213);
-  return false;
-}
-
-bool SArbre::CommenceParEmojiNegatif() {
-  VERBULE_A_ECRIRE(SArbre::CommenceParEmojiNegatif);
   return false;
 }
 
@@ -5511,5 +5001,40 @@ bool Coordonnant::ADeuxMembres() {
 
 bool Coordonnant::APlusDeDeuxMembres() {
   VERBULE_A_ECRIRE(Coordonnant::APlusDeDeuxMembres);
+  return false;
+}
+
+bool SArbre::EstPronomRegleParReglages() {
+  VERBULE_A_ECRIRE(SArbre::EstPronomRegleParReglages);
+  return false;
+}
+
+bool SArbre::EstDisonsMettonsOuEsperons() {
+  VERBULE_A_ECRIRE(SArbre::EstDisonsMettonsOuEsperons);
+  return false;
+}
+
+bool SArbre::ATrait2028Ou2029Actif() {
+  VERBULE_A_ECRIRE(SArbre::ATrait2028Ou2029Actif);
+  return false;
+}
+
+bool SArbre::VarieEnGenreSelonReglages() {
+  VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);
+  return false;
+}
+
+bool SArbre::EstConditionSaufTrait1127() {
+  VERBULE_A_ECRIRE(SArbre::EstConditionSaufTrait1127);
+  return false;
+}
+
+bool ArbreEstGenreEgal2(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstGenreEgal2);
+  return false;
+}
+
+bool ArbreEstVerbePersonneEtNombreSelonReglage(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstVerbePersonneEtNombreSelonReglage);
   return false;
 }

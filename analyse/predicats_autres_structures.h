@@ -17,6 +17,9 @@ class ChaineN;
 }
 using PredicatMot = bool (*)(Mot*);
 
+// the node's gender is exactly 2
+bool ArbreEstGenreEgal2(SArbre* n);
+
 // fixed word 262 or 382
 bool ArbreEstMotPlusAdvComparOuMoinsAdvCompar(SArbre* n);
 // fixed word 262

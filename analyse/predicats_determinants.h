@@ -17,5 +17,3 @@ class ChaineN;
 }
 using PredicatMot = bool (*)(Mot*);
 
-// category 55, the trait in the name, and a right neighbour passing EstCategPrepositionDeSaufOrigine1A5
-bool EstCategDeterminant55EtTrait1083SuiviDeDe(SArbre* n, SArbre* n2, SArbre* n3, SArbre* n4, SArbre* n5, SArbre* n6, SArbre* n7, SArbre* n8, SArbre* n9, SArbre* n10, SArbre* n11, SArbre* n12, SArbre* n13, SArbre* n14);

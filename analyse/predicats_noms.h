@@ -19,7 +19,5 @@ using PredicatMot = bool (*)(Mot*);
 
 // category 45 and Mot::ATraitEtenduAvecNoyau holds for the node with code 268
 bool EstCategNom45EtCondition(Mot* m, SArbre* n);
-// EstNomProbable, not fixed word 925, and the word's gender mask shares a bit with the given mask
-bool EstNomProbableSaufMotEstNEtGenre(Mot* m, int valeur, SArbre* n);
 // EstNomProbable, and the node's gender (SArbre::DonneGenreLex) shares a bit with the word's gender mask …
 bool EstNomProbableEtConditionEtCondition(Mot* m, SArbre* n);

@@ -77,6 +77,8 @@ bool ArbreEstPronom108DeuxiemePersonne(SArbre* n);
 bool ArbreEstPronomConjointAvecDrapeauMorpho4(SArbre* n);
 // node SArbre::ACategorieFlechie and person bit 1 (resp. bit 2)
 bool ArbreEstFlechiPersonne1(SArbre* n);
+// SArbre::ACategorieFlechie and person bit 2
+bool ArbreEstFlechiPersonne2(SArbre* n);
 // node fixed word 1408, gender 1 and number 1
 bool ArbreEstIlMasculinSingulier(SArbre* n);
 // node present fixed word 1408; or word of category 112 with person 4 and gender other than 1
@@ -84,18 +86,21 @@ bool ArbreEstIlOuPronom112Personne4NonMasculin(SArbre* n);
 // node fixed word 1394 whose span also has a reading of category 149 (Mot::AAutreLectureDeCategorie(149)) …
 bool ArbreEstPronomLuiNousVous109(SArbre* n);
 // relation not 287, node present, word of category 108, number bit 1
-bool ArbreEstPronom108SingulierHorsRelation287(SArbre* n);
+bool ArbreEstPronom108SingulierHorsRelation287(SArbre* n, std::uint16_t relation);
 // node present, and word of category 148 or 149, or word of category 108 with relation other than 287
-bool ArbreEstPronomComplement(SArbre* n);
+bool ArbreEstPronomComplement(SArbre* n, std::uint16_t relation);
 // as ArbreEstPronomComplement, and number bit 2
-bool ArbreEstPronomComplementPluriel(SArbre* n);
+bool ArbreEstPronomComplementPluriel(SArbre* n, std::uint16_t relation);
 // word of category 150 and relation 286
-bool ArbreEstYRelation286(SArbre* n);
+bool ArbreEstYRelation286(SArbre* n, std::uint16_t relation);
 // word of category 131 or 132 and relation 50, 81 or 297
-bool ArbreEstPronomIndefini131Ou132Complement(SArbre* n);
+bool ArbreEstPronomIndefini131Ou132Complement(SArbre* n, std::uint16_t relation);
 // the category code given by the caller is 470, the word is of category 133 or fixed word 1502 …
 bool ArbreEstChacunAvecComplement120(std::uint16_t code, SArbre* n);
 // word of category 131, node category 436, an introducer …
 bool ArbreEstPronomIndefini131IntroduitParPour(SArbre* n);
 // node category 436, word of category 129, and the node ends with its word (SArbre::FinitAvecSonMot(false))
 bool ArbreEstPronomIndefini129FinissantAvecSonMot(SArbre* n);
+// «nous» in any of its forms; with the option also an imperative
+// first-person verb node
+bool ArbreEstPronomNous(SArbre* n, bool option);

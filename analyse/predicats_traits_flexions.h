@@ -37,6 +37,8 @@ bool ArbreEstTrait4094OuTrait1120(SArbre* n);
 bool ArbreAToutesInfosFlexion1532a1511(SArbre* n);
 // word category 45 (CategNom45) and node trait 1105
 bool ArbreEstNomTrait1105(SArbre* n);
+// r is 50, node category 51 (CategAdjectif51) and trait 2528
+bool ArbreEstArg1Egal50EtCategNoeudAdjectif51EtTrait2528(SArbre* n, std::uint16_t r);
 // word category 51 with trait 1005 or 1000; otherwise EstNumeralOrdinal
 bool ArbreEstConditionOuCategAdjectif51EtTrait1000OuCategAdjectif51EtTrait1005(SArbre* n);
 // node category 45 or in category group 631; not ArbreEstLectureDouteuse; trait 2529 with byte value 128

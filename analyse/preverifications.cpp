@@ -2,6 +2,7 @@
 #include "analyse/preverifications.h"
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_pronoms.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -263,16 +264,13 @@ bool PreVerifTrait59(ContexteAnalyse*, Maman* m) {
   return true;
 }
 
-bool EstPronom148Ou149(SArbre* n) { return EstCategorieMot(n, 148) || EstCategorieMot(n, 149); }
-
 bool PreVerifTrait63(ContexteAnalyse*, Maman* m) {
   SArbre* n = m->noeud;
   if (n->DonneDependant(278)) {
     SArbre* o = n->DonneDependant(81);
     return o && o->DonneCategorie() == 148;
   }
-  return n->ADependantSelon(EstPronom148Ou149, false) || n->ADependantAvecRelation(ArbreEstPronomCliticObjet, false) ||
-         n->DonneCategorie() == 488 || n->DonneCategorie() == 492;
+  return n->ADependantAvecRelation(ArbreEstPronomComplement, false) || n->DonneCategorie() == 488 || n->DonneCategorie() == 492;
 }
 
 bool PreVerifTrait64(ContexteAnalyse*, Maman* m) {
@@ -459,8 +457,6 @@ void InitialisePreverifications() {
 bool ArbreEstMotIlEtGenreEgal1(SArbre* n) {
   return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(1408)) && n->mot->DonneGenre() == 1;
 }
-
-bool ArbreEstPronomCliticObjet(SArbre* n, std::uint16_t relation) { return EstCategorieMot(n, 108) && relation != 287; }
 
 bool SArbre::AccepteCoocInterne(std::uint16_t r) {
   switch (r) {

@@ -35,8 +35,6 @@ bool PronomConjointAccordeAuSujet(ContexteAnalyse* contexte, SArbre* pronom, SAr
 bool PronomConjointDiscordeDuSujet(ContexteAnalyse* contexte, SArbre* pronom, SArbre* sujet, bool option);
 // «il» (fixed word 1408) of gender 1.
 bool ArbreEstMotIlEtGenreEgal1(SArbre* noeud);
-// A personal pronoun (108) on a link other than 287.
-bool ArbreEstPronomCliticObjet(SArbre* noeud, std::uint16_t relation);
 bool ArbreADeterminantPlurielOuNombre(SArbre* noeud);
 
 // Per-trait checks (record of the node; false rejects).

@@ -37,42 +37,6 @@ bool SArbre::EstDernierMembreEtParente() {
   return false;
 }
 
-// ---- Gender and introducer of a node ----------------------------------------------------------
-
-std::uint8_t SArbre::DonneGenreLex() {
-  if (ATraitSyntaxique(36) || !mot) return 0;
-  return mot->DonneGenre();
-}
-
-bool SArbre::MotADrapeauMorpho4(bool) { return mot && (mot->DonneDrapeauxMorpho() & 4); }
-
-bool SArbre::EstCategorieDeLIntroducteur(std::uint16_t categorie) {
-  SArbre* i = DonneIntroducteur();
-  return i && i->mot && i->mot->DonneCategorie() == categorie;
-}
-
-std::uint8_t SArbre::DonneNombreLex() {
-  if (!mot) return 0;
-  if (mot->EstMotFixe(MotFixeCentNumCard) || mot->EstMotFixe(MotFixeVingt)) return mot->DonneNombre();
-  if (EstFormeComposee()) {
-    SArbre* auxiliaire = DonneAuxiliaire();
-    if (auxiliaire && auxiliaire->mot) return auxiliaire->mot->DonneNombre();
-  }
-  if (ATraitSyntaxique(36)) return 0;
-  return mot->DonneNombre();
-}
-
-std::uint8_t SArbre::DonnePersonne() {
-  const std::uint16_t c = DonneCategorie();
-  if (c == 724 || c == 725) return 4;
-  if (EstFormeComposee()) {
-    SArbre* auxiliaire = DonneAuxiliaire();
-    if (auxiliaire && auxiliaire->mot) return auxiliaire->mot->DonnePersonnes();
-  }
-  if (!mot || ATraitSyntaxique(36)) return 0;
-  return mot->DonnePersonnes();
-}
-
 bool SArbre::EstAdjectifAvecComplement() {
   if (!mot || mot->DonneCategorie() != 51 || !FinitAvecSonMot(true)) return false;
   if (!AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 35 && m->ATrait(1058); }, nullptr))
@@ -81,12 +45,6 @@ bool SArbre::EstAdjectifAvecComplement() {
     const typCateg c = m->DonneCategorie();
     return (c == 12 || c == 14 || c == 15 || c == 4) && m->EstLocution();
   });
-}
-
-bool SArbre::AInfoFlexionSauf(std::uint16_t code) { return mot && mot->DonneInfoFlexion(code); }
-
-bool SArbre::EstImmediatementAvant(SArbre* autre, bool) {
-  return mot && autre && autre->mot && autre->mot->DonneDebut() == mot->DonneFin();
 }
 
 bool ContexteAnalyse::PondereCoordinationDeterminee(SArbre* tete, SArbre*, int) {

@@ -45,9 +45,7 @@ bool SArbre::EstHeure() {
 
 
 
-bool EstCategSigneDePonctuation180EtTrait1234(Mot* m) { return m->DonneCategorie() == 180 && m->ATrait(1234); }
 
-bool EstTrait1064EtNombreEgal1(Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 1; }
 
 bool EstCardinalSansUn(SArbre*) {
   VERBULE_A_ECRIRE(EstCardinalSansUn);

@@ -38,3 +38,23 @@ bool Mot::EstMajusculeSignificative(bool) const {
   VERBULE_A_ECRIRE(Mot::EstMajusculeSignificative);
   return false;
 }
+
+bool Mot::EstVariableEnNombre() const {
+  VERBULE_A_ECRIRE(Mot::EstVariableEnNombre);
+  return false;
+}
+
+bool Mot::AMajusculeSignificative(bool, bool) const {
+  VERBULE_A_ECRIRE(Mot::AMajusculeSignificative);
+  return false;
+}
+
+bool Mot::ExigeElision() const {
+  VERBULE_A_ECRIRE(Mot::ExigeElision);
+  return false;
+}
+
+bool Mot::EstGenreAudible() const {
+  VERBULE_A_ECRIRE(Mot::EstGenreAudible);
+  return false;
+}

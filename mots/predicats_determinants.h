@@ -110,6 +110,16 @@ bool EstTrait1064EtNombreEgal1EtGenreEgal1(Mot* m);
 bool EstTrait1064EtNombreEgal1EtGenreEgal2(Mot* m);
 // category 55 and trait 1081
 bool EstCategDeterminant55EtTrait1081(Mot* m);
+// category 55, the trait in the name, and a right neighbour passing
+// EstCategPrepositionDeSaufOrigine1A5
+bool EstCategDeterminant55EtTrait1083SuiviDeDe(Mot* m);
+bool EstCategDeterminant55EtTrait1084SuiviDeDe(Mot* m);
+bool EstCategDeterminant55EtTrait1085SuiviDeDe(Mot* m);
+bool EstCategDeterminant55EtTrait1086SuiviDeDe(Mot* m);
+bool EstCategDeterminant55EtTrait1087SuiviDeDe(Mot* m);
+bool EstCategDeterminant55EtTrait1088SuiviDeDe(Mot* m);
+bool EstCategDeterminant55EtTrait1089SuiviDeDe(Mot* m);
+bool EstCategDeterminant55EtTrait1299SuiviDeDe(Mot* m);
 // category 53, morphological flag 0, trait 1066, number 1, and a left neighbour passing EstCategPrepositionA
 bool EstDeterminantSingulierApresA(Mot* m);
 // the same without the number test

@@ -8,10 +8,16 @@
 class ContextePerso;
 class Mot;
 
-// the doubtful-reading test below
+// A reading to distrust in analysis: trait 1224, 1223 or 1227; 3578 for a
+// writer of Québec/Canada; 3613 on a masculine-only reading; 287 when its
+// value lists the reading's own inflection.
 bool EstLectureDouteuse(Mot* m);
-// EstLectureDouteuse, or the percentage byte is 77 or less: the exact negation of probable reading
+// EstLectureDouteuse, or the percentage byte is 77 or less: the exact
+// negation of EstLectureProbable.
 bool EstLectureDouteuseOuPasPourcentageSup77(Mot* m);
+// The probable reading that the predicates called probable share: not
+// doubtful and a percentage byte above 77.
+bool EstLectureProbable(Mot* m);
 // category 184 (CategVirgule)
 bool EstCategVirgule(Mot* m);
 // category 184 and no reading at all to the right (the search is made with a predicate that accepts every reading)

@@ -138,6 +138,9 @@ bool EstNomProbableOuNomPropre(Mot* m);
 bool EstDrapeauMorpho4EtPronomIndefiniOuNomProbable(Mot* m);
 // EstNomProbable, not fixed word 925, and not (category 45 with inflection information 1641)
 bool EstNomProbableSansInfoFlexion1641(Mot* m);
+// EstNomProbable, not fixed word 925, and the word's gender mask shares a bit
+// with the mask *genre
+bool EstNomProbableSaufMotEstNEtGenre(Mot* m, const std::uint8_t* genre);
 // EstNomProbable, its left neighbour passes EstMotEnPrep …
 bool EstNomProbableApresEn(Mot* m);
 // EstNomProbable and not fixed word 925; or else category 51, probable …

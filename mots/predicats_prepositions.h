@@ -20,6 +20,8 @@ bool EstCategPrepositionAOuMotPour(Mot* m);
 bool EstCategPrepositionAEtOrigineEgal2(Mot* m);
 // category 5, or fixed word 1445 (MotFixeEnPrep, «en»), or 1468 (MotFixeSansPrep, «sans»)
 bool EstCategPrepositionAOuMotEnOuSans(Mot* m);
+// category 6 and not origin 1-5
+bool EstCategPrepositionDeSaufOrigine1A5(Mot* m);
 // category 6, not origin 1-5, and Mot::EstDrapeauMorpho2 false
 bool EstCategPrepositionDeSaufOrigine1A5NiDrapeauMorpho2(Mot* m);
 // category 6 and not origin 1-5; else category 170 (CategConjonctionDeSubordinationQue)

@@ -18,7 +18,5 @@ bool EstTraitParmi1272(Mot* m);
 bool EstTraitParmi1268(Mot* m);
 // trait 1002 or 3836
 bool EstTrait1002OuTrait3836(Mot* m);
-// r is 50, node category 51 (CategAdjectif51) and trait 2528
-bool ArbreEstArg1Egal50EtCategNoeudAdjectif51EtTrait2528(std::uint16_t r);
 // word category 724 or trait 1069 (categories 725 and 726 are not tested) …
 bool EstMotAutonymeOuTrait1069(Mot* m);

@@ -288,6 +288,9 @@ TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
       {"Je vien demain matin.", 1, "viens", "Ortho_General"},
       {"Je vien demain matin.", 1, "vient", "Ortho_General"},
       {"Je vien demain matin.", 1, "vienne", "Ortho_General"},
+      {"Nous chantont ensemble.", 1, "chantons", "Conjug_1rePP_Ons"},
+      {"Il va à l'e´cole.", 4, "école", "Ortho_General"},
+      {"Un discours antiprogrès.", 2, "antiprogrès", "Ortho_MotInconnuPrefixe"},
   };
   for (const Cas& c : cas) {
     const Texte t = Lis(c.texte);

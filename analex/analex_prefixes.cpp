@@ -1,0 +1,167 @@
+// Unknown words read as prefixes followed by a known word («archiconnu»,
+// «hyperdoué»): one reading of the whole run from the reading of the rest,
+// detection Ortho_MotInconnuPrefixe.
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analex/analex.h"
+#include "analex/propositions_position.h"
+#include "analex/detections_lexicales.h"
+#include "analex/formes_prefixes.inc"
+#include "analex/operations_analex.h"
+#include "mots/mot.h"
+#include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
+
+namespace {
+
+using kdt::ChaineN;
+namespace UC = kdt::UniCaractere;
+
+bool JonctionPrefixeAdmise(std::u16string_view avant, std::u16string_view apres) {
+  if (avant.empty() || apres.empty()) return true;
+  const char16_t x = avant.back(), z = apres.front();
+  if (x == u'a' && z == u'i') return false;
+  if ((x == u'a' || x == u'e' || x == u'o') && z == u'u') return false;
+  if (avant.size() == 2 && avant[0] == u'i' && x == u'l') return z == u'l';
+  return true;
+}
+
+struct Element {
+  std::u16string texte;
+  ListeMots lectures;
+};
+
+constexpr const char* kOrthoMotInconnuPrefixe = "Ortho_MotInconnuPrefixe";
+
+struct RecherchePrefixes {
+  explicit RecherchePrefixes(Analex& analex) : a(analex) {}
+  Analex& a;
+  std::u16string run;
+  int p = 0, b = 0;
+  std::vector<Element> chaine;
+  std::vector<std::u16string> produites;
+  ListeMots resultats;
+  bool stop = false;
+  std::size_t meilleur = std::numeric_limits<std::size_t>::max();
+};
+
+void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a);
+
+
+// Extends the chain at offset a of the run, recursively.
+void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
+  if (r.chaine.size() > 5) return;
+  r.stop = false;
+  ChaineN minuscules(r.run.substr(a));
+  minuscules.Minusculise();
+  const std::u16string_view reste = minuscules.Vue();
+  for (std::u16string_view q : kFormesPrefixes) {
+    if (q.size() >= reste.size() || reste.substr(0, q.size()) != q) continue;
+    if (!r.chaine.empty() && (q.size() == 1 || !JonctionPrefixeAdmise(r.chaine.back().texte, q))) continue;
+    ListeMots lues, gardees;
+    r.a.CreeMotsPourChaine(lues, ChaineN(q.data(), q.size()), false, true, false, false, 9, false, 0);
+    for (Mot* m : lues) {
+      if (m->DonneAttributOctet() == 0 && ((m->EstCategorie(2) && !m->EstHorsPhrase()) || (m->EstVerbe() && m->ATrait(2154))))
+        gardees.push_back(m);
+      else
+        delete m;
+    }
+    r.chaine.push_back({std::u16string(q), gardees});
+    std::size_t suite = a + q.size();
+    if (suite < r.run.size() && EstTiretOuTDU(r.run[suite])) ++suite;
+    CreeLecturesPrefixees(r, suite);
+    if (!r.stop) ChercheChainePrefixes(r, suite);
+    for (Mot* m : r.chaine.back().lectures) delete m;
+    r.chaine.pop_back();
+    if (r.stop) return;
+  }
+}
+
+void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
+  r.stop = false;
+  if (a + 3 > r.run.size()) {
+    r.stop = true;
+    return;
+  }
+  const std::u16string reste = r.run.substr(a);
+  const std::size_t m = r.chaine.size();
+  if (!JonctionPrefixeAdmise(r.chaine.back().texte, reste) || (m >= 2 && r.chaine.front().texte.size() == 1) ||
+      m > r.meilleur) {
+    r.stop = true;
+    return;
+  }
+  // The written prefixes: one per chain element, from its first prefix
+  // reading (an element without one writes nothing: no reading).
+  std::u16string prefixes, description;
+  Mot* premier = nullptr;
+  for (const Element& e : r.chaine) {
+    if (e.lectures.empty()) return;
+    Mot* x = e.lectures.front();
+    std::u16string partie = x->DonneChaine().U16();
+    if (x->ATrait(2154) && !partie.empty() && partie.back() == u's') partie.pop_back();
+    if (x->ATrait(991) && (partie.empty() || partie.back() != u'-')) partie += u'-';
+    prefixes += partie;
+    if (!description.empty()) description += u'/';
+    description += partie.empty() || partie.back() == u'-' ? partie : partie + u'-';
+    if (!premier) premier = x;
+  }
+  ListeMots lues;
+  r.a.CreeMotsPourChaine(lues, ChaineN(reste), false, true, false, false, 9, false, 0);
+  const kdt::ChaineN tape = r.a.DonneTexteSegmentEntre(r.p, r.b);
+  for (Mot* x : lues) {
+    if (x->EstCategorie(3)) r.stop = true;
+    if (r.stop || x->EstHorsPhrase() || !(x->EstCategorie(45) || x->EstCategorie(51) || x->EstCategorie(205)) ||
+        x->ATrait(337) || x->ATrait(345) || x->ATrait(338) || x->ATrait(339) || x->ATrait(59) || x->ATrait(58) ||
+        x->EstDrapeau25() || x->DonneAttributOctet() != 0 || (m > 1 && x->DonneChaine().Longueur() < prefixes.size())) {
+      delete x;
+      continue;
+    }
+    ChaineN g(prefixes + x->DonneChaine().U16());
+    const bool dejaFaite = std::find(r.produites.begin(), r.produites.end(), g.U16()) != r.produites.end() &&
+                           std::any_of(r.resultats.begin(), r.resultats.end(), [&](Mot* y) {
+                             return y->DonneChaine() == g && y->DonneGenre() == x->DonneGenre();
+                           });
+    if (dejaFaite) {
+      delete x;
+      continue;
+    }
+    r.produites.push_back(g.U16());
+    if (rdico::ChainesEgales(g, tape, 4)) g = tape;
+    x->RemplaceChaines(r.p, r.b);
+    x->MetsForme(g);
+    x->MetsFormeSauvee(ChaineN(prefixes) + x->DonneChaineCasse());
+    x->MetsTraitLexical40(true);
+    x->MetsAttributOctet(g == tape ? 0 : 1);
+    if (!(g == tape)) x->MetsDrapeau25(true);
+    if (!r.a.ValideNouveauMot(x)) continue;
+    if (PhraseImpl* phrase = r.a.DonnePhrase(); phrase && !r.a.EstEnModeMotSeul())
+      x->MetsEspaceApres(phrase->DonneNbBlancsOrig(r.b - 1), phrase->DonneTypeEspaceOrig(r.b - 1));
+    x->Detections(0).clear();
+    AjouteDetectionLexicale(*x, kOrthoMotInconnuPrefixe);
+    r.resultats.push_back(x);
+    r.meilleur = m;
+  }
+}
+
+}  // namespace
+
+void AnalysePrefixes(Analex& a, int p) {
+  PhraseImpl* phrase = a.DonnePhrase();
+  if (!phrase || p < 0 || p >= phrase->NbJetons() || (a.DonneDrapeauxJeton(p) & (1u << 8))) return;
+  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
+  const std::size_t limite = a.EstEnModeMotSeul() ? t.size() : std::min(t.size(), LimiteTexteSegment(a, p));
+  std::size_t n = 0;
+  while (n < limite && (UC::EstLettre(t[n]) || EstTiretOuTDU(t[n]))) ++n;
+  if (n < 4 || (UC::EstMajuscule(t[0]) && p != 0)) return;
+  RecherchePrefixes r(a);
+  r.run = std::u16string(t.substr(0, n));
+  r.p = p;
+  r.b = a.DonnePositionJetonPourTexte(p, static_cast<int>(n));
+  ChercheChainePrefixes(r, 0);
+  for (Element& e : r.chaine)
+    for (Mot* m : e.lectures) delete m;
+}

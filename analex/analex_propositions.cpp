@@ -1,0 +1,65 @@
+// Proposals at a start position of the look-up pass: an accent typed apart
+// from its letter; the shared helpers of these proposals.
+#include <algorithm>
+#include <vector>
+
+#include "analex/analex.h"
+#include "analex/propositions_position.h"
+#include "analex/detections_lexicales.h"
+#include "mots/mot.h"
+#include "verbule/accents_separes.h"
+#include "verbule/phrase.h"
+
+std::size_t LimiteTexteSegment(const Analex& a, int p) {
+  PhraseImpl* phrase = a.DonnePhrase();
+  if (!phrase || a.DonneFinSegment() <= a.DonneDebutSegment()) return 0;
+  const int fin = phrase->FinJetonDansTexteOrigAnalyse(a.DonneFinSegment() - 1);
+  return static_cast<std::size_t>(std::max(0, fin - a.DonneDebutJetonDansTexte(p)));
+}
+
+bool EstLectureActive(const Analex& a, const Mot* m, bool exclureDouteux) {
+  const RelaisAnalyseur* relais = a.DonneAnalyseur();
+  return m->EstNonElimine() && !(exclureDouteux && m->EstDouteux()) &&
+         !(m->EstOrigine10A12() && (!relais || relais->DonneEtapeRelance() < 4));
+}
+
+void ProposeAccentSansLettre(Analex& a, int p) {
+  PhraseImpl* phrase_ = a.DonnePhrase();
+  const std::u16string_view t = a.DonneTexteOrigAPosition(p);
+  if (t.empty()) return;
+  int n = 0;
+  std::vector<kdt::ChaineN> candidats;
+  const std::size_t limite = a.EstEnModeMotSeul() ? t.size() : std::min(t.size(), LimiteTexteSegment(a, p));
+  if (!chaineling::TrouveAccentSansLettre(t.data(), limite, n, candidats)) return;
+  for (const kdt::ChaineN& c : candidats) {
+    ListeMots lues;
+    a.CreeMotsPourChaine(lues, c, false, false, false, true, 9, false, 0);
+    if (lues.empty()) continue;
+    const int e = a.DonnePositionJetonPourTexte(p, n);
+    for (Mot* m : lues) {
+      if (m->EstHorsPhrase()) {
+        delete m;
+        continue;
+      }
+      m->RemplaceChaines(p, e);
+      bool couverte = false;
+      if (a.Etat() >= 5)
+        for (int d = std::max(a.DonneDebutSegment(), p - 10); d <= p && !couverte; ++d)
+          for (Mot* x : a.LecturesParDebut(d))
+            if (x->DonneFin() == e && x->EstNonElimine()) {
+              couverte = true;
+              break;
+            }
+      if (couverte) {
+        delete m;
+        continue;
+      }
+      if (!a.ValideNouveauMot(m)) continue;
+      if (phrase_ && !a.EstEnModeMotSeul())
+        m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(e - 1), phrase_->DonneTypeEspaceOrig(e - 1));
+      m->MetsDrapeau25(true);
+      m->Detections(0).clear();
+      AjouteDetectionLexicale(*m, kOrthoGeneral);
+    }
+  }
+}

@@ -1,0 +1,313 @@
+// Respelling of wrong endings and prefixes from a fixed table: «chantont»
+// read as «chantons», «informassions» as «informations», «st-Jean» as
+// «saint-Jean»; each kept reading carries its row's detection.
+#include <algorithm>
+#include <string_view>
+
+#include "analex/analex.h"
+#include "analex/propositions_position.h"
+#include "analex/detections_lexicales.h"
+#include "analex/operations_analex.h"
+#include "analex/predicats_lectures.h"
+#include "mots/mot.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+using kdt::ChaineN;
+namespace UC = kdt::UniCaractere;
+
+// What the token tests are given.
+struct Jeton {
+  const Analex& a;
+  int position;
+  int longueur;   // token length
+  int garde;      // stem length (endings) or pattern length (prefixes)
+  bool majuscule;
+};
+
+enum TestJeton { T0, T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15 };
+enum TestLecture {
+  R0, RAny, R2, R3, R4, R5, R6, R6b, R10, R17, R18, R19a, R19b, R19c, R20, R22, R31,
+  RNom0, RNom1, RNom30, RPS, RPasPP, RPP208, RInf
+};
+enum Action {
+  AOns, APPPlur, AAssions, AFutur, AGeneral89, AEz, APS, AImparfait, APartPres, AConfGeneral, AEFinal,
+  AEEAccent, AGeneral, APPCree, APP, AIsIt, ATions, AOye, APartPresYent, AInfinitif, AGeneral128, ASaint
+};
+
+struct Ligne {
+  bool terminaison;
+  std::u16string_view motif, remplacement;
+  TestJeton testJeton;
+  TestLecture testLecture;
+  int code;
+  Action action;
+};
+
+#define VERBULE_LIGNE(t, m, r, tj, tl, c, ac) Ligne{t == 1, m, r, tj, tl, c, ac},
+#include "analex/substitutions_terminaisons.inc"
+const Ligne kTable[] = {VERBULE_LIGNES_SUBSTITUTIONS(VERBULE_LIGNE)};
+#undef VERBULE_LIGNE
+static_assert(std::size(kTable) == 42);
+
+}  // namespace
+
+// Token and reading tests, actions of the table (members: they read the lattice).
+namespace {
+
+bool EstNom(const Mot* m) { return m->EstCategorie(45); }
+bool EstVerbeDeuxiemePersonnePluriel(const Mot* m) {
+  return m->EstVerbe() && m->DonnePersonnes() == 2 && m->DonneNombre() == 2;
+}
+// A past participle that may also be read as an adjective.
+bool PeutEtreParticipe(const Mot* m) { return m->EstCategorie(205); }
+bool SansTraits66Ni69(const Mot* m) { return !m->ATraitLexical66() && !m->ATraitLexical69(); }
+bool EstNomSansTraitsExclus(const Mot* m) {
+  static constexpr int kTraits[] = {105, 4289, 3167, 3168, 106, 3166};
+  return !m->EstAbreviation(false) && std::none_of(std::begin(kTraits), std::end(kTraits), [&](int t) { return m->ATrait(t); });
+}
+
+}  // namespace
+
+void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
+  PhraseImpl* phrase_ = a.DonnePhrase();
+  if (!phrase_ && !a.EstEnModeMotSeul()) return;
+  const int etat_ = a.Etat(), debutSegment_ = a.DonneDebutSegment(), finSegment_ = a.DonneFinSegment();
+  const int finPlage_ = finSegment_;
+  const int lg0 = a.DonneLgJeton(position);
+  if (lg0 <= 0) return;
+  const int o = a.DonneDebutJetonDansTexte(position);
+  const std::u16string_view travail = std::u16string_view(a.DonneTexteTravail().U16()).substr(static_cast<std::size_t>(o));
+  const std::u16string_view tape = travail.substr(0, static_cast<std::size_t>(lg0));
+  const std::u16string_view tapeSegment = a.DonneTexteOrigAPosition(position);
+  const int habilete = a.DonneReglagesFR() ? a.DonneReglagesFR()->Entier(reglages_fr::pos::kAuteurHabilete) : 0;
+  const ListeMots& ici = a.LecturesParDebut(position);
+  auto actif = [&](const Mot* m) { return EstLectureActive(a, m, false); };
+  auto retenue = [&](const Mot* m) { return EstLectureActive(a, m, true); };
+  auto aucuneIci = [&](auto&& p) { return std::none_of(ici.begin(), ici.end(), [&](Mot* m) { return actif(m) && p(m); }); };
+  auto finitIci = [&](auto&& p) {
+    return std::any_of(a.LecturesParFin(position).begin(), a.LecturesParFin(position).end(), [&](Mot* m) { return p(m); });
+  };
+  auto testeJeton = [&](TestJeton t, int garde, bool majuscule) {
+    switch (t) {
+      case T0: return true;
+      case T1: {
+        if (etat_ < 5 || position <= debutSegment_ || position > finSegment_) return true;
+        int avecLectures = 0;
+        for (int i = position; i > debutSegment_ && avecLectures < 3; --i) {
+          for (Mot* m : a.LecturesParFin(i))
+            if (m->EstMotNousPronPers452OuNsPronPers453() || m->EstMotNousPronPers1397OuNsPronPers1399()) return false;
+          if (!a.LecturesParFin(i).empty()) ++avecLectures;
+        }
+        return true;
+      }
+      case T5:
+      case T2: {
+        const bool t5 = garde >= 4 && aucuneIci([](Mot* m) { return m->EstVerbe() && !m->EstOrigineEntre1Et5(false); }) &&
+                        aucuneIci([](Mot* m) { return (m->EstVerbe() || m->EstCategorie(206)) && (m->DonneTemps() & 16); });
+        return t == T5 ? t5 : t5 && habilete == 0;
+      }
+      case T3:
+      case T4: {
+        if (majuscule || lg0 < 4) return false;
+        if (!aucuneIci([](Mot* m) { return EstNom(m) && SansTraits66Ni69(m); })) return false;
+        if (etat_ > 4 && finitIci([&](Mot* m) { return retenue(m) && m->EstCategorie(176); })) return false;
+        if (finitIci([](Mot* m) { return m->EstCategorie(53) && !m->EstDrapeauMorpho4(); })) return true;
+        if (t == T4 && finitIci([](Mot* m) { return EstCategPrepositionDeSaufOrigine1A5(m); })) return true;
+        return finitIci([&](Mot* m) {
+          if (!(m->EstCategorie(51) || m->EstCategorie(52))) return false;
+          const auto& avant = a.LecturesParFin(m->DonneDebut());
+          return std::any_of(avant.begin(), avant.end(), [](Mot* d) { return d->EstCategorie(53); });
+        });
+      }
+      case T6: return !majuscule;
+      case T7:
+        return habilete != 2 && std::any_of(ici.begin(), ici.end(), [&](Mot* m) {
+                 return retenue(m) && m->EstCategorie(51) && m->DonnePourcentage() > 77;
+               });
+      case T8:
+        return habilete != 2 && !majuscule &&
+               std::any_of(ici.begin(), ici.end(), [&](Mot* m) { return retenue(m) && m->EstVerbe(); });
+      case T9: return garde >= 3 && aucuneIci([](Mot*) { return true; });
+      case T10:
+        return habilete != 2 && garde >= 3 &&
+               std::none_of(ici.begin(), ici.end(), [&](Mot* m) { return retenue(m) && m->EstVerbe(); });
+      case T11:
+        return std::any_of(ici.begin(), ici.end(), [&](Mot* m) {
+          return retenue(m) && m->EstVerbe() && m->DonnePersonnes() == 1 && m->DonneNombre() == 2;
+        });
+      case T12:
+        return garde > 2 && aucuneIci([](Mot* m) { return m->EstVerbe() && SansTraits66Ni69(m); }) &&
+               aucuneIci([](Mot* m) { return EstNom(m) && SansTraits66Ni69(m); });
+      case T13:
+        return garde >= 2 &&
+               aucuneIci([](Mot* m) { return (m->EstVerbe() || m->EstCategorie(206)) && m->DonneModes() == 32; });
+      case T14:
+        return garde >= 3 && aucuneIci([](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(207); });
+      case T15:
+        return garde >= 2 && aucuneIci([](Mot* m) { return m->EstVerbe(); }) && aucuneIci([](Mot* m) {
+                 return (m->EstCategorie(205) || m->EstCategorie(207)) && !m->EstDrapeau25() && !m->EstOrigineEntre1Et6(false);
+               });
+    }
+    return false;
+  };
+  // Reading tests: true keeps the reading; `marque` sets origin 1 and the code.
+  auto testeLecture = [&](TestLecture t, Mot* m, int code) {
+    // The row's verb-form code is for the later passes, which keep no
+    // field for it yet: the origin alone is set.
+    (void)code;
+    auto marque = [&] { m->MetsOrigine(1); };
+    auto siPasse = [&](bool ok) {
+      if (ok) marque();
+      return ok;
+    };
+    const bool verbe = m->EstVerbe();
+    const unsigned modes = m->DonneModes(), temps = m->DonneTemps(), personnes = m->DonnePersonnes(),
+                   nombre = m->DonneNombre(), genre = m->DonneGenre();
+    switch (t) {
+      case RAny: return true;
+      case R3: return siPasse(m->EstCategorie(205) && genre == 1);
+      case R6b: return siPasse(EstVerbeDeuxiemePersonnePluriel(m) && temps != 4);
+      case R10:
+        return siPasse((verbe && (modes & 1) && nombre == 1 && (temps & 9)) || (m->EstCategorie(205) && genre == 1));
+      case R17:
+        return siPasse(verbe && ((modes == 1 && temps == 2) || (modes == 4 && temps == 1)) &&
+                       (personnes == 4 || (nombre == 1 && (personnes & 1))));
+      case R20: return siPasse(temps == 4 && personnes == 1 && nombre == 1);
+      case R31:
+        return siPasse(EstNom(m) && std::any_of(a.LecturesParFin(position).begin(), a.LecturesParFin(position).end(),
+                                               [](Mot* g) { return g->EstCategorie(53) || EstCategAdjectif51OuParticipePasse208(g); }));
+      case RNom0: return siPasse((EstNom(m) || m->EstCategorie(35)) && EstNomSansTraitsExclus(m));
+      case RNom1: return siPasse(EstNom(m) && EstNomSansTraitsExclus(m));
+      case RPasPP: return siPasse(!m->EstCategorie(205) && !m->EstCategorie(208));
+      default: break;
+    }
+    marque();
+    switch (t) {
+      case R0: return true;
+      case R2: return verbe && modes == 32;
+      case R4: return m->EstCategorie(205) && genre == 1 && !m->EstDrapeau25();
+      case R5: return m->EstCategorie(205) && genre == 2 && nombre == 2 && !m->EstDrapeau25();
+      case R6: return EstVerbeDeuxiemePersonnePluriel(m);
+      case R18: return verbe && personnes == 1 && nombre == 2 && !m->EstDrapeau25() && temps != 4;
+      case R19a: return verbe && personnes == 4 && nombre == 2;
+      case R19b: return verbe && (personnes & 5) && nombre == 1;
+      case R19c: return verbe && personnes == 2 && nombre == 1;
+      case R22: return true;
+      case RNom30: return EstNom(m);
+      case RPS: return verbe && temps == 8 && personnes == 4 && nombre == 2;
+      case RPP208: return m->EstCategorie(208);
+      case RInf: return verbe && modes == 16 && temps == 1;
+      default: return false;
+    }
+  };
+  auto selonVoisines = [&](Mot* m) {
+    bool autreActive = false;
+    for (Mot* r : a.LecturesParDebut(m->DonneDebut())) {
+      if (r == m || !actif(r)) continue;
+      if (r->DonneNoMot() != m->DonneNoMot() && r->DonneAttributOctet() == 0 && r->DonnePourcentage() >= 100) {
+        m->MetsPourcentage(64);
+        return;
+      }
+      autreActive = true;
+    }
+    if (autreActive) m->MetsPourcentage(96);
+  };
+  auto copieParticipe = [&](Mot* m) {
+    if (!PeutEtreParticipe(m)) return;
+    Mot* c = m->Clone(&a, 0);
+    if (!c) return;
+    c->MetsCategorie(208);
+    if (!a.AjouteLecture(c)) delete c;
+  };
+  auto agit = [&](Action action, Mot* m) {
+    struct Effet {
+      Action action;
+      const char* detection;
+      int pourcentage;  // -1 unchanged, -2 by the neighbours
+    };
+    static constexpr Effet kEffets[] = {
+        {AOns, "Conjug_1rePP_Ons", -1}, {APPPlur, "Conjug_PPPlur_PasEnt", 89}, {AAssions, "Ortho_ASSIONS_ATIONS", 128},
+        {AFutur, "Conjug_Futur1rePS", -2}, {AGeneral89, "Ortho_General", 89}, {AEz, "Conjug_2ePP_Ez", -2},
+        {APS, "Conjug_PasseSimple_3ePP", -2}, {AImparfait, "Conjug_Imparfait", -2},
+        {APartPres, "Conjug_PartPres_PasEnt", 128}, {AConfGeneral, "Conjug_ConfGeneral", 77},
+        {AEFinal, "Ortho_E_Final_Nom", -1}, {AEEAccent, "Conjug_PP_EE_Accent", -2}, {AGeneral, "Ortho_General", -2},
+        {APPCree, "Conjug_PP_Cree", -1}, {APP, "Conjug_PP", -2}, {AIsIt, "Conjug_IS_IT_PasIE", -2},
+        {ATions, "Ortho_TIONS_SSION", -1}, {AOye, "Conjug_OYE_OIE", 109}, {APartPresYent, "Conjug_PartPres_PasYent", -2},
+        {AInfinitif, "Conjug_Infinitif", -1}, {AGeneral128, "Ortho_General", 128},
+    };
+    if (action == ASaint) {
+      m->MetsDrapeau25(true);
+      m->MetsTraitLexical20(false);
+      for (Mot* id : a.TrouveToutCategA(84, m->DonneDebut(), m->DonneFin(), false, m, false)) id->MetsEtat(1);
+      return;
+    }
+    for (const Effet& e : kEffets) {
+      if (e.action != action) continue;
+      // The gate's spelling detection gives way to the row's.
+      m->Detections(0).clear();
+      AjouteDetectionLexicale(*m, e.detection);
+      m->MetsDrapeau25(true);
+      if (e.pourcentage >= 0) m->MetsPourcentage(static_cast<std::uint8_t>(e.pourcentage));
+      if (e.pourcentage == -2) selonVoisines(m);
+      if (action == AIsIt) m->MetsOrigine(1);
+      if (action == APPPlur || action == APP) copieParticipe(m);
+      return;
+    }
+  };
+
+  for (const Ligne& l : kTable) {
+    const std::size_t lm = l.motif.size();
+    int lg = lg0;
+    unsigned casse = a.DonneCasseJeton(position) & 0xFF;
+    if (l.terminaison) {
+      if (lm >= static_cast<std::size_t>(lg0) || tape.substr(tape.size() - lm) != l.motif) continue;
+    } else {
+      if (lm >= travail.size() || travail.substr(0, lm) != l.motif) continue;
+      const std::u16string_view seg = tapeSegment.substr(0, std::min(tapeSegment.size(), LimiteTexteSegment(a, position)));
+      std::size_t i = lm;
+      if (i >= seg.size() || !UC::EstLettre(seg[i])) continue;
+      while (i < seg.size() && (UC::EstLettre(seg[i]) || (EstTiretOuTDU(seg[i]) && i + 1 < seg.size() && UC::EstLettre(seg[i + 1]))))
+        ++i;
+      lg = static_cast<int>(i);
+      int suivant = a.DonneJetonSuivantNonVide(position);
+      if (suivant < finPlage_ && UC::EstSeparateurDeMots(a.DonneCarDebutJeton(suivant)))
+        suivant = a.DonneJetonSuivantNonVide(suivant);
+      if (suivant < finPlage_ && a.DonneCasseJeton(suivant) == 6) casse = 0;
+    }
+    const bool majuscule = (casse & 6) != 0;
+    const int garde = l.terminaison ? lg0 - static_cast<int>(lm) : static_cast<int>(lm);
+    if (!testeJeton(l.testJeton, garde, majuscule)) continue;
+    std::u16string texte;
+    if (l.terminaison) {
+      texte = std::u16string(tape.substr(0, static_cast<std::size_t>(lg0) - lm)) + std::u16string(l.remplacement);
+    } else {
+      std::size_t d = lm;
+      if (l.motif.back() == u' ')
+        while (d < static_cast<std::size_t>(lg) && UC::EstBlanc(travail[d])) ++d;
+      texte = std::u16string(l.remplacement) + std::u16string(travail.substr(d, static_cast<std::size_t>(lg) - d));
+    }
+    ListeMots liste;
+    a.CreeMotsPourChaine(liste, ChaineN(texte), false, true, true, false, 9, false, 6);
+    const int fin = a.DonnePositionJetonPourTexte(position, std::min(lg, static_cast<int>(tapeSegment.size())));
+    for (Mot* m : liste) {
+      m->RemplaceChaines(position, fin);
+      m->MetsEtatCasse(static_cast<std::uint8_t>(casse));
+      m->MetsAttributOctet(1);
+      const bool doublon = std::any_of(ici.begin(), ici.end(), [&](Mot* r) {
+        return r->DonneNoMot() == m->DonneNoMot() && r->DonneDrapeaux() == m->DonneDrapeaux();
+      });
+      if (doublon || !testeLecture(l.testLecture, m, l.code)) {
+        delete m;
+        continue;
+      }
+      if (!a.ValideNouveauMot(m)) continue;
+      if (phrase_ && !a.EstEnModeMotSeul())
+        m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
+      agit(l.action, m);
+    }
+  }
+}

@@ -1,0 +1,31 @@
+// Proposals that the look-up pass makes at a start position of the segment,
+// built over the analyser's public operations: an accent typed apart from
+// its letter, wrong endings and prefixes respelled from a fixed table, and
+// unknown words read as prefixes followed by a known word. Each files its
+// readings through the gate (Analex::ValideNouveauMot) with its detection;
+// they run on the analyser's thread.
+#pragma once
+
+#include <cstddef>
+
+class Analex;
+class Mot;
+
+// «e´cole»: the readings of each spelling with the accent on its letter,
+// detection Ortho_General.
+void ProposeAccentSansLettre(Analex& analex, int position);
+// The token respelled by each row of the ending and prefix table whose
+// pattern and tests match («chantont» → «chantons»); kept readings carry the
+// row's detection and confidence.
+void EssaieSubstitutionsTerminaisons(Analex& analex, int position);
+// The run at the position read as up to six prefixes followed by a known
+// noun, adjective or participle («archiconnu»), detection
+// Ortho_MotInconnuPrefixe.
+void AnalysePrefixes(Analex& analex, int position);
+
+// Characters of the segment's text from the start of token p to the end of
+// the segment.
+std::size_t LimiteTexteSegment(const Analex& analex, int p);
+// Active (state 0), not doubtful when asked, not held for the parser's
+// recovery.
+bool EstLectureActive(const Analex& analex, const Mot* m, bool exclureDouteux);

@@ -1,0 +1,31 @@
+// Least bodies of what the node predicates read of the parser and of the
+// gender-number computations, written with their own subsystems: each
+// answers as if nothing held.
+#include "analyse/coordonnant.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+bool SArbre::ACategorieFlechie() {
+  VERBULE_A_ECRIRE(SArbre::ACategorieFlechie);
+  return false;
+}
+
+bool SArbre::EstSansMarquesAppariees() {
+  VERBULE_A_ECRIRE(SArbre::EstSansMarquesAppariees);
+  return false;
+}
+
+bool SArbre::DoitPrendreMajuscule(bool) {
+  VERBULE_A_ECRIRE(SArbre::DoitPrendreMajuscule);
+  return false;
+}
+
+bool Coordonnant::ChercheUnMembre(PredicatArbre) {
+  VERBULE_A_ECRIRE(Coordonnant::ChercheUnMembre);
+  return false;
+}
+
+bool EstNumeralOrdinal(SArbre*) {
+  VERBULE_A_ECRIRE(EstNumeralOrdinal);
+  return false;
+}

@@ -1,0 +1,41 @@
+// What the shared predicates read of a reading beyond its plain fields: the
+// information entries, the trait values and the paired signs.
+#include <vector>
+
+#include "dico/formes/valeur_trait.h"
+#include "kdt/chaine.h"
+#include "mots/lexie.h"
+#include "mots/mot.h"
+
+bool Mot::AInfoFlexionSauf(std::uint16_t code) const {
+  if ((code == 1783 || code == 1645) && categorie_ == 83) return true;
+  return lexie_ && lexie_->DonneFlexion(code, nullptr, true);
+}
+
+bool Mot::ATraitPourSaFlexion(typTrait code) const {
+  ValeurTrait valeur;
+  if (!lexie_ || !lexie_->TrouveAttribut(code, &valeur) || valeur.Genre() != ValeurTrait::kListe) return false;
+  std::vector<std::uint8_t> flexions;
+  DonneNosFlexions(flexions);
+  for (const ValeurTrait::Entree& e : valeur.Entrees())
+    for (std::uint8_t f : flexions)
+      if (e.entier == f) return true;
+  return false;
+}
+
+std::uint8_t Mot::DonnePoidsTrait(typTrait code) const { return lexie_ ? lexie_->PoidsAttribut(code) : 0; }
+
+bool Mot::EstSigneOuvrant() const {
+  if (!(categorie_ >= 176 && categorie_ <= 179) && categorie_ != 189) return false;
+  const char16_t c = texte_[0];
+  if (c == u'«' || c == u'“' || c == u'‘' || c == u'„' || c == u'(' || c == u'[' || c == u'{') return true;
+  if (c == u'»' || c == u'”' || c == u'’' || c == u')' || c == u']' || c == u'}') return false;
+  return categorie_ == 176 && EstIndicateurLexieNul();
+}
+
+std::uint8_t Mot::DonneValeurAttribut442() const {
+  const std::int32_t v = lexie_ ? lexie_->ValeurEntiereAttribut(442) : 0;
+  return v >= 1 && v <= 8 ? static_cast<std::uint8_t>(1u << (v - 1)) : 0;
+}
+
+bool Mot::FormeCommenceParMinuscule() const { return kdt::UniCaractere::EstMinuscule(forme_[0]); }

@@ -1,0 +1,269 @@
+// The word predicates of the shared library: doubtful and probable readings,
+// commas, prepositions, fixed words, text forms, verb forms, determiners and
+// nouns, on readings placed in a sentence.
+#include <gtest/gtest.h>
+
+#include "lectures_essai.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/services_reglages.h"
+
+namespace {
+
+using essai::Lectures;
+using essai::Lu;
+
+TEST(PredicatsLectures, LectureDouteuse) {
+  static int region = 0;
+  InstalleLecteurReglagesMots({[](const ContextePerso&) { return region; }, nullptr});
+  ContextePerso contexte;
+  const struct {
+    std::uint16_t trait;
+    int region;
+    std::uint8_t genre;
+    bool douteuse;
+  } cas[] = {{1224, 0, 0, true},  {1223, 0, 0, true},  {1227, 0, 0, true},  {3578, 3, 0, true},
+             {3578, 0, 0, false}, {3578, 2, 0, false}, {3613, 0, 1, true},  {3613, 0, 2, false},
+             {3613, 0, 3, false}, {3613, 0, 0, false}, {287, 0, 1, false},  {999, 3, 1, false}};
+  for (const auto& c : cas) {
+    region = c.region;
+    Lectures l({"mot"}, &contexte);
+    Mot* m = l.Ajoute({.categorie = 45, .traits = {c.trait}, .genre = c.genre, .nombre = 1});
+    EXPECT_EQ(EstLectureDouteuse(m), c.douteuse) << c.trait << " région " << c.region;
+  }
+  InstalleLecteurReglagesMots({});
+}
+
+TEST(PredicatsLectures, Trait287SelonLaFlexionDeLaLecture) {
+  // The value of 287 lists inflections 17 (masculine singular) and 20.
+  ValeurTrait::Entree ms, fp;
+  ms.typeCle = fp.typeCle = ValeurTrait::Entree::kEntier;
+  ms.entier = 17;
+  fp.entier = 20;
+  const ValeurTrait liste = ValeurTrait::Liste({ms, fp});
+  Lectures l({"mot"});
+  Mot* masculinSingulier = l.Ajoute({.categorie = 45, .valeurs = {{287, liste}}, .genre = 1, .nombre = 1});
+  Mot* femininSingulier = l.Ajoute({.categorie = 45, .valeurs = {{287, liste}}, .genre = 2, .nombre = 1});
+  EXPECT_TRUE(EstLectureDouteuse(masculinSingulier));
+  EXPECT_FALSE(EstLectureDouteuse(femininSingulier));
+}
+
+TEST(PredicatsLectures, SeuilDeLaLectureProbable) {
+  Lectures l({"mot"});
+  for (const auto& [pourcentage, improbable] : {std::pair{77, true}, {78, false}, {128, false}, {0, true}}) {
+    Mot* m = l.Ajoute({.categorie = 45, .pourcentage = static_cast<std::uint8_t>(pourcentage)});
+    EXPECT_EQ(EstLectureDouteuseOuPasPourcentageSup77(m), improbable) << pourcentage;
+  }
+  Mot* douteuse = l.Ajoute({.categorie = 45, .traits = {1224}});
+  EXPECT_TRUE(EstLectureDouteuseOuPasPourcentageSup77(douteuse));
+  for (const auto& [pourcentage, vrai] : {std::pair{109, true}, {110, false}}) {
+    Mot* m = l.Ajoute({.categorie = 45, .pourcentage = static_cast<std::uint8_t>(pourcentage)});
+    EXPECT_EQ(EstPasPourcentageSup109OuTrait1226OuLectureDouteuse(m), vrai) << pourcentage;
+  }
+}
+
+TEST(PredicatsLectures, Virgules) {
+  Lectures fin({"mot", ","});
+  EXPECT_TRUE(EstCategVirguleSansMotADroite(fin.Ajoute({.categorie = 184, .position = 1})));
+
+  // A comma followed by a quotation mark and a word: the search steps over the quotation mark.
+  Lectures suite({",", "«", "mot"});
+  Mot* virgule = suite.Ajoute({.categorie = 184});
+  suite.Ajoute({.categorie = 176, .position = 1});
+  suite.Ajoute({.categorie = 45, .position = 2});
+  EXPECT_FALSE(EstCategVirguleSansMotADroite(virgule));
+  EXPECT_TRUE(EstCategVirgule(virgule));
+
+  Lectures guillemets({"«", "»"});
+  EXPECT_FALSE(EstCategVirguleOuGuillemetFermant(guillemets.Ajoute({.categorie = 176})));
+  EXPECT_TRUE(EstCategVirguleOuGuillemetFermant(guillemets.Ajoute({.categorie = 176, .position = 1})));
+}
+
+TEST(PredicatsLectures, Prepositions) {
+  Lectures l({"de"});
+  const struct {
+    std::uint16_t categorie;
+    int origine;
+    bool simple, deSaufOrigine, aSaufOrigine6;
+  } cas[] = {{6, 3, false, false, false}, {6, 6, true, true, false}, {6, 0, true, true, false},
+             {5, 6, true, false, false},  {5, 0, true, false, true},  {4, 2, true, false, false},
+             {8, 0, true, false, false},  {45, 0, false, false, false}};
+  for (const auto& c : cas) {
+    Mot* m = l.Ajoute({.categorie = c.categorie, .origine = c.origine});
+    EXPECT_EQ(EstPrepositionSimple(m), c.simple) << c.categorie << "/" << c.origine;
+    EXPECT_EQ(EstCategPrepositionDeSaufOrigine1A5(m), c.deSaufOrigine) << c.categorie << "/" << c.origine;
+    EXPECT_EQ(EstCategPrepositionASaufOrigine1A6(m), c.aSaufOrigine6) << c.categorie << "/" << c.origine;
+  }
+  EXPECT_FALSE(EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(l.Ajoute({.categorie = 4, .pourcentage = 77})));
+  EXPECT_TRUE(EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(l.Ajoute({.categorie = 4, .pourcentage = 78})));
+  EXPECT_TRUE(EstCategPreposition8OuMotDepuis(l.Ajoute({.categorie = 4, .fixe = MotFixeDepuis})));
+  EXPECT_FALSE(EstCategPreposition8OuMotDepuis(l.Ajoute({.categorie = 4, .fixe = MotFixeDans})));
+  EXPECT_FALSE(EstPrepositionDeAPourAvecSansChezSaufOrigine1A5(l.Ajoute({.categorie = 4, .fixe = MotFixeChez, .attribut = 3})));
+  EXPECT_TRUE(EstPrepositionDeAPourAvecSansChezSaufOrigine1A5(l.Ajoute({.categorie = 4, .fixe = MotFixeChez})));
+  EXPECT_FALSE(EstPrepositionDeAOuAutre(nullptr));
+
+  Lectures avecPour({"avec", "pour"});
+  avecPour.Ajoute({.categorie = 4, .fixe = MotFixeAvecPrep});
+  EXPECT_FALSE(EstMotPourOuCommeSansAvecAGauche(avecPour.Ajoute({.categorie = 4, .position = 1, .fixe = MotFixePourPrep})));
+  Lectures pourSeul({"pour"});
+  EXPECT_TRUE(EstMotPourOuCommeSansAvecAGauche(pourSeul.Ajoute({.categorie = 4, .fixe = MotFixePourPrep})));
+}
+
+TEST(PredicatsLectures, MotsFixes) {
+  Lectures l({"x"});
+  const struct {
+    bool (*predicat)(Mot*);
+    Lu lecture;
+    bool attendu;
+  } cas[] = {
+      {EstMotOuOrigine2, {.categorie = 34, .fixe = MotFixeOuAdvInterr, .origine = 2}, true},
+      {EstMotOuOrigine2, {.categorie = 34, .fixe = MotFixeOuPronRelAdv, .origine = 2}, true},
+      {EstMotOuOrigine2, {.categorie = 34, .fixe = MotFixeOuAdvInterr, .origine = 0}, false},
+      {EstMotOuOrigine2, {.categorie = 34, .fixe = MotFixeOuAdvInterr, .origine = 3}, false},
+      {EstMotGEtCasse2, {.categorie = 45, .fixe = MotFixeG, .casse = 2}, true},
+      {EstMotGEtCasse2, {.categorie = 45, .fixe = MotFixeG, .casse = 1}, false},
+      {EstMotGEtCasse2, {.categorie = 45, .fixe = MotFixeG, .casse = 3}, false},
+      {EstMotMeme, {.categorie = 35, .fixe = MotFixeMemeAdv}, true},
+      {EstMotMeme, {.categorie = 51, .fixe = MotFixeMemeAdj}, true},
+      {EstMotMeme, {.categorie = 170, .fixe = MotFixeMemeConj}, true},
+      {EstMotMeme, {.categorie = 51, .texte = "même"}, false},
+      {EstMotIlEtGenreEgal1EtNombreEgal1, {.categorie = 113, .fixe = MotFixeIl, .genre = 1, .nombre = 1}, true},
+      {EstMotIlEtGenreEgal1EtNombreEgal1, {.categorie = 113, .fixe = MotFixeIl, .genre = 1, .nombre = 2}, false},
+      {EstMotJamais, {.categorie = 21, .fixe = MotFixeJamais}, true},
+      {EstMotJamais, {.categorie = 21, .fixe = MotFixeNe}, false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(c.predicat(l.Ajoute(c.lecture)), c.attendu) << c.lecture.fixe;
+  EXPECT_FALSE(EstMotIlMasculinSingulierSiPresent(nullptr));
+  EXPECT_FALSE(EstIlMasculinSingulierOuNeApresIl(nullptr));
+
+  Lectures ils({"ils", "«", "ne"});
+  ils.Ajoute({.categorie = 113, .fixe = MotFixeIl, .genre = 1, .nombre = 2});
+  ils.Ajoute({.categorie = 176, .position = 1});
+  EXPECT_TRUE(EstMotNeApresIlsMasculin(ils.Ajoute({.categorie = 20, .position = 2, .fixe = MotFixeNe})));
+}
+
+TEST(PredicatsLectures, MasquesDesFormesVerbales) {
+  Lectures l({"x"});
+  const struct {
+    bool (*predicat)(Mot*);
+    std::uint8_t modes, temps, personnes, nombre;
+    bool attendu;
+  } cas[] = {
+      {EstVerbeFiltre, 16, 0, 0, 0, false},
+      {EstVerbeOuAuxiliaireModeTempsBit16, 16, 0, 0, 0, true},
+      {EstVerbeFiltre, 48, 0, 0, 0, true},
+      {EstVerbeOuAuxiliaireModeTempsBit16, 48, 0, 0, 0, true},
+      {EstVerbeFiltreEtAutres, 1, 1, 4, 1, true},    // singular
+      {EstVerbeFiltreEtAutres, 1, 1, 4, 0, true},    // unmarked number
+      {EstVerbeFiltreEtAutres, 1, 1, 4, 2, true},    // third plural, present
+      {EstVerbeFiltreEtAutres, 1, 4, 4, 2, false},   // third plural, future
+      {EstVerbeFiltreEtAutres, 1, 1, 1, 2, false},   // first plural
+      {EstVerbeEtNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1, 1, 1, 4, 1, true},
+      {EstVerbeEtNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1, 1, 2, 4, 1, false},
+      {EstSubjonctifTroisiemePluriel, 2, 1, 4, 2, true},
+      {EstSubjonctifTroisiemePluriel, 3, 1, 4, 2, false},
+      {EstPresentSingulier2Ou3, 1, 1, 2, 1, true},
+      {EstPresentSingulier2Ou3, 1, 1, 1, 1, false},
+      {EstVerbeOuAuxiliaire206EtModesBit8, 8, 0, 2, 2, true},
+      {EstVerbeOuAuxiliaire206EtModesBit32, 16, 0, 0, 0, false},
+  };
+  for (const auto& c : cas) {
+    Mot* m = l.Ajoute({.categorie = 151, .nombre = c.nombre, .modes = c.modes, .temps = c.temps, .personnes = c.personnes});
+    EXPECT_EQ(c.predicat(m), c.attendu) << int(c.modes) << " " << int(c.temps) << " " << int(c.personnes) << " "
+                                        << int(c.nombre);
+  }
+}
+
+TEST(PredicatsLectures, SortesDeDeterminants) {
+  Lectures l({"x"});
+  const struct {
+    bool (*predicat)(Mot*);
+    Lu lecture;
+    bool attendu;
+  } cas[] = {
+      {EstCategDeterminant53, {.categorie = 53}, true},
+      {EstCategDeterminant53, {.categorie = 55}, false},
+      {EstCategDeterminantRelatif, {.categorie = 81}, true},
+      {EstDeterminantOuCardinalOuDe, {.categorie = 6}, true},
+      {EstDeterminantOuCardinalOuDe, {.categorie = 5}, false},
+      {EstCategDeterminant53OuDe, {.categorie = 6, .origine = 3}, false},
+      {EstCategDeterminant53OuDe, {.categorie = 6, .origine = 7}, true},
+      {EstCardinalOuNombreOuTrait1074, {.categorie = 53, .traits = {1080}, .nombre = 1}, true},
+      {EstCardinalOuNombreOuTrait1074, {.categorie = 53, .traits = {1080}, .nombre = 2}, false},
+      {EstCategDeterminant53EtTrait1066EtNombreEgal1, {.categorie = 53, .traits = {1066}, .nombre = 1}, true},
+      {EstCategDeterminant53EtTrait1066EtNombreEgal1, {.categorie = 53, .traits = {1066}, .nombre = 3}, false},
+      {EstDeterminantTrait1066MasculinSingulier, {.categorie = 53, .traits = {1066}, .genre = 1, .nombre = 1}, true},
+      {EstDeterminantTrait1066MasculinSingulier,
+       {.categorie = 53, .traits = {1066}, .genre = 1, .nombre = 1, .morpho = 1u << 2}, false},
+      {EstTrait1064EtNombreEgal1EtGenreEgal2, {.categorie = 45, .traits = {1064}, .genre = 2, .nombre = 1}, true},
+      {EstMotQuelDetOrigine2PourcentageMax, {.categorie = 61, .fixe = MotFixeQuelDetExclam, .origine = 2}, true},
+      {EstMotQuelDetOrigine2PourcentageMax,
+       {.categorie = 61, .fixe = MotFixeQuelDetExclam, .pourcentage = 127, .origine = 2}, false},
+      {EstQuantifiant, {.categorie = 53, .fixe = MotFixeChaque}, true},
+      {EstQuantifiant, {.categorie = 129, .traits = {1090}}, true},
+      {EstQuantifiant, {.categorie = 129}, false},
+      {EstAdjectifOuDeterminantPrenominal, {.categorie = 51, .traits = {997}}, true},
+      {EstAdjectifOuDeterminantPrenominal, {.categorie = 51}, false},
+      {EstAdjectifOuDeterminantFeminin, {.categorie = 208, .genre = 3}, true},
+      {EstAdjectifOuDeterminantFeminin, {.categorie = 208, .genre = 3, .origine = 2}, false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(c.predicat(l.Ajoute(c.lecture)), c.attendu) << c.lecture.categorie;
+
+  Lectures a({"à", "le"});
+  a.Ajoute({.categorie = 5});
+  EXPECT_TRUE(EstDeterminantSingulierApresA(
+      a.Ajoute({.categorie = 53, .position = 1, .traits = {1066}, .nombre = 1, .morpho = 1})));
+  EXPECT_FALSE(EstDeterminantSingulierApresA(a.Ajoute({.categorie = 53, .position = 1, .traits = {1066}, .nombre = 1})));
+  EXPECT_FALSE(EstDeterminantOuPrepositionSaufMajuscules(a.Ajoute({.categorie = 5, .texte = "À"})));
+  EXPECT_TRUE(EstDeterminantOuPrepositionSaufMajuscules(a.Ajoute({.categorie = 5})));
+}
+
+TEST(PredicatsLectures, NomProbable) {
+  Lectures l({"x"});
+  for (NoMotFixe fixe : {MotFixePasN, MotFixeNonN, MotFixeToutN, MotFixeEstN})
+    EXPECT_FALSE(EstNomProbable(l.Ajoute({.categorie = 45, .fixe = fixe}))) << fixe;
+  EXPECT_FALSE(EstNomProbable(l.Ajoute({.categorie = 45, .pourcentage = 77})));
+  EXPECT_TRUE(EstNomProbable(l.Ajoute({.categorie = 45, .pourcentage = 78})));
+  EXPECT_FALSE(EstNomProbable(l.Ajoute({.categorie = 45, .traits = {1128}})));  // nothing to the left
+
+  // With trait 1128 a determiner must stand within three occupied positions to the left.
+  Lectures proche({"le", "grand", "mot"});
+  proche.Ajoute({.categorie = 53});
+  proche.Ajoute({.categorie = 51, .position = 1});
+  EXPECT_TRUE(EstNomProbable(proche.Ajoute({.categorie = 45, .position = 2, .traits = {1128}})));
+  Lectures loin({"le", "a", "b", "c", "mot"});
+  loin.Ajoute({.categorie = 53});
+  for (int p = 1; p <= 3; ++p) loin.Ajoute({.categorie = 51, .position = p});
+  EXPECT_FALSE(EstNomProbable(loin.Ajoute({.categorie = 45, .position = 4, .traits = {1128}})));
+
+  const std::uint8_t deux = 3, aucun = 0;
+  Mot* feminin = l.Ajoute({.categorie = 45, .genre = 2});
+  EXPECT_TRUE(EstNomProbableSaufMotEstNEtGenre(feminin, &deux));
+  EXPECT_FALSE(EstNomProbableSaufMotEstNEtGenre(feminin, &aucun));
+}
+
+// A predicate handed to a word search is called once per candidate reading, never without one.
+TEST(PredicatsLectures, UnAppelParLectureCandidate) {
+  Lectures l({"de", "la", "maison"});
+  Mot* de = l.Ajoute({.categorie = 6});
+  l.Ajoute({.categorie = 53, .position = 1});
+  l.Ajoute({.categorie = 148, .position = 1});
+  l.Ajoute({.categorie = 45, .position = 2});
+  static int appels = 0, absents = 0;
+  appels = absents = 0;
+  auto compte = [](Mot* m) {
+    ++appels;
+    absents += m == nullptr;
+    return false;
+  };
+  EXPECT_EQ(de->TrouveMotADroite(compte, false, true), nullptr);
+  EXPECT_EQ(appels, 2);
+  EXPECT_EQ(absents, 0);
+}
+
+}  // namespace
