@@ -291,8 +291,8 @@ SArbre* Analyseur::ConstruisArbreDeSecours(int a, int b) {
   }
   std::vector<SArbre*>& choisis = fragmentsChoisis_;  // by position
   choisis.clear();
-  for (const auto& [valeur, t] : meilleurs) {
-    (void)valeur;
+  for (const auto& paire : meilleurs) {
+    SArbre* t = paire.second;
     const bool chevauche = std::any_of(choisis.begin(), choisis.end(), [t](SArbre* u) {
       return t->DonneDebut() < u->DonneFin() && u->DonneDebut() < t->DonneFin();
     });

@@ -11,6 +11,7 @@
 #include "analex/analex.h"
 #include "analex/relais_analyseur_simple.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 

@@ -35,7 +35,7 @@ class CoocDico;
 class PhraseImpl;
 class Segment;
 class ReglagesFR;
-struct DescrFonction;
+class DescrFonction;
 struct AttributsNoeud;
 class SArbre;
 

@@ -21,7 +21,7 @@
 
 class ContexteAnalyse;
 class CorrectionCandidateFR;
-class Maman;
+struct Maman;
 class Mot;
 class SArbre;
 class Tas;

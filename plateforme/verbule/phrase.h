@@ -150,8 +150,9 @@ class PhraseImpl {
     using is_transparent = void;
     std::size_t operator()(std::u16string_view t) const noexcept { return std::hash<std::u16string_view>{}(t); }
   };
+  // Value-initialised (no member initialisers: it is built inside its class).
   struct NPsPotentiels {
-    std::size_t longueurMax = 0;
+    std::size_t longueurMax;
     // Each word of a name -> (its start, the name's number).
     std::unordered_map<std::u16string, std::vector<std::pair<std::size_t, std::size_t>>, HacheTexte,
                        std::equal_to<>>
@@ -179,6 +180,11 @@ class Segment {
   Segment(int debut, int fin, int genre) : debut_(debut), fin_(fin), genre_(genre) {}
   Segment(PhraseImpl* phrase, int debut, int fin, int genre = 0)
       : phrase_(phrase), debut_(debut), fin_(fin), genre_(genre) {}
+  Segment(const Segment&) = default;
+  Segment& operator=(const Segment&) = default;
+  Segment(Segment&&) = default;
+  Segment& operator=(Segment&&) = default;
+  virtual ~Segment() = default;
   PhraseImpl* DonnePhrase() const { return phrase_; }
   void MetsPhrase(PhraseImpl* phrase) { phrase_ = phrase; }
   int DonneDebut() const { return debut_; }
