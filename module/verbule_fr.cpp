@@ -163,13 +163,18 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
       InitialiseTablesAnalyse();
       InitialiseDetections();
       // The table is read on first use; a missing file lets every letter pass.
-      InstalleServicesPropositions({[](const char16_t* texte, std::int32_t i, char16_t c) {
-        try {
-          return VariableDonneesTrigrammeProximitay().Donne()->EstTrigrammePossible(texte, i, c);
-        } catch (...) {
-          return true;
-        }
-      }});
+      // Installed once per process: analysers of other threads may read it.
+      static bool servicesInstalles = false;
+      if (!servicesInstalles) {
+        InstalleServicesPropositions({[](const char16_t* texte, std::int32_t i, char16_t c) {
+          try {
+            return VariableDonneesTrigrammeProximitay().Donne()->EstTrigrammePossible(texte, i, c);
+          } catch (...) {
+            return true;
+          }
+        }});
+        servicesInstalles = true;
+      }
       tablesPretes = true;
     } catch (...) {
       kdt::Journalisation::AjouteEntree(JournalModule(), kNiveauErreur,
