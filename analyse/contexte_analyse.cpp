@@ -115,6 +115,6 @@ bool ContexteAnalyse::FinitParInterrogation() const {
 // ---- Weight of every accepted attachment ---------------------------------------------------
 
 void ContexteAnalyse::AjustePoidsSelonDependant(std::uint16_t relation, SArbre*, SArbre* dependant) {
-  if (dependant->ATraitSyntaxique(69) && relation != 2 && relation != 134) poids = MultipliePoids(poids, 96);
-  if (dependant->DonneCategorie() == 84 && relation != 45 && relation != 205) poids = MultipliePoids(poids, 108);
+  if (dependant->ATraitSyntaxique(69) && relation != 2 && relation != 134) poids = ::MultipliePoids(poids, 96);
+  if (dependant->DonneCategorie() == 84 && relation != 45 && relation != 205) poids = ::MultipliePoids(poids, 108);
 }

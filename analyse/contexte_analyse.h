@@ -114,6 +114,13 @@ class ContexteAnalyse {
   // ---- Evaluation of complete trees and their pre-checks ----------------------------------
 #include "analyse/contexte_analyse_evaluation.inc"
 
+  // ---- The rule-test frame and the checks the rule tests share ----------------------------
+#include "analyse/regles_contexte.inc"
+
+  // ---- Attachment checks the rule tests call ------------------------------------------------
+#include "analyse/controles_contexte.inc"
+#include "analyse/regles_provisoires_contexte.inc"
+
   // ---- Shared checks of the predicate library -----------------------------------------
 #include "analyse/predicats_contexte.inc"
 

@@ -326,11 +326,6 @@ bool SArbre::EstDescriptifSansTexteEtendu() {
 
 // ---- Subject, verb and agreement checks ----
 
-bool ArbreATraitBitTransmissible(std::uint16_t, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATraitBitTransmissible);
-  return false;
-}
-
 bool ArbreASujetApresPosition(SArbre*, int) {
   VERBULE_A_ECRIRE(ArbreASujetApresPosition);
   return false;
@@ -517,16 +512,6 @@ bool ContexteAnalyse::EvalueComplementsEnChaine(SArbre*, SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EvalueEpitheteEntreDeuxNoms(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpitheteEntreDeuxNoms);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueGenreAvecTrait88(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueGenreAvecTrait88);
-  return false;
-}
-
-bool ContexteAnalyse::EvaluePossessifEtPronom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePossessifEtPronom);
   return false;
 }
 
@@ -4345,11 +4330,6 @@ bool SArbre::EstParticipeAvecDependantsAdmis(Maman*) {
 
 bool SArbre::AInfoFlexion1645OuLecture1645() {
   VERBULE_A_ECRIRE(SArbre::AInfoFlexion1645OuLecture1645);
-  return false;
-}
-
-bool ContexteAnalyse::EstParagrapheComplet() {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstParagrapheComplet);
   return false;
 }
 

@@ -1,35 +1,492 @@
 #include "analyse/regles_tests.h"
 
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantIndefiniNomComplete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDuNom)
+#include "analyse/regles_cadre.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_predicats.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/sarbre_navigation.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
+#include "mots/services_reglages.h"
+
+namespace {
+
+bool ACategorieMot(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
+bool EstMot(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
+bool AInfoFlexion(SArbre* n, std::uint16_t code) { return n && n->mot && n->mot->DonneInfoFlexion(code); }
+bool Pluriel(SArbre* n) { return n->DonneNombreLex() & 2; }
+bool Singulier(SArbre* n) { return n->DonneNombreLex() & 1; }
+
+// The determined tail shared by the determiner tests.
+bool Determine(ContexteAnalyse* c, SArbre* tete) {
+  c->RetireTrait79SiPresent(tete);
+  return true;
+}
+
+}  // namespace
+
+// ---- The general determiner of a noun ---------------------------------------------------------
+
+bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1. An autonym or a sentence segment.
+  if (tete->EstAutonymeOuNonVariable(true)) {
+    if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbableSaufOrigine1A5(m); }, nullptr))
+      return false;
+  }
+  // 2.
+  if (c->RefuseDeterminant(tete, dependant)) return false;
+  const std::uint8_t genreTete = tete->DonneGenreLex();
+  const std::uint8_t genreDet = dependant->DonneGenreLex();
+  // 3.
+  if (!(genreDet & genreTete) || Pluriel(dependant)) {
+    SArbre* r92 = tete->DonneDependantDroite(92);
+    if (r92 && r92->DonneCategorie() == 404 &&
+        (tete->AAutreLectureMemeEtendue(
+             [](Mot* m, void*) { return m->DonneCategorie() == 1 && m->DonneInfoFlexion(1665); }, nullptr) ||
+         tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 51 && m->ATrait(2083); },
+                                        nullptr)))
+      c->MultipliePoids(96);
+  }
+  // 4.
+  if (ACategorieMot(dependant, 76) && (tete->ATrait(2113) || tete->ATrait(2114)))
+    c->MultipliePoids(tete->ATrait(2113) ? 76 : 115);
+  else if (tete->EstEnsembleDeNombre(dependant))
+    c->DivisePoidsParDeux();
+  // 5.
+  if (EstMot(tete, 1089) && !(dependant->DonneNombreLex() & 1) && Singulier(tete)) c->MultipliePoids(89);
+  // 6.
+  if (dependant->ATrait(1081) && !tete->EstAutonymeOuTrait1069Simple() &&
+      tete->AAutreLectureMemeEtendue(
+          [](Mot* m, void*) {
+            if (m->DonneCategorie() != 724 && !m->ATrait(1069)) return false;
+            return !(m->DonneInfoFlexion(1641) && m->DonneInfoFlexion(1668) &&
+                     (m->EstMajusculeSignificative(false) || m->DonneGenre() == 2));
+          },
+          nullptr) &&
+      Singulier(tete))
+    c->DivisePoidsParDeux();
+  // 7.
+  if (SArbre* r94 = tete->DonneDependantDroite(94);
+      r94 && r94->DonneCategorie() == 419 && tete->EstCoocAttributPourTrait1189(r94, dependant))
+    c->MultipliePoids(89);
+  // 8.
+  if (dependant->ATrait(1066) && EstMot(tete, 1169)) {
+    bool fige = false;
+    SArbre* e = tete->DonnePremierDependantGauche(&fige);
+    static constexpr std::uint16_t k151[] = {151};
+    if (e && tete->DonneDependantGauche(151) == e && !fige && !tete->EstLienFigeOuMarqueVers(e) &&
+        tete->DependantsGaucheTousParmi(false, nullptr, nullptr, true, 1, k151) &&
+        e->AAutreLectureMemeEtendue(
+            [](Mot* m, void*) { return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && (m->DonneModes() & 8); },
+            nullptr))
+      return false;
+  } else if (!dependant->ATrait(1066) && EstMot(tete, 735) && EstRegionQuebecCanada(c->contextePerso)) {
+    static constexpr std::uint16_t k94[] = {94};
+    static constexpr std::uint16_t k249[] = {249};
+    SArbre* r94 = nullptr;
+    if (tete->DependantsTousParmi(true, &r94, nullptr, false, 1, k94) && r94 && EstMot(r94, 1553) &&
+        r94->DependantsTousParmi(false, nullptr, nullptr, false, 1, k249))
+      return false;
+  }
+  // 11. (Coordinated heads, steps 9 and 10, are tested member by member by
+  // the coordination node.)
+  if (tete->DonneCategorie() == 524)
+    return dependant->ATrait(1066) && genreDet == 2 && !dependant->EstCoordination();
+  // 12.
+  if (EstMot(tete, 861)) {
+    SArbre* r92 = tete->DonneDependantDroite(92);
+    if (r92 && tete->EstNomAvecDeterminantFemininEtComplement(dependant)) {
+      if (tete->EstLienFigeVers(r92)) {
+        c->ChoisitCategorieDeterminee(tete, dependant);
+        return true;
+      }
+      if (r92->AInfoFlexionNominaleCourante()) return false;
+      if (!r92->EstAutonymeOuTrait1069()) c->MultipliePoids(96);
+    }
+  } else if (EstMot(tete, 985) && Singulier(tete) && Pluriel(dependant) && ArbreAVoisinCompatible(dependant) &&
+             tete->TestePremierDependantDroite([](SArbre* n) {
+               SArbre* g = n->DonneNoyauGaucheStrict();
+               return g && g->mot && g->mot->DonneCategorie() == 5;
+             })) {
+    return false;
+  }
+  // 13-14.
+  SArbre* r150 = tete->DonneDependantDroite(150);
+  if (EstMot(tete, 1169) && dependant->ATrait(1064) && Pluriel(dependant) && !ArbreEstDebutOuApresVirgule(dependant) &&
+      r150 && !r150->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr)) {
+    c->MultipliePoids(83);
+  } else {
+    if (tete->EstGrandeurComparee(r150)) return false;
+    if (EstMot(tete, 962)) {
+      if (tete->AEpitheteTrait975Determinee(dependant)) c->MultipliePoids(44);
+    } else if (EstMot(tete, 1313)) {
+      SArbre* r94 = tete->DonneDependantDroite(94);
+      if (r94 && (r94->DonneCategorie() == 423 || r94->DonneCategorie() == 692) &&
+          !(dependant->ATrait(1066) && Singulier(dependant) && genreDet == 1))
+        return false;
+    } else if (tete->AAutreLectureMemeEtendue(
+                   [](Mot* m, void*) { return m->EstMotFixe(1646) && m->DonneModes() == 16 && m->EstOrigineEntre1Et5(false); },
+                   nullptr)) {
+      const bool masculin = dependant->EstDeterminantTrait1066MasculinSingulier();
+      if (genreTete == 1 && !masculin) return false;
+      if (genreTete == 2 && masculin) return false;
+    } else if (tete->AAutreLectureMemeEtendue(
+                   [](Mot* m, void*) {
+                     return m->EstMotFixe(1646) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) && m->DonneNombre() == 1;
+                   },
+                   nullptr)) {
+      if (dependant->EstDeterminantTrait1066MasculinSingulier()) return false;
+    }
+  }
+  // 15.
+  SArbre* e = tete->DonneDependantGauche(151);
+  if (e && !(e->DonneGenreLex() & genreTete) && !EstMot(e, 42) && !EstMot(e, 36) && !EstMot(e, 32) &&
+      !EstMot(e, 66) && !EstMot(e, 89) && !e->ATrait(1001) && !(tete->mot && tete->mot->ATrait2028Ou2029Actif()) &&
+      !tete->EstNomDePersonneGenre(dependant)) {
+    if (!(genreDet & genreTete) && e->mot &&
+        e->AAutreLectureMemeEtendue(
+            [](Mot* m, void* d) { return EstNomProbable(m) && (m->DonneGenre() & *static_cast<const std::uint8_t*>(d)); },
+            const_cast<std::uint8_t*>(&genreDet)))
+      return false;
+  } else if (dependant->ATrait(1064)) {
+    if (Pluriel(dependant) && (AInfoFlexion(tete, 1664) || AInfoFlexion(tete, 1711)) && tete->EstSansDependantPropre(true))
+      c->MultipliePoids(Pluriel(tete) ? 96 : 76);
+    if (tete->DonneDependantGauche(215) && !AInfoFlexion(tete, 1717) && !AInfoFlexion(tete, 1703) &&
+        !tete->ATrait(1336) && (!Singulier(dependant) || !AInfoFlexion(tete, 1711)))
+      return false;
+  } else if (!dependant->ATrait(1066)) {
+    const bool quelque = EstMot(dependant, 500);
+    if ((quelque && Singulier(dependant) && !EstMot(tete, 1313) && !tete->TrouveMotSuivant(EstQueDeQueCeSoit)) ||
+        ((ACategorieMot(dependant, 80) || ACategorieMot(dependant, 81) || ACategorieMot(dependant, 82)) &&
+         !tete->FinitAvecSonMot(true)))
+      c->DivisePoidsParDeux();
+    else if (quelque) {
+      SArbre* q = tete->DonneDependantGauche(199);
+      if (q && dependant->DonneFin() == q->DonneDebut()) c->MultipliePoids(108);
+    }
+  } else {
+    SArbre* r20 = e ? e->DonneDependantGauche(20) : nullptr;
+    if ((e && (e->ATrait(993) || EstMot(e, 32) || (r20 && ArbreEstMotPlusAdvComparOuMoinsAdvCompar(r20)))) || EstMot(tete, 769))
+      c->EnleveTrait(17);
+  }
+  // 16.
+  if (tete->EstComplementSingulierDeLaPlupart(dependant) && !EstHabiletePasMaxEtOptionSansBit2(c->contextePerso))
+    c->MultipliePoids(tete->ATrait(1421) ? 108 : 96);
+  // 17.
+  if (r150) {
+    if (EstMot(r150, 146) && !dependant->ATrait(1066) && !dependant->ATrait(1072) && !dependant->ATrait(1068) &&
+        Singulier(r150))
+      c->MultipliePoids(108);
+    if (DonneFinNoyauDroit(tete) == DonneFinNoyauDroit(r150)) {
+      const std::uint8_t nombre = tete->DonneNombreLex() == 3 ? dependant->DonneNombreLex() : tete->DonneNombreLex();
+      const std::uint8_t genre = genreTete == 3 ? genreDet : genreTete;
+      std::uint8_t sortie = 0;
+      if (!(tete->mot && tete->mot->ATrait2028Ou2029Actif()) && nombre != 3 && genre != 3 &&
+          !r150->EstGenreNombreCompatible(genre, nombre, &sortie) && sortie != 0 && !r150->DonneDependantDroite(17) &&
+          !r150->DonneDependantDroite(208))
+        c->MultipliePoids(83);
+    }
+  }
+  // 18.
+  if (e && EstMot(e, 46) && !(dependant->ATrait(1064) && dependant->DonneNombreLex() == 1)) {
+    if (Pluriel(dependant))
+      c->DivisePoidsParDeux();
+    else
+      c->MultipliePoids(96);
+  }
+  // 19.
+  if (!c->VerifieGenreEpicene(tete, dependant)) return false;
+  c->PenaliseDeterminantNumeral(tete, dependant);
+  c->ChoisitCategorieDeterminee(tete, dependant);
+  Determine(c, tete);
+  // 20.
+  if (!c->EvalueGenreAvecTrait88(tete, dependant) || !c->EvaluePossessifEtPronom(tete, dependant)) return false;
+  if (dependant->DonneCategorie() != 255) return true;
+  SArbre* tel = tete->DonneDependantGauche(151);
+  if (tel && EstMot(tel, 241) && tete->mot && tete->mot->DonneNombre() == 2)
+    return !tete->TrouveMotSuivant([](Mot* m) {
+      return m->DonneCategorie() == 151 && m->DonneModes() == 2 && m->DonnePersonnes() == 4 && m->DonneNombre() == 2;
+    });
+  return true;
+}
+
+bool RegleDeterminantFraction(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return dependant->EstSansDependantPropre(true) && RegleDeterminantDuNom(c, tete, dependant);
+}
+
+// ---- De before an adjective and its noun ------------------------------------------------------
+
+bool RegleDeDevantAdjectifEtNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->EstNouveauDevantNom(dependant) || tete->ATrait(1247)) return false;
+  bool figeA = false;
+  SArbre* a = nullptr;
+  if (!tete->EstCoordination()) {
+    for (int i = 0; i < tete->nbLiens; ++i) {
+      const LienArbre& l = tete->liens[i];
+      if (!(l.indicateurs & kLienAGauche) || (l.indicateurs & kLienInterne) || l.relation != 151) continue;
+      a = l.dependant;
+      figeA = l.indicateurs & kLienFige;
+      break;
+    }
+  }
+  if (!a) {
+    SArbre* d144 = tete->DonneDependantGauche(144);
+    return d144 && EstMot(d144, 75);
+  }
+  if (ACategorieMot(a, 51) && (EstMot(a, 46) || EstMot(a, 70))) return false;
+  if (EstMot(a, 241) && (EstMot(tete, 1288) || ArbreEstMotFaconOuManiere(tete)) && a->DonneFin() == tete->DonneDebut() &&
+      dependant->DonneFin() == a->DonneDebut() && Singulier(a) && Singulier(tete))
+    c->DivisePoidsParDeux();
+  if (tete->EstAvecAdjectifAutre()) {
+    if ((a->DonneNombreLex() & 1) && (tete->DonneNombreLex() & 1)) c->DivisePoidsParDeux();
+    if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstLocution(); }, nullptr))
+      c->DivisePoidsParDeux();
+    else if (dependant->TrouveMotPrecedent(EstMotConjonctionOuSoit))
+      c->DivisePoidsParDeux();
+  }
+  if (SArbre* r94 = tete->DonneDependantDroite(94); r94 && (r94->DonneCategorie() == 423 || r94->DonneCategorie() == 692))
+    c->MultipliePoids(96);
+  if (tete->EstEtreNomAvecQualificatifDiscordant()) c->MultipliePoids(96);
+  if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(1520); }, nullptr) && !figeA) return false;
+  return Determine(c, tete);
+}
+
+// ---- Indefinite, possessive and proper-noun determiners ------------------------------------------
+
+bool RegleDeterminantIndefiniDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstMot(tete, 925) || tete->DonneDependantGauche(317) || tete->ATrait(1247)) return false;
+  if (ACategorieMot(dependant, 56)) return false;
+  if (ACategorieMot(dependant, 54) && !tete->DonneDependantGauche(151)) {
+    if (!EstMot(tete, 769)) return false;
+    SArbre* g150 = tete->DonneDependantGauche(150);
+    if (g150 && g150->mot && g150->mot->AAutreLectureDeCategorie(45)) return false;
+  }
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantIndefiniNomComplete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->EstNomAvecComplement150() || !c->EvalueGenreAvecTrait88(tete, dependant)) return false;
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantIndefiniNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->RefuseDeterminantIndefini(dependant) || !c->VerifieDeterminantIndefini(tete, dependant)) return false;
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantPossessifDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (c->RefuseDeterminantPossessif(tete, dependant)) return false;
+  if (!tete->EstNouvelleDeterminee(dependant)) {
+    if (!tete->EstAutonymeOuTrait1069Simple()) return false;
+    c->MultipliePoids(89);
+  }
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  if (tete->ATrait(1247)) return false;
+  if (tete->mot && !tete->mot->CommenceParMinuscule() &&
+      (AInfoFlexion(tete, 1726) || AInfoFlexion(tete, 1783) || tete->ATrait(1213))) {
+    c->MultipliePoids(102);
+    c->categorieResultat = 378;
+  } else if (tete->EstAutonymeOuTrait1069Simple()) {
+    c->categorieResultat = 510;
+  } else {
+    return false;
+  }
+  return Determine(c, tete);
+}
+
+bool RegleDeterminant254DuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (c->RefuseDeterminantDeNomSpecial(tete, dependant)) return false;
+  if (SArbre* r92 = tete->DonneDependantDroite(92);
+      r92 && r92->EstCoordination() && !r92->EstSansMarquesAppariees() && r92->DonneDependantGauche(249))
+    return false;
+  // 2.
+  if (dependant->DonneCategorie() == 254) {
+    if (tete->EstCoordination()) return false;
+    if (tete->EstElisionDevantVoyelle(dependant)) {
+      if (ArbreEstLectureDouteuse(tete)) return false;
+      c->DivisePoidsParQuatre();
+    }
+  } else if (!(dependant->ATrait(1081) && !tete->ATrait(4169) && tete->ATrait(1189) && Singulier(tete))) {
+    return false;
+  }
+  // 3.
+  if (tete->ATrait(1189)) {
+    c->categorieResultat = 378;
+  } else if (!AInfoFlexion(tete, 1721) || tete->EstAutonymeOuTrait1069Simple() || tete->ATrait(4169)) {
+    if (tete->EstAutonymeOuTrait1069Simple()) {
+      const std::uint8_t b = tete->DonneValeurTraitOctet(1069);
+      if (b != 128) c->MultipliePoids(FacteurDePourcentage(b * 100u / 128u));
+    } else if (tete->mot && tete->mot->EstDrapeau8()) {
+      c->DivisePoidsParDeux();
+    } else if (!tete->ATrait(4169)) {
+      return false;
+    }
+    c->categorieResultat = 510;
+  } else {
+    PropageTrait(c, 115, tete);
+    c->categorieResultat = 378;
+  }
+  // 4-5.
+  if (!c->EvalueGenreAvecTrait88(tete, dependant)) return false;
+  return Determine(c, tete);
+}
+
+bool RegleDeterminant254DuNombre(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  static constexpr std::uint16_t kCodes[] = {16, 160, 159, 158};
+  if (tete->EstSuiviDUnMotAdmis(false) || tete->DonneDependantGauche(255) || tete->DonneDependantGauche(283) ||
+      !tete->DependantsDroiteTousParmi(false, nullptr, nullptr, false, 4, kCodes))
+    return false;
+  return Determine(c, tete);
+}
+
+bool RegleDeterminant254DuPossessif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->EstSansDependantPropre(true) || dependant->DonneGenreLex() != 1 || tete->DonneGenreLex() == 2) return false;
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantNomPropre595(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (!AInfoFlexion(tete, 1524) && dependant->EstGenreCompatibleAvecTraits(tete)) return true;
+  // 2.
+  if (tete->RefuseDeterminantDeNomPropre(dependant)) return false;
+  // 3.
+  if (tete->mot && tete->mot->DonneTraitsLexicaux().Bit(34)) {
+    SArbre* r150 = tete->DonneDependantDroite(150);
+    if (r150 && r150->ATrait(996)) {
+      if (!dependant->ATrait(1066)) return false;
+    } else if (!tete->DonneDependantDroite(212) && !tete->EstDernierMembreEtParente()) {
+      return false;
+    }
+  } else if (!tete->EstNomPropreDeterminable(dependant)) {
+    c->MultipliePoids((dependant->ATrait(1072) || dependant->ATrait(1068)) && Singulier(dependant) ? 108 : 89);
+  }
+  // 4.
+  if (!c->VerifieGenreEpicene(tete, dependant)) return false;
+  if (c->EvalueAccordAdjectifNom(tete, dependant)) return false;
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantDuNombre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (tete->EstSuiviDUnMotAdmis(false) || EstMot(tete, 1388) || tete->DonneDependantGauche(264) ||
+      tete->DonneDependantGauche(255) || tete->DonneDependantGauche(283) || tete->DonneDependantDroite(271) ||
+      dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(598); }, nullptr))
+    return false;
+  // 2.
+  if (EstMot(tete, 1385)) {
+    if (EstMot(dependant, 511)) {
+      if (Singulier(dependant) && (dependant->DonneGenreLex() == 2 || tete->DonneGenreLex() == 2)) return false;
+      c->MultipliePoids(44);
+    } else if (EstMot(dependant, 500)) {
+      if (tete->MotADrapeauMorpho4(false) || Pluriel(tete) || dependant->DonneDependantDroite(174)) return false;
+      c->MultipliePoids(44);
+    }
+  }
+  // 3.
+  const bool p = dependant->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 133; });
+  // 4.
+  Mot* suivant = tete->TrouveMotSuivant([](Mot*) { return true; });
+  if (suivant && suivant->DonneCategorie() == 45 && !SontFormesCompatibles(tete->mot, suivant) &&
+      !suivant->DonneInfoFlexion(1711) && !suivant->DonneInfoFlexion(1664) && !suivant->EstMotFixe(1159) &&
+      !suivant->ATrait(1127) && !suivant->ATrait(1247)) {
+    if (!p || CommenceLaPhrase(dependant)) return false;
+    return Determine(c, tete);
+  }
+  // 5.
+  if (suivant && suivant->DonneCategorie() == 45 && suivant->DonneNombre() == 2 && (!p || EstNomPlurielIsole(suivant)))
+    c->DivisePoidsParDeux();
+  // 6.
+  if (EstMot(dependant, 559) || (ACategorieMot(dependant, 55) && dependant->ATrait(1033))) c->MultipliePoids(76);
+  // 7.
+  Determine(c, tete);
+  return !(suivant && suivant->DonneCategorie() == 45 && suivant->DonneInfoFlexion(1711) && ArbreEstNombreEntre1Et31(tete));
+}
+
+bool RegleDeterminantDeMeme(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(146); }, nullptr) ||
+      !dependant->ATrait(1066) || !tete->EstSansDependantPropre(true) || !dependant->EstSansDependantPropre(true))
+    return false;
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantDuPossessif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (SArbre* g215 = tete->DonneDependantGauche(215);
+      g215 && g215->DonneDependant(194) && g215->DonneDependant(194)->EstCategorieDeLIntroducteur(6))
+    return false;
+  const std::uint32_t a442Tete = tete->mot ? tete->mot->DonneAttribut442() : 0;
+  const std::uint32_t a442Det = dependant->mot ? dependant->mot->DonneAttribut442() : 0;
+  if (dependant->ATrait(1066) || (dependant->ATrait(1072) && ACategorieMot(tete, 123) && a442Tete == a442Det &&
+                                  (a442Det == 1 || a442Det == 2 || a442Det == 4))) {
+    c->categorieResultat = 510;
+  } else {
+    if (!dependant->ATrait(1064) || !Pluriel(dependant)) return false;
+    if (a442Tete != 2 && a442Tete != 4) c->MultipliePoids(89);
+    c->categorieResultat = 369;
+  }
+  return Determine(c, tete);
+}
+
+bool RegleJoursCoordonnes(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  if (!AInfoFlexion(tete, 1711)) return false;
+  static constexpr std::uint16_t k45[] = {45};
+  SArbre* premier = nullptr;
+  return tete->DependantsTousParmi(true, &premier, nullptr, true, 1, k45) &&
+         (!premier || premier->DonneCategorie() == 100);
+}
+
+bool RegleNombreDeterminant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (c->RefuseQuantifiant(tete, dependant) || !c->VerifieNombreAvantNom(tete, dependant)) return false;
+  // 2.
+  if (EstMot(tete, 985) && Singulier(tete) && tete->TestePremierDependantDroite([](SArbre* n) {
+        SArbre* g = n->DonneNoyauGaucheStrict();
+        return g && g->mot && g->mot->DonneCategorie() == 5;
+      }))
+    return false;
+  if (tete->EstGrandeurComparee(tete->DonneDependantDroite(150))) return false;
+  // 3.
+  Mot* avant = dependant->TrouveMotPrecedent([](Mot*) { return true; });
+  if (avant && avant->EstNombrePluriel()) {
+    if (dependant->MotADrapeauMorpho4(false)) return false;
+    c->MultipliePoids(96);
+  } else {
+    const bool n = ACategorieMot(dependant, 69);
+    if (c->EstNombreAvantNomPropre(dependant, tete, true)) c->DivisePoidsParQuatre();
+    if (tete->DonneCategorie() == 68 && !AInfoFlexion(tete, 1783) && !AInfoFlexion(tete, 1726) &&
+        !AInfoFlexion(tete, 1692))
+      c->MultipliePoids(89);
+    if (AInfoFlexion(tete, 1711) &&
+        (dependant->DonneDependantGauche(264) ||
+         (n && ArbreEstNombreEntre1Et31(dependant) && dependant->DonneFin() == tete->DonneDebut() && avant &&
+          EstDeterminantTrait1066Genre1(avant))))
+      return false;
+    if (tete->mot && tete->mot->EstSymbole() && !n) return false;
+    if (!ArbreEstDebutOuApresVirgule(dependant) && avant && !EstPasDeterminantAvantAdjectif(avant)) return false;
+    if (tete->DonneDependantDroite(47)) return false;
+    if (tete->DonneDependantDroite(45) && (tete->ATrait(4094) || tete->ATrait(1120)) && avant &&
+        avant->DonneCategorie() == 45 && (avant->ATrait(1120) || avant->ATrait(4094)))
+      return false;
+  }
+  return Determine(c, tete);
+}
+
+// ---- Not written yet: refuse ----------------------------------------------------------------
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantPrefixe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDeCoordination)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantInterjection)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDevantAdjectif)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantMasculin739)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDateOuNumero)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantFraction)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantNomPropre595)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDeMeme)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDuPossessif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantPossessifDuNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminant254DuNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantNomPropre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminant254DuNombre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminant254DuPossessif)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDevantGroupe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantMasculin209)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantMasculin297)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantIndefiniNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantIndefiniDuNom)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminant256DevantAdjectif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDuNombre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNombreDeterminant)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleJoursCoordonnes)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleNombreDevantAdjectif)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDuNombre637)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeDevantAdjectifEtNom)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleMotClicSimple)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeDevantDeterminant1072)
 VERBULE_TEST_REGLE_A_ECRIRE(ReglePasGrand)

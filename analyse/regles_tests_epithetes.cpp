@@ -1,5 +1,285 @@
 #include "analyse/regles_tests.h"
 
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
+
+namespace {
+
+bool EstMotE(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
+bool AInfoFlexionE(SArbre* n, std::uint16_t code) { return n && n->mot && n->mot->DonneInfoFlexion(code); }
+
+// The relation-366 condition of the relatives after a noun: a right
+// dependant 91 of another category than 552 and 468, or of 468 with
+// syntactic trait 1 and without traits 53 and 4.
+bool ARelative91Admise(SArbre* relative) {
+  if (relative->DonneCategorie() != 366) return true;
+  SArbre* r91 = relative->DonneDependantDroite(91);
+  if (!r91) return false;
+  const std::uint16_t c = r91->DonneCategorie();
+  if (c != 552 && c != 468) return true;
+  return c == 468 && r91->ATraitSyntaxique(1) && !r91->ATraitSyntaxique(53) && !r91->ATraitSyntaxique(4);
+}
+
+}  // namespace
+
+// ---- Epithets after their noun ----------------------------------------------------------------
+
+bool RegleEpitheteDeGroupeNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->ATraitSyntaxique(53)) return false;
+  if (tete->EstDebutOuApresSeparateur(false) && !tete->DonneDependantGauche(244) && !tete->DonneDependant(122) &&
+      !dependant->EstSansMarquesAppariees() && !tete->EstCoordination() && !ArbreEstLectureDouteuse(dependant) &&
+      !(dependant->mot && dependant->mot->EstOrigineEntre1Et5(false)) && !tete->EstExpressionDeDate()) {
+    const std::uint8_t nd = dependant->DonneNombreLex(), nt = tete->DonneNombreLex();
+    if (!(nd & nt) || !(dependant->DonneGenreLex() & tete->DonneGenreLex())) c->MultipliePoids(96);
+    return c->VerifieEpithete(tete, dependant, true);
+  }
+  if (!dependant->EstSansMarquesAppariees() &&
+      !(tete->EstCoordination() && dependant->TermineLaPhrase(c) && dependant->DebuteAvecSonMot(true)))
+    return false;
+  const bool coordination = c->EstCoordinationSansDeterminant(tete, dependant);
+  if (!coordination && !c->EstNomQuantifieAdmis(tete, dependant, true)) return false;
+  if (tete->DonneCategorie() == 390 && tete->DonneDependantDroite(99)) return false;
+  if (tete->EstLieAvecAutreLecture(dependant)) return false;
+  // Coordinated heads (step 5) are weighed by the coordination node.
+  return c->VerifieEpithete(tete, dependant, true);
+}
+
+bool RegleEpitheteDeGroupe436(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->EstLieAvecAutreLecture(dependant)) return false;
+  return RegleEpitheteDeGroupeNominal(c, tete, dependant);
+}
+
+bool RegleDernierOuProchain(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  SArbre* r141 = tete->DonneDependantDroite(141);
+  return dependant->EstDernierProchainOuPasse() && (tete->DonneNombreLex() & 1) && r141 &&
+         r141->EstInfoFlexion1664OuInfoFlexion1711OuInfoFlexion1828EtComparaison(tete);
+}
+
+bool RegleEpitheteNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1-2.
+  if (ArbreEstNecessaireOuPossibleAvecSi(dependant, false) || c->RefuseEpitheteDeNomPropre(tete, dependant) ||
+      tete->EstLieAvecAutreLecture(dependant))
+    return false;
+  if (dependant->ATrait(996)) return tete->EstEpitheteDeNomPropre996(dependant);
+  // 3.
+  const bool sansMarques = dependant->EstSansMarquesAppariees();
+  if (EstMotE(dependant, 53) || EstMotE(dependant, 80)) {
+    if (sansMarques) c->MultipliePoids(96);
+  } else if (tete->EstNomAvecEpitheteNominalisable(dependant) || dependant->EstAdjectifAvecComplement()) {
+    c->MultipliePoids(96);
+  } else if (EstMotE(dependant, 1679)) {
+    if (AInfoFlexionE(tete, 1783)) {
+      if (sansMarques) return false;
+      c->DivisePoidsParDeux();
+    } else {
+      c->MultipliePoids(108);
+    }
+  } else if (dependant->ATrait(1417) || dependant->ATrait(2151)) {
+    if (EstMotE(dependant, 105) && tete->DonneFin() != dependant->DonneDebut()) return false;
+  } else if (EstMotE(dependant, 1643) && dependant->DonneDependantDroite(98)) {
+    static constexpr std::uint16_t kCodes[] = {212, 209};
+    if (!dependant->EstEnonceIndependant(c) || !AInfoFlexionE(tete, 1645) ||
+        !tete->DependantsDroiteTousParmi(false, nullptr, nullptr, false, 2, kCodes))
+      return false;
+  } else {
+    const bool seul = (EstMotE(dependant, 223) || (dependant->mot && dependant->mot->DonneCategorie() == 112)) &&
+                      AInfoFlexionE(tete, 1645);
+    SArbre* gauche = dependant->DonneNoyauGaucheStrict();
+    const bool accole = AInfoFlexionE(tete, 1692) && dependant->DonneDebut() == tete->DonneFin() &&
+                        !(gauche && gauche->mot && gauche->mot->DonneCategorie() == 184);
+    if (!seul && !accole) {
+      c->MultipliePoids(115);
+      if (tete->DonneDependantDroite(180)) c->DivisePoidsParDeux();
+      if ((dependant->DonneNombreLex() & 2) && !tete->EstDetermine() && AInfoFlexionE(tete, 1524)) {
+        SArbre* r212 = tete->DonneDependantDroite(212);
+        if (r212 && (r212->DonneNombreLex() & dependant->DonneNombreLex())) return false;
+      }
+      if (!AInfoFlexionE(tete, 1677) ||
+          tete->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 53; }))
+        c->MultipliePoids(115);
+    }
+  }
+  // 4-6.
+  if (SArbre* r150 = tete->DonneDependantDroite(150); r150 && r150->ATrait(996)) c->MultipliePoids(19);
+  if (tete->DonneCategorie() == 523 && !dependant->EstSansDependantPropre(true)) c->MultipliePoids(108);
+  return true;
+}
+
+bool RegleEpitheteDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!c->VerifieEpithete(tete, dependant, false)) return false;
+  if (EstCategorieDansGroupe(tete->DonneCategorie(), 728)) {
+    const bool autonyme = tete->DonneCategorie() == 724 && !ArbreAVoisinCompatible(tete) &&
+                          tete->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 53; });
+    if (!autonyme) c->DivisePoidsParDeux();
+  }
+  c->BloqueTrait(7);
+  return true;
+}
+
+bool RegleEpitheteDeDate(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->RefuseEpitheteDeNomDeTemps(dependant)) return false;
+  c->PenaliseNomHoraireEpithete(tete, dependant);
+  return c->VerifieEpithete(tete, dependant, false);
+}
+
+bool RegleEpitheteDeTitre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->DonneCategorie() == 323 || ArbreEstNecessaireOuPossibleAvecSi(dependant, false) ||
+      !(tete->ATrait(1202) || tete->ATrait(1206) || tete->ATrait(1207)))
+    return false;
+  return c->VerifieEpithete(tete, dependant, false);
+}
+
+bool RegleEpitheteDePremier(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->EstLieAvecAutreLecture(dependant)) return false;
+  if (!EstMotE(tete, 1366) || tete->DonneGenreLex() != 2) return false;
+  if (dependant->AAutreLectureMemeEtendue(
+          [](Mot* m, void*) { return EstNomProbable(m) && !m->EstOrigineEntre1Et5(false); }, nullptr))
+    c->MultipliePoids(96);
+  if (CommenceLaPhrase(tete) ||
+      !tete->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 53 && (m->DonneGenre() & 2); }))
+    c->MultipliePoids(96);
+  if (dependant->DonneCategorie() != 51 || !dependant->EstSansDependantPropre(true)) c->MultipliePoids(96);
+  return true;
+}
+
+bool RegleEpitheteDuPossessif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if ((EstMotE(dependant, 201) && dependant->EstSansDependantPropre(true) && dependant->EstSansMarquesAppariees() &&
+       tete->DonneFin() == dependant->DonneDebut()) ||
+      (dependant->ATraitSyntaxique(21) && dependant->ATraitSyntaxique(20)))
+    return true;
+  if (!dependant->EstEnonceIndependant(c)) return false;
+  c->MultipliePoids(96);
+  return true;
+}
+
+bool RegleEpitheteDeCelui(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!EstMotE(tete, 1498) || !tete->EstSansDependantPropre(true)) return false;
+  if (c->RefuseAdjectifIncomplet(tete, dependant)) return false;
+  if (!dependant->EstSansMarquesAppariees()) c->categorieResultat = tete->DonneCategorie();
+  if (tete->EstLieAvecAutreLecture(dependant)) return false;
+  if (!dependant->EstSansDependantPropre(true)) return true;
+  if (dependant->DonneCategorie() == 51) {
+    if (c->VerifiePronomAvecAdjectif(tete, dependant, false)) return false;
+    c->MultipliePoids(dependant->EstAdjectifAvecComplement() ? 96 : 89);
+  } else {
+    c->MultipliePoids(96);
+  }
+  return true;
+}
+
+bool RegleEpithetePossibleDeGroupe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  SArbre* det = tete->DonneDependantGauche(122);
+  return !tete->RefuseEpithetePossible(dependant, false) && tete->DonneCategorie() == 285 && det &&
+         !(det->DonneNombreLex() == 1 && det->DonneGenreLex() == 1) && !tete->DonneDependantDroite(98);
+}
+
+bool RegleSoussigne(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!EstMotE(dependant, 1826)) return false;
+  if (!dependant->EstSansDependantPropre(false)) c->MultipliePoids(76);
+  return tete->EstSansDependantPropre(true) && tete->DonnePersonne() == 1 && !dependant->DonneDependantDroite(147);
+}
+
+bool RegleTourEpithete(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return tete->EstSansDependantPropre(true) && dependant->EstSansDependantPropre(true) &&
+         !tete->DonneDependantDroite(56) && !dependant->DonneDependantDroite(56) && EstMotE(tete, 1319) &&
+         !tete->EstCoordination() && tete->DonneGenreLex() == 2 && dependant->ATrait(996);
+}
+
+bool RegleOrdinalApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const bool independant = dependant->EstEnonceIndependant(c);
+  const bool f = (tete->mot && tete->mot->DonneCategorie() == 68) || independant ||
+                 (!dependant->ATrait(1082) && !EstMotE(dependant, 1389));
+  if (f) {
+    if (!independant) return false;
+    c->MultipliePoids(89);
+    return true;
+  }
+  if (dependant->ATrait(1082)) {
+    if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(108); }, nullptr)) return false;
+    c->MultipliePoids(96);
+  } else {
+    c->MultipliePoids(83);
+  }
+  static constexpr std::uint16_t k150[] = {150};
+  return dependant->EstSansDependantPropre(true) &&
+         (tete->DonneFin() == dependant->DonneDebut() ||
+          (dependant->ATrait(1082) && tete->ATrait(3559) &&
+           tete->DependantsDroiteTousParmi(false, nullptr, nullptr, true, 1, k150)));
+}
+
+bool RegleParticipeApresDemonstratif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->DonneDependantGauche(257)) {
+    if (!tete->TrouveMotPrecedent([](Mot* m) { return m->ATrait(1035); })) return false;
+    c->categorieResultat = 331;
+  } else if (dependant->TermineLaPhrase(c)) {
+    c->categorieResultat = 470;
+  } else if (dependant->TrouveMotSuivant([](Mot* m) { return m->DonneCategorie() == 184; })) {
+    c->categorieResultat = 235;
+  }
+  return true;
+}
+
+bool ReglePronomApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifieEpitheteDeTroisiemePersonne(tete, dependant, true);
+}
+
+bool RegleTitreDeTete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->ATrait(3777) || !dependant->ATrait(3778) || !tete->EstSansDependantPropre(true) ||
+      !dependant->EstSansDependantPropre(true) || !c->EstParagrapheComplet())
+    return false;
+  auto virguleApres = [](SArbre* n) { return n->TrouveMotSuivant([](Mot* m) { return m->DonneCategorie() == 184; }); };
+  if (tete->DonneDebut() < dependant->DonneDebut())
+    return CommenceLaPhrase(tete) &&
+           (virguleApres(dependant) || (dependant->TermineLaPhrase(c) && PropageTrait(c, 69, tete)));
+  return CommenceLaPhrase(dependant) && (tete->TermineLaPhrase(c) || virguleApres(tete));
+}
+
+bool RegleRelativeApresNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const bool independant = dependant->EstEnonceIndependant(c);
+  if (!ARelative91Admise(dependant) || tete->ATrait(1218) || !(independant || dependant->EstSansMarquesAppariees()))
+    return false;
+  if (SArbre* r91 = dependant->DonneDependantDroite(91); r91 && r91->DonneCategorie() == 491 && r91->ATrait(1290))
+    c->MultipliePoids(89);
+  if (!independant) c->DivisePoidsParDeux();
+  return true;
+}
+
+bool RegleRelativeApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const bool independant = dependant->EstEnonceIndependant(c);
+  if (!ARelative91Admise(dependant) || tete->DonneDependantGauche(317) ||
+      !(independant || dependant->EstSansMarquesAppariees()))
+    return false;
+  if (EstMotE(tete, 925) &&
+      !(tete->TrouveMotPrecedent([](Mot* m) {
+          return m->DonneCategorie() == 53 && m->ATrait(1066) && m->DonneGenre() == 1 && m->DonneNombre() == 1;
+        }) &&
+        independant))
+    return false;
+  if (SArbre* r91 = dependant->DonneDependantDroite(91)) {
+    SArbre* g50 = r91->DonneDependantGauche(50);
+    if (g50 && g50->DonneCategorie() == 126 && !independant && !dependant->TermineLaPhrase(c)) c->MultipliePoids(51);
+  }
+  return c->VerifieEpitheteEtCoordination(dependant, tete);
+}
+
+bool RegleRelativeApresNomDeTemps(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const bool nomDeTemps = AInfoFlexionE(tete, 1664) || AInfoFlexionE(tete, 1711) || tete->ATrait(1202) ||
+                          (tete->ATrait(1177) && (tete->ATrait(1247) || tete->ATrait(1127))) || EstMotE(tete, 1159);
+  return ARelative91Admise(dependant) && nomDeTemps && dependant->EstEnonceIndependant(c) &&
+         !tete->DonneDependantGauche(317) && c->VerifieEpitheteEtCoordination(dependant, tete);
+}
+
+bool RegleEpithete520(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (SArbre* r94 = tete->DonneDependantDroite(94); r94 && r94->DonneCategorie() == 405 && !dependant->EstEnonceIndependant(c))
+    return false;
+  c->PenaliseComplement304(tete, dependant);
+  return true;
+}
+
+
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseApresPhrase)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleQuoiFinal)
@@ -11,29 +291,8 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleVerbeIncise)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementFinalDePhrase)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEnumerateurOuNote)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEpithetePossible)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleOrdinalApresNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDernierOuProchain)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteDuNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteDeDate)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteDeTitre)
-VERBULE_TEST_REGLE_A_ECRIRE(ReglePronomApresNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleRelativeApresNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleRelativeApresNomDeTemps)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationEpithete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpithete520)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteDeGroupeNominal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteDeGroupe436)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteNomPropre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleRelativeApresNomPropre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteDePremier)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteDeCelui)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteDuPossessif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipeApresDemonstratif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpithetePossibleDeGroupe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleSoussigne)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteDeCeluiAvecComplement)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleTourEpithete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleTitreDeTete)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteAnteposee)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipeAvantNom)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteAnteposeeDeTitre)

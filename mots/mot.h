@@ -549,6 +549,11 @@ class Mot {
   bool EstOrigine3(bool d) const { return OrigineOuEcart(origine_ == 3, d); }
   bool EstOrigine6(bool d) const { return OrigineOuEcart(origine_ == 6, d); }
   bool EstOrigine9(bool d) const { return OrigineOuEcart(origine_ == 9, d); }
+  // The value of the lexeme's attribute 442 (0 without a lexeme).
+  std::uint8_t DonneAttribut442() const;
+  // A capital that the word's position at a sentence start does not
+  // explain. Not written yet: false.
+  bool EstMajusculeSignificative(bool option) const;
   bool EstOrigineEntre1Et5(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 5, d); }
   bool EstOrigineEntre1Et6(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 6, d); }
   bool EstOrigineEntre1Et9(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 9, d); }

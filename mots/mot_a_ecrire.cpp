@@ -34,6 +34,11 @@ bool Mot::SignaleErreurForme() {
   return false;
 }
 
+bool Mot::EstMajusculeSignificative(bool) const {
+  VERBULE_A_ECRIRE(Mot::EstMajusculeSignificative);
+  return false;
+}
+
 bool Mot::EstVariableEnNombre() const {
   VERBULE_A_ECRIRE(Mot::EstVariableEnNombre);
   return false;

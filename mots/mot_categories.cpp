@@ -182,6 +182,10 @@ bool Mot::EstNombreDeQuatreOuDeuxCaracteres() const {
 std::uint8_t Mot::DonneGenre() const { return (categorie_ == 5 || categorie_ == 6) ? 3 : 0; }
 std::uint8_t Mot::DonneNombre() const { return (categorie_ == 5 || categorie_ == 6) ? 3 : 0; }
 
+std::uint8_t Mot::DonneAttribut442() const {
+  return lexie_ ? static_cast<std::uint8_t>(lexie_->ValeurEntiereAttribut(442)) : 0;
+}
+
 std::uint8_t Mot_AvecMorpho::DonnePersonnesLexicales() const {
   return lexie_ ? static_cast<std::uint8_t>(lexie_->ValeurEntiereAttribut(442)) : 0;
 }

@@ -2280,10 +2280,6 @@ bool EstCategSigneDePonctuation180EtTrait1233(Mot*) {
   return false;
 }
 
-bool EstCategSigneDePonctuation180EtTrait1234(Mot*) {
-  VERBULE_A_ECRIRE(EstCategSigneDePonctuation180EtTrait1234);
-  return false;
-}
 
 bool EstCategVirguleOuCategSigneDePonctuation180EtTrait1232EtAutres2(Mot*) {
   VERBULE_A_ECRIRE(EstCategVirguleOuCategSigneDePonctuation180EtTrait1232EtAutres2);

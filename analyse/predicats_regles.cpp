@@ -1,0 +1,63 @@
+// Shared predicates of the rule tests, written: the extended trait test of
+// trait propagation and the gender and possessive checks of determined nouns.
+#include "analyse/contexte_analyse.h"
+#include "analyse/predicats_sujets_verbes_accords.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_ponctuation_limites.h"
+
+bool ArbreATraitBitTransmissible(std::uint16_t n, SArbre* s) {
+  if (!s->ATraitSyntaxique(n)) return false;
+  if (n == 9) return s->ATraitSyntaxique(7);
+  if (n != 76 && n != 108) return true;
+  SArbre* sujet = s->DonneDependant(295);
+  if (!sujet) return true;
+  if (s->mot && sujet->mot && s->mot->DonneDebut() >= sujet->mot->DonneFin()) return false;
+  if (n == 108) return sujet->EstDeterminationComplete(nullptr, false);
+  return EstCategorieDansGroupe(sujet->DonneCategorie(), 632);
+}
+
+bool ContexteAnalyse::EvalueGenreAvecTrait88(SArbre* h, SArbre* d) {
+  if (!h->ATraitSyntaxique(88) || !d) return true;
+  const std::uint8_t gd = d->DonneGenreLex();
+  const std::uint8_t gh = h->DonneGenreLex();
+  if ((gd == 3 || gd != gh) && !(h->mot && h->mot->ATrait2028Ou2029Actif())) {
+    if (gd != 3) return false;
+    SArbre* e = h->DonneDependantGauche(151);
+    if (!(e && e->DonneGenreLex() == gh)) {
+      SArbre* f = h->DonneDependantDroite(150);
+      if (!(f && f->DonneGenreLex() == gh)) return false;
+    }
+  }
+  EnleveTrait(88);
+  return true;
+}
+
+bool ContexteAnalyse::EvaluePossessifEtPronom(SArbre* h, SArbre* d) {
+  if (!h->ATraitSyntaxique(89)) return true;
+  SArbre* p = h->DonneDependantDroite(92);
+  if (!p || !p->mot || p->mot->DonneCategorie() != 109 || p->DonneCategorie() != 390 || p->EstCoordination())
+    return true;
+  const std::uint8_t a = p->DonnePersonne();
+  const std::uint8_t b = p->DonneNombreLex();
+  if (d->ATrait(1072)) {
+    const std::uint8_t c = d->mot ? d->mot->DonneAttribut442() : 0;
+    bool admis = false;
+    if (a == 1) admis = (b == 1 && c == 1) || ((b & 2) && c == 8);
+    if (a == 2) admis = (b == 1 && c == 2) || ((b & 2) && c == 16);
+    if (!admis) return false;
+    EnleveTrait(89);
+    return true;
+  }
+  if (d->ATrait(1066) || d->ATrait(1067) || d->ATrait(1068) || (d->mot && d->mot->EstMotFixe(502))) return false;
+  MultipliePoids(96);
+  EnleveTrait(89);
+  return true;
+}
+
+bool ContexteAnalyse::EstParagrapheComplet() { return EstDebutDeParagraphe() && EstFinDeParagraphe(false); }
+
+bool EstCategSigneDePonctuation180EtTrait1234(Mot* m) { return m->DonneCategorie() == 180 && m->ATrait(1234); }

@@ -1,0 +1,68 @@
+#include "analyse/regles_provisoires.h"
+
+#include "analyse/contexte_analyse.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+#include "mots/mot.h"
+
+bool ContexteAnalyse::EvalueAccordAdjectifNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAccordAdjectifNom);
+  return false;
+}
+
+bool ArbreEstLectureDouteuse(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstLectureDouteuse);
+  return false;
+}
+
+bool ContexteAnalyse::EvalueNomInfoFlexion1783(SArbre* n, SArbre* o, bool option) {
+  if (n->ATrait(1297) || (o->mot && !o->mot->CommenceParMinuscule()))
+    return false;
+  const bool info = n->AInfoFlexionSauf(1783) || n->AInfoFlexionSauf(1726) || n->AInfoFlexionSauf(1692);
+  if (n->EstMotTraitsMasqueA() || !info) {
+    if (option) MultipliePoids(108);
+    if (n->mot && n->mot->DonneTraitsLexicaux().Bit(34)) {
+      if (n->AAutreLectureMemeEtendue(
+              [](Mot* m, void*) { return m->DonneInfoFlexion(1460) || m->DonneInfoFlexion(1641); }, nullptr))
+        return false;
+      if (option) MultipliePoids(108);
+    } else if (n->mot && n->mot->DonneInfoFlexion(1677, true)) {
+      return false;
+    }
+  } else if (option && n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr)) {
+    MultipliePoids(96);
+  }
+  return true;
+}
+
+bool SArbre::EstHeure() {
+  VERBULE_A_ECRIRE(SArbre::EstHeure);
+  return false;
+}
+
+
+
+
+
+
+
+
+bool EstCardinalSansUn(SArbre*) {
+  VERBULE_A_ECRIRE(EstCardinalSansUn);
+  return false;
+}
+
+bool EstNomPropreAvecTrait1218(SArbre* n) { return n->mot && n->mot->DonneCategorie() == 68 && n->mot->ATrait(1218); }
+
+
+bool VerifieCompletudeNoeud(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(VerifieCompletudeNoeud);
+  return true;
+}
+
+bool SArbre::EstRepetitionMemeSens(SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstRepetitionMemeSens);
+  return false;
+}
+
+

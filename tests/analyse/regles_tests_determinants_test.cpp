@@ -1,0 +1,99 @@
+// The determiner and epithet rule tests on hand-made trees.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "analyse/arbres_test.h"
+#include "analyse/regles_tests.h"
+
+namespace {
+
+class ReglesNom : public ::testing::Test {
+ protected:
+  // A reading with a gender and number, its dictionary traits and fixed word.
+  SArbre* Noeud(const char* texte, std::uint16_t categorie, int debut, std::uint8_t genre, std::uint8_t nombre,
+                std::initializer_list<std::uint16_t> traits = {}, NoMotFixe fixe = 0) {
+    const std::int32_t noMot = fixe ? TableMotsFixes[fixe].noMot : 1000;
+    auto* m = essai::Lecture<Mot_AvecMorpho>(nullptr, texte, categorie, traits, debut, debut + 1, 0, noMot);
+    m->MetsGenre(genre);
+    m->MetsNombre(nombre);
+    mots_.emplace_back(m);
+    return arbres_.Noeud(m);
+  }
+  ContexteAnalyse c_{nullptr, nullptr};
+  essai::Arbres arbres_;
+  std::vector<std::unique_ptr<Mot>> mots_;
+};
+
+TEST_F(ReglesNom, DeterminantDuNomRetireLeTrait79) {
+  SArbre* le = Noeud("le", 53, 0, 1, 1, {1066});
+  SArbre* chat = Noeud("chat", 45, 1, 1, 1);
+  chat->MetsTraitSyntaxique(79, true);
+  EXPECT_TRUE(RegleDeterminantDuNom(&c_, chat, le));
+  EXPECT_TRUE(c_.traitsAEnlever.Bit(79));
+  EXPECT_EQ(c_.poids, 128);
+}
+
+TEST_F(ReglesNom, TeteDeCategorie524) {
+  struct Cas {
+    std::uint8_t genre;
+    bool trait1066;
+    bool accepte;
+  };
+  for (Cas cas : {Cas{2, true, true}, {1, true, false}, {3, true, false}, {2, false, false}}) {
+    c_.ReinitialiseEtat();
+    SArbre* det = Noeud("la", 53, 0, cas.genre, 1, cas.trait1066 ? std::initializer_list<std::uint16_t>{1066}
+                                                                 : std::initializer_list<std::uint16_t>{});
+    SArbre* tete = Noeud("une", 45, 1, 2, 1);
+    tete->MetsCategorie(524);
+    tete->MetsTraitSyntaxique(79, true);
+    EXPECT_EQ(RegleDeterminantDuNom(&c_, tete, det), cas.accepte) << int(cas.genre) << cas.trait1066;
+    // No determined tail on this path.
+    EXPECT_FALSE(c_.traitsAEnlever.Bit(79));
+  }
+}
+
+TEST_F(ReglesNom, MilleSingulierApresDeterminantPluriel) {
+  SArbre* des = Noeud("des", 53, 0, 3, 2, {1064});
+  SArbre* mille = Noeud("mille", 45, 1, 1, 1, {}, MotFixeMilleN);
+  EXPECT_TRUE(RegleDeterminantDuNom(&c_, mille, des));
+  EXPECT_EQ(c_.poids, 89);
+}
+
+TEST_F(ReglesNom, DeterminantPossessifDuPronom) {
+  // «les miens»: a plural trait-1064 determiner gives 369 at 70 %; «le mien» 510.
+  SArbre* le = Noeud("le", 53, 0, 1, 1, {1066});
+  SArbre* mien = Noeud("mien", 123, 1, 1, 1);
+  EXPECT_TRUE(RegleDeterminantDuPossessif(&c_, mien, le));
+  EXPECT_EQ(c_.categorieResultat, 510);
+  c_.ReinitialiseEtat();
+  SArbre* des = Noeud("des", 53, 0, 3, 2, {1064});
+  SArbre* miens = Noeud("miens", 123, 1, 1, 2);
+  EXPECT_TRUE(RegleDeterminantDuPossessif(&c_, miens, des));
+  EXPECT_EQ(c_.categorieResultat, 369);
+  EXPECT_EQ(c_.poids, 89);
+  c_.ReinitialiseEtat();
+  SArbre* un = Noeud("un", 53, 0, 1, 1);
+  EXPECT_FALSE(RegleDeterminantDuPossessif(&c_, mien, un));
+}
+
+TEST_F(ReglesNom, EpitheteDuNomNeTransmetPasLeTrait7) {
+  SArbre* chat = Noeud("chat", 45, 0, 1, 1);
+  SArbre* noir = Noeud("noir", 51, 1, 1, 1);
+  EXPECT_TRUE(RegleEpitheteDuNom(&c_, chat, noir));
+  EXPECT_TRUE(c_.traitsABloquer.Bit(7));
+}
+
+TEST_F(ReglesNom, OrdinalApresNom) {
+  // «chapitre second»: without trait 1082, 65 % when adjacent and bare.
+  SArbre* chapitre = Noeud("chapitre", 45, 0, 1, 1);
+  SArbre* second = Noeud("second", 75, 1, 1, 1, {}, 1389);
+  EXPECT_TRUE(RegleOrdinalApresNom(&c_, chapitre, second));
+  EXPECT_EQ(c_.poids, 83);
+  c_.ReinitialiseEtat();
+  SArbre* troisieme = Noeud("troisième", 75, 1, 3, 1);
+  EXPECT_FALSE(RegleOrdinalApresNom(&c_, chapitre, troisieme));
+}
+
+}  // namespace

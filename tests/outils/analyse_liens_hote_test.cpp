@@ -1,0 +1,84 @@
+// verbule analyse --json on the built dictionary: the trees of real
+// sentences hold the links their rule tests build.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+// Some node headed by `tete` has a link of the relation to a node headed by
+// `dependant` (forms as typed).
+bool ALien(const nlohmann::json& n, const std::string& tete, int relation, const std::string& dependant) {
+  for (const auto& l : n["liens"]) {
+    if (!l.contains("noeud")) continue;
+    const auto& d = l["noeud"];
+    if (!n["mot"].is_null() && n["mot"]["forme"] == tete && l["relation"] == relation && !d["mot"].is_null() &&
+        d["mot"]["forme"] == dependant)
+      return true;
+    if (ALien(d, tete, relation, dependant)) return true;
+  }
+  return false;
+}
+
+// Some link of the relation reaches a node headed by `dependant`.
+bool ALienVers(const nlohmann::json& n, int relation, const std::string& dependant) {
+  for (const auto& l : n["liens"]) {
+    if (!l.contains("noeud")) continue;
+    const auto& d = l["noeud"];
+    if (l["relation"] == relation && !d["mot"].is_null() && d["mot"]["forme"] == dependant) return true;
+    if (ALienVers(d, relation, dependant)) return true;
+  }
+  return false;
+}
+
+struct Cas {
+  const char* phrase;
+  const char* tete;  // null: the relation must not reach `dependant` at all
+  int relation;
+  const char* dependant;
+};
+
+TEST(AnalyseLiens, PhrasesReelles) {
+  const std::vector<Cas> cas = {
+      {"le chat", "chat", 122, "le"},              // determiner
+      {"un chat noir", "chat", 150, "noir"},       // epithet after the noun
+      {"un chat noir", "chat", 122, "un"},
+      {"le livre de Paul", "livre", 122, "le"},
+      {"le livre de Paul", "Paul", 249, "de"},     // introducer «de»
+      {"il parle à Marie", "Marie", 245, "à"},     // introducer «à»
+      {"nous les avons", nullptr, 122, "les"},     // «les» is no determiner here
+  };
+  const auto fichier = std::filesystem::temp_directory_path() / ("analyse_liens_" + std::to_string(getpid()) + ".txt");
+  {
+    std::ofstream f(fichier);
+    for (const Cas& c : cas) f << c.phrase << "\n";
+  }
+  const auto r = LanceHote("analyse --json --fichier " + fichier.string(), false);
+  std::filesystem::remove(fichier);
+  ASSERT_EQ(r.code, 0) << r.sortie;
+  std::istringstream lignes(r.sortie);
+  std::string ligne;
+  std::size_t i = 0;
+  while (std::getline(lignes, ligne) && i < cas.size()) {
+    const auto j = nlohmann::json::parse(ligne);
+    ASSERT_FALSE(j["arbre"].is_null()) << cas[i].phrase;
+    const Cas& c = cas[i];
+    if (c.tete)
+      EXPECT_TRUE(ALien(j["arbre"], c.tete, c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
+    else
+      EXPECT_FALSE(ALienVers(j["arbre"], c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
+    ++i;
+  }
+  EXPECT_EQ(i, cas.size());
+}
+
+}  // namespace
