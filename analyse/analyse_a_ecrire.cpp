@@ -153,7 +153,6 @@ void SArbre::MetAJourCoocsSelonTraits(ContexteAnalyse*, const TraitsLexicaux&, b
 
 void SArbre::AjouteRelationCooc(ContexteAnalyse*, int) { VERBULE_A_ECRIRE(SArbre::AjouteRelationCooc); }
 
-void SArbre::DupliqueCoocs(ContexteAnalyse*, Tas*) { VERBULE_A_ECRIRE(SArbre::DupliqueCoocs); }
 
 // ---- Searches and navigation ---------------------------------------------------------------------
 
@@ -168,10 +167,6 @@ SArbre* SArbre::ChercheDansDependantsGauche(bool (*)(SArbre*)) {
 }
 
 // ---- Special and inside attachments ------------------------------------------------------------------
-
-void SArbre::RattacheParCoocs(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int, SArbre**) {
-  VERBULE_A_ECRIRE(SArbre::RattacheParCoocs);
-}
 
 void SArbre::RattacheAvecCoocInterne(ContexteAnalyse*, SArbre*, const Regle*, Tas*, bool) {
   VERBULE_A_ECRIRE(SArbre::RattacheAvecCoocInterne);

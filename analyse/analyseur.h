@@ -163,6 +163,8 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   Segment* DonneSegment() const { return segment_; }
   int DonneDebut() const { return debut_; }
   int DonneFinSegment() const { return fin_; }
+  // The attachment mode: 0 in the chart loop, 1 or 2 while a node is re-attached.
+  std::uint32_t DonneModeRattachement() const { return modeRattachement_; }
   // Draws the next node number of the segment.
   std::int32_t DonneNumeroNoeud() { return numeroNoeud_++; }
 

@@ -123,6 +123,7 @@ class ContexteAnalyse {
 
   // ---- Shared checks of the predicate library -----------------------------------------
 #include "analyse/predicats_contexte.inc"
+#include "analyse/coocs_contexte.inc"
 
  private:
   EtatContexteAnalyse* etats_ = nullptr;

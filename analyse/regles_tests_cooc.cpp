@@ -1,16 +1,61 @@
 #include "analyse/regles_tests.h"
 
+#include "analyse/coocs_partages.h"
+#include "analyse/regles_tests_cooc.h"
+#include "mots/mot.h"
+
+namespace {
+
+bool EstMotNo(SArbre* n, int numero) { return n && n->mot && n->mot->DonneNoMot() == numero; }
+
+}  // namespace
+
+bool EstModeVerbalPersonnel(SArbre* tete) { return tete->DonneTraitsVerbaux() & 0x7; }
+
+// ---- Dependents before the head -------------------------------------------------------------
+
+bool RegleCoocAvantNom(ContexteAnalyse*, SArbre* tete, SArbre*) { return EstVerbeSuiviDeComplement(tete); }
+
+bool RegleCoocAvantPronom113(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // A second subject, or a head that bars a subject pronoun.
+  if (tete->ACoocDrapeau(1) || tete->ATraitSyntaxique(75) || tete->ATraitSyntaxique(76) ||
+      tete->ATraitSyntaxique(108))
+    return false;
+  if (tete->EstVerbe())
+    return EstVerbeSuiviDeComplement(tete) && EstModeVerbalPersonnel(tete) &&
+           c->VerifieAccordSujetVerbe(tete, dependant) && c->MarqueClitiqueReflechi(tete, dependant);
+  return false;
+}
+
+bool RegleCoocAvantCategorie632(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (EstMotNo(dependant, 1233)) return false;
+  if (dependant->mot && dependant->mot->DonneTexte() == kdt::ChaineN("j")) return false;
+  return EstVerbeSuiviDeComplement(tete) && tete->DonneTraitsVerbaux() != 32;
+}
+
+// ---- Dependents after the head -----------------------------------------------------------------
+
+bool RegleCoocApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  for (int n : {925, 1277, 899, 744, 930})
+    if (EstMotNo(dependant, n)) return false;
+  if (EstMotNo(tete, 1679) && EstMotNo(dependant, 1168)) return false;
+  return VerifiePaireAvecVerbe(c, tete, dependant);
+}
+
+bool RegleCoocApresCategorie631(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->ATrait(1004) && !EstMotNo(dependant, 53)) return false;
+  return !EstMotNo(dependant, 1553) && VerifiePaireAvecVerbe(c, tete, dependant);
+}
+
+
 // Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie632)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomDemonstratif121)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie355)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie632)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie633)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronom113)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomCe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie468)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantNom)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronom112)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie641)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomInterrogatif114)
@@ -53,9 +98,7 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie641)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronom112)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronomIndefini133)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie386)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresNom)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie358)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie631)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie637)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronomPossessif)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie366)

@@ -1,4 +1,5 @@
 #include "analyse/sarbre.h"
+#include "analyse/scoocs.h"
 
 #include <array>
 #include <cassert>
@@ -130,14 +131,15 @@ void SArbre::MetsEtendue(int debut, int finEtendue) {
 
 SArbre::SArbre(ContexteAnalyse* contexte) : numero(NouveauNumero(contexte)) {}
 
-SArbre::SArbre(ContexteAnalyse* contexte, Mot* m, Tas*) : mot(m), numero(NouveauNumero(contexte)) {
+SArbre::SArbre(ContexteAnalyse* contexte, Mot* m, Tas* tas) : mot(m), numero(NouveauNumero(contexte)) {
   MetsCategorie(m->DonneCategorie());
   type = m->DonneCategorie();
   MetsEtendue(m->DonneDebut(), m->DonneFin());
   traits = m->DonneTraitsLexicaux() & kSansBit127;
   codes &= ~(kDetermine | kFormeComposee);
   poids = m->DonnePourcentage();
-  // Words have no co-occurrence entry yet: the node has no co-occurrence state.
+  if (tas)
+    if (CoocDico* d = m->DonneCoocDico(); d && d->NbConditions()) coocs = SCoocs::Cree(d, *tas);
 }
 
 SArbre::SArbre(ContexteAnalyse* contexte, const SArbre& source, Tas* tas, bool copieLiens, bool gardeNumero)

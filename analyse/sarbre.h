@@ -25,6 +25,7 @@
 
 #include "analyse/predicats_arbre.h"
 #include "constantes/traits_lexicaux.h"
+#include "cooc/cooc_dico.h"
 #include "mots/occurrence_detection.h"
 #include "mots/lexie.h"
 #include "verbule/liste.h"
@@ -365,6 +366,7 @@ class SArbre : public ObjetSysto {
 
   // ---- Node predicates of the shared predicate library --------------------------------
 #include "analyse/predicats_sarbre.inc"
+#include "analyse/coocs_sarbre.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);

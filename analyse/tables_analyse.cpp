@@ -7,6 +7,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/index_regles.h"
 #include "analyse/preverifications.h"
+#include "analyse/scoocs.h"
 #include "analyse/veto_cooc.h"
 #include "constantes/groupes_categories.h"
 
@@ -19,6 +20,7 @@ void InitialiseTablesAnalyse() {
   InitialiseGroupesCategories();
   InitialisePreverifications();
   InitialiseTableVetoCooc();
+  InstalleServicesCoocAnalyse();
   ConstruitReglesSequencesMots();
   Reaccentuation::InitSurFilPrincipal();
   tablesConstruites.store(true);

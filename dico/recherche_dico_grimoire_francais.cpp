@@ -1,5 +1,8 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 
+#include <filesystem>
+
+#include "cooc/table_cooc.h"
 #include "dico/recherche/structure_dico.h"
 #include "kdt/exceptions.h"
 #include "kdt/journal.h"
@@ -12,6 +15,17 @@ namespace rdico {
 namespace {
 // From the constructor's order to the file order.
 constexpr std::size_t kOrdreFichiers[7] = {0, 1, 5, 6, 2, 3, 4};
+
+// The co-occurrence table beside the dictionary, installed for the process
+// when none is: a missing file leaves the verbs without co-occurrence data,
+// a damaged one fails the opening (ErreurTableCooc).
+void InstalleTableCoocDuDossier(const kdt::UniChemin& dossier) {
+  if (DonneTableCooc()) return;
+  const kdt::UniChemin chemin = kdt::RoutinesGenerales::DonneCheminPourTypRep(dossier, kNomDicoCooc);
+  std::error_code e;
+  if (!std::filesystem::exists(chemin.Texte(), e)) return;
+  InstalleTableCooc(TableCooc::LisFichier(chemin.Texte()));
+}
 }  // namespace
 
 RechercheDicoGrimoireFrancais::RechercheDicoGrimoireFrancais(const ContextePerso& contexte,
@@ -47,6 +61,7 @@ std::unique_ptr<RechercheDicoGrimoireFrancais> RechercheDicoGrimoireFrancais::Ou
                                                                                     const kdt::UniChemin& dossier) {
   auto r = std::unique_ptr<RechercheDicoGrimoireFrancais>(new RechercheDicoGrimoireFrancais(CheminsPourDossier(dossier)));
   r->Construis(contexte);
+  InstalleTableCoocDuDossier(dossier);
   return r;
 }
 

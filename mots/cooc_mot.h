@@ -1,13 +1,8 @@
-// The co-occurrence condition set a verb reading or lexeme owns (CoocDico),
-// as far as the readings copy and delete it.
+// The co-occurrence dictionary a verb reading or lexeme owns (CoocDico,
+// cooc/cooc_dico.h) and the verbs' partner-word table.
 #pragma once
 
-class CoocDico {
- public:
-  virtual ~CoocDico() = default;
-  // A deep copy, owned by the caller.
-  virtual CoocDico* Copie() const = 0;
-};
+#include "cooc/cooc_dico.h"
 
 #include <cstddef>
 #include <cstdint>

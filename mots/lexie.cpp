@@ -547,6 +547,16 @@ Lexie* LexieVerbe::Clone(Analex* analex, bool effaceBits01) const {
 
 void LexieVerbe::Prepare(int) {}
 
+CoocDico* LexieVerbe::ConstruitCoocDico() {
+  if (possedeCooc_) return cooc_;
+  std::shared_ptr<const TableCooc> table = DonneTableCooc();
+  const LexemeCooc* l = table && noMot_ > 0 ? table->TrouveLexeme(static_cast<std::uint32_t>(noMot_)) : nullptr;
+  cooc_ = l && l->entree ? CreeCoocDicoDepuis(table, l->listeRelationsMot, static_cast<std::int32_t>(l->entree), 0, 0, 0)
+                         : new CoocDico;
+  possedeCooc_ = true;
+  return cooc_;
+}
+
 CoocDico* LexieVerbe::CedeConditionsCooc(int, int) {
   possedeCooc_ = false;
   return cooc_;

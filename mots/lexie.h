@@ -227,6 +227,9 @@ class Lexie : public ChainesPourFlexion {
   virtual CoocDico* DonneConditionsCooc() const { return nullptr; }
   // Verb classes: hands the set over (no longer owned) and answers it.
   virtual CoocDico* CedeConditionsCooc(int a, int b);
+  // Verb classes: builds the co-occurrence dictionary once (from the
+  // process-wide co-occurrence table) and answers it; null for other lexemes.
+  virtual CoocDico* ConstruitCoocDico() { return nullptr; }
   virtual std::int32_t DonneValeurPreparee() const { return 0; }
   virtual std::int32_t DonneValeurTrait447() { return ValeurEntiereAttribut(447); }
   virtual void VerifieAlertesCooc(ContexteAnalyse* contexte, SArbre* noeud, Mot* mot);
@@ -310,6 +313,10 @@ class LexieVerbe : public virtual Lexie {
   void Prepare(int valeur) override;
   CoocDico* DonneConditionsCooc() const override { return possedeCooc_ ? cooc_ : nullptr; }
   CoocDico* CedeConditionsCooc(int a, int b) override;
+  // The lexeme's entry of the co-occurrence table by its word number; an
+  // empty dictionary when it has none (or no table is installed). Owned by
+  // the lexeme until handed over.
+  CoocDico* ConstruitCoocDico() override;
   std::int32_t DonneValeurPreparee() const override { return 0; }
   int DonneGraphieFlexion(const ContextePerso* contexte, kdt::ChaineN& sortie, std::uint8_t flexion,
                           std::uint32_t drapeaux, std::vector<kdt::ChaineN>* liste) override;

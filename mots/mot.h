@@ -215,6 +215,9 @@ class Mot {
   std::int32_t DonneValeurLexieVerbe() const { return lexie_ ? static_cast<std::int32_t>(lexie_->DonneMoitieNumerosVerbe()) : 0; }
   virtual std::int32_t DonneValeurTrait447() const { return 0; }
   Lexie* DonneLexie() const { return lexie_; }
+  // The lexeme's co-occurrence dictionary, built on first demand and owned by
+  // the lexeme; null for the auxiliaries (206, 207) and for other lexemes.
+  CoocDico* DonneCoocDico() const;
 
   // ---- Text tests -----------------------------------------------------------
   bool ContientAE() const;

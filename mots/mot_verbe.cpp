@@ -32,6 +32,11 @@ bool ListeContient(std::int32_t decalage, std::uint32_t noMot) {
 }
 }  // namespace
 
+CoocDico* Mot::DonneCoocDico() const {
+  if (!lexie_ || DonneCategorie() == 206 || DonneCategorie() == 207) return nullptr;
+  return lexie_->ConstruitCoocDico();
+}
+
 std::span<const std::uint8_t> DonneTableCoocMots() {
   return {tableCooc.load(std::memory_order_acquire), tailleTableCooc.load(std::memory_order_acquire)};
 }

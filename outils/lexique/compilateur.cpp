@@ -243,6 +243,13 @@ void Compilateur::AjouteEntree(const std::string& forme, const std::string& lemm
     Fusionne(m, l.traits, l.valeurs);
     m.descripteurs.insert(l.descripteurs.begin(), l.descripteurs.end());
     m.info |= l.drapeauxMot;
+    if (l.categorie == 151 && !a.codeVerbe.empty()) {
+      // Union of the construction letters, position by position ("zz": not described).
+      std::string& v = m.constructionsVerbe;
+      if (v.size() < a.codeVerbe.size()) v.resize(a.codeVerbe.size(), '_');
+      for (std::size_t i = 0; i < a.codeVerbe.size(); ++i)
+        if (a.codeVerbe[i] != '_' && a.codeVerbe[i] != 'z') v[i] = a.codeVerbe[i];
+    }
     AjouteForme(m, forme, l.flexions, a.orthographe);
   }
 }

@@ -47,12 +47,14 @@ int main(int argc, char** argv) {
                                              (dicos / kNomProbMotCateg).string());
     lexique::EcritInfosMots((dicos / kNomDicoAntiSP).string());
     lexique::BilanDico d = lexique::EcritDico(c, dicos.string());
+    const std::size_t verbesCooc = lexique::EcritTableCooc(c, (dicos / kNomDicoCooc).string());
     std::size_t variantes = lexique::EcritFlexionsVariantes(c, (dicos / kNomDicoFlexionsVariantesFrancais).string());
     std::string rapport = lexique::Rapport(c) + "dictionnaire : " + std::to_string(d.formes) + " formes, " +
                           std::to_string(d.entrees) + " entrées (" + std::to_string(d.entreesDedoublees) +
                           " formes de plus de neuf flexions dédoublées, " + std::to_string(d.lemmesHorsFormes) +
                           " entrées dont le lemme n’est pas une forme)\n" +
-                          "variantes orthographiques liées : " + std::to_string(variantes) + " paires\n";
+                          "variantes orthographiques liées : " + std::to_string(variantes) + " paires\n" +
+                          "table des cooccurrences : " + std::to_string(verbesCooc) + " verbes\n";
     std::ofstream(sortie / "rapport.txt") << rapport;
     std::fputs(rapport.c_str(), stdout);
   } catch (const std::exception& e) {

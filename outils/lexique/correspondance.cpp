@@ -104,6 +104,7 @@ AnalyseEntree Correspondance::Analyse(const std::string& etiquettes) const {
   std::string codeVerbe;
   std::vector<std::string> liste = Atomes(morpho, codeVerbe);
   std::set<std::string> atomes(liste.begin(), liste.end());
+  res.codeVerbe = codeVerbe;
   if (!codeVerbe.empty()) {
     // Properties of the verb code: V, group, ?, i, t, n|x, p|q|r|e, m, aux être, aux avoir.
     auto car = [&](std::size_t i) { return i < codeVerbe.size() ? codeVerbe[i] : '_'; };

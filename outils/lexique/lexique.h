@@ -59,6 +59,7 @@ struct AnalyseEntree {
   std::uint8_t orthographe = 3;            // 1 traditional, 2 rectified, 3 both
   std::vector<std::string> inconnues;      // atoms the table does not know
   std::string rejet;                       // why no reading, when lectures is empty
+  std::string codeVerbe;                   // the verb code ("V1_it_q__a"), when a verb
 };
 
 // The tag table (outils/lexique/correspondance_etiquettes.tsv).
@@ -102,6 +103,9 @@ struct Mot {
   std::vector<Forme> formes;  // by spelling
   Origine origine = Origine::Lexique;
   std::uint32_t noEpingle = 0;  // pinned number, 0 for none
+  // A verb's constructions from its verb codes, position by position (the
+  // letters of every entry; '_' where none): i, t, n|x, p|q|r, m, e, a.
+  std::string constructionsVerbe;
 };
 
 // A row of the hand-chosen words (outils/lexique/mots_choisis.tsv).

@@ -28,6 +28,9 @@ void EcritModeles(const Compilateur& c, const std::string& dossierDicos);
 // keyed "spelling|category_inflection" (no number after "_" for inflection 0),
 // in ascending key order.
 std::vector<std::pair<std::u16string, float>> ProbabilitesReaccentuation(const Compilateur& c);
+// The co-occurrence table of the verbs (cooc/table_cooc.h) made from their
+// construction codes; returns the number of verbs it describes.
+std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin);
 // What the compiler kept, dropped and could not express, as text.
 std::string Rapport(const Compilateur& c);
 

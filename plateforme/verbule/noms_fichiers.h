@@ -19,6 +19,8 @@ inline constexpr const char* kNomProbMotCateg = "DicoFR.ProbMotCateg.vpc";
 inline constexpr const char* KNomTrigramme = "DicoFR.Trigrammes.vtg";
 // Words pronounced alike.
 inline constexpr const char* kNomDicoHomophonesFrancais = "DicoFR.Homophones.vho";
+// The co-occurrence table of the verbs (cooc/table_cooc.h).
+inline constexpr const char* kNomDicoCooc = "DicoFR.Cooc.vco";
 
 // Language models of the corrector.
 inline constexpr const char* kNomModeleDeLangue = "ModeleDeLangue.vml";

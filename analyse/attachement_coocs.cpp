@@ -1,0 +1,356 @@
+// Co-occurrence attachments (relation 9): one node per kind the head still
+// expects, each accepted through the head's co-occurrence state; the code
+// evaluation of the co-occurrence lists; the node's co-occurrence state.
+#include "analyse/analyseur.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/scoocs.h"
+#include "analyse/sarbre.h"
+#include "analyse/table_regles.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+
+bool EstMotFixe(SArbre* n, int numero) { return n && n->mot && n->mot->DonneNoMot() == numero; }
+
+bool Parmi(std::uint16_t c, std::initializer_list<std::uint16_t> l) {
+  for (std::uint16_t x : l)
+    if (x == c) return true;
+  return false;
+}
+
+std::uint16_t CategorieMot(SArbre* n) { return n && n->mot ? n->mot->DonneCategorie() : 0; }
+
+// The node-side services of the co-occurrence dictionary.
+bool ServiceAccepteDependant(ContexteAnalyse* c, int mode, int genre, std::uint16_t code, SArbre* d, SArbre* t,
+                             std::uint16_t option, std::uint8_t* arret) {
+  return c && d && t && c->AccepteDependantCooc(mode, genre, code, d, t, option, arret, false);
+}
+bool ServiceVerifieListe(SArbre* noeud, ContexteAnalyse* c, const LstCondCooc& liste, SArbre* autre, int genre,
+                         ResultatCooc* resultat) {
+  return !noeud || noeud->VerifieListeConditions(c, liste, autre, genre, resultat);
+}
+bool ServiceGardeCe(SArbre* tete) {
+  if (!tete) return false;
+  SArbre* sujet = tete->DonneDependant(295);
+  return EstMotFixe(sujet, MotFixeCePronDem1393) && tete->ATraitSyntaxique(1) && (tete->ATrait(2497) || tete->ATrait(2496));
+}
+bool ServiceEstIlImpersonnel(SArbre* d) { return d && d->ATraitSyntaxique(4) && EstMotFixe(d, MotFixeIl); }
+
+}  // namespace
+
+void InstalleServicesCoocAnalyse() {
+  ServicesCooc s;
+  s.accepteDependant = ServiceAccepteDependant;
+  s.verifieListe = ServiceVerifieListe;
+  s.gardeCe = ServiceGardeCe;
+  s.estIlImpersonnel = ServiceEstIlImpersonnel;
+  InstalleServicesCooc(s);
+}
+
+// ---- The node's state ----------------------------------------------------------------------
+
+void SArbre::DupliqueCoocs(ContexteAnalyse*, Tas* tas) {
+  if (coocs && tas) coocs = SCoocs::Clone(coocs, *tas);
+}
+
+bool SArbre::ACoocDrapeauPrincipal(std::uint16_t masque) const { return coocs && (coocs->relationsAttendues & masque); }
+bool SArbre::ACoocDrapeau(std::uint16_t masque) const { return coocs && (coocs->relationsTrouvees & masque); }
+
+bool SArbre::DonneCoocsSelon(int k, std::uint16_t code, int quel, bool sansEquivalence, bool chercheSousListes,
+                             bool stricte) const {
+  return coocs && coocs->ACoocSelon(k, code, quel, sansEquivalence, chercheSousListes, stricte);
+}
+
+std::uint16_t SArbre::DonneCategorieCooc() const {
+  const std::uint16_t c = DonneCategorie();
+  return c == 45 && EstDetermine() ? 510 : c;
+}
+
+bool SArbre::VerifieListeConditions(ContexteAnalyse* contexte, const LstCondCooc& liste, SArbre* autre, int genre,
+                                    ResultatCooc* resultat) {
+  return liste.Verifie(contexte, this, autre, genre, resultat);
+}
+
+// ---- Attachment --------------------------------------------------------------------------------
+
+void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, int mode,
+                              SArbre** sortie) {
+  if (!coocs) return;
+  if (!sortie && !EvalueRegle(c, regle, d)) return;
+  const std::uint16_t attendues = coocs->relationsAttendues;
+  EtatContexteAnalyse sauve;
+  c->SauveEtat(&sauve);
+  for (unsigned i = 0; i < 16 && (attendues >> i); ++i) {
+    if (!((attendues >> i) & 1)) continue;
+    if (i > 0) c->RestaureEtat(sauve);
+    const MarqueTas marque = MarqueTas::Prends(*tas);
+    SArbre* n = RattachePourGenreCooc(c, d, i, regle, tas, mode, sortie == nullptr);
+    if (!n) continue;
+    if (sortie) {
+      c->analyseur->DedoublonneArbre(&n, marque);
+      *sortie = n;
+    } else {
+      c->analyseur->AjouteArbre(n, marque, true, 0, d, nullptr);
+    }
+    if (c->poids >= 96) {
+      const std::uint16_t m = static_cast<std::uint16_t>(i == 6 || i == 12 || i == 13 ? 1u << 6 : 1u << i);
+      c->marquesCoocs[0] |= m;
+      if (c->fige) c->marquesCoocs[1] |= m;
+    }
+  }
+}
+
+SCoocs* SArbre::VerifieCoocRelation(ContexteAnalyse* c, SArbre* tete, SCoocs* etat, int genre, const Regle* regle,
+                                    Tas* tas) {
+  const std::uint16_t categorie = regle ? regle->CategorieDependant() : DonneCategorie();
+  SCoocs* s = VerifieAttachementCoocs(etat, c, tete, this, genre, categorie, regle && regle->teteAGauche,
+                                      regle ? regle->relation : 9, *tas, false, 0, nullptr);
+  if (s) {
+    std::uint8_t poids = 128;
+    s->CalculePoids(poids, false);
+    c->poids = poids;
+  }
+  return s;
+}
+
+SArbre* SArbre::RattachePourGenreCooc(ContexteAnalyse* c, SArbre* d, unsigned genre, const Regle* regle, Tas* tas,
+                                      int mode, bool sansListe) {
+  SCoocs* etat = d->VerifieCoocRelation(c, this, coocs, static_cast<int>(genre), regle, tas);
+  if (!etat) return nullptr;
+  const std::uint16_t relation = DonneTypeRelationCooc(static_cast<int>(genre), d->DonneCategorie());
+  auto* n = new (tas) SArbre(c, this, d, relation, mode, false, false, false, false, tas);
+  n->coocs = etat;
+  bool clone = true;
+  n->CalculeTraits(c, this, d, relation, mode != 0, regle->masque | DonneTraitsRelationCooc(static_cast<int>(genre)),
+                   &clone, tas, sansListe);
+  if (regle->facteurPoids) n->poids = MultipliePoids(n->poids, regle->facteurPoids);
+  return n;
+}
+
+// ---- The category filter and the code evaluation -------------------------------------------
+
+bool SArbre::AccepteCategorieSelonRelation(int k, std::uint16_t c, std::uint8_t* arret) {
+  auto exclut = [&] {
+    if (arret) *arret = 1;
+    return false;
+  };
+  if (k != 0 && Parmi(c, {113, 114, 117, 118, 122, 130, 359, 373, 374})) return exclut();
+  bool etape5 = false;
+  if (k != 6 && k != 14) {
+    if (Parmi(c, {413, 143, 33, 35, 37, 38, 94, 349, 458, 459})) return exclut();
+    if (c == 36) {
+      if (k != 1 && k != 8) return exclut();
+      etape5 = true;
+    }
+  }
+  if (!etape5) {
+    if (c == 460) {
+      if (k > 1) return exclut();
+    } else {
+      if (k != 2 && k != 9 && c == 357) return exclut();
+      if (!(k == 1) && c == 121) return exclut();
+    }
+  }
+  if (mot && mot->EstDrapeauMorpho2() && (EstMotFixe(this, 459) || EstMotFixe(this, 1417))) {
+    if (k != 0 && k != 11) return false;
+  } else if (k == 7) {
+    return true;
+  }
+  if (c == 422) return exclut();
+  return true;
+}
+
+bool ContexteAnalyse::AccepteCode2613(SArbre* d, SArbre* t, std::uint16_t c, int genre) {
+  if (t->ATrait(2658) && genre == 2 && c == 746) return true;
+  if (EstCategorieDansGroupe(c, 631) && !d->ATrait(1004)) return true;
+  if (c == 126) return true;
+  if (genre == 2 || genre == 9) {
+    if (Parmi(c, {353, 354, 357, 365, 366, 41, 123, 285})) return true;
+  }
+  return genre == 2 && Parmi(c, {65, 66, 60});
+}
+
+bool ContexteAnalyse::AccepteCode2616(SArbre* t, SArbre* d, std::uint16_t c, int genre, int mode,
+                                      std::uint8_t* sortie) {
+  const bool m = genre == 1 || genre == 2 || genre == 8;
+  auto l = [&] {
+    if (CategorieMot(d) != 455) return true;
+    if (genre == 9) return false;
+    if (mode == 0) MultipliePoids(102);
+    return true;
+  };
+  auto out = [&] {
+    if (sortie) *sortie = 1;
+  };
+  if (EstCategorieDansGroupe(c, 632) || c == 372) return l();
+  if (EstCategorieDansGroupe(c, 641)) return m;
+  const std::uint16_t cm = CategorieMot(d);
+  if (Parmi(cm, {112, 131, 132, 133})) return m;
+  if (c == 133 && d->EstCoordination()) return m;
+  if (cm == 64) return genre == 1 || genre == 8;
+  if (c == 113) return genre == 1 && t->ATraitSyntaxique(1) && (mode == 2 || mode == 3);
+  switch (c) {
+    case 36: return t->ATrait(3527) && (genre == 1 || genre == 8);
+    case 45: return EstMotFixe(d, MotFixeCopie) && genre == 1;
+    case 100: return genre == 0 || genre == 1;
+    case 108:
+      out();
+      if (EstMotFixe(d, 454)) return genre == 1;
+      return genre == 1;
+    case 116:
+    case 127:
+    case 141:
+    case 144: out(); return m;
+    case 121:
+    case 146:
+    case 370: return true;
+    case 125: out(); return genre == 1 || genre == 2 || (genre == 8 && categorieResultat != 461);
+    case 126: out(); return genre != 0;
+    case 142:
+    case 456:
+    case 457: out(); return genre == 0 || genre == 1;
+    case 148: out(); return genre == 1 || genre == 2;
+    case 355: return genre == 0 || genre == 1 || genre == 8;
+    case 356: return genre == 2;
+    case 369:
+    case 371:
+    case 386: return genre == 1 || genre == 8 || (genre == 2 && d->ATraitSyntaxique(55));
+    case 379: return genre == 0 || genre == 1 || genre == 8 || genre == 14;
+    case 404: return !d->DonneDependantGauche(151) && m;
+    case 426: out(); return true;
+    case 460: out(); return genre == 1;
+    default: return false;
+  }
+}
+
+bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, SArbre* d, SArbre* t,
+                                           std::uint16_t, std::uint8_t* arret, bool ignoreCouverture) {
+  std::uint8_t arretLocal = 0;
+  if (!arret) arret = &arretLocal;
+  const std::uint16_t c = d->DonneCategorieCooc();
+  if (mode == 0 && k == 0 && d->ATraitSyntaxique(4) && EstMotFixe(d, MotFixeIl) && code != 0 && code != 2622 &&
+      code != 2626 && code != 2627)
+    return false;
+  if (!ignoreCouverture && mode >= 1 && mode <= 3 && code == 2616 && d->DonneDebut() <= t->DonneDebut() &&
+      d->DonneFin() >= t->DonneFin())
+    return true;
+  // The subject's category acceptance (kind 0, codes 0 and 2616).
+  auto categorieSujet = [&]() -> bool {
+    if (EstCategorieDansGroupe(c, 632) || EstCategorieDansGroupe(c, 641)) return true;
+    if (c == 355 || Parmi(c, {100, 112, 113, 114, 117, 118, 122, 127, 128, 130, 131, 132, 133, 141, 142, 144, 359,
+                              368, 373, 374, 379, 456, 457, 460})) {
+      *arret = 1;
+      return true;
+    }
+    if (Parmi(c, {302, 306, 511, 513})) return mode >= 1 && (d->DonneTraitsVerbaux() & 0x38) && (t->DonneTraitsVerbaux() & 0x38);
+    return false;
+  };
+  if (k == 0) {
+    if (code == 0) {
+      *arret = 1;
+      return categorieSujet();
+    }
+    if (code == 2616) return categorieSujet();
+    if (code == 2622 && mode != 0) {
+      *arret = 1;
+      return categorieSujet();
+    }
+    if (mode <= 1 && !d->AccepteCategorieSelonRelation(0, c, arret)) return false;
+  } else if (mode <= 1 && !d->AccepteCategorieSelonRelation(k, c, arret)) {
+    return false;
+  }
+  switch (code) {
+    case 2105: return c == 89 || c == 388;
+    case 2212: return c == 402;
+    case 2374: return c == 129;
+    case 2375: return c == 131;
+    case 2376: return c == 132;
+    case 2414: return Parmi(c, {139, 140, 398, 399, 400, 401});
+    case 2417: return EstCategorieDansGroupe(c, 637);
+    case 2452: return c == 146;
+    case 2455: return c == 150;
+    case 2459: return c == 149 || c == 108;
+    case 2481: return c == 468;
+    case 2482: return c == 450;
+    case 2483: return c == 451;
+    case 2485: return Parmi(c, {125, 126, 116});
+    case 2486: return c == 125 || c == 144;
+    case 2536: return c == 404 || c == 716;
+    case 2568: return c == 404 || c == 413;
+    case 2603: return c == 461;
+    case 2613: return AccepteCode2613(d, t, c, k);
+    case 2614: return c == 363 || (c == 364 && k == 2);
+    case 2616: return AccepteCode2616(t, d, c, k, mode, nullptr);
+    case 2617: return c == 378;
+    case 2621: return c == 1 || c == 358;
+    case 2622: return mode == 0;
+    case 2623: return c == 454;
+    case 2624: return c == 342;
+    case 2631: return c == 422;
+    case 2635: return c == 123;
+    case 3640: return c == 136;
+    case 3741: return c == 704;
+    case 3835: return c == 141 || c == 142;
+    default: return false;
+  }
+}
+
+int ContexteAnalyse::DonneGenreRelationCooc(SArbre* tete, SArbre* dependant, int genre) {
+  if (genre != 0) return genre;
+  if (tete->ATraitSyntaxique(1) && !tete->ATrait(2660)) return EvalueComplementDeMesure(tete, dependant) ? 14 : 1;
+  return 0;
+}
+
+// ---- The grammar's check of one kind ------------------------------------------------------------
+
+bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) {
+  const bool apres = d->DonneDebut() >= h->DonneFin();
+  // 1. Kind guards.
+  if (k == 0) {
+    if (h->DonneTraitsVerbaux() == 8) return false;
+    if (h->EstCoordination() && d->DonneFin() <= h->DonneDebut() && d->DonneCategorie() != 128) {
+      const std::uint8_t m = analyseur ? analyseur->DonneModeRattachement() : 0;
+      if (m != 1 && m != 2) return false;
+    }
+  }
+  if (k == 9 && h->DonneDependant(298)) return false;
+  if (k == 3 && (h->DonneDependant(179) || h->DonneDependant(176))) return false;
+  // 4. Head categories 550 and 324.
+  if (h->DonneCategorie() == 550 || h->DonneCategorie() == 324) MultipliePoids(96);
+  // 6. The side of the dependent.
+  if (apres) {
+    if (h->DonneDependantDroite(275) || h->DonneDependantDroite(11)) return false;
+  } else if (h->DonneDependantGauche(75) || h->DonneDependantGauche(104)) {
+    return false;
+  }
+  // 8. Participle heads.
+  const std::uint16_t cm = CategorieMot(h);
+  if ((k == 0 || k == 1 || k == 8 || k == 10) && (cm == 208 || cm == 242)) return false;
+  if (k == 9 && cm == 242) return false;
+  // 10. Dependents with syntactic trait 55.
+  if (d->ATraitSyntaxique(55) && (!h->ATrait(3693) || (k != 1 && k != 2 && k != 8))) return false;
+  if (k == 1) {
+    // 23.3: a head that already stands as an object refuses another.
+    if (h->ATraitSyntaxique(1)) return false;
+    return true;
+  }
+  if (k == 0) {
+    // 26.1-26.2: subjects are nominal.
+    const std::uint16_t cd = CategorieMot(d);
+    if (cd == 108 || (cd >= 146 && cd <= 150) || cd == 66) return false;
+    return true;
+  }
+  if (k == 2) {
+    if (cm == 242) return false;
+    if (apres) {
+      SArbre* sd = h->DonneDependantDroite(295);
+      if (sd && CategorieMot(sd) != 113 && CategorieMot(sd) != 122) return false;
+    }
+    if (!EstCategorieDansGroupe(d->DonneCategorie(), 631)) return true;
+    SArbre* a = d->DonneDependantDroite(25);
+    return !a || !a->DonneDependantGauche(219);
+  }
+  return true;
+}

@@ -1,0 +1,88 @@
+// The co-occurrence state of a tree node (SCoocs): which conditions of its
+// head word's co-occurrence dictionary (CoocDico) are still possible, which
+// are met, which relation kinds were found among its dependents and which
+// are still expected; and the check of a co-occurrence attachment against it
+// (VerifieAttachementCoocs), which yields the state of the new tree.
+//
+// States live on the parser's arena with the nodes (plain memory, never
+// freed one by one, gone with a roll-back) and are never changed once a tree
+// holds them, except by the in-place check on a state its caller has just
+// copied. The dictionary is not owned. One parser's thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "cooc/cooc_dico.h"
+#include "verbule/tas.h"
+
+class ContexteAnalyse;
+class SArbre;
+
+// One condition's record in a state.
+struct EtatConditionCooc {
+  std::uint16_t relationsAcceptees = 0;  // bit w: accepted a dependent under kind w
+  std::uint8_t niveau = 0;               // the level, scaled down by weights
+  std::uint8_t rangs = 0;                // 2-bit ranks of kinds 6, 12, 13 (bits 0-1, 2-3, 4-5)
+
+  // The rank field of kind 6, 12 or 13 (1 when empty); 1 for other kinds.
+  std::uint8_t DonneRang(int genre) const;
+};
+
+class SCoocs {
+ public:
+  // From a word's dictionary (null: the empty state): every condition (the
+  // first 64) pending, its level from the dictionary. Null when the arena
+  // gives nothing.
+  static SCoocs* Cree(CoocDico* dico, Tas& tas);
+  // A copy with its own records, on the arena; null when the arena gives nothing.
+  static SCoocs* Clone(const SCoocs* source, Tas& tas);
+  // A fresh arena copy of the records.
+  EtatConditionCooc* CopieEtatsConditions(Tas& tas) const;
+
+  // ---- Relation kinds ----------------------------------------------------------------
+  // Kind k found: conditions not expecting it are dropped (also shared ones
+  // under kind 1 with `exclurePartagees`, and, with `verifier`, those whose
+  // check fails); complete ones become met. Returns the kinds still expected.
+  std::uint16_t AjouteRelation(ContexteAnalyse* contexte, int k, bool verifier, bool exclurePartagees);
+  // The kinds found without any check.
+  void AjouteRelationsSansVerification(std::uint16_t genres);
+  // Drops the pending conditions that expect any of the kinds.
+  std::uint16_t RetireConditionsDeMasque(std::uint16_t genres);
+  void RecalculeAttentes();
+  // No met condition and no pending one that these kinds (with those found) complete.
+  bool AucuneConditionPossible(std::uint16_t genres) const;
+
+  // ---- Weight ----------------------------------------------------------------------------
+  // The weight of the best retained condition against niveauMax (see the .cpp).
+  void CalculePoids(std::uint8_t& poids, bool garderSatisfaites);
+  // A condition of the chosen set (0 every, 1 pending, else met) expects k
+  // and admits the code (no context, no nodes).
+  bool ACoocSelon(int k, std::uint16_t code, int quel, bool sansEquivalence, bool chercheSousListes,
+                  bool stricte) const;
+  // Same dictionary and masks (the code and the records are not compared).
+  static bool Egal(const SCoocs* a, const SCoocs* b);
+
+  std::size_t NbConditions() const;
+
+  CoocDico* dico = nullptr;
+  std::uint64_t conditionsEnAttente = 0;
+  std::uint64_t conditionsSatisfaites = 0;
+  std::uint16_t relationsAttendues = 0;
+  std::uint16_t relationsTrouvees = 0;
+  std::uint16_t relationsAjoutees = 0;
+  std::uint16_t codeRelation = 0;
+  std::uint8_t niveauMax = 0;
+  EtatConditionCooc* etats = nullptr;
+};
+
+// The co-occurrence attachment check: the state of the tree in which
+// `dependant` fills kind `genre` of `tete` (whose state is `etat`), or null
+// when refused. `mode` 0 runs the pair vetoes; `surPlace` changes `etat`
+// itself; `reference` holds the records the members of a coordination must
+// match (null otherwise).
+SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, int genre,
+                                std::uint16_t categorieDependant, bool teteAGauche, std::uint16_t codeRegle, Tas& tas,
+                                bool surPlace, int mode, const EtatConditionCooc* reference);
+
+// Installs the node-side services of the co-occurrence checks (once, before analyses).
+void InstalleServicesCoocAnalyse();

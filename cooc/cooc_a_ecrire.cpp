@@ -1,0 +1,8 @@
+// Least bodies of the co-occurrence checks written later.
+#include "cooc/cooc_dico.h"
+#include "kdt/a_ecrire.h"
+
+bool typCondCooc::Verifie(ContexteAnalyse*, SArbre*, SArbre*, int, ResultatCooc*, bool*) const {
+  VERBULE_A_ECRIRE(typCondCooc::Verifie);
+  return true;
+}
