@@ -224,8 +224,7 @@ bool SArbre::EstEgal(const SArbre* autre) const {
       if (!a.dependant || !b.dependant || a.dependant->numero != b.dependant->numero || a.relation != b.relation)
         return false;
     }
-  // Co-occurrence states: the same object, or both absent (no state is made yet).
-  return coocs == autre->coocs;
+  return SCoocs::Egal(coocs, autre->coocs);
 }
 
 bool SArbre::EstVerbe() const { return (mot && mot->EstVerbe()) || EstFormeComposee(); }

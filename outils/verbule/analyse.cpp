@@ -1,6 +1,7 @@
 // verbule analyse [--json] "texte" | --fichier CHEMIN: the parse of each
 // segment of the text: the chosen tree (root, every link with its relation
-// code, side, weight and span, the words with their category and lemma), the
+// code, side, weight and span, the words with their category and lemma, the
+// co-occurrence state of verbal nodes), the
 // recovery stage reached and whether the fallback tree was used. With
 // --fichier, each line of the file is a sentence. --json writes one object
 // per segment, one per line. Runs the lexical analyser and the parser on the
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analyse/analyseur.h"
+#include "analyse/scoocs.h"
 #include "analyse/tables_analyse.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "detections/types_detection_arbre.h"
@@ -67,11 +69,18 @@ nlohmann::json Noeud(const SArbre* n) {
                             {"fin", d->dernierMot ? d->dernierMot->DonneFin() : n->mot->DonneFin()}});
     }
   }
+  // The co-occurrence state: kinds still expected and found (bit k for kind
+  // k), the pending and met conditions (bit i for condition i).
+  nlohmann::json coocs = nullptr;
+  if (const SCoocs* s = n->coocs)
+    coocs = {{"attendus", s->relationsAttendues},       {"trouves", s->relationsTrouvees},
+             {"en_attente", s->conditionsEnAttente},    {"satisfaites", s->conditionsSatisfaites},
+             {"code_relation", s->codeRelation},        {"conditions", s->NbConditions()}};
   return {{"numero", n->numero}, {"debut", n->DonneDebut()},
           {"fin", n->DonneFin()},  {"categorie", n->DonneCategorie()},
           {"libelle", LibelleDeCategorie(n->DonneCategorie())},
           {"poids", n->poids},     {"mot", mot},
-          {"liens", liens}, {"detections", detections}};
+          {"liens", liens}, {"detections", detections}, {"coocs", coocs}};
 }
 
 void EcrisNoeud(const nlohmann::json& n, int profondeur, const std::string& entree) {
@@ -82,6 +91,21 @@ void EcrisNoeud(const nlohmann::json& n, int profondeur, const std::string& entr
   std::printf("%*s%s[%d,%d) %d %s poids %d%s\n", profondeur * 2, "", entree.c_str(), n["debut"].get<int>(),
               n["fin"].get<int>(), n["categorie"].get<int>(), n["libelle"].get<std::string>().c_str(),
               n["poids"].get<int>(), mot.c_str());
+  if (!n["coocs"].is_null()) {
+    const auto& c = n["coocs"];
+    auto genres = [](unsigned m) {
+      std::string t;
+      for (int k = 0; k < 16; ++k)
+        if (m >> k & 1) t += (t.empty() ? "" : ",") + std::to_string(k);
+      return t.empty() ? std::string("aucun") : t;
+    };
+    std::printf("%*scooccurrences : genres attendus %s, trouvés %s ; conditions en attente 0x%llx, satisfaites 0x%llx "
+                "(sur %d)\n",
+                profondeur * 2 + 2, "", genres(c["attendus"].get<unsigned>()).c_str(),
+                genres(c["trouves"].get<unsigned>()).c_str(),
+                static_cast<unsigned long long>(c["en_attente"].get<std::uint64_t>()),
+                static_cast<unsigned long long>(c["satisfaites"].get<std::uint64_t>()), c["conditions"].get<int>());
+  }
   for (const auto& d : n["detections"])
     std::printf("%*sdétection %s (%d) [%d,%d)\n", profondeur * 2 + 2, "", d["nom"].get<std::string>().c_str(),
                 d["numero"].get<int>(), d["debut"].get<int>(), d["fin"].get<int>());

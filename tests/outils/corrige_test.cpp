@@ -200,7 +200,7 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
     const char* detection;
     const char* suggestion;
   } cas[] = {
-      {"Ils mangent des pomes.", "pomes", "Ortho_General", "pommes"},
+      {"Des pomes tombent.", "pomes", "Ortho_General", "pommes"},
       {"Il parle avec sa mére.", "mére", "Ortho_Accent", "mère"},
   };
   for (const auto& c : cas) {

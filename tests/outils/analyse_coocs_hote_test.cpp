@@ -1,0 +1,54 @@
+// verbule analyse --json on the built dictionary: verbs take their subject,
+// object and attribute by co-occurrence, and show their co-occurrence state.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "lance_hote.h"
+
+namespace {
+
+const nlohmann::json* Lien(const nlohmann::json& n, int relation) {
+  for (const auto& l : n["liens"])
+    if (l["relation"] == relation && l.contains("noeud")) return &l["noeud"];
+  return nullptr;
+}
+
+nlohmann::json Arbre(const std::string& phrase) {
+  const auto r = LanceHote("analyse --json \"" + phrase + "\"", false);
+  EXPECT_EQ(r.code, 0) << r.sortie;
+  return nlohmann::json::parse(r.sortie)["arbre"];
+}
+
+std::string Forme(const nlohmann::json* n) { return n && !(*n)["mot"].is_null() ? (*n)["mot"]["forme"] : ""; }
+
+TEST(AnalyseCoocs, LeVerbePrendSujetObjetEtAttribut) {
+  const nlohmann::json mange = Arbre("le chat mange la souris");
+  ASSERT_EQ(mange["mot"]["forme"], "mange") << mange.dump();
+  EXPECT_EQ(Forme(Lien(mange, 295)), "chat");
+  EXPECT_EQ(Forme(Lien(mange, 81)), "souris");
+  // The state of the root: subject (kind 0) and object (kind 1) found.
+  ASSERT_FALSE(mange["coocs"].is_null());
+  EXPECT_EQ(mange["coocs"]["trouves"].get<int>() & 3, 3);
+  EXPECT_NE(mange["coocs"]["satisfaites"].get<std::uint64_t>(), 0u);
+
+  const nlohmann::json dort = Arbre("il dort");
+  ASSERT_EQ(dort["mot"]["forme"], "dort") << dort.dump();
+  EXPECT_EQ(Forme(Lien(dort, 295)), "il");
+  EXPECT_EQ(Lien(dort, 81), nullptr);
+  EXPECT_EQ(dort["coocs"]["trouves"], 1);
+
+  const nlohmann::json est = Arbre("elle est contente");
+  ASSERT_EQ(est["mot"]["forme"], "est") << est.dump();
+  EXPECT_EQ(Forme(Lien(est, 295)), "elle");
+  EXPECT_EQ(Forme(Lien(est, 50)), "contente");
+}
+
+TEST(AnalyseCoocs, UnIntransitifNePrendPasDObjet) {
+  // «dormir» has no direct-object construction: «le lit» is no object.
+  const nlohmann::json n = Arbre("il dort le lit");
+  EXPECT_EQ(Lien(n, 81), nullptr) << n.dump();
+}
+
+}  // namespace
