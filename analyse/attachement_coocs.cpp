@@ -55,12 +55,13 @@ void SArbre::DupliqueCoocs(ContexteAnalyse*, Tas* tas) {
   if (coocs && tas) coocs = SCoocs::Clone(coocs, *tas);
 }
 
-bool SArbre::ACoocDrapeauPrincipal(std::uint16_t masque) const { return coocs && (coocs->relationsAttendues & masque); }
-bool SArbre::ACoocDrapeau(std::uint16_t masque) const { return coocs && (coocs->relationsTrouvees & masque); }
+// The state's masks: kinds still expected (principal flags), kinds found.
+bool SArbre::ACoocDrapeauPrincipal(unsigned masque) { return coocs && (coocs->relationsAttendues & masque); }
+bool SArbre::ACoocDrapeau(unsigned masque) { return coocs && (coocs->relationsTrouvees & masque); }
 
-bool SArbre::DonneCoocsSelon(int k, std::uint16_t code, int quel, bool sansEquivalence, bool chercheSousListes,
-                             bool stricte) const {
-  return coocs && coocs->ACoocSelon(k, code, quel, sansEquivalence, chercheSousListes, stricte);
+// A condition (0 every, 1 pending, else met) of the kind admits the code.
+int SArbre::DonneCoocsSelon(std::uint16_t genre, std::uint16_t code, int selecteur) {
+  return coocs && coocs->ACoocSelon(genre, code, selecteur, false, false, true);
 }
 
 std::uint16_t SArbre::DonneCategorieCooc() const {

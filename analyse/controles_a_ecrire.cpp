@@ -434,21 +434,6 @@ bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre*) {
   return true;
 }
 
-bool SArbre::ACoocDrapeau(unsigned) {
-  VERBULE_A_ECRIRE(SArbre::ACoocDrapeau);
-  return false;
-}
-
-bool SArbre::ACoocDrapeauPrincipal(unsigned) {
-  VERBULE_A_ECRIRE(SArbre::ACoocDrapeauPrincipal);
-  return false;
-}
-
-int SArbre::DonneCoocsSelon(std::uint16_t, std::uint16_t, int) {
-  VERBULE_A_ECRIRE(SArbre::DonneCoocsSelon);
-  return 0;
-}
-
 std::uint8_t SArbre::DonneTempsCompose() {
   VERBULE_A_ECRIRE(SArbre::DonneTempsCompose);
   return 0;

@@ -2,16 +2,6 @@
 #include "analyse/coocs_partages.h"
 #include "kdt/a_ecrire.h"
 
-bool EstVerbeSuiviDeComplement(SArbre*) {
-  VERBULE_A_ECRIRE(EstVerbeSuiviDeComplement);
-  return true;
-}
-
-bool VerifiePaireAvecVerbe(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifiePaireAvecVerbe);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAccordSujetVerbe);
   return true;

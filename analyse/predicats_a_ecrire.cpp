@@ -4298,11 +4298,6 @@ bool SArbre::EstApresLeEtTrait1280() {
   return false;
 }
 
-bool SArbre::EstDebutOuApresSeparateur(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstDebutOuApresSeparateur);
-  return false;
-}
-
 bool SArbre::EstPresentatifInitialSuiviDeMajuscule(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstPresentatifInitialSuiviDeMajuscule);
   return false;

@@ -2,7 +2,9 @@
 // gender, number, person and moods, taken from its head word (and its
 // auxiliary), and its introducer.
 #include "analyse/sarbre.h"
+#include "analyse/preverifications_services.h"
 #include "mots/mot.h"
+#include "mots/predicats_ponctuation_limites.h"
 
 bool SArbre::AInfoFlexion(std::uint16_t code) { return mot && mot->DonneInfoFlexion(code); }
 bool SArbre::AInfoFlexionSauf(std::uint16_t code) { return mot && mot->AInfoFlexionSauf(code); }
@@ -26,4 +28,13 @@ bool SArbre::EstImmediatementAvant(SArbre* autre, bool) { return autre && DonneF
 bool SArbre::EstCategorieDeLIntroducteur(typCateg c) {
   SArbre* introducteur = DonneIntroducteur();
   return introducteur && introducteur->mot && introducteur->mot->EstCategorie(c);
+}
+
+bool CommenceLaPhrase(SArbre* noeud) {
+  SArbre* g = noeud ? noeud->DonneNoyauGauche() : nullptr;
+  return g && g->mot && g->mot->EstEnDebutDePhrase(false);
+}
+
+bool SArbre::EstDebutOuApresSeparateur(bool etendue) {
+  return CommenceLaPhrase(this) || TrouveMotPrecedent(etendue ? EstMotFrontiereEtendue : EstMotFrontiere) != nullptr;
 }

@@ -38,10 +38,6 @@ int MotDonnePrecisionOrigine(Mot*) {
   VERBULE_A_ECRIRE(Mot::DonnePrecisionOrigine);
   return 0;
 }
-bool CommenceLaPhrase(SArbre*) {
-  VERBULE_A_ECRIRE(CommenceLaPhrase);
-  return false;
-}
 bool EstMotFrontiere(Mot*) {
   VERBULE_A_ECRIRE(EstMotFrontiere);
   return false;

@@ -10,8 +10,6 @@ bool EstMotNo(SArbre* n, int numero) { return n && n->mot && n->mot->DonneNoMot(
 
 }  // namespace
 
-bool EstModeVerbalPersonnel(SArbre* tete) { return tete->DonneTraitsVerbaux() & 0x7; }
-
 // ---- Dependents before the head -------------------------------------------------------------
 
 bool RegleCoocAvantNom(ContexteAnalyse*, SArbre* tete, SArbre*) { return EstVerbeSuiviDeComplement(tete); }

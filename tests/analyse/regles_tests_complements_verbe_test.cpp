@@ -186,12 +186,12 @@ TEST_F(ComplementsVerbe, TestsDeStructure) {
   EXPECT_TRUE(RegleComplementPour317(&c_, Noeud("afin", 317, 0), groupe));
   EXPECT_FALSE(RegleComplementPour317(&c_, Noeud("afin", 317, 0), Noeud("rire", 435, 1)));
   // A pronoun of 131 with a right dependant 119 of category 249 takes a
-  // complement after its word at 85 %.
+  // complement after its word, at full weight when it starts the sentence.
   SArbre* de = arbres_.Noeud(Lecture("de", 249, 1));
   SArbre* pronom = arbres_.Noeud(Lecture("lequel", 131, 0), {essai::Droite(de, 119)});
   Reinitialise();
   EXPECT_TRUE(RegleComplementDePronomInterrogatif(&c_, pronom, Noeud("ici", 435, 2)));
-  EXPECT_EQ(c_.poids, 108);
+  EXPECT_EQ(c_.poids, 128);
   EXPECT_FALSE(RegleComplementDePronomInterrogatif(&c_, Noeud("lequel", 131, 0), Noeud("ici", 435, 2)));
 }
 
