@@ -21,6 +21,11 @@
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_reglages_espaces.h"
 #include "mots/predicats_verbes_particuliers.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_regionalismes_divers.h"
+#include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_lectures_comparees.h"
 
 class ContexteAnalyse;
 class Mot;
@@ -56,8 +61,6 @@ bool EstGuillemetTrait1332ApresY(Mot* mot);
 // A word after «a» that shows the verb: «écrit» before a colon, and the
 // other forms of the shared library.
 bool EstContexteAvoirParticipe(Mot* mot);
-bool EstTuElideSuiviDIl(Mot* mot);
-bool EstDeterminantVariableApresAvoir(Mot* mot);
 
 // Shared sub-tests.
 // The reading is the verb «avoir» (not a bare «a» typed at the sentence's
@@ -75,3 +78,70 @@ bool EstDeterminantTrait1066NonElide(Mot* mot);
 bool EstMotGracePreposition(Mot* mot);
 // «pour», «depuis», the noun «pendant» singular or the adjective masculine singular.
 bool EstPourDepuisPendant(Mot* mot);
+
+// ---- Sub-tests of the common confusions (a/à, on/ont, son/sont, peu/peut…) ----
+
+// «il» 1408 without flag M4.
+bool EstIlNonElide(Mot* mot);
+// «avoir» 1569, simple past, third person singular.
+bool EstEutPasseSimple(Mot* mot);
+// «ce» 1392, not of origin 1-6.
+bool EstCeNonElide(Mot* mot);
+// «que» 1481.
+bool EstMotQue1481(Mot* mot);
+// A verb (151) that is not a doubtful reading, percentage 78 or more.
+bool EstVerbeProbable(Mot* mot);
+// Not of origin 1-5 and listed by «avoir» as a complement.
+bool EstLectureSureComplementDAvoir(Mot* mot);
+// Category 108, second person singular, elided.
+bool EstPronom108Personne2SingulierElide(Mot* mot);
+// A third person singular verb or auxiliary, not of origin 1-6.
+bool EstVerbe3Sg(Mot* mot);
+// EstVerbe3Sg elided, or inflection 1674 beside an elided «te».
+bool EstVerbe3SgElideOuInfo1674(Mot* mot);
+// «ne», a third person subject pronoun other than «on», or a third person
+// pronoun of category 108.
+bool EstNeOuPronomPersonne3(Mot* mot);
+// A verb or auxiliary 206 without a compatible neighbouring form.
+bool EstVerbeOuAuxiliaireLibre(Mot* mot);
+// EstVerbeOuAuxiliaireLibre or an auxiliary 206, not of origin 1-5.
+bool EstVerbeOuAuxiliaireSur(Mot* mot);
+// A subject pronoun 113, without flag M4, not of origin 1-5, without a
+// compatible neighbouring form.
+bool EstPronom113SurSansVoisin(Mot* mot);
+// Category 113, third person, singular.
+bool EstPronom113Personne3Singulier(Mot* mot);
+// A relative-pronoun category (126, 128, 130, 136, 138, 140, 142, 143, 145).
+bool EstCategDuMasqueRelatif(std::uint16_t categorie);
+// A clitic or relative pronoun, «ne», «ça», «ceci», «cela».
+bool EstPronomClitique(Mot* mot);
+// «pas» 271, or a probable infinitive other than «être», not of origin 1-5.
+bool EstPasOuInfinitifSur(Mot* mot);
+// «pouvoir» 1771, present indicative third person singular.
+bool EstPouvoirInd3Sg(Mot* mot);
+// A past participle (205, 207) without the voice traits, flag 29 off, and
+// «avoir», «être», trait 2496 or 2497 or no compatible other reading.
+bool EstParticipeSansTraitsDeVoix(Mot* mot);
+// «heure» 995 or trait 1416.
+bool EstHeureOuTrait1416(Mot* mot);
+// A proper noun of semantic class 1524 or 1647.
+bool EstNomPropreClasse1524Ou1647(Mot* mot);
+// A proper noun with information 1783, information 1726 or trait 1213.
+bool EstNomPropre1783OuInfo(Mot* mot);
+// After «à», a word that shows the preposition: colon or «=», a place name,
+// an hour, a number before a unit, «la» before a proper noun or «une».
+bool EstContexteNonAvoirApresA(Mot* mot);
+// A noun after a preposition that governs it (trait 2612), without a
+// compatible neighbouring form, not of origin 1-5.
+bool EstNomLibreApresPreposition(Mot* mot);
+// A participle of verb-lexeme code 1, not of origin 1-6.
+bool EstParticipeSurCodeLexie1(Mot* mot);
+// Trait 2665 with another reading that is a noun after a preposition.
+bool EstTrait2665NomAvantPreposition(Mot* mot);
+// A verb whose other readings do not make it doubtful (see the definition).
+bool EstVerbeSansAutreLecture(Mot* mot);
+
+// Shared sub-tests of the tests on «peu», «pouvoir», «à», «on».
+bool EstContexteAdverbePeu(Mot* mot);
+bool EstContexteVerbePouvoir(Mot* mot);
+bool EstContexteVerbeAvoirApresOn(Mot* mot, std::uint8_t* certitude);

@@ -1,6 +1,7 @@
 // Word tests of the sequence rules whose decision is not written yet: each
 // refuses, so its rows propose nothing.
 
+#include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
 #include "kdt/a_ecrire.h"
 
@@ -46,10 +47,6 @@ bool EstEst3SgSuiviDeNomMarque(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool EstEstSuiviDeNomAccorde(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstEstSuiviDeNomAccorde);
-  return false;
-}
-bool EstEtreInfinitifHorsAuxiliaire(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstEtreInfinitifHorsAuxiliaire);
   return false;
 }
 bool EstFaireInfinitifSuiviDeA(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -148,10 +145,6 @@ bool EstVoixSuiviDeDeInfinitif(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstVoixSuiviDeDeInfinitif);
   return false;
 }
-bool TesteAPourAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAPourAvoir);
-  return false;
-}
 bool TesteATremaPourA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteATremaPourA);
   return false;
@@ -222,10 +215,6 @@ bool TesteAvePourAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteAvenirPourAVenir(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAvenirPourAVenir);
-  return false;
-}
-bool TesteAvoirPourA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAvoirPourA);
   return false;
 }
 bool TesteAvoirPourAVoir(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -576,10 +565,6 @@ bool TesteLePourLOn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLePourLOn);
   return false;
 }
-bool TesteLeurPourLui(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteLeurPourLui);
-  return false;
-}
 bool TesteLongePourLongue(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLongePourLongue);
   return false;
@@ -696,14 +681,6 @@ bool TesteOPourOInterjection(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteOPourOInterjection);
   return false;
 }
-bool TesteOnPourOnt(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteOnPourOnt);
-  return false;
-}
-bool TesteOnPourOntSelonContexte(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteOnPourOntSelonContexte);
-  return false;
-}
 bool TestePSPourPas(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePSPourPas);
   return false;
@@ -726,18 +703,6 @@ bool TesteParcePourParCe(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TestePecherPourPeche(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePecherPourPeche);
-  return false;
-}
-bool TestePeuPourPeutEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePeuPourPeutEtre);
-  return false;
-}
-bool TestePeuPourPouvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePeuPourPouvoir);
-  return false;
-}
-bool TestePeuPourPouvoirSur(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePeuPourPouvoirSur);
   return false;
 }
 bool TestePlainPourPlaindre(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -764,18 +729,6 @@ bool TestePourvoirPourPouvoir(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePourvoirPourPouvoir);
   return false;
 }
-bool TestePouvoirPourPeu(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePouvoirPourPeu);
-  return false;
-}
-bool TestePouvoirPourPeuDe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePouvoirPourPeuDe);
-  return false;
-}
-bool TestePouvoirPourPeutEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePouvoirPourPeutEtre);
-  return false;
-}
 bool TestePouvoirPourPuisque(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePouvoirPourPuisque);
   return false;
@@ -798,10 +751,6 @@ bool TestePrierPourPris(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteProtePourPorter(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteProtePourPorter);
-  return false;
-}
-bool TesteQuantPourQuand(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteQuantPourQuand);
   return false;
 }
 bool TesteQuePourQuel(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -886,14 +835,6 @@ bool TesteSonPourCa(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteSonPourCaSur(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSonPourCaSur);
-  return false;
-}
-bool TesteSonPourSonDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSonPourSonDeterminant);
-  return false;
-}
-bool TesteSonPourSont(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSonPourSont);
   return false;
 }
 bool TesteSoutenirPourSoutien(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -1070,5 +1011,24 @@ bool TesteQuelPourQueQue(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteTelQuelPourTelQue(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteTelQuelPourTelQue);
+  return false;
+}
+
+// Sub-tests that need the dictionary's argument lists, co-occurrences or
+// verb-lexeme codes, which the readings do not carry yet.
+bool EstLectureSureComplementDAvoir(Mot*) {
+  VERBULE_A_ECRIRE(EstLectureSureComplementDAvoir);
+  return false;
+}
+bool EstNomLibreApresPreposition(Mot*) {
+  VERBULE_A_ECRIRE(EstNomLibreApresPreposition);
+  return false;
+}
+bool EstParticipeSurCodeLexie1(Mot*) {
+  VERBULE_A_ECRIRE(EstParticipeSurCodeLexie1);
+  return false;
+}
+bool EstTrait2665NomAvantPreposition(Mot*) {
+  VERBULE_A_ECRIRE(EstTrait2665NomAvantPreposition);
   return false;
 }

@@ -21,6 +21,9 @@
 #include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "kdt/exceptions.h"
 #include "mots/mots_fixes.h"
+#include "mots/services_reglages.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 #include "phonetique/convertisseur_phonetique.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "verbule/analyse_neuronale.h"
@@ -155,6 +158,20 @@ void VerbuleFR::EffectueCompletion(const ContextePerso& contexte) {
   }
 }
 
+namespace {
+
+// The French settings of a user context, null when it has none.
+const ReglagesFR* ReglagesFRDe(const ContextePerso& contexte) {
+  return dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1));
+}
+
+int EntierFR(const ContextePerso& contexte, reglages_fr::PositionReglage p, int defaut) {
+  const ReglagesFR* r = ReglagesFRDe(contexte);
+  return r ? r->Entier(p) : defaut;
+}
+
+}  // namespace
+
 bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
   bool tablesPretes = false;
   {
@@ -173,6 +190,22 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
             return true;
           }
         }});
+        InstalleLecteurReglagesMots(LecteurReglagesMots{
+            .region = [](const ContextePerso& c) { return EntierFR(c, reglages_fr::pos::kAuteurRegion, 0); },
+            .pronomsNous = [](const ContextePerso& c) { return EntierFR(c, reglages_fr::pos::kPronomsNous, 0); },
+            .habilete = [](const ContextePerso& c) { return EntierFR(c, reglages_fr::pos::kAuteurHabilete, 1); },
+            .contexteStandard =
+                [](const ContextePerso& c) {
+                  const ReglagesFR* r = ReglagesFRDe(c);
+                  return !r || r->EstContexteStandard();
+                },
+            .rectificationAvecChoixAmbiguite =
+                [](const ContextePerso& c) {
+                  const ReglagesFR* r = ReglagesFRDe(c);
+                  return r && r->Booleen(reglages_fr::pos::kRectificationFrancais) &&
+                         r->Entier(reglages_fr::pos::kRectificationChoixAmbiguiteRectification) >= 1;
+                },
+        });
         servicesInstalles = true;
       }
       tablesPretes = true;

@@ -3,6 +3,7 @@
 
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/table_mots_fixes.h"
@@ -49,10 +50,19 @@ void Mot::DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const {
   auxiliaire = autre = nullptr;
 }
 
-bool Mot::Conjugue(kdt::ChaineN& texte, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t,
-                   std::uint32_t) const {
+// A verb's form for the sets, read from its lexeme's inflections (the
+// spelling the user chose); empty when the lexeme has none for them.
+bool Mot::Conjugue(kdt::ChaineN& texte, std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes,
+                   std::uint8_t genre, std::uint8_t nombre, std::uint32_t) const {
   texte = kdt::ChaineN();
-  return false;
+  if (!lexie_ || !EstCategorie151Ou204A208() || modes == 0) return false;
+  const int no = DonneNoFlexionVerbe(modes, temps, personnes, genre, nombre);
+  if (no == 0 &&
+      !((modes & kModeIndicatif) && (temps & kTempsPresent) && (personnes & kPersonne1) && (nombre & kSingulier)))
+    return false;
+  texte =
+      lexie_->DonnePremiereGraphie(contextePerso_, static_cast<std::uint16_t>(kDecalageFlexionVerbe + no), 4, false);
+  return !texte.EstVide();
 }
 
 bool Mot_Verbe::AFormePersonneNombre(std::uint8_t personne, std::uint8_t nombre) const {
@@ -78,8 +88,12 @@ bool Mot_Verbe::SeConjugueAvecAvoir(bool* deux, bool optionA, bool optionB) cons
   return true;
 }
 
-bool Mot_Verbe::AMotCoocRelation1(std::uint32_t noMot) const { return ListeContient(ValeurEntiereAttribut(2420), noMot); }
-bool Mot_Verbe::AMotCoocRelation8(std::uint32_t noMot) const { return ListeContient(ValeurEntiereAttribut(2421), noMot); }
+bool Mot_Verbe::AMotCoocRelation1(std::uint32_t noMot) const {
+  return ListeContient(ValeurEntiereAttribut(2420), noMot);
+}
+bool Mot_Verbe::AMotCoocRelation8(std::uint32_t noMot) const {
+  return ListeContient(ValeurEntiereAttribut(2421), noMot);
+}
 
 void Mot_Verbe::DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const {
   bool deux = false;

@@ -169,36 +169,6 @@ bool Mot::ATrait1180EtMajuscule() {
 
 // ---- User-setting predicates and space kinds ----
 
-bool EstRegionAutreQueQuebecCanada(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstRegionAutreQueQuebecCanada);
-  return false;
-}
-
-bool EstHabileteMax(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstHabileteMax);
-  return false;
-}
-
-bool EstHabileteMin(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstHabileteMin);
-  return false;
-}
-
-bool EstHabileteMaxHorsContexteStandard(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstHabileteMaxHorsContexteStandard);
-  return false;
-}
-
-bool EstHabileteMinHorsContexteStandard(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstHabileteMinHorsContexteStandard);
-  return false;
-}
-
-bool EstRegionAutreEtHabiletePasMax(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstRegionAutreEtHabiletePasMax);
-  return false;
-}
-
 bool EstAlerteFamilierActive(const ContextePerso*) {
   VERBULE_A_ECRIRE(EstAlerteFamilierActive);
   return false;
@@ -260,48 +230,6 @@ bool Mot::ATrait2678() {
 
 bool Mot::EstMarqueEnumeration() {
   VERBULE_A_ECRIRE(Mot::EstMarqueEnumeration);
-  return false;
-}
-
-// ---- Writer-profile predicates ----
-
-bool EstHabiletePasMax(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstHabiletePasMax);
-  return false;
-}
-
-bool EstHabiletePasMaxEtOptionSansBit2(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstHabiletePasMaxEtOptionSansBit2);
-  return false;
-}
-
-bool EstHabiletePasMaxOuMinSelonOption(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstHabiletePasMaxOuMinSelonOption);
-  return false;
-}
-
-bool EstHabileteMinEnContexteStandard(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstHabileteMinEnContexteStandard);
-  return false;
-}
-
-bool EstHabiletePasMaxSaufQuebecHorsStandard(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstHabiletePasMaxSaufQuebecHorsStandard);
-  return false;
-}
-
-bool EstRegionQuebecCanadaEtHabiletePasMax(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstRegionQuebecCanadaEtHabiletePasMax);
-  return false;
-}
-
-bool EstHabileteMinHorsStandardAuQuebec(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstHabileteMinHorsStandardAuQuebec);
-  return false;
-}
-
-bool EstOptionOuHabileteMinHorsStandard(const ContextePerso*, bool) {
-  VERBULE_A_ECRIRE(EstOptionOuHabileteMinHorsStandard);
   return false;
 }
 
@@ -686,28 +614,13 @@ bool EstNomOuAdjectifProbableHorsSeulMeme(Mot*) {
 
 // ---- Pronoun word predicates ----
 
-bool EstCategPronomPersonnelLe(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnelLe);
-  return false;
-}
-
 bool EstCategPronomPersonnelLui(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnelLui);
   return false;
 }
 
-bool EstPronomPersonnelComplement(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomPersonnelComplement);
-  return false;
-}
-
 bool EstCategPronomRelatif(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomRelatif);
-  return false;
-}
-
-bool EstCategPronomPersonnel108EtPersonnesEgal4(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnel108EtPersonnesEgal4);
   return false;
 }
 
@@ -782,16 +695,6 @@ bool EstCeOuIlEnSuiviDeEtre(Mot*) {
 }
 
 // ---- Adverb and negation word predicates ----
-
-bool EstCategAdverbe35(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbe35);
-  return false;
-}
-
-bool EstCategAdverbeNegatifNe(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbeNegatifNe);
-  return false;
-}
 
 bool EstCategAdverbeNegatif21(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdverbeNegatif21);
@@ -990,11 +893,6 @@ bool EstMotAdverbeMal(Mot*) {
 
 bool EstMotMemeAdv(Mot*) {
   VERBULE_A_ECRIRE(EstMotMemeAdv);
-  return false;
-}
-
-bool EstMotMieuxAdvCompar(Mot*) {
-  VERBULE_A_ECRIRE(EstMotMieuxAdvCompar);
   return false;
 }
 
@@ -1237,11 +1135,6 @@ bool EstMotQuandConj479(Mot*) {
 
 // ---- Auxiliary, verb-form, number and grammatical-word predicates ----
 
-bool EstCategAuxiliaire206(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAuxiliaire206);
-  return false;
-}
-
 bool EstCategAuxiliaire206SaufOrigine1A5(Mot*) {
   VERBULE_A_ECRIRE(EstCategAuxiliaire206SaufOrigine1A5);
   return false;
@@ -1264,11 +1157,6 @@ bool EstCategAuxiliaire206EtMotEtreV(Mot*) {
 
 bool EstAuxiliaireEtreDrapeau4(Mot*) {
   VERBULE_A_ECRIRE(EstAuxiliaireEtreDrapeau4);
-  return false;
-}
-
-bool EstCategAuxiliaire206OuCategVerbeEtMotAvoirOuCategVerbeEtMotEtreV(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAuxiliaire206OuCategVerbeEtMotAvoirOuCategVerbeEtMotEtreV);
   return false;
 }
 
@@ -1324,11 +1212,6 @@ bool EstMotBienvenueFeminin(Mot*) {
 
 bool EstSuiviDeMotAttenduApres(Mot*) {
   VERBULE_A_ECRIRE(EstSuiviDeMotAttenduApres);
-  return false;
-}
-
-bool EstCategNombre69(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNombre69);
   return false;
 }
 
@@ -2188,11 +2071,6 @@ bool EstNonVerbeProbable(Mot*) {
   return false;
 }
 
-bool EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(Mot*) {
-  VERBULE_A_ECRIRE(EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1);
-  return false;
-}
-
 bool EstNombreEgal1EtTempsEgal1EtModesEgal1EtPersonnesEgal2Ou4(Mot*) {
   VERBULE_A_ECRIRE(EstNombreEgal1EtTempsEgal1EtModesEgal1EtPersonnesEgal2Ou4);
   return false;
@@ -2214,11 +2092,6 @@ bool EstCategorieExacte157OuMotAisOuFormeAvoirEtreAller(Mot*) {
 }
 
 // ---- Punctuation, paired-sign, separator and clause-boundary predicates ----
-
-bool EstCategDeuxPointsOuMotEgal(Mot*) {
-  VERBULE_A_ECRIRE(EstCategDeuxPointsOuMotEgal);
-  return false;
-}
 
 bool EstCategGuillemet(Mot*) {
   VERBULE_A_ECRIRE(EstCategGuillemet);
@@ -2279,7 +2152,6 @@ bool EstCategSigneDePonctuation180EtTrait1233(Mot*) {
   VERBULE_A_ECRIRE(EstCategSigneDePonctuation180EtTrait1233);
   return false;
 }
-
 
 bool EstCategVirguleOuCategSigneDePonctuation180EtTrait1232EtAutres2(Mot*) {
   VERBULE_A_ECRIRE(EstCategVirguleOuCategSigneDePonctuation180EtTrait1232EtAutres2);
@@ -2577,11 +2449,6 @@ bool EstCategNumeralCardinalOuNombre69EtAutres2(Mot*) {
   return false;
 }
 
-bool EstCategNombre69OuCategNumeralCardinalSaufMotUnNumCard(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNombre69OuCategNumeralCardinalSaufMotUnNumCard);
-  return false;
-}
-
 bool EstCategNumeralOrdinal74Ou73Ou75(Mot*) {
   VERBULE_A_ECRIRE(EstCategNumeralOrdinal74Ou73Ou75);
   return false;
@@ -2654,11 +2521,6 @@ bool EstCategPreposition14EtPourcentageSup77SaufLectureDouteuse(Mot*) {
 
 bool EstCategPreposition15(Mot*) {
   VERBULE_A_ECRIRE(EstCategPreposition15);
-  return false;
-}
-
-bool EstSuiviDeA(Mot*) {
-  VERBULE_A_ECRIRE(EstSuiviDeA);
   return false;
 }
 
@@ -2851,11 +2713,6 @@ bool EstMotAller(Mot*) {
   return false;
 }
 
-bool EstMotAvoir(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoir);
-  return false;
-}
-
 bool EstMotCouper(Mot*) {
   VERBULE_A_ECRIRE(EstMotCouper);
   return false;
@@ -2871,18 +2728,8 @@ bool EstMotDire(Mot*) {
   return false;
 }
 
-bool EstMotFaireV(Mot*) {
-  VERBULE_A_ECRIRE(EstMotFaireV);
-  return false;
-}
-
 bool EstMotFaireVOuRefaire(Mot*) {
   VERBULE_A_ECRIRE(EstMotFaireVOuRefaire);
-  return false;
-}
-
-bool EstMotMettre(Mot*) {
-  VERBULE_A_ECRIRE(EstMotMettre);
   return false;
 }
 
@@ -2916,11 +2763,6 @@ bool EstMotAllerArreterDevoirFaillirFaireManquerPouvoir(Mot*) {
   return false;
 }
 
-bool EstMotAvoirSaufOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoirSaufOrigine1A5);
-  return false;
-}
-
 bool EstMotAvoirEtNombreEgal1EtPersonnesEgal4(Mot*) {
   VERBULE_A_ECRIRE(EstMotAvoirEtNombreEgal1EtPersonnesEgal4);
   return false;
@@ -2948,11 +2790,6 @@ bool EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1(Mot*) {
 
 bool EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1(Mot*) {
   VERBULE_A_ECRIRE(EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1);
-  return false;
-}
-
-bool EstMotEtreVEtModesEgal16(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEtreVEtModesEgal16);
   return false;
 }
 
@@ -3028,28 +2865,8 @@ bool EstCategPronomPersonnel112(Mot*) {
   return false;
 }
 
-bool EstCategPronomPersonnel113SansVerbeAGauche(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnel113SansVerbeAGauche);
-  return false;
-}
-
 bool EstCategPronomPersonnelEnEtAutres(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnelEnEtAutres);
-  return false;
-}
-
-bool EstMotIlMasculinSingulier(Mot*) {
-  VERBULE_A_ECRIRE(EstMotIlMasculinSingulier);
-  return false;
-}
-
-bool EstMotJeEtDrapeauMorpho2(Mot*) {
-  VERBULE_A_ECRIRE(EstMotJeEtDrapeauMorpho2);
-  return false;
-}
-
-bool EstMotOnOuLOn(Mot*) {
-  VERBULE_A_ECRIRE(EstMotOnOuLOn);
   return false;
 }
 
@@ -3108,11 +2925,6 @@ bool EstPronomSujetSansDrapeauMorpho4(Mot*) {
   return false;
 }
 
-bool EstPronomDeuxiemeSingulierSuiviIl(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomDeuxiemeSingulierSuiviIl);
-  return false;
-}
-
 bool EstMotCaPronDem(Mot*) {
   VERBULE_A_ECRIRE(EstMotCaPronDem);
   return false;
@@ -3120,11 +2932,6 @@ bool EstMotCaPronDem(Mot*) {
 
 bool EstMotCela(Mot*) {
   VERBULE_A_ECRIRE(EstMotCela);
-  return false;
-}
-
-bool EstCategPronomDemonstratifCaOuMotCeciOuMotCela(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomDemonstratifCaOuMotCeciOuMotCela);
   return false;
 }
 
@@ -3414,11 +3221,6 @@ bool EstDrapeauMorpho4OuNomSansFormeCompatible(Mot*) {
   return false;
 }
 
-bool EstNonNulSansFormeCompatible(Mot*) {
-  VERBULE_A_ECRIRE(EstNonNulSansFormeCompatible);
-  return false;
-}
-
 bool EstCodeLexieEgal0Ou6(Mot*) {
   VERBULE_A_ECRIRE(EstCodeLexieEgal0Ou6);
   return false;
@@ -3441,10 +3243,6 @@ bool Mot::EstURL() {
 
 void Mot_Verbe::AjusteFlexionFaireDepuisFerrer() {
   VERBULE_A_ECRIRE(Mot_Verbe::AjusteFlexionFaireDepuisFerrer);
-}
-bool EstRectificationFrancaisAvecChoixAmbiguite(const ContextePerso*) {
-  VERBULE_A_ECRIRE(EstRectificationFrancaisAvecChoixAmbiguite);
-  return false;
 }
 
 bool EstSymboleTypographique(Mot*) {

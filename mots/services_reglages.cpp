@@ -8,11 +8,32 @@
 namespace {
 std::atomic<int (*)(const ContextePerso&)> lecteurRegion{nullptr};
 std::atomic<int (*)(const ContextePerso&)> lecteurNous{nullptr};
+std::atomic<int (*)(const ContextePerso&)> lecteurHabilete{nullptr};
+std::atomic<bool (*)(const ContextePerso&)> lecteurStandard{nullptr};
+std::atomic<bool (*)(const ContextePerso&)> lecteurRectification{nullptr};
 }  // namespace
 
 void InstalleLecteurReglagesMots(const LecteurReglagesMots& lecteur) {
   lecteurRegion.store(lecteur.region);
   lecteurNous.store(lecteur.pronomsNous);
+  lecteurHabilete.store(lecteur.habilete);
+  lecteurStandard.store(lecteur.contexteStandard);
+  lecteurRectification.store(lecteur.rectificationAvecChoixAmbiguite);
+}
+
+int DonneReglageHabilete(const ContextePerso* contexte) {
+  auto f = lecteurHabilete.load();
+  return contexte && f ? f(*contexte) : 1;
+}
+
+bool EstReglagesContexteStandard(const ContextePerso* contexte) {
+  auto f = lecteurStandard.load();
+  return !contexte || !f || f(*contexte);
+}
+
+bool EstReglageRectificationAvecChoixAmbiguite(const ContextePerso* contexte) {
+  auto f = lecteurRectification.load();
+  return contexte && f && f(*contexte);
 }
 
 bool EstRegionQuebecCanada(const ContextePerso* contexte) {

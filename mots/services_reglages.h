@@ -1,5 +1,6 @@
 // The French settings that readings and lexemes read, answered by the
-// installed settings reader; without one, the defaults (region 1, «nous» 0).
+// installed settings reader; without one, the defaults (region 0, «nous» 0,
+// skill 1, a standard context, no rectification preference).
 //
 // The reader is installed once before analyses start and read by any thread.
 #pragma once
@@ -9,12 +10,27 @@ class ContextePerso;
 struct LecteurReglagesMots {
   int (*region)(const ContextePerso& contexte) = nullptr;       // reglages.auteur.region
   int (*pronomsNous)(const ContextePerso& contexte) = nullptr;  // reglages.pronoms.nous
+  int (*habilete)(const ContextePerso& contexte) = nullptr;     // reglages.auteur.habilete
+  // The settings belong to a standard context.
+  bool (*contexteStandard)(const ContextePerso& contexte) = nullptr;
+  // reglages.rectification.francais is on and
+  // reglages.rectification.choixAmbiguiteRectification is at least 1.
+  bool (*rectificationAvecChoixAmbiguite)(const ContextePerso& contexte) = nullptr;
 };
 
 void InstalleLecteurReglagesMots(const LecteurReglagesMots& lecteur);
 // reglages.auteur.region is 3 (Québec/Canada); false without a context.
 bool EstRegionQuebecCanada(const ContextePerso* contexte);
 int DonneReglagePronomsNous(const ContextePerso* contexte);
+// reglages.auteur.habilete (1, its declared default, without a context or
+// reader).
+int DonneReglageHabilete(const ContextePerso* contexte);
+// Whether the settings belong to a standard context (true without a context
+// or reader).
+bool EstReglagesContexteStandard(const ContextePerso* contexte);
+// The rectification preference with a choice for ambiguous spellings (false
+// without a context or reader).
+bool EstReglageRectificationAvecChoixAmbiguite(const ContextePerso* contexte);
 // reglages.auteur.region (0 every region, its declared default, also
 // without a context or reader).
 int DonneReglageRegion(const ContextePerso* contexte);

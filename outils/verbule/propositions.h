@@ -5,5 +5,6 @@
 #include <string>
 
 // Reads the letter-succession table of the data folder `donnees` (every
-// letter passes when it cannot be read) and installs the services.
+// letter passes when it cannot be read) and installs the services, and the
+// inflection spellings of the same folder.
 void InstalleServicesPropositionsHote(const std::string& donnees);

@@ -72,6 +72,14 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Tan pis pour lui.", "Conf_N_Tan_AdvCompar_Tant", 0, "Tant pis"},
            {"Ils sont touts partis.", "Conf_Touts_Tous", 2, "tout"},
            {"Il viendra évidement demain.", "Conf_N_Evidement_Adv_Evidemment", 2, "évidemment"},
+           // The proposed verb takes the form of its inflection.
+           {"Il à mangé.", "Conf_MotPrepA_V_Avoir", 1, "a"},
+           {"Il a mangé a la maison.", "Conf_V_Avoir_MotPrepA", 3, "à"},
+           {"Ils on mangé.", "Conf_PPS_On_V_Avoir", 1, "ont"},
+           {"Ils son partis.", "Conf_N_Son_V_Etre", 1, "sont"},
+           {"Quant il viendra, on verra.", "Conf_LP_Quant_Conj_Quand_Adv_Quand", 0, "Quand"},
+           {"Je leurs donne du pain.", "Conf_Adj_Leur_Clit_Lui", 1, "lui"},
+           {"Il peu venir.", "Conf_Adv_Peu_V_Pouvoir", 1, "peut"},
        })
     EXPECT_TRUE(APropose(Propositions(c.texte), c.detection, c.debut, c.forme)) << c.texte;
 }
@@ -86,6 +94,13 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Tant pis pour lui.", "Conf_N_Tan_AdvCompar_Tant"},
            {"Le tout est de partir.", "Conf_Touts_Tous"},
            {"Les évidements du bois sont finis.", "Conf_N_Evidement_Adv_Evidemment"},
+           {"On a mangé.", "Conf_PPS_On_V_Avoir"},
+           {"Ils ont mangé.", "Conf_PPS_On_V_Avoir"},
+           {"Quant à lui, il reste.", "Conf_LP_Quant_Conj_Quand_Adv_Quand"},
+           {"Je leur donne du pain.", "Conf_Adj_Leur_Clit_Lui"},
+           {"Il peut venir.", "Conf_Adv_Peu_V_Pouvoir"},
+           {"Il mange peu.", "Conf_Adv_Peu_V_Pouvoir"},
+           {"Ils sont partis.", "Conf_N_Son_V_Etre"},
        })
     for (const Proposition& p : Propositions(c.texte))
       for (const std::string& d : p.detections) EXPECT_NE(d, c.detection) << c.texte;
