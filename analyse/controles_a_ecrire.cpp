@@ -2,6 +2,8 @@
 // each check accepts (a Refuse… check answers false) and leaves the weight
 // unchanged; a node test answers false, a search null.
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
@@ -332,5 +334,257 @@ bool SArbre::EstJourRelatifAvecDuree(SArbre*) {
 
 bool SArbre::EstSuiviDeFaire(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstSuiviDeFaire);
+  return false;
+}
+
+// ---- Verb complements ----
+
+bool ContexteAnalyse::VerifiePaireGenerale(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePaireGenerale);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplementDuNom(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDuNom);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::EstAntecedentApposable(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAntecedentApposable);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeParticipe);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeDetacheAvecComplement);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementAdverbial62);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseComplement500(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement500);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieAdverbeNonOuSi(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeNonOuSi);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDuVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseProposition375(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseProposition375);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseComplement338(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement338);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseComplementCooc(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementCooc);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieAdverbeIncident(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeIncident);
+  return true;
+}
+
+bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstIndefiniAvecAgent);
+  return true;
+}
+
+bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstConstructionFermer);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieComplementAdverbial(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementAdverbial);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieConstructionComplement(SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConstructionComplement);
+  return true;
+}
+
+bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeTempsOuLieu);
+  return true;
+}
+
+bool SArbre::ACoocDrapeau(unsigned) {
+  VERBULE_A_ECRIRE(SArbre::ACoocDrapeau);
+  return false;
+}
+
+bool SArbre::ACoocDrapeauPrincipal(unsigned) {
+  VERBULE_A_ECRIRE(SArbre::ACoocDrapeauPrincipal);
+  return false;
+}
+
+int SArbre::DonneCoocsSelon(std::uint16_t, std::uint16_t, int) {
+  VERBULE_A_ECRIRE(SArbre::DonneCoocsSelon);
+  return 0;
+}
+
+std::uint8_t SArbre::DonneTempsCompose() {
+  VERBULE_A_ECRIRE(SArbre::DonneTempsCompose);
+  return 0;
+}
+
+bool SArbre::EstAvoirConstruit() {
+  VERBULE_A_ECRIRE(SArbre::EstAvoirConstruit);
+  return false;
+}
+
+bool SArbre::AIntroducteurParticulier() {
+  VERBULE_A_ECRIRE(SArbre::AIntroducteurParticulier);
+  return false;
+}
+
+bool SArbre::EstEnonceIndependantVariante(ContexteAnalyse*) {
+  VERBULE_A_ECRIRE(SArbre::EstEnonceIndependantVariante);
+  return false;
+}
+
+bool SArbre::EstPropositionSansMarque22Ou23() {
+  VERBULE_A_ECRIRE(SArbre::EstPropositionSansMarque22Ou23);
+  return false;
+}
+
+bool SArbre::EstAinsiEntreAuxiliaireEtParticipe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAinsiEntreAuxiliaireEtParticipe);
+  return false;
+}
+
+bool SArbre::EstPronomLeAvecSujet(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstPronomLeAvecSujet);
+  return false;
+}
+
+bool SArbre::ADependant131Marque() {
+  VERBULE_A_ECRIRE(SArbre::ADependant131Marque);
+  return false;
+}
+
+bool SArbre::EstCompletiveDeCategorie423Ou468() {
+  VERBULE_A_ECRIRE(SArbre::EstCompletiveDeCategorie423Ou468);
+  return false;
+}
+
+bool SArbre::ANegationSoitParallele(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::ANegationSoitParallele);
+  return false;
+}
+
+bool SArbre::EstPronomIndefiniAutre() {
+  VERBULE_A_ECRIRE(SArbre::EstPronomIndefiniAutre);
+  return false;
+}
+
+bool SArbre::NEstPasInterjectionEn() {
+  VERBULE_A_ECRIRE(SArbre::NEstPasInterjectionEn);
+  return false;
+}
+
+bool SArbre::AConjonctionAvecDependant163() {
+  VERBULE_A_ECRIRE(SArbre::AConjonctionAvecDependant163);
+  return false;
+}
+
+bool SArbre::SontEtreAuParticipe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::SontEtreAuParticipe);
+  return false;
+}
+
+bool SArbre::APronomClitique(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::APronomClitique);
+  return false;
+}
+
+bool SArbre::EstTeteTrait3843AvecNoyau(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstTeteTrait3843AvecNoyau);
+  return false;
+}
+
+bool SArbre::EstSansCoordinationOuvert() {
+  VERBULE_A_ECRIRE(SArbre::EstSansCoordinationOuvert);
+  return false;
+}
+
+bool EstAdjectifSingulierJuste(SArbre*) {
+  VERBULE_A_ECRIRE(EstAdjectifSingulierJuste);
+  return false;
+}
+
+bool TesteMotHorsParticipeA(SArbre*) {
+  VERBULE_A_ECRIRE(TesteMotHorsParticipeA);
+  return false;
+}
+
+bool ArbreEstInfoFlexionGroupe582Filtree(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ArbreEstInfoFlexionGroupe582Filtree);
+  return false;
+}
+
+bool EstLaSansMorpho4(SArbre*) {
+  VERBULE_A_ECRIRE(EstLaSansMorpho4);
+  return false;
+}
+
+bool EstAdverbeIncidentEnTete(SArbre*) {
+  VERBULE_A_ECRIRE(EstAdverbeIncidentEnTete);
+  return false;
+}
+
+int DonneProprieteVerbale(Mot*) {
+  VERBULE_A_ECRIRE(DonneProprieteVerbale);
+  return 0;
+}
+
+bool EstDontFiable(Mot*) {
+  VERBULE_A_ECRIRE(EstDontFiable);
+  return false;
+}
+
+bool EstRelatifIntroducteur(Mot*) {
+  VERBULE_A_ECRIRE(EstRelatifIntroducteur);
+  return false;
+}
+
+bool EstAdverbeTrait375(Mot*) {
+  VERBULE_A_ECRIRE(EstAdverbeTrait375);
+  return false;
+}
+
+std::uint8_t DonneNombreMotVariable(SArbre* noeud) {
+  VERBULE_A_ECRIRE(DonneNombreMotVariable);
+  return noeud->DonneNombreLex();
+}
+
+bool Coordonnant::ADependantAvantPremierMembre() {
+  VERBULE_A_ECRIRE(Coordonnant::ADependantAvantPremierMembre);
   return false;
 }

@@ -27,4 +27,6 @@ class Coordonnant : public SArbre {
   bool APlusDeDeuxMembres();
   // Some member (members of nested coordinations included) passes the predicate.
   bool ChercheUnMembre(PredicatArbre p);
+  // A dependant stands before the first member (not written yet: false).
+  bool ADependantAvantPremierMembre();
 };

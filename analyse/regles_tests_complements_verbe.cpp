@@ -1,50 +1,535 @@
 #include "analyse/regles_tests.h"
 
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeTemps296)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementCirconstancielAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementFinal603)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementPropositionnel)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement317)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbeGeneral)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementTemporelAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementTemporelApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementAnterieur)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbe235)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeLieuAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbe647)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementAttributifAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbe512)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementNominalAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbe513)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementNonConjonctifAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementNominalApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementMarqueAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementAvantVerbe521)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbe521)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbeMarque)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementNegatifAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbe279)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbe435)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementPour317)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleClauseEncadree317)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementPrepositionnelAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbe646)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbe646Simple)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementParticipial)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeClause225)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleClauseAvantVerbe225)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleClauseApresVerbe225)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterjectionApresPresentatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementAvantVerbe286)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementApresVerbe286)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeNom584)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementCooc644)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementAttributifDeParticipe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementTemporelDeParticipe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleQueAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement222)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDePronomInterrogatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbeNonDetacheAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleRelativeApposee)
+#include <initializer_list>
+
+#include "analex/predicats_lectures.h"
+#include "analyse/controles.h"
+#include "analyse/coordonnant.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
+
+namespace {
+
+constexpr NoMotFixe kAvoir = 1569;
+constexpr NoMotFixe kPar = 1461;
+constexpr NoMotFixe kComme = 463;
+
+// Co-occurrence kinds already attached for the pair.
+bool ACoocsRetenues(ContexteAnalyse* c) { return c->marquesCoocs[0] != 0; }
+
+// The head word of the node starts at or after the end of the other's.
+bool DebuteApresLeMot(SArbre* n, SArbre* autre) { return autre->mot && n->DonneDebut() >= autre->mot->DonneFin(); }
+
+bool EstParticipeMot(SArbre* n) { return ACategorieDeMot(n, 208); }
+
+bool ModesSansPersonnel(SArbre* n) { return (n->DonneTraitsVerbaux() & 7) == 0; }
+
+}  // namespace
+
+// ---- Complement after the verb ------------------------------------------------------------------
+
+bool RegleComplementApresVerbeGeneral(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifiePaireGenerale(tete, dependant, false);
+}
+
+bool RegleComplementApresVerbe646(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->DonneDependantGauche(235) || tete->EstConditionEtConditionEtAutres() || tete->EstAvoirConstruit())
+    return false;
+  if (!EstMotDuNoeud(tete, 1686)) c->MultipliePoids(115);
+  if (!dependant->ATraitSyntaxique(21)) {
+    c->MultipliePoids(96);
+    Mot* m = tete->mot;
+    if (m && (m->EstOrigineEntre1Et5(false) || m->DonneAttributOctet() != 0) &&
+        (!m->EstCategorie151Ou206Filtre() || !tete->DonneDependant(295))) {
+      Mot* d = dependant->mot;
+      if (d && d->EstOrigineEntre1Et5(false) && DonneProprieteVerbale(d) == 1) return false;
+    }
+  }
+  if (ACoocsRetenues(c)) {
+    if (dependant->EstSansMarquesAppariees()) return false;
+    c->MultipliePoids(83);
+  }
+  if (SArbre* droit = tete->DonneNoyauDroit(); droit && EstAdjectifSingulierJuste(droit)) c->MultipliePoids(96);
+  if (ModesSansPersonnel(tete) && !EstParticipeMot(tete)) return false;
+  return VerifiePaireEtMarque(c, tete, dependant) && VerifiePaireAvecVerbe(c, tete, dependant);
+}
+
+bool RegleComplementApresVerbe646Simple(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (ACoocsRetenues(c)) c->DivisePoidsParDeux();
+  if (dependant->IntroducteurEstMot(kPar)) return false;
+  if (ModesSansPersonnel(tete) && tete->DonneTraitsVerbaux() != 16 && !EstParticipeMot(tete)) return false;
+  return VerifiePaireEtMarque(c, tete, dependant) && VerifiePaireAvecVerbe(c, tete, dependant);
+}
+
+bool RegleComplementApresVerbe647(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1. «avoir» before a participle group with an epithet.
+  if (EstMotDuNoeud(tete, kAvoir) && dependant->EstCategorieNoyauDroit(208) && !tete->EstFormeComposee() &&
+      !tete->ACoocDrapeau(8)) {
+    bool fige = false, interne = false;
+    SArbre* q = dependant->DonneDependantEtIndicateurs(150, &fige, &interne);
+    if (q && !fige) {
+      const bool disjoints = !(q->DonneGenreLex() & dependant->DonneGenreLex()) ||
+                             !(q->DonneNombreLex() & dependant->DonneNombreLex());
+      SArbre* det = dependant->DonneDependant(122);
+      if (disjoints && (!dependant->ATrait2028Ou2029Actif() ||
+                        (det && TesteMotHorsParticipeA(det) && !(det->DonneGenreLex() & q->DonneGenreLex()))))
+        c->MultipliePoids(96);
+    }
+  }
+  // 2. «plier en quatre»-like groups that read as an adjective.
+  if (EstMotDuNoeud(tete, 1764) && dependant->DonneCategorie() == 436) {
+    SArbre* intro = dependant->DonneIntroducteur();
+    SArbre* det = dependant->DonneDependantGauche(122);
+    if (EstMotDuNoeud(intro, 1445) && det && ACategorieDeMot(det, 71)) {
+      const std::uint8_t nombre = DonneNombreMotVariable(det);
+      const bool unSeul = !(nombre & 2);
+      const bool plusieurs = !(nombre & 1);
+      if ((unSeul || plusieurs) &&
+          dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategAdjectif51OuParticipePasse208(m); },
+                                              nullptr))
+        return false;
+    }
+  }
+  // 3. Co-occurrences already attached.
+  if (dependant->DonneCategorie() == 351) {
+    if (tete->ACoocDrapeauPrincipal(2) || tete->ACoocDrapeauPrincipal(9) || ACoocsRetenues(c)) return false;
+  } else if (ACoocsRetenues(c) && dependant->EstSansMarquesAppariees()) {
+    c->MultipliePoids(108);
+    static constexpr std::uint16_t kRelations[] = {244, 151, 150, 92};
+    if (dependant->IntroducteurEstMot(kComme) && !dependant->EstDetermine() && ACategorieDeMot(dependant, 45) &&
+        dependant->ATrait(372) && tete->ACoocDrapeauPrincipal(9) && tete->DonneCoocsSelon(9, 2615, 1) &&
+        dependant->DependantsTousParmi(false, nullptr, nullptr, false, 4, kRelations))
+      c->MultipliePoids(108);
+  }
+  // 4-5.
+  if (dependant->DonneCategorie() == 436 && RegleComplementDAgent(c, tete, dependant)) return false;
+  if (EstMotDuNoeud(dependant, 1516) && dependant->IntroducteurEstMot(kPar) && tete->mot &&
+      tete->mot->EstCategorie151Ou206Filtre() && !tete->ATraitSyntaxique(8))
+    c->MultipliePoids(89);
+  // 6-7.
+  if (!c->VerifieComplementDuNom(tete, dependant, true) || !c->VerifiePaireGenerale(tete, dependant, true))
+    return false;
+  if (dependant->ATraitSyntaxique(7) && dependant->DonneDependant(31) && tete->ATraitSyntaxique(8)) c->BloqueTrait(7);
+  // 8. A clitic subject that does not agree with the head.
+  if (ArbreEstInfoFlexionGroupe582Filtree(dependant, false)) {
+    SArbre* pronom = tete->DonneDependantGauche(81);
+    if (pronom && ACategorieDeMot(pronom, 108) && pronom->ATrait(3731) && pronom->DonneDependant(52)) {
+      const std::uint8_t nombre = DonneNombreMotVariable(tete);
+      if (!(pronom->DonneNombreLex() & nombre) || !(pronom->DonneGenreLex() & tete->DonneGenreLex()))
+        c->DivisePoidsParDeux();
+    }
+  }
+  // 9.
+  if (dependant->ATrait(372) && EstMotDuNoeud(dependant->DonneIntroducteur(), kComme) && !dependant->EstDetermine() &&
+      tete->DonneCoocsSelon(9, 2628, 0))
+    c->DivisePoidsParDeux();
+  // 10. An introducer that reads as «à» before a determined noun.
+  if (SArbre* intro = dependant->DonneIntroducteur(); intro && ACategorieDeMot(intro, 14)) {
+    Mot* lie = intro->DonneMotLie();
+    if (lie && lie->ATrait(3886) && intro->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategPrepositionA(m); },
+                                                                    nullptr)) {
+      Mot* det = intro->TrouveMotSuivant([](Mot* m) { return m->DonneCategorie() == 53; });
+      Mot* nom = det ? det->TrouveMotADroite([](Mot* m) { return m->DonneCategorie() == 45; }, false, false) : nullptr;
+      if (nom && intro->mot && nom->DonneFin() == intro->mot->DonneFin() && tete->DonneCoocsSelon(3, 2539, 0))
+        return false;
+    }
+  }
+  return true;
+}
+
+bool RegleComplementApresVerbe235(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!c->VerifiePaireGenerale(tete, dependant, false)) return false;
+  if (!dependant->DonneDependantGauche(86) || dependant->EstEnonceIndependant(c)) return true;
+  SArbre* r150 = dependant->DonneDependantDroite(150);
+  if (!r150 || !(ACategorieDeMot(r150, 208) || ACategorieDeMot(r150, 51))) return true;
+  // Twice the gap, so that 7.5 compares in integers.
+  const int ecart2 = 2 * dependant->DonneEcartPositions(r150);
+  if (ecart2 > 15) return false;
+  if (ecart2 > 6) c->DivisePoidsParDeux();
+  return true;
+}
+
+bool RegleComplementTemporelApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!EstHeureAutonome(c, dependant) || !c->VerifiePaireGenerale(tete, dependant, false)) return false;
+  for (std::uint16_t r : {292, 62, 63, 69, 64, 72})
+    if (tete->DonneDependantDroite(r)) return true;
+  bool autre = false;
+  for (std::uint16_t r : {66, 57, 58, 60}) autre = autre || tete->DonneDependantDroite(r);
+  if (!autre) c->MultipliePoids(102);
+  return true;
+}
+
+bool RegleComplementApresVerbe279(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  SArbre* r = tete->DonneDependantDroite(312);
+  if (!r) r = tete->DonneDependantDroite(311);
+  if (r && r->DonneFin() == dependant->DonneDebut() && r->DonneNombreLex() == 1 && r->DonneGenreLex() == 1)
+    return false;
+  return VerifiePaireEtMarque(c, tete, dependant) && c->VerifiePaireGenerale(tete, dependant, false);
+}
+
+bool RegleComplementApresVerbe286(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if ((c->marquesCoocs[0] & 0x40) || dependant->ADependant131Marque()) return false;
+  return c->VerifiePaireGenerale(tete, dependant, true);
+}
+
+bool RegleComplementNominalApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return dependant->EstFaconAvecComplement() && c->VerifiePaireGenerale(tete, dependant, false);
+}
+
+bool RegleComplementApresVerbe512(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!c->EstIndefiniAvecAgent(tete, dependant) || !c->VerifiePaireGenerale(tete, dependant, false)) return false;
+  c->BloqueTrait(7);
+  return true;
+}
+
+bool RegleComplementApresVerbe435(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->IntroducteurEstMot(kPar) || !VerifiePaireEtMarque(c, tete, dependant) ||
+      !c->VerifiePaireGenerale(tete, dependant, false))
+    return false;
+  if (ArbreEstMotContreOuPourPrep(dependant->DonneIntroducteur()) && tete->EstSuivreConjugueSingulierSaufCoocDrapeau())
+    return false;
+  SArbre* r50 = tete->DonneDependantDroite(50);
+  if (r50 && ACategorieDeMot(r50, 51) && r50->DonneDebut() < dependant->DonneDebut() &&
+      c->VerifieConstructionComplement(r50, dependant, false, false))
+    c->MultipliePoids(108);
+  return true;
+}
+
+bool RegleComplementApresVerbe521(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!dependant->EstEnonceIndependant(c)) c->MultipliePoids(96);
+  return VerifiePaireAvecVerbe(c, tete, dependant);
+}
+
+bool RegleComplementApresVerbe513(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (ACoocsRetenues(c)) return false;
+  SArbre* r295 = tete->DonneDependant(295);
+  if (!r295 || !r295->AInfoFlexionSauf(1645)) return false;
+  if (EstMotDuNoeud(tete, kAvoir) && DebuteApresLeMot(dependant, tete)) return false;
+  return VerifiePaireAvecVerbe(c, tete, dependant) && c->EvalueNomEnApposition(dependant, nullptr, true);
+}
+
+bool RegleComplementAnterieur(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifieGroupeDetacheAvecComplement(dependant, false) && c->VerifiePaireSelonOrdre(tete, dependant);
+}
+
+bool RegleComplementPropositionnel(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->ATraitSyntaxique(23) || dependant->ATraitSyntaxique(53) ||
+      !c->VerifiePaireGenerale(tete, dependant, true))
+    return false;
+  const std::uint16_t cat = dependant->DonneCategorie();
+  if ((cat == 468 || cat == 463) && !dependant->EstPropositionSansMarque22Ou23() &&
+      !tete->EstAinsiEntreAuxiliaireEtParticipe(dependant) && !c->EvalueDeuxPropositionsJuxtaposees(tete, dependant, true))
+    return false;
+  if (tete->EstPronomLeAvecSujet(dependant)) return false;
+  if (cat == 468) {
+    SArbre* ainsi = tete->DonneDependantGauche(64);
+    if (!EstMotDuNoeud(ainsi, 287)) {
+      static constexpr std::uint16_t kRelations[] = {295, 81};
+      SArbre* premier = nullptr;
+      if (tete->DependantsTousParmi(true, &premier, nullptr, false, 2, kRelations) &&
+          (!premier || ACategorieDeMot(premier, 108)) &&
+          !tete->ChercheDependantGaucheSelon([](SArbre* n) { return ACategorieDeMot(n, 148); }, true) &&
+          !tete->TrouveDependantDroiteDonnant([](SArbre* n) { return ACategorieDeMot(n, 49); }, true) &&
+          tete->DonneCoocsSelon(1, 2481, 0))
+        c->MultipliePoids(51);
+    }
+  }
+  if (ACoocsRetenues(c)) c->MultipliePoids(51);
+  if (EstMotDuNoeud(dependant->DonneDependantGauche(102), kComme) && tete->ATrait(4333) && tete->mot) {
+    Mot* m126 = tete->mot->TrouveMotAGauche([](Mot* m) { return m->DonneCategorie() == 126; }, false, false);
+    if (m126 && m126->TrouveMotAGauche([](Mot* m) { return m->DonneCategorie() == 121; }, false, false))
+      c->MultipliePoids(102);
+  }
+  c->PenaliseProposition375(dependant);
+  c->PenaliseComplement338(dependant);
+  c->PenaliseComplementCooc(dependant, tete);
+  return true;
+}
+
+bool RegleComplementApresVerbeMarque(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->ATraitSyntaxique(96) || dependant->ATraitSyntaxique(95)) {
+    const bool huit = tete->ATraitSyntaxique(8);
+    return (dependant->ATraitSyntaxique(95) && huit) || (dependant->ATraitSyntaxique(96) && !huit);
+  }
+  if (dependant->DonneCategorie() == 290) {
+    if (!dependant->EstPronomIndefiniAutre()) return false;
+    c->MultipliePoids(96);
+  }
+  if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(356); }, nullptr) &&
+      c->EstConstructionFermer(tete, dependant))
+    return false;
+  if (tete->ANegationSoitParallele(dependant)) return false;
+  if (dependant->DonneCategorie() == 505 && tete->DonneTraitsVerbaux() != 16) return false;
+  return c->VerifieComplementAdverbial(tete, dependant) && VerifiePaireAvecVerbe(c, tete, dependant);
+}
+
+bool RegleInterjectionApresPresentatif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!VerifiePaireAvecVerbe(c, tete, dependant)) return false;
+  if (!dependant->EstEnonceIndependant(c) && dependant->DonneCategorie() != 274 &&
+      !dependant->AConjonctionAvecDependant163())
+    return false;
+  if (tete->DonneTraitsVerbaux() == 16) c->MultipliePoids(108);
+  return true;
+}
+
+bool RegleClauseApresVerbe225(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->DonneCategorie() != 151 || !CommenceLaPhrase(tete) || !dependant->TermineLaPhrase(c)) return false;
+  if (dependant->DonneDependantGauche(161)) return true;
+  return dependant->ATraitSyntaxique(21) && !(tete->DonneNombreLex() & 2);
+}
+
+bool RegleComplementDeTemps296(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  const std::uint8_t modes = tete->DonneTraitsVerbaux();
+  if ((modes & 1) && (tete->DonneTempsCompose() & 4)) return true;
+  return modes & 4;
+}
+
+// ---- Complement before the verb -----------------------------------------------------------------
+
+bool RegleComplementAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return VerifiePaireCommune(c, tete, dependant, true);
+}
+
+bool RegleComplementCirconstancielAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return !c->RefuseComplementAdverbial62(tete, dependant) && dependant->EstPropositionSansMarque22Ou23() &&
+         VerifiePaireCommune(c, tete, dependant, true);
+}
+
+bool RegleComplementPrepositionnelAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!CommenceLaPhrase(dependant)) c->MultipliePoids(102);
+  return !dependant->AIntroducteurParticulier() && EstModeVerbalPersonnel(tete) &&
+         RegleComplementCirconstancielAvantVerbe(c, tete, dependant);
+}
+
+bool RegleAdverbeNonDetacheAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (c->VerifieAdverbeNonOuSi(dependant, tete)) return false;
+  return c->VerifieAdverbeDuVerbe(tete, dependant);
+}
+
+bool RegleComplementNonConjonctifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return dependant->NEstPasInterjectionEn() && VerifiePaireCommune(c, tete, dependant, true);
+}
+
+bool RegleQueAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (ACoocsRetenues(c)) c->MultipliePoids(96);
+  return c->EvalueVerbeDeProposition(tete, dependant, false);
+}
+
+bool RegleClauseAvantVerbe225(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (tete->DonneCategorie() != 151 || !CommenceLaPhrase(dependant) || dependant->DonneDependantGauche(161))
+    return false;
+  return dependant->ATraitSyntaxique(20) || dependant->DonneDependantDroite(161);
+}
+
+bool RegleComplementTemporelAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return EstHeureAutonome(c, dependant) && VerifiePaireCommune(c, tete, dependant, true) &&
+         !CommenceLaPhrase(dependant);
+}
+
+bool RegleComplementMarqueAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return dependant->ATraitSyntaxique(20) && VerifiePaireCommune(c, tete, dependant, true);
+}
+
+bool RegleComplementParticipial(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (ACoocsRetenues(c)) return false;
+  // 2. «suivre» and «serrer» groups with nothing but complements and a subject.
+  const bool suivre = ArbreEstSuivreConjugueSingulier(dependant);
+  if (suivre || ArbreEstSerrerPasseSimpleSingulierSansCooc2(dependant)) {
+    static constexpr std::uint16_t kRelations[] = {62, 57, 295};
+    if (dependant->DependantsTousParmi(false, nullptr, nullptr, true, 3, kRelations)) {
+      if (suivre) return false;
+      c->MultipliePoids(76);
+    }
+  }
+  if (dependant->DonneDebut() < tete->DonneDebut()) {
+    // 3. Before the head: a marked clause that opens the sentence.
+    static constexpr std::uint16_t kRelations[] = {57, 62, 10};
+    SArbre* x = dependant->TrouveDependantParmi(3, kRelations);
+    if (!x || !ACategorieDeMot(x, 143) || (x->mot && x->mot->EstOrigineEntre1Et5(true)) || !CommenceLaPhrase(x) ||
+        !tete->TermineLaPhrase(c) || dependant->EstSansMarquesAppariees())
+      return false;
+  } else {
+    // 4.
+    if (!dependant->EstSansMarquesAppariees()) {
+      c->MultipliePoids(108);
+    } else if (dependant->DonneCategorie() == 453) {
+      SArbre* droit = tete->DonneNoyauDroit();
+      if ((droit && EstLaSansMorpho4(droit)) || tete->SontEtreAuParticipe(dependant)) return false;
+    }
+    if (!c->VerifiePaireGenerale(tete, dependant, true)) return false;
+  }
+  if (dependant->ATraitSyntaxique(7)) c->BloqueTrait(7);
+  return true;
+}
+
+bool RegleComplementNegatifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (c->RefuseComplement500(tete, dependant)) return false;
+  SArbre* r21 = dependant->DonneDependant(21);
+  if (r21 ? !EstMotDuNoeud(r21, 378) : EstAdverbeIncidentEnTete(dependant)) c->MultipliePoids(108);
+  return dependant->EstEnonceIndependantVariante(c) ||
+         (dependant->EstSansMarquesAppariees() && c->VerifieAdverbeIncident(dependant));
+}
+
+bool RegleComplementNominalAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (ACoocsRetenues(c)) return false;
+  SArbre* r295 = tete->DonneDependant(295);
+  return r295 && r295->AInfoFlexionSauf(1645) && EstVerbeSuiviDeComplement(tete) &&
+         c->EvalueNomEnApposition(dependant, nullptr, true);
+}
+
+bool RegleComplementAttributifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!c->EstIndefiniAvecAgent(tete, dependant) || !VerifiePaireCommune(c, tete, dependant, true)) return false;
+  c->BloqueTrait(7);
+  return true;
+}
+
+bool RegleComplementAvantVerbe521(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (ACoocsRetenues(c) || !VerifiePaireCommune(c, tete, dependant, true)) return false;
+  if (!dependant->EstEnonceIndependantVariante(c)) c->MultipliePoids(25);
+  return true;
+}
+
+bool RegleComplementAvantVerbe286(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  static constexpr std::uint16_t k151[] = {151};
+  static constexpr std::uint16_t k131[] = {131};
+  SArbre* sujet = tete->DonneDependantGauche(295);
+  if (sujet && sujet->DependantsGaucheTousParmi(false, nullptr, nullptr, false, 1, k151)) return false;
+  if (dependant->DependantsTousParmi(false, nullptr, nullptr, false, 1, k131) || dependant->ADependant131Marque())
+    return false;
+  return VerifiePaireCommune(c, tete, dependant, true);
+}
+
+bool RegleComplementDeLieuAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->EstEnonceIndependant(c) && (dependant->ATraitSyntaxique(17) || dependant->ATraitSyntaxique(18))) {
+    c->BloqueTrait(17);
+    c->BloqueTrait(18);
+  }
+  if (tete->EstVousDePolitesse(dependant)) return false;
+  return c->EvalueComplementDeVerbe(tete, dependant, true);
+}
+
+// ---- Complement of a past participle ------------------------------------------------------------
+
+bool RegleRelativeApposee(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (c->RefuseComplementDeParticipe(dependant)) return false;
+  if (dependant->DonneCategorie() == 286 && ArbreEstComplementAdverbialPlace(tete, dependant)) c->DivisePoidsParQuatre();
+  if (dependant->EstEnonceIndependantVariante(c) || c->EstAntecedentApposable(dependant)) return true;
+  if ((tete->mot && tete->mot->EstOrigineEntre1Et6(true)) || dependant->EstCoordinationGenre1()) return false;
+  if (dependant->EstCoordination() && static_cast<Coordonnant*>(dependant)->APlusDeDeuxMembres()) return false;
+  c->DivisePoidsParDeux();
+  return true;
+}
+
+bool RegleComplementTemporelDeParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return EstHeureAutonome(c, dependant) && RegleRelativeApposee(c, tete, dependant);
+}
+
+bool RegleComplementAttributifDeParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!c->EstIndefiniAvecAgent(tete, dependant) || !RegleRelativeApposee(c, tete, dependant)) return false;
+  c->BloqueTrait(7);
+  return true;
+}
+
+// ---- Complements of other heads -----------------------------------------------------------------
+
+bool RegleComplementDePronomInterrogatif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->EstPronomAvecComplementIntroduit()) return false;
+  if (DebuteApresLeMot(dependant, tete)) {
+    if (!CommenceLaPhrase(tete)) c->MultipliePoids(108);
+  }
+  if (dependant->mot && tete->mot && tete->mot->DonneDebut() >= dependant->DonneFin() &&
+      dependant->EstSansMarquesAppariees())
+    c->MultipliePoids(108);
+  return true;
+}
+
+bool RegleComplementDeNom584(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!c->EstComplementDeTempsOuLieu(dependant) || dependant->DonneDependant(147)) return false;
+  if (tete->TermineLaPhrase(c) && CommenceLaPhrase(dependant) && dependant->NoyauDroitEstVirgule()) return true;
+  if (dependant->TermineLaPhrase(c) &&
+      (CommenceLaPhrase(tete) || (tete->mot && tete->mot->TrouveMotAGauche(EstDontFiable, false, false)))) {
+    c->MultipliePoids(115);
+    return true;
+  }
+  if (tete->ATrait(1114) || !ACategorieDeMot(tete, 45)) return false;
+  const std::uint16_t cat = dependant->DonneCategorie();
+  if (!(cat == 35 || cat == 385 || cat == 510) || !tete->mot || !dependant->mot) return false;
+  if (dependant->DonneDebut() - tete->mot->DonneFin() > 9 || dependant->DonneFin() - dependant->DonneDebut() > 9)
+    return false;
+  if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategConjonction17(m); }, nullptr))
+    return false;
+  Mot* mot = dependant->mot;
+  const bool verbeAvant = mot->TrouveMotAGauche(EstParticipeOuVerbeProbableSaufOrigine1A5, false, false) != nullptr;
+  const bool suite = dependant->TrouveMotSuivant(EstRelatifIntroducteur) != nullptr;
+  const bool que170 = dependant->TrouveMotSuivant([](Mot* m) { return m->DonneCategorie() == 170; }) != nullptr;
+  if (mot->TrouveMotAGauche([](Mot* m) { return m->DonneCategorie() == 36; }, false, false) &&
+      dependant->EstSansDependantPropre(true)) {
+    if (que170 || verbeAvant || !suite) return false;
+    PropageTrait(c, 118, tete);
+    return true;
+  }
+  const bool degre = dependant->DonneDependantGauche(20) || dependant->DonneDependantGauche(25) ||
+                     mot->TrouveMotAGauche(EstAdverbeTrait375, false, false);
+  if ((cat != 35 || !degre || !que170) && !verbeAvant && suite) {
+    PropageTrait(c, 118, tete);
+    return true;
+  }
+  return false;
+}
+
+bool RegleComplementDeClause225(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const std::uint16_t cat = dependant->DonneCategorie();
+  if (cat == 208) {
+    if (!CommenceLaPhrase(dependant) || !dependant->ATraitSyntaxique(20) || tete->DonneDependantGauche(161))
+      return false;
+    return tete->TermineLaPhrase(c);
+  }
+  if (EstCategorieDansGroupe(cat, 584))
+    return CommenceLaPhrase(dependant) && dependant->ATraitSyntaxique(20) && !tete->DonneDependantGauche(161);
+  if (cat == 326) {
+    SArbre* r161 = tete->DonneDependantGauche(161);
+    if (!r161 || !ACategorieDeMot(r161, 157) || !CommenceLaPhrase(dependant)) return false;
+    return tete->TermineLaPhrase(c);
+  }
+  return cat == 235 && !tete->DonneDependantGauche(161) && CommenceLaPhrase(dependant) && tete->TermineLaPhrase(c);
+}
+
+bool RegleClauseEncadree317(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return CommenceLaPhrase(dependant) && tete->TermineLaPhrase(c);
+}
+
+bool RegleComplement317(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->EstCompletiveDeCategorie423Ou468()) return false;
+  c->PenaliseProposition375(dependant);
+  return true;
+}
+
+bool RegleComplementPour317(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (tete->EstCompletiveDeCategorie423Ou468()) return false;
+  return EstMotDuNoeud(dependant->DonneDependantGauche(244), 1466);
+}
+
+bool RegleComplement222(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  SArbre* r28 = tete->DonneDependantDroite(28);
+  return r28 && r28->DonneCategorie() == 342;
+}
+
+bool RegleComplementCooc644(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (ACoocsRetenues(c)) return false;
+  static constexpr std::uint16_t kRelations[] = {62, 295};
+  if (ArbreEstSuivreConjugueSingulier(tete) && dependant->DonneCategorie() == 143 &&
+      dependant->DependantsTousParmi(false, nullptr, nullptr, true, 2, kRelations))
+    return false;
+  return VerifiePaireCooc(c, tete, dependant);
+}
+
+bool RegleComplementFinal603(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  if (tete->TermineLaPhrase(c)) return true;
+  if (!ArbreEstMotSuivantCategVirgule(tete)) return false;
+  c->MultipliePoids(108);
+  return true;
+}

@@ -1,0 +1,137 @@
+// The pair checks of verbal heads that the complement rule tests share, and
+// the small node reads they rest on.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_verbes.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/regles_tests.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "mots/mot.h"
+
+// ---- Node reads ---------------------------------------------------------------------------------
+
+bool SArbre::IntroducteurEstMot(std::uint16_t f) { return EstMotDuNoeud(DonneIntroducteur(), f); }
+
+bool SArbre::DependantsTousParmiCodes(bool saut, std::initializer_list<std::uint16_t> codes) {
+  return DependantsTousParmi(false, nullptr, nullptr, saut, static_cast<int>(codes.size()), codes.begin());
+}
+
+SArbre* SArbre::TrouveRelationsParmi(std::initializer_list<std::uint16_t> codes) {
+  return TrouveDependantParmi(static_cast<int>(codes.size()), codes.begin());
+}
+
+Mot* SArbre::DonneMotLie() { return mot ? mot->DonneMotLie() : nullptr; }
+
+bool SArbre::NoyauDroitEstVirgule() { return ACategorieDeMot(DonneNoyauDroit(), 49); }
+
+bool SArbre::EstFaconAvecComplement() {
+  return EstMotDuNoeud(this, 940) && (DonneDependantDroite(40) || DonneDependantDroite(209));
+}
+
+bool SArbre::EstPronomAvecComplementIntroduit() {
+  const std::uint16_t c = DonneCategorie();
+  if (c != 131 && c != 144) return false;
+  SArbre* r = DonneDependantDroite(119);
+  if (!r) r = DonneDependantDroite(98);
+  if (r && r->DonneCategorie() == 249) return true;
+  SArbre* r115 = DonneDependantDroite(115);
+  return r115 && r115->DonneCategorie() == 252;
+}
+
+bool EstVerbeSuiviDeComplement(SArbre* n) {
+  static constexpr std::uint16_t k174[] = {174};
+  const bool droite = n->EstCoordination() ? n->EstSansCoordinationOuvert()
+                                           : n->DependantsDroiteTousParmi(false, nullptr, nullptr, false, 1, k174);
+  return droite || n->DonneDependantGauche(10) ||
+         (n->EstVerbe() && ACategorieDeMot(n, 205) && n->DonneDependantDroite(14));
+}
+
+bool EstIntroduitParDependant25(SArbre* n) {
+  SArbre* porteur = n;
+  if (!ACategorieDeMot(n, 4)) {
+    if (SArbre* intro = n->DonneIntroducteur()) porteur = intro;
+  }
+  SArbre* r25 = porteur->DonneDependantGauche(25);
+  return r25 && r25->ATrait(1022);
+}
+
+bool EstHeureAutonome(ContexteAnalyse* c, SArbre* n) { return n->EstHeure() && n->EstEnonceIndependant(c); }
+
+// ---- Pair checks ------------------------------------------------------------------------------
+
+bool VerifiePaireAvecVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const std::uint8_t modes = tete->DonneTraitsVerbaux();
+  if (!tete->EstVerbe() || (modes & (16 | 32))) return true;
+  const bool cooc1 = tete->ACoocDrapeau(1);
+  if (cooc1 || (modes & (8 | 1 | 2 | 4))) {
+    const bool voila = EstMotDuNoeud(tete, 1865) && !tete->TermineLaPhrase(c) && tete->DebuteAvecSonMot(false) &&
+                       ACategorieDeMot(dependant, 133);
+    if (tete->EstDebutOuApresSeparateur(true) || tete->ATraitSyntaxique(14) || tete->ATraitSyntaxique(11) || voila ||
+        ArbreEstSemblerOuParaitreAvecIl(c, tete, dependant, false) || tete->APronomClitique(dependant) ||
+        tete->EstEtreAussiQue(dependant) || tete->EstAvoirPresentTroisiemeSingulier())
+      return cooc1 || PropageTrait(c, 77, tete);
+  }
+  return tete->EstPeuImporteOuQueImporte(tete, dependant) || tete->EstEtrePassifAvecAgent(dependant);
+}
+
+bool ContexteAnalyse::VerifieSujetDuVerbe(SArbre* verbe, SArbre* autre) {
+  const std::uint8_t modes = verbe->DonneTraitsVerbaux();
+  if (modes == 16) return true;
+  if (SArbre* sujet = verbe->DonneDependant(295)) {
+    if (ArbreEstMotIlEtGenreEgal1(sujet) && verbe->DonneNombreLex() == 2) {
+      if (verbe->EstFormeComposee() || EstMotDuNoeud(verbe, 1671) || EstMotDuNoeud(verbe, 1569) ||
+          EstMotDuNoeud(verbe, 1553) || verbe->DonneTempsCompose() == 4)
+        return false;
+      if (!EstMotDuNoeud(verbe, 1675)) MultipliePoids(96);
+      return true;
+    }
+    return ArbreEstPronomDemonstratifNeutre(sujet) || sujet->EstSujetAdmisPourVerbe(verbe);
+  }
+  if (modes == 32) return true;
+  if (autre && verbe->mot && verbe->mot->DonneDebut() >= autre->DonneFin()) return true;
+  return ArbreEstFalloirOuVaFalloir(verbe, autre, nullptr) || verbe->EstConditionEtOption1EtAutres(true) ||
+         ArbreEstMotValoirEtVerbeEtDependant57EtAutres(verbe) ||
+         verbe->EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres() || verbe->EstPeuImporteOuQueImporte(verbe, autre);
+}
+
+bool VerifiePaireEtMarque(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!dependant->ATraitSyntaxique(4)) return true;
+  return c->VerifieSujetDuVerbe(tete, dependant) && PropageTrait(c, 4, tete);
+}
+
+bool VerifiePaireCommune(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, bool penalise) {
+  // 1. A coordinated head takes a complement only over the whole sentence.
+  if (tete->EstCoordination() && !static_cast<Coordonnant*>(tete)->ADependantAvantPremierMembre()) {
+    if (!CommenceLaPhrase(dependant) || !tete->TermineLaPhrase(c) ||
+        !static_cast<Coordonnant*>(tete)->ChercheUnMembre([](SArbre* m) { return m->ATraitSyntaxique(37); }))
+      return false;
+    c->DivisePoidsParDeux();
+  }
+  // 2-5.
+  if (dependant->DonneCategorie() == 358 && CommenceLaPhrase(dependant) && tete->TermineLaPhrase(c) &&
+      c->EvalueProposition(tete, dependant, penalise))
+    return false;
+  if (EstIntroduitParDependant25(dependant) || dependant->EstTeteTrait3843AvecNoyau(tete)) return false;
+  if (c->EvalueVerbeEnFinDePhrase(tete) &&
+      !((dependant->DonneCategorie() == 35 || dependant->DonneCategorie() == 358) && CommenceLaPhrase(dependant)))
+    return false;
+  if (tete->ATraitSyntaxique(16) && tete->ATraitSyntaxique(11)) return false;
+  if (SArbre* sujet = tete->DonneDependantGauche(295); sujet && ACategorieDeMot(sujet, 69)) {
+    if (dependant->AInfoFlexionSauf(1664) && dependant->EstImmediatementAvant(sujet, false)) return false;
+  }
+  // 6.
+  const bool suivi = EstVerbeSuiviDeComplement(tete) ||
+                     (dependant->DonneCategorie() == 358 && tete->DonneDependantGauche(104));
+  return suivi && c->VerifieComplementDeVerbe(tete, dependant, penalise);
+}
+
+bool ContexteAnalyse::VerifiePaireSelonOrdre(SArbre* tete, SArbre* dependant) {
+  if (tete->DonneDebut() < dependant->DonneDebut()) return VerifiePaireGenerale(tete, dependant, false);
+  const std::uint16_t c = tete->DonneCategorie();
+  if (c == 205 || c == 208) return RegleRelativeApposee(this, tete, dependant);
+  return VerifiePaireCommune(this, tete, dependant, true);
+}
