@@ -95,12 +95,15 @@ void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle,
     } else {
       c->analyseur->AjouteArbre(n, marque, true, 0, d, nullptr);
     }
-    if (c->poids >= 96) {
-      const std::uint16_t m = static_cast<std::uint16_t>(i == 6 || i == 12 || i == 13 ? 1u << 6 : 1u << i);
-      c->marquesCoocs[0] |= m;
-      if (c->fige) c->marquesCoocs[1] |= m;
-    }
+    MarqueGenreCooc(c, i);
   }
+}
+
+void MarqueGenreCooc(ContexteAnalyse* c, unsigned genre) {
+  if (c->poids < 96) return;
+  const auto m = static_cast<std::uint16_t>(genre == 6 || genre == 12 || genre == 13 ? 1u << 6 : 1u << genre);
+  c->marquesCoocs[0] |= m;
+  if (c->fige) c->marquesCoocs[1] |= m;
 }
 
 SCoocs* SArbre::VerifieCoocRelation(ContexteAnalyse* c, SArbre* tete, SCoocs* etat, int genre, const Regle* regle,

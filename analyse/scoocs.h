@@ -86,3 +86,7 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* contexte, SArbre*
 
 // Installs the node-side services of the co-occurrence checks (once, before analyses).
 void InstalleServicesCoocAnalyse();
+// After a co-occurrence attachment of that kind: a weight of at least 96
+// marks the kind in the context (kinds 6, 12, 13 as bit 6), and in its
+// fixed-structure marks when the fixed-structure flag is set.
+void MarqueGenreCooc(ContexteAnalyse* contexte, unsigned genre);

@@ -1,0 +1,173 @@
+// The co-occurrence state of nodes and the co-occurrence attachment check,
+// on a hand-made co-occurrence table.
+#include "analyse/scoocs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "analyse/arbres_test.h"
+#include "constantes/groupes_categories.h"
+
+namespace {
+
+void U16(std::vector<std::uint8_t>& v, std::uint16_t x) {
+  v.push_back(static_cast<std::uint8_t>(x));
+  v.push_back(static_cast<std::uint8_t>(x >> 8));
+}
+void U32(std::vector<std::uint8_t>& v, std::uint32_t x) {
+  for (int i = 0; i < 4; ++i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
+}
+
+// One verb: conditions {0} (subject alone, level 96), {0, 1} (direct
+// object) and {0, 5} (reflexive pronoun); its own list gives kind 1 the codes {2616} and
+// kind 5 the codes {2459}.
+std::shared_ptr<const TableCooc> TableEssai() {
+  std::vector<std::uint8_t> r[TableCooc::kNbRegions];
+  for (auto& x : r) x = {0, 0};
+  auto& rel = r[TableCooc::kRelations];
+  rel.resize(18, 0);
+  rel.push_back(0);                                  // 18: {}
+  rel.push_back(2), U32(rel, 0), rel.push_back(0);  // 19: {1}
+  rel.push_back(6), U32(rel, 0), rel.push_back(0);  // 25: {5}
+  rel.push_back(2), U32(rel, 2), rel.push_back(6), U32(rel, 10), rel.push_back(0);  // 31: own list
+  auto& codes = r[TableCooc::kCodes];
+  U16(codes, 2616), U32(codes, 0), U16(codes, kFinListeCodesCooc);
+  U16(codes, 2459), U32(codes, 0), U16(codes, kFinListeCodesCooc);
+  auto& e = r[TableCooc::kEntrees];
+  U32(e, 18), e.push_back(4);
+  U32(e, 19), e.push_back(6);
+  U32(e, 25), e.push_back(6);
+  U32(e, 0);
+  const std::uint16_t groupes[kNbGroupesCooc] = {};
+  return TableCooc::Lis(TableCooc::Ecris(r, {{100, 31, 2}}, groupes), "essai");
+}
+
+class Coocs : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ConstruisMasquesGroupesCategories();
+    InstalleServicesCoocAnalyse();
+  }
+  void SetUp() override { dico_.reset(CreeCoocDicoDepuis(TableEssai(), 31, 2, 0, 0, 0)); }
+
+  SArbre* Noeud(const char* texte, std::uint16_t categorie, int debut, std::uint8_t modes = 0) {
+    Mot* m = modes ? static_cast<Mot*>(essai::Lecture<Mot_Verbe>(nullptr, texte, categorie, {}, debut, debut + 1))
+                   : essai::Lecture<Mot_AvecMorpho>(nullptr, texte, categorie, {}, debut, debut + 1);
+    m->MetsModes(modes);
+    mots_.emplace_back(m);
+    return arbres_.Noeud(m);
+  }
+  SCoocs* Attache(SCoocs* etat, SArbre* tete, SArbre* d, int genre) {
+    return VerifieAttachementCoocs(etat, &c_, tete, d, genre, d->DonneCategorie(), d->DonneDebut() > tete->DonneDebut(),
+                                   9, tas_, false, 0, nullptr);
+  }
+
+  std::unique_ptr<CoocDico> dico_;
+  Tas tas_;
+  ContexteAnalyse c_{nullptr, nullptr};
+  essai::Arbres arbres_;
+  std::vector<std::unique_ptr<Mot>> mots_;
+};
+
+TEST_F(Coocs, UnObjetDirectEstPrisUneFoisSeulement) {
+  SCoocs* etat = SCoocs::Cree(dico_.get(), tas_);
+  ASSERT_NE(etat, nullptr);
+  EXPECT_EQ(etat->conditionsEnAttente, 0x7u);
+  EXPECT_EQ(etat->relationsAttendues, 0x23);  // kinds 0, 1, 5
+  EXPECT_EQ(etat->niveauMax, 128);
+  SArbre* il = Noeud("il", 113, 0);
+  SArbre* mange = Noeud("mange", 151, 1, 1);
+  SArbre* souris = Noeud("souris", 510, 2);
+  // The subject meets {} and leaves {0, 1} and {0, 5} pending.
+  SCoocs* sujet = Attache(etat, mange, il, 0);
+  ASSERT_NE(sujet, nullptr);
+  EXPECT_EQ(sujet->conditionsSatisfaites, 0x1u);
+  EXPECT_EQ(sujet->conditionsEnAttente, 0x6u);
+  EXPECT_EQ(sujet->relationsAttendues, 0x22);
+  SCoocs* objet = Attache(sujet, mange, souris, 1);
+  ASSERT_NE(objet, nullptr);
+  EXPECT_EQ(objet->relationsTrouvees, 0x3);
+  EXPECT_EQ(objet->conditionsSatisfaites, 0x2u);  // {0, 1} met; {0, 5} dropped
+  EXPECT_EQ(objet->conditionsEnAttente, 0u);
+  EXPECT_EQ(sujet->conditionsEnAttente, 0x6u);  // the head's state is left as it was
+  // No kind is expected any more, and no pending condition takes a second object.
+  EXPECT_EQ(objet->relationsAttendues, 0);
+  EXPECT_EQ(Attache(objet, mange, Noeud("chat", 510, 3), 1), nullptr);
+  // Before the subject, the object leaves {0, 1} pending: it expects the subject only.
+  SCoocs* seul = Attache(etat, mange, souris, 1);
+  ASSERT_NE(seul, nullptr);
+  EXPECT_EQ(seul->conditionsEnAttente, 0x2u);
+  EXPECT_EQ(seul->relationsAttendues, 0x1);
+}
+
+TEST_F(Coocs, ConditionPronominale) {
+  SCoocs* etat = SCoocs::Cree(dico_.get(), tas_);
+  SArbre* lave = Noeud("lave", 151, 1, 1);
+  SCoocs* s = Attache(etat, lave, Noeud("se", 108, 0), 5);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->conditionsEnAttente, 0x4u);
+  EXPECT_EQ(s->relationsAttendues, 0x1);
+  EXPECT_EQ(DonneTypeRelationCooc(5, 108), 287);
+  // The code list of kind 5 admits only the clitics 108 and 149.
+  EXPECT_EQ(Attache(etat, lave, Noeud("ça", 121, 0), 5), nullptr);
+}
+
+TEST_F(Coocs, GardesDesGenres) {
+  SCoocs* etat = SCoocs::Cree(dico_.get(), tas_);
+  // No subject for a head of verbal mode 8; the same pair passes the check for kind 6.
+  SArbre* mange = Noeud("mange", 151, 1, 8);
+  SArbre* chat = Noeud("chat", 510, 0);
+  EXPECT_FALSE(c_.VerifieAttacheCooc(0, mange, chat));
+  EXPECT_TRUE(c_.VerifieAttacheCooc(6, mange, chat));
+  EXPECT_EQ(Attache(etat, mange, chat, 0), nullptr);
+  // The complement places are filled in order: 12 needs 6 found, 13 needs 12.
+  EXPECT_EQ(Attache(etat, Noeud("mange", 151, 0, 1), Noeud("vite", 35, 1), 12), nullptr);
+  EXPECT_EQ(Attache(etat, Noeud("mange", 151, 0, 1), Noeud("vite", 35, 1), 13), nullptr);
+  // An empty state refuses every attachment.
+  CoocDico vide;
+  EXPECT_EQ(Attache(SCoocs::Cree(&vide, tas_), mange, chat, 1), nullptr);
+}
+
+TEST_F(Coocs, MarquesDesGenresAPartirDe96) {
+  const struct {
+    std::uint8_t poids;
+    unsigned genre;
+    std::uint16_t marque;
+  } cas[] = {{96, 1, 0x2}, {95, 1, 0}, {128, 0, 0x1}, {96, 6, 0x40}, {100, 12, 0x40}, {120, 13, 0x40}, {95, 13, 0}};
+  for (const auto& k : cas) {
+    c_.marquesCoocs[0] = c_.marquesCoocs[1] = 0;
+    c_.poids = k.poids;
+    c_.fige = 1;
+    MarqueGenreCooc(&c_, k.genre);
+    EXPECT_EQ(c_.marquesCoocs[0], k.marque) << int(k.poids) << " " << k.genre;
+    EXPECT_EQ(c_.marquesCoocs[1], k.marque);
+  }
+}
+
+TEST_F(Coocs, PoidsDesConditionsRetenues) {
+  // Levels 5, 3, 7, all met, niveauMax 9: conditions 0 and 2 are retained,
+  // the weight is 7 × 128 / 9, and the loss is charged once.
+  EtatConditionCooc etats[3] = {{0, 5, 0}, {0, 3, 0}, {0, 7, 0}};
+  SCoocs s;
+  s.dico = dico_.get();
+  s.conditionsSatisfaites = 0x7;
+  s.niveauMax = 9;
+  s.etats = etats;
+  std::uint8_t poids = 0;
+  s.CalculePoids(poids, true);
+  EXPECT_EQ(poids, 99);
+  EXPECT_EQ(s.conditionsSatisfaites, 0x5u);
+  s.CalculePoids(poids, true);
+  EXPECT_EQ(poids, 128);
+  // Equality ignores the relation code and the records.
+  SCoocs t = s;
+  t.codeRelation = 81;
+  t.etats = nullptr;
+  EXPECT_TRUE(SCoocs::Egal(&s, &t));
+  t.relationsTrouvees = 1;
+  EXPECT_FALSE(SCoocs::Egal(&s, &t));
+}
+
+}  // namespace
