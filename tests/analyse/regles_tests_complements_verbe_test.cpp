@@ -195,4 +195,67 @@ TEST_F(ComplementsVerbe, TestsDeStructure) {
   EXPECT_FALSE(RegleComplementDePronomInterrogatif(&c_, Noeud("lequel", 131, 0), Noeud("ici", 435, 2)));
 }
 
+TEST_F(ComplementsVerbe, GroupeNominalAvantLeVerbe) {
+  // Relation 63: a 428 group before its verb that is no clause of its own
+  // keeps 70 %.
+  SArbre* verbe = Noeud("dort", 151, 1, 1);
+  SArbre* groupe = Noeud("matin", 428, 0);
+  EXPECT_TRUE(RegleAdverbialNominalAntepose(&c_, verbe, groupe));
+  EXPECT_EQ(c_.poids, 89);
+  // Relation 69: a group opened by a 249 dependant right before a plural
+  // trait-1066 determiner keeps 20 % under a head without co-occurrence
+  // flag 1; any other group not counted at its start 85 %.
+  for (bool accorde : {true, false}) {
+    Reinitialise();
+    SArbre* de = Noeud("de", 249, 0);
+    Mot* m = Lecture("les", 53, 1, 0, {1066});
+    m->MetsNombre(accorde ? 2 : 1);
+    SArbre* det = arbres_.Noeud(m);
+    SArbre* nom = arbres_.Noeud(Lecture("jours", 431, 2), {essai::Gauche(de, 249), essai::Gauche(det, 122)});
+    EXPECT_TRUE(RegleAdverbialNominalAnteposeBis(&c_, Noeud("partent", 151, 3, 1), nom));
+    EXPECT_EQ(c_.poids, accorde ? 25 : 108);
+  }
+  // «fois» quantified by a plural determiner is refused.
+  Reinitialise();
+  Mot* des = Lecture("des", 53, 0, 0, {1066});
+  des->MetsNombre(2);
+  SArbre* fois = arbres_.Noeud(Lecture("fois", 431, 1, 0, {}, 962), {essai::Gauche(arbres_.Noeud(des), 122)});
+  EXPECT_FALSE(RegleAdverbialNominalAnteposeBis(&c_, Noeud("partent", 151, 2, 1), fois));
+}
+
+TEST_F(ComplementsVerbe, AdverbesDeDegre) {
+  // Before an indicative verb: 75 %, trait 17 kept from the new node.
+  SArbre* verbe = Noeud("travaille", 151, 1, 1);
+  EXPECT_TRUE(RegleAdverbeDeDegreAvantVerbe(&c_, verbe, Noeud("plus", 36, 0)));
+  EXPECT_EQ(c_.poids, 96);
+  EXPECT_TRUE(c_.traitsABloquer.Bit(17));
+  // A correlative before a verb: only «tant» before an infinitive.
+  Reinitialise();
+  EXPECT_FALSE(RegleAdverbeDeDegreAvantVerbe(&c_, verbe, Noeud("si", 37, 0)));
+  EXPECT_FALSE(RegleAdverbeDeDegreAvantVerbe(&c_, Noeud("travailler", 151, 1, 16), Noeud("si", 37, 0)));
+  // Before a participle, an adverb without trait 374 needs trait 0 of the head.
+  Reinitialise();
+  SArbre* participe = Noeud("aimé", 205, 1, 32);
+  SArbre* aussi = Noeud("aussi", 36, 0, 0, {}, 296);
+  EXPECT_FALSE(RegleAdverbeDeDegreAvantParticipe(&c_, participe, aussi));
+  participe->MetsTraitSyntaxique(0, true);
+  EXPECT_TRUE(RegleAdverbeDeDegreAvantParticipe(&c_, participe, aussi));
+  EXPECT_TRUE(c_.traitsAAjouter.Bit(0));
+}
+
+TEST_F(ComplementsVerbe, AdverbesApresLeVerbe) {
+  // «bien» after a group whose rightmost nucleus is «grand» is refused.
+  SArbre* grand = Noeud("grand", 51, 1, 0, {}, 108);
+  SArbre* est = arbres_.Noeud(Lecture("est", 151, 0, 1), {essai::Droite(grand, 50)});
+  EXPECT_FALSE(RegleAdverbePostpose(&c_, est, Noeud("bien", 35, 2, 0, {}, 305)));
+  EXPECT_TRUE(RegleAdverbePostpose(&c_, est, Noeud("vite", 35, 2)));
+  // A verb in mode 8 refuses an adverb with morphological flag 4.
+  Mot* m = Lecture("ici", 35, 1);
+  m->MetsDrapeauMorpho4(true);
+  EXPECT_FALSE(RegleAdverbePostpose(&c_, Noeud("chantant", 151, 0, 8), arbres_.Noeud(m)));
+  // «non plus» after a verb of syntactic trait 8 or 7 or an infinitive.
+  EXPECT_TRUE(RegleNonPlusApresVerbe(&c_, Noeud("venir", 151, 0, 16), Noeud("non plus", 30, 1)));
+  EXPECT_FALSE(RegleNonPlusApresVerbe(&c_, Noeud("vient", 151, 0, 1), Noeud("non plus", 30, 1)));
+}
+
 }  // namespace
