@@ -46,6 +46,8 @@ bool EstFoisQuantifie(SArbre* noeud);
 // before a trait-1066 determiner that is plural without a left dependant
 // 215, or autonymous or of trait 1069.
 bool ADependants249Et122Accordes(SArbre* noeud);
+// Dictionary trait 981, 982 or 990.
+bool ATrait981Ou982Ou990(SArbre* noeud);
 // Search predicates (node, other): a comparative or correlative (36, 37)
 // without trait 1040 ending with its word, before an unmarked other; an
 // admitted trait-375 comparative before an other without trait 1046.

@@ -464,11 +464,6 @@ bool SArbre::AIntroducteurParticulier() {
   return false;
 }
 
-bool SArbre::EstEnonceIndependantVariante(ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(SArbre::EstEnonceIndependantVariante);
-  return false;
-}
-
 bool SArbre::EstPropositionSansMarque22Ou23() {
   VERBULE_A_ECRIRE(SArbre::EstPropositionSansMarque22Ou23);
   return false;
@@ -747,5 +742,77 @@ bool EstDeterminePluriel1068(SArbre*, SArbre*) {
 
 SArbre* DonneNoeudVerbeConjugue(SArbre*) {
   VERBULE_A_ECRIRE(DonneNoeudVerbeConjugue);
+  return nullptr;
+}
+
+// ---- Complements of degree words and adjectives ----
+
+bool ContexteAnalyse::VerifieGroupeRelation87(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeRelation87);
+  return true;
+}
+
+bool ContexteAnalyse::EstPropositionAttributive(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAttributive);
+  return true;
+}
+
+bool ContexteAnalyse::ChoisitCategorieParticipiale(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieParticipiale);
+  return true;
+}
+
+bool ContexteAnalyse::EstAdjectifExclu(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdjectifExclu);
+  return false;
+}
+
+bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAdmiseApresAdjectif);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDAdjectif);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieTeteRelation91(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTeteRelation91);
+  return true;
+}
+
+bool ContexteAnalyse::EvalueSujetDeProposition(SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetDeProposition);
+  return true;
+}
+
+bool SArbre::EstPropositionSujetIl() {
+  VERBULE_A_ECRIRE(SArbre::EstPropositionSujetIl);
+  return false;
+}
+
+bool SArbre::AEpitheteIntensifiee() {
+  VERBULE_A_ECRIRE(SArbre::AEpitheteIntensifiee);
+  return false;
+}
+
+bool SArbre::EstDeterminePourProposition() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminePourProposition);
+  return false;
+}
+
+bool SArbre::EstCombinaisonConnue(std::uint16_t, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCombinaisonConnue);
+  return false;
+}
+
+bool SArbre::EstEtreSansAttribut() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreSansAttribut);
+  return false;
+}
+
+SArbre* Coordonnant::DonnePremierMembreSimple() {
+  VERBULE_A_ECRIRE(Coordonnant::DonnePremierMembreSimple);
   return nullptr;
 }

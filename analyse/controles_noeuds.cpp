@@ -24,6 +24,8 @@ bool ADependants249Et122Accordes(SArbre* n) {
          (d->EstAutonymeOuTrait1069() && d->ATrait1069Valeur128OuAutonyme());
 }
 
+bool ATrait981Ou982Ou990(SArbre* n) { return n->ATrait(981) || n->ATrait(982) || n->ATrait(990); }
+
 bool EstAdverbeComparatifFinal(SArbre* a, SArbre* b) {
   const std::uint16_t c = a->DonneCategorie();
   return (c == 36 || c == 37) && !a->ATrait(1040) && a->FinitAvecSonMot(false) && b->EstSansMarquesAppariees();

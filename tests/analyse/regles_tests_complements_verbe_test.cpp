@@ -186,13 +186,15 @@ TEST_F(ComplementsVerbe, TestsDeStructure) {
   EXPECT_TRUE(RegleComplementPour317(&c_, Noeud("afin", 317, 0), groupe));
   EXPECT_FALSE(RegleComplementPour317(&c_, Noeud("afin", 317, 0), Noeud("rire", 435, 1)));
   // A pronoun of 131 with a right dependant 119 of category 249 takes a
-  // complement after its word at 85 %.
-  SArbre* de = arbres_.Noeud(Lecture("de", 249, 1));
-  SArbre* pronom = arbres_.Noeud(Lecture("lequel", 131, 0), {essai::Droite(de, 119)});
-  Reinitialise();
-  EXPECT_TRUE(RegleComplementDePronomInterrogatif(&c_, pronom, Noeud("ici", 435, 2)));
-  EXPECT_EQ(c_.poids, 108);
-  EXPECT_FALSE(RegleComplementDePronomInterrogatif(&c_, Noeud("lequel", 131, 0), Noeud("ici", 435, 2)));
+  // complement after its word at 85 % when it does not start the sentence.
+  for (int debut : {0, 1}) {
+    SArbre* de = arbres_.Noeud(Lecture("de", 249, debut + 1));
+    SArbre* pronom = arbres_.Noeud(Lecture("lequel", 131, debut), {essai::Droite(de, 119)});
+    Reinitialise();
+    EXPECT_TRUE(RegleComplementDePronomInterrogatif(&c_, pronom, Noeud("ici", 435, debut + 2)));
+    EXPECT_EQ(c_.poids, debut == 0 ? 128 : 108);
+  }
+  EXPECT_FALSE(RegleComplementDePronomInterrogatif(&c_, Noeud("lequel", 131, 1), Noeud("ici", 435, 2)));
 }
 
 TEST_F(ComplementsVerbe, GroupeNominalAvantLeVerbe) {
@@ -256,6 +258,68 @@ TEST_F(ComplementsVerbe, AdverbesApresLeVerbe) {
   // «non plus» after a verb of syntactic trait 8 or 7 or an infinitive.
   EXPECT_TRUE(RegleNonPlusApresVerbe(&c_, Noeud("venir", 151, 0, 16), Noeud("non plus", 30, 1)));
   EXPECT_FALSE(RegleNonPlusApresVerbe(&c_, Noeud("vient", 151, 0, 1), Noeud("non plus", 30, 1)));
+}
+
+TEST_F(ComplementsVerbe, MarquesAppareesEtEnonces) {
+  // A node is unmarked without any of the paired traits 20-23, 27, 28.
+  for (unsigned trait : {20u, 21u, 22u, 23u, 27u, 28u}) {
+    SArbre* n = Noeud("ici", 35, 1);
+    EXPECT_TRUE(n->EstSansMarquesAppariees());
+    n->MetsTraitSyntaxique(trait, true);
+    EXPECT_FALSE(n->EstSansMarquesAppariees()) << trait;
+  }
+  // An independent statement: opened (trait 20) and closed (trait 25), or
+  // opened at the sentence's start; never with trait 26.
+  SArbre* enonce = Noeud("ici", 35, 1);
+  EXPECT_FALSE(enonce->EstEnonceIndependant(&c_));
+  enonce->MetsTraitSyntaxique(20, true);
+  EXPECT_FALSE(enonce->EstEnonceIndependant(&c_));
+  enonce->MetsTraitSyntaxique(25, true);
+  EXPECT_TRUE(enonce->EstEnonceIndependant(&c_));
+  SArbre* debut = Noeud("ici", 35, 0);
+  debut->MetsTraitSyntaxique(20, true);
+  EXPECT_TRUE(debut->EstEnonceIndependant(&c_));
+  debut->MetsTraitSyntaxique(26, true);
+  EXPECT_FALSE(debut->EstEnonceIndependant(&c_));
+}
+
+TEST_F(ComplementsVerbe, ClausesDesMotsDeDegre) {
+  // «qui» and «quoi» heads keep trait 11 from the clause.
+  EXPECT_TRUE(RegleClauseApresQui(&c_, Noeud("qui", 127, 0), Noeud("vienne", 488, 1)));
+  EXPECT_TRUE(c_.traitsAEnlever.Bit(11));
+  Reinitialise();
+  EXPECT_TRUE(RegleClauseApresQuoi(&c_, Noeud("quoi", 144, 0), Noeud("dire", 488, 1)));
+  EXPECT_TRUE(c_.traitsAEnlever.Bit(11));
+  EXPECT_EQ(c_.poids, 108);
+  // With trait 2658, «être» takes one more 85 %, and is refused with an attribute.
+  Reinitialise();
+  SArbre* etre = Noeud("être", 488, 1, 16, {2658, 2681}, 1671);
+  EXPECT_TRUE(RegleClauseApresQuoi(&c_, Noeud("quoi", 144, 0), etre));
+  EXPECT_EQ(c_.poids, 91);
+  SArbre* attribut = Noeud("là", 35, 2);
+  SArbre* etreAttribut = arbres_.Noeud(Lecture("être", 488, 1, 16, {2658, 2681}, 1671), {essai::Droite(attribut, 50)});
+  EXPECT_FALSE(RegleClauseApresQuoi(&c_, Noeud("quoi", 144, 0), etreAttribut));
+  // «tel» with a clause without trait 1277 gives 367 and keeps the weight.
+  Reinitialise();
+  EXPECT_TRUE(RegleClauseApresTel(&c_, Noeud("tel", 51, 0, 0, {}, 241), Noeud("vient", 468, 1, 1)));
+  EXPECT_EQ(c_.categorieResultat, 367);
+  EXPECT_EQ(c_.poids, 128);
+  EXPECT_FALSE(RegleClauseApresTel(&c_, Noeud("grand", 51, 0), Noeud("vient", 468, 1, 1)));
+  // An adverb takes its degree clause only after «aussi» or «si».
+  SArbre* si = Noeud("si", 35, 0, 0, {}, 420);
+  SArbre* loin = arbres_.Noeud(Lecture("loin", 35, 1), {essai::Gauche(si, 20)});
+  EXPECT_TRUE(RegleClauseDeDegreAdverbe(&c_, loin, Noeud("que", 468, 2)));
+  EXPECT_FALSE(RegleClauseDeDegreAdverbe(&c_, Noeud("loin", 35, 1), Noeud("que", 468, 2)));
+}
+
+TEST_F(ComplementsVerbe, ComplementDAgent) {
+  // A participle takes an agent introduced by «par»; «passer» does not.
+  SArbre* par = Noeud("par", 5, 1, 0, {}, 1461);
+  SArbre* agent = arbres_.Noeud(Lecture("Paul", 436, 2), {essai::Gauche(par, 244)});
+  EXPECT_TRUE(RegleComplementDAgent(&c_, Noeud("vu", 208, 0, 32), agent));
+  EXPECT_FALSE(RegleComplementDAgent(&c_, Noeud("passé", 208, 0, 32, {}, 1751), agent));
+  EXPECT_FALSE(RegleComplementDAgent(&c_, Noeud("vu", 208, 0, 32), Noeud("Paul", 436, 2)));
+  EXPECT_FALSE(RegleComplementDAgent(&c_, Noeud("voit", 151, 0, 1), agent));
 }
 
 }  // namespace
