@@ -3838,10 +3838,6 @@ bool SArbre::AComplementPronominalY() {
 
 // ---- Reading tests of the lexical passes and agreement-imposition tests ----
 
-bool EstOuAccentuePlusProbable(ContexteAnalyse*, Mot*, int) {
-  VERBULE_A_ECRIRE(EstOuAccentuePlusProbable);
-  return false;
-}
 
 bool SArbre::AccepteGenreOuNombreImpose(bool) {
   VERBULE_A_ECRIRE(SArbre::AccepteGenreOuNombreImpose);

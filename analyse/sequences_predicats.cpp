@@ -91,15 +91,6 @@ Mot* Avant(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, t
 }  // namespace
 
 bool EstIlNonElide(Mot* m) { return m->EstMotFixe(1408) && !m->EstDrapeauMorpho4(); }
-bool EstEutPasseSimple(Mot* m) {
-  return m->EstMotFixe(1569) && m->DonneTemps() == 8 && m->DonneModes() == 1 && m->DonneNombre() == 1 &&
-         m->DonnePersonnes() == 4;
-}
-bool EstCeNonElide(Mot* m) { return m->EstMotFixe(1392) && !m->EstOrigineEntre1Et6(true); }
-bool EstMotQue1481(Mot* m) { return m->EstMotFixe(1481); }
-bool EstVerbeProbable(Mot* m) {
-  return m->EstCategorie(151, false) && !EstLectureDouteuse(m) && m->DonnePourcentage() >= 78;
-}
 bool EstPronom108Personne2SingulierElide(Mot* m) {
   return m->EstCategorie(108, false) && m->DonnePersonnes() == 2 && m->DonneNombre() == 1 && m->EstDrapeauMorpho2();
 }
@@ -129,27 +120,11 @@ bool EstPronom113SurSansVoisin(Mot* m) {
 bool EstPronom113Personne3Singulier(Mot* m) {
   return m->EstCategorie(113, false) && m->DonnePersonnes() == 4 && (m->DonneNombre() & 1);
 }
-bool EstCategDuMasqueRelatif(std::uint16_t c) {
-  switch (c) {
-    case 126:
-    case 128:
-    case 130:
-    case 136:
-    case 138:
-    case 140:
-    case 142:
-    case 143:
-    case 145:
-      return true;
-    default:
-      return false;
-  }
-}
 bool EstPronomClitique(Mot* m) {
   return EstCategPronomDemonstratifCaOuMotCeciOuMotCela(m) ||
          (EstCategPronomPersonnel113(m) && !m->EstDrapeauMorpho4()) || m->EstCategorie(20, false) ||
          EstCategPronomPersonnel108EtPersonnesEgal4(m) || EstPronomPersonnelComplement(m) ||
-         EstCategDuMasqueRelatif(m->DonneCategorie());
+         EstCodeCategPronomRelatif(m->DonneCategorie());
 }
 bool EstPasOuInfinitifSur(Mot* m) {
   if (m->EstMotFixe(271)) return true;
@@ -158,19 +133,12 @@ bool EstPasOuInfinitifSur(Mot* m) {
 bool EstPouvoirInd3Sg(Mot* m) {
   return m->EstMotFixe(1771) && EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(m);
 }
-bool EstParticipeSansTraitsDeVoix(Mot* m) {
-  if (!m->EstCategorie(205, false) && !m->EstCategorie(207, false)) return false;
-  if (m->ATrait(2671) || m->ATrait(4402) || m->EstDrapeau29()) return false;
-  return m->EstMotFixe(1569) || m->EstMotFixe(1671) || m->ATrait(2496) || m->ATrait(2497) ||
-         !m->EstFormeCompatibleVoisine();
-}
-bool EstHeureOuTrait1416(Mot* m) { return m->EstMotFixe(995) || m->ATrait(1416); }
 bool EstNomPropre1783OuInfo(Mot* m) {
   return EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(m) || m->DonneInfoFlexion(1726) || m->ATrait(1213);
 }
 bool EstContexteNonAvoirApresA(Mot* m) {
-  if (EstCategDeuxPointsOuMotEgal(m) || EstNomPropreClasse1524Ou1647(m)) return true;
-  if (EstCategNombre69OuCategNumeralCardinalSaufMotUnNumCard(m) && Apres(m, EstHeureOuTrait1416)) return true;
+  if (EstCategDeuxPointsOuMotEgal(m) || EstCategNomPropre68EtInfoFlexion1524Ou1647(m)) return true;
+  if (EstCategNombre69OuCategNumeralCardinalSaufMotUnNumCard(m) && Apres(m, EstMotHeureOuTrait1416)) return true;
   if (EstCategNombre69(m) && Apres(m, EstSymboleEtInfoFlexion1717)) return true;
   return EstCategDeterminant53EtTrait1066EtGenreEgal2(m) && (Apres(m, EstNomPropre1783OuInfo) || Apres(m, EstMotUne));
 }
@@ -203,8 +171,8 @@ bool EstContexteVerbePouvoir(Mot* m) {
 bool EstContexteVerbeAvoirApresOn(Mot* m, std::uint8_t* certitude) {
   if (m->EstDrapeauMorpho4() || Avant(m, EstVerbe3SgElideOuInfo1674)) return false;
   if (!Avant(m, EstIlNonElide)) {
-    const Mot* p = Avant(m, EstMotQue1481);
-    if (p && (p->EstEnDebutDePhrase(false) || Avant(p, EstCeNonElide))) {
+    const Mot* p = Avant(m, EstMotQuePronInterr);
+    if (p && (p->EstEnDebutDePhrase(false) || Avant(p, EstMotCe1392SaufOrigine1A6))) {
       if (const Mot* q = m->TrouveMotADroite(EstPrepositionSimple, true, true)) {
         const bool a = q->EstMotFixe(642);
         if ((a && !Apres(q, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6)) ||
@@ -217,12 +185,101 @@ bool EstContexteVerbeAvoirApresOn(Mot* m, std::uint8_t* certitude) {
   }
   if (const Mot* r = Apres(m, EstVerbeFiltreEtAutres))
     if (!r->ATrait(2671) && !r->ATrait(4402) &&
-        !(r->TrouveMotSelon(EstVerbeProbable, false, false) ||
-          r->TrouveMotSelon(EstLectureSureComplementDAvoir, false, false)))
+        !(r->TrouveMotSelon(EstNonVerbeProbable, false, false) ||
+          r->TrouveMotSelon(EstCooccurrentDAvoirFiable, false, false)))
       return false;
   *certitude = 0;
   return true;
 }
-bool EstNomPropreClasse1524Ou1647(Mot* m) {
-  return m->EstCategorie(68, false) && (m->ADescripteurCode(1524) || m->ADescripteurCode(1647));
+
+// ---- Sub-tests of «ou» / «où» ----------------------------------------------------------------
+
+bool EstOuAccentuePlusProbable(ContexteAnalyse*, Mot* w, int seuil) {
+  const double s0 = w->CalculeScoreModeleDeLangue(kdt::ChaineN());
+  const kdt::ChaineN r(w->EstEnDebutDePhrase(false) ? "Où" : "où");
+  return w->CalculeScoreModeleDeLangue(r) - s0 >= static_cast<double>(seuil);
+}
+
+bool EstDeuxPointsOuAlors(Mot* m) { return EstCategDeuxPoints(m) || m->EstMotFixe(289); }
+bool EstSymboleOuTiret(Mot* m) { return EstCategSymbole(m) || EstCategTiret(m); }
+bool EstNomApresDe(Mot* m) { return EstCategNom45(m) && Avant(m, EstCategPrepositionDeSaufOrigine1A5); }
+bool EstInfinitifOuSuiviDeVerbe2Pl(Mot* m) {
+  return EstVerbeOuAuxiliaireModeTempsBit16(m) || EstSuiviVerbeDeuxiemePluriel(m);
+}
+bool EstTrait1349OuInfo1862(Mot* m) {
+  return m->ATrait(1349) || m->DonneInfoFlexion(1862) || m->ADescripteurCode(1677) || m->ATrait(1051) ||
+         (m->EstCategorie(68, false) && m->DonneInfoFlexion(1524));
+}
+bool EstTrait1349OuInfo1862OuApresVirgule(Mot* m) {
+  if (EstTrait1349OuInfo1862(m)) return true;
+  return (m->EstCategorie(184, false) || m->EstCategorie(68, false)) && Avant(m, EstTrait1349OuInfo1862);
+}
+bool EstDeOuJusqueElideOuTrait1349(Mot* m) {
+  if ((m->EstCategorie(6, false) || m->EstMotFixe(1454)) && m->EstDrapeauMorpho2()) return true;
+  return EstTrait1349OuInfo1862OuApresVirgule(m);
+}
+bool EstMotNegationOuComparatifOuParenthese(Mot* m) {
+  for (int n : {387, 271, 1169, 345, 378, 405, 382, 262})
+    if (m->EstMotFixe(static_cast<NoMotFixe>(n))) return true;
+  return EstCategGuillemetEtLexie58(m) || EstCategAccoladeOuCrochetOuParenthese(m);
+}
+bool EstVerbeTrait381(Mot* m) { return EstVerbeFiltre(m) && m->ATrait(381); }
+bool EstEnSuiviDeVerbeTrait381(Mot* m) { return EstCategPronomPersonnelEn(m) && Apres(m, EstVerbeTrait381); }
+bool EstVerbeAvantMot4OuTrait1233(Mot* m) {
+  return (EstVerbeFiltre(m) && Apres(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); })) || m->ATrait(1233);
+}
+
+bool EstContexteConjonctionOu(ContexteAnalyse*, Mot* m) {
+  auto deuxCotes = [m](PredicatMot p) { return Avant(m, p) && Apres(m, p); };
+  if (m->TrouveMotADroite(EstMotNegationOuComparatifOuParenthese, false, false)) return true;
+  if (m->EstEnDebutDePhrase(false) && Apres(m, EstDeuxPointsOuAlors)) return true;
+  if (EstEtatCasseEgal2(m) && !Apres(m, EstEtatCasseEgal2) && !Avant(m, EstEtatCasseEgal2)) return true;
+  if (deuxCotes(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse)) return true;
+  if (Avant(m, EstNomProbable) && Apres(m, EstNomProbableSaufMotEstN) && !Apres(m, EstCategPronomPersonnel113))
+    return true;
+  const Mot* p = Avant(m, EstTrait2042);
+  const Mot* q = Apres(m, EstTrait2042);
+  if (p && q && p->EstCategorie151Ou206Filtre() == q->EstCategorie151Ou206Filtre() &&
+      (p->DonnePersonnes() & q->DonnePersonnes()) && (p->DonneTemps() & q->DonneTemps()) &&
+      (p->DonneModes() & q->DonneModes()))
+    return true;
+  if (deuxCotes(EstCategAdverbeNegatif21)) return true;
+  return Apres(m, EstEnSuiviDeVerbeTrait381) || (Avant(m, EstCategVirgule) && Apres(m, EstVerbeAvantMot4OuTrait1233)) ||
+         deuxCotes(EstParticipePasseOuAdjectifProbable) ||
+         deuxCotes(EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse) || deuxCotes(EstSymboleOuTiret);
+}
+
+// ---- Sub-tests of «et», «la», «ce», «se», «ça», «son» -----------------------------------------
+
+bool EstPronomAvantEt(Mot* m) {
+  if ((m->DonneChaineTexte().Longueur() == 1 && m->DonneEtatCasse() == 2) || m->EstDrapeauMorpho4()) return false;
+  if (EstPronomTu(m) || EstCategPronomPersonnelY(m) || EstCategPronomPersonnelEn(m) ||
+      (EstMotIl(m) && m->DonneGenre() == 1) || EstMotOnOuLOn(m) ||
+      (m->EstCategorie(122, false) && m->EstDrapeauMorpho2()))
+    return true;
+  return m->EstCategorie108Ou146A150() && (m->EstDrapeauMorpho2() || Avant(m, EstPronomAvantEt));
+}
+bool EstDiteParticipeFeminin(Mot* m) {
+  return m->EstMotFixe(1643) && (m->EstCategorie(208, false) || m->EstCategorie(205, false)) && m->DonneGenre() == 2;
+}
+bool EstNomMasculinSingulierSur(Mot* m) {
+  return EstNomProbableEtGenreBit1SaufOrigine1A5(m) && (m->DonneNombre() & 1) && !m->EstOrigineEntre1Et5(false);
+}
+bool EstVerbeOuPronomAvantVerbe(Mot* m) {
+  return EstVerbe(m) || (EstPronomPersonnelComplement(m) && Apres(m, EstVerbe));
+}
+bool EstNomSansAutreInfinitif(Mot* m) {
+  return EstNomProbable(m) && !m->TrouveMotSelon(EstVerbeOuAuxiliaireModeTempsBit16, false, false);
+}
+bool EstVerbeTraitsHorsInfinitifParticipe(Mot* m) {
+  return !m->EstOrigineEntre1Et5(false) && (m->ATrait(2671) || m->ATrait(4402) || m->ATrait(2026) || m->ATrait(2025)) &&
+         m->DonneModes() != 16 && m->DonneModes() != 32;
+}
+bool EstNomOuAdjectifFemininProbable(Mot* m) {
+  return EstNomProbableEtGenreBit2SaufOrigine1A5(m) || EstAdjectifProbableFeminin(m);
+}
+bool EstAllerFiltre(Mot* m) { return m->EstMotFixe(1553) && EstVerbeFiltre(m); }
+bool EstNomFemininSurConsonneHorsH(Mot* m) {
+  return EstNomProbableEtGenreBit2SaufOrigine1A5(m) && !m->EstOrigineEntre1Et5(false) && !m->CommenceParVoyelle() &&
+         !m->CommencePar(u'h');
 }

@@ -6,26 +6,31 @@
 #include <cstdint>
 
 #include "analex/predicats_lectures.h"
+#include "analyse/predicats_lectures_passes_impositions.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
+#include "mots/predicats_contextes_determinants_noms.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_comparees.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_mots_fixes_codes.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_petites_classes.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_regionalismes_divers.h"
 #include "mots/predicats_reglages_espaces.h"
 #include "mots/predicats_verbes_particuliers.h"
-#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
-#include "mots/predicats_regionalismes_divers.h"
-#include "mots/predicats_mots_fixes.h"
-#include "mots/predicats_petites_classes.h"
-#include "mots/predicats_lectures_comparees.h"
 
 class ContexteAnalyse;
 class Mot;
@@ -83,16 +88,6 @@ bool EstPourDepuisPendant(Mot* mot);
 
 // «il» 1408 without flag M4.
 bool EstIlNonElide(Mot* mot);
-// «avoir» 1569, simple past, third person singular.
-bool EstEutPasseSimple(Mot* mot);
-// «ce» 1392, not of origin 1-6.
-bool EstCeNonElide(Mot* mot);
-// «que» 1481.
-bool EstMotQue1481(Mot* mot);
-// A verb (151) that is not a doubtful reading, percentage 78 or more.
-bool EstVerbeProbable(Mot* mot);
-// Not of origin 1-5 and listed by «avoir» as a complement.
-bool EstLectureSureComplementDAvoir(Mot* mot);
 // Category 108, second person singular, elided.
 bool EstPronom108Personne2SingulierElide(Mot* mot);
 // A third person singular verb or auxiliary, not of origin 1-6.
@@ -111,31 +106,17 @@ bool EstVerbeOuAuxiliaireSur(Mot* mot);
 bool EstPronom113SurSansVoisin(Mot* mot);
 // Category 113, third person, singular.
 bool EstPronom113Personne3Singulier(Mot* mot);
-// A relative-pronoun category (126, 128, 130, 136, 138, 140, 142, 143, 145).
-bool EstCategDuMasqueRelatif(std::uint16_t categorie);
 // A clitic or relative pronoun, «ne», «ça», «ceci», «cela».
 bool EstPronomClitique(Mot* mot);
 // «pas» 271, or a probable infinitive other than «être», not of origin 1-5.
 bool EstPasOuInfinitifSur(Mot* mot);
 // «pouvoir» 1771, present indicative third person singular.
 bool EstPouvoirInd3Sg(Mot* mot);
-// A past participle (205, 207) without the voice traits, flag 29 off, and
-// «avoir», «être», trait 2496 or 2497 or no compatible other reading.
-bool EstParticipeSansTraitsDeVoix(Mot* mot);
-// «heure» 995 or trait 1416.
-bool EstHeureOuTrait1416(Mot* mot);
-// A proper noun of semantic class 1524 or 1647.
-bool EstNomPropreClasse1524Ou1647(Mot* mot);
 // A proper noun with information 1783, information 1726 or trait 1213.
 bool EstNomPropre1783OuInfo(Mot* mot);
 // After «à», a word that shows the preposition: colon or «=», a place name,
 // an hour, a number before a unit, «la» before a proper noun or «une».
 bool EstContexteNonAvoirApresA(Mot* mot);
-// A noun after a preposition that governs it (trait 2612), without a
-// compatible neighbouring form, not of origin 1-5.
-bool EstNomLibreApresPreposition(Mot* mot);
-// A participle of verb-lexeme code 1, not of origin 1-6.
-bool EstParticipeSurCodeLexie1(Mot* mot);
 // Trait 2665 with another reading that is a noun after a preposition.
 bool EstTrait2665NomAvantPreposition(Mot* mot);
 // A verb whose other readings do not make it doubtful (see the definition).
@@ -145,3 +126,51 @@ bool EstVerbeSansAutreLecture(Mot* mot);
 bool EstContexteAdverbePeu(Mot* mot);
 bool EstContexteVerbePouvoir(Mot* mot);
 bool EstContexteVerbeAvoirApresOn(Mot* mot, std::uint8_t* certitude);
+
+// ---- Sub-tests of «ou» / «où» -----------------------------------------------------------------
+
+bool EstDeuxPointsOuAlors(Mot* mot);
+bool EstSymboleOuTiret(Mot* mot);
+// A noun after «de».
+bool EstNomApresDe(Mot* mot);
+// An infinitive, or a second person plural verb follows.
+bool EstInfinitifOuSuiviDeVerbe2Pl(Mot* mot);
+// Trait 1349, information 1862, class 1677, trait 1051, or a proper noun of
+// information 1524.
+bool EstTrait1349OuInfo1862(Mot* mot);
+// EstTrait1349OuInfo1862, or a comma or proper noun after such a word.
+bool EstTrait1349OuInfo1862OuApresVirgule(Mot* mot);
+// «de» or «jusque» elided, or EstTrait1349OuInfo1862OuApresVirgule.
+bool EstDeOuJusqueElideOuTrait1349(Mot* mot);
+// «non», «pas», «encore», «même», «plutôt», «moins», «plus», an opening
+// quotation mark, a bracket.
+bool EstMotNegationOuComparatifOuParenthese(Mot* mot);
+bool EstVerbeTrait381(Mot* mot);
+// «en» before a verb of trait 381.
+bool EstEnSuiviDeVerbeTrait381(Mot* mot);
+// A verb before a word of flag M4, or trait 1233.
+bool EstVerbeAvantMot4OuTrait1233(Mot* mot);
+// The neighbours of «ou» show the conjunction.
+bool EstContexteConjonctionOu(ContexteAnalyse* contexte, Mot* mot);
+
+// ---- Sub-tests of «et», «la», «ce», «se», «ça», «son», «dont», «soi» -------------------------
+
+// A pronoun after which «et» stands for «est».
+bool EstPronomAvantEt(Mot* mot);
+// «dire» 1643 as a feminine past participle.
+bool EstDiteParticipeFeminin(Mot* mot);
+bool EstPlusMoinsOuAdverbeTrait993(Mot* mot);
+// A probable masculine singular noun, not of origin 1-5.
+bool EstNomMasculinSingulierSur(Mot* mot);
+// A verb, or a complement pronoun before a verb.
+bool EstVerbeOuPronomAvantVerbe(Mot* mot);
+// A probable noun with no infinitive reading beside it.
+bool EstNomSansAutreInfinitif(Mot* mot);
+// A pronominal or intransitive verb (traits 2671, 4402, 2026, 2025) neither
+// infinitive nor present participle, not of origin 1-5.
+bool EstVerbeTraitsHorsInfinitifParticipe(Mot* mot);
+bool EstNomOuAdjectifFemininProbable(Mot* mot);
+// «aller» 1553, a filtered verb.
+bool EstAllerFiltre(Mot* mot);
+// A probable feminine noun beginning with a consonant other than «h».
+bool EstNomFemininSurConsonneHorsH(Mot* mot);

@@ -257,24 +257,8 @@ bool TesteCaPourCaA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCaPourCaA);
   return false;
 }
-bool TesteCaPourCe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCaPourCe);
-  return false;
-}
-bool TesteCaPourSon(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCaPourSon);
-  return false;
-}
 bool TesteCarriePourCarie(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCarriePourCarie);
-  return false;
-}
-bool TesteCePourCa(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCePourCa);
-  return false;
-}
-bool TesteCePourSe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCePourSe);
   return false;
 }
 bool TesteCeluiPourCeDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -385,16 +369,8 @@ bool TesteDifferentPourDifferer(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDifferentPourDifferer);
   return false;
 }
-bool TesteDoncPourDont(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDoncPourDont);
-  return false;
-}
 bool TesteDontPourDon(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDontPourDon);
-  return false;
-}
-bool TesteDontPourDonc(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDontPourDonc);
   return false;
 }
 bool TesteDontPourQue(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -451,10 +427,6 @@ bool TesteEsPourAiesSur(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteEtPourEhNon(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEtPourEhNon);
-  return false;
-}
-bool TesteEtPourEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEtPourEtre);
   return false;
 }
 bool TesteEtaitPourEte(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -547,10 +519,6 @@ bool TesteIlePourIl(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteJasminePourJasmin(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteJasminePourJasmin);
-  return false;
-}
-bool TesteLaPourLa(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteLaPourLa);
   return false;
 }
 bool TesteLaidePourAider(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -793,10 +761,6 @@ bool TesteSansPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSansPourSEn);
   return false;
 }
-bool TesteSePourCe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSePourCe);
-  return false;
-}
 bool TesteSePourCeCe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSePourCeCe);
   return false;
@@ -809,10 +773,6 @@ bool TesteSePourSansSur(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSePourSansSur);
   return false;
 }
-bool TesteSePourSi(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSePourSi);
-  return false;
-}
 bool TesteSenPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSenPourSEn);
   return false;
@@ -823,18 +783,6 @@ bool TesteSoiPourSoit(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteSoitPourEtre(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSoitPourEtre);
-  return false;
-}
-bool TesteSoitPourSoi(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSoitPourSoi);
-  return false;
-}
-bool TesteSonPourCa(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSonPourCa);
-  return false;
-}
-bool TesteSonPourCaSur(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSonPourCaSur);
   return false;
 }
 bool TesteSoutenirPourSoutien(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -985,18 +933,6 @@ bool TesteMaiPourMais(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMaiPourMais);
   return false;
 }
-bool TesteOuPourOuConjonction(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteOuPourOuConjonction);
-  return false;
-}
-bool TesteOuPourOuOu(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteOuPourOuOu);
-  return false;
-}
-bool TesteOuPourOuPronom(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteOuPourOuPronom);
-  return false;
-}
 bool TestePrendrePourPrix(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePrendrePourPrix);
   return false;
@@ -1016,19 +952,12 @@ bool TesteTelQuelPourTelQue(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*
 
 // Sub-tests that need the dictionary's argument lists, co-occurrences or
 // verb-lexeme codes, which the readings do not carry yet.
-bool EstLectureSureComplementDAvoir(Mot*) {
-  VERBULE_A_ECRIRE(EstLectureSureComplementDAvoir);
-  return false;
-}
-bool EstNomLibreApresPreposition(Mot*) {
-  VERBULE_A_ECRIRE(EstNomLibreApresPreposition);
-  return false;
-}
-bool EstParticipeSurCodeLexie1(Mot*) {
-  VERBULE_A_ECRIRE(EstParticipeSurCodeLexie1);
-  return false;
-}
 bool EstTrait2665NomAvantPreposition(Mot*) {
   VERBULE_A_ECRIRE(EstTrait2665NomAvantPreposition);
+  return false;
+}
+// Named by the test of «la» typed for «là» with no condition of its own.
+bool EstPlusMoinsOuAdverbeTrait993(Mot*) {
+  VERBULE_A_ECRIRE(EstPlusMoinsOuAdverbeTrait993);
   return false;
 }

@@ -59,14 +59,14 @@ bool TesteAvoirPourA(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     return Ecris(certitude, confiance, 0, 50);
   }
   const ContextePerso* perso = m->DonneContextePerso();
-  if (Suivant(m, EstNomLibreApresPreposition)) {
+  if (Suivant(m, EstNomApresPrepositionRegie)) {
     const bool c = EstHabiletePasMax(perso);
     return Ecris(certitude, confiance, c, c ? 75 : 50);
   }
   std::uint8_t a = 80;
   if (Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6)) {
     if (!Suivant(m, EstTrait2665NomAvantPreposition)) {
-      if (!Suivant(m, EstParticipeSurCodeLexie1)) return false;
+      if (!Suivant(m, EstParticipe205OuAuxiliaire207Classe1SaufOrigine1A6)) return false;
       return Ecris(certitude, confiance, 0, 40);
     }
     a = 75;
@@ -79,7 +79,7 @@ bool TesteAvoirPourA(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 
 bool TesteOnPourOnt(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->EstDrapeauMorpho4() || Precedent(m, EstIlNonElide)) return false;
-  return Suivant(m, EstEutPasseSimple);
+  return Suivant(m, EstMotAvoirTemps8Personne4Singulier);
 }
 
 bool TesteOnPourOntSelonContexte(Mot* m, std::uint8_t* certitude, std::uint8_t*) {
@@ -122,7 +122,7 @@ bool TestePeuPourPeutEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
 // participle follows a «peut» that no auxiliary precedes.
 bool EstEtreInfinitifHorsAuxiliaire(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (!EstMotEtreVEtModesEgal16(m)) return false;
-  if (Suivant(m, EstParticipeSansTraitsDeVoix))
+  if (Suivant(m, EstParticipe205OuAuxiliaire207SansLectureConcurrente))
     if (const Mot* p = Precedent(m, EstPouvoirInd3Sg))
       if (!Precedent(p, EstCategAuxiliaire206OuCategVerbeEtMotAvoirOuCategVerbeEtMotEtreV)) return false;
   return true;
@@ -156,4 +156,175 @@ bool TestePouvoirPourPeutEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* con
     if (const Mot* e = Suivant(m, EstMotEtreVEtModesEgal16))
       if (Suivant(e, EstCategVirgule)) return Ecris(certitude, confiance, 1, 50);
   return Ecris(certitude, confiance, 0, 65);
+}
+
+// ---- «ou» / «où» --------------------------------------------------------------------------
+
+namespace {
+
+// The language model prefers the word as written to the replacement text
+// (capitalised when the word starts its sentence).
+bool EcritEstMieux(Mot* m, const char* remplacement, const char* capitale) {
+  const kdt::ChaineN r(m->EstEnDebutDePhrase(false) ? capitale : remplacement);
+  return m->CalculeScoreModeleDeLangue(kdt::ChaineN()) > m->CalculeScoreModeleDeLangue(r);
+}
+
+}  // namespace
+
+// «où» typed for the conjunction.
+bool TesteOuPourOuConjonction(ContexteAnalyse*, Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (EcritEstMieux(m, "ou", "Ou")) return false;
+  bool f = false;
+  if (Suivant(m, EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5))
+    if (const Mot* v = m->ChercheMotAGauche(EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5, false, 0))
+      f = v->ChercheMotAGauche(EstTrait2042, false, 3);
+  if (!f && Suivant(m, EstCategPronomPersonnel113))
+    if (const Mot* o = m->ChercheMotADroite(EstCategConjonctionDeCoordinationOu, true, 0))
+      f = Suivant(o, EstCategPronomPersonnel113);
+  if (f) return Ecris(certitude, confiance, 1, 75);
+  if (Precedent(m, EstDeOuJusqueElideOuTrait1349) || Suivant(m, EstMotOnOuLOn) || m->EstEnDebutDePhrase(false) ||
+      Suivant(m, EstInfinitifOuSuiviDeVerbe2Pl))
+    return false;
+  if (const Mot* b = Suivant(m, EstMotBienNOuBienAdvOuBienAdj))
+    if (Suivant(b, EstMotMeme)) return Ecris(certitude, confiance, 1, 75);
+  if (Precedent(m, EstNomApresDe) && Suivant(m, EstCategPrepositionDeSaufOrigine1A5))
+    return Ecris(certitude, confiance, 1, 75);
+  return Ecris(certitude, confiance, 0, 50);
+}
+
+// «ou» typed for the relative pronoun «où», before «on».
+bool TesteOuPourOuPronom(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (EcritEstMieux(m, "où", "Où")) return false;
+  return !EstContexteConjonctionOu(contexte, m) && Suivant(m, EstMotOnOuLOn);
+}
+
+// «ou» typed for «où», adverb or pronoun.
+bool TesteOuPourOuOu(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (!EstOuAccentuePlusProbable(contexte, m, 0) || EstContexteConjonctionOu(contexte, m)) return false;
+  if (m->EstEnDebutDePhrase(false) || Precedent(m, EstTrait1349OuInfo1862OuApresVirgule))
+    *confiance = 100;
+  else
+    *confiance = Precedent(m, EstMotParPrep) ? 100 : 80;
+  return true;
+}
+
+// ---- «et» / «est», «la» / «là» ------------------------------------------------------------
+
+bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  const ContextePerso* perso = m->DonneContextePerso();
+  if (EstHabiletePasMax(perso) && m->TrouveMotAGauche(EstPronomAvantEt, false, false))
+    return Ecris(certitude, confiance, 1, 85);
+  if (!EstHabiletePasMaxOuMinSelonOption(perso)) return false;
+  const Mot* je = Precedent(m, EstPronomJe);
+  if (!je || !je->EstDrapeauMorpho2() || je->EstDrapeau25()) return false;
+  return Ecris(certitude, confiance, 0, 30);
+}
+
+// The noun «la» (the note) typed for «là».
+bool TesteLaPourLa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (Suivant(m, EstNomFemininOuNomPropre1811) || Suivant(m, EstDiteParticipeFeminin) ||
+      Suivant(m, EstCategIdentificateur))
+    return false;
+  if (const Mot* p = Precedent(m, EstCategNom45SaufFormeCompatibleVoisine))
+    if (p->DonneGenre() == 2 && Suivant(m, EstPlusMoinsOuAdverbeTrait993)) return false;
+  if (Suivant(m, EstVerbeOuAuxiliaireModeTempsBit16) && !m->EstOrigineEntre1Et5(false)) return false;
+  if (Suivant(m, EstTrait1280EtTrait1289)) return false;
+  const ContextePerso* perso = m->DonneContextePerso();
+  if (Precedent(m, EstCategPrepositionDeSaufOrigine1A5))
+    if (const Mot* q = Suivant(m, EstCategConjonctionDeCoordination157Ou164))
+      if (const Mot* d = Suivant(q, EstTrait1064EtNombreEgal2))
+        if (Suivant(d, EstNomFemininOuNomPropre1811)) {
+          if (!EstHabileteMax(perso)) Ecris(certitude, confiance, 0, 50);
+          return false;
+        }
+  if (!EstHabiletePasMax(perso) && !Suivant(m, EstMotAussi)) return false;
+  return Ecris(certitude, confiance, 1, 60);
+}
+
+// ---- «ce» / «se», «ça» / «son», «donc» / «dont» ------------------------------------------------
+
+// The subject «ce» typed for «se».
+bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (const Mot* p = Suivant(m, EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1)) {
+    if (!m->CommenceParMajuscule() || !Suivant(p, EstCategPronomPersonnel113)) return false;
+    *confiance = 100;
+    return true;
+  }
+  if (!Suivant(m, EstVerbeOuPronomAvantVerbe)) return false;
+  if (m->EstDrapeauMorpho2()) {
+    if (m->EstEnDebutDePhrase(false)) return false;
+    *confiance = 70;
+    return true;
+  }
+  if (Suivant(m, EstCategPronomRelatifQue)) return false;
+  *confiance = Suivant(m, EstNomMasculinSingulierSur) ? 50 : 70;
+  return true;
+}
+
+// «se» typed for the determiner «ce».
+bool TesteSePourCe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (m->EstDrapeauMorpho2() || Suivant(m, EstVerbeTraitsHorsInfinitifParticipe) ||
+      (Precedent(m, EstMotEnPrep) && Suivant(m, EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5)))
+    return false;
+  *confiance = Precedent(m, EstPrepositionSimple) && Suivant(m, EstNomSansAutreInfinitif) ? 100 : 50;
+  return true;
+}
+
+// «se» elided typed for «si».
+bool TesteSePourSi(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstDrapeauMorpho2() && (EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) ||
+                                    Suivant(m, EstParticipePasseOuAdjectifProbable));
+}
+
+// «ça» typed for «sa».
+bool TesteCaPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Suivant(m, EstNomOuAdjectifFemininProbable) && !Suivant(m, EstVerbe3Sg) &&
+         !Suivant(m, EstCategAdverbeNegatifNe);
+}
+
+// «ça» elided typed for «c'».
+bool TesteCaPourCe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstDrapeauMorpho2() && Suivant(m, EstCategPronomPersonnelEnEtAutres);
+}
+
+// «ce» typed for «ça».
+bool TesteCePourCa(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (const Mot* p = Suivant(m, EstCategAdverbeNegatifNe))
+    if (!Suivant(p, EstMotEtreV)) return true;
+  return Suivant(m, EstAllerFiltre);
+}
+
+// «sa» typed for «ça».
+bool TesteSonPourCa(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneGenre() == 2 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2() && !Suivant(m, EstNomFeminin);
+}
+
+bool TesteSonPourCaSur(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (Suivant(m, EstNomFemininSurConsonneHorsH)) return false;
+  if (!EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) && !Suivant(m, EstVerbe)) return false;
+  if (m->DonneGenre() != 2 || m->DonneNombre() != 1) return false;
+  return !m->EstDrapeauMorpho2();
+}
+
+bool TesteDoncPourDont(Mot* m, std::uint8_t*, std::uint8_t*) { return !Suivant(m, EstCategDeuxPoints); }
+
+bool TesteDontPourDonc(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->EstEnDebutDePhrase(false) && Suivant(m, EstCategVirgule)) return true;
+  if (const Mot* p = m->TrouveMotAGauche(EstVerbeOuAuxiliaire206, true, true)) {
+    const Analex* a = m->DonneAnalex();
+    if (a && a->TrouveVarianteDuMot(p, EstNomProbableSaufOrigine1A5, false, false, 10, false) &&
+        Precedent(p, EstCategDeterminant53))
+      return false;
+    return true;
+  }
+  return m->TrouveMotADroite(EstCategorieExacte205, true, true) || Precedent(m, EstCategPronomRelatif);
+}
+
+// «soit» typed for «soi» after a preposition.
+bool TesteSoitPourSoi(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!Precedent(m, EstPrepositionSimple)) return false;
+  const ContextePerso* perso = m->DonneContextePerso();
+  if (EstHabiletePasMax(perso)) return Ecris(certitude, confiance, 1, 100);
+  if (EstHabiletePasMaxOuMinSelonOption(perso)) return Ecris(certitude, confiance, 0, 60);
+  return false;
 }

@@ -53,11 +53,6 @@ bool EstCodeCategConjonction(std::uint16_t) {
   return false;
 }
 
-bool EstCodeCategPronomRelatif(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstCodeCategPronomRelatif);
-  return false;
-}
-
 bool EstCodeCategSymbole(std::uint16_t) {
   VERBULE_A_ECRIRE(EstCodeCategSymbole);
   return false;
@@ -329,11 +324,6 @@ bool EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuseNiOrigine1A5(Mot*) {
 
 bool EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse);
-  return false;
-}
-
-bool EstAdjectifProbableFeminin(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableFeminin);
   return false;
 }
 
@@ -619,11 +609,6 @@ bool EstCategPronomPersonnelLui(Mot*) {
   return false;
 }
 
-bool EstCategPronomRelatif(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomRelatif);
-  return false;
-}
-
 bool EstCategPronomPersonnel108EtPersonnesEgal4SaufOrigine1A5(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnel108EtPersonnesEgal4SaufOrigine1A5);
   return false;
@@ -696,11 +681,6 @@ bool EstCeOuIlEnSuiviDeEtre(Mot*) {
 
 // ---- Adverb and negation word predicates ----
 
-bool EstCategAdverbeNegatif21(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbeNegatif21);
-  return false;
-}
-
 bool EstCategAdverbeNonPlus(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdverbeNonPlus);
   return false;
@@ -771,11 +751,6 @@ bool EstAdverbeTrait1451OuTrait1037(Mot*) {
   return false;
 }
 
-bool EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse);
-  return false;
-}
-
 bool EstAdverbeOuComparatifProbable(Mot*) {
   VERBULE_A_ECRIRE(EstAdverbeOuComparatifProbable);
   return false;
@@ -793,11 +768,6 @@ bool EstAdverbeProbableOuAuxiliaire(Mot*) {
 
 bool EstAdverbeNegatifProbableDevantParticipe(Mot*) {
   VERBULE_A_ECRIRE(EstAdverbeNegatifProbableDevantParticipe);
-  return false;
-}
-
-bool EstMotAussi(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAussi);
   return false;
 }
 
@@ -1008,11 +978,6 @@ bool EstCategConjonctionDeCoordination157(Mot*) {
   return false;
 }
 
-bool EstCategConjonctionDeCoordinationOu(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordinationOu);
-  return false;
-}
-
 bool EstCategConjonctionDeCoordination166(Mot*) {
   VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination166);
   return false;
@@ -1035,11 +1000,6 @@ bool EstCategConjonctionDeSubordinationSi(Mot*) {
 
 bool EstCategConjonctionSoit(Mot*) {
   VERBULE_A_ECRIRE(EstCategConjonctionSoit);
-  return false;
-}
-
-bool EstCategConjonctionDeCoordination157Ou164(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination157Ou164);
   return false;
 }
 
@@ -1170,11 +1130,6 @@ bool EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres(Mot*) {
   return false;
 }
 
-bool EstMotAvoirTemps8Personne4Singulier(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoirTemps8Personne4Singulier);
-  return false;
-}
-
 bool EstTemps8Mode1Personne4Singulier(Mot*) {
   VERBULE_A_ECRIRE(EstTemps8Mode1Personne4Singulier);
   return false;
@@ -1197,11 +1152,6 @@ bool EstMode1HorsTemps2NiTemps1Pluriel(Mot*) {
 
 bool EstMotBienAdjOuBienAdv(Mot*) {
   VERBULE_A_ECRIRE(EstMotBienAdjOuBienAdv);
-  return false;
-}
-
-bool EstMotBienNOuBienAdvOuBienAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotBienNOuBienAdvOuBienAdj);
   return false;
 }
 
@@ -1784,11 +1734,6 @@ bool EstNomProbableApresEn(Mot*) {
 
 // ---- Proper-noun, initial and case-pattern predicates ----
 
-bool EstCategIdentificateur(Mot*) {
-  VERBULE_A_ECRIRE(EstCategIdentificateur);
-  return false;
-}
-
 bool EstCategInitialeOuCategNomPropre68EtTrait1212(Mot*) {
   VERBULE_A_ECRIRE(EstCategInitialeOuCategNomPropre68EtTrait1212);
   return false;
@@ -1816,11 +1761,6 @@ bool EstCategNomPropre68EtInfoFlexion1811(Mot*) {
 
 bool EstCategNomPropre68EtInfoFlexion1645(Mot*) {
   VERBULE_A_ECRIRE(EstCategNomPropre68EtInfoFlexion1645);
-  return false;
-}
-
-bool EstCategNomPropre68EtInfoFlexion1524Ou1647(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNomPropre68EtInfoFlexion1524Ou1647);
   return false;
 }
 
@@ -1899,11 +1839,6 @@ bool EstNomPropreInfoFlexion1647Ou1811Pluriel(Mot*) {
   return false;
 }
 
-bool EstEtatCasseEgal2(Mot*) {
-  VERBULE_A_ECRIRE(EstEtatCasseEgal2);
-  return false;
-}
-
 bool EstPasEtatCasseEgal1(Mot*) {
   VERBULE_A_ECRIRE(EstPasEtatCasseEgal1);
   return false;
@@ -1956,16 +1891,6 @@ bool EstParticipe208ProbableCasseProche(Mot*, Mot*) {
   return false;
 }
 
-bool EstCategorieExacte205(Mot*) {
-  VERBULE_A_ECRIRE(EstCategorieExacte205);
-  return false;
-}
-
-bool EstCategParticipePasse205OuAuxiliaire207(Mot*) {
-  VERBULE_A_ECRIRE(EstCategParticipePasse205OuAuxiliaire207);
-  return false;
-}
-
 bool EstParticipe205OuAuxiliaire207Probable(Mot*) {
   VERBULE_A_ECRIRE(EstParticipe205OuAuxiliaire207Probable);
   return false;
@@ -1993,11 +1918,6 @@ bool EstParticipe205OuAuxiliaire207SansFormeVerbaleConcurrente(Mot*) {
 
 bool EstParticipeSansFormeVerbaleOuAdverbeAvant(Mot*) {
   VERBULE_A_ECRIRE(EstParticipeSansFormeVerbaleOuAdverbeAvant);
-  return false;
-}
-
-bool EstParticipe205OuAuxiliaire207SansLectureConcurrente(Mot*) {
-  VERBULE_A_ECRIRE(EstParticipe205OuAuxiliaire207SansLectureConcurrente);
   return false;
 }
 
@@ -2041,11 +1961,6 @@ bool EstVerbeOuAuxiliaire206EtModesEgal32(Mot*) {
   return false;
 }
 
-bool EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5);
-  return false;
-}
-
 bool EstVerbeModesBit16OuCategorieExacte205(Mot*) {
   VERBULE_A_ECRIRE(EstVerbeModesBit16OuCategorieExacte205);
   return false;
@@ -2063,11 +1978,6 @@ bool EstNiVerbeNiAuxiliaire206(Mot*) {
 
 bool EstNiVerbeNiAuxiliaire206NiPronomYNiEn(Mot*) {
   VERBULE_A_ECRIRE(EstNiVerbeNiAuxiliaire206NiPronomYNiEn);
-  return false;
-}
-
-bool EstNonVerbeProbable(Mot*) {
-  VERBULE_A_ECRIRE(EstNonVerbeProbable);
   return false;
 }
 
@@ -2120,11 +2030,6 @@ bool EstGuillemetOuvrantApresDeuxPoints(Mot*) {
 
 bool EstGuillemetApresNomProbable(Mot*) {
   VERBULE_A_ECRIRE(EstGuillemetApresNomProbable);
-  return false;
-}
-
-bool EstCategAccoladeOuCrochetOuParenthese(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAccoladeOuCrochetOuParenthese);
   return false;
 }
 
@@ -2247,11 +2152,6 @@ bool EstTrait118SansValeur(Mot*) {
 
 bool EstTrait139Ou3695SansValeur(Mot*) {
   VERBULE_A_ECRIRE(EstTrait139Ou3695SansValeur);
-  return false;
-}
-
-bool EstTrait1280EtTrait1289(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait1280EtTrait1289);
   return false;
 }
 
@@ -2783,11 +2683,6 @@ bool EstMotEtreVEtPersonnesEgal4(Mot*) {
   return false;
 }
 
-bool EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1);
-  return false;
-}
-
 bool EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1(Mot*) {
   VERBULE_A_ECRIRE(EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1);
   return false;
@@ -2862,11 +2757,6 @@ bool EstCategPronomPersonnel109(Mot*) {
 
 bool EstCategPronomPersonnel112(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnel112);
-  return false;
-}
-
-bool EstCategPronomPersonnelEnEtAutres(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnelEnEtAutres);
   return false;
 }
 
@@ -2960,11 +2850,6 @@ bool EstCategPronomDemonstratifCe(Mot*) {
   return false;
 }
 
-bool EstMotCe1392SaufOrigine1A6(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCe1392SaufOrigine1A6);
-  return false;
-}
-
 bool EstCategPronomIndefini129(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomIndefini129);
   return false;
@@ -3005,11 +2890,6 @@ bool EstCategDansListeA(Mot*) {
   return false;
 }
 
-bool EstCategPronomRelatifQue(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomRelatifQue);
-  return false;
-}
-
 bool EstCategPronomRelatifQui(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomRelatifQui);
   return false;
@@ -3027,11 +2907,6 @@ bool EstCategPronom117Ou127Ou128OuConjonction154(Mot*) {
 
 bool EstMotQuEstCeQue(Mot*) {
   VERBULE_A_ECRIRE(EstMotQuEstCeQue);
-  return false;
-}
-
-bool EstMotQuePronInterr(Mot*) {
-  VERBULE_A_ECRIRE(EstMotQuePronInterr);
   return false;
 }
 
@@ -3111,11 +2986,6 @@ void DonneTexteTraitRegional(Mot*) {
   VERBULE_A_ECRIRE(DonneTexteTraitRegional);
 }
 
-bool EstCategSymbole(Mot*) {
-  VERBULE_A_ECRIRE(EstCategSymbole);
-  return false;
-}
-
 bool EstCategSymboleTypographique192(Mot*) {
   VERBULE_A_ECRIRE(EstCategSymboleTypographique192);
   return false;
@@ -3148,11 +3018,6 @@ bool EstFormeOuMotUnDetOuMotUnNumCardEtNombreBit1(Mot*) {
 
 bool EstEnumerateurEnTete(Mot*) {
   VERBULE_A_ECRIRE(EstEnumerateurEnTete);
-  return false;
-}
-
-bool EstTrait2042(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait2042);
   return false;
 }
 

@@ -4,11 +4,18 @@
 
 #include "mots/predicats_mots_partages.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_conjonctions.h"
 #include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_comparees.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_mots_fixes_codes.h"
+#include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_ponctuation_limites.h"
@@ -69,3 +76,74 @@ bool EstPronomDeuxiemeSingulierSuiviIl(Mot* m) {
          m->TrouveMotADroite(EstMotIlMasculinSingulier, false, true);
 }
 bool EstMotIlMasculinSingulier(Mot* m) { return m->EstMotFixe(1408) && m->DonneGenre() == 1 && m->DonneNombre() == 1; }
+
+bool EstMotAvoirTemps8Personne4Singulier(Mot* m) {
+  return m->EstMotFixe(1569) && m->DonneTemps() == 8 && m->DonneModes() == 1 && m->DonneNombre() == 1 &&
+         m->DonnePersonnes() == 4;
+}
+bool EstMotCe1392SaufOrigine1A6(Mot* m) { return m->EstMotFixe(1392) && !m->EstOrigineEntre1Et6(true); }
+bool EstMotQuePronInterr(Mot* m) { return m->EstMotFixe(1481); }
+bool EstNonVerbeProbable(Mot* m) {
+  return !m->EstCategorie(151) && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77;
+}
+bool EstParticipe205OuAuxiliaire207SansLectureConcurrente(Mot* m) {
+  if (!m->EstCategorie(205) && !m->EstCategorie(207)) return false;
+  if (m->ATrait(2671) || m->ATrait(4402) || m->EstDrapeau29()) return false;
+  if (m->EstMotFixe(1569) || m->EstMotFixe(1671) || m->ATrait(2496) || m->ATrait(2497)) return true;
+  return !m->TrouveAutreLectureSelonMot(SontFormesCompatiblesSaufPremierePersonneDrapeau2, false, false);
+}
+bool EstCategNomPropre68EtInfoFlexion1524Ou1647(Mot* m) {
+  return m->EstCategorie(68) && (m->DonneInfoFlexion(1524) || m->DonneInfoFlexion(1647));
+}
+bool EstCategConjonctionDeCoordinationOu(Mot* m) { return m->EstCategorie(164); }
+bool EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(Mot* m) {
+  return m->EstCategorie(35) && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77;
+}
+bool EstCategAdverbeNegatif21(Mot* m) { return m->EstCategorie(21); }
+bool EstEtatCasseEgal2(Mot* m) { return m->DonneEtatCasse() == 2; }
+bool EstCategAccoladeOuCrochetOuParenthese(Mot* m) {
+  return m->EstCategorie(179) || m->EstCategorie(177) || m->EstCategorie(178);
+}
+bool EstCategSymbole(Mot* m) { return m->EstCategorie(197); }
+bool EstTrait2042(Mot* m) { return m->ATrait(2042); }
+bool EstMotBienNOuBienAdvOuBienAdj(Mot* m) { return m->EstMotFixe(39) || m->EstMotFixe(305) || m->EstMotFixe(784); }
+
+bool EstCodeCategPronomRelatif(std::uint16_t code) {
+  switch (code) {
+    case 126:
+    case 128:
+    case 130:
+    case 136:
+    case 138:
+    case 140:
+    case 142:
+    case 143:
+    case 145:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool EstAdjectifProbableFeminin(Mot* m) {
+  return m->EstCategorie(51) && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77 && (m->DonneGenre() & 2);
+}
+bool EstCategPronomRelatif(Mot* m) { return EstCodeCategPronomRelatif(m->DonneCategorie()); }
+bool EstCategParticipePasse205OuAuxiliaire207(Mot* m) { return m->EstCategorie(205) || m->EstCategorie(207); }
+bool EstMotAussi(Mot* m) { return m->EstMotFixe(296); }
+bool EstCategIdentificateur(Mot* m) { return m->EstCategorie(84); }
+bool EstTrait1280EtTrait1289(Mot* m) { return m->ATrait(1280) && m->ATrait(1289); }
+bool EstCategConjonctionDeCoordination157Ou164(Mot* m) { return m->EstCategorie(157) || m->EstCategorie(164); }
+bool EstCategPronomRelatifQue(Mot* m) { return m->EstCategorie(126); }
+bool EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1(Mot* m) {
+  return m->EstMotFixe(1671) && m->DonnePersonnes() == 4 && m->DonneNombre() == 1 && m->DonneModes() == 1 &&
+         m->DonneTemps() == 1;
+}
+bool EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5(Mot* m) {
+  return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 && !m->EstOrigineEntre1Et5(true);
+}
+bool EstCategorieExacte205(Mot* m) { return m->DonneCategorie() == 205; }
+bool EstCategPronomPersonnelEnEtAutres(Mot* m) {
+  return m && (m->EstCategorie(146) || ((m->EstMotFixe(1671) || m->EstMotFixe(1569)) && EstVerbeFiltre(m) &&
+                                        m->CommencePar(u'e') && (m->DonnePersonnes() == 4 || m->DonneNombre() == 1)));
+}

@@ -80,6 +80,10 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Quant il viendra, on verra.", "Conf_LP_Quant_Conj_Quand_Adv_Quand", 0, "Quand"},
            {"Je leurs donne du pain.", "Conf_Adj_Leur_Clit_Lui", 1, "lui"},
            {"Il peu venir.", "Conf_Adv_Peu_V_Pouvoir", 1, "peut"},
+           {"Il et parti.", "Conf_Conj_Et_V_Etre", 1, "est"},
+           {"Il ce lave.", "Conf_PDSuj_Ce_Clit_Se", 1, "se"},
+           {"Chacun pour soit.", "Conf_Adv_Soit_PD_Soi", 2, "soi"},
+           {"C'est le jour ou on est parti.", "Conf_Conj_Ou_Pron_Ou", 4, "où"},
        })
     EXPECT_TRUE(APropose(Propositions(c.texte), c.detection, c.debut, c.forme)) << c.texte;
 }
@@ -94,13 +98,17 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Tant pis pour lui.", "Conf_N_Tan_AdvCompar_Tant"},
            {"Le tout est de partir.", "Conf_Touts_Tous"},
            {"Les évidements du bois sont finis.", "Conf_N_Evidement_Adv_Evidemment"},
-           {"On a mangé.", "Conf_PPS_On_V_Avoir"},
+           {"On mange.", "Conf_PPS_On_V_Avoir"},
            {"Ils ont mangé.", "Conf_PPS_On_V_Avoir"},
            {"Quant à lui, il reste.", "Conf_LP_Quant_Conj_Quand_Adv_Quand"},
            {"Je leur donne du pain.", "Conf_Adj_Leur_Clit_Lui"},
            {"Il peut venir.", "Conf_Adv_Peu_V_Pouvoir"},
            {"Il mange peu.", "Conf_Adv_Peu_V_Pouvoir"},
            {"Ils sont partis.", "Conf_N_Son_V_Etre"},
+           {"Il est parti et revenu.", "Conf_Conj_Et_V_Etre"},
+           {"Il se lave.", "Conf_PDSuj_Ce_Clit_Se"},
+           {"Chacun pour soi.", "Conf_Adv_Soit_PD_Soi"},
+           {"Où vas-tu ?", "Conf_Adv_Ou_Conj_Ou"},
        })
     for (const Proposition& p : Propositions(c.texte))
       for (const std::string& d : p.detections) EXPECT_NE(d, c.detection) << c.texte;

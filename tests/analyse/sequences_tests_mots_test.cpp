@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analex/analex.h"
+#include "analex/relais_analyseur_simple.h"
 #include "analyse/sequences_actions.h"
 #include "analyse/sequences_tests.h"
 #include "mots/fabrique_mots_test.h"
@@ -175,6 +176,44 @@ TEST(TestsSequences, CesPourSEst) {
   Mot* ces2 = Genre(q.Ajoute<Mot_AvecMorpho>("Ces", 53, 0, 1, {}, No(487)), 3, 2);
   q.Ajoute<Mot_AvecMorpho>("enfants", 45, 1, 2);
   EXPECT_FALSE(TesteCePourSeEtre(ces2, &c, &k));
+}
+
+// The language model is asked about «Ou» at the start of a sentence and «ou»
+// elsewhere: a model that prefers «Où» to «ou» but «Ou» to «Où» lets the test
+// go on only with the capitalised text.
+TEST(TestsSequences, OuPourOuConjonctionCompareLaCapitale) {
+  RelaisAnalyseurSimple relais;
+  relais.MetsModele([](const std::vector<kdt::ChaineN>& mots) {
+    for (const kdt::ChaineN& m : mots) {
+      if (m == kdt::ChaineN("Ou")) return 2.0;
+      if (m == kdt::ChaineN("Où")) return 1.0;
+    }
+    return 0.0;
+  });
+  essai::Phrase p({"Où", "il", "vient", "ou", "il", "reste"});
+  p.analex.MetsAnalyseur(&relais);
+  Mot* ou = p.Ajoute<Mot_AvecMorpho>("Où", 143, 0, 1, {}, No(391));
+  p.Ajoute<Mot_AvecMorpho>("il", 113, 1, 2);
+  p.Ajoute<Mot_Verbe>("vient", 151, 2, 3);
+  p.Ajoute<Mot_AvecMorpho>("ou", 164, 3, 4)->MetsOrigine(0);
+  p.Ajoute<Mot_AvecMorpho>("il", 113, 4, 5);
+  p.Ajoute<Mot_Verbe>("reste", 151, 5, 6);
+  std::uint8_t certitude = 0, confiance = 0;
+  // «Ou» scores above the written «Où»: the test goes on to the coordinated
+  // subjects and answers 1/75.
+  EXPECT_TRUE(TesteOuPourOuConjonction(nullptr, ou, &certitude, &confiance));
+  EXPECT_EQ(certitude, 1);
+  EXPECT_EQ(confiance, 75);
+  EXPECT_GT(relais.NbScores(), 0);
+  // A model that prefers the written form refuses at once.
+  relais.MetsModele([](const std::vector<kdt::ChaineN>& mots) {
+    for (const kdt::ChaineN& m : mots)
+      if (m == kdt::ChaineN("Où")) return 1.0;
+    return 0.0;
+  });
+  certitude = confiance = 0;
+  EXPECT_FALSE(TesteOuPourOuConjonction(nullptr, ou, &certitude, &confiance));
+  EXPECT_EQ(confiance, 0);
 }
 
 }  // namespace
