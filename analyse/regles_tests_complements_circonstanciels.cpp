@@ -53,17 +53,12 @@ bool EstTeteDeClause(SArbre* tete) { return tete->DonneCategorie() == 241 || tet
 
 // ---- Relation 63: noun group as adverbial complement ---------------------------------------
 
-bool RegleAdverbialNominal389Postpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (!c->VerifiePaireGenerale(tete, dependant, true) || dependant->AInfoFlexionSauf(1733)) return false;
-  c->PenaliseComplementEnA(dependant, tete, true);
-  return true;
-}
-
-bool RegleAdverbialNominal389Antepose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (!VerifiePaireCommune(c, tete, dependant, true) || dependant->AInfoFlexionSauf(1733)) return false;
-  c->PenaliseComplementEnA(dependant, tete, false);
-  return true;
-}
+// A group introduced by «à» as adverbial complement: its decision is that of
+// PenaliseComplementEnA and the general pair check; both tests refuse until
+// these are written (an accepting stand-in takes any «à» group, corrected
+// readings included, for a complement of the verb).
+VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbialNominal389Postpose)
+VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbialNominal389Antepose)
 
 bool RegleAdverbialNominalPostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!c->VerifiePaireGenerale(tete, dependant, true) || tete->EstInterjectionAvecComplement(dependant) ||
