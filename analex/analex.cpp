@@ -4,6 +4,7 @@
 #include "analex/operations_analex.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "analex/predicats_lectures.h"
@@ -102,11 +103,14 @@ void Analex::VerifiePosition(int position) const {
 }
 
 void Analex::EmpileEtat(std::uint32_t mode) {
-  pileEtats_.push_back({texteTravail_, texteSegment_, positionCourante_, debutImpose_, frequenceLecturesJeton_,
-                        rechercheCorrections_, debutTexteRecherche_, correctionLecturesDouteuses_,
-                        correctionLecturesRegionales_, tolereAccents_, etat_, typeAnalyse_, texteAttache_,
-                        motIntroducteur_, typeMotIntroducteur_, valeurTrait1_});
-  pileDrapeaux_.emplace_back(drapeauxJetons_, plusPetitEcart_);
+  // Moved, not copied: a nested look-up costs nothing per character of the
+  // caller's text, and the caller's buffers survive it untouched.
+  pileEtats_.push_back({std::move(texteTravail_), std::move(texteSegment_), positionCourante_, debutImpose_,
+                        frequenceLecturesJeton_, rechercheCorrections_, debutTexteRecherche_,
+                        correctionLecturesDouteuses_, correctionLecturesRegionales_, tolereAccents_, etat_,
+                        typeAnalyse_, std::move(texteAttache_), std::move(motIntroducteur_), typeMotIntroducteur_,
+                        valeurTrait1_});
+  pileDrapeaux_.emplace_back(std::move(drapeauxJetons_), plusPetitEcart_);
   drapeauxJetons_.assign(1, 0u);
   texteAttache_ = motIntroducteur_ = kdt::ChaineN();
   positionCourante_ = 0;
@@ -122,8 +126,13 @@ void Analex::EmpileEtat(std::uint32_t mode) {
 void Analex::DepileEtat() {
   if (pileEtats_.empty()) return;
   EtatSauve& e = pileEtats_.back();
-  texteTravail_ = std::move(e.texteTravail);
-  texteSegment_ = std::move(e.texteSegment);
+  // Rebuilt in place rather than assigned: a short text returns to the very
+  // bytes it left and a long one to its own buffer, so what the caller still
+  // views of them is as it was.
+  std::destroy_at(&texteTravail_);
+  std::construct_at(&texteTravail_, std::move(e.texteTravail));
+  std::destroy_at(&texteSegment_);
+  std::construct_at(&texteSegment_, std::move(e.texteSegment));
   positionCourante_ = e.positionCourante;
   debutImpose_ = e.debutImpose;
   frequenceLecturesJeton_ = e.frequenceLecturesJeton;

@@ -365,6 +365,13 @@ class Analex {
   void ChoisitMeilleursChemins();
   void RepartitLecturesPourAnalyseur(ContexteAnalyse* contexte, bool variantes);
   double CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& texte);
+  // Words in the window a reading is scored in by the language model.
+  static constexpr std::size_t kMotsFenetre = 5;
+  // The words of the segment's text before offset `o` (`g`) and from offset
+  // `f` (`d`), as far as a kMotsFenetre window can reach: the split never
+  // spans the whole text, so its cost stays flat as the segment grows.
+  void DecoupeVoisinage(int o, int f, bool minuscules, bool majusculePremier, std::vector<kdt::ChaineN>& g,
+                        std::vector<kdt::ChaineN>& d) const;
   // Forms the completion set aside or removed at a position, and whether a
   // reading was set aside there (kept in state 1).
   std::vector<kdt::ChaineN> DonneTextesCompletion(int position) const {
@@ -549,9 +556,9 @@ class Analex {
   // The same span of another text with the phrase's offsets (the working
   // text); empty without a phrase.
   kdt::ChaineN DonneTexteEntre(const kdt::ChaineN& texte, int debut, int fin) const;
-  // The typed text from the start of a token (the word itself in the
-  // single-word states).
-  kdt::ChaineN DonneTexteSegmentAPosition(int jeton) const;
+  // The first character of the typed text from the start of a token (of the
+  // word itself in the single-word states); 0 when there is none.
+  char16_t DonneCarTexteSegmentAPosition(int jeton) const;
   std::uint32_t DonneDrapeauxJeton(int jeton) const;
   void MetsDrapeauxJeton(int jeton, std::uint32_t drapeaux);
   void MarquePositionsSansRecherche(int debut, int fin);

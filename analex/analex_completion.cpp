@@ -52,13 +52,12 @@ void Analex::CompleteTreillisVariantes() {
       const int o = DonneDebutJetonDansTexte(r->DonneDebut());
       const int f = phrase_->FinJetonDansTexteOrigAnalyse(r->DonneFin() - 1);
       std::vector<kdt::ChaineN> g, d, ecrit, forme;
-      DecoupeEnMots(texteSegment_.SousChaine(0, static_cast<std::size_t>(o)), g, capitales, true, kDecoupageElisions);
-      DecoupeEnMots(texteSegment_.SousChaine(static_cast<std::size_t>(f)), d, capitales, false, kDecoupageElisions);
+      DecoupeVoisinage(o, f, capitales, true, g, d);
       const bool enTete = r->DonneDebut() == debutSegment_;
       DecoupeEnMots(r->DonneChaineTexte(), ecrit, capitales, enTete, kDecoupageElisions);
       DecoupeEnMots(r->DonneChaine(), forme, capitales, enTete, kDecoupageElisions);
-      const double scoreEcrit = analyseur_->DonneLogProbJointe(ConstruitFenetreMots(g, d, ecrit, 5));
-      const double scoreForme = analyseur_->DonneLogProbJointe(ConstruitFenetreMots(g, d, forme, 5));
+      const double scoreEcrit = analyseur_->DonneLogProbJointe(ConstruitFenetreMots(g, d, ecrit, kMotsFenetre));
+      const double scoreForme = analyseur_->DonneLogProbJointe(ConstruitFenetreMots(g, d, forme, kMotsFenetre));
       if (scoreEcrit > scoreForme) aRetirer.push_back(r);
     }
     for (Mot* r : aRetirer) {

@@ -102,11 +102,19 @@ kdt::ChaineN Analex::DonneTexteEntre(const kdt::ChaineN& texte, int debut, int f
   return t;
 }
 
-kdt::ChaineN Analex::DonneTexteSegmentAPosition(int jeton) const {
-  if (EstEnModeMotSeul()) return texteSegment_;
-  if (!phrase_) return kdt::ChaineN();
-  if (texteSegment_.EstVide()) return phrase_->DonneTexte(jeton, phrase_->NbJetons());
-  return texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(jeton)));
+char16_t Analex::DonneCarTexteSegmentAPosition(int jeton) const {
+  const std::u16string& t = texteSegment_.U16();
+  if (EstEnModeMotSeul()) return t.empty() ? 0 : t[0];
+  if (!phrase_) return 0;
+  if (t.empty()) {
+    for (int fin = jeton + 1; fin <= phrase_->NbJetons(); ++fin) {
+      const kdt::ChaineN texte = phrase_->DonneTexte(jeton, fin);
+      if (!texte.EstVide()) return texte[0];
+    }
+    return 0;
+  }
+  const auto debut = static_cast<std::size_t>(std::max(DonneDebutJetonDansTexte(jeton), 0));
+  return debut < t.size() ? t[debut] : 0;
 }
 
 std::uint32_t Analex::DonneDrapeauxJeton(int jeton) const {

@@ -53,6 +53,12 @@ const Ligne kTable[] = {VERBULE_LIGNES_SUBSTITUTIONS(VERBULE_LIGNE)};
 #undef VERBULE_LIGNE
 static_assert(std::size(kTable) == 42);
 
+constexpr std::size_t LongueurMotifMax() {
+  std::size_t n = 0;
+  for (const Ligne& l : kTable) n = std::max(n, l.motif.size());
+  return n;
+}
+
 }  // namespace
 
 // Token and reading tests, actions of the table (members: they read the lattice).
@@ -80,9 +86,18 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
   const int lg0 = a.DonneLgJeton(position);
   if (lg0 <= 0) return;
   const int o = a.DonneDebutJetonDansTexte(position);
-  // Copies: the look-ups below re-enter the analyser, which replaces its texts.
-  const std::u16string copieTravail(std::u16string_view(a.DonneTexteTravail().U16()).substr(static_cast<std::size_t>(o)));
-  const std::u16string copieTapeSegment(a.DonneTexteOrigAPosition(position));
+  // Copies, as the look-ups below re-enter the analyser, which replaces its
+  // texts; bounded by what a line reads (its pattern, then the run of letters
+  // after it) so that the cost stays flat in a long segment.
+  const std::u16string_view origine = a.DonneTexteOrigAPosition(position);
+  const std::size_t limite = std::min(origine.size(), LimiteTexteSegment(a, position));
+  std::size_t etendue = std::min(limite, LongueurMotifMax());
+  while (etendue < limite && (UC::EstLettre(origine[etendue]) || EstTiretOuTDU(origine[etendue]))) ++etendue;
+  etendue = std::max(etendue + 1, static_cast<std::size_t>(lg0));
+  const std::u16string_view texteTravail =
+      std::u16string_view(a.DonneTexteTravail().U16()).substr(std::min(static_cast<std::size_t>(o), a.DonneTexteTravail().Longueur()));
+  const std::u16string copieTravail(texteTravail.substr(0, etendue));
+  const std::u16string copieTapeSegment(origine.substr(0, etendue));
   const std::u16string_view travail = copieTravail;
   const std::u16string_view tape = travail.substr(0, static_cast<std::size_t>(lg0));
   const std::u16string_view tapeSegment = copieTapeSegment;

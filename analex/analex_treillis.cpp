@@ -54,8 +54,10 @@ void Analex::RechercheMotsDuSegment() {
     // Presumed proper noun.
     const int o = DonneDebutJetonDansTexte(p);
     const int limite = phrase_->FinJetonDansTexteOrigAnalyse(std::max(copie.finIntervalle, p + 1) - 1);
-    const kdt::ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(o));
-    const int L = BouffeNPPresumay(texte.U16(), static_cast<std::size_t>(std::max(0, limite - o)));
+    // Nothing past `limite` is read: copy no more of the segment.
+    const kdt::ChaineN texte =
+        texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, limite - o)));
+    const int L = BouffeNPPresumay(texte.U16(), texte.Longueur());
     if (L > 0) {
       const int G = DonnePositionJetonPourTexte(p, L);
       const bool connu = copie.drapeaux[0] != 0;
@@ -124,17 +126,29 @@ void Analex::RechercheMotsDuSegment() {
 
 // ---- Lattice completion --------------------------------------------------------------------------
 
+void Analex::DecoupeVoisinage(int o, int f, bool minuscules, bool majusculePremier, std::vector<kdt::ChaineN>& g,
+                              std::vector<kdt::ChaineN>& d) const {
+  const std::u16string_view t = texteSegment_.U16();
+  const std::size_t fin = std::min(static_cast<std::size_t>(std::max(o, 0)), t.size());
+  const std::size_t debut = DebutDesDerniersMots(t.substr(0, fin), kMotsFenetre);
+  // Past the cut the segment's first word is not among the words kept.
+  DecoupeEnMots(texteSegment_.SousChaine(debut, fin - debut), g, minuscules, majusculePremier && debut == 0,
+                kDecoupageElisions);
+  const std::size_t depart = std::min(static_cast<std::size_t>(std::max(f, 0)), t.size());
+  const std::size_t bout = depart + FinDesPremiersMots(t.substr(depart), kMotsFenetre);
+  DecoupeEnMots(texteSegment_.SousChaine(depart, bout - depart), d, minuscules, false, kDecoupageElisions);
+}
+
 double Analex::CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& texte) {
   if (!analyseur_ || !phrase_) return 0;
   const int o = DonneDebutJetonDansTexte(debut);
   const int f = EstEnModeMotSeul() ? static_cast<int>(texteSegment_.Longueur()) : phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
   std::vector<kdt::ChaineN> g, d, m;
-  DecoupeEnMots(texteSegment_.SousChaine(0, static_cast<std::size_t>(o)), g, false, false, kDecoupageElisions);
-  DecoupeEnMots(texteSegment_.SousChaine(static_cast<std::size_t>(f)), d, false, false, kDecoupageElisions);
+  DecoupeVoisinage(o, f, false, false, g, d);
   DecoupeEnMots(texte.EstVide() ? texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(f - o))
                                 : texte,
                 m, false, false, kDecoupageElisions);
-  return analyseur_->DonneLogProbJointe(ConstruitFenetreMots(g, d, m, 5));
+  return analyseur_->DonneLogProbJointe(ConstruitFenetreMots(g, d, m, kMotsFenetre));
 }
 
 void Analex::CompleteTreillis() {
@@ -163,13 +177,12 @@ void Analex::CompleteTreillis() {
       const int o = DonneDebutJetonDansTexte(p);
       const int f = phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
       std::vector<kdt::ChaineN> g, d;
-      DecoupeEnMots(texteSegment_.SousChaine(0, static_cast<std::size_t>(o)), g, caps, true, kDecoupageElisions);
-      DecoupeEnMots(texteSegment_.SousChaine(static_cast<std::size_t>(f)), d, caps, false, kDecoupageElisions);
+      DecoupeVoisinage(o, f, caps, true, g, d);
       std::vector<Candidat> candidats;
       for (Mot* u : groupe) {
         std::vector<kdt::ChaineN> m;
         DecoupeEnMots(u->DonneChaine(), m, caps, p == debutSegment_, kDecoupageElisions);
-        std::vector<kdt::ChaineN> fenetre = ConstruitFenetreMots(g, d, m, 5);
+        std::vector<kdt::ChaineN> fenetre = ConstruitFenetreMots(g, d, m, kMotsFenetre);
         auto it = cache.find(fenetre);
         const double score = it != cache.end() ? it->second : (cache[fenetre] = analyseur_->DonneLogProbJointe(fenetre));
         candidats.push_back({u, score});

@@ -240,6 +240,27 @@ bool EstLettreVoyelle(char16_t c) {
 
 bool EstLettreConsonne(char16_t c) { return uc::EstLettre(c) && !EstLettreVoyelle(c); }
 
+std::size_t DebutDesDerniersMots(std::u16string_view t, std::size_t n) {
+  std::size_t i = t.size(), runs = 0;
+  while (i > 0) {
+    while (i > 0 && uc::EstBlanc(t[i - 1])) --i;
+    if (i == 0) break;
+    if (runs == n) return i;
+    while (i > 0 && !uc::EstBlanc(t[i - 1])) --i;
+    ++runs;
+  }
+  return 0;
+}
+
+std::size_t FinDesPremiersMots(std::u16string_view t, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t runs = 0; runs < n && i < t.size(); ++runs) {
+    while (i < t.size() && uc::EstBlanc(t[i])) ++i;
+    while (i < t.size() && !uc::EstBlanc(t[i])) ++i;
+  }
+  return n == 0 ? 0 : i;
+}
+
 bool TermineParAble(const ChaineN& texte) { return TermineParSansCasse(texte, u"able"); }
 bool TermineParMent(const ChaineN& texte) { return TermineParSansCasse(texte, u"ment"); }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "kdt/chaine.h"
@@ -101,3 +102,11 @@ inline constexpr int kDecoupageElisions = 2;
 // character) is lower-cased and its first letter capitalised.
 void DecoupeEnMots(const kdt::ChaineN& texte, std::vector<kdt::ChaineN>& mots, bool minuscules,
                    bool majusculePremier, int mode);
+
+// Bounds of the stretch of `t` that DecoupeEnMots needs for the last (first)
+// `n` words of `t`: every run of non-blanks gives at least one word and words
+// never cross a blank, so cutting after a blank that leaves `n` runs keeps them
+// unchanged. 0 (t.size()) when `t` has no more than `n` runs. Cost is bounded
+// by the stretch, not by `t`.
+std::size_t DebutDesDerniersMots(std::u16string_view t, std::size_t n);
+std::size_t FinDesPremiersMots(std::u16string_view t, std::size_t n);

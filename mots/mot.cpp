@@ -89,8 +89,8 @@ void Mot::Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::C
   MetsEtatCasse(CodeCasseTexte(texte));
   bool majuscule = false;
   if (!ATraitLexical69() && analex_) {
-    kdt::ChaineN t = analex_->DonneTexteSegmentAPosition(debut_);
-    majuscule = !t.EstVide() && kdt::UniCaractere::EstMajuscule(t[0]);
+    const char16_t c = analex_->DonneCarTexteSegmentAPosition(debut_);
+    majuscule = c != 0 && kdt::UniCaractere::EstMajuscule(c);
   }
   RestaureCasseMot(*this, majuscule);
 

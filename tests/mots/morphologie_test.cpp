@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "mots/morphologie.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,35 @@ TEST(Morphologie, DecoupeEnMotsCasse) {
   EXPECT_EQ(Decoupe("le CHAT", 0, true, true), (Mots{"Le", "chat"}));
   EXPECT_EQ(Decoupe("a CHAT", 0, true, true), (Mots{"a", "chat"}));
   EXPECT_EQ(Decoupe("éTÉ Chaud", 0, false, true), (Mots{"Été", "Chaud"}));
+}
+
+
+// The bounded stretches give the same words at the ends as a split of the
+// whole text.
+TEST(Morphologie, BornesDesMotsExtremes) {
+  const char* textes[] = {"", "   ", "un", "  un deux  ", "l'homme, etc... « oui » ;\ttrois   quatre cinq six sept huit",
+                          "a b c d e f g h i j", "....  x.y.z  ''  ’  fin.", "cœur\u00a0battant ici  et là-bas !"};
+  for (const char* texte : textes) {
+    const kdt::ChaineN chaine(texte);
+    const std::u16string& t = chaine.U16();
+    std::vector<kdt::ChaineN> tout, partie;
+    DecoupeEnMots(chaine, tout, false, false, kDecoupageElisions);
+    for (std::size_t n = 0; n <= 7; ++n) {
+      const std::size_t debut = DebutDesDerniersMots(t, n);
+      DecoupeEnMots(chaine.SousChaine(debut), partie, false, false, kDecoupageElisions);
+      const std::size_t k = std::min(n, tout.size());
+      ASSERT_GE(partie.size(), k) << texte << " n " << n;
+      EXPECT_TRUE(std::equal(tout.end() - k, tout.end(), partie.end() - k)) << texte << " n " << n;
+      const std::size_t fin = FinDesPremiersMots(t, n);
+      DecoupeEnMots(chaine.SousChaine(0, fin), partie, false, false, kDecoupageElisions);
+      ASSERT_GE(partie.size(), k) << texte << " n " << n;
+      EXPECT_TRUE(std::equal(tout.begin(), tout.begin() + k, partie.begin())) << texte << " n " << n;
+    }
+  }
+  // The stretch is bounded: in a long text it holds the last runs only.
+  const kdt::ChaineN longue(std::string(100000, 'a') + " b c");
+  EXPECT_EQ(DebutDesDerniersMots(longue.U16(), 2), 100000u);
+  EXPECT_EQ(FinDesPremiersMots(longue.U16(), 1), 100000u);
 }
 
 }  // namespace
