@@ -279,11 +279,7 @@ void LexieU::CollecteAttributs(const ContextePerso*, CollecteurAttributs& collec
 }
 
 void LexieU::CopieUsagerDans(LexieU& copie) const {
-  copie.nePasUtiliserPourAnalyse_ = nePasUtiliserPourAnalyse_;
-  copie.noEnregistrement_ = noEnregistrement_;
-  copie.drapeauxSemantiques_ = drapeauxSemantiques_;
-  copie.classeMorpho_ = classeMorpho_;
-  copie.noNote_ = noNote_;
+  static_cast<ChampsLexieU&>(copie) = static_cast<const ChampsLexieU&>(*this);
 }
 
 Lexie* LexieU::Clone(Analex* analex, bool effaceBits01) const {

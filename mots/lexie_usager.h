@@ -34,7 +34,16 @@ std::shared_ptr<const SourceDicoUsager> DonneSourceDicoUsager();
 const char* NomGenreEntreeUsager(unsigned genre);
 typCateg CategorieGenreEntreeUsager(unsigned genre);
 
-class LexieU : public virtual Lexie {
+// The fields of a user entry's lexeme, copied together by one assignment.
+struct ChampsLexieU {
+  bool nePasUtiliserPourAnalyse_ = false;
+  std::int32_t noEnregistrement_ = 0;
+  std::uint16_t drapeauxSemantiques_ = 0;
+  std::uint32_t classeMorpho_ = 0;
+  std::uint32_t noNote_ = 0;
+};
+
+class LexieU : public virtual Lexie, protected ChampsLexieU {
  public:
   LexieU();
   // Emits the attributes of the semantic flags of an entry of kind `genre`;
@@ -79,11 +88,6 @@ class LexieU : public virtual Lexie {
   kdt::ChaineN GraphiePourCode(const ContextePerso* contexte, bool drapeau, std::uint8_t code, std::uint16_t options,
                                const kdt::ChaineN& entree, bool& recasser);
 
-  bool nePasUtiliserPourAnalyse_ = false;
-  std::int32_t noEnregistrement_ = 0;
-  std::uint16_t drapeauxSemantiques_ = 0;
-  std::uint32_t classeMorpho_ = 0;
-  std::uint32_t noNote_ = 0;
 };
 
 class LexieUVerbe : public LexieVerbe, public LexieU {

@@ -272,63 +272,12 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 // ---- Clone and restore -----------------------------------------------------
 
 void Mot::CopieChampsDans(Mot& c) const {
+  static_cast<ChampsMot&>(c) = static_cast<const ChampsMot&>(*this);
   c.lexie_ = nullptr;
-  c.phrase_ = phrase_;
-  c.segment_ = segment_;
-  c.analex_ = analex_;
-  c.contextePerso_ = contextePerso_;
-  c.identFormePresumee_ = identFormePresumee_;
-  c.categorie_ = categorie_;
-  c.precisionOrigine_ = precisionOrigine_;
-  c.regleSequence_ = regleSequence_;
-  c.forme_ = forme_;
-  c.texte_ = texte_;
-  c.formeSauvee_ = formeSauvee_;
-  c.remplacement_ = remplacement_;
-  c.texteAnalyse_ = texteAnalyse_;
-  c.texteAnalyseBis_ = texteAnalyseBis_;
-  c.texteTrait_ = texteTrait_;
-  c.fin_ = fin_;
-  c.debut_ = debut_;
-  c.finSauvee_ = finSauvee_;
-  c.debutSauve_ = debutSauve_;
-  c.drapeauxMorpho_ = drapeauxMorpho_;
-  c.drapeauxAccord_ = drapeauxAccord_;
-  c.drapeaux_ = drapeaux_;
-  c.drapeauxEtat_ = drapeauxEtat_;
-  c.fonction_ = fonction_;
-  c.etat_ = etat_;
-  c.origine_ = origine_;
-  c.genreLecture_ = genreLecture_;
-  c.traitsSyntaxiques_ = traitsSyntaxiques_;
-  c.pourcentage_ = pourcentage_;
-  c.pourcentageSauve_ = pourcentageSauve_;
-  c.donneeTrait_ = donneeTrait_;
-  c.niveauCorrection_ = niveauCorrection_;
-  c.motReference_ = motReference_;
-  c.motLie_ = motLie_;
-  c.motAssocie_ = motAssocie_;
-  c.motTransfert_ = motTransfert_;
-  c.motCopie_ = motCopie_;
-  c.valeurAttachee_ = valeurAttachee_;
-  c.noeudLie_ = noeudLie_;
-  c.noeudLieBis_ = noeudLieBis_;
-  c.anaphore_ = anaphore_;
   CopieListeDetections(detections_[0], c.detections_[0]);
   CopieListeDetections(detections_[1], c.detections_[1]);
-  c.traitsLexicaux_ = traitsLexicaux_;
-  c.traitsLexicauxSauves_ = traitsLexicauxSauves_;
   c.memoConnus_.store(memoConnus_.load());
   c.memoValeurs_.store(memoValeurs_.load());
-  c.texteComplementaire_ = texteComplementaire_;
-  c.drapeauxMessages_ = drapeauxMessages_;
-  c.drapeauxMessagesSauves_ = drapeauxMessagesSauves_;
-  c.texteSuivant_ = texteSuivant_;
-  c.texteAttache_ = texteAttache_;
-  c.typeMotIntroducteur_ = typeMotIntroducteur_;
-  c.lectureSource_ = lectureSource_;
-  c.marques_ = marques_;
-  c.valeurNumerique_ = valeurNumerique_;
 }
 
 Mot* Mot::Clone(Analex* analex, std::uint32_t options) const {

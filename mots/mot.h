@@ -57,7 +57,66 @@ using PredicatMotRappel = bool (*)(Mot*, std::intptr_t);
 using PredicatMotCode = bool (*)(Mot*, int);
 using FonctionMot = std::function<bool(Mot*)>;
 
-class Mot {
+// The fields of a reading that a copy takes as they are: one assignment
+// copies them all, so a field added here cannot be forgotten by Clone. The
+// lexeme, the detections, the memo and the node neighbours stay in Mot, each
+// with its own copy rule.
+struct ChampsMot {
+  PhraseImpl* phrase_ = nullptr;
+  Segment* segment_ = nullptr;
+  Analex* analex_ = nullptr;
+  const ContextePerso* contextePerso_ = nullptr;
+  std::uint32_t identFormePresumee_ = 0;
+  typCateg categorie_ = 0;
+  kdt::ChaineN forme_;
+  kdt::ChaineN texte_;
+  kdt::ChaineN formeSauvee_;
+  kdt::ChaineN remplacement_;
+  kdt::ChaineN texteAnalyse_;
+  kdt::ChaineN texteAnalyseBis_;
+  kdt::ChaineN texteTrait_;
+  int fin_ = 0;
+  int debut_ = 0;
+  int finSauvee_ = 0;
+  int debutSauve_ = 0;
+  std::uint32_t drapeauxMorpho_ = 0;
+  std::uint32_t drapeauxAccord_ = 0;
+  std::uint32_t drapeaux_ = 0;
+  std::uint16_t drapeauxEtat_ = 0;
+  const DescrFonction* fonction_ = nullptr;
+  int etat_ = 0;
+  int origine_ = 0;
+  std::uint32_t precisionOrigine_ = 0;
+  int regleSequence_ = -1;
+  int genreLecture_ = 0;
+  TraitsSyntaxiques traitsSyntaxiques_;
+  std::uint8_t pourcentage_ = 0;
+  std::uint8_t pourcentageSauve_ = 0;
+  void* donneeTrait_ = nullptr;
+  int niveauCorrection_ = 0;
+  Mot* motReference_ = nullptr;  // owned unless it is the reading itself
+  Mot* motLie_ = nullptr;
+  Mot* motAssocie_ = nullptr;
+  Mot* motTransfert_ = nullptr;
+  Mot* motCopie_ = nullptr;
+  void* valeurAttachee_ = nullptr;
+  const LienMot* noeudLie_ = nullptr;
+  const LienMot* noeudLieBis_ = nullptr;
+  Anaphore* anaphore_ = nullptr;
+  TraitsLexicaux traitsLexicaux_;
+  TraitsLexicaux traitsLexicauxSauves_;
+  kdt::ChaineN texteComplementaire_;
+  std::uint32_t drapeauxMessages_ = 0;
+  std::uint32_t drapeauxMessagesSauves_ = 0;
+  kdt::ChaineN texteSuivant_;
+  kdt::ChaineN texteAttache_;
+  std::uint8_t typeMotIntroducteur_ = 0;
+  Mot* lectureSource_ = nullptr;
+  std::uint64_t marques_ = 0;
+  std::int64_t valeurNumerique_ = 0;
+};
+
+class Mot : protected ChampsMot {
  public:
   Mot();
   virtual ~Mot();
@@ -889,8 +948,8 @@ class Mot {
 #include "mots/predicats_mot.inc"
 
  protected:
-  // Field-by-field copy of a reading (the detections deep-copied, the lexeme
-  // pointer left to the caller).
+  // Copy of a reading's fields (the detections deep-copied, the lexeme
+  // pointer left to the caller, the node neighbours not copied).
   void CopieChampsDans(Mot& copie) const;
   virtual Mot* NouveauDeMemeClasse() const { return new Mot; }
   // Gender and number of the class: Mot_AvecMorpho sets them after Initialise.
@@ -905,63 +964,11 @@ class Mot {
   void MetsBit16(unsigned n, bool o) { drapeauxEtat_ = static_cast<std::uint16_t>(o ? drapeauxEtat_ | (1u << n) : drapeauxEtat_ & ~(1u << n)); }
 
   Lexie* lexie_ = nullptr;
-  PhraseImpl* phrase_ = nullptr;
-  Segment* segment_ = nullptr;
-  Analex* analex_ = nullptr;
-  const ContextePerso* contextePerso_ = nullptr;
-  std::uint32_t identFormePresumee_ = 0;
-  typCateg categorie_ = 0;
-  kdt::ChaineN forme_;
-  kdt::ChaineN texte_;
-  kdt::ChaineN formeSauvee_;
-  kdt::ChaineN remplacement_;
-  kdt::ChaineN texteAnalyse_;
-  kdt::ChaineN texteAnalyseBis_;
-  kdt::ChaineN texteTrait_;
-  int fin_ = 0;
-  int debut_ = 0;
-  int finSauvee_ = 0;
-  int debutSauve_ = 0;
-  std::uint32_t drapeauxMorpho_ = 0;
-  std::uint32_t drapeauxAccord_ = 0;
-  std::uint32_t drapeaux_ = 0;
-  std::uint16_t drapeauxEtat_ = 0;
-  const DescrFonction* fonction_ = nullptr;
-  int etat_ = 0;
-  int origine_ = 0;
-  std::uint32_t precisionOrigine_ = 0;
-  int regleSequence_ = -1;
-  int genreLecture_ = 0;
-  TraitsSyntaxiques traitsSyntaxiques_;
-  std::uint8_t pourcentage_ = 0;
-  std::uint8_t pourcentageSauve_ = 0;
-  void* donneeTrait_ = nullptr;
-  int niveauCorrection_ = 0;
-  Mot* motReference_ = nullptr;  // owned unless it is the reading itself
-  Mot* motLie_ = nullptr;
-  Mot* motAssocie_ = nullptr;
-  Mot* motTransfert_ = nullptr;
-  Mot* motCopie_ = nullptr;
-  void* valeurAttachee_ = nullptr;
-  const LienMot* noeudLie_ = nullptr;
-  const LienMot* noeudLieBis_ = nullptr;
-  Anaphore* anaphore_ = nullptr;
   ListeDetections detections_[2];
-  TraitsLexicaux traitsLexicaux_;
-  TraitsLexicaux traitsLexicauxSauves_;
   mutable std::atomic<std::uint16_t> memoConnus_{0};
   mutable std::atomic<std::uint16_t> memoValeurs_{0};
-  kdt::ChaineN texteComplementaire_;
-  std::uint32_t drapeauxMessages_ = 0;
-  std::uint32_t drapeauxMessagesSauves_ = 0;
-  kdt::ChaineN texteSuivant_;
   SArbre* noeudPrecedent_ = nullptr;
   SArbre* noeudSuivant_ = nullptr;
-  kdt::ChaineN texteAttache_;
-  std::uint8_t typeMotIntroducteur_ = 0;
-  Mot* lectureSource_ = nullptr;
-  std::uint64_t marques_ = 0;
-  std::int64_t valeurNumerique_ = 0;
 };
 
 // A reading whose gender and number come from its dictionary form.

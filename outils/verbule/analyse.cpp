@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,7 @@
 #include "detections/types_detection_arbre.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
+#include "options.h"
 #include "propositions.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
@@ -135,25 +137,13 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
 
 int Execute(Hote& hote) {
   bool json = false;
-  std::string texte, fichier;
-  bool aTexte = false, erreur = false;
-  const auto& args = hote.options.arguments;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--json") {
-      json = true;
-    } else if (args[i] == "--fichier" && i + 1 < args.size()) {
-      fichier = args[++i];
-    } else if (!aTexte) {
-      texte = args[i];
-      aTexte = true;
-    } else {
-      erreur = true;
-    }
-  }
-  if (erreur || aTexte == !fichier.empty()) {
-    std::fprintf(stderr, "usage : verbule analyse [--json] \"texte\" | --fichier CHEMIN\n");
-    return 2;
-  }
+  std::string fichier;
+  std::vector<std::string> textes;
+  OptionsCommande options("verbule analyse", "verbule analyse [--json] \"texte\" | --fichier CHEMIN");
+  options.Drapeau("--json", &json).Valeur("--fichier", &fichier).Positionnels(0, 1, &textes);
+  if (auto code = options.Analyse(hote.options.arguments)) return *code;
+  if (fichier.empty() == textes.empty()) return options.Refuse("un texte ou --fichier CHEMIN");
+  const std::string texte = textes.empty() ? std::string() : textes.front();
   ContextePerso contexte;
   try {
     contexte.InstalleRechercheDico(

@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hote.h"
+#include "options.h"
 #include "kdt/reglages.h"
 #include "verbule/analyseur_abs.h"
 #include "verbule/contexte_perso.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage : verbule corrige [--json] [--fils N] [TEXTE | -f FICHIER | -]\n";
+constexpr const char* kUsage = "verbule corrige [--json] [--fils N] [TEXTE | -f FICHIER | -]";
 // Inputs of more lines than this show a progress line on a terminal.
 constexpr std::size_t kLignesPourProgression = 300;
 
@@ -197,41 +198,16 @@ bool LisLignes(std::istream& entree, std::vector<Ligne>& lignes) {
 
 int Execute(Hote& hote) {
   bool json = false;
-  int nbFils = 1;
+  long nbFils = 1;
   std::string fichier;
-  bool depuisFichier = false;
   std::vector<std::string> textes;
-  const auto& a = hote.options.arguments;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "--json") {
-      json = true;
-    } else if (a[i] == "--fils") {
-      if (i + 1 >= a.size()) return std::fputs(kUsage, stderr), 2;
-      try {
-        nbFils = std::stoi(a[++i]);
-      } catch (...) {
-        nbFils = 0;
-      }
-      if (nbFils < 1 || nbFils > 256) {
-        std::fprintf(stderr, "verbule corrige : --fils attend un nombre de 1 à 256\n");
-        return 2;
-      }
-    } else if (a[i] == "-f") {
-      if (i + 1 >= a.size()) return std::fputs(kUsage, stderr), 2;
-      fichier = a[++i];
-      depuisFichier = true;
-    } else if (a[i] == "-") {
-      fichier = "-";
-      depuisFichier = true;
-    } else if (!a[i].empty() && a[i][0] == '-' && a[i] != "-") {
-      std::fprintf(stderr, "verbule corrige : option inconnue %s\n", a[i].c_str());
-      std::fputs(kUsage, stderr);
-      return 2;
-    } else {
-      textes.push_back(a[i]);
-    }
-  }
-  if (depuisFichier == !textes.empty() || textes.size() > 1) return std::fputs(kUsage, stderr), 2;
+  OptionsCommande options("verbule corrige", kUsage);
+  options.Drapeau("--json", &json).Entier("--fils", 1, 256, &nbFils).Valeur("-f", &fichier).Positionnels(0, 1, &textes);
+  if (auto code = options.Analyse(hote.options.arguments)) return *code;
+  // A lone "-" reads standard input, as "-f -" does.
+  if (fichier.empty() && textes.size() == 1 && textes.front() == "-") fichier = "-", textes.clear();
+  const bool depuisFichier = !fichier.empty();
+  if (depuisFichier == !textes.empty()) return options.Refuse("un texte, -f FICHIER ou -");
 
   std::vector<Ligne> lignes;
   if (!depuisFichier) {
@@ -282,7 +258,7 @@ int Execute(Hote& hote) {
   const Ligne kVide;
   CorrigeParagraphes(
       lignes.size(), [&](std::size_t i) { return lignes[i].octetInvalide >= 0 ? kVide.texte : lignes[i].texte; },
-      nbFils, fabrique, [&](std::size_t i, ParagrapheCorrige& p) {
+      static_cast<int>(nbFils), fabrique, [&](std::size_t i, ParagrapheCorrige& p) {
         const nlohmann::ordered_json j = Paragraphe(i, lignes[i], p, contexte);
         if (json) std::printf("%s\n", j.dump().c_str());
         else EcritTexte(j);

@@ -170,7 +170,7 @@ TEST(Corrige, Erreurs) {
       {"", 2, "usage"},
       {"--fils 0 texte", 2, "--fils"},
       {"--fils", 2, "usage"},
-      {"--inconnue texte", 2, "option inconnue"},
+      {"--inconnue texte", 2, "argument inattendu « --inconnue »"},
       {"un deux", 2, "usage"},
   };
   for (const Cas& c : cas) {
