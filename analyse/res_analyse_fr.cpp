@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "analex/detections_lexicales.h"
+#include "constantes/types_erreur_enums.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "kdt/reglages.h"
 #include "mots/mot.h"
@@ -14,34 +15,6 @@
 
 namespace {
 
-// Multiple-correction codes of the spacing findings.
-enum : std::uint16_t {
-  CM_Invalide = 0,
-  CM_PonctEspaceRequise = 22,
-  CM_PonctEspaceRequiseADroite = 23,
-  CM_EspaceDevantVirgule = 24,
-  CM_EspaceDevantPoint = 26,
-  CM_EspaceDevantPointsSuspension = 28,
-  CM_EspaceDevantPointExclamation = 30,
-  CM_EspaceDevantPointInterrogation = 32,
-  CM_EspaceDevantDeuxPoints = 34,
-  CM_EspaceDevantPointVirgule = 36,
-  CM_PaireEspaceRequise = 41,
-  CM_EspaceParentheses = 42,
-  CM_EspaceCrochets = 43,
-  CM_EspaceAccolades = 44,
-  CM_EspaceBalises = 45,
-  CM_EspaceGuillemetsFrancais = 46,
-  CM_EspaceGuillemetsFrancaiSimples = 47,
-  CM_EspaceGuillemetsAnglaisDoubles = 48,
-  CM_EspaceGuillemetsAnglaisSimples = 49,
-  CM_EspaceGuillemetsDroitsDoubles = 50,
-  CM_EspaceGuillemetsDroitsSimples = 51,
-  CM_EspaceTirets = 52,
-};
-
-constexpr std::uint16_t kEB_Rupture = 2;
-constexpr std::uint16_t kEB_VarianteIncoherente = 331;
 constexpr int kArticleRupture = 440;
 
 std::uint16_t CodePaire(char16_t c) {
@@ -62,15 +35,15 @@ std::uint16_t CodePaire(char16_t c) {
 
 // The "before" code of a punctuation sign (the "after" one is the next).
 std::uint16_t CodePonctuation(const kdt::ChaineN& texte) {
-  if (texte.Longueur() == 3 && texte.U16() == u"...") return CM_EspaceDevantPointsSuspension;
+  if (texte.Longueur() == 3 && texte.U16() == u"...") return CM_EspaceDevantPointsDeSuspension;
   switch (texte[0]) {
-    case u'!': return CM_EspaceDevantPointExclamation;
+    case u'!': return CM_EspaceDevantPointDExclamation;
     case u',': return CM_EspaceDevantVirgule;
     case u'.': return CM_EspaceDevantPoint;
     case u':': return CM_EspaceDevantDeuxPoints;
     case u';': return CM_EspaceDevantPointVirgule;
-    case u'?': return CM_EspaceDevantPointInterrogation;
-    case u'\u2026': return CM_EspaceDevantPointsSuspension;
+    case u'?': return CM_EspaceDevantPointDInterrogation;
+    case u'\u2026': return CM_EspaceDevantPointsDeSuspension;
     default: return CM_Invalide;
   }
 }
@@ -162,22 +135,22 @@ const kdt::ChaineN& ResAnalyseFR::DonneTitreCertitude(int certitude) {
 
 const ErrInfoImpl* ResAnalyseFR::DonneErreurVarianteIncoherente() {
   static const ErrInfoImpl kErreur(
-      kEB_VarianteIncoherente, 2,
+      EB_VarianteIncoherente, 2,
       "Ce mot ou des mots de la même famille sont écrits de plus d’une façon dans le texte.", IdArticle{1, 0},
       IdReglage());
   return &kErreur;
 }
 
 const ErrInfoImpl* MessageIntervalleEchec(int genre) {
-  static const ErrInfoImpl kVirgule(kEB_Rupture, 2,
+  static const ErrInfoImpl kVirgule(EB_Rupture, 2,
                                     "L’analyse échoue dans l’intervalle souligné. Relisez chaque mot, vérifiez "
                                     "chaque virgule.",
                                     IdArticle{1, kArticleRupture}, IdReglage(2, 0, 2));
-  static const ErrInfoImpl kMotManquant(kEB_Rupture, 2,
+  static const ErrInfoImpl kMotManquant(EB_Rupture, 2,
                                         "L’analyse échoue dans l’intervalle souligné. Relisez attentivement ce "
                                         "segment: il y manque peut-être un mot.",
                                         IdArticle{1, kArticleRupture}, IdReglage(2, 0, 2));
-  static const ErrInfoImpl kDefaut(kEB_Rupture, 2, "L’analyse échoue dans l’intervalle souligné. Relisez chaque mot.",
+  static const ErrInfoImpl kDefaut(EB_Rupture, 2, "L’analyse échoue dans l’intervalle souligné. Relisez chaque mot.",
                                    IdArticle{1, kArticleRupture}, IdReglage(2, 0, 2));
   return genre == 1 ? &kVirgule : genre == 2 ? &kMotManquant : &kDefaut;
 }

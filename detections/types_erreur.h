@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "detections/types_erreur_enums.h"
+#include "constantes/types_erreur_enums.h"
 #include "kdt/chaine.h"
 #include "verbule/identifiants.h"
 
