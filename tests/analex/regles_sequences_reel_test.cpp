@@ -87,6 +87,8 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            // «sa» and «ses» are forms of «son»: its rules see them.
            {"Sa ne marche pas.", "Conf_D_Son_Pron_Ca", 0, "Ça"},
            {"Ses il trompé ?", "Conf_Ses_S_Est", 0, "Se"},
+           {"Hors il est venu.", "Conf_Adv_Hors_Conj_Or", 0, "Or"},
+           {"Il bine venu.", "Conf_Bine_V_Bien_Adv", 1, "bien"},
        })
     EXPECT_TRUE(APropose(Propositions(c.texte), c.detection, c.debut, c.forme)) << c.texte;
 }
