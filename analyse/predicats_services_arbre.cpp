@@ -30,11 +30,6 @@ bool SArbre::EstCategorieDeLIntroducteur(typCateg c) {
   return introducteur && introducteur->mot && introducteur->mot->EstCategorie(c);
 }
 
-bool CommenceLaPhrase(SArbre* noeud) {
-  SArbre* g = noeud ? noeud->DonneNoyauGauche() : nullptr;
-  return g && g->mot && g->mot->EstEnDebutDePhrase(false);
-}
-
 bool SArbre::EstDebutOuApresSeparateur(bool etendue) {
   return CommenceLaPhrase(this) || TrouveMotPrecedent(etendue ? EstMotFrontiereEtendue : EstMotFrontiere) != nullptr;
 }
