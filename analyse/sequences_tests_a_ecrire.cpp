@@ -21,14 +21,6 @@ bool EstCeSuiviDeQuelquUn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstCeSuiviDeQuelquUn);
   return false;
 }
-bool EstDrapeau0ApresDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstDrapeau0ApresDeterminant);
-  return false;
-}
-bool EstDrapeau0ApresJe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstDrapeau0ApresJe);
-  return false;
-}
 bool EstDrapeau2SansPronomSujetAGauche(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstDrapeau2SansPronomSujetAGauche);
   return false;
@@ -37,20 +29,12 @@ bool EstElideSansConjonctionTelAGauche(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstElideSansConjonctionTelAGauche);
   return false;
 }
-bool EstEntenduMasculin(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstEntenduMasculin);
-  return false;
-}
 bool EstEst3SgSuiviDeNomMarque(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstEst3SgSuiviDeNomMarque);
   return false;
 }
 bool EstEstSuiviDeNomAccorde(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstEstSuiviDeNomAccorde);
-  return false;
-}
-bool EstFaireInfinitifSuiviDeA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstFaireInfinitifSuiviDeA);
   return false;
 }
 bool EstFuirHorsContexte(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -77,14 +61,6 @@ bool EstMoisSuiviDeNombre(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstMoisSuiviDeNombre);
   return false;
 }
-bool EstMotLeSingulierSuiviDeDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstMotLeSingulierSuiviDeDeterminant);
-  return false;
-}
-bool EstMotMieux(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstMotMieux);
-  return false;
-}
 bool EstMotVersSuiviDePronomOuDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstMotVersSuiviDePronomOuDeterminant);
   return false;
@@ -97,32 +73,12 @@ bool EstPlurielSuiviDeDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstPlurielSuiviDeDeterminant);
   return false;
 }
-bool EstPouvoirIndPres3Sg(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstPouvoirIndPres3Sg);
-  return false;
-}
-bool EstPrecedeDEtreOuAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstPrecedeDEtreOuAvoir);
-  return false;
-}
-bool EstPrecedeDeDe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstPrecedeDeDe);
-  return false;
-}
-bool EstPrecedeDeEn(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstPrecedeDeEn);
-  return false;
-}
 bool EstQuelMarqueApresEtre(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstQuelMarqueApresEtre);
   return false;
 }
 bool EstQuelMarqueApresEtreSuivi(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstQuelMarqueApresEtreSuivi);
-  return false;
-}
-bool EstSuiviDeA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstSuiviDeA);
   return false;
 }
 bool EstSuiviDeDeterminantOuNomHorsNomPropre(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -133,16 +89,8 @@ bool EstSuiviDeDireQueOuSans(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstSuiviDeDireQueOuSans);
   return false;
 }
-bool EstSuiviDeQue(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstSuiviDeQue);
-  return false;
-}
 bool EstTenterSuiviDeQue(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstTenterSuiviDeQue);
-  return false;
-}
-bool EstVoixSuiviDeDeInfinitif(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstVoixSuiviDeDeInfinitif);
   return false;
 }
 bool TesteATremaPourA(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -155,14 +103,6 @@ bool TesteAbouterPourAboutir(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteAffairePourAFaire(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAffairePourAFaire);
-  return false;
-}
-bool TesteAffererPourAffairer(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAffererPourAffairer);
-  return false;
-}
-bool TesteAffricherPourAfficher(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAffricherPourAfficher);
   return false;
 }
 bool TesteAiPourEst(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -201,10 +141,6 @@ bool TesteApresPourAupres(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteApresPourAupres);
   return false;
 }
-bool TesteAttenterPourAttendre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAttenterPourAttendre);
-  return false;
-}
 bool TesteAussiPourAussitot(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAussiPourAussitot);
   return false;
@@ -219,14 +155,6 @@ bool TesteAvenirPourAVenir(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteAvoirPourAVoir(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAvoirPourAVoir);
-  return false;
-}
-bool TesteBatPourBas(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteBatPourBas);
-  return false;
-}
-bool TesteBinerPourBien(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteBinerPourBien);
   return false;
 }
 bool TesteBouillirPourBien(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -259,10 +187,6 @@ bool TesteCaPourCaA(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteCarriePourCarie(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCarriePourCarie);
-  return false;
-}
-bool TesteCeluiPourCeDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCeluiPourCeDeterminant);
   return false;
 }
 bool TesteChacunPourChaque(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -301,10 +225,6 @@ bool TesteConterPourCompter(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteConterPourCompter);
   return false;
 }
-bool TesteCotePourCote(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCotePourCote);
-  return false;
-}
 bool TesteCotePourCoteApresFrontiere(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCotePourCoteApresFrontiere);
   return false;
@@ -323,10 +243,6 @@ bool TesteDaPourDe(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteDaPourLa(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDaPourLa);
-  return false;
-}
-bool TesteDeBesoinPourBesoin(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDeBesoinPourBesoin);
   return false;
 }
 bool TesteDePourDes(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -377,20 +293,12 @@ bool TesteDontPourQue(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDontPourQue);
   return false;
 }
-bool TesteDruPourDruAdverbe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDruPourDruAdverbe);
-  return false;
-}
 bool TesteEmpruntPourEmpreint(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEmpruntPourEmpreint);
   return false;
 }
 bool TesteEmprunterPourEmpreindre(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEmprunterPourEmpreindre);
-  return false;
-}
-bool TesteEmprunterPourEmpreinte(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEmprunterPourEmpreinte);
   return false;
 }
 bool TesteEnPourEnA(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -425,18 +333,6 @@ bool TesteEsPourAiesSur(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEsPourAiesSur);
   return false;
 }
-bool TesteEtPourEhNon(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEtPourEhNon);
-  return false;
-}
-bool TesteEtaitPourEte(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEtaitPourEte);
-  return false;
-}
-bool TesteEtrePourEtait(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEtrePourEtait);
-  return false;
-}
 bool TesteEtrePourEtendre(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEtrePourEtendre);
   return false;
@@ -453,14 +349,6 @@ bool TesteEtrePourSavoir(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEtrePourSavoir);
   return false;
 }
-bool TesteExPourExemple(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteExPourExemple);
-  return false;
-}
-bool TesteFaillerPourFalloir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteFaillerPourFalloir);
-  return false;
-}
 bool TesteFairePourFait(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteFairePourFait);
   return false;
@@ -473,20 +361,8 @@ bool TesteFalloirPourFaux(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteFalloirPourFaux);
   return false;
 }
-bool TesteFalloirPourValoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteFalloirPourValoir);
-  return false;
-}
-bool TesteFassePourFace(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteFassePourFace);
-  return false;
-}
 bool TesteFlamandPourFlamant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteFlamandPourFlamant);
-  return false;
-}
-bool TesteFonderPourFondre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteFonderPourFondre);
   return false;
 }
 bool TesteFouPourFoutre(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -497,20 +373,8 @@ bool TesteFussePourFutCe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteFussePourFutCe);
   return false;
 }
-bool TesteGarantirPourGarantie(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteGarantirPourGarantie);
-  return false;
-}
-bool TesteGrassePourGrace(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteGrassePourGrace);
-  return false;
-}
 bool TesteHeurPourHeure(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteHeurPourHeure);
-  return false;
-}
-bool TesteHorsPourOr(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteHorsPourOr);
   return false;
 }
 bool TesteIlePourIl(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -617,10 +481,6 @@ bool TesteMontrerPourMontant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMontrerPourMontant);
   return false;
 }
-bool TesteNImporteQuelPourLequel(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNImporteQuelPourLequel);
-  return false;
-}
 bool TesteNaPourA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteNaPourA);
   return false;
@@ -689,18 +549,6 @@ bool TestePlutotPourPlusTot(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePlutotPourPlusTot);
   return false;
 }
-bool TestePondrePourPont(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePondrePourPont);
-  return false;
-}
-bool TestePourvoirPourPouvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePourvoirPourPouvoir);
-  return false;
-}
-bool TestePouvoirPourPuisque(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePouvoirPourPuisque);
-  return false;
-}
 bool TestePrendrePourPrier(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePrendrePourPrier);
   return false;
@@ -713,10 +561,6 @@ bool TestePretPourPres(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePretPourPres);
   return false;
 }
-bool TestePrierPourPris(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePrierPourPris);
-  return false;
-}
 bool TesteProtePourPorter(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteProtePourPorter);
   return false;
@@ -727,10 +571,6 @@ bool TesteQuePourQuel(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteQuePourQui(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteQuePourQui);
-  return false;
-}
-bool TesteQuePourQuiRelatif(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteQuePourQuiRelatif);
   return false;
 }
 bool TesteQuePourQuiY(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -829,10 +669,6 @@ bool TesteTonPourTeAvoirA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteTonPourTeAvoirA);
   return false;
 }
-bool TesteTonPourTeAvoirASur(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeAvoirASur);
-  return false;
-}
 bool TesteTonPourTeAvoirOnt(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteTonPourTeAvoirOnt);
   return false;
@@ -851,10 +687,6 @@ bool TesteValoirPourFalloir(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteViePourVit(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteViePourVit);
-  return false;
-}
-bool TesteVoilerPourVoila(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteVoilerPourVoila);
   return false;
 }
 bool TesteVoilerPourVoilaApresPronom(Mot*, std::uint8_t*, std::uint8_t*) {

@@ -187,7 +187,9 @@ Compilateur::Compilateur(Correspondance correspondance, std::vector<MotChoisi> c
       fixes_(std::move(fixes)),
       reserves_(std::move(reserves)) {
   for (std::size_t i = 0; i < choisis_.size(); ++i)
-    if (choisis_[i].etiquette != "+" && choisis_[i].etiquette != "=") {
+    if (choisis_[i].etiquette[0] == '>')
+      fusions_[{choisis_[i].lemme, choisis_[i].categorie}] = choisis_[i].etiquette.substr(1);
+    else if (choisis_[i].etiquette != "+" && choisis_[i].etiquette != "=") {
       const std::string& e = choisis_[i].etiquette;
       surcharges_[{choisis_[i].lemme, e[0] == '-' ? e.substr(1) : e}] = i;
     }
@@ -233,13 +235,15 @@ void Compilateur::AjouteEntree(const std::string& forme, const std::string& lemm
   }
   ++bilan_.entreesRetenues;
   for (auto& l : a.lectures) {
+    const MotChoisi* surcharge = nullptr;
     if (auto s = surcharges_.find({lemme, l.source}); s != surcharges_.end()) {
-      const MotChoisi& c = choisis_[s->second];
-      if (c.etiquette[0] == '-') continue;  // a reading of the lexicon that French does not have
-      l.categorie = c.categorie;
-      Fusionne(DonneMot(lemme, l.categorie), c.traits, c.valeurs);
+      surcharge = &choisis_[s->second];
+      if (surcharge->etiquette[0] == '-') continue;  // a reading of the lexicon that French does not have
+      l.categorie = surcharge->categorie;
     }
-    Mot& m = DonneMot(lemme, l.categorie);
+    const auto fusion = fusions_.find({lemme, l.categorie});
+    Mot& m = DonneMot(fusion == fusions_.end() ? lemme : fusion->second, l.categorie);
+    if (surcharge) Fusionne(m, surcharge->traits, surcharge->valeurs);
     Fusionne(m, l.traits, l.valeurs);
     m.descripteurs.insert(l.descripteurs.begin(), l.descripteurs.end());
     m.info |= l.drapeauxMot;
@@ -311,6 +315,11 @@ void Compilateur::PlaceMotsFixes() {
       const std::size_t source = l->second.front();
       i = copie(source, "lemme du lexique, catégorie " + std::to_string(mots_[source].categorie) + " changée en " +
                             std::to_string(f.categorie));
+      // A word that other lemmas joined lends only the fixed word's own spelling.
+      const bool cible = std::any_of(fusions_.begin(), fusions_.end(), [&](const auto& e) {
+        return e.second == mots_[source].lemme && e.first.second == mots_[source].categorie;
+      });
+      if (cible) std::erase_if(mots_[i].formes, [&](const Forme& x) { return x.graphie != f.texte; });
       if (mots_[source].categorie == 151 && f.categorie != 151) {
         mots_[i].formes = FormesDuVerbePourCategorie(mots_[source], f.texte, f.categorie);
         mots_[i].traits.clear();

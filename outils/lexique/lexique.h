@@ -107,7 +107,7 @@ struct Mot {
 // A row of the hand-chosen words (outils/lexique/mots_choisis.tsv).
 struct MotChoisi {
   std::string lemme;
-  std::string etiquette;  // the lexicon's part-of-speech atom, or "+" for a word of ours
+  std::string etiquette;  // the lexicon's part-of-speech atom, "+" for a word of ours, ">lemma" to join a word
   std::uint16_t categorie = 0;
   std::uint32_t noMot = 0;
   std::set<std::uint16_t> traits;
@@ -188,6 +188,9 @@ class Compilateur {
   std::map<std::uint32_t, std::size_t> parNo_;
   // Category overrides of the chosen words: (lemma, atom) -> row.
   std::map<std::pair<std::string, std::string>, std::size_t> surcharges_;
+  // Inflected forms the lexicon lists as lemmas of their own: (lemma,
+  // category) -> the lemma whose word they join.
+  std::map<std::pair<std::string, std::uint16_t>, std::string> fusions_;
   Bilan bilan_;
   bool termine_ = false;
 };

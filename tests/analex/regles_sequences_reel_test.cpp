@@ -84,6 +84,11 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Il ce lave.", "Conf_PDSuj_Ce_Clit_Se", 1, "se"},
            {"Chacun pour soit.", "Conf_Adv_Soit_PD_Soi", 2, "soi"},
            {"C'est le jour ou on est parti.", "Conf_Conj_Ou_Pron_Ou", 4, "où"},
+           // «sa» and «ses» are forms of «son»: its rules see them.
+           {"Sa ne marche pas.", "Conf_D_Son_Pron_Ca", 0, "Ça"},
+           {"Ses il trompé ?", "Conf_Ses_S_Est", 0, "Se"},
+           {"Hors il est venu.", "Conf_Adv_Hors_Conj_Or", 0, "Or"},
+           {"Il bine venu.", "Conf_Bine_V_Bien_Adv", 1, "bien"},
        })
     EXPECT_TRUE(APropose(Propositions(c.texte), c.detection, c.debut, c.forme)) << c.texte;
 }
@@ -109,6 +114,8 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Il se lave.", "Conf_PDSuj_Ce_Clit_Se"},
            {"Chacun pour soi.", "Conf_Adv_Soit_PD_Soi"},
            {"Où vas-tu ?", "Conf_Adv_Ou_Conj_Ou"},
+           {"Sa voiture est rouge.", "Conf_D_Son_Pron_Ca"},
+           {"Ses enfants sont partis.", "Conf_Ses_S_Est"},
        })
     for (const Proposition& p : Propositions(c.texte))
       for (const std::string& d : p.detections) EXPECT_NE(d, c.detection) << c.texte;

@@ -74,6 +74,21 @@ TEST_F(DicoConstruit, AvoirEtMangeaient) {
   for (std::uint8_t f : {21, 23, 45, 47, 69}) EXPECT_TRUE(mange->ContientFlexion(f)) << int(f);
 }
 
+// The possessive and demonstrative determiners that the lexicon lists as
+// lemmas of their own are forms of «son», «mon», «ce»…, with their
+// inflections; the fixed words copied from them keep their own spelling.
+TEST_F(DicoConstruit, DeterminantsFormesDeLeurLemme) {
+  for (auto [forme, fixe, flexion] : {std::tuple{"sa", MotFixeSonDet, 19}, std::tuple{"ses", MotFixeSonDet, 18},
+                                      std::tuple{"mes", MotFixeMon, 18}, std::tuple{"cette", MotFixeCeDet, 19},
+                                      std::tuple{"ces", MotFixeCeDet, 18}}) {
+    auto e = Entree(forme, 53);
+    ASSERT_NE(e, nullptr) << forme;
+    EXPECT_EQ(e->NoMot, static_cast<std::uint32_t>(DonneNoMotPourMotFixe(fixe))) << forme;
+    EXPECT_TRUE(e->ContientFlexion(static_cast<std::uint8_t>(flexion))) << forme;
+  }
+  EXPECT_EQ(Entree("ces", 45), nullptr) << "the noun «ce» does not take the determiner's forms";
+}
+
 TEST_F(DicoConstruit, CategoriesTraitsEtDescripteurs) {
   auto belleN = Entree("belle", 45), belleA = Entree("belle", 51);
   ASSERT_NE(belleN, nullptr);

@@ -1,0 +1,203 @@
+// Word tests of the sequence rules on rarer confusions: verbs, nouns and
+// locutions typed for one another, read from the inflection of the word and
+// its immediate neighbours.
+
+#include "analyse/sequences_predicats.h"
+#include "analyse/sequences_tests.h"
+#include "mots/mot.h"
+#include "mots/predicats_profil_auteur.h"
+
+namespace {
+
+Mot* Suivant(const Mot* m, PredicatMot p) { return m->TrouveMotADroite(p, false, true); }
+Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, true); }
+bool Tout(Mot*) { return true; }
+
+bool Ecris(std::uint8_t* certitude, std::uint8_t* confiance, std::uint8_t c, std::uint8_t k) {
+  *certitude = c;
+  *confiance = k;
+  return true;
+}
+
+bool EstIndPresSingulier(const Mot* m) {
+  return (m->DonneModes() & 1) && (m->DonneTemps() & 1) && m->DonneNombre() == 1;
+}
+
+// «avoir» directly before the word, or before one of the `n` words on its left.
+bool EstAvoirAvant(const Mot* m, int n) {
+  const Mot* x = m;
+  for (int i = 0; i <= n && x; ++i) {
+    if (Precedent(x, EstMotAvoir)) return true;
+    x = Precedent(x, Tout);
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---- Tests of a following word -------------------------------------------------------------
+
+bool EstDrapeau0ApresDeterminant(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstDrapeauMorpho0() && Precedent(m, EstCategDeterminant53);
+}
+bool EstDrapeau0ApresJe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstDrapeauMorpho0() && Precedent(m, EstMotJeEtDrapeauMorpho2);
+}
+bool EstEntenduMasculin(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(1660) && m->EstCategorie(208, false) && m->DonneGenre() == 1;
+}
+bool EstFaireInfinitifSuiviDeA(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstMotFixe(1679) || m->DonneModes() != 16 || !Suivant(m, EstCategPrepositionA)) return false;
+  if (Precedent(m, EstMotAvoirSaufOrigine1A5)) return true;
+  const Mot* avant = Precedent(m, Tout);
+  return avant && Precedent(avant, EstMotAvoirSaufOrigine1A5);
+}
+bool EstMotLeSingulierSuiviDeDeterminant(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(626) && m->DonneNombre() == 1 && Suivant(m, EstCategDeterminant53EtTrait1066);
+}
+bool EstMotMieux(Mot* m, std::uint8_t*, std::uint8_t*) { return EstMotMieuxAdvCompar(m); }
+bool EstPouvoirIndPres3Sg(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(1771) && EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(m);
+}
+bool EstPrecedeDEtreOuAvoir(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Precedent(m, EstCategAuxiliaire206OuCategVerbeEtMotAvoirOuCategVerbeEtMotEtreV);
+}
+bool EstPrecedeDeDe(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstCategPrepositionDeSaufOrigine1A5); }
+bool EstPrecedeDeEn(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstMotEnPrep); }
+bool EstSuiviDeA(Mot* m, std::uint8_t*, std::uint8_t*) { return Suivant(m, EstCategPrepositionASaufOrigine1A6); }
+bool EstSuiviDeQue(Mot* m, std::uint8_t*, std::uint8_t*) { return Suivant(m, EstCategConjonctionDeSubordinationQue); }
+bool EstVoixSuiviDeDeInfinitif(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstMotFixe(1352)) return false;
+  const Mot* de = Suivant(m, EstCategPrepositionDeSaufOrigine1A5);
+  return de && de->ChercheMotADroite(EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5, true, 4);
+}
+
+// ---- Verbs ------------------------------------------------------------------------------------
+
+bool TesteAffererPourAffairer(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Precedent(m, EstCategPronomPersonnel108) || Suivant(m, EstCategPronomPersonnel108);
+}
+bool TesteAffricherPourAfficher(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->TrouveMotAGauche(EstCategGuillemetEtLexie58, false, false) &&
+      m->TrouveMotADroite(EstCategGuillemetSaufLexie58, false, false))
+    return false;
+  if (Suivant(m, EstCategDeterminant53))
+    if (const Mot* n = Suivant(m, EstCategNom45))
+      if (n->DonneInfoFlexion(1866)) return false;
+  return true;
+}
+bool TesteAttenterPourAttendre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  const std::uint8_t modes = m->DonneModes(), temps = m->DonneTemps();
+  const bool forme = ((modes & 1) && temps == 2) || ((modes & 1) && temps == 1 && m->DonneNombre() == 2) ||
+                     (modes == 2 && temps == 1) || modes == 32;
+  if (!forme) return false;
+  if (Suivant(m, EstCategPrepositionA) && Precedent(m, EstPronomPersonnelComplement))
+    return Ecris(certitude, confiance, 1, 100);
+  return Ecris(certitude, confiance, 0, 75);
+}
+bool TesteBatPourBas(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstMotMettre); }
+bool TesteBinerPourBien(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonneNombre() != 1 || !(m->DonnePersonnes() & 2) || !(m->DonneModes() & 1) || !(m->DonneTemps() & 1))
+    return false;
+  if (m->EstEnDebutDePhrase(false) && (Suivant(m, EstCategAdverbe35) || Suivant(m, EstCategPrepositionA)))
+    return Ecris(certitude, confiance, 1, 100);
+  const ContextePerso* perso = m->DonneContextePerso();
+  return Ecris(certitude, confiance, EstRegionAutreQueQuebecCanada(perso) || EstHabiletePasMaxEtOptionSansBit2(perso),
+               75);
+}
+bool TesteEmprunterPourEmpreinte(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstIndPresSingulier(m) && Precedent(m, EstAdjectifOuDeterminantAvantNom);
+}
+bool TesteEtaitPourEte(Mot* m, std::uint8_t* certitude, std::uint8_t*) {
+  if (m->DonnePersonnes() != 4 || m->DonneNombre() != 1 || m->DonneModes() != 1 || m->DonneTemps() != 2 ||
+      !Precedent(m, EstMotAvoir))
+    return false;
+  *certitude = EstHabiletePasMax(m->DonneContextePerso()) &&
+               (m->ChercheMotADroite(EstCategParticipePasse205OuAuxiliaire207, false, 5) ||
+                m->ChercheMotADroite(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse, false, 5) ||
+                m->ChercheMotADroite(EstVerbeOuAuxiliaireModeTempsBit16, false, 5));
+  return true;
+}
+bool TesteEtrePourEtait(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(m) &&
+         Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6);
+}
+bool TesteFaillerPourFalloir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!(m->DonnePersonnes() & 4) || m->DonneModes() != 1 || m->DonneTemps() != 2) return false;
+  const bool pronom = Precedent(m, EstCategPronomPersonnel108);
+  return Ecris(certitude, confiance, !pronom, pronom ? 50 : 100);
+}
+bool TesteFalloirPourValoir(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonnePersonnes() == 4 && m->DonneNombre() == 1 && Suivant(m, EstMotMieuxAdvCompar);
+}
+bool TesteFassePourFace(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return (m->DonneModes() & 2) && (m->DonneTemps() & 1) && (m->DonneNombre() & 1) && Precedent(m, EstMotFaireV);
+}
+bool TesteFonderPourFondre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const bool forme = (m->DonneModes() == 4 && m->DonneTemps() == 1) || (m->DonneModes() == 1 && m->DonneTemps() == 4);
+  if (!forme) return false;
+  if (Suivant(m, EstMotDans)) return true;
+  const Mot* a = Suivant(m, EstCategAdverbe35);
+  return a && Suivant(a, EstMotDans);
+}
+bool TesteGarantirPourGarantie(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneNombre() != 1 || m->DonnePersonnes() != 4 || !(m->DonneTemps() & 1) || m->DonneModes() != 1) return false;
+  return !(Precedent(m, EstPronomClitique) && !Precedent(m, EstAdjectifOuDeterminantFeminin));
+}
+bool TestePondrePourPont(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstIndPresSingulier(m) && Precedent(m, EstCategDeterminant53EtGenreBit1);
+}
+bool TestePourvoirPourPouvoir(Mot* m, std::uint8_t*, std::uint8_t*) { return EstVerbeOuAuxiliaireModeTempsBit16(m); }
+bool TestePouvoirPourPuisque(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneModes() == 2 && m->DonneTemps() == 1 && (m->DonnePersonnes() & 4) && m->DonneNombre() == 1 &&
+         !Precedent(m, EstPronomClitique);
+}
+bool TestePrierPourPris(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Precedent(m, EstCategAuxiliaire206OuCategVerbeEtMotAvoirOuCategVerbeEtMotEtreV) && (m->DonneTemps() & 1) &&
+         (m->DonneModes() & 1) && m->DonneNombre() == 1 && (m->DonnePersonnes() & 4);
+}
+bool TesteVoilerPourVoila(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneTemps() == 8 && m->DonnePersonnes() == 4 && m->DonneNombre() == 1 &&
+         !Precedent(m, EstPronomPersonnelComplement);
+}
+
+// ---- Nouns, adjectives and small words ----------------------------------------------------------
+
+bool TesteCeluiPourCeDeterminant(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!Suivant(m, EstNomFemininOuNomPropre1811) || !(m->DonneGenre() & 2) || !(m->DonneNombre() & 1)) return false;
+  return Ecris(certitude, confiance, 0, 75);
+}
+bool TesteCotePourCote(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstCategDeterminant53EtGenreEgal1); }
+bool TesteDeBesoinPourBesoin(Mot* m, std::uint8_t*, std::uint8_t*) { return EstAvoirAvant(m, 3); }
+bool TesteDruPourDruAdverbe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneGenre() == 1 && m->DonneNombre() == 1) return false;
+  return !Precedent(m, EstVerbeTrait2658);
+}
+bool TesteEtPourEhNon(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstEnDebutDePhrase(false); }
+bool TesteExPourExemple(Mot* m, std::uint8_t*, std::uint8_t*) { return Suivant(m, EstCategDeuxPointsOuMotEgal); }
+bool TesteGrassePourGrace(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (m->DonneGenre() != 2 || !Suivant(m, EstCategPrepositionA)) return false;
+  *confiance = m->EstEnDebutDePhrase(false) || Precedent(m, EstCategVirgule) ? 85 : 50;
+  return true;
+}
+bool TesteHorsPourOr(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (!Suivant(m, EstCategConjonctionDeSubordinationQueEtAutres)) {
+    *confiance = 85;
+    return true;
+  }
+  if (!EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso())) return false;
+  *confiance = 70;
+  return true;
+}
+bool TesteNImporteQuelPourLequel(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !Suivant(m, EstCategNom45SaufFormeCompatibleVoisine);
+}
+bool TesteQuePourQuiRelatif(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (!m->EstDrapeauMorpho2()) return false;
+  *confiance = !Suivant(m, EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe) || Precedent(m, EstVerbeFiltre) ? 35 : 80;
+  return true;
+}
+bool TesteTonPourTeAvoirASur(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneGenre() == 2 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2() &&
+         Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6);
+}
