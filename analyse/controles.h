@@ -36,7 +36,29 @@ bool EstIntroduitParDependant25(SArbre* noeud);
 // A time expression (SArbre::EstHeure) that is an independent statement.
 bool EstHeureAutonome(ContexteAnalyse* contexte, SArbre* noeud);
 
+// ---- Node predicates of the rule tests (controles_noeuds.cpp) ------------------------------
+// «là» (370) read with an origin code 1 to 5.
+bool EstAdverbeLa(SArbre* noeud);
+// «fois» (962) with dependants only of 122 and 249, its determiner plural
+// with trait 1066.
+bool EstFoisQuantifie(SArbre* noeud);
+// No syntactic trait 53; a left dependant 249 at the node's start right
+// before a trait-1066 determiner that is plural without a left dependant
+// 215, or autonymous or of trait 1069.
+bool ADependants249Et122Accordes(SArbre* noeud);
+// Dictionary trait 981, 982 or 990.
+bool ATrait981Ou982Ou990(SArbre* noeud);
+// Search predicates (node, other): a comparative or correlative (36, 37)
+// without trait 1040 ending with its word, before an unmarked other; an
+// admitted trait-375 comparative before an other without trait 1046.
+bool EstAdverbeComparatifFinal(SArbre* noeud, SArbre* autre);
+bool EstComparatifTrait375Admis(SArbre* noeud, SArbre* autre);
+
 // ---- Not written yet (controles_a_ecrire.cpp): false, 0 ----------------------------------
+bool VerifieDependantNonPonctue(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+bool EstDeterminePluriel1068(SArbre* noeud, SArbre* autre);
+// The node of the conjugated verb of a verb group (stand-in: null).
+SArbre* DonneNoeudVerbeConjugue(SArbre* noeud);
 bool EstAdjectifSingulierJuste(SArbre* noeud);
 bool TesteMotHorsParticipeA(SArbre* noeud);
 // Stand-in: the node's lexical number.

@@ -464,11 +464,6 @@ bool SArbre::AIntroducteurParticulier() {
   return false;
 }
 
-bool SArbre::EstEnonceIndependantVariante(ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(SArbre::EstEnonceIndependantVariante);
-  return false;
-}
-
 bool SArbre::EstPropositionSansMarque22Ou23() {
   VERBULE_A_ECRIRE(SArbre::EstPropositionSansMarque22Ou23);
   return false;
@@ -587,4 +582,237 @@ std::uint8_t DonneNombreMotVariable(SArbre* noeud) {
 bool Coordonnant::ADependantAvantPremierMembre() {
   VERBULE_A_ECRIRE(Coordonnant::ADependantAvantPremierMembre);
   return false;
+}
+
+// ---- Adverbial complements of the verb ----
+
+bool ContexteAnalyse::PenaliseComplementEnA(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementEnA);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe);
+  return true;
+}
+
+void ContexteAnalyse::VerifieAttributDeEtre(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAttributDeEtre);
+}
+
+bool ContexteAnalyse::EstLocutionAvoirDroit(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstLocutionAvoirDroit);
+  return false;
+}
+
+bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeSuivreOuSerrer);
+  return false;
+}
+
+bool ContexteAnalyse::EstPlusApresAvoir(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPlusApresAvoir);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseAdverbeApresVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeApresVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDeComparaison);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseAdverbeComparatif(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeComparatif);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieAdverbeDeDegre(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDeDegre);
+  return true;
+}
+
+bool ContexteAnalyse::RefusePrepositionSansComplement(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefusePrepositionSansComplement);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieMotSeulApresVerbe(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieMotSeulApresVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplement404DeVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplementNominalDeVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementNominalDeVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseComplementSelonDroite(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementSelonDroite);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePronomRelatifCooc(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomRelatifCooc);
+  return true;
+}
+
+bool SArbre::EstInterjectionAvecComplement(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstInterjectionAvecComplement);
+  return false;
+}
+
+bool SArbre::EstAdjectifApresAttributAdverbe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAdjectifApresAttributAdverbe);
+  return false;
+}
+
+bool SArbre::EstAdjectifApresPlus(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAdjectifApresPlus);
+  return false;
+}
+
+bool SArbre::EstEtrePresA(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstEtrePresA);
+  return false;
+}
+
+bool SArbre::EstIlEnEst(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstIlEnEst);
+  return false;
+}
+
+bool SArbre::EstDePlusApresQuantite(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDePlusApresQuantite);
+  return false;
+}
+
+bool SArbre::EstAdverbeSuiviAdmis() {
+  VERBULE_A_ECRIRE(SArbre::EstAdverbeSuiviAdmis);
+  return false;
+}
+
+bool SArbre::EstQuelqueNomIntroduit() {
+  VERBULE_A_ECRIRE(SArbre::EstQuelqueNomIntroduit);
+  return false;
+}
+
+bool SArbre::EstNombreEnTete() {
+  VERBULE_A_ECRIRE(SArbre::EstNombreEnTete);
+  return false;
+}
+
+bool SArbre::EstComparatifAdmis() {
+  VERBULE_A_ECRIRE(SArbre::EstComparatifAdmis);
+  return false;
+}
+
+bool SArbre::AdmetDavantage() {
+  VERBULE_A_ECRIRE(SArbre::AdmetDavantage);
+  return false;
+}
+
+bool VerifieDependantNonPonctue(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(VerifieDependantNonPonctue);
+  return false;
+}
+
+bool EstDeterminePluriel1068(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstDeterminePluriel1068);
+  return false;
+}
+
+SArbre* DonneNoeudVerbeConjugue(SArbre*) {
+  VERBULE_A_ECRIRE(DonneNoeudVerbeConjugue);
+  return nullptr;
+}
+
+// ---- Complements of degree words and adjectives ----
+
+bool ContexteAnalyse::VerifieGroupeRelation87(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeRelation87);
+  return true;
+}
+
+bool ContexteAnalyse::EstPropositionAttributive(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAttributive);
+  return true;
+}
+
+bool ContexteAnalyse::ChoisitCategorieParticipiale(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieParticipiale);
+  return true;
+}
+
+bool ContexteAnalyse::EstAdjectifExclu(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdjectifExclu);
+  return false;
+}
+
+bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAdmiseApresAdjectif);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDAdjectif);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieTeteRelation91(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTeteRelation91);
+  return true;
+}
+
+bool ContexteAnalyse::EvalueSujetDeProposition(SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetDeProposition);
+  return true;
+}
+
+bool SArbre::EstPropositionSujetIl() {
+  VERBULE_A_ECRIRE(SArbre::EstPropositionSujetIl);
+  return false;
+}
+
+bool SArbre::AEpitheteIntensifiee() {
+  VERBULE_A_ECRIRE(SArbre::AEpitheteIntensifiee);
+  return false;
+}
+
+bool SArbre::EstDeterminePourProposition() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminePourProposition);
+  return false;
+}
+
+bool SArbre::EstCombinaisonConnue(std::uint16_t, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCombinaisonConnue);
+  return false;
+}
+
+bool SArbre::EstEtreSansAttribut() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreSansAttribut);
+  return false;
+}
+
+SArbre* Coordonnant::DonnePremierMembreSimple() {
+  VERBULE_A_ECRIRE(Coordonnant::DonnePremierMembreSimple);
+  return nullptr;
 }

@@ -29,4 +29,6 @@ class Coordonnant : public SArbre {
   bool ChercheUnMembre(PredicatArbre p);
   // A dependant stands before the first member (not written yet: false).
   bool ADependantAvantPremierMembre();
+  // The first member that is no coordination (not written yet: null).
+  SArbre* DonnePremierMembreSimple();
 };

@@ -10,11 +10,6 @@ bool SArbre::ACategorieFlechie() {
   return false;
 }
 
-bool SArbre::EstSansMarquesAppariees() {
-  VERBULE_A_ECRIRE(SArbre::EstSansMarquesAppariees);
-  return false;
-}
-
 bool SArbre::DoitPrendreMajuscule(bool) {
   VERBULE_A_ECRIRE(SArbre::DoitPrendreMajuscule);
   return false;

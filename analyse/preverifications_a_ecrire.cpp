@@ -38,10 +38,6 @@ int MotDonnePrecisionOrigine(Mot*) {
   VERBULE_A_ECRIRE(Mot::DonnePrecisionOrigine);
   return 0;
 }
-bool CommenceLaPhrase(SArbre*) {
-  VERBULE_A_ECRIRE(CommenceLaPhrase);
-  return false;
-}
 bool EstMotFrontiere(Mot*) {
   VERBULE_A_ECRIRE(EstMotFrontiere);
   return false;
@@ -100,16 +96,8 @@ bool SArbre::DispenseDePoidsCoocs(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SArbre::DispenseDePoidsCoocs);
   return false;
 }
-bool SArbre::TermineLaPhrase(ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(SArbre::TermineLaPhrase);
-  return false;
-}
 bool SArbre::AAutreLectureMemeEtendue(bool (*)(Mot*, void*), void*) {
   VERBULE_A_ECRIRE(SArbre::AAutreLectureMemeEtendue);
-  return false;
-}
-bool SArbre::EstEnonceIndependant(ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(SArbre::EstEnonceIndependant);
   return false;
 }
 bool SArbre::EstDeterminationComplete(ContexteAnalyse*, bool) {

@@ -187,13 +187,140 @@ TEST_F(ComplementsVerbe, TestsDeStructure) {
   EXPECT_TRUE(RegleComplementPour317(&c_, Noeud("afin", 317, 0), groupe));
   EXPECT_FALSE(RegleComplementPour317(&c_, Noeud("afin", 317, 0), Noeud("rire", 435, 1)));
   // A pronoun of 131 with a right dependant 119 of category 249 takes a
-  // complement after its word at 85 %.
-  SArbre* de = arbres_.Noeud(Lecture("de", 249, 1));
-  SArbre* pronom = arbres_.Noeud(Lecture("lequel", 131, 0), {essai::Droite(de, 119)});
+  // complement after its word at 85 % when it does not start the sentence.
+  for (int debut : {0, 1}) {
+    SArbre* de = arbres_.Noeud(Lecture("de", 249, debut + 1));
+    SArbre* pronom = arbres_.Noeud(Lecture("lequel", 131, debut), {essai::Droite(de, 119)});
+    Reinitialise();
+    EXPECT_TRUE(RegleComplementDePronomInterrogatif(&c_, pronom, Noeud("ici", 435, debut + 2)));
+    EXPECT_EQ(c_.poids, debut == 0 ? 128 : 108);
+  }
+  EXPECT_FALSE(RegleComplementDePronomInterrogatif(&c_, Noeud("lequel", 131, 1), Noeud("ici", 435, 2)));
+}
+
+TEST_F(ComplementsVerbe, GroupeNominalAvantLeVerbe) {
+  // Relation 63: a 428 group before its verb that is no clause of its own
+  // keeps 70 %.
+  SArbre* verbe = Noeud("dort", 151, 1, 1);
+  SArbre* groupe = Noeud("matin", 428, 0);
+  EXPECT_TRUE(RegleAdverbialNominalAntepose(&c_, verbe, groupe));
+  EXPECT_EQ(c_.poids, 89);
+  // Relation 69: a group opened by a 249 dependant right before a plural
+  // trait-1066 determiner keeps 20 % under a head without co-occurrence
+  // flag 1; any other group not counted at its start 85 %.
+  for (bool accorde : {true, false}) {
+    Reinitialise();
+    SArbre* de = Noeud("de", 249, 0);
+    Mot* m = Lecture("les", 53, 1, 0, {1066});
+    m->MetsNombre(accorde ? 2 : 1);
+    SArbre* det = arbres_.Noeud(m);
+    SArbre* nom = arbres_.Noeud(Lecture("jours", 431, 2), {essai::Gauche(de, 249), essai::Gauche(det, 122)});
+    EXPECT_TRUE(RegleAdverbialNominalAnteposeBis(&c_, Noeud("partent", 151, 3, 1), nom));
+    EXPECT_EQ(c_.poids, accorde ? 25 : 108);
+  }
+  // «fois» quantified by a plural determiner is refused.
   Reinitialise();
-  EXPECT_TRUE(RegleComplementDePronomInterrogatif(&c_, pronom, Noeud("ici", 435, 2)));
+  Mot* des = Lecture("des", 53, 0, 0, {1066});
+  des->MetsNombre(2);
+  SArbre* fois = arbres_.Noeud(Lecture("fois", 431, 1, 0, {}, 962), {essai::Gauche(arbres_.Noeud(des), 122)});
+  EXPECT_FALSE(RegleAdverbialNominalAnteposeBis(&c_, Noeud("partent", 151, 2, 1), fois));
+}
+
+TEST_F(ComplementsVerbe, AdverbesDeDegre) {
+  // Before an indicative verb: 75 %, trait 17 kept from the new node.
+  SArbre* verbe = Noeud("travaille", 151, 1, 1);
+  EXPECT_TRUE(RegleAdverbeDeDegreAvantVerbe(&c_, verbe, Noeud("plus", 36, 0)));
+  EXPECT_EQ(c_.poids, 96);
+  EXPECT_TRUE(c_.traitsABloquer.Bit(17));
+  // A correlative before a verb: only «tant» before an infinitive.
+  Reinitialise();
+  EXPECT_FALSE(RegleAdverbeDeDegreAvantVerbe(&c_, verbe, Noeud("si", 37, 0)));
+  EXPECT_FALSE(RegleAdverbeDeDegreAvantVerbe(&c_, Noeud("travailler", 151, 1, 16), Noeud("si", 37, 0)));
+  // Before a participle, an adverb without trait 374 needs trait 0 of the head.
+  Reinitialise();
+  SArbre* participe = Noeud("aimé", 205, 1, 32);
+  SArbre* aussi = Noeud("aussi", 36, 0, 0, {}, 296);
+  EXPECT_FALSE(RegleAdverbeDeDegreAvantParticipe(&c_, participe, aussi));
+  participe->MetsTraitSyntaxique(0, true);
+  EXPECT_TRUE(RegleAdverbeDeDegreAvantParticipe(&c_, participe, aussi));
+  EXPECT_TRUE(c_.traitsAAjouter.Bit(0));
+}
+
+TEST_F(ComplementsVerbe, AdverbesApresLeVerbe) {
+  // «bien» after a group whose rightmost nucleus is «grand» is refused.
+  SArbre* grand = Noeud("grand", 51, 1, 0, {}, 108);
+  SArbre* est = arbres_.Noeud(Lecture("est", 151, 0, 1), {essai::Droite(grand, 50)});
+  EXPECT_FALSE(RegleAdverbePostpose(&c_, est, Noeud("bien", 35, 2, 0, {}, 305)));
+  EXPECT_TRUE(RegleAdverbePostpose(&c_, est, Noeud("vite", 35, 2)));
+  // A verb in mode 8 refuses an adverb with morphological flag 4.
+  Mot* m = Lecture("ici", 35, 1);
+  m->MetsDrapeauMorpho4(true);
+  EXPECT_FALSE(RegleAdverbePostpose(&c_, Noeud("chantant", 151, 0, 8), arbres_.Noeud(m)));
+  // «non plus» after a verb of syntactic trait 8 or 7 or an infinitive.
+  EXPECT_TRUE(RegleNonPlusApresVerbe(&c_, Noeud("venir", 151, 0, 16), Noeud("non plus", 30, 1)));
+  EXPECT_FALSE(RegleNonPlusApresVerbe(&c_, Noeud("vient", 151, 0, 1), Noeud("non plus", 30, 1)));
+}
+
+TEST_F(ComplementsVerbe, MarquesAppareesEtEnonces) {
+  // A node is unmarked without any of the paired traits 20-23, 27, 28.
+  for (unsigned trait : {20u, 21u, 22u, 23u, 27u, 28u}) {
+    SArbre* n = Noeud("ici", 35, 1);
+    EXPECT_TRUE(n->EstSansMarquesAppariees());
+    n->MetsTraitSyntaxique(trait, true);
+    EXPECT_FALSE(n->EstSansMarquesAppariees()) << trait;
+  }
+  // An independent statement: opened (trait 20) and closed (trait 25), or
+  // opened at the sentence's start; never with trait 26.
+  SArbre* enonce = Noeud("ici", 35, 1);
+  EXPECT_FALSE(enonce->EstEnonceIndependant(&c_));
+  enonce->MetsTraitSyntaxique(20, true);
+  EXPECT_FALSE(enonce->EstEnonceIndependant(&c_));
+  enonce->MetsTraitSyntaxique(25, true);
+  EXPECT_TRUE(enonce->EstEnonceIndependant(&c_));
+  SArbre* debut = Noeud("ici", 35, 0);
+  debut->MetsTraitSyntaxique(20, true);
+  EXPECT_TRUE(debut->EstEnonceIndependant(&c_));
+  debut->MetsTraitSyntaxique(26, true);
+  EXPECT_FALSE(debut->EstEnonceIndependant(&c_));
+}
+
+TEST_F(ComplementsVerbe, ClausesDesMotsDeDegre) {
+  // «qui» and «quoi» heads keep trait 11 from the clause.
+  EXPECT_TRUE(RegleClauseApresQui(&c_, Noeud("qui", 127, 0), Noeud("vienne", 488, 1)));
+  EXPECT_TRUE(c_.traitsAEnlever.Bit(11));
+  Reinitialise();
+  EXPECT_TRUE(RegleClauseApresQuoi(&c_, Noeud("quoi", 144, 0), Noeud("dire", 488, 1)));
+  EXPECT_TRUE(c_.traitsAEnlever.Bit(11));
   EXPECT_EQ(c_.poids, 108);
-  EXPECT_FALSE(RegleComplementDePronomInterrogatif(&c_, Noeud("lequel", 131, 0), Noeud("ici", 435, 2)));
+  // With trait 2658, «être» takes one more 85 %, and is refused with an attribute.
+  Reinitialise();
+  SArbre* etre = Noeud("être", 488, 1, 16, {2658, 2681}, 1671);
+  EXPECT_TRUE(RegleClauseApresQuoi(&c_, Noeud("quoi", 144, 0), etre));
+  EXPECT_EQ(c_.poids, 91);
+  SArbre* attribut = Noeud("là", 35, 2);
+  SArbre* etreAttribut = arbres_.Noeud(Lecture("être", 488, 1, 16, {2658, 2681}, 1671), {essai::Droite(attribut, 50)});
+  EXPECT_FALSE(RegleClauseApresQuoi(&c_, Noeud("quoi", 144, 0), etreAttribut));
+  // «tel» with a clause without trait 1277 gives 367 and keeps the weight.
+  Reinitialise();
+  EXPECT_TRUE(RegleClauseApresTel(&c_, Noeud("tel", 51, 0, 0, {}, 241), Noeud("vient", 468, 1, 1)));
+  EXPECT_EQ(c_.categorieResultat, 367);
+  EXPECT_EQ(c_.poids, 128);
+  EXPECT_FALSE(RegleClauseApresTel(&c_, Noeud("grand", 51, 0), Noeud("vient", 468, 1, 1)));
+  // An adverb takes its degree clause only after «aussi» or «si».
+  SArbre* si = Noeud("si", 35, 0, 0, {}, 420);
+  SArbre* loin = arbres_.Noeud(Lecture("loin", 35, 1), {essai::Gauche(si, 20)});
+  EXPECT_TRUE(RegleClauseDeDegreAdverbe(&c_, loin, Noeud("que", 468, 2)));
+  EXPECT_FALSE(RegleClauseDeDegreAdverbe(&c_, Noeud("loin", 35, 1), Noeud("que", 468, 2)));
+}
+
+TEST_F(ComplementsVerbe, ComplementDAgent) {
+  // A participle takes an agent introduced by «par»; «passer» does not.
+  SArbre* par = Noeud("par", 5, 1, 0, {}, 1461);
+  SArbre* agent = arbres_.Noeud(Lecture("Paul", 436, 2), {essai::Gauche(par, 244)});
+  EXPECT_TRUE(RegleComplementDAgent(&c_, Noeud("vu", 208, 0, 32), agent));
+  EXPECT_FALSE(RegleComplementDAgent(&c_, Noeud("passé", 208, 0, 32, {}, 1751), agent));
+  EXPECT_FALSE(RegleComplementDAgent(&c_, Noeud("vu", 208, 0, 32), Noeud("Paul", 436, 2)));
+  EXPECT_FALSE(RegleComplementDAgent(&c_, Noeud("voit", 151, 0, 1), agent));
 }
 
 }  // namespace

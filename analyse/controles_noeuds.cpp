@@ -1,0 +1,51 @@
+// Node predicates of the rule tests: small tests on a node or a pair that
+// the tests and the searches they run share.
+#include "analyse/controles.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+
+bool EstAdverbeLa(SArbre* n) { return EstMotDuNoeud(n, 370) && n->mot->EstOrigineEntre1Et5(false); }
+
+bool EstFoisQuantifie(SArbre* n) {
+  if (!EstMotDuNoeud(n, 962) || !n->DependantsTousParmiCodes(false, {122, 249})) return false;
+  SArbre* q = n->DonneDependant(122);
+  return q && q->ATrait(1066) && q->DonneNombreLex() == 2;
+}
+
+bool ADependants249Et122Accordes(SArbre* n) {
+  if (n->ATraitSyntaxique(53)) return false;
+  SArbre* q = n->DonneDependantGauche(249);
+  SArbre* d = n->DonneDependantGauche(122);
+  if (!q || !d || q->DonneDebut() != n->DonneDebut() || !d->ATrait(1066) || !q->EstImmediatementAvant(d, false))
+    return false;
+  return ((d->DonneNombreLex() & 2) && !n->DonneDependantGauche(215)) ||
+         (d->EstAutonymeOuTrait1069() && d->ATrait1069Valeur128OuAutonyme());
+}
+
+bool ATrait981Ou982Ou990(SArbre* n) { return n->ATrait(981) || n->ATrait(982) || n->ATrait(990); }
+
+bool EstAdverbeComparatifFinal(SArbre* a, SArbre* b) {
+  const std::uint16_t c = a->DonneCategorie();
+  return (c == 36 || c == 37) && !a->ATrait(1040) && a->FinitAvecSonMot(false) && b->EstSansMarquesAppariees();
+}
+
+bool EstComparatifTrait375Admis(SArbre* a, SArbre* b) {
+  return a->EstComparatifAdmis() && a->ATrait(375) && !b->ATrait(1046) &&
+         (!EstMotDuNoeud(a, 323) || b->AdmetDavantage());
+}
+
+bool SArbre::DependantsDroiteTousParmiCodes(bool saut, std::initializer_list<std::uint16_t> codes) {
+  return DependantsDroiteTousParmi(false, nullptr, nullptr, saut, static_cast<int>(codes.size()), codes.begin());
+}
+
+bool SArbre::EstTournureIlRetourne() {
+  if (!EstMotDuNoeud(this, 1808)) return false;
+  SArbre* sujet = DonneDependantGauche(295);
+  if (!EstMotDuNoeud(sujet, 1408) || sujet->DonneGenreLex() != 1 || sujet->DonneNombreLex() != 1) return false;
+  SArbre* objet = DonneDependantGauche(81);
+  if (objet && !EstMotDuNoeud(objet, 447)) return false;
+  static constexpr std::uint16_t kRelations[] = {295, 81};
+  return DependantsGaucheTousParmi(false, nullptr, nullptr, true, 2, kRelations);
+}

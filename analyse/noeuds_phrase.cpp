@@ -1,0 +1,62 @@
+// Where a node stands in its sentence: its edges, whether it is an
+// independent statement, its paired marks.
+#include "analyse/analyseur.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/predicats_ponctuation_limites.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+
+namespace {
+
+bool EstCategGuillemet(Mot* m) { return m->DonneCategorie() == 176; }
+
+bool ADependantDroitTrait26(SArbre* n) {
+  return n->ChercheDansDependantsDroiteAvec([](SArbre* d, SArbre*) { return d->ATraitSyntaxique(26); }, nullptr,
+                                            false);
+}
+
+// The statement is closed on its right: trait 21 with the sentence's end or
+// a quotation mark after it.
+bool EstFermeADroite(SArbre* n, ContexteAnalyse* c) {
+  return n->TermineLaPhrase(c) || n->TrouveMotSuivant(EstCategGuillemet) != nullptr;
+}
+
+bool NoyauDroitEstVirguleSansTrait26(SArbre* n) { return n->NoyauDroitEstVirgule() && !ADependantDroitTrait26(n); }
+
+}  // namespace
+
+bool CommenceLaPhrase(SArbre* n) {
+  SArbre* gauche = n ? n->DonneNoyauGauche() : nullptr;
+  return gauche && gauche->mot && gauche->mot->EstEnDebutDePhrase(false);
+}
+
+bool SArbre::TermineLaPhrase(ContexteAnalyse* c) {
+  SArbre* droit = DonneNoyauDroit();
+  if (droit && droit->mot && droit->mot->EstEnFinDePhrase(c)) return true;
+  if (c && c->analyseur && DonneFin() >= c->analyseur->DonneFinSegment()) return true;
+  Mot* suivant = TrouveMotSuivant([](Mot*) { return true; });
+  return suivant && c && DonneEstSeparateurMemorise(c, suivant);
+}
+
+bool SArbre::EstSansMarquesAppariees() {
+  for (unsigned t : {21u, 20u, 27u, 28u, 23u, 22u})
+    if (ATraitSyntaxique(t)) return false;
+  return true;
+}
+
+bool SArbre::EstEnonceIndependant(ContexteAnalyse* c) {
+  if (DonneCategorie() == 184 || ATraitSyntaxique(26) || ATraitSyntaxique(22) || ATraitSyntaxique(23)) return false;
+  if (ATraitSyntaxique(21) && EstFermeADroite(this, c)) return true;
+  if (!ATraitSyntaxique(20) && !NoyauDroitEstVirguleSansTrait26(this) && !DonneDependantDroite(237)) return false;
+  return ATraitSyntaxique(21) || ATraitSyntaxique(25) || CommenceLaPhrase(this);
+}
+
+bool SArbre::EstEnonceIndependantVariante(ContexteAnalyse* c) {
+  if (DonneCategorie() != 184 && !ATraitSyntaxique(26) && !ATraitSyntaxique(22) && !ATraitSyntaxique(23)) {
+    if (ATraitSyntaxique(21) && EstFermeADroite(this, c)) return true;
+    if (ATraitSyntaxique(20) || NoyauDroitEstVirguleSansTrait26(this) || DonneDependantDroite(237))
+      return ATraitSyntaxique(21) || ATraitSyntaxique(25) || CommenceLaPhrase(this);
+  }
+  return ATraitSyntaxique(26) && EstDebutOuApresSeparateur(false);
+}
