@@ -283,3 +283,15 @@ bool EstNomFemininSurConsonneHorsH(Mot* m) {
   return EstNomProbableEtGenreBit2SaufOrigine1A5(m) && !m->EstOrigineEntre1Et5(false) && !m->CommenceParVoyelle() &&
          !m->CommencePar(u'h');
 }
+
+// ---- Sub-tests of the rarer confusions ------------------------------------------------------------
+
+bool EstPronomPersonnel108Pluriel(Mot* m) {
+  return m->EstCategorie(108, false) && (m->DonneNombre() != 1 || m->EstDrapeauMorpho2());
+}
+bool EstDeterminantFemininSingulierSansVoisin(Mot* m) {
+  return m->EstCategorie(53, false) && EstNonNulSansFormeCompatible(m) && (m->DonneGenre() & 2) &&
+         (m->DonneNombre() & 1);
+}
+bool EstMotRose(Mot* m) { return m->EstMotFixe(215); }
+bool EstNomAdjectifOuParticipe(Mot* m) { return EstCategNom45(m) || EstCategAdjectif51OuParticipePasse208(m); }

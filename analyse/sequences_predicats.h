@@ -12,8 +12,8 @@
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_contextes_determinants_noms.h"
-#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_comparees.h"
 #include "mots/predicats_lectures_douteuses.h"
@@ -174,3 +174,13 @@ bool EstNomOuAdjectifFemininProbable(Mot* mot);
 bool EstAllerFiltre(Mot* mot);
 // A probable feminine noun beginning with a consonant other than «h».
 bool EstNomFemininSurConsonneHorsH(Mot* mot);
+
+// ---- Sub-tests of the rarer confusions ----------------------------------------------------------
+
+// A pronoun 108 plural or elided.
+bool EstPronomPersonnel108Pluriel(Mot* mot);
+// A feminine singular determiner without a compatible neighbouring form.
+bool EstDeterminantFemininSingulierSansVoisin(Mot* mot);
+// «rose» 215.
+bool EstMotRose(Mot* mot);
+bool EstNomAdjectifOuParticipe(Mot* mot);

@@ -173,24 +173,8 @@ bool TesteBusPourBut(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteBusPourBut);
   return false;
 }
-bool TesteButterPourButer(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteButterPourButer);
-  return false;
-}
-bool TesteButterPourButerParticipe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteButterPourButerParticipe);
-  return false;
-}
 bool TesteCaPourCaA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCaPourCaA);
-  return false;
-}
-bool TesteCarriePourCarie(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCarriePourCarie);
-  return false;
-}
-bool TesteChacunPourChaque(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteChacunPourChaque);
   return false;
 }
 bool TesteCiPourSiAdverbe(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -227,10 +211,6 @@ bool TesteConterPourCompter(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteCotePourCoteApresFrontiere(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCotePourCoteApresFrontiere);
-  return false;
-}
-bool TesteCourPourCourir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCourPourCourir);
   return false;
 }
 bool TesteCourPourCourt(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -305,16 +285,8 @@ bool TesteEnPourEnA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEnPourEnA);
   return false;
 }
-bool TesteEnPourEnfuir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEnPourEnfuir);
-  return false;
-}
 bool TesteEnPourEnvers(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEnPourEnvers);
-  return false;
-}
-bool TesteEnvierPourEnVenir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEnvierPourEnVenir);
   return false;
 }
 bool TesteEsPourAie(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -341,10 +313,6 @@ bool TesteEtrePourEtreVerbe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEtrePourEtreVerbe);
   return false;
 }
-bool TesteEtrePourFut(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEtrePourFut);
-  return false;
-}
 bool TesteEtrePourSavoir(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEtrePourSavoir);
   return false;
@@ -359,10 +327,6 @@ bool TesteFairePourFier(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteFalloirPourFaux(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteFalloirPourFaux);
-  return false;
-}
-bool TesteFlamandPourFlamant(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteFlamandPourFlamant);
   return false;
 }
 bool TesteFouPourFoutre(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -407,10 +371,6 @@ bool TesteLordPourLors(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteLuirePourLui(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLuirePourLui);
-  return false;
-}
-bool TesteMagnerPourManger(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMagnerPourManger);
   return false;
 }
 bool TesteMaisPourMais(Mot*, std::uint8_t*, std::uint8_t*) {

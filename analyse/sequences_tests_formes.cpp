@@ -201,3 +201,49 @@ bool TesteTonPourTeAvoirASur(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->DonneGenre() == 2 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2() &&
          Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6);
 }
+
+// ---- Verbs and nouns of one sound ----------------------------------------------------------------
+
+namespace {
+bool EstIndPresSingulierApresFeminin(Mot* m) {
+  return EstIndPresSingulier(m) && Precedent(m, EstDeterminantFemininSingulierSansVoisin);
+}
+}  // namespace
+
+bool TesteEnPourEnfuir(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !EstHabileteMax(m->DonneContextePerso()) || !Precedent(m, EstPronomPersonnel108Pluriel);
+}
+bool TesteEnvierPourEnVenir(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & 4) && m->DonneNombre() == 2 &&
+         Precedent(m, EstPronomPersonnel108Pluriel);
+}
+bool TesteButterPourButer(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !EstCategParticipePasse205OuAuxiliaire207(m) && !EstIndPresSingulierApresFeminin(m);
+}
+bool TesteButterPourButerParticipe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstCategParticipePasse205OuAuxiliaire207(m) && !EstIndPresSingulierApresFeminin(m);
+}
+bool TesteCourPourCourir(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 1 && !Precedent(m, EstDeterminantFemininSingulierSansVoisin);
+}
+bool TesteEtrePourFut(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const bool passeSimple3Sg =
+      m->DonneModes() == 1 && m->DonneTemps() == 8 && m->DonnePersonnes() == 4 && m->DonneNombre() == 1;
+  return passeSimple3Sg && (Precedent(m, EstCategDeterminant53EtGenreBit1) || Precedent(m, EstMotEnPrep));
+}
+bool TesteFlamandPourFlamant(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneGenre() == 1 && m->CommenceParMinuscule() && Suivant(m, EstMotRose);
+}
+bool TesteCarriePourCarie(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneEtatCasse() == 6) return false;
+  const Mot* p = Precedent(m, EstDeterminantOuCardinalOuDe);
+  return p && (p->DonneGenre() & 2);
+}
+bool TesteChacunPourChaque(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->TrouveMotADroite(EstNomAdjectifOuParticipe, true, true);
+}
+bool TesteMagnerPourManger(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const std::u16string_view f = m->DonneChaine().Vue();
+  return f.substr(0, 4) == u"magn" && !Precedent(m, EstCategPronomPersonnel108) &&
+         !Suivant(m, EstCategPronomPersonnel108);
+}

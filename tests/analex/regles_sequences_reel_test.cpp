@@ -89,6 +89,8 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Ses il trompé ?", "Conf_Ses_S_Est", 0, "Se"},
            {"Hors il est venu.", "Conf_Adv_Hors_Conj_Or", 0, "Or"},
            {"Il bine venu.", "Conf_Bine_V_Bien_Adv", 1, "bien"},
+           {"Un flamand rose vole.", "Conf_N_Flamand_N_Flamant", 1, "flamant"},
+           {"Chacun matin il part.", "Conf_Pron_Chacun_Det_Chaque", 0, "Chaque"},
        })
     EXPECT_TRUE(APropose(Propositions(c.texte), c.detection, c.debut, c.forme)) << c.texte;
 }
@@ -116,6 +118,7 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Où vas-tu ?", "Conf_Adv_Ou_Conj_Ou"},
            {"Sa voiture est rouge.", "Conf_D_Son_Pron_Ca"},
            {"Ses enfants sont partis.", "Conf_Ses_S_Est"},
+           {"Le peuple flamand vote.", "Conf_N_Flamand_N_Flamant"},
        })
     for (const Proposition& p : Propositions(c.texte))
       for (const std::string& d : p.detections) EXPECT_NE(d, c.detection) << c.texte;
