@@ -19,6 +19,7 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/dico_perso.h"
 #include "verbule/formes_speciales_caracteres.h"

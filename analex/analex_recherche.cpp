@@ -16,6 +16,7 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/dico_perso.h"

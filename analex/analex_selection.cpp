@@ -3,6 +3,7 @@
 #include "analex/selection_lectures.h"
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"

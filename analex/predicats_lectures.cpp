@@ -2,6 +2,7 @@
 
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
 #include "verbule/recherche_dico.h"
 
 namespace {

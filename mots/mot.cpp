@@ -4,6 +4,7 @@
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
 Mot::Mot() = default;
@@ -332,3 +333,7 @@ Mot* Mot::RestaureEtatInitial() {
   motCopie_ = nullptr;
   return this;
 }
+
+bool Mot::EstMotNousPronPers452OuNsPronPers453() const { return EstMotFixe(MotFixeNousPronPers452) || EstMotFixe(MotFixeNsPronPers453); }
+bool Mot::EstMotNousPronPers1397OuNsPronPers1399() const { return EstMotFixe(MotFixeNousPronPers1397) || EstMotFixe(MotFixeNsPronPers1399); }
+bool Mot::EstMotVousPronPers1404OuVsPronPers1406() const { return EstMotFixe(MotFixeVousPronPers1404) || EstMotFixe(MotFixeVsPronPers1406); }

@@ -25,7 +25,7 @@
 #include "kdt/chaine.h"
 #include "mots/occurrence_detection.h"
 #include "mots/lexie.h"
-#include "mots/table_mots_fixes.h"
+#include "mots/no_mot_fixe.h"
 
 class Anaphore;
 class Analex;
@@ -597,9 +597,9 @@ class Mot : protected ChampsMot {
 
   // ---- Fixed words ------------------------------------------------------------
   bool EstMotFixe(NoMotFixe n) const;
-  bool EstMotNousPronPers452OuNsPronPers453() const { return EstMotFixe(MotFixeNousPronPers452) || EstMotFixe(MotFixeNsPronPers453); }
-  bool EstMotNousPronPers1397OuNsPronPers1399() const { return EstMotFixe(MotFixeNousPronPers1397) || EstMotFixe(MotFixeNsPronPers1399); }
-  bool EstMotVousPronPers1404OuVsPronPers1406() const { return EstMotFixe(MotFixeVousPronPers1404) || EstMotFixe(MotFixeVsPronPers1406); }
+  bool EstMotNousPronPers452OuNsPronPers453() const;
+  bool EstMotNousPronPers1397OuNsPronPers1399() const;
+  bool EstMotVousPronPers1404OuVsPronPers1406() const;
 
   // ---- Origin and state -------------------------------------------------------
   bool EstOrigine1() const { return origine_ == 1; }

@@ -6,22 +6,10 @@
 // number in the main dictionary. Constant; read from any thread.
 #pragma once
 
-#include <cstdint>
-
 #include "mots/mots_fixes.h"
-
-using NoMotFixe = std::uint16_t;
-
-struct EntreeMotFixe {
-  const char16_t* texte;
-  std::uint16_t categorie;
-  std::int32_t noMot;
-};
+#include "mots/no_mot_fixe.h"
 
 extern const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1];
-
-// The main-dictionary word number of fixed word n (1 to 1870; 0 otherwise).
-std::int32_t DonneNoMotPourMotFixe(NoMotFixe n);
 
 enum : NoMotFixe {
   MotFixeC = 1,

@@ -105,12 +105,8 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
     << "//\n// TableMotsFixes: the fixed words 1-1870 (record 0 empty), each with its text as\n"
        "// written in the dictionary, the category of the wanted reading and its word\n"
        "// number in the main dictionary. Constant; read from any thread.\n"
-       "#pragma once\n\n#include <cstdint>\n\n#include \"mots/mots_fixes.h\"\n\n"
-       "using NoMotFixe = std::uint16_t;\n\n"
-       "struct EntreeMotFixe {\n  const char16_t* texte;\n  std::uint16_t categorie;\n  std::int32_t noMot;\n};\n\n"
+       "#pragma once\n\n#include \"mots/mots_fixes.h\"\n#include \"mots/no_mot_fixe.h\"\n\n"
        "extern const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1];\n\n"
-       "// The main-dictionary word number of fixed word n (1 to 1870; 0 otherwise).\n"
-       "std::int32_t DonneNoMotPourMotFixe(NoMotFixe n);\n\n"
        "enum : NoMotFixe {\n";
   for (const auto& m : c.MotsFixes()) h << "  " << m.enumerateur << " = " << m.no << ",\n";
   h << "};\n";

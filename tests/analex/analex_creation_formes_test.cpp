@@ -15,6 +15,7 @@
 #include "mots/fabrique_mots_test.h"
 #include "mots/mots_fixes.h"
 #include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
 #include "verbule/formes_speciales_caracteres.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "mots/fabrique_mots_test.h"
 #include "mots/mots_fixes.h"
 #include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "../mots/fabrique_mots_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
+#include "mots/table_mots_fixes.h"
 
 namespace essai {
 

@@ -3,6 +3,7 @@
 
 #include "analyse/preverifications.h"
 #include "arbres_test.h"
+#include "mots/table_mots_fixes.h"
 
 using essai::Arbres;
 using essai::Droite;
