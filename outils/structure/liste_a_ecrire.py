@@ -7,8 +7,8 @@ Finds every VERBULE_A_ECRIRE(nom) (an operation whose body is a stand-in) and
 every VERBULE_TEST_REGLE_A_ECRIRE(nom) (a rule test not written yet) in the
 .h, .inc and .cpp files of the tree, and writes them as a C++ table, by folder,
 file and name, with their kind: a rule test; a shared predicate (marker in a
-file named predicats*_a_ecrire.cpp); an attachment check (marker in a file
-named controles_rattachement*_a_ecrire.cpp); any other operation. The file is
+file named predicats*_a_ecrire.cpp); a check (marker in a file named
+controles*_a_ecrire.cpp); any other operation. The file is
 rewritten only when its content changes.
 """
 import os
@@ -39,7 +39,7 @@ def main():
                     sorte = "kSorteTestRegle"
                 elif nom.startswith("predicats") and nom.endswith("_a_ecrire.cpp"):
                     sorte = "kSortePredicat"
-                elif nom.startswith("controles_rattachement") and nom.endswith("_a_ecrire.cpp"):
+                elif nom.startswith("controles") and nom.endswith("_a_ecrire.cpp"):
                     sorte = "kSorteControle"
                 dossier = relatif.split("/")[0] if not relatif.startswith("plateforme/") else "/".join(relatif.split("/")[:2])
                 lignes.append(f'    {{"{dossier}", "{relatif}", "{m.group(2)}", {genre}, {sorte}}},\n')

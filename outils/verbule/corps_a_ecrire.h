@@ -6,8 +6,8 @@
 #include <cstddef>
 
 // What a least body stands for: a rule test of the table, a shared predicate
-// (its body in a predicats*_a_ecrire.cpp file), an attachment check (in a
-// controles_rattachement*_a_ecrire.cpp file), or any other operation.
+// (its body in a predicats*_a_ecrire.cpp file), a check (in a
+// controles*_a_ecrire.cpp file), or any other operation.
 enum SorteCorpsAEcrire : unsigned char { kSorteAutre, kSorteTestRegle, kSortePredicat, kSorteControle };
 
 struct CorpsAEcrire {

@@ -8,9 +8,8 @@
 // `verbule regles --etat` reports them with the rule tests not written yet.
 // Keep the least bodies of a folder together in one *_a_ecrire.cpp file: the
 // shared predicates and context operations of the predicate library in
-// predicats*_a_ecrire.cpp, the attachment checks in
-// controles_rattachement*_a_ecrire.cpp; the counts of those two kinds are
-// read from the file names.
+// predicats*_a_ecrire.cpp, the checks in controles*_a_ecrire.cpp; the counts
+// of those two kinds are read from the file names.
 #pragma once
 
 #define VERBULE_A_ECRIRE(nom) static_assert(true, #nom)
