@@ -34,6 +34,7 @@
 
 #include "analex/analex.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/index_arbres.h"
 #include "analyse/index_regles.h"
 #include "analyse/sarbre.h"
 #include "verbule/analyseur_abs.h"
@@ -345,6 +346,8 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   ListeD<SArbre> arbresMots_;
   Liste<SArbre> arbresImplicites_;
   std::vector<std::unique_ptr<Liste<SArbre>>> commencantA_;
+  // The trees of commencantA_, for the search of an equal tree.
+  IndexArbres indexCommencantA_;
   std::vector<std::unique_ptr<Liste<SArbre>>> prisFinissantA_;
   std::vector<std::uint16_t> nbPrisA_;
   std::vector<RattachementInterne> fileInterne_;

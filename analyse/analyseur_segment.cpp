@@ -129,6 +129,7 @@ void Analyseur::AjouteArbreADebut(SArbre* arbre, std::uint16_t pris) {
   auto& liste = commencantA_[static_cast<std::size_t>(p)];
   if (!liste) liste = std::make_unique<Liste<SArbre>>();
   liste->InsereAvantSuccesApresN(pris, arbre, [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); });
+  indexCommencantA_.Ajoute(arbre);
 }
 
 void Analyseur::AjouteMot(Mot* mot) {
@@ -158,7 +159,7 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
           break;
         }
     } else {
-      egal = DonneArbresCommencantA(arbre->DonneDebut()).TrouveTest([arbre](SArbre* t) { return t->EstEgal(arbre); });
+      egal = indexCommencantA_.Trouve(arbre, [arbre](SArbre* t) { return t->EstEgal(arbre); });
     }
     if (!egal) egal = arbresEcartes_.TrouveTest([arbre](SArbre* t) { return t->EstEgal(arbre); });
     if (egal) {
@@ -501,6 +502,7 @@ void Analyseur::TermineSegment() {
 void Analyseur::VideSegment() {
   tas_->Raz();
   tasSecond_->Raz();
+  indexCommencantA_.Vide();
   const int dernier = std::min(fin_ + 1, kMaxPositionsAnalyse);
   for (int p = 0; p < dernier; ++p) {
     nbPrisA_[static_cast<std::size_t>(p)] = 0;

@@ -1,0 +1,41 @@
+// The index of chart trees finds an equal tree among thousands, keeps equal
+// keys in their order of addition across its growth, and empties.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyse/index_arbres.h"
+#include "arbres_test.h"
+
+TEST(IndexArbres, TrouveLePremierEgalApresCroissance) {
+  essai::Arbres a;
+  std::vector<SArbre*> seuls;
+  for (int i = 0; i < 3000; ++i) seuls.push_back(a.Noeud(a.Lecture("mot", 45, i % 500)));
+  Mot* chat = a.Lecture("chat", 45, 7);
+  SArbre* premier = a.Noeud(chat);
+  SArbre* second = a.Noeud(chat);
+  SArbre* autreCategorie = a.Noeud(chat);
+  autreCategorie->MetsCategorie(510);
+
+  IndexArbres index;
+  index.Ajoute(premier);
+  for (SArbre* n : seuls) index.Ajoute(n);
+  index.Ajoute(second);
+  EXPECT_EQ(index.Taille(), 3002u);
+
+  auto egal = [&](const SArbre* cherche) {
+    return index.Trouve(cherche, [cherche](SArbre* t) { return t->EstEgal(cherche); });
+  };
+  // Both readings' nodes have one key: the first added answers, then the
+  // second when the test refuses the first.
+  EXPECT_EQ(egal(second), premier);
+  EXPECT_EQ(index.Trouve(second, [premier](SArbre* t) { return t != premier; }), second);
+  EXPECT_EQ(egal(autreCategorie), nullptr);
+  for (int i : {0, 1499, 2999}) EXPECT_EQ(egal(seuls[static_cast<std::size_t>(i)]), seuls[static_cast<std::size_t>(i)]);
+
+  index.Vide();
+  EXPECT_EQ(index.Taille(), 0u);
+  EXPECT_EQ(egal(premier), nullptr);
+  index.Ajoute(second);
+  EXPECT_EQ(egal(premier), second);
+}
