@@ -128,7 +128,9 @@ void Analyseur::AjouteArbreADebut(SArbre* arbre, std::uint16_t pris) {
   const int p = arbre->DonneDebut();
   auto& liste = commencantA_[static_cast<std::size_t>(p)];
   if (!liste) liste = std::make_unique<Liste<SArbre>>();
-  liste->InsereAvantSuccesApresN(pris, arbre, [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); });
+  // The trees not taken yet stay in order: each is inserted after the
+  // taken ones, and weights do not change once a tree is listed.
+  liste->InsereDansOrdreApresN(pris, arbre, [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); });
   indexCommencantA_.Ajoute(arbre);
 }
 
@@ -259,7 +261,7 @@ int Analyseur::AnalyseSyntaxique() {
       }
       auto& finissant = prisFinissantA_[static_cast<std::size_t>(t->DonneFin())];
       if (!finissant) finissant = std::make_unique<Liste<SArbre>>();
-      finissant->InsereAvantSucces(t, [this](SArbre* a, SArbre* b) { return ArbreAvant(a, b); });
+      finissant->InsereDansOrdreApresN(0, t, [this](SArbre* a, SArbre* b) { return ArbreAvant(a, b); });
       ++prisCettePasse;
       if (combinaisonsChangeesBoucle_) {
         bool change = false;

@@ -55,6 +55,17 @@ class Liste {
     InsereIci(i, e);
     return i;
   }
+  // The same insertion found by halving, for a list whose elements from
+  // index n on are already in the order of `avant` (each inserted so): the
+  // same index as InsereAvantSuccesApresN, in log time.
+  template <class Avant>
+  int InsereDansOrdreApresN(int n, T* e, Avant avant) {
+    T** debut = elements_ + std::clamp(n, 0, nombre_);
+    T** fin = elements_ + nombre_;
+    const int i = static_cast<int>(std::partition_point(debut, fin, [&](T* x) { return !avant(e, x); }) - elements_);
+    InsereIci(i, e);
+    return i;
+  }
   template <class Avant>
   int InsereAvantSucces(T* e, Avant avant) {
     return InsereAvantSuccesApresN(0, e, avant);

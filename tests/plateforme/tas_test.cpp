@@ -115,6 +115,25 @@ TEST(Liste, InsertionsTrieesGardentLOrdreDesEgaux) {
   }
 }
 
+// On a list whose tail is in order, the insertion by halving gives the index
+// of the linear one, equal keys after the ones already there.
+TEST(Liste, InsertionDansOrdreCommeLineaire) {
+  auto avant = [](int* a, int* b) { return *a / 10 > *b / 10; };  // tens, descending
+  std::vector<int> valeurs;
+  for (int i = 0; i < 200; ++i) valeurs.push_back((i * 37) % 90);
+  Liste<int> lineaire, halving;
+  int tete[] = {5, 99, 42};
+  for (int& t : tete) {
+    lineaire.Ajoute(&t);
+    halving.Ajoute(&t);
+  }
+  for (int& v : valeurs) {
+    const int a = lineaire.InsereAvantSuccesApresN(3, &v, avant);
+    EXPECT_EQ(halving.InsereDansOrdreApresN(3, &v, avant), a) << v;
+  }
+  EXPECT_EQ(std::vector<int*>(lineaire.begin(), lineaire.end()), std::vector<int*>(halving.begin(), halving.end()));
+}
+
 TEST(Liste, CurseurDansLesDeuxSens) {
   int v[] = {1, 2, 3};
   ListeD<int> l;
