@@ -58,3 +58,8 @@ bool Mot::EstGenreAudible() const {
   VERBULE_A_ECRIRE(Mot::EstGenreAudible);
   return false;
 }
+
+bool Mot::EstMinusculeAutorisee() const {
+  VERBULE_A_ECRIRE(Mot::EstMinusculeAutorisee);
+  return false;
+}
