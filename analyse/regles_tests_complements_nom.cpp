@@ -3,6 +3,7 @@
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
@@ -225,13 +226,7 @@ bool RegleComplementDuGroupeDetermine(ContexteAnalyse* c, SArbre* tete, SArbre* 
   if (tete->EstCoordination() && c->VerifieComplementDeCoordination(tete, dependant)) return true;
   if (!dependant->EstSansDependantPropre(false)) return true;
   // 5.
-  if (dependant->DonneCategorie() == 51) {
-    if (c->VerifiePronomAvecAdjectif(tete, dependant, false)) return false;
-    c->MultipliePoids(dependant->EstAdjectifAvecComplement() ? 96 : 89);
-  } else {
-    c->MultipliePoids(96);
-  }
-  return true;
+  return PondereDependantNu(c, tete, dependant);
 }
 
 // Not written yet: refuse.

@@ -163,13 +163,7 @@ bool RegleEpitheteDeCelui(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!dependant->EstSansMarquesAppariees()) c->categorieResultat = tete->DonneCategorie();
   if (tete->EstLieAvecAutreLecture(dependant)) return false;
   if (!dependant->EstSansDependantPropre(true)) return true;
-  if (dependant->DonneCategorie() == 51) {
-    if (c->VerifiePronomAvecAdjectif(tete, dependant, false)) return false;
-    c->MultipliePoids(dependant->EstAdjectifAvecComplement() ? 96 : 89);
-  } else {
-    c->MultipliePoids(96);
-  }
-  return true;
+  return PondereDependantNu(c, tete, dependant);
 }
 
 bool RegleEpithetePossibleDeGroupe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
