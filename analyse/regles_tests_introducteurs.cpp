@@ -3,6 +3,7 @@
 #include "analex/analex.h"
 #include "analex/predicats_lectures.h"
 #include "analyse/controles.h"
+#include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -67,8 +68,10 @@ bool RegleDeIntroduitElementNominal(ContexteAnalyse* c, SArbre* tete, SArbre* de
                        m->DonneValeurNumerique() <= 2099;
     if (annee) c->DivisePoidsParDeux();
   }
-  // A coordination whose last member is a proper noun with trait 1297 is
-  // weighed by the coordination node.
+  if (tete->EstCoordination()) {
+    SArbre* dernier = static_cast<Coordonnant*>(tete)->DonneDernierMembreSimple();
+    if (ACategorieMotI(dernier, 68) && dernier->ATrait(1297)) c->DivisePoidsParDeux();
+  }
   c->ChoisitCategorieResultat(tete, dependant);
   return true;
 }
@@ -359,27 +362,20 @@ MarquesMembre DonneMarquesMembre(ContexteAnalyse* c, SArbre* membre) {
 
 bool RegleEntreCoordinationHomogene(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!tete->EstCoordination() || !EstMotI(dependant, 1447)) return false;
-  struct Visite {
-    ContexteAnalyse* c;
-    MarquesMembre genre;
-    bool premier = true;
-    bool refuse = false;
-  } v{c, {}};
-  tete->AppliqueAuxMembres(
-      [](SArbre* membre, void* d) {
-        Visite& v = *static_cast<Visite*>(d);
-        if (v.refuse) return;
-        const MarquesMembre m = DonneMarquesMembre(v.c, membre);
-        if (v.premier) {
-          v.premier = false;
-          v.genre = m;
-          v.refuse = !m.lieu && !m.temps;
-        } else {
-          v.refuse = (v.genre.lieu && !m.lieu) || (v.genre.temps && !m.temps);
-        }
-      },
-      &v);
-  return !v.premier && !v.refuse;
+  auto* coordination = static_cast<Coordonnant*>(tete);
+  MarquesMembre genre;
+  for (int i = 1; i <= coordination->NbMembres; ++i) {
+    SArbre* membre = coordination->DonneMembre(i);
+    if (!membre) break;
+    const MarquesMembre m = DonneMarquesMembre(c, membre);
+    if (i == 1) {
+      if (!m.lieu && !m.temps) return false;
+      genre = m;
+    } else if ((genre.lieu && !m.lieu) || (genre.temps && !m.temps)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // ---- Presentative words ------------------------------------------------------------------------
