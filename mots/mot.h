@@ -616,8 +616,6 @@ class Mot : protected ChampsMot {
   // A capital that the word's position at a sentence start does not
   // explain. Not written yet: false.
   bool EstMajusculeSignificative(bool option) const;
-  // The form may be written in lower case here. Not written yet: false.
-  bool EstMinusculeAutorisee() const;
   bool EstOrigineEntre1Et5(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 5, d); }
   bool EstOrigineEntre1Et6(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 6, d); }
   bool EstOrigineEntre1Et9(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 9, d); }

@@ -58,8 +58,3 @@ bool Mot::EstGenreAudible() const {
   VERBULE_A_ECRIRE(Mot::EstGenreAudible);
   return false;
 }
-
-bool Mot::EstMinusculeAutorisee() const {
-  VERBULE_A_ECRIRE(Mot::EstMinusculeAutorisee);
-  return false;
-}
