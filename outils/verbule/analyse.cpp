@@ -163,12 +163,19 @@ int Execute(Hote& hote) {
   bool json = false;
   std::string fichier;
   std::vector<std::string> textes;
-  OptionsCommande options("verbule analyse", "verbule analyse [--json] \"texte\" | --fichier CHEMIN");
-  options.Drapeau("--json", &json).Valeur("--fichier", &fichier).Positionnels(0, 1, &textes);
+  bool illimite = false;
+  OptionsCommande options("verbule analyse",
+                          "verbule analyse [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN");
+  options.Drapeau("--json", &json)
+      .Drapeau("--temps-illimite", &illimite)
+      .Valeur("--fichier", &fichier)
+      .Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
   if (fichier.empty() == textes.empty()) return options.Refuse("un texte ou --fichier CHEMIN");
   const std::string texte = textes.empty() ? std::string() : textes.front();
   ContextePerso contexte;
+  // Without the parser's time budget the same input always gives the same trees.
+  contexte.DonnePrefsLing().MetsTempsIllimite(illimite);
   try {
     contexte.InstalleRechercheDico(
         1, rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(hote.options.donnees + "/Dicos")));
@@ -197,6 +204,6 @@ int Execute(Hote& hote) {
 }  // namespace
 
 VERBULE_COMMANDE(analyse, "analyse",
-                 "analyse [--json] \"texte\" | --fichier CHEMIN : arbre retenu de chaque segment, étape de relance, "
+                 "analyse [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN : arbre retenu de chaque segment, étape de relance, "
                  "arbre de secours",
                  false, Execute);

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "verbule corrige [--json] [--fils N] [TEXTE | -f FICHIER | -]";
+constexpr const char* kUsage = "verbule corrige [--json] [--fils N] [--temps-illimite] [TEXTE | -f FICHIER | -]";
 // Inputs of more lines than this show a progress line on a terminal.
 constexpr std::size_t kLignesPourProgression = 300;
 
@@ -202,7 +202,12 @@ int Execute(Hote& hote) {
   std::string fichier;
   std::vector<std::string> textes;
   OptionsCommande options("verbule corrige", kUsage);
-  options.Drapeau("--json", &json).Entier("--fils", 1, 256, &nbFils).Valeur("-f", &fichier).Positionnels(0, 1, &textes);
+  bool illimite = false;
+  options.Drapeau("--json", &json)
+      .Drapeau("--temps-illimite", &illimite)
+      .Entier("--fils", 1, 256, &nbFils)
+      .Valeur("-f", &fichier)
+      .Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
   // A lone "-" reads standard input, as "-f -" does.
   if (fichier.empty() && textes.size() == 1 && textes.front() == "-") fichier = "-", textes.clear();
@@ -247,6 +252,8 @@ int Execute(Hote& hote) {
   auto fabrique = [&]() -> std::unique_ptr<AnalyseurAbs> {
     auto contexte = std::make_unique<ContextePerso>(hote.options.langue);
     hote.module->InitialiseContextePerso(*contexte, true);
+    // Without the parser's time budget the output does not depend on the machine's load.
+    contexte->DonnePrefsLing().MetsTempsIllimite(illimite);
     AnalyseurAbs* analyseur = hote.module->CreeAnalyseur(*contexte);
     if (!analyseur) return nullptr;
     return std::make_unique<AnalyseurDeFil>(std::move(contexte), analyseur);
@@ -275,6 +282,6 @@ int Execute(Hote& hote) {
 }  // namespace
 
 VERBULE_COMMANDE(corrige, "corrige",
-                 "corrige [--json] [--fils N] [TEXTE | -f FICHIER | -] : détections de chaque paragraphe (une ligne "
+                 "corrige [--json] [--fils N] [--temps-illimite] [TEXTE | -f FICHIER | -] : détections de chaque paragraphe (une ligne "
                  "par paragraphe)",
                  true, Execute);

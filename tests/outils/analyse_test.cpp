@@ -43,7 +43,7 @@ TEST(CommandeAnalyse, PhrasesReellesToujoursUnArbre) {
     for (const char* p : phrases) f << p << "\n";
   }
   int code = -1;
-  const std::string premiere = Lance("--json --fichier " + fichier, code);
+  const std::string premiere = Lance("--json --temps-illimite --fichier " + fichier, code);
   ASSERT_EQ(code, 0) << premiere;
   std::istringstream lignes(premiere);
   int segments = 0;
@@ -57,7 +57,7 @@ TEST(CommandeAnalyse, PhrasesReellesToujoursUnArbre) {
   }
   EXPECT_EQ(segments, 6);
   // The same input gives the same trees.
-  EXPECT_EQ(Lance("--json --fichier " + fichier, code), premiere);
+  EXPECT_EQ(Lance("--json --temps-illimite --fichier " + fichier, code), premiere);
   // The text form, on one sentence.
   const std::string texte = Lance("\"Le chat dort.\"", code);
   EXPECT_EQ(code, 0) << texte;

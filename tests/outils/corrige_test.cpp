@@ -138,10 +138,11 @@ TEST(Corrige, SortieStableEtIdentiqueSurPlusieursFils) {
   for (int k = 0; k < 6; ++k)
     for (const char* p : kPhrases) entree += std::string(p) + "\n";
   const std::string fichier = Fichier("corrige-fils.txt", entree);
-  const Resultat un = Lance("--json -f " + fichier);
+  // Without the time budget, so that the machine's load changes nothing.
+  const Resultat un = Lance("--json --temps-illimite -f " + fichier);
   ASSERT_EQ(un.code, 0) << un.erreurs;
-  EXPECT_EQ(Lance("--json -f " + fichier).sortie, un.sortie);
-  const Resultat quatre = Lance("--json --fils 4 -f " + fichier);
+  EXPECT_EQ(Lance("--json --temps-illimite -f " + fichier).sortie, un.sortie);
+  const Resultat quatre = Lance("--json --temps-illimite --fils 4 -f " + fichier);
   ASSERT_EQ(quatre.code, 0) << quatre.erreurs;
   EXPECT_EQ(quatre.sortie, un.sortie);
   const Resultat texte = Lance("\"Nous avons mangé une pomxq.\"");
