@@ -785,3 +785,8 @@ bool SArbre::EstEtreSansAttribut() {
   return false;
 }
 
+
+bool ContexteAnalyse::EvalueMembreNominal(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMembreNominal);
+  return true;
+}
