@@ -32,6 +32,9 @@
 #include "verbule/liste.h"
 #include "verbule/tas.h"
 
+class GraPhrase;
+class ResAnalyseImpl;
+struct IntervalleEchec;
 class AnaMere;
 class ContexteAnalyse;
 class Mot;
@@ -368,8 +371,23 @@ class SArbre : public ObjetSysto {
   bool NombreSemSingulierPossible(std::int32_t genre);
 
   // ---- Searches ------------------------------------------------------------------------
-  // The first word after the node's span passing the predicate, or null.
+  // The first reading that starts where the node ends and passes the
+  // predicate, or null: none after a node with syntactic trait 53 (but of
+  // category 520), nor when the head word has no lexical analyser. The
+  // reading belongs to that analyser.
   virtual Mot* TrouveMotSuivant(bool (*predicat)(Mot*));
+  // The first reading that ends where the node starts and passes the
+  // predicate, or null (no trait guard).
+  Mot* TrouveMotPrecedent(bool (*predicat)(Mot*));
+
+  // ---- Failure intervals (on a candidate's root) -----------------------------------------
+  // Marks the forced joints' head words (lexical traits 48 and 49, kept for
+  // the segment) and appends at most two intervals where the analysis fails
+  // (one of kind 2 when a word may be missing after a word with trait 65).
+  void CollecteIntervallesEchec(ContexteAnalyse* c, std::vector<IntervalleEchec>& intervalles);
+  // The same, handed to the sentence graph as failure bounds with their
+  // messages (created on the result's store).
+  void AjouteIntervallesEchec(ContexteAnalyse* c, ResAnalyseImpl& resultat, GraPhrase& graphe);
   // The first node among the left dependents, searched recursively through
   // their left dependents, that passes the predicate.
   virtual SArbre* ChercheDansDependantsGauche(bool (*predicat)(SArbre*));
