@@ -775,6 +775,12 @@ bool SArbre::EstEtreSansAttribut() {
   return false;
 }
 
+
+bool ContexteAnalyse::EvalueMembreNominal(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMembreNominal);
+  return true;
+}
+
 bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
   return false;

@@ -57,6 +57,11 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"le livre de Paul", "livre", 92, "Paul"},   // noun complement
       {"il parle à Marie", "Marie", 245, "à"},     // introducer «à»
       {"nous les avons", nullptr, 122, "les"},     // «les» is no determiner here
+      // A coordination (headed by its last member's word) with its members
+      // and coordinator, subject of the verb as one node.
+      {"le chat et le chien dorment", "chien", 2, "chat"},
+      {"le chat et le chien dorment", "chien", 3, "et"},
+      {"le chat et le chien dorment", "dorment", 295, "chien"},
   };
   const auto fichier = std::filesystem::temp_directory_path() / ("analyse_liens_" + std::to_string(getpid()) + ".txt");
   {
