@@ -72,11 +72,6 @@ int EtatSegmentSelonArbre(SArbre*, Segment* segment, bool, bool) {
   return segment->DonneEtatResultat();
 }
 
-bool SArbre::EstParticipeSansAuxiliaire() const {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeSansAuxiliaire);
-  return false;
-}
-
 // ---- Gender, number and agreement features ------------------------------------------------------
 
 void SArbre::PrepareGenreNombre(ContexteAnalyse*, Tas*) { VERBULE_A_ECRIRE(SArbre::PrepareGenreNombre); }
@@ -203,6 +198,16 @@ Coordonnant* Coordonnant::CreeDepuisMembre(ContexteAnalyse*, SArbre*, SArbre*, c
 
 SArbre* Coordonnant::TrouveRelDistribuaySurMembres(std::uint16_t) {
   VERBULE_A_ECRIRE(Coordonnant::TrouveRelDistribuaySurMembres);
+  return nullptr;
+}
+
+bool Coordonnant::TesteMembres(PredicatArbre) {
+  VERBULE_A_ECRIRE(Coordonnant::TesteMembres);
+  return false;
+}
+
+SArbre* Coordonnant::DonneMembre(int) {
+  VERBULE_A_ECRIRE(Coordonnant::DonneMembre);
   return nullptr;
 }
 

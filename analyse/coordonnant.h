@@ -27,8 +27,12 @@ class Coordonnant : public SArbre {
   bool APlusDeDeuxMembres();
   // Some member (members of nested coordinations included) passes the predicate.
   bool ChercheUnMembre(PredicatArbre p);
+  // Every member passes the predicate (not written yet: false).
+  bool TesteMembres(PredicatArbre p);
   // A dependant stands before the first member (not written yet: false).
   bool ADependantAvantPremierMembre();
   // The first member that is no coordination (not written yet: null).
   SArbre* DonnePremierMembreSimple();
+  // The n-th member (from 1), or null past the last (not written yet: null).
+  SArbre* DonneMembre(int rang);
 };
