@@ -232,11 +232,6 @@ bool SArbre::EstGenreNombreCompatible(std::uint8_t, std::uint8_t, std::uint8_t*)
   return false;
 }
 
-Mot* SArbre::TrouveMotPrecedent(bool (*)(Mot*)) {
-  VERBULE_A_ECRIRE(SArbre::TrouveMotPrecedent);
-  return nullptr;
-}
-
 bool SArbre::EstEnsembleDeNombre(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEnsembleDeNombre);
   return false;
@@ -434,10 +429,6 @@ bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre*) {
   return true;
 }
 
-std::uint8_t SArbre::DonneTempsCompose() {
-  VERBULE_A_ECRIRE(SArbre::DonneTempsCompose);
-  return 0;
-}
 
 bool SArbre::EstAvoirConstruit() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirConstruit);
@@ -559,15 +550,7 @@ bool EstAdverbeTrait375(Mot*) {
   return false;
 }
 
-std::uint8_t DonneNombreMotVariable(SArbre* noeud) {
-  VERBULE_A_ECRIRE(DonneNombreMotVariable);
-  return noeud->DonneNombreLex();
-}
 
-bool Coordonnant::ADependantAvantPremierMembre() {
-  VERBULE_A_ECRIRE(Coordonnant::ADependantAvantPremierMembre);
-  return false;
-}
 
 // ---- Adverbial complements of the verb ----
 
@@ -797,7 +780,3 @@ bool SArbre::EstEtreSansAttribut() {
   return false;
 }
 
-SArbre* Coordonnant::DonnePremierMembreSimple() {
-  VERBULE_A_ECRIRE(Coordonnant::DonnePremierMembreSimple);
-  return nullptr;
-}

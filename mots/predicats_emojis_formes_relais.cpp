@@ -16,6 +16,8 @@ bool EstPasPourcentageSup109OuTrait1226OuLectureDouteuse(Mot* m) {
 }
 bool EstMotSaufOrigine1A5(Mot* m) { return m && !m->EstOrigineEntre1Et5(false); }
 
+bool EstDrapeauMorpho2(Mot* m) { return m && m->EstDrapeauMorpho2(); }
+
 namespace {
 bool EstMotParmi(Mot* m, std::initializer_list<int> numeros) {
   if (!m) return false;
