@@ -117,11 +117,6 @@ int SArbre::DonneEtatPositionFin() {
   return 0;
 }
 
-std::uint8_t SArbre::DonneTraitsVerbauxBruts() {
-  VERBULE_A_ECRIRE(SArbre::DonneTraitsVerbauxBruts);
-  return 0;
-}
-
 bool ATrait3729AvecDependantTrait3732(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ATrait3729AvecDependantTrait3732);
   return false;

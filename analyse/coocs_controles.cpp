@@ -475,7 +475,6 @@ bool SArbre::EstNombrePersonneAdmis() {
   return DonneNombreLex() != 2 || (DonnePersonne() & 4) || ((temps == 4 || temps == 64) && (DonnePersonne() & 1));
 }
 
-bool SArbre::EstMotAvoirOuEtre() { return EstMotNo(this, 1569) || EstMotNo(this, 1671); }
 
 // ---- Before the verb ------------------------------------------------------------------------
 
