@@ -53,8 +53,20 @@ bool ATrait981Ou982Ou990(SArbre* noeud);
 // admitted trait-375 comparative before an other without trait 1046.
 bool EstAdverbeComparatifFinal(SArbre* noeud, SArbre* autre);
 bool EstComparatifTrait375Admis(SArbre* noeud, SArbre* autre);
+// The node starts at token 0, or at the first token of its word's segment
+// when that segment is of kind 4.
+bool EstEnDebutDePhrase(SArbre* noeud);
+// The word may open a clause on its left: a comma defers to the word on its
+// left; a verb (151, 206) does; a noun, adjective, proper noun or participle
+// (45, 51, 68, 208) when its category is a conjunction's; any other word at
+// the sentence start, else when its category is a conjunction's.
+bool EstDebutDePropositionAGauche(Mot* mot);
 
 // ---- Not written yet (controles_a_ecrire.cpp): false, 0 ----------------------------------
+// The presentative word may not introduce the clause (true refuses).
+bool RefuseConjonctionDeProposition(ContexteAnalyse* contexte, SArbre* proposition, SArbre* conjonction);
+// The adjective group's dictionary traits let it qualify (stand-in: true).
+bool EstAdjectifDeTraitsQualifiants(SArbre* adjectif);
 bool VerifieDependantNonPonctue(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 bool EstDeterminePluriel1068(SArbre* noeud, SArbre* autre);
 // The node of the conjugated verb of a verb group (stand-in: null).

@@ -122,11 +122,6 @@ bool ContexteAnalyse::VerifieGroupeQuantifieIntroduit(SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::ChoisitCategorieResultat(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieResultat);
-  return true;
-}
-
 bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeIntroduitParA);
   return true;
@@ -780,3 +775,57 @@ bool SArbre::EstEtreSansAttribut() {
   return false;
 }
 
+bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
+  return false;
+}
+
+bool ContexteAnalyse::ChoisitCategorieAdjectifIntroduit(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieAdjectifIntroduit);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSigneApparie);
+  return true;
+}
+
+bool ContexteAnalyse::EstHeureAvecLieu(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstHeureAvecLieu);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseDeterminantDAdjectif(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseDeterminantDAdjectif);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieComplementDeCoordination(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeCoordination);
+  return true;
+}
+
+bool SArbre::RefuseDoubleIntroducteur(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseDoubleIntroducteur);
+  return false;
+}
+
+bool SArbre::EstInfoFlexion1664AvecDeterminantSimple() {
+  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1664AvecDeterminantSimple);
+  return false;
+}
+
+bool SArbre::EstNombreAvecDeterminantSingulier() {
+  VERBULE_A_ECRIRE(SArbre::EstNombreAvecDeterminantSingulier);
+  return false;
+}
+
+bool SArbre::EstDeterminantFormule() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminantFormule);
+  return false;
+}

@@ -6,3 +6,13 @@ bool EstComplementDeNomAdmis(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstComplementDeNomAdmis);
   return false;
 }
+
+bool RefuseConjonctionDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseConjonctionDeProposition);
+  return false;
+}
+
+bool EstAdjectifDeTraitsQualifiants(SArbre*) {
+  VERBULE_A_ECRIRE(EstAdjectifDeTraitsQualifiants);
+  return true;
+}

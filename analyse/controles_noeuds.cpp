@@ -1,10 +1,15 @@
 // Node predicates of the rule tests: small tests on a node or a pair that
 // the tests and the searches they run share.
 #include "analyse/controles.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/ensembles_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "verbule/phrase.h"
 
 bool EstAdverbeLa(SArbre* n) { return EstMotDuNoeud(n, 370) && n->mot->EstOrigineEntre1Et5(false); }
 
@@ -48,4 +53,34 @@ bool SArbre::EstTournureIlRetourne() {
   if (objet && !EstMotDuNoeud(objet, 447)) return false;
   static constexpr std::uint16_t kRelations[] = {295, 81};
   return DependantsGaucheTousParmi(false, nullptr, nullptr, true, 2, kRelations);
+}
+
+bool EstEnDebutDePhrase(SArbre* n) {
+  if (n->DonneDebut() == 0) return true;
+  const Segment* s = n->mot ? n->mot->DonneSegment() : nullptr;
+  return s && s->DonneGenre() == 4 && n->DonneDebut() == s->DonneDebut();
+}
+
+bool EstDebutDePropositionAGauche(Mot* m) {
+  // Each comma defers to the word on its left.
+  while (m && EstCategVirgule(m)) m = m->TrouveMotAGauche([](Mot*) { return true; }, true, false);
+  if (!m) return false;
+  const typCateg c = m->DonneCategorie();
+  if (c == 151 || c == 206) return true;
+  if (c == 45 || c == 51 || c == 68 || c == 208) return EstCategorieConjonction(c);
+  return m->EstEnDebutDePhrase(false) || EstCategorieConjonction(c);
+}
+
+bool SArbre::EstSansDeterminantDeRang() {
+  SArbre* d = DonneDependantGauche(122);
+  if (!d || !d->ATrait(1072) || !d->mot) return true;
+  const std::uint8_t v = d->mot->DonneAttribut442();
+  return v != 1 && v != 2 && v != 4;
+}
+
+bool ContexteAnalyse::VerifieTrait2159EnFin(SArbre* tete, SArbre* dependant, bool option) {
+  if (!dependant->ATrait(2159) || !ArbreEstFinOuAvantVirgule(this, tete)) return false;
+  if (ArbreEstMotPrecedentCategVirgule(dependant)) return true;
+  MultipliePoids(108);
+  return option;
 }

@@ -26,3 +26,13 @@ void ContexteAnalyse::BloqueTrait(unsigned trait) {
   TraitsLexicaux bit;
   traitsABloquer.Mets(DonneTraitsUnePosition(bit, trait), true);
 }
+
+bool PondereDependantNu(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant) {
+  if (dependant->DonneCategorie() == 51) {
+    if (contexte->VerifiePronomAvecAdjectif(tete, dependant, false)) return false;
+    contexte->MultipliePoids(dependant->EstAdjectifAvecComplement() ? 96 : 89);
+  } else {
+    contexte->MultipliePoids(96);
+  }
+  return true;
+}

@@ -16,3 +16,9 @@ class SArbre;
 // answers true; otherwise changes nothing and answers false. n above 126
 // raises std::out_of_range ("invalid bitset position").
 bool PropageTrait(ContexteAnalyse* contexte, unsigned trait, SArbre* noeud);
+
+// The closing weight of a bare dependant after a pronoun or a determined
+// group: an adjective is refused when VerifiePronomAvecAdjectif holds for the
+// pair, else lowered to 75 % with a complement of its own, 70 % without; any
+// other dependant to 75 %. Answers false when it refuses.
+bool PondereDependantNu(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);

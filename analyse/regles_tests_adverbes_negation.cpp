@@ -1,9 +1,15 @@
 #include "analyse/regles_tests.h"
 
+#include "analyse/contexte_analyse.h"
+
+// An adverb before the qualifying group it modifies («très grand»).
+bool RegleAdverbeDevantQualifiant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->EvalueModificateurApresNombre(tete, dependant, true);
+}
+
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbeDevantPreposition)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbeApresPreposition)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbeDevantQualifiant)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbeApresAdjectif)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleNonApresNom)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCommeApresAdverbe)

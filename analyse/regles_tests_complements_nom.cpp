@@ -1,7 +1,9 @@
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
+#include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
@@ -187,13 +189,51 @@ bool RegleComplementDIdentificateur(ContexteAnalyse* c, SArbre* tete, SArbre* de
 }
 
 
+// ---- Complements of coordinated and determined groups ------------------------------------------
+
+bool RegleComplementDuNomCoordonne(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const std::uint16_t ct = tete->DonneCategorie();
+  if ((ct == 390 && tete->DonneDependantDroite(99)) || tete->ATraitSyntaxique(53) || !tete->EstCoordination())
+    return false;
+  auto* coordination = static_cast<Coordonnant*>(tete);
+  auto trouve = [&](std::uint16_t r) {
+    SArbre* d = tete->DonneDependant(r);
+    return d ? d : coordination->TrouveRelDistribuaySurMembres(r);
+  };
+  const std::uint16_t introducteur = ct == 390 ? 245 : 249;
+  return !trouve(introducteur) && trouve(150) && RegleComplementDuNom(c, tete, dependant);
+}
+
+namespace {
+
+bool EstAvoirFinissantAvecSonMot(SArbre* n) { return EstMotC(n, 1569) && n->FinitAvecSonMot(false); }
+
+}  // namespace
+
+bool RegleComplementDuGroupeDetermine(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (tete->ATraitSyntaxique(85)) return RegleComplementDuNom(c, tete, dependant);
+  // 2.
+  if (SArbre* r = tete->DonneDependantDroite(271)) {
+    if (tete->EstSuiviDeFaire(dependant)) return false;
+    if (tete->EstInfo1511DevantAvoir(r) &&
+        (r->FinitAvecSonMot(false) || r->ChercheDansDependantsDroite(EstAvoirFinissantAvecSonMot, false)))
+      return RegleComplementDuNom(c, tete, dependant);
+  } else if (dependant->DonneCategorie() == 345) {
+    return tete->EstSansDeterminantDeRang() && RegleComplementDuNom(c, tete, dependant);
+  }
+  // 3., 4.
+  if (tete->EstCoordination() && c->VerifieComplementDeCoordination(tete, dependant)) return true;
+  if (!dependant->EstSansDependantPropre(false)) return true;
+  // 5.
+  return PondereDependantNu(c, tete, dependant);
+}
+
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDebutOuFinDePeriode)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementSuperlatif)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementOrdinalOuNombre)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementEnApresGroupe641)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuNomCoordonne)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuGroupeDetermine)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuGroupe423)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuNom403)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementEntreCoordonne)

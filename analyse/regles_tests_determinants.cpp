@@ -5,6 +5,8 @@
 #include "analyse/regles_predicats.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/sarbre_navigation.h"
+#include "analex/analex.h"
+#include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
@@ -474,20 +476,204 @@ bool RegleNombreDeterminant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   return Determine(c, tete);
 }
 
+// ---- Determiners of adjectival groups and special heads ----------------------------------------
+
+bool RegleDeterminantDevantAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (c->RefuseDeterminantDAdjectif(tete, dependant)) return false;
+  const std::uint8_t genreTete = tete->DonneGenreLex();
+  const std::uint8_t genreDet = dependant->DonneGenreLex();
+  // 2.
+  if (dependant->ATrait(1066)) {
+    if (tete->ATrait(995) && Singulier(dependant) && (genreDet & 1) &&
+        !tete->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(45); }))
+      return Determine(c, tete);
+    if (tete->mot && tete->mot->AAutreLectureDeCategorie(151)) {
+      if (tete->EstParticipePasseFaible()) return false;
+      c->MultipliePoids(89);
+    }
+    if (tete->DoitPrendreMajuscule(false) && tete->mot) {
+      Mot* propre = tete->mot->TrouveMotSelon([](Mot* m) { return m->EstCategorie(68); }, false, false);
+      if (propre && (propre->DonneInfoFlexion(1560) || propre->DonneInfoFlexion(1811)) && propre->ATrait(1128) &&
+          !propre->DonneInfoFlexion(1641) && Singulier(dependant) && (propre->DonneGenre() & genreDet))
+        return false;
+    }
+  }
+  // 3. «non», «très» before the adjective: no determined tail.
+  if (SArbre* g25 = tete->DonneDependantGauche(25)) {
+    if (EstMot(g25, 387) && !tete->MotADrapeauMorpho4(false)) return true;
+    if (EstMot(g25, 438) && !tete->TrouveMotSuivant(EstNomProbable)) return true;
+  }
+  // 4.
+  const bool c4 = !(tete->mot && tete->mot->AAutreLectureDeCategorie(71)) || !tete->EstSansDependantPropre(false) ||
+                  tete->DonneNombreLex() != dependant->DonneNombreLex();
+  if (c4) {
+    const bool exempt = ACategorieMot(tete, 51) && tete->ATrait(988) && dependant->ATrait(1072) && dependant->mot &&
+                        dependant->mot->DonneAttribut442() == 1 && Singulier(dependant) &&
+                        (tete->TermineLaPhrase(c) ||
+                         (ArbreEstDebutOuApresVirgule(dependant) && ArbreEstFinOuAvantVirgule(c, tete)));
+    if (!exempt) {
+      if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr) &&
+          !tete->DonneDependantGauche(20)) {
+        if (tete->AAutreLectureMemeEtendue(
+                [](Mot* m, void*) {
+                  return m->EstCategorie(45) && (m->DonneInfoFlexion(1641) || m->ATrait(321)) &&
+                         !m->DonneInfoFlexion(1668);
+                },
+                nullptr)) {
+          if (!(tete->mot && tete->mot->EstMinusculeAutorisee() && !tete->EstCoordination() && (genreTete & 2) &&
+                dependant->ATrait(1066) && !dependant->EstCoordination() && Singulier(dependant) && (genreDet & 2)))
+            return false;
+          if (!dependant->EstImmediatementAvant(tete, false)) {
+            SArbre* g242 = tete->DonneDependantGauche(242);
+            if (!(g242 && AInfoFlexion(g242, 1641) && dependant->EstImmediatementAvant(g242, false))) return false;
+          }
+          if (!dependant->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(5); })) return false;
+          return Determine(c, tete);
+        }
+        if (ACategorieMot(tete, 208) || AInfoFlexion(tete, 1641)) return false;
+        c->MultipliePoids(89);
+      } else {
+        if (!dependant->EstCategNoeudPrepositionDeOuGroupeCateg582EtAutres3() && tete->mot &&
+            tete->mot->AAutreLectureDeCategorie(45) && tete->DonneCategorie() != 528)
+          return false;
+        c->MultipliePoids(tete->DonneCategorie() == 528 ? 115 : 89);
+      }
+    }
+    if (ArbreEstConditionOuCategAdjectif51EtTrait1000OuCategAdjectif51EtTrait1005(tete) &&
+        (((genreDet & 2) && (genreTete & 2) && tete->TrouveMotSuivant(EstNomProbableEtGenreBit2SaufOrigine1A5)) ||
+         ((genreDet & 1) && (genreTete & 1) && tete->TrouveMotSuivant(EstNomProbableEtGenreBit1SaufOrigine1A5))))
+      c->DivisePoidsParDeux();
+    if (ACategorieMot(tete, 208)) c->EnleveTrait(1);
+  }
+  // 5.
+  return Determine(c, tete);
+}
+
+bool RegleDeterminant256DevantAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (ACategorieMot(dependant, 56) || ACategorieMot(dependant, 54)) return false;
+  return RegleDeterminantDevantAdjectif(c, tete, dependant);
+}
+
+bool RegleNombreDevantAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return RegleDeterminantDevantAdjectif(c, tete, dependant) && RegleNombreDeterminant(c, tete, dependant) &&
+         Determine(c, tete);
+}
+
+bool RegleDeterminantDevantGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const std::uint16_t ct = tete->DonneCategorie();
+  if (EstCategorieDansGroupe(ct, 631)) {
+    if (c->RefuseDeterminantDeGroupeAdjectival(tete, dependant)) return false;
+    SArbre* r89 = tete->DonneDependantDroite(89);
+    if (r89 && r89->DonneCategorie() == 406 && tete->ATrait(2537) && tete->ATrait(434) &&
+        !r89->AInfoFlexionSauf(CalculeCodeCompose(582, 1607)))
+      c->MultipliePoids(108);
+  } else {
+    if (!EstCategorieDansGroupe(ct, 636)) return false;
+    SArbre* introducteur = tete->DonneIntroducteur();
+    if (!EstMot(introducteur, 1445) || !ACategorieMot(tete, 45) || !tete->FinitAvecSonMot(false)) return false;
+    SArbre* x = nullptr;
+    static constexpr std::uint16_t k235[] = {235, 244};
+    if (!tete->DependantsGaucheTousParmi(false, &x, nullptr, false, 2, k235) || !x ||
+        x->DonneFin() != introducteur->DonneDebut())
+      return false;
+    // An adjective reading starting at the introducer and covering the head word.
+    Analex* analex = tete->mot->DonneAnalex();
+    const int finMot = tete->mot->DonneFin();
+    if (analex && analex->TrouveMotAPosition(
+                      introducteur->DonneDebut(),
+                      [finMot](Mot* m) { return m->EstCategorie(51) && m->DonneFin() >= finMot; }, false, false))
+      return false;
+  }
+  if (!dependant->ATrait(1066) && !dependant->ATrait(1067) && !dependant->ATrait(1072)) return false;
+  c->EnleveTrait(17);
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantMasculin209(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2(dependant) || tete->DonneDependantDroite(205))
+    return false;
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantInterjection(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr) ||
+      !(dependant->DonneGenreLex() & 1))
+    return false;
+  if (dependant->mot && dependant->mot->EstDrapeauAccord4() &&
+      dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstPronomPersonnelComplement(m); }, nullptr))
+    return false;
+  c->PenaliseDeterminantNumeral(tete, dependant);
+  if (!tete->ATrait(1097)) {
+    if (dependant->mot && dependant->mot->EstFormeCompatibleVoisine() && ArbreEstLectureDouteuse(tete)) return false;
+    if (EstMot(dependant, 501) && dependant->DonneGenreLex() == 2) return false;
+    c->MultipliePoids(96);
+  }
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantPrefixe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!EstMot(dependant, 626) || !Singulier(dependant)) return false;
+  Mot* m = dependant->mot;
+  if (m->DonneOrigine() != 0 || m->DonneAttributOctet() != 0 || !tete->EstSansDependantPropre(false)) return false;
+  const std::uint8_t genre = m->DonneGenreAccord();
+  if (tete->mot) {
+    if ((genre & 2) && tete->mot->TrouveMotSelon(EstNomFeminin, false, false)) return false;
+    if ((genre & 1) && tete->mot->TrouveMotSelon(EstNomMasculin, false, false)) return false;
+  }
+  return !tete->TrouveMotSuivant(EstDrapeauMorpho4OuNomSansFormeCompatible);
+}
+
+bool RegleDeterminantMasculin297(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2(dependant) ||
+      !tete->DependantsTousParmiCodes(false, {236, 55, 40, 117}) ||
+      !(tete->DonneDependantDroite(236) || tete->DonneDependantDroite(55) || tete->DonneDependantDroite(40)))
+    return false;
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantDateOuNumero(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const std::uint16_t ct = tete->DonneCategorie();
+  if (ct == 91 && !dependant->ATrait(1066) && !dependant->ATrait(1068)) return false;
+  if (!dependant->ATrait(1066)) {
+    if (ct == 86 || ct == 89) c->MultipliePoids(89);
+    if (ct == 87 || ct == 93) return false;
+  }
+  if (ACategorieMot(tete, 744))
+    return ArbreEstDeterminantTrait1064Singulier(dependant) && tete->DonneGenreLex() == 1 &&
+           tete->DonneDependantGauche(151);
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantDuNombre637(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  if (tete->TrouveMotSuivant([](Mot* m) {
+        return EstCategNom45SaufFormeCompatibleVoisine(m) && !m->DonneInfoFlexion(1711) && !m->DonneInfoFlexion(1664) &&
+               !m->EstMotFixe(1159) && !m->ATrait(1127) && !m->ATrait(1247);
+      }))
+    c->DivisePoidsParDeux();
+  if (tete->ATrait(1082) &&
+      tete->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(45) && m->DonneInfoFlexion(1711); }))
+    return false;
+  return Determine(c, tete);
+}
+
+bool RegleDeterminantMasculin739(ContexteAnalyse*, SArbre*, SArbre* dependant) {
+  return dependant->ATrait(1066) && Singulier(dependant) && (dependant->DonneGenreLex() & 1);
+}
+
+bool RegleMotClicSimple(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return dependant->EstSansDependantPropre(false) && tete->EstSansDependantPropre(false);
+}
+
+bool RegleDeterminantDeCoordination(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->EstCoordination() || tete->DonneCategorie() == 409 || tete->DonneCategorie() == 410) return false;
+  if (SArbre* det = tete->DonneDependantGauche(122); det && !c->EvalueDeterminantComplexe(dependant, det)) return false;
+  if (dependant->DonneCategorie() == 466 && !dependant->DependantsTousParmiCodes(false, {202, 245, 194, 16, 116, 255, 264}))
+    return false;
+  return Determine(c, tete);
+}
+
 // ---- Not written yet: refuse ----------------------------------------------------------------
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantPrefixe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDeCoordination)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantInterjection)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDevantAdjectif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantMasculin739)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDateOuNumero)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDevantGroupe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantMasculin209)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantMasculin297)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminant256DevantAdjectif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNombreDevantAdjectif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDuNombre637)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleMotClicSimple)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeDevantDeterminant1072)
 VERBULE_TEST_REGLE_A_ECRIRE(ReglePasGrand)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDePronom134)

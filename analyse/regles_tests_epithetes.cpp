@@ -1,5 +1,7 @@
 #include "analyse/regles_tests.h"
 
+#include "analyse/controles.h"
+#include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -161,13 +163,7 @@ bool RegleEpitheteDeCelui(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!dependant->EstSansMarquesAppariees()) c->categorieResultat = tete->DonneCategorie();
   if (tete->EstLieAvecAutreLecture(dependant)) return false;
   if (!dependant->EstSansDependantPropre(true)) return true;
-  if (dependant->DonneCategorie() == 51) {
-    if (c->VerifiePronomAvecAdjectif(tete, dependant, false)) return false;
-    c->MultipliePoids(dependant->EstAdjectifAvecComplement() ? 96 : 89);
-  } else {
-    c->MultipliePoids(96);
-  }
-  return true;
+  return PondereDependantNu(c, tete, dependant);
 }
 
 bool RegleEpithetePossibleDeGroupe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
@@ -280,6 +276,24 @@ bool RegleEpithete520(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 }
 
 
+bool RegleCoordinationEpithete(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return tete->DebuteAvecSonMot(false) && tete->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(53); }) &&
+         dependant->EstCoordination() && dependant->DonneDependantGauche(322) && dependant->DonneDependantDroite(321) &&
+         static_cast<Coordonnant*>(dependant)->ChercheUnMembre(
+             [](SArbre* m) { return EstCategorieDansGroupe(m->DonneCategorie(), 631); });
+}
+
+bool RegleEpitheteDeCeluiAvecComplement(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!dependant->EstSansMarquesAppariees() ||
+      (dependant->mot && dependant->mot->EstCategorie(51) && !EstAdjectifDeTraitsQualifiants(dependant)) ||
+      tete->EstLieAvecAutreLecture(dependant) || ArbreEstNecessaireOuPossibleAvecSi(dependant, false))
+    return false;
+  SArbre* r119 = tete->DonneDependantDroite(119);
+  if (!r119 || !(r119->DonneCategorie() == 404 || (r119->DonneCategorie() == 406 && r119->ATrait(1114)))) return false;
+  return (dependant->DonneCategorie() == 51 && dependant->DonneDependantDroite(89)) ||
+         (dependant->DonneCategorie() == 208 && !dependant->FinitAvecSonMot(false));
+}
+
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseApresPhrase)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleQuoiFinal)
@@ -291,8 +305,6 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleVerbeIncise)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementFinalDePhrase)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEnumerateurOuNote)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEpithetePossible)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationEpithete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteDeCeluiAvecComplement)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteAnteposee)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipeAvantNom)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteAnteposeeDeTitre)

@@ -1,6 +1,9 @@
 #include "analyse/regles_tests.h"
 
+#include "analex/analex.h"
 #include "analex/predicats_lectures.h"
+#include "analyse/controles.h"
+#include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -65,8 +68,10 @@ bool RegleDeIntroduitElementNominal(ContexteAnalyse* c, SArbre* tete, SArbre* de
                        m->DonneValeurNumerique() <= 2099;
     if (annee) c->DivisePoidsParDeux();
   }
-  // A coordination whose last member is a proper noun with trait 1297 is
-  // weighed by the coordination node.
+  if (tete->EstCoordination()) {
+    SArbre* dernier = static_cast<Coordonnant*>(tete)->DonneDernierMembreSimple();
+    if (ACategorieMotI(dernier, 68) && dernier->ATrait(1297)) c->DivisePoidsParDeux();
+  }
   c->ChoisitCategorieResultat(tete, dependant);
   return true;
 }
@@ -203,6 +208,218 @@ bool ReglePlusieursModifieNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
 }
 
 
+// ---- A preposition before a date word, a verb, an adjective group ------------------------------
+
+bool RegleDeDateEnHuitOuQuinze(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  if (tete->DonneCategorie() == 387 && !ACategorieMotI(tete, 35)) return false;
+  SArbre* pris = nullptr;
+  if (!(tete->AInfoFlexionSauf(1664) && tete->DonneDependantExclusif(92, &pris, false) && pris)) {
+    pris = nullptr;
+    if (!(EstMotI(tete, 294) || EstMotI(tete, 331)) || !tete->DonneDependantExclusif(98, &pris, false) || !pris)
+      return false;
+  }
+  return pris->EstHuitOuQuinzeJoursEn();
+}
+
+namespace {
+
+// Down the first left dependants (parenthetical links skipped), a node that
+// is no coordination, has syntactic trait 11, no dependant with trait 8 and
+// starts where the head starts.
+bool AVerbeInitialSansTrait8(SArbre* tete) {
+  for (SArbre* n = tete; n;) {
+    if (!n->EstCoordination() && n->ATraitSyntaxique(11) && n->DonneDebut() == tete->DonneDebut()) {
+      bool trait8 = false;
+      for (int i = 0; i < n->nbLiens && !trait8; ++i) trait8 = n->liens[i].dependant->ATraitSyntaxique(8);
+      if (!trait8) return true;
+    }
+    SArbre* suivant = nullptr;
+    for (int i = 0; i < n->nbLiens; ++i) {
+      const LienArbre& l = n->liens[i];
+      if ((l.indicateurs & kLienAGauche) && !EstRelationIncidente(l.relation)) {
+        suivant = l.dependant;
+        break;
+      }
+    }
+    n = suivant;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RegleDeAvantVerbe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return !CommenceLaPhrase(dependant) && (tete->DonneTraitsVerbaux() & 7) && tete->ATraitSyntaxique(11) &&
+         tete->ACoocDrapeau(1) && AVerbeInitialSansTrait8(tete) && !tete->EstCategorieNoyauGauche(6) &&
+         !dependant->TrouveMotPrecedent(EstCategVirgule);
+}
+
+bool RegleIntroductionGroupe631(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (c->RefuseIntroducteurDAdjectif(tete, dependant)) return false;
+  SArbre* premier = nullptr;
+  if (tete->DonneDependantGaucheExclusif(32, &premier, false) && premier &&
+      tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr))
+    c->DivisePoidsParDeux();
+  const bool tel = EstMotI(tete, 241);
+  if (ACategorieMotI(dependant, 6)) {
+    if (tete->EstMotCommeTelOuEnTantQueTel() || tete->DonneCategorie() == 323 ||
+        (tete->AInfoFlexionSauf(1641) && !tete->FinitAvecSonMot(true)))
+      return false;
+    if (tete->AInfoFlexionSauf(1641)) PropageTrait(c, 105, tete);
+    if (!tel) {
+      c->categorieResultat = 402;
+      return true;
+    }
+    if (tete->EstSansDependantPropre(true) &&
+        dependant->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(131) || m->EstCategorie(144); })) {
+      c->categorieResultat = 252;
+      return true;
+    }
+    return false;
+  }
+  if (tel) return false;
+  if (EstMotI(dependant, 1466) || dependant->DonneCategorie() == 5)
+    return c->ChoisitCategorieAdjectifIntroduit(tete, dependant);
+  if (!EstMotI(dependant, 1469) && !EstMotI(dependant, 1451)) {
+    static constexpr std::uint16_t k20[] = {20};
+    if (EstMotI(dependant, 1445) && tete->DependantsGaucheTousParmi(false, nullptr, nullptr, false, 1, k20) &&
+        !tete->AAutreLectureMemeEtendue(
+            [](Mot* m, void*) { return EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuseNiOrigine1A5(m); },
+            nullptr) &&
+        tete->TermineLaPhrase(c) && dependant->TrouveMotPrecedent([](Mot* m) {
+          return m->EstCategorie(157) || m->EstCategorie(167) || m->EstCategorie(172);
+        })) {
+      c->categorieResultat = 733;
+      return true;
+    }
+    return false;
+  }
+  // «sauf», «excepté» after a pronoun 133, a comma between them or not.
+  bool apres133 = dependant->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(133); });
+  if (Mot* virgule = apres133 ? nullptr : dependant->TrouveMotPrecedent(EstCategVirgule))
+    apres133 = virgule->DonneAnalex() &&
+               virgule->DonneAnalex()->TrouveMotFinissantAPosition(
+                   virgule->DonneDebut(), [](Mot* m) { return m->EstCategorie(133); }, true, false);
+  if (apres133) {
+    c->categorieResultat = 506;
+    return true;
+  }
+  return false;
+}
+
+
+namespace {
+
+bool EstPendantN(Mot* m, void*) { return m->EstMotFixe(1176); }
+
+// The case of a preposition other than «de» and «comme» before the inner one.
+bool AccepteAvantIntroducteur(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, SArbre* interne) {
+  if (EstMotI(dependant, 588)) return interne->ATrait(1253);
+  if (dependant->ATrait(1259)) return interne->ATrait(1055);
+  if (EstMotI(interne, 1434)) return dependant->ATrait(1255);
+  if (ACategorieMotI(dependant, 5)) return EstMotI(interne, 1439) && tete->AInfoFlexionSauf(1862);
+  if ((dependant->AAutreLectureMemeEtendue(EstPendantN, nullptr) && EstMotI(interne, 1444)) ||
+      (EstMotI(dependant, 1444) && interne->AAutreLectureMemeEtendue(EstPendantN, nullptr)))
+    return true;
+  if (!EstMotI(dependant, 1433)) return false;
+  c->categorieResultat = 743;
+  return (EstMotI(interne, 1466) || interne->DonneCategorie() == 154) && (tete->ATrait(4032) || tete->ATrait(2011));
+}
+
+}  // namespace
+
+bool RegleIntroductionGroupePrepositionnel(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  SArbre* interne = tete->DonneIntroducteur();
+  if (!interne || dependant->RefuseDoubleIntroducteur(interne, tete)) return false;
+  if (dependant->DonneCategorie() != 154) {
+    if (ACategorieMotI(dependant, 6)) {
+      if (!interne->ATrait(1252)) return false;
+      if (EstMotI(interne, 1430) && !(ACategorieMotI(tete, 45) && !tete->EstDetermine())) return false;
+    } else if (!AccepteAvantIntroducteur(c, tete, dependant, interne)) {
+      return false;
+    }
+  }
+  if (ACategorieMotI(dependant, 6) || ACategorieMotI(dependant, 5)) c->ChoisitCategorieResultat(tete, dependant);
+  return true;
+}
+
+namespace {
+
+struct MarquesMembre {
+  bool lieu = false;
+  bool temps = false;
+};
+
+MarquesMembre DonneMarquesMembre(ContexteAnalyse* c, SArbre* membre) {
+  MarquesMembre m;
+  m.lieu = c->EvalueComplementPrepositionnel(membre, true, false, nullptr, false) || membre->AInfoFlexionSauf(1677);
+  m.temps = c->EvalueComplementPrepositionnel(membre, false, true, nullptr, false) ||
+            (ACategorieMotI(membre, 35) && membre->ATrait(1363)) || c->EvalueGroupePrepositionnel(membre);
+  return m;
+}
+
+}  // namespace
+
+bool RegleEntreCoordinationHomogene(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->EstCoordination() || !EstMotI(dependant, 1447)) return false;
+  auto* coordination = static_cast<Coordonnant*>(tete);
+  MarquesMembre genre;
+  for (int i = 1; i <= coordination->NbMembres; ++i) {
+    SArbre* membre = coordination->DonneMembre(i);
+    if (!membre) break;
+    const MarquesMembre m = DonneMarquesMembre(c, membre);
+    if (i == 1) {
+      if (!m.lieu && !m.temps) return false;
+      genre = m;
+    } else if ((genre.lieu && !m.lieu) || (genre.temps && !m.temps)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- Presentative words ------------------------------------------------------------------------
+
+namespace {
+
+// The first character of the nearest non-empty token before `debut`, and of
+// the token at `fin`; 0 when there is none.
+char16_t CaractereAvant(ContexteAnalyse* c, int debut) {
+  const PhraseImpl* p = c->DonnePhrase();
+  if (!p) return 0;
+  for (int j = std::min(debut, p->NbJetons()) - 1; j >= 0; --j)
+    if (!p->Jeton(j).texte.EstVide()) return p->PremierCarDuJeton(j);
+  return 0;
+}
+
+char16_t CaractereA(ContexteAnalyse* c, int fin) {
+  const PhraseImpl* p = c->DonnePhrase();
+  if (!p || fin < 0 || fin >= p->NbJetons() || p->Jeton(fin).texte.EstVide()) return 0;
+  return p->PremierCarDuJeton(fin);
+}
+
+bool EstEntreParentheses(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const char16_t avant = CaractereAvant(c, dependant->DonneDebut());
+  const char16_t apres = CaractereA(c, tete->DonneFin());
+  return (avant == u'(' && apres == u')') || (avant == u'[' && apres == u']');
+}
+
+}  // namespace
+
+bool ReglePresentatifEntreParentheses(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return EstEntreParentheses(c, tete, dependant);
+}
+
+bool ReglePresentatifAvant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstEntreParentheses(c, tete, dependant) || RefuseConjonctionDeProposition(c, tete, dependant)) return false;
+  if (!EstMotI(tete, 925)) {
+    if (!EstMotI(tete, 1671) || !(tete->mot && tete->mot->AAutreLectureDeCategorie(173))) return true;
+  }
+  if (dependant->DonneCategorie() != 695) c->DivisePoidsParQuatre();
+  return true;
+}
+
+
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEnGerondif)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIntroductionDont)
@@ -233,10 +450,3 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleIntroductionPronomIndefini)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIntroductionAdverbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIntroductionVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIntroductionRepetee)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleIntroductionGroupe631)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeDateEnHuitOuQuinze)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleIntroductionGroupePrepositionnel)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEntreCoordinationHomogene)
-VERBULE_TEST_REGLE_A_ECRIRE(ReglePresentatifAvant)
-VERBULE_TEST_REGLE_A_ECRIRE(ReglePresentatifEntreParentheses)

@@ -54,6 +54,7 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"un chat noir", "chat", 122, "un"},
       {"le livre de Paul", "livre", 122, "le"},
       {"le livre de Paul", "Paul", 249, "de"},     // introducer «de»
+      {"le livre de Paul", "livre", 92, "Paul"},   // noun complement
       {"il parle à Marie", "Marie", 245, "à"},     // introducer «à»
       {"nous les avons", nullptr, 122, "les"},     // «les» is no determiner here
   };
