@@ -72,11 +72,6 @@ int EtatSegmentSelonArbre(SArbre*, Segment* segment, bool, bool) {
   return segment->DonneEtatResultat();
 }
 
-bool SArbre::EstParticipeSansAuxiliaire() const {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeSansAuxiliaire);
-  return false;
-}
-
 // ---- Gender, number and agreement features ------------------------------------------------------
 
 void SArbre::PrepareGenreNombre(ContexteAnalyse*, Tas*) { VERBULE_A_ECRIRE(SArbre::PrepareGenreNombre); }

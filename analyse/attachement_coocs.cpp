@@ -2,6 +2,7 @@
 // expects, each accepted through the head's co-occurrence state; the code
 // evaluation of the co-occurrence lists; the node's co-occurrence state.
 #include "analyse/analyseur.h"
+#include "analyse/coocs_partages.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/scoocs.h"
 #include "analyse/sarbre.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-bool EstMotFixe(SArbre* n, int numero) { return n && n->mot && n->mot->DonneNoMot() == numero; }
+bool EstMotFixe(SArbre* n, int numero) { return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(numero)); }
 
 bool Parmi(std::uint16_t c, std::initializer_list<std::uint16_t> l) {
   for (std::uint16_t x : l)
@@ -309,8 +310,61 @@ int ContexteAnalyse::DonneGenreRelationCooc(SArbre* tete, SArbre* dependant, int
 
 // ---- The grammar's check of one kind ------------------------------------------------------------
 
+namespace {
+
+bool EstIntroduitSaufA(SArbre* d) {
+  SArbre* i = d->DonneIntroducteur();
+  return i && i != d->DonneDependantGauche(245);
+}
+
+// A proper noun «determined» by «de», which reads as the preposition.
+bool EstNomPropreApresDe(SArbre* d) {
+  if (CategorieMot(d) != 68) return false;
+  SArbre* t = d->DonneDependantGauche(122);
+  if (!t || !t->mot) return false;
+  const kdt::ChaineN& x = t->mot->DonneTexte();
+  return x == kdt::ChaineN("de") || x == kdt::ChaineN("d'") || x == kdt::ChaineN(u"d\u2019");
+}
+
+bool EstCategorieRelativeSujet(std::uint16_t c) { return Parmi(c, {128, 130, 142, 359, 456, 457, 460}); }
+bool EstPronomPersonnelComplement(SArbre* n) { return n && n->mot && n->mot->EstCategorie108Ou146A150(); }
+bool EstAdjectifSeul(SArbre* d) {
+  const std::uint16_t cm = CategorieMot(d);
+  return (cm == 36 && d->DonneCategorie() == 36 && d->EstSansDependantPropre(false)) ||
+         ((cm == 51 || cm == 208) && d->DonneDependantGauche(20) && d->DonneCategorie() == 369);
+}
+
+// A dependant after a verb that already governs a verbal complement costs
+// 90 %, twice but for complements, and more for a long complement.
+void PondereCoocVerbeIntercale(ContexteAnalyse* c, SArbre* h, unsigned k, SArbre* d) {
+  SArbre* v = h->ChercheDependantDroiteSelon([](SArbre* n) { return n->EstVerbe(); }, true);
+  if (!v || !v->EstSansMarquesAppariees()) return;
+  if (v->DonneTraitsVerbaux() == 16) {
+    if (v->DonneCategorie() == 435 && EstMotFixe(h, 1553) && d->DonneCategorie() == 468 && k == 8 &&
+        EstMotFixe(v, 1643) && v->IntroducteurEstMot(1468))
+      return;
+    if (v->DonneCategorie() == 151) {
+      if (h->ATrait(2672) && k < 2) return;
+      if (!h->ATrait(2672) && k == 0 && (h->EstMotSemblerOuPouvoirOuDevoirV() || EstMotFixe(h, 1553))) return;
+    }
+  }
+  c->MultipliePoids(115);
+  if (k != 6) c->MultipliePoids(115);
+  if (v->DonneNbMots() >= 9) c->MultipliePoids(115);
+  unsigned masque = 0;
+  if (k == 3) masque = 8;
+  else if (k == 4) masque = 16;
+  else if (k == 1 || k == 2 || k == 8) masque = 1284;
+  else return;
+  if (!v->ACoocDrapeau(masque)) c->MultipliePoids(108);
+}
+
+}  // namespace
+
 bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) {
-  const bool apres = d->DonneDebut() >= h->DonneFin();
+  const int debutD = d->mot ? d->mot->DonneDebut() : d->DonneDebut();
+  const int finH = h->mot ? h->mot->DonneFin() : h->DonneFin();
+  const bool apres = debutD >= finH;
   // 1. Kind guards.
   if (k == 0) {
     if (h->DonneTraitsVerbaux() == 8) return false;
@@ -321,40 +375,161 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
   }
   if (k == 9 && h->DonneDependant(298)) return false;
   if (k == 3 && (h->DonneDependant(179) || h->DonneDependant(176))) return false;
+  // A noun introduced by a preposition other than «à» that still bears its
+  // noun's category (its group category is not chosen yet) is no subject,
+  // object or attribute; an «à» group stands in for the indirect object the
+  // table cannot express.
+  if ((EstIntroduitSaufA(d) || EstNomPropreApresDe(d)) && EstCategorieDansGroupe(d->DonneCategorie(), 632) &&
+      (k == 0 || k == 1 || k == 2 || k == 8 || k == 9 || k == 10))
+    return false;
+  // 3. Adjective-like dependants: objects of verbs with trait 3527, complements.
+  if (EstAdjectifSeul(d)) {
+    if (ArbreATrait3466OuMembres(d)) return false;
+    if (k == 1 || k == 8) {
+      if (!h->ATrait(3527)) return false;
+      if (EstMotFixe(h, 1569)) MultipliePoids(108);
+    } else if (k != 6) {
+      return false;
+    }
+  }
   // 4. Head categories 550 and 324.
   if (h->DonneCategorie() == 550 || h->DonneCategorie() == 324) MultipliePoids(96);
-  // 6. The side of the dependent.
+  // 5. Measured nouns.
+  if (d->ATraitSyntaxique(45) && CategorieMot(d) == 45 && (k != 1 || !EstMotFixe(h, 1569))) {
+    SArbre* r = d->DonneDependantDroite(94);
+    const std::uint8_t v = d->DonneValeurTraitOctet(2532);
+    if (r && r->DonneCategorie() == 423 && d->ATrait(2532) && v != 128) MultipliePoids(FacteurDePourcentage(v * 100u / 128u));
+  }
+  // 6. The side of the dependant.
+  SArbre* c179 = h->DonneDependant(179);
+  SArbre* sg = h->DonneDependantGauche(295);
+  SArbre* sd = h->DonneDependantDroite(295);
+  SArbre* s = h->DonneDependant(295);
   if (apres) {
     if (h->DonneDependantDroite(275) || h->DonneDependantDroite(11)) return false;
-  } else if (h->DonneDependantGauche(75) || h->DonneDependantGauche(104)) {
-    return false;
+    if (h->ATraitSyntaxique(29) && c179 && c179->DonneCategorie() == 108) MultipliePoids(96);
+    PondereCoocVerbeIntercale(this, h, k, d);
+  } else {
+    if (h->DonneDependantGauche(75) || h->DonneDependantGauche(104)) return false;
+    // A clitic that starts the sentence before a finite verb with no subject
+    // yet («le livre de Paul» read as a verb) costs 75 %.
+    if (k != 0 && EstPronomPersonnelComplement(d) && CommenceLaPhrase(d) && (h->DonneTraitsVerbaux() & 7) &&
+        !h->DonneDependant(295))
+      MultipliePoids(96);
   }
   // 8. Participle heads.
   const std::uint16_t cm = CategorieMot(h);
   if ((k == 0 || k == 1 || k == 8 || k == 10) && (cm == 208 || cm == 242)) return false;
   if (k == 9 && cm == 242) return false;
-  // 10. Dependents with syntactic trait 55.
+  // 10. Dependants with syntactic trait 55.
   if (d->ATraitSyntaxique(55) && (!h->ATrait(3693) || (k != 1 && k != 2 && k != 8))) return false;
+  // 15. A verbal dependant beside a relation-179 dependant.
+  if (k != 0 && c179 && d->EstVerbe() && !Parmi(d->DonneCategorie(), {394, 395, 409, 410, 437, 438, 455, 493})) {
+    if (!EstMotFixe(c179, 449)) return false;
+    MultipliePoids(57);
+  }
+  // 16.
+  if (h->DonneDependantDroite(97)) {
+    if (k == 9 || k == 10) return false;
+    if ((k == 1 || k == 2 || k == 8) && apres) return false;
+  }
+  // 19.
+  if (SArbre* r71 = h->DonneDependantDroite(71);
+      r71 && (k == 2 || k == 9 || EstCategorieDansGroupe(d->DonneCategorie(), 632)) && !EstMotFixe(r71, 391) &&
+      !EstMotFixe(r71, 413))
+    return false;
+  // 21. A right dependant of relation 235.
+  if (SArbre* t = h->DonneDependantDroite(62); t && t->DonneCategorie() == 235 && !EstIsoleParPonctuation(t)) {
+    if (h->ATraitSyntaxique(34)) return false;
+    DivisePoidsParDeux();
+  }
   if (k == 1) {
-    // 23.3: a head that already stands as an object refuses another.
+    // 23. The direct object.
+    if (EstMotFixe(h, 1725) && EstMotFixe(d, 1096)) MultipliePoids(108);
     if (h->ATraitSyntaxique(1)) return false;
-    return true;
+    if (SArbre* u = h->DonneDependantGauche(51);
+        u && u->EstSansDependantPropre(false) && d->DonneDebut() == u->DonneFin() && u->mot &&
+        u->mot->AAutreLectureDeCategorie(4))
+      MultipliePoids(25);
+    if (d->DonneCategorie() == 45 && d->MotADrapeauMorpho4(true)) return false;
+    return !d->ATraitSyntaxique(58) || d->DonneCategorie() != 510 || !EstMotFixe(h, 1569) ||
+           !(h->DonneTraitsVerbaux() & 1);
+  }
+  if (k == 8) {
+    // 25. The real subject.
+    if (h->DonneDependant(298) || d->DonneCategorie() == 368) return false;
+    if (h->DonneNombreLex() != 2 || !s || !ArbreEstMotIlEtGenreEgal1(s)) return true;
+    if (!h->EstAccordableEn(h->DonneTempsCompose(), h->DonneTraitsVerbaux(), 4, 1, 0)) return false;
+    if (s->DonneNombreLex() != 2) return true;
+    if (h->ATrait(2039) || h->EstTrait2498OuTrait2497OuTrait2496()) return false;
+    return !h->ATrait(3568) || h->ATraitSyntaxique(2);
   }
   if (k == 0) {
-    // 26.1-26.2: subjects are nominal.
+    // 26. The subject. A head with trait 77 takes only a subject pronoun before it.
+    if (h->ATraitSyntaxique(77) && d->DonneDebut() < h->DonneDebut() && !EstCategorieRelativeSujet(d->DonneCategorie())) {
+      if (CategorieMot(d) != 113) return false;
+      return h->ATraitSyntaxique(74);
+    }
     const std::uint16_t cd = CategorieMot(d);
     if (cd == 108 || (cd >= 146 && cd <= 150) || cd == 66) return false;
+    if (h->ATraitSyntaxique(76) &&
+        (d->DonneFin() == h->DonneDebut() || !EstCategorieDansGroupe(d->DonneCategorie(), 632)))
+      return false;
+    if (h->ATraitSyntaxique(108) && (d->DonneFin() == h->DonneDebut() || !d->EstDeterminationComplete(this, false)))
+      return false;
+    if (d->DonneCategorie() != 128 && h->ATraitSyntaxique(2)) {
+      SArbre* r = h->TrouveDependantSelon(ArbreEstPronomPersonnel108, false);
+      if (r ? !VerifiePersonneAvecPronom108(this, d, h, r) : !h->EstParticipeSansAuxiliaire()) return false;
+    }
+    if (!apres) {
+      // 26.6. Before the verb.
+      if (h->DonneDependantGauche(142)) return false;
+      if (h->ATraitSyntaxique(11) && h->ChercheDependantGaucheSelon([](SArbre* n) { return n->ATraitSyntaxique(11); }, true))
+        return false;
+      if (SArbre* a = h->DonneDependantGauche(50); a && !EstPronomPersonnelComplement(a)) {
+        if (!EstMotFixe(d, 1482) || !h->EstSemblerBonDe(false, true)) return false;
+        categorieResultat = 510;
+      }
+    } else {
+      // 26.7. After the verb.
+      if (SArbre* l = h->DonneDependantGauche(292);
+          l && EstMotFixe(h, 1671) && !l->EstEnonceIndependant(this) && cd != 122 && cd != 113)
+        return false;
+      if (h->DonneDependant(312)) return false;
+      if (h->DonneDependant(39) && !h->ATraitSyntaxique(11) && d->DonneCategorie() != 113 && d->DonneCategorie() != 122)
+        return false;
+      if (SArbre* f = h->DonneDependantDroite(50)) {
+        if (f->EstSansDependantPropre(false) && d->DonneDebut() == f->DonneFin() && f->mot &&
+            f->mot->AAutreLectureDeCategorie(4))
+          return false;
+        if (EstCategorieDansGroupe(f->DonneCategorie(), 632)) {
+          if (!CommenceLaPhrase(h) || !h->DebuteAvecSonMot(false) || d->DonneCategorie() == 285) return false;
+          MultipliePoids(83);
+        } else if (h->DonneDependant(311)) {
+          DivisePoidsParDeux();
+        }
+      }
+      if (h->DonneDependantDroite(262)) DivisePoidsParDeux();
+    }
+    // 26.8. Agreement in person with the dependants of relations 258 and 36.
+    for (std::uint16_t r : {258, 36})
+      if (SArbre* x = h->DonneDependant(r); x && !DonneAccordPersonne(d, x, true, false)) return false;
+    // 26.9.
+    if (h->DonneDependantDroite(310) || h->DonneDependantDroite(282)) {
+      if ((d->mot && h->mot && d->mot->DonneFin() > h->mot->DonneDebut()) ||
+          (d->DonneNombreLex() == 1 && d->DonneCategorie() != 128))
+        return false;
+    }
     return true;
   }
   if (k == 2) {
+    // 24. The attribute of the subject.
     if (cm == 242) return false;
-    if (apres) {
-      SArbre* sd = h->DonneDependantDroite(295);
-      if (sd && CategorieMot(sd) != 113 && CategorieMot(sd) != 122) return false;
-    }
+    if (apres && sd && CategorieMot(sd) != 113 && CategorieMot(sd) != 122) return false;
     if (!EstCategorieDansGroupe(d->DonneCategorie(), 631)) return true;
     SArbre* a = d->DonneDependantDroite(25);
     return !a || !a->DonneDependantGauche(219);
   }
+  (void)sg;
   return true;
 }

@@ -7,12 +7,172 @@ bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::MarqueClitiqueReflechi(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::MarqueClitiqueReflechi);
+bool ContexteAnalyse::EstDependantCoocMarque(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDependantCoocMarque);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieRepriseSujet(SArbre*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRepriseSujet);
   return true;
 }
 
-bool ContexteAnalyse::EstDependantCoocMarque(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDependantCoocMarque);
+bool EstFormeVerbaleNous(Mot*) {
+  VERBULE_A_ECRIRE(EstFormeVerbaleNous);
+  return false;
+}
+
+bool ContexteAnalyse::ChoisitCategorieVerbe(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieAdverbeComparatifAvant(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeComparatifAvant);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplementDuVerbe(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDuVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplementNominalApres(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementNominalApres);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieInterrogatifEstCeQue(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieInterrogatifEstCeQue);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieRelativeQueSansOption(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeQueSansOption);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieSujetApresQue(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetApresQue);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieVerbeDebutantGroupe(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeDebutantGroupe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieVerbeSansTrait16(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeSansTrait16);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieVerbeSansAuxiliaire(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeSansAuxiliaire);
+  return true;
+}
+
+bool ContexteAnalyse::ChoisitCategorieAttribut(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieAttribut);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieDeterminationDuNom(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDeterminationDuNom);
+  return true;
+}
+
+bool SArbre::EstAvoirAvecDependantSpecial() {
+  VERBULE_A_ECRIRE(SArbre::EstAvoirAvecDependantSpecial);
+  return false;
+}
+
+bool SArbre::EstNegationPortantSur(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstNegationPortantSur);
+  return false;
+}
+
+bool SArbre::EstSemaineQuantifiee(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSemaineQuantifiee);
+  return false;
+}
+
+bool SArbre::EstTrait381AvantGroupeNominal() {
+  VERBULE_A_ECRIRE(SArbre::EstTrait381AvantGroupeNominal);
+  return false;
+}
+
+bool SArbre::PrecedeDirectementAvecTrait(SArbre*, SArbre*, std::int32_t) {
+  VERBULE_A_ECRIRE(SArbre::PrecedeDirectementAvecTrait);
+  return false;
+}
+
+int SArbre::DonneEtatPositionDebut() {
+  VERBULE_A_ECRIRE(SArbre::DonneEtatPositionDebut);
+  return 0;
+}
+
+int SArbre::DonneEtatPositionFin() {
+  VERBULE_A_ECRIRE(SArbre::DonneEtatPositionFin);
+  return 0;
+}
+
+bool ATrait3729AvecDependantTrait3732(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ATrait3729AvecDependantTrait3732);
+  return false;
+}
+
+bool EstGroupe366AvecDependant91(SArbre*) {
+  VERBULE_A_ECRIRE(EstGroupe366AvecDependant91);
+  return false;
+}
+
+bool VerifiePairesSpeciales(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(VerifiePairesSpeciales);
+  return false;
+}
+
+bool EstCardinalDifferentDeUn(SArbre*) {
+  VERBULE_A_ECRIRE(EstCardinalDifferentDeUn);
+  return false;
+}
+
+bool EstNomPropreOuNomMarque(SArbre*) {
+  VERBULE_A_ECRIRE(EstNomPropreOuNomMarque);
+  return false;
+}
+
+bool TesteGenreParDefaut(const Mot*) {
+  VERBULE_A_ECRIRE(Mot::TesteGenreParDefaut);
+  return false;
+}
+
+bool AAutreLectureMotFixe(const Mot*, int) {
+  VERBULE_A_ECRIRE(Mot::AAutreLectureMotFixe);
+  return false;
+}
+
+bool TesteLexieVerbale(const Mot*) {
+  VERBULE_A_ECRIRE(Mot::TesteLexieVerbale);
+  return false;
+}
+
+Mot* TrouveMotSelonVoisinage(const Mot*, bool (*)(Mot*, Mot*)) {
+  VERBULE_A_ECRIRE(Mot::TrouveMotSelonVoisinage);
+  return nullptr;
+}
+
+bool ContexteAnalyse::VerifieRelativeQueAvecOption(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeQueAvecOption);
+  return true;
+}
+
+bool ContexteAnalyse::AjouteTrait65SiSegmentMarque() {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AjouteTrait65SiSegmentMarque);
+  return true;
+}
+
+bool EstOptionContexteActiveEtHabiletePasMax(const ContextePerso*) {
+  VERBULE_A_ECRIRE(EstOptionContexteActiveEtHabiletePasMax);
   return false;
 }

@@ -32,7 +32,7 @@ bool ArbreADeterminantSingulierOuUn(SArbre*) {
   return false;
 }
 
-bool ArbreEstDeterminantTrait1064EtNombre(int) {
+bool ArbreEstDeterminantTrait1064EtNombre(SArbre*, int) {
   VERBULE_A_ECRIRE(ArbreEstDeterminantTrait1064EtNombre);
   return false;
 }
@@ -1371,11 +1371,6 @@ bool SArbre::EstAttendsMoi() {
 
 bool SArbre::EstParticipeAvecAvoirEtSujet(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstParticipeAvecAvoirEtSujet);
-  return false;
-}
-
-bool SArbre::EstVerbeAvantModifieur26() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeAvantModifieur26);
   return false;
 }
 

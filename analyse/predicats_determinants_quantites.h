@@ -28,7 +28,7 @@ bool ArbreEstIndefiniTrait1418(SArbre* n);
 // a determiner whose number has the singular bit and that is not EstNombreCardinal …
 bool ArbreADeterminantSingulierOuUn(SArbre* n);
 // the node itself (null-safe) is of node category 53 (CategDeterminant53), has trait 1064 and its number equals n
-bool ArbreEstDeterminantTrait1064EtNombre(int n);
+bool ArbreEstDeterminantTrait1064EtNombre(SArbre* noeud, int n);
 // EstNombreDifferentDeUn, or word category 69 (CategNombre69) or 76 (CategNom76)
 bool ArbreEstNumerique(SArbre* n);
 // decided step by step in the body

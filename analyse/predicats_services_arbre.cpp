@@ -23,3 +23,5 @@ bool SArbre::EstCategorieDeLIntroducteur(typCateg c) {
 bool SArbre::EstDebutOuApresSeparateur(bool etendue) {
   return CommenceLaPhrase(this) || TrouveMotPrecedent(etendue ? EstMotFrontiereEtendue : EstMotFrontiere) != nullptr;
 }
+
+bool SArbre::EstParticipeSansAuxiliaire() const { return mot && mot->EstCategorie(205) && !EstFormeComposee(); }

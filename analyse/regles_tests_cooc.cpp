@@ -6,7 +6,7 @@
 
 namespace {
 
-bool EstMotNo(SArbre* n, int numero) { return n && n->mot && n->mot->DonneNoMot() == numero; }
+bool EstMotNo(SArbre* n, int numero) { return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(numero)); }
 
 }  // namespace
 
@@ -14,29 +14,75 @@ bool EstMotNo(SArbre* n, int numero) { return n && n->mot && n->mot->DonneNoMot(
 
 bool RegleCoocAvantNom(ContexteAnalyse*, SArbre* tete, SArbre*) { return EstVerbeSuiviDeComplement(tete); }
 
-bool RegleCoocAvantPronom113(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  // A second subject, or a head that bars a subject pronoun.
-  if (tete->ACoocDrapeau(1) || tete->ATraitSyntaxique(75) || tete->ATraitSyntaxique(76) ||
-      tete->ATraitSyntaxique(108))
-    return false;
-  if (tete->EstVerbe())
-    return EstVerbeSuiviDeComplement(tete) && EstModeVerbalPersonnel(tete) &&
-           c->VerifieAccordSujetVerbe(tete, dependant) && c->MarqueClitiqueReflechi(tete, dependant);
-  return false;
-}
-
-bool RegleCoocAvantCategorie632(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+bool RegleCoocAvantCategorie632(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  Mot* m = dependant->mot;
+  // 1-3. Groups that read better otherwise.
   if (EstMotNo(dependant, 1233)) return false;
-  if (dependant->mot && dependant->mot->DonneTexte() == kdt::ChaineN("j")) return false;
+  if (AAutreLectureMotFixe(m, 1390) && !dependant->EstCoordination()) return false;
+  if (tete->mot && tete->mot->EstOrigineEntre1Et6(false) && tete->DoitPrendreMajuscule(false) &&
+      (dependant->ATrait(1183) || dependant->ATrait(1184))) {
+    SArbre* t = dependant->DonneDependantGauche(122);
+    if (t && t->mot && t->mot->DonneCategorie() == 69) return false;
+  }
+  const std::uint16_t cd = dependant->DonneCategorie();
+  if ((cd == 218 || cd == 219) && tete->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstMotEstAdj(x); }, nullptr))
+    return false;
+  if (tete->EstPresentatifInitialSuiviDeMajuscule(dependant)) return false;
+  if (ArbreEstAnOuMoisAvecDeterminantNumeral(dependant) && tete->DonneDependantGauche(39)) return false;
+  // 5. A doubtful noun before a verb that may be read otherwise.
+  if (tete->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstCategDansListeA(x); }, nullptr) && m &&
+      m->EstOrigineEntre1Et5(false) &&
+      dependant->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstParticipeOuVerbeProbableSaufOrigine1A5(x); },
+                                          nullptr))
+    return false;
+  // 7.
+  if (c->EvalueSegmentEntreGuillemets(tete, dependant, true)) return false;
+  // 9, 11-14. Dates, «j», «autre personne», and number mismatches.
+  if (dependant->AInfoFlexion(1711) && dependant->DebuteAvecSonMot(false) && dependant->TrouveMotPrecedent(EstNombre69Entre1Et31))
+    return false;
+  if (m && m->DonneTexte() == kdt::ChaineN("j")) return false;
+  if (cd == 426 && EstMotNo(dependant, 32) &&
+      dependant->TrouveMotSuivant([](Mot* x) { return x->EstMotFixe(1516) && x->EstDrapeau25(); }))
+    return false;
+  if (SArbre* x = dependant->DonneDependantGauche(283);
+      x && x->mot && x->mot->DonneCategorie() == 32 && x->EstSansDependantPropre(true) && CommenceLaPhrase(x) &&
+      (tete->DonneTraitsVerbaux() & 2))
+    return false;
+  if (m && m->DonneCategorie() == 129 && dependant->DonneNombreLex() == 3 && tete->mot &&
+      tete->mot->DonneOrigine() == 1 && tete->DonneNombreLex() == 1)
+    return false;
+  // 15.
+  SArbre* p = tete->ChercheDependantGaucheSelon(ArbreEstMotPersonneNOuPersonnePronIndefEtConditionEtMotParPrep, false);
+  if (p && p->DonneDebut() == dependant->DonneFin()) return false;
+  if (cd == 69 && dependant->DebuteAvecSonMot(false) && !dependant->DonneDependantDroite(321) &&
+      dependant->TrouveMotPrecedent(EstNomProbableOuNomPropre))
+    return false;
   return EstVerbeSuiviDeComplement(tete) && tete->DonneTraitsVerbaux() != 32;
 }
 
 // ---- Dependents after the head -----------------------------------------------------------------
 
 bool RegleCoocApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // Nouns that read better as another word here.
   for (int n : {925, 1277, 899, 744, 930})
     if (EstMotNo(dependant, n)) return false;
+  if (dependant->mot && dependant->mot->AAutreLectureDeCategorie(21)) return false;
+  if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotBienAdjOuBienAdv(m); }, nullptr))
+    return false;
   if (EstMotNo(tete, 1679) && EstMotNo(dependant, 1168)) return false;
+  if (dependant->EstNomAvecAdjectifBonOuMauvais(true, false)) {
+    SArbre* r62 = tete->DonneDependantDroite(62);
+    if (r62 && r62->DonneCategorie() == 403 && dependant->DonneDebut() == r62->DonneFin()) return false;
+  }
+  if (tete->ChercheDansDependantsDroiteCtxAvec(
+          [](ContexteAnalyse* ctx, SArbre* n, SArbre* o) { return VerifiePairesSpeciales(ctx, n, o, true); }, c,
+          dependant, true))
+    return false;
+  if (tete->CompteDependantsDroiteDeCode(62, 2)) c->DivisePoidsParDeux();
+  SArbre* r = dependant->ChercheDependantGaucheEnProfondeur(25);
+  if (r && r->mot && r->mot->DonneCategorie() == 21 && tete->DonneDependantGauche(203) &&
+      !tete->DonneDependantDroite(26) && tete->mot && r->DonneDebut() == tete->mot->DonneFin())
+    return false;
   return VerifiePaireAvecVerbe(c, tete, dependant);
 }
 
@@ -45,81 +91,3 @@ bool RegleCoocApresCategorie631(ContexteAnalyse* c, SArbre* tete, SArbre* depend
   return !EstMotNo(dependant, 1553) && VerifiePaireAvecVerbe(c, tete, dependant);
 }
 
-
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomDemonstratif121)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie355)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie632)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie633)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomCe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie468)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronom112)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie641)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomInterrogatif114)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomExclamatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomInterrogatif117)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomQuEstCeQue)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomIndefini131)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomIndefini133)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie633)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie635)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie403)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantAdverbeComparatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronom113)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronomCe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie631)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie637)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomPossessif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantAdjectifInterrogatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantAdjectifExclamatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomInterrogatifQue)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomInterrogatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronomInterrogatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomRelatifLequel)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomLe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomEn)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomLui)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronom108)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantPronomY)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantAdverbe35)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie636)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronomLe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronomEn)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronomLui)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronom108)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronomY)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocSimple)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie453)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresLocution)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie641)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronom112)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronomIndefini133)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie386)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie358)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie637)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresPronomPossessif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie366)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresAdjectifAdverbial)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie293)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie427)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie423)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie423)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie419)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie435)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie468)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie375)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresAdverbeInterrogatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie461)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie362)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie635)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie404)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantCategorie404)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie249)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresCategorie636)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresAdverbeComparatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocApresAdverbe35)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoocAvantAdverbeConcessif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDoublonPronomIl)
-VERBULE_TEST_REGLE_A_ECRIRE(VerifiePaireCooc)

@@ -17,3 +17,16 @@ bool EstPasPourcentageSup109OuTrait1226OuLectureDouteuse(Mot* m) {
 bool EstMotSaufOrigine1A5(Mot* m) { return m && !m->EstOrigineEntre1Et5(false); }
 
 bool EstDrapeauMorpho2(Mot* m) { return m && m->EstDrapeauMorpho2(); }
+
+namespace {
+bool EstMotParmi(Mot* m, std::initializer_list<int> numeros) {
+  if (!m) return false;
+  for (int n : numeros)
+    if (m->EstMotFixe(static_cast<NoMotFixe>(n))) return true;
+  return false;
+}
+}  // namespace
+
+bool EstNous(Mot* m) { return EstMotParmi(m, {452, 453, 1397, 1399, 1411, 1412}); }
+bool EstVous(Mot* m) { return EstMotParmi(m, {457, 458, 1404, 1406, 1415, 1416}); }
+bool EstNousOuVous(Mot* m) { return EstNous(m) || EstVous(m); }

@@ -80,8 +80,10 @@ bool EstAvecAttributStyle2(Mot* m);
 bool EstAvecAttributStyle3(Mot* m);
 // Mot::AAttributStyle2, or else Mot::AAttributStyle3
 bool EstAvecAttributStyle2Ou3(Mot* m);
-// Mot::EstPronomNous
+// The word is «nous» or «ns» (every fixed word of these forms)
 bool EstNous(Mot* m);
+// The word is «vous» or «vs» (every fixed word of these forms)
+bool EstVous(Mot* m);
 // Mot::EstPronomNous, or else Mot::EstPronomVous
 bool EstNousOuVous(Mot* m);
 // Mot::EstPronomNous and Mot::TesteDrapeauMorpho4 false

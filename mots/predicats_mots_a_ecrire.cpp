@@ -2275,16 +2275,6 @@ bool EstAvecAttributStyle2Ou3(Mot*) {
   return false;
 }
 
-bool EstNous(Mot*) {
-  VERBULE_A_ECRIRE(EstNous);
-  return false;
-}
-
-bool EstNousOuVous(Mot*) {
-  VERBULE_A_ECRIRE(EstNousOuVous);
-  return false;
-}
-
 bool EstNousSansDrapeauMorpho4(Mot*) {
   VERBULE_A_ECRIRE(EstNousSansDrapeauMorpho4);
   return false;

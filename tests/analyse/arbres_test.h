@@ -70,4 +70,28 @@ class Arbres {
   std::vector<std::vector<LienArbre>> liens_;
 };
 
+// Readings, nodes over them and an analysis context for the tests of rule
+// functions and checks; a reading is a verb reading when it has verbal modes.
+class ArbresDeRegles {
+ protected:
+  // A reading with its traits and fixed word.
+  Mot* Lecture(const char* texte, std::uint16_t categorie, int debut, std::uint8_t modes = 0,
+               std::initializer_list<std::uint16_t> traits = {}, NoMotFixe fixe = 0) {
+    const std::int32_t noMot = fixe ? TableMotsFixes[fixe].noMot : 1000;
+    Mot* m = modes ? static_cast<Mot*>(essai::Lecture<Mot_Verbe>(nullptr, texte, categorie, traits, debut, debut + 1,
+                                                                 0, noMot))
+                   : essai::Lecture<Mot_AvecMorpho>(nullptr, texte, categorie, traits, debut, debut + 1, 0, noMot);
+    m->MetsModes(modes);
+    mots_.emplace_back(m);
+    return m;
+  }
+  SArbre* Noeud(const char* texte, std::uint16_t categorie, int debut, std::uint8_t modes = 0,
+                std::initializer_list<std::uint16_t> traits = {}, NoMotFixe fixe = 0) {
+    return arbres_.Noeud(Lecture(texte, categorie, debut, modes, traits, fixe));
+  }
+  ContexteAnalyse c_{nullptr, nullptr};
+  Arbres arbres_;
+  std::vector<std::unique_ptr<Mot>> mots_;
+};
+
 }  // namespace essai

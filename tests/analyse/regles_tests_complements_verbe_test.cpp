@@ -11,31 +11,12 @@
 
 namespace {
 
-class ComplementsVerbe : public ::testing::Test {
+class ComplementsVerbe : public ::testing::Test, protected essai::ArbresDeRegles {
  protected:
-  // A reading with its traits and fixed word; a verb reading when it has
-  // verbal modes.
-  Mot* Lecture(const char* texte, std::uint16_t categorie, int debut, std::uint8_t modes = 0,
-               std::initializer_list<std::uint16_t> traits = {}, NoMotFixe fixe = 0) {
-    const std::int32_t noMot = fixe ? TableMotsFixes[fixe].noMot : 1000;
-    Mot* m = modes ? static_cast<Mot*>(essai::Lecture<Mot_Verbe>(nullptr, texte, categorie, traits, debut, debut + 1,
-                                                                 0, noMot))
-                   : essai::Lecture<Mot_AvecMorpho>(nullptr, texte, categorie, traits, debut, debut + 1, 0, noMot);
-    m->MetsModes(modes);
-    mots_.emplace_back(m);
-    return m;
-  }
-  SArbre* Noeud(const char* texte, std::uint16_t categorie, int debut, std::uint8_t modes = 0,
-                std::initializer_list<std::uint16_t> traits = {}, NoMotFixe fixe = 0) {
-    return arbres_.Noeud(Lecture(texte, categorie, debut, modes, traits, fixe));
-  }
   void Reinitialise() {
     c_.ReinitialiseEtat();
     c_.marquesCoocs[0] = c_.marquesCoocs[1] = 0;
   }
-  ContexteAnalyse c_{nullptr, nullptr};
-  essai::Arbres arbres_;
-  std::vector<std::unique_ptr<Mot>> mots_;
 };
 
 TEST_F(ComplementsVerbe, PaireAvecVerbe) {

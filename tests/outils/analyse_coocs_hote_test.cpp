@@ -62,4 +62,44 @@ TEST(AnalyseCoocs, UnIntransitifNePrendPasDObjet) {
   EXPECT_FALSE(ALien(n, "dort", 81)) << n.dump();
 }
 
+// The node headed by the word form `tete` somewhere in the tree, or null.
+const nlohmann::json* NoeudDe(const nlohmann::json& n, const std::string& tete) {
+  if (!n["mot"].is_null() && n["mot"]["forme"] == tete) return &n;
+  for (const auto& l : n["liens"])
+    if (l.contains("noeud"))
+      if (const nlohmann::json* t = NoeudDe(l["noeud"], tete)) return t;
+  return nullptr;
+}
+
+struct Rattachement {
+  const char* phrase;
+  const char* tete;
+  int relation;
+  const char* dependant;
+};
+
+// Subjects before the verb, clitic objects and pronouns, direct objects after it.
+TEST(AnalyseCoocs, PhrasesCourantes) {
+  const Rattachement cas[] = {
+      {"le chat mange la souris", "mange", 295, "chat"},
+      {"le chat mange la souris", "mange", 81, "souris"},
+      {"il dort", "dort", 295, "il"},
+      {"elle est contente", "est", 50, "contente"},
+      {"Pierre le voit", "voit", 295, "Pierre"},
+      {"Pierre le voit", "voit", 81, "le"},
+      {"il le voit", "voit", 295, "il"},
+      {"il le voit", "voit", 81, "le"},
+      {"il me voit", "voit", 81, "me"},
+      {"Pierre dort", "dort", 295, "Pierre"},
+      {"je lui parle", "parle", 295, "je"},
+  };
+  for (const Rattachement& r : cas) {
+    const nlohmann::json arbre = Arbre(r.phrase);
+    const nlohmann::json* tete = NoeudDe(arbre, r.tete);
+    ASSERT_NE(tete, nullptr) << r.phrase << "\n" << arbre.dump();
+    EXPECT_EQ(Forme(Lien(*tete, r.relation)), r.dependant) << r.phrase << " relation " << r.relation << "\n"
+                                                            << arbre.dump();
+  }
+}
+
 }  // namespace
