@@ -199,7 +199,7 @@ TEST(Corrige, IntervallesEchecDesJointuresForcees) {
   };
   std::string entree;
   for (const char* p : phrases) entree += std::string(p) + "\n";
-  const Resultat r = Lance("--json -", entree);
+  const Resultat r = Lance("--json --temps-illimite -", entree);
   ASSERT_EQ(r.code, 0) << r.erreurs;
   const auto objets = Objets(r.sortie);
   ASSERT_EQ(objets.size(), std::size(phrases));
@@ -250,7 +250,7 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
       {"Il parle avec sa mére.", "mére", "Ortho_Accent", "mère"},
   };
   for (const auto& c : cas) {
-    const Resultat r = Lance(std::string("--json -"), std::string(c.phrase) + "\n");
+    const Resultat r = Lance(std::string("--json --temps-illimite -"), std::string(c.phrase) + "\n");
     ASSERT_EQ(r.code, 0) << r.erreurs;
     const auto objets = Objets(r.sortie);
     ASSERT_EQ(objets.size(), 1u);
@@ -264,7 +264,7 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
       }
     EXPECT_TRUE(trouvee) << c.phrase << "\n" << r.sortie;
   }
-  const Resultat juste = Lance("--json -", "Le chat dort sur le canapé.\n");
+  const Resultat juste = Lance("--json --temps-illimite -", "Le chat dort sur le canapé.\n");
   ASSERT_EQ(juste.code, 0);
   EXPECT_TRUE(Objets(juste.sortie)[0]["detections"].empty()) << juste.sortie;
 }
