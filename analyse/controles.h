@@ -54,6 +54,24 @@ bool ATrait981Ou982Ou990(SArbre* noeud);
 bool EstAdverbeComparatifFinal(SArbre* noeud, SArbre* autre);
 bool EstComparatifTrait375Admis(SArbre* noeud, SArbre* autre);
 
+// ---- Not written yet (controles_rattachements_a_ecrire.cpp): refuse nothing -----------------
+// The comma after a noun group or pronoun (relation 323) is refused; true refuses.
+bool RefuseVirguleApresGroupe(ContexteAnalyse* contexte, SArbre* tete, SArbre* virgule);
+// The presented element is an open group (relations 15, 59); true refuses.
+bool RefuseElementPresente(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// The right dependant of a verb (of that relation) admits a presented nucleus.
+bool EstDependantVerbalAdmis(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation);
+// Two adverbs of traits 1018/1014 and 3597 without own dependants.
+bool SontAdverbesTrait3597(SArbre* adverbe, SArbre* autre);
+// The introducer of a locution is refused; true refuses.
+bool RefuseIntroducteurDeLocution(ContexteAnalyse* contexte, SArbre* tete, SArbre* introducteur);
+// A linking adverb before its clause is admitted.
+bool EstAdverbeTrait1053Isole(SArbre* verbe, SArbre* adverbe);
+// The circumstantial introducer is refused (relation 102); true refuses.
+bool RefuseIntroducteurDeProposition(ContexteAnalyse* contexte, SArbre* verbe, SArbre* introducteur);
+// A conjunction before a final clause; may clear `*drapeau`.
+bool VerifieConjonctionEnTete(ContexteAnalyse* contexte, SArbre* conjonction, SArbre* verbe, bool* drapeau);
+
 // ---- Not written yet (controles_a_ecrire.cpp): false, 0 ----------------------------------
 bool VerifieDependantNonPonctue(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 bool EstDeterminePluriel1068(SArbre* noeud, SArbre* autre);

@@ -232,11 +232,6 @@ bool SArbre::EstGenreNombreCompatible(std::uint8_t, std::uint8_t, std::uint8_t*)
   return false;
 }
 
-Mot* SArbre::TrouveMotPrecedent(bool (*)(Mot*)) {
-  VERBULE_A_ECRIRE(SArbre::TrouveMotPrecedent);
-  return nullptr;
-}
-
 bool SArbre::EstEnsembleDeNombre(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEnsembleDeNombre);
   return false;

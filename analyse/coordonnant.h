@@ -29,6 +29,13 @@ class Coordonnant : public SArbre {
   bool ChercheUnMembre(PredicatArbre p);
   // A dependant stands before the first member (not written yet: false).
   bool ADependantAvantPremierMembre();
+  // A dependant of the relation before the first member, else the one every
+  // member shares (not written yet: null).
+  SArbre* TrouveRelDistribuayAGauche(std::uint16_t relation);
+  // Every member passes the predicate (not written yet: false).
+  bool TesteMembres(PredicatArbre p);
+  // The index of the current member (not written yet: 0).
+  int DonneIndiceMembreCourant();
   // The first member that is no coordination (not written yet: null).
   SArbre* DonnePremierMembreSimple();
 };

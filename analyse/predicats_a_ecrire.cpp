@@ -4712,7 +4712,7 @@ bool SArbre::EstMotDevoirAvecAutreLectureDurer() {
 
 // ---- Verb-and-subject clause check ----
 
-bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre*, SArbre*, SArbre*, SArbre*) {
+bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEtSujet);
   return false;
 }

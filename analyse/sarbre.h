@@ -310,8 +310,12 @@ class SArbre : public ObjetSysto {
   virtual bool MotATrait70();
 
   // ---- Searches ------------------------------------------------------------------------
-  // The first word after the node's span passing the predicate, or null.
+  // A reading that starts where the node ends (null for a node with
+  // syntactic trait 53 outside category 520) / that ends where the node
+  // starts, passing the predicate; null when none or when the head word has
+  // no lexical analyser (sarbre_mots_voisins.cpp).
   virtual Mot* TrouveMotSuivant(bool (*predicat)(Mot*));
+  Mot* TrouveMotPrecedent(bool (*predicat)(Mot*));
   // The first node among the left dependents, searched recursively through
   // their left dependents, that passes the predicate.
   virtual SArbre* ChercheDansDependantsGauche(bool (*predicat)(SArbre*));
@@ -362,11 +366,13 @@ class SArbre : public ObjetSysto {
   // ---- Navigation, searches, walks, evaluation and checks of a node -------------------
 #include "analyse/sarbre_operations.inc"
 #include "analyse/controles_sarbre.inc"
+#include "analyse/controles_rattachements_sarbre.inc"
 #include "analyse/regles_sarbre.inc"
 #include "analyse/regles_provisoires_sarbre.inc"
 
   // ---- Node predicates of the shared predicate library --------------------------------
 #include "analyse/predicats_sarbre.inc"
+#include "analyse/predicats_rattachements_sarbre.inc"
 #include "analyse/coocs_sarbre.inc"
 
  private:

@@ -1,0 +1,25 @@
+// Node tests and checks of commas and juxtaposed proper nouns.
+#include "analyse/contexte_analyse.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+
+bool SArbre::EstVerbeSansAuxiliaireTrait18() {
+  if (DonneCategorie() == 151) {
+    SArbre* auxiliaire = DonneDependantGauche(52);
+    if (auxiliaire && auxiliaire->mot && auxiliaire->mot->ATraitsLexicaux(MasqueTrait(18))) return false;
+  }
+  return !ATraitSyntaxique(26) || (DonneCategorie() == 510 && ArbreATraits1177EtNegation(this));
+}
+
+bool ContexteAnalyse::VerifieAuxiliaireEtParticipe(SArbre* noeud, SArbre* autre, bool rang) {
+  if (!VerifieNomDeLieu(noeud, rang)) return false;
+  if (!autre->ATrait(1415) && !(autre->mot && autre->mot->EstMotFixe(723))) return false;
+  if (rang && CommenceLaPhrase(autre)) return false;
+  return autre->DependantsTousParmiCodes(false, {322, 323, 321, 222, 221}) && !autre->DonneDependantDroite(56);
+}
+
+bool SArbre::EstConjonctionDeCoordination() {
+  return !(mot && (mot->EstCategorie(168) || mot->EstCategorie(155)));
+}

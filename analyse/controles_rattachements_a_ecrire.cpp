@@ -1,0 +1,359 @@
+// Least bodies of the attachment checks declared in
+// controles_rattachements_contexte.inc: each accepts (a Refuse… check answers
+// false) and leaves the weight unchanged; a question about a node answers false.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+bool ContexteAnalyse::EstNoeudAdmisAvecVirgule(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNoeudAdmisAvecVirgule);
+  return true;
+}
+
+bool ContexteAnalyse::EstNoeudAdmisAvantVirgule(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNoeudAdmisAvantVirgule);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieElementAvantVirgule(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementAvantVirgule);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieVirgule(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVirgule);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieConjonctionEtVirgule(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConjonctionEtVirgule);
+  return true;
+}
+
+bool ContexteAnalyse::EstNombreAvecVirgules(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNombreAvecVirgules);
+  return false;
+}
+
+char ContexteAnalyse::PenaliseVirguleFinale(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseVirguleFinale);
+  return 1;
+}
+
+bool RefuseVirguleApresGroupe(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseVirguleApresGroupe);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNumeroDAdresse);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieNomPropreApposeANom(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomPropreApposeANom);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieNomPropreApposeANomNegatif(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomPropreApposeANomNegatif);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieNomCapitaliseDetermine(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomCapitaliseDetermine);
+  return true;
+}
+
+bool ContexteAnalyse::EstJuxtapositionExclue(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstJuxtapositionExclue);
+  return false;
+}
+
+bool ContexteAnalyse::EstNomPropreJuxtaposeExclu(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomPropreJuxtaposeExclu);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieNomDeLieu(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomDeLieu);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieAccordAvecDeterminant(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAccordAvecDeterminant);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseQuantiteDeNom);
+  return false;
+}
+
+bool SArbre::EstSansDependantAvantNegation() {
+  VERBULE_A_ECRIRE(SArbre::EstSansDependantAvantNegation);
+  return true;
+}
+
+bool SArbre::RefuseAdjectifDevantNom(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseAdjectifDevantNom);
+  return false;
+}
+
+bool SArbre::AAdverbeTrait4056Ou4057Voisin(bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::AAdverbeTrait4056Ou4057Voisin);
+  return true;
+}
+
+bool SArbre::EstUnApresDeterminantPluriel(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstUnApresDeterminantPluriel);
+  return false;
+}
+
+bool RefuseElementPresente(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseElementPresente);
+  return false;
+}
+
+bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(EstDependantVerbalAdmis);
+  return true;
+}
+
+bool SontAdverbesTrait3597(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SontAdverbesTrait3597);
+  return false;
+}
+
+bool ContexteAnalyse::EstDoubletDeGenre(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDoubletDeGenre);
+  return true;
+}
+
+bool ContexteAnalyse::EstModifiableParAdverbe(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstModifiableParAdverbe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieFormuleAdverbeSeule(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieFormuleAdverbeSeule);
+  return false;
+}
+
+bool ContexteAnalyse::PenalisePlusProportionnel(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePlusProportionnel);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDeGroupe);
+  return false;
+}
+
+void ContexteAnalyse::RetireTrait7SurNegation(SArbre*, SArbre*) { VERBULE_A_ECRIRE(ContexteAnalyse::RetireTrait7SurNegation); }
+
+bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieRepetitionAdverbiale(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRepetitionAdverbiale);
+  return true;
+}
+
+bool SArbre::RefuseNombreAjoute(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseNombreAjoute);
+  return false;
+}
+
+bool SArbre::RefuseAdjectifDAdjectif(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseAdjectifDAdjectif);
+  return false;
+}
+
+bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAdverbeCombinableAvec);
+  return true;
+}
+
+bool SArbre::EstCasParCas() {
+  VERBULE_A_ECRIRE(SArbre::EstCasParCas);
+  return false;
+}
+
+bool SArbre::EstDireAvecIncise(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstDireAvecIncise);
+  return false;
+}
+
+bool SArbre::AccepteAdverbeRelation22() {
+  VERBULE_A_ECRIRE(SArbre::AccepteAdverbeRelation22);
+  return true;
+}
+
+bool SArbre::RefuseAdverbeDeNom(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseAdverbeDeNom);
+  return false;
+}
+
+bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDeterminantSuiviDeNomAccorde);
+  return false;
+}
+
+bool ContexteAnalyse::EstIntroducteurDeLieuOuButAdmis(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstIntroducteurDeLieuOuButAdmis);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseCentOuMille(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseCentOuMille);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseCoordinationIntroduite(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseCoordinationIntroduite);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseGroupeIntroduitVerbal(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeIntroduitVerbal);
+  return true;
+}
+
+bool ContexteAnalyse::PenalisePronomIndefiniIntroduit(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePronomIndefiniIntroduit);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseSelonPause(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonPause);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseIntroducteurDeNomDeNombre(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDeNomDeNombre);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDeQuantite);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieGroupeIntroduitParPreposition(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeIntroduitParPreposition);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieGroupeRelation244(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeRelation244);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePrepositionDeTete(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionDeTete);
+  return true;
+}
+
+bool SArbre::EstDetermineCoordonne() {
+  VERBULE_A_ECRIRE(SArbre::EstDetermineCoordonne);
+  return false;
+}
+
+bool SArbre::EstGerondifExclu() {
+  VERBULE_A_ECRIRE(SArbre::EstGerondifExclu);
+  return false;
+}
+
+bool SArbre::EstIntroducteurDeDate(bool, SArbre*, ContexteAnalyse*) {
+  VERBULE_A_ECRIRE(SArbre::EstIntroducteurDeDate);
+  return false;
+}
+
+bool SArbre::EstNomNonDetermineDate() {
+  VERBULE_A_ECRIRE(SArbre::EstNomNonDetermineDate);
+  return false;
+}
+
+bool SArbre::EstNombreApresContrePourPar() {
+  VERBULE_A_ECRIRE(SArbre::EstNombreApresContrePourPar);
+  return false;
+}
+
+bool SArbre::EstSansIncidentOuAvecConjonction() {
+  VERBULE_A_ECRIRE(SArbre::EstSansIncidentOuAvecConjonction);
+  return true;
+}
+
+bool SArbre::RefuseIntroducteurDePronomIndefini(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseIntroducteurDePronomIndefini);
+  return false;
+}
+
+bool RefuseIntroducteurDeLocution(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseIntroducteurDeLocution);
+  return false;
+}
+
+bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, bool*, bool*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePropositionCoordonnee);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseQuoiqueDireOuPenser);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieConjonctionApresVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConjonctionApresVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePresAvecGroupeQuantifie(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePresAvecGroupeQuantifie);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePropositionDetachee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionDetachee);
+  return true;
+}
+
+int SArbre::DonneEtatPositionDebutAnalex() {
+  VERBULE_A_ECRIRE(SArbre::DonneEtatPositionDebutAnalex);
+  return 0;
+}
+
+bool SArbre::EstCommeLeDitAvecSujetInverse(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCommeLeDitAvecSujetInverse);
+  return false;
+}
+
+bool SArbre::EstRestreintOuIndefini() {
+  VERBULE_A_ECRIRE(SArbre::EstRestreintOuIndefini);
+  return false;
+}
+
+bool SArbre::EstSujetAccordeAvecEpithete(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSujetAccordeAvecEpithete);
+  return true;
+}
+
+bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
+  return true;
+}
+
+bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseIntroducteurDeProposition);
+  return false;
+}
+
+bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
+  VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
+  return true;
+}
