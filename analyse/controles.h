@@ -71,6 +71,13 @@ bool EstAdverbeTrait1053Isole(SArbre* verbe, SArbre* adverbe);
 bool RefuseIntroducteurDeProposition(ContexteAnalyse* contexte, SArbre* verbe, SArbre* introducteur);
 // A conjunction before a final clause; may clear `*drapeau`.
 bool VerifieConjonctionEnTete(ContexteAnalyse* contexte, SArbre* conjonction, SArbre* verbe, bool* drapeau);
+// Detached epithets (relation 152): the verb takes one; the head may not
+// (true refuses); the adjective's qualifying traits admit it; a right
+// dependant stands right after the object (true refuses).
+bool EstEpitheteDetacheeVerbale(ContexteAnalyse* contexte, SArbre* verbe, SArbre* epithete);
+bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse* contexte, SArbre* tete, SArbre* epithete);
+bool EstAdjectifDeTraitsQualifiants(ContexteAnalyse* contexte, SArbre* adjectif);
+bool EstComplement81Adjacent(SArbre* noeud, SArbre* objet, std::uint16_t relation);
 
 // ---- Not written yet (controles_a_ecrire.cpp): false, 0 ----------------------------------
 bool VerifieDependantNonPonctue(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);

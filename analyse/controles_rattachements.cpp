@@ -2,6 +2,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 
@@ -23,3 +24,5 @@ bool ContexteAnalyse::VerifieAuxiliaireEtParticipe(SArbre* noeud, SArbre* autre,
 bool SArbre::EstConjonctionDeCoordination() {
   return !(mot && (mot->EstCategorie(168) || mot->EstCategorie(155)));
 }
+
+bool SArbre::NoyauGaucheEstVirgule() { return ACategorieDeMot(DonneNoyauGauche(), 49); }

@@ -357,3 +357,133 @@ bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
   VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
   return true;
 }
+
+bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDetachee);
+  return true;
+}
+
+bool ContexteAnalyse::EstSansMarqueCooc9(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstSansMarqueCooc9);
+  return false;
+}
+
+bool ContexteAnalyse::EstEpitheteDetacheeExclue(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstEpitheteDetacheeExclue);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseEpitheteDetacheeAnteposee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseEpitheteDetacheeAnteposee);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieEpitheteEtSujet(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteEtSujet);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseEpitheteDetachee(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDetachee);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieAdjectifDetache(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdjectifDetache);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseGroupeNominalDetache(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeNominalDetache);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieElementRelation157(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementRelation157);
+  return false;
+}
+
+bool SArbre::ADependantGauche105Ou276Pronominal() {
+  VERBULE_A_ECRIRE(SArbre::ADependantGauche105Ou276Pronominal);
+  return false;
+}
+
+bool SArbre::EstNoeud269Complete() {
+  VERBULE_A_ECRIRE(SArbre::EstNoeud269Complete);
+  return false;
+}
+
+bool SArbre::ADependantGauche276Pronominal() {
+  VERBULE_A_ECRIRE(SArbre::ADependantGauche276Pronominal);
+  return false;
+}
+
+bool SArbre::EstTeteSansEpitheteDetachee() {
+  VERBULE_A_ECRIRE(SArbre::EstTeteSansEpitheteDetachee);
+  return false;
+}
+
+bool SArbre::EstSigneOuPonctuation() {
+  VERBULE_A_ECRIRE(SArbre::EstSigneOuPonctuation);
+  return false;
+}
+
+bool SArbre::EstProcheDeEtc(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstProcheDeEtc);
+  return false;
+}
+
+bool SArbre::EstLeToutNom() {
+  VERBULE_A_ECRIRE(SArbre::EstLeToutNom);
+  return false;
+}
+
+bool SArbre::EstCeOuDemonstratif() {
+  VERBULE_A_ECRIRE(SArbre::EstCeOuDemonstratif);
+  return false;
+}
+
+bool SArbre::EstEpitheteDiscordante(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstEpitheteDiscordante);
+  return false;
+}
+
+bool SArbre::EstNomDetermineDefini() {
+  VERBULE_A_ECRIRE(SArbre::EstNomDetermineDefini);
+  return false;
+}
+
+bool SArbre::EstSujetCompatibleEpithete(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSujetCompatibleEpithete);
+  return true;
+}
+
+bool SArbre::FinitLeSegment() {
+  VERBULE_A_ECRIRE(SArbre::FinitLeSegment);
+  return false;
+}
+
+bool EstEpitheteDetacheeVerbale(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstEpitheteDetacheeVerbale);
+  return true;
+}
+
+bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstTeteDEpitheteDetacheeExclue);
+  return false;
+}
+
+bool EstAdjectifDeTraitsQualifiants(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAdjectifDeTraitsQualifiants);
+  return true;
+}
+
+bool EstComplement81Adjacent(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(EstComplement81Adjacent);
+  return false;
+}

@@ -808,11 +808,6 @@ bool Maman::EstLienAdverbialAdmis() {
 
 // ---- Node positions, clause limits and tree navigation ----
 
-bool ArbreEstDebutOuApresVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDebutOuApresVirgule);
-  return false;
-}
-
 bool ArbreEstGroupeCateg630(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstGroupeCateg630);
   return false;
@@ -2316,11 +2311,6 @@ bool ArbreEstMotFaireVOuRefaire(SArbre*) {
   return false;
 }
 
-bool ArbreEstVerbeEtTraitsVerbauxEgal16(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeEtTraitsVerbauxEgal16);
-  return false;
-}
-
 bool ArbreEstInfinitifSaufOrigine1A6(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstInfinitifSaufOrigine1A6);
   return false;
@@ -3658,21 +3648,6 @@ bool ArbreEstNecessaireOuPossibleAvecSi(SArbre*, bool) {
 
 bool ArbreEstCategVirgule(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategVirgule);
-  return false;
-}
-
-bool ArbreEstMotSuivantCategVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotSuivantCategVirgule);
-  return false;
-}
-
-bool ArbreEstMotPrecedentCategVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotPrecedentCategVirgule);
-  return false;
-}
-
-bool ArbreEstFinOuAvantVirgule(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstFinOuAvantVirgule);
   return false;
 }
 

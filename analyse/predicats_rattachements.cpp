@@ -1,8 +1,13 @@
 // Shared predicates of the comma, negation, apposition and quantity rule tests.
 #include "analyse/predicats_rattachements.h"
 
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_positions_navigation.h"
+#include "analyse/predicats_verbes.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
 
 bool EstNombreDifferentDeUn(SArbre* n) {
   Mot* m = n ? n->mot : nullptr;
@@ -20,3 +25,19 @@ std::int64_t DonneValeurNumerale(SArbre* n) {
   if (SArbre* ajoute = n->DonneDependantDroite(16)) v += DonneValeurNumerale(ajoute);
   return v;
 }
+
+// ---- Commas next to a node ------------------------------------------------------------------------
+
+bool ArbreEstMotSuivantCategVirgule(SArbre* n) { return n && n->TrouveMotSuivant(EstCategVirgule); }
+
+bool ArbreEstMotPrecedentCategVirgule(SArbre* n) { return n && n->TrouveMotPrecedent(EstCategVirgule); }
+
+bool ArbreEstFinOuAvantVirgule(ContexteAnalyse* c, SArbre* n) {
+  return n && (n->TermineLaPhrase(c) || ArbreEstMotSuivantCategVirgule(n));
+}
+
+bool ArbreEstDebutOuApresVirgule(SArbre* n) { return n && (CommenceLaPhrase(n) || ArbreEstMotPrecedentCategVirgule(n)); }
+
+// ---- Verbs ---------------------------------------------------------------------------------------------
+
+bool ArbreEstVerbeEtTraitsVerbauxEgal16(SArbre* n) { return n && n->EstVerbe() && n->DonneTraitsVerbaux() == 16; }

@@ -4,6 +4,7 @@
 #pragma once
 
 class ContexteAnalyse;
+class ContextePerso;
 class Mot;
 class SArbre;
 
@@ -38,3 +39,7 @@ bool MotEstAdjectifQualifie(Mot* m);
 bool MotEstConjonctionAvantNom(Mot* m);
 bool EstDureeOuComplementDuree(SArbre* n);
 bool EstAinsiIncise(ContexteAnalyse* c, SArbre* tete, SArbre* dependant);
+bool ArbreEstDemonstratifTrait1437(SArbre* n);
+bool EstNoeudOuMembreAdmis(SArbre* n);
+// reglages.pronoms.genreJe (not written yet: 1, «selon le cas»).
+int DonneReglageGenreJe(const ContextePerso* contexte);

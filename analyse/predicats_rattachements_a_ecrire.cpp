@@ -110,3 +110,18 @@ int Coordonnant::DonneIndiceMembreCourant() {
   VERBULE_A_ECRIRE(Coordonnant::DonneIndiceMembreCourant);
   return 0;
 }
+
+bool ArbreEstDemonstratifTrait1437(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDemonstratifTrait1437);
+  return false;
+}
+
+bool EstNoeudOuMembreAdmis(SArbre*) {
+  VERBULE_A_ECRIRE(EstNoeudOuMembreAdmis);
+  return false;
+}
+
+int DonneReglageGenreJe(const ContextePerso*) {
+  VERBULE_A_ECRIRE(DonneReglageGenreJe);
+  return 1;
+}
