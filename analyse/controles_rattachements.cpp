@@ -26,3 +26,11 @@ bool SArbre::EstConjonctionDeCoordination() {
 }
 
 bool SArbre::NoyauGaucheEstVirgule() { return ACategorieDeMot(DonneNoyauGauche(), 49); }
+
+// Terms joined after a cardinal other than «un»: a node that does not end
+// with its own word costs 108/128.
+bool ContexteAnalyse::VerifieUnionDeTermes(SArbre* n) {
+  if (!n->EstDependantGauche122EtCondition()) return false;
+  if (!n->FinitAvecSonMot(false)) MultipliePoids(108);
+  return true;
+}

@@ -487,3 +487,57 @@ bool EstComplement81Adjacent(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(EstComplement81Adjacent);
   return false;
 }
+
+bool ContexteAnalyse::PenaliseComplementDeTemps(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(PenaliseComplementDeTemps);
+  return false;
+}
+
+void ContexteAnalyse::PenaliseComplementDeVerbe292(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(PenaliseComplementDeVerbe292);
+}
+
+bool ContexteAnalyse::RefuseTempsAvantGroupe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseTempsAvantGroupe);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieActionImmediate(SArbre*, SArbre*, SArbre*, bool, bool, bool) {
+  VERBULE_A_ECRIRE(VerifieActionImmediate);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieAdjectifOuAdverbeDePronom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(VerifieAdjectifOuAdverbeDePronom);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComplementDeVerbeNote(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(VerifieComplementDeVerbeNote);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePaireNominale(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(VerifiePaireNominale);
+  return true;
+}
+
+bool SArbre::EstTiretExclu(SArbre*) {
+  VERBULE_A_ECRIRE(EstTiretExclu);
+  return false;
+}
+
+bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
+  VERBULE_A_ECRIRE(RefuseSeulOuMemeApres);
+  return false;
+}
+
+bool SArbre::RefuseSujetReel(SArbre*) {
+  VERBULE_A_ECRIRE(RefuseSujetReel);
+  return false;
+}
+
+bool VerifiePairesSpeciales(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(VerifiePairesSpeciales);
+  return false;
+}

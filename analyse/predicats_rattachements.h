@@ -43,3 +43,5 @@ bool ArbreEstDemonstratifTrait1437(SArbre* n);
 bool EstNoeudOuMembreAdmis(SArbre* n);
 // reglages.pronoms.genreJe (not written yet: 1, «selon le cas»).
 int DonneReglageGenreJe(const ContextePerso* contexte);
+// The quantified-group analysis with its out flag. Not written yet: false.
+bool AnalyseGroupeQuantifie(SArbre* n, bool participe, bool option, bool* drapeau);

@@ -125,3 +125,19 @@ int DonneReglageGenreJe(const ContextePerso*) {
   VERBULE_A_ECRIRE(DonneReglageGenreJe);
   return 1;
 }
+
+bool SArbre::EstMotNonSigne() {
+  VERBULE_A_ECRIRE(EstMotNonSigne);
+  return true;
+}
+
+bool SArbre::EstGroupe584Trait3678(SArbre*) {
+  VERBULE_A_ECRIRE(EstGroupe584Trait3678);
+  return false;
+}
+
+bool AnalyseGroupeQuantifie(SArbre*, bool, bool, bool* drapeau) {
+  VERBULE_A_ECRIRE(AnalyseGroupeQuantifie);
+  if (drapeau) *drapeau = false;
+  return false;
+}

@@ -36,6 +36,7 @@ inline bool ArbreEstCategConjonction155(SArbre* n) { return ACategorieDeMot(n, 1
 inline bool EstNoeud35(SArbre* n) { return n && n->DonneCategorie() == 35; }
 // The word is «mois» (1102).
 inline bool EstMotMois(Mot* m) { return m->EstMotFixe(1102); }
+inline bool EstMotDurant(Mot* m) { return m->EstMotFixe(1444); }
 // Another reading of the node's extent is the fixed word.
 inline bool AAutreLectureDuMot(SArbre* n, NoMotFixe f) {
   return n && n->AAutreLectureMemeEtendue([](Mot* m, void* d) { return m->EstMotFixe(*static_cast<NoMotFixe*>(d)); },
