@@ -101,11 +101,6 @@ bool SArbre::EstCoordinationGenre4() {
   return false;
 }
 
-bool Coordonnant::TesteMembres(PredicatArbre) {
-  VERBULE_A_ECRIRE(Coordonnant::TesteMembres);
-  return false;
-}
-
 int Coordonnant::DonneIndiceMembreCourant() {
   VERBULE_A_ECRIRE(Coordonnant::DonneIndiceMembreCourant);
   return 0;
