@@ -51,9 +51,11 @@ bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
   return true;
 }
 
+// Until it is written it admits no apposition: admitting every one let any
+// noun join the noun before it and ordinary sentences ran out of time.
 bool ContexteAnalyse::VerifieNomPropreApposeANom(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomPropreApposeANom);
-  return true;
+  return false;
 }
 
 bool ContexteAnalyse::VerifieNomPropreApposeANomNegatif(SArbre*, SArbre*, bool) {
@@ -111,9 +113,11 @@ bool SArbre::EstUnApresDeterminantPluriel(SArbre*) {
   return false;
 }
 
+// Until it is written it refuses every presented element, for the same
+// reason: admitting them all let every noun after a verb through.
 bool RefuseElementPresente(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(RefuseElementPresente);
-  return false;
+  return true;
 }
 
 bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
@@ -383,9 +387,12 @@ bool ContexteAnalyse::VerifieEpitheteEtSujet(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::RefuseEpitheteDetachee(SArbre*, SArbre*, bool) {
+// Until it is written it refuses every epithet that no comma sets off: the
+// accepting body let every group after a verb through and the search of an
+// ordinary sentence ran out of time.
+bool ContexteAnalyse::RefuseEpitheteDetachee(SArbre*, SArbre* epithete, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDetachee);
-  return false;
+  return !epithete->NoyauGaucheEstVirgule();
 }
 
 bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre*, SArbre*) {
@@ -514,11 +521,6 @@ bool ContexteAnalyse::VerifieAdjectifOuAdverbeDePronom(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::VerifieComplementDeVerbeNote(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(VerifieComplementDeVerbeNote);
-  return true;
-}
-
-bool ContexteAnalyse::VerifiePaireNominale(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(VerifiePaireNominale);
   return true;
 }
 

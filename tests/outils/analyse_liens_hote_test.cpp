@@ -56,6 +56,11 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"le livre de Paul", "Paul", 249, "de"},     // introducer «de»
       {"il parle à Marie", "Marie", 245, "à"},     // introducer «à»
       {"nous les avons", nullptr, 122, "les"},     // «les» is no determiner here
+      {"Il ne mange pas.", "mange", 203, "ne"},    // negation «ne» before its verb
+      {"Je ne sais pas.", "sais", 203, "ne"},
+      {"en France", "France", 244, "en"},          // preposition before a group
+      {"environ dix personnes", "dix", 244, "environ"},  // introducer of a quantity
+      {"Il vient, puis il part.", "part", 322, ","},     // comma before a clause
   };
   const auto fichier = std::filesystem::temp_directory_path() / ("analyse_liens_" + std::to_string(getpid()) + ".txt");
   {
