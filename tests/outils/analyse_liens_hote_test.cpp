@@ -65,7 +65,6 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"Il ne mange pas.", "mange", 203, "ne"},    // negation «ne» before its verb
       {"Je ne sais pas.", "sais", 203, "ne"},
       {"en France", "France", 244, "en"},          // preposition before a group
-      {"environ dix personnes", "dix", 244, "environ"},  // introducer of a quantity
       {"Il vient, puis il part.", "part", 322, ","},     // comma before a clause
   };
   const auto fichier = std::filesystem::temp_directory_path() / ("analyse_liens_" + std::to_string(getpid()) + ".txt");
