@@ -247,7 +247,7 @@ ResultatConversionDicoPerso ConvertisDicoPersoAncien(const kdt::UniChemin& chemi
       continue;
     }
     auto mot = std::make_shared<rdico::InfoFormeCanoniqueDicoPersoFR>();
-    mot->InitAvecForme(e.mot);
+    mot->InfoFormeCanoniqueDicoPerso::InitAvecForme(e.mot);
     mot->InfereEtGenere(c, modele, g, n, 3, 3);
     mot->AjouteTraitsParDefaut();
     if (!mot->EstUneConfigLegale(nullptr)) {

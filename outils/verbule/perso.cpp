@@ -164,8 +164,13 @@ int Ajoute(Contexte& c, const std::vector<std::string>& a, const OptionsCommande
     if (modele < 0) return options.Refuse("modèle de conjugaison inconnu « " + a[3] + " »");
   }
   auto mot = std::make_shared<InfoFormeCanoniqueDicoPersoFR>();
-  mot->InitAvecForme(texte);
-  if (categorie) mot->InfereEtGenere(categorie, modele, 3, 3, 3, 3);
+  // A category given: nothing inferred from the text (which keeps its spelling).
+  if (categorie) {
+    mot->InfoFormeCanoniqueDicoPerso::InitAvecForme(texte);
+    mot->InfereEtGenere(categorie, modele, 3, 3, 3, 3);
+  } else {
+    mot->InitAvecForme(texte);
+  }
   mot->AjouteTraitsParDefaut();
   int alerte = 0;
   if (!mot->EstUneConfigLegale(&alerte)) {

@@ -17,9 +17,10 @@ InfoFormeCanoniqueDicoPersoFR Mot(const char* texte) {
   return f;
 }
 
+// A word typed with its category: nothing inferred.
 InfoFormeCanoniqueDicoPersoFR Mot(const char* texte, std::uint32_t categorie) {
   InfoFormeCanoniqueDicoPersoFR f;
-  f.InitAvecForme(kdt::ChaineN(texte));
+  f.rdico::InfoFormeCanoniqueDicoPerso::InitAvecForme(kdt::ChaineN(texte));
   f.InfereAvecCategorie(categorie);
   return f;
 }
