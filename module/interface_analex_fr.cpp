@@ -1,6 +1,7 @@
 #include "module/interface_analex_fr.h"
 
 #include <algorithm>
+#include <random>
 
 #include "analex/analex.h"
 #include "constantes/codes_composes.h"
@@ -63,6 +64,14 @@ kdt::ChaineN AvecCasse(const kdt::ChaineN& t, std::uint8_t code) {
 }
 
 }  // namespace
+
+rdico::OptionsRechercheDico OptionsRechercheMotsFR() {
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::MalgrayCasse, 1);
+  o.Mets(rdico::BitsLanguesActives, 2);
+  o.Mets(rdico::InclurePlusieursFormesParMot, 1);
+  return o;
+}
 
 InterfaceAnalexFR::InterfaceAnalexFR(const ContextePerso& contexte, InterfaceAnalexML* ml)
     : InterfaceAnalexImpl(contexte, ml) {}
@@ -233,10 +242,7 @@ std::vector<std::unique_ptr<MotResultatFR>> InterfaceAnalexFR::DonneMotsPourChai
   std::vector<std::unique_ptr<MotResultatFR>> mots;
   auto* recherche = DonneRechercheFR();
   if (!recherche || texte.EstVide()) return mots;
-  rdico::OptionsRechercheDico o;
-  o.Mets(rdico::MalgrayCasse, 1);
-  o.Mets(rdico::BitsLanguesActives, 2);
-  o.Mets(rdico::InclurePlusieursFormesParMot, 1);
+  const rdico::OptionsRechercheDico o = OptionsRechercheMotsFR();
   rdico::ListeFormesDico formes;
   recherche->DonneMots(texte, o, formes);
   if (formes.empty()) recherche->DonneMots(kdt::ChaineN(texte).NormaliseApostrophe(), o, formes);
@@ -310,10 +316,7 @@ MotResultatFR* InterfaceAnalexFR::DonneMotMemeCategorie(const kdt::UniChaine& te
   auto* recherche = DonneRechercheFR();
   if (!ref || !recherche) return nullptr;
   CompleteMotResultat(ref, toutesFormes);
-  rdico::OptionsRechercheDico o;
-  o.Mets(rdico::MalgrayCasse, 1);
-  o.Mets(rdico::BitsLanguesActives, 2);
-  o.Mets(rdico::InclurePlusieursFormesParMot, 1);
+  const rdico::OptionsRechercheDico o = OptionsRechercheMotsFR();
   rdico::ListeFormesDico formes;
   recherche->DonneMots(texte, o, formes);
   const int e = ref->NoCateg() == 205 ? 151 : ref->NoCateg();
@@ -407,13 +410,17 @@ bool InterfaceAnalexFR::CategorieCorrespondCategExterne(int categorie, const kdt
   return false;
 }
 
+void InterfaceAnalexFR::CompleteEnGardantNumero(MotResultatFR* mot) {
+  const int no = mot->noMot_;
+  CompleteMotResultat(mot, false);
+  if (mot->noMot_ == 0) mot->noMot_ = no;
+}
+
 kdt::UniChaine InterfaceAnalexFR::DonneChaineCategAbregee(InterfaceAnalex_MotResultat* m, bool a, int b, int c) {
   if (!m) return kdt::UniChaine();
   auto* mot = dynamic_cast<MotResultatFR*>(m);
   if (!mot) return m->ChaineCateg();
-  const int no = mot->noMot_;
-  CompleteMotResultat(mot, false);
-  if (mot->noMot_ == 0) mot->noMot_ = no;
+  CompleteEnGardantNumero(mot);
   auto f = mot->FormeFR();
   if (f && f->InfoMot && ((f->InfoMot->Info >> 23) & 1)) return mot->DonneDescriptionAbregee(DonneContextePerso(), true, 1, 0);
   return mot->DonneDescriptionAbregee(DonneContextePerso(), a, b, c);
@@ -422,9 +429,7 @@ kdt::UniChaine InterfaceAnalexFR::DonneChaineCategAbregee(InterfaceAnalex_MotRes
 kdt::UniChaine InterfaceAnalexFR::DonneChaineCategComplete(InterfaceAnalex_MotResultat* m, bool a, int b, int c) {
   auto* mot = dynamic_cast<MotResultatFR*>(m);
   if (!mot) return kdt::UniChaine();
-  const int no = mot->noMot_;
-  CompleteMotResultat(mot, false);
-  if (mot->noMot_ == 0) mot->noMot_ = no;
+  CompleteEnGardantNumero(mot);
   return mot->DonneDescriptionComplete(DonneContextePerso(), a, b, c);
 }
 
@@ -686,4 +691,73 @@ void InterfaceAnalexFR::DonneNosMotsLocution(int noMot, std::vector<std::uint32_
   liste.clear();
   auto* r = DonneRechercheFR();
   if (r && r->Prive() && noMot > 0) r->Prive()->DonneStructure().NoMotsLocutionPourNoMot(static_cast<std::uint32_t>(noMot), liste);
+}
+
+// ---- Random words -------------------------------------------------------------
+
+namespace {
+
+// Traits that keep a word from being drawn.
+constexpr std::uint16_t kTraitsInterditsHasard[] = {
+    58,   59,   60,   62,   105,  106,  107,  111,  112,  113,  114,  115,  116,  117,  118,  120,  132,  133,
+    134,  135,  136,  137,  138,  139,  140,  141,  142,  143,  144,  145,  147,  148,  149,  150,  151,  152,
+    153,  154,  159,  160,  161,  162,  163,  164,  166,  275,  291,  292,  293,  305,  307,  308,  309,  315,
+    316,  317,  318,  319,  320,  321,  322,  323,  324,  325,  332,  333,  334,  335,  337,  338,  339,  344,
+    345,  346,  1301, 1302, 1355, 1412, 1423, 2924, 3184, 4054, 4067, 4092, 4242, 4254, 4289};
+
+std::uint32_t NombreAleatoire() {
+  thread_local std::mt19937 generateur{std::random_device{}()};
+  return generateur();
+}
+
+bool CaractereAdmisPourHasard(char16_t c) {
+  return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c) || kdt::UniCaractere::EstBlanc(c) ||
+         c == u'-' || c == u'‐' || c == u'‑';
+}
+
+}  // namespace
+
+bool InterfaceAnalexFR::MotConvientPourHasard(InterfaceAnalex_MotResultat* m, const OptionsMotUneCategorie& options) {
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return false;
+  CompleteMotResultat(mot, false);
+  if (mot->EstVide() || mot->EstLocution()) return false;
+  for (char16_t c : mot->chaineMot_.Vue())
+    if (!CaractereAdmisPourHasard(c)) return false;
+  for (std::uint16_t t : kTraitsInterditsHasard)
+    if (mot->ATrait(t)) return false;
+  if (mot->DonneFrequence() <= 40) return false;
+  const int c = mot->NoCateg();
+  return (c == 35 || c == 45 || c == 51 || c == 151) && MotAAssezDeDefinitionPourHasard(mot, options, false);
+}
+
+void InterfaceAnalexFR::DonneMotHorsListesAuHasard(InterfaceAnalex_MotResultat** sortie,
+                                                    const OptionsMotUneCategorie& options) {
+  if (!sortie) return;
+  *sortie = nullptr;
+  for (int i = 0; i < kMaxTiragesHasard; ++i) {
+    const int n = static_cast<int>(NombreAleatoire() % static_cast<std::uint32_t>(DonneNbMotsDico()));
+    std::unique_ptr<MotResultatFR> w(CreeMotResultatPourNoMot(n, 1, false, 1));
+    if (!w || w->EstVide() || !w->RespecteOptionsHasard(options) || !MotConvientPourHasard(w.get(), options)) continue;
+    *sortie = w.release();
+    return;
+  }
+}
+
+// No random-pick list is given with the dictionary: no type has a word.
+void InterfaceAnalexFR::DonneMotPourTypesAuHasard(const std::vector<int>&, InterfaceAnalex_MotResultat** sortie,
+                                                   const OptionsMotUneCategorie&) {
+  if (sortie) *sortie = nullptr;
+}
+
+int InterfaceAnalexFR::DonneNbMotsPourTypes(const std::vector<int>& types) {
+  int n = 0;
+  for (int t : types)
+    if (t == 14) n += 1000;
+  return n;
+}
+
+// No remarks: the dictionary has no diachronic data.
+void InterfaceAnalexFR::DonneMotAvecRemarqueAuHasard(InterfaceAnalex_MotResultat** sortie) {
+  if (sortie) *sortie = nullptr;
 }

@@ -22,6 +22,10 @@ namespace rdico {
 class RechercheDicoGrimoireFrancais;
 }
 
+// The options of the searches of words by spelling: case ignored, French
+// only, every form of a word.
+rdico::OptionsRechercheDico OptionsRechercheMotsFR();
+
 class InterfaceAnalexFR : public InterfaceAnalexImpl {
  public:
   InterfaceAnalexFR(const ContextePerso& contexte, InterfaceAnalexML* ml);
@@ -91,6 +95,17 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   kdt::UniChaine DonneChaineMotPourNo(int noMot) override;
   kdt::UniChaine DonneChaineCategPourNoMot(int noMot, std::uint8_t* masculin) override;
   void CompleteMotResultat(InterfaceAnalex_MotResultat* mot, bool toutesFormes) override;
+  // Random words. The dictionary gives no frequencies, no random-pick word
+  // lists and no remarks: no word is drawn, and the draws are bounded
+  // (kMaxTiragesHasard) so that a dictionary without a suitable word
+  // answers null instead of drawing for ever.
+  void DonneMotHorsListesAuHasard(InterfaceAnalex_MotResultat** sortie, const OptionsMotUneCategorie& options) override;
+  void DonneMotPourTypesAuHasard(const std::vector<int>& types, InterfaceAnalex_MotResultat** sortie,
+                                 const OptionsMotUneCategorie& options) override;
+  int DonneNbMotsPourTypes(const std::vector<int>& types) override;
+  void DonneMotAvecRemarqueAuHasard(InterfaceAnalex_MotResultat** sortie) override;
+  bool MotConvientPourHasard(InterfaceAnalex_MotResultat* mot, const OptionsMotUneCategorie& options) override;
+  static constexpr int kMaxTiragesHasard = 1000;
 
   // The determiner to write before a replacing word (`mot`, spelled
   // `chaine`, starting at p.first in `texte`, p.second long): `sortie` gets
@@ -115,5 +130,7 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   rdico::RechercheDicoGrimoireFrancais* DonneRechercheFR() const;
 
  private:
+  // Completes the word; a completion that leaves no number keeps the word's.
+  void CompleteEnGardantNumero(MotResultatFR* mot);
   Analex* analex_ = nullptr;
 };

@@ -459,11 +459,7 @@ namespace {
 rdico::ListeFormesDico FormesDe(InterfaceAnalexFR* interface, const kdt::ChaineN& texte) {
   rdico::ListeFormesDico formes;
   if (auto* r = interface->DonneRechercheDico(1, 0)) {
-    rdico::OptionsRechercheDico o;
-    o.Mets(rdico::MalgrayCasse, 1);
-    o.Mets(rdico::BitsLanguesActives, 2);
-    o.Mets(rdico::InclurePlusieursFormesParMot, 1);
-    r->DonneMots(texte, o, formes);
+    r->DonneMots(texte, OptionsRechercheMotsFR(), formes);
   }
   return formes;
 }
@@ -828,4 +824,11 @@ bool MotResultatFR::DonneInfosParticipePasse(const ContextePerso&, bool* accord,
   if (accord) *accord = a;
   if (etre) *etre = ATrait(2666);
   return true;
+}
+
+bool MotResultatFR::RespecteOptionsHasard(const InterfaceAnalex::OptionsMotUneCategorie& options) {
+  const int f = DonneFrequence();
+  if (options.frequenceMin != -1 && f < options.frequenceMin) return false;
+  if (options.frequenceMax != -1 && f > options.frequenceMax) return false;
+  return !(options.exclusion && ATrait(3948));
 }

@@ -166,6 +166,8 @@ class MotResultatFR : public MotResultatImpl {
   // The rectified or common variant of a word with trait 2678, else the null string.
   kdt::ChaineN DonneVarianteOrthographique(const ContextePerso& contexte) const;
   bool ARestrictionConjugaison() const;
+  // The frequency bounds and the trait-3948 exclusion of a random pick.
+  bool RespecteOptionsHasard(const InterfaceAnalex::OptionsMotUneCategorie& options);
   bool DonneInfosParticipePasse(const ContextePerso& contexte, bool* accord, bool* etre, bool avecTraits2025) const;
 
   // ---- Access to the dictionary entry ----------------------------------------

@@ -104,6 +104,7 @@ nlohmann::json Decris(InterfaceAnalexFR& interface, MotResultatFR& mot) {
           {"variantes", Textes(variantes)},
           {"formes_flechies", formesFlechies},
           {"familles", jFamilles},
+          {"frequence", mot.DonneFrequence()},
           {"niveau_langue", mot.DonneNiveauLangue(contexte)},
           {"familier", familier},
           {"tres_familier", tresFamilier},

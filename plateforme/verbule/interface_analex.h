@@ -284,6 +284,14 @@ class InterfaceAnalex {
     std::vector<std::pair<InterfaceAnalex_MotResultat*, int>> suppletifs;
   };
 
+  // The options of a random pick: frequency bounds (-1: none) and the
+  // exclusion of words with trait 3948 and of list-11 words.
+  struct OptionsMotUneCategorie {
+    int frequenceMin = -1;
+    int frequenceMax = -1;
+    bool exclusion = false;
+  };
+
   virtual ~InterfaceAnalex() = default;
   virtual bool CategorieCorrespondCategExterne(int categorie, const kdt::UniChaine& nom) = 0;
   virtual void OperationInactive() = 0;
@@ -344,6 +352,17 @@ class InterfaceAnalex {
   virtual kdt::UniChaine DonneChaineMotPourNo(int noMot) = 0;
   virtual kdt::UniChaine DonneChaineCategPourNoMot(int noMot, std::uint8_t* masculin) = 0;
   virtual void CompleteMotResultat(InterfaceAnalex_MotResultat* mot, bool toutesFormes) = 0;
+  virtual void DonneMotHorsListesAuHasard(InterfaceAnalex_MotResultat** sortie, const OptionsMotUneCategorie& options) = 0;
+  virtual void DonneMotPourTypesAuHasard(const std::vector<int>& types, InterfaceAnalex_MotResultat** sortie,
+                                         const OptionsMotUneCategorie& options) = 0;
+  virtual int DonneNbMotsPourTypes(const std::vector<int>& types) = 0;
+  virtual void DonneMotAvecRemarqueAuHasard(InterfaceAnalex_MotResultat** sortie) = 0;
+  virtual bool MotConvientPourHasard(InterfaceAnalex_MotResultat* mot, const OptionsMotUneCategorie& options) = 0;
+  // Whether the word has definitions enough to be drawn (the framework's
+  // definitions; none without them).
+  virtual bool MotAAssezDeDefinitionPourHasard(InterfaceAnalex_MotResultat*, const OptionsMotUneCategorie&, bool) {
+    return false;
+  }
 
   // Whether two words are the same dictionary word (number and category).
   static bool MotsSontEquivalents(InterfaceAnalex_MotResultat* a, InterfaceAnalex_MotResultat* b);

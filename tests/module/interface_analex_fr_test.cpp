@@ -271,3 +271,31 @@ TEST_F(InterfaceAnalexFRTest, ParticipePasseInvariable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without frequencies, word lists or remarks no word is drawn, and the
+// draws end.
+TEST_F(InterfaceAnalexFRTest, MotsAuHasard) {
+  InterfaceAnalex::OptionsMotUneCategorie options;
+  InterfaceAnalex_MotResultat* w = reinterpret_cast<InterfaceAnalex_MotResultat*>(1);
+  interface_.DonneMotHorsListesAuHasard(&w, options);
+  EXPECT_EQ(w, nullptr);
+  w = reinterpret_cast<InterfaceAnalex_MotResultat*>(1);
+  interface_.DonneMotPourTypesAuHasard({0, 3}, &w, options);
+  EXPECT_EQ(w, nullptr);
+  interface_.DonneMotAvecRemarqueAuHasard(nullptr);
+  EXPECT_EQ(interface_.DonneNbMotsPourTypes({14, 15}), 1000);
+  EXPECT_EQ(interface_.DonneNbMotsPourTypes({0, 13, 16}), 0);
+  auto aujourdhui = Mot("aujourd'hui", 35);
+  auto cheval = Mot("cheval", 45);
+  EXPECT_FALSE(interface_.MotConvientPourHasard(aujourdhui.get(), options));
+  EXPECT_FALSE(interface_.MotConvientPourHasard(cheval.get(), options)) << "no frequency above 40";
+  options.frequenceMax = -1;
+  options.frequenceMin = 1;
+  EXPECT_FALSE(cheval->RespecteOptionsHasard(options));
+  options.frequenceMin = -1;
+  EXPECT_TRUE(cheval->RespecteOptionsHasard(options));
+}
+
+}  // namespace
