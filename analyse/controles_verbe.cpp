@@ -26,7 +26,7 @@ SArbre* SArbre::TrouveRelationsParmi(std::initializer_list<std::uint16_t> codes)
 
 Mot* SArbre::DonneMotLie() { return mot ? mot->DonneMotLie() : nullptr; }
 
-bool SArbre::NoyauDroitEstVirgule() { return ACategorieDeMot(DonneNoyauDroit(), 49); }
+bool SArbre::NoyauDroitEstVirgule() { return ACategorieDeMot(DonneNoyauDroit(), 184); }
 
 bool SArbre::EstFaconAvecComplement() {
   return EstMotDuNoeud(this, 940) && (DonneDependantDroite(40) || DonneDependantDroite(209));

@@ -808,11 +808,6 @@ bool Maman::EstLienAdverbialAdmis() {
 
 // ---- Node positions, clause limits and tree navigation ----
 
-bool ArbreEstDebutOuApresVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDebutOuApresVirgule);
-  return false;
-}
-
 bool ArbreEstGroupeCateg630(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstGroupeCateg630);
   return false;
@@ -2307,11 +2302,6 @@ bool ArbreEstMotFaireVOuRefaire(SArbre*) {
   return false;
 }
 
-bool ArbreEstVerbeEtTraitsVerbauxEgal16(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeEtTraitsVerbauxEgal16);
-  return false;
-}
-
 bool ArbreEstInfinitifSaufOrigine1A6(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstInfinitifSaufOrigine1A6);
   return false;
@@ -3652,21 +3642,6 @@ bool ArbreEstCategVirgule(SArbre*) {
   return false;
 }
 
-bool ArbreEstMotSuivantCategVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotSuivantCategVirgule);
-  return false;
-}
-
-bool ArbreEstMotPrecedentCategVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotPrecedentCategVirgule);
-  return false;
-}
-
-bool ArbreEstFinOuAvantVirgule(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstFinOuAvantVirgule);
-  return false;
-}
-
 bool ArbreEstTiretOuSymboleTiret(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstTiretOuSymboleTiret);
   return false;
@@ -4703,7 +4678,7 @@ bool SArbre::EstMotDevoirAvecAutreLectureDurer() {
 
 // ---- Verb-and-subject clause check ----
 
-bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre*, SArbre*, SArbre*, SArbre*) {
+bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEtSujet);
   return false;
 }
