@@ -156,11 +156,6 @@ void SArbre::AjouteRelationCooc(ContexteAnalyse*, int) { VERBULE_A_ECRIRE(SArbre
 
 // ---- Searches and navigation ---------------------------------------------------------------------
 
-Mot* SArbre::TrouveMotSuivant(bool (*)(Mot*)) {
-  VERBULE_A_ECRIRE(SArbre::TrouveMotSuivant);
-  return nullptr;
-}
-
 SArbre* SArbre::ChercheDansDependantsGauche(bool (*)(SArbre*)) {
   VERBULE_A_ECRIRE(SArbre::ChercheDansDependantsGauche);
   return nullptr;

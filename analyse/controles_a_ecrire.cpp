@@ -232,11 +232,6 @@ bool SArbre::EstGenreNombreCompatible(std::uint8_t, std::uint8_t, std::uint8_t*)
   return false;
 }
 
-Mot* SArbre::TrouveMotPrecedent(bool (*)(Mot*)) {
-  VERBULE_A_ECRIRE(SArbre::TrouveMotPrecedent);
-  return nullptr;
-}
-
 bool SArbre::EstEnsembleDeNombre(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEnsembleDeNombre);
   return false;
@@ -800,4 +795,23 @@ bool SArbre::EstEtreSansAttribut() {
 SArbre* Coordonnant::DonnePremierMembreSimple() {
   VERBULE_A_ECRIRE(Coordonnant::DonnePremierMembreSimple);
   return nullptr;
+}
+
+void ContexteAnalyse::PenalisePonctuationFinale(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePonctuationFinale);
+}
+
+bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhrasePrincipale);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePhraseNominale(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhraseNominale);
+  return true;
+}
+
+bool SArbre::EstDeterminantDeTitre() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminantDeTitre);
+  return false;
 }

@@ -5,7 +5,9 @@
 #include "analyse/predicats_ponctuation_limites.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
+#include "analex/analex.h"
 #include "mots/mot.h"
+#include "verbule/phrase.h"
 
 namespace {
 
@@ -29,6 +31,30 @@ bool NoyauDroitEstVirguleSansTrait26(SArbre* n) { return n->NoyauDroitEstVirgule
 bool CommenceLaPhrase(SArbre* n) {
   SArbre* gauche = n ? n->DonneNoyauGauche() : nullptr;
   return gauche && gauche->mot && gauche->mot->EstEnDebutDePhrase(false);
+}
+
+bool EstEnDebutDePhrase(SArbre* n, ContexteAnalyse* c) {
+  if (!n) return false;
+  if (n->DonneDebut() == 0) return true;
+  Segment* segment = c ? c->DonneSegment() : nullptr;
+  return segment && segment->DonneGenre() == 4 && n->DonneDebut() == segment->DonneDebut();
+}
+
+bool EstEnFinDePhrase(SArbre* n, ContexteAnalyse* c) {
+  if (!n || !c) return false;
+  if (PhraseImpl* phrase = c->DonnePhrase(); phrase && n->DonneFin() >= phrase->NbJetons()) return true;
+  Segment* segment = c->DonneSegment();
+  return segment && segment->DonneGenre() == 4 && n->DonneFin() == segment->DonneFin();
+}
+
+Mot* SArbre::TrouveMotSuivant(bool (*predicat)(Mot*)) {
+  Analex* analex = mot ? mot->DonneAnalex() : nullptr;
+  return analex ? analex->TrouveMotAPosition(DonneFin(), predicat, false, false) : nullptr;
+}
+
+Mot* SArbre::TrouveMotPrecedent(bool (*predicat)(Mot*)) {
+  Analex* analex = mot ? mot->DonneAnalex() : nullptr;
+  return analex ? analex->TrouveMotFinissantAPosition(DonneDebut(), predicat, false, false) : nullptr;
 }
 
 bool SArbre::TermineLaPhrase(ContexteAnalyse* c) {

@@ -823,11 +823,6 @@ Maman* DonneRacineMaman(Maman*) {
   return nullptr;
 }
 
-SArbre* DonneDernierInfinitifComplement(SArbre*) {
-  VERBULE_A_ECRIRE(DonneDernierInfinitifComplement);
-  return nullptr;
-}
-
 bool ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2);
   return false;
@@ -1821,11 +1816,6 @@ bool SArbre::EstModifie203SuiviDeNegation(SArbre*) {
 
 bool SArbre::EstCitationAutonome(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCitationAutonome);
-  return false;
-}
-
-bool SArbre::EstCoocTraitsSatisfaite() {
-  VERBULE_A_ECRIRE(SArbre::EstCoocTraitsSatisfaite);
   return false;
 }
 
@@ -3676,11 +3666,6 @@ bool ArbreEstFinOuAvantVirgule(ContexteAnalyse*, SArbre*) {
   return false;
 }
 
-bool ArbreEstTiretOuSymboleTiret(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTiretOuSymboleTiret);
-  return false;
-}
-
 bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstEntreGuillemetsAvecTrait1272);
   return false;
@@ -4067,11 +4052,6 @@ bool EvalueSujetApresVerbe(ContexteAnalyse*, SArbre*, Maman*, SArbre*, SArbre**,
   return false;
 }
 
-bool SArbre::EstVerbeAClitiquesAvant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeAClitiquesAvant);
-  return false;
-}
-
 bool SArbre::EstParticipeExempteDAccord(SArbre*, SArbre*, SArbre*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstParticipeExempteDAccord);
   return false;
@@ -4092,10 +4072,7 @@ bool SArbre::EstEtreNegatifApresQue(SArbre*, bool) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueProposition(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueProposition);
-  return false;
-}
+void ContexteAnalyse::EvalueSegmentCite(SArbre*, SArbre*) { VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSegmentCite); }
 
 bool ContexteAnalyse::EvalueGroupeVerbal(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueGroupeVerbal);
@@ -4141,11 +4118,6 @@ bool ArbreEstPronomIndefiniTrait1445(SArbre*) {
 
 bool ArbreEstCategNoeud369EtCategPronomRelatifQuoi(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNoeud369EtCategPronomRelatifQuoi);
-  return false;
-}
-
-bool ArbreEstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180);
   return false;
 }
 
@@ -4266,11 +4238,6 @@ bool SArbre::EstTrait1112() {
 
 bool SArbre::ATrait1090() {
   VERBULE_A_ECRIRE(SArbre::ATrait1090);
-  return false;
-}
-
-bool SArbre::EstTrait1244OuTrait1232EtCategSigneDePonctuation180() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1244OuTrait1232EtCategSigneDePonctuation180);
   return false;
 }
 
@@ -4712,7 +4679,7 @@ bool SArbre::EstMotDevoirAvecAutreLectureDurer() {
 
 // ---- Verb-and-subject clause check ----
 
-bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre*, SArbre*, SArbre*, SArbre*) {
+bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEtSujet);
   return false;
 }
