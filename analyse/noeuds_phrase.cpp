@@ -2,7 +2,9 @@
 // independent statement, its paired marks.
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_ponctuation_limites.h"
+#include "analyse/predicats_positions_navigation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "analex/analex.h"
@@ -55,6 +57,14 @@ Mot* SArbre::TrouveMotSuivant(bool (*predicat)(Mot*)) {
 Mot* SArbre::TrouveMotPrecedent(bool (*predicat)(Mot*)) {
   Analex* analex = mot ? mot->DonneAnalex() : nullptr;
   return analex ? analex->TrouveMotFinissantAPosition(DonneDebut(), predicat, false, false) : nullptr;
+}
+
+bool ArbreEstDebutOuApresVirgule(SArbre* n) {
+  return CommenceLaPhrase(n) || n->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 184; });
+}
+
+bool ArbreEstFinOuAvantVirgule(ContexteAnalyse* c, SArbre* n) {
+  return n->TermineLaPhrase(c) || n->TrouveMotSuivant([](Mot* m) { return m->DonneCategorie() == 184; });
 }
 
 bool SArbre::TermineLaPhrase(ContexteAnalyse* c) {

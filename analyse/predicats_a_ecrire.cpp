@@ -808,11 +808,6 @@ bool Maman::EstLienAdverbialAdmis() {
 
 // ---- Node positions, clause limits and tree navigation ----
 
-bool ArbreEstDebutOuApresVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDebutOuApresVirgule);
-  return false;
-}
-
 bool ArbreEstGroupeCateg630(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstGroupeCateg630);
   return false;
@@ -3658,11 +3653,6 @@ bool ArbreEstMotSuivantCategVirgule(SArbre*) {
 
 bool ArbreEstMotPrecedentCategVirgule(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMotPrecedentCategVirgule);
-  return false;
-}
-
-bool ArbreEstFinOuAvantVirgule(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstFinOuAvantVirgule);
   return false;
 }
 
