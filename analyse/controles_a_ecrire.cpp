@@ -625,11 +625,6 @@ bool ContexteAnalyse::VerifieAdverbeDeDegre(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::RefusePrepositionSansComplement(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefusePrepositionSansComplement);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieMotSeulApresVerbe(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieMotSeulApresVerbe);
   return true;
