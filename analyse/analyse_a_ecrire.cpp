@@ -191,20 +191,8 @@ SArbre* SArbre::ChercheRattachementInterneGauche(ContexteAnalyse*, SArbre*, std:
   return nullptr;
 }
 
-Coordonnant* Coordonnant::CreeDepuisMembre(ContexteAnalyse*, SArbre*, SArbre*, const Regle*, Tas*) {
-  VERBULE_A_ECRIRE(Coordonnant::CreeDepuisMembre);
-  return nullptr;
-}
 
-SArbre* Coordonnant::TrouveRelDistribuaySurMembres(std::uint16_t) {
-  VERBULE_A_ECRIRE(Coordonnant::TrouveRelDistribuaySurMembres);
-  return nullptr;
-}
 
-bool Coordonnant::DernierMembreATrait(unsigned) {
-  VERBULE_A_ECRIRE(Coordonnant::DernierMembreATrait);
-  return false;
-}
 
 // ---- Checks of a new tree ---------------------------------------------------------------------------
 
@@ -282,5 +270,34 @@ void Analyseur::ActualiseArbres(bool*) { VERBULE_A_ECRIRE(Analyseur::ActualiseAr
 
 bool Analyseur::RelacheCombinaisons() {
   VERBULE_A_ECRIRE(Analyseur::RelacheCombinaisons);
+  return false;
+}
+
+// ---- Coordination and gender-number services of later issues ------------------------------------
+
+bool Coordonnant::FusionneCoocsMembres(ContexteAnalyse*, SArbre* membre, Tas*, SCoocs** sortie) {
+  VERBULE_A_ECRIRE(Coordonnant::FusionneCoocsMembres);
+  for (int i = 0; i < NbMembres; ++i) sortie[i] = CoocsMembres ? CoocsMembres[i] : nullptr;
+  sortie[NbMembres] = membre->coocs;
+  return true;
+}
+
+bool AnalysePermissive() {
+  VERBULE_A_ECRIRE(AnalysePermissive);
+  return false;
+}
+
+bool SArbre::EstAccordIndirect(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstAccordIndirect);
+  return false;
+}
+
+bool SArbre::NombreSemSuitMembres(std::int32_t) {
+  VERBULE_A_ECRIRE(SArbre::NombreSemSuitMembres);
+  return false;
+}
+
+bool SArbre::NombreSemSingulierPossible(std::int32_t) {
+  VERBULE_A_ECRIRE(SArbre::NombreSemSingulierPossible);
   return false;
 }

@@ -70,7 +70,8 @@ bool EstDeterminePluriel1068(SArbre* noeud, SArbre* autre);
 SArbre* DonneNoeudVerbeConjugue(SArbre* noeud);
 bool EstAdjectifSingulierJuste(SArbre* noeud);
 bool TesteMotHorsParticipeA(SArbre* noeud);
-// Stand-in: the node's lexical number.
+// The number of a word that varies in number; 0 under syntactic trait 36 or
+// for a word without number.
 std::uint8_t DonneNombreMotVariable(SArbre* noeud);
 bool ArbreEstInfoFlexionGroupe582Filtree(SArbre* noeud, bool option);
 bool EstLaSansMorpho4(SArbre* noeud);

@@ -429,10 +429,6 @@ bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre*) {
   return true;
 }
 
-std::uint8_t SArbre::DonneTempsCompose() {
-  VERBULE_A_ECRIRE(SArbre::DonneTempsCompose);
-  return 0;
-}
 
 bool SArbre::EstAvoirConstruit() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirConstruit);
@@ -554,15 +550,7 @@ bool EstAdverbeTrait375(Mot*) {
   return false;
 }
 
-std::uint8_t DonneNombreMotVariable(SArbre* noeud) {
-  VERBULE_A_ECRIRE(DonneNombreMotVariable);
-  return noeud->DonneNombreLex();
-}
 
-bool Coordonnant::ADependantAvantPremierMembre() {
-  VERBULE_A_ECRIRE(Coordonnant::ADependantAvantPremierMembre);
-  return false;
-}
 
 // ---- Adverbial complements of the verb ----
 
@@ -785,11 +773,6 @@ bool SArbre::EstCombinaisonConnue(std::uint16_t, SArbre*) {
 bool SArbre::EstEtreSansAttribut() {
   VERBULE_A_ECRIRE(SArbre::EstEtreSansAttribut);
   return false;
-}
-
-SArbre* Coordonnant::DonnePremierMembreSimple() {
-  VERBULE_A_ECRIRE(Coordonnant::DonnePremierMembreSimple);
-  return nullptr;
 }
 
 void ContexteAnalyse::PenalisePonctuationFinale(SArbre*, SArbre*) {

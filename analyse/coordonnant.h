@@ -1,34 +1,284 @@
-// The coordination node (Coordonnant): a node standing for a group of
-// coordinated members, answering the node operations for them. Placed on
-// the parser's arena like every node.
+// The coordination node (Coordonnant): one tree node standing for a group of
+// coordinated members («le chat et le chien», «A, B et C», «ni A ni B»). Its
+// links are member links (relation 2), coordinator links (relation 3: the
+// commas and conjunctions) and its own dependants (any other relation).
+//
+// Two views. In group view (IndiceMembreCourant -1) the node answers for the
+// group: head word, traits and co-occurrence state are those of the last
+// member attached, its traits the group's (TraitsGroupe), its features
+// combined from the members, setters and detections passed on to each
+// member. During a member-by-member visit the node poses as its current
+// member: the member's head word, traits, co-occurrence state and
+// determined/compound bits are loaded into the base fields and
+// DonneNoeudPorteur gives the member, so the plain SArbre operations run on
+// the member. Every visit saves the visit state (EtatMembreSauve) and
+// restores it on every way out, an exception included.
+//
+// Ownership: the node, its per-member arrays and its copies of nested
+// coordination members live on the parser's arena (Tas) and die with it;
+// an array may be shared with the node this one was extended from (never
+// written then). A visit changes the node in place: one thread only, and a
+// node is never visited by two callers at once.
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "analyse/sarbre.h"
+
+class Coordonnant;
 
 // The node is an ordinal numeral.
 bool EstNumeralOrdinal(SArbre* n);
 
+// Coordination kind bit of a coordinator word of category c (comma 1, «et»
+// 4, «ou» 8, «ni» 16, «mais» 32, ... any other category 2048).
+std::int32_t GenreDeCoordonnant(std::uint16_t categorie);
+// The kind rule: the group's kind after a coordinator of kind m.
+std::int32_t CombineGenreCoordination(std::int32_t genre, std::int32_t m);
+
+// The process-wide permissive-analysis flag (settings): a refused member
+// co-occurrence reconciliation is then not a refusal.
+bool AnalysePermissive();
+
+// DrapeauxCoordination bits.
+inline constexpr std::uint16_t CoordDeterminee = 0x1;
+inline constexpr std::uint16_t CoordFormeComposee = 0x2;
+inline constexpr std::uint16_t CoordCoocsPropres = 0x4;
+inline constexpr std::uint16_t CoordNombreSemConnu = 0x8;
+inline constexpr std::uint16_t CoordNombreSem = 0x30;
+inline constexpr std::uint16_t CoordDebutOccupe = 0x40;
+
+// The visit state of a coordination, saved on construction and written back
+// by Restaure and by the destructor (so that every exit of a visit restores).
+struct EtatMembreSauve {
+  Coordonnant* coordination;
+  std::int16_t indice;
+  SArbre* membre;
+  TraitsLexicaux traits;
+  SCoocs* coocs;
+  std::uint8_t determine;
+  std::uint8_t composee;
+  Mot* mot;
+
+  explicit EtatMembreSauve(Coordonnant* c);
+  ~EtatMembreSauve() { Restaure(); }
+  EtatMembreSauve(const EtatMembreSauve&) = delete;
+  EtatMembreSauve& operator=(const EtatMembreSauve&) = delete;
+  void Restaure();
+};
+
 class Coordonnant : public SArbre {
  public:
-  using SArbre::SArbre;
+  // ---- Own fields --------------------------------------------------------------------
+  TraitsLexicaux* TraitsMembres = nullptr;  // NbMembres entries, member order
+  SCoocs** CoocsMembres = nullptr;          // NbMembres entries (may be null) or null
+  SArbre* MembreCourant = nullptr;          // the visited member; else the last attached
+  TraitsLexicaux TraitsGroupe;
+  std::int32_t GenreCoordination = 1;       // one kind bit; 4096 mixed
+  std::int16_t IndiceMembreCourant = -1;    // -1 outside a visit
+  std::uint16_t NbMembres = 0;
+  std::uint16_t GenresCoordonnants = 0;     // union of the coordinators' kinds
+  std::uint16_t DrapeauxCoordination = 0;
 
-  // The coordination made by a relation-3 attachment of the coordinator
-  // `dependant` to the member `tete`, on the arena; null when none is made.
-  static Coordonnant* CreeDepuisMembre(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant,
+  // ---- Construction (on the arena) --------------------------------------------------------
+  // Record constructor: first member and coordinator, two links in text order.
+  Coordonnant(ContexteAnalyse* contexte, SArbre* membre, SArbre* coordonnant, Tas* tas);
+  // Extending constructor: P's links plus one link to `dependant` with
+  // relation r (mode and option as the plain attachment constructor).
+  Coordonnant(ContexteAnalyse* contexte, Coordonnant* precedente, SArbre* dependant, std::uint16_t relation, int mode,
+              bool option2, Tas* tas);
+  // Copy constructor.
+  Coordonnant(ContexteAnalyse* contexte, const Coordonnant& source, Tas* tas, bool copieLiens, bool gardeNumero);
+  ~Coordonnant() override = default;
+
+  // The coordination made by the relation-3 attachment of `coordonnant` to
+  // the first member `premier`, completed (CompleteDepuisMembre).
+  static Coordonnant* CreeDepuisMembre(ContexteAnalyse* contexte, SArbre* premier, SArbre* coordonnant,
                                        const Regle* regle, Tas* tas);
-  // A dependent of the relation shared by the members, or null.
-  SArbre* TrouveRelDistribuaySurMembres(std::uint16_t relation);
-  // The last member has the syntactic trait.
+  static Coordonnant* CreeParExtension(Coordonnant* precedente, ContexteAnalyse* contexte, SArbre* dependant,
+                                       std::uint16_t relation, int mode, bool option2, Tas* tas);
+
+  // ---- Completion of a new node -----------------------------------------------------------
+  void CompleteDepuisMembre(ContexteAnalyse* contexte, SArbre* premier, SArbre* coordonnant, const Regle* regle,
+                            Tas* tas);
+  // Reconciles the members' co-occurrence states with the new member's into
+  // `sortie` (NbMembres + 1 entries); false refuses the member.
+  bool FusionneCoocsMembres(ContexteAnalyse* contexte, SArbre* membre, Tas* tas, SCoocs** sortie);
+  void AjouteMembre(ContexteAnalyse* contexte, Coordonnant* precedente, SArbre* membre, Tas* tas, SCoocs** fusion);
+  void FinitRattachementDependant(ContexteAnalyse* contexte, Coordonnant* precedente, SArbre* dependant,
+                                  const Regle* regle, Tas* tas, bool final);
+
+  // ---- Visit primitives ----------------------------------------------------------------------
+  // Loads member IndiceMembreCourant (= MembreCourant) into the base fields.
+  Mot* ChargeMembreCourant();
+  // Stores the base traits into the member's entry and the head word into the member.
+  void RangeMembreCourant();
+  // Ends a member view: the group's traits and bits, index -1.
+  void RevientAuGroupe();
+  void RecalculeTraitsGroupe();
+  void CopieChamps(const Coordonnant& autre);
+  bool EstHorsVisiteMembres() const { return IndiceMembreCourant == -1; }
+  // Member-by-member visit: f(member, is-a-coordination) on each member link
+  // in link order (from the last with `arriere`, the index counting down),
+  // the member made current; the state is restored at the end and on every
+  // exit. f answers false to stop; the visit answers whether it ran to the end.
+  template <class F>
+  bool VisiteMembres(F&& f, bool arriere = false);
+  // Every member (nested coordinations entered), not made current: f(member)
+  // answers false to stop. Answers whether the walk ran to the end.
+  template <class F>
+  bool IterMembresRec(F&& f);
+  // Every member passes / some member passes (nested coordinations entered).
+  bool TesteMembres(PredicatArbre p);
+  bool ChercheUnMembre(PredicatArbre p);
+
+  // ---- Member accessors ------------------------------------------------------------------------
+  SArbre* DonneMembre(int n);  // 1-based
+  SArbre* DonnePremierMembreSimple();
+  SArbre* DonneDernierMembreSimple();
+  SArbre* DonneDernierMembreDirect();
+  SArbre* DonneAvantDernierMembre();
+  SArbre* DonneMembrePrecedent();
+  SArbre* DonneMembreSuivant();
+  SArbre* DonneCoordonnantInitial();
+  SArbre* DonneCoordonnantDuMembreCourant();
+  SArbre* DonneDernierMembreReel(bool testeAuxiliaire, bool donneAuxiliaire);
+  bool AMoinsDeDeuxMembresReels(bool testeAuxiliaire);
   bool DernierMembreATrait(unsigned trait);
-  // The member count is 2 / above 2.
   bool ADeuxMembres();
   bool APlusDeDeuxMembres();
-  // Some member (members of nested coordinations included) passes the predicate.
-  bool ChercheUnMembre(PredicatArbre p);
-  // A dependant stands before the first member (not written yet: false).
+  // A dependant of the relation shared by every member (two members or more).
+  SArbre* TrouveRelDistribuaySurMembres(std::uint16_t relation);
+  // An own link (not parenthetical, not a coordinator) before the first member.
   bool ADependantAvantPremierMembre();
-  // The first member that is no coordination (not written yet: null).
-  SArbre* DonnePremierMembreSimple();
+
+  // ---- Features of the group -------------------------------------------------------------------
+  std::uint8_t DonneGenreLexCoordCompletePourAdj();
+  std::uint8_t CalculeNombreSem();
+  bool EstCoordinationEncadreeDeSymboles();
+
+  // ---- Overrides of SArbre ------------------------------------------------------------------------
+  SArbre* DonneNoeudPorteur() override { return IndiceMembreCourant != -1 && MembreCourant ? MembreCourant : this; }
+  bool EstCoordination() const override { return true; }
+  bool EstCoordinationGenre1() const override { return GenreCoordination == 1; }
+  bool EstCoordinationGenre4() const override { return GenreCoordination == 4; }
+  bool EstCoordinationGenre8() const override { return GenreCoordination == 8; }
+  bool EstCoordinationGenre16() const override { return GenreCoordination == 16; }
+  bool EstCoordinationGenre64() const override { return GenreCoordination == 64; }
+  bool EstCoordinationGenre8192() const override { return GenreCoordination == 8192; }
+  bool EstCoordinationMarquee() const override { return GenresCoordonnants & 32; }
+  bool EstNoeudSimple() const override { return false; }
+  bool EstPremierMembreCourant() override { return IndiceMembreCourant == 0; }
+  bool AUnMembreCoordination() const override;
+  SArbre* DonneNoeudDeTete() override { return DonnePremierMembreSimple(); }
+  SArbre* DonneNoeudDeQueue() override { return DonneDernierMembreSimple(); }
+  bool ATraitSyntaxiqueDeTete(unsigned trait) override;
+  bool ATraitsMasqueUnMembre(const TraitsLexicaux& masque) override;
+
+  SArbre* Copie(ContexteAnalyse* contexte, Tas* tas) const override;
+  SArbre* Rattache(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas, bool* fige, int mode,
+                   bool final) override;
+  SArbre* RattacheSimple(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
+                         bool final) override;
+  SArbre* RattacheMembre(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation, Tas* tas) override;
+  SArbre* RattacheGardantTraits(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation,
+                                Tas* tas) override;
+  bool EvalFigeFille(ContexteAnalyse* contexte, SArbre* tete, const Regle* regle, bool* o1, bool* o2,
+                     AttributsNoeud* resultat) override;
+  bool EvalueRegle(ContexteAnalyse* contexte, const Regle* regle, SArbre* dependant) override;
+  bool AppelleTestRegle(ContexteAnalyse* contexte, const Regle* regle, SArbre* tete) override;
+  void CalculeTraits(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, std::uint16_t relation, bool drapeau,
+                     const TraitsLexicaux& masqueRegle, bool* cloneCoocs, Tas* tas, bool final) override;
+  void DonneTraitsMontants(ContexteAnalyse* contexte, SArbre* tete, std::uint16_t relation,
+                           TraitsLexicaux& sortie) override;
+  bool ATraitsMasque(const TraitsLexicaux& masque) override;
+
+  // Features (group view: combined from the members; in a visit: the member's).
+  std::uint8_t DonneGenreLex() override;
+  std::uint8_t DonneGenreSem(bool force) override;
+  std::uint8_t DonneNombreLex() override;
+  std::uint8_t DonneNombreSem(bool force) override;
+  std::uint8_t DonnePersonne() override;
+  std::uint8_t DonneTraitsVerbaux() override;
+  // Setters passed on to each member (a visit); MetsNombreSem caches.
+  void MetsGenreLex(std::uint8_t genre) override;
+  void MetsGenreSem(std::uint8_t genre) override;
+  void MetsModes(std::uint8_t modes) override;
+  void MetsNombreLex(std::uint8_t nombre) override;
+  void MetsNombreSem(std::uint8_t nombre) override;
+  void MetsPersonne(std::uint8_t personne) override;
+  void MetsTemps(std::uint8_t temps) override;
+  void SignaleDetection(const TypeDeDetectionFR* fabrique, SArbre* lie, std::int32_t valeur, void* donnee,
+                        Maman* m) override;
+  void SignaleDetectionSur(const TypeDeDetectionFR* fabrique, SArbre* lie, SArbre* second, std::int32_t valeur,
+                           void* donnee, Maman* m) override;
+
+  // Evaluation walks: the members are visited in the coordination's place.
+  bool VisiteNoeudsTantQue(Maman* m, void* valeur, RappelVisiteTantQue rappel) override;
+  bool VisiteNoeudsTantQueAvecValeurEtDrapeau(ContexteAnalyse* valeur, Maman* m, bool f,
+                                              RappelVisiteTantQueCtxDrapeau rappel) override;
+  bool VisiteNoeudsTantQueAvecDrapeauEtValeur(Maman* m, bool f, void* valeur,
+                                              RappelVisiteTantQueDrapeauValeur rappel) override;
+  bool VisiteNoeudsTantQueAvecDrapeau(Maman* m, bool f, RappelVisiteTantQueDrapeau rappel) override;
+  bool VisiteNoeudsTantQueAvecValeur(void* valeur, Maman* m, RappelVisiteTantQueValeur rappel) override;
+  bool VisiteNoeudsTantQueSimple(Maman* m, RappelVisiteTantQueSimple rappel) override;
+  void VisiteNoeudsAvecValeurs(void* valeur, Maman* m, bool f, RappelVisiteValeurs rappel, void* valeur2) override;
+  void VisiteNoeuds(Maman* m, bool f, RappelVisite rappel, ContexteAnalyse* c) override;
+  void VisiteNoeudsSimple(Maman* m, bool f, RappelVisiteSimple rappel) override;
+  void AppliqueAuxLiensDeCode(ContexteAnalyse* c, Maman* m, std::uint16_t k, RappelLienDeCode rappel, bool f,
+                              std::int32_t valeur) override;
+  void AppliqueAuxLiensDeCodeAvecEtat(ContexteAnalyse* c, Maman* m, std::uint16_t k, RappelLienDeCode rappel, bool f,
+                                      std::int32_t valeur) override;
+  void VisiteMotsDeDroiteAGauche(ContexteAnalyse* c, Maman* m, SArbre** p, SArbre** q, SArbre** r, bool complet,
+                                 bool autonyme, bool segment, PhraseImpl* phrase) override;
+  void ChaineLesMots(SArbre** precedent) override;
+  void VisiteMotsDansLOrdre(void* sortie, int (*rappel)(Mot*, SArbre*, void*, std::int32_t, std::int32_t),
+                            std::int32_t valeur, std::int32_t valeurBis, bool force) override;
+
+ private:
+  friend struct EtatMembreSauve;
+  void DupliqueMembresCoordinations(ContexteAnalyse* contexte, Tas* tas);
+  // The group view after an attachment: stands for `membre`.
+  void MontreMembre(SArbre* membre);
+  // Makes the member of link i current (index already set).
+  void EntreDansMembre(int lien);
+  // The generic walks: phase 1 on the members in member view, phase 2 on
+  // the other links; `surMembre` runs the plain walk (the coordination
+  // showing the member) or the nested coordination's walk, `surLien` the
+  // walk on another link's node.
+  template <class SurMembre, class SurLien>
+  bool Parcourt(Maman* m, bool arret, SurMembre&& surMembre, SurLien&& surLien);
 };
+
+// ---- Templates -------------------------------------------------------------------------------------
+
+template <class F>
+bool Coordonnant::VisiteMembres(F&& f, bool arriere) {
+  EtatMembreSauve etat(this);
+  IndiceMembreCourant = static_cast<std::int16_t>(arriere ? NbMembres : -1);
+  for (int k = 0; k < nbLiens; ++k) {
+    const int i = arriere ? nbLiens - 1 - k : k;
+    if (liens[i].relation != 2) continue;
+    IndiceMembreCourant = static_cast<std::int16_t>(IndiceMembreCourant + (arriere ? -1 : 1));
+    EntreDansMembre(i);
+    const bool suite = f(liens[i].dependant, liens[i].dependant->EstCoordination());
+    RangeMembreCourant();
+    if (!suite) return false;
+  }
+  return true;
+}
+
+template <class F>
+bool Coordonnant::IterMembresRec(F&& f) {
+  for (int i = 0; i < nbLiens; ++i) {
+    if (liens[i].relation != 2) continue;
+    SArbre* m = liens[i].dependant;
+    if (m->EstCoordination()) {
+      if (!static_cast<Coordonnant*>(m)->IterMembresRec(f)) return false;
+    } else if (!f(m)) {
+      return false;
+    }
+  }
+  return true;
+}

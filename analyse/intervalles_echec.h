@@ -11,9 +11,13 @@
 #include <cstdint>
 #include <vector>
 
+class ContexteAnalyse;
 class GraPhrase;
+class Mot;
 class PhraseImpl;
 class ResAnalyseImpl;
+class SArbre;
+struct Maman;
 
 // Tokens premier to fin - 1 and the kind of message (0 plain, 1 with a
 // comma nearby, 2 a word may be missing).
@@ -61,3 +65,25 @@ std::vector<bool> MarqueGroupesJointures(const std::vector<bool>& teteJointure);
 
 // Hands the intervals to the graph as failure bounds with their messages.
 void AjouteBornesEchec(ResAnalyseImpl& resultat, GraPhrase& graphe, const std::vector<IntervalleEchec>& intervalles);
+
+// The word tests of the walk over the joints.
+// A punctuation sign or typographic symbol (categories 184, 179, 176, 185,
+// 85, 196, 191, 193 or group 610).
+bool EstPonctuationOuSymbole(Mot* w);
+// A word that may bound an interval (`strict` on the left side).
+bool EstBorneIntervalle(ContexteAnalyse* c, Mot* w, bool strict);
+// A bare joined node that may end an interval.
+bool PeutTerminerIntervalle(ContexteAnalyse* c, SArbre* n);
+// The joint of node n (record m, leftmost head h and its word a) gives no
+// interval.
+bool EstJointureExclue(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* h, Mot* a, const EtatIntervalles& etat);
+// A personal pronoun not followed by a comma.
+bool EstPronomSansVirguleApres(Mot* w);
+// An enumerator or typographic symbol (85, 196, 191, 193) that starts a sentence.
+bool EstEnumerateurEnDebutDePhrase(Mot* w);
+// The nearest word to the right (left) of w that may bound an interval, or null.
+Mot* ChercheBorneDroite(ContexteAnalyse* c, Mot* w);
+Mot* ChercheBorneGauche(ContexteAnalyse* c, Mot* w);
+// The walk's callback: one call per node (valeur: the EtatIntervalles,
+// donnee: the ContexteAnalyse).
+void EvalueJointure(SArbre* n, void* valeur, Maman* m, bool f, void* donnee);

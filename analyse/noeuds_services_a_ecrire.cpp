@@ -15,10 +15,6 @@ bool SArbre::DoitPrendreMajuscule(bool) {
   return false;
 }
 
-bool Coordonnant::ChercheUnMembre(PredicatArbre) {
-  VERBULE_A_ECRIRE(Coordonnant::ChercheUnMembre);
-  return false;
-}
 
 bool EstNumeralOrdinal(SArbre*) {
   VERBULE_A_ECRIRE(EstNumeralOrdinal);

@@ -945,10 +945,6 @@ bool ArbreEstNombreEntre1Et31(SArbre*) {
   return false;
 }
 
-bool ArbreEstMotCentNumCardOuVingt(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotCentNumCardOuVingt);
-  return false;
-}
 
 bool ArbreEstCategNoeudNombre69(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNoeudNombre69);
@@ -4942,15 +4938,7 @@ bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
   return false;
 }
 
-bool Coordonnant::ADeuxMembres() {
-  VERBULE_A_ECRIRE(Coordonnant::ADeuxMembres);
-  return false;
-}
 
-bool Coordonnant::APlusDeDeuxMembres() {
-  VERBULE_A_ECRIRE(Coordonnant::APlusDeDeuxMembres);
-  return false;
-}
 
 bool SArbre::EstPronomRegleParReglages() {
   VERBULE_A_ECRIRE(SArbre::EstPronomRegleParReglages);

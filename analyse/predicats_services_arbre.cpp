@@ -9,16 +9,6 @@
 bool SArbre::AInfoFlexion(std::uint16_t code) { return mot && mot->DonneInfoFlexion(code); }
 bool SArbre::AInfoFlexionSauf(std::uint16_t code) { return mot && mot->AInfoFlexionSauf(code); }
 
-std::uint8_t SArbre::DonneGenreLex() { return mot ? mot->DonneGenre() : 0; }
-std::uint8_t SArbre::DonneNombreLex() { return mot ? mot->DonneNombre() : 0; }
-std::uint8_t SArbre::DonnePersonne() { return mot ? mot->DonnePersonnes() : 0; }
-
-std::uint8_t SArbre::DonneTraitsVerbaux() {
-  SArbre* auxiliaire = DonneDependantGauche(52);
-  const Mot* m = auxiliaire && auxiliaire->mot ? auxiliaire->mot : mot;
-  return m ? m->DonneModes() : 0;
-}
-
 bool SArbre::MotADrapeauMorpho4(bool seul) {
   return mot && mot->EstDrapeauMorpho4() && (seul || !DonneDependantGauche(242));
 }

@@ -86,13 +86,15 @@ void CollecteMots(const SArbre* n, std::vector<Mot*>& mots, int profondeur) {
 
 }  // namespace
 
-void ResAnalyseFR::ConstruisResultat(ContexteAnalyse*, AnalyseCandidate* candidat, std::uint8_t) {
+void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t) {
   if (!candidat) return;
   std::vector<Mot*> mots;
   CollecteMots(candidat->arbre, mots, 0);
   std::sort(mots.begin(), mots.end());
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
-  candidat->graphe = ConstruisGrapheDesMots(std::move(mots));
+  GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots));
+  if (graphe && candidat->arbre) candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
+  candidat->graphe = graphe;
 }
 
 void ResAnalyseFR::MetsAnalyseRetenue(AnalyseCandidate* candidat) {

@@ -32,6 +32,9 @@
 #include "verbule/liste.h"
 #include "verbule/tas.h"
 
+class GraPhrase;
+class ResAnalyseImpl;
+struct IntervalleEchec;
 class AnaMere;
 class ContexteAnalyse;
 class Mot;
@@ -276,6 +279,20 @@ class SArbre : public ObjetSysto {
   // ---- Node kind and features ----------------------------------------------------------
   virtual bool EstCoordination() const { return false; }
   virtual bool EstCoordinationGenre1() const { return false; }
+  virtual bool EstCoordinationGenre4() const { return false; }
+  virtual bool EstCoordinationGenre8() const { return false; }
+  virtual bool EstCoordinationGenre16() const { return false; }
+  virtual bool EstCoordinationGenre64() const { return false; }
+  virtual bool EstCoordinationGenre8192() const { return false; }
+  // Some member is itself a coordination (false for a plain node).
+  virtual bool AUnMembreCoordination() const { return false; }
+  // The first / last simple member of a coordination; the node itself.
+  virtual SArbre* DonneNoeudDeTete() { return this; }
+  virtual SArbre* DonneNoeudDeQueue() { return this; }
+  // Trait b of the node; of the first member's entry for a coordination.
+  virtual bool ATraitSyntaxiqueDeTete(unsigned trait) { return ATraitSyntaxique(trait); }
+  // The trait set meets the mask; a coordination: some member's entry does.
+  virtual bool ATraitsMasqueUnMembre(const TraitsLexicaux& masque) { return traits.Intersecte(masque); }
   virtual bool EstCoordinationDrapeau6() const { return false; }
   virtual bool EstNoeudSimple() const { return true; }
   // The head word is a verb, or the node is a compound form.
@@ -304,14 +321,73 @@ class SArbre : public ObjetSysto {
                                std::uint8_t genre);
   virtual std::uint8_t DonneModesAccord();
   virtual std::uint8_t DonnePersonnesAccord();
-  virtual std::uint8_t DonneNombreLex();
-  virtual std::uint8_t DonnePersonne();
   // The head word holds the fixed lexical-trait mask (trait 70).
   virtual bool MotATrait70();
 
+  // ---- Gender, number, person and verbal features ------------------------------------------
+  // Values: gender 1 masculine, 2 feminine, 3 either, 0 none; number 1
+  // singular, 2 plural, 3 either, 0 none; person bits 1, 2, 4. Read from the
+  // head word (its auxiliary's for a compound form) and the syntactic traits
+  // (trait 36: the word does not show its features on this node). A
+  // coordination answers for its members (coordonnant.h).
+  virtual std::uint8_t DonneGenreLex();
+  virtual std::uint8_t DonneGenreSem(bool force = false);
+  virtual std::uint8_t DonneNombreLex();
+  virtual std::uint8_t DonneNombreSem(bool force = false);
+  virtual std::uint8_t DonnePersonne();
+  // Mood mask, corrected for traits 5 and 6 and a subject with a cooc flag 1.
+  virtual std::uint8_t DonneTraitsVerbaux();
+  std::uint8_t DonneTraitsVerbauxBruts();
+  // The head word carries a gender / a number / a person at all.
+  bool AGenre() const;
+  bool ANombre() const;
+  bool APersonne() const;
+  SArbre* DonneAuxiliaireEtDrapeau(std::uint8_t* saute);
+  SArbre* DonneAuxiliaireEtre();
+  bool EstAuxiliaireEtre();
+  bool EstMotAvoirOuEtre();
+
+  // ---- Setting and forcing gender and number ---------------------------------------------------
+  // The setters write the value into the head word (0 is ignored; quotation
+  // marks and colons are never changed); a coordination passes them on to
+  // its members. ImposeGenre / ImposeNombre decide which setters a
+  // correction runs and, with `propage`, bring a quantity expression's
+  // partner into line.
+  virtual void MetsGenreLex(std::uint8_t genre);
+  virtual void MetsGenreSem(std::uint8_t genre);
+  virtual void MetsModes(std::uint8_t modes);
+  virtual void MetsNombreLex(std::uint8_t nombre);
+  virtual void MetsNombreSem(std::uint8_t nombre);
+  virtual void MetsPersonne(std::uint8_t personne);
+  virtual void MetsTemps(std::uint8_t temps);
+  void ImposeGenre(std::uint8_t genre, bool propage);
+  void ImposeNombre(std::uint8_t nombre, bool propage);
+  void ImposeGenreSimple(std::uint8_t genre);
+  // The node's agreement goes through another node (not direct).
+  bool EstAccordIndirect(bool nombre);
+  // For a coordination of kind k: its semantic number follows its members /
+  // may be singular.
+  bool NombreSemSuitMembres(std::int32_t genre);
+  bool NombreSemSingulierPossible(std::int32_t genre);
+
   // ---- Searches ------------------------------------------------------------------------
-  // The first word after the node's span passing the predicate, or null.
+  // The first reading that starts where the node ends and passes the
+  // predicate, or null: none after a node with syntactic trait 53 (but of
+  // category 520), nor when the head word has no lexical analyser. The
+  // reading belongs to that analyser.
   virtual Mot* TrouveMotSuivant(bool (*predicat)(Mot*));
+  // The first reading that ends where the node starts and passes the
+  // predicate, or null (no trait guard).
+  Mot* TrouveMotPrecedent(bool (*predicat)(Mot*));
+
+  // ---- Failure intervals (on a candidate's root) -----------------------------------------
+  // Marks the forced joints' head words (lexical traits 48 and 49, kept for
+  // the segment) and appends at most two intervals where the analysis fails
+  // (one of kind 2 when a word may be missing after a word with trait 65).
+  void CollecteIntervallesEchec(ContexteAnalyse* c, std::vector<IntervalleEchec>& intervalles);
+  // The same, handed to the sentence graph as failure bounds with their
+  // messages (created on the result's store).
+  void AjouteIntervallesEchec(ContexteAnalyse* c, ResAnalyseImpl& resultat, GraPhrase& graphe);
   // The first node among the left dependents, searched recursively through
   // their left dependents, that passes the predicate.
   virtual SArbre* ChercheDansDependantsGauche(bool (*predicat)(SArbre*));
@@ -372,6 +448,10 @@ class SArbre : public ObjetSysto {
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);
 };
+
+// The agreement number of a word that varies in number (DonneNombreMotVariable,
+// analyse/controles.h, with the word's agreement number); 0 under trait 36.
+std::uint8_t DonneNombreAccordMotVariable(SArbre* noeud);
 
 // The kind of plain node answers of the final acceptance walk: refuses the
 // candidate on an agreement contradiction of the record's node and scales

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "analyse/sarbre.h"
+#include "analex/analex.h"
 #include "mots/mot.h"
 
 namespace {
@@ -761,4 +762,19 @@ bool SArbre::DonneDependantDroiteExclusif(std::uint16_t r, SArbre** premier, boo
 }
 bool SArbre::DonneDependantGaucheExclusif(std::uint16_t r, SArbre** premier, bool saut) {
   return DependantsGaucheTousParmi(true, premier, nullptr, saut, 1, &r);
+}
+
+// ---- The readings just after and just before the node ------------------------------------------
+
+Mot* SArbre::TrouveMotSuivant(bool (*predicat)(Mot*)) {
+  const Analex* a = mot ? mot->DonneAnalex() : nullptr;
+  if (!a || !predicat) return nullptr;
+  if (ATraitSyntaxique(53) && DonneCategorie() != 520) return nullptr;
+  return a->TrouveMotAPosition(DonneFin(), predicat, false, false);
+}
+
+Mot* SArbre::TrouveMotPrecedent(bool (*predicat)(Mot*)) {
+  const Analex* a = mot ? mot->DonneAnalex() : nullptr;
+  if (!a || !predicat) return nullptr;
+  return a->TrouveMotFinissantAPosition(DonneDebut(), predicat, false, false);
 }

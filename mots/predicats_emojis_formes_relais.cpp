@@ -15,3 +15,5 @@ bool EstPasPourcentageSup109OuTrait1226OuLectureDouteuse(Mot* m) {
   return EstLectureDouteuse(m) || m->ATrait(1226) || m->DonnePourcentage() <= 109;
 }
 bool EstMotSaufOrigine1A5(Mot* m) { return m && !m->EstOrigineEntre1Et5(false); }
+
+bool EstDrapeauMorpho2(Mot* m) { return m && m->EstDrapeauMorpho2(); }

@@ -2200,11 +2200,6 @@ bool EstDansListe2420DuVerbe(Mot*) {
   return false;
 }
 
-bool EstDrapeauMorpho2(Mot*) {
-  VERBULE_A_ECRIRE(EstDrapeauMorpho2);
-  return false;
-}
-
 bool EstTraitsMasqueA(Mot*) {
   VERBULE_A_ECRIRE(EstTraitsMasqueA);
   return false;

@@ -39,3 +39,7 @@ std::uint8_t Mot::DonneValeurAttribut442() const {
 }
 
 bool Mot::FormeCommenceParMinuscule() const { return kdt::UniCaractere::EstMinuscule(forme_[0]); }
+
+bool Mot::EstMinusculeAutorisee() const {
+  return FormeCommenceParMinuscule() && !ATrait(1131) && !ATrait(1420) && !ATrait(4308);
+}

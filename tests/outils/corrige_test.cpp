@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +179,50 @@ TEST(Corrige, Erreurs) {
     EXPECT_EQ(e.code, c.code) << c.arguments << "\n" << e.erreurs;
     EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << c.arguments << "\n" << e.erreurs;
   }
+}
+
+// Where the parser joins pieces under relation 1, the result shows at most
+// two failure intervals a sentence, each with one of the three messages and
+// a span that cuts the text where it says.
+TEST(Corrige, IntervallesEchecDesJointuresForcees) {
+  const char* const phrases[] = {
+      "Le chat mange la souris.",
+      "Chat le souris la mangent des pour que.",
+      "Bien que ces deux systèmes aient des origines bien distinctes, leurs fonctionnalités se recoupent en partie.",
+      "Le de la chaise mange et pour rapidement vers.",
+  };
+  const std::string messages[] = {
+      "L’analyse échoue dans l’intervalle souligné. Relisez chaque mot.",
+      "L’analyse échoue dans l’intervalle souligné. Relisez chaque mot, vérifiez chaque virgule.",
+      "L’analyse échoue dans l’intervalle souligné. Relisez attentivement ce segment: il y manque peut-être un mot.",
+  };
+  std::string entree;
+  for (const char* p : phrases) entree += std::string(p) + "\n";
+  const Resultat r = Lance("--json -", entree);
+  ASSERT_EQ(r.code, 0) << r.erreurs;
+  const auto objets = Objets(r.sortie);
+  ASSERT_EQ(objets.size(), std::size(phrases));
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < objets.size(); ++i) {
+    const auto& intervalles = objets[i]["intervalles_echec"];
+    EXPECT_LE(intervalles.size(), 2u) << phrases[i];
+    const std::u16string u16 = kdt::Utf8VersUtf16(phrases[i]);
+    for (const auto& v : intervalles) {
+      const int d16 = v["debut_utf16"], f16 = v["fin_utf16"];
+      ASSERT_LE(0, d16);
+      ASSERT_LT(d16, f16) << v.dump();
+      ASSERT_LE(static_cast<std::size_t>(f16), u16.size());
+      EXPECT_EQ(kdt::Utf16VersUtf8(u16.substr(static_cast<std::size_t>(d16), static_cast<std::size_t>(f16 - d16))),
+                v["texte"].get<std::string>());
+      EXPECT_NE(std::find(std::begin(messages), std::end(messages), v["message"].get<std::string>()),
+                std::end(messages))
+          << v.dump();
+    }
+    total += intervalles.size();
+  }
+  EXPECT_TRUE(objets[0]["intervalles_echec"].empty()) << objets[0].dump();
+  EXPECT_FALSE(objets[1]["intervalles_echec"].empty()) << objets[1].dump();
+  EXPECT_GE(total, 2u) << r.sortie;
 }
 
 TEST(Corrige, ParagrapheAuDelaDeLaBorneDuParseur) {

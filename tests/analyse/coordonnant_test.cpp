@@ -1,0 +1,341 @@
+// The coordination node: growth and kinds, the member-by-member visit and
+// its restoring, accessors, group traits, rule tests member by member, the
+// group's features and the setters passed on to the members.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "../mots/lectures_essai.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/coordonnant.h"
+#include "analyse/table_regles.h"
+#include "kdt/exceptions.h"
+
+namespace {
+
+// Readings of a sentence, their leaves and coordinations on one arena.
+struct Groupe {
+  explicit Groupe(std::initializer_list<const char*> jetons) : lectures(jetons) {}
+
+  essai::Lectures lectures;
+  Tas tas{1 << 16, 1 << 16};
+  ContexteAnalyse contexte{nullptr, nullptr};
+
+  SArbre* Feuille(const essai::Lu& lu) {
+    Mot* m = lectures.Ajoute(lu);
+    m->MetsGenreSauve(m->DonneGenreMorpho());
+    m->MetsNombreSauve(m->DonneNombreMorpho());
+    return new (&tas) SArbre(&contexte, m, &tas);
+  }
+  SArbre* Nom(int position, std::uint8_t genre, std::uint8_t nombre = 1) {
+    return Feuille({.categorie = 45, .position = position, .genre = genre, .nombre = nombre});
+  }
+  SArbre* Virgule(int position) { return Feuille({.categorie = 184, .position = position}); }
+  SArbre* Conjonction(int position, std::uint16_t categorie) {
+    return Feuille({.categorie = categorie, .position = position});
+  }
+  // The parser's attachment of `dependant` under `tete` with relation r.
+  SArbre* Attache(SArbre* tete, SArbre* dependant, std::uint16_t r, std::uint16_t categorie = 562) {
+    Regle regle{};
+    regle.relation = r;
+    regle.teteAGauche = 1;
+    contexte.ReinitialiseEtat();
+    contexte.categorieResultat = categorie;
+    contexte.typeTete = tete->type;
+    bool fige = false;
+    return tete->Rattache(&contexte, dependant, &regle, &tas, &fige, 0, false);
+  }
+  // «A K B» with the coordinator of category k.
+  Coordonnant* Paire(SArbre* a, SArbre* k, SArbre* b) {
+    return static_cast<Coordonnant*>(Attache(Attache(a, k, 3), b, 2, b->DonneCategorie()));
+  }
+};
+
+TEST(Coordonnant, GenresDeCoordinationSelonLesCoordonnants) {
+  // «A, B et C»: the comma gives kind 1, «et» then kind 4.
+  Groupe g({"A", ",", "B", "et", "C"});
+  SArbre* a = g.Nom(0, 1);
+  auto* virgule = static_cast<Coordonnant*>(g.Attache(a, g.Virgule(1), 3, 570));
+  ASSERT_TRUE(virgule->EstCoordination());
+  EXPECT_EQ(virgule->GenreCoordination, 1);
+  auto* ab = static_cast<Coordonnant*>(g.Attache(virgule, g.Nom(2, 1), 2, 571));
+  auto* abEt = static_cast<Coordonnant*>(g.Attache(ab, g.Conjonction(3, 157), 3));
+  auto* abc = static_cast<Coordonnant*>(g.Attache(abEt, g.Nom(4, 2), 2, 45));
+  EXPECT_EQ(abc->GenreCoordination, 4);
+  EXPECT_EQ(abc->GenresCoordonnants, 5);
+  EXPECT_EQ(abc->NbMembres, 3);
+  EXPECT_EQ(abc->nbLiens, 5);
+  EXPECT_EQ(abc->DonneDebut(), 0);
+  EXPECT_EQ(abc->DonneFin(), 5);
+  EXPECT_EQ(abc->IndiceMembreCourant, -1);
+  EXPECT_EQ(abc->MembreCourant, abc->DonneMembre(3));
+  EXPECT_EQ(abc->mot, abc->DonneMembre(3)->mot);
+  // Built trees never change: the nodes extended from keep their links.
+  EXPECT_EQ(ab->NbMembres, 2);
+  EXPECT_EQ(virgule->nbLiens, 2);
+
+  // «A et B ou C» without nesting: mixed kinds.
+  Groupe h({"A", "et", "B", "ou", "C"});
+  Coordonnant* etB = h.Paire(h.Nom(0, 1), h.Conjonction(1, 157), h.Nom(2, 1));
+  auto* ou = static_cast<Coordonnant*>(h.Attache(etB, h.Conjonction(3, 164), 3));
+  EXPECT_EQ(ou->GenreCoordination, 4096);
+  EXPECT_EQ(ou->GenresCoordonnants, 12);
+  EXPECT_EQ(ou->NbMembres, 2);
+}
+
+TEST(Coordonnant, LesCoordonnantsQuiImbriquent) {
+  Groupe g({"A", "et", "B", ",", "C", "ou", "D"});
+  Coordonnant* ab = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 1));
+  // A comma always nests: the old coordination becomes the first member.
+  auto* virgule = static_cast<Coordonnant*>(g.Attache(ab, g.Virgule(3), 3, 570));
+  EXPECT_EQ(virgule->NbMembres, 1);
+  SArbre* premier = virgule->DonneMembre(1);
+  ASSERT_TRUE(premier && premier->EstCoordination());
+  EXPECT_NE(premier, ab);  // a private copy of the nested coordination
+  EXPECT_EQ(premier->numero, ab->numero);
+  EXPECT_EQ(virgule->DonnePremierMembreSimple(), ab->DonneMembre(1));
+  // A complement after the last member makes the next coordinator nest too.
+  SArbre* complement = g.Nom(4, 1);
+  SArbre* abComplement = g.Attache(ab, complement, 57, 45);
+  ASSERT_TRUE(abComplement->EstCoordination());
+  auto* ou = static_cast<Coordonnant*>(g.Attache(abComplement, g.Conjonction(5, 164), 3));
+  EXPECT_EQ(ou->NbMembres, 1);
+  EXPECT_TRUE(ou->DonneMembre(1)->EstCoordination());
+  EXPECT_EQ(ou->GenreCoordination, 8);
+}
+
+TEST(Coordonnant, LaVisiteRestaureLEtatMemeSurException) {
+  Groupe g({"A", "et", "B"});
+  Coordonnant* c = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 2));
+  c->TraitsMembres[0].Mets(MasqueTrait(9), true);
+  const Mot* mot = c->mot;
+  const TraitsLexicaux traits = c->traits;
+  std::vector<const Mot*> vus;
+  EXPECT_THROW(c->VisiteMembres([&](SArbre*, bool) {
+    vus.push_back(c->mot);
+    EXPECT_EQ(c->DonneNoeudPorteur(), c->MembreCourant);
+    if (vus.size() == 2) throw std::runtime_error("arrêt");
+    EXPECT_TRUE(c->ATraitSyntaxique(9));  // the member's own entry
+    return true;
+  }),
+               std::runtime_error);
+  ASSERT_EQ(vus.size(), 2u);
+  EXPECT_EQ(vus[0], c->DonneMembre(1)->mot);
+  EXPECT_EQ(vus[1], c->DonneMembre(2)->mot);
+  EXPECT_EQ(c->IndiceMembreCourant, -1);
+  EXPECT_EQ(c->mot, mot);
+  EXPECT_EQ(c->traits, traits);
+  EXPECT_EQ(c->DonneNoeudPorteur(), c);
+  // An early stop restores as well.
+  EXPECT_FALSE(c->VisiteMembres([](SArbre*, bool) { return false; }));
+  EXPECT_EQ(c->IndiceMembreCourant, -1);
+  EXPECT_EQ(c->mot, mot);
+}
+
+TEST(Coordonnant, UnDeterminantDuGroupeDetermineChaqueMembre) {
+  Groupe g({"les", "A", "et", "B"});
+  Coordonnant* ab = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), g.Nom(3, 1));
+  auto* les = static_cast<Coordonnant*>(g.Attache(ab, g.Feuille({.categorie = 53, .position = 0}), 122, 510));
+  EXPECT_TRUE(les->DrapeauxCoordination & CoordDeterminee);
+  EXPECT_FALSE(les->DonneMembre(1)->EstDetermine());
+  int determines = 0;
+  les->VisiteMembres([&](SArbre*, bool) { return les->EstDetermine() ? ++determines, true : true; });
+  EXPECT_EQ(determines, 2);
+  EXPECT_EQ(les->DonneNoeudPorteur(), les);
+}
+
+TEST(Coordonnant, AccesseursDesMembres) {
+  Groupe g({"A", "et", "B"});
+  Coordonnant* c = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 2));
+  EXPECT_EQ(c->DonneMembre(0), nullptr);
+  EXPECT_EQ(c->DonneMembre(3), nullptr);
+  EXPECT_EQ(c->DonneMembreSuivant(), c->DonneMembre(1));
+  EXPECT_EQ(c->DonneMembrePrecedent(), nullptr);
+  EXPECT_EQ(c->DonneCoordonnantInitial(), nullptr);
+  EXPECT_EQ(c->DonneDernierMembreSimple(), c->DonneMembre(2));
+  std::vector<SArbre*> coordonnants;
+  c->VisiteMembres([&](SArbre*, bool) { return coordonnants.push_back(c->DonneCoordonnantDuMembreCourant()), true; });
+  ASSERT_EQ(coordonnants.size(), 2u);
+  EXPECT_EQ(coordonnants[0], nullptr);
+  EXPECT_EQ(coordonnants[1], c->DonneDependant(3));
+  EXPECT_THROW(c->DernierMembreATrait(127), kdt::exceptions::IndexHorsBorne);
+}
+
+TEST(Coordonnant, TraitsDuGroupe) {
+  Groupe g({"A", "et", "B"});
+  Coordonnant* c = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 2));
+  c->TraitsMembres[0] = MasqueTrait(38) | MasqueTrait(36);
+  c->TraitsMembres[1] = MasqueTrait(20);
+  c->RecalculeTraitsGroupe();
+  EXPECT_FALSE(c->TraitsGroupe.Bit(38));  // only when every member has it
+  EXPECT_TRUE(c->TraitsGroupe.Bit(36));   // when one member has it
+  EXPECT_TRUE(c->TraitsGroupe.Bit(20));
+  c->TraitsMembres[1].Mets(MasqueTrait(38), true);
+  c->RecalculeTraitsGroupe();
+  EXPECT_TRUE(c->TraitsGroupe.Bit(38));
+  EXPECT_TRUE(c->ATraitSyntaxiqueDeTete(36));
+  EXPECT_TRUE(c->ATraitsMasqueUnMembre(MasqueTrait(20)));
+  EXPECT_FALSE(c->ATraitsMasqueUnMembre(MasqueTrait(21)));
+}
+
+// ---- Rule tests member by member -----------------------------------------------------------------
+
+struct Appels {
+  std::vector<std::pair<const Mot*, const Mot*>> paires;  // (head word, dependant word)
+  const Mot* refuse = nullptr;
+  std::uint8_t poidsEntree = 0;
+};
+Appels* appels = nullptr;
+
+bool TestNote(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  appels->paires.emplace_back(tete->mot, dependant->mot);
+  if (appels->paires.size() == 1) appels->poidsEntree = c->poids;
+  if (tete->mot == appels->refuse) return false;
+  c->poids = static_cast<std::uint8_t>(c->poids - 10 * appels->paires.size());
+  c->categorieResultat = static_cast<std::uint16_t>(c->categorieResultat + 1);
+  return true;
+}
+
+TEST(Coordonnant, UneRegleEstEssayeeMembreParMembre) {
+  Groupe g({"le", "A", "et", "B"});
+  Coordonnant* c = g.Paire(g.Nom(1, 1), g.Conjonction(2, 157), g.Nom(3, 2));
+  SArbre* le = g.Feuille({.categorie = 53, .position = 0});
+  Appels a;
+  appels = &a;
+  Regle regle{};
+  regle.relation = 122;
+  regle.test = TestNote;
+  g.contexte.ReinitialiseEtat();
+  g.contexte.poids = 120;
+  g.contexte.categorieResultat = 40;
+  ASSERT_TRUE(c->EvalueRegle(&g.contexte, &regle, le));
+  ASSERT_EQ(a.paires.size(), 2u);
+  EXPECT_EQ(a.paires[0].first, c->DonneMembre(1)->mot);
+  EXPECT_EQ(a.paires[1].first, c->DonneMembre(2)->mot);
+  // Each member starts from the same state; the weight is the minimum.
+  EXPECT_EQ(g.contexte.poids, 100);
+  EXPECT_EQ(g.contexte.categorieResultat, 41);
+  EXPECT_EQ(g.contexte.DonneEtats()[0].poids, 110);
+  EXPECT_EQ(g.contexte.DonneEtats()[1].poids, 100);
+  EXPECT_EQ(c->IndiceMembreCourant, -1);
+
+  // The first refusal ends the test and leaves the coordination as it was.
+  a = {};
+  a.refuse = c->DonneMembre(1)->mot;
+  const Mot* mot = c->mot;
+  EXPECT_FALSE(c->EvalueRegle(&g.contexte, &regle, le));
+  EXPECT_EQ(a.paires.size(), 1u);
+  EXPECT_EQ(c->mot, mot);
+  EXPECT_EQ(c->IndiceMembreCourant, -1);
+
+  // Relations 2 and 3 are never distributed.
+  a = {};
+  regle.relation = 2;
+  ASSERT_TRUE(c->EvalueRegle(&g.contexte, &regle, le));
+  ASSERT_EQ(a.paires.size(), 1u);
+  EXPECT_EQ(a.paires[0].first, c->mot);
+  appels = nullptr;
+}
+
+TEST(Coordonnant, DeuxCoordinationsEssaientToutesLesPaires) {
+  Groupe g({"A", "et", "B", "C", "ou", "D"});
+  Coordonnant* tete = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 1));
+  Coordonnant* dependant = g.Paire(g.Nom(3, 1), g.Conjonction(4, 164), g.Nom(5, 1));
+  Appels a;
+  appels = &a;
+  Regle regle{};
+  regle.relation = 57;
+  regle.test = TestNote;
+  g.contexte.ReinitialiseEtat();
+  ASSERT_TRUE(tete->EvalueRegle(&g.contexte, &regle, dependant));
+  ASSERT_EQ(a.paires.size(), 4u);
+  const Mot* A = tete->DonneMembre(1)->mot;
+  const Mot* B = tete->DonneMembre(2)->mot;
+  const Mot* C = dependant->DonneMembre(1)->mot;
+  const Mot* D = dependant->DonneMembre(2)->mot;
+  const std::vector<std::pair<const Mot*, const Mot*>> attendu = {{A, C}, {A, D}, {B, C}, {B, D}};
+  EXPECT_EQ(a.paires, attendu);
+  // One refusal refuses the attachment.
+  a = {};
+  a.refuse = B;
+  EXPECT_FALSE(tete->EvalueRegle(&g.contexte, &regle, dependant));
+  EXPECT_EQ(dependant->IndiceMembreCourant, -1);
+  EXPECT_EQ(tete->IndiceMembreCourant, -1);
+  appels = nullptr;
+}
+
+// ---- Features of the group ---------------------------------------------------------------------
+
+TEST(Coordonnant, GenreEtNombreDuGroupe) {
+  struct Cas {
+    std::uint8_t genreA, genreB, genreLex, genreSem;
+  };
+  for (const Cas& cas : {Cas{1, 2, 1, 1}, Cas{2, 2, 2, 2}, Cas{2, 3, 3, 3}, Cas{3, 1, 1, 1}}) {
+    Groupe g({"A", "et", "B"});
+    Coordonnant* c = g.Paire(g.Nom(0, cas.genreA), g.Conjonction(1, 157), g.Nom(2, cas.genreB));
+    EXPECT_EQ(c->DonneGenreLex(), cas.genreLex) << int(cas.genreA) << int(cas.genreB);
+    EXPECT_EQ(c->DonneGenreSem(false), cas.genreSem) << int(cas.genreA) << int(cas.genreB);
+    EXPECT_EQ(c->DonneNombreLex(), 2);
+    // In a visit, the member answers.
+    std::vector<std::uint8_t> genres;
+    c->VisiteMembres([&](SArbre*, bool) { return genres.push_back(c->DonneGenreLex()), true; });
+    EXPECT_EQ(genres, (std::vector<std::uint8_t>{cas.genreA, cas.genreB}));
+  }
+  // Members that carry no gender: lexical 3, semantic 2.
+  Groupe v({"dort", "et", "rêve"});
+  Coordonnant* verbes = v.Paire(v.Feuille({.categorie = 151, .position = 0, .nombre = 1, .personnes = 4}),
+                                v.Conjonction(1, 157), v.Feuille({.categorie = 151, .position = 2, .personnes = 4}));
+  EXPECT_EQ(verbes->DonneGenreLex(), 3);
+  EXPECT_EQ(verbes->DonneGenreSem(false), 2);
+}
+
+TEST(Coordonnant, PersonneDuGroupeSelonLOrdreDesMembres) {
+  struct Cas {
+    std::uint8_t a, b, attendu;
+  };
+  for (const Cas& cas : {Cas{4, 2, 2}, Cas{4, 5, 5}, Cas{5, 4, 4}}) {
+    Groupe g({"A", "et", "B"});
+    Coordonnant* c = g.Paire(g.Feuille({.categorie = 45, .position = 0, .personnes = cas.a}), g.Conjonction(1, 157),
+                             g.Feuille({.categorie = 45, .position = 2, .personnes = cas.b}));
+    EXPECT_EQ(c->DonnePersonne(), cas.attendu) << int(cas.a) << int(cas.b);
+  }
+}
+
+TEST(Coordonnant, NombreSemantiqueMisEnCache) {
+  Groupe g({"A", "et", "B"});
+  Coordonnant* c = g.Paire(g.Nom(0, 1, 1), g.Conjonction(1, 157), g.Nom(2, 1, 1));
+  const std::uint8_t n = c->DonneNombreSem(false);
+  EXPECT_TRUE(c->DrapeauxCoordination & CoordNombreSemConnu);
+  EXPECT_EQ(c->DonneNombreSem(false), n);
+  // Setting it in group view replaces the cached value, no member changed.
+  c->MetsNombreSem(1);
+  EXPECT_EQ(c->DonneNombreSem(false), 1);
+  EXPECT_EQ(c->DonneMembre(1)->mot->DonneNombreSauve(), 1);
+  // Setting it during a visit drops the cache.
+  c->VisiteMembres([&](SArbre*, bool) { return c->MetsNombreSem(2), false; });
+  EXPECT_FALSE(c->DrapeauxCoordination & CoordNombreSemConnu);
+  EXPECT_EQ(c->DonneMembre(1)->mot->DonneNombreSauve(), 2);
+}
+
+TEST(Coordonnant, LesSettersPassentAChaqueMembre) {
+  Groupe g({"chat", "et", "chienne", "ou", "dort"});
+  SArbre* chat = g.Nom(0, 1, 1);
+  SArbre* chienne = g.Nom(2, 2, 1);
+  Coordonnant* c = g.Paire(chat, g.Conjonction(1, 157), chienne);
+  const Mot* mot = c->mot;
+  c->MetsNombreLex(2);
+  EXPECT_EQ(chat->mot->DonneNombre(), 2);
+  EXPECT_EQ(chienne->mot->DonneNombre(), 2);
+  EXPECT_EQ(c->mot, mot);
+  // The lexical gender reaches only the members sharing a bit with it.
+  c->MetsGenreLex(2);
+  EXPECT_EQ(chat->mot->DonneGenre(), 1);
+  EXPECT_EQ(chienne->mot->DonneGenre(), 2);
+  // A setter in member view changes the current member only.
+  c->VisiteMembres([&](SArbre*, bool) { return c->MetsNombreLex(1), false; });
+  EXPECT_EQ(chat->mot->DonneNombre(), 1);
+  EXPECT_EQ(chienne->mot->DonneNombre(), 2);
+}
+
+}  // namespace
