@@ -49,15 +49,6 @@ bool EstEnFinDePhrase(SArbre* n, ContexteAnalyse* c) {
   return segment && segment->DonneGenre() == 4 && n->DonneFin() == segment->DonneFin();
 }
 
-Mot* SArbre::TrouveMotSuivant(bool (*predicat)(Mot*)) {
-  Analex* analex = mot ? mot->DonneAnalex() : nullptr;
-  return analex ? analex->TrouveMotAPosition(DonneFin(), predicat, false, false) : nullptr;
-}
-
-Mot* SArbre::TrouveMotPrecedent(bool (*predicat)(Mot*)) {
-  Analex* analex = mot ? mot->DonneAnalex() : nullptr;
-  return analex ? analex->TrouveMotFinissantAPosition(DonneDebut(), predicat, false, false) : nullptr;
-}
 
 bool ArbreEstDebutOuApresVirgule(SArbre* n) {
   return CommenceLaPhrase(n) || n->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 184; });
