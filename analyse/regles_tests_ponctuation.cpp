@@ -4,6 +4,13 @@
 #include "analyse/preverifications_services.h"
 #include "verbule/phrase.h"
 
+// ---- Colons and juxtaposed elements ------------------------------------------------------------
+
+bool RegleProposition649AvantPonctuation(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return (!EstSuiviDeSuiteDePhrase(c, dependant) || tete->DonneDependant(239)) &&
+         c->VerifiePhrasePrincipale(tete, dependant) && c->VerifiePonctuationFinale(tete, dependant, true);
+}
+
 // ---- Sentence-final signs ----------------------------------------------------------------------
 
 bool RegleFinAdresse(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -11,6 +18,13 @@ bool RegleFinAdresse(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
          EstEnDebutDePhrase(tete, c);
 }
 
+bool RegleFinPhraseVerbale(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!dependant->ATrait(1231) || !EstEnDebutDePhrase(tete, c) || !c->EvalueProposition(tete, nullptr, true))
+    return false;
+  if (c->EstDebutDeParagrapheBrut()) return false;
+  c->EnleveTrait(12);
+  return true;
+}
 
 bool RegleFinElementDeListe(ContexteAnalyse* c, SArbre* tete, SArbre*) {
   static constexpr std::uint16_t k148[] = {148};
@@ -19,6 +33,9 @@ bool RegleFinElementDeListe(ContexteAnalyse* c, SArbre* tete, SArbre*) {
          tete->DependantsGaucheTousParmi(false, nullptr, nullptr, false, 1, k148);
 }
 
+bool RegleFinDePhrase(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifiePointFinal(tete, dependant, true);
+}
 
 bool RegleFinTitre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!tete->DonneDependantGauche(254)) return false;
@@ -35,9 +52,6 @@ bool RegleSigneSupplementaire(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
 
 
 // Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleFinDePhrase)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleFinPhraseVerbale)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleProposition649AvantPonctuation)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleVerbeAvantDeuxPoints)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAuxiliaireAvantDeuxPoints)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleTitreAvantDeuxPoints)
