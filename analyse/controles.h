@@ -13,6 +13,15 @@ class SArbre;
 // The complement of the noun falls under one of the fixed exclusions.
 bool EstComplementDeNomAdmis(SArbre* tete, SArbre* complement);
 
+// ---- Sentence-end punctuation (controles_ponctuation_finale.cpp) -------------------------
+// The final sign P («?», «!» and doubled signs) is followed by an ordinary
+// word, or by a closing quotation mark and a comma: the sentence goes on.
+bool EstSuiviDeSuiteDePhrase(ContexteAnalyse* contexte, SArbre* p);
+// The element N may end the sentence (codes 180, 230, 231).
+bool EstFinDePhraseAdmise(ContexteAnalyse* contexte, SArbre* n);
+// A title-like noun group (trait 1204 or 1367) with only title adjectives.
+bool EstGroupeTitreAvecAdjectif(SArbre* n, bool avecVirgules);
+
 // ---- Verb pairs (controles_verbe.cpp) ----------------------------------------------------
 // A verbal head in a personal mode (or mode 8, or with co-occurrence flag 1)
 // takes a complement only as a complete group: at the start of the segment

@@ -818,11 +818,6 @@ Maman* DonneRacineMaman(Maman*) {
   return nullptr;
 }
 
-SArbre* DonneDernierInfinitifComplement(SArbre*) {
-  VERBULE_A_ECRIRE(DonneDernierInfinitifComplement);
-  return nullptr;
-}
-
 bool ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2);
   return false;
@@ -1807,11 +1802,6 @@ bool SArbre::EstModifie203SuiviDeNegation(SArbre*) {
 
 bool SArbre::EstCitationAutonome(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCitationAutonome);
-  return false;
-}
-
-bool SArbre::EstCoocTraitsSatisfaite() {
-  VERBULE_A_ECRIRE(SArbre::EstCoocTraitsSatisfaite);
   return false;
 }
 
@@ -3642,11 +3632,6 @@ bool ArbreEstCategVirgule(SArbre*) {
   return false;
 }
 
-bool ArbreEstTiretOuSymboleTiret(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTiretOuSymboleTiret);
-  return false;
-}
-
 bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstEntreGuillemetsAvecTrait1272);
   return false;
@@ -4033,11 +4018,6 @@ bool EvalueSujetApresVerbe(ContexteAnalyse*, SArbre*, Maman*, SArbre*, SArbre**,
   return false;
 }
 
-bool SArbre::EstVerbeAClitiquesAvant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeAClitiquesAvant);
-  return false;
-}
-
 bool SArbre::EstParticipeExempteDAccord(SArbre*, SArbre*, SArbre*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstParticipeExempteDAccord);
   return false;
@@ -4058,10 +4038,7 @@ bool SArbre::EstEtreNegatifApresQue(SArbre*, bool) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueProposition(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueProposition);
-  return false;
-}
+void ContexteAnalyse::EvalueSegmentCite(SArbre*, SArbre*) { VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSegmentCite); }
 
 bool ContexteAnalyse::EvalueGroupeVerbal(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueGroupeVerbal);
@@ -4107,11 +4084,6 @@ bool ArbreEstPronomIndefiniTrait1445(SArbre*) {
 
 bool ArbreEstCategNoeud369EtCategPronomRelatifQuoi(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNoeud369EtCategPronomRelatifQuoi);
-  return false;
-}
-
-bool ArbreEstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180);
   return false;
 }
 
@@ -4232,11 +4204,6 @@ bool SArbre::EstTrait1112() {
 
 bool SArbre::ATrait1090() {
   VERBULE_A_ECRIRE(SArbre::ATrait1090);
-  return false;
-}
-
-bool SArbre::EstTrait1244OuTrait1232EtCategSigneDePonctuation180() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1244OuTrait1232EtCategSigneDePonctuation180);
   return false;
 }
 
