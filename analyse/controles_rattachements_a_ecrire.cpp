@@ -519,8 +519,13 @@ bool ContexteAnalyse::VerifieAdjectifOuAdverbeDePronom(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieComplementDeVerbeNote(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifieComplementDeVerbeNote);
+bool ContexteAnalyse::RefuseParticipiale(SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseParticipiale);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseNomDevantComplement(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNomDevantComplement);
   return true;
 }
 

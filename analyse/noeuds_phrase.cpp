@@ -50,14 +50,6 @@ bool EstEnFinDePhrase(SArbre* n, ContexteAnalyse* c) {
 }
 
 
-bool ArbreEstDebutOuApresVirgule(SArbre* n) {
-  return CommenceLaPhrase(n) || n->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 184; });
-}
-
-bool ArbreEstFinOuAvantVirgule(ContexteAnalyse* c, SArbre* n) {
-  return n->TermineLaPhrase(c) || n->TrouveMotSuivant([](Mot* m) { return m->DonneCategorie() == 184; });
-}
-
 bool SArbre::TermineLaPhrase(ContexteAnalyse* c) {
   SArbre* droit = DonneNoyauDroit();
   if (droit && droit->mot && droit->mot->EstEnFinDePhrase(c)) return true;

@@ -91,7 +91,9 @@ bool RegleModifieGroupePronominal(ContexteAnalyse* c, SArbre* tete, SArbre* modi
   return !tete->RefuseSeulOuMemeApres(modifieur) && c->VerifieAdjectifOuAdverbeDePronom(tete, modifieur);
 }
 
-bool RegleAgentDuVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* agent) { return c->VerifieComplementDeVerbeNote(agent, verbe); }
+bool RegleAgentDuVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* proposition) {
+  return c->VerifieComplementDeVerbeNote(tete, proposition);
+}
 
 // ---- Relation 292: time complements -------------------------------------------------------------------
 
