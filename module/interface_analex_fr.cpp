@@ -4,6 +4,9 @@
 #include <random>
 
 #include "analex/analex.h"
+#include "constantes/emplacement_fichiers_fr.h"
+#include "module/verbule_fr.h"
+#include "visuel/donnees_visuel.h"
 #include "constantes/codes_composes.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/libelles_categories.h"
@@ -76,7 +79,17 @@ rdico::OptionsRechercheDico OptionsRechercheMotsFR() {
 InterfaceAnalexFR::InterfaceAnalexFR(const ContextePerso& contexte, InterfaceAnalexML* ml)
     : InterfaceAnalexImpl(contexte, ml) {}
 
-InterfaceAnalexFR::~InterfaceAnalexFR() { delete analex_; }
+InterfaceAnalexFR::~InterfaceAnalexFR() {
+  delete analex_;
+  delete visuel_;
+}
+
+visuel::AccesDonneesVisuel* InterfaceAnalexFR::DonneDonneesVisuel() {
+  if (!gAccedeDonneesDicoEnMultiFil) return VerbuleFR::Commun()->DonneDonneesVisuel();
+  if (!visuel_)
+    visuel_ = new visuel::DonneesVisuelFormatPlumeralImpl(DonneContextePerso(), EmplacementFichiersFR::Commun(), true);
+  return visuel_->DonneAcces();
+}
 
 Analex* InterfaceAnalexFR::DonneAnalex() {
   if (!analex_) {

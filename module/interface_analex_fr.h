@@ -18,6 +18,10 @@
 
 class Analex;
 class Mot;
+namespace visuel {
+class AccesDonneesVisuel;
+class DonneesVisuelFormatPlumeralImpl;
+}
 namespace rdico {
 class RechercheDicoGrimoireFrancais;
 }
@@ -39,6 +43,10 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
                                    int option);
   // A reading of word number n made by the object's analyser (caller), or null.
   virtual Mot* DonneMot(int noMot, int categorie, int variante);
+  // The visual-dictionary data: the module's, or with multi-thread access
+  // (gAccedeDonneesDicoEnMultiFil) a copy of this object's own, made on the
+  // first call and deleted with the object.
+  virtual visuel::AccesDonneesVisuel* DonneDonneesVisuel();
   // The object's analyser, made and reset on the first call.
   Analex* DonneAnalex();
 
@@ -133,4 +141,5 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   // Completes the word; a completion that leaves no number keeps the word's.
   void CompleteEnGardantNumero(MotResultatFR* mot);
   Analex* analex_ = nullptr;
+  visuel::DonneesVisuelFormatPlumeralImpl* visuel_ = nullptr;
 };

@@ -51,7 +51,9 @@ InterfaceAnalex* VerbuleFR::CreeInterfaceAnalex(const ContextePerso& contexte, I
 FonctionRecuperationForme VerbuleFR::DonneRecuperationForme() { return nullptr; }
 ReglagesMonolingues* VerbuleFR::CreeReglages(const ContextePerso& contexte) { return new ReglagesFR(contexte); }
 ArborescenceGuide* VerbuleFR::DonneArborescenceGuide() { return nullptr; }
-kdt::UniChaine VerbuleFR::DonneCategorieComplete(const kdt::UniChaine&) { return kdt::UniChaine(); }
+kdt::UniChaine VerbuleFR::DonneCategorieComplete(const kdt::UniChaine& abreviation) {
+  return DonneCategorieDepuisAbreviation(abreviation);
+}
 
 kdt::UniChemin VerbuleFR::DonneCheminDeBaseDesGuides() {
   return EmplacementFichiersFR::Commun()->DonneCheminDeBaseDesGuides();

@@ -22,6 +22,11 @@
 
 class ContextePerso;
 
+// The framework's switch of dictionary access from several threads: each
+// lexical-query interface then keeps its own copy of the visual data. Set
+// before interfaces are made.
+inline bool gAccedeDonneesDicoEnMultiFil = false;
+
 // Kind of result word: 0 a dictionary word, 2 a typed word without number,
 // 3 a sub-entry of a parent word.
 using typeMotRes = int;

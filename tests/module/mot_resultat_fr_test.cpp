@@ -3,6 +3,7 @@
 
 #include "module/interface_analex_fr.h"
 #include "module/mot_resultat_fr.h"
+#include "module/verbule_fr.h"
 #include "verbule/contexte_perso.h"
 
 namespace {
@@ -76,6 +77,29 @@ TEST(MotResultatFR, ClassesDeCategories) {
   ContextePerso contexte;
   m.DonneDrapeauxFamilier(contexte, &drapeaux, 3, false);
   EXPECT_EQ(drapeaux, 1);
+}
+
+// The visual data: the module's without multi-thread access (not deleted
+// with the interface), the interface's own copy with it.
+TEST(InterfaceAnalexFR, DonneesVisuel) {
+  ContextePerso contexte;
+  visuel::AccesDonneesVisuel* commun = VerbuleFR::Commun()->DonneDonneesVisuel();
+  {
+    InterfaceAnalexFR i(contexte, nullptr);
+    EXPECT_EQ(i.DonneDonneesVisuel(), commun);
+  }
+  EXPECT_EQ(VerbuleFR::Commun()->DonneDonneesVisuel(), commun);
+  gAccedeDonneesDicoEnMultiFil = true;
+  {
+    InterfaceAnalexFR i(contexte, nullptr);
+    visuel::AccesDonneesVisuel* propre = i.DonneDonneesVisuel();
+    EXPECT_NE(propre, nullptr);
+    EXPECT_NE(propre, commun);
+    EXPECT_EQ(i.DonneDonneesVisuel(), propre);
+  }
+  gAccedeDonneesDicoEnMultiFil = false;
+  EXPECT_EQ(VerbuleFR::Commun()->DonneCategorieComplete(kdt::ChaineN("adj. f.")).PreteUTF8(), "Adjectif");
+  VerbuleFR::Commun()->Termine();
 }
 
 TEST(InterfaceAnalexFR, LibellesEtArticles) {
