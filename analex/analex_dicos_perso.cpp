@@ -2,6 +2,7 @@
 // on user lexemes and follow the main dictionary's last steps.
 #include "analex/analex.h"
 #include "mots/lexie_usager.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "verbule/dico_perso.h"
 #include "verbule/phrase.h"
@@ -21,23 +22,79 @@ bool FaitDeChiffres(const kdt::ChaineN& t) {
   return true;
 }
 
-// The reading of a personal word over [debut, fin): a user lexeme carrying
+// Gender and number of a noun or adjective spelled with types 1-4 (masculine
+// singular, masculine plural, feminine singular, feminine plural); both
+// genders and numbers when the dictionary does not tell.
+void GenreNombreDeTypes(const std::vector<std::uint8_t>& types, std::uint8_t& genre, std::uint8_t& nombre) {
+  genre = nombre = 0;
+  for (std::uint8_t t : types) {
+    const int type = t & 0x3F;
+    if (type < 1 || type > 4) continue;
+    genre |= type <= 2 ? kMasculin : kFeminin;
+    nombre |= type % 2 ? kSingulier : kPluriel;
+  }
+  if (!genre) genre = kMasculin | kFeminin;
+  if (!nombre) nombre = kSingulier | kPluriel;
+}
+
+// The readings of a personal verb spelled with verb types (inflection + 5):
+// the finite and non-finite forms in one reading, the past participles in
+// another.
+void CreeMotsVerbePerso(Analex* analex, const rdico::FormeCanoniqueDicoPerso& canonique, std::int32_t noMot,
+                        const std::vector<std::uint8_t>& types, const kdt::ChaineN& forme, const kdt::ChaineN& texte,
+                        int debut, int fin, std::vector<Mot*>& mots) {
+  std::uint8_t modes = 0, temps = 0, personnes = 0, nombre = 0, genreP = 0, nombreP = 0;
+  for (std::uint8_t t : types) {
+    const int no = (t & 0x3F) - 5;
+    if (no >= kNoFlexionParticipePasseMS && no < kNoFlexionImperatif2S)
+      DonneBitsFlexion(no, modes, temps, personnes, nombre, genreP, nombreP);
+  }
+  const std::uint8_t modesParticipe = modes;
+  std::uint8_t modesFinis = 0;
+  for (std::uint8_t t : types) {
+    const int no = (t & 0x3F) - 5;
+    if (no >= 0 && no < kNbNosFlexionVerbe && !(no >= kNoFlexionParticipePasseMS && no < kNoFlexionImperatif2S))
+      DonneBitsFlexion(no, modesFinis, temps, personnes, nombre, genreP, nombreP);
+  }
+  auto cree = [&](std::uint8_t m, std::uint8_t t, std::uint8_t p, std::uint8_t g, std::uint8_t n) {
+    auto* lexie = new LexieUVerbe(static_cast<std::uint8_t>(canonique.modeleConjugaison));
+    lexie->Initialise(analex, canonique.texte, canonique.categorie, nullptr);
+    lexie->MetsNoEnregistrement(noMot);
+    auto* mot = new Mot_Verbe;
+    mot->Initialise(debut, fin, forme, texte, 0, lexie);
+    mot->MetsMorphoVerbe(m, t, p, g, n);
+    mots.push_back(mot);
+  };
+  if (modesFinis) cree(modesFinis, temps, personnes, 0, nombre);
+  if (modesParticipe) cree(kModeParticipePasse, 0, 0, genreP, nombreP);
+  if (!modesFinis && !modesParticipe) cree(kModeInfinitif, kTempsPresent, 0, 0, 0);
+}
+
+// The readings of a personal word over [debut, fin): user lexemes carrying
 // the canonical text and the word number.
-Mot* CreeMotPourFormePerso(Analex* analex, const rdico::FormeCanoniqueDicoPerso& canonique, std::int32_t noMot,
-                           const kdt::ChaineN& forme, const kdt::ChaineN& texte, int debut, int fin) {
+void CreeMotsPourFormePerso(Analex* analex, const rdico::FormeCanoniqueDicoPerso& canonique, std::int32_t noMot,
+                            const std::vector<std::uint8_t>& types, const kdt::ChaineN& forme,
+                            const kdt::ChaineN& texte, int debut, int fin, std::vector<Mot*>& mots) {
   const std::uint16_t c = canonique.categorie;
-  if (c == 0) return nullptr;
+  if (c == 0) return;
+  if (c == 151 && canonique.modeleConjugaison >= 0) {
+    CreeMotsVerbePerso(analex, canonique, noMot, types, forme, texte, debut, fin, mots);
+    return;
+  }
   auto* lexie = new LexieU;
   lexie->Initialise(analex, canonique.texte, c, nullptr);
   lexie->MetsNoEnregistrement(noMot);
-  if (c == 45 || c == 51 || c == 68) {
+  if (c == 45 || c == 51 || c == 67 || c == 68) {
+    std::uint8_t genre = 3, nombre = 3;
+    GenreNombreDeTypes(types, genre, nombre);
     auto* m = new Mot_AvecMorpho;
-    m->InitialiseAvecMorpho(debut, fin, forme, texte, 0, lexie, 3, 3);
-    return m;
+    m->InitialiseAvecMorpho(debut, fin, forme, texte, 0, lexie, genre, nombre);
+    mots.push_back(m);
+    return;
   }
   auto* m = new Mot;
   m->Initialise(debut, fin, forme, texte, 0, lexie);
-  return m;
+  mots.push_back(m);
 }
 
 }  // namespace
@@ -88,15 +145,17 @@ void Analex::CreeMotsPourResultatsPerso(const rdico::RechercheDicoPerso& dico, c
           continue;
       }
     }
-    Mot* m = CreeMotPourFormePerso(this, canonique, r.noMot, r.forme, tape, debut, fin);
-    if (!m) continue;
-    Mot* aEliminer = nullptr;
-    if (!m->EstCategorie151Ou204A208() && ExisteLectureEquivalente(m, aEliminer)) {
-      delete m;
-      continue;
+    std::vector<Mot*> mots;
+    CreeMotsPourFormePerso(this, canonique, r.noMot, r.types, r.forme, tape, debut, fin, mots);
+    for (Mot* m : mots) {
+      Mot* aEliminer = nullptr;
+      if (!m->EstCategorie151Ou204A208() && ExisteLectureEquivalente(m, aEliminer)) {
+        delete m;
+        continue;
+      }
+      const int apres = enPhrase && fin > debut ? phrase_->FinJetonDansTexteOrigAnalyse(fin - 1) : -1;
+      if (DeposeNouveauMot(m, apres) && aEliminer) aEliminer->MetsEtat(1);
     }
-    const int apres = enPhrase && fin > debut ? phrase_->FinJetonDansTexteOrigAnalyse(fin - 1) : -1;
-    if (DeposeNouveauMot(m, apres) && aEliminer) aEliminer->MetsEtat(1);
   }
 }
 

@@ -84,6 +84,26 @@ void CollecteMots(const SArbre* n, std::vector<Mot*>& mots, int profondeur) {
   if (n->mot) mots.push_back(n->mot);
 }
 
+// The word information of every head word of a tree, each word once, with
+// its node and the link record that reached it.
+void CollecteInfosMots(const SArbre* n, Maman* mere, std::uint16_t relation, std::uint32_t indicateurs,
+                       std::vector<std::pair<const Mot*, std::unique_ptr<InfoMotFR>>>& infos, int profondeur) {
+  if (!n || profondeur > kMaxPositionsAnalyse) return;
+  Maman lien;
+  lien.mere = mere;
+  lien.noeud = const_cast<SArbre*>(n);
+  lien.relation = relation;
+  lien.indicateurs = indicateurs;
+  for (int i = 0; i < n->nbLiens && n->liens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if (!(l.indicateurs & kLienInterne)) CollecteInfosMots(l.dependant, &lien, l.relation, l.indicateurs, infos, profondeur + 1);
+  }
+  if (!n->mot) return;
+  for (const auto& [mot, info] : infos)
+    if (mot == n->mot) return;
+  infos.emplace_back(n->mot, std::make_unique<InfoMotFR>(*n->mot, n, &lien));
+}
+
 }  // namespace
 
 void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t) {
@@ -103,6 +123,12 @@ void ResAnalyseFR::MetsAnalyseRetenue(AnalyseCandidate* candidat) {
   if (!candidat) return;
   if (candidat->force) drapeaux |= 1;
   poids = candidat->poids;
+  std::vector<std::pair<const Mot*, std::unique_ptr<InfoMotFR>>> infos;
+  CollecteInfosMots(candidat->arbre, nullptr, 0, 0, infos, 0);
+  std::stable_sort(infos.begin(), infos.end(),
+                   [](const auto& a, const auto& b) { return a.first->DonneDebut() < b.first->DonneDebut(); });
+  infosMots_.clear();
+  for (auto& [mot, info] : infos) infosMots_.push_back(std::move(info));
   valeurRetenue_ = 0;
 }
 

@@ -13,12 +13,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kdt/chaine.h"
 #include "kdt/reglages.h"
 #include "analyse/analyseur.h"
+#include "analyse/info_mot_fr.h"
 #include "verbule/res_analyse.h"
 
 class ContextePerso;
@@ -78,6 +80,11 @@ class ResAnalyseFR : public ResultatAnalyseur {
   void MetsContextePerso(const ContextePerso* contexte) { contexte_ = contexte; }
   const ContextePerso* DonneContextePerso() const { return contexte_; }
 
+  // The word information of the retained analysis, one record per word in
+  // text order (empty without a retained tree), and the sentence's record.
+  const std::vector<std::unique_ptr<InfoMotFR>>& DonneInfosMots() const { return infosMots_; }
+  InfoPhraseFR& DonneInfoPhrase() { return infoPhrase_; }
+
   // The trace lines written for the framework.
   const std::string& DonneTrace() const { return trace_; }
 
@@ -89,6 +96,8 @@ class ResAnalyseFR : public ResultatAnalyseur {
   const GraPhrase* graRetenue_ = nullptr;
   const ContextePerso* contexte_ = nullptr;
   std::string trace_;
+  std::vector<std::unique_ptr<InfoMotFR>> infosMots_;
+  InfoPhraseFR infoPhrase_;
 };
 
 // The trace line of a segment without a retained analysis.

@@ -8,6 +8,7 @@
 #include "dico/donnees_article.h"
 #include "dico/formes/compare_forme_francais.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "module/interface_analex_fr.h"
 #include "module/verbule_fr.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
@@ -44,7 +45,9 @@ std::shared_ptr<rdico::CompareInfoFormeDico> VerbuleFR::CreeCompareInfoFormeDico
   return std::make_shared<rdico::CompareInfoFormeDicoFrancais>(&contexte, parametres);
 }
 
-InterfaceAnalex* VerbuleFR::CreeInterfaceAnalex(const ContextePerso&, InterfaceAnalexML*) { return nullptr; }
+InterfaceAnalex* VerbuleFR::CreeInterfaceAnalex(const ContextePerso& contexte, InterfaceAnalexML* ml) {
+  return new InterfaceAnalexFR(contexte, ml);
+}
 FonctionRecuperationForme VerbuleFR::DonneRecuperationForme() { return nullptr; }
 ReglagesMonolingues* VerbuleFR::CreeReglages(const ContextePerso& contexte) { return new ReglagesFR(contexte); }
 ArborescenceGuide* VerbuleFR::DonneArborescenceGuide() { return nullptr; }

@@ -19,6 +19,7 @@
 #include "analyse/sequences_table.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "dico_perso_hote.h"
 #include "hote.h"
 #include "kdt/exceptions.h"
 #include "mots/morphologie.h"
@@ -115,11 +116,13 @@ void ImprimeLisible(const nlohmann::json& sortie) {
 
 int Execute(Hote& hote) {
   bool json = false;
-  std::string fichier;
+  std::string fichier, perso;
   std::vector<std::string> textes;
   OptionsCommande options("verbule analex",
-                          std::string("verbule analex [--json] \"texte\" | -f FICHIER (- : entrée standard)") + kCodeLie);
-  options.Drapeau("--json", &json).Valeur("-f", &fichier).Positionnels(0, 1, &textes);
+                          std::string("verbule analex [--json] [--perso DICO] \"texte\" | -f FICHIER (- : entrée "
+                                      "standard)") + kCodeLie,
+                          "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
+  options.Drapeau("--json", &json).Valeur("-f", &fichier).Valeur("--perso", &perso).Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
   const bool parFichier = !fichier.empty();
   if (parFichier == !textes.empty()) return options.Refuse("un texte ou -f FICHIER");
@@ -149,6 +152,7 @@ int Execute(Hote& hote) {
     return 1;
   }
   contexte.InstalleRechercheDico(1, dico);
+  if (!InstalleDicoPersoUtilisateur(contexte, perso, "analex")) return 1;
   InstalleServicesPropositionsHote(hote.options.donnees);
   // The word-sequence rules propose fixed words, read from the fixed-word cache.
   ConstruitReglesSequencesMots();

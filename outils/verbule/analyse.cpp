@@ -20,6 +20,7 @@
 #include "detections/gestion_fonctions_fr.h"
 #include "detections/types_detection_arbre.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "dico_perso_hote.h"
 #include "hote.h"
 #include "options.h"
 #include "propositions.h"
@@ -164,10 +165,13 @@ int Execute(Hote& hote) {
   std::string fichier;
   std::vector<std::string> textes;
   bool illimite = false;
+  std::string perso;
   OptionsCommande options("verbule analyse",
-                          "verbule analyse [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN");
+                          "verbule analyse [--json] [--temps-illimite] [--perso DICO] \"texte\" | --fichier CHEMIN",
+                          "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
   options.Drapeau("--json", &json)
       .Drapeau("--temps-illimite", &illimite)
+      .Valeur("--perso", &perso)
       .Valeur("--fichier", &fichier)
       .Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
@@ -186,6 +190,7 @@ int Execute(Hote& hote) {
     std::fprintf(stderr, "verbule analyse : %s\n", e.what());
     return 1;
   }
+  if (!InstalleDicoPersoUtilisateur(contexte, perso, "analyse")) return 1;
   Analyseur analyseur(contexte);
   if (!fichier.empty()) {
     std::ifstream entree(fichier);

@@ -21,7 +21,22 @@ struct ResultatDicoPerso {
   std::uint16_t fin = 0;
   kdt::ChaineN forme;
   std::int32_t noMot = 0;
+  // The inflection types (the language's) of the word's forms spelled so;
+  // empty when the dictionary does not tell them.
+  std::vector<std::uint8_t> types;
 };
+
+// A spelling a dictionary holds: its text, word number and inflection types.
+struct GraphieDicoPerso {
+  kdt::ChaineN graphie;
+  std::int32_t noMot = 0;
+  std::vector<std::uint8_t> types;
+};
+// Every spelling of `graphies` found at a word start of `texte` and ending at
+// a word end, ignoring case, longest first at each start, into `resultats`
+// (emptied first).
+void ChercheGraphiesDansTexte(const kdt::ChaineN& texte, const std::vector<GraphieDicoPerso>& graphies,
+                              std::vector<ResultatDicoPerso>& resultats);
 
 // The canonical form of a personal word: its text, its personal category,
 // the dictionary category it reads as, and whether it belongs to a
@@ -31,6 +46,8 @@ struct FormeCanoniqueDicoPerso {
   std::uint8_t categoriePerso = 0;
   std::uint16_t categorie = 0;
   bool multilingue = false;
+  // A verb's conjugation model, -1 when none is known.
+  std::int32_t modeleConjugaison = -1;
 };
 
 class RechercheDicoPerso {

@@ -1,0 +1,262 @@
+#include "dico/perso/conversion_dico_perso.h"
+
+#include <array>
+
+#include "detections/fich_bloc.h"
+#include "dico/modeles_conjugaison.h"
+#include "dico/perso/forme_canonique_perso_fr.h"
+#include "verbule/fichier_dico_perso.h"
+
+namespace {
+
+// The largest area read (a legacy dictionary holds some thousand words).
+constexpr std::uint32_t kTailleMaxZone = 64u << 20;
+constexpr std::size_t kLongueurMaxMot = 304;
+
+std::uint32_t Lis32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+std::uint32_t Lis32Gros(const std::uint8_t* p) {
+  return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+         (static_cast<std::uint32_t>(p[2]) << 8) | static_cast<std::uint32_t>(p[3]);
+}
+
+// A cell or an attribute item: a byte and a 24-bit index.
+struct Cellule {
+  std::uint8_t c;
+  std::uint32_t index;
+};
+Cellule LisCellule(const std::uint8_t* p) {
+  return {p[0], static_cast<std::uint32_t>(p[1]) * 65536u + (static_cast<std::uint32_t>(p[2]) | (p[3] << 8))};
+}
+
+// Attribute item kinds and their dictionary traits.
+std::uint16_t TraitDeGenre(std::uint8_t genre) {
+  static constexpr std::array<std::uint16_t, 13> kTraits = {0, 9, 10, 11, 12, 2927, 2899, 437, 450, 451, 2739, 461, 0};
+  return genre < kTraits.size() ? kTraits[genre] : 2927;
+}
+
+// Category index of an entry → dictionary category (index 8: adjective or adverb by trait 461).
+constexpr std::array<std::uint16_t, 16> kCategoriesEntree = {0, 51, 35, 1, 45, 68, 68, 151, 51, 0, 0, 0, 0, 0, 0, 0};
+
+}  // namespace
+
+ErreurDicoUsagerDisque::ErreurDicoUsagerDisque(const std::string& fichier, const std::string& raison)
+    : kdt::exceptions::Exception(kdt::ChaineN("Dictionnaire personnel ancien " + fichier), kdt::ChaineN(raison)) {}
+
+char16_t UniCarPourCarMacRoman(std::uint8_t c) {
+  static constexpr char16_t kHaut[128] = {
+      u'Ä', u'Å', u'Ç', u'É', u'Ñ', u'Ö', u'Ü', u'á', u'à', u'â', u'ä', u'ã', u'å', u'ç', u'é', u'è',
+      u'ê', u'ë', u'í', u'ì', u'î', u'ï', u'ñ', u'ó', u'ò', u'ô', u'ö', u'õ', u'ú', u'ù', u'û', u'ü',
+      u'†', u'°', u'¢', u'£', u'§', u'•', u'¶', u'ß', u'®', u'©', u'™', u'´', u'¨', u'≠', u'Æ', u'Ø',
+      u'∞', u'±', u'≤', u'≥', u'¥', u'µ', u'∂', u'∑', u'∏', u'π', u'∫', u'ª', u'º', u'Ω', u'æ', u'ø',
+      u'¿', u'¡', u'¬', u'√', u'ƒ', u'≈', u'∆', u'«', u'»', u'…', u'\u00A0', u'À', u'Ã', u'Õ', u'Œ', u'œ',
+      u'–', u'—', u'“', u'”', u'‘', u'’', u'÷', u'◊', u'ÿ', u'Ÿ', u'⁄', u'€', u'‹', u'›', u'ﬁ', u'ﬂ',
+      u'‡', u'·', u'‚', u'„', u'‰', u'Â', u'Ê', u'Á', u'Ë', u'È', u'Í', u'Î', u'Ï', u'Ì', u'Ó', u'Ô',
+      u'\uF8FF', u'Ò', u'Ú', u'Û', u'Ù', u'ı', u'ˆ', u'˜', u'¯', u'˘', u'˙', u'˚', u'¸', u'˝', u'˛', u'ˇ',
+  };
+  return c < 0x80 ? static_cast<char16_t>(c) : kHaut[c - 0x80];
+}
+
+DicoUsagerDisque::DicoUsagerDisque() = default;
+DicoUsagerDisque::~DicoUsagerDisque() { Ferme(); }
+
+void DicoUsagerDisque::Ferme() {
+  if (fichier_) fichier_->Ferme();
+  fichier_.reset();
+  ouvert = false;
+}
+
+void DicoUsagerDisque::Ouvre(ContextePerso* contexte, const kdt::UniChemin& chemin) {
+  if ((fichier_ || formatRefuse) && chemin.Texte() == chemin_) return;
+  Ferme();
+  trie.clear();
+  chaines.clear();
+  entrees.clear();
+  zoneSupplementaire.clear();
+  racine = version = 0;
+  etatFichier = 1;
+  chemin_ = chemin.Texte();
+  formatRefuse = false;
+  fichier_ = std::make_unique<FichBloc>(contexte, chemin);
+  fichier_->Ouvre(&etatFichier);
+  if (etatFichier != 2 || !fichier_->ouvert) return;
+  const std::uint8_t* entete = fichier_->entete + 8;
+  version = Lis32(entete);
+  if (version > kVersionMax) {
+    Ferme();
+    formatRefuse = true;
+    return;
+  }
+  auto refuse = [&](const std::string& raison) {
+    Ferme();
+    trie.clear();
+    chaines.clear();
+    entrees.clear();
+    zoneSupplementaire.clear();
+    throw ErreurDicoUsagerDisque(chemin_, raison);
+  };
+  auto lisZone = [&](std::vector<std::uint8_t>& zone, std::uint32_t premier, std::uint32_t taille, const char* nom,
+                     int alerte) {
+    if (taille > kTailleMaxZone) refuse(std::string("zone ") + nom + " trop grande");
+    zone.assign(taille, 0);
+    if (taille == 0) return;
+    std::int32_t lus = 0;
+    try {
+      lus = premier == 0 || premier > 0x7FFFFFFFu
+                ? 0
+                : fichier_->LisChaine(zone.data(), static_cast<std::int32_t>(taille), static_cast<std::int32_t>(premier));
+    } catch (const AlerteFichBloc&) {
+      refuse(std::string("zone ") + nom + " : chaîne de blocs cyclique ou hors du fichier");
+    }
+    if (lus != static_cast<std::int32_t>(taille))
+      refuse(std::string("zone ") + nom + " tronquée (alerte " + std::to_string(alerte) + ")");
+  };
+  const std::uint32_t supplementaire = version >= kVersionMax ? Lis32Gros(entete + 48) : 0;
+  if (supplementaire > 0) lisZone(zoneSupplementaire, supplementaire, 1024, "supplémentaire", 104);
+  lisZone(trie, Lis32(entete + 12), Lis32(entete + 16), "du trie", 101);
+  lisZone(chaines, Lis32(entete + 24), Lis32(entete + 28), "des textes", 102);
+  lisZone(entrees, Lis32(entete + 36), Lis32(entete + 40), "des entrées", 103);
+  racine = Lis32(entete + 8);
+  if (trie.size() % 4) refuse("zone du trie d’une taille qui n’est pas un nombre de cellules");
+  if (racine != 0 && racine >= trie.size() / 4) refuse("cellule racine hors du trie");
+  ouvert = true;
+}
+
+kdt::ChaineN DicoUsagerDisque::DonneAttributEntree(std::uint32_t offset, std::uint16_t code) const {
+  const kdt::ChaineN nulle(static_cast<const char16_t*>(nullptr));
+  switch (code) {
+    case 9: case 10: case 11: case 12: case 2739: case 2927: break;
+    default: return nulle;
+  }
+  auto texte = [&](std::uint64_t o) -> kdt::ChaineN {
+    if (o >= chaines.size()) throw ErreurDicoUsagerDisque(chemin_, "texte hors de la zone des textes");
+    std::u16string s;
+    for (; o < chaines.size() && chaines[o]; ++o) s.push_back(UniCarPourCarMacRoman(chaines[o]));
+    if (o >= chaines.size()) throw ErreurDicoUsagerDisque(chemin_, "texte sans fin dans la zone des textes");
+    return kdt::ChaineN(std::move(s));
+  };
+  for (std::uint64_t p = std::uint64_t(offset) + 10;; p += 4) {
+    if (p + 4 > entrees.size()) throw ErreurDicoUsagerDisque(chemin_, "attributs d’une entrée hors de la zone");
+    const Cellule item = LisCellule(&entrees[p]);
+    if (item.c == 0) return nulle;
+    if (item.c == 12) continue;
+    const std::uint16_t trait = TraitDeGenre(item.c);
+    if (trait == code) {
+      if (code == 2927) return texte(item.index);
+      if (std::uint64_t(item.index) + 12 > entrees.size())
+        throw ErreurDicoUsagerDisque(chemin_, "valeur d’attribut hors de la zone des entrées");
+      return texte(Lis32(&entrees[item.index + 8]));
+    }
+    if (trait == 2927) return nulle;
+  }
+}
+
+std::vector<EntreeUsager> Niveau12DeTRIE::CreeMots() const {
+  std::vector<EntreeUsager> sortie;
+  if (!dico_.ouvert || dico_.racine == 0) return sortie;
+  std::u16string mot;
+  std::vector<bool> vus(dico_.trie.size() / 4, false);
+  Parcours(dico_.racine, mot, sortie, vus);
+  return sortie;
+}
+
+void Niveau12DeTRIE::Parcours(std::uint32_t cellule, std::u16string& mot, std::vector<EntreeUsager>& sortie,
+                              std::vector<bool>& vus) const {
+  if (cellule == 0) return;
+  const std::size_t nb = dico_.trie.size() / 4;
+  if (cellule >= nb) throw ErreurDicoUsagerDisque(dico_.chemin_, "cellule hors du trie");
+  if (vus[cellule]) throw ErreurDicoUsagerDisque(dico_.chemin_, "le trie revient sur un de ses nœuds");
+  if (mot.size() >= kLongueurMaxMot) throw ErreurDicoUsagerDisque(dico_.chemin_, "mot trop long dans le trie");
+  vus[cellule] = true;
+  std::size_t i = cellule;
+  auto cell = [&](std::size_t k) {
+    if (k >= nb) throw ErreurDicoUsagerDisque(dico_.chemin_, "nœud du trie sans fin");
+    return LisCellule(&dico_.trie[k * 4]);
+  };
+  for (; cell(i).c <= 1; ++i)
+    if (cell(i).c == 0) sortie.push_back(CreeMotPourEntree(cell(i).index, mot));
+  for (; cell(i).c != 255; ++i) {
+    const Cellule c = cell(i);
+    mot.push_back(UniCarPourCarMacRoman(c.c));
+    Parcours(c.index, mot, sortie, vus);
+    mot.pop_back();
+  }
+}
+
+EntreeUsager Niveau12DeTRIE::CreeMotPourEntree(std::uint32_t offset, const std::u16string& mot) const {
+  const auto& e = dico_.entrees;
+  if (std::uint64_t(offset) + 14 > e.size()) throw ErreurDicoUsagerDisque(dico_.chemin_, "entrée hors de la zone des entrées");
+  EntreeUsager r;
+  r.mot = kdt::ChaineN(mot);
+  r.offset = offset;
+  r.valeur = Lis32(&e[offset]);
+  const unsigned index = e[offset + 4] >> 4;
+  r.categorie = kCategoriesEntree[index];
+  if (index == 8) {
+    // Trait 461 carried as an item of kind 11: an adverb when its value is 1.
+    for (std::uint64_t p = std::uint64_t(offset) + 10; p + 4 <= e.size(); p += 4) {
+      const Cellule item = LisCellule(&e[p]);
+      if (item.c == 0) break;
+      if (item.c == 11) r.adverbe = item.index == 1;
+    }
+    if (r.adverbe) r.categorie = 35;
+  }
+  if (r.categorie == 151) {
+    const kdt::ChaineN infinitif = dico_.DonneAttributEntree(offset, 2927);
+    if (!infinitif.EstVide()) r.mot = infinitif;
+  }
+  return r;
+}
+
+ResultatConversionDicoPerso ConvertisDicoPersoAncien(const kdt::UniChemin& chemin,
+                                                      rdico::DicoPersoFichier& destination) {
+  DicoUsagerDisque dico;
+  dico.Ouvre(nullptr, chemin);
+  if (dico.formatRefuse) throw ErreurDicoUsagerDisque(chemin.Texte(), "version du format non prise en charge");
+  if (dico.etatFichier != 2) throw ErreurDicoUsagerDisque(chemin.Texte(), "fichier absent ou illisible");
+  std::vector<EntreeUsager> lues = Niveau12DeTRIE(dico).CreeMots();
+  dico.Ferme();
+  // Every word is built before the destination is touched.
+  std::vector<std::shared_ptr<rdico::InfoFormeCanoniqueDicoPersoFR>> mots;
+  ResultatConversionDicoPerso r;
+  for (const EntreeUsager& e : lues) {
+    std::uint32_t c = 0;
+    int modele = kAucunModeleConjugaison, g = 3, n = 3;
+    switch (e.categorie) {
+      case 51: c = kCategPersoAdjectif; break;
+      case 35: c = kCategPersoAdverbe; break;
+      case 1: c = kCategPersoInterjection; break;
+      case 45: c = kCategPersoNom; break;
+      case 68: c = kCategPersoNomPropre; break;
+      case 151: c = kCategPersoVerbe; break;
+      default: break;
+    }
+    if (c == kCategPersoVerbe) {
+      modele = e.valeur < static_cast<std::uint32_t>(kNbModelesConjugaison) ? static_cast<int>(e.valeur)
+                                                                           : kAucunModeleConjugaison;
+    } else {
+      const unsigned genre = (e.valeur >> 4) & 0x1F, nombre = e.valeur & 0xF;
+      g = genre == 21 ? 1 : genre == 22 ? 2 : 3;
+      n = nombre == 4 ? 1 : nombre == 5 ? 2 : 3;
+    }
+    if (c == 0 || e.mot.EstVide()) {
+      ++r.refuses;
+      continue;
+    }
+    auto mot = std::make_shared<rdico::InfoFormeCanoniqueDicoPersoFR>();
+    mot->InfoFormeCanoniqueDicoPerso::InitAvecForme(e.mot);
+    mot->InfereEtGenere(c, modele, g, n, 3, 3);
+    mot->AjouteTraitsParDefaut();
+    if (!mot->EstUneConfigLegale(nullptr)) {
+      ++r.refuses;
+      continue;
+    }
+    mots.push_back(std::move(mot));
+  }
+  for (auto& m : mots) destination.Ajoute(std::move(m));
+  r.importes = static_cast<int>(mots.size());
+  return r;
+}

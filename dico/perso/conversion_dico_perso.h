@@ -1,0 +1,118 @@
+// Personal dictionaries of the legacy format: the block file (FichBloc)
+// that holds a character trie of the entered words, an area of entry
+// records and an area of strings; its reading, its walk and its conversion
+// into words of the current personal dictionary.
+//
+// Layout, little-endian unless stated. Block 0 is the FichBloc header (its
+// block count at byte 0); the legacy header follows at byte 8 of that block:
+//   +0 version (0x30001 at most), +4 unused, +8 the trie's root cell (0:
+//   empty), then three areas {first block, size in bytes, third word}: the
+//   trie at +12, the strings at +24, the entries at +36; from version
+//   0x30001, +48 the block of a 1024-byte extra area (big-endian), +52 unused.
+// Each area is one chain of the block file.
+//   Trie: 4-byte cells {u8 c, u8 hi, u16 lo}, index = hi * 65536 + lo. A
+//   node is a run of cells from its cell number: entry cells (c = 0: an entry
+//   at byte offset index of the entry area; c = 1: passed over), then
+//   character cells (c 2-254, a Mac Roman character whose child node starts
+//   at cell index), closed by c = 255.
+//   Entry: u32 value at +0 (a verb's conjugation model, otherwise its
+//   gender-number class: bits 0-3 number, 4-8 gender), category index in
+//   bits 4-7 of the byte at +4, from +10 attribute items {u8 kind, u8 hi,
+//   u16 lo} ended by kind 0. Kind 5 (and above 12) is the infinitive of a
+//   verb: its value is a string offset; the other kinds point to a value
+//   record whose u32 at +8 is a string offset. Strings are NUL-ended Mac
+//   Roman text.
+//
+// A damaged file (truncated area, cyclic or broken chain, a cell, entry or
+// string past the end of its area, a trie that loops) raises
+// ErreurDicoUsagerDisque and nothing of it is kept. Objects of this file are
+// used by one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kdt/chaine.h"
+#include "kdt/chemin.h"
+#include "kdt/exceptions.h"
+
+class ContextePerso;
+class FichBloc;
+namespace rdico {
+class DicoPersoFichier;
+}
+
+class ErreurDicoUsagerDisque : public kdt::exceptions::Exception {
+ public:
+  ErreurDicoUsagerDisque(const std::string& fichier, const std::string& raison);
+};
+
+// One legacy file opened and loaded.
+class DicoUsagerDisque {
+ public:
+  static constexpr std::uint32_t kVersionMax = 0x30001;
+
+  DicoUsagerDisque();
+  ~DicoUsagerDisque();
+
+  // Opens and loads the file; raises ErreurDicoUsagerDisque for a damaged
+  // one. A missing file leaves it closed (etatFichier 1), a version above
+  // kVersionMax refused (formatRefuse).
+  void Ouvre(ContextePerso* contexte, const kdt::UniChemin& chemin);
+  void Ferme();
+
+  bool ouvert = false;
+  bool formatRefuse = false;
+  std::uint16_t etatFichier = 0;  // 0 folder unreadable, 1 file absent, 2 open
+  std::uint32_t version = 0;
+  std::uint32_t racine = 0;
+  std::vector<std::uint8_t> trie, chaines, entrees, zoneSupplementaire;
+
+  // The text of attribute `code` (9-12, 2739, 2927) of the entry at
+  // `offset`; the null string when it has none.
+  kdt::ChaineN DonneAttributEntree(std::uint32_t offset, std::uint16_t code) const;
+
+ private:
+  std::unique_ptr<FichBloc> fichier_;
+  std::string chemin_;
+  friend class Niveau12DeTRIE;
+};
+
+// One entry met by the walk.
+struct EntreeUsager {
+  kdt::ChaineN mot;
+  std::uint16_t categorie = 0;  // dictionary category: 51, 35, 1, 45, 68, 151; 0 none
+  std::uint32_t offset = 0;
+  std::uint32_t valeur = 0;
+  bool adverbe = false;         // category index 8 with trait 461: an adverb
+};
+
+// The walk of the trie of an open file.
+class Niveau12DeTRIE {
+ public:
+  explicit Niveau12DeTRIE(const DicoUsagerDisque& dico) : dico_(dico) {}
+  // The entries in trie order: at each node its entries, then the words
+  // that extend it, children in cell order.
+  std::vector<EntreeUsager> CreeMots() const;
+
+ private:
+  void Parcours(std::uint32_t cellule, std::u16string& mot, std::vector<EntreeUsager>& sortie,
+                std::vector<bool>& vus) const;
+  EntreeUsager CreeMotPourEntree(std::uint32_t offset, const std::u16string& mot) const;
+  const DicoUsagerDisque& dico_;
+};
+
+struct ResultatConversionDicoPerso {
+  int importes = 0;
+  int refuses = 0;  // entries whose word cannot be made legal
+};
+
+// Reads the legacy file whole and adds its words to `destination`; raises
+// (ErreurDicoUsagerDisque) before adding anything when the file is damaged,
+// absent or of a refused version.
+ResultatConversionDicoPerso ConvertisDicoPersoAncien(const kdt::UniChemin& chemin, rdico::DicoPersoFichier& destination);
+
+// The character of a Mac Roman byte.
+char16_t UniCarPourCarMacRoman(std::uint8_t c);

@@ -1,0 +1,689 @@
+#include "module/interface_analex_fr.h"
+
+#include <algorithm>
+
+#include "analex/analex.h"
+#include "constantes/codes_composes.h"
+#include "constantes/ensembles_categories.h"
+#include "constantes/libelles_categories.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
+#include "dico/formes/graphies_flexion.h"
+#include "dico/recherche/structure_dico.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "mots/lexie.h"
+#include "mots/mot.h"
+#include "verbule/contexte_perso.h"
+
+namespace {
+
+constexpr std::uint32_t kSansMot = 4, kMarque = 0x10, kTraditionnelle = 0x40, kRectifiee = 0x80,
+                        kEquivalent = 0x100, kTapeSansNumero = 0x200, kTrait971 = 0x800;
+
+// The copy of a text without its HTML tags.
+kdt::ChaineN SansHTML(const kdt::ChaineN& texte) {
+  std::u16string s;
+  bool dansBalise = false;
+  for (char16_t c : texte.Vue()) {
+    if (c == u'<') dansBalise = true;
+    else if (c == u'>' && dansBalise) dansBalise = false;
+    else if (!dansBalise) s.push_back(c);
+  }
+  return kdt::ChaineN(std::move(s));
+}
+
+rdico::OptionsRechercheDico OptionsCompletion(bool plusieursFormes) {
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::BitsLanguesActives, 2);
+  o.Mets(rdico::MalgrayCasse, 1);
+  if (plusieursFormes) o.Mets(rdico::InclurePlusieursFormesParMot, 1);
+  o.Mets(rdico::FFG, 1);
+  return o;
+}
+
+std::shared_ptr<rdico::InfoFormeDicoFrancais> CommeFR(const std::shared_ptr<rdico::InfoFormeDico>& f) {
+  return std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f);
+}
+
+bool ContientUneFlexion(const rdico::InfoFormeDicoFrancais& f, const std::vector<std::uint8_t>& flexions) {
+  for (std::uint8_t n : flexions)
+    if (f.ContientFlexion(n)) return true;
+  return false;
+}
+
+// The case pattern of the word's text that the dictionary spellings take
+// (2 capitals, 6 initial capital), or 0 to keep them as they are.
+std::uint8_t CodeCasse(const MotResultatFR& mot) {
+  kdt::ChaineN t = mot.ChaineMotSansAffixes();
+  const std::uint8_t c = rdico::MinusculiseChaine(t);
+  return c == 2 || c == 6 ? c : 0;
+}
+
+kdt::ChaineN AvecCasse(const kdt::ChaineN& t, std::uint8_t code) {
+  return code ? rdico::DeMinusculiseChaineSelonCode(t, code) : t;
+}
+
+}  // namespace
+
+InterfaceAnalexFR::InterfaceAnalexFR(const ContextePerso& contexte, InterfaceAnalexML* ml)
+    : InterfaceAnalexImpl(contexte, ml) {}
+
+InterfaceAnalexFR::~InterfaceAnalexFR() { delete analex_; }
+
+Analex* InterfaceAnalexFR::DonneAnalex() {
+  if (!analex_) {
+    analex_ = new Analex(&DonneContextePerso());
+    analex_->Reinitialise();
+  }
+  return analex_;
+}
+
+Mot* InterfaceAnalexFR::DonneMot(int noMot, int categorie, int variante) {
+  return DonneAnalex()->CreeMotPourNoMot(noMot, static_cast<std::uint16_t>(categorie), variante != 0);
+}
+
+bool InterfaceAnalexFR::DonnePhonetisations(InterfaceAnalex_MotResultat*, std::vector<InterfaceAnalex_InfoPhonetique>& liste,
+                                            int) {
+  liste.clear();
+  return false;
+}
+
+void InterfaceAnalexFR::MetsContextePerso(const ContextePerso& contexte) {
+  InterfaceAnalexImpl::MetsContextePerso(contexte);
+  if (analex_) {
+    delete analex_;
+    analex_ = nullptr;
+    DonneAnalex();
+  }
+}
+
+rdico::InterfaceRechercheDico* InterfaceAnalexFR::DonneRechercheDico(int, int) {
+  return DonneContextePerso().DonneRechercheDicoLangue(1);
+}
+
+rdico::RechercheDicoGrimoireFrancais* InterfaceAnalexFR::DonneRechercheFR() const {
+  return dynamic_cast<rdico::RechercheDicoGrimoireFrancais*>(DonneContextePerso().DonneRechercheDicoLangue(1));
+}
+
+// ---- Making and completing result words -----------------------------------
+
+void InterfaceAnalexFR::CompleteMotResultat(InterfaceAnalex_MotResultat* mot, bool toutesFormes) {
+  Complete(mot, 4, 2, toutesFormes);
+}
+
+void InterfaceAnalexFR::Complete(InterfaceAnalex_MotResultat* m, int mode, int critere, bool toutesFormes) {
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return;
+  const ContextePerso& contexte = DonneContextePerso();
+  if (mot->noMot_ == 0 && !toutesFormes) {
+    mot->noMotRepresentant_ = 0;
+    if (mot->type_ == 2)
+      mot->masqueFormat_ |= kTapeSansNumero;
+    else
+      mot->Vide();
+    return;
+  }
+  if (mot->chaineMot_.EstVide() && mot->noMot_ != 0) mot->chaineMot_ = DonneChaineMotPourNo(mot->noMot_);
+  rdico::RechercheDicoGrimoireFrancais* recherche =
+      mot->identDico_ == rdico::kIdentDicoPlumeralFR ? DonneRechercheFR() : nullptr;
+  if (!recherche) {
+    mot->Vide();
+    return;
+  }
+  std::shared_ptr<rdico::InfoFormeDicoFrancais> choisie = mot->FormeFR();
+  if (!choisie) {
+    const rdico::OptionsRechercheDico options = OptionsCompletion(!mot->nosFlexions_.empty());
+    rdico::ListeFormesDico formes;
+    recherche->DonneMots(mot->chaineMot_, options, formes);
+    for (kdt::ChaineN autre : {SansHTML(mot->chaineMot_), kdt::ChaineN(mot->chaineMot_).NormaliseApostrophe()}) {
+      if (!formes.empty() || autre == mot->chaineMot_) continue;
+      recherche->DonneMots(autre, options, formes);
+      if (!formes.empty()) mot->chaineMot_ = autre;
+    }
+    for (const auto& forme : formes) {
+      auto f = CommeFR(forme);
+      if (!f || !f->InfoMot) continue;
+      if (static_cast<int>(f->NoMot) != mot->noMot_ && !toutesFormes) continue;
+      const int c = f->NoCateg();
+      if (mot->categorie_ != 0 && c != mot->categorie_ && !(c == 151 && mot->categorie_ == 205)) continue;
+      if (mot->categorie_ == 0 && !mot->categExterne_.EstVide() &&
+          !(mot->categExterne_ == DonneCategorieDepuisAbreviation(LibelleCategorie(static_cast<std::uint16_t>(c), 0))))
+        continue;
+      if (!mot->nosFlexions_.empty() && !ContientUneFlexion(*f, mot->nosFlexions_)) continue;
+      if ((f->InfoMot->Info >> 23) & 1) {
+        Analex::ReferenceMot reference{rdico::kIdentDicoPlumeralFR, mot->noMot_,
+                                       static_cast<std::uint16_t>(mot->categorie_)};
+        std::unique_ptr<Mot> lecture(DonneAnalex()->CreeMotSelonCritere(f->Forme, static_cast<unsigned>(critere),
+                                                                        reference, mode, false, true));
+        if (lecture && lecture->DonneInfoForme()) choisie = lecture->DonneInfoForme();
+        continue;
+      }
+      // The last acceptable form wins when its lemma is the word's text.
+      if (!choisie || mot->chaineMot_ == f->FormeCanonique) choisie = f;
+    }
+  }
+  if (!choisie) {
+    mot->Vide();
+    return;
+  }
+  const rdico::InfoFormeDicoFrancais& f = *choisie;
+  mot->forme_ = choisie;
+  mot->noMot_ = static_cast<int>(f.NoMot);
+  mot->noMotRepresentant_ = static_cast<int>(f.DonneNoMotRepresentant());
+  if (mot->categorie_ == 0) mot->categorie_ = f.NoCateg();
+  kdt::ChaineN d;
+  mot->chaineCateg_ = choisie->DonneDescriptionCourte(d, &contexte, true);
+  mot->chaineCateg2_ = choisie->DonneDescriptionCourte(d, &contexte, false);
+  if (mot->nosFlexions_.empty())
+    for (std::size_t i = 0; i < f.NbFlexions(); ++i) mot->nosFlexions_.push_back(f.NosFlexions[i].NoFlexion);
+  mot->formeCanonique_ = f.FormeCanonique;
+  mot->formeCanonique_.NormaliseApostrophe();
+  const std::size_t pre = f.InfoMot->LongueurPrefixe, suf = f.InfoMot->LongueurSuffixe;
+  if (pre + suf < f.Forme.Longueur()) {
+    mot->prefixe_ = f.Forme.SousChaine(0, pre);
+    mot->suffixe_ = f.Forme.SousChaine(f.Forme.Longueur() - suf);
+  }
+  if (mot->EstVerbe() && (mot->ATrait(2671) || mot->ATrait(4402)))
+    mot->formeCanonique_.AjouteDebut(mot->PermetElision(mot->formeCanonique_) ? u"s’" : u"se ");
+  mot->frequence_ = f.InfoMot->OctetSigne;
+  // Format mask and spelling label.
+  std::uint32_t masque = ((f.InfoMot->Info >> 21) & 1) ? 8 : 0;
+  bool marquee = (f.InfoMot->Info & 1) || mot->ATrait(57) || mot->ATrait(58) || mot->ATrait(3153) ||
+                 mot->ATrait(3159) || (f.Info & 128);
+  if (!marquee && !mot->ATrait(106) && !mot->ATrait(3166))
+    for (std::uint16_t t : {105, 106, 107, 108, 111, 3166, 3167, 3168, 3169, 3170, 3171, 3172, 3840, 4289})
+      if (mot->ATrait(t)) marquee = true;
+  if (marquee) masque = kMarque;
+  if (mot->ATrait(971)) masque |= kTrait971;
+  mot->etiquetteGraphie_ = kdt::UniChaine();
+  const int s = rdico::DonneChoixRectification(&contexte);
+  if ((s == 1 || s == 2) && (f.Info & 3) == 1) {
+    masque |= kTraditionnelle;
+    mot->etiquetteGraphie_ = kdt::UniChaine("Tradit.");
+  } else if ((s == 0 || s == 2) && (f.Info & 3) == 2) {
+    masque |= kRectifiee;
+    mot->etiquetteGraphie_ = kdt::UniChaine("Rectif.");
+  }
+  mot->masqueFormat_ = masque;
+  // The affixes are not part of the texts.
+  for (kdt::UniChaine* t : {&mot->chaineMot_, &mot->formeCanonique_}) {
+    if (!mot->suffixe_.EstVide() && t->TerminePar(mot->suffixe_) && t->Longueur() > mot->suffixe_.Longueur())
+      t->EnleveFin(mot->suffixe_.Longueur());
+    if (!mot->prefixe_.EstVide() && t->CommencePar(mot->prefixe_) && t->Longueur() > mot->prefixe_.Longueur())
+      t->EnleveDebut(mot->prefixe_.Longueur());
+  }
+}
+
+MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourInfoForme(std::shared_ptr<rdico::InfoFormeDico> forme,
+                                                                int drapeaux, kdt::UniChaine*) {
+  auto f = CommeFR(forme);
+  if (!f || !f->InfoMot) return nullptr;
+  const std::size_t pre = f->InfoMot->LongueurPrefixe, suf = f->InfoMot->LongueurSuffixe;
+  const bool affixes = pre + suf < f->Forme.Longueur();
+  auto mot = std::make_unique<MotResultatFR>(
+      static_cast<int>(f->NoMot), static_cast<int>(f->DonneNoMotRepresentant()), f->Radical(), f->NoCateg(),
+      affixes ? f->Forme.SousChaine(0, pre) : kdt::UniChaine(),
+      affixes ? f->Forme.SousChaine(f->Forme.Longueur() - suf) : kdt::UniChaine(), 0,
+      f->InfoMot->IdentDico.EstVide() ? rdico::kIdentDicoPlumeralFR : f->InfoMot->IdentDico, f);
+  Complete(mot.get(), 9, 2, false);
+  mot->masqueFormat_ |= static_cast<std::uint32_t>(drapeaux);
+  return mot.release();
+}
+
+std::vector<std::unique_ptr<MotResultatFR>> InterfaceAnalexFR::DonneMotsPourChaine(const kdt::UniChaine& texte) {
+  std::vector<std::unique_ptr<MotResultatFR>> mots;
+  auto* recherche = DonneRechercheFR();
+  if (!recherche || texte.EstVide()) return mots;
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::MalgrayCasse, 1);
+  o.Mets(rdico::BitsLanguesActives, 2);
+  o.Mets(rdico::InclurePlusieursFormesParMot, 1);
+  rdico::ListeFormesDico formes;
+  recherche->DonneMots(texte, o, formes);
+  if (formes.empty()) recherche->DonneMots(kdt::ChaineN(texte).NormaliseApostrophe(), o, formes);
+  std::set<std::pair<std::uint32_t, std::uint16_t>> vus;
+  for (const auto& forme : formes) {
+    auto f = CommeFR(forme);
+    if (!f || !vus.insert({f->NoMot, f->NoCateg()}).second) continue;
+    std::unique_ptr<MotResultatFR> m(CreeMotResultatPourInfoForme(f, 0, nullptr));
+    if (m && !m->EstVide()) mots.push_back(std::move(m));
+  }
+  return mots;
+}
+
+MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourChaineEtCateg(const kdt::UniChaine& texte, int categorie) {
+  auto* mot = new MotResultatFR();
+  mot->chaineMot_ = texte;
+  mot->categorie_ = categorie;
+  mot->chaineCateg_ = LibelleCategorie(static_cast<std::uint16_t>(categorie), 0);
+  return mot;
+}
+
+MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourNoMotEtChaine(int noMot, const kdt::UniChaine& texte,
+                                                                    int categorie) {
+  auto mot = std::make_unique<MotResultatFR>();
+  mot->noMot_ = noMot;
+  mot->chaineMot_ = texte;
+  mot->categorie_ = categorie;
+  Complete(mot.get(), 4, 2, false);
+  return mot.release();
+}
+
+MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourNoMotEtChaine(int noMot, const kdt::UniChaine& texte) {
+  return CreeMotResultatPourNoMotEtChaine(noMot, texte, 0);
+}
+
+MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourNoMotEtCateg(int noMot, int categorie, bool b, std::uint8_t c) {
+  auto mot = std::make_unique<MotResultatFR>();
+  mot->noMot_ = noMot;
+  mot->categorie_ = categorie;
+  mot->chaineMot_ = DonneChaineMotPourNo(noMot);
+  Complete(mot.get(), b ? 9 : 4, 2 + c, false);
+  if (categorie == 208) {
+    const std::vector<kdt::ChaineN> g = mot->DonneGraphiesFlexion(DonneContextePerso(), 65);
+    mot->chaineMot_ = g.empty() ? kdt::UniChaine() : g.front();
+  }
+  return mot.release();
+}
+
+MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourNoMot(int noMot, int, bool b, std::uint8_t c) {
+  auto mot = std::make_unique<MotResultatFR>();
+  mot->noMot_ = noMot;
+  mot->chaineMot_ = DonneChaineMotPourNo(noMot);
+  Complete(mot.get(), b ? 7 : 4, 2 + c, false);
+  return mot.release();
+}
+
+MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourMotFlechi(int noMot, std::uint16_t flexion) {
+  std::unique_ptr<MotResultatFR> mot(CreeMotResultatPourNoMot(noMot, 0, false, 0));
+  if (!mot || mot->EstVide()) return nullptr;
+  if (flexion != 0) {
+    const kdt::ChaineN g = mot->DonnePremiereGraphie(DonneContextePerso(), flexion);
+    if (!g.EstVide()) mot->chaineMot_ = g;
+    mot->nosFlexions_ = {static_cast<std::uint8_t>(flexion)};
+  }
+  return mot.release();
+}
+
+MotResultatFR* InterfaceAnalexFR::DonneMotMemeCategorie(const kdt::UniChaine& texte,
+                                                         InterfaceAnalex_MotResultat* reference, bool toutesFormes) {
+  auto* ref = dynamic_cast<MotResultatFR*>(reference);
+  auto* recherche = DonneRechercheFR();
+  if (!ref || !recherche) return nullptr;
+  CompleteMotResultat(ref, toutesFormes);
+  rdico::OptionsRechercheDico o;
+  o.Mets(rdico::MalgrayCasse, 1);
+  o.Mets(rdico::BitsLanguesActives, 2);
+  o.Mets(rdico::InclurePlusieursFormesParMot, 1);
+  rdico::ListeFormesDico formes;
+  recherche->DonneMots(texte, o, formes);
+  const int e = ref->NoCateg() == 205 ? 151 : ref->NoCateg();
+  std::shared_ptr<rdico::InfoFormeDico> candidate;
+  for (const auto& forme : formes) {
+    const int c = forme->NoCateg();
+    if (c == ref->NoCateg()) return CreeMotResultatPourInfoForme(forme, 0, nullptr);
+    const int fc = c == 205 || c == 206 ? 151 : c;
+    if (!candidate && (fc == e || EstDansListeCodes(static_cast<std::uint16_t>(e),
+                                                    DonneListeCategoriesAssociees(static_cast<std::uint16_t>(fc)))))
+      candidate = forme;
+  }
+  return candidate ? CreeMotResultatPourInfoForme(candidate, 0, nullptr) : nullptr;
+}
+
+MotResultatFR* InterfaceAnalexFR::ConvertisLecture(const Mot* lecture) { return new MotResultatFR(lecture); }
+
+MotResultatFR* InterfaceAnalexFR::CreeMotResultatParAnalyse(int noMot, int categorie, bool b, int langue) {
+  if (langue != 1) return nullptr;
+  const kdt::ChaineN texte = DonneChaineMotPourNo(noMot);
+  if (texte.EstVide()) return nullptr;
+  Analex::ReferenceMot reference{kdt::ChaineN(), noMot, static_cast<std::uint16_t>(categorie)};
+  std::unique_ptr<Mot> lecture(DonneAnalex()->CreeMotSelonCritere(texte, 3, reference, b ? 9 : 4, true, false));
+  if (!lecture && !b) lecture.reset(DonneAnalex()->CreeMotSelonCritere(texte, 3, reference, 7, true, false));
+  if (!lecture) return nullptr;
+  auto* mot = ConvertisLecture(lecture.get());
+  mot->chaineMot_ = lecture->DonneChaineTexte();
+  mot->chaineMot_.NormaliseApostrophe();
+  return mot;
+}
+
+MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourMot(int noMot, int categorie, std::uint8_t c) {
+  std::unique_ptr<Mot> lecture(DonneAnalex()->CreeMotPourNoMot(noMot, static_cast<std::uint16_t>(categorie), c != 0));
+  return lecture ? ConvertisLecture(lecture.get()) : nullptr;
+}
+
+MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourNoEtTypeCateg(int noMot, std::uint8_t index, int c) {
+  static constexpr int kCategories[] = {45, 51, 151, 35, 68};
+  if (index >= 5) return nullptr;
+  return CreeMotResultatPourMot(noMot, kCategories[index], static_cast<std::uint8_t>(c));
+}
+
+void InterfaceAnalexFR::MetsAJourFormeCanonique(InterfaceAnalex_MotResultat* m) {
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return;
+  kdt::UniChaine lemme =
+      mot->DonneFormeFlechie(DonneContextePerso(), mot->nosFlexions_.empty() ? 0 : mot->nosFlexions_.front(), true);
+  auto trait = [](char16_t c) { return c == u'-' || c == u'‐' || c == u'‑' || c == u'–'; };
+  if (auto f = mot->FormeFR(); f && !lemme.EstVide()) {
+    if (mot->EstPrefixe() && trait(f->FormeCanonique[f->FormeCanonique.Longueur() - 1])) lemme.EnleveFin(1);
+    if (mot->EstSuffixe() && trait(f->FormeCanonique[0])) lemme.EnleveDebut(1);
+  }
+  lemme.NormaliseApostrophe();
+  mot->formeCanonique_ = lemme;
+  if (!mot->suffixe_.EstVide() && lemme.TerminePar(mot->suffixe_) && lemme.Longueur() > mot->suffixe_.Longueur())
+    mot->formeCanonique_.EnleveFin(mot->suffixe_.Longueur());
+  if (!mot->prefixe_.EstVide() && mot->formeCanonique_.CommencePar(mot->prefixe_) &&
+      mot->formeCanonique_.Longueur() > mot->prefixe_.Longueur())
+    mot->formeCanonique_.EnleveDebut(mot->prefixe_.Longueur());
+}
+
+// ---- Labels -----------------------------------------------------------------
+
+kdt::UniChaine InterfaceAnalexFR::DonneChaineMotPourNo(int noMot) {
+  kdt::ChaineN t;
+  DonneChainePourNoMot(t, &DonneContextePerso(), noMot);
+  return t;
+}
+
+kdt::UniChaine InterfaceAnalexFR::DonneChaineCategPourNoMot(int noMot, std::uint8_t* masculin) {
+  std::unique_ptr<MotResultatFR> mot(CreeMotResultatPourNoMot(noMot, 0, false, 0));
+  const auto c = static_cast<std::uint16_t>(mot->NoCateg());
+  if (masculin) *masculin = EstCategorieAuNomMasculin(c) ? 1 : 0;
+  return mot->EstVide() ? kdt::UniChaine() : LibelleCategorie(c, 2);
+}
+
+bool InterfaceAnalexFR::CategorieCorrespondCategExterne(int categorie, const kdt::UniChaine& nom) {
+  const auto c = static_cast<std::uint16_t>(categorie);
+  const std::string n = nom.PreteUTF8();
+  if (n == "Adjective") return c == 51;
+  if (n == "Adverb") return EstCategorieAdverbe(c);
+  if (n == "Conjunction") return EstCategorieConjonction(c);
+  if (n == "Determiner") return c == 53;
+  if (n == "Interjection") return c == 1;
+  if (n == "Noun") return c == 45;
+  if (n == "Number") return c == 684 || c == 71;
+  if (n == "Preposition") return c == 4;
+  if (n == "Pronoun") return EstCategoriePronom(c);
+  if (n == "Verb") return c == 151;
+  if (n == "PlaceName" || n == "PersonalName" || n == "OrganizationName") return c == 68;
+  return false;
+}
+
+kdt::UniChaine InterfaceAnalexFR::DonneChaineCategAbregee(InterfaceAnalex_MotResultat* m, bool a, int b, int c) {
+  if (!m) return kdt::UniChaine();
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return m->ChaineCateg();
+  const int no = mot->noMot_;
+  CompleteMotResultat(mot, false);
+  if (mot->noMot_ == 0) mot->noMot_ = no;
+  auto f = mot->FormeFR();
+  if (f && f->InfoMot && ((f->InfoMot->Info >> 23) & 1)) return mot->DonneDescriptionAbregee(DonneContextePerso(), true, 1, 0);
+  return mot->DonneDescriptionAbregee(DonneContextePerso(), a, b, c);
+}
+
+kdt::UniChaine InterfaceAnalexFR::DonneChaineCategComplete(InterfaceAnalex_MotResultat* m, bool a, int b, int c) {
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return kdt::UniChaine();
+  const int no = mot->noMot_;
+  CompleteMotResultat(mot, false);
+  if (mot->noMot_ == 0) mot->noMot_ = no;
+  return mot->DonneDescriptionComplete(DonneContextePerso(), a, b, c);
+}
+
+void InterfaceAnalexFR::DonneInfosAffichage(InterfaceAnalex_MotResultat* m, kdt::UniChaine& texte,
+                                            kdt::UniChaine& complete, kdt::UniChaine& abregee) {
+  texte = complete = abregee = kdt::UniChaine();
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return;
+  const std::uint32_t masque = mot->masqueFormat_;
+  CompleteMotResultat(mot, false);
+  mot->masqueFormat_ |= masque;
+  if (mot->EstVide()) {
+    texte = mot->chaineMot_;
+    return;
+  }
+  const ContextePerso& contexte = DonneContextePerso();
+  auto f = mot->FormeFR();
+  if (f && mot->EstFemininSeulement() && mot->ATrait(460)) texte = f->DonneChaineAttribut(&contexte, 460, 5);
+  if (f && mot->ATrait(459)) texte = f->DonneChaineAttribut(&contexte, 459, 5);
+  if (texte.EstVide()) {
+    texte = mot->DonneFormeFlechie(contexte, mot->nosFlexions_.empty() ? 0 : mot->nosFlexions_.front(), true);
+    const kdt::UniChaine& pre = mot->prefixe_;
+    const kdt::UniChaine& suf = mot->suffixe_;
+    if (!pre.EstVide() && pre.TerminePar(u"-")) {
+      if (texte.CommencePar(pre)) texte.EnleveDebut(pre.Longueur());
+      texte.AjouteDebut(pre + kdt::UniChaine(u"\u2060"));
+    }
+    if (!suf.EstVide() && suf.CommencePar(u"-")) {
+      if (texte.TerminePar(suf)) texte.EnleveFin(suf.Longueur());
+      texte.AjouteFin(kdt::UniChaine(u"\u2060") + suf);
+    }
+  }
+  complete = mot->DonneDescriptionComplete(contexte, true, 1, 1);
+  abregee = mot->DonneDescriptionAbregee(contexte, true, 1, 1);
+}
+
+kdt::UniChaine InterfaceAnalexFR::DonneChaineMarqueFamilier(const std::uint8_t* drapeaux, bool abrege) {
+  if (!drapeaux) return kdt::UniChaine();
+  if (*drapeaux & 2) return kdt::UniChaine(abrege ? "Très fam." : "Très familier");
+  if (*drapeaux & 4) return kdt::UniChaine(abrege ? "Fam." : "Familier");
+  return kdt::UniChaine();
+}
+
+kdt::ChaineN InterfaceAnalexFR::DonneChaineFlexionImpl(const ContextePerso&, std::uint16_t flexion, int, int sorte) {
+  if (sorte < 0 || sorte > 2) return kdt::ChaineN();
+  if (sorte == 2) {
+    switch (flexion) {
+      case 17: return kdt::ChaineN("m. s.");
+      case 18: return kdt::ChaineN("m. p.");
+      case 19: return kdt::ChaineN("f. s.");
+      case 20: return kdt::ChaineN("f. p.");
+      case 21: return kdt::ChaineN("Verbe conjugué");
+      case 63: return kdt::ChaineN("Infinitif");
+      case 65: return kdt::ChaineN("Part. passé m. s.");
+      case 66: return kdt::ChaineN("Part. passé f. s.");
+      case 67: return kdt::ChaineN("Part. passé m. p.");
+      case 68: return kdt::ChaineN("Part. passé f. p.");
+      default: break;
+    }
+  }
+  return kdt::ChaineN(std::to_string(flexion));
+}
+
+bool InterfaceAnalexFR::DonneArticlePourMot(const kdt::UniChaine& texte, MotResultatFR* mot,
+                                            const kdt::UniChaine& chaine, int g, std::pair<int, int> p,
+                                            kdt::UniChaine& sortie, std::pair<int, int>& q) {
+  auto f = mot ? mot->FormeFR() : nullptr;
+  if (g == 0) {
+    if (f && mot->ATrait(2241))
+      g = 17;
+    else if (f && mot->ATrait(2242))
+      g = 19;
+    else
+      return false;
+  }
+  if (p.first < 2 || static_cast<std::size_t>(p.first) > texte.Longueur()) return false;
+  int debut = p.first - 2;
+  while (debut >= 0 && !kdt::UniCaractere::EstSeparateurDeMots(texte[static_cast<std::size_t>(debut)])) --debut;
+  ++debut;
+  const kdt::ChaineN w = texte.SousChaine(static_cast<std::size_t>(debut), static_cast<std::size_t>(p.first - 1 - debut));
+  kdt::ChaineN wm = w;
+  wm.Minusculise();
+  const bool elision = mot ? mot->PermetElision(chaine) : !chaine.EstVide() && kdt::UniCaractere::EstVoyelleOuH(chaine[0]);
+  sortie = kdt::UniChaine();
+  if (wm == kdt::ChaineN("le") || wm == kdt::ChaineN("la") || wm == kdt::ChaineN("l")) {
+    sortie = elision ? kdt::UniChaine(u"l’") + chaine
+                     : kdt::UniChaine(g == 19 ? "la" : "le") + kdt::UniChaine(" ") + chaine;
+  } else {
+    for (const char* e : {"de", "que", "ne", "se", "je", "me", "te", "lorsque", "puisque", "jusque", "quoique"}) {
+      const kdt::ChaineN mot1(e);
+      const kdt::ChaineN court = mot1.SousChaine(0, mot1.Longueur() - 1);
+      if (!(wm == mot1) && !(wm == court)) continue;
+      sortie = elision ? court + kdt::UniChaine(u"’") + chaine : mot1 + kdt::UniChaine(" ") + chaine;
+      break;
+    }
+  }
+  if (sortie.EstVide()) return false;
+  q.first = debut;
+  q.second = p.first + p.second - debut;
+  if (!w.EstVide() && kdt::UniCaractere::EstMajuscule(w[0])) sortie.MajusculisePremiereLettre();
+  return true;
+}
+
+// ---- Spellings, inflections and families -------------------------------------
+
+namespace {
+
+std::shared_ptr<StructureFlexionsVariantesFrancais> StructureDe(const ContextePerso& contexte,
+                                                                const MotResultatFR& mot) {
+  if (mot.NoMotRepresentant() <= 0 && mot.NoMot() <= 0) return nullptr;
+  const int no = mot.NoMotRepresentant() > 0 ? mot.NoMotRepresentant() : mot.NoMot();
+  return DonneesFlexionsVariantesFrancais::Partagee()->DonneStructure(&contexte, static_cast<std::uint32_t>(no), true);
+}
+
+}  // namespace
+
+void InterfaceAnalexFR::DonneEnsembleGraphies(InterfaceAnalex_MotResultat* m, std::set<kdt::UniChaine>& graphies) {
+  graphies.clear();
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot || !mot->FormeFR()) return;
+  auto s = StructureDe(DonneContextePerso(), *mot);
+  if (!s) return;
+  const std::uint8_t code = CodeCasse(*mot);
+  auto ajoute = [&](const kdt::ChaineN& t) {
+    if (!t.EstVide()) graphies.insert(AvecCasse(t, code));
+  };
+  ajoute(s->Chaine);
+  for (const auto& fl : s->Flexions) ajoute(fl->Chaine);
+  for (const auto& v : s->Variantes) {
+    for (const auto& fl : v->Flexions) ajoute(fl->Chaine);
+    ajoute(v->Chaine);
+  }
+}
+
+void InterfaceAnalexFR::DonneEnsembleGraphiesEtComposants(InterfaceAnalex_MotResultat* m,
+                                                          std::set<kdt::UniChaine>& graphies, int) {
+  DonneEnsembleGraphies(m, graphies);
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot || mot->NoCateg() != 68) return;
+  std::u16string morceau;
+  const kdt::ChaineN t = mot->ChaineMotSansAffixes();
+  for (std::size_t i = 0; i <= t.Longueur(); ++i) {
+    const char16_t c = i < t.Longueur() ? t[i] : u' ';
+    if (c == u' ' || c == u'-') {
+      if (morceau.size() > 3) graphies.insert(kdt::ChaineN(morceau));
+      morceau.clear();
+    } else {
+      morceau.push_back(c);
+    }
+  }
+}
+
+void InterfaceAnalexFR::DonneEnsembleGraphiesVariantes(InterfaceAnalex_MotResultat* m,
+                                                       std::set<kdt::UniChaine>& graphies) {
+  graphies.clear();
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return;
+  auto s = StructureDe(DonneContextePerso(), *mot);
+  if (!s) return;
+  std::set<kdt::UniChaine> brutes;
+  auto ajoute = [&](const kdt::ChaineN& t) {
+    if (!t.EstVide()) brutes.insert(t);
+  };
+  ajoute(s->Chaine);
+  for (const auto& fl : s->Flexions) ajoute(fl->Chaine);
+  for (const auto& v : s->Variantes) {
+    ajoute(v->Chaine);
+    for (const auto& fl : v->Flexions) ajoute(fl->Chaine);
+  }
+  const bool pronominal = mot->EstFormeVerbale() && (mot->ATrait(2671) || mot->ATrait(4402));
+  for (const auto& t : brutes)
+    graphies.insert(pronominal ? (mot->PermetElision(t) ? kdt::UniChaine(u"s’") : kdt::UniChaine("se ")) + t : t);
+}
+
+void InterfaceAnalexFR::DonneListeFlexions(InterfaceAnalex_MotResultat* reference, InterfaceAnalex_MotResultat* m,
+                                           int* index, std::vector<kdt::UniChaine>& liste) {
+  liste.clear();
+  if (index) *index = -1;
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return;
+  const std::vector<std::uint8_t> flexionsReference = reference ? reference->NosFlexions() : std::vector<std::uint8_t>{};
+  auto ajoute = [&](const kdt::ChaineN& s, std::uint8_t n) {
+    if (s.EstVide()) return;
+    const auto it = std::find(liste.begin(), liste.end(), s);
+    const int position = static_cast<int>(it - liste.begin());
+    if (index && *index == -1 &&
+        std::find(flexionsReference.begin(), flexionsReference.end(), n) != flexionsReference.end())
+      *index = position;
+    if (it == liste.end()) liste.push_back(s);
+  };
+  if (mot->NoCateg() == 151) {
+    std::uint8_t n = 63;
+    if (reference && reference->NoCateg() == 151 && !flexionsReference.empty()) n = flexionsReference.front();
+    ajoute(mot->DonneFormeFlechie(DonneContextePerso(), n, false), n);
+    return;
+  }
+  auto s = StructureDe(DonneContextePerso(), *mot);
+  if (!s) return;
+  if (s->Variantes.empty()) {
+    ajoute(s->Chaine, 0);
+    for (const auto& fl : s->Flexions) ajoute(fl->Chaine, fl->NoFlexion);
+    return;
+  }
+  auto f = mot->FormeFR();
+  const std::size_t v = f ? f->NoVariante : 0;
+  if (v >= s->Variantes.size()) return;
+  ajoute(s->Variantes[v]->Chaine, 0);
+  for (const auto& fl : s->Variantes[v]->Flexions) ajoute(fl->Chaine, fl->NoFlexion);
+}
+
+bool InterfaceAnalexFR::DonneListeFamilles(InterfaceAnalex_MotResultat* m, bool, std::vector<ListeMotsFamille>*,
+                                           int* faits, std::uint8_t*, int* membres) {
+  if (faits) *faits = 0;
+  if (membres) *membres = 0;
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return false;
+  if (mot->IdentDico() == rdico::kIdentDicoPlumeralFR) CompleteMotResultat(mot, false);
+  return true;
+}
+
+// ---- Phonetics, conjugation, history, locutions: what the data holds ---------
+
+int InterfaceAnalexFR::DonneCardinalitayEtymologie(InterfaceAnalex_MotResultat*, int* total, int* historiques,
+                                                   int* etymologiques) {
+  for (int* n : {total, historiques, etymologiques})
+    if (n) *n = 0;
+  return 0;
+}
+
+int InterfaceAnalexFR::DonneEtatConjugaison(InterfaceAnalex_MotResultat* mot) { return AConjugaison(mot) ? 0 : 3; }
+
+bool InterfaceAnalexFR::AConjugaison(InterfaceAnalex_MotResultat*) { return false; }
+
+bool InterfaceAnalexFR::DonneNbPhonetisations(InterfaceAnalex_MotResultat*, int* a) {
+  if (a) *a = 0;
+  return false;
+}
+
+int InterfaceAnalexFR::DonneMasqueGenreMot(InterfaceAnalex_MotResultat* m) {
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return 0;
+  CompleteMotResultat(mot, false);
+  return mot->DonneMasqueGenre();
+}
+
+int InterfaceAnalexFR::DonneNiveauLangueMot(const ContextePerso& contexte, InterfaceAnalex_MotResultat* m) {
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return 0;
+  CompleteMotResultat(mot, false);
+  return mot->DonneNiveauLangue(contexte);
+}
+
+bool InterfaceAnalexFR::AMotsComposes(int noMot) {
+  auto* r = DonneRechercheFR();
+  return r && noMot > 0 && r->AMotsComposes(static_cast<std::uint32_t>(noMot));
+}
+
+void InterfaceAnalexFR::DonneNosMotsLocution(int noMot, std::vector<std::uint32_t>& liste) {
+  liste.clear();
+  auto* r = DonneRechercheFR();
+  if (r && r->Prive() && noMot > 0) r->Prive()->DonneStructure().NoMotsLocutionPourNoMot(static_cast<std::uint32_t>(noMot), liste);
+}

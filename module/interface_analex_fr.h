@@ -1,0 +1,119 @@
+// The French lexical-query interface: the framework's dictionary questions
+// about French words, answered with French result words (MotResultatFR).
+//
+// Made by VerbuleFR::CreeInterfaceAnalex, by the parser (one per analyser)
+// and by the import of an old profile; the creator owns it. It owns its
+// lexical analyser, made on first need. The personal context it was given
+// must outlive it and hold the main French dictionary search. No lock: one
+// thread at a time. Every result word it returns belongs to the caller.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "module/mot_resultat_fr.h"
+#include "verbule/interface_analex.h"
+
+class Analex;
+class Mot;
+namespace rdico {
+class RechercheDicoGrimoireFrancais;
+}
+
+class InterfaceAnalexFR : public InterfaceAnalexImpl {
+ public:
+  InterfaceAnalexFR(const ContextePerso& contexte, InterfaceAnalexML* ml);
+  ~InterfaceAnalexFR() override;
+  InterfaceAnalexFR(const InterfaceAnalexFR&) = delete;
+  InterfaceAnalexFR& operator=(const InterfaceAnalexFR&) = delete;
+
+  // ---- Its own operations ----------------------------------------------------
+  // Empty (false): the dictionary holds no phonetic transcriptions.
+  virtual bool DonnePhonetisations(InterfaceAnalex_MotResultat* mot, std::vector<InterfaceAnalex_InfoPhonetique>& liste,
+                                   int option);
+  // A reading of word number n made by the object's analyser (caller), or null.
+  virtual Mot* DonneMot(int noMot, int categorie, int variante);
+  // The object's analyser, made and reset on the first call.
+  Analex* DonneAnalex();
+
+  // ---- The interface -----------------------------------------------------------
+  bool CategorieCorrespondCategExterne(int categorie, const kdt::UniChaine& nom) override;
+  // Counts 0 (and answers 0): the dictionary holds no history or etymology.
+  int DonneCardinalitayEtymologie(InterfaceAnalex_MotResultat* mot, int* total, int* historiques,
+                                  int* etymologiques) override;
+  kdt::UniChaine DonneChaineCategAbregee(InterfaceAnalex_MotResultat* mot, bool a, int b, int c) override;
+  kdt::UniChaine DonneChaineCategComplete(InterfaceAnalex_MotResultat* mot, bool a, int b, int c) override;
+  // 0 when the word has a conjugation (a verb of the dictionary), 3 otherwise.
+  int DonneEtatConjugaison(InterfaceAnalex_MotResultat* mot) override;
+  void DonneInfosAffichage(InterfaceAnalex_MotResultat* mot, kdt::UniChaine& texte, kdt::UniChaine& complete,
+                           kdt::UniChaine& abregee) override;
+  void DonneEnsembleGraphies(InterfaceAnalex_MotResultat* mot, std::set<kdt::UniChaine>& graphies) override;
+  void DonneEnsembleGraphiesEtComposants(InterfaceAnalex_MotResultat* mot, std::set<kdt::UniChaine>& graphies,
+                                         int a) override;
+  void DonneEnsembleGraphiesVariantes(InterfaceAnalex_MotResultat* mot, std::set<kdt::UniChaine>& graphies) override;
+  // True with no family for a main-dictionary word: the dictionary holds no
+  // word families.
+  bool DonneListeFamilles(InterfaceAnalex_MotResultat* mot, bool faireListes, std::vector<ListeMotsFamille>* listes,
+                          int* faits, std::uint8_t* drapeaux, int* membres) override;
+  void DonneListeFlexions(InterfaceAnalex_MotResultat* reference, InterfaceAnalex_MotResultat* mot, int* index,
+                          std::vector<kdt::UniChaine>& liste) override;
+  MotResultatFR* DonneMotMemeCategorie(const kdt::UniChaine& texte, InterfaceAnalex_MotResultat* reference,
+                                       bool toutesFormes) override;
+  MotResultatFR* CreeMotResultatPourChaineEtCateg(const kdt::UniChaine& texte, int categorie) override;
+  MotResultatFR* CreeMotResultatPourNoMotEtChaine(int noMot, const kdt::UniChaine& texte, int categorie) override;
+  MotResultatFR* CreeMotResultatPourNoMotEtChaine(int noMot, const kdt::UniChaine& texte) override;
+  MotResultatFR* CreeMotResultatPourNoMotEtCateg(int noMot, int categorie, bool b, std::uint8_t c) override;
+  MotResultatFR* CreeMotResultatPourNoMot(int noMot, int ignore, bool b, std::uint8_t c) override;
+  bool DonneNbPhonetisations(InterfaceAnalex_MotResultat* mot, int* a) override;
+  int DonneMasqueGenreMot(InterfaceAnalex_MotResultat* mot) override;
+  int DonneNiveauLangueMot(const ContextePerso& contexte, InterfaceAnalex_MotResultat* mot) override;
+  void MetsContextePerso(const ContextePerso& contexte) override;
+  bool AConjugaison(InterfaceAnalex_MotResultat* mot) override;
+  bool AMotsComposes(int noMot) override;
+  MotResultatFR* CreeMotResultatPourInfoForme(std::shared_ptr<rdico::InfoFormeDico> forme, int drapeaux,
+                                              kdt::UniChaine* sortie) override;
+  kdt::UniChaine DonneChaineMarqueFamilier(const std::uint8_t* drapeaux, bool abrege) override;
+  kdt::ChaineN DonneChaineFlexionImpl(const ContextePerso& contexte, std::uint16_t flexion, int ignore,
+                                      int sorte) override;
+  int DonneOrdreFlexionImpl(std::uint16_t flexion) override { return flexion; }
+  InterfaceAnalex* DonneInterfacePourLangue(int langue) override { return langue == 1 ? this : nullptr; }
+  int DonneLangue() override { return 1; }
+  void DonneNosMotsLocution(int noMot, std::vector<std::uint32_t>& liste) override;
+  MotResultatFR* CreeMotResultatParAnalyse(int noMot, int categorie, bool b, int langue) override;
+  void MetsAJourFormeCanonique(InterfaceAnalex_MotResultat* mot) override;
+  int DonneNbMotsDico() override { return 197919; }
+  int DonneNbTypesCategorie() override { return 33; }
+  MotResultatFR* CreeMotResultatPourMot(int noMot, int categorie, std::uint8_t c) override;
+  MotResultatFR* CreeMotResultatPourNoEtTypeCateg(int noMot, std::uint8_t index, int c) override;
+  rdico::InterfaceRechercheDico* DonneRechercheDico(int langue, int ignore) override;
+  kdt::UniChaine DonneChaineMotPourNo(int noMot) override;
+  kdt::UniChaine DonneChaineCategPourNoMot(int noMot, std::uint8_t* masculin) override;
+  void CompleteMotResultat(InterfaceAnalex_MotResultat* mot, bool toutesFormes) override;
+
+  // The determiner to write before a replacing word (`mot`, spelled
+  // `chaine`, starting at p.first in `texte`, p.second long): `sortie` gets
+  // the determiner and the word, `q` the span it replaces; false when the
+  // word before is no determiner to rewrite.
+  bool DonneArticlePourMot(const kdt::UniChaine& texte, MotResultatFR* mot, const kdt::UniChaine& chaine, int flexion,
+                           std::pair<int, int> p, kdt::UniChaine& sortie, std::pair<int, int>& q);
+
+  // ---- French helpers ------------------------------------------------------------
+  // Completion with an explicit look-up mode, criterion and keep-every-form flag.
+  void Complete(InterfaceAnalex_MotResultat* mot, int mode, int critere, bool toutesFormes);
+  // The word of a reading (null: an empty word), caller-owned.
+  static MotResultatFR* ConvertisLecture(const Mot* lecture);
+  // The completed word of word number n written in inflection `flexion`
+  // (0: its lemma), caller-owned; null for an unknown number.
+  MotResultatFR* CreeMotResultatPourMotFlechi(int noMot, std::uint16_t flexion);
+  // The completed words of the main dictionary spelled `texte` (case
+  // ignored; apostrophes read as ’ when the text as typed finds nothing),
+  // one per word number and category, in the dictionary's order.
+  std::vector<std::unique_ptr<MotResultatFR>> DonneMotsPourChaine(const kdt::UniChaine& texte);
+  // The search of the main French dictionary of the context, or null.
+  rdico::RechercheDicoGrimoireFrancais* DonneRechercheFR() const;
+
+ private:
+  Analex* analex_ = nullptr;
+};

@@ -1,0 +1,602 @@
+#include "module/mot_resultat_fr.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+
+#include "constantes/codes_composes.h"
+#include "constantes/ensembles_categories.h"
+#include "constantes/libelles_categories.h"
+#include "dico/donnees_article.h"
+#include "dico/formes/categories_formes.h"
+#include "dico/formes/graphies_flexion.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "kdt/exceptions.h"
+#include "module/interface_analex_fr.h"
+#include "mots/forme_lexie.h"
+#include "mots/lexie.h"
+#include "mots/mot.h"
+#include "mots/no_mot_fixe.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/differences_chaines.h"
+#include "verbule/donnees_homophones.h"
+
+namespace {
+
+// Register traits (R46), and the capital-and-region register traits (R15).
+constexpr std::uint16_t kR46[] = {113, 114, 115, 116, 117, 118, 120, 121, 132, 133, 134, 135, 136, 137, 138, 139,
+                                  140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 159,
+                                  160, 161, 162, 163, 164, 165, 166, 3174, 3175, 3176, 3177, 3695, 4050, 4162};
+constexpr std::uint16_t kR15[] = {289, 290, 291, 292, 293, 294, 303, 304, 305, 306, 3180, 3181, 3182, 3183, 3958};
+
+// reglages.auteur.region (3: Québec/Canada); 0 without French settings.
+int DonneRegionAuteur(const ContextePerso& contexte) {
+  const auto* r = dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1));
+  return r ? r->Entier(reglages_fr::pos::kAuteurRegion) : 0;
+}
+
+bool EstVoyelleOuH(const kdt::ChaineN& t) { return !t.EstVide() && kdt::UniCaractere::EstVoyelleOuH(t[0]); }
+
+// Elision before the word: a vowel or h without trait 1230 or 1229, or a
+// consonant with trait 3461.
+bool PermetElisionForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& f, const kdt::ChaineN& texte) {
+  if (!EstVoyelleOuH(texte)) return f && f->TrouveAttribut(3461, nullptr);
+  return !f || !(f->TrouveAttribut(1230, nullptr) || f->TrouveAttribut(1229, nullptr));
+}
+
+}  // namespace
+
+MotResultatFR::MotResultatFR() { identDico_ = rdico::kIdentDicoPlumeralFR; }
+
+MotResultatFR::MotResultatFR(int noMot, int noMotRepresentant, const kdt::UniChaine& chaineMot, int categorie,
+                             const kdt::UniChaine& prefixe, const kdt::UniChaine& suffixe, typeMotRes type,
+                             kdt::ChaineN identDico, std::shared_ptr<rdico::InfoFormeDico> forme)
+    : MotResultatImpl(noMot, noMotRepresentant, chaineMot, categorie, prefixe, suffixe, type, std::move(identDico),
+                      std::move(forme)) {}
+
+MotResultatFR::MotResultatFR(const Mot* lecture) {
+  if (!lecture) {
+    Vide();
+    return;
+  }
+  const ContextePerso* contexte = lecture->DonneContextePerso();
+  chaineMot_ = lecture->DonneChaineTexte();
+  formeCanonique_ = lecture->DonneLemme();
+  formeCanonique_.NormaliseApostrophe();
+  const auto f = lecture->DonneInfoForme();
+  if (f) {
+    kdt::ChaineN d;
+    chaineCateg_ = f->DonneChaineDescription(d, contexte, static_cast<std::uint16_t>(lecture->DonneCategorie()),
+                                            true, true, 0, false, true);
+    chaineCateg2_ = f->DonneChaineDescription(d, contexte, static_cast<std::uint16_t>(lecture->DonneCategorie()),
+                                             false, false, 0, false, false);
+  } else {
+    chaineCateg_ = chaineCateg2_ = LibelleCategorie(static_cast<std::uint16_t>(lecture->DonneCategorie()), 0);
+  }
+  suffixe_ = DonneParticuleSelonCategorie(*lecture);
+  noMot_ = lecture->DonneNoMot();
+  noMotRepresentant_ = f ? static_cast<int>(f->DonneNoMotRepresentant()) : noMot_;
+  categorie_ = lecture->DonneCategorie();
+  debut_ = static_cast<std::int16_t>(lecture->DonneDebut());
+  fin_ = static_cast<std::int16_t>(lecture->DonneFin());
+  identDico_ = lecture->DonneIdentDico();
+  lecture->DonneNosFlexions(nosFlexions_);
+  forme_ = f;
+  origineLecture_ = -1;
+}
+
+std::shared_ptr<rdico::InfoFormeDicoFrancais> MotResultatFR::FormeFR() const {
+  return std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(forme_);
+}
+
+std::uint32_t MotResultatFR::InfoMot() const {
+  const auto* f = dynamic_cast<const rdico::InfoFormeDicoFrancais*>(forme_.get());
+  return f && f->InfoMot ? f->InfoMot->Info : 0;
+}
+
+std::uint8_t MotResultatFR::GenreNombre() const {
+  const auto* f = dynamic_cast<const rdico::InfoFormeDicoFrancais*>(forme_.get());
+  return f ? OctetGenreNombreMot(*f) : 0;
+}
+
+// ---- Access ---------------------------------------------------------------
+
+bool MotResultatFR::ATrait(std::uint16_t code, ValeurTrait* valeur) const {
+  auto f = FormeFR();
+  return f && f->TrouveAttribut(code, valeur);
+}
+
+bool MotResultatFR::TesteTraitGlobal(const ContextePerso& contexte, std::uint16_t code, bool* global) const {
+  auto f = FormeFR();
+  if (!f || !f->TrouveAttribut(code, nullptr)) return false;
+  const bool g = f->TrouveAttribut(1423, nullptr) || f->DonneChaineAttribut(&contexte, code, 5).EstVide();
+  if (global) *global = g;
+  return true;
+}
+
+bool MotResultatFR::ATraitGlobal(const ContextePerso& contexte, std::uint16_t code) const {
+  bool global = false;
+  return TesteTraitGlobal(contexte, code, &global) && global;
+}
+
+bool MotResultatFR::ATraitRegionalGlobal(const ContextePerso& contexte, std::uint16_t code) const {
+  auto f = FormeFR();
+  return f && AttributFormeContient(*f, code, 1355) && ATraitGlobal(contexte, code);
+}
+
+bool MotResultatFR::ADescripteurSemantique(std::uint16_t classe, bool strict) const {
+  auto f = FormeFR();
+  return f && f->TrouveDescripteurClasse(classe, nullptr, strict);
+}
+
+bool MotResultatFR::ADescripteurCompatible(std::uint16_t classe) const {
+  auto f = FormeFR();
+  return f && f->ADescripteurCompatible(classe);
+}
+
+std::uint8_t MotResultatFR::DonnePoidsTrait(std::uint16_t code) const {
+  ValeurTrait v;
+  return ATrait(code, &v) ? PoidsDeValeur(code, v) : 0;
+}
+
+bool MotResultatFR::EstMotFixe(int n) const {
+  return n >= 1 && noMot_ == DonneNoMotPourMotFixe(static_cast<NoMotFixe>(n)) &&
+         identDico_ == rdico::kIdentDicoPlumeralFR;
+}
+
+bool MotResultatFR::EstNomDePersonne() const {
+  return categorie_ == 68 && (ADescripteurSemantique(1783, false) || ADescripteurSemantique(1726, false));
+}
+
+bool MotResultatFR::EstMotPresume() const {
+  return identDico_ == rdico::kIdentDicoPlumeralFR && noMot_ > 0 &&
+         rdico::EstNoMotPresume(static_cast<std::uint32_t>(noMot_));
+}
+
+bool MotResultatFR::EstMotExclu() const {
+  auto f = FormeFR();
+  if (!f) return true;
+  const std::uint16_t c = f->NoCateg();
+  return (f->NoMot && rdico::EstNoMotPresume(f->NoMot)) || EstCategorieSigne(c) || c == 6 || c == 53 || c == 127 ||
+         c == 170 || c == 63 || c == 108 || EstMotFixe(1445) || EstMotFixe(626) || EstMotFixe(448) ||
+         ATrait(3167) || ATrait(3168) || ATrait(4289) || ATrait(105);
+}
+
+int MotResultatFR::DonneCategorieForme() {
+  auto f = FormeFR();
+  return f ? f->NoCateg() : categorie_;
+}
+
+int MotResultatFR::DonneCategorieNormalisee() {
+  const int c = DonneCategorieForme();
+  if (c == 67) return 45;  // a gentile: its noun
+  if (c == 46) return 45;
+  if (c == 38) return 35;
+  return c;
+}
+
+int MotResultatFR::DonneClasseCategorie() {
+  if (!FormeFR()) return 5;
+  switch (const int c = DonneCategorieNormalisee()) {
+    case 45: case 109: case 129: case 131: case 132: case 133: return 0;
+    case 51: case 75: return 1;
+    case 151: return 2;
+    case 68: return 4;
+    default: return c >= 35 && c <= 38 ? 3 : 5;
+  }
+}
+
+// ---- Form values ----------------------------------------------------------
+
+int MotResultatFR::DonneFrequence() {
+  if (frequence_ != 0) return frequence_;
+  if (!forme_) return frequence_ = -1;
+  auto f = FormeFR();
+  frequence_ = f && f->InfoMot ? f->InfoMot->OctetSigne : 0;
+  return frequence_;
+}
+
+std::uint8_t MotResultatFR::DonneOctetInfoForme() {
+  auto f = FormeFR();
+  return f ? f->OctetEntree : 0;
+}
+
+int MotResultatFR::DonneRang() {
+  auto f = FormeFR();
+  return f && f->InfoMot ? f->InfoMot->NoRang : 0;
+}
+
+int MotResultatFR::DonneNoMotParent() {
+  auto f = FormeFR();
+  return f && f->InfoMot ? static_cast<int>(f->InfoMot->NoMotAnnexe) : 0;
+}
+
+bool MotResultatFR::EstPronomConjoint() const {
+  return categorie_ == 108 || (categorie_ >= 146 && categorie_ <= 150);
+}
+
+bool MotResultatFR::EstLocution() {
+  auto f = FormeFR();
+  return f && EstLocutionForme(*f);
+}
+
+bool MotResultatFR::ATraitRegional() {
+  for (std::uint16_t c : {307, 308, 4067, 309, 315, 316, 317, 318, 319, 320, 321, 322, 323, 324, 325, 332, 4054, 333,
+                          135, 334, 4092, 335})
+    if (ATrait(c)) return true;
+  return false;
+}
+
+bool MotResultatFR::EstAvecMajuscule() {
+  if (!chaineMot_.EstVide() && kdt::UniCaractere::EstMajuscule(chaineMot_[0])) return true;
+  auto f = FormeFR();
+  return f && ATraitsMajuscule(*f);
+}
+
+// ---- Texts ----------------------------------------------------------------
+
+std::vector<kdt::ChaineN> MotResultatFR::DonneGraphiesFlexion(const ContextePerso& contexte,
+                                                             std::uint16_t flexion) const {
+  std::vector<kdt::ChaineN> graphies;
+  if (auto f = FormeFR()) f->DonneGraphiesFlexion(graphies, &contexte, flexion, 255, rdico::DonneModeGraphies(&contexte), false);
+  return graphies;
+}
+
+kdt::ChaineN MotResultatFR::DonneFormeFlechie(const ContextePerso& contexte, std::uint16_t flexion,
+                                              bool plusProche) const {
+  auto f = FormeFR();
+  if (!f) return kdt::ChaineN();
+  const std::vector<kdt::ChaineN> graphies = DonneGraphiesFlexion(contexte, flexion);
+  if (!plusProche) return graphies.empty() ? kdt::ChaineN() : graphies.front();
+  const bool trait = f->Forme.Contient(u"-");
+  kdt::ChaineN meilleure;
+  int distance = INT_MAX;
+  for (const auto& g : graphies) {
+    const int d = chaineling::DistanceEdition(g, f->Forme, nullptr, true);
+    if (d < distance || (d == distance && trait && g.Contient(u"-"))) {
+      meilleure = g;
+      distance = d;
+    }
+  }
+  return meilleure;
+}
+
+kdt::ChaineN MotResultatFR::DonnePremiereGraphie(const ContextePerso& contexte, std::uint16_t flexion) const {
+  auto f = FormeFR();
+  return f ? f->DonnePremiereGraphiePourFlexion(&contexte, flexion) : kdt::ChaineN();
+}
+
+kdt::UniChaine MotResultatFR::ChaineMotAvecAffixes() {
+  kdt::UniChaine t = chaineMot_;
+  if (ATrait(2671) || ATrait(4402)) {
+    if (t.CommencePar(u"se "))
+      t.EnleveDebut(3);
+    else if (t.CommencePar(u"s’"))
+      t.EnleveDebut(2);
+  }
+  return prefixe_ + t + suffixe_;
+}
+
+kdt::UniChaine MotResultatFR::ChaineMotSelonFlexion(const ContextePerso& contexte) {
+  const std::uint16_t n = nosFlexions_.empty() ? 0 : nosFlexions_.front();
+  const kdt::ChaineN t = DonneFormeFlechie(contexte, n, false);
+  if (prefixe_.EstVide() && suffixe_.EstVide()) return t;
+  return prefixe_ + t + suffixe_;
+}
+
+void MotResultatFR::MetsChaineMotPremiereGraphie(const ContextePerso& contexte) {
+  chaineMot_ = DonnePremiereGraphie(contexte, nosFlexions_.empty() ? 0 : nosFlexions_.front());
+}
+
+kdt::UniChaine MotResultatFR::DonneFormeSelonGenreNombre(const ContextePerso& contexte, bool* vide,
+                                                         std::uint8_t options) {
+  std::uint16_t n = 0;
+  kdt::ChaineN t;
+  if (EstVerbe()) {
+    n = (options & 8) ? static_cast<std::uint16_t>(65 + ((options & 1) ? 1 : 0) + ((options & 2) ? 2 : 0)) : 63;
+    t = DonnePremiereGraphie(contexte, n);
+    if ((options & 8) && t.EstVide() && vide) *vide = true;
+  } else if (EstCategorieNominale(static_cast<std::uint16_t>(categorie_))) {
+    const bool feminin = (options & 1) ? !EstMasculinSeulement() : EstFemininSeulement();
+    const bool pluriel = (options & 2) ? !EstSingulierSeulement() : EstPlurielSeulement();
+    n = static_cast<std::uint16_t>(17 + (pluriel ? 1 : 0) + (feminin ? 2 : 0));
+    t = DonnePremiereGraphie(contexte, n);
+    if (t.EstVide() && categorie_ == 68 && BitMot(10)) t = DonnePremiereGraphie(contexte, 0);
+    if (t.EstVide() && vide) *vide = true;
+  } else {
+    t = DonnePremiereGraphie(contexte, 0);
+  }
+  if ((options & 4) && !t.EstVide() && !(t == kdt::ChaineN("strix"))) t.MajusculisePremiereLettre();
+  t.Remplace(u"'", u"’");
+  return t;
+}
+
+kdt::UniChaine MotResultatFR::DonneNomCategorie() { return LibelleCategorie(static_cast<std::uint16_t>(categorie_), 2); }
+
+kdt::UniChaine MotResultatFR::DonneCategorieGenerale() {
+  if (EstGentile()) return kdt::UniChaine("Gentile");
+  return DonneCategorieDepuisAbreviation(LibelleCategorie(static_cast<std::uint16_t>(categorie_), 0));
+}
+
+kdt::UniChaine DonneCategorieDepuisAbreviation(const kdt::UniChaine& abreviation) {
+  static const std::pair<const char*, const char*> kNoms[] = {
+      {"accol.", "Ponctuation"}, {"adj.", "Adjectif"},     {"adv.", "Adverbe"},       {"conj.", "Conjonction"},
+      {"croch.", "Ponctuation"}, {"dét.", "Determinant"},  {"guill.", "Ponctuation"}, {"interj.", "Interjection"},
+      {"loc.", "Locution"},      {"n.", "Nom"},            {"n. pr.", "Nom propre"},  {"non fr.", "Autres"},
+      {"num.", "Numeral"},       {"p. p.", "Verbe"},       {"parent.", "Ponctuation"}, {"ponct.", "Ponctuation"},
+      {"pron.", "Pronom"},       {"préf.", "Prefixe"},     {"prép.", "Preposition"},  {"prés.", "Presentatif"},
+      {"somme", "Autres"},       {"suff.", "Suffixes"},    {"symb.", "Symbole"},      {"tiret", "Ponctuation"},
+      {"v.", "Verbe"},
+  };
+  kdt::UniChaine t = abreviation;
+  for (const char* fin : {" pl.", " m.", " f."}) {
+    const kdt::ChaineN f(fin);
+    if (t.TerminePar(f)) t.EnleveFin(f.Longueur());
+  }
+  for (const auto& [court, nom] : kNoms)
+    if (t == kdt::ChaineN(court)) return kdt::UniChaine(nom);
+  return kdt::UniChaine("Autre");
+}
+
+kdt::ChaineN MotResultatFR::DonneDescriptionAbregee(const ContextePerso& contexte, bool a, int b, int c) const {
+  kdt::ChaineN d;
+  if (auto f = FormeFR()) f->DonneChaineDescription(d, &contexte, static_cast<std::uint16_t>(categorie_), a, b != 0, 1, false, c != 0);
+  return d;
+}
+
+kdt::ChaineN MotResultatFR::DonneDescriptionComplete(const ContextePerso& contexte, bool a, int b, int c) const {
+  kdt::ChaineN d;
+  if (auto f = FormeFR()) f->DonneChaineDescription(d, &contexte, static_cast<std::uint16_t>(categorie_), a, b != 0, 2, false, c != 0);
+  return d;
+}
+
+// ---- Comparisons ----------------------------------------------------------
+
+namespace {
+int CategorieVerbale(int c) { return c == 205 || c == 206 ? 151 : c; }
+}  // namespace
+
+bool MotResultatFR::CategorieCompatible(InterfaceAnalex_MotResultat* autre, bool avecAssociees) {
+  auto* a = dynamic_cast<MotResultatFR*>(autre);
+  if (!a) return false;
+  const bool exterieur = !categExterne_.EstVide() && categorie_ == 0;
+  const bool exterieurAutre = !a->categExterne_.EstVide() && a->categorie_ == 0;
+  if (exterieur && exterieurAutre) return categExterne_ == a->categExterne_;
+  if (exterieur) return categExterne_ == a->DonneCategorieGenerale();
+  if (exterieurAutre) return DonneCategorieGenerale() == a->categExterne_;
+  const int v = CategorieVerbale(categorie_), w = CategorieVerbale(a->categorie_);
+  if (v == w) return true;
+  return avecAssociees &&
+         EstDansListeCodes(static_cast<std::uint16_t>(w), DonneListeCategoriesAssociees(static_cast<std::uint16_t>(v)));
+}
+
+bool MotResultatFR::CategorieCorrespond(InterfaceAnalex_MotResultat* autre) {
+  auto* a = dynamic_cast<MotResultatFR*>(autre);
+  if (!a) return false;
+  if (CategorieCompatible(a, true)) return true;
+  auto nom = [](int c) { return c == 45 || c == 68; };
+  return nom(categorie_) && nom(a->categorie_);
+}
+
+bool MotResultatFR::CategsEquivalentes(int a, int b) const {
+  return a == b || (a == 151 && (b == 205 || b == 206)) || (b == 151 && (a == 205 || a == 206));
+}
+
+bool MotResultatFR::EstMemeMot(InterfaceAnalex_MotResultat* autre) {
+  auto* a = dynamic_cast<MotResultatFR*>(autre);
+  if (!a || !MotEquivalent(a)) return false;
+  if (EstMotPresume()) return formeCanonique_ == a->formeCanonique_;
+  if (noMot_ == 0) return chaineMot_ == a->chaineMot_;
+  return true;
+}
+
+InterfaceAnalex_MotResultat* MotResultatFR::Clone() const {
+  auto* c = new MotResultatFR();
+  static_cast<MotResultatImpl&>(*c) = *this;
+  return c;
+}
+
+void MotResultatFR::Vide() {
+  MotResultatImpl::Vide();
+  identDico_ = rdico::kIdentDicoPlumeralFR;
+  masqueFormat_ = 4;
+}
+
+// ---- Senses and phonetics: no data ----------------------------------------
+
+kdt::UniChaine MotResultatFR::DonneTexteSens(const ContextePerso&, std::uint8_t) { return kdt::UniChaine(); }
+
+std::vector<std::pair<kdt::UniChaine, kdt::UniChaine>> MotResultatFR::DonneListePhonetiques(
+    const ContextePerso&, bool, std::vector<InterfaceAnalex_InfoPhonetique>*) {
+  return {};
+}
+
+bool MotResultatFR::APhonetisation(const ContextePerso&) { return false; }
+
+void MotResultatFR::DonneMarquesUsage(const ContextePerso& contexte, std::set<int>& marques, std::uint64_t,
+                                      bool sansRegistre) {
+  if (sansRegistre) return;
+  if (ATraitGlobal(contexte, 166) || ATraitGlobal(contexte, 148)) {
+    marques.insert(172);
+    return;
+  }
+  for (std::uint16_t c : {164, 140, 141, 142, 144, 145, 147, 113})
+    if (ATraitGlobal(contexte, c)) {
+      marques.insert(150);
+      return;
+    }
+}
+
+// ---- Homophones and related words -----------------------------------------
+
+std::vector<InterfaceAnalex_MotResultat*> MotResultatFR::DonneHomophones(InterfaceAnalex* interface) {
+  std::vector<InterfaceAnalex_MotResultat*> resultat;
+  auto* fr = dynamic_cast<InterfaceAnalexFR*>(interface);
+  if (!fr || identDico_ != rdico::kIdentDicoPlumeralFR || noMot_ <= 0) return resultat;
+  DonneesHomophones* donnees = nullptr;
+  try {
+    donnees = DonneDonneesHomophonesPartagees();
+  } catch (const kdt::exceptions::Exception&) {
+    return resultat;
+  }
+  if (!donnees) return resultat;
+  std::map<std::uint32_t, std::unique_ptr<MotResultatFR>> parNumero;
+  for (const Homophone& h : donnees->DonneHomophones(static_cast<std::uint32_t>(noMot_))) {
+    if (h.NoMot == static_cast<std::uint32_t>(noMot_) || parNumero.count(h.NoMot)) continue;
+    std::unique_ptr<MotResultatFR> m(fr->CreeMotResultatPourMotFlechi(static_cast<int>(h.NoMot), h.NoFlexion));
+    if (m) parNumero.emplace(h.NoMot, std::move(m));
+  }
+  for (auto& [no, m] : parNumero) resultat.push_back(m.release());
+  return resultat;
+}
+
+namespace {
+
+// The forms of the main dictionary spelled `texte` (every homograph).
+rdico::ListeFormesDico FormesDe(InterfaceAnalexFR* interface, const kdt::ChaineN& texte) {
+  rdico::ListeFormesDico formes;
+  if (auto* r = interface->DonneRechercheDico(1, 0)) {
+    rdico::OptionsRechercheDico o;
+    o.Mets(rdico::MalgrayCasse, 1);
+    o.Mets(rdico::BitsLanguesActives, 2);
+    o.Mets(rdico::InclurePlusieursFormesParMot, 1);
+    r->DonneMots(texte, o, formes);
+  }
+  return formes;
+}
+
+}  // namespace
+
+// The adjective need not carry the participle trait: the lexicon gives none,
+// so any adjective spelled as the masculine singular participle is taken.
+MotResultatFR* TrouveAdjectifDuVerbe(InterfaceAnalexFR* interface, MotResultatFR* verbe) {
+  if (!interface || !verbe || verbe->NoCateg() != 151) return nullptr;
+  const kdt::ChaineN p = verbe->DonneFormeFlechie(interface->DonneContextePerso(), 65, false);
+  if (p.EstVide()) return nullptr;
+  for (const auto& forme : FormesDe(interface, p)) {
+    auto f = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(forme);
+    if (!f || !f->InfoMot || static_cast<int>(f->NoMot) == verbe->NoMot() || (f->InfoMot->Info & 1) ||
+        f->NoCateg() != 51)
+      continue;
+    return interface->CreeMotResultatPourInfoForme(f, 0, nullptr);
+  }
+  return nullptr;
+}
+
+MotResultatFR* TrouveVerbeDeLAdjectif(InterfaceAnalexFR* interface, MotResultatFR* adjectif) {
+  if (!interface || !adjectif || adjectif->NoCateg() != 51) return nullptr;
+  for (const auto& forme : FormesDe(interface, adjectif->ChaineMotSansAffixes())) {
+    auto f = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(forme);
+    if (!f || !f->InfoMot || static_cast<int>(f->NoMot) == adjectif->NoMot() || (f->InfoMot->Info & 1) ||
+        f->NoCateg() != 151 || !AParticipePasseForme(*f))
+      continue;
+    return interface->CreeMotResultatPourInfoForme(f, 0, nullptr);
+  }
+  return nullptr;
+}
+
+InterfaceAnalex_MotResultat* MotResultatFR::DonneAdjectifDuVerbe(InterfaceAnalex* interface) {
+  auto* fr = interface ? dynamic_cast<InterfaceAnalexFR*>(interface->DonneInterfacePourLangue(1)) : nullptr;
+  return fr && EstVerbe() ? TrouveAdjectifDuVerbe(fr, this) : nullptr;
+}
+
+int MotResultatFR::DonneNoVerbeDeLAdjectif(InterfaceAnalex* interface) {
+  auto* fr = dynamic_cast<InterfaceAnalexFR*>(interface);
+  if (!fr || categorie_ != 51) return 0;
+  std::unique_ptr<MotResultatFR> v(TrouveVerbeDeLAdjectif(fr, this));
+  return v ? v->NoMot() : 0;
+}
+
+// ---- Register, regional and restricted use, gender masks ------------------
+
+bool MotResultatFR::ATraitRegistre(const ContextePerso& contexte, bool* global) {
+  for (std::uint16_t c : kR46)
+    if (ATrait(c)) {
+      auto f = FormeFR();
+      if (global) *global = f->TrouveAttribut(1423, nullptr) || f->DonneChaineAttribut(&contexte, c, 5).EstVide();
+      return true;
+    }
+  for (std::uint16_t c : kR15)
+    if (TesteTraitGlobal(contexte, c, global)) return true;
+  return false;
+}
+
+bool MotResultatFR::EstFamilier(const ContextePerso& contexte, bool* global) {
+  for (std::uint16_t c : {164, 140, 141, 142, 144, 145, 147, 113})
+    if (TesteTraitGlobal(contexte, c, global)) return true;
+  if (global) *global = true;
+  return noMot_ == 95495 || noMot_ == 97143 || noMot_ == 97204 || noMot_ == 92461;
+}
+
+bool MotResultatFR::EstTresFamilier(const ContextePerso& contexte, bool* global) {
+  return TesteTraitGlobal(contexte, 166, global) || TesteTraitGlobal(contexte, 148, global);
+}
+
+bool MotResultatFR::ATraitGlobalRegistre(const ContextePerso& contexte) {
+  for (std::uint16_t c : {113, 145, 144, 147, 140, 164, 141, 148, 143, 166, 149, 61, 1301})
+    if (ATraitGlobal(contexte, c)) return true;
+  return false;
+}
+
+bool MotResultatFR::EstEmploiRestreint(const ContextePerso& contexte) const {
+  auto f = FormeFR();
+  if (!f) return false;
+  if (ATrait(1224) || ATrait(1223)) return true;
+  if (ATrait(3578) && DonneRegionAuteur(contexte) == 3) return true;
+  return (ATrait(3613) && (f->ContientFlexion(17) || f->ContientFlexion(18))) || ATrait(1227);
+}
+
+bool MotResultatFR::EstRareOuRestreint(const ContextePerso& contexte) {
+  return EstEmploiRestreint(contexte) || DonneFrequence() < 21;
+}
+
+bool MotResultatFR::EstRegionalisme(const ContextePerso& contexte) {
+  for (std::uint16_t c : {105, 4289, 3167, 3168, 107, 108, 112, 111, 3172})
+    if (ATrait(c)) return true;
+  if (ATrait(58) || ATrait(56) || ATrait(57)) return true;
+  return ATrait(DonneRegionAuteur(contexte) == 3 ? 3159 : 3153);
+}
+
+bool MotResultatFR::EstMotSansContenu() const {
+  auto f = FormeFR();
+  static constexpr std::uint16_t kCategories[] = {184, 180, 179, 185, 176, 187, 197, 196, 177, 134,
+                                                  188, 191, 73,  189, 2,   183, 178, 193, 190};
+  const bool abreviation = ATrait(337) || ATrait(338) || ATrait(339) || ATrait(345) || ATrait(346) || ATrait(3184);
+  return (f && f->InfoMot && (f->InfoMot->Info & 0x20)) || EstMotPresume() || (abreviation && !ATrait(1384)) ||
+         ATrait(1417) || ADescripteurCompatible(1671) ||
+         std::find(std::begin(kCategories), std::end(kCategories), categorie_) != std::end(kCategories) ||
+         formeCanonique_ == kdt::ChaineN("&") || (f && !(InfoMot() & ((1u << 2) | (1u << 10) | (1u << 25))));
+}
+
+int MotResultatFR::DonneMasqueGenre() {
+  return (DonnePoidsTrait(2391) >= 64 ? 8 : 0) + (DonnePoidsTrait(2392) >= 64 ? 4 : 0);
+}
+
+std::uint8_t* MotResultatFR::DonneMasqueGenreNombre(std::uint8_t* masque) {
+  if (!masque) return masque;
+  *masque = 0;
+  if (EstCategorieNominale(static_cast<std::uint16_t>(categorie_))) {
+    *masque = EstMasculinSeulement() ? 1 : EstFemininSeulement() ? 2 : 3;
+    *masque = static_cast<std::uint8_t>(*masque + (EstSingulierSeulement() ? 4 : EstPlurielSeulement() ? 8 : 12));
+  }
+  return masque;
+}
+
+int MotResultatFR::DonneNiveauLangue(const ContextePerso& contexte) {
+  const std::uint8_t a = DonnePoidsTrait(2390);
+  if (ATrait(2389) && DonnePoidsTrait(2389) >= 64) return a >= 64 ? 3 : 1;
+  bool marque = false;
+  for (std::uint16_t c : {334, 4092, 335, 318, 317, 319, 322, 332, 4054, 333, 315, 316, 320, 321, 323, 324, 309})
+    if (ATraitRegionalGlobal(contexte, c)) {
+      marque = true;
+      break;
+    }
+  marque = marque || (ATraitRegionalGlobal(contexte, 307) && ADescripteurCompatible(1645)) ||
+           (ADescripteurSemantique(1687, false) && !(ATrait(2390) && a >= 96));
+  if (marque) return a < 64 ? 1 : 3;
+  return a < 64 ? 0 : 2;
+}
+
+bool MotResultatFR::PermetElision(const kdt::ChaineN& texte) const { return PermetElisionForme(FormeFR(), texte); }

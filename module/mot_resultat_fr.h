@@ -1,0 +1,147 @@
+// The French result word: what a French dictionary query hands back to the
+// framework (a search answer, the subject of an article, a homophone, a
+// word built from a reading of the analysis).
+//
+// It keeps no state beyond the framework's (MotResultatImpl) and answers
+// from its French dictionary form (rdico::InfoFormeDicoFrancais), shared with
+// its clones and the dictionary structures. Without a French form every
+// question gets its empty answer (false, 0, the null string, an empty list).
+// Words are owned by whoever receives them, words returned by an operation
+// too; a word is used by one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "dico/formes/info_forme_dico_francais.h"
+#include "verbule/interface_analex.h"
+
+class Mot;
+class InterfaceAnalexFR;
+
+class MotResultatFR : public MotResultatImpl {
+ public:
+  // An empty word of the main French dictionary.
+  MotResultatFR();
+  MotResultatFR(int noMot, int noMotRepresentant, const kdt::UniChaine& chaineMot, int categorie,
+                const kdt::UniChaine& prefixe, const kdt::UniChaine& suffixe, typeMotRes type,
+                kdt::ChaineN identDico, std::shared_ptr<rdico::InfoFormeDico> forme);
+  // The word of a reading (null: an empty word without form, format mask 4).
+  explicit MotResultatFR(const Mot* lecture);
+
+  // ---- The interface, in its order ------------------------------------------
+  bool CategorieCompatible(InterfaceAnalex_MotResultat* autre, bool avecAssociees) override;
+  bool CategorieCorrespond(InterfaceAnalex_MotResultat* autre) override;
+  kdt::UniChaine ChaineMotAvecAffixes() override;
+  kdt::UniChaine ChaineMotSelonFlexion(const ContextePerso& contexte) override;
+  InterfaceAnalex_MotResultat* Clone() const override;
+  kdt::UniChaine DonneCategorieGenerale() override;
+  int DonneLangue() const override { return 1; }
+  int DonneFrequence() override;
+  // Empty: the dictionary holds no phonetic transcriptions.
+  std::vector<std::pair<kdt::UniChaine, kdt::UniChaine>> DonneListePhonetiques(
+      const ContextePerso& contexte, bool premiereTranscription,
+      std::vector<InterfaceAnalex_InfoPhonetique>* details) override;
+  std::uint8_t DonneOctetInfoForme() override;
+  int DonneRang() override;
+  int DonneMasqueGenre() override;
+  int DonneNiveauLangue(const ContextePerso& contexte) override;
+  bool EstPronomConjoint() const override;
+  bool EstInterjection() const override { return categorie_ == 1; }
+  bool EstNomPropre() const override { return categorie_ == 68; }
+  bool EstMotPresume() const override;
+  bool EstVerbe() const override { return categorie_ == 151; }
+  bool EstMemeMot(InterfaceAnalex_MotResultat* autre) override;
+  void Vide() override;
+  int DonneNoMotParent() override;
+  bool ATraitRegistre(const ContextePerso& contexte, bool* global) override;
+  bool APhonetisation(const ContextePerso& contexte) override;
+  bool CategsEquivalentes(int a, int b) const override;
+  kdt::UniChaine DonneNomCategorie() override;
+  kdt::UniChaine DonneFormeSelonGenreNombre(const ContextePerso& contexte, bool* vide,
+                                            std::uint8_t options) override;
+  bool ATraitRegional() override;
+  void MetsChaineMotPremiereGraphie(const ContextePerso& contexte) override;
+  InterfaceAnalex_MotResultat* DonneAdjectifDuVerbe(InterfaceAnalex* interface) override;
+  int DonneClasseCategorie() override;
+  int DonneCategorieForme() override;
+  // The null string: the dictionary holds no senses.
+  kdt::UniChaine DonneTexteSens(const ContextePerso& contexte, std::uint8_t sens) override;
+  std::uint8_t* DonneMasqueGenreNombre(std::uint8_t* masque) override;
+  // Empty: the dictionary holds no senses.
+  void DonneNosSens(std::vector<std::uint8_t>& liste) override { liste.clear(); }
+  MotResultatFR* DonneMotResultatFR() override { return this; }
+  std::vector<InterfaceAnalex_MotResultat*> DonneHomophones(InterfaceAnalex* interface) override;
+  int DonneNoVerbeDeLAdjectif(InterfaceAnalex* interface) override;
+  bool EstRegionalisme(const ContextePerso& contexte) override;
+  bool EstAbreviation() override { return ATrait(337) || ATrait(338) || ATrait(339) || ATrait(345); }
+  bool EstFamilier(const ContextePerso& contexte, bool* global) override;
+  bool EstGentile() override { return BitMot(22); }
+  bool EstLocution() override;
+  bool EstPrefixe() const override { return categorie_ == 2; }
+  bool EstProverbe() const override { return categorie_ == 678; }
+  bool EstRareOuRestreint(const ContextePerso& contexte) override;
+  bool EstSuffixe() const override { return categorie_ == 3; }
+  bool EstSymbole() override { return ATrait(346) || ATrait(3184); }
+  bool EstTresFamilier(const ContextePerso& contexte, bool* global) override;
+  bool EstFlexionGenreNombre(int flexion) const override { return flexion >= 17 && flexion <= 20; }
+  bool EstAvecMajuscule() override;
+  bool ATraitGlobalRegistre(const ContextePerso& contexte) override;
+  // The marks common to the senses (none: no senses), plus the register mark.
+  void DonneMarquesUsage(const ContextePerso& contexte, std::set<int>& marques, std::uint64_t masqueSens,
+                         bool sansRegistre) override;
+
+  // ---- Access to the dictionary entry ----------------------------------------
+  // The French form, or null.
+  std::shared_ptr<rdico::InfoFormeDicoFrancais> FormeFR() const;
+  void MetsForme(std::shared_ptr<rdico::InfoFormeDico> forme) { forme_ = std::move(forme); }
+  bool ATrait(std::uint16_t code, ValeurTrait* valeur = nullptr) const;
+  bool TesteTraitGlobal(const ContextePerso& contexte, std::uint16_t code, bool* global) const;
+  bool ATraitGlobal(const ContextePerso& contexte, std::uint16_t code) const;
+  bool ATraitRegionalGlobal(const ContextePerso& contexte, std::uint16_t code) const;
+  bool ADescripteurSemantique(std::uint16_t classe, bool strict) const;
+  bool ADescripteurCompatible(std::uint16_t classe) const;
+  std::uint8_t DonnePoidsTrait(std::uint16_t code) const;
+  bool EstMotFixe(int n) const;
+  bool EstMasculinSeulement() const { return (GenreNombre() >> 1) & 1; }
+  bool EstFemininSeulement() const { return GenreNombre() & 1; }
+  bool EstPlurielSeulement() const { return (GenreNombre() >> 2) & 1; }
+  bool EstSingulierSeulement() const { return (GenreNombre() >> 3) & 1; }
+  bool EstFormeVerbale() const { return categorie_ == 151 || categorie_ == 205 || categorie_ == 206 || categorie_ == 208; }
+  bool EstNomDePersonne() const;
+  bool EstMotExclu() const;
+  bool EstMotSansContenu() const;
+  bool EstEmploiRestreint(const ContextePerso& contexte) const;
+  int DonneCategorieNormalisee();
+  // Whether the word elides what stands before it, `texte` being its spelling.
+  bool PermetElision(const kdt::ChaineN& texte) const;
+
+  // ---- Texts -----------------------------------------------------------------
+  // The spelling of inflection `flexion` (over every variant; with
+  // `plusProche`, the one nearest to the form's own spelling).
+  kdt::ChaineN DonneFormeFlechie(const ContextePerso& contexte, std::uint16_t flexion, bool plusProche) const;
+  // The first spelling of an inflection in the user's spelling.
+  kdt::ChaineN DonnePremiereGraphie(const ContextePerso& contexte, std::uint16_t flexion) const;
+  // Every spelling of an inflection, over every variant, in the user's spellings.
+  std::vector<kdt::ChaineN> DonneGraphiesFlexion(const ContextePerso& contexte, std::uint16_t flexion) const;
+  // The category description of the form: abbreviated or full category names.
+  kdt::ChaineN DonneDescriptionAbregee(const ContextePerso& contexte, bool a, int b, int c) const;
+  kdt::ChaineN DonneDescriptionComplete(const ContextePerso& contexte, bool a, int b, int c) const;
+
+ private:
+  std::uint32_t InfoMot() const;
+  bool BitMot(unsigned n) const { return (InfoMot() >> n) & 1; }
+  std::uint8_t GenreNombre() const;
+  friend class InterfaceAnalexFR;
+};
+
+// The general category name of a short category label ("adj. f. pl." →
+// "Adjectif"); "Autre" for a label not listed.
+kdt::UniChaine DonneCategorieDepuisAbreviation(const kdt::UniChaine& abreviation);
+
+// The past-participle adjective of a verb and the verb of such an adjective,
+// searched in the interface's dictionary; caller-owned, or null.
+MotResultatFR* TrouveAdjectifDuVerbe(InterfaceAnalexFR* interface, MotResultatFR* verbe);
+MotResultatFR* TrouveVerbeDeLAdjectif(InterfaceAnalexFR* interface, MotResultatFR* adjectif);

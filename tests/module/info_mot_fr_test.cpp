@@ -1,0 +1,102 @@
+// The word information of a chosen analysis, on real sentences.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "analyse/analyseur.h"
+#include "analyse/info_mot_fr.h"
+#include "analyse/res_analyse_fr.h"
+#include "analyse/tables_analyse.h"
+#include "commun/chemins_test.h"
+#include "detections/gestion_fonctions_fr.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "mots/mot.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/emplacement_fichiers.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+class InfoMotFRTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(kDonneesConstruites));
+    contexte_ = new ContextePerso();
+    contexte_->DonnePrefsLing().MetsTempsIllimite(true);
+    contexte_->InstalleRechercheDico(
+        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(
+               *contexte_, kdt::UniChemin((std::filesystem::path(kDonneesConstruites) / "Dicos").string())));
+    InitialiseTablesAnalyse();
+    InitialiseDetections();
+  }
+  static void TearDownTestSuite() {
+    delete contexte_;
+    contexte_ = nullptr;
+    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
+  }
+  static ContextePerso* contexte_;
+};
+
+ContextePerso* InfoMotFRTest::contexte_ = nullptr;
+
+// One record per word of the retained analysis, in text order, with the
+// word's number, category and dictionary; the sentence has its record.
+TEST_F(InfoMotFRTest, UnEnregistrementParMotDeLAnalyseRetenue) {
+  Analyseur analyseur(*contexte_);
+  analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
+    return new ResAnalyseFR(segment, ctrl, a);
+  });
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("Le cheval mange une pomme aujourd’hui."));
+  CtrlCorr ctrl;
+  auto segments = DecoupeEnSegments(*phrase);
+  ASSERT_FALSE(segments.empty());
+  std::unique_ptr<ResultatAnalyseur> r(analyseur.Analyse(&ctrl, &segments.front()));
+  auto* resultat = dynamic_cast<ResAnalyseFR*>(r.get());
+  ASSERT_NE(resultat, nullptr);
+  ASSERT_NE(resultat->DonneAnalyseRetenue(), nullptr);
+  const auto& infos = resultat->DonneInfosMots();
+  struct Attendu {
+    std::uint16_t categorie;
+    std::uint8_t grossiere;
+  } attendus[] = {{0, 0}, {45, kCategGrossiereNom}, {151, kCategGrossiereVerbe}, {0, 0}, {45, kCategGrossiereNom},
+                  {35, kCategGrossiereAdverbe}};
+  ASSERT_GE(infos.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const InfoMotFR& m = *infos[i];
+    if (attendus[i].categorie) {
+      EXPECT_EQ(m.DonneCategorie(), attendus[i].categorie);
+      EXPECT_EQ(m.DonneCategGrossiere(), attendus[i].grossiere);
+    }
+    EXPECT_TRUE(m.EstDuDicoPrincipal());
+    EXPECT_GT(m.DonneNoMot(), 0);
+    EXPECT_EQ(m.DonneIdMot(false).noMot, m.DonneNoMot());
+    EXPECT_EQ(m.DonneLangue(), 1);
+    // Without a companion the dictionary number serves whatever the flag.
+    EXPECT_EQ(m.DonneCleComparaison(true), m.DonneCleComparaison(false));
+    std::set<CleRepetition> cles;
+    m.DonneClesRepetitionFamilles(cles, false, false, false);
+    ASSERT_EQ(cles.size(), 1u);
+    EXPECT_EQ(cles.begin()->numero, m.DonneNoMotDico() + 2000000);
+    std::unique_ptr<InfoMot> copie(m.Clone());
+    EXPECT_TRUE(copie->EstEgal(m));
+    EXPECT_TRUE(m.TesteNumeroInconnu(false));
+  }
+  // The verb's inflection: «mange» keeps its first and third persons, the
+  // first listed wins (present indicative, first person singular).
+  EXPECT_EQ(infos[2]->DonneNoFlexion(), 21);
+  EXPECT_EQ(infos[1]->DonneNoFlexion(), 17);
+  EXPECT_FALSE(infos[1]->EstEgal(*infos[4]));
+  EXPECT_EQ(resultat->DonneInfoPhrase().DonneAntecedents(), nullptr);
+  analyseur.TermineSegment();
+}
+
+TEST(InfoMotFR, CategoriesGrossieres) {
+  EXPECT_EQ(DonneCategorieGrossiere(180), kCategGrossierePonctuation);
+  EXPECT_EQ(DonneCategorieGrossiere(68), kCategGrossiereNomPropre);
+  EXPECT_EQ(DonneCategorieGrossiere(4), kCategGrossiereAutre);
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The French lexical-query interface and its result words on the built
+// dictionary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "analex/analex.h"
+#include "commun/chemins_test.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
+#include "dico/formes/graphies_flexion.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "module/interface_analex_fr.h"
+#include "module/mot_resultat_fr.h"
+#include "mots/mot.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/emplacement_fichiers.h"
+
+namespace {
+
+class InterfaceAnalexFRTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(kDonneesConstruites));
+    rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
+    contexte_ = new ContextePerso();
+    contexte_->InstalleRechercheDico(
+        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(
+               *contexte_, kdt::UniChemin((std::filesystem::path(kDonneesConstruites) / "Dicos").string())));
+  }
+  static void TearDownTestSuite() {
+    delete contexte_;
+    contexte_ = nullptr;
+    rdico::InstalleSourceGraphiesFlexion(nullptr);
+    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
+  }
+
+  // The result word of `texte` in `categorie`, or null.
+  std::unique_ptr<MotResultatFR> Mot(const char* texte, int categorie) {
+    for (auto& m : interface_.DonneMotsPourChaine(kdt::ChaineN(texte)))
+      if (m->NoCateg() == categorie) return std::move(m);
+    return nullptr;
+  }
+
+  static ContextePerso* contexte_;
+  InterfaceAnalexFR interface_{*contexte_, nullptr};
+};
+
+ContextePerso* InterfaceAnalexFRTest::contexte_ = nullptr;
+
+std::string U8(const kdt::ChaineN& t) { return t.PreteUTF8(); }
+
+// The result words of real spellings: their categories and labels, their
+// inflections and spellings, their gender-number mask, register and
+// families (the dictionary holds none).
+TEST_F(InterfaceAnalexFRTest, MotsReels) {
+  struct Cas {
+    const char* texte;
+    int categorie;
+    const char* lemme;
+    const char* court;
+    const char* complet;
+    const char* generale;
+    std::vector<const char*> graphies;  // some of the word's spellings
+    int genreNombre;
+  } cas[] = {
+      {"manger", 151, "manger", "v.", "verbe", "Verbe", {"manger", "mangeaient", "mangé"}, 0},
+      {"manger", 45, "manger", "n. m. s.", "nom masculin singulier", "Nom", {"manger", "mangers"}, 13},
+      {"cheval", 45, "cheval", "n. m. s.", "nom masculin singulier", "Nom", {"cheval", "chevaux"}, 13},
+      {"beau", 51, "beau", "adj. m. s.", "adjectif masculin singulier", "Adjectif", {"beau", "bel", "belles"}, 15},
+      {"Paris", 68, "Paris", "n. pr.", "nom propre", "Nom propre", {"Paris"}, 15},
+      {"aujourd'hui", 35, "aujourd’hui", "adv.", "adverbe", "Adverbe", {"aujourd’hui"}, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    auto m = Mot(c.texte, c.categorie);
+    ASSERT_NE(m, nullptr);
+    EXPECT_GT(m->NoMot(), 0);
+    EXPECT_EQ(U8(m->FormeCanonique()), c.lemme);
+    EXPECT_EQ(U8(m->ChaineCateg()), c.court);
+    EXPECT_EQ(U8(interface_.DonneChaineCategComplete(m.get(), true, 1, 1)), c.complet);
+    EXPECT_EQ(U8(m->DonneCategorieGenerale()), c.generale);
+    std::set<kdt::UniChaine> graphies;
+    interface_.DonneEnsembleGraphies(m.get(), graphies);
+    for (const char* g : c.graphies) EXPECT_TRUE(graphies.count(kdt::ChaineN(g))) << g;
+    std::uint8_t masque = 99;
+    EXPECT_EQ(*m->DonneMasqueGenreNombre(&masque), c.genreNombre);
+    EXPECT_EQ(interface_.DonneMasqueGenreMot(m.get()), 0);
+    EXPECT_EQ(interface_.DonneNiveauLangueMot(*contexte_, m.get()), 0);
+    bool global = false;
+    EXPECT_FALSE(m->EstFamilier(*contexte_, &global));
+    EXPECT_FALSE(m->ATraitRegistre(*contexte_, &global));
+    EXPECT_FALSE(m->EstRegionalisme(*contexte_));
+    std::vector<InterfaceAnalex::ListeMotsFamille> familles;
+    int faits = -1, membres = -1;
+    EXPECT_TRUE(interface_.DonneListeFamilles(m.get(), true, &familles, &faits, nullptr, &membres));
+    EXPECT_TRUE(familles.empty());
+    EXPECT_EQ(faits, 0);
+    EXPECT_TRUE(m->DonneListePhonetiques(*contexte_, true, nullptr).empty());
+  }
+  // The lexicon has no «pomme de terre».
+  EXPECT_TRUE(interface_.DonneMotsPourChaine(kdt::ChaineN("pomme de terre")).empty());
+}
+
+// Inflected spellings relative to another word: the index points at the
+// spelling of the reference's inflection.
+TEST_F(InterfaceAnalexFRTest, FlexionsRelativesAUnAutreMot) {
+  auto beau = Mot("beau", 51);
+  auto belles = Mot("belles", 51);
+  ASSERT_TRUE(beau && belles);
+  ASSERT_EQ(belles->NosFlexions(), std::vector<std::uint8_t>{20});
+  std::vector<kdt::UniChaine> liste;
+  int index = -2;
+  interface_.DonneListeFlexions(belles.get(), beau.get(), &index, liste);
+  ASSERT_GE(index, 0);
+  ASSERT_LT(static_cast<std::size_t>(index), liste.size());
+  EXPECT_EQ(U8(liste[static_cast<std::size_t>(index)]), "belles");
+  // A verb gives the reference verb's inflection, here its past participle.
+  auto manger = Mot("manger", 151);
+  auto mange = Mot("mangé", 151);
+  ASSERT_TRUE(manger && mange);
+  interface_.DonneListeFlexions(mange.get(), manger.get(), &index, liste);
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(U8(liste.front()), "mangé");
+  EXPECT_EQ(index, 0);
+  // Without a reference the infinitive.
+  interface_.DonneListeFlexions(nullptr, manger.get(), &index, liste);
+  EXPECT_EQ(index, -1);
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(U8(liste.front()), "manger");
+  // Inflected forms on demand.
+  EXPECT_EQ(U8(beau->DonneFormeSelonGenreNombre(*contexte_, nullptr, 1 | 2)), "belles");
+  EXPECT_EQ(U8(beau->DonneFormeSelonGenreNombre(*contexte_, nullptr, 2 | 4)), "Beaux");
+  EXPECT_EQ(U8(manger->DonneFormeSelonGenreNombre(*contexte_, nullptr, 8 | 1)), "mangée");
+}
+
+// Words made from a number, a text or a reading; unknown ones answer
+// nothing and are never read outside the dictionary.
+TEST_F(InterfaceAnalexFRTest, MotsFaitsDUnNumeroDUnTexteOuDUneLecture) {
+  auto cheval = Mot("cheval", 45);
+  ASSERT_NE(cheval, nullptr);
+  std::unique_ptr<MotResultatFR> n(interface_.CreeMotResultatPourNoMot(cheval->NoMot(), 0, false, 0));
+  EXPECT_EQ(U8(n->ChaineMot()), "cheval");
+  EXPECT_EQ(n->NoCateg(), 45);
+  EXPECT_NE(n->FormeFR(), nullptr);
+  EXPECT_EQ(U8(interface_.DonneChaineCategPourNoMot(cheval->NoMot(), nullptr)), "nom");
+  for (int inconnu : {0, -1, -2000000, 99999999, 2147483647}) {
+    SCOPED_TRACE(inconnu);
+    std::unique_ptr<MotResultatFR> m(interface_.CreeMotResultatPourNoMot(inconnu, 0, false, 0));
+    EXPECT_TRUE(m->EstVide());
+    EXPECT_EQ(m->FormeFR(), nullptr);
+    EXPECT_EQ(m->MasqueFormat(), 4u);
+    EXPECT_EQ(m->DonneFrequence(), -1);
+    EXPECT_EQ(interface_.CreeMotResultatParAnalyse(inconnu, 0, false, 1), nullptr);
+    std::unique_ptr<MotResultatFR> l(interface_.CreeMotResultatPourMot(inconnu, 0, 0));
+    if (l) {
+      EXPECT_TRUE(l->EstVide());
+    }
+  }
+  for (const char* texte : {"xqzwk", "", "<b></b>"}) {
+    SCOPED_TRACE(texte);
+    std::unique_ptr<MotResultatFR> m(interface_.CreeMotResultatPourNoMotEtChaine(54166, kdt::ChaineN(texte), 45));
+    EXPECT_TRUE(m->EstVide());
+    EXPECT_TRUE(interface_.DonneMotsPourChaine(kdt::ChaineN(texte)).empty());
+  }
+  // A text found once its HTML is removed takes the cleaned text.
+  std::unique_ptr<MotResultatFR> h(interface_.CreeMotResultatPourNoMotEtChaine(cheval->NoMot(), kdt::ChaineN("<i>cheval</i>"), 45));
+  EXPECT_EQ(U8(h->ChaineMot()), "cheval");
+  EXPECT_EQ(h->NoMot(), cheval->NoMot());
+  // A typed word without number keeps its text; type 0 is emptied.
+  std::unique_ptr<MotResultatFR> tape(interface_.CreeMotResultatPourChaineEtCateg(kdt::ChaineN("cheval"), 45));
+  tape->MetsType(2);
+  interface_.CompleteMotResultat(tape.get(), false);
+  EXPECT_EQ(U8(tape->ChaineMot()), "cheval");
+  EXPECT_EQ(tape->MasqueFormat() & 0x200, 0x200u);
+  tape->MetsType(0);
+  interface_.CompleteMotResultat(tape.get(), false);
+  EXPECT_TRUE(tape->EstVide());
+  // A reading of the analyser: its word, marked as made from a reading.
+  std::unique_ptr<MotResultatFR> l(interface_.CreeMotResultatPourMot(cheval->NoMot(), 45, 0));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(U8(l->ChaineMot()), "cheval");
+  EXPECT_EQ(l->NoMot(), cheval->NoMot());
+  EXPECT_EQ(l->DonneOrigineLecture(), -1);
+  EXPECT_NE(l->FormeFR(), nullptr);
+  MotResultatFR vide(static_cast<const ::Mot*>(nullptr));
+  EXPECT_TRUE(vide.EstVide());
+  EXPECT_EQ(vide.MasqueFormat(), 4u);
+  EXPECT_EQ(vide.DonneLangue(), 1);
+  // The same word by category: a participle matches a verb form.
+  std::unique_ptr<MotResultatFR> meme(interface_.DonneMotMemeCategorie(kdt::ChaineN("chevaux"), cheval.get(), false));
+  ASSERT_NE(meme, nullptr);
+  EXPECT_EQ(meme->NoMot(), cheval->NoMot());
+}
+
+// A clone shares the form; emptying the source leaves the clone whole.
+TEST_F(InterfaceAnalexFRTest, CloneEtVide) {
+  auto beau = Mot("beau", 51);
+  ASSERT_NE(beau, nullptr);
+  std::unique_ptr<InterfaceAnalex_MotResultat> c(beau->Clone());
+  EXPECT_EQ(c->InfoFormeDico(), beau->InfoFormeDico());
+  EXPECT_TRUE(beau->EstMemeMot(c.get()));
+  beau->Vide();
+  EXPECT_EQ(beau->MasqueFormat(), 4u);
+  EXPECT_EQ(beau->InfoFormeDico(), nullptr);
+  EXPECT_NE(c->InfoFormeDico(), nullptr);
+  EXPECT_EQ(U8(c->ChaineMot()), "beau");
+  EXPECT_FALSE(beau->ATrait(2671));
+  EXPECT_TRUE(beau->EstMotExclu());
+  EXPECT_EQ(beau->DonneClasseCategorie(), 5);
+}
+
+// Homophones: other words only, one per number, by ascending number.
+TEST_F(InterfaceAnalexFRTest, Homophones) {
+  auto vert = Mot("vert", 51);
+  ASSERT_NE(vert, nullptr);
+  std::vector<InterfaceAnalex_MotResultat*> h = vert->DonneHomophones(&interface_);
+  std::set<std::string> textes;
+  int precedent = 0;
+  for (auto* m : h) {
+    EXPECT_NE(m->NoMot(), vert->NoMot());
+    EXPECT_GT(m->NoMot(), precedent);
+    precedent = m->NoMot();
+    textes.insert(U8(m->ChaineMot()));
+    delete m;
+  }
+  EXPECT_TRUE(textes.count("verre")) << h.size();
+  EXPECT_TRUE(textes.count("ver"));
+}
+
+// The past-participle adjective of a verb and back.
+TEST_F(InterfaceAnalexFRTest, AdjectifDuVerbeEtVerbeDeLAdjectif) {
+  auto passer = Mot("passer", 151);
+  auto passe = Mot("passé", 51);
+  ASSERT_TRUE(passer && passe);
+  std::unique_ptr<InterfaceAnalex_MotResultat> a(passer->DonneAdjectifDuVerbe(&interface_));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->NoMot(), passe->NoMot());
+  EXPECT_EQ(passe->DonneNoVerbeDeLAdjectif(&interface_), passer->NoMot());
+  auto cheval = Mot("cheval", 45);
+  EXPECT_EQ(cheval->DonneAdjectifDuVerbe(&interface_), nullptr);
+  EXPECT_EQ(cheval->DonneNoVerbeDeLAdjectif(&interface_), 0);
+}
+
+TEST_F(InterfaceAnalexFRTest, AnalyseurUniqueEtContexte) {
+  Analex* a = interface_.DonneAnalex();
+  EXPECT_EQ(interface_.DonneAnalex(), a);
+  auto cheval = Mot("cheval", 45);
+  std::unique_ptr<::Mot> lecture(interface_.DonneMot(cheval->NoMot(), 45, 0));
+  ASSERT_NE(lecture, nullptr);
+  EXPECT_EQ(U8(lecture->DonneChaineTexte()), "cheval");
+  EXPECT_EQ(interface_.DonneInterfacePourLangue(1), &interface_);
+  EXPECT_EQ(interface_.DonneInterfacePourLangue(2), nullptr);
+}
+
+}  // namespace
