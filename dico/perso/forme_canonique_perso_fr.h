@@ -106,6 +106,11 @@ class InfoFormeCanoniqueDicoPersoFR : public InfoFormeCanoniqueDicoPerso {
   bool EstSingulierSeulement() const;
   bool EstPlurielSeulement() const;
   std::uint32_t IdentCategorieRAPourMot(bool& drapeau) const;
+  // The label of the word's category with its gender and number (style of
+  // CategDicoPersoFR::DonneLibelle); null without a declared category.
+  kdt::ChaineN DonneLibelleCategorie(const ContextePerso* contexte, std::uint32_t style) const;
+  // The kind of the inflection panel the editor shows for the word.
+  std::uint8_t DonneSortePanneau() const;
 
   // Verbs.
   void GenereFormesVerbe();
