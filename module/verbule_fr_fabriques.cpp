@@ -10,6 +10,7 @@
 #include "dico/perso/conversion_dico_perso.h"
 #include "dico/perso/declarations_dico_perso_fr.h"
 #include "dico/perso/forme_canonique_perso_fr.h"
+#include "dico/perso/formes_dico_perso_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "module/interface_analex_fr.h"
 #include "module/verbule_fr.h"
@@ -170,7 +171,9 @@ std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPersoPour
   return nullptr;
 }
 
-std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPerso() { return nullptr; }
+std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPerso() {
+  return std::make_shared<rdico::InfoFormeDicoPersoFR>();
+}
 rdico::RechercheDicoGlossairePourLangue* VerbuleFR::CreeRechercheDicoGlossaire() { return nullptr; }
 
 void VerbuleFR::DonneListeChainesPourMot(const ContextePerso&, const MotResultat&, std::vector<kdt::ChaineN>& liste) {

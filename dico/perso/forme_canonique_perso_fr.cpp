@@ -20,21 +20,6 @@ using rdico::ListeFormesFlechiesDicoPerso;
 
 const kdt::ChaineN kNulle(static_cast<const char16_t*>(nullptr));
 
-bool EstSeparateurCasse(char16_t c) {
-  return c == u' ' || c == u'-' || c == u'\u2011' || c == u'.' || kdt::UniCaractere::EstApostrophe(c);
-}
-
-// Capitalises (lowers) the first letter and each letter after a separator.
-kdt::ChaineN ChangeCasseDebutEtApresSep(const kdt::ChaineN& t, bool majuscule) {
-  std::u16string s = t.U16();
-  bool debut = true;
-  for (char16_t& c : s) {
-    if (debut) c = majuscule ? kdt::UniCaractere::Majuscule(c) : kdt::UniCaractere::Minuscule(c);
-    debut = EstSeparateurCasse(c);
-  }
-  return kdt::ChaineN(std::move(s));
-}
-
 // Letters in capitals only (two or more), or single letters each followed by
 // a full stop (O.P.A.).
 bool EstAcronyme(const kdt::ChaineN& t) {
@@ -91,6 +76,20 @@ constexpr std::array<NomCategorie, 9> kNomsCategoriesDicoPersoFR = {{
 }};
 
 }  // namespace
+
+bool EstSeparateurCasse(char16_t c) {
+  return c == u' ' || c == u'-' || c == u'\u2011' || c == u'.' || kdt::UniCaractere::EstApostrophe(c);
+}
+
+kdt::ChaineN ChangeCasseDebutEtApresSep(const kdt::ChaineN& t, bool majuscule) {
+  std::u16string s = t.U16();
+  bool debut = true;
+  for (char16_t& c : s) {
+    if (debut) c = majuscule ? kdt::UniCaractere::Majuscule(c) : kdt::UniCaractere::Minuscule(c);
+    debut = EstSeparateurCasse(c);
+  }
+  return kdt::ChaineN(std::move(s));
+}
 
 // ---- free operations --------------------------------------------------------------
 

@@ -168,6 +168,12 @@ void InfoFormeCanoniqueDicoPersoFR::ImporteDepuisIntermediaire(Valeur valeur, bo
 
 }  // namespace rdico
 
+// A separator of words for case changes: blank, hyphen, full stop, apostrophe.
+bool EstSeparateurCasse(char16_t c);
+// `t` with its first letter and each letter after a separator capitalised
+// (`majuscule`) or lowered.
+kdt::ChaineN ChangeCasseDebutEtApresSep(const kdt::ChaineN& t, bool majuscule);
+
 // Free operations on a canonical form (the lexical passes, the dictionary forms).
 bool EstFlechiEnGenreNombre(const rdico::InfoFormeCanoniqueDicoPerso& f);
 bool AModeleConjugaison(const rdico::InfoFormeCanoniqueDicoPerso& f);
