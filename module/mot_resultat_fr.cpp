@@ -9,6 +9,7 @@
 #include "constantes/libelles_categories.h"
 #include "dico/donnees_article.h"
 #include "dico/formes/categories_formes.h"
+#include "dico/formes/flexions.h"
 #include "dico/formes/graphies_flexion.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
@@ -545,7 +546,7 @@ bool MotResultatFR::EstEmploiRestreint(const ContextePerso& contexte) const {
   if (!f) return false;
   if (ATrait(1224) || ATrait(1223)) return true;
   if (ATrait(3578) && DonneRegionAuteur(contexte) == 3) return true;
-  return (ATrait(3613) && (f->ContientFlexion(17) || f->ContientFlexion(18))) || ATrait(1227);
+  return (ATrait(3613) && (f->ContientFlexion(17) || f->ContientFlexion(18))) || ATrait(1227) || ARestrictionConjugaison();
 }
 
 bool MotResultatFR::EstRareOuRestreint(const ContextePerso& contexte) {
@@ -600,3 +601,231 @@ int MotResultatFR::DonneNiveauLangue(const ContextePerso& contexte) {
 }
 
 bool MotResultatFR::PermetElision(const kdt::ChaineN& texte) const { return PermetElisionForme(FormeFR(), texte); }
+
+// ---- Flags, traits and classes --------------------------------------------
+
+std::uint32_t MotResultatFR::InfoForme() const {
+  const auto* f = dynamic_cast<const rdico::InfoFormeDicoFrancais*>(forme_.get());
+  return f ? f->Info : 0;
+}
+
+std::uint8_t MotResultatFR::DonneOctetInfoMot() {
+  auto f = FormeFR();
+  return f && f->InfoMot ? f->InfoMot->OctetMotA : 0;
+}
+
+bool MotResultatFR::EstRetenuSansTrait987(bool a) {
+  if (!EstHorsDrapeauMot1Info2000()) return false;
+  return !(a && ATrait(987));
+}
+
+bool MotResultatFR::EstValidePourDecouvertes(const ContextePerso&) { return FormeFR() && !BitMot(0); }
+
+bool MotResultatFR::EstFormeConjugueePersonne3() {
+  auto f = FormeFR();
+  if (!f || !EstVerbe()) return false;
+  bool trait = false;
+  for (std::uint16_t t : {1279, 3967, 3965, 3966, 3968, 1277, 1278, 1272, 2057}) trait = trait || ATrait(t);
+  if (!trait) return false;
+  std::uint8_t mode = 0, temps = 0, personne = 0, nombre = 0, genreParticipe = 0, nombreParticipe = 0;
+  rdico::CombineTraitsFlexions(f->NosFlexions, mode, temps, personne, nombre, genreParticipe, nombreParticipe);
+  return (personne & 4) && mode != 16 && mode != 32 && mode != 64;
+}
+
+bool MotResultatFR::ATraitListe73() {
+  static constexpr std::uint16_t kL32[] = {73, 74, 75, 76, 77, 78, 80, 81, 82, 83, 84, 85, 86, 87, 91, 92,
+                                           93, 94, 95, 96, 97, 103, 104, 3160, 3161, 3162, 3163, 3164, 3165, 3774, 3775, 3806};
+  for (std::uint16_t c : kL32)
+    if (ATrait(c)) return true;
+  return false;
+}
+
+void MotResultatFR::DonneDrapeauxFamilier(const ContextePerso& contexte, std::uint8_t* drapeaux, std::uint64_t masque,
+                                          bool sansRegistre) {
+  if (!drapeaux) return;
+  std::set<int> marques;
+  DonneMarquesUsage(contexte, marques, masque, sansRegistre);
+  for (int m : marques) {
+    if (m == 138 || m == 139 || m == 140 || m == 150) *drapeaux |= 4;
+    if (m == 172) *drapeaux |= 2;
+  }
+  if (*drapeaux & 2) *drapeaux &= static_cast<std::uint8_t>(~4);
+}
+
+bool MotResultatFR::EstCategorieRetenue() const {
+  static const std::pair<int, int> kPlages[] = {
+      {2, 3},     {18, 21},   {29, 33},   {35, 37},   {41, 42},   {45, 63},   {65, 76},   {80, 82},
+      {84, 85},   {87, 89},   {93, 93},   {101, 101}, {108, 110}, {112, 134}, {136, 146}, {148, 151},
+      {176, 177}, {180, 181}, {183, 183}, {185, 185}, {187, 197}, {202, 208}, {678, 678}, {684, 684},
+      {714, 714}, {724, 727}};
+  for (const auto& [de, a] : kPlages)
+    if (categorie_ >= de && categorie_ <= a) return true;
+  return false;
+}
+
+bool MotResultatFR::ATrait323Valeur1383() {
+  auto f = FormeFR();
+  return f && AttributFormeContient(*f, 323, 1383);
+}
+
+bool MotResultatFR::EstRetenuSelonCasse(bool strict) {
+  if (ATrait(1417)) return true;
+  const bool abreviation = EstAbreviation() || EstSymbole();
+  if (abreviation && !ATrait(1384)) return true;
+  if (ADescripteurSemantique(1641, false)) return true;
+  if (!strict || ATrait(1318)) return false;
+  kdt::ChaineN t = ChaineMotSansAffixes();
+  if (rdico::MinusculiseChaine(t) == 6 || abreviation) return false;
+  return chaineMot_.Longueur() > 1;
+}
+
+bool MotResultatFR::EstARejeterPourMotsCles() {
+  return (categorie_ == 68 && ADescripteurSemantique(1783, false)) || ATrait(1212);
+}
+
+bool MotResultatFR::EstOrdinalOuChiffre() {
+  const int c = DonneCategorieForme();
+  return FormeFR() && (c == 73 || c == 684);
+}
+
+bool MotResultatFR::ATraitsGroupe150(const ContextePerso& contexte) {
+  for (std::uint16_t t : {150, 152, 153, 154, 161, 162, 163})
+    if (ATrait(t)) return true;
+  bool restreint = false;
+  for (std::uint16_t t : {305, 291, 292, 293, 294}) restreint = restreint || ATrait(t);
+  return restreint && (ATrait(1225) || EstEmploiRestreint(contexte));
+}
+
+bool MotResultatFR::ATraitsGroupe151(const ContextePerso& contexte) {
+  for (std::uint16_t t : {151, 159, 3175, 4050, 160})
+    if (ATrait(t)) return true;
+  bool restreint = false;
+  for (std::uint16_t t : {305, 291, 292, 293, 294}) restreint = restreint || ATrait(t);
+  return restreint && !(ATrait(1225) || EstEmploiRestreint(contexte));
+}
+
+// Without definitions data a person's name has no definition of its own.
+bool MotResultatFR::EstSansDefinitionPropre() {
+  if (EstMotPresume()) return true;
+  if (EstMotSansContenu() && !EstMotFixe(699)) return true;
+  return EstNomDePersonne();
+}
+
+// False: the module has no locutions data (the dictionary's own locution
+// index is read by InterfaceAnalexFR::DonneNosMotsLocution).
+bool MotResultatFR::ALocutions() { return false; }
+
+bool MotResultatFR::EstNomAdjectifPronomOuInfinitif() {
+  if (categorie_ == 45 || categorie_ == 51 || categorie_ == 208 || EstCategoriePronom(static_cast<std::uint16_t>(categorie_)))
+    return true;
+  auto f = FormeFR();
+  return categorie_ == 151 && f && f->ContientFlexion(63);
+}
+
+bool MotResultatFR::EstPonctuation() const {
+  switch (categorie_) {
+    case 176: case 177: case 178: case 179: case 180: case 183: case 184: case 185: case 187: case 189: return true;
+    default: return false;
+  }
+}
+
+bool MotResultatFR::EstCategorieSymbole() const {
+  switch (categorie_) {
+    case 188: case 190: case 191: case 192: case 193: case 194: case 196: case 197: return true;
+    default: return false;
+  }
+}
+
+bool MotResultatFR::EstMotOutilSansOctet() {
+  return (categorie_ == 4 || categorie_ == 154 || categorie_ == 328) && DonneOctetInfoForme() == 0;
+}
+
+bool MotResultatFR::EstCategoriePourArticle() {
+  if (EstMotPresume()) return false;
+  auto f = FormeFR();
+  if (!f) return false;
+  switch (f->NoCateg()) {
+    case 45: case 51: case 208: case 151: case 205: case 35: case 38: case 68: case 131: case 132: case 133: return true;
+    case 75: return ATrait(1221);
+    case 129: return f->NoMot != 91611 && f->NoMot != 91616;
+    case 109: return EstMotFixe(1401);
+    default: return false;
+  }
+}
+
+bool MotResultatFR::FormeConvient(std::shared_ptr<rdico::InfoFormeDico> candidate, bool a) {
+  auto f = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(candidate);
+  if (!f) return false;
+  const bool verbe = f->NoCateg() == 151;
+  if (a && f->NoCateg() == 35 && f->FormeCanonique.TerminePar(u"ment")) return true;
+  if (categorie_ == 51 && verbe) return true;
+  return EstVerbe() && !verbe;
+}
+
+bool MotResultatFR::EstPrepositionDeterminantOuPresume() const {
+  return categorie_ == 4 || categorie_ == 5 || categorie_ == 6 || categorie_ == 53 || categorie_ == 63 ||
+         EstMotPresume();
+}
+
+bool MotResultatFR::MotIdentique(const kdt::UniChaine& lemme, const kdt::UniChaine& texte, int noMot, int categorie,
+                                 const kdt::ChaineN& identDico) const {
+  if (!MotResultatImpl::MotIdentique(lemme, texte, noMot, categorie, identDico)) return false;
+  return !EstMotPresume() || formeCanonique_ == lemme;
+}
+
+// The variant the dictionary links to a word with trait 2678: the first other
+// spelling of its inflection, rectified when the word has one.
+kdt::ChaineN MotResultatFR::DonneVarianteOrthographique(const ContextePerso& contexte) const {
+  auto f = FormeFR();
+  if (!f || !ATrait(2678)) return kdt::ChaineN();
+  std::vector<kdt::ChaineN> graphies;
+  const std::uint16_t n = nosFlexions_.empty() ? 0 : nosFlexions_.front();
+  f->DonneGraphiesFlexion(graphies, &contexte, n, 255, 2, false);
+  for (const auto& g : graphies)
+    if (!(g == f->Forme)) return g;
+  return kdt::ChaineN();
+}
+
+bool MotResultatFR::ARestrictionConjugaison() const {
+  auto f = FormeFR();
+  ValeurTrait v;
+  if (!f || !ATrait(287, &v)) return false;
+  std::uint8_t m = 0, t = 0, p = 0, n = 0, gp = 0, np = 0;
+  rdico::CombineTraitsFlexions(f->NosFlexions, m, t, p, n, gp, np);
+  for (const auto& e : v.Entrees()) {
+    switch (e.code1) {
+      case 2846:
+        if ((n & 1) && (((m & 1) && (t & 1) && (p & 7)) || ((m & 2) && (t & 1) && (p & 7)) ||
+                        ((m & 8) && (t & 1) && (p & 2))))
+          return true;
+        break;
+      case 2845:
+        if (((m & 1) && (p & 4) && (t & 0x17)) || ((m & 2) && (p & 4) && (t & 3)) || ((m & 4) && (t & 1) && (p & 4)) ||
+            ((m & 16) && (t & 1)))
+          return true;
+        break;
+      case 2847:
+        if ((m & t & 2) || ((m & 1) && (t & 0x10)) || (m & 64) || ((m & 4) && (t & 1)) || ((m & 1) && (t & 4)))
+          return true;
+        break;
+      default:
+        break;  // the modes and tenses a restriction code adds are not known to the dictionary
+    }
+  }
+  return false;
+}
+
+bool MotResultatFR::DonneInfosParticipePasse(const ContextePerso&, bool* accord, bool* etre, bool avecTraits2025) const {
+  auto f = FormeFR();
+  if (!f || !AParticipePasseForme(*f)) return false;
+  bool a = true;
+  if (ATrait(2665) || ATrait(2671) || ATrait(4402))
+    a = false;
+  else if (ATrait(2666) && (ATrait(2669) || EstMotFixe(1728) || EstMotFixe(1794) || EstMotFixe(1631)))
+    a = false;
+  else if (avecTraits2025)
+    a = !ATrait(2025) && !ATrait(2026);
+  if (accord) *accord = a;
+  if (etre) *etre = ATrait(2666);
+  return true;
+}

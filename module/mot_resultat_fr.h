@@ -93,6 +93,81 @@ class MotResultatFR : public MotResultatImpl {
   void DonneMarquesUsage(const ContextePerso& contexte, std::set<int>& marques, std::uint64_t masqueSens,
                          bool sansRegistre) override;
 
+  bool EstDrapeauMot2ou25ou9et10() override { return BitMot(2) || BitMot(25) || (BitMot(9) && BitMot(10)); }
+  bool EstSansDrapeauMot2ni10ni25() override { return FormeFR() && !BitMot(2) && !BitMot(10) && !BitMot(25); }
+  bool EstDrapeauMot6() override { return BitMot(6); }
+  bool EstRetenuSansTrait987(bool a) override;
+  bool EstValidePourDecouvertes(const ContextePerso& contexte) override;
+  bool EstFormeConjugueePersonne3() override;
+  bool EstNomAdjectifOuVerbe() const override { return categorie_ == 45 || categorie_ == 51 || categorie_ == 151; }
+  bool ATrait1128() override { return ATrait(1128); }
+  bool ATrait4391() override { return ATrait(4391); }
+  bool EstInfoForme4000() override { return InfoForme() & 0x4000; }
+  bool EstInfoForme8000() override { return InfoForme() & 0x8000; }
+  bool ATraitListe73() override;
+  void DonneDrapeauxFamilier(const ContextePerso& contexte, std::uint8_t* drapeaux, std::uint64_t masqueSens,
+                             bool sansRegistre) override;
+  bool EstCategorieRetenue() const override;
+  bool ATrait322() override { return ATrait(322); }
+  bool ATrait323() override { return ATrait(323); }
+  bool ATrait323Valeur1383() override;
+  bool ATrait324() override { return ATrait(324); }
+  // Empty: the dictionary holds no article notes.
+  std::vector<int> DonneCodesRemarques(const ContextePerso&) override { return {}; }
+  std::uint8_t DonneOctetInfoMot() override;
+  bool ATrait372() override { return ATrait(372); }
+  bool ATrait1386() override { return ATrait(1386); }
+  bool EstRetenuSelonCasse(bool strict) override;
+  bool EstMotSansContenuOuTrait4391() override { return EstMotPresume() || EstMotSansContenu() || ATrait(4391); }
+  bool EstARejeterPourMotsCles() override;
+  bool ADescripteurAdepteReligion() override { return ADescripteurSemantique(2981, false); }
+  bool ADescripteurAnimal() override { return ADescripteurCompatible(1466); }
+  bool EstOrdinalOuChiffre() override;
+  bool ADescripteurChose() override { return ADescripteurCompatible(1511); }
+  bool EstHorsDrapeauMot1Info2000() override { return !(BitMot(1) && (InfoForme() & 0x2000)); }
+  bool EstDrapeauMot2() override { return BitMot(2); }
+  bool EstDrapeauMot25() override { return BitMot(25); }
+  bool ATraitsGroupe150(const ContextePerso& contexte) override;
+  bool ATraitsGroupe151(const ContextePerso& contexte) override;
+  bool EstAdjectifGentile() override { return BitMot(22) && DonneCategorieForme() == 51; }
+  bool EstHabitant() override { return ADescripteurSemantique(1641, false) || ATrait(321); }
+  bool ADescripteurEtreHumain() override { return ADescripteurCompatible(1645); }
+  bool EstSansDefinitionPropre() override;
+  bool EstMotExclu() const override;
+  bool ATrait334() override { return ATrait(334); }
+  bool EstDrapeauMot10() override { return BitMot(10); }
+  bool EstDrapeauxMot9et10() override { return BitMot(9) && BitMot(10); }
+  // Whether the dictionary's locution index holds locutions of the word.
+  bool ALocutions() override;
+  bool EstCategorie731() const override { return categorie_ == 731; }
+  bool ATrait1318() override { return ATrait(1318); }
+  bool ADescripteurMesurePhysique() override { return ADescripteurSemantique(1703, false); }
+  bool EstNomAdjectifPronomOuInfinitif() override;
+  // False: without definitions no sense is marked as an abuse.
+  bool EstAbusif(InterfaceAnalex*) override { return false; }
+  bool EstPonctuation() const override;
+  bool EstPourCent() override { return EstMotFixe(1212) || noMot_ == 81986; }
+  bool EstNomDePersonne() const override;
+  bool EstMotOutilSansOctet() override;
+  bool EstCategorieSymbole() const override;
+  bool EstCategoriePourArticle() override;
+  bool ATrait1110Ou372() override { return ATrait(1110) || ATrait(372); }
+  // False: the dictionary holds no senses.
+  bool SensEstGrossier(std::uint8_t) override { return false; }
+  bool FormeConvient(std::shared_ptr<rdico::InfoFormeDico> candidate, bool a) override;
+  bool EstPrepositionDeterminantOuPresume() const override;
+  // The marks common to the senses of the mask, and those of one sense:
+  // none, the dictionary holding no senses.
+  void DonneMarquesCommunes(std::set<int>&, std::uint64_t) override {}
+  void DonneMarquesDuSens(std::uint8_t, std::set<int>& marques) override { marques.clear(); }
+  bool MotIdentique(const kdt::UniChaine& texte) const override { return MotResultatImpl::MotIdentique(texte); }
+  bool MotIdentique(const kdt::UniChaine& lemme, const kdt::UniChaine& texte, int noMot, int categorie,
+                    const kdt::ChaineN& identDico) const;
+  // The rectified or common variant of a word with trait 2678, else the null string.
+  kdt::ChaineN DonneVarianteOrthographique(const ContextePerso& contexte) const;
+  bool ARestrictionConjugaison() const;
+  bool DonneInfosParticipePasse(const ContextePerso& contexte, bool* accord, bool* etre, bool avecTraits2025) const;
+
   // ---- Access to the dictionary entry ----------------------------------------
   // The French form, or null.
   std::shared_ptr<rdico::InfoFormeDicoFrancais> FormeFR() const;
@@ -110,8 +185,6 @@ class MotResultatFR : public MotResultatImpl {
   bool EstPlurielSeulement() const { return (GenreNombre() >> 2) & 1; }
   bool EstSingulierSeulement() const { return (GenreNombre() >> 3) & 1; }
   bool EstFormeVerbale() const { return categorie_ == 151 || categorie_ == 205 || categorie_ == 206 || categorie_ == 208; }
-  bool EstNomDePersonne() const;
-  bool EstMotExclu() const;
   bool EstMotSansContenu() const;
   bool EstEmploiRestreint(const ContextePerso& contexte) const;
   int DonneCategorieNormalisee();
@@ -132,6 +205,7 @@ class MotResultatFR : public MotResultatImpl {
 
  private:
   std::uint32_t InfoMot() const;
+  std::uint32_t InfoForme() const;
   bool BitMot(unsigned n) const { return (InfoMot() >> n) & 1; }
   std::uint8_t GenreNombre() const;
   friend class InterfaceAnalexFR;

@@ -79,9 +79,16 @@ bool Mot_Verbe::AParticipePasse() const {
   return f && AParticipePasseForme(*f);
 }
 
-// The dictionary records do not tell yet whether a participle is always
-// invariable: no verb is taken to have one.
-bool Mot_Verbe::AParticipePasseInvariable(int) const { return false; }
+// The dictionary gives an always invariable participle («nui», «plu») one
+// spelling for its four inflections.
+bool Mot_Verbe::AParticipePasseInvariable(int) const {
+  if (!lexie_ || !DonneInfoForme()) return false;
+  const kdt::ChaineN ms = lexie_->DonnePremiereGraphie(contextePerso_, 65, 4, false);
+  if (ms.EstVide()) return false;
+  for (std::uint16_t f : {66, 67, 68})
+    if (!(lexie_->DonnePremiereGraphie(contextePerso_, f, 4, false) == ms)) return false;
+  return true;
+}
 
 bool Mot_Verbe::SeConjugueAvecAvoir(bool* deux, bool optionA, bool optionB) const {
   if (deux) *deux = ATrait(2666);
@@ -123,7 +130,5 @@ bool Mot_Verbe::VarieEnNombre() const {
 bool Mot_Verbe::VarieEnPersonne(std::uint8_t personne, std::uint8_t nombre) const {
   if (nombre == 0) nombre = DonneNombre();
   kdt::ChaineN texte;
-  if (Conjugue(texte, DonneModes(), DonneTemps(), personne, DonneGenreMorpho(), nombre, 0)) return true;
-  // Until conjugation is available, the person-and-number test answers.
-  return AFormePersonneNombre(personne, nombre);
+  return Conjugue(texte, DonneModes(), DonneTemps(), personne, DonneGenreMorpho(), nombre, 0);
 }

@@ -121,6 +121,74 @@ class InterfaceAnalex_MotResultat {
   virtual bool ATraitGlobalRegistre(const ContextePerso& contexte) = 0;
   virtual void DonneMarquesUsage(const ContextePerso& contexte, std::set<int>& marques, std::uint64_t masqueSens,
                                  bool sansRegistre) = 0;
+  // ---- Flags, traits and classes of the dictionary entry --------------------
+  virtual bool EstDrapeauMot2ou25ou9et10() = 0;
+  virtual bool EstSansDrapeauMot2ni10ni25() = 0;
+  virtual bool EstDrapeauMot6() = 0;
+  virtual bool EstRetenuSansTrait987(bool a) = 0;
+  virtual bool EstValidePourDecouvertes(const ContextePerso& contexte) = 0;
+  virtual bool EstValidePourJeux(const ContextePerso&) { return !EstVide(); }
+  virtual bool EstJoker() const { return false; }
+  virtual bool EstFormeConjugueePersonne3() = 0;
+  virtual bool EstNomAdjectifOuVerbe() const = 0;
+  virtual bool ATrait1128() = 0;
+  virtual bool ATrait4391() = 0;
+  virtual bool EstInfoForme4000() = 0;
+  virtual bool EstInfoForme8000() = 0;
+  virtual bool ATraitListe73() = 0;
+  virtual void DonneDrapeauxFamilier(const ContextePerso& contexte, std::uint8_t* drapeaux, std::uint64_t masqueSens,
+                                     bool sansRegistre) = 0;
+  virtual bool EstCategorieRetenue() const = 0;
+  virtual kdt::UniChaine DonneChaineVideA() const { return kdt::UniChaine(); }
+  virtual bool ATrait322() = 0;
+  virtual bool ATrait323() = 0;
+  virtual bool ATrait323Valeur1383() = 0;
+  virtual bool ATrait324() = 0;
+  virtual kdt::UniChaine DonneChaineVideB() const { return kdt::UniChaine(); }
+  virtual std::vector<int> DonneCodesRemarques(const ContextePerso& contexte) = 0;
+  virtual std::uint8_t DonneOctetInfoMot() = 0;
+  virtual void OperationSansEffet() {}
+  virtual bool ATrait372() = 0;
+  virtual bool ATrait1386() = 0;
+  virtual bool EstRetenuSelonCasse(bool strict) = 0;
+  virtual bool EstMotSansContenuOuTrait4391() = 0;
+  virtual bool EstARejeterPourMotsCles() { return false; }
+  virtual bool ADescripteurAdepteReligion() = 0;
+  virtual bool ADescripteurAnimal() = 0;
+  virtual bool EstOrdinalOuChiffre() = 0;
+  virtual bool ADescripteurChose() = 0;
+  virtual bool EstHorsDrapeauMot1Info2000() = 0;
+  virtual bool EstDrapeauMot2() = 0;
+  virtual bool EstDrapeauMot25() = 0;
+  virtual bool ATraitsGroupe150(const ContextePerso& contexte) = 0;
+  virtual bool ATraitsGroupe151(const ContextePerso& contexte) = 0;
+  virtual bool EstAdjectifGentile() = 0;
+  virtual bool EstHabitant() = 0;
+  virtual bool ADescripteurEtreHumain() = 0;
+  virtual bool EstSansDefinitionPropre() = 0;
+  virtual bool EstMotExclu() const = 0;
+  virtual bool ATrait334() = 0;
+  virtual bool EstDrapeauMot10() = 0;
+  virtual bool EstDrapeauxMot9et10() = 0;
+  virtual bool ALocutions() = 0;
+  virtual bool EstCategorie731() const = 0;
+  virtual bool ATrait1318() = 0;
+  virtual bool ADescripteurMesurePhysique() = 0;
+  virtual bool EstNomAdjectifPronomOuInfinitif() = 0;
+  virtual bool EstAbusif(InterfaceAnalex* interface) = 0;
+  virtual bool EstPonctuation() const = 0;
+  virtual bool EstPourCent() = 0;
+  virtual bool EstNomDePersonne() const = 0;
+  virtual bool EstMotOutilSansOctet() = 0;
+  virtual bool EstCategorieSymbole() const = 0;
+  virtual kdt::UniChaine DonneChaineVideC() const { return kdt::UniChaine(); }
+  virtual bool EstCategoriePourArticle() = 0;
+  virtual bool ATrait1110Ou372() = 0;
+  virtual bool SensEstGrossier(std::uint8_t sens) = 0;
+  virtual bool FormeConvient(std::shared_ptr<rdico::InfoFormeDico> candidate, bool a) = 0;
+  virtual bool EstPrepositionDeterminantOuPresume() const = 0;
+  virtual void DonneMarquesCommunes(std::set<int>& marques, std::uint64_t masqueSens) = 0;
+  virtual void DonneMarquesDuSens(std::uint8_t sens, std::set<int>& marques) = 0;
 };
 
 // The state of a result word and the framework's answers that do not depend

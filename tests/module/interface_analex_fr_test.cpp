@@ -256,3 +256,18 @@ TEST_F(InterfaceAnalexFRTest, AnalyseurUniqueEtContexte) {
 }
 
 }  // namespace
+
+namespace {
+
+// A verb whose participle has one spelling for its four inflections.
+TEST_F(InterfaceAnalexFRTest, ParticipePasseInvariable) {
+  for (auto [infinitif, invariable] : {std::pair{"nuire", true}, {"plaire", true}, {"manger", false}}) {
+    auto v = Mot(infinitif, 151);
+    ASSERT_NE(v, nullptr) << infinitif;
+    std::unique_ptr<::Mot> lecture(interface_.DonneMot(v->NoMot(), 151, 0));
+    ASSERT_NE(lecture, nullptr) << infinitif;
+    EXPECT_EQ(lecture->AParticipePasseInvariable(0), invariable) << infinitif;
+  }
+}
+
+}  // namespace

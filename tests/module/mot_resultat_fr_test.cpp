@@ -47,6 +47,37 @@ TEST(MotResultatFR, SansForme) {
   EXPECT_EQ(*nom.DonneMasqueGenreNombre(&masque), 15);
 }
 
+// The category tables of the predicates.
+TEST(MotResultatFR, ClassesDeCategories) {
+  MotResultatFR m;
+  for (int c : {181, 182, 186, 188}) {
+    m.MetsCategorie(c);
+    EXPECT_FALSE(m.EstPonctuation()) << c;
+  }
+  m.MetsCategorie(189);
+  EXPECT_TRUE(m.EstPonctuation());
+  EXPECT_FALSE(m.EstCategorieSymbole());
+  m.MetsCategorie(195);
+  EXPECT_FALSE(m.EstCategorieSymbole());
+  for (int c : {188, 197}) {
+    m.MetsCategorie(c);
+    EXPECT_TRUE(m.EstCategorieSymbole()) << c;
+  }
+  for (auto [c, retenue] : {std::pair{2, true}, {4, false}, {45, true}, {64, false}, {678, true}, {727, true}, {728, false}}) {
+    m.MetsCategorie(c);
+    EXPECT_EQ(m.EstCategorieRetenue(), retenue) << c;
+  }
+  // A verb without a form is no infinitive; a number 81986 is «pour cent».
+  m.MetsCategorie(151);
+  EXPECT_FALSE(m.EstNomAdjectifPronomOuInfinitif());
+  m.MetsNoMot(81986);
+  EXPECT_TRUE(m.EstPourCent());
+  std::uint8_t drapeaux = 1;
+  ContextePerso contexte;
+  m.DonneDrapeauxFamilier(contexte, &drapeaux, 3, false);
+  EXPECT_EQ(drapeaux, 1);
+}
+
 TEST(InterfaceAnalexFR, LibellesEtArticles) {
   ContextePerso contexte;
   InterfaceAnalexFR i(contexte, nullptr);
