@@ -497,6 +497,10 @@ bool Analex::Reanalyse(ContexteAnalyse* contexte, int f, bool variantes) {
         if (!variantes) continue;
         it = infosPositions_.emplace(k, _typInfoPos{}).first;
       }
+      // A word read exactly and not rare (marked in the first pass) keeps its
+      // readings: respelling it there only ever traded a correct word for
+      // another («les» → «las», «qui» → «oui»).
+      if (!variantes && it->second.drapeaux[2]) continue;
       it->second.lectures.clear();
       positionCourante_ = k;
       // With variants the typing-error search takes over once it exists.

@@ -119,6 +119,7 @@ class ContexteAnalyse {
 
   // ---- Attachment checks the rule tests call ------------------------------------------------
 #include "analyse/controles_contexte.inc"
+#include "analyse/controles_rattachements_contexte.inc"
 #include "analyse/regles_provisoires_contexte.inc"
 
   // ---- Shared checks of the predicate library -----------------------------------------

@@ -13,6 +13,15 @@ class SArbre;
 // The complement of the noun falls under one of the fixed exclusions.
 bool EstComplementDeNomAdmis(SArbre* tete, SArbre* complement);
 
+// ---- Sentence-end punctuation (controles_ponctuation_finale.cpp) -------------------------
+// The final sign P («?», «!» and doubled signs) is followed by an ordinary
+// word, or by a closing quotation mark and a comma: the sentence goes on.
+bool EstSuiviDeSuiteDePhrase(ContexteAnalyse* contexte, SArbre* p);
+// The element N may end the sentence (codes 180, 230, 231).
+bool EstFinDePhraseAdmise(ContexteAnalyse* contexte, SArbre* n);
+// A title-like noun group (trait 1204 or 1367) with only title adjectives.
+bool EstGroupeTitreAvecAdjectif(SArbre* n, bool avecVirgules);
+
 // ---- Verb pairs (controles_verbe.cpp) ----------------------------------------------------
 // A verbal head in a personal mode (or mode 8, or with co-occurrence flag 1)
 // takes a complement only as a complete group: at the start of the segment
@@ -61,6 +70,33 @@ bool EstEnDebutDePhrase(SArbre* noeud);
 // (45, 51, 68, 208) when its category is a conjunction's; any other word at
 // the sentence start, else when its category is a conjunction's.
 bool EstDebutDePropositionAGauche(Mot* mot);
+
+// ---- Not written yet (controles_rattachements_a_ecrire.cpp): refuse nothing -----------------
+// The comma after a noun group or pronoun (relation 323) is refused; true refuses.
+bool RefuseVirguleApresGroupe(ContexteAnalyse* contexte, SArbre* tete, SArbre* virgule);
+// The presented element is an open group (relations 15, 59); true refuses.
+bool RefuseElementPresente(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// The right dependant of a verb (of that relation) admits a presented nucleus.
+bool EstDependantVerbalAdmis(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation);
+// Two adverbs of traits 1018/1014 and 3597 without own dependants.
+bool SontAdverbesTrait3597(SArbre* adverbe, SArbre* autre);
+// The introducer of a locution is refused; true refuses.
+bool RefuseIntroducteurDeLocution(ContexteAnalyse* contexte, SArbre* tete, SArbre* introducteur);
+// A linking adverb before its clause is admitted.
+bool EstAdverbeTrait1053Isole(SArbre* verbe, SArbre* adverbe);
+// The two nodes form one of the special pairs.
+bool VerifiePairesSpeciales(SArbre* n, SArbre* autre);
+// The circumstantial introducer is refused (relation 102); true refuses.
+bool RefuseIntroducteurDeProposition(ContexteAnalyse* contexte, SArbre* verbe, SArbre* introducteur);
+// A conjunction before a final clause; may clear `*drapeau`.
+bool VerifieConjonctionEnTete(ContexteAnalyse* contexte, SArbre* conjonction, SArbre* verbe, bool* drapeau);
+// Detached epithets (relation 152): the verb takes one; the head may not
+// (true refuses); the adjective's qualifying traits admit it; a right
+// dependant stands right after the object (true refuses).
+bool EstEpitheteDetacheeVerbale(ContexteAnalyse* contexte, SArbre* verbe, SArbre* epithete);
+bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse* contexte, SArbre* tete, SArbre* epithete);
+bool EstAdjectifDeTraitsQualifiants(ContexteAnalyse* contexte, SArbre* adjectif);
+bool EstComplement81Adjacent(SArbre* noeud, SArbre* objet, std::uint16_t relation);
 
 // ---- Not written yet (controles_a_ecrire.cpp): false, 0 ----------------------------------
 // The presentative word may not introduce the clause (true refuses).

@@ -608,11 +608,6 @@ bool ContexteAnalyse::VerifieAdverbeDeDegre(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::RefusePrepositionSansComplement(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefusePrepositionSansComplement);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieMotSeulApresVerbe(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieMotSeulApresVerbe);
   return true;
@@ -833,5 +828,24 @@ bool SArbre::EstNombreAvecDeterminantSingulier() {
 
 bool SArbre::EstDeterminantFormule() {
   VERBULE_A_ECRIRE(SArbre::EstDeterminantFormule);
+  return false;
+}
+
+void ContexteAnalyse::PenalisePonctuationFinale(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePonctuationFinale);
+}
+
+bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhrasePrincipale);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePhraseNominale(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhraseNominale);
+  return true;
+}
+
+bool SArbre::EstDeterminantDeTitre() {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminantDeTitre);
   return false;
 }

@@ -3,6 +3,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_verbes.h"
@@ -11,6 +12,7 @@
 #include "analyse/regles_tests.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
 
 // ---- Node reads ---------------------------------------------------------------------------------
 
@@ -26,7 +28,7 @@ SArbre* SArbre::TrouveRelationsParmi(std::initializer_list<std::uint16_t> codes)
 
 Mot* SArbre::DonneMotLie() { return mot ? mot->DonneMotLie() : nullptr; }
 
-bool SArbre::NoyauDroitEstVirgule() { return ACategorieDeMot(DonneNoyauDroit(), 49); }
+bool SArbre::NoyauDroitEstVirgule() { return ACategorieDeMot(DonneNoyauDroit(), 184); }
 
 bool SArbre::EstFaconAvecComplement() {
   return EstMotDuNoeud(this, 940) && (DonneDependantDroite(40) || DonneDependantDroite(209));
@@ -134,4 +136,29 @@ bool ContexteAnalyse::VerifiePaireSelonOrdre(SArbre* tete, SArbre* dependant) {
   const std::uint16_t c = tete->DonneCategorie();
   if (c == 205 || c == 208) return RegleRelativeApposee(this, tete, dependant);
   return VerifiePaireCommune(this, tete, dependant, true);
+}
+
+// ---- A preposition left without its complement after a verb ----------------------------------
+
+// True refuses. Such a preposition needs its own trait (1261 or 1262), a relative pronoun right
+// before the verb, and dependants of relation 170 only (at least one under trait 1262).
+bool ContexteAnalyse::RefusePrepositionSansComplement(SArbre* verbe, SArbre* dependant) {
+  const bool trait1261 = dependant->ATrait(1261);
+  const bool trait1262 = dependant->ATrait(1262);
+  if (!trait1261 && !trait1262) return true;
+  if (!EstMotDuNoeud(verbe, 1671) && EstIntroduitParDependant25(dependant)) return true;
+  if (ArbreEstSuivreConjugueSingulier(verbe) && ArbreEstMotContreOuPourPrep(dependant)) return true;
+  if (!VerifiePaireAvecVerbe(this, verbe, dependant)) return true;
+  if (!PropageTrait(this, 19, verbe)) return true;
+  if (dependant->DonneDependantDroite(6) || dependant->DonneDependant(135)) return true;
+  if (!verbe->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 126; })) return true;
+  const bool prep14 = dependant->DonneCategorie() == 14 || ACategorieDeMot(dependant, 14);
+  if (prep14 && dependant->TrouveMotSuivant([](Mot* m) {
+        return m->DonneCategorie() == 6 && m->EstMotFixe(MotFixeDePrep) && (m->DonneOrigine() < 1 || m->DonneOrigine() > 5);
+      }))
+    return true;
+  const std::uint16_t code170 = 170;
+  SArbre* premier = nullptr;
+  if (!dependant->DependantsTousParmi(false, &premier, nullptr, false, 1, &code170)) return true;
+  return trait1262 && !premier;
 }

@@ -152,6 +152,11 @@ class Coordonnant : public SArbre {
   SArbre* TrouveRelDistribuaySurMembres(std::uint16_t relation);
   // An own link (not parenthetical, not a coordinator) before the first member.
   bool ADependantAvantPremierMembre();
+  // A dependant of the relation before the first member, else the one every
+  // member shares (not written yet: null).
+  SArbre* TrouveRelDistribuayAGauche(std::uint16_t relation);
+  // The index of the current member (not written yet: 0).
+  int DonneIndiceMembreCourant();
 
   // ---- Features of the group -------------------------------------------------------------------
   std::uint8_t DonneGenreLexCoordCompletePourAdj();

@@ -2,10 +2,14 @@
 // independent statement, its paired marks.
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_ponctuation_limites.h"
+#include "analyse/predicats_positions_navigation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
+#include "analex/analex.h"
 #include "mots/mot.h"
+#include "verbule/phrase.h"
 
 namespace {
 
@@ -30,6 +34,21 @@ bool CommenceLaPhrase(SArbre* n) {
   SArbre* gauche = n ? n->DonneNoyauGauche() : nullptr;
   return gauche && gauche->mot && gauche->mot->EstEnDebutDePhrase(false);
 }
+
+bool EstEnDebutDePhrase(SArbre* n, ContexteAnalyse* c) {
+  if (!n) return false;
+  if (n->DonneDebut() == 0) return true;
+  Segment* segment = c ? c->DonneSegment() : nullptr;
+  return segment && segment->DonneGenre() == 4 && n->DonneDebut() == segment->DonneDebut();
+}
+
+bool EstEnFinDePhrase(SArbre* n, ContexteAnalyse* c) {
+  if (!n || !c) return false;
+  if (PhraseImpl* phrase = c->DonnePhrase(); phrase && n->DonneFin() >= phrase->NbJetons()) return true;
+  Segment* segment = c->DonneSegment();
+  return segment && segment->DonneGenre() == 4 && n->DonneFin() == segment->DonneFin();
+}
+
 
 bool SArbre::TermineLaPhrase(ContexteAnalyse* c) {
   SArbre* droit = DonneNoyauDroit();

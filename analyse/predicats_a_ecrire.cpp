@@ -808,11 +808,6 @@ bool Maman::EstLienAdverbialAdmis() {
 
 // ---- Node positions, clause limits and tree navigation ----
 
-bool ArbreEstDebutOuApresVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDebutOuApresVirgule);
-  return false;
-}
-
 bool ArbreEstGroupeCateg630(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstGroupeCateg630);
   return false;
@@ -820,11 +815,6 @@ bool ArbreEstGroupeCateg630(SArbre*) {
 
 Maman* DonneRacineMaman(Maman*) {
   VERBULE_A_ECRIRE(DonneRacineMaman);
-  return nullptr;
-}
-
-SArbre* DonneDernierInfinitifComplement(SArbre*) {
-  VERBULE_A_ECRIRE(DonneDernierInfinitifComplement);
   return nullptr;
 }
 
@@ -1815,11 +1805,6 @@ bool SArbre::EstCitationAutonome(SArbre*) {
   return false;
 }
 
-bool SArbre::EstCoocTraitsSatisfaite() {
-  VERBULE_A_ECRIRE(SArbre::EstCoocTraitsSatisfaite);
-  return false;
-}
-
 void SArbre::SignaleNegationManquante() {
   VERBULE_A_ECRIRE(SArbre::SignaleNegationManquante);
 }
@@ -2304,11 +2289,6 @@ bool ArbreEstMotFaireV(SArbre*) {
 
 bool ArbreEstMotFaireVOuRefaire(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMotFaireVOuRefaire);
-  return false;
-}
-
-bool ArbreEstVerbeEtTraitsVerbauxEgal16(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeEtTraitsVerbauxEgal16);
   return false;
 }
 
@@ -3652,26 +3632,6 @@ bool ArbreEstCategVirgule(SArbre*) {
   return false;
 }
 
-bool ArbreEstMotSuivantCategVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotSuivantCategVirgule);
-  return false;
-}
-
-bool ArbreEstMotPrecedentCategVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotPrecedentCategVirgule);
-  return false;
-}
-
-bool ArbreEstFinOuAvantVirgule(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstFinOuAvantVirgule);
-  return false;
-}
-
-bool ArbreEstTiretOuSymboleTiret(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTiretOuSymboleTiret);
-  return false;
-}
-
 bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstEntreGuillemetsAvecTrait1272);
   return false;
@@ -4058,11 +4018,6 @@ bool EvalueSujetApresVerbe(ContexteAnalyse*, SArbre*, Maman*, SArbre*, SArbre**,
   return false;
 }
 
-bool SArbre::EstVerbeAClitiquesAvant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeAClitiquesAvant);
-  return false;
-}
-
 bool SArbre::EstParticipeExempteDAccord(SArbre*, SArbre*, SArbre*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstParticipeExempteDAccord);
   return false;
@@ -4083,10 +4038,7 @@ bool SArbre::EstEtreNegatifApresQue(SArbre*, bool) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueProposition(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueProposition);
-  return false;
-}
+void ContexteAnalyse::EvalueSegmentCite(SArbre*, SArbre*) { VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSegmentCite); }
 
 bool ContexteAnalyse::EvalueGroupeVerbal(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueGroupeVerbal);
@@ -4132,11 +4084,6 @@ bool ArbreEstPronomIndefiniTrait1445(SArbre*) {
 
 bool ArbreEstCategNoeud369EtCategPronomRelatifQuoi(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNoeud369EtCategPronomRelatifQuoi);
-  return false;
-}
-
-bool ArbreEstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180);
   return false;
 }
 
@@ -4257,11 +4204,6 @@ bool SArbre::EstTrait1112() {
 
 bool SArbre::ATrait1090() {
   VERBULE_A_ECRIRE(SArbre::ATrait1090);
-  return false;
-}
-
-bool SArbre::EstTrait1244OuTrait1232EtCategSigneDePonctuation180() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1244OuTrait1232EtCategSigneDePonctuation180);
   return false;
 }
 
@@ -4703,7 +4645,7 @@ bool SArbre::EstMotDevoirAvecAutreLectureDurer() {
 
 // ---- Verb-and-subject clause check ----
 
-bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre*, SArbre*, SArbre*, SArbre*) {
+bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEtSujet);
   return false;
 }

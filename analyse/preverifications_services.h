@@ -30,6 +30,10 @@ int MotDonnePrecisionOrigine(Mot* mot);
 
 // Shared predicates.
 bool CommenceLaPhrase(SArbre* noeud);
+// The node starts at token 0, or at the first token of a segment of kind 4.
+bool EstEnDebutDePhrase(SArbre* noeud, ContexteAnalyse* contexte);
+// The node ends at the sentence's last token, or at the last token of a segment of kind 4.
+bool EstEnFinDePhrase(SArbre* noeud, ContexteAnalyse* contexte);
 bool EstMotFrontiere(Mot* mot);
 bool PronomConjointAccordeAuSujet(ContexteAnalyse* contexte, SArbre* pronom, SArbre* sujet);
 bool PronomConjointDiscordeDuSujet(ContexteAnalyse* contexte, SArbre* pronom, SArbre* sujet, bool option);

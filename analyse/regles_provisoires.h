@@ -41,6 +41,7 @@
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_propositions_groupes_verbaux.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_refus_ponderations.h"
 #include "analyse/predicats_sujets_verbes_accords.h"
 #include "analyse/predicats_temps_dates_nombres.h"

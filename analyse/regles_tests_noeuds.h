@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
+#include "analex/analex.h"
 #include "analyse/sarbre.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_mots_fixes.h"
 #include "mots/mot.h"
 
 // The head word is the fixed word.
@@ -14,3 +17,28 @@ inline bool EstMotDuNoeud(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot
 inline bool ACategorieDeMot(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
 // The node's verbal mode mask has a personal mode (bit 1, 2 or 4).
 inline bool EstModeVerbalPersonnel(SArbre* n) { return n && (n->DonneTraitsVerbaux() & 7) != 0; }
+// The word is «avoir» (1569) or «être» (1671).
+inline bool EstMotAvoirOuEtre(SArbre* n) { return EstMotDuNoeud(n, 1569) || EstMotDuNoeud(n, 1671); }
+// The word is a coordinating conjunction (157, 164, 166, 167 or 168).
+inline bool EstConjonctionDeCoordination(SArbre* n) {
+  return ACategorieDeMot(n, 157) || ACategorieDeMot(n, 164) || ACategorieDeMot(n, 166) || ACategorieDeMot(n, 167) ||
+         ACategorieDeMot(n, 168);
+}
+// A probable filtered verb, or «ne» before one.
+inline bool EstVerbeFiltreOuNe(Mot* m) {
+  if (EstVerbeFiltreProbable(m)) return true;
+  return EstMotNe(m) && m->DonneAnalex() &&
+         m->DonneAnalex()->TrouveMotAPosition(m->DonneFin(), EstVerbeFiltreProbable, false, false) != nullptr;
+}
+// The word is of category 155.
+inline bool ArbreEstCategConjonction155(SArbre* n) { return ACategorieDeMot(n, 155); }
+// The node is of category 35.
+inline bool EstNoeud35(SArbre* n) { return n && n->DonneCategorie() == 35; }
+// The word is «mois» (1102).
+inline bool EstMotMois(Mot* m) { return m->EstMotFixe(1102); }
+inline bool EstMotDurant(Mot* m) { return m->EstMotFixe(1444); }
+// Another reading of the node's extent is the fixed word.
+inline bool AAutreLectureDuMot(SArbre* n, NoMotFixe f) {
+  return n && n->AAutreLectureMemeEtendue([](Mot* m, void* d) { return m->EstMotFixe(*static_cast<NoMotFixe*>(d)); },
+                                          &f);
+}

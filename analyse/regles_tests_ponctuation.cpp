@@ -1,5 +1,56 @@
 #include "analyse/regles_tests.h"
 
+#include "analyse/controles.h"
+#include "analyse/preverifications_services.h"
+#include "verbule/phrase.h"
+
+// ---- Colons and juxtaposed elements ------------------------------------------------------------
+
+bool RegleProposition649AvantPonctuation(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return (!EstSuiviDeSuiteDePhrase(c, dependant) || tete->DonneDependant(239)) &&
+         c->VerifiePhrasePrincipale(tete, dependant) && c->VerifiePonctuationFinale(tete, dependant, true);
+}
+
+// ---- Sentence-final signs ----------------------------------------------------------------------
+
+bool RegleFinAdresse(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return (dependant->DonneCategorie() != 180 || dependant->ATrait(1231)) && dependant->TermineLaPhrase(c) &&
+         EstEnDebutDePhrase(tete, c);
+}
+
+bool RegleFinPhraseVerbale(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!dependant->ATrait(1231) || !EstEnDebutDePhrase(tete, c) || !c->EvalueProposition(tete, nullptr, true))
+    return false;
+  if (c->EstDebutDeParagrapheBrut()) return false;
+  c->EnleveTrait(12);
+  return true;
+}
+
+bool RegleFinElementDeListe(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  static constexpr std::uint16_t k148[] = {148};
+  PhraseImpl* phrase = c->DonnePhrase();
+  return phrase && phrase->EstElementDeListeIntroduiteParDeuxPoints() && CommenceLaPhrase(tete) &&
+         tete->DependantsGaucheTousParmi(false, nullptr, nullptr, false, 1, k148);
+}
+
+bool RegleFinDePhrase(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifiePointFinal(tete, dependant, true);
+}
+
+bool RegleFinTitre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->DonneDependantGauche(254)) return false;
+  if (c->EstParagrapheComplet()) return true;
+  Segment* segment = c->DonneSegment();
+  if (!segment || segment->DonneGenre() != 0 || !CommenceLaPhrase(tete) || !dependant->TermineLaPhrase(c)) return false;
+  c->MultipliePoids(108);
+  return true;
+}
+
+bool RegleSigneSupplementaire(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return !(tete->ATrait(1231) && dependant->DonneCategorie() == 185);
+}
+
+
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleVerbeAvantDeuxPoints)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAuxiliaireAvantDeuxPoints)
@@ -10,7 +61,6 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleDeuxPointsApresPreposition)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIntroducteurAvantDeuxPoints)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleNombreNuance)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIntervalleDeA)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleProposition649AvantPonctuation)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleElementAvantDeuxPoints)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCorrelatifElement)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCorrelatifPlusMoins)
@@ -20,27 +70,6 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleDegreComparatif)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDegreTete584)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleDirectionDeVoie)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEmotionPonctuation)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleFinPhraseVerbale)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleFinElementDeListe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleFinDePhrase)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleFinTitre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleSigneSupplementaire)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleFormationPrefixe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleFormationToutVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationPrefixe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleFinAdresse)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleApres)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleApresGroupe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleApresInterjection)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleNumeroDeVoie)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleAvant)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleAvantGroupe653)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleAvantGroupe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleAutourProposition468)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleApresQue)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleApresGroupeNominal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleApresPonctuation)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVirguleAvantGroupe630)
-VERBULE_TEST_REGLE_A_ECRIRE(ReglePrecisionApresGroupe631)
-VERBULE_TEST_REGLE_A_ECRIRE(ReglePrecisionApresGroupe605)
-VERBULE_TEST_REGLE_A_ECRIRE(ReglePrecisionApresVerbe)

@@ -187,17 +187,4 @@ bool RegleFinDeDate(ContexteAnalyse*, SArbre* tete, SArbre*) {
 }
 
 // Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNomSuiviDePres)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleGroupe588Antepose)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleGroupe588Postpose)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleGroupe588DeNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleACeQueDeCeQue)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCirconstancielleDeVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCommeDetache)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleSiOui)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleSiNecessaire)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleOuDevantNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleIntroducteurDeProposition)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleQueDevantAdverbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleConjonctionDevantProposition)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeDate)

@@ -438,11 +438,13 @@ class SArbre : public ObjetSysto {
   // ---- Navigation, searches, walks, evaluation and checks of a node -------------------
 #include "analyse/sarbre_operations.inc"
 #include "analyse/controles_sarbre.inc"
+#include "analyse/controles_rattachements_sarbre.inc"
 #include "analyse/regles_sarbre.inc"
 #include "analyse/regles_provisoires_sarbre.inc"
 
   // ---- Node predicates of the shared predicate library --------------------------------
 #include "analyse/predicats_sarbre.inc"
+#include "analyse/predicats_rattachements_sarbre.inc"
 #include "analyse/coocs_sarbre.inc"
 
  private:

@@ -2118,16 +2118,6 @@ bool EstMotFrontiereEtendue(Mot*) {
   return false;
 }
 
-bool Mot::EstTrait1244OuTrait1232EtCategSigneDePonctuation180() {
-  VERBULE_A_ECRIRE(Mot::EstTrait1244OuTrait1232EtCategSigneDePonctuation180);
-  return false;
-}
-
-bool Mot::EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180() {
-  VERBULE_A_ECRIRE(Mot::EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180);
-  return false;
-}
-
 // ---- Emoji, text-form, trait-value and forwarding predicates ----
 
 bool EstForme(Mot*) {

@@ -125,6 +125,9 @@ class PhraseImpl {
   void MetsDebutDeParagraphe(std::uint8_t oui) { debutParagraphe_ = oui; }
   virtual bool EstEnFinDeParagr(bool) const { return finParagraphe_; }
   void MetsFinDeParagraphe(bool oui) { finParagraphe_ = oui; }
+  // The sentence is an element of a list that a colon introduced (the framework marks it).
+  virtual bool EstElementDeListeIntroduiteParDeuxPoints() const { return elementDeListe_; }
+  void MetsElementDeListe(bool oui) { elementDeListe_ = oui; }
   // The sentence's analysis is under way on the calling thread (true) or
   // over (false, which wakes the threads waiting for it).
   void MetsAnalyseEnCours(bool oui);
@@ -164,6 +167,7 @@ class PhraseImpl {
   mutable std::optional<NPsPotentiels> npsPotentiels_;
   std::uint8_t debutParagraphe_ = 0;
   bool finParagraphe_ = false;
+  bool elementDeListe_ = false;
   struct EtatAnalyse;
   std::shared_ptr<EtatAnalyse> etatAnalyse_;
   std::vector<std::string> traces_;

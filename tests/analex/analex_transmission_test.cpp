@@ -106,17 +106,18 @@ const std::vector<FormeTest> kFormes = {
 
 TEST(AnalexTransmission, ReanalyseAutourDUnePosition) {
   DicoAnalexTest dico(kFormes);
-  std::string texte;
-  for (int i = 0; i < 20; ++i) texte += "pommes ";
-  AnalyseTest a(dico.contexte, texte);
-  ASSERT_EQ(a.Analyse(), 0);
+  // Words read exactly keep their readings: nothing is searched again; the
+  // readings past the window (0 to 10 for a failure at 3) are handed over.
+  std::string exact;
+  for (int i = 0; i < 20; ++i) exact += "pommes ";
+  AnalyseTest e(dico.contexte, exact);
+  ASSERT_EQ(e.Analyse(), 0);
   const int avant = dico.recherche->nb;
-  a.analex.ReanalyseAutourDe(nullptr, 3);
-  EXPECT_GT(dico.recherche->nb, avant);  // tokens 0 to 9 searched again
-  // Failure at 3: window from 0 to 10 at most; the new readings are handed over.
-  for (Mot* m : a.analex.DonneToutesLectures()) {
+  e.analex.ReanalyseAutourDe(nullptr, 3);
+  EXPECT_EQ(dico.recherche->nb, avant);
+  for (Mot* m : e.analex.DonneToutesLectures()) {
     if (m->DonneDebut() >= 10) {
-      EXPECT_TRUE(a.analex.EstTransmise(m));
+      EXPECT_TRUE(e.analex.EstTransmise(m));
     }
   }
 }

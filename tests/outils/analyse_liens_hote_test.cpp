@@ -62,6 +62,10 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"le chat et le chien dorment", "chien", 2, "chat"},
       {"le chat et le chien dorment", "chien", 3, "et"},
       {"le chat et le chien dorment", "dorment", 295, "chien"},
+      {"Il ne mange pas.", "mange", 203, "ne"},    // negation «ne» before its verb
+      {"Je ne sais pas.", "sais", 203, "ne"},
+      {"en France", "France", 244, "en"},          // preposition before a group
+      {"Il vient, puis il part.", "part", 322, ","},     // comma before a clause
   };
   const auto fichier = std::filesystem::temp_directory_path() / ("analyse_liens_" + std::to_string(getpid()) + ".txt");
   {

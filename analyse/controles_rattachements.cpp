@@ -1,0 +1,50 @@
+// Node tests and checks of commas and juxtaposed proper nouns.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+
+bool SArbre::EstVerbeSansAuxiliaireTrait18() {
+  if (DonneCategorie() == 151) {
+    SArbre* auxiliaire = DonneDependantGauche(52);
+    if (auxiliaire && auxiliaire->mot && auxiliaire->mot->ATraitsLexicaux(MasqueTrait(18))) return false;
+  }
+  return !ATraitSyntaxique(26) || (DonneCategorie() == 510 && ArbreATraits1177EtNegation(this));
+}
+
+bool ContexteAnalyse::VerifieAuxiliaireEtParticipe(SArbre* noeud, SArbre* autre, bool rang) {
+  if (!VerifieNomDeLieu(noeud, rang)) return false;
+  if (!autre->ATrait(1415) && !(autre->mot && autre->mot->EstMotFixe(723))) return false;
+  if (rang && CommenceLaPhrase(autre)) return false;
+  return autre->DependantsTousParmiCodes(false, {322, 323, 321, 222, 221}) && !autre->DonneDependantDroite(56);
+}
+
+bool SArbre::EstConjonctionDeCoordination() {
+  return !(mot && (mot->EstCategorie(168) || mot->EstCategorie(155)));
+}
+
+bool SArbre::NoyauGaucheEstVirgule() { return ACategorieDeMot(DonneNoyauGauche(), 184); }
+
+// Terms joined after a cardinal other than «un»: a node that does not end
+// with its own word costs 108/128.
+bool ContexteAnalyse::VerifieUnionDeTermes(SArbre* n) {
+  if (!n->EstDependantGauche122EtCondition()) return false;
+  if (!n->FinitAvecSonMot(false)) MultipliePoids(108);
+  return true;
+}
+
+// A noun group before or after its verb. The weight step of a left «où» and
+// the elided «tu» case are not written yet.
+bool ContexteAnalyse::VerifiePaireNominale(SArbre* tete, SArbre* dependant, bool penalise) {
+  if (PenaliseComplementDeTemps(dependant, tete, penalise) || !VerifiePaireCommune(this, tete, dependant, penalise))
+    return false;
+  const std::uint8_t modes = tete->DonneTraitsVerbaux();
+  if (!(modes & 15) && (!(modes & 16) || !dependant->EstEnonceIndependant(this))) return false;
+  if (!AnalyseGroupeQuantifieSimple(dependant, tete->EstParticipeSansAuxiliaireOuAvant(), penalise))
+    return dependant->DonneCategorie() == 385 && dependant->DonneDependantDroite(42);
+  return true;
+}

@@ -1,0 +1,550 @@
+// Least bodies of the attachment checks declared in
+// controles_rattachements_contexte.inc: each accepts (a Refuse… check answers
+// false) and leaves the weight unchanged; a question about a node answers false.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+bool ContexteAnalyse::EstNoeudAdmisAvecVirgule(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNoeudAdmisAvecVirgule);
+  return true;
+}
+
+bool ContexteAnalyse::EstNoeudAdmisAvantVirgule(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNoeudAdmisAvantVirgule);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieElementAvantVirgule(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementAvantVirgule);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieVirgule(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVirgule);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieConjonctionEtVirgule(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConjonctionEtVirgule);
+  return true;
+}
+
+bool ContexteAnalyse::EstNombreAvecVirgules(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNombreAvecVirgules);
+  return false;
+}
+
+char ContexteAnalyse::PenaliseVirguleFinale(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseVirguleFinale);
+  return 1;
+}
+
+bool RefuseVirguleApresGroupe(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseVirguleApresGroupe);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNumeroDAdresse);
+  return true;
+}
+
+// Until it is written it admits no apposition: admitting every one let any
+// noun join the noun before it and ordinary sentences ran out of time.
+bool ContexteAnalyse::VerifieNomPropreApposeANom(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomPropreApposeANom);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieNomPropreApposeANomNegatif(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomPropreApposeANomNegatif);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieNomCapitaliseDetermine(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomCapitaliseDetermine);
+  return true;
+}
+
+bool ContexteAnalyse::EstJuxtapositionExclue(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstJuxtapositionExclue);
+  return false;
+}
+
+bool ContexteAnalyse::EstNomPropreJuxtaposeExclu(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomPropreJuxtaposeExclu);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieNomDeLieu(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomDeLieu);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieAccordAvecDeterminant(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAccordAvecDeterminant);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseQuantiteDeNom);
+  return false;
+}
+
+bool SArbre::EstSansDependantAvantNegation() {
+  VERBULE_A_ECRIRE(SArbre::EstSansDependantAvantNegation);
+  return true;
+}
+
+bool SArbre::RefuseAdjectifDevantNom(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseAdjectifDevantNom);
+  return false;
+}
+
+bool SArbre::AAdverbeTrait4056Ou4057Voisin(bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::AAdverbeTrait4056Ou4057Voisin);
+  return true;
+}
+
+bool SArbre::EstUnApresDeterminantPluriel(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstUnApresDeterminantPluriel);
+  return false;
+}
+
+// Until it is written it refuses every presented element, for the same
+// reason: admitting them all let every noun after a verb through.
+bool RefuseElementPresente(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseElementPresente);
+  return true;
+}
+
+bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(EstDependantVerbalAdmis);
+  return true;
+}
+
+bool SontAdverbesTrait3597(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SontAdverbesTrait3597);
+  return false;
+}
+
+bool ContexteAnalyse::EstDoubletDeGenre(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDoubletDeGenre);
+  return true;
+}
+
+bool ContexteAnalyse::EstModifiableParAdverbe(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstModifiableParAdverbe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieFormuleAdverbeSeule(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieFormuleAdverbeSeule);
+  return false;
+}
+
+bool ContexteAnalyse::PenalisePlusProportionnel(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePlusProportionnel);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDeGroupe);
+  return false;
+}
+
+void ContexteAnalyse::RetireTrait7SurNegation(SArbre*, SArbre*) { VERBULE_A_ECRIRE(ContexteAnalyse::RetireTrait7SurNegation); }
+
+bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieRepetitionAdverbiale(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRepetitionAdverbiale);
+  return true;
+}
+
+bool SArbre::RefuseNombreAjoute(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseNombreAjoute);
+  return false;
+}
+
+bool SArbre::RefuseAdjectifDAdjectif(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseAdjectifDAdjectif);
+  return false;
+}
+
+bool SArbre::EstAdverbeCombinableAvec(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAdverbeCombinableAvec);
+  return true;
+}
+
+bool SArbre::EstCasParCas() {
+  VERBULE_A_ECRIRE(SArbre::EstCasParCas);
+  return false;
+}
+
+bool SArbre::EstDireAvecIncise(bool) {
+  VERBULE_A_ECRIRE(SArbre::EstDireAvecIncise);
+  return false;
+}
+
+bool SArbre::AccepteAdverbeRelation22() {
+  VERBULE_A_ECRIRE(SArbre::AccepteAdverbeRelation22);
+  return true;
+}
+
+bool SArbre::RefuseAdverbeDeNom(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseAdverbeDeNom);
+  return false;
+}
+
+bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstDeterminantSuiviDeNomAccorde);
+  return false;
+}
+
+bool ContexteAnalyse::EstIntroducteurDeLieuOuButAdmis(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstIntroducteurDeLieuOuButAdmis);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseCentOuMille(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseCentOuMille);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseCoordinationIntroduite(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseCoordinationIntroduite);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseGroupeIntroduitVerbal(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeIntroduitVerbal);
+  return true;
+}
+
+bool ContexteAnalyse::PenalisePronomIndefiniIntroduit(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePronomIndefiniIntroduit);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseSelonPause(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonPause);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseIntroducteurDeNomDeNombre(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDeNomDeNombre);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDeQuantite);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieGroupeIntroduitParPreposition(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeIntroduitParPreposition);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieGroupeRelation244(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeRelation244);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePrepositionDeTete(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionDeTete);
+  return true;
+}
+
+bool SArbre::EstDetermineCoordonne() {
+  VERBULE_A_ECRIRE(SArbre::EstDetermineCoordonne);
+  return false;
+}
+
+bool SArbre::EstGerondifExclu() {
+  VERBULE_A_ECRIRE(SArbre::EstGerondifExclu);
+  return false;
+}
+
+bool SArbre::EstIntroducteurDeDate(bool, SArbre*, ContexteAnalyse*) {
+  VERBULE_A_ECRIRE(SArbre::EstIntroducteurDeDate);
+  return false;
+}
+
+bool SArbre::EstNomNonDetermineDate() {
+  VERBULE_A_ECRIRE(SArbre::EstNomNonDetermineDate);
+  return false;
+}
+
+bool SArbre::EstNombreApresContrePourPar() {
+  VERBULE_A_ECRIRE(SArbre::EstNombreApresContrePourPar);
+  return false;
+}
+
+bool SArbre::EstSansIncidentOuAvecConjonction() {
+  VERBULE_A_ECRIRE(SArbre::EstSansIncidentOuAvecConjonction);
+  return true;
+}
+
+bool SArbre::RefuseIntroducteurDePronomIndefini(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseIntroducteurDePronomIndefini);
+  return false;
+}
+
+bool RefuseIntroducteurDeLocution(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseIntroducteurDeLocution);
+  return false;
+}
+
+bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, bool*, bool*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePropositionCoordonnee);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseQuoiqueDireOuPenser);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieConjonctionApresVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConjonctionApresVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePresAvecGroupeQuantifie(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePresAvecGroupeQuantifie);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePropositionDetachee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionDetachee);
+  return true;
+}
+
+int SArbre::DonneEtatPositionDebutAnalex() {
+  VERBULE_A_ECRIRE(SArbre::DonneEtatPositionDebutAnalex);
+  return 0;
+}
+
+bool SArbre::EstCommeLeDitAvecSujetInverse(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCommeLeDitAvecSujetInverse);
+  return false;
+}
+
+bool SArbre::EstRestreintOuIndefini() {
+  VERBULE_A_ECRIRE(SArbre::EstRestreintOuIndefini);
+  return false;
+}
+
+bool SArbre::EstSujetAccordeAvecEpithete(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSujetAccordeAvecEpithete);
+  return true;
+}
+
+bool EstAdverbeTrait1053Isole(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAdverbeTrait1053Isole);
+  return true;
+}
+
+bool RefuseIntroducteurDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseIntroducteurDeProposition);
+  return false;
+}
+
+bool VerifieConjonctionEnTete(ContexteAnalyse*, SArbre*, SArbre*, bool*) {
+  VERBULE_A_ECRIRE(VerifieConjonctionEnTete);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDetachee);
+  return true;
+}
+
+bool ContexteAnalyse::EstSansMarqueCooc9(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstSansMarqueCooc9);
+  return false;
+}
+
+bool ContexteAnalyse::EstEpitheteDetacheeExclue(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstEpitheteDetacheeExclue);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseEpitheteDetacheeAnteposee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseEpitheteDetacheeAnteposee);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieEpitheteEtSujet(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteEtSujet);
+  return true;
+}
+
+// Until it is written it refuses every epithet that no comma sets off: the
+// accepting body let every group after a verb through and the search of an
+// ordinary sentence ran out of time.
+bool ContexteAnalyse::RefuseEpitheteDetachee(SArbre*, SArbre* epithete, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDetachee);
+  return !epithete->NoyauGaucheEstVirgule();
+}
+
+bool ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseEpitheteDetacheeDeParticipe);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieAdjectifDetache(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdjectifDetache);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseGroupeNominalDetache(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeNominalDetache);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieElementRelation157(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementRelation157);
+  return false;
+}
+
+bool SArbre::ADependantGauche105Ou276Pronominal() {
+  VERBULE_A_ECRIRE(SArbre::ADependantGauche105Ou276Pronominal);
+  return false;
+}
+
+bool SArbre::EstNoeud269Complete() {
+  VERBULE_A_ECRIRE(SArbre::EstNoeud269Complete);
+  return false;
+}
+
+bool SArbre::ADependantGauche276Pronominal() {
+  VERBULE_A_ECRIRE(SArbre::ADependantGauche276Pronominal);
+  return false;
+}
+
+bool SArbre::EstTeteSansEpitheteDetachee() {
+  VERBULE_A_ECRIRE(SArbre::EstTeteSansEpitheteDetachee);
+  return false;
+}
+
+bool SArbre::EstSigneOuPonctuation() {
+  VERBULE_A_ECRIRE(SArbre::EstSigneOuPonctuation);
+  return false;
+}
+
+bool SArbre::EstProcheDeEtc(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstProcheDeEtc);
+  return false;
+}
+
+bool SArbre::EstLeToutNom() {
+  VERBULE_A_ECRIRE(SArbre::EstLeToutNom);
+  return false;
+}
+
+bool SArbre::EstCeOuDemonstratif() {
+  VERBULE_A_ECRIRE(SArbre::EstCeOuDemonstratif);
+  return false;
+}
+
+bool SArbre::EstEpitheteDiscordante(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstEpitheteDiscordante);
+  return false;
+}
+
+bool SArbre::EstNomDetermineDefini() {
+  VERBULE_A_ECRIRE(SArbre::EstNomDetermineDefini);
+  return false;
+}
+
+bool SArbre::EstSujetCompatibleEpithete(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSujetCompatibleEpithete);
+  return true;
+}
+
+bool SArbre::FinitLeSegment() {
+  VERBULE_A_ECRIRE(SArbre::FinitLeSegment);
+  return false;
+}
+
+bool EstEpitheteDetacheeVerbale(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstEpitheteDetacheeVerbale);
+  return true;
+}
+
+bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstTeteDEpitheteDetacheeExclue);
+  return false;
+}
+
+bool EstAdjectifDeTraitsQualifiants(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAdjectifDeTraitsQualifiants);
+  return true;
+}
+
+bool EstComplement81Adjacent(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(EstComplement81Adjacent);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseComplementDeTemps(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(PenaliseComplementDeTemps);
+  return false;
+}
+
+void ContexteAnalyse::PenaliseComplementDeVerbe292(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(PenaliseComplementDeVerbe292);
+}
+
+bool ContexteAnalyse::RefuseTempsAvantGroupe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseTempsAvantGroupe);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieActionImmediate(SArbre*, SArbre*, SArbre*, bool, bool, bool) {
+  VERBULE_A_ECRIRE(VerifieActionImmediate);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieAdjectifOuAdverbeDePronom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(VerifieAdjectifOuAdverbeDePronom);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseParticipiale(SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseParticipiale);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseNomDevantComplement(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNomDevantComplement);
+  return true;
+}
+
+bool SArbre::EstTiretExclu(SArbre*) {
+  VERBULE_A_ECRIRE(EstTiretExclu);
+  return false;
+}
+
+bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
+  VERBULE_A_ECRIRE(RefuseSeulOuMemeApres);
+  return false;
+}
+
+bool SArbre::RefuseSujetReel(SArbre*) {
+  VERBULE_A_ECRIRE(RefuseSujetReel);
+  return false;
+}
+
+bool VerifiePairesSpeciales(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(VerifiePairesSpeciales);
+  return false;
+}

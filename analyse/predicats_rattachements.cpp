@@ -1,0 +1,43 @@
+// Shared predicates of the comma, negation, apposition and quantity rule tests.
+#include "analyse/predicats_rattachements.h"
+
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_positions_navigation.h"
+#include "analyse/predicats_verbes.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
+
+bool EstNombreDifferentDeUn(SArbre* n) {
+  Mot* m = n ? n->mot : nullptr;
+  return m && (m->EstCategorie(69) || m->EstCategorie(71)) && !m->EstMotFixe(1385) && m->DonneValeurNumerique() != 1;
+}
+
+bool SArbre::AAutreLectureMemeEtendue407() {
+  return AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(407); }, nullptr);
+}
+
+std::int64_t DonneValeurNumerale(SArbre* n) {
+  if (!n || !n->mot) return 0;
+  std::int64_t v = n->mot->DonneValeurNumerique();
+  if (SArbre* multiplicateur = n->DonneDependantGauche(202)) v *= DonneValeurNumerale(multiplicateur);
+  if (SArbre* ajoute = n->DonneDependantDroite(16)) v += DonneValeurNumerale(ajoute);
+  return v;
+}
+
+// ---- Commas next to a node ------------------------------------------------------------------------
+
+bool ArbreEstMotSuivantCategVirgule(SArbre* n) { return n && n->TrouveMotSuivant(EstCategVirgule); }
+
+bool ArbreEstMotPrecedentCategVirgule(SArbre* n) { return n && n->TrouveMotPrecedent(EstCategVirgule); }
+
+bool ArbreEstFinOuAvantVirgule(ContexteAnalyse* c, SArbre* n) {
+  return n && (n->TermineLaPhrase(c) || ArbreEstMotSuivantCategVirgule(n));
+}
+
+bool ArbreEstDebutOuApresVirgule(SArbre* n) { return n && (CommenceLaPhrase(n) || ArbreEstMotPrecedentCategVirgule(n)); }
+
+// ---- Verbs ---------------------------------------------------------------------------------------------
+
+bool ArbreEstVerbeEtTraitsVerbauxEgal16(SArbre* n) { return n && n->EstVerbe() && n->DonneTraitsVerbaux() == 16; }

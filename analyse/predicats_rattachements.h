@@ -1,0 +1,47 @@
+// Shared word predicates that the comma, negation, apposition and
+// introducer rule tests call and that the predicate library does not declare
+// yet: least bodies (false) in predicats_rattachements_a_ecrire.cpp.
+#pragma once
+
+class ContexteAnalyse;
+class ContextePerso;
+class Mot;
+class SArbre;
+
+#include <cstdint>
+
+// A comma followed by a cardinal numeral and a probable noun (an adjective
+// or ordinal may stand between).
+bool EstVirguleAvantCardinalNom(Mot* virgule);
+// A cardinal number (category 69 or 71) other than «un» whose value is not 1.
+bool EstNombreDifferentDeUn(SArbre* n);
+// The word may be written with a lower-case initial. Not written yet: false.
+bool EstMinusculeAutorisee(Mot* m);
+// A number reading (71, 69 or 76) other than «un», of a value other than 1. Not written yet: false.
+bool MotEstNombreAutreQueUn(Mot* m);
+// An adjective or definite determiner that a number or ordinal may follow. Not written yet: false.
+bool EstMotNombreOuOrdinal(Mot* m);
+// The numeric value of a number phrase: its word's value, times the
+// multiplier (left dependant 202), plus the added number (right dependant 16).
+std::int64_t DonneValeurNumerale(SArbre* n);
+// The noun lists the other word under the kind. Not written yet: false.
+bool AMotLie(Mot* nom, Mot* lie, int sorte);
+// A plural determiner, or a count. Not written yet: false.
+bool EstDeterminantPlurielOuCompte(Mot* m);
+// A simple quantified group. Not written yet: false.
+bool AnalyseGroupeQuantifieSimple(SArbre* n, bool a, bool b);
+// Not written yet: false.
+bool EstAdjectifProbableTrait2509Plein(Mot* m);
+bool EstDeterminantPleinOuTrait1064Singulier(Mot* m);
+bool EstInfinitifOuLeInfinitif(Mot* m);
+bool EstNomAccordeAvecNoeud(Mot* m, SArbre* n);
+bool MotEstAdjectifQualifie(Mot* m);
+bool MotEstConjonctionAvantNom(Mot* m);
+bool EstDureeOuComplementDuree(SArbre* n);
+bool EstAinsiIncise(ContexteAnalyse* c, SArbre* tete, SArbre* dependant);
+bool ArbreEstDemonstratifTrait1437(SArbre* n);
+bool EstNoeudOuMembreAdmis(SArbre* n);
+// reglages.pronoms.genreJe (not written yet: 1, «selon le cas»).
+int DonneReglageGenreJe(const ContextePerso* contexte);
+// The quantified-group analysis with its out flag. Not written yet: false.
+bool AnalyseGroupeQuantifie(SArbre* n, bool participe, bool option, bool* drapeau);

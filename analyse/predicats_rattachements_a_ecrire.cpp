@@ -1,0 +1,138 @@
+// Least bodies of the shared predicates declared in predicats_rattachements.h
+// and predicats_rattachements_sarbre.inc: false.
+#include "analyse/predicats_rattachements.h"
+
+#include "analyse/coordonnant.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+bool SArbre::AdmetVirguleApres() {
+  VERBULE_A_ECRIRE(SArbre::AdmetVirguleApres);
+  return false;
+}
+
+bool EstVirguleAvantCardinalNom(Mot*) {
+  VERBULE_A_ECRIRE(EstVirguleAvantCardinalNom);
+  return false;
+}
+
+bool SArbre::EstCoordinationGenre16() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre16);
+  return false;
+}
+
+SArbre* Coordonnant::TrouveRelDistribuayAGauche(std::uint16_t) {
+  VERBULE_A_ECRIRE(Coordonnant::TrouveRelDistribuayAGauche);
+  return nullptr;
+}
+
+bool EstMinusculeAutorisee(Mot*) {
+  VERBULE_A_ECRIRE(EstMinusculeAutorisee);
+  return false;
+}
+
+bool MotEstNombreAutreQueUn(Mot*) {
+  VERBULE_A_ECRIRE(MotEstNombreAutreQueUn);
+  return false;
+}
+
+bool EstMotNombreOuOrdinal(Mot*) {
+  VERBULE_A_ECRIRE(EstMotNombreOuOrdinal);
+  return false;
+}
+
+bool AMotLie(Mot*, Mot*, int) {
+  VERBULE_A_ECRIRE(AMotLie);
+  return false;
+}
+
+bool EstDeterminantPlurielOuCompte(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantPlurielOuCompte);
+  return false;
+}
+
+bool AnalyseGroupeQuantifieSimple(SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(AnalyseGroupeQuantifieSimple);
+  return false;
+}
+
+bool EstAdjectifProbableTrait2509Plein(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifProbableTrait2509Plein);
+  return false;
+}
+
+bool EstDeterminantPleinOuTrait1064Singulier(Mot*) {
+  VERBULE_A_ECRIRE(EstDeterminantPleinOuTrait1064Singulier);
+  return false;
+}
+
+bool EstInfinitifOuLeInfinitif(Mot*) {
+  VERBULE_A_ECRIRE(EstInfinitifOuLeInfinitif);
+  return false;
+}
+
+bool EstNomAccordeAvecNoeud(Mot*, SArbre*) {
+  VERBULE_A_ECRIRE(EstNomAccordeAvecNoeud);
+  return false;
+}
+
+bool MotEstAdjectifQualifie(Mot*) {
+  VERBULE_A_ECRIRE(MotEstAdjectifQualifie);
+  return false;
+}
+
+bool MotEstConjonctionAvantNom(Mot*) {
+  VERBULE_A_ECRIRE(MotEstConjonctionAvantNom);
+  return false;
+}
+
+bool EstDureeOuComplementDuree(SArbre*) {
+  VERBULE_A_ECRIRE(EstDureeOuComplementDuree);
+  return false;
+}
+
+bool EstAinsiIncise(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAinsiIncise);
+  return false;
+}
+
+bool SArbre::EstCoordinationGenre4() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre4);
+  return false;
+}
+
+int Coordonnant::DonneIndiceMembreCourant() {
+  VERBULE_A_ECRIRE(Coordonnant::DonneIndiceMembreCourant);
+  return 0;
+}
+
+bool ArbreEstDemonstratifTrait1437(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstDemonstratifTrait1437);
+  return false;
+}
+
+bool EstNoeudOuMembreAdmis(SArbre*) {
+  VERBULE_A_ECRIRE(EstNoeudOuMembreAdmis);
+  return false;
+}
+
+int DonneReglageGenreJe(const ContextePerso*) {
+  VERBULE_A_ECRIRE(DonneReglageGenreJe);
+  return 1;
+}
+
+bool SArbre::EstMotNonSigne() {
+  VERBULE_A_ECRIRE(EstMotNonSigne);
+  return true;
+}
+
+bool SArbre::EstGroupe584Trait3678(SArbre*) {
+  VERBULE_A_ECRIRE(EstGroupe584Trait3678);
+  return false;
+}
+
+bool AnalyseGroupeQuantifie(SArbre*, bool, bool, bool* drapeau) {
+  VERBULE_A_ECRIRE(AnalyseGroupeQuantifie);
+  if (drapeau) *drapeau = false;
+  return false;
+}
