@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "dico/formes/flexions.h"
 #include "dico/formes/format_dico.h"
 #include "dico/formes/graphies_flexion.h"
 #include "dico/formes/info_forme_dico_francais.h"
@@ -164,13 +165,13 @@ std::uint8_t ClasseCategorieGrammaticale(std::uint16_t c) {
 }
 
 std::uint8_t DrapeauGenreNombre(const std::vector<std::uint8_t>& flexions, std::uint32_t infoForme) {
-  std::uint8_t d = 0;
-  for (std::uint8_t f : flexions) {
-    if (f == 17 || f == 18 || f == 65 || f == 67) d |= 1;
-    if (f == 19 || f == 20 || f == 66 || f == 68) d |= 2;
-    if (f == 17 || f == 19 || f == 65 || f == 66) d |= 4;
-    if (f == 18 || f == 20 || f == 67 || f == 68) d |= 8;
-  }
+  ListeFlexions liste{};
+  for (std::size_t i = 0; i < liste.size(); ++i) liste[i].NoFlexion = i < flexions.size() ? flexions[i] : 255;
+  // The adjective inflections, then those of a past participle.
+  std::uint8_t d = ResumeGenreNombre(liste);
+  std::uint8_t mode = 0, temps = 0, personne = 0, nombre = 0, genreParticipe = 0, nombreParticipe = 0;
+  CombineTraitsFlexions(liste, mode, temps, personne, nombre, genreParticipe, nombreParticipe);
+  d |= genreParticipe | static_cast<std::uint8_t>(nombreParticipe << 2);
   if (infoForme & 1) d |= 16;
   if (infoForme & 2) d |= 32;
   return d;

@@ -120,6 +120,21 @@ TEST(RequeteAvancee, BalayageSelonOperateur) {
   }
 }
 
+TEST(RequeteAvancee, ClefsDesBlocs) {
+  struct Cas {
+    std::vector<std::uint8_t> flexions;
+    std::uint32_t info;
+    std::uint8_t attendu;
+  } cas[] = {{{17}, 0, 5}, {{19, 20}, 0, 14}, {{66}, 0, 6}, {{17, 18, 19, 20}, 3, 63}, {{21, 63}, 2, 32}, {{}, 1, 16}};
+  for (const auto& c : cas) EXPECT_EQ(rdico::DrapeauGenreNombre(c.flexions, c.info), c.attendu) << int(c.attendu);
+  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(45), 1);
+  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(151), 2);
+  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(68), 10);
+  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(180), 0);  // punctuation: no class
+  EXPECT_EQ(rdico::NombreDeSyllabes(u"pom de tèr"), 3);
+  EXPECT_EQ(rdico::NombreDeLettres(u"pomme-de-terre"), 12);
+}
+
 class RechercheAvancee : public DicoConstruitTest {
  protected:
   static rdico::ListeFormesDico Requete(const char* q) {
