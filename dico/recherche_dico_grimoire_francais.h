@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dico/recherche/structure_dico.h"
@@ -25,6 +26,8 @@ class ContextePerso;
 namespace rdico {
 
 class GenerateurFormes;
+class CritereRechercheAvancee;
+struct ResultatAyantCommeTraduction;
 
 class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico {
  public:
@@ -70,6 +73,39 @@ class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico {
   // InclurePlusieursFormesParMot; at most MaxMotsATrouver (20 when 0) words.
   void DonneMotsAvecListe(const std::vector<kdt::ChaineN>& formes, const OptionsRechercheDico& options,
                           ListeFormesDico& resultats, DelegueInterruptionRecherche* delegue) const override;
+
+  // ---- Searches of many words (dico/recherche/recherches_mots.cpp); each
+  // empties `resultats` first. Joker patterns: «?» one letter, «*» any run of
+  // letters (none included); MaxMotsATrouver bounds the answers (0: none);
+  // with RegrouperMotsParRepresentant one form per word, ordered by the
+  // French form comparator, else every form in spelling order. Prefixes: one
+  // form per word, ordered the same way, bounded by MaxMotsATrouver.
+  void DonneMotsAvecJokerAvecListe(const std::vector<kdt::ChaineN>& motifs, const OptionsRechercheDico& options,
+                                   ListeFormesDico& resultats, DelegueInterruptionRecherche* delegue) const;
+  void DonneMotsCommencantAvecListe(const std::vector<kdt::ChaineN>& debuts, const OptionsRechercheDico& options,
+                                    ListeFormesDico& resultats, DelegueInterruptionRecherche* delegue) const;
+  // The forms spelled with the letters of each spelling (accents and case
+  // aside), by decreasing form number; no bound.
+  void DonneMotsAnagrammesAvecListe(const std::vector<kdt::ChaineN>& formes, const OptionsRechercheDico& options,
+                                    ListeFormesDico& resultats, DelegueInterruptionRecherche* delegue) const;
+  // Appends one list per form number: the records of its homographs (an
+  // empty list for an unknown number). Stops before a number when the
+  // delegate says so. `structure` must be this search's structure.
+  void DonneMotPourNos(const std::vector<std::uint32_t>& nos, std::vector<ListeFormesDico>& resultats,
+                       const InterfaceRechercheDicoStructure* structure, DelegueInterruptionRecherche* delegue) const;
+  // Advanced search (dico/recherche/recherche_avancee.cpp): the forms that
+  // satisfy a criterion tree, in form-number order; `resultats` replaced.
+  void DonneMotsAvecRechercheAvancee(const std::shared_ptr<CritereRechercheAvancee>& critere,
+                                     const OptionsRechercheDico& options, ListeFormesDico& resultats,
+                                     DelegueInterruptionRecherche* delegue) const;
+  // The French words translating a word of another dictionary: the free
+  // lexicon holds no translation, so nothing is appended.
+  void DonneMotsAyantCommeTraduction(const std::pair<kdt::ChaineN, std::uint32_t>& source,
+                                     std::vector<ResultatAyantCommeTraduction>& resultats,
+                                     DelegueInterruptionRecherche* delegue) const;
+  // The spelling of variant `variante` of a word; the null string when it
+  // has none.
+  kdt::ChaineN DonneVariante(std::uint32_t noMot, std::uint8_t variante) const;
 
  private:
   explicit RechercheDicoGrimoireFrancais(std::array<kdt::UniChemin, 7> fichiers);

@@ -7,13 +7,19 @@
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/donnees_article.h"
 #include "dico/formes/compare_forme_francais.h"
+#include "dico/perso/conversion_dico_perso.h"
+#include "dico/perso/declarations_dico_perso_fr.h"
+#include "dico/perso/forme_canonique_perso_fr.h"
+#include "dico/perso/formes_dico_perso_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "module/interface_analex_fr.h"
 #include "module/verbule_fr.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "kdt/journal.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/fichier_dico_perso.h"
 
 namespace {
 
@@ -38,7 +44,21 @@ bool VerbuleFR::InitialiseContextePerso(ContextePerso& contexte, bool defaut) {
   return contexte.InstalleReglages(1, std::shared_ptr<ReglagesMonolingues>(CreeReglages(contexte)), defaut);
 }
 
-void VerbuleFR::ConvertisDicoPerso(const ContextePerso&, const kdt::UniChemin&, const kdt::UniChemin&) {}
+// The legacy dictionary `source` becomes a dictionary of the current format
+// at `destination`; a damaged source converts nothing (the reason goes to
+// the journal) and `destination` is left as it was.
+void VerbuleFR::ConvertisDicoPerso(const ContextePerso&, const kdt::UniChemin& source,
+                                   const kdt::UniChemin& destination) {
+  static kdt::DJournalisation journal("DicoPerso");
+  try {
+    rdico::DicoPersoFichier dico(std::make_shared<rdico::CreationInfoFormeCanoniqueDicoPersoFR>());
+    dico.Lis(destination);
+    ConvertisDicoPersoAncien(source, dico);
+    dico.Enregistre(destination);
+  } catch (const kdt::exceptions::Exception& e) {
+    kdt::Journalisation::AjouteEntree(journal, static_cast<int>(kdt::NiveauJournal::Erreur), e.what());
+  }
+}
 
 std::shared_ptr<rdico::CompareInfoFormeDico> VerbuleFR::CreeCompareInfoFormeDico(
     const ContextePerso& contexte, const ParametresTriInfoFormeDico& parametres) {
@@ -137,7 +157,9 @@ UniChaineFormatee& VerbuleFR::DonneListeMarquesXML(UniChaineFormatee& sortie, vo
 
 void VerbuleFR::ImporteAncienProfil(const ContextePerso&, void*) {}
 void VerbuleFR::CreeArborescencePrisme(ArborescencePrisme&) {}
-std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> VerbuleFR::CreeInfoFormeCanoniqueDicoPerso() { return nullptr; }
+std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> VerbuleFR::CreeInfoFormeCanoniqueDicoPerso() {
+  return std::make_shared<rdico::InfoFormeCanoniqueDicoPersoFR>();
+}
 
 std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeFlechieDicoPerso(
     const rdico::InfoFormeCanoniqueDicoPerso&, const kdt::ChaineN&, const rdico::InfoFormeFlechieDicoPerso&) {
@@ -149,7 +171,9 @@ std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPersoPour
   return nullptr;
 }
 
-std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPerso() { return nullptr; }
+std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPerso() {
+  return std::make_shared<rdico::InfoFormeDicoPersoFR>();
+}
 rdico::RechercheDicoGlossairePourLangue* VerbuleFR::CreeRechercheDicoGlossaire() { return nullptr; }
 
 void VerbuleFR::DonneListeChainesPourMot(const ContextePerso&, const MotResultat&, std::vector<kdt::ChaineN>& liste) {
@@ -178,4 +202,6 @@ ChaineLocalisable& VerbuleFR::CopieDescriptionStatique(ChaineLocalisable& sortie
 const Filtre* VerbuleFR::DonneFiltre(IdPrisme) { return nullptr; }
 GestionFonctions* VerbuleFR::DonneGestionFonctions() { return GestionFonctionsFR::Commun(); }
 AnalyseNeuronale::DetectionMotsManquants* VerbuleFR::DonneDetectionMotsManquants() { return DonneDetecteurMotsManquants(); }
-void VerbuleFR::DeclareStructuresDicosPerso(rdico::StructuresDicosPerso&) {}
+void VerbuleFR::DeclareStructuresDicosPerso(rdico::StructuresDicosPerso& structures) {
+  DeclareStructuresDicosPersoFR(structures);
+}

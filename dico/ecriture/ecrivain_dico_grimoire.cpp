@@ -61,6 +61,8 @@ struct EcrivainDicoGrimoire::Prive {
   std::map<std::uint32_t, std::vector<std::uint8_t>> sens;
   std::vector<std::u16string> infosEncyclopediques;
   std::map<std::uint32_t, ListeInfoFiltreEncyclopedique> filtresEncyclopediques;
+  // Reversed phonetic key → (form number, regions), in the order given.
+  std::map<std::u16string, std::vector<std::pair<std::uint32_t, std::uint8_t>>> phonetiques;
   // Value area of file 1: byte 0 is the shared empty attribute list.
   kdt::TamponEcriture zone;
   bool ecrit = false;
@@ -149,6 +151,17 @@ void EcrivainDicoGrimoire::AjouteMot(std::uint32_t noMot, const MotEcrit& m) {
   EcrisElias(t, o2);
   p_->EcrisDescripteurs(t, m.Descripteurs);
   p_->mots.emplace(noMot, std::move(t.Octets()));
+}
+
+void EcrivainDicoGrimoire::AjoutePhonetiques(std::uint32_t noForme, const std::vector<kdt::ChaineN>& cles,
+                                             std::uint8_t regions) {
+  if (noForme >= p_->entrees.size()) Echec("clé phonétique d'une forme inconnue");
+  for (const kdt::ChaineN& cle : cles) {
+    if (cle.EstVide()) continue;
+    std::u16string inverse(cle.U16().rbegin(), cle.U16().rend());
+    auto& formes = p_->phonetiques[inverse];
+    if (formes.empty() || formes.back().first != noForme) formes.emplace_back(noForme, regions);
+  }
 }
 
 std::uint32_t EcrivainDicoGrimoire::AjouteForme(const kdt::ChaineN& forme, const std::vector<EntreeFormeEcrite>& entrees) {
@@ -388,7 +401,26 @@ void EcrivainDicoGrimoire::Ecris(const kdt::UniChemin& dossierChemin) {
       return o;
     };
     std::uint64_t rimes = automateEtIndexVides();
-    std::uint64_t phonetiques = automateEtIndexVides();
+    std::uint64_t phonetiques = corps.Taille();
+    {
+      kdt::ConstructeurAutomate c;
+      for (const auto& [cle, formes] : p.phonetiques) c.Ajoute(cle);
+      c.Termine(corps);
+      kdt::EcrivainDonneesIndexeesParNo index(static_cast<std::uint32_t>(p.phonetiques.size()));
+      std::uint32_t rang = 0;
+      for (const auto& [cle, formes] : p.phonetiques) {
+        kdt::TamponEcriture t;
+        std::uint32_t n = 0;
+        for (const auto& [forme, regions] : formes)
+          for (std::size_t h = 0; h < p.entrees[forme].size() && n < 255; ++h, ++n) {
+            t.EcrisEntier(p.entrees[forme][h].noMot, 3);
+            t.EcrisEntier(forme | (static_cast<std::uint32_t>(h) << bitsForme), 3);
+            t.EcrisOctet(regions);
+          }
+        index.Ajoute(rang++, n, t);
+      }
+      index.Termine(corps);
+    }
     std::uint64_t bloc14 = corps.Taille();
     blocVide();
     std::uint64_t encyclopedie = corps.Taille();

@@ -120,6 +120,12 @@ class EcrivainDicoGrimoire {
   void AjouteInfoEncyclopedique(const kdt::ChaineN& texte);
   // Encyclopedic filters of a word number, once each.
   void AjouteFiltresEncyclopediques(std::uint32_t noMot, const ListeInfoFiltreEncyclopedique& filtres);
+  // Phonetic keys of form `noForme` (internal phonetic code, reading
+  // order), for every homograph entry, with their regions (1 Quebec, 2
+  // France, 3 both): stored reversed in the phonetic automaton of the
+  // advanced-search index, a key's records (word, form with index, regions)
+  // cut at 255.
+  void AjoutePhonetiques(std::uint32_t noForme, const std::vector<kdt::ChaineN>& cles, std::uint8_t regions = 3);
   // Without the form-by-number index file content (an empty file 4).
   void SansIndexFormes() { avecIndexFormes_ = false; }
 

@@ -6,6 +6,7 @@
 #include "dico/conjugaison/table_modeles_conjugaison.h"
 #include "dico/formes/graphies_flexion.h"
 #include "dico/modeles_conjugaison.h"
+#include "dico/perso/declarations_dico_perso_fr.h"
 #include "mots/feminin_pluriel.h"
 #include "mots/morphologie.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -18,21 +19,6 @@ using rdico::InfoFormeFlechieDicoPerso;
 using rdico::ListeFormesFlechiesDicoPerso;
 
 const kdt::ChaineN kNulle(static_cast<const char16_t*>(nullptr));
-
-bool EstSeparateurCasse(char16_t c) {
-  return c == u' ' || c == u'-' || c == u'\u2011' || c == u'.' || kdt::UniCaractere::EstApostrophe(c);
-}
-
-// Capitalises (lowers) the first letter and each letter after a separator.
-kdt::ChaineN ChangeCasseDebutEtApresSep(const kdt::ChaineN& t, bool majuscule) {
-  std::u16string s = t.U16();
-  bool debut = true;
-  for (char16_t& c : s) {
-    if (debut) c = majuscule ? kdt::UniCaractere::Majuscule(c) : kdt::UniCaractere::Minuscule(c);
-    debut = EstSeparateurCasse(c);
-  }
-  return kdt::ChaineN(std::move(s));
-}
 
 // Letters in capitals only (two or more), or single letters each followed by
 // a full stop (O.P.A.).
@@ -90,6 +76,20 @@ constexpr std::array<NomCategorie, 9> kNomsCategoriesDicoPersoFR = {{
 }};
 
 }  // namespace
+
+bool EstSeparateurCasse(char16_t c) {
+  return c == u' ' || c == u'-' || c == u'\u2011' || c == u'.' || kdt::UniCaractere::EstApostrophe(c);
+}
+
+kdt::ChaineN ChangeCasseDebutEtApresSep(const kdt::ChaineN& t, bool majuscule) {
+  std::u16string s = t.U16();
+  bool debut = true;
+  for (char16_t& c : s) {
+    if (debut) c = majuscule ? kdt::UniCaractere::Majuscule(c) : kdt::UniCaractere::Minuscule(c);
+    debut = EstSeparateurCasse(c);
+  }
+  return kdt::ChaineN(std::move(s));
+}
 
 // ---- free operations --------------------------------------------------------------
 
@@ -262,11 +262,8 @@ void InfoFormeCanoniqueDicoPersoFR::MetsFormeEtInfere(const kdt::ChaineN& forme,
 
 void InfoFormeCanoniqueDicoPersoFR::PropageFormeAuxFlexions(bool a, bool toutesEgales) {
   if (formesFlechies_.empty()) return;
-  // Only the gender-number panel has inflections of its own: a word without
-  // separate forms (the gender-only panel) takes the form everywhere.
-  const bool panneauVide = categ_ == kCategPersoNomPropre && !ATrait(kTraitNomDeFamille) &&
-                           !ATrait(kTraitGentile) && !ATrait(kTraitNomPropreAutre);
-  if (panneauVide || toutesEgales) {
+  const rdico::PanneauFlexions* panneau = StructuresDicosPersoFR().PanneauFlexionsSelonSorte(DonneSortePanneau());
+  if (!panneau || panneau->EstVide() || toutesEgales) {
     for (auto& f : formesFlechies_) f.MetsForme(forme_, a);
   } else {
     _MetsFormePourFormeFlechieAvecType(TypeFlexionDeReference(), forme_, a);
@@ -403,6 +400,31 @@ std::uint32_t InfoFormeCanoniqueDicoPersoFR::IdentCategorieRAPourMot(bool& drape
   drapeau = true;
   if (categ_ == kCategPersoLocutionLatine) return ATrait(kTraitLocutionAdjectif) ? 2 : 3;
   return categ_;
+}
+
+namespace {
+// Category 5 reads as an adjective with trait 402, else as an adverb.
+std::uint32_t CategoriePourLibelle(const InfoFormeCanoniqueDicoPerso& f) {
+  if (f.Categ() != kCategPersoLocutionLatine) return f.Categ();
+  return f.ATrait(kTraitLocutionAdjectif) ? kCategPersoAdjectif : kCategPersoAdverbe;
+}
+}  // namespace
+
+kdt::ChaineN InfoFormeCanoniqueDicoPersoFR::DonneLibelleCategorie(const ContextePerso* contexte,
+                                                                   std::uint32_t style) const {
+  const auto categ = StructuresDicosPersoFR().InfoCategPourNo(kLangueFrancais, CategoriePourLibelle(*this));
+  if (!categ) return kNulle;
+  return categ->DonneLibelle(contexte, style, EstRaisonSocialeOuMarque(), DonneMasqueGenreNombre());
+}
+
+std::uint8_t InfoFormeCanoniqueDicoPersoFR::DonneSortePanneau() const {
+  const rdico::StructuresDicosPerso& structures = StructuresDicosPersoFR();
+  const std::uint32_t c = CategoriePourLibelle(*this);
+  if (c == kCategPersoNomPropre && !ATrait(kTraitNomDeFamille) && !ATrait(kTraitGentile) &&
+      !ATrait(kTraitNomPropreAutre))
+    return DonneSortePanneauGenreSeul();
+  const auto categ = structures.InfoCategPourNo(kLangueFrancais, c);
+  return categ ? categ->SortePanneau() : structures.sortePanneauDefaut;
 }
 
 // ---- verbs ----------------------------------------------------------------------------

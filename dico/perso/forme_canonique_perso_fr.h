@@ -106,6 +106,11 @@ class InfoFormeCanoniqueDicoPersoFR : public InfoFormeCanoniqueDicoPerso {
   bool EstSingulierSeulement() const;
   bool EstPlurielSeulement() const;
   std::uint32_t IdentCategorieRAPourMot(bool& drapeau) const;
+  // The label of the word's category with its gender and number (style of
+  // CategDicoPersoFR::DonneLibelle); null without a declared category.
+  kdt::ChaineN DonneLibelleCategorie(const ContextePerso* contexte, std::uint32_t style) const;
+  // The kind of the inflection panel the editor shows for the word.
+  std::uint8_t DonneSortePanneau() const;
 
   // Verbs.
   void GenereFormesVerbe();
@@ -162,6 +167,12 @@ void InfoFormeCanoniqueDicoPersoFR::ImporteDepuisIntermediaire(Valeur valeur, bo
 }
 
 }  // namespace rdico
+
+// A separator of words for case changes: blank, hyphen, full stop, apostrophe.
+bool EstSeparateurCasse(char16_t c);
+// `t` with its first letter and each letter after a separator capitalised
+// (`majuscule`) or lowered.
+kdt::ChaineN ChangeCasseDebutEtApresSep(const kdt::ChaineN& t, bool majuscule);
 
 // Free operations on a canonical form (the lexical passes, the dictionary forms).
 bool EstFlechiEnGenreNombre(const rdico::InfoFormeCanoniqueDicoPerso& f);

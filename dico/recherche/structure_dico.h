@@ -29,6 +29,9 @@ class ContextePerso;
 namespace rdico {
 
 class RechercheDicoGrimoireFrancais;
+class StructureRimesImplFR;
+class CritereSimpleRechercheAvancee;
+struct ConteneurPaireNoFormeNoMot;
 
 // Header of the word-token file, handed to the lexical analysis.
 struct EnteteJetons {
@@ -128,6 +131,35 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   void LisEntreesPhonetiquesInverses(std::uint32_t no, std::vector<EntreePhonetiqueInverse>& liste) const;
   void LisEntreesAnagrammes(std::uint32_t no, std::vector<std::uint32_t>& liste) const;
   void AjoutePairesPourNoForme(std::uint32_t noForme, std::vector<PaireNoFormeNoMot>& paires) const;
+
+  // ---- phonetic searches (dico/recherche/recherche_phonetique.cpp, rimes.cpp)
+  // Appends the forms pronounced `cle` (internal phonetic code) in the
+  // user's pronunciation region, in form-number order; options
+  // RechercheApproximative, PhonetiqueProvientDeGenerateur.
+  void InfosFormePourPhonetique(const kdt::ChaineN& cle, ListeFormesDico& resultats,
+                                const OptionsRechercheDico& options) const;
+  // The rhymes of `mot` (may be null) pronounced `cle`, from the richest
+  // rhyme down; a new structure owned by the caller.
+  std::unique_ptr<StructureRimesImplFR> StructureRimesPourMot(const InfoFormeDicoFrancais* mot, kdt::ChaineN cle,
+                                                              bool limite, bool quasi, bool tout) const;
+  const kdt::AutomateAcycliqueMin& AutomatePhonetiquesInverses() const { return automatePhonetiquesInverses_; }
+  const kdt::AutomateAcycliqueMin& AutomateRimesJeInverse() const { return automateRimesJeInverse_; }
+  const kdt::DonneesIndexeesParNo& IndexPhonetiquesInverses() const { return indexPhonetiquesInverses_; }
+  const kdt::DonneesIndexeesParNo& IndexRimesJeInverse() const { return indexRimesJeInverse_; }
+  const kdt::DonneesClefsEntierTriesSurDisque& Bloc14() const { return bloc14_; }
+  // ---- advanced search (dico/recherche/recherche_avancee.cpp)
+  // Adds to `conteneur` the pairs that a simple criterion other than the
+  // spelling selects.
+  void EvalueCritereSimple(const CritereSimpleRechercheAvancee& critere, ConteneurPaireNoFormeNoMot& conteneur,
+                           DelegueInterruptionRecherche* delegue) const;
+  // Spelling and category of a word number from the advanced-search file;
+  // the null string when it has none.
+  kdt::ChaineN& DonneFormeEtCategoriePourNoMot(kdt::ChaineN& sortie, std::uint32_t noMot,
+                                               std::uint16_t* categorie) const;
+  // Appends a word's values of a per-word criterion (domain, language
+  // level: of sense `sens`; origin language: all).
+  void EnumCriterePourNoMot(const kdt::ChaineN& critere, std::uint32_t noMot, std::uint8_t sens,
+                            std::vector<std::uint32_t>& sortie) const;
 
   // ---- readers
   const kdt::AutomateAcycliqueMin& AutomateFormes() const { return automateFormes_; }

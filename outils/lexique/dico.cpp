@@ -8,6 +8,7 @@
 #include "kdt/chemin.h"
 #include "kdt/fichiers.h"
 #include "kdt/serialiseurs.h"
+#include "verbule/generateur_phonetique.h"
 
 namespace lexique {
 namespace {
@@ -82,7 +83,10 @@ BilanDico EcritDico(const Compilateur& c, const std::string& dossierDicos) {
       throw ErreurLexique("la forme «" + graphie + "» a " + std::to_string(entrees.size()) +
                           " entrées (255 au plus)");
     b.entrees += entrees.size();
-    e.AjouteForme(kdt::ChaineN(graphie), entrees);
+    const kdt::ChaineN g(graphie);
+    // Phonetic keys from the spelling rules of the phonetic generator: the
+    // lexicon has no pronunciations.
+    e.AjoutePhonetiques(e.AjouteForme(g, entrees), rdicophon::ClesPhonetiquesInternes(g));
   }
   b.formes = e.NbFormes();
   e.Ecris(kdt::UniChemin(dossierDicos));

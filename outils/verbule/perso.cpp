@@ -118,7 +118,10 @@ nlohmann::json EnJSON(const InfoFormeCanoniqueDicoPerso& m) {
 }
 
 void AfficheMot(const InfoFormeCanoniqueDicoPerso& m) {
-  std::string ligne = m.Forme().PreteUTF8() + "\t" + (m.Categ() <= 9 ? kLibellesCategories[m.Categ()] : "?");
+  const auto* fr = dynamic_cast<const InfoFormeCanoniqueDicoPersoFR*>(&m);
+  const kdt::ChaineN libelle = fr ? fr->DonneLibelleCategorie(nullptr, 3) : kdt::ChaineN();
+  std::string ligne = m.Forme().PreteUTF8() + "\t" +
+                      (!libelle.EstVide() ? libelle.PreteUTF8() : m.Categ() <= 9 ? kLibellesCategories[m.Categ()] : "?");
   if (m.ModeleConjugaisonDico() >= 0) ligne += " (" + DonneNomModele(m.ModeleConjugaisonDico()).PreteUTF8() + ")";
   if (!m.EstVerbe()) {
     std::string formes;

@@ -146,6 +146,41 @@ class InfoFormeCanoniqueDicoPerso {
   bool morphoModifiee_ = false;
 };
 
+// A personal word as a search result: identifier, text, state, the
+// language's info and gender-number bytes, category.
+class InfoFormeDicoPerso {
+ public:
+  InfoFormeDicoPerso() = default;
+  InfoFormeDicoPerso(std::uint32_t identificateur, kdt::ChaineN forme, std::uint8_t etat, std::uint8_t info,
+                     std::uint8_t infoMorpho, std::uint16_t categ)
+      : identificateur_(identificateur), forme_(std::move(forme)), etat_(etat), info_(info), infoMorpho_(infoMorpho),
+        categ_(categ) {}
+  virtual ~InfoFormeDicoPerso() = default;
+  virtual std::shared_ptr<InfoFormeDicoPerso> ClonePerso() const = 0;
+  virtual int Langue() const = 0;
+  std::uint32_t Identificateur() const { return identificateur_; }
+  const kdt::ChaineN& Forme() const { return forme_; }
+  std::uint8_t Etat() const { return etat_; }
+  std::uint8_t Info() const { return info_; }
+  std::uint8_t InfoMorpho() const { return infoMorpho_; }
+  std::uint16_t Categ() const { return categ_; }
+
+ private:
+  std::uint32_t identificateur_ = 0;
+  kdt::ChaineN forme_;
+  std::uint8_t etat_ = 0;
+  std::uint8_t info_ = 0;
+  std::uint8_t infoMorpho_ = 0;
+  std::uint16_t categ_ = 0;
+};
+
+// Held by the framework across a change of a word's category or traits;
+// the language's check runs when the last share goes.
+class VerifieChangementMorpho {
+ public:
+  virtual ~VerifieChangementMorpho() = default;
+};
+
 // How a language module creates the words of its language.
 class CreationInfoFormeCanoniqueDicoPerso {
  public:

@@ -62,7 +62,12 @@ u16string Lis(u16string_view t, bool ienne, bool entMuet) {
       i += 3;
       continue;
     }
-    if (commence(i, u"ent") && i + 3 == n && i > 0 && EstConsonne(t[i - 1]) && entMuet) break;
+    if (commence(i, u"ent") && i + 3 == n && i > 0 && entMuet) break;
+    // Silent final clusters: «vingt», «doigts», «chats», «pieds», «temps».
+    if (i > 0 && (commence(i, u"gt") || commence(i, u"gts")) && i + (commence(i, u"gts") ? 3 : 2) == n) break;
+    if (i > 0 && i + 2 == n && s == u's' && u16string_view(u"tdg").find(c) != u16string_view::npos) break;
+    if (i > 0 && i + 2 == n && commence(i, u"ps") && u16string_view(u"mnr").find(t[i - 1]) != u16string_view::npos)
+      break;
     if ((c == u'a' || c == u'e') && nasale(1)) { ajoute(u'A'); i += 2; continue; }
     if ((c == u'i' || c == u'y' || c == u'u') && nasale(1)) { ajoute(u'I'); i += 2; continue; }
     if (c == u'o' && nasale(1)) { ajoute(u'O'); i += 2; continue; }
@@ -81,15 +86,23 @@ u16string Lis(u16string_view t, bool ienne, bool entMuet) {
     if (commence(i, u"tion")) { ajoute(u's'); ajoute(u'j'); ajoute(u'O'); i += 4; continue; }
     if ((commence(i, u"er") || commence(i, u"ez")) && i + 2 == n && i > 0) { ajoute(u'e'); break; }
     if (commence(i, u"et") && i + 2 == n && i > 0) { ajoute(u'E'); break; }
+    if (commence(i, u"es") && i + 2 == n && i == 1) { ajoute(u'e'); break; }  // les, des, ces
+    if (i > 0 && t[i - 1] == u'i' && ((commence(i, u"ed") && i + 2 == n) || (commence(i, u"eds") && i + 3 == n))) {
+      ajoute(u'e');  // pied, assieds
+      break;
+    }
     if (commence(i, u"es") && i + 2 == n && i > 0) break;
     switch (c) {
       case u'a': case u'à': case u'â': case u'ä': ajoute(u'a'); break;
       case u'é': ajoute(u'e'); break;
       case u'è': case u'ê': case u'ë': ajoute(u'E'); break;
       case u'e':
-        if (fin1 && i > 0) break;
-        // Before two consonants (or a final one but «s»), «e» reads è.
-        if ((EstConsonne(s) && EstConsonne(car(i + 2)) && !(car(i + 2) == u'r' || car(i + 2) == u'l')) ||
+        // A final «e» is silent but in a word of one vowel (le, de, je).
+        if (fin1 && i > 0 && std::any_of(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), EstVoyelle)) break;
+        // Before a doubled consonant, two consonants (or a final one but
+        // «s»), «e» reads è.
+        if ((EstConsonne(s) && s == car(i + 2)) ||
+            (EstConsonne(s) && EstConsonne(car(i + 2)) && !(car(i + 2) == u'r' || car(i + 2) == u'l')) ||
             (EstConsonne(s) && i + 2 == n && s != u's'))
           ajoute(u'E');
         else
@@ -261,6 +274,68 @@ std::vector<kdt::ChaineN> GenerateurPhonetique::Graphies(const kdt::ChaineN& cle
   for (const auto& [d, g] : tries) {
     if (sortie.size() >= max) break;
     sortie.emplace_back(g);
+  }
+  return sortie;
+}
+
+kdt::ChaineN VersCodePhonetiqueInterne(const kdt::ChaineN& cle) {
+  std::u16string r;
+  r.reserve(cle.Longueur());
+  for (char16_t c : cle.U16()) {
+    switch (c) {
+      case u'e': r += u'é'; break;
+      case u'E': r += u'è'; break;
+      case u'u': r += u'y'; break;
+      case u'U': r += u'u'; break;
+      case u'2': r += u'ö'; break;
+      case u'@': r += u'e'; break;
+      case u'A': r += u'â'; break;
+      case u'I': r += u'ê'; break;
+      case u'O': r += u'ô'; break;
+      case u'R': r += u'r'; break;
+      default: r += c; break;
+    }
+  }
+  return kdt::ChaineN(std::move(r));
+}
+
+std::vector<kdt::ChaineN> ClesPhonetiquesInternes(const kdt::ChaineN& texte, std::size_t max) {
+  // Words are read apart: cut at blanks and hyphens, the apostrophe glues.
+  std::vector<std::vector<std::pair<double, kdt::ChaineN>>> parMot;
+  std::u16string mot;
+  GenerateurPhonetique g;
+  auto finit = [&] {
+    if (mot.empty()) return;
+    auto cles = g.Genere(nullptr, kdt::ChaineN(mot), 0);
+    if (!cles.empty()) parMot.push_back(std::move(cles));
+    mot.clear();
+  };
+  for (char16_t c : texte.U16()) {
+    if (kdt::UniCaractere::EstBlanc(c) || c == u'-')
+      finit();
+    else if (c != u'\'' && c != u'\u2019')
+      mot += c;
+  }
+  finit();
+  std::vector<std::pair<double, std::u16string>> cles(1);
+  cles[0].first = 1.0;
+  for (const auto& variantes : parMot) {
+    std::vector<std::pair<double, std::u16string>> suivantes;
+    for (const auto& [note, debut] : cles)
+      for (const auto& [n2, cle] : variantes) {
+        std::u16string k = debut;
+        if (!k.empty()) k += u' ';
+        k += VersCodePhonetiqueInterne(cle).U16();
+        suivantes.emplace_back(note * n2, std::move(k));
+      }
+    std::stable_sort(suivantes.begin(), suivantes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (suivantes.size() > max) suivantes.resize(max);
+    cles = std::move(suivantes);
+  }
+  std::vector<kdt::ChaineN> sortie;
+  for (const auto& c : cles) {
+    const kdt::ChaineN k(c.second.data(), c.second.size());
+    if (!k.EstVide() && std::find(sortie.begin(), sortie.end(), k) == sortie.end()) sortie.push_back(k);
   }
   return sortie;
 }

@@ -46,4 +46,14 @@ class GenerateurPhonetique {
 // The French generator (the rules above).
 class GenerateurPhonetiqueFR : public GenerateurPhonetique {};
 
+// A key in the dictionary's internal phonetic code (one character a
+// phoneme): a, é, è, i, o, y (lu), u (loup), ö (peu), e (le), â (an), ê (vin,
+// un), ô (on), r; the other phonemes keep their letter (j w S Z N p b t d k g
+// f v s z m n l).
+kdt::ChaineN VersCodePhonetiqueInterne(const kdt::ChaineN& cle);
+// The keys of a text in the internal code, best first, at most `max`: each
+// word (cut at blanks and hyphens; apostrophes glue) read apart, the words'
+// keys joined by a space.
+std::vector<kdt::ChaineN> ClesPhonetiquesInternes(const kdt::ChaineN& texte, std::size_t max = 4);
+
 }  // namespace rdicophon

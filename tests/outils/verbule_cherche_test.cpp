@@ -1,0 +1,77 @@
+// `verbule cherche` on the dictionary built from the lexicon: each search,
+// its JSON output and the refusals of malformed requests.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "commun/chemins_test.h"
+#include "lance_hote.h"
+
+namespace {
+
+SortieHote Hote(const std::string& arguments, bool avecErreurs = true) {
+  return LanceHote(std::string("--donnees '") + kDonneesConstruites + "' cherche " + arguments, avecErreurs);
+}
+
+TEST(VerbuleCherche, ChaqueRecherche) {
+  struct Cas {
+    const char* arguments;
+    const char* attendu;
+  } cas[] = {
+      {"--joker 'ch?t'", "  chat\t"},
+      {"--prefixe chatou", "  chatouiller\t"},
+      {"--anagramme chien", "  niche\t"},
+      {"--phonetique vin", "  vingt\t"},
+      {"--rimes chanson", "    échanson\t"},
+      {"--rimes chanson --limite", "-Sâsô (richesse 4)"},
+  };
+  for (const auto& c : cas) {
+    const SortieHote r = Hote(c.arguments);
+    EXPECT_EQ(r.code, 0) << c.arguments << "\n" << r.sortie;
+    EXPECT_NE(r.sortie.find(c.attendu), std::string::npos) << c.arguments << "\n" << r.sortie;
+  }
+  EXPECT_EQ(Hote("--joker 'zq?x*'").code, 1);
+}
+
+TEST(VerbuleCherche, Json) {
+  const SortieHote r = Hote("--json --max 5 --joker '*tion'", false);
+  ASSERT_EQ(r.code, 0) << r.sortie;
+  const auto j = nlohmann::json::parse(r.sortie);
+  EXPECT_EQ(j["recherche"], "joker");
+  ASSERT_EQ(j["formes"].size(), 5u);
+  for (const auto& f : j["formes"]) {
+    const std::string forme = f["forme"];
+    EXPECT_EQ(forme.substr(forme.size() - 4), "tion");
+    EXPECT_TRUE(f.contains("mot") && f.contains("lemme") && f.contains("description"));
+  }
+  EXPECT_EQ(Hote("--json --max 5 --joker '*tion'", false).sortie, r.sortie);
+  const SortieHote rimes = Hote("--json --rimes chanson", false);
+  ASSERT_EQ(rimes.code, 0);
+  const auto g = nlohmann::json::parse(rimes.sortie)["groupes"];
+  ASSERT_FALSE(g.empty());
+  EXPECT_EQ(g.front()["fin"], "Sâsô");
+}
+
+TEST(VerbuleCherche, RequetesMalFormees) {
+  struct Cas {
+    const char* arguments;
+    const char* message;
+  } cas[] = {
+      {"", "une recherche, une seule"},
+      {"--joker a --prefixe b", "une recherche, une seule"},
+      {"--joker '***'", "motif « *** »"},
+      {"--joker 'ch at'", "blanc dans le motif"},
+      {"--phonetique '!!'", "aucune lettre"},
+      {"--limite --joker a", "--limite va avec --rimes"},
+      {"--max -1 --joker a", "--max"},
+  };
+  for (const auto& c : cas) {
+    const SortieHote r = Hote(c.arguments);
+    EXPECT_EQ(r.code, 2) << c.arguments << "\n" << r.sortie;
+    EXPECT_NE(r.sortie.find(c.message), std::string::npos) << c.arguments << "\n" << r.sortie;
+  }
+  EXPECT_EQ(Hote("--dossier /nonexistent --joker a").code, 3);
+}
+
+}  // namespace
