@@ -1,6 +1,6 @@
 // The many-word searches of the main dictionary on the French dictionary the
 // build makes: joker patterns (with a literal start and without), prefixes,
-// anagrams, phonetic keys and rhymes, one query per
+// anagrams, phonetic keys, rhymes and advanced queries, one query per
 // iteration on one thread (queries per second: items_per_second).
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dico/recherche/recherche_avancee.h"
 #include "dico/recherche/recherches_mots.h"
 #include "dico/recherche/rimes.h"
 #include "dico/recherche_dico_grimoire_francais.h"
@@ -98,5 +99,15 @@ void BM_Recherche_Rimes(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_Recherche_Rimes)->Unit(benchmark::kMillisecond);
+
+void BM_Recherche_Avancee(benchmark::State& state) {
+  Requetes(state, {"categorie=nom genre=f mot$=ette", "mot^=chat lettres<=6", "syllabes=2 mot$=age"},
+           [](const auto& r, const kdt::ChaineN& q) {
+             rdico::ListeFormesDico l;
+             r.DonneMotsAvecRechercheAvancee(rdico::AnalyseRequeteAvancee(q), {}, l, nullptr);
+             return l.size();
+           });
+}
+BENCHMARK(BM_Recherche_Avancee)->Unit(benchmark::kMillisecond);
 
 }  // namespace

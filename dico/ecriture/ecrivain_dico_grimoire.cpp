@@ -1,5 +1,9 @@
 #include "dico/ecriture/ecrivain_dico_grimoire.h"
 
+#include <optional>
+
+#include "dico/recherche/recherche_avancee.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -30,6 +34,7 @@ struct EntreeStockee {
   std::uint32_t noMotRepresentant;
   std::u16string lemme;  // empty: the form itself
   std::vector<std::uint8_t> reste;
+  std::uint8_t genreNombre = 0;  // key of the gender-number block
 };
 
 void EcrisFichier(const std::filesystem::path& dossier, const char* nom, const kdt::TamponEcriture& t) {
@@ -48,6 +53,7 @@ struct EcrivainDicoGrimoire::Prive {
   std::vector<std::u16string> formes;
   std::vector<std::vector<EntreeStockee>> entrees;
   std::map<std::uint32_t, std::vector<std::uint8_t>> mots;  // word parts
+  std::map<std::uint32_t, std::uint16_t> categories;        // category of each word
   // Form of each word: (form number, homograph index, from a canonical entry).
   struct Reference {
     std::uint32_t forme;
@@ -128,6 +134,7 @@ std::uint32_t EcrivainDicoGrimoire::NbFormes() const { return p_->automate.NbFor
 void EcrivainDicoGrimoire::AjouteMot(std::uint32_t noMot, const MotEcrit& m) {
   if (noMot == 0 || noMot > kNoMotMax) Echec("numéro de mot " + std::to_string(noMot) + " hors de 1 à 197919");
   if (p_->mots.count(noMot)) Echec("mot " + std::to_string(noMot) + " donné deux fois");
+  p_->categories[noMot] = m.NoCateg;
   kdt::TamponEcriture t;
   t.EcrisOctet(static_cast<std::uint8_t>(m.OctetSigne));
   t.EcrisOctet(m.NoRang);
@@ -194,8 +201,10 @@ std::uint32_t EcrivainDicoGrimoire::AjouteForme(const kdt::ChaineN& forme, const
     if (e.Info & 0x20) kdt::SerialiseChaine::Ecris(t, e.Motif);
     p_->EcrisDescripteurs(t, e.Descripteurs);
     EcrisElias(t, p_->EcrisAttributs(e.Attributs));
+    std::vector<std::uint8_t> flexions;
+    for (const auto& f : e.Flexions) flexions.push_back(f.NoFlexion);
     stockees.push_back({e.NoMot, e.NoMotRepresentant, e.Lemme.EstNulle() ? std::u16string() : e.Lemme.U16(),
-                        std::move(t.Octets())});
+                        std::move(t.Octets()), DrapeauGenreNombre(flexions, e.Info)});
     bool canonique = e.Info & 0x4;
     auto [it, nouveau] = p_->formeDuMot.try_emplace(e.NoMot, Prive::Reference{no, std::uint32_t(h), canonique});
     if (!nouveau && canonique && !it->second.canonique) it->second = {no, std::uint32_t(h), true};
@@ -347,10 +356,44 @@ void EcrivainDicoGrimoire::Ecris(const kdt::UniChemin& dossierChemin) {
   {
     kdt::TamponEcriture corps;
     std::vector<std::uint64_t> decalages;
-    auto blocVide = [&] { kdt::EcrivainDonneesClefsEntier().Termine(corps); };
+    // Blocks of pairs by a key of each entry: letters (0), gender-number-
+    // spelling (2), category class (7).
+    auto blocPaires = [&](auto&& clef, kdt::EcrivainDonneesClefsEntier& bloc) {
+      std::map<std::uint64_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> parClef;
+      for (std::uint32_t no = 0; no < nbFormes; ++no)
+        for (std::size_t h = 0; h < p.entrees[no].size(); ++h)
+          if (auto k = clef(no, p.entrees[no][h]))
+            parClef[*k].emplace_back(no | (static_cast<std::uint32_t>(h) << bitsForme), p.entrees[no][h].noMot);
+      for (const auto& [k, paires] : parClef) {
+        kdt::TamponEcriture t;
+        EcrisElias(t, paires.size());
+        for (const auto& [forme, mot] : paires) {
+          EcrisElias(t, forme);
+          t.EcrisOctet(kMaxNoSensRA);
+          EcrisElias(t, mot);
+        }
+        bloc.Ajoute(k, t);
+      }
+    };
     for (int b = 0; b < 14; ++b) {
       decalages.push_back(corps.Taille());
       kdt::EcrivainDonneesClefsEntier bloc;
+      if (b == 0)
+        blocPaires([&](std::uint32_t no, const EntreeStockee&) -> std::optional<std::uint64_t> {
+          return NombreDeLettres(p.formes[no]);
+        }, bloc);
+      if (b == 2)
+        blocPaires([&](std::uint32_t, const EntreeStockee& e) -> std::optional<std::uint64_t> {
+          if (e.genreNombre == 0) return std::nullopt;
+          return e.genreNombre;
+        }, bloc);
+      if (b == 7)
+        blocPaires([&](std::uint32_t, const EntreeStockee& e) -> std::optional<std::uint64_t> {
+          auto it = p.categories.find(e.noMot);
+          const std::uint8_t c = it == p.categories.end() ? 0 : ClasseCategorieGrammaticale(it->second);
+          if (c == 0) return std::nullopt;
+          return c;
+        }, bloc);
       if (b == 1)
         for (std::uint32_t m : p.motsComposes) bloc.Ajoute(m, kdt::TamponEcriture());
       if (b == 12)
@@ -385,6 +428,20 @@ void EcrivainDicoGrimoire::Ecris(const kdt::UniChemin& dossierChemin) {
       for (std::uint32_t v : table) corps.EcrisEntier(v, 3);
     }
     std::uint64_t nombresParMot = corps.Taille();
+    {
+      // Per word number: its form (bits 1-23) and its category.
+      for (std::uint32_t m = 0; m <= kNoMotMax; ++m) {
+        auto it = p.formeDuMot.find(m);
+        auto c = p.categories.find(m);
+        if (it == p.formeDuMot.end()) {
+          corps.EcrisEntier(0xFFFFFF, 3);
+          corps.EcrisEntier(0, 2);
+        } else {
+          corps.EcrisEntier(std::uint64_t(it->second.forme) << 1, 3);
+          corps.EcrisEntier(c == p.categories.end() ? 0 : c->second, 2);
+        }
+      }
+    }
     std::uint64_t listesOctets = corps.Taille();
     EcrisElias(corps, p.sens.size());
     for (auto& [mot, sens] : p.sens) {
@@ -422,7 +479,20 @@ void EcrivainDicoGrimoire::Ecris(const kdt::UniChemin& dossierChemin) {
       index.Termine(corps);
     }
     std::uint64_t bloc14 = corps.Taille();
-    blocVide();
+    {
+      // Syllables (vowels of a key) → the numbers of the reversed keys.
+      std::map<std::uint64_t, std::vector<std::uint32_t>> parSyllabes;
+      std::uint32_t rang = 0;
+      for (const auto& [cle, formes] : p.phonetiques) parSyllabes[NombreDeSyllabes(cle)].push_back(rang++);
+      kdt::EcrivainDonneesClefsEntier bloc;
+      for (const auto& [n, nos] : parSyllabes) {
+        kdt::TamponEcriture t;
+        EcrisElias(t, nos.size());
+        for (std::uint32_t no : nos) EcrisElias(t, no);
+        bloc.Ajoute(n, t);
+      }
+      bloc.Termine(corps);
+    }
     std::uint64_t encyclopedie = corps.Taille();
     {
       std::vector<std::u16string> textes = p.infosEncyclopediques;

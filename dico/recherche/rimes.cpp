@@ -1,6 +1,7 @@
 #include "dico/recherche/rimes.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -266,6 +267,223 @@ void ChercheRimesJeInverse(const Structure& s, const RechercheRimes& r, const kd
   }
 }
 
+// ---------------------------------------------------------------- quasi-rhymes
+
+// Every stored key with its normalised form (separators dropped), read once
+// per quasi-rhyme search.
+struct ClesStockees {
+  Formes cles;
+  std::vector<std::u16string> normalisees;
+  explicit ClesStockees(const Structure& s) {
+    s.AutomatePhonetiquesInverses().FormesCommencant(std::u16string_view(), cles, {});
+    normalisees.reserve(cles.size());
+    for (const auto& c : cles) normalisees.push_back(dicophono::ConvertisPhonetiqueSelonOptions(c.Forme, 2).U16());
+  }
+};
+
+bool CommencePar(std::u16string_view n, std::u16string_view e) { return n.substr(0, e.size()) == e; }
+
+// True when the reversal of a sorts before the reversal of b.
+bool ComparePhonetiquesInversees(const kdt::ChaineN& a, const kdt::ChaineN& b) {
+  return std::lexicographical_compare(a.U16().rbegin(), a.U16().rend(), b.U16().rbegin(), b.U16().rend());
+}
+
+// Cuts entries into groups by their last |E| phonemes; a group whose ending
+// shares fewer than 2 phonemes, place by place, with the key's is dropped.
+void GroupeEntreesParFinale(std::vector<EntreeRime> entrees, const kdt::ChaineN& inverseFin,
+                            GroupeRimesImplFR::eTypeRime type, GroupesRimes& sortie) {
+  if (entrees.empty()) return;
+  const kdt::ChaineN K = Inverse(inverseFin.Vue());
+  std::sort(entrees.begin(), entrees.end(),
+            [](const EntreeRime& a, const EntreeRime& b) { return ComparePhonetiquesInversees(a.Phonetique, b.Phonetique); });
+  kdt::ChaineN A;
+  std::vector<EntreeRime> groupe;
+  bool garde = true;
+  auto emet = [&] {
+    if (!groupe.empty() && garde)
+      sortie.push_back(std::make_unique<GroupeRimesImplFR>(std::move(groupe), K, A, type, kdt::ChaineN("")));
+    groupe.clear();
+  };
+  for (auto& e : entrees) {
+    const std::u16string n = dicophono::ConvertisPhonetiqueSelonOptions(e.Phonetique, 2).U16();
+    const kdt::ChaineN T(n.size() >= K.Longueur() ? n.substr(n.size() - K.Longueur()) : n);
+    if (!groupe.empty() && !(T == A)) emet();
+    groupe.push_back(std::move(e));
+    if (!(T == A)) {
+      std::size_t k = 0;
+      for (std::size_t j = 0; j < T.Longueur() && j < K.Longueur(); ++j) k += T[j] == K[j];
+      A = T;
+      garde = k > 1;
+    }
+  }
+  emet();
+}
+
+using Voisinage = bool (*)(char16_t, char16_t);
+bool SourdeSonore(char16_t a, char16_t b) {
+  static constexpr std::u16string_view kPaires = u"pbtdkgszSZ- ";
+  for (std::size_t i = 0; i + 1 < kPaires.size(); i += 2)
+    if ((a == kPaires[i] && b == kPaires[i + 1]) || (a == kPaires[i + 1] && b == kPaires[i])) return true;
+  return a == b;
+}
+
+void ChercheQuasiRimesParTransformation(const ClesStockees& toutes, const RechercheRimes& r, const Structure& s,
+                                        const kdt::ChaineN& inverse, GroupeRimesImplFR::eTypeRime type,
+                                        GroupesRimes& groupes, GroupesRimes& locutions) {
+  const Voisinage voisins = type == GroupeRimesImplFR::kSourdeSonore ? SourdeSonore : SontPhonemesVoisins;
+  Vus vus;
+  for (std::size_t n = inverse.Longueur(); n >= 3; --n) {
+    const std::u16string E = inverse.U16().substr(0, n);
+    if (!dicophono::ContientVoyellePhonetique(E)) continue;
+    Formes nouvelles;
+    for (std::size_t i = 0; i < toutes.cles.size(); ++i) {
+      const std::u16string& N = toutes.normalisees[i];
+      if (N.size() < n || CommencePar(N, E)) continue;
+      bool proche = true;
+      for (std::size_t j = 0; j < n && proche; ++j) proche = N[j] == E[j] || voisins(N[j], E[j]);
+      if (proche && vus.insert(toutes.cles[i]).second) nouvelles.push_back(toutes.cles[i]);
+    }
+    std::vector<EntreeRime> simples, locs;
+    r.CollecteEntreesRimes(s.AutomatePhonetiquesInverses(), s.IndexPhonetiquesInverses(), nouvelles, simples, locs, {},
+                           kdt::ChaineN(""));
+    GroupeEntreesParFinale(std::move(simples), kdt::ChaineN(E), type, groupes);
+    GroupeEntreesParFinale(std::move(locs), kdt::ChaineN(E), type, locutions);
+  }
+}
+
+void ChercheQuasiRimesContenant(const ClesStockees& toutes, const RechercheRimes& r, const Structure& s,
+                                const kdt::ChaineN& inverse, GroupesRimes& groupes, GroupesRimes& locutions) {
+  std::vector<std::u16string> L;
+  for (std::size_t n = inverse.Longueur(); n >= 1; --n) {
+    const std::u16string e = inverse.U16().substr(0, n);
+    if (!dicophono::ContientVoyellePhonetique(e)) break;
+    L.push_back(e);
+  }
+  Vus vus;
+  Formes nouvelles;
+  for (std::size_t i = 0; i < toutes.cles.size(); ++i) {
+    const std::u16string& N = toutes.normalisees[i];
+    if (N.find(inverse.U16()) == std::u16string::npos) continue;
+    if (std::any_of(L.begin(), L.end(), [&](const std::u16string& e) { return CommencePar(N, e); })) continue;
+    if (vus.insert(toutes.cles[i]).second) nouvelles.push_back(toutes.cles[i]);
+  }
+  std::vector<EntreeRime> simples, locs;
+  r.CollecteEntreesRimes(s.AutomatePhonetiquesInverses(), s.IndexPhonetiquesInverses(), nouvelles, simples, locs, {},
+                         kdt::ChaineN(""));
+  const kdt::ChaineN K = Inverse(inverse.Vue());
+  for (auto* liste : {&simples, &locs})
+    for (auto& e : *liste) {
+      kdt::ChaineN fin = e.Phonetique;
+      std::vector<EntreeRime> une;
+      une.push_back(std::move(e));
+      (liste == &simples ? groupes : locutions)
+          .push_back(std::make_unique<GroupeRimesImplFR>(std::move(une), K, fin, GroupeRimesImplFR::kContenant,
+                                                         kdt::ChaineN("")));
+    }
+}
+
+// Types 8 and 9: matches grouped under the ending D they share with the key.
+struct GroupeFinale {
+  kdt::ChaineN C;
+  Formes correspondances;
+};
+
+void EmetGroupesFinales(std::map<kdt::ChaineN, GroupeFinale>& table, const RechercheRimes& r, const Structure& s,
+                        GroupeRimesImplFR::eTypeRime type, GroupesRimes& groupes, GroupesRimes& locutions) {
+  for (auto& [D, g] : table) {
+    std::vector<EntreeRime> simples, locs;
+    r.CollecteEntreesRimes(s.AutomatePhonetiquesInverses(), s.IndexPhonetiquesInverses(), g.correspondances, simples,
+                           locs, {}, kdt::ChaineN(""));
+    if (!simples.empty()) groupes.push_back(std::make_unique<GroupeRimesImplFR>(std::move(simples), g.C, D, type, kdt::ChaineN("")));
+    if (!locs.empty()) locutions.push_back(std::make_unique<GroupeRimesImplFR>(std::move(locs), g.C, D, type, kdt::ChaineN("")));
+  }
+}
+
+std::size_t Egales(std::u16string_view a, std::u16string_view b) {
+  std::size_t k = 0;
+  for (std::size_t j = 0; j < a.size() && j < b.size(); ++j) k += a[j] == b[j];
+  return k;
+}
+
+void ChercheQuasiRimesMemeVoyelle(const ClesStockees& toutes, const RechercheRimes& r, const Structure& s,
+                                  const kdt::ChaineN& inverse, GroupesRimes& groupes, GroupesRimes& locutions) {
+  const std::u16string& R = inverse.U16();
+  std::size_t v = 0;
+  while (v < R.size() && dicophono::GenrePhoneme(R[v]) != 0) ++v;
+  if (v == R.size()) return;
+  const std::u16string F = R.substr(0, v + 1);
+  std::map<kdt::ChaineN, GroupeFinale> table;
+  Vus vus;
+  for (std::size_t x = 0; x < toutes.cles.size(); ++x) {
+    const std::u16string& N = toutes.normalisees[x];
+    if (N.find(R[v]) == std::u16string::npos || CommencePar(N, F)) continue;
+    std::size_t i = 0;
+    while (i < N.size() && dicophono::GenrePhoneme(N[i]) != 0) ++i;
+    if (i == N.size() || N[i] != R[v]) continue;
+    std::size_t a = v, b = i;
+    while (a + 1 < R.size() && b + 1 < N.size() && R[a + 1] == N[b + 1]) ++a, ++b;
+    const std::u16string C = R.substr(0, a + 1), D = N.substr(0, b + 1);
+    const std::size_t k = Egales(C, D);
+    if (k < 2 || std::max(C.size(), D.size()) - k > 1 || (k + 1 == R.size() && R.size() == N.size())) continue;
+    if (!vus.insert(toutes.cles[x]).second) continue;
+    auto [it, nouveau] = table.try_emplace(Inverse(D), GroupeFinale{Inverse(C), {}});
+    it->second.correspondances.push_back(toutes.cles[x]);
+  }
+  EmetGroupesFinales(table, r, s, GroupeRimesImplFR::kMemeVoyelle, groupes, locutions);
+}
+
+void ChercheQuasiRimesMemeConsonne(const ClesStockees& toutes, const RechercheRimes& r, const Structure& s,
+                                   const kdt::ChaineN& inverse, GroupesRimes& groupes, GroupesRimes& locutions) {
+  // The last vowel and the consonant next to it.
+  auto scanne = [](std::u16string_view t, std::size_t& q, std::size_t& v) {
+    bool consonne = false, voyelle = false;
+    for (std::size_t j = 0; j < t.size() && !(consonne && voyelle); ++j) {
+      const int g = dicophono::GenrePhoneme(t[j]);
+      if (g == 0 && !voyelle) v = j, voyelle = true;
+      if ((g == 1 || g == 2) && !consonne) q = j, consonne = true;
+    }
+    return consonne && voyelle;
+  };
+  const std::u16string& R = inverse.U16();
+  std::size_t q = 0, v = 0;
+  if (!scanne(R, q, v)) return;
+  const std::u16string O = R.substr(0, std::max(q, v) + 1);
+  std::map<kdt::ChaineN, GroupeFinale> table;
+  Vus vus;
+  for (std::size_t x = 0; x < toutes.cles.size(); ++x) {
+    const std::u16string& N = toutes.normalisees[x];
+    if (N.find(R[q]) == std::u16string::npos || CommencePar(N, O)) continue;
+    std::size_t i = 0, m = 0;
+    if (!scanne(N, i, m) || N[i] != R[q] || N[m] == R[v] || (v < q) != (m < i)) continue;
+    if (i < m && N.substr(0, m) != R.substr(0, v)) continue;
+    std::size_t b = std::max(i, m), a = std::max(q, v);
+    while (a + 1 < R.size() && b + 1 < N.size() && R[a + 1] == N[b + 1]) ++a, ++b;
+    const std::u16string C = R.substr(0, a + 1), D = N.substr(0, b + 1);
+    const std::size_t k = Egales(C, D);
+    if (k < 2 || (k + 1 == R.size() && R.size() == N.size())) continue;
+    if (!vus.insert(toutes.cles[x]).second) continue;
+    auto [it, nouveau] = table.try_emplace(Inverse(D), GroupeFinale{Inverse(C), {}});
+    it->second.correspondances.push_back(toutes.cles[x]);
+  }
+  EmetGroupesFinales(table, r, s, GroupeRimesImplFR::kMemeConsonne, groupes, locutions);
+}
+
+void AjouteQuasiRimes(StructureRimesImplFR& structure, const Structure& s, const RechercheRimes& r,
+                      const kdt::ChaineN& inverse) {
+  const ClesStockees toutes(s);
+  auto ajoute = [&](auto&& cherche) {
+    GroupesRimes groupes, locutions;
+    cherche(groupes, locutions);
+    structure.AjouteGroupesRimes(std::move(groupes));
+    structure.AjouteGroupesRimesMM(std::move(locutions), true);
+  };
+  for (auto type : {GroupeRimesImplFR::kSourdeSonore, GroupeRimesImplFR::kVoyelleVoisine})
+    ajoute([&](auto& g, auto& l) { ChercheQuasiRimesParTransformation(toutes, r, s, inverse, type, g, l); });
+  ajoute([&](auto& g, auto& l) { ChercheQuasiRimesContenant(toutes, r, s, inverse, g, l); });
+  ajoute([&](auto& g, auto& l) { ChercheQuasiRimesMemeVoyelle(toutes, r, s, inverse, g, l); });
+  ajoute([&](auto& g, auto& l) { ChercheQuasiRimesMemeConsonne(toutes, r, s, inverse, g, l); });
+}
+
 }  // namespace
 
 std::unique_ptr<StructureRimesImplFR> RechercheDicoGrimoireFrancaisPrive::Structure::StructureRimesPourMot(
@@ -284,6 +502,7 @@ std::unique_ptr<StructureRimesImplFR> RechercheDicoGrimoireFrancaisPrive::Struct
     structure->AjouteGroupesRimesMM(std::move(je), false);
     structure->AjouteGroupesRimesMM(std::move(locutions), true);
     if (plus) structure->MetsAPlusDeResultats(true);
+    if (quasi) AjouteQuasiRimes(*structure, *this, r, inverse);
   }
   structure->ConsolideStructure();
   return structure;

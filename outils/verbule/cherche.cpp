@@ -1,23 +1,29 @@
 // verbule cherche [--json] [--max N] [--dossier D] (--joker MOTIF | --prefixe P | --anagramme MOT |
-// --phonetique MOT | --rimes MOT [--limite]): the dictionary searches that list many words. A joker
+// --phonetique MOT | --rimes MOT [--limite] | --avancee REQUETE): the dictionary searches that list many
+// words. A joker
 // pattern takes «?» for one letter and «*» for any run of letters; the prefix
 // search gives the words beginning with P (articles, pronouns and «se » set
 // aside), the anagram search the words spelled with the letters of MOT, the
 // phonetic search the words pronounced as MOT, the rhyme search the words
 // rhyming with MOT by decreasing richness (--limite: single words until 60
-// forms). Phonetic keys come from the spelling rules of the phonetic
-// generator. --max bounds the answers of the joker and prefix searches
+// forms), the advanced search the words a criterion query selects (syntax
+// in dico/recherche/recherche_avancee.h). Phonetic keys come from the
+// spelling rules of the phonetic generator. --max bounds the answers of the
+// joker and prefix searches and the lines shown of an advanced search
 // (default 100, 0: no bound). Exit codes: 0 answers, 1 none, 2 a malformed
 // request, 3 the dictionary cannot be read.
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "dico/formes/info_forme_dico_francais.h"
+#include "dico/recherche/recherche_avancee.h"
 #include "dico/recherche/recherche_phonetique.h"
 #include "dico/recherche/recherches_mots.h"
 #include "dico/recherche/rimes.h"
@@ -31,14 +37,23 @@ namespace {
 
 constexpr char kUsage[] =
     "verbule cherche [--json] [--max N] [--dossier DOSSIER] (--joker MOTIF | --prefixe P | --anagramme MOT | "
-    "--phonetique MOT | --rimes MOT [--limite])";
+    "--phonetique MOT | --rimes MOT [--limite] [--quasi] | --avancee REQUETE)";
 constexpr char kDetails[] =
     "  --joker MOTIF     mots du motif : « ? » une lettre, « * » une suite de lettres (aucune comprise)\n"
     "  --prefixe P       mots commençant par P\n"
     "  --anagramme MOT   mots faits des lettres de MOT (accents et casse à part)\n"
     "  --phonetique MOT  mots prononcés comme MOT\n"
-    "  --rimes MOT       rimes de MOT, de la plus riche à la plus pauvre (--limite : mots seuls, 60 formes)\n"
-    "  --max N           au plus N réponses (joker et préfixe ; 100 par défaut, 0 : sans borne)\n";
+    "  --rimes MOT       rimes de MOT, de la plus riche à la plus pauvre (--limite : mots seuls, 60 formes ;\n"
+    "                    --quasi : aussi les quasi-rimes)\n"
+    "  --avancee REQUETE mots qui satisfont la requête : termes CRITERE OP VALEUR séparés par des blancs (tous\n"
+    "                    doivent valoir), « ou » entre des suites de termes, « non » devant un terme ;\n"
+    "                    critères : mot (= ^= $= *= ~= %=), categorie (nom, verbe, adjectif, adverbe, pronom,\n"
+    "                    determinant, preposition, conjonction, interjection, nompropre), genre (m, f, epicene),\n"
+    "                    nombre (s, p, invariable), graphie (rectifiee, traditionnelle), lettres et syllabes\n"
+    "                    (= != < <= > >= N), rime (= MOT) ; domaine, niveau, origine, frequence : sans données\n"
+    "                    dans le lexique libre ; ex. « categorie=nom genre=f mot$=ette »\n"
+    "  --max N           au plus N réponses (joker et préfixe ; lignes montrées de la recherche avancée ;\n"
+    "                    100 par défaut, 0 : sans borne)\n";
 
 nlohmann::json Forme(const ContextePerso& contexte, const rdico::InfoFormeDico& forme) {
   auto& f = const_cast<rdico::InfoFormeDicoFrancais&>(static_cast<const rdico::InfoFormeDicoFrancais&>(forme));
@@ -48,7 +63,8 @@ nlohmann::json Forme(const ContextePerso& contexte, const rdico::InfoFormeDico& 
           {"mot", f.NoMot},
           {"lemme", f.FormeCanonique.PreteUTF8()},
           {"categorie", f.InfoMot->NoCateg},
-          {"description", description.PreteUTF8()}};
+          {"description", description.PreteUTF8()},
+          {"phonetique", f.ChaineSupplementaire.PreteUTF8()}};
 }
 
 void ImprimeFormes(const nlohmann::json& formes, const char* marge) {
@@ -69,14 +85,22 @@ void ImprimeLisible(const nlohmann::json& sortie) {
     std::printf(" : %zu groupe%s%s\n", sortie["groupes"].size(), sortie["groupes"].size() > 1 ? "s" : "",
                 sortie["plus"].get<bool>() ? " (d'autres rimes existent)" : "");
     for (const auto& g : sortie["groupes"]) {
-      std::printf("  -%s (richesse %u%s%s)\n", g["fin"].get<std::string>().c_str(), g["richesse"].get<unsigned>(),
-                  g["pronom"].get<std::string>().empty() ? "" : ", suivi de ", g["pronom"].get<std::string>().c_str());
+      static const char* const kQuasi[] = {"", "", "", "", "", "quasi-rime : contient la clé",
+                                           "quasi-rime : sourde ou sonore", "quasi-rime : voyelle voisine",
+                                           "quasi-rime : même dernière voyelle", "quasi-rime : même consonne"};
+      const int type = g["type"].get<int>();
+      std::printf("  -%s (richesse %u%s%s%s%s)\n", g["fin"].get<std::string>().c_str(), g["richesse"].get<unsigned>(),
+                  g["pronom"].get<std::string>().empty() ? "" : ", suivi de ", g["pronom"].get<std::string>().c_str(),
+                  type >= 5 && type <= 9 ? ", " : "", type >= 5 && type <= 9 ? kQuasi[type] : "");
       ImprimeFormes(g["formes"], "    ");
     }
     return;
   }
   const auto& formes = sortie["formes"];
-  std::printf(" : %zu réponse%s\n", formes.size(), formes.size() > 1 ? "s" : "");
+  const std::size_t total = sortie.contains("total") ? sortie["total"].get<std::size_t>() : formes.size();
+  std::printf(" : %zu réponse%s", total, total > 1 ? "s" : "");
+  if (total > formes.size()) std::printf(" (%zu montrées)", formes.size());
+  std::printf("\n");
   ImprimeFormes(formes, "  ");
 }
 
@@ -89,9 +113,9 @@ rdico::InfoFormeFR FormeExacte(const rdico::RechercheDicoGrimoireFrancaisPrive::
 }
 
 int Cherche(Hote& h) {
-  bool json = false, limite = false;
+  bool json = false, limite = false, quasi = false;
   long max = 100;
-  std::string dossier, joker, prefixe, anagramme, phonetique, rimes;
+  std::string dossier, joker, prefixe, anagramme, phonetique, rimes, avancee;
   OptionsCommande options("verbule cherche", std::string(kUsage) + kCodeLie, kDetails);
   options.Drapeau("--json", &json)
       .Entier("--max", 0, 1000000000, &max)
@@ -101,25 +125,36 @@ int Cherche(Hote& h) {
       .Valeur("--anagramme", &anagramme)
       .Valeur("--phonetique", &phonetique)
       .Valeur("--rimes", &rimes)
-      .Drapeau("--limite", &limite);
+      .Valeur("--avancee", &avancee)
+      .Drapeau("--limite", &limite)
+      .Drapeau("--quasi", &quasi);
   if (auto code = options.Analyse(h.options.arguments)) return *code;
   const int nbRecherches =
-      !joker.empty() + !prefixe.empty() + !anagramme.empty() + !phonetique.empty() + !rimes.empty();
+      !joker.empty() + !prefixe.empty() + !anagramme.empty() + !phonetique.empty() + !rimes.empty() + !avancee.empty();
   if (nbRecherches != 1)
     return options.Refuse(
-        "une recherche, une seule (--joker, --prefixe, --anagramme, --phonetique ou --rimes), non vide");
-  if (limite && rimes.empty()) return options.Refuse("--limite va avec --rimes");
+        "une recherche, une seule (--joker, --prefixe, --anagramme, --phonetique, --rimes ou --avancee), non vide");
+  if ((limite || quasi) && rimes.empty()) return options.Refuse("--limite et --quasi vont avec --rimes");
   if (dossier.empty()) dossier = (std::filesystem::path(h.options.donnees) / "Dicos").string();
 
   const std::string* requete = !joker.empty()        ? &joker
                                : !prefixe.empty()    ? &prefixe
                                : !anagramme.empty()  ? &anagramme
                                : !phonetique.empty() ? &phonetique
-                                                     : &rimes;
+                               : !rimes.empty()      ? &rimes
+                                                     : &avancee;
   const kdt::ChaineN texte = TexteDeLaCommande("cherche", *requete);
   if (!joker.empty()) {
     const std::string raison = rdico::MotifJokerInvalide(texte);
     if (!raison.empty()) return options.Refuse("motif « " + joker + " » : " + raison);
+  }
+  std::shared_ptr<rdico::CritereRechercheAvancee> arbre;
+  if (!avancee.empty()) {
+    try {
+      arbre = rdico::AnalyseRequeteAvancee(texte);
+    } catch (const rdico::ErreurRequeteAvancee& e) {
+      return options.Refuse(std::string("requête avancée : ") + e.what());
+    }
   }
   ContextePerso contexte;
   try {
@@ -138,6 +173,14 @@ int Cherche(Hote& h) {
     } else if (!anagramme.empty()) {
       nom = "anagramme";
       recherche->DonneMotsAnagrammesAvecListe({texte}, o, formes, nullptr);
+    } else if (arbre) {
+      nom = "avancée";
+      recherche->DonneMotsAvecRechercheAvancee(arbre, {}, formes, nullptr);
+      // Best score first (the richness of a rhyme), then form number.
+      std::stable_sort(formes.begin(), formes.end(), [](const auto& a, const auto& b) {
+        return static_cast<const rdico::InfoFormeDicoFrancais&>(*a).NoAnnexe >
+               static_cast<const rdico::InfoFormeDicoFrancais&>(*b).NoAnnexe;
+      });
     }
     nlohmann::json sortie = {{"recherche", nom ? nom : ""}, {"requete", *requete}};
     const auto& s = recherche->Prive()->DonneStructure();
@@ -160,13 +203,14 @@ int Cherche(Hote& h) {
       } else {
         sortie["recherche"] = "rimes";
         const rdico::InfoFormeFR mot = FormeExacte(s, texte);
-        auto structure = s.StructureRimesPourMot(mot.get(), cles.front(), limite, false, false);
+        auto structure = s.StructureRimesPourMot(mot.get(), cles.front(), limite, quasi, false);
         sortie["plus"] = structure->APlusDeResultats();
         sortie["groupes"] = nlohmann::json::array();
         for (const auto& g : structure->Groupes()) {
           nlohmann::json jg = {{"fin", g->FinGroupe().PreteUTF8()},
                                {"richesse", g->Richesse()},
                                {"pronom", g->TexteAjoute().PreteUTF8()},
+                               {"type", static_cast<int>(g->Type())},
                                {"formes", nlohmann::json::array()}};
           for (const auto& e : g->Entrees())
             for (const auto& f : e.Formes) jg["formes"].push_back(Forme(contexte, *f));
@@ -180,7 +224,11 @@ int Cherche(Hote& h) {
       }
     }
     sortie["formes"] = nlohmann::json::array();
-    for (const auto& f : formes) sortie["formes"].push_back(Forme(contexte, *f));
+    if (arbre) sortie["total"] = formes.size();
+    for (const auto& f : formes) {
+      if (arbre && max != 0 && sortie["formes"].size() >= static_cast<std::size_t>(max)) break;
+      sortie["formes"].push_back(Forme(contexte, *f));
+    }
     if (json)
       std::printf("%s\n", sortie.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     else
@@ -195,4 +243,4 @@ int Cherche(Hote& h) {
 }  // namespace
 
 VERBULE_COMMANDE(cherche, "cherche",
-                 "recherches du dictionnaire : joker, préfixe, anagramme, phonétique, rimes", false, Cherche);
+                 "recherches du dictionnaire : joker, préfixe, anagramme, phonétique, rimes, avancée", false, Cherche);

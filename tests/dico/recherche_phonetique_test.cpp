@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,40 @@ TEST_F(RecherchePhonetique, RimesPronomInverse) {
       }
     }
   EXPECT_TRUE(pronom);
+}
+
+TEST_F(RecherchePhonetique, QuasiRimes) {
+  const auto& s = recherche_->Prive()->DonneStructure();
+  auto chanson = Entree("chanson", 45);
+  ASSERT_TRUE(chanson);
+  const kdt::ChaineN cle("Sâsô");
+  auto r = s.StructureRimesPourMot(chanson.get(), cle, false, true, false);
+  EXPECT_TRUE(r->ContientQuasiRimes());
+  std::set<int> types;
+  for (const auto& g : r->Groupes()) {
+    const int type = g->Type();
+    types.insert(type);
+    if (type == rdico::GroupeRimesImplFR::kContenant) {
+      EXPECT_EQ(g->Entrees().size(), 1u);
+    }
+    if (type >= 6) {
+      // The group's ending shares at least 2 phonemes, place by place, with the key's.
+      const auto& fin = g->FinGroupe();
+      const auto& finCle = g->FinCle();
+      std::size_t k = 0;
+      for (std::size_t j = 0; j < fin.Longueur() && j < finCle.Longueur(); ++j)
+        k += fin[fin.Longueur() - 1 - j] == finCle[finCle.Longueur() - 1 - j] || fin[j] == finCle[j];
+      EXPECT_GE(k, 2u) << fin.PreteUTF8() << " / " << finCle.PreteUTF8();
+    }
+    if (type == 6 || type == 7) {
+      for (const auto& e : g->Entrees()) EXPECT_FALSE(e.Phonetique.TerminePar(g->FinCle())) << e.Phonetique.PreteUTF8();
+    }
+  }
+  EXPECT_TRUE(types.count(0));
+  EXPECT_GT(types.size(), 1u) << "no quasi-rhyme group";
+  // Limited: no quasi-rhyme even when asked.
+  const auto limitee = s.StructureRimesPourMot(chanson.get(), cle, true, true, false);
+  for (const auto& g : limitee->Groupes()) EXPECT_EQ(g->Type(), rdico::GroupeRimesImplFR::kRime);
 }
 
 }  // namespace

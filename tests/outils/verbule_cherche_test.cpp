@@ -25,6 +25,8 @@ TEST(VerbuleCherche, ChaqueRecherche) {
       {"--phonetique vin", "  vingt\t"},
       {"--rimes chanson", "    échanson\t"},
       {"--rimes chanson --limite", "-Sâsô (richesse 4)"},
+      {"--rimes chanson --quasi", "quasi-rime"},
+      {"--max 0 --avancee 'categorie=nom genre=f mot$=ette'", "  fourchette\t"},
   };
   for (const auto& c : cas) {
     const SortieHote r = Hote(c.arguments);
@@ -32,6 +34,7 @@ TEST(VerbuleCherche, ChaqueRecherche) {
     EXPECT_NE(r.sortie.find(c.attendu), std::string::npos) << c.arguments << "\n" << r.sortie;
   }
   EXPECT_EQ(Hote("--joker 'zq?x*'").code, 1);
+  EXPECT_EQ(Hote("--avancee 'domaine=marine'").code, 1);
 }
 
 TEST(VerbuleCherche, Json) {
@@ -63,7 +66,9 @@ TEST(VerbuleCherche, RequetesMalFormees) {
       {"--joker '***'", "motif « *** »"},
       {"--joker 'ch at'", "blanc dans le motif"},
       {"--phonetique '!!'", "aucune lettre"},
-      {"--limite --joker a", "--limite va avec --rimes"},
+      {"--limite --joker a", "--limite et --quasi vont avec --rimes"},
+      {"--avancee 'genre=neutre'", "requête avancée : « genre=neutre » : valeur inconnue"},
+      {"--avancee 'mot=a ou'", "« ou » sans terme"},
       {"--max -1 --joker a", "--max"},
   };
   for (const auto& c : cas) {
