@@ -72,11 +72,11 @@ void DicoUsagerDisque::Ferme() {
 void DicoUsagerDisque::Ouvre(ContextePerso* contexte, const kdt::UniChemin& chemin) {
   if ((fichier_ || formatRefuse) && chemin.Texte() == chemin_) return;
   Ferme();
-  trie.clear();
+  trie.reset();
   chaines.clear();
   entrees.clear();
   zoneSupplementaire.clear();
-  racine = version = 0;
+  version = 0;
   etatFichier = 1;
   chemin_ = chemin.Texte();
   formatRefuse = false;
@@ -92,36 +92,48 @@ void DicoUsagerDisque::Ouvre(ContextePerso* contexte, const kdt::UniChemin& chem
   }
   auto refuse = [&](const std::string& raison) {
     Ferme();
-    trie.clear();
+    trie.reset();
     chaines.clear();
     entrees.clear();
     zoneSupplementaire.clear();
     throw ErreurDicoUsagerDisque(chemin_, raison);
   };
-  auto lisZone = [&](std::vector<std::uint8_t>& zone, std::uint32_t premier, std::uint32_t taille, const char* nom,
-                     int alerte) {
-    if (taille > kTailleMaxZone) refuse(std::string("zone ") + nom + " trop grande");
-    zone.assign(taille, 0);
+  auto lisZone = [&](std::uint8_t* zone, std::uint32_t premier, std::uint32_t taille, const char* nom, int alerte) {
     if (taille == 0) return;
     std::int32_t lus = 0;
     try {
       lus = premier == 0 || premier > 0x7FFFFFFFu
                 ? 0
-                : fichier_->LisChaine(zone.data(), static_cast<std::int32_t>(taille), static_cast<std::int32_t>(premier));
+                : fichier_->LisChaine(zone, static_cast<std::int32_t>(taille), static_cast<std::int32_t>(premier));
     } catch (const AlerteFichBloc&) {
       refuse(std::string("zone ") + nom + " : chaîne de blocs cyclique ou hors du fichier");
     }
     if (lus != static_cast<std::int32_t>(taille))
       refuse(std::string("zone ") + nom + " tronquée (alerte " + std::to_string(alerte) + ")");
   };
+  auto lisVecteur = [&](std::vector<std::uint8_t>& zone, std::uint32_t premier, std::uint32_t taille, const char* nom,
+                        int alerte) {
+    if (taille > kTailleMaxZone) refuse(std::string("zone ") + nom + " trop grande");
+    zone.assign(taille, 0);
+    lisZone(zone.data(), premier, taille, nom, alerte);
+  };
   const std::uint32_t supplementaire = version >= kVersionMax ? Lis32Gros(entete + 48) : 0;
-  if (supplementaire > 0) lisZone(zoneSupplementaire, supplementaire, 1024, "supplémentaire", 104);
-  lisZone(trie, Lis32(entete + 12), Lis32(entete + 16), "du trie", 101);
-  lisZone(chaines, Lis32(entete + 24), Lis32(entete + 28), "des textes", 102);
-  lisZone(entrees, Lis32(entete + 36), Lis32(entete + 40), "des entrées", 103);
-  racine = Lis32(entete + 8);
-  if (trie.size() % 4) refuse("zone du trie d’une taille qui n’est pas un nombre de cellules");
-  if (racine != 0 && racine >= trie.size() / 4) refuse("cellule racine hors du trie");
+  if (supplementaire > 0) lisVecteur(zoneSupplementaire, supplementaire, 1024, "supplémentaire", 104);
+  const std::uint32_t tailleTrie = Lis32(entete + 16);
+  if (tailleTrie > kTailleMaxZone) refuse("zone du trie trop grande");
+  if (tailleTrie % 4) refuse("zone du trie d’une taille qui n’est pas un nombre de cellules");
+  trie = std::make_unique<TrieU>(contexte);
+  try {
+    trie->Alloue(tailleTrie, static_cast<std::int32_t>(Lis32(entete + 20)), 0);
+  } catch (...) {
+    refuse("mémoire insuffisante pour le trie");
+  }
+  trie->tailleAllouee = tailleTrie;
+  lisZone(trie->bloc, Lis32(entete + 12), tailleTrie, "du trie", 101);
+  lisVecteur(chaines, Lis32(entete + 24), Lis32(entete + 28), "des textes", 102);
+  lisVecteur(entrees, Lis32(entete + 36), Lis32(entete + 40), "des entrées", 103);
+  trie->PositionRacine = Lis32(entete + 8);
+  if (trie->PositionRacine != 0 && trie->PositionRacine >= NbCellules()) refuse("cellule racine hors du trie");
   ouvert = true;
 }
 
@@ -156,17 +168,17 @@ kdt::ChaineN DicoUsagerDisque::DonneAttributEntree(std::uint32_t offset, std::ui
 
 std::vector<EntreeUsager> Niveau12DeTRIE::CreeMots() const {
   std::vector<EntreeUsager> sortie;
-  if (!dico_.ouvert || dico_.racine == 0) return sortie;
+  if (!dico_.ouvert || !dico_.trie || dico_.trie->PositionRacine == 0) return sortie;
   std::u16string mot;
-  std::vector<bool> vus(dico_.trie.size() / 4, false);
-  Parcours(dico_.racine, mot, sortie, vus);
+  std::vector<bool> vus(dico_.NbCellules(), false);
+  Parcours(dico_.trie->PositionRacine, mot, sortie, vus);
   return sortie;
 }
 
 void Niveau12DeTRIE::Parcours(std::uint32_t cellule, std::u16string& mot, std::vector<EntreeUsager>& sortie,
                               std::vector<bool>& vus) const {
   if (cellule == 0) return;
-  const std::size_t nb = dico_.trie.size() / 4;
+  const std::size_t nb = dico_.NbCellules();
   if (cellule >= nb) throw ErreurDicoUsagerDisque(dico_.chemin_, "cellule hors du trie");
   if (vus[cellule]) throw ErreurDicoUsagerDisque(dico_.chemin_, "le trie revient sur un de ses nœuds");
   if (mot.size() >= kLongueurMaxMot) throw ErreurDicoUsagerDisque(dico_.chemin_, "mot trop long dans le trie");
@@ -174,7 +186,7 @@ void Niveau12DeTRIE::Parcours(std::uint32_t cellule, std::u16string& mot, std::v
   std::size_t i = cellule;
   auto cell = [&](std::size_t k) {
     if (k >= nb) throw ErreurDicoUsagerDisque(dico_.chemin_, "nœud du trie sans fin");
-    return LisCellule(&dico_.trie[k * 4]);
+    return LisCellule(dico_.trie->bloc + k * 4);
   };
   for (; cell(i).c <= 1; ++i)
     if (cell(i).c == 0) sortie.push_back(CreeMotPourEntree(cell(i).index, mot));

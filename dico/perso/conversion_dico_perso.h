@@ -36,6 +36,7 @@
 
 #include "kdt/chaine.h"
 #include "kdt/chemin.h"
+#include "constantes/ensembles_codes.h"
 #include "kdt/exceptions.h"
 
 class ContextePerso;
@@ -47,6 +48,15 @@ class DicoPersoFichier;
 class ErreurDicoUsagerDisque : public kdt::exceptions::Exception {
  public:
   ErreurDicoUsagerDisque(const std::string& fichier, const std::string& raison);
+};
+
+// The block holding the trie of an opened legacy dictionary (4-byte cells);
+// the walk starts at PositionRacine when it is not 0.
+class TrieU : public GestBloc {
+ public:
+  explicit TrieU(const ContextePerso* contexte) : GestBloc(contexte, 3000, 0, 4, 0, 8) {}
+  std::uint32_t PositionRacine = 0;
+  std::uint32_t Reserve = 2000;  // read by nothing here
 };
 
 // One legacy file opened and loaded.
@@ -67,8 +77,9 @@ class DicoUsagerDisque {
   bool formatRefuse = false;
   std::uint16_t etatFichier = 0;  // 0 folder unreadable, 1 file absent, 2 open
   std::uint32_t version = 0;
-  std::uint32_t racine = 0;
-  std::vector<std::uint8_t> trie, chaines, entrees, zoneSupplementaire;
+  std::unique_ptr<TrieU> trie;  // with the root cell; null until loaded
+  std::vector<std::uint8_t> chaines, entrees, zoneSupplementaire;
+  std::size_t NbCellules() const { return trie ? trie->tailleAllouee / 4 : 0; }
 
   // The text of attribute `code` (9-12, 2739, 2927) of the entry at
   // `offset`; the null string when it has none.

@@ -137,6 +137,8 @@ class InfoFormeCanoniqueDicoPersoFR : public InfoFormeCanoniqueDicoPerso {
   // value of an exchange key (XML) or column (tabulated).
   template <class Valeur>
   void ImporteDepuisIntermediaire(Valeur valeur, bool estXML);
+  // The import appends to the forms: an imported word starts without any.
+  void ViderFormesFlechiesPourImport() { formesFlechies_.clear(); }
 
   void MetsTitreDefinition(const kdt::ChaineN& t) { MetsChaineDuTrait(kTraitTitreDefinition, t); }
   kdt::ChaineN TitreDefinition() const { return ChaineDuTrait(kTraitTitreDefinition); }

@@ -34,9 +34,12 @@ struct GraphieDicoPerso {
 };
 // Every spelling of `graphies` found at a word start of `texte` and ending at
 // a word end, ignoring case, longest first at each start, into `resultats`
-// (emptied first).
+// (emptied first). With `triees` the spellings are sorted (stably) by their
+// lower-cased first character (TrieGraphiesDicoPerso), and only those of the
+// character at each start are tried.
 void ChercheGraphiesDansTexte(const kdt::ChaineN& texte, const std::vector<GraphieDicoPerso>& graphies,
-                              std::vector<ResultatDicoPerso>& resultats);
+                              std::vector<ResultatDicoPerso>& resultats, bool triees = false);
+void TrieGraphiesDicoPerso(std::vector<GraphieDicoPerso>& graphies);
 
 // The canonical form of a personal word: its text, its personal category,
 // the dictionary category it reads as, and whether it belongs to a

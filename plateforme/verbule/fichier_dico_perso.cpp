@@ -135,11 +135,12 @@ void DicoPersoFichier::Reindexe() {
     ajoute(m->Forme(), std::nullopt);
     for (const auto& f : m->FormesFlechies()) ajoute(f.Forme(), f.Type());
   }
+  TrieGraphiesDicoPerso(graphies_);
 }
 
 void DicoPersoFichier::DonneMots(const kdt::ChaineN& texte, const OptionsRechercheDico&,
                                  std::vector<ResultatDicoPerso>& resultats) const {
-  ChercheGraphiesDansTexte(texte, graphies_, resultats);
+  ChercheGraphiesDansTexte(texte, graphies_, resultats, true);
 }
 
 bool DicoPersoFichier::DonneFormeCanonique(std::int32_t noMot, FormeCanoniqueDicoPerso& sortie) const {

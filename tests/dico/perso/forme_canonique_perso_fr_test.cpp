@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 using rdico::InfoFormeCanoniqueDicoPersoFR;
@@ -208,6 +209,22 @@ TEST(FormeCanoniquePersoFR, ExportEtImport) {
   glacer.DonneFlexionsExportees(liste, groupe);
   ASSERT_EQ(liste.size(), 1u);
   EXPECT_EQ(liste[0].texte.PreteUTF8(), "aimer");
+  // Importing: the XML keys or the tabulated columns, then the reference form.
+  auto importe = Mot("zorglub");
+  importe.ViderFormesFlechiesPourImport();
+  const std::map<std::string, std::string> xml = {{"ms", "blurp"}, {"mp", "blurps"}};
+  importe.ImporteDepuisIntermediaire(
+      [&](const kdt::ChaineN& cle, int) {
+        const auto it = xml.find(cle.PreteUTF8());
+        return it == xml.end() ? kdt::ChaineN(u"") : kdt::ChaineN(it->second);
+      },
+      true);
+  EXPECT_EQ(Formes(importe), "1:blurp 2:blurps");
+  EXPECT_EQ(importe.Forme().PreteUTF8(), "blurp");
+  auto verbeImporte = Mot("zlancer", kCategPersoVerbe);
+  verbeImporte.ImporteDepuisIntermediaire(
+      [](const kdt::ChaineN&, int colonne) { return kdt::ChaineN(colonne == 0 ? "aimer" : ""); }, false);
+  EXPECT_EQ(NoModeleConjugaison(verbeImporte), 8u);
   // Prefixes: a final hyphen is refused.
   int alerte = 0;
   EXPECT_FALSE(Mot("zorg-", kCategPersoPrefixe).EstUneConfigLegale(&alerte));
