@@ -62,16 +62,6 @@ bool SArbre::EstDeterminantTrait1066MemeNombre(int) {
   return false;
 }
 
-bool SArbre::EstDependantGauche122EtCategNoeudLie254() {
-  VERBULE_A_ECRIRE(SArbre::EstDependantGauche122EtCategNoeudLie254);
-  return false;
-}
-
-bool SArbre::ADeterminantTrait1072() {
-  VERBULE_A_ECRIRE(SArbre::ADeterminantTrait1072);
-  return false;
-}
-
 bool SArbre::EstDependantGauche122EtTrait1418() {
   VERBULE_A_ECRIRE(SArbre::EstDependantGauche122EtTrait1418);
   return false;

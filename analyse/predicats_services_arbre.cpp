@@ -1,6 +1,6 @@
 // What the shared predicates read of a node: its inflection information,
 // gender, number, person and moods, taken from its head word (and its
-// auxiliary), and its introducer.
+// auxiliary), its introducer and its determiner.
 #include "analyse/sarbre.h"
 #include "analyse/preverifications_services.h"
 #include "mots/mot.h"
@@ -8,6 +8,14 @@
 
 bool SArbre::AInfoFlexion(std::uint16_t code) { return mot && mot->DonneInfoFlexion(code); }
 bool SArbre::AInfoFlexionSauf(std::uint16_t code) { return mot && mot->AInfoFlexionSauf(code); }
+bool SArbre::ADeterminantTrait1072() {
+  SArbre* d = DonneDependantGauche(122);
+  return d && d->ATrait(1072);
+}
+bool SArbre::EstDependantGauche122EtCategNoeudLie254() {
+  SArbre* d = DonneDependantGauche(122);
+  return d && d->DonneCategorie() == 254;
+}
 
 bool SArbre::MotADrapeauMorpho4(bool seul) {
   return mot && mot->EstDrapeauMorpho4() && (seul || !DonneDependantGauche(242));

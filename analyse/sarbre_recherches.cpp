@@ -664,6 +664,10 @@ SArbre* SArbre::ChercheDependantRecursif(std::uint16_t r) {
   return EnProfondeur(this, Parcours::kTous, Sauts{}, true, [&](const LienArbre& l) { return Relation(l, r); });
 }
 SArbre* SArbre::ChercheDependantRecursifBis(std::uint16_t r) { return ChercheDependantRecursif(r); }
+SArbre* SArbre::ChercheDependantGaucheRecursif(bool (*test)(SArbre*)) {
+  return EnProfondeur(this, Parcours::kGaucheEnOrdre, Sauts{}, true,
+                      [&](const LienArbre& l) { return l.dependant && test(l.dependant); });
+}
 SArbre* SArbre::ChercheDependantDroiteEnProfondeur(std::uint16_t r) {
   return EnProfondeur(this, Parcours::kDroiteDepuisFin, Sauts{}, true, [&](const LienArbre& l) { return Relation(l, r); });
 }

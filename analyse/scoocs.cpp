@@ -1,4 +1,5 @@
 #include "analyse/scoocs.h"
+#include "analyse/veto_cooc.h"
 
 #include <bit>
 #include <cstring>
@@ -196,7 +197,6 @@ bool SCoocs::Egal(const SCoocs* a, const SCoocs* b) {
 SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete, SArbre* dependant, int genre,
                                 std::uint16_t categorieDependant, bool teteAGauche, std::uint16_t codeRegle, Tas& tas,
                                 bool surPlace, int mode, const EtatConditionCooc* reference) {
-  (void)categorieDependant;
   if (!etat || !etat->dico || !etat->conditionsEnAttente) return nullptr;
   // 1. The complement places are taken in order.
   if (genre == 12 && !(etat->relationsTrouvees & Bit16(6))) return nullptr;
@@ -212,7 +212,11 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete
   ResultatCooc relation;
   std::uint16_t r1 = 0, r2 = 0;
   if (!dico->VerifieRelationMot(ctx, d, e, dependant, tete, codeRegle, &r1, &r2, &relation)) return nullptr;
-  // 5. The per-category veto table is consulted by the veto tests (not here).
+  // 5. The per-category veto test of the rule's dependent category and side.
+  if (mode == 0)
+    if (TestVetoCooc veto = DonneTestVetoCooc(categorieDependant, teteAGauche);
+        veto && !veto(ctx, tete, dependant, static_cast<std::uint16_t>(d)))
+      return nullptr;
   // 6. Set-up.
   std::uint8_t figeAvant = ctx->fige;
   const std::uint16_t trouvees = etat->relationsTrouvees | Bit16(genre) | Bit16(e);

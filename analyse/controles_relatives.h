@@ -1,0 +1,49 @@
+// Checks of a relative clause or clause complement (relation 271) against
+// its antecedent: a noun group, a pronoun or a proper noun. Each takes the
+// parser's context, the antecedent and the clause; a check answers true for
+// an acceptable pair (those named Refuse… answer true to refuse) and may
+// lower the context's `poids`. Read-only on the trees; the parser's thread.
+// The checks not written yet have least bodies in
+// controles_relatives_a_ecrire.cpp.
+#pragma once
+
+#include <cstdint>
+
+class ContexteAnalyse;
+class SArbre;
+
+// ---- Not written yet (controles_relatives_a_ecrire.cpp): refuse nothing, accept unchanged ----
+// Every rule of 271: the pair of the antecedent and a simple clause.
+bool VerifiePaireSimple(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+// Clauses 454, 480, 488, 698, 476, 479 of a noun (true refuses).
+bool RefuseRelativeDeNom(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+// The relative clause refers to the antecedent rather than to its complement.
+bool VerifieRelativeDeLAntecedent(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+// Clauses 453 (true refuses).
+bool RefuseRelative453(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+// Clauses 483, 484, 495, 497 («duquel»): the refusals (true refuses) and the weighing.
+bool RefuseRelativeDuquel(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+bool VerifieRelativeDuquel(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+// Clauses 485, 494, 496 (true refuses).
+bool RefuseRelative485(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+// A demonstrative antecedent (category 120) of a relative clause.
+bool VerifieDemonstratifAvecRelative(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+// Pronoun antecedents (615, 121, 109): the refusals (true refuses), the
+// check of the clause and the weighing (always true).
+bool RefuseRelativeDePronom(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+bool VerifieDemonstratifAvecProposition(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+bool PenaliseRelativeDePronom(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
+// A place node (information 1645, 1692, 1532 or 1774) after a preposition of place.
+bool EstLieuApresPreposition(SArbre* noeud);
+// The node's word admits `autre` under the government frame `code`
+// (0: the frame its word selects), strictly or not, for the kind and
+// construction given.
+bool AdmetRegimeCode(SArbre* noeud, std::uint16_t code, SArbre* autre, bool strict, int sorte,
+                     std::uint16_t construction);
+
+// ---- Proper-noun antecedents ------------------------------------------------------------------
+// The node's word is a proper noun (68) with place information 1524, 1647 or 1811.
+bool EstNomPropreAvecInfoLieu(SArbre* noeud);
+// False without inflection information 1645; otherwise true, lowering the
+// weight to 85 % (108/128) without information 1783.
+bool PenaliseNomPropreSansInfo1783(ContexteAnalyse* contexte, SArbre* noeud);

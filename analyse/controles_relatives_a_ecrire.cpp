@@ -1,0 +1,56 @@
+// Least bodies of the relative-clause checks: refuse nothing, accept unchanged.
+#include "analyse/controles_relatives.h"
+#include "kdt/a_ecrire.h"
+
+bool VerifiePaireSimple(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePaireSimple);
+  return true;
+}
+bool RefuseRelativeDeNom(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseRelativeDeNom);
+  return false;
+}
+bool VerifieRelativeDeLAntecedent(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeDeLAntecedent);
+  return true;
+}
+bool RefuseRelative453(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseRelative453);
+  return false;
+}
+bool RefuseRelativeDuquel(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseRelativeDuquel);
+  return false;
+}
+bool VerifieRelativeDuquel(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeDuquel);
+  return true;
+}
+bool RefuseRelative485(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseRelative485);
+  return false;
+}
+bool VerifieDemonstratifAvecRelative(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDemonstratifAvecRelative);
+  return true;
+}
+bool RefuseRelativeDePronom(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseRelativeDePronom);
+  return false;
+}
+bool VerifieDemonstratifAvecProposition(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDemonstratifAvecProposition);
+  return true;
+}
+bool PenaliseRelativeDePronom(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseRelativeDePronom);
+  return true;
+}
+bool EstLieuApresPreposition(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstLieuApresPreposition);
+  return false;
+}
+bool AdmetRegimeCode(SArbre*, std::uint16_t, SArbre*, bool, int, std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::AdmetRegimeCode);
+  return false;
+}
