@@ -130,10 +130,6 @@ bool SontAdverbesTrait3597(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstDoubletDeGenre(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDoubletDeGenre);
-  return true;
-}
 
 bool ContexteAnalyse::EstModifiableParAdverbe(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstModifiableParAdverbe);

@@ -14,6 +14,9 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
 #include "kdt/serialiseurs.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
 #include "verbule/generateur_phonetique.h"
 
 namespace rdico {
@@ -191,6 +194,39 @@ std::uint8_t NombreDeLettres(std::u16string_view forme) {
 bool ConvientAOrthographeActive(const InfoFormeDicoFrancais& f, const ContextePerso* contexte) {
   if ((f.Info & 3) == 3) return true;
   return ((f.Info & 2) != 0) == (DonneModeOrthographe(contexte) == 2);
+}
+
+bool ConvientAuChoixOrthographe(const InfoFormeDicoFrancais& f, const ContextePerso* contexte) {
+  return DonneChoixRectification(contexte) == 2 || ConvientAOrthographeActive(f, contexte);
+}
+
+bool ARegionalismeActif(const InfoFormeDicoFrancais& f, const ContextePerso* contexte) {
+  const auto* reglages = contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+  const std::int32_t r = reglages ? reglages->Entier(reglages_fr::pos::kAuteurRegion) : 0;
+  if (!f.InfoMot) return false;
+  auto a = [&](std::uint16_t code) {
+    return std::any_of(f.InfoMot->Attributs.begin(), f.InfoMot->Attributs.end(),
+                       [&](const EntreeAttribut& e) { return e.Code == code; });
+  };
+  static constexpr std::uint16_t kCodes[] = {56,  57,  58,   105,  106,  107,  108,  111,
+                                             112, 3153, 3159, 3167, 3168, 3172, 3539, 4289};
+  for (std::uint16_t code : kCodes) {
+    if (!a(code)) continue;
+    switch (code) {
+      case 106: case 108: case 3159: case 3172:
+        if (r == 3) return true;
+        break;
+      case 3153:
+        if (r != 3) return true;
+        break;
+      case 3167:
+        if (a(3168) || r == 3) return true;
+        break;
+      default:
+        return true;
+    }
+  }
+  return false;
 }
 
 kdt::ChaineN CritereSimpleRechercheAvancee::ValeurTexte() const {

@@ -178,6 +178,11 @@ class OperateurRechercheAvanceeFR : public OperateurRechercheAvancee {
 // Whether a form's spelling suits the active spelling (rectified or
 // traditional): a form of both spellings always does.
 bool ConvientAOrthographeActive(const InfoFormeDicoFrancais& forme, const ContextePerso* contexte);
+// The same, or the user accepts both spellings.
+bool ConvientAuChoixOrthographe(const InfoFormeDicoFrancais& forme, const ContextePerso* contexte);
+// Whether a regional mark of the word applies to the user's region
+// (reglages.auteur.region; 3 Québec/Canada).
+bool ARegionalismeActif(const InfoFormeDicoFrancais& forme, const ContextePerso* contexte);
 
 // Scans of the advanced-search blocks (0 <, 1 <=, 2 =, 3 >=, 4 >, 5 != of
 // the key against the value): the equal key first, then the lower keys

@@ -7,6 +7,7 @@
 
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/formes/liste_resultats.h"
+#include "dico/recherche/recherche_avancee.h"
 #include "dico/recherche/recherche_phonetique.h"
 #include "dico/recherche/recherches_mots.h"
 #include "dico/recherche_dico_grimoire_francais.h"
@@ -169,6 +170,8 @@ class RechercheRimes {
 
   bool Retenue(InfoFormeDicoFrancais& f, const std::vector<std::uint8_t>& filtre) const {
     if (f.InfoMot->NoCateg == kCategPrefixe) return false;
+    if (ARegionalismeActif(f, s_.DonneContextePerso())) return false;
+    if (!ConvientAuChoixOrthographe(f, s_.DonneContextePerso())) return false;
     if (!f.EstInfoMotBit(2) && !f.EstInfoMotBit(10)) return false;
     if (f.Forme.TerminePar(kdt::ChaineN(u"\u2019")) && f.TrouveAttribut(kAttributApostrophe, nullptr)) return false;
     if (exclus_.count(f.DonneNoMotRepresentant())) return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commun/dico_construit_test.h"
+#include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche/recherche_avancee.h"
 #include "kdt/donnees_indexees.h"
 #include "kdt/serialiseurs.h"
@@ -133,6 +134,26 @@ TEST(RequeteAvancee, ClefsDesBlocs) {
   EXPECT_EQ(rdico::ClasseCategorieGrammaticale(180), 0);  // punctuation: no class
   EXPECT_EQ(rdico::NombreDeSyllabes(u"pom de tèr"), 3);
   EXPECT_EQ(rdico::NombreDeLettres(u"pomme-de-terre"), 12);
+}
+
+TEST(RequeteAvancee, RegionalismesEtGraphies) {
+  // Without settings the region is none (not Québec/Canada) and both
+  // spellings are accepted.
+  struct Cas {
+    std::vector<std::uint16_t> codes;
+    bool actif;
+  } cas[] = {{{}, false}, {{56}, true}, {{106}, false}, {{3153}, true}, {{3167}, false},
+             {{3167, 3168}, true}, {{106, 4289}, true}, {{999}, false}};
+  for (const auto& c : cas) {
+    rdico::InfoFormeDicoFrancais f;
+    for (std::uint16_t code : c.codes) f.InfoMot->Attributs.push_back({code, 0, {}});
+    EXPECT_EQ(rdico::ARegionalismeActif(f, nullptr), c.actif) << testing::PrintToString(c.codes);
+  }
+  rdico::InfoFormeDicoFrancais rectifiee;
+  rectifiee.Info = 2;
+  EXPECT_TRUE(rdico::ConvientAuChoixOrthographe(rectifiee, nullptr));
+  rectifiee.Info = 3;
+  EXPECT_TRUE(rdico::ConvientAOrthographeActive(rectifiee, nullptr));
 }
 
 class RechercheAvancee : public DicoConstruitTest {
