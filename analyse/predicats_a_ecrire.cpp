@@ -537,11 +537,6 @@ bool SArbre::EstEntreDependants173Et174() {
   return false;
 }
 
-bool ContexteAnalyse::EvalueComplementsDroits(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementsDroits);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueVerbeAvecPronomsComplements(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeAvecPronomsComplements);
   return false;
