@@ -275,8 +275,9 @@ void RechercheDicoGrimoireFrancais::DonneMotsCommencantAvecListe(const std::vect
   GroupePrefixesParCategorie(debuts, parCategorie);
   GroupesFormesParMot groupes(113);
   groupes.max_load_factor(0.8f);
-  for (const auto& [categorie, prefixes] : parCategorie) {
-    for (const kdt::ChaineN& p : prefixes) {
+  for (const auto& entree : parCategorie) {
+    const auto categorie = entree.first;
+    for (const kdt::ChaineN& p : entree.second) {
       Formes items;
       s.AutomateFormes().FormesCommencant(p.Vue(), items, o);
       const std::vector<kdt::ChaineN> jetonsPrefixe = JetonsSansSeparateurPourRechercheDicos(p);

@@ -76,7 +76,7 @@ class StructureRimesImplFR {
   bool ContientQuasiRimes() const { return quasi_; }
 
  private:
-  const ContextePerso* contexte_;
+  [[maybe_unused]] const ContextePerso* contexte_;
   GroupesRimes groupes_;
   GroupesRimes groupesLocutions_;
   bool quasi_;
