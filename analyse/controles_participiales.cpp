@@ -8,7 +8,10 @@
 
 namespace {
 
-bool EstDeuxPoints(Mot* m) { return m->DonneChaine() == kdt::ChaineN(":"); }
+bool EstDeuxPoints(Mot* m) {
+  static const kdt::ChaineN deuxPoints(":");
+  return m->DonneChaine() == deuxPoints;
+}
 
 }  // namespace
 

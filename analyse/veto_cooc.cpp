@@ -14,6 +14,15 @@ namespace {
 // Test 0 and test 1 of every slot; empty until the fill.
 std::array<std::array<TestVetoCooc, 2>, kNbCasesVetoCooc> gTableVetoCooc{};
 
+// The slot of every 10-bit category, computed once by the fill so that an
+// attachment reads its test without searching the lists (294 until then).
+constexpr std::size_t kNbCategories = 1024;
+std::array<std::uint16_t, kNbCategories> gCaseParCategorie = [] {
+  std::array<std::uint16_t, kNbCategories> t{};
+  t.fill(294);
+  return t;
+}();
+
 template <std::size_t N>
 int PositionDans(const std::array<std::uint16_t, N>& liste, std::uint16_t c) {
   for (std::size_t i = 0; i < N; ++i)
@@ -31,6 +40,8 @@ std::uint16_t DonneIndiceVetoCategorie(std::uint16_t categorie) {
 }
 
 void InitialiseTableVetoCooc() {
+  for (std::size_t c = 0; c < kNbCategories; ++c)
+    gCaseParCategorie[c] = DonneIndiceVetoCategorie(static_cast<std::uint16_t>(c));
   for (const LigneVetoCooc& l : kLignesVetoCooc) {
     auto& cases = gTableVetoCooc[DonneIndiceVetoCategorie(l.categorie)];
     cases[0] = l.avant;
@@ -39,7 +50,8 @@ void InitialiseTableVetoCooc() {
 }
 
 TestVetoCooc DonneTestVetoCooc(std::uint16_t categorie, bool apres) {
-  return gTableVetoCooc[DonneIndiceVetoCategorie(categorie)][apres ? 1 : 0];
+  if (categorie >= kNbCategories) return nullptr;
+  return gTableVetoCooc[gCaseParCategorie[categorie]][apres ? 1 : 0];
 }
 
 bool VetoCoocRefuseToujours(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) { return false; }

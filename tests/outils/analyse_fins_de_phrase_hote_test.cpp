@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "lance_hote.h"
+#include "analyse_phrases_hote.h"
 
 namespace {
 
@@ -40,20 +40,12 @@ TEST(AnalyseFinsDePhrase, PhrasesCloses) {
       {"Il dort ?", "?", 238},
       {"Tu viens !", "!", 238},
   };
-  const auto fichier =
-      std::filesystem::temp_directory_path() / ("analyse_fins_" + std::to_string(getpid()) + ".txt");
-  {
-    std::ofstream f(fichier);
-    for (const Cas& c : cas) f << c.phrase << "\n";
-  }
-  const auto r = LanceHote("analyse --json --fichier " + fichier.string(), false);
-  std::filesystem::remove(fichier);
-  ASSERT_EQ(r.code, 0) << r.sortie;
-  std::istringstream lignes(r.sortie);
-  std::string ligne;
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_fins");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
   std::size_t i = 0;
-  while (std::getline(lignes, ligne) && i < cas.size()) {
-    const auto j = nlohmann::json::parse(ligne);
+  for (const auto& j : r.segments) {
     const Cas& c = cas[i++];
     ASSERT_FALSE(j["arbre"].is_null()) << c.phrase;
     EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase << "\n" << j["arbre"].dump();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "lance_hote.h"
+#include "analyse_phrases_hote.h"
 
 namespace {
 
@@ -67,19 +67,12 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"en France", "France", 244, "en"},          // preposition before a group
       {"Il vient, puis il part.", "part", 322, ","},     // comma before a clause
   };
-  const auto fichier = std::filesystem::temp_directory_path() / ("analyse_liens_" + std::to_string(getpid()) + ".txt");
-  {
-    std::ofstream f(fichier);
-    for (const Cas& c : cas) f << c.phrase << "\n";
-  }
-  const auto r = LanceHote("analyse --json --fichier " + fichier.string(), false);
-  std::filesystem::remove(fichier);
-  ASSERT_EQ(r.code, 0) << r.sortie;
-  std::istringstream lignes(r.sortie);
-  std::string ligne;
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_liens");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
   std::size_t i = 0;
-  while (std::getline(lignes, ligne) && i < cas.size()) {
-    const auto j = nlohmann::json::parse(ligne);
+  for (const auto& j : r.segments) {
     ASSERT_FALSE(j["arbre"].is_null()) << cas[i].phrase;
     const Cas& c = cas[i];
     if (c.tete)

@@ -1,0 +1,34 @@
+// Runs `verbule analyse --json` on sentences written to a file, one a line,
+// for the command-line tests that look at the chosen trees.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+struct AnalysesHote {
+  SortieHote hote;                       // the host's exit code and output
+  std::vector<nlohmann::json> segments;  // one parsed object per output line
+};
+
+inline AnalysesHote AnalysePhrasesEnJson(const std::vector<std::string>& phrases, const std::string& nom) {
+  const auto fichier = std::filesystem::temp_directory_path() / (nom + "_" + std::to_string(getpid()) + ".txt");
+  {
+    std::ofstream f(fichier);
+    for (const std::string& p : phrases) f << p << "\n";
+  }
+  AnalysesHote r{LanceHote("analyse --json --fichier " + fichier.string(), false), {}};
+  std::filesystem::remove(fichier);
+  if (r.hote.code != 0) return r;
+  std::istringstream lignes(r.hote.sortie);
+  for (std::string ligne; std::getline(lignes, ligne) && r.segments.size() < phrases.size();)
+    r.segments.push_back(nlohmann::json::parse(ligne));
+  return r;
+}
