@@ -115,6 +115,8 @@ std::uint8_t DonneNombreMotVariable(SArbre* noeud);
 bool ArbreEstInfoFlexionGroupe582Filtree(SArbre* noeud, bool option);
 bool EstLaSansMorpho4(SArbre* noeud);
 bool EstAdverbeIncidentEnTete(SArbre* noeud);
+// «plus», «moins», a word of trait 1009, or «loin» right after «pas».
+bool EstComparatifDeQuantite(SArbre* noeud);
 int DonneProprieteVerbale(Mot* mot);
 bool EstDontFiable(Mot* mot);
 bool EstRelatifIntroducteur(Mot* mot);

@@ -2656,11 +2656,6 @@ bool Maman::ParentEstFeteAvecComplement() {
 
 // ---- Other lexical and structural predicates ----
 
-bool ArbreEstMotPlusAdvComparOuMoinsAdvCompar(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotPlusAdvComparOuMoinsAdvCompar);
-  return false;
-}
-
 bool ArbreEstMotPlusAdvCompar(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMotPlusAdvCompar);
   return false;

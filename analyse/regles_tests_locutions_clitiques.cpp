@@ -1,5 +1,17 @@
 #include "analyse/regles_tests.h"
 
+#include "analyse/controles.h"
+#include "analyse/predicats_autres_structures.h"
+#include "analyse/regles_tests_locutions_clitiques.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "mots/mot.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
+
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleApproximationApresNom)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleApproximationDuNombre)
@@ -23,16 +35,7 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuParticipe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipeDetacheEnTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionNumeralDe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionDeterminantDe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionQueDe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionAdjectifDe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionHorsACeQue)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionNomQue)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionACeQue)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionPourquoi)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionPronomQue)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionAdverbeDe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAdjectifsApposes)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleMinutesDeLHeure)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatifAvantVerbe)
@@ -49,3 +52,89 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleClitique108AvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleLuiApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleClitique108ApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleQueConjonctif)
+
+// ---- Relation 170: the word that completes a locution ------------------------------------------
+
+namespace {
+
+bool EstMotFixe(SArbre* n, NoMotFixe f) { return EstMotDuNoeud(n, f); }
+
+bool EstNomMemeEtendue(Mot* m, void*) { return EstCategNom45(m); }
+bool EstInterjection1665MemeEtendue(Mot* m, void*) { return EstCategInterjectionEtInfoFlexion1665(m); }
+
+}  // namespace
+
+bool ArbreEstMotPlusAdvComparOuMoinsAdvCompar(SArbre* n) {
+  return EstMotFixe(n, MotFixePlusAdvCompar) || EstMotFixe(n, MotFixeMoinsAdvCompar);
+}
+
+bool EstComparatifDeQuantite(SArbre* n) {
+  if (ArbreEstMotPlusAdvComparOuMoinsAdvCompar(n) || n->ATrait(1009)) return true;
+  return EstMotFixe(n, MotFixeLoin) && n->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(MotFixePasAdvNeg); });
+}
+
+bool RegleLocutionACeQue(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  return EstMotFixe(tete, MotFixeACe) || EstMotFixe(tete, MotFixeDeCe);
+}
+
+bool RegleLocutionHorsACeQue(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  return !EstMotFixe(tete, MotFixeACe) && !EstMotFixe(tete, MotFixeDeCe);
+}
+
+bool RegleLocutionDeterminantDe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return tete->EstImmediatementAvant(dependant, false);
+}
+
+bool RegleLocutionNumeralDe(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  if (!tete->DependantsTousParmiCodes(false, {202, 245, 194, 16, 116, 255, 264})) return false;
+  return tete->DonneCategorie() != 75 || tete->DonneDependant(202);
+}
+
+bool RegleLocutionNomQue(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  if (tete->ATraitSyntaxique(53) || !tete->ATrait(2030)) return false;
+  if (!tete->DependantsTousParmiCodes(false, {122, 99, 151, 245})) return false;
+  SArbre* determinant = tete->DonneDependant(122);
+  if (!determinant || !(determinant->ATrait(1066) || determinant->ATrait(1068)) || !tete->DonneDependantDroite(99))
+    return false;
+  if (SArbre* r151 = tete->DonneDependantGauche(151); r151 && !r151->DependantsTousParmiCodes(false, {32}))
+    return false;
+  if (tete->ATraitSyntaxique(82)) c->EnleveTrait(82);
+  return true;
+}
+
+bool RegleLocutionQueDe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  c->categorieResultat = EstMotFixe(tete, MotFixeQueDet) ? 255 : 61;
+  return tete->EstImmediatementAvant(dependant, false);
+}
+
+bool RegleLocutionAdjectifDe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->mot && tete->mot && dependant->mot->DonneDebut() < tete->mot->DonneFin()) return false;
+  if (ACategorieDeMot(tete, 51)) {
+    if (!tete->ATrait(2083)) return false;
+  } else if (ACategorieDeMot(tete, 45)) {
+    if (!tete->AAutreLectureMemeEtendue(EstInterjection1665MemeEtendue, nullptr) && !tete->ATrait(334) &&
+        !(tete->ATrait(4092) && EstRegionQuebecCanada(c->contextePerso)))
+      return false;
+  } else if (!ACategorieDeMot(tete, 1) || !tete->AInfoFlexionSauf(1665) ||
+             tete->AAutreLectureMemeEtendue(EstNomMemeEtendue, nullptr)) {
+    return false;
+  }
+  const bool drole = EstMotFixe(tete, MotFixeDrole);
+  if (Mot* m = tete->TrouveMotPrecedent(EstCategDeterminant53)) {
+    if (!drole && m->ATrait(1066) && !m->ATrait(1068) && !m->ATrait(1064)) c->MultipliePoids(108);
+  } else if (!drole || !tete->TrouveMotPrecedent(EstCategPrepositionDeSaufOrigine1A5)) {
+    return false;
+  }
+  return true;
+}
+
+bool RegleLocutionAdverbeDe(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  if (tete->DonneCategorie() == 36) c->BloqueTrait(17);
+  return EstComparatifDeQuantite(tete);
+}
+
+bool RegleLocutionPronomQue(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  if (tete->DonneCategorie() == 131) c->EnleveTrait(7);
+  if (tete->DonneCategorie() == 35 && !EstMotFixe(tete, MotFixeSeulement)) return false;
+  return tete->EstSansDependantPropre(false);
+}

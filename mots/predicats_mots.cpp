@@ -9,6 +9,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
@@ -61,3 +62,5 @@ bool EstPronomCe(Mot* m) {
          (m->EstMotFixe(487) && m->DonneGenre() == 1 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2());
 }
 
+
+bool EstCategInterjectionEtInfoFlexion1665(Mot* m) { return m->DonneCategorie() == 1 && m->AInfoFlexionSauf(1665); }

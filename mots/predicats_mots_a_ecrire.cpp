@@ -2299,11 +2299,6 @@ bool EstCategInterjectionEtPourcentageSup77SaufLectureDouteuse(Mot*) {
   return false;
 }
 
-bool EstCategInterjectionEtInfoFlexion1665(Mot*) {
-  VERBULE_A_ECRIRE(EstCategInterjectionEtInfoFlexion1665);
-  return false;
-}
-
 bool EstCategInterjectionEtTrait1346(Mot*) {
   VERBULE_A_ECRIRE(EstCategInterjectionEtTrait1346);
   return false;
