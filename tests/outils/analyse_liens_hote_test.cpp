@@ -15,40 +15,8 @@
 
 namespace {
 
-// Some node headed by `tete` has a link of the relation to a node headed by
-// `dependant` (forms as typed).
-bool ALien(const nlohmann::json& n, const std::string& tete, int relation, const std::string& dependant) {
-  for (const auto& l : n["liens"]) {
-    if (!l.contains("noeud")) continue;
-    const auto& d = l["noeud"];
-    if (!n["mot"].is_null() && n["mot"]["forme"] == tete && l["relation"] == relation && !d["mot"].is_null() &&
-        d["mot"]["forme"] == dependant)
-      return true;
-    if (ALien(d, tete, relation, dependant)) return true;
-  }
-  return false;
-}
-
-// Some link of the relation reaches a node headed by `dependant`.
-bool ALienVers(const nlohmann::json& n, int relation, const std::string& dependant) {
-  for (const auto& l : n["liens"]) {
-    if (!l.contains("noeud")) continue;
-    const auto& d = l["noeud"];
-    if (l["relation"] == relation && !d["mot"].is_null() && d["mot"]["forme"] == dependant) return true;
-    if (ALienVers(d, relation, dependant)) return true;
-  }
-  return false;
-}
-
-struct Cas {
-  const char* phrase;
-  const char* tete;  // null: the relation must not reach `dependant` at all
-  int relation;
-  const char* dependant;
-};
-
 TEST(AnalyseLiens, PhrasesReelles) {
-  const std::vector<Cas> cas = {
+  const std::vector<CasLien> cas = {
       {"le chat", "chat", 122, "le"},              // determiner
       {"un chat noir", "chat", 150, "noir"},       // epithet after the noun
       {"un chat noir", "chat", 122, "un"},
@@ -67,21 +35,7 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"en France", "France", 244, "en"},          // preposition before a group
       {"Il vient, puis il part.", "part", 322, ","},     // comma before a clause
   };
-  std::vector<std::string> phrases;
-  for (const Cas& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_liens");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  std::size_t i = 0;
-  for (const auto& j : r.segments) {
-    ASSERT_FALSE(j["arbre"].is_null()) << cas[i].phrase;
-    const Cas& c = cas[i];
-    if (c.tete)
-      EXPECT_TRUE(ALien(j["arbre"], c.tete, c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
-    else
-      EXPECT_FALSE(ALienVers(j["arbre"], c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
-    ++i;
-  }
-  EXPECT_EQ(i, cas.size());
+  VerifieLiens(cas, "analyse_liens");
 }
 
 }  // namespace
