@@ -46,3 +46,14 @@ inline bool ALien(const nlohmann::json& n, const std::string& tete, int relation
   }
   return false;
 }
+
+// Some link of the relation reaches a node headed by `dependant`.
+inline bool ALienVers(const nlohmann::json& n, int relation, const std::string& dependant) {
+  for (const auto& l : n["liens"]) {
+    if (!l.contains("noeud")) continue;
+    const auto& d = l["noeud"];
+    if (l["relation"] == relation && !d["mot"].is_null() && d["mot"]["forme"] == dependant) return true;
+    if (ALienVers(d, relation, dependant)) return true;
+  }
+  return false;
+}
