@@ -118,11 +118,6 @@ bool EstMotPrecedentDeterminant(Mot*, bool, bool) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieJuxtaposition(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieJuxtaposition);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieTeteDuComplement(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTeteDuComplement);
   return true;

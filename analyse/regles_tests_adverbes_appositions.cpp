@@ -5,6 +5,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_adverbes_auxiliaires.h"
+#include "analyse/controles_complements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -296,7 +297,7 @@ bool RegleAppositionAVerbe(ContexteAnalyse*, SArbre* tete, SArbre* appose) {
 }
 
 bool RegleAppositionDeGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* appose) {
-  return c->VerifieJuxtaposition(tete, appose, true);
+  return VerifieJuxtaposition(c, tete, appose, true);
 }
 
 // ---- Relation 44: two nouns forming one name -----------------------------------------------------------------
