@@ -121,6 +121,7 @@ class ContexteAnalyse {
 #include "analyse/controles_contexte.inc"
 #include "analyse/controles_rattachements_contexte.inc"
 #include "analyse/regles_provisoires_contexte.inc"
+#include "analyse/controles_adverbes_auxiliaires_contexte.inc"
 
   // ---- Shared checks of the predicate library -----------------------------------------
 #include "analyse/predicats_contexte.inc"

@@ -323,11 +323,6 @@ bool ContexteAnalyse::VerifiePropositionDetachee(SArbre*, SArbre*) {
   return true;
 }
 
-int SArbre::DonneEtatPositionDebutAnalex() {
-  VERBULE_A_ECRIRE(SArbre::DonneEtatPositionDebutAnalex);
-  return 0;
-}
-
 bool SArbre::EstCommeLeDitAvecSujetInverse(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCommeLeDitAvecSujetInverse);
   return false;

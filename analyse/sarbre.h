@@ -441,6 +441,7 @@ class SArbre : public ObjetSysto {
 #include "analyse/controles_rattachements_sarbre.inc"
 #include "analyse/regles_sarbre.inc"
 #include "analyse/regles_provisoires_sarbre.inc"
+#include "analyse/controles_adverbes_auxiliaires_sarbre.inc"
 
   // ---- Node predicates of the shared predicate library --------------------------------
 #include "analyse/predicats_sarbre.inc"

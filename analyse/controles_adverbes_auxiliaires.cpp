@@ -1,0 +1,173 @@
+// Checks and node tests of the adverb, negation, auxiliary and parenthetical
+// rule tests.
+#include "analyse/controles_adverbes_auxiliaires.h"
+
+#include "analex/analex.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/coordonnant.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "analyse/sequences_predicats.h"
+#include "mots/mot.h"
+
+// ---- Word and node predicates ------------------------------------------------------------------------
+
+bool EstAdjectifFemininTrait2015(Mot* m) { return m->EstCategorie(51) && m->ATrait(2015) && (m->DonneGenre() & 2); }
+
+bool EstLeLaOuDeterminant1066(Mot* m) {
+  return m->EstCategorie(148) || m->EstMotFixe(1023) || EstCategDeterminant53EtTrait1066(m);
+}
+
+bool EstMotSe(Mot* m) { return m->EstMotFixe(454) && m->EstEnDebutDePhrase(false) && !m->EstOrigineEntre1Et5(true); }
+
+bool EstCrochetNonContigu(SArbre* n, SArbre* autre) {
+  return n->mot && (n->mot->EstCategorie(177) || n->mot->EstCategorie(178) || n->mot->EstCategorie(179)) &&
+         !n->EstImmediatementAvant(autre, false);
+}
+
+bool DependantsGaucheTousDe(SArbre* n, std::uint16_t relation) {
+  const int debutMot = n->mot ? n->mot->DonneDebut() : n->DonneDebut();
+  for (int i = 0; i < n->nbLiens; ++i)
+    if (n->liens[i].dependant->DonneFin() <= debutMot && n->liens[i].relation != relation) return false;
+  return true;
+}
+
+bool ArbreEstNomEnGroupeNominal(SArbre* n) {
+  if (!ACategorieDeMot(n, 45)) return false;
+  switch (n->DonneCategorie()) {
+    case 390: case 406: case 510: case 513: case 436: return true;
+    default: return false;
+  }
+}
+
+bool SArbre::EstAdverbeTrait1016Seul() {
+  return ACategorieDeMot(this, 35) && ATrait(1016) && !EstMotDuNoeud(this, 414) && EstSansDependantPropre(false);
+}
+
+bool SArbre::EstVerbeDeTrait2681() { return ATrait(2660) || (ATrait(2681) && !ATrait(2659)); }
+
+int SArbre::DonneLongueurMot() { return mot ? static_cast<int>(mot->DonneChaineTexte().Longueur()) : 0; }
+
+bool SArbre::ALectureEnumerateur() {
+  return AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(85); }, nullptr);
+}
+
+int SArbre::DonneEtatPositionDebutAnalex() {
+  Analex* analex = mot ? mot->DonneAnalex() : nullptr;
+  return analex ? analex->CompteJetonsAvecLectures(DonneDebut()) : 0;
+}
+
+bool SArbre::EstPaireIsoleeTrait1185(SArbre* autre) {
+  return EstSansDependantPropre(false) && autre->EstSansDependantPropre(false) && !DonneDependantDroite(56) &&
+         !autre->DonneDependantDroite(56) && ATrait(1185) && (ATrait(1125) || ATrait(1186)) &&
+         !autre->EstSuiviDUnMotAdmis(false);
+}
+
+bool SArbre::AccepteAdverbeDeNegation(SArbre* negation) {
+  const bool negatif = EstMotDuNoeud(negation, 271) || EstMotDuNoeud(negation, 272) || EstMotDuNoeud(negation, 368) ||
+                       EstMotDuNoeud(negation, 359);
+  return negatif && (ATrait(374) || (!ATrait(1044) && !ATrait(1045))) && FinitAvecSonMot(false) &&
+         negation->EstSansMarquesAppariees();
+}
+
+bool SArbre::AccepteAdverbeTrait374(SArbre* adverbe) {
+  return adverbe->ATrait(374) && FinitAvecSonMot(false) && !EstMotDuNoeud(this, 241) &&
+         adverbe->EstSansMarquesAppariees() && !EstTrait3506OuMotEnTantQueTelOuMotCommeTel();
+}
+
+bool SArbre::EstAdverbeToutAccordable(bool* plurielOuFeminin, bool* estTout) {
+  if (ACategorieDeMot(this, 35) && ATrait(1448)) return EstSansDependantPropre(false);
+  if (!ACategorieDeMot(this, 42)) return false;
+  if (DonneNombreLex() == 2 || DonneGenreLex() == 2) *plurielOuFeminin = true;
+  *estTout = true;
+  return EstSansDependantPropre(false);
+}
+
+bool SArbre::ATrait3694OuIntroducteur() {
+  if (ATrait(3694)) return true;
+  SArbre* introducteur = DonneIntroducteur();
+  return introducteur && introducteur->ATrait(3694);
+}
+
+bool SArbre::EstSaufMasculinSingulier(SArbre* autre) {
+  return AAutreLectureDuMot(this, 1469) && DonneGenreLex() == 1 && DonneNombreLex() == 1 &&
+         (autre->DonneGenreLex() & 1) && autre->DonneNombreLex() == 1;
+}
+
+bool SArbre::EstPlurielOuFemininAvec255() {
+  return (DonneNombreLex() == 2 || DonneGenreLex() == 2) && DependantsTousParmiCodes(false, {255});
+}
+
+// ---- Relation 52: the auxiliary ------------------------------------------------------------------------
+
+namespace {
+
+// «être» with mode mask 2, tense 1, lexical number 1 and person 4.
+bool EstEtreTroisiemeSingulier(SArbre* n) {
+  return EstMotDuNoeud(n, 1671) && n->DonneTraitsVerbaux() == 2 && n->mot->DonneTemps() == 1 &&
+         n->DonneNombreLex() == 1 && n->DonnePersonne() == 4;
+}
+
+}  // namespace
+
+bool ContexteAnalyse::VerifieAuxiliaire(SArbre* verbe, SArbre* auxiliaire) {
+  SArbre* sujet = verbe->DonneDependant(295);
+  if (!verbe->DependantsDroiteTousParmiCodes(false, {106, 14})) {
+    if (!verbe->DependantsDroiteTousParmiCodes(false, {81, 10})) return false;
+    SArbre* l = verbe->DonneDependantGauche(10);
+    SArbre* q = verbe->DonneDependant(81);
+    if (!l || !(ACategorieDeMot(l, 131) || ACategorieDeMot(l, 133)) || !q || !q->EstVerbe() ||
+        !(q->DonneTraitsVerbaux() & 16))
+      return false;
+  }
+  if (sujet && (!EstModeVerbalPersonnel(auxiliaire) || !VerifieAccordSujetVerbe(auxiliaire, sujet))) return false;
+  if (verbe->ATraitSyntaxique(5) && !(auxiliaire->DonneTraitsVerbaux() & 8)) return false;
+  if (verbe->ATraitSyntaxique(6) && auxiliaire->DonneTraitsVerbaux() == 8) return false;
+  if (sujet && EstEtreTroisiemeSingulier(auxiliaire)) return false;
+  if (SArbre* b = verbe->DonneDependant(64)) {
+    SArbre* conjugue = ACategorieDeMot(auxiliaire, 151) ? DonneNoeudVerbeConjugue(auxiliaire) : auxiliaire;
+    if (conjugue && EstMotDuNoeud(conjugue, 1671) && EstMotDuNoeud(b, 407) && conjugue->EstImmediatementAvant(b, false) &&
+        b->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(5); }))
+      return false;
+  }
+  SArbre* t = verbe->DonneDependant(312);
+  if (t && !(t->DonneNombreLex() & auxiliaire->DonneNombreLex()) && !EstMotDuNoeud(auxiliaire, 1671) &&
+      !EstMotDuNoeud(verbe->DonneDependantGauche(53), 1671)) {
+    const bool on = sujet && EstMotDuNoeud(sujet, 1413);
+    if (t->DonneNombreLex() != 2 || (!on && !auxiliaire->TrouveMotPrecedent(EstPronomOn))) DivisePoidsParQuatre();
+  }
+  if (!auxiliaire->ATraitsMasque(verbe->traits)) return false;
+  traitsAAjouter = traitsAAjouter | auxiliaire->traits;
+  return true;
+}
+
+// ---- Relation 26: the negative adverb of a verb ---------------------------------------------------------
+
+bool ContexteAnalyse::VerifieAdverbeNegatifDuVerbe(SArbre* verbe, SArbre* negation, bool poids) {
+  if (ArbreEstMotPasAdvNegEtDependantGauche25EtMotNonAdv(negation) || EstPlusApresAvoir(verbe, negation) ||
+      !VerifiePaireAvecVerbe(this, verbe, negation))
+    return false;
+  if (verbe->EstCoordination()) {
+    auto* coordination = static_cast<Coordonnant*>(verbe);
+    SArbre* premier = coordination->DonnePremierMembreSimple();
+    SArbre* dernier = coordination->DonneDernierMembreSimple();
+    if (premier && dernier && dernier->DonneDependantGauche(203) && !premier->DonneDependantGauche(203) &&
+        premier->DonneDependantGauche(295) != dernier->DonneDependantGauche(295))
+      return false;
+  }
+  if (verbe->DonneTraitsVerbaux() == 16 && poids) {
+    MultipliePoids(96);
+    if (EstMotDuNoeud(negation, 271)) MultipliePoids(108);
+  }
+  if (!verbe->DonneDependantGauche(203) && !VerifieNegationDuVerbe(verbe, negation, poids)) return false;
+  SArbre* r = verbe->DonneDependantDroite(64);
+  if (r && r->EstAdverbeCombinableAvec(negation) && !negation->DonneDependantGauche(25)) return false;
+  bool dependantAdmis = false;
+  for (int i = 0; i < verbe->nbLiens && !dependantAdmis; ++i)
+    dependantAdmis = EstDependantNegationAdmis(verbe->liens[i].dependant, negation);
+  if (!verbe->EstFormeComposee() && !dependantAdmis) return true;
+  return negation->ATrait(1041) && (!poids || VerifieNegationAvecComplement(verbe, negation));
+}

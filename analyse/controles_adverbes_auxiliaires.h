@@ -1,0 +1,42 @@
+// Word and node predicates of the adverb, negation, auxiliary and
+// parenthetical rule tests. Read-only; any parser's thread.
+#pragma once
+
+#include <cstdint>
+
+class Mot;
+class SArbre;
+
+// Every left dependent of the node (before its head word) has the relation.
+bool DependantsGaucheTousDe(SArbre* n, std::uint16_t relation);
+// A noun word (45) in a node of category 390, 406, 510, 513 or 436.
+bool ArbreEstNomEnGroupeNominal(SArbre* n);
+// A verb or participle reading (151, 205, 208) that is not doubtful. Not
+// written yet: false.
+bool EstVerbeProbableParticipe(Mot* m);
+
+// An adjective (51) with trait 2015 whose gender has bit 2.
+bool EstAdjectifFemininTrait2015(Mot* m);
+// Category 148, «la» (1023), or a determiner (53) with trait 1066.
+bool EstLeLaOuDeterminant1066(Mot* m);
+// «se» (454) at the start of the sentence, not of origin 1 to 5.
+bool EstMotSe(Mot* m);
+// A parenthesis or bracket word (177 to 179) that does not stand immediately
+// before the other node.
+bool EstCrochetNonContigu(SArbre* n, SArbre* autre);
+// A noun (45) with no reading at the same place that is neither noun nor
+// adjective. Not written yet: false.
+bool EstNomSansNomOuAdjectifIci(Mot* m);
+// An adverbial expression (38) without a compatible form. Not written yet:
+// false.
+bool EstExpressionAdverbialeCompatible(Mot* m);
+// A verb reading whose past participle is always invariable. Not written
+// yet: false.
+bool AParticipeInvariable(const Mot* m);
+// The word start admits a feminine «toute» before it. Not written yet: false.
+bool EstInitialeAdmise(const Mot* m);
+// A dependent of the verb that admits the negation beside it. Not written
+// yet: false.
+bool EstDependantNegationAdmis(SArbre* dependant, SArbre* negation);
+// The word before «comme» reads as a determiner. Not written yet: false.
+bool EstMotPrecedentDeterminant(Mot* m, bool a, bool b);

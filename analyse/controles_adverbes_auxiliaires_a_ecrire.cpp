@@ -1,0 +1,232 @@
+// Checks and node tests of the adverb, negation, auxiliary and parenthetical
+// rule tests, not written yet: each check accepts (a Refuse… one answers
+// false) and leaves the weight; a node test answers false (true where true
+// keeps the caller's weight), a search null.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles_adverbes_auxiliaires.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+bool ContexteAnalyse::VerifieNomEtNumero(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomEtNumero);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieNegationDuVerbe(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNegationDuVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieNegationAvecComplement(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNegationAvecComplement);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieModifieurEntreVirgules(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieModifieurEntreVirgules);
+  return true;
+}
+
+bool ContexteAnalyse::VerifiePrepositionModifieeIsolee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionModifieeIsolee);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieAdverbeDeGroupe286(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDeGroupe286);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieGroupeApresConjonction(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeApresConjonction);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseComplement49(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement49);
+  return false;
+}
+
+void ContexteAnalyse::PenaliseComplementDeNumeral(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementDeNumeral);
+}
+
+bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseInsertionEntreSignes);
+  return false;
+}
+
+void ContexteAnalyse::PenaliseIncise56(SArbre*, SArbre*) { VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseIncise56); }
+
+bool ContexteAnalyse::EvalueTitreEnTete(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueTitreEnTete);
+  return false;
+}
+
+bool SArbre::AdmetNegationDAdverbe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AdmetNegationDAdverbe);
+  return true;
+}
+
+bool SArbre::EstEnDebutOuApresNomVirguleOuConjonction() {
+  VERBULE_A_ECRIRE(SArbre::EstEnDebutOuApresNomVirguleOuConjonction);
+  return true;
+}
+
+bool SArbre::EstAdverbeIncise(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAdverbeIncise);
+  return false;
+}
+
+bool SArbre::EstModifieurTrait993Ou1056Ou1033() {
+  VERBULE_A_ECRIRE(SArbre::EstModifieurTrait993Ou1056Ou1033);
+  return false;
+}
+
+bool SArbre::EstMoitieSansPreposition() {
+  VERBULE_A_ECRIRE(SArbre::EstMoitieSansPreposition);
+  return false;
+}
+
+bool SArbre::RefuseIncidentDeConjonction(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseIncidentDeConjonction);
+  return false;
+}
+
+bool SArbre::EstNomIntroduitParEn() {
+  VERBULE_A_ECRIRE(SArbre::EstNomIntroduitParEn);
+  return false;
+}
+
+Mot* SArbre::TrouveMotSuivantPourContexte(ContexteAnalyse*, bool (*)(ContexteAnalyse*, Mot*)) {
+  VERBULE_A_ECRIRE(SArbre::TrouveMotSuivantPourContexte);
+  return nullptr;
+}
+
+bool EstNomSansNomOuAdjectifIci(Mot*) {
+  VERBULE_A_ECRIRE(EstNomSansNomOuAdjectifIci);
+  return false;
+}
+
+bool EstExpressionAdverbialeCompatible(Mot*) {
+  VERBULE_A_ECRIRE(EstExpressionAdverbialeCompatible);
+  return false;
+}
+
+bool EstMotPrecedentDeterminant(Mot*, bool, bool) {
+  VERBULE_A_ECRIRE(EstMotPrecedentDeterminant);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieTeteDuComplement(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTeteDuComplement);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieDeterminationDuGroupe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDeterminationDuGroupe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieEtNoteRelation(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEtNoteRelation);
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseNombreDesDeterminants(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNombreDesDeterminants);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseGroupeAppose(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseGroupeAppose);
+  return false;
+}
+
+bool ContexteAnalyse::EstAppositionIsoleeRefusee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAppositionIsoleeRefusee);
+  return false;
+}
+
+bool ContexteAnalyse::EstAppositionIndirecteRefusee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAppositionIndirecteRefusee);
+  return false;
+}
+
+bool ContexteAnalyse::EstAppositionPronominaleRefusee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAppositionPronominaleRefusee);
+  return false;
+}
+
+void ContexteAnalyse::PenaliseGroupeApposeAVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeApposeAVerbe);
+}
+
+void ContexteAnalyse::PenaliseApposition43(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseApposition43);
+}
+
+bool SArbre::EstComplementDeMesureAdmis(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstComplementDeMesureAdmis);
+  return false;
+}
+
+bool SArbre::EstHeureJusteNumerale(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstHeureJusteNumerale);
+  return false;
+}
+
+bool SArbre::EstDistanceQuantifiee(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDistanceQuantifiee);
+  return false;
+}
+
+bool SArbre::EstPronomDemonstratifAccorde(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstPronomDemonstratifAccorde);
+  return false;
+}
+
+bool SArbre::EstUnAccordeEnNombre(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstUnAccordeEnNombre);
+  return false;
+}
+
+bool SArbre::EstJeAvecApposition(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstJeAvecApposition);
+  return false;
+}
+
+bool SArbre::EstQuantiteDenombree() {
+  VERBULE_A_ECRIRE(SArbre::EstQuantiteDenombree);
+  return false;
+}
+
+bool SArbre::EstHeureAvecComplement() {
+  VERBULE_A_ECRIRE(SArbre::EstHeureAvecComplement);
+  return false;
+}
+
+bool SArbre::TesteMasqueMot() {
+  VERBULE_A_ECRIRE(SArbre::TesteMasqueMot);
+  return false;
+}
+
+bool EstVerbeProbableParticipe(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeProbableParticipe);
+  return false;
+}
+
+bool AParticipeInvariable(const Mot*) {
+  VERBULE_A_ECRIRE(AParticipeInvariable);
+  return false;
+}
+
+bool EstInitialeAdmise(const Mot*) {
+  VERBULE_A_ECRIRE(EstInitialeAdmise);
+  return false;
+}
+
+bool EstDependantNegationAdmis(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstDependantNegationAdmis);
+  return false;
+}
