@@ -13,7 +13,8 @@
 //     infinitive, a «que» clause; at 85 % for a verb that takes a «de»
 //     object or a real subject, whose «de» group or noun group after the
 //     verb is that one rather than an object;
-//   - a bare infinitive (kind 7), for the modal and semi-auxiliary verbs;
+//   - a bare infinitive (kind 7), for the modal and semi-auxiliary verbs
+//     (at 85 % for «aller» and «venir», whose «y» it would take);
 //   - an indirect object: «à» + noun group or «lui» (kind 3) for the verbs
 //     marked n, «à» + infinitive; «de» + noun group or «en» (kind 4) for
 //     those marked x;
@@ -46,6 +47,9 @@ const std::set<std::string> kVerbesInfinitif = {
     "pouvoir", "devoir",  "vouloir", "savoir",  "aller",     "venir",    "faire",   "laisser",  "sembler",
     "paraître", "oser",   "préférer", "aimer",  "adorer",    "détester", "espérer", "souhaiter", "désirer",
     "compter", "voir",    "entendre", "sentir", "regarder",  "écouter",  "envoyer", "daigner",  "prétendre"};
+// Verbs of motion, whose «y» and «en» are place complements rather than
+// their verbal complement: that condition weighs 85 %.
+const std::set<std::string> kVerbesDeMouvement = {"aller", "venir"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
     "permettre", "essayer", "éviter",   "décider",   "oublier",  "refuser",   "tenter",   "choisir",
@@ -106,6 +110,7 @@ enum Genre : int {
 
 struct Constructions {
   bool intransitif = false;
+  bool mouvement = false;
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
   bool A(int genre) const { return codes.count(genre) > 0; }
@@ -121,6 +126,7 @@ Constructions Lis(const Mot& m) {
   const bool impersonnel = car(7) == 'm' || dans(kVerbesImpersonnels);
   if (car(4) == 't') ajoute(kObjet, kCodeGroupeNominal);
   if (dans(kVerbesInfinitif)) ajoute(kComplementVerbal, kCodeInfinitif);
+  c.mouvement = dans(kVerbesDeMouvement);
   if (dans(kVerbesDeInfinitif) && !impersonnel) ajoute(kObjet, kCodeDeInfinitif);
   if (completive && !impersonnel) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesAttributifs)) {
@@ -211,8 +217,10 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
           {condition({}), k.intransitif ? kNiveauPlein : kNiveauTroisQuarts}};
       const std::uint8_t niveauObjet = k.A(kIndirectDe) || k.A(kSujetReel) ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
-      for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kComplementVerbal})
+      for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi})
         if (k.A(g)) conditions.push_back({condition({g}), kNiveauPlein});
+      if (k.A(kComplementVerbal))
+        conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
       if (k.A(kSujetReel)) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
       const auto entree = static_cast<std::uint32_t>(entrees.size());

@@ -134,7 +134,9 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
   for (std::size_t i = 0; i < phrases.size(); ++i) {
     const Rattachement& c = cas[i].r;
     const nlohmann::json& j = r.segments[i];
-    if (cas[i].complet) EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase << "\n" << j["arbre"].dump();
+    if (cas[i].complet) {
+      EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase << "\n" << j["arbre"].dump();
+    }
     const nlohmann::json* tete = NoeudDe(j["arbre"], c.tete);
     ASSERT_NE(tete, nullptr) << c.phrase << "\n" << j["arbre"].dump();
     EXPECT_EQ(Forme(Lien(*tete, c.relation)), c.dependant) << c.phrase << " relation " << c.relation << "\n"
