@@ -230,6 +230,45 @@ bool ContexteAnalyse::AccepteCode2616(SArbre* t, SArbre* d, std::uint16_t c, int
   }
 }
 
+// «de» groups, «en» and the like (code 2537).
+bool AccepteCode2537(SArbre* d, SArbre* t, std::uint16_t c, int genre) {
+  if (CategorieMot(d) == 100) return false;
+  if (EstMotFixe(t, MotFixeEtreV) && genre == 4 && !t->AUnLienIndicateur2()) {
+    if (!d->ATraitSyntaxique(11) && c != 146 && c != 136) return false;
+    const int finT = t->mot ? t->mot->DonneFin() : t->DonneFin();
+    if ((d->mot ? d->mot->DonneDebut() : d->DonneDebut()) >= finT) return false;
+  }
+  if (EstCategorieDansGroupe(c, 635)) return true;
+  switch (c) {
+    case 116: case 125: case 126: case 146: case 345: case 361: case 414: return genre == 4;
+    case 136: case 137: case 138: case 415: case 417:
+      return genre == 2 || genre == 4 || genre == 8 || genre == 9 || (genre == 6 && c != 136);
+    case 249: return genre == 4 && t->ATrait(3867);
+    case 403: return genre == 4 || genre == 6 || genre == 8;
+    case 405: return genre == 2 || genre == 4;
+    case 407: case 408: case 429: case 431: return genre == 4 || genre == 6;
+    case 413: case 418: return genre == 6;
+    case 416: return genre == 2 || genre == 4 || genre == 8;
+    default: return false;
+  }
+}
+
+// The subject «il» of an impersonal construction, or «y» (codes 2626, 2627).
+bool ContexteAnalyse::AccepteCode2626(SArbre* d, SArbre* t, int mode) {
+  if (!ArbreEstMotIlEtGenreEgal1(d)) return EstMotFixe(d, MotFixeYPronPers1417);
+  if (d->DonneNombreLex() == 2) {
+    if (mode == 3) return false;
+    if (mode == 0) {
+      if (t->DonneNombreLex() == 2 && t->ATrait(2039)) return false;
+      if (t->ATrait(2670) || !(t->DonneNombreLex() & 2)) return true;
+      if (!EstMotFixe(t, MotFixeExister)) MultipliePoids(76);
+      return true;
+    }
+  }
+  if (mode == 2) t->MetsTraitSyntaxique(4, true);
+  return true;
+}
+
 bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, SArbre* d, SArbre* t,
                                            std::uint16_t, std::uint8_t* arret, bool ignoreCouverture) {
   std::uint8_t arretLocal = 0;
@@ -282,17 +321,61 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
     case 2483: return c == 451;
     case 2485: return Parmi(c, {125, 126, 116});
     case 2486: return c == 125 || c == 144;
+    case 2525:
+      // (The check of «être» with an attribute under kind 7 is not written:
+      // no verb of the table gives «être» this code.)
+      if ((c == 151 || (k == 0 && (c == 423 || c == 464))) && d->DonneTraitsVerbaux() == 16 &&
+          !d->EstTrait14OuTrait11Membre() && !EvalueSansChangerPoids(d, false))
+        return true;
+      return c == 427 || (c == 150 && k == 7 && !EstMotFixe(t, MotFixeEtreV));
+    case 2529: return c == 427 || c == 419 || c == 421 || (c == 150 && k == 7);
+    case 2532:
+      if (Parmi(c, {423, 424, 425, 430})) return true;
+      if (t->ATraitSyntaxique(1) && k == 0 && d->EstVerbe() && d->DonneTraitsVerbaux() == 16 &&
+          ArbreATraitParmi1272(d)) {
+        MultipliePoids(96);
+        return true;
+      }
+      return false;
     case 2536: return c == 404 || c == 716;
+    case 2537: return AccepteCode2537(d, t, c, k);
+    case 2538: return c == 389;
+    case 2539:
+      if (EstCategorieDansGroupe(c, 633)) return true;
+      if (c == 108 || c == 149) {
+        *arret = 1;
+        return k == 3;
+      }
+      if (Parmi(c, {126, 348, 398, 400})) return k == 3;
+      if (c == 344) {
+        *arret = 1;
+        return k == 3 || k == 6;
+      }
+      if (Parmi(c, {139, 140, 347, 360, 392, 393, 399, 401})) return k == 3 || k == 6;
+      if (c == 428) return k == 3 || k == 14;
+      return false;
     case 2568: return c == 404 || c == 413;
     case 2603: return c == 461;
     case 2613: return AccepteCode2613(d, t, c, k);
     case 2614: return c == 363 || (c == 364 && k == 2);
     case 2616: return AccepteCode2616(t, d, c, k, mode, nullptr);
     case 2617: return c == 378;
+    case 2618:
+      if (c != 151 || !d->EstInfinitifNonIntroduit()) return false;
+      BloqueTrait(11);
+      return true;
     case 2621: return c == 1 || c == 358;
     case 2622: return mode == 0;
     case 2623: return c == 454;
     case 2624: return c == 342;
+    case 2626:
+      if (c == 119 || EstMotFixe(d, MotFixeCela) ||
+          (c == 122 && (EstMotFixe(t, MotFixeEtreV) || t->EstMotSemblerOuPouvoirOuDevoirV()))) {
+        if (mode == 2) t->MetsTraitSyntaxique(4, true);
+        return true;
+      }
+      return AccepteCode2626(d, t, mode);
+    case 2627: return AccepteCode2626(d, t, mode);
     case 2631: return c == 422;
     case 2635: return c == 123;
     case 3640: return c == 136;

@@ -69,6 +69,9 @@ bool EstVerbePersonne3(Mot* m);
 bool EstParticipeAvecCooc2539(SArbre* n);
 bool ArbreEstNominalAccordeAvec(SArbre* n, SArbre* d);
 bool ArbreSansDependantVerbal(SArbre* n);
+// The code evaluation's test of code 2537 («de» groups, «en»…) for a
+// dependant d of category c under the head t and the relation kind.
+bool AccepteCode2537(SArbre* d, SArbre* t, std::uint16_t c, int genre);
 bool ArbreNiClitiqueNiMoiToiNousVous(SArbre* n);
 bool ArbreNiLeLuiNiMoiToiNousVous(SArbre* n);
 bool ArbreNiMoiToiNousVousNiGuillemet(SArbre* n);

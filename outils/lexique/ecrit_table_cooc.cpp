@@ -2,12 +2,28 @@
 //
 // What the lexicon says of a verb is whether it is used intransitively (i),
 // with a direct object (t), with an indirect object (n, x), pronominally (p,
-// q, r), impersonally (m). Each verb gets the conditions that follow:
+// q, r), impersonally (m). It does not say which verbs take an infinitive, a
+// «de» or «à» + infinitive, or are impersonal with a real subject: short
+// lists below say it for the common ones, and the verbs that take a «que»
+// clause are those the chosen words give trait 2587. Each verb gets the
+// conditions that follow, each with the subject:
 //   - the subject alone, at full weight when the verb is intransitive (or not
 //     described), at 75 % otherwise (a transitive verb used absolutely);
-//   - subject and direct object (t), the object a noun group or a pronoun;
-//   - subject and attribute, for the few copulas listed below;
-//   - subject and reflexive pronoun (p, q, r).
+//   - a direct object (kind 1): a noun group or pronoun (t), «de» +
+//     infinitive, a «que» clause; at 85 % for a verb that takes a «de»
+//     object or a real subject, whose «de» group or noun group after the
+//     verb is that one rather than an object;
+//   - a bare infinitive (kind 7), for the modal and semi-auxiliary verbs
+//     (at 85 % for «aller» and «venir», whose «y» it would take);
+//   - an indirect object: «à» + noun group or «lui» (kind 3) for the verbs
+//     marked n, «à» + infinitive; «de» + noun group or «en» (kind 4) for
+//     those marked x;
+//   - a direct and an indirect object together (kinds 1 and 3);
+//   - an attribute, for the few copulas listed below;
+//   - a reflexive pronoun (p, q, r);
+//   - a real subject (kind 8) after the subject «il» (m, and the list
+//     below): a noun group, an infinitive («falloir»), «de» + infinitive, a
+//     «que» clause.
 // The kinds a condition lists take the verb's own code lists, so the codes
 // are read once, from the verb's relation list. Verbs of the same
 // constructions share their entry and their relation list.
@@ -23,12 +39,54 @@ namespace lexique {
 
 namespace {
 
-// The copulas: what the lexicon does not tell.
+// What the lexicon does not tell.
 const std::set<std::string> kVerbesAttributifs = {"être", "devenir", "redevenir", "sembler", "paraître",
                                                   "rester", "demeurer"};
+// Verbs followed by a bare infinitive.
+const std::set<std::string> kVerbesInfinitif = {
+    "pouvoir", "devoir",  "vouloir", "savoir",  "aller",     "venir",    "faire",   "laisser",  "sembler",
+    "paraître", "oser",   "préférer", "aimer",  "adorer",    "détester", "espérer", "souhaiter", "désirer",
+    "compter", "voir",    "entendre", "sentir", "regarder",  "écouter",  "envoyer", "daigner",  "prétendre"};
+// Verbs of motion, whose «y» and «en» are place complements rather than
+// their verbal complement: that condition weighs 85 %.
+const std::set<std::string> kVerbesDeMouvement = {"aller", "venir"};
+// Verbs followed by «de» + infinitive.
+const std::set<std::string> kVerbesDeInfinitif = {
+    "permettre", "essayer", "éviter",   "décider",   "oublier",  "refuser",   "tenter",   "choisir",
+    "continuer", "arrêter", "cesser",   "accepter",  "finir",    "terminer",  "proposer", "demander",
+    "dire",      "promettre", "craindre", "regretter", "mériter", "envisager", "empêcher", "risquer",
+    "venir",     "menacer",  "suffire",  "convenir",  "importer"};
+// Verbs followed by «à» + infinitive.
+const std::set<std::string> kVerbesAInfinitif = {
+    "commencer", "servir",  "chercher",   "continuer", "apprendre", "réussir",  "hésiter", "consister",
+    "aider",     "inviter", "parvenir",   "tenir",     "arriver",   "renoncer", "penser",  "songer",
+    "encourager", "obliger", "autoriser", "pousser",   "viser",     "contribuer", "travailler", "passer"};
+// Verbs with an impersonal «il» and a real subject, beside those the lexicon marks.
+const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer", "rester",  "arriver",
+                                                   "suffire", "convenir", "importer", "sembler", "paraître",
+                                                   "résulter", "advenir"};
+// Impersonal verbs whose real subject may be a bare infinitive («il faut partir»).
+const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir"};
+// The chosen words' trait of the verbs that take a «que» clause.
+constexpr std::uint16_t kTraitCompletive = 2587;
+
+// The codes of the dependants (the code evaluation of the analyser).
+constexpr std::uint16_t kCodeGroupeNominal = 2616;  // noun group or pronoun
+constexpr std::uint16_t kCodeAttribut = 2613;
+constexpr std::uint16_t kCodeReflechi = 2454;
+constexpr std::uint16_t kCodeInfinitif = 2525;      // infinitive without introducer
+constexpr std::uint16_t kCodeIlImpersonnel = 2626;  // the subject «il» of an impersonal verb
+constexpr std::uint16_t kCodeDeInfinitif = 2532;    // «de» + infinitive
+constexpr std::uint16_t kCodeAInfinitif = 2529;     // «à» + infinitive
+constexpr std::uint16_t kCodeQueProposition = 2481;  // «que» clause
+constexpr std::uint16_t kCodeAGroupe = 2539;        // «à» + noun group, «lui»
+constexpr std::uint16_t kCodeANom = 2538;           // «à» + noun
+constexpr std::uint16_t kCodeDeGroupe = 2537;       // «de» + noun group, «en»
+constexpr std::uint16_t kCodeDeNom = 2536;          // «de» + noun
 
 constexpr std::uint8_t kNiveauPlein = 6;       // 128
 constexpr std::uint8_t kNiveauTroisQuarts = 4;  // 96
+constexpr std::uint8_t kNiveauObjetConcurrent = 5;  // 108
 
 void U16(std::vector<std::uint8_t>& v, std::uint16_t x) {
   v.push_back(static_cast<std::uint8_t>(x));
@@ -38,20 +96,61 @@ void U32(std::vector<std::uint8_t>& v, std::uint32_t x) {
   for (int i = 0; i < 4; ++i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
 }
 
+// The kinds a verb takes, each with its codes.
+enum Genre : int {
+  kSujet = 0,
+  kObjet = 1,
+  kAttribut = 2,
+  kIndirectA = 3,
+  kIndirectDe = 4,
+  kReflechi = 5,
+  kComplementVerbal = 7,
+  kSujetReel = 8
+};
+
 struct Constructions {
-  bool intransitif = false, transitif = false, attributif = false, pronominal = false;
+  bool intransitif = false;
+  bool mouvement = false;
+  std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
+  bool A(int genre) const { return codes.count(genre) > 0; }
 };
 
 Constructions Lis(const Mot& m) {
   const std::string& v = m.constructionsVerbe;
   auto car = [&](std::size_t i) { return i < v.size() ? v[i] : '_'; };
+  auto dans = [&](const std::set<std::string>& l) { return l.count(m.lemme) > 0; };
   Constructions c;
-  c.intransitif = car(3) == 'i';
-  c.transitif = car(4) == 't';
-  c.pronominal = car(6) == 'p' || car(6) == 'q' || car(6) == 'r';
-  c.attributif = kVerbesAttributifs.count(m.lemme) > 0;
-  if (!c.transitif && !c.attributif && !c.pronominal) c.intransitif = true;  // not described: the subject alone
+  auto ajoute = [&](int genre, std::uint16_t code) { c.codes[genre].push_back(code); };
+  const bool completive = m.traits.count(kTraitCompletive) > 0;
+  const bool impersonnel = car(7) == 'm' || dans(kVerbesImpersonnels);
+  if (car(4) == 't') ajoute(kObjet, kCodeGroupeNominal);
+  if (dans(kVerbesInfinitif)) ajoute(kComplementVerbal, kCodeInfinitif);
+  c.mouvement = dans(kVerbesDeMouvement);
+  if (dans(kVerbesDeInfinitif) && !impersonnel) ajoute(kObjet, kCodeDeInfinitif);
+  if (completive && !impersonnel) ajoute(kObjet, kCodeQueProposition);
+  if (dans(kVerbesAttributifs)) {
+    ajoute(kAttribut, kCodeAttribut);
+    ajoute(kAttribut, kCodeGroupeNominal);
+  }
+  if (car(5) == 'n') {
+    ajoute(kIndirectA, kCodeAGroupe);
+    ajoute(kIndirectA, kCodeANom);
+  }
+  if (car(5) == 'x') {
+    ajoute(kIndirectDe, kCodeDeGroupe);
+    ajoute(kIndirectDe, kCodeDeNom);
+  }
+  if (dans(kVerbesAInfinitif)) ajoute(kIndirectA, kCodeAInfinitif);
+  if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r') ajoute(kReflechi, kCodeReflechi);
+  if (impersonnel) {
+    ajoute(kSujetReel, kCodeGroupeNominal);
+    if (dans(kVerbesSujetReelInfinitif)) ajoute(kSujetReel, kCodeInfinitif);
+    if (dans(kVerbesDeInfinitif)) ajoute(kSujetReel, kCodeDeInfinitif);
+    if (completive) ajoute(kSujetReel, kCodeQueProposition);
+  }
+  c.intransitif = car(3) == 'i' || !(c.A(kObjet) || c.A(kAttribut) || c.A(kReflechi) || c.A(kIndirectA) ||
+                                     c.A(kIndirectDe) || c.A(kComplementVerbal));  // not described: the subject alone
   return c;
 }
 
@@ -66,33 +165,43 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
   // Condition ids are offsets of 18 and more (below are the group ids).
   relations.resize(18, 0);
 
-  auto listeCodes = [&](std::initializer_list<std::uint16_t> l) {
+  // Code lists and relation lists, each written once.
+  std::map<std::vector<std::uint16_t>, std::uint32_t> listesCodes;
+  auto listeCodes = [&](const std::vector<std::uint16_t>& l) {
+    auto it = listesCodes.find(l);
+    if (it != listesCodes.end()) return it->second;
     const auto o = static_cast<std::uint32_t>(codes.size());
     for (std::uint16_t code : l) {
       U16(codes, code);
       U32(codes, 0);
     }
     U16(codes, kFinListeCodesCooc);
+    listesCodes.emplace(l, o);
     return o;
   };
-  const std::uint32_t codesObjet = listeCodes({2616});
-  const std::uint32_t codesAttribut = listeCodes({2613, 2616});
-  const std::uint32_t codesReflechi = listeCodes({2454});
-
-  // A relation list of (kind, code list) records.
-  auto listeRelations = [&](std::initializer_list<std::pair<int, std::uint32_t>> l) {
+  // A relation list of (kind, code list) records, in increasing order of kind.
+  std::map<std::vector<std::pair<int, std::uint32_t>>, std::uint32_t> listesRelations;
+  auto listeRelations = [&](const std::vector<std::pair<int, std::uint32_t>>& l) {
+    auto it = listesRelations.find(l);
+    if (it != listesRelations.end()) return it->second;
     const auto o = static_cast<std::uint32_t>(relations.size());
-    for (auto [genre, liste] : l) {
-      relations.push_back(static_cast<std::uint8_t>(genre + 1));
-      U32(relations, liste);
+    for (const auto& r : l) {
+      relations.push_back(static_cast<std::uint8_t>(r.first + 1));
+      U32(relations, r.second);
     }
     relations.push_back(0);
+    listesRelations.emplace(l, o);
     return o;
   };
-  const std::uint32_t conditionSujet = listeRelations({});
-  const std::uint32_t conditionObjet = listeRelations({{1, 0}});
-  const std::uint32_t conditionAttribut = listeRelations({{2, 0}});
-  const std::uint32_t conditionReflechi = listeRelations({{5, 0}});
+  // A condition: the kinds that co-occur with the subject, on the verb's own code lists.
+  auto condition = [&](std::initializer_list<int> genres) {
+    std::vector<std::pair<int, std::uint32_t>> l;
+    for (int g : genres) l.push_back({g, 0});
+    return listeRelations(l);
+  };
+  // The impersonal construction: the subject «il» and the real subject.
+  const std::uint32_t conditionImpersonnelle =
+      listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kSujetReel, 0}});
 
   std::map<Constructions, std::pair<std::uint32_t, std::uint32_t>> parConstructions;  // (relation list, entry)
   std::vector<LexemeCooc> lexemes;
@@ -102,24 +211,23 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
     auto it = parConstructions.find(k);
     if (it == parConstructions.end()) {
       std::vector<std::pair<int, std::uint32_t>> propres;
-      if (k.transitif) propres.push_back({1, codesObjet});
-      if (k.attributif) propres.push_back({2, codesAttribut});
-      if (k.pronominal) propres.push_back({5, codesReflechi});
-      const auto liste = static_cast<std::uint32_t>(relations.size());
-      for (auto [genre, l] : propres) {
-        relations.push_back(static_cast<std::uint8_t>(genre + 1));
-        U32(relations, l);
-      }
-      relations.push_back(0);
+      for (const auto& g : k.codes) propres.push_back({g.first, listeCodes(g.second)});
+      const std::uint32_t liste = listeRelations(propres);
+      std::vector<std::pair<std::uint32_t, std::uint8_t>> conditions = {
+          {condition({}), k.intransitif ? kNiveauPlein : kNiveauTroisQuarts}};
+      const std::uint8_t niveauObjet = k.A(kIndirectDe) || k.A(kSujetReel) ? kNiveauObjetConcurrent : kNiveauPlein;
+      if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
+      for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi})
+        if (k.A(g)) conditions.push_back({condition({g}), kNiveauPlein});
+      if (k.A(kComplementVerbal))
+        conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
+      if (k.A(kSujetReel)) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
+      if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
       const auto entree = static_cast<std::uint32_t>(entrees.size());
-      auto condition = [&](std::uint32_t id, std::uint8_t niveau) {
-        U32(entrees, id);
-        entrees.push_back(niveau);
-      };
-      condition(conditionSujet, k.intransitif ? kNiveauPlein : kNiveauTroisQuarts);
-      if (k.transitif) condition(conditionObjet, kNiveauPlein);
-      if (k.attributif) condition(conditionAttribut, kNiveauPlein);
-      if (k.pronominal) condition(conditionReflechi, kNiveauPlein);
+      for (const auto& cond : conditions) {
+        U32(entrees, cond.first);
+        entrees.push_back(cond.second);
+      }
       U32(entrees, 0);
       it = parConstructions.emplace(k, std::make_pair(liste, entree)).first;
     }

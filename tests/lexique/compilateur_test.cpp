@@ -4,12 +4,18 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "commun/chemins_test.h"
+#include "cooc/cooc_dico.h"
+#include "cooc/table_cooc.h"
 #include "outils/lexique/dico.h"
 #include "outils/lexique/lexique.h"
+#include "outils/lexique/sorties.h"
 
 namespace {
 
@@ -33,8 +39,9 @@ class PetitLexique : public ::testing::Test {
     return chemin;
   }
 
+  using Entrees = std::vector<std::tuple<const char*, const char*, const char*>>;
   lexique::Compilateur Compile(const std::string& choisis, const std::string& fixes,
-                               std::set<std::uint32_t> reserves = {}) {
+                               std::set<std::uint32_t> reserves = {}, const Entrees& autres = {}) {
     lexique::Compilateur c(lexique::Correspondance::Charge(DossierTables() + "/correspondance_etiquettes.tsv"),
                            lexique::ChargeMotsChoisis(Ecris("choisis.tsv", choisis)),
                            lexique::ChargeMotsFixes(Ecris("fixes.tsv", fixes)), std::move(reserves));
@@ -50,6 +57,7 @@ class PetitLexique : public ::testing::Test {
              {"parce", "parce", ":G:ÉC/*"},
          })
       c.AjouteEntree(f, l, e);
+    for (const auto& [f, l, e] : autres) c.AjouteEntree(f, l, e);
     c.Termine();
     return c;
   }
@@ -230,3 +238,66 @@ TEST_F(PetitLexique, VariantesOrthographiques) {
 }
 
 }  // namespace
+
+// The co-occurrence table made from the verb codes, the hand lists of the
+// builder and the chosen words' «que» clause trait, read back as conditions.
+TEST_F(PetitLexique, TableCoocDesConstructions) {
+  const std::string choisis = kChoisis + "falloir\t:V\t151\t\t2587\t\tcomplétive\n";
+  auto c = Compile(choisis, kFixes, {},
+                   {{"dormir", "dormir", ":V3_i_____a:Y/*"},
+                    {"pouvoir", "pouvoir", ":V3_it_xx_a:Y/*"},
+                    {"parler", "parler", ":V1_itnq__a:Y/*"},
+                    {"commencer", "commencer", ":V1_itnx__a:Y/*"},
+                    {"dépendre", "dépendre", ":V3_itx___a:Y/*"},
+                    {"falloir", "falloir", ":V3__tnem_a:Y/*"}});
+  const std::string chemin = (dossier_ / "cooc.vco").string();
+  lexique::EcritTableCooc(c, chemin);
+  const auto table = TableCooc::LisFichier(chemin);
+  struct Verbe {
+    const char* lemme;
+    std::vector<std::uint16_t> masques;  // the conditions' kinds, bit 0 the subject
+    std::vector<int> niveaux;            // their weights
+    std::vector<std::pair<int, std::uint16_t>> admis, refuses;  // (kind, code) of the verb's own lists
+  };
+  const Verbe verbes[] = {
+      {"dormir", {0x1}, {128}, {}, {{1, 2616}, {8, 2616}}},
+      {"manger", {0x1, 0x3}, {128, 128}, {{1, 2616}}, {{7, 2525}, {3, 2539}, {4, 2537}}},
+      // Modal: a bare infinitive (kind 7).
+      {"pouvoir", {0x1, 0x3, 0x81}, {128, 128, 128}, {{1, 2616}, {7, 2525}}, {{1, 2525}, {3, 2539}}},
+      // n: «à» objects; q: a reflexive pronoun; direct and indirect objects together.
+      {"parler", {0x1, 0x3, 0x9, 0x21, 0xB}, {128, 128, 128, 128, 128}, {{3, 2539}, {3, 2538}, {5, 2454}},
+       {{3, 2529}, {4, 2537}}},
+      {"commencer", {0x1, 0x3, 0x9, 0xB}, {128, 128, 128, 128}, {{3, 2529}, {3, 2539}}, {{1, 2532}, {4, 2537}}},
+      // x: «de» objects, which the direct object yields to.
+      {"dépendre", {0x1, 0x3, 0x11}, {128, 108, 128}, {{4, 2537}, {4, 2536}}, {{3, 2539}}},
+      // Impersonal: the real subject after «il» (kind 0 on its own list), which the direct object yields to.
+      {"falloir", {0x1, 0x3, 0x9, 0x101, 0xB}, {96, 108, 128, 128, 108},
+       {{8, 2616}, {8, 2525}, {8, 2481}, {1, 2616}}, {{1, 2481}, {1, 2525}}},
+  };
+  for (const Verbe& v : verbes) {
+    const auto mots = c.MotsPour(v.lemme, 151);
+    ASSERT_EQ(mots.size(), 1u) << v.lemme;
+    const LexemeCooc* l = table->TrouveLexeme(mots[0]->no);
+    ASSERT_NE(l, nullptr) << v.lemme;
+    std::unique_ptr<CoocDico> d(CreeCoocDicoDepuis(table, l->listeRelationsMot, static_cast<std::int32_t>(l->entree),
+                                                   0, 0, 0));
+    std::vector<std::uint16_t> masques;
+    for (std::size_t i = 0; i < d->NbConditions(); ++i)
+      masques.push_back(d->MasqueRelations(static_cast<std::uint16_t>(i)));
+    EXPECT_EQ(masques, v.masques) << v.lemme;
+    std::vector<int> niveaux;
+    for (std::size_t i = 0; i < d->NbConditions(); ++i) niveaux.push_back(d->NiveauCondition(static_cast<std::uint16_t>(i)));
+    EXPECT_EQ(niveaux, v.niveaux) << v.lemme;
+    for (const auto& a : v.admis)
+      EXPECT_TRUE(d->AccepteCodeRelationMot(a.first, a.second, false)) << v.lemme << " " << a.first << " " << a.second;
+    for (const auto& r : v.refuses)
+      EXPECT_FALSE(d->AccepteCodeRelationMot(r.first, r.second, false)) << v.lemme << " " << r.first << " " << r.second;
+  }
+  // The impersonal condition takes only «il» (code 2626) as its subject.
+  const LexemeCooc* falloir = table->TrouveLexeme(c.MotsPour("falloir", 151)[0]->no);
+  std::unique_ptr<CoocDico> d(
+      CreeCoocDicoDepuis(table, falloir->listeRelationsMot, static_cast<std::int32_t>(falloir->entree), 0, 0, 0));
+  EXPECT_TRUE(d->VerifieCondition(nullptr, 3, 0, 2626, true, nullptr, nullptr, false, false, false, true));
+  EXPECT_FALSE(d->VerifieCondition(nullptr, 3, 0, 2616, true, nullptr, nullptr, false, false, false, true));
+  EXPECT_TRUE(d->VerifieCondition(nullptr, 3, 8, 2481, true, nullptr, nullptr, false, false, false, true));
+}

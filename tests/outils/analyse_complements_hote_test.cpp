@@ -67,9 +67,11 @@ TEST(AnalyseComplements, ComplementsDuNom) {
           {"la maison de mon père", {{"maison", 92, "père"}}},
           {"le livre sur la table", {{"livre", 92, "table"}}},
           {"Paris de mon enfance", {{"Paris", 92, "enfance"}}},
+          {"les outils nécessaires pour adapter Debian", {{"outils", 94, "adapter"}}},
+          // In a sentence the «pour» group may be read as the verb's complement instead.
           {"Il fournit également les outils nécessaires pour adapter Debian à l’environnement dans lequel vous "
            "travaillez.",
-           {{"outils", 94, "adapter"}}},
+           {{"adapter", 84, "environnement"}}},
           {"Toute une panoplie d'outils aide les responsables de paquets dans leur travail.",
            {{"responsables", 98, "travail"}}},
       },

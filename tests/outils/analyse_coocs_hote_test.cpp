@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "analyse_phrases_hote.h"
 #include "lance_hote.h"
 
 namespace {
@@ -99,6 +100,47 @@ TEST(AnalyseCoocs, PhrasesCourantes) {
     ASSERT_NE(tete, nullptr) << r.phrase << "\n" << arbre.dump();
     EXPECT_EQ(Forme(Lien(*tete, r.relation)), r.dependant) << r.phrase << " relation " << r.relation << "\n"
                                                             << arbre.dump();
+  }
+}
+
+// Infinitives, indirect objects, real subjects and clauses that the verbs
+// take through the table: the link, in a parse that is no fallback tree
+// when the rest of the sentence parses too.
+TEST(AnalyseCoocs, ConstructionsVerbales) {
+  struct Cas {
+    Rattachement r;
+    bool complet;
+  };
+  const Cas cas[] = {
+      {{"On peut ainsi avoir des volumes.", "peut", 100, "avoir"}, true},  // bare infinitive
+      {{"Il doit partir.", "doit", 100, "partir"}, true},
+      {{"Les paragraphes doivent rester courts.", "doivent", 100, "rester"}, true},
+      {{"Les paragraphes doivent rester courts.", "rester", 50, "courts"}, true},
+      {{"Cela permet de gagner du temps.", "permet", 81, "gagner"}, true},  // «de» + infinitive
+      {{"Il commence à pleuvoir.", "commence", 84, "pleuvoir"}, true},       // «à» + infinitive
+      {{"Il parle à son frère.", "parle", 84, "frère"}, true},               // indirect objects
+      {{"Cela dépend de la configuration.", "dépend", 85, "configuration"}, true},
+      {{"Il existe plusieurs versions.", "existe", 297, "versions"}, true},  // real subjects
+      {{"Il faut un disque.", "faut", 297, "disque"}, true},
+      {{"Il suffit de configurer le serveur.", "suffit", 297, "configurer"}, true},
+      // A «que» clause (the clause itself is still cut short of its attribute).
+      {{"Il constate que les disques sont pleins.", "constate", 81, "sont"}, false},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.r.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_constructions");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), phrases.size()) << r.hote.sortie;
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    const Rattachement& c = cas[i].r;
+    const nlohmann::json& j = r.segments[i];
+    if (cas[i].complet) {
+      EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase << "\n" << j["arbre"].dump();
+    }
+    const nlohmann::json* tete = NoeudDe(j["arbre"], c.tete);
+    ASSERT_NE(tete, nullptr) << c.phrase << "\n" << j["arbre"].dump();
+    EXPECT_EQ(Forme(Lien(*tete, c.relation)), c.dependant) << c.phrase << " relation " << c.relation << "\n"
+                                                            << j["arbre"].dump();
   }
 }
 
