@@ -27,11 +27,6 @@ bool ContexteAnalyse::RefuseQuantifiant(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::ChoisitCategorieDeterminee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieDeterminee);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieGenreEpicene(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGenreEpicene);
   return true;
@@ -770,11 +765,6 @@ bool SArbre::EstEtreSansAttribut() {
   return false;
 }
 
-
-bool ContexteAnalyse::EvalueMembreNominal(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMembreNominal);
-  return true;
-}
 
 bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
