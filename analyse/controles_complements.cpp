@@ -50,12 +50,12 @@ bool EstPrepositionOuConjonctionOu(Mot* m) {
   return EstPrepositionSimple(m) || m->DonneCategorie() == 157 || m->DonneCategorie() == 164;
 }
 
-bool EstNomTrait1336Isole(SArbre* n) {
+bool EstNomTrait1336NonDetermine(SArbre* n) {
   return ACategorieDeMot(n, 45) && n->ATrait(1336) && !n->DonneDependantGauche(215) &&
          !n->TrouveMotPrecedent(EstNombreOuDeterminantDefini) && !CommenceLaPhrase(n);
 }
 
-bool EstComplementEnDuNom(SArbre* tete, SArbre* complement) {
+bool EstComplementEnNomNu(SArbre* tete, SArbre* complement) {
   SArbre* introducteur = complement->DonneIntroducteur();
   if (!EstMotDuNoeud(introducteur, 1445) || !ACategorieDeMot(complement, 45) ||
       !complement->DependantsTousParmiCodes(true, {244, 150}))
@@ -64,7 +64,7 @@ bool EstComplementEnDuNom(SArbre* tete, SArbre* complement) {
   return !tete->TrouveMotSuivant(EstCategVirgule);
 }
 
-bool EstNomModifiable(SArbre* tete, SArbre* modifieur) {
+bool EstQuantiteSansPartieFaire(SArbre* tete, SArbre* modifieur) {
   if ((!tete->ATrait(372) && !tete->ATrait(1410)) || ArbreEstTrait1247OuTrait1127EtTrait1177(tete) ||
       ArbreATraitNominal1128(tete) || tete->DonneDependantGauche(317))
     return false;
@@ -151,7 +151,7 @@ bool PenaliseComplement94(ContexteAnalyse* c, SArbre* nom, SArbre*) {
 
 // ---- Complements of numbers -------------------------------------------------------------------
 
-bool EstNombreRepete(SArbre* tete, SArbre* complement) {
+bool EstMemeNombreRepete(SArbre* tete, SArbre* complement) {
   const bool cardinal = (ACategorieDeMot(complement, 71) && DonneValeurNumerale(complement) != 1) ||
                         EstMotDuNoeud(complement, 1385);
   if (!cardinal || EstMotDuNoeud(complement, 1388) || !tete->mot || !complement->mot ||
@@ -168,7 +168,7 @@ bool EstNombreRepete(SArbre* tete, SArbre* complement) {
   return DonneValeurNumerale(complement) <= 10;
 }
 
-bool AComplementADroite(SArbre* n, bool option) {
+bool AComplementDroitBloquant(SArbre* n, bool option) {
   for (std::uint16_t r : {49, 117, 271, 43})
     if (n->DonneDependantDroite(r)) return true;
   if (!option && (n->DonneDependantDroite(159) || n->DonneDependantDroite(147))) return true;
@@ -189,11 +189,11 @@ bool RefuseComplementDInterjection(ContexteAnalyse* c, SArbre* interjection, SAr
          (EstFoisQuantifie(complement) || c->EvalueComplementDeTemps(interjection, complement));
 }
 
-bool EstDeterminantDeMesure(SArbre* n) {
+bool EstCardinalOuSingulier1064(SArbre* n) {
   return ACategorieDeMot(n, 71) || (n->ATrait(1064) && n->DonneNombreLex() == 1) || n->ATrait(1074);
 }
 
-void PondereComplement285(ContexteAnalyse* c, SArbre* tete, SArbre* complement, bool groupe635) {
+void PenaliseComplementDeGroupe285(ContexteAnalyse* c, SArbre* tete, SArbre* complement, bool groupe635) {
   SArbre* determinant = tete->DonneDependantGauche(122);
   if ((determinant && determinant->ATrait(1072) && !complement->EstEnonceIndependant(c)) ||
       (ACategorieDeMot(tete, 208) && (c->marquesCoocs[0] & (groupe635 ? 0x50 : 0x40))))
@@ -203,7 +203,7 @@ void PondereComplement285(ContexteAnalyse* c, SArbre* tete, SArbre* complement, 
 
 // ---- Participial clauses, juxtapositions and distributives -----------------------------------------
 
-bool EstChacunDistributif(ContexteAnalyse* c, SArbre* n) {
+bool EstChacunDetache(ContexteAnalyse* c, SArbre* n) {
   if (!EstMotDuNoeud(n, 1502)) return false;
   SArbre* r120 = n->DonneDependantDroite(120);
   if (!n->EstSansDependantPropre(false) && !n->EstEnonceIndependant(c) &&
@@ -213,7 +213,7 @@ bool EstChacunDistributif(ContexteAnalyse* c, SArbre* n) {
   return true;
 }
 
-bool EstMentionDeDistribution(ContexteAnalyse* c, SArbre* nom) {
+bool VerifieMentionPostale(ContexteAnalyse* c, SArbre* nom) {
   if (!nom->DependantsTousParmiCodes(false, {209, 45})) return false;
   SArbre* r209 = nom->DonneDependant(209);
   if (r209 && (!c->VerifieNomDeLieu(r209, true) || r209->DonneDependantGauche(263))) return false;
@@ -221,7 +221,7 @@ bool EstMentionDeDistribution(ContexteAnalyse* c, SArbre* nom) {
   return !r45 || r45->DonneCategorie() == 69;
 }
 
-bool VerifieParticipialeDetachee(ContexteAnalyse* c, SArbre* p) {
+bool PenaliseApresPronomIndefini(ContexteAnalyse* c, SArbre* p) {
   if (!p->EstSansMarquesAppariees()) return true;
   Mot* m = p->TrouveMotPrecedent([](Mot* x) { return x->DonneCategorie() == 129 && x->ATrait(1434) && x->ATrait(1436); });
   if (!m) return true;
@@ -292,4 +292,26 @@ bool ContexteAnalyse::EvalueNomPredicatif(SArbre* a, SArbre* b, std::uint8_t opt
   // 4.
   return AAutreLectureDuMot(a, 375) && EstMotDuNoeud(complement, 1863) &&
          complement->DependantsTousParmiCodes(false, {249});
+}
+
+// ---- Apostrophes and appositions ------------------------------------------------------------------------
+
+bool EstPronomSeulApposable(SArbre* n) {
+  if (!ACategorieDeMot(n, 109) || n->DonneDependant(245) || n->FinitAvecSonMot(false) ||
+      !n->DependantsDroiteTousParmiCodes(false, {192, 45, 214}))
+    return false;
+  SArbre* r192 = n->DonneDependantDroite(192);
+  return !r192 || EstMotDuNoeud(r192, 223);
+}
+
+bool RefuseCorrelative(ContexteAnalyse* c, SArbre* tete, SArbre* element) {
+  const std::uint16_t cat = element->DonneCategorie();
+  if (EstCategorieDansGroupe(cat, 590) && !CommenceLaPhrase(element)) return true;
+  if (ACategorieDeMot(element, 168)) c->BloqueTrait(7);
+  const std::uint16_t t = tete->DonneCategorie();
+  if (!EstCategorieDansGroupe(t, 648) && !EstCategorieDansGroupe(t, 735) && t != 340 &&
+      !EstCategorieDansGroupe(t, 621) && !(t == 185 && CommenceLaPhrase(element)))
+    return true;
+  if (cat == 347 && !EstMotDuNoeud(element, 413)) return true;
+  return EstCorrelativeExclue(c, element, tete);
 }

@@ -313,7 +313,7 @@ bool RegleRelatifAdverbial(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
 // ---- Relation 70: exclamative adverb ---------------------------------------------------------------------
 
 bool RegleExclamatifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (RefuseExclamatif(c, tete, dependant)) return false;
+  if (RefuseExclamatifDeVerbe(c, tete, dependant)) return false;
   if (EstMotDuNoeud(dependant, 263) ||
       dependant->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr))
     c->MultipliePoids(115);
@@ -496,7 +496,7 @@ bool RegleParticipialeApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* depen
     }
   }
   // 5.
-  PondereParticipiale(c, dependant, tete);
+  PenaliseTeteAmbigue(c, dependant, tete);
   return true;
 }
 
@@ -508,17 +508,17 @@ bool RegleParticipialeAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* depen
   if (!c->EstVerbeMode32Admis(dependant, tete, true, false) || !VerifieCompletudeNoeud(c, tete, dependant) ||
       tete->DonneDependantGauche(142) || !VerifiePaireCommune(c, tete, dependant, true))
     return false;
-  PondereParticipiale(c, dependant, tete);
-  PondereParticipialeAnteposee(c, dependant, tete);
-  return VerifieParticipialeDetachee(c, dependant);
+  PenaliseTeteAmbigue(c, dependant, tete);
+  PenaliseVerbeAvecPronomLe(c, dependant, tete);
+  return PenaliseApresPronomIndefini(c, dependant);
 }
 
 bool RegleParticipialeAvantParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (tete->DonneDependant(73) || c->RefuseParticipiale(dependant, tete, true, false) ||
       !RegleRelativeApposee(c, tete, dependant))
     return false;
-  PondereParticipiale(c, dependant, tete);
-  return VerifieParticipialeDetachee(c, dependant);
+  PenaliseTeteAmbigue(c, dependant, tete);
+  return PenaliseApresPronomIndefini(c, dependant);
 }
 
 // ---- Relation 74 -------------------------------------------------------------------------------------------------
@@ -594,7 +594,7 @@ bool RegleElementJuxtapose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
         (tete->DonneCategorie() == 45 || EstCategorieDansGroupe(tete->DonneCategorie(), 632)))
       return false;
   }
-  if (RefuseJuxtaposition(c, tete, dependant)) return false;
+  if (RefuseCorrelative(c, tete, dependant)) return false;
   if (tete->DonneCategorie() == 340 && EstMotDuNoeud(dependant, 336)) return false;
   if (!c->VerifiePhraseNominale(tete)) return false;
   // 11., 12.
@@ -606,7 +606,7 @@ bool RegleElementJuxtapose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
       c->MultipliePoids(70);
     }
   }
-  PondereJuxtaposition(c, tete, dependant);
+  PenaliseGroupeAdverbial(c, tete, dependant);
   // 13.
   if (dependant->DonneDebut() != 0 && !dependant->EstEnonceIndependant(c)) return !dependant->ATrait(1093);
   return true;
@@ -615,11 +615,11 @@ bool RegleElementJuxtapose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
 // ---- Relations 76 to 80 --------------------------------------------------------------------------------------------
 
 bool RegleModeDeDistribution(ContexteAnalyse* c, SArbre*, SArbre* dependant) {
-  return dependant->ATrait(1124) && EstMentionDeDistribution(c, dependant);
+  return dependant->ATrait(1124) && VerifieMentionPostale(c, dependant);
 }
 
 bool RegleChacunDistributif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (!EstChacunDistributif(c, dependant)) return false;
+  if (!EstChacunDetache(c, dependant)) return false;
   if (dependant->DonneDebut() < tete->DonneDebut()) {
     if (EstCategorieDansGroupe(tete->DonneCategorie(), 631)) {
       if (tete->DonneDependantDroite(25)) return false;

@@ -417,7 +417,7 @@ bool RegleComplement506DuPronomIndefini(ContexteAnalyse* c, SArbre* tete, SArbre
 
 bool RegleComplementDuCardinal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (dependant->ATraitSyntaxique(53)) return false;
-  if (EstNombreRepete(tete, dependant)) {
+  if (EstMemeNombreRepete(tete, dependant)) {
     c->categorieResultat = 258;
     if (EstMotDuNoeud(tete, 1385)) c->MultipliePoids(108);
     return true;
@@ -431,7 +431,7 @@ bool RegleComplementDuCardinal(ContexteAnalyse* c, SArbre* tete, SArbre* dependa
   if (!tete->TrouveMotPrecedent(EstCategoriePrecedant) || !dependant->TrouveMotSuivant(EstConjonction157OuVirguleApres))
     c->MultipliePoids(108);
   return PenaliseComplementDeNom(c, tete, dependant) && !dependant->DonneDependantGauche(235) &&
-         !AComplementADroite(tete, false) && c->VerifieComplementDeQuantite(tete, dependant, false);
+         !AComplementDroitBloquant(tete, false) && c->VerifieComplementDeQuantite(tete, dependant, false);
 }
 
 bool RegleNombreSurNombre(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
@@ -529,7 +529,7 @@ bool RegleComplementDInterjection(ContexteAnalyse* c, SArbre* tete, SArbre* depe
 // ---- Frequencies, quantities and repeated nouns ------------------------------------------------------------
 
 bool RegleFrequence(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  return EstFrequenceAnOuSemaine(tete, dependant) || EstDoubleQuantiteDetachee(c, tete, dependant);
+  return EstFoisParAn(tete, dependant) || VerifieGroupesQuantifiesEntreVirgules(c, tete, dependant);
 }
 
 namespace {
@@ -555,7 +555,7 @@ bool RegleQuantiteApresQuantite(ContexteAnalyse* c, SArbre* tete, SArbre* depend
     return false;
   // 3.
   if (tete->DonneCategorie() == 510) {
-    if (EstFrequenceAnOuSemaine(tete, dependant) || EstDoubleQuantiteDetachee(c, tete, dependant)) return false;
+    if (EstFoisParAn(tete, dependant) || VerifieGroupesQuantifiesEntreVirgules(c, tete, dependant)) return false;
     if ((dependant->AInfoFlexion(1711) || ACategorieDeMot(dependant, 71) || ACategorieDeMot(dependant, 69) ||
          dependant->ATrait(1082)) &&
         tete->EstInfoFlexion1664AvecDeterminantSimple() &&
@@ -609,7 +609,7 @@ bool RegleComplementDeMesure(ContexteAnalyse*, SArbre* tete, SArbre*) {
   if (!ACategorieDeMot(tete, 45) || !(tete->AInfoFlexion(1703) || (tete->ATrait(1114) && !tete->AInfoFlexion(1711))))
     return false;
   SArbre* determinant = tete->DonneDependantGauche(122);
-  return determinant && EstDeterminantDeMesure(determinant);
+  return determinant && EstCardinalOuSingulier1064(determinant);
 }
 
 bool RegleHeureAHeure(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
@@ -728,8 +728,8 @@ bool RegleDeterminantApresParticipeInitial(ContexteAnalyse*, SArbre* tete, SArbr
 bool RegleComplement285(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (dependant->ATraitSyntaxique(53)) return false;
   const bool groupe635 = EstCategorieDansGroupe(dependant->DonneCategorie(), 635);
-  if (RefuseComplement285(c, tete, dependant, groupe635)) return false;
-  PondereComplement285(c, tete, dependant, groupe635);
+  if (RefuseComplement98(c, tete, dependant, groupe635)) return false;
+  PenaliseComplementDeGroupe285(c, tete, dependant, groupe635);
   return true;
 }
 

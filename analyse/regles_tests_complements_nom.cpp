@@ -245,7 +245,7 @@ bool RegleComplementSuperlatif(ContexteAnalyse*, SArbre* tete, SArbre* dependant
   if ((EstMotDuNoeud(dependant, 262) || EstMotDuNoeud(dependant, 382)) &&
       dependant->DependantsTousParmiCodes(false, {249}) && tete->EstSuiviDePropositionCe(dependant))
     return false;
-  if (EstNomTrait1336Isole(tete) || !dependant->EstSansMarquesAppariees()) return false;
+  if (EstNomTrait1336NonDetermine(tete) || !dependant->EstSansMarquesAppariees()) return false;
   return ArbreEstMotPlusAdvComparOuMoinsAdvCompar(dependant) || EstMotDuNoeud(dependant, 380);
 }
 
@@ -266,7 +266,7 @@ bool RegleComplementOrdinalOuNombre(ContexteAnalyse* c, SArbre* tete, SArbre* de
 }
 
 bool RegleComplementEnApresGroupe641(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  return EstComplementEnDuNom(tete, dependant) && tete->mot &&
+  return EstComplementEnNomNu(tete, dependant) && tete->mot &&
          tete->mot->TrouveMotAGauche(EstPrepositionOuConjonctionOu, false, false) != nullptr;
 }
 
@@ -274,7 +274,7 @@ bool RegleComplementEnApresGroupe641(ContexteAnalyse*, SArbre* tete, SArbre* dep
 
 bool RegleComplementDuNom403(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (EstMotC(tete, 925) || tete->DonneDependant(199) || tete->DonneDependantDroite(42) ||
-      tete->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() || EstNomTrait1336Isole(tete) ||
+      tete->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() || EstNomTrait1336NonDetermine(tete) ||
       tete->EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie(dependant))
     return false;
   if (dependant->DonneCategorie() == 327 &&
@@ -432,7 +432,7 @@ bool RegleComplementDuNomPropre390(ContexteAnalyse* c, SArbre* tete, SArbre* dep
 
 bool RegleComplementDuNomPropre436(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!tete->AInfoFlexionSauf(1677) && !tete->AInfoFlexion(1692) &&
-      !(tete->AInfoFlexion(1645) && EstComplementEnDuNom(tete, dependant)))
+      !(tete->AInfoFlexion(1645) && EstComplementEnNomNu(tete, dependant)))
     return false;
   return PenaliseComplement436DeNomPropre(c, tete, dependant);
 }
@@ -440,7 +440,7 @@ bool RegleComplementDuNomPropre436(ContexteAnalyse* c, SArbre* tete, SArbre* dep
 // ---- Modifiers of an amount or measure noun (relation 93) ----------------------------------------------
 
 bool RegleModifieurDuNom35(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (!EstNomModifiable(tete, dependant) || dependant->ATrait(1344) || dependant->DonneDependantDroite(6) ||
+  if (!EstQuantiteSansPartieFaire(tete, dependant) || dependant->ATrait(1344) || dependant->DonneDependantDroite(6) ||
       !ArbreEstDebutOuApresVirgule(dependant))
     return false;
   if (tete->mot && dependant->DonneDebut() >= tete->mot->DonneFin())
@@ -452,7 +452,7 @@ bool RegleModifieurDuNom35(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
 }
 
 bool RegleModifieurDuNom334(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  return EstNomModifiable(tete, dependant) && PenaliseComplementNonFige(c, tete) &&
+  return EstQuantiteSansPartieFaire(tete, dependant) && PenaliseComplementNonFige(c, tete) &&
          dependant->EstSansMarquesAppariees();
 }
 
