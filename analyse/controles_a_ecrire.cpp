@@ -27,6 +27,11 @@ bool ContexteAnalyse::RefuseQuantifiant(SArbre*, SArbre*) {
   return false;
 }
 
+bool ContexteAnalyse::ChoisitCategorieDeterminee(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieDeterminee);
+  return true;
+}
+
 bool ContexteAnalyse::VerifieGenreEpicene(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGenreEpicene);
   return true;

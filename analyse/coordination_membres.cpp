@@ -9,6 +9,7 @@
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
@@ -465,17 +466,31 @@ bool ContexteAnalyse::EvalueMembreEnumeration(SArbre* tete, SArbre* membre) {
 bool ContexteAnalyse::SontVerbesCoordonnables(SArbre* v1, SArbre* v2) {
   const std::uint8_t a = v1->DonneTraitsVerbaux();
   const std::uint8_t b = v2->DonneTraitsVerbaux();
+  // 1.
   if ((ArbreEstMotAvoirEtProprieteEgal26EtAutres(v1) && (b & 1)) ||
       (ArbreEstMotAvoirEtProprieteEgal26EtAutres(v2) && (a & 1)))
     return false;
   const bool origine = (v1->mot && v1->mot->EstOrigineEntre1Et6(false)) || (v2->mot && v2->mot->EstOrigineEntre1Et6(false));
+  // 2. The second verb ends the sentence.
+  bool etape3 = false;
   if (v2->TermineLaPhrase(this)) {
-    if (!EvalueSujetsVerbaux(v2, v1)) return false;
-    if ((a & b & 8) && !origine) return true;
+    if (!CommenceLaPhrase(v1)) {
+      if (!v1->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(184); }))
+        etape3 = true;
+      else
+        MultipliePoids(108);
+    }
+    if (!etape3 && (a & b & 8) && PropageTrait(this, 5, v1) && PropageTrait(this, 5, v2) && !origine &&
+        EvalueSujetsVerbaux(v2, v1))
+      return true;
   }
+  // 3.
   if (!origine && (a == 16 || a == 32) && b == a) return true;
-  if (!origine && (a & b & 8)) return EvalueSujetsVerbaux(v2, v1);
-  return v2->TermineLaPhrase(this) && (a & b) != 0;
+  // 4.
+  if (!v2->TermineLaPhrase(this)) return false;
+  SArbre* x = v1->DonneDependantGauche(63);
+  SArbre* y = v2->DonneDependantGauche(63);
+  return x && y && x->ATrait(1362) && y->ATrait(1362);
 }
 
 bool ContexteAnalyse::EvalueSujetsVerbaux(SArbre* a, SArbre*) {
