@@ -315,3 +315,22 @@ bool RefuseCorrelative(ContexteAnalyse* c, SArbre* tete, SArbre* element) {
   if (cat == 347 && !EstMotDuNoeud(element, 413)) return true;
   return EstCorrelativeExclue(c, element, tete);
 }
+
+// ---- Exclamatives -------------------------------------------------------------------------------------
+
+bool RefuseExclamatifDeVerbe(ContexteAnalyse*, SArbre* verbe, SArbre* exclamatif) {
+  if (EstMotDuNoeud(exclamatif, 263) &&
+      !verbe->ChercheDansDependantsGauche([](SArbre* n) { return ACategorieDeMot(n, 146); }, false, false) &&
+      (verbe->DonneDependantDroite(97) ||
+       verbe->TesteNoyauDroit([](SArbre* n) { return EstMotDuNoeud(n, 328) && !n->ATraitSyntaxique(20); })))
+    return true;
+  if (verbe->ATraitSyntaxique(12) || verbe->ATraitSyntaxique(11) || verbe->ATraitSyntaxique(14) ||
+      !EstModeVerbalPersonnel(verbe))
+    return true;
+  if (exclamatif->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 154; }, nullptr) &&
+      ArbreATraitParmi1272(verbe)) {
+    SArbre* sujet = verbe->DonneDependantDroite(295);
+    if (sujet && (sujet->AInfoFlexionSauf(1645) || sujet->AInfoFlexionSauf(1466))) return true;
+  }
+  return EstEtreAvecQueExclamatif(verbe, exclamatif, false);
+}

@@ -134,8 +134,15 @@ bool VerifieMentionPostale(ContexteAnalyse* contexte, SArbre* nom);
 // 129 of traits 1434 and 1436 is refused when that pronoun has a comma to its
 // left or opens the sentence, else × 75 %.
 bool PenaliseApresPronomIndefini(ContexteAnalyse* contexte, SArbre* participiale);
-// Not written yet (false): the exclamative before the verb is refused.
+// The exclamative before the verb is refused (true): «ce que» without a
+// pronoun 146 on the verb's left and with a right 97 or a rightmost «de
+// plus»; a verb of syntactic trait 11, 12 or 14 or without a personal mode;
+// an exclamative readable as «comme» before a verb of the traits 1272 whose
+// inverted subject has inflection information 1645 or 1466; «être» with an
+// exclamative «que» (EstEtreAvecQueExclamatif).
 bool RefuseExclamatifDeVerbe(ContexteAnalyse* contexte, SArbre* tete, SArbre* exclamatif);
+// Not written yet (false).
+bool EstEtreAvecQueExclamatif(SArbre* verbe, SArbre* exclamatif, bool option);
 // Not written yet (false): a coordination whose subject lies outside its members.
 bool EstCoordinationAvecSujetLibre(SArbre* noeud);
 // Not written yet (accept unchanged): weights of a participial clause, and
