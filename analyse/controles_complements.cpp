@@ -26,9 +26,12 @@ bool EstMotFaire(Mot* m) { return m->EstMotFixe(1679); }
 void MultipliePoidsParValeurDeTrait(ContexteAnalyse* c, SArbre* n, std::int32_t trait) {
   if (!n->ATrait(trait)) return;
   const unsigned v = n->DonneValeurTraitOctet(trait);
-  if (v == 128) return;
-  const unsigned p = v * 100 / 128;
-  c->poids = MultipliePoids(c->poids, p * 128 / 100);
+  if (v != 128) c->poids = MultipliePoids(c->poids, FacteurDeValeurDeTrait(v));
+}
+
+std::uint8_t FacteurDeValeurDeTrait(unsigned valeur) {
+  const unsigned pourcentage = valeur * 100 / 128;
+  return static_cast<std::uint8_t>(pourcentage * 128 / 100);
 }
 
 bool EstPrecedeDeDeterminantDefini(SArbre* n) {

@@ -20,6 +20,9 @@ class SArbre;
 // factor of p. Nothing when v is 128 or the node lacks the trait. The only
 // weight change that may raise the weight (v above 128).
 void MultipliePoidsParValeurDeTrait(ContexteAnalyse* contexte, SArbre* noeud, std::int32_t trait);
+// The weight factor of a trait's byte value read as a percentage (v or one
+// less: 96 gives 96, 100 gives 99, 115 gives 113).
+std::uint8_t FacteurDeValeurDeTrait(unsigned valeur);
 // The reading right before the node is a determiner of trait 1066, or an
 // indefinite determiner (63) with a masculine singular determiner of trait
 // 1066 to its left.
