@@ -116,6 +116,7 @@ class ContexteAnalyse {
 
   // ---- The rule-test frame and the checks the rule tests share ----------------------------
 #include "analyse/regles_contexte.inc"
+#include "analyse/coordination_contexte.inc"
 
   // ---- Attachment checks the rule tests call ------------------------------------------------
 #include "analyse/controles_contexte.inc"

@@ -771,11 +771,6 @@ bool SArbre::EstEtreSansAttribut() {
 }
 
 
-bool ContexteAnalyse::EvalueMembreNominal(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMembreNominal);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
   return false;

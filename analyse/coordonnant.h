@@ -152,6 +152,10 @@ class Coordonnant : public SArbre {
   SArbre* TrouveRelDistribuaySurMembres(std::uint16_t relation);
   // An own link (not parenthetical, not a coordinator) before the first member.
   bool ADependantAvantPremierMembre();
+  // An own link after the last member or before the first, parentheticals
+  // and coordinators (relation 3) not counted; with `sauf321322`, neither
+  // relation 321 after nor 322 before.
+  bool ADependantHorsMembres(bool sauf321322);
   // A dependant of the relation before the first member, else the one every
   // member shares (not written yet: null).
   SArbre* TrouveRelDistribuayAGauche(std::uint16_t relation);

@@ -3440,11 +3440,6 @@ bool SArbre::EstNomParticipeAmbigu(SArbre*) {
   return false;
 }
 
-bool SArbre::OntMemeDependant(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::OntMemeDependant);
-  return false;
-}
-
 bool SArbre::EstPossessifMemePersonne(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstPossessifMemePersonne);
   return false;

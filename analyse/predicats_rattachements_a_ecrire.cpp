@@ -16,11 +16,6 @@ bool EstVirguleAvantCardinalNom(Mot*) {
   return false;
 }
 
-bool SArbre::EstCoordinationGenre16() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre16);
-  return false;
-}
-
 SArbre* Coordonnant::TrouveRelDistribuayAGauche(std::uint16_t) {
   VERBULE_A_ECRIRE(Coordonnant::TrouveRelDistribuayAGauche);
   return nullptr;
@@ -93,11 +88,6 @@ bool EstDureeOuComplementDuree(SArbre*) {
 
 bool EstAinsiIncise(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAinsiIncise);
-  return false;
-}
-
-bool SArbre::EstCoordinationGenre4() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre4);
   return false;
 }
 

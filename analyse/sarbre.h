@@ -440,6 +440,7 @@ class SArbre : public ObjetSysto {
 #include "analyse/controles_sarbre.inc"
 #include "analyse/controles_rattachements_sarbre.inc"
 #include "analyse/regles_sarbre.inc"
+#include "analyse/coordination_sarbre.inc"
 #include "analyse/regles_provisoires_sarbre.inc"
 #include "analyse/controles_adverbes_auxiliaires_sarbre.inc"
 

@@ -24,11 +24,6 @@ bool Mot::EstSousSegmentRetenu() const {
   return false;
 }
 
-bool Mot::AMemeSens(const Mot*) const {
-  VERBULE_A_ECRIRE(Mot::AMemeSens);
-  return false;
-}
-
 bool Mot::SignaleErreurForme() {
   VERBULE_A_ECRIRE(Mot::SignaleErreurForme);
   return false;

@@ -249,3 +249,7 @@ std::uint16_t Mot::DonneGenreNomCategorie() const {
     return EstNomCategorieMasculin(categorie_) ? 2241 : 2242;
   return 2242;
 }
+
+bool Mot::AMemeSens(const Mot* autre) const {
+  return autre && lexie_ && DonneNoMot() == autre->DonneNoMot() && !(autre->lexie_ && autre->lexie_->ADrapeau(3));
+}

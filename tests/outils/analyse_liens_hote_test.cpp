@@ -30,10 +30,13 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"le chat et le chien dorment", "chien", 2, "chat"},
       {"le chat et le chien dorment", "chien", 3, "et"},
       {"le chat et le chien dorment", "dorment", 295, "chien"},
+      {"les chats et les chiens dorment", "chiens", 2, "chats"},
+      {"les chats et les chiens dorment", "chiens", 3, "et"},
+      {"les chats et les chiens dorment", "dorment", 295, "chiens"},
       {"Il ne mange pas.", "mange", 203, "ne"},    // negation «ne» before its verb
       {"Je ne sais pas.", "sais", 203, "ne"},
       {"en France", "France", 244, "en"},          // preposition before a group
-      {"Il vient, puis il part.", "part", 322, ","},     // comma before a clause
+      {"Il vient, puis il part.", "puis", 322, ","},     // comma before a coordinated clause
   };
   VerifieLiens(cas, "analyse_liens");
 }

@@ -28,7 +28,7 @@ TEST(CommandeReglesEtat, CompteEtNommeParDossier) {
     return false;
   };
   EXPECT_TRUE(contient(analyse["operations"], "VetoCoocVerbeApres")) << analyse.dump();
-  EXPECT_TRUE(contient(analyse["tests_regles"], "RegleMembreCoordination")) << analyse.dump();
+  EXPECT_TRUE(contient(analyse["tests_regles"], "RegleNomDeVille")) << analyse.dump();
 
   // The shared predicates on their least body are counted among the operations.
   const std::size_t predicats = j["predicats_sans_corps"].get<std::size_t>();

@@ -1,0 +1,629 @@
+// The evaluation of a new coordination member (EvalueCoordination) and its
+// pre-checks (SontMembresCompatibles, RefuseMembreCoordination): common
+// refusals, a few fixed-word constructions, a stage on the member's word
+// category, then a dispatch on the coordination's type and one on the
+// member's category, each handing the decision to the member checks of
+// coordination_membres.cpp and coordination_verbes.cpp.
+#include "analyse/contexte_analyse.h"
+#include "analyse/coordination_outils.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/predicats_mots_constructions.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
+#include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
+
+using coord::CategGroupe;
+using coord::Groupe;
+using coord::MetsResultat;
+using coord::MotCateg;
+using coord::MotFixe;
+
+namespace {
+
+bool EstDetermineMembre(SArbre* n) { return n->EstDetermine(); }
+
+// The left or right subject (295) with its link flags.
+SArbre* SujetEtLien(SArbre* n, std::uint32_t* indicateurs) {
+  for (int i = 0; i < n->nbLiens; ++i)
+    if (n->liens[i].relation == 295) {
+      if (indicateurs) *indicateurs = n->liens[i].indicateurs;
+      return n->liens[i].dependant;
+    }
+  return nullptr;
+}
+
+// The member of H's first simple member and nested lookups: the dependent of
+// relation r searched in the subtree.
+SArbre* Recherche(SArbre* n, std::uint16_t r) { return n ? n->ChercheDependantRecursif(r) : nullptr; }
+
+}  // namespace
+
+// ---- Pre-checks ----------------------------------------------------------------------------------------
+
+bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
+  Coordonnant* h = coord::EnCoordination(tete);
+  const std::uint16_t t = tete->type;
+  const std::uint16_t c = membre->DonneCategorie();
+  // 1.
+  if (membre->EstCoordination() && !membre->EstCoordinationCourteSimple()) return false;
+  // 2.
+  if (h && tete->DonneCategorie() != 570 && !h->ADependantHorsMembres(false)) {
+    if (Coordonnant* m = coord::EnCoordination(membre);
+        m && !m->ADependantHorsMembres(false) && !m->TrouveRelDistribuaySurMembres(295))
+      return false;
+    if (Coordonnant* x = coord::EnCoordination(h->DonneDernierMembreDirect()); x && !x->ADependantHorsMembres(false))
+      return false;
+  }
+  // 3.
+  if (tete->DonneDependantGauche(75) || tete->DonneDependantGauche(104)) {
+    if (!(coord::EstGenre(tete, 1) && tete->EstVerbe() && CommenceLaPhrase(tete) && membre->TermineLaPhrase(this)))
+      return false;
+  }
+  // 4.
+  if (c != 151 && membre->TrouveMotSuivant([](Mot* m) { return m->TesteDrapeauMorpho4(); })) return false;
+  // 5.
+  if (c == 510 && membre->DonneDependantDroite(29)) return false;
+  // 7.
+  if (membre->ATraitSyntaxiqueParmi2(20, 21) && !(membre->TermineLaPhrase(this) && membre->ATraitSyntaxique(20)))
+    return false;
+  // 8.
+  if (tete->ATraitSyntaxique(47) && !membre->EstVerbe()) return false;
+  // 9. Quotation marks around one side only.
+  const bool hGuillemets = tete->mot && tete->mot->EstEntreGuillemets();
+  const bool mGuillemets = membre->mot && membre->mot->EstEntreGuillemets();
+  if (hGuillemets != mGuillemets) {
+    SArbre* dedans = hGuillemets ? tete : membre;
+    if (!dedans->TrouveDescendantSelon([](SArbre* n) { return MotCateg(n, 176) || MotCateg(n, 177); }, false))
+      return false;
+  }
+  // 10.
+  if (coord::EstGenre(tete, 16) && !EstAdjectifAvecAdverbe25(tete) && !PropageTrait(this, 7, membre)) return false;
+  // 12.
+  if (c == 68 && t != 68 && tete->EstCategorieNoyauDroit(68)) MultipliePoids(19);
+  // 13.
+  if (coord::EstGenre(tete, 1) && coord::NbMembres(tete) == 1 && t == 151 && membre->EstVerbe() &&
+      MotCateg(tete, 205) && MotCateg(membre, 205) && tete->DonneDependantDroite(292) &&
+      !membre->DonneDependantDroite(292) && !membre->DonneDependantDroite(57)) {
+    std::uint32_t ls = 0;
+    SArbre* s = SujetEtLien(membre, &ls);
+    SArbre* aux = membre->DonneDependant(52);
+    if ((!s || (ls & 0x100)) && !aux) DivisePoidsParDeux();
+  }
+  // 14.
+  if (CategGroupe(tete, 614) || Groupe(c, 614)) return false;
+  // 16.
+  if (MotFixe(tete, MotFixeEtreV) && ArbreEstSuivreConjugueSingulier(membre)) return false;
+  // 18.
+  if (coord::EstGenre(tete, 64) && MotCateg(membre, 123) && !MotCateg(tete, 123)) {
+    SArbre* f = coord::PremierMembre(tete);
+    SArbre* d = f ? f->DonneDependantGauche(122) : nullptr;
+    if (!d || !d->ATrait(1072)) return false;
+  }
+  return true;
+}
+
+bool ContexteAnalyse::RefuseMembreCoordination(SArbre* tete, SArbre* membre, std::uint16_t t, std::uint16_t c) {
+  Coordonnant* h = coord::EnCoordination(tete);
+  const int nb = coord::NbMembres(tete);
+  // 1.
+  if (!SontMembresCompatibles(tete, membre) || EstRepetitionMemeMot(tete, membre)) return true;
+  int etape = 6;
+  // 2-3.
+  if (membre->EstMembreCoordonnable(false, nullptr)) {
+    if (c == 45 && t == 510)
+      etape = 6;
+    else if (c == 45 && t == 68)
+      etape = 4;
+    else if (c == 45 && t == 63)
+      etape = 5;
+    else if (t == 45 && (c == 68 || c == 510))
+      etape = 6;
+    else
+      return false;
+  } else if (c == 470) {
+    return !(t == 151 && coord::EstGenre(tete, 4) && nb == 1 && membre->TermineLaPhrase(this) &&
+             CommenceLaPhrase(tete));
+  } else {
+    etape = t == 68 ? 4 : t == 63 ? 5 : 6;
+  }
+  // 4.
+  if (etape == 4 && tete->AInfoFlexion(1692) && coord::EstGenre(tete, 4) && nb == 1 && c == 45 &&
+      !membre->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(68); }, nullptr))
+    return false;
+  // 5.
+  if (etape == 5 && MotFixe(membre, MotFixePartie) && coord::EstEtOu(tete)) return false;
+  // 6.
+  if (SontSegmentsIndependants(membre, tete)) return false;
+  // 8. By H's type.
+  bool etape9 = false;
+  if (t == 45) {
+    if (c == 510) {
+      SArbre* d = membre->DonneDependant(122);
+      if (d && MotCateg(d, 63)) return false;
+      etape9 = true;
+    } else if (c == 68) {
+      return true;
+    } else if (c == 45) {
+      etape9 = true;
+    } else {
+      return true;
+    }
+  } else if (t == 510) {
+    SArbre* g = membre->DonneNoyauGauche();
+    if (!(c == 45 && coord::EstGenre(tete, 4) && g && MotFixe(g, MotFixeAutreAdj))) return true;
+    if (nb > 1) return !(h && h->TesteMembres(EstDetermineMembre));
+    SArbre* l = coord::DernierMembre(tete);
+    SArbre* d = l ? l->DonneDependantGauche(122) : nullptr;
+    if (!d) return false;
+    if (d->DonneNombreLex() == 2) {
+      if (coord::GenresCommuns(d, membre)) return true;
+      return (d->DonneGenreLex() & 1) && (membre->DonneGenreLex() & 2) && (tete->DonneGenreLex() & 1);
+    }
+    return coord::NombresCommuns(d, membre) && coord::GenresCommuns(d, membre);
+  } else if (t == 68) {
+    if (c != 510 && c != 45) return true;
+    etape9 = true;
+  } else {
+    return true;
+  }
+  if (!etape9) return false;
+  // 9.
+  if (!membre->EstAutreOuConsorts()) return true;
+  if (!coord::EstGenre(tete, 4) && !MotFixe(membre, MotFixeAutreN)) return true;
+  const bool nomme = MotFixe(membre, MotFixeCompagnie) || MotFixe(membre, MotFixeCie);
+  const bool cas6 = nomme && membre->mot->DonneEtatCasse() == 6;
+  if (nb == 1) {
+    SArbre* e = tete->DonneDependantDroite(150);
+    if (!e) e = tete->DonneDependantDroite(92);
+    if (!e || !e->EstCoordination()) {
+      MultipliePoids(89);
+      return false;
+    }
+    if (cas6) return true;
+    if (nomme) DivisePoidsParDeux();
+    return false;
+  }
+  if (cas6)
+    DivisePoidsParDeux();
+  else if (nomme)
+    MultipliePoids(115);
+  return false;
+}
+
+// ---- The evaluation ----------------------------------------------------------------------------------------
+
+namespace {
+
+// The default rule: the answer is whether the categories are the same,
+// unless the member is verbal.
+bool RegleParDefaut(ContexteAnalyse* c, SArbre* h, SArbre* m, std::uint16_t t, bool meme) {
+  if (!m->EstVerbe() || t == 468 || t == 375 || t == 419 || t == 423 || t == 337) return meme;
+  return c->EvalueMembresVerbaux(h, m);
+}
+
+}  // namespace
+
+bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& suite) {
+  const std::uint16_t t = tete->type;
+  const std::uint16_t c = membre->DonneCategorie();
+  const std::uint16_t w = membre->mot ? membre->mot->DonneCategorie() : 0;
+  const bool meme = t == c;
+  SArbre* q = coord::Coordinateur(tete);
+  const int nb = coord::NbMembres(tete);
+  const bool etOu = coord::EstEtOu(tete);
+  bool marque = false;
+
+  // 1-3.
+  if (RefuseMembreCoordination(tete, membre, t, c)) return false;
+  if (MotCateg(membre, 123) || MotCateg(tete, 123)) suite = false;
+  if (membre->ATraitSyntaxique(7) && !tete->ATraitSyntaxique(7) && !membre->EstVerbe()) EnleveTrait(7);
+  // 4.
+  if ((coord::EstGenre(tete, 512 | 1) || tete->EstCoordinationMarquee()) && tete->ATraitSyntaxique(6) &&
+      !tete->ATraitSyntaxique(8) && membre->TermineLaPhrase(this) && EstPropositionAvecInfinitif(membre))
+    return false;
+  // 5.
+  if (c == 426 || c == 482) return meme;
+  for (std::uint16_t k : {386, 394, 395, 402, 409, 410, 437, 438, 90, 267, 350, 482})
+    if (t == k) return meme;
+  if (t == 371 || c == 371 || t == 318 || c == 318) return meme;
+  // 6.
+  if (q && MotFixe(q, MotFixePlusConj) && MotFixe(tete, MotFixeTaux) && MotFixe(membre, MotFixePourCent)) {
+    suite = false;
+    return true;
+  }
+  if (etOu) {
+    // 7.1
+    SArbre* r115 = membre->DonneDependantDroite(115);
+    if (((MotFixe(membre, MotFixePersonnePronIndef) || MotCateg(membre, 131)) && r115 &&
+         MotFixe(r115, MotFixeAutreAdj)) ||
+        (MotFixe(membre, MotFixeAutreN) && membre->EstDependantGauche122EtTrait1418()))
+      EnleveTrait(7);
+  } else if (tete->EstCoordinationMarquee() && nb == 1 &&
+             (tete->DonneDependantDroite(275) || tete->DonneDependantDroite(11)) && tete->ATraitSyntaxique(8)) {
+    // 8.
+    return tete->EstMiseEnReliefParallele(membre, &suite);
+  }
+  // 9.
+  if (tete->EstGroupe603Ou436Trait11(t))
+    return membre->EstGroupe603Ou436Trait11(c) && tete->EstCoordinationSimpleMemeIntroducteur(membre);
+  if (membre->EstGroupe603Ou436Trait11(c) && tete->EstCoordinationSimpleMemeIntroducteur(membre) &&
+      tete->ATraitSyntaxique(12) && membre->DonneDependantGauche(62))
+    return true;
+  // 10.
+  PondereNomPrecedeDeNon(tete, membre);
+  // 12.
+  if (SontSegmentsIndependants(membre, tete)) return true;
+  // 13.
+  if (tete->ChercheDependantRecursif(210) || membre->ChercheDependantRecursif(211)) {
+    SArbre* f = Recherche(coord::PremierMembre(tete), 210);
+    if (f) {
+      SArbre* g = Recherche(membre, 211);
+      if (!g) g = Recherche(coord::DernierMembre(tete), 211);
+      if (!g) return false;
+      if (f->IntroducteurEstMot(MotFixeParPrep) && !g->IntroducteurEstMot(MotFixeParPrep)) return false;
+      if (MotFixe(f, MotFixeIci) && !MotFixe(g, MotFixeLaAdv)) return false;
+    } else if (!Recherche(coord::DernierMembre(tete), 211) || !Recherche(coord::PremierMembre(tete), 210)) {
+      return false;
+    }
+    EnleveTrait(116);
+  }
+  // 14.
+  if (nb == 1) {
+    bool fige = false, marque20 = false;
+    SArbre* e = membre->DonneDependantDroiteEtIndicateurs(150, &fige, &marque20);
+    if (e && !fige && !marque20 && e->ATraitSyntaxique(21)) {
+      if (!coord::GenresCommuns(e, membre))
+        DivisePoidsParDeux();
+      else if (MotCateg(membre, 45) && MotCateg(tete, 45))
+        MultipliePoids(108);
+    }
+  }
+
+  // Stage on the member's word category (15-19).
+  if (w == 51 || w == 45) {
+    if (q && t == w && q->DonneDependantDroite(30) && !membre->DonneDependantGauche(122)) PropageTrait(this, 80, tete);
+    if (membre->EstAutreOuConsorts() && t != 510) {
+      if (etOu && (t == 45 || t == 68 || t == 369 || t == 404 || t == 725)) {
+        MetsResultat(this, t);
+        return true;
+      }
+      return false;
+    }
+    if (MotFixe(membre, MotFixeAutreAdj) && membre->EstSansDependantPropre(true)) {
+      if (!etOu) return false;
+      MetsResultat(this, t);
+      return true;
+    }
+  } else if (w == 71) {
+    SArbre* seul = membre->DonneDependantDroite(98);
+    if (coord::EstGenre(tete, 4) && MotFixe(tete, MotFixeUnNumCard) && MotFixe(membre, MotFixeUnNumCard) && seul &&
+        MotFixe(seul, MotFixeSeulAdj) && coord::DebutMot(seul) >= coord::FinMot(membre) &&
+        tete->EstSansDependantPropre(false))
+      return false;
+    if (etOu && MotCateg(tete, 69)) return true;
+  } else if (w == 1) {
+    if (EvalueMembresInterjections(tete, membre)) return true;
+    return t == 1;
+  } else if (w == 151 || w == 205) {
+    bool verbe = true;
+    if (w == 151 && !(membre->mot && membre->mot->EstCategorie151Ou206Filtre())) verbe = false;
+    if (w == 205 && !membre->EstFormeComposee()) verbe = false;
+    if (verbe && !(tete->mot && (tete->mot->EstCategorie151Ou206Filtre() ||
+                                 (tete->mot->EstCategorie(205) && tete->EstFormeComposee()))))
+      verbe = false;
+    if (verbe && coord::EstGenre(tete, 8) && !(tete->DonneTraitsVerbaux() & 8) &&
+        !(membre->DonneTraitsVerbaux() & 8)) {
+      std::uint32_t ls = 0, ll = 0;
+      SArbre* s = SujetEtLien(membre, &ls);
+      SArbre* l = coord::DernierMembre(tete);
+      SArbre* sl = l ? SujetEtLien(l, &ll) : nullptr;
+      if ((s != nullptr) != (sl != nullptr)) return false;
+      if (s && sl) {
+        SArbre* a = membre->DonneDependantGauche(52);
+        const bool sInverse = w == 205 ? (a && a->DonneDebut() <= s->DonneDebut())
+                                        : s->DonneDebut() > coord::DebutMot(membre);
+        SArbre* al = l->DonneDependantGauche(52);
+        const bool lInverse = MotCateg(l, 205) ? (al && al->DonneDebut() <= sl->DonneDebut())
+                                               : sl->DonneDebut() > coord::DebutMot(l);
+        if (sInverse != lInverse && q &&
+            !((MotCateg(s, 122) || MotFixe(s, MotFixeCela)) && !membre->EstCoordination() &&
+              MotFixe(membre, MotFixeEtreV))) {
+          const bool h12 = tete->ATraitSyntaxique(12), m12 = membre->ATraitSyntaxique(12);
+          if ((q->mot && q->mot->EstOrigineEntre1Et5(true)) || (h12 && !membre->ATraitSyntaxique(14)) ||
+              (m12 && !tete->ATraitSyntaxique(14)) || (!h12 && !m12)) {
+            if (!membre->ATraitSyntaxique(11) && !tete->ATraitSyntaxique(11)) return false;
+          }
+        }
+      }
+    } else if (verbe && coord::EstGenre(tete, 1) &&
+               (((tete->DonneTraitsVerbaux() & 8) != 0) != ((membre->DonneTraitsVerbaux() & 8) != 0)) &&
+               !membre->TermineLaPhrase(this)) {
+      DivisePoidsParDeux();
+    }
+  }
+
+  // Dispatch on H's type (20).
+  bool versC = true;
+  switch (t) {
+    case 1:
+      if (EvalueMembresInterjections(tete, membre)) return true;
+      return c == 1;
+    case 21:
+      if (!(coord::EstGenre(tete, 8) && c == 21 && MotFixe(tete, MotFixePeuAdv) && membre->ATrait(1042))) return false;
+      MetsResultat(this, 35);
+      return true;
+    case 35:
+      if (c == 510) return EvalueMembreComplement(tete, membre);
+      if ((c == 51 || c == 208) && tete->ATrait(420) && tete->ATrait(2131) && etOu) {
+        MetsResultat(this, c);
+        return true;
+      }
+      break;
+    case 45:
+      return EvalueMembresNoms(tete, membre, c);
+    case 51:
+    case 208:
+    case 323:
+      if (Groupe(c, 621)) break;
+      if (Groupe(c, 631) && EvalueMembresAdjectivaux(tete, membre)) {
+        marque = true;
+        break;
+      }
+      return EvalueMembreAdjectival(tete, membre, c, &marque);
+    case 63:
+      return EvalueMembresIndefinis63(tete, membre, c, t);
+    case 69:
+    case 229:
+      if (!coord::EstGenre(tete, 4 | 8 | 1)) return false;
+      if (meme) return true;
+      if (c == 51) {
+        if (!membre->ATrait(4207)) return false;
+        MetsResultat(this, 229);
+        return true;
+      }
+      if (c == 69 || c == 229) {
+        MetsResultat(this, 229);
+        return true;
+      }
+      return false;
+    case 108:
+    case 146:
+    case 148:
+    case 149:
+    case 150:
+      if (!Groupe(c, 632)) return false;
+      if (!etOu) MultipliePoids(96);
+      MultipliePoids(membre->TermineLaPhrase(this) ? 96 : 51);
+      return true;
+    case 121:
+      return tete->EstCoordinationEtOuOuSi(meme);
+    case 131:
+      if (!coord::EstGenre(tete, 16 | 4) || !tete->DependantsTousParmiCodes(false, {3})) return false;
+      return MotFixe(membre, MotFixePersonnePronIndef);
+    case 133:
+      if (!EvalueMembresIndefinis133(tete, membre)) return false;
+      MetsResultat(this, 133);
+      return true;
+    case 272:
+      if (c == 151 && membre->TermineLaPhrase(this)) {
+        MetsResultat(this, 470);
+        return true;
+      }
+      return false;
+    case 290:
+      return EvalueMembres290(tete, t, membre, c);
+    case 298:
+      return c == 298 || c == 224 || (c == 390 && tete->DonneDependantGauche(244));
+    case 369:
+      return EvalueMembres369(tete, t, membre);
+    case 435:
+      if (Groupe(c, 584) || c == 419 || c == 423) break;
+      return EvalueMembres435(tete, membre, c, meme);
+    case 510:
+      if (SArbre* d = tete->DonneDependantGauche(122); d && d->mot && d->mot->EstDrapeauMorpho0() &&
+                                                         d->EstSansDependantPropre(false))
+        return false;
+      if (c == 35) return EvalueMembreComplement(tete, membre);
+      if (c == 1) return EvalueMembresInterjections(tete, membre);
+      [[fallthrough]];
+    case 68:
+    case 71:
+    case 86:
+    case 90:
+    case 94:
+    case 119:
+    case 120:
+    case 124:
+    case 129:
+    case 285:
+    case 333:
+    case 455:
+    case 466:
+    case 493:
+    case 638:
+    case 724:
+    case 725:
+      if (coord::EstGenre(tete, 64) && !meme) {
+        if (!(t == 510 && c == 333)) return false;
+        if (SArbre* d = tete->DonneDependantGauche(122); d && d->ATrait(1064)) return false;
+        break;
+      }
+      if (t == 466 && c != 466 && c != 71) return false;
+      if (t == 455 && (c == 454 || c == 455) && CommenceLaPhrase(tete) && membre->TermineLaPhrase(this)) {
+        DivisePoidsParDeux();
+        MetsResultat(this, 151);
+        return true;
+      }
+      break;
+    default:
+      if (Groupe(t, 621)) return EvalueMembresGroupe621(tete, t, membre, c, &marque) && marque;
+      break;
+  }
+  (void)versC;
+
+  // Dispatch on M's category (21).
+  switch (c) {
+    case 1:
+      if (EvalueMembresInterjections(tete, membre)) return true;
+      return t == 1;
+    case 21:
+      if (!coord::EstGenre(tete, 8)) return false;
+      if (MotFixe(membre, MotFixePeuAdv) && MotFixe(tete, MotFixePasAdvNeg)) {
+        MultipliePoids(76);
+        MetsResultat(this, 21);
+        return true;
+      }
+      if (t == 35 && !MotFixe(membre, MotFixePasAdvNeg)) {
+        MetsResultat(this, 35);
+        return true;
+      }
+      return false;
+    case 35:
+    case 233:
+    case 279:
+    case 327:
+    case 337:
+    case 349:
+    case 375:
+    case 387:
+    case 435:
+    case 436:
+    case 437:
+    case 438:
+    case 439:
+    case 440:
+    case 697:
+      if (EvalueMembresComplements(tete, membre)) return true;
+      if (tete->EstVerbe()) {
+        if (c == 435 && EvalueMembres435(membre, tete, t, meme)) return true;
+        if (c == 375 && AccepteMembre375(tete, meme)) return true;
+      }
+      if (!(tete->EstMotCePronDem1392EtDependantDroite271() && c == 375)) return false;
+      return AccepteMembre375(tete, meme);
+    case 36:
+      if (meme) return true;
+      if (!MotFixe(membre, MotFixeMieuxAdvCompar) && !MotFixe(membre, MotFixeAutrement)) return false;
+      MetsResultat(this, 383);
+      EnleveTrait(17);
+      return EvalueMembreComplement(tete, membre);
+    case 45:
+      if (coord::MemeSens(tete, membre)) {
+        TraitsLexicaux t9;
+        t9.Mets(MasqueTrait(9), true);
+        membre->ChangeTraitsDuMot(t9, true);
+      }
+      if (t == 510) {
+        SArbre* g = membre->DonneNoyauGauche();
+        if (coord::EstGenre(tete, 4) && g && MotFixe(g, MotFixeAutreAdj)) suite = false;
+        SArbre* a = membre->DonneDependantGauche(151);
+        if (!a || !MotFixe(a, MotFixeAutreAdj)) return false;
+        MetsResultat(this, 510);
+        return true;
+      }
+      if (t == 68) {
+        const bool parente = coord::EstGenre(tete, 4) &&
+                             (MotFixe(membre, MotFixeAssocie) || MotFixe(membre, MotFixeCie) ||
+                              MotFixe(membre, MotFixeCompagnie) || MotFixe(membre, MotFixeFils) ||
+                              MotFixe(membre, MotFixeFille) || MotFixe(membre, MotFixeFrere) ||
+                              MotFixe(membre, MotFixeSoeur));
+        if (!parente) DivisePoidsParDeux();
+        MetsResultat(this, 68);
+        return true;
+      }
+      return false;
+    case 51:
+    case 208:
+    case 323:
+      if (EvalueMembresAdjectivaux(tete, membre)) return true;
+      return EvalueMembreAdjectival(membre, tete, t, &marque);
+    case 53:
+      return EvalueMembresDeterminants(tete, membre);
+    case 63:
+      return EvalueMembresIndefinis63(tete, membre, c, t);
+    case 73:
+    case 74:
+    case 75:
+      if (!meme) MetsResultat(this, 75);
+      return Groupe(t, 637);
+    case 109:
+    case 112:
+      return EvalueMembresPronomsPersonnels(tete, membre, meme);
+    case 121:
+      if (MotFixe(membre, MotFixeCelui)) return tete->EstCoordinationEtOuOuSi(meme);
+      return RegleParDefaut(this, tete, membre, t, meme);
+    case 133:
+      return false;
+    case 298:
+      return t == 298 || t == 224;
+    case 301:
+      return t == 45 && coord::EstGenre(tete, 1) && CommenceLaPhrase(tete) && membre->TermineLaPhrase(this);
+    case 369:
+      return EvalueMembres369(tete, t, membre);
+    case 389:
+      if (meme) return true;
+      if (!EvalueMembreComplement(tete, membre)) return false;
+      if (!membre->AInfoFlexionSauf(1511)) return false;
+      MultipliePoids(89);
+      return true;
+    case 390:
+    case 394:
+    case 395:
+    case 396:
+    case 397:
+      return EvalueMembres390(tete, t, membre, meme);
+    case 404:
+      if (meme) return true;
+      return EvalueMembreComplement(tete, membre) && membre->EstLocutionNominaleFigee();
+    case 406:
+    case 409:
+    case 410:
+    case 411:
+    case 412:
+      return EvalueMembres406(tete, t, membre, meme);
+    case 419:
+      return meme;
+    case 423:
+      if (meme) return true;
+      if (t == 404 && etOu && nb <= 1) {
+        MetsResultat(this, 692);
+        return true;
+      }
+      return false;
+    case 468:
+      return EvalueMembres468(tete, t, membre, meme);
+    case 470:
+      return true;
+    default:
+      break;
+  }
+  if (Groupe(c, 621)) return EvalueMembresGroupe621(tete, t, membre, c, &marque) && marque;
+  // The noun-phrase group.
+  static constexpr std::uint16_t kNominaux[] = {68, 69, 71,  84,  86,  87,  89,  90,  91,  92,  93,  94,  119, 120,
+                                               124, 129, 218, 219, 285, 333, 455, 466, 493, 510, 724, 725, 727};
+  bool nominal = false;
+  for (std::uint16_t k : kNominaux) nominal = nominal || c == k;
+  if (!nominal) return RegleParDefaut(this, tete, membre, t, meme);
+  if (meme) return EvalueMembresNominaux(tete, membre);
+  const bool a = Groupe(c, 582);
+  const bool b = Groupe(t, 582);
+  if (a && b) {
+    MetsResultat(this, 71);
+  } else if (a) {
+    if (!(t == 510 && membre->DonneDependantDroite(117) && CategGroupe(membre->DonneDependantDroite(117), 635)))
+      return false;
+    MetsResultat(this, 510);
+  } else if (b) {
+    if (c != 466 || !membre->DependantsTousParmiCodes(false, {202, 16}) ||
+        !tete->DependantsTousParmiCodes(true, {202, 16}))
+      return false;
+    MetsResultat(this, 466);
+  } else if (t == 129) {
+    MetsResultat(this, tete->EstPronomIndefiniCoordonnable(membre) ? 129 : 510);
+  } else {
+    MetsResultat(this, 510);
+  }
+  return EvalueMembresNominaux(tete, membre);
+}

@@ -1,0 +1,651 @@
+// Member checks of the coordination: nouns (EvalueMembreNominal and its
+// parts), noun phrases (EvalueMembresNominaux), nouns after a coordination
+// (EvalueMembresNoms), enumerations (EvalueMembreEnumeration), and the small
+// node operations they share. H is the coordination under construction (or
+// the first member), D the new member, T H's type and c D's category.
+#include "analyse/contexte_analyse.h"
+#include "analyse/coordination_outils.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_mots_constructions.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
+#include "mots/mot.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/table_mots_fixes.h"
+
+using coord::CategGroupe;
+using coord::Groupe;
+using coord::MetsResultat;
+using coord::MotCateg;
+using coord::MotFixe;
+
+// ---- Small node operations ------------------------------------------------------------------------
+
+bool SArbre::ATraitSyntaxiqueParmi2(unsigned a, unsigned b) const { return ATraitSyntaxique(a) || ATraitSyntaxique(b); }
+
+bool SArbre::EstVerbeSujetLien100() {
+  if (!EstVerbe()) return false;
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == 295 && (liens[i].indicateurs & kLienAGauche)) return liens[i].indicateurs & 0x100;
+  return false;
+}
+
+bool SArbre::EstAutreDetermine(std::uint8_t nombre) {
+  if (!MotFixe(this, MotFixeAutreN)) return false;
+  SArbre* d = nullptr;
+  if (!DonneDependantExclusif(122, &d, true) || !d || !d->ATrait(1066)) return false;
+  return nombre == 0 || d->DonneNombreLex() == nombre;
+}
+
+void SArbre::ChangeTraitsDuMot(const TraitsLexicaux& masque, bool oui) {
+  if (mot) mot->MetsTraitsLexicaux(masque, oui);
+}
+
+SArbre* SArbre::DonneDependantLienMarque(std::uint16_t relation) {
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == relation) return (liens[i].indicateurs & (0x1 | 0x20)) ? liens[i].dependant : nullptr;
+  return nullptr;
+}
+
+bool SArbre::EstCoordinationPrecedee() {
+  Coordonnant* k = coord::EnCoordination(this);
+  return k && (k->DrapeauxCoordination & CoordDebutOccupe);
+}
+
+bool SArbre::EstVerbeSansComplement323() {
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == 323 && liens[i].dependant->DonneFin() == DonneFin()) return false;
+  const std::uint16_t c = DonneCategorie();
+  return !(Groupe(c, 632) && (c == 124 || c == 88));
+}
+
+bool SArbre::OntMemeDependant(SArbre* a, std::uint16_t k) { return !DonneDependant(k) == !a->DonneDependant(k); }
+
+bool SArbre::AucunNADependant(SArbre* autre, std::uint16_t relation) {
+  return !DonneDependant(relation) && !autre->DonneDependant(relation);
+}
+
+bool SArbre::AAutreFormeTrait42(Mot* q) {
+  if (!mot || !q) return false;
+  TraitsLexicaux t42;
+  t42.Mets(MasqueTrait(42), true);
+  return mot->DonneChaine() != q->DonneChaine() && q->ATraitsLexicaux(t42) && !mot->ATraitsLexicaux(t42);
+}
+
+bool SArbre::EstCoordinationEtOuOuSi(bool drapeau) { return drapeau && coord::EstEtOu(this); }
+
+bool SArbre::EstGroupe603Ou436Trait11(std::uint16_t k) {
+  return (Groupe(k, 603) && !Groupe(k, 614)) || (k == 436 && ATraitSyntaxique(11));
+}
+
+bool SArbre::EstCoordinationSimpleMemeIntroducteur(SArbre* autre) {
+  if (!coord::EstGenre(this, 4 | 8 | 16 | 1) || coord::NbMembres(this) > 1) return false;
+  SArbre* a = DonneIntroducteur();
+  SArbre* b = autre->DonneIntroducteur();
+  if (!a || !b) return true;
+  return a->mot && b->mot && a->mot->DonneNoMot() == b->mot->DonneNoMot();
+}
+
+bool SArbre::EstPronomIndefiniCoordonnable(SArbre* autre) {
+  return MotCateg(this, 134) && DonneDependantGauche(126) && autre->EstAutreDetermine(0) &&
+         coord::EstGenre(this, 4 | 8 | 64 | 2 | 16 | 256);
+}
+
+bool Coordonnant::ADependantHorsMembres(bool sauf321322) {
+  for (int i = nbLiens - 1; i >= 0; --i) {
+    const LienArbre& l = liens[i];
+    if (l.relation == 2) break;
+    if (l.relation == 3 || (l.indicateurs & kLienIncident) || (sauf321322 && l.relation == 321)) continue;
+    return true;
+  }
+  for (int i = 0; i < nbLiens; ++i) {
+    const LienArbre& l = liens[i];
+    if (l.relation == 2) break;
+    if (l.relation == 3 || (l.indicateurs & kLienIncident) || (sauf321322 && l.relation == 322)) continue;
+    return true;
+  }
+  return false;
+}
+
+// ---- Nouns -------------------------------------------------------------------------------------------
+
+bool ContexteAnalyse::EstRepetitionMemeMot(SArbre* tete, SArbre* dependant) {
+  return coord::EstEtOu(tete) && coord::NbMembres(tete) == 1 && coord::MemeSens(tete, dependant) &&
+         EstDoubletDeGenre(tete, dependant, false);
+}
+
+bool ContexteAnalyse::RefuseMembreNominal(SArbre* tete, SArbre* dependant, bool strict) {
+  SArbre* c = tete->DonneDependant(3);
+  // 1.
+  if (tete->type != 45 && tete->type != 301 && !tete->EstCoordinationSimpleAvantNom(dependant) &&
+      !dependant->EstCoordinationSimpleAvantNom(tete))
+    return true;
+  // 2-4.
+  if (MotFixe(dependant, MotFixeDuN) || MotFixe(dependant, MotFixeUne)) return true;
+  if (!SontMembresCompatibles(tete, dependant)) return true;
+  if (EstRepetitionMemeMot(tete, dependant)) {
+    if (strict) return true;
+    MultipliePoids(115);
+  }
+  // 5.
+  if (tete->EstDetermine()) return true;
+  // 6.
+  if ((dependant->AInfoFlexion(1733) || (dependant->mot && dependant->mot->AAutreLectureDeCategorie(171))) &&
+      !tete->AInfoFlexion(1733))
+    return true;
+  // 8.
+  if (c && MotCateg(c, 167) && !dependant->ATrait(372)) return true;
+  return false;
+}
+
+void ContexteAnalyse::PondereNomPrecedeDeNon(SArbre* tete, SArbre* dependant) {
+  if (!coord::EstGenre(tete, 4) || dependant->MotADrapeauMorpho4(false) || !MotCateg(dependant, 45) ||
+      !MotCateg(tete, 45))
+    return;
+  if (coord::MemeSens(tete, dependant) &&
+      !((tete->DonneDependant(150) || tete->DonneDependant(151)) &&
+        (dependant->DonneDependant(150) || dependant->DonneDependant(151))))
+    return;
+  SArbre* non = nullptr;
+  if (!dependant->DonneDependantGaucheExclusif(23, &non, true) || !non || !MotFixe(non, MotFixeNonAdv)) return;
+  if (dependant->TermineLaPhrase(this) || ArbreEstMotSuivantCategVirgule(dependant))
+    DivisePoidsParDeux();
+  else
+    MultipliePoids(108);
+}
+
+void ContexteAnalyse::PondereMembreNominal(SArbre* tete, SArbre* dependant, bool strict) {
+  // 2.
+  if (coord::EstEtOu(tete)) {
+    const bool mois = MotFixe(dependant, MotFixeMois) && !MotFixe(tete, MotFixeSemaine) && !MotFixe(tete, MotFixeJour);
+    const bool moins = dependant->AAutreLectureMemeEtendue(
+        [](Mot* m, void*) { return m->EstMotFixe(MotFixeMoinsAdvCompar); }, nullptr);
+    if ((mois || moins || MotFixe(dependant, MotFixePlusN)) && dependant->DebuteAvecSonMot(false)) {
+      SArbre* q = tete->DonneDependantDroite(3);
+      if (q && q->nbLiens == 0) MultipliePoids(51);
+    }
+  }
+  // 3.
+  PondereNomPrecedeDeNon(tete, dependant);
+  // 4.
+  if (!strict) return;
+  for (std::uint16_t r : {92, 40, 151, 150, 94}) {
+    if (tete->OntMemeDependant(dependant, r)) continue;
+    if (!tete->DonneDependantLienMarque(r) && !dependant->DonneDependantLienMarque(r)) MultipliePoids(108);
+    return;
+  }
+}
+
+bool ContexteAnalyse::EvalueMembreNominal(SArbre* tete, SArbre* dependant, bool strict) {
+  if (RefuseMembreNominal(tete, dependant, strict)) return false;
+  if (!dependant->EstNomCoordonnable()) return false;
+  if ((ArbreEstInfoFlexion1674OuAutreLectureInfoFlexion1674(tete) ||
+       ArbreEstInfoFlexion1674OuAutreLectureInfoFlexion1674(dependant)) &&
+      !(tete->AInfoFlexionSauf(1674) && dependant->AInfoFlexionSauf(1674)))
+    return false;
+  PondereMembreNominal(tete, dependant, strict);
+  for (std::uint16_t r : {306, 115, 160, 159})
+    if (!tete->AucunNADependant(dependant, r)) return false;
+  if (tete->ChercheDependantRecursif(43) || dependant->ChercheDependantRecursif(43)) return false;
+  for (std::uint16_t r : {317, 45, 42, 209, 48, 215, 128})
+    if (!tete->OntMemeDependant(dependant, r)) return false;
+  if (!tete->OntMemeDependant(dependant, 271)) {
+    if (!tete->EstDebutOuApresSeparateur(true)) return false;
+    const bool croise = (tete->DonneDependant(271) && (dependant->DonneDependant(94) || dependant->DonneDependant(92))) ||
+                        (dependant->DonneDependant(271) && (tete->DonneDependant(94) || tete->DonneDependant(92)));
+    if (!croise && !((tete->type == 301 || dependant->DonneCategorie() == 301) && CommenceLaPhrase(tete) &&
+                     dependant->TermineLaPhrase(this)))
+      return false;
+  }
+  return tete->OntMemeDependant(dependant, 256) && tete->OntMemeDependant(dependant, 149) &&
+         tete->OntMemeDependant(dependant, 199);
+}
+
+namespace {
+
+bool EstDeterminantIndefiniOuChaque(Mot* m) { return m->EstCategorie(63) || m->EstMotFixe(MotFixeChaque); }
+bool EstDeterminant1066Singulier(Mot* m) { return m->EstCategorie(53) && m->ATrait(1066) && m->DonneNombre() == 1; }
+bool EstDeterminant1066Pluriel(Mot* m) { return m->EstCategorie(53) && m->ATrait(1066) && m->DonneNombre() == 2; }
+
+}  // namespace
+
+bool ContexteAnalyse::VerifieNomsSansDeterminant(SArbre* tete, SArbre* dependant) {
+  if (CommenceLaPhrase(tete)) return true;
+  if ((tete->DonneNombreLex() & 2) || (dependant->DonneNombreLex() & 2)) return true;
+  if (tete->AInfoFlexion(1664) && dependant->AInfoFlexion(1664)) return true;
+  if (tete->TrouveMotPrecedent(EstDeterminantIndefiniOuChaque)) return true;
+  if (tete->ATrait(372) && dependant->ATrait(372) && tete->TrouveMotPrecedent(EstDeterminant1066Singulier)) return true;
+  if (((MotFixe(tete, MotFixePere) && MotFixe(dependant, MotFixeMereN)) ||
+       (MotFixe(tete, MotFixeMereN) && MotFixe(dependant, MotFixePere))) &&
+      tete->TrouveMotPrecedent(EstDeterminant1066Pluriel))
+    return true;
+  SArbre* premier = coord::PremierMembre(tete);
+  if ((ArbreEstLectureDouteuse(tete) && premier && !premier->AUnLienFigeOuMarque()) ||
+      (ArbreEstLectureDouteuse(dependant) && !dependant->AUnLienFigeOuMarque()))
+    return false;
+  MultipliePoids(108);
+  return true;
+}
+
+// ---- Noun phrases ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Pairs that never coordinate.
+bool EstCoordinationNominaleExclue(ContexteAnalyse* contexte, SArbre* h, SArbre* d) {
+  const std::uint16_t t = h->type;
+  const std::uint16_t c = d->DonneCategorie();
+  if (!Groupe(t, 632) && t != 109 && t != 112 && !MotFixe(h, MotFixe1er)) return true;
+  if (c == 124 || c == 88) return true;
+  const auto estUn = [](SArbre* n) { return MotFixe(n, MotFixeUnNumCard); };
+  if (estUn(h) && estUn(d) && coord::GenresCommuns(h, d) &&
+      d->TrouveMotSuivant([](Mot* m) { return m->EstMotFixe(MotFixeSeulAdj); }) && coord::EstGenre(h, 4) &&
+      d->EstSansDependantPropre(false))
+    return true;
+  (void)contexte;
+  return false;
+}
+
+}  // namespace
+
+bool ContexteAnalyse::EvalueDeterminantsDesMembres(SArbre* tete, std::uint16_t t, SArbre* dependant, std::uint16_t c) {
+  SArbre* dh = tete->DonneDependantGauche(122);
+  SArbre* dd = dependant->DonneDependantGauche(122);
+  // 1.
+  if (dh && dd) {
+    if (dh->mot && dd->mot && dh->mot->DonneNoMot() == dd->mot->DonneNoMot()) return true;
+    if (coord::EstGenre(tete, 64)) return false;
+    if (!dependant->EstAutreOuConsorts()) MultipliePoids(108);
+  }
+  // 2.
+  const bool unH = MotFixe(tete, MotFixeUnNumCard) && !tete->DonneDependantDroite(117);
+  const bool unD = MotFixe(dependant, MotFixeUnNumCard) && !dependant->DonneDependantDroite(117);
+  if ((unH || unD) && t != c && !coord::EstGenre(tete, 8) && !unD) return false;
+  // 3-4.
+  if (c == 68 && !EvalueMembresNomsPropres(tete, t, dependant, dh)) return false;
+  if (tete->AInfoFlexionSauf(1711) && c == 68) return false;
+  // 5.
+  if (tete->DonneDependantDroite(94) && !dependant->DonneDependantDroite(94) && !dependant->DonneDependantDroite(92))
+    MultipliePoids(96);
+  // 8.
+  if (coord::EstGenre(tete, 4) && t == 71 && DonneValeurNumerale(tete) >= 20) {
+    const std::int64_t v = DonneValeurNumerale(dependant);
+    if (((MotCateg(dependant, 71) || MotCateg(dependant, 75)) && v >= 1 && v <= 19) ||
+        MotFixe(dependant, MotFixeUne)) {
+      if (MotFixe(dependant, MotFixeUne) || MotFixe(dependant, MotFixeUnNumCard)) return false;
+      MultipliePoids(89);
+    }
+  }
+  return true;
+}
+
+bool ContexteAnalyse::EvalueMembresNomsPropres(SArbre* tete, std::uint16_t t, SArbre* dependant, SArbre* determinant) {
+  if (t == 510) {
+    SArbre* l = coord::DernierMembre(tete);
+    SArbre* n = l ? l->DonneNoyauDroit(false) : nullptr;
+    if (n && MotCateg(n, 68)) {
+      if (n != l) {
+        if (n->mot && dependant->mot && n->mot->DonneChaine() != dependant->mot->DonneChaine()) DivisePoidsParDeux();
+      } else if (coord::NbMembres(tete) > 1) {
+        MultipliePoids(96);
+      }
+      if (determinant && determinant->ATrait(1066) && determinant->mot && determinant->mot->EstDrapeauMorpho0())
+        MultipliePoids(19);
+    }
+    return true;
+  }
+  if (t == 68 && coord::EstGenre(tete, 1) && CommenceLaPhrase(tete) && dependant->TermineLaPhrase(this) &&
+      VerifieAuxiliaireEtParticipe(tete, dependant, false))
+    return false;
+  return true;
+}
+
+bool ContexteAnalyse::EvalueMembresNominaux(SArbre* tete, SArbre* dependant) {
+  const std::uint16_t t = tete->type;
+  const std::uint16_t c = dependant->DonneCategorie();
+  // 1-2.
+  if (EstCoordinationNominaleExclue(this, tete, dependant)) return false;
+  if (coord::MemeSens(tete, dependant) && dependant->AGenre() && !coord::GenresCommuns(tete, dependant)) {
+    TraitsLexicaux t9;
+    t9.Mets(MasqueTrait(9), true);
+    dependant->ChangeTraitsDuMot(t9, true);
+  }
+  // 3. Special categories.
+  int special = -1;
+  for (std::uint16_t k : {110, 455, 90, 100, 87, 93, 91, 92, 94})
+    if (t == k || c == k) special = 0;
+  if (special < 0 && (t == 493 || c == 493 || (Groupe(t, 728) && Groupe(c, 728)))) special = 1;
+  if (special >= 0) {
+    if (t != c) {
+      const bool heures = MotFixe(tete, MotFixeHeure) && MotFixe(dependant, MotFixeHeure);
+      const bool midi = (MotCateg(tete, 90) && ArbreEstMotMidiOuMinuit(dependant)) ||
+                        (MotCateg(dependant, 90) && ArbreEstMotMidiOuMinuit(tete));
+      if (!heures && !midi) return false;
+    }
+    return special == 1 || !coord::EstGenre(tete, 1);
+  }
+  // 4.
+  if (t == 285) return true;
+  if (c == 285) return t == 510;
+  // 6.
+  if (t == 129) {
+    if (c == 727 || c == 724 || c == 725 || c == 119) return false;
+    if (c == 129 || tete->DonneDependantDroite(119)) return true;
+    if (tete->EstPronomIndefiniCoordonnable(dependant)) return true;
+    if (!(MotFixe(tete, MotFixeAutreN) && tete->DonneDependantGauche(122) &&
+          tete->DonneDependantGauche(122)->ATrait(1066) && tete->EstCoordination()))
+      return false;
+    if (c == 510) return true;
+    if (!Groupe(c, 632)) return false;
+    MultipliePoids(83);
+    return true;
+  }
+  // 7.
+  if (c == 129) {
+    if (t == 727 || t == 724 || t == 725 || t == 119) return false;
+    if (MotFixe(dependant, MotFixeDAutres) || dependant->DonneDependantDroite(119)) return true;
+    if (!((t == 109 || t == 112) && coord::EstEtOu(tete) && tete->EstSansDependantPropre(false))) return false;
+    return MotFixe(dependant, MotFixeAutrui) ||
+           (MotFixe(dependant, MotFixeQuelquUn) && dependant->DonneDependantDroite(115));
+  }
+  // 8.
+  if ((t == 466 || c == 466) && !((t == 466 || t == 71) && (c == 466 || c == 71))) return false;
+  // 9. General.
+  if (!EvalueDeterminantsDesMembres(tete, t, dependant, c)) return false;
+  if (tete->FinitAvecSonMot(false) && dependant->FinitAvecSonMot(false)) return true;
+  bool libres = true;
+  for (std::uint16_t r : {283, 169, 290, 288, 190, 138}) libres = libres && tete->AucunNADependant(dependant, r);
+  for (std::uint16_t r : {101, 234, 235, 160, 111, 110}) libres = libres && tete->OntMemeDependant(dependant, r);
+  if (libres) return true;
+  if (!dependant->ATrait(445)) return false;
+  if (!dependant->DonneDependantDroite(45)) {
+    SArbre* r110 = dependant->DonneDependantDroite(110);
+    SArbre* det = r110 ? r110->DonneDependantGauche(122) : nullptr;
+    if (!det || !MotCateg(det, 69)) return false;
+  }
+  return tete->ATrait(445) && tete->DonneDependantDroite(45);
+}
+
+// ---- Nouns after a coordination -------------------------------------------------------------------------
+
+bool ContexteAnalyse::EvalueDeterminantApresCoordination(SArbre* tete, SArbre* dependant) {
+  if (tete->TrouveMotPrecedent(EstDeterminantOuNumeral))
+    return false;
+  SArbre* d = dependant->DonneDependantGauche(122);
+  if (!d) return false;
+  if (coord::NbMembres(tete) < 2) MultipliePoids(89);
+  if (!coord::EstGenre(tete, 4 | 2 | 8)) MultipliePoids(89);
+  if (tete->DonneNombreLex() != 2) MultipliePoids(89);
+  SArbre* a = dependant->DonneDependantGauche(151);
+  if (MotCateg(d, 63) || MotFixe(d, MotFixeNImporteQuel) || (a && MotFixe(a, MotFixeAutreAdj))) return true;
+  MultipliePoids(89);
+  return true;
+}
+
+bool ContexteAnalyse::EvalueMembresNoms(SArbre* tete, SArbre* membre, std::uint16_t c) {
+  switch (c) {
+    case 68:
+      if (tete->mot && tete->mot->CommenceParMajuscule() && membre->EstSansDependantPropre(false) &&
+          tete->EstSansDependantPropre(false)) {
+        if (tete->ATrait(1180)) MetsResultat(this, 68);
+        return true;
+      }
+      return false;
+    case 510:
+      return EvalueDeterminantApresCoordination(tete, membre);
+    case 301:
+      return CommenceLaPhrase(tete) && membre->TermineLaPhrase(this) && coord::EstGenre(tete, 1) &&
+             coord::NbMembres(tete) == 1;
+    default:
+      return false;
+  }
+}
+
+// ---- Enumerations ------------------------------------------------------------------------------------------
+
+bool ContexteAnalyse::EvalueMembreEnumeration(SArbre* tete, SArbre* membre) {
+  const std::uint16_t t = tete->type;
+  const std::uint16_t c = membre->DonneCategorie();
+  // 1-4.
+  if (Groupe(t, 631) && Groupe(c, 631)) return EvalueMembresAdjectivaux(tete, membre);
+  if (tete->EstGroupe603Ou436Trait11(t) && membre->EstGroupe603Ou436Trait11(c))
+    return tete->EstCoordinationSimpleMemeIntroducteur(membre);
+  if (SontSegmentsIndependants(membre, tete)) return true;
+  // 5.
+  if (t != c) {
+    if (!(t == 342 && c == 468)) {
+      if (membre->TermineLaPhrase(this)) {
+        if (t == 375 && c == 151) return true;
+        if (CommenceLaPhrase(tete) && ((t == 45 && c == 301) || (c == 45 && t == 301))) return true;
+      }
+      return false;
+    }
+  } else {
+    // 6.
+    switch (c) {
+      case 468:
+      case 375:
+      case 419:
+      case 423:
+        break;
+      case 510: {
+        SArbre* dh = tete->DonneDependantGauche(122);
+        SArbre* dm = membre->DonneDependantGauche(122);
+        const bool memeDet = dh && dm && dh->mot && dm->mot && dh->mot->DonneNoMot() == dm->mot->DonneNoMot();
+        if (!memeDet && !(tete->ChercheDependantRecursif(210) && membre->ChercheDependantRecursif(211)))
+          MultipliePoids(108);
+        if (coord::MemeSens(tete, membre) && coord::GenresCommuns(tete, membre)) DivisePoidsParDeux();
+        return true;
+      }
+      case 45:
+        return tete->TrouveMotPrecedent(EstPrepositionSimple) && ArbreEstMotSuivantCategVirgule(membre);
+      case 68:
+        return CommenceLaPhrase(tete) && membre->TermineLaPhrase(this);
+      default:
+        if (membre->EstVerbe() && tete->EstVerbe()) {
+          if (!SontVerbesCoordonnables(tete, membre)) return false;
+          break;
+        }
+        if (c == 333) return tete->OntMemeDependant(membre, 257);
+        if (c == 1 || c == 404 || c == 724 || c == 725) return true;
+        if (c == 290)
+          return !(MotCateg(tete, 71) && MotCateg(membre, 71) && tete->DonneDependantDroite(188) &&
+                   membre->DonneDependantDroite(188) && !coord::GenresCommuns(tete, membre));
+        return false;
+    }
+  }
+  // 7.
+  if (membre->ATraitSyntaxique(37)) MultipliePoids(102);
+  return true;
+}
+
+bool ContexteAnalyse::SontVerbesCoordonnables(SArbre* v1, SArbre* v2) {
+  const std::uint8_t a = v1->DonneTraitsVerbaux();
+  const std::uint8_t b = v2->DonneTraitsVerbaux();
+  // 1.
+  if ((ArbreEstMotAvoirEtProprieteEgal26EtAutres(v1) && (b & 1)) ||
+      (ArbreEstMotAvoirEtProprieteEgal26EtAutres(v2) && (a & 1)))
+    return false;
+  const bool origine = (v1->mot && v1->mot->EstOrigineEntre1Et6(false)) || (v2->mot && v2->mot->EstOrigineEntre1Et6(false));
+  // 2. The second verb ends the sentence.
+  bool etape3 = false;
+  if (v2->TermineLaPhrase(this)) {
+    if (!CommenceLaPhrase(v1)) {
+      if (!v1->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(184); }))
+        etape3 = true;
+      else
+        MultipliePoids(108);
+    }
+    if (!etape3 && (a & b & 8) && PropageTrait(this, 5, v1) && PropageTrait(this, 5, v2) && !origine &&
+        EvalueSujetsVerbaux(v2, v1))
+      return true;
+  }
+  // 3.
+  if (!origine && (a == 16 || a == 32) && b == a) return true;
+  // 4.
+  if (!v2->TermineLaPhrase(this)) return false;
+  SArbre* x = v1->DonneDependantGauche(63);
+  SArbre* y = v2->DonneDependantGauche(63);
+  return x && y && x->ATrait(1362) && y->ATrait(1362);
+}
+
+bool ContexteAnalyse::EvalueSujetsVerbaux(SArbre* a, SArbre*) {
+  SArbre* x = a->DonneDependantGauche(295);
+  return !x || !(x->ATraitSyntaxique(22) || x->ATraitSyntaxique(23));
+}
+
+// ---- Adjectives, complements, pronouns -------------------------------------------------------------------
+
+bool ContexteAnalyse::VerifieMembresAdjectivaux(SArbre* tete, SArbre* dependant, std::uint16_t t) {
+  const std::uint16_t c = dependant->DonneCategorie();
+  // 2. The last member link.
+  if (Coordonnant* h = coord::EnCoordination(tete)) {
+    if (SArbre* p = h->DonneDernierMembreDirect()) {
+      if (p->EstCoordination() && coord::EstGenre(tete, 1) && !dependant->EstCoordination() &&
+          !dependant->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(184) || m->EstCategorie(157) ||
+                                                          m->EstCategorie(164); }))
+        MultipliePoids(89);
+      SArbre* n = p->DonneNoyauDroit(false);
+      if (n && CategGroupe(n, 631) && coord::NombresCommuns(dependant, n) && coord::GenresCommuns(dependant, n) &&
+          (!coord::NombresCommuns(dependant, p) || !coord::GenresCommuns(dependant, p)) &&
+          !dependant->AInfoFlexion(1547) && !n->AInfoFlexion(1547) && !p->AInfoFlexion(1547))
+        return false;
+    }
+  }
+  // 3-8.
+  if (!tete->OntMemeDependant(dependant, 105)) return false;
+  if (Groupe(t, 631) || (t == 205 && Groupe(c, 631))) return true;
+  if (c != 51) return false;
+  if (t == 73 || t == 74)
+    MultipliePoids(96);
+  else if (t != 75)
+    return false;
+  if (!MotFixe(dependant, MotFixeDernierAdj) && !MotFixe(dependant, MotFixeAvantDernier)) DivisePoidsParDeux();
+  return true;
+}
+
+bool ContexteAnalyse::EvalueMembresAdjectivaux(SArbre* tete, SArbre* dependant) {
+  const std::uint16_t t = tete->type;
+  const std::uint16_t c = dependant->DonneCategorie();
+  // 1.
+  if (tete->MotADrapeauMorpho4(false) && tete->DebuteAvecSonMot(false)) return false;
+  // 2.
+  if (MotFixe(dependant, MotFixeMemeAdj)) {
+    if (!((MotFixe(tete, MotFixeSeulAdj) || MotFixe(tete, MotFixeUnique)) && coord::EstGenre(tete, 4))) return false;
+    return tete->TrouveMotPrecedent([](Mot* m) {
+      return (m->ATrait(1064) && m->DonneNombre() == 1) ||
+             (m->EstCategorie(53) && m->ATrait(1066) && m->DonneNombre() == 1) ||
+             (m->EstCategorie(69) && m->DonneValeurNumerique() == 1);
+    });
+  }
+  // 3.
+  if ((Groupe(t, 631) || t == 205 || t == 75) && coord::MemeSens(tete, dependant) &&
+      tete->DonneGenreLex() != dependant->DonneGenreLex()) {
+    MultipliePoids(51);
+    TraitsLexicaux t9;
+    t9.Mets(MasqueTrait(9), true);
+    dependant->ChangeTraitsDuMot(t9, true);
+  }
+  // 4.
+  if (!VerifieMembresAdjectivaux(tete, dependant, t)) return false;
+  if (t == c)
+    MetsResultat(this, t);
+  else if (t == 746 || c == 746)
+    MetsResultat(this, 746);
+  else if (t == 208 && c == 51)
+    MetsResultat(this, 208);
+  else if (t == 51 && MotCateg(dependant, 208))
+    MetsResultat(this, 51);
+  return true;
+}
+
+bool ContexteAnalyse::EvalueMembreComplement(SArbre* x, SArbre* y) {
+  const std::uint16_t t = x->type;
+  const std::uint16_t c = y->DonneCategorie();
+  bool dernier = false;
+  switch (t) {
+    case 383: case 387: case 435: case 436: case 437: case 438: case 439: case 440: case 697: case 279: case 327:
+    case 403:
+      dernier = true;
+      break;
+    case 35:
+      dernier = c != 510;
+      break;
+    case 286:
+      dernier = x->DonneDependantDroite(149) != nullptr;
+      break;
+    case 404:
+      dernier = x->EstLocutionNominaleFigee();
+      break;
+    case 406:
+    case 390:
+    case 389:
+      MultipliePoids(108);
+      dernier = true;
+      break;
+    default:
+      break;
+  }
+  if (!dernier) {
+    // Shared, then adverbial: not written yet beyond the category test.
+    if (c != 510) return false;
+    if (!EstAllegementAdverbial(y, x, false) && !EstAdverbe35DeLieuCoordonne(y, x, false)) return false;
+    MultipliePoids(108);
+    MetsResultat(this, t);
+    return true;
+  }
+  if (c == 35 && !y->TermineLaPhrase(this) && !ArbreEstMotSuivantCategVirgule(y)) return false;
+  MultipliePoids(108);
+  MetsResultat(this, 383);
+  return true;
+}
+
+bool ContexteAnalyse::EvalueMembresComplements(SArbre* tete, SArbre* dependant) {
+  const std::uint16_t t = tete->type;
+  const std::uint16_t c = dependant->DonneCategorie();
+  if (t == c) {
+    if (MotFixe(dependant, MotFixeNonAdv) && (coord::EstGenre(tete, 4) || tete->EstCoordinationMarquee()) &&
+        !dependant->TermineLaPhrase(this))
+      DivisePoidsParDeux();
+    return true;
+  }
+  if (Groupe(c, 619)) {
+    SArbre* i = tete->DonneIntroducteur();
+    if (!(t == 383 && i && MotCateg(i, 43)) && !EvalueComplementsIntroduits(dependant, false, tete, true)) return false;
+    MetsResultat(this, 383);
+    return true;
+  }
+  if (Groupe(c, 636)) {
+    if (t >= 436 && t <= 440) {
+      MetsResultat(this, 436);
+      return true;
+    }
+    if (!(t == 337 ? EvalueComplementsIntroduits(tete, true, dependant, false) : EvalueMembreComplement(tete, dependant)))
+      return false;
+    MetsResultat(this, 383);
+    return true;
+  }
+  return EvalueMembreComplement(tete, dependant);
+}
+
+bool ContexteAnalyse::EvalueMembresPronomsPersonnels(SArbre* tete, SArbre* membre, bool meme) {
+  if (meme) return true;
+  if (!tete->AInfoFlexionSauf(1645)) {
+    if (!coord::EstEtOu(tete) || coord::NbMembres(tete) != 1) return false;
+    if (SArbre* q = tete->DonneDependantDroite(3);
+        q && (q->ATraitSyntaxique(27) || (q->mot && q->mot->EstOrigineEntre1Et5(true))))
+      return false;
+    if (SArbre* d = tete->DonneDependantGauche(122); d && !(d->ATrait(1066) || d->ATrait(1072) || d->ATrait(1068)))
+      return false;
+    SArbre* t = tete->DonneNoeudDeTete();
+    if (!t || !t->EstDebutOuApresSeparateur(false)) return false;
+    DivisePoidsParDeux();
+  }
+  if (!EvalueMembresNominaux(tete, membre)) return false;
+  MetsResultat(this, 510);
+  return true;
+}

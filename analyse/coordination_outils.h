@@ -1,0 +1,75 @@
+// Small shared reads of the coordination tests and member checks: the kind
+// and member count of a node, the coordinator of a coordination, the word
+// tests by category or fixed word, and the result written by a test (an
+// enumeration, category 571, keeps its category and records the result in
+// its type). Header-only; everything reads nodes, nothing is kept.
+#pragma once
+
+#include <cstdint>
+
+#include "analyse/contexte_analyse.h"
+#include "analyse/coordonnant.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
+
+// Word predicates of the coordination searches: «aucun» or «nul»; a
+// determiner (53) or a number (69, 71).
+bool EstAucunOuNul(Mot* m);
+bool EstDeterminantOuNumeral(Mot* m);
+
+namespace coord {
+
+// The coordination kind of the node (0 for a node that is no coordination).
+inline std::int32_t Genre(const SArbre* n) {
+  return n && n->EstCoordination() ? static_cast<const Coordonnant*>(n)->GenreCoordination : 0;
+}
+// The node is a coordination whose kind is one of the bits of `masque`.
+inline bool EstGenre(const SArbre* n, std::int32_t masque) { return (Genre(n) & masque) != 0; }
+// «et» or «ou».
+inline bool EstEtOu(const SArbre* n) { return EstGenre(n, 4 | 8); }
+// The member count (0 for a node that is no coordination).
+inline int NbMembres(const SArbre* n) {
+  return n && n->EstCoordination() ? static_cast<const Coordonnant*>(n)->NbMembres : 0;
+}
+inline Coordonnant* EnCoordination(SArbre* n) {
+  return n && n->EstCoordination() ? static_cast<Coordonnant*>(n) : nullptr;
+}
+// First and last simple members; the node itself when it is no coordination.
+inline SArbre* PremierMembre(SArbre* n) {
+  Coordonnant* c = EnCoordination(n);
+  return c ? c->DonnePremierMembreSimple() : n;
+}
+inline SArbre* DernierMembre(SArbre* n) {
+  Coordonnant* c = EnCoordination(n);
+  return c ? c->DonneDernierMembreSimple() : nullptr;
+}
+// The coordinator of a coordination: its nearest right dependent of relation 3.
+inline SArbre* Coordinateur(SArbre* n) { return n ? n->DonneDependantDroite(3) : nullptr; }
+
+// Word tests of a node (false without a word).
+inline bool MotCateg(const SArbre* n, std::uint16_t c) { return n && n->mot && n->mot->EstCategorie(c); }
+inline bool MotFixe(const SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
+inline bool Groupe(std::uint16_t categorie, std::uint16_t groupe) { return EstCategorieDansGroupe(categorie, groupe); }
+inline bool CategGroupe(const SArbre* n, std::uint16_t groupe) {
+  return n && EstCategorieDansGroupe(n->DonneCategorie(), groupe);
+}
+// The head word's start and end tokens.
+inline int DebutMot(const SArbre* n) { return n->mot ? n->mot->DonneDebut() : n->DonneDebut(); }
+inline int FinMot(const SArbre* n) { return n->mot ? n->mot->DonneFin() : n->DonneFin(); }
+// Both nodes' words have the same sense.
+inline bool MemeSens(const SArbre* a, const SArbre* b) { return a->mot && b->mot && a->mot->AMemeSens(b->mot); }
+// Genders or numbers that share a bit.
+inline bool GenresCommuns(SArbre* a, SArbre* b) { return (a->DonneGenreLex() & b->DonneGenreLex()) != 0; }
+inline bool NombresCommuns(SArbre* a, SArbre* b) { return (a->DonneNombreLex() & b->DonneNombreLex()) != 0; }
+
+// Set the result to X: the type of an enumeration under construction, else
+// the category of the new node.
+inline void MetsResultat(ContexteAnalyse* c, std::uint16_t x) {
+  if (c->categorieResultat == 571)
+    c->typeTete = x;
+  else
+    c->categorieResultat = x;
+}
+
+}  // namespace coord

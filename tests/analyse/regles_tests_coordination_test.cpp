@@ -1,0 +1,218 @@
+// Rule tests of the coordination rules and the member checks behind them, on
+// readings placed in a sentence (so that the neighbour searches work) and
+// coordinations grown by the parser's attachment.
+#include <gtest/gtest.h>
+
+#include "../mots/lectures_essai.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/coordonnant.h"
+#include "analyse/regles_tests.h"
+#include "analyse/table_regles.h"
+#include "constantes/groupes_categories.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+
+struct Phrase {
+  explicit Phrase(std::initializer_list<const char*> jetons) : lectures(jetons) {
+    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  }
+
+  essai::Lectures lectures;
+  Tas tas{1 << 16, 1 << 16};
+  ContexteAnalyse contexte{nullptr, nullptr};
+
+  SArbre* Feuille(const essai::Lu& lu) {
+    Mot* m = lectures.Ajoute(lu);
+    m->MetsGenreSauve(m->DonneGenreMorpho());
+    m->MetsNombreSauve(m->DonneNombreMorpho());
+    return new (&tas) SArbre(&contexte, m, &tas);
+  }
+  SArbre* Noeud(std::uint16_t categorie, int position, std::vector<std::uint16_t> traits = {}, NoMotFixe fixe = 0,
+              std::uint8_t genre = 1, std::uint8_t nombre = 1) {
+    return Feuille({.categorie = categorie, .position = position, .traits = traits, .fixe = fixe, .genre = genre,
+                    .nombre = nombre});
+  }
+  // The parser's attachment of `dependant` under `tete` (head on the left).
+  SArbre* Attache(SArbre* tete, SArbre* dependant, std::uint16_t r, std::uint16_t categorie = 562) {
+    Regle regle{};
+    regle.relation = r;
+    regle.teteAGauche = 1;
+    contexte.ReinitialiseEtat();
+    contexte.categorieResultat = categorie;
+    contexte.typeTete = tete->type;
+    bool fige = false;
+    return tete->Rattache(&contexte, dependant, &regle, &tas, &fige, 0, false);
+  }
+  // The rule state the parser sets before a test.
+  void Prepare(std::uint16_t categorie, SArbre* tete) {
+    contexte.ReinitialiseEtat();
+    contexte.categorieResultat = categorie;
+    contexte.typeTete = tete->type;
+  }
+};
+
+TEST(ReglesCoordination, CoordonnantApresUnNom) {
+  // «le chat et» with a noun to come: accepted, the node is a 562 coordination.
+  Phrase p({"le", "chat", "et", "chien"});
+  SArbre* chat = p.Noeud(45, 1);
+  SArbre* et = p.Noeud(157, 2);
+  p.Prepare(562, chat);
+  ASSERT_TRUE(RegleCoordonnantApresNom(&p.contexte, chat, et));
+  EXPECT_EQ(p.contexte.poids, 128);
+  SArbre* k = p.Attache(chat, et, 3);
+  ASSERT_TRUE(k->EstCoordination());
+  EXPECT_EQ(k->DonneCategorie(), 562);
+  EXPECT_EQ(static_cast<Coordonnant*>(k)->GenreCoordination, 4);
+
+  // «mais» after a noun needs dictionary trait 372; so does a coordinator with a right 147 dependent.
+  Phrase q({"pas", "le", "chat", "mais", "le", "chien"});
+  SArbre* mais = q.Noeud(167, 3);
+  EXPECT_FALSE(RegleCoordonnantApresNom(&q.contexte, q.Noeud(45, 2), mais));
+  EXPECT_TRUE(RegleCoordonnantApresNom(&q.contexte, q.Noeud(45, 2, {372}), mais));
+  // A comma-only coordination takes no coordinator that way.
+  Phrase r({"A", ",", "B", "et"});
+  SArbre* ab = r.Attache(r.Attache(r.Noeud(45, 0), r.Noeud(184, 1), 3, 570), r.Noeud(45, 2), 2, 571);
+  EXPECT_FALSE(RegleCoordonnantApresNom(&r.contexte, ab, r.Noeud(157, 3)));
+}
+
+TEST(ReglesCoordination, CoordonnantsCorrelatifsEnTete) {
+  // A leading «et», «ou», «ni» before a noun: 563, 564 at 70 %, 565.
+  struct Cas {
+    std::uint16_t categorie;
+    std::uint16_t resultat;
+    std::uint8_t poids;
+  };
+  for (const Cas& k : {Cas{157, 563, 128}, Cas{164, 564, 89}, Cas{168, 565, 128}}) {
+    Phrase p({"x", "c", "pain", "y"});
+    SArbre* c = p.Noeud(k.categorie, 1);
+    SArbre* nom = p.Noeud(45, 2);
+    p.Prepare(34, nom);
+    ASSERT_TRUE(RegleNiAvantNom(&p.contexte, nom, c)) << k.categorie;
+    EXPECT_EQ(p.contexte.categorieResultat, k.resultat);
+    EXPECT_EQ(p.contexte.poids, k.poids);
+    SArbre* groupe = p.Noeud(510, 2);  // a noun alone is no coordinable member
+    p.Prepare(34, groupe);
+    ASSERT_TRUE(RegleCoordonnantInitial(&p.contexte, groupe, c)) << k.categorie;
+    EXPECT_EQ(p.contexte.categorieResultat, k.resultat);
+    EXPECT_EQ(p.contexte.poids, k.poids);
+  }
+  // Any other coordinator: RegleCoordonnantInitial refuses it.
+  Phrase p({"x", "mais", "pain", "y"});
+  SArbre* nom = p.Noeud(45, 2);
+  p.Prepare(34, nom);
+  EXPECT_FALSE(RegleCoordonnantInitial(&p.contexte, p.Noeud(510, 2), p.Noeud(167, 1)));
+  EXPECT_FALSE(RegleCoordonnantInitial(&p.contexte, nom, p.Noeud(157, 1)));
+  // A noun already coordinated takes no leading coordinator.
+  EXPECT_FALSE(RegleNiAvantNom(&p.contexte, p.Attache(nom, p.Noeud(157, 3), 3), p.Noeud(168, 1)));
+}
+
+TEST(ReglesCoordination, NiApresNi) {
+  // «ni toi ni»: the second «ni» does not join the first member as a plain
+  // coordinator (a «ni» ends right before it) but the pair is correlative.
+  Phrase p({"ni", "pain", "ni", "vin"});
+  p.Noeud(168, 0);
+  SArbre* pain = p.Noeud(45, 1);
+  SArbre* ni2 = p.Noeud(168, 2);
+  p.Prepare(562, pain);
+  EXPECT_FALSE(RegleCoordonnantApresEnumeration(&p.contexte, pain, ni2));
+  Phrase q({"sans", "pain", "ni", "vin"});
+  q.Noeud(4, 0, {}, MotFixeSansPrep);
+  SArbre* pain2 = q.Noeud(45, 1);
+  q.Prepare(562, pain2);
+  EXPECT_TRUE(RegleCoordonnantApresEnumeration(&q.contexte, pain2, q.Noeud(168, 2)));
+  // A noun takes «ni» only after «sans», «aucun» or «nul».
+  q.Prepare(562, pain2);
+  EXPECT_TRUE(RegleCoordonnantApresNom(&q.contexte, pain2, q.Noeud(168, 2)));
+  p.Prepare(562, pain);
+  EXPECT_FALSE(RegleCoordonnantApresNom(&p.contexte, pain, ni2));
+}
+
+TEST(ReglesCoordination, UneEnumerationGardeSaCategorie) {
+  // While the rule builds an enumeration (571) the result goes into the type.
+  Phrase p({"x", "et", "pain", "y"});
+  SArbre* nom = p.Noeud(510, 2);
+  p.Prepare(571, nom);
+  ASSERT_TRUE(RegleCoordonnantInitial(&p.contexte, nom, p.Noeud(157, 1)));
+  EXPECT_EQ(p.contexte.categorieResultat, 571);
+  EXPECT_EQ(p.contexte.typeTete, 563);
+  // «premier, deuxième»: ordinals of two categories give 75 in the type.
+  Phrase q({"premier", ",", "deuxième"});
+  SArbre* premier = q.Noeud(73, 0);
+  SArbre* h = q.Attache(premier, q.Noeud(184, 1), 3, 570);
+  h->type = 73;
+  SArbre* deuxieme = q.Noeud(75, 2);
+  q.Prepare(571, h);
+  bool suite = true;
+  ASSERT_TRUE(q.contexte.EvalueCoordination(h, deuxieme, suite));
+  EXPECT_EQ(q.contexte.categorieResultat, 571);
+  EXPECT_EQ(q.contexte.typeTete, 75);
+  // The comma of an enumeration is refused before «et».
+  Phrase r({"A", ",", "et"});
+  r.Noeud(157, 2);
+  EXPECT_FALSE(RegleVirguleApresEnumeration(&r.contexte, r.Noeud(45, 0), r.Noeud(184, 1)));
+  Phrase s({"A", ",", "B"});
+  s.Noeud(45, 2);
+  EXPECT_TRUE(RegleVirguleApresEnumeration(&s.contexte, s.Noeud(45, 0), s.Noeud(184, 1)));
+}
+
+TEST(ReglesCoordination, GenresDesCoordonnants) {
+  struct Cas {
+    std::uint16_t categorie;
+    std::int32_t genre;
+  };
+  for (const Cas& k : {Cas{184, 1}, Cas{155, 2}, Cas{157, 4}, Cas{164, 8}, Cas{168, 16}, Cas{167, 32}, Cas{154, 64},
+                       Cas{172, 128}, Cas{173, 256}, Cas{156, 512}, Cas{165, 1024}, Cas{170, 2048}, Cas{166, 8192}})
+    EXPECT_EQ(GenreDeCoordonnant(k.categorie), k.genre) << k.categorie;
+  // Two different coordinators meet: 4096.
+  Phrase p({"A", "et", "B", "ou", "C"});
+  auto* etB = p.Attache(p.Attache(p.Noeud(45, 0), p.Noeud(157, 1), 3), p.Noeud(45, 2), 2, 45);
+  auto* k = static_cast<Coordonnant*>(p.Attache(p.Attache(etB, p.Noeud(164, 3), 3), p.Noeud(45, 4), 2, 45));
+  EXPECT_EQ(k->GenreCoordination, 4096);
+}
+
+TEST(ReglesCoordination, AdjectifsDeMemeSensEtDeGenresDifferents) {
+  // «seul et seule»: same sense, genders apart: 40 % and lexical trait 9 on
+  // the new member's word, which keeps it after the check.
+  Phrase p({"seul", "et", "seule"});
+  SArbre* seul = p.Noeud(51, 0, {}, MotFixeSeulAdj, 1);
+  SArbre* h = p.Attache(seul, p.Noeud(157, 1), 3);
+  h->type = 51;
+  SArbre* seule = p.Noeud(51, 2, {}, MotFixeSeulAdj, 2);
+  p.Prepare(51, h);
+  TraitsLexicaux t9;
+  t9.Mets(MasqueTrait(9), true);
+  ASSERT_FALSE(seule->mot->ATraitsLexicaux(t9));
+  EXPECT_TRUE(p.contexte.EvalueMembresAdjectivaux(h, seule));
+  EXPECT_EQ(p.contexte.poids, 51);
+  EXPECT_EQ(p.contexte.categorieResultat, 51);
+  EXPECT_TRUE(seule->mot->ATraitsLexicaux(t9));
+  // Two different adjectives keep the weight and the word.
+  Phrase q({"grand", "et", "beau"});
+  SArbre* hq = q.Attache(q.Noeud(51, 0), q.Noeud(157, 1), 3);
+  hq->type = 51;
+  SArbre* beau = q.Noeud(51, 2);
+  q.Prepare(51, hq);
+  EXPECT_TRUE(q.contexte.EvalueMembresAdjectivaux(hq, beau));
+  EXPECT_EQ(q.contexte.poids, 128);
+  EXPECT_FALSE(beau->mot->ATraitsLexicaux(t9));
+}
+
+TEST(ReglesCoordination, MomentsEtLUnEtLAutre) {
+  struct Cas {
+    NoMotFixe premier, second;
+    bool admis;
+  };
+  for (const Cas& k : {Cas{MotFixeJour, MotFixeNuit, true}, Cas{MotFixeNuit, MotFixeJour, true},
+                       Cas{MotFixeMatin, MotFixeSoir, true}, Cas{MotFixeSoir, MotFixeMatin, true},
+                       Cas{MotFixeJour, MotFixeSoir, false}}) {
+    Phrase p({"a", "et", "b"});
+    SArbre* a = p.Noeud(45, 0, {}, k.premier);
+    SArbre* et = p.Noeud(157, 1, {}, MotFixeEt);
+    EXPECT_TRUE(RegleEtEntreMoments(&p.contexte, a, et));
+    SArbre* h = p.Attache(a, et, 3, 702);
+    EXPECT_EQ(RegleMomentsCoordonnes(&p.contexte, h, p.Noeud(45, 2, {}, k.second)), k.admis) << k.premier;
+  }
+}
+
+}  // namespace
