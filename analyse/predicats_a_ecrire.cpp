@@ -1411,11 +1411,6 @@ bool ContexteAnalyse::EvalueComplementDeVerbe(SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueNomPredicatif(SArbre*, SArbre*, std::uint8_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueNomPredicatif);
-  return false;
-}
-
 bool ContexteAnalyse::PondereCeRelatif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PondereCeRelatif);
   return false;

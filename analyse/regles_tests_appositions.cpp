@@ -1,30 +1,525 @@
+// Rule tests of apostrophes and noun appositions (relations 36 to 43), and
+// the incise, characterising-group and interjection tests not written yet.
 #include "analyse/regles_tests.h"
 
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheDevantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheDevantParticipe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNomDevantAdjectif2059)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNombreApresQuantite)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostrophe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheTu)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheDeNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheDevantParticipeSimple)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheEnTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNomSuiviDeChacun)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleHeureSuivieDeMoment)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNomApresAnnee)
-VERBULE_TEST_REGLE_A_ECRIRE(ReglePremiereApposee)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNomPropreSuiviDeVersion)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNomApposeSimple)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNomPropreSuiviDeNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAppositionSomme)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleTitreDevantNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleSuccursaleNumerotee)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNumeroAppose)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNomApposeTrait1183)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNomApposeFige)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAppositionNom)
+#include "analex/predicats_lectures.h"
+#include "analyse/controles.h"
+#include "analyse/controles_complements.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "mots/mot.h"
+
+// ---- Relation 36: apostrophe or subject taken up ------------------------------------------------------
+
+bool RegleApostropheApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return !dependant->ATraitSyntaxique(53) && EstPronomSeulApposable(dependant) && VerifiePaireAvecVerbe(c, tete, dependant) &&
+         VerifieSujetRepris(c, tete, dependant, true);
+}
+
+bool RegleApostropheDevantParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (c->marquesCoocs[0] & 0x48) c->DivisePoidsParDeux();
+  return RegleRelativeApposee(c, tete, dependant) && EstPronomSeulApposable(dependant);
+}
+
+bool RegleApostropheDevantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!EstPronomSeulApposable(dependant) || !EstVerbeSuiviDeComplement(tete) || dependant->EstSansMarquesAppariees())
+    return false;
+  if (SArbre* sujet = tete->DonneDependantGauche(295)) return c->DonneAccordPersonne(sujet, dependant, true, false);
+  return VerifieApostropheEtSujet(c, tete, dependant, true);
+}
+
+// ---- Relations 37 and 38 ------------------------------------------------------------------------------------
+
+bool RegleNomDevantAdjectif2059(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->ATrait(2059) || !tete->EstSansDependantPropre(false) || !dependant->EstNomAvecDeterminantLie769())
+    return false;
+  c->EnleveTrait(7);
+  return true;
+}
+
+bool RegleNombreApresQuantite(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if ((!ACategorieDeMot(dependant, 71) && !ACategorieDeMot(dependant, 69)) || !dependant->FinitAvecSonMot(false) ||
+      !dependant->DependantsGaucheTousParmiCodes(false, {245}))
+    return false;
+  if (DonneValeurNumerale(tete) == DonneValeurNumerale(dependant)) return false;
+  c->categorieResultat = 747;
+  return true;
+}
+
+// ---- Relation 39: apostrophe -------------------------------------------------------------------------------
+
+bool RegleApostrophe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!VerifieApostrophe(c, tete, dependant, false)) return false;
+  if (dependant->ATraitSyntaxique(70) && dependant->TrouveMotSuivant(EstCategGuillemet)) c->BloqueTrait(70);
+  return true;
+}
+
+bool RegleApostropheEnTete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (tete->DonneCategorie() == 510 && !CommenceLaPhrase(tete) && !dependant->TermineLaPhrase(c) &&
+      !EstFinDeSyntagme(dependant))
+    return false;
+  // 2.
+  if (!ACategorieDeMot(dependant, 35) && !ACategorieDeMot(dependant, 36) &&
+      (dependant->DonneCategorie() != 513 || !c->EvalueDeterminationAlternative(dependant, tete)))
+    return false;
+  // 3.
+  if (EstMotDuNoeud(dependant, 369) ||
+      (tete->EstNomAvecMonCher() && dependant->ATraitSyntaxique(20) && dependant->TermineLaPhrase(c)) ||
+      tete->DonneDependant(147) || dependant->DonneDependant(147) || dependant->DonneDependant(135) ||
+      dependant->EstCoordination())
+    return false;
+  // 4.
+  if (dependant->ATraitSyntaxique(20) && (!dependant->ATraitSyntaxique(21) || ACategorieDeMot(dependant, 35)))
+    return false;
+  // 5.
+  return !tete->ATraitSyntaxique(28);
+}
+
+bool RegleApostropheDevantParticipeSimple(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return !EstApostropheExclue(c, tete, dependant, false) && !EstLuireDevantNom(tete, dependant) &&
+         VerifieCategorieApostrophe(c, tete, dependant) && PenaliseApostrophe(c, tete, dependant, true, false);
+}
+
+bool RegleApostropheDeNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1., 2.
+  if (dependant->mot && tete->mot && dependant->mot->AMemeSens(tete->mot) &&
+      dependant->DonneGenreLex() == tete->DonneGenreLex() && dependant->DonneNombreLex() == tete->DonneNombreLex())
+    return false;
+  if (!RegleApostrophe(c, tete, dependant) || VerifieJuxtaposition(c, tete, dependant, false) ||
+      (dependant->DonneCategorie() == 513 && !c->EvalueDeterminationAlternative(dependant, tete)) ||
+      (tete->DonneCategorie() == 272 && !tete->EstPronomDemonstratifAvecComplement257(true)))
+    return false;
+  // 3.-5.
+  if (CommenceLaPhrase(tete) && dependant->TermineLaPhrase(c)) return true;
+  if (!dependant->EstEnonceIndependant(c) || dependant->TermineLaPhrase(c)) return false;
+  PropageTrait(c, 85, tete);
+  c->MultipliePoids(89);
+  return true;
+}
+
+bool RegleApostropheTu(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return dependant->DependantsTousParmiCodes(true, {271, 45}) && dependant->DonnePersonne() == 2 &&
+         dependant->EstEnonceIndependant(c) && !c->EvalueAccordSujetVerbe(tete, dependant, false);
+}
+
+// ---- Relation 40: apposition ---------------------------------------------------------------------------------
+
+namespace {
+
+bool EstAutreMot(SArbre* n) { return EstMotDuNoeud(n, 769) || EstMotDuNoeud(n, 32); }
+bool EstSousPrep(Mot* m, void*) { return EstMotSousPrep(m); }
+bool EstDeterminant53(Mot* m) { return m->DonneCategorie() == 53; }
+bool EstLectureInfo1674(Mot* m, void*) { return EstInfoFlexion1674(m); }
+bool EstCategorie51Ou208(Mot* m, void*) { return m->DonneCategorie() == 51 || m->DonneCategorie() == 208; }
+bool EstComplementDeQuantiteArbres(SArbre* n, SArbre* autre) { return EstQuantiteMonetaireOuMesure(n, autre); }
+// Trait 1181 with a right dependent 209, or trait 1125 with a right dependent 45.
+bool ATraitDeNumero(SArbre* n) {
+  return (n->ATrait(1181) && n->DonneDependantDroite(209)) || (n->ATrait(1125) && n->DonneDependantDroite(45));
+}
+
+}  // namespace
+
+bool RegleAppositionSomme(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstMotDuNoeud(tete, 1289) && tete->AAutreLectureMemeEtendue(EstSousPrep, nullptr) && EstAutreMot(dependant))
+    return false;
+  if (!tete->DonneDependant(199) && tete->DonneCategorie() != 94) return false;
+  SArbre* determinant = dependant->DonneDependantGauche(122);
+  if (!determinant || !determinant->ATrait(1066)) return false;
+  if (!tete->DependantsTousParmiCodes(false, {199, 150})) c->MultipliePoids(102);
+  return true;
+}
+
+bool RegleNomPropreSuiviDeVersion(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!tete->AInfoFlexion(1692) || !(EstMotDuNoeud(dependant, 1343) || EstMotDuNoeud(dependant, 908)) ||
+      !tete->DependantsTousParmiCodes(false, {150, 45}))
+    return false;
+  if (dependant->DonneNombreLex() == 2) return true;
+  SArbre* determinant = dependant->DonneDependantGauche(122);
+  if (!determinant || (!ACategorieDeMot(determinant, 69) && !ACategorieDeMot(determinant, 71))) return true;
+  return DonneValeurNumerale(determinant) < 2;
+}
+
+bool RegleNomPropreSuiviDeNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!tete->FinitAvecSonMot(false) || !dependant->DependantsTousParmiCodes(false, {164})) return false;
+  if (dependant->EstMotFilleOuMereNEtAutres2() || dependant->EstTrait1417OuNoeud709() || dependant->ATrait(2151))
+    return true;
+  return ACategorieDeMot(dependant, 68) && EstMotDuNoeud(dependant->DonneDependant(164), 460);
+}
+
+bool RegleNomApposeSimple(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!tete->ATrait(3786) || !tete->EstImmediatementAvant(dependant, false)) return false;
+  if ((dependant->mot && dependant->mot->EstDrapeauAccord4()) || (tete->mot && tete->mot->EstDrapeauAccord4()) ||
+      !dependant->EstSansDependantPropre(false) || dependant->AAutreLectureMemeEtendue(EstCategorie51Ou208, nullptr))
+    return false;
+  if (dependant->DonneCategorie() == 1 && !tete->ATrait(3692)) return false;
+  if (dependant->DonneCategorie() != 45) return true;
+  return tete->ATrait(1179) && tete->TrouveMotPrecedent(EstDeterminant53);
+}
+
+bool RegleHeureSuivieDeMoment(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!EstMotDuNoeud(dependant, 1283) && !EstMotDuNoeud(dependant, 1072)) return false;
+  if (dependant->DonneNombreLex() != 1) return false;
+  if (tete->DonneCategorie() != 90) {
+    SArbre* nombre = tete->DonneDependantGauche(122);
+    if (!EstMotDuNoeud(tete, 995) || !nombre || !ArbreEstNumerique(nombre) || !nombre->EstImmediatementAvant(tete, false))
+      return false;
+  }
+  SArbre* determinant = dependant->DonneDependantGauche(122);
+  if (!dependant->DependantsGaucheTousParmiCodes(false, {122}) || !determinant || !determinant->ATrait(1066) ||
+      determinant->DonneNombreLex() != 1 || !determinant->EstImmediatementAvant(dependant, false) ||
+      ArbreEstDebutOuApresVirgule(tete))
+    return false;
+  return dependant->FinitAvecSonMot(true);
+}
+
+bool ReglePremiereApposee(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return EstMotDuNoeud(tete, 1366) && dependant->ATrait(3937) && tete->EstImmediatementAvant(dependant, false) &&
+         tete->DonneNombreLex() == 1 && tete->DonneGenreLex() == 2 && dependant->DonneNombreLex() == 1 &&
+         dependant->DonneGenreLex() == 2;
+}
+
+bool RegleNomApposeTrait1183(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->ATrait(1183) || !ATraitDeNumero(tete) || !dependant->ATrait(1185) || !ATraitDeNumero(dependant))
+    return false;
+  if (!CommenceLaPhrase(tete)) c->MultipliePoids(96);
+  return true;
+}
+
+bool RegleNomSuiviDeChacun(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!EstChacunDetache(c, dependant) || !(tete->DonneGenreLex() & dependant->DonneGenreLex())) return false;
+  if (tete->DonneNombreLex() != 2) {
+    SArbre* determinant = tete->DonneDependantGauche(122);
+    if (!determinant || !determinant->mot || !EstDeterminantQuantitatif(determinant->mot, tete->DonneCategorie()))
+      return false;
+  }
+  return tete->FinitAvecSonMot(false) || tete->ChercheDansDependantsDroiteAvec(EstComplementDeQuantiteArbres, dependant, true);
+}
+
+bool RegleTitreDevantNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!ArbreEstTrait1247OuTrait1127EtTrait1177(tete) || !tete->EstSansDependantPropre(false) ||
+      tete->DonneNombreLex() != 1)
+    return false;
+  const bool monsieur = EstMotDuNoeud(tete, 1109) &&
+                        (EstMotDuNoeud(dependant, 1180) || EstMotDuNoeud(dependant, 955) || EstMotDuNoeud(dependant, 971));
+  if (!monsieur) {
+    if (!EstMotDuNoeud(tete, 1046) && !EstMotDuNoeud(tete, 1047)) return false;
+    const bool mere = EstMotDuNoeud(dependant, 1081) && !EstMotDuNoeud(tete, 1047);
+    if (!mere && !EstMotDuNoeud(dependant, 1282) && !EstMotDuNoeud(dependant, 954)) return false;
+  }
+  SArbre* determinant = nullptr;
+  return dependant->DonneDependantExclusif(122, &determinant, false) && determinant &&
+         determinant->EstTrait1072Valeur16Singulier();
+}
+
+bool RegleNomApresAnnee(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  const std::int64_t annee = DonneValeurNumerale(tete);
+  return dependant->ATrait(2085) && annee >= 200 && annee <= 4008;
+}
+
+bool RegleSuccursaleNumerotee(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!tete->EstSansDependantPropre(false) || !dependant->EstSansDependantPropre(false) ||
+      tete->DonneDependantDroite(56) || dependant->DonneDependantDroite(56) ||
+      !(EstMotDuNoeud(tete, 1300) || EstMotDuNoeud(tete, 1299)))
+    return false;
+  if (dependant->AInfoFlexionSauf(1674)) return true;
+  return dependant->mot && dependant->mot->CommenceParMajuscule() &&
+         !dependant->AAutreLectureMemeEtendue(EstLectureInfo1674, nullptr);
+}
+
+bool RegleNumeroAppose(ContexteAnalyse*, SArbre*, SArbre* dependant) {
+  return dependant->ATrait(1196) && dependant->DependantsTousParmiCodes(true, {45, 150});
+}
+
+// ---- Relation 41 ---------------------------------------------------------------------------------------------
+
+bool RegleNomApposeFige(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  SArbre* appose = nullptr;
+  return tete->DonneDependantExclusif(40, &appose, false) && appose && tete->EstLienFigeVers(appose) &&
+         dependant->EstSansDependantPropre(false) && dependant->mot && dependant->mot->ADrapeauLexie2();
+}
+
+// ---- Noun after noun -------------------------------------------------------------------------------------
+
+namespace {
+
+bool EstPetit(Mot* m, void*) { return m->EstMotFixe(180); }
+bool EstNoel(Mot* m, void*) { return EstMotNoel(m); }
+bool EstPourPrep(Mot* m, void*) { return EstMotPourPrep(m); }
+bool EstCategorie51(Mot* m, void*) { return m->DonneCategorie() == 51; }
+bool EstCategorie12(Mot* m, void*) { return m->DonneCategorie() == 12; }
+bool EstCategorie14(Mot* m, void*) { return m->DonneCategorie() == 14; }
+bool EstCategorie2(Mot* m, void*) { return m->DonneCategorie() == 2; }
+bool EstAdjectifTrait1003(Mot* m, void*) { return EstAdjectifProbableTrait1003(m); }
+bool EstParticipeProbable(Mot* m, void*) { return EstParticipeOuVerbeProbableTroisiemePersonne(m); }
+bool EstFormeVerbale2681(Mot* m, void*) { return EstVerbeTrait2681PresentSingulierAmbigu(m); }
+bool EstAdjectifProbable51(Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }
+
+// The head word's base word number, else its word number.
+std::int32_t NoMotDeBase(Mot* m) { return m->DonneNoMot(); }
+bool TraitEtendu274(SArbre* tete, SArbre* dependant) {
+  return tete->mot && dependant->mot && MotATraitEtendu(tete->mot, dependant->mot, 274);
+}
+bool EstNonVariable(SArbre* n, bool option) {
+  return n->DonneCategorie() == 725 || n->type == 725 || (!option && n->mot && n->mot->EstAutonymeOuCategorie725());
+}
+bool EstHeureOuTrait1416(SArbre* n) {
+  return n->DonneCategorie() == 90 || EstMotDuNoeud(n, 995) || n->ATrait(1416);
+}
+bool FinMotEgaleFinNoeud(SArbre* n) { return n->mot && n->mot->DonneFin() == n->DonneFin(); }
+int LongueurMot(SArbre* n) { return n->mot ? static_cast<int>(n->mot->DonneChaine().Longueur()) : 0; }
+bool ADependantDroit40AvecComplement(SArbre* n) {
+  SArbre* r40 = n->DonneDependantDroite(40);
+  return r40 && r40->EstAvecComplementDroit40(false);
+}
+bool AUneAutreLecture(SArbre* n) { return n->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr); }
+
+// Step 12: the special word pairs.
+bool EstPaireParticuliere(SArbre* tete, SArbre* dependant) {
+  if (EstMotDuNoeud(dependant, 860)) {
+    SArbre* x = nullptr;
+    if (dependant->DonneDependantExclusif(92, &x, false) && x && x->DonneCategorie() == 404 &&
+        x->DependantsTousParmiCodes(false, {249}) && tete->DependantsTousParmiCodes(false, {150})) {
+      SArbre* e = tete->DonneDependant(150);
+      if (!e || e->EstSansDependantPropre(false)) return true;
+    }
+  }
+  if (EstMotDuNoeud(tete, 1171) && EstMotDuNoeud(dependant, 1192)) {
+    SArbre* vitesse = nullptr;
+    SArbre* court = nullptr;
+    SArbre* r249 = nullptr;
+    if (tete->DonneDependantDroiteExclusif(92, &vitesse, false) && EstMotDuNoeud(vitesse, 1349) &&
+        vitesse->DonneDependantExclusif(249, &r249, false) && dependant->DonneDependantExclusif(151, &court, false) &&
+        EstMotDuNoeud(court, 60))
+      return true;
+  }
+  return false;
+}
+
+// Step 22 when the direct apposition is not admitted.
+bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  Mot* hw = tete->mot;
+  Mot* dw = dependant->mot;
+  if (dependant->MotADrapeauMorpho4(false)) {
+    if (!tete->EstImmediatementAvant(dependant, false)) return false;
+  } else {
+    if (dw->CommenceParMajuscule() &&
+        (dependant->ATrait(345) || (dw->DonneEtatCasse() == 2 && hw->DonneEtatCasse() != 2)))
+      return true;
+    const bool contigus = tete->FinitAvecSonMot(false) && dependant->DebuteAvecSonMot(false);
+    if (contigus) {
+      if (dependant->EstAvecComplementDroit40(false)) {
+        SArbre* r40 = nullptr;
+        const bool avec147 = dependant->DonneDependantExclusif(40, &r40, false) && r40 &&
+                             r40->DependantsTousParmiCodes(false, {147});
+        c->MultipliePoids(avec147 ? 115 : 64);
+      } else {
+        const bool ouvrant = tete->DonneDependantGauche(173) || tete->TrouveMotPrecedent(EstCategGuillemetEtLexie58);
+        const bool fermant = dependant->DonneDependantDroite(174) || dependant->TrouveMotSuivant(EstCategGuillemetSaufLexie58);
+        if (!ouvrant || !fermant) {
+          if (AUneAutreLecture(tete) || AUneAutreLecture(dependant) || tete->nbLiens || dependant->nbLiens ||
+              LongueurMot(tete) < 5 || LongueurMot(dependant) < 5)
+            return dependant->EstAutonyme(true) && FinMotEgaleFinNoeud(tete);
+          if (MotALecturesPour(dw) || MotALecturesPour(hw)) return false;
+        }
+        c->MultipliePoids(108);
+      }
+    } else {
+      return false;
+    }
+  }
+  SArbre* r150 = dependant->DonneDependantDroite(150);
+  if (r150 && !dependant->EstLienFigeVers(r150)) return false;
+  return !dependant->DonneDependantDroite(40) || dependant->EstAvecComplementDroit40(false) ||
+         ADependantDroit40AvecComplement(dependant);
+}
+
+}  // namespace
+
+bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  Mot* hw = tete->mot;
+  Mot* dw = dependant->mot;
+  if (!hw || !dw) return false;
+  // 1.-4.
+  if (RegleNumerotationApposee(c, tete, dependant) ||
+      (dependant->ATrait(1178) && !dependant->EstAutonymeOuNonVariable(true)))
+    return false;
+  if (dw->DonneOrigine() == 4 && dependant->poids < 128 && !dw->EstDrapeauMorpho4() && tete->ATrait(1109) &&
+      !dw->ADrapeauLexie2() && !TraitEtendu274(tete, dependant) && !tete->EstCombinaisonConnue(40, dependant))
+    return false;
+  if (NoMotDeBase(hw) != 0 && NoMotDeBase(hw) == NoMotDeBase(dw) && !dependant->MotADrapeauMorpho4(false)) return false;
+  if (hw->EstMotFixe(1359)) return false;
+  // 5., 6.
+  if (dw->EstOrigineEntre1Et9(false)) {
+    Mot* autre = dw->TrouveMotSelon([dw](Mot* m) { return EstParticipePasseOuAdjectifProbableFort(m) && !(m->DonneChaine() == dw->DonneChaine()); },
+                                    false, false);
+    if (autre) return false;
+  }
+  if (tete->AAutreLectureMemeEtendue(EstPetit, nullptr)) return false;
+  // 7.-9.
+  if (dependant->DonneCategorie() == 293 && dependant->type == 45 && tete->EstSansDependantPropre(false)) {
+    c->MultipliePoids(96);
+    return true;
+  }
+  if (EstMotDuNoeud(dependant->DonneDependantGauche(122), 1388) && dependant->DependantsGaucheTousParmiCodes(false, {122}) &&
+      dependant->DependantsDroiteTousParmiCodes(false, {150})) {
+    SArbre* r150 = dependant->DonneDependant(150);
+    if (!r150 || (EstMotDuNoeud(r150, 159) && dw->EstMotFixe(911))) return true;
+  }
+  if ((dw->DonneCategorie() == 714 && !dependant->TermineLaPhrase(c) && tete->DebuteAvecSonMot(false)) ||
+      (tete->ATrait(3724) && dependant->ATrait(3723)) ||
+      (dependant->ATrait(3724) && dw->EstSymbole() && tete->ATrait(3723)))
+    return true;
+  // 10.-12.
+  if (dw->EstMotFixe(1122) && tete->AInfoFlexionSauf(1745)) return false;
+  if ((dw->EstMotFixe(1336) || dw->EstMotFixe(1335)) && tete->FinitAvecSonMot(false) && tete->AInfoFlexionSauf(1645) &&
+      !tete->AAutreLectureMemeEtendue(EstAdjectifTrait1003, nullptr) && dependant->DependantsTousParmiCodes(false, {92})) {
+    SArbre* r92 = dependant->DonneDependant(92);
+    if (!r92 || r92->DependantsGaucheTousParmiCodes(false, {249, 122})) return true;
+  }
+  if (EstPaireParticuliere(tete, dependant)) return true;
+  // 13.
+  if ((tete->ATrait(3786) || (tete->ATrait(3593) && dependant->AInfoFlexion(1674))) &&
+      dependant->EstAutonymeOuNonVariable(false) && dependant->DonneCategorie() != 724 &&
+      dependant->DonneCategorie() != 725 && !dependant->EstCoordination())
+    return false;
+  // 14.
+  const bool w = EstPeriodeQuantifieeAvantCoordination(tete, dependant);
+  if (!w && tete->DonneEcartMotANoeud(dependant) >= 5 && !dependant->EstAutonymeOuNonVariable(true) &&
+      !(tete->EstNoyauNu() && TraitEtendu274(tete, dependant)))
+    return false;
+  // 15., 16.
+  if (!dw->EstMotFixe(1124) && dependant->AAutreLectureMemeEtendue(EstNoel, nullptr)) return false;
+  if (dependant->DonneCategorie() == 510 && dw->EstMotFixe(1124)) return false;
+  if (dependant->ATrait(1127) && dependant->DonneCategorie() == 510 && dependant->EstSansDependantPropre(false))
+    return false;
+  if (dependant->EstSansDependantPropre(false) &&
+      (EstAppositionParTrait274(tete, dependant) || dependant->ATrait(1417) || dependant->ATrait(2151)))
+    return true;
+  if (dependant->AAutreLectureMemeEtendue(EstPourPrep, nullptr) || dw->EstMotFixe(1169) ||
+      tete->EstMotLendemainEtTrait1107EtSansDependantPropreEtAutres(dependant))
+    return false;
+  if (dependant->ATrait(1378) && EstHeureOuTrait1416(tete)) return true;
+  // 17.
+  if (ArbreEstInfoFlexion1664(dependant)) return EstHeureOuTrait1416(tete);
+  // 18.
+  if (dw->EstMotFixe(1294) && tete->AInfoFlexionSauf(1949)) {
+    SArbre* x = nullptr;
+    if (dependant->DonneDependantDroiteExclusif(45, &x, false) && x) return true;
+  }
+  if (hw->EstMotFixe(1339) && dependant->DonneGenreLex() == 2 && !ArbreEstLectureDouteuse(dependant) &&
+      !TraitEtendu274(tete, dependant) && !tete->EstCombinaisonConnue(40, dependant))
+    return false;
+  if ((dependant->AAutreLectureMemeEtendue(EstCategorie12, nullptr) && dw->TrouveMotADroite(EstCategPrepositionA, false, false)) ||
+      (dependant->AAutreLectureMemeEtendue(EstCategorie14, nullptr) &&
+       dw->TrouveMotADroite(EstCategPrepositionDeSaufOrigine1A5, false, false)))
+    return false;
+  if (tete->EstMotManifestantOuMilitant() && EstNomPrefixeAntiOuPro(tete, dependant)) return true;
+  bool p = false;
+  if (!EstNonVariable(dependant, false)) {
+    p = dependant->AAutreLectureMemeEtendue(EstParticipeProbable, nullptr) ||
+        (dependant->EstAutonyme(false) && !dw->CommenceParMajuscule() && !tete->ATrait(3786) &&
+         ((dw->DonneCategorie() == 51 && !EstAdjectifAttributExclu(dependant)) || dw->DonneCategorie() == 208));
+  }
+  const bool q = !EstNonVariable(dependant, false) &&
+                 dw->TrouveMotSelon([](Mot* m) { return EstParticipeOuVerbeProbableTroisiemePersonne(m); }, false, false) &&
+                 tete->DonneNombreLex() == dependant->DonneNombreLex() && tete->EstImmediatementAvant(dependant, false) &&
+                 !dw->EstDrapeauAccord4() && !(hw->DonneEtatCasse() == 2 && dw->DonneEtatCasse() == 2);
+  // 19.
+  bool r = false;
+  if (EstAppositionNominaleRefusee(c, tete, dependant, &p, q, &r) || EstTeteAppositionExclue(c, tete, dependant))
+    return false;
+  // 20. (the epithet reading of the head is not tested yet)
+  // 21.
+  if (EstAppositionDeNomPropre(c, tete, dependant) ||
+      (dependant->DonneCategorie() == 510 && !EstAppositionNumeraleAdmise(c, tete, dependant)))
+    return false;
+  if (dw->EstDrapeauAccord4() && !dependant->ATraitParmi1135() &&
+      (tete->AAutreLectureMemeEtendue(EstCategorie2, nullptr) || tete->AAutreLectureMemeEtendue(EstFormeVerbale2681, nullptr)))
+    return false;
+  FavorisePaireInfoFlexion1547(c, tete, dependant);
+  if (dw->AMemeSens(hw)) c->DivisePoidsParDeux();
+  if (!dependant->EstCoordination() && p && !r && !dependant->EstAutonyme(false) && !dependant->DoitPrendreMajuscule(false) &&
+      !dw->ADrapeauLexie2() && !dependant->MotADrapeauMorpho4(false))
+    c->MultipliePoids(108);
+  if (dependant->AInfoFlexionSauf(1674)) {
+    if (!dw->EstMotFixe(593)) return true;
+    if (dependant->TrouveMotSuivant(EstCategParticipePasse205OuAuxiliaire207) &&
+        !(tete->ATrait(3593) && dw->CommenceParMajuscule()))
+      return false;
+    if (!dw->CommenceParMajuscule()) {
+      if (!(dependant->TermineLaPhrase(c) && tete->ATrait(3593))) c->DivisePoidsParQuatre();
+      return true;
+    }
+    if (tete->ATrait(3593) && !dw->EstOrigineEntre1Et5(false)) return true;
+    c->DivisePoidsParDeux();
+    return true;
+  }
+  // 22.
+  SArbre* r242 = dependant->DonneDependantGauche(242);
+  if (r242 && tete->EstImmediatementAvant(r242, false) && !dependant->AAutreLectureMemeEtendue(EstCategorie51, nullptr) &&
+      !dependant->AAutreLectureMemeEtendue(EstAdjectifProbable51, nullptr))
+    return true;
+  if (dw->EstMotFixe(1025) && tete->AInfoFlexion(1668) && tete->EstSansDependantPropre(false) &&
+      dependant->DependantsTousParmiCodes(false, {150}) && dependant->DependantsGaucheTousParmiCodes(false, {151})) {
+    SArbre* j = dependant->DonneDependantDroite(150);
+    SArbre* k = dependant->DonneDependantGauche(151);
+    if (j && !k && (j->DonneCategorie() == 75 || EstMotDuNoeud(j, 84))) return true;
+    if (k && !j && k->DonneCategorie() == 75) return true;
+  }
+  if (dw->EstMotFixe(1298) || dw->EstMotFixe(980)) {
+    SArbre* x = nullptr;
+    if ((dependant->DonneDependantDroiteExclusif(150, &x, false) || dependant->DonneDependantDroiteExclusif(40, &x, false) ||
+         dependant->DonneDependantDroiteExclusif(209, &x, false)) &&
+        dependant->DebuteAvecSonMot(false))
+      return true;
+  }
+  if (hw->EstMotFixe(1356) && dw->EstMotFixe(857) && tete->EstSansDependantPropre(false)) {
+    SArbre* x = nullptr;
+    if (dependant->DonneDependantExclusif(40, &x, false) && EstMotDuNoeud(x, 1147)) return true;
+  }
+  if (tete->ATrait(3612) && tete->EstSansDependantPropre(false) && dependant->AInfoFlexionSauf(1711) &&
+      dependant->DebuteAvecSonMot(false) && dependant->DependantsTousParmiCodes(false, {150, 45})) {
+    SArbre* j = dependant->DonneDependant(150);
+    if (!j) j = dependant->DonneDependant(45);
+    if (!j) return true;
+    if (j->ATrait(3606) && j->EstSansDependantPropre(false)) {
+      c->categorieResultat = 510;
+      return true;
+    }
+  }
+  if (dependant->AInfoFlexion(1828) && dependant->DependantsTousParmiCodes(false, {40, 45})) {
+    SArbre* j = dependant->DonneDependant(40);
+    if (!j) j = dependant->DonneDependant(45);
+    if (!j) return true;
+    if (j->AInfoFlexion(1828) && !dependant->DonneDependantDroite(45) && j->DependantsTousParmiCodes(false, {45}))
+      return true;
+  }
+  if (tete->ATrait(3748)) {
+    SArbre* x = nullptr;
+    if (dependant->DonneDependantDroiteExclusif(40, &x, false) || dependant->DonneDependantDroiteExclusif(290, &x, false))
+      return true;
+  }
+  if (tete->EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres(true) &&
+      dependant->EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres(true))
+    return true;
+  std::uint8_t v = 0;
+  if (VerifieNomsJuxtaposes(c, tete, dependant, &v))
+    return VerifieAppositionParTraits(c, tete, dependant, v, w) && (!p || r || !PenaliseGenreDiscordant(c, tete, dependant));
+  if (!tete->FinitAvecSonMot(false) || !dependant->DebuteAvecSonMot(false)) PenaliseGroupeApposeANom(c, tete, dependant);
+  if (!EstAppositionNominaleAdmise(tete, dependant)) return AppositionNonDirecte(c, tete, dependant);
+  if (!EstNonVariable(dependant, true) || EstNonVariable(dependant, true)) return true;
+  SArbre* introducteur = dependant->DonneIntroducteur();
+  if (!introducteur || introducteur->DonneDependantGauche(173)) return true;
+  // 23.
+  c->DivisePoidsParDeux();
+  return true;
+}
+
+// ---- Not written yet: refuse --------------------------------------------------------------------------
+
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIncisePropositionCitee)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseApresEnonce)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseDuParticipe)

@@ -2,35 +2,13 @@
 
 #include "analex/predicats_lectures.h"
 #include "analyse/controles.h"
+#include "analyse/controles_complements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
-
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatifAvantTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatifApresTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLieuNominal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleALaRonde)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleYAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleYApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipialeAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipialeApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipialeAvantParticipe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement498Postpose)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement498Antepose)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleModeDeDistribution)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleChacunDistributif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleChaqueDistributif)
-VERBULE_TEST_REGLE_A_ECRIRE(ReglePresentatifEnTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEnApresIlEst)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCodePostalApresVille)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCodePostal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNumeroAvantNomPropre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleElementJuxtapose)
 
 namespace {
 
@@ -331,3 +309,374 @@ bool RegleRelatifAdverbial(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   if (cat == 136 && tete->EstTournureIlRetourne()) PropageTrait(c, 4, tete);
   return true;
 }
+
+// ---- Relation 70: exclamative adverb ---------------------------------------------------------------------
+
+bool RegleExclamatifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (RefuseExclamatifDeVerbe(c, tete, dependant)) return false;
+  if (EstMotDuNoeud(dependant, 263) ||
+      dependant->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr))
+    c->MultipliePoids(115);
+  if (EstMotDuNoeud(tete->DonneDependant(295), 1417)) return false;
+  if (tete->DonneTraitsVerbaux() == 2) {
+    if (EstMotDuNoeud(dependant, 263) || EstMotDuNoeud(dependant, 264)) {
+      if (!(EstMotDuNoeud(dependant, 264) && CommenceLaPhrase(dependant))) return false;
+    } else {
+      c->DivisePoidsParDeux();
+    }
+  }
+  if (SArbre* sujet = tete->DonneDependantGauche(295)) {
+    if (EstMotDuNoeud(sujet, 1385) && !sujet->DonneDependantDroite(117) && EstMotDuNoeud(dependant, 264) &&
+        dependant->EstImmediatementAvant(sujet, false))
+      return false;
+  } else {
+    c->MultipliePoids(89);
+    const bool trait6 = PropageTrait(c, 6, tete);
+    if (!PropageTrait(c, 76, tete) || !trait6) return false;
+  }
+  if (tete->EstCoordination() && EstCoordinationAvecSujetLibre(tete)) c->MultipliePoids(96);
+  return true;
+}
+
+// ---- Relation 71: interrogative adverb or phrase ------------------------------------------------------------
+
+bool RegleInterrogatifApresTete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->ATraitSyntaxique(16) || dependant->ATrait(1003) || !c->VerifiePaireGenerale(tete, dependant, true))
+    return false;
+  if (ACoocsRetenues(c)) c->MultipliePoids(89);
+  if (!(EstMotDuNoeud(dependant, 391) && dependant->DonneCategorie() == 41 && !dependant->TermineLaPhrase(c)))
+    return true;
+  if (dependant->mot->EstOrigineEntre1Et5(true) ||
+      tete->ChercheDansDependantsDroite([](SArbre* n) { return ACategorieDeMot(n, 45) && n->ATrait(1349); }, false))
+    return false;
+  c->MultipliePoids(76);
+  return true;
+}
+
+bool RegleInterrogatifAvantTete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.-3.
+  if (EstMotDuNoeud(dependant, 269) && tete->DonneTraitsVerbaux() != 16) return false;
+  if (dependant->DonneCategorie() == 347 && !ACategorieDeMot(dependant, 41)) return false;
+  if (tete->EstEtreAvecSujetCeEtTraits2637()) return false;
+  // 4.
+  if (EstMotDuNoeud(dependant, 391)) {
+    const bool suivre = ArbreEstSuivreConjugueSingulier(tete);
+    if (suivre || tete->EstSerrerPasseSimpleSingulier()) {
+      if (SArbre* r81 = tete->DonneDependantGauche(81)) {
+        if (EstMotDuNoeud(r81, 447)) return false;
+      } else if (suivre) {
+        return false;
+      } else {
+        c->MultipliePoids(76);
+      }
+    }
+  }
+  // 5.
+  if (ACoocsRetenues(c)) {
+    if (EstMotDuNoeud(dependant, 267))
+      c->MultipliePoids(115);
+    else if (dependant->DonneCategorie() != 41 || (c->marquesCoocs[0] & 0x4040))
+      c->MultipliePoids(96);
+    else
+      c->MultipliePoids(121);
+  }
+  // 6., 7.
+  c->ChoisitCategorieVerbe(tete, true);
+  if (EstMotDuNoeud(dependant, 391) && dependant->DonneCategorie() == 41) {
+    SArbre* r142 = tete->DonneDependantGauche(142);
+    if (r142 && r142->DonneDebut() == dependant->DonneFin() && !r142->EstEnonceIndependant(c)) {
+      if (dependant->mot->EstOrigineEntre1Et5(true)) return false;
+      c->MultipliePoids(51);
+    }
+    if (dependant->mot->EstOrigineEntre1Et5(true) && tete->DonneTraitsVerbaux() == 16) c->MultipliePoids(76);
+    if (ArbreEstDependant295EtConditionSaufComparaison(tete) && !CommenceLaPhrase(dependant))
+      PropageTrait(c, 13, tete);
+  }
+  // 8.
+  if (tete->DonneCategorie() == 468 && !tete->ATraitSyntaxique(53)) return true;
+  return EstVerbeSuiviDeComplement(tete) && c->VerifieVerbeSansTrait16(tete);
+}
+
+// ---- Relation 72: place complement --------------------------------------------------------------------------
+
+namespace {
+
+bool EstNombre69(Mot* m) { return m->DonneCategorie() == 69; }
+bool EstVirguleApresNombre(Mot* m) { return EstCategVirgule(m) && m->TrouveMotAGauche(EstNombre69, false, false); }
+
+// Steps 3 and 4 of the place complement.
+bool FinitLieuNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->DonneDebut() < dependant->DonneDebut()) return c->VerifiePaireGenerale(tete, dependant, false);
+  if (c->marquesCoocs[0] & 0x40) c->MultipliePoids(108);
+  if (tete->DonneCategorie() == 205) return RegleRelativeApposee(c, tete, dependant);
+  return VerifiePaireCommune(c, tete, dependant, true);
+}
+
+}  // namespace
+
+bool RegleLieuNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const std::uint16_t cat = dependant->DonneCategorie();
+  if (cat != 434 &&
+      !(cat == 45 && ((c->EvalueComplementDeQuantite(dependant, nullptr, nullptr) &&
+                       !dependant->TrouveMotPrecedent(EstNombre69) && !dependant->TrouveMotPrecedent(EstVirguleApresNombre)) ||
+                      dependant->EstCategNom45EtTrait996EtConditionEtAutres())))
+    return false;
+  if (dependant->EstSansMarquesAppariees()) {
+    const std::uint8_t genre = dependant->DonneGenreLex();
+    if ((genre == 1 && dependant->TrouveMotPrecedent(EstCategDeterminant53EtGenreBit1)) ||
+        (genre == 2 && dependant->TrouveMotPrecedent(EstCategDeterminant53EtGenreBit2)))
+      return false;
+    c->MultipliePoids(108);
+  }
+  return FinitLieuNominal(c, tete, dependant);
+}
+
+bool RegleALaRonde(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!dependant->ATrait(3934)) return false;
+  SArbre* r = dependant->DonneDependantDroite(92);
+  if (!r || !EstMotDuNoeud(r, 1255) || r->DonneCategorie() != 390 || !r->EstDeterminantTrait1066MemeNombre(1) ||
+      !r->DependantsGaucheTousParmiCodes(false, {122, 245}))
+    return false;
+  return FinitLieuNominal(c, tete, dependant);
+}
+
+bool RegleYApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (ACoocsRetenues(c)) c->MultipliePoids(115);
+  return RegleCoocApresPronomY(c, tete, dependant);
+}
+
+bool RegleYAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstMotDuNoeud(tete, 1680) && !dependant->EstPrecedeDeIl(1) && !tete->EstSuiviDeIl(1)) return false;
+  if (ACoocsRetenues(c)) c->MultipliePoids(115);
+  return RegleCoocAvantPronomY(c, tete, dependant);
+}
+
+// ---- Relation 73: participial clause ---------------------------------------------------------------------------
+
+namespace {
+
+bool EstOrigine1A5Stricte(SArbre* n) { return n->mot && n->mot->EstOrigineEntre1Et5(false); }
+bool EstNomOuGroupe632(SArbre* n) {
+  return ACategorieDeMot(n, 45) || EstCategorieDansGroupe(n->DonneCategorie(), 632);
+}
+bool EstPronom129Distributif(Mot* m) { return m->DonneCategorie() == 129 && m->ATrait(1434) && m->ATrait(1436); }
+bool EstAdjectifProbableNonDouteux(Mot* m, void*) {
+  return m->DonneCategorie() == 51 && m->DonnePourcentage() >= 78 && !EstLectureDouteuse(m) && !m->ATrait(1226) &&
+         !m->ATrait(1004);
+}
+
+}  // namespace
+
+bool RegleParticipialeApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1., 2.
+  if (tete->DonneDependantDroite(73)) return false;
+  if (SArbre* x = tete->DonneDependantGauche(73)) {
+    if (EstOrigine1A5Stricte(x) || EstOrigine1A5Stricte(dependant) || !CommenceLaPhrase(x)) return false;
+  }
+  // 3.
+  if (!c->EstVerbeMode32Admis(dependant, tete, true, false) || !VerifieCompletudeNoeud(c, tete, dependant) ||
+      tete->DonneDependantDroite(142) || !c->VerifiePaireGenerale(tete, dependant, false) ||
+      tete->DonneTraitsVerbaux() == 32)
+    return false;
+  // 4.
+  if (dependant->EstSansMarquesAppariees() &&
+      !tete->ChercheDansDependantsDroite([](SArbre* n) { return !ArbreEstPasCondition(n); }, false)) {
+    if (tete->ATrait(2658) && !tete->ACoocDrapeau(4) && !tete->ACoocDrapeau(512) &&
+        dependant->AAutreLectureMemeEtendue(EstAdjectifProbableNonDouteux, nullptr))
+      return false;
+    if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 4; }, nullptr))
+      return false;
+    if (Mot* m = dependant->TrouveMotPrecedent(EstPronom129Distributif)) {
+      if (m->TrouveMotAGauche(EstCategVirgule, false, false)) return false;
+      c->MultipliePoids(96);
+    } else if (dependant->EstSansDependantPropre(false) || tete->ChercheDansDependantsDroite(EstNomOuGroupe632, false)) {
+      c->DivisePoidsParQuatre();
+    } else {
+      c->DivisePoidsParDeux();
+    }
+  }
+  // 5.
+  PenaliseTeteAmbigue(c, dependant, tete);
+  return true;
+}
+
+bool RegleParticipialeAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->DonneDependantGauche(73)) return false;
+  if (SArbre* x = tete->DonneDependantDroite(73)) {
+    if (EstOrigine1A5Stricte(x) || EstOrigine1A5Stricte(dependant) || !CommenceLaPhrase(dependant)) return false;
+  }
+  if (!c->EstVerbeMode32Admis(dependant, tete, true, false) || !VerifieCompletudeNoeud(c, tete, dependant) ||
+      tete->DonneDependantGauche(142) || !VerifiePaireCommune(c, tete, dependant, true))
+    return false;
+  PenaliseTeteAmbigue(c, dependant, tete);
+  PenaliseVerbeAvecPronomLe(c, dependant, tete);
+  return PenaliseApresPronomIndefini(c, dependant);
+}
+
+bool RegleParticipialeAvantParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->DonneDependant(73) || c->RefuseParticipiale(dependant, tete, true, false) ||
+      !RegleRelativeApposee(c, tete, dependant))
+    return false;
+  PenaliseTeteAmbigue(c, dependant, tete);
+  return PenaliseApresPronomIndefini(c, dependant);
+}
+
+// ---- Relation 74 -------------------------------------------------------------------------------------------------
+
+bool RegleComplement498Postpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return !EstMotDuNoeud(dependant, 419) && c->VerifiePaireGenerale(tete, dependant, false);
+}
+
+bool RegleComplement498Antepose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstMotDuNoeud(dependant, 419)) return false;
+  const std::uint8_t modes = tete->DonneTraitsVerbaux();
+  if (modes == 16) return true;
+  if (!(modes & 7) || tete->DebuteAvecSonMot(false) ||
+      tete->ChercheDansDependantsGaucheCtx(
+          [](ContexteAnalyse* contexte, SArbre* n, SArbre* adverbe, std::int32_t) {
+            return contexte->EstModifiableParAdverbe(n, adverbe, false);
+          },
+          c, dependant, 0, false, false))
+    return false;
+  if (!tete->DonneDependantGauche(295)) c->MultipliePoids(89);
+  return true;
+}
+
+// ---- Relation 75: element juxtaposed before what follows ------------------------------------------------------
+
+bool RegleElementJuxtapose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.-5.
+  if (tete->ATraitSyntaxique(53) ||
+      ((EstMotDuNoeud(dependant, 391) || EstMotDuNoeud(dependant, 1515)) && dependant->mot->EstOrigineEntre1Et6(true)))
+    return false;
+  if (EstMotDuNoeud(dependant, 391) && CommenceLaPhrase(dependant) &&
+      dependant->TrouveMotSuivant(EstMotBienNOuBienAdvOuBienAdj))
+    return false;
+  if ((EstMotDuNoeud(dependant, 271) || EstMotDuNoeud(dependant, 272)) && ACategorieDeMot(tete, 45)) {
+    SArbre* r249 = tete->DonneDependantDroite(249);
+    if (r249 && tete->mot && r249->DonneDebut() >= tete->mot->DonneFin()) c->MultipliePoids(96);
+  }
+  if (!tete->ATraitSyntaxique(72)) PropageTrait(c, 72, tete);
+  SArbre* r147 = dependant->DonneDependantDroite(147);
+  if (r147 && r147->EstVerbe()) return false;
+  // 6.
+  const std::uint16_t cat = dependant->DonneCategorie();
+  if (EstCategorieDansGroupe(cat, 590)) {
+    if (tete->DonneDependantGauche(104)) return false;
+    if (EstMotDuNoeud(tete, 1643) && EstMotDuNoeud(dependant, 466) && dependant->EstImmediatementAvant(tete, false) &&
+        tete->mot && tete->mot->TrouveMotADroite(EstCategConjonctionDeSubordinationQue, false, false))
+      return false;
+  } else if (cat == 21 || cat == 35 || cat == 36 || cat == 502) {
+    if (dependant->AAutreLectureMemeEtendue(
+            [](Mot* m, void*) { return m->DonneCategorie() == 154 || m->DonneCategorie() == 166; }, nullptr) ||
+        EstMotDuNoeud(dependant, 443) ||
+        (tete->DonneCategorie() == 404 &&
+         dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 55; }, nullptr)))
+      return false;
+    if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 4; }, nullptr) &&
+        !(dependant->mot && dependant->mot->TrouveMotADroite(EstCategVirgule, false, false)))
+      return false;
+  } else if (cat == 436) {
+    if (!tete->TermineLaPhrase(c) || !CommenceLaPhrase(dependant) || !dependant->ATraitSyntaxique(20) ||
+        tete->ChercheDependantRecursif(147))
+      return false;
+    if (dependant->EstCoordination()) return false;
+    const int etendueD = dependant->DonneFin() - dependant->DonneDebut();
+    const int etendueT = tete->DonneFin() - tete->DonneDebut();
+    if (etendueD - 3 > etendueT) return false;
+    SArbre* introducteur = dependant->DonneIntroducteur();
+    if (!introducteur || !introducteur->ATrait(420)) return false;
+  }
+  // 7.-10.
+  if (ACategorieDeMot(dependant, 1)) {
+    if (dependant->EstTeteTrait3843AvecNoyau(tete)) return false;
+    if ((dependant->ATrait(2150) || dependant->ATrait(1346) || dependant->ATrait(3779)) &&
+        (tete->DonneCategorie() == 45 || EstCategorieDansGroupe(tete->DonneCategorie(), 632)))
+      return false;
+  }
+  if (RefuseCorrelative(c, tete, dependant)) return false;
+  if (tete->DonneCategorie() == 340 && EstMotDuNoeud(dependant, 336)) return false;
+  if (!c->VerifiePhraseNominale(tete)) return false;
+  // 11., 12.
+  if (EstCategorieDansGroupe(cat, 624)) {
+    if (tete->TermineLaPhrase(c) && CommenceLaPhrase(dependant)) {
+      SArbre* r92 = tete->DonneDependantDroite(92);
+      c->MultipliePoids(tete->ATrait(2553) && r92 && r92->IntroducteurEstMot(1447) ? 108 : 96);
+    } else {
+      c->MultipliePoids(70);
+    }
+  }
+  PenaliseGroupeAdverbial(c, tete, dependant);
+  // 13.
+  if (dependant->DonneDebut() != 0 && !dependant->EstEnonceIndependant(c)) return !dependant->ATrait(1093);
+  return true;
+}
+
+// ---- Relations 76 to 80 --------------------------------------------------------------------------------------------
+
+bool RegleModeDeDistribution(ContexteAnalyse* c, SArbre*, SArbre* dependant) {
+  return dependant->ATrait(1124) && VerifieMentionPostale(c, dependant);
+}
+
+bool RegleChacunDistributif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!EstChacunDetache(c, dependant)) return false;
+  if (dependant->DonneDebut() < tete->DonneDebut()) {
+    if (EstCategorieDansGroupe(tete->DonneCategorie(), 631)) {
+      if (tete->DonneDependantDroite(25)) return false;
+      if (ArbreEstNecessaireOuPossibleAvecSi(tete, false)) c->MultipliePoids(96);
+    }
+    if (!tete->EstVerbe()) return true;
+    return dependant->TrouveMotPrecedent(EstCategPronomRelatifQui) ||
+           dependant->TrouveMotPrecedent([](Mot* m) {
+             return EstCategVirgule(m) && m->TrouveMotAGauche(EstCategPronomRelatifQui, false, false);
+           });
+  }
+  if (tete->DonneCategorie() != 436) return true;
+  return tete->IntroducteurEstMot(1433) || tete->IntroducteurEstMot(1466);
+}
+
+bool RegleChaqueDistributif(ContexteAnalyse*, SArbre*, SArbre* dependant) {
+  return EstMotDuNoeud(dependant, 489) && dependant->EstSansDependantPropre(false) &&
+         !dependant->TrouveMotSuivant(EstNomProbable);
+}
+
+bool ReglePresentatifEnTete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->DonneDependantGauche(317) || EstMotDuNoeud(tete, 1233) || EstMotDuNoeud(tete, 925)) return false;
+  if ((tete->DonneCategorie() == 45 && tete->DonneDependant(199)) || tete->EstNomAvecDependant215(false) ||
+      EstNomPropreAvecTrait1218(tete) || ArbreEstPronomIndefiniTrait1445(tete))
+    return false;
+  if (!tete->AInfoFlexionSauf(1511)) c->DivisePoidsParDeux();
+  if (!CommenceLaPhrase(dependant) || !tete->TermineLaPhrase(c)) return false;
+  return tete->DonneCategorie() != 45 || EstMotDuNoeud(tete, 853);
+}
+
+bool RegleEnApresIlEst(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!EstMotDuNoeud(tete, 1671) || !(tete->DonneTraitsVerbaux() & 1) || !(tete->DonnePersonne() & 4) ||
+      tete->DonneNombreLex() != 1 || tete->DonneTempsCompose() != 1 || !tete->EstImmediatementAvant(dependant, false) ||
+      !EstMotDuNoeud(tete->DonneDependantGauche(295), 1408))
+    return false;
+  return dependant->TrouveMotSuivant([](Mot* m) { return m->ATrait(3800); }) != nullptr;
+}
+
+// ---- Relation 82: postal-code mentions -----------------------------------------------------------------------------
+
+bool RegleNumeroAvantNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->ATrait(1183)) return false;
+  SArbre* r = tete->DonneDependant(209);
+  if (!r) r = tete->DonneDependantDroite(212);
+  if (r) {
+    if (r->ATrait(1124)) return false;
+    if (r->AInfoFlexion(1811)) c->DivisePoidsParDeux();
+  }
+  return c->VerifieNomDeLieu(tete, true) && tete->EstSansMarquesAppariees() && !tete->DonneDependantGauche(263) &&
+         (EstNombreDeChiffres(dependant, 5) || EstNombreDeChiffres(dependant, 4)) &&
+         dependant->EstSansDependantPropre(false);
+}
+
+bool RegleCodePostal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->DonneCategorie() != 68) return dependant->EstSansMarquesAppariees() || dependant->ATraitSyntaxique(27);
+  return tete->AInfoFlexion(1811) && tete->EstSansDependantPropre(false) && CommenceLaPhrase(tete) &&
+         dependant->TermineLaPhrase(c);
+}
+
+bool RegleCodePostalApresVille(ContexteAnalyse* c, SArbre* tete, SArbre*) { return c->VerifieNomDeLieu(tete, true); }

@@ -2,6 +2,7 @@
 
 #include "analex/predicats_lectures.h"
 #include "analyse/controles.h"
+#include "analyse/controles_complements.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -11,44 +12,6 @@
 #include "mots/mot.h"
 
 // Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDePhraseEntiere)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleGroupeAvecQuelque)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuMonde)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeLAdverbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementFinal283)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuCardinal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeFraction)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNombreSurNombre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNombreIsoleApres230)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInfinitifDuPronom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDateEnApresPossessif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeCelui)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleFractionApresNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuPronomIndefini249)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleHeureAvantOuApresQue)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDePhraseNominale)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeMesure)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeSymbole)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement285)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAPlusieursFois)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDInterjection)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleHeureAHeure)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeJourEnJour)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement506DuPronomIndefini)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInfinitifApres369)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnSeul)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCeciDit)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleConjonctionAvantLoinBeaucoupPeu)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEtPourCause)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDitAppellation)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantApresParticipeInitial)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleFrequence)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleQuantiteApresQuantite)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVivement)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEnsembleApres617)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEntierApres617)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUneFoisDePlus)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCasParCas)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIndefiniQuelconque)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDePronom)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIndefiniAvecAdjectif)
@@ -335,4 +298,450 @@ bool RegleClauseApresTel(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!ACategorieDeMot(dependant->DonneDependant(85), 146)) return false;
   c->categorieResultat = 366;
   return true;
+}
+
+// ---- Complements of adverbs -------------------------------------------------------------------------
+
+namespace {
+
+bool MorphoBit9(SArbre* n) { return n && n->mot && ((n->mot->DonneDrapeauxMorpho() >> 9) & 1); }
+bool EstCategoriePrecedant(Mot* m) {
+  return m->DonneCategorie() == 185 || EstCategVirgule(m) || m->DonneCategorie() == 157;
+}
+bool EstConjonction157OuVirguleApres(Mot* m) { return m->DonneCategorie() == 157 || EstCategVirgule(m); }
+bool EstVirguleOuConjonction8(Mot* m) { return EstCategVirgule(m) || EstCategConjonctionParmi8(m); }
+
+}  // namespace
+
+bool RegleComplementDeLAdverbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->EstJourRelatifAvecDuree(dependant)) {
+    c->categorieResultat = 387;
+    return true;
+  }
+  return VerifieComplementDAdverbe(c, tete, dependant, true);
+}
+
+bool RegleComplementDuMonde(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  SArbre* determinant = dependant->DonneDependant(122);
+  return EstMotDuNoeud(dependant, 1107) && dependant->DependantsTousParmiCodes(false, {122, 249}) && determinant &&
+         determinant->ATrait(1066) && (tete->DonneDependantDroite(27) || tete->ATrait(993));
+}
+
+bool RegleUneFoisDePlus(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return EstMotDuNoeud(tete, 441) && tete->EstSansDependantPropre(false) &&
+         ArbreEstMotPlusAdvComparOuMoinsAdvCompar(dependant);
+}
+
+bool RegleCeciDit(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return (EstMotDuNoeud(tete, 310) || EstMotDuNoeud(tete, 311)) && dependant->EstSansMarquesAppariees() &&
+         ArbreEstDebutOuApresVirgule(tete) && tete->EstSansDependantPropre(false);
+}
+
+bool RegleVivement(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->EvalueVivementExclamatif(tete, dependant, true);
+}
+
+// ---- Complements of pronouns ----------------------------------------------------------------------------
+
+bool RegleComplementDePhraseEntiere(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return CommenceLaPhrase(tete) && dependant->TermineLaPhrase(c);
+}
+
+bool RegleComplementDuPronomIndefini249(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  if (tete->DonneCategorie() == 132 && !tete->ATrait(2212)) return false;
+  return tete->EstSansDependantPropre(false);
+}
+
+bool RegleInfinitifDuPronom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (!ACategorieDeMot(tete, 75) && dependant->DonneDependant(81)) return false;
+  // 2.
+  const typCateg cat = tete->mot ? tete->mot->DonneCategorie() : 0;
+  if (cat == 73 || cat == 75) {
+    SArbre* droit = tete->DonneNoyauDroit(false);
+    if (droit && (droit->EstVerbe() || droit->ATrait(2529) || droit->ATrait(2519) || droit->ATrait(2520) ||
+                  droit->ATrait(2521) || droit->ATrait(2474) || droit->ATrait(2038)))
+      c->DivisePoidsParDeux();
+    return true;
+  }
+  bool suite = cat == 71 || cat == 119 || cat == 120 || cat == 123 || cat == 131 || cat == 132 || cat == 133;
+  if (cat == 109 || cat == 129) {
+    if (cat == 109 &&
+        !tete->TrouveMotPrecedent([](Mot* m) {
+          return m->EstMotFixe(1569) || m->EstMotFixe(273) ||
+                 (m->DonneAnalex() &&
+                  m->DonneAnalex()->TrouveMotAPosition(m->DonneDebut(), [](Mot* a) { return a->EstMotFixe(1569); },
+                                                       false, false));
+        }))
+      c->DivisePoidsParDeux();
+    if (!dependant->EstInfinitifAvecDependant268(tete) && !tete->ATrait(1445) && dependant->EstSansMarquesAppariees()) {
+      PropageTrait(c, 44, tete);
+      return true;
+    }
+    suite = true;
+  }
+  if (suite && CommenceLaPhrase(tete) && dependant->TermineLaPhrase(c)) {
+    c->MultipliePoids(96);
+    return true;
+  }
+  // 3.
+  PropageTrait(c, 43, tete);
+  return true;
+}
+
+bool RegleDateEnApresPossessif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!(ACategorieDeMot(dependant, 69) && dependant->mot->EstNombreDeQuatreOuDeuxCaracteres()) &&
+      !ACategorieDeMot(dependant, 100))
+    return false;
+  SArbre* x = nullptr;
+  if (!dependant->DonneDependantExclusif(244, &x, false) || !x) return false;
+  if ((EstMotDuNoeud(x, 1445) && dependant->TermineLaPhrase(c)) || dependant->TrouveMotSuivant(EstVirguleOuConjonction8)) {
+    Mot* m = tete->TrouveMotPrecedent(EstCategDeterminant53);
+    return m && (m->EstEnDebutDePhrase(false) || m->TrouveMotAGauche(EstCategVirgule, false, false));
+  }
+  return false;
+}
+
+bool RegleComplementDeCelui(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  SArbre* introducteur = dependant->DonneIntroducteur();
+  return EstMotDuNoeud(tete, 1498) && introducteur && introducteur->ATrait(421) && dependant->EstSansMarquesAppariees();
+}
+
+bool RegleComplement506DuPronomIndefini(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  if (!tete->FinitAvecSonMot(false) || !(tete->DonneGenreLex() & 1)) return false;
+  if (!(tete->DonneNombreLex() & 1)) c->MultipliePoids(108);
+  return true;
+}
+
+// ---- Complements of numbers and fractions --------------------------------------------------------------------
+
+bool RegleComplementDuCardinal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->ATraitSyntaxique(53)) return false;
+  if (EstMemeNombreRepete(tete, dependant)) {
+    c->categorieResultat = 258;
+    if (EstMotDuNoeud(tete, 1385)) c->MultipliePoids(108);
+    return true;
+  }
+  if (tete->EstLieALaFois(dependant)) {
+    c->categorieResultat = 258;
+    return true;
+  }
+  if (dependant->DonneCategorie() != 436) return false;
+  c->categorieResultat = tete->DonneCategorie();
+  if (!tete->TrouveMotPrecedent(EstCategoriePrecedant) || !dependant->TrouveMotSuivant(EstConjonction157OuVirguleApres))
+    c->MultipliePoids(108);
+  return PenaliseComplementDeNom(c, tete, dependant) && !dependant->DonneDependantGauche(235) &&
+         !AComplementDroitBloquant(tete, false) && c->VerifieComplementDeQuantite(tete, dependant, false);
+}
+
+bool RegleNombreSurNombre(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (dependant->ATraitSyntaxique(53) || !ACategorieDeMot(dependant, 69)) return false;
+  if (!dependant->DependantsTousParmiCodes(true, {245}) && dependant->DonneCategorie() != 509) return false;
+  if (!MorphoBit9(tete)) return false;
+  if (DonneValeurNumerale(dependant) >= 500 || DonneValeurNumerale(tete) >= 500) return false;
+  return MorphoBit9(dependant);
+}
+
+bool RegleComplementDeFraction(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!ACategorieDeMot(dependant, 86) || !tete->mot || dependant->DonneDebut() != tete->mot->DonneFin()) return false;
+  SArbre* introducteur = dependant->DonneIntroducteur();
+  if (!introducteur) return false;
+  if (!introducteur->ATrait(421))
+    c->MultipliePoids(102);
+  else if (introducteur->DonneValeurTraitOctet(421) != 128)
+    c->MultipliePoids(115);
+  return true;
+}
+
+// ---- Special heads -----------------------------------------------------------------------------------------
+
+bool RegleUnSeul(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  const bool un = (EstMotDuNoeud(tete, 511) && (tete->DonneNombreLex() & 1)) || EstMotDuNoeud(tete, 1385) ||
+                  (tete->mot && tete->mot->DonneChaine() == kdt::ChaineN("1"));
+  return un && tete->EstSansDependantPropre(false) && dependant->EstMotSeulAdjEtSansDependantPropre();
+}
+
+bool RegleGroupeAvecQuelque(ContexteAnalyse*, SArbre*, SArbre* dependant) { return dependant->EstQuelqueNomIntroduit(); }
+
+bool RegleInfinitifApres369(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return tete->FinitAvecSonMot(false) && dependant->DonneTraitsVerbaux() == 16 && dependant->EstSansMarquesAppariees() &&
+         !dependant->EstInfinitifAvecDependant268(tete);
+}
+
+bool RegleEnsembleApres617(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return tete->EstSansDependantPropre(false) && EstMotDuNoeud(dependant, 347) && dependant->EstSansDependantPropre(false);
+}
+
+bool RegleEntierApres617(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return tete->EstSansDependantPropre(false) && EstMotDuNoeud(dependant, 81) && dependant->EstSansDependantPropre(false);
+}
+
+// ---- Complements of interjections -------------------------------------------------------------------------
+
+namespace {
+
+bool EstBienvenuFeminin(Mot* m, void*) { return m->EstMotFixe(787) && m->DonneGenre() == 2; }
+
+// The governing trait of the interjection for the complement, 0 when none
+// applies; `accepte` set when the complement is accepted at once, `refuse`
+// when it is refused at once.
+std::int32_t TraitGouvernantDInterjection(SArbre* tete, SArbre* dependant, bool* accepte, bool* refuse) {
+  const std::uint16_t cat = dependant->DonneCategorie();
+  if (EstCategorieDansGroupe(cat, 633) || cat == 400 || cat == 401) {
+    SArbre* r151 = tete->DonneDependantGauche(151);
+    if (r151 && tete->EstAdjectifAppreciatifDeNom(r151, false)) *accepte = true;
+    return 2539;
+  }
+  if (cat == 404) return 2536;
+  if (EstCategorieDansGroupe(cat, 635)) return 2537;
+  if (cat == 417) return (tete->ATrait(2537) || tete->ATrait(2536)) ? 2537 : 0;
+  if (EstCategorieDansGroupe(cat, 636) || cat == 446 || cat == 447) {
+    SArbre* introducteur = dependant->DonneIntroducteur();
+    if (EstMotDuNoeud(introducteur, 1466)) return 2565;
+    if (EstMotDuNoeud(introducteur, 1439)) return 2548;
+    if (EstMotDuNoeud(introducteur, 1472)) return 2567;
+    if (EstMotDuNoeud(introducteur, 1463)) {
+      *(tete->AAutreLectureMemeEtendue(EstBienvenuFeminin, nullptr) ? accepte : refuse) = true;
+      return 0;
+    }
+    return 0;
+  }
+  if (cat == 423) return 2532;
+  if (cat == 468) return 2481;
+  if (cat == 435 && dependant->IntroducteurEstMot(1466)) return 2528;
+  return 0;
+}
+
+}  // namespace
+
+bool RegleComplementDInterjection(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if ((dependant->DonneCategorie() == 468 && dependant->ATraitSyntaxique(53)) ||
+      RefuseComplementDInterjection(c, tete, dependant))
+    return false;
+  bool accepte = false, refuse = false;
+  const std::int32_t g = TraitGouvernantDInterjection(tete, dependant, &accepte, &refuse);
+  if (accepte) return true;
+  if (refuse || g == 0 || !tete->ATrait(g)) return false;
+  MultipliePoidsParValeurDeTrait(c, tete, g);
+  return true;
+}
+
+// ---- Frequencies, quantities and repeated nouns ------------------------------------------------------------
+
+bool RegleFrequence(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return EstFoisParAn(tete, dependant) || VerifieGroupesQuantifiesEntreVirgules(c, tete, dependant);
+}
+
+namespace {
+
+bool EstAdjectifDeRangProbable(Mot* m, void*) {
+  return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) || m->EstMotFixe(66) || m->EstMotFixe(196) ||
+         m->EstMotFixe(34) || m->EstMotFixe(146) || m->EstMotFixe(162) || m->EstMotFixe(126);
+}
+bool EstAdverbeOuPrepositionProbable(Mot* m, void*) {
+  return EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) ||
+         EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(m);
+}
+
+}  // namespace
+
+bool RegleQuantiteApresQuantite(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1., 2.
+  if (!dependant->EstSansMarquesAppariees() || tete->ATrait(1114) || tete->AInfoFlexion(1664) ||
+      tete->AAutreLectureMemeEtendue(EstAdjectifDeRangProbable, nullptr))
+    return false;
+  bool drapeau = false;
+  if (!AnalyseGroupeQuantifie(dependant, true, true, &drapeau) || drapeau || ArbreEstNomOuNomDetermine(dependant, true))
+    return false;
+  // 3.
+  if (tete->DonneCategorie() == 510) {
+    if (EstFoisParAn(tete, dependant) || VerifieGroupesQuantifiesEntreVirgules(c, tete, dependant)) return false;
+    if ((dependant->AInfoFlexion(1711) || ACategorieDeMot(dependant, 71) || ACategorieDeMot(dependant, 69) ||
+         dependant->ATrait(1082)) &&
+        tete->EstInfoFlexion1664AvecDeterminantSimple() &&
+        (dependant->EstNombreAvecDeterminantSingulier() ||
+         (dependant->AInfoFlexion(1711) && dependant->EstInfoFlexion1711AvecDependantsAdmis())))
+      return false;
+  } else if (tete->DonneCategorie() == 45) {
+    if (!CommenceLaPhrase(tete) || EstMotDuNoeud(tete, 1169) ||
+        tete->AAutreLectureMemeEtendue(EstAdverbeOuPrepositionProbable, nullptr))
+      return false;
+  }
+  // 4., 5.
+  if (CommenceLaPhrase(tete) && dependant->TermineLaPhrase(c)) return true;
+  if (!tete->mot || dependant->DonneDebut() != tete->mot->DonneFin()) return false;
+  c->MultipliePoids(96);
+  return true;
+}
+
+bool RegleCasParCas(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!EstMotDuNoeud(tete, 808) || !EstMotDuNoeud(dependant, 808)) return false;
+  SArbre* determinant = tete->DonneDependantGauche(122);
+  if (!tete->DependantsTousParmiCodes(false, {122, 245}) || !determinant ||
+      (!ArbreEstDeterminantDeNombreAvecA(determinant, tete) && !ArbreEstDeterminantDeNombreAvecA(determinant, dependant)))
+    return false;
+  SArbre* par = nullptr;
+  return dependant->DonneDependantExclusif(244, &par, false) && EstMotDuNoeud(par, 1461);
+}
+
+bool RegleDeJourEnJour(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->EvalueComplementEnDeNom(tete, dependant) && tete->DependantsTousParmiCodes(false, {249});
+}
+
+bool RegleAPlusieursFois(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!EstMotDuNoeud(tete, 962) ||
+      !tete->TrouveMotPrecedent([](Mot* m) { return EstCategPrepositionASaufOrigine1A6(m) || m->DonneCategorie() == 173; }))
+    return false;
+  SArbre* determinant = tete->DonneDependantGauche(122);
+  if (!determinant || !(EstCategorieDansGroupe(determinant->DonneCategorie(), 582) ||
+                        determinant->EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet() ||
+                        EstMotDuNoeud(determinant, 511)))
+    return false;
+  return (ACategorieDeMot(dependant, 45) && dependant->AInfoFlexion(1511) && dependant->EstDetermine()) ||
+         dependant->DonneCategorie() == 333;
+}
+
+// ---- Measures, hours and symbols ----------------------------------------------------------------------------
+
+bool RegleComplementDeMesure(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  if ((tete->DonneCategorie() == 390 && tete->DonneDependantDroite(99)) || tete->ATraitSyntaxique(53)) return false;
+  if (ACategorieDeMot(tete, 744)) return true;
+  if (!ACategorieDeMot(tete, 45) || !(tete->AInfoFlexion(1703) || (tete->ATrait(1114) && !tete->AInfoFlexion(1711))))
+    return false;
+  SArbre* determinant = tete->DonneDependantGauche(122);
+  return determinant && EstCardinalOuSingulier1064(determinant);
+}
+
+bool RegleHeureAHeure(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!dependant->IntroducteurEstMot(642)) return false;
+  const bool heure = (tete->DonneCategorie() == 90 && tete->DependantsTousParmiCodes(false, {175})) ||
+                     (tete->DonneCategorie() == 510 && tete->EstHeure());
+  return heure && !tete->TrouveMotPrecedent(EstCategPrepositionDeSaufOrigine1A5) &&
+         dependant->DependantsTousParmiCodes(false, {245, 122, 175});
+}
+
+namespace {
+
+bool EstAvantOuApresConjonction(SArbre* n) {
+  SArbre* r102 = n->DonneDependantGauche(102);
+  return EstMotDuNoeud(r102, 546) || EstMotDuNoeud(r102, 543);
+}
+
+}  // namespace
+
+bool RegleHeureAvantOuApresQue(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return tete->EstExpressionDHeure() && dependant->EstSansMarquesAppariees() && EstAvantOuApresConjonction(dependant);
+}
+
+bool RegleComplementDeSymbole(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return ArbreEstSymboleEtInfoFlexion1717(tete) && tete->EstSansDependantPropre(false) &&
+         dependant->EstSansDependantPropre(false);
+}
+
+bool RegleFractionApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!dependant->EstSansDependantPropre(false) ||
+      tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 51; }, nullptr))
+    return false;
+  PropageTrait(c, 101, tete);
+  return true;
+}
+
+// ---- Noun phrases that make a sentence -------------------------------------------------------------------
+
+bool RegleComplementDePhraseNominale(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const std::uint16_t cat = dependant->DonneCategorie();
+  if (EstCategorieDansGroupe(cat, 619)) {
+    if (tete->EstExpressionDHeure() && dependant->EstSansMarquesAppariees() && EstAvantOuApresConjonction(dependant))
+      return false;
+    if (cat == 233) return false;
+  }
+  if (ACategorieDeMot(dependant, 35) && (!CommenceLaPhrase(tete) || tete->DonneDependantGauche(122)) &&
+      dependant->ATrait(2071) &&
+      tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 1 && m->ATrait(1346); }, nullptr))
+    return false;
+  if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 151; }, nullptr) &&
+      tete->EstSansDependantPropre(false))
+    c->MultipliePoids(76);
+  if (!CommenceLaPhrase(tete) || !dependant->TermineLaPhrase(c)) return false;
+  if (cat == 35 && !dependant->EstSansDependantPropre(false)) return false;
+  if (tete->DonneCategorie() == 510) c->MultipliePoids(115);
+  return true;
+}
+
+bool RegleComplementFinal283(ContexteAnalyse* c, SArbre*, SArbre* dependant) {
+  if (!dependant->TermineLaPhrase(c)) return false;
+  if (dependant->EstCoordination()) {
+    Coordonnant* coordination = static_cast<Coordonnant*>(dependant);
+    return coordination->DonneDependant(283) || coordination->TrouveRelDistribuaySurMembres(283);
+  }
+  return dependant->DonneDependantGauche(283) != nullptr;
+}
+
+bool RegleNombreIsoleApres230(ContexteAnalyse*, SArbre*, SArbre* dependant) {
+  return dependant->EstSansDependantPropre(false) && !dependant->TrouveMotSuivant(EstCategNom45EtInfoFlexion1711);
+}
+
+// ---- Participles ----------------------------------------------------------------------------------------------
+
+bool RegleDitAppellation(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.-3.
+  if (!EstMotDuNoeud(tete, 1643)) return false;
+  if (!tete->DependantsTousParmiCodes(false, {65}) && !tete->DependantsTousParmiCodes(false, {64})) return false;
+  SArbre* modifieur = tete->DonneDependant(65);
+  if (!modifieur) modifieur = tete->DonneDependant(64);
+  if (modifieur && !EstMotDuNoeud(modifieur, 296) && !modifieur->ATrait(1017)) return false;
+  if (tete->EstCoordination()) return false;
+  // 4.
+  const bool entreVirgules = tete->TrouveMotPrecedent(EstCategVirgule) &&
+                             (dependant->TermineLaPhrase(c) || dependant->TrouveMotSuivant(EstCategVirgule));
+  const bool entreBornes = tete->DonneEtatPositionDebut() == 40 && dependant->DonneEtatPositionFin() == 41;
+  if (!entreVirgules && !entreBornes) {
+    if (!dependant->TrouveMotSuivant(EstVerbeFiltre)) return false;
+    c->MultipliePoids(83);
+  }
+  // 5., 6.
+  if (dependant->EstAutonymeOuNonVariable(false)) return true;
+  if (!(ACategorieDeMot(dependant, 68) && dependant->DependantsTousParmiCodes(false, {212, 209}))) {
+    SArbre* determinant = nullptr;
+    if (dependant->DonneCategorie() == 510 && dependant->DonneDependantExclusif(122, &determinant, false) &&
+        determinant && determinant->ATrait(1066) && determinant->DonneNombreLex() == 1) {
+      if (!dependant->DoitPrendreMajuscule(false)) c->MultipliePoids(108);
+    } else if (!(ACategorieDeMot(dependant, 45) && (dependant->DependantsTousParmiCodes(false, {122, 151}) ||
+                                                    dependant->DependantsTousParmiCodes(false, {92})))) {
+      return false;
+    }
+  }
+  // 7.
+  if (tete->DonneNombreLex() == 1 && tete->DonneGenreLex() == 1) {
+    c->MultipliePoids(108);
+    if (ACategorieDeMot(dependant, 68) && dependant->DonneGenreLex() == 2) c->MultipliePoids(108);
+  }
+  return true;
+}
+
+bool RegleDeterminantApresParticipeInitial(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return CommenceLaPhrase(tete) && tete->EstSansDependantPropre(false) && dependant->EstSansDependantPropre(false) &&
+         dependant->DonneGenreLex() == 1 && dependant->DonneNombreLex() == 1 && dependant->ATrait(1066) &&
+         dependant->TrouveMotSuivant(EstCategDeuxPoints);
+}
+
+bool RegleComplement285(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->ATraitSyntaxique(53)) return false;
+  const bool groupe635 = EstCategorieDansGroupe(dependant->DonneCategorie(), 635);
+  if (RefuseComplement98(c, tete, dependant, groupe635)) return false;
+  PenaliseComplementDeGroupe285(c, tete, dependant, groupe635);
+  return true;
+}
+
+// ---- Fixed phrases after a coordinating conjunction ---------------------------------------------------------
+
+bool RegleConjonctionAvantLoinBeaucoupPeu(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!EstMotDuNoeud(tete, 371) && !EstMotDuNoeud(tete, 303) && !EstMotDuNoeud(tete, 403)) return false;
+  if (dependant->DonneCategorie() == 167 && !EstMotDuNoeud(tete, 403)) return false;
+  return dependant->TrouveMotPrecedent(EstCategVirgule) && ArbreEstFinOuAvantVirgule(c, tete);
+}
+
+bool RegleEtPourCause(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return EstMotDuNoeud(tete, 813) && tete->IntroducteurEstMot(1466) && tete->DependantsTousParmiCodes(false, {244}) &&
+         dependant->TrouveMotPrecedent(EstCategVirgule) && ArbreEstFinOuAvantVirgule(c, tete);
 }

@@ -1,12 +1,16 @@
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
+#include "analyse/controles_complements.h"
+#include "analyse/controles_relatives.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/services_reglages.h"
 
 namespace {
 
@@ -229,41 +233,469 @@ bool RegleComplementDuGroupeDetermine(ContexteAnalyse* c, SArbre* tete, SArbre* 
   return PondereDependantNu(c, tete, dependant);
 }
 
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDebutOuFinDePeriode)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementSuperlatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementOrdinalOuNombre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementEnApresGroupe641)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuGroupe423)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuNom403)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementEntreCoordonne)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuNom697)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleALaFois)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDePosition)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuNomPropre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuNomPropre404)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuNomPropre403)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuNomPropre390)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuNomPropre436)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementEnDe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDuNomTrait1185)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleModifieurDuNom636)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleModifieurDuNom35)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement419DuGroupeCoordonne)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement405DuNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement423DuNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInfinitifDuNomTrait2532)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement423DuGroupeDetermine)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementInfinitifDuNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement450DuNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement451DuGroupeDetermine)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplement435DuNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleHeureAvantOuApres)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementPropositionnelDuNom)
-VERBULE_TEST_REGLE_A_ECRIRE(ReglePreuveOuSigneQue)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDetacheEnTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDetacheDuSujet)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeLObjet)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementPostverbal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleModifieurDuNom334)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeFois)
+
+// ---- Superlative, ordinal and number complements -------------------------------------------------
+
+bool RegleComplementSuperlatif(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  SArbre* r94 = tete->DonneDependantDroite(94);
+  if (r94 && r94->DonneCategorie() == 405) return false;
+  const std::uint16_t cat = tete->DonneCategorie();
+  if (cat == 75 && (!tete->DonneDependantGauche(202) || tete->DonneDependantDroite(147))) return false;
+  if ((cat == 119 || cat == 120) && !dependant->DependantsTousParmiCodes(false, {249})) return false;
+  if ((EstMotDuNoeud(dependant, 262) || EstMotDuNoeud(dependant, 382)) &&
+      dependant->DependantsTousParmiCodes(false, {249}) && tete->EstSuiviDePropositionCe(dependant))
+    return false;
+  if (EstNomTrait1336NonDetermine(tete) || !dependant->EstSansMarquesAppariees()) return false;
+  return ArbreEstMotPlusAdvComparOuMoinsAdvCompar(dependant) || EstMotDuNoeud(dependant, 380);
+}
+
+bool RegleComplementOrdinalOuNombre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (ACategorieDeMot(tete, 75) && !tete->DonneDependantGauche(122)) {
+    if ((dependant->mot && (MotATraitEtendu(tete->mot, dependant->mot, 263) ||
+                            MotATraitEtendu(tete->mot, dependant->mot, 262))) ||
+        tete->EstCombinaisonConnue(92, dependant))
+      return true;
+    if (!dependant->AInfoFlexionSauf(1512) && !dependant->AInfoFlexionSauf(1901) && !dependant->AInfoFlexionSauf(1811))
+      return false;
+  } else {
+    if (!dependant->EstNombreApresContrePourPar()) return false;
+    if (!ACategorieDeMot(tete, 69) || ACategorieDeMot(dependant, 69)) return true;
+  }
+  c->MultipliePoids(89);
+  return true;
+}
+
+bool RegleComplementEnApresGroupe641(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return EstComplementEnNomNu(tete, dependant) && tete->mot &&
+         tete->mot->TrouveMotAGauche(EstPrepositionOuConjonctionOu, false, false) != nullptr;
+}
+
+// ---- Complements of common nouns ------------------------------------------------------------------
+
+bool RegleComplementDuNom403(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstMotC(tete, 925) || tete->DonneDependant(199) || tete->DonneDependantDroite(42) ||
+      tete->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() || EstNomTrait1336NonDetermine(tete) ||
+      tete->EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie(dependant))
+    return false;
+  if (dependant->DonneCategorie() == 327 &&
+      !(dependant->IntroducteurEstMot(1445) && EstMotC(dependant, 439)) &&
+      !(dependant->IntroducteurEstMot(1466) && dependant->ATrait(3866)))
+    return false;
+  if (dependant->DonneDependantGauche(25) || dependant->DonneDependantGauche(20)) c->MultipliePoids(108);
+  if (dependant->EstSansMarquesAppariees() && tete->DonneDependantDroite(225)) c->MultipliePoids(96);
+  return c->PenaliseSelonRelation94(tete, dependant) && dependant->EstSansMarquesAppariees();
+}
+
+bool RegleComplementEntreCoordonne(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (tete->DonneDependantDroite(42) || !tete->ATrait(2553) || !dependant->EstCoordination()) return false;
+  return dependant->IntroducteurEstMot(1447);
+}
+
+bool RegleComplementDuNom697(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (c->EstComplementDeNomExclu(tete, dependant)) return false;
+  if (!dependant->DependantsTousParmiCodes(false, {245, 244, 122, 175})) return false;
+  SArbre* x = dependant->DonneDependant(245);
+  if (!tete->ATrait(4168) && !tete->AInfoFlexion(1530) && !(x && AdmetRegimeCode(tete, 4138, x, true, 5, 2616)))
+    return false;
+  if (!dependant->EstSansMarquesAppariees()) return false;
+  return tete->DependantsTousParmiCodes(false, {92, 150});
+}
+
+bool RegleComplementDePosition(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (tete->DonneDependantDroite(42)) return false;
+  SArbre* r27 = dependant->DonneDependantDroite(27);
+  if (EstMotC(r27, 277) || EstMotC(r27, 276) || EstMotC(r27, 407) || EstMotC(r27, 371)) return true;
+  return dependant->DonneDependantDroite(183) != nullptr;
+}
+
+bool RegleComplementDuNomTrait1185(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (c->EvalueComplementDeTemps(tete, dependant) || !tete->EstSansDependantPropre(false) ||
+      tete->DonneDependantDroite(56) || dependant->DonneDependantDroite(56) || !dependant->EstSansMarquesAppariees() ||
+      dependant->DonneDependantGauche(235) || !tete->ATrait(1185))
+    return false;
+  SArbre* determinant = dependant->DonneDependantGauche(122);
+  SArbre* r94 = dependant->DonneDependantDroite(94);
+  return determinant && determinant->ATrait(1066) && !(r94 && r94->DonneCategorie() == 405);
+}
+
+// ---- Time expressions ---------------------------------------------------------------------------------
+
+bool RegleDebutOuFinDePeriode(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (tete->EstMotCourantOuDebutOuFinN() && dependant->AInfoFlexion(1711) &&
+      dependant->DependantsTousParmiCodes(true, {45}) && !tete->DonneDependantDroite(92))
+    return true;
+  // 2.
+  if (EstRegionQuebecCanada(c->contextePerso)) return false;
+  // 3.
+  const bool mois = EstMotC(dependant, 1102) && dependant->DonneCategorie() == 406;
+  const bool semaine = EstMotC(dependant, 1268) && dependant->DonneCategorie() == 404;
+  if (!mois && !semaine) {
+    if (!EstMotC(tete, 956) || !dependant->EstDernierProchainOuPasse()) return false;
+    return tete->DependantsTousParmiCodes(true, {150});
+  }
+  // 4., 5.
+  if (!tete->EstMotMilieuOuDebutOuFinN() || !EstDebutOuFinSansDeterminant(tete)) return false;
+  return dependant->DependantsTousParmiCodes(false, {150, 122, 249}) &&
+         dependant->DonneDependant(150) && dependant->DonneDependant(150)->EstDernierProchainOuPasse();
+}
+
+bool RegleALaFois(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!EstMotC(dependant, 962)) return false;
+  if (!tete->DependantsDroiteTousParmiCodes(false, {92}) || tete->EstCoordination()) return false;
+  SArbre* d122 = dependant->DonneDependant(122);
+  SArbre* t122 = tete->DonneDependantGauche(122);
+  return dependant->DependantsTousParmiCodes(false, {122, 245}) && d122 && d122->DonneGenreLex() == 2 &&
+         d122->ATrait(1066) && d122->DonneNombreLex() == 1 && t122 &&
+         (t122->EstMotUnDetEtNombreEgal1() || ACategorieDeMot(t122, 71) || ACategorieDeMot(t122, 69));
+}
+
+bool RegleComplementDeFois(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (dependant->ATraitSyntaxique(53) || !EstMotC(tete, 962)) return false;
+  if (dependant->EstComplementDistributif()) return true;
+  if (!dependant->IntroducteurEstMot(1472) || !dependant->DependantsTousParmiCodes(true, {244})) return false;
+  if (!ACategorieDeMot(dependant, 71) && !ACategorieDeMot(dependant, 69)) return false;
+  SArbre* determinant = tete->DonneDependantGauche(122);
+  return ACategorieDeMot(determinant, 71) || ACategorieDeMot(determinant, 69);
+}
+
+// ---- Complements of determined groups and special heads ------------------------------------------------
+
+bool RegleComplementDuGroupe423(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->DonneCategorie() == 510 && !tete->ATraitSyntaxique(85)) return false;
+  return c->EvalueNomPredicatif(tete, dependant, 1);
+}
+
+bool RegleComplementEnDe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->EstCoordination() || !tete->EstSansDependantPropre(false) || !dependant->IntroducteurEstMot(645))
+    return false;
+  if (!dependant->ATrait(1175) && dependant->EstDetermine()) c->MultipliePoids(96);
+  return true;
+}
+
+// ---- Complements of proper nouns --------------------------------------------------------------------------
+
+bool RegleComplementDuNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->ATraitSyntaxique(53) || EstNomPropreAvecTrait1218(tete) || EstFoisQuantifie(dependant) ||
+      c->EvalueComplementDeTemps(tete, dependant))
+    return false;
+  return VerifieComplementDeNomPropre(c, tete, dependant);
+}
+
+bool RegleComplementDuNomPropre404(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if ((tete->AInfoFlexionSauf(1645) ||
+       (tete->AInfoFlexionSauf(1677) && (!tete->AInfoFlexion(1811) || EstPrecedeDeDeterminantDefini(tete)))) &&
+      dependant->EstEnonceIndependant(c) && ACategorieDeMot(dependant, 45) &&
+      (dependant->DonneDependantDroite(150) || dependant->DonneDependantGauche(151)))
+    return true;
+  if (tete->mot && tete->mot->ADrapeauLexie3() && tete->mot->DonneEtatCasse() == 2 &&
+      dependant->DonneDebut() == tete->mot->DonneFin())
+    return true;
+  return tete->TrouveMotPrecedent(EstCategDeterminant53EtTrait1068) && !dependant->ATraitSyntaxique(21);
+}
+
+bool RegleComplementDuNomPropre403(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstNomPropreAvecTrait1218(tete)) return false;
+  if (!tete->AInfoFlexion(1677) && !dependant->AInfoFlexion(1862) && !dependant->ATrait(1017))
+    c->DivisePoidsParDeux();
+  if (!EstPrecedeDeDeterminantDefini(tete) || !dependant->EstSansMarquesAppariees()) c->DivisePoidsParQuatre();
+  return true;
+}
+
+bool RegleComplementDuNomPropre390(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstNomPropreAvecTrait1218(tete) || dependant->ATraitSyntaxique(53)) return false;
+  // 2. A title pair: the name opens the sentence and its complement closes it.
+  const bool bornes = CommenceLaPhrase(tete) && dependant->TermineLaPhrase(c);
+  bool titre = false;
+  if (tete->AInfoFlexion(1645) && !tete->AInfoFlexion(1677)) {
+    titre = bornes && !dependant->DonneDependantDroite(43) && !dependant->EstCoordination() &&
+            (dependant->AInfoFlexion(1677) || dependant->AInfoFlexion(1653) || ACategorieDeMot(dependant, 68) ||
+             dependant->ATrait(3671));
+    if (!titre) {
+      Mot* avant = tete->TrouveMotPrecedent([](Mot*) { return true; });
+      if (!avant || (avant->DonneCategorie() != 53 &&
+                     !avant->TrouveMotAGauche([](Mot* m) { return m->DonneCategorie() == 53; }, false, false)))
+        return false;
+    }
+  }
+  // 3.
+  SArbre* r98 = dependant->DonneDependantDroite(98);
+  if (!dependant->EstSansMarquesAppariees() || (!ACategorieDeMot(dependant, 45) && !ACategorieDeMot(dependant, 68)) ||
+      (r98 && r98->EstVerbe()))
+    return false;
+  // 4.-6.
+  if (!titre) c->MultipliePoids(76);
+  PenaliseComplementEnAApresNomPropre(c, tete, dependant);
+  if (!EstPrecedeDeDeterminantDefini(tete) && !bornes) c->MultipliePoids(108);
+  return true;
+}
+
+bool RegleComplementDuNomPropre436(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->AInfoFlexionSauf(1677) && !tete->AInfoFlexion(1692) &&
+      !(tete->AInfoFlexion(1645) && EstComplementEnNomNu(tete, dependant)))
+    return false;
+  return PenaliseComplement436DeNomPropre(c, tete, dependant);
+}
+
+// ---- Modifiers of an amount or measure noun (relation 93) ----------------------------------------------
+
+bool RegleModifieurDuNom35(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!EstQuantiteSansPartieFaire(tete, dependant) || dependant->ATrait(1344) || dependant->DonneDependantDroite(6) ||
+      !ArbreEstDebutOuApresVirgule(dependant))
+    return false;
+  if (tete->mot && dependant->DonneDebut() >= tete->mot->DonneFin())
+    c->MultipliePoids(96);
+  else if (!PenaliseComplementNonFige(c, tete))
+    return false;
+  return (dependant->AInfoFlexion(1862) || dependant->AInfoFlexion(1677) || dependant->ATrait(1017)) &&
+         dependant->EstSansMarquesAppariees();
+}
+
+bool RegleModifieurDuNom334(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return EstQuantiteSansPartieFaire(tete, dependant) && PenaliseComplementNonFige(c, tete) &&
+         dependant->EstSansMarquesAppariees();
+}
+
+bool RegleModifieurDuNom636(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->DonneDependantDroite(42)) return false;
+  SArbre* introducteur = dependant->DonneIntroducteur();
+  if (!introducteur) return false;
+  SArbre* r94 = tete->DonneDependantDroite(94);
+  if ((r94 && r94->DonneCategorie() == 405) || !tete->AInfoFlexionSauf(1645) ||
+      c->EstEpitheteDuComplementMalPlacee(tete, dependant) || ArbreATraitNominal1128(tete) ||
+      tete->DonneDependantGauche(317))
+    return false;
+  if (introducteur->ATrait(421)) {
+    if (introducteur->DonneValeurTraitOctet(421) == 128) {
+      if (!EstMotC(introducteur, 1430) && !EstMotC(introducteur, 1432)) return false;
+    } else if (!tete->DonneDependantDroite(92) && !tete->DonneDependantDroite(94) && tete->DonneCategorie() != 298) {
+      return false;
+    }
+  }
+  return dependant->EstSansMarquesAppariees() && ArbreEstDebutOuApresVirgule(tete);
+}
+
+// ---- Infinitive and clause complements of a noun (relation 94) -------------------------------------------
+
+bool RegleComplement450DuNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return !tete->DonneDependantDroite(42) && tete->ATrait(2482) && dependant->EstSansMarquesAppariees();
+}
+
+bool RegleComplementInfinitifDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1., 2.
+  if (EstMotC(tete, 925) || dependant->EstInfinitifAvecDependant268(tete) || !dependant->EstSansMarquesAppariees())
+    return false;
+  SArbre* r94 = tete->DonneDependantDroite(94);
+  if ((r94 && r94->DonneCategorie() == 405) || tete->DonneDependantDroite(42)) return false;
+  // 3., 4.
+  if (tete->ATrait(2529)) {
+    MultipliePoidsParValeurDeTrait(c, tete, 2529);
+  } else if (tete->AInfoFlexion(1862) &&
+             !(EstMotC(dependant, 1858) && dependant->DependantsTousParmiCodes(false, {245}))) {
+    c->MultipliePoids(96);
+  } else if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->ATrait(2529); }, nullptr) &&
+             !tete->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 53; })) {
+    c->DivisePoidsParQuatre();
+  } else if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 14; }, nullptr) &&
+             dependant->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5)) {
+    c->DivisePoidsParQuatre();
+  } else if ((tete->ATrait(257) && tete->mot && dependant->mot && MotATraitEtendu(tete->mot, dependant->mot, 257) &&
+              dependant->DonneDebut() == tete->mot->DonneFin()) ||
+             tete->ChercheDependantDroiteEnProfondeur(271)) {
+    c->MultipliePoids(108);
+  } else {
+    PropageTrait(c, 44, tete);
+  }
+  // 5.
+  SArbre* droit = tete->DonneNoyauDroit(false);
+  if (droit && ACategorieDeMot(droit, 51) && droit->DonneNombreLex() == 1 && AAutreLectureDuMot(droit, 369) &&
+      !tete->ATrait(2529))
+    c->MultipliePoids(108);
+  return true;
+}
+
+bool RegleComplement419DuGroupeCoordonne(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  if (!tete->EstCoordination()) return false;
+  PropageTrait(c, 43, tete);
+  return true;
+}
+
+bool ReglePreuveOuSigneQue(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  if ((!EstMotC(tete, 1221) && !EstMotC(tete, 1279)) || !tete->DependantsTousParmiCodes(false, {151, 150}))
+    return false;
+  return ArbreEstDebutOuApresVirgule(tete) || CommenceLaPhrase(tete) ||
+         tete->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 154; });
+}
+
+namespace {
+
+bool EstDurantOuPendant(Mot* m) { return m->EstMotFixe(1444) || m->EstMotFixe(1465); }
+
+// Step 4 of the clause complement: «temps» with its determiner.
+bool RefuseTempsQue(SArbre* tete, SArbre* complement) {
+  if (!EstMotC(tete, 1313)) return false;
+  SArbre* x = tete->DonneDependantGauche(122);
+  if (!x) return false;
+  if (x->ATrait(1066) && x->DonneNombreLex() == 1 && EstMotC(complement, 1680) && !complement->DonneDependant(297))
+    return true;
+  if (ArbreEstDeterminantTrait1064Singulier(x) && (complement->DonneTraitsVerbaux() & 1)) return true;
+  if (x->ATrait(1068) && x->DonneNombreLex() == 1 && x->mot && !x->mot->EstDrapeauMorpho2() &&
+      x->DonneGenreLex() == 1) {
+    if (x->TrouveMotPrecedent(EstDurantOuPendant)) return true;
+    Mot* indefini = x->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 63; });
+    if (indefini && indefini->TrouveMotAGauche(EstDurantOuPendant, false, false)) return true;
+  }
+  return false;
+}
+
+// Step 5 of the clause complement: the agreement of a compound verb form
+// with the noun and its object pronoun.
+bool RefuseAccordDeFormeComposee(SArbre* tete, SArbre* complement) {
+  if (!complement->EstFormeComposee() || ArbreEstMotFaconOuManiere(tete) || tete->ATrait2028Ou2029Actif())
+    return false;
+  SArbre* o = complement->DonneDependantGauche(81);
+  const bool v = !TesteMotHorsParticipeA(complement);
+  const bool memeGenre = (tete->DonneGenreLex() & complement->DonneGenreLex()) != 0;
+  if (o) {
+    if (!v && memeGenre && (DonneNombreMotVariable(tete) & DonneNombreMotVariable(complement)) &&
+        (!(o->DonneGenreLex() & complement->DonneGenreLex()) || !(o->DonneNombreLex() & complement->DonneNombreLex())))
+      return true;
+    if (complement->ATrait(2110) && ACategorieDeMot(o, 108) && (v || memeGenre)) {
+      if (!TesteMotHorsParticipeB(complement)) return true;
+      if (tete->DonneNombreLex() & complement->DonneNombreLex()) return true;
+    }
+    return false;
+  }
+  return !v && memeGenre && complement->DonneGenreLex() != 1 &&
+         EstMotC(complement->DonneDependantGauche(52), 1569);
+}
+
+}  // namespace
+
+bool RegleComplementPropositionnelDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.-4.
+  if ((dependant->EstVerbe() && !c->EvalueComplementsDroits(tete, dependant)) || dependant->EstCEstAvecSujetCe(true))
+    return false;
+  if ((EstMotC(tete, 795) || EstMotC(tete, 1132) || EstMotC(tete, 1258)) &&
+      EstMotC(tete->DonneDependantDroite(150), 60))
+    return false;
+  if (EstMotC(tete, 1233) || tete->EstUneChance() || tete->DonneDependantDroite(42)) return false;
+  if (RefuseTempsQue(tete, dependant)) return false;
+  // 5.
+  if (c->VerifieTeteRelation91(tete, dependant)) {
+    if (tete->DonneCategorie() == 404 && !PropageTrait(c, 90, tete)) return false;
+    if (EstMotC(tete, 896) && !tete->EstNomAvecDeterminantQuel()) return false;
+    if (RefuseAccordDeFormeComposee(tete, dependant)) return false;
+    if (tete->EstMotFaconEtDeterminantTrait1066MemeNombreEtDependantGauche151EtAutres()) c->DivisePoidsParDeux();
+    return true;
+  }
+  // 6.
+  return (tete->DonneCategorie() == 743 && tete->ATrait(4032)) ||
+         (dependant->DonneCategorie() == 423 && tete->ATrait(2011));
+}
+
+bool RegleComplement451DuGroupeDetermine(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  SArbre* determinant = tete->DonneDependantGauche(122);
+  return tete->ATrait(2488) && determinant && determinant->ATrait(1066) &&
+         tete->DependantsDroiteTousParmiCodes(false, {150});
+}
+
+bool RegleComplement423DuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->EvalueNomPredicatif(tete, dependant, 1);
+}
+
+bool RegleComplement423DuGroupeDetermine(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!c->EvalueNomPredicatifExclamatif(tete, dependant, true)) return false;
+  SArbre* r271 = tete->DonneDependantDroite(271);
+  if (r271 && r271->EstSansMarquesAppariees()) return true;
+  if (dependant->DonneCategorie() != 424 || !tete->DonneDependantDroite(92)) return false;
+  c->MultipliePoids(108);
+  return true;
+}
+
+bool RegleComplement405DuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!dependant->EstSansMarquesAppariees() || tete->DonneDependantDroite(92)) c->MultipliePoids(96);
+  return !tete->DonneDependantDroite(42);
+}
+
+bool RegleInfinitifDuNomTrait2532(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return !tete->DonneDependantDroite(42) && EstHabiletePasMaxEtOptionSansBit2(c->contextePerso) &&
+         dependant->DonneTraitsVerbaux() == 16 && tete->ATrait(2532) && tete->DonneValeurTraitOctet(2532) == 128 &&
+         !EstMotC(tete, 1313) && c->EvalueNomPredicatif(tete, dependant, 1);
+}
+
+namespace {
+
+bool EstIntroduitParApresOuAvant(SArbre* n) { return n->IntroducteurEstMot(1430) || n->IntroducteurEstMot(575); }
+
+}  // namespace
+
+bool RegleComplement435DuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  SArbre* introducteur = dependant->DonneIntroducteur();
+  // 1.
+  if (tete->ATrait(2553) && EstMotC(introducteur, 1447) &&
+      (dependant->EstCoordinationGenre4() || dependant->EstCoordinationGenre8() ||
+       dependant->ChercheDansDependantsDroite([](SArbre* n) { return n->EstCoordination(); }, false)))
+    return true;
+  // 2., 3.
+  if (RefuseComplement94(c, tete, dependant)) return false;
+  if (introducteur && introducteur->ATrait(1260) && dependant->DonneDebut() == tete->DonneFin()) {
+    if (!introducteur->ATrait(420)) return true;
+    if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotEtreV(m); }, nullptr)) return false;
+    SArbre* droit = tete->DonneNoyauDroit(false);
+    return !(droit && droit->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotEtreV(m); }, nullptr));
+  }
+  // 4.
+  PenaliseComplement94(c, tete, dependant);
+  if (!dependant->EstSansMarquesAppariees()) return false;
+  if (dependant->IntroducteurEstMot(1466)) return true;
+  if (!introducteur) return false;
+  if (introducteur->ATrait(1245)) return true;
+  if (!introducteur->ATrait(3494) || !tete->AInfoFlexion(1862)) return false;
+  return !(tete->EstExpressionDHeure() && EstIntroduitParApresOuAvant(dependant));
+}
+
+bool RegleHeureAvantOuApres(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return tete->EstExpressionDHeure() && EstIntroduitParApresOuAvant(dependant) &&
+         dependant->EstSansMarquesAppariees();
+}
+
+// ---- Complements detached from the subject, after the object, post-verbal (95-97) ---------------------------
+
+bool RegleDetacheDuSujet(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  if (c->marquesCoocs[0]) c->MultipliePoids(102);
+  SArbre* sujet = tete->DonneDependantGauche(295);
+  if (!sujet || !sujet->ATrait(2532) || !sujet->FinitAvecSonMot(false)) return false;
+  if (tete->ATraitSyntaxique(1)) return true;
+  return tete->ATrait(3728) && tete->ACoocDrapeau(8);
+}
+
+bool RegleDetacheEnTete(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return !EstVerbeSansComplementDetache(c, tete, dependant) && !EstLocutionNominaleFigee(dependant) &&
+         !tete->DonneDependantGauche(152) && CommenceLaPhrase(dependant) && tete->ACoocDrapeau(1) &&
+         (dependant->DonneDependantGauche(151) || dependant->DonneDependantDroite(150));
+}
+
+bool RegleComplementDeLObjet(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (c->marquesCoocs[0] || !VerifiePaireAvecVerbe(c, tete, dependant)) return false;
+  SArbre* objet = tete->DonneDependantDroite(81);
+  if (!objet || !ACategorieDeMot(objet, 45) || objet->DonneDependantDroite(271)) return false;
+  const std::uint16_t cat = dependant->DonneCategorie();
+  if (!(cat == 423 && c->EvalueNomPredicatif(objet, dependant, 0))) {
+    const bool proposition =
+        (cat == 468 || cat == 342) && objet->ATrait(2481) && RegleComplementPropositionnelDuNom(c, objet, dependant);
+    const bool infinitif = cat == 450 && !objet->DonneDependantDroite(42) && objet->ATrait(2482) &&
+                           dependant->EstSansMarquesAppariees();
+    if (!proposition && !infinitif) return false;
+  }
+  return EstComplementContigu(tete, objet, dependant);
+}
+
+bool RegleComplementPostverbal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!VerifiePaireAvecVerbe(c, tete, dependant) || tete->ACoocDrapeau(512) || tete->ACoocDrapeau(1024) ||
+      dependant->DonneDependantDroite(271))
+    return false;
+  if (c->marquesCoocs[0]) c->MultipliePoids(102);
+  SArbre* trouve = nullptr;
+  return EvalueSujetApresVerbe(c, tete, nullptr, dependant, &trouve, true);
+}

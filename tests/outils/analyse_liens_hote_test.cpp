@@ -15,31 +15,6 @@
 
 namespace {
 
-// Some node headed by `tete` has a link of the relation to a node headed by
-// `dependant` (forms as typed).
-bool ALien(const nlohmann::json& n, const std::string& tete, int relation, const std::string& dependant) {
-  for (const auto& l : n["liens"]) {
-    if (!l.contains("noeud")) continue;
-    const auto& d = l["noeud"];
-    if (!n["mot"].is_null() && n["mot"]["forme"] == tete && l["relation"] == relation && !d["mot"].is_null() &&
-        d["mot"]["forme"] == dependant)
-      return true;
-    if (ALien(d, tete, relation, dependant)) return true;
-  }
-  return false;
-}
-
-// Some link of the relation reaches a node headed by `dependant`.
-bool ALienVers(const nlohmann::json& n, int relation, const std::string& dependant) {
-  for (const auto& l : n["liens"]) {
-    if (!l.contains("noeud")) continue;
-    const auto& d = l["noeud"];
-    if (l["relation"] == relation && !d["mot"].is_null() && d["mot"]["forme"] == dependant) return true;
-    if (ALienVers(d, relation, dependant)) return true;
-  }
-  return false;
-}
-
 struct Cas {
   const char* phrase;
   const char* tete;  // null: the relation must not reach `dependant` at all

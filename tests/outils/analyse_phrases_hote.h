@@ -32,3 +32,28 @@ inline AnalysesHote AnalysePhrasesEnJson(const std::vector<std::string>& phrases
     r.segments.push_back(nlohmann::json::parse(ligne));
   return r;
 }
+
+// Some node headed by `tete` has a link of the relation to a node headed by
+// `dependant` (forms as typed).
+inline bool ALien(const nlohmann::json& n, const std::string& tete, int relation, const std::string& dependant) {
+  for (const auto& l : n["liens"]) {
+    if (!l.contains("noeud")) continue;
+    const auto& d = l["noeud"];
+    if (!n["mot"].is_null() && n["mot"]["forme"] == tete && l["relation"] == relation && !d["mot"].is_null() &&
+        d["mot"]["forme"] == dependant)
+      return true;
+    if (ALien(d, tete, relation, dependant)) return true;
+  }
+  return false;
+}
+
+// Some link of the relation reaches a node headed by `dependant`.
+inline bool ALienVers(const nlohmann::json& n, int relation, const std::string& dependant) {
+  for (const auto& l : n["liens"]) {
+    if (!l.contains("noeud")) continue;
+    const auto& d = l["noeud"];
+    if (l["relation"] == relation && !d["mot"].is_null() && d["mot"]["forme"] == dependant) return true;
+    if (ALienVers(d, relation, dependant)) return true;
+  }
+  return false;
+}

@@ -1,0 +1,317 @@
+#include "analyse/controles_complements.h"
+
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
+
+namespace {
+
+bool EstDeterminantDefini(Mot* m) { return m->DonneCategorie() == 53 && m->ATrait(1066); }
+bool EstDeterminantDefiniMasculinSingulier(Mot* m) {
+  return EstDeterminantDefini(m) && m->DonneGenre() == 1 && m->DonneNombre() == 1;
+}
+bool EstNombreOuDeterminantDefini(Mot* m) { return m->DonneCategorie() == 69 || EstDeterminantDefini(m); }
+bool EstDeterminantGenre1(Mot* m) { return m->DonneCategorie() == 53 && (m->DonneGenre() & 1); }
+bool EstDeterminantGenre2(Mot* m) { return m->DonneCategorie() == 53 && (m->DonneGenre() & 2); }
+bool EstMotFaire(Mot* m) { return m->EstMotFixe(1679); }
+
+
+}  // namespace
+
+void MultipliePoidsParValeurDeTrait(ContexteAnalyse* c, SArbre* n, std::int32_t trait) {
+  if (!n->ATrait(trait)) return;
+  const unsigned v = n->DonneValeurTraitOctet(trait);
+  if (v == 128) return;
+  const unsigned p = v * 100 / 128;
+  c->poids = MultipliePoids(c->poids, p * 128 / 100);
+}
+
+bool EstPrecedeDeDeterminantDefini(SArbre* n) {
+  Mot* avant = n->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 53 || m->DonneCategorie() == 63; });
+  if (!avant) return false;
+  if (EstDeterminantDefini(avant)) return true;
+  return avant->DonneCategorie() == 63 &&
+         avant->TrouveMotAGauche(EstDeterminantDefiniMasculinSingulier, false, false) != nullptr;
+}
+
+bool EstDebutOuFinSansDeterminant(SArbre* n) {
+  if (EstMotDuNoeud(n, 877) || EstMotDuNoeud(n, 863) || EstMotDuNoeud(n, 1087))
+    return !n->TrouveMotPrecedent(EstDeterminantGenre1);
+  if (EstMotDuNoeud(n, 957) || EstMotDuNoeud(n, 956)) return !n->TrouveMotPrecedent(EstDeterminantGenre2);
+  return true;
+}
+
+bool EstPrepositionOuConjonctionOu(Mot* m) {
+  return EstPrepositionSimple(m) || m->DonneCategorie() == 157 || m->DonneCategorie() == 164;
+}
+
+bool EstNomTrait1336NonDetermine(SArbre* n) {
+  return ACategorieDeMot(n, 45) && n->ATrait(1336) && !n->DonneDependantGauche(215) &&
+         !n->TrouveMotPrecedent(EstNombreOuDeterminantDefini) && !CommenceLaPhrase(n);
+}
+
+bool EstComplementEnNomNu(SArbre* tete, SArbre* complement) {
+  SArbre* introducteur = complement->DonneIntroducteur();
+  if (!EstMotDuNoeud(introducteur, 1445) || !ACategorieDeMot(complement, 45) ||
+      !complement->DependantsTousParmiCodes(true, {244, 150}))
+    return false;
+  if (ACategorieDeMot(tete, 68) && tete->mot->DonneEtatCasse() == 1) return false;
+  return !tete->TrouveMotSuivant(EstCategVirgule);
+}
+
+bool EstQuantiteSansPartieFaire(SArbre* tete, SArbre* modifieur) {
+  if ((!tete->ATrait(372) && !tete->ATrait(1410)) || ArbreEstTrait1247OuTrait1127EtTrait1177(tete) ||
+      ArbreATraitNominal1128(tete) || tete->DonneDependantGauche(317))
+    return false;
+  SArbre* r94 = tete->DonneDependantDroite(94);
+  if (r94 && r94->DonneCategorie() == 405) return false;
+  if (EstMotDuNoeud(tete, 1168) && tete->DonneDebut() >= modifieur->DonneFin())
+    return !modifieur->TrouveMotPrecedent(EstMotFaire);
+  return true;
+}
+
+bool EstNombreDeChiffres(SArbre* n, int chiffres) {
+  return n && n->mot && (n->mot->DonneCategorie() == 69 || n->mot->DonneCategorie() == 100) &&
+         static_cast<int>(n->mot->DonneChaine().Longueur()) == chiffres;
+}
+
+// ---- Proper-noun complements ------------------------------------------------------------------
+
+bool PenaliseComplementEnAApresNomPropre(ContexteAnalyse* c, SArbre* nom, SArbre* complement) {
+  if (!nom->AInfoFlexion(1677) && !nom->AInfoFlexion(1645) && !complement->AInfoFlexion(1511))
+    c->DivisePoidsParDeux();
+  if (complement->EstSansMarquesAppariees() && nom->DonneDependantDroite(225)) c->MultipliePoids(96);
+  return true;
+}
+
+bool PenaliseComplement436DeNomPropre(ContexteAnalyse* c, SArbre* nom, SArbre* complement) {
+  if (!complement->EstSansMarquesAppariees()) c->MultipliePoids(108);
+  if (nom->AInfoFlexion(1677) ||
+      (nom->AInfoFlexion(1692) && !nom->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 53; }))) {
+    if (!complement->TermineLaPhrase(c) || (!CommenceLaPhrase(nom) && !EstPrecedeDeDeterminantDefini(nom)))
+      c->MultipliePoids(108);
+  }
+  if (complement->EstSansMarquesAppariees() && nom->DonneDependantDroite(225)) c->MultipliePoids(96);
+  return true;
+}
+
+bool EstNomPropreComplementAdmis(SArbre* x, bool) {
+  SArbre* r209 = nullptr;
+  if (x->DonneDependantDroiteExclusif(209, &r209, false) && r209 && r209->DonneCategorie() == 300 &&
+      x->DependantsTousParmiCodes(false, {209}))
+    return true;
+  if (!x->FinitAvecSonMot(false) || (ACategorieDeMot(x, 68) && x->ATrait(1218))) return false;
+  SArbre* d = x->DonneDependantGauche(122);
+  if (d && d->ATrait(1066) && d->DonneNombreLex() == 1 && x->mot && x->mot->CommenceParMajuscule() &&
+      (x->DoitPrendreMajuscule(false) || (ACategorieDeMot(x, 68) && x->mot->DonneEtatCasse() != 2)) &&
+      d->EstImmediatementAvant(x, false)) {
+    if (x->ATrait(996) || (x->AInfoFlexion(1668) && x->AInfoFlexion(1641))) return false;
+    for (std::int32_t t : {3180, 3181, 3182, 3183, 3958, 303, 304, 306})
+      if (x->ATrait(t)) return false;
+    return true;
+  }
+  SArbre* r133 = x->DonneDependantGauche(133);
+  return r133 && r133->EstImmediatementAvant(x, false);
+}
+
+bool VerifieComplementDeNomPropre(ContexteAnalyse* c, SArbre* nom, SArbre* complement) {
+  if (!nom->AInfoFlexion(1677) && !nom->AInfoFlexion(1645) && !nom->AInfoFlexion(1511)) c->DivisePoidsParDeux();
+  const bool defini = EstPrecedeDeDeterminantDefini(nom);
+  if (!defini) {
+    if (nom->AInfoFlexion(1783) && EstNomPropreComplementAdmis(complement, true)) return false;
+    if (!nom->AInfoFlexion(1511) && !complement->ATrait(996) && !complement->ATrait(1328) &&
+        (!complement->EstEnonceIndependant(c) || (!nom->AInfoFlexion(1645) && !nom->AInfoFlexion(1726)) ||
+         !ACategorieDeMot(complement, 68) ||
+         (!complement->AInfoFlexion(1677) && !complement->AInfoFlexion(1532) && complement->mot &&
+          !complement->mot->EstDrapeauMorpho4())))
+      c->MultipliePoids(51);
+  }
+  const bool sansMarques = complement->EstSansMarquesAppariees();
+  if (sansMarques && nom->DonneDependantDroite(225)) c->MultipliePoids(96);
+  if (sansMarques) return true;
+  if (defini)
+    c->MultipliePoids(96);
+  else if (!nom->FinitAvecSonMot(false) &&
+           (!nom->AInfoFlexion(1645) || !nom->DependantsDroiteTousParmiCodes(false, {209, 212})) &&
+           !nom->AInfoFlexion(1511))
+    c->DivisePoidsParDeux();
+  return true;
+}
+
+bool PenaliseComplement94(ContexteAnalyse* c, SArbre* nom, SArbre*) {
+  if (ArbreEstDebutOuApresVirgule(nom)) return true;
+  c->MultipliePoids(nom->ATraitSyntaxique(17) ? 108 : 89);
+  return true;
+}
+
+// ---- Complements of numbers -------------------------------------------------------------------
+
+bool EstMemeNombreRepete(SArbre* tete, SArbre* complement) {
+  const bool cardinal = (ACategorieDeMot(complement, 71) && DonneValeurNumerale(complement) != 1) ||
+                        EstMotDuNoeud(complement, 1385);
+  if (!cardinal || EstMotDuNoeud(complement, 1388) || !tete->mot || !complement->mot ||
+      !tete->mot->AMemeSens(complement->mot) || tete->nbLiens != 0)
+    return false;
+  if (complement->DonneCategorie() == 390) {
+    if (!complement->DependantsTousParmiCodes(false, {245})) return false;
+  } else if (complement->DonneCategorie() == 436) {
+    SArbre* par = nullptr;
+    if (!complement->DonneDependantExclusif(244, &par, false) || !EstMotDuNoeud(par, 1461)) return false;
+  } else {
+    return false;
+  }
+  return DonneValeurNumerale(complement) <= 10;
+}
+
+bool AComplementDroitBloquant(SArbre* n, bool option) {
+  for (std::uint16_t r : {49, 117, 271, 43})
+    if (n->DonneDependantDroite(r)) return true;
+  if (!option && (n->DonneDependantDroite(159) || n->DonneDependantDroite(147))) return true;
+  SArbre* r98 = n->DonneDependantDroite(98);
+  return r98 && EstCategorieDansGroupe(r98->DonneCategorie(), 636);
+}
+
+// ---- Complements of interjections, measures and heads 285 -------------------------------------------
+
+bool RefuseComplementDInterjection(ContexteAnalyse* c, SArbre* interjection, SArbre* complement) {
+  if (!complement->TermineLaPhrase(c) && !complement->TrouveMotSuivant(EstCategVirgule) &&
+      !complement->TrouveMotSuivant(EstCategConjonctionDeCoordination157Ou167))
+    c->MultipliePoids(96);
+  if (!interjection->EstDebutOuApresSeparateur(true) || !complement->EstSansMarquesAppariees() ||
+      ArbreEstMoisSansAutreDependant(complement))
+    return true;
+  return complement->DonneCategorie() == 406 &&
+         (EstFoisQuantifie(complement) || c->EvalueComplementDeTemps(interjection, complement));
+}
+
+bool EstCardinalOuSingulier1064(SArbre* n) {
+  return ACategorieDeMot(n, 71) || (n->ATrait(1064) && n->DonneNombreLex() == 1) || n->ATrait(1074);
+}
+
+void PenaliseComplementDeGroupe285(ContexteAnalyse* c, SArbre* tete, SArbre* complement, bool groupe635) {
+  SArbre* determinant = tete->DonneDependantGauche(122);
+  if ((determinant && determinant->ATrait(1072) && !complement->EstEnonceIndependant(c)) ||
+      (ACategorieDeMot(tete, 208) && (c->marquesCoocs[0] & (groupe635 ? 0x50 : 0x40))))
+    c->DivisePoidsParDeux();
+  if (complement->EstSansMarquesAppariees() && tete->DonneDependantDroite(225)) c->MultipliePoids(96);
+}
+
+// ---- Participial clauses, juxtapositions and distributives -----------------------------------------
+
+bool EstChacunDetache(ContexteAnalyse* c, SArbre* n) {
+  if (!EstMotDuNoeud(n, 1502)) return false;
+  SArbre* r120 = n->DonneDependantDroite(120);
+  if (!n->EstSansDependantPropre(false) && !n->EstEnonceIndependant(c) &&
+      !(EstMotDuNoeud(r120, 1320) && (r120->DonneCategorie() == 510 || r120->DonneCategorie() == 390)))
+    return false;
+  if (n->TrouveMotSuivant([](Mot* m) { return m->EstMotFixe(645); })) c->MultipliePoids(108);
+  return true;
+}
+
+bool VerifieMentionPostale(ContexteAnalyse* c, SArbre* nom) {
+  if (!nom->DependantsTousParmiCodes(false, {209, 45})) return false;
+  SArbre* r209 = nom->DonneDependant(209);
+  if (r209 && (!c->VerifieNomDeLieu(r209, true) || r209->DonneDependantGauche(263))) return false;
+  SArbre* r45 = nom->DonneDependantDroite(45);
+  return !r45 || r45->DonneCategorie() == 69;
+}
+
+bool PenaliseApresPronomIndefini(ContexteAnalyse* c, SArbre* p) {
+  if (!p->EstSansMarquesAppariees()) return true;
+  Mot* m = p->TrouveMotPrecedent([](Mot* x) { return x->DonneCategorie() == 129 && x->ATrait(1434) && x->ATrait(1436); });
+  if (!m) return true;
+  if (m->TrouveMotAGauche(EstCategVirgule, false, false) || m->EstEnDebutDePhrase(false)) return false;
+  c->MultipliePoids(96);
+  return true;
+}
+
+// ---- Predicative nouns ------------------------------------------------------------------------------
+
+bool EvalueNomTrait2532EtTemps(ContexteAnalyse* c, SArbre* n, SArbre*, bool option) {
+  // 1.
+  if (n->ATrait(2532) && n->DonneValeurTraitOctet(2532) != 128) {
+    if (option && n->mot && n->mot->TrouveMotAGauche(EstMotAvoir, true, false))
+      PropageTrait(c, 45, n);
+    else
+      MultipliePoidsParValeurDeTrait(c, n, 2532);
+  }
+  // 2.
+  if (EstMotDuNoeud(n, 1313)) {
+    if (!n->DependantsTousParmiCodes(false, {122, 151, 150, 147})) return false;
+    if (SArbre* t = n->DonneDependantGauche(122)) {
+      if (t->DonneNombreLex() == 2 || t->ATrait(1068)) return false;
+      if (!t->ATrait(1066) || t->DonneNombreLex() != 1) c->MultipliePoids(89);
+    }
+    if (n->DonneDependantGauche(151) || n->DonneDependantDroite(150)) c->MultipliePoids(76);
+  }
+  // 3.
+  if (n->DonneCategorie() == 45 && n->ATrait(2011) && n->TrouveMotPrecedent(EstMotPourOuCommeSansAvecAGauche))
+    return false;
+  // 4.
+  if (SArbre* r271 = n->DonneDependantDroite(271)) {
+    const std::uint16_t cat = r271->DonneCategorie();
+    const bool avoir = EstMotDuNoeud(r271, 1569) || EstMotDuNoeud(r271, 1816) || EstMotDuNoeud(r271, 1667) ||
+                       EstMotDuNoeud(r271, 1804);
+    if (!(cat == 488 && avoir)) {
+      if (cat == 488 || cat == 454 || (cat >= 489 && cat <= 492))
+        c->MultipliePoids(102);
+      else
+        return false;
+    }
+  }
+  // 5.
+  return !n->DonneDependantDroite(42);
+}
+
+bool ContexteAnalyse::EvalueNomPredicatif(SArbre* a, SArbre* b, std::uint8_t option) {
+  SArbre* complement = b;
+  if (b->DonneCategorie() == 692 && b->EstCoordination()) complement = b->DonneNoeudDeQueue();
+  // 1.
+  SArbre* attribut = nullptr;
+  if (b->DonneDependantDroiteExclusif(50, &attribut, false) && attribut && attribut->EstSansDependantPropre(false) &&
+      a->mot && complement->mot && MotATraitEtendu(a->mot, complement->mot, 258) &&
+      (attribut->DonneNombreLex() & a->DonneNombreLex()) && (attribut->DonneGenreLex() & a->DonneGenreLex()))
+    return false;
+  // 2.
+  if (a->ATraitSyntaxique(17) && complement->EstVerbe() && complement->DonneTraitsVerbaux() == 16 &&
+      complement->DonneDependant(268) && (!complement->DonneDependantGauche(203) || complement->DonneDependant(26)))
+    return false;
+  // 3.
+  if (a->ATrait(2532) && (complement->EstSansMarquesAppariees() || a->DonneCategorie() == 510)) {
+    SArbre* determinant = a->DonneDependantGauche(122);
+    if (!EstMotDuNoeud(a, 896) || (a->DonneCategorie() == 510 && EstMotDuNoeud(determinant, 507)) ||
+        (a->DonneCategorie() == 45 && a->TrouveMotPrecedent([](Mot* m) { return m->EstMotFixe(507); }))) {
+      if (EvalueNomTrait2532EtTemps(this, a, complement, option != 0)) return true;
+    }
+  }
+  // 4.
+  return AAutreLectureDuMot(a, 375) && EstMotDuNoeud(complement, 1863) &&
+         complement->DependantsTousParmiCodes(false, {249});
+}
+
+// ---- Apostrophes and appositions ------------------------------------------------------------------------
+
+bool EstPronomSeulApposable(SArbre* n) {
+  if (!ACategorieDeMot(n, 109) || n->DonneDependant(245) || n->FinitAvecSonMot(false) ||
+      !n->DependantsDroiteTousParmiCodes(false, {192, 45, 214}))
+    return false;
+  SArbre* r192 = n->DonneDependantDroite(192);
+  return !r192 || EstMotDuNoeud(r192, 223);
+}
+
+bool RefuseCorrelative(ContexteAnalyse* c, SArbre* tete, SArbre* element) {
+  const std::uint16_t cat = element->DonneCategorie();
+  if (EstCategorieDansGroupe(cat, 590) && !CommenceLaPhrase(element)) return true;
+  if (ACategorieDeMot(element, 168)) c->BloqueTrait(7);
+  const std::uint16_t t = tete->DonneCategorie();
+  if (!EstCategorieDansGroupe(t, 648) && !EstCategorieDansGroupe(t, 735) && t != 340 &&
+      !EstCategorieDansGroupe(t, 621) && !(t == 185 && CommenceLaPhrase(element)))
+    return true;
+  if (cat == 347 && !EstMotDuNoeud(element, 413)) return true;
+  return EstCorrelativeExclue(c, element, tete);
+}

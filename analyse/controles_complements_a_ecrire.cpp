@@ -1,0 +1,213 @@
+// Checks of the complement rule tests not written yet: a check accepts
+// unchanged (but the vocative checks, see below), a Refuse… check and a
+// node test answer false.
+#include "analyse/controles_complements.h"
+#include "kdt/a_ecrire.h"
+
+bool RefuseComplement94(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseComplement94);
+  return false;
+}
+
+bool PenaliseComplementNonFige(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(PenaliseComplementNonFige);
+  return true;
+}
+
+bool EstVerbeSansComplementDetache(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstVerbeSansComplementDetache);
+  return false;
+}
+
+bool EstComplementContigu(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstComplementContigu);
+  return false;
+}
+
+bool EstLocutionNominaleFigee(SArbre*) {
+  VERBULE_A_ECRIRE(EstLocutionNominaleFigee);
+  return false;
+}
+
+bool MotATraitEtendu(Mot*, Mot*, std::int32_t) {
+  VERBULE_A_ECRIRE(MotATraitEtendu);
+  return false;
+}
+
+bool TesteMotHorsParticipeB(SArbre*) {
+  VERBULE_A_ECRIRE(TesteMotHorsParticipeB);
+  return false;
+}
+
+bool VerifieComplementDAdverbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(VerifieComplementDAdverbe);
+  return true;
+}
+
+bool PenaliseComplementDeNom(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(PenaliseComplementDeNom);
+  return true;
+}
+
+bool RefuseComplement98(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(RefuseComplement98);
+  return false;
+}
+
+bool EstFoisParAn(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstFoisParAn);
+  return false;
+}
+
+bool VerifieGroupesQuantifiesEntreVirgules(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(VerifieGroupesQuantifiesEntreVirgules);
+  return false;
+}
+
+bool RefuseExclamatifDeVerbe(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(RefuseExclamatifDeVerbe);
+  return false;
+}
+
+bool EstCoordinationAvecSujetLibre(SArbre*) {
+  VERBULE_A_ECRIRE(EstCoordinationAvecSujetLibre);
+  return false;
+}
+
+bool PenaliseTeteAmbigue(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(PenaliseTeteAmbigue);
+  return true;
+}
+
+bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(PenaliseVerbeAvecPronomLe);
+  return true;
+}
+
+bool EstCorrelativeExclue(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstCorrelativeExclue);
+  return false;
+}
+
+void PenaliseGroupeAdverbial(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(PenaliseGroupeAdverbial); }
+
+bool VerifieSujetRepris(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(VerifieSujetRepris);
+  return true;
+}
+
+bool VerifieApostropheEtSujet(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(VerifieApostropheEtSujet);
+  return true;
+}
+
+// The two vocative checks refuse until written: accepting, they would take
+// any noun group after a verb or adjective for a vocative.
+bool VerifieApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(VerifieApostrophe);
+  return false;
+}
+
+bool VerifieCategorieApostrophe(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(VerifieCategorieApostrophe);
+  return false;
+}
+
+bool PenaliseApostrophe(ContexteAnalyse*, SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(PenaliseApostrophe);
+  return true;
+}
+
+bool EstApostropheExclue(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(EstApostropheExclue);
+  return false;
+}
+
+bool EstLuireDevantNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstLuireDevantNom);
+  return false;
+}
+
+bool EstFinDeSyntagme(SArbre*) {
+  VERBULE_A_ECRIRE(EstFinDeSyntagme);
+  return false;
+}
+
+bool VerifieJuxtaposition(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(VerifieJuxtaposition);
+  return false;
+}
+
+bool EstQuantiteMonetaireOuMesure(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstQuantiteMonetaireOuMesure);
+  return false;
+}
+
+bool MotALecturesPour(Mot*) {
+  VERBULE_A_ECRIRE(MotALecturesPour);
+  return false;
+}
+
+bool EstPeriodeQuantifieeAvantCoordination(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstPeriodeQuantifieeAvantCoordination);
+  return false;
+}
+
+bool EstAppositionParTrait274(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAppositionParTrait274);
+  return false;
+}
+
+bool EstNomPrefixeAntiOuPro(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstNomPrefixeAntiOuPro);
+  return false;
+}
+
+bool EstAdjectifAttributExclu(SArbre*) {
+  VERBULE_A_ECRIRE(EstAdjectifAttributExclu);
+  return false;
+}
+
+bool EstAppositionNominaleRefusee(ContexteAnalyse*, SArbre*, SArbre*, bool*, bool, bool*) {
+  VERBULE_A_ECRIRE(EstAppositionNominaleRefusee);
+  return false;
+}
+
+bool EstTeteAppositionExclue(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstTeteAppositionExclue);
+  return false;
+}
+
+bool EstAppositionDeNomPropre(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAppositionDeNomPropre);
+  return false;
+}
+
+bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAppositionNumeraleAdmise);
+  return true;
+}
+
+void FavorisePaireInfoFlexion1547(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(FavorisePaireInfoFlexion1547); }
+
+bool VerifieNomsJuxtaposes(ContexteAnalyse*, SArbre*, SArbre*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(VerifieNomsJuxtaposes);
+  return false;
+}
+
+bool VerifieAppositionParTraits(ContexteAnalyse*, SArbre*, SArbre*, std::uint8_t, bool) {
+  VERBULE_A_ECRIRE(VerifieAppositionParTraits);
+  return true;
+}
+
+bool PenaliseGenreDiscordant(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(PenaliseGenreDiscordant);
+  return false;
+}
+
+void PenaliseGroupeApposeANom(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(PenaliseGroupeApposeANom); }
+
+bool EstAppositionNominaleAdmise(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstAppositionNominaleAdmise);
+  return false;
+}

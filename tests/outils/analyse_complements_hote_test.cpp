@@ -1,0 +1,91 @@
+// verbule analyse --json on the built dictionary: complements of nouns and
+// noun heads, place complements, exclamatives, distributives and noun
+// appositions in the trees of real sentences, and the
+// attachments their tests refuse.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+struct Lien {
+  const char* tete;  // null: the relation must not reach `dependant` at all
+  int relation;
+  const char* dependant;
+};
+
+struct Phrase {
+  const char* texte;
+  std::vector<Lien> liens;
+  bool complete = true;  // the sentence parses without the fallback tree
+};
+
+void VerifiePhrases(const std::vector<Phrase>& phrases, const std::string& nom) {
+  std::vector<std::string> textes;
+  for (const Phrase& p : phrases) textes.push_back(p.texte);
+  const auto r = AnalysePhrasesEnJson(textes, nom);
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    const auto& j = r.segments[i];
+    ASSERT_FALSE(j["arbre"].is_null()) << phrases[i].texte;
+    if (phrases[i].complete) {
+      EXPECT_FALSE(j["secours"].get<bool>()) << phrases[i].texte << "\n" << j["arbre"].dump();
+    }
+    for (const Lien& l : phrases[i].liens) {
+      if (l.tete)
+        EXPECT_TRUE(ALien(j["arbre"], l.tete, l.relation, l.dependant))
+            << phrases[i].texte << " " << l.relation << "\n" << j["arbre"].dump();
+      else
+        EXPECT_FALSE(ALienVers(j["arbre"], l.relation, l.dependant))
+            << phrases[i].texte << " " << l.relation << "\n" << j["arbre"].dump();
+    }
+  }
+}
+
+// Exclamatives, place complements and distributives.
+TEST(AnalyseComplements, ExclamatifsLieuxEtDistributifs) {
+  VerifiePhrases(
+      {
+          {"Que tu es belle !", {{"es", 70, "Que"}}},
+          {"J'y vais.", {{"vais", 72, "y"}}},
+          {"Ils partent chacun de leur côté.", {{"partent", 78, "chacun"}}},
+          // «chaque» before a probable noun is no distributive of the verb.
+          {"Il part chaque matin.", {{nullptr, 78, "chaque"}}, false},
+      },
+      "complements_circonstanciels");
+}
+
+// Complements of nouns, proper nouns and nominal groups.
+TEST(AnalyseComplements, ComplementsDuNom) {
+  VerifiePhrases(
+      {
+          {"la maison de mon père", {{"maison", 92, "père"}}},
+          {"le livre sur la table", {{"livre", 92, "table"}}},
+          {"Paris de mon enfance", {{"Paris", 92, "enfance"}}},
+          {"Il fournit également les outils nécessaires pour adapter Debian à l’environnement dans lequel vous "
+           "travaillez.",
+           {{"outils", 94, "adapter"}}},
+          {"Toute une panoplie d'outils aide les responsables de paquets dans leur travail.",
+           {{"responsables", 98, "travail"}}},
+      },
+      "complements_nom");
+}
+
+// A noun apposed to the noun before it; two short words that are no
+// apposition («mot clé») stay apart.
+TEST(AnalyseComplements, AppositionsNomNom) {
+  VerifiePhrases(
+      {
+          {"L'espace disque est plein.", {{"espace", 40, "disque"}}},
+          {"Le style Empire plaît.", {{"style", 40, "Empire"}}},
+          {"Il a le mot clé.", {{nullptr, 40, "clé"}}, false},
+      },
+      "appositions");
+}
+
+}  // namespace
