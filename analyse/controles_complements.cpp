@@ -26,9 +26,12 @@ bool EstMotFaire(Mot* m) { return m->EstMotFixe(1679); }
 void MultipliePoidsParValeurDeTrait(ContexteAnalyse* c, SArbre* n, std::int32_t trait) {
   if (!n->ATrait(trait)) return;
   const unsigned v = n->DonneValeurTraitOctet(trait);
-  if (v == 128) return;
-  const unsigned p = v * 100 / 128;
-  c->poids = MultipliePoids(c->poids, p * 128 / 100);
+  if (v != 128) c->poids = MultipliePoids(c->poids, FacteurDeValeurDeTrait(v));
+}
+
+std::uint8_t FacteurDeValeurDeTrait(unsigned valeur) {
+  const unsigned pourcentage = valeur * 100 / 128;
+  return static_cast<std::uint8_t>(pourcentage * 128 / 100);
 }
 
 bool EstPrecedeDeDeterminantDefini(SArbre* n) {
@@ -314,4 +317,23 @@ bool RefuseCorrelative(ContexteAnalyse* c, SArbre* tete, SArbre* element) {
     return true;
   if (cat == 347 && !EstMotDuNoeud(element, 413)) return true;
   return EstCorrelativeExclue(c, element, tete);
+}
+
+// ---- Exclamatives -------------------------------------------------------------------------------------
+
+bool RefuseExclamatifDeVerbe(ContexteAnalyse*, SArbre* verbe, SArbre* exclamatif) {
+  if (EstMotDuNoeud(exclamatif, 263) &&
+      !verbe->ChercheDansDependantsGauche([](SArbre* n) { return ACategorieDeMot(n, 146); }, false, false) &&
+      (verbe->DonneDependantDroite(97) ||
+       verbe->TesteNoyauDroit([](SArbre* n) { return EstMotDuNoeud(n, 328) && !n->ATraitSyntaxique(20); })))
+    return true;
+  if (verbe->ATraitSyntaxique(12) || verbe->ATraitSyntaxique(11) || verbe->ATraitSyntaxique(14) ||
+      !EstModeVerbalPersonnel(verbe))
+    return true;
+  if (exclamatif->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 154; }, nullptr) &&
+      ArbreATraitParmi1272(verbe)) {
+    SArbre* sujet = verbe->DonneDependantDroite(295);
+    if (sujet && (sujet->AInfoFlexionSauf(1645) || sujet->AInfoFlexionSauf(1466))) return true;
+  }
+  return EstEtreAvecQueExclamatif(verbe, exclamatif, false);
 }

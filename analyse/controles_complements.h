@@ -20,6 +20,9 @@ class SArbre;
 // factor of p. Nothing when v is 128 or the node lacks the trait. The only
 // weight change that may raise the weight (v above 128).
 void MultipliePoidsParValeurDeTrait(ContexteAnalyse* contexte, SArbre* noeud, std::int32_t trait);
+// The weight factor of a trait's byte value read as a percentage (v or one
+// less: 96 gives 96, 100 gives 99, 115 gives 113).
+std::uint8_t FacteurDeValeurDeTrait(unsigned valeur);
 // The reading right before the node is a determiner of trait 1066, or an
 // indefinite determiner (63) with a masculine singular determiner of trait
 // 1066 to its left.
@@ -134,8 +137,15 @@ bool VerifieMentionPostale(ContexteAnalyse* contexte, SArbre* nom);
 // 129 of traits 1434 and 1436 is refused when that pronoun has a comma to its
 // left or opens the sentence, else × 75 %.
 bool PenaliseApresPronomIndefini(ContexteAnalyse* contexte, SArbre* participiale);
-// Not written yet (false): the exclamative before the verb is refused.
+// The exclamative before the verb is refused (true): «ce que» without a
+// pronoun 146 on the verb's left and with a right 97 or a rightmost «de
+// plus»; a verb of syntactic trait 11, 12 or 14 or without a personal mode;
+// an exclamative readable as «comme» before a verb of the traits 1272 whose
+// inverted subject has inflection information 1645 or 1466; «être» with an
+// exclamative «que» (EstEtreAvecQueExclamatif).
 bool RefuseExclamatifDeVerbe(ContexteAnalyse* contexte, SArbre* tete, SArbre* exclamatif);
+// Not written yet (false).
+bool EstEtreAvecQueExclamatif(SArbre* verbe, SArbre* exclamatif, bool option);
 // Not written yet (false): a coordination whose subject lies outside its members.
 bool EstCoordinationAvecSujetLibre(SArbre* noeud);
 // Not written yet (accept unchanged): weights of a participial clause, and

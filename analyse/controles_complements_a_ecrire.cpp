@@ -64,8 +64,8 @@ bool VerifieGroupesQuantifiesEntreVirgules(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-bool RefuseExclamatifDeVerbe(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(RefuseExclamatifDeVerbe);
+bool EstEtreAvecQueExclamatif(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(EstEtreAvecQueExclamatif);
   return false;
 }
 

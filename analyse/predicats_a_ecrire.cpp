@@ -2422,11 +2422,6 @@ bool SArbre::EstDisonsOuMettonsSeul(SArbre*) {
   return false;
 }
 
-bool SArbre::EstTInquietePas() {
-  VERBULE_A_ECRIRE(SArbre::EstTInquietePas);
-  return false;
-}
-
 bool SArbre::EstLEchapperBelle(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstLEchapperBelle);
   return false;

@@ -113,7 +113,3 @@ bool ContexteAnalyse::EvalueQueXPourDisloquee(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQueXPourDisloquee);
   return true;
 }
-bool ContexteAnalyse::EvalueTrait73(Maman*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueTrait73);
-  return false;
-}

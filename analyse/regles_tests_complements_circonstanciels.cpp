@@ -480,7 +480,7 @@ bool RegleParticipialeApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* depen
     return false;
   // 4.
   if (dependant->EstSansMarquesAppariees() &&
-      !tete->ChercheDansDependantsDroite([](SArbre* n) { return !ArbreEstPasCondition(n); }, false)) {
+      !tete->ChercheDansDependantsDroite(ArbreEstPasCondition, false)) {
     if (tete->ATrait(2658) && !tete->ACoocDrapeau(4) && !tete->ACoocDrapeau(512) &&
         dependant->AAutreLectureMemeEtendue(EstAdjectifProbableNonDouteux, nullptr))
       return false;

@@ -626,7 +626,10 @@ bool RegleInfinitifDuNomTrait2532(ContexteAnalyse* c, SArbre* tete, SArbre* depe
 
 namespace {
 
-bool EstIntroduitParApresOuAvant(SArbre* n) { return n->IntroducteurEstMot(1430) || n->IntroducteurEstMot(575); }
+// «après» (1430) or «avant», as the preposition (1432) or the locution word (575).
+bool EstIntroduitParApresOuAvant(SArbre* n) {
+  return n->IntroducteurEstMot(1430) || n->IntroducteurEstMot(1432) || n->IntroducteurEstMot(575);
+}
 
 }  // namespace
 

@@ -1,0 +1,40 @@
+// The expected negation of a verb whose clitic stands before it: without «ne»,
+// such a verb is no imperative («t'inquiète pas» aside).
+#include "analyse/contexte_analyse.h"
+#include "analyse/predicats_pronoms.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+
+bool EstMotFixe(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
+
+}  // namespace
+
+bool SArbre::EstTInquietePas() {
+  if (!EstMotFixe(this, static_cast<NoMotFixe>(1702)) || !(DonneTraitsVerbaux() & 8) || !(DonnePersonne() & 2))
+    return false;
+  static constexpr std::uint16_t kGauche[] = {81, 203};
+  SArbre* objet = nullptr;
+  if (!DependantsGaucheTousParmi(false, &objet, nullptr, true, 2, kGauche) || !objet) return false;
+  const bool te = EstMotFixe(objet, MotFixeTe);
+  if (!te && !EstMotFixe(objet, MotFixeVousPronPers457)) return false;
+  if (!(objet->DonneNombreLex() & DonneNombreLex())) return false;
+  static constexpr std::uint16_t kDroite[] = {26, 238};
+  SArbre* negation = nullptr;
+  if (!DependantsDroiteTousParmi(false, &negation, nullptr, true, 2, kDroite)) return false;
+  if (!negation) return te;
+  return EstMotFixe(negation, MotFixePasAdvNeg);
+}
+
+bool ContexteAnalyse::EvalueTrait73(Maman* m, bool option) {
+  SArbre* n = m->noeud;
+  if (!n->ATraitSyntaxique(73)) return true;
+  if (n->DonneDependantGauche(203)) return true;
+  if (n->ChercheDependantGaucheSelon(ArbreEstCategPronomPersonnelY, true)) return false;
+  if (n->EstTInquietePas()) return true;
+  if (!n->ATraitSyntaxique(8)) return false;
+  if (option) DivisePoidsParDeux();
+  return true;
+}
