@@ -475,16 +475,6 @@ bool SArbre::EstAdjectifAppreciatifLie(SArbre*, bool) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueAdjectifEpithete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdjectifEpithete);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueAdjectifAvantNom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdjectifAvantNom);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueQualificatifDuNom(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQualificatifDuNom);
   return false;
@@ -1757,11 +1747,6 @@ bool SArbre::EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine() {
 
 bool SArbre::EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie);
-  return false;
-}
-
-bool SArbre::EstSansDependantPropreEtTrait3675EtAutres(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstSansDependantPropreEtTrait3675EtAutres);
   return false;
 }
 

@@ -673,19 +673,118 @@ bool RegleDeterminantDeCoordination(ContexteAnalyse* c, SArbre* tete, SArbre* de
   return Determine(c, tete);
 }
 
+
+// ---- Determiner variants ----------------------------------------------------------------------
+
+bool RegleDeDevantDeterminant1072(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  return tete->ATrait(1072) || tete->ATrait(1068);
+}
+
+bool RegleDeDevantDefiniSingulier(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  return tete->ATrait(1066) && Singulier(tete);
+}
+
+bool ReglePasGrand(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (!EstMot(dependant, 108) || !dependant->EstSansDependantPropre(false) || dependant->EstCoordination() ||
+      dependant->DonneGenreLex() != 1 || tete->ATrait(1167) || tete->EstCoordination())
+    return false;
+  return dependant->TrouveMotPrecedent([](Mot* m) {
+    if (m->DonneCategorie() == 21) return true;
+    return m->DonneCategorie() == 205 && m->DonneAnalex() &&
+           m->DonneAnalex()->TrouveMotFinissantAPosition(
+               m->DonneDebut(), [](Mot* n) { return n->DonneCategorie() == 21; }, false, false);
+  }) != nullptr;
+}
+
+bool RegleDeterminantDePronom134(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return dependant->DonneFin() == tete->DonneDebut() && dependant->ATrait(1066) && dependant->mot &&
+         (Pluriel(dependant) || dependant->mot->EstDrapeauMorpho2()) && !dependant->MotADrapeauMorpho4(false);
+}
+
+bool RegleJourDuMois(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  const bool masculinDefini = dependant->TrouveMotPrecedent([](Mot* m) {
+    return m->DonneCategorie() == 53 && (m->DonneGenre() & 1) &&
+           (m->ATrait(1066) || (m->ATrait(1068) && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2()));
+  });
+  c->categorieResultat = masculinDefini ? 45 : 510;
+  // 2.
+  if (!dependant->ATrait(1082) || dependant->DonneGenreLex() != 1 || !AInfoFlexion(tete, 1711)) return false;
+  if (!ACategorieMot(dependant, 73)) {
+    const bool nombreDetermine = dependant->TrouveMotPrecedent([](Mot* m) {
+      const bool nombre = m->DonneCategorie() == 71 || m->DonneCategorie() == 69;
+      if (nombre && !(m->DonneAnalex() && m->DonneAnalex()->TrouveMotFinissantAPosition(
+                                             m->DonneDebut(), [](Mot* n) { return n->DonneCategorie() == 53 && n->ATrait(1066); },
+                                             false, false)))
+        return true;
+      return m->ATrait(1072) || (m->ATrait(1068) && (m->DonneNombre() & 2));
+    });
+    if (nombreDetermine || dependant->DonneDependantGauche(32)) return false;
+  }
+  if (!tete->FinitAvecSonMot(false) &&
+      !(c->categorieResultat == 510 && tete->DependantsDroiteTousParmiCodes(false, {45})))
+    return false;
+  return !tete->DonneDependantGauche(317);
+}
+
+bool RegleCeluiDeterminant(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return EstMot(tete, 1498) && (tete->DonneNombreLex() == 2 || tete->DonneGenreLex() == 2) &&
+         ACategorieMot(dependant, 57) && !dependant->EstCoordination();
+}
+
+bool RegleDeterminantDuComparatif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1-2.
+  if (!dependant->ATrait(1066) || !dependant->mot || dependant->mot->EstDrapeauMorpho2() ||
+      dependant->mot->EstDrapeauMorpho0())
+    return false;
+  if (tete->DonneCategorie() != 325) {
+    if (!ArbreEstMotPlusAdvComparOuMoinsAdvCompar(tete) && !EstMot(tete, 380)) return false;
+    if (!tete->EstSansDependantPropre(false)) return false;
+  }
+  // 3-4.
+  c->EnleveTrait(17);
+  if (dependant->DonneNombreLex() == 1 && dependant->DonneGenreLex() == 1) return true;
+  // 5.
+  if (EstMot(tete, 262) || EstMot(tete, 382)) {
+    Mot* adj = tete->TrouveMotSuivant(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse);
+    if (adj && (adj->DonneGenre() & dependant->DonneGenreLex()) && (adj->DonneNombre() & dependant->DonneNombreLex()))
+      return false;
+  }
+  // 6.
+  c->MultipliePoids(102);
+  return true;
+}
+
+bool RegleDeterminantDeDeterminant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  SArbre* r170 = dependant->DonneDependantDroite(170);
+  return r170 && r170->DonneFin() == tete->DonneDebut() && c->EvalueDeterminantComplexe(dependant, tete);
+}
+
+bool RegleDeterminantDeVille(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return dependant->ATrait(1066) && AInfoFlexion(tete, 1524) && dependant->EstGenreCompatibleAvecTraits(tete);
+}
+
+bool RegleAppositionDeDate(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  SArbre* r43 = tete->DonneDependantDroite(43);
+  return r43 && r43->DonneFin() == dependant->DonneDebut() && ACategorieMot(dependant, 91) &&
+         dependant->EstSansDependantPropre(true);
+}
+
+bool RegleAppositionDeNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!ACategorieMot(tete, 68) || !AInfoFlexion(tete, 1645) || !tete->DonneDependantDroite(43)) return false;
+  if (!dependant->EstNomInfoFlexion1641OuTrait372(false) && !ArbreEstAnOuMoisAvecDeterminantNumeral(dependant))
+    return false;
+  return dependant->DonneDependantDroite(321) || dependant->TermineLaPhrase(c);
+}
+
+bool RegleComplementTrait4217(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return tete->ATrait(4217) && dependant->TrouveMotSuivant([](Mot* m) {
+    return EstCategPrepositionDeSaufOrigine1A5(m) || m->EstMotFixe(1466);
+  });
+}
+
+
 // ---- Not written yet: refuse ----------------------------------------------------------------
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeDevantDeterminant1072)
-VERBULE_TEST_REGLE_A_ECRIRE(ReglePasGrand)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDePronom134)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeDevantDefiniSingulier)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleJourDuMois)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCeluiDeterminant)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDuComparatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDeDeterminant)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeterminantDeVille)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAppositionDeDate)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAppositionIndirecte)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAppositionDeNomPropre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementTrait4217)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDetache)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeNomCoordonne)

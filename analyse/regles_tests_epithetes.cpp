@@ -294,26 +294,32 @@ bool RegleEpitheteDeCeluiAvecComplement(ContexteAnalyse*, SArbre* tete, SArbre* 
          (dependant->DonneCategorie() == 208 && !dependant->FinitAvecSonMot(false));
 }
 
+// ---- Incidental elements ----------------------------------------------------
+
+bool RegleComplementFinalDePhrase(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return CommenceLaPhrase(tete) && dependant->TermineLaPhrase(c) && dependant->DonneDependantGauche(322) &&
+         !dependant->EstCoordination();
+}
+
+bool RegleInciseAvantNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  static constexpr typCateg kTetes[] = {45, 68, 71, 75, 69, 87, 89, 91, 84, 88, 90, 74, 70, 72, 73, 76, 67};
+  const typCateg k = tete->mot ? tete->mot->DonneCategorie() : 0;
+  bool admise = false;
+  for (typCateg t : kTetes) admise = admise || k == t;
+  if (!admise) return false;
+  return CommenceLaPhrase(dependant) && c->EstIsoleParPonctuation(dependant) &&
+         (c->EstPropositionAvecInfinitif(dependant) || dependant->DonneCategorie() == 318 ||
+          EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(dependant, tete) ||
+          dependant->EstObligerAvecSujetNomAvant()) &&
+         tete->TermineLaPhrase(c);
+}
+
 // Not written yet: refuse.
+VERBULE_TEST_REGLE_A_ECRIRE(RegleEnumerateurOuNote)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseApresPhrase)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleQuoiFinal)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIncise646)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseAvantNom)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseApresParticipe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleVerbeIncise)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementFinalDePhrase)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEnumerateurOuNote)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEpithetePossible)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteAnteposee)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipeAvantNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteAnteposeeDeTitre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterjectionAdjectifNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCherDevantPronom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleFeuOuVieuxAvantNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleGroupe637AvantNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteAvantPossessif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleGroupe637AvantParticipe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteAvantOrdinal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEpitheteAnteposeeNue)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleGroupe637AvantNom311)

@@ -42,3 +42,6 @@ inline bool AAutreLectureDuMot(SArbre* n, NoMotFixe f) {
   return n && n->AAutreLectureMemeEtendue([](Mot* m, void* d) { return m->EstMotFixe(*static_cast<NoMotFixe*>(d)); },
                                           &f);
 }
+// A right complement: a right dependent 49, 117, 271 or 43 (without the
+// option also 159 or 147), or a right dependent 98 of group 636.
+bool AComplementADroite(SArbre* n, bool option);

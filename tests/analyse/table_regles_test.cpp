@@ -171,7 +171,6 @@ TEST(TableRegles, FonctionsDeTest) {
   // A test whose decision is not written yet refuses.
   EXPECT_STREQ(TableRegles[2912].nomTest, "RegleMembreCoordination");
   EXPECT_FALSE(TableRegles[2912].test(nullptr, nullptr, nullptr));
-  EXPECT_FALSE(RegleCategorie326Ou594(nullptr, nullptr, nullptr));
   EXPECT_EQ(TableRegles[920].test, &RegleCorrelativeQueInseree);
 }
 

@@ -15,15 +15,8 @@
 
 namespace {
 
-struct Cas {
-  const char* phrase;
-  const char* tete;  // null: the relation must not reach `dependant` at all
-  int relation;
-  const char* dependant;
-};
-
 TEST(AnalyseLiens, PhrasesReelles) {
-  const std::vector<Cas> cas = {
+  const std::vector<CasLien> cas = {
       {"le chat", "chat", 122, "le"},              // determiner
       {"un chat noir", "chat", 150, "noir"},       // epithet after the noun
       {"un chat noir", "chat", 122, "un"},
@@ -42,21 +35,7 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"en France", "France", 244, "en"},          // preposition before a group
       {"Il vient, puis il part.", "part", 322, ","},     // comma before a clause
   };
-  std::vector<std::string> phrases;
-  for (const Cas& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_liens");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  std::size_t i = 0;
-  for (const auto& j : r.segments) {
-    ASSERT_FALSE(j["arbre"].is_null()) << cas[i].phrase;
-    const Cas& c = cas[i];
-    if (c.tete)
-      EXPECT_TRUE(ALien(j["arbre"], c.tete, c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
-    else
-      EXPECT_FALSE(ALienVers(j["arbre"], c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
-    ++i;
-  }
-  EXPECT_EQ(i, cas.size());
+  VerifieLiens(cas, "analyse_liens");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // for the command-line tests that look at the chosen trees.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -56,4 +57,32 @@ inline bool ALienVers(const nlohmann::json& n, int relation, const std::string& 
     if (ALienVers(d, relation, dependant)) return true;
   }
   return false;
+}
+
+// One expected link: in the tree of `phrase`, a node headed by `tete` links a
+// node headed by `dependant` under the relation; with a null `tete`, no link
+// of the relation reaches such a node.
+struct CasLien {
+  const char* phrase;
+  const char* tete;
+  int relation;
+  const char* dependant;
+};
+
+// Parses every phrase in one host run and checks each case.
+inline void VerifieLiens(const std::vector<CasLien>& cas, const std::string& nom) {
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, nom);
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& j = r.segments[i];
+    const CasLien& c = cas[i];
+    ASSERT_FALSE(j["arbre"].is_null()) << c.phrase;
+    if (c.tete)
+      EXPECT_TRUE(ALien(j["arbre"], c.tete, c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
+    else
+      EXPECT_FALSE(ALienVers(j["arbre"], c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
+  }
 }

@@ -1,0 +1,25 @@
+// verbule analyse --json on the built dictionary: epithets before the noun,
+// the restrictive «ne … que» and hashtags in the trees of real sentences.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseEpithetesDegres, PhrasesReelles) {
+  const std::vector<CasLien> cas = {
+      {"un grand arbre", "arbre", 151, "grand"},  // adjective before its noun
+      {"une belle maison", "maison", 151, "belle"},
+      {"Il regarde un petit chien.", "chien", 151, "petit"},
+      {"Les jeunes enfants jouent.", "enfants", 151, "jeunes"},
+      {"un rouge livre", nullptr, 151, "rouge"},  // an adjective that is also a likely noun stays after
+      {"Il ne mange que des pommes.", "mange", 268, "que"},  // restrictive «ne … que»
+      {"Je pars demain #vacances", "pars", 200, "#vacances"},  // hashtag closing the sentence
+  };
+  VerifieLiens(cas, "analyse_epithetes_degres");
+}
+
+}  // namespace
