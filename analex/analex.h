@@ -69,6 +69,10 @@ class RelaisAnalyseur {
   virtual void ParcourtCheminsInitiaux(ContexteAnalyse*) {}
   // Recovery stage of the parser (readings held for recovery count below 4).
   virtual int DonneEtapeRelance() const { return 0; }
+  // The flag byte of the context that the per-position checks set (bit 0 a
+  // comparative word in the sentence, bit 1 a correlative one); null when
+  // the context keeps none.
+  virtual std::uint8_t* DonneDrapeauxLexicaux(ContexteAnalyse*) { return nullptr; }
 };
 
 class Analex {
@@ -694,9 +698,66 @@ class Analex {
   // state `code` (through ClasseDifferenceAccents), or state 1 with
   // `eliminer`; with a predicate, only those it accepts (rejects with `sens`).
   void MarqueLecturesCouvertes(Mot* lecture, const Predicat* predicat, std::uint16_t code, bool sens, bool eliminer);
-  // Eliminates the readings starting where `r` starts by the predicate and
-  // the five options; a position is never left without an active reading.
-  void ElimineLecture(Mot* r, const Predicat& predicat, bool o1, bool o2, bool o3, bool o4, bool o5);
+
+  // ---- Reading elimination and the per-position checks (verifications_positions.cpp, --------------
+  // regles_positions.cpp; the steps not written yet in verifications_a_ecrire.cpp)
+  //
+  // Takes out of play the readings that start where `r` starts and end within
+  // it (beyond it too with `inclurePlusLongues`): those the predicate does
+  // not answer `valeurAGarder` for get state 1 with `eliminer`, else 3 with
+  // `fort`, else 2; `eliminer` without `selonPredicat` takes out `r` alone
+  // (state 1). Inactive readings are skipped, but those of state 3 or more
+  // when neither `fort` nor `valeurAGarder` is set. When nothing stayed in
+  // play and no longer real-word reading covers the span from the left, the
+  // readings set aside that the predicate would take out (and `r` with
+  // `eliminer`) are set back to state 0: a position is never left bare.
+  void ElimineLecture(Mot* r, const Predicat& predicat, bool eliminer, bool fort, bool valeurAGarder,
+                      bool inclurePlusLongues, bool selonPredicat);
+  // The same over active readings only, with a predicate on (candidate,
+  // reference) and no reference-only case nor left cover.
+  void ElimineLectureSelonMot(Mot* r, const std::function<bool(Mot*, Mot*)>& predicat, bool eliminer, bool fort,
+                              bool valeurAGarder, bool inclurePlusLongues);
+  // The checks of state 8 at one token position, in this order: neighbour
+  // categories, twin readings, the reading checks, the sentence flags, the
+  // position rules before the second pass (which may end the call), the
+  // second pass, the position rules after it, the first pass. A position
+  // outside the tables raises the core library's index error.
+  void VerifieMotsAPosition(ContexteAnalyse* contexte, int position);
+  // The position rules before the second pass; false when the last one
+  // ends the call for the position.
+  bool AppliqueReglesAvantDeuxiemePasse(int position);
+  // The position rules after the second pass.
+  void AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int position);
+  // Settles the clitics and the verb that follow the subject reading
+  // `sujet`; with `douteux` the readings are set aside as doubtful (state 3).
+  void DesambiguiseSujetEtClitiques(Mot* sujet, bool douteux);
+  // Steps and passes that the per-position checks call (least bodies until
+  // they are written).
+  void DesambiguiseCategoriesVoisines(ContexteAnalyse* contexte, int position);
+  void DesambiguiseSelonVoisinage(Mot* lecture, const Predicat& test);
+  void DesambiguiseMotsDeuxiemePasse(ContexteAnalyse* contexte, int position);
+  void DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position);
+  // Of two twin readings at the position (same word, category and, for
+  // verbs, inflection) the weaker is set aside.
+  void DepartageLecturesJumelles(int position);
+  // The checks of one reading of the position (state 0 or 3). `lecture`
+  // becomes the replacement an abbreviation check installs; false ends the
+  // per-position call (a refused abbreviation replacement).
+  bool VerifieLecture(ContexteAnalyse* contexte, Mot*& lecture);
+  // Rule A of the reading adjustments: a doubtful reading confirmed by a combination.
+  void AjusteLectureDouteuse(Mot* lecture);
+  // Rule C: a noun variant without the determiner it needs; true when eliminated.
+  bool EcarteVariantesDeDeterminant(Mot* lecture);
+  // Rule D: a doubtful noun after a preposition it co-occurs with.
+  void RetablitNomApresPreposition(Mot* lecture);
+  // The word-level detections of one reading (paired signs, usage,
+  // abbreviations, erroneous forms); false ends the per-position call.
+  bool VerifieDetectionsLecture(ContexteAnalyse* contexte, Mot*& lecture);
+  // Every other active reading overlapping `lecture` gets state `code`
+  // (none for the segment placeholder).
+  void MarqueLecturesChevauchantes(Mot* lecture, std::uint16_t code);
+  // «peut-être» (or «être» after «peut») stands here as the adverb.
+  bool EstContextePeutEtre(Mot* lecture);
 
   // ---- Gate rules and deposit (analex_ecart.cpp) -----------------------------------------------
   // State code of a reading; code 6 decides from the accents (origin 3,
@@ -862,7 +923,6 @@ class Analex {
   void VerifieMotsSepares() {}
   void AjouteLecturesNomsPropres(ContexteAnalyse*) {}
   void AppliqueVerificationsParPosition(ContexteAnalyse* contexte);
-  void VerifieMotsAPosition(ContexteAnalyse*, int) {}
   std::uint16_t categorieAttendue_ = 0;
   // Built by the first phonetic search.
   std::shared_ptr<const rdicophon::GenerateurPhonetique> generateurPhonetique_;
@@ -934,6 +994,12 @@ void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN
 // A reading of a grammatical word: its category is one of the function-word,
 // punctuation and symbol categories, or it is a reading of «avoir» or «être».
 bool EstCategorieGrammaticale(const Mot* m);
+
+// Reading data the position rules read and the dictionary does not give
+// yet (least bodies): the flag of a verb reading's verb lexeme; whether the
+// extra record of `porteur` lists `partenaire` under combination trait `trait`.
+bool ADrapeauLexieVerbe(const Mot* m);
+bool ATraitEtendu(const Mot* porteur, const Mot* partenaire, std::uint16_t trait);
 
 // Releases the text singletons at module shutdown, when no analysis runs:
 // the main dictionary's shared header (built again if asked for later).

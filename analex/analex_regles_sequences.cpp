@@ -228,39 +228,3 @@ void Analex::MarqueLecturesCouvertes(Mot* lecture, const Predicat* predicat, std
         ClasseDifferenceAccents(r, code);
     }
 }
-
-void Analex::ElimineLecture(Mot* r, const Predicat& predicat, bool o1, bool o2, bool o3, bool o4, bool o5) {
-  const int debut = r->DonneDebut(), fin = r->DonneFin();
-  if (!DansTables(debut)) return;
-  const ListeMots& liste = LecturesParDebut(debut);
-  bool epargne = false;
-  for (Mot* m : liste) {
-    if (!m->EstNonElimine() && (o2 || o3 || m->DonneEtat() == 1 || m->DonneEtat() == 2)) continue;
-    if (m->DonneFin() > fin && !o4) {
-      epargne = true;
-      continue;
-    }
-    if (o1 && !o5) {
-      if (m == r)
-        m->MetsEtat(1);
-      else
-        epargne = true;
-      continue;
-    }
-    if (predicat(m) == o3) {
-      epargne = true;
-      continue;
-    }
-    if (o1)
-      m->MetsEtat(1);
-    else
-      ClasseDifferenceAccents(m, o2 ? 3 : 2);
-  }
-  if (epargne) return;
-  if (DansTables(fin))
-    for (Mot* m : LecturesParFin(fin))
-      if (m->EstNonElimine() && m->DonneDebut() < debut && !rdico::EstNoMotPresume(static_cast<std::uint32_t>(m->DonneNoMot())))
-        return;
-  for (Mot* m : liste)
-    if (((m->DonneEtat() == 2 || m->DonneEtat() == 3) && predicat(m) != o3) || (o1 && m == r)) ReactiveLecture(m);
-}

@@ -108,6 +108,10 @@ void Analyseur::AjouteMotInitial(ContexteAnalyse*, Mot* mot) { AjouteMot(mot); }
 
 void Analyseur::AjouteLectureRetiree(Mot* mot) { lecturesRetirees_.emplace_back(mot); }
 
+std::uint8_t* Analyseur::DonneDrapeauxLexicaux(ContexteAnalyse* contexte) {
+  return contexte ? &contexte->drapeauxRegles : nullptr;
+}
+
 double Analyseur::DonneLogProbJointe(const std::vector<kdt::ChaineN>&) {
   // The models are keyed by word numbers; texts are not scored yet.
   return 0.0;

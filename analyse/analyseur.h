@@ -190,6 +190,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   CtrlCorr* DonneCtrlCorr() override { return ctrl_; }
   void AjouteMotInitial(ContexteAnalyse* contexte, Mot* mot) override;
   void AjouteLectureRetiree(Mot* mot) override;
+  std::uint8_t* DonneDrapeauxLexicaux(ContexteAnalyse* contexte) override;
   double DonneLogProbJointe(const std::vector<kdt::ChaineN>& mots) override;
 
   // ---- The chart -------------------------------------------------------------------

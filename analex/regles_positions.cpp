@@ -1,0 +1,347 @@
+// The position rules of the per-position checks: before the second pass
+// (exact readings, «le» before a noun, verb forms, «laisser», «peut-être»,
+// «peut être», a verb before a noun-like word) and after it.
+#include "analex/analex.h"
+#include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_verbes_particuliers.h"
+#include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+
+
+// An exact reading of a lexeme: no difference from the typed text and of
+// the dictionary, or a capitalised form the dictionary allows.
+bool EstLectureLexicaleExacte(Mot* m) {
+  return m->ADrapeauLexie() && ((m->DonneAttributOctet() == 0 && m->DonneOrigine() == 0) ||
+                                (m->DonneInfoFlexion(1641) && m->ATraitLexical20()));
+}
+
+bool EstRivalExact(Mot* m) { return EstLectureLexicaleExacte(m) && !m->EstOrigine8(); }
+
+
+bool EstVerbeIndicatifPresentTroisiemeSingulier(const Mot* m) {
+  return (m->DonneNombre() & 1) && (m->DonnePersonnes() & 4) && (m->DonneTemps() & 1) && (m->DonneModes() & 1);
+}
+
+// A reading of category 133 or a probable noun, with morphology bit 4.
+bool EstNomOuPronom133Morpho4(Mot* m) {
+  return m->EstDrapeauMorpho4() && (m->DonneCategorie() == 133 || EstNomProbable(m));
+}
+
+bool EstPronomLeAvantNomAccorde(Mot* m) {
+  if (m->DonneCategorie() != 148 || m->TesteDrapeauMorpho4()) return false;
+  const Mot* pronom = m;
+  return m->TrouveMotADroiteSelonFonction(
+             [pronom](Mot* n) {
+               return EstCategNom45SaufFormeCompatibleVoisine(n) && (n->DonneGenre() & pronom->DonneGenre()) &&
+                      (n->DonneNombre() & pronom->DonneNombre());
+             },
+             false, false) != nullptr;
+}
+
+bool EstPronom113(Mot* m) { return m->DonneCategorie() == 113; }
+
+// A participle that takes agreement (category 205, of the dictionary).
+bool EstParticipeAccordable(Mot* m) {
+  return m->DonneCategorie() == 205 && !m->EstOrigineEntre1Et5(false) &&
+         ((m->ATrait(2681) && !m->ATrait(2659)) || m->ATrait(2660) || m->ATrait(2665) ||
+          (m->ATrait(2666) && !m->ATrait(2668)));
+}
+
+bool EstAvoirOuPrepositionSimple(Mot* m) { return m->EstMotFixe(MotFixeAvoir) || EstPrepositionSimple(m); }
+
+bool EstVirgule(Mot* m) { return m->DonneCategorie() == 184; }
+
+}  // namespace
+
+// ---- Searches the rules share ----------------------------------------------------------------------
+
+namespace {
+// A chain of adjacent active readings passing `p` from `debut` exactly to
+// `fin`, `exclue` not counting as its first link.
+bool ExisteChemin(const Analex& a, const Mot* exclue, int debut, int fin, bool (*p)(Mot*)) {
+  for (Mot* m : a.LecturesParDebut(debut)) {
+    if (m == exclue || !m->EstNonElimine() || m->DonneFin() > fin || m->DonneFin() <= debut || !p(m)) continue;
+    if (m->DonneFin() == fin || ExisteChemin(a, nullptr, m->DonneFin(), fin, p)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void Analex::MarqueLecturesChevauchantes(Mot* lecture, std::uint16_t code) {
+  if (lecture->EstMotFixe(MotFixeZzsegment)) return;
+  const int debut = lecture->DonneDebut(), fin = lecture->DonneFin();
+  for (int p = std::max(debut - 10, DebutSegmentRequetes()); p < fin; ++p) {
+    if (!DansTables(p)) continue;
+    for (Mot* m : LecturesParDebut(p))
+      if (m != lecture && m->EstNonElimine() && m->DonneFin() > debut) ClasseDifferenceAccents(m, code);
+  }
+}
+
+bool Analex::EstContextePeutEtre(Mot* x) {
+  if (DonneReglageHabilete(contexte_) == 2) return true;
+  if (TrouveMotSuivant(x, EstParticipeAccordable, false, false) && !x->EstEnDebutDePhrase(false) &&
+      !TrouveMotPrecedent(x, EstVirgule, false, false) && !TrouveMotPrecedent(x, EstAvoirOuPrepositionSimple, false, false))
+    return false;
+  if (TrouveMotPrecedent(x, EstMotNe, false, false))
+    return !TrouveMotSuivant(x, EstCategConjonctionDeSubordinationQue, false, false);
+  return true;
+}
+
+// ---- Rules before the second pass ------------------------------------------------------------------
+
+bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
+  const ListeMots& liste = LecturesParDebut(position);
+  auto sure = [&](const Predicat& p) { return TrouveDansListe(p, liste, true, true); };
+
+  // I-1: an exact reading without an exact rival over its span.
+  if (Mot* x = sure([this](Mot* m) {
+        return EstLectureLexicaleExacte(m) &&
+               !ExisteChemin(*this, m, m->DonneDebut(), m->DonneFin(), EstRivalExact);
+      })) {
+    x->MetsTraitsLexicaux(kMasqueTrait77, true);
+    ElimineLecture(x, EstLectureLexicaleExacte, false, true, true, false, true);
+  }
+
+  // I-2: «le» before a noun it agrees with is no pronoun.
+  if (Mot* v = sure(EstVerbe))
+    if (Mot* p = v->TrouveMotADroite(EstPronomLeAvantNomAccorde, true, false))
+      ElimineLecture(p, EstCategPronomPersonnelLe, false, false, false, false, true);
+
+  // I-3: imperfect subjunctive forms.
+  const Predicat subjonctifImparfait = [](Mot* m) {
+    return EstVerbeFiltre(m) && (m->DonneModes() & 2) && m->DonneTemps() == 2;
+  };
+  if (Mot* x = sure(subjonctifImparfait)) {
+    const bool present = TrouveAutreLecture(x, [](Mot* m) {
+      return EstVerbeFiltre(m) && (m->DonneTemps() & 1) && !EstLectureDouteuseOuPasPourcentageSup77(m) &&
+             !m->EstOrigineEntre1Et5(false) && m->DonneAttributOctet() == 0 && !m->EstDrapeau25();
+    }, false, false) != nullptr;
+    if (present) ElimineLecture(x, subjonctifImparfait, false, true, false, false, true);
+    if (x->DonnePersonnes() == 1 && x->DonneNombre() == 2 &&
+        TrouveCategA(45, x->DonneDebut(), x->DonneFin(), false, x) && !TrouveMotSuivant(x, EstPronom113, false, false) &&
+        !TrouveMotPrecedent(x, EstPronom113, false, false)) {
+      if (x->EstEnDebutDePhrase(false))
+        ElimineLecture(x, subjonctifImparfait, false, false, false, false, true);
+      else
+        AjustePourcentageLectures(x, subjonctifImparfait, 60, false);
+    }
+  }
+
+  // I-4: «laisser» before an infinitive that is also a participle.
+  if (Mot* x = sure([](Mot* m) { return m->EstMotFixe(MotFixeLaisser); })) {
+    const Predicat infinitif = [this](Mot* m) {
+      return m->DonneCategorie() == 151 && (m->DonneModes() & 16) && ADrapeauLexieVerbe(m) &&
+             m->EstOrigineEntre1Et5(false) &&
+             TrouveVarianteDuMot(m, [](Mot* v) { return v->DonneCategorie() == 208 && !v->EstOrigineEntre1Et5(false); },
+                                 false, false, 10, false);
+    };
+    if (Mot* w = x->TrouveMotADroiteSelonFonction(infinitif, true, false))
+      if (w->ATrait(3608) || (w->ATrait(3609) && TrouveMotPrecedent(x, EstCategPronomPersonnel108, false, false)))
+        ElimineLecture(w, EstVerbe, false, false, true, false, true);
+  }
+
+  // I-5: «peut-être» typed with its hyphen.
+  if (Mot* x = sure(EstMotPeutEtre)) {
+    if ((x->TexteContientCar(u'-') || x->TexteContientCar(u'\u2011')) && EstContextePeutEtre(x))
+      MarqueLecturesChevauchantes(x, 2);
+  }
+
+  // I-6: «peut être» in two words.
+  if (Mot* x = sure(EstCategAuxiliaire206EtMotEtreV))
+    if (x->TesteDrapeauMorpho4()) {
+      Mot* p = TrouveMotPrecedent(x, [](Mot* m) {
+        return m->EstMotFixe(MotFixePouvoir) && m->DonneModes() == 1 && m->DonneTemps() == 1 && m->DonneNombre() == 1 &&
+               m->DonnePersonnes() == 4;
+      }, true, true);
+      if (p && !EstContextePeutEtre(x)) {
+        ElimineLecture(x, EstVerbe, false, false, false, false, true);
+        ElimineLecture(x, EstCategNom45, false, false, false, false, true);
+      }
+    }
+
+  // I-7: a third-person verb before a noun-like word settles both positions.
+  const Predicat verbeAvantNom = [this](Mot* m) {
+    if (!m->ATrait(2681) || !EstVerbeIndicatifPresentTroisiemeSingulier(m) || m->AAutreLectureDeCategorie(2) ||
+        !TrouveMotSuivant(m, EstNomOuPronom133Morpho4, true, true))
+      return false;
+    const bool rival = TrouveAutreLecture(m, [](Mot* o) {
+      return EstNomProbable(o) || EstPrepositionSimple(o) || o->DonneCategorie() == 52;
+    }, false, false) != nullptr;
+    return !rival || m->ATrait(2154);
+  };
+  if (Mot* a = sure(verbeAvantNom))
+    if (Mot* n = TrouveMotSuivant(a, EstNomOuPronom133Morpho4, true, true)) {
+      const bool pronom = TrouveAutreLecture(n, [](Mot* o) {
+        return EstPronomPersonnelComplement(o) || o->DonneCategorie() == 113 || o->DonneCategorie() == 109;
+      }, false, false) != nullptr;
+      Mot* nom = TrouveAutreLecture(a, EstCategNom45, false, false);
+      if (!pronom && !n->ADrapeauLexie2() && (!nom || !ATraitEtendu(nom, n, 274))) {
+        ElimineLecture(n, EstNomOuPronom133Morpho4, false, true, true, false, true);
+        ElimineLecture(a, verbeAvantNom, false, true, true, false, true);
+        a->MetsTraitSyntaxique(42);
+        a->MetsTraitSyntaxique(6);
+        return false;
+      }
+    }
+  return true;
+}
+
+// ---- Rules after the second pass -------------------------------------------------------------------
+
+namespace {
+
+bool EstVerbeFini(Mot* m) {
+  return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && !(m->DonneModes() & 16);
+}
+
+bool EstPreposition14DeTrait3493(Mot* m) { return EstCategPreposition14(m) && m->ATrait(3493); }
+
+bool NEstPasPreposition14(Mot* m) { return !EstCategPreposition14(m); }
+
+bool EstTrait3560AvantPronom120Ou121(Mot* m) {
+  return m->ATrait(3560) && m->TrouveMotADroite([](Mot* d) {
+    return d->DonneCategorie() == 120 || d->DonneCategorie() == 121;
+  }, false, false);
+}
+
+bool EstNombre69(Mot* m) { return m->DonneCategorie() == 69; }
+
+bool EstAbreviationDeMesureApresNombre(Mot* m) {
+  return m->DonneCategorie() == 45 && m->EstAbreviation() && m->DonneInfoFlexion(1703) &&
+         m->TrouveMotAGauche(EstNombre69, false, false);
+}
+
+bool EstDeterminantOuAdjectifMorpho2(Mot* m) {
+  return m->EstDrapeauMorpho2() && (m->DonneCategorie() == 53 || m->DonneCategorie() == 51);
+}
+
+bool EstVerbeOuParticipe205(Mot* m) { return m->DonneCategorie() == 151 || m->DonneCategorie() == 205; }
+
+bool EstVerbeModeInfinitifOuParticipePresent(Mot* m) {
+  return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & (16 | 32));
+}
+
+bool EstMotFixe439Ou291(Mot* m) { return m->EstMotFixe(439) || m->EstMotFixe(291); }
+
+// A word of time: the time of day, «heure», trait 1416, or an abbreviated unit of time.
+bool EstMotHoraire(Mot* m) {
+  return m->DonneCategorie() == 90 || m->EstMotFixe(995) || m->ATrait(1416) ||
+         (m->DonneInfoFlexion(1862) && m->DonneInfoFlexion(1703));
+}
+
+bool EstParentheseOuvranteApresMotHoraire(Mot* m) {
+  return m->DonneCategorie() == 179 && m->DonneLexie() && m->DonneLexie()->ADrapeau(58) &&
+         m->TrouveMotAGauche(EstMotHoraire, false, false);
+}
+
+bool EstAbreviationDeFuseau(Mot* m) { return m->EstAbreviation() && m->ATrait(1378); }
+
+bool EstVerbeAccolePourNom(Mot* m) {
+  return EstVerbeOuAuxiliaire206(m) && m->TesteDrapeauMorpho4() &&
+         !m->TrouveMotAGauche([](Mot* g) { return g->DonneCategorie() == 2 || EstPronomPersonnelComplement(g); },
+                              true, true);
+}
+
+bool EstAdjectifOuNomCapitalise(Mot* m) {
+  return (m->DonneCategorie() == 51 || m->DonneCategorie() == 45) && m->DonneInfoFlexion(1641);
+}
+
+}  // namespace
+
+void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
+  const ListeMots& liste = LecturesParDebut(position);
+  auto sure = [&](const Predicat& p) { return TrouveDansListe(p, liste, true, true); };
+  auto toute = [&](const Predicat& p) { return TrouveDansListe(p, liste, false, true); };
+  const Predicat quelconque = [](Mot*) { return true; };
+
+  // II-1: «ni» before a finite verb that has a rival.
+  if (Mot* x = sure([](Mot* m) { return m->EstMotFixe(MotFixeNi); }))
+    if (Mot* y = TrouveMotSuivant(x, EstVerbeFini, false, true))
+      if (TrouveMotSuivant(x, [](Mot* m) { return !EstVerbeFini(m); }, false, true))
+        ElimineLecture(y, EstVerbeFini, false, true, false, false, true);
+
+  // II-4: a preposition 14 of trait 3493 before «de».
+  if (Mot* x = sure(EstPreposition14DeTrait3493))
+    if (Mot* n = TrouveMotSuivant(x, EstCategPrepositionDeSaufOrigine1A5, true, true)) {
+      if (TrouveMotSuivant(n, EstNomProbable, true, true))
+        ElimineLecture(x, EstCategPreposition14, false, true, false, false, true);
+      else
+        AjustePourcentageLectures(x, NEstPasPreposition14, 50, false);
+    }
+
+  // II-15: a time-zone abbreviation after a time (or between parentheses).
+  if (Mot* x = sure(EstAbreviationDeFuseau)) {
+    const bool entreParentheses = DonneCarDebutJetonPrecedent(x->DonneDebut()) == u'(' &&
+                                  DonneCarDebutJetonBorne(x->DonneFin()) == u')';
+    bool suite = true;
+    if (!entreParentheses && !TrouveMotPrecedent(x, EstMotHoraire, false, false) &&
+        !TrouveMotPrecedent(x, EstParentheseOuvranteApresMotHoraire, false, false)) {
+      AjustePourcentageLectures(x, EstAbreviationDeFuseau, 50, false);
+      suite = false;
+    }
+    if (suite && x->DonneChaine() == kdt::ChaineN("CET"))
+      ElimineLecture(x, EstCategDeterminant53EtTrait1068, false, !entreParentheses, false, false, true);
+  }
+
+  // II-18, II-19: readings brought back to full weight.
+  if (Mot* x = sure(EstTrait3560AvantPronom120Ou121)) x->MetsPourcentageMax();
+  if (Mot* x = sure(EstAbreviationDeMesureApresNombre))
+    if (!TrouveMotEnglobant(x, [](Mot* m) { return m->DonneCategorie() == 90; }, false, false))
+      x->MetsPourcentageMax();
+
+  // II-20: a determiner or adjective reading alone in the segment.
+  if (Mot* x = sure(EstDeterminantOuAdjectifMorpho2))
+    if (!TrouveMotPrecedent(x, quelconque, false, false) && !TrouveMotSuivant(x, quelconque, false, false) &&
+        TrouveAutreLecture(x, quelconque, false, false))
+      ElimineLecture(x, EstDeterminantOuAdjectifMorpho2, false, false, false, false, true);
+
+  // II-26: the «avoir» forms are marked for the parser.
+  if (Mot* x = sure(EstMotAvoir))
+    x->AppliqueAuxLecturesMemePosition(EstVerbeOuParticipe205, [](Mot* m) {
+      m->MetsTraitSyntaxique(3);
+      m->MetsTraitSyntaxique(0);
+    });
+
+  // II-27: the verbs against the personal pronoun next to them.
+  if (Mot* x = sure(EstVerbeModeInfinitifOuParticipePresent))
+    DesambiguiseSelonVoisinage(x, EstVerbeModeInfinitifOuParticipePresent);
+  if (Mot* x = toute(EstVerbeFiltre)) DesambiguiseSelonVoisinage(x, EstVerbeFiltre);
+
+  // II-28: a hyphen-attached verb that is also a noun («peut-être» aside).
+  if (Mot* x = toute([this](Mot* m) {
+        return EstVerbeAccolePourNom(m) && !TrouveMotEnglobant(m, EstMotPeutEtre, false, false);
+      }))
+    if (TrouveCategA(45, x->DonneDebut(), x->DonneFin(), false, x))
+      ElimineLecture(x, EstVerbeOuAuxiliaire206, false, false, false, false, true);
+
+  // II-33: a verb that is also an adjective, between a word 439 or 291 and «pour».
+  const Predicat verbeEtAdjectif = [this](Mot* m) {
+    return m->DonneCategorie() == 151 && TrouveCategA(51, m->DonneDebut(), m->DonneFin(), false, m) != nullptr;
+  };
+  if (Mot* x = toute(verbeEtAdjectif))
+    if (TrouveMotPrecedent(x, EstMotFixe439Ou291, false, false) && TrouveMotSuivant(x, EstMotPourPrep, false, false))
+      ElimineLecture(x, verbeEtAdjectif, false, false, false, false, true);
+
+  // II-34: a lower-case adjective or noun that a capitalised form has, after a noun of trait 1110.
+  if (Mot* x = sure(EstAdjectifOuNomCapitalise))
+    if (!EstLectureDouteuseOuPasPourcentageSup77(x) && x->CommenceParMinuscule()) {
+      const Mot* ref = x;
+      if (TrouveMotPrecedent(x, [ref](Mot* n) {
+            return EstNomProbable(n) && n->ATrait(1110) && (n->DonneGenre() & ref->DonneGenre());
+          }, true, false))
+        ElimineLecture(x, EstCategNom45, false, false, false, false, true);
+    }
+}

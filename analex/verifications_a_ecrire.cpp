@@ -1,0 +1,32 @@
+// Least bodies of the per-position checks: the steps and passes written
+// later answer "nothing to do".
+#include "analex/analex.h"
+#include "kdt/a_ecrire.h"
+
+void Analex::DesambiguiseCategoriesVoisines(ContexteAnalyse*, int) {
+  VERBULE_A_ECRIRE(Analex::DesambiguiseCategoriesVoisines);
+}
+void Analex::DesambiguiseSelonVoisinage(Mot*, const Predicat&) { VERBULE_A_ECRIRE(Analex::DesambiguiseSelonVoisinage); }
+void Analex::DesambiguiseMotsDeuxiemePasse(ContexteAnalyse*, int) {
+  VERBULE_A_ECRIRE(Analex::DesambiguiseMotsDeuxiemePasse);
+}
+void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse*, int) {
+  VERBULE_A_ECRIRE(Analex::DesambiguiseMotsPremierePasse);
+}
+void Analex::AjusteLectureDouteuse(Mot*) { VERBULE_A_ECRIRE(Analex::AjusteLectureDouteuse); }
+void Analex::RetablitNomApresPreposition(Mot*) { VERBULE_A_ECRIRE(Analex::RetablitNomApresPreposition); }
+bool Analex::VerifieDetectionsLecture(ContexteAnalyse*, Mot*&) {
+  VERBULE_A_ECRIRE(Analex::VerifieDetectionsLecture);
+  return true;
+}
+
+void Analex::DesambiguiseSujetEtClitiques(Mot*, bool) { VERBULE_A_ECRIRE(Analex::DesambiguiseSujetEtClitiques); }
+
+bool ADrapeauLexieVerbe(const Mot*) {
+  VERBULE_A_ECRIRE(ADrapeauLexieVerbe);
+  return false;
+}
+bool ATraitEtendu(const Mot*, const Mot*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ATraitEtendu);
+  return false;
+}

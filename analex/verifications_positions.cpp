@@ -1,0 +1,143 @@
+// Reading elimination with its safety net, and the frame of the checks that
+// state 8 runs at every token position.
+#include "analex/analex.h"
+#include "dico/formes/categories_formes.h"
+#include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+
+namespace {
+
+struct OptionsElimination {
+  bool eliminer, fort, valeurAGarder, inclurePlusLongues;
+  bool referenceSeule;  // `r` alone is taken out
+  bool variante;        // active readings only; no left cover, `r` not put back as such
+};
+
+// The walk of ElimineLecture and of its two-reading variant; `test` answers
+// for one reading.
+template <class Test>
+void EliminePar(Analex& a, Mot* r, const Test& test, const OptionsElimination& o) {
+  const int debut = r->DonneDebut(), fin = r->DonneFin();
+  const ListeMots& liste = a.LecturesParDebut(debut);
+  bool epargne = false;
+  for (Mot* m : liste) {
+    if (!m->EstNonElimine() &&
+        (o.variante || o.fort || o.valeurAGarder || m->DonneEtat() == 1 || m->DonneEtat() == 2))
+      continue;
+    if (m->DonneFin() > fin && !o.inclurePlusLongues) {
+      epargne = true;
+      continue;
+    }
+    if (o.referenceSeule) {
+      if (m == r)
+        m->MetsEtat(1);
+      else
+        epargne = true;
+      continue;
+    }
+    if (test(m) == o.valeurAGarder) {
+      epargne = true;
+      continue;
+    }
+    if (o.eliminer)
+      m->MetsEtat(1);
+    else
+      a.ClasseDifferenceAccents(m, o.fort ? 3 : 2);
+  }
+  if (epargne) return;
+  if (!o.variante)
+    for (Mot* m : a.LecturesParFin(fin))
+      if (m->EstNonElimine() && m->DonneDebut() < debut &&
+          !rdico::EstNoMotPresume(static_cast<std::uint32_t>(m->DonneNoMot())))
+        return;
+  for (Mot* m : liste)
+    if (((m->DonneEtat() == 2 || m->DonneEtat() == 3) && test(m) != o.valeurAGarder) ||
+        (!o.variante && o.eliminer && m == r))
+      a.ReactiveLecture(m);
+}
+
+}  // namespace
+
+void Analex::ElimineLecture(Mot* r, const Predicat& predicat, bool eliminer, bool fort, bool valeurAGarder,
+                            bool inclurePlusLongues, bool selonPredicat) {
+  VerifiePosition(r->DonneDebut());
+  EliminePar(*this, r, predicat,
+             {eliminer, fort, valeurAGarder, inclurePlusLongues, eliminer && !selonPredicat, false});
+}
+
+void Analex::ElimineLectureSelonMot(Mot* r, const std::function<bool(Mot*, Mot*)>& predicat, bool eliminer, bool fort,
+                                    bool valeurAGarder, bool inclurePlusLongues) {
+  VerifiePosition(r->DonneDebut());
+  EliminePar(*this, r, [&predicat, r](Mot* m) { return predicat(m, r); },
+             {eliminer, fort, valeurAGarder, inclurePlusLongues, false, true});
+}
+
+namespace {
+// The sentence-wide facts of step 4: 1 a comparative word, 2 a correlative one.
+std::uint8_t DrapeauxDePhrase(const ListeMots& liste) {
+  for (Mot* m : liste)
+    if (m->EstNonElimine() && (m->ATrait(992) || m->ATrait(993) || m->DonneCategorie() == 36)) return 1;
+  for (Mot* m : liste)
+    if (m->EstNonElimine() && (m->DonneCategorie() == 37 || m->ATrait(994))) return 2;
+  return 0;
+}
+}  // namespace
+
+void Analex::VerifieMotsAPosition(ContexteAnalyse* contexte, int position) {
+  VerifiePosition(position);
+  DesambiguiseCategoriesVoisines(contexte, position);
+  DepartageLecturesJumelles(position);
+  // The list may grow while a reading is checked: walk it by index, from a
+  // copy of the readings as they stood.
+  const ListeMots lectures = LecturesParDebut(position);
+  for (Mot* r : lectures) {
+    if (r->EstDrapeau1() || (r->DonneEtat() != 0 && r->DonneEtat() != 3)) continue;
+    if (!VerifieLecture(contexte, r)) return;
+  }
+  if (const std::uint8_t bits = DrapeauxDePhrase(LecturesParDebut(position)))
+    if (std::uint8_t* drapeaux = analyseur_ ? analyseur_->DonneDrapeauxLexicaux(contexte) : nullptr) *drapeaux |= bits;
+  if (!AppliqueReglesAvantDeuxiemePasse(position)) return;
+  DesambiguiseMotsDeuxiemePasse(contexte, position);
+  AppliqueReglesApresDeuxiemePasse(contexte, position);
+  DesambiguiseMotsPremierePasse(contexte, position);
+}
+
+bool Analex::VerifieLecture(ContexteAnalyse* contexte, Mot*& r) {
+  AjusteLectureDouteuse(r);
+  if (EcarteVariantesDeDeterminant(r)) return true;
+  RetablitNomApresPreposition(r);
+  // «app»: fixed word 7 before a number, 752 elsewhere.
+  if (r->EstMotFixe(752)) {
+    const NoMotFixe aEcarter = TrouveMotSuivant(r, EstCategNumeralCardinalOuNombre69, false, true) ? 752 : 7;
+    ElimineLecture(r, [aEcarter](Mot* m) { return m->EstMotFixe(aEcarter); }, false, false, false, false, true);
+  }
+  return VerifieDetectionsLecture(contexte, r);
+}
+
+namespace {
+// Of two twin readings, the one to set aside: a respelling against a
+// dictionary reading, then the one alone with lexical trait 69, then the
+// lower percentage (the first one on a tie).
+Mot* ChoisitLectureJumelleAEcarter(Mot* a, Mot* b) {
+  auto sure = [](const Mot* m) { return m->DonneOrigine() == 0 || m->DonneOrigine() == 2; };
+  auto refaite = [](const Mot* m) { return m->DonneOrigine() == 3 || m->DonneOrigine() == 6; };
+  if (sure(a) && refaite(b)) return b;
+  if (refaite(a) && sure(b)) return a;
+  if (a->ATraitLexical69() != b->ATraitLexical69()) return a->ATraitLexical69() ? a : b;
+  return b->DonnePourcentage() < a->DonnePourcentage() ? b : a;
+}
+}  // namespace
+
+void Analex::DepartageLecturesJumelles(int position) {
+  const ListeMots& liste = LecturesParDebut(position);
+  for (const typCateg categorie : {typCateg{205}, typCateg{208}, typCateg{151}}) {
+    Mot* a = TrouveDansListe([categorie](Mot* m) { return m->DonneCategorie() == categorie; }, liste, false, true);
+    if (!a) continue;
+    Mot* b = TrouveAutreLecture(a, [a, categorie](Mot* m) {
+      return m->DonneNoMot() == a->DonneNoMot() && m->DonneCategorie() == categorie &&
+             (categorie != 151 || (m->DonneTemps() == a->DonneTemps() && m->DonneModes() == a->DonneModes() &&
+                                   m->DonnePersonnes() == a->DonnePersonnes() && m->DonneNombre() == a->DonneNombre()));
+    }, false, false);
+    if (b) ClasseDifferenceAccents(ChoisitLectureJumelleAEcarter(a, b), 2);
+  }
+}

@@ -1,0 +1,206 @@
+// Reading elimination with its safety net, and the per-position checks on
+// hand-laid lattices and on the built dictionary.
+#include "analex_test_commun.h"
+#include "mots/fabrique_mots_test.h"
+
+namespace {
+
+bool Categorie45(Mot* m) { return m->DonneCategorie() == 45; }
+bool Toujours(Mot*) { return true; }
+
+struct Elimination : ::testing::Test {
+  // m0 | m1: nom (45), adj (51), long (45, over m1 m2) | m2
+  Elimination() : t(3) {
+    t.Ajoute(0, 1, 0, 0, 128, 53);
+    longue = t.Ajoute(1, 3, 0, 0, 128, 45);
+    adj = t.Ajoute(1, 2, 0, 0, 128, 51);
+    nom = t.Ajoute(1, 2, 0, 0, 128, 45);
+    t.Ajoute(2, 3, 0, 0, 128, 151);
+    t.analex.MetsEtat(8);
+  }
+  TreillisManuel t;
+  Mot *longue, *adj, *nom;
+};
+
+TEST_F(Elimination, LesLecturesDuTypeSontEcarteesSansLaisserLaPositionVide) {
+  t.analex.ElimineLecture(nom, Categorie45, false, false, false, false, true);
+  EXPECT_EQ(nom->DonneEtat(), 2);
+  EXPECT_EQ(adj->DonneEtat(), 0);
+  EXPECT_EQ(longue->DonneEtat(), 0);  // longer: untouched
+  // Douteux, inverse: what fails the test becomes doubtful.
+  nom->MetsEtat(0);
+  t.analex.ElimineLecture(nom, Categorie45, false, true, true, false, true);
+  EXPECT_EQ(adj->DonneEtat(), 3);
+  EXPECT_EQ(nom->DonneEtat(), 0);
+  // auDelà reaches the longer reading.
+  adj->MetsEtat(0);
+  t.analex.ElimineLecture(nom, Categorie45, false, false, false, true, true);
+  EXPECT_EQ(longue->DonneEtat(), 2);
+  EXPECT_EQ(nom->DonneEtat(), 2);
+  EXPECT_EQ(adj->DonneEtat(), 0);
+}
+
+TEST_F(Elimination, FiletDeSecurite) {
+  // Everything of the position taken out and nothing covers it: put back.
+  t.analex.ElimineLecture(nom, Toujours, false, false, false, true, true);
+  EXPECT_EQ(nom->DonneEtat(), 0);
+  EXPECT_EQ(adj->DonneEtat(), 0);
+  EXPECT_EQ(longue->DonneEtat(), 0);
+  // A reading set aside by another pass comes back when the test would take
+  // it out, and stays aside when the test keeps it.
+  adj->MetsEtat(2);
+  longue->MetsEtat(1);
+  t.analex.ElimineLecture(nom, Categorie45, false, false, false, false, true);
+  EXPECT_EQ(nom->DonneEtat(), 0);
+  EXPECT_EQ(adj->DonneEtat(), 2);
+  t.analex.ElimineLecture(nom, Toujours, false, false, false, false, true);
+  EXPECT_EQ(nom->DonneEtat(), 0);
+  EXPECT_EQ(adj->DonneEtat(), 0);
+}
+
+TEST_F(Elimination, UneLectureLongueVenueDeGaucheCouvreLaPosition) {
+  // m0-m2 covers m1's end from the left: m1 may be left without a reading.
+  t.Ajoute(0, 2, 0, 0, 128, 45);
+  longue->MetsEtat(1);
+  t.analex.ElimineLecture(nom, Toujours, false, false, false, false, true);
+  EXPECT_EQ(nom->DonneEtat(), 2);
+  EXPECT_EQ(adj->DonneEtat(), 2);
+}
+
+TEST_F(Elimination, SeulePrendLaReferenceSeule) {
+  // The reference alone gets state 1, and comes back when nothing stays.
+  t.analex.ElimineLecture(nom, Toujours, true, false, false, false, false);
+  EXPECT_EQ(nom->DonneEtat(), 1);
+  EXPECT_EQ(adj->DonneEtat(), 0);
+  adj->MetsEtat(1);
+  longue->MetsEtat(1);
+  nom->MetsEtat(0);
+  t.analex.ElimineLecture(nom, Toujours, true, false, false, false, false);
+  EXPECT_EQ(nom->DonneEtat(), 0);
+}
+
+TEST_F(Elimination, SelonMot) {
+  auto memeCategorie = [](Mot* m, Mot* r) { return m->DonneCategorie() == r->DonneCategorie(); };
+  t.analex.ElimineLectureSelonMot(nom, memeCategorie, false, true, true, false);
+  EXPECT_EQ(adj->DonneEtat(), 3);
+  EXPECT_EQ(nom->DonneEtat(), 0);
+  // Only active readings are taken out; when all are, every one set aside
+  // that the test would take comes back.
+  t.analex.ElimineLectureSelonMot(nom, [](Mot*, Mot*) { return true; }, false, false, false, true);
+  EXPECT_EQ(nom->DonneEtat(), 0);
+  EXPECT_EQ(adj->DonneEtat(), 0);
+  EXPECT_EQ(longue->DonneEtat(), 0);
+}
+
+TEST(VerifieMotsAPosition, HorsDesTablesLeveLErreurDIndex) {
+  TreillisManuel t(2);
+  t.analex.MetsEtat(8);
+  EXPECT_ANY_THROW(t.analex.VerifieMotsAPosition(nullptr, 5));
+}
+
+TEST(VerifieMotsAPosition, DeterminantIsoleEcarteQuandUneAutreLectureReste) {
+  TreillisManuel t(1);
+  Mot* det = t.Ajoute(0, 1, 0, 0, 128, 53);
+  det->MetsDrapeauMorpho2(true);
+  Mot* nom = t.Ajoute(0, 1, 0, 0, 128, 45);
+  t.analex.MetsEtat(8);
+  t.analex.VerifieMotsAPosition(nullptr, 0);
+  EXPECT_EQ(det->DonneEtat(), 2);
+  EXPECT_EQ(nom->DonneEtat(), 0);
+  // Without another reading at its start the rule does not apply.
+  TreillisManuel u(1);
+  Mot* seul = u.Ajoute(0, 1, 0, 0, 128, 53);
+  seul->MetsDrapeauMorpho2(true);
+  u.analex.MetsEtat(8);
+  u.analex.VerifieMotsAPosition(nullptr, 0);
+  EXPECT_EQ(seul->DonneEtat(), 0);
+}
+
+// Rule I-1: an exact reading of a personal-dictionary word without an exact
+// rival makes the other readings of its span doubtful and carries trait 77.
+TEST(ReglesAvantDeuxiemePasse, LectureExacteSansRival) {
+  essai::Phrase p({"trucmuche", "dort"});
+  Mot* perso = p.Ajoute("trucmuche", 45, 0, 1);
+  perso->DonneLexie()->MetsDrapeau(5, true);
+  Mot* correction = p.Ajoute("truchement", 45, 0, 1);
+  correction->MetsAttributOctet(3);
+  Mot* longue = p.Ajoute("trucmuche dort", 35, 0, 2);
+  p.analex.VerifieMotsAPosition(nullptr, 0);
+  EXPECT_TRUE(perso->ATraitLexical77());
+  EXPECT_EQ(perso->DonneEtat(), 0);
+  EXPECT_EQ(correction->DonneEtat(), 3);
+  EXPECT_EQ(longue->DonneEtat(), 0);  // beyond the span
+}
+
+TEST(ReglesAvantDeuxiemePasse, LectureExacteAvecRival) {
+  // Another exact personal reading over the same span, or over a chain of
+  // readings covering it: no anchor.
+  for (bool chaine : {false, true}) {
+    essai::Phrase p({"bidule", "truc", "dort"});
+    Mot* perso = p.Ajoute("bidule truc", 45, 0, 2);
+    perso->DonneLexie()->MetsDrapeau(5, true);
+    Mot* rival = p.Ajoute(chaine ? "bidule" : "bidule-truc", 51, 0, chaine ? 1 : 2);
+    rival->DonneLexie()->MetsDrapeau(5, true);
+    if (chaine) p.Ajoute("truc", 45, 1, 2)->DonneLexie()->MetsDrapeau(5, true);
+    p.analex.VerifieMotsAPosition(nullptr, 0);
+    EXPECT_FALSE(perso->ATraitLexical77()) << chaine;
+    // The first link of the chain has no rival over its own span.
+    EXPECT_EQ(rival->ATraitLexical77(), chaine);
+    EXPECT_EQ(rival->DonneEtat(), 0) << chaine;
+  }
+}
+
+// Twin readings (same word and category): a respelling gives way to the
+// dictionary reading whatever its weight; else the lower weight goes.
+TEST(DepartageLecturesJumelles, PerdanteEcartee) {
+  struct Cas {
+    int origineA, origineB, pourcentageA, pourcentageB;
+    bool perdA;
+  };
+  for (const Cas& c : {Cas{0, 3, 60, 128, false}, Cas{6, 2, 128, 60, true}, Cas{0, 0, 100, 90, false},
+                       Cas{0, 0, 90, 100, true}, Cas{0, 0, 90, 90, true}}) {
+    essai::Phrase p({"fini"});
+    Mot* autre = p.Ajoute("fini", 205, 0, 1, {}, 2000);
+    Mot* b = p.Ajoute("fini", 205, 0, 1);
+    Mot* a = p.Ajoute("fini", 205, 0, 1);  // filed last: first of the list
+    a->MetsOrigine(c.origineA);
+    b->MetsOrigine(c.origineB);
+    a->MetsPourcentage(static_cast<std::uint8_t>(c.pourcentageA));
+    b->MetsPourcentage(static_cast<std::uint8_t>(c.pourcentageB));
+    p.analex.DepartageLecturesJumelles(0);
+    EXPECT_EQ(a->DonneEtat(), c.perdA ? 2 : 0) << c.origineA << c.origineB << c.pourcentageA;
+    EXPECT_EQ(b->DonneEtat(), c.perdA ? 0 : 2) << c.origineA << c.origineB << c.pourcentageA;
+    EXPECT_EQ(autre->DonneEtat(), 0);  // another word
+  }
+}
+
+// Rule C: a noun variant needs its determiner on the left.
+TEST(EcarteVariantesDeDeterminant, SelonLeDeterminant) {
+  {
+    essai::Phrase p({"gens"});
+    Mot* nom = p.Ajoute("gens", 45, 0, 1, {3964});
+    Mot* adj = p.Ajoute("gens", 51, 0, 1);
+    EXPECT_TRUE(p.analex.EcarteVariantesDeDeterminant(nom));
+    EXPECT_EQ(nom->DonneEtat(), 1);  // no determiner at all: the reading alone goes
+    EXPECT_EQ(adj->DonneEtat(), 0);
+  }
+  {
+    essai::Phrase p({"les", "gens"});
+    p.Ajoute("les", 53, 0, 1, {1066});
+    Mot* nom = p.Ajoute("gens", 45, 1, 2, {3964});
+    p.Ajoute("gens", 51, 1, 2);
+    EXPECT_FALSE(p.analex.EcarteVariantesDeDeterminant(nom));
+    EXPECT_EQ(nom->DonneEtat(), 0);
+  }
+  {
+    essai::Phrase p({"ces", "gens"});
+    p.Ajoute("ces", 53, 0, 1);  // without trait 1066
+    Mot* nom = p.Ajoute("gens", 45, 1, 2, {3964});
+    Mot* adj = p.Ajoute("gens", 51, 1, 2);
+    EXPECT_TRUE(p.analex.EcarteVariantesDeDeterminant(nom));
+    EXPECT_EQ(nom->DonneEtat(), 2);
+    EXPECT_EQ(adj->DonneEtat(), 0);
+  }
+}
+
+}  // namespace
