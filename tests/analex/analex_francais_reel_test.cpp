@@ -238,9 +238,11 @@ TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
 
   const char* juste = "Le chat dort sur le canapé de la maison, aujourd'hui.";
   const Texte j = Lis(juste);
-  // Word-sequence proposals («sûr» for the adjective «sur») are the parser's to refuse.
+  // Word-sequence proposals («sûr» for the adjective «sur») and the other
+  // forms a confused conjugation may stand for (origin 1: «dors» for «dort»)
+  // are the parser's to refuse.
   for (const Lu& x : j.lectures)
-    if (x.regle < 0) {
+    if (x.regle < 0 && x.origine != 1) {
       EXPECT_TRUE(x.detections.empty()) << x.forme << "\n" << Decrit(j.lectures);
     }
 

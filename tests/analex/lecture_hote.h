@@ -17,6 +17,7 @@ struct Lu {
   std::string forme, lemme, flexions;
   std::vector<std::string> detections;
   int regle = -1;  // the word-sequence rule that proposed it
+  int origine = 0;
   int etat = 0, pourcentage = 128;
 };
 
@@ -67,6 +68,7 @@ inline Texte Lis(const std::string& texte) {
       Lu u{l["debut"], l["fin"], l["categorie"], l["forme"], l["lemme"], l["flexions"], {}};
       for (const auto& d : l["detections"]) u.detections.push_back(d.at("nom"));
       u.regle = l.value("regle", -1);
+      u.origine = l.value("origine", 0);
       u.etat = l.value("etat", 0);
       u.pourcentage = l.value("pourcentage", 128);
       t.lectures.push_back(u);
