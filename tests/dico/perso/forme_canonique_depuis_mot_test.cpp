@@ -1,46 +1,24 @@
 // A personal word made from a word of an analysis (its word information):
-// a verb takes the infinitive of its model, another word its gender; a
-// record of another language only gives its text.
+// a verb takes the infinitive and the model its form names, another word
+// its gender; without French word information only the text counts.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "analyse/analyseur.h"
 #include "analyse/info_mot_fr.h"
 #include "analyse/res_analyse_fr.h"
-#include "analyse/tables_analyse.h"
-#include "commun/chemins_test.h"
-#include "detections/gestion_fonctions_fr.h"
+#include "commun/analyse_donnees_test.h"
 #include "dico/modeles_conjugaison.h"
 #include "dico/perso/declarations_dico_perso_fr.h"
 #include "dico/perso/forme_canonique_perso_fr.h"
-#include "dico/recherche_dico_grimoire_francais.h"
-#include "verbule/contexte_perso.h"
-#include "verbule/emplacement_fichiers.h"
 #include "verbule/phrase.h"
 
 namespace {
 
-class FormeDepuisMotTest : public ::testing::Test {
+class FormeDepuisMotTest : public AnalyseDonneesTest {
  protected:
-  static void SetUpTestSuite() {
-    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(kDonneesConstruites));
-    contexte_ = new ContextePerso();
-    contexte_->DonnePrefsLing().MetsTempsIllimite(true);
-    contexte_->InstalleRechercheDico(
-        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(
-               *contexte_, kdt::UniChemin((std::filesystem::path(kDonneesConstruites) / "Dicos").string())));
-    InitialiseTablesAnalyse();
-    InitialiseDetections();
-  }
-  static void TearDownTestSuite() {
-    delete contexte_;
-    contexte_ = nullptr;
-    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
-  }
-
   // The word information of word `i` of the retained analysis of `texte`.
   std::unique_ptr<InfoMotFR> Info(const char* texte, std::size_t i) {
     Analyseur analyseur(*contexte_);
@@ -58,11 +36,7 @@ class FormeDepuisMotTest : public ::testing::Test {
     analyseur.TermineSegment();
     return info;
   }
-
-  static ContextePerso* contexte_;
 };
-
-ContextePerso* FormeDepuisMotTest::contexte_ = nullptr;
 
 std::string Formes(const rdico::InfoFormeCanoniqueDicoPersoFR& f) {
   std::string s;
@@ -71,7 +45,7 @@ std::string Formes(const rdico::InfoFormeCanoniqueDicoPersoFR& f) {
 }
 
 TEST_F(FormeDepuisMotTest, VerbeEtNom) {
-  // «googlait», a presumed verb of model «aimer», becomes «googler».
+  // «googlait», a presumed verb, becomes «googler» of model «aimer».
   auto verbe = Info("Il googlait hier.", 1);
   ASSERT_NE(verbe, nullptr);
   ASSERT_EQ(verbe->DonneCategGrossiere(), kCategGrossiereVerbe);
@@ -79,6 +53,7 @@ TEST_F(FormeDepuisMotTest, VerbeEtNom) {
   v.InitAvecInfoMot(verbe.get(), kdt::ChaineN("googlait"), kCategPersoVerbe, nullptr);
   EXPECT_EQ(v.Forme().PreteUTF8(), "googler");
   EXPECT_TRUE(v.EstVerbe());
+  EXPECT_EQ(NoModeleConjugaison(v), 3u);
   EXPECT_NE(Formes(v).find("googlons"), std::string::npos) << Formes(v);
   int alerte = 0;
   EXPECT_TRUE(v.EstUneConfigLegale(&alerte));
