@@ -374,10 +374,6 @@ bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre*, SArbre*) {
 
 
 
-bool ContexteAnalyse::VerifieAdverbeIncident(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeIncident);
-  return true;
-}
 
 bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstIndefiniAvecAgent);
@@ -389,10 +385,6 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieComplementAdverbial(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementAdverbial);
-  return true;
-}
 
 bool ContexteAnalyse::VerifieConstructionComplement(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConstructionComplement);
@@ -500,10 +492,6 @@ bool EstLaSansMorpho4(SArbre*) {
   return false;
 }
 
-bool EstAdverbeIncidentEnTete(SArbre*) {
-  VERBULE_A_ECRIRE(EstAdverbeIncidentEnTete);
-  return false;
-}
 
 int DonneProprieteVerbale(Mot*) {
   VERBULE_A_ECRIRE(DonneProprieteVerbale);

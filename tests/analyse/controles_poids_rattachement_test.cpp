@@ -136,4 +136,27 @@ TEST_F(ControlesPoids, ComplementDeTemps) {
                                            verbe, true));
 }
 
+TEST_F(ControlesPoids, AdverbeIncidentDeProposition) {
+  // A clause with an incidental element of relation 21: «soit» keeps 55 %, a
+  // preposition is admitted unchanged, an adverb without a left 162 is
+  // refused, and a clause without one is refused.
+  const struct {
+    Lu incident;
+    bool admis;
+    std::uint8_t poids;
+  } cas[] = {
+      {{.categorie = 175, .position = 1}, true, 70},
+      {{.categorie = 4, .position = 1}, true, 128},
+      {{.categorie = 35, .position = 1}, false, 128},
+  };
+  for (const auto& k : cas) {
+    c_.ReinitialiseEtat();
+    SArbre* r = Noeud(k.incident, k.incident.categorie);
+    SArbre* proposition = Noeud({.categorie = 45, .position = 3}, 500, {Gauche(r, 21)});
+    EXPECT_EQ(c_.VerifieAdverbeIncident(proposition), k.admis) << k.incident.categorie;
+    EXPECT_EQ(c_.poids, k.poids) << k.incident.categorie;
+  }
+  EXPECT_FALSE(c_.VerifieAdverbeIncident(Noeud({.categorie = 45, .position = 5}, 500)));
+}
+
 }  // namespace
