@@ -85,6 +85,9 @@ TEST_F(DesambiguisationReelle, PremierePasse) {
       // «plus» before «de» and a noun: the noun «plus» and «plaire» weigh less.
       {"Il y a plus de gens.", 3, 45, "plus", 0, 54, "«plus de»"},
       {"Il y a plus de gens.", 3, 151, "plaire", 0, 91, "«plus de»"},
+      // «goutte» after a determiner is no verb.
+      {"Une goutte de pluie tombe.", 1, 151, "goutter", 2, -1, "«goutte»"},
+      {"Une goutte de pluie tombe.", 1, 45, "goutte", 0, -1, "«goutte»"},
       // «moi» not after an imperative is no conjunctive pronoun.
       {"Il parle de moi.", 3, 108, "moi", 2, -1, "«moi»"},
   });
