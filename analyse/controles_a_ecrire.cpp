@@ -142,15 +142,7 @@ bool ContexteAnalyse::VerifieTeteDeterminable(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseComplementVerbalLoin(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementVerbalLoin);
-  return true;
-}
 
-bool ContexteAnalyse::VerifieIntroducteurDeVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieIntroducteurDeVerbe);
-  return true;
-}
 
 bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomRefuse);
@@ -379,20 +371,8 @@ bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseProposition375(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseProposition375);
-  return true;
-}
 
-bool ContexteAnalyse::PenaliseComplement338(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement338);
-  return true;
-}
 
-bool ContexteAnalyse::PenaliseComplementCooc(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementCooc);
-  return true;
-}
 
 bool ContexteAnalyse::VerifieAdverbeIncident(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeIncident);
@@ -583,10 +563,6 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool, bool) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseAdverbeApresVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeApresVerbe);
-  return true;
-}
 
 bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
@@ -598,10 +574,6 @@ bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseAdverbeComparatif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeComparatif);
-  return true;
-}
 
 bool ContexteAnalyse::VerifieAdverbeDeDegre(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDeDegre);
@@ -826,9 +798,6 @@ bool SArbre::EstDeterminantFormule() {
   return false;
 }
 
-void ContexteAnalyse::PenalisePonctuationFinale(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePonctuationFinale);
-}
 
 bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhrasePrincipale);
