@@ -127,10 +127,6 @@ bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstComplementIntroduitRefuse(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementIntroduitRefuse);
-  return false;
-}
 
 bool ContexteAnalyse::EstComplementNuSansRegime(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNuSansRegime);
@@ -299,10 +295,6 @@ bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
   return false;
 }
 
-bool SArbre::AEpitheteDePlusOuSansPetit() {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteDePlusOuSansPetit);
-  return false;
-}
 
 Mot* SArbre::TrouveMotPrecedentAvec(bool (*)(Mot* m, SArbre* n), SArbre*) {
   VERBULE_A_ECRIRE(SArbre::TrouveMotPrecedentAvec);
@@ -374,10 +366,6 @@ bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre*, SArbre*) {
 
 
 
-bool ContexteAnalyse::VerifieAdverbeIncident(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeIncident);
-  return true;
-}
 
 bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstIndefiniAvecAgent);
@@ -389,10 +377,6 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieComplementAdverbial(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementAdverbial);
-  return true;
-}
 
 bool ContexteAnalyse::VerifieConstructionComplement(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConstructionComplement);
@@ -445,10 +429,6 @@ bool SArbre::ANegationSoitParallele(SArbre*) {
   return false;
 }
 
-bool SArbre::EstPronomIndefiniAutre() {
-  VERBULE_A_ECRIRE(SArbre::EstPronomIndefiniAutre);
-  return false;
-}
 
 bool SArbre::NEstPasInterjectionEn() {
   VERBULE_A_ECRIRE(SArbre::NEstPasInterjectionEn);
@@ -500,10 +480,6 @@ bool EstLaSansMorpho4(SArbre*) {
   return false;
 }
 
-bool EstAdverbeIncidentEnTete(SArbre*) {
-  VERBULE_A_ECRIRE(EstAdverbeIncidentEnTete);
-  return false;
-}
 
 int DonneProprieteVerbale(Mot*) {
   VERBULE_A_ECRIRE(DonneProprieteVerbale);
@@ -748,10 +724,6 @@ bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::ChoisitCategorieAdjectifIntroduit(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieAdjectifIntroduit);
-  return true;
-}
 
 bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSigneApparie);

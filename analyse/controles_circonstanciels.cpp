@@ -1,6 +1,9 @@
 // Adverbial complements of time of the verb (relation 292 and its
-// co-occurrence form): «deux fois», «le temps», «ce mois», «il y a … que».
+// co-occurrence form): «deux fois», «le temps», «ce mois», «il y a … que»;
+// clauses with an incidental adverb (relation 21) as adverbial complements.
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -72,4 +75,48 @@ bool ContexteAnalyse::PenaliseComplementDeTemps(SArbre* temps, SArbre* verbe, bo
   }
   // (The «en» that follows an undetermined group is judged elsewhere.)
   return temps->AInfoFlexion(1664) && temps->DonneCategorie() == 45;
+}
+
+bool ContexteAnalyse::VerifieAdverbeIncident(SArbre* proposition) {
+  SArbre* r = proposition->DonneDependant(21);
+  if (r && ACategorieDeMot(r, 35) && r->DonneFin() <= proposition->DonneDebut() && r->ATraitSyntaxique(26) &&
+      ArbreEstDebutOuApresVirgule(proposition) && !proposition->ATraitSyntaxique(20))
+    return false;
+  if (proposition->DonneDependantGauche(162)) return true;
+  if (!r) return false;
+  if (r->DonneDependantGauche(162) && !r->ATraitSyntaxique(26)) return true;
+  if (ACategorieDeMot(r, 152) || ACategorieDeMot(r, 4) || ACategorieDeMot(r, 43)) return true;
+  if (ACategorieDeMot(r, 175) || EstMotDuNoeud(r, 173)) {
+    MultipliePoids(70);
+    return true;
+  }
+  return false;
+}
+
+bool EstAdverbeIncidentEnTete(SArbre* proposition) {
+  SArbre* r = proposition->DonneDependant(21);
+  SArbre* l = r ? r->DonneDependantGauche(162) : nullptr;
+  if (!l || !r->mot || !proposition->mot) return false;
+  if (proposition->DonneDebut() >= r->mot->DonneFin() &&
+      (EstMotDuNoeud(r, 387) || EstMotDuNoeud(r, 378) || ACategorieDeMot(r, 21) || ACategorieDeMot(r, 36) ||
+       (ACategorieDeMot(r, 35) && r->ATraitSyntaxique(7))))
+    return l->EstImmediatementAvant(r, false);
+  if (r->DonneDebut() < proposition->mot->DonneFin()) return false;
+  // (An independent clause is told by the caller's context; without one the
+  // category test alone answers.)
+  return proposition->DonneCategorie() == 500 && r->DonneCategorie() == 35;
+}
+
+bool ContexteAnalyse::VerifieComplementAdverbial(SArbre* verbe, SArbre* complement) {
+  // (The refusal of a counted noun that reads as an adjective after the verb
+  // waits for its adjective test.)
+  if (!complement->EstEnonceIndependant(this)) {
+    if (complement->ATraitSyntaxique(26) || !VerifieAdverbeIncident(complement)) return false;
+    if (complement->DonneCategorie() == 259 || complement->DonneCategorie() == 422) MultipliePoids(96);
+  }
+  if (complement->DonneCategorie() == 290 && !complement->TermineLaPhrase(this)) MultipliePoids(96);
+  if (EstAdverbeIncidentEnTete(complement) ||
+      (verbe->DonneTraitsVerbaux() == 16 && complement->DonneCategorie() != 505))
+    MultipliePoids(108);
+  return true;
 }

@@ -199,10 +199,6 @@ bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstIntroducteurDeLieuOuButAdmis(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstIntroducteurDeLieuOuButAdmis);
-  return true;
-}
 
 
 
@@ -256,10 +252,6 @@ bool SArbre::EstGerondifExclu() {
   return false;
 }
 
-bool SArbre::EstIntroducteurDeDate(bool, SArbre*, ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(SArbre::EstIntroducteurDeDate);
-  return false;
-}
 
 bool SArbre::EstNomNonDetermineDate() {
   VERBULE_A_ECRIRE(SArbre::EstNomNonDetermineDate);
@@ -271,10 +263,6 @@ bool SArbre::EstNombreApresContrePourPar() {
   return false;
 }
 
-bool SArbre::EstSansIncidentOuAvecConjonction() {
-  VERBULE_A_ECRIRE(SArbre::EstSansIncidentOuAvecConjonction);
-  return true;
-}
 
 bool SArbre::RefuseIntroducteurDePronomIndefini(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseIntroducteurDePronomIndefini);
