@@ -152,7 +152,7 @@ bool EstCoordinationAvecSujetLibre(SArbre* noeud);
 // of one placed before its verb.
 bool PenaliseTeteAmbigue(ContexteAnalyse* contexte, SArbre* participiale, SArbre* tete);
 bool PenaliseVerbeAvecPronomLe(ContexteAnalyse* contexte, SArbre* participiale, SArbre* tete);
-// Not written yet (unchanged): the weights of a juxtaposed element.
+// The weights of a juxtaposed element (controles_adverbes_poids.cpp).
 void PenaliseGroupeAdverbial(ContexteAnalyse* contexte, SArbre* tete, SArbre* element);
 
 // The weights and refusals of a noun of trait 2532 (its byte value, «temps»

@@ -84,7 +84,6 @@ bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {
   return true;
 }
 
-void PenaliseGroupeAdverbial(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(PenaliseGroupeAdverbial); }
 
 bool VerifieSujetRepris(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieSujetRepris);
