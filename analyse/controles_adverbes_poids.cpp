@@ -7,6 +7,7 @@
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -76,4 +77,41 @@ void PenaliseGroupeAdverbial(ContexteAnalyse* c, SArbre* tete, SArbre* element) 
     c->MultipliePoids(108);
   // (The weight of a sentence-initial adverb waits for its word test.)
   if (tete->DonneCategorie() == 502) c->MultipliePoids(96);
+}
+
+bool ContexteAnalyse::VerifieAdjectifOuAdverbeDePronom(SArbre* tete, SArbre* modifieur) {
+  const std::uint16_t h = tete->DonneCategorie();
+  if (h == 69 || h == 71) {
+    if (!modifieur->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(184); })) DivisePoidsParDeux();
+    return true;
+  }
+  if (ACategorieDeMot(tete, 124) || h == 493 || h == 455) {
+    DivisePoidsParQuatre();
+    return true;
+  }
+  return !(ACategorieDeMot(tete, 129) && !tete->ATrait(377) && (!tete->ATrait(378) || tete->FinitAvecSonMot(false)));
+}
+
+bool ContexteAnalyse::VerifieConjonctionApresVerbe(SArbre* verbe, SArbre* conjonction) {
+  // (The checks of a coordinated verb, whose shared-subject test is not
+  // written yet, are left out.)
+  if (CommenceLaPhrase(conjonction) &&
+      verbe->ChercheDansDescendantsDroite([](SArbre* n) { return n->DonneCategorie() == 341; }, false))
+    MultipliePoids(51);
+  if (EstMotDuNoeud(conjonction, 480) && EstMotDuNoeud(verbe, 1671) && verbe->DonneTraitsVerbaux() == 1 &&
+      verbe->DonneTempsCompose() == 1 && verbe->DonnePersonne() == 4 && verbe->DonneNombreLex() == 1) {
+    SArbre* il = verbe->DonneDependantGauche(295);
+    SArbre* attribut = verbe->DonneDependantDroite(50);
+    if (EstMotDuNoeud(il, 1408) && il->DonneNombreLex() == 1 && il->DonneGenreLex() == 1 &&
+        verbe->TrouveDependantGaucheSelonEtIndicateur([](SArbre* n) { return ACategorieDeMot(n, 150); }, nullptr,
+                                                      false) &&
+        attribut && attribut->DonneCategorie() == 510 && attribut->DonneDependantGauche(122))
+      DivisePoidsParDeux();
+  }
+  if (!EstMotDuNoeud(conjonction, 481)) return true;
+  for (std::uint16_t r : {142, 147, 152}) {
+    SArbre* d = verbe->DonneDependant(r);
+    if (d && !d->EstSansMarquesAppariees() && d->ATraitSyntaxique(26)) return false;
+  }
+  return true;
 }

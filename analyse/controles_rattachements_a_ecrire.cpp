@@ -284,10 +284,6 @@ bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieConjonctionApresVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConjonctionApresVerbe);
-  return true;
-}
 
 bool ContexteAnalyse::VerifiePresAvecGroupeQuantifie(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePresAvecGroupeQuantifie);
@@ -477,10 +473,6 @@ bool ContexteAnalyse::VerifieActionImmediate(SArbre*, SArbre*, SArbre*, bool, bo
   return true;
 }
 
-bool ContexteAnalyse::VerifieAdjectifOuAdverbeDePronom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifieAdjectifOuAdverbeDePronom);
-  return true;
-}
 
 bool ContexteAnalyse::RefuseParticipiale(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseParticipiale);
