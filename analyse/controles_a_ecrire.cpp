@@ -344,10 +344,6 @@ bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::RefuseComplement500(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement500);
-  return false;
-}
 
 bool ContexteAnalyse::VerifieAdverbeNonOuSi(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeNonOuSi);

@@ -1,17 +1,21 @@
 // Weights of adverbs and adverbial complements of the verb: an adverb after
 // «avoir»/«faire» or before an attribute, a comparative adverb, a complement
 // of category 338 or 375, a cooc-made complement of the verb, an incidental
-// element of relation 56.
+// element of relation 56; the refusals of negated complements (500), of
+// sentence-initial conjunctions of a clause (254) and of locution introducers.
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
 #include "analyse/controles_complements.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
 
 bool ContexteAnalyse::PenaliseAdverbeApresVerbe(SArbre* verbe, SArbre* adverbe) {
   if (adverbe->EstSansDependantPropre(false) &&
@@ -114,4 +118,38 @@ bool ContexteAnalyse::VerifieConjonctionApresVerbe(SArbre* verbe, SArbre* conjon
     if (d && !d->EstSansMarquesAppariees() && d->ATraitSyntaxique(26)) return false;
   }
   return true;
+}
+
+bool ContexteAnalyse::RefuseComplement500(SArbre* verbe, SArbre* complement) {
+  if (marquesCoocs[0] & 0x40) return true;
+  SArbre* r21 = complement->DonneDependant(21);
+  if (CommenceLaPhrase(complement) && ACategorieDeMot(r21, 175)) return true;
+  if (!VerifiePaireCommune(this, verbe, complement, true)) return true;
+  return complement->mot && complement->mot->EstOrigineEntre1Et5(false) &&
+         complement->AAutreLectureMemeEtendue(
+             [](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }, nullptr);
+}
+
+bool RefuseIntroducteurDeLocution(ContexteAnalyse* c, SArbre* groupe, SArbre* introducteur) {
+  if (introducteur->DonneCategorie() == 35)
+    return !(EstMotDuNoeud(introducteur, 287) && introducteur->EstSansDependantPropre(false) &&
+             introducteur->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(184); }) &&
+             !introducteur->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(170); }) && groupe->TermineLaPhrase(c));
+  return !(introducteur->ATrait(1061) && !introducteur->ATrait(1247) && groupe->EstSansMarquesAppariees() &&
+           (!EstCategorieDansGroupe(groupe->DonneCategorie(), 582) || introducteur->DonneCategorie() != 154) &&
+           !ArbreEstPronomIndefiniTrait1445(groupe));
+}
+
+bool RefuseConjonctionDeProposition(ContexteAnalyse* c, SArbre* proposition, SArbre* conjonction) {
+  if (!CommenceLaPhrase(conjonction) || !proposition->TermineLaPhrase(c)) return true;
+  if (conjonction->DonneCategorie() != 695) {
+    if (proposition->DonneCategorie() == 151 && !EstEnFinDePhrase(proposition, c) &&
+        proposition->DonneEtatPositionFin() != 41)
+      return true;
+    if (proposition->DonneDependantGauche(317) || EstMotDuNoeud(proposition, 1233) ||
+        ArbreEstPronomIndefiniTrait1445(proposition) ||
+        conjonction->EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine())
+      return true;
+  }
+  return !ACategorieDeMot(proposition, 71) || !ACategorieDeMot(conjonction->DonneNoyauDroit(), 71);
 }

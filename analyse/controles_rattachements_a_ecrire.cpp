@@ -269,10 +269,6 @@ bool SArbre::RefuseIntroducteurDePronomIndefini(SArbre*) {
   return false;
 }
 
-bool RefuseIntroducteurDeLocution(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(RefuseIntroducteurDeLocution);
-  return false;
-}
 
 bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, bool*, bool*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePropositionCoordonnee);
