@@ -358,6 +358,11 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   int nbComplets_ = 0;
   int nbIncomplets_ = 0;
   Liste<SArbre> arbresEcartes_;
+  // The trees of candidats_, arbresEcartes_ and noeudsConstruits_, for the
+  // search of an equal tree.
+  IndexArbres indexCandidats_;
+  IndexArbres indexEcartes_;
+  IndexArbres indexConstruits_;
   AnalyseCandidate* meilleur_ = nullptr;
   Liste<SArbre>* collecteRattachement_ = nullptr;
   std::uint32_t modeRattachement_ = 0;

@@ -127,10 +127,6 @@ bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstComplementIntroduitRefuse(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementIntroduitRefuse);
-  return false;
-}
 
 bool ContexteAnalyse::EstComplementNuSansRegime(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNuSansRegime);
@@ -142,15 +138,7 @@ bool ContexteAnalyse::VerifieTeteDeterminable(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseComplementVerbalLoin(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementVerbalLoin);
-  return true;
-}
 
-bool ContexteAnalyse::VerifieIntroducteurDeVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieIntroducteurDeVerbe);
-  return true;
-}
 
 bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomRefuse);
@@ -307,10 +295,6 @@ bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
   return false;
 }
 
-bool SArbre::AEpitheteDePlusOuSansPetit() {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteDePlusOuSansPetit);
-  return false;
-}
 
 Mot* SArbre::TrouveMotPrecedentAvec(bool (*)(Mot* m, SArbre* n), SArbre*) {
   VERBULE_A_ECRIRE(SArbre::TrouveMotPrecedentAvec);
@@ -379,25 +363,9 @@ bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseProposition375(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseProposition375);
-  return true;
-}
 
-bool ContexteAnalyse::PenaliseComplement338(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement338);
-  return true;
-}
 
-bool ContexteAnalyse::PenaliseComplementCooc(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementCooc);
-  return true;
-}
 
-bool ContexteAnalyse::VerifieAdverbeIncident(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeIncident);
-  return true;
-}
 
 bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstIndefiniAvecAgent);
@@ -409,10 +377,6 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieComplementAdverbial(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementAdverbial);
-  return true;
-}
 
 bool ContexteAnalyse::VerifieConstructionComplement(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConstructionComplement);
@@ -465,10 +429,6 @@ bool SArbre::ANegationSoitParallele(SArbre*) {
   return false;
 }
 
-bool SArbre::EstPronomIndefiniAutre() {
-  VERBULE_A_ECRIRE(SArbre::EstPronomIndefiniAutre);
-  return false;
-}
 
 bool SArbre::NEstPasInterjectionEn() {
   VERBULE_A_ECRIRE(SArbre::NEstPasInterjectionEn);
@@ -520,10 +480,6 @@ bool EstLaSansMorpho4(SArbre*) {
   return false;
 }
 
-bool EstAdverbeIncidentEnTete(SArbre*) {
-  VERBULE_A_ECRIRE(EstAdverbeIncidentEnTete);
-  return false;
-}
 
 int DonneProprieteVerbale(Mot*) {
   VERBULE_A_ECRIRE(DonneProprieteVerbale);
@@ -583,10 +539,6 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool, bool) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseAdverbeApresVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeApresVerbe);
-  return true;
-}
 
 bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
@@ -598,10 +550,6 @@ bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseAdverbeComparatif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeComparatif);
-  return true;
-}
 
 bool ContexteAnalyse::VerifieAdverbeDeDegre(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDeDegre);
@@ -776,10 +724,6 @@ bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::ChoisitCategorieAdjectifIntroduit(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieAdjectifIntroduit);
-  return true;
-}
 
 bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSigneApparie);
@@ -826,9 +770,6 @@ bool SArbre::EstDeterminantFormule() {
   return false;
 }
 
-void ContexteAnalyse::PenalisePonctuationFinale(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePonctuationFinale);
-}
 
 bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhrasePrincipale);

@@ -36,10 +36,6 @@ bool ContexteAnalyse::EstNombreAvecVirgules(SArbre*) {
   return false;
 }
 
-char ContexteAnalyse::PenaliseVirguleFinale(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseVirguleFinale);
-  return 1;
-}
 
 bool RefuseVirguleApresGroupe(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(RefuseVirguleApresGroupe);
@@ -203,20 +199,8 @@ bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstIntroducteurDeLieuOuButAdmis(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstIntroducteurDeLieuOuButAdmis);
-  return true;
-}
 
-bool ContexteAnalyse::PenaliseCentOuMille(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseCentOuMille);
-  return true;
-}
 
-bool ContexteAnalyse::PenaliseCoordinationIntroduite(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseCoordinationIntroduite);
-  return true;
-}
 
 bool ContexteAnalyse::PenaliseGroupeIntroduitVerbal(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeIntroduitVerbal);
@@ -268,10 +252,6 @@ bool SArbre::EstGerondifExclu() {
   return false;
 }
 
-bool SArbre::EstIntroducteurDeDate(bool, SArbre*, ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(SArbre::EstIntroducteurDeDate);
-  return false;
-}
 
 bool SArbre::EstNomNonDetermineDate() {
   VERBULE_A_ECRIRE(SArbre::EstNomNonDetermineDate);
@@ -283,10 +263,6 @@ bool SArbre::EstNombreApresContrePourPar() {
   return false;
 }
 
-bool SArbre::EstSansIncidentOuAvecConjonction() {
-  VERBULE_A_ECRIRE(SArbre::EstSansIncidentOuAvecConjonction);
-  return true;
-}
 
 bool SArbre::RefuseIntroducteurDePronomIndefini(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseIntroducteurDePronomIndefini);
@@ -486,10 +462,6 @@ bool EstComplement81Adjacent(SArbre*, SArbre*, std::uint16_t) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseComplementDeTemps(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(PenaliseComplementDeTemps);
-  return false;
-}
 
 void ContexteAnalyse::PenaliseComplementDeVerbe292(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(PenaliseComplementDeVerbe292);

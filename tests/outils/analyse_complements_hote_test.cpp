@@ -68,10 +68,12 @@ TEST(AnalyseComplements, ComplementsDuNom) {
           {"le livre sur la table", {{"livre", 92, "table"}}},
           {"Paris de mon enfance", {{"Paris", 92, "enfance"}}},
           {"les outils nécessaires pour adapter Debian", {{"outils", 94, "adapter"}}},
-          // In a sentence the «pour» group may be read as the verb's complement instead.
+          // In a sentence the «pour» group may be read as the verb's complement instead. («dans» may not
+          // introduce the finite «travaillez», and the relative «dans lequel» has no reading yet: fallback tree.)
           {"Il fournit également les outils nécessaires pour adapter Debian à l’environnement dans lequel vous "
            "travaillez.",
-           {{"adapter", 84, "environnement"}}},
+           {{"adapter", 84, "environnement"}},
+           false},
           {"Toute une panoplie d'outils aide les responsables de paquets dans leur travail.",
            {{"responsables", 98, "travail"}}},
       },
