@@ -11,6 +11,7 @@
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
@@ -32,22 +33,11 @@ Mot* Analex::TrouveLectureNonElimineeParTest(int position, const Predicat& test,
 
 namespace {
 
-using passes::Accorde;
-using passes::Cat;
-using passes::CatExacte;
-using passes::Fixe;
-using passes::FormeEst;
-using passes::Position;
-using passes::Predicat;
-using passes::Rehausse;
-using passes::Trait;
+using namespace passes;
 
 bool EstVerbeOuAuxiliaireSansFormeCompatible(Mot* m) {
   return (m->EstCategorie(151) || m->EstCategorie(206)) && !m->EstFormeCompatibleVoisine();
 }
-bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
-bool EstPluriel(const Mot* m) { return m->DonneNombre() & 2; }
-bool EstSingulier(const Mot* m) { return m->DonneNombre() & 1; }
 
 // Rule 1: a verb without compatible neighbouring form after a determiner.
 void Regle1(const Position& x) {
@@ -275,6 +265,304 @@ void Regle38(const Position& x) {
   }
 }
 
+
+// ---- Verb and noun homographs ---------------------------------------------------------------------
+
+void Regles70A86(const Position& x) {
+  // 70. The noun «a» after a noun with trait 3593 at the end of the sentence.
+  if (Mot* t = x.SureFixe(MotFixeAN593))
+    if (x.Precedent(t, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(3593); }, true) &&
+        t->EstEnFinDePhrase(x.contexte)) {
+      x.Ecarte(t, Cat<151>, true);
+      t->MetsPourcentage(128);
+    }
+  // 73. A present participle with trait 2025 after «il»-like pronouns is no noun.
+  if (Mot* t = x.Sure([&x](Mot* m) {
+        return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 && m->ATrait(2025) &&
+               x.Autre(m, EstNomProbableSaufOrigine1A5);
+      }))
+    if (x.Precedent(t, [](Mot* m) { return m->EstCategorie(108) && m->DonnePersonnes() == 4; }, true))
+      x.Ecarte(t, Cat<45>);
+  // 74. «raison» after the pronoun «en».
+  if (Mot* t = x.SureFixe(MotFixeRaison))
+    if (x.Precedent(t, Cat<146>, true)) x.Ecarte(t, Cat<45>);
+  // 75. «scène» after a feminine word or a preposition is no verb (the
+  // clitic test and «seiner» are not written yet).
+  if (Mot* t = x.SureFixe(MotFixeScene))
+    if (x.Precedent(t, [](Mot* m) {
+          return EstAdjectifOuDeterminantFeminin(m) || m->EstMotFixe(MotFixeEnPrep) || m->EstMotFixe(MotFixeSurPrep) ||
+                 EstCategPrepositionDeSaufOrigine1A5(m);
+        }, true))
+      x.Ecarte(t, Cat<151>);
+  // 76. «goutte» after a determiner or a preposition.
+  if (Mot* t = x.Sure(MotFixeGoutte, [](Mot* m) { return m->EstMotFixe(MotFixeGoutte) && (m->DonneNombre() & 1); })) {
+    std::function<bool(Mot*)> chaine = [&chaine, &x](Mot* w) -> bool {
+      if (w->EstCategorie(113)) return false;
+      if ((w->EstCategorie(53) && !w->EstOrigineEntre1Et5(true)) || w->EstMotFixe(MotFixeEnPrep) ||
+          w->EstMotFixe(MotFixeParPrep) || w->EstCategorie(5) || EstCategPrepositionDeSaufOrigine1A5(w) ||
+          w->EstMotFixe(MotFixeCompte))
+        return true;
+      return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(w) && !w->AAutreLectureDeCategorie(45) &&
+             x.Precedent(w, chaine, false);
+    };
+    const bool goutteApres = x.Suivant(t, [](Mot* m) {
+      return (m->EstMotFixe(MotFixeApresPrep) || m->EstMotFixe(MotFixeParPrep)) &&
+             m->TrouveMotADroite([](Mot* g) { return g->EstMotFixe(MotFixeGoutte) && (g->DonneNombre() & 1); }, false,
+                                 true);
+    }, false);
+    if (x.Precedent(t, chaine, false) || goutteApres) x.Ecarte(t, Cat<151>);
+  }
+  // 78. The adjective «même» after «quand» or «tout de».
+  if (Mot* t = x.SureFixe(MotFixeMemeAdj))
+    if (t->TrouveMotAGauche([](Mot* m) {
+          return m->EstCategorie(35) && (m->ATrait(1027) || m->ATrait(3495)) && !m->EstMotFixe(MotFixeParLeFait);
+        }, true, false) &&
+        !x.Suivant(t, EstNomProbable, true))
+      x.Ecarte(t, Fixe<MotFixeMemeAdj>);
+  // 79. «à nul autre pareil».
+  if (Mot* t = x.Sure(Trait<2059>))
+    if (Mot* a = x.Precedent(t, Fixe<MotFixeAutreN>, false))
+      if (Mot* b = x.Precedent(a, EstMotNulDetOuAucunDet, false))
+        if (x.Precedent(b, Cat<5>, false)) {
+          x.Garde(t, Cat<51>);
+          x.Garde(a, Fixe<MotFixeAutreN>);
+          x.Garde(b, EstMotNulDetOuAucunDet);
+        }
+  // 80. «pendant» at the start of the sentence before a determiner or an adjective.
+  if (Mot* t = x.Sure(MotFixePendantPrep, [](Mot* m) {
+        return m->EstMotFixe(MotFixePendantPrep) && m->EstEnDebutDePhrase(false);
+      }))
+    if (x.Suivant(t, EstAdjectifOuDeterminantAvantNom, true)) x.Garde(t, Fixe<MotFixePendantPrep>);
+  // 81. A noun that is also a verb after «que» and a subject pronoun.
+  if (Mot* t = x.Sure([](Mot* m) {
+        return m->EstCategorie(45) && (m->AAutreLectureDeCategorie(151) || m->AAutreLectureDeCategorie(206));
+      }))
+    if (Mot* s = x.Precedent(t, Cat<113>, true))
+      if (x.Precedent(s, Cat<170>, true)) x.Garde(t, [](Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); });
+  // 82. «que» after a conjunction with trait 4093.
+  if (Mot* t = x.Sure(Cat<170>))
+    if (x.Precedent(t, [](Mot* m) { return m->EstCategorie(17) && m->ATrait(4093); }, true)) x.Garde(t, Cat<170>);
+  // 83. A word with trait 1416 between two numbers below 100.
+  if (Mot* t = x.Sure(Trait<1416>)) {
+    auto petit = [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() < 100; };
+    if (x.Precedent(t, petit, true) && x.Suivant(t, petit, true)) x.Garde(t, Trait<1416>);
+  }
+  // 84. An identifier before a word without capital is no enumerator.
+  if (Mot* t = x.Sure(Cat<84>))
+    if (!x.Suivant(t, [](Mot* m) { return m->CommenceParMajuscule(); }, true) || x.Suivant(t, Trait<1183>, true))
+      x.Ecarte(t, Cat<85>);
+  // 85. «mine de rien» after «faire».
+  if (Mot* t = x.SureFixe(MotFixeMineDeRien))
+    if (x.Precedent(t, Fixe<MotFixeFaireV>, true)) x.Ecarte(t, Fixe<MotFixeMineDeRien>, true);
+}
+
+// ---- Years, and «plus» and «moins» ------------------------------------------------------------
+
+// A number or a year written with n digits.
+bool EstNombreEnChiffres(const Mot* m, std::size_t n) {
+  return (m->EstCategorie(69) || m->EstCategorie(100)) && m->DonneChaine().Vue().size() == n &&
+         m->EstFaitDeChiffres();
+}
+bool EstDeuxOuQuatreChiffres(const Mot* m) { return EstNombreEnChiffres(m, 4) || EstNombreEnChiffres(m, 2); }
+bool EstAnneePlausible(const Mot* m) {
+  return EstNombreEnChiffres(m, 4) && m->DonneValeurNumerique() >= 1450 && m->DonneValeurNumerique() <= 2100;
+}
+
+// Rule 44: a number in digits read as a year (100) or as a number (69).
+// The tests of semantic class 1711 (time nouns) answer no until the class
+// test of readings exists.
+void Regle44(const Position& x) {
+  Mot* t = x.Sure(Cat<100>);
+  if (!t) return;
+  auto ecarte = [&x, t](typCateg c, bool fort = false) {
+    x.Ecarte(t, [c](Mot* m) { return m->EstCategorie(c); }, fort);
+  };
+  auto garde = [&x, t](typCateg c) { x.Garde(t, [c](Mot* m) { return m->EstCategorie(c); }); };
+  auto anneeSiPlausible = [&]() {
+    if (EstAnneePlausible(t)) ecarte(69);
+  };
+  if (x.Suivant(t, Cat<76>, false)) {
+    ecarte(100);
+    return;
+  }
+  if (x.Precedent(t, [](Mot* m) { return m->EstMotFixe(MotFixeAnnee) || m->EstMotFixe(MotFixeAn); }, false)) {
+    if (EstAnneePlausible(t))
+      ecarte(69);
+    else
+      x.Echelle(t, Cat<69>, 70);
+    return;
+  }
+  if (x.Precedent(t, Cat<53>, false) ||
+      x.Suivant(t, [](Mot* m) {
+        return m->EstMotFixe(MotFixeAn) || (m->EstCategorie(45) && m->DonneInfoFlexion(1703)) || m->EstCategorie(76) ||
+               (m->EstCategorie(197) && !m->EstCategorie(192));
+      }, false)) {
+    ecarte(100);
+    return;
+  }
+  if (x.Precedent(t, [](Mot* m) {
+        return m->EstCategorie(192) || m->DonneInfoFlexion(1828) || m->EstMotFixe(MotFixeAn) ||
+               m->EstMotFixe(MotFixeAnnee) || m->ATrait(3612);
+      }, false) ||
+      x.Suivant(t, [](Mot* m) {
+        return m->EstCategorie(192) || m->EstMotFixe(MotFixeCopyright) || (m->EstCategorie(35) && m->ATrait(1327));
+      }, false)) {
+    anneeSiPlausible();
+    return;
+  }
+  if (EstNombreEnChiffres(t, 4) && x.Precedent(t, Cat<184>, false) &&
+      (t->EstEnFinDePhrase(x.contexte) || x.Suivant(t, Cat<184>, false) || t->PremierCarJetonSuivant() == u')')) {
+    anneeSiPlausible();
+    return;
+  }
+  if (!EstDeuxOuQuatreChiffres(t) ||
+      x.Precedent(t, [](Mot* m) {
+        return m->ATrait(3612) || m->EstMotFixe(MotFixeEnPrep) || m->EstMotFixe(MotFixeAvantPrep1432) ||
+               m->EstMotFixe(MotFixeApresPrep) || m->EstMotFixe(MotFixeDesPrep) || m->EstMotFixe(MotFixeDepuis) ||
+               m->EstMotFixe(MotFixeVersPrep) ||
+               ((m->EstCategorie(157) || m->EstCategorie(164)) && m->TrouveMotAGauche(Cat<100>, false, true));
+      }, false)) {
+    if (EstAnneePlausible(t))
+      ecarte(69, true);
+    else
+      x.Echelle(t, Cat<69>, 70);
+    return;
+  }
+  if (EstAnneePlausible(t))
+    if (Mot* y = x.Suivant(t, [](Mot* m) { return m->EstCategorie(184) || m->EstCategorie(185); }, false)) {
+      if (!t->EstEnDebutDePhrase(false))
+        x.Echelle(t, Cat<69>, 70);
+      else if (y->EstCategorie(184) && x.Suivant(y, EstTrait1184OuTrait1183EtCategNom45, false))
+        garde(69);
+      else
+        garde(100);
+      return;
+    }
+  const bool casA = t->PremierCarJetonPrecedent() == u'(';
+  if (casA || t->PremierCarJetonSuivant() == u')') {
+    if (t->DonneChaine().Vue().size() < 4 || !EstAnneePlausible(t))
+      garde(69);
+    else if (!casA)
+      garde(x.Precedent(t, EstMotPlusAdvComparOuMoinsAdvCompar, false) ? 69 : 100);
+    else
+      garde(x.Suivant(t, [](Mot* m) {
+        return !m->EstCategorie(45) && !m->EstCategorie(68) && !m->EstCategorie(51) && !m->EstCategorie(208);
+      }, false) ? 100 : 69);
+    return;
+  }
+  if (!EstAnneePlausible(t)) x.Ecarte(t, [](Mot* m) { return m->EstCategorie(100) && EstDeuxOuQuatreChiffres(m); });
+  if (EstAnneePlausible(t) && t->EstEnDebutDePhrase(false) && t->EstEnFinDePhrase(x.contexte)) ecarte(69);
+}
+
+bool EstAuxiliaireSur(Mot* m) { return m->EstCategorie(206) && !m->EstOrigineEntre1Et5(true); }
+bool EstAuxiliaireAvoir(Mot* m) { return EstAuxiliaireSur(m) && m->EstMotFixe(MotFixeAvoir); }
+
+// Whether an auxiliary governs R as a past participle.
+bool EstRegiParAuxiliaire(ContexteAnalyse* contexte, Mot* r) {
+  Mot* w = nullptr;
+  Mot* a = r->TrouveMotAGaucheAvecRetour(EstAuxiliaireSur, &w, true, true);
+  for (int i = 0; !a && i < 3; ++i) {
+    if (!w) return false;
+    Mot* suivant = nullptr;
+    a = w->TrouveMotAGaucheAvecRetour(i == 0 ? EstAuxiliaireSur : EstAuxiliaireAvoir, &suivant, true, true);
+    w = suivant;
+  }
+  if (!a) return false;
+  if (a->DonneNombre() == 1) return a->EstMotFixe(MotFixeAvoir);
+  if (!r->EstEnFinDePhrase(contexte) &&
+      !r->TrouveMotADroiteSelonFonction([](Mot* m) {
+        return m->EstCategorie(35) || EstPrepositionSimpleEtPourcentageSup77EtAutres(m) || EstCategConjonctionParmi8(m);
+      }, false, true))
+    return false;
+  if (a->EstMotFixe(MotFixeEtreV)) {
+    auto redouble = [](Mot* g, NoMotFixe a1, NoMotFixe a2, NoMotFixe b1, NoMotFixe b2) {
+      return (g->EstMotFixe(a1) || g->EstMotFixe(a2)) &&
+             g->TrouveMotAGaucheSelonFonction([b1, b2](Mot* m) { return m->EstMotFixe(b1) || m->EstMotFixe(b2); },
+                                              false, true);
+    };
+    return a->TrouveMotAGaucheSelonFonction([&redouble](Mot* g) {
+      return redouble(g, MotFixeNousPronPers452, MotFixeNsPronPers453, MotFixeNousPronPers1411, MotFixeNsPronPers1412) ||
+             redouble(g, MotFixeVousPronPers457, MotFixeVsPronPers458, MotFixeVousPronPers1415, MotFixeVsPronPers1416) ||
+             (g->EstCategorie(108) && g->DonnePersonnes() == 4 && g->TrouveMotAGauche(EstIlMasculin, false, true));
+    }, false, true) != nullptr;
+  }
+  return a->EstMotFixe(MotFixeAvoir) && a->TrouveMotAGaucheSelonFonction([](Mot* g) {
+    return (g->EstCategorie(108) || g->EstCategorie(109)) && !g->EstEnDebutDePhrase(false);
+  }, false, true);
+}
+
+// Rule 51: «moi» and «toi» after an imperative; «plus» and «moins».
+void Regle51(const Position& x) {
+  if (Mot* t = x.Sure([](Mot* m) {
+        return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456);
+      })) {
+    const Predicat moiToi = [](Mot* m) {
+      return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456);
+    };
+    auto imperatif = [](Mot* m) { return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 8); };
+    const bool apresImperatif = t->TrouveMotAGaucheSelonFonction([&imperatif](Mot* m) {
+      return imperatif(m) || (m->EstCategorie(148) && m->TrouveMotAGaucheSelonFonction(imperatif, false, true));
+    }, false, true) != nullptr;
+    if ((t->EstDrapeauMorpho2() && !x.Suivant(t, [](Mot* m) { return m->EstCategorie(146) || m->EstCategorie(150); }, true)) ||
+        !apresImperatif)
+      x.Ecarte(t, moiToi);
+    return;
+  }
+  Mot* p = x.Sure([](Mot* m) {
+    return FormeEst(m, u"moins") || (FormeEst(m, u"plus") && !m->EstMotFixe(MotFixePlusAdvNeg));
+  });
+  if (!p) return;
+  const Predicat comparatives = [](Mot* m) {
+    return m->EstMotFixe(MotFixePlusDet) || m->EstCategorie(101) || (m->EstCategorie(55) && m->ATrait(1033));
+  };
+  x.Echelle(p, Fixe<MotFixePlaire>, 85);
+  if (!(x.Precedent(p, EstDeterminantTrait1066MasculinSingulier, true) &&
+        x.Suivant(p, EstCategPrepositionDeSaufOrigine1A5, true)))
+    x.Ecarte(p, Cat<101>);
+  auto masculinSingulier1064 = [](Mot* m) { return m->ATrait(1064) && (m->DonneGenre() & 1) && (m->DonneNombre() & 1); };
+  if (x.Precedent(p, [&masculinSingulier1064](Mot* m) {
+        return masculinSingulier1064(m) || ((m->EstCategorie(51) || m->EstCategorie(208)) &&
+                                            m->TrouveMotAGaucheSelonFonction(masculinSingulier1064, false, true));
+      }, true)) {
+    if (p->EstEnFinDePhrase(x.contexte) || x.Suivant(p, EstPrepositionDeAOuAutre, true)) x.MetsA(p, Cat<45>, 128);
+  } else {
+    x.Echelle(p, Fixe<MotFixePlusN>, 50);
+  }
+  if (p->EstEnDebutDePhrase(false) || !EstRegiParAuxiliaire(x.contexte, p) ||
+      p->TrouveMotADroiteSelonFonction([](Mot* m) {
+        return (m->EstCategorie(164) && m->TrouveMotADroite(Fixe<MotFixeMoinsAdvCompar>, false, true)) ||
+               m->EstCategorie(170) || m->EstCategorie(131);
+      }, false, true))
+    x.Ecarte(p, [](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(207); });
+  if (Mot* d = x.Suivant(p, EstCategPrepositionDeSaufOrigine1A5, true)) {
+    if (x.Suivant(d, [](Mot* m) {
+          return m->EstCategorie(71) || m->EstCategorie(69) || (m->ATrait(1064) && (m->DonneNombre() & 1)) ||
+                 (m->EstCategorie(53) && m->ATrait(1066)) || m->EstMotFixe(MotFixeMinuit) || m->EstMotFixe(MotFixeMidi);
+        }, true)) {
+      x.Echelle(p, comparatives, 25);
+    } else if (!x.Autre(d, [](Mot* m) {
+                 const std::u16string_view f = m->DonneChaine().Vue();
+                 return f.starts_with(u"de ") || f.starts_with(u"d\u2019") || f.starts_with(u"d'");
+               })) {
+      if (FormeEst(p, u"moins"))
+        x.Echelle(p, [](Mot* m) {
+          return !(m->EstCategorie(55) && m->ATrait(1033)) && !(m->EstCategorie(101) && FormeEst(m, u"moins"));
+        }, 85);
+      else if (x.Suivant(d, Cat<45>, true))
+        x.Echelle(p, [](Mot* m) {
+          return !m->EstMotFixe(MotFixePlusDet) && !(m->EstCategorie(101) && FormeEst(m, u"plus")) &&
+                 !m->EstMotFixe(MotFixePlusAdvNeg);
+        }, 85);
+    } else if (!d->TrouveMotADroite([](Mot* m) {
+                 return (m->EstCategorie(45) || m->EstCategorie(51)) && (m->DonneNombre() & 2);
+               }, false, true)) {
+      x.Echelle(p, comparatives, 85);
+    }
+  }
+  // Step 6 (no «de» after it) waits for the context's separator test: with
+  // its least body every comparative reading would go.
+}
+
 }  // namespace
 
 void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
@@ -297,4 +585,7 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   RegleMeme(x, 17, 17, Cat<170>);
   RegleMeme(x, 16, 16, Cat<143>);
   Regle38(x);
+  Regle44(x);
+  Regle51(x);
+  Regles70A86(x);
 }

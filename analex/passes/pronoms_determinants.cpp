@@ -25,22 +25,12 @@
 
 namespace {
 
-using passes::Cat;
-using passes::CatExacte;
-using passes::Fixe;
-using passes::FormeEst;
-using passes::Position;
-using passes::Predicat;
-using passes::Rehausse;
-using passes::Toujours;
-using passes::Trait;
+using namespace passes;
 
 // Searches of these chains skip doubtful readings unless marked (any).
 constexpr bool kSures = true;
 constexpr bool kToutes = false;
 
-bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
-bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
 bool EstVerbeOuAuxiliaire(Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); }
 bool EstParenthesee(const Mot* m) { return m->PremierCarJetonPrecedent() == u'(' && m->PremierCarJetonSuivant() == u')'; }
 
