@@ -437,6 +437,7 @@ void Analex::AjouteLectureParticipePasse(Mot* r) {
   Mot* c = r->Clone(this, 2);
   c->MetsCategorie(208);
   c->MetsPersonnes(4);
+  c->AppliquePourcentage(90);
   ValideNouveauMot(c);
 }
 
