@@ -792,6 +792,14 @@ class Analex {
   bool AjouteLectureVerbeAlternative(Mot* r, Mot*& nouvelle, const kdt::ChaineN& graphie, std::uint16_t categorie,
                                      std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes,
                                      std::uint8_t genre, std::uint8_t nombre, std::uint32_t code, int pourcentage);
+  // The agreeing participle (208) beside the past-participle reading `r`
+  // (person mask 4, at 90 % of its percentage so that «est appelée» stays a
+  // passive where the copula reading ties), unless its span has one of the
+  // same word and spelling.
+  void AjouteLectureParticipePasse(Mot* r);
+  // A past participle read from a dictionary that can agree also gets its
+  // agreeing sibling (AjouteLectureParticipePasse); outside single-word mode 1.
+  void AjouteParticipeAccordable(Mot* r);
 
   // ---- Gate rules and deposit (analex_ecart.cpp) -----------------------------------------------
   // State code of a reading; code 6 decides from the accents (origin 3,

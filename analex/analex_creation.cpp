@@ -479,6 +479,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       }
       if (DeposeNouveauMot(m, apres)) {
         if (aEliminer) aEliminer->MetsEtat(1);
+        AjouteParticipeAccordable(m);
         if (tolerante && locution && x.Debut == 0)
           for (std::uint16_t c : CodesForme(x))
             if (unePosition.count(c) || deuxPositions.count(c)) codesInitiaux.insert(c);

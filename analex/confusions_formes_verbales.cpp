@@ -405,6 +405,9 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
     if (!DansTables(p) || LecturesParDebut(p).empty()) continue;
     const ListeMots lectures = LecturesParDebut(p);
     for (Mot* r : lectures) {
+      // Only these categories have a rule.
+      const typCateg c = r->DonneCategorie();
+      if (c != 151 && c != 205 && c != 69 && c != 84 && c != 68) continue;
       if (r->EstAutonyme(false)) continue;
       bool commeActive = false;
       if (r->EstNonElimine()) {
@@ -424,4 +427,22 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
     }
     ++k;
   }
+}
+
+void Analex::AjouteLectureParticipePasse(Mot* r) {
+  if (r->TrouveMotSelon([r](Mot* m) {
+        return m->DonneCategorie() == 208 && m->DonneNoMot() == r->DonneNoMot() && m->DonneChaine() == r->DonneChaine();
+      }, false, true))
+    return;
+  Mot* c = r->Clone(this, 2);
+  c->MetsCategorie(208);
+  c->MetsPersonnes(4);
+  c->AppliquePourcentage(90);
+  ValideNouveauMot(c);
+}
+
+void Analex::AjouteParticipeAccordable(Mot* r) {
+  if (etat_ == 1 || r->DonneCategorie() != 205 || r->DonneModes() != 64) return;
+  if ((r->DonneGenre() != 1 || r->DonneNombre() != 1) && r->AParticipePasseInvariable(false)) return;
+  if (r->EstParticipeVariable()) AjouteLectureParticipePasse(r);
 }

@@ -134,6 +134,23 @@ TEST_F(ConfusionsFormesVerbales, FormesDiverses) {
   EXPECT_EQ(imperatif->DonnePrecisionOrigine(), 15u);
 }
 
+// A past participle that can agree gets its agreeing sibling (208) once; an
+// always invariable one («nui») in the plural does not.
+TEST_F(ConfusionsFormesVerbales, ParticipeAccordable) {
+  AnalyseTest a(contexte_, "Il lit les paquets publiés par le serveur.");
+  a.Analyse();
+  int accordables = 0;
+  for (Mot* m : a.analex.LecturesParDebut(4)) accordables += m->DonneCategorie() == 208 && m->DonneOrigine() == 0;
+  EXPECT_EQ(accordables, 1);
+  Mot* participe = Trouve(a, 4, 205, 64);
+  ASSERT_NE(participe, nullptr);
+  a.analex.AjouteLectureParticipePasse(participe);
+  int apres = 0;
+  for (Mot* m : a.analex.LecturesParDebut(4)) apres += m->DonneCategorie() == 208 && m->DonneOrigine() == 0;
+  EXPECT_EQ(apres, 1);
+  EXPECT_EQ(Trouve(a, 4, 208)->DonnePersonnes(), 4);
+}
+
 TEST_F(ConfusionsFormesVerbales, NombresEnAnnees) {
   AnalyseTest a(contexte_, "En 1914 la guerre commence.");
   a.Analyse();
