@@ -76,10 +76,6 @@ bool EstEnDebutDePhrase(SArbre* noeud);
 bool EstDebutDePropositionAGauche(Mot* mot);
 
 // ---- Not written yet (controles_rattachements_a_ecrire.cpp): refuse nothing -----------------
-// The comma after a noun group or pronoun (relation 323) is refused; true refuses.
-bool RefuseVirguleApresGroupe(ContexteAnalyse* contexte, SArbre* tete, SArbre* virgule);
-// The presented element is an open group (relations 15, 59); true refuses.
-bool RefuseElementPresente(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // The right dependant of a verb (of that relation) admits a presented nucleus.
 bool EstDependantVerbalAdmis(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation);
 // Two adverbs of traits 1018/1014 and 3597 without own dependants.
@@ -101,6 +97,18 @@ bool EstEpitheteDetacheeVerbale(ContexteAnalyse* contexte, SArbre* verbe, SArbre
 bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse* contexte, SArbre* tete, SArbre* epithete);
 bool EstAdjectifDeTraitsQualifiants(ContexteAnalyse* contexte, SArbre* adjectif);
 bool EstComplement81Adjacent(SArbre* noeud, SArbre* objet, std::uint16_t relation);
+
+// ---- Groups closed by a comma, presented elements (controles_listes.cpp) -----------------
+// The comma after a noun group or pronoun (relation 323) is refused: a comma
+// that ends the sentence, categories 119, 69 and 112 or group 641 (but a
+// bare person-4 pronoun), 133 unless masculine singular, a right dependant
+// 210 or 211 below, information 1674; true refuses.
+bool RefuseVirguleApresGroupe(ContexteAnalyse* contexte, SArbre* tete, SArbre* virgule);
+// The presented element is an open group (relations 15, 59): its qualifier
+// 151 also reads as an adverb of trait 1058, an adjective group with a
+// right dependant 89 or 91, an epithet 150 that does not end with its
+// word; true refuses.
+bool RefuseElementPresente(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 
 // ---- Commas (controles_virgules.cpp) ------------------------------------------------------
 // A numeric complement of a proper noun: category 297, a hyphenated word

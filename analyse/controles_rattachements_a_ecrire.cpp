@@ -72,11 +72,6 @@ bool SArbre::EstMajusculeTrait1112() {
 }
 
 
-bool RefuseVirguleApresGroupe(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(RefuseVirguleApresGroupe);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNumeroDAdresse);
   return true;
@@ -146,11 +141,6 @@ bool SArbre::EstUnApresDeterminantPluriel(SArbre*) {
 
 // Until it is written it refuses every presented element, for the same
 // reason: admitting them all let every noun after a verb through.
-bool RefuseElementPresente(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(RefuseElementPresente);
-  return true;
-}
-
 bool EstDependantVerbalAdmis(ContexteAnalyse*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(EstDependantVerbalAdmis);
   return true;
@@ -522,11 +512,6 @@ bool SArbre::EstTiretExclu(SArbre*) {
 
 bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
   VERBULE_A_ECRIRE(RefuseSeulOuMemeApres);
-  return false;
-}
-
-bool SArbre::RefuseSujetReel(SArbre*) {
-  VERBULE_A_ECRIRE(RefuseSujetReel);
   return false;
 }
 
