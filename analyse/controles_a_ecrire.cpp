@@ -27,11 +27,6 @@ bool ContexteAnalyse::RefuseQuantifiant(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::ChoisitCategorieDeterminee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieDeterminee);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieGenreEpicene(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGenreEpicene);
   return true;
@@ -416,11 +411,6 @@ bool ContexteAnalyse::VerifieComplementAdverbial(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::VerifieConstructionComplement(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConstructionComplement);
-  return true;
-}
-
-bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeTempsOuLieu);
   return true;
 }
 

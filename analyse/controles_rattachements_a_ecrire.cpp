@@ -98,11 +98,6 @@ bool SArbre::EstSansDependantAvantNegation() {
   return true;
 }
 
-bool SArbre::RefuseAdjectifDevantNom(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseAdjectifDevantNom);
-  return false;
-}
-
 bool SArbre::AAdverbeTrait4056Ou4057Voisin(bool, bool) {
   VERBULE_A_ECRIRE(SArbre::AAdverbeTrait4056Ou4057Voisin);
   return true;
@@ -218,11 +213,6 @@ bool ContexteAnalyse::PenaliseCoordinationIntroduite(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseGroupeIntroduitVerbal(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeIntroduitVerbal);
-  return true;
-}
-
 bool ContexteAnalyse::PenalisePronomIndefiniIntroduit(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePronomIndefiniIntroduit);
   return true;
@@ -231,11 +221,6 @@ bool ContexteAnalyse::PenalisePronomIndefiniIntroduit(SArbre*, SArbre*) {
 bool ContexteAnalyse::PenaliseSelonPause(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonPause);
   return true;
-}
-
-bool ContexteAnalyse::RefuseIntroducteurDeNomDeNombre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDeNomDeNombre);
-  return false;
 }
 
 bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre*, SArbre*) {

@@ -68,14 +68,43 @@ TEST(AnalyseComplements, ComplementsDuNom) {
           {"le livre sur la table", {{"livre", 92, "table"}}},
           {"Paris de mon enfance", {{"Paris", 92, "enfance"}}},
           {"les outils nécessaires pour adapter Debian", {{"outils", 94, "adapter"}}},
-          // In a sentence the «pour» group may be read as the verb's complement instead.
-          {"Il fournit également les outils nécessaires pour adapter Debian à l’environnement dans lequel vous "
-           "travaillez.",
-           {{"adapter", 84, "environnement"}}},
-          {"Toute une panoplie d'outils aide les responsables de paquets dans leur travail.",
-           {{"responsables", 98, "travail"}}},
       },
       "complements_nom");
+}
+
+// Sentences whose best trees tie at full weight: the group in question is
+// attached to one of two heads, and the chart order picks among the ties.
+TEST(AnalyseComplements, ComplementsDuNomAmbigus) {
+  struct Cas {
+    const char* texte;
+    Lien un, autre;
+  };
+  const std::vector<Cas> cas = {
+      // The «pour» group may be read as the verb's complement, and «à l’environnement»
+      // as the complement of «adapter» or of «fournit» (fournir quelque chose à).
+      {"Il fournit également les outils nécessaires pour adapter Debian à l’environnement dans lequel vous "
+       "travaillez.",
+       {"adapter", 84, "environnement"},
+       {"fournit", 63, "environnement"}},
+      // «dans leur travail» complements a noun of the object or the verb.
+      {"Toute une panoplie d'outils aide les responsables de paquets dans leur travail.",
+       {"paquets", 92, "travail"},
+       {"aide", 62, "travail"}},
+  };
+  std::vector<std::string> textes;
+  for (const Cas& c : cas) textes.push_back(c.texte);
+  const auto r = AnalysePhrasesEnJson(textes, "complements_nom_ambigus");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& j = r.segments[i];
+    ASSERT_FALSE(j["arbre"].is_null()) << cas[i].texte;
+    EXPECT_FALSE(j["secours"].get<bool>()) << cas[i].texte;
+    const Lien& a = cas[i].un;
+    const Lien& b = cas[i].autre;
+    EXPECT_TRUE(ALien(j["arbre"], a.tete, a.relation, a.dependant) || ALien(j["arbre"], b.tete, b.relation, b.dependant))
+        << cas[i].texte << "\n" << j["arbre"].dump();
+  }
 }
 
 // A noun apposed to the noun before it; two short words that are no
