@@ -127,6 +127,7 @@ class ContexteAnalyse {
   // ---- Shared checks of the predicate library -----------------------------------------
 #include "analyse/predicats_contexte.inc"
 #include "analyse/coocs_contexte.inc"
+#include "analyse/veto_cooc_contexte.inc"
 
  private:
   EtatContexteAnalyse* etats_ = nullptr;

@@ -448,6 +448,7 @@ class SArbre : public ObjetSysto {
 #include "analyse/predicats_sarbre.inc"
 #include "analyse/predicats_rattachements_sarbre.inc"
 #include "analyse/coocs_sarbre.inc"
+#include "analyse/veto_cooc_sarbre.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);

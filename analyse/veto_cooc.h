@@ -47,8 +47,8 @@ TestVetoCooc DonneTestVetoCooc(std::uint16_t categorie, bool apres);
 bool VetoCoocRefuseToujours(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t);
 bool VetoCoocAccepteToujours(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t);
 
-// The tests of the slots (veto_cooc.cpp for those written, the others in
-// veto_cooc_a_ecrire.cpp).
+// The tests of the slots (veto_cooc_genres.cpp, _pronoms.cpp, _adverbes.cpp and
+// veto_cooc.cpp; those not written yet in veto_cooc_a_ecrire.cpp).
 bool VetoCoocAdjectifAdverbial(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocAdjectifExclamatifOuInterrogatif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);
 bool VetoCoocAdverbe35(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre);

@@ -1,67 +1,18 @@
-// Least bodies of the co-occurrence veto tests not written yet: each lets the
-// attachment go on unchanged.
+// Least bodies of the co-occurrence veto tests and their checks not written
+// yet: each test and admission check accepts unchanged, each refusal and predicate answers false.
 #include "analyse/veto_cooc.h"
 
+#include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
+#include "analyse/veto_cooc_outils.h"
 #include "kdt/a_ecrire.h"
 
-bool VetoCoocAdjectifAdverbial(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocAdjectifAdverbial);
-  return true;
-}
 
-bool VetoCoocAdjectifExclamatifOuInterrogatif(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocAdjectifExclamatifOuInterrogatif);
-  return true;
-}
 
-bool VetoCoocAdverbe35(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocAdverbe35);
-  return true;
-}
 
-bool VetoCoocAdverbeComparatif(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocAdverbeComparatif);
-  return true;
-}
-
-bool VetoCoocAdverbeInterrogatif(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocAdverbeInterrogatif);
-  return true;
-}
-
-bool VetoCoocAdverbeInterrogatifApres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocAdverbeInterrogatifApres);
-  return true;
-}
 
 bool VetoCoocAnnee(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocAnnee);
-  return true;
-}
-
-bool VetoCoocAttributDuSujetSeul(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocAttributDuSujetSeul);
-  return true;
-}
-
-bool VetoCoocAttributSeul(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocAttributSeul);
-  return true;
-}
-
-bool VetoCoocComplementOuMesure(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocComplementOuMesure);
-  return true;
-}
-
-bool VetoCoocComplementSeul(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocComplementSeul);
-  return true;
-}
-
-bool VetoCoocExpressionAdverbiale(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocExpressionAdverbiale);
   return true;
 }
 
@@ -115,33 +66,8 @@ bool VetoCoocGroupeNominalAvant(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_
   return true;
 }
 
-bool VetoCoocInterjection(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocInterjection);
-  return true;
-}
-
-bool VetoCoocLocution64(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocLocution64);
-  return true;
-}
-
-bool VetoCoocNoeud209(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud209);
-  return true;
-}
-
-bool VetoCoocNoeud342(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud342);
-  return true;
-}
-
 bool VetoCoocNoeud345(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud345);
-  return true;
-}
-
-bool VetoCoocNoeud350(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud350);
   return true;
 }
 
@@ -150,30 +76,6 @@ bool VetoCoocNoeud355(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocNoeud355Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud355Apres);
-  return true;
-}
-
-bool VetoCoocNoeud360(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud360);
-  return true;
-}
-
-bool VetoCoocNoeud362(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud362);
-  return true;
-}
-
-bool VetoCoocNoeud363(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud363);
-  return true;
-}
-
-bool VetoCoocNoeud375(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud375);
-  return true;
-}
 
 bool VetoCoocNoeud378(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud378);
@@ -190,28 +92,9 @@ bool VetoCoocNoeud379Avant(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocNoeud389(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud389);
-  return true;
-}
 
 bool VetoCoocNoeud392(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud392);
-  return true;
-}
-
-bool VetoCoocNoeud400(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud400);
-  return true;
-}
-
-bool VetoCoocNoeud401(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud401);
-  return true;
-}
-
-bool VetoCoocNoeud402(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud402);
   return true;
 }
 
@@ -220,18 +103,8 @@ bool VetoCoocNoeud403(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocNoeud403Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud403Apres);
-  return true;
-}
-
 bool VetoCoocNoeud404(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud404);
-  return true;
-}
-
-bool VetoCoocNoeud405(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud405);
   return true;
 }
 
@@ -240,38 +113,8 @@ bool VetoCoocNoeud407(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocNoeud415(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud415);
-  return true;
-}
-
-bool VetoCoocNoeud416(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud416);
-  return true;
-}
-
-bool VetoCoocNoeud416Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud416Apres);
-  return true;
-}
-
-bool VetoCoocNoeud417(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud417);
-  return true;
-}
-
-bool VetoCoocNoeud417Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud417Apres);
-  return true;
-}
-
 bool VetoCoocNoeud419(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud419);
-  return true;
-}
-
-bool VetoCoocNoeud422(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud422);
   return true;
 }
 
@@ -290,28 +133,8 @@ bool VetoCoocNoeud433(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocNoeud450(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud450);
-  return true;
-}
-
-bool VetoCoocNoeud451(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud451);
-  return true;
-}
-
-bool VetoCoocNoeud454(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud454);
-  return true;
-}
-
 bool VetoCoocNoeud460(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud460);
-  return true;
-}
-
-bool VetoCoocNoeud461(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud461);
   return true;
 }
 
@@ -325,11 +148,6 @@ bool VetoCoocNoeud468Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocNoeud716(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud716);
-  return true;
-}
-
 bool VetoCoocNom45(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNom45);
   return true;
@@ -340,193 +158,9 @@ bool VetoCoocNom45Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocNombreCardinal(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNombreCardinal);
-  return true;
-}
-
-bool VetoCoocNumero(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNumero);
-  return true;
-}
-
-bool VetoCoocObjetDirectSeul(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocObjetDirectSeul);
-  return true;
-}
-
-bool VetoCoocObjetDirectSeulAvant(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocObjetDirectSeulAvant);
-  return true;
-}
-
-bool VetoCoocObjetIndirect85Seul(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocObjetIndirect85Seul);
-  return true;
-}
-
-bool VetoCoocObjetIndirectOuComplement(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocObjetIndirectOuComplement);
-  return true;
-}
-
-bool VetoCoocPronomIndefini131(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomIndefini131);
-  return true;
-}
-
-bool VetoCoocPronomIndefini131Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomIndefini131Apres);
-  return true;
-}
-
-bool VetoCoocPronomIndefini133(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomIndefini133);
-  return true;
-}
-
-bool VetoCoocPronomIndefini133Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomIndefini133Apres);
-  return true;
-}
-
-bool VetoCoocPronomInterrogatif137(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomInterrogatif137);
-  return true;
-}
-
-bool VetoCoocPronomInterrogatif137Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomInterrogatif137Apres);
-  return true;
-}
-
-bool VetoCoocPronomInterrogatif139(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomInterrogatif139);
-  return true;
-}
-
-bool VetoCoocPronomInterrogatif141(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomInterrogatif141);
-  return true;
-}
-
-bool VetoCoocPronomInterrogatifQuEstCeQue(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomInterrogatifQuEstCeQue);
-  return true;
-}
-
-bool VetoCoocPronomInterrogatifQue(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomInterrogatifQue);
-  return true;
-}
-
-bool VetoCoocPronomInterrogatifQui(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomInterrogatifQui);
-  return true;
-}
-
-bool VetoCoocPronomInterrogatifQuiApres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomInterrogatifQuiApres);
-  return true;
-}
-
-bool VetoCoocPronomInterrogatifQuoi(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomInterrogatifQuoi);
-  return true;
-}
-
-bool VetoCoocPronomInterrogatifQuoiApres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomInterrogatifQuoiApres);
-  return true;
-}
-
-bool VetoCoocPronomInterrogatifSujet(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomInterrogatifSujet);
-  return true;
-}
-
-bool VetoCoocPronomPersonnel108(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomPersonnel108);
-  return true;
-}
-
-bool VetoCoocPronomPersonnel112(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomPersonnel112);
-  return true;
-}
-
-bool VetoCoocPronomPersonnel113(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomPersonnel113);
-  return true;
-}
-
-bool VetoCoocPronomPersonnelEn(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomPersonnelEn);
-  return true;
-}
-
-bool VetoCoocPronomPersonnelEnApres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomPersonnelEnApres);
-  return true;
-}
-
-bool VetoCoocPronomPersonnelLe(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomPersonnelLe);
-  return true;
-}
-
-bool VetoCoocPronomPersonnelLeApres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomPersonnelLeApres);
-  return true;
-}
-
-bool VetoCoocPronomPersonnelLui(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomPersonnelLui);
-  return true;
-}
-
-bool VetoCoocPronomPersonnelY(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomPersonnelY);
-  return true;
-}
-
-bool VetoCoocPronomPossessif(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomPossessif);
-  return true;
-}
-
-bool VetoCoocPronomPossessifApres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomPossessifApres);
-  return true;
-}
-
-bool VetoCoocPronomRelatif130(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomRelatif130);
-  return true;
-}
-
-bool VetoCoocPronomRelatifDont(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomRelatifDont);
-  return true;
-}
-
-bool VetoCoocPronomRelatifDuquel(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomRelatifDuquel);
-  return true;
-}
-
-bool VetoCoocPronomRelatifLequel(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocPronomRelatifLequel);
-  return true;
-}
 
 bool VetoCoocSaufVerbesRepetes(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocSaufVerbesRepetes);
-  return true;
-}
-
-bool VetoCoocSujetSeul(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocSujetSeul);
   return true;
 }
 
@@ -542,5 +176,170 @@ bool VetoCoocVerbeAvant(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
 
 bool SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469() {
   VERBULE_A_ECRIRE(SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469);
+  return false;
+}
+
+// ---- Checks and predicates the veto tests call, not written yet ----
+
+bool ContexteAnalyse::VerifieAttributDeLObjet(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAttributDeLObjet);
+  return true;
+}
+
+bool ContexteAnalyse::ExclutAttributDeLObjet(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ExclutAttributDeLObjet);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieAttributParticipeDeLObjet(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAttributParticipeDeLObjet);
+  return true;
+}
+
+void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseObjetIndirectCooc);
+}
+
+bool ContexteAnalyse::RefuseSujetInverse(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseSujetInverse);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseSujetSelonTete(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseSujetSelonTete);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieSujetInverseSelonVerbe(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetInverseSelonVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieSujetInverseAvecPronom(SArbre*, SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetInverseAvecPronom);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieCoocQuantifie(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieCoocQuantifie);
+  return true;
+}
+
+bool ContexteAnalyse::RefuseObjetDirect(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseObjetDirect);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseAttribut(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAttribut);
+  return false;
+}
+
+bool ContexteAnalyse::PondereAttribut(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PondereAttribut);
+  return true;
+}
+
+void ContexteAnalyse::PondereCoocSelonDependantsDroits(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PondereCoocSelonDependantsDroits);
+}
+
+bool ContexteAnalyse::VerifieCoocAdjectival(SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieCoocAdjectival);
+  return true;
+}
+
+bool ContexteAnalyse::ExclutObjetAdjacent(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ExclutObjetAdjacent);
+  return false;
+}
+
+bool ContexteAnalyse::VerifiePronomYAvecVerbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomYAvecVerbe);
+  return true;
+}
+
+bool ContexteAnalyse::EstTourVoirPire(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstTourVoirPire);
+  return false;
+}
+
+bool SArbre::EstVeutDireQue() {
+  VERBULE_A_ECRIRE(SArbre::EstVeutDireQue);
+  return false;
+}
+
+bool SArbre::AdmetSujetQuantifie(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AdmetSujetQuantifie);
+  return false;
+}
+
+bool SArbre::EstPouvoirMode2Personne4() {
+  VERBULE_A_ECRIRE(SArbre::EstPouvoirMode2Personne4);
+  return false;
+}
+
+bool SArbre::EstQuantifieurAdmis(SArbre*, std::uint16_t, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstQuantifieurAdmis);
+  return false;
+}
+
+bool SArbre::AEnAvecNomIndefini(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AEnAvecNomIndefini);
+  return false;
+}
+
+bool SArbre::EstDateDuMois() {
+  VERBULE_A_ECRIRE(SArbre::EstDateDuMois);
+  return false;
+}
+
+bool SArbre::EstAvoirPersonne4Singulier() {
+  VERBULE_A_ECRIRE(SArbre::EstAvoirPersonne4Singulier);
+  return false;
+}
+
+bool SArbre::ALectureParticipeOuAdjectif() {
+  VERBULE_A_ECRIRE(SArbre::ALectureParticipeOuAdjectif);
+  return false;
+}
+
+bool SArbre::EstEtatCasse2IsoleApresDeterminant() {
+  VERBULE_A_ECRIRE(SArbre::EstEtatCasse2IsoleApresDeterminant);
+  return false;
+}
+
+bool SArbre::EstCoordinationAdmise() {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationAdmise);
+  return false;
+}
+
+bool SArbre::EstIlYAPourSujetReel(std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstIlYAPourSujetReel);
+  return false;
+}
+
+bool SArbre::EstDetacheDiscordantDe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDetacheDiscordantDe);
+  return false;
+}
+
+bool EstPrecedeDeARegi(Mot*) {
+  VERBULE_A_ECRIRE(EstPrecedeDeARegi);
+  return false;
+}
+
+bool EstAdjectifOuNomProbable(Mot*) {
+  VERBULE_A_ECRIRE(EstAdjectifOuNomProbable);
+  return false;
+}
+
+bool EstLaApresGroupe510(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstLaApresGroupe510);
+  return false;
+}
+
+bool ASujetSansTrait1348(SArbre*) {
+  VERBULE_A_ECRIRE(ASujetSansTrait1348);
   return false;
 }

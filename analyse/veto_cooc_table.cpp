@@ -34,7 +34,10 @@ const std::array<LigneVetoCooc, 162> kLignesVetoCooc = {{
     {4, 635, VetoCoocNoeud407, VetoCoocGroupe635Apres},
     {5, 636, VetoCoocGroupeNominalAvant, VetoCoocGroupeNominalApres},
     {6, 637, VetoCoocAttributDuSujetSeul, VetoCoocGroupe637},
-    {10, 641, VetoCoocSujetSeul, VetoCoocGroupe641},
+    // Departure: the stressed pronouns (109, 334) before the head take every
+    // kind, not the subject alone, while a clitic «lui»/«me» of relation 84
+    // leaves trait 73 that the pre-checks refuse («je lui parle»).
+    {10, 641, VetoCoocAccepteToujours, VetoCoocGroupe641},
     {22, 1, VetoCoocRefuseToujours, VetoCoocInterjection},
     {40, 19, VetoCoocComplementOuMesure, VetoCoocRefuseToujours},
     {47, 33, VetoCoocComplementOuMesure, VetoCoocRefuseToujours},

@@ -103,10 +103,14 @@ Mot* InterfaceAnalexFR::DonneMot(int noMot, int categorie, int variante) {
   return DonneAnalex()->CreeMotPourNoMot(noMot, static_cast<std::uint16_t>(categorie), variante != 0);
 }
 
-bool InterfaceAnalexFR::DonnePhonetisations(InterfaceAnalex_MotResultat*, std::vector<InterfaceAnalex_InfoPhonetique>& liste,
-                                            int) {
+bool InterfaceAnalexFR::DonnePhonetisations(InterfaceAnalex_MotResultat* m,
+                                            std::vector<InterfaceAnalex_InfoPhonetique>& liste, int) {
   liste.clear();
-  return false;
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot || mot->IdentDico() != rdico::kIdentDicoPlumeralFR) return false;
+  CompleteEnGardantNumero(mot);
+  mot->DonneListePhonetiques(DonneContextePerso(), true, &liste);
+  return !liste.empty();
 }
 
 void InterfaceAnalexFR::MetsContextePerso(const ContextePerso& contexte) {
@@ -676,9 +680,14 @@ int InterfaceAnalexFR::DonneEtatConjugaison(InterfaceAnalex_MotResultat* mot) { 
 
 bool InterfaceAnalexFR::AConjugaison(InterfaceAnalex_MotResultat*) { return false; }
 
-bool InterfaceAnalexFR::DonneNbPhonetisations(InterfaceAnalex_MotResultat*, int* a) {
+bool InterfaceAnalexFR::DonneNbPhonetisations(InterfaceAnalex_MotResultat* m, int* a) {
   if (a) *a = 0;
-  return false;
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return false;
+  CompleteMotResultat(mot, false);
+  const bool existe = !mot->DonneListePhonetiques(DonneContextePerso(), true, nullptr).empty();
+  if (a) *a = existe ? 1 : 0;
+  return existe;
 }
 
 int InterfaceAnalexFR::DonneMasqueGenreMot(InterfaceAnalex_MotResultat* m) {

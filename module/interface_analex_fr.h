@@ -38,7 +38,8 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   InterfaceAnalexFR& operator=(const InterfaceAnalexFR&) = delete;
 
   // ---- Its own operations ----------------------------------------------------
-  // Empty (false): the dictionary holds no phonetic transcriptions.
+  // The phonetic transcriptions of a main-dictionary word (code, API, APF);
+  // false when it has none or is no French result word.
   virtual bool DonnePhonetisations(InterfaceAnalex_MotResultat* mot, std::vector<InterfaceAnalex_InfoPhonetique>& liste,
                                    int option);
   // A reading of word number n made by the object's analyser (caller), or null.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <memory>
+#include <set>
 
 #include "constantes/codes_composes.h"
 #include "constantes/ensembles_categories.h"
@@ -11,6 +13,8 @@
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/flexions.h"
 #include "dico/formes/graphies_flexion.h"
+#include "dico/recherche/recherche_phonetique.h"
+#include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
 #include "module/interface_analex_fr.h"
@@ -18,6 +22,8 @@
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/no_mot_fixe.h"
+#include "phonetique/convertisseur_phonetique.h"
+#include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
@@ -405,16 +411,68 @@ void MotResultatFR::Vide() {
   masqueFormat_ = 4;
 }
 
-// ---- Senses and phonetics: no data ----------------------------------------
+// ---- Senses (no data) and phonetics ----------------------------------------
 
 kdt::UniChaine MotResultatFR::DonneTexteSens(const ContextePerso&, std::uint8_t) { return kdt::UniChaine(); }
 
-std::vector<std::pair<kdt::UniChaine, kdt::UniChaine>> MotResultatFR::DonneListePhonetiques(
-    const ContextePerso&, bool, std::vector<InterfaceAnalex_InfoPhonetique>*) {
-  return {};
+namespace {
+
+// The phonetic transcriptions of a main-dictionary word (internal code) as
+// the phonetic-key index holds them: by the representative number, else by
+// the word's own.
+std::vector<rdico::InfoPhonetisation> PhonetisationsDe(const ContextePerso& contexte, const MotResultatFR& mot) {
+  std::vector<rdico::InfoPhonetisation> infos;
+  const auto* recherche = dynamic_cast<const rdico::RechercheDicoGrimoireFrancais*>(contexte.DonneRechercheDicoLangue(1));
+  // The spelling of the form (the text asked may differ in case).
+  const auto forme = mot.FormeFR();
+  const kdt::ChaineN graphie = forme && !forme->Forme.EstVide() ? forme->Forme : mot.ChaineMot();
+  if (!recherche || !recherche->Prive() || graphie.EstVide()) return infos;
+  const auto& structure = recherche->Prive()->DonneStructure();
+  rdico::ListeFlexions flexions{};
+  std::size_t k = 0;
+  for (std::uint8_t f : mot.NosFlexions())
+    if (k < flexions.size()) flexions[k++].NoFlexion = f;
+  // A form asked with a capital («Paris» for «paris») is spelled in small
+  // letters in the index.
+  kdt::ChaineN minuscule = graphie;
+  minuscule.Minusculise();
+  for (const kdt::ChaineN* g : {&graphie, static_cast<const kdt::ChaineN*>(&minuscule)})
+    for (int no : {mot.NoMotRepresentant(), mot.NoMot()}) {
+      if (no <= 0 || (g == &minuscule && minuscule == graphie)) continue;
+      if (structure.InfosPhonetisationPourNoMotFlexions(static_cast<std::uint32_t>(no),
+                                                        static_cast<std::uint16_t>(mot.NoCateg()), flexions, *g, infos,
+                                                        false, true))
+        return infos;
+    }
+  return infos;
 }
 
-bool MotResultatFR::APhonetisation(const ContextePerso&) { return false; }
+}  // namespace
+
+std::vector<std::pair<kdt::UniChaine, kdt::UniChaine>> MotResultatFR::DonneListePhonetiques(
+    const ContextePerso& contexte, bool premiereTranscription, std::vector<InterfaceAnalex_InfoPhonetique>* details) {
+  std::vector<std::pair<kdt::UniChaine, kdt::UniChaine>> resultat;
+  if (identDico_ != rdico::kIdentDicoPlumeralFR) return resultat;
+  const std::vector<rdico::InfoPhonetisation> infos = PhonetisationsDe(contexte, *this);
+  if (infos.empty()) return resultat;
+  std::unique_ptr<dicophono::ConvertisseurPhonetiqueAPF> convertisseur(
+      dicophono::UtilitairePhonetiqueFR::Commun()->CreeConvertisseurPhonetique(contexte));
+  const dicophono::RegionPhonetique preferee = dicophono::DonneRegionPreferee(&contexte);
+  std::set<kdt::UniChaine> vus;
+  for (const rdico::InfoPhonetisation& info : infos) {
+    const dicophono::RegionPhonetique region = dicophono::TrouveRegionPourMasque(info.Regions);
+    if (region != dicophono::RegionPhonetique::kCommune && region != preferee) continue;
+    if (!vus.insert(info.Phonetique).second) continue;
+    kdt::UniChaine api, apf;
+    if (premiereTranscription || details) api = convertisseur->ConvertisEnAPI(info.Phonetique);
+    if (!premiereTranscription || details) apf = convertisseur->ConvertisEnAPF(info.Phonetique);
+    resultat.emplace_back(info.Phonetique, premiereTranscription ? api : apf);
+    if (details) details->push_back({info.Phonetique, api, apf});
+  }
+  return resultat;
+}
+
+bool MotResultatFR::APhonetisation(const ContextePerso& contexte) { return !PhonetisationsDe(contexte, *this).empty(); }
 
 void MotResultatFR::DonneMarquesUsage(const ContextePerso& contexte, std::set<int>& marques, std::uint64_t,
                                       bool sansRegistre) {

@@ -40,7 +40,10 @@ class MotResultatFR : public MotResultatImpl {
   kdt::UniChaine DonneCategorieGenerale() override;
   int DonneLangue() const override { return 1; }
   int DonneFrequence() override;
-  // Empty: the dictionary holds no phonetic transcriptions.
+  // The word's phonetic transcriptions of the common or preferred region
+  // (the keys the build generated from its spelling): pairs (internal code,
+  // API or, without `premiereTranscription`, APF text), once each; empty for
+  // a word of another dictionary.
   std::vector<std::pair<kdt::UniChaine, kdt::UniChaine>> DonneListePhonetiques(
       const ContextePerso& contexte, bool premiereTranscription,
       std::vector<InterfaceAnalex_InfoPhonetique>* details) override;

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "phonetique/convertisseur_phonetique.h"
+
 namespace dicophono {
 namespace {
 std::mutex mutexUtilitaire;
@@ -18,6 +20,9 @@ void UtilitairePhonetiqueFR::Libere() {
   std::lock_guard<std::mutex> verrou(mutexUtilitaire);
   delete utilitaire;
   utilitaire = nullptr;
+}
+ConvertisseurPhonetiqueAPF* UtilitairePhonetiqueFR::CreeConvertisseurPhonetique(const ContextePerso& contexte) const {
+  return new ConvertisseurPhonetiqueAPF(contexte);
 }
 }  // namespace dicophono
 

@@ -1,7 +1,11 @@
 // Phonetic utilities and the shared phonetic-generation data.
 #pragma once
 
+class ContextePerso;
+
 namespace dicophono {
+class ConvertisseurPhonetiqueAPF;
+
 class UtilitairePhonetique {
  public:
   virtual ~UtilitairePhonetique() = default;
@@ -12,6 +16,8 @@ class UtilitairePhonetiqueFR : public UtilitairePhonetique {
   // Created on first use; thread-safe.
   static UtilitairePhonetiqueFR* Commun();
   static void Libere();
+  // A new converter for the context; the caller owns it.
+  ConvertisseurPhonetiqueAPF* CreeConvertisseurPhonetique(const ContextePerso& contexte) const;
 };
 }  // namespace dicophono
 

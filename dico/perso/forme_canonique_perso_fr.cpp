@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "analyse/info_mot_fr.h"
 #include "dico/conjugaison/table_modeles_conjugaison.h"
 #include "dico/formes/graphies_flexion.h"
 #include "dico/modeles_conjugaison.h"
 #include "dico/perso/declarations_dico_perso_fr.h"
+#include "mots/devine_verbe.h"
 #include "mots/feminin_pluriel.h"
 #include "mots/morphologie.h"
 #include "verbule/formes_speciales_caracteres.h"
+#include "verbule/verbule_abs.h"
 
 namespace {
 
@@ -589,6 +592,54 @@ void InfoFormeCanoniqueDicoPersoFR::InfereEtGenere(std::uint32_t c, int m, int g
 void InfoFormeCanoniqueDicoPersoFR::InitAvecForme(const kdt::ChaineN& forme) {
   InfoFormeCanoniqueDicoPerso::InitAvecForme(forme);
   InfereEtGenere(0, 50, 3, 3, 3, 3);
+}
+
+void InfoFormeCanoniqueDicoPersoFR::InitAvecInfoMot(const InfoMot* mot, kdt::ChaineN texte, std::uint32_t categorie,
+                                                    VerbuleAbs* verbule) {
+  const auto* w = dynamic_cast<const InfoMotFR*>(mot);
+  if (!w) {
+    InitAvecForme(texte);
+  } else {
+    const std::uint64_t drapeaux = w->DonneDrapeaux();
+    if (((drapeaux >> 9) & 1) && !texte.EstVide() && (texte[0] == u'-' || texte[0] == u'\u2011')) texte.EnleveDebut(1);
+    // The verb kind (our framework numbers coarse categories its own way).
+    if (w->DonneCategGrossiere() == kCategGrossiereVerbe) {
+      std::array<FlexionDevinee, 50> candidats;
+      std::int32_t nb = 0;
+      if (!TrouveInfinitifPremierGroupe(texte, candidats, nb, false, false)) {
+        InitAvecForme(texte);
+        if (verbule) MetsTitreDefinition(verbule->DonneTitreDefinition(texte));
+        return;
+      }
+      // The record's model field holds the lexeme's verb numbers, not a
+      // model: the first reading that names a model gives both the model
+      // and the infinitive (its stem and the model's infinitive ending).
+      int modele = kAucunModeleConjugaison;
+      for (std::int32_t i = 0; i < nb && modele == kAucunModeleConjugaison; ++i) {
+        const FlexionDevinee& f = candidats[static_cast<std::size_t>(i)];
+        const int m = DonneNoModelePourCode(f.modele);
+        if (m < 0) continue;
+        kdt::ChaineN infinitif = DonneInfinitif(texte, f);
+        const auto groupe = f.terminaison.groupe;
+        if (groupe >= 0 && static_cast<std::size_t>(groupe) < TerminaisonsInfinitif.size())
+          infinitif.EnleveFin(TerminaisonsInfinitif[static_cast<std::size_t>(groupe)].Longueur());
+        texte = infinitif.AjouteFin(DonneTerminaisonInfinitifModele(m));
+        modele = m;
+      }
+      MetsForme(texte, true, true);
+      MetsVedette(texte, true);
+      InfereEtGenere(categorie, modele, 3, 3, 3, 3);
+    } else {
+      MetsForme(texte, true, true);
+      MetsVedette(texte, true);
+      const int g = ((drapeaux >> 31) & 1) ? 1 : ((drapeaux >> 32) & 1) ? 2 : 3;
+      // The record's gender and number are not passed as those of the
+      // text: the generation reads them as a restriction of the word, which
+      // would leave a singular noun without its plural.
+      InfereEtGenere(categorie, 50, g, 3, 3, 3);
+    }
+  }
+  if (verbule) MetsTitreDefinition(verbule->DonneTitreDefinition(texte));
 }
 
 void InfoFormeCanoniqueDicoPersoFR::InitChoixDefaut() {

@@ -21,6 +21,9 @@
 #include "kdt/chaine.h"
 #include "verbule/formes_dico_perso.h"
 
+class InfoMot;
+class VerbuleAbs;
+
 class ContextePerso;
 
 // Categories of a French personal word.
@@ -127,6 +130,13 @@ class InfoFormeCanoniqueDicoPersoFR : public InfoFormeCanoniqueDicoPerso {
   void InfereEtGenere(std::uint32_t c, int m, int g, int n, int genreEntre, int nombreEntre);
   void InfereAvecCategorie(std::uint32_t c) { InfereEtGenere(c, 50, 3, 3, 3, 3); }
   void InitAvecForme(const kdt::ChaineN& forme) override;
+  // Initialises the word from a word of the main dictionary or of the
+  // analysis (`mot`, a French word information, else only `texte` counts),
+  // spelled `texte`, in category `categorie` (0: inferred): a prefix loses
+  // its leading hyphen, a verb gets the infinitive and the model of the
+  // first reading of `texte` that names a model, another word the gender of
+  // `mot`. `verbule` (may be null) gives the definition title.
+  void InitAvecInfoMot(const InfoMot* mot, kdt::ChaineN texte, std::uint32_t categorie, VerbuleAbs* verbule);
   void InitChoixDefaut() override;
   void AjouteTraitsParDefaut();
   bool EstUneConfigLegale(int* alerte) const override;

@@ -708,7 +708,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecRechercheAvancee(const std::sha
     const std::uint32_t h = s.IndicePourNoFormeAvecIndice(static_cast<std::uint32_t>(p.NoFormeAvecPertinence));
     if (h >= E[i].size()) kdt::exceptions::LanceIndexHorsBorne(h, E[i].size());
     auto f = std::static_pointer_cast<InfoFormeDicoFrancais>(E[i][h]);
-    if (!ConvientAOrthographeActive(*f, s.DonneContextePerso()) && !graphieOuMot) continue;
+    if (EstMotGabarit(*f) || (!ConvientAOrthographeActive(*f, s.DonneContextePerso()) && !graphieOuMot)) continue;
     const std::int32_t frequence = std::max<std::int32_t>(0, f->InfoMot->OctetSigne);
     f->NoAnnexe = (static_cast<std::uint32_t>(Pertinence(p)) << kNbBitPourMaxFrequence) | static_cast<std::uint32_t>(frequence);
     OptionsRechercheDico filtre = options;

@@ -186,7 +186,8 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::InfosFormePourPhonetique(con
     if (h >= l.size()) kdt::exceptions::LanceIndexHorsBorne(h, l.size());
     auto f = std::static_pointer_cast<InfoFormeDicoFrancais>(l[h]);
     // Kind 0: the lexicon's forms carry none of the marks kind 4 asks.
-    if (f->EstRetenuParFiltre(contexte_, 0, OptionsRechercheDico(), kdt::ChaineN())) liste.AjouteForme(f);
+    if (!EstMotGabarit(*f) && f->EstRetenuParFiltre(contexte_, 0, OptionsRechercheDico(), kdt::ChaineN()))
+      liste.AjouteForme(f);
   }
 }
 

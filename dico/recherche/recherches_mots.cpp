@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "dico/formes/categories_formes.h"
 #include "dico/formes/compare_forme_francais.h"
 #include "dico/formes/format_dico.h"
 #include "dico/formes/liste_resultats.h"
@@ -58,11 +59,16 @@ void PourChaqueForme(const RechercheDicoGrimoireFrancaisPrive::Structure& s, con
   for (const auto& item : items) {
     entrees.clear();
     s.DonneInfosFormeCompletes(item.NoForme, entrees, item.Forme);
-    for (auto& forme : entrees) f(item, forme);
+    for (auto& forme : entrees)
+      if (!EstMotGabarit(*forme)) f(item, forme);
   }
 }
 
 }  // namespace
+
+bool EstMotGabarit(const InfoFormeDicoFrancais& f) {
+  return f.InfoMot && f.InfoMot->IdentDico == kIdentDicoPlumeralFR && EstNoMotPresume(f.NoMot);
+}
 
 // ---------------------------------------------------------------- jokers
 
@@ -335,7 +341,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAnagrammesAvecListe(const std::vect
       for (auto& l : listes)
         for (auto& f : l) {
           auto fr = std::static_pointer_cast<InfoFormeDicoFrancais>(f);
-          if (fr->EstRetenuParFiltre(s.DonneContextePerso(), typeDico, options, kdt::ChaineN())) liste.AjouteForme(fr);
+          if (!EstMotGabarit(*fr) && fr->EstRetenuParFiltre(s.DonneContextePerso(), typeDico, options, kdt::ChaineN()))
+            liste.AjouteForme(fr);
         }
     }
   }

@@ -68,6 +68,11 @@ struct EntreeSens {
 void AjouteValeursPourSens(std::vector<std::uint32_t>& sortie, const std::vector<EntreeSens>& entrees,
                            std::uint8_t sens);
 
+// Whether a form is one of the placeholder verbs the analyser conjugates
+// presumed verbs on («zzverbeprésumé…»): never an answer of a many-word
+// search.
+bool EstMotGabarit(const InfoFormeDicoFrancais& forme);
+
 // The reader behind DonneMotPourNos, over a structure.
 void DonneMotPourNosStructure(const RechercheDicoGrimoireFrancaisPrive::Structure& structure,
                               const std::vector<std::uint32_t>& nos, std::vector<ListeFormesDico>& resultats,

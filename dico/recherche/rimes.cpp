@@ -169,7 +169,7 @@ class RechercheRimes {
   }
 
   bool Retenue(InfoFormeDicoFrancais& f, const std::vector<std::uint8_t>& filtre) const {
-    if (f.InfoMot->NoCateg == kCategPrefixe) return false;
+    if (f.InfoMot->NoCateg == kCategPrefixe || EstMotGabarit(f)) return false;
     if (ARegionalismeActif(f, s_.DonneContextePerso())) return false;
     if (!ConvientAuChoixOrthographe(f, s_.DonneContextePerso())) return false;
     if (!f.EstInfoMotBit(2) && !f.EstInfoMotBit(10)) return false;

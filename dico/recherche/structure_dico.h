@@ -105,9 +105,10 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   // The encyclopedic filters of a word number; false (list untouched) when it
   // has none.
   bool InfosFiltresEncylopediques(std::uint32_t noMot, ListeInfoFiltreEncyclopedique& liste) const;
-  // Phonetic transcriptions of a word's inflections. The phonetic file holds
-  // no index in this dictionary: the answer is false and `infos` is left
-  // empty.
+  // Phonetic transcriptions (internal code) of word `noMot` spelled `forme`:
+  // the generator's keys of the spelling that the phonetic-key index holds
+  // for that word, each with the first inflection of `flexions` and its
+  // regions; false (`infos` empty) for an unknown word or spelling.
   bool InfosPhonetisationPourNoMotFlexions(std::uint32_t noMot, std::uint16_t categorie,
                                            const ListeFlexions& flexions, const kdt::ChaineN& forme,
                                            std::vector<InfoPhonetisation>& infos, bool drapeauA,

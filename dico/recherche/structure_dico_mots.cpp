@@ -2,6 +2,7 @@
 // the encyclopedic and phonetic data.
 #include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "verbule/generateur_phonetique.h"
 
 namespace rdico {
 
@@ -28,10 +29,29 @@ bool RechercheDicoGrimoireFrancaisPrive::Structure::InfosFiltresEncylopediques(
 }
 
 bool RechercheDicoGrimoireFrancaisPrive::Structure::InfosPhonetisationPourNoMotFlexions(
-    std::uint32_t, std::uint16_t, const ListeFlexions&, const kdt::ChaineN&, std::vector<InfoPhonetisation>& infos,
-    bool, bool) const {
+    std::uint32_t noMot, std::uint16_t, const ListeFlexions& flexions, const kdt::ChaineN& forme,
+    std::vector<InfoPhonetisation>& infos, bool, bool) const {
   infos.clear();
-  return false;
+  if (noMot == 0 || forme.EstVide() || FormeCanoniquePourNoMot(noMot).EstNulle()) return false;
+  const std::int64_t noForme = NoFormePourForme(forme);
+  if (noForme < 0) return false;
+  const std::uint8_t flexion = flexions[0].NoFlexion == 255 ? 0 : flexions[0].NoFlexion;
+  std::vector<EntreePhonetiqueInverse> entrees;
+  // The build wrote the generator's keys of every spelling: the same keys,
+  // kept when the index holds them for this word and spelling.
+  for (const kdt::ChaineN& cle : rdicophon::ClesPhonetiquesInternes(forme)) {
+    const std::u16string inverse(cle.U16().rbegin(), cle.U16().rend());
+    const std::int64_t no = automatePhonetiquesInverses_.NoPourForme(inverse);
+    if (no < 0) continue;
+    entrees.clear();
+    LisEntreesPhonetiquesInverses(static_cast<std::uint32_t>(no), entrees);
+    for (const auto& e : entrees) {
+      if (e.NoMot != noMot || NoFormeSansIndice(e.NoForme) != static_cast<std::uint32_t>(noForme)) continue;
+      infos.push_back({flexion, cle, e.Regions});
+      break;
+    }
+  }
+  return !infos.empty();
 }
 
 }  // namespace rdico

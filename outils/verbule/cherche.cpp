@@ -9,8 +9,8 @@
 // forms), the advanced search the words a criterion query selects (syntax
 // in dico/recherche/recherche_avancee.h). Phonetic keys come from the
 // spelling rules of the phonetic generator. --max bounds the answers of the
-// joker and prefix searches and the lines shown of an advanced search
-// (default 100, 0: no bound). Exit codes: 0 answers, 1 none, 2 a malformed
+// joker and prefix searches and the forms shown of the others (default 100,
+// 0: no bound). Exit codes: 0 answers, 1 none, 2 a malformed
 // request, 3 the dictionary cannot be read.
 #include <cstdio>
 #include <filesystem>
@@ -52,7 +52,7 @@ constexpr char kDetails[] =
     "                    nombre (s, p, invariable), graphie (rectifiee, traditionnelle), lettres et syllabes\n"
     "                    (= != < <= > >= N), rime (= MOT) ; domaine, niveau, origine, frequence : sans données\n"
     "                    dans le lexique libre ; ex. « categorie=nom genre=f mot$=ette »\n"
-    "  --max N           au plus N réponses (joker et préfixe ; lignes montrées de la recherche avancée ;\n"
+    "  --max N           au plus N réponses (joker et préfixe ; formes montrées des autres recherches ;\n"
     "                    100 par défaut, 0 : sans borne)\n";
 
 nlohmann::json Forme(const ContextePerso& contexte, const rdico::InfoFormeDico& forme) {
@@ -204,18 +204,31 @@ int Cherche(Hote& h) {
         sortie["recherche"] = "rimes";
         const rdico::InfoFormeFR mot = FormeExacte(s, texte);
         auto structure = s.StructureRimesPourMot(mot.get(), cles.front(), limite, quasi, false);
-        sortie["plus"] = structure->APlusDeResultats();
+        bool coupe = false;
+        std::size_t montrees = 0;
         sortie["groupes"] = nlohmann::json::array();
         for (const auto& g : structure->Groupes()) {
+          if (max != 0 && montrees >= static_cast<std::size_t>(max)) {
+            coupe = true;
+            break;
+          }
           nlohmann::json jg = {{"fin", g->FinGroupe().PreteUTF8()},
                                {"richesse", g->Richesse()},
                                {"pronom", g->TexteAjoute().PreteUTF8()},
                                {"type", static_cast<int>(g->Type())},
                                {"formes", nlohmann::json::array()}};
           for (const auto& e : g->Entrees())
-            for (const auto& f : e.Formes) jg["formes"].push_back(Forme(contexte, *f));
+            for (const auto& f : e.Formes) {
+              if (max != 0 && montrees >= static_cast<std::size_t>(max)) {
+                coupe = true;
+                break;
+              }
+              jg["formes"].push_back(Forme(contexte, *f));
+              ++montrees;
+            }
           sortie["groupes"].push_back(std::move(jg));
         }
+        sortie["plus"] = structure->APlusDeResultats() || coupe;
         if (json)
           std::printf("%s\n", sortie.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
         else
@@ -224,9 +237,9 @@ int Cherche(Hote& h) {
       }
     }
     sortie["formes"] = nlohmann::json::array();
-    if (arbre) sortie["total"] = formes.size();
+    sortie["total"] = formes.size();
     for (const auto& f : formes) {
-      if (arbre && max != 0 && sortie["formes"].size() >= static_cast<std::size_t>(max)) break;
+      if (max != 0 && sortie["formes"].size() >= static_cast<std::size_t>(max)) break;
       sortie["formes"].push_back(Forme(contexte, *f));
     }
     if (json)

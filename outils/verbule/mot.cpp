@@ -143,7 +143,11 @@ void ImprimeLisible(const std::string& mot, const nlohmann::json& mots) {
                 Liste(m["marques_usage"]).c_str(), m["niveau_langue"].get<int>(),
                 m["regionalisme"].get<bool>() ? "oui" : "non", m["masque_genre"].get<int>(),
                 m["masque_genre_nombre"].get<int>());
-    std::printf("    phonétique : %s\n", Liste(m["phonetique"], "transcription").c_str());
+    std::string phonetique;
+    for (const auto& p : m["phonetique"])
+      phonetique += (phonetique.empty() ? "[" : ", [") + p["transcription"].get<std::string>() + "] " +
+                    p["code"].get<std::string>();
+    std::printf("    phonétique : %s\n", phonetique.empty() ? "—" : phonetique.c_str());
     std::printf("    homophones : %s\n", Liste(m["homophones"], "texte").c_str());
     if (!m["apparente"].is_null())
       for (const auto& [sorte, w] : m["apparente"].items())

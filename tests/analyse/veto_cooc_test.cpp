@@ -21,7 +21,8 @@ TEST(VetoCooc, TableEtCases) {
   EXPECT_EQ(DonneIndiceVetoCategorie(756), 154);
   EXPECT_EQ(DonneIndiceVetoCategorie(209), 155);
   EXPECT_EQ(DonneIndiceVetoCategorie(752), 293);
-  EXPECT_EQ(DonneIndiceVetoCategorie(0), 294);
+  EXPECT_EQ(DonneIndiceVetoCategorie(754), 21);
+  for (std::uint16_t c : {0, 762, 1023}) EXPECT_EQ(DonneIndiceVetoCategorie(c), 294) << c;
   InitialiseTableVetoCooc();
   InitialiseTableVetoCooc();  // a second fill stores the same values
   EXPECT_EQ(DonneTestVetoCooc(128, false), &VetoCoocPronomRelatifQui);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commun/dico_construit_test.h"
+#include "dico/formes/categories_formes.h"
 #include "dico/recherche/recherche_phonetique.h"
 #include "dico/recherche/rimes.h"
 #include "verbule/generateur_phonetique.h"
@@ -110,6 +111,8 @@ TEST_F(RecherchePhonetique, RimesParRichesse) {
       for (const auto& f : e.Formes) {
         auto& fr = static_cast<const rdico::InfoFormeDicoFrancais&>(*f);
         EXPECT_NE(fr.DonneNoMotRepresentant(), chanson->DonneNoMotRepresentant()) << "the word itself";
+        // «zzverbeprésuméglaçons» rhymes but is a placeholder of presumed verbs.
+        EXPECT_FALSE(rdico::EstNoMotPresume(fr.NoMot)) << fr.Forme.PreteUTF8();
         echanson |= fr.Forme == kdt::ChaineN("échanson");
       }
   }

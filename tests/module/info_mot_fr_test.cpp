@@ -9,7 +9,7 @@
 #include "analyse/info_mot_fr.h"
 #include "analyse/res_analyse_fr.h"
 #include "analyse/tables_analyse.h"
-#include "commun/chemins_test.h"
+#include "commun/analyse_donnees_test.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "mots/mot.h"
@@ -19,27 +19,7 @@
 
 namespace {
 
-class InfoMotFRTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(kDonneesConstruites));
-    contexte_ = new ContextePerso();
-    contexte_->DonnePrefsLing().MetsTempsIllimite(true);
-    contexte_->InstalleRechercheDico(
-        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(
-               *contexte_, kdt::UniChemin((std::filesystem::path(kDonneesConstruites) / "Dicos").string())));
-    InitialiseTablesAnalyse();
-    InitialiseDetections();
-  }
-  static void TearDownTestSuite() {
-    delete contexte_;
-    contexte_ = nullptr;
-    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
-  }
-  static ContextePerso* contexte_;
-};
-
-ContextePerso* InfoMotFRTest::contexte_ = nullptr;
+class InfoMotFRTest : public AnalyseDonneesTest {};
 
 // One record per word of the retained analysis, in text order, with the
 // word's number, category and dictionary; the sentence has its record.

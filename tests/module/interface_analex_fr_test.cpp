@@ -65,13 +65,18 @@ TEST_F(InterfaceAnalexFRTest, MotsReels) {
     const char* generale;
     std::vector<const char*> graphies;  // some of the word's spellings
     int genreNombre;
+    const char* phonetique;  // internal code
+    const char* api;
   } cas[] = {
-      {"manger", 151, "manger", "v.", "verbe", "Verbe", {"manger", "mangeaient", "mangé"}, 0},
-      {"manger", 45, "manger", "n. m. s.", "nom masculin singulier", "Nom", {"manger", "mangers"}, 13},
-      {"cheval", 45, "cheval", "n. m. s.", "nom masculin singulier", "Nom", {"cheval", "chevaux"}, 13},
-      {"beau", 51, "beau", "adj. m. s.", "adjectif masculin singulier", "Adjectif", {"beau", "bel", "belles"}, 15},
-      {"Paris", 68, "Paris", "n. pr.", "nom propre", "Nom propre", {"Paris"}, 15},
-      {"aujourd'hui", 35, "aujourd’hui", "adv.", "adverbe", "Adverbe", {"aujourd’hui"}, 0},
+      {"manger", 151, "manger", "v.", "verbe", "Verbe", {"manger", "mangeaient", "mangé"}, 0, "mâZé", "mɑ̃ʒe"},
+      {"manger", 45, "manger", "n. m. s.", "nom masculin singulier", "Nom", {"manger", "mangers"}, 13, "mâZé",
+       "mɑ̃ʒe"},
+      {"cheval", 45, "cheval", "n. m. s.", "nom masculin singulier", "Nom", {"cheval", "chevaux"}, 13, "Seval",
+       "ʃəval"},
+      {"beau", 51, "beau", "adj. m. s.", "adjectif masculin singulier", "Adjectif", {"beau", "bel", "belles"}, 15, "bo",
+       "bo"},
+      {"Paris", 68, "Paris", "n. pr.", "nom propre", "Nom propre", {"Paris"}, 15, "pari", "paʀi"},
+      {"aujourd'hui", 35, "aujourd’hui", "adv.", "adverbe", "Adverbe", {"aujourd’hui"}, 0, "oZurdyi", "oʒuʀdyi"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
@@ -98,7 +103,10 @@ TEST_F(InterfaceAnalexFRTest, MotsReels) {
     EXPECT_TRUE(interface_.DonneListeFamilles(m.get(), true, &familles, &faits, nullptr, &membres));
     EXPECT_TRUE(familles.empty());
     EXPECT_EQ(faits, 0);
-    EXPECT_TRUE(m->DonneListePhonetiques(*contexte_, true, nullptr).empty());
+    const auto phonetiques = m->DonneListePhonetiques(*contexte_, true, nullptr);
+    ASSERT_EQ(phonetiques.size(), 1u);
+    EXPECT_EQ(U8(phonetiques[0].first), c.phonetique);
+    EXPECT_EQ(U8(phonetiques[0].second), c.api);
   }
   // The lexicon has no «pomme de terre».
   EXPECT_TRUE(interface_.DonneMotsPourChaine(kdt::ChaineN("pomme de terre")).empty());
@@ -210,6 +218,52 @@ TEST_F(InterfaceAnalexFRTest, CloneEtVide) {
   EXPECT_FALSE(beau->ATrait(2671));
   EXPECT_TRUE(beau->EstMotExclu());
   EXPECT_EQ(beau->DonneClasseCategorie(), 5);
+}
+
+// Phonetic transcriptions: the keys of the spelling of each word (a plural
+// has its own, the case of the asked text does not matter), in API or APF,
+// with the details; none for a word without form or of another dictionary.
+TEST_F(InterfaceAnalexFRTest, Phonetisations) {
+  auto vin = Mot("vin", 45);
+  ASSERT_NE(vin, nullptr);
+  std::vector<InterfaceAnalex_InfoPhonetique> details;
+  const auto apf = vin->DonneListePhonetiques(*contexte_, false, &details);
+  ASSERT_EQ(apf.size(), 1u);
+  EXPECT_EQ(U8(apf[0].first), "vê");
+  EXPECT_EQ(U8(apf[0].second), "vê");
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(U8(details[0].transcription1), "vɛ̃");
+  EXPECT_EQ(U8(details[0].transcription2), "vê");
+  EXPECT_TRUE(vin->APhonetisation(*contexte_));
+  int a = -1;
+  EXPECT_TRUE(interface_.DonneNbPhonetisations(vin.get(), &a));
+  EXPECT_EQ(a, 1);
+  std::vector<InterfaceAnalex_InfoPhonetique> liste;
+  EXPECT_TRUE(interface_.DonnePhonetisations(vin.get(), liste, 0));
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(U8(liste[0].code), "vê");
+  // «paris» (plural of «pari») asked as «Paris».
+  for (auto& m : interface_.DonneMotsPourChaine(kdt::ChaineN("Paris"))) {
+    SCOPED_TRACE(m->NoMot());
+    const auto p = m->DonneListePhonetiques(*contexte_, true, nullptr);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(U8(p[0].first), "pari");
+  }
+  MotResultatFR vide;
+  EXPECT_TRUE(vide.DonneListePhonetiques(*contexte_, true, nullptr).empty());
+  EXPECT_FALSE(vide.APhonetisation(*contexte_));
+  EXPECT_FALSE(interface_.DonneNbPhonetisations(&vide, &a));
+  EXPECT_EQ(a, 0);
+  MotResultatFR perso(vin->NoMot(), vin->NoMotRepresentant(), vin->ChaineMot(), vin->NoCateg(), kdt::ChaineN(),
+                      kdt::ChaineN(), 0, kdt::ChaineN("perso"), vin->InfoFormeDico());
+  details.clear();
+  EXPECT_TRUE(perso.DonneListePhonetiques(*contexte_, true, &details).empty());
+  EXPECT_TRUE(details.empty());
+  // An unknown number answers none.
+  std::unique_ptr<MotResultatFR> inconnu(interface_.CreeMotResultatPourNoMot(99999999, 0, false, 0));
+  if (inconnu) {
+    EXPECT_TRUE(inconnu->DonneListePhonetiques(*contexte_, true, nullptr).empty());
+  }
 }
 
 // Homophones: other words only, one per number, by ascending number.

@@ -25,7 +25,7 @@ TEST(VerbuleCherche, ChaqueRecherche) {
       {"--phonetique vin", "  vingt\t"},
       {"--rimes chanson", "    échanson\t"},
       {"--rimes chanson --limite", "-Sâsô (richesse 4)"},
-      {"--rimes chanson --quasi", "quasi-rime"},
+      {"--max 0 --rimes chanson --quasi", "quasi-rime"},
       {"--max 0 --avancee 'categorie=nom genre=f mot$=ette'", "  fourchette\t"},
   };
   for (const auto& c : cas) {
@@ -54,6 +54,16 @@ TEST(VerbuleCherche, Json) {
   const auto g = nlohmann::json::parse(rimes.sortie)["groupes"];
   ASSERT_FALSE(g.empty());
   EXPECT_EQ(g.front()["fin"], "Sâsô");
+  // --max bounds the forms shown of every search; the rest is counted or flagged.
+  const auto bornees = nlohmann::json::parse(Hote("--json --max 10 --rimes chanson", false).sortie);
+  std::size_t montrees = 0;
+  for (const auto& groupe : bornees["groupes"]) montrees += groupe["formes"].size();
+  EXPECT_EQ(montrees, 10u);
+  EXPECT_TRUE(bornees["plus"].get<bool>());
+  EXPECT_EQ(bornees["groupes"].front()["fin"], "Sâsô");
+  const auto phonetique = nlohmann::json::parse(Hote("--json --max 3 --phonetique vin", false).sortie);
+  EXPECT_EQ(phonetique["formes"].size(), 3u);
+  EXPECT_GT(phonetique["total"].get<std::size_t>(), 3u);
 }
 
 TEST(VerbuleCherche, RequetesMalFormees) {
