@@ -759,6 +759,21 @@ class Analex {
   // «peut-être» (or «être» after «peut») stands here as the adverb.
   bool EstContextePeutEtre(Mot* lecture);
 
+  // ---- Verb-form confusions of state 7 (confusions_formes_verbales.cpp) ------------------------------
+  // Over the working range: auxiliary readings (206, 207) of «avoir» and
+  // «être», the readings a confused conjugation stood for (each with its
+  // detection and secondary code), first names in enumerations, years and
+  // enumerators. Readings added during the walk are not visited.
+  void VerifieConfusionsFormesVerbales(ContexteAnalyse* contexte);
+  // Files a clone of the verb reading `r` with that spelling, category and
+  // inflection, origin 1, third-flag bit 25 set and bit 0 cleared, the
+  // secondary code, its percentage scaled by `pourcentage`; active when `r`
+  // is. False (the clone deleted, `nouvelle` null) when the verb has no form
+  // for the inflection or the reading is refused; the analyser owns it.
+  bool AjouteLectureVerbeAlternative(Mot* r, Mot*& nouvelle, const kdt::ChaineN& graphie, std::uint16_t categorie,
+                                     std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes,
+                                     std::uint8_t genre, std::uint8_t nombre, std::uint32_t code, int pourcentage);
+
   // ---- Gate rules and deposit (analex_ecart.cpp) -----------------------------------------------
   // State code of a reading; code 6 decides from the accents (origin 3,
   // state 2 or percentage 3).
@@ -917,7 +932,6 @@ class Analex {
   void AjouteMotsManquants() {}
   void AjoutePropositionsNeuronales(ContexteAnalyse*) {}
   void TraiteAMajuscule() {}
-  void VerifieConfusionsFormesVerbales(ContexteAnalyse*) {}
   void TraiteSigles() {}
   void TraiteChiffresEtLettres() {}
   void VerifieMotsSepares() {}

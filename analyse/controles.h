@@ -22,6 +22,10 @@ bool EstFinDePhraseAdmise(ContexteAnalyse* contexte, SArbre* n);
 // A title-like noun group (trait 1204 or 1367) with only title adjectives.
 bool EstGroupeTitreAvecAdjectif(SArbre* n, bool avecVirgules);
 
+// ---- Final signs and closing commas (controles_ponctuation_paires.cpp) -------------------
+// A word of category 116 that also reads as category 19 (exclamative «qu'est-ce que»).
+bool EstQuEstCeQueExclamatif(SArbre* n);
+
 // ---- Verb pairs (controles_verbe.cpp) ----------------------------------------------------
 // A verbal head in a personal mode (or mode 8, or with co-occurrence flag 1)
 // takes a complement only as a complete group: at the start of the segment

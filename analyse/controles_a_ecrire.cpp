@@ -137,15 +137,7 @@ bool ContexteAnalyse::VerifieTeteDeterminable(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseComplementVerbalLoin(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementVerbalLoin);
-  return true;
-}
 
-bool ContexteAnalyse::VerifieIntroducteurDeVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieIntroducteurDeVerbe);
-  return true;
-}
 
 bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomRefuse);
@@ -374,25 +366,9 @@ bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseProposition375(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseProposition375);
-  return true;
-}
 
-bool ContexteAnalyse::PenaliseComplement338(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement338);
-  return true;
-}
 
-bool ContexteAnalyse::PenaliseComplementCooc(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementCooc);
-  return true;
-}
 
-bool ContexteAnalyse::VerifieAdverbeIncident(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeIncident);
-  return true;
-}
 
 bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstIndefiniAvecAgent);
@@ -404,10 +380,6 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieComplementAdverbial(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementAdverbial);
-  return true;
-}
 
 bool ContexteAnalyse::VerifieConstructionComplement(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConstructionComplement);
@@ -510,10 +482,6 @@ bool EstLaSansMorpho4(SArbre*) {
   return false;
 }
 
-bool EstAdverbeIncidentEnTete(SArbre*) {
-  VERBULE_A_ECRIRE(EstAdverbeIncidentEnTete);
-  return false;
-}
 
 int DonneProprieteVerbale(Mot*) {
   VERBULE_A_ECRIRE(DonneProprieteVerbale);
@@ -573,10 +541,6 @@ bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool, bool) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseAdverbeApresVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeApresVerbe);
-  return true;
-}
 
 bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
@@ -588,10 +552,6 @@ bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseAdverbeComparatif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeComparatif);
-  return true;
-}
 
 bool ContexteAnalyse::VerifieAdverbeDeDegre(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDeDegre);
@@ -816,9 +776,6 @@ bool SArbre::EstDeterminantFormule() {
   return false;
 }
 
-void ContexteAnalyse::PenalisePonctuationFinale(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePonctuationFinale);
-}
 
 bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhrasePrincipale);

@@ -56,7 +56,6 @@ bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre*, SArbre*) {
   return false;
 }
 
-void ContexteAnalyse::PenaliseIncise56(SArbre*, SArbre*) { VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseIncise56); }
 
 bool ContexteAnalyse::EvalueTitreEnTete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueTitreEnTete);

@@ -160,7 +160,7 @@ bool PenaliseVerbeAvecPronomLe(ContexteAnalyse* contexte, SArbre* participiale, 
 bool RefuseCorrelative(ContexteAnalyse* contexte, SArbre* tete, SArbre* element);
 // Not written yet (false): the exclusions of a juxtaposed element by category.
 bool EstCorrelativeExclue(ContexteAnalyse* contexte, SArbre* element, SArbre* tete);
-// Not written yet (unchanged): the weights of a juxtaposed element.
+// The weights of a juxtaposed element (controles_adverbes_poids.cpp).
 void PenaliseGroupeAdverbial(ContexteAnalyse* contexte, SArbre* tete, SArbre* element);
 
 // The weights and refusals of a noun of trait 2532 (its byte value, «temps»

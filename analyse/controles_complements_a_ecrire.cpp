@@ -89,7 +89,6 @@ bool EstCorrelativeExclue(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-void PenaliseGroupeAdverbial(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(PenaliseGroupeAdverbial); }
 
 bool VerifieSujetRepris(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieSujetRepris);

@@ -36,10 +36,6 @@ bool ContexteAnalyse::EstNombreAvecVirgules(SArbre*) {
   return false;
 }
 
-char ContexteAnalyse::PenaliseVirguleFinale(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseVirguleFinale);
-  return 1;
-}
 
 bool RefuseVirguleApresGroupe(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(RefuseVirguleApresGroupe);
@@ -203,15 +199,7 @@ bool ContexteAnalyse::EstIntroducteurDeLieuOuButAdmis(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseCentOuMille(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseCentOuMille);
-  return true;
-}
 
-bool ContexteAnalyse::PenaliseCoordinationIntroduite(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseCoordinationIntroduite);
-  return true;
-}
 
 bool ContexteAnalyse::PenalisePronomIndefiniIntroduit(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePronomIndefiniIntroduit);
@@ -471,10 +459,6 @@ bool EstComplement81Adjacent(SArbre*, SArbre*, std::uint16_t) {
   return false;
 }
 
-bool ContexteAnalyse::PenaliseComplementDeTemps(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(PenaliseComplementDeTemps);
-  return false;
-}
 
 void ContexteAnalyse::PenaliseComplementDeVerbe292(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(PenaliseComplementDeVerbe292);

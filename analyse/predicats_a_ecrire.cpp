@@ -1760,10 +1760,6 @@ bool SArbre::AComplement94Libre(bool) {
   return false;
 }
 
-bool SArbre::EstModifie203SuiviDeNegation(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstModifie203SuiviDeNegation);
-  return false;
-}
 
 bool SArbre::EstCitationAutonome(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCitationAutonome);

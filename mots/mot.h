@@ -691,6 +691,15 @@ class Mot : protected ChampsMot {
   virtual bool AFormePersonneNombre(std::uint8_t, std::uint8_t) const { return false; }
   virtual bool AParticipePasse() const { return false; }
   virtual bool AParticipePasseInvariable(int) const { return false; }
+  // The participle can agree: no trait 3648 nor 2659, not always invariable,
+  // not «aller» (mot_formes_verbales.cpp).
+  bool EstParticipeVariable() const;
+  // For a verb reading, the verb's form for that inflection sounds like the
+  // reading's own form; true without verb morphology. The two spellings are
+  // compared without their silent endings (final s, t, x, d, and the mute e
+  // after a vowel): «finit» sounds like «finie», not «met» like «mis».
+  bool AFormeHomophone(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t nombre,
+                       std::uint8_t genre) const;
   virtual bool SeConjugueAvecAvoir(bool* deux, bool optionA, bool optionB) const;
   virtual bool AMotCoocRelation1(std::uint32_t) const { return false; }
   virtual bool AMotCoocRelation8(std::uint32_t) const { return false; }
@@ -1052,6 +1061,12 @@ class Mot_Verbe : public Mot {
   // «faire» made from a «ferrer» source with mode bit 1: its tense and mode
   // are rewritten (run by the transfer of information to the new reading).
   void AjusteFlexionFaireDepuisFerrer();
+  // The infinitive ends with "yer", "raire", "soir", "roire", "fuir", "choir"
+  // or "iller" (forms in -yons, -yez).
+  bool AInfinitifEnYons() const;
+  // The conjugation group: 1 for an infinitive in -er (but «aller»), 3 for a
+  // verb conjugated like «finir» (present plural in -issons), else 2.
+  std::uint8_t DonneGroupe() const;
 
  protected:
   Mot* NouveauDeMemeClasse() const override { return new Mot_Verbe; }

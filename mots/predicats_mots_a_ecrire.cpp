@@ -639,11 +639,6 @@ bool EstMotTe(Mot*) {
   return false;
 }
 
-bool EstMotVousPronPers457OuVsPronPers458(Mot*) {
-  VERBULE_A_ECRIRE(EstMotVousPronPers457OuVsPronPers458);
-  return false;
-}
-
 bool EstMotSeOrigine3(Mot*) {
   VERBULE_A_ECRIRE(EstMotSeOrigine3);
   return false;
@@ -2742,11 +2737,6 @@ bool EstMotNousNsOnVousVsOuIl(Mot*) {
 
 bool EstMotNousPronPers1411OuNsPronPers1412(Mot*) {
   VERBULE_A_ECRIRE(EstMotNousPronPers1411OuNsPronPers1412);
-  return false;
-}
-
-bool EstMotVousPronPers1415OuVsPronPers1416(Mot*) {
-  VERBULE_A_ECRIRE(EstMotVousPronPers1415OuVsPronPers1416);
   return false;
 }
 

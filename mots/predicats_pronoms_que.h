@@ -34,6 +34,9 @@ bool EstMotNousNsOnVousVsOuIl(Mot* m);
 bool EstMotNousPronPers1411OuNsPronPers1412(Mot* m);
 // 1415 «vous», else 1416 «vs»
 bool EstMotVousPronPers1415OuVsPronPers1416(Mot* m);
+// an object pronoun an imperative takes after it: «nous», «ns», «vous», «vs», «moi», «toi» of
+// category 108, category 150, category 149 in the singular
+bool EstPronomComplementImperatif(Mot* m);
 // Mot::EstPronomVous (any of the «vous»/«vs» fixed words)
 bool EstMotVousOuVs(Mot* m);
 // 1402 «toi», else 1403 «toi-même»

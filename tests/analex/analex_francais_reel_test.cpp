@@ -17,6 +17,7 @@ struct Lu {
   std::string forme, lemme, flexions;
   std::vector<std::string> detections;
   int regle = -1;  // the word-sequence rule that proposed it
+  int origine = 0;
 };
 
 struct Texte {
@@ -59,6 +60,7 @@ Texte Lis(const std::string& texte) {
       Lu u{l["debut"], l["fin"], l["categorie"], l["forme"], l["lemme"], l["flexions"], {}};
       for (const auto& d : l["detections"]) u.detections.push_back(d.at("nom"));
       u.regle = l.value("regle", -1);
+      u.origine = l.value("origine", 0);
       t.lectures.push_back(u);
     }
   return t;
@@ -310,9 +312,11 @@ TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
 
   const char* juste = "Le chat dort sur le canapé de la maison, aujourd'hui.";
   const Texte j = Lis(juste);
-  // Word-sequence proposals («sûr» for the adjective «sur») are the parser's to refuse.
+  // Word-sequence proposals («sûr» for the adjective «sur») and the other
+  // forms a confused conjugation may stand for (origin 1: «dors» for «dort»)
+  // are the parser's to refuse.
   for (const Lu& x : j.lectures)
-    if (x.regle < 0) {
+    if (x.regle < 0 && x.origine != 1) {
       EXPECT_TRUE(x.detections.empty()) << x.forme << "\n" << Decrit(j.lectures);
     }
 

@@ -1,0 +1,427 @@
+// Verb-form confusions of state 7: the auxiliary readings of «avoir» and
+// «être», the forms that a confused conjugation stood for («il a manger»,
+// «qu'il ai», «ils mettre»…), first names of enumerations, years and
+// enumerators.
+#include <initializer_list>
+#include <string_view>
+
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
+#include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_pronoms_que.h"
+#include "mots/table_mots_fixes.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+bool FinitPar(std::u16string_view s, std::initializer_list<std::u16string_view> fins) {
+  for (std::u16string_view f : fins)
+    if (s.size() >= f.size() && s.substr(s.size() - f.size()) == f) return true;
+  return false;
+}
+
+bool EstAvoirOuEtre(const Mot* m) { return m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV); }
+
+bool EstConjonctionDeCoordination(Mot* m) {
+  const typCateg c = m->DonneCategorie();
+  return c == 157 || c == 164 || c == 168;
+}
+
+bool EstPronomPersonnelSaufSe(const Mot* m) { return m->EstCategorie108Ou146A150() && !m->EstMotFixe(MotFixeSe); }
+
+// Condition (i) of the second-person plural: «vous» before `m`, or «toi»
+// after a coordinating conjunction, or a pronoun, «ne» or a relative pronoun
+// that has such a word before it in turn.
+bool AVousAGauche(const Mot* m) {
+  return m->TrouveMotAGaucheSelonFonction(
+             [](Mot* g) {
+               if (EstMotVousPronPers1415OuVsPronPers1416(g)) return true;
+               if (g->EstMotFixe(MotFixeToiPronPers1402)) return g->TrouveMotAGauche(EstConjonctionDeCoordination, false, false) != nullptr;
+               return (EstPronomPersonnelSaufSe(g) || g->EstMotFixe(MotFixeNe) || g->DonneCategorie() == 128) &&
+                      AVousAGauche(g);
+             },
+             false, false) != nullptr;
+}
+
+bool EstVerbeAppelantInfinitif(Mot* m) {
+  if (m->EstMotFixe(MotFixePouvoir))
+    return !m->TrouveMotSelon([](Mot* x) { return x->EstMotFixe(MotFixePuis) || x->EstMotFixe(MotFixePeuAdv); },
+                              false, true);
+  for (NoMotFixe n : {MotFixeAller, MotFixeArreter, MotFixeDevoirV, MotFixeFaillirV1677, MotFixeFaireV, MotFixeManquer})
+    if (m->EstMotFixe(n)) return true;
+  return false;
+}
+
+// «1914-1918», «1939–45»: a year, a dash, a year of two or four digits.
+bool ChaineAIntervalleAnnee(const kdt::ChaineN& texte) {
+  const std::u16string_view s = texte.Vue();
+  auto chiffres = [s](std::size_t d, std::size_t n) {
+    for (std::size_t i = d; i < d + n; ++i)
+      if (i >= s.size() || !kdt::UniCaractere::EstChiffre(s[i])) return false;
+    return true;
+  };
+  if ((s.size() != 7 && s.size() != 9) || !chiffres(0, 4)) return false;
+  return (s[4] == u'-' || s[4] == u'\u2013' || s[4] == u'\u2011') && chiffres(5, s.size() - 5);
+}
+
+bool EstAuxiliaire(Mot* m) { return m->DonneCategorie() == 206 || m->DonneCategorie() == 207; }
+
+// The walk over one reading; `k` counts the positions with readings already
+// finished, `commeActive` treats an inactive «ai» as active.
+class Confusions {
+ public:
+  Confusions(Analex& a, Mot* r, int k, bool commeActive) : a_(a), r_(r), k_(k), commeActive_(commeActive) {
+    forme_ = r->DonneChaine();
+    forme_.Minusculise();
+  }
+
+  void Examine();
+
+ private:
+  // Proposes the alternative reading and raises `detection` on it; the new
+  // reading or null.
+  Mot* Propose(typCateg categorie, std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
+               std::uint8_t nombre, std::uint32_t code, int pourcentage, const char* detection,
+               const kdt::ChaineN* graphie = nullptr) {
+    Mot* n = nullptr;
+    if (!a_.AjouteLectureVerbeAlternative(r_, n, graphie ? *graphie : forme_, categorie, modes, temps, personnes, genre,
+                                          nombre, code, pourcentage))
+      return nullptr;
+    if (commeActive_) n->Reactive();
+    if (detection) AjouteDetectionLexicale(*n, detection);
+    return n;
+  }
+  void AjouteCopieParticipe(Mot* n) {
+    if (!n || !r_->EstParticipeVariable()) return;
+    Mot* c = n->Clone(&a_, 0);
+    c->MetsCategorie(208);
+    if (!a_.AjouteLecture(c)) delete c;
+  }
+  void Classe(typCateg categorie) {
+    Mot* c = r_->Clone(&a_, 2);
+    c->MetsCategorie(categorie);
+    if (!a_.AjouteLecture(c)) delete c;
+  }
+  Mot* Avant(const Analex::Predicat& p, bool exclureDouteux = false) const {
+    return a_.TrouveMotPrecedent(r_, p, exclureDouteux, false);
+  }
+  Mot* Apres(const Analex::Predicat& p) const { return a_.TrouveMotSuivant(r_, p, false, false); }
+  bool MemeEtendue(const Analex::Predicat& p) const { return r_->TrouveMotSelon(p, false, true) != nullptr; }
+  bool EntreBalises() const { return r_->EstEncadreParJumeaux(); }
+  // A list item introduced by a colon, at the second position with
+  // readings: the word after must be an object pronoun of the imperative.
+  bool ListeSansPronom() const {
+    return k_ == 1 && r_->DonnePhrase() && r_->DonnePhrase()->EstElementDeListeIntroduiteParDeuxPoints() &&
+           !Apres(EstPronomComplementImperatif);
+  }
+
+  bool AuxiliaireAuxiliaire(Mot* m) const;
+  void Participe();
+  bool TestTerminaison() const;
+  void Verbe();
+  bool VerbeIndicatif();
+  void PlurielEnEz();
+
+  Analex& a_;
+  Mot* r_;
+  int k_;
+  bool commeActive_;
+  kdt::ChaineN forme_;
+};
+
+void Confusions::Examine() {
+  const typCateg c = r_->DonneCategorie();
+  // Rule 1: auxiliary readings.
+  if ((c == 205 || c == 151) && EstAvoirOuEtre(r_)) {
+    const bool retenue = r_->EstOrigine10Ou11(), longue = r_->DonneChaine().Longueur() > 4;
+    const typCateg aux = c == 151 ? 206 : 207;
+    if ((!retenue || !longue) && !MemeEtendue([r = r_, aux](Mot* m) {
+          return m->DonneCategorie() == aux && m->DonneNoMot() == r->DonneNoMot() && m->DonneFin() == r->DonneFin() &&
+                 m->DonneModes() == r->DonneModes() && m->DonneTemps() == r->DonneTemps() &&
+                 m->DonnePersonnes() == r->DonnePersonnes() && m->DonneNombre() == r->DonneNombre();
+        }))
+      Classe(aux);
+    if (retenue && longue) r_->MetsEtat(1);
+  }
+  // Rule 2: twins of another category.
+  if (r_->EstDrapeau25() && !r_->ATraitLexical25()) {
+    if (c == 151 && MemeEtendue([](Mot* m) { return m->DonneCategorie() == 205; })) return;
+    if (c == 205 && MemeEtendue([](Mot* m) { return m->DonneCategorie() == 151; })) return;
+    if (c == 69) return;
+  }
+  // Rule 3: a first name among the items an enumeration announces.
+  if (r_->EstCategorie(68) && !r_->DonneInfoFlexion(1783) && EstNomListeParTrait4099(r_)) {
+    if (a_.CreeLecturePrenomPresume(r_->DonneChaineTexte(), r_->DonneDebut(), r_->DonneFin())) r_->MetsEtat(2);
+  }
+  // Rule 4.
+  switch (c) {
+    case 205:
+      if (!r_->EstMotFixe(MotFixeEtreV) && !r_->EstMotFixe(MotFixeVoir) && !r_->EstMotFixe(MotFixeLuire) &&
+          !r_->EstMotFixe(MotFixeNaitre))
+        Participe();
+      break;
+    case 151:
+      Verbe();
+      break;
+    case 69:
+      if (r_->EstNombreDeQuatreOuDeuxCaracteres() || ChaineAIntervalleAnnee(forme_)) Classe(100);
+      break;
+    case 84:
+      if (r_->EstEnTete()) Classe(85);
+      break;
+    default:
+      break;
+  }
+}
+
+void Confusions::PlurielEnEz() {
+  // (ii) a subject pronoun after, (iii) «vous» after a word of group 603 or «que».
+  const bool vous = AVousAGauche(r_);
+  const bool pronomApres = Apres([](Mot* m) {
+    return m->EstDrapeauMorpho4() && m->EstCategorie108Ou146A150() && !m->EstMotFixe(MotFixeToiPronPers456) &&
+           !m->EstMotFixe(MotFixeSe);
+  });
+  const bool vousApres =
+      Avant([](Mot* m) { return EstCategorieDansGroupe(m->DonneCategorie(), 603) || m->EstMotFixe(MotFixeQuePronInterr); }) &&
+      Apres(EstMotVousPronPers1415OuVsPronPers1416);
+  if (vous || pronomApres || vousApres) Propose(151, 9, 1, 2, 0, 2, 6, 65, "Conjug_2ePP_Ez_PasPP_1erGroupe");
+}
+
+// 4A: a past participle.
+void Confusions::Participe() {
+  const std::u16string_view s = forme_.Vue();
+  if (FinitPar(s, {u"\u00e9", u"\u00e9s", u"\u00e9e", u"\u00e9es"}) && !EntreBalises()) {
+    int pourcentage = 75;
+    if (Mot* v = Avant(EstVerbeAppelantInfinitif)) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
+    Propose(151, 16, 1, 7, 0, 3, 1, pourcentage, "Conjug_Infinitif_PasPP_1erGroupe");
+    PlurielEnEz();
+    return;
+  }
+  if (TestTerminaison()) {
+    std::uint8_t modes = 1, temps = 1, personnes = 4;
+    std::uint32_t code = 9;
+    if (r_->EstMotFixe(MotFixeReluire) || r_->EstMotFixe(MotFixeNuire) || r_->EstMotFixe(MotFixeEntreNuire)) {
+      modes = 9, personnes = 3, code = 7;
+    } else if (r_->EstMotFixe(MotFixeExclure)) {
+      temps = 9, personnes = 7, code = 8;
+    } else {
+      const auto* verbe = dynamic_cast<const Mot_Verbe*>(r_);
+      if (verbe && verbe->DonneGroupe() == 3) {
+        Propose(151, 8, 1, 2, 0, 1, 9, 65, "Conjug_Imperatif_PasPP_2eGroupe");
+      } else {
+        temps = 8, code = 10;
+      }
+    }
+    if (Mot* n = Propose(151, modes, temps, personnes, 0, 1, code, 75, nullptr)) {
+      if (n->EstMotFixe(MotFixeAvoir)) n->AppliquePourcentage(50);
+      AjouteDetectionLexicale(*n, "Conjug_Imperatif_PasPP_2eGroupe");
+    }
+    return;
+  }
+  if (r_->ATrait(1371) && r_->DonneGenre() == 1 && r_->DonneNombre() == 2)
+    Propose(151, 9, 1, 2, 0, 1, 11, 75, "Conjug_Present2ePS_PasPPEnTS");
+}
+
+// 4A2: the participle in -i or -u also sounds like a finite form.
+bool Confusions::TestTerminaison() const {
+  if (!r_->AFormeHomophone(8, 1, 4, 1, 0) && !r_->AFormeHomophone(1, 1, 4, 1, 0)) return false;
+  if (r_->ATrait(1377) || !FinitPar(forme_.Vue(), {u"ies", u"ues", u"ue", u"ie", u"i", u"u"})) return false;
+  const Mot* pas = Avant([](Mot* m) { return m->EstMotFixe(MotFixePasAdvNeg); });
+  Mot* r = r_;
+  const bool auxiliaire = a_.TrouveMotPrecedent(pas ? pas : r_, [r](Mot* m) {
+    if (m->DonneCategorie() == 206 && !m->EstMotFixe(MotFixeEtreV) && m->CommenceParMajuscule() &&
+        (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & 4) && (m->DonneNombre() & 1))
+      return true;
+    if (m->DonneCategorie() == 207 && m->EstMotFixe(MotFixeAvoir)) return true;
+    return ATraitEtendu(m, r, 255);
+  }, false, false) != nullptr;
+  return !auxiliaire || r_->DonneOrigine() == 12;
+}
+
+// 4B: a verb.
+void Confusions::Verbe() {
+  const std::u16string_view s = forme_.Vue();
+  const std::uint8_t modes = r_->DonneModes(), temps = r_->DonneTemps(), personnes = r_->DonnePersonnes(),
+                     nombre = r_->DonneNombre();
+  // 4B1: an infinitive.
+  if (modes & 16) {
+    if (!FinitPar(s, {u"er"})) {
+      if (FinitPar(s, {u"mettre"})) Propose(151, 3, 1, 4, 0, 2, 12, 50, "Conjug_3ePP_PasInfEnMettre");
+    } else if (!EntreBalises() && !ListeSansPronom()) {
+      Propose(151, 9, 1, 2, 0, 2, 6, 75, "Conjug_2ePP_Ez_PasEr");
+      AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, 1, 3, 85, "Conjug_PP_PasInfEr"));
+    }
+    return;
+  }
+  // 4B2: a subjunctive in -mette.
+  if ((modes & 2) && FinitPar(s, {u"mette", u"mettes", u"mettent"})) {
+    Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasSubjEnMette");
+    return;
+  }
+  // 4B3: the imperative plural of «savoir».
+  if (r_->EstMotFixe(MotFixeSavoir) && modes == 8 && nombre == 2) {
+    if (Mot* n = Propose(151, 2, 1, personnes, 0, 2, personnes == 1 ? 13 : 14, 75,
+                         "Conjug_Subjonctif_PasImperatif_Savoir"))
+      n->EnleveTraitSyntaxique(5);
+    return;
+  }
+  // 4B4: «ai» for «ait».
+  if (r_->EstMotFixe(MotFixeAvoir) && modes == 1 && temps == 1 && nombre == 1 && personnes == 1) {
+    auto enCapitales = [](Mot* m) { return m->DonneEtatCasse() == 2; };
+    if (r_->DonneEtatCasse() != 2 || Apres(enCapitales) || Avant(enCapitales)) {
+      if (Mot* n = Propose(151, 2, 1, 4, 0, 1, 26, 75, "Conjug_Avoir_Ai_Ait")) {
+        n->MetsTraitSyntaxique(48);
+        Mot* aux = n->Clone(&a_, 0);
+        aux->MetsCategorie(206);
+        aux->MetsTraitLexical48();
+        if (!a_.AjouteLecture(aux)) delete aux;
+      }
+    }
+    return;
+  }
+  if (VerbeIndicatif()) return;
+  // 4B6: an imperfect subjunctive in -ût or -ît after an auxiliary.
+  if (nombre == 1 && personnes == 4 && (modes & 2) && (temps & 2) && s.size() > 1 && s.back() == u't' &&
+      (s[s.size() - 2] == u'\u00fb' || s[s.size() - 2] == u'\u00ee') && !r_->EstMotFixe(MotFixeEtreV) &&
+      r_->ChercheMotAGauche([](Mot* m) { return m->DonneCategorie() == 206 || EstAvoirOuEtre(m); }, true, 3)) {
+    Propose(205, 64, 0, 0, 1, 1, 3, 100, "Conjug_PP_PasVConjug_2eOu3eGroupe");
+    return;
+  }
+  const auto* verbe = dynamic_cast<const Mot_Verbe*>(r_);
+  // 4B7: an imperfect in -yions, -yiez for the imperative.
+  if (((verbe && verbe->AInfinitifEnYons()) || r_->ATrait(2018)) && nombre == 2 && (personnes == 1 || personnes == 2) &&
+      (modes & 1) && (temps & 2)) {
+    kdt::ChaineN imperatif;
+    if (r_->Conjugue(imperatif, 8, 1, personnes, 0, 2, 0)) {
+      imperatif.Minusculise();
+      Propose(151, 8, 1, personnes, 0, 2, personnes == 1 ? 15 : 16, 75, "Conjug_Imperatif_YonsPasYions", &imperatif);
+    }
+    return;
+  }
+  // 4B8: a second person plural in -ez for the infinitive or the participle.
+  if ((modes & 1) && nombre == 2 && temps == 1 && personnes == 2 &&
+      (ADrapeauLexieVerbe(r_) || r_->EstMotFixe(MotFixeAller)) && !EntreBalises()) {
+    if (Mot* n = Propose(151, 16, 1, 7, 0, 3, 1, 75, nullptr)) {
+      auto imperatifPluriel = [](Mot* m) {
+        return m->DonneCategorie() == 151 && (m->DonneModes() & 8) && m->DonneNombre() == 2 && (m->DonnePersonnes() & 2);
+      };
+      const bool negation = Avant([](Mot* m) { return m->DonneCategorie() == 21 && m->ATrait(1042); });
+      Mot* vous = Avant([](Mot* m) { return m->EstMotFixe(MotFixeVousPronPers457) || m->EstMotFixe(MotFixeVsPronPers458); },
+                        true);
+      const bool appel = Avant(imperatifPluriel, true) ||
+                         (vous && a_.TrouveMotPrecedent(vous, imperatifPluriel, true, false));
+      if (!negation && !appel) n->AppliquePourcentage(85);
+      AjouteDetectionLexicale(*n, "Conjug_Infinitif_PasEz");
+    }
+    const bool adjectif = MemeEtendue([](Mot* m) {
+      return m->DonneCategorie() == 51 && !m->ATrait(1004) && !m->EstDouteux() && !m->ATrait(1226);
+    });
+    auto testAuxiliaire = [adjectif](Mot* m) {
+      return EstAuxiliaire(m) && (!adjectif || (m->EstMotFixe(MotFixeAvoir) && !m->EstOrigineEntre1Et5(false)));
+    };
+    bool auxiliaire = Avant(testAuxiliaire) != nullptr;
+    if (!auxiliaire) {
+      Mot* w = Avant([](Mot* m) {
+        const typCateg c = m->DonneCategorie();
+        return c == 35 || c == 36 || c == 21 || c == 131 || EstPronomSujetPersonnel(m);
+      });
+      if (!w) return;
+      bool pas = false;
+      if (Mot* adv = a_.TrouveMotPrecedent(w, [](Mot* m) { return m->DonneCategorie() == 35; }, false, false))
+        if (!adv->TrouveMotSelon(EstAuxiliaire, false, false)) w = adv, pas = true;
+      auxiliaire = a_.TrouveMotPrecedent(w, testAuxiliaire, pas, false) != nullptr;
+    }
+    if (auxiliaire) Propose(205, 64, 0, 0, 1, 1, 3, 85, "Conjug_PP_PasEz");
+    return;
+  }
+  // 4B9: a simple past in -irent for the infinitive.
+  if (modes == 1 && nombre == 2 && temps == 8 && FinitPar(s, {u"irent"}) && Avant([](Mot* m) { return m->ATrait(2042); })) {
+    Propose(151, 16, 1, 7, 0, 3, 1, 100, "Conjug_Infinitif_PasPasseSimpleIrent");
+    return;
+  }
+  // 4B10: «tu dis» for «dit».
+  if ((r_->ATrait(1371) || r_->ATrait(1372)) && (modes & 1) && (temps & 1) && (personnes & 2) && nombre == 1) {
+    if (r_->EstMotFixe(MotFixeDire) && Apres([](Mot* m) { return m->EstMotFixe(MotFixeDoncConj); }) &&
+        (r_->EstEnDebutDePhrase(false) || Avant([](Mot* m) { return m->DonneCategorie() == 184; })))
+      return;
+    AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, (personnes & 1) ? 1 : 2, 3, 85, "Conjug_PP_EnT_PasEnS"));
+  }
+}
+
+// 4B5: a third person singular in -t, -d or -c for the participle or the
+// imperative; false when it does not apply.
+bool Confusions::VerbeIndicatif() {
+  const std::u16string_view s = forme_.Vue();
+  const std::uint8_t modes = r_->DonneModes(), temps = r_->DonneTemps();
+  if (!(modes & 1) || r_->DonneNombre() != 1 || !(r_->DonnePersonnes() & 4) || r_->EstMotFixe(MotFixeEtreV)) return false;
+  if (MemeEtendue([](Mot* m) { return m->DonneCategorie() == 71; })) return false;
+  const bool passe = (temps & 8) && !r_->EstDrapeau11();
+  const bool parPasse = passe && FinitPar(s, {u"t"}) && !r_->ATrait(1377);
+  const bool parPresent = (temps & 1) && FinitPar(s, {u"t", u"d", u"c"}) && !r_->EstMotFixe(MotFixeSavoir) &&
+                          !r_->EstMotFixe(MotFixePouvoir) && !r_->EstMotFixe(MotFixeVouloir);
+  if (!parPasse && !parPresent) return false;
+  if (ListeSansPronom()) return false;
+  if (passe || r_->EstMotFixe(MotFixeNuire)) {
+    const bool benir = r_->EstMotFixe(MotFixeBenir);
+    AjouteCopieParticipe(
+        Propose(205, 64, 0, 0, 1, 1, 3, 75, benir ? "Conjug_Benir_PP" : "Conjug_PP_PasVConjug_2eOu3eGroupe"));
+  }
+  if (temps & 1) Propose(151, 8, 1, 2, 0, 1, 5, 75, "Conjug_Imperatif2ePS");
+  return true;
+}
+
+}  // namespace
+
+bool Analex::AjouteLectureVerbeAlternative(Mot* r, Mot*& nouvelle, const kdt::ChaineN& graphie, std::uint16_t categorie,
+                                           std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes,
+                                           std::uint8_t genre, std::uint8_t nombre, std::uint32_t code,
+                                           int pourcentage) {
+  nouvelle = nullptr;
+  kdt::ChaineN forme;
+  if (!r->Conjugue(forme, modes, temps, personnes, genre, nombre, 0)) return false;
+  Mot* c = r->Clone(this, 2);
+  c->MetsMorphoVerbe(modes, temps, personnes, genre, nombre);
+  c->MetsCategorie(categorie);
+  c->MetsForme(graphie);
+  c->MetsDrapeau25(true);
+  c->MetsDrapeau0(false);
+  c->MetsPrecisionOrigine(code);
+  if (categorie == 205 || categorie == 208) c->MetsDrapeauMorpho2(false);
+  c->AppliquePourcentage(pourcentage);
+  c->MetsOrigine(1);
+  if (!AjouteLecture(c)) {
+    delete c;
+    return false;
+  }
+  nouvelle = c;
+  return true;
+}
+
+void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
+  int k = 0;
+  for (int p = debutPlage_; p < finPlage_; ++p) {
+    if (!DansTables(p) || LecturesParDebut(p).empty()) continue;
+    const ListeMots lectures = LecturesParDebut(p);
+    for (Mot* r : lectures) {
+      if (r->EstAutonyme(false)) continue;
+      bool commeActive = false;
+      if (r->EstNonElimine()) {
+        const int o = r->DonneOrigine();
+        if (!(o == 0 || o >= 9) && !EstAvoirOuEtre(r)) continue;
+        if (o > 12 && !EstAvoirOuEtre(r)) continue;
+      } else {
+        kdt::ChaineN tape = r->DonneChaineTexte();
+        tape.Minusculise();
+        if (!(r->EstMotFixe(MotFixeAvoir) && r->DonneModes() == 1 && r->DonneTemps() == 1 && r->DonneNombre() == 1 &&
+              r->DonnePersonnes() == 1 && tape == kdt::ChaineN("ai") && r->DonneEtat() == 3 &&
+              r->TrouveMotSelon([](Mot* m) { return m->DonneOrigine() == 4; }, false, true)))
+          continue;
+        commeActive = true;
+      }
+      Confusions(*this, r, k, commeActive).Examine();
+    }
+    ++k;
+  }
+}

@@ -1,0 +1,122 @@
+// Adverbial complements of time of the verb (relation 292 and its
+// co-occurrence form): «deux fois», «le temps», «ce mois», «il y a … que»;
+// clauses with an incidental adverb (relation 21) as adverbial complements.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/predicats_positions_navigation.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_traits_flexions.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+
+namespace {
+
+bool EstMotTrait993Ou1056Ou1033(Mot* m) { return m->ATrait(993) || m->ATrait(1056) || m->ATrait(1033); }
+
+// The numeral of «fois»: the only dependant 122 of a group 510, or for a
+// group 428 the dependant 122 among dependants 122, 245 and 182 only.
+SArbre* DonneNumeralDeFois(SArbre* temps) {
+  SArbre* q = nullptr;
+  if (temps->DonneCategorie() == 510) {
+    if (!temps->DonneDependantExclusif(122, &q, false)) return nullptr;
+  } else if (temps->DonneCategorie() == 428) {
+    if (!temps->DependantsTousParmiCodes(false, {122, 245, 182})) return nullptr;
+    q = temps->DonneDependant(122);
+  }
+  return q;
+}
+
+bool EstSingulierDefini(SArbre* d, std::int32_t trait) { return d->ATrait(trait) && (d->DonneNombreLex() & 1); }
+
+}  // namespace
+
+bool SArbre::EstModifie203SuiviDeNegation(SArbre* autre) {
+  return DonneDependantGauche(203) && !DonneDependantDroite(26) && FinitAvecSonMot(false) && autre && autre->mot &&
+         autre->mot->AAutreLectureDeCategorie(21);
+}
+
+bool ContexteAnalyse::PenaliseComplementDeTemps(SArbre* temps, SArbre* verbe, bool applique) {
+  if ((marquesCoocs[0] & 0x40) && applique) MultipliePoids(96);
+  if (EstMotDuNoeud(temps, 962)) {
+    SArbre* q = DonneNumeralDeFois(temps);
+    if (q && q->mot && !q->mot->EstDrapeau10() &&
+        (EstMotDuNoeud(q, 598) || (EstNombreDifferentDeUn(q) && DonneValeurNumerale(q) > 1))) {
+      const bool modifie =
+          verbe->DonneDebut() < temps->DonneDebut()
+              ? temps->TrouveMotSuivant(EstMotTrait993Ou1056Ou1033) != nullptr
+              : verbe->ChercheDansDependantsGauche([](SArbre* n) { return n->EstModifieurTrait993Ou1056Ou1033(); },
+                                                    false, false);
+      if (modifie && applique) MultipliePoids(76);
+    }
+  }
+  SArbre* det = temps->DonneDependantGauche(122);
+  if (EstMotDuNoeud(temps, 1102) && det && det->ATrait(1066) && temps->DependantsTousParmiCodes(false, {92, 122}))
+    return true;
+  if (det && EstMotDuNoeud(temps, 1313)) {
+    if (EstSingulierDefini(det, 1066) && det->DonneCategorie() != 254 &&
+        (EstMotDuNoeud(verbe, 1569) || EstMotDuNoeud(verbe, 1774) || EstMotDuNoeud(verbe, 1852) ||
+         EstMotDuNoeud(verbe, 1646))) {
+      SArbre* r94 = temps->DonneDependantDroite(94);
+      SArbre* r150 = temps->DonneDependantDroite(150);
+      SArbre* r271 = temps->DonneDependantDroite(271);
+      const bool suite = (r94 && (r94->DonneCategorie() == 423 || r94->DonneCategorie() == 692)) ||
+                         (r150 && r150->ATrait(2528)) ||
+                         (r271 && r271->ChercheDansDependantsGaucheAvecRelation(
+                                      ArbreEstArg1Egal50EtCategNoeudAdjectif51EtTrait2528, false, false));
+      if (suite && applique) MultipliePoids(76);
+    }
+    if (EstSingulierDefini(det, 1064) && temps->DonneDependantDroite(271)) return true;
+  }
+  if (det && verbe->EstModifie203SuiviDeNegation(det)) return true;
+  if (verbe->EstIlYA() && verbe->mot && temps->DonneDebut() >= verbe->mot->DonneFin() && !verbe->DonneDependant(297)) {
+    SArbre* r271 = temps->DonneDependantDroite(271);
+    if (r271 && r271->DonneCategorie() >= 488 && r271->DonneCategorie() <= 492) return true;
+  }
+  // (The «en» that follows an undetermined group is judged elsewhere.)
+  return temps->AInfoFlexion(1664) && temps->DonneCategorie() == 45;
+}
+
+bool ContexteAnalyse::VerifieAdverbeIncident(SArbre* proposition) {
+  SArbre* r = proposition->DonneDependant(21);
+  if (r && ACategorieDeMot(r, 35) && r->DonneFin() <= proposition->DonneDebut() && r->ATraitSyntaxique(26) &&
+      ArbreEstDebutOuApresVirgule(proposition) && !proposition->ATraitSyntaxique(20))
+    return false;
+  if (proposition->DonneDependantGauche(162)) return true;
+  if (!r) return false;
+  if (r->DonneDependantGauche(162) && !r->ATraitSyntaxique(26)) return true;
+  if (ACategorieDeMot(r, 152) || ACategorieDeMot(r, 4) || ACategorieDeMot(r, 43)) return true;
+  if (ACategorieDeMot(r, 175) || EstMotDuNoeud(r, 173)) {
+    MultipliePoids(70);
+    return true;
+  }
+  return false;
+}
+
+bool EstAdverbeIncidentEnTete(SArbre* proposition) {
+  SArbre* r = proposition->DonneDependant(21);
+  SArbre* l = r ? r->DonneDependantGauche(162) : nullptr;
+  if (!l || !r->mot || !proposition->mot) return false;
+  if (proposition->DonneDebut() >= r->mot->DonneFin() &&
+      (EstMotDuNoeud(r, 387) || EstMotDuNoeud(r, 378) || ACategorieDeMot(r, 21) || ACategorieDeMot(r, 36) ||
+       (ACategorieDeMot(r, 35) && r->ATraitSyntaxique(7))))
+    return l->EstImmediatementAvant(r, false);
+  if (r->DonneDebut() < proposition->mot->DonneFin()) return false;
+  // (An independent clause is told by the caller's context; without one the
+  // category test alone answers.)
+  return proposition->DonneCategorie() == 500 && r->DonneCategorie() == 35;
+}
+
+bool ContexteAnalyse::VerifieComplementAdverbial(SArbre* verbe, SArbre* complement) {
+  // (The refusal of a counted noun that reads as an adjective after the verb
+  // waits for its adjective test.)
+  if (!complement->EstEnonceIndependant(this)) {
+    if (complement->ATraitSyntaxique(26) || !VerifieAdverbeIncident(complement)) return false;
+    if (complement->DonneCategorie() == 259 || complement->DonneCategorie() == 422) MultipliePoids(96);
+  }
+  if (complement->DonneCategorie() == 290 && !complement->TermineLaPhrase(this)) MultipliePoids(96);
+  if (EstAdverbeIncidentEnTete(complement) ||
+      (verbe->DonneTraitsVerbaux() == 16 && complement->DonneCategorie() != 505))
+    MultipliePoids(108);
+  return true;
+}

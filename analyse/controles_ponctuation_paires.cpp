@@ -1,0 +1,47 @@
+// Weights of a comma closing a group (relation 323) and of the final sign
+// of a sentence (relations 238 and 138): «?» after a statement, «!» or «.»
+// after a question.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
+
+bool EstQuEstCeQueExclamatif(SArbre* n) {
+  return ACategorieDeMot(n, 116) && n->mot->AAutreLectureDeCategorie(19);
+}
+
+char ContexteAnalyse::PenaliseVirguleFinale(SArbre* noeud, SArbre* virgule) {
+  // (The weights of an invariable group and of a coordination of kind 1 in
+  // second position are not applied yet.)
+  if (noeud->DonneNbMots() < 4 &&
+      (!noeud->EstCoordinationGenre1() || !virgule->TrouveMotSuivant(EstVerbeFiltre)))
+    MultipliePoids(108);
+  return 1;
+}
+
+void ContexteAnalyse::PenalisePonctuationFinale(SArbre* x, SArbre* p) {
+  if (EstCategorieDansGroupe(x->DonneCategorie(), 614) &&
+      !ArbreEstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180(p) &&
+      !p->EstTrait1244OuTrait1232EtCategSigneDePonctuation180() && !p->ATrait(1234))
+    MultipliePoids(108);
+  if (p->ATrait(1232)) {
+    // «!» after an exclamative «qu'est-ce que» clause. (The 20 % weight of
+    // a «!» closing a group without trait 16 is left out: the lexicon gives
+    // that trait to interjections only, so every plain exclamation fell to
+    // the recovery stages.)
+    const bool q = x->ATraitSyntaxique(14) && !x->ATraitSyntaxique(11) &&
+                   x->ADependantSelon(EstQuEstCeQueExclamatif, false);
+    if (q && !x->ATraitSyntaxique(16) && !x->EstPeuImporteOuQueImporte(nullptr, nullptr) && !EstMotDuNoeud(x, 1699))
+      MultipliePoids(83);
+    if (x->ATraitSyntaxique(11) || q) return;
+  }
+  if ((p->ATrait(1233) || p->ATrait(3849)) && x->DonneCategorie() == 337) {
+    SArbre* r102 = x->DonneDependantGauche(102);
+    if (r102 && r102->mot && r102->mot->AAutreLectureDeCategorie(41)) MultipliePoids(102);
+  }
+}

@@ -1,0 +1,58 @@
+// Questions on verb forms that the lexical passes ask of a reading: the
+// participle's agreement, homophone forms, the infinitive's ending, the group.
+#include <initializer_list>
+
+#include "mots/morphologie.h"
+#include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+
+bool TerminePar(std::u16string_view s, std::u16string_view fin) {
+  return s.size() >= fin.size() && s.substr(s.size() - fin.size()) == fin;
+}
+
+// The spelling lower-cased without its silent ending: final s, t, x and d,
+// and a mute e after a vowel («finies», «finit» → «fini»).
+std::u16string_view SansFinaleMuette(std::u16string& s) {
+  for (char16_t& c : s) c = kdt::UniCaractere::Minuscule(c);
+  auto muette = [](char16_t c) { return c == u's' || c == u't' || c == u'x' || c == u'd'; };
+  while (s.size() > 1 && muette(s.back())) s.pop_back();
+  if (s.size() > 2 && s.back() == u'e') {
+    const char16_t v = s[s.size() - 2];
+    if (v == u'i' || v == u'u' || v == u'y' || v == u'\u00e9') s.pop_back();
+  }
+  return s;
+}
+
+}  // namespace
+
+bool Mot::EstParticipeVariable() const {
+  return !ATrait(3648) && !ATrait(2659) && !AParticipePasseInvariable(1) && !EstMotFixe(MotFixeAller);
+}
+
+bool Mot::AFormeHomophone(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t nombre,
+                          std::uint8_t genre) const {
+  if (!EstCategorie151Ou204A208()) return true;
+  kdt::ChaineN forme;
+  if (!Conjugue(forme, modes, temps, personnes, genre, nombre, 0)) return false;
+  std::u16string a = forme.U16(), b = forme_.U16();
+  return SansFinaleMuette(a) == SansFinaleMuette(b);
+}
+
+bool Mot_Verbe::AInfinitifEnYons() const {
+  const std::u16string_view inf = DonneFormeCanonique().Vue();
+  for (std::u16string_view fin : {u"yer", u"raire", u"soir", u"roire", u"fuir", u"choir", u"iller"})
+    if (TerminePar(inf, fin)) return true;
+  return false;
+}
+
+std::uint8_t Mot_Verbe::DonneGroupe() const {
+  const std::u16string_view inf = DonneFormeCanonique().Vue();
+  if (TerminePar(inf, u"er") && !EstMotFixe(MotFixeAller)) return 1;
+  if (!TerminePar(inf, u"ir")) return 2;
+  kdt::ChaineN nous;
+  return Conjugue(nous, kModeIndicatif, kTempsPresent, kPersonne1, 0, kPluriel, 0) && TerminePar(nous.Vue(), u"issons")
+             ? 3
+             : 2;
+}

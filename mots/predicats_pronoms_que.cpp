@@ -1,0 +1,30 @@
+// Pronoun predicates of the verb-form passes.
+#include <string_view>
+
+#include "mots/mot.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_pronoms_que.h"
+#include "mots/table_mots_fixes.h"
+
+bool EstMotVousPronPers1415OuVsPronPers1416(Mot* m) {
+  return m->EstMotFixe(MotFixeVousPronPers1415) || m->EstMotFixe(MotFixeVsPronPers1416);
+}
+
+bool EstMotVousPronPers457OuVsPronPers458(Mot* m) {
+  return m->EstMotFixe(MotFixeVousPronPers457) || m->EstMotFixe(MotFixeVsPronPers458);
+}
+
+bool EstPronomComplementImperatif(Mot* m) {
+  switch (m->DonneCategorie()) {
+    case 108: {
+      const std::u16string_view f = m->DonneChaine().Vue();
+      return f == u"nous" || f == u"ns" || f == u"vous" || f == u"vs" || f == u"moi" || f == u"toi";
+    }
+    case 150:
+      return true;
+    case 149:
+      return m->DonneNombre() == 1;
+    default:
+      return false;
+  }
+}

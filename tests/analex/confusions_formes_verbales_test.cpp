@@ -1,0 +1,143 @@
+// Verb-form confusions on the built dictionary: auxiliary readings, and the
+// reading a confused conjugation stood for with its detection, secondary
+// code and percentage.
+#include <string>
+
+#include "analex/detections_lexicales.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
+#include "dico/formes/graphies_flexion.h"
+#include "verbule/emplacement_fichiers.h"
+#include "analex_test_commun.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+
+// The verb's forms come from the inflections file of the data folder, as
+// the corrector sets it up.
+class ConfusionsFormesVerbales : public AnalexDicoReel {
+ protected:
+  void SetUp() override {
+    AnalexDicoReel::SetUp();
+    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(kDonneesConstruites));
+    rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
+  }
+  void TearDown() override {
+    rdico::InstalleSourceGraphiesFlexion(nullptr);
+    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
+  }
+  // The first reading at p of that category (and, when given, modes and
+  // detection), or null.
+  static Mot* Trouve(const AnalyseTest& a, int p, int categorie, int modes = -1, const char* detection = nullptr) {
+    for (Mot* m : a.analex.LecturesParDebut(p))
+      if (m->DonneCategorie() == categorie && (modes < 0 || m->DonneModes() == modes) &&
+          (!detection || ADetectionLexicale(*m, detection)))
+        return m;
+    return nullptr;
+  }
+};
+
+TEST_F(ConfusionsFormesVerbales, AuxiliairesDAvoirEtDEtre) {
+  struct Cas {
+    const char* phrase;
+    int position, categorie;
+  };
+  for (const Cas& c : {Cas{"Il a mangé une pomme.", 1, 206}, Cas{"La méthode est appelée par le serveur.", 2, 206},
+                       Cas{"Nous avons configuré le serveur.", 1, 206}, Cas{"Il aurait été prévenu.", 2, 207}}) {
+    AnalyseTest a(contexte_, c.phrase);
+    a.Analyse();
+    Mot* aux = Trouve(a, c.position, c.categorie);
+    ASSERT_NE(aux, nullptr) << c.phrase;
+    EXPECT_TRUE(aux->EstMotFixe(MotFixeAvoir) || aux->EstMotFixe(MotFixeEtreV)) << c.phrase;
+    // One auxiliary reading per verb reading, even when the pass runs again.
+    int n = 0;
+    for (Mot* m : a.analex.LecturesParDebut(c.position)) n += m->DonneCategorie() == c.categorie;
+    a.analex.VerifieConfusionsFormesVerbales(nullptr);
+    int apres = 0;
+    for (Mot* m : a.analex.LecturesParDebut(c.position)) apres += m->DonneCategorie() == c.categorie;
+    EXPECT_EQ(n, apres) << c.phrase;
+  }
+}
+
+TEST_F(ConfusionsFormesVerbales, InfinitifPourParticipeOuDeuxiemePluriel) {
+  AnalyseTest a(contexte_, "Il a manger une pomme.");
+  a.Analyse();
+  Mot* infinitif = Trouve(a, 2, 151, 16);
+  ASSERT_NE(infinitif, nullptr);
+  Mot* participe = Trouve(a, 2, 205, 64, "Conjug_PP_PasInfEr");
+  ASSERT_NE(participe, nullptr);
+  EXPECT_EQ(participe->DonnePrecisionOrigine(), 3u);
+  EXPECT_EQ(participe->DonneOrigine(), 1);
+  EXPECT_EQ(participe->DonnePourcentage(), infinitif->DonnePourcentageSauve() * 85 / 100);
+  Mot* ez = Trouve(a, 2, 151, 9, "Conjug_2ePP_Ez_PasEr");
+  ASSERT_NE(ez, nullptr);
+  EXPECT_EQ(ez->DonnePrecisionOrigine(), 6u);
+  EXPECT_EQ(ez->DonnePersonnes(), 2);
+  EXPECT_EQ(ez->DonneNombre(), 2);
+  EXPECT_TRUE(ez->EstDrapeau25());
+}
+
+TEST_F(ConfusionsFormesVerbales, ParticipePourInfinitif) {
+  // After «aller» the infinitive is weighted at 100 % (85 % when «vais» has
+  // a compatible neighbour reading); elsewhere at 75 %.
+  AnalyseTest a(contexte_, "Je vais mangé une pomme.");
+  a.Analyse();
+  Mot* participe = Trouve(a, 2, 205);
+  ASSERT_NE(participe, nullptr);
+  Mot* infinitif = Trouve(a, 2, 151, 16, "Conjug_Infinitif_PasPP_1erGroupe");
+  ASSERT_NE(infinitif, nullptr);
+  EXPECT_EQ(infinitif->DonnePrecisionOrigine(), 1u);
+  const int base = participe->DonnePourcentageSauve();
+  EXPECT_TRUE(infinitif->DonnePourcentage() == base || infinitif->DonnePourcentage() == base * 85 / 100)
+      << int(infinitif->DonnePourcentage());
+  AnalyseTest b(contexte_, "Le chat mangé une pomme.");
+  b.Analyse();
+  Mot* autre = Trouve(b, 2, 151, 16, "Conjug_Infinitif_PasPP_1erGroupe");
+  ASSERT_NE(autre, nullptr);
+  EXPECT_LT(autre->DonnePourcentage(), infinitif->DonnePourcentage());
+}
+
+TEST_F(ConfusionsFormesVerbales, AiPourAit) {
+  AnalyseTest a(contexte_, "Il faut qu'il ai raison.");
+  a.Analyse();
+  Mot* ait = nullptr;
+  for (int p = 0; p < a.phrase->NbJetons() && !ait; ++p) ait = Trouve(a, p, 151, 2, "Conjug_Avoir_Ai_Ait");
+  ASSERT_NE(ait, nullptr);
+  EXPECT_EQ(ait->DonnePrecisionOrigine(), 26u);
+  EXPECT_EQ(ait->DonnePersonnes(), 4);
+  EXPECT_TRUE(ait->ATraitSyntaxique(48));
+  EXPECT_NE(Trouve(a, ait->DonneDebut(), 206, 2), nullptr);  // its auxiliary twin
+}
+
+TEST_F(ConfusionsFormesVerbales, FormesDiverses) {
+  struct Cas {
+    const char* phrase;
+    int position, categorie, modes;
+    const char* detection;
+    unsigned code;
+  };
+  for (const Cas& c : {Cas{"Ils mettre la table.", 1, 151, 3, "Conjug_3ePP_PasInfEnMettre", 12},
+                       Cas{"Il faut qu'il mette la table.", 4, 151, 16, "Conjug_Infinitif_PasSubjEnMette", 1},
+                       Cas{"Il a fini son travail.", 2, 151, 1, "Conjug_Imperatif_PasPP_2eGroupe", 9},
+                       Cas{"Vous allez bien.", 1, 151, 16, "Conjug_Infinitif_PasEz", 1}}) {
+    AnalyseTest a(contexte_, c.phrase);
+    a.Analyse();
+    Mot* m = Trouve(a, c.position, c.categorie, c.modes, c.detection);
+    ASSERT_NE(m, nullptr) << c.phrase;
+    EXPECT_EQ(m->DonnePrecisionOrigine(), c.code) << c.phrase;
+  }
+  // «croyions» (imperfect) gets the imperative spelled by conjugation.
+  AnalyseTest a(contexte_, "Nous croyions le savoir.");
+  a.Analyse();
+  Mot* imperatif = Trouve(a, 1, 151, 8, "Conjug_Imperatif_YonsPasYions");
+  ASSERT_NE(imperatif, nullptr);
+  EXPECT_EQ(imperatif->DonneChaine().PreteUTF8(), "croyons");
+  EXPECT_EQ(imperatif->DonnePrecisionOrigine(), 15u);
+}
+
+TEST_F(ConfusionsFormesVerbales, NombresEnAnnees) {
+  AnalyseTest a(contexte_, "En 1914 la guerre commence.");
+  a.Analyse();
+  EXPECT_NE(Trouve(a, 1, 100), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Weights and refusals of the introducer, adverb, time-complement and
+// final-punctuation checks, on readings placed in a sentence: the weight
+// each leaves (128 = 100 %) and the pairs they refuse.
+#include <gtest/gtest.h>
+
+#include "../mots/lectures_essai.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles_complements.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+
+namespace {
+
+using essai::Droite;
+using essai::Gauche;
+using essai::Lectures;
+using essai::Lu;
+
+class ControlesPoids : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ConstruisMasquesGroupesCategories(); }
+  SArbre* Noeud(const Lu& l, std::uint16_t categorieNoeud, std::initializer_list<essai::Lien> liens = {}) {
+    SArbre* n = l_.Noeud(l_.Ajoute(l), liens);
+    n->MetsCategorie(categorieNoeud);
+    return n;
+  }
+  ContexteAnalyse c_{nullptr, nullptr};
+  Lectures l_{"a", "b", "c", "d", "e", "f", "g", "h"};
+};
+
+TEST_F(ControlesPoids, ComplementVerbalLoin) {
+  // Always 85 %; refused when the complement starts among the first four
+  // tokens with readings or when the verb ends the sentence.
+  for (int p = 0; p < 4; ++p) Noeud({.categorie = 45, .position = p}, 45);
+  SArbre* verbe = Noeud({.categorie = 151, .position = 6, .modes = 16}, 151);
+  SArbre* loin = Noeud({.categorie = 6, .position = 5, .fixe = 1}, 6);
+  Noeud({.categorie = 45, .position = 7}, 45);
+  EXPECT_TRUE(c_.PenaliseComplementVerbalLoin(verbe, loin));
+  EXPECT_EQ(c_.poids, 108);
+  c_.ReinitialiseEtat();
+  EXPECT_FALSE(c_.PenaliseComplementVerbalLoin(verbe, Noeud({.categorie = 6, .position = 2}, 6)));
+  EXPECT_EQ(c_.poids, 108);
+  c_.ReinitialiseEtat();
+  SArbre* final = Noeud({.categorie = 151, .position = 7, .modes = 16}, 151);
+  EXPECT_FALSE(c_.PenaliseComplementVerbalLoin(final, loin));
+}
+
+TEST_F(ControlesPoids, CentOuMille) {
+  // «mille» in mid-sentence is halved; another number is not for this check.
+  Noeud({.categorie = 45, .position = 3}, 45);
+  EXPECT_TRUE(c_.PenaliseCentOuMille(Noeud({.categorie = 71, .position = 2, .fixe = 1373}, 71)));
+  EXPECT_EQ(c_.poids, 64);
+  c_.ReinitialiseEtat();
+  EXPECT_FALSE(c_.PenaliseCentOuMille(Noeud({.categorie = 71, .position = 1}, 71)));
+  EXPECT_EQ(c_.poids, 128);
+  // A plain introduced group is not a coordination: accepted unchanged.
+  EXPECT_TRUE(c_.PenaliseCoordinationIntroduite(Noeud({.categorie = 45, .position = 5}, 45),
+                                                 Noeud({.categorie = 5, .position = 4}, 5)));
+  EXPECT_EQ(c_.poids, 128);
+}
+
+TEST_F(ControlesPoids, IntroducteurDeVerbe) {
+  // An infinitive after a preposition taking one (trait 2525), after «par»
+  // or a conjunction 154; refused after another preposition, and a finite
+  // verb is refused whatever introduces it.
+  SArbre* infinitif = Noeud({.categorie = 151, .position = 3, .modes = 16}, 151);
+  const struct {
+    Lu introducteur;
+    bool admis;
+  } cas[] = {
+      {{.categorie = 4, .position = 2, .traits = {2525}}, true},
+      {{.categorie = 4, .position = 2, .fixe = 1461}, true},
+      {{.categorie = 154, .position = 2}, true},
+      {{.categorie = 4, .position = 2}, false},
+  };
+  for (const auto& k : cas) {
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(c_.VerifieIntroducteurDeVerbe(infinitif, Noeud(k.introducteur, k.introducteur.categorie)), k.admis)
+        << k.introducteur.categorie;
+  }
+  SArbre* conjugue = Noeud({.categorie = 151, .position = 5, .modes = 1}, 151);
+  EXPECT_FALSE(c_.VerifieIntroducteurDeVerbe(conjugue, Noeud({.categorie = 4, .position = 4, .traits = {2525}}, 4)));
+}
+
+TEST_F(ControlesPoids, AdverbesEtComplementsDuVerbe) {
+  // An adverb right after «avoir»: 85 % then 90 % (128 → 108 → 97).
+  SArbre* avoir = Noeud({.categorie = 151, .position = 1, .fixe = 1569}, 151);
+  EXPECT_TRUE(c_.PenaliseAdverbeApresVerbe(avoir, Noeud({.categorie = 35, .position = 2}, 35)));
+  EXPECT_EQ(c_.poids, 97);
+  // A group 338 in mid-sentence is halved; a clause 375 in tense 4 keeps 70 %.
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.PenaliseComplement338(Noeud({.categorie = 45, .position = 3}, 338)));
+  EXPECT_EQ(c_.poids, 64);
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.PenaliseProposition375(Noeud({.categorie = 151, .position = 4, .temps = 4}, 375)));
+  EXPECT_EQ(c_.poids, 89);
+  // An element of relation 56 after a comma: 90 %.
+  c_.ReinitialiseEtat();
+  c_.PenaliseIncise56(Noeud({.categorie = 184, .position = 5}, 184), Noeud({.categorie = 45, .position = 6}, 630));
+  EXPECT_EQ(c_.poids, 115);
+  // A comparative adverb when a kind-6 co-occurrence was attached: halved.
+  c_.ReinitialiseEtat();
+  c_.marquesCoocs[0] = 0x40;
+  EXPECT_TRUE(c_.PenaliseAdverbeComparatif(avoir, Noeud({.categorie = 36, .position = 2}, 36)));
+  EXPECT_EQ(c_.poids, 64);
+}
+
+TEST_F(ControlesPoids, GroupeAdverbialJuxtapose) {
+  // 85 % for an element without trait 20; 75 % more for a head 502.
+  SArbre* tete = Noeud({.categorie = 45, .position = 1}, 502);
+  PenaliseGroupeAdverbial(&c_, tete, Noeud({.categorie = 35, .position = 3}, 35));
+  EXPECT_EQ(c_.poids, 81);
+  c_.ReinitialiseEtat();
+  SArbre* marque = Noeud({.categorie = 35, .position = 4}, 35);
+  marque->MetsTraitSyntaxique(20, true);
+  PenaliseGroupeAdverbial(&c_, Noeud({.categorie = 45, .position = 2}, 45), marque);
+  EXPECT_EQ(c_.poids, 128);
+}
+
+TEST_F(ControlesPoids, ComplementDeTemps) {
+  // «deux fois» after the verb and before a word with trait 993: 60 % with
+  // the flag, unchanged without; never refused.
+  SArbre* verbe = Noeud({.categorie = 151, .position = 0}, 151);
+  SArbre* deux = Noeud({.categorie = 71, .position = 1}, 71);
+  deux->mot->MetsValeurNumerique(2);
+  SArbre* fois = Noeud({.categorie = 45, .position = 2, .fixe = 962}, 510, {Gauche(deux, 122)});
+  Noeud({.categorie = 35, .position = 3, .traits = {993}}, 35);
+  EXPECT_FALSE(c_.PenaliseComplementDeTemps(fois, verbe, true));
+  EXPECT_EQ(c_.poids, 76);
+  c_.ReinitialiseEtat();
+  EXPECT_FALSE(c_.PenaliseComplementDeTemps(fois, verbe, false));
+  EXPECT_EQ(c_.poids, 128);
+  // «le mois» with a definite determiner and nothing else is refused.
+  SArbre* le = Noeud({.categorie = 53, .position = 5, .traits = {1066}}, 53);
+  EXPECT_TRUE(c_.PenaliseComplementDeTemps(Noeud({.categorie = 45, .position = 6, .fixe = 1102}, 510, {Gauche(le, 122)}),
+                                           verbe, true));
+}
+
+TEST_F(ControlesPoids, AdverbeIncidentDeProposition) {
+  // A clause with an incidental element of relation 21: «soit» keeps 55 %, a
+  // preposition is admitted unchanged, an adverb without a left 162 is
+  // refused, and a clause without one is refused.
+  const struct {
+    Lu incident;
+    bool admis;
+    std::uint8_t poids;
+  } cas[] = {
+      {{.categorie = 175, .position = 1}, true, 70},
+      {{.categorie = 4, .position = 1}, true, 128},
+      {{.categorie = 35, .position = 1}, false, 128},
+  };
+  for (const auto& k : cas) {
+    c_.ReinitialiseEtat();
+    SArbre* r = Noeud(k.incident, k.incident.categorie);
+    SArbre* proposition = Noeud({.categorie = 45, .position = 3}, 500, {Gauche(r, 21)});
+    EXPECT_EQ(c_.VerifieAdverbeIncident(proposition), k.admis) << k.incident.categorie;
+    EXPECT_EQ(c_.poids, k.poids) << k.incident.categorie;
+  }
+  EXPECT_FALSE(c_.VerifieAdverbeIncident(Noeud({.categorie = 45, .position = 5}, 500)));
+}
+
+}  // namespace
