@@ -73,6 +73,11 @@ class RelaisAnalyseur {
   // comparative word in the sentence, bit 1 a correlative one); null when
   // the context keeps none.
   virtual std::uint8_t* DonneDrapeauxLexicaux(ContexteAnalyse*) { return nullptr; }
+  // The parser's word tests that the disambiguation passes ask for: a
+  // boundary word in the wide sense, a separator remembered by the context;
+  // false without a parser.
+  virtual bool EstMotFrontiere(Mot*) { return false; }
+  virtual bool EstSeparateurMemorise(ContexteAnalyse*, Mot*) { return false; }
 };
 
 class Analex {
@@ -735,8 +740,22 @@ class Analex {
   // they are written).
   void DesambiguiseCategoriesVoisines(ContexteAnalyse* contexte, int position);
   void DesambiguiseSelonVoisinage(Mot* lecture, const Predicat& test);
+  // The second disambiguation pass at the position (passes/deuxieme_passe.cpp):
+  // its rule groups and chains, then, when no trigger of its last chain is
+  // there, the pronoun and determiner chains.
   void DesambiguiseMotsDeuxiemePasse(ContexteAnalyse* contexte, int position);
+  // The first disambiguation pass at the position (passes/premiere_passe.cpp):
+  // its rules one after the other, each on the state the previous ones left.
   void DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position);
+  // The pronoun and determiner chains (passes/pronoms_determinants.cpp); the
+  // result means nothing.
+  int DesambiguisePronomsEtDeterminants(ContexteAnalyse* contexte, int position);
+  // The trigger search of the passes: the first active reading starting at
+  // the position that passes `test` (sure ones only with `seulementSures`);
+  // the second form takes every reading not set aside weakly (state 2).
+  // A position beyond the tables raises the index error.
+  Mot* TrouveLectureParTest(int position, const Predicat& test, bool seulementSures) const;
+  Mot* TrouveLectureNonElimineeParTest(int position, const Predicat& test, bool seulementSures) const;
   // Of two twin readings at the position (same word, category and, for
   // verbs, inflection) the weaker is set aside.
   void DepartageLecturesJumelles(int position);

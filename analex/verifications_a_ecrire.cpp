@@ -7,12 +7,6 @@ void Analex::DesambiguiseCategoriesVoisines(ContexteAnalyse*, int) {
   VERBULE_A_ECRIRE(Analex::DesambiguiseCategoriesVoisines);
 }
 void Analex::DesambiguiseSelonVoisinage(Mot*, const Predicat&) { VERBULE_A_ECRIRE(Analex::DesambiguiseSelonVoisinage); }
-void Analex::DesambiguiseMotsDeuxiemePasse(ContexteAnalyse*, int) {
-  VERBULE_A_ECRIRE(Analex::DesambiguiseMotsDeuxiemePasse);
-}
-void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse*, int) {
-  VERBULE_A_ECRIRE(Analex::DesambiguiseMotsPremierePasse);
-}
 void Analex::AjusteLectureDouteuse(Mot*) { VERBULE_A_ECRIRE(Analex::AjusteLectureDouteuse); }
 void Analex::RetablitNomApresPreposition(Mot*) { VERBULE_A_ECRIRE(Analex::RetablitNomApresPreposition); }
 bool Analex::VerifieDetectionsLecture(ContexteAnalyse*, Mot*&) {

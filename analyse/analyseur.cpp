@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "analyse/predicats_ponctuation_limites.h"
+#include "analyse/preverifications_services.h"
 #include "constantes/emplacement_fichiers_fr.h"
 #include "kdt/operations.h"
 #include "kdt/temps.h"
@@ -110,6 +112,12 @@ void Analyseur::AjouteLectureRetiree(Mot* mot) { lecturesRetirees_.emplace_back(
 
 std::uint8_t* Analyseur::DonneDrapeauxLexicaux(ContexteAnalyse* contexte) {
   return contexte ? &contexte->drapeauxRegles : nullptr;
+}
+
+bool Analyseur::EstMotFrontiere(Mot* mot) { return ::EstMotFrontiere(mot); }
+
+bool Analyseur::EstSeparateurMemorise(ContexteAnalyse* contexte, Mot* mot) {
+  return DonneEstSeparateurMemorise(contexte, mot);
 }
 
 double Analyseur::DonneLogProbJointe(const std::vector<kdt::ChaineN>&) {

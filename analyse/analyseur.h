@@ -191,6 +191,8 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   void AjouteMotInitial(ContexteAnalyse* contexte, Mot* mot) override;
   void AjouteLectureRetiree(Mot* mot) override;
   std::uint8_t* DonneDrapeauxLexicaux(ContexteAnalyse* contexte) override;
+  bool EstMotFrontiere(Mot* mot) override;
+  bool EstSeparateurMemorise(ContexteAnalyse* contexte, Mot* mot) override;
   double DonneLogProbJointe(const std::vector<kdt::ChaineN>& mots) override;
 
   // ---- The chart -------------------------------------------------------------------
@@ -358,6 +360,11 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   int nbComplets_ = 0;
   int nbIncomplets_ = 0;
   Liste<SArbre> arbresEcartes_;
+  // The trees of candidats_, arbresEcartes_ and noeudsConstruits_, for the
+  // search of an equal tree.
+  IndexArbres indexCandidats_;
+  IndexArbres indexEcartes_;
+  IndexArbres indexConstruits_;
   AnalyseCandidate* meilleur_ = nullptr;
   Liste<SArbre>* collecteRattachement_ = nullptr;
   std::uint32_t modeRattachement_ = 0;

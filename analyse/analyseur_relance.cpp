@@ -263,6 +263,7 @@ void Analyseur::TermineAnalyse(int) {
   if (!meilleur_) {
     for (SArbre* t : arbresEcartes_) AjouteArbreADebut(t, DonneNbPrisA(t->DonneDebut()));
     arbresEcartes_.Vide();
+    indexEcartes_.Vide();
     if (SArbre* secours = ConstruisArbreDeSecours(debut_, fin_)) EnregistreAnalyse(secours, false);
   }
   ChoisitAnalyse();

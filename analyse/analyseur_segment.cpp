@@ -86,6 +86,9 @@ void Analyseur::PrepareSegment(CtrlCorr* ctrl, Segment* segment) {
   noeudsElliptiques_.Vide();
   candidats_.Vide();
   arbresEcartes_.Vide();
+  indexCandidats_.Vide();
+  indexEcartes_.Vide();
+  indexConstruits_.Vide();
   attributsNoeuds_.clear();
   collecteRattachement_ = nullptr;
   modeRattachement_ = 0;
@@ -154,16 +157,9 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
   const bool couvre = arbre->DonneDebut() <= debut_ && arbre->DonneFin() >= fin_;
   SArbre* egal = nullptr;
   if (verifieDoublon) {
-    if (couvre) {
-      for (AnalyseCandidate* c : candidats_)
-        if (c->arbre->EstEgal(arbre)) {
-          egal = c->arbre;
-          break;
-        }
-    } else {
-      egal = indexCommencantA_.Trouve(arbre, [arbre](SArbre* t) { return t->EstEgal(arbre); });
-    }
-    if (!egal) egal = arbresEcartes_.TrouveTest([arbre](SArbre* t) { return t->EstEgal(arbre); });
+    const auto estEgal = [arbre](SArbre* t) { return t->EstEgal(arbre); };
+    egal = couvre ? indexCandidats_.Trouve(arbre, estEgal) : indexCommencantA_.Trouve(arbre, estEgal);
+    if (!egal) egal = indexEcartes_.Trouve(arbre, estEgal);
     if (egal) {
       if (existant) *existant = egal;
       tas_->ReculeJusquaMarque(marque);
@@ -200,6 +196,7 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
     }
     if (!accepte) {
       arbresEcartes_.Ajoute(arbre);
+      indexEcartes_.Ajoute(arbre);
       arbre->MetsTraitSyntaxique(34, true);
       return true;
     }
@@ -290,7 +287,10 @@ int Analyseur::AnalyseSyntaxique() {
 
 // ---- Complete trees ----------------------------------------------------------------------------
 
-void Analyseur::InsereCandidat(AnalyseCandidate* c) { candidats_.InsereAvantSucces(c, CandidatAvant); }
+void Analyseur::InsereCandidat(AnalyseCandidate* c) {
+  candidats_.InsereAvantSucces(c, CandidatAvant);
+  indexCandidats_.Ajoute(c->arbre);
+}
 
 void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
   ContexteAnalyse* c = contexte_analyse_.get();
@@ -521,18 +521,22 @@ void Analyseur::VideSegment() {
   noeudsElliptiques_.Vide();
   candidats_.Vide();
   arbresEcartes_.Vide();
+  indexCandidats_.Vide();
+  indexEcartes_.Vide();
+  indexConstruits_.Vide();
   meilleur_ = nullptr;
   attributsNoeuds_.clear();
   lecturesRetirees_.clear();
 }
 
 void Analyseur::DedoublonneArbre(SArbre** arbre, const MarqueTas& marque) {
-  SArbre* garde = noeudsConstruits_.TrouveTest([arbre](SArbre* t) { return t->EstEgal(*arbre); });
+  SArbre* garde = indexConstruits_.Trouve(*arbre, [arbre](SArbre* t) { return t->EstEgal(*arbre); });
   if (garde) {
     tas_->ReculeJusquaMarque(marque);
     *arbre = garde;
   } else {
     noeudsConstruits_.Ajoute(*arbre);
+    indexConstruits_.Ajoute(*arbre);
   }
 }
 

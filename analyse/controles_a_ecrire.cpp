@@ -122,10 +122,6 @@ bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstComplementIntroduitRefuse(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementIntroduitRefuse);
-  return false;
-}
 
 bool ContexteAnalyse::EstComplementNuSansRegime(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNuSansRegime);
@@ -294,10 +290,6 @@ bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
   return false;
 }
 
-bool SArbre::AEpitheteDePlusOuSansPetit() {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteDePlusOuSansPetit);
-  return false;
-}
 
 Mot* SArbre::TrouveMotPrecedentAvec(bool (*)(Mot* m, SArbre* n), SArbre*) {
   VERBULE_A_ECRIRE(SArbre::TrouveMotPrecedentAvec);
@@ -427,10 +419,6 @@ bool SArbre::ANegationSoitParallele(SArbre*) {
   return false;
 }
 
-bool SArbre::EstPronomIndefiniAutre() {
-  VERBULE_A_ECRIRE(SArbre::EstPronomIndefiniAutre);
-  return false;
-}
 
 bool SArbre::NEstPasInterjectionEn() {
   VERBULE_A_ECRIRE(SArbre::NEstPasInterjectionEn);
@@ -726,10 +714,6 @@ bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::ChoisitCategorieAdjectifIntroduit(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieAdjectifIntroduit);
-  return true;
-}
 
 bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSigneApparie);

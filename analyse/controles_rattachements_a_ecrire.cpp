@@ -194,10 +194,6 @@ bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstIntroducteurDeLieuOuButAdmis(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstIntroducteurDeLieuOuButAdmis);
-  return true;
-}
 
 
 
@@ -241,10 +237,6 @@ bool SArbre::EstGerondifExclu() {
   return false;
 }
 
-bool SArbre::EstIntroducteurDeDate(bool, SArbre*, ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(SArbre::EstIntroducteurDeDate);
-  return false;
-}
 
 bool SArbre::EstNomNonDetermineDate() {
   VERBULE_A_ECRIRE(SArbre::EstNomNonDetermineDate);
@@ -256,10 +248,6 @@ bool SArbre::EstNombreApresContrePourPar() {
   return false;
 }
 
-bool SArbre::EstSansIncidentOuAvecConjonction() {
-  VERBULE_A_ECRIRE(SArbre::EstSansIncidentOuAvecConjonction);
-  return true;
-}
 
 bool SArbre::RefuseIntroducteurDePronomIndefini(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseIntroducteurDePronomIndefini);

@@ -1,7 +1,8 @@
 // IndexArbres: the trees of a segment's chart by what SArbre::EstEgal tests
-// first (span, head word, number of links, category and its two flags), so
-// that the search for an equal tree meets only the few trees that share
-// them instead of every tree that starts at the same position.
+// first (span, head word, category and its two flags, and each link's
+// dependent and relation), so that the search for an equal tree meets only
+// the trees that differ at most by their traits or co-occurrence state
+// instead of every tree that starts at the same position.
 //
 // The index holds pointers it does not own; the trees live on the parser's
 // arena and must outlive their entry (Vide before the arena is reset). The
@@ -46,12 +47,18 @@ class IndexArbres {
   std::size_t Taille() const { return nombre_; }
 
   // The fields that two equal trees share (a summary of SArbre::EstEgal's
-  // first test: keep the two together).
+  // tests before traits and co-occurrences: keep the two together).
   static std::uint64_t Cle(const SArbre* a) {
     const std::uint64_t codes = a->codes & (0x3FFu | SArbre::kDetermine | SArbre::kFormeComposee);
     const std::uint64_t etendue = (static_cast<std::uint64_t>(a->DonneDebut()) << 11) | a->DonneFin();
     const auto mot = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(a->mot));
-    return (mot * 0x9E3779B97F4A7C15ull) ^ (etendue << 40) ^ (codes << 20) ^ static_cast<std::uint64_t>(a->nbLiens);
+    std::uint64_t liens = a->nbLiens;
+    for (int i = 0; i < a->nbLiens; ++i) {
+      const LienArbre& l = a->liens[i];
+      const std::uint64_t d = l.dependant ? static_cast<std::uint32_t>(l.dependant->numero) : 0xFFFFFFFFu;
+      liens = (liens ^ ((d << 16) | l.relation)) * 0x100000001B3ull;
+    }
+    return (mot * 0x9E3779B97F4A7C15ull) ^ (etendue << 40) ^ (codes << 20) ^ (liens * 0xC2B2AE3D27D4EB4Full);
   }
 
  private:

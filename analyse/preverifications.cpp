@@ -15,7 +15,7 @@ PreVerifParTraitFonction tablePreVerifsParTrait[kNbTraitsPreVerifs] = {};
 
 bool EstMot(SArbre* n, NoMotFixe m) { return n && n->mot && n->mot->EstMotFixe(m); }
 bool EstCategorieMot(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
-std::uint8_t ModesVerbaux(SArbre* n) { return n && n->mot ? n->mot->DonneModes() : 0; }
+std::uint8_t ModesVerbaux(SArbre* n) { return n ? n->DonneTraitsVerbaux() : 0; }
 SArbre* Parent(Maman* m) { return m->mere ? m->mere->noeud : nullptr; }
 SArbre* GrandParent(Maman* m) { return m->mere && m->mere->mere ? m->mere->mere->noeud : nullptr; }
 

@@ -159,4 +159,40 @@ TEST_F(ControlesPoids, AdverbeIncidentDeProposition) {
   EXPECT_FALSE(c_.VerifieAdverbeIncident(Noeud({.categorie = 45, .position = 5}, 500)));
 }
 
+TEST_F(ControlesPoids, IntroducteursDeDate) {
+  // «en 2099» is a date; «pour 2100» at the end is not; a three-character
+  // year never passes with the extra introducers; «pour» in mid-sentence
+  // needs a comma after the year.
+  const struct {
+    NoMotFixe introducteur;
+    const char* annee;
+    std::int64_t valeur;
+    int position;
+    bool date;
+  } cas[] = {
+      {1445, "2099", 2099, 4, true}, {1466, "2099", 2099, 7, true}, {1466, "2100", 2100, 7, false},
+      {1466, "999", 999, 7, false},  {1466, "2099", 2099, 4, false},
+  };
+  Noeud({.categorie = 45, .position = 5}, 45);
+  for (const auto& k : cas) {
+    SArbre* p = Noeud({.categorie = 4, .position = k.position - 1, .fixe = k.introducteur}, 4);
+    SArbre* annee = Noeud({.categorie = 100, .position = k.position, .texte = k.annee}, 100);
+    annee->mot->MetsValeurNumerique(k.valeur);
+    EXPECT_EQ(p->EstIntroducteurDeDate(true, annee, &c_), k.date) << k.annee << " " << k.position;
+  }
+}
+
+TEST_F(ControlesPoids, ComplementsIntroduitsRefuses) {
+  // «à fait» and «à quelque chose» are refused; «à la maison» is kept; an
+  // epithet modified by «de plus» refuses the introducer.
+  SArbre* a = Noeud({.categorie = 5, .position = 0, .fixe = 1}, 5);
+  EXPECT_TRUE(c_.EstComplementIntroduitRefuse(Noeud({.categorie = 45, .position = 1, .fixe = 942}, 45), a));
+  SArbre* la = Noeud({.categorie = 53, .position = 2, .traits = {1066}}, 53);
+  EXPECT_FALSE(c_.EstComplementIntroduitRefuse(Noeud({.categorie = 45, .position = 3}, 510, {Gauche(la, 122)}), a));
+  SArbre* dePlus = Noeud({.categorie = 35, .position = 5, .fixe = 328}, 35);
+  SArbre* epithete = Noeud({.categorie = 51, .position = 6}, 51, {Gauche(dePlus, 25)});
+  EXPECT_TRUE(Noeud({.categorie = 45, .position = 7}, 45, {Gauche(epithete, 151)})->AEpitheteDePlusOuSansPetit());
+  EXPECT_FALSE(Noeud({.categorie = 45, .position = 4}, 45)->AEpitheteDePlusOuSansPetit());
+}
+
 }  // namespace

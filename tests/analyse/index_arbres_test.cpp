@@ -39,3 +39,33 @@ TEST(IndexArbres, TrouveLePremierEgalApresCroissance) {
   index.Ajoute(second);
   EXPECT_EQ(egal(premier), second);
 }
+
+// Trees that differ only by a link's dependent or relation are told apart by
+// their key, and an equal tree is still found among many such variants.
+TEST(IndexArbres, LesLiensSeparentLesVariantes) {
+  essai::Arbres a;
+  Mot* mange = a.Lecture("mange", 151, 1);
+  std::vector<SArbre*> sujets;
+  for (int i = 0; i < 200; ++i) {
+    sujets.push_back(a.Feuille("il", 113, 0));
+    sujets.back()->numero = i + 1;
+  }
+  IndexArbres index;
+  std::vector<SArbre*> variantes;
+  for (SArbre* s : sujets) {
+    variantes.push_back(a.Noeud(mange, {essai::Gauche(s, 295)}));
+    index.Ajoute(variantes.back());
+  }
+  auto egal = [&](const SArbre* cherche) {
+    return index.Trouve(cherche, [cherche](SArbre* t) { return t->EstEgal(cherche); });
+  };
+  for (int i : {0, 99, 199}) {
+    SArbre* meme = a.Noeud(mange, {essai::Gauche(sujets[static_cast<std::size_t>(i)], 295)});
+    EXPECT_EQ(IndexArbres::Cle(meme), IndexArbres::Cle(variantes[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(egal(meme), variantes[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_NE(IndexArbres::Cle(variantes[0]), IndexArbres::Cle(variantes[1]));
+  SArbre* autreRelation = a.Noeud(mange, {essai::Gauche(sujets[0], 81)});
+  EXPECT_NE(IndexArbres::Cle(autreRelation), IndexArbres::Cle(variantes[0]));
+  EXPECT_EQ(egal(autreRelation), nullptr);
+}

@@ -39,6 +39,11 @@ TEST(AnalyseFinsDePhrase, PhrasesCloses) {
       {"Il dort.", ".", 238},
       {"Il dort ?", "?", 238},
       {"Tu viens !", "!", 238},
+      // A clitic before a form that is also an imperative: the subject rules
+      // the imperative out, so no «ne» is expected.
+      {"Il la mange.", ".", 238},
+      {"Il en mange.", ".", 238},
+      {"Je le vois.", ".", 238},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);

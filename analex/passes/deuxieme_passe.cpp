@@ -1,0 +1,876 @@
+// The second disambiguation pass: groups of rules tried in turn and chains
+// in which only the first trigger found is handled, then the hand-over to
+// the pronoun and determiner chains. In a chain, a trigger whose rule is
+// not written yet still ends the chain, doing nothing.
+#include "analex/passes/notation_passes.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_contextes_determinants_noms.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_regionalismes_divers.h"
+#include "mots/predicats_verbes_particuliers.h"
+
+namespace {
+
+using passes::Accorde;
+using passes::Cat;
+using passes::CatExacte;
+using passes::Fixe;
+using passes::FormeEst;
+using passes::Position;
+using passes::Predicat;
+using passes::Rehausse;
+using passes::Toujours;
+using passes::Trait;
+
+// Drapeau of the analysis context: a firm reading of the pronoun «en».
+constexpr std::uint8_t kDrapeauPronomEn = 1u << 3;
+
+bool EstPluriel(const Mot* m) { return m->DonneNombre() & 2; }
+bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
+bool EstOrdinal(Mot* m) { return m->EstCategorie(73) || m->EstCategorie(74) || m->EstCategorie(75); }
+bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
+// A participle or auxiliary 207, not doubtful, percentage at least 78.
+bool EstParticipeOuAuxiliaire207Probable(Mot* m) {
+  return (m->EstCategorie(205) || m->EstCategorie(207)) && !EstLectureDouteuse(m) && m->DonnePourcentage() >= 78;
+}
+// A verb of category 151 with mode mask 16, no compatible neighbouring form
+// and the verb flag of its lexeme.
+bool EstInfinitifSimple(Mot* m) {
+  return m->EstCategorie(151) && m->DonneModes() == 16 && EstNonNulSansFormeCompatible(m) && ADrapeauLexieVerbe(m);
+}
+bool EstParticipeSimple(Mot* m) {
+  return (m->EstCategorie(205) || m->EstCategorie(207)) && ADrapeauLexieVerbe(m) && !m->EstFormeCompatibleVoisine();
+}
+// The verb test of «est»: «être», third person singular present indicative.
+bool EstVerbeEst(Mot* m) {
+  return m->EstMotFixe(MotFixeEtreV) && EstVerbeOuAuxiliaire206(m) && m->DonnePersonnes() == 4 &&
+         m->DonneNombre() == 1 && m->DonneModes() == 1 && m->DonneTemps() == 1;
+}
+bool EstNomOrdinalTrait1186(Mot* m) {
+  return m->EstCategorie(45) && (m->ATrait(1183) || m->ATrait(1184)) && m->ATrait(1186) &&
+         m->TrouveMotAGauche(EstOrdinal, false, true);
+}
+
+// ---- G0 ---------------------------------------------------------------------------------------
+
+void GroupeG0(const Position& x) {
+  // 3. «°» after a number that starts its sentence.
+  if (Mot* w = x.SureFixe(MotFixeDegreN10))
+    if (x.Precedent(w, [](Mot* m) {
+          return (m->EstCategorie(69) || m->EstCategorie(70)) && m->EstEnDebutDePhrase(false);
+        }, false))
+      x.Ecarte(w, Fixe<MotFixeDegreN10>);
+  // 4. Trait 3594 without a number before it.
+  if (Mot* w = x.Sure(Trait<3594>))
+    if (!x.Precedent(w, Cat<69>, false)) x.Ecarte(w, Trait<3594>);
+}
+
+// ---- G1: «a» and «à» -----------------------------------------------------------------------------
+
+bool ChaineG1(const Position& x) {
+  if (Mot* a = x.Sure([](Mot* m) { return FormeEst(m, u"a") && !m->EstDrapeauMorpho2(); })) {
+    if (a->PremierCarJetonPrecedent() == u'(' && a->PremierCarJetonSuivant() == u')') {
+      x.Garde(a, Fixe<MotFixeAN593>);
+    } else if (a->CommenceParMajuscule() && a->EstEnDebutDePhrase(false)) {
+      Mot* suivant = x.Suivant(a, Toujours, false);
+      if (!suivant) {
+        x.Garde(a, Fixe<MotFixeAN593>);
+      } else if ((suivant->EstMotFixe(MotFixeIl) && suivant->DonneGenre() == 1 && suivant->DonneNombre() == 1) ||
+                 FormeEst(suivant, u"til")) {
+        x.Garde(a, EstVerbeOuAuxiliaire206);
+      } else if (EstCategDansListeB(suivant) && x.Precedent(a, EstCategDansListeB, false)) {
+        x.Garde(a, Fixe<MotFixeAN593>);
+      }
+      // The other cases of a capital «A» (a letter before a sign, the
+      // participle window) are not written yet.
+    } else if (x.Suivant(a, EstInfinitifSimple, false) || x.Precedent(a, Cat<12>, true)) {
+      if (Mot* prep = x.Toute(Cat<5>)) Rehausse(prep, 80);
+      if (Mot* n = x.Suivant(a, [](Mot* m) {
+            return m->EstOrigineEntre1Et5(true) && EstCategParticipePasse205OuAuxiliaire207(m);
+          }, false))
+        Rehausse(n, 75);
+    }
+    return true;
+  }
+  if (Mot* g = x.Sure([](Mot* m) { return FormeEst(m, u"à") && !m->EstDrapeauMorpho0(); })) {
+    // The masculine determiner test.
+    auto masculin = [](Mot* d) {
+      if (!d->EstCategorie(53) || !d->ATrait(1066) || !(d->DonneGenre() & 1) || d->EstDrapeauMorpho2() ||
+          d->EstDrapeauMorpho0() || !d->CommenceParMinuscule() || d->DonneChaineCasse() != d->DonneChaineTexte())
+        return false;
+      const bool singulier = d->DonneNombre() == 1;
+      const Mot* det = d;
+      return d->TrouveMotADroiteSelonFonction([singulier, det](Mot* n) {
+        (void)det;
+        if (EstMotPlusAdvComparOuMoinsAdvCompar(n)) return true;
+        if (n->EstCategorie(123)) return !singulier || (n->DonneGenre() & 1);
+        const bool casse = n->DonneChaineCasse() == n->DonneChaineTexte();
+        if (!casse) return false;
+        if (singulier)
+          return (n->DonneGenre() & 1) &&
+                 ((EstNomProbable(n) && !n->EstOrigineEntre1Et5(false) && !n->EstOrigineEntre1Et6(false)) ||
+                  (n->EstCategorie(51) && n->DonnePourcentage() >= 78 && !EstLectureDouteuse(n) &&
+                   !n->EstOrigineEntre1Et6(false)));
+        return EstNomProbable(n) || (n->EstCategorie(51) && n->DonnePourcentage() >= 78 && !EstLectureDouteuse(n));
+      }, false, true) != nullptr;
+    };
+    if (Mot* d = x.Suivant(g, masculin, true)) {
+      auto infinitif = [](Mot* m) {
+        return EstVerbeOuAuxiliaire206(m) && !m->EstOrigineEntre1Et6(true) && m->DonneModes() == 16;
+      };
+      const bool verbe = x.Suivant(d, [&infinitif](Mot* m) {
+        return infinitif(m) || ((m->EstCategorie(146) || m->EstCategorie(149) || m->EstCategorie(150)) &&
+                                m->TrouveMotADroiteSelonFonction(infinitif, false, true));
+      }, true) != nullptr;
+      if (!verbe && !EstHabiletePasMaxEtOptionSansBit2(x.a.Contexte())) x.Ecarte(g, Cat<5>);
+    } else if (Mot* p = x.Suivant(g, EstParticipeSimple, false)) {
+      x.Echelle(p, EstParticipeSimple, 85);
+      if (Mot* i = x.Suivant(g, [](Mot* m) { return m->EstOrigineEntre1Et5(true) && EstInfinitifSimple(m); }, false))
+        Rehausse(i, 75);
+    }
+    // The conjunctive-pronoun case is not written yet.
+    return true;
+  }
+  if (Mot* g = x.Toute([](Mot* m) {
+        return FormeEst(m, u"à") && !m->EstDrapeauMorpho0() && m->EstOrigineEntre1Et5(true);
+      })) {
+    if (x.Suivant(g, [](Mot* m) {
+          return m->DonneCategorie() == 113 && m->DonnePersonnes() == 2 && m->DonneNombre() == 1 &&
+                 m->EstDrapeauMorpho2() &&
+                 m->TrouveMotADroite([](Mot* i) {
+                   return i->EstMotFixe(MotFixeIl) && i->DonneGenre() == 1 && i->DonneNombre() == 1;
+                 }, false, true);
+        }, false))
+      x.Ecarte(g, Cat<5>);
+    return true;
+  }
+  // 4 (an abbreviation with a usage mark) is not written yet; 5, «aide».
+  if (Mot* h = x.SureFixe(MotFixeAideN733)) {
+    Mot* n = x.Suivant(h, EstCategNom45EtTrait372, true);
+    if (n && n->EstDrapeauMorpho4())
+      x.Garde(h, Fixe<MotFixeAideN733>);
+    else if (n)
+      x.Echelle(h, [](Mot* m) { return !m->EstMotFixe(MotFixeAideN733); }, 70);
+    else
+      x.Echelle(h, Fixe<MotFixeAideN733>, 85);
+    return true;
+  }
+  return false;
+}
+
+// ---- G3 ------------------------------------------------------------------------------------------
+
+bool EstFormeC(Mot* m) { return FormeEst(m, u"c'") || FormeEst(m, u"C'") || FormeEst(m, u"c\u2019") || FormeEst(m, u"C\u2019"); }
+bool EstFormeCCedille(Mot* m) { return FormeEst(m, u"ç'") || FormeEst(m, u"ç\u2019"); }
+bool EstCeSeOuVerbe(Mot* m) {
+  return m->DonneCategorie() == 122 || m->EstMotFixe(MotFixeSe) || EstVerbeOuAuxiliaire206(m);
+}
+// 13d: category 150, or a verb or auxiliary whose mode has bit 16 or is 32.
+bool EstYOuInfinitifOuParticipePresent(Mot* m) {
+  return m->EstCategorie(150) || (EstVerbeOuAuxiliaire206(m) && ((m->DonneModes() & 16) || m->DonneModes() == 32));
+}
+bool EstAvoirSansE(Mot* m) {
+  return m->EstMotFixe(MotFixeAvoir) && m->EstCategorie151Ou206Filtre() && !m->CommenceParE() &&
+         m->DonnePersonnes() == 4 && m->DonneNombre() == 2;
+}
+
+void RegleC(const Position& x, Mot* w) {
+  if (Mot* v = x.Suivant(w, EstCategPronomPersonnelEnEtAutres, true)) {
+    x.Garde(w, EstCeSeOuVerbe);
+    x.Garde(v, EstCategPronomPersonnelEnEtAutres);
+  } else if (Mot* v2 = x.Suivant(w, EstAvoirSansE, false)) {
+    x.Garde(w, EstCeSeOuVerbe);
+    x.Garde(v2, EstVerbeOuAuxiliaire206);
+  } else if (x.Suivant(w, [](Mot* m) {
+               return (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeAller)) && m->CommenceParA() &&
+                      m->EstCategorie151Ou206Filtre() && m->DonneNombre() == 1;
+             }, true)) {
+    // «c'a» for «ça a»: the replacement reading is not written yet.
+  } else if (Mot* v4 = x.Suivant(w, EstYOuInfinitifOuParticipePresent, true)) {
+    x.Ecarte(w, EstFormeC, true);
+    x.Garde(v4, EstYOuInfinitifOuParticipePresent, true);
+    if (Mot* se = x.TouteFixe(MotFixeSe)) Rehausse(se, 70);
+  } else if (x.Suivant(w, Fixe<MotFixeTu>, true)) {
+    x.Echelle(w, [](Mot* m) { return !m->EstMotFixe(MotFixeCePronDem1393); }, 40);
+  }
+}
+
+void RegleEn(const Position& x, Mot* k) {
+  if (RelaisAnalyseur* r = x.a.DonneAnalyseur())
+    if (std::uint8_t* d = r->DonneDrapeauxLexicaux(x.contexte)) *d |= kDrapeauPronomEn;
+  if (k->TesteDrapeauMorpho4()) {
+    x.Echelle(k, Fixe<MotFixeEnPrep>, 85);
+    if (Mot* l = x.Autre(k, [](Mot* m) { return m->EstLocution(); }))
+      if (x.Precedent(k, EstVerbeOuAuxiliaire206EtModesBit8, false)) x.a.ClasseDifferenceAccents(l, 2);
+    x.MetsA(k, Cat<146>, 128);
+    return;
+  }
+  if (x.Precedent(k, EstCategAuxiliaire206EtMotEtreV, true) &&
+      x.Suivant(k, [](Mot* m) { return m->EstCategorie(205) && m->ATrait(2031); }, true)) {
+    x.Garde(k, Cat<146>, true);
+    return;
+  }
+  auto pronomApresImperatif = [](Mot* m) {
+    const bool pronom = EstNousOuVous(m) || m->EstCategorie(149) || m->EstCategorie(150) ||
+                        (m->EstCategorie(148) && (EstPluriel(m) || m->EstDrapeauMorpho2())) ||
+                        m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456);
+    return pronom && m->TrouveMotAGauche(EstVerbeOuAuxiliaire206EtModesBit8, false, true);
+  };
+  const bool verbal =
+      x.Precedent(k, [&pronomApresImperatif](Mot* m) {
+        return EstVerbeOuAuxiliaire206EtModesBit8(m) || pronomApresImperatif(m) || EstMotNeEtDrapeauMorpho2(m);
+      }, false) ||
+      x.Suivant(k, EstVerbeOuAuxiliaire206, false) ||
+      x.Suivant(k, [](Mot* m) {
+        return m->EstCategorie(20) && m->TrouveMotADroite(EstVerbeOuAuxiliaire206, true, true);
+      }, true);
+  if (verbal) {
+    if (Mot* d = x.Suivant(k, [&x](Mot* m) {
+          return m->EstCategorie(151) && m->CommenceParMajuscule() && x.Autre(m, EstNomPropreInfoFlexion1560);
+        }, true)) {
+      x.Garde(k, Fixe<MotFixeEnPrep>);
+      x.Ecarte(d, EstVerbeOuAuxiliaire206);
+    }
+    // The present-participle case after «en» is not written yet.
+    return;
+  }
+  // The «il y en» and «il est en» case is not written yet.
+  x.Ecarte(k, Cat<146>);
+  auto detDefini = [](Mot* m) {
+    return m->EstCategorie(53) && m->ATrait(1066) && (m->DonneGenre() == 1 || m->DonneNombre() == 2);
+  };
+  if (Mot* d = x.Suivant(k, detDefini, true)) x.Ecarte(d, detDefini, true);
+}
+
+bool ChaineG3(const Position& x) {
+  if (x.SureFixe(MotFixeAPartir)) return true;
+  if (x.Toute(MotFixeAPeuPres, [](Mot* m) { return m->EstMotFixe(MotFixeAPeuPres) && m->DonneOrigine() == 3; })) return true;
+  if (x.SureFixe(MotFixeAuPlus) || x.SureFixe(MotFixeAutreAdj) || x.SureFixe(MotFixeAvantAdj)) return true;
+  if (x.TouteFixe(MotFixeDavantage)) return true;
+  if (x.SureFixe(MotFixeAvecAdv) ||
+      (x.PeutEtre(MotFixeSansPrep) &&
+       x.Sure([&x](Mot* m) { return m->EstCategorie(35) && x.Autre(m, Fixe<MotFixeSansPrep>); })))
+    return true;
+  if (x.Sure(EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres)) return true;
+  if (x.SureFixe(MotFixeBienAdv) || x.SureFixe(MotFixeBonAdv) || x.SureFixe(MotFixeBonAdj)) return true;
+  if (x.Sure([](Mot* m) { return FormeEst(m, u"bous") || FormeEst(m, u"Bous") || FormeEst(m, u"BOUS"); }))
+    return true;
+  if (Mot* w = x.Sure(EstFormeC)) {
+    RegleC(x, w);
+    return true;
+  }
+  if (Mot* w = x.Sure(EstFormeCCedille)) {
+    if (Mot* v = x.Suivant(w, EstAvoirSansE, false)) {
+      x.Garde(w, CatExacte<122>);
+      x.Garde(v, EstVerbeOuAuxiliaire206);
+    } else if (Mot* v3 = x.Suivant(w, EstCategPronomPersonnelEnEtAutres, true)) {
+      x.Garde(w, CatExacte<122>);
+      x.Garde(v3, EstCategPronomPersonnelEnEtAutres);
+    }
+    // The «ç'» for «s'» replacement is not written yet.
+    return true;
+  }
+  if (x.SureFixe(MotFixeCar)) return true;
+  if (Mot* w = x.Sure([](Mot* m) { return FormeEst(m, u"ce"); })) {
+    if (w->TesteDrapeauMorpho4()) {
+      x.Garde(w, CatExacte<122>);
+      if (x.Suivant(w, Fixe<MotFixePasN>, true)) x.Echelle(w, Fixe<MotFixePasN>, 30);
+    } else if (Mot* q = x.Suivant(w, Fixe<MotFixeQueDet>, false)) {
+      x.Ecarte(q, Fixe<MotFixeQueDet>);
+    }
+    return true;
+  }
+  if (Mot* w = x.Toute(MotFixeCelui, [&x](Mot* m) {
+        return m->EstCategorie(151) && m->EstOrigineEntre1Et5(false) && x.Autre(m, [](Mot* c) {
+                 return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
+               }, false, true);
+      })) {
+    x.Garde(w, [](Mot* c) { return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false); });
+    return true;
+  }
+  if (x.Toute(MotFixeCela, [&x](Mot* m) { return m->EstCategorie(151) && x.Autre(m, Fixe<MotFixeCela>, false, true); }))
+    return true;
+  if (x.SureFixe(MotFixeCentN) || x.SureFixe(MotFixeCher)) return true;
+  if (x.Sure([](Mot* m) {
+        return (m->EstCategorie(71) || (m->EstCategorie(69) && m->EstDrapeau9())) && m->DonneValeurNumerique() == 5;
+      }))
+    return true;
+  if (Mot* w = x.SureFixe(MotFixeCombien)) {
+    if (x.Suivant(w, EstCategPrepositionDeSaufOrigine1A5, true) && !w->EstEnDebutDePhrase(false))
+      x.Garde(w, Cat<59>, true);
+    return true;
+  }
+  if (x.SureFixe(MotFixeComment)) return true;
+  if (x.Sure(MotFixeComprendre, [](Mot* m) {
+        return m->EstMotFixe(MotFixeComprendre) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
+               m->DonneNombre() == 1 && (m->DonnePersonnes() & 1);
+      }))
+    return true;
+  if (x.SureFixe(MotFixeConfire) || x.SureFixe(MotFixeContentN) || x.SureFixe(MotFixeContre) ||
+      x.SureFixe(MotFixeCoteN858) || x.SureFixe(MotFixeCoteN852))
+    return true;
+  if (Mot* w = x.SureFixe(MotFixeCotePrep)) {
+    if (w->CommenceParMajuscule() && x.Precedent(w, Cat<68>, true)) x.Garde(w, Cat<68>);
+    return true;
+  }
+  if (Mot* w = x.SureFixe(MotFixeCouleur)) {
+    x.Echelle(w, Cat<51>, x.Suivant(w, EstCategPrepositionDeSaufOrigine1A5, true) ? 85 : 60);
+    return true;
+  }
+  if (x.SureFixe(MotFixeCourant) || x.SureFixe(MotFixeCours) || x.SureFixe(MotFixeCour) ||
+      x.SureFixe(MotFixeDAccordAdv))
+    return true;
+  if (Mot* w = x.SureFixe(MotFixeDans)) {
+    x.Ecarte(w, [](Mot* m) { return m->EstCategorie(45) && m->DonneNombre() == 2; });
+    return true;
+  }
+  if (x.SureFixe(MotFixeDAucuns) || x.SureFixe(MotFixeDAutres) || x.SureFixe(MotFixeDa) ||
+      x.Sure(EstMotCourantOuFinNOuDebut) || x.SureFixe(MotFixeAction) || x.SureFixe(MotFixeDemi) ||
+      x.SureFixe(MotFixeDePlus) ||
+      x.Sure([](Mot* m) {
+        return m->EstMotFixe(MotFixeDerriereAdv) || m->EstMotFixe(MotFixeDerrierePrep) ||
+               (m->EstMotFixe(MotFixeDerriereN) && m->DonneNombre() == 1);
+      }))
+    return true;
+  if (Mot* w = x.Sure([](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; })) {
+    if (x.Precedent(w, [](Mot* m) { return m->EstCategorie(14) && !EstLectureDouteuse(m); }, false))
+      x.Echelle(w, [](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; }, 85);
+    return true;
+  }
+  if (x.Sure(MotFixeDevoirV, [](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && (m->DonneModes() == 32 || (m->DonneModes() & 8)); }))
+    return true;
+  if (x.Toute(MotFixeDire, [](Mot* m) {
+        return m->EstMotFixe(MotFixeDire) && m->DonneCategorie() == 208 && m->DonneGenre() == 1;
+      }) ||
+      x.TouteFixe(MotFixeFaireV) ||
+      x.Toute(MotFixeDire, [](Mot* m) { return m->EstMotFixe(MotFixeDire) && m->EstCategorie(205) && m->DonneGenre() == 2; }))
+    return true;
+  if (Mot* w = x.Sure(Trait<1079>)) {
+    if (x.Precedent(w, EstCategDeterminant53SaufFormeCompatibleVoisine, false)) x.Ecarte(w, Trait<1079>);
+    return true;
+  }
+  if (Mot* w = x.TouteFixe(MotFixeDoncConj)) {
+    if (w->EstEnDebutDePhrase(false))
+      x.Echelle(w, Fixe<MotFixeDoncAdv>, 85);
+    else
+      x.Echelle(w, Fixe<MotFixeDoncConj>, 85);
+    return true;
+  }
+  if (x.Toute(MotFixeDonner, [&x](Mot* m) {
+        return m->EstOrigineEntre1Et5(true) && x.Autre(m, [](Mot* d) {
+                 return d->EstMotFixe(MotFixeDonner) && d->DonneCategorie() == 208 && d->DonneGenre() == 1 &&
+                        d->DonneNombre() == 2;
+               }, false, true);
+      }) ||
+      x.Toute(MotFixeDevoirV, [&x](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && x.Autre(m, Fixe<MotFixeDurer>, false, true); }) ||
+      x.Toute(MotFixeEdition, [](Mot* m) { return m->EstMotFixe(MotFixeEdition) && m->DonneNombre() == 2; }) ||
+      x.Sure(MotFixeIl, [](Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 2 && m->TesteDrapeauMorpho4(); }))
+    return true;
+  if (Mot* k = x.Sure(Cat<146>)) {
+    RegleEn(x, k);
+    return true;
+  }
+  return false;
+}
+
+// ---- G4 and G5 -------------------------------------------------------------------------------------
+
+void GroupeG4(const Position& x) {
+  if (Mot* w = x.SureFixe(MotFixeEnLigne))
+    if (x.Suivant(w, [](Mot* m) {
+          return m->EstCategorie(6) && m->TrouveMotADroite(Fixe<MotFixeCompte>, false, true);
+        }, true))
+      x.Ecarte(w, Fixe<MotFixeEnLigne>);
+  auto enseigner = [](Mot* m) { return m->EstMotFixe(MotFixeEnseigner) && m->DonneModes() == 32; };
+  if (Mot* w = x.Sure(enseigner))
+    if (x.Precedent(w, [](Mot* m) { return m->EstCategorie(53) && (m->DonneGenre() & 1) && (m->DonneNombre() & 1); }, true))
+      x.Echelle(w, enseigner, 85);
+}
+
+void RegleEst(const Position& x, Mot* c) {
+  const Predicat declencheur = [](Mot* m) { return m->EstMotFixe(MotFixeEstAdj) || m->EstMotFixe(MotFixeEstN); };
+  if (Mot* e = x.Autre(c, [](Mot* m) { return FormeEst(m, u"estelle"); })) x.a.ClasseDifferenceAccents(e, 2);
+  if (x.Suivant(c, [](Mot* m) { return m->TesteDrapeauMorpho4(); }, true)) x.Ecarte(c, declencheur);
+  if (c->CommenceParMinuscule() && x.Suivant(c, EstParticipeOuAuxiliaire207Probable, true)) x.Ecarte(c, declencheur);
+  if (Mot* h = x.SureFixe(MotFixeEstAdj)) {
+    Mot* p = x.Precedent(h, [](Mot* m) {
+      return m->EstCategorie(68) ||
+             (m->EstCategorie(45) && (m->CommenceParMajuscule() || m->ATrait(1183) || m->ATrait(1184))) ||
+             EstNomOrdinalTrait1186(m);
+    }, true);
+    if (p) {
+      x.Ecarte(h, Fixe<MotFixeEstN>);
+      if (Mot* k = x.Suivant(h, EstVirgule, true)) {
+        if (x.Suivant(k, [](Mot* m) {
+              return EstCategNom45EtTrait1185(m) || m->EstCategorie(193) ||
+                     (EstOrdinal(m) && m->TrouveMotADroite(EstCategNom45EtTrait1185, true, true));
+            }, true))
+          x.Garde(h, Fixe<MotFixeEstAdj>, true);
+        else if (c->CommenceParMajuscule())
+          x.Echelle(h, EstVerbeEst, 85);
+      } else {
+        Mot* suivant = x.Suivant(h, Toujours, true);
+        if (!suivant || x.EstSeparateur(x.a.TrouveMotSuivant(h, Toujours, true, false))) {
+          x.Echelle(h, EstVerbeEst, h->CommenceParMajuscule() ? 50 : 85);
+        } else if (Mot* n = x.Precedent(p, [](Mot* m) { return m->EstCategorie(45) && (m->ATrait(1183) || m->ATrait(1184)); }, true)) {
+          if (x.Precedent(n, EstVirgule, true))
+            x.Echelle(h, EstVerbeEst, 50);
+          else if (n->EstAbreviation(false))
+            x.Echelle(h, EstVerbeEst, h->CommenceParMajuscule() ? 50 : 85);
+        } else if (h->CommenceParMajuscule()) {
+          x.Echelle(h, EstVerbeEst, 85);
+        } else {
+          x.Echelle(h, Fixe<MotFixeEstAdj>, 60);
+        }
+      }
+    } else {
+      const bool lieu = x.Precedent(h, EstCategNom45EtTrait1105OuInfoFlexion1542, true) ||
+                        (h->CommenceParMajuscule() && x.Precedent(h, [](Mot* m) {
+                           return m->EstCategorie(69) && m->TrouveMotAGauche([](Mot* d) {
+                             return EstCategDeterminant53EtTrait1066EtGenreEgal2(d) || (d->ATrait(1183) && d->ATrait(1125));
+                           }, true, true);
+                         }, true));
+      if (!lieu) x.Echelle(h, Fixe<MotFixeEstAdj>, 25);
+    }
+  }
+  if (Mot* e = x.SureFixe(MotFixeEstN)) {
+    if (x.Precedent(e, [](Mot* m) { return EstCategPrepositionDeSaufOrigine1A5(m) && m->EstDrapeauMorpho2(); }, true)) {
+      x.Garde(e, Fixe<MotFixeEstN>);
+    } else if (x.Precedent(e, EstCategDeterminant53EtTrait1066EtDrapeauMorpho2, true)) {
+      x.Ecarte(e, Fixe<MotFixeEstAdj>);
+      if (e->CommenceParMajuscule()) x.Echelle(e, EstVerbeEst, 85);
+    } else {
+      x.Echelle(e, Fixe<MotFixeEstN>, e->EstEnDebutDePhrase(false) ? 75 : 25);
+    }
+  }
+}
+
+// A determiner with trait 1066 alone on its span but for complement
+// pronouns and symbols, with a compatible neighbouring form.
+bool EstDeterminantSeul(Mot* m) {
+  if (!m->EstCategorie(53) || !m->ATrait(1066) || !m->EstFormeCompatibleVoisine() || m->EstDrapeauMorpho0())
+    return false;
+  return !m->TrouveMotSelon([m](Mot* o) {
+    return o->DonneCategorie() != m->DonneCategorie() && !EstPronomPersonnelComplement(o) && !o->EstCategorie(197);
+  }, false, false);
+}
+
+void RegleEte(const Position& x, Mot* w) {
+  if (Mot* p = x.Precedent(w, [](Mot* m) {
+        return EstCategDeterminant53SaufFormeCompatibleVoisine(m) || EstDeterminantSeul(m) || m->ATrait(1072);
+      }, true)) {
+    x.Ecarte(w, EstCategParticipePasse205OuAuxiliaire207);
+    x.Ecarte(p, EstPronomPersonnelComplement);
+    return;
+  }
+  auto avoir = [](Mot* m) { return EstFormeVerbale(m) && m->EstMotFixe(MotFixeAvoir); };
+  if (Mot* a = x.Precedent(w, avoir, false)) {
+    x.Garde(w, EstCategParticipePasse205OuAuxiliaire207);
+    x.Garde(a, EstFormeVerbale);
+    return;
+  }
+  auto adverbe = [](Mot* m) {
+    return m->EstCategorie(35) || m->EstCategorie(21) || m->EstCategorie(36) || m->EstCategorie(37);
+  };
+  if (Mot* j = x.Precedent(w, adverbe, true))
+    if (Mot* a = x.Precedent(j, avoir, false)) {
+      x.Garde(w, EstCategParticipePasse205OuAuxiliaire207);
+      x.Garde(j, adverbe, true);
+      x.Garde(a, EstFormeVerbale);
+    }
+}
+
+// Non-nominal reading of the «la» rule.
+bool EstNonNominale(Mot* m) {
+  return !m->EstCategorie(45) && !m->EstCategorie(68) && !m->EstCategorie(51) && !m->EstCategorie(208) &&
+         !m->ATrait(1079) && !m->EstCategorie(71) && !m->EstCategorie(69);
+}
+
+void RegleLa(const Position& x, Mot* l) {
+  auto suivantes = [&x, l](const Predicat& t) { return x.Suivant(l, t, true) != nullptr; };
+  if (l->EstEnDebutDePhrase(false) && suivantes(Toujours) && !suivantes(EstNonNominale)) {
+    x.Garde(l, Cat<53>);
+    return;
+  }
+  auto hair = [](Mot* m) { return m->EstMotFixe(MotFixeHair) && m->DonneModes() == 16; };
+  if (Mot* h = x.Suivant(l, hair, true)) x.Garde(h, hair);
+  if (!x.Suivant(l, [](Mot* m) { return EstVerbeOuAuxiliaire206(m) && !m->EstFormeCompatibleVoisine(); }, false)) {
+    const bool apresImperatif = x.Precedent(l, [](Mot* m) {
+      return (m->EstCategorie151Ou206Filtre() && (m->DonneModes() & 8)) || EstPronomPersonnelComplement(m);
+    }, false) != nullptr;
+    if (l->EstDrapeauMorpho2() || !apresImperatif) {
+      // The gender check of the next noun is not written yet.
+      if (x.Suivant(l, EstNonNominale, false)) {
+        Mot* pronom = x.Suivant(l, Cat<146>, true);
+        if (!FormeEst(l, u"la") && pronom) {
+          x.Garde(l, EstPronomPersonnelComplement);
+          x.Garde(pronom, EstPronomPersonnelComplement);
+        } else {
+          x.Ecarte(l, [](Mot* m) { return EstPronomPersonnelComplement(m) || (m->EstCategorie(45) && FormeEst(m, u"la")); });
+        }
+      }
+    }
+  }
+  if (l->EstDrapeauMorpho2()) {
+    if (Mot* y = x.Suivant(l, Cat<150>, true)) {
+      x.Garde(l, EstPronomPersonnelComplement, true);
+      x.Garde(y, EstPronomPersonnelComplement, true);
+    }
+    return;
+  }
+  if (!FormeEst(l, u"la") && x.Precedent(l, [](Mot* m) {
+        return (m->EstCategorie(5) || m->EstCategorie(6)) && !m->EstDrapeauMorpho0();
+      }, true)) {
+    if (Mot* v = x.Suivant(l, EstVerbeOuAuxiliaireModeTempsBit16, false)) {
+      if (x.Suivant(l, [](Mot* m) {
+            return EstVerbeOuAuxiliaire206(m) && m->EstFormeCompatibleVoisine() && m->DonneOrigine() != 3;
+          }, true)) {
+        x.Echelle(l, [](Mot* m) { return !EstPronomPersonnelComplement(m); }, 60);
+        x.Echelle(v, [](Mot* m) { return !EstVerbeOuAuxiliaireModeTempsBit16(m); }, 60);
+      } else {
+        x.Garde(l, EstPronomPersonnelComplement, true);
+        x.Garde(v, EstVerbeOuAuxiliaireModeTempsBit16, true);
+      }
+    } else {
+      if (Mot* c = x.Suivant(l, [](Mot* m) {
+            return EstVerbeOuAuxiliaire206(m) && m->EstFormeCompatibleVoisine() && m->DonneOrigine() != 3;
+          }, false))
+        x.Ecarte(c, EstVerbeOuAuxiliaire206);
+      if (suivantes(EstNonNominale)) x.Echelle(l, Cat<53>, 50);
+    }
+  }
+}
+
+bool EstVerbeAvecModeBit8OuLeApres(Mot* m) {
+  if (EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 8)) return true;
+  return m->EstCategorie(148) &&
+         m->TrouveMotAGauche([](Mot* v) { return EstVerbeOuAuxiliaire206(v) && (v->DonneModes() & 8); }, false, true);
+}
+bool EstPronomEnYOuVerbe(Mot* m) {
+  return m->EstCategorie(146) || m->EstCategorie(150) || EstVerbeOuAuxiliaire206(m);
+}
+
+bool ChaineG5(const Position& x) {
+  if (Mot* w = x.SureFixe(MotFixeEnviron)) {
+    if (x.Suivant(w, EstGroupeCateg730, true)) x.Garde(w, Cat<35>);
+    return true;
+  }
+  if (x.SureFixe(MotFixeEntre)) return true;  // needs the separator test of the context
+  if (Mot* w = x.Sure(EstMotEtreVEtModesEgal16)) {
+    if (x.Precedent(w, EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse, true))
+      x.Ecarte(w, Fixe<MotFixeEtreN>, true);
+    return true;
+  }
+  if (Mot* c = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeEstAdj) || m->EstMotFixe(MotFixeEstN); })) {
+    RegleEst(x, c);
+    return true;
+  }
+  if (Mot* w = x.Toute(Cat<18>)) {
+    if (x.Precedent(w, [](Mot* m) {
+          return m->EstMotFixe(MotFixeOn) || m->EstMotFixe(MotFixeIl) || FormeEst(m, u"c'") || FormeEst(m, u"C'");
+        }, false))
+      x.Ecarte(w, Cat<18>);
+    return true;
+  }
+  auto et = [](Mot* m) { return m->EstCategorie(157) && (FormeEst(m, u"et") || FormeEst(m, u"&")); };
+  if (Mot* w = x.Sure(et)) {
+    auto co = [](Mot* m) { return FormeEst(m, u"Co") || FormeEst(m, u"co"); };
+    if (Mot* c = x.Suivant(w, co, true)) {
+      x.Ecarte(w, et);
+      x.Ecarte(c, co);
+    }
+    return true;
+  }
+  if (Mot* w = x.Sure([](Mot* m) { return FormeEst(m, u"été"); })) {
+    RegleEte(x, w);
+    return true;
+  }
+  if (x.SureFixe(MotFixeEtouffee)) return true;
+  if (Mot* w = x.SureFixe(MotFixeEvidement)) {
+    if (w->EstEnDebutDePhrase(false)) x.Echelle(w, Fixe<MotFixeEvidement>, 25);
+    if (x.Suivant(w, EstCategDansListeB, true, false)) x.Echelle(w, Fixe<MotFixeEvidement>, 75);
+    return true;
+  }
+  if (Mot* w = x.SureFixe(MotFixeExN933)) {
+    if (x.Suivant(w, [](Mot* m) { return m->EstCategorie(185) || m->EstMotFixe(MotFixeEgal); }, true))
+      x.Echelle(w, Fixe<MotFixeExN933>, 35);
+    return true;
+  }
+  if (x.SureFixe(MotFixeFaillirV1678)) return true;
+  auto faire16 = [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && EstVerbeOuAuxiliaireModeTempsBit16(m); };
+  if (Mot* w = x.Sure(faire16)) {
+    if (x.Precedent(w, [](Mot* m) {
+          return EstDeterminantTrait1066MasculinSingulierEtDrapeauMorpho0(m) && m->TrouveMotAGauche(Cat<5>, true, true);
+        }, true))
+      x.Echelle(w, faire16, 40);
+    else
+      x.Ecarte(w, Cat<45>);
+    return true;
+  }
+  if (Mot* w = x.Sure(MotFixeFaireV, [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 32; })) {
+    x.Echelle(w, [](Mot* m) {
+      return m->EstMotFixe(MotFixeFesser) && m->DonneModes() == 32 && m->DonneAttributOctet() != 0;
+    }, 50);
+    return true;
+  }
+  if (x.SureFixe(MotFixeFait) ||
+      x.Sure(MotFixeFaireV, [](Mot* m) {
+        return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 1 && m->DonneTemps() == 8 && m->DonneNombre() == 1;
+      }) ||
+      x.SureFixe(MotFixeFalloir) || x.TouteFixe(MotFixeFaute) || x.TouteFixe(MotFixeFermeAdv))
+    return true;
+  if (Mot* w = x.SureFixe(MotFixeFinN)) {
+    if (x.Precedent(w, [](Mot* m) {
+          return m->EstCategorie(63) && m->DonneGenre() == 2 &&
+                 m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066EtGenreEgal2, false, true);
+        }, false))
+      x.Garde(w, Fixe<MotFixeFinN>);
+    return true;
+  }
+  if (x.Sure(MotFixeFlamand, [&x](Mot* m) {
+        return m->EstMotFixe(MotFixeFlamand) || (m->EstCategorie(51) && x.Autre(m, Fixe<MotFixeFlamand>));
+      }) ||
+      x.SureFixe(MotFixeFortAdv) || x.SureFixe(MotFixeUneFois) || x.SureFixe(MotFixeFonds) ||
+      x.SureFixe(MotFixeFraisN970))
+    return true;
+  if (Mot* w = x.SureFixe(MotFixeFuir)) {
+    if (x.Precedent(w, Cat<146>, true)) x.Echelle(w, Fixe<MotFixeFuir>, 50);
+    return true;
+  }
+  if (x.SureFixe(MotFixeGrand) ||
+      x.Sure([&x](Mot* m) { return m->DonneInfoFlexion(1674) && x.Autre(m, Trait<1416>); }))
+    return true;
+  if (Mot* w = x.SureFixe(MotFixeHeure)) {
+    if (x.Precedent(w, Cat<69>, true)) x.Garde(w, Fixe<MotFixeHeure>);
+    x.Ecarte(w, [](Mot* m) { return m->EstCategorie(151) && m->DonneOrigine() == 6; });
+    return true;
+  }
+  if (x.Sure(MotFixeJoyeux, [](Mot* m) { return m->EstMotFixe(MotFixeJoyeux) && m->DonneNombre() == 2 && m->DonneGenre() == 2; }) ||
+      x.Sure(Cat<34>))
+    return true;
+  Mot* l = x.Sure(EstDeterminantSeul);
+  if (!l) l = x.Sure([](Mot* m) { return FormeEst(m, u"la"); });
+  if (l) {
+    RegleLa(x, l);
+    return true;
+  }
+  auto memeApresDet = [](Mot* m) {
+    return m->EstMotFixe(MotFixeMemeAdj) && m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true);
+  };
+  if (x.Sure(memeApresDet)) return true;
+  if (Mot* w = x.Sure(MotFixeMemeAdj, [&x](Mot* m) {
+        return m->EstCategorie(129) && x.Autre(m, Fixe<MotFixeMemeAdj>) &&
+               !m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true);
+      })) {
+    x.Ecarte(w, [](Mot* m) {
+      return m->EstCategorie(129) && !m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true);
+    });
+    return true;
+  }
+  auto luiPluriel = [](Mot* m) { return m->EstCategorie(149) && m->DonneNombre() == 2; };
+  if (Mot* w = x.Sure([](Mot* m) {
+        return m->EstMotFixe(MotFixeLeurPronPoss) || m->EstMotFixe(MotFixeLeurAdj) ||
+               (m->EstCategorie(149) && m->DonneNombre() == 2);
+      })) {
+    auto leurPossessif = [](Mot* m) { return m->EstMotFixe(MotFixeLeurPronPoss) || m->EstMotFixe(MotFixeLeurAdj); };
+    const bool verbeApres = x.Suivant(w, EstPronomEnYOuVerbe, false) != nullptr;
+    if (w->EstEnDebutDePhrase(false)) {
+      x.Ecarte(w, leurPossessif);
+      if (!verbeApres) x.Ecarte(w, luiPluriel);
+    } else {
+      if (!x.Precedent(w, EstVerbeAvecModeBit8OuLeApres, false) && !verbeApres) x.Ecarte(w, luiPluriel);
+      if (!x.Precedent(w, [](Mot* m) {
+            return m->EstCategorie(53) && m->ATrait(1066) && !m->EstDrapeauMorpho2();
+          }, true))
+        x.Ecarte(w, Fixe<MotFixeLeurPronPoss>);
+    }
+    return true;
+  }
+  auto luiSingulier = [](Mot* m) { return m->EstCategorie(149) && m->DonneNombre() == 1; };
+  if (Mot* w = x.Sure(luiSingulier)) {
+    if (x.Precedent(w, EstVerbeAvecModeBit8OuLeApres, false) || x.Suivant(w, EstPronomEnYOuVerbe, false)) {
+      Mot* v = x.Suivant(w, [](Mot* m) {
+        return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && m->EstFormeCompatibleVoisine() &&
+               !m->EstOrigineEntre1Et5(true);
+      }, true);
+      if (v && !w->TesteDrapeauMorpho4()) {
+        x.Ecarte(w, EstCategParticipePasse205OuAuxiliaire207);
+        x.Garde(v, [](Mot* m) { return (m->DonneModes() & 16) != 0; });
+      }
+    } else {
+      x.Ecarte(w, luiSingulier);
+    }
+    return true;
+  }
+  return false;
+}
+
+// G6: conjunctive «le» and plural «lui».
+void GroupeG6(const Position& x) {
+  Mot* w = x.Sure([](Mot* m) {
+    return ((m->EstCategorie(148) && !m->EstDrapeauMorpho2()) || (m->EstCategorie(149) && EstPluriel(m))) &&
+           m->TesteDrapeauMorpho4();
+  });
+  if (!w) return;
+  Mot* n = x.Suivant(w, [](Mot* m) {
+    return EstNomProbable(m) && !m->EstFormeCompatibleVoisine() && !m->EstOrigineEntre1Et5(false);
+  }, true);
+  x.Garde(w, EstPronomPersonnelComplement, n && Accorde(n, w));
+}
+
+// ---- G7 --------------------------------------------------------------------------------------------
+
+bool EstDeterminantFeminin(Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 2; }
+bool EstDeterminantMasculin(Mot* m) { return m->EstCategorie(53) && (m->DonneGenre() & 1); }
+
+bool ChaineG7(const Position& x) {
+  if (x.Sure(Cat<167>)) return true;  // «mais»: not written yet
+  if (x.Toute(MotFixeMariner, [](Mot* m) {
+        return m->EstMotFixe(MotFixeMariner) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) &&
+               m->EstCategorie151Ou206Filtre();
+      }))
+    return true;
+  auto maintenir = [](Mot* m) { return m->EstMotFixe(MotFixeMaintenir) && m->DonneModes() == 32; };
+  if (Mot* w = x.Toute(maintenir)) {
+    x.Echelle(w, maintenir, 80);
+    return true;
+  }
+  if (Mot* w = x.SureFixe(MotFixeMalaise)) {
+    const Predicat m = Fixe<MotFixeMalaise>;
+    const Predicat o = [](Mot* r) { return !r->EstMotFixe(MotFixeMalaise); };
+    if (w->EstMajusculeSignificative(false)) {
+      if (x.Precedent(w, EstDeterminantFeminin, false))
+        x.Ecarte(w, m, true);
+      else
+        x.Echelle(w, o, x.Precedent(w, EstDeterminantMasculin, false) ? 85 : 50);
+    } else if (!w->CommenceParMajuscule()) {
+      if (x.Precedent(w, EstDeterminantMasculin, false))
+        x.Ecarte(w, o);
+      else if (x.Precedent(w, EstDeterminantFeminin, false))
+        x.Echelle(w, m, 85);
+      else
+        x.Echelle(w, o, 35);
+    } else {
+      x.Echelle(w, o, 35);
+    }
+    return true;
+  }
+  if (Mot* w = x.SureFixe(MotFixeMemoire)) {
+    auto masculinExact = [](Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 1; };
+    const Predicat autres = [](Mot* m) { return !m->EstMotFixe(MotFixeMemoire); };
+    Mot* p = x.Precedent(w, Toujours, true);
+    if (x.Precedent(w, masculinExact, true) || (p && x.Precedent(p, masculinExact, true)))
+      x.Echelle(w, autres, 85);
+    else if (x.Precedent(w, [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() > 5; }, true))
+      x.Ecarte(w, autres);
+    else
+      x.Echelle(w, Fixe<MotFixeMemoire>, 85);
+    return true;
+  }
+  if (Mot* w = x.SureFixe(MotFixeMerciN1078)) {
+    if (!x.Precedent(w, [](Mot* m) {
+          return m->ATrait(1066) ||
+                 (m->EstCategorie(53) && m->ATrait(1072) && !m->EstDrapeauMorpho2() && (m->DonneGenre() & 2) &&
+                  m->DonneNombre() == 1) ||
+                 m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCrier) || m->EstMotFixe(MotFixePromettre) ||
+                 (EstFormeVerbale(m) && m->EstMotFixe(MotFixeAvoir));
+        }, true))
+      x.Echelle(w, Fixe<MotFixeMerciN1078>, 10);
+    return true;
+  }
+  if (Mot* w = x.SureFixe(MotFixeMer)) {
+    if (x.a.TrouveLectureParTest(x.p, Fixe<MotFixeMereN>, false)) x.Echelle(w, Fixe<MotFixeMer>, 80);
+    return true;
+  }
+  if (Mot* w = x.SureFixe(MotFixeMieuxAdvCompar)) {
+    if (!x.Precedent(w, [](Mot* m) {
+          return m->EstCategorie(53) &&
+                 ((m->ATrait(1072) && m->DonneNombre() == 1) ||
+                  (m->ATrait(1066) && (m->DonneGenre() == 1 || m->DonneNombre() == 2)));
+        }, true))
+      x.Echelle(w, Cat<45>, 35);
+    return true;
+  }
+  if (x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeMilleN) || m->EstMotFixe(MotFixeMil); })) return true;
+  if (Mot* w = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeMinN14) || m->EstMotFixe(MotFixeMinN13); })) {
+    if (x.Precedent(w, [](Mot* m) {
+          return EstNumeralOuNombre(m) || (m->ATrait(1064) && m->DonneNombre() == 1 && m->DonneGenre() == 2);
+        }, true))
+      x.Ecarte(w, Fixe<MotFixeMinN13>);
+    return true;
+  }
+  if (Mot* w = x.SureFixe(MotFixeMoiPronPers451)) {
+    if (!w->EstDrapeauMorpho2() && w->TesteDrapeauMorpho4()) x.Garde(w, Fixe<MotFixeMoiPronPers451>);
+    return true;
+  }
+  if (x.SureFixe(MotFixeMoindre) || x.SureFixe(MotFixeMourir) || x.SureFixe(MotFixeMortN1112) ||
+      x.Sure(MotFixeMortN1113, [](Mot* m) { return m->EstMotFixe(MotFixeMortN1113) && m->DonneGenre() == 1; }))
+    return true;
+  if (Mot* w = x.SureFixe(MotFixeMurN)) {
+    if (x.Precedent(w, Cat<53>, true)) x.Ecarte(w, Cat<51>);
+    return true;
+  }
+  if (Mot* w = x.SureFixe(MotFixePartie)) {
+    if (x.Precedent(w, Fixe<MotFixeVoir>, true) && x.Suivant(w, Cat<84>, true)) x.Garde(w, Fixe<MotFixePartie>);
+    return true;
+  }
+  if (Mot* w = x.SureFixe(MotFixeDessus)) {
+    auto parDessus = [](Mot* m) { return m->EstMotFixe(MotFixeParDessusPrep) || m->EstMotFixe(MotFixeParDessusAdv); };
+    if (Mot* p = x.a.TrouveMotEnglobantDepuisGauche(w, parDessus, false, false)) x.Garde(p, parDessus);
+    return true;
+  }
+  if (Mot* w = x.Sure(Trait<3937>)) {
+    if (Mot* a = w->TrouveMotAGauche(Cat<51>, false, true); a && !a->EstDrapeauMorpho3())
+      x.Ecarte(a, Cat<51>);
+    else if (w->AAutreLectureDeCategorie(6) &&
+             w->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(45) && !m->ATrait(3936); }, false, true))
+      x.Ecarte(w, Trait<3937>);
+    return true;
+  }
+  if (x.TouteFixe(MotFixeSimpleN)) return true;
+  auto nx = [](Mot* m) { return m->EstMotFixe(MotFixeNNumCard) || m->EstMotFixe(MotFixeXNumCard); };
+  if (Mot* w = x.Sure(nx)) {
+    const bool garde = w->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true) &&
+                       !w->TrouveMotADroite([](Mot* m) {
+                         return EstCategDansListeB(m) || m->EstCategorie(176) || m->EstMotFixe(MotFixeDegreN10) ||
+                                m->EstCategorie(180);
+                       }, false, true) &&
+                       !w->EstEnDebutDePhrase(false);
+    if (!garde) x.Ecarte(w, nx);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Analex::DesambiguiseMotsDeuxiemePasse(ContexteAnalyse* contexte, int position) {
+  VerifiePosition(position);
+  const Position x(*this, contexte, position);
+  GroupeG0(x);
+  ChaineG1(x);
+  // G2: «allier» beside «aller».
+  if (Mot* w = x.SureFixe(MotFixeAllier))
+    if (x.Autre(w, Fixe<MotFixeAller>)) x.Ecarte(w, Fixe<MotFixeAllier>, true);
+  ChaineG3(x);
+  GroupeG4(x);
+  ChaineG5(x);
+  GroupeG6(x);
+  if (!ChaineG7(x)) DesambiguisePronomsEtDeterminants(contexte, position);
+}

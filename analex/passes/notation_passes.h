@@ -1,0 +1,121 @@
+// The short notation of the disambiguation passes: tests of one reading
+// built from a category, a fixed word or a trait, and the searches and
+// actions of a rule at one token position. Internal to analex/passes.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "analex/analex.h"
+#include "mots/mot.h"
+#include "mots/no_mot_fixe.h"
+#include "mots/table_mots_fixes.h"
+
+namespace passes {
+
+using Predicat = Analex::Predicat;
+
+template <typCateg C>
+bool Cat(Mot* m) {
+  return m->EstCategorie(C);
+}
+template <typCateg C>
+bool CatExacte(Mot* m) {
+  return m->DonneCategorie() == C;
+}
+template <NoMotFixe N>
+bool Fixe(Mot* m) {
+  return m->EstMotFixe(N);
+}
+template <typTrait T>
+bool Trait(Mot* m) {
+  return m->ATrait(T);
+}
+inline bool Toujours(Mot*) { return true; }
+
+// The reading's form is the text.
+inline bool FormeEst(const Mot* m, std::u16string_view t) { return m->DonneChaine().Vue() == t; }
+// Gender masks and number masks share a bit.
+inline bool Accorde(const Mot* a, const Mot* b) {
+  return (a->DonneGenre() & b->DonneGenre()) && (a->DonneNombre() & b->DonneNombre());
+}
+// Percentage raised by n: × 100 / n, at most 128.
+inline void Rehausse(Mot* m, int n) {
+  m->MetsPourcentage(static_cast<std::uint8_t>(std::min(128, m->DonnePourcentage() * 100 / n)));
+}
+// One rule's view of the position: the trigger searches, the neighbour
+// searches (`sures`: sure readings only; `saut`: over a quotation mark) and
+// the actions on the readings that start where a reading starts.
+struct Position {
+  Position(Analex& analex, ContexteAnalyse* c, int position)
+      : a(analex), contexte(c), p(position), liste(analex.LecturesParDebut(position)) {
+    for (const Mot* m : liste) {
+      if (nbNos == static_cast<int>(nos.size())) {
+        nbNos = -1;  // too many to list: every fixed word may be there
+        break;
+      }
+      nos[static_cast<std::size_t>(nbNos++)] = m->DonneNoMot();
+    }
+  }
+
+  Analex& a;
+  ContexteAnalyse* contexte;
+  int p;
+  const ListeMots& liste;  // the readings starting at p
+
+  // Whether a reading of the position may be fixed word n (a quick refusal
+  // of the triggers that are fixed words, from the word numbers).
+  bool PeutEtre(NoMotFixe n) const {
+    if (nbNos < 0) return true;
+    const std::int32_t no = DonneNoMotPourMotFixe(n);
+    for (int i = 0; i < nbNos; ++i)
+      if (nos[static_cast<std::size_t>(i)] == no) return true;
+    return false;
+  }
+  // The trigger: the first active reading passing t, sure ones only or any.
+  Mot* Sure(const Predicat& t) const { return a.TrouveDansListe(t, liste, true, true); }
+  Mot* Toute(const Predicat& t) const { return a.TrouveDansListe(t, liste, false, true); }
+  // The same for a test that only fixed word n passes.
+  Mot* Sure(NoMotFixe n, const Predicat& t) const { return PeutEtre(n) ? Sure(t) : nullptr; }
+  Mot* Toute(NoMotFixe n, const Predicat& t) const { return PeutEtre(n) ? Toute(t) : nullptr; }
+  Mot* SureFixe(NoMotFixe n) const { return PeutEtre(n) ? Sure([n](Mot* m) { return m->EstMotFixe(n); }) : nullptr; }
+  Mot* TouteFixe(NoMotFixe n) const { return PeutEtre(n) ? Toute([n](Mot* m) { return m->EstMotFixe(n); }) : nullptr; }
+  Mot* Suivant(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
+    return a.TrouveMotSuivant(m, t, sures, saut);
+  }
+  Mot* Precedent(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
+    return a.TrouveMotPrecedent(m, t, sures, saut);
+  }
+  Mot* Autre(const Mot* m, const Predicat& t, bool sures = false, bool inactifs = false) const {
+    return a.TrouveAutreLecture(m, t, inactifs, sures);
+  }
+  // Set aside at r the readings passing t (state 3 with `fort`).
+  void Ecarte(Mot* r, const Predicat& t, bool fort = false, bool longues = false) const {
+    a.ElimineLecture(r, t, false, fort, false, longues, false);
+  }
+  // Keep at r only the readings passing t.
+  void Garde(Mot* r, const Predicat& t, bool fort = false, bool longues = false) const {
+    a.ElimineLecture(r, t, false, fort, true, longues, false);
+  }
+  void Echelle(Mot* r, const Predicat& t, int n) const { a.AjustePourcentageLectures(r, t, n, false); }
+  // The parser's boundary-word and separator tests (false without a parser).
+  bool EstMotFrontiere(Mot* m) const {
+    RelaisAnalyseur* r = a.DonneAnalyseur();
+    return m && r && r->EstMotFrontiere(m);
+  }
+  bool EstSeparateur(Mot* m) const {
+    RelaisAnalyseur* r = a.DonneAnalyseur();
+    return m && r && r->EstSeparateurMemorise(contexte, m);
+  }
+  void MetsA(Mot* r, const Predicat& t, int n) const {
+    a.MetsPourcentageLectures(r, t, static_cast<std::uint8_t>(n));
+  }
+
+ private:
+  std::array<std::int32_t, 32> nos{};
+  int nbNos = 0;
+};
+
+}  // namespace passes

@@ -1,0 +1,300 @@
+// The first disambiguation pass: its trigger searches and its rules, run
+// one after the other at one token position, each on the state the earlier
+// ones left (a rule whose trigger or conditions fail does nothing).
+#include "analex/passes/notation_passes.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_contextes_determinants_noms.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_mots.h"
+
+Mot* Analex::TrouveLectureParTest(int position, const Predicat& test, bool seulementSures) const {
+  VerifiePosition(position);
+  return TrouveDansListe(test, LecturesParDebut(position), seulementSures, true);
+}
+
+Mot* Analex::TrouveLectureNonElimineeParTest(int position, const Predicat& test, bool seulementSures) const {
+  VerifiePosition(position);
+  for (Mot* m : LecturesParDebut(position)) {
+    if (m->DonneEtat() == 2 || EstRetenuePourRelance(m)) continue;
+    if (seulementSures && (m->EstOrigineEntre1Et6(true) || m->EstOrigine10Ou11())) continue;
+    if (test(m)) return m;
+  }
+  return nullptr;
+}
+
+namespace {
+
+using passes::Accorde;
+using passes::Cat;
+using passes::CatExacte;
+using passes::Fixe;
+using passes::FormeEst;
+using passes::Position;
+using passes::Predicat;
+using passes::Rehausse;
+using passes::Trait;
+
+bool EstVerbeOuAuxiliaireSansFormeCompatible(Mot* m) {
+  return (m->EstCategorie(151) || m->EstCategorie(206)) && !m->EstFormeCompatibleVoisine();
+}
+bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
+bool EstPluriel(const Mot* m) { return m->DonneNombre() & 2; }
+bool EstSingulier(const Mot* m) { return m->DonneNombre() & 1; }
+
+// Rule 1: a verb without compatible neighbouring form after a determiner.
+void Regle1(const Position& x) {
+  Mot* v = x.Toute(EstVerbeOuAuxiliaireSansFormeCompatible);
+  if (!v) return;
+  Mot* d = x.Precedent(v, Cat<53>, true);
+  if (!d) return;
+  if (EstVerbeFiltre(v) && d->EstMotFixe(MotFixeSonDet) && d->DonneNombre() == 1 && d->DonneGenre() == 2)
+    x.Echelle(d, Cat<53>, 75);
+  else if (v->ATrait(1247))
+    x.Ecarte(d, Cat<53>);
+  if (EstVerbeOuAuxiliaireModeTempsBit16(v) && FormeEst(d, u"la") && d->EstEnDebutDePhrase(false))
+    x.Garde(d, EstPronomPersonnelComplement);
+}
+
+// Rule 2: «avoir» (not «a») before an infinitive of no compatible form.
+void Regle2(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) {
+    return m->EstCategorie(151) && m->EstMotFixe(MotFixeAvoir) && !FormeEst(m, u"a") &&
+           (!m->EstOrigineEntre1Et5(true) || !x.Autre(m, Cat<5>));
+  });
+  if (!t) return;
+  auto infinitif = [](Mot* m) {
+    return m->EstCategorie(151) && m->DonneModes() == 16 && !m->EstFormeCompatibleVoisine() && ADrapeauLexieVerbe(m);
+  };
+  Mot* n = x.Suivant(t, infinitif, false);
+  if (!n) return;
+  x.Echelle(n, passes::Toujours, 10);
+  if (Mot* n2 = x.Suivant(t, [&infinitif](Mot* m) { return m->EstOrigineEntre1Et5(true) && infinitif(m); }, false))
+    Rehausse(n2, 75);
+}
+
+// Rule 4: a participle of an invariable past participle after «être» alone.
+void Regle4(const Position& x) {
+  Mot* t = x.Toute([&x](Mot* m) {
+    return m->EstCategorie(151) && m->EstMotFixe(MotFixeEtreV) && !x.Autre(m, passes::Toujours);
+  });
+  if (!t) return;
+  auto invariable = [](Mot* m) { return m->EstCategorie(205) && m->AParticipePasseInvariable(false); };
+  Mot* o = x.Suivant(t, invariable, true);
+  if (!o) return;
+  Mot* w = t;
+  for (int i = 0; i < 3; ++i) {
+    w = x.Precedent(w, EstPronomPersonnelComplement, true);
+    if (!w) break;
+    if (w->EstMotFixe(MotFixeSe)) return;
+  }
+  x.Ecarte(o, invariable);
+}
+
+// Rules 10 and 11: a noun whose other reading carries a number trait that
+// its left word contradicts.
+void ReglesNombre(const Position& x, bool pluriel) {
+  const typTrait trait = pluriel ? 426 : 430;
+  Mot* t = x.Sure([&x, pluriel, trait](Mot* m) {
+    return m->EstCategorie(45) && (pluriel ? EstPluriel(m) : EstSingulier(m)) &&
+           x.Autre(m, [trait](Mot* o) { return o->ATrait(trait); });
+  });
+  if (!t) return;
+  auto accordeAGauche = [pluriel](Mot* g) {
+    const bool nombre = pluriel ? EstSingulier(g) : EstPluriel(g);
+    if (!nombre) return false;
+    return g->EstCategorie(53) || g->EstCategorie(51) || g->EstCategorie(208) ||
+           EstParticipePasseOuAdjectifProbable(g);
+  };
+  if (x.Precedent(t, accordeAGauche, false)) return;
+  x.Ecarte(t, [trait](Mot* m) { return m->ATrait(trait); }, true);
+}
+
+// Rule 16: «entre» read as a form of «entrer».
+void Regle16(const Position& x) {
+  Mot* t = x.Sure(MotFixeEntrer, [&x](Mot* m) {
+    return m->EstMotFixe(MotFixeEntrer) && (m->DonneTemps() & 1) && (m->DonneModes() & 1) && m->DonneNombre() == 1 &&
+           (m->DonnePersonnes() & 4) && x.Autre(m, [m](Mot* o) { return o->EstCategorie(4) && o->DonneFin() == m->DonneFin(); });
+  });
+  if (!t) return;
+  if (x.Suivant(t, Fixe<MotFixeDans>, true)) {
+    x.Garde(t, Fixe<MotFixeEntrer>);
+    return;
+  }
+  auto pluriel1066 = [](Mot* m) {
+    return m->EstCategorie(53) && EstPluriel(m) && (m->ATrait(1066) || m->ATrait(1068) || m->ATrait(1072));
+  };
+  if (Mot* l = x.Precedent(t, EstCategNom45EtTrait2553, false)) {
+    Mot* a = x.Suivant(t, [&pluriel1066](Mot* m) { return EstNombreNonUnitaire(m) || pluriel1066(m); }, true);
+    x.Ecarte(t, Fixe<MotFixeEntrer>, a == nullptr);
+    x.Echelle(l, [](Mot* m) { return !EstCategNom45EtTrait2553(m); }, 80);
+    return;
+  }
+  auto heureApres = [&x](Mot* m) {
+    if (m->EstCategorie(90) || m->EstMotFixe(MotFixeAutreAdj)) return true;
+    if (!(m->EstCategorie(69) || m->EstCategorie(71)) || m->EstMotFixe(MotFixeUnNumCard)) return false;
+    return x.Suivant(m, [](Mot* h) {
+      return h->EstCategorie(90) || h->EstMotFixe(MotFixeHeure) || h->ATrait(1416) ||
+             (h->DonneInfoFlexion(1862) && h->DonneInfoFlexion(1703));
+    }, false) != nullptr;
+  };
+  if (x.Suivant(t, heureApres, true)) {
+    x.Garde(t, Fixe<MotFixeEntre>);
+    return;
+  }
+  const bool nombre = x.Suivant(t, [&x, &pluriel1066](Mot* m) {
+    return EstNombreNonUnitaire(m) || (pluriel1066(m) && x.Suivant(m, EstNombreNonUnitaire, false));
+  }, true) != nullptr;
+  if (nombre || t->EstEnDebutDePhrase(false))
+    x.Echelle(t, Fixe<MotFixeEntrer>, 50);
+  else if (x.Precedent(t, Cat<184>, true))
+    x.Echelle(t, Fixe<MotFixeEntrer>, 85);
+}
+
+// Rule 17: an adverb that is also «de» before a plural adjective and noun.
+void Regle17(const Position& x) {
+  Mot* t = x.Toute(Cat<35>);
+  if (!t) return;
+  Mot* de = x.Sure([](Mot* m) { return EstCategPrepositionDeSaufOrigine1A5(m); });
+  if (!de) return;
+  Mot* adj = x.Suivant(de, [t](Mot* m) { return EstAdjectifProbablePluriel(m) && m->DonneFin() == t->DonneFin(); }, true);
+  if (!adj || !x.Suivant(adj, [](Mot* m) { return EstNomProbable(m) && EstPluriel(m); }, true)) return;
+  x.Echelle(t, Cat<35>, 50);
+}
+
+// Rule 23: a participle of origin 1 to 5 after a verb form with trait 2672.
+void Regle23(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) {
+    return EstFormeVerbale(m) && m->ATrait(2672) && (x.Autre(m, EstNomProbable) || m->EstMotFixe(MotFixeLaisser));
+  });
+  if (!t) return;
+  auto participe = [](Mot* m) { return m->EstCategorie(208) && ADrapeauLexieVerbe(m) && m->EstOrigineEntre1Et5(true); };
+  if (Mot* n = x.Suivant(t, participe, false)) x.Echelle(n, participe, 75);
+}
+
+// Rules 25 and 26: the ten words after an exclamative or interrogative word
+// followed by «de» get lexical mark 35.
+void MarqueDixMots(Mot* r) {
+  Mot* w = r->TrouveMotADroite(passes::Toujours, true, false);
+  for (int i = 0; i < 10 && w; ++i) {
+    w->AppliqueAuxLecturesMemePosition([](Mot* m) { return m->EstNonElimine(); },
+                                       [](Mot* m) { m->MetsTraitSyntaxique(35); });
+    w = w->TrouveMotADroite(passes::Toujours, true, false);
+  }
+}
+
+void Regles25Et26(const Position& x) {
+  Mot* t = x.Toute([](Mot* m) {
+    return (m->EstCategorie(61) || m->EstCategorie(62)) &&
+           (m->DonneOrigine() == 0 || (m->DonneOrigine() == 2 && m->DonnePourcentage() == 128));
+  });
+  if (!t)
+    t = x.Sure([&x](Mot* m) {
+      return (m->EstCategorie(58) || m->EstCategorie(59)) && x.Suivant(m, EstCategPrepositionDeSaufOrigine1A5, true);
+    });
+  if (t) MarqueDixMots(t);
+  Mot* u = x.Sure([&x](Mot* m) {
+    const typCateg c = m->DonneCategorie();
+    return (c == 127 || c == 141 || c == 139 || c == 137 || c == 114 || c == 118) &&
+           x.Suivant(m, EstCategPrepositionDeSaufOrigine1A5, true);
+  });
+  if (u) MarqueDixMots(u);
+}
+
+// Rule 28: a small number after «secondaire».
+void Regle28(const Position& x) {
+  Mot* t = x.Sure([](Mot* m) {
+    return m->EstCategorie(70) && m->DonneValeurNumerique() >= 1 && m->DonneValeurNumerique() <= 5;
+  });
+  if (!t) return;
+  if (Mot* s = x.Precedent(t, Fixe<MotFixeSecondaire>, true)) {
+    x.Garde(t, Cat<70>);
+    x.Garde(s, Fixe<MotFixeSecondaire>);
+  }
+}
+
+// Rule 31: nouns of category 76 after a number or after «de».
+void Regle31(const Position& x) {
+  Mot* t = x.Sure(Cat<76>);
+  if (!t) return;
+  if (x.Precedent(t, EstNumeralOuNombre, true)) {
+    if (x.Suivant(t, EstCategPrepositionDeSaufOrigine1A5, true))
+      x.Garde(t, Cat<76>, true);
+    else
+      x.Echelle(t, [](Mot* m) { return !m->EstCategorie(76); }, 85);
+    return;
+  }
+  if (Mot* de = x.Precedent(t, EstCategPrepositionDeSaufOrigine1A5, true))
+    if (de->TrouveMotAGauche([](Mot* m) { return m->ATrait(1421) && m->ATrait(1419); }, false, true))
+      x.Garde(t, Cat<45>);
+}
+
+// Rule 32: of two point readings, the shorter forms go.
+void Regle32(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) { return m->EstCategorie(180) && x.Autre(m, Cat<180>); });
+  if (!t) return;
+  x.a.ElimineLectureSelonMot(t, [](Mot* m, Mot* r) {
+    return r->EstCategorie(180) && m->DonneChaine().Vue().size() < r->DonneChaine().Vue().size();
+  }, false, false, false, false);
+}
+
+// Rules 34 to 37: a word with trait 1251 before «même» and its partner.
+void RegleMeme(const Position& x, typCateg c1, typCateg c2, const passes::Predicat& partenaire) {
+  Mot* t = x.Sure([c1, c2](Mot* m) { return (m->EstCategorie(c1) || m->EstCategorie(c2)) && m->ATrait(1251); });
+  if (!t) return;
+  Mot* meme = x.Suivant(t, Fixe<MotFixeMemeAdv>, true);
+  if (!meme) return;
+  // The search steps over a quotation mark between «même» and its partner.
+  if (x.Suivant(meme, partenaire, true)) x.Ecarte(t, [](Mot* m) { return !m->ATrait(1251); }, true);
+}
+
+// Rule 38: «à … cas ou» is «au cas où».
+void Regle38(const Position& x) {
+  if (!x.Sure(Cat<16>)) return;
+  Mot* t = x.Sure(Cat<5>);
+  if (!t) return;
+  Mot* d = x.Suivant(t, Cat<53>, true);
+  Mot* c = d ? x.Suivant(d, Fixe<MotFixeCas>, true) : nullptr;
+  Mot* o = c ? x.Suivant(c, Cat<164>, true) : nullptr;
+  if (!o) return;
+  if (o->EstEnFinDePhrase(x.contexte) || EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(t) ||
+      x.Suivant(o, Cat<113>, true)) {
+    x.Ecarte(t, Cat<5>);
+    x.Ecarte(o, Cat<164>);
+  }
+  if (!x.Suivant(o, [](Mot* m) { return EstNomProbable(m) || EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) || m->EstCategorie(5); }, true)) {
+    x.Ecarte(t, Cat<5>, true);
+    x.Ecarte(o, Cat<164>, true);
+  }
+}
+
+}  // namespace
+
+void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
+  const Position x(*this, contexte, position);
+  VerifiePosition(position);
+  Regle1(x);
+  Regle2(x);
+  Regle4(x);
+  ReglesNombre(x, false);
+  ReglesNombre(x, true);
+  Regle16(x);
+  Regle17(x);
+  Regle23(x);
+  Regles25Et26(x);
+  Regle28(x);
+  Regle31(x);
+  Regle32(x);
+  RegleMeme(x, 12, 13, Cat<5>);
+  RegleMeme(x, 14, 15, EstCategPrepositionDeSaufOrigine1A5);
+  RegleMeme(x, 17, 17, Cat<170>);
+  RegleMeme(x, 16, 16, Cat<143>);
+  Regle38(x);
+}

@@ -1,0 +1,422 @@
+// The pronoun and determiner chains that end the second disambiguation
+// pass: the first chain (only its first trigger found is handled), then the
+// second, whose first rule always runs and whose other triggers end the
+// operation when found. A trigger whose rule is not written yet still ends
+// its chain, doing nothing.
+#include "analex/detections_lexicales.h"
+#include "analex/passes/notation_passes.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_contextes_determinants_noms.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_regionalismes_divers.h"
+
+namespace {
+
+using passes::Cat;
+using passes::CatExacte;
+using passes::Fixe;
+using passes::FormeEst;
+using passes::Position;
+using passes::Predicat;
+using passes::Rehausse;
+using passes::Toujours;
+using passes::Trait;
+
+// Searches of these chains skip doubtful readings unless marked (any).
+constexpr bool kSures = true;
+constexpr bool kToutes = false;
+
+bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
+bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
+bool EstVerbeOuAuxiliaire(Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); }
+bool EstParenthesee(const Mot* m) { return m->PremierCarJetonPrecedent() == u'(' && m->PremierCarJetonSuivant() == u')'; }
+
+void RegleOn(const Position& x, Mot* r) {
+  const bool entreParentheses = EstParenthesee(r);
+  x.a.ElimineLecture(r, [](Mot* m) { return m->EstCategorie(68) && m->ATrait(1415) && m->EstSymbole(); }, false, false,
+                     entreParentheses, false, false);
+}
+
+void RegleOnt(const Position& x, Mot* r) {
+  auto action = [&x, r]() {
+    x.Echelle(r, Toujours, 10);
+    if (Mot* on = x.a.TrouveLectureParTest(x.p, Fixe<MotFixeOn>, false)) Rehausse(on, 50);
+  };
+  if (x.Precedent(r, [](Mot* m) { return EstVerbeOuAuxiliaire(m) && m->EstDrapeauMorpho2(); }, kSures)) action();
+  if (r->EstEnDebutDePhrase(false) && !x.Suivant(r, Fixe<MotFixeIl>, kSures)) action();
+}
+
+void RegleOr(const Position& x, Mot* r) {
+  if (x.Precedent(r, [](Mot* m) { return m->EstDrapeauMorpho2(); }, kSures))
+    x.Ecarte(r, Cat<165>, true);
+  else if (r->EstEnDebutDePhrase(false))
+    x.Echelle(r, [](Mot* m) { return !m->EstCategorie(165); }, 50);
+  else if (!x.Precedent(r, [](Mot* m) { return m->EstCategorie(184) || m->EstCategorie(185); }, kSures))
+    x.Echelle(r, Cat<165>, 40);
+}
+
+void RegleOuiNon(const Position& x, Mot* r) {
+  if (r->EstEnDebutDePhrase(false) || x.Precedent(r, [](Mot* m) {
+        return m->EstMotFixe(MotFixeOuiAdv) || m->EstMotFixe(MotFixeNonAdv) || m->EstCategorie(48) || EstVirgule(m);
+      }, kSures))
+    x.Ecarte(r, Cat<45>);
+  // The answer-verb cases are not written yet.
+}
+
+void RegleQuand(const Position& x, Mot* r) {
+  if (!x.Suivant(r, Cat<5>, kToutes)) return;
+  x.Ecarte(r, Fixe<MotFixeQuandConj540>);
+  // The «quant» replacement reading is not written yet.
+  x.Echelle(r, [](Mot* m) { return m->EstMotFixe(MotFixeQuandConj479) || m->EstMotFixe(MotFixeQuandAdvInterr); },
+            r->EstEnDebutDePhrase(false) ? 50 : 75);
+}
+
+bool PremiereChaine(const Position& x) {
+  if (Mot* r = x.SureFixe(MotFixeNeuf)) {
+    if (x.Precedent(r, Cat<71>, kToutes)) {
+      const Predicat pasNeuf = [](Mot* m) { return !m->EstMotFixe(MotFixeNeuf); };
+      if (r->TesteDrapeauMorpho4())
+        x.Ecarte(r, pasNeuf);
+      else
+        x.Echelle(r, pasNeuf, 40);
+    }
+    if (x.Precedent(r, Cat<133>, kToutes) &&
+        !x.Suivant(r, [](Mot* m) { return m->EstMotFixe(MotFixeMilleNumCard) || m->EstMotFixe(MotFixeCentNumCard); },
+                   kToutes))
+      x.Garde(r, Cat<51>);
+    return true;
+  }
+  if (x.Sure([](Mot* m) { return m->ATrait(1182) && m->EstAbreviation(false) && m->DonneNombre() == 2; })) return true;
+  if (Mot* r = x.SureFixe(MotFixeOeuvrer)) {
+    if (Mot* n = x.Precedent(r, Fixe<MotFixeNouveau>, kSures)) {
+      if (n->DonneGenre() == 2)
+        x.Garde(r, [](Mot* m) { return m->EstCategorie(45) && m->DonneGenre() == 2; });
+      else if (n->DonneGenre() == 1 && n->EstDrapeauMorpho2())
+        x.Garde(r, [](Mot* m) { return m->EstCategorie(45) && m->DonneGenre() == 1; });
+    }
+    return true;
+  }
+  if (Mot* r = x.SureFixe(MotFixeOK)) {
+    if (!x.Precedent(r, [](Mot* m) { return m->EstCategorie(53) || m->EstMotFixe(MotFixeSurPrep); }, kToutes))
+      x.Ecarte(r, Fixe<MotFixeOK>);
+    return true;
+  }
+  if (Mot* r = x.SureFixe(MotFixeOn)) {
+    RegleOn(x, r);
+    return true;
+  }
+  if (Mot* r = x.Sure([](Mot* m) { return FormeEst(m, u"ont"); })) {
+    RegleOnt(x, r);
+    return true;
+  }
+  if (Mot* r = x.Sure(Cat<165>)) {
+    RegleOr(x, r);
+    return true;
+  }
+  if (Mot* r = x.Sure([&x](Mot* m) {
+        return m->DonneCategorie() == 164 && !x.Autre(m, [](Mot* o) { return o->DonneOrigine() == 4; });
+      })) {
+    if (r->EstEnDebutDePhrase(false) && r->PremierCarJetonPrecedent() != u'(') x.Echelle(r, CatExacte<164>, 90);
+    // The language-model test of «où» is not written yet.
+    return true;
+  }
+  if (Mot* r = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeOuiAdv) || m->EstMotFixe(MotFixeNonAdv); })) {
+    RegleOuiNon(x, r);
+    return true;
+  }
+  if (Mot* r = x.SureFixe(MotFixeOuvrir)) {
+    if (r->AAutreLectureDeCategorie(151)) x.Ecarte(r, [](Mot* m) { return EstVerbe(m) && ADrapeauLexieVerbe(m); });
+    return true;
+  }
+  if (Mot* r = x.SureFixe(MotFixePage)) {
+    if (x.Suivant(r, Cat<69>, kSures)) x.Garde(r, Fixe<MotFixePage>);
+    return true;
+  }
+  auto pari = [](Mot* m) { return m->EstMotFixe(MotFixePari) && m->CommenceParMajuscule() && m->DonneNombre() == 2; };
+  if (Mot* r = x.Sure(pari)) {
+    x.Ecarte(r, pari);
+    return true;
+  }
+  if (Mot* r = x.SureFixe(MotFixePart)) {
+    if (x.Suivant(r, EstCategPrepositionDeSaufOrigine1A5, kSures) &&
+        x.Precedent(r, [](Mot* m) {
+          return m->EstCategorie(53) && m->DonneGenre() == 2 && m->ATrait(1066) &&
+                 m->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, true, true);
+        }, kSures))
+      x.Echelle(r, Fixe<MotFixePart>, 80);
+    return true;
+  }
+  if (Mot* r = x.Sure(MotFixeParler, [](Mot* m) { return m->EstMotFixe(MotFixeParler) && m->DonneModes() == 32; })) {
+    x.Echelle(r, Cat<51>, 25);
+    return true;
+  }
+  if (x.SureFixe(MotFixePasN) || x.SureFixe(MotFixePatient) ||
+      x.Sure(MotFixePecher, [](Mot* m) {
+        return m->EstMotFixe(MotFixePecher) && m->DonneCategorie() == 208 && m->DonneGenre() == 1 &&
+               !m->ATraitLexical42();
+      }) ||
+      x.Sure(EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1) || x.SureFixe(MotFixePenserN) ||
+      x.Sure([](Mot* m) { return m->EstMotFixe(MotFixePersonnePronIndef) || m->EstMotFixe(MotFixePersonneN); }) ||
+      x.SureFixe(MotFixePeuN))
+    return true;
+  if (Mot* r = x.SureFixe(MotFixePi)) {
+    if (FormeEst(r, u"pis") || FormeEst(r, u"Pis")) x.Ecarte(r, Fixe<MotFixePi>);
+    return true;
+  }
+  if (x.Sure(MotFixePluriel, [](Mot* m) { return m->EstMotFixe(MotFixePluriel) && m->DonneGenre() == 1; }) ||
+      x.Sure([](Mot* m) {
+        return m->EstMotFixe(MotFixePlusAdvNeg) || m->EstMotFixe(MotFixePlusAdvCompar) || m->EstMotFixe(MotFixePlusN) ||
+               m->EstMotFixe(MotFixePlusDet) ||
+               (m->EstMotFixe(MotFixePlaire) &&
+                ((m->DonneTemps() == 8 && m->DonneNombre() == 1 && (m->DonnePersonnes() & 1)) ||
+                 (m->DonneCategorie() == 205 && m->DonneGenre() == 1 && m->DonneNombre() == 1)));
+      }))
+    return true;
+  auto plupart = [](Mot* m) { return FormeEst(m, u"plupart"); };
+  if (Mot* r = x.Sure(plupart)) {
+    x.Ecarte(r, plupart);
+    return true;
+  }
+  if (Mot* r = x.SureFixe(MotFixePoindre)) {
+    if (x.Autre(r, Fixe<MotFixePointN>) && x.Precedent(r, Cat<71>, kToutes)) x.Ecarte(r, Fixe<MotFixePoindre>);
+    return true;
+  }
+  if (x.Sure(MotFixePorter, [](Mot* m) { return m->EstMotFixe(MotFixePorter) && m->DonneModes() == 32; }) ||
+      x.Toute(MotFixePrendre, [](Mot* m) {
+        return m->EstMotFixe(MotFixePrendre) && m->DonneModes() == 1 && m->DonneTemps() == 8 && m->DonneNombre() == 1;
+      }))
+    return true;
+  if (Mot* r = x.SureFixe(MotFixePourPrep)) {
+    const bool que = x.Suivant(r, Cat<170>, kToutes) != nullptr;
+    x.Ecarte(r, [que](Mot* m) {
+      return m->EstCategorie(51) && (que ? m->ATrait(1004) : (m->ATrait(1002) || m->ATrait(3836)));
+    });
+    if (x.Suivant(r, [](Mot* m) {
+          const typCateg c = m->DonneCategorie();
+          return m->EstCategorie(53) || c == 109 || (c == 35 && m->ATrait(1055)) ||
+                 EstVerbeOuAuxiliaireModeTempsBit16(m) || m->EstCategorie(68) || c == 119 || c == 120 || c == 121 ||
+                 c == 133 || m->EstCategorie(45);
+        }, kToutes))
+      x.Garde(r, Fixe<MotFixePourPrep>);
+    if (x.Precedent(r, [](Mot* m) { return m->EstMotFixe(MotFixeAussi) || m->EstMotFixe(MotFixeMoinsAdvCompar); }, kToutes))
+      x.Ecarte(r, Cat<51>);
+    return true;
+  }
+  if (Mot* r = x.Sure(EstMotPourCentOuPourMilleOuLocutionTrait1336)) {
+    if (x.Precedent(r, EstNumeralOuNombre, kSures)) x.Garde(r, EstMotPourCentOuPourMilleOuLocutionTrait1336);
+    return true;
+  }
+  if (x.SureFixe(MotFixePret) || x.Sure(EstMotPresOuAutour) ||
+      x.Sure([&x](Mot* m) {
+        return (m->ATrait(1027) || m->ATrait(3495)) && EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) &&
+               x.Autre(m, EstLectureDouteuse) && m->TrouveMotAGauche(Cat<157>, false, true);
+      }) ||
+      x.SureFixe(MotFixePresente) ||
+      x.Sure([](Mot* m) { return m->EstCategorie(166) && m->EstMotFixe(MotFixePuis) && m->EstFormeCompatibleVoisine(); }))
+    return true;
+  if (Mot* r = x.Sure([](Mot* m) {
+        return m->EstMotFixe(MotFixeQuandConj479) || m->EstMotFixe(MotFixeQuandAdvInterr) ||
+               m->EstMotFixe(MotFixeQuandConj540);
+      })) {
+    RegleQuand(x, r);
+    return true;
+  }
+  if (Mot* r = x.Sure(CatExacte<126>)) {
+    if (x.Precedent(r, Fixe<MotFixePourPrep>, kSures)) x.Ecarte(r, CatExacte<126>);
+    return true;
+  }
+  return false;
+}
+
+// `Mot::DesambiguiseSe` of the second chain, on a reading R at the position.
+void DesambiguiseSe(const Position& x, Mot* r) {
+  auto ilMasculin = [](Mot* m) { return m->EstMotFixe(MotFixeIl) && (m->DonneGenre() & 1); };
+  const bool suiteVerbale = x.Suivant(r, [](Mot* m) {
+    return m->EstCategorie(146) || m->EstCategorie(150) || m->EstCategorie(148) || EstVerbeOuAuxiliaire(m) ||
+           (m->EstCategorie(2) && m->TrouveMotADroite(EstVerbeOuAuxiliaire, false, true));
+  }, kToutes) != nullptr;
+  if (!suiteVerbale && !x.Suivant(r, ilMasculin, kSures)) {
+    x.Echelle(r, Toujours, 10);
+    if (Mot* c = x.a.TrouveLectureParTest(x.p, [](Mot* m) {
+          return EstCategPronomDemonstratifCe(m) || m->EstMotFixe(MotFixeCePronDem1392) || m->EstCategorie(53);
+        }, false))
+      Rehausse(c, 50);
+  }
+  Mot* s = x.Sure(MotFixeSe, [](Mot* m) { return m->EstMotFixe(MotFixeSe) && m->EstDrapeauMorpho2() && m->EstFormeCompatibleVoisine(); });
+  if (!s) return;
+  if (x.Suivant(s, ilMasculin, kSures)) {
+    x.Ecarte(s, Fixe<MotFixeSe>);
+    return;
+  }
+  if (!FormeEst(r, u"s'") && x.Precedent(s, [](Mot* m) { return m->EstCategorie(196) || m->EstCategorie(69); }, kSures))
+    return;
+  if (r->DonneChaine().Vue() != r->DonneChaineTexte().Vue() &&
+      !x.Suivant(r, [](Mot* m) { return EstVerbeOuAuxiliaire(m) && m->CommenceParVoyelleOuH(); }, kToutes) &&
+      !x.Suivant(r, [](Mot* m) { return m->EstDrapeauMorpho4(); }, kToutes))
+    return;
+  x.Garde(s, [](Mot* m) { return EstCategPronomDemonstratifCe(m) || m->EstMotFixe(MotFixeSe) || EstVerbeOuAuxiliaire(m); });
+}
+
+void RegleY(const Position& x, Mot* r) {
+  // The first step, keeping only the pronoun of category 150 after a
+  // clitic or before an infinitive, is left out for now: the parser attaches
+  // the subject of «il y a» only through the reading of category 146.
+  if (x.Suivant(r, [](Mot* m) {
+        return (m->EstMotFixe(MotFixeAvoir) && !m->EstOrigineEntre1Et5(true)) || EstMotAvoirEtCategAuxiliaire206(m) ||
+               (m->EstMotFixe(MotFixeEnPrep) && m->TrouveMotADroite(Fixe<MotFixeAvoir>, false, true)) ||
+               EstParticipeOuVerbeProbable(m);
+      }, kSures))
+    x.Ecarte(r, [&x](Mot* m) { return m->EstCategorie(45) && x.Autre(m, Cat<150>); });
+}
+
+void SecondeChaine(const Position& x) {
+  if (Mot* r = x.SureFixe(MotFixeQuebecNPr723))
+    if (Mot* o = x.Suivant(r, EstParentheseOuvrante, kSures))
+      if (Mot* q = x.Suivant(o, Fixe<MotFixeQuebecNPr722>, kSures))
+        if (x.Suivant(q, EstParentheseFermante, kSures)) {
+          x.Garde(r, Fixe<MotFixeQuebecNPr723>);
+          x.Garde(q, Fixe<MotFixeQuebecNPr722>);
+        }
+  if (Mot* r = x.SureFixe(MotFixePlusConj)) {
+    if (x.Suivant(r, Cat<71>, kSures)) r->MetsPourcentageMax();
+    return;
+  }
+  if (Mot* r = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeQuelqueDet) || m->EstCategorie(31) || m->EstCategorie(52); })) {
+    if (x.Precedent(r, EstPrepositionSimple, kSures))
+      x.Ecarte(r, Cat<52>, true);
+    else if (x.Precedent(r, EstCategDeterminant53SaufFormeCompatibleVoisine, kSures))
+      x.Ecarte(r, Fixe<MotFixeQuelqueDet>);
+    else if (x.Precedent(r, [](Mot* m) {
+               return m->EstCategorie(53) && (m->DonneNombre() & 2) && (m->ATrait(1068) || m->ATrait(1072));
+             }, kSures))
+      x.Ecarte(r, Fixe<MotFixeQuelqueDet>, true);
+    else if (r->EstEnDebutDePhrase(false))
+      x.Ecarte(r, Cat<52>, true);
+    return;
+  }
+  if (Mot* r = x.SureFixe(MotFixeQuiDeDroit)) {
+    if (!x.Precedent(r, [](Mot* m) {
+          return m->EstCategorie(5) || EstCategPrepositionDeSaufOrigine1A5(m) || m->EstMotFixe(MotFixePourPrep) ||
+                 m->EstMotFixe(MotFixeAvecPrep) || m->EstMotFixe(MotFixeEnvers) || (EstVerbe(m) && m->ATrait(2681));
+        }, kSures))
+      x.Echelle(r, Fixe<MotFixeQuiDeDroit>, 50);
+    return;
+  }
+  if (Mot* r = x.SureFixe(MotFixeRegal)) {
+    x.a.ElimineLecture(r, Fixe<MotFixeRegal>, false, false, x.Precedent(r, Fixe<MotFixeEau>, kSures) != nullptr, false,
+                       false);
+    return;
+  }
+  auto renouveler = [](Mot* m) { return m->EstMotFixe(MotFixeRenouveler) && m->DonneModes() == 16; };
+  if (Mot* r = x.Sure(renouveler)) {
+    if (Mot* a = x.Precedent(r, Cat<5>, kSures)) {
+      x.Ecarte(r, [](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(208) || m->EstCategorie(207); });
+      x.Garde(a, Cat<5>);
+    }
+    return;
+  }
+  if (x.Sure(Cat<131>)) return;
+  if (Mot* r = x.Sure(MotFixeSN17, [&x](Mot* m) { return m->EstAbreviation(false) && x.Autre(m, Fixe<MotFixeSN17>); })) {
+    if (x.Precedent(r, [](Mot* m) {
+          return EstCategDeterminant53EtGenreEgal2(m) ||
+                 (EstNumeralOuNombre(m) && !(m->EstMotFixe(MotFixeUnNumCard) && m->DonneGenre() != 2));
+        }, kSures))
+      x.Echelle(r, [](Mot* m) { return !m->EstMotFixe(MotFixeSN17); }, 50);
+    DesambiguiseSe(x, r);
+    return;
+  }
+  if (x.SureFixe(MotFixeSavoir)) return;
+  if (Mot* r = x.SureFixe(MotFixeSe)) {
+    DesambiguiseSe(x, r);
+    return;
+  }
+  if (x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeSaintN) || m->EstMotFixe(MotFixeSaintAdj); }) ||
+      x.Sure(EstNomListeParTrait4099) || x.Sure(EstTraitsMasqueA))
+    return;
+  if (Mot* r = x.SureFixe(MotFixeSaufPrep)) {
+    if (x.Precedent(r, EstVirgule, kSures)) x.Ecarte(r, Cat<51>, !x.Suivant(r, Cat<185>, kSures));
+    return;
+  }
+  if (x.Sure(MotFixeSecond, [](Mot* m) { return m->EstMotFixe(MotFixeSecond) && m->DonneGenre() == 2; }) ||
+      x.Sure([](Mot* m) { return m->EstCategorie(171) && !m->EstDrapeauMorpho2(); }))
+    return;
+  auto sen = [](Mot* m) { return m->EstMotFixe(MotFixeSen) && (m->DonneNombre() & 2); };
+  if (Mot* r = x.Sure(sen)) {
+    if (!x.Precedent(r, Cat<69>, kSures)) x.Ecarte(r, Fixe<MotFixeSen>);
+    return;
+  }
+  if (x.Sure([](Mot* m) { return m->EstCategorie(123); })) return;  // possessive pronouns: not written yet
+  auto soir = [](Mot* m) { return m->EstMotFixe(MotFixeSoir) && m->DonneNombre() == 1; };
+  if (Mot* r = x.Sure(soir)) {
+    x.Garde(r, soir, true);
+    return;
+  }
+  if (x.SureFixe(MotFixeSoitAdv) || x.SureFixe(MotFixeSommeToute) || x.SureFixe(MotFixeSomme) ||
+      x.SureFixe(MotFixeSorte) || x.SureFixe(MotFixeSousPrep) || x.SureFixe(MotFixeSuivre))
+    return;
+  if (Mot* r = x.SureFixe(MotFixeSuperieurN)) {
+    if (!x.Precedent(r, Cat<53>, kSures)) x.Echelle(r, Fixe<MotFixeSuperieurN>, 25);
+    return;
+  }
+  if (Mot* r = x.SureFixe(MotFixeSuitePrep)) {
+    if (x.Precedent(r, Trait<1283>, kSures)) x.Ecarte(r, Fixe<MotFixeSuitePrep>);
+    return;
+  }
+  auto sur = [](Mot* m) {
+    return (m->EstMotFixe(MotFixeSurAdj237) || (m->EstMotFixe(MotFixeSurAdj236) && m->EstOrigineEntre1Et5(true))) &&
+           m->DonneGenre() == 1 && m->DonneNombre() == 1;
+  };
+  // The scaling of «sur» by its place is left out for now: lowering the
+  // adjectives costs the parser the trees of the preposition («le livre sur
+  // la table» ends with «table» read as a verb).
+  if (x.Sure(sur)) return;
+  if (x.SureFixe(MotFixeTant) || x.Sure(Trait<1106>) || x.Sure(Cat<133>)) return;
+  if (Mot* r = x.Sure(MotFixeTu, [](Mot* m) { return m->EstMotFixe(MotFixeTu) && m->EstDrapeauMorpho2(); })) {
+    if (r->EstDrapeauMorpho4()) x.Ecarte(r, EstPronomSujetPersonnel);
+    return;
+  }
+  if (Mot* r = x.Sure(MotFixeTraire, [](Mot* m) { return m->EstMotFixe(MotFixeTraire) && m->EstCategorie(205); })) {
+    x.Echelle(r, [](Mot* m) { return m->EstMotFixe(MotFixeTraire) && m->DonneCategorie() == 208; }, 35);
+    return;
+  }
+  if (x.Toute(MotFixeTaire, [](Mot* m) {
+        return m->EstMotFixe(MotFixeTaire) && (m->EstCategorie(205) || m->EstCategorie(208)) && m->DonneGenre() == 1 &&
+               m->DonneNombre() == 1;
+      }) ||
+      x.Sure(Cat<134>) || x.Sure(EstTrait1064EtNombreEgal1))
+    return;
+  if (Mot* r = x.TouteFixe(MotFixeVoilaV)) {
+    if (r->EstEnDebutDePhrase(false)) x.Ecarte(r, Fixe<MotFixeVoiler>);
+    if (x.Precedent(r, [](Mot* m) { return m->EstCategorie(146) && m->TrouveMotAGauche(EstVirgule, false, true); }, kToutes) &&
+        x.Suivant(r, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1064); }, kToutes))
+      x.Echelle(r, Fixe<MotFixeVoiler>, 70);
+    return;
+  }
+  if (x.Toute(MotFixeVoir, [](Mot* m) { return m->EstMotFixe(MotFixeVoir) && m->DonneModes() == 16; }) ||
+      x.Sure(MotFixeVouloir, [](Mot* m) { return m->EstMotFixe(MotFixeVouloir) && (m->DonneModes() & 8) && !(m->DonneModes() & 2); }))
+    return;
+  if (Mot* r = x.Sure(Cat<150>)) RegleY(x, r);
+}
+
+}  // namespace
+
+int Analex::DesambiguisePronomsEtDeterminants(ContexteAnalyse* contexte, int position) {
+  VerifiePosition(position);
+  const Position x(*this, contexte, position);
+  PremiereChaine(x);
+  SecondeChaine(x);
+  return 0;
+}

@@ -1,0 +1,119 @@
+// The disambiguation passes: their trigger searches on a hand-laid lattice,
+// and, on real French through «verbule analex», the reading each rule keeps,
+// sets aside or weighs down.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../analex_test_commun.h"
+#include "../lecture_hote.h"
+
+namespace {
+
+bool Categorie45(Mot* m) { return m->DonneCategorie() == 45; }
+
+TEST(TrouveLectureParTest, SuresEtLecturesNonEliminees) {
+  TreillisManuel t(2);
+  t.analex.MetsEtat(8);
+  Mot* presumee = t.Ajoute(0, 1, 0, 3, 128, 45);
+  Mot* ecartee = t.Ajoute(0, 1, 2, 0, 128, 45);
+  Mot* douteuse = t.Ajoute(0, 1, 3, 0, 128, 45);
+  Mot* sure = t.Ajoute(0, 1, 0, 0, 128, 45);
+  // Readings are pushed at the front: the list reads sure, douteuse, ecartee, presumee.
+  EXPECT_EQ(t.analex.TrouveLectureParTest(0, Categorie45, false), sure);
+  sure->MetsEtat(1);
+  EXPECT_EQ(t.analex.TrouveLectureParTest(0, Categorie45, false), presumee);
+  EXPECT_EQ(t.analex.TrouveLectureParTest(0, Categorie45, true), nullptr);
+  // The second form sees every reading but those set aside weakly.
+  EXPECT_EQ(t.analex.TrouveLectureNonElimineeParTest(0, Categorie45, false), sure);
+  sure->MetsEtat(2);
+  EXPECT_EQ(t.analex.TrouveLectureNonElimineeParTest(0, Categorie45, false), douteuse);
+  EXPECT_EQ(t.analex.TrouveLectureNonElimineeParTest(0, Categorie45, true), douteuse);
+  douteuse->MetsEtat(2);
+  EXPECT_EQ(t.analex.TrouveLectureNonElimineeParTest(0, Categorie45, true), nullptr);
+  EXPECT_EQ(t.analex.TrouveLectureNonElimineeParTest(0, Categorie45, false), presumee);
+  (void)ecartee;
+  EXPECT_ANY_THROW(t.analex.TrouveLectureParTest(5, Categorie45, false));
+  EXPECT_ANY_THROW(t.analex.TrouveLectureNonElimineeParTest(5, Categorie45, false));
+  // A position without readings is left as it was by both passes.
+  EXPECT_NO_THROW(t.analex.DesambiguiseMotsDeuxiemePasse(nullptr, 1));
+  EXPECT_NO_THROW(t.analex.DesambiguiseMotsPremierePasse(nullptr, 1));
+}
+
+// One expectation on the readings of one token.
+struct Cas {
+  const char* texte;
+  int position;
+  int categorie;
+  const char* lemme;  // empty: any lemma
+  int etat;           // the state the reading must have (0 active, 2 set aside)
+  int pourcentage;    // -1: any
+  const char* regle;
+};
+
+void Verifie(const std::vector<Cas>& cas) {
+  for (const Cas& c : cas) {
+    const Texte t = Lis(c.texte);
+    const std::vector<Lu> l = t.A(c.position);
+    bool trouve = false;
+    for (const Lu& x : l) {
+      if (x.categorie != c.categorie || (*c.lemme && x.lemme != c.lemme)) continue;
+      trouve = true;
+      EXPECT_EQ(x.etat, c.etat) << c.regle << " : " << c.texte << "\n" << Decrit(l);
+      if (c.pourcentage >= 0) {
+        EXPECT_EQ(x.pourcentage, c.pourcentage) << c.regle << " : " << c.texte << "\n" << Decrit(l);
+      }
+    }
+    EXPECT_TRUE(trouve) << c.regle << " : " << c.texte << "\n" << Decrit(l);
+  }
+}
+
+class DesambiguisationReelle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (DossierDicoConstruit().empty()) GTEST_SKIP() << "dictionnaire construit absent";
+  }
+};
+
+TEST_F(DesambiguisationReelle, PremierePasse) {
+  Verifie({
+      {"Il entre dans la salle.", 1, 4, "entre", 2, -1, "«entre» before «dans» is the verb"},
+      {"Il entre dans la salle.", 1, 151, "entrer", 0, 128, "the verb stays"},
+  });
+}
+
+TEST_F(DesambiguisationReelle, DeuxiemePasse) {
+  Verifie({
+      // «est» after a pronoun: the noun and the adjective fall to a quarter.
+      {"Il est sur la table.", 1, 45, "est", 0, 32, "«est»"},
+      {"Il est sur la table.", 1, 51, "est", 0, 32, "«est»"},
+      {"Il est sur la table.", 1, 151, "être", 0, 128, "«est»"},
+      // «c'» before «est»: only the verb stays at «est».
+      {"C'est un chien.", 1, 45, "est", 2, -1, "«c'»"},
+      {"C'est un chien.", 1, 151, "être", 0, -1, "«c'»"},
+      // «a» between parentheses is the letter.
+      {"Voir le point (a) ci-dessous.", 4, 151, "avoir", 2, -1, "«(a)»"},
+      // «dans» is no plural noun.
+      {"Il entre dans la salle.", 2, 45, "dan", 2, -1, "«dans»"},
+      // The pronoun «en» without a verb around it.
+      {"Le noyau fournit un fichier accessible en mode bloc.", 6, 146, "en", 2, -1, "pronoun «en»"},
+      {"Le noyau fournit un fichier accessible en mode bloc.", 6, 4, "en", 0, -1, "pronoun «en»"},
+      {"On en parle.", 1, 146, "en", 0, -1, "pronoun «en» before a verb"},
+      // The conjunctive «lui» without a verb is set aside.
+      {"Je pense à lui.", 3, 149, "lui", 2, -1, "singular «lui»"},
+      // «été» after «avoir» is the participle.
+      {"Nous avons été surpris.", 2, 45, "été", 2, -1, "«été»"},
+  });
+}
+
+TEST_F(DesambiguisationReelle, PronomsEtDeterminants) {
+  Verifie({
+      {"Quand à moi, je reste.", 0, 17, "quand", 2, -1, "«quand» before «à»"},
+      {"Il y a un chat.", 1, 150, "y", 0, -1, "«y» before «avoir»"},
+      {"Il y a un chat.", 1, 45, "y", 2, -1, "«y» before «avoir»"},
+      {"Paris de mon enfance", 0, 45, "pari", 2, -1, "«Paris» is no plural «pari»"},
+      {"Paris de mon enfance", 0, 68, "Paris", 0, -1, "«Paris»"},
+  });
+}
+
+}  // namespace
