@@ -107,11 +107,10 @@ bool ContexteAnalyse::VerifieIntroducteurDeNom(SArbre* nom, SArbre* preposition)
 bool ContexteAnalyse::RefuseIntroducteurDeNomDeNombre(SArbre* nom, SArbre* preposition) {
   if (ArbreATraitNominal1128(nom) || !VerifieIntroducteurDeNom(nom, preposition)) return true;
   if (EstMotDuNoeud(nom, 925) || nom->DonneDependantGauche(317)) return true;
-  if (SArbre* epithete = nom->DonneDependantGauche(151)) {
-    if (EstMotDuNoeud(epithete->DonneDependantGauche(25), 328)) return true;
-    if (epithete->DonneDependantGauche(32) && !EstMotDuNoeud(epithete, 180)) return true;
-    if (EstMotDuNoeud(epithete, 32) && epithete->DonneDependantGauche(32)) return true;
-  }
+  if (nom->AEpitheteDePlusOuSansPetit()) return true;
+  if (SArbre* epithete = nom->DonneDependantGauche(151);
+      EstMotDuNoeud(epithete, 32) && epithete->DonneDependantGauche(32))
+    return true;
   if (nom->DonneDependant(199) || nom->EstNomDeMesure()) return true;
   const bool en = EstMotDuNoeud(preposition, 1445);
   if (EstMotDuNoeud(nom, 1183) && nom->EstSansDependantPropre(false) && !en &&
