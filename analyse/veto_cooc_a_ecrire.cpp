@@ -11,10 +11,6 @@
 
 
 
-bool VetoCoocAnnee(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocAnnee);
-  return true;
-}
 
 bool VetoCoocGroupe632Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocGroupe632Apres);
@@ -36,15 +32,7 @@ bool VetoCoocGroupe635Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocGroupe637(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocGroupe637);
-  return true;
-}
 
-bool VetoCoocGroupe641(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocGroupe641);
-  return true;
-}
 
 bool VetoCoocGroupeAdjectivalApres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocGroupeAdjectivalApres);
@@ -56,62 +44,26 @@ bool VetoCoocGroupeAdjectivalAvant(ContexteAnalyse*, SArbre*, SArbre*, std::uint
   return true;
 }
 
-bool VetoCoocGroupeNominalApres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocGroupeNominalApres);
-  return true;
-}
 
-bool VetoCoocGroupeNominalAvant(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocGroupeNominalAvant);
-  return true;
-}
 
 bool VetoCoocNoeud345(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud345);
   return true;
 }
 
-bool VetoCoocNoeud355(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud355);
-  return true;
-}
 
 
-bool VetoCoocNoeud378(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud378);
-  return true;
-}
-
-bool VetoCoocNoeud379Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud379Apres);
-  return true;
-}
-
-bool VetoCoocNoeud379Avant(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud379Avant);
-  return true;
-}
 
 
-bool VetoCoocNoeud392(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud392);
-  return true;
-}
 
-bool VetoCoocNoeud403(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud403);
-  return true;
-}
+
+
 
 bool VetoCoocNoeud404(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud404);
   return true;
 }
 
-bool VetoCoocNoeud407(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud407);
-  return true;
-}
 
 bool VetoCoocNoeud419(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud419);
@@ -128,30 +80,14 @@ bool VetoCoocNoeud427(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-bool VetoCoocNoeud433(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud433);
-  return true;
-}
 
-bool VetoCoocNoeud460(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud460);
-  return true;
-}
 
-bool VetoCoocNoeud468(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNoeud468);
-  return true;
-}
 
 bool VetoCoocNoeud468Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud468Apres);
   return true;
 }
 
-bool VetoCoocNom45(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocNom45);
-  return true;
-}
 
 bool VetoCoocNom45Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNom45Apres);
@@ -159,20 +95,8 @@ bool VetoCoocNom45Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
 }
 
 
-bool VetoCoocSaufVerbesRepetes(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocSaufVerbesRepetes);
-  return true;
-}
 
-bool VetoCoocVerbeApres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocVerbeApres);
-  return true;
-}
 
-bool VetoCoocVerbeAvant(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocVerbeAvant);
-  return true;
-}
 
 bool SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469() {
   VERBULE_A_ECRIRE(SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469);
@@ -341,5 +265,40 @@ bool EstLaApresGroupe510(SArbre*, SArbre*) {
 
 bool ASujetSansTrait1348(SArbre*) {
   VERBULE_A_ECRIRE(ASujetSansTrait1348);
+  return false;
+}
+
+bool SArbre::EstNoeud378AvecComplement419Cooc2617() {
+  VERBULE_A_ECRIRE(SArbre::EstNoeud378AvecComplement419Cooc2617);
+  return false;
+}
+
+bool SArbre::ASujetEtObjetNousVous(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::ASujetEtObjetNousVous);
+  return false;
+}
+
+bool SArbre::EstInfinitifAvecSuite() {
+  VERBULE_A_ECRIRE(SArbre::EstInfinitifAvecSuite);
+  return false;
+}
+
+bool ContexteAnalyse::ExclutComplementDeParticipe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ExclutComplementDeParticipe);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieGroupeCirconstanciel(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeCirconstanciel);
+  return true;
+}
+
+bool ContexteAnalyse::AccepteSiSansMotSuivant(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AccepteSiSansMotSuivant);
+  return true;
+}
+
+bool ArbreEstNoeud369QuoiFinal(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNoeud369QuoiFinal);
   return false;
 }

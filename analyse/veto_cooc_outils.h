@@ -47,3 +47,4 @@ bool EstNomOuNombreSuiviDeNom(Mot* m);
 // Predicates of other parts (veto_cooc_a_ecrire.cpp).
 bool EstLaApresGroupe510(SArbre* n, SArbre* autre);
 bool ASujetSansTrait1348(SArbre* n);
+bool ArbreEstNoeud369QuoiFinal(SArbre* n);

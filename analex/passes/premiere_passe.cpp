@@ -11,6 +11,7 @@
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
@@ -275,6 +276,214 @@ void Regle38(const Position& x) {
   }
 }
 
+
+// ---- Years, and «plus» and «moins» ------------------------------------------------------------
+
+// A number or a year written with n digits.
+bool EstNombreEnChiffres(const Mot* m, std::size_t n) {
+  return (m->EstCategorie(69) || m->EstCategorie(100)) && m->DonneChaine().Vue().size() == n &&
+         m->EstFaitDeChiffres();
+}
+bool EstDeuxOuQuatreChiffres(const Mot* m) { return EstNombreEnChiffres(m, 4) || EstNombreEnChiffres(m, 2); }
+bool EstAnneePlausible(const Mot* m) {
+  return EstNombreEnChiffres(m, 4) && m->DonneValeurNumerique() >= 1450 && m->DonneValeurNumerique() <= 2100;
+}
+
+// Rule 44: a number in digits read as a year (100) or as a number (69).
+// The tests of semantic class 1711 (time nouns) answer no until the class
+// test of readings exists.
+void Regle44(const Position& x) {
+  Mot* t = x.Sure(Cat<100>);
+  if (!t) return;
+  auto ecarte = [&x, t](typCateg c, bool fort = false) {
+    x.Ecarte(t, [c](Mot* m) { return m->EstCategorie(c); }, fort);
+  };
+  auto garde = [&x, t](typCateg c) { x.Garde(t, [c](Mot* m) { return m->EstCategorie(c); }); };
+  auto anneeSiPlausible = [&]() {
+    if (EstAnneePlausible(t)) ecarte(69);
+  };
+  if (x.Suivant(t, Cat<76>, false)) {
+    ecarte(100);
+    return;
+  }
+  if (x.Precedent(t, [](Mot* m) { return m->EstMotFixe(MotFixeAnnee) || m->EstMotFixe(MotFixeAn); }, false)) {
+    if (EstAnneePlausible(t))
+      ecarte(69);
+    else
+      x.Echelle(t, Cat<69>, 70);
+    return;
+  }
+  if (x.Precedent(t, Cat<53>, false) ||
+      x.Suivant(t, [](Mot* m) {
+        return m->EstMotFixe(MotFixeAn) || (m->EstCategorie(45) && m->DonneInfoFlexion(1703)) || m->EstCategorie(76) ||
+               (m->EstCategorie(197) && !m->EstCategorie(192));
+      }, false)) {
+    ecarte(100);
+    return;
+  }
+  if (x.Precedent(t, [](Mot* m) {
+        return m->EstCategorie(192) || m->DonneInfoFlexion(1828) || m->EstMotFixe(MotFixeAn) ||
+               m->EstMotFixe(MotFixeAnnee) || m->ATrait(3612);
+      }, false) ||
+      x.Suivant(t, [](Mot* m) {
+        return m->EstCategorie(192) || m->EstMotFixe(MotFixeCopyright) || (m->EstCategorie(35) && m->ATrait(1327));
+      }, false)) {
+    anneeSiPlausible();
+    return;
+  }
+  if (EstNombreEnChiffres(t, 4) && x.Precedent(t, Cat<184>, false) &&
+      (t->EstEnFinDePhrase(x.contexte) || x.Suivant(t, Cat<184>, false) || t->PremierCarJetonSuivant() == u')')) {
+    anneeSiPlausible();
+    return;
+  }
+  if (!EstDeuxOuQuatreChiffres(t) ||
+      x.Precedent(t, [](Mot* m) {
+        return m->ATrait(3612) || m->EstMotFixe(MotFixeEnPrep) || m->EstMotFixe(MotFixeAvantPrep1432) ||
+               m->EstMotFixe(MotFixeApresPrep) || m->EstMotFixe(MotFixeDesPrep) || m->EstMotFixe(MotFixeDepuis) ||
+               m->EstMotFixe(MotFixeVersPrep) ||
+               ((m->EstCategorie(157) || m->EstCategorie(164)) && m->TrouveMotAGauche(Cat<100>, false, true));
+      }, false)) {
+    if (EstAnneePlausible(t))
+      ecarte(69, true);
+    else
+      x.Echelle(t, Cat<69>, 70);
+    return;
+  }
+  if (EstAnneePlausible(t))
+    if (Mot* y = x.Suivant(t, [](Mot* m) { return m->EstCategorie(184) || m->EstCategorie(185); }, false)) {
+      if (!t->EstEnDebutDePhrase(false))
+        x.Echelle(t, Cat<69>, 70);
+      else if (y->EstCategorie(184) && x.Suivant(y, EstTrait1184OuTrait1183EtCategNom45, false))
+        garde(69);
+      else
+        garde(100);
+      return;
+    }
+  const bool casA = t->PremierCarJetonPrecedent() == u'(';
+  if (casA || t->PremierCarJetonSuivant() == u')') {
+    if (t->DonneChaine().Vue().size() < 4 || !EstAnneePlausible(t))
+      garde(69);
+    else if (!casA)
+      garde(x.Precedent(t, EstMotPlusAdvComparOuMoinsAdvCompar, false) ? 69 : 100);
+    else
+      garde(x.Suivant(t, [](Mot* m) {
+        return !m->EstCategorie(45) && !m->EstCategorie(68) && !m->EstCategorie(51) && !m->EstCategorie(208);
+      }, false) ? 100 : 69);
+    return;
+  }
+  if (!EstAnneePlausible(t)) x.Ecarte(t, [](Mot* m) { return m->EstCategorie(100) && EstDeuxOuQuatreChiffres(m); });
+  if (EstAnneePlausible(t) && t->EstEnDebutDePhrase(false) && t->EstEnFinDePhrase(x.contexte)) ecarte(69);
+}
+
+bool EstAuxiliaireSur(Mot* m) { return m->EstCategorie(206) && !m->EstOrigineEntre1Et5(true); }
+bool EstAuxiliaireAvoir(Mot* m) { return EstAuxiliaireSur(m) && m->EstMotFixe(MotFixeAvoir); }
+
+// Whether an auxiliary governs R as a past participle.
+bool EstRegiParAuxiliaire(ContexteAnalyse* contexte, Mot* r) {
+  Mot* w = nullptr;
+  Mot* a = r->TrouveMotAGaucheAvecRetour(EstAuxiliaireSur, &w, true, true);
+  for (int i = 0; !a && i < 3; ++i) {
+    if (!w) return false;
+    Mot* suivant = nullptr;
+    a = w->TrouveMotAGaucheAvecRetour(i == 0 ? EstAuxiliaireSur : EstAuxiliaireAvoir, &suivant, true, true);
+    w = suivant;
+  }
+  if (!a) return false;
+  if (a->DonneNombre() == 1) return a->EstMotFixe(MotFixeAvoir);
+  if (!r->EstEnFinDePhrase(contexte) &&
+      !r->TrouveMotADroiteSelonFonction([](Mot* m) {
+        return m->EstCategorie(35) || EstPrepositionSimpleEtPourcentageSup77EtAutres(m) || EstCategConjonctionParmi8(m);
+      }, false, true))
+    return false;
+  if (a->EstMotFixe(MotFixeEtreV)) {
+    auto redouble = [](Mot* g, NoMotFixe a1, NoMotFixe a2, NoMotFixe b1, NoMotFixe b2) {
+      return (g->EstMotFixe(a1) || g->EstMotFixe(a2)) &&
+             g->TrouveMotAGaucheSelonFonction([b1, b2](Mot* m) { return m->EstMotFixe(b1) || m->EstMotFixe(b2); },
+                                              false, true);
+    };
+    return a->TrouveMotAGaucheSelonFonction([&redouble](Mot* g) {
+      return redouble(g, MotFixeNousPronPers452, MotFixeNsPronPers453, MotFixeNousPronPers1411, MotFixeNsPronPers1412) ||
+             redouble(g, MotFixeVousPronPers457, MotFixeVsPronPers458, MotFixeVousPronPers1415, MotFixeVsPronPers1416) ||
+             (g->EstCategorie(108) && g->DonnePersonnes() == 4 && g->TrouveMotAGauche(EstIlMasculin, false, true));
+    }, false, true) != nullptr;
+  }
+  return a->EstMotFixe(MotFixeAvoir) && a->TrouveMotAGaucheSelonFonction([](Mot* g) {
+    return (g->EstCategorie(108) || g->EstCategorie(109)) && !g->EstEnDebutDePhrase(false);
+  }, false, true);
+}
+
+// Rule 51: «moi» and «toi» after an imperative; «plus» and «moins».
+void Regle51(const Position& x) {
+  if (Mot* t = x.Sure([](Mot* m) {
+        return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456);
+      })) {
+    const Predicat moiToi = [](Mot* m) {
+      return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456);
+    };
+    auto imperatif = [](Mot* m) { return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 8); };
+    const bool apresImperatif = t->TrouveMotAGaucheSelonFonction([&imperatif](Mot* m) {
+      return imperatif(m) || (m->EstCategorie(148) && m->TrouveMotAGaucheSelonFonction(imperatif, false, true));
+    }, false, true) != nullptr;
+    if ((t->EstDrapeauMorpho2() && !x.Suivant(t, [](Mot* m) { return m->EstCategorie(146) || m->EstCategorie(150); }, true)) ||
+        !apresImperatif)
+      x.Ecarte(t, moiToi);
+    return;
+  }
+  Mot* p = x.Sure([](Mot* m) {
+    return FormeEst(m, u"moins") || (FormeEst(m, u"plus") && !m->EstMotFixe(MotFixePlusAdvNeg));
+  });
+  if (!p) return;
+  const Predicat comparatives = [](Mot* m) {
+    return m->EstMotFixe(MotFixePlusDet) || m->EstCategorie(101) || (m->EstCategorie(55) && m->ATrait(1033));
+  };
+  x.Echelle(p, Fixe<MotFixePlaire>, 85);
+  if (!(x.Precedent(p, EstDeterminantTrait1066MasculinSingulier, true) &&
+        x.Suivant(p, EstCategPrepositionDeSaufOrigine1A5, true)))
+    x.Ecarte(p, Cat<101>);
+  auto masculinSingulier1064 = [](Mot* m) { return m->ATrait(1064) && (m->DonneGenre() & 1) && (m->DonneNombre() & 1); };
+  if (x.Precedent(p, [&masculinSingulier1064](Mot* m) {
+        return masculinSingulier1064(m) || ((m->EstCategorie(51) || m->EstCategorie(208)) &&
+                                            m->TrouveMotAGaucheSelonFonction(masculinSingulier1064, false, true));
+      }, true)) {
+    if (p->EstEnFinDePhrase(x.contexte) || x.Suivant(p, EstPrepositionDeAOuAutre, true)) x.MetsA(p, Cat<45>, 128);
+  } else {
+    x.Echelle(p, Fixe<MotFixePlusN>, 50);
+  }
+  if (p->EstEnDebutDePhrase(false) || !EstRegiParAuxiliaire(x.contexte, p) ||
+      p->TrouveMotADroiteSelonFonction([](Mot* m) {
+        return (m->EstCategorie(164) && m->TrouveMotADroite(Fixe<MotFixeMoinsAdvCompar>, false, true)) ||
+               m->EstCategorie(170) || m->EstCategorie(131);
+      }, false, true))
+    x.Ecarte(p, [](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(207); });
+  if (Mot* d = x.Suivant(p, EstCategPrepositionDeSaufOrigine1A5, true)) {
+    if (x.Suivant(d, [](Mot* m) {
+          return m->EstCategorie(71) || m->EstCategorie(69) || (m->ATrait(1064) && (m->DonneNombre() & 1)) ||
+                 (m->EstCategorie(53) && m->ATrait(1066)) || m->EstMotFixe(MotFixeMinuit) || m->EstMotFixe(MotFixeMidi);
+        }, true)) {
+      x.Echelle(p, comparatives, 25);
+    } else if (!x.Autre(d, [](Mot* m) {
+                 const std::u16string_view f = m->DonneChaine().Vue();
+                 return f.starts_with(u"de ") || f.starts_with(u"d\u2019") || f.starts_with(u"d'");
+               })) {
+      if (FormeEst(p, u"moins"))
+        x.Echelle(p, [](Mot* m) {
+          return !(m->EstCategorie(55) && m->ATrait(1033)) && !(m->EstCategorie(101) && FormeEst(m, u"moins"));
+        }, 85);
+      else if (x.Suivant(d, Cat<45>, true))
+        x.Echelle(p, [](Mot* m) {
+          return !m->EstMotFixe(MotFixePlusDet) && !(m->EstCategorie(101) && FormeEst(m, u"plus")) &&
+                 !m->EstMotFixe(MotFixePlusAdvNeg);
+        }, 85);
+    } else if (!d->TrouveMotADroite([](Mot* m) {
+                 return (m->EstCategorie(45) || m->EstCategorie(51)) && (m->DonneNombre() & 2);
+               }, false, true)) {
+      x.Echelle(p, comparatives, 85);
+    }
+  }
+  // Step 6 (no «de» after it) waits for the context's separator test: with
+  // its least body every comparative reading would go.
+}
+
 }  // namespace
 
 void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int position) {
@@ -297,4 +506,6 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   RegleMeme(x, 17, 17, Cat<170>);
   RegleMeme(x, 16, 16, Cat<143>);
   Regle38(x);
+  Regle44(x);
+  Regle51(x);
 }

@@ -111,6 +111,7 @@ AnalyseEntree Correspondance::Analyse(const std::string& etiquettes) const {
     if (car(8) == 'e') atomes.insert(car(9) == 'a' ? ":V.etre_avoir" : ":V.etre");
     if (car(6) == 'p') atomes.insert(":V.pronominal");
     if (car(7) == 'm') atomes.insert(":V.impersonnel");
+    if (car(4) == 't') atomes.insert(":V.transitif");
   }
   if (!ortho.empty()) {
     if (const Regle* r = Trouve("orthographe", ortho))

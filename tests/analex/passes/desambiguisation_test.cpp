@@ -79,6 +79,14 @@ TEST_F(DesambiguisationReelle, PremierePasse) {
   Verifie({
       {"Il entre dans la salle.", 1, 4, "entre", 2, -1, "«entre» before «dans» is the verb"},
       {"Il entre dans la salle.", 1, 151, "entrer", 0, 128, "the verb stays"},
+      // Years from 1450 to 2100 after «en» lose their number reading.
+      {"Il est né en 1995.", 4, 69, "", 3, -1, "a plausible year"},
+      {"Il est né en 1449.", 4, 69, "", 0, 89, "not a plausible year"},
+      // «plus» before «de» and a noun: the noun «plus» and «plaire» weigh less.
+      {"Il y a plus de gens.", 3, 45, "plus", 0, 54, "«plus de»"},
+      {"Il y a plus de gens.", 3, 151, "plaire", 0, 91, "«plus de»"},
+      // «moi» not after an imperative is no conjunctive pronoun.
+      {"Il parle de moi.", 3, 108, "moi", 2, -1, "«moi»"},
   });
 }
 
