@@ -12,32 +12,8 @@
 
 // ---- Vetoes and context checks ----------------------------------------------------------
 
-bool ContexteAnalyse::EstTeteIncompatible(SArbre*, SArbre*, std::uint16_t, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstTeteIncompatible);
-  return false;
-}
-
-bool ContexteAnalyse::EstDependantIncompatible(SArbre*, SArbre*, std::uint16_t, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDependantIncompatible);
-  return false;
-}
-
 void ContexteAnalyse::RetireTraitsSelonLien(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RetireTraitsSelonLien);
-}
-
-bool SArbre::VetoAttachementDependant(SArbre*, std::uint16_t, bool) {
-  VERBULE_A_ECRIRE(SArbre::VetoAttachementDependant);
-  return false;
-}
-
-bool VetoAttachementDependantPour(SArbre* tete, SArbre* dependant, std::uint16_t relation, bool teteADroite) {
-  return dependant->VetoAttachementDependant(tete, relation, teteADroite);
-}
-
-bool SArbre::VetoAttachementTete(SArbre*, bool, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::VetoAttachementTete);
-  return false;
 }
 
 // ---- Predicates --------------------------------------------------------------------------------

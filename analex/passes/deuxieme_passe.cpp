@@ -27,24 +27,11 @@
 
 namespace {
 
-using passes::Accorde;
-using passes::Cat;
-using passes::CatExacte;
-using passes::Fixe;
-using passes::FormeEst;
-using passes::Position;
-using passes::Predicat;
-using passes::Rehausse;
-using passes::Toujours;
-using passes::Trait;
+using namespace passes;
 
 // Drapeau of the analysis context: a firm reading of the pronoun «en».
 constexpr std::uint8_t kDrapeauPronomEn = 1u << 3;
 
-bool EstPluriel(const Mot* m) { return m->DonneNombre() & 2; }
-bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
-bool EstOrdinal(Mot* m) { return m->EstCategorie(73) || m->EstCategorie(74) || m->EstCategorie(75); }
-bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
 // A participle or auxiliary 207, not doubtful, percentage at least 78.
 bool EstParticipeOuAuxiliaire207Probable(Mot* m) {
   return (m->EstCategorie(205) || m->EstCategorie(207)) && !EstLectureDouteuse(m) && m->DonnePourcentage() >= 78;

@@ -35,6 +35,12 @@ bool Trait(Mot* m) {
 }
 inline bool Toujours(Mot*) { return true; }
 
+inline bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
+inline bool EstOrdinal(Mot* m) { return m->EstCategorie(73) || m->EstCategorie(74) || m->EstCategorie(75); }
+inline bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
+inline bool EstPluriel(const Mot* m) { return m->DonneNombre() & 2; }
+inline bool EstSingulier(const Mot* m) { return m->DonneNombre() & 1; }
+
 // The reading's form is the text.
 inline bool FormeEst(const Mot* m, std::u16string_view t) { return m->DonneChaine().Vue() == t; }
 // Gender masks and number masks share a bit.

@@ -33,22 +33,11 @@ Mot* Analex::TrouveLectureNonElimineeParTest(int position, const Predicat& test,
 
 namespace {
 
-using passes::Accorde;
-using passes::Cat;
-using passes::CatExacte;
-using passes::Fixe;
-using passes::FormeEst;
-using passes::Position;
-using passes::Predicat;
-using passes::Rehausse;
-using passes::Trait;
+using namespace passes;
 
 bool EstVerbeOuAuxiliaireSansFormeCompatible(Mot* m) {
   return (m->EstCategorie(151) || m->EstCategorie(206)) && !m->EstFormeCompatibleVoisine();
 }
-bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
-bool EstPluriel(const Mot* m) { return m->DonneNombre() & 2; }
-bool EstSingulier(const Mot* m) { return m->DonneNombre() & 1; }
 
 // Rule 1: a verb without compatible neighbouring form after a determiner.
 void Regle1(const Position& x) {
@@ -276,6 +265,96 @@ void Regle38(const Position& x) {
   }
 }
 
+
+// ---- Verb and noun homographs ---------------------------------------------------------------------
+
+void Regles70A86(const Position& x) {
+  // 70. The noun «a» after a noun with trait 3593 at the end of the sentence.
+  if (Mot* t = x.SureFixe(MotFixeAN593))
+    if (x.Precedent(t, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(3593); }, true) &&
+        t->EstEnFinDePhrase(x.contexte)) {
+      x.Ecarte(t, Cat<151>, true);
+      t->MetsPourcentage(128);
+    }
+  // 73. A present participle with trait 2025 after «il»-like pronouns is no noun.
+  if (Mot* t = x.Sure([&x](Mot* m) {
+        return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 && m->ATrait(2025) &&
+               x.Autre(m, EstNomProbableSaufOrigine1A5);
+      }))
+    if (x.Precedent(t, [](Mot* m) { return m->EstCategorie(108) && m->DonnePersonnes() == 4; }, true))
+      x.Ecarte(t, Cat<45>);
+  // 74. «raison» after the pronoun «en».
+  if (Mot* t = x.SureFixe(MotFixeRaison))
+    if (x.Precedent(t, Cat<146>, true)) x.Ecarte(t, Cat<45>);
+  // 75. «scène» after a feminine word or a preposition is no verb (the
+  // clitic test and «seiner» are not written yet).
+  if (Mot* t = x.SureFixe(MotFixeScene))
+    if (x.Precedent(t, [](Mot* m) {
+          return EstAdjectifOuDeterminantFeminin(m) || m->EstMotFixe(MotFixeEnPrep) || m->EstMotFixe(MotFixeSurPrep) ||
+                 EstCategPrepositionDeSaufOrigine1A5(m);
+        }, true))
+      x.Ecarte(t, Cat<151>);
+  // 76. «goutte» after a determiner or a preposition.
+  if (Mot* t = x.Sure(MotFixeGoutte, [](Mot* m) { return m->EstMotFixe(MotFixeGoutte) && (m->DonneNombre() & 1); })) {
+    std::function<bool(Mot*)> chaine = [&chaine, &x](Mot* w) -> bool {
+      if (w->EstCategorie(113)) return false;
+      if ((w->EstCategorie(53) && !w->EstOrigineEntre1Et5(true)) || w->EstMotFixe(MotFixeEnPrep) ||
+          w->EstMotFixe(MotFixeParPrep) || w->EstCategorie(5) || EstCategPrepositionDeSaufOrigine1A5(w) ||
+          w->EstMotFixe(MotFixeCompte))
+        return true;
+      return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(w) && !w->AAutreLectureDeCategorie(45) &&
+             x.Precedent(w, chaine, false);
+    };
+    const bool goutteApres = x.Suivant(t, [](Mot* m) {
+      return (m->EstMotFixe(MotFixeApresPrep) || m->EstMotFixe(MotFixeParPrep)) &&
+             m->TrouveMotADroite([](Mot* g) { return g->EstMotFixe(MotFixeGoutte) && (g->DonneNombre() & 1); }, false,
+                                 true);
+    }, false);
+    if (x.Precedent(t, chaine, false) || goutteApres) x.Ecarte(t, Cat<151>);
+  }
+  // 78. The adjective «même» after «quand» or «tout de».
+  if (Mot* t = x.SureFixe(MotFixeMemeAdj))
+    if (t->TrouveMotAGauche([](Mot* m) {
+          return m->EstCategorie(35) && (m->ATrait(1027) || m->ATrait(3495)) && !m->EstMotFixe(MotFixeParLeFait);
+        }, true, false) &&
+        !x.Suivant(t, EstNomProbable, true))
+      x.Ecarte(t, Fixe<MotFixeMemeAdj>);
+  // 79. «à nul autre pareil».
+  if (Mot* t = x.Sure(Trait<2059>))
+    if (Mot* a = x.Precedent(t, Fixe<MotFixeAutreN>, false))
+      if (Mot* b = x.Precedent(a, EstMotNulDetOuAucunDet, false))
+        if (x.Precedent(b, Cat<5>, false)) {
+          x.Garde(t, Cat<51>);
+          x.Garde(a, Fixe<MotFixeAutreN>);
+          x.Garde(b, EstMotNulDetOuAucunDet);
+        }
+  // 80. «pendant» at the start of the sentence before a determiner or an adjective.
+  if (Mot* t = x.Sure(MotFixePendantPrep, [](Mot* m) {
+        return m->EstMotFixe(MotFixePendantPrep) && m->EstEnDebutDePhrase(false);
+      }))
+    if (x.Suivant(t, EstAdjectifOuDeterminantAvantNom, true)) x.Garde(t, Fixe<MotFixePendantPrep>);
+  // 81. A noun that is also a verb after «que» and a subject pronoun.
+  if (Mot* t = x.Sure([](Mot* m) {
+        return m->EstCategorie(45) && (m->AAutreLectureDeCategorie(151) || m->AAutreLectureDeCategorie(206));
+      }))
+    if (Mot* s = x.Precedent(t, Cat<113>, true))
+      if (x.Precedent(s, Cat<170>, true)) x.Garde(t, [](Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); });
+  // 82. «que» after a conjunction with trait 4093.
+  if (Mot* t = x.Sure(Cat<170>))
+    if (x.Precedent(t, [](Mot* m) { return m->EstCategorie(17) && m->ATrait(4093); }, true)) x.Garde(t, Cat<170>);
+  // 83. A word with trait 1416 between two numbers below 100.
+  if (Mot* t = x.Sure(Trait<1416>)) {
+    auto petit = [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() < 100; };
+    if (x.Precedent(t, petit, true) && x.Suivant(t, petit, true)) x.Garde(t, Trait<1416>);
+  }
+  // 84. An identifier before a word without capital is no enumerator.
+  if (Mot* t = x.Sure(Cat<84>))
+    if (!x.Suivant(t, [](Mot* m) { return m->CommenceParMajuscule(); }, true) || x.Suivant(t, Trait<1183>, true))
+      x.Ecarte(t, Cat<85>);
+  // 85. «mine de rien» after «faire».
+  if (Mot* t = x.SureFixe(MotFixeMineDeRien))
+    if (x.Precedent(t, Fixe<MotFixeFaireV>, true)) x.Ecarte(t, Fixe<MotFixeMineDeRien>, true);
+}
 
 // ---- Years, and «plus» and «moins» ------------------------------------------------------------
 
@@ -508,4 +587,5 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle38(x);
   Regle44(x);
   Regle51(x);
+  Regles70A86(x);
 }

@@ -25,22 +25,12 @@
 
 namespace {
 
-using passes::Cat;
-using passes::CatExacte;
-using passes::Fixe;
-using passes::FormeEst;
-using passes::Position;
-using passes::Predicat;
-using passes::Rehausse;
-using passes::Toujours;
-using passes::Trait;
+using namespace passes;
 
 // Searches of these chains skip doubtful readings unless marked (any).
 constexpr bool kSures = true;
 constexpr bool kToutes = false;
 
-bool EstNumeralOuNombre(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
-bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
 bool EstVerbeOuAuxiliaire(Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); }
 bool EstParenthesee(const Mot* m) { return m->PremierCarJetonPrecedent() == u'(' && m->PremierCarJetonSuivant() == u')'; }
 
@@ -82,6 +72,93 @@ void RegleQuand(const Position& x, Mot* r) {
   // The «quant» replacement reading is not written yet.
   x.Echelle(r, [](Mot* m) { return m->EstMotFixe(MotFixeQuandConj479) || m->EstMotFixe(MotFixeQuandAdvInterr); },
             r->EstEnDebutDePhrase(false) ? 50 : 75);
+}
+
+// A sign category other than the comma.
+bool EstSigneSaufVirgule(Mot* m) {
+  const typCateg c = m->DonneCategorie();
+  return c >= 176 && c <= 197 && c != 184;
+}
+
+// The noun «pas» (the combination tests of the noun are not written yet:
+// none is taken to confirm it).
+void RegleNomPas(const Position& x, Mot* r) {
+  auto detMasculin = [](Mot* m) { return m->EstCategorie(53) && (m->DonneGenre() & 1); };
+  Mot* avant = x.Precedent(r, Toujours, kSures);
+  if (x.Precedent(r, detMasculin, kSures) || (avant && x.Precedent(avant, detMasculin, kSures))) return;
+  const Predicat pas = Fixe<MotFixePasN>;
+  if (Mot* q = x.Suivant(r, Cat<126>, kSures))
+    if (Mot* s = x.Suivant(q, Cat<113>, kSures))
+      if (x.Suivant(s, [](Mot* m) { return EstVerbeFiltre(m) && (m->DonneModes() & 3) == 2; }, kSures)) {
+        x.Ecarte(r, pas);
+        return;
+      }
+  if (Mot* n = x.Suivant(r, [&x](Mot* m) { return m->EstCategorie(15) && x.Autre(m, Trait<2135>); }, kSures)) {
+    x.Ecarte(r, pas);
+    x.Ecarte(n, Cat<15>);
+    return;
+  }
+  if (x.Precedent(r, EstSigneSaufVirgule, kSures, false)) {
+    x.Ecarte(r, pas);
+    return;
+  }
+  auto categorieListee = [](Mot* m) {
+    switch (m->DonneCategorie()) {
+      case 17: case 20: case 35: case 36: case 37: case 41: case 45: case 68: case 151: case 153: case 156:
+      case 157: case 164: case 165: case 167: case 170: case 172: case 205: case 206: case 208:
+        return true;
+      default:
+        return false;
+    }
+  };
+  if (!x.Precedent(r, [&categorieListee](Mot* m) { return !categorieListee(m); }, kSures) ||
+      x.Precedent(r, [](Mot* m) { return EstVirgule(m) || EstPronomPersonnelComplement(m); }, kSures) ||
+      x.Suivant(r, [](Mot* m) {
+        return m->EstMotFixe(MotFixeMemeAdv) ||
+               (m->EstMotFixe(MotFixeBonAdj) && m->DonneGenre() == 1 && m->DonneNombre() == 1);
+      }, kSures)) {
+    x.Ecarte(r, pas, true);
+    return;
+  }
+  if (Mot* w = x.Precedent(r, Fixe<MotFixeMemeAdv>, kSures)) {
+    const bool determine = x.Precedent(w, [](Mot* d) {
+      return d->EstCategorie(53) && (d->DonneGenre() & 1) && (d->DonneNombre() & 1) && !d->EstDrapeauMorpho2() &&
+             ((d->ATrait(1066) && !d->EstDrapeauMorpho4()) ||
+              ((d->ATrait(1064) || d->ATrait(1068) || d->ATrait(1072)) &&
+               d->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, true, true)));
+    }, kSures);
+    if (!determine) {
+      x.Ecarte(r, pas, true);
+      x.Ecarte(w, Fixe<MotFixeMemeAdj>, true);
+    }
+  }
+}
+
+// The noun «peu».
+void RegleNomPeu(const Position& x, Mot* r) {
+  const Predicat peu = Fixe<MotFixePeuN>;
+  if (x.Precedent(r, EstTrait1064EtNombreEgal1EtGenreEgal1, kSures)) {
+    if (!x.Suivant(r, EstCategPrepositionDeSaufOrigine1A5, kSures)) x.Ecarte(r, peu, true);
+    return;
+  }
+  // The determiners with trait 1072 count with gender bit 1 in the
+  // singular; the attribute-442 case is not written yet.
+  if (x.Precedent(r, [](Mot* m) {
+        return (m->EstCategorie(53) && m->ATrait(1066)) ||
+               (m->EstCategorie(53) && m->ATrait(1072) && (m->DonneGenre() & 1) && m->DonneNombre() == 1) ||
+               (m->ATrait(1068) && m->DonneGenre() == 1 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2()) ||
+               (m->EstMotFixe(MotFixePetit) && (m->DonneGenre() & 1));
+      }, kSures))
+    return;
+  if (x.Suivant(r, [](Mot* m) { return m->EstMotFixe(MotFixeEtreV) && m->DonneModes() == 16; }, kSures)) {
+    x.Echelle(r, peu, 50);
+    x.Echelle(r, Cat<35>, 50);
+  } else if (!x.Suivant(r, [](Mot* m) { return m->EstCategorie(170) || EstCategPrepositionDeSaufOrigine1A5(m); },
+                        kSures)) {
+    x.Ecarte(r, peu, true);
+  } else {
+    x.Echelle(r, peu, 50);
+  }
 }
 
 bool PremiereChaine(const Position& x) {
@@ -163,15 +240,22 @@ bool PremiereChaine(const Position& x) {
     x.Echelle(r, Cat<51>, 25);
     return true;
   }
-  if (x.SureFixe(MotFixePasN) || x.SureFixe(MotFixePatient) ||
+  if (Mot* r = x.SureFixe(MotFixePasN)) {
+    RegleNomPas(x, r);
+    return true;
+  }
+  if (x.SureFixe(MotFixePatient) ||
       x.Sure(MotFixePecher, [](Mot* m) {
         return m->EstMotFixe(MotFixePecher) && m->DonneCategorie() == 208 && m->DonneGenre() == 1 &&
                !m->ATraitLexical42();
       }) ||
       x.Sure(EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1) || x.SureFixe(MotFixePenserN) ||
-      x.Sure([](Mot* m) { return m->EstMotFixe(MotFixePersonnePronIndef) || m->EstMotFixe(MotFixePersonneN); }) ||
-      x.SureFixe(MotFixePeuN))
+      x.Sure([](Mot* m) { return m->EstMotFixe(MotFixePersonnePronIndef) || m->EstMotFixe(MotFixePersonneN); }))
     return true;
+  if (Mot* r = x.SureFixe(MotFixePeuN)) {
+    RegleNomPeu(x, r);
+    return true;
+  }
   if (Mot* r = x.SureFixe(MotFixePi)) {
     if (FormeEst(r, u"pis") || FormeEst(r, u"Pis")) x.Ecarte(r, Fixe<MotFixePi>);
     return true;

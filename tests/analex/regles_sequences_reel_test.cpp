@@ -1,13 +1,11 @@
 // The word-sequence rules on real French through «verbule analex», on the
 // built dictionary: a confusion that a rule names gets the rule's proposal
 // with its detection; the same words written right get none.
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "analex_test_commun.h"
+#include "lecture_hote.h"
 
 namespace {
 
@@ -17,31 +15,11 @@ struct Proposition {
   std::vector<std::string> detections;
 };
 
-std::string Guillemets(const std::string& t) {
-  std::string r = "'";
-  for (char c : t) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return r + "'";
-}
-
 // The readings that a rule proposed.
 std::vector<Proposition> Propositions(const std::string& texte) {
-  const std::string commande =
-      std::string(kHote) + " --donnees '" + kDonneesConstruites + "' analex --json " + Guillemets(texte) + " 2>/dev/null";
-  FILE* f = popen(commande.c_str(), "r");
-  std::string sortie;
-  char tampon[4096];
-  while (f && std::fgets(tampon, sizeof tampon, f)) sortie += tampon;
-  if (f) pclose(f);
   std::vector<Proposition> r;
-  const nlohmann::json j = nlohmann::json::parse(sortie, nullptr, false);
-  if (j.is_discarded()) return r;
-  for (const auto& p : j["positions"])
-    for (const auto& l : p["lectures"]) {
-      if (l["regle"].get<int>() < 0) continue;
-      Proposition u{l["debut"], l["fin"], l["regle"], l["forme"], {}};
-      for (const auto& d : l["detections"]) u.detections.push_back(d.at("nom"));
-      r.push_back(u);
-    }
+  for (const Lu& l : Lis(texte).lectures)
+    if (l.regle >= 0) r.push_back({l.debut, l.fin, l.regle, l.forme, l.detections});
   return r;
 }
 

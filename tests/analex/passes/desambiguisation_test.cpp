@@ -85,6 +85,9 @@ TEST_F(DesambiguisationReelle, PremierePasse) {
       // «plus» before «de» and a noun: the noun «plus» and «plaire» weigh less.
       {"Il y a plus de gens.", 3, 45, "plus", 0, 54, "«plus de»"},
       {"Il y a plus de gens.", 3, 151, "plaire", 0, 91, "«plus de»"},
+      // «goutte» after a determiner is no verb.
+      {"Une goutte de pluie tombe.", 1, 151, "goutter", 2, -1, "«goutte»"},
+      {"Une goutte de pluie tombe.", 1, 45, "goutte", 0, -1, "«goutte»"},
       // «moi» not after an imperative is no conjunctive pronoun.
       {"Il parle de moi.", 3, 108, "moi", 2, -1, "«moi»"},
   });
@@ -117,6 +120,11 @@ TEST_F(DesambiguisationReelle, DeuxiemePasse) {
 TEST_F(DesambiguisationReelle, PronomsEtDeterminants) {
   Verifie({
       {"Quand à moi, je reste.", 0, 17, "quand", 2, -1, "«quand» before «à»"},
+      // The nouns «pas» and «peu» only after a determiner.
+      {"Il ne mange pas de pain.", 3, 45, "pas", 3, -1, "noun «pas»"},
+      {"Il ne mange pas de pain.", 3, 21, "pas", 0, -1, "noun «pas»"},
+      {"Il fait un pas en avant.", 3, 45, "pas", 0, -1, "noun «pas» after «un»"},
+      {"Il mange peu.", 2, 45, "peu", 3, -1, "noun «peu»"},
       {"Il y a un chat.", 1, 150, "y", 0, -1, "«y» before «avoir»"},
       {"Il y a un chat.", 1, 45, "y", 2, -1, "«y» before «avoir»"},
       {"Paris de mon enfance", 0, 45, "pari", 2, -1, "«Paris» is no plural «pari»"},

@@ -1,0 +1,673 @@
+// The four vetoes every candidate attachment passes before its rule's test:
+// the head-side and dependent-side vetoes of the context (they may also lower
+// the attachment's weight and mark traits of the new node) and the two pair
+// vetoes asked of the nodes. Each runs its steps in a fixed order: a step that
+// accepts skips all later ones.
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "analyse/contexte_analyse.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_coordinations_liens.h"
+#include "analyse/predicats_determinants_quantites.h"
+#include "analyse/predicats_verbes.h"
+#include "analyse/predicats_veto_dependant.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/proprietes_relations.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+#include "mots/lexie.h"
+#include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_traits_regions_origines.h"
+#include "mots/services_reglages.h"
+
+namespace {
+
+bool Parmi(std::uint16_t v, std::initializer_list<std::uint16_t> l) {
+  for (std::uint16_t x : l)
+    if (x == v) return true;
+  return false;
+}
+bool MotCateg(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c, false); }
+bool MotFixe(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
+bool Categ(SArbre* n, std::uint16_t c) { return n && n->DonneCategorie() == c; }
+bool Groupe(SArbre* n, std::uint16_t g) { return n && EstCategorieDansGroupe(n->DonneCategorie(), g); }
+// Trait bit b on the node; a coordination: on every member.
+bool BitSoiMeme(SArbre* n, bool (*p)(SArbre*)) {
+  if (p(n)) return true;
+  return n->EstCoordination() && static_cast<Coordonnant*>(n)->TesteMembres(p);
+}
+bool ATraitSyntaxique100(SArbre* n) { return n->traits.Bit(100); }
+SArbre* DernierMembre(SArbre* n) {
+  return n->EstCoordination() ? static_cast<Coordonnant*>(n)->DonneDernierMembreSimple() : n;
+}
+SArbre* PremierMembre(SArbre* n) {
+  return n->EstCoordination() ? static_cast<Coordonnant*>(n)->DonnePremierMembreSimple() : n;
+}
+bool MotAutreLectureFixe(SArbre* n, int f) { return n && n->mot && AAutreLectureMotFixe(n->mot, f); }
+
+// What the vetoes ask of a node's word and record whatever the relation and
+// the other node: the parser tries every rule of a pair in a row, so each is
+// read once per node instead of once per rule. Kept for the last node seen in
+// each role, keyed by its serial number, its head word (a coordination loads
+// each member's word in turn) and that word's entry; a node without a number
+// (made outside a parser) or with its own record is read each time.
+enum : std::uint32_t {
+  kT1417 = 1u << 0, kT1210 = 1u << 1, kT4057 = 1u << 2, kT4056 = 1u << 3, kT4094 = 1u << 4, kT4055 = 1u << 5,
+  kF818 = 1u << 6, kF1313 = 1u << 7, kF406 = 1u << 8, kF927 = 1u << 9, kF105 = 1u << 10, kF1569 = 1u << 11,
+  kF364 = 1u << 12, kF370 = 1u << 13, kF1671 = 1u << 14,
+};
+struct VueNoeud {
+  std::int32_t numero = 0;
+  const Mot* mot = nullptr;
+  const Lexie* lexie = nullptr;
+  std::uint32_t bits = 0;
+};
+std::uint32_t CalculeVue(SArbre* n) {
+  std::uint32_t b = 0;
+  auto t = [&](std::int32_t code, std::uint32_t bit) {
+    if (n->ATrait(code)) b |= bit;
+  };
+  auto f = [&](NoMotFixe no, std::uint32_t bit) {
+    if (MotFixe(n, no)) b |= bit;
+  };
+  t(1417, kT1417), t(1210, kT1210), t(4057, kT4057), t(4056, kT4056), t(4094, kT4094), t(4055, kT4055);
+  f(818, kF818), f(1313, kF1313), f(406, kF406), f(927, kF927), f(105, kF105), f(1569, kF1569), f(364, kF364),
+      f(370, kF370), f(1671, kF1671);
+  return b;
+}
+std::uint32_t Vue(VueNoeud& v, SArbre* n) {
+  const Lexie* lexie = n->mot ? n->mot->DonneLexie() : nullptr;
+  if (n->numero == 0 || n->attributs || !lexie) return CalculeVue(n);
+  if (v.numero != n->numero || v.mot != n->mot || v.lexie != lexie) {
+    v.numero = n->numero;
+    v.mot = n->mot;
+    v.lexie = lexie;
+    v.bits = CalculeVue(n);
+  }
+  return v.bits;
+}
+thread_local VueNoeud vueTete;
+thread_local VueNoeud vueDependant;
+
+}  // namespace
+
+// ---- Head side ---------------------------------------------------------------------------------
+
+bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16_t r, bool teteAGauche) {
+  const bool incidente = EstRelationIncidente(r);
+  const std::uint32_t vt = Vue(vueTete, tete);
+  const std::uint32_t vd = Vue(vueDependant, dep);
+  // 1
+  if (!incidente) {
+    if (MotCateg(tete, 45) && tete->ATrait(1197)) return true;
+    if ((vt & kT4055) && !(vt & (kF364 | kF370))) return true;
+  }
+  // 2
+  if (teteAGauche && r != 2 && r != 3 && !tete->EstCoordination() &&
+      (tete->DonneDependantDroite(210) || tete->DonneDependantDroite(211)))
+    return true;
+  // 3
+  if (tete->traits.Bit(53) && r != 322) return true;
+  // 4
+  if (tete->traits.Bit(124) && (tete->poids < 96 || dep->poids < 96)) return true;
+  // 5
+  if (MotCateg(tete, 129) && MotAutreLectureFixe(tete, 431)) return true;
+  // 6
+  if (tete->traits.Bit(118) && r != 271 && r != 94 && !tete->DonneDependantDroite(271) &&
+      !tete->DonneDependantDroite(94))
+    return true;
+  // 7
+  if (!(r == 56 || r == 2 || (r == 9 && (tete->ATrait(2165) || tete->ATrait(2658))))) {
+    if (dep->traits.Bit(43)) return false;
+    if (dep->traits.Bit(44)) {
+      if (r == 92) {
+        PropageTrait(this, 44, tete);
+      } else {
+        MultipliePoids(108);
+        EnleveTrait(44);
+      }
+    } else if (r == 142) {
+      SArbre* x = tete->DonneDependant(142);
+      if (x && !MotFixe(x, 1495)) return true;
+    }
+  }
+  // 8 needs the sentence's token property (TesteJetonDebutDansPhrase), which the sentence does not give yet.
+  // 9
+  if (tete->traits.Bit(85) && (!teteAGauche || !Parmi(r, {271, 225, 92, 94}))) return true;
+  // 10
+  if (vt & kF818) return r != 249;
+  // 11
+  if (BitSoiMeme(tete, ATraitSyntaxique100)) return !(MotCateg(dep, 8) || MotFixe(dep, 1440));
+  // 12, 13
+  if (tete->traits.Bit(42)) return true;
+  if (tete->traits.Bit(102) && r == 203) return true;
+  // 14
+  if (tete->traits.Bit(98) && tete->DonneDebut() < dep->DonneDebut()) {
+    const bool finitAvecMot = tete->FinitAvecSonMot(true);
+    if (finitAvecMot && dep->TermineLaPhrase(this)) return true;
+    if (!finitAvecMot && (DonneProprieteRelation(r) & 0x2)) return true;
+  }
+  // 15
+  if (tete->EstVerbe() || MotCateg(tete, 205)) {
+    if (dep->traits.Bit(97)) return true;
+    if (dep->traits.Bit(117)) {
+      if (dep->EstCoordination()) return true;
+      MultipliePoids(44);
+      BloqueTrait(117);
+    }
+  } else if (dep->traits.Bit(117)) {
+    if (tete->ATrait(1426)) {
+      MultipliePoids(44);
+      BloqueTrait(117);
+    } else if ((MotCateg(dep, 45) || MotCateg(dep, 68)) &&
+               (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbe(m); }, nullptr) ||
+                tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategorieExacte205(m); }, nullptr) ||
+                tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategParticipePasse208(m); }, nullptr))) {
+      MultipliePoids(108);
+    }
+  }
+  // 16
+  if ((vt & kT1417) || Categ(tete, 709)) {
+    if (!teteAGauche && !(MotCateg(dep, 179) || MotCateg(dep, 177) || MotCateg(dep, 178) || MotCateg(dep, 184)))
+      return true;
+    if (!(incidente || r == 221 || r == 222 || r == 322)) return true;
+  }
+  // 17, 18
+  if (MotCateg(tete, 68) && tete->ATrait(1210)) return true;
+  if ((vt & kF105) && (!teteAGauche || !incidente)) return true;
+  // 19
+  if (r == 152) {
+    if (tete->EstCoordination()) {
+      if (tete->ADejaRelation(152)) return true;
+      if (static_cast<Coordonnant*>(tete)->ChercheUnMembre([](SArbre* m) { return m->ADejaRelation(152); }))
+        return true;
+    } else if (SArbre* x = tete->DonneDependant(152)) {
+      SArbre* noyau = tete->DonneNoyauDroit(false);
+      const bool douteuse =
+          !EstEnDebutDePhrase(x) || !dep->TermineLaPhrase(this) || !x->NoyauDroitEstVirgule() ||
+          !dep->NoyauGaucheEstVirgule() ||
+          (noyau && (Categ(noyau, 45) || Categ(noyau, 68) || Groupe(noyau, 631)) &&
+           (noyau->DonneNombreLex() & dep->DonneNombreLex()) && (noyau->DonneGenreLex() & dep->DonneGenreLex())) ||
+          EstRelationIncidente(x->DonneCodeRelationMere());
+      if (douteuse && (teteAGauche || x->DonneDebut() != dep->DonneFin() ||
+                       (!x->EstCoordination() && !dep->EstCoordination())))
+        return true;
+    }
+  }
+  // 20
+  if (MotCateg(tete, 725) && !tete->mot->EstSegmentFormate1(false)) {
+    if (tete->traits.Bit(31)) {
+      if (!(EstEnDebutDePhrase(tete) || tete->traits.Bit(30) || r == 173)) return true;
+    } else if (!(EstEnFinDePhrase(tete, this) || r == 174)) {
+      return true;
+    }
+  }
+  if (!teteAGauche) {
+    // 21
+    if (r != 122 && tete->traits.Bit(79)) return true;
+    if (tete->traits.Bit(72) && !Parmi(r, {75, 104, 222, 254, 288, 309})) return true;
+    if (tete->traits.Bit(64) && r != 103 && tete->DonneDependant(295)) return true;
+  } else {
+    // 22
+    if (Categ(dep, 406)) {
+      SArbre* d = dep->DonneDependantGauche(122);
+      if (!d) d = dep->DonneDependantGauche(199);
+      if (!d) d = dep->DonneDependantGauche(202);
+      if (d && Groupe(d, 582) && !d->DonneDependantGauche(255) &&
+          tete->TesteNoyauDroit([](SArbre* n) {
+            if (MotFixe(n, 328) && !n->traits.Bit(20)) return true;
+            return Categ(n, 249) && MotFixe(n, 262) && n->DependantsTousParmiCodes(false, {249});
+          }))
+        return true;
+    }
+    // 23
+    if (MotCateg(dep, 51) && MotFixe(dep, 42)) {
+      Mot* w = dep->mot->TrouveMotADroite(
+          [](Mot* m) { return m->EstCategorie(45, false) && (m->ATrait(1122) || m->ATrait(1123) || m->ATrait(2128)); },
+          false, true);
+      if (w) {
+        const ContextePerso* perso = w->DonneContextePerso();
+        if (w->DonneGenre() == dep->DonneGenreLex() || w->ATrait(2028) ||
+            (perso && EstRegionQuebecCanada(perso) && w->ATrait(2029)) ||
+            (perso && EstHabiletePasMaxEtOptionSansBit2(perso)))
+          return true;
+      }
+    }
+    // 24
+    if (tete->EstCoordination() && static_cast<Coordonnant*>(tete)->NbMembres == 2) {
+      auto* coordination = static_cast<Coordonnant*>(tete);
+      if (MotCateg(coordination->DonnePremierMembreSimple(), 63) &&
+          MotFixe(coordination->DonneDernierMembreSimple(), 1168) && !incidente && r != 147 && dep->mot &&
+          !Parmi(dep->mot->DonneCategorie(),
+                 {1, 176, 177, 178, 179, 180, 184, 188, 189, 190, 191, 193, 194, 196, 197}))
+        return true;
+    }
+    // 25
+    if (dep->traits.Bit(7) && !dep->traits.Bit(8) && tete->EstVerbe() && !tete->traits.Bit(8) &&
+        tete->ChercheDansDependantsDroite(
+            [](SArbre* n) { return n->EstVerbe() && n->traits.Bit(8) && !n->traits.Bit(7); }, true))
+      return true;
+    // 26
+    if (r != 40 && tete->EstImmediatementAvant(dep, false) && tete->ATrait(3786) && dep->EstAutonyme(false))
+      return true;
+    // 27
+    if ((vt & kF1671) && Categ(dep, 390) && (MotFixe(dep, 1404) || MotFixe(dep, 1402)) &&
+        dep->DependantsGaucheTousParmiCodes(false, {245}) &&
+        tete->ChercheDansDependantsDroiteAvecRelation(
+            [](SArbre* n, std::uint16_t rel) { return rel == 64 && MotCateg(n, 42) && n->FinitAvecSonMot(false); },
+            true))
+      return true;
+  }
+  // 28
+  if ((vd & kF1313) && Categ(dep, 390)) {
+    SArbre* a = dep->DonneDependantGauche(151);
+    SArbre* t = dep->DonneDependantGauche(122);
+    if (a && MotFixe(a, 146) && a->DonneNombreLex() == 1 && t && t->ATrait(1066) && t->mot &&
+        t->mot->EstDrapeauMorpho0() && t->DonneNombreLex() == 1 && t->EstImmediatementAvant(a, false) &&
+        a->EstImmediatementAvant(dep, false) && dep->DependantsDroiteTousParmiCodes(false, {321, 261})) {
+      if (!teteAGauche) return true;
+      if (!MotFixe(tete, 1605) && !MotFixe(tete, 843)) return true;
+    }
+  }
+  // 29
+  return r != 45 && (vt & kT4094) && !tete->DonneDependantDroite(45);
+}
+
+// ---- Dependent side ----------------------------------------------------------------------------
+
+bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::uint16_t r, bool teteAGauche) {
+  static const TraitsLexicaux kMasque2 =
+      MasqueTrait(88) | MasqueTrait(89) | MasqueTrait(90) | MasqueTrait(92) | MasqueTrait(103);
+  const std::uint32_t vd = Vue(vueDependant, dep);
+  const std::uint32_t vt = Vue(vueTete, tete);
+  // 1-4
+  if (r != 9 && r != 52 && dep->traits.Bit(64)) return true;
+  if ((r == 12 || r == 56 || r == 230 || r == 231) && dep->traits.Intersecte(kMasque2)) return true;
+  if (dep->traits.Bit(118) && !dep->DonneDependantDroite(271) && !dep->DonneDependantDroite(94)) return true;
+  if (r == 168) {
+    SArbre* x = tete->DonneDependant(168);
+    if (x && (!CommenceLaPhrase(x) || !dep->TermineLaPhrase(this))) return true;
+  }
+  // 5-7
+  if (dep->traits.Bit(42)) return r != 242;
+  if (dep->traits.Bit(124) && (dep->poids < 96 || tete->poids < 96)) return true;
+  if (Categ(dep, 689)) return !Parmi(r, {2, 62, 150, 152});
+  // 8
+  if (BitSoiMeme(dep, ATraitSyntaxique100)) return true;
+  if (dep->traits.Bit(102) && tete->DonneDependantGauche(203) && !tete->traits.Bit(7)) return true;
+  // 9
+  if (dep->traits.Bit(105)) {
+    if (r != 115 && r != 97) return true;
+    if (MotCateg(dep, 51) && !MotCateg(tete, 129) && !MotCateg(tete, 131)) return true;
+  }
+  // 10: undetermined nouns
+  if (MotCateg(dep, 45) && !Groupe(dep, 630) && !dep->DonneDependantGauche(122) &&
+      (dep->traits.Bit(79) || dep->DonneDependantGauche(215) || dep->ATrait(1128) || dep->ATrait(3964) ||
+       dep->ATrait(2016) || dep->ATrait(3528) || dep->ATrait(3529) || dep->ATrait(4012) || dep->ATrait(4018) ||
+       dep->ATrait(3776))) {
+    if (dep->DonneDependantGauche(249) &&
+        (dep->ATrait(4018) || (dep->ATrait(3776) && MotCateg(tete, 151) && tete->traits.Bit(8))))
+      return false;
+    if (!ArbreEstDeterminationSuffisante(tete, dep, r, true)) return true;
+  }
+  // 11, 12
+  if ((vt & kF1569) && (vd & kF927) && !dep->EstDetermine()) return true;
+  if (dep->traits.Bit(106) && !tete->traits.Bit(4)) return true;
+  if (dep->traits.Bit(71) && !(r == 157 && (Groupe(dep, 613) || Categ(dep, 271)))) return true;
+  if (dep->traits.Bit(38)) return true;
+  // 13
+  if (dep->traits.Bit(72) && r != 230 && r != 231 && r != 56) return true;
+  if (r == 9 && Categ(dep, 45) && tete->mot && tete->mot->EstCategorie151Ou204A208() &&
+      tete->DonneDebut() < dep->DonneDebut()) {
+    SArbre* d151 = dep->DonneDependantGauche(151);
+    Mot* plus = d151 && d151->mot ? d151->mot->TrouveMotAGauche(EstMotPlusAdvComparOuMoinsAdvCompar, false, true)
+                                  : nullptr;
+    if (plus) {
+      SArbre* d26 = tete->DonneDependantDroite(26);
+      if (tete->DependantsDroiteTousParmiCodes(false, {26, 65}) && !d26) return true;
+      if (tete->DonneDependantGauche(203) && d26 && d26->mot && d26->mot->DonneDebut() != plus->DonneDebut())
+        return true;
+    }
+  }
+  if (r != 15 && ArbreEstCategNom45EtTrait1197(dep)) return true;
+  // 14: «cesse»
+  if (vd & kF818) {
+    if (r == 15) return !dep->EstSansDependantPropre(false);
+    if (r == 9) return !((vt & kF1569) && dep->DonneDependantGauche(249));
+    return true;
+  }
+  // 15
+  if ((vd & kT1417) || Categ(dep, 709)) {
+    if (!teteAGauche) return true;
+    if ((Categ(dep, 45) || Categ(dep, 709)) && !(r == 40 || EstRelationIncidente(r))) return true;
+    if (Categ(dep, 51) && r != 150) return true;
+  }
+  // 16
+  if (Categ(dep, 404) || Categ(dep, 406)) {
+    SArbre* noyau = tete->DonneNoyauDroit(false);
+    if (noyau && noyau != tete && noyau->mot && tete->mot && noyau->mot->DonneNoMot() != tete->mot->DonneNoMot() &&
+        noyau->ATrait(1421) && noyau->EstDetermine())
+      return true;
+  }
+  // 17
+  if (MotCateg(dep, 725) && !dep->mot->EstSegmentFormate1(false) &&
+      ((!dep->traits.Bit(31) && !EstEnFinDePhrase(dep, this)) ||
+       (!dep->traits.Bit(30) && !EstEnDebutDePhrase(dep))))
+    return true;
+  // 18 needs EstNombreIsoleParStyle, not written yet (no refusal).
+
+  if (teteAGauche) {
+    // 19
+    SArbre* h = DernierMembre(tete);
+    SArbre* d = PremierMembre(dep);
+    SArbre* n = nullptr;
+    if (d && d->MotADrapeauMorpho4(true)) {
+      n = h->DonneNoyauDroit(false);
+      const bool nominal =
+          (MotCateg(d, 45) && d->ATrait(372) && !d->AInfoFlexion(1641) && !d->AInfoFlexion(1460)) ||
+          d->AAutreLectureMemeEtendue(
+              [](Mot* m, void*) {
+                return m->EstCategorie(45, false) && m->ATrait(372) && !m->DonneInfoFlexion(1641) &&
+                       !m->DonneInfoFlexion(1460);
+              },
+              nullptr) ||
+          d->ATrait(3595) || d->ATrait(3831) ||
+          d->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->ATrait(3595) || m->ATrait(3831); }, nullptr);
+      if (nominal && n && r != 40) {
+        if (MotCateg(n, 45) && (n->ATrait(1205) || n->ATrait(1192) || n->ATrait(3743))) return true;
+        if (Groupe(d, 632) && MotCateg(n, 51) && MotAutreLectureFixe(n, 1466)) return true;
+      }
+    }
+    if (d && d->AAutreLectureMemeEtendue(
+                 [](Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5(m); }, nullptr)) {
+      SArbre* intro = dep->DonneIntroducteur();
+      if (MotFixe(intro, 1445) && intro->EstImmediatementAvant(d, false) &&
+          h->TesteNoyauAvecValeur([](SArbre* x, std::uint16_t rel) {
+            return (rel == 311 || rel == 312) && Categ(x, 63) && x->EstSansDependantPropre(false) &&
+                   x->DonneNombreLex() == 1 && x->DonneGenreLex() == 1;
+          }))
+        return true;
+    }
+    if (d && Categ(d, 436)) {
+      if (!n) n = h->DonneNoyauDroit(false);
+      SArbre* intro = d->DonneIntroducteur();
+      if ((MotFixe(intro, 1432) || MotFixe(intro, 1430)) && n && n->ATrait(1050)) return true;
+    }
+    if (d && Categ(d, 419) &&
+        h->TesteNoyauDroit([](SArbre* x) { return MotFixe(x, 1569) && Parmi(x->DonneCategorie(), {488, 490, 491}); }))
+      return true;
+    if (dep->traits.Bit(7) && tete->TrouveDansDependantsDroite(ArbreEstCategDeuxPoints, false, true))
+      BloqueTrait(7);
+    if (tete->EstVerbe() && dep->EstVerbe() && dep->DonneDependantGauche(147) && r != 230) return true;
+    if (Categ(dep, 45) && (dep->DonneGenreLex() & 1) && !ArbreEstLectureDouteuse(dep) && dep->mot &&
+        !dep->mot->EstOrigineEntre1Et5(false)) {
+      SArbre* p = tete->DonneDependantDroite(292);
+      if (p && (MotFixe(p, 1366) || MotFixe(p, 8)) && p->DonneGenreLex() == 1 && p->EstImmediatementAvant(dep, false) &&
+          p->DependantsTousParmiCodes(true, {122}))
+        return true;
+    }
+    // 20
+    if (Categ(dep, 286) && dep->TrouveMotSuivant([](Mot* m) { return m->EstMotFixe(187); })) return true;
+    // 21
+    if (r != 44 && Categ(dep, 510)) {
+      SArbre* det = dep->DonneDependantGauche(122);
+      const bool t = dep->AInfoFlexionSauf(1645) ? (det && det->ATrait(1066))
+                                                 : (dep->AInfoFlexion(1674) && dep->FinitAvecSonMot(true));
+      if (t && tete->ChercheDansDependantsDroite(
+                   [](SArbre* x) {
+                     if (!x->ATrait(1177) || !(x->ATrait(1127) || x->ATrait(1247))) return false;
+                     if (!x->DependantsGaucheTousParmiCodes(false, {122, 151})) return false;
+                     if (x->DonneDependantGauche(317) || x->DonneDependantDroite(209)) return false;
+                     SArbre* d94 = x->DonneDependantDroite(94);
+                     return !(d94 && d94->DonneCategorie() == 405);
+                   },
+                   true))
+        return true;
+    }
+    // 22
+    if (Categ(dep, 510) && r != 98) {
+      SArbre* det = dep->DonneDependantGauche(122);
+      if (det && det->ATrait(1064) && dep->DonneNombreLex() == 2 &&
+          tete->ChercheDansDependantsDroiteAvec(
+              [](SArbre* x, SArbre* o) { return Categ(x, 285) && (x->DonneGenreLex() & o->DonneGenreLex()); }, dep,
+              true))
+        return true;
+    }
+  } else {
+    // 23
+    if (r != 180 && dep->traits.Bit(29)) return true;
+    // 24
+    if (Categ(dep, 71) && dep->MotADrapeauMorpho4(false) && dep->EstSansDependantPropre(true) &&
+        (r == 122 || r == 199 || r == 215))
+      return true;
+    // 25
+    if (dep->AInfoFlexion(1664) && dep->FinitAvecSonMot(false) && !tete->DebuteAvecSonMot(false) &&
+        tete->TesteNoyauGauche([](SArbre* x) { return MotFixe(x, 770) || MotFixe(x, 758); }))
+      return true;
+    // 26
+    if (r == 122 && tete->traits.Bit(101) && !MotCateg(dep, 71) && !ArbreEstDeterminantTrait1064Singulier(dep))
+      return true;
+    if (r != 40 && dep->EstImmediatementAvant(tete, false) && dep->ATrait(3786) && tete->EstAutonyme(false))
+      return true;
+  }
+  // 27
+  if (dep->traits.Bit(56) && !(r == 180 && tete->traits.Bit(52))) return true;
+  // 28
+  if (MotCateg(dep, 51)) {
+    if (dep->ATrait(974)) {
+      SArbre* d25 = dep->DonneDependantDroite(25);
+      if (MotCateg(d25, 30)) return true;
+    }
+    if (MotFixe(dep, 105) && !(r == 150 && Categ(tete, 68))) return true;
+    if (MotFixe(dep, 38) && r != 150 && r != 152) {
+      if (r != 9) return true;
+      if (vt & kF1671) return true;
+    }
+  }
+  // 29
+  if (MotCateg(dep, 129) && MotAutreLectureFixe(dep, 431) && r != 297) return true;
+  // 30 (relation 9 goes on with step 31)
+  if (dep->mot && dep->mot->EstDrapeauMorpho2() && (MotFixe(dep, 459) || MotFixe(dep, 1417))) {
+    if (r != 9) return true;
+  } else if (r != 9) {
+    SArbre* det = dep->DonneDependantGauche(122);
+    if (ArbreEstMotFaireVOuRefaire(tete) && (MotFixe(dep, 784) || MotFixe(dep, 39)) && (dep->DonneNombreLex() & 1) &&
+        dep->DependantsTousParmiCodes(true, {249, 122, 147}) && det && det->ATrait(1066))
+      return true;
+    if (dep->traits.Bit(55)) return false;
+  }
+  // 31
+  if (dep->traits.Bit(99)) {
+    if (MotCateg(dep, 208)) {
+      SArbre* sujet = tete->DonneDependantGauche(295);
+      if (!(r == 9 && (vt & kF1671) && Categ(sujet, 122))) return true;
+    }
+    if (dep->EstVerbe()) return true;
+  }
+  // 32
+  if (Categ(dep, 5) && dep->mot && dep->mot->EstOrigineEntre1Et5(true) && dep->traits.Bit(34) &&
+      (!CommenceLaPhrase(dep) || !dep->mot->CommenceParMajuscule()))
+    return true;
+  // 33
+  if (r != 224 && (vd & kT1210)) return true;
+  // 34
+  bool versEtape36 = false;
+  if (dep->traits.Bit(45)) {
+    if (r == 9) {
+      versEtape36 = true;
+    } else if (!dep->DonneDependantDroite(94)) {
+    } else if (r == 2) {
+      PropageTrait(this, 45, tete);
+      versEtape36 = true;
+    } else if (dep->ATrait(2532)) {
+      const unsigned v = dep->DonneValeurTraitOctet(2532);
+      if (v != 128) MultipliePoids(FacteurDePourcentage(v * 100 / 128));
+    }
+  }
+  // 35
+  if (!versEtape36 && (r == 122 || r == 215) &&
+      (dep->DonneDependantDroite(180) || dep->DonneDependantDroite(147) || dep->DonneDependantDroite(188) ||
+       dep->DonneDependantDroite(189)))
+    return true;
+  // 36
+  if (Categ(dep, 35) && dep->ATrait(1327)) {
+    if (!teteAGauche || r != 42) return true;
+    if (!(Categ(tete, 100) || Categ(tete, 69) || MotFixe(tete, 1278) || MotFixe(tete, 6) || MotFixe(tete, 744) ||
+          MotFixe(tete, 748) || MotFixe(tete, 1090)))
+      return true;
+  }
+  // 37
+  if (dep->traits.Bit(13)) {
+    if (r == 9) {
+      if (tete->DonneCoocsSelon(1, 2619, 0) || tete->DonneCoocsSelon(4, 2619, 0) || tete->DonneCoocsSelon(6, 2619, 0))
+        BloqueTrait(11);
+      else
+        return true;
+    } else if (r == 2) {
+      BloqueTrait(11);
+    } else {
+      return true;
+    }
+  }
+  // 38
+  if (vd & kF406) {
+    if (r == 147 && ArbreEstCategNom45EtTrait1114Ou1117Ou1118(tete)) return true;
+    SArbre* sujet = tete->DonneDependantGauche(295);
+    if (MotFixe(tete, 1774) && sujet && (MotFixe(sujet, 1497) || MotCateg(sujet, 119)) &&
+        tete->ChercheDependantDroiteParTest(
+            [](SArbre* x) {
+              return (Categ(x, 510) || Categ(x, 406)) && ArbreEstCategNom45EtTrait1114Ou1117Ou1118(x);
+            },
+            true))
+      return true;
+  }
+  // 39
+  if (r == 147) {
+    if (SArbre* x = tete->DonneDependant(147)) {
+      if (!tete->EstVerbe() || !Categ(dep, 341) || !Categ(x, 341)) return true;
+      if (teteAGauche) {
+        if (x->mot && tete->mot && x->mot->DonneFin() > tete->mot->DonneDebut()) return true;
+        if (!EvalueVerbeEtSujet(dep, false, true)) return true;
+      } else {
+        if (x->mot && tete->mot && tete->mot->DonneFin() > x->mot->DonneDebut()) return true;
+        if (!EstExpressionVerbaleAutonome(tete, dep)) return true;
+      }
+    }
+    if (dep->EstCoordinationGenre1() && static_cast<Coordonnant*>(dep)->NbMembres == 2 && dep->EstVerbe()) return true;
+  }
+  // 40
+  if (Categ(dep, 45) && (MotFixe(dep, 957) || MotFixe(dep, 877) || MotFixe(dep, 863))) {
+    if (dep->DonneDependantDroite(45)) return true;
+    SArbre* d40 = dep->DonneDependantDroite(40);
+    if (d40 && d40->AInfoFlexionSauf(1711)) return true;
+    SArbre* d92 = dep->DonneDependantDroite(92);
+    if (Categ(d92, 406) && d92->AInfoFlexionSauf(1711) && d92->DependantsTousParmiCodes(false, {249, 45})) return true;
+  }
+  // 41 needs the reference trait of the reading (Mot::ATraitDeReference), not given by the reading yet.
+  // 42-44
+  if (dep->traits.Bit(91) && (!tete->EstVerbe() || !tete->traits.Bit(8))) return true;
+  if (Categ(dep, 330) && MotFixe(dep, 371) && !dep->DonneDependantGauche(25)) return true;
+  if (dep->traits.Bit(115) && !(r == 9 && MotFixe(tete, 1679))) return true;
+  // 45
+  SArbre* gauche = teteAGauche ? tete : dep;
+  SArbre* droite = teteAGauche ? dep : tete;
+  SArbre* p = gauche->DonneNoyauDroit(false);
+  SArbre* q = droite->DonneNoyauGauche();
+  if (r != 151 && MotCateg(p, 51) && MotCateg(q, 45) && (p->DonneGenreLex() & q->DonneGenreLex())) {
+    if (MotFixe(p, 42) && q->ATrait1122Ou1123Ou2128()) return true;
+    if (MotFixe(p, 132) && q->ATrait1168Ou1169()) return true;
+    if (MotFixe(p, 145) && q->ATrait(3930)) return true;
+  }
+  // 46, 47 need the reading's fourth flag word and indicator field, not given by the reading yet.
+  // 48-50
+  if (r != 210 && (vd & kT4057) && !(vd & kF364)) return true;
+  if (r != 211 && (vd & kT4056) && !(vd & kF370)) return true;
+  if ((vd & kT4094) && !dep->DonneDependantDroite(45)) return true;
+  if (dep->traits.Bit(125) &&
+      !(MotCateg(tete, 205) && (tete->ATrait(2671) || tete->ATrait(4402) || tete->ATrait(2026) || tete->ATrait(2025))))
+    return true;
+  // 51
+  if (r != 92) {
+    SArbre* intro = dep->DonneIntroducteur();
+    if (MotFixe(intro, 463) && intro->DonneDependantGauche(25)) return true;
+  }
+  // 52
+  if (Categ(dep, 510) && dep->ChercheDansDependantsGauche([](SArbre* x) { return MotFixe(x, 302); }, false, true))
+    return true;
+  return false;
+}
+
+// ---- Pair vetoes asked of the nodes --------------------------------------------------------------
+
+bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteADroite) {
+  // 1
+  if (c == 2 || c == 3 || c == 25 || c == 197) return false;
+  // 2: right after «de», «à» and their like
+  if (TrouveMotPrecedent(EstPrepositionDeAOuAutre)) {
+    const std::uint16_t categorie = DonneCategorie();
+    if (categorie == 109 || categorie == 112) return true;
+    if (MotFixe(this, 370) && !mot->EstOrigineEntre1Et5(true) && EstSansDependantPropre(false)) return true;
+    if (EstCategorieDansGroupe(categorie, 632) && c != 193) {
+      bool exempte = false;
+      if (Mot* a = TrouveMotPrecedent(EstCategPrepositionA)) {
+        SArbre* det = PremierMembre(this)->DonneDependantGauche(122);
+        Mot* motDet = det ? det->mot : nullptr;
+        if (det && det->ATrait(1066) && (det->DonneGenreLex() & 1) && motDet && !motDet->EstDrapeauMorpho2() &&
+            !motDet->EstDrapeauMorpho0() && motDet->FormeCommenceParMinuscule())
+          exempte = true;
+        else if (categorie == 129)
+          exempte = true;
+        else if (!(motDet && motDet->EstDrapeauMorpho0())) {
+          Mot* nom = a->TrouveMotAGauche(EstCategNomPropre68SaufTraitsMasqueA, false, false);
+          if (nom && nom->DonneFin() == a->DonneDebut() && nom->AInfoFlexionSauf(1645) && nom->DonneEtatCasse() == 6 &&
+              nom->EstEnDebutDePhrase(false))
+            exempte = true;
+        }
+      }
+      if (!exempte && !(Parmi(categorie, {69, 71, 86, 94, 466}) && Parmi(c, {122, 16, 194, 199, 202, 205})))
+        return true;
+    }
+    if (mot && mot->EstCategorie(68, false) && TrouveMotPrecedent(EstCategInitialeOuCategNomPropre68EtTrait1212))
+      return true;
+    if (ATrait(1212) && TrouveMotPrecedent(EstCategNomPropre68EtInfoFlexion1645)) return true;
+  }
+  // 3: a number right after a word of time or measure
+  SArbre* x = teteADroite ? this : tete;
+  if (!(x->DonneCategorie() == 69 && c != 45 && x->DebuteAvecSonMot(false) &&
+        x->TrouveMotPrecedent(EstTrait1182OuTrait1120SaufMotAnEtAutres3)))
+    return false;
+  // 4
+  if (Parmi(c, {38, 42, 55, 56, 202, 221, 290})) return false;
+  // 5
+  if (teteADroite && c == 122) {
+    if (tete->AInfoFlexion(1703)) return false;
+    if (tete->DonneCategorie() != 45) return true;
+    return tete->mot && tete->mot->TrouveMotSelon([](Mot*) { return true; }, false, false);
+  }
+  // 6
+  return !(c == 215 && x->TrouveMotPrecedent(EstCategDeterminant53EtTrait1072EtPropriete8EtNombreEgal2));
+}
+
+bool VetoAttachementDependantPour(SArbre* tete, SArbre* dependant, std::uint16_t relation, bool teteADroite) {
+  return dependant->VetoAttachementDependant(tete, relation, teteADroite);
+}
+
+bool SArbre::VetoAttachementTete(SArbre* dependant, bool teteAGauche, std::uint16_t relation) {
+  if (teteAGauche && DonneCategorie() == 151 && traits.Bit(29) && relation != 238) return true;
+  return dependant->DonneCategorie() == 129 &&
+         (dependant->ATrait(1445) || ((dependant->ATrait(1431) || dependant->ATrait(1433)) &&
+                                      dependant->FinitAvecSonMot(false)));
+}
