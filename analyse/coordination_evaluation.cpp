@@ -5,6 +5,10 @@
 // member's category, each handing the decision to the member checks of
 // coordination_membres.cpp and coordination_verbes.cpp.
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/predicats_traits_flexions.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/controles.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
@@ -12,7 +16,16 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/predicats_refus_ponderations.h"
+#include "analyse/predicats_reglages_espaces.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/table_mots_fixes.h"
 
 using coord::CategGroupe;
@@ -39,7 +52,72 @@ SArbre* SujetEtLien(SArbre* n, std::uint32_t* indicateurs) {
 // relation r searched in the subtree.
 SArbre* Recherche(SArbre* n, std::uint16_t r) { return n ? n->ChercheDependantRecursif(r) : nullptr; }
 
+// The first link of that relation on the side (kLienAGauche / kLienADroite)
+// and its flags.
+SArbre* LienDe(SArbre* n, std::uint16_t r, std::uint32_t cote, std::uint32_t* indicateurs) {
+  for (int i = 0; i < n->nbLiens; ++i)
+    if (n->liens[i].relation == r && (n->liens[i].indicateurs & cote)) {
+      *indicateurs = n->liens[i].indicateurs;
+      return n->liens[i].dependant;
+    }
+  *indicateurs = 0;
+  return nullptr;
+}
+
+bool EstGroupe598EtRelation156(SArbre* n, std::uint16_t r) { return r == 156 && CategGroupe(n, 598); }
+bool EstGroupe598EtRelation156OuAutre(SArbre* n, std::uint16_t r) {
+  return EstGroupe598EtRelation156(n, r) || MotFixe(n, MotFixeAutreAdj);
+}
+bool EstNomTrait1110(SArbre* n) { return MotCateg(n, 45) && n->ATrait(1110); }
+bool EstPronomPersonnel108(SArbre* n) { return MotCateg(n, 108); }
+// Same sense, same gender, and a plural determiner of its own.
+bool SontMemeMotEtGenre(SArbre* n, SArbre* o) {
+  return coord::MemeSens(n, o) && n->DonneGenreLex() == o->DonneGenreLex() && n->EstDetermineAuPluriel(true);
+}
+// Same sense and category, genders sharing no bit.
+bool EstMemeSensCategorieEtGenreDifferent(Mot* m, Mot* autre) {
+  return m->AMemeSens(autre) && m->DonneCategorie() == autre->DonneCategorie() &&
+         (m->DonneGenre() & autre->DonneGenre()) == 0;
+}
+// Another reading of n's word passing p with o's word ends where n's word ends.
+bool AAutreLectureAvecMemeFin(SArbre* n, bool (*p)(Mot*, Mot*), SArbre* o) {
+  if (!n->mot || !o->mot) return false;
+  Mot* l = n->mot->TrouveAutreLectureSelonReference(o->mot, p, true, false);
+  return l && l->DonneFin() == n->mot->DonneFin();
+}
+// An adjective of trait 1005 or 1000, firm, likely and not of origin 1-5, of that gender bit.
+bool EstAdjectifFermeDeGenre(Mot* m, std::uint8_t genre) {
+  return m->EstCategorie(51) && (m->ATrait(1005) || m->ATrait(1000)) && !EstLectureDouteuse(m) &&
+         m->DonnePourcentage() > 77 && !m->EstOrigineEntre1Et5(false) && (m->DonneGenre() & genre);
+}
+bool EstNomOuAdjectifMasculinSuivant(Mot* m) { return EstNomMasculin(m) || EstAdjectifFermeDeGenre(m, 1); }
+bool EstNomOuAdjectifFemininSuivant(Mot* m) { return EstNomFeminin(m) || EstAdjectifFermeDeGenre(m, 2); }
+
+// A simple preposition with the word number of the other node's word.
+bool EstPrepositionSimpleMemeMot(Mot* m, SArbre* autre) {
+  return EstPrepositionSimple(m) && autre->mot && m->DonneNoMot() == autre->mot->DonneNoMot();
+}
+
 }  // namespace
+
+// ---- Verb members with their own subject -----------------------------------------------------------------
+
+bool ContexteAnalyse::EstVerbeFinalAvecSujet(SArbre* noeud) {
+  return noeud->TermineLaPhrase(this) && !noeud->EstCoordination() && EvalueVerbeEtSujet(noeud, false, true);
+}
+
+bool ContexteAnalyse::EstVerbeIndependantTrait98(SArbre* noeud) {
+  if (noeud->ATraitSyntaxique(98)) return true;
+  if (!EvalueVerbeEtSujet(noeud, false, true)) return false;
+  if (noeud->EstEnonceIndependant(this)) return true;
+  const bool avant = ArbreEstMotPrecedentCategVirgule(noeud);
+  const bool apres = ArbreEstMotSuivantCategVirgule(noeud);
+  if ((avant && apres) || (apres && noeud->ATraitSyntaxique(21)) || (avant && noeud->ATraitSyntaxique(20))) {
+    PropageTrait(this, 98, noeud);
+    return true;
+  }
+  return false;
+}
 
 // ---- Pre-checks ----------------------------------------------------------------------------------------
 
@@ -66,6 +144,10 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
   if (c != 151 && membre->TrouveMotSuivant([](Mot* m) { return m->TesteDrapeauMorpho4(); })) return false;
   // 5.
   if (c == 510 && membre->DonneDependantDroite(29)) return false;
+  // 6.
+  if (tete->DernierDependantDroiteSelon(EstGroupe598EtRelation156OuAutre, false) ||
+      membre->DernierDependantDroiteSelon(EstGroupe598EtRelation156, false))
+    return false;
   // 7.
   if (membre->ATraitSyntaxiqueParmi2(20, 21) && !(membre->TermineLaPhrase(this) && membre->ATraitSyntaxique(20)))
     return false;
@@ -81,6 +163,17 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
   }
   // 10.
   if (coord::EstGenre(tete, 16) && !EstAdjectifAvecAdverbe25(tete) && !PropageTrait(this, 7, membre)) return false;
+  // 11. An «et» member whose adjective agrees with the first member only.
+  if (coord::EstGenre(tete, 4)) {
+    SArbre* e = membre->DonneDependantDroite(150);
+    if (!e) e = membre->DonneDependantDroite(284);
+    if (Coordonnant* ke = coord::EnCoordination(e)) e = ke->TrouveUnMembre(ArbreEstGroupeCateg631);
+    if (e && ((e->DonneNombreLex() == 2 && membre->DonneNombreLex() == 1) ||
+              (e->DonneGenreLex() == 1 && membre->DonneGenreLex() == 2 && tete->DonneGenreLex() == 1))) {
+      SArbre* premier = coord::PremierMembre(tete);
+      if (premier && premier->EstCombinaisonConnue(150, e)) return false;
+    }
+  }
   // 12.
   if (c == 68 && t != 68 && tete->EstCategorieNoyauDroit(68)) MultipliePoids(19);
   // 13.
@@ -94,13 +187,132 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
   }
   // 14.
   if (CategGroupe(tete, 614) || Groupe(c, 614)) return false;
+  // 15. «voiler» ending the sentence.
+  if (MotFixe(membre, MotFixeVoiler) && ArbreEstVerbePersonneEtNombreSelonReglage(membre) &&
+      membre->TermineLaPhrase(this)) {
+    std::uint32_t ls = 0;
+    SArbre* s = LienDe(membre, 295, kLienAGauche, &ls);
+    if ((!s || (ls & 0x100)) && !membre->ChercheDependantGaucheSelon(EstPronomPersonnel108, true)) {
+      if (membre->DependantsTousParmiCodes(false, {81, 295, 311})) {
+        std::uint32_t lo = 0;
+        SArbre* o = LienDe(membre, 81, kLienAGauche, &lo);
+        if (o && !(lo & 0x100) && MotCateg(o, 133)) return false;
+        if ((!o || (lo & 0x100)) && membre->DonneDependantDroite(311)) return false;
+      }
+      if (SArbre* q = coord::Coordinateur(tete); q && q->ATraitSyntaxique(27)) DivisePoidsParDeux();
+    }
+  }
   // 16.
-  if (MotFixe(tete, MotFixeEtreV) && ArbreEstSuivreConjugueSingulier(membre)) return false;
+  if (MotFixe(tete, MotFixeEtreV)) {
+    if (ArbreEstSuivreConjugueSingulier(membre)) return false;
+    const std::uint8_t p = membre->DonnePersonne();
+    if (MotFixe(membre, MotFixeSerrer) && membre->DonneTraitsVerbaux() == 1 && membre->DonneTempsCompose() == 8 &&
+        membre->DonneNombreLex() == 1 && (p == 2 || p == 4) && !membre->ACoocDrapeau(2))
+      return false;
+  }
+  // 17.
+  if (membre->EstSuivreAvecObjetLe() && !MotFixe(tete, MotFixeSuivre) && !MotFixe(tete, MotFixeSerrer)) return false;
   // 18.
   if (coord::EstGenre(tete, 64) && MotCateg(membre, 123) && !MotCateg(tete, 123)) {
     SArbre* f = coord::PremierMembre(tete);
     SArbre* d = f ? f->DonneDependantGauche(122) : nullptr;
     if (!d || !d->ATrait(1072)) return false;
+  }
+  SArbre* q = coord::Coordinateur(tete);
+  SArbre* l = coord::DernierMembre(tete);
+  // 19. «et» before a plural-determined repetition of the same word.
+  if (coord::EstGenre(tete, 4) && membre->EstDetermineAuPluriel(false)) {
+    if (SontMemeMotEtGenre(tete, membre)) return false;
+    if (l && l->ChercheDansDependantsDroiteAvec(SontMemeMotEtGenre, membre, false)) return false;
+  }
+  // 20. The coordinator's own complement (30), or the shared «même».
+  if (q) {
+    if (SArbre* b = q->DonneDependantDroite(30)) {
+      if (MotFixe(b, MotFixePlusAdvNeg) && coord::FinMot(b) == membre->DonneDebut() &&
+          (Groupe(c, 631) || (c == 35 && !membre->ATrait(1046) && !membre->DonneDependantGauche(25)) ||
+           (c == 151 && (membre->DonneTraitsVerbaux() & 16))))
+        MultipliePoids(108);
+      if (MotCateg(b, 45) || MotCateg(b, 68)) {
+        const std::uint16_t cb = b->DonneCategorie();
+        if (cb == 510 || cb == 513) {
+          if (c == 151) DivisePoidsParDeux();
+          SArbre* d = membre->DonneDependantGauche(122);
+          if (c == 120 && d && membre->mot && membre->mot->AAutreLectureDeCategorie(34) &&
+              (d->ATrait(1068) || (d->ATrait(1072) && d->mot && d->mot->DonneAttribut442() == 4 &&
+                                   d->DonneNombreLex() == 2)))
+            return false;
+        }
+      }
+    } else {
+      if (EstConjonctionDeCoordination(q)) {
+        if (MotFixe(membre, MotFixeMemeAdv) && membre->EstSansDependantPropre(true)) return false;
+        SArbre* meme = membre->DonneDependantGauche(151);
+        if ((MotFixe(membre->DonneNoyauGauche(), MotFixeMemeAdv) ||
+             (meme && MotFixe(meme, MotFixeMemeAdj) && meme->DonneNombreLex() == 1 &&
+              q->EstImmediatementAvant(meme, false))) &&
+            !q->ATraitSyntaxique(27))
+          MultipliePoids(89);
+      }
+      SArbre* n = membre->DonneDependantGauche(25);
+      if (n && n->DonneCategorie() == 21 && (MotCateg(q, 157) || MotCateg(q, 167) || MotCateg(q, 168)) &&
+          q->EstImmediatementAvant(n, false) && EstOption2OuPasFinDePhrase(this, n, false))
+        return false;
+    }
+  }
+  // 21. «avoir» beside an infinitive.
+  if ((MotCateg(membre, 151) || MotCateg(membre, 205)) && (MotCateg(tete, 151) || MotCateg(tete, 205)) &&
+      ((ArbreEstMotAvoirEtProprieteEgal26EtAutres(membre) && (tete->DonneTraitsVerbaux() & 1)) ||
+       (ArbreEstMotAvoirEtProprieteEgal26EtAutres(tete) && (membre->DonneTraitsVerbaux() & 1))))
+    return false;
+  // 22. «mille» the noun beside «mille» the numeral.
+  if (coord::NbMembres(tete) == 1 && ((MotFixe(tete, MotFixeMilleN) && MotFixe(membre, MotFixeMilleNumCard)) ||
+                                      (MotFixe(tete, MotFixeMilleNumCard) && MotFixe(membre, MotFixeMilleN))))
+    return false;
+  // 23. A subject before H and an inverted one in M.
+  if (tete->DonneDependantGauche(295) && !tete->DonneDependant(154) && membre->DonneDependantDroite(295) &&
+      membre->DebuteAvecSonMot(true))
+    return false;
+  // 24. «un» that belongs to the noun after it.
+  if (MotFixe(membre, MotFixeUnNumCard)) {
+    if (membre->DependantsTousParmiCodes(true, {244, 249, 245, 321, 322}) &&
+        (membre->DonneDependant(244) || membre->DonneDependantGauche(245) || membre->DonneDependantGauche(249))) {
+      const std::uint8_t g = membre->DonneGenreLex();
+      if (g == 1 && membre->TrouveMotSuivant(EstNomOuAdjectifMasculinSuivant)) return false;
+      if (g == 2 && membre->TrouveMotSuivant(EstNomOuAdjectifFemininSuivant)) return false;
+    }
+    Coordonnant* k = coord::EnCoordination(tete);
+    const bool teteSansDependant = k ? !k->ADependantHorsMembres(false) : tete->EstSansDependantPropre(false);
+    if (coord::NbMembres(tete) == 1 && coord::EstGenre(tete, 8) && MotFixe(tete, MotFixeUnNumCard) &&
+        teteSansDependant && membre->EstSansDependantPropre(false) &&
+        !coord::GenresCommuns(tete, membre))
+      return false;
+  }
+  // 25. The coordinator's complement that reads as a determiner of M.
+  if (q && (MotCateg(membre, 45) || MotCateg(membre, 51))) {
+    SArbre* b = q->DonneDependantDroite(30);
+    if (b && coord::FinMot(b) == membre->DonneDebut() &&
+        b->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategDeterminant53(m); }, nullptr))
+      return false;
+  }
+  // 26. An adjective of L that reads as the same word as M with another gender.
+  SArbre* r = l ? l->DonneNoyauDroit(false) : nullptr;
+  if (r && r != l && Groupe(c, 737) && coord::EstEtOu(tete) && (membre->DebuteAvecSonMot(false) || c == 510) &&
+      r->mot && membre->mot &&
+      ((r->mot->AMemeSens(membre->mot) && !coord::GenresCommuns(r, membre)) ||
+       AAutreLectureAvecMemeFin(r, EstMemeSensCategorieEtGenreDifferent, membre))) {
+    const bool admis = MotCateg(l, 45) && l->AInfoFlexionSauf(1645) && !ArbreEstLectureDouteuse(l) && MotCateg(r, 51) &&
+                       r->DonneDebut() == coord::FinMot(l) && membre->AInfoFlexion(1645) &&
+                       membre->DonneDependantGauche(122);
+    if (!admis) return false;
+  }
+  // 27. A lower-case noun after a noun and its adjective agreeing with M.
+  if (c == 45 && r && membre->AInfoFlexion(1641) && membre->DebuteAvecSonMot(false) && membre->mot &&
+      membre->mot->CommenceParMinuscule()) {
+    SArbre* n = EstNomTrait1110(l) ? l : l->TrouveDependantDroiteDonnant(EstNomTrait1110, false);
+    if (n && MotCateg(r, 51) && r->AInfoFlexion(1641) && r->mot->CommenceParMinuscule() &&
+        r->DonneDebut() == coord::FinMot(n) && (coord::GenresCommuns(n, r) || n->ATrait2028Ou2029Actif()) &&
+        coord::GenresCommuns(r, membre))
+      return false;
   }
   return true;
 }
@@ -241,6 +453,21 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
          MotFixe(r115, MotFixeAutreAdj)) ||
         (MotFixe(membre, MotFixeAutreN) && membre->EstDependantGauche122EtTrait1418()))
       EnleveTrait(7);
+    // 7.2 An «ou» verb member whose clitic object reads as a noun of the noun after L.
+    if (coord::EstGenre(tete, 8) && q && q->mot && q->mot->EstOrigine3(true) && Groupe(c, 621) &&
+        !membre->EstFormeComposee() && !membre->TermineLaPhrase(this) && membre->EstVerbe()) {
+      SArbre* l = coord::DernierMembre(tete);
+      SArbre* o = membre->DonneDependantGauche(81);
+      std::uint32_t ls = 0;
+      SArbre* s = LienDe(membre, 295, kLienAGauche, &ls);
+      if (l && o && o->DonneCategorie() == 148 && s && (ls & 0x100) &&
+          l->ChercheDansDependantsDroite([](SArbre* n) { return MotCateg(n, 45) && n->ATrait(1349); }, false)) {
+        const std::uint8_t g = o->DonneGenreLex();
+        if (((g & 1) && membre->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomMasculin(m); }, nullptr)) ||
+            ((g & 2) && membre->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomFeminin(m); }, nullptr)))
+          return false;
+      }
+    }
   } else if (tete->EstCoordinationMarquee() && nb == 1 &&
              (tete->DonneDependantDroite(275) || tete->DonneDependantDroite(11)) && tete->ATraitSyntaxique(8)) {
     // 8.
@@ -254,6 +481,20 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
     return true;
   // 10.
   PondereNomPrecedeDeNon(tete, membre);
+  // 11. A feminine plural M and a masculine H before a compound verb of M agreeing in the masculine.
+  if (tete->AGenre() && membre->AGenre() && membre->DonneGenreLex() == 2 && membre->DonneNombreLex() == 2 &&
+      tete->DonneGenreLex() == 1) {
+    SArbre* d = membre->DonneDependantDroite(271);
+    SArbre* a = d && MotCateg(d, 205) && d->DonneGenreLex() == 1 && d->DonneNombreLex() == 2 ? d->DonneAuxiliaire()
+                                                                                                : nullptr;
+    if (a && (((MotFixe(a, MotFixeEtreV) || d->ATraitSyntaxique(1)) && d->DonneCategorie() == 454) ||
+              (MotFixe(a, MotFixeAvoir) && d->DonneCategorie() == 488 && d->DonneDependantGauche(81)))) {
+      if (d->EstGenreNombreCompatible(membre->DonneGenreLex(), d->DonneNombreLex(), nullptr))
+        MultipliePoids(108);
+      else
+        DivisePoidsParDeux();
+    }
+  }
   // 12.
   if (SontSegmentsIndependants(membre, tete)) return true;
   // 13.
@@ -310,6 +551,11 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
   } else if (w == 151 || w == 205) {
     bool verbe = true;
     if (w == 151 && !(membre->mot && membre->mot->EstCategorie151Ou206Filtre())) verbe = false;
+    // 17. A comma list takes a verb with its own subject only as a repetition of the same verb.
+    if (verbe && w == 151 && coord::EstGenre(tete, 1) &&
+        (membre->ATraitSyntaxique(98) || EstVerbeFinalAvecSujet(membre) || EstVerbeIndependantTrait98(membre)) &&
+        !(tete->mot && membre->mot->DonneNoMot() == tete->mot->DonneNoMot()))
+      return false;
     if (w == 205 && !membre->EstFormeComposee()) verbe = false;
     if (verbe && !(tete->mot && (tete->mot->EstCategorie151Ou206Filtre() ||
                                  (tete->mot->EstCategorie(205) && tete->EstFormeComposee()))))
@@ -375,6 +621,14 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
       return EvalueMembreAdjectival(tete, membre, c, &marque);
     case 63:
       return EvalueMembresIndefinis63(tete, membre, c, t);
+    case 53: {
+      SArbre* vers = nullptr;
+      if (coord::EstGenre(tete, 8) && MotFixe(tete, MotFixeLeDet) && tete->DonneNombreLex() == 1 &&
+          tete->DonneGenreLex() == 1 && tete->EstSansDependantPropre(false) && c == 53 &&
+          membre->DonneDependantExclusif(244, &vers, false) && vers && MotFixe(vers, MotFixeVersPrep))
+        return true;
+      break;
+    }
     case 69:
     case 229:
       if (!coord::EstGenre(tete, 4 | 8 | 1)) return false;
@@ -383,6 +637,16 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
         if (!membre->ATrait(4207)) return false;
         MetsResultat(this, 229);
         return true;
+      }
+      if (c == 53) {
+        SArbre* n = membre->DonneDependantGauche(202);
+        const std::int64_t v = n ? DonneValeurNumerale(n) : 0;
+        if (nb == 1 && membre->DonneNombreLex() == 1 && MotCateg(membre, 76) && n && (v == 1 || v == -1) &&
+            membre->DonneDependant(170) && tete->TrouveMotPrecedent(EstMotEntre)) {
+          MetsResultat(this, 53);
+          return true;
+        }
+        return false;
       }
       if (c == 69 || c == 229) {
         MetsResultat(this, 229);
@@ -407,6 +671,54 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
       if (!EvalueMembresIndefinis133(tete, membre)) return false;
       MetsResultat(this, 133);
       return true;
+    case 235:
+    case 337:
+      if (((t == 235 && (c == 337 || c == 375)) || ((t == 337) && c == 235)) && nb == 1 &&
+          ((CommenceLaPhrase(tete) && membre->TrouveMotSuivant(EstCategVirgule)) || membre->TermineLaPhrase(this)))
+        return true;
+      break;
+    case 375:
+      if (c == 151) {
+        const auto accepte = [&]() {
+          MultipliePoids(108);
+          MetsResultat(this, 375);
+          return true;
+        };
+        if (membre->EstInfinitifNonIntroduit() || ArbreEstConditionEtCoocDrapeauEtCondition(membre)) {
+          SArbre* v = DonneNoeudVerbeConjugue(membre);
+          if (membre->DonneTraitsVerbaux() == 16 || (v && !v->EstFormeVerbaleAmbigue()) ||
+              !membre->DonneDependantDroite(295))
+            return accepte();
+          return false;
+        }
+        if (ArbreEstProprositionInfinitiveCoordonnee(membre)) return accepte();
+        return false;
+      }
+      if (c == 435) {
+        SArbre* intro = membre->DonneIntroducteur();
+        if (coord::EstGenre(tete, 1) || !intro || tete->TrouveMotPrecedentAvec(EstPrepositionSimpleMemeMot, intro))
+          break;
+        MetsResultat(this, 383);
+        return true;
+      }
+      break;
+    case 403:
+      if (tete->ATrait(3866) && c == 404 && membre->ATrait(1114)) return true;
+      break;
+    case 404: {
+      SArbre* x = nullptr;
+      if (Groupe(c, 631) && membre->mot && tete->mot && !membre->mot->EstOrigineEntre1Et9(false) &&
+          ArbreSansVoisinCompatible(membre) && membre->mot->DonneNoMot() != tete->mot->DonneNoMot() && etOu &&
+          tete->DonneDependantDroiteExclusif(150, &x, false) && x && tete->EstNoyauAFin() &&
+          x->EstSansDependantPropre(false) && !tete->EstCombinaisonConnue(150, membre) &&
+          !(coord::GenresCommuns(tete, membre) && coord::NombresCommuns(tete, membre)) &&
+          !(coord::GenresCommuns(x, membre) && coord::NombresCommuns(x, membre))) {
+        MultipliePoids(115);
+        MetsResultat(this, 354);
+        return true;
+      }
+      break;
+    }
     case 272:
       if (c == 151 && membre->TermineLaPhrase(this)) {
         MetsResultat(this, 470);

@@ -6,14 +6,18 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/table_mots_fixes.h"
 
@@ -61,6 +65,77 @@ bool SArbre::EstVerbeSansComplement323() {
     if (liens[i].relation == 323 && liens[i].dependant->DonneFin() == DonneFin()) return false;
   const std::uint16_t c = DonneCategorie();
   return !(Groupe(c, 632) && (c == 124 || c == 88));
+}
+
+bool SArbre::DernierDependantDroiteSelon(PredicatArbreRelation p, bool saut) {
+  SArbre* n = this;
+  for (;;) {
+    const LienArbre* dernier = nullptr;
+    for (int i = n->nbLiens - 1; i >= 0; --i) {
+      const LienArbre& l = n->liens[i];
+      if (!(l.indicateurs & kLienADroite)) break;
+      if ((l.indicateurs & kLienInterne) || (saut && (l.indicateurs & kLienIncident))) continue;
+      dernier = &l;
+      break;
+    }
+    if (!dernier) return false;
+    if (!dernier->dependant->EstCoordination() && p(dernier->dependant, dernier->relation)) return true;
+    n = dernier->dependant;
+  }
+}
+
+SArbre* SArbre::DonneDernierNoyau() {
+  SArbre* n = this;
+  for (;;) {
+    if (Coordonnant* k = coord::EnCoordination(n)) {
+      SArbre* m = k->DonneDernierMembreSimple();
+      if (!m || m == n) return n;
+      n = m;
+      continue;
+    }
+    const LienArbre* dernier = nullptr;
+    for (int i = n->nbLiens - 1; i >= 0; --i) {
+      const LienArbre& l = n->liens[i];
+      if (!(l.indicateurs & kLienADroite)) break;
+      if (l.indicateurs & (kLienIncident | kLienFige | kLienInterne)) continue;
+      dernier = &l;
+      break;
+    }
+    if (!dernier) return n;
+    n = dernier->dependant;
+  }
+}
+
+bool SArbre::EstDetermineAuPluriel(bool drapeau) {
+  SArbre* d = nullptr;
+  for (int i = 0; i < nbLiens && !d; ++i) {
+    const LienArbre& l = liens[i];
+    if (!(l.indicateurs & kLienAGauche)) break;
+    if (l.relation == 122 || (drapeau && l.relation == 249)) d = l.dependant;
+  }
+  if (!d || d->EstCoordination() || d->DonneNombreLex() != 2 || !d->EstSansDependantPropre(false)) return false;
+  if (d->ATrait(1064)) return true;
+  return DonneDependantGauche(249) && d->mot && d->mot->EstDrapeauMorpho0();
+}
+
+bool SArbre::EstSuivreAvecObjetLe() {
+  if (!ArbreEstSuivreConjugueSingulier(this)) return false;
+  SArbre* o = DonneDependantGauche(81);
+  if (!o || !MotCateg(o, 148) || o->DonneGenreLex() != 1 || o->DonneNombreLex() != 1) return false;
+  SArbre* d = DonneDependantDroite(64);
+  return d && (d->ATrait(1450) || d->ATrait(1451));
+}
+
+bool SArbre::EstNoyauAFin() {
+  if (DonneFin() == coord::FinMot(this)) return true;
+  const int finMot = coord::FinMot(this);
+  for (int i = nbLiens - 1; i >= 0; --i) {
+    const LienArbre& l = liens[i];
+    if (!(l.indicateurs & kLienADroite) || l.dependant->DonneDebut() < finMot) break;
+    if ((l.indicateurs & (kLienIncident | kLienFige | 0x20)) || l.relation == 321 || l.relation == 25) continue;
+    return false;
+  }
+  return true;
 }
 
 bool SArbre::OntMemeDependant(SArbre* a, std::uint16_t k) { return !DonneDependant(k) == !a->DonneDependant(k); }
@@ -113,6 +188,16 @@ bool Coordonnant::ADependantHorsMembres(bool sauf321322) {
 
 // ---- Nouns -------------------------------------------------------------------------------------------
 
+namespace {
+
+// «la» with «à» ending right before it (as in «à la fois»).
+bool EstChaineSuivieDeA(Mot* m) {
+  static const kdt::ChaineN la("la");
+  return m->DonneChaine() == la && m->TrouveMotAGauche(EstCategPrepositionA, false, true);
+}
+
+}  // namespace
+
 bool ContexteAnalyse::EstRepetitionMemeMot(SArbre* tete, SArbre* dependant) {
   return coord::EstEtOu(tete) && coord::NbMembres(tete) == 1 && coord::MemeSens(tete, dependant) &&
          EstDoubletDeGenre(tete, dependant, false);
@@ -137,8 +222,30 @@ bool ContexteAnalyse::RefuseMembreNominal(SArbre* tete, SArbre* dependant, bool 
   if ((dependant->AInfoFlexion(1733) || (dependant->mot && dependant->mot->AAutreLectureDeCategorie(171))) &&
       !tete->AInfoFlexion(1733))
     return true;
+  // 7.
+  if (SArbre* a = tete->DonneDependantDroite(150); a && a->AInfoFlexion(1547) &&
+      dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategAdjectif51EtInfoFlexion1547(m); },
+                                          nullptr))
+    return true;
   // 8.
   if (c && MotCateg(c, 167) && !dependant->ATrait(372)) return true;
+  // 9. A number before H's head word, H of trait 446 and D not.
+  if (tete->ATrait(446) && !dependant->ATrait(446) && tete->DebuteAvecSonMot(false) && tete->mot &&
+      tete->mot->TrouveMotAGauche(EstCategNumeralCardinalOuNombre69EtAutres2, false, true))
+    return true;
+  if (!c) return false;
+  // 11. The coordinator's complement reads as D's determiner.
+  if (SArbre* g = c->DonneDependantDroite(30); g && coord::FinMot(g) == dependant->DonneDebut() &&
+      g->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategDeterminant53(m); }, nullptr))
+    return true;
+  // 12. D rather an adjective shared with H's adjective before the coordinator.
+  SArbre* e = tete->DonneDependantDroite(150);
+  if (e && MotCateg(e, 51) && !ArbreEstLectureDouteuse(e) && e->mot && !e->mot->EstOrigineEntre1Et5(false) &&
+      dependant->mot && e->EstImmediatementAvant(c, false) && dependant->EstSansDependantPropre(false) &&
+      coord::GenresCommuns(dependant, e)) {
+    Mot* q = dependant->mot->TrouveMotSelon(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse, false, false);
+    if (q && !dependant->AAutreFormeTrait42(q)) return true;
+  }
   return false;
 }
 
@@ -159,6 +266,19 @@ void ContexteAnalyse::PondereNomPrecedeDeNon(SArbre* tete, SArbre* dependant) {
 }
 
 void ContexteAnalyse::PondereMembreNominal(SArbre* tete, SArbre* dependant, bool strict) {
+  // 1. D rather an adjective of L's last adjective («à la fois X et Y»).
+  if (SArbre* l = coord::DernierMembre(tete);
+      l && dependant->mot && CategGroupe(l->DonneDernierNoyau(), 631) && dependant->EstSansDependantPropre(false) &&
+      coord::GenresCommuns(dependant, l)) {
+    Mot* q = dependant->mot->TrouveMotSelon(EstAdjectifProbableSansTraits1002, false, false);
+    if (!q) q = dependant->mot->TrouveMotSelon(EstCategParticipePasse208EtPourcentageSup77SaufLectureDouteuse, false, false);
+    if (q && !dependant->AAutreFormeTrait42(q)) {
+      if (MotFixe(tete, MotFixeFois) && tete->DebuteAvecSonMot(false) && tete->TrouveMotPrecedent(EstChaineSuivieDeA))
+        MultipliePoids(44);
+      else
+        MultipliePoids(64);
+    }
+  }
   // 2.
   if (coord::EstEtOu(tete)) {
     const bool mois = MotFixe(dependant, MotFixeMois) && !MotFixe(tete, MotFixeSemaine) && !MotFixe(tete, MotFixeJour);
@@ -207,6 +327,7 @@ bool ContexteAnalyse::EvalueMembreNominal(SArbre* tete, SArbre* dependant, bool 
 
 namespace {
 
+bool EstDeterminant1072SingulierOu32(Mot* m) { return EstProprieteEgal32OuNombreEgal1EtCategDeterminant53EtTrait1072(m); }
 bool EstDeterminantIndefiniOuChaque(Mot* m) { return m->EstCategorie(63) || m->EstMotFixe(MotFixeChaque); }
 bool EstDeterminant1066Singulier(Mot* m) { return m->EstCategorie(53) && m->ATrait(1066) && m->DonneNombre() == 1; }
 bool EstDeterminant1066Pluriel(Mot* m) { return m->EstCategorie(53) && m->ATrait(1066) && m->DonneNombre() == 2; }
@@ -217,7 +338,14 @@ bool ContexteAnalyse::VerifieNomsSansDeterminant(SArbre* tete, SArbre* dependant
   if (CommenceLaPhrase(tete)) return true;
   if ((tete->DonneNombreLex() & 2) || (dependant->DonneNombreLex() & 2)) return true;
   if (tete->AInfoFlexion(1664) && dependant->AInfoFlexion(1664)) return true;
+  if (tete->AInfoFlexionSauf(1711) && dependant->AInfoFlexionSauf(1711) && tete->EstInfoFlexion1711AvecDependantsAdmis() &&
+      dependant->EstInfoFlexion1711AvecDependantsAdmis())
+    return true;
   if (tete->TrouveMotPrecedent(EstDeterminantIndefiniOuChaque)) return true;
+  if (tete->EstInfoFlexion1645SaufInfoFlexion1511NiInfoFlexion1466() &&
+      dependant->EstInfoFlexion1645SaufInfoFlexion1511NiInfoFlexion1466() &&
+      tete->TrouveMotPrecedent(EstDeterminant1072SingulierOu32))
+    return true;
   if (tete->ATrait(372) && dependant->ATrait(372) && tete->TrouveMotPrecedent(EstDeterminant1066Singulier)) return true;
   if (((MotFixe(tete, MotFixePere) && MotFixe(dependant, MotFixeMereN)) ||
        (MotFixe(tete, MotFixeMereN) && MotFixe(dependant, MotFixePere))) &&

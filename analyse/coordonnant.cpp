@@ -437,6 +437,12 @@ bool Coordonnant::TesteMembres(PredicatArbre p) {
   return IterMembresRec([p](SArbre* m) { return p(m); });
 }
 
+SArbre* Coordonnant::TrouveUnMembre(PredicatArbre p) {
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation == 2 && p(liens[i].dependant)) return liens[i].dependant;
+  return nullptr;
+}
+
 bool Coordonnant::ChercheUnMembre(PredicatArbre p) {
   return !IterMembresRec([p](SArbre* m) { return !p(m); });
 }

@@ -131,6 +131,8 @@ class Coordonnant : public SArbre {
   bool IterMembresRec(F&& f);
   // Every member passes / some member passes (nested coordinations entered).
   bool TesteMembres(PredicatArbre p);
+  // The first direct member passing p (nested coordinations not entered), or null.
+  SArbre* TrouveUnMembre(PredicatArbre p);
   bool ChercheUnMembre(PredicatArbre p);
 
   // ---- Member accessors ------------------------------------------------------------------------

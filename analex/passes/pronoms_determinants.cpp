@@ -74,10 +74,10 @@ void RegleQuand(const Position& x, Mot* r) {
             r->EstEnDebutDePhrase(false) ? 50 : 75);
 }
 
-// A sign category other than the comma.
+// A sign category (176 to 181, 183 to 185, 187 to 197) other than the comma.
 bool EstSigneSaufVirgule(Mot* m) {
   const typCateg c = m->DonneCategorie();
-  return c >= 176 && c <= 197 && c != 184;
+  return (c >= 176 && c <= 181) || c == 183 || c == 185 || (c >= 187 && c <= 197);
 }
 
 // The noun «pas» (the combination tests of the noun are not written yet:

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "../mots/lectures_essai.h"
+#include "analyse/arbres_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/table_regles.h"
@@ -15,36 +15,15 @@
 namespace {
 
 // Readings of a sentence, their leaves and coordinations on one arena.
-struct Groupe {
-  explicit Groupe(std::initializer_list<const char*> jetons) : lectures(jetons) {}
+struct Groupe : essai::PhraseDeNoeuds {
+  using PhraseDeNoeuds::PhraseDeNoeuds;
 
-  essai::Lectures lectures;
-  Tas tas{1 << 16, 1 << 16};
-  ContexteAnalyse contexte{nullptr, nullptr};
-
-  SArbre* Feuille(const essai::Lu& lu) {
-    Mot* m = lectures.Ajoute(lu);
-    m->MetsGenreSauve(m->DonneGenreMorpho());
-    m->MetsNombreSauve(m->DonneNombreMorpho());
-    return new (&tas) SArbre(&contexte, m, &tas);
-  }
   SArbre* Nom(int position, std::uint8_t genre, std::uint8_t nombre = 1) {
     return Feuille({.categorie = 45, .position = position, .genre = genre, .nombre = nombre});
   }
   SArbre* Virgule(int position) { return Feuille({.categorie = 184, .position = position}); }
   SArbre* Conjonction(int position, std::uint16_t categorie) {
     return Feuille({.categorie = categorie, .position = position});
-  }
-  // The parser's attachment of `dependant` under `tete` with relation r.
-  SArbre* Attache(SArbre* tete, SArbre* dependant, std::uint16_t r, std::uint16_t categorie = 562) {
-    Regle regle{};
-    regle.relation = r;
-    regle.teteAGauche = 1;
-    contexte.ReinitialiseEtat();
-    contexte.categorieResultat = categorie;
-    contexte.typeTete = tete->type;
-    bool fige = false;
-    return tete->Rattache(&contexte, dependant, &regle, &tas, &fige, 0, false);
   }
   // «A K B» with the coordinator of category k.
   Coordonnant* Paire(SArbre* a, SArbre* k, SArbre* b) {

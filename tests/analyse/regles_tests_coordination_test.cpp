@@ -3,7 +3,7 @@
 // coordinations grown by the parser's attachment.
 #include <gtest/gtest.h>
 
-#include "../mots/lectures_essai.h"
+#include "analyse/arbres_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/regles_tests.h"
@@ -13,36 +13,15 @@
 
 namespace {
 
-struct Phrase {
-  explicit Phrase(std::initializer_list<const char*> jetons) : lectures(jetons) {
+struct Phrase : essai::PhraseDeNoeuds {
+  explicit Phrase(std::initializer_list<const char*> jetons) : PhraseDeNoeuds(jetons) {
     if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
   }
 
-  essai::Lectures lectures;
-  Tas tas{1 << 16, 1 << 16};
-  ContexteAnalyse contexte{nullptr, nullptr};
-
-  SArbre* Feuille(const essai::Lu& lu) {
-    Mot* m = lectures.Ajoute(lu);
-    m->MetsGenreSauve(m->DonneGenreMorpho());
-    m->MetsNombreSauve(m->DonneNombreMorpho());
-    return new (&tas) SArbre(&contexte, m, &tas);
-  }
   SArbre* Noeud(std::uint16_t categorie, int position, std::vector<std::uint16_t> traits = {}, NoMotFixe fixe = 0,
               std::uint8_t genre = 1, std::uint8_t nombre = 1) {
     return Feuille({.categorie = categorie, .position = position, .traits = traits, .fixe = fixe, .genre = genre,
                     .nombre = nombre});
-  }
-  // The parser's attachment of `dependant` under `tete` (head on the left).
-  SArbre* Attache(SArbre* tete, SArbre* dependant, std::uint16_t r, std::uint16_t categorie = 562) {
-    Regle regle{};
-    regle.relation = r;
-    regle.teteAGauche = 1;
-    contexte.ReinitialiseEtat();
-    contexte.categorieResultat = categorie;
-    contexte.typeTete = tete->type;
-    bool fige = false;
-    return tete->Rattache(&contexte, dependant, &regle, &tas, &fige, 0, false);
   }
   // The rule state the parser sets before a test.
   void Prepare(std::uint16_t categorie, SArbre* tete) {
@@ -213,6 +192,53 @@ TEST(ReglesCoordination, MomentsEtLUnEtLAutre) {
     SArbre* h = p.Attache(a, et, 3, 702);
     EXPECT_EQ(RegleMomentsCoordonnes(&p.contexte, h, p.Noeud(45, 2, {}, k.second)), k.admis) << k.premier;
   }
+}
+
+TEST(ReglesCoordination, MembresIncompatibles) {
+  // «mille» the noun beside «mille» the numeral, and «un ou une» (genders
+  // apart, no dependents) never coordinate; the same words otherwise do.
+  struct Cas {
+    std::uint16_t categorieTete, categorieMembre, coordonnant;
+    NoMotFixe tete, membre;
+    std::uint8_t genreTete, genreMembre;
+    bool admis;
+  };
+  for (const Cas& k : {Cas{45, 71, 157, MotFixeMilleN, MotFixeMilleNumCard, 1, 1, false},
+                       Cas{71, 45, 157, MotFixeMilleNumCard, MotFixeMilleN, 1, 1, false},
+                       Cas{45, 45, 157, MotFixeMilleN, 0, 1, 1, true},
+                       Cas{71, 71, 164, MotFixeUnNumCard, MotFixeUnNumCard, 1, 2, false},
+                       Cas{71, 71, 164, MotFixeUnNumCard, MotFixeUnNumCard, 1, 1, true},
+                       Cas{71, 71, 157, MotFixeUnNumCard, MotFixeUnNumCard, 1, 2, true}}) {
+    Phrase p({"a", "et", "b", "."});
+    SArbre* h = p.Attache(p.Noeud(k.categorieTete, 0, {}, k.tete, k.genreTete), p.Noeud(k.coordonnant, 1), 3);
+    SArbre* m = p.Noeud(k.categorieMembre, 2, {}, k.membre, k.genreMembre);
+    p.Prepare(562, h);
+    EXPECT_EQ(p.contexte.SontMembresCompatibles(h, m), k.admis) << k.tete << " " << k.membre << " " << k.coordonnant;
+  }
+}
+
+TEST(ReglesCoordination, CasDuTypeDeLaCoordination) {
+  // Type 403 of trait 3866 takes a 404 member of trait 1114 and no other.
+  for (bool trait1114 : {true, false}) {
+    Phrase p({"a", "et", "b", "."});
+    SArbre* h = p.Attache(p.Noeud(403, 0, {3866}), p.Noeud(157, 1), 3);
+    h->type = 403;
+    std::vector<std::uint16_t> traits;
+    if (trait1114) traits.push_back(1114);
+    SArbre* m = p.Noeud(404, 2, traits);
+    p.Prepare(404, h);
+    bool suite = true;
+    EXPECT_EQ(p.contexte.EvalueCoordination(h, m, suite), trait1114);
+  }
+  // Types 235 and 337 («x, y» at the edges of the sentence): one member
+  // ending the sentence is accepted.
+  Phrase q({"a", ",", "b"});
+  SArbre* h = q.Attache(q.Noeud(235, 0), q.Noeud(184, 1), 3, 570);
+  h->type = 235;
+  SArbre* m = q.Noeud(337, 2);
+  q.Prepare(571, h);
+  bool suite = true;
+  EXPECT_TRUE(q.contexte.EvalueCoordination(h, m, suite));
 }
 
 }  // namespace

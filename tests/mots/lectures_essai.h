@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "../analyse/arbres_test.h"
+#include "../analyse/noeuds_test.h"
 #include "fabrique_mots_test.h"
 #include "mots/table_mots_fixes.h"
 
