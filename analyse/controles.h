@@ -102,7 +102,17 @@ bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse* contexte, SArbre* tete, SAr
 bool EstAdjectifDeTraitsQualifiants(ContexteAnalyse* contexte, SArbre* adjectif);
 bool EstComplement81Adjacent(SArbre* noeud, SArbre* objet, std::uint16_t relation);
 
+// ---- Commas (controles_virgules.cpp) ------------------------------------------------------
+// A numeric complement of a proper noun: category 297, a hyphenated word
+// that never reads as «année» (100), a cardinal other than one (69), or a
+// hyphenated «numéro» (89) or identifier (84). The second node is not looked at.
+bool EstComplementDeNomPropreNumerique(SArbre* noeud, SArbre* autre);
+
 // ---- Not written yet (controles_a_ecrire.cpp): false, 0 ----------------------------------
+// «vous» introduced by «à».
+bool EstVousIntroduitParA(SArbre* noeud);
+// The noun may not be detached in apposition (true refuses).
+bool EstNomNonDetachable(ContexteAnalyse* contexte, SArbre* nom);
 // The presentative word may not introduce the clause (true refuses).
 bool RefuseConjonctionDeProposition(ContexteAnalyse* contexte, SArbre* proposition, SArbre* conjonction);
 // The adjective group's dictionary traits let it qualify (stand-in: true).

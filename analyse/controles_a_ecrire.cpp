@@ -766,12 +766,17 @@ bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePhraseNominale(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhraseNominale);
-  return true;
-}
-
 bool SArbre::EstDeterminantDeTitre() {
   VERBULE_A_ECRIRE(SArbre::EstDeterminantDeTitre);
+  return false;
+}
+
+bool EstVousIntroduitParA(SArbre*) {
+  VERBULE_A_ECRIRE(EstVousIntroduitParA);
+  return false;
+}
+
+bool EstNomNonDetachable(ContexteAnalyse*, SArbre*) {
+  VERBULE_A_ECRIRE(EstNomNonDetachable);
   return false;
 }

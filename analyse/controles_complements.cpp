@@ -307,18 +307,6 @@ bool EstPronomSeulApposable(SArbre* n) {
   return !r192 || EstMotDuNoeud(r192, 223);
 }
 
-bool RefuseCorrelative(ContexteAnalyse* c, SArbre* tete, SArbre* element) {
-  const std::uint16_t cat = element->DonneCategorie();
-  if (EstCategorieDansGroupe(cat, 590) && !CommenceLaPhrase(element)) return true;
-  if (ACategorieDeMot(element, 168)) c->BloqueTrait(7);
-  const std::uint16_t t = tete->DonneCategorie();
-  if (!EstCategorieDansGroupe(t, 648) && !EstCategorieDansGroupe(t, 735) && t != 340 &&
-      !EstCategorieDansGroupe(t, 621) && !(t == 185 && CommenceLaPhrase(element)))
-    return true;
-  if (cat == 347 && !EstMotDuNoeud(element, 413)) return true;
-  return EstCorrelativeExclue(c, element, tete);
-}
-
 // ---- Exclamatives -------------------------------------------------------------------------------------
 
 bool RefuseExclamatifDeVerbe(ContexteAnalyse*, SArbre* verbe, SArbre* exclamatif) {

@@ -152,14 +152,6 @@ bool EstCoordinationAvecSujetLibre(SArbre* noeud);
 // of one placed before its verb.
 bool PenaliseTeteAmbigue(ContexteAnalyse* contexte, SArbre* participiale, SArbre* tete);
 bool PenaliseVerbeAvecPronomLe(ContexteAnalyse* contexte, SArbre* participiale, SArbre* tete);
-// The juxtaposed element is refused (true): an element of group 590 not at
-// the sentence start, a head outside groups 648, 735, 621 and category 340
-// (185 only before an element that starts the sentence), a category-347
-// element other than «quand», or EstCorrelativeExclue; keeps trait 7 of
-// «ni» from the new node.
-bool RefuseCorrelative(ContexteAnalyse* contexte, SArbre* tete, SArbre* element);
-// Not written yet (false): the exclusions of a juxtaposed element by category.
-bool EstCorrelativeExclue(ContexteAnalyse* contexte, SArbre* element, SArbre* tete);
 // The weights of a juxtaposed element (controles_adverbes_poids.cpp).
 void PenaliseGroupeAdverbial(ContexteAnalyse* contexte, SArbre* tete, SArbre* element);
 

@@ -84,11 +84,6 @@ bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {
   return true;
 }
 
-bool EstCorrelativeExclue(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstCorrelativeExclue);
-  return false;
-}
-
 
 bool VerifieSujetRepris(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieSujetRepris);

@@ -6,6 +6,7 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 
 bool SArbre::EstVerbeSansAuxiliaireTrait18() {
@@ -24,7 +25,7 @@ bool ContexteAnalyse::VerifieAuxiliaireEtParticipe(SArbre* noeud, SArbre* autre,
 }
 
 bool SArbre::EstConjonctionDeCoordination() {
-  return !(mot && (mot->EstCategorie(168) || mot->EstCategorie(155)));
+  return EstCategorieDansGroupe(DonneCategorie(), 590) && !(mot && (mot->EstCategorie(168) || mot->EstCategorie(155)));
 }
 
 bool SArbre::NoyauGaucheEstVirgule() { return ACategorieDeMot(DonneNoyauGauche(), 184); }

@@ -6,16 +6,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::EstNoeudAdmisAvecVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNoeudAdmisAvecVirgule);
-  return true;
-}
-
-bool ContexteAnalyse::EstNoeudAdmisAvantVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNoeudAdmisAvantVirgule);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieElementAvantVirgule(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementAvantVirgule);
   return true;
@@ -26,13 +16,58 @@ bool ContexteAnalyse::VerifieVirgule(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieConjonctionEtVirgule(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConjonctionEtVirgule);
+bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieAvecVirgule);
   return true;
 }
 
-bool ContexteAnalyse::EstNombreAvecVirgules(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNombreAvecVirgules);
+bool ContexteAnalyse::EstNomEnAppositionSimple(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomEnAppositionSimple);
+  return false;
+}
+
+bool ContexteAnalyse::EstNomDetachableEnApposition(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDetachableEnApposition);
+  return false;
+}
+
+bool ContexteAnalyse::EstNomApostrophable(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomApostrophable);
+  return false;
+}
+
+bool ContexteAnalyse::EstNomNonApostrophable(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomNonApostrophable);
+  return false;
+}
+
+bool ContexteAnalyse::EstNumeralAvecAdverbe(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNumeralAvecAdverbe);
+  return false;
+}
+
+bool SArbre::EstPlusOuMoinsDeNombre(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstPlusOuMoinsDeNombre);
+  return false;
+}
+
+bool SArbre::EstBienAdverbialEnDebut() {
+  VERBULE_A_ECRIRE(SArbre::EstBienAdverbialEnDebut);
+  return false;
+}
+
+bool SArbre::EstNomPreuve() {
+  VERBULE_A_ECRIRE(SArbre::EstNomPreuve);
+  return false;
+}
+
+bool SArbre::EstVerbeIncise() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeIncise);
+  return false;
+}
+
+bool SArbre::EstMajusculeTrait1112() {
+  VERBULE_A_ECRIRE(SArbre::EstMajusculeTrait1112);
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
 
@@ -161,4 +162,43 @@ bool ContexteAnalyse::RefusePrepositionSansComplement(SArbre* verbe, SArbre* dep
   SArbre* premier = nullptr;
   if (!dependant->DependantsTousParmi(false, &premier, nullptr, false, 1, &code170)) return true;
   return trait1262 && !premier;
+}
+
+// ---- Verbless sentences ---------------------------------------------------------------------------
+
+bool ContexteAnalyse::VerifiePhraseNominale(SArbre* x) {
+  if (x->ATraitSyntaxique(100)) return false;
+  const std::uint16_t cat = x->DonneCategorie();
+  if (EstCategorieDansGroupe(cat, 632) || cat == 45 || cat == 301) {
+    if (EstMotDuNoeud(x, 1233)) return false;
+    SArbre* qualifiant = x->DonneDependantGauche(151);
+    return !qualifiant || x->EstCoordination() || !x->EstAdjectifAppreciatifLie(qualifiant, true);
+  }
+  if (cat == 468) {
+    MultipliePoids(115);
+    if (!(x->DonneTraitsVerbaux() & 2)) poids = static_cast<std::uint8_t>(poids * 3 >> 2);
+    return true;
+  }
+  if (ACategorieDeMot(x, 470)) return true;
+  if (ACategorieDeMot(x, 51)) return x->ATraitSyntaxique(72) || EstAdjectifDeTraitsQualifiants(x);
+  if (ACategorieDeMot(x, 208)) {
+    if (x->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(51); }, nullptr))
+      poids = static_cast<std::uint8_t>(poids * 3 >> 2);
+    return true;
+  }
+  if (cat == 37) return x->ATrait(374) && !x->ATrait(1031);
+  if (ACategorieDeMot(x, 21)) return x->ATrait(1015);
+  if (cat == 152) return !(x->mot && x->mot->EstAbreviation());
+  if (cat == 243 || cat == 512) {
+    MultipliePoids(83);
+  } else if (cat == 406 && ACategorieDeMot(x, 68) && x->EstMajusculeInfoFlexion1726Ou1783OuTrait1213()) {
+    SArbre* determinant = x->DonneDependantGauche(122);
+    if (determinant && determinant->ATrait(1066) && determinant->DonneNombreLex() == 1 &&
+        determinant->DonneGenreLex() == 1 && determinant->mot && determinant->mot->EstDrapeauMorpho0()) {
+      SArbre* qualifiant = x->DonneDependantGauche(151);
+      if (determinant->EstImmediatementAvant(x, false) || (qualifiant && qualifiant->EstImmediatementAvant(x, false)))
+        return false;
+    }
+  }
+  return true;
 }

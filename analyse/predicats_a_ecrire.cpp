@@ -42,13 +42,8 @@ bool ArbreEstNumerique(SArbre*) {
   return false;
 }
 
-bool ArbreEstExpressionNumerique(bool) {
+bool ArbreEstExpressionNumerique(SArbre*, bool) {
   VERBULE_A_ECRIRE(ArbreEstExpressionNumerique);
-  return false;
-}
-
-bool ArbreEstDeterminationSuffisante(SArbre*, SArbre*, std::uint16_t, bool) {
-  VERBULE_A_ECRIRE(ArbreEstDeterminationSuffisante);
   return false;
 }
 
@@ -1874,11 +1869,6 @@ bool ArbreEstTrait1082(SArbre*) {
   return false;
 }
 
-bool ArbreEstDeterminantTrait1064Singulier(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDeterminantTrait1064Singulier);
-  return false;
-}
-
 bool ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2);
   return false;
@@ -2245,11 +2235,6 @@ bool SArbre::EstQuantiteAvecTemps(SArbre*, SArbre*) {
 
 bool ArbreEstMotFaireV(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMotFaireV);
-  return false;
-}
-
-bool ArbreEstMotFaireVOuRefaire(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotFaireVOuRefaire);
   return false;
 }
 
@@ -2987,16 +2972,6 @@ bool ContexteAnalyse::EstEntreVirgulesOuEnTete(SArbre*) {
 }
 
 // ---- Dependent-side attachment veto ----
-
-bool ArbreEstCategNom45EtTrait1197(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1197);
-  return false;
-}
-
-bool ArbreEstCategNom45EtTrait1114Ou1117Ou1118(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1114Ou1117Ou1118);
-  return false;
-}
 
 // ---- Negation marks, dictionary conditions and the missing «ne» ----
 

@@ -32,6 +32,6 @@ bool ArbreEstDeterminantTrait1064EtNombre(SArbre* noeud, int n);
 // EstNombreDifferentDeUn, or word category 69 (CategNombre69) or 76 (CategNom76)
 bool ArbreEstNumerique(SArbre* n);
 // decided step by step in the body
-bool ArbreEstExpressionNumerique(bool strict);
+bool ArbreEstExpressionNumerique(SArbre* n, bool strict);
 // decided step by step in the body
 bool ArbreEstDeterminationSuffisante(SArbre* n, SArbre* b, std::uint16_t r, bool option);

@@ -594,7 +594,7 @@ bool RegleElementJuxtapose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
         (tete->DonneCategorie() == 45 || EstCategorieDansGroupe(tete->DonneCategorie(), 632)))
       return false;
   }
-  if (RefuseCorrelative(c, tete, dependant)) return false;
+  if (c->RefuseCorrelative(tete, dependant)) return false;
   if (tete->DonneCategorie() == 340 && EstMotDuNoeud(dependant, 336)) return false;
   if (!c->VerifiePhraseNominale(tete)) return false;
   // 11., 12.

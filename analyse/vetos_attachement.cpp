@@ -60,8 +60,8 @@ bool MotAutreLectureFixe(SArbre* n, int f) { return n && n->mot && AAutreLecture
 
 // What the vetoes ask of a node's word and record whatever the relation and
 // the other node: the parser tries every rule of a pair in a row, so each is
-// read once per node instead of once per rule. Kept for the last node seen in
-// each role, keyed by its serial number, its head word (a coordination loads
+// read once per node instead of once per rule. Kept in a small table indexed by
+// the node's serial number, keyed by that number, its head word (a coordination loads
 // each member's word in turn) and that word's entry; a node without a number
 // (made outside a parser) or with its own record is read each time.
 enum : std::uint32_t {
@@ -88,9 +88,12 @@ std::uint32_t CalculeVue(SArbre* n) {
       f(370, kF370), f(1671, kF1671);
   return b;
 }
-std::uint32_t Vue(VueNoeud& v, SArbre* n) {
+constexpr std::uint32_t kNbVues = 1024;
+thread_local VueNoeud vues[kNbVues];
+std::uint32_t Vue(SArbre* n) {
   const Lexie* lexie = n->mot ? n->mot->DonneLexie() : nullptr;
   if (n->numero == 0 || n->attributs || !lexie) return CalculeVue(n);
+  VueNoeud& v = vues[static_cast<std::uint32_t>(n->numero) % kNbVues];
   if (v.numero != n->numero || v.mot != n->mot || v.lexie != lexie) {
     v.numero = n->numero;
     v.mot = n->mot;
@@ -99,8 +102,6 @@ std::uint32_t Vue(VueNoeud& v, SArbre* n) {
   }
   return v.bits;
 }
-thread_local VueNoeud vueTete;
-thread_local VueNoeud vueDependant;
 
 }  // namespace
 
@@ -108,8 +109,8 @@ thread_local VueNoeud vueDependant;
 
 bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16_t r, bool teteAGauche) {
   const bool incidente = EstRelationIncidente(r);
-  const std::uint32_t vt = Vue(vueTete, tete);
-  const std::uint32_t vd = Vue(vueDependant, dep);
+  const std::uint32_t vt = Vue(tete);
+  const std::uint32_t vd = Vue(dep);
   // 1
   if (!incidente) {
     if (MotCateg(tete, 45) && tete->ATrait(1197)) return true;
@@ -291,8 +292,8 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
 bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::uint16_t r, bool teteAGauche) {
   static const TraitsLexicaux kMasque2 =
       MasqueTrait(88) | MasqueTrait(89) | MasqueTrait(90) | MasqueTrait(92) | MasqueTrait(103);
-  const std::uint32_t vd = Vue(vueDependant, dep);
-  const std::uint32_t vt = Vue(vueTete, tete);
+  const std::uint32_t vd = Vue(dep);
+  const std::uint32_t vt = Vue(tete);
   // 1-4
   if (r != 9 && r != 52 && dep->traits.Bit(64)) return true;
   if ((r == 12 || r == 56 || r == 230 || r == 231) && dep->traits.Intersecte(kMasque2)) return true;

@@ -1165,11 +1165,6 @@ bool EstCategNombre70(Mot*) {
   return false;
 }
 
-bool EstCategCodePostal(Mot*) {
-  VERBULE_A_ECRIRE(EstCategCodePostal);
-  return false;
-}
-
 bool EstCategNumeralCardinalOuNombre69(Mot*) {
   VERBULE_A_ECRIRE(EstCategNumeralCardinalOuNombre69);
   return false;

@@ -26,6 +26,7 @@
 #include "mots/predicats_regionalismes_divers.h"
 #include "mots/predicats_verbes_particuliers.h"
 
+bool EstCategCodePostal(Mot* m) { return m->EstCategorie(93); }
 bool EstCategAdverbeNegatifNe(Mot* m) { return m->EstCategorie(20); }
 bool EstCategPronomPersonnel108EtPersonnesEgal4(Mot* m) { return m->EstCategorie(108) && m->DonnePersonnes() == 4; }
 bool EstMotOnOuLOn(Mot* m) { return m->EstMotFixe(1413) || m->EstMotFixe(1410); }

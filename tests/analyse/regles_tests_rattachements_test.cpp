@@ -7,6 +7,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/regles_tests.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
 
 namespace {
 
@@ -17,6 +18,9 @@ using essai::Lu;
 
 class ReglesRattachement : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  }
   ContexteAnalyse c_{nullptr, nullptr};
 };
 

@@ -4,6 +4,7 @@
 
 #include "analyse/arbres_test.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_determinants_quantites.h"
 
 namespace {
 
@@ -120,6 +121,22 @@ TEST_F(Vetos, VetoDeLaTete) {
   EXPECT_FALSE(verbe->VetoAttachementTete(d, false, 81));
   SArbre* pronom = Noeud("tel", 129, 1, 0, {1445});
   EXPECT_TRUE(Noeud("a", 45, 0)->VetoAttachementTete(pronom, false, 81));
+}
+
+// A noun without determiner: sufficient under 290 with dependents 288 and 150
+// only, or with a left dependent 199; otherwise only «espace» may be.
+TEST_F(Vetos, DeterminationSuffisanteSansDeterminant) {
+  SArbre* adj = Noeud("grand", 51, 2);
+  SArbre* nom = arbres_.Noeud(Lecture("x", 45, 1), {essai::Droite(adj, 150)});
+  SArbre* tete = Noeud("voit", 151, 0, 1);
+  EXPECT_TRUE(ArbreEstDeterminationSuffisante(tete, nom, 290, false));
+  EXPECT_FALSE(ArbreEstDeterminationSuffisante(tete, nom, 81, true));
+  SArbre* quantite = Noeud("plein", 35, 0);
+  SArbre* quantifie = arbres_.Noeud(Lecture("x", 45, 1), {essai::Gauche(quantite, 199)});
+  EXPECT_TRUE(ArbreEstDeterminationSuffisante(tete, quantifie, 81, false));
+  SArbre* espace = Noeud("espace", 45, 1, 0, {}, MotFixeEspaceN919);
+  EXPECT_TRUE(ArbreEstDeterminationSuffisante(tete, espace, 81, true));
+  EXPECT_FALSE(ArbreEstDeterminationSuffisante(tete, espace, 81, false));
 }
 
 }  // namespace
