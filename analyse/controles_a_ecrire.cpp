@@ -32,16 +32,6 @@ bool ContexteAnalyse::VerifieGenreEpicene(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseDeterminantNumeral(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseDeterminantNumeral);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieDeterminantIndefini(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDeterminantIndefini);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieNombreAvantNom(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNombreAvantNom);
   return true;
@@ -97,11 +87,6 @@ bool ContexteAnalyse::VerifieEpitheteEtCoordination(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseComplement304(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement304);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
   return false;
@@ -126,11 +111,6 @@ bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre*, SArbre*) {
 bool ContexteAnalyse::EstComplementNuSansRegime(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNuSansRegime);
   return false;
-}
-
-bool ContexteAnalyse::VerifieTeteDeterminable(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTeteDeterminable);
-  return true;
 }
 
 
@@ -235,11 +215,6 @@ bool SArbre::AEpitheteTrait975Determinee(SArbre*) {
   return false;
 }
 
-bool SArbre::EstNouveauDevantNom(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNouveauDevantNom);
-  return false;
-}
-
 bool SArbre::RefuseDeterminantIndefini(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseDeterminantIndefini);
   return false;
@@ -321,11 +296,6 @@ bool ContexteAnalyse::VerifieComplementDuNom(SArbre*, SArbre*, bool) {
 bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeVerbe);
   return true;
-}
-
-bool ContexteAnalyse::EstAntecedentApposable(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAntecedentApposable);
-  return false;
 }
 
 bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre*) {
@@ -631,11 +601,6 @@ bool VerifieDependantNonPonctue(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-bool EstDeterminePluriel1068(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstDeterminePluriel1068);
-  return false;
-}
-
 SArbre* DonneNoeudVerbeConjugue(SArbre*) {
   VERBULE_A_ECRIRE(DonneNoeudVerbeConjugue);
   return nullptr;
@@ -752,11 +717,6 @@ bool SArbre::EstInfoFlexion1664AvecDeterminantSimple() {
 
 bool SArbre::EstNombreAvecDeterminantSingulier() {
   VERBULE_A_ECRIRE(SArbre::EstNombreAvecDeterminantSingulier);
-  return false;
-}
-
-bool SArbre::EstDeterminantFormule() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantFormule);
   return false;
 }
 

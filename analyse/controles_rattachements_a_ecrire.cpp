@@ -94,11 +94,6 @@ bool ContexteAnalyse::VerifieNomPropreApposeANomNegatif(SArbre*, SArbre*, bool) 
   return true;
 }
 
-bool ContexteAnalyse::VerifieNomCapitaliseDetermine(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomCapitaliseDetermine);
-  return true;
-}
-
 bool ContexteAnalyse::EstJuxtapositionExclue(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstJuxtapositionExclue);
   return false;
@@ -237,11 +232,6 @@ bool ContexteAnalyse::PenalisePronomIndefiniIntroduit(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseSelonPause(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonPause);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDeQuantite);
   return false;
@@ -249,11 +239,6 @@ bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::VerifieGroupeIntroduitParPreposition(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeIntroduitParPreposition);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieGroupeRelation244(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeRelation244);
   return true;
 }
 
@@ -397,11 +382,6 @@ bool ContexteAnalyse::PenaliseGroupeNominalDetache(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieElementRelation157(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementRelation157);
-  return false;
-}
-
 bool SArbre::ADependantGauche105Ou276Pronominal() {
   VERBULE_A_ECRIRE(SArbre::ADependantGauche105Ou276Pronominal);
   return false;
@@ -419,11 +399,6 @@ bool SArbre::ADependantGauche276Pronominal() {
 
 bool SArbre::EstTeteSansEpitheteDetachee() {
   VERBULE_A_ECRIRE(SArbre::EstTeteSansEpitheteDetachee);
-  return false;
-}
-
-bool SArbre::EstSigneOuPonctuation() {
-  VERBULE_A_ECRIRE(SArbre::EstSigneOuPonctuation);
   return false;
 }
 
