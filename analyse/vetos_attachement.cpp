@@ -322,7 +322,10 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
     if (dep->DonneDependantGauche(249) &&
         (dep->ATrait(4018) || (dep->ATrait(3776) && MotCateg(tete, 151) && tete->traits.Bit(8))))
       return false;
-    if (!ArbreEstDeterminationSuffisante(tete, dep, r, true)) return true;
+    // a number as quantity (215) determines the noun as the amount (199) does
+    SArbre* quantite = dep->DonneDependantGauche(215);
+    const bool nombre = quantite && (quantite->DonneCategorie() == 69 || quantite->DonneCategorie() == 71);
+    if (!nombre && !ArbreEstDeterminationSuffisante(tete, dep, r, true)) return true;
   }
   // 11, 12
   if ((vt & kF1569) && (vd & kF927) && !dep->EstDetermine()) return true;
@@ -638,7 +641,10 @@ bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteAD
             exempte = true;
         }
       }
-      if (!exempte && !(Parmi(categorie, {69, 71, 86, 94, 466}) && Parmi(c, {122, 16, 194, 199, 202, 205})))
+      // A number also takes its noun as a quantity (215): the amount rule (199) refuses a
+      // number right after a preposition, and «depuis deux jours» needs one of the two.
+      if (!exempte && !(Parmi(categorie, {69, 71, 86, 94, 466}) && Parmi(c, {122, 16, 194, 199, 202, 205})) &&
+          !((categorie == 69 || categorie == 71) && c == 215))
         return true;
     }
     if (mot && mot->EstCategorie(68, false) && TrouveMotPrecedent(EstCategInitialeOuCategNomPropre68EtTrait1212))
