@@ -90,12 +90,14 @@ bool ContexteAnalyse::VerifieIntroducteurDeNom(SArbre* nom, SArbre* preposition)
   }
   if (EstMotDuNoeud(preposition, 1470) && EstMotDuNoeud(nom, 982)) return true;
   // A bare noun: its left dependants are anteposed epithets of a fixed or
-  // marked link, and its first word is not to be read as a determiner.
+  // marked link (or a number, relation 215, that quantifies it), and its
+  // first word is not to be read as a determiner.
   SArbre* premier = nullptr;
   const int debutMot = nom->mot ? nom->mot->DonneDebut() : nom->DonneDebut();
   for (int i = 0; i < nom->nbLiens; ++i) {
     const LienArbre& l = nom->liens[i];
     if (l.dependant->DonneFin() > debutMot) continue;
+    if (l.relation == 215) return !des;
     if (l.relation != 151 || !nom->EstLienFigeOuMarqueVers(l.dependant)) return false;
     if (!premier || l.dependant->DonneDebut() < premier->DonneDebut()) premier = l.dependant;
   }
