@@ -276,10 +276,6 @@ bool SArbre::EstJourRelatifAvecDuree(SArbre*) {
   return false;
 }
 
-bool SArbre::EstSuiviDeFaire(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSuiviDeFaire);
-  return false;
-}
 
 // ---- Verb complements ----
 
@@ -313,10 +309,6 @@ bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::RefuseComplement500(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement500);
-  return false;
-}
 
 bool ContexteAnalyse::VerifieAdverbeNonOuSi(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeNonOuSi);
@@ -479,20 +471,12 @@ void ContexteAnalyse::VerifieAttributDeEtre(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAttributDeEtre);
 }
 
-bool ContexteAnalyse::EstLocutionAvoirDroit(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstLocutionAvoirDroit);
-  return false;
-}
 
 bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeSuivreOuSerrer);
   return false;
 }
 
-bool ContexteAnalyse::EstPlusApresAvoir(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPlusApresAvoir);
-  return false;
-}
 
 bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
@@ -546,30 +530,10 @@ bool SArbre::EstInterjectionAvecComplement(SArbre*) {
   return false;
 }
 
-bool SArbre::EstAdjectifApresAttributAdverbe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAdjectifApresAttributAdverbe);
-  return false;
-}
 
-bool SArbre::EstAdjectifApresPlus(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAdjectifApresPlus);
-  return false;
-}
 
-bool SArbre::EstEtrePresA(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEtrePresA);
-  return false;
-}
 
-bool SArbre::EstIlEnEst(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstIlEnEst);
-  return false;
-}
 
-bool SArbre::EstDePlusApresQuantite(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDePlusApresQuantite);
-  return false;
-}
 
 bool SArbre::EstAdverbeSuiviAdmis() {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeSuiviAdmis);

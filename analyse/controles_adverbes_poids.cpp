@@ -1,16 +1,21 @@
 // Weights of adverbs and adverbial complements of the verb: an adverb after
 // «avoir»/«faire» or before an attribute, a comparative adverb, a complement
 // of category 338 or 375, a cooc-made complement of the verb, an incidental
-// element of relation 56.
+// element of relation 56; the refusals of negated complements (500), of
+// sentence-initial conjunctions of a clause (254) and of locution introducers.
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
 #include "analyse/controles_complements.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
 
 bool ContexteAnalyse::PenaliseAdverbeApresVerbe(SArbre* verbe, SArbre* adverbe) {
   if (adverbe->EstSansDependantPropre(false) &&
@@ -76,4 +81,75 @@ void PenaliseGroupeAdverbial(ContexteAnalyse* c, SArbre* tete, SArbre* element) 
     c->MultipliePoids(108);
   // (The weight of a sentence-initial adverb waits for its word test.)
   if (tete->DonneCategorie() == 502) c->MultipliePoids(96);
+}
+
+bool ContexteAnalyse::VerifieAdjectifOuAdverbeDePronom(SArbre* tete, SArbre* modifieur) {
+  const std::uint16_t h = tete->DonneCategorie();
+  if (h == 69 || h == 71) {
+    if (!modifieur->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(184); })) DivisePoidsParDeux();
+    return true;
+  }
+  if (ACategorieDeMot(tete, 124) || h == 493 || h == 455) {
+    DivisePoidsParQuatre();
+    return true;
+  }
+  return !(ACategorieDeMot(tete, 129) && !tete->ATrait(377) && (!tete->ATrait(378) || tete->FinitAvecSonMot(false)));
+}
+
+bool ContexteAnalyse::VerifieConjonctionApresVerbe(SArbre* verbe, SArbre* conjonction) {
+  // (The checks of a coordinated verb, whose shared-subject test is not
+  // written yet, are left out.)
+  if (CommenceLaPhrase(conjonction) &&
+      verbe->ChercheDansDescendantsDroite([](SArbre* n) { return n->DonneCategorie() == 341; }, false))
+    MultipliePoids(51);
+  if (EstMotDuNoeud(conjonction, 480) && EstMotDuNoeud(verbe, 1671) && verbe->DonneTraitsVerbaux() == 1 &&
+      verbe->DonneTempsCompose() == 1 && verbe->DonnePersonne() == 4 && verbe->DonneNombreLex() == 1) {
+    SArbre* il = verbe->DonneDependantGauche(295);
+    SArbre* attribut = verbe->DonneDependantDroite(50);
+    if (EstMotDuNoeud(il, 1408) && il->DonneNombreLex() == 1 && il->DonneGenreLex() == 1 &&
+        verbe->TrouveDependantGaucheSelonEtIndicateur([](SArbre* n) { return ACategorieDeMot(n, 150); }, nullptr,
+                                                      false) &&
+        attribut && attribut->DonneCategorie() == 510 && attribut->DonneDependantGauche(122))
+      DivisePoidsParDeux();
+  }
+  if (!EstMotDuNoeud(conjonction, 481)) return true;
+  for (std::uint16_t r : {142, 147, 152}) {
+    SArbre* d = verbe->DonneDependant(r);
+    if (d && !d->EstSansMarquesAppariees() && d->ATraitSyntaxique(26)) return false;
+  }
+  return true;
+}
+
+bool ContexteAnalyse::RefuseComplement500(SArbre* verbe, SArbre* complement) {
+  if (marquesCoocs[0] & 0x40) return true;
+  SArbre* r21 = complement->DonneDependant(21);
+  if (CommenceLaPhrase(complement) && ACategorieDeMot(r21, 175)) return true;
+  if (!VerifiePaireCommune(this, verbe, complement, true)) return true;
+  return complement->mot && complement->mot->EstOrigineEntre1Et5(false) &&
+         complement->AAutreLectureMemeEtendue(
+             [](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }, nullptr);
+}
+
+bool RefuseIntroducteurDeLocution(ContexteAnalyse* c, SArbre* groupe, SArbre* introducteur) {
+  if (introducteur->DonneCategorie() == 35)
+    return !(EstMotDuNoeud(introducteur, 287) && introducteur->EstSansDependantPropre(false) &&
+             introducteur->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(184); }) &&
+             !introducteur->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(170); }) && groupe->TermineLaPhrase(c));
+  return !(introducteur->ATrait(1061) && !introducteur->ATrait(1247) && groupe->EstSansMarquesAppariees() &&
+           (!EstCategorieDansGroupe(groupe->DonneCategorie(), 582) || introducteur->DonneCategorie() != 154) &&
+           !ArbreEstPronomIndefiniTrait1445(groupe));
+}
+
+bool RefuseConjonctionDeProposition(ContexteAnalyse* c, SArbre* proposition, SArbre* conjonction) {
+  if (!CommenceLaPhrase(conjonction) || !proposition->TermineLaPhrase(c)) return true;
+  if (conjonction->DonneCategorie() != 695) {
+    if (proposition->DonneCategorie() == 151 && !EstEnFinDePhrase(proposition, c) &&
+        proposition->DonneEtatPositionFin() != 41)
+      return true;
+    if (proposition->DonneDependantGauche(317) || EstMotDuNoeud(proposition, 1233) ||
+        ArbreEstPronomIndefiniTrait1445(proposition) ||
+        conjonction->EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine())
+      return true;
+  }
+  return !ACategorieDeMot(proposition, 71) || !ACategorieDeMot(conjonction->DonneNoyauDroit(), 71);
 }

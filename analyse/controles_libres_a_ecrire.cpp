@@ -7,11 +7,6 @@ bool EstComplementDeNomAdmis(SArbre*, SArbre*) {
   return false;
 }
 
-bool RefuseConjonctionDeProposition(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(RefuseConjonctionDeProposition);
-  return false;
-}
-
 bool EstAdjectifDeTraitsQualifiants(SArbre*) {
   VERBULE_A_ECRIRE(EstAdjectifDeTraitsQualifiants);
   return true;

@@ -274,10 +274,6 @@ bool SArbre::RefuseIntroducteurDePronomIndefini(SArbre*) {
   return false;
 }
 
-bool RefuseIntroducteurDeLocution(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(RefuseIntroducteurDeLocution);
-  return false;
-}
 
 bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, bool*, bool*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePropositionCoordonnee);
@@ -289,10 +285,6 @@ bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieConjonctionApresVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConjonctionApresVerbe);
-  return true;
-}
 
 bool ContexteAnalyse::VerifiePresAvecGroupeQuantifie(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePresAvecGroupeQuantifie);
@@ -472,10 +464,6 @@ bool ContexteAnalyse::VerifieActionImmediate(SArbre*, SArbre*, SArbre*, bool, bo
   return true;
 }
 
-bool ContexteAnalyse::VerifieAdjectifOuAdverbeDePronom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifieAdjectifOuAdverbeDePronom);
-  return true;
-}
 
 bool ContexteAnalyse::RefuseParticipiale(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseParticipiale);

@@ -195,4 +195,24 @@ TEST_F(ControlesPoids, ComplementsIntroduitsRefuses) {
   EXPECT_FALSE(Noeud({.categorie = 45, .position = 4}, 45)->AEpitheteDePlusOuSansPetit());
 }
 
+
+TEST_F(ControlesPoids, LocutionsApresLeVerbe) {
+  // «avoir droit à» is refused as an adverbial complement; «avoir droit»
+  // without «à» keeps 35 % and is accepted.
+  SArbre* avoir = Noeud({.categorie = 151, .position = 1, .fixe = 1569}, 151);
+  SArbre* droit = Noeud({.categorie = 35, .position = 2, .fixe = 337}, 35);
+  Noeud({.categorie = 5, .position = 3, .fixe = 1}, 5);
+  EXPECT_TRUE(c_.EstLocutionAvoirDroit(avoir, droit));
+  SArbre* avoir2 = Noeud({.categorie = 151, .position = 4, .fixe = 1569}, 151);
+  SArbre* droit2 = Noeud({.categorie = 35, .position = 5, .fixe = 337}, 35);
+  Noeud({.categorie = 45, .position = 6}, 45);
+  c_.ReinitialiseEtat();
+  EXPECT_FALSE(c_.EstLocutionAvoirDroit(avoir2, droit2));
+  EXPECT_EQ(c_.poids, 44);
+  // «plus» right after «l'a»: the negation, not the comparative adverb.
+  SArbre* le = Noeud({.categorie = 108, .position = 0}, 108);
+  SArbre* a = Noeud({.categorie = 151, .position = 1, .fixe = 1569}, 151, {Gauche(le, 81)});
+  EXPECT_TRUE(c_.EstPlusApresAvoir(a, Noeud({.categorie = 36, .position = 2, .fixe = 262}, 36)));
+}
+
 }  // namespace
