@@ -6,11 +6,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool SArbre::EstMembreNominalPartageable(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstMembreNominalPartageable);
-  return false;
-}
-
 bool SArbre::EstCoordinationAvecSujetLibre() {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationAvecSujetLibre);
   return false;

@@ -72,7 +72,7 @@ bool EstNomTrait1110(SArbre* n) { return MotCateg(n, 45) && n->ATrait(1110); }
 bool EstPronomPersonnel108(SArbre* n) { return MotCateg(n, 108); }
 // Same sense, same gender, and a plural determiner of its own.
 bool SontMemeMotEtGenre(SArbre* n, SArbre* o) {
-  return coord::MemeSens(n, o) && n->DonneGenreLex() == o->DonneGenreLex() && n->EstDetermineAuPluriel(true);
+  return coord::MemeSens(n, o) && n->DonneGenreLex() == o->DonneGenreLex() && n->EstDetermineParPluriel(true);
 }
 // Same sense and category, genders sharing no bit.
 bool EstMemeSensCategorieEtGenreDifferent(Mot* m, Mot* autre) {
@@ -100,25 +100,6 @@ bool EstPrepositionSimpleMemeMot(Mot* m, SArbre* autre) {
 
 }  // namespace
 
-// ---- Verb members with their own subject -----------------------------------------------------------------
-
-bool ContexteAnalyse::EstVerbeFinalAvecSujet(SArbre* noeud) {
-  return noeud->TermineLaPhrase(this) && !noeud->EstCoordination() && EvalueVerbeEtSujet(noeud, false, true);
-}
-
-bool ContexteAnalyse::EstVerbeIndependantTrait98(SArbre* noeud) {
-  if (noeud->ATraitSyntaxique(98)) return true;
-  if (!EvalueVerbeEtSujet(noeud, false, true)) return false;
-  if (noeud->EstEnonceIndependant(this)) return true;
-  const bool avant = ArbreEstMotPrecedentCategVirgule(noeud);
-  const bool apres = ArbreEstMotSuivantCategVirgule(noeud);
-  if ((avant && apres) || (apres && noeud->ATraitSyntaxique(21)) || (avant && noeud->ATraitSyntaxique(20))) {
-    PropageTrait(this, 98, noeud);
-    return true;
-  }
-  return false;
-}
-
 // ---- Pre-checks ----------------------------------------------------------------------------------------
 
 bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
@@ -145,8 +126,8 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
   // 5.
   if (c == 510 && membre->DonneDependantDroite(29)) return false;
   // 6.
-  if (tete->DernierDependantDroiteSelon(EstGroupe598EtRelation156OuAutre, false) ||
-      membre->DernierDependantDroiteSelon(EstGroupe598EtRelation156, false))
+  if (tete->ChercheDansDependantsDroiteAvecRelation(EstGroupe598EtRelation156OuAutre, false) ||
+      membre->ChercheDansDependantsDroiteAvecRelation(EstGroupe598EtRelation156, false))
     return false;
   // 7.
   if (membre->ATraitSyntaxiqueParmi2(20, 21) && !(membre->TermineLaPhrase(this) && membre->ATraitSyntaxique(20)))
@@ -211,7 +192,7 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
       return false;
   }
   // 17.
-  if (membre->EstSuivreAvecObjetLe() && !MotFixe(tete, MotFixeSuivre) && !MotFixe(tete, MotFixeSerrer)) return false;
+  if (membre->EstSuisAvecLeEtDependant64Trait1450() && !MotFixe(tete, MotFixeSuivre) && !MotFixe(tete, MotFixeSerrer)) return false;
   // 18.
   if (coord::EstGenre(tete, 64) && MotCateg(membre, 123) && !MotCateg(tete, 123)) {
     SArbre* f = coord::PremierMembre(tete);
@@ -221,7 +202,7 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
   SArbre* q = coord::Coordinateur(tete);
   SArbre* l = coord::DernierMembre(tete);
   // 19. «et» before a plural-determined repetition of the same word.
-  if (coord::EstGenre(tete, 4) && membre->EstDetermineAuPluriel(false)) {
+  if (coord::EstGenre(tete, 4) && membre->EstDetermineParPluriel(false)) {
     if (SontMemeMotEtGenre(tete, membre)) return false;
     if (l && l->ChercheDansDependantsDroiteAvec(SontMemeMotEtGenre, membre, false)) return false;
   }
@@ -553,7 +534,7 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
     if (w == 151 && !(membre->mot && membre->mot->EstCategorie151Ou206Filtre())) verbe = false;
     // 17. A comma list takes a verb with its own subject only as a repetition of the same verb.
     if (verbe && w == 151 && coord::EstGenre(tete, 1) &&
-        (membre->ATraitSyntaxique(98) || EstVerbeFinalAvecSujet(membre) || EstVerbeIndependantTrait98(membre)) &&
+        (membre->ATraitSyntaxique(98) || EvalueVerbeEnFinDePhrase(membre) || EvalueEnonceOuIncise(membre)) &&
         !(tete->mot && membre->mot->DonneNoMot() == tete->mot->DonneNoMot()))
       return false;
     if (w == 205 && !membre->EstFormeComposee()) verbe = false;
@@ -709,7 +690,7 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
       SArbre* x = nullptr;
       if (Groupe(c, 631) && membre->mot && tete->mot && !membre->mot->EstOrigineEntre1Et9(false) &&
           ArbreSansVoisinCompatible(membre) && membre->mot->DonneNoMot() != tete->mot->DonneNoMot() && etOu &&
-          tete->DonneDependantDroiteExclusif(150, &x, false) && x && tete->EstNoyauAFin() &&
+          tete->DonneDependantDroiteExclusif(150, &x, false) && x && tete->FinitAvecSonMotOuFigeOuMarque() &&
           x->EstSansDependantPropre(false) && !tete->EstCombinaisonConnue(150, membre) &&
           !(coord::GenresCommuns(tete, membre) && coord::NombresCommuns(tete, membre)) &&
           !(coord::GenresCommuns(x, membre) && coord::NombresCommuns(x, membre))) {

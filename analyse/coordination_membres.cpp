@@ -67,46 +67,7 @@ bool SArbre::EstVerbeSansComplement323() {
   return !(Groupe(c, 632) && (c == 124 || c == 88));
 }
 
-bool SArbre::DernierDependantDroiteSelon(PredicatArbreRelation p, bool saut) {
-  SArbre* n = this;
-  for (;;) {
-    const LienArbre* dernier = nullptr;
-    for (int i = n->nbLiens - 1; i >= 0; --i) {
-      const LienArbre& l = n->liens[i];
-      if (!(l.indicateurs & kLienADroite)) break;
-      if ((l.indicateurs & kLienInterne) || (saut && (l.indicateurs & kLienIncident))) continue;
-      dernier = &l;
-      break;
-    }
-    if (!dernier) return false;
-    if (!dernier->dependant->EstCoordination() && p(dernier->dependant, dernier->relation)) return true;
-    n = dernier->dependant;
-  }
-}
-
-SArbre* SArbre::DonneDernierNoyau() {
-  SArbre* n = this;
-  for (;;) {
-    if (Coordonnant* k = coord::EnCoordination(n)) {
-      SArbre* m = k->DonneDernierMembreSimple();
-      if (!m || m == n) return n;
-      n = m;
-      continue;
-    }
-    const LienArbre* dernier = nullptr;
-    for (int i = n->nbLiens - 1; i >= 0; --i) {
-      const LienArbre& l = n->liens[i];
-      if (!(l.indicateurs & kLienADroite)) break;
-      if (l.indicateurs & (kLienIncident | kLienFige | kLienInterne)) continue;
-      dernier = &l;
-      break;
-    }
-    if (!dernier) return n;
-    n = dernier->dependant;
-  }
-}
-
-bool SArbre::EstDetermineAuPluriel(bool drapeau) {
+bool SArbre::EstDetermineParPluriel(bool drapeau) {
   SArbre* d = nullptr;
   for (int i = 0; i < nbLiens && !d; ++i) {
     const LienArbre& l = liens[i];
@@ -116,26 +77,6 @@ bool SArbre::EstDetermineAuPluriel(bool drapeau) {
   if (!d || d->EstCoordination() || d->DonneNombreLex() != 2 || !d->EstSansDependantPropre(false)) return false;
   if (d->ATrait(1064)) return true;
   return DonneDependantGauche(249) && d->mot && d->mot->EstDrapeauMorpho0();
-}
-
-bool SArbre::EstSuivreAvecObjetLe() {
-  if (!ArbreEstSuivreConjugueSingulier(this)) return false;
-  SArbre* o = DonneDependantGauche(81);
-  if (!o || !MotCateg(o, 148) || o->DonneGenreLex() != 1 || o->DonneNombreLex() != 1) return false;
-  SArbre* d = DonneDependantDroite(64);
-  return d && (d->ATrait(1450) || d->ATrait(1451));
-}
-
-bool SArbre::EstNoyauAFin() {
-  if (DonneFin() == coord::FinMot(this)) return true;
-  const int finMot = coord::FinMot(this);
-  for (int i = nbLiens - 1; i >= 0; --i) {
-    const LienArbre& l = liens[i];
-    if (!(l.indicateurs & kLienADroite) || l.dependant->DonneDebut() < finMot) break;
-    if ((l.indicateurs & (kLienIncident | kLienFige | 0x20)) || l.relation == 321 || l.relation == 25) continue;
-    return false;
-  }
-  return true;
 }
 
 bool SArbre::OntMemeDependant(SArbre* a, std::uint16_t k) { return !DonneDependant(k) == !a->DonneDependant(k); }
@@ -240,7 +181,7 @@ bool ContexteAnalyse::RefuseMembreNominal(SArbre* tete, SArbre* dependant, bool 
     return true;
   // 12. D rather an adjective shared with H's adjective before the coordinator.
   SArbre* e = tete->DonneDependantDroite(150);
-  if (e && MotCateg(e, 51) && !ArbreEstLectureDouteuse(e) && e->mot && !e->mot->EstOrigineEntre1Et5(false) &&
+  if (e && e->EstAdjectifNonDouteux() && e->mot && !e->mot->EstOrigineEntre1Et5(false) &&
       dependant->mot && e->EstImmediatementAvant(c, false) && dependant->EstSansDependantPropre(false) &&
       coord::GenresCommuns(dependant, e)) {
     Mot* q = dependant->mot->TrouveMotSelon(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse, false, false);
@@ -268,7 +209,7 @@ void ContexteAnalyse::PondereNomPrecedeDeNon(SArbre* tete, SArbre* dependant) {
 void ContexteAnalyse::PondereMembreNominal(SArbre* tete, SArbre* dependant, bool strict) {
   // 1. D rather an adjective of L's last adjective («à la fois X et Y»).
   if (SArbre* l = coord::DernierMembre(tete);
-      l && dependant->mot && CategGroupe(l->DonneDernierNoyau(), 631) && dependant->EstSansDependantPropre(false) &&
+      l && dependant->mot && CategGroupe(l->DonneNoyauDroitSansIncise(), 631) && dependant->EstSansDependantPropre(false) &&
       coord::GenresCommuns(dependant, l)) {
     Mot* q = dependant->mot->TrouveMotSelon(EstAdjectifProbableSansTraits1002, false, false);
     if (!q) q = dependant->mot->TrouveMotSelon(EstCategParticipePasse208EtPourcentageSup77SaufLectureDouteuse, false, false);

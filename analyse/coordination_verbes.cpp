@@ -4,10 +4,15 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "mots/mot.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_noms.h"
 #include "mots/table_mots_fixes.h"
 
 using coord::MotCateg;
@@ -25,7 +30,57 @@ bool EstVerbeMode2Temps2TroisiemeSingulier(SArbre* n) {
          n->DonneNombreLex() == 1;
 }
 
+// A firm verb (151, not doubtful, not of origin 1-5) with the other node's filtered verb value.
+bool EstVerbeMemeFiltreOrigine(SArbre* n, SArbre* o) {
+  return MotCateg(n, 151) && !ArbreEstLectureDouteuse(n) && !n->mot->EstOrigineEntre1Et5(false) && o->mot &&
+         n->mot->EstCategorie151Ou206Filtre() == o->mot->EstCategorie151Ou206Filtre();
+}
+// Category 510 with a singular determiner of trait 1064.
+bool ArbreEst510AvecDeterminantSingulier1064(SArbre* n) {
+  SArbre* d = n->DonneDependantGauche(122);
+  return n->DonneCategorie() == 510 && d && ArbreEstDeterminantTrait1064Singulier(d);
+}
+
 }  // namespace
+
+bool SArbre::EstMembreNominalPartageable(SArbre* autre, bool drapeau) {
+  // `this` is H (the coordination), `autre` the new verb D.
+  SArbre* d = autre;
+  if (!d->mot) return false;
+  Mot* q = d->mot->TrouveMotSelon(EstNomProbable, false, false);
+  if (!q) return false;
+  SArbre* l = coord::DernierMembre(this);
+  if (!l) l = this;
+  if (SArbre* s = d->DonneDependantGauche(295)) {
+    // 2.1 and 2.4: a verb subject.
+    if (MotCateg(s, 151)) {
+      SArbre* x = nullptr;
+      SArbre* sh = DonneDependantGauche(295);
+      if (mot && mot->DonneNoMot() == d->mot->DonneNoMot() && sh && MotCateg(sh, 151) &&
+          DonneDependantDroiteExclusif(83, &x, true) && !q->TrouveMotAGauche(EstCategDeterminant53, false, true) &&
+          d->DonneDependantDroiteExclusif(83, &x, true))
+        return false;
+      if (l->ChercheDansDependantsDroiteAvec(EstVerbeMemeFiltreOrigine, s, false)) return true;
+    }
+    // 2.2: «un» subject rather the determiner of a singular noun.
+    if (MotFixe(s, MotFixeUnNumCard) && l->ChercheDansDependantsDroite(ArbreEst510AvecDeterminantSingulier1064, false))
+      return true;
+    // 2.5: a cardinal subject before a plural noun reading.
+    if (q->DonneNombre() == 2 && coord::EstGenre(this, 4 | 8) && s->DonneCategorie() == 71 &&
+        s->EstImmediatementAvant(d, false) && coord::DebutMot(s) == d->DonneDebut() &&
+        l->ChercheDansDependantsDroite(ArbreEstCateg510AvecDeterminantCardinal, false))
+      return true;
+  }
+  // 3.
+  SArbre* o = nullptr;
+  if (!drapeau && d->DonneTraitsVerbaux() != 16 && d->DonneDependantExclusif(81, &o, false) && o && o->mot &&
+      o->mot->EstCategorie108Ou146A150() && o->mot->AAutreLectureDeCategorie(53) &&
+      l->ChercheDansDependantsDroite(ArbreEstCategNom45, false))
+    return true;
+  // 4.
+  if (coord::EstGenre(this, 16) && d->mot->EstCategorie151Ou206Filtre()) return !d->DonneDependantGauche(203);
+  return false;
+}
 
 bool SArbre::ATrait5OuTrait6Coocs(std::uint8_t modes) {
   return ATraitSyntaxique(5) || ((modes & 8) && !ACoocDrapeau(1) && !ATraitSyntaxique(6));

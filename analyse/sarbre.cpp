@@ -40,7 +40,11 @@ constexpr std::array<TraitsLexicaux, 8> ConstruisMasquesProprietes() {
 
 constexpr std::array<TraitsLexicaux, 8> kMasquesProprietes = ConstruisMasquesProprietes();
 
-constexpr TraitsLexicaux kSansBit127 = ~MasqueTrait(127);
+// A leaf starts from its word's lexical traits, less bit 127 and the lexical
+// analyser's accent mark (bit 42: the reading differs from the typed text by
+// accents only), which would read as syntactic trait 42 and bar every
+// accent-corrected word from heading or joining a group.
+constexpr TraitsLexicaux kTraitsDeFeuille = ~(MasqueTrait(127) | MasqueTrait(42));
 
 bool Bit(const TraitsLexicaux& t, unsigned b) { return t.Bit(b); }
 
@@ -135,7 +139,7 @@ SArbre::SArbre(ContexteAnalyse* contexte, Mot* m, Tas* tas) : mot(m), numero(Nou
   MetsCategorie(m->DonneCategorie());
   type = m->DonneCategorie();
   MetsEtendue(m->DonneDebut(), m->DonneFin());
-  traits = m->DonneTraitsLexicaux() & kSansBit127;
+  traits = m->DonneTraitsLexicaux() & kTraitsDeFeuille;
   codes &= ~(kDetermine | kFormeComposee);
   poids = m->DonnePourcentage();
   if (tas)

@@ -34,15 +34,7 @@ bool VetoCoocGroupe635Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
 
 
 
-bool VetoCoocGroupeAdjectivalApres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocGroupeAdjectivalApres);
-  return true;
-}
 
-bool VetoCoocGroupeAdjectivalAvant(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocGroupeAdjectivalAvant);
-  return true;
-}
 
 
 
@@ -168,10 +160,6 @@ void ContexteAnalyse::PondereCoocSelonDependantsDroits(SArbre*, SArbre*, std::ui
   VERBULE_A_ECRIRE(ContexteAnalyse::PondereCoocSelonDependantsDroits);
 }
 
-bool ContexteAnalyse::VerifieCoocAdjectival(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieCoocAdjectival);
-  return true;
-}
 
 bool ContexteAnalyse::ExclutObjetAdjacent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::ExclutObjetAdjacent);
@@ -300,5 +288,25 @@ bool ContexteAnalyse::AccepteSiSansMotSuivant(SArbre*, bool) {
 
 bool ArbreEstNoeud369QuoiFinal(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstNoeud369QuoiFinal);
+  return false;
+}
+
+bool SArbre::ATraitSerie2499(bool) {
+  VERBULE_A_ECRIRE(SArbre::ATraitSerie2499);
+  return false;
+}
+
+bool SArbre::EstAdjectifDeClasseVerbe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAdjectifDeClasseVerbe);
+  return false;
+}
+
+bool SArbre::EstParticipePasseMarque() {
+  VERBULE_A_ECRIRE(SArbre::EstParticipePasseMarque);
+  return false;
+}
+
+bool SArbre::AComplement91SansTrait2532() {
+  VERBULE_A_ECRIRE(SArbre::AComplement91SansTrait2532);
   return false;
 }

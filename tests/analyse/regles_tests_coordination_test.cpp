@@ -241,4 +241,16 @@ TEST(ReglesCoordination, CasDuTypeDeLaCoordination) {
   EXPECT_TRUE(q.contexte.EvalueCoordination(h, m, suite));
 }
 
+TEST(ReglesCoordination, VerbeApresNiSansNe) {
+  // «ni» before a verb that reads as a noun too: without «ne» (left 203)
+  // the new verb is refused; a verb without a noun reading is kept.
+  for (bool lectureNom : {true, false}) {
+    Phrase p({"il", "mange", "ni", "boit", "."});
+    SArbre* h = p.Attache(p.Feuille({.categorie = 151, .position = 1, .modes = 8}), p.Noeud(168, 2), 3);
+    if (lectureNom) p.Feuille({.categorie = 45, .position = 3});
+    SArbre* d = p.Feuille({.categorie = 151, .position = 3, .modes = 8});
+    EXPECT_EQ(h->EstMembreNominalPartageable(d, true), lectureNom);
+  }
+}
+
 }  // namespace
