@@ -27,23 +27,8 @@ bool ContexteAnalyse::RefuseQuantifiant(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::ChoisitCategorieDeterminee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieDeterminee);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieGenreEpicene(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGenreEpicene);
-  return true;
-}
-
-bool ContexteAnalyse::PenaliseDeterminantNumeral(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseDeterminantNumeral);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieDeterminantIndefini(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDeterminantIndefini);
   return true;
 }
 
@@ -102,11 +87,6 @@ bool ContexteAnalyse::VerifieEpitheteEtCoordination(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseComplement304(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplement304);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurA);
   return false;
@@ -131,11 +111,6 @@ bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre*, SArbre*) {
 bool ContexteAnalyse::EstComplementNuSansRegime(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNuSansRegime);
   return false;
-}
-
-bool ContexteAnalyse::VerifieTeteDeterminable(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTeteDeterminable);
-  return true;
 }
 
 
@@ -240,11 +215,6 @@ bool SArbre::AEpitheteTrait975Determinee(SArbre*) {
   return false;
 }
 
-bool SArbre::EstNouveauDevantNom(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNouveauDevantNom);
-  return false;
-}
-
 bool SArbre::RefuseDeterminantIndefini(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseDeterminantIndefini);
   return false;
@@ -324,11 +294,6 @@ bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::EstAntecedentApposable(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAntecedentApposable);
-  return false;
-}
-
 bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeParticipe);
   return false;
@@ -372,11 +337,6 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::VerifieConstructionComplement(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConstructionComplement);
-  return true;
-}
-
-bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeTempsOuLieu);
   return true;
 }
 
@@ -605,11 +565,6 @@ bool VerifieDependantNonPonctue(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-bool EstDeterminePluriel1068(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstDeterminePluriel1068);
-  return false;
-}
-
 SArbre* DonneNoeudVerbeConjugue(SArbre*) {
   VERBULE_A_ECRIRE(DonneNoeudVerbeConjugue);
   return nullptr;
@@ -726,11 +681,6 @@ bool SArbre::EstInfoFlexion1664AvecDeterminantSimple() {
 
 bool SArbre::EstNombreAvecDeterminantSingulier() {
   VERBULE_A_ECRIRE(SArbre::EstNombreAvecDeterminantSingulier);
-  return false;
-}
-
-bool SArbre::EstDeterminantFormule() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantFormule);
   return false;
 }
 

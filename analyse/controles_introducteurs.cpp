@@ -2,8 +2,19 @@
 // a group introduced by a preposition tells the rest of the grammar which
 // preposition introduces it.
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/predicats_mots_constructions.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_prepositions.h"
 
 bool ContexteAnalyse::VerifieComplementVerbalInfinitif(SArbre* verbe, SArbre*) {
   // An infinitive without a right dependant 11 or 275. (The two 108/128
@@ -56,4 +67,135 @@ bool ContexteAnalyse::ChoisitCategorieResultat(SArbre* groupe, SArbre* prepositi
                             : 436;
   }
   return true;
+}
+
+// ---- A noun introduced by a preposition (relation 244) ----------------------------------------
+
+bool ContexteAnalyse::VerifieIntroducteurDeNom(SArbre* nom, SArbre* preposition) {
+  if (!nom->EstSansMarquesAppariees() || (nom->EstNomNonDetermineDate() && nom->EstSansDependantPropre(false)))
+    return false;
+  if (ACategorieDeMot(preposition, 154) || preposition->ATrait(1247) || preposition->ATrait(4250) ||
+      preposition->ATrait(1127) || nom->ATrait(1176))
+    return true;
+  if (EstMotDuNoeud(nom, 1348)) {
+    SArbre* lieu = nom->DonneDependant(209);
+    if (lieu && VerifieNomDeLieu(lieu, false)) return true;
+  }
+  const bool des = EstMotDuNoeud(preposition, 1442);
+  if (des && nom->ATrait(1116)) return true;
+  if (preposition->ATrait(3493)) return false;
+  if (ACategorieDeMot(preposition, 14)) {
+    MultipliePoids(108);
+    return true;
+  }
+  if (EstMotDuNoeud(preposition, 1470) && EstMotDuNoeud(nom, 982)) return true;
+  // A bare noun: its left dependants are anteposed epithets of a fixed or
+  // marked link (or a number, relation 215, that quantifies it), and its
+  // first word is not to be read as a determiner.
+  SArbre* premier = nullptr;
+  const int debutMot = nom->mot ? nom->mot->DonneDebut() : nom->DonneDebut();
+  for (int i = 0; i < nom->nbLiens; ++i) {
+    const LienArbre& l = nom->liens[i];
+    if (l.dependant->DonneFin() > debutMot) continue;
+    if (l.relation == 215) return !des;
+    if (l.relation != 151 || !nom->EstLienFigeOuMarqueVers(l.dependant)) return false;
+    if (!premier || l.dependant->DonneDebut() < premier->DonneDebut()) premier = l.dependant;
+  }
+  if (des) return false;
+  Mot* m = premier ? premier->mot : nom->mot;
+  return !m || (!m->EstCategorie(53) && !m->AAutreLectureDeCategorie(53));
+}
+
+bool ContexteAnalyse::RefuseIntroducteurDeNomDeNombre(SArbre* nom, SArbre* preposition) {
+  if (ArbreATraitNominal1128(nom) || !VerifieIntroducteurDeNom(nom, preposition)) return true;
+  if (EstMotDuNoeud(nom, 925) || nom->DonneDependantGauche(317)) return true;
+  if (nom->AEpitheteDePlusOuSansPetit()) return true;
+  if (SArbre* epithete = nom->DonneDependantGauche(151);
+      EstMotDuNoeud(epithete, 32) && epithete->DonneDependantGauche(32))
+    return true;
+  if (nom->DonneDependant(199) || nom->EstNomDeMesure()) return true;
+  const bool en = EstMotDuNoeud(preposition, 1445);
+  if (EstMotDuNoeud(nom, 1183) && nom->EstSansDependantPropre(false) && !en &&
+      !(nom->DonneNombreLex() == 2 && EstMotDuNoeud(preposition, 1447)))
+    return true;
+  if (preposition->DonneDependantDroite(25) && !preposition->DonneDependantDroite(170)) return true;
+  if (EstMotDuNoeud(preposition, 1433) && preposition->DonneDependantDroite(197)) return true;
+  if (preposition->ATrait(1410) && nom->AInfoFlexion(1645) && !nom->AInfoFlexion(1511)) return true;
+  if (EstMotDuNoeud(preposition, 1447) && (EstMotDuNoeud(nom, 1089) || EstMotDuNoeud(nom, 816))) return true;
+  if (en) {
+    if (!VerifieGroupeIntroduitParEn(preposition, nom)) return true;
+    if (!nom->AdmetRegimeEn2612() &&
+        ((nom->mot && nom->mot->EstDrapeauMorpho4()) ||
+         nom->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomApresPrepositionRegie(m); }, nullptr)))
+      return true;
+  } else if (ACategorieDeMot(nom, 49)) {
+    return true;
+  }
+  return preposition->EstAvantDernier(nom);
+}
+
+bool ContexteAnalyse::VerifieGroupeIntroduitParEn(SArbre* en, SArbre* groupe) {
+  SArbre* a = groupe->DonneDependantDroite(150);
+  if (groupe->AInfoFlexion(1711) && a && !a->EstDernierProchainOuPasse() && !EstMotDuNoeud(a, 234) &&
+      !EstMotDuNoeud(a, 189))
+    return false;
+  const bool contigu = en->EstImmediatementAvant(groupe, false);
+  if ((EstMotDuNoeud(groupe, 957) || EstMotDuNoeud(groupe, 877)) && contigu) {
+    SArbre* r92 = groupe->DonneDependantDroite(92);
+    if (r92 && r92->DonneCategorie() == 404 && r92->EstSansMarquesAppariees() &&
+        (r92->AInfoFlexion(1511) || r92->AInfoFlexion(1862)))
+      return false;
+    if (groupe->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5)) return false;
+  }
+  if (EstMotDuNoeud(groupe, 753) && groupe->DonneNombreLex() == 1 && groupe->DependantsDroiteTousParmiCodes(false, {150}) &&
+      groupe->DebuteAvecSonMot(false))
+    return false;
+  if (!ArbreEstLectureDouteuse(groupe) &&
+      groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesEgal32(m); }, nullptr)) {
+    if (groupe->EstSansDependantPropre(false) &&
+        groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(1751) && m->DonneModes() == 32; },
+                                         nullptr)) {
+      DivisePoidsParQuatre();
+      return true;
+    }
+    if (groupe->DonneDependantGauche(151) || a) return true;
+    if (groupe->ATrait(1428) && !groupe->AdmetRegimeEn2612() && groupe->EstSansDependantPropre(true)) return false;
+    MultipliePoids(108);
+    return true;
+  }
+  if (EstMotDuNoeud(groupe, 1169)) {
+    if (en->MotADrapeauMorpho4(false) || groupe->EstSansDependantPropre(false)) return false;
+    DivisePoidsParDeux();
+  } else if (groupe->AAutreLectureMemeEtendue(
+                 [](Mot* m, void*) { return m->EstCategorie(1) && m->ATrait(1094); }, nullptr)) {
+    MultipliePoids(96);
+  } else {
+    if (contigu && groupe->mot && groupe->mot->CommenceParMajuscule() &&
+        groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomPropreInfoFlexion1560(m); }, nullptr))
+      DivisePoidsParDeux();
+    if (a && contigu && groupe->ATrait(1421) && groupe->ATrait(1195) &&
+        DonneNombreMotVariable(a) != DonneNombreMotVariable(groupe))
+      DivisePoidsParDeux();
+  }
+  return true;
+}
+
+bool ContexteAnalyse::PenaliseGroupeIntroduitVerbal(SArbre* groupe, SArbre* preposition) {
+  SArbre* r94 = groupe->DonneDependantDroite(94);
+  if (r94 && (r94->DonneCategorie() == 423 || r94->DonneCategorie() == 692)) MultipliePoids(96);
+  if (preposition->ATrait(2525) && groupe->DebuteAvecSonMot(false) &&
+      groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeMode16Probable(m); }, nullptr))
+    MultipliePoids(96);
+  if (EstMotDuNoeud(preposition, 1466) && groupe->EstSansDependantPropre(false) &&
+      groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstParticipePasseOuAdjectifProbableFort(m); },
+                                       nullptr))
+    MultipliePoids(108);
+  return true;
+}
+
+bool SArbre::EstAvantDernier(SArbre* autre) {
+  if (!mot || !autre || !autre->mot) return false;
+  const bool avant = mot->EstMotFixe(1432) || mot->EstMotFixe(301) || AAutreLectureMotFixe(mot, 33);
+  const bool dernier = autre->mot->EstMotFixe(66) || AAutreLectureMotFixe(autre->mot, 66);
+  return avant && dernier && EstImmediatementAvant(autre, false);
 }

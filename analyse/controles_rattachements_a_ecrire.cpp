@@ -89,11 +89,6 @@ bool ContexteAnalyse::VerifieNomPropreApposeANomNegatif(SArbre*, SArbre*, bool) 
   return true;
 }
 
-bool ContexteAnalyse::VerifieNomCapitaliseDetermine(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomCapitaliseDetermine);
-  return true;
-}
-
 bool ContexteAnalyse::EstJuxtapositionExclue(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstJuxtapositionExclue);
   return false;
@@ -122,11 +117,6 @@ bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
 bool SArbre::EstSansDependantAvantNegation() {
   VERBULE_A_ECRIRE(SArbre::EstSansDependantAvantNegation);
   return true;
-}
-
-bool SArbre::RefuseAdjectifDevantNom(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseAdjectifDevantNom);
-  return false;
 }
 
 bool SArbre::AAdverbeTrait4056Ou4057Voisin(bool, bool) {
@@ -227,24 +217,9 @@ bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
 
 
 
-bool ContexteAnalyse::PenaliseGroupeIntroduitVerbal(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeIntroduitVerbal);
-  return true;
-}
-
 bool ContexteAnalyse::PenalisePronomIndefiniIntroduit(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePronomIndefiniIntroduit);
   return true;
-}
-
-bool ContexteAnalyse::PenaliseSelonPause(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseSelonPause);
-  return true;
-}
-
-bool ContexteAnalyse::RefuseIntroducteurDeNomDeNombre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDeNomDeNombre);
-  return false;
 }
 
 bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre*, SArbre*) {
@@ -254,11 +229,6 @@ bool ContexteAnalyse::RefuseIntroducteurDeQuantite(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::VerifieGroupeIntroduitParPreposition(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeIntroduitParPreposition);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieGroupeRelation244(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeRelation244);
   return true;
 }
 
@@ -394,11 +364,6 @@ bool ContexteAnalyse::PenaliseGroupeNominalDetache(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieElementRelation157(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementRelation157);
-  return false;
-}
-
 bool SArbre::ADependantGauche105Ou276Pronominal() {
   VERBULE_A_ECRIRE(SArbre::ADependantGauche105Ou276Pronominal);
   return false;
@@ -416,11 +381,6 @@ bool SArbre::ADependantGauche276Pronominal() {
 
 bool SArbre::EstTeteSansEpitheteDetachee() {
   VERBULE_A_ECRIRE(SArbre::EstTeteSansEpitheteDetachee);
-  return false;
-}
-
-bool SArbre::EstSigneOuPonctuation() {
-  VERBULE_A_ECRIRE(SArbre::EstSigneOuPonctuation);
   return false;
 }
 

@@ -1,0 +1,93 @@
+// The determiner checks of relations 122, 125, 199, 215 and 313: the
+// category of the determined group, the weighting of numeral, indefinite and
+// proper-noun determiners, and the numbers before a noun.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/predicats_determinants_quantites.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/services_reglages.h"
+
+bool ContexteAnalyse::ChoisitCategorieDeterminee(SArbre* tete, SArbre* dependant) {
+  switch (dependant->DonneCategorie()) {
+    case 80:
+      categorieResultat = 359;
+      break;
+    case 81:
+      categorieResultat = 360;
+      break;
+    case 82:
+      categorieResultat = 361;
+      break;
+    default:
+      if (tete->mot && tete->mot->EstCategorie(46))
+        categorieResultat = 372;
+      else if (tete->DonneCategorie() == 299)
+        categorieResultat = 385;
+      else
+        categorieResultat = 510;
+  }
+  return true;
+}
+
+namespace {
+
+// A noun reading without the doubtful marks, of attribute byte 0.
+bool EstNomConfirme(Mot* m) { return m->EstCategorie(45) && !EstLectureDouteuse(m) && m->DonneAttributOctet() == 0; }
+
+// A verb form of the third person singular, not of origin 1-6.
+bool EstLectureVerbaleTroisiemeSingulier(Mot* m) {
+  return (m->EstCategorie(151) || m->EstCategorie(206)) && (m->DonnePersonnes() & 4) && m->DonneNombre() == 1 &&
+         !m->EstOrigineEntre1Et6(false);
+}
+
+// An adjective or participle with trait 3687, not of origin 1-5.
+bool EstAdjectifTrait3687(Mot* m) {
+  return (m->EstCategorie(51) || m->EstCategorie(205) || m->EstCategorie(208)) && m->ATrait(3687) &&
+         !m->EstOrigineEntre1Et5(false);
+}
+
+}  // namespace
+
+bool ContexteAnalyse::PenaliseDeterminantNumeral(SArbre* tete, SArbre* dependant) {
+  const std::uint16_t cd = dependant->DonneCategorie();
+  if (tete->DonneDependantGauche(215) && (cd == 254 || cd == 253)) {
+    const bool pluriel1064 = ArbreEstDeterminantTrait1064EtNombre(dependant, 2);
+    if (tete->AInfoFlexion(1703) || tete->AInfoFlexion(1717)) {
+      if (!pluriel1064) DivisePoidsParDeux();
+    } else if (pluriel1064) {
+      DivisePoidsParDeux();
+    } else {
+      DivisePoidsParQuatre();
+    }
+  }
+  if (tete->ATrait(426) && dependant->DonneNombreLex() == 2 && dependant->DonneGenreLex() == 3 &&
+      tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomConfirme(m); }, nullptr))
+    MultipliePoids(38);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieDeterminantIndefini(SArbre* tete, SArbre* dependant) {
+  const std::uint8_t genre = dependant->DonneGenreLex();
+  const std::uint8_t nombre = dependant->DonneNombreLex();
+  if (!tete->DependantsGaucheTousParmiCodes(false, {151})) MultipliePoids(44);
+  if (genre == 1 && nombre == 2 &&
+      !dependant->TrouveMotPrecedent([](Mot* m) { return EstPrepositionDeAOuAutre(m) || m->EstCategorie(184); }))
+    MultipliePoids(76);
+  const bool contigu = dependant->EstImmediatementAvant(tete, false);
+  if (contigu && ((EstMotDuNoeud(tete, 915) && (nombre == 2 || genre == 2)) || tete->EstNomDouteuxAdjectifProbable()))
+    DivisePoidsParDeux();
+  // «un» right before its noun needs no more.
+  if (contigu && genre == 1 && nombre == 1) return true;
+  if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdjectifTrait3687(m); }, nullptr))
+    DivisePoidsParDeux();
+  if (tete->DonneGenreLex() != 2 || tete->ATrait(2028)) return true;
+  const ContextePerso* perso = contextePerso;
+  if (!(DonneReglageRegion(perso) == 3 && tete->ATrait(2029)) &&
+      tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstLectureVerbaleTroisiemeSingulier(m); }, nullptr))
+    MultipliePoids(DonneReglageHabilete(perso) == 2 ? 96 : 108);
+  return true;
+}

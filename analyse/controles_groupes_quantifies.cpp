@@ -1,0 +1,75 @@
+// The determiner side of noun groups: heads of determiners, quantities and
+// introducers (relations 209, 244, 245, 249), the pause around an introducer,
+// and node tests on determiners.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/predicats_positions_navigation.h"
+#include "analyse/predicats_mots_constructions.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "mots/services_reglages.h"
+
+bool ContexteAnalyse::VerifieTeteDeterminable(SArbre* tete, SArbre* dependant) {
+  SArbre* r94 = tete->DonneDependantDroite(94);
+  if (r94 && (r94->DonneCategorie() == 423 || r94->DonneCategorie() == 692)) MultipliePoids(96);
+  if (ArbreATraitNominal1128(tete)) return false;
+  if (!tete->ATrait(3776) && !tete->ATrait(4018)) return true;
+  return ACategorieDeMot(dependant, 6);
+}
+
+bool ContexteAnalyse::VerifieGroupeRelation244(SArbre* groupe) {
+  if (ACategorieDeMot(groupe, 51) && !EstAdjectifDeTraitsQualifiants(this, groupe)) return false;
+  if (groupe->DonneDependantDroite(25) || !groupe->EstSansMarquesAppariees() ||
+      groupe->EstTrait3506OuMotEnTantQueTelOuMotCommeTel())
+    return false;
+  return !EstMotDuNoeud(groupe, 241) && !groupe->ATrait(1290);
+}
+
+bool ContexteAnalyse::PenaliseSelonPause(SArbre* tete, SArbre* introducteur) {
+  const bool p = ArbreEstDebutOuApresVirgule(introducteur);
+  const bool e = ArbreEstFinOuAvantVirgule(this, tete);
+  if (introducteur->DonneCategorie() != 136 || (p && e)) {
+    if (!p) MultipliePoids(108);
+    if (!e) MultipliePoids(108);
+  } else if (ACategorieDeMot(tete, 109) &&
+             tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(113); }, nullptr)) {
+    MultipliePoids(89);
+  } else {
+    MultipliePoids(108);
+  }
+  return true;
+}
+
+bool ContexteAnalyse::VerifieNomCapitaliseDetermine(SArbre* nom) {
+  if (!nom->DependantsTousParmiCodes(false, {122, 321})) return false;
+  SArbre* d = nom->DonneDependantGauche(122);
+  if (!d || !d->ATrait(1066) || !nom->mot || !nom->mot->CommenceParMajuscule()) return false;
+  if (!d->mot || !d->mot->CommenceParMajuscule()) MultipliePoids(115);
+  return !nom->DonneDependantDroite(56);
+}
+
+bool SArbre::EstDeterminantFormule() {
+  SArbre* d = DonneDependantGauche(122);
+  return d && d->ATrait(1072) && d->mot && d->mot->DonneAttribut442() == 1;
+}
+
+bool EstDeterminePluriel1068(SArbre* noeud, SArbre* autre) {
+  SArbre* d = noeud->DonneDependantGauche(122);
+  if (!d) return false;
+  if (d->ATrait(1068)) return true;
+  if (!d->ATrait(1072) || !d->mot || d->mot->DonneAttribut442() != 4 || d->DonneNombreLex() != 2) return false;
+  const ContextePerso* contexte = noeud->mot ? noeud->mot->DonneContextePerso() : nullptr;
+  if (DonneReglageRegion(contexte) != 2) return true;
+  return autre && autre->mot && autre->mot->EstDrapeauAccord4();
+}
+
+bool SArbre::EstNouveauDevantNom(SArbre* autre) {
+  SArbre* l = DonneDependantGauche(151);
+  if (!l || !EstMotDuNoeud(l, 164) || !(DonneNombreLex() & 1) || !autre->EstImmediatementAvant(l, false)) return false;
+  if (l->DonneGenreLex() != 1 || l->DonneNombreLex() != 1) return false;
+  if (l->mot->EstDrapeauMorpho2() || l->mot->DonneAttributOctet() != 0) return false;
+  return l->EstImmediatementAvant(this, false) && mot && TesteGenreParDefaut(mot);
+}
