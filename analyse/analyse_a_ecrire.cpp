@@ -110,13 +110,9 @@ bool SArbre::AccepteDansPositionsFigees(SArbre*, const std::vector<int>&) {
 
 // ---- Co-occurrence state ---------------------------------------------------------------------------
 
-void SArbre::InitialiseCoocs(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::InitialiseCoocs); }
-
 void SArbre::AjusteCoocsApresRattachement(ContexteAnalyse*, SArbre*, bool*, Tas*) {
   VERBULE_A_ECRIRE(SArbre::AjusteCoocsApresRattachement);
 }
-
-void SArbre::AjusteCoocsAuxiliaire(SArbre*, bool*, Tas*) { VERBULE_A_ECRIRE(SArbre::AjusteCoocsAuxiliaire); }
 
 void SArbre::MetAJourCoocsSelonTraits(ContexteAnalyse*, const TraitsLexicaux&, bool*, Tas*, bool) {
   VERBULE_A_ECRIRE(SArbre::MetAJourCoocsSelonTraits);
@@ -149,20 +145,6 @@ void SArbre::RattacheStructureFigee(ContexteAnalyse*, SArbre*, const Regle*, Tas
 void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int) {
   VERBULE_A_ECRIRE(SArbre::RattacheRelation15);
 }
-
-SArbre* SArbre::ChercheRattachementInterneDroite(ContexteAnalyse*, SArbre*, std::uint8_t, unsigned, std::uint16_t,
-                                                 int) {
-  VERBULE_A_ECRIRE(SArbre::ChercheRattachementInterneDroite);
-  return nullptr;
-}
-
-SArbre* SArbre::ChercheRattachementInterneGauche(ContexteAnalyse*, SArbre*, std::uint8_t, unsigned,
-                                                 std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::ChercheRattachementInterneGauche);
-  return nullptr;
-}
-
-
 
 
 // ---- Checks of a new tree ---------------------------------------------------------------------------

@@ -12,6 +12,16 @@ bool EstGuillemet(Mot* m) { return m->DonneCategorie() == 176; }
 
 bool ATrait69(SArbre* a) { return a->ATraitSyntaxique(69); }
 
+// A rule test asked of the tree refuses whenever the test refuses every pair:
+// a plain tree calls it once, a coordination once per member, refusing at the
+// first member (one without members would accept).
+bool TestRefuseSurArbre(const SArbre* a) {
+  if (!a->EstCoordination()) return true;
+  for (int i = 0; i < a->nbLiens; ++i)
+    if (a->liens[i].relation == 2) return true;
+  return false;
+}
+
 }  // namespace
 
 void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
@@ -23,15 +33,26 @@ void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
   const std::uint16_t a = gauche->DonneCategorie();
   const std::uint16_t b = droite->DonneCategorie();
   const ReglesPourArbres listes = trouvePaire_ ? TrouveReglesPourArbres(a, b, trouvePaire_) : TrouveReglesPourArbres(a, b);
+  const ReglesDePaire* derniere = nullptr;
   for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
-    if (!l->empty()) EssaieReglesDePaire(gauche, droite, l->Premiere());
+    if (!l->empty()) derniere = l;
+  for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
+    if (!l->empty()) EssaieReglesDePaire(gauche, droite, l->Premiere(), l == derniere);
 }
 
-void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere) {
+void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere, bool derniere) {
   ContexteAnalyse* c = contexte_analyse_.get();
   const ReglesDePaire liste(premiere);
+  // A rule whose test refuses every pair is left out: its trial would end in
+  // that refusal, having written only the rule state, which the next trial of
+  // the pair writes anew (the pair's last one always runs). Kept: relations 2
+  // (their trial shares the common-dependant step of the pair) and 9 (no test).
+  const bool sautable = TestRefuseSurArbre(gauche) && TestRefuseSurArbre(droite);
   for (std::size_t i = 0; i < liste.size(); ++i) {
     const Regle* regle = &(regles_ ? regles_ : TableRegles)[liste[i]];
+    if (sautable && (i + 1 < liste.size() || !derniere) && regle->relation != 2 && regle->relation != 9 &&
+        (regles_ ? regle->test && EstTestRefusantTout(regle->test) : EstRegleRefusantTout(liste[i])))
+      continue;
     SArbre* interne = nullptr;
     EssaieRegle(regle, gauche, droite, &interne);
     if (interne)
@@ -106,8 +127,8 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
     std::uint8_t w = MultipliePoids(c->poids, dependant->poids);
     if (regle->facteurPoids) w = MultipliePoids(w, regle->facteurPoids);
     SArbre* t = teteAGauche
-                    ? tete->ChercheRattachementInterneDroite(c, dependant, w, regle->ValeurDedans(), r, 1)
-                    : tete->ChercheRattachementInterneGauche(c, dependant, w, regle->ValeurDedans(), r);
+                    ? tete->ChercheRattachementInterneDroite(c, tete, dependant, w, regle->ValeurDedans(), r, true)
+                    : tete->ChercheRattachementInterneGauche(c, tete, dependant, w, regle->ValeurDedans(), r);
     *interne = t;
     if (t && (t->ATraitSyntaxique(100) || t->ATraitSyntaxique(117)))
       *interne = nullptr;
