@@ -23,11 +23,12 @@ bool IntroduitDeuxPoints(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return tete->TermineLaPhrase(c) && !CommenceLaPhrase(dependant) && segment && segment->DernierCar() == u':';
 }
 
-// «au», «du», «des»… read as the preposition hold their article: they never
-// introduce a determiner nor a group that has one («du le fichier»).
+// «au», «du», «des»… read as the preposition hold their article.
+bool EstContraction(SArbre* preposition) { return preposition->mot && preposition->mot->ATrait(1440); }
+
+// They never introduce a determiner nor a group that has one («du le fichier»).
 bool EstContractionDevantDeterminant(SArbre* tete, SArbre* preposition) {
-  if (!preposition->mot || !preposition->mot->ATrait(1440)) return false;
-  return ACategorieMotI(tete, 53) || tete->DonneDependantGauche(122);
+  return EstContraction(preposition) && (ACategorieMotI(tete, 53) || tete->DonneDependantGauche(122));
 }
 
 }  // namespace
@@ -118,7 +119,10 @@ bool RegleDeComplementDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
     return false;
   if (tete->EstEtreNomAvecQualificatifDiscordant()) c->MultipliePoids(96);
   if (c->EstComplementIntroduitRefuse(tete, dependant)) return false;
-  return c->VerifieTeteDeterminable(tete, dependant);
+  if (!c->VerifieTeteDeterminable(tete, dependant)) return false;
+  // «du fichier» is «de le fichier»: a determined group, not «de» + a bare noun.
+  if (EstContraction(dependant)) c->categorieResultat = 406;
+  return true;
 }
 
 bool RegleDeApresNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

@@ -16,6 +16,8 @@ TEST(AnalyseContractions, ComplementsEtPartitifs) {
       {"La configuration du serveur fonctionne.", "configuration", 92, "serveur"},
       {"Le contenu des fichiers est vide.", "contenu", 92, "fichiers"},
       {"Le contenu des fichiers est vide.", "est", 50, "vide"},
+      {"Cette commande affiche la liste des paquets installés.", "liste", 92, "paquets"},
+      {"Il revient du marché.", "revient", 258, "marché"},  // as «de le marché»
       {"Il revient du marché.", "marché", 249, "du"},
       {"Il parle au directeur.", "directeur", 245, "au"},
       {"Des pommes tombent.", "pommes", 122, "Des"},  // the indefinite article stays
