@@ -46,6 +46,9 @@ bool EstVerbeSuiviDeComplement(SArbre* noeud);
 // The node (or its introducer when its word is no preposition of category
 // 4) has a left dependant 25 with trait 1022.
 bool EstIntroduitParDependant25(SArbre* noeud);
+// The pair check of a quantity complement: the context accepts the node as
+// one and no number comes right before it.
+bool VerifiePaireSelonContexte(ContexteAnalyse* contexte, SArbre* noeud, bool drapeau);
 // A time expression (SArbre::EstHeure) that is an independent statement.
 bool EstHeureAutonome(ContexteAnalyse* contexte, SArbre* noeud);
 

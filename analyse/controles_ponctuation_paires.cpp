@@ -3,6 +3,7 @@
 // after a question.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -13,6 +14,29 @@
 
 bool EstQuEstCeQueExclamatif(SArbre* n) {
   return ACategorieDeMot(n, 116) && n->mot->AAutreLectureDeCategorie(19);
+}
+
+bool ContexteAnalyse::VerifieVirgule(SArbre* x, SArbre* virgule, bool apres) {
+  const std::uint16_t cat = x->DonneCategorie();
+  if (apres && EstNoeudAdmisAvantVirgule(x)) {
+    SArbre* auxiliaire = cat == 151 ? x->DonneDependantGauche(52) : nullptr;
+    const bool auxiliaire18 = auxiliaire && auxiliaire->mot && auxiliaire->mot->ATraitsLexicaux(MasqueTrait(18));
+    if (!auxiliaire18 && (!x->ATraitSyntaxique(26) || (cat == 510 && ArbreATraits1177EtNegation(x))))
+      return ChoisitCategorieAvecVirgule(x, virgule);
+  }
+  if (CommenceLaPhrase(x) && x->EstSansDependantPropre(true) &&
+      x->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(165); }, nullptr))
+    MultipliePoids(102);
+  if (cat == 225) {
+    if (x->DonneDebut() >= virgule->DonneDebut()) {
+      if (!x->TermineLaPhrase(this)) return false;
+      if (!x->DonneDependantGauche(161)) MultipliePoids(115);
+    } else if (!CommenceLaPhrase(x)) {
+      return false;
+    }
+  }
+  categorieResultat = cat;
+  return true;
 }
 
 char ContexteAnalyse::PenaliseVirguleFinale(SArbre* noeud, SArbre* virgule) {

@@ -6,21 +6,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::VerifieElementAvantVirgule(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementAvantVirgule);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieVirgule(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVirgule);
-  return true;
-}
-
-bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieAvecVirgule);
-  return true;
-}
-
 bool ContexteAnalyse::EstNomEnAppositionSimple(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstNomEnAppositionSimple);
   return false;
@@ -58,6 +43,26 @@ bool SArbre::EstBienAdverbialEnDebut() {
 
 bool SArbre::EstNomPreuve() {
   VERBULE_A_ECRIRE(SArbre::EstNomPreuve);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeAvecPronomDemonstratif);
+  return false;
+}
+
+bool ContexteAnalyse::AccepteCategorieVerbale(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AccepteCategorieVerbale);
+  return true;
+}
+
+bool SArbre::EstParticipeAvecSujetPostpose() {
+  VERBULE_A_ECRIRE(SArbre::EstParticipeAvecSujetPostpose);
+  return false;
+}
+
+bool SArbre::EstAvoirSingulierIsole() {
+  VERBULE_A_ECRIRE(SArbre::EstAvoirSingulierIsole);
   return false;
 }
 

@@ -4,6 +4,12 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_complements.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_mots_constructions.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_pronoms.h"
@@ -176,4 +182,176 @@ bool EstComplementDeNomPropreNumerique(SArbre* a, SArbre*) {
     return true;
   if (m->EstCategorie(69) && EstCardinalSansUn(a)) return true;
   return (m->EstCategorie(89) || m->EstCategorie(84)) && EstFormeAvecTiret(m);
+}
+
+// ---- The element before the comma and the category it takes ---------------------------------------
+
+bool ContexteAnalyse::VerifieElementAvantVirgule(SArbre* x) {
+  const std::uint16_t cat = x->DonneCategorie();
+  if (x->ATraitSyntaxique(71) || (EstMotDuNoeud(x, 1233) && cat == 510)) return true;
+  if (cat == 209 && CommenceLaPhrase(x)) return true;
+  if (cat == 121 && EstMotDuNoeud(x, 1498)) return true;
+  if (cat == 45 && (x->ATrait(1197) || (EstMotDuNoeud(x, 1183) && x->EstSansDependantPropre(true)) ||
+                    x->EstFinOuDebutDeDate()))
+    return true;
+  if (ArbreATraitNominal1128(x) && !x->EstDetermine() &&
+      (!ACategorieDeMot(x, 68) || EstMotDuNoeud(x->DonneDependantGauche(151), 46)))
+    return true;
+  if (cat == 38 && !(x->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(181); }, nullptr) &&
+                     CommenceLaPhrase(x)))
+    return true;
+  return EstIntroduitParDependant25(x);
+}
+
+bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
+  const std::uint16_t cat = n->DonneCategorie();
+  auto resultat = [this](std::uint16_t r) {
+    categorieResultat = r;
+    return true;
+  };
+  auto autresDependantsTous = [n](std::initializer_list<std::uint16_t> codes) {
+    return n->DependantsTousParmiCodes(true, codes);
+  };
+  if (cat == 468) return resultat(463);
+  if (cat == 423) return resultat(424);
+  if (cat == 419) return resultat(420);
+  if (cat == 37) {
+    if (!EstMotDuNoeud(n, 420) || !(CommenceLaPhrase(n) || n->TermineLaPhrase(this))) return false;
+    EnleveTrait(18);
+    return resultat(554);
+  }
+  if (cat == 318 || (cat == 470 && ArbreEstChacunAvecComplement120(cat, n))) return resultat(263);
+  if (cat == 45 || cat == 301 || cat == 713) {
+    if (EstMotDuNoeud(n, 1169)) return false;
+    if (n->EstCoordination() && CommenceLaPhrase(n) &&
+        static_cast<Coordonnant*>(n)->TrouveUnMembre([](SArbre* m) {
+          return EstCategorieDansGroupe(m->DonneCategorie(), 631) && m->DonneDependantGauche(20);
+        }))
+      return resultat(513);
+    if (AnalyseGroupeQuantifieSimple(n, true, false) && (!n->AInfoFlexionSauf(1664) || !n->EstSansDependantPropre(true)))
+      return resultat(513);
+    if (cat == 45) {
+      if (VerifiePaireSelonContexte(this, n, false) && !EstMotDuNoeud(n, 1300) && !EstMotDuNoeud(n, 1299))
+        return resultat(434);
+      SArbre* premier = nullptr;
+      static constexpr std::uint16_t kCode150[] = {150};
+      if (EstMotDuNoeud(n, 1201) && n->DependantsTousParmi(true, &premier, nullptr, true, 1, kCode150) &&
+          (!premier || EstMotDuNoeud(premier, 95)))
+        return resultat(384);
+    }
+    if (EstMotDuNoeud(n, 1237) && ArbreEstFinOuAvantVirgule(this, n)) {
+      SArbre* d = nullptr;
+      static constexpr std::uint16_t kCode271[] = {271};
+      static constexpr std::uint16_t kCode92[] = {92};
+      if (cat == 301 && n->DependantsTousParmi(true, &d, nullptr, true, 1, kCode271) &&
+          (d = n->DonneDependantDroite(271)) && d->DonneCategorie() == 483 &&
+          d->TesteNoyauGauche([](SArbre* m) { return EstMotDuNoeud(m, 1466); }))
+        return resultat(384);
+      if (cat == 45 && n->DependantsTousParmi(true, &d, nullptr, true, 1, kCode92) &&
+          (d = n->DonneDependantDroite(92)) && d->DonneCategorie() == 406 && d->AInfoFlexionSauf(1511))
+        return resultat(384);
+    }
+    if (n->EstNomPreuve()) return resultat(263);
+    if (n->ATrait(1115) && autresDependantsTous({151, 150})) return resultat(304);
+    if (EstNomEnAppositionSimple(n, false)) return resultat(EstNomDetachableEnApposition(n, false) ? 305 : 303);
+    if (EstNomDetachableEnApposition(n, false) && !EstApostropheExclue(this, nullptr, n, false) &&
+        EstNomApostrophable(n, false))
+      return resultat(EstMotDuNoeud(n->DonneDependantGauche(151), 49) && n->EstCherNonDetermine() ? 511 : 302);
+    if (EstNomDetachableEnApposition(n, true)) return resultat(307);
+    if (CommenceLaPhrase(n) &&
+        !n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(4) || m->EstCategorie(35); },
+                                     nullptr) &&
+        !EstEnFinDePhrase(virgule, this) && !EstNomApostrophable(n, true))
+      return resultat(308);
+    categorieResultat = n->EstCherNonDetermine() ? 511 : 306;
+    return !EstApostropheExclue(this, nullptr, n, false) && EstNomApostrophable(n, true);
+  }
+  if (cat == 298) return resultat(307);
+  if (cat == 63) {
+    SArbre* d98 = n->DonneDependant(98);
+    if (EstMotDuNoeud(d98, 347) || n->EstDebutOuApresSeparateur(false)) return resultat(257);
+    return false;
+  }
+  if (cat == 151) {
+    const std::uint8_t modes = n->DonneTraitsVerbaux();
+    if (modes == 32) return !VerifieVerbeAvecPronomDemonstratif(n) && resultat(315);
+    if (EstEnFinDePhrase(virgule, this) && n->EstVerbeIncise()) return resultat(320);
+    if (n->EstParticipeAvecSujetPostpose()) {
+      EnleveTrait(12);
+      return resultat(383);
+    }
+    if (n->DonneDependantGauche(19)) return resultat(514);
+    if (n->EstDependantGauche64EtCondition() || (n->EstVoirModes8Personne1PlurielSansSujet() && CommenceLaPhrase(n)))
+      return resultat(263);
+    if (n->EstObligerAvecSujetNomAvant()) return resultat(341);
+    if (EvalueProposition(n, nullptr, true)) {
+      EnleveTrait(12);
+      categorieResultat = 282;
+      if (EstMotDuNoeud(n, 1643)) return true;
+      if (!PropageTrait(this, 6, n)) return false;
+      if ((modes & 8) && !n->ACoocDrapeau(1) && !EstMotDuNoeud(n, 1680) && !EstMotDuNoeud(n, 1854) &&
+          !EstMotDuNoeud(n, 1806) && !EstMotDuNoeud(n, 1699) && !n->EstAvoirSingulierIsole())
+        return false;
+      return AccepteCategorieVerbale(n, 282);
+    }
+    if (EvalueIncisEntreVirgules(n, nullptr)) {
+      EnleveTrait(12);
+      categorieResultat = 341;
+      return AccepteCategorieVerbale(n, 341);
+    }
+    categorieResultat = 464;
+    return modes == 16;
+  }
+  if (EstCategorieDansGroupe(cat, 632)) {
+    if (EstMotDuNoeud(n, 1392) && n->DonneDependantDroite(271)) return resultat(227);
+    SArbre* premier = nullptr;
+    static constexpr std::uint16_t kCodes237Et122[] = {237, 122};
+    const bool interrogatif = cat == 510 &&
+                              n->DependantsTousParmi(true, &premier, nullptr, true, 2, kCodes237Et122) && premier &&
+                              premier->DonneCategorie() == 61 && premier->EstImmediatementAvant(n, false);
+    const bool nomMarque = ACategorieDeMot(n, 45) &&
+                           (n->AInfoFlexionSauf(1834) ||
+                            (n->AInfoFlexionSauf(1511) && (n->ATrait(2389) || n->ATrait(2390) || n->ATrait(2391))));
+    if (!(interrogatif && nomMarque) && !n->EstNomPreuve()) {
+      SArbre* d = nullptr;
+      static constexpr std::uint16_t kCodes[] = {151, 44, 209};
+      if (CommenceLaPhrase(n) && ArbreEstTrait1247OuTrait1127EtTrait1177(n) &&
+          n->DependantsTousParmi(true, &d, nullptr, true, 3, kCodes) && EstEnFinDePhrase(virgule, this) &&
+          (!d || EstMotDuNoeud(d, 49)))
+        return false;
+      return resultat(513);
+    }
+    return resultat(263);
+  }
+  switch (cat) {
+    case 1: return resultat(358);
+    case 100: return resultat(513);
+    case 112: return resultat(335);
+    case 121: return resultat(228);
+    case 144:
+      if (ArbreEstMotPrecedentCategVirgule(n) && ArbreEstFinOuAvantVirgule(this, n)) {
+        TraitsLexicaux bit;
+        traitsABloquer.Mets(DonneTraitsUnePosition(bit, 11), true);
+        return resultat(263);
+      }
+      return false;
+    case 281: return resultat(35);
+    case 363: MultipliePoids(96); return resultat(269);
+    case 236: return resultat(269);
+    case 406: return resultat(383);
+    default: break;
+  }
+  if (n->EstPronomIndefiniDistributif()) return resultat(329);
+  if (cat == 318 || EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(n, n)) return resultat(263);
+  return resultat(cat == 350 ? 696 : cat);
+}
+
+bool VerifiePaireSelonContexte(ContexteAnalyse* c, SArbre* n, bool) {
+  return c->EvalueComplementDeQuantite(n, nullptr, nullptr) && !n->EstApresNombre();
+}
+
+bool SArbre::EstApresNombre() {
+  // (A number before a comma before the node is not looked for: no reading
+  // walk back from the comma yet.)
+  return TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(69); }) != nullptr;
 }

@@ -10,7 +10,8 @@
 #include "mots/predicats_ponctuation_limites.h"
 
 bool ArbreATraitBitTransmissible(std::uint16_t n, SArbre* s) {
-  if (!s->ATraitSyntaxique(n)) return false;
+  TraitsLexicaux bit;
+  if (!s->ATraitsMasque(DonneTraitsUnePosition(bit, n))) return false;
   if (n == 9) return s->ATraitSyntaxique(7);
   if (n != 76 && n != 108) return true;
   SArbre* sujet = s->DonneDependant(295);

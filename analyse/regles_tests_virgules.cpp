@@ -46,7 +46,7 @@ bool RegleVirguleApresInterjection(ContexteAnalyse*, SArbre* tete, SArbre*) {
 }
 
 bool RegleVirguleApres(ContexteAnalyse* c, SArbre* tete, SArbre* virgule) {
-  if (!c->EstNoeudAdmisAvecVirgule(tete) || !c->VerifieElementAvantVirgule(tete)) return false;
+  if (!c->EstNoeudAdmisAvecVirgule(tete) || c->VerifieElementAvantVirgule(tete)) return false;
   const std::uint16_t cat = tete->DonneCategorie();
   if (tete->ATraitSyntaxique(70) && cat != 293 &&
       !tete->ChercheDansDescendantsDroite([](SArbre* d) { return d->DonneCategorie() == 282; }, false))
@@ -105,7 +105,7 @@ bool RegleVirguleNumeroDeVoie(ContexteAnalyse* c, SArbre* tete, SArbre* virgule)
 // ---- Relation 322: the comma before its head ------------------------------------------------------
 
 bool RegleVirguleAvant(ContexteAnalyse* c, SArbre* tete, SArbre* virgule) {
-  if (!c->EstNoeudAdmisAvecVirgule(tete) || !c->VerifieElementAvantVirgule(tete) || virgule->DonneDependantDroite(56))
+  if (!c->EstNoeudAdmisAvecVirgule(tete) || c->VerifieElementAvantVirgule(tete) || virgule->DonneDependantDroite(56))
     return false;
   enum { kAucun, kTrait20, kTraits24Et70 } suite = kAucun;
   if (!tete->TermineLaPhrase(c) && !tete->ATraitSyntaxique(20) && !tete->NoyauDroitEstVirgule()) {

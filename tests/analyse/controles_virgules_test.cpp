@@ -11,6 +11,7 @@
 namespace {
 
 using essai::Droite;
+using essai::Gauche;
 using essai::Lectures;
 using essai::Lu;
 
@@ -122,6 +123,82 @@ TEST_F(ControlesVirgules, NombreAvecVirgules) {
   EXPECT_FALSE(c_.EstNombreAvecVirgules(l.Noeud(l.Ajoute({.categorie = 297}), {Droite(bis, 150)})));
   // X of relation 290 must be a number (69).
   EXPECT_FALSE(c_.EstNombreAvecVirgules(l.Noeud(l.Ajoute({.categorie = 297}), {Droite(bis, 290)})));
+}
+
+// The category the node takes with its comma, in «x , y fin» (or «avant x ,
+// fin» when the node does not start the sentence).
+TEST_F(ControlesVirgules, CategorieAvecVirgule) {
+  struct Cas {
+    const char* nom;
+    Lu lu;
+    bool enTete;
+    bool accepte;
+    std::uint16_t categorie;
+  };
+  const Cas cas[] = {
+      {"relative 468", {.categorie = 468}, false, true, 463},
+      {"«si» 37 en tête", {.categorie = 37, .fixe = 420}, true, true, 554},
+      {"«si» 37 au milieu", {.categorie = 37, .fixe = 420}, false, false, 0},
+      {"«pas» nom", {.categorie = 45, .fixe = 1169}, true, false, 0},
+      {"298", {.categorie = 298}, false, true, 307},
+      {"63 en tête", {.categorie = 63}, true, true, 257},
+      {"groupe nominal 510", {.categorie = 510}, false, true, 513},
+      {"pronom démonstratif 121", {.categorie = 121}, false, true, 228},
+      {"interjection 1", {.categorie = 1}, false, true, 358},
+      {"350", {.categorie = 350}, false, true, 696},
+      {"adverbe 35 (le sien)", {.categorie = 35}, true, true, 35},
+      {"verbe 151, proposition", {.categorie = 151, .modes = 1}, false, true, 282},
+      {"participe 151 de mode 32", {.categorie = 151, .modes = 32}, false, true, 315},
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    Lectures l({"avant", "x", ",", "fin"});
+    if (!k.enTete) l.Ajoute({.categorie = 45});
+    Lu lu = k.lu;
+    lu.position = k.enTete ? 0 : 1;
+    SArbre* n = l.Noeud(l.Ajoute(lu));
+    SArbre* virgule = l.Noeud(l.Ajoute({.categorie = 184, .position = lu.position + 1}));
+    EXPECT_EQ(c_.ChoisitCategorieAvecVirgule(n, virgule), k.accepte) << k.nom;
+    if (k.accepte) {
+      EXPECT_EQ(c_.categorieResultat, k.categorie) << k.nom;
+    }
+  }
+}
+
+// The comma check hands the trees that take a comma before them to the
+// category choice, keeps the others' category and places category 225.
+TEST_F(ControlesVirgules, VerifieVirgule) {
+  Lectures l({"x", ",", "y", "fin"});
+  SArbre* virgule = l.Noeud(l.Ajoute({.categorie = 184, .position = 1}));
+  SArbre* relative = l.Noeud(l.Ajoute({.categorie = 468}));
+  EXPECT_TRUE(c_.VerifieVirgule(relative, virgule, true));
+  EXPECT_EQ(c_.categorieResultat, 463);
+  // Trait 26 keeps the node's own category.
+  c_.ReinitialiseEtat();
+  relative->MetsTraitSyntaxique(26, true);
+  EXPECT_TRUE(c_.VerifieVirgule(relative, virgule, true));
+  EXPECT_EQ(c_.categorieResultat, 468);
+  // Category 225: before its comma only at the start, after it only at the end.
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifieVirgule(l.Noeud(l.Ajoute({.categorie = 225})), virgule, true));
+  EXPECT_FALSE(c_.VerifieVirgule(l.Noeud(l.Ajoute({.categorie = 225, .position = 2})), virgule, true));
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifieVirgule(l.Noeud(l.Ajoute({.categorie = 225, .position = 2, .longueur = 2})), virgule, false));
+  EXPECT_EQ(c_.poids, 115);
+}
+
+// The elements that keep a comma off (true makes the comma rules refuse).
+TEST_F(ControlesVirgules, ElementAvantVirgule) {
+  Lectures l({"x", "y"});
+  EXPECT_FALSE(c_.VerifieElementAvantVirgule(l.Noeud(l.Ajoute({.categorie = 35}))));
+  EXPECT_TRUE(c_.VerifieElementAvantVirgule(l.Noeud(l.Ajoute({.categorie = 121, .fixe = 1498}))));
+  EXPECT_FALSE(c_.VerifieElementAvantVirgule(l.Noeud(l.Ajoute({.categorie = 121}))));
+  EXPECT_TRUE(c_.VerifieElementAvantVirgule(l.Noeud(l.Ajoute({.categorie = 45, .traits = {1197}}))));
+  EXPECT_TRUE(c_.VerifieElementAvantVirgule(l.Noeud(l.Ajoute({.categorie = 209}))));
+  EXPECT_FALSE(c_.VerifieElementAvantVirgule(l.Noeud(l.Ajoute({.categorie = 209, .position = 1}))));
+  SArbre* marque = l.Noeud(l.Ajoute({.categorie = 35}));
+  marque->MetsTraitSyntaxique(71, true);
+  EXPECT_TRUE(c_.VerifieElementAvantVirgule(marque));
 }
 
 }  // namespace

@@ -123,11 +123,14 @@ TEST(CadreRegles, PropageTrait) {
   essai::Arbres a;
   SArbre* n = a.Feuille("chat", 45, 0);
   ContexteAnalyse c(nullptr, nullptr);
-  EXPECT_FALSE(PropageTrait(&c, 47, n));
-  EXPECT_TRUE(c.traitsAAjouter.EstVide());
-  n->MetsTraitSyntaxique(47, true);
+  // A trait the node does not contradict is given to the new node.
   EXPECT_TRUE(PropageTrait(&c, 47, n));
   EXPECT_TRUE(c.traitsAAjouter.Bit(47));
+  // One that contradicts the node's traits (5 against 6) is refused and not added.
+  c.ReinitialiseEtat();
+  n->MetsTraitSyntaxique(5, true);
+  EXPECT_FALSE(PropageTrait(&c, 6, n));
+  EXPECT_TRUE(c.traitsAAjouter.EstVide());
   // Trait 9 needs trait 7 too.
   n->MetsTraitSyntaxique(9, true);
   EXPECT_FALSE(PropageTrait(&c, 9, n));

@@ -90,12 +90,10 @@ TEST_F(ReglesAdverbesAuxiliaires, TraitsDesAdverbesApresConjonctionEtPronom) {
   SArbre* et = Noeud({.categorie = 157, .position = 0}, 590);
   EXPECT_FALSE(RegleComparatifApresConjonction(&c_, et, Noeud({.categorie = 36, .position = 1, .fixe = 262}, 36)));
   EXPECT_TRUE(c_.traitsABloquer.Bit(17));
-  // «non plus» after a pronoun needs the pronoun's trait 7 and passes it on.
+  // «non plus» after a pronoun gives the new node trait 7.
   c_.ReinitialiseEtat();
   SArbre* lui = Noeud({.categorie = 109, .position = 2}, 109);
   SArbre* nonPlus = Noeud({.categorie = 30, .position = 3, .fixe = 270}, 30);
-  EXPECT_FALSE(RegleNonPlusApresPronom(&c_, lui, nonPlus));
-  lui->MetsTraitSyntaxique(7, true);
   EXPECT_TRUE(RegleNonPlusApresPronom(&c_, lui, nonPlus));
   EXPECT_TRUE(c_.traitsAAjouter.Bit(7));
 }

@@ -47,10 +47,10 @@ TEST_F(Complements271, AccordDeLaRelativeEtTrait54) {
   chats->MetsTraitSyntaxique(54, true);
   EXPECT_TRUE(RegleComplementNominal(&c_, chats, Proposition(454)));
   EXPECT_TRUE(c_.traitsAAjouter.Bit(54));
-  // Without trait 54 on the head nothing is inherited.
+  // Without trait 54 on the head the disagreement still gives it to the new node.
   c_.ReinitialiseEtat();
   EXPECT_TRUE(RegleComplementNominal(&c_, Tete(45, 510, {}, 1, 2), Proposition(454)));
-  EXPECT_FALSE(c_.traitsAAjouter.Bit(54));
+  EXPECT_TRUE(c_.traitsAAjouter.Bit(54));
 }
 
 TEST_F(Complements271, PoidsSelonLaTete) {

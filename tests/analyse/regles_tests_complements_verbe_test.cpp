@@ -25,13 +25,8 @@ TEST_F(ComplementsVerbe, PaireAvecVerbe) {
   EXPECT_TRUE(VerifiePaireAvecVerbe(&c_, Noeud("chat", 45, 0), adverbe));
   EXPECT_TRUE(VerifiePaireAvecVerbe(&c_, Noeud("manger", 151, 0, 16), adverbe));
   EXPECT_TRUE(VerifiePaireAvecVerbe(&c_, Noeud("mangé", 208, 0, 32), adverbe));
-  // A personal mode alone is refused.
+  // A personal mode at the start of the segment passes trait 77 on.
   SArbre* mange = Noeud("mange", 151, 0, 1);
-  EXPECT_FALSE(VerifiePaireAvecVerbe(&c_, mange, adverbe));
-  // With syntactic trait 14 it passes trait 77 on, which it must carry.
-  mange->MetsTraitSyntaxique(14, true);
-  EXPECT_FALSE(VerifiePaireAvecVerbe(&c_, mange, adverbe));
-  mange->MetsTraitSyntaxique(77, true);
   EXPECT_TRUE(VerifiePaireAvecVerbe(&c_, mange, adverbe));
   EXPECT_TRUE(c_.traitsAAjouter.Bit(77));
 }
@@ -41,10 +36,8 @@ TEST_F(ComplementsVerbe, PaireEtMarque) {
   SArbre* dependant = Noeud("vite", 35, 1);
   EXPECT_TRUE(VerifiePaireEtMarque(&c_, verbe, dependant));
   EXPECT_TRUE(c_.traitsAAjouter.EstVide());
-  // A dependant marked 4 needs the subject check and trait 4 on the head.
+  // A dependant marked 4 needs the subject check, then passes trait 4 on.
   dependant->MetsTraitSyntaxique(4, true);
-  EXPECT_FALSE(VerifiePaireEtMarque(&c_, verbe, dependant));
-  verbe->MetsTraitSyntaxique(4, true);
   EXPECT_TRUE(VerifiePaireEtMarque(&c_, verbe, dependant));
   EXPECT_TRUE(c_.traitsAAjouter.Bit(4));
 }
@@ -217,12 +210,14 @@ TEST_F(ComplementsVerbe, AdverbesDeDegre) {
   Reinitialise();
   EXPECT_FALSE(RegleAdverbeDeDegreAvantVerbe(&c_, verbe, Noeud("si", 37, 0)));
   EXPECT_FALSE(RegleAdverbeDeDegreAvantVerbe(&c_, Noeud("travailler", 151, 1, 16), Noeud("si", 37, 0)));
-  // Before a participle, an adverb without trait 374 needs trait 0 of the head.
+  // Before a participle, an adverb without trait 374 gives the head trait 0:
+  // refused when the head carries trait 1, which contradicts it.
   Reinitialise();
   SArbre* participe = Noeud("aimé", 205, 1, 32);
   SArbre* aussi = Noeud("aussi", 36, 0, 0, {}, 296);
+  participe->MetsTraitSyntaxique(1, true);
   EXPECT_FALSE(RegleAdverbeDeDegreAvantParticipe(&c_, participe, aussi));
-  participe->MetsTraitSyntaxique(0, true);
+  participe->MetsTraitSyntaxique(1, false);
   EXPECT_TRUE(RegleAdverbeDeDegreAvantParticipe(&c_, participe, aussi));
   EXPECT_TRUE(c_.traitsAAjouter.Bit(0));
 }

@@ -76,13 +76,19 @@ TEST_F(ReglesRattachement, VirguleApresChoisitLeTrait) {
   }
 }
 
-TEST_F(ReglesRattachement, VirguleApresSansLeTraitChoisiRefuse) {
+// An element that keeps its comma off (syntactic trait 71) takes none, on
+// either side; the same element without it does.
+TEST_F(ReglesRattachement, VirguleRefuseeSurElementSansVirgule) {
   Lectures l({",", "Pierre", ","});
-  l.Ajoute({.categorie = 184});
+  SArbre* avant = l.Noeud(l.Ajoute({.categorie = 184}));
   SArbre* pierre = l.Noeud(l.Ajoute({.categorie = 68, .position = 1}));
   SArbre* virgule = l.Noeud(l.Ajoute({.categorie = 184, .position = 2}));
-  pierre->MetsTraitSyntaxique(25, true);
+  EXPECT_TRUE(RegleVirguleApres(&c_, pierre, virgule));
+  EXPECT_TRUE(c_.traitsAAjouter.Bit(69));
+  pierre->MetsTraitSyntaxique(71, true);
+  c_.ReinitialiseEtat();
   EXPECT_FALSE(RegleVirguleApres(&c_, pierre, virgule));
+  EXPECT_FALSE(RegleVirguleAvant(&c_, pierre, avant));
 }
 
 TEST_F(ReglesRattachement, NeAvantLeVerbe) {

@@ -1,0 +1,41 @@
+// verbule analyse --json on the built dictionary: an adverb or adverbial
+// group that opens the sentence takes its comma (relation 321) and hangs
+// under the verb, and the sentence gets a complete tree.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+struct Cas {
+  const char* phrase;
+  const char* verbe;
+  const char* tete;  // the element before the comma
+};
+
+TEST(AnalyseVirgules, ElementEnTeteEtSaVirgule) {
+  const std::vector<Cas> cas = {
+      {"Pourtant, elle tourne.", "tourne", "Pourtant"},
+      {"Et pourtant, elle tourne.", "tourne", "pourtant"},
+      {"Par exemple, il dort.", "dort", "Par exemple"},
+      {"Ensuite, lancez la commande.", "lancez", "Ensuite"},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_virgules");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const Cas& c = cas[i];
+    const auto& j = r.segments[i];
+    ASSERT_FALSE(j["arbre"].is_null()) << c.phrase;
+    EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase << "\n" << j["arbre"].dump();
+    EXPECT_TRUE(ALien(j["arbre"], c.tete, 321, ",")) << c.phrase << "\n" << j["arbre"].dump();
+    EXPECT_TRUE(ALien(j["arbre"], c.verbe, 64, c.tete)) << c.phrase << "\n" << j["arbre"].dump();
+  }
+}
+
+}  // namespace
