@@ -218,11 +218,6 @@ SArbre* Analyseur::DonneSujetImplicite(int, int, SArbre*) {
   return nullptr;
 }
 
-bool Analyseur::DistribueDependantsCommuns(SArbre*, SArbre*, const Regle*) {
-  VERBULE_A_ECRIRE(Analyseur::DistribueDependantsCommuns);
-  return false;
-}
-
 int Analyseur::CompleteEllipses() {
   VERBULE_A_ECRIRE(Analyseur::CompleteEllipses);
   return 0;

@@ -265,6 +265,14 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   SArbre* DonneSujetImplicite(int debut, int fin, SArbre* arbre);
   // Distribution of the dependents shared by coordinated members (never refuses).
   bool DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const Regle* regle);
+  // Attaches `arbre` to each head of `tetes` (mode 1: `arbre` on the left, 2:
+  // on the right, 0: in text order) under the rules of the pair, keeping the
+  // trees built whose new link has the relation `attendue` (0: any). The
+  // links made carry 0x100. Returns the trees, in a list of the parser reused
+  // by the next call, or null when none was built. The rule state of the
+  // context is left as it was.
+  Liste<SArbre>* RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& tetes, std::uint32_t mode,
+                                  std::uint16_t attendue);
   // 0, or the time-limit code 2 or 3.
   int CompleteEllipses();
 
@@ -367,6 +375,8 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   IndexArbres indexConstruits_;
   AnalyseCandidate* meilleur_ = nullptr;
   Liste<SArbre>* collecteRattachement_ = nullptr;
+  Liste<SArbre> rattaches_;
+  Liste<SArbre> membresADistribuer_;
   std::uint32_t modeRattachement_ = 0;
   int arbresAvantEllipses_ = 0;
   std::uint16_t relationAttendue_ = 0;

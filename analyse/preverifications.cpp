@@ -135,7 +135,7 @@ bool EstPronominalExempte(SArbre* n) {
 void TestCorrectionFiableDuPPPourVerbeConjuguay(SArbre* n, ContexteAnalyse* c, Maman* m) {
   Mot* w = n->mot;
   if (!w || !w->EstDrapeau25() || !n->EstVerbe() || !w->EstOrigine1()) return;
-  const int precision = MotDonnePrecisionOrigine(w);
+  const int precision = static_cast<int>(w->DonnePrecisionOrigine());
   if (precision != 10 && precision != 9) return;
   if (!CommenceLaPhrase(n) && !n->TermineLaPhrase(c)) return;
   if (!w->TrouveMotAGauche(EstMotFrontiere, false, false)) return;
@@ -220,7 +220,7 @@ bool PreVerifPronominal(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) {
             &bit2))
       return false;
   }
-  if (w && MotDonnePrecisionOrigine(w) == 26) {
+  if (w && static_cast<int>(w->DonnePrecisionOrigine()) == 26) {
     if (m->mere == nullptr) return false;
     if ((m->relation == 52 || m->relation == 53) && m->mere->mere == nullptr) return false;
   }

@@ -34,10 +34,6 @@ bool EstCoordinationEtreAuxSujetsEgaux(SArbre*) {
   return false;
 }
 
-int MotDonnePrecisionOrigine(Mot*) {
-  VERBULE_A_ECRIRE(Mot::DonnePrecisionOrigine);
-  return 0;
-}
 bool EstMotFrontiere(Mot*) {
   VERBULE_A_ECRIRE(EstMotFrontiere);
   return false;

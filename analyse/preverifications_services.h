@@ -25,9 +25,6 @@ bool VerifieCoocsDuNoeud(SArbre* noeud, ContexteAnalyse* contexte, Maman* relati
 // whose right dependants are all of relation 238 or 138.
 bool EstCoordinationEtreAuxSujetsEgaux(SArbre* noeud);
 
-// The origin precision code of a reading (0 when none).
-int MotDonnePrecisionOrigine(Mot* mot);
-
 // Shared predicates.
 bool CommenceLaPhrase(SArbre* noeud);
 // The node starts at token 0, or at the first token of a segment of kind 4.

@@ -23,12 +23,20 @@ bool IntroduitDeuxPoints(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return tete->TermineLaPhrase(c) && !CommenceLaPhrase(dependant) && segment && segment->DernierCar() == u':';
 }
 
+// «au», «du», «des»… read as the preposition hold their article: they never
+// introduce a determiner nor a group that has one («du le fichier»).
+bool EstContractionDevantDeterminant(SArbre* tete, SArbre* preposition) {
+  if (!preposition->mot || !preposition->mot->ATrait(1440)) return false;
+  return ACategorieMotI(tete, 53) || tete->DonneDependantGauche(122);
+}
+
 }  // namespace
 
 // ---- «à» and «de» before what they introduce ---------------------------------------------------
 
 bool RegleAIntroduitElementNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (tete->DonneCategorie() == 185) return IntroduitDeuxPoints(c, tete, dependant);
+  if (EstContractionDevantDeterminant(tete, dependant)) return false;
   if (c->RefuseIntroducteurA(tete, dependant)) return false;
   if (EstMotI(tete, 942) && tete->DebuteAvecSonMot(false)) return false;
   if (tete->DonneCategorie() == 510 && c->VerifieGroupeQuantifieIntroduit(tete)) {
@@ -54,6 +62,7 @@ bool RegleAIntroduitElementNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dep
 
 bool RegleDeIntroduitElementNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (tete->DonneCategorie() == 185) return IntroduitDeuxPoints(c, tete, dependant);
+  if (EstContractionDevantDeterminant(tete, dependant)) return false;
   if (c->RefuseIntroducteurDe(tete, dependant)) return false;
   if (EstMotI(tete, 1169)) {
     SArbre* det = tete->DonneDependantGauche(122);

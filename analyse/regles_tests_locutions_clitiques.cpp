@@ -62,6 +62,10 @@ bool EstMotFixe(SArbre* n, NoMotFixe f) { return EstMotDuNoeud(n, f); }
 bool EstNomMemeEtendue(Mot* m, void*) { return EstCategNom45(m); }
 bool EstInterjection1665MemeEtendue(Mot* m, void*) { return EstCategInterjectionEtInfoFlexion1665(m); }
 
+// «du», «des» read as the preposition hold their article: they never end a
+// determiner locution («que de», «beaucoup de»), which takes a bare noun.
+bool EstContraction(SArbre* de) { return de->mot && de->mot->ATrait(1440); }
+
 }  // namespace
 
 bool ArbreEstMotPlusAdvComparOuMoinsAdvCompar(SArbre* n) {
@@ -82,11 +86,11 @@ bool RegleLocutionHorsACeQue(ContexteAnalyse*, SArbre* tete, SArbre*) {
 }
 
 bool RegleLocutionDeterminantDe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  return tete->EstImmediatementAvant(dependant, false);
+  return !EstContraction(dependant) && tete->EstImmediatementAvant(dependant, false);
 }
 
-bool RegleLocutionNumeralDe(ContexteAnalyse*, SArbre* tete, SArbre*) {
-  if (!tete->DependantsTousParmiCodes(false, {202, 245, 194, 16, 116, 255, 264})) return false;
+bool RegleLocutionNumeralDe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (EstContraction(dependant) || !tete->DependantsTousParmiCodes(false, {202, 245, 194, 16, 116, 255, 264})) return false;
   return tete->DonneCategorie() != 75 || tete->DonneDependant(202);
 }
 
@@ -104,10 +108,11 @@ bool RegleLocutionNomQue(ContexteAnalyse* c, SArbre* tete, SArbre*) {
 
 bool RegleLocutionQueDe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   c->categorieResultat = EstMotFixe(tete, MotFixeQueDet) ? 255 : 61;
-  return tete->EstImmediatementAvant(dependant, false);
+  return !EstContraction(dependant) && tete->EstImmediatementAvant(dependant, false);
 }
 
 bool RegleLocutionAdjectifDe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstContraction(dependant)) return false;
   if (dependant->mot && tete->mot && dependant->mot->DonneDebut() < tete->mot->DonneFin()) return false;
   if (ACategorieDeMot(tete, 51)) {
     if (!tete->ATrait(2083)) return false;

@@ -112,7 +112,7 @@ void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate
   CollecteMots(candidat->arbre, mots, 0);
   std::sort(mots.begin(), mots.end());
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
-  GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots));
+  GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots), candidat->force != 0);
   if (graphe && candidat->arbre) candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
   candidat->graphe = graphe;
 }
@@ -239,7 +239,17 @@ bool ResAnalyseFR::RemplaceApostrophesDroites() const { return LisBooleen(IdRegl
 bool ResAnalyseFR::SignaleAmbiguites() const { return LisBooleen(IdReglage(2, 0, 3)); }
 bool ResAnalyseFR::SignaleRuptures() const { return LisBooleen(IdReglage(2, 0, 2)); }
 
-GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots) {
+namespace {
+
+// A reading of the verb-form confusion pass: made in place of the typed
+// form, marked, with the code of the confusion it stands for.
+bool EstPropositionDeConfusion(const Mot* m) {
+  return m->EstOrigine1() && m->EstDrapeau25() && m->DonnePrecisionOrigine() != 0;
+}
+
+}  // namespace
+
+GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours) {
   std::erase_if(mots, [](const Mot* m) { return !m || m->EstDrapeauMorpho1(); });
   std::stable_sort(mots.begin(), mots.end(), [](const Mot* a, const Mot* b) { return a->DonneDebut() < b->DonneDebut(); });
   GraPhrase* g = Cree<GraPhrase>(debutSegment_, finSegment_);
@@ -250,13 +260,15 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots) {
     const Mot* mot;
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
-  for (std::size_t i = 0; i < mots.size(); ++i)
+  for (std::size_t i = 0; i < mots.size(); ++i) {
+    if (secours && EstPropositionDeConfusion(mots[i])) continue;
     for (const auto& d : mots[i]->Detections(0))
       if (const char* nom = d ? NomDetectionLexicale(*d) : nullptr) {
         const int de = d->premierMot ? d->premierMot->DonneDebut() : mots[i]->DonneDebut();
         const int fe = d->dernierMot ? d->dernierMot->DonneFin() : mots[i]->DonneFin();
         trouvees[i].push_back({nom, de, std::max(fe, de + 1), mots[i]});
       }
+  }
   Affiche* vide = nullptr;
   for (std::size_t a = 0; a < mots.size();) {
     // The group grows over the next words while a finding of it reaches them.

@@ -73,8 +73,10 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // finding (a detection of a word) covers the tokens of its words, and
   // every token of the segment gets the display object of its group (a
   // plain one where no word lies). Words with the first morphology flag
-  // (not shown) are left out.
-  GraPhrase* ConstruisGrapheDesMots(std::vector<Mot*> mots);
+  // (not shown) are left out. In a fallback tree (`secours`) the readings
+  // that the verb-form confusion pass proposed in place of the typed form
+  // show no finding: no complete analysis vouches for them.
+  GraPhrase* ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours = false);
 
   // The user context of the request (settings); the parser's.
   void MetsContextePerso(const ContextePerso* contexte) { contexte_ = contexte; }

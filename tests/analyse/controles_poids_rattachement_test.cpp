@@ -3,7 +3,7 @@
 // each leaves (128 = 100 %) and the pairs they refuse.
 #include <gtest/gtest.h>
 
-#include "../mots/lectures_essai.h"
+#include "fixture_noeuds_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_complements.h"
 #include "analyse/sarbre.h"
@@ -16,16 +16,9 @@ using essai::Gauche;
 using essai::Lectures;
 using essai::Lu;
 
-class ControlesPoids : public ::testing::Test {
+class ControlesPoids : public essai::FixtureNoeuds {
  protected:
-  static void SetUpTestSuite() { ConstruisMasquesGroupesCategories(); }
-  SArbre* Noeud(const Lu& l, std::uint16_t categorieNoeud, std::initializer_list<essai::Lien> liens = {}) {
-    SArbre* n = l_.Noeud(l_.Ajoute(l), liens);
-    n->MetsCategorie(categorieNoeud);
-    return n;
-  }
-  ContexteAnalyse c_{nullptr, nullptr};
-  Lectures l_{"a", "b", "c", "d", "e", "f", "g", "h"};
+  ControlesPoids() : FixtureNoeuds({"a", "b", "c", "d", "e", "f", "g", "h"}) {}
 };
 
 TEST_F(ControlesPoids, ComplementVerbalLoin) {

@@ -46,4 +46,28 @@ TEST(GrapheResultat, GroupesSelonLesDetections) {
   EXPECT_FALSE(g->DonneAffiche(5)->AErreurs()) << "a token without a word gets a plain display";
 }
 
+// A reading proposed by the verb-form confusion pass shows its finding in a
+// complete analysis only; an unknown word keeps its finding in both.
+TEST(GrapheResultat, PropositionDeConfusionSelonLArbre) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("il va au marcher zorglub ."));
+  Segment segment(phrase.get(), 0, 6);
+  std::unique_ptr<Mot> marcher(Lecture(nullptr, "marcher", 151, {}, 3, 4)),
+      zorglub(Lecture(nullptr, "zorglub", 45, {}, 4, 5));
+  marcher->MetsOrigine(1);
+  marcher->MetsDrapeau25(true);
+  marcher->MetsPrecisionOrigine(1);
+  AjouteDetectionLexicale(*marcher, "Conjug_Infinitif_PasPP_1erGroupe");
+  AjouteDetectionLexicale(*zorglub, kOrthoMotInconnu);
+  ResAnalyseFR r(&segment, nullptr, nullptr);
+  for (bool secours : {false, true}) {
+    const GraPhrase* g = r.ConstruisGrapheDesMots({marcher.get(), zorglub.get()}, secours);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->DonneAffiche(3)->AErreurs(), !secours) << secours;
+    ASSERT_TRUE(g->DonneAffiche(4)->AErreurs()) << secours;
+  }
+  // Without its confusion code the same reading is not a proposal.
+  marcher->MetsPrecisionOrigine(0);
+  EXPECT_TRUE(r.ConstruisGrapheDesMots({marcher.get()}, true)->DonneAffiche(3)->AErreurs());
+}
+
 }  // namespace

@@ -4,7 +4,7 @@
 // on a neighbouring word.
 #include <gtest/gtest.h>
 
-#include "../mots/lectures_essai.h"
+#include "fixture_noeuds_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/regles_tests.h"
 #include "analyse/sarbre.h"
@@ -17,16 +17,9 @@ using essai::Gauche;
 using essai::Lectures;
 using essai::Lu;
 
-class ReglesAdverbesAuxiliaires : public ::testing::Test {
+class ReglesAdverbesAuxiliaires : public essai::FixtureNoeuds {
  protected:
-  static void SetUpTestSuite() { ConstruisMasquesGroupesCategories(); }
-  SArbre* Noeud(const Lu& l, std::uint16_t categorieNoeud, std::initializer_list<essai::Lien> liens = {}) {
-    SArbre* n = l_.Noeud(l_.Ajoute(l), liens);
-    n->MetsCategorie(categorieNoeud);
-    return n;
-  }
-  ContexteAnalyse c_{nullptr, nullptr};
-  Lectures l_{"a", "b", "c", "d", "e"};
+  ReglesAdverbesAuxiliaires() : FixtureNoeuds({"a", "b", "c", "d", "e"}) {}
 };
 
 TEST_F(ReglesAdverbesAuxiliaires, NegationDevantAdverbeAjouteLeTrait102) {

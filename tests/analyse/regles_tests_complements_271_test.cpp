@@ -5,7 +5,7 @@
 // category of a pronoun's complement.
 #include <gtest/gtest.h>
 
-#include "../mots/lectures_essai.h"
+#include "fixture_noeuds_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/regles_tests.h"
 #include "analyse/sarbre.h"
@@ -18,25 +18,20 @@ using essai::Gauche;
 using essai::Lectures;
 using essai::Lu;
 
-class Complements271 : public ::testing::Test {
+class Complements271 : public essai::FixtureNoeuds {
  protected:
-  static void SetUpTestSuite() { ConstruisMasquesGroupesCategories(); }
+  Complements271() : FixtureNoeuds({"tete", "proposition", "x"}) {}
   // A head at position 0 (word category, node category, information) and its
   // clause at position 1.
   SArbre* Tete(std::uint16_t categorieMot, std::uint16_t categorieNoeud, std::vector<std::uint16_t> infos = {},
                std::uint8_t genre = 1, std::uint8_t nombre = 1, NoMotFixe fixe = 0) {
-    SArbre* n = l_.Noeud(l_.Ajoute(
-        {.categorie = categorieMot, .position = 0, .infos = infos, .fixe = fixe, .genre = genre, .nombre = nombre}));
-    n->MetsCategorie(categorieNoeud);
-    return n;
+    return Noeud(
+        {.categorie = categorieMot, .position = 0, .infos = infos, .fixe = fixe, .genre = genre, .nombre = nombre},
+        categorieNoeud);
   }
   SArbre* Proposition(std::uint16_t categorieNoeud, std::uint8_t nombre = 1, NoMotFixe fixe = 0) {
-    SArbre* n = l_.Noeud(l_.Ajoute({.categorie = 151, .position = 1, .fixe = fixe, .nombre = nombre, .modes = 1}));
-    n->MetsCategorie(categorieNoeud);
-    return n;
+    return Noeud({.categorie = 151, .position = 1, .fixe = fixe, .nombre = nombre, .modes = 1}, categorieNoeud);
   }
-  ContexteAnalyse c_{nullptr, nullptr};
-  Lectures l_{"tete", "proposition", "x"};
 };
 
 TEST_F(Complements271, AccordDeLaRelativeEtTrait54) {

@@ -1,18 +1,11 @@
 // The veto tests of complements, clauses and nouns, and of verbal dependents.
 #include <gtest/gtest.h>
 
-#include "analyse/arbres_test.h"
-#include "analyse/veto_cooc.h"
+#include "analyse/veto_cooc_test.h"
 
 namespace {
 
-class VetoComplements : public ::testing::Test, protected essai::ArbresDeRegles {
- protected:
-  bool Essaie(TestVetoCooc t, SArbre* h, SArbre* d, std::uint16_t k) {
-    c_.ReinitialiseEtat();
-    return t(&c_, h, d, k);
-  }
-};
+using VetoComplements = essai::FixtureVeto;
 
 TEST_F(VetoComplements, Noeud407ApresAvoirOuEtre) {
   SArbre* avoir = Noeud("a", 151, 0, 1, {}, 1569);

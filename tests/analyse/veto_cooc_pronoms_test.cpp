@@ -1,18 +1,11 @@
 // The veto tests of pronoun dependents and the nodes 400 and 401.
 #include <gtest/gtest.h>
 
-#include "analyse/arbres_test.h"
-#include "analyse/veto_cooc.h"
+#include "analyse/veto_cooc_test.h"
 
 namespace {
 
-class VetoPronoms : public ::testing::Test, protected essai::ArbresDeRegles {
- protected:
-  bool Essaie(TestVetoCooc t, SArbre* h, SArbre* d, std::uint16_t k) {
-    c_.ReinitialiseEtat();
-    return t(&c_, h, d, k);
-  }
-};
+using VetoPronoms = essai::FixtureVeto;
 
 // Placed after its head the node 400 takes any kind; 401 only kinds 3 and 6.
 TEST_F(VetoPronoms, Noeuds400Et401) {

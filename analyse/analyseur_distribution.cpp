@@ -1,0 +1,87 @@
+// Dependents shared by coordinated members: the subject of the first member
+// of a coordination, given to a new member that lacks one.
+#include "analyse/analyseur.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/coordination_outils.h"
+#include "analyse/coordonnant.h"
+#include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
+
+Liste<SArbre>* Analyseur::RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& tetes, std::uint32_t mode,
+                                           std::uint16_t attendue) {
+  ContexteAnalyse* c = contexte_analyse_.get();
+  EtatContexteAnalyse etat;
+  c->SauveEtat(&etat);
+  const std::uint16_t marques[2] = {c->marquesCoocs[0], c->marquesCoocs[1]};
+  const std::uint8_t rattachementFige = c->rattachementFige;
+  const std::uint8_t figeVu = c->figeVu;
+  rattaches_.Vide();
+  collecteRattachement_ = &rattaches_;
+  modeRattachement_ = mode;
+  relationAttendue_ = attendue;
+  for (SArbre* t : tetes) {
+    poidsRattachement_ = c->poids;
+    traitsRattachement_ = c->traitsAEnlever;
+    const bool gauche = mode == 1 || (mode == 0 && arbre->DonneDebut() < t->DonneDebut());
+    if (gauche)
+      EssaiePaire(arbre, t);
+    else
+      EssaiePaire(t, arbre);
+    c->RestaureEtat(etat);
+  }
+  collecteRattachement_ = nullptr;
+  modeRattachement_ = 0;
+  relationAttendue_ = 0;
+  c->RestaureEtat(etat);
+  c->marquesCoocs[0] = marques[0];
+  c->marquesCoocs[1] = marques[1];
+  c->rattachementFige = rattachementFige;
+  c->figeVu = figeVu;
+  return rattaches_.EstVide() ? nullptr : &rattaches_;
+}
+
+bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const Regle*) {
+  testCoordinationFait_ = 1;
+  if (!tete->EstCoordination() || membre->EstCoordination()) return false;
+  if (membre->arbresLies && !membre->arbresLies->EstMembre(tete)) return false;
+  auto* h = static_cast<Coordonnant*>(tete);
+  SArbre* m = h->DonnePremierMembreSimple();
+  if (!m || coord::EstGenre(tete, 1024)) return false;
+  // Past the first member, only a coordination whose last member already
+  // shares the subject.
+  if (h->NbMembres != 1) {
+    SArbre* l = h->DonneDernierMembreSimple();
+    if (!l || !l->EstVerbeSujetLien100()) return false;
+  }
+  // A first member with its subject, a verb without one in a personal mode.
+  if (!tete->ACoocDrapeau(1) || !membre->ACoocDrapeauPrincipal(1)) return false;
+  if (!membre->EstVerbe() || (membre->DonneTraitsVerbaux() & 0x70)) return false;
+  SArbre* s = m->DonneDependantGauche(295);
+  if (!s) return false;
+  for (std::uint16_t i = 0; i < m->nbLiens; ++i) {
+    const LienArbre& l = m->liens[i];
+    if ((l.indicateurs & kLienAGauche) && !(l.indicateurs & 0x200) && l.dependant != s &&
+        l.dependant->DonneDebut() < s->DonneDebut() && l.dependant->ATraitSyntaxique(20))
+      return false;
+  }
+  if (tete->ATraitSyntaxique(4) && s->mot &&
+      (s->mot->EstMotFixe(MotFixeIl) || s->mot->DonneCategorie() == 119 || s->mot->DonneCategorie() == 122))
+    return false;
+  if (membre->DonneDependantGauche(295)) return false;
+  membresADistribuer_.Vide();
+  membresADistribuer_.Ajoute(membre);
+  Liste<SArbre>* faits = RattacheAuxTetes(s, membresADistribuer_, 1, 295);
+  if (!faits) return false;
+  for (SArbre* t : *faits) {
+    SArbre* existant = nullptr;
+    const MarqueTas marque = MarqueTas::Prends(*tas_);
+    SArbre* entre = AjouteArbre(t, marque, true, 0, nullptr, &existant) ? t : existant;
+    if (!entre) continue;
+    if (entre == t) {
+      void* place = tas_->Donne(sizeof(Liste<SArbre>));
+      entre->arbresLies = new (place) Liste<SArbre>(tas_.get());
+    }
+    if (entre->arbresLies && !entre->arbresLies->EstMembre(tete)) entre->arbresLies->Ajoute(tete);
+  }
+  return false;
+}

@@ -1,0 +1,42 @@
+// verbule analyse --json on the built dictionary: «du», «des», «au», «aux»
+// as the preposition of a complement, and as the partitive article.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseContractions, ComplementsEtPartitifs) {
+  const std::vector<CasLien> cas = {
+      {"Le nom du fichier est long.", "nom", 92, "fichier"},  // noun complement
+      {"Le nom du fichier est long.", "fichier", 249, "du"},
+      {"La configuration du serveur fonctionne.", "configuration", 92, "serveur"},
+      {"Le contenu des fichiers est vide.", "contenu", 92, "fichiers"},
+      {"Le contenu des fichiers est vide.", "est", 50, "vide"},
+      {"Il revient du marché.", "marché", 249, "du"},
+      {"Il parle au directeur.", "directeur", 245, "au"},
+      {"Des pommes tombent.", "pommes", 122, "Des"},  // the indefinite article stays
+  };
+  VerifieLiens(cas, "analyse_contractions");
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_contractions_completes");
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+}
+
+// The preposition holds its article: it takes no determiner after it and
+// does not end a determiner locution such as «que de».
+TEST(AnalyseContractions, PrepositionSansSecondArticle) {
+  const std::vector<CasLien> cas = {
+      {"Le nom du le fichier est long.", nullptr, 249, "du"},
+      {"C'est la faute du au retard.", nullptr, 249, "du"},
+      {"Il ne mange que des pommes.", nullptr, 170, "des"},
+  };
+  VerifieLiens(cas, "analyse_contractions_refus");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// verbule analyse --json on the built dictionary: coordinated verbs sharing
+// the subject of the first member parse completely, each later member
+// holding that same subject through a link flagged 0x100.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+// The members (relation 2) of the first coordination found, in text order.
+const nlohmann::json* TrouveCoordination(const nlohmann::json& n) {
+  for (const auto& l : n["liens"])
+    if (l["relation"] == 2) return &n;
+  for (const auto& l : n["liens"])
+    if (l.contains("noeud"))
+      if (const nlohmann::json* c = TrouveCoordination(l["noeud"])) return c;
+  return nullptr;
+}
+
+struct CasVerbes {
+  const char* phrase;
+  std::vector<std::string> membres;  // the member verbs, as typed
+  const char* sujet;                 // the shared subject's word
+};
+
+TEST(AnalyseCoordinationVerbes, SujetPartage) {
+  const std::vector<CasVerbes> cas = {
+      {"Il mange et dort.", {"mange", "dort"}, "Il"},
+      {"Il lit, écrit et dessine.", {"lit", "écrit", "dessine"}, "Il"},
+      {"Le serveur démarre puis s'arrête.", {"démarre", "arrête"}, "serveur"},
+  };
+  std::vector<std::string> phrases;
+  for (const CasVerbes& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "coordination_verbes");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& j = r.segments[i];
+    const CasVerbes& c = cas[i];
+    EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase;
+    const nlohmann::json* coordination = TrouveCoordination(j["arbre"]);
+    ASSERT_NE(coordination, nullptr) << c.phrase << "\n" << j["arbre"].dump();
+    std::vector<const nlohmann::json*> membres;
+    for (const auto& l : (*coordination)["liens"])
+      if (l["relation"] == 2 && l.contains("noeud")) membres.push_back(&l["noeud"]);
+    ASSERT_EQ(membres.size(), c.membres.size()) << c.phrase << "\n" << coordination->dump();
+    // The first member holds the subject node; the later ones point to it.
+    long numeroSujet = -1;
+    for (const auto& l : (*membres[0])["liens"])
+      if (l["relation"] == 295 && l.contains("noeud") && l["noeud"]["mot"]["forme"] == c.sujet)
+        numeroSujet = l["noeud"]["numero"].get<long>();
+    EXPECT_NE(numeroSujet, -1) << c.phrase << "\n" << membres[0]->dump();
+    for (std::size_t k = 0; k < membres.size(); ++k) {
+      EXPECT_EQ((*membres[k])["mot"]["forme"], c.membres[k]) << c.phrase;
+      if (k == 0) continue;
+      bool partage = false;
+      for (const auto& l : (*membres[k])["liens"])
+        partage |= l["relation"] == 295 && (l["indicateurs"].get<long>() & 0x100) && l.contains("numero") &&
+                   l["numero"].get<long>() == numeroSujet;
+      EXPECT_TRUE(partage) << c.phrase << " : " << c.membres[k] << "\n" << membres[k]->dump();
+    }
+  }
+}
+
+}  // namespace
