@@ -110,13 +110,9 @@ bool SArbre::AccepteDansPositionsFigees(SArbre*, const std::vector<int>&) {
 
 // ---- Co-occurrence state ---------------------------------------------------------------------------
 
-void SArbre::InitialiseCoocs(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::InitialiseCoocs); }
-
 void SArbre::AjusteCoocsApresRattachement(ContexteAnalyse*, SArbre*, bool*, Tas*) {
   VERBULE_A_ECRIRE(SArbre::AjusteCoocsApresRattachement);
 }
-
-void SArbre::AjusteCoocsAuxiliaire(SArbre*, bool*, Tas*) { VERBULE_A_ECRIRE(SArbre::AjusteCoocsAuxiliaire); }
 
 void SArbre::MetAJourCoocsSelonTraits(ContexteAnalyse*, const TraitsLexicaux&, bool*, Tas*, bool) {
   VERBULE_A_ECRIRE(SArbre::MetAJourCoocsSelonTraits);

@@ -73,11 +73,14 @@ bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const R
   Liste<SArbre>* faits = RattacheAuxTetes(s, membresADistribuer_, 1, 295);
   if (!faits) return false;
   for (SArbre* t : *faits) {
+    // A new tree may join only the coordinations it was made for; an equal
+    // tree already in the chart keeps its list (none: any head).
     SArbre* existant = nullptr;
     const MarqueTas marque = MarqueTas::Prends(*tas_);
-    SArbre* entre = AjouteArbre(t, marque, true, 0, nullptr, &existant) ? t : existant;
+    const bool nouveau = AjouteArbre(t, marque, true, 0, nullptr, &existant);
+    SArbre* entre = nouveau ? t : existant;
     if (!entre) continue;
-    if (entre == t) {
+    if (nouveau) {
       void* place = tas_->Donne(sizeof(Liste<SArbre>));
       entre->arbresLies = new (place) Liste<SArbre>(tas_.get());
     }

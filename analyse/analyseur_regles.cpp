@@ -12,6 +12,16 @@ bool EstGuillemet(Mot* m) { return m->DonneCategorie() == 176; }
 
 bool ATrait69(SArbre* a) { return a->ATraitSyntaxique(69); }
 
+// A rule test asked of the tree refuses whenever the test refuses every pair:
+// a plain tree calls it once, a coordination once per member, refusing at the
+// first member (one without members would accept).
+bool TestRefuseSurArbre(const SArbre* a) {
+  if (!a->EstCoordination()) return true;
+  for (int i = 0; i < a->nbLiens; ++i)
+    if (a->liens[i].relation == 2) return true;
+  return false;
+}
+
 }  // namespace
 
 void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
@@ -30,8 +40,16 @@ void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
 void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere) {
   ContexteAnalyse* c = contexte_analyse_.get();
   const ReglesDePaire liste(premiere);
+  // A rule whose test refuses every pair is left out: its trial would end in
+  // that refusal, having written only the rule state, which the next trial of
+  // the list writes anew (the last one always runs). Kept: relations 2 (their
+  // trial shares the common-dependant step of the pair) and 9 (no test).
+  const bool sautable = TestRefuseSurArbre(gauche) && TestRefuseSurArbre(droite);
   for (std::size_t i = 0; i < liste.size(); ++i) {
     const Regle* regle = &(regles_ ? regles_ : TableRegles)[liste[i]];
+    if (sautable && i + 1 < liste.size() && regle->relation != 2 && regle->relation != 9 &&
+        (regles_ ? regle->test && EstTestRefusantTout(regle->test) : EstRegleRefusantTout(liste[i])))
+      continue;
     SArbre* interne = nullptr;
     EssaieRegle(regle, gauche, droite, &interne);
     if (interne)

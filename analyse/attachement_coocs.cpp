@@ -4,6 +4,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_negation_conditions.h"
 #include "analyse/scoocs.h"
 #include "analyse/sarbre.h"
 #include "analyse/table_regles.h"
@@ -55,6 +56,57 @@ void InstalleServicesCoocAnalyse() {
 void SArbre::DupliqueCoocs(ContexteAnalyse*, Tas* tas) {
   if (coocs && tas) coocs = SCoocs::Clone(coocs, *tas);
 }
+
+// Bits of relation kinds: 1 the subject (kind 0), 32 the reflexive (kind 5),
+// 256 the real subject (kind 8); 2304 kinds 8 and 11; 2336 kinds 5, 8 and 11.
+void SArbre::PrepareCoocsVerbe(ContexteAnalyse* c) {
+  if (!coocs) return;
+  const std::uint8_t m = DonneTraitsVerbaux();
+  if (ATraitSyntaxique(42)) coocs->AjouteRelationsSansVerification(1);
+  if (ATrait(1289) || m == 8) {
+    // An imperative has no subject.
+    coocs->AjouteRelationVerifiee(c, 0, 2616, true, false, nullptr, nullptr);
+    coocs->RetireConditionsDeMasque(256);
+  } else if (m & 32) {
+    coocs->AjouteRelationsSansVerification(1);
+    coocs->RetireConditionsDeMasque(256);
+  } else if (!(m & 16) && DonneCategorie() == 208) {
+    // A past participle without auxiliary: the noun it qualifies stands for
+    // its subject (and object), which it does not take.
+    if (ATrait(2671) || ATrait(4402)) {
+      coocs->AjouteRelationVerifiee(c, 0, 2616, true, false, nullptr, nullptr);
+      coocs->AjouteRelationsSansVerification(32);
+      coocs->RetireConditionsDeMasque(2304);
+    } else {
+      if (ATrait(2665) || ATrait(2666)) {
+        coocs->AjouteRelationVerifiee(c, 0, 2616, true, false, nullptr, nullptr);
+        coocs->AjouteRelationVerifiee(c, 1, 2616, true, false, nullptr, nullptr);
+      } else {
+        coocs->AjouteRelation(c, 1, false, false);
+        coocs->AjouteRelation(c, 0, false, false);
+      }
+      coocs->RetireConditionsDeMasque(2336);
+    }
+    MetsTraitSyntaxique(1, true);
+  }
+  coocs->FiltreSelonArbre(this);
+}
+
+std::uint8_t SArbre::PrepareCoocsSelonTete(SArbre* tete, bool* clone, Tas* tas) {
+  if (tete->ATraitSyntaxique(5)) MetsTraitSyntaxique(5, true);
+  const std::uint8_t m = tete->DonneTraitsVerbaux();
+  if (m != 32 || !coocs) return m;
+  if (!*clone) {
+    DupliqueCoocs(nullptr, tas);
+    *clone = true;
+  }
+  if (!coocs) return m;
+  coocs->AjouteRelationsSansVerification(1);
+  coocs->RetireConditionsDeMasque(256);
+  return m;
+}
+
+bool SArbre::VerifieConditionCoocSansLien(std::uint16_t code) { return ArbreSatisfaitCondition(this, nullptr, code, true); }
 
 // The state's masks: kinds still expected (principal flags), kinds found.
 bool SArbre::ACoocDrapeauPrincipal(unsigned masque) { return coocs && (coocs->relationsAttendues & masque); }

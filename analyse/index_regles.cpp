@@ -13,6 +13,14 @@ namespace {
 
 using groupes_categories_detail::kDefinitionsGroupes;
 
+std::vector<FonctionRegle>& TestsRefusantTout() {
+  static std::vector<FonctionRegle> tests;
+  return tests;
+}
+
+// By rule number: the rule's test refuses every pair.
+std::vector<std::uint8_t> reglesRefusantTout;
+
 constexpr std::uint32_t kPasSondagePairesRegles[8] = {17, 29, 47, 61, 83, 113, 149, 191};
 // Positions and the array length are 16-bit: at most this many entries.
 constexpr std::size_t kMaxEntreesIndex = 65534;
@@ -210,6 +218,24 @@ ReglesDePaire::ReglesDePaire(const std::uint16_t* premiere) : cellules_(premiere
 void ConstruisIndexRegles() {
   LibereIndexRegles();
   RangeListesRegles(EntreesTriees());
+  reglesRefusantTout.assign(kNbRegles, 0);
+  for (int i = 0; i < kNbRegles; ++i)
+    reglesRefusantTout[static_cast<std::size_t>(i)] = TableRegles[i].test && EstTestRefusantTout(TableRegles[i].test);
+}
+
+bool EnregistreTestRefusantTout(FonctionRegle test) {
+  auto& tests = TestsRefusantTout();
+  tests.insert(std::upper_bound(tests.begin(), tests.end(), test, std::less<>()), test);
+  return true;
+}
+
+bool EstTestRefusantTout(FonctionRegle test) {
+  const auto& tests = TestsRefusantTout();
+  return std::binary_search(tests.begin(), tests.end(), test, std::less<>());
+}
+
+bool EstRegleRefusantTout(std::uint16_t numero) {
+  return numero < reglesRefusantTout.size() && reglesRefusantTout[numero];
 }
 
 void InitialiseGroupesCategories() {

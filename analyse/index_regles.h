@@ -19,6 +19,10 @@
 #include <functional>
 #include <memory>
 
+class ContexteAnalyse;
+class SArbre;
+using FonctionRegle = bool (*)(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+
 inline constexpr std::uint16_t kDebutListeRegles = 0x8000;
 
 // A cell of the pair table: free when gauche is 0 (no rule uses category 0).
@@ -89,6 +93,15 @@ ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b);
 // The same with another pair look-up (a parser given its own rules).
 ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b,
                                         const std::function<ReglesDePaire(std::uint16_t, std::uint16_t)>& paire);
+
+// Rule tests that refuse every pair and write nothing (those not written
+// yet): each registers itself while the library loads, before any index is
+// built; read-only afterwards. A trial of a rule with such a test cannot
+// attach, so the parser may leave it out.
+bool EnregistreTestRefusantTout(FonctionRegle test);  // returns true
+bool EstTestRefusantTout(FonctionRegle test);
+// Rule `numero` of TableRegles has such a test (known from ConstruisIndexRegles on).
+bool EstRegleRefusantTout(std::uint16_t numero);
 
 // The built index, or null (and 0) before the build and after the release.
 const TablePairesRegles* DonneTablePairesRegles();

@@ -3,6 +3,8 @@
 // one whose decision is not written yet refuses.
 #pragma once
 
+#include "analyse/index_regles.h"
+
 #include "analyse/regles_tests_adresses_particules.h"
 #include "analyse/regles_tests_adverbes_negation.h"
 #include "analyse/regles_tests_appositions.h"
@@ -25,6 +27,8 @@
 #include "analyse/regles_tests_subordonnees.h"
 #include "analyse/regles_tests_symboles.h"
 
-// The body of a test whose decision is not written yet: it refuses.
-#define VERBULE_TEST_REGLE_A_ECRIRE(nom) \
-  bool nom(ContexteAnalyse*, SArbre*, SArbre*) { return false; }
+// The body of a test whose decision is not written yet: it refuses, and
+// registers itself as refusing every pair (the parser skips its trials).
+#define VERBULE_TEST_REGLE_A_ECRIRE(nom)                           \
+  bool nom(ContexteAnalyse*, SArbre*, SArbre*) { return false; } \
+  [[maybe_unused]] static const bool nom##RefuseTout = EnregistreTestRefusantTout(&nom);

@@ -143,7 +143,10 @@ SArbre::SArbre(ContexteAnalyse* contexte, Mot* m, Tas* tas) : mot(m), numero(Nou
   codes &= ~(kDetermine | kFormeComposee);
   poids = m->DonnePourcentage();
   if (tas)
-    if (CoocDico* d = m->DonneCoocDico(); d && d->NbConditions()) coocs = SCoocs::Cree(d, *tas);
+    if (CoocDico* d = m->DonneCoocDico(); d && d->NbConditions()) {
+      coocs = SCoocs::Cree(d, *tas);
+      PrepareCoocsVerbe(contexte);
+    }
 }
 
 SArbre::SArbre(ContexteAnalyse* contexte, const SArbre& source, Tas* tas, bool copieLiens, bool gardeNumero)

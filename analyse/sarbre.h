@@ -231,9 +231,17 @@ class SArbre : public ObjetSysto {
   virtual bool AccepteDansPositionsFigees(SArbre* dependant, const std::vector<int>& positions);
 
   // ---- Co-occurrence state on attachment ------------------------------------------------
-  virtual void InitialiseCoocs(ContexteAnalyse* contexte);
+  // A new leaf's expectations by its verbal mode and dictionary traits: the
+  // subject an imperative, a present participle or a past participle does
+  // not take is marked as met, the conditions that cannot hold are dropped.
+  // Works on the node's own state (a leaf's is fresh).
+  virtual void PrepareCoocsVerbe(ContexteAnalyse* contexte);
   virtual void AjusteCoocsApresRattachement(ContexteAnalyse* contexte, SArbre* dependant, bool* clone, Tas* tas);
-  virtual void AjusteCoocsAuxiliaire(SArbre* dependant, bool* clone, Tas* tas);
+  // After an auxiliary `tete` attached by relation 52: the node takes its
+  // trait 5, and a present-participle auxiliary («ayant») meets the subject.
+  // Answers the auxiliary's verbal modes. Makes the state its own first
+  // (*clone tells whether it already is).
+  virtual std::uint8_t PrepareCoocsSelonTete(SArbre* tete, bool* clone, Tas* tas);
   // The co-occurrence update of a verbal node that gained traits.
   virtual void MetAJourCoocsSelonTraits(ContexteAnalyse* contexte, const TraitsLexicaux& nouveaux, bool* clone,
                                         Tas* tas, bool dependantAGauche);

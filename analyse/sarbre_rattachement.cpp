@@ -171,7 +171,7 @@ void SArbre::CalculeTraits(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16
   if (EstVerbe() || EstParticipeSansAuxiliaire()) {
     const TraitsLexicaux nouveaux = traits & ~h->traits & kSansBit127;
     if (!nouveaux.EstVide()) MetAJourCoocsSelonTraits(c, nouveaux, clone, tas, d->DonneDebut() < h->DonneDebut());
-    if (r == 52) AjusteCoocsAuxiliaire(d, clone, tas);
+    if (r == 52) PrepareCoocsSelonTete(d, clone, tas);
     AjusteCoocsApresRattachement(c, d, clone, tas);
   }
   if (TraitsIncompatibles(traits, traits)) poids = MultipliePoids(poids, 6);

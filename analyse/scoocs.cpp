@@ -112,6 +112,34 @@ std::uint16_t SCoocs::AjouteRelation(ContexteAnalyse* contexte, int k, bool veri
   return relationsAttendues;
 }
 
+void SCoocs::AjouteRelationVerifiee(ContexteAnalyse* contexte, int k, std::uint16_t code, bool verifie,
+                                    bool exclurePartagees, SArbre* dependant, SArbre* tete) {
+  relationsTrouvees |= Bit16(k);
+  relationsAjoutees |= Bit16(k);
+  relationsAttendues &= static_cast<std::uint16_t>(~Bit16(k));
+  if (!dico) return;
+  PourChaqueBit(conditionsEnAttente, [&](std::size_t i) {
+    const std::uint16_t m = dico->MasqueRelations(static_cast<std::uint16_t>(i));
+    if (!(m & Bit16(k))) return;
+    if (exclurePartagees && k == 1 && dico->EstPartagee(i)) return;
+    conditionsEnAttente &= ~Bit64(i);
+    if (!dico->VerifieCondition(contexte, i, k, code, verifie, dependant, tete, false, false, false, true)) return;
+    if ((m & relationsTrouvees) == m)
+      conditionsSatisfaites |= Bit64(i);
+    else
+      conditionsEnAttente |= Bit64(i);
+  });
+}
+
+void SCoocs::FiltreSelonArbre(SArbre* noeud) {
+  if (!dico) return;
+  PourChaqueBit(conditionsEnAttente, [&](std::size_t i) {
+    const std::uint16_t code = dico->CodeTestNoeud(i);
+    if (code && !noeud->VerifieConditionCoocSansLien(code)) conditionsEnAttente &= ~Bit64(i);
+  });
+  RecalculeAttentes();
+}
+
 void SCoocs::AjouteRelationsSansVerification(std::uint16_t genres) {
   relationsTrouvees |= genres;
   relationsAjoutees |= genres;

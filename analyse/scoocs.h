@@ -44,11 +44,21 @@ class SCoocs {
   // under kind 1 with `exclurePartagees`, and, with `verifier`, those whose
   // check fails); complete ones become met. Returns the kinds still expected.
   std::uint16_t AjouteRelation(ContexteAnalyse* contexte, int k, bool verifier, bool exclurePartagees);
+  // Kind k found (cleared from the expected kinds): each pending condition
+  // expecting it is checked with that code on the dependent and head (null
+  // for an implicit one; `verifie` as the dictionary's check takes it) and
+  // dropped when it fails, met when complete. Shared conditions under kind 1
+  // are left pending with `exclurePartagees`. The other conditions and the
+  // expected kinds are not recomputed.
+  void AjouteRelationVerifiee(ContexteAnalyse* contexte, int k, std::uint16_t code, bool verifie,
+                              bool exclurePartagees, SArbre* dependant, SArbre* tete);
   // The kinds found without any check.
   void AjouteRelationsSansVerification(std::uint16_t genres);
   // Drops the pending conditions that expect any of the kinds.
   std::uint16_t RetireConditionsDeMasque(std::uint16_t genres);
   void RecalculeAttentes();
+  // Drops the pending conditions whose node test the node fails.
+  void FiltreSelonArbre(SArbre* noeud);
   // No met condition and no pending one that these kinds (with those found) complete.
   bool AucuneConditionPossible(std::uint16_t genres) const;
 

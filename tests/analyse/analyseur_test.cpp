@@ -4,10 +4,14 @@
 
 #include "analyse/analyseur.h"
 #include "analyse/analyseur_test_commun.h"
+#include "analyse/index_regles.h"
+#include "analyse/regles_tests.h"
 #include "analyse/sarbre.h"
 #include "kdt/exceptions.h"
 
 namespace {
+
+VERBULE_TEST_REGLE_A_ECRIRE(RegleEssaiNonEcrite)
 
 using essai::ParseurEssai;
 using essai::RegleEssai;
@@ -238,6 +242,36 @@ TEST(Analyseur, RefuseParTraits) {
   SArbre* t21 = new (tas) SArbre(c, p.Lecture("b", 45, 1, 2, 128, {21}), tas);
   EXPECT_FALSE(a.RefuseParTraits(&aDroite, t20, tete));
   EXPECT_TRUE(a.RefuseParTraits(&aDroite, t21, tete));
+}
+
+// Categories of the heads a refusing test was asked about.
+std::vector<std::uint16_t> tetesRefusees;
+bool RefuseEnNotant(ContexteAnalyse*, SArbre* tete, SArbre*) {
+  tetesRefusees.push_back(tete->DonneCategorie());
+  return false;
+}
+
+TEST(Analyseur, ReglesARefusTotalSautees) {
+  EXPECT_TRUE(EstTestRefusantTout(&RegleEssaiNonEcrite));
+  EXPECT_FALSE(EstTestRefusantTout(&TesteToujoursVrai));
+  EnregistreTestRefusantTout(&RefuseEnNotant);
+  // (45, 53): the refusing rule comes before the one that attaches, and is
+  // not tried; (151, 45): alone in its list, it is tried (and refuses).
+  tetesRefusees.clear();
+  ParseurEssai p({"le", "chat", "dort"}, {RegleEssai(45, 53, 122, false, &RefuseEnNotant),
+                                           RegleEssai(45, 53, 122, false),
+                                           RegleEssai(151, 45, 295, false, &RefuseEnNotant)});
+  p.Lecture("le", 53, 0, 1);
+  p.Lecture("chat", 45, 1, 2);
+  p.Lecture("dort", 151, 2, 3);
+  p.Analyse();
+  EXPECT_EQ(std::count(tetesRefusees.begin(), tetesRefusees.end(), 45), 0);
+  EXPECT_GE(std::count(tetesRefusees.begin(), tetesRefusees.end(), 151), 1);
+  EXPECT_NE(p.analyseur().TrouveArbreCommencantA(0, [](SArbre* t) { return t->DonneFin() == 2; }, false), nullptr);
+  // The table's flags follow the registered tests.
+  if (!IndexReglesConstruit()) ConstruisIndexRegles();
+  for (std::uint16_t i = 0; i < kNbRegles; ++i)
+    ASSERT_EQ(EstRegleRefusantTout(i), TableRegles[i].test && EstTestRefusantTout(TableRegles[i].test)) << i;
 }
 
 TEST(Analyseur, ListesJokerEtClasse1) {

@@ -130,6 +130,48 @@ TEST_F(Coocs, GardesDesGenres) {
   EXPECT_EQ(Attache(SCoocs::Cree(&vide, tas_), mange, chat, 1), nullptr);
 }
 
+// What a new verb leaf expects by its mode: an imperative (and a present
+// participle) has its subject met; an indicative-or-imperative form still
+// expects it.
+TEST_F(Coocs, AttentesDUnVerbeSelonSonMode) {
+  const struct {
+    std::uint8_t modes;
+    std::uint64_t enAttente, satisfaites;
+    std::uint16_t trouves, attendus;
+  } cas[] = {{8, 0x6, 0x1, 0x1, 0x22}, {32, 0x6, 0x1, 0x1, 0x22}, {9, 0x7, 0, 0, 0x23}, {1, 0x7, 0, 0, 0x23}};
+  for (const auto& k : cas) {
+    SArbre* v = Noeud("verbe", 151, 0, k.modes);
+    v->coocs = SCoocs::Cree(dico_.get(), tas_);
+    v->PrepareCoocsVerbe(&c_);
+    EXPECT_EQ(v->coocs->conditionsEnAttente, k.enAttente) << int(k.modes);
+    EXPECT_EQ(v->coocs->conditionsSatisfaites, k.satisfaites) << int(k.modes);
+    EXPECT_EQ(v->coocs->relationsTrouvees, k.trouves) << int(k.modes);
+    EXPECT_EQ(v->coocs->relationsAttendues, k.attendus) << int(k.modes);
+  }
+  // The imperative then takes its object and meets {0, 1}; no subject.
+  SArbre* mange = Noeud("mange", 151, 0, 8);
+  mange->coocs = SCoocs::Cree(dico_.get(), tas_);
+  mange->PrepareCoocsVerbe(&c_);
+  SCoocs* objet = Attache(mange->coocs, mange, Noeud("souris", 510, 1), 1);
+  ASSERT_NE(objet, nullptr);
+  EXPECT_EQ(objet->conditionsSatisfaites, 0x2u);
+  EXPECT_EQ(Attache(mange->coocs, mange, Noeud("chat", 510, 2), 0), nullptr);
+}
+
+// A kind recorded with a code its list refuses drops the conditions that
+// expect it and leaves the others alone.
+TEST_F(Coocs, RelationVerifieeSelonLeCode) {
+  SCoocs* s = SCoocs::Cree(dico_.get(), tas_);
+  s->AjouteRelationVerifiee(&c_, 1, 2459, true, false, nullptr, nullptr);
+  EXPECT_EQ(s->conditionsEnAttente, 0x5u);
+  EXPECT_EQ(s->conditionsSatisfaites, 0u);
+  EXPECT_EQ(s->relationsTrouvees, 0x2);
+  EXPECT_EQ(s->relationsAttendues, 0x21);
+  s = SCoocs::Cree(dico_.get(), tas_);
+  s->AjouteRelationVerifiee(&c_, 1, 2616, true, false, nullptr, nullptr);
+  EXPECT_EQ(s->conditionsEnAttente, 0x7u);  // {0, 1} still lacks its subject
+}
+
 TEST_F(Coocs, MarquesDesGenresAPartirDe96) {
   const struct {
     std::uint8_t poids;

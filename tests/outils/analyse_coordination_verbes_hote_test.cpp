@@ -32,6 +32,8 @@ TEST(AnalyseCoordinationVerbes, SujetPartage) {
       {"Il mange et dort.", {"mange", "dort"}, "Il"},
       {"Il lit, écrit et dessine.", {"lit", "écrit", "dessine"}, "Il"},
       {"Le serveur démarre puis s'arrête.", {"démarre", "arrête"}, "serveur"},
+      {"Le programme s'arrête ou redémarre.", {"arrête", "redémarre"}, "programme"},
+      {"Ils parlent, rient et chantent.", {"parlent", "rient", "chantent"}, "Ils"},
   };
   std::vector<std::string> phrases;
   for (const CasVerbes& c : cas) phrases.push_back(c.phrase);

@@ -33,6 +33,7 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"les chats et les chiens dorment", "chiens", 2, "chats"},
       {"les chats et les chiens dorment", "chiens", 3, "et"},
       {"les chats et les chiens dorment", "dorment", 295, "chiens"},
+      {"Pierre mange et Marie dort.", "dort", 295, "Marie"},  // its own subject, not the first member's
       {"Il ne mange pas.", "mange", 203, "ne"},    // negation «ne» before its verb
       {"Je ne sais pas.", "sais", 203, "ne"},
       {"en France", "France", 244, "en"},          // preposition before a group
