@@ -146,20 +146,6 @@ void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, i
   VERBULE_A_ECRIRE(SArbre::RattacheRelation15);
 }
 
-SArbre* SArbre::ChercheRattachementInterneDroite(ContexteAnalyse*, SArbre*, std::uint8_t, unsigned, std::uint16_t,
-                                                 int) {
-  VERBULE_A_ECRIRE(SArbre::ChercheRattachementInterneDroite);
-  return nullptr;
-}
-
-SArbre* SArbre::ChercheRattachementInterneGauche(ContexteAnalyse*, SArbre*, std::uint8_t, unsigned,
-                                                 std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::ChercheRattachementInterneGauche);
-  return nullptr;
-}
-
-
-
 
 // ---- Checks of a new tree ---------------------------------------------------------------------------
 

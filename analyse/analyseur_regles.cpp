@@ -124,8 +124,8 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
     std::uint8_t w = MultipliePoids(c->poids, dependant->poids);
     if (regle->facteurPoids) w = MultipliePoids(w, regle->facteurPoids);
     SArbre* t = teteAGauche
-                    ? tete->ChercheRattachementInterneDroite(c, dependant, w, regle->ValeurDedans(), r, 1)
-                    : tete->ChercheRattachementInterneGauche(c, dependant, w, regle->ValeurDedans(), r);
+                    ? tete->ChercheRattachementInterneDroite(c, tete, dependant, w, regle->ValeurDedans(), r, true)
+                    : tete->ChercheRattachementInterneGauche(c, tete, dependant, w, regle->ValeurDedans(), r);
     *interne = t;
     if (t && (t->ATraitSyntaxique(100) || t->ATraitSyntaxique(117)))
       *interne = nullptr;

@@ -2318,11 +2318,6 @@ bool SArbre::EstMotPasserNoeud208() {
   return false;
 }
 
-bool SArbre::EstPasseApresNom() {
-  VERBULE_A_ECRIRE(SArbre::EstPasseApresNom);
-  return false;
-}
-
 bool SArbre::EstAuxiliaireAvoir(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAuxiliaireAvoir);
   return false;

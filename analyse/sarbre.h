@@ -414,12 +414,28 @@ class SArbre : public ObjetSysto {
                                       int modeRattachement);
   virtual void RattacheRelation15(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
                                   int modeRattachement);
-  // An attachment of the dependent inside this head tree, along its right
-  // (or left) edge; null when none is made.
-  virtual SArbre* ChercheRattachementInterneDroite(ContexteAnalyse* contexte, SArbre* dependant, std::uint8_t poids,
-                                                   unsigned genre, std::uint16_t relation, int option);
-  virtual SArbre* ChercheRattachementInterneGauche(ContexteAnalyse* contexte, SArbre* dependant, std::uint8_t poids,
-                                                   unsigned genre, std::uint16_t relation);
+  // Inside attachment: the chart tree (or null) in which the dependent of
+  // the rule (relation, head tete) already hangs from a node of this tree's
+  // right edge (head on the left) or left edge (head on the right), the
+  // inner node's links repeated and its weight at least its own × poids >> 7.
+  // Called on the head (auSommet set); builds and changes nothing.
+  SArbre* ChercheRattachementInterneDroite(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant,
+                                           std::uint8_t poids, unsigned genre, std::uint16_t relation, bool auSommet);
+  SArbre* ChercheRattachementInterneGauche(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant,
+                                           std::uint8_t poids, unsigned genre, std::uint16_t relation);
+  // The same search on one inner node of the edge, then below it.
+  virtual SArbre* TrouveArbreAvecDependantDroite(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant,
+                                                 std::uint8_t poids, unsigned genre, std::uint16_t relation);
+  virtual SArbre* TrouveArbreAvecDependantGauche(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant,
+                                                 std::uint8_t poids, unsigned genre, std::uint16_t relation);
+  // The descent passes over this node, reached by relation r, for the
+  // dependent autre (relations 40, 45, 90, 292, ...).
+  bool AccepteRelationAvec(std::uint16_t r, SArbre* autre);
+  // This chart tree may take a dependent of relation r under the head autre.
+  bool EstCategorieAdmiseSelonRelation(std::uint16_t r, SArbre* autre);
+  // A coordination of kind 16 whose members all have a coordinator (left
+  // relation 3) of category 168.
+  bool EstCoordination16AvecCoordinateur168();
 
   // ---- Checks before a tree enters the chart --------------------------------------------
   virtual bool VerifieNouveauLien(ContexteAnalyse* contexte, SArbre* dependant, std::uint8_t genre);
