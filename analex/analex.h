@@ -143,6 +143,11 @@ class Analex {
   // (the caller keeps a refused reading). Outside a segment (no position
   // tables) the reading is filed as it is.
   bool AjouteLecture(Mot* lecture);
+  // Last step of the admission: a dash or hyphen reading joins the words
+  // around it or not (marking the next token), and `*deposer` tells whether
+  // to file it; any other reading starting after a joining hyphen is
+  // stretched over it, or a copy of it is filed over a free-standing one.
+  void RattacheTiret(Mot* lecture, bool* deposer);
   // Files an admitted reading (no checks); the analyser takes it.
   void InsereLecture(Mot* lecture);
   // Takes a reading out of the lattice (to the parser, or deleted from the

@@ -38,8 +38,10 @@ bool Analex::AjouteLecture(Mot* lecture) {
       lecture->MetsOrigine(6);
     lecture->MetsPourcentage(static_cast<std::uint8_t>(lecture->DonnePourcentage() / 2));
   }
-  InsereLecture(lecture);
-  return true;
+  bool deposer = true;
+  RattacheTiret(lecture, &deposer);
+  if (deposer) InsereLecture(lecture);
+  return deposer;
 }
 
 void Analex::InsereLecture(Mot* lecture) {

@@ -389,7 +389,13 @@ bool RegleCoocApresPronom113(ContexteAnalyse* c, SArbre* h, SArbre* d) {
     c->categorieResultat = attribut->DonneCategorie() == 51 ? 241 : 242;
     return true;
   }
-  if (!PropageTrait(c, 12, h)) return false;
+  // Nothing in our lexicon gives a verb the interrogative trait 12 before
+  // its inverted clitic: a pronoun joined to the verb by a hyphen
+  // («fait-il», «allez-vous») brings it to the new node.
+  if (!PropageTrait(c, 12, h)) {
+    if (!d->MotADrapeauMorpho4(true)) return false;
+    c->AjouteTrait(12);
+  }
   c->categorieResultat = h->DonneCategorie();
   return true;
 }

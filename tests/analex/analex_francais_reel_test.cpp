@@ -100,6 +100,29 @@ TEST_F(AnalexFrancaisReel, TEuphoniqueEtElision) {
   EXPECT_TRUE(Existe(c.A(0), [](const Lu& l) { return l.categorie == 122 || l.categorie == 121; })) << Decrit(c.A(0));
 }
 
+// A hyphen between two letters joins them: the hyphen is not filed as a
+// symbol and the next word's readings start on it; a hyphen between blanks
+// stays a sign of its own.
+TEST_F(AnalexFrancaisReel, TiretEntreDeuxMots) {
+  struct Cas {
+    const char* texte;
+    int tiret;
+    int categorie;
+  };
+  const Cas joints[] = {{"Que fait-il ?", 2, 113}, {"Comment allez-vous ?", 2, 113}, {"Dis-moi tout.", 1, 108},
+                        {"A-t-il fini ?", 3, 113}};
+  for (const Cas& c : joints) {
+    const Texte t = Lis(c.texte);
+    EXPECT_FALSE(Existe(t.A(c.tiret), Categorie(197))) << c.texte << "\n" << Decrit(t.A(c.tiret));
+    EXPECT_TRUE(Existe(t.A(c.tiret), [&](const Lu& l) { return l.categorie == c.categorie && l.fin == c.tiret + 2; }))
+        << c.texte << "\n" << Decrit(t.A(c.tiret));
+    EXPECT_TRUE(t.A(c.tiret + 1).empty()) << c.texte << "\n" << Decrit(t.A(c.tiret + 1));
+  }
+  const Texte libre = Lis("Il vient - enfin.");
+  EXPECT_FALSE(libre.A(3).empty()) << Decrit(libre.lectures);
+  EXPECT_FALSE(Existe(libre.A(2), [](const Lu& l) { return l.fin == 4; })) << Decrit(libre.A(2));
+}
+
 // Misspellings of common words get their corrections.
 TEST_F(AnalexFrancaisReel, CorrectionsDeMotsCourants) {
   struct Cas {

@@ -234,9 +234,10 @@ std::uint32_t Drapeaux(const ContextePerso& c, const std::string& texte, int jet
 TEST(AnalexPreparation, LiaisonsEuphoniquesEtCasse) {
   DicoAnalexTest dico(kFormes);
   kdt::ChaineN travail;
-  // «A-t-il»: bit 3 on the hyphen before «t», nothing on «il».
+  // «A-t-il»: bit 3 on the hyphen before «t»; «il» is joined by the plain
+  // hyphen before it (bit 8 of the hyphen attachment), not by another sign.
   EXPECT_TRUE(Drapeaux(dico.contexte, "A-t-il", 1, &travail) & (1u << 3));
-  EXPECT_FALSE(Drapeaux(dico.contexte, "A-t-il", 4) & ((1u << 17) | (1u << 8)));
+  EXPECT_FALSE(Drapeaux(dico.contexte, "A-t-il", 4) & (1u << 17));
   EXPECT_EQ(travail.PreteUTF8(), "a-t-il");
   EXPECT_EQ((Drapeaux(dico.contexte, "A-t-il", 0) >> 13) & 0xF, 6u);
   EXPECT_EQ((Drapeaux(dico.contexte, "IL a", 0) >> 13) & 0xF, 2u);
