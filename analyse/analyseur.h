@@ -238,7 +238,8 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
 
   // ---- Rule trial -------------------------------------------------------------------
   void EssaiePaire(SArbre* gauche, SArbre* droite);
-  void EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere);
+  // `derniere`: no list of the pair is tried after this one.
+  void EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere, bool derniere = true);
   void EssaieRegle(const Regle* regle, SArbre* gauche, SArbre* droite, SArbre** interne);
   bool TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, std::uint8_t* aTest, SArbre** interne);
   // True refuses.

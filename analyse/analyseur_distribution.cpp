@@ -53,25 +53,66 @@ bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const R
     SArbre* l = h->DonneDernierMembreSimple();
     if (!l || !l->EstVerbeSujetLien100()) return false;
   }
-  // A first member with its subject, a verb without one in a personal mode.
-  if (!tete->ACoocDrapeau(1) || !membre->ACoocDrapeauPrincipal(1)) return false;
-  if (!membre->EstVerbe() || (membre->DonneTraitsVerbaux() & 0x70)) return false;
+  // A first member with its subject, and a new member without one: a verb
+  // in a personal mode, or a bare past participle after a participle (its
+  // auxiliary then goes with the subject).
+  const bool participeNu = membre->mot && membre->mot->DonneCategorie() == 205 && !membre->EstFormeComposee();
+  const bool motTete205 = tete->mot && tete->mot->DonneCategorie() == 205;
   SArbre* s = m->DonneDependantGauche(295);
-  if (!s) return false;
-  for (std::uint16_t i = 0; i < m->nbLiens; ++i) {
-    const LienArbre& l = m->liens[i];
-    if ((l.indicateurs & kLienAGauche) && !(l.indicateurs & 0x200) && l.dependant != s &&
-        l.dependant->DonneDebut() < s->DonneDebut() && l.dependant->ATraitSyntaxique(20))
-      return false;
+  bool distribue = false;
+  if (tete->ACoocDrapeau(1) && membre->ACoocDrapeauPrincipal(1) &&
+      ((membre->EstVerbe() && !(membre->DonneTraitsVerbaux() & 0x70)) || (motTete205 && participeNu)) && s) {
+    distribue = true;
+    for (std::uint16_t i = 0; i < m->nbLiens; ++i) {
+      const LienArbre& l = m->liens[i];
+      if ((l.indicateurs & kLienAGauche) && !(l.indicateurs & 0x200) && l.dependant != s &&
+          l.dependant->DonneDebut() < s->DonneDebut() && l.dependant->ATraitSyntaxique(20))
+        distribue = false;
+    }
+    if (tete->ATraitSyntaxique(4) && s->mot &&
+        (s->mot->EstMotFixe(MotFixeIl) || s->mot->DonneCategorie() == 119 || s->mot->DonneCategorie() == 122))
+      distribue = false;
   }
-  if (tete->ATraitSyntaxique(4) && s->mot &&
-      (s->mot->EstMotFixe(MotFixeIl) || s->mot->DonneCategorie() == 119 || s->mot->DonneCategorie() == 122))
-    return false;
-  if (membre->DonneDependantGauche(295)) return false;
+  if (!distribue) {
+    const std::uint8_t modes = tete->DonneTraitsVerbaux();
+    distribue = tete->type == 151 && motTete205 && (modes == 16 || modes == 32) && participeNu;
+  }
+  if (!distribue || membre->DonneDependantGauche(295)) return false;
+  // M's left dependents, nearest first: the auxiliary of a bare participle,
+  // then the subject (the walk ends there).
+  SArbre* gauches[8];
+  std::uint16_t relations[8];
+  int nb = 0;
+  for (std::uint16_t i = 0; i < m->nbLiens && nb < 8; ++i) {
+    const LienArbre& l = m->liens[i];
+    if (!(l.indicateurs & kLienAGauche) || (l.indicateurs & 0x200)) continue;
+    int k = nb++;
+    while (k > 0 && gauches[k - 1]->DonneFin() < l.dependant->DonneFin()) {
+      gauches[k] = gauches[k - 1];
+      relations[k] = relations[k - 1];
+      --k;
+    }
+    gauches[k] = l.dependant;
+    relations[k] = l.relation;
+  }
   membresADistribuer_.Vide();
   membresADistribuer_.Ajoute(membre);
-  Liste<SArbre>* faits = RattacheAuxTetes(s, membresADistribuer_, 1, 295);
-  if (!faits) return false;
+  bool change = false;
+  for (int i = 0; i < nb; ++i) {
+    const std::uint16_t r = relations[i];
+    if (r != 295 && !(participeNu && (r == 52 || r == 53 || r == 281))) continue;
+    Liste<SArbre>* faits = RattacheAuxTetes(gauches[i], membresADistribuer_, 1, r);
+    if (!faits) {
+      if (r == 52 || r == 53 || r == 295) return false;
+      continue;
+    }
+    membresADistribuer_.Vide();
+    for (SArbre* t : *faits) membresADistribuer_.Ajoute(t);
+    change = true;
+    if (r == 295) break;
+  }
+  if (!change) return false;
+  Liste<SArbre>* faits = &membresADistribuer_;
   for (SArbre* t : *faits) {
     // A new tree may join only the coordinations it was made for; an equal
     // tree already in the chart keeps its list (none: any head).

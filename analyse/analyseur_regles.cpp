@@ -33,21 +33,24 @@ void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
   const std::uint16_t a = gauche->DonneCategorie();
   const std::uint16_t b = droite->DonneCategorie();
   const ReglesPourArbres listes = trouvePaire_ ? TrouveReglesPourArbres(a, b, trouvePaire_) : TrouveReglesPourArbres(a, b);
+  const ReglesDePaire* derniere = nullptr;
   for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
-    if (!l->empty()) EssaieReglesDePaire(gauche, droite, l->Premiere());
+    if (!l->empty()) derniere = l;
+  for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
+    if (!l->empty()) EssaieReglesDePaire(gauche, droite, l->Premiere(), l == derniere);
 }
 
-void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere) {
+void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere, bool derniere) {
   ContexteAnalyse* c = contexte_analyse_.get();
   const ReglesDePaire liste(premiere);
   // A rule whose test refuses every pair is left out: its trial would end in
   // that refusal, having written only the rule state, which the next trial of
-  // the list writes anew (the last one always runs). Kept: relations 2 (their
-  // trial shares the common-dependant step of the pair) and 9 (no test).
+  // the pair writes anew (the pair's last one always runs). Kept: relations 2
+  // (their trial shares the common-dependant step of the pair) and 9 (no test).
   const bool sautable = TestRefuseSurArbre(gauche) && TestRefuseSurArbre(droite);
   for (std::size_t i = 0; i < liste.size(); ++i) {
     const Regle* regle = &(regles_ ? regles_ : TableRegles)[liste[i]];
-    if (sautable && i + 1 < liste.size() && regle->relation != 2 && regle->relation != 9 &&
+    if (sautable && (i + 1 < liste.size() || !derniere) && regle->relation != 2 && regle->relation != 9 &&
         (regles_ ? regle->test && EstTestRefusantTout(regle->test) : EstRegleRefusantTout(liste[i])))
       continue;
     SArbre* interne = nullptr;

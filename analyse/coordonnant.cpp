@@ -433,6 +433,18 @@ bool Coordonnant::ATraitsMasqueUnMembre(const TraitsLexicaux& masque) {
   return false;
 }
 
+bool Coordonnant::EstVerbe() const {
+  if (IndiceMembreCourant != -1) return SArbre::EstVerbe();
+  if (DrapeauxCoordination & CoordFormeComposee) return true;
+  bool membre = false;
+  for (int i = 0; i < nbLiens; ++i) {
+    if (liens[i].relation != 2) continue;
+    if (!liens[i].dependant->EstVerbe()) return false;
+    membre = true;
+  }
+  return membre;
+}
+
 bool Coordonnant::TesteMembres(PredicatArbre p) {
   return IterMembresRec([p](SArbre* m) { return p(m); });
 }

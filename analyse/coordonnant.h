@@ -180,6 +180,9 @@ class Coordonnant : public SArbre {
   bool EstCoordinationGenre8192() const override { return GenreCoordination == 8192; }
   bool EstCoordinationMarquee() const override { return GenresCoordonnants & 32; }
   bool EstNoeudSimple() const override { return false; }
+  // In member view the current member's answer; else verbal when the
+  // coordination is a compound form or every member is verbal.
+  bool EstVerbe() const override;
   bool EstPremierMembreCourant() override { return IndiceMembreCourant == 0; }
   bool AUnMembreCoordination() const override;
   SArbre* DonneNoeudDeTete() override { return DonnePremierMembreSimple(); }

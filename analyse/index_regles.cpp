@@ -134,6 +134,30 @@ std::vector<EntreeIndexRegles> EntreesTriees() {
 std::unique_ptr<TablePairesRegles> tablePaires;
 std::unique_ptr<std::uint16_t[]> listesReglesParPaire;
 std::uint16_t longueurListes = 0;
+// The pair table laid out by (left, right) for the parser's look-ups, both
+// categories 0-1023: the position of the pair's list, kSansListe without one.
+constexpr std::uint32_t kCategoriesDenses = 1024;
+constexpr std::uint16_t kSansListe = 0xFFFF;
+std::unique_ptr<std::uint16_t[]> positionsParPaire;
+
+void RangePositionsParPaire() {
+  positionsParPaire = std::make_unique<std::uint16_t[]>(kCategoriesDenses * kCategoriesDenses);
+  std::fill_n(positionsParPaire.get(), kCategoriesDenses * kCategoriesDenses, kSansListe);
+  for (std::uint32_t i = 0; i < tablePaires->capacite; ++i) {
+    const CellulePaireRegles& c = tablePaires->cellules[i];
+    if (c.gauche != 0 && c.gauche < kCategoriesDenses && c.droite < kCategoriesDenses)
+      positionsParPaire[c.gauche * kCategoriesDenses + c.droite] = c.position;
+  }
+}
+
+template <class Paire>
+ReglesPourArbres ReglesPourArbresSelon(std::uint16_t a, std::uint16_t b, const Paire& paire) {
+  ReglesPourArbres r;
+  r.exacte = paire(a, b);
+  if (!EstCategorieDeClasse1(a)) r.jokerAGauche = paire(kCategorieQuelconque, b);
+  if (!EstCategorieDeClasse1(b)) r.jokerADroite = paire(a, kCategorieQuelconque);
+  return r;
+}
 
 // Fills the lists and the pair table from the sorted entries.
 void RangeListesRegles(const std::vector<EntreeIndexRegles>& entrees) {
@@ -218,6 +242,7 @@ ReglesDePaire::ReglesDePaire(const std::uint16_t* premiere) : cellules_(premiere
 void ConstruisIndexRegles() {
   LibereIndexRegles();
   RangeListesRegles(EntreesTriees());
+  RangePositionsParPaire();
   reglesRefusantTout.assign(kNbRegles, 0);
   for (int i = 0; i < kNbRegles; ++i)
     reglesRefusantTout[static_cast<std::size_t>(i)] = TableRegles[i].test && EstTestRefusantTout(TableRegles[i].test);
@@ -246,12 +271,17 @@ void InitialiseGroupesCategories() {
 void LibereIndexRegles() {
   tablePaires.reset();
   listesReglesParPaire.reset();
+  positionsParPaire.reset();
   longueurListes = 0;
 }
 
 bool IndexReglesConstruit() { return tablePaires != nullptr; }
 
 ReglesDePaire TrouveReglesDePaire(std::uint16_t gauche, std::uint16_t droite) {
+  if (positionsParPaire && gauche < kCategoriesDenses && droite < kCategoriesDenses) {
+    const std::uint16_t p = positionsParPaire[gauche * kCategoriesDenses + droite];
+    return p == kSansListe ? ReglesDePaire() : ReglesDePaire(&listesReglesParPaire[p]);
+  }
   const CellulePaireRegles* c = nullptr;
   if (!tablePaires || !TrouvePaireRegles(*tablePaires, gauche, droite, &c)) return {};
   return ReglesDePaire(&listesReglesParPaire[c->position]);
@@ -262,16 +292,12 @@ bool EstCategorieDeClasse1(std::uint16_t categorie) {
 }
 
 ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b) {
-  return TrouveReglesPourArbres(a, b, TrouveReglesDePaire);
+  return ReglesPourArbresSelon(a, b, TrouveReglesDePaire);
 }
 
 ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b,
                                         const std::function<ReglesDePaire(std::uint16_t, std::uint16_t)>& paire) {
-  ReglesPourArbres r;
-  r.exacte = paire(a, b);
-  if (!EstCategorieDeClasse1(a)) r.jokerAGauche = paire(kCategorieQuelconque, b);
-  if (!EstCategorieDeClasse1(b)) r.jokerADroite = paire(a, kCategorieQuelconque);
-  return r;
+  return ReglesPourArbresSelon(a, b, paire);
 }
 
 const TablePairesRegles* DonneTablePairesRegles() { return tablePaires.get(); }

@@ -255,11 +255,12 @@ TEST(Analyseur, ReglesARefusTotalSautees) {
   EXPECT_TRUE(EstTestRefusantTout(&RegleEssaiNonEcrite));
   EXPECT_FALSE(EstTestRefusantTout(&TesteToujoursVrai));
   EnregistreTestRefusantTout(&RefuseEnNotant);
-  // (45, 53): the refusing rule comes before the one that attaches, and is
-  // not tried; (151, 45): alone in its list, it is tried (and refuses).
+  // «le chat»: the refusing rule's list (53, 45) comes before the wildcard
+  // list (1023, 45) that attaches, and is not tried; «chat dort»: the last
+  // rule of the pair, it is tried (and refuses).
   tetesRefusees.clear();
   ParseurEssai p({"le", "chat", "dort"}, {RegleEssai(45, 53, 122, false, &RefuseEnNotant),
-                                           RegleEssai(45, 53, 122, false),
+                                           RegleEssai(45, 1023, 122, false),
                                            RegleEssai(151, 45, 295, false, &RefuseEnNotant)});
   p.Lecture("le", 53, 0, 1);
   p.Lecture("chat", 45, 1, 2);

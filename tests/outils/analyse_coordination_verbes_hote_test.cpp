@@ -1,6 +1,7 @@
 // verbule analyse --json on the built dictionary: coordinated verbs sharing
 // the subject of the first member parse completely, each later member
-// holding that same subject through a link flagged 0x100.
+// holding that same subject (and, after a compound form, its auxiliary)
+// through a link flagged 0x100.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,9 @@ TEST(AnalyseCoordinationVerbes, SujetPartage) {
       {"Le serveur démarre puis s'arrête.", {"démarre", "arrête"}, "serveur"},
       {"Le programme s'arrête ou redémarre.", {"arrête", "redémarre"}, "programme"},
       {"Ils parlent, rient et chantent.", {"parlent", "rient", "chantent"}, "Ils"},
+      // A bare participle takes the first member's auxiliary with the subject.
+      {"Il a mangé et bu.", {"mangé", "bu"}, "Il"},
+      {"Il est venu et reparti.", {"venu", "reparti"}, "Il"},
   };
   std::vector<std::string> phrases;
   for (const CasVerbes& c : cas) phrases.push_back(c.phrase);
