@@ -130,14 +130,6 @@ SArbre* SArbre::ChercheDansDependantsGauche(bool (*)(SArbre*)) {
 
 // ---- Special and inside attachments ------------------------------------------------------------------
 
-void SArbre::RattacheAvecCoocInterne(ContexteAnalyse*, SArbre*, const Regle*, Tas*, bool) {
-  VERBULE_A_ECRIRE(SArbre::RattacheAvecCoocInterne);
-}
-
-void SArbre::RattacheMiseEnRelief(ContexteAnalyse*, SArbre*, const Regle*, Tas*, bool) {
-  VERBULE_A_ECRIRE(SArbre::RattacheMiseEnRelief);
-}
-
 void SArbre::RattacheStructureFigee(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int) {
   VERBULE_A_ECRIRE(SArbre::RattacheStructureFigee);
 }

@@ -130,7 +130,7 @@ bool SArbre::VerifieListeConditions(ContexteAnalyse* contexte, const LstCondCooc
 // ---- Attachment --------------------------------------------------------------------------------
 
 void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, int mode,
-                              SArbre** sortie) {
+                              Liste<SArbre>* sortie) {
   if (!coocs) return;
   if (!sortie && !EvalueRegle(c, regle, d)) return;
   const std::uint16_t attendues = coocs->relationsAttendues;
@@ -143,8 +143,8 @@ void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle,
     SArbre* n = RattachePourGenreCooc(c, d, i, regle, tas, mode, sortie == nullptr);
     if (!n) continue;
     if (sortie) {
-      c->analyseur->DedoublonneArbre(&n, marque);
-      *sortie = n;
+      if (c->analyseur) c->analyseur->DedoublonneArbre(&n, marque);
+      sortie->Ajoute(n);
     } else {
       c->analyseur->AjouteArbre(n, marque, true, 0, d, nullptr);
     }

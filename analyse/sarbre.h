@@ -404,10 +404,21 @@ class SArbre : public ObjetSysto {
   virtual SArbre* DonneNoyauDroit();
 
   // ---- Special attachments (they enter their own trees) --------------------------------
+  // One node per co-occurrence kind the head still expects: entered into
+  // the chart, or, with a list (owned by the caller), deduplicated against
+  // the nodes built so far and appended to it without the rule's callback.
   virtual void RattacheParCoocs(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
-                                int modeRattachement, SArbre** sortie);
+                                int modeRattachement, Liste<SArbre>* sortie);
+  // Copies of this head (new nodes) in which a verb of the right edge, or
+  // a node below it, has taken the dependent by co-occurrence; appended to
+  // the caller's list. The head is only read.
+  virtual void RattacheCoocsEnProfondeur(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
+                                         Liste<SArbre>* sortie);
+  // Relation 10: the dependent attached to each such copy, into the chart.
   virtual void RattacheAvecCoocInterne(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
                                        bool aTest);
+  // Relation 11 («c'est X que …»): the clause takes over one of the head's
+  // right dependents, then is attached to the head, into the chart.
   virtual void RattacheMiseEnRelief(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
                                     bool aTest);
   virtual void RattacheStructureFigee(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,

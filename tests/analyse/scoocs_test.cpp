@@ -213,3 +213,36 @@ TEST_F(Coocs, PoidsDesConditionsRetenues) {
 }
 
 }  // namespace
+
+// Relation 10: «veut[81: manger]» with «souris» after it; the verb below the
+// head takes «souris» as its object, and the head is copied around the new
+// verb node; the head itself keeps its link and its weight.
+TEST_F(Coocs, CopiesDeLaTeteAutourDuVerbeInterne) {
+  SArbre* veut = Noeud("veut", 151, 0, 1);
+  SArbre* manger = Noeud("manger", 151, 1, 16);
+  manger->coocs = SCoocs::Cree(dico_.get(), tas_);
+  SArbre* tete = veut->RattacheGardantTraits(&c_, manger, 81, &tas_);
+  const std::uint8_t poids = tete->poids;
+  SArbre* souris = Noeud("souris", 510, 2);
+  const Regle regle{static_cast<std::uint32_t>(151 | 510 << 10), 10, 1, 0, TraitsLexicaux{}, nullptr, nullptr};
+  Liste<SArbre> copies;
+  tete->RattacheCoocsEnProfondeur(&c_, souris, &regle, &tas_, &copies);
+  ASSERT_GE(copies.DonneNombre(), 1);
+  bool objet = false;
+  for (SArbre* copie : copies) {
+    EXPECT_NE(copie, tete);
+    ASSERT_EQ(copie->nbLiens, 1);
+    SArbre* verbe = copie->liens[0].dependant;
+    EXPECT_EQ(copie->liens[0].relation, 81);
+    ASSERT_NE(verbe, manger);
+    EXPECT_EQ(verbe->DonneFin(), manger->DonneFin());  // the new verb node keeps its span
+    ASSERT_EQ(verbe->nbLiens, 1);
+    EXPECT_EQ(verbe->liens[0].dependant, souris);
+    EXPECT_TRUE(verbe->liens[0].indicateurs & kLienInterne);
+    objet = objet || verbe->liens[0].relation == 81;
+  }
+  EXPECT_TRUE(objet);
+  EXPECT_EQ(tete->liens[0].dependant, manger);
+  EXPECT_EQ(tete->poids, poids);
+  EXPECT_EQ(manger->nbLiens, 0);
+}
