@@ -1,6 +1,6 @@
-// Least bodies of the checks of other subsystems that the evaluation of a
-// complete tree calls: each accepts unchanged and raises nothing until its
-// own subsystem is written.
+// Least bodies of the checks that the evaluation of a complete tree calls
+// (agreement, word-level and surface checks, anaphora): each accepts
+// unchanged and raises nothing until it is written.
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
