@@ -37,6 +37,7 @@ class ResAnalyseImpl;
 struct IntervalleEchec;
 class AnaMere;
 class ContexteAnalyse;
+class AlertePerso;
 class Mot;
 class PhraseImpl;
 class SArbre;
@@ -76,6 +77,7 @@ struct Maman {
   Maman* DonneRacine();
 
 #include "analyse/predicats_maman.inc"
+#include "verifications/verifications_maman.inc"
 };
 
 // What a fixed structure brings to the node that completes it. Made on the
@@ -484,6 +486,7 @@ class SArbre : public ObjetSysto {
 #include "analyse/predicats_rattachements_sarbre.inc"
 #include "analyse/coocs_sarbre.inc"
 #include "analyse/veto_cooc_sarbre.inc"
+#include "verifications/verifications_sarbre.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);
