@@ -32,11 +32,15 @@
 #include "verbule/liste.h"
 #include "verbule/tas.h"
 
+struct EtatRenduMots;
+class typContexte;
+
 class GraPhrase;
 class ResAnalyseImpl;
 struct IntervalleEchec;
 class AnaMere;
 class ContexteAnalyse;
+class AlertePerso;
 class Mot;
 class PhraseImpl;
 class SArbre;
@@ -76,6 +80,7 @@ struct Maman {
   Maman* DonneRacine();
 
 #include "analyse/predicats_maman.inc"
+#include "verifications/verifications_maman.inc"
 };
 
 // What a fixed structure brings to the node that completes it. Made on the
@@ -484,6 +489,8 @@ class SArbre : public ObjetSysto {
 #include "analyse/predicats_rattachements_sarbre.inc"
 #include "analyse/coocs_sarbre.inc"
 #include "analyse/veto_cooc_sarbre.inc"
+#include "analyse/messages_sarbre.inc"
+#include "verifications/verifications_sarbre.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);

@@ -37,7 +37,11 @@ class Segment;
 class ReglagesFR;
 class DescrFonction;
 struct AttributsNoeud;
+struct Maman;
+class AlertePerso;
 class SArbre;
+struct EtatRenduMots;
+class typContexte;
 
 using TraitsSyntaxiques = std::bitset<127>;
 
@@ -71,6 +75,7 @@ struct ChampsMot {
   kdt::ChaineN forme_;
   kdt::ChaineN texte_;
   kdt::ChaineN formeSauvee_;
+  kdt::ChaineN prefixes_;  // of an unknown word read as prefixes plus a known word
   kdt::ChaineN remplacement_;
   kdt::ChaineN texteAnalyse_;
   kdt::ChaineN texteAnalyseBis_;
@@ -201,6 +206,36 @@ class Mot : protected ChampsMot {
                                       const std::function<bool(OccurrenceDetection&)>& predicat);
   virtual void PartageDetectionsAvec(Mot* autre);
   virtual void AjouteDetectionsDe(const Mot* autre);
+
+  // ---- What the detection messages read and write (mot_messages.cpp) ---------
+  // Appends the form to a quoted sequence of words (mots/rendu_renvois.h):
+  // separator or " … ", apostrophes made typographic, a capital that only the
+  // sentence start explains lowered, the particle of the category, " (sous-entendu)".
+  void AjouteFormePourMessage(kdt::ChaineN& texte, const kdt::ChaineN& forme, EtatRenduMots& etat, bool lien,
+                              bool avecParticule, bool sansTexteLexie) const;
+  // Used autonymously: a reading of category 724 at its place, in italics, or
+  // between quotation marks; `categorieSeule`: only the category test.
+  bool EstEmploiAutonyme(bool categorieSeule) const;
+  bool EstEnItalique(bool = false) const;
+  bool EstEnGras() const;
+  // An unknown word analysed as prefixes plus a known word, and its prefixes ("a/b").
+  bool EstInconnuAvecPrefixe() const { return !prefixes_.EstVide(); }
+  const kdt::ChaineN& DonnePrefixes() const { return prefixes_; }
+  void MetsPrefixes(const kdt::ChaineN& prefixes) { prefixes_ = prefixes; }
+  // The word concerns the ligature «œ» (resp. «æ»).
+  bool ConcerneLigatureOE() const;
+  bool ConcerneLigatureAE() const;
+  // The singular form in the reading's own gender; the null string for verbs
+  // and readings without number.
+  kdt::ChaineN DonneFormeSinguliere() const;
+  // The text a suggestion uses for the reading.
+  kdt::ChaineN DonneChaineSuggeree() const;
+  // The definite article of an article reading ("le", "lesdites"…), and its
+  // contraction with this preposition ("du", "auxdites"…).
+  const char* DonneArticleDefini() const;
+  const char* DonneArticleContracte(const Mot& article) const;
+  // Appends the note on the spaces of numbers that the document cannot hold.
+  void AjouteNoteEspaceNombres(typContexte& contexte) const;
 
   // ---- Lexeme-derived bits of the flag words ------------------------------
   void MetsDrapeauMorpho28Seul() { drapeauxMorpho_ = (drapeauxMorpho_ | (1u << 28)) & ~(1u << 29); }
@@ -739,6 +774,38 @@ class Mot : protected ChampsMot {
                             const std::vector<int>& positions, int mode, bool* o1, AttributsNoeud* resultat);
   // The retained sub-segment placeholder (fixed word 622).
   bool EstSousSegmentRetenu() const;
+
+  // ---- What the word checks of a complete tree set and raise ---------------------
+  // The agreement-choice field (bits 28-29 of the agreement flags) and the
+  // spelling-choice field (bits 28-29 of the morphological flags) := 1 or 2.
+  void MetsChoixAccord1() { MetsChamp(drapeauxAccord_, 28, 3, 1); }
+  void MetsChoixAccord2() { MetsChamp(drapeauxAccord_, 28, 3, 2); }
+  bool EstChoixAccord1() const { return EstDrapeauAccord28Seul(); }
+  bool EstChoixAccord2() const { return EstDrapeauAccord29Seul(); }
+  void MetsChoixMorpho1() { MetsDrapeauMorpho28Seul(); }
+  void MetsChoixMorpho2() { MetsDrapeauMorpho29Seul(); }
+  // Morphological flag 4 := set, unless the reading lacks agreement flag 4
+  // and a punctuation sign of dictionary trait 1234 stands on its left.
+  void MetsDrapeauMorpho4SaufApresPonctuation();
+  // The text takes the case of the written form: all capitals for case
+  // state 2 (an abbreviation only when `toujours`), an initial capital for 6.
+  void AppliqueCasseAuTexte(kdt::ChaineN& texte, bool toujours) const;
+  // The user's personal alerts that concern the word (empty without any);
+  // whether the word matches an alert's trigger word.
+  std::vector<std::shared_ptr<AlertePerso>> DonneAlertesPerso() const;
+  bool CorrespondAAlertePerso(const AlertePerso& alerte) const;
+  // Raises on the word each personal alert of its node that is not of type 2
+  // and that it matches, with the alert's suggestion.
+  void DonneSuggestionAlertePerso(ContexteAnalyse* contexte, Maman* relation);
+  // The usage and sense alerts of the word (told whether its node is an autonym).
+  void ConstruitAlerteDeSens(ContexteAnalyse* contexte, Maman* relation, bool autonyme, bool option);
+  // Hyphens of compounds, adverbs and verb-pronoun groups of the word.
+  void TraiteTraitDUnion(ContexteAnalyse* contexte, Maman* relation, SArbre* noeud, bool complet);
+  void VerifiePlurielChatain();
+  // Raises Ortho_Rectif on the word.
+  void SignaleGraphieRectifiee();
+  // The co-occurrence conditions of the word's lexeme.
+  void AppliqueConditionsCoocLexie(ContexteAnalyse* contexte, Maman* relation);
   // Same sense as the other word, which passes its own check (repetitions).
   bool AMemeSens(const Mot* autre) const;
   Mot* TrouveAutreLectureSelonCode(int code, PredicatMotCode p, bool excl) const;
