@@ -23,6 +23,13 @@ TEST(AnalysePresentatifs, SujetAttributEtRelatives) {
       {"Le fichier que vous avez modifié est sauvegardé.", "fichier", 271, "modifié"},
       {"Le fichier que vous avez modifié est sauvegardé.", "modifié", 81, "que"},
       {"Le fichier que vous avez modifié est sauvegardé.", "sauvegardé", 295, "fichier"},
+      {"C'est le fichier qui contient la configuration.", "est", 50, "fichier"},
+      {"C'est le fichier qui contient la configuration.", "fichier", 271, "contient"},
+      {"C'est le fichier qui contient la configuration.", "contient", 295, "qui"},
+      {"C'est le fichier qui contient la configuration.", "contient", 81, "configuration"},
+      {"Le programme, qui est libre, fonctionne bien.", "fonctionne", 295, "programme"},
+      {"Le programme, qui est libre, fonctionne bien.", "programme", 271, "est"},
+      {"Le programme, qui est libre, fonctionne bien.", "est", 50, "libre"},
   };
   VerifieLiens(cas, "analyse_presentatifs");
   std::vector<std::string> phrases;
