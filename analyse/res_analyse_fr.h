@@ -77,6 +77,9 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // that the verb-form confusion pass proposed in place of the typed form
   // show no finding: no complete analysis vouches for them.
   GraPhrase* ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours = false);
+  // The findings of the retained tree alone on its words: their tree findings
+  // are dropped and the tree evaluated again (its weight kept).
+  void ReevalueArbreRetenu(ContexteAnalyse* contexte, AnalyseCandidate* candidat, const std::vector<Mot*>& mots);
 
   // The user context of the request (settings); the parser's.
   void MetsContextePerso(const ContextePerso* contexte) { contexte_ = contexte; }

@@ -1115,11 +1115,6 @@ bool EstAuxiliaireEtreDrapeau4(Mot*) {
   return false;
 }
 
-bool EstMotAvoirPersonne4PlurielSaufInitialeE(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoirPersonne4PlurielSaufInitialeE);
-  return false;
-}
-
 bool EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres(Mot*) {
   VERBULE_A_ECRIRE(EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres);
   return false;
@@ -1127,11 +1122,6 @@ bool EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres(Mot*) {
 
 bool EstTemps8Mode1Personne4Singulier(Mot*) {
   VERBULE_A_ECRIRE(EstTemps8Mode1Personne4Singulier);
-  return false;
-}
-
-bool EstMotAvoirOuAllerEnASingulier(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoirOuAllerEnASingulier);
   return false;
 }
 

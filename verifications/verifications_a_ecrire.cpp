@@ -1,9 +1,11 @@
 // Least bodies of the checks that the evaluation of a complete tree calls
 // (agreement, word-level and surface checks, anaphora): each accepts
 // unchanged and raises nothing until it is written.
+#include "analyse/contexte_analyse.h"
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
+#include "verifications/verifications_surface.h"
 
 void FixeTraitsDuNoeud(SArbre*, Maman*, bool, ContexteAnalyse*) { VERBULE_A_ECRIRE(FixeTraitsDuNoeud); }
 void VerifieConstructionsDuNoeud(SArbre*, Maman*, bool, ContexteAnalyse*) {
@@ -16,8 +18,13 @@ void AppliqueAlertesPersoDeLaPhrase(SArbre*, ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(AppliqueAlertesPersoDeLaPhrase);
 }
 void VerifieMotsVoisins(ContexteAnalyse*, SArbre*, Mot*, Mot*, Mot*) { VERBULE_A_ECRIRE(VerifieMotsVoisins); }
-void VerifieMotsAdjacents(ContexteAnalyse*, Maman*, SArbre*, SArbre*, SArbre*, bool, bool, bool, PhraseImpl*) {
-  VERBULE_A_ECRIRE(VerifieMotsAdjacents);
+// The checks of the adjacent-word walk not written yet.
+void AjusteBornesAffichage(Maman*, Mot*, Mot*) { VERBULE_A_ECRIRE(AjusteBornesAffichage); }
+void VerifieEspaceEntreMots(ContexteAnalyse*, Mot*, Mot*, SArbre*, Maman*) { VERBULE_A_ECRIRE(VerifieEspaceEntreMots); }
+// The word-alert acceptance: no familiar-usage alert is kept.
+bool ContexteAnalyse::AccepteAlerteMotSimple(std::int32_t, Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AccepteAlerteMotSimple);
+  return false;
 }
 void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
   VERBULE_A_ECRIRE(ConstruitMessageAlerteUsage);
