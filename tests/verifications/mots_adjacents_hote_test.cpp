@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -19,7 +19,8 @@
 
 namespace {
 
-using Detections = std::set<std::pair<std::string, std::string>>;  // (name, text of the span)
+// (name, text of the span) -> message.
+using Detections = std::map<std::pair<std::string, std::string>, std::string>;
 
 // The detections of each sentence (one paragraph a line), under unlimited time.
 std::vector<Detections> Corrige(const std::vector<std::string>& phrases) {
@@ -43,7 +44,8 @@ std::vector<Detections> Corrige(const std::vector<std::string>& phrases) {
   for (std::string ligne; std::getline(lignes, ligne);) {
     Detections d;
     const nlohmann::json paragraphe = nlohmann::json::parse(ligne);
-    for (const auto& x : paragraphe["detections"]) d.emplace(x["nom"], x["texte"]);
+    for (const auto& x : paragraphe["detections"])
+      d.emplace(std::pair<std::string, std::string>(x["nom"], x["texte"]), x["message"]);
     r.push_back(std::move(d));
   }
   return r;
@@ -103,13 +105,31 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
   ASSERT_EQ(r.size(), cas.size());
   for (std::size_t i = 0; i < cas.size(); ++i) {
     std::string trouve;
-    for (const auto& [nom, texte] : r[i])
-      if (EstDeLaMarche(nom)) trouve += nom + " «" + texte + "» ";
+    for (const auto& [cle, message] : r[i])
+      if (EstDeLaMarche(cle.first)) trouve += cle.first + " «" + cle.second + "» ";
     if (cas[i].nom)
       EXPECT_TRUE(r[i].count({cas[i].nom, cas[i].texte})) << cas[i].phrase << " : " << trouve;
     else
       EXPECT_TRUE(trouve.empty()) << cas[i].phrase << " : " << trouve;
   }
+}
+
+// The messages name the words concerned and the form required.
+TEST(MotsAdjacents, Messages) {
+  const std::vector<std::string> phrases = {"Il regarde le arbre.", "Il parle de le livre.", "Je viens si il vient.",
+                                            "Il part puisque elle vient."};
+  const std::vector<Detections> r = Corrige(phrases);
+  ASSERT_EQ(r.size(), phrases.size());
+  const auto message = [&](std::size_t i, const char* nom, const char* texte) {
+    const auto p = r[i].find({nom, texte});
+    return p == r[i].end() ? std::string("(absent)") : p->second;
+  };
+  EXPECT_EQ(message(0, "AccordElisionRequise", "le"), "\u00ABle\u00BB s\u2019\u00E9lide devant la voyelle initiale de \u00ABarbre\u00BB.");
+  EXPECT_NE(message(1, "AccordContractionRequise", "de le").find("se contracte en"), std::string::npos);
+  EXPECT_NE(message(2, "AccordConjSi_ElisionRequiseDevantIl", "si").find("s\u2019\u00E9lide toujours devant"),
+            std::string::npos);
+  EXPECT_NE(message(3, "AccordLorsqueEtCieDevantPetitMot_Euphonie", "puisque").find("toujours devant"),
+            std::string::npos);
 }
 
 }  // namespace
