@@ -130,9 +130,6 @@ class ContexteAnalyse {
 #include "analyse/veto_cooc_contexte.inc"
 #include "verifications/verifications_contexte.inc"
 
-  // ---- Word-level and surface checks of the adjacent-word walk -----------------------
-#include "verifications/verifications_contexte.inc"
-
  private:
   EtatContexteAnalyse* etats_ = nullptr;
   std::uint16_t capaciteEtats_ = 0;

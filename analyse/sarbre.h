@@ -492,9 +492,6 @@ class SArbre : public ObjetSysto {
 #include "analyse/messages_sarbre.inc"
 #include "verifications/verifications_sarbre.inc"
 
-  // ---- Surface checks of the adjacent-word walk ----------------------------------------
-#include "verifications/verifications_sarbre.inc"
-
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);
 };
