@@ -343,7 +343,7 @@ void SArbre::SignaleDetectionEntre(SArbre* autre, const TypeDeDetectionFR* fabri
   auto candidat = Occurrence(premier ? premier->mot : nullptr, dernier->mot, fabrique, valeur, donnee);
   // The messages read the nodes the occurrence spans.
   if (candidat) {
-    candidat->premierNoeud = premier ? premier : dernier;
+    candidat->premierNoeud = premier;
     candidat->dernierNoeud = dernier;
   }
   MetsNoeudLie(candidat.get(), lie);
