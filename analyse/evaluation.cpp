@@ -313,6 +313,7 @@ void MetsNoeudLie(OccurrenceDetection* candidat, SArbre* lie) {
 void SArbre::SignaleDetection(const TypeDeDetectionFR* fabrique, SArbre* lie, std::int32_t valeur, void* donnee,
                               Maman* m) {
   auto candidat = Occurrence(mot, mot, fabrique, valeur, donnee);
+  if (candidat) candidat->premierNoeud = candidat->dernierNoeud = this;
   MetsNoeudLie(candidat.get(), lie);
   EnregistreDetection(std::move(candidat), m);
 }
@@ -340,6 +341,11 @@ void SArbre::SignaleDetectionEntre(SArbre* autre, const TypeDeDetectionFR* fabri
     dernier = autre;
   }
   auto candidat = Occurrence(premier ? premier->mot : nullptr, dernier->mot, fabrique, valeur, donnee);
+  // The messages read the nodes the occurrence spans.
+  if (candidat) {
+    candidat->premierNoeud = premier;
+    candidat->dernierNoeud = dernier;
+  }
   MetsNoeudLie(candidat.get(), lie);
   EnregistreDetection(std::move(candidat), m);
 }

@@ -107,12 +107,37 @@ void CollecteInfosMots(const SArbre* n, Maman* mere, std::uint16_t relation, std
 
 }  // namespace
 
+void ResAnalyseFR::ReevalueArbreRetenu(ContexteAnalyse* contexte, AnalyseCandidate* candidat,
+                                       const std::vector<Mot*>& mots) {
+  if (!contexte || !candidat->arbre) return;
+  // The words are shared by every candidate tree, and each evaluation added
+  // its findings to them: only the retained tree's are kept, from the
+  // words' state before any evaluation.
+  for (Mot* m : mots) {
+    m->Detections(1).clear();
+    m->MetsDrapeauMorpho2(m->EstDrapeauMorpho2Orig());
+  }
+  SArbre* precedent = nullptr;
+  candidat->arbre->ChaineLesMots(&precedent);
+  const std::uint8_t secours = contexte->arbreDeSecours;
+  const std::uint8_t enCours = contexte->evaluationEnCours;
+  contexte->arbreDeSecours = candidat->force != 0;
+  contexte->evaluationEnCours = 1;
+  const std::uint8_t poids = candidat->arbre->poids;
+  Liste<AnaMere>* anaphores = nullptr;
+  candidat->arbre->EvalueArbre(contexte, &anaphores, phrase_);
+  candidat->arbre->poids = poids;
+  contexte->arbreDeSecours = secours;
+  contexte->evaluationEnCours = enCours;
+}
+
 void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t) {
   if (!candidat) return;
   std::vector<Mot*> mots;
   CollecteMots(candidat->arbre, mots, 0);
   std::sort(mots.begin(), mots.end());
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
+  ReevalueArbreRetenu(contexte, candidat, mots);
   GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots), candidat->force != 0);
   if (graphe && candidat->arbre) candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
   candidat->graphe = graphe;
@@ -279,12 +304,13 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
   for (std::size_t i = 0; i < mots.size(); ++i) {
     if (secours && EstPropositionDeConfusion(mots[i])) continue;
-    for (const auto& d : mots[i]->Detections(0))
-      if (const char* nom = d ? NomDetectionLexicale(*d) : nullptr) {
-        const int de = d->premierMot ? d->premierMot->DonneDebut() : mots[i]->DonneDebut();
-        const int fe = d->dernierMot ? d->dernierMot->DonneFin() : mots[i]->DonneFin();
-        trouvees[i].push_back({nom, de, std::max(fe, de + 1), mots[i], d.get()});
-      }
+    for (int liste = 0; liste < 2; ++liste)
+      for (const auto& d : mots[i]->Detections(liste))
+        if (const char* nom = d ? NomDetectionLexicale(*d) : nullptr) {
+          const int de = d->premierMot ? d->premierMot->DonneDebut() : mots[i]->DonneDebut();
+          const int fe = d->dernierMot ? d->dernierMot->DonneFin() : mots[i]->DonneFin();
+          trouvees[i].push_back({nom, de, std::max(fe, de + 1), mots[i], d.get()});
+        }
   }
   Affiche* vide = nullptr;
   for (std::size_t a = 0; a < mots.size();) {

@@ -79,6 +79,9 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // detection has a message carries it (text with its word references
   // rendered, error type, level, article, prism, setting, suggestion).
   GraPhrase* ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours = false);
+  // The findings of the retained tree alone on its words: their tree findings
+  // are dropped and the tree evaluated again (its weight kept).
+  void ReevalueArbreRetenu(ContexteAnalyse* contexte, AnalyseCandidate* candidat, const std::vector<Mot*>& mots);
 
   // The user context of the request (settings); the parser's.
   void MetsContextePerso(const ContextePerso* contexte) { contexte_ = contexte; }

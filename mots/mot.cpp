@@ -83,6 +83,12 @@ void Mot::Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::C
 
   InfoFormeLexie infoForme = DonneInfoForme();
   MetsTraitLexical69(infoForme && ATraitsMajuscule(*infoForme));
+  // The elided or euphonic spelling of a word that has one («l’», «qu’», «cet», «bel»).
+  // The committed copy keeps it as first set (EstDrapeauMorpho2Orig).
+  if (EstFormeElideeOuEuphonique()) {
+    MetsDrapeauMorpho2(true);
+    MetsDrapeauAccord2(true);
+  }
 
   if (analex_ && !analex_->EstEnModeMotSeul() && phrase_ && fin_ > 0)
     MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin_ - 1), phrase_->DonneTypeEspaceOrig(fin_ - 1));

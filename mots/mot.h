@@ -834,6 +834,53 @@ class Mot : protected ChampsMot {
   int DonneNbBlancsAvant() const;
   void AppliqueAuxLecturesMemePosition(const FonctionMot& test, const std::function<void(Mot*)>& action) const;
   bool EstApresGuillemetOuvrant() const;
+
+  // ---- Elision and euphony (mot_elision.cpp) --------------------------------------
+  // Morphological flag 2 as first set (bit 2 of the committed flag word).
+  bool EstDrapeauMorpho2Orig() const { return EstDrapeauAccord2(); }
+  // The form is the elided spelling (ending with an apostrophe) of a word of
+  // trait 1228, or the masculine euphonic spelling («cet», «bel», «nouvel»,
+  // «vieil», «fol», «mol») of a word of trait 19, or «mon», «ton», «son» of a
+  // word of trait 18 (the feminine euphonic forms): what flag 2 records.
+  bool EstFormeElideeOuEuphonique() const;
+  // A preceding article or preposition elides before this reading: it begins
+  // with a vowel or a mute h (an aspirated h, trait 1230, or «onze», «oui»…
+  // block it; trait 3461 allows it before a consonant); signs, numbers in
+  // digits and identifiers (categories 69-84 … of digit forms) do not.
+  bool PermetElision() const;
+  // The reading blocks the elision of the word before it.
+  bool EmpecheElision() const { return !PermetElision(); }
+  // «lorsque», «puisque», «quoique» or dictionary trait 1062.
+  bool EstLorsqueEtCie() const;
+  // A correction changed the reading in a way that changes whether the
+  // preceding word elides before it (an occurrence of Conf_Clit_Y_PPS_IL).
+  bool ChangementAffectantLElision() const;
+  // The form is longer than three characters and begins with «il» then a blank or «s».
+  bool CommenceParIl() const;
+  // A singular determiner whose full form has an elided or euphonic form
+  // (le, la, ce, ma, ta, sa, mon, ton, son, du partitive «de»).
+  bool EstDeterminantElidable() const;
+  // The reading ends its segment or is followed by a separator.
+  bool EstEnFinDeSegmentOuAvantSeparateur() const;
+  // The form bears an initial capital (all capitals with `tout`) that
+  // neither the lexeme nor a sentence start justifies.
+  bool AMajusculeInattendue(bool tout, bool option) const;
+
+  // ---- Surface checks of the adjacent-word walk (defined with the checks, verifications/) ----
+  // The next word F was changed by a correction: the elision verdict on this
+  // word becomes AccordMotSuivantModifiay_PasEuphonie (when `marque`).
+  void SignaleMotSuivantModifie(Mot* f, bool marque);
+  // «on» after a conjunction or relative word (this word), not before l…: AlerteConfOnLOn on F.
+  void VerifieOnApresConjonction(Mot* f, Mot* g);
+  // A comma missing before «etc.», «mais» or «car» (the next word W2).
+  void VerifieVirguleRequise(Mot* w2, bool complet);
+  // This word is a comma before a sign that excludes it.
+  bool EstVirguleAvantSigne(Mot* w2) const;
+  // W2 is a comma after this word, a sign that excludes it.
+  bool EstSigneAvantVirgule(Mot* w2) const;
+  // This preposition before D: a missing contraction («de le» → «du»), or
+  // the contraction marks withdrawn when D is not a contracting article.
+  void VerifieContraction(Mot* d);
   // Sets the opening kind (the lexeme's indicator: 0 opening, 2 closing, 1
   // neither) of a quotation-mark (176) or dash (188) reading from its token's
   // twin in the phrase; other readings are left alone.

@@ -300,3 +300,7 @@ bool Mot::EstHorsItalique() const {
 bool Mot::EstSegmentFormate(unsigned genre, bool drapeau) const {
   return phrase_ && phrase_->EstUnSegmentFormate(debut_, fin_, genre, drapeau);
 }
+
+bool Mot::EstEnFinDeSegmentOuAvantSeparateur() const {
+  return EstEnFinDeSegment() || TrouveMotADroite(EstSeparateurDePhrase, false, false) != nullptr;
+}

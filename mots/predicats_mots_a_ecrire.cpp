@@ -1090,11 +1090,6 @@ bool EstAuxiliaireEtreDrapeau4(Mot*) {
   return false;
 }
 
-bool EstMotAvoirPersonne4PlurielSaufInitialeE(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoirPersonne4PlurielSaufInitialeE);
-  return false;
-}
-
 bool EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres(Mot*) {
   VERBULE_A_ECRIRE(EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres);
   return false;
@@ -1102,11 +1097,6 @@ bool EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres(Mot*) {
 
 bool EstTemps8Mode1Personne4Singulier(Mot*) {
   VERBULE_A_ECRIRE(EstTemps8Mode1Personne4Singulier);
-  return false;
-}
-
-bool EstMotAvoirOuAllerEnASingulier(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoirOuAllerEnASingulier);
   return false;
 }
 

@@ -146,5 +146,13 @@ bool EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5(Mot* m) {
 bool EstCategorieExacte205(Mot* m) { return m->DonneCategorie() == 205; }
 bool EstCategPronomPersonnelEnEtAutres(Mot* m) {
   return m && (m->EstCategorie(146) || ((m->EstMotFixe(1671) || m->EstMotFixe(1569)) && EstVerbeFiltre(m) &&
-                                        m->CommencePar(u'e') && (m->DonnePersonnes() == 4 || m->DonneNombre() == 1)));
+                                        m->CommenceParE() && (m->DonnePersonnes() == 4 || m->DonneNombre() == 1)));
+}
+bool EstMotAvoirPersonne4PlurielSaufInitialeE(Mot* m) {
+  return m && m->EstMotFixe(1569) && m->EstCategorie151Ou206Filtre() && !m->CommenceParE() &&
+         m->DonnePersonnes() == 4 && m->DonneNombre() == 2;
+}
+bool EstMotAvoirOuAllerEnASingulier(Mot* m) {
+  return m && (m->EstMotFixe(1569) || m->EstMotFixe(1553)) && m->CommenceParA() && m->EstCategorie151Ou206Filtre() &&
+         m->DonneNombre() == 1;
 }

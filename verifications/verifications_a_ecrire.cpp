@@ -8,12 +8,13 @@
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 #include "verifications/verifications.h"
+#include "verifications/verifications_surface.h"
 
 void VerifieSurfaceDePhrase(SArbre*, ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieSurfaceDePhrase); }
 void VerifieMotsVoisins(ContexteAnalyse*, SArbre*, Mot*, Mot*, Mot*) { VERBULE_A_ECRIRE(VerifieMotsVoisins); }
-void VerifieMotsAdjacents(ContexteAnalyse*, Maman*, SArbre*, SArbre*, SArbre*, bool, bool, bool, PhraseImpl*) {
-  VERBULE_A_ECRIRE(VerifieMotsAdjacents);
-}
+// The checks of the adjacent-word walk not written yet.
+void AjusteBornesAffichage(Maman*, Mot*, Mot*) { VERBULE_A_ECRIRE(AjusteBornesAffichage); }
+void VerifieEspaceEntreMots(ContexteAnalyse*, Mot*, Mot*, SArbre*, Maman*) { VERBULE_A_ECRIRE(VerifieEspaceEntreMots); }
 void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
   VERBULE_A_ECRIRE(ConstruitMessageAlerteUsage);
 }

@@ -10,7 +10,12 @@ class PrefsLing {
   // The parser may take as long as a segment needs (no time budget).
   bool EstTempsIllimite() const { return tempsIllimite_; }
   void MetsTempsIllimite(bool oui) { tempsIllimite_ = oui; }
+  // The module runs inside the Nimbeo environment, which turns some
+  // typographic checks off (dashes, commas after a point, quotation marks).
+  bool EstDansNimbeo() const { return dansNimbeo_; }
+  void MetsDansNimbeo(bool oui) { dansNimbeo_ = oui; }
 
  private:
   bool tempsIllimite_ = false;
+  bool dansNimbeo_ = false;
 };

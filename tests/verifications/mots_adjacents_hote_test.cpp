@@ -1,0 +1,135 @@
+// verbule corrige on the built dictionary: the euphony, elision, contraction
+// and comma checks of the adjacent-word walk, with their spans, and silence
+// on the correct forms.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commun/chemins_test.h"
+
+namespace {
+
+// (name, text of the span) -> message.
+using Detections = std::map<std::pair<std::string, std::string>, std::string>;
+
+// The detections of each sentence (one paragraph a line), under unlimited time.
+std::vector<Detections> Corrige(const std::vector<std::string>& phrases) {
+  const auto fichier = std::filesystem::temp_directory_path() / ("mots_adjacents_" + std::to_string(getpid()) + ".txt");
+  {
+    std::ofstream f(fichier);
+    for (const std::string& p : phrases) f << p << "\n";
+  }
+  const std::string commande = std::string(kHote) + " --donnees " + kDonneesConstruites +
+                               " corrige --json --temps-illimite -f " + fichier.string() + " 2>/dev/null";
+  std::string sortie;
+  if (FILE* p = popen(commande.c_str(), "r")) {
+    char tampon[4096];
+    std::size_t n;
+    while ((n = fread(tampon, 1, sizeof tampon, p)) > 0) sortie.append(tampon, n);
+    pclose(p);
+  }
+  std::filesystem::remove(fichier);
+  std::vector<Detections> r;
+  std::istringstream lignes(sortie);
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    Detections d;
+    const nlohmann::json paragraphe = nlohmann::json::parse(ligne);
+    for (const auto& x : paragraphe["detections"])
+      d.emplace(std::pair<std::string, std::string>(x["nom"], x["texte"]), x["message"]);
+    r.push_back(std::move(d));
+  }
+  return r;
+}
+
+struct Cas {
+  const char* phrase;
+  const char* nom;    // the detection expected, or null for none of the checked families
+  const char* texte;  // its span
+};
+
+// Detection names of the checks of this walk.
+bool EstDeLaMarche(const std::string& nom) {
+  for (const char* p : {"Elision", "Euphonie", "Contraction", "Virgule", "Lorsque", "Tiret", "Jusque"})
+    if (nom.find(p) != std::string::npos) return true;
+  return false;
+}
+
+TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
+  const std::vector<Cas> cas = {
+      // Elision required, forbidden, and the euphonic forms.
+      {"Il regarde le arbre.", "AccordElisionRequise", "le"},
+      {"Il dit que il vient.", "AccordElisionRequise", "que"},
+      {"Je viens si il vient.", "AccordConjSi_ElisionRequiseDevantIl", "si"},
+      {"Il part puisque elle vient.", "AccordLorsqueEtCieDevantPetitMot_Euphonie", "puisque"},
+      {"Il voit ce arbre.", "Euphonie_Masc_Requise", "ce"},
+      {"Il voit cet livre.", "AccordMotEuphonisayDevantEmpecheElision_PasEuphonie", "cet"},
+      {"Elle voit ma amie.", "Euphonie_Fem_Requise", "ma"},
+      // The preposition before a masculine or plural definite article.
+      {"Il parle de le livre.", "AccordContractionRequise", "de le"},
+      {"Il parle à les enfants.", "AccordContractionRequise", "à les"},
+      // Commas.
+      {"Il pleut mais il fait beau.", "VirguleRequise_AvantMais", "pleut"},
+      {"Il pleut,, et il vente.", "VirguleDeTrop_DoubleVirgule", ","},
+      {"Il dit ceci, : rien.", "VirguleDeTrop_AvantSigne", ","},
+      // Correct text raises nothing of these families.
+      {"Il regarde l’arbre.", nullptr, nullptr},
+      {"Il dit qu’il vient.", nullptr, nullptr},
+      {"Je viens s’il vient.", nullptr, nullptr},
+      {"Il voit cet arbre et ce livre.", nullptr, nullptr},
+      {"Elle voit mon amie et ma sœur.", nullptr, nullptr},
+      {"Il parle du livre aux enfants de la classe.", nullptr, nullptr},
+      {"C’est le héros de la hache.", nullptr, nullptr},
+      {"Il pleut, mais il fait beau.", nullptr, nullptr},
+      {"Lorsqu’il vient, elle part.", nullptr, nullptr},
+      // Corpus lines that the first version flagged.
+      {"Il peut s’agir de partitions sur des disques.", nullptr, nullptr},
+      {"Il faut deux contrôleurs afin d’optimiser les accès.", nullptr, nullptr},
+      {"Cela peut se compliquer si l’on n’y prend garde.", nullptr, nullptr},
+      {"On pourra préférer utiliser -l plutôt que -L.", nullptr, nullptr},
+      {"Il faut une garantie (de maintenance), soit le service est trop cher.", nullptr, nullptr},
+      {"On prendra soin de ne pas essayer de le nommer avec le nom d’un volume existant.", nullptr, nullptr},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.emplace_back(c.phrase);
+  const std::vector<Detections> r = Corrige(phrases);
+  ASSERT_EQ(r.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    std::string trouve;
+    for (const auto& [cle, message] : r[i])
+      if (EstDeLaMarche(cle.first)) trouve += cle.first + " «" + cle.second + "» ";
+    if (cas[i].nom)
+      EXPECT_TRUE(r[i].count({cas[i].nom, cas[i].texte})) << cas[i].phrase << " : " << trouve;
+    else
+      EXPECT_TRUE(trouve.empty()) << cas[i].phrase << " : " << trouve;
+  }
+}
+
+// The messages name the words concerned and the form required.
+TEST(MotsAdjacents, Messages) {
+  const std::vector<std::string> phrases = {"Il regarde le arbre.", "Il parle de le livre.", "Je viens si il vient.",
+                                            "Il part puisque elle vient."};
+  const std::vector<Detections> r = Corrige(phrases);
+  ASSERT_EQ(r.size(), phrases.size());
+  const auto message = [&](std::size_t i, const char* nom, const char* texte) {
+    const auto p = r[i].find({nom, texte});
+    return p == r[i].end() ? std::string("(absent)") : p->second;
+  };
+  EXPECT_EQ(message(0, "AccordElisionRequise", "le"), "\u00ABle\u00BB s\u2019\u00E9lide devant la voyelle initiale de \u00ABarbre\u00BB.");
+  EXPECT_NE(message(1, "AccordContractionRequise", "de le").find("se contracte en"), std::string::npos);
+  EXPECT_NE(message(2, "AccordConjSi_ElisionRequiseDevantIl", "si").find("s\u2019\u00E9lide toujours devant"),
+            std::string::npos);
+  EXPECT_NE(message(3, "AccordLorsqueEtCieDevantPetitMot_Euphonie", "puisque").find("toujours devant"),
+            std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The adjacent-word walk of a complete tree: for each word N and the word
+// after it N2, in this order, the dash check, then the display bounds, «on»
+// after a conjunction, «qu’on con…», the missing comma, the punctuation
+// between the two, euphony and elision, the contraction and the spacing.
+// Each check lives in its own file and keeps its own conditions.
+#include "analyse/contexte_analyse.h"
+#include "analyse/evaluation.h"
+#include "analyse/sarbre.h"
+#include "constantes/ensembles_categories.h"
+#include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
+#include "verifications/verifications_surface.h"
+
+namespace {
+
+// The word the elision of W depends on: W2, or the word after it when W2 is
+// a quotation mark or a punctuation sign.
+Mot* MotApresSigne(Mot* w2, Mot* w3) {
+  if (w2->EstCategorie(176) || EstCategoriePonctuation(w2->DonneCategorie())) return w3;
+  return w2;
+}
+
+bool PeutEliderOuEuphoniser(const Mot* w) {
+  return w->ATrait(1228) || w->ATrait(18) || w->ATrait(19) || w->EstMotFixe(MotFixeJusques);
+}
+
+}  // namespace
+
+void VerifieMotsAdjacents(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* n2, SArbre* n3, bool complet,
+                          bool autonyme, bool segment, PhraseImpl*) {
+  Mot* w = n ? n->mot : nullptr;
+  if (!w) return;
+  c->VerifieTiret(n, m);
+  Mot* w2 = n2 ? n2->mot : nullptr;
+  // The pair checks need the next word of the text: a tree whose words are
+  // not in the text's order (a fallback tree) may hand another one.
+  if (!w2 || autonyme || segment || w2->DonneDebut() != w->DonneFin()) return;
+  Mot* w3 = n3 ? n3->mot : nullptr;
+  const typCateg categorie = w->DonneCategorie();
+  if (EstCategorieMotIntroducteur(categorie) || EstCategorieDeterminantDe(categorie)) AjusteBornesAffichage(m, w, w2);
+  w->VerifieOnApresConjonction(w2, w3);
+  // «qu’on» is re-formed by the detection's correction; «on» has no verb
+  // form to bring in line with it.
+  n->VerifieQuOnCon(n2, n3);
+  w->VerifieVirguleRequise(w2, complet);
+  c->VerifiePonctuationEntreMots(n, w, w2);
+  if (PeutEliderOuEuphoniser(w)) c->VerifieEuphonieElision(m, w, w2, MotApresSigne(w2, w3));
+  // An article that heads a group of its own, or stands before a verb
+  // («de le configurer»), is a pronoun the tree misread.
+  if ((categorie == 5 || categorie == 6) && n2->DonneNoeudPorteur()->nbLiens == 0 &&
+      !(w3 && w3->EstCategorie151Ou204A208()))
+    w->VerifieContraction(w2);
+  if (!w2->EstDrapeauMorpho1()) VerifieEspaceEntreMots(c, w, w2, n2, m);
+}

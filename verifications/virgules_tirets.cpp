@@ -1,0 +1,227 @@
+// Commas and dashes between adjacent words: a comma missing before «etc.»,
+// «mais», «car»; a comma superfluous next to a sign or doubled; a dash of the
+// wrong kind for its role.
+#include "analyse/contexte_analyse.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_positions_navigation.h"
+#include "analyse/sarbre.h"
+#include "constantes/ensembles_categories.h"
+#include "mots/mot.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "mots/table_mots_fixes.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verifications/verifications_surface.h"
+
+namespace {
+
+namespace pos = reglages_fr::pos;
+
+// A comma, whatever reading of it the tree took.
+bool EstVirgule(const Mot* m) { return m && (m->EstCategorie(184) || m->DonneChaine() == kdt::ChaineN(",")); }
+// A sentence-final sign of category 180 (the category also holds other signs).
+bool EstPointFinal(const Mot* m) {
+  return m->EstCategorie(180) && (m->ATrait(1231) || m->ATrait(1232) || m->ATrait(1233) || m->ATrait(1234));
+}
+bool EstForme(const Mot* m, const char* f) { return m && m->DonneChaine() == kdt::ChaineN(f); }
+bool EstEgal(const Mot* m) { return EstForme(m, "="); }
+// The dictionary files most signs under category 180: colon, semicolon and
+// brackets are told by their form as well.
+bool EstDeuxPoints(const Mot* m) { return m->EstCategorie(185) || EstForme(m, ":"); }
+bool EstPointVirgule(const Mot* m) { return m->EstCategorie(187) || EstForme(m, ";"); }
+bool EstSigneDoubleOuvrant(const Mot* m) {
+  if (EstForme(m, "(") || EstForme(m, "[") || EstForme(m, "{")) return true;
+  return EstCategorieSigneDouble(m->DonneCategorie()) && m->EstSigneOuvrant();
+}
+
+// A number-like word: trait 1302, or a number, cardinal or ordinal (69, 71, 73).
+bool EstNombreOuInfo1674(Mot* m) {
+  return m && (m->ATrait(1302) || m->EstCategorie(69) || m->EstCategorie(71) || m->EstCategorie(73));
+}
+
+// The word after W in the words of the tree being evaluated.
+Mot* MotSuivant(const Mot* w) {
+  SArbre* n = w->DonneNoeudSuivant();
+  return n ? n->mot : nullptr;
+}
+Mot* MotPrecedent(const Mot* w) {
+  SArbre* n = w->DonneNoeudPrecedent();
+  return n ? n->mot : nullptr;
+}
+
+bool EstReglageActif(const ContexteAnalyse* c, reglages_fr::PositionReglage p) {
+  const ReglagesFR* r = ReglagesDeLAnalyse(c);
+  return r && r->Booleen(p);
+}
+
+enum class FormeTiret { kAucun, kTrait, kCadratin, kDemiCadratin };
+
+FormeTiret DonneFormeTiret(const Mot* w) {
+  const kdt::ChaineN& f = w->DonneChaine();
+  if (f == kdt::ChaineN("-") || f == kdt::ChaineN("\u2011")) return FormeTiret::kTrait;
+  if (f == kdt::ChaineN("\u2014")) return FormeTiret::kCadratin;
+  if (f == kdt::ChaineN("\u2013")) return FormeTiret::kDemiCadratin;
+  return FormeTiret::kAucun;
+}
+
+bool EstUnTiret(const Mot* w) { return w && DonneFormeTiret(w) != FormeTiret::kAucun; }
+
+bool CommenceParChiffre(Mot* m) {
+  const char16_t c = m ? m->DonneChaine()[0] : 0;
+  return c >= u'0' && c <= u'9';
+}
+
+// A dash node in some dependent subtree of N, the links of incident relations skipped.
+bool ContientTiret(SArbre* n) {
+  SArbre* p = n->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    const LienArbre& l = p->liens[i];
+    if ((l.indicateurs & kLienInterne) || EstRelationIncidente(l.relation)) continue;
+    if (ArbreEstTiretOuSymboleTiret(l.dependant) || ContientTiret(l.dependant)) return true;
+  }
+  return false;
+}
+
+enum class RoleTiret { kAucun, kDialogue, kListe, kIncident, kSeparateur };
+
+RoleTiret IncidentOuListe(Maman* m, SArbre* p) {
+  if (!p || m->relation != 309 || p->TrouveDansDependantsDroite(ArbreEstTiretOuSymboleTiret, true, false))
+    return RoleTiret::kIncident;
+  Maman* racine = DonneRacineMaman(m);
+  SArbre* r = racine ? racine->noeud->DonneNoeudPorteur() : nullptr;
+  for (int i = 0; r && i < r->nbLiens && (r->liens[i].indicateurs & kLienAGauche); ++i)
+    if (r->liens[i].relation == 148 && EstUnTiret(r->liens[i].dependant->mot)) return RoleTiret::kListe;
+  return RoleTiret::kSeparateur;
+}
+
+}  // namespace
+
+void Mot::VerifieVirguleRequise(Mot* w2, bool complet) {
+  const typCateg c = DonneCategorie();
+  if (!w2 || EstCategoriePonctuation(c) || EstSigneOuvrant() || c == 85) return;
+  const bool etc = w2->EstCategorie(163);
+  if (c == 188 && !etc) return;
+  if (((c == 197 || c == 191) && EstEnDebutDePhrase(false)) || c == 49 || c == 48 || c == 695 || c == 196) return;
+  if (c == 197) {
+    if (etc) return;
+  } else if (etc && w2->ATrait(1373)) {
+    SignaleSurMot(this, "VirguleRequise_AvantEtc", w2);
+    return;
+  }
+  const ReglagesFR* r = ReglagesDuContexte(DonneContextePerso());
+  if (!r || !r->Booleen(pos::kPonctuationAlerterVirguleDevantMaisOuCar)) return;
+  const bool car = w2->EstMotFixe(MotFixeCar);
+  const bool virguleAvant = TrouveMotAGauche([](Mot* m) { return m->EstCategorie(184); }, false, false) != nullptr;
+  if (!(w2->EstCategorie(167) || (car && !(c == 35 && virguleAvant)))) return;
+  if (complet || !car || (c != 53 && !AAutreLectureDeCategorie(53))) SignaleSurMot(this, "VirguleRequise_AvantMais", w2);
+}
+
+bool Mot::EstVirguleAvantSigne(Mot* w2) const {
+  if (!EstVirgule(this) || !w2) return false;
+  const typCateg c = w2->DonneCategorie();
+  if (EstPointFinal(w2) || c == 183 || EstDeuxPoints(w2) || EstPointVirgule(w2) || EstEgal(w2)) return true;
+  if (c == 176 || !EstSigneDoubleOuvrant(w2)) return false;
+  Mot* nombre = w2->TrouveMotADroite(EstNombreOuInfo1674, false, false);
+  return !(nombre && nombre->TrouveMotADroite(EstParentheseFermante, false, false));
+}
+
+bool Mot::EstSigneAvantVirgule(Mot* w2) const {
+  if (!EstVirgule(w2)) return false;
+  const typCateg c = DonneCategorie();
+  if (EstVirgule(this)) return true;
+  if (c == 180) return EstPointFinal(this) && !ATrait(1232) && !ATrait(1234);
+  if (EstDeuxPoints(this) || EstPointVirgule(this) || c == 183 || EstEgal(this)) return true;
+  return EstSigneDoubleOuvrant(this) && !ATrait(1333);
+}
+
+void ContexteAnalyse::VerifiePonctuationEntreMots(SArbre*, Mot* w, Mot* w2) { VerifieVirguleDeTrop(w, w2); }
+
+void ContexteAnalyse::VerifieVirguleDeTrop(Mot* w, Mot* w2) {
+  if (!w || !w2) return;
+  if (w->EstVirguleAvantSigne(w2)) SignaleSurMot(w, "VirguleDeTrop_AvantSigne", w2);
+  if (!w->EstSigneAvantVirgule(w2)) return;
+  if (w->ATrait(1231)) {
+    if (!EstDansNimbeo(this)) SignaleSurMot(w2, "VirguleDeTrop_ApresPoint");
+    return;
+  }
+  if (EstVirgule(w)) {
+    // The last comma of a run is judged, once for the run.
+    if (EstVirgule(MotSuivant(w2))) return;
+    Mot* premiere = w;
+    while (EstVirgule(MotPrecedent(premiere))) premiere = MotPrecedent(premiere);
+    Mot* debut = MotSuivant(premiere);
+    SignaleEntreMots(debut ? debut : w2, w2, "VirguleDeTrop_DoubleVirgule");
+    return;
+  }
+  SignaleSurMot(w2, "VirguleDeTrop_ApresSigne", w);
+}
+
+void ContexteAnalyse::VerifieTiret(SArbre* n, Maman* m) {
+  Mot* w = n ? n->mot : nullptr;
+  if (!w || !m) return;
+  const FormeTiret forme = DonneFormeTiret(w);
+  if (forme == FormeTiret::kAucun || !EstReglageActif(this, pos::kTypographieTirets) || EstDansNimbeo(this)) return;
+  if (w->TrouveMotAGauche(CommenceParChiffre, false, false) && w->TrouveMotADroite(CommenceParChiffre, false, false))
+    return;
+  // Glued to the next word, it is a prefix («-l», «--fail»), not a dash.
+  if (w->DonneDrapeauxMorpho30() == 0 && w->TrouveMotADroite([](Mot*) { return true; }, false, false)) return;
+  if (w->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(2); }, false, false) ||
+      w->TrouveMotADroite([](Mot* x) { return x->EstCategorie(3); }, false, false))
+    return;
+  if (w->DonneChaineTexte().Longueur() > 3 ||
+      w->TrouveMotSelon([](Mot* x) { return x->DonneChaine().CommencePar("----"); }, false, false))
+    return;
+
+  RoleTiret role = RoleTiret::kAucun;
+  if (w->EstEnDebutDePhrase(false)) {
+    if (w->ATraitLexical43())
+      role = RoleTiret::kDialogue;
+    else
+      role = EstDebutDeParagraphe() ? RoleTiret::kListe : RoleTiret::kSeparateur;
+  } else {
+    const std::uint16_t r = m->relation;
+    SArbre* p = m->mere ? m->mere->noeud : nullptr;
+    const bool cadre268 = p && p->DonneCategorie() == 268;
+    bool testCadre = false;
+    if (!cadre268) {
+      if (r == 1 || r == 138 || r == 288)
+        role = RoleTiret::kSeparateur;
+      else
+        testCadre = true;
+    } else if (r == 308 || r == 309 || ((r == 1 || r == 288) && m->noeud->mot && m->noeud->mot->EstCategorie(188))) {
+      role = IncidentOuListe(m, p);
+    } else {
+      testCadre = true;
+    }
+    if (testCadre) {
+      if (!w->EstCategorie(188) || !ContientTiret(n)) return;
+      role = IncidentOuListe(m, p);
+    }
+  }
+
+  reglages_fr::PositionReglage corr = pos::kTypographieCorrTiretSeparateur;
+  reglages_fr::PositionReglage choix = pos::kTypographieTiretSeparateur;
+  const char* nom = "Typo_Tiret_Separateur";
+  switch (role) {
+    case RoleTiret::kDialogue:
+      corr = pos::kTypographieCorrTiretDialogue, choix = pos::kTypographieTiretDialogue, nom = "Typo_Tiret_Dialogue";
+      break;
+    case RoleTiret::kListe:
+      corr = pos::kTypographieCorrTiretListe, choix = pos::kTypographieTiretListe, nom = "Typo_Tiret_Liste";
+      break;
+    case RoleTiret::kIncident:
+      corr = pos::kTypographieCorrTiretIncident, choix = pos::kTypographieTiretIncident;
+      nom = "Typo_Tiret_ElementIncident";
+      break;
+    case RoleTiret::kSeparateur:
+      break;
+    case RoleTiret::kAucun:
+      return;
+  }
+  const ReglagesFR* reglages = ReglagesDeLAnalyse(this);
+  if (!reglages || !reglages->Booleen(corr)) return;
+  const bool cadratin = reglages->Entier(choix) == 1;
+  if (forme == FormeTiret::kTrait || (forme == FormeTiret::kCadratin && !cadratin) ||
+      (forme == FormeTiret::kDemiCadratin && cadratin))
+    SignaleSurNoeud(n, nom, nullptr, m);
+}
