@@ -12,6 +12,7 @@
 #include "verbule/contexte_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/reglages_monolingues.h"
+#include "verbule/tas.h"
 
 namespace {
 
@@ -249,6 +250,21 @@ bool EstPropositionDeConfusion(const Mot* m) {
 
 }  // namespace
 
+ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDetection& occurrence,
+                                                       const TypeSuggestion& suggestionDeLecture) {
+  const ServicesDetections& services = DonneServicesDetections();
+  if (!services.creeErreur) return nullptr;
+  const ResultatMessage& m = occurrence.CalculeMessage(nullptr, true);
+  if (m.EstVide() || m.typeErreur == 0) return nullptr;
+  if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
+  TypeSuggestion suggestion = m.suggestion.EstVide() ? suggestionDeLecture : m.suggestion;
+  const IdPrisme prisme = m.prisme.valeur == kSansPrisme ? IdPrisme{0} : m.prisme;
+  const auto numero = static_cast<std::uint16_t>(GestionFonctionsFR::Commun()->DonneNumeroDuNom(nom));
+  return services.creeErreur(tasErreurs_, m.typeErreur, static_cast<std::uint16_t>(m.niveau),
+                             RemplaceRenvoisParMots(m.texte, m.motsReferences), m.article, std::move(suggestion), prisme,
+                             m.reglage, AttributsGen{}, m.alertePerso, numero, nom);
+}
+
 GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours) {
   std::erase_if(mots, [](const Mot* m) { return !m || m->EstDrapeauMorpho1(); });
   std::stable_sort(mots.begin(), mots.end(), [](const Mot* a, const Mot* b) { return a->DonneDebut() < b->DonneDebut(); });
@@ -258,6 +274,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     const char* nom;
     int debut, fin;
     const Mot* mot;
+    OccurrenceDetection* occurrence;
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
   for (std::size_t i = 0; i < mots.size(); ++i) {
@@ -266,7 +283,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       if (const char* nom = d ? NomDetectionLexicale(*d) : nullptr) {
         const int de = d->premierMot ? d->premierMot->DonneDebut() : mots[i]->DonneDebut();
         const int fe = d->dernierMot ? d->dernierMot->DonneFin() : mots[i]->DonneFin();
-        trouvees[i].push_back({nom, de, std::max(fe, de + 1), mots[i]});
+        trouvees[i].push_back({nom, de, std::max(fe, de + 1), mots[i], d.get()});
       }
   }
   Affiche* vide = nullptr;
@@ -288,7 +305,8 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         // A reading corrected from its typed text suggests its own form.
         TypeSuggestion suggestion;
         if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) suggestion.texte = t.mot->DonneChaine();
-        e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
+        e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion);
+        if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
         e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
         erreurs.push_back(e);
       }

@@ -32,6 +32,9 @@
 #include "verbule/liste.h"
 #include "verbule/tas.h"
 
+struct EtatRenduMots;
+class typContexte;
+
 class GraPhrase;
 class ResAnalyseImpl;
 struct IntervalleEchec;
@@ -484,6 +487,7 @@ class SArbre : public ObjetSysto {
 #include "analyse/predicats_rattachements_sarbre.inc"
 #include "analyse/coocs_sarbre.inc"
 #include "analyse/veto_cooc_sarbre.inc"
+#include "analyse/messages_sarbre.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);
