@@ -2,6 +2,8 @@
 // of the messages.
 #include "analyse/rendu_noeuds.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include "analyse/coordonnant.h"
@@ -163,10 +165,18 @@ bool SArbre::EstDansGroupeRendu(SArbre* d, std::uint16_t e, std::uint16_t code, 
 void SArbre::AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t code, EtatRenduMots& etat, bool imbrique,
                                SArbre* racine, std::uint16_t codeGroupe) {
   SArbre* porteur = DonneNoeudPorteur();
+  // The dependants of one side in text order (a node has at most 255 links).
   auto dependants = [&](std::uint32_t cote) {
+    std::array<const LienArbre*, 256> liensCote{};
+    std::size_t n = 0;
     for (int i = 0; i < porteur->nbLiens && porteur->liens; ++i) {
       const LienArbre& l = porteur->liens[i];
-      if (!(l.indicateurs & cote) || (l.indicateurs & kLienInterne) || !l.dependant) continue;
+      if ((l.indicateurs & cote) && !(l.indicateurs & kLienInterne) && l.dependant) liensCote[n++] = &l;
+    }
+    std::sort(liensCote.begin(), liensCote.begin() + static_cast<std::ptrdiff_t>(n),
+              [](const LienArbre* x, const LienArbre* y) { return x->dependant->DonneDebut() < y->dependant->DonneDebut(); });
+    for (std::size_t i = 0; i < n; ++i) {
+      const LienArbre& l = *liensCote[i];
       std::uint16_t modeDependant = 6;
       if (porteur->EstDansGroupeRendu(l.dependant, l.relation, code, (l.indicateurs & kLienFige) != 0, imbrique,
                                       racine, codeGroupe, &modeDependant)) {

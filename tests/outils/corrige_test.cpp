@@ -121,12 +121,17 @@ TEST(Corrige, JsonBienFormeEtEmpansQuiCoupentLeTexte) {
       }
       EXPECT_EQ(parPoints, texte);
       EXPECT_TRUE(d["niveau"] == "erreur" || d["niveau"] == "alerte");
+      // The unknown and the misspelt word are explained: the title of their
+      // error type, the message with the word cited, the guide article.
       if (texte == "pomxq") {
-        // The misspelt word is explained: title of its error type, message, dictionary link.
+        EXPECT_FALSE(d["titre"].get<std::string>().empty()) << d.dump();
+        EXPECT_EQ(d["message"].get<std::string>().rfind("«pomxq» est inconnu", 0), 0u) << d.dump();
+        motMalEcrit = true;
+      }
+      if (texte == "gouvernment") {
         EXPECT_FALSE(d["titre"].get<std::string>().empty()) << d.dump();
         EXPECT_EQ(d["message"], "Ce mot semble mal écrit.") << d.dump();
         EXPECT_EQ(d["article"], "dictionnaire (définitions)") << d.dump();
-        motMalEcrit = true;
       }
       if (texte == "zorglub") {
         EXPECT_NE(d16, debut) << "offsets after characters outside the BMP differ";
