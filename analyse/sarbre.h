@@ -40,6 +40,7 @@ class ResAnalyseImpl;
 struct IntervalleEchec;
 class AnaMere;
 class ContexteAnalyse;
+class AlertePerso;
 class Mot;
 class PhraseImpl;
 class SArbre;
@@ -79,6 +80,7 @@ struct Maman {
   Maman* DonneRacine();
 
 #include "analyse/predicats_maman.inc"
+#include "verifications/verifications_maman.inc"
 };
 
 // What a fixed structure brings to the node that completes it. Made on the
@@ -488,6 +490,7 @@ class SArbre : public ObjetSysto {
 #include "analyse/coocs_sarbre.inc"
 #include "analyse/veto_cooc_sarbre.inc"
 #include "analyse/messages_sarbre.inc"
+#include "verifications/verifications_sarbre.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);
