@@ -106,7 +106,7 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
     if (x->ATrait(991) && (partie.empty() || partie.back() != u'-')) partie += u'-';
     prefixes += partie;
     if (!description.empty()) description += u'/';
-    description += partie.empty() || partie.back() == u'-' ? partie : partie + u'-';
+    description += partie;
     if (!premier) premier = x;
   }
   ListeMots lues;

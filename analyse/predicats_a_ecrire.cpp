@@ -537,16 +537,6 @@ bool ContexteAnalyse::EvalueVilleSansDeterminantRegional(SArbre*, SArbre*, bool)
   return false;
 }
 
-bool ContexteAnalyse::EvalueModificateurDeTrait1003(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueModificateurDeTrait1003);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueModificateurApresNombre(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueModificateurApresNombre);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueAussiItouAvec(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAussiItouAvec);
   return false;
@@ -3950,11 +3940,6 @@ bool ContexteAnalyse::EvalueDeuxPropositionsJuxtaposees(SArbre*, SArbre*, bool) 
 
 bool ContexteAnalyse::EvalueParticipeDebutant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueParticipeDebutant);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueRattachementAdverbial(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRattachementAdverbial);
   return false;
 }
 

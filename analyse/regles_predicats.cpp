@@ -4,6 +4,9 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_regionalismes_divers.h"
+#include "mots/table_mots_fixes.h"
 
 bool EstMotConjonctionOuSoit(Mot* m) {
   const typCateg c = m->DonneCategorie();
@@ -27,9 +30,29 @@ bool EstDeterminantTrait1066Genre1(Mot* m) {
          (m->DonneGenre() & 1);
 }
 
-bool EstPasDeterminantAvantAdjectif(Mot*) {
-  VERBULE_A_ECRIRE(EstPasDeterminantAvantAdjectif);
-  return false;
+bool EstDeterminantPleinSansChaque(Mot* m) {
+  if (m->DonneCategorie() == 62) return true;
+  return m->DonneCategorie() == 53 && (m->ATrait(1066) || m->ATrait(1072) || m->ATrait(1068) || m->ATrait(1073));
+}
+
+bool EstDeterminantPlein(Mot* m) {
+  if (m->DonneCategorie() == 62 || m->EstMotFixe(MotFixeChaque) || m->ATrait(1067) || m->ATrait(1073)) return true;
+  return m->DonneCategorie() == 53 && (m->ATrait(1066) || m->ATrait(1072) || m->ATrait(1068));
+}
+
+bool EstDeterminantDevantAdjectifOuTrait1064(Mot* m) {
+  const bool autre = m->EstMotFixe(MotFixeAutreAdj);
+  const bool dernier = m->EstMotFixe(MotFixeDernierAdj);
+  if ((m->EstMotFixe(MotFixeMemeAdj) || m->EstMotFixe(MotFixeSeulAdj) || autre || dernier) &&
+      m->TrouveMotAGauche(EstDeterminantPleinSansChaque, false, false))
+    return true;
+  return (m->EstMotFixe(MotFixeBonAdj) || m->EstMotFixe(MotFixeBeau) || autre || dernier ||
+          m->EstMotFixe(MotFixeFaux) || m->ATrait(1001)) &&
+         m->TrouveMotAGauche(EstTrait1064EtNombreEgal1EtGenreEgal1, false, false);
+}
+
+bool EstPasDeterminantAvantAdjectif(Mot* m) {
+  return !(EstNonNulSansFormeCompatible(m) && (EstDeterminantDevantAdjectifOuTrait1064(m) || EstDeterminantPlein(m)));
 }
 
 bool SArbre::EstDernierMembreEtParente() {

@@ -58,8 +58,9 @@ inline IdReglage IdReglageFR(reglages_fr::PositionReglage p) { return IdReglage(
 ResultatMessage* MessageVide(ResultatMessage* out);
 
 // The first word as a message cites it, as a text without reference: the
-// referent text between "\vG" and "\vg" when it is set and the word's form
-// is its typed text, else the word's form marked up.
+// referent text (the form the detector proposes) between "\vG" and "\vg"
+// when it is set and the word's form is its typed text, else the word's form
+// marked up. Serves every message that names "the proposed form".
 kdt::ChaineN CiteMot(const CorrectionCandidateFR& occurrence);
 // The name of a punctuation word ("le point final", "la parenthèse"…).
 const char* DonneNomPonctuation(const Mot& mot);

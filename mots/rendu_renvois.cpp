@@ -74,9 +74,17 @@ void AjouteDesignation(kdt::ChaineN& texte, std::uint16_t code, const Mot* mot) 
 }
 
 void Mot::AjouteFormePourMessage(kdt::ChaineN& texte, const kdt::ChaineN& forme, EtatRenduMots& etat, bool,
-                                 bool avecParticule, bool) const {
+                                 bool avecParticule, bool sansTexteLexie) const {
   if (etat.motEcrit && EstDrapeauMorpho1()) return;
   kdt::ChaineN copie = forme;
+  // The prefixes an unknown word was read with go, leaving the known word.
+  if (sansTexteLexie && EstInconnuAvecPrefixe()) {
+    kdt::ChaineN prefixes = DonnePrefixes();
+    prefixes.Remplace(kdt::ChaineN(u"/"), kdt::ChaineN(u""));
+    kdt::ChaineN debut = copie.SousChaine(0, prefixes.Longueur());
+    if (debut.Minusculise() == prefixes.Minusculise() && copie.Longueur() > prefixes.Longueur())
+      copie.EnleveDebut(prefixes.Longueur());
+  }
   copie.NormaliseApostrophe();
   if (etat.motsSautes) {
     if (etat.motEcrit) texte.AjouteFin(kdt::ChaineN(u" … "));

@@ -114,9 +114,11 @@ TEST(MessagesFormesMots, PrefixesEtLigatures) {
   std::unique_ptr<Mot> mot{Lecture(nullptr, "archisuperconnu", 51)};
   CorrectionCandidateFR o(mot.get(), nullptr);
   EXPECT_TRUE(Message(&messages::MessageOrtho_MotInconnuPrefixe, o).resultat.EstVide());  // no prefixes recorded
-  mot->MetsPrefixes(kdt::ChaineN(u"archi-/super-"));
+  mot->MetsPrefixes(kdt::ChaineN(u"archi/super"));
   Message prefixes(&messages::MessageOrtho_MotInconnuPrefixe, o);
-  EXPECT_NE(prefixes.texte.find(u" et de préfixes (\vGarchi-/super-\vg)."), std::u16string::npos) << kdt::ChaineN(prefixes.texte).PreteUTF8();
+  // The known word is cited without the prefixes.
+  EXPECT_EQ(prefixes.texte.substr(0, 85),
+            u"Ce mot inconnu semble formé de l’adjectif \vGconnu\vg et de préfixes (\vGarchi/super\vg).");
   EXPECT_EQ(prefixes.resultat.typeErreur, EB_AdjPresumay);
 
   std::unique_ptr<Mot> sans{Lecture(nullptr, "table", 45)};

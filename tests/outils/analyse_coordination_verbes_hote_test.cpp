@@ -72,4 +72,11 @@ TEST(AnalyseCoordinationVerbes, SujetPartage) {
   }
 }
 
+// A later member that does not start its clause takes its object after the coordinating word.
+TEST(AnalyseCoordinationVerbes, ObjetDuMembreSuivant) {
+  VerifieLiens({{"Il installe le paquet et redémarre le service.", "redémarre", 81, "service"},
+                {"Le système lit le fichier puis affiche le résultat.", "affiche", 81, "résultat"}},
+               "coordination_objets");
+}
+
 }  // namespace

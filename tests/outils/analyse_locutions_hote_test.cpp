@@ -16,8 +16,10 @@ TEST(AnalyseLocutions, LeMotQuiCompleteLaLocution) {
     const char* dependant;
   };
   // «à ce» takes its «que» (and the locution rule of other conjunctions does not);
-  // the exclamative «que» takes its «de».
-  const std::vector<Cas> cas = {{"Il tient à ce que tu viennes.", "à ce", "que"}, {"Que de monde !", "Que", "de"}};
+  // the exclamative «que» takes its «de». The first sentence still ends in the
+  // fallback tree (the clause after «à ce que» does not reach its verb yet), which
+  // keeps the locution's node.
+  const std::vector<Cas> cas = {{"Il veille à ce que le serveur réponde.", "à ce", "que"}, {"Que de monde !", "Que", "de"}};
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
   const auto r = AnalysePhrasesEnJson(phrases, "locutions");

@@ -20,11 +20,11 @@ TEST(AnalyseVetos, AttachementsRefuses) {
   VerifieLiens(cas, "vetos");
 }
 
-// A number right after a preposition still takes its noun as a quantity,
-// and that noun is determined enough to be a complement.
+// A number right after a preposition still determines its noun, and that
+// noun group is a complement.
 TEST(AnalyseVetos, NombreApresPreposition) {
   const std::vector<CasLien> cas = {
-      {"Ils sont ici depuis deux jours.", "jours", 215, "deux"},
+      {"Ils sont ici depuis deux jours.", "jours", 122, "deux"},
       {"Ils sont ici depuis deux jours.", "sont", 62, "jours"},
   };
   VerifieLiens(cas, "vetos_nombre");

@@ -1,0 +1,55 @@
+// verbule analyse --json on the built dictionary: presentatives («c'est»,
+// «ce sont», «il existe») take their subject and attribute or real subject,
+// a degree adverb modifies the adjective it stands before, a numeral
+// determines its noun, and a relative clause hangs under its antecedent.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalysePresentatifs, SujetAttributEtRelatives) {
+  const std::vector<CasLien> cas = {
+      {"C'est un outil très utile.", "est", 50, "outil"},
+      {"C'est un outil très utile.", "utile", 25, "très"},
+      {"C'est un outil très utile.", "outil", 150, "utile"},
+      {"Ce sont des paquets.", "sont", 295, "Ce"},
+      {"Ce sont des paquets.", "sont", 50, "paquets"},
+      {"Il existe plusieurs méthodes.", "existe", 295, "Il"},
+      {"Il existe plusieurs méthodes.", "existe", 297, "méthodes"},
+      {"Le fichier que vous avez modifié est sauvegardé.", "fichier", 271, "modifié"},
+      {"Le fichier que vous avez modifié est sauvegardé.", "modifié", 81, "que"},
+      {"Le fichier que vous avez modifié est sauvegardé.", "sauvegardé", 295, "fichier"},
+      {"C'est le fichier qui contient la configuration.", "est", 50, "fichier"},
+      {"C'est le fichier qui contient la configuration.", "fichier", 271, "contient"},
+      {"C'est le fichier qui contient la configuration.", "contient", 295, "qui"},
+      {"C'est le fichier qui contient la configuration.", "contient", 81, "configuration"},
+      {"Le programme, qui est libre, fonctionne bien.", "fonctionne", 295, "programme"},
+      {"Le programme, qui est libre, fonctionne bien.", "programme", 271, "est"},
+      {"Le programme, qui est libre, fonctionne bien.", "est", 50, "libre"},
+  };
+  VerifieLiens(cas, "analyse_presentatifs");
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_presentatifs_complets");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+}
+
+// A cardinal before a noun is its determiner (the group is a noun group),
+// also after a verb form, but not after a full determiner; a degree adverb modifies the adjective after it.
+TEST(AnalysePresentatifs, NombreDeterminantEtAdverbeDeDegre) {
+  const std::vector<CasLien> cas = {
+      {"Il y a trois fichiers.", "fichiers", 122, "trois"},
+      {"Le serveur garde deux copies.", "copies", 122, "deux"},
+      {"Les trois fichiers sont copiés.", "fichiers", 122, "Les"},
+      {"Les trois fichiers sont copiés.", nullptr, 122, "trois"},
+      {"Le programme est assez rapide.", "rapide", 25, "assez"},
+  };
+  VerifieLiens(cas, "analyse_nombres_degres");
+}
+
+}  // namespace
