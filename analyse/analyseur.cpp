@@ -54,7 +54,8 @@ Analyseur::Analyseur(const ContextePerso& contexte)
       contexte_analyse_(std::make_unique<ContexteAnalyse>(&contexte, this)),
       commencantA_(kMaxPositionsAnalyse),
       prisFinissantA_(kMaxPositionsAnalyse),
-      nbPrisA_(kMaxPositionsAnalyse, 0) {
+      nbPrisA_(kMaxPositionsAnalyse, 0),
+      attenteA_(kMaxPositionsAnalyse) {
   fileInterne_.reserve(16);
   analex_ = std::make_unique<Analex>(&contexte_);
   analex_->Reinitialise();

@@ -222,14 +222,17 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // The built-node list's deduplication: an equal tree replaces *arbre and
   // the arena is rolled back to the mark.
   void DedoublonneArbre(SArbre** arbre, const MarqueTas& marque);
-  // The first tree starting at the position that passes the predicate;
+  // The first tree starting at the position that passes the predicate
+  // (a callable taking SArbre*), in the order of DonneArbresCommencantA;
   // `seulementNonPris` starts after the trees already taken.
-  SArbre* TrouveArbreCommencantA(int position, const std::function<bool(SArbre*)>& predicat,
-                                 bool seulementNonPris) const;
+  template <class Predicat>
+  SArbre* TrouveArbreCommencantA(int position, const Predicat& predicat, bool seulementNonPris) const;
   // Registers a node attribute record; the parser deletes it with the segment.
   void AjouteEnregistrementNoeud(AttributsNoeud* attributs);
   // The trees starting at / the taken trees ending at a position (empty
   // lists out of range).
+  // The trees starting at a position come taken first, then by weight
+  // (descending), span (ascending) and order of entry.
   const Liste<SArbre>& DonneArbresCommencantA(int position) const;
   const Liste<SArbre>& DonneArbresPrisFinissantA(int position) const;
   std::uint16_t DonneNbPrisA(int position) const;
@@ -313,7 +316,11 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   ResultatAnalyseur* AnalyseAvec(CtrlCorr* ctrl, Segment* segment, const std::function<int()>& phaseLexicale);
   std::uint64_t TempsAbsolu();
   std::uint64_t TempsThread();
-  bool ArbreAvant(const SArbre* a, const SArbre* b) const;
+  bool ArbreAvant(const SArbre* a, const SArbre* b) const {
+    if (a->poids != b->poids) return a->poids > b->poids;
+    return a->DonneFin() - a->DonneDebut() < b->DonneFin() - b->DonneDebut();
+  }
+  void FusionneAttente(int position) const;
   void InsereCandidat(AnalyseCandidate* c);
   bool ActionDeRelance(int etape);
   void JointRepetition(const std::vector<SArbre*>& premiere, const std::vector<SArbre*>& seconde);
@@ -361,6 +368,12 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   IndexArbres indexCommencantA_;
   std::vector<std::unique_ptr<Liste<SArbre>>> prisFinissantA_;
   std::vector<std::uint16_t> nbPrisA_;
+  // The trees entered at each position and not yet merged into its list of
+  // commencantA_, in the list's order: an entry shifts this short list
+  // instead of the position's whole list. DonneArbresCommencantA merges them
+  // (FusionneAttente, through fusion_); both keep their storage.
+  mutable std::vector<std::vector<SArbre*>> attenteA_;
+  mutable std::vector<SArbre*> fusion_;
   std::vector<RattachementInterne> fileInterne_;
   Liste<SArbre> noeudsConstruits_;
   Liste<SArbre> noeudsElliptiques_;
@@ -407,3 +420,22 @@ void DetruisListeAntecedents(Liste<AnaMere>* liste);
 
 // Loads both models (word model first) and puts their data in memory.
 void ChargeModelesEnCache();
+
+template <class Predicat>
+SArbre* Analyseur::TrouveArbreCommencantA(int position, const Predicat& predicat, bool seulementNonPris) const {
+  if (position < 0 || position >= kMaxPositionsAnalyse) return nullptr;
+  const std::size_t p = static_cast<std::size_t>(position);
+  SArbre* liste = nullptr;
+  if (const Liste<SArbre>* l = commencantA_[p].get()) {
+    for (int i = seulementNonPris ? nbPrisA_[p] : 0; i < l->DonneNombre(); ++i)
+      if (predicat(l->DonneNieme(i))) {
+        liste = l->DonneNieme(i);
+        break;
+      }
+  }
+  // The trees waiting to be merged come after the listed ones of equal rank.
+  for (SArbre* t : attenteA_[p])
+    if (predicat(t)) return liste && !ArbreAvant(t, liste) ? liste : t;
+  return liste;
+}
+

@@ -2,7 +2,9 @@
 // recording of complete trees, the time budget and the choice.
 #include <algorithm>
 #include <cfloat>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "analyse/analyseur.h"
 #include "analyse/predicats.h"
@@ -106,12 +108,8 @@ void Analyseur::PrepareSegment(CtrlCorr* ctrl, Segment* segment) {
 
 // ---- The chart -----------------------------------------------------------------------------------
 
-bool Analyseur::ArbreAvant(const SArbre* a, const SArbre* b) const {
-  if (a->poids != b->poids) return a->poids > b->poids;
-  return a->DonneFin() - a->DonneDebut() < b->DonneFin() - b->DonneDebut();
-}
-
 const Liste<SArbre>& Analyseur::DonneArbresCommencantA(int p) const {
+  if (p >= 0 && p < kMaxPositionsAnalyse) FusionneAttente(p);
   return p >= 0 && p < kMaxPositionsAnalyse && commencantA_[static_cast<std::size_t>(p)]
              ? *commencantA_[static_cast<std::size_t>(p)]
              : ListeVide();
@@ -128,13 +126,42 @@ std::uint16_t Analyseur::DonneNbPrisA(int p) const {
 }
 
 void Analyseur::AjouteArbreADebut(SArbre* arbre, std::uint16_t pris) {
-  const int p = arbre->DonneDebut();
-  auto& liste = commencantA_[static_cast<std::size_t>(p)];
+  const auto p = static_cast<std::size_t>(arbre->DonneDebut());
+  auto& liste = commencantA_[p];
   if (!liste) liste = std::make_unique<Liste<SArbre>>();
-  // The trees not taken yet stay in order: each is inserted after the
-  // taken ones, and weights do not change once a tree is listed.
-  liste->InsereDansOrdreApresN(pris, arbre, [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); });
+  // The trees not taken yet stay in order: each goes after the taken ones
+  // and after those of equal rank, and weights do not change once a tree is
+  // listed. Until the next merge it waits in the position's short list.
+  if (pris != nbPrisA_[p]) {
+    FusionneAttente(static_cast<int>(p));
+    liste->InsereDansOrdreApresN(pris, arbre, [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); });
+  } else {
+    std::vector<SArbre*>& attente = attenteA_[p];
+    attente.insert(std::upper_bound(attente.begin(), attente.end(), arbre,
+                                    [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); }),
+                   arbre);
+  }
   indexCommencantA_.Ajoute(arbre);
+}
+
+void Analyseur::FusionneAttente(int position) const {
+  const auto p = static_cast<std::size_t>(position);
+  std::vector<SArbre*>& attente = attenteA_[p];
+  if (attente.empty()) return;
+  Liste<SArbre>& liste = *commencantA_[p];
+  const auto avant = [this](SArbre* a, SArbre* b) { return ArbreAvant(a, b); };
+  const int ancien = liste.DonneNombre();
+  for (SArbre* t : attente) liste.Ajoute(t);
+  // The list's storage is its own (a heap list): its untaken part is
+  // rewritten in place from the first tree the waiting ones go before.
+  SArbre** elements = const_cast<SArbre**>(liste.begin());
+  SArbre** fin = elements + ancien;
+  SArbre** debut = std::partition_point(elements + std::min<int>(nbPrisA_[p], ancien), fin,
+                                        [&](SArbre* x) { return !avant(attente.front(), x); });
+  fusion_.clear();
+  std::merge(debut, fin, attente.begin(), attente.end(), std::back_inserter(fusion_), avant);
+  std::copy(fusion_.begin(), fusion_.end(), debut);
+  attente.clear();
 }
 
 void Analyseur::AjouteMot(Mot* mot) {
@@ -244,8 +271,9 @@ int Analyseur::AnalyseSyntaxique() {
         fileInterne_.clear();
         // Right neighbours: the trees taken at e so far (copies of the
         // pointers are read by index, as attachments may insert there).
+        // The taken trees come first in the list: the waiting ones need no merge.
         for (int i = 0; i < DonneNbPrisA(e); ++i) {
-          SArbre* r = DonneArbresCommencantA(e).DonneNieme(i);
+          SArbre* r = commencantA_[static_cast<std::size_t>(e)]->DonneNieme(i);
           if (!r || r->poids < seuilAcceptation_) break;
           EssaiePaire(t, r);
         }
@@ -508,6 +536,7 @@ void Analyseur::VideSegment() {
   const int dernier = std::min(fin_ + 1, kMaxPositionsAnalyse);
   for (int p = 0; p < dernier; ++p) {
     nbPrisA_[static_cast<std::size_t>(p)] = 0;
+    attenteA_[static_cast<std::size_t>(p)].clear();
     if (commencantA_[static_cast<std::size_t>(p)]) commencantA_[static_cast<std::size_t>(p)]->Vide();
     if (prisFinissantA_[static_cast<std::size_t>(p)]) prisFinissantA_[static_cast<std::size_t>(p)]->Vide();
   }
@@ -538,14 +567,6 @@ void Analyseur::DedoublonneArbre(SArbre** arbre, const MarqueTas& marque) {
     noeudsConstruits_.Ajoute(*arbre);
     indexConstruits_.Ajoute(*arbre);
   }
-}
-
-SArbre* Analyseur::TrouveArbreCommencantA(int position, const std::function<bool(SArbre*)>& predicat,
-                                          bool seulementNonPris) const {
-  const Liste<SArbre>& l = DonneArbresCommencantA(position);
-  for (int i = seulementNonPris ? DonneNbPrisA(position) : 0; i < l.DonneNombre(); ++i)
-    if (predicat(l.DonneNieme(i))) return l.DonneNieme(i);
-  return nullptr;
 }
 
 void Analyseur::AjouteEnregistrementNoeud(AttributsNoeud* attributs) { attributsNoeuds_.emplace_back(attributs); }

@@ -137,7 +137,8 @@ ResultatMessage* MessageOrtho_MotInconnu(ResultatMessage* out, CorrectionCandida
   if (autonyme) niveau = 1;
   typContexte c;
   c.AjouteRefMot(m).AjouteCode(0x2003);
-  c.AjouteTexte(" est inconnu d’Plumeral.");
+  // «de», not the elided «d’», before a name that starts with a consonant.
+  c.AjouteTexte(" est inconnu de Plumeral.");
   std::int32_t article = 0;
   if (o.DonnePreferencesPerso().SuggereAjoutDictionnairePerso()) {
     if (autonyme)
@@ -154,7 +155,7 @@ ResultatMessage* MessageOrtho_MotInconnuIdentificateur(ResultatMessage* out, Cor
   if (!o.premierMot) return MessageVide(out);
   typContexte c;
   c.AjouteRefMot(o.premierMot).AjouteCode(0x2003);
-  c.AjouteTexte(" est inconnu d’Plumeral.").AjouteTexte(kConseilAjout);
+  c.AjouteTexte(" est inconnu de Plumeral.").AjouteTexte(kConseilAjout);
   return RemplisResultatMessage(out, 60, 1, EB_IdentificateurPresumay, c, 0, IdPrisme{prismes::kSansPrisme},
                                 IdReglageFR(pos::kGeneralAlerteIdentAlphanum), TypeSuggestion());
 }

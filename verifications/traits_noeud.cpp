@@ -130,6 +130,27 @@ void ContexteAnalyse::FixeTraitsParDefaut(Maman* m, bool applique) {
   }
 }
 
+namespace {
+
+// A personal pronoun's person written on its word (the readings of the
+// lexicon do not carry it), and its number when it is given and the word
+// leaves it open.
+void FixeTraitsPronom(Maman* m, std::uint8_t personne, std::uint8_t nombre) {
+  SArbre* n = m ? m->noeud : nullptr;
+  // An imperative read as its pronoun («mange», «mangeons») keeps its verb features.
+  if (!n || !n->mot || n->EstCoordination() || n->mot->EstCategorie151Ou204A208()) return;
+  if (n->mot->DonnePersonnes() != personne) n->mot->MetsPersonnes(personne);
+  if (nombre && n->DonneNombreLex() == 3) n->ImposeNombre(nombre, false);
+}
+
+}  // namespace
+
+void ContexteAnalyse::FixeTraitsJe(Maman* m) { FixeTraitsPronom(m, 1, 1); }
+void ContexteAnalyse::FixeTraitsTu(Maman* m) { FixeTraitsPronom(m, 2, 1); }
+// The number of «nous» and «vous» follows the user's settings (modesty, politeness): left as read.
+void ContexteAnalyse::FixeTraitsNous(Maman* m) { FixeTraitsPronom(m, 1, 0); }
+void ContexteAnalyse::FixeTraitsVous(Maman* m) { FixeTraitsPronom(m, 2, 0); }
+
 void SArbre::FixeSingulierUnique() {
   ImposeNombre(1, false);
   if (SArbre* d = DonneDependantGauche(122)) d->ImposeNombre(1, false);

@@ -53,10 +53,6 @@ bool SArbre::EstElementNegatif() {
 }
 
 // ---- Feature settling of pronouns; word checks of a link -------------------------------------
-void ContexteAnalyse::FixeTraitsJe(Maman*) { VERBULE_A_ECRIRE(ContexteAnalyse::FixeTraitsJe); }
-void ContexteAnalyse::FixeTraitsTu(Maman*) { VERBULE_A_ECRIRE(ContexteAnalyse::FixeTraitsTu); }
-void ContexteAnalyse::FixeTraitsNous(Maman*) { VERBULE_A_ECRIRE(ContexteAnalyse::FixeTraitsNous); }
-void ContexteAnalyse::FixeTraitsVous(Maman*) { VERBULE_A_ECRIRE(ContexteAnalyse::FixeTraitsVous); }
 void ContexteAnalyse::VerifiePronomPersonnel(Maman*, bool, int) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomPersonnel);
 }

@@ -89,9 +89,8 @@ void Tas::DetruisObjetsDepuis(const MarqueTas& marque) {
 void Tas::ReculeJusquaMarque(const MarqueTas& marque) {
   if (MarqueTas::Prends(*this) < marque) return;
   DetruisObjetsDepuis(marque);
-  courant_ = marque.bloc;
-  avant_ = 0;
-  for (std::size_t b = 0; b < courant_; ++b) avant_ += blocs_[b].taille;
+  // Only the blocks left are taken off the bytes before the current one.
+  while (courant_ > marque.bloc) avant_ -= blocs_[--courant_].taille;
   position_ = marque.position;
 }
 

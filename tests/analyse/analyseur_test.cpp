@@ -275,6 +275,46 @@ TEST(Analyseur, ReglesARefusTotalSautees) {
     ASSERT_EQ(EstRegleRefusantTout(i), TableRegles[i].test && EstTestRefusantTout(TableRegles[i].test)) << i;
 }
 
+// Trees entered at a position wait apart until its list is read: the search
+// and the list give the same order (taken first, then weight, span, entry).
+TEST(Analyseur, OrdreDesArbresEntres) {
+  ParseurEssai p({"a", "b", "c"});
+  p.Lecture("a", 45, 0, 1);
+  p.Lecture("b", 45, 1, 2);
+  p.Lecture("c", 45, 2, 3);
+  p.Analyse();
+  Analyseur& a = p.analyseur();
+  Tas* tas = &a.DonneTas();
+  ContexteAnalyse* c = p.contexte();
+  std::vector<SArbre*> entres;
+  auto entre = [&](std::uint8_t poids, int fin) {
+    SArbre* t = new (tas) SArbre(c, p.Lecture("x", 45, 0, fin), tas);
+    t->poids = poids;
+    a.AjouteArbreADebut(t, a.DonneNbPrisA(0));
+    entres.push_back(t);
+    return t;
+  };
+  auto trouve = [&](auto predicat) { return a.TrouveArbreCommencantA(0, predicat, true); };
+  SArbre* t1 = entre(100, 2);
+  SArbre* t2 = entre(100, 1);
+  SArbre* t3 = entre(90, 1);
+  EXPECT_EQ(trouve([&](SArbre* t) { return t == t1 || t == t3; }), t1);
+  ASSERT_GE(a.DonneArbresCommencantA(0).DonneNombre(), 3);  // merged
+  SArbre* t4 = entre(100, 2);
+  SArbre* t5 = entre(120, 3);
+  SArbre* t6 = entre(100, 1);
+  // Listed and waiting trees of equal rank: the listed one first.
+  EXPECT_EQ(trouve([&](SArbre* t) { return t == t1 || t == t4; }), t1);
+  EXPECT_EQ(trouve([&](SArbre* t) { return t == t2 || t == t6; }), t2);
+  // A waiting tree of better rank comes before the listed ones.
+  EXPECT_EQ(trouve([&](SArbre* t) { return t == t3 || t == t5; }), t5);
+  EXPECT_EQ(trouve([&](SArbre* t) { return t == t4 || t == t6; }), t6);
+  std::vector<SArbre*> ordre;
+  for (SArbre* t : a.DonneArbresCommencantA(0))
+    if (std::find(entres.begin(), entres.end(), t) != entres.end()) ordre.push_back(t);
+  EXPECT_EQ(ordre, (std::vector<SArbre*>{t5, t2, t6, t1, t4, t3}));
+}
+
 TEST(Analyseur, ListesJokerEtClasse1) {
   // 134 is of class 1: no (1023, 45) list for a 134 on the left, but (134, 1023).
   ParseurEssai p({"a", "b"});

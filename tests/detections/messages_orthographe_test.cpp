@@ -86,7 +86,7 @@ TEST(MessagesFormesMots, MotInconnuSelonCategorieEtEmploi) {
   CorrectionCandidateFR o(nom, nullptr);
   Message entre(&messages::MessageOrtho_MotInconnu, o);
   EXPECT_EQ(entre.texte,
-            u"\vGzorglub\vg est inconnu d’Plumeral. Les guillemets évoquent un emploi référentiel spécial. S’il est "
+            u"\vGzorglub\vg est inconnu de Plumeral. Les guillemets évoquent un emploi référentiel spécial. S’il est "
             u"correct, songez à l’ajouter à un dictionnaire personnel.");
   EXPECT_EQ(entre.resultat.niveau, 1u);  // autonymous: an alert
   EXPECT_EQ(entre.resultat.typeErreur, EB_NomPresumay);
@@ -106,7 +106,7 @@ TEST(MessagesFormesMots, MotInconnuSelonCategorieEtEmploi) {
   // Without the preference the text ends after the first sentence, with no article.
   q.contexte.DonneSourcePrefs().EcrisBooleen(PreferencesPerso::kCleSuggereAjoutDictionnairePerso, false);
   Message sansConseil(&messages::MessageOrtho_MotInconnu, nc);
-  EXPECT_EQ(sansConseil.texte, u"\vGzorglub\vg est inconnu d’Plumeral.");
+  EXPECT_EQ(sansConseil.texte, u"\vGzorglub\vg est inconnu de Plumeral.");
   EXPECT_EQ(sansConseil.resultat.article, 0);
 }
 

@@ -57,6 +57,25 @@ TEST(FixeTraitsDuNoeud, GenreEtNombreSelonLesMotsQuiSAccordent) {
   }
 }
 
+// The subject pronouns take their person, «je» and «tu» the singular.
+TEST(FixeTraitsDuNoeud, PersonneDesPronomsSujets) {
+  struct Cas {
+    const char* forme;
+    NoMotFixe fixe;
+    std::uint8_t personne, nombre;
+  } cas[] = {{"je", MotFixeJe, 1, 1}, {"tu", MotFixeTu, 2, 1}, {"nous", MotFixeNousPronPers1397, 1, 2}};
+  for (const Cas& k : cas) {
+    Lectures l({k.forme});
+    ContexteAnalyse c(nullptr, nullptr);
+    SArbre* p = l.Noeud(l.Ajoute(Lu{.categorie = 113, .position = 0, .fixe = k.fixe, .genre = 3,
+                                    .nombre = static_cast<std::uint8_t>(k.fixe == MotFixeNousPronPers1397 ? 2 : 3),
+                                    .personnes = 4}));
+    Visite(p, &c, FixeTraitsDuNoeud);
+    EXPECT_EQ(p->DonnePersonne(), k.personne) << k.forme;
+    EXPECT_EQ(p->DonneNombreLex(), k.nombre) << k.forme;
+  }
+}
+
 TEST(FixeTraitsDuNoeud, MotMarqueOuNoeudDeTrait53Exclus) {
   Lectures l({"la", "souris"});
   ContexteAnalyse c(nullptr, nullptr);
