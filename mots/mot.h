@@ -1063,6 +1063,24 @@ class Mot : protected ChampsMot {
   // A presumed reading that raises no unknown-word detection: none so far.
   bool EstExclueDeMotInconnu() const { return false; }
 
+  // ---- Words and texts that the confusion and error messages cite (mot_citations.cpp) ----
+  // The infinitive of a verb reading (its canonical form); the null string
+  // for any other reading. Returns `sortie`.
+  virtual kdt::ChaineN& DonneInfinitif(kdt::ChaineN& sortie) const;
+  // The singular form in the reading's own gender; the null string for
+  // plain and verb readings.
+  virtual kdt::ChaineN& DonneFormeSinguliere(kdt::ChaineN& sortie) const;
+  // A short description of the reading: the display text of its first
+  // abbreviation, symbol, figure or usage trait (the regional traits 3167,
+  // 3168 and 105 with `avecRegionaux`, trait 3195 first with `figureDAbord`),
+  // else the grammatical description of its dictionary form; may be empty.
+  kdt::ChaineN& DonneDescriptionCourte(kdt::ChaineN& sortie, bool avecRegionaux, bool figureDAbord) const;
+  // `texte` as a cited word ("\vG" … "\vg"), or a link to the word's
+  // dictionary entry where one can be made (never `simple`).
+  kdt::ChaineN& DonneLienMot(kdt::ChaineN& sortie, const kdt::ChaineN& texte, bool simple) const;
+  // The anglicism is reported as an error in the analysis context (else as an alert).
+  bool EstAnglicismeFautif(const void* contexte) const;
+
   // ---- Transfer between readings ---------------------------------------------------
   virtual void TransfereInfoEntreMots(Mot* r, bool sansMorpho);
   // `controleRefuse`: the correction control's first answer.
@@ -1124,6 +1142,7 @@ class Mot_AvecMorpho : public Mot {
   void ChangePersonne(std::uint8_t v) override;
   kdt::ChaineN DonneTexteSubstitut() const override { return kdt::ChaineN("-LePlurDeLArgument-"); }
   kdt::ChaineN& DonneDescriptionMorpho(kdt::ChaineN& sortie, int type) const override;
+  kdt::ChaineN& DonneFormeSinguliere(kdt::ChaineN& sortie) const override;
 
  protected:
   Mot* NouveauDeMemeClasse() const override { return new Mot_AvecMorpho; }
@@ -1170,6 +1189,7 @@ class Mot_Verbe : public Mot {
   bool AMotCoocRelation8(std::uint32_t noMot) const override;
   void DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const override;
   kdt::ChaineN& DonneDescriptionMorpho(kdt::ChaineN& sortie, int type) const override;
+  kdt::ChaineN& DonneInfinitif(kdt::ChaineN& sortie) const override;
   std::size_t NbConditionsCooc() const { return conditionsCooc_.size(); }
   void AjouteConditionCooc(CoocDico* c);
   // «faire» made from a «ferrer» source with mode bit 1: its tense and mode

@@ -53,3 +53,8 @@ bool Mot::EstGenreAudible() const {
   VERBULE_A_ECRIRE(Mot::EstGenreAudible);
   return false;
 }
+
+bool Mot::EstAnglicismeFautif(const void*) const {
+  VERBULE_A_ECRIRE(Mot::EstAnglicismeFautif);
+  return false;
+}

@@ -252,11 +252,6 @@ bool EstRelation230Ou231Ou56Ou12(std::uint16_t) {
 
 // ---- Adjective and past-participle word predicates ----
 
-bool EstCategAdjectif51(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdjectif51);
-  return false;
-}
-
 bool EstCategAdjectifOuAdverbe(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdjectifOuAdverbe);
   return false;
@@ -2745,10 +2740,6 @@ bool EstRegionalismeDAutreRegion(Mot*) {
 bool EstRegionalismeDAutreRegionAlerteMin(Mot*) {
   VERBULE_A_ECRIRE(EstRegionalismeDAutreRegionAlerteMin);
   return false;
-}
-
-void DonneTexteTraitRegional(Mot*) {
-  VERBULE_A_ECRIRE(DonneTexteTraitRegional);
 }
 
 bool EstCategSymboleTypographique192(Mot*) {

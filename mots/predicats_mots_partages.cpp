@@ -27,6 +27,7 @@
 #include "mots/predicats_verbes_particuliers.h"
 
 bool EstCategCodePostal(Mot* m) { return m->EstCategorie(93); }
+bool EstCategAdjectif51(Mot* m) { return m->EstCategorie(51); }
 bool EstCategAdverbeNegatifNe(Mot* m) { return m->EstCategorie(20); }
 bool EstCategPronomPersonnel108EtPersonnesEgal4(Mot* m) { return m->EstCategorie(108) && m->DonnePersonnes() == 4; }
 bool EstMotOnOuLOn(Mot* m) { return m->EstMotFixe(1413) || m->EstMotFixe(1410); }
@@ -155,4 +156,16 @@ bool EstMotAvoirPersonne4PlurielSaufInitialeE(Mot* m) {
 bool EstMotAvoirOuAllerEnASingulier(Mot* m) {
   return m && (m->EstMotFixe(1569) || m->EstMotFixe(1553)) && m->CommenceParA() && m->EstCategorie151Ou206Filtre() &&
          m->DonneNombre() == 1;
+}
+
+kdt::ChaineN& DonneTexteTraitRegional(kdt::ChaineN& sortie, Mot* m) {
+  sortie = kdt::ChaineN(u"");
+  if (!m) return sortie;
+  for (typTrait trait : {105, 4289, 3167, 3168, 106, 3166}) {
+    if (!m->ATrait(trait)) continue;
+    const std::vector<kdt::ChaineN> textes = m->DonneChainesTrait(trait);
+    if (!textes.empty()) sortie = textes.front();
+    break;
+  }
+  return sortie;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "kdt/chaine.h"
+
 class ContextePerso;
 class Mot;
 
@@ -16,8 +18,9 @@ bool EstRegionalismeDeSaRegion(Mot* m);
 bool EstRegionalismeDAutreRegion(Mot* m);
 // decided step by step in the body
 bool EstRegionalismeDAutreRegionAlerteMin(Mot* m);
-// (out text, word) → the text of the first trait present among 105, 4289, 3167, 3168, 106, 3166 …
-void DonneTexteTraitRegional(Mot* m);
+// (out text, word) → the text of the first trait present among 105, 4289, 3167, 3168, 106, 3166;
+// the empty text when none is present
+kdt::ChaineN& DonneTexteTraitRegional(kdt::ChaineN& sortie, Mot* m);
 // category 197 (CategSymbole)
 bool EstCategSymbole(Mot* m);
 // category 192

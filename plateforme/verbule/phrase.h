@@ -128,6 +128,12 @@ class PhraseImpl {
   // The sentence is an element of a list that a colon introduced (the framework marks it).
   virtual bool EstElementDeListeIntroduiteParDeuxPoints() const { return elementDeListe_; }
   void MetsElementDeListe(bool oui) { elementDeListe_ = oui; }
+  // The sentence before this one in its paragraph (not owned; it lives as
+  // long as the paragraph's correction), or null for the first one.
+  const PhraseImpl* DonnePhrasePrecedente() const { return precedente_; }
+  void MetsPhrasePrecedente(const PhraseImpl* phrase) { precedente_ = phrase; }
+  // The last character of the text, 0 when it is empty.
+  char16_t DernierCar() const { return texte_.EstVide() ? u'\0' : texte_[texte_.Longueur() - 1]; }
   // The sentence's analysis is under way on the calling thread (true) or
   // over (false, which wakes the threads waiting for it).
   void MetsAnalyseEnCours(bool oui);
@@ -172,6 +178,7 @@ class PhraseImpl {
   std::uint8_t debutParagraphe_ = 0;
   bool finParagraphe_ = false;
   bool elementDeListe_ = false;
+  const PhraseImpl* precedente_ = nullptr;
   struct EtatAnalyse;
   std::shared_ptr<EtatAnalyse> etatAnalyse_;
   std::vector<std::string> traces_;

@@ -112,6 +112,7 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
     return;
   }
   ++sortie.nbPhrases;
+  if (!sortie.phrases.empty()) phrase->MetsPhrasePrecedente(sortie.phrases.back().get());
   PhraseImpl& p = *phrase;
   sortie.phrases.push_back(std::move(phrase));
   for (Segment& s : DecoupeEnSegments(p)) {

@@ -1,0 +1,56 @@
+// Message-filling functions that several families of detection messages
+// share: the confusion builder, the general error builder, the two
+// lower-case builders, and the proposed form of an occurrence.
+//
+// Each fills `out` (storage not yet constructed) from the occurrence and the
+// values its caller fixes, and returns it; the empty result when an object
+// the message needs is missing. They read the occurrence, its words and
+// nodes and change nothing; one analysis thread.
+#pragma once
+
+#include <cstdint>
+
+#include "kdt/chaine.h"
+#include "verbule/identifiants.h"
+
+class CorrectionCandidateFR;
+class ResultatMessage;
+class typContexte;
+
+namespace messages {
+
+// The proposed form, to append as text: the occurrence's correction text
+// between "\vG" and "\vg" when there is one and the first word's form is its
+// text as written; otherwise the first word's form, rendered at once.
+kdt::ChaineN DonneFormeProposee(const CorrectionCandidateFR& occurrence);
+
+// Appends a message template: literal UTF-8 runs and the pieces named
+// between braces, all of the first word: {infinitif} its infinitive (empty
+// for a reading that is not a verb), {forme} the proposed form, {ecrit} a
+// reference to it as written (0x2003), {lemme} to its canonical form (0x2002).
+void AjouteGabarit(typContexte& contexte, const CorrectionCandidateFR& occurrence, const char* gabarit);
+
+// "Ne pas confondre …": the written reading (the first word's origin or
+// source reading) and the first word or the proposed text, each described.
+// `typeErreurTransfert` replaces `typeErreur` when the written reading came
+// by a transfer of information. The nature (25, 50 or 69) chooses the traits
+// that speak of a plural, a feminine or a non-standard form.
+void RemplisMessageConfusion(ResultatMessage* out, CorrectionCandidateFR& occurrence, std::uint16_t nature,
+                             std::uint16_t typeErreur, std::uint16_t typeErreurTransfert, std::uint16_t article,
+                             IdPrisme prisme);
+
+// "⟨the word⟩ ⟨phrase⟩.": the source word of the first word (its canonical
+// form when `formeLemme`, or for nouns of fixed gender, numerals and
+// pronouns), or the typed text when a text is proposed.
+ResultatMessage* RemplisMessageErreurMot(ResultatMessage* out, CorrectionCandidateFR& occurrence, const char* phrase,
+                                         std::uint16_t typeErreur, bool formeLemme);
+
+// "⟨first node⟩ s’écrit avec une minuscule dans ce contexte."
+ResultatMessage* RemplisMessageSEcritEnMinusDansCeContexte(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                                           std::int32_t article);
+// "La majuscule n’est pas requise ici", with the title proviso on a
+// determiner or numeral, or under a link of relation 257.
+ResultatMessage* RemplisMessageMajusNonRequiseIci(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                                  std::int32_t article, std::uint32_t reglage);
+
+}  // namespace messages

@@ -1,0 +1,79 @@
+// The messages that `verbule corrige` shows on real sentences with wrong
+// verb forms and missing capitals: the text of the detection's message,
+// with the words it cites.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../outils/lance_hote.h"
+
+namespace {
+
+struct Attendu {
+  const char* phrase;
+  const char* mot;  // the detection's text
+  const char* nom;  // its registry name
+  const char* message;
+};
+
+// Each sentence's detections, by the host's JSON output (one paragraph a line).
+std::vector<nlohmann::json> Corrige(const std::vector<std::string>& phrases) {
+  const auto fichier = std::filesystem::temp_directory_path() / ("messages_" + std::to_string(getpid()) + ".txt");
+  {
+    std::ofstream f(fichier);
+    for (const std::string& p : phrases) f << p << "\n";
+  }
+  const SortieHote r = LanceHote(
+      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite -f " + fichier.string(),
+      false);
+  std::filesystem::remove(fichier);
+  std::vector<nlohmann::json> paragraphes;
+  if (r.code != 0) return paragraphes;
+  std::istringstream lignes(r.sortie);
+  for (std::string ligne; std::getline(lignes, ligne);) paragraphes.push_back(nlohmann::json::parse(ligne));
+  return paragraphes;
+}
+
+TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
+  // The host shows the cited-word markup as guillemets. The participle
+  // proposed for «finit» and «prit» still has the written spelling (its form
+  // is not regenerated yet): only the written word is checked there.
+  const Attendu attendus[] = {
+      {"Il a manger une pomme.", "manger", "Conjug_PP_PasInfEr",
+       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
+      {"Vous parlé trop fort.", "parlé", "Conjug_Infinitif_PasPP_1erGroupe",
+       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
+      {"Il a finit son travail.", "finit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
+       "Ne pas confondre la forme verbale «finit» et le participe passé «"},
+      {"Il a prit le train.", "prit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
+       "Ne pas confondre la forme verbale «prit» et le participe passé «"},
+      {"Ils doivent mettent la table.", "mettent", "Conjug_Infinitif_PasSubjEnMette",
+       "Ne pas confondre la forme infinitive et la forme conjuguée de «"},
+      {"Je travaille sous debian.", "debian", "Casse_MajusSurNP", "La majuscule est requise sur le nom propre."},
+  };
+  std::vector<std::string> phrases;
+  for (const Attendu& a : attendus) phrases.emplace_back(a.phrase);
+  const std::vector<nlohmann::json> paragraphes = Corrige(phrases);
+  ASSERT_EQ(paragraphes.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    const Attendu& a = attendus[i];
+    const nlohmann::json* trouvee = nullptr;
+    for (const auto& d : paragraphes[i]["detections"])
+      if (d["nom"] == a.nom && d["texte"] == a.mot) trouvee = &d;
+    ASSERT_NE(trouvee, nullptr) << a.phrase << "\n" << paragraphes[i].dump();
+    const std::string message = (*trouvee)["message"];
+    const std::string attendu = a.message;
+    if (attendu.back() == '.')
+      EXPECT_EQ(message, attendu) << a.phrase;
+    else
+      EXPECT_EQ(message.rfind(attendu, 0), 0u) << a.phrase << ": " << message;
+  }
+}
+
+}  // namespace
