@@ -129,6 +129,9 @@ class ContexteAnalyse {
 #include "analyse/coocs_contexte.inc"
 #include "analyse/veto_cooc_contexte.inc"
 
+  // ---- Word-level and surface checks ---------------------------------------------------
+#include "verifications/verifications_contexte.inc"
+
  private:
   EtatContexteAnalyse* etats_ = nullptr;
   std::uint16_t capaciteEtats_ = 0;

@@ -76,6 +76,7 @@ struct Maman {
   Maman* DonneRacine();
 
 #include "analyse/predicats_maman.inc"
+#include "verifications/verifications_maman.inc"
 };
 
 // What a fixed structure brings to the node that completes it. Made on the
@@ -484,6 +485,9 @@ class SArbre : public ObjetSysto {
 #include "analyse/predicats_rattachements_sarbre.inc"
 #include "analyse/coocs_sarbre.inc"
 #include "analyse/veto_cooc_sarbre.inc"
+
+  // ---- Node texts and tests of the word-level and surface checks ----------------------
+#include "verifications/verifications_sarbre.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);

@@ -53,11 +53,6 @@ bool EstCodeCategConjonction(std::uint16_t) {
   return false;
 }
 
-bool EstCodeCategSymbole(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstCodeCategSymbole);
-  return false;
-}
-
 bool EstCodeCategSigneOuInterjection(std::uint16_t) {
   VERBULE_A_ECRIRE(EstCodeCategSigneOuInterjection);
   return false;
@@ -170,11 +165,6 @@ bool EstAlerteFamilierActive(const ContextePerso*) {
 }
 
 // ---- Noun, determiner, number and time predicates ----
-
-bool EstCategNom45EtTrait1336(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNom45EtTrait1336);
-  return false;
-}
 
 bool Mot::EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() {
   VERBULE_A_ECRIRE(Mot::EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1);
@@ -1993,26 +1983,6 @@ bool EstCategorieExacte157OuMotAisOuFormeAvoirEtreAller(Mot*) {
 
 // ---- Punctuation, paired-sign, separator and clause-boundary predicates ----
 
-bool EstCategGuillemet(Mot*) {
-  VERBULE_A_ECRIRE(EstCategGuillemet);
-  return false;
-}
-
-bool EstCategGuillemetEtTrait1332(Mot*) {
-  VERBULE_A_ECRIRE(EstCategGuillemetEtTrait1332);
-  return false;
-}
-
-bool EstGuillemetOuvrant(Mot*) {
-  VERBULE_A_ECRIRE(EstGuillemetOuvrant);
-  return false;
-}
-
-bool EstGuillemetFermant(Mot*) {
-  VERBULE_A_ECRIRE(EstGuillemetFermant);
-  return false;
-}
-
 bool EstGuillemetOuvrantApresDeuxPoints(Mot*) {
   VERBULE_A_ECRIRE(EstGuillemetOuvrantApresDeuxPoints);
   return false;
@@ -2020,16 +1990,6 @@ bool EstGuillemetOuvrantApresDeuxPoints(Mot*) {
 
 bool EstGuillemetApresNomProbable(Mot*) {
   VERBULE_A_ECRIRE(EstGuillemetApresNomProbable);
-  return false;
-}
-
-bool EstParentheseOuvrante(Mot*) {
-  VERBULE_A_ECRIRE(EstParentheseOuvrante);
-  return false;
-}
-
-bool EstParentheseFermante(Mot*) {
-  VERBULE_A_ECRIRE(EstParentheseFermante);
   return false;
 }
 
@@ -2948,11 +2908,6 @@ bool EstCategSymboleTypographique192(Mot*) {
 
 bool EstCategSymboleEtFormeOuCategSymboleEtForme(Mot*) {
   VERBULE_A_ECRIRE(EstCategSymboleEtFormeOuCategSymboleEtForme);
-  return false;
-}
-
-bool EstSymboleEtInfoFlexion1717(Mot*) {
-  VERBULE_A_ECRIRE(EstSymboleEtInfoFlexion1717);
   return false;
 }
 
