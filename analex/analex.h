@@ -73,10 +73,8 @@ class RelaisAnalyseur {
   // comparative word in the sentence, bit 1 a correlative one); null when
   // the context keeps none.
   virtual std::uint8_t* DonneDrapeauxLexicaux(ContexteAnalyse*) { return nullptr; }
-  // The parser's word tests that the disambiguation passes ask for: a
-  // boundary word in the wide sense, a separator remembered by the context;
-  // false without a parser.
-  virtual bool EstMotFrontiere(Mot*) { return false; }
+  // The parser's separator test remembered by the context, which the
+  // disambiguation passes ask for; false without a parser.
   virtual bool EstSeparateurMemorise(ContexteAnalyse*, Mot*) { return false; }
 };
 

@@ -114,7 +114,6 @@ std::uint8_t* Analyseur::DonneDrapeauxLexicaux(ContexteAnalyse* contexte) {
   return contexte ? &contexte->drapeauxRegles : nullptr;
 }
 
-bool Analyseur::EstMotFrontiere(Mot* mot) { return ::EstMotFrontiere(mot); }
 
 bool Analyseur::EstSeparateurMemorise(ContexteAnalyse* contexte, Mot* mot) {
   return DonneEstSeparateurMemorise(contexte, mot);

@@ -195,7 +195,6 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   void AjouteMotInitial(ContexteAnalyse* contexte, Mot* mot) override;
   void AjouteLectureRetiree(Mot* mot) override;
   std::uint8_t* DonneDrapeauxLexicaux(ContexteAnalyse* contexte) override;
-  bool EstMotFrontiere(Mot* mot) override;
   bool EstSeparateurMemorise(ContexteAnalyse* contexte, Mot* mot) override;
   double DonneLogProbJointe(const std::vector<kdt::ChaineN>& mots) override;
 

@@ -8,6 +8,8 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/table_mots_fixes.h"
 
 namespace {
 
@@ -324,4 +326,40 @@ bool RefuseExclamatifDeVerbe(ContexteAnalyse*, SArbre* verbe, SArbre* exclamatif
     if (sujet && (sujet->AInfoFlexionSauf(1645) || sujet->AInfoFlexionSauf(1466))) return true;
   }
   return EstEtreAvecQueExclamatif(verbe, exclamatif, false);
+}
+
+// ---- A complement before or after a verb ------------------------------------------------------
+
+bool ContexteAnalyse::EvalueComplementDeVerbe(SArbre* a, SArbre* b, bool cooc) {
+  // 1-2.
+  if (!VerifiePaireCommune(this, a, b, true)) return false;
+  SArbre* r292 = a->DonneDependantGauche(292);
+  if (r292 && EstCategorieDansGroupe(r292->DonneCategorie(), 626) && b->DonneCategorie() == 403 &&
+      EstMotDuNoeud(b, MotFixeIci))
+    return false;
+  // 3. An ordinal introduced by a «de» that may read as an adverb.
+  SArbre* introducteur = b->DonneIntroducteur();
+  if (b->DonneCategorie() == 436 && b->mot && b->mot->EstCategorie(75) && b->EstSansMarquesAppariees() &&
+      introducteur && introducteur->mot && introducteur->mot->EstCategorie(14) &&
+      introducteur->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstTrait1009(m); }, nullptr))
+    DivisePoidsParDeux();
+  // 4. An introducer of trait 1260 only opens the sentence.
+  if (EstCategorieDansGroupe(b->DonneCategorie(), 636) && introducteur && introducteur->ATrait(1260) &&
+      !introducteur->ATrait(421)) {
+    if (!CommenceLaPhrase(b)) return false;
+    DivisePoidsParDeux();
+  }
+  // 5.
+  if (b->DonneCategorie() == 293) {
+    if (!EstCategorieDansGroupe(b->type, 636) || !b->DonneDependantDroite(196)) return false;
+    SArbre* c = a->DonneDependantGauche(62);
+    SArbre* c25 = c && c->DonneDebut() == a->DonneDebut() ? c->DonneDependantGauche(25) : nullptr;
+    SArbre* b25 = b->DonneDependantGauche(25);
+    if (c25 && c25->ATrait(3845) && b25 && b25->mot && c25->mot && b25->mot->DonneNoMot() == c25->mot->DonneNoMot())
+      return false;
+  }
+  // 6.
+  if (cooc && a->DonneCoocsSelon(6, 2534, 1) && EstComplementCirconstanciel(b, a, false) && (marquesCoocs[0] & 0x40))
+    DivisePoidsParDeux();
+  return true;
 }

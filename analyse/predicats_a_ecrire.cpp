@@ -915,7 +915,6 @@ bool ArbreEstNombreEntre1Et31(SArbre*) {
   return false;
 }
 
-
 bool ArbreEstCategNoeudNombre69(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNoeudNombre69);
   return false;
@@ -1391,11 +1390,6 @@ bool ContexteAnalyse::EvalueAdjectifApresNom(SArbre*, SArbre*, bool, bool) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueComplementDeVerbe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementDeVerbe);
-  return false;
-}
-
 bool ContexteAnalyse::PondereCeRelatif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PondereCeRelatif);
   return false;
@@ -1754,7 +1748,6 @@ bool SArbre::AComplement94Libre(bool) {
   VERBULE_A_ECRIRE(SArbre::AComplement94Libre);
   return false;
 }
-
 
 bool SArbre::EstCitationAutonome(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCitationAutonome);
@@ -3705,7 +3698,6 @@ bool SArbre::AComplementPronominalY() {
 
 // ---- Reading tests of the lexical passes and agreement-imposition tests ----
 
-
 bool SArbre::AccepteGenreOuNombreImpose(bool) {
   VERBULE_A_ECRIRE(SArbre::AccepteGenreOuNombreImpose);
   return false;
@@ -4535,16 +4527,6 @@ bool EstCategorieCompatibleAvecNoeud(Mot*, SArbre*) {
 
 // ---- Punctuation, paired-sign, separator and clause-boundary predicates ----
 
-bool DonneEstSeparateurMemorise(ContexteAnalyse*, Mot*) {
-  VERBULE_A_ECRIRE(DonneEstSeparateurMemorise);
-  return false;
-}
-
-bool EstMotFrontiereSelon(Mot*, SArbre*) {
-  VERBULE_A_ECRIRE(EstMotFrontiereSelon);
-  return false;
-}
-
 // ---- Emoji, text-form, trait-value and forwarding predicates ----
 
 bool EstTrait1213(SArbre*, SArbre*, SArbre*) {
@@ -4833,8 +4815,6 @@ bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
   VERBULE_A_ECRIRE(Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue);
   return false;
 }
-
-
 
 bool SArbre::EstPronomRegleParReglages() {
   VERBULE_A_ECRIRE(SArbre::EstPronomRegleParReglages);

@@ -17,7 +17,7 @@ class ChaineN;
 }
 using PredicatMot = bool (*)(Mot*);
 
-// decided step by step in the body (indicator bit 1)
+// Whether the reading separates (sentence punctuation, colon, semicolon, dash, «=», a closing
+// bracket, or a closing quotation mark or symbol that ends its segment or is followed by a
+// separator); computed once per reading and kept in its memo (bit 1).
 bool DonneEstSeparateurMemorise(ContexteAnalyse* c, Mot* m);
-// decided step by step in the body
-bool EstMotFrontiereSelon(Mot* m, SArbre* n);

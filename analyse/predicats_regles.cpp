@@ -61,4 +61,3 @@ bool ContexteAnalyse::EvaluePossessifEtPronom(SArbre* h, SArbre* d) {
 
 bool ContexteAnalyse::EstParagrapheComplet() { return EstDebutDeParagraphe() && EstFinDeParagraphe(false); }
 
-bool EstCategSigneDePonctuation180EtTrait1234(Mot* m) { return m->DonneCategorie() == 180 && m->ATrait(1234); }

@@ -7,6 +7,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "mots/table_mots_fixes.h"
 
 namespace {

@@ -34,10 +34,6 @@ bool EstCoordinationEtreAuxSujetsEgaux(SArbre*) {
   return false;
 }
 
-bool EstMotFrontiere(Mot*) {
-  VERBULE_A_ECRIRE(EstMotFrontiere);
-  return false;
-}
 bool PronomConjointAccordeAuSujet(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(PronomConjointAccordeAuSujet);
   return false;

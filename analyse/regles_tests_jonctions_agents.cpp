@@ -11,6 +11,7 @@
 #include "constantes/groupes_categories.h"
 #include "analex/analex.h"
 #include "mots/mot.h"
+#include "mots/predicats_ponctuation_limites.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "constantes/groupes_categories.h"
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
+#include "mots/predicats_ponctuation_limites.h"
 
 namespace {
 

@@ -2,9 +2,14 @@
 #include "mots/predicats_conjonctions.h"
 
 #include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
 
 bool EstCategConjonctionParmi8(Mot* m) {
   for (typCateg c : {157, 164, 168, 167, 155, 165, 166, 172})
     if (m->EstCategorie(c)) return true;
   return false;
 }
+
+bool EstCategConjonctionDeCoordination166(Mot* m) { return m->EstCategorie(166); }
+bool EstCategConjonctionDeCoordination167(Mot* m) { return m->EstCategorie(167); }
+bool EstMotDoncConj(Mot* m) { return m->EstMotFixe(MotFixeDoncConj); }

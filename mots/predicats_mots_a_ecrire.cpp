@@ -686,11 +686,6 @@ bool EstAdverbeTrait374(Mot*) {
   return false;
 }
 
-bool EstTrait1009(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait1009);
-  return false;
-}
-
 bool EstAdverbeInfoFlexion1677Ou1862(Mot*) {
   VERBULE_A_ECRIRE(EstAdverbeInfoFlexion1677Ou1862);
   return false;
@@ -963,16 +958,6 @@ bool EstCategConjonctionDeCoordination157(Mot*) {
   return false;
 }
 
-bool EstCategConjonctionDeCoordination166(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination166);
-  return false;
-}
-
-bool EstCategConjonctionDeCoordination167(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination167);
-  return false;
-}
-
 bool EstCategConjonctionDeCoordinationNi(Mot*) {
   VERBULE_A_ECRIRE(EstCategConjonctionDeCoordinationNi);
   return false;
@@ -1050,11 +1035,6 @@ bool EstCateg75Ou171OuTrait345(Mot*) {
 
 bool EstTrait1421(Mot*) {
   VERBULE_A_ECRIRE(EstTrait1421);
-  return false;
-}
-
-bool EstMotDoncConj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDoncConj);
   return false;
 }
 
@@ -1409,36 +1389,6 @@ bool EstAutonymeEntreGuillemets(Mot*) {
   return false;
 }
 
-bool EstAccoladeOuvrante(Mot*) {
-  VERBULE_A_ECRIRE(EstAccoladeOuvrante);
-  return false;
-}
-
-bool EstAccoladeFermante(Mot*) {
-  VERBULE_A_ECRIRE(EstAccoladeFermante);
-  return false;
-}
-
-bool EstCrochetOuvrant(Mot*) {
-  VERBULE_A_ECRIRE(EstCrochetOuvrant);
-  return false;
-}
-
-bool EstCrochetFermant(Mot*) {
-  VERBULE_A_ECRIRE(EstCrochetFermant);
-  return false;
-}
-
-bool EstSymboleTypographiqueOuvrant(Mot*) {
-  VERBULE_A_ECRIRE(EstSymboleTypographiqueOuvrant);
-  return false;
-}
-
-bool EstSymboleTypographiqueFermant(Mot*) {
-  VERBULE_A_ECRIRE(EstSymboleTypographiqueFermant);
-  return false;
-}
-
 bool EstCombinaisonAvecAussitot(Mot*) {
   VERBULE_A_ECRIRE(EstCombinaisonAvecAussitot);
   return false;
@@ -1620,11 +1570,6 @@ bool EstApresDeterminantMasculin(Mot*) {
 
 bool EstMotAGauchePredicat(Mot*) {
   VERBULE_A_ECRIRE(EstMotAGauchePredicat);
-  return false;
-}
-
-bool EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase);
   return false;
 }
 
@@ -1982,91 +1927,6 @@ bool EstCategorieExacte157OuMotAisOuFormeAvoirEtreAller(Mot*) {
 }
 
 // ---- Punctuation, paired-sign, separator and clause-boundary predicates ----
-
-bool EstGuillemetOuvrantApresDeuxPoints(Mot*) {
-  VERBULE_A_ECRIRE(EstGuillemetOuvrantApresDeuxPoints);
-  return false;
-}
-
-bool EstGuillemetApresNomProbable(Mot*) {
-  VERBULE_A_ECRIRE(EstGuillemetApresNomProbable);
-  return false;
-}
-
-bool EstEntreSignesDoubles(Mot*) {
-  VERBULE_A_ECRIRE(EstEntreSignesDoubles);
-  return false;
-}
-
-bool EstCategSigneDePonctuation180EtTrait1232(Mot*) {
-  VERBULE_A_ECRIRE(EstCategSigneDePonctuation180EtTrait1232);
-  return false;
-}
-
-bool EstCategSigneDePonctuation180EtTrait1233(Mot*) {
-  VERBULE_A_ECRIRE(EstCategSigneDePonctuation180EtTrait1233);
-  return false;
-}
-
-bool EstCategVirguleOuCategSigneDePonctuation180EtTrait1232EtAutres2(Mot*) {
-  VERBULE_A_ECRIRE(EstCategVirguleOuCategSigneDePonctuation180EtTrait1232EtAutres2);
-  return false;
-}
-
-bool EstVirguleOuPonctuation180Trait1232Ou1234(Mot*) {
-  VERBULE_A_ECRIRE(EstVirguleOuPonctuation180Trait1232Ou1234);
-  return false;
-}
-
-bool EstPonctuationOuTrait3843AvantPonctuation(Mot*) {
-  VERBULE_A_ECRIRE(EstPonctuationOuTrait3843AvantPonctuation);
-  return false;
-}
-
-bool EstSigneDePonctuation180EnFin(Mot*) {
-  VERBULE_A_ECRIRE(EstSigneDePonctuation180EnFin);
-  return false;
-}
-
-bool EstCategDansListeB(Mot*) {
-  VERBULE_A_ECRIRE(EstCategDansListeB);
-  return false;
-}
-
-bool EstCategorieSigneOuTrait346(Mot*) {
-  VERBULE_A_ECRIRE(EstCategorieSigneOuTrait346);
-  return false;
-}
-
-bool EstCategorieSigneSauf196(Mot*) {
-  VERBULE_A_ECRIRE(EstCategorieSigneSauf196);
-  return false;
-}
-
-bool EstCategorieSigneOuTrait4094Ou1120(Mot*) {
-  VERBULE_A_ECRIRE(EstCategorieSigneOuTrait4094Ou1120);
-  return false;
-}
-
-bool EstVirguleOuConjonctionApresVirgule(Mot*) {
-  VERBULE_A_ECRIRE(EstVirguleOuConjonctionApresVirgule);
-  return false;
-}
-
-bool DonneEstLimiteDePhraseMemorise(Mot*) {
-  VERBULE_A_ECRIRE(DonneEstLimiteDePhraseMemorise);
-  return false;
-}
-
-bool DonneEstNombreOuMotDeMesureMemorise(Mot*) {
-  VERBULE_A_ECRIRE(DonneEstNombreOuMotDeMesureMemorise);
-  return false;
-}
-
-bool EstMotFrontiereEtendue(Mot*) {
-  VERBULE_A_ECRIRE(EstMotFrontiereEtendue);
-  return false;
-}
 
 // ---- Emoji, text-form, trait-value and forwarding predicates ----
 
@@ -2750,11 +2610,6 @@ bool EstMotCeOuIlOuCela(Mot*) {
   return false;
 }
 
-bool EstMotCiPronDem(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCiPronDem);
-  return false;
-}
-
 bool EstCategPronomDemonstratif121(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomDemonstratif121);
   return false;
@@ -2903,11 +2758,6 @@ void DonneTexteTraitRegional(Mot*) {
 
 bool EstCategSymboleTypographique192(Mot*) {
   VERBULE_A_ECRIRE(EstCategSymboleTypographique192);
-  return false;
-}
-
-bool EstCategSymboleEtFormeOuCategSymboleEtForme(Mot*) {
-  VERBULE_A_ECRIRE(EstCategSymboleEtFormeOuCategSymboleEtForme);
   return false;
 }
 

@@ -28,7 +28,8 @@ bool EstCategAccoladeOuCrochetOuParenthese(Mot* m);
 bool EstParentheseOuvrante(Mot* m);
 // category 179 and closing
 bool EstParentheseFermante(Mot* m);
-// decided step by step in the body
+// Whether the reading stands between two signs of one pair: parentheses, brackets, braces, or
+// typographic symbols (the first opening sign found on the left decides the kind).
 bool EstEntreSignesDoubles(Mot* m);
 // category 180 and trait 1232
 bool EstCategSigneDePonctuation180EtTrait1232(Mot* m);
@@ -54,12 +55,24 @@ bool EstCategorieSigneSauf196(Mot* m);
 bool EstCategorieSigneOuTrait4094Ou1120(Mot* m);
 // category 184; otherwise, for category 157 or fixed word 378, whether a left neighbour passes this same test …
 bool EstVirguleOuConjonctionApresVirgule(Mot* m);
-// decided step by step in the body (indicator bit 2)
+// Whether the reading marks a sentence limit (colon, «=», a full stop not followed by «)», a dash or
+// hyphen heading its segment, an enumerator, an opening bracket); computed once per reading and kept
+// in its memo (bit 2), even if the readings around it change later.
 bool DonneEstLimiteDePhraseMemorise(Mot* m);
-// decided step by step in the body (indicator bit 32)
+// Whether the reading is a number or a word of measure («la plupart», «bout», «minimum»…); kept in
+// the memo (bit 32), which a change of category clears.
 bool DonneEstNombreOuMotDeMesureMemorise(Mot* m);
+// Whether the reading can stand at the boundary of a clause: its category (a table of 66 codes:
+// conjunctions, relative and interrogative words, signs…), a sentence-initial enumerator, and with
+// `etendue` also the linking adverbs after their comma or conjunction and the positions after a
+// relative determiner. A coordinating conjunction inside the sentence needs a comma before it.
+bool EstMotFrontiereSelon(Mot* m, bool etendue);
+// EstMotFrontiereSelon with the option off
+bool EstMotFrontiere(Mot* m);
 // EstMotFrontiereSelon with the option on
 bool EstMotFrontiereEtendue(Mot* m);
+// The boundary-category table: true for the 66 category codes of a clause boundary.
+bool EstCategorieFrontiere(std::uint16_t categorie);
 
 // A typographic symbol reading.
 bool EstSymboleTypographique(Mot* m);

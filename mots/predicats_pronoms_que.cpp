@@ -28,3 +28,5 @@ bool EstPronomComplementImperatif(Mot* m) {
       return false;
   }
 }
+
+bool EstMotCiPronDem(Mot* m) { return m->EstMotFixe(MotFixeCiPronDem); }

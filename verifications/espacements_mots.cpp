@@ -24,14 +24,21 @@ namespace pos = reglages_fr::pos;
 
 // ---- Raising -----------------------------------------------------------------------------------
 
+// The words keep their tree detections from one candidate tree to the next:
+// a pair met again raises nothing new.
 void SignaleType(Mot* mot, const char* nom, Maman* relation) {
   const ServicesDetections& s = DonneServicesDetections();
   const FabriqueTypeDeDetection f = s.fabriquePourNom ? s.fabriquePourNom(nom) : nullptr;
-  if (f) mot->AjouteDetectionAvecDonnee(f, nullptr, relation, nullptr, 0);
+  if (!f) return;
+  for (const auto& d : mot->Detections(1))
+    if (d && d->typeDeDetection == f) return;
+  mot->AjouteDetectionAvecDonnee(f, nullptr, relation, nullptr, 0);
 }
 
 void SignaleMessage(Mot* mot, typContexte& texte, std::uint16_t typeErreur, IdReglage reglage, std::uint16_t nature,
                     std::uint32_t niveau, std::int32_t article) {
+  for (const auto& d : mot->Detections(1))
+    if (d && d->message.typeErreur == typeErreur && d->message.texte == texte.texte) return;
   mot->AjouteMessageSimple(nature, niveau, typeErreur, texte, article, reglage);
 }
 

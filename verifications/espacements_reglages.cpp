@@ -302,6 +302,11 @@ void ContexteAnalyse::VerifieTypeEspace(Mot* w, Mot* w2, int requis, std::uint16
   if (present == requis) return;
   if (requis == 2 && !fine && region != 3 && region != 4 && present == 1) return;
   if (requis == 1 && !insecable && present == 0) return;
+  // Nor when the document cannot type anything but the blank present: the
+  // correction would leave it as it is.
+  if (requis == 2 && !fine && !insecable && present == 0 && w->DonneDrapeauxMorpho30() == 1 &&
+      (garde || (region != 3 && region != 4)))
+    return;
   const char* mot = MotDePosition(position);
   if (!mot) return;
   typContexte t;

@@ -1,6 +1,9 @@
 // The sentence-level surface check and the final punctuation.
 #include "verifications/surface_phrase.h"
 
+#include <string_view>
+
+#include "analex/detections_lexicales.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
@@ -103,6 +106,11 @@ void VerifiePonctuationDuNoeud(SArbre* racine, ContexteAnalyse* c, Maman* relati
                                        "Ponct_PointManquant_PointExclam", "Ponct_PointManquant_PointExclamOuInterro",
                                        "Ponct_PointManquant_PointExclamOuDeclar"};
   if (signe < 0 || signe > 4) return;
+  // Another candidate tree of the sentence may have raised it on that word already.
+  for (const auto& d : droite->mot->Detections(1)) {
+    const char* nom = d ? NomDetectionLexicale(*d) : nullptr;
+    if (nom && std::string_view(nom) == kTypes[signe]) return;
+  }
   droite->SignaleDetection(TypeDetectionArbre(kTypes[signe]), nullptr, 0, nullptr, relation);
 }
 

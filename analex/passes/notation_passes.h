@@ -106,11 +106,7 @@ struct Position {
     a.ElimineLecture(r, t, false, fort, true, longues, false);
   }
   void Echelle(Mot* r, const Predicat& t, int n) const { a.AjustePourcentageLectures(r, t, n, false); }
-  // The parser's boundary-word and separator tests (false without a parser).
-  bool EstMotFrontiere(Mot* m) const {
-    RelaisAnalyseur* r = a.DonneAnalyseur();
-    return m && r && r->EstMotFrontiere(m);
-  }
+  // The parser's separator test (false without a parser).
   bool EstSeparateur(Mot* m) const {
     RelaisAnalyseur* r = a.DonneAnalyseur();
     return m && r && r->EstSeparateurMemorise(contexte, m);

@@ -1,0 +1,11 @@
+// Context word predicates of determiners and nouns.
+#include "mots/predicats_contextes_determinants_noms.h"
+
+#include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_ponctuation_limites.h"
+
+bool EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(Mot* m) {
+  return m->EstEnDebutDePhrase(false) || m->TrouveMotAGauche(EstCategVirgule, false, true) ||
+         m->TrouveMotAGauche(EstMotFrontiere, false, true);
+}
