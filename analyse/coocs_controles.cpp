@@ -446,6 +446,17 @@ bool ContexteAnalyse::VerifiePronomSujetApresVerbe(SArbre* h, SArbre* d) {
   return true;
 }
 
+bool ContexteAnalyse::PenaliseInversionTroisiemePersonne(SArbre* v, SArbre* b, int, std::uint8_t ns,
+                                                         std::uint16_t categorie, bool applique) {
+  if (!v || v->DonnePersonne() != 4 || v->DonneTempsCompose() != 4) return false;
+  if (!(ns == 1 || ((ns & 1) && categorie == 68))) return false;
+  if (EstMotDuNoeud(v, 1569) || EstMotDuNoeud(v, 1671)) return false;
+  if (!applique) return true;
+  MultipliePoids(categorie == 45 ? 115 : 89);
+  if (ArbreEstMotNousPronPers452OuNsPronPers453(b ? b->DonneDependantGauche(179) : nullptr)) MultipliePoids(96);
+  return false;
+}
+
 bool ContexteAnalyse::PonderePronomPossessif(SArbre* d) {
   if (d->DonneDependantGauche(215)) return false;
   if (d->EstSansDependantPropre(false)) return true;

@@ -67,11 +67,6 @@ bool SArbre::ADeterminantQuelque() {
   return false;
 }
 
-bool SArbre::ADeterminantSingulier() {
-  VERBULE_A_ECRIRE(SArbre::ADeterminantSingulier);
-  return false;
-}
-
 bool SArbre::EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100() {
   VERBULE_A_ECRIRE(SArbre::EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100);
   return false;

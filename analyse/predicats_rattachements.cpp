@@ -1,6 +1,7 @@
 // Shared predicates of the comma, negation, apposition and quantity rule tests.
 #include "analyse/predicats_rattachements.h"
 
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_verbes.h"
@@ -8,6 +9,14 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
+
+bool EstNombreCardinal(SArbre* n) {
+  if (!n) return false;
+  if (n->DonneCategorie() == 71 || n->DonneCategorie() == 466) return true;
+  Mot* m = n->mot;
+  if (!m) return false;
+  return m->EstCategorie(69) || m->EstCategorie(70) || (m->EstCategorie(71) && !EstNumeralOrdinal(n));
+}
 
 bool EstNombreDifferentDeUn(SArbre* n) {
   Mot* m = n ? n->mot : nullptr;

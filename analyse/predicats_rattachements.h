@@ -15,6 +15,9 @@ class SArbre;
 bool EstVirguleAvantCardinalNom(Mot* virgule);
 // A cardinal number (category 69 or 71) other than «un» whose value is not 1.
 bool EstNombreDifferentDeUn(SArbre* n);
+// A cardinal: node category 71 or 466, or a word of category 69 or 70, or of
+// 71 that is not an ordinal.
+bool EstNombreCardinal(SArbre* n);
 // The word may be written with a lower-case initial. Not written yet: false.
 bool EstMinusculeAutorisee(Mot* m);
 // A number reading (71, 69 or 76) other than «un», of a value other than 1. Not written yet: false.

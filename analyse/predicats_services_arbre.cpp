@@ -1,6 +1,7 @@
 // What the shared predicates read of a node: its inflection information,
 // gender, number, person and moods, taken from its head word (and its
 // auxiliary), its introducer and its determiner.
+#include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "analyse/preverifications_services.h"
 #include "mots/mot.h"
@@ -17,8 +18,21 @@ bool SArbre::EstDependantGauche122EtCategNoeudLie254() {
   return d && d->DonneCategorie() == 254;
 }
 
+bool SArbre::ADeterminantSingulier() {
+  SArbre* d = DonneDependantGauche(122);
+  return d && d->DonneNombreLex() == 1 && !(EstNombreCardinal(d) && DonneValeurNumerale(d) > 1);
+}
+
 bool SArbre::MotADrapeauMorpho4(bool seul) {
   return mot && mot->EstDrapeauMorpho4() && (seul || !DonneDependantGauche(242));
+}
+
+bool SArbre::ATraitOuComplement100(typTrait k) {
+  if (!mot) return false;
+  if (mot->ATrait(k)) return true;
+  if (!mot->EstCategorie151Ou206Filtre() || !mot->ATrait(2042)) return false;
+  SArbre* complement = nullptr;
+  return DonneDependantDroiteExclusif(100, &complement, false) && complement && complement->ATrait(k);
 }
 
 bool SArbre::EstImmediatementAvant(SArbre* autre, bool) { return autre && DonneFin() == autre->DonneDebut(); }

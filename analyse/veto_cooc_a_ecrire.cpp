@@ -12,11 +12,6 @@
 
 
 
-bool VetoCoocGroupe632Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocGroupe632Apres);
-  return true;
-}
-
 bool VetoCoocGroupe632Avant(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocGroupe632Avant);
   return true;
@@ -116,26 +111,6 @@ void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseObjetIndirectCooc);
 }
 
-bool ContexteAnalyse::RefuseSujetInverse(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseSujetInverse);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseSujetSelonTete(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseSujetSelonTete);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieSujetInverseSelonVerbe(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetInverseSelonVerbe);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieSujetInverseAvecPronom(SArbre*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetInverseAvecPronom);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieCoocQuantifie(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieCoocQuantifie);
   return true;
@@ -176,18 +151,8 @@ bool ContexteAnalyse::EstTourVoirPire(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstVeutDireQue() {
-  VERBULE_A_ECRIRE(SArbre::EstVeutDireQue);
-  return false;
-}
-
-bool SArbre::AdmetSujetQuantifie(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AdmetSujetQuantifie);
-  return false;
-}
-
-bool SArbre::EstPouvoirMode2Personne4() {
-  VERBULE_A_ECRIRE(SArbre::EstPouvoirMode2Personne4);
+bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstGroupeQuantitatif);
   return false;
 }
 

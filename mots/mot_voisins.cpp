@@ -2,14 +2,12 @@
 #include "analex/analex.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "mots/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
 namespace {
 
-bool EstGuillemet(Mot* m) { return m->DonneCategorie() == 176; }
-bool EstGuillemetOuvrant(Mot* m) { return EstGuillemet(m) && m->EstIndicateurLexieNul(); }
-bool EstGuillemetFermant(Mot* m) { return EstGuillemet(m) && !m->EstIndicateurLexieNul(); }
 bool EstSeparateurDePhrase(Mot* m) {
   const typCateg c = m->DonneCategorie();
   return c == 180 || c == 181 || c == 183 || c == 187;
@@ -175,7 +173,7 @@ bool Mot::EstEnDebutDeSegment() const { return segment_ && debut_ != 0 && debut_
 bool Mot::EstEnDebutDePhrase(bool saut) const {
   if (EstEnTete()) return true;
   if (segment_ && debut_ == segment_->DonneDebut()) return true;
-  return TrouveMotAGauche(EstSeparateurDePhrase, false, saut) != nullptr;
+  return TrouveMotAGauche(DonneEstLimiteDePhraseMemorise, false, saut) != nullptr;
 }
 
 bool Mot::EstEnFinDePhrase(ContexteAnalyse*) const {
@@ -264,7 +262,7 @@ bool Mot::EstEntreGuillemets() const {
 }
 
 bool Mot::EstEncadreParJumeaux() const {
-  if (TrouveMotAGauche(EstGuillemet, true, false)) return false;
+  if (TrouveMotAGauche(EstCategGuillemet, true, false)) return false;
   if (debut_ == 0) return false;
   if (phrase_ && phrase_->DonneTypeJumeau(debut_ - 1) == 2) return phrase_->DonneNoJetonJumeau(debut_ - 1) == fin_;
   return TrouveMotAGauche([](Mot* m) { return m->EstMotFixe(MotFixeInferieur); }, true, true) &&

@@ -1,0 +1,301 @@
+// The checks of a nominal group tried as the inverted subject (kind 0) of the
+// verb it follows, and the node tests only they use.
+#include "analyse/controles.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/predicats_determination_combinaisons.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_determinants_quantites.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_personne_nombre.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_traits_flexions.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/veto_cooc.h"
+#include "analyse/veto_cooc_outils.h"
+#include "constantes/groupes_categories.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_pronoms_mots.h"
+
+using veto::MotDeCategorie;
+
+namespace {
+
+// The node d starts where the word of h ends.
+bool CommenceApresMot(SArbre* d, SArbre* h) { return h->mot && d->DonneDebut() == h->mot->DonneFin(); }
+
+bool EstPronomLeJusteAvant(SArbre* n, SArbre* autre) {
+  return n->mot && autre->mot && n->mot->DonneFin() == autre->mot->DonneDebut() && n->mot->EstCategorie(148, false);
+}
+
+bool EstDireInfinitifAvecQue(SArbre* n) {
+  if (!EstMotDuNoeud(n, 1643) || n->DonneTraitsVerbaux() != 16) return false;
+  SArbre* que = n->DonneDependantGauche(81);
+  return que && que->DonneCategorie() == 125;
+}
+
+bool EstQueRelatifSansVirgule(Mot* m) {
+  return m->DonneCategorie() == 126 && !m->TrouveMotAGauche(EstCategVirgule, false, false);
+}
+
+bool EstCategPronomRelatifSaufQui(Mot* m) {
+  switch (m->DonneCategorie()) {
+    case 126: case 136: case 138: case 140: case 142: case 143: case 145:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool EstLienYObjetIndirect(SArbre* n, std::uint16_t relation) {
+  return ArbreEstCategPronomPersonnelY(n) && (relation == 84 || relation == 286);
+}
+
+bool EstNoeudCategorie108Ou146A150(SArbre* n, std::uint16_t) { return n->mot && n->mot->EstCategorie108Ou146A150(); }
+
+// Every dependent of a coordination's dependent 3 (its coordinator) of kind 8
+// whose word is doubtful.
+bool EstCoordination8AvecCoordonnantDouteux(SArbre* n) {
+  if (!n->EstCoordination() || !n->EstCoordinationGenre8()) return false;
+  SArbre* coordonnant = n->DonneDependant(3);
+  return coordonnant && coordonnant->mot && coordonnant->mot->EstOrigineEntre1Et5(true);
+}
+
+// «signifier que», «vouloir dire que».
+bool EstVeutDireQueSimple(SArbre* n) {
+  if (EstMotDuNoeud(n, 1819)) {
+    SArbre* o = n->DonneDependantGauche(81);
+    return o && o->type == 125;
+  }
+  return EstMotDuNoeud(n, 1870) && n->ChercheDansDependantsDroite(EstDireInfinitifAvecQue, false);
+}
+
+}  // namespace
+
+// ---- The veto test of a nominal group after its head ------------------------------------------
+
+// Kinds 1, 2, 6, 8, 9 and 14 go through the shared steps and are then kept
+// with the weight those left; kind 0 runs its own checks; the other kinds are
+// refused.
+bool VetoCoocGroupe632Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
+  if (!c->VerifieCoocTraitsDependant(d, h, k)) return false;
+  SArbre* det = d->DonneDependantGauche(122);
+  if (EstMotDuNoeud(d, 962) && !d->EstAutonymeOuNonVariable(false)) {
+    SArbre* c271 = d->DonneDependantDroite(271);
+    if (!c271) {
+      SArbre* s = h->DonneDependant(295);
+      if (!(EstMotDuNoeud(h, 1671) && k == 2 && EstMotDuNoeud(s, 1393))) return false;
+    }
+    if (!det || d->EstDateDuMois()) return false;
+    if (c271) {
+      if (!det->ATrait(1066) && !det->ATrait(1067) && !det->ATrait(1068)) return false;
+      if (c271->DonneCategorie() != 453 && c271->DonneCategorie() != 490) return false;
+    }
+  }
+  if (d->DonneCategorie() == 370) {
+    if (k != 1) return false;
+    SArbre* dernier = d->EstCoordination() ? static_cast<Coordonnant*>(d)->DonneDernierMembreSimple() : nullptr;
+    if (!dernier || dernier->DonneCategorie() != 151) return false;
+    const std::uint16_t code = dernier->DonneTraitsVerbaux() == 16 ? 2525 : 2619;
+    if (!h->DonneCoocsSelon(1, code, 1)) return false;
+  }
+  if (d->DonneCategorie() == 368 && h->ATraitSyntaxique(29)) c->poids = static_cast<std::uint8_t>(c->poids * 3 / 4);
+  if ((d->AInfoFlexion(1703) || MotDeCategorie(d, 744))) {
+    SArbre* c42 = d->DonneDependantDroite(42);
+    if (c42 && c42->ATrait(1343)) c->poids = static_cast<std::uint8_t>(c->poids * 3 / 4);
+  }
+  if (k == 0) {
+    if (c->RefuseSujetInverse(d, h, k) || c->RefuseSujetSelonTete(h) || d->EstBonneOuMauvaiseFoiOuHumeur())
+      return false;
+    if (h->EstEtrePassifAvecAgent(d)) {
+      c->categorieResultat = 296;
+      return true;
+    }
+    if (h->ATraitSyntaxique(99) && d->DonneCategorie() != 122) return false;
+    if ((ArbreEstSuivreConjugueSingulier(h) || ArbreEstSerrerPasseSimpleSingulierSansCooc2(h)) &&
+        !EvalueComplementDAccord(c, h, d))
+      return false;
+    return EstModeVerbalPersonnel(h) && c->VerifieAccordSujetVerbe(h, d);
+  }
+  return veto::GenreParmi(k, {1, 2, 6, 8, 9, 14});
+}
+
+// ---- The inverted subject and its verb ----------------------------------------------------------
+
+bool ContexteAnalyse::RefuseSujetInverse(SArbre* d, SArbre* h, std::uint16_t genre) {
+  if (h->DonneEcartMotANoeud(d) >= 30) return true;
+  if (EstMotDuNoeud(d, 1495) || !VerifieSujetCooc(h, d) || EstPropositionLongueOuAttributIndirect(h) || d->EstHeure())
+    return true;
+  if (EstMotDuNoeud(d, 1185) && d->DependantsTousParmiCodes(true, {92, 122})) {
+    SArbre* c = d->DonneDependant(92);
+    if (!(c && c->EstAutonymeOuTrait1069Simple())) return true;
+  }
+  if (d->EstNoeud510DetermineParNoeud254() && h->DonneDependantGauche(50)) return true;
+  if (EstCategorieDansGroupe(d->DonneCategorie(), 582) && !d->DonneDependantDroite(117) &&
+      !d->DonneDependantDroite(92) && !d->DonneDependantDroite(271))
+    return true;
+  if (d->EstAutonymeOuNonVariable(true) && !h->EstVeutDireQue()) {
+    SArbre* c173 = d->DonneDependant(173);
+    const bool admis = ArbreATraitParmi1272(h) && d->mot && d->mot->TexteCommenceParMajuscule() &&
+                       h->FinitAvecSonMot(false) && d->DependantsTousParmiCodes(false, {173, 122, 151, 150, 174}) &&
+                       (!c173 || c173->DonneDebut() == d->DonneDebut()) && h->TrouveMotPrecedent(EstCategVirgule);
+    if (!admis) return true;
+  }
+  if (d->DonneCategorie() == 455 || EstMotDuNoeud(d, 1233) || d->EstCoordinationMarquee()) return true;
+  if (d->DonneCategorie() == 129) {
+    if (d->ATrait(1418)) return true;
+    if (ArbreEstPronomIndefiniTrait1445(d) && d->mot &&
+        (d->mot->AAutreLectureDeCategorie(35) || d->mot->AAutreLectureDeCategorie(37) ||
+         d->mot->AAutreLectureDeCategorie(36))) {
+      if (d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotTrop(m); }, nullptr)) return true;
+      MultipliePoids(108);
+    }
+  }
+  if (SArbre* g = d->DonneDependantGauche(235); g && g->DonneCategorie() == 37) return true;
+  if (!PenaliseComplement110(80, d)) return true;
+  if (MotDeCategorie(d, 129) && d->FinitAvecSonMot(false) &&
+      d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategDeterminant53(m); }, nullptr) &&
+      d->TrouveMotSuivant(EstCategNom45SaufFormeCompatibleVoisine))
+    return true;
+  if (d->MotADrapeauMorpho4(false) && d->DonneCategorie() != 122 && d->DonneCategorie() != 113) return true;
+  // A third-person group cannot be the subject of a plural verb of another
+  // person: «Redémarrez le service.»
+  if (d->DonnePersonne() == 4 && h->DonneNombreLex() == 2 && h->DonnePersonne() != 4 && d->ADeterminantSingulier())
+    return true;
+  if (EstMotDuNoeud(h, 1671) && h->DonnePersonne() == 4 && h->DonneNombreLex() == 1 &&
+      h->TrouveMotPrecedent(EstMotSeOrigine3))
+    return true;
+  if (!VerifieSujetInverseSelonVerbe(h, d, genre) || d->EstCategNoeud510EtDependantDroite42EtTrait1342EtAutres())
+    return true;
+  if (!h->ATraitSyntaxique(8)) return false;
+  if (CommenceLaPhrase(h) && h->DependantsGaucheTousParmiCodes(true, {203, 104})) return true;
+  return h->TrouveMotPrecedent(EstCategConjonctionDeCoordination157Ou167) != nullptr;
+}
+
+bool ContexteAnalyse::VerifieSujetInverseSelonVerbe(SArbre* h, SArbre* d, std::uint16_t genre) {
+  if (SArbre* p = h->TrouveDependantGaucheAvecRelation(EstNoeudCategorie108Ou146A150, true);
+      p && !VerifieSujetInverseAvecPronom(h, d, p, genre))
+    return false;
+  if (d->EstMotCelaOuCeci() && h->DonneTraitsVerbaux() != 2) {
+    SArbre* o = h->DonneDependantGauche(81);
+    if (!o || !o->ATrait(1233)) MultipliePoids(51);
+  }
+  if (h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr) &&
+      h->ADependantGaucheAvecDonneeEtRelation(
+          [](SArbre* n, void* autre, std::uint16_t) { return EstPronomLeJusteAvant(n, static_cast<SArbre*>(autre)); },
+          h, true)) {
+    if (ArbreEstDeterminantTrait1064EtNombre(d->DonneDependantGauche(122), 2)) MultipliePoids(38);
+  }
+  if (AnalyseGroupeQuantifieSimple(d, true, false)) {
+    if (d->EstExpressionDeDate()) return false;
+    if (h->AdmetSujetQuantifie(d)) return true;
+    if (!h->TrouveMotPrecedent(EstCategPronomRelatifSaufQui)) return false;
+    poids = static_cast<std::uint8_t>(poids * 3 / 4);
+  }
+  if (SArbre* o = h->DonneDependantGauche(81); o && o->DonneCategorie() == 127) {
+    if (!(h->DonneNombreLex() & d->DonneNombreLex())) return false;
+    DivisePoidsParDeux();
+  }
+  return true;
+}
+
+bool ContexteAnalyse::VerifieSujetInverseAvecPronom(SArbre* h, SArbre* d, SArbre* p, std::uint16_t genre) {
+  if (EstEnDebutDePhrase(p)) {
+    if (p->EstMotNousOuVousPronPers108()) return false;
+    if (p == h->DonneDependantGauche(81) && !EstMotDuNoeud(p, 454)) return false;
+    if (h->DonneDependantGauche(62)) return false;
+  }
+  if (ArbreEstCategPronomPersonnelLe(p) && h->EstNomAvecObjetLeAccorde()) {
+    if (d->EstCategorieNoyauGauche(6) || ArbreEstDeterminantTrait1064EtNombre(d->DonneDependantGauche(122), 2))
+      MultipliePoids(108);
+    if (h->EstCoordination()) {
+      SArbre* c = h->DonneDependant(3);
+      if (c && h->EstCoordinationGenre8() && c->mot && c->mot->EstOrigineEntre1Et5(true)) return false;
+      poids = static_cast<std::uint8_t>(poids * 3 / 4);
+    }
+    MultipliePoids(108);
+  }
+  if (p->EstMotNousOuVousPronPers108()) {
+    const std::uint8_t pd = d->DonnePersonne();
+    if ((pd == 1 || pd == 2) && (d->DonneNombreLex() & 2) && pd == p->DonnePersonne()) return false;
+    const std::uint8_t temps = h->DonneTempsCompose();
+    if (pd == 4 && (temps == 4 || temps == 64) && h->DonneNombreLex() == 2 &&
+        (h->DonnePersonne() == 1 || h->DonnePersonne() == 4) && p->DonnePersonne() == 1) {
+      DivisePoidsParDeux();
+      if (h->DonneDependantDroite(51)) return false;
+    }
+  }
+  if (ArbreEstCategPronomPersonnelEn(p) && d->EstGroupeQuantitatif(genre)) {
+    if (ArbreEstVerbeConjugableSansForme(h) && h->DonneNombreLex() != d->DonneNombreLex()) return false;
+    DivisePoidsParDeux();
+  }
+  if (!ArbreEstCategNoeudPronomPersonnel108EtPersonneEgal4(p)) return true;
+  if ((p->mot && p->mot->EstOrigineEntre1Et6(true)) || (!h->ATrait(2069) && !h->ATrait(2111)) ||
+      !ArbreEstInfoFlexionGroupe582Filtree(d, false) || !CommenceApresMot(d, h))
+    return true;
+  if (!h->EstFormeComposee()) {
+    DivisePoidsParDeux();
+    return true;
+  }
+  return !(h->DonneGenreLex() == 1 && h->DonneNombreLex() == 1 && !(d->DonneGenreLex() & 1));
+}
+
+bool ContexteAnalyse::RefuseSujetSelonTete(SArbre* h) {
+  if (SArbre* p = h->DonneDependantGauche(81); p && MotDeCategorie(p, 108) && !h->ATraitSyntaxique(2)) {
+    if (ArbreEstMotNousPronPers452OuNsPronPers453(p) &&
+        ((h->DonnePersonne() == 1 && h->DonneNombreLex() == 2) ||
+         PenaliseInversionTroisiemePersonne(DonneNoeudVerbeConjugue(h), h, 1, 2, 113, false)))
+      return true;
+    if (ArbreEstMotVousPronPers457OuVsPronPers458(p) &&
+        ((h->DonnePersonne() == 2 && h->DonneNombreLex() == 2) || VerifieAccordSujetVerbe(h, p)))
+      return true;
+  }
+  if (h->EstMotComprendreEtTraitsVerbauxEgal1EtConditionEgal8EtAutres() ||
+      h->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotCher(m); }, nullptr))
+    return true;
+  if (EstMotDuNoeud(h, 1569) &&
+      ((h->mot && h->mot->EstOrigine3(true)) || h->ADependantGaucheAvecRelation(EstLienYObjetIndirect, true)))
+    return true;
+  return EstCoordination8AvecCoordonnantDouteux(h);
+}
+
+// ---- Node tests ------------------------------------------------------------------------------------
+
+bool SArbre::EstVeutDireQue() {
+  if (EstVeutDireQueSimple(this)) return true;
+  if (!EstMotDuNoeud(this, 1771)) return false;
+  SArbre* o = DonneDependantDroite(81);
+  return o && o->DonneTraitsVerbaux() == 16 && EstVeutDireQueSimple(o);
+}
+
+bool SArbre::EstPouvoirMode2Personne4() {
+  return EstMotDuNoeud(this, 1771) && DonneTraitsVerbaux() == 2 && DonneTempsCompose() == 1 && (DonnePersonne() & 4);
+}
+
+bool SArbre::AdmetSujetQuantifie(SArbre* d) {
+  if (EstMotDuNoeud(this, 1671) && TrouveMotPrecedent(EstQueRelatifSansVirgule)) return true;
+  if (EstMotDuNoeud(this, 1863) && EstEtreOuVivrePassif(d, nullptr, nullptr)) return true;
+  if (EstMotDuNoeud(this, 1671) && (ATraitSyntaxique(11) || ATraitSyntaxique(16))) return true;
+  if (EstPouvoirMode2Personne4() && CommenceApresMot(d, this)) return true;
+  if (!ATraitOuComplement100(2637)) return false;
+  if (EstMotDuNoeud(this, 1664) || EstMotDuNoeud(this, 1750)) return false;
+  SArbre* det = d->DonneDependantGauche(122);
+  if (!det) return false;
+  if (d->ATrait(542)) return true;
+  if (EstMotDuNoeud(d, 1313) && ArbreATrait1066EtNombre(det, nullptr)) {
+    SArbre* c94 = d->DonneDependantDroite(94);
+    SArbre* c92 = d->DonneDependantDroite(92);
+    if ((c94 && c94->DonneCategorie() == 423) || (c92 && EstCategorieDansGroupe(c92->DonneCategorie(), 635)))
+      return true;
+  }
+  if (!(EstMotDuNoeud(d, 1102) || EstMotDuNoeud(d, 1268) || EstMotDuNoeud(d, 1016) || EstMotDuNoeud(d, 995)))
+    return false;
+  if (!det->ATrait(1066)) return false;
+  return CommenceApresMot(d, this);
+}

@@ -1,0 +1,31 @@
+// verbule analyse --json on the built dictionary: a nominal group after a
+// verb is its inverted subject only when the persons allow it. After a
+// second-person plural imperative that is also an indicative, a singular
+// third-person group is the object; after «va» it stays the subject.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseSujetsInverses, SelonLaPersonneDuVerbe) {
+  const std::vector<CasLien> cas = {
+      {"Redémarrez le service.", "Redémarrez", 81, "service"},
+      {"Redémarrez le service.", nullptr, 295, "service"},
+      {"Faites une copie de sauvegarde.", "Faites", 81, "copie"},
+      {"Lancez la commande suivante :", "Lancez", 81, "commande"},
+      {"Lancez la commande suivante :", nullptr, 295, "commande"},
+      {"Où va ton frère ?", "va", 295, "frère"},
+  };
+  VerifieLiens(cas, "analyse_sujets_inverses");
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_sujets_inverses_completes");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+}
+
+}  // namespace
