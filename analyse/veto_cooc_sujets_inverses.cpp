@@ -5,6 +5,7 @@
 #include "analyse/predicats_determination_combinaisons.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_pronoms.h"
@@ -80,9 +81,8 @@ bool EstVeutDireQueSimple(SArbre* n) {
 
 // ---- The veto test of a nominal group after its head ------------------------------------------
 
-// Kinds 1, 2, 6, 8, 9 and 14 go through the shared steps and are then kept
-// with the weight those left; kind 0 runs its own checks; the other kinds are
-// refused.
+// The shared steps, then the checks of each kind; kinds 3, 4, 5, 7 and 10 to
+// 13 are refused.
 bool VetoCoocGroupe632Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   if (!c->VerifieCoocTraitsDependant(d, h, k)) return false;
   SArbre* det = d->DonneDependantGauche(122);
@@ -123,7 +123,36 @@ bool VetoCoocGroupe632Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
       return false;
     return EstModeVerbalPersonnel(h) && c->VerifieAccordSujetVerbe(h, d);
   }
-  return veto::GenreParmi(k, {1, 2, 6, 8, 9, 14});
+  switch (k) {
+    case 1:
+      if (c->RefuseObjetDirect(h, d) || !h->SansSujetInverseNominal() ||
+          (ArbreEstSuivreConjugueSingulier(h) && !EvalueComplementDAccord(c, h, d)))
+        return false;
+      if (MotDeCategorie(d, 129) && h->EstFaireAvecComplementDetermine()) return false;
+      c->EnleveTrait(81);
+      return true;
+    case 2:
+      if (c->RefuseAttribut(h, d)) return false;
+      c->PondereAttribut(h, d);
+      if (EstMotDuNoeud(d, 1495) && !h->DependantsDroiteTousParmiCodes(false, {26, 64, 295})) return false;
+      return !(EstMotDuNoeud(h, 1806) && h->AEnAvecNomIndefini(d));
+    case 6:
+    case 14:
+      return true;
+    case 8:
+      if (EstMotDuNoeud(d, 1233) || veto::EstTeteExclue(h) || !c->PenaliseComplement110(70, d)) return false;
+      if (EstMotDuNoeud(h, 1671)) {
+        if (det && det->DonneNombreLex() == 1) c->MultipliePoids(108);
+        if (d->DonneCategorie() == 68) c->MultipliePoids(51);
+      }
+      return !(EstMotDuNoeud(h, 1806) && h->AEnAvecNomIndefini(d));
+    case 9:
+      if (EstMotDuNoeud(d, 1497) || EstMotDuNoeud(d, 1233) || veto::EstTeteExclue(h) || d->EstPronomIndefiniAdjectival())
+        return false;
+      return !(det && det->DonneCategorie() == 254 && h->ChercheDependantDroiteSelon(ArbreEstCategNom45, false));
+    default:
+      return false;
+  }
 }
 
 // ---- The inverted subject and its verb ----------------------------------------------------------

@@ -67,6 +67,10 @@ const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manqu
                                                    "résulter", "advenir"};
 // Impersonal verbs whose real subject may be a bare infinitive («il faut partir»).
 const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir"};
+// The presentatives, verbs without inflection and without a subject: what
+// follows them is their object, a noun group («voici le livre», «le voici»)
+// or a «que» clause.
+const std::set<std::string> kPresentatifs = {"voici", "voilà"};
 // The chosen words' trait of the verbs that take a «que» clause.
 constexpr std::uint16_t kTraitCompletive = 2587;
 
@@ -124,7 +128,8 @@ Constructions Lis(const Mot& m) {
   auto ajoute = [&](int genre, std::uint16_t code) { c.codes[genre].push_back(code); };
   const bool completive = m.traits.count(kTraitCompletive) > 0;
   const bool impersonnel = car(7) == 'm' || dans(kVerbesImpersonnels);
-  if (car(4) == 't') ajoute(kObjet, kCodeGroupeNominal);
+  if (car(4) == 't' || dans(kPresentatifs)) ajoute(kObjet, kCodeGroupeNominal);
+  if (dans(kPresentatifs)) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesInfinitif)) ajoute(kComplementVerbal, kCodeInfinitif);
   c.mouvement = dans(kVerbesDeMouvement);
   if (dans(kVerbesDeInfinitif) && !impersonnel) ajoute(kObjet, kCodeDeInfinitif);
