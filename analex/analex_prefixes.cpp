@@ -135,6 +135,7 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
     x->MetsForme(g);
     x->MetsFormeSauvee(ChaineN(prefixes) + x->DonneChaineCasse());
     x->MetsTraitLexical40(true);
+    x->MetsPrefixes(ChaineN(description));
     x->MetsAttributOctet(g == tape ? 0 : 1);
     if (!(g == tape)) x->MetsDrapeau25(true);
     if (!r.a.ValideNouveauMot(x)) continue;

@@ -13,6 +13,7 @@
 #include "verbule/contexte_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/reglages_monolingues.h"
+#include "verbule/tas.h"
 
 namespace {
 
@@ -250,6 +251,21 @@ bool EstPropositionDeConfusion(const Mot* m) {
 
 }  // namespace
 
+ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDetection& occurrence,
+                                                       const TypeSuggestion& suggestionDeLecture) {
+  const ServicesDetections& services = DonneServicesDetections();
+  if (!services.creeErreur) return nullptr;
+  const ResultatMessage& m = occurrence.CalculeMessage(nullptr, true);
+  if (m.EstVide() || m.typeErreur == 0) return nullptr;
+  if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
+  TypeSuggestion suggestion = m.suggestion.EstVide() ? suggestionDeLecture : m.suggestion;
+  const IdPrisme prisme = m.prisme.valeur == kSansPrisme ? IdPrisme{0} : m.prisme;
+  const auto numero = static_cast<std::uint16_t>(GestionFonctionsFR::Commun()->DonneNumeroDuNom(nom));
+  return services.creeErreur(tasErreurs_, m.typeErreur, static_cast<std::uint16_t>(m.niveau),
+                             RemplaceRenvoisParMots(m.texte, m.motsReferences), m.article, std::move(suggestion), prisme,
+                             m.reglage, AttributsGen{}, m.alertePerso, numero, nom);
+}
+
 GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours) {
   std::erase_if(mots, [](const Mot* m) { return !m || m->EstDrapeauMorpho1(); });
   std::stable_sort(mots.begin(), mots.end(), [](const Mot* a, const Mot* b) { return a->DonneDebut() < b->DonneDebut(); });
@@ -261,6 +277,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     const char* nom;
     int debut, fin;
     const Mot* mot;
+    OccurrenceDetection* occurrence;
     const ResultatMessage* message;
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
@@ -281,7 +298,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
           if (nom) return t.nom && std::string_view(t.nom) == nom;
           return t.message && t.message->typeErreur == d->message.typeErreur && t.message->texte == d->message.texte;
         });
-        if (!deja) trouvees[i].push_back({nom, de, fe, mots[i], avecMessage ? &d->message : nullptr});
+        if (!deja) trouvees[i].push_back({nom, de, fe, mots[i], d.get(), avecMessage ? &d->message : nullptr});
       }
   }
   Affiche* vide = nullptr;
@@ -311,7 +328,8 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
                                       m.prisme.valeur == kSansPrisme ? IdPrisme{} : m.prisme, m.reglage, AttributsGen{},
                                       kdt::ChaineN(""), kdt::ChaineN(""), kdt::ChaineN(""), m.alertePerso, 0);
         } else {
-          e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
+          e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion);
+          if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
         }
         e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
         erreurs.push_back(e);

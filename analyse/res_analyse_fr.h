@@ -75,7 +75,9 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // plain one where no word lies). Words with the first morphology flag
   // (not shown) are left out. In a fallback tree (`secours`) the readings
   // that the verb-form confusion pass proposed in place of the typed form
-  // show no finding: no complete analysis vouches for them.
+  // show no finding: no complete analysis vouches for them. A finding whose
+  // detection has a message carries it (text with its word references
+  // rendered, error type, level, article, prism, setting, suggestion).
   GraPhrase* ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours = false);
 
   // The user context of the request (settings); the parser's.
@@ -92,11 +94,16 @@ class ResAnalyseFR : public ResultatAnalyseur {
 
  private:
   bool LisBooleen(IdReglage id) const;
+  // The error information of a finding from its detection's message (computed
+  // here when asked for the first time); null when the detection has none.
+  ErrInfoImpl* CreeErreurDeDetection(const char* nom, OccurrenceDetection& occurrence,
+                                           const TypeSuggestion& suggestionDeLecture);
 
   Analyseur* analyseur_ = nullptr;
   std::int32_t valeurRetenue_ = 0;
   const GraPhrase* graRetenue_ = nullptr;
   const ContextePerso* contexte_ = nullptr;
+  Tas* tasErreurs_ = nullptr;  // the error information of the findings; on the result's store
   std::string trace_;
   std::vector<std::unique_ptr<InfoMotFR>> infosMots_;
   InfoPhraseFR infoPhrase_;

@@ -32,6 +32,9 @@
 #include "verbule/liste.h"
 #include "verbule/tas.h"
 
+struct EtatRenduMots;
+class typContexte;
+
 class GraPhrase;
 class ResAnalyseImpl;
 struct IntervalleEchec;
@@ -485,6 +488,7 @@ class SArbre : public ObjetSysto {
 #include "analyse/predicats_rattachements_sarbre.inc"
 #include "analyse/coocs_sarbre.inc"
 #include "analyse/veto_cooc_sarbre.inc"
+#include "analyse/messages_sarbre.inc"
 
   // ---- Node texts and tests of the word-level and surface checks ----------------------
 #include "verifications/verifications_sarbre.inc"

@@ -7,6 +7,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/index_regles.h"
 #include "analyse/preverifications.h"
+#include "analyse/rendu_noeuds.h"
 #include "analyse/scoocs.h"
 #include "analyse/veto_cooc.h"
 #include "constantes/groupes_categories.h"
@@ -21,6 +22,7 @@ void InitialiseTablesAnalyse() {
   InitialisePreverifications();
   InitialiseTableVetoCooc();
   InstalleServicesCoocAnalyse();
+  InstalleRenduNoeuds();
   ConstruitReglesSequencesMots();
   Reaccentuation::InitSurFilPrincipal();
   tablesConstruites.store(true);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "analyse/sarbre.h"
 #include "detections/actions.h"
 #include "detections/noeuds_detections.h"
 #include "detections/types_detection_table.h"
@@ -10,6 +11,7 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
 
 CorrectionCandidateFR::CorrectionCandidateFR(Mot* premier, Mot* dernier, FabriqueTypeDeDetection fabrique,
                                              std::uint8_t valeur, void* donnee)
@@ -197,3 +199,61 @@ void CorrectionCandidateFR::DonneEspaceAvantPointsExclEtInterr(int& nombre, unsi
     default: break;
   }
 }
+
+const PrefsLing* CorrectionCandidateFR::DonnePrefsLing() const {
+  const ContextePerso* c = DonneContextePerso();
+  return c ? &c->DonnePrefsLing() : nullptr;
+}
+
+PreferencesPerso CorrectionCandidateFR::DonnePreferencesPerso() const {
+  const ContextePerso* c = DonneContextePerso();
+  return PreferencesPerso(c ? &c->DonneSourcePrefs() : nullptr);
+}
+
+kdt::ChaineN CorrectionCandidateFR::DonneTexteOriginal() const {
+  const PhraseImpl* phrase = premierMot ? premierMot->DonnePhrase() : nullptr;
+  if (!phrase) return kdt::ChaineN(u"");
+  const Mot* dernier = dernierMot ? dernierMot : premierMot;
+  return phrase->DonneTexte(premierMot->DonneDebut(), dernier->DonneFin());
+}
+
+SArbre* CorrectionCandidateFR::DonneNoeudLiePremierMot() const {
+  return premierNoeud ? NoeudPrecedantMot(MotDeTete(premierNoeud)) : nullptr;
+}
+
+SArbre* CorrectionCandidateFR::DonneNoeudLieDernierMot() const {
+  return dernierNoeud ? NoeudSuivantMot(MotDeTete(dernierNoeud)) : nullptr;
+}
+
+SArbre* CorrectionCandidateFR::DonneNoeudLePlusLarge() const {
+  SArbre* meilleur = nullptr;
+  const int limite = dernierMot ? dernierMot->DonneFin() : 0;
+  int largeur = -1;
+  // The chain is finite: each step moves to a later word.
+  for (SArbre* n = premierNoeud; n && n->DonneFin() <= limite; n = NoeudSuivant(n)) {
+    if (n->DonneFin() - n->DonneDebut() > largeur) {
+      largeur = n->DonneFin() - n->DonneDebut();
+      meilleur = n;
+    }
+  }
+  return meilleur;
+}
+
+Mot* CorrectionCandidateFR::DonneMotSuivantDernierMot() const { return MotDeTete(NoeudSuivantMot(dernierMot)); }
+
+Mot* CorrectionCandidateFR::DonneMotLieDernierMot() const {
+  if (!dernierNoeud) return nullptr;
+  Mot* m = MotDeTete(NoeudSuivantMot(MotDeTete(dernierNoeud)));
+  if (!m) return nullptr;
+  const typCateg c = m->DonneCategorie();
+  if (c == 176 || c == 191 || (c == 180 && m->ATrait(1234))) return MotDeTete(NoeudSuivantMot(m));
+  return m;
+}
+
+SArbre* CorrectionCandidateFR::DonneArbreMaman() const { return maman && maman->mere ? maman->mere->noeud : nullptr; }
+
+SArbre* CorrectionCandidateFR::DonneArbreGrandMaman() const {
+  return maman && maman->mere && maman->mere->mere ? maman->mere->mere->noeud : nullptr;
+}
+
+std::uint16_t CorrectionCandidateFR::DonneInfoMaman() const { return maman ? maman->relation : 0; }

@@ -15,8 +15,10 @@
 
 #include "detections/type_detection.h"
 #include "mots/occurrence_detection.h"
+#include "verbule/preferences_perso.h"
 
 class ContextePerso;
+class PrefsLing;
 class ReglagesFR;
 
 class CorrectionCandidateFR final : public OccurrenceDetection {
@@ -56,9 +58,43 @@ class CorrectionCandidateFR final : public OccurrenceDetection {
   // Applies the comma and final-punctuation bits to a corrected text.
   void AppliquePonctuation(kdt::ChaineN& texte) const;
 
+  // The referent word's form, else the referent text.
   kdt::ChaineN DonneTexteReferent() const;
   const ContextePerso* DonneContextePerso() const;
   const ReglagesFR* DonneReglagesFR() const;
+  const PrefsLing* DonnePrefsLing() const;
+  // The user's personal preferences (a view of the context's; all defaults without one).
+  PreferencesPerso DonnePreferencesPerso() const;
+
+  // ---- What the message builders read around the occurrence ----------------
+  // The sentence's text from the first word's first token to the last word's last.
+  kdt::ChaineN DonneTexteOriginal() const;
+  // The nodes before premierNoeud and after dernierNoeud in text order; null without them.
+  SArbre* DonneNoeudLiePremierMot() const;
+  SArbre* DonneNoeudLieDernierMot() const;
+  // From premierNoeud on, the node that spans most tokens among those that end
+  // no later than the last word (the earlier on a tie).
+  SArbre* DonneNoeudLePlusLarge() const;
+  // The head word of the node after the last word.
+  Mot* DonneMotSuivantDernierMot() const;
+  // The head word of the node after dernierNoeud, past one quotation mark,
+  // category 191 or punctuation sign with trait 1234.
+  Mot* DonneMotLieDernierMot() const;
+  // The head of the link being visited, the head of that head, the link's relation (0 without maman).
+  SArbre* DonneArbreMaman() const;
+  SArbre* DonneArbreGrandMaman() const;
+  std::uint16_t DonneInfoMaman() const;
+
+  // ---- Shared phrases of the message builders (detections/messages_communs.cpp)
+  // Appends the remark on the antecedent of `pronom` (" (mis pour …)") when its
+  // agreed gender (genre, or neither flag) or number (nombre, or neither) is ambiguous.
+  void AjouteMisPour(SArbre* pronom, typContexte& contexte, bool genre, bool nombre, SArbre* autre) const;
+  // The digit-group separator the settings require ("une virgule"…), or null.
+  const char* DonneNomSeparateurTriades() const;
+  // Guide article and prism of an agreement message; unchanged when the nodes they need are missing.
+  void ChoisisArticleAccordSujetVerbe(std::int32_t& article, std::uint16_t& prisme) const;
+  void ChoisisArticleAccordDeterminant(SArbre* noeud, SArbre* autre, std::int32_t& article,
+                                       std::uint16_t& prisme) const;
   // From reglages.espacements.espaceAvantPointsExclEtInterr: how many spaces and of which kind.
   void DonneEspaceAvantPointsExclEtInterr(int& nombre, unsigned& sorte) const;
 };

@@ -21,10 +21,11 @@ IdArticle Article(int numero) { return IdArticle{1, numero}; }
 ErrInfoFR::ErrInfoFR(Tas* tas, std::uint16_t type, std::uint16_t niveau, kdt::ChaineN explication, int article,
                      TypeSuggestion suggestion, IdPrisme prisme, IdReglage reglage, const AttributsGen& attributs,
                      const kdt::ChaineN& lien1, const kdt::ChaineN& lien2, const kdt::ChaineN& lien3,
-                     std::shared_ptr<AlertePerso> alerte, std::uint16_t noDetection)
+                     std::shared_ptr<AlertePerso> alerte, std::uint16_t noDetection, const char* nomDetection)
     : ErrInfoImpl(tas, type, niveau, std::move(explication), Article(article), LigneDuTypeErreur(type).codeMessage,
                   std::move(suggestion), prisme, reglage, attributs, lien1, lien2, lien3, std::move(alerte),
-                  noDetection) {}
+                  noDetection),
+      nomDetection_(nomDetection) {}
 
 ErrInfoFR::ErrInfoFR(std::uint16_t type, std::uint16_t niveau, const char* explicationUtf8, int article,
                      IdReglage reglage)
@@ -54,6 +55,7 @@ std::optional<kdt::ChaineN> ErrInfoFR::DonneNomCodeMessage() const {
 }
 
 kdt::ChaineN ErrInfoFR::DonneNomDetection() const {
+  if (nomDetection_) return kdt::ChaineN(nomDetection_);
   const std::uint16_t numero = DonneNoDetection();
   if (numero == 0) return kdt::ChaineN();
   if (DonneDrapeauxCadre() & 0x80) return kdt::ChaineN(std::to_string(numero));

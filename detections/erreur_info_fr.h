@@ -21,10 +21,10 @@ class ErrInfoFR : public ErrInfoImpl {
   ErrInfoFR(Tas* tas, std::uint16_t type, std::uint16_t niveau, kdt::ChaineN explication, int article,
             TypeSuggestion suggestion, IdPrisme prisme, IdReglage reglage, const AttributsGen& attributs,
             const kdt::ChaineN& lien1, const kdt::ChaineN& lien2, const kdt::ChaineN& lien3,
-            std::shared_ptr<AlertePerso> alerte, std::uint16_t noDetection);
+            std::shared_ptr<AlertePerso> alerte, std::uint16_t noDetection, const char* nomDetection = nullptr);
   // A static finding from a literal text.
   ErrInfoFR(std::uint16_t type, std::uint16_t niveau, const char* explicationUtf8, int article, IdReglage reglage);
-  ErrInfoFR(Tas* tas, const ErrInfoFR& autre) : ErrInfoImpl(tas, autre) {}
+  ErrInfoFR(Tas* tas, const ErrInfoFR& autre) : ErrInfoImpl(tas, autre), nomDetection_(autre.nomDetection_) {}
 
   // An alert (level 1) whose explanation is the builder's text, on the arena; null when it gives no memory.
   static ErrInfoFR* Cree(Tas* tas, std::uint16_t type, const typContexteDirect& contexte, int article,
@@ -81,6 +81,9 @@ class ErrInfoFR : public ErrInfoImpl {
   bool EstLigatureOEObligatoire() const { return DonneTypeErreur() == EB_LigatureOEObl; }
   bool EstLigatureAEObligatoire() const { return DonneTypeErreur() == EB_LigatureAEObl; }
   bool EstHomophoneOuParonymeFautif() const;
+
+ private:
+  const char* nomDetection_ = nullptr;  // the registry name it was raised under, when given
 };
 
 // The class the framework receives for an error type: 2 conventions,

@@ -1,6 +1,6 @@
 // What detection occurrences ask of tree nodes: head words, the current
 // member of a coordination, neighbours in text order, spans. Answered by the
-// parse tree; until its operations exist, every answer is "none".
+// parse tree; a null node or word gives none.
 #pragma once
 
 class Mot;

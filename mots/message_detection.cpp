@@ -4,6 +4,7 @@
 #include <new>
 
 #include "mots/mot.h"
+#include "mots/rendu_renvois.h"
 
 typContexteDirect& typContexteDirect::AjouteTexte(const char* utf8) {
   if (utf8) texte.AjouteFin(kdt::ChaineN(utf8));
@@ -34,31 +35,10 @@ typContexteDirect& typContexteDirect::MetsMotEnAttente(const void* objet) {
   return *this;
 }
 
-namespace {
-// A referenced word: in bold when the builder has style, by the form the code names.
-void RendsMot(kdt::ChaineN& texte, std::uint16_t code, const Mot* mot, bool style) {
-  if (!mot) return;
-  const kdt::ChaineN* forme = nullptr;
-  switch (code & 0x1FF) {
-    case 1: forme = &mot->DonneChaine(); break;
-    case 2: forme = &mot->DonneFormeCanonique(); break;
-    case 3: forme = &mot->DonneChaineTexte(); break;
-    case 4: forme = &mot->DonneChaineCasse(); break;
-    default: return;
-  }
-  if (style) texte.AjouteFin(u"\vG");
-  kdt::ChaineN copie = *forme;
-  texte.AjouteFin(copie.NormaliseApostrophe());
-  if (style) texte.AjouteFin(u"\vg");
-}
-}  // namespace
-
 typContexteDirect& typContexteDirect::RendsMotEnAttente(std::uint16_t code) {
   if (modeAttente != 1) return *this;
-  if (code & 0x2000)
-    RendsMot(texte, code, static_cast<const Mot*>(motEnAttente), style != 0);
-  else if (auto f = RenduMessagesCommun().rendsNoeud)
-    f(texte, code, motEnAttente, style != 0);
+  EtatRenduMots etat;
+  AjouteRenduRenvoi(texte, code, motEnAttente, style != 0, etat, false);
   modeAttente = 0;
   return *this;
 }

@@ -18,6 +18,7 @@
 #include "verbule/identifiants.h"
 
 class Mot;
+class SArbre;
 
 // The revision filter of a message that has none.
 inline constexpr std::uint16_t kSansPrisme = 207;
@@ -76,6 +77,8 @@ class typContexte : public typContexteDirect {
  public:
   // Appends U+0007 for the word, records it and leaves it waiting.
   typContexte& AjouteRefMot(Mot* mot);
+  // A tree node (render codes without 0x2000), kept in the same list.
+  typContexte& AjouteRefMot(SArbre* noeud) { return AjouteRefMot(reinterpret_cast<Mot*>(noeud)); }
   // Appends a copy of another builder's text and words; null appends nothing.
   typContexte& AjouteContexte(const typContexte* autre);
 

@@ -40,6 +40,8 @@ struct AttributsNoeud;
 class SArbre;
 struct ClassementEspace;
 struct Maman;
+struct EtatRenduMots;
+class typContexte;
 
 using TraitsSyntaxiques = std::bitset<127>;
 
@@ -73,6 +75,7 @@ struct ChampsMot {
   kdt::ChaineN forme_;
   kdt::ChaineN texte_;
   kdt::ChaineN formeSauvee_;
+  kdt::ChaineN prefixes_;  // of an unknown word read as prefixes plus a known word
   kdt::ChaineN remplacement_;
   kdt::ChaineN texteAnalyse_;
   kdt::ChaineN texteAnalyseBis_;
@@ -203,6 +206,36 @@ class Mot : protected ChampsMot {
                                       const std::function<bool(OccurrenceDetection&)>& predicat);
   virtual void PartageDetectionsAvec(Mot* autre);
   virtual void AjouteDetectionsDe(const Mot* autre);
+
+  // ---- What the detection messages read and write (mot_messages.cpp) ---------
+  // Appends the form to a quoted sequence of words (mots/rendu_renvois.h):
+  // separator or " … ", apostrophes made typographic, a capital that only the
+  // sentence start explains lowered, the particle of the category, " (sous-entendu)".
+  void AjouteFormePourMessage(kdt::ChaineN& texte, const kdt::ChaineN& forme, EtatRenduMots& etat, bool lien,
+                              bool avecParticule, bool sansTexteLexie) const;
+  // Used autonymously: a reading of category 724 at its place, in italics, or
+  // between quotation marks; `categorieSeule`: only the category test.
+  bool EstEmploiAutonyme(bool categorieSeule) const;
+  bool EstEnItalique(bool = false) const;
+  bool EstEnGras() const;
+  // An unknown word analysed as prefixes plus a known word, and its prefixes ("a/b").
+  bool EstInconnuAvecPrefixe() const { return !prefixes_.EstVide(); }
+  const kdt::ChaineN& DonnePrefixes() const { return prefixes_; }
+  void MetsPrefixes(const kdt::ChaineN& prefixes) { prefixes_ = prefixes; }
+  // The word concerns the ligature «œ» (resp. «æ»).
+  bool ConcerneLigatureOE() const;
+  bool ConcerneLigatureAE() const;
+  // The singular form in the reading's own gender; the null string for verbs
+  // and readings without number.
+  kdt::ChaineN DonneFormeSinguliere() const;
+  // The text a suggestion uses for the reading.
+  kdt::ChaineN DonneChaineSuggeree() const;
+  // The definite article of an article reading ("le", "lesdites"…), and its
+  // contraction with this preposition ("du", "auxdites"…).
+  const char* DonneArticleDefini() const;
+  const char* DonneArticleContracte(const Mot& article) const;
+  // Appends the note on the spaces of numbers that the document cannot hold.
+  void AjouteNoteEspaceNombres(typContexte& contexte) const;
 
   // ---- Lexeme-derived bits of the flag words ------------------------------
   void MetsDrapeauMorpho28Seul() { drapeauxMorpho_ = (drapeauxMorpho_ | (1u << 28)) & ~(1u << 29); }

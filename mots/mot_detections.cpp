@@ -394,7 +394,7 @@ void Mot::CreeErreurs(ContexteAnalyse* contexte, Tas* tas, bool marque, Maman* m
       const std::uint32_t numero = Services().numero ? Services().numero(d->typeDeDetection) : 0;
       ErrInfoImpl* e = Services().creeErreur(tas, type, static_cast<std::uint16_t>(m.niveau), std::move(texte), m.article,
                                              std::move(suggestion), prisme, m.reglage, AttributsGen{attributs},
-                                             m.alertePerso, static_cast<std::uint16_t>(numero));
+                                             m.alertePerso, static_cast<std::uint16_t>(numero), d->nomDetection);
       EntreeErreurMot entree{d.get(), e, d->premierMot ? d->premierMot->DonneDebut() : DonneDebut(),
                             d->dernierMot ? d->dernierMot->DonneFin() : DonneFin()};
       if (m.niveau > 0)

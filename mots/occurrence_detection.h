@@ -150,10 +150,11 @@ struct ServicesDetections {
   // A referent node kept as given (with its head word).
   void (*metsNoeudReferentTel)(OccurrenceDetection& occurrence, SArbre* noeud) = nullptr;
   // The error information of an accepted occurrence, on the arena; null when it gives no memory.
+  // `nomDetection` (static storage): the registry name it was raised under; null: its number's first name.
   ErrInfoImpl* (*creeErreur)(Tas* tas, std::uint16_t type, std::uint16_t niveau, kdt::ChaineN explication,
                              std::int32_t article, TypeSuggestion suggestion, IdPrisme prisme, IdReglage reglage,
-                             AttributsGen attributs, std::shared_ptr<AlertePerso> alerte,
-                             std::uint16_t noDetection) = nullptr;
+                             AttributsGen attributs, std::shared_ptr<AlertePerso> alerte, std::uint16_t noDetection,
+                             const char* nomDetection) = nullptr;
   // Registry: the factory of a name, the number of a factory, the name of a number.
   FabriqueTypeDeDetection (*fabriquePourNom)(std::string_view nom) = nullptr;
   std::uint32_t (*numero)(FabriqueTypeDeDetection fabrique) = nullptr;

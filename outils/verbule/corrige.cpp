@@ -3,8 +3,9 @@
 // paragraph is cut into sentences and segments, every segment goes through
 // the module's parser, and the findings of the retained analyses are
 // written with their spans (code points and UTF-16 units of the paragraph,
-// end exclusive), detection, level, error type, suggestions and setting,
-// then the failure intervals. --json writes one object per paragraph and
+// end exclusive), detection, level, error type and its title, message,
+// suggestions, guide article and setting, then the failure intervals. In
+// messages a cited word is shown between « and »; other spans lose their marks. --json writes one object per paragraph and
 // line; --fils N corrects N paragraphs at once (the output keeps the input
 // order). A line that is not valid UTF-8 is reported with its byte offset
 // and the other lines are corrected; the command then ends with code 1.
@@ -26,6 +27,7 @@
 #include "kdt/reglages.h"
 #include "verbule/analyseur_abs.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/guides.h"
 #include "verbule/reglages_monolingues.h"
 #include "verbule/requete_correction.h"
 
@@ -111,6 +113,31 @@ std::string CleReglage(const ContextePerso& contexte, IdReglage id) {
          ")";
 }
 
+// A message as the user reads it: "\vG" … "\vg" (a cited word) become « and »,
+// the other span marks (a vertical tab and a letter) go.
+std::string TexteAffichable(const kdt::ChaineN& texte) {
+  std::u16string sortie;
+  for (std::size_t i = 0; i < texte.Longueur(); ++i) {
+    const char16_t c = texte[i];
+    if (c != u'\v') {
+      sortie.push_back(c);
+      continue;
+    }
+    const char16_t code = texte[++i];
+    if (code == u'G') sortie += u"«";
+    else if (code == u'g') sortie += u"»";
+  }
+  return kdt::Utf16VersUtf8(sortie);
+}
+
+// The guide article of a finding: its number, or the dictionary link it stands for.
+std::string Article(const IdArticle& a) {
+  if (a.numero == ArborescenceGuide::LienDicoDef()) return "dictionnaire (définitions)";
+  if (a.numero == ArborescenceGuide::LienDicoConj()) return "dictionnaire (conjugaison)";
+  if (a.numero == ArborescenceGuide::LienDicoLoc()) return "dictionnaire (locutions)";
+  return a.numero > 0 ? std::to_string(a.numero) : "";
+}
+
 nlohmann::ordered_json Paragraphe(std::size_t n, const Ligne& ligne, const ParagrapheCorrige& p,
                           const ContextePerso& contexte) {
   nlohmann::ordered_json j = {{"paragraphe", n + 1}};
@@ -142,8 +169,9 @@ nlohmann::ordered_json Paragraphe(std::size_t n, const Ligne& ligne, const Parag
                           {"niveau", e.EstAlerte() ? "alerte" : "erreur"},
                           {"type_erreur", e.DonneTypeErreur()},
                           {"titre", e.DonneTitre(IdPrisme{}).PreteUTF8()},
-                          {"message", e.Explication().PreteUTF8()},
+                          {"message", TexteAffichable(e.Explication())},
                           {"suggestions", suggestions},
+                          {"article", Article(e.ArticleGuides())},
                           {"reglage", CleReglage(contexte, e.DonneReglage())}});
   }
   j["detections"] = detections;
@@ -154,7 +182,7 @@ nlohmann::ordered_json Paragraphe(std::size_t n, const Ligne& ligne, const Parag
                            {"debut_utf16", i.debut},
                            {"fin_utf16", i.fin},
                            {"texte", sous(i.debut, i.fin)},
-                           {"message", i.message ? i.message->Explication().PreteUTF8() : ""}});
+                           {"message", i.message ? TexteAffichable(i.message->Explication()) : ""}});
   j["intervalles_echec"] = intervalles;
   j["remarques"] = p.remarques;
   return j;
@@ -177,6 +205,7 @@ void EcritTexte(const nlohmann::ordered_json& j) {
                 d["type_erreur"].get<int>());
     if (!d["titre"].get<std::string>().empty()) std::printf(" « %s »", d["titre"].get<std::string>().c_str());
     if (!suggestions.empty()) std::printf(" ; suggestions : %s", suggestions.c_str());
+    if (!d["article"].get<std::string>().empty()) std::printf(" ; article %s", d["article"].get<std::string>().c_str());
     if (!d["reglage"].get<std::string>().empty()) std::printf(" ; réglage %s", d["reglage"].get<std::string>().c_str());
     std::printf("\n");
     if (!d["message"].get<std::string>().empty()) std::printf("    %s\n", d["message"].get<std::string>().c_str());

@@ -11,6 +11,13 @@ class ArborescenceGuide {
   // Declares the folder of the guide articles; later calls replace it.
   static void MonteRepertoireArticles(const kdt::UniChemin& base);
   static kdt::UniChemin RepertoireArticles();
+
+  // Article numbers that stand for links to the dictionary's definitions,
+  // conjugation tables and locutions instead of a guide article.
+  static constexpr int LienDicoDef() { return 20001; }
+  static constexpr int LienDicoConj() { return 20002; }
+  static constexpr int LienDicoLoc() { return 20003; }
+  static constexpr bool EstLienDico(int article) { return article >= 20001 && article <= 20003; }
 };
 
 // Search of guide articles by typed prefix, over the guide automaton.

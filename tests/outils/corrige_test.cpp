@@ -98,7 +98,7 @@ TEST(Corrige, JsonBienFormeEtEmpansQuiCoupentLeTexte) {
     }
     for (const auto& d : o["detections"]) {
       for (const char* cle : {"debut", "fin", "debut_utf16", "fin_utf16", "texte", "nom", "numero", "niveau",
-                              "type_erreur", "titre", "message", "suggestions", "reglage"})
+                              "type_erreur", "titre", "message", "suggestions", "article", "reglage"})
         EXPECT_TRUE(d.contains(cle)) << cle << " " << d.dump();
       const int debut = d["debut"], fin = d["fin"], d16 = d["debut_utf16"], f16 = d["fin_utf16"];
       ASSERT_LE(0, debut);
@@ -121,7 +121,18 @@ TEST(Corrige, JsonBienFormeEtEmpansQuiCoupentLeTexte) {
       }
       EXPECT_EQ(parPoints, texte);
       EXPECT_TRUE(d["niveau"] == "erreur" || d["niveau"] == "alerte");
-      if (texte == "pomxq") motMalEcrit = true;
+      // The unknown and the misspelt word are explained: the title of their
+      // error type, the message with the word cited, the guide article.
+      if (texte == "pomxq") {
+        EXPECT_FALSE(d["titre"].get<std::string>().empty()) << d.dump();
+        EXPECT_EQ(d["message"].get<std::string>().rfind("«pomxq» est inconnu", 0), 0u) << d.dump();
+        motMalEcrit = true;
+      }
+      if (texte == "gouvernment") {
+        EXPECT_FALSE(d["titre"].get<std::string>().empty()) << d.dump();
+        EXPECT_EQ(d["message"], "Ce mot semble mal écrit.") << d.dump();
+        EXPECT_EQ(d["article"], "dictionnaire (définitions)") << d.dump();
+      }
       if (texte == "zorglub") {
         EXPECT_NE(d16, debut) << "offsets after characters outside the BMP differ";
         horsBmp = true;

@@ -1,0 +1,76 @@
+// The common frame of the message builders and the phrases they share.
+//
+// A message builder of a detection type (detections/messages.h) takes the
+// storage of a ResultatMessage and the occurrence, and returns the storage
+// filled: when an object its message needs is missing it constructs the empty
+// result (MessageVide); otherwise it writes its text into a typContexte on
+// its stack (literals; references with AjouteRefMot then AjouteCode of the
+// render code, a node through SArbre::DonneNoeudPorteur; computed texts) and
+// hands it with its values to RemplisResultatMessage (mots/message_detection.h).
+// Builders read the occurrence, its words and nodes and the user's settings,
+// write only their result, keep no state and need no lock.
+//
+// The phrases that are members of the occurrence, of Mot or of SArbre are
+// declared with their classes (CorrectionCandidateFR::AjouteMisPour,
+// Mot::DonneArticleContracte, SArbre::DonnePronomSelonReglage…).
+#pragma once
+
+#include <cstdint>
+
+#include "constantes/articles_guides.h"
+#include "kdt/chaine.h"
+#include "mots/message_detection.h"
+#include "reglages/table_declarations.h"
+
+class CorrectionCandidateFR;
+class Mot;
+class SArbre;
+
+// Revision prisms the messages name (ePrismeFR values).
+namespace prismes {
+inline constexpr std::uint16_t kErreursGraphie = 131, kErreursDiacritiques = 132, kErreursConjugaison = 133,
+                               kErreursMajuscule = 134, kErreursTraitDUnion = 135, kErreursHomophones = 136,
+                               kErreursFlexion = 137, kErreursDecoupage = 138, kErreursRectifications = 139,
+                               kErreursAnglicismes = 141, kErreursImproprietes = 142, kErreursPleonasmes = 143,
+                               kErreursParonymes = 144, kErreursConfusions = 145, kErreursNom = 147,
+                               kErreursParticipe = 148, kErreursVerbe = 149, kErreursAdjectif = 150,
+                               kErreursNumeral = 151, kErreursTout = 152, kErreursPronom = 153,
+                               kErreursSyntaxeVerbe = 155, kErreursSyntaxePronom = 156,
+                               kErreursSyntaxeTraitDUnion = 157, kErreursPreposition = 158, kErreursNegative = 159,
+                               kErreursInterrogative = 160, kErreursRelative = 161, kErreursCorrelative = 162,
+                               kErreursMotManquant = 163, kErreursDeterminant = 164, kErreursEuphonie = 165,
+                               kErreursSyntaxeDivers = 166, kErreursPonctCoordination = 168,
+                               kErreursVirguleAbsente = 169, kErreursPointFinal = 171;
+inline constexpr std::uint16_t kAlertesHomophones = 177, kAlertesMajuscule = 178, kAlertesConjugaison = 179,
+                               kAlertesOrthoDivers = 180, kAlertesNiveaux = 182, kAlertesRegionalismes = 183,
+                               kAlertesAnglicismes = 184, kAlertesSens = 186, kAlertesLexiqueDivers = 187,
+                               kAlertesNom = 189, kAlertesAdjectif = 190, kAlertesVerbe = 191,
+                               kAlertesParticipe = 192, kAlertesPronom = 193, kAlertesSyntaxeVerbe = 196,
+                               kAlertesSyntaxePronom = 197, kAlertesPreposition = 198, kAlertesNegative = 199,
+                               kAlertesMotManquant = 200, kAlertesSyntaxeDivers = 201, kAlertesPoint = 204,
+                               kAlertesPaires = 205, kSansPrisme = 207;
+}  // namespace prismes
+
+// The French setting at a declared position, as messages carry it.
+inline IdReglage IdReglageFR(reglages_fr::PositionReglage p) { return IdReglage(2, p.panneau, p.index); }
+
+// The empty result: the occurrence then shows no message.
+ResultatMessage* MessageVide(ResultatMessage* out);
+
+// The first word as a message cites it, as a text without reference: the
+// referent text between "\vG" and "\vg" when it is set and the word's form
+// is its typed text, else the word's form marked up.
+kdt::ChaineN CiteMot(const CorrectionCandidateFR& occurrence);
+// The name of a punctuation word ("le point final", "la parenthèse"…).
+const char* DonneNomPonctuation(const Mot& mot);
+// "(déterminant possessif)", "(«que voici»)", "(pronom personnel)"…
+kdt::ChaineN DonneGloseSesCes(const kdt::ChaineN& texte, bool grammatical, bool avantEtre);
+// The pronoun setting that governs an agreement on the node, or the default IdReglage.
+IdReglage ChoisisReglagePronom(SArbre* noeud, bool genre, bool nombre);
+
+// Error type and setting of a gender-number agreement (genre, nombre: what disagrees).
+struct VerdictAccord {
+  std::uint16_t typeErreur;
+  IdReglage reglage;
+};
+VerdictAccord ChoisisVerdictAccord(const CorrectionCandidateFR& occurrence, bool genre, bool nombre);

@@ -1,0 +1,25 @@
+// The framework's personal preferences of a user, as the messages read them:
+// a view of the user context's preference source, by key.
+//
+// A value type made on demand; reads only, from any thread that may read the context.
+#pragma once
+
+#include "kdt/reglages.h"
+
+class PreferencesPerso {
+ public:
+  static constexpr const char* kCleSuggereAjoutDictionnairePerso = "preferences/suggereAjoutDictionnairePerso";
+
+  PreferencesPerso() = default;
+  explicit PreferencesPerso(const ConteneurPrefs* source) : source_(source) {}
+
+  // Messages on unknown words advise adding the word to a personal dictionary (default yes).
+  bool SuggereAjoutDictionnairePerso() const {
+    bool oui = true;
+    if (source_) source_->LisBooleen(kCleSuggereAjoutDictionnairePerso, oui);
+    return oui;
+  }
+
+ private:
+  const ConteneurPrefs* source_ = nullptr;
+};
