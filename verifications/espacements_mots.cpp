@@ -1,6 +1,8 @@
 // The spacing between adjacent words: the classification of a pair and the
 // fixed rules (elision, signs without blanks, slash, postal code, runs of
 // blanks, glued words).
+#include <string_view>
+
 #include "analex/predicats_lectures.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
@@ -16,6 +18,7 @@
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "verbule/phrase.h"
 #include "verifications/espacements.h"
 #include "verifications/espacements_communs.h"
 #include "verifications/predicats_surface.h"
@@ -107,6 +110,38 @@ void VerifieCodePostal(ContexteAnalyse* c, Mot* l, Mot* r, int n) {
 
 bool EstCategorieSansBlancRequis(typCateg c) { return c == 197 || c == 191 || c == 193 || c == 190 || c == 189; }
 
+bool EstAlphanumerique(char16_t c) { return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c); }
+
+// The characters typed just before and just after a word (0 at either end
+// of the sentence's text, or when a blank separates them).
+char16_t CarColleAvant(const Mot* m) {
+  const PhraseImpl* p = m->DonnePhrase();
+  if (!p || m->DonneDebut() <= 0 || m->DonneDebut() >= p->NbJetons()) return 0;
+  const std::u16string_view t = p->DonneTexteOrig().Vue();
+  const int i = p->DebutJetonDansTexteOrigAnalyse(m->DonneDebut());
+  return i > 0 && i <= static_cast<int>(t.size()) ? t[static_cast<std::size_t>(i - 1)] : 0;
+}
+char16_t CarColleApres(const Mot* m) {
+  const PhraseImpl* p = m->DonnePhrase();
+  if (!p || m->DonneFin() <= 0 || m->DonneFin() > p->NbJetons()) return 0;
+  const std::u16string_view t = p->DonneTexteOrig().Vue();
+  const int i = p->FinJetonDansTexteOrigAnalyse(m->DonneFin() - 1);
+  return i >= 0 && i < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(i)] : 0;
+}
+
+// A one-character point followed at once by a lower-case letter or a digit
+// (a file extension, an address, a decimal), or a hyphen or slash typed
+// between two letters or digits (a reference), belongs to a word: its
+// blanks are not those of a sign.
+bool EstSigneDansUnMot(const Mot* m) {
+  if (!m || m->DonneChaine().Longueur() != 1) return false;
+  const char16_t c = m->DonneChaine()[0];
+  const char16_t apres = CarColleApres(m);
+  if (c == u'.') return kdt::UniCaractere::EstMinuscule(apres) || kdt::UniCaractere::EstChiffre(apres);
+  if (c != u'-' && c != u'\u2011' && c != u'/') return false;
+  return EstAlphanumerique(CarColleAvant(m)) && EstAlphanumerique(apres);
+}
+
 // Step 8.4: a missing blank between two words.
 void VerifieBlancManquant(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m, int n) {
   const typCateg cL = l->DonneCategorie();
@@ -126,6 +161,19 @@ void VerifieBlancManquant(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m, int n) {
                                    r->EstEnFinDeSegment() && c->EstFinDeParagraphe(false))
     return;
   if (n != 0 || r->EstDrapeauMorpho4() || (cR == 176 && r->ATrait(1333) && r->EstSigneOuvrant())) return;
+  // Nothing is missing after an elision, an opening bracket or a hyphen,
+  // nor before a closing bracket or a sign; a point glued to a lower-case
+  // word or a comma between digits is inside a word (address, decimal).
+  const kdt::ChaineN& fl = l->DonneChaine();
+  const char16_t fin = fl.Longueur() ? fl[fl.Longueur() - 1] : 0;
+  const char16_t debut = r->DonneChaine().Longueur() ? r->DonneChaine()[0] : 0;
+  if (l->FinitParApostrophe() || fin == u'(' || fin == u'[' || fin == u'{' || fin == u'-' || fin == u'\u2011' ||
+      fin == u'/' || fin == u'\u00AB' || fin == u'"')
+    return;
+  if (!(EstAlphanumerique(debut) || debut == u'(' || debut == u'[' || debut == u'{')) return;
+  if (fl == kdt::ChaineN(".") && !kdt::UniCaractere::EstMajuscule(debut)) return;
+  if (fl == kdt::ChaineN(",") && kdt::UniCaractere::EstChiffre(debut) && kdt::UniCaractere::EstChiffre(CarColleAvant(l)))
+    return;
   const bool styleG4 = l->AAttributStyle2(), styleD4 = r->AAttributStyle2();
   const bool styleG8 = l->AAttributStyle3(), styleD8 = r->AAttributStyle3();
   const bool courte = r->DonneChaine().Longueur() <= 2;
@@ -343,6 +391,7 @@ void VerifieEspaceEntreMots(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m) {
   if (r->EstDrapeauAccord4() && !r->EstDrapeauMorpho4() && (cL == 2 || l->ATraitLexical42())) return;
   if (l->DonneNoLexie() == r->DonneNoLexie() && (cL == 196 || cL == 184 || cL == 187 || cL == 180)) return;
   if (l->BlancsSuivantsIncluentRetour()) return;
+  if (EstSigneDansUnMot(l) || EstSigneDansUnMot(r)) return;
   const bool nimbeo = EstDansNimbeo(c);
   ClassementEspace classe;
   if (l->ClasseEspacement(cL, m, r, cR, &classe)) {

@@ -215,7 +215,8 @@ void VerifieEspaceSignePaire(ContexteAnalyse* c, Mot* l, Mot* r, const char* nom
   IdReglage reglage;
   bool sansBlanc = false, francais = false;
   signe->DonneReglageSignePaire(signe->DonneCategorie(), *reglages, &valeur, &reglage, &sansBlanc, &francais);
-  if (valeur == 4) return;
+  // A sign no setting governs (value left at 6) is not judged.
+  if (valeur == 4 || valeur == 6) return;
   if (valeur != 0) {
     const int k = GenreEspaceDeValeur(valeur);
     std::uint16_t e1 = 0, e2 = 0;

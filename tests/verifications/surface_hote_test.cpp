@@ -53,9 +53,22 @@ TEST(SurfaceHote, BlancsEtPointFinal) {
   EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 17, 18));
 }
 
+// The spacing and punctuation findings only (the lexicon may flag words).
+std::vector<Vue> Surface(const std::vector<Vue>& v) {
+  std::vector<Vue> r;
+  for (const Vue& d : v)
+    if (d.nom.empty() || d.nom.starts_with("Typo_") || d.nom.starts_with("Ponct_")) r.push_back(d);
+  return r;
+}
+
 TEST(SurfaceHote, RienSurUnTexteCorrect) {
-  for (const char* t : {"Il pleut. Je sors.", "Il dort, je sors.", "Le chat dort", "Il a dit : oui ; puis il est parti."})
-    EXPECT_TRUE(Corrige(t).empty()) << t;
+  // Elisions, brackets, hyphens, points and straight quotes typed inside
+  // words or against them need no blank.
+  for (const char* t : {"Il pleut. Je sors.", "Il dort, je sors.", "Le chat dort", "Il a dit : oui ; puis il est parti.",
+                        "C’est l’occasion d’un essai (rapide) du RAID-1 puisqu’il le faut.",
+                        "Une extension .gz dénote un fichier en ISO-8859-15 sur debian.net, version 3.2.",
+                        "Il parle de la \"Fondation\", qui publie."})
+    EXPECT_TRUE(Surface(Corrige(t)).empty()) << t;
 }
 
 }  // namespace
