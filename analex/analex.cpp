@@ -58,11 +58,7 @@ void Analex::LibereLectures() {
   phrase_ = nullptr;
   for (Mot* m : lecturesTemporaires_) delete m;
   lecturesTemporaires_.clear();
-  for (ListeMots& l : lecturesParDebut_) {
-    for (Mot* m : l) delete m;
-    l.clear();
-  }
-  for (ListeMots& l : lecturesParFin_) l.clear();
+  VideListesLectures();
   infosPositions_.clear();
   positionsVariantes_.clear();
   textesCompletion_.clear();
@@ -76,6 +72,17 @@ void Analex::LibereLectures() {
   matriceChemins_.clear();
   positionsSurChemin_.clear();
   cheminsAlloues_ = false;
+}
+
+void Analex::VideListesLectures() {
+  const std::size_t fin = std::min(finListesOccupees_, lecturesParDebut_.size());
+  for (std::size_t p = debutListesOccupees_; p < fin; ++p) {
+    for (Mot* m : lecturesParDebut_[p]) delete m;
+    lecturesParDebut_[p].clear();
+    lecturesParFin_[p].clear();
+  }
+  debutListesOccupees_ = SIZE_MAX;
+  finListesOccupees_ = 0;
 }
 
 void Analex::MetsPhrase(PhraseImpl* phrase, Segment* segment) {

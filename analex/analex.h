@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -1025,6 +1026,16 @@ class Analex {
   Segment* segment_ = nullptr;
   std::vector<ListeMots> lecturesParFin_;
   std::vector<ListeMots> lecturesParDebut_;
+  // The positions whose reading lists may be non-empty, [debut, fin): the
+  // lists are emptied over this range only, not over the whole phrase.
+  std::size_t debutListesOccupees_ = SIZE_MAX, finListesOccupees_ = 0;
+  void NoteListeOccupee(int position) {
+    const auto p = static_cast<std::size_t>(position);
+    debutListesOccupees_ = std::min(debutListesOccupees_, p);
+    finListesOccupees_ = std::max(finListesOccupees_, p + 1);
+  }
+  // Deletes the readings of the lists by start and empties every list.
+  void VideListesLectures();
 };
 
 // The text of word number n of the main French dictionary (its canonical

@@ -57,6 +57,8 @@ void Analex::InsereLecture(Mot* lecture) {
   ListeMots& fin = lecturesParFin_[static_cast<std::size_t>(f)];
   debut.insert(debut.begin(), lecture);
   fin.insert(fin.begin(), lecture);
+  NoteListeOccupee(d);
+  NoteListeOccupee(f);
   if (lecture->DonneAttributOctet() != 0) infosPositions_[d].drapeaux[7] = 1;
 }
 

@@ -105,6 +105,7 @@ void Analex::DecaleLecturesPoint(int offset, const kdt::ChaineN& texte) {
     m->RemplaceChaines(p + 1, m->DonneFin());
     if (forme.Longueur() > 1) m->MetsForme(forme.SousChaine(1));
     lecturesParDebut_[static_cast<std::size_t>(p + 1)].push_back(m);
+    NoteListeOccupee(p + 1);
   }
 }
 
@@ -349,11 +350,13 @@ void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bo
 
 void Analex::GardeVariantesRegionales(ListeMots& liste, bool exigerVariante) {
   const int etat = etat_;
-  const kdt::ChaineN texte = texteSegment_, introducteur = motIntroducteur_;
+  // The segment's text is moved aside, not copied: it may be the whole text.
+  kdt::ChaineN texte = std::move(texteSegment_);
+  const kdt::ChaineN introducteur = motIntroducteur_;
   const std::uint8_t type = typeMotIntroducteur_;
   auto restaure = [&] {
     etat_ = etat;
-    texteSegment_ = texte;
+    texteSegment_ = std::move(texte);
     motIntroducteur_ = introducteur;
     typeMotIntroducteur_ = type;
   };

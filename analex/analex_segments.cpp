@@ -39,17 +39,16 @@ void Analex::PrepareTexteSegment() {
   textesCompletion_.clear();
   positionsVariantes_.clear();
   for (auto& [p, info] : infosPositions_) info.lectures.clear();
-  for (ListeMots& l : lecturesParDebut_) {
-    for (Mot* m : l) delete m;
-    l.clear();
-  }
-  for (ListeMots& l : lecturesParFin_) l.clear();
-  lecturesParDebut_.assign(static_cast<std::size_t>(n), ListeMots());
-  lecturesParFin_.assign(static_cast<std::size_t>(n), ListeMots());
+  VideListesLectures();
+  lecturesParDebut_.resize(static_cast<std::size_t>(n));
+  lecturesParFin_.resize(static_cast<std::size_t>(n));
   drapeauxJetons_.assign(static_cast<std::size_t>(n), 0u);
   typeAnalyse_ = 9;
+  // Copied into the buffers of the previous segment: a long phrase's text
+  // is not allocated again for each of its segments.
   texteSegment_ = phrase_->DonneTexteOrig();
-  std::u16string travail = texteSegment_.U16();
+  std::u16string travail = texteTravail_.Libere();
+  travail.assign(texteSegment_.U16());
 
   int dernierNonVide = -1;
   for (int p = debutSegment_; p < finSegment_; ++p)

@@ -122,6 +122,7 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
       m->MetsDrapeauMorpho4(true);
       ListeMots& liste = lecturesParDebut_[static_cast<std::size_t>(d)];
       liste.insert(liste.begin(), m);
+      NoteListeOccupee(d);
       if (info != infosPositions_.end() &&
           std::find(info->second.lectures.begin(), info->second.lectures.end(), m) != info->second.lectures.end()) {
         EnleveDeListe(info->second.lectures, m);

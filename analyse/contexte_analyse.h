@@ -128,6 +128,7 @@ class ContexteAnalyse {
 #include "analyse/predicats_contexte.inc"
 #include "analyse/coocs_contexte.inc"
 #include "analyse/veto_cooc_contexte.inc"
+#include "verifications/verifications_contexte.inc"
 
   // ---- Word-level and surface checks ---------------------------------------------------
 #include "verifications/verifications_contexte.inc"

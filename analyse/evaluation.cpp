@@ -391,10 +391,10 @@ void SArbre::EvalueArbre(ContexteAnalyse* c, Liste<AnaMere>** anaphores, PhraseI
     VerifieStructuresFigees(c, &racine);
   }
   if (plan.surface) VerifieSurfaceDePhrase(this, c, &racine, complet);
-  if (plan.numeraux) VisiteNoeuds(&racine, complet, VerifieNumeral, c);
+  if (plan.numeraux) VisiteNoeuds(&racine, complet, ::VerifieNumeral, c);
   if (plan.traitsDUnion) VerifieTraitsDUnionNombre(this, c);
   VisiteNoeuds(&racine, complet, VerifieMotsDuNoeud, c);
-  AppliqueAlertesPersoDeLaPhrase(this, c, &racine);
+  AppliqueAlertesPersoDeLaPhrase(c);
   SArbre* p = nullptr;
   SArbre* q = nullptr;
   SArbre* r = nullptr;

@@ -58,10 +58,10 @@ void MetsDrapeauxMorpho30(Mot* mot, int blancs, int type);
 void FixeTraitsDuNoeud(SArbre* noeud, Maman* relation, bool complet, ContexteAnalyse* contexte);
 void VerifieConstructionsDuNoeud(SArbre* noeud, Maman* relation, bool complet, ContexteAnalyse* contexte);
 void VerifieMotsDuNoeud(SArbre* noeud, Maman* relation, bool complet, ContexteAnalyse* contexte);
+// The walk's callback of SArbre::VerifieNumeral.
 void VerifieNumeral(SArbre* noeud, Maman* relation, bool complet, ContexteAnalyse* contexte);
-// Sentence-level surface check and the personal alerts of the sentence.
+// Sentence-level surface check.
 void VerifieSurfaceDePhrase(SArbre* arbre, ContexteAnalyse* contexte, Maman* racine, bool complet);
-void AppliqueAlertesPersoDeLaPhrase(SArbre* arbre, ContexteAnalyse* contexte, Maman* racine);
 // The word-pair check and the adjacent-word check of the right-to-left pass.
 void VerifieMotsVoisins(ContexteAnalyse* contexte, SArbre* noeud, Mot* mot, Mot* suivant, Mot* apresSuivant);
 void VerifieMotsAdjacents(ContexteAnalyse* contexte, Maman* relation, SArbre* noeud, SArbre* suivant,

@@ -3666,16 +3666,6 @@ bool SArbre::EstCategNoeudPrepositionDeOuPasCondition() {
   return false;
 }
 
-bool SArbre::EstTrait424OuTrait3196() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait424OuTrait3196);
-  return false;
-}
-
-bool SArbre::EstTrait425OuTrait4192() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait425OuTrait4192);
-  return false;
-}
-
 bool SArbre::AComplementPronominalLui() {
   VERBULE_A_ECRIRE(SArbre::AComplementPronominalLui);
   return false;

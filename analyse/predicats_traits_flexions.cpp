@@ -38,6 +38,8 @@ bool SArbre::EstTrait1122OuTrait3930EtAutres4() {
   return NoeudATraitParmi(this, {1122, 1123, 2128, 1168, 1169, 3930});
 }
 bool SArbre::ATrait1168Ou1169() { return NoeudATraitParmi(this, {1168, 1169}); }
+bool SArbre::EstTrait424OuTrait3196() { return ATrait(424) || ATrait(3196); }
+bool SArbre::EstTrait425OuTrait4192() { return ATrait(425) || ATrait(4192); }
 bool SArbre::EstTrait1128OuTrait4012EtAutres4() {
   return NoeudATraitParmi(this, {1128, 3964, 2016, 3528, 3529, 4012});
 }

@@ -40,6 +40,7 @@ class ResAnalyseImpl;
 struct IntervalleEchec;
 class AnaMere;
 class ContexteAnalyse;
+class AlertePerso;
 class Mot;
 class PhraseImpl;
 class SArbre;
@@ -489,6 +490,7 @@ class SArbre : public ObjetSysto {
 #include "analyse/coocs_sarbre.inc"
 #include "analyse/veto_cooc_sarbre.inc"
 #include "analyse/messages_sarbre.inc"
+#include "verifications/verifications_sarbre.inc"
 
   // ---- Node texts and tests of the word-level and surface checks ----------------------
 #include "verifications/verifications_sarbre.inc"

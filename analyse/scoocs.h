@@ -17,6 +17,7 @@
 
 class ContexteAnalyse;
 class SArbre;
+struct Maman;
 
 // One condition's record in a state.
 struct EtatConditionCooc {
@@ -72,6 +73,8 @@ class SCoocs {
   // Same dictionary and masks (the code and the records are not compared).
   static bool Egal(const SCoocs* a, const SCoocs* b);
 
+  // The co-occurrence conditions met on the node reached by the record, applied.
+  void AppliqueConditionsSatisfaites(ContexteAnalyse* contexte, Maman* relation);
   std::size_t NbConditions() const;
 
   CoocDico* dico = nullptr;

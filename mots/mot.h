@@ -37,6 +37,8 @@ class Segment;
 class ReglagesFR;
 class DescrFonction;
 struct AttributsNoeud;
+struct Maman;
+class AlertePerso;
 class SArbre;
 struct ClassementEspace;
 struct Maman;
@@ -774,6 +776,38 @@ class Mot : protected ChampsMot {
                             const std::vector<int>& positions, int mode, bool* o1, AttributsNoeud* resultat);
   // The retained sub-segment placeholder (fixed word 622).
   bool EstSousSegmentRetenu() const;
+
+  // ---- What the word checks of a complete tree set and raise ---------------------
+  // The agreement-choice field (bits 28-29 of the agreement flags) and the
+  // spelling-choice field (bits 28-29 of the morphological flags) := 1 or 2.
+  void MetsChoixAccord1() { MetsChamp(drapeauxAccord_, 28, 3, 1); }
+  void MetsChoixAccord2() { MetsChamp(drapeauxAccord_, 28, 3, 2); }
+  bool EstChoixAccord1() const { return EstDrapeauAccord28Seul(); }
+  bool EstChoixAccord2() const { return EstDrapeauAccord29Seul(); }
+  void MetsChoixMorpho1() { MetsDrapeauMorpho28Seul(); }
+  void MetsChoixMorpho2() { MetsDrapeauMorpho29Seul(); }
+  // Morphological flag 4 := set, unless the reading lacks agreement flag 4
+  // and a punctuation sign of dictionary trait 1234 stands on its left.
+  void MetsDrapeauMorpho4SaufApresPonctuation();
+  // The text takes the case of the written form: all capitals for case
+  // state 2 (an abbreviation only when `toujours`), an initial capital for 6.
+  void AppliqueCasseAuTexte(kdt::ChaineN& texte, bool toujours) const;
+  // The user's personal alerts that concern the word (empty without any);
+  // whether the word matches an alert's trigger word.
+  std::vector<std::shared_ptr<AlertePerso>> DonneAlertesPerso() const;
+  bool CorrespondAAlertePerso(const AlertePerso& alerte) const;
+  // Raises on the word each personal alert of its node that is not of type 2
+  // and that it matches, with the alert's suggestion.
+  void DonneSuggestionAlertePerso(ContexteAnalyse* contexte, Maman* relation);
+  // The usage and sense alerts of the word (told whether its node is an autonym).
+  void ConstruitAlerteDeSens(ContexteAnalyse* contexte, Maman* relation, bool autonyme, bool option);
+  // Hyphens of compounds, adverbs and verb-pronoun groups of the word.
+  void TraiteTraitDUnion(ContexteAnalyse* contexte, Maman* relation, SArbre* noeud, bool complet);
+  void VerifiePlurielChatain();
+  // Raises Ortho_Rectif on the word.
+  void SignaleGraphieRectifiee();
+  // The co-occurrence conditions of the word's lexeme.
+  void AppliqueConditionsCoocLexie(ContexteAnalyse* contexte, Maman* relation);
   // Same sense as the other word, which passes its own check (repetitions).
   bool AMemeSens(const Mot* autre) const;
   Mot* TrouveAutreLectureSelonCode(int code, PredicatMotCode p, bool excl) const;

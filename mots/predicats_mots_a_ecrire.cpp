@@ -213,11 +213,6 @@ bool Mot::ATrait2678() {
   return false;
 }
 
-bool Mot::EstMarqueEnumeration() {
-  VERBULE_A_ECRIRE(Mot::EstMarqueEnumeration);
-  return false;
-}
-
 // ---- Verb, pronoun, punctuation and relation-code predicates ----
 
 bool EstInfoFlexion1645(Mot*) {
@@ -2773,11 +2768,6 @@ bool EstCategSuffixe(Mot*) {
 
 bool EstFormeOuMotUnDetOuMotUnNumCardEtNombreBit1(Mot*) {
   VERBULE_A_ECRIRE(EstFormeOuMotUnDetOuMotUnNumCardEtNombreBit1);
-  return false;
-}
-
-bool EstEnumerateurEnTete(Mot*) {
-  VERBULE_A_ECRIRE(EstEnumerateurEnTete);
   return false;
 }
 

@@ -8,3 +8,20 @@ bool EstCategSymboleEtFormeOuCategSymboleEtForme(Mot* m) {
   const std::u16string_view f = m->DonneChaine().Vue();
   return f == u"-" || f == u"\u2011";
 }
+
+bool EstEnumerateurEnTete(Mot* m) {
+  constexpr std::uint16_t kMemoEnumerateur = 4;
+  return m->Memorise(kMemoEnumerateur, [m] {
+    bool oui = m->EstMarqueEnumeration() && (m->EstEnTete() || m->TrouveMotAGauche(EstEnumerateurEnTete, false, true));
+    // A day number before a month heads no enumeration.
+    if (m->EstCategorie(45) && m->AInfoFlexionSauf(1711)) {
+      Mot* g = m->TrouveMotAGauche(EstEnumerateurEnTete, false, true);
+      const std::int64_t jour = g ? g->DonneValeurNumerique() : 0;
+      if (g && g->EstCategorie(69) && g->EstDrapeau9() && jour >= 1 && jour <= 31) {
+        g->MetsMemoValeur(kMemoEnumerateur, false);
+        oui = false;
+      }
+    }
+    return oui;
+  });
+}

@@ -32,7 +32,8 @@ bool EstSymboleMonetaireTolere(Mot* m);
 bool EstCategSuffixe(Mot* m);
 // (fixed word 511 «un» determiner, or 1385 «un» cardinal numeral, or the form is «1») and number bit 1
 bool EstFormeOuMotUnDetOuMotUnNumCardEtNombreBit1(Mot* m);
-// decided step by step in the body
+// Whether the reading is an enumeration mark heading its segment, or following such marks from the
+// segment start (a day number before a month is none); kept in the memo (bit 4).
 bool EstEnumerateurEnTete(Mot* m);
 // dictionary trait 2042
 bool EstTrait2042(Mot* m);

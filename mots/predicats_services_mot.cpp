@@ -43,3 +43,33 @@ bool Mot::FormeCommenceParMinuscule() const { return kdt::UniCaractere::EstMinus
 bool Mot::EstMinusculeAutorisee() const {
   return FormeCommenceParMinuscule() && !ATrait(1131) && !ATrait(1420) && !ATrait(4308);
 }
+
+bool Mot::EstMarqueEnumeration() {
+  return Memorise(8, [this] {
+    switch (categorie_) {
+      case 48:
+      case 49:
+      case 85:
+      case 176:
+      case 188:
+      case 191:
+      case 192:
+      case 197:
+        return true;
+      case 177:
+      case 178:
+      case 179:
+        return EstSigneOuvrant();
+      case 189:
+        return !EstSigneOuvrant();
+      case 89:
+        return !(DonneFormeCanonique().Longueur() > 1 && FormeCanoniqueContientCar(u'-'));
+      case 69:
+        return EstEnTete();
+      case 45:
+        return EstEnTete() && (AInfoFlexionSauf(1674) || forme_.Vue() == u"\uFB01");
+      default:
+        return false;
+    }
+  });
+}

@@ -5,18 +5,12 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
+#include "analyse/scoocs.h"
 #include "kdt/a_ecrire.h"
+#include "mots/mot.h"
 #include "verifications/espacements.h"
+#include "verifications/verifications.h"
 
-void FixeTraitsDuNoeud(SArbre*, Maman*, bool, ContexteAnalyse*) { VERBULE_A_ECRIRE(FixeTraitsDuNoeud); }
-void VerifieConstructionsDuNoeud(SArbre*, Maman*, bool, ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(VerifieConstructionsDuNoeud);
-}
-void VerifieMotsDuNoeud(SArbre*, Maman*, bool, ContexteAnalyse*) { VERBULE_A_ECRIRE(VerifieMotsDuNoeud); }
-void VerifieNumeral(SArbre*, Maman*, bool, ContexteAnalyse*) { VERBULE_A_ECRIRE(VerifieNumeral); }
-void AppliqueAlertesPersoDeLaPhrase(SArbre*, ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(AppliqueAlertesPersoDeLaPhrase);
-}
 void VerifieMotsVoisins(ContexteAnalyse*, SArbre*, Mot*, Mot*, Mot*) { VERBULE_A_ECRIRE(VerifieMotsVoisins); }
 void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
   VERBULE_A_ECRIRE(ConstruitMessageAlerteUsage);
@@ -102,3 +96,89 @@ bool EstDansNimbeo(const ContexteAnalyse*) {
   VERBULE_A_ECRIRE(PrefsLing::EstDansNimbeo);
   return false;
 }
+
+// ---- Feature settling of pronouns; word checks of a link -------------------------------------
+void ContexteAnalyse::FixeTraitsJe(Maman*) { VERBULE_A_ECRIRE(ContexteAnalyse::FixeTraitsJe); }
+void ContexteAnalyse::FixeTraitsTu(Maman*) { VERBULE_A_ECRIRE(ContexteAnalyse::FixeTraitsTu); }
+void ContexteAnalyse::FixeTraitsNous(Maman*) { VERBULE_A_ECRIRE(ContexteAnalyse::FixeTraitsNous); }
+void ContexteAnalyse::FixeTraitsVous(Maman*) { VERBULE_A_ECRIRE(ContexteAnalyse::FixeTraitsVous); }
+void ContexteAnalyse::VerifiePronomPersonnel(Maman*, bool, int) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomPersonnel);
+}
+void ContexteAnalyse::VerifieDeterminantNomPropre(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDeterminantNomPropre);
+}
+void ContexteAnalyse::VerifieLienIntroducteur(Maman*) { VERBULE_A_ECRIRE(ContexteAnalyse::VerifieLienIntroducteur); }
+bool ContexteAnalyse::AccepteAlerteMot(std::int32_t, Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AccepteAlerteMot);
+  return false;
+}
+bool ContexteAnalyse::AccepteAlerteMotSimple(std::int32_t, Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AccepteAlerteMotSimple);
+  return false;
+}
+
+void Maman::FixeTraitsNomPropre() { VERBULE_A_ECRIRE(Maman::FixeTraitsNomPropre); }
+void Maman::FixeTraitsTout(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsTout); }
+void Maman::FixeTraitsUnNumeral() { VERBULE_A_ECRIRE(Maman::FixeTraitsUnNumeral); }
+void Maman::FixeTraitsOrdinal() { VERBULE_A_ECRIRE(Maman::FixeTraitsOrdinal); }
+void Maman::FixeSingulierCetEmploi() { VERBULE_A_ECRIRE(Maman::FixeSingulierCetEmploi); }
+void Maman::FixeTraitsTelOuTel() { VERBULE_A_ECRIRE(Maman::FixeTraitsTelOuTel); }
+void Maman::FixeTraitsVerbaux(bool) { VERBULE_A_ECRIRE(Maman::FixeTraitsVerbaux); }
+void Maman::VerifieParmi() { VERBULE_A_ECRIRE(Maman::VerifieParmi); }
+void Maman::VerifieAgeEnAine() { VERBULE_A_ECRIRE(Maman::VerifieAgeEnAine); }
+void Maman::VerifieNegationImperatif() { VERBULE_A_ECRIRE(Maman::VerifieNegationImperatif); }
+void Maman::VerifieTraitDUnionNumeral(SArbre*, Mot*) { VERBULE_A_ECRIRE(Maman::VerifieTraitDUnionNumeral); }
+void Maman::VerifiePlurielNomPropre() { VERBULE_A_ECRIRE(Maman::VerifiePlurielNomPropre); }
+void Maman::VerifieToutFeminin() { VERBULE_A_ECRIRE(Maman::VerifieToutFeminin); }
+void Maman::VerifieTelQueComme() { VERBULE_A_ECRIRE(Maman::VerifieTelQueComme); }
+void Maman::VerifieUnNumeral() { VERBULE_A_ECRIRE(Maman::VerifieUnNumeral); }
+void Maman::VerifieOrdinal() { VERBULE_A_ECRIRE(Maman::VerifieOrdinal); }
+void Maman::VerifieDeterminantNumeral() { VERBULE_A_ECRIRE(Maman::VerifieDeterminantNumeral); }
+void Maman::SignaleQuantitePartitive(SArbre*) { VERBULE_A_ECRIRE(Maman::SignaleQuantitePartitive); }
+bool Maman::AdmetAccordEpithete(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(Maman::AdmetAccordEpithete);
+  return false;
+}
+std::uint16_t Maman::DonneCodeRelationAccord(bool* sortie) {
+  VERBULE_A_ECRIRE(Maman::DonneCodeRelationAccord);
+  if (sortie) *sortie = false;
+  return relation;
+}
+
+// ---- Node and word checks of other subsystems -------------------------------------------------
+void SArbre::VerifieTraitDUnionAdditionNumerale() { VERBULE_A_ECRIRE(SArbre::VerifieTraitDUnionAdditionNumerale); }
+void SArbre::VerifieMajusculeNonPertinente(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(SArbre::VerifieMajusculeNonPertinente);
+}
+void SArbre::AppliqueAlertesCombinaisons(ContexteAnalyse*, Maman*, bool) {
+  VERBULE_A_ECRIRE(SArbre::AppliqueAlertesCombinaisons);
+}
+SArbre* SArbre::DonneNoeudReference() {
+  VERBULE_A_ECRIRE(SArbre::DonneNoeudReference);
+  return nullptr;
+}
+void SCoocs::AppliqueConditionsSatisfaites(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(SCoocs::AppliqueConditionsSatisfaites);
+}
+void Mot::ConstruitAlerteDeSens(ContexteAnalyse*, Maman*, bool, bool) { VERBULE_A_ECRIRE(Mot::ConstruitAlerteDeSens); }
+void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman*, SArbre*, bool) { VERBULE_A_ECRIRE(Mot::TraiteTraitDUnion); }
+void Mot::VerifiePlurielChatain() { VERBULE_A_ECRIRE(Mot::VerifiePlurielChatain); }
+void Mot::SignaleGraphieRectifiee() { VERBULE_A_ECRIRE(Mot::SignaleGraphieRectifiee); }
+void Mot::AppliqueConditionsCoocLexie(ContexteAnalyse*, Maman*) { VERBULE_A_ECRIRE(Mot::AppliqueConditionsCoocLexie); }
+
+void EvalueQuantiteDeN(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(EvalueQuantiteDeN); }
+void VerifieMotGens(ContexteAnalyse*, SArbre*) { VERBULE_A_ECRIRE(VerifieMotGens); }
+void VerifieNombreDansConstructions(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieNombreDansConstructions); }
+void VerifieInversionInterrogative(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieInversionInterrogative); }
+void VerifieModeVerbal(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieModeVerbal); }
+void VerifieAccordsDansExpressionsFigees(ContexteAnalyse*, SArbre*, Maman*, bool) {
+  VERBULE_A_ECRIRE(VerifieAccordsDansExpressionsFigees);
+}
+void VerifieFaireUnFouDeSoi(ContexteAnalyse*, SArbre*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieFaireUnFouDeSoi); }
+void VerifieQuiQueCeSoit(ContexteAnalyse*, SArbre*) { VERBULE_A_ECRIRE(VerifieQuiQueCeSoit); }
+void VerifieEsperluette(ContexteAnalyse*, Maman*, Mot*) { VERBULE_A_ECRIRE(VerifieEsperluette); }
+void VerifieVingtEtCent(Maman*) { VERBULE_A_ECRIRE(VerifieVingtEtCent); }
+void AccordFinalDesFillesIntimes(ContexteAnalyse*, SArbre*, Maman*) { VERBULE_A_ECRIRE(AccordFinalDesFillesIntimes); }
+void VerifieMajuscules(SArbre*, ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieMajuscules); }
+void SignalePleonasme(SArbre*, SArbre*, int, int, int) { VERBULE_A_ECRIRE(SignalePleonasme); }

@@ -1,6 +1,7 @@
 // verbule analyse [--json] "texte" | --fichier CHEMIN: the parse of each
 // segment of the text: the chosen tree (root, every link with its relation
 // code, side, weight and span, the words with their category and lemma, the
+// gender, number and person settled on each node, the
 // co-occurrence state of verbal nodes), the
 // recovery stage reached and whether the fallback tree was used. With
 // --fichier, each line of the file is a sentence. --json writes one object
@@ -79,7 +80,12 @@ nlohmann::json Noeud(const SArbre* n) {
     coocs = {{"attendus", s->relationsAttendues},       {"trouves", s->relationsTrouvees},
              {"en_attente", s->conditionsEnAttente},    {"satisfaites", s->conditionsSatisfaites},
              {"code_relation", s->codeRelation},        {"conditions", s->NbConditions()}};
-  return {{"numero", n->numero}, {"debut", n->DonneDebut()},
+  // The features the evaluation settled (gender 1 m. 2 f. 3 either; number
+  // 1 sing. 2 pl. 3 either; person bits 1, 2, 4).
+  auto* x = const_cast<SArbre*>(n);
+  const nlohmann::json traits = {
+      {"genre", x->DonneGenreLex()}, {"nombre", x->DonneNombreLex()}, {"personne", x->DonnePersonne()}};
+  return {{"numero", n->numero}, {"debut", n->DonneDebut()}, {"traits", traits},
           {"fin", n->DonneFin()},  {"categorie", n->DonneCategorie()},
           {"libelle", LibelleDeCategorie(n->DonneCategorie())},
           {"poids", n->poids},     {"mot", mot},
@@ -91,9 +97,11 @@ void EcrisNoeud(const nlohmann::json& n, int profondeur, const std::string& entr
   if (!n["mot"].is_null())
     mot = " «" + n["mot"]["forme"].get<std::string>() + "» " + std::to_string(n["mot"]["categorie"].get<int>()) +
           " lemme «" + n["mot"]["lemme"].get<std::string>() + "»";
-  std::printf("%*s%s[%d,%d) %d %s poids %d%s\n", profondeur * 2, "", entree.c_str(), n["debut"].get<int>(),
-              n["fin"].get<int>(), n["categorie"].get<int>(), n["libelle"].get<std::string>().c_str(),
-              n["poids"].get<int>(), mot.c_str());
+  const auto& t = n["traits"];
+  std::printf("%*s%s[%d,%d) %d %s poids %d%s genre %d nombre %d personne %d\n", profondeur * 2, "", entree.c_str(),
+              n["debut"].get<int>(), n["fin"].get<int>(), n["categorie"].get<int>(),
+              n["libelle"].get<std::string>().c_str(), n["poids"].get<int>(), mot.c_str(), t["genre"].get<int>(),
+              t["nombre"].get<int>(), t["personne"].get<int>());
   if (!n["coocs"].is_null()) {
     const auto& c = n["coocs"];
     auto genres = [](unsigned m) {

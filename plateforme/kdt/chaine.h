@@ -35,6 +35,14 @@ class ChaineN {
   const char16_t* Donnees() const { return texte_.c_str(); }
   const std::u16string& U16() const { return texte_; }
   std::u16string_view Vue() const { return texte_; }
+  // Hands the text over (its buffer with it, for reuse) and leaves the
+  // string null and empty.
+  std::u16string Libere() {
+    nulle_ = true;
+    std::u16string t = std::move(texte_);
+    texte_.clear();
+    return t;
+  }
 
   // Text as UTF-8; unpaired surrogates become U+FFFD.
   std::string PreteUTF8() const;

@@ -1,11 +1,17 @@
 #include "verbule/contexte_perso.h"
 
+#include "verbule/alertes_perso.h"
 #include "verbule/localisation.h"
 #include "verbule/reglages_monolingues.h"
 
-ContextePerso::ContextePerso() : langueInterface_("fr"), globaux_(std::make_shared<ReglagesGlobaux>()) {}
+ContextePerso::ContextePerso()
+    : langueInterface_("fr"),
+      globaux_(std::make_shared<ReglagesGlobaux>()),
+      alertesPerso_(std::make_shared<AlertesPerso>()) {}
 ContextePerso::ContextePerso(std::string langue)
-    : langueInterface_(std::move(langue)), globaux_(std::make_shared<ReglagesGlobaux>()) {}
+    : langueInterface_(std::move(langue)),
+      globaux_(std::make_shared<ReglagesGlobaux>()),
+      alertesPerso_(std::make_shared<AlertesPerso>()) {}
 ContextePerso::~ContextePerso() = default;
 
 bool ContextePerso::InstalleReglages(int langue, std::shared_ptr<ReglagesMonolingues> reglages, bool) {

@@ -16,6 +16,7 @@
 #include "kdt/reglages.h"
 #include "verbule/prefs_ling.h"
 
+class AlertesPerso;
 class ReglagesMonolingues;
 class ReglagesGlobaux;
 namespace rdico {
@@ -54,6 +55,9 @@ class ContextePerso {
   void InstalleDicoPerso(std::shared_ptr<rdico::RechercheDicoPerso> dico) { dicosPerso_.push_back(std::move(dico)); }
   const std::vector<std::shared_ptr<rdico::RechercheDicoPerso>>& DicosPerso() const { return dicosPerso_; }
 
+  // The user's personal alerts (never null; the context owns them).
+  AlertesPerso* DonneAlertesPerso() const { return alertesPerso_.get(); }
+
   // `texte` (UTF-8 source text) translated in `domaine` for the interface language.
   kdt::ChaineN Localiser(const std::string& domaine, const std::string& texte) const;
   // An empty text is never looked up; a text without domain is shown as it is.
@@ -67,4 +71,5 @@ class ContextePerso {
   std::vector<std::shared_ptr<rdico::RechercheDicoPerso>> dicosPerso_;
   ConteneurPrefs prefs_;
   PrefsLing prefsLing_;
+  std::shared_ptr<AlertesPerso> alertesPerso_;
 };

@@ -20,15 +20,50 @@
 class ContextePerso;
 
 // A user's own alert, attached to the findings it raised (shared with them).
+// Its kind (1 an alert, 2 an error corrected by a word, other values other
+// errors), the HTML message the user wrote, and its trigger: a text searched
+// in the sentence, or a word (a lemma, matched with any of its inflections).
+// A text trigger may carry a replacement; an alert of kind 2 on a word its
+// correction word. Immutable once made; any thread may read it.
 class AlertePerso {
  public:
+  // The correction word, as the dictionary knows it: its form, dictionary
+  // identifier (empty: the main dictionary), word number and category.
+  struct MotCorrection {
+    kdt::ChaineN forme;
+    kdt::ChaineN identDico;
+    int noMot = 0;
+    std::uint16_t categorie = 0;
+  };
+
   AlertePerso(int sorte, kdt::ChaineN messageHTML) : sorte_(sorte), message_(std::move(messageHTML)) {}
+  AlertePerso(int sorte, kdt::ChaineN messageHTML, kdt::ChaineN declencheur, bool surMot, kdt::ChaineN suggestion = {},
+              bool garderCasse = false)
+      : sorte_(sorte),
+        message_(std::move(messageHTML)),
+        declencheur_(std::move(declencheur)),
+        suggestion_(std::move(suggestion)),
+        surMot_(surMot),
+        garderCasse_(garderCasse) {}
   int DonneSorte() const { return sorte_; }
   const kdt::ChaineN& DonneMessageHTML() const { return message_; }
+  const kdt::ChaineN& DonneDeclencheurTexte() const { return declencheur_; }
+  // The trigger is a word (lemma) rather than a text.
+  bool EstSurMot() const { return surMot_; }
+  const kdt::ChaineN& DonneSuggestion() const { return suggestion_; }
+  // The replacement keeps the case the user gave it.
+  bool GardeCasse() const { return garderCasse_; }
+  const MotCorrection& DonneMotCorrection() const { return correction_; }
+  void MetsMotCorrection(MotCorrection correction) { correction_ = std::move(correction); }
 
  private:
   int sorte_;
   kdt::ChaineN message_;
+  kdt::ChaineN declencheur_;
+  kdt::ChaineN suggestion_;
+  MotCorrection correction_;
+  bool surMot_ = false;
+  bool garderCasse_ = false;
 };
 
 // Attributes of a finding for the framework: display flags (bit 0 a marked

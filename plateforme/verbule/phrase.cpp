@@ -111,10 +111,18 @@ const JetonPhrase& PhraseImpl::Jeton(int n) const {
 int PhraseImpl::DonneTypeOuverture(int jeton) const {
   const char16_t c = PremierCarDuJeton(jeton);
   if (c == 0x2018 || c == 0x201C) return 0;
-  int avant = 0;
-  for (int j = 0; j < jeton && j < NbJetons(); ++j)
-    if (Jeton(j).texte.Longueur() == 1 && Jeton(j).texte[0] == c) ++avant;
-  return avant % 2 == 0 ? 0 : 2;
+  if (jeton < 0 || jeton >= NbJetons()) return 0;
+  if (ouverturesImpaires_.size() != jetons_.size()) {
+    // One pass for the whole phrase: the parity of each sign seen so far.
+    std::unordered_map<char16_t, bool> impair;
+    ouverturesImpaires_.assign(jetons_.size(), false);
+    for (std::size_t j = 0; j < jetons_.size(); ++j) {
+      const kdt::ChaineN& t = jetons_[j].texte;
+      ouverturesImpaires_[j] = impair[t[0]];
+      if (t.Longueur() == 1) impair[t[0]] = !impair[t[0]];
+    }
+  }
+  return ouverturesImpaires_[static_cast<std::size_t>(jeton)] ? 2 : 0;
 }
 
 int PhraseImpl::DebutJetonDansTexteOrigAnalyse(int jeton) const {

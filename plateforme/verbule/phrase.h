@@ -165,6 +165,10 @@ class PhraseImpl {
   };
   const NPsPotentiels& DonneNPsPotentiels() const;
   mutable std::optional<NPsPotentiels> npsPotentiels_;
+  // Per token, whether an odd number of one-character tokens equal to its
+  // first character stand before it; made on first use, for as many tokens
+  // as the phrase had then.
+  mutable std::vector<bool> ouverturesImpaires_;
   std::uint8_t debutParagraphe_ = 0;
   bool finParagraphe_ = false;
   bool elementDeListe_ = false;

@@ -39,10 +39,12 @@ struct Lu {
 
 // A sentence of the given tokens (one blank after each) with its analyser;
 // the readings the test adds belong to the analyser, the nodes to the
-// sentence. `contexte`, when given, is the user's context of the readings.
+// sentence. `contexte`, when given, is the user's context of the readings;
+// with `segmentLie` the segment knows its sentence (its text is the tokens').
 class Lectures {
  public:
-  explicit Lectures(std::initializer_list<const char*> jetons, const ContextePerso* contexte = nullptr)
+  explicit Lectures(std::initializer_list<const char*> jetons, const ContextePerso* contexte = nullptr,
+                    bool segmentLie = false)
       : jetons_(jetons), analex_(contexte) {
     std::vector<JetonPhrase> liste;
     for (const char* j : jetons) {
@@ -53,7 +55,8 @@ class Lectures {
       liste.push_back(jeton);
     }
     phrase_ = std::make_unique<PhraseImpl>(liste);
-    segment_ = std::make_unique<Segment>(0, static_cast<int>(liste.size()), 0);
+    const int n = static_cast<int>(liste.size());
+    segment_ = segmentLie ? std::make_unique<Segment>(phrase_.get(), 0, n, 0) : std::make_unique<Segment>(0, n, 0);
     analex_.MetsPhrase(phrase_.get(), segment_.get());
     analex_.MetsEtat(5);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lectures_essai.h"
+#include "mots/predicats_regionalismes_divers.h"
 
 namespace {
 
@@ -112,8 +113,12 @@ TEST(PredicatsPonctuation, LimiteDePhrase) {
     Mot* m = l.Ajoute({.categorie = c.categorie, .position = 0, .traits = c.traits});
     EXPECT_EQ(DonneEstLimiteDePhraseMemorise(m), c.limite) << c.categorie << " " << c.suivant;
   }
-  Lectures guillemet({"«", "Il"});
-  EXPECT_FALSE(DonneEstLimiteDePhraseMemorise(guillemet.Ajoute({.categorie = 176, .position = 0})));
+  // An opening quotation mark inside the sentence is none; heading its segment it marks an item.
+  Lectures guillemet({"dit", "«", "Il"});
+  guillemet.Ajoute({.categorie = 151, .position = 0});
+  EXPECT_FALSE(DonneEstLimiteDePhraseMemorise(guillemet.Ajoute({.categorie = 176, .position = 1})));
+  Lectures enTete({"«", "Il"});
+  EXPECT_TRUE(DonneEstLimiteDePhraseMemorise(enTete.Ajoute({.categorie = 176, .position = 0})));
 }
 
 TEST(PredicatsPonctuation, NombreOuMotDeMesure) {
@@ -186,6 +191,30 @@ TEST(PredicatsPonctuation, ConjonctionApresVirgule) {
   Lectures sans({"Il", "et"});
   sans.Ajoute({.categorie = 113, .position = 0});
   EXPECT_FALSE(EstVirguleOuConjonctionApresVirgule(sans.Ajoute({.categorie = 157, .position = 1})));
+}
+
+// Enumeration marks from the segment start make a sentence limit; a day number before a month is
+// none, and asking the month takes that answer back from the number.
+TEST(PredicatsPonctuation, EnumerateursEnTete) {
+  Lectures liste({"1", "–", "Installer"});
+  Mot* numero = liste.Ajoute({.categorie = 69, .position = 0});
+  Mot* tiret = liste.Ajoute({.categorie = 188, .position = 1});
+  Mot* verbe = liste.Ajoute({.categorie = 151, .position = 2});
+  EXPECT_TRUE(EstEnumerateurEnTete(numero));
+  EXPECT_TRUE(EstEnumerateurEnTete(tiret));
+  EXPECT_TRUE(DonneEstLimiteDePhraseMemorise(tiret));
+  EXPECT_TRUE(verbe->EstEnDebutDePhrase(false));
+  Lectures milieu({"Il", "1"});
+  milieu.Ajoute({.categorie = 113, .position = 0});
+  EXPECT_FALSE(EstEnumerateurEnTete(milieu.Ajoute({.categorie = 69, .position = 1})));  // a number only heading
+  Lectures date({"12", "mars"});
+  Mot* jour = date.Ajoute({.categorie = 69, .position = 0});
+  jour->MetsDrapeau9(true);
+  jour->MetsValeurNumerique(12);
+  Mot* mois = date.Ajoute({.categorie = 45, .position = 1, .infos = {1711}});
+  EXPECT_TRUE(EstEnumerateurEnTete(jour));
+  EXPECT_FALSE(EstEnumerateurEnTete(mois));
+  EXPECT_FALSE(EstEnumerateurEnTete(jour));
 }
 
 }  // namespace

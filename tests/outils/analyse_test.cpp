@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -63,6 +64,35 @@ TEST(CommandeAnalyse, PhrasesReellesToujoursUnArbre) {
   EXPECT_EQ(code, 0) << texte;
   EXPECT_NE(texte.find("étape de relance"), std::string::npos) << texte;
   EXPECT_NE(texte.find("relation "), std::string::npos) << texte;
+}
+
+// The features the evaluation settles show on the nodes: «souris» (either
+// gender and number in the dictionary) takes them from its determiner.
+TEST(CommandeAnalyse, TraitsFixesSurLesNoeuds) {
+  struct Cas {
+    const char* phrase;
+    const char* forme;
+    int genre, nombre;
+  };
+  const Cas cas[] = {{"La souris dort.", "souris", 2, 1}, {"Les souris dorment.", "souris", 3, 2}};
+  for (const Cas& k : cas) {
+    int code = -1;
+    const std::string sortie = Lance(std::string("--json --temps-illimite \"") + k.phrase + "\"", code);
+    ASSERT_EQ(code, 0) << sortie;
+    const auto j = nlohmann::json::parse(sortie.substr(0, sortie.find('\n')));
+    // The node of the word, searched through the links.
+    std::function<const nlohmann::json*(const nlohmann::json&)> cherche = [&](const nlohmann::json& n) {
+      if (!n["mot"].is_null() && n["mot"]["forme"] == k.forme) return &n;
+      for (const auto& l : n["liens"])
+        if (l.contains("noeud"))
+          if (const nlohmann::json* t = cherche(l["noeud"])) return t;
+      return static_cast<const nlohmann::json*>(nullptr);
+    };
+    const nlohmann::json* n = cherche(j["arbre"]);
+    ASSERT_NE(n, nullptr) << sortie;
+    EXPECT_EQ((*n)["traits"]["genre"], k.genre) << k.phrase;
+    EXPECT_EQ((*n)["traits"]["nombre"], k.nombre) << k.phrase;
+  }
 }
 
 TEST(CommandeAnalyse, ErreursClaires) {

@@ -35,4 +35,17 @@ TEST(PhraseAnalyse, AttendLaFinDUneAnalyseAilleurs) {
   fil.join();
 }
 
+// A straight sign opens after an even number of the same sign before it, a
+// curly opening sign always opens; other signs do not count.
+TEST(PhraseAnalyse, TypeOuvertureSelonLesSignesAvant) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("\"a\" ' \"b\" \u201cc"));
+  std::vector<int> types;
+  for (int j = 0; j < phrase->NbJetons(); ++j)
+    if (phrase->Jeton(j).texte.Longueur() == 1 && !kdt::UniCaractere::EstLettre(phrase->PremierCarDuJeton(j)))
+      types.push_back(phrase->DonneTypeOuverture(j));
+  EXPECT_EQ(types, (std::vector<int>{0, 2, 0, 0, 2, 0}));
+  EXPECT_EQ(phrase->DonneTypeOuverture(-1), 0);
+  EXPECT_EQ(phrase->DonneTypeOuverture(phrase->NbJetons()), 0);
+}
+
 }  // namespace

@@ -1,0 +1,277 @@
+// The last walk of the evaluation of a complete tree: the word checks of
+// every node (personal and sense alerts, verb mood, capitals, expressions,
+// co-occurrence conditions, numerals, doublets, unusual genders), which raise
+// their detections or reject the tree.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/coordonnant.h"
+#include "analyse/evaluation.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/sarbre.h"
+#include "analyse/scoocs.h"
+#include "mots/mot.h"
+#include "mots/occurrence_detection.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_pronoms_que.h"
+#include "mots/table_mots_fixes.h"
+#include "verifications/verifications.h"
+
+namespace {
+
+bool EstExclu(SArbre* n) { return n->MotEstExclu() || n->ATraitSyntaxique(53); }
+
+// A detection of the named type on a word (not a node's head), tied to another word.
+void SignaleSurMot(Mot* mot, Mot* lie, const char* nom) {
+  const auto creation = DonneServicesDetections().creeOccurrencePourType;
+  if (!creation) return;
+  auto occurrence = creation(mot, mot, TypeDetectionArbre(nom), 0, nullptr);
+  if (!occurrence) return;
+  occurrence->motReferent = lie;
+  mot->EnregistreDetectionArbre(std::move(occurrence), nullptr);
+}
+
+bool EstLectureNomDeGenre(Mot* m, std::uint8_t genre) {
+  return EstCategNom45SaufLectureDouteuseNiTrait1226NiMotPasN(m) && m->DonneGenre() == genre && !m->VarieEnGenre();
+}
+bool EstLectureNomFeminin(Mot* m, void*) { return EstLectureNomDeGenre(m, 2); }
+bool EstLectureNomMasculin(Mot* m, void*) { return EstLectureNomDeGenre(m, 1); }
+
+bool EstPronomSujetAGauche(Mot* m) {
+  if (EstPronomSujetSansDrapeauMorpho4(m)) return true;
+  return m->DonneChaine() == kdt::ChaineN("ne") && m->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
+}
+
+// A noun with an unusual feminine (masculine) read as such while another
+// reading of its span is an ordinary feminine (masculine) noun: the tree is rejected.
+void RejetteGenresInusites(SArbre* n, Maman* m) {
+  Mot* w = n->mot;
+  if (w->DonneCategorie() != 45 || n->AInfoFlexionSauf(1674) || w->EstAbreviation(false)) return;
+  if (n->EstTrait424OuTrait3196() && (n->DonneGenreLex() & 2) && n->AAutreLectureMemeEtendue(EstLectureNomFeminin, nullptr))
+    MultipliePoidsArbre(n, m, 0, "féminin inusité");
+  if (n->EstTrait425OuTrait4192() && (n->DonneGenreLex() & 1) &&
+      n->AAutreLectureMemeEtendue(EstLectureNomMasculin, nullptr))
+    MultipliePoidsArbre(n, m, 0, "masculin inusité");
+}
+
+// The co-occurrence conditions of the node (step 8.5).
+void AppliqueConditionsCooc(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
+  Mot* w = n->mot;
+  const bool permissif = c->EstHabiletePermissive(complet);
+  if (permissif && w->DonneCategorie() == 51 && !n->FinitAvecSonMot(false)) {
+    w->AppliqueConditionsCoocLexie(c, m);
+    return;
+  }
+  if (!n->coocs || !n->EstVerbe()) return;
+  bool fige = false, interne = false, marque20 = false, cooc = false;
+  const bool objetCooc = n->DonneDependantDroiteEtQuatreIndicateurs(81, &fige, &interne, &marque20, &cooc) && cooc;
+  if (!permissif && !objetCooc) return;
+  if (w->EstMotFixe(MotFixeAgreer)) {
+    if (n->DonneDependant(39)) return;
+    SArbre* h = m->mere ? m->mere->noeud : nullptr;
+    if (h && h->mot && m->relation == 81 && h->mot->EstMotFixe(MotFixeVouloir)) return;
+    if (h && h->mot && n->DonneCategorie() == 423 && m->relation == 85 && h->mot->EstMotFixe(MotFixePrier)) return;
+  }
+  n->coocs->AppliqueConditionsSatisfaites(c, m);
+}
+
+// Doublets: the number of the referent (step 8.12).
+void VerifieDoublet(SArbre* n, Maman* m, SArbre* h) {
+  const std::uint8_t nH = h->DonneNombreLex();
+  const std::uint8_t nN = n->DonneNombreLex();
+  if (n->mot->EstMotFixe(MotFixeIl) && h->mot && h->mot->EstMotFixe(MotFixeIl) && nH != nN) return;
+  if (nH != nN && nH != 3) n->SignaleDetection(TypeDetectionArbre("AccordDoubletEpicene_NombreDuReferent"), h, 0, nullptr, m);
+  if (h->mot && h->mot->DonneCategorie() == 113 && nH != nN && nN != 3)
+    h->SignaleDetection(TypeDetectionArbre(nN == 1 ? "AccordSujetAvecVerbe_Singulier" : "AccordSujetAvecVerbe_Pluriel"), n,
+                        10, nullptr, m->mere);
+  if (h->DonneCategorie() == 53 && m->mere && m->mere->relation == 122 && m->mere->mere && m->mere->mere->noeud &&
+      !(m->mere->mere->noeud->mot && m->mere->mere->noeud->mot->VarieEnGenre()))
+    h->SignaleDetection(TypeDetectionArbre("AlerteGenreIncompatible_MonOuMaMaison"), m->mere->mere->noeud, 0, nullptr,
+                        m->mere);
+}
+
+// «le ou les», «la ou les»: two determiners of one sense and different numbers (step 8.13).
+void VerifieDeterminantsCoordonnes(SArbre* n, Maman* m) {
+  if (n->DonneCategorie() != 53 || !n->EstCoordination() || !n->EstCoordinationGenre8()) return;
+  auto* k = static_cast<Coordonnant*>(n);
+  if (!k->ADeuxMembres()) return;
+  SArbre* f = k->DonnePremierMembreSimple();
+  SArbre* l = k->DonneDernierMembreSimple();
+  if (!f || !l || f == l || !f->EstDeterminantMemeSensAutreNombre(l)) return;
+  const std::uint8_t nf = f->DonneNombreLex(), nl = l->DonneNombreLex();
+  if (nl == 2 && nf == 1) {
+    if (f->DonneGenreLex() != l->DonneGenreLex() && l->DonneGenreLex() != 3)
+      f->SignaleDetection(TypeDetectionArbre("AccordLeOuLesFilles_GenreDuReferent"), l, 0, nullptr, m);
+  } else if (nf == 2 && nl == 1) {
+    l->SignaleDetection(TypeDetectionArbre("AlerteLesOuLaFilleOrdre"), f, 0, nullptr, m);
+  }
+}
+
+// The words of step 8 of the driver, for a node that is not an autonym.
+void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
+  Mot* w = n->mot;
+  SArbre* h = m->mere ? m->mere->noeud : nullptr;
+  const std::uint16_t r = m->relation;
+  const auto categorie = w->DonneCategorie();
+  VerifieGenreSelonSens(m->noeud, c, m);
+  if ((m->indicateurs & (0x4 | 0x10)) && m->mere) VerifieExpressionDuNoeud(n, c, m, w);
+  if (w->EstCategorie(68)) {
+    if (n->ATrait(1215) || n->ATrait(1216) || n->ATrait(1217)) m->VerifiePlurielNomPropre();
+    if (n->AInfoFlexionSauf(1677)) c->VerifieDeterminantNomPropre(m);
+  }
+  if (!w->ATraitLexical4()) {
+    VerifieMajuscules(n, c, m, complet);
+    n->VerifieMajusculeNonPertinente(c, m);
+  }
+  AppliqueConditionsCooc(n, m, complet, c);
+  VerifieAccordsDansExpressionsFigees(c, n, m, complet);
+  VerifieFaireUnFouDeSoi(c, n, m, complet);
+  if (n->DonneCategorie() == 133) m->VerifieToutFeminin();
+  if (complet && n->DonneCategorie() == 245) VerifieQuiQueCeSoit(c, n);
+  if (w->EstMotFixe(MotFixeChatain)) w->VerifiePlurielChatain();
+  if (w->EstMotFixe(MotFixeEsperluette)) VerifieEsperluette(c, m, w);
+  if (w->EstMotFixe(MotFixeEntre)) c->VerifieLienIntroducteur(m);
+  if (n->DonneCategorie() == 365) m->VerifieTelQueComme();
+  if (w->EstMotFixe(MotFixeUnNumCard) && (r == 16 || r == 194))
+    m->VerifieUnNumeral();
+  else if (categorie == 75)
+    m->VerifieOrdinal();
+  else if (ArbreEstMotCentNumCardOuVingt(n))
+    VerifieVingtEtCent(m);
+  else if (categorie == 76)
+    m->VerifieDeterminantNumeral();
+  if ((categorie == 71 || categorie == 69) && n->DonneNombreSem() == 3 && DonneValeurNumerale(n) >= 2)
+    n->ImposeNombre(2, true);
+  if (r == 14 && h) VerifieDoublet(n, m, h);
+  VerifieDeterminantsCoordonnes(n, m);
+  c->VerifiePronomPersonnel(m, complet, 1);
+  if (c->EstMotATraiter(m, complet)) w->TraiteTraitDUnion(c, m, n, complet);
+  // The cheap feature test first: the invariability test reads the lexeme's spellings.
+  if ((categorie == 205 || categorie == 207) && (w->DonneGenre() != 1 || DonneNombreMotVariable(n) != 1) &&
+      (categorie == 205 ? w->AParticipePasseInvariable(0) : w->EstMotFixe(MotFixeEtreV)))
+    n->SignaleDetection(TypeDetectionArbre("AccordPartPasse_Invariable"), nullptr, 0, nullptr, m);
+  if (categorie == 151 || n->DonneCategorie() == 206) m->FixeTraitsVerbaux(complet);
+  if (n->DonneCategorie() == 404 || (n->DonneCategorie() == 377 && n->EstCategorieDeLIntroducteur(6)))
+    m->SignaleQuantitePartitive(h);
+  if (h && !h->EstCoordination() &&
+      (r == 89 || r == 122 || r == 150 || r == 151 || r == 215 || r == 257 || r == 284) &&
+      n->PermetAccordFemininInusite(m, complet))
+    AccordFinalDesFillesIntimes(c, n, m);
+}
+
+}  // namespace
+
+void VerifieMotsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
+  Mot* w = n->mot;
+  if (!w) return;
+  if (!w->ATraitLexical40()) w->DonneSuggestionAlertePerso(c, m);
+  if (EstExclu(n)) return;
+  if (m->relation == 1 || !complet) VerifieAccordAvecMotDeGauche(c, m);
+  const bool autonyme = n->EstAutonymeOuNonVariable(false);
+  if (!autonyme) {
+    c->VerifiePronomPersonnel(m, complet, 0);
+    RejetteGenresInusites(n, m);
+    if (w->EstMotFixe(MotFixeGens)) VerifieMotGens(c, n);
+    if (n->EstVerbe()) {
+      const std::uint8_t t = n->DonneTraitsVerbaux();
+      if (t != 32 && t != 16) VerifieModeVerbal(c, m, complet);
+    }
+    n->MarqueLaisseSuiviDInfinitif();
+  }
+  w->ConstruitAlerteDeSens(c, m, autonyme, false);
+  if (autonyme) {
+    if (w->EstDrapeauAccord4() && c->EstMotATraiter(m, complet)) w->MetsDrapeauMorpho4SaufApresPonctuation();
+  } else {
+    VerifieMotsOrdinaires(n, m, complet, c);
+  }
+  if (w->ATrait(2678)) w->SignaleGraphieRectifiee();
+  SArbre* x = m->noeud;
+  if (x && x->EstCoordination() &&
+      (x->EstCoordinationGenre4() || x->EstCoordinationGenre8() || x->EstCoordinationGenre16())) {
+    auto* k = static_cast<Coordonnant*>(x);
+    if (k->APlusDeDeuxMembres()) {
+      ListeMembresEnumeration liste;
+      for (int i = 1; i <= k->NbMembres; ++i)
+        if (SArbre* membre = k->DonneMembre(i)) VerifieMembreDEnumeration(membre, &liste);
+    }
+  }
+}
+
+// ---- The gate of the final agreement of unusual feminines ------------------------------------------
+
+bool SArbre::PermetAccordFemininInusite(Maman* m, bool complet) {
+  SArbre* h = m->mere ? m->mere->noeud : nullptr;
+  if (!h) return false;
+  if (!complet && h->mot &&
+      (h->mot->DonneChaine() == kdt::ChaineN("pas") ||
+       h->AAutreLectureMemeEtendue([](Mot* x, void*) { return x->DonneCategorie() == 131; }, nullptr)))
+    return false;
+  const std::uint16_t r = m->relation;
+  if (r == 150 && !complet && mot && mot->DonneCategorie() == 112) return false;
+  SArbre* prefixe = h->DonneDependantGauche(242);
+  if (prefixe && prefixe->mot && prefixe->mot->EstVerbe()) return false;
+  if ((EstNomAvecDeterminantLie769() && r == 37) ||
+      (h->EstNomAvecDeterminantLie769() && m->mere && m->mere->relation == 37))
+    return false;
+  if (r == 89)
+    return h->mot && h->mot->DonneCategorie() == 51 &&
+           (DonneCategorie() == 344 || DonneCategorie() == 345 || DonneCategorie() == 346);
+  return false;
+}
+
+// ---- «laissé» followed by an infinitive --------------------------------------------------------------
+
+void SArbre::MarqueLaisseSuiviDInfinitif() {
+  if (!mot || !mot->EstMotFixe(MotFixeLaisser) || mot->DonneCategorie() != 205) return;
+  SArbre* o = DonneDependant(81);
+  if (!o || !o->mot || mot->DonneDebut() < o->DonneFin() || !EstFaireOuLaisserAvecInfinitif()) return;
+  const std::uint8_t b = mot->DonneGenreAccord(), d = mot->DonneNombreAccord();
+  const std::uint8_t cc = o->mot->DonneGenreAccord(), e = o->mot->DonneNombreAccord();
+  if ((b == 2 && (b & cc)) || (d == 2 && (d & e)))
+    mot->MetsChoixAccord1();
+  else if (b == 1 && d == 1 && ((b & cc) & e) == 0)
+    mot->MetsChoixAccord2();
+  const std::uint8_t f = DonneGenreLex(), g = o->DonneGenreLex();
+  const std::uint8_t hh = DonneNombreMotVariable(this), l = o->DonneNombreLex();
+  if (f == 2 || hh == 2)
+    mot->MetsChoixMorpho1();
+  else if (!(g & 1) || !(l & 1))
+    mot->MetsChoixMorpho2();
+}
+
+// ---- Agreement with the word on the left --------------------------------------------------------------
+
+void VerifieAccordAvecMotDeGauche(ContexteAnalyse*, Maman* m) {
+  SArbre* n = m->noeud;
+  if (!n || !n->mot) return;
+  Mot* porteur = n->DonneNoeudPorteur()->mot;
+  if (!porteur) return;
+  if (n->mot->EstVerbe()) {
+    Mot* p = porteur->TrouveMotAGauche(EstPronomSujetAGauche, true, true);
+    if (p && p->DonneChaine() == kdt::ChaineN("ne")) p = p->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
+    if (p) {
+      const std::uint8_t nombre = EstMotOnOuLOn(p) ? 1 : p->DonneNombre();
+      const bool personnes = (p->DonnePersonnes() & n->DonnePersonne()) != 0;
+      if (nombre & n->DonneNombreLex()) {
+        if (!personnes) n->SignaleDetectionAvecMot(TypeDetectionArbre("AccordVerbeDansBidon_PersDuRef"), p, 0);
+      } else {
+        n->SignaleDetectionAvecMot(TypeDetectionArbre("AccordVerbeDansBidon_NombreDuRef"), p, 0);
+        if (!personnes) n->SignaleDetectionAvecMot(TypeDetectionArbre("AccordVerbeDansBidon_PersEtNbreDuRef"), p, 0);
+      }
+    }
+  }
+  if (n->mot->DonneCategorie() != 45 || !n->DebuteAvecSonMot(false)) return;
+  Mot* d = porteur->TrouveMotAGauche(EstCategDeterminant53SaufFormeCompatibleVoisine, true, true);
+  if (!d || d->EstDrapeauMorpho0()) return;
+  const std::uint8_t a = d->DonneNombre(), b = d->DonneGenre();
+  const std::uint8_t cc = n->DonneNombreLex(), dd = n->DonneGenreLex();
+  if (n->mot->VarieEnNombre() && a != cc && a != 3 && cc != 3) {
+    if (b & dd)
+      n->MetsNombreLex(a);
+    else
+      n->SignaleDetectionAvecMot(TypeDetectionArbre("AlerteNombreFautifArbreEtMotRef"), d, 0);
+  }
+  if (d->VarieEnGenre() && (a != 2 || d->ATrait(11)) && b != dd && b != 3 && dd != 3)
+    SignaleSurMot(d, n->mot, "AccordMotDeGauche_GenreDuReferent");
+}
