@@ -130,9 +130,6 @@ class ContexteAnalyse {
 #include "analyse/veto_cooc_contexte.inc"
 #include "verifications/verifications_contexte.inc"
 
-  // ---- Word-level and surface checks ---------------------------------------------------
-#include "verifications/verifications_contexte.inc"
-
  private:
   EtatContexteAnalyse* etats_ = nullptr;
   std::uint16_t capaciteEtats_ = 0;

@@ -492,9 +492,6 @@ class SArbre : public ObjetSysto {
 #include "analyse/messages_sarbre.inc"
 #include "verifications/verifications_sarbre.inc"
 
-  // ---- Node texts and tests of the word-level and surface checks ----------------------
-#include "verifications/verifications_sarbre.inc"
-
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);
 };
