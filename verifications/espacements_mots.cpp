@@ -129,6 +129,15 @@ char16_t CarColleApres(const Mot* m) {
   return i >= 0 && i < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(i)] : 0;
 }
 
+// The first character typed of the word's tokens (the reading's form may
+// have lost a leading hyphen).
+char16_t PremierCarTape(const Mot* m) {
+  const PhraseImpl* p = m->DonnePhrase();
+  if (!p || m->DonneDebut() < 0 || m->DonneDebut() >= p->NbJetons()) return 0;
+  const kdt::ChaineN t = p->DonneTexte(m->DonneDebut(), m->DonneDebut() + 1);
+  return t.Longueur() ? t[0] : 0;
+}
+
 // A one-character point followed at once by a lower-case letter or a digit
 // (a file extension, an address, a decimal), or a hyphen or slash typed
 // between two letters or digits (a reference), belongs to a word: its
@@ -167,6 +176,8 @@ void VerifieBlancManquant(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m, int n) {
   const kdt::ChaineN& fl = l->DonneChaine();
   const char16_t fin = fl.Longueur() ? fl[fl.Longueur() - 1] : 0;
   const char16_t debut = r->DonneChaine().Longueur() ? r->DonneChaine()[0] : 0;
+  const char16_t tape = PremierCarTape(r);
+  if (tape == u'-' || tape == u'\u2011') return;  // «CD-Rom», «faut-il»: the hyphen joins them
   if (l->FinitParApostrophe() || fin == u'(' || fin == u'[' || fin == u'{' || fin == u'-' || fin == u'\u2011' ||
       fin == u'/' || fin == u'\u00AB' || fin == u'"')
     return;

@@ -66,6 +66,7 @@ TEST(SurfaceHote, RienSurUnTexteCorrect) {
   // words or against them need no blank.
   for (const char* t : {"Il pleut. Je sors.", "Il dort, je sors.", "Le chat dort", "Il a dit : oui ; puis il est parti.",
                         "C’est l’occasion d’un essai (rapide) du RAID-1 puisqu’il le faut.",
+                        "Aussi faut-il un CD-Rom lui-même, celui-ci.",
                         "Une extension .gz dénote un fichier en ISO-8859-15 sur debian.net, version 3.2.",
                         "Il parle de la \"Fondation\", qui publie."})
     EXPECT_TRUE(Surface(Corrige(t)).empty()) << t;
