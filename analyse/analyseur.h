@@ -188,6 +188,10 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
 
   // ---- The lexical analyser's side (RelaisAnalyseur) -------------------------------
   CtrlCorr* DonneCtrlCorr() override { return ctrl_; }
+  // The correction control can produce a thin blank (A), a no-break blank
+  // (B) in the text being corrected (least bodies: the control does not say).
+  bool DemandeAuControleA() const;
+  bool DemandeAuControleB() const;
   void AjouteMotInitial(ContexteAnalyse* contexte, Mot* mot) override;
   void AjouteLectureRetiree(Mot* mot) override;
   std::uint8_t* DonneDrapeauxLexicaux(ContexteAnalyse* contexte) override;

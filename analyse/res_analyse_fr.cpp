@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string_view>
 
 #include "analex/detections_lexicales.h"
 #include "constantes/types_erreur_enums.h"
@@ -295,22 +296,35 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
   std::stable_sort(mots.begin(), mots.end(), [](const Mot* a, const Mot* b) { return a->DonneDebut() < b->DonneDebut(); });
   GraPhrase* g = Cree<GraPhrase>(debutSegment_, finSegment_);
   // The findings of each word, with their token spans.
+  // A finding is named by the registry, or (a tree detection whose message
+  // was built when it was raised) carries that message.
   struct Trouvee {
     const char* nom;
     int debut, fin;
     const Mot* mot;
     OccurrenceDetection* occurrence;
+    const ResultatMessage* message;
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
   for (std::size_t i = 0; i < mots.size(); ++i) {
     if (secours && EstPropositionDeConfusion(mots[i])) continue;
+    // List 0: the lexical detections; list 1: those of the evaluated tree,
+    // each kept once per span (the word checks may meet a pair again).
     for (int liste = 0; liste < 2; ++liste)
-      for (const auto& d : mots[i]->Detections(liste))
-        if (const char* nom = d ? NomDetectionLexicale(*d) : nullptr) {
-          const int de = d->premierMot ? d->premierMot->DonneDebut() : mots[i]->DonneDebut();
-          const int fe = d->dernierMot ? d->dernierMot->DonneFin() : mots[i]->DonneFin();
-          trouvees[i].push_back({nom, de, std::max(fe, de + 1), mots[i], d.get()});
-        }
+      for (const auto& d : mots[i]->Detections(liste)) {
+        if (!d) continue;
+        const char* nom = NomDetectionLexicale(*d);
+        const bool avecMessage = !nom && liste == 1 && d->message.typeErreur != 0 && !d->message.texte.EstVide();
+        if (!nom && !avecMessage) continue;
+        const int de = d->premierMot ? d->premierMot->DonneDebut() : mots[i]->DonneDebut();
+        const int fe = std::max(d->dernierMot ? d->dernierMot->DonneFin() : mots[i]->DonneFin(), de + 1);
+        const bool deja = std::any_of(trouvees[i].begin(), trouvees[i].end(), [&](const Trouvee& t) {
+          if (t.debut != de || t.fin != fe) return false;
+          if (nom) return t.nom && std::string_view(t.nom) == nom;
+          return t.message && t.message->typeErreur == d->message.typeErreur && t.message->texte == d->message.texte;
+        });
+        if (!deja) trouvees[i].push_back({nom, de, fe, mots[i], d.get(), avecMessage ? &d->message : nullptr});
+      }
   }
   Affiche* vide = nullptr;
   for (std::size_t a = 0; a < mots.size();) {
@@ -331,8 +345,17 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         // A reading corrected from its typed text suggests its own form.
         TypeSuggestion suggestion;
         if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) suggestion.texte = t.mot->DonneChaine();
-        e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion);
-        if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
+        if (t.message) {
+          const ResultatMessage& m = *t.message;
+          e->info = Cree<ErrInfoImpl>(nullptr, m.typeErreur, static_cast<std::uint16_t>(m.niveau),
+                                      RemplaceRenvoisParMots(m.texte, m.motsReferences), IdArticle{1, m.article}, 0,
+                                      m.suggestion.EstVide() ? std::move(suggestion) : m.suggestion,
+                                      m.prisme.valeur == kSansPrisme ? IdPrisme{} : m.prisme, m.reglage, AttributsGen{},
+                                      kdt::ChaineN(""), kdt::ChaineN(""), kdt::ChaineN(""), m.alertePerso, 0);
+        } else {
+          e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion);
+          if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
+        }
         e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
         erreurs.push_back(e);
       }

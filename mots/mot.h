@@ -40,6 +40,8 @@ struct AttributsNoeud;
 struct Maman;
 class AlertePerso;
 class SArbre;
+struct ClassementEspace;
+struct Maman;
 struct EtatRenduMots;
 class typContexte;
 
@@ -1086,6 +1088,58 @@ class Mot : protected ChampsMot {
   // `controleRefuse`: the correction control's first answer.
   Mot* RemplaceParMot(Mot* m, bool controleRefuse = false);
   Mot* RemplaceParMotFixe(NoMotFixe n, typCateg c);
+
+  // ---- Blanks, texts and positions read by the surface checks (mot_surface.cpp) ------------
+  // The blanks after the reading as first typed (the committed count, 0-3).
+  std::uint8_t DonneNbBlancsApresOrig() const { return (drapeauxAccord_ >> 30) & 3; }
+  // Morphological flag 2 as first set (the committed copy).
+  bool EstDrapeauMorpho2Orig() const { return (drapeauxAccord_ >> 2) & 1; }
+  // The blanks typed after the token before the reading; 0 at token 0 or
+  // outside the analyser's sentence.
+  int DonneNbBlancsOrigAvant() const;
+  // The blanks typed after the reading's last token hold a line break.
+  bool BlancsSuivantsIncluentRetour() const;
+  // The first character of the token after the reading; 0 when none.
+  char16_t PremierCarApres() const;
+  // The form ends with the text.
+  bool TerminePar(std::u16string_view fin) const;
+  // The form ends with an apostrophe (' or U+2019).
+  bool FinitParApostrophe() const;
+  // The form is made of digits only (false when empty).
+  bool NeContientQueDesChiffres() const;
+  // Category 170, 126, 125, 19 or 32; the second also 58 (exclamative determiner).
+  bool EstCategorieDuGroupeQue() const;
+  bool EstCategorieDuGroupeQueOuDeterminantExclamatif() const;
+  // The infinitive of a verb reading (its canonical form); empty otherwise.
+  void DonneInfinitif(kdt::ChaineN& sortie) const;
+  // The base form: the infinitive of a verb, else the canonical form (the
+  // variant is accepted for the callers; there is one base form).
+  void DonneTexteLemme(kdt::ChaineN& sortie, int variante) const;
+  // The full label of the reading's category and, when asked, its gender
+  // code (2241 masculine, 2242 feminine).
+  void DonneNomCategorie(kdt::ChaineN& sortie, std::uint16_t* genre) const;
+  // The description of a proper noun from the codes in list order (1783,
+  // 1726, 1213, 1524, 1811, 1647, 1774, 1532, 1692); the mode is accepted
+  // for the callers. Appended to `sortie`.
+  void ComposeDescriptionNomPropre(kdt::ChaineN& sortie, const std::vector<std::uint16_t>& codes, int mode) const;
+
+  // ---- Spacing operations of the surface checks ----------------------------------------------
+  // Defined with the checks that use them (verifications/espacements*.cpp):
+  // they read the analysis context and the settings.
+  // Sets the blanks after the reading to `nombre` (at most 3) of kind `genre`
+  // (0 ordinary, 1 no-break, 2 thin), falling back to a kind the correction
+  // control can produce; marks both readings when something changed.
+  bool CorrigeEspacesApres(ContexteAnalyse* contexte, int nombre, int genre, Mot* suivant, bool garde);
+  // The spacing class of the pair (this reading, `droite`): true when the
+  // pair goes to the settings-driven rules; fills `classe`.
+  bool ClasseEspacement(typCateg categorie, Maman* relation, Mot* droite, typCateg categorieDroite,
+                        ClassementEspace* classe);
+  // The setting row of a paired sign: value, setting, the no-blank-rule flag
+  // and the French-quotation flag; a sign of no row leaves them unchanged.
+  void DonneReglageSignePaire(typCateg categorie, const ReglagesFR& reglages, int* valeur, IdReglage* reglage,
+                              bool* regleSansBlanc, bool* guillemetsFrancais) const;
+  // The name of the sign in messages ("le deux-points", ...).
+  const char* DonneNomSigne(typCateg categorie) const;
 
 
   // ---- Word predicates of the shared predicate library --------------------------------

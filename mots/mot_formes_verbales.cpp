@@ -8,7 +8,7 @@
 
 namespace {
 
-bool TerminePar(std::u16string_view s, std::u16string_view fin) {
+bool TermineParTexte(std::u16string_view s, std::u16string_view fin) {
   return s.size() >= fin.size() && s.substr(s.size() - fin.size()) == fin;
 }
 
@@ -43,16 +43,16 @@ bool Mot::AFormeHomophone(std::uint8_t modes, std::uint8_t temps, std::uint8_t p
 bool Mot_Verbe::AInfinitifEnYons() const {
   const std::u16string_view inf = DonneFormeCanonique().Vue();
   for (std::u16string_view fin : {u"yer", u"raire", u"soir", u"roire", u"fuir", u"choir", u"iller"})
-    if (TerminePar(inf, fin)) return true;
+    if (TermineParTexte(inf, fin)) return true;
   return false;
 }
 
 std::uint8_t Mot_Verbe::DonneGroupe() const {
   const std::u16string_view inf = DonneFormeCanonique().Vue();
-  if (TerminePar(inf, u"er") && !EstMotFixe(MotFixeAller)) return 1;
-  if (!TerminePar(inf, u"ir")) return 2;
+  if (TermineParTexte(inf, u"er") && !EstMotFixe(MotFixeAller)) return 1;
+  if (!TermineParTexte(inf, u"ir")) return 2;
   kdt::ChaineN nous;
-  return Conjugue(nous, kModeIndicatif, kTempsPresent, kPersonne1, 0, kPluriel, 0) && TerminePar(nous.Vue(), u"issons")
+  return Conjugue(nous, kModeIndicatif, kTempsPresent, kPersonne1, 0, kPluriel, 0) && TermineParTexte(nous.Vue(), u"issons")
              ? 3
              : 2;
 }

@@ -12,7 +12,7 @@ bool EstGuillemetFermant(char16_t c) {
 }
 
 // The first character after the word that is not a blank, or 0.
-char16_t PremierCarApres(const PhraseImpl& phrase, int fin) {
+char16_t PremierCarNonBlancApres(const PhraseImpl& phrase, int fin) {
   const int n = phrase.NbJetons();
   for (int j = fin; j < n && j < fin + 3; ++j) {
     const kdt::ChaineN t = phrase.DonneTexte(j, j + 1);
@@ -40,7 +40,7 @@ bool Mot::EstEmploiAutonyme(bool categorieSeule) const {
   if (categorieSeule) return DonneCategorie() == 724;
   if (DonneCategorie() == 724 || AAutreLectureDeCategorie(724)) return true;
   if (EstEnItalique()) return true;
-  return phrase_ && EstGuillemetFermant(PremierCarApres(*phrase_, DonneFin()));
+  return phrase_ && EstGuillemetFermant(PremierCarNonBlancApres(*phrase_, DonneFin()));
 }
 
 bool Mot::ConcerneLigatureOE() const {

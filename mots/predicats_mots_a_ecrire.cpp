@@ -53,11 +53,6 @@ bool EstCodeCategConjonction(std::uint16_t) {
   return false;
 }
 
-bool EstCodeCategSymbole(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstCodeCategSymbole);
-  return false;
-}
-
 bool EstCodeCategSigneOuInterjection(std::uint16_t) {
   VERBULE_A_ECRIRE(EstCodeCategSigneOuInterjection);
   return false;
@@ -170,11 +165,6 @@ bool EstAlerteFamilierActive(const ContextePerso*) {
 }
 
 // ---- Noun, determiner, number and time predicates ----
-
-bool EstCategNom45EtTrait1336(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNom45EtTrait1336);
-  return false;
-}
 
 bool Mot::EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() {
   VERBULE_A_ECRIRE(Mot::EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1);
@@ -2744,11 +2734,6 @@ bool EstRegionalismeDAutreRegionAlerteMin(Mot*) {
 
 bool EstCategSymboleTypographique192(Mot*) {
   VERBULE_A_ECRIRE(EstCategSymboleTypographique192);
-  return false;
-}
-
-bool EstSymboleEtInfoFlexion1717(Mot*) {
-  VERBULE_A_ECRIRE(EstSymboleEtInfoFlexion1717);
   return false;
 }
 

@@ -1,6 +1,10 @@
-// Word predicates on the kind of a sentence-final punctuation sign
-// (category 180 and its traits 1232 «!», 1233 «?», 1244 and 3849 doubled signs).
+// Word predicates on punctuation signs and symbols: the kind of a
+// sentence-final sign (category 180 and its traits 1232 «!», 1233 «?», 1244
+// and 3849 doubled signs), symbol categories and symbols.
 #include "mots/mot.h"
+#include "mots/predicats_mots_fixes_codes.h"
+#include "mots/predicats_noms_determinants_temps.h"
+#include "mots/predicats_regionalismes_divers.h"
 
 bool Mot::EstTrait1244OuTrait1232EtCategSigneDePonctuation180() {
   return categorie_ == 180 && (ATrait(1232) || ATrait(1244));
@@ -8,4 +12,13 @@ bool Mot::EstTrait1244OuTrait1232EtCategSigneDePonctuation180() {
 
 bool Mot::EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180() {
   return categorie_ == 180 && (ATrait(1233) || ATrait(1244) || ATrait(3849));
+}
+
+// ---- Symbols ---------------------------------------------------------------------------------
+
+bool EstSymboleEtInfoFlexion1717(Mot* m) { return m->EstSymbole() && m->AInfoFlexionSauf(1717); }
+bool EstCategNom45EtTrait1336(Mot* m) { return m->DonneCategorie() == 45 && m->ATrait(1336); }
+
+bool EstCodeCategSymbole(std::uint16_t code) {
+  return code == 190 || code == 191 || code == 192 || code == 193 || code == 195 || code == 197 || code == 204;
 }

@@ -9,6 +9,7 @@
 #include "constantes/ensembles_categories.h"
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
+#include "verifications/espacements.h"
 #include "verifications/verifications_surface.h"
 
 namespace {
@@ -32,9 +33,17 @@ void VerifieMotsAdjacents(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* n2, S
   if (!w) return;
   c->VerifieTiret(n, m);
   Mot* w2 = n2 ? n2->mot : nullptr;
+  if (!w2) {
+    if (!autonyme && !segment && c->EstSegmentEnFinDePhrase(false) && w->PremierCarApres() != 0)
+      c->VerifieEspaceApresFinDePhrase(w);
+    return;
+  }
   // The pair checks need the next word of the text: a tree whose words are
   // not in the text's order (a fallback tree) may hand another one.
-  if (!w2 || autonyme || segment || w2->DonneDebut() != w->DonneFin()) return;
+  if (autonyme || segment || w2->DonneDebut() != w->DonneFin()) {
+    if (!w2->EstDrapeauMorpho1()) VerifieEspaceEntreMots(c, w, w2, m);
+    return;
+  }
   Mot* w3 = n3 ? n3->mot : nullptr;
   const typCateg categorie = w->DonneCategorie();
   if (EstCategorieMotIntroducteur(categorie) || EstCategorieDeterminantDe(categorie)) AjusteBornesAffichage(m, w, w2);
@@ -50,5 +59,5 @@ void VerifieMotsAdjacents(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* n2, S
   if ((categorie == 5 || categorie == 6) && n2->DonneNoeudPorteur()->nbLiens == 0 &&
       !(w3 && w3->EstCategorie151Ou204A208()))
     w->VerifieContraction(w2);
-  if (!w2->EstDrapeauMorpho1()) VerifieEspaceEntreMots(c, w, w2, n2, m);
+  if (!w2->EstDrapeauMorpho1()) VerifieEspaceEntreMots(c, w, w2, m);
 }

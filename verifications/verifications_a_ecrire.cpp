@@ -1,20 +1,20 @@
 // Least bodies of the checks that the evaluation of a complete tree calls
 // (agreement, word-level and surface checks, anaphora): each accepts
 // unchanged and raises nothing until it is written.
+#include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
+#include "verifications/espacements.h"
 #include "verifications/verifications.h"
 #include "verifications/verifications_surface.h"
 
-void VerifieSurfaceDePhrase(SArbre*, ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieSurfaceDePhrase); }
 void VerifieMotsVoisins(ContexteAnalyse*, SArbre*, Mot*, Mot*, Mot*) { VERBULE_A_ECRIRE(VerifieMotsVoisins); }
 // The checks of the adjacent-word walk not written yet.
 void AjusteBornesAffichage(Maman*, Mot*, Mot*) { VERBULE_A_ECRIRE(AjusteBornesAffichage); }
-void VerifieEspaceEntreMots(ContexteAnalyse*, Mot*, Mot*, SArbre*, Maman*) { VERBULE_A_ECRIRE(VerifieEspaceEntreMots); }
 void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
   VERBULE_A_ECRIRE(ConstruitMessageAlerteUsage);
 }
@@ -50,6 +50,53 @@ bool MotExcluDeLaVisite(Mot*) {
 void MarqueElementNegatif(Mot*) { VERBULE_A_ECRIRE(Mot::MarqueElementNegatif); }
 bool SArbre::EstElementNegatif() {
   VERBULE_A_ECRIRE(SArbre::EstElementNegatif);
+  return false;
+}
+
+// ---- Services of other subsystems that the surface checks call ----------------------------------
+bool SArbre::CompareEtatPhrase(ContexteAnalyse*, bool* differe, bool*) {
+  VERBULE_A_ECRIRE(SArbre::CompareEtatPhrase);
+  if (differe) *differe = false;
+  return false;
+}
+void SArbre::VerifieMajusculePremierMot(ContexteAnalyse*, SArbre*, int) {
+  VERBULE_A_ECRIRE(SArbre::VerifieMajusculePremierMot);
+}
+bool SArbre::ADependantDroitBloquantAccord() {
+  VERBULE_A_ECRIRE(SArbre::ADependantDroitBloquantAccord);
+  return false;
+}
+bool SArbre::EstPlurielApresDesPlusOuDesMoins() {
+  VERBULE_A_ECRIRE(SArbre::EstPlurielApresDesPlusOuDesMoins);
+  return false;
+}
+bool SArbre::EstQuImporteExclamatif() {
+  VERBULE_A_ECRIRE(SArbre::EstQuImporteExclamatif);
+  return false;
+}
+bool Maman::EstFeuAvantDeterminant(SArbre*, bool*) {
+  VERBULE_A_ECRIRE(Maman::EstFeuAvantDeterminant);
+  return false;
+}
+bool ContexteAnalyse::FixeTraitsParDefaut(Maman*, int, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::FixeTraitsParDefaut);
+  return false;
+}
+// Leaves the expected sign as the caller set it.
+bool ContexteAnalyse::EvaluePonctuationFinale(Maman*, SArbre*, SArbre*, bool, bool, int*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePonctuationFinale);
+  return false;
+}
+bool Analyseur::DemandeAuControleA() const {
+  VERBULE_A_ECRIRE(Analyseur::DemandeAuControleA);
+  return false;
+}
+bool Analyseur::DemandeAuControleB() const {
+  VERBULE_A_ECRIRE(Analyseur::DemandeAuControleB);
+  return false;
+}
+bool EstDansNimbeo(const ContexteAnalyse*) {
+  VERBULE_A_ECRIRE(PrefsLing::EstDansNimbeo);
   return false;
 }
 

@@ -38,5 +38,3 @@ bool EstPetitMotApresLorsque(Mot* f);
 // The lexical detections of W (an introducing word or a «de» determiner)
 // that end on W are extended to the subordinate element that follows it.
 void AjusteBornesAffichage(Maman* m, Mot* w, Mot* w2);
-// The blanks typed between L and R (R's node, the walk record of L's node).
-void VerifieEspaceEntreMots(ContexteAnalyse* contexte, Mot* l, Mot* r, SArbre* noeudR, Maman* m);

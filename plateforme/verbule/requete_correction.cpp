@@ -87,14 +87,16 @@ std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe
 
 ParagrapheCorrige RequeteCorrection::Corrige(const kdt::ChaineN& paragraphe) {
   ParagrapheCorrige sortie;
-  for (auto [debut, fin] : DecoupeEnPhrases(paragraphe)) CorrigePhrase(sortie, paragraphe, debut, fin);
+  const auto phrases = DecoupeEnPhrases(paragraphe);
+  for (std::size_t k = 0; k < phrases.size(); ++k)
+    CorrigePhrase(sortie, paragraphe, phrases[k].first, phrases[k].second, k == 0, k + 1 == phrases.size());
   std::stable_sort(sortie.detections.begin(), sortie.detections.end(),
                    [](const DetectionParagraphe& a, const DetectionParagraphe& b) { return a.debut < b.debut; });
   return sortie;
 }
 
 void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::ChaineN& paragraphe, int debut,
-                                      int fin) {
+                                      int fin, bool ouvre, bool ferme) {
   auto phrase = PhraseImpl::Jetonise(paragraphe.SousChaine(static_cast<std::size_t>(debut),
                                                             static_cast<std::size_t>(fin - debut)));
   if (phrase->NbJetons() > kMaxJetonsSegment) {
@@ -104,15 +106,18 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
     sortie.remarques.push_back("phrase de " + std::to_string(nbJetons) + " jetons coupée en " +
                                std::to_string(morceaux.size()) + " parties (au plus " +
                                std::to_string(kMaxJetonsSegment) + " jetons par phrase)");
-    for (const Segment& m : morceaux) {
+    for (std::size_t k = 0; k < morceaux.size(); ++k) {
+      const Segment& m = morceaux[k];
       const int d = phrase->DebutJetonDansTexteOrigAnalyse(m.DonneDebut());
       const int f = phrase->FinJetonDansTexteOrigAnalyse(m.DonneFin() - 1);
-      CorrigePhrase(sortie, paragraphe, debut + d, debut + f);
+      CorrigePhrase(sortie, paragraphe, debut + d, debut + f, ouvre && k == 0, ferme && k + 1 == morceaux.size());
     }
     return;
   }
   ++sortie.nbPhrases;
   if (!sortie.phrases.empty()) phrase->MetsPhrasePrecedente(sortie.phrases.back().get());
+  phrase->MetsDebutDeParagraphe(ouvre ? 1 : 0);
+  phrase->MetsFinDeParagraphe(ferme);
   PhraseImpl& p = *phrase;
   sortie.phrases.push_back(std::move(phrase));
   for (Segment& s : DecoupeEnSegments(p)) {

@@ -70,7 +70,10 @@ class RequeteCorrection {
   ParagrapheCorrige Corrige(const kdt::ChaineN& paragraphe);
 
  private:
-  void CorrigePhrase(ParagrapheCorrige& sortie, const kdt::ChaineN& paragraphe, int debut, int fin);
+  // The sentence [debut, fin) of the paragraph; `ouvre` / `ferme`: it opens /
+  // closes the paragraph (the sentence's paragraph marks).
+  void CorrigePhrase(ParagrapheCorrige& sortie, const kdt::ChaineN& paragraphe, int debut, int fin, bool ouvre,
+                     bool ferme);
 
   AnalyseurAbs& analyseur_;
   CtrlCorr* ctrl_;

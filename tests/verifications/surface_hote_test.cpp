@@ -1,0 +1,75 @@
+// The surface checks as a user meets them: `verbule corrige` on short
+// paragraphs, the detections with their exact spans, and nothing on correct
+// text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "../outils/lance_hote.h"
+
+namespace {
+
+struct Vue {
+  std::string nom;
+  int debut, fin, type;
+  std::string message;
+};
+
+std::vector<Vue> Corrige(const std::string& texte) {
+  const SortieHote s =
+      LanceHote(std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite '" + texte + "'", false);
+  EXPECT_EQ(s.code, 0) << s.sortie;
+  std::vector<Vue> r;
+  const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
+  if (j.is_discarded()) return r;
+  for (const auto& d : j["detections"])
+    r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"], d["type_erreur"], d["message"]});
+  return r;
+}
+
+bool Contient(const std::vector<Vue>& v, const std::string& nom, int debut, int fin) {
+  for (const Vue& d : v)
+    if (d.nom == nom && d.debut == debut && d.fin == fin) return true;
+  return false;
+}
+
+TEST(SurfaceHote, BlancsEtPointFinal) {
+  // Two blanks after «chat» (message built at once), error type 533.
+  auto v = Corrige("Le chat  dort.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].debut, 3);
+  EXPECT_EQ(v[0].fin, 7);
+  EXPECT_EQ(v[0].type, 533);
+  EXPECT_EQ(v[0].message, "Il y a deux espaces à droite, alors qu’une seule espace est requise dans ce contexte.");
+  // The last sentence of a paragraph without its point.
+  EXPECT_TRUE(Contient(Corrige("Il pleut. Je sors"), "Ponct_PointManquant_PointDeclar", 13, 17));
+  // A blank before the comma, none after it.
+  v = Corrige("Il pleut.Je sors ,demain.");
+  EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 8, 9));
+  EXPECT_TRUE(Contient(v, "Typo_EspaceSuperflue", 17, 18));
+  EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 17, 18));
+}
+
+// The spacing and punctuation findings only (the lexicon may flag words).
+std::vector<Vue> Surface(const std::vector<Vue>& v) {
+  std::vector<Vue> r;
+  for (const Vue& d : v)
+    if (d.nom.empty() || d.nom.starts_with("Typo_") || d.nom.starts_with("Ponct_")) r.push_back(d);
+  return r;
+}
+
+TEST(SurfaceHote, RienSurUnTexteCorrect) {
+  // Elisions, brackets, hyphens, points and straight quotes typed inside
+  // words or against them need no blank.
+  for (const char* t : {"Il pleut. Je sors.", "Il dort, je sors.", "Le chat dort", "Il a dit : oui ; puis il est parti.",
+                        "C’est l’occasion d’un essai (rapide) du RAID-1 puisqu’il le faut.",
+                        "Aussi faut-il un CD-Rom lui-même, celui-ci.",
+                        "Une extension .gz dénote un fichier en ISO-8859-15 sur debian.net, version 3.2.",
+                        "Il parle de la \"Fondation\", qui publie."})
+    EXPECT_TRUE(Surface(Corrige(t)).empty()) << t;
+}
+
+}  // namespace
