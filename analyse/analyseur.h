@@ -373,10 +373,9 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   std::vector<std::uint16_t> nbPrisA_;
   // The trees entered at each position and not yet merged into its list of
   // commencantA_, in the list's order: an entry shifts this short list
-  // instead of the position's whole list. DonneArbresCommencantA merges them
-  // (FusionneAttente, through fusion_); both keep their storage.
+  // instead of the position's whole list at each entry. DonneArbresCommencantA
+  // merges them (FusionneAttente); they keep their storage.
   mutable std::vector<std::vector<SArbre*>> attenteA_;
-  mutable std::vector<SArbre*> fusion_;
   // The trees of each (start, end) in the order of DonneArbresCommencantA
   // (the taken ones, then the others by weight and entry), indexed
   // [start][end]: the inner-attachment search meets only the trees of its

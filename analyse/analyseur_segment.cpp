@@ -2,7 +2,7 @@
 // recording of complete trees, the time budget and the choice.
 #include <algorithm>
 #include <cfloat>
-#include <iterator>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -172,15 +172,20 @@ void Analyseur::FusionneAttente(int position) const {
   const auto avant = [this](SArbre* a, SArbre* b) { return ArbreAvant(a, b); };
   const int ancien = liste.DonneNombre();
   for (SArbre* t : attente) liste.Ajoute(t);
-  // The list's storage is its own (a heap list): its untaken part is
-  // rewritten in place from the first tree the waiting ones go before.
+  // The list's storage is its own (a heap list). From the last waiting tree
+  // to the first, the listed trees after its place move up by one block,
+  // each once: it goes after the trees of its rank, before the next waiting
+  // one.
   SArbre** elements = const_cast<SArbre**>(liste.begin());
+  SArbre** debut = elements + std::min<int>(nbPrisA_[p], ancien);
   SArbre** fin = elements + ancien;
-  SArbre** debut = std::partition_point(elements + std::min<int>(nbPrisA_[p], ancien), fin,
-                                        [&](SArbre* x) { return !avant(attente.front(), x); });
-  fusion_.clear();
-  std::merge(debut, fin, attente.begin(), attente.end(), std::back_inserter(fusion_), avant);
-  std::copy(fusion_.begin(), fusion_.end(), debut);
+  for (std::size_t j = attente.size(); j-- > 0;) {
+    SArbre* e = attente[j];
+    SArbre** place = std::partition_point(debut, fin, [&](SArbre* x) { return !avant(e, x); });
+    std::memmove(place + j + 1, place, sizeof(SArbre*) * static_cast<std::size_t>(fin - place));
+    place[j] = e;
+    fin = place;
+  }
   attente.clear();
 }
 
