@@ -55,7 +55,8 @@ Analyseur::Analyseur(const ContextePerso& contexte)
       commencantA_(kMaxPositionsAnalyse),
       prisFinissantA_(kMaxPositionsAnalyse),
       nbPrisA_(kMaxPositionsAnalyse, 0),
-      attenteA_(kMaxPositionsAnalyse) {
+      attenteA_(kMaxPositionsAnalyse),
+      parEtendue_(kMaxPositionsAnalyse) {
   fileInterne_.reserve(16);
   analex_ = std::make_unique<Analex>(&contexte_);
   analex_->Reinitialise();

@@ -231,6 +231,9 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // `seulementNonPris` starts after the trees already taken.
   template <class Predicat>
   SArbre* TrouveArbreCommencantA(int position, const Predicat& predicat, bool seulementNonPris) const;
+  // The same among the trees from `debut` to `fin` only, through their own list.
+  template <class Predicat>
+  SArbre* TrouveArbreEntre(int debut, int fin, const Predicat& predicat, bool seulementNonPris) const;
   // Registers a node attribute record; the parser deletes it with the segment.
   void AjouteEnregistrementNoeud(AttributsNoeud* attributs);
   // The trees starting at / the taken trees ending at a position (empty
@@ -374,10 +377,20 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   std::vector<std::uint16_t> nbPrisA_;
   // The trees entered at each position and not yet merged into its list of
   // commencantA_, in the list's order: an entry shifts this short list
-  // instead of the position's whole list. DonneArbresCommencantA merges them
-  // (FusionneAttente, through fusion_); both keep their storage.
+  // instead of the position's whole list at each entry. DonneArbresCommencantA
+  // merges them (FusionneAttente); they keep their storage.
   mutable std::vector<std::vector<SArbre*>> attenteA_;
-  mutable std::vector<SArbre*> fusion_;
+  // The trees of each (start, end) in the order of DonneArbresCommencantA
+  // (the taken ones, then the others by weight and entry), indexed
+  // [start][end]: the inner-attachment search meets only the trees of its
+  // span. The taken ones leave `nonPris` by its front index.
+  struct ArbresDUneEtendue {
+    std::vector<SArbre*> pris;
+    std::vector<SArbre*> nonPris;
+    std::size_t premierNonPris = 0;
+  };
+  std::vector<std::vector<ArbresDUneEtendue>> parEtendue_;
+  void NotePrisParEtendue(SArbre* arbre);
   std::vector<RattachementInterne> fileInterne_;
   Liste<SArbre> noeudsConstruits_;
   Liste<SArbre> noeudsElliptiques_;
@@ -441,5 +454,19 @@ SArbre* Analyseur::TrouveArbreCommencantA(int position, const Predicat& predicat
   for (SArbre* t : attenteA_[p])
     if (predicat(t)) return liste && !ArbreAvant(t, liste) ? liste : t;
   return liste;
+}
+
+template <class Predicat>
+SArbre* Analyseur::TrouveArbreEntre(int debut, int fin, const Predicat& predicat, bool seulementNonPris) const {
+  if (debut < 0 || debut >= kMaxPositionsAnalyse || fin < debut) return nullptr;
+  const std::vector<ArbresDUneEtendue>& l = parEtendue_[static_cast<std::size_t>(debut)];
+  if (static_cast<std::size_t>(fin) >= l.size()) return nullptr;
+  const ArbresDUneEtendue& e = l[static_cast<std::size_t>(fin)];
+  if (!seulementNonPris)
+    for (SArbre* t : e.pris)
+      if (predicat(t)) return t;
+  for (std::size_t i = e.premierNonPris; i < e.nonPris.size(); ++i)
+    if (predicat(e.nonPris[i])) return e.nonPris[i];
+  return nullptr;
 }
 

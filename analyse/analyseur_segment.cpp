@@ -2,7 +2,7 @@
 // recording of complete trees, the time budget and the choice.
 #include <algorithm>
 #include <cfloat>
-#include <iterator>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -142,6 +142,26 @@ void Analyseur::AjouteArbreADebut(SArbre* arbre, std::uint16_t pris) {
                    arbre);
   }
   indexCommencantA_.Ajoute(arbre);
+  std::vector<ArbresDUneEtendue>& l = parEtendue_[p];
+  const auto f = static_cast<std::size_t>(arbre->DonneFin());
+  if (l.size() <= f) l.resize(f + 1);
+  std::vector<SArbre*>& nonPris = l[f].nonPris;
+  nonPris.insert(std::upper_bound(nonPris.begin() + static_cast<std::ptrdiff_t>(l[f].premierNonPris), nonPris.end(),
+                                  arbre, [this](SArbre* e, SArbre* x) { return ArbreAvant(e, x); }),
+                 arbre);
+}
+
+void Analyseur::NotePrisParEtendue(SArbre* arbre) {
+  ArbresDUneEtendue& e = parEtendue_[static_cast<std::size_t>(arbre->DonneDebut())]
+                                    [static_cast<std::size_t>(arbre->DonneFin())];
+  // The tree taken is the first one not taken of its span.
+  if (e.premierNonPris < e.nonPris.size() && e.nonPris[e.premierNonPris] == arbre) {
+    ++e.premierNonPris;
+  } else {
+    auto i = std::find(e.nonPris.begin() + static_cast<std::ptrdiff_t>(e.premierNonPris), e.nonPris.end(), arbre);
+    if (i != e.nonPris.end()) e.nonPris.erase(i);
+  }
+  e.pris.push_back(arbre);
 }
 
 void Analyseur::FusionneAttente(int position) const {
@@ -152,15 +172,20 @@ void Analyseur::FusionneAttente(int position) const {
   const auto avant = [this](SArbre* a, SArbre* b) { return ArbreAvant(a, b); };
   const int ancien = liste.DonneNombre();
   for (SArbre* t : attente) liste.Ajoute(t);
-  // The list's storage is its own (a heap list): its untaken part is
-  // rewritten in place from the first tree the waiting ones go before.
+  // The list's storage is its own (a heap list). From the last waiting tree
+  // to the first, the listed trees after its place move up by one block,
+  // each once: it goes after the trees of its rank, before the next waiting
+  // one.
   SArbre** elements = const_cast<SArbre**>(liste.begin());
+  SArbre** debut = elements + std::min<int>(nbPrisA_[p], ancien);
   SArbre** fin = elements + ancien;
-  SArbre** debut = std::partition_point(elements + std::min<int>(nbPrisA_[p], ancien), fin,
-                                        [&](SArbre* x) { return !avant(attente.front(), x); });
-  fusion_.clear();
-  std::merge(debut, fin, attente.begin(), attente.end(), std::back_inserter(fusion_), avant);
-  std::copy(fusion_.begin(), fusion_.end(), debut);
+  for (std::size_t j = attente.size(); j-- > 0;) {
+    SArbre* e = attente[j];
+    SArbre** place = std::partition_point(debut, fin, [&](SArbre* x) { return !avant(e, x); });
+    std::memmove(place + j + 1, place, sizeof(SArbre*) * static_cast<std::size_t>(fin - place));
+    place[j] = e;
+    fin = place;
+  }
   attente.clear();
 }
 
@@ -264,6 +289,7 @@ int Analyseur::AnalyseSyntaxique() {
       SArbre* t = arbres.DonneNieme(k);
       if (t->poids < seuilTraitement_) continue;
       ++k;
+      NotePrisParEtendue(t);
       if (t->poids >= seuilAcceptation_) {
         const int e = t->DonneFin();
         combinaisonsChangeesInsertion_ = combinaisonsChangeesBoucle_ = 0;
@@ -537,6 +563,11 @@ void Analyseur::VideSegment() {
   for (int p = 0; p < dernier; ++p) {
     nbPrisA_[static_cast<std::size_t>(p)] = 0;
     attenteA_[static_cast<std::size_t>(p)].clear();
+    for (ArbresDUneEtendue& e : parEtendue_[static_cast<std::size_t>(p)]) {
+      e.pris.clear();
+      e.nonPris.clear();
+      e.premierNonPris = 0;
+    }
     if (commencantA_[static_cast<std::size_t>(p)]) commencantA_[static_cast<std::size_t>(p)]->Vide();
     if (prisFinissantA_[static_cast<std::size_t>(p)]) prisFinissantA_[static_cast<std::size_t>(p)]->Vide();
   }

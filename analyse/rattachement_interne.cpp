@@ -47,8 +47,8 @@ bool EstArbreAvecDependantAjoute(SArbre* t, const RechercheArbreInterne& r) {
 
 SArbre* Cherche(ContexteAnalyse* c, int position, const RechercheArbreInterne& r, bool seulementNonPris) {
   if (!c->analyseur) return nullptr;
-  return c->analyseur->TrouveArbreCommencantA(
-      position, [&r](SArbre* t) { return EstArbreAvecDependantAjoute(t, r); }, seulementNonPris);
+  return c->analyseur->TrouveArbreEntre(
+      position, r.fin, [&r](SArbre* t) { return EstArbreAvecDependantAjoute(t, r); }, seulementNonPris);
 }
 
 RechercheArbreInterne Recherche(SArbre* x, SArbre* tete, SArbre* dependant, std::uint8_t poids,

@@ -313,6 +313,10 @@ TEST(Analyseur, OrdreDesArbresEntres) {
   for (SArbre* t : a.DonneArbresCommencantA(0))
     if (std::find(entres.begin(), entres.end(), t) != entres.end()) ordre.push_back(t);
   EXPECT_EQ(ordre, (std::vector<SArbre*>{t5, t2, t6, t1, t4, t3}));
+  // The search by span keeps that order.
+  EXPECT_EQ(a.TrouveArbreEntre(0, 2, [&](SArbre* t) { return t == t1 || t == t4; }, true), t1);
+  EXPECT_EQ(a.TrouveArbreEntre(0, 1, [&](SArbre* t) { return t == t3 || t == t6; }, true), t6);
+  EXPECT_EQ(a.TrouveArbreEntre(0, 1, [&](SArbre* t) { return t == t1; }, true), nullptr);
 }
 
 TEST(Analyseur, ListesJokerEtClasse1) {
