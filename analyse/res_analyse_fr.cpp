@@ -12,6 +12,7 @@
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
+#include "verbule/phrase.h"
 #include "verbule/reglages_monolingues.h"
 #include "verbule/tas.h"
 
@@ -117,6 +118,9 @@ void ResAnalyseFR::ReevalueArbreRetenu(ContexteAnalyse* contexte, AnalyseCandida
   for (Mot* m : mots) {
     m->Detections(1).clear();
     m->MetsDrapeauMorpho2(m->EstDrapeauMorpho2Orig());
+    // The blanks as typed: a spacing correction of another tree changed them.
+    if (const auto* p = m->DonnePhrase(); p && m->DonneFin() > 0)
+      m->MetsEspaceApres(p->DonneNbBlancsOrig(m->DonneFin() - 1), p->DonneTypeEspaceOrig(m->DonneFin() - 1));
   }
   SArbre* precedent = nullptr;
   candidat->arbre->ChaineLesMots(&precedent);

@@ -1092,8 +1092,6 @@ class Mot : protected ChampsMot {
   // ---- Blanks, texts and positions read by the surface checks (mot_surface.cpp) ------------
   // The blanks after the reading as first typed (the committed count, 0-3).
   std::uint8_t DonneNbBlancsApresOrig() const { return (drapeauxAccord_ >> 30) & 3; }
-  // Morphological flag 2 as first set (the committed copy).
-  bool EstDrapeauMorpho2Orig() const { return (drapeauxAccord_ >> 2) & 1; }
   // The blanks typed after the token before the reading; 0 at token 0 or
   // outside the analyser's sentence.
   int DonneNbBlancsOrigAvant() const;
@@ -1110,8 +1108,6 @@ class Mot : protected ChampsMot {
   // Category 170, 126, 125, 19 or 32; the second also 58 (exclamative determiner).
   bool EstCategorieDuGroupeQue() const;
   bool EstCategorieDuGroupeQueOuDeterminantExclamatif() const;
-  // The infinitive of a verb reading (its canonical form); empty otherwise.
-  void DonneInfinitif(kdt::ChaineN& sortie) const;
   // The base form: the infinitive of a verb, else the canonical form (the
   // variant is accepted for the callers; there is one base form).
   void DonneTexteLemme(kdt::ChaineN& sortie, int variante) const;

@@ -51,10 +51,6 @@ bool Mot::EstCategorieDuGroupeQueOuDeterminantExclamatif() const {
   return EstCategorieDuGroupeQue() || EstCategorie(58);
 }
 
-void Mot::DonneInfinitif(kdt::ChaineN& sortie) const {
-  sortie = EstVerbe() ? DonneFormeCanonique() : kdt::ChaineN("");
-}
-
 void Mot::DonneTexteLemme(kdt::ChaineN& sortie, int) const {
   if (EstVerbe()) DonneInfinitif(sortie);
   else sortie = DonneLemme();

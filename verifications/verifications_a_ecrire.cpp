@@ -95,10 +95,6 @@ bool Analyseur::DemandeAuControleB() const {
   VERBULE_A_ECRIRE(Analyseur::DemandeAuControleB);
   return false;
 }
-bool EstDansNimbeo(const ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(PrefsLing::EstDansNimbeo);
-  return false;
-}
 
 // ---- Feature settling of pronouns; word checks of a link -------------------------------------
 void ContexteAnalyse::VerifiePronomPersonnel(Maman*, bool, int) {
