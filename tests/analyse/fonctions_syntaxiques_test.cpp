@@ -61,7 +61,42 @@ TEST(FonctionsSyntaxiques, TextesFixesEtCodesSansDescription) {
   // A literal longer than 9 bytes goes through the kept-aside list and comes back in place.
   EXPECT_EQ(Texte(pomme), u"complément d’objet direct de \vGmange\vg");
   EXPECT_EQ(ne->DonneFonction(), nullptr);  // code 10 stores nothing
+  // A code beyond the table is never looked up.
+  Maman hors{nullptr, racine, kNbRelationsFonction, 0, 0};
+  racine->DonneTexteFonction(nullptr, &hors, &tas);
+  EXPECT_EQ(Texte(mange), u"noyau de la proposition");
   EXPECT_EQ(Texte(p), u"s’intercale entre tirets dans le texte pour ajouter de l’information");
+}
+
+// Every code of the fixed texts, on a noun dependant of a noun head: the
+// text starts with the code's first literal (or the cited head).
+TEST(FonctionsSyntaxiques, TextesFixesParCode) {
+  InstalleRenduNoeuds();
+  const struct {
+    std::uint16_t code;
+    const char16_t* debut;
+  } cas[] = {
+      {4, u"introduit l’élément coordonné"},
+      {12, u"coordonné à \vGtête\vg"},
+      {77, u"complément d’objet direct de \vGtête\vg"},
+      {146, u"forme avec \vGtête\vg une expression exclamative"},
+      {194, u"indique la portion minimum (pouvant atteindre \vGtête\vg)"},
+      {291, u"agent de \vGtête\vg"},
+      {302, u"complète la locution comparative \vGtête\vg \vGdép\vg"},
+      {325, u"constitue un des éléments du segment analysé"},
+      {14, u"complète le doublet avec le masculin"},
+      {198, u"Personnes prédominantes dans le déroulement de l’action"},
+      {321, u"indique une pause brève à l’oral"},
+  };
+  for (const auto& c : cas) {
+    essai::Arbres a;
+    Mot* tete = a.Lecture("tête", 45, 0);
+    Mot* dep = a.Lecture("dép", 45, 1);
+    SArbre* racine = a.Noeud(tete, {Droite(a.Noeud(dep), c.code)});
+    Tas tas(4096, 4096);
+    racine->CollecteTextesFonctionArbre(nullptr, &tas);
+    EXPECT_EQ(Texte(dep), c.debut) << c.code;
+  }
 }
 
 TEST(FonctionsSyntaxiques, PrefixesDeCoordinationEtDeDoublet) {
