@@ -58,3 +58,10 @@ bool Mot::EstAnglicismeFautif(const void*) const {
   VERBULE_A_ECRIRE(Mot::EstAnglicismeFautif);
   return false;
 }
+
+void Mot::RegenereForme(ContexteAnalyse*, Mot*, bool) {
+  VERBULE_A_ECRIRE(Mot::RegenereForme);
+  EvalueChangementDeForme(nullptr);
+}
+
+void Mot_Verbe::VerifieEuphonie(ContexteAnalyse*, Mot*, bool, bool) { VERBULE_A_ECRIRE(Mot_Verbe::VerifieEuphonie); }
