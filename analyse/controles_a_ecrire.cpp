@@ -351,11 +351,6 @@ bool SArbre::AIntroducteurParticulier() {
   return false;
 }
 
-bool SArbre::EstPropositionSansMarque22Ou23() {
-  VERBULE_A_ECRIRE(SArbre::EstPropositionSansMarque22Ou23);
-  return false;
-}
-
 bool SArbre::EstAinsiEntreAuxiliaireEtParticipe(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAinsiEntreAuxiliaireEtParticipe);
   return false;

@@ -77,6 +77,16 @@ bool ContexteAnalyse::PenaliseComplementDeTemps(SArbre* temps, SArbre* verbe, bo
   return temps->AInfoFlexion(1664) && temps->DonneCategorie() == 45;
 }
 
+// A complement before the verb stands as a clause complement: any category
+// but 463 and 468, and those two (468 without marks 22 and 23) only when the
+// property-and-condition test holds.
+bool SArbre::EstPropositionSansMarque22Ou23() {
+  const std::uint16_t cat = DonneCategorie();
+  if (cat != 463 && cat != 468) return true;
+  if (cat == 468 && (ATraitSyntaxique(22) || ATraitSyntaxique(23))) return false;
+  return EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase();
+}
+
 bool ContexteAnalyse::VerifieAdverbeIncident(SArbre* proposition) {
   SArbre* r = proposition->DonneDependant(21);
   if (r && ACategorieDeMot(r, 35) && r->DonneFin() <= proposition->DonneDebut() && r->ATraitSyntaxique(26) &&

@@ -4523,16 +4523,6 @@ bool ContexteAnalyse::EstDelimiteParVirgules(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueIncisEntreVirgules(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueIncisEntreVirgules);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueEnonceOuIncise(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEnonceOuIncise);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueVerbeEnFinDePhrase(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEnFinDePhrase);
   return false;

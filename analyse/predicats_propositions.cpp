@@ -1,13 +1,16 @@
-// The clause check of a verbal node (ContexteAnalyse::EvalueProposition)
-// and the node reads it rests on: the verb that carries the clause's
-// co-occurrences, the clitics before it and its co-occurrence traits.
+// The clause checks of a verbal node (ContexteAnalyse::EvalueProposition, the
+// parenthetical-clause checks) and the node reads they rest on: the verb that
+// carries the clause's co-occurrences, the clitics before it and its
+// co-occurrence traits.
 #include <initializer_list>
 #include <iterator>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -90,4 +93,30 @@ bool ContexteAnalyse::EvalueProposition(SArbre* x, SArbre* y, bool apply) {
   if (apply && x->ChercheDansDependantsDroite(ArbreEstPasCondition, false)) EvalueSegmentCite(x, y);
   if (apply && x->ACoocDrapeau(512) && !EstMotDuNoeud(x, 1624)) poids >>= 1;
   return !EvalueVerbeEtSujet(x, false, true);
+}
+
+// A parenthetical clause n set off by commas against the node o it stands
+// before: a comma after n and before o, or after n with o opening on trait 21,
+// or before o with n closing on trait 20. A clause already validated (trait 98)
+// passes at once.
+bool ContexteAnalyse::EvalueIncisEntreVirgules(SArbre* n, SArbre* o) {
+  if (n->ATraitSyntaxique(98)) return true;
+  if (!EvalueVerbeEtSujet(n, false, true)) return false;
+  const bool virguleApres = ArbreEstMotSuivantCategVirgule(n);
+  const bool virguleAvantO = ArbreEstMotPrecedentCategVirgule(o);
+  if (!(virguleApres && virguleAvantO) && !(virguleApres && o && o->ATraitSyntaxique(21)) &&
+      !(virguleAvantO && n->ATraitSyntaxique(20)))
+    return false;
+  PropageTrait(this, 98, n);
+  return true;
+}
+
+// A clause that stands as a statement of its own, or set off by commas.
+bool ContexteAnalyse::EvalueEnonceOuIncise(SArbre* n) {
+  if (n->ATraitSyntaxique(98)) return true;
+  if (!EvalueVerbeEtSujet(n, false, true)) return false;
+  if (n->EstEnonceIndependant(this)) return true;
+  if (!n->EstEntreVirgules()) return false;
+  PropageTrait(this, 98, n);
+  return true;
 }

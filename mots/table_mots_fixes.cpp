@@ -472,7 +472,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"et", 157, 20150},  // 466
     {u"et/ou", 164, 37662},  // 467
     {u"etc.", 163, 37664},  // 468
-    {u"lorsque", 169, 52851},  // 469
+    {u"lorsque", 174, 52851},  // 469
     {u"mais", 167, 53777},  // 470
     {u"m\u00EAme", 172, 58521},  // 471
     {u"ni", 168, 59091},  // 472
@@ -482,9 +482,9 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"plus", 166, 65803},  // 476
     {u"puis", 166, 69015},  // 477
     {u"puisque", 174, 69023},  // 478
-    {u"quand", 169, 69994},  // 479
+    {u"quand", 174, 69994},  // 479
     {u"que", 170, 70199},  // 480
-    {u"quoique", 169, 70384},  // 481
+    {u"quoique", 174, 70384},  // 481
     {u"si", 171, 76963},  // 482
     {u"soit", 173, 77647},  // 483
     {u"voire", 175, 87234},  // 484

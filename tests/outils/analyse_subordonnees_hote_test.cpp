@@ -1,0 +1,32 @@
+// verbule analyse --json on the built dictionary: a subordinating conjunction
+// («quand», «lorsque», «si») hangs under the verb of the clause it opens, and
+// that clause, closed by its comma, is a complement of the main verb before it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseSubordonnees, ConjonctionEtPropositionAvantLeVerbe) {
+  const std::vector<CasLien> cas = {
+      {"Quand il part, elle dort.", "part", 102, "Quand"},
+      {"Quand il part, elle dort.", "dort", 62, "part"},
+      {"Quand il part, elle dort.", "dort", 295, "elle"},
+      {"Lorsque le serveur démarre, il lit sa configuration.", "démarre", 102, "Lorsque"},
+      {"Lorsque le serveur démarre, il lit sa configuration.", "démarre", 295, "serveur"},
+      {"Lorsque le serveur démarre, il lit sa configuration.", "lit", 62, "démarre"},
+      {"Si le fichier existe, il est remplacé.", "existe", 102, "Si"},
+      {"Si le fichier existe, il est remplacé.", "remplacé", 62, "existe"},
+  };
+  VerifieLiens(cas, "analyse_subordonnees");
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_subordonnees_completes");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+}
+
+}  // namespace
