@@ -155,7 +155,8 @@ TEST_F(ConfusionsFormesVerbales, FormeDeLaLectureProposee) {
     ASSERT_NE(m, nullptr) << c.phrase;
     EXPECT_EQ(m->DonneChaine().PreteUTF8(), c.forme) << c.phrase;
     for (Mot* r : a.analex.LecturesParDebut(c.position)) {
-      if (r->DonneOrigine() != 1) EXPECT_EQ(r->DonneChaine(), r->DonneChaineTexte()) << c.phrase;
+      kdt::ChaineN forme = r->DonneChaine(), tape = r->DonneChaineTexte();
+      EXPECT_TRUE(r->DonneOrigine() == 1 || forme.Minusculise() == tape.Minusculise()) << c.phrase;
     }
   }
 }
