@@ -65,3 +65,8 @@ void Mot::RegenereForme(ContexteAnalyse*, Mot*, bool) {
 }
 
 void Mot_Verbe::VerifieEuphonie(ContexteAnalyse*, Mot*, bool, bool) { VERBULE_A_ECRIRE(Mot_Verbe::VerifieEuphonie); }
+
+bool Mot::AIndicateurs(std::uint16_t) const {
+  VERBULE_A_ECRIRE(Mot::AIndicateurs);
+  return false;
+}
