@@ -1056,6 +1056,10 @@ class Mot : protected ChampsMot {
   bool EstGraphieTraditionnelle() const { return BitMorpho(28); }
   bool EstGraphieRectifieeSeulement() const { return EstDrapeauMorpho29Seul(); }
   bool EstGraphieTraditionnelleSeulement() const { return EstDrapeauMorpho28Seul(); }
+  // A prefix reading (category 2) whose rectified spelling the user's choice
+  // reglages.rectification.choixRectificationOrthographe (at 1, imposed)
+  // asks for: trait 3460 without 991, else trait 1376 without 972.
+  bool EstPrefixeEnGraphieRectifiee() const;
   // This reading is better than `b`: lower spelling distance, then the case
   // mark (trait 20), then the variant mark (trait 25), then no diacritic mark
   // (trait 42); all equal: the case mark.

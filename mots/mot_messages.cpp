@@ -3,6 +3,9 @@
 
 #include "mots/message_detection.h"
 #include "mots/mot.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -74,3 +77,13 @@ const char* Mot::DonneArticleContracte(const Mot& article) const {
 // A sentence of this host is plain UTF-16 text, which holds the fine and the
 // no-break space alike: the note on missing spaces never applies.
 void Mot::AjouteNoteEspaceNombres(typContexte&) const {}
+
+bool Mot::EstPrefixeEnGraphieRectifiee() const {
+  if (!EstCategorie(2, false)) return false;
+  const ReglagesFR* r =
+      contextePerso_ ? dynamic_cast<const ReglagesFR*>(contextePerso_->DonneReglagesLangue(1)) : nullptr;
+  if (!r || r->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe) != 1) return false;
+  if (ATrait(3460)) return !ATrait(991);
+  if (ATrait(1376)) return !ATrait(972);
+  return false;
+}

@@ -25,3 +25,10 @@ bool EstEnumerateurEnTete(Mot* m) {
     return oui;
   });
 }
+
+bool EstInfoFlexion1717(Mot* m) { return m->DonneInfoFlexion(1717, false, nullptr); }
+
+bool EstVerbeEtModesBit8SaufOrigine1A6(Mot* m) {
+  if (m->EstOrigineEntre1Et6(true) || m->DonneAttributOctet() != 0 || !m->EstCategorie(151)) return false;
+  return (m->DonneModes() & 8) != 0;
+}

@@ -33,6 +33,10 @@ bool EstSymboleEtInfoFlexion1717(Mot* m);
 bool EstSymboleMonetaireTolere(Mot* m);
 // category 3 (CategSuffixe)
 bool EstCategSuffixe(Mot* m);
+// inflection information 1717 (not strict); it finds the symbol after a number written in letters
+bool EstInfoFlexion1717(Mot* m);
+// a verb (category 151) with mode bit 8, unless of origin 1 to 6 (or doubtful) or with a byte attribute
+bool EstVerbeEtModesBit8SaufOrigine1A6(Mot* m);
 // (fixed word 511 «un» determiner, or 1385 «un» cardinal numeral, or the form is «1») and number bit 1
 bool EstFormeOuMotUnDetOuMotUnNumCardEtNombreBit1(Mot* m);
 // Whether the reading is an enumeration mark heading its segment, or following such marks from the
