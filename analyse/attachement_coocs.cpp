@@ -10,6 +10,7 @@
 #include "analyse/table_regles.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/table_mots_fixes.h"
 
 namespace {
@@ -366,6 +367,20 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
     case 2414: return Parmi(c, {139, 140, 398, 399, 400, 401});
     case 2417: return EstCategorieDansGroupe(c, 637);
     case 2452: return c == 146;
+    case 2454: {
+      // A reflexive pronoun: one that can refer to the verb's subject. Before
+      // the subject is attached only «se» is known to be one (the person of
+      // the other clitics is settled with the tree).
+      if (c != 108) return false;
+      if (mode == 3) return t->ATraitSyntaxique(2);
+      const bool reflechi = t->DonneDependant(295) ? SujetDuVerbeConcordant(t, d) : EstMotFixe(d, MotFixeSe);
+      if (mode == 0) return reflechi;
+      if (t->ATraitSyntaxique(2)) return true;
+      if (!reflechi) return false;
+      t->MetsTraitSyntaxique(2, true);
+      d->MetsTraitSyntaxique(2, true);
+      return true;
+    }
     case 2455: return c == 150;
     case 2459: return c == 149 || c == 108;
     case 2481: return c == 468;
@@ -556,6 +571,21 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
   const std::uint16_t cm = CategorieMot(h);
   if ((k == 0 || k == 1 || k == 8 || k == 10) && (cm == 208 || cm == 242)) return false;
   if (k == 9 && cm == 242) return false;
+  // 9. «il y a» takes only a real subject or a complement (an object after a
+  // preposition, for the infinitive).
+  if (h->EstIlYA() && !h->ACoocDrapeau(256)) {
+    const bool milieu = k == 6 || k == 7 || k == 8;
+    if (h->DonneTraitsVerbaux() == 16 &&
+        (h->TrouveMotPrecedent(EstCategPreposition11EtPourcentageSup77EtAutres) || (d->DonneCategorie() == 45 && k == 1))) {
+      if (h->TrouveMotPrecedent(EstCategPrepositionDeSaufOrigine1A5) || h->TrouveMotPrecedent(EstCategPrepositionA)) {
+        if (!milieu && k != 1) return false;
+      } else if (k != 1) {
+        return false;
+      }
+    } else if (!milieu) {
+      return false;
+    }
+  }
   // 10. Dependants with syntactic trait 55.
   if (d->ATraitSyntaxique(55) && (!h->ATrait(3693) || (k != 1 && k != 2 && k != 8))) return false;
   // 15. A verbal dependant beside a relation-179 dependant.
@@ -592,7 +622,7 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
   }
   if (k == 8) {
     // 25. The real subject.
-    if (h->DonneDependant(298) || d->DonneCategorie() == 368) return false;
+    if (!VerifieSujetDuVerbe(h, d) || h->DonneDependant(298) || d->DonneCategorie() == 368) return false;
     if (h->DonneNombreLex() != 2 || !s || !ArbreEstMotIlEtGenreEgal1(s)) return true;
     if (!h->EstAccordableEn(h->DonneTempsCompose(), h->DonneTraitsVerbaux(), 4, 1, 0)) return false;
     if (s->DonneNombreLex() != 2) return true;

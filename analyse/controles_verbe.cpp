@@ -85,7 +85,8 @@ bool ContexteAnalyse::VerifieSujetDuVerbe(SArbre* verbe, SArbre* autre) {
   const std::uint8_t modes = verbe->DonneTraitsVerbaux();
   if (modes == 16) return true;
   if (SArbre* sujet = verbe->DonneDependant(295)) {
-    if (ArbreEstMotIlEtGenreEgal1(sujet) && verbe->DonneNombreLex() == 2) {
+    if (ArbreEstMotIlEtGenreEgal1(sujet)) {
+      if (verbe->DonneNombreLex() != 2) return true;
       if (verbe->EstFormeComposee() || EstMotDuNoeud(verbe, 1671) || EstMotDuNoeud(verbe, 1569) ||
           EstMotDuNoeud(verbe, 1553) || verbe->DonneTempsCompose() == 4)
         return false;

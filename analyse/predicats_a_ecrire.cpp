@@ -3789,11 +3789,6 @@ bool Maman::DonneTypeNombreAppose(std::uint8_t*, std::uint8_t*, bool*, int*) {
 
 // ---- Person and number between subjects and verbs ----
 
-bool VerbesConcordants(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerbesConcordants);
-  return false;
-}
-
 bool ArbreEstVerbeConjugableSansForme(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstVerbeConjugableSansForme);
   return false;
@@ -3879,18 +3874,8 @@ bool ContexteAnalyse::VerbesDiscordants(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::SujetConcordantAvecVerbe(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::SujetConcordantAvecVerbe);
-  return false;
-}
-
 bool ContexteAnalyse::SujetDuVerbeDiscordant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::SujetDuVerbeDiscordant);
-  return false;
-}
-
-bool ContexteAnalyse::SujetDuVerbeConcordant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::SujetDuVerbeConcordant);
   return false;
 }
 

@@ -157,7 +157,7 @@ bool VerifiePronominal(ContexteAnalyse* c, Maman* m) {
   if (!pronom) return false;
   if (EstMot(n, MotFixeVouloir) && ModesVerbaux(n) == 8) return false;
   SArbre* sujet = c->TrouveSujet(m);
-  if (!PronomConjointAccordeAuSujet(c, pronom, sujet)) return false;
+  if (!c->SujetConcordantAvecVerbe(sujet, n, pronom)) return false;
   pronom->MetsTraitSyntaxique(2, true);
   if (pronom->DonnePersonne() & 4) return true;
   if (EstMot(n->DonneAuxiliaire(), MotFixeAvoir) && PronomConjointDiscordeDuSujet(c, pronom, sujet, false))

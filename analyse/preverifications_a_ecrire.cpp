@@ -34,10 +34,6 @@ bool EstCoordinationEtreAuxSujetsEgaux(SArbre*) {
   return false;
 }
 
-bool PronomConjointAccordeAuSujet(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(PronomConjointAccordeAuSujet);
-  return false;
-}
 bool PronomConjointDiscordeDuSujet(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(PronomConjointDiscordeDuSujet);
   return false;

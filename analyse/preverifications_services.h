@@ -31,7 +31,6 @@ bool CommenceLaPhrase(SArbre* noeud);
 bool EstEnDebutDePhrase(SArbre* noeud, ContexteAnalyse* contexte);
 // The node ends at the sentence's last token, or at the last token of a segment of kind 4.
 bool EstEnFinDePhrase(SArbre* noeud, ContexteAnalyse* contexte);
-bool PronomConjointAccordeAuSujet(ContexteAnalyse* contexte, SArbre* pronom, SArbre* sujet);
 bool PronomConjointDiscordeDuSujet(ContexteAnalyse* contexte, SArbre* pronom, SArbre* sujet, bool option);
 // «il» (fixed word 1408) of gender 1.
 bool ArbreEstMotIlEtGenreEgal1(SArbre* noeud);

@@ -40,14 +40,16 @@ inline constexpr std::uint16_t kErreursGraphie = 131, kErreursDiacritiques = 132
                                kErreursInterrogative = 160, kErreursRelative = 161, kErreursCorrelative = 162,
                                kErreursMotManquant = 163, kErreursDeterminant = 164, kErreursEuphonie = 165,
                                kErreursSyntaxeDivers = 166, kErreursPonctCoordination = 168,
-                               kErreursVirguleAbsente = 169, kErreursPointFinal = 171;
+                               kErreursVirguleAbsente = 169, kErreursVirguleEnTrop = 170, kErreursPointFinal = 171,
+                               kErreursEspaceRequise = 173, kErreursEspaceSuperflue = 174;
 inline constexpr std::uint16_t kAlertesHomophones = 177, kAlertesMajuscule = 178, kAlertesConjugaison = 179,
                                kAlertesOrthoDivers = 180, kAlertesNiveaux = 182, kAlertesRegionalismes = 183,
                                kAlertesAnglicismes = 184, kAlertesSens = 186, kAlertesLexiqueDivers = 187,
                                kAlertesNom = 189, kAlertesAdjectif = 190, kAlertesVerbe = 191,
                                kAlertesParticipe = 192, kAlertesPronom = 193, kAlertesSyntaxeVerbe = 196,
                                kAlertesSyntaxePronom = 197, kAlertesPreposition = 198, kAlertesNegative = 199,
-                               kAlertesMotManquant = 200, kAlertesSyntaxeDivers = 201, kAlertesPoint = 204,
+                               kAlertesMotManquant = 200, kAlertesSyntaxeDivers = 201, kAlertesVirgule = 203,
+                               kAlertesPoint = 204,
                                kAlertesPaires = 205, kSansPrisme = 207;
 }  // namespace prismes
 

@@ -53,4 +53,32 @@ ResultatMessage* RemplisMessageSEcritEnMinusDansCeContexte(ResultatMessage* out,
 ResultatMessage* RemplisMessageMajusNonRequiseIci(ResultatMessage* out, CorrectionCandidateFR& occurrence,
                                                   std::int32_t article, std::uint32_t reglage);
 
+// The space required between the two elements of pair kind `genre` (1 to
+// 13), worded after the pair's spacing setting, which it names; the empty
+// result for kinds 3 and 7, a setting at 0, or a kind-13 word that is
+// neither a cardinal nor an ordinal.
+ResultatMessage* ConstruitMessageEspaceRequise(ResultatMessage* out, CorrectionCandidateFR& occurrence, unsigned genre);
+
+// The spaces of a written time after reglages.typographie.espHeures, which
+// it names: the number-of-spaces form (`nombre`) or the kind-of-space form.
+ResultatMessage* ConstruitMessageEspacesHeures(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool nombre);
+
+// "Vos réglages demandent la correction du ‹hyphen or dash of the first
+// word› par un tiret ‹(demi-)cadratin› ‹contexte›.", with the dash row's
+// error type and packed setting; the empty result for a word without one.
+ResultatMessage* ConstruitMessageTiret(ResultatMessage* out, CorrectionCandidateFR& occurrence, std::uint16_t typeErreur,
+                                       std::uint32_t reglage, int valeur, const char* contexte);
+
+// The missing-comma builders that several detection types share.
+// "Un élément explicatif … doit être [non seulement suivi, mais aussi] précédé d’une virgule."
+ResultatMessage* CalculeMessageElementExplicatif(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                                 bool precedeSeulement);
+// The related node's word "doit toujours être" (an «et») or "est généralement"
+// "précédé"/"suivi d’une virgule"; the alert proposes the first word and a comma.
+ResultatMessage* CalculeMessageEtCeciIncident(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool alerte);
+// "Un élément mis en apostrophe …": `bonjourPaul` names the interjection
+// tolerance setting; the alert proposes the first word and a comma.
+ResultatMessage* CalculeMessageMiseEnApostrophe(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                                bool bonjourPaul, bool alerte);
+
 }  // namespace messages

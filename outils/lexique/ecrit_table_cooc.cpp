@@ -23,7 +23,10 @@
 //   - a reflexive pronoun (p, q, r);
 //   - a real subject (kind 8) after the subject «il» (m, and the list
 //     below): a noun group, an infinitive («falloir»), «de» + infinitive, a
-//     «que» clause.
+//     «que» clause;
+//   - for «avoir», the presentative «il y a»: the subject «il», the pronoun
+//     «y» without logical function (kind 11) and a noun group as real
+//     subject.
 // The kinds a condition lists take the verb's own code lists, so the codes
 // are read once, from the verb's relation list. Verbs of the same
 // constructions share their entry and their relation list.
@@ -87,6 +90,7 @@ constexpr std::uint16_t kCodeAGroupe = 2539;        // «à» + noun group, «lu
 constexpr std::uint16_t kCodeANom = 2538;           // «à» + noun
 constexpr std::uint16_t kCodeDeGroupe = 2537;       // «de» + noun group, «en»
 constexpr std::uint16_t kCodeDeNom = 2536;          // «de» + noun
+constexpr std::uint16_t kCodeY = 2455;              // the pronoun «y»
 
 constexpr std::uint8_t kNiveauPlein = 6;       // 128
 constexpr std::uint8_t kNiveauTroisQuarts = 4;  // 96
@@ -109,12 +113,14 @@ enum Genre : int {
   kIndirectDe = 4,
   kReflechi = 5,
   kComplementVerbal = 7,
-  kSujetReel = 8
+  kSujetReel = 8,
+  kPronomSansFonction = 11
 };
 
 struct Constructions {
   bool intransitif = false;
   bool mouvement = false;
+  bool ilYA = false;  // «il y a»
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
   bool A(int genre) const { return codes.count(genre) > 0; }
@@ -132,6 +138,11 @@ Constructions Lis(const Mot& m) {
   if (dans(kPresentatifs)) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesInfinitif)) ajoute(kComplementVerbal, kCodeInfinitif);
   c.mouvement = dans(kVerbesDeMouvement);
+  c.ilYA = m.lemme == "avoir";
+  if (c.ilYA) {
+    ajoute(kSujetReel, kCodeGroupeNominal);
+    ajoute(kPronomSansFonction, kCodeY);
+  }
   if (dans(kVerbesDeInfinitif) && !impersonnel) ajoute(kObjet, kCodeDeInfinitif);
   if (completive && !impersonnel) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesAttributifs)) {
@@ -207,6 +218,8 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
   // The impersonal construction: the subject «il» and the real subject.
   const std::uint32_t conditionImpersonnelle =
       listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kSujetReel, 0}});
+  const std::uint32_t conditionIlYA =
+      listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kSujetReel, 0}, {kPronomSansFonction, 0}});
 
   std::map<Constructions, std::pair<std::uint32_t, std::uint32_t>> parConstructions;  // (relation list, entry)
   std::vector<LexemeCooc> lexemes;
@@ -220,13 +233,15 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       const std::uint32_t liste = listeRelations(propres);
       std::vector<std::pair<std::uint32_t, std::uint8_t>> conditions = {
           {condition({}), k.intransitif ? kNiveauPlein : kNiveauTroisQuarts}};
-      const std::uint8_t niveauObjet = k.A(kIndirectDe) || k.A(kSujetReel) ? kNiveauObjetConcurrent : kNiveauPlein;
+      const bool sujetReel = k.A(kSujetReel) && !k.ilYA;  // «il y a» has its own condition
+      const std::uint8_t niveauObjet = k.A(kIndirectDe) || sujetReel ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi})
         if (k.A(g)) conditions.push_back({condition({g}), kNiveauPlein});
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
-      if (k.A(kSujetReel)) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
+      if (sujetReel) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
+      if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
       const auto entree = static_cast<std::uint32_t>(entrees.size());
       for (const auto& cond : conditions) {

@@ -139,6 +139,15 @@ kdt::ChaineN PhraseImpl::DonneTexte(int debut, int fin, bool, bool) const {
   return texte;
 }
 
+kdt::ChaineN PhraseImpl::DonneChaineOrigAnalyse(int debut, int fin) const {
+  if (debut < 0) debut = 0;
+  if (fin > NbJetons()) fin = NbJetons();
+  if (fin <= debut) return kdt::ChaineN(u"");
+  const int a = DebutJetonDansTexteOrigAnalyse(debut), b = FinJetonDansTexteOrigAnalyse(fin - 1);
+  if (a < 0 || b < a) return kdt::ChaineN(u"");
+  return texte_.SousChaine(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
+}
+
 bool PhraseImpl::EstUnSegmentFormate(int debut, int fin, unsigned genre, bool) const {
   return std::any_of(formates_.begin(), formates_.end(), [&](const SegmentFormate& s) {
     return static_cast<unsigned>(s.genre) == genre && s.debut <= debut && fin <= s.fin;

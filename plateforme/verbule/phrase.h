@@ -84,6 +84,9 @@ class PhraseImpl {
   std::uint8_t DonneAttributsStyle(int jeton) const { return Jeton(jeton).attributsStyle; }
   // Typed text of tokens debut to fin - 1, with the blanks between them.
   kdt::ChaineN DonneTexte(int debut, int fin, bool optionA = false, bool optionB = false) const;
+  // The source text as typed from the start of token debut to the end of
+  // token fin - 1 (its blanks as they are); empty when fin <= debut.
+  kdt::ChaineN DonneChaineOrigAnalyse(int debut, int fin) const;
   // Token before `jeton` (-1 at the start).
   int DonneJetonPrecedent(int jeton) const { return jeton - 1; }
   // First character of a token, 0 past the end.

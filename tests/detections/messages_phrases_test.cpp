@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -40,23 +41,9 @@ std::vector<nlohmann::json> Corrige(const std::vector<std::string>& phrases) {
   return paragraphes;
 }
 
-TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
-  // The host shows the cited-word markup as guillemets. The participle
-  // proposed for «finit» and «prit» still has the written spelling (its form
-  // is not regenerated yet): only the written word is checked there.
-  const Attendu attendus[] = {
-      {"Il a manger une pomme.", "manger", "Conjug_PP_PasInfEr",
-       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
-      {"Vous parlé trop fort.", "parlé", "Conjug_Infinitif_PasPP_1erGroupe",
-       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
-      {"Il a finit son travail.", "finit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
-       "Ne pas confondre la forme verbale «finit» et le participe passé «"},
-      {"Il a prit le train.", "prit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
-       "Ne pas confondre la forme verbale «prit» et le participe passé «"},
-      {"Ils doivent mettent la table.", "mettent", "Conjug_Infinitif_PasSubjEnMette",
-       "Ne pas confondre la forme infinitive et la forme conjuguée de «"},
-      {"Je travaille sous debian.", "debian", "Casse_MajusSurNP", "La majuscule est requise sur le nom propre."},
-  };
+// Each sentence shows its detection of that name on that text, with that
+// message (or a message that starts so, when it does not end with ".").
+void VerifieMessages(const std::vector<Attendu>& attendus) {
   std::vector<std::string> phrases;
   for (const Attendu& a : attendus) phrases.emplace_back(a.phrase);
   const std::vector<nlohmann::json> paragraphes = Corrige(phrases);
@@ -74,6 +61,44 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
     else
       EXPECT_EQ(message.rfind(attendu, 0), 0u) << a.phrase << ": " << message;
   }
+}
+
+TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
+  // The host shows the cited-word markup as guillemets. The participle
+  // proposed for «finit» and «prit» still has the written spelling (its form
+  // is not regenerated yet): only the written word is checked there.
+  const Attendu attendus[] = {
+      {"Il a manger une pomme.", "manger", "Conjug_PP_PasInfEr",
+       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
+      {"Vous parlé trop fort.", "parlé", "Conjug_Infinitif_PasPP_1erGroupe",
+       "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
+      {"Il a finit son travail.", "finit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
+       "Ne pas confondre la forme verbale «finit» et le participe passé «"},
+      {"Il a prit le train.", "prit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
+       "Ne pas confondre la forme verbale «prit» et le participe passé «"},
+      {"Ils doivent mettent la table.", "mettent", "Conjug_Infinitif_PasSubjEnMette",
+       "Ne pas confondre la forme infinitive et la forme conjuguée de «"},
+      {"Je travaille sous debian.", "debian", "Casse_MajusSurNP", "La majuscule est requise sur le nom propre."},
+  };
+  VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
+}
+
+// Spacing, time and comma detections on sentences typed with those faults.
+TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
+  const Attendu attendus[] = {
+      {"Il pleut.Je sors demain.", ".", "Typo_EspaceRequise_Div", "Une espace est requise à droite dans ce contexte."},
+      {"Nous partirons , demain matin.", ",", "Typo_EspaceSuperflue", "L’espace à gauche est inutile dans ce contexte."},
+      {"Il est 10h30 et nous partons.", "10h30", "Typo_Heures_NbDEspaces",
+       "Vos réglages demandent d’employer des espaces insécables dans l’écriture des heures."},
+      {"Le train part à 14 h 30.", "14 h 30", "Typo_Heures_TypeDEspaces",
+       "Vos réglages demandent d’employer des espaces «insécables» dans l’écriture des heures."},
+      {"Le chat dort,,et le chien aboie.", ",", "VirguleDeTrop_DoubleVirgule", "Il y a deux virgules consécutives."},
+      {"Il est venu mais il est reparti.", "venu", "VirguleRequise_AvantMais",
+       "La conjonction «mais» demande une virgule, sauf si les éléments coordonnés sont brefs."},
+      {"Il court vite car il est pressé.", "vite", "VirguleRequise_AvantMais",
+       "La conjonction «car» demande une virgule, sauf si les éléments coordonnés sont brefs."},
+  };
+  VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
 }
 
 }  // namespace

@@ -249,7 +249,8 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
                     {"parler", "parler", ":V1_itnq__a:Y/*"},
                     {"commencer", "commencer", ":V1_itnx__a:Y/*"},
                     {"dépendre", "dépendre", ":V3_itx___a:Y/*"},
-                    {"falloir", "falloir", ":V3__tnem_a:Y/*"}});
+                    {"falloir", "falloir", ":V3__tnem_a:Y/*"},
+                    {"avoir", "avoir", ":V0a_t____a:Y/*"}});
   const std::string chemin = (dossier_ / "cooc.vco").string();
   lexique::EcritTableCooc(c, chemin);
   const auto table = TableCooc::LisFichier(chemin);
@@ -273,6 +274,8 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
       // Impersonal: the real subject after «il» (kind 0 on its own list), which the direct object yields to.
       {"falloir", {0x1, 0x3, 0x9, 0x101, 0xB}, {96, 108, 128, 128, 108},
        {{8, 2616}, {8, 2525}, {8, 2481}, {1, 2616}}, {{1, 2481}, {1, 2525}}},
+      // «il y a»: «il», «y» (kind 11) and a noun group as real subject; the object keeps its full weight.
+      {"avoir", {0x1, 0x3, 0x901}, {96, 128, 128}, {{1, 2616}, {8, 2616}, {11, 2455}}, {{8, 2481}, {11, 2616}}},
   };
   for (const Verbe& v : verbes) {
     const auto mots = c.MotsPour(v.lemme, 151);

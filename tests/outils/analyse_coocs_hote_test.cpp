@@ -123,6 +123,14 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il existe plusieurs versions.", "existe", 297, "versions"}, true},  // real subjects
       {{"Il faut un disque.", "faut", 297, "disque"}, true},
       {{"Il suffit de configurer le serveur.", "suffit", 297, "configurer"}, true},
+      // «il y a»: «y» without logical function, the real subject; no real
+      // subject for «avoir» without «y», nor for a verb without «il».
+      {{"Il y a trois fichiers.", "a", 286, "y"}, true},
+      {{"Il y a trois fichiers.", "a", 297, "fichiers"}, true},
+      {{"Il y a un problème avec le serveur.", "a", 297, "problème"}, true},
+      {{"Il a un chat.", "a", 81, "chat"}, true},
+      {{"Quand arrive le train ?", "arrive", 295, "train"}, true},  // inverted subject
+      {{"La question se pose.", "pose", 287, "se"}, true},          // reflexive pronoun
       // A «que» clause (the clause itself is still cut short of its attribute).
       {{"Il constate que les disques sont pleins.", "constate", 81, "sont"}, false},
   };

@@ -48,4 +48,16 @@ TEST(PhraseAnalyse, TypeOuvertureSelonLesSignesAvant) {
   EXPECT_EQ(phrase->DonneTypeOuverture(phrase->NbJetons()), 0);
 }
 
+// The typed text keeps the blanks as they are, unlike DonneTexte.
+TEST(PhraseAnalyse, ChaineOrigAnalyseGardeLesBlancs) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(u"Il  est 10\u202Fh\u00A030 ."));
+  const int n = phrase->NbJetons();
+  ASSERT_GE(n, 5);
+  EXPECT_EQ(phrase->DonneChaineOrigAnalyse(0, 2), kdt::ChaineN(u"Il  est"));
+  EXPECT_EQ(phrase->DonneChaineOrigAnalyse(2, n - 1), kdt::ChaineN(u"10\u202Fh\u00A030"));
+  EXPECT_EQ(phrase->DonneChaineOrigAnalyse(-3, 1), kdt::ChaineN(u"Il"));
+  EXPECT_TRUE(phrase->DonneChaineOrigAnalyse(3, 3).EstVide());
+  EXPECT_TRUE(phrase->DonneChaineOrigAnalyse(n, n + 4).EstVide());
+}
+
 }  // namespace
