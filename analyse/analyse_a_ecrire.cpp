@@ -5,6 +5,7 @@
 // that accepts unchanged, a search that finds nothing.
 #include "analyse/analyseur.h"
 #include "analyse/coordonnant.h"
+#include "analyse/fonctions_syntaxiques.h"
 #include "analyse/predicats.h"
 #include "analyse/preverifications.h"
 #include "kdt/a_ecrire.h"
@@ -241,3 +242,17 @@ bool SArbre::NombreSemSingulierPossible(std::int32_t) {
   VERBULE_A_ECRIRE(SArbre::NombreSemSingulierPossible);
   return false;
 }
+
+// ---- Referents, for the function texts -----------------------------------------------------------
+
+SArbre* ContexteAnalyse::TrouveReferentDuSujet(SArbre*, Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::TrouveReferentDuSujet);
+  return nullptr;
+}
+
+SArbre* ContexteAnalyse::TrouveSujetDuParticipe(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::TrouveSujetDuParticipe);
+  return nullptr;
+}
+
+void AjouteNoteAntecedent(Anaphore*, typContexteFonction&) { VERBULE_A_ECRIRE(Antecedent::DonneTexte); }

@@ -111,6 +111,13 @@ class ContexteAnalyse {
   void RetireTraitsSelonLien(SArbre* tete, SArbre* dependant, std::uint16_t relation);
 
 
+  // The note on what the pronoun of the record stands for («; mis pour …»).
+  void AjouteMisPour(Maman* maman, typContexteFonction& f);
+  // What a subject pronoun stands for; null when nothing is found.
+  SArbre* TrouveReferentDuSujet(SArbre* noeud, Maman* maman);
+  // The noun a participle relates to, or null.
+  SArbre* TrouveSujetDuParticipe(Maman* maman);
+
   // ---- Evaluation of complete trees and their pre-checks ----------------------------------
 #include "analyse/contexte_analyse_evaluation.inc"
 

@@ -172,6 +172,9 @@ class Coordonnant : public SArbre {
   // ---- Overrides of SArbre ------------------------------------------------------------------------
   SArbre* DonneNoeudPorteur() override { return IndiceMembreCourant != -1 && MembreCourant ? MembreCourant : this; }
   bool EstCoordination() const override { return true; }
+  // Each member is explained in turn, as the current member, under the
+  // coordination's own record.
+  void CollecteTextesFonction(ContexteAnalyse* contexte, Maman* maman, Tas* tas, bool sansDescendre) override;
   bool EstCoordinationGenre1() const override { return GenreCoordination == 1; }
   bool EstCoordinationGenre4() const override { return GenreCoordination == 4; }
   bool EstCoordinationGenre8() const override { return GenreCoordination == 8; }

@@ -143,6 +143,10 @@ void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate
   std::sort(mots.begin(), mots.end());
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
   ReevalueArbreRetenu(contexte, candidat, mots);
+  if (candidat->arbre) {
+    if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
+    candidat->arbre->CollecteTextesFonctionArbre(contexte, tasErreurs_);
+  }
   GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots), candidat->force != 0);
   if (graphe && candidat->arbre) candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
   candidat->graphe = graphe;
@@ -371,6 +375,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       ae->MetsErreurs(std::move(erreurs));
       affiche = ae;
     }
+    affiche->MetsDescrFonction(mots[a]->DonneFonction());
     for (int j = debut; j < fin; ++j)
       if (!g->DonneAffiche(j)) g->MetsAffiche(j, affiche);
     a = b + 1;

@@ -34,6 +34,7 @@
 
 struct EtatRenduMots;
 class typContexte;
+class typContexteFonction;
 
 class GraPhrase;
 class ResAnalyseImpl;
@@ -468,6 +469,20 @@ class SArbre : public ObjetSysto {
   virtual void RecopieTraitsVersMots(ContexteAnalyse* contexte, Tas* tas);
   virtual void ReinitialiseMots(ContexteAnalyse* contexte);
   virtual void VerifieFinsDePhrase(ContexteAnalyse* contexte, Maman* racine, bool enregistrement);
+  // The explanations of the syntactic functions of the subtree's words, on
+  // the result's arena `tas` (analyse/fonctions_syntaxiques.cpp); with
+  // `sansDescendre`, only the node's own word.
+  virtual void CollecteTextesFonction(ContexteAnalyse* contexte, Maman* maman, Tas* tas, bool sansDescendre);
+  // The walk above from the tree's root record.
+  void CollecteTextesFonctionArbre(ContexteAnalyse* contexte, Tas* tas);
+  // Composes the explanation of the node's word under its record and chains
+  // it in front of the word's earlier ones.
+  void DonneTexteFonction(ContexteAnalyse* contexte, Maman* maman, Tas* tas);
+  // The explanation of an auxiliary (this node) of the compound tense of
+  // `participe`.
+  void DecritAuxiliaire(SArbre* participe, typContexteFonction& f);
+  // The node's word may be shown as standing for the referent.
+  bool PeutEtreMisPour(SArbre* referent);
   virtual void AnonymiseArbre(ContexteAnalyse* contexte);
   // The tree reads the segment's span [debut, fin) as one word.
   virtual bool ContientMotSurEtendue(int debut, int fin);

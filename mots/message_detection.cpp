@@ -5,6 +5,7 @@
 
 #include "mots/mot.h"
 #include "mots/rendu_renvois.h"
+#include "verbule/res_analyse.h"
 
 typContexteDirect& typContexteDirect::AjouteTexte(const char* utf8) {
   if (utf8) texte.AjouteFin(kdt::ChaineN(utf8));
@@ -90,4 +91,8 @@ ResultatMessage* RemplisResultatMessage(ResultatMessage* out, std::uint16_t natu
 RenduMessages& RenduMessagesCommun() {
   static RenduMessages rendu;
   return rendu;
+}
+
+DescrFonction* typContexteFonction::CreeDescrFonction(Tas* tas, const DescrFonction* precedent) {
+  return DescrFonction::Cree(1, textesLongs, texte, tas, precedent);
 }

@@ -19,6 +19,8 @@
 
 class Mot;
 class SArbre;
+class DescrFonction;
+class Tas;
 
 // The revision filter of a message that has none.
 inline constexpr std::uint16_t kSansPrisme = 207;
@@ -100,6 +102,10 @@ class typContexteFonction : public typContexteDirect {
     typContexteDirect::RendsMotEnAttente(code);
     return *this;
   }
+
+  // The description of the text on `tas`, in front of `precedent` (null
+  // when the arena is full or absent).
+  DescrFonction* CreeDescrFonction(Tas* tas, const DescrFonction* precedent);
 
   std::vector<const char*> textesLongs;
 };

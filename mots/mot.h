@@ -603,6 +603,9 @@ class Mot : protected ChampsMot {
   std::uint16_t DonneCodeContraction() const;
   std::uint16_t DonneGenreNomCategorie() const;
   bool EstCategorie108Ou146A150() const { return categorie_ == 108 || (categorie_ >= 146 && categorie_ <= 150); }
+  // The reading's 16-bit indicator word has the bit (16: a pronoun whose
+  // referent the function texts name).
+  bool AIndicateurs(std::uint16_t bit) const;
   // Takes agreement in gender and number.
   bool EstAccordable() const;
 

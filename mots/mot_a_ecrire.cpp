@@ -58,3 +58,8 @@ bool Mot::EstAnglicismeFautif(const void*) const {
   VERBULE_A_ECRIRE(Mot::EstAnglicismeFautif);
   return false;
 }
+
+bool Mot::AIndicateurs(std::uint16_t) const {
+  VERBULE_A_ECRIRE(Mot::AIndicateurs);
+  return false;
+}

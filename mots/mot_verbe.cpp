@@ -79,14 +79,16 @@ bool Mot_Verbe::AParticipePasse() const {
   return f && AParticipePasseForme(*f);
 }
 
-// The dictionary gives an always invariable participle («nui», «plu») one
-// spelling for its four inflections.
+// An always invariable participle («été», «nui», «plu») has its masculine
+// singular only (or, in older data, that one spelling for all four).
 bool Mot_Verbe::AParticipePasseInvariable(int) const {
   if (!lexie_ || !DonneInfoForme()) return false;
   const kdt::ChaineN ms = lexie_->DonnePremiereGraphie(contextePerso_, 65, 4, false);
   if (ms.EstVide()) return false;
-  for (std::uint16_t f : {66, 67, 68})
-    if (!(lexie_->DonnePremiereGraphie(contextePerso_, f, 4, false) == ms)) return false;
+  for (std::uint16_t f : {66, 67, 68}) {
+    const kdt::ChaineN autre = lexie_->DonnePremiereGraphie(contextePerso_, f, 4, false);
+    if (!autre.EstVide() && !(autre == ms)) return false;
+  }
   return true;
 }
 

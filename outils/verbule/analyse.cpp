@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analyse/analyseur.h"
+#include "analyse/res_analyse_fr.h"
 #include "analyse/scoocs.h"
 #include "analyse/tables_analyse.h"
 #include "detections/gestion_fonctions_fr.h"
@@ -28,6 +29,7 @@
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
+#include "verbule/res_analyse.h"
 
 // analex_libelles.cpp
 std::string LibelleDeCategorie(std::uint16_t code);
@@ -40,7 +42,18 @@ const char* Cote(std::uint32_t indicateurs) {
   return "aucun";
 }
 
-nlohmann::json Noeud(const SArbre* n) {
+// The explanation of the word's function in the retained analysis, the
+// cited words between « and »; empty when there is none.
+std::string TexteFonction(const Mot* mot, const GraPhrase* graphe) {
+  const Affiche* a = graphe ? graphe->DonneAffiche(mot->DonneDebut()) : nullptr;
+  const DescrFonction* d = a ? a->DonneDescrFonction() : nullptr;
+  if (!d) return "";
+  kdt::ChaineN t = d->DonneTexte();
+  t.Remplace(kdt::ChaineN("\vG"), kdt::ChaineN("«")).Remplace(kdt::ChaineN("\vg"), kdt::ChaineN("»"));
+  return t.PreteUTF8();
+}
+
+nlohmann::json Noeud(const SArbre* n, const GraPhrase* graphe) {
   nlohmann::json mot = nullptr;
   if (n->mot)
     mot = {{"forme", n->mot->DonneChaine().PreteUTF8()},
@@ -48,14 +61,15 @@ nlohmann::json Noeud(const SArbre* n) {
            {"libelle", LibelleDeCategorie(n->mot->DonneCategorie())},
            {"lemme", n->mot->DonneLemme().PreteUTF8()},
            {"debut", n->mot->DonneDebut()},
-           {"fin", n->mot->DonneFin()}};
+           {"fin", n->mot->DonneFin()},
+           {"fonction", TexteFonction(n->mot, graphe)}};
   nlohmann::json liens = nlohmann::json::array();
   for (int i = 0; i < n->nbLiens; ++i) {
     const LienArbre& l = n->liens[i];
     nlohmann::json lien = {{"relation", l.relation}, {"cote", Cote(l.indicateurs)}, {"indicateurs", l.indicateurs}};
     // A dependent attached inside the tree is shown where it lies.
     if (l.dependant && !(l.indicateurs & kLienInterne))
-      lien["noeud"] = Noeud(l.dependant);
+      lien["noeud"] = Noeud(l.dependant, graphe);
     else if (l.dependant)
       lien["numero"] = l.dependant->numero;
     liens.push_back(lien);
@@ -102,6 +116,8 @@ void EcrisNoeud(const nlohmann::json& n, int profondeur, const std::string& entr
               n["debut"].get<int>(), n["fin"].get<int>(), n["categorie"].get<int>(),
               n["libelle"].get<std::string>().c_str(), n["poids"].get<int>(), mot.c_str(), t["genre"].get<int>(),
               t["nombre"].get<int>(), t["personne"].get<int>());
+  if (!n["mot"].is_null() && !n["mot"]["fonction"].get<std::string>().empty())
+    std::printf("%*sfonction : %s\n", profondeur * 2 + 2, "", n["mot"]["fonction"].get<std::string>().c_str());
   if (!n["coocs"].is_null()) {
     const auto& c = n["coocs"];
     auto genres = [](unsigned m) {
@@ -152,7 +168,8 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
                              {"secours", retenue && retenue->force},
                              {"candidats", analyseur.DonneCandidats().DonneNombre()},
                              {"arbres", analyseur.DonneNbArbresAjoutes()},
-                             {"arbre", retenue ? Noeud(retenue->arbre) : nlohmann::json(nullptr)}};
+                             {"arbre", retenue ? Noeud(retenue->arbre, static_cast<const GraPhrase*>(retenue->graphe))
+                                               : nlohmann::json(nullptr)}};
     if (json) {
       std::printf("%s\n", sortie.dump().c_str());
     } else {
@@ -200,6 +217,10 @@ int Execute(Hote& hote) {
   }
   if (!InstalleDicoPersoUtilisateur(contexte, perso, "analyse")) return 1;
   Analyseur analyseur(contexte);
+  // The module's result: the retained tree is evaluated and explained as for a correction.
+  analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
+    return new ResAnalyseFR(segment, ctrl, a);
+  });
   if (!fichier.empty()) {
     std::ifstream entree(fichier);
     if (!entree) {

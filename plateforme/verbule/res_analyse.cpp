@@ -32,3 +32,23 @@ void ResAnalyseImpl::ConstruisCorrection(AfficheErr* affiche, const kdt::ChaineN
                                          const CorrEspacement&, int, bool) {
   if (affiche) affiche->MetsTexteCorrige(texte);
 }
+
+DescrFonction* DescrFonction::Cree(int langue, const std::vector<const char*>& longs, const kdt::ChaineN& texte,
+                                   Tas* tas, const DescrFonction* precedent) {
+  const std::u16string marque = kdt::ChaineN(kCarChnFn).U16();
+  std::u16string plein;
+  plein.reserve(texte.Longueur());
+  std::size_t suivant = 0;
+  for (std::size_t i = 0; i < texte.Longueur(); ++i) {
+    if (texte[i] == marque[0] && suivant < longs.size()) {
+      plein += kdt::ChaineN(longs[suivant++]).U16();
+    } else {
+      plein += texte[i];
+    }
+  }
+  auto* d = new (tas) DescrFonction(kdt::ChaineN(std::move(plein)));
+  if (!d) return nullptr;
+  d->langue_ = langue;
+  d->precedent_ = precedent;
+  return d;
+}

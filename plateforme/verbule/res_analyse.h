@@ -18,6 +18,7 @@
 #include "kdt/chaine.h"
 #include "verbule/erreurs.h"
 #include "verbule/identifiants.h"
+#include "verbule/tas.h"
 
 class CtrlCorr;
 class InfoMot;
@@ -25,14 +26,26 @@ class PhraseImpl;
 class Segment;
 class Tas;
 
-// The explanation of a word's syntactic function.
-class DescrFonction {
+// The explanation of a word's syntactic function, in the language of its
+// code. The parser composes its text with markers (kCarChnFn) standing for
+// literals kept aside; the text shown has them in place. A word keeps its
+// newest description, which points to the one it replaced. Made on an arena
+// (Cree), destroyed with it; read-only once made.
+class DescrFonction : public ObjetSysto {
  public:
   explicit DescrFonction(kdt::ChaineN texte = kdt::ChaineN("")) : texte_(std::move(texte)) {}
+  // A description on `tas` (null when the arena is full or absent): each
+  // marker of `texte`, in order, takes the next literal of `longs`.
+  static DescrFonction* Cree(int langue, const std::vector<const char*>& longs, const kdt::ChaineN& texte, Tas* tas,
+                             const DescrFonction* precedent);
   const kdt::ChaineN& DonneTexte() const { return texte_; }
+  int DonneLangue() const { return langue_; }
+  const DescrFonction* DonnePrecedent() const { return precedent_; }
 
  private:
   kdt::ChaineN texte_;
+  int langue_ = 1;
+  const DescrFonction* precedent_ = nullptr;
 };
 
 // Spacing of a word group: blanks and their kind (0 ordinary, 1 no-break,
