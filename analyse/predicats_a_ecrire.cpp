@@ -316,11 +316,6 @@ bool ArbreEstPronom2PAdjacentOuEloigne(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstFormeEtreOuConvenirAvecEtre() {
-  VERBULE_A_ECRIRE(SArbre::EstFormeEtreOuConvenirAvecEtre);
-  return false;
-}
-
 bool SArbre::EstVousDePolitesse(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstVousDePolitesse);
   return false;

@@ -13,6 +13,7 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "mots/table_mots_fixes.h"
 #include "mots/mot.h"
 
 namespace {
@@ -119,4 +120,16 @@ bool ContexteAnalyse::EvalueEnonceOuIncise(SArbre* n) {
   if (!n->EstEntreVirgules()) return false;
   PropageTrait(this, 98, n);
   return true;
+}
+
+bool SArbre::EstFormeEtreOuConvenirAvecEtre() {
+  if (ATraitSyntaxique(1)) return true;
+  if (mot && mot->EstMotFixe(MotFixeConvenir)) {
+    // The auxiliary chain: the first of the left dependants 52, 53, 54.
+    SArbre* auxiliaire = DonneDependantGauche(52);
+    if (!auxiliaire) auxiliaire = DonneDependantGauche(53);
+    if (!auxiliaire) auxiliaire = DonneDependantGauche(54);
+    if (auxiliaire && auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeEtreV)) return true;
+  }
+  return DonneTraitsVerbaux() == 32 && EstDependantDroite50EtCategNoeudLieAdjectif51EtCondition();
 }

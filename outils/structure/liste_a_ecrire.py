@@ -3,7 +3,8 @@
 
     liste_a_ecrire.py RACINE SORTIE.cpp
 
-Finds every VERBULE_A_ECRIRE(nom) (an operation whose body is a stand-in) and
+Finds every VERBULE_A_ECRIRE(nom) (an operation whose body is a stand-in; also
+through a folder's wrapper macro VERBULE_…_A_ECRIRE(nom)) and
 every VERBULE_TEST_REGLE_A_ECRIRE(nom) (a rule test not written yet) in the
 .h, .inc and .cpp files of the tree, and writes them as a C++ table, by folder,
 file and name, with their kind: a rule test; a shared predicate (marker in a
@@ -15,8 +16,11 @@ import os
 import re
 import sys
 
-MARQUE = re.compile(r'\b(VERBULE_A_ECRIRE|VERBULE_TEST_REGLE_A_ECRIRE)\(\s*([\w:~]+)\s*\)')
-COMMENTAIRE = re.compile(r'//[^\n]*|/\*.*?\*/|^\s*#\s*define[^\n]*', re.S | re.M)
+# VERBULE_A_ECRIRE, VERBULE_TEST_REGLE_A_ECRIRE and the folders' own wrappers
+# of the first (VERBULE_ACTION_A_ECRIRE, VERBULE_MESSAGE_A_ECRIRE…).
+MARQUE = re.compile(r'\b(VERBULE_(?:[A-Z]+_)*A_ECRIRE)\(\s*([\w:~]+)\s*\)')
+# Comments and macro definitions, continued lines included.
+COMMENTAIRE = re.compile(r'//[^\n]*|/\*.*?\*/|^\s*#\s*define(?:[^\n]*\\\n)*[^\n]*', re.S | re.M)
 EXCLUS = {"build", "build-asan", "tests", "bench", ".git"}
 
 
