@@ -165,6 +165,17 @@ bool ContexteAnalyse::RefusePrepositionSansComplement(SArbre* verbe, SArbre* dep
   return trait1262 && !premier;
 }
 
+// ---- Incises ---------------------------------------------------------------------------------------
+
+bool ContexteAnalyse::VerifieIncisePropagee(SArbre* incise, std::uint16_t categorie) {
+  if (!PropageTrait(this, 6, incise)) return false;
+  if ((incise->DonneTraitsVerbaux() & 8) && !incise->ACoocDrapeau(1) && !EstMotDuNoeud(incise, 1680) &&
+      !EstMotDuNoeud(incise, 1854) && !EstMotDuNoeud(incise, 1806) && !EstMotDuNoeud(incise, 1699) &&
+      !incise->EstAvoirSingulierIsole())
+    return false;
+  return AccepteCategorieVerbale(incise, categorie);
+}
+
 // ---- Verbless sentences ---------------------------------------------------------------------------
 
 bool ContexteAnalyse::VerifiePhraseNominale(SArbre* x) {

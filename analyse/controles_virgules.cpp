@@ -288,11 +288,7 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
       EnleveTrait(12);
       categorieResultat = 282;
       if (EstMotDuNoeud(n, 1643)) return true;
-      if (!PropageTrait(this, 6, n)) return false;
-      if ((modes & 8) && !n->ACoocDrapeau(1) && !EstMotDuNoeud(n, 1680) && !EstMotDuNoeud(n, 1854) &&
-          !EstMotDuNoeud(n, 1806) && !EstMotDuNoeud(n, 1699) && !n->EstAvoirSingulierIsole())
-        return false;
-      return AccepteCategorieVerbale(n, 282);
+      return VerifieIncisePropagee(n, 282);
     }
     if (EvalueIncisEntreVirgules(n, nullptr)) {
       EnleveTrait(12);
