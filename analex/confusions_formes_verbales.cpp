@@ -391,6 +391,8 @@ bool Analex::AjouteLectureVerbeAlternative(Mot* r, Mot*& nouvelle, const kdt::Ch
   if (categorie == 205 || categorie == 208) c->MetsDrapeauMorpho2(false);
   c->AppliquePourcentage(pourcentage);
   c->MetsOrigine(1);
+  // Marked by flag 25, the reading takes the form of its new features.
+  c->RegenereForme(nullptr, nullptr, false);
   if (!AjouteLecture(c)) {
     delete c;
     return false;

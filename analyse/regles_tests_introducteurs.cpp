@@ -105,7 +105,10 @@ bool RegleAIntroduitNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotMortN1113EtGenreEgal1(m); }, nullptr) &&
       !tete->DependantsTousParmi(false, nullptr, nullptr, true, 1, k245))
     c->DivisePoidsParDeux();
-  return c->VerifieTeteDeterminable(tete, dependant);
+  if (!c->VerifieTeteDeterminable(tete, dependant)) return false;
+  // «au marché» is «à le marché»: a determined group, not «à» + a bare noun.
+  if (EstContraction(dependant)) c->categorieResultat = 390;
+  return true;
 }
 
 bool RegleAIntroduitNomTrait1127(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

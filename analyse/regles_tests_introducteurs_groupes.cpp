@@ -223,6 +223,8 @@ bool RegleIntroductionRepetee(ContexteAnalyse*, SArbre* tete, SArbre* prepositio
 }
 
 bool RegleIntroductionVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* preposition) {
+  // «au», «du» hold their article: they introduce no infinitive («au marcher»).
+  if (preposition->mot && preposition->mot->ATrait(1440)) return false;
   return c->VerifieComplementVerbalInfinitif(verbe, preposition) &&
          c->PenaliseCoordinationIntroduite(verbe, preposition) && VerifieCompletudeNoeud(c, verbe, preposition);
 }

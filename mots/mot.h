@@ -991,6 +991,16 @@ class Mot : protected ChampsMot {
                                  std::uint8_t nombre, std::uint32_t options) const;
   // The form rebuilt from the reading's features, else from `autre`'s.
   void RegenereForme(const Mot* autre);
+  // After a change of morphology: decides the regeneration mark
+  // (EvalueChangementDeForme), then, when it is set, rebuilds the form from the
+  // reading's own features with the case of the text as typed. A verb is
+  // conjugated from all its masks, between two euphony checks against
+  // `suivant` (none without a context). The form of other readings is not
+  // rebuilt yet.
+  virtual void RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool accepte);
+  // The euphony check of a verb form against the next word; nothing for
+  // other readings.
+  virtual void VerifieEuphonie(ContexteAnalyse*, Mot*, bool, bool) {}
   // Variant marks: 0x10 set aside (flags 25, 26, context traits, regional
   // variant traits), 0x800 trait 971, 0x08 lexeme flag 5, 0x100 an exact
   // reading; `etiquette`, when given, is emptied where no label applies.
@@ -1224,6 +1234,9 @@ class Mot_Verbe : public Mot {
   void EvalueChangementDeForme(const Mot* r) override;
   bool EstChangementDePersonneA() const override;
   bool EstChangementDePersonneB() const override;
+  using Mot::RegenereForme;
+  void RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool accepte) override;
+  void VerifieEuphonie(ContexteAnalyse* contexte, Mot* suivant, bool signale, bool accepte) override;
   void MetsMorphoVerbe(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
                        std::uint8_t nombre) override;
   void MetsGenreLex(std::uint8_t v) override;

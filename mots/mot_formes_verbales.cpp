@@ -1,5 +1,6 @@
 // Questions on verb forms that the lexical passes ask of a reading: the
-// participle's agreement, homophone forms, the infinitive's ending, the group.
+// participle's agreement, homophone forms, the infinitive's ending, the group;
+// and the verb form rebuilt after a change of morphology.
 #include <initializer_list>
 
 #include "mots/morphologie.h"
@@ -55,4 +56,23 @@ std::uint8_t Mot_Verbe::DonneGroupe() const {
   return Conjugue(nous, kModeIndicatif, kTempsPresent, kPersonne1, 0, kPluriel, 0) && TermineParTexte(nous.Vue(), u"issons")
              ? 3
              : 2;
+}
+
+void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool accepte) {
+  EvalueChangementDeForme(nullptr);
+  // The euphony check reports against the next word of a tree: not without one.
+  const bool euphonie = contexte && !EstAutonymeOuCategorie725();
+  const bool elidee = EstDrapeauMorpho2();
+  if (euphonie) VerifieEuphonie(contexte, suivant, true, accepte);
+  MetsDrapeauMorpho2(elidee);
+  if (!EstDrapeau3()) return;
+  const std::uint32_t options = DonneOptionsFlexion();
+  kdt::ChaineN forme;
+  if (Conjugue(forme, DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenre(), DonneNombre(), options)) forme_ = forme;
+  if (euphonie) VerifieEuphonie(contexte, suivant, false, accepte);
+  if (EstDrapeauMorpho2() &&
+      Conjugue(forme, DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenre(), DonneNombre(), options | 1))
+    forme_ = forme;
+  AppliqueCasseAuTexte(forme_, true);
+  if (EstDrapeauMorpho4() && (forme_.EstVide() || forme_[0] != u'-')) forme_ = kdt::ChaineN(u"-") + forme_;
 }

@@ -134,6 +134,33 @@ TEST_F(ConfusionsFormesVerbales, FormesDiverses) {
   EXPECT_EQ(imperatif->DonnePrecisionOrigine(), 15u);
 }
 
+// The proposed reading is spelled for its new features, in the case of the
+// text as typed; the typed reading keeps its spelling.
+TEST_F(ConfusionsFormesVerbales, FormeDeLaLectureProposee) {
+  struct Cas {
+    const char* phrase;
+    int position, categorie, modes;
+    const char* detection;
+    const char* forme;
+  };
+  for (const Cas& c : {Cas{"Il a finit.", 2, 205, 64, "Conjug_PP_PasVConjug_2eOu3eGroupe", "fini"},
+                       Cas{"Il a manger une pomme.", 2, 205, 64, "Conjug_PP_PasInfEr", "mangé"},
+                       Cas{"Il a manger une pomme.", 2, 151, 9, "Conjug_2ePP_Ez_PasEr", "mangez"},
+                       Cas{"Je vais mangé une pomme.", 2, 151, 16, "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
+                       Cas{"Vous allez bien.", 1, 151, 16, "Conjug_Infinitif_PasEz", "aller"},
+                       Cas{"IL A FINIT.", 2, 205, 64, "Conjug_PP_PasVConjug_2eOu3eGroupe", "FINI"}}) {
+    AnalyseTest a(contexte_, c.phrase);
+    a.Analyse();
+    Mot* m = Trouve(a, c.position, c.categorie, c.modes, c.detection);
+    ASSERT_NE(m, nullptr) << c.phrase;
+    EXPECT_EQ(m->DonneChaine().PreteUTF8(), c.forme) << c.phrase;
+    for (Mot* r : a.analex.LecturesParDebut(c.position)) {
+      kdt::ChaineN forme = r->DonneChaine(), tape = r->DonneChaineTexte();
+      EXPECT_TRUE(r->DonneOrigine() == 1 || forme.Minusculise() == tape.Minusculise()) << c.phrase;
+    }
+  }
+}
+
 // A past participle that can agree gets its agreeing sibling (208) once; an
 // always invariable one («nui») in the plural does not.
 TEST_F(ConfusionsFormesVerbales, ParticipeAccordable) {

@@ -147,6 +147,24 @@ TEST(Engagement, ChangementDeForme) {
   EXPECT_TRUE(m->EstDrapeau3());
 }
 
+// Only a marked verb is spelled again; without a form for its features it
+// keeps its own, and the hyphen of a leading-hyphen form is put once.
+TEST(Engagement, RegenerationDUnVerbe) {
+  std::unique_ptr<Mot_Verbe> v(Lecture<Mot_Verbe>(nullptr, "aime", 151));
+  v->MetsMorphoVerbe(1, 1, 4, 0, 1);
+  v->EnregistreEtat();
+  v->RegenereForme(nullptr, nullptr, false);
+  EXPECT_FALSE(v->EstDrapeau3());
+  EXPECT_EQ(v->DonneChaine(), kdt::ChaineN("aime"));
+  v->MetsDrapeau25(true);
+  v->MetsDrapeauMorpho4(true);
+  for (int fois = 0; fois < 2; ++fois) {
+    v->RegenereForme(nullptr, nullptr, false);
+    EXPECT_TRUE(v->EstDrapeau3());
+    EXPECT_EQ(v->DonneChaine(), kdt::ChaineN("-aime"));
+  }
+}
+
 TEST(Engagement, GenreSurUneLectureDesDeuxGenres) {
   auto f = essai::Forme("élève", 45, 1);
   f->NosFlexions[0] = {20, 1, 0, 0};

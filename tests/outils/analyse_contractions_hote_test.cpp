@@ -20,6 +20,8 @@ TEST(AnalyseContractions, ComplementsEtPartitifs) {
       {"Il revient du marché.", "revient", 258, "marché"},  // as «de le marché»
       {"Il revient du marché.", "marché", 249, "du"},
       {"Il parle au directeur.", "directeur", 245, "au"},
+      {"Je vais au marché.", "vais", 63, "marché"},  // as «à le marché»
+      {"Je suis allé au cinéma.", "allé", 63, "cinéma"},
       {"Des pommes tombent.", "pommes", 122, "Des"},  // the indefinite article stays
   };
   VerifieLiens(cas, "analyse_contractions");
@@ -37,6 +39,7 @@ TEST(AnalyseContractions, PrepositionSansSecondArticle) {
       {"Le nom du le fichier est long.", nullptr, 249, "du"},
       {"C'est la faute du au retard.", nullptr, 249, "du"},
       {"Il ne mange que des pommes.", nullptr, 170, "des"},
+      {"Je vais au marché.", nullptr, 62, "marché"},  // no infinitive «au marcher»
   };
   VerifieLiens(cas, "analyse_contractions_refus");
 }
