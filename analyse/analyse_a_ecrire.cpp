@@ -146,16 +146,10 @@ void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, i
 
 void SArbre::VerifiePieceJointe(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::VerifiePieceJointe); }
 
-void SArbre::CalculeMessagesArbre(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::CalculeMessagesArbre); }
-
 bool SArbre::AppliquePoidsFinal(ContexteAnalyse*) {
   VERBULE_A_ECRIRE(SArbre::AppliquePoidsFinal);
   return true;
 }
-
-void SArbre::RecopieTraitsVersMots(ContexteAnalyse*, Tas*) { VERBULE_A_ECRIRE(SArbre::RecopieTraitsVersMots); }
-
-void SArbre::ReinitialiseMots(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::ReinitialiseMots); }
 
 void SArbre::VerifieFinsDePhrase(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(SArbre::VerifieFinsDePhrase); }
 

@@ -192,6 +192,10 @@ void Analyseur::FusionneAttente(int position) const {
 void Analyseur::AjouteMot(Mot* mot) {
   // Readings outside the segment never meet its trees.
   if (mot->DonneDebut() < debut_ || mot->DonneFin() > fin_ || mot->DonneFin() <= mot->DonneDebut()) return;
+  // The reading enters the parse as the lexical analysis left it, its
+  // elision mark as typed: each candidate's evaluation starts again from there.
+  mot->MetsDrapeauMorpho2(mot->EstDrapeauMorpho2Orig());
+  mot->EnregistreEtat();
   const MarqueTas marque = MarqueTas::Prends(*tas_);
   auto* arbre = new (tas_.get()) SArbre(contexte_analyse_.get(), mot, tas_.get());
   if (mot->EstDrapeau8() && !mot->EstCategorie(68)) lectureDrapeau_ = 1;
@@ -353,7 +357,7 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
   candidat->force = !provisoire;
   const std::uint8_t w0 = arbre->poids;
   const MarqueTas marque = MarqueTas::Prends(*tas_);
-  if (provisoire) arbre->RecopieTraitsVersMots(c, tas_.get());
+  if (provisoire) arbre->RecopieTraitsVersMots(c, tas_.get(), true);
   if (!ctrl_->SauteFinsDePhrase()) {
     Maman racine{nullptr, arbre, 0, 0, 0};
     arbre->VerifieFinsDePhrase(c, &racine, provisoire);
@@ -475,6 +479,13 @@ int Analyseur::ChoisitAnalyse() {
   for (AnalyseCandidate* c : restants) {
     c->garde = 1;
     if (reduit && c->cout < choisi->cout) choisi = c;
+  }
+  // Every provisional evaluation was undone: the retained tree is evaluated
+  // again, its weight kept, so that its words show what it settled.
+  if (choisi && choisi->arbre) {
+    const std::uint8_t poids = choisi->arbre->poids;
+    ReevalueCandidat(choisi);
+    choisi->arbre->poids = poids;
   }
   resultat_->MetsAnalyseRetenue(choisi);
   if (!ctrl_->SansAlternatives()) resultat_->AjouteAlternatives(restants);

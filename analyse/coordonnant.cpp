@@ -649,3 +649,16 @@ bool Coordonnant::ATraitsMasque(const TraitsLexicaux& masque) {
   }
   return true;
 }
+
+void Coordonnant::RecopieTraitsVersMots(ContexteAnalyse* contexte, Tas* tas, bool accord) {
+  if (accord && coocs && tas)
+    if (SCoocs* copie = SCoocsAccord::Cree(coocs, *tas)) coocs = copie;
+  for (int i = 0; i < nbLiens; ++i)
+    if (!(liens[i].indicateurs & kLienInterne)) liens[i].dependant->RecopieTraitsVersMots(contexte, tas, accord);
+}
+
+void Coordonnant::ReinitialiseMots(ContexteAnalyse* contexte) {
+  if (coocs) coocs = coocs->DonneOrigine();
+  for (int i = 0; i < nbLiens; ++i)
+    if (!(liens[i].indicateurs & kLienInterne)) liens[i].dependant->ReinitialiseMots(contexte);
+}

@@ -197,6 +197,11 @@ class Coordonnant : public SArbre {
   bool ATraitsMasqueUnMembre(const TraitsLexicaux& masque) override;
 
   SArbre* Copie(ContexteAnalyse* contexte, Tas* tas) const override;
+  // The members' and coordinators' own nodes carry their words: only the
+  // links are walked (and the coordination's co-occurrence state copied and
+  // given back).
+  void RecopieTraitsVersMots(ContexteAnalyse* contexte, Tas* tas, bool accord) override;
+  void ReinitialiseMots(ContexteAnalyse* contexte) override;
   SArbre* Rattache(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas, bool* fige, int mode,
                    bool final) override;
   SArbre* RattacheSimple(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,

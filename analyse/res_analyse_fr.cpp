@@ -109,40 +109,14 @@ void CollecteInfosMots(const SArbre* n, Maman* mere, std::uint16_t relation, std
 
 }  // namespace
 
-void ResAnalyseFR::ReevalueArbreRetenu(ContexteAnalyse* contexte, AnalyseCandidate* candidat,
-                                       const std::vector<Mot*>& mots) {
-  if (!contexte || !candidat->arbre) return;
-  // The words are shared by every candidate tree, and each evaluation added
-  // its findings to them: only the retained tree's are kept, from the
-  // words' state before any evaluation.
-  for (Mot* m : mots) {
-    m->Detections(1).clear();
-    m->MetsDrapeauMorpho2(m->EstDrapeauMorpho2Orig());
-    // The blanks as typed: a spacing correction of another tree changed them.
-    if (const auto* p = m->DonnePhrase(); p && m->DonneFin() > 0)
-      m->MetsEspaceApres(p->DonneNbBlancsOrig(m->DonneFin() - 1), p->DonneTypeEspaceOrig(m->DonneFin() - 1));
-  }
-  SArbre* precedent = nullptr;
-  candidat->arbre->ChaineLesMots(&precedent);
-  const std::uint8_t secours = contexte->arbreDeSecours;
-  const std::uint8_t enCours = contexte->evaluationEnCours;
-  contexte->arbreDeSecours = candidat->force != 0;
-  contexte->evaluationEnCours = 1;
-  const std::uint8_t poids = candidat->arbre->poids;
-  Liste<AnaMere>* anaphores = nullptr;
-  candidat->arbre->EvalueArbre(contexte, &anaphores, phrase_);
-  candidat->arbre->poids = poids;
-  contexte->arbreDeSecours = secours;
-  contexte->evaluationEnCours = enCours;
-}
-
 void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t) {
   if (!candidat) return;
+  // Called right after the candidate's evaluation, before its words are
+  // brought back to their committed state: their findings are this tree's.
   std::vector<Mot*> mots;
   CollecteMots(candidat->arbre, mots, 0);
   std::sort(mots.begin(), mots.end());
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
-  ReevalueArbreRetenu(contexte, candidat, mots);
   if (candidat->arbre) {
     if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
     candidat->arbre->CollecteTextesFonctionArbre(contexte, tasErreurs_);

@@ -60,7 +60,8 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // (the candidate's graph; null when a token of the segment is not covered).
   void ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t ratio) override;
   // The candidate chosen (null: none); sets the fallback flag, the weight and
-  // the retained graph.
+  // the retained graph, and reads the word information of its tree (the
+  // parser evaluated it again just before).
   void MetsAnalyseRetenue(AnalyseCandidate* candidat) override;
   // The graphs of the kept candidates (those that have one), in list order.
   void AjouteAlternatives(const std::vector<AnalyseCandidate*>& gardees) override;
@@ -79,9 +80,6 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // detection has a message carries it (text with its word references
   // rendered, error type, level, article, prism, setting, suggestion).
   GraPhrase* ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours = false);
-  // The findings of the retained tree alone on its words: their tree findings
-  // are dropped and the tree evaluated again (its weight kept).
-  void ReevalueArbreRetenu(ContexteAnalyse* contexte, AnalyseCandidate* candidat, const std::vector<Mot*>& mots);
 
   // The user context of the request (settings); the parser's.
   void MetsContextePerso(const ContextePerso* contexte) { contexte_ = contexte; }

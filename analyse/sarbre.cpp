@@ -257,3 +257,51 @@ bool AjusteScoreCandidatParMot(Maman* relation, ContexteAnalyse*, AnalyseCandida
 bool SArbre::EstNomPropreOuGroupe510() const {
   return DonneCategorie() == 510 || DonneCategorie() == 68;
 }
+
+// ---- Undoing an evaluation -------------------------------------------------------------------
+
+// The words' lexical traits carry the node traits during an evaluation; the
+// bits a leaf leaves out stay the word's own.
+void SArbre::RecopieTraitsVersMots(ContexteAnalyse* contexte, Tas* tas, bool accord) {
+  if (mot) {
+    mot->EnregistreEtat();
+    mot->MetsTraitsLexicaux(kTraitsDeFeuille, false);
+    mot->MetsTraitsLexicaux(traits & kTraitsDeFeuille, true);
+  }
+  if (accord && coocs && tas)
+    if (SCoocs* copie = SCoocsAccord::Cree(coocs, *tas)) coocs = copie;
+  for (int i = 0; i < nbLiens; ++i)
+    if (!(liens[i].indicateurs & kLienInterne)) liens[i].dependant->RecopieTraitsVersMots(contexte, tas, accord);
+}
+
+void SArbre::ReinitialiseMots(ContexteAnalyse* contexte) {
+  if (mot) {
+    const TraitsLexicaux pendant = mot->DonneTraitsLexicaux() & kTraitsDeFeuille;
+    // A reading that never entered the parse committed has no state to go back to.
+    if (mot->EstValide()) mot = mot->RestaureEtatInitial();
+    traits = (traits & ~kTraitsDeFeuille) | pendant;
+  }
+  if (coocs) coocs = coocs->DonneOrigine();
+  for (int i = 0; i < nbLiens; ++i)
+    if (!(liens[i].indicateurs & kLienInterne)) liens[i].dependant->ReinitialiseMots(contexte);
+}
+
+namespace {
+
+void CalculeMessagesNoeud(SArbre* n, Maman* relation, int profondeur) {
+  if (!n || profondeur > kMaxPositionsAnalyse) return;
+  if (n->mot && !n->EstCoordination()) n->mot->CalculeMessages(relation);
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if (l.indicateurs & kLienInterne) continue;
+    Maman fille{relation, l.dependant, l.relation, l.indicateurs, 0};
+    CalculeMessagesNoeud(l.dependant, &fille, profondeur + 1);
+  }
+}
+
+}  // namespace
+
+void SArbre::CalculeMessagesArbre(ContexteAnalyse*) {
+  Maman racine{nullptr, this, 0, 0, 0};
+  CalculeMessagesNoeud(this, &racine, 0);
+}

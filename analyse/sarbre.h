@@ -464,9 +464,19 @@ class SArbre : public ObjetSysto {
   virtual void ChaineLesMots(SArbre** precedent);
   virtual void EvalueArbre(ContexteAnalyse* contexte, Liste<AnaMere>** anaphores, PhraseImpl* phrase);
   virtual void VerifiePieceJointe(ContexteAnalyse* contexte);
+  // The messages of the detections of every word of the tree, each word with
+  // the record of the link that reaches it.
   virtual void CalculeMessagesArbre(ContexteAnalyse* contexte);
   virtual bool AppliquePoidsFinal(ContexteAnalyse* contexte);
-  virtual void RecopieTraitsVersMots(ContexteAnalyse* contexte, Tas* tas);
+  // Before an evaluation that will be undone: every node of the tree (links
+  // 0x100 passed over) writes its traits into its head word's lexical traits
+  // (committing the word first when it never was), and with `accord` gives
+  // its co-occurrence state an agreement copy made on `tas`.
+  virtual void RecopieTraitsVersMots(ContexteAnalyse* contexte, Tas* tas, bool accord);
+  // After it: every node takes back the traits its head word then holds and
+  // the co-occurrence state its copy was made from, and its head word is
+  // brought back to its committed state (the reading returned by the
+  // restore becomes the head word).
   virtual void ReinitialiseMots(ContexteAnalyse* contexte);
   virtual void VerifieFinsDePhrase(ContexteAnalyse* contexte, Maman* racine, bool enregistrement);
   // The explanations of the syntactic functions of the subtree's words, on

@@ -82,6 +82,20 @@ SCoocs* SCoocs::Clone(const SCoocs* source, Tas& tas) {
   return s;
 }
 
+SCoocsAccord* SCoocsAccord::Cree(SCoocs* source, Tas& tas) {
+  if (!source) return nullptr;
+  void* p = tas.Alloue(sizeof(SCoocsAccord));
+  if (!p) return nullptr;
+  auto* s = new (p) SCoocsAccord;
+  static_cast<SCoocs&>(*s) = *source;
+  s->origine = source;
+  if (source->etats) {
+    s->etats = source->CopieEtatsConditions(tas);
+    if (!s->etats) return nullptr;
+  }
+  return s;
+}
+
 void SCoocs::RecalculeAttentes() {
   std::uint16_t a = 0;
   PourChaqueBit(conditionsEnAttente, [&](std::size_t i) { a |= dico->MasqueRelations(static_cast<std::uint16_t>(i)); });

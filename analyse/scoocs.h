@@ -31,6 +31,10 @@ struct EtatConditionCooc {
 
 class SCoocs {
  public:
+  virtual ~SCoocs() = default;
+  // The state this one was copied from by an agreement copy (SCoocsAccord);
+  // the state itself otherwise.
+  virtual SCoocs* DonneOrigine() { return this; }
   // From a word's dictionary (null: the empty state): every condition (the
   // first 64) pending, its level from the dictionary. Null when the arena
   // gives nothing.
@@ -86,6 +90,17 @@ class SCoocs {
   std::uint16_t codeRelation = 0;
   std::uint8_t niveauMax = 0;
   EtatConditionCooc* etats = nullptr;
+};
+
+// A copy of a node's state made before a tree is evaluated, which keeps
+// the state it was copied from so that the node can be given it back.
+class SCoocsAccord : public SCoocs {
+ public:
+  // Null when the arena gives nothing.
+  static SCoocsAccord* Cree(SCoocs* source, Tas& tas);
+  SCoocs* DonneOrigine() override { return origine; }
+
+  SCoocs* origine = nullptr;
 };
 
 // The co-occurrence attachment check: the state of the tree in which

@@ -331,6 +331,7 @@ Mot* Mot::RestaureEtatInitial() {
   remplacement_ = kdt::ChaineN();
   drapeauxMessages_ = drapeauxMessagesSauves_;
   noeudLie_ = noeudLieBis_ = nullptr;
+  noeudPrecedent_ = noeudSuivant_ = nullptr;
   anaphore_ = nullptr;
   valeurAttachee_ = nullptr;
   traitsLexicaux_ = traitsLexicauxSauves_;

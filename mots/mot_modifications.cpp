@@ -111,7 +111,10 @@ void Mot::EnregistreEtat() {
   fonction_ = nullptr;
   MetsGenreSauve(DonneGenreMorpho());
   MetsNombreSauve(DonneNombreMorpho());
+  // The committed elision mark stays as first set (EstDrapeauMorpho2Orig).
+  const bool elision = EstDrapeauAccord2();
   drapeauxAccord_ = drapeauxMorpho_;
+  MetsDrapeauAccord2(elision);
   debutSauve_ = debut_;
   finSauvee_ = fin_;
   traitsLexicauxSauves_ = traitsLexicaux_;
