@@ -239,14 +239,4 @@ bool SArbre::NombreSemSingulierPossible(std::int32_t) {
 
 // ---- Referents, for the function texts -----------------------------------------------------------
 
-SArbre* ContexteAnalyse::TrouveReferentDuSujet(SArbre*, Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::TrouveReferentDuSujet);
-  return nullptr;
-}
-
-SArbre* ContexteAnalyse::TrouveSujetDuParticipe(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::TrouveSujetDuParticipe);
-  return nullptr;
-}
-
 void AjouteNoteAntecedent(Anaphore*, typContexteFonction&) { VERBULE_A_ECRIRE(Antecedent::DonneTexte); }

@@ -113,10 +113,20 @@ class ContexteAnalyse {
 
   // The note on what the pronoun of the record stands for («; mis pour …»).
   void AjouteMisPour(Maman* maman, typContexteFonction& f);
-  // What a subject pronoun stands for; null when nothing is found.
+  // What a subject pronoun stands for: the antecedent of a relative, the
+  // subject for «se», else the pronoun itself (null only for a null pronoun).
   SArbre* TrouveReferentDuSujet(SArbre* noeud, Maman* maman);
   // The noun a participle relates to, or null.
   SArbre* TrouveSujetDuParticipe(Maman* maman);
+  // The subject of an infinitive found through its link record, or null.
+  SArbre* TrouveSujetParLien(Maman* maman);
+  // The subject an infinitive takes from its governing verb `gouverneur`
+  // (record `parent`) by the verb's construction code, or null.
+  SArbre* TrouveSujetSelonConstruction(SArbre* noeud, SArbre* gouverneur, Maman* parent, std::uint16_t code);
+  SArbre* TrouveSujetDeControle(SArbre* gouverneur, SArbre* noeud, std::uint16_t code, Maman* parent);
+  // The subject of the complement of `gouverneur` (record `parent`); `sortie`
+  // (may be null) receives its direct object when that was consulted.
+  SArbre* TrouveSujetDuComplement(Maman* parent, SArbre* gouverneur, SArbre** sortie);
 
   // ---- Evaluation of complete trees and their pre-checks ----------------------------------
 #include "analyse/contexte_analyse_evaluation.inc"

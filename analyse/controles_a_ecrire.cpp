@@ -279,11 +279,6 @@ bool SArbre::EstJourRelatifAvecDuree(SArbre*) {
 
 // ---- Verb complements ----
 
-bool ContexteAnalyse::VerifiePaireGenerale(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePaireGenerale);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieComplementDuNom(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDuNom);
   return true;
@@ -510,11 +505,6 @@ bool ContexteAnalyse::VerifieComplementNominalDeVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::PenaliseComplementSelonDroite(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementSelonDroite);
-  return true;
-}
-
 bool ContexteAnalyse::VerifiePronomRelatifCooc(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomRelatifCooc);
   return true;
@@ -697,5 +687,15 @@ bool EstVousIntroduitParA(SArbre*) {
 
 bool EstNomNonDetachable(ContexteAnalyse*, SArbre*) {
   VERBULE_A_ECRIRE(EstNomNonDetachable);
+  return false;
+}
+
+bool ContexteAnalyse::EstPropositionComplete(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionComplete);
+  return false;
+}
+
+bool SArbre::EstCEstAvecAttributDetermine() {
+  VERBULE_A_ECRIRE(SArbre::EstCEstAvecAttributDetermine);
   return false;
 }

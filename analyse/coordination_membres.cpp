@@ -111,13 +111,18 @@ bool SArbre::EstPronomIndefiniCoordonnable(SArbre* autre) {
          coord::EstGenre(this, 4 | 8 | 64 | 2 | 16 | 256);
 }
 
-bool Coordonnant::ADependantHorsMembres(bool sauf321322) {
+bool Coordonnant::ADependantApresDernierMembre(bool sauf321) {
   for (int i = nbLiens - 1; i >= 0; --i) {
     const LienArbre& l = liens[i];
     if (l.relation == 2) break;
-    if (l.relation == 3 || (l.indicateurs & kLienIncident) || (sauf321322 && l.relation == 321)) continue;
+    if (l.relation == 3 || (l.indicateurs & kLienIncident) || (sauf321 && l.relation == 321)) continue;
     return true;
   }
+  return false;
+}
+
+bool Coordonnant::ADependantHorsMembres(bool sauf321322) {
+  if (ADependantApresDernierMembre(sauf321322)) return true;
   for (int i = 0; i < nbLiens; ++i) {
     const LienArbre& l = liens[i];
     if (l.relation == 2) break;

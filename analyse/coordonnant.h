@@ -154,6 +154,9 @@ class Coordonnant : public SArbre {
   SArbre* TrouveRelDistribuaySurMembres(std::uint16_t relation);
   // An own link (not parenthetical, not a coordinator) before the first member.
   bool ADependantAvantPremierMembre();
+  // An own link after the last member, parentheticals and coordinators (relation 3) not
+  // counted; with `sauf321`, neither relation 321.
+  bool ADependantApresDernierMembre(bool sauf321);
   // An own link after the last member or before the first, parentheticals
   // and coordinators (relation 3) not counted; with `sauf321322`, neither
   // relation 321 after nor 322 before.

@@ -4790,3 +4790,8 @@ bool ArbreEstVerbePersonneEtNombreSelonReglage(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstVerbePersonneEtNombreSelonReglage);
   return false;
 }
+
+std::uint16_t SArbre::DonneCodeConstruction() {
+  VERBULE_A_ECRIRE(SArbre::DonneCodeConstruction);
+  return 0;
+}

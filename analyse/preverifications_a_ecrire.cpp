@@ -93,10 +93,6 @@ bool SArbre::EstDeterminationComplete(ContexteAnalyse*, bool) {
   return true;
 }
 
-SArbre* ContexteAnalyse::TrouveSujet(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::TrouveSujet);
-  return nullptr;
-}
 bool ContexteAnalyse::EvalueQueXPourDisloquee(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQueXPourDisloquee);
   return true;

@@ -32,11 +32,14 @@ class Arbres {
   }
 
   // A reading at [debut, debut + 1); with `fixe`, the reading of that fixed word.
-  Mot* Lecture(const char* texte, std::uint16_t categorie, int debut, std::initializer_list<std::uint16_t> traits = {},
-               NoMotFixe fixe = 0) {
+  // With T = Mot_Verbe, a verb reading whose modes are set by MetsModes.
+  template <typename T = Mot>
+  T* Lecture(const char* texte, std::uint16_t categorie, int debut, std::initializer_list<std::uint16_t> traits = {},
+             NoMotFixe fixe = 0) {
     const std::int32_t noMot = fixe ? TableMotsFixes[fixe].noMot : 1000;
-    mots_.emplace_back(essai::Lecture(nullptr, texte, categorie, traits, debut, debut + 1, 0, noMot));
-    return mots_.back().get();
+    T* m = essai::Lecture<T>(nullptr, texte, categorie, traits, debut, debut + 1, 0, noMot);
+    mots_.emplace_back(m);
+    return m;
   }
 
   // A node headed by the reading, with the links in array order; its span
