@@ -115,3 +115,34 @@ TEST(FonctionsSyntaxiques, PrefixesDeCoordinationEtDeDoublet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FonctionsSyntaxiques, NoyauDeRelativeInfinitive) {
+  InstalleRenduNoeuds();
+  essai::Arbres a;
+  Mot* livre = a.Lecture("livre", 45, 0);
+  Mot* lire = a.Lecture<Mot_Verbe>("lire", 151, 1);
+  lire->MetsModes(16);
+  SArbre* relative = a.Noeud(lire);
+  relative->MetsCategorie(394);
+  SArbre* racine = a.Noeud(livre, {Droite(relative, 271)});
+  Tas tas(4096, 4096);
+  racine->CollecteTextesFonctionArbre(nullptr, &tas);
+  EXPECT_EQ(Texte(lire).rfind(u"noyau de la prop. relative infinitive; complément ", 0), 0u);
+}
+
+TEST(FonctionsSyntaxiques, DoubletFeminin) {
+  InstalleRenduNoeuds();
+  essai::Arbres a;
+  Mot* actrice = a.Lecture<Mot_AvecMorpho>("actrice", 45, 0);
+  actrice->MetsGenre(2);
+  Mot* acteur = a.Lecture("acteur", 45, 1);
+  Mot* x = a.Lecture("x", 45, 2);
+  SArbre* tete = a.Noeud(actrice, {Droite(a.Noeud(acteur), 14), Droite(a.Noeud(x), 12)});
+  Tas tas(4096, 4096);
+  tete->CollecteTextesFonctionArbre(nullptr, &tas);
+  EXPECT_EQ(Texte(actrice).rfind(u"élément coordonné; élément féminin du doublet; ", 0), 0u);
+}
+
+}  // namespace
