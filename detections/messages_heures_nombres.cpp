@@ -21,17 +21,6 @@ namespace {
 using namespace guides;
 namespace pos = reglages_fr::pos;
 
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, std::uint16_t nature, std::uint16_t typeErreur,
-                         std::int32_t article, IdReglage reglage = IdReglage(),
-                         std::uint16_t prisme = prismes::kSansPrisme, std::uint32_t niveau = 2) {
-  return RemplisResultatMessage(out, nature, niveau, typeErreur, c, article, IdPrisme{prisme}, reglage,
-                                kSansSuggestion);
-}
-
-int Entier(const CorrectionCandidateFR& o, reglages_fr::PositionReglage p) {
-  const ReglagesFR* r = o.DonneReglagesFR();
-  return r ? r->Entier(p) : 0;
-}
 bool Booleen(const CorrectionCandidateFR& o, reglages_fr::PositionReglage p) {
   const ReglagesFR* r = o.DonneReglagesFR();
   return r && r->Booleen(p);
@@ -63,11 +52,15 @@ bool ADeuxEspacesDeSuite(const kdt::ChaineN& t) {
 // The phrase of a space character as the triad separator names it; null for another character.
 const char* PhraseEspace(char16_t c) {
   switch (c) {
-    case u' ': return "une espace \vGsécable\vg";
-    case u'\u00A0': return "une espace \vGinsécable\vg";
+    case u' ':
+      return "une espace \vGsécable\vg";
+    case u'\u00A0':
+      return "une espace \vGinsécable\vg";
     case u'\u2009':
-    case u'\u202F': return "une espace \vGfine\vg";
-    default: return nullptr;
+    case u'\u202F':
+      return "une espace \vGfine\vg";
+    default:
+      return nullptr;
   }
 }
 
@@ -78,11 +71,11 @@ constexpr const char* kNoteHeures = " Note\u00A0: l’usage prescrit plutôt l�
 namespace messages {
 
 ResultatMessage* ConstruitMessageEspacesHeures(ResultatMessage* out, CorrectionCandidateFR& o, bool nombre) {
-  const int valeur = Entier(o, pos::kTypographieEspHeures);
+  const int valeur = messages::EntierReglage(o, pos::kTypographieEspHeures);
   std::uint16_t typeErreur;
   if (nombre)
-    typeErreur = valeur == 0 || ADeuxEspacesDeSuite(TexteTapeOccurrence(o)) ? EB_HeureEspaceSuperflue
-                                                                            : EB_HeureEspaceRequise;
+    typeErreur =
+        valeur == 0 || ADeuxEspacesDeSuite(TexteTapeOccurrence(o)) ? EB_HeureEspaceSuperflue : EB_HeureEspaceRequise;
   else
     typeErreur = valeur == 1   ? EB_HeureEspaceSecRequise
                  : valeur == 2 ? EB_HeureEspaceInsecRequise
@@ -100,13 +93,13 @@ ResultatMessage* ConstruitMessageEspacesHeures(ResultatMessage* out, CorrectionC
     c.AjouteTexte(" dans l’écriture des heures.");
     if (valeur != 2) c.AjouteTexte(kNoteHeures);
   }
-  return Remplis(out, c, 32, typeErreur, G_Heure, IdReglageFR(pos::kTypographieEspHeures));
+  return messages::RemplisSansSuggestion(out, c, 32, typeErreur, G_Heure, IdReglageFR(pos::kTypographieEspHeures));
 }
 
 ResultatMessage* MessageTypo_Heures_Format(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("L’heure n’est pas correctement écrite.");
-  return Remplis(out, c, 32, EB_HeureTypo, G_Heure, IdReglageFR(pos::kTypographieHeures));
+  return messages::RemplisSansSuggestion(out, c, 32, EB_HeureTypo, G_Heure, IdReglageFR(pos::kTypographieHeures));
 }
 
 ResultatMessage* MessageTypo_Heures_NbDEspaces(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -120,7 +113,7 @@ ResultatMessage* MessageTypo_Heures_TypeDEspaces(ResultatMessage* out, Correctio
 ResultatMessage* MessageTypo_Heures_ZeroEnTrop(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Vos réglages demandent de supprimer les zéros d’alignement dans l’écriture des heures.");
-  return Remplis(out, c, 32, EB_HeureTypo, G_Heure, IdReglageFR(pos::kTypographieHeuresAvec0));
+  return messages::RemplisSansSuggestion(out, c, 32, EB_HeureTypo, G_Heure, IdReglageFR(pos::kTypographieHeuresAvec0));
 }
 
 ResultatMessage* MessageTypo_Monnaie_RepeterSymbole(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -129,15 +122,16 @@ ResultatMessage* MessageTypo_Monnaie_RepeterSymbole(ResultatMessage* out, Correc
   c.AjouteTexte("Il est préférable de répéter le symbole monétaire ");
   c.AjouteRefMot(o.noeudReferent->DonneNoeudPorteur()).AjouteCode(7);
   c.AjouteTexte(" après chaque somme.");
-  return Remplis(out, c, 15, EB_MontantAlerte, G_SommeDArgent, IdReglage(), prismes::kAlertesSyntaxeDivers, 1);
+  return messages::RemplisSansSuggestion(out, c, 15, EB_MontantAlerte, G_SommeDArgent, IdReglage(),
+                                         prismes::kAlertesSyntaxeDivers, 1);
 }
 
 ResultatMessage* MessageTypo_Monnaie_SymboleApresMontant(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* premier = o.premierNoeud;
   SArbre* second = o.noeudReferent ? o.noeudReferent : o.dernierNoeud;
   if (!second || second == premier) return MessageVide(out);
-  const bool espace =
-      !(Booleen(o, pos::kEspacementsCorrigerEspacesAutres) && Entier(o, pos::kEspacementsEspaceAvantNumeraires) == 0);
+  const bool espace = !(Booleen(o, pos::kEspacementsCorrigerEspacesAutres) &&
+                        messages::EntierReglage(o, pos::kEspacementsEspaceAvantNumeraires) == 0);
   SArbre* symbole = premier ? premier->DonneNoeudPorteur() : nullptr;
   typContexte c;
   c.AjouteTexte("Le symbole ");
@@ -153,40 +147,43 @@ ResultatMessage* MessageTypo_Monnaie_SymboleApresMontant(ResultatMessage* out, C
     c.AjouteTexte(")");
   }
   c.AjouteTexte(".");
-  return Remplis(out, c, 15, EB_PositionMonnaie, G_SommeDArgent);
+  return messages::RemplisSansSuggestion(out, c, 15, EB_PositionMonnaie, G_SommeDArgent);
 }
 
 ResultatMessage* MessageTypo_Monnaie_TiretIncorrectPourCents(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Selon la règle, il est préférable de remplacer la séquence «.—» par «,00».");
-  return Remplis(out, c, 15, EB_Montant, G_SymboleMonetaire, IdReglage(), prismes::kSansPrisme, 1);
+  return messages::RemplisSansSuggestion(out, c, 15, EB_Montant, G_SymboleMonetaire, IdReglage(), prismes::kSansPrisme,
+                                         1);
 }
 
 ResultatMessage* MessageTypo_Nombres_EspaceSuperflueDevantDecimale(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("La partie décimale du nombre ne doit pas être précédée d’une espace.");
-  return Remplis(out, c, 67, EB_EspaceSuperflueNombresEtc, G_ChiffreArabe, IdReglage(), prismes::kErreursGraphie);
+  return messages::RemplisSansSuggestion(out, c, 67, EB_EspaceSuperflueNombresEtc, G_ChiffreArabe, IdReglage(),
+                                         prismes::kErreursGraphie);
 }
 
 ResultatMessage* MessageTypo_Nombres_ReglagesIncompatibles(ResultatMessage* out, CorrectionCandidateFR& o) {
   const bool triades = Booleen(o, pos::kTypographieNombresSeparateursTriades);
-  const bool virgule = triades ? Entier(o, pos::kTypographieNombresTriades) == 1
-                               : Entier(o, pos::kTypographieNombresDecimales) == 0;
+  const bool virgule = triades ? messages::EntierReglage(o, pos::kTypographieNombresTriades) == 1
+                               : messages::EntierReglage(o, pos::kTypographieNombresDecimales) == 0;
   typContexte c;
   c.AjouteTexte("Vos réglages demandent ").AjouteTexte(virgule ? "la virgule" : "le point");
   c.AjouteTexte(" comme séparateur de ").AjouteTexte(triades ? "triades" : "décimales");
   c.AjouteTexte(", alors qu’on l’emploie déjà ici pour les ").AjouteTexte(triades ? "décimales" : "triades");
   c.AjouteTexte(". Choisir des séparateurs distincts dans les réglages.");
-  return Remplis(out, c, 15, triades ? EB_ChiffreSepDeTriades : EB_ChiffreSepDecimal, G_ChiffreArabe,
-                 IdReglageFR(pos::kTypographieNombresSeparateursTriades));
+  return messages::RemplisSansSuggestion(out, c, 15, triades ? EB_ChiffreSepDeTriades : EB_ChiffreSepDecimal,
+                                         G_ChiffreArabe, IdReglageFR(pos::kTypographieNombresSeparateursTriades));
 }
 
 ResultatMessage* MessageTypo_Nombres_SepDecimales(ResultatMessage* out, CorrectionCandidateFR& o) {
   typContexte c;
   c.AjouteTexte("Vos réglages demandent que les décimales soient introduites par ");
-  c.AjouteTexte(Entier(o, pos::kTypographieNombresDecimales) != 0 ? "un point" : "une virgule").AjouteTexte(".");
-  return Remplis(out, c, 92, EB_ChiffreSepDecimal, G_ChiffreArabe,
-                 IdReglageFR(pos::kTypographieNombresSeparateursDecimales));
+  c.AjouteTexte(messages::EntierReglage(o, pos::kTypographieNombresDecimales) != 0 ? "un point" : "une virgule")
+      .AjouteTexte(".");
+  return messages::RemplisSansSuggestion(out, c, 92, EB_ChiffreSepDecimal, G_ChiffreArabe,
+                                         IdReglageFR(pos::kTypographieNombresSeparateursDecimales));
 }
 
 ResultatMessage* MessageTypo_Nombres_Triades(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -194,8 +191,8 @@ ResultatMessage* MessageTypo_Nombres_Triades(ResultatMessage* out, CorrectionCan
   c.AjouteTexte("Vos réglages demandent que les triades du nombre soient séparées par ");
   c.AjouteTexte(o.DonneNomSeparateurTriades()).AjouteTexte(".");
   if (o.premierMot) o.premierMot->AjouteNoteEspaceNombres(c);
-  return Remplis(out, c, 33, EB_ChiffreSepDeTriades, G_ChiffreArabe,
-                 IdReglageFR(pos::kTypographieNombresSeparateursTriades));
+  return messages::RemplisSansSuggestion(out, c, 33, EB_ChiffreSepDeTriades, G_ChiffreArabe,
+                                         IdReglageFR(pos::kTypographieNombresSeparateursTriades));
 }
 
 ResultatMessage* MessageTypo_Nombres_Triades_TypeEspace(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -213,11 +210,12 @@ ResultatMessage* MessageTypo_Nombres_Triades_TypeEspace(ResultatMessage* out, Co
   c.AjouteTexte("Vos réglages demandent ").AjouteTexte(voulue);
   c.AjouteTexte(" comme séparateur de triades. Or, l’espace présente est ").AjouteTexte(presente).AjouteTexte(".");
   o.premierMot->AjouteNoteEspaceNombres(c);
-  const int valeur = Entier(o, pos::kTypographieNombresEspace);
+  const int valeur = messages::EntierReglage(o, pos::kTypographieNombresEspace);
   const std::uint16_t typeErreur = valeur == 1   ? EB_ChiffreEspaceSecRequise
                                    : valeur == 2 ? EB_ChiffreEspaceInsecRequise
                                                  : EB_ChiffreEspaceFineRequise;
-  return Remplis(out, c, 31, typeErreur, G_ChiffreArabe, IdReglageFR(pos::kTypographieNombresEspace));
+  return messages::RemplisSansSuggestion(out, c, 31, typeErreur, G_ChiffreArabe,
+                                         IdReglageFR(pos::kTypographieNombresEspace));
 }
 
 }  // namespace messages

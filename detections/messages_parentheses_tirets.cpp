@@ -17,18 +17,6 @@ namespace {
 using namespace guides;
 namespace pos = reglages_fr::pos;
 
-ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, std::uint16_t nature, std::uint16_t typeErreur,
-                         std::int32_t article, IdReglage reglage = IdReglage(),
-                         std::uint16_t prisme = prismes::kSansPrisme, std::uint32_t niveau = 2) {
-  return RemplisResultatMessage(out, nature, niveau, typeErreur, c, article, IdPrisme{prisme}, reglage,
-                                kSansSuggestion);
-}
-
-int Entier(const CorrectionCandidateFR& o, reglages_fr::PositionReglage p) {
-  const ReglagesFR* r = o.DonneReglagesFR();
-  return r ? r->Entier(p) : 0;
-}
-
 // The sign a superfluous dash stands before; null for another word.
 const char* PhraseSigne(const Mot& w) {
   if (w.EstCategorie(187)) return "un point-virgule";
@@ -44,8 +32,8 @@ const char* PhraseSigne(const Mot& w) {
 
 ResultatMessage* Tiret(ResultatMessage* out, CorrectionCandidateFR& o, std::uint16_t typeErreur,
                        reglages_fr::PositionReglage reglage, const char* contexte) {
-  return messages::ConstruitMessageTiret(out, o, typeErreur, IdReglageFR(reglage).valeur, Entier(o, reglage),
-                                         contexte);
+  return messages::ConstruitMessageTiret(out, o, typeErreur, IdReglageFR(reglage).valeur,
+                                         messages::EntierReglage(o, reglage), contexte);
 }
 
 }  // namespace
@@ -54,8 +42,8 @@ namespace messages {
 
 ResultatMessage* ConstruitMessageTiret(ResultatMessage* out, CorrectionCandidateFR& o, std::uint16_t typeErreur,
                                        std::uint32_t reglage, int valeur, const char* contexte) {
-  const Mot* mot = o.premierMot ? (o.premierMot->DonneMotTransfert() ? o.premierMot->DonneMotTransfert() : o.premierMot)
-                                : nullptr;
+  const Mot* mot =
+      o.premierMot ? (o.premierMot->DonneMotTransfert() ? o.premierMot->DonneMotTransfert() : o.premierMot) : nullptr;
   if (!mot) return MessageVide(out);
   const std::u16string_view forme = mot->DonneChaineTexte().Vue();
   const char* nom = nullptr;
@@ -71,42 +59,44 @@ ResultatMessage* ConstruitMessageTiret(ResultatMessage* out, CorrectionCandidate
   c.AjouteTexte(valeur == 2 ? "demi-cadratin" : "cadratin").AjouteTexte(" ").AjouteTexte(contexte).AjouteTexte(".");
   IdReglage id;
   id.valeur = reglage;
-  return Remplis(out, c, 54, typeErreur, G_TDUEtTiret, id);
+  return messages::RemplisSansSuggestion(out, c, 54, typeErreur, G_TDUEtTiret, id);
 }
 
 ResultatMessage* MessageTypo_ParentheseImbriquee(ResultatMessage* out, CorrectionCandidateFR& o) {
-  const bool crochet = Entier(o, pos::kParenthesesDeuxiemeRang) == 0;
+  const bool crochet = messages::EntierReglage(o, pos::kParenthesesDeuxiemeRang) == 0;
   bool note = false;
   if (!crochet && o.premierMot) {
     const PhraseImpl* phrase = o.premierMot->DonnePhrase();
-    note = o.premierMot->DonneChaineTexte()[0] == u')' && phrase &&
-           o.premierMot->DonneDebut() < phrase->NbJetons() &&
+    note = o.premierMot->DonneChaineTexte()[0] == u')' && phrase && o.premierMot->DonneDebut() < phrase->NbJetons() &&
            phrase->PremierCarDuJeton(o.premierMot->DonneDebut()) == u')';
   }
   typContexte c;
-  c.AjouteTexte("Selon vos réglages, la parenthèse doit être corrigée par un ").AjouteTexte(crochet ? "crochet" : "tiret");
-  c.AjouteTexte(" si elle est imbriquée. Si elle ne l’est pas, vérifiez la").AjouteTexte(" paire de parenthèses précédente.");
+  c.AjouteTexte("Selon vos réglages, la parenthèse doit être corrigée par un ")
+      .AjouteTexte(crochet ? "crochet" : "tiret");
+  c.AjouteTexte(" si elle est imbriquée. Si elle ne l’est pas, vérifiez la")
+      .AjouteTexte(" paire de parenthèses précédente.");
   if (note) c.AjouteTexte(" (Devant une parenthèse fermante, le tiret fermant est facultatif.)");
-  return Remplis(out, c, 54, EB_Parentheses2eNiv, crochet ? G_CrochetsEtEmplois : I_TDUEtTiret,
-                 IdReglageFR(pos::kParenthesesCorrigerParenthesesImbriquees));
+  return messages::RemplisSansSuggestion(out, c, 54, EB_Parentheses2eNiv, crochet ? G_CrochetsEtEmplois : I_TDUEtTiret,
+                                         IdReglageFR(pos::kParenthesesCorrigerParenthesesImbriquees));
 }
 
 ResultatMessage* MessageTypo_ParentheseImbriquee_SupprimeTiretDevantPonc(ResultatMessage* out,
-                                                                        CorrectionCandidateFR& o) {
+                                                                         CorrectionCandidateFR& o) {
   const Mot* signe = o.DonneMotSuivantDernierMot();
   if (!signe) return MessageVide(out);
   typContexte c;
   c.AjouteTexte("Selon vos réglages, la parenthèse imbriquée doit être corrigée")
       .AjouteTexte(" par un tiret, mais il est inutile devant ");
   c.AjouteTexte(PhraseSigne(*signe)).AjouteTexte(".");
-  return Remplis(out, c, 54, EB_Parentheses2eNiv, I_TDUEtTiret,
-                 IdReglageFR(pos::kParenthesesCorrigerParenthesesImbriquees));
+  return messages::RemplisSansSuggestion(out, c, 54, EB_Parentheses2eNiv, I_TDUEtTiret,
+                                         IdReglageFR(pos::kParenthesesCorrigerParenthesesImbriquees));
 }
 
 ResultatMessage* MessageTypo_PointsDeSusp_1Car(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Vos réglages demandent le remplacement des trois points par un caractère unique.");
-  return Remplis(out, c, 92, EB_PointsDeSusp, G_PointSusp, IdReglageFR(pos::kTypographieCorrigerPointsDeSusp));
+  return messages::RemplisSansSuggestion(out, c, 92, EB_PointsDeSusp, G_PointSusp,
+                                         IdReglageFR(pos::kTypographieCorrigerPointsDeSusp));
 }
 
 ResultatMessage* MessageTypo_Telephone_TypeDEspaces(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -114,7 +104,8 @@ ResultatMessage* MessageTypo_Telephone_TypeDEspaces(ResultatMessage* out, Correc
   c.AjouteTexte(
       "Ce numéro de téléphone contenait une ou des espaces sécables\u00A0; or, vos réglages demandent des espaces "
       "\vGinsécables\vg.");
-  return Remplis(out, c, 32, EB_NoDeTelEspInsecRequise, G_NoDeTel, IdReglageFR(pos::kTypographieEspInsecDansNoDeTel));
+  return messages::RemplisSansSuggestion(out, c, 32, EB_NoDeTelEspInsecRequise, G_NoDeTel,
+                                         IdReglageFR(pos::kTypographieEspInsecDansNoDeTel));
 }
 
 ResultatMessage* MessageTypo_Tiret_Dialogue(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -137,16 +128,17 @@ ResultatMessage* MessageTypo_Tiret_Separateur(ResultatMessage* out, CorrectionCa
 ResultatMessage* MessageTypo_Tiret_NPSurcompose(ResultatMessage* out, CorrectionCandidateFR& o) {
   typContexte c;
   c.AjouteTexte("Vos réglages demandent la correction du trait d’union par un tiret ");
-  c.AjouteTexte(Entier(o, pos::kTypographieTiretNPSurcompo) == 1 ? "cadratin" : "demi-cadratin");
+  c.AjouteTexte(messages::EntierReglage(o, pos::kTypographieTiretNPSurcompo) == 1 ? "cadratin" : "demi-cadratin");
   c.AjouteTexte(" dans un nom propre surcomposé.");
-  return Remplis(out, c, 67, EB_TiretRequisNPSurcompo, G_TDUEtTiret, IdReglageFR(pos::kTypographieTiretNPSurcompo),
-                 prismes::kErreursGraphie);
+  return messages::RemplisSansSuggestion(out, c, 67, EB_TiretRequisNPSurcompo, G_TDUEtTiret,
+                                         IdReglageFR(pos::kTypographieTiretNPSurcompo), prismes::kErreursGraphie);
 }
 
 ResultatMessage* MessageTypo_URL_EspaceSuperflue(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Une URL ne devrait contenir aucune espace.");
-  return Remplis(out, c, 15, EB_EspaceSuperflueNombresEtc, 0, IdReglage(), prismes::kAlertesOrthoDivers, 0);
+  return messages::RemplisSansSuggestion(out, c, 15, EB_EspaceSuperflueNombresEtc, 0, IdReglage(),
+                                         prismes::kAlertesOrthoDivers, 0);
 }
 
 }  // namespace messages

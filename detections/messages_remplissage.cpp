@@ -5,8 +5,21 @@
 #include "detections/correction_candidate_fr.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
+#include "reglages/reglages_fr.h"
 
 namespace messages {
+
+ResultatMessage* RemplisSansSuggestion(ResultatMessage* out, typContexte& c, std::uint16_t nature,
+                                       std::uint16_t typeErreur, std::int32_t article, IdReglage reglage,
+                                       std::uint16_t prisme, std::uint32_t niveau) {
+  return RemplisResultatMessage(out, nature, niveau, typeErreur, c, article, IdPrisme{prisme}, reglage,
+                                kSansSuggestion);
+}
+
+int EntierReglage(const CorrectionCandidateFR& occurrence, reglages_fr::PositionReglage p) {
+  const ReglagesFR* r = occurrence.DonneReglagesFR();
+  return r ? r->Entier(p) : 0;
+}
 
 kdt::ChaineN DonneFormeProposee(const CorrectionCandidateFR& occurrence) {
   const Mot* mot = occurrence.premierMot;

@@ -11,6 +11,8 @@
 #include <cstdint>
 
 #include "kdt/chaine.h"
+#include "mots/message_detection.h"
+#include "reglages/table_declarations.h"
 #include "verbule/identifiants.h"
 
 class CorrectionCandidateFR;
@@ -18,6 +20,15 @@ class ResultatMessage;
 class typContexte;
 
 namespace messages {
+
+// The plain filler of the typography families: no suggestion, level 2 and
+// no prism unless given.
+ResultatMessage* RemplisSansSuggestion(ResultatMessage* out, typContexte& c, std::uint16_t nature,
+                                       std::uint16_t typeErreur, std::int32_t article, IdReglage reglage = IdReglage(),
+                                       std::uint16_t prisme = kSansPrisme, std::uint32_t niveau = 2);
+
+// The integer value of setting `p` in the occurrence's settings; 0 without them.
+int EntierReglage(const CorrectionCandidateFR& occurrence, reglages_fr::PositionReglage p);
 
 // The proposed form, to append as text: the occurrence's correction text
 // between "\vG" and "\vg" when there is one and the first word's form is its
@@ -66,8 +77,9 @@ ResultatMessage* ConstruitMessageEspacesHeures(ResultatMessage* out, CorrectionC
 // "Vos réglages demandent la correction du ‹hyphen or dash of the first
 // word› par un tiret ‹(demi-)cadratin› ‹contexte›.", with the dash row's
 // error type and packed setting; the empty result for a word without one.
-ResultatMessage* ConstruitMessageTiret(ResultatMessage* out, CorrectionCandidateFR& occurrence, std::uint16_t typeErreur,
-                                       std::uint32_t reglage, int valeur, const char* contexte);
+ResultatMessage* ConstruitMessageTiret(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                       std::uint16_t typeErreur, std::uint32_t reglage, int valeur,
+                                       const char* contexte);
 
 // The missing-comma builders that several detection types share.
 // "Un élément explicatif … doit être [non seulement suivi, mais aussi] précédé d’une virgule."
