@@ -948,29 +948,29 @@ class Analex {
   // reading that ends after it and passes `test`; null when none.
   Mot* TrouveLectureDebordante(const Mot* externe, const Predicat& test) const;
 
-  // Passes of state 7 and the per-position checks of state 8 (filled in by
-  // the lexical passes).
-  void DetacheTiretInitial() {}
-  void VerifieElisions() {}
-  void TraiteMajusculesEtPonctuation() {}
-  void RetireLecturesEnDouble() {}
+  // Passes of state 7 and the per-position checks of state 8 (those not
+  // written yet are in verifications_a_ecrire.cpp).
+  void DetacheTiretInitial();
+  void VerifieElisions();
+  void TraiteMajusculesEtPonctuation();
+  void RetireLecturesEnDouble();
   // (analex_locutions.cpp)
   void TraiteConjonctionsEtPrepositions();
   // Whether `m` is the word that a reading of category `categorie` needs
   // after it (`test`), through a quotation mark where the category allows.
   bool PasseTestSuivant(Mot* m, bool (*test)(Mot*), std::uint16_t categorie) const;
-  void TraiteJetonsInconnus() {}
-  void EnchaineVerificationsFormes() {}
-  void VerifieLocutions() {}
-  void MarqueMotsRepetes() {}
-  void ProposeReaccentuations() {}
-  void AjouteMotsManquants() {}
-  void AjoutePropositionsNeuronales(ContexteAnalyse*) {}
-  void TraiteAMajuscule() {}
-  void TraiteSigles() {}
-  void TraiteChiffresEtLettres() {}
-  void VerifieMotsSepares() {}
-  void AjouteLecturesNomsPropres(ContexteAnalyse*) {}
+  void TraiteJetonsInconnus();
+  void EnchaineVerificationsFormes();
+  void VerifieLocutions();
+  void MarqueMotsRepetes();
+  void ProposeReaccentuations();
+  void AjouteMotsManquants();
+  void AjoutePropositionsNeuronales(ContexteAnalyse* contexte);
+  void TraiteAMajuscule();
+  void TraiteSigles();
+  void TraiteChiffresEtLettres();
+  void VerifieMotsSepares();
+  void AjouteLecturesNomsPropres(ContexteAnalyse* contexte);
   void AppliqueVerificationsParPosition(ContexteAnalyse* contexte);
   std::uint16_t categorieAttendue_ = 0;
   // Built by the first phonetic search.

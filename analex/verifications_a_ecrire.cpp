@@ -24,3 +24,21 @@ bool ATraitEtendu(const Mot*, const Mot*, std::uint16_t) {
   VERBULE_A_ECRIRE(ATraitEtendu);
   return false;
 }
+
+// Passes of state 7 not written yet: each leaves the readings as they are.
+void Analex::DetacheTiretInitial() { VERBULE_A_ECRIRE(Analex::DetacheTiretInitial); }
+void Analex::VerifieElisions() { VERBULE_A_ECRIRE(Analex::VerifieElisions); }
+void Analex::TraiteMajusculesEtPonctuation() { VERBULE_A_ECRIRE(Analex::TraiteMajusculesEtPonctuation); }
+void Analex::RetireLecturesEnDouble() { VERBULE_A_ECRIRE(Analex::RetireLecturesEnDouble); }
+void Analex::TraiteJetonsInconnus() { VERBULE_A_ECRIRE(Analex::TraiteJetonsInconnus); }
+void Analex::EnchaineVerificationsFormes() { VERBULE_A_ECRIRE(Analex::EnchaineVerificationsFormes); }
+void Analex::VerifieLocutions() { VERBULE_A_ECRIRE(Analex::VerifieLocutions); }
+void Analex::MarqueMotsRepetes() { VERBULE_A_ECRIRE(Analex::MarqueMotsRepetes); }
+void Analex::ProposeReaccentuations() { VERBULE_A_ECRIRE(Analex::ProposeReaccentuations); }
+void Analex::AjouteMotsManquants() { VERBULE_A_ECRIRE(Analex::AjouteMotsManquants); }
+void Analex::TraiteAMajuscule() { VERBULE_A_ECRIRE(Analex::TraiteAMajuscule); }
+void Analex::TraiteSigles() { VERBULE_A_ECRIRE(Analex::TraiteSigles); }
+void Analex::TraiteChiffresEtLettres() { VERBULE_A_ECRIRE(Analex::TraiteChiffresEtLettres); }
+void Analex::VerifieMotsSepares() { VERBULE_A_ECRIRE(Analex::VerifieMotsSepares); }
+void Analex::AjoutePropositionsNeuronales(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjoutePropositionsNeuronales); }
+void Analex::AjouteLecturesNomsPropres(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjouteLecturesNomsPropres); }
