@@ -52,7 +52,11 @@ kdt::ChaineN Anonymiseur::SubstitueFormeSpec(const kdt::ChaineN& texte) {
   GenerateurNombresAleatoires& hasard = GenerateurNombresAleatoires::DonneInstance();
   std::u16string s = texte.U16();
   const bool plusieursChiffres = s.size() > 1;
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  // A web address keeps its scheme and its «www.».
+  std::size_t garde = s.find(u"://");
+  garde = garde == std::u16string::npos ? 0 : garde + 3;
+  if (kdt::Egal(texte.SousChaine(garde, 4), kdt::ChaineN(u"www."), kdt::kMalgrayCasse)) garde += 4;
+  for (std::size_t i = garde; i < s.size(); ++i) {
     const char16_t c = s[i];
     const int r = hasard.DonneNombreAleatoire();
     if (c >= u'0' && c <= u'9') {

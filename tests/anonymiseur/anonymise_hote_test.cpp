@@ -16,19 +16,25 @@ nlohmann::json Json(const std::string& arguments) {
 TEST(AnonymiseHote, AdressesEtNombres) {
   const nlohmann::json r =
       Json("--donnees " + std::string(kDonneesConstruites) +
-           " anonymise --json --temps-illimite 'Écrivez à jean.dupont@exemple.fr avant le 3 mars.'");
+           " anonymise --json --temps-illimite 'Écrivez à jean.dupont@exemple.fr ou voyez https://exemple.org/page "
+           "avant le 3 mars.'");
   ASSERT_TRUE(r.is_object());
-  bool courriel = false;
+  bool courriel = false, url = false;
   for (const auto& z : r["remplacements"]) {
     if (z["texte"] == "jean.dupont@exemple.fr") {
       courriel = true;
       EXPECT_EQ(z["categorie"], 0);
       EXPECT_NE(z["substitut"], z["texte"]);
+    } else if (z["texte"] == "https://exemple.org/page") {
+      url = true;
+      EXPECT_EQ(z["categorie"], 1);
+      EXPECT_EQ(z["substitut"].get<std::string>().rfind("https://", 0), 0u);
     }
   }
-  EXPECT_TRUE(courriel) << r.dump();
+  EXPECT_TRUE(courriel && url) << r.dump();
   const std::string anonyme = r["anonymise"];
   EXPECT_EQ(anonyme.find("jean.dupont"), std::string::npos) << anonyme;
+  EXPECT_EQ(anonyme.find("exemple.org"), std::string::npos) << anonyme;
   EXPECT_EQ(anonyme.rfind("Écrivez à ", 0), 0u) << anonyme;
 }
 
