@@ -58,6 +58,8 @@ bool EstAdverbeLa(SArbre* noeud);
 // «fois» (962) with dependants only of 122 and 249, its determiner plural
 // with trait 1066.
 bool EstFoisQuantifie(SArbre* noeud);
+// A noun head with construction trait 2529 (an «à» + infinitive complement).
+bool ArbreEstNomTrait2529Plein(SArbre* noeud);
 // No syntactic trait 53; a left dependant 249 at the node's start right
 // before a trait-1066 determiner that is plural without a left dependant
 // 215, or autonymous or of trait 1069.

@@ -330,9 +330,9 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
 }
 
 
-bool ContexteAnalyse::VerifieConstructionComplement(SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieConstructionComplement);
-  return true;
+bool ArbreEstNomTrait2529Plein(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstNomTrait2529Plein);
+  return false;
 }
 
 

@@ -7,6 +7,16 @@
 #include "mots/mot.h"
 #include "mots/predicats_mots_fixes.h"
 
+bool ContexteAnalyse::EstComplementDeLieuSimple(SArbre* complement) {
+  if (ACategorieDeMot(complement, 35) && complement->AInfoFlexion(1677)) return true;
+  if (complement->DonneCategorie() == 390 &&
+      (complement->AInfoFlexion(1677) || (complement->AInfoFlexion(1511) && !complement->AInfoFlexion(1862))))
+    return true;
+  std::uint8_t pays = 0;
+  return complement->EstComplementDeLieuPrepositionnel(true, false) ||
+         EvalueComplementPrepositionnel(complement, true, false, &pays, false);
+}
+
 bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre* complement) {
   std::uint8_t pays = 0;
   if (EvalueComplementPrepositionnel(complement, false, true, &pays, false)) return true;

@@ -234,10 +234,13 @@ bool RegleComplementDAgent(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
 
 // ---- Relations 89 to 91: complements of an adjective ---------------------------------------------
 
-// The whole decision of these two is their check (VerifieConstructionComplement,
-// VerifieComplementDAdjectif): they refuse until it is written, since an
-// accepting stand-in would let every group complement every adjective.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeLAdjectif)
+bool RegleComplementDeLAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifieConstructionComplement(tete, dependant, true, false);
+}
+
+// The whole decision of this one is its check (VerifieComplementDAdjectif): it
+// refuses until that is written, since an accepting stand-in would let every
+// group complement every adjective.
 
 bool RegleComplementDuComparatifPlusMoins(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   SArbre* r20 = tete->DonneDependantGauche(20);

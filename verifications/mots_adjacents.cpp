@@ -41,7 +41,7 @@ void VerifieMotsAdjacents(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* n2, S
   // The pair checks need the next word of the text: a tree whose words are
   // not in the text's order (a fallback tree) may hand another one.
   if (autonyme || segment || w2->DonneDebut() != w->DonneFin()) {
-    if (!w2->EstDrapeauMorpho1()) VerifieEspaceEntreMots(c, w, w2, m);
+    if (!w2->EstDrapeauMorpho1() && (autonyme || segment)) VerifieEspaceEntreMots(c, w, w2, m);
     return;
   }
   Mot* w3 = n3 ? n3->mot : nullptr;

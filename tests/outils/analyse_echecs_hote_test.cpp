@@ -1,6 +1,6 @@
 // verbule analyse --json on the built dictionary: short everyday sentences
 // that used to end in the fallback tree now parse whole, with the links that
-// were missing.
+// were missing; the words a construction does not admit take no such link.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +25,12 @@ TEST(AnalyseEchecs, PhrasesCompletes) {
       {"Il n’exécutera que les commandes nécessaires.", "exécutera", 268, "que"},
       {"Il n’exécutera que les commandes nécessaires.", "exécutera", 81, "commandes"},
       {"Elle ne lit que des romans.", "lit", 81, "romans"},
+      // An adjective takes the complement its construction admits: «de» + infinitive.
+      {"Il est préférable de partir.", "préférable", 91, "partir"},
+      {"Il est difficile de comprendre ce texte.", "difficile", 91, "comprendre"},
+      {"Il est possible de modifier ce paramètre.", "possible", 91, "modifier"},
+      {"Chaque commande exécutée est susceptible d'effacer des éléments de preuve.", "susceptible", 91, "effacer"},
+      {"Vous devriez être capable d'apprendre la plupart des choses par vous-même.", "capable", 91, "apprendre"},
   };
   std::vector<std::string> phrases;
   for (const CasComplet& c : cas) phrases.push_back(c.phrase);
@@ -38,6 +44,16 @@ TEST(AnalyseEchecs, PhrasesCompletes) {
     EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase << "\n" << j["arbre"].dump();
     EXPECT_TRUE(ALien(j["arbre"], c.tete, c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
   }
+}
+
+TEST(AnalyseEchecs, ConstructionsAbsentes) {
+  // «bleu» and «rapide» have no «de» + infinitive construction: the
+  // infinitive is not their complement.
+  const std::vector<CasLien> cas = {
+      {"Le ciel est bleu de partir.", nullptr, 91, "partir"},
+      {"Le train est rapide de rouler.", nullptr, 91, "rouler"},
+  };
+  VerifieLiens(cas, "analyse_echecs_absentes");
 }
 
 }  // namespace
