@@ -317,24 +317,28 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     const ResultatMessage* message;
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
-  for (std::size_t i = 0; i < mots.size(); ++i) {
-    if (secours && EstPropositionDeConfusion(mots[i])) continue;
+  // The findings of a word joined to its neighbour (contracted, superfluous)
+  // go with the visible word before it, or the first one.
+  std::size_t i = 0;
+  for (Mot* w : tous) {
+    while (i + 1 < mots.size() && mots[i + 1]->DonneDebut() <= w->DonneDebut() && mots[i] != w) ++i;
+    if (mots.empty() || (secours && EstPropositionDeConfusion(w))) continue;
     // List 0: the lexical detections; list 1: those of the evaluated tree,
     // each kept once per span (the word checks may meet a pair again).
     for (int liste = 0; liste < 2; ++liste)
-      for (const auto& d : mots[i]->Detections(liste)) {
+      for (const auto& d : w->Detections(liste)) {
         if (!d) continue;
         const char* nom = NomDetectionLexicale(*d);
         const bool avecMessage = !nom && liste == 1 && d->message.typeErreur != 0 && !d->message.texte.EstVide();
         if (!nom && !avecMessage) continue;
-        const int de = d->premierMot ? d->premierMot->DonneDebut() : mots[i]->DonneDebut();
-        const int fe = std::max(d->dernierMot ? d->dernierMot->DonneFin() : mots[i]->DonneFin(), de + 1);
+        const int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
+        const int fe = std::max(d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1);
         const bool deja = std::any_of(trouvees[i].begin(), trouvees[i].end(), [&](const Trouvee& t) {
           if (t.debut != de || t.fin != fe) return false;
           if (nom) return t.nom && std::string_view(t.nom) == nom;
           return t.message && t.message->typeErreur == d->message.typeErreur && t.message->texte == d->message.texte;
         });
-        if (!deja) trouvees[i].push_back({nom, de, fe, mots[i], d.get(), avecMessage ? &d->message : nullptr});
+        if (!deja) trouvees[i].push_back({nom, de, fe, w, d.get(), avecMessage ? &d->message : nullptr});
       }
   }
   Affiche* vide = nullptr;

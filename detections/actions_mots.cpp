@@ -64,6 +64,13 @@ std::uint8_t SorteSelonReglage(const CorrectionCandidateFR& o, reglages_fr::Posi
   return valeur == 2 ? 1 : valeur == 5 ? 2 : 0;
 }
 
+// The word before `m`: its node's, else the reading that ends where it starts.
+Mot* MotPrecedent(const Mot* m) {
+  if (!m) return nullptr;
+  if (Mot* avant = MotDeTete(NoeudPrecedantMot(m))) return avant;
+  return m->TrouveMotAGauche([](Mot*) { return true; }, false, false);
+}
+
 // A regional mark: dictionary traits 105 to 108, 3167, 3168 or 4289.
 bool AMarqueRegionale(const Mot* m) {
   for (typTrait t : {105, 106, 107, 108, 3167, 3168, 4289})
@@ -158,7 +165,7 @@ bool SupprimeDetApresLocution(CorrectionCandidateFR& o) {
 bool AjouteEspace(CorrectionCandidateFR& o) { return Espacement(o, 1, 0); }
 bool AjouteDeuxEspaces(CorrectionCandidateFR& o) { return Espacement(o, 2, 0); }
 bool EnleveEspace(CorrectionCandidateFR& o) {
-  Mot* avant = o.premierMot ? MotDeTete(NoeudPrecedantMot(o.premierMot)) : nullptr;
+  Mot* avant = MotPrecedent(o.premierMot);
   if (!avant) return false;
   avant->MetsEspacement(nullptr, 0, 0, o.premierMot, 0);
   return true;

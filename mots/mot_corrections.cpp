@@ -1,5 +1,7 @@
 // The corrections that detection actions write on a reading (spaces,
 // hyphens, chosen spelling) and the text the reading then shows.
+#include <utility>
+
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -48,6 +50,25 @@ kdt::ChaineN NElidePas(kdt::ChaineN t, bool feminin) {
   return t.AjouteFin(feminin && t.Longueur() == 1 && fin == u'l' ? u'a' : u'e');
 }
 
+// The euphonic spellings of the words of trait 19 (masculine) and 18
+// (feminine «ma», «ta», «sa»), full form first.
+constexpr std::pair<const char*, const char*> kEuphoniques[] = {
+    {"ce", "cet"},   {"beau", "bel"}, {"nouveau", "nouvel"}, {"vieux", "vieil"}, {"fou", "fol"},
+    {"mou", "mol"},  {"ma", "mon"},   {"ta", "ton"},         {"sa", "son"}};
+
+// The other spelling of a euphonic pair (keeping an initial capital), or the null text.
+kdt::ChaineN AutreEuphonique(const kdt::ChaineN& t, bool versEuphonique) {
+  kdt::ChaineN bas = t;
+  bas.Minusculise();
+  for (const auto& [plein, euphonique] : kEuphoniques) {
+    if (bas != kdt::ChaineN(versEuphonique ? plein : euphonique)) continue;
+    kdt::ChaineN r(versEuphonique ? euphonique : plein);
+    if (kdt::UniCaractere::EstMajuscule(t[0])) r.MajusculisePremiereLettre();
+    return r;
+  }
+  return kdt::ChaineN(static_cast<const char16_t*>(nullptr));
+}
+
 }  // namespace
 
 namespace {
@@ -71,7 +92,11 @@ kdt::ChaineN Mot::DonneTexteAffiche(const Mot* suivant) const {
     t = kdt::ChaineN(DonneArticleContracte(*suivant));
     if (capitale) t.MajusculisePremiereLettre();
   } else if (EstDrapeauMorpho2() != EstDrapeauAccord2()) {
-    t = EstDrapeauMorpho2() ? Elide(t) : NElidePas(t, DonneGenre() == 2);
+    const kdt::ChaineN euphonique = ATrait(18) || ATrait(19) ? AutreEuphonique(t, EstDrapeauMorpho2()) : kdt::ChaineN();
+    if (!euphonique.EstNulle())
+      t = euphonique;
+    else
+      t = EstDrapeauMorpho2() ? Elide(t) : NElidePas(t, DonneGenre() == 2);
   }
   if (t.EstVide() || EstDrapeauMorpho3() == (((drapeauxAccord_ >> 3) & 1) != 0)) return t;
   if (EstDrapeauMorpho3()) return t.MajusculisePremiereLettre();

@@ -198,6 +198,14 @@ TEST(ActionsMots, TexteAfficheDUnMotElideOuNon) {
   EXPECT_EQ(le->DonneTexteAffiche(nullptr).PreteUTF8(), "l\u2019");
   EXPECT_EQ(la->DonneTexteAffiche(nullptr).PreteUTF8(), "la");
   EXPECT_EQ(si->DonneTexteAffiche(nullptr).PreteUTF8(), "si");
+  // The euphonic words take their other spelling, not an apostrophe.
+  essai::Lectures e({"Ce", "ma"});
+  Mot* ce = e.Ajoute({.categorie = 53, .position = 0, .traits = {19}});
+  Mot* ma = e.Ajoute({.categorie = 53, .position = 1, .traits = {18}, .genre = 2});
+  ce->MetsDrapeauMorpho2(true);
+  ma->MetsDrapeauMorpho2(true);
+  EXPECT_EQ(ce->DonneTexteAffiche(nullptr).PreteUTF8(), "Cet");
+  EXPECT_EQ(ma->DonneTexteAffiche(nullptr).PreteUTF8(), "mon");
   le->MetsChaineCorrection(kdt::ChaineN("Madame"));
   EXPECT_EQ(le->DonneTexteAffiche(nullptr).PreteUTF8(), "Madame");
 }

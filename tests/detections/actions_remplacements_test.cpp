@@ -72,7 +72,9 @@ TEST_F(ActionsRemplacements, LeMotDeTeteDevientLeMotFixe) {
     EXPECT_EQ(n->mot->DonneCategorie(), c.categorie) << c.fixe;
     EXPECT_EQ(o.premierMot, n->mot) << c.fixe;
     EXPECT_EQ(n->mot->DonneDebut(), ecrit->DonneDebut()) << c.fixe;
-    if (c.nombre) EXPECT_EQ(n->mot->DonneNombre(), c.nombre) << c.fixe;
+    if (c.nombre) {
+      EXPECT_EQ(n->mot->DonneNombre(), c.nombre) << c.fixe;
+    }
     // The undo of the evaluation gives the node its typed reading back.
     EXPECT_EQ(n->mot->RestaureEtatInitial(), ecrit) << c.fixe;
   }
@@ -103,10 +105,11 @@ TEST_F(ActionsRemplacements, LeTiretSuitLesReglages) {
     SArbre* n = l.Noeud(ecrit);
     CorrectionCandidateFR o(n, &Typo_Tiret_Liste);
     EXPECT_EQ(actions::CorrigeTiretListe(o), c.garde) << c.liste;
-    if (c.fixe)
+    if (c.fixe) {
       EXPECT_TRUE(n->mot->EstMotFixe(c.fixe)) << c.liste;
-    else
+    } else {
       EXPECT_EQ(n->mot, ecrit);
+    }
   }
 }
 
@@ -134,7 +137,9 @@ TEST_F(ActionsRemplacements, LesCalquesNeSontRemplacesQueSelonLesReglages) {
     CorrectionCandidateFR o(n, &Substitue_Assistant_Aide);
     EXPECT_TRUE(actions::RemplaceParAide(o));
     EXPECT_EQ(n->mot != ecrit, remplacer);
-    if (remplacer) EXPECT_TRUE(n->mot->ATraitLexical41());
+    if (remplacer) {
+      EXPECT_TRUE(n->mot->ATraitLexical41());
+    }
   }
 }
 
