@@ -202,6 +202,7 @@ class Coordonnant : public SArbre {
   // given back).
   void RecopieTraitsVersMots(ContexteAnalyse* contexte, Tas* tas, bool accord) override;
   void ReinitialiseMots(ContexteAnalyse* contexte) override;
+  Mot* RemplaceMotParVariante(int n, std::uint16_t categorie) override;
   SArbre* Rattache(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas, bool* fige, int mode,
                    bool final) override;
   SArbre* RattacheSimple(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,

@@ -818,11 +818,6 @@ SArbre* SArbre::DonneIntroducteurDeGroupe() {
   return nullptr;
 }
 
-SArbre* SArbre::DonneArbreTete() {
-  VERBULE_A_ECRIRE(SArbre::DonneArbreTete);
-  return nullptr;
-}
-
 bool SArbre::EstDernierMembreCourant() {
   VERBULE_A_ECRIRE(SArbre::EstDernierMembreCourant);
   return false;

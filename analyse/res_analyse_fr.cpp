@@ -256,6 +256,31 @@ bool EstPropositionDeConfusion(const Mot* m) {
   return m->EstOrigine1() && m->EstDrapeau25() && m->DonnePrecisionOrigine() != 0;
 }
 
+// The corrected text of tokens [debut, fin) when a correction action changed
+// a word there (a contraction, an elision, a capital, spaces, a replacement
+// text); else the null text. `mots` are the retained words in text order.
+kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
+  bool change = false;
+  for (const Mot* m : mots) change |= m->DonneDebut() >= debut && m->DonneFin() <= fin && m->ATexteAfficheChange();
+  if (!change) return kdt::ChaineN(static_cast<const char16_t*>(nullptr));
+  kdt::ChaineN texte(u"");
+  const Mot* precedent = nullptr;
+  for (std::size_t i = 0; i < mots.size(); ++i) {
+    const Mot* m = mots[i];
+    if (m->DonneDebut() < debut || m->DonneFin() > fin) continue;
+    const kdt::ChaineN partie = m->DonneTexteAffiche(i + 1 < mots.size() ? mots[i + 1] : nullptr);
+    if (partie.EstVide()) continue;
+    if (precedent) {
+      const std::uint8_t sorte = precedent->DonneTypeEspaceApres();
+      const char16_t espace = sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';
+      for (int b = 0; b < precedent->DonneDrapeauxMorpho30(); ++b) texte.AjouteFin(espace);
+    }
+    texte += partie;
+    precedent = m;
+  }
+  return texte;
+}
+
 }  // namespace
 
 ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDetection& occurrence,
@@ -274,8 +299,12 @@ ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDete
 }
 
 GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours) {
-  std::erase_if(mots, [](const Mot* m) { return !m || m->EstDrapeauMorpho1(); });
+  std::erase_if(mots, [](const Mot* m) { return !m; });
   std::stable_sort(mots.begin(), mots.end(), [](const Mot* a, const Mot* b) { return a->DonneDebut() < b->DonneDebut(); });
+  // Every word makes the corrected texts; a word contracted into the one
+  // before it shows nothing of its own.
+  const std::vector<Mot*> tous = mots;
+  std::erase_if(mots, [](const Mot* m) { return m->EstDrapeauMorpho1(); });
   GraPhrase* g = Cree<GraPhrase>(debutSegment_, finSegment_);
   // The findings of each word, with their token spans.
   // A finding is named by the registry, or (a tree detection whose message
@@ -288,24 +317,28 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     const ResultatMessage* message;
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
-  for (std::size_t i = 0; i < mots.size(); ++i) {
-    if (secours && EstPropositionDeConfusion(mots[i])) continue;
+  // The findings of a word joined to its neighbour (contracted, superfluous)
+  // go with the visible word before it, or the first one.
+  std::size_t i = 0;
+  for (Mot* w : tous) {
+    while (i + 1 < mots.size() && mots[i + 1]->DonneDebut() <= w->DonneDebut() && mots[i] != w) ++i;
+    if (mots.empty() || (secours && EstPropositionDeConfusion(w))) continue;
     // List 0: the lexical detections; list 1: those of the evaluated tree,
     // each kept once per span (the word checks may meet a pair again).
     for (int liste = 0; liste < 2; ++liste)
-      for (const auto& d : mots[i]->Detections(liste)) {
+      for (const auto& d : w->Detections(liste)) {
         if (!d) continue;
         const char* nom = NomDetectionLexicale(*d);
         const bool avecMessage = !nom && liste == 1 && d->message.typeErreur != 0 && !d->message.texte.EstVide();
         if (!nom && !avecMessage) continue;
-        const int de = d->premierMot ? d->premierMot->DonneDebut() : mots[i]->DonneDebut();
-        const int fe = std::max(d->dernierMot ? d->dernierMot->DonneFin() : mots[i]->DonneFin(), de + 1);
+        const int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
+        const int fe = std::max(d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1);
         const bool deja = std::any_of(trouvees[i].begin(), trouvees[i].end(), [&](const Trouvee& t) {
           if (t.debut != de || t.fin != fe) return false;
           if (nom) return t.nom && std::string_view(t.nom) == nom;
           return t.message && t.message->typeErreur == d->message.typeErreur && t.message->texte == d->message.texte;
         });
-        if (!deja) trouvees[i].push_back({nom, de, fe, mots[i], d.get(), avecMessage ? &d->message : nullptr});
+        if (!deja) trouvees[i].push_back({nom, de, fe, w, d.get(), avecMessage ? &d->message : nullptr});
       }
   }
   Affiche* vide = nullptr;
@@ -327,6 +360,10 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         // A reading corrected from its typed text suggests its own form.
         TypeSuggestion suggestion;
         if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) suggestion.texte = t.mot->DonneChaine();
+        // Else the text the finding's correction action made, when it differs from the typed one.
+        if (const kdt::ChaineN corrige = TexteCorrige(tous, t.debut, t.fin);
+            suggestion.texte.EstVide() && !corrige.EstNulle() && phrase_ && corrige != phrase_->DonneTexte(t.debut, t.fin))
+          suggestion.texte = corrige;
         if (t.message) {
           const ResultatMessage& m = *t.message;
           e->info = Cree<ErrInfoImpl>(nullptr, m.typeErreur, static_cast<std::uint16_t>(m.niveau),

@@ -376,6 +376,16 @@ class SArbre : public ObjetSysto {
   virtual void MetsTemps(std::uint8_t temps);
   void ImposeGenre(std::uint8_t genre, bool propage);
   void ImposeNombre(std::uint8_t nombre, bool propage);
+  // ---- Corrections of the detection actions (sarbre_corrections.cpp) -------
+  // The head word becomes a new reading of fixed word `n` with category
+  // `categorie` (made by the analyser, the old reading reachable from it for
+  // the undo of the evaluation); answers it, or null when none is made. A
+  // coordination outside a visit replaces its current member's word.
+  virtual Mot* RemplaceMotParVariante(int n, std::uint16_t categorie);
+  // The node before it in text order is «à» or «de» (node category 5 or 6)
+  // and this node, a definite article (trait 1066 or 1067) not elided, is
+  // plural or masculine.
+  bool PeutSeContracter();
   void ImposeGenreSimple(std::uint8_t genre);
   // The node's agreement goes through another node (not direct).
   bool EstAccordIndirect(bool nombre);

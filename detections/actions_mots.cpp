@@ -1,12 +1,14 @@
-// Correction actions on the words themselves: capitals, joins, spaces,
-// hyphens and elision. They write word flags and the
-// occurrence's side bits; the analysis result turns them into the corrected
+// Correction actions on the words themselves: capitals, final signs and
+// commas, joins, spaces, chosen spelling, hyphens, contraction and elision.
+// They write word flags and the occurrence's side and punctuation bits; the analysis result turns them into the corrected
 // text. A failed adjacency test drops the occurrence.
 #include "analyse/sarbre.h"
 #include "detections/actions.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/noeuds_detections.h"
 #include "mots/mot.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 
 namespace {
 
@@ -38,8 +40,42 @@ bool MetsElision(CorrectionCandidateFR& o, bool elide) {
 }
 
 bool MetsCapitale(CorrectionCandidateFR& o, bool capitale) {
-  if (o.premierMot) o.premierMot->MetsDrapeauMorpho3(capitale);
+  if (o.premierMot) o.premierMot->MetsCapitale(capitale);
   return true;
+}
+
+// The final sign the sentence lacks: the word's mark and the state bit.
+bool AjouteSigne(CorrectionCandidateFR& o, std::uint32_t signe) {
+  if (o.premierMot) o.premierMot->MarquePonctuationManquante();
+  o.etat |= signe | EtatCotesFixes;
+  return true;
+}
+
+// The spaces after the first word.
+bool Espacement(CorrectionCandidateFR& o, int blancs, std::uint8_t sorte) {
+  if (o.premierMot) o.premierMot->MetsEspacement(nullptr, blancs, sorte, o.premierMot, 0);
+  return true;
+}
+
+// The kind of space a spacing setting asks for: 2 non-breaking, 5 fine, else ordinary.
+std::uint8_t SorteSelonReglage(const CorrectionCandidateFR& o, reglages_fr::PositionReglage position) {
+  const ReglagesFR* r = o.DonneReglagesFR();
+  const int valeur = r ? r->Entier(position) : 0;
+  return valeur == 2 ? 1 : valeur == 5 ? 2 : 0;
+}
+
+// The word before `m`: its node's, else the reading that ends where it starts.
+Mot* MotPrecedent(const Mot* m) {
+  if (!m) return nullptr;
+  if (Mot* avant = MotDeTete(NoeudPrecedantMot(m))) return avant;
+  return m->TrouveMotAGauche([](Mot*) { return true; }, false, false);
+}
+
+// A regional mark: dictionary traits 105 to 108, 3167, 3168 or 4289.
+bool AMarqueRegionale(const Mot* m) {
+  for (typTrait t : {105, 106, 107, 108, 3167, 3168, 4289})
+    if (m->ATrait(t)) return true;
+  return false;
 }
 
 }  // namespace
@@ -69,7 +105,7 @@ bool SupprimeNomPropreAppelDeLettre(CorrectionCandidateFR& o) {
   Mot* avant = MotDeTete(o.DonneNoeudLiePremierMot());
   if (!avant) return false;
   if (avant->CommenceParMinuscule()) {
-    avant->MetsDrapeauMorpho3(true);
+    avant->MetsCapitale(true);
     avant->MetsTraitsLexicaux(kMasqueTrait4, true);
   }
   return o.Marque(EtatJointAGauche);
@@ -97,6 +133,161 @@ bool Elide(CorrectionCandidateFR& o) { return MetsElision(o, true); }
 bool NElidePas(CorrectionCandidateFR& o) { return MetsElision(o, false); }
 bool NElidePasFixe(CorrectionCandidateFR& o) {
   o.etat |= EtatJointADroite | EtatHorsGroupe;
+  return MetsElision(o, false);
+}
+
+// ---- Final signs, commas and marked words ----
+bool AjoutePointFinal(CorrectionCandidateFR& o) { return AjouteSigne(o, EtatAjoutePoint); }
+bool AjoutePointDExclamation(CorrectionCandidateFR& o) { return AjouteSigne(o, EtatAjouteExclamation); }
+bool AjoutePointDInterrogation(CorrectionCandidateFR& o) { return AjouteSigne(o, EtatAjouteInterrogation); }
+bool AjouteVirgule(CorrectionCandidateFR& o) {
+  if (o.premierMot) o.premierMot->MarqueVirguleRequise();
+  o.etat |= EtatAjouteVirgule | EtatCotesFixes;
+  return true;
+}
+bool EnleveVirgule(CorrectionCandidateFR& o) {
+  if (o.premierMot) o.premierMot->MarqueVirguleDeTrop();
+  o.etat |= EtatEnleveVirgule | EtatJointAGauche;
+  return true;
+}
+bool MarqueJointADroite(CorrectionCandidateFR& o) { return o.Marque(EtatJointADroite); }
+bool MarqueJointAGauche(CorrectionCandidateFR& o) { return o.Marque(EtatJointAGauche); }
+
+// The determiner after a prepositional locution goes; an elided word before
+// it is written in full again when the next word refuses the elision.
+bool SupprimeDetApresLocution(CorrectionCandidateFR& o) {
+  if (Mot* s = MotDeTete(NoeudSuivantMot(o.dernierMot)); s && s->EmpecheElision()) o.AnnuleElisionPrecedente();
+  if (o.dernierNoeud == o.premierNoeud) return o.Marque(EtatJointAGauche);
+  return o.MarqueNoeuds(o.dernierNoeud, o.dernierNoeud);
+}
+
+// ---- Spaces ----
+bool AjouteEspace(CorrectionCandidateFR& o) { return Espacement(o, 1, 0); }
+bool AjouteDeuxEspaces(CorrectionCandidateFR& o) { return Espacement(o, 2, 0); }
+bool EnleveEspace(CorrectionCandidateFR& o) {
+  Mot* avant = MotPrecedent(o.premierMot);
+  if (!avant) return false;
+  avant->MetsEspacement(nullptr, 0, 0, o.premierMot, 0);
+  return true;
+}
+
+#define VERBULE_ESPACE_SELON(nom, reglage) \
+  bool nom(CorrectionCandidateFR& o) { return Espacement(o, 1, SorteSelonReglage(o, reglages_fr::pos::reglage)); }
+VERBULE_ESPACE_SELON(AjusteEspaceNumSuiviDUnNom, kEspacementsEspaceNumSuiviDUnNom)
+VERBULE_ESPACE_SELON(AjusteEspaceFraction, kEspacementsEspaceFraction)
+VERBULE_ESPACE_SELON(AjusteEspaceAvantNumeraires, kEspacementsEspaceAvantNumeraires)
+VERBULE_ESPACE_SELON(AjusteEspaceMoisAnnee, kEspacementsEspaceMoisAnnee)
+VERBULE_ESPACE_SELON(AjusteEspaceEntreJourEtMois, kEspacementsEspaceEntreJourEtMois)
+VERBULE_ESPACE_SELON(AjusteEspaceJourDateAppos, kEspacementsEspaceJourDateAppos)
+VERBULE_ESPACE_SELON(AjusteEspaceInitialeNP, kEspacementsEspaceInitialeNP)
+VERBULE_ESPACE_SELON(AjusteEspacePrenomNom, kEspacementsEspacePrenomNom)
+VERBULE_ESPACE_SELON(AjusteEspaceMmeNP, kEspacementsEspaceMmeNP)
+VERBULE_ESPACE_SELON(AjusteEspaceParticuleNP, kEspacementsEspaceParticuleNP)
+VERBULE_ESPACE_SELON(AjusteEspaceTiretListe, kEspacementsEspaceTiretListe)
+#undef VERBULE_ESPACE_SELON
+
+// The space after a sign, by its kind: «!», «?» and the like, the full stop,
+// the colon; after a semicolon always an ordinary one.
+bool AjusteEspaceApresPonctuation(CorrectionCandidateFR& o) {
+  const Mot* m = o.premierMot;
+  if (!m) return false;
+  std::uint8_t sorte = 0;
+  switch (m->DonneCategorie()) {
+    case 180:
+      if (m->ATrait(1233) || m->ATrait(1244) || m->ATrait(3849) || m->ATrait(1232))
+        sorte = SorteSelonReglage(o, reglages_fr::pos::kEspacementsEspaceApresPointsExclEtInterr);
+      else if (m->ATrait(1231) || m->ATrait(1234))
+        sorte = SorteSelonReglage(o, reglages_fr::pos::kEspacementsEspaceApresPointFinal);
+      else
+        return false;
+      break;
+    case 185: sorte = SorteSelonReglage(o, reglages_fr::pos::kEspacementsEspaceApresDeuxPoints); break;
+    case 187: break;
+    default: return false;
+  }
+  return Espacement(o, 1, sorte);
+}
+
+// ---- Spelling ----
+bool AppliqueGraphieSelonRectification(CorrectionCandidateFR& o) {
+  if (!o.premierMot) return false;
+  o.premierMot->ChoisitGraphieSelonRectification();
+  return true;
+}
+
+// The user's choice of spelling: 1 rectified, 0 traditional, 2 both (nothing to correct).
+bool AppliqueChoixRectification(CorrectionCandidateFR& o) {
+  Mot* m = o.premierMot;
+  const ReglagesFR* r = o.DonneReglagesFR();
+  if (!m || !r) return false;
+  const int choix = r->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe);
+  if (choix == 2 || (choix == 1 && m->EstGraphieRectifieeChoisie()) ||
+      (choix == 0 && m->EstGraphieTraditionnelleChoisie()))
+    return false;
+  if (choix == 1) m->ChoisitGraphieRectifiee();
+  if (choix == 0) m->ChoisitGraphieTraditionnelle();
+  return !m->DonneMotSource() && !AMarqueRegionale(m);
+}
+
+// ---- Hyphens and contraction ----
+bool AjouteTraitDUnion(CorrectionCandidateFR& o) {
+  if (!SontAdjacents(o)) return false;
+  o.premierMot->MetsEspaceApres(0, 0);
+  o.dernierMot->MetsTraitDUnionAvant();
+  AppliqueRegleDuPronom(o);
+  return true;
+}
+bool AjouteTraitDUnionRectifie(CorrectionCandidateFR& o) {
+  if (!AjouteTraitDUnion(o)) return false;
+  o.premierMot->ChoisitGraphieRectifiee();
+  return true;
+}
+bool RemplaceTraitDUnionParEspaceTraditionnel(CorrectionCandidateFR& o) {
+  if (!RemplaceTraitDUnion(o, false)) return false;
+  o.dernierMot->MarqueGraphieRectifieeSecondaire();
+  o.dernierMot->ChoisitGraphieTraditionnelle();
+  return true;
+}
+// «vingt et un» → «vingt-et-un»: the hyphen before the word after «et», and «et» joined.
+bool RemplaceEtParTraitDUnion(CorrectionCandidateFR& o) {
+  Mot* apres = MotDeTete(NoeudSuivant(o.premierNoeud));
+  if (!apres) return false;
+  apres->MetsTraitDUnionAvant();
+  return o.Marque(EtatJointADroite | EtatJointAGauche);
+}
+
+// «de le» → «du», «à les» → «aux»: the preposition contracts with the article after it.
+bool Contracte(CorrectionCandidateFR& o) {
+  if (!SontAdjacents(o)) return false;
+  o.premierMot->MetsDrapeauMorpho0(true);
+  o.dernierMot->MetsDrapeauMorpho1(true);
+  if (o.dernierMot->EstElideSecondaire()) o.etat |= EtatHorsGroupe;
+  return true;
+}
+bool ContracteSiNecessaire(CorrectionCandidateFR& o) {
+  const Mot* d = o.dernierMot;
+  if (!d || d == o.premierMot || d->EstDrapeauMorpho2() || (d->DonneNombre() != 2 && d->DonneGenre() != 1)) return true;
+  return Contracte(o);
+}
+
+// ---- Elision ----
+bool ElideLeDernierMot(CorrectionCandidateFR& o) {
+  if (o.dernierMot) {
+    o.dernierMot->MetsDrapeauMorpho2(true);
+    o.dernierMot->MetsEspaceApres(0, 0);
+  }
+  o.AjusteContraction();
+  return true;
+}
+bool ElideLeDernierMotFixe(CorrectionCandidateFR& o) {
+  o.etat |= EtatJointADroite | EtatHorsGroupe;
+  return ElideLeDernierMot(o);
+}
+// «t’» for «tu» stays when familiar words are not flagged; the framework's
+// query on familiar forms is taken as not granted.
+bool NElidePasSelonNiveauFamilier(CorrectionCandidateFR& o) {
+  const ReglagesFR* r = o.DonneReglagesFR();
+  if (r && r->Entier(reglages_fr::pos::kNiveauxAlerterFamiliers) == 0) return true;
   return MetsElision(o, false);
 }
 

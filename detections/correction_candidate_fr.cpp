@@ -79,6 +79,31 @@ void CorrectionCandidateFR::AjusteCotes() {
   }
 }
 
+void CorrectionCandidateFR::AjusteContraction() {
+  if (premierNoeud) {
+    SArbre* tete = premierNoeud->DonneArbreTete();
+    if (tete != premierNoeud) MetsPremierNoeud(tete);
+  }
+  if (!premierNoeud || !dernierNoeud || NoeudSuivant(premierNoeud) != dernierNoeud) return;
+  Mot* preposition = MotDeTete(premierNoeud);
+  Mot* article = MotDeTete(dernierNoeud);
+  if (!preposition || !article) return;
+  const bool contracte = dernierNoeud->PeutSeContracter();
+  if (contracte == article->EstDrapeauMorpho0()) return;
+  preposition->MetsDrapeauMorpho0(contracte);
+  article->MetsDrapeauMorpho0(contracte);
+  article->MetsDrapeauMorpho1(contracte);
+}
+
+void CorrectionCandidateFR::AnnuleElisionPrecedente() {
+  if (!premierNoeud) return;
+  Mot* p = premierMot == dernierMot && premierMot ? MotDeTete(NoeudPrecedantMot(premierMot)) : premierMot;
+  if (!p || !p->EstDrapeauMorpho2()) return;
+  p->MetsDrapeauMorpho2(false);
+  p->MetsEspaceApres(1, 0);
+  if (p != premierMot) MetsPremierNoeud(DonneNoeudLiePremierMot());
+}
+
 const ResultatMessage& CorrectionCandidateFR::CalculeMessage(Maman* m, bool chercheAntecedent) {
   if (!message.texte.EstVide() || !fonctionMessage) return message;
   // The antecedent of the referent is looked for by the anaphora operations

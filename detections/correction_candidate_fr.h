@@ -55,6 +55,15 @@ class CorrectionCandidateFR final : public OccurrenceDetection {
   bool MarqueNoeuds(SArbre* debut, SArbre* fin);
   // After the action: a side bit with no neighbour on that side switches sides.
   void AjusteCotes();
+  // Re-decides the contraction of the article dernierNoeud with the «à» or
+  // «de» before it, once premierNoeud has moved to that preposition: sets the
+  // contraction bits of both words when it can contract, clears them when it
+  // no longer can.
+  void AjusteContraction();
+  // The elided word at the start of the occurrence (premierMot, or the word
+  // before it for a one-word occurrence) is written in full again, with a
+  // space after it; the node before premierNoeud then becomes the first node.
+  void AnnuleElisionPrecedente();
   // Applies the comma and final-punctuation bits to a corrected text.
   void AppliquePonctuation(kdt::ChaineN& texte) const;
 

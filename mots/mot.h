@@ -493,6 +493,51 @@ class Mot : protected ChampsMot {
   std::uint8_t DonneTypeEspaceApres() const { return (drapeauxMorpho_ >> 26) & 3; }
   std::uint8_t DonneDrapeauxMorpho30() const { return (drapeauxMorpho_ >> 30) & 3; }
   void MetsEspaceApres(int blancs, int type);
+  void MetsEspacesApres(int blancs, int type) { MetsEspaceApres(blancs, type); }
+
+  // ---- Corrections written by the detection actions (mot_corrections.cpp) -----
+  // Capital on the first letter (morpho bit 3).
+  void MetsCapitale(bool o) { MetsDrapeauMorpho3(o); }
+  // The spaces after the word, within the typographic permissions of the
+  // text; a sentence of this host holds the fine and the non-breaking space
+  // alike, so the count (0 to 3) and kind stand. `demandeur` is the word that
+  // asks, `option` its option byte (0 from the actions).
+  void MetsEspacement(ContexteAnalyse* contexte, int blancs, int type, const Mot* demandeur, std::uint8_t option);
+  // A hyphen before the word, when it had one as written or no final sign
+  // (category 180 with trait 1234) lies to its left.
+  void MetsTraitDUnionAvant();
+  void EnleveTraitDUnionAvant() { MetsDrapeauMorpho4(false); }
+  // Elided as written (second flag word, bit 2).
+  bool EstElideSecondaire() const { return EstDrapeauAccord2(); }
+  // The spelling chosen: rectified (bit 29 alone) or traditional (bit 28 alone).
+  void ChoisitGraphieRectifiee() { MetsDrapeauMorpho29Seul(); }
+  void ChoisitGraphieTraditionnelle() { MetsDrapeauMorpho28Seul(); }
+  bool EstGraphieRectifieeChoisie() const { return EstDrapeauMorpho29Seul(); }
+  bool EstGraphieTraditionnelleChoisie() const { return EstDrapeauMorpho28Seul(); }
+  void MarqueGraphieRectifieeSecondaire() { drapeauxAccord_ = (drapeauxAccord_ | (1u << 29)) & ~(1u << 28); }
+  // Rectified when reglages.rectification.choixRectificationOrthographe is 1,
+  // or 2 with choixAmbiguiteRectification at 1; traditional otherwise.
+  void ChoisitGraphieSelonRectification();
+  // The text written in place of the word in the corrected text (the
+  // replacement text; empty: none).
+  void MetsChaineCorrection(const kdt::ChaineN& t) { remplacement_ = t; }
+  // The source reading this one was made from, or null.
+  Mot* DonneMotSource() const { return lectureSource_; }
+  // The text the word shows in the corrected text, given the word after it
+  // (null at the end): its replacement text; the contracted article («du»,
+  // «aux»…) when it contracts with the next word; nothing when it is
+  // contracted into the previous one; otherwise its text as typed, elided,
+  // written in full or with its capital changed as the actions set them.
+  kdt::ChaineN DonneTexteAffiche(const Mot* suivant) const;
+  // An action changed what the word shows (a bit above, its spaces after, a
+  // replacement text) since the reading was committed.
+  bool ATexteAfficheChange() const;
+  // The word's mark for a missing final sign, a required or superfluous comma, a
+  // missing «ne» (mot_a_ecrire.cpp).
+  void MarquePonctuationManquante();
+  void MarqueVirguleRequise();
+  void MarqueVirguleDeTrop();
+  void MarqueNeManquant();
   void MetsDrapeauMorpho28(bool o) { MetsBit(drapeauxMorpho_, 28, o); }
   void MetsDrapeauMorpho29(bool o) { MetsBit(drapeauxMorpho_, 29, o); }
   bool EstDrapeauMorpho28Seul() const { return BitMorpho(28) && !BitMorpho(29); }

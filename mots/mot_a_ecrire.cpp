@@ -70,3 +70,11 @@ bool Mot::AIndicateurs(std::uint16_t) const {
   VERBULE_A_ECRIRE(Mot::AIndicateurs);
   return false;
 }
+
+// The marks the later stages read for a missing final sign, a required or a
+// superfluous comma and a missing «ne»: the occurrence's state bits carry
+// the correction until then.
+void Mot::MarquePonctuationManquante() { VERBULE_A_ECRIRE(Mot::MarquePonctuationManquante); }
+void Mot::MarqueVirguleRequise() { VERBULE_A_ECRIRE(Mot::MarqueVirguleRequise); }
+void Mot::MarqueVirguleDeTrop() { VERBULE_A_ECRIRE(Mot::MarqueVirguleDeTrop); }
+void Mot::MarqueNeManquant() { VERBULE_A_ECRIRE(Mot::MarqueNeManquant); }

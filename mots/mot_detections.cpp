@@ -35,7 +35,10 @@ OccurrenceDetection* Mot::ConserveDetection(int liste, std::unique_ptr<Occurrenc
 
 OccurrenceDetection* Mot::EnregistreDetection(int liste, std::unique_ptr<OccurrenceDetection> d, Maman* maman) {
   if (!d || !d->ExecuteActions(maman)) return nullptr;
-  return ConserveDetection(liste, std::move(d));
+  // An action that gave the node a new reading for this one leaves the
+  // occurrence to the new reading, which the tree now holds.
+  Mot* porteur = d->premierMot && d->premierMot->DonneMotTransfert() == this ? d->premierMot : this;
+  return porteur->ConserveDetection(liste, std::move(d));
 }
 
 OccurrenceDetection* Mot::EnregistreDetectionLexicale(std::unique_ptr<OccurrenceDetection> d) {

@@ -1,11 +1,19 @@
-// The correction actions on words: hyphens, contraction, elision and joins,
-// each applied to two small readings.
+// The correction actions on words: hyphens, contraction, elision, joins,
+// final signs, commas, spaces and the chosen spelling, each applied to a few
+// small readings; the analysis (and the text the words then show) before and
+// after.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 #include "../mots/lectures_essai.h"
 #include "detections/actions.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/types_detection_table.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
 
 namespace {
 
@@ -90,6 +98,243 @@ TEST(ActionsMots, LeDollarSEnleveDuCoteDuNomDeLaMonnaie) {
     EXPECT_EQ(actions::SupprimeSymboleDollar(o), c.garde) << c.monnaieAvant << c.monnaieApres;
     EXPECT_EQ(o.etat & (EtatJointAGauche | EtatJointADroite), c.cote);
   }
+}
+
+// The two words of «de le», «à les»… as the contraction check hands them over.
+struct Contraction {
+  bool (*action)(CorrectionCandidateFR&);
+  std::uint16_t preposition;
+  std::uint8_t genre, nombre;
+  int positionArticle;
+  std::uint32_t morphoArticle;
+  bool garde, contracte;
+  const char* affiche;  // the preposition's text afterwards
+};
+
+TEST(ActionsMots, LaPrepositionSeContracteAvecLArticleQuiLeDemande) {
+  const Contraction cas[] = {
+      {actions::Contracte, 6, 1, 1, 1, 0, true, true, "du"},
+      {actions::Contracte, 5, 1, 2, 1, 0, true, true, "aux"},
+      {actions::Contracte, 6, 2, 2, 1, 0, true, true, "des"},
+      {actions::Contracte, 6, 1, 1, 2, 0, false, false, "de"},
+      {actions::ContracteSiNecessaire, 6, 1, 1, 1, 0, true, true, "du"},
+      {actions::ContracteSiNecessaire, 6, 2, 1, 1, 0, true, false, "de"},
+      {actions::ContracteSiNecessaire, 6, 1, 1, 1, kElide, true, false, "de"},
+  };
+  for (const Contraction& c : cas) {
+    essai::Lectures l({"de", "le", "le"});
+    Mot* prep = l.Ajoute({.categorie = c.preposition, .position = 0});
+    Mot* article = l.Ajoute(
+        {.categorie = 53, .position = c.positionArticle, .traits = {1066}, .genre = c.genre, .nombre = c.nombre,
+         .morpho = c.morphoArticle});
+    prep->CopieDrapeauxMorphoDansAccord();
+    article->CopieDrapeauxMorphoDansAccord();
+    CorrectionCandidateFR o(prep, article, &AccordContractionRequise);
+    const std::string quoi = std::to_string(c.preposition) + "/" + std::to_string(c.genre) + std::to_string(c.nombre);
+    EXPECT_EQ(c.action(o), c.garde) << quoi;
+    EXPECT_EQ(prep->EstDrapeauMorpho0(), c.contracte) << quoi;
+    EXPECT_EQ(article->EstDrapeauMorpho1(), c.contracte) << quoi;
+    EXPECT_EQ(prep->DonneTexteAffiche(article).PreteUTF8(), c.affiche) << quoi;
+    EXPECT_EQ(article->DonneTexteAffiche(nullptr).PreteUTF8(), c.contracte ? "" : "le") << quoi;
+    EXPECT_EQ(prep->ATexteAfficheChange(), c.contracte) << quoi;
+  }
+}
+
+TEST(ActionsMots, UnArticleEcritElideSortDuGroupeEnSeContractant) {
+  essai::Lectures l({"de", "l'"});
+  Mot* de = l.Ajoute({.categorie = 6, .position = 0});
+  Mot* article = l.Ajoute({.categorie = 53, .position = 1, .genre = 1, .nombre = 1});
+  article->MetsDrapeauAccord2(true);
+  CorrectionCandidateFR o(de, article, &AccordContractionRequise);
+  EXPECT_TRUE(actions::Contracte(o));
+  EXPECT_TRUE(o.etat & EtatHorsGroupe);
+}
+
+// «de» node, then the article node after it in text order.
+struct DeLe {
+  essai::Lectures l{{"de", "le"}};
+  SArbre* de;
+  SArbre* le;
+  DeLe(std::uint8_t genre, std::uint8_t nombre) {
+    de = l.Noeud(l.Ajoute({.categorie = 6, .position = 0}));
+    le = l.Noeud(l.Ajoute({.categorie = 53, .position = 1, .traits = {1066}, .genre = genre, .nombre = nombre}));
+    de->mot->MetsNoeudSuivant(le);
+    le->mot->MetsNoeudPrecedent(de);
+  }
+};
+
+TEST(ActionsMots, LaContractionSuitLeGenreEtLElisionDeLArticle) {
+  DeLe d(1, 1);
+  // The occurrence on the article alone moves to the preposition that heads it.
+  CorrectionCandidateFR o(d.le, &AccordContractionRequise);
+  o.AjusteContraction();
+  EXPECT_EQ(o.premierNoeud, d.de);
+  EXPECT_TRUE(d.de->mot->EstDrapeauMorpho0());
+  EXPECT_TRUE(d.le->mot->EstDrapeauMorpho1());
+  // Elided, the article no longer contracts: the bits go.
+  CorrectionCandidateFR elide(d.de, d.le, &AccordElisionRequise);
+  EXPECT_TRUE(actions::ElideLeDernierMot(elide));
+  EXPECT_TRUE(d.le->mot->EstDrapeauMorpho2());
+  EXPECT_EQ(d.le->mot->DonneDrapeauxMorpho30(), 0);
+  EXPECT_FALSE(d.de->mot->EstDrapeauMorpho0());
+  EXPECT_FALSE(d.le->mot->EstDrapeauMorpho1());
+  // A feminine singular article never contracts.
+  DeLe f(2, 1);
+  EXPECT_FALSE(f.le->PeutSeContracter());
+  EXPECT_EQ(f.le->DonneArbreTete(), f.le);
+}
+
+TEST(ActionsMots, TexteAfficheDUnMotElideOuNon) {
+  essai::Lectures l({"le", "l'", "si"});
+  Mot* le = l.Ajoute({.categorie = 53, .position = 0});
+  Mot* la = l.Ajoute({.categorie = 53, .position = 1, .genre = 2, .morpho = kElide});
+  Mot* si = l.Ajoute({.categorie = 171, .position = 2, .texte = "s'"});
+  la->CopieDrapeauxMorphoDansAccord();
+  si->MetsDrapeauMorpho2(true);
+  si->CopieDrapeauxMorphoDansAccord();
+  le->MetsDrapeauMorpho2(true);
+  la->MetsDrapeauMorpho2(false);
+  si->MetsDrapeauMorpho2(false);
+  EXPECT_EQ(le->DonneTexteAffiche(nullptr).PreteUTF8(), "l\u2019");
+  EXPECT_EQ(la->DonneTexteAffiche(nullptr).PreteUTF8(), "la");
+  EXPECT_EQ(si->DonneTexteAffiche(nullptr).PreteUTF8(), "si");
+  // The euphonic words take their other spelling, not an apostrophe.
+  essai::Lectures e({"Ce", "ma"});
+  Mot* ce = e.Ajoute({.categorie = 53, .position = 0, .traits = {19}});
+  Mot* ma = e.Ajoute({.categorie = 53, .position = 1, .traits = {18}, .genre = 2});
+  ce->MetsDrapeauMorpho2(true);
+  ma->MetsDrapeauMorpho2(true);
+  EXPECT_EQ(ce->DonneTexteAffiche(nullptr).PreteUTF8(), "Cet");
+  EXPECT_EQ(ma->DonneTexteAffiche(nullptr).PreteUTF8(), "mon");
+  le->MetsChaineCorrection(kdt::ChaineN("Madame"));
+  EXPECT_EQ(le->DonneTexteAffiche(nullptr).PreteUTF8(), "Madame");
+}
+
+TEST(ActionsMots, SignesFinalsVirgulesEtMarques) {
+  struct Cas {
+    bool (*action)(CorrectionCandidateFR&);
+    std::uint32_t etat;
+    const char* avant;
+    const char* apres;
+  };
+  const Cas cas[] = {
+      {actions::AjoutePointFinal, EtatAjoutePoint | EtatCotesFixes, "dort", "dort."},
+      {actions::AjoutePointFinal, EtatAjoutePoint | EtatCotesFixes, "dort?", "dort?"},
+      {actions::AjoutePointDInterrogation, EtatAjouteInterrogation | EtatCotesFixes, "vient", "vient?"},
+      {actions::AjouteVirgule, EtatAjouteVirgule | EtatCotesFixes, "pleut", "pleut,"},
+      {actions::EnleveVirgule, EtatEnleveVirgule | EtatJointAGauche, "mais,", "mais"},
+  };
+  for (const Cas& c : cas) {
+    essai::Lectures l({"mot"});
+    CorrectionCandidateFR o(l.Ajoute({.categorie = 45}), &Ponct_PointManquant_PointDeclar);
+    EXPECT_TRUE(c.action(o)) << c.avant;
+    EXPECT_EQ(o.etat & ~EtatSansCorrection, c.etat) << c.avant;
+    kdt::ChaineN texte(c.avant);
+    o.AppliquePonctuation(texte);
+    EXPECT_EQ(texte.PreteUTF8(), c.apres);
+  }
+  // A superfluous word is marked joined to its neighbour.
+  essai::Lectures l({"y", "y"});
+  Mot* y = l.Ajoute({.categorie = 150, .position = 1});
+  CorrectionCandidateFR doublon(y, &MotsSuperflus_Doublon);
+  EXPECT_TRUE(actions::MarqueJointAGauche(doublon));
+  EXPECT_TRUE(y->ATraitLexical16());
+  EXPECT_FALSE(y->ATraitLexical17());
+}
+
+class ActionsEspaces : public ::testing::Test {
+ protected:
+  ActionsEspaces() {
+    auto r = std::make_shared<ReglagesFR>(perso_);
+    reglages_ = r.get();
+    perso_.InstalleReglages(1, r, true);
+  }
+  ContextePerso perso_;
+  ReglagesFR* reglages_ = nullptr;
+};
+
+TEST_F(ActionsEspaces, LaSorteDEspaceSuitLeReglage) {
+  namespace pos = reglages_fr::pos;
+  struct Cas {
+    bool (*action)(CorrectionCandidateFR&);
+    reglages_fr::PositionReglage reglage;
+    int valeur;
+    std::uint16_t categorie;
+    bool garde;
+    int blancs, sorte;
+  };
+  const Cas cas[] = {
+      {actions::AjusteEspaceMmeNP, pos::kEspacementsEspaceMmeNP, 2, 45, true, 1, 1},
+      {actions::AjusteEspaceFraction, pos::kEspacementsEspaceFraction, 5, 69, true, 1, 2},
+      {actions::AjusteEspacePrenomNom, pos::kEspacementsEspacePrenomNom, 1, 68, true, 1, 0},
+      {actions::AjusteEspaceApresPonctuation, pos::kEspacementsEspaceApresDeuxPoints, 2, 185, true, 1, 1},
+      // After a semicolon the space is an ordinary one whatever the setting.
+      {actions::AjusteEspaceApresPonctuation, pos::kEspacementsEspaceApresPointVirg, 2, 187, true, 1, 0},
+      {actions::AjusteEspaceApresPonctuation, pos::kEspacementsEspaceApresPointVirg, 2, 45, false, 3, 0},
+      {actions::AjouteDeuxEspaces, pos::kEspacementsEspaceMmeNP, 0, 180, true, 2, 0},
+  };
+  for (const Cas& c : cas) {
+    reglages_->Mets(c.reglage, c.valeur);
+    essai::Lectures l({"Mme"}, &perso_);
+    Mot* m = l.Ajoute({.categorie = c.categorie});
+    m->MetsEspaceApres(3, 0);
+    CorrectionCandidateFR o(m, &Typo_EspaceRequise_kNPMmeRoy);
+    EXPECT_EQ(c.action(o), c.garde) << c.categorie;
+    EXPECT_EQ(m->DonneDrapeauxMorpho30(), c.blancs) << c.categorie;
+    EXPECT_EQ(m->DonneTypeEspaceApres(), c.sorte) << c.categorie;
+  }
+}
+
+TEST_F(ActionsEspaces, LEspaceSuperflueSEnleveDuMotPrecedent) {
+  essai::Lectures l({"mot", ";"}, &perso_);
+  SArbre* avant = l.Noeud(l.Ajoute({.categorie = 45, .position = 0}));
+  Mot* signe = l.Ajoute({.categorie = 187, .position = 1});
+  avant->mot->MetsEspaceApres(1, 0);
+  CorrectionCandidateFR sansPrecedent(avant->mot, &Typo_EspaceSuperflue);
+  EXPECT_FALSE(actions::EnleveEspace(sansPrecedent));
+  signe->MetsNoeudPrecedent(avant);
+  CorrectionCandidateFR o(signe, &Typo_EspaceSuperflue);
+  EXPECT_TRUE(actions::EnleveEspace(o));
+  EXPECT_EQ(avant->mot->DonneDrapeauxMorpho30(), 0);
+}
+
+TEST_F(ActionsEspaces, LeChoixDeLaGraphieSuitLeReglage) {
+  struct Cas {
+    int choix;
+    bool dejaRectifiee, garde, rectifiee, traditionnelle;
+  };
+  const Cas cas[] = {
+      {1, false, true, true, false},
+      {1, true, false, true, false},
+      {0, false, true, false, true},
+      {2, false, false, false, false},
+  };
+  for (const Cas& c : cas) {
+    reglages_->Mets(reglages_fr::pos::kRectificationChoixRectificationOrthographe, c.choix);
+    essai::Lectures l({"ognon"}, &perso_);
+    Mot* m = l.Ajoute({.categorie = 45});
+    if (c.dejaRectifiee) m->ChoisitGraphieRectifiee();
+    CorrectionCandidateFR o(m, &Ortho_Rectif);
+    EXPECT_EQ(actions::AppliqueChoixRectification(o), c.garde) << c.choix;
+    EXPECT_EQ(m->EstGraphieRectifieeChoisie(), c.rectifiee) << c.choix;
+    EXPECT_EQ(m->EstGraphieTraditionnelleChoisie(), c.traditionnelle) << c.choix;
+  }
+}
+
+TEST(ActionsMots, LeTraitDUnionAjouteEntreDeuxMotsAdjacents) {
+  essai::Lectures l({"dis", "moi", "tout"});
+  Mot* dis = l.Ajoute({.categorie = 151, .position = 0});
+  Mot* moi = l.Ajoute({.categorie = 146, .position = 1});
+  Mot* tout = l.Ajoute({.categorie = 35, .position = 2});
+  dis->MetsEspaceApres(1, 0);
+  CorrectionCandidateFR loin(dis, tout, &TDURequis_AdjPreSaint);
+  EXPECT_FALSE(actions::AjouteTraitDUnion(loin));
+  EXPECT_FALSE(tout->EstDrapeauMorpho4());
+  CorrectionCandidateFR o(dis, moi, &TDURequis_DansNombre_Reforme);
+  EXPECT_TRUE(actions::AjouteTraitDUnionRectifie(o));
+  EXPECT_EQ(dis->DonneDrapeauxMorpho30(), 0);
+  EXPECT_TRUE(moi->EstDrapeauMorpho4());
+  EXPECT_TRUE(dis->EstGraphieRectifieeChoisie());
 }
 
 }  // namespace

@@ -60,14 +60,16 @@ TEST_F(Occurrence, BoucleDesActions) {
   EXPECT_EQ(sansAction.maman, nullptr);
 }
 
-// Words of origin 10 or 11 keep only the three missing-word types.
+// Words of origin 10 or 11 keep only the three missing-word types (raised,
+// as the checks do, on the word and the one after it).
 TEST_F(Occurrence, OrigineDixOuOnze) {
+  std::unique_ptr<Mot> suivant{Lecture(nullptr, "le", 53, {}, 1, 2)};
   for (int origine : {10, 11}) {
     mot->MetsOrigine(origine);
     EXPECT_FALSE(CorrectionCandidateFR(mot.get(), &Conf_C_S).ExecuteActions(nullptr)) << origine;
     for (FabriqueTypeDeDetection f :
          {&AccordContractionMotManquant, &MotsManquants_General_Apres, &MotsManquants_General_Devant})
-      EXPECT_TRUE(CorrectionCandidateFR(mot.get(), f).ExecuteActions(nullptr)) << origine;
+      EXPECT_TRUE(CorrectionCandidateFR(mot.get(), suivant.get(), f).ExecuteActions(nullptr)) << origine;
   }
   mot->MetsOrigine(0);
   EXPECT_TRUE(CorrectionCandidateFR(mot.get(), &Conf_C_S).ExecuteActions(nullptr));

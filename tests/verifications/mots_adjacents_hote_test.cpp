@@ -19,11 +19,12 @@
 
 namespace {
 
-// (name, text of the span) -> message.
+// (name, text of the span) -> message (or first suggestion).
 using Detections = std::map<std::pair<std::string, std::string>, std::string>;
 
-// The detections of each sentence (one paragraph a line), under unlimited time.
-std::vector<Detections> Corrige(const std::vector<std::string>& phrases) {
+// The detections of each sentence (one paragraph a line), under unlimited
+// time, with their message or, with `suggestions`, their first suggestion.
+std::vector<Detections> Corrige(const std::vector<std::string>& phrases, bool suggestions = false) {
   const auto fichier = std::filesystem::temp_directory_path() / ("mots_adjacents_" + std::to_string(getpid()) + ".txt");
   {
     std::ofstream f(fichier);
@@ -44,8 +45,11 @@ std::vector<Detections> Corrige(const std::vector<std::string>& phrases) {
   for (std::string ligne; std::getline(lignes, ligne);) {
     Detections d;
     const nlohmann::json paragraphe = nlohmann::json::parse(ligne);
-    for (const auto& x : paragraphe["detections"])
-      d.emplace(std::pair<std::string, std::string>(x["nom"], x["texte"]), x["message"]);
+    for (const auto& x : paragraphe["detections"]) {
+      const auto& s = x["suggestions"];
+      std::string valeur = !suggestions ? x["message"].get<std::string>() : s.empty() ? "" : s[0].get<std::string>();
+      d.emplace(std::pair<std::string, std::string>(x["nom"], x["texte"]), std::move(valeur));
+    }
     r.push_back(std::move(d));
   }
   return r;
@@ -130,6 +134,31 @@ TEST(MotsAdjacents, Messages) {
             std::string::npos);
   EXPECT_NE(message(3, "AccordLorsqueEtCieDevantPetitMot_Euphonie", "puisque").find("toujours devant"),
             std::string::npos);
+}
+
+// The correction the action wrote into the analysis is the suggestion.
+TEST(MotsAdjacents, SuggestionsDesContractionsEtElisions) {
+  struct Attendu {
+    const char* phrase;
+    const char* nom;
+    const char* texte;
+    const char* suggestion;
+  };
+  const std::vector<Attendu> cas = {
+      {"Il parle de le chat.", "AccordContractionRequise", "de le", "du"},
+      {"Il parle à les enfants.", "AccordContractionRequise", "à les", "aux"},
+      {"De le pain suffit.", "AccordContractionRequise", "De le", "Du"},
+      {"Il regarde le arbre.", "AccordElisionRequise", "le", "l\u2019"},
+  };
+  std::vector<std::string> phrases;
+  for (const Attendu& c : cas) phrases.emplace_back(c.phrase);
+  const std::vector<Detections> r = Corrige(phrases, true);
+  ASSERT_EQ(r.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto p = r[i].find({cas[i].nom, cas[i].texte});
+    ASSERT_NE(p, r[i].end()) << cas[i].phrase;
+    EXPECT_EQ(p->second, cas[i].suggestion) << cas[i].phrase;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// The corrections that detection actions write on a reading (spaces,
+// hyphens, chosen spelling) and the text the reading then shows.
+#include <utility>
+
+#include "mots/mot.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
+
+void Mot::MetsEspacement(ContexteAnalyse*, int blancs, int type, const Mot*, std::uint8_t) {
+  MetsEspaceApres(blancs, blancs == 0 ? 0 : type);
+}
+
+void Mot::MetsTraitDUnionAvant() {
+  const auto signeFinal = [](Mot* m) { return m->EstCategorie(180) && m->ATrait(1234); };
+  if (EstDrapeauAccord4() || !TrouveMotAGauche(signeFinal, false, true)) MetsDrapeauMorpho4(true);
+}
+
+void Mot::ChoisitGraphieSelonRectification() {
+  const ReglagesFR* r =
+      contextePerso_ ? dynamic_cast<const ReglagesFR*>(contextePerso_->DonneReglagesLangue(1)) : nullptr;
+  const int choix = r ? r->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe) : 0;
+  const int ambiguite = r ? r->Entier(reglages_fr::pos::kRectificationChoixAmbiguiteRectification) : 0;
+  if (choix == 1 || (choix == 2 && ambiguite == 1))
+    ChoisitGraphieRectifiee();
+  else
+    ChoisitGraphieTraditionnelle();
+}
+
+namespace {
+
+bool FinitParApostrophe(const kdt::ChaineN& t) {
+  return !t.EstVide() && kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1]);
+}
+
+// «le» → «l’», «que» → «qu’»; a form already elided stays.
+kdt::ChaineN Elide(kdt::ChaineN t) {
+  if (FinitParApostrophe(t) || t.Longueur() < 2) return t;
+  const char16_t fin = kdt::UniCaractere::Minuscule(t[t.Longueur() - 1]);
+  if (fin == u'e' || fin == u'a' || fin == u'i') t.EnleveFin(1);
+  return t.AjouteFin(u'\u2019');
+}
+
+// «l’» → «le» (or «la» for a feminine), «s’» → «si», «qu’» → «que».
+kdt::ChaineN NElidePas(kdt::ChaineN t, bool feminin) {
+  if (!FinitParApostrophe(t)) return t;
+  t.EnleveFin(1);
+  const char16_t fin = kdt::UniCaractere::Minuscule(t[t.Longueur() - 1]);
+  if (t.Longueur() == 1 && fin == u's') return t.AjouteFin(u'i');
+  return t.AjouteFin(feminin && t.Longueur() == 1 && fin == u'l' ? u'a' : u'e');
+}
+
+// The euphonic spellings of the words of trait 19 (masculine) and 18
+// (feminine «ma», «ta», «sa»), full form first.
+constexpr std::pair<const char*, const char*> kEuphoniques[] = {
+    {"ce", "cet"},   {"beau", "bel"}, {"nouveau", "nouvel"}, {"vieux", "vieil"}, {"fou", "fol"},
+    {"mou", "mol"},  {"ma", "mon"},   {"ta", "ton"},         {"sa", "son"}};
+
+// The other spelling of a euphonic pair (keeping an initial capital), or the null text.
+kdt::ChaineN AutreEuphonique(const kdt::ChaineN& t, bool versEuphonique) {
+  kdt::ChaineN bas = t;
+  bas.Minusculise();
+  for (const auto& [plein, euphonique] : kEuphoniques) {
+    if (bas != kdt::ChaineN(versEuphonique ? plein : euphonique)) continue;
+    kdt::ChaineN r(versEuphonique ? euphonique : plein);
+    if (kdt::UniCaractere::EstMajuscule(t[0])) r.MajusculisePremiereLettre();
+    return r;
+  }
+  return kdt::ChaineN(static_cast<const char16_t*>(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// The first flag word's bits that the actions change and the corrected text
+// shows: contraction (0, 1), elision (2), capital (3), spaces after (26-31).
+constexpr std::uint32_t kBitsAffiches = 0xFu | (0x3Fu << 26);
+
+}  // namespace
+
+bool Mot::ATexteAfficheChange() const {
+  return !remplacement_.EstVide() || ((drapeauxMorpho_ ^ drapeauxAccord_) & kBitsAffiches) != 0;
+}
+
+kdt::ChaineN Mot::DonneTexteAffiche(const Mot* suivant) const {
+  if (EstDrapeauMorpho1()) return kdt::ChaineN(u"");
+  if (!remplacement_.EstVide()) return remplacement_;
+  kdt::ChaineN t = texte_.EstVide() ? forme_ : texte_;
+  if (EstDrapeauMorpho0() && suivant && suivant->EstDrapeauMorpho1()) {
+    const bool capitale = !t.EstVide() && kdt::UniCaractere::EstMajuscule(t[0]);
+    t = kdt::ChaineN(DonneArticleContracte(*suivant));
+    if (capitale) t.MajusculisePremiereLettre();
+  } else if (EstDrapeauMorpho2() != EstDrapeauAccord2()) {
+    const kdt::ChaineN euphonique = ATrait(18) || ATrait(19) ? AutreEuphonique(t, EstDrapeauMorpho2()) : kdt::ChaineN();
+    if (!euphonique.EstNulle())
+      t = euphonique;
+    else
+      t = EstDrapeauMorpho2() ? Elide(t) : NElidePas(t, DonneGenre() == 2);
+  }
+  if (t.EstVide() || EstDrapeauMorpho3() == (((drapeauxAccord_ >> 3) & 1) != 0)) return t;
+  if (EstDrapeauMorpho3()) return t.MajusculisePremiereLettre();
+  return t.SousChaine(0, 1).Minusculise() + t.SousChaine(1);
+}
