@@ -35,6 +35,25 @@ bool SArbre::ATraitOuComplement100(typTrait k) {
   return DonneDependantDroiteExclusif(100, &complement, false) && complement && complement->ATrait(k);
 }
 
+namespace {
+// A capitalised lexeme that is neither an inhabitants' name nor its adjective.
+bool EstMotMajusculeSansInfo(Mot* m, void*) {
+  return m->ADrapeauLexie() && m->CommenceParMajuscule() && !m->DonneInfoFlexion(1668) &&
+         !m->DonneInfoFlexion(1641);
+}
+}  // namespace
+
+bool SArbre::DoitPrendreMajuscule(bool option) {
+  if (!mot) return false;
+  if (DonneCategorie() == 68 && !ATrait(1297)) return false;
+  if (DonneDependantGauche(254)) return false;
+  SArbre* incise = DonneDependantGauche(56);
+  if (incise && incise->DonneDebut() == 0 && incise->DonneFin() == mot->DonneDebut()) return false;
+  if (EstMotMajusculeSansInfo(mot, nullptr) || AAutreLectureMemeEtendue(EstMotMajusculeSansInfo, nullptr))
+    return false;
+  return mot->DoitPrendreMajuscule(option);
+}
+
 bool SArbre::EstImmediatementAvant(SArbre* autre, bool) { return autre && DonneFin() == autre->DonneDebut(); }
 
 bool SArbre::EstCategorieDeLIntroducteur(typCateg c) {

@@ -110,3 +110,9 @@ bool Mot::AMajusculeInattendue(bool tout, bool) const {
   if (kdt::UniCaractere::EstMajuscule(DonneFormeCanonique()[0])) return false;
   return !EstEnDebutDePhrase(false);
 }
+
+bool Mot::DoitPrendreMajuscule(bool) const {
+  if (categorie_ == 84 || categorie_ == 93 || ATrait(1318) || ATrait(1182)) return false;
+  if (texte_.Longueur() > 1 && CodeCasseTexte(texte_) == 2) return false;
+  return AMajusculeInattendue(false, false);
+}

@@ -59,9 +59,6 @@ bool SArbre::CompareEtatPhrase(ContexteAnalyse*, bool* differe, bool*) {
   if (differe) *differe = false;
   return false;
 }
-void SArbre::VerifieMajusculePremierMot(ContexteAnalyse*, SArbre*, int) {
-  VERBULE_A_ECRIRE(SArbre::VerifieMajusculePremierMot);
-}
 bool SArbre::ADependantDroitBloquantAccord() {
   VERBULE_A_ECRIRE(SArbre::ADependantDroitBloquantAccord);
   return false;
@@ -143,9 +140,6 @@ std::uint16_t Maman::DonneCodeRelationAccord(bool* sortie) {
 
 // ---- Node and word checks of other subsystems -------------------------------------------------
 void SArbre::VerifieTraitDUnionAdditionNumerale() { VERBULE_A_ECRIRE(SArbre::VerifieTraitDUnionAdditionNumerale); }
-void SArbre::VerifieMajusculeNonPertinente(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(SArbre::VerifieMajusculeNonPertinente);
-}
 void SArbre::AppliqueAlertesCombinaisons(ContexteAnalyse*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::AppliqueAlertesCombinaisons);
 }
@@ -175,5 +169,22 @@ void VerifieQuiQueCeSoit(ContexteAnalyse*, SArbre*) { VERBULE_A_ECRIRE(VerifieQu
 void VerifieEsperluette(ContexteAnalyse*, Maman*, Mot*) { VERBULE_A_ECRIRE(VerifieEsperluette); }
 void VerifieVingtEtCent(Maman*) { VERBULE_A_ECRIRE(VerifieVingtEtCent); }
 void AccordFinalDesFillesIntimes(ContexteAnalyse*, SArbre*, Maman*) { VERBULE_A_ECRIRE(AccordFinalDesFillesIntimes); }
-void VerifieMajuscules(SArbre*, ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieMajuscules); }
 void SignalePleonasme(SArbre*, SArbre*, int, int, int) { VERBULE_A_ECRIRE(SignalePleonasme); }
+
+// Tests of the capital-letter cases owned by the shared node predicates.
+bool SArbre::EstContexteMajusculeExclu(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstContexteMajusculeExclu);
+  return false;
+}
+bool SArbre::EstAppositionNumerotee(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAppositionNumerotee);
+  return false;
+}
+bool SArbre::EstAdjectifPostposeDeTitre(SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::EstAdjectifPostposeDeTitre);
+  return false;
+}
+bool SArbre::EstGrandOuVieuxDevantNom(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstGrandOuVieuxDevantNom);
+  return false;
+}
