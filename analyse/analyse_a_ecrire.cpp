@@ -153,8 +153,6 @@ bool SArbre::AppliquePoidsFinal(ContexteAnalyse*) {
 
 void SArbre::VerifieFinsDePhrase(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(SArbre::VerifieFinsDePhrase); }
 
-void SArbre::AnonymiseArbre(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::AnonymiseArbre); }
-
 bool SArbre::ContientMotSurEtendue(int, int) {
   VERBULE_A_ECRIRE(SArbre::ContientMotSurEtendue);
   return false;
