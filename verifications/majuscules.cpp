@@ -51,6 +51,24 @@ SArbre* ArticleDefini(SArbre* n, std::uint8_t nombre) {
   return d && d->ATrait(1066) && d->DonneNombreLex() == nombre ? d : nullptr;
 }
 
+bool EstPresDUneMajuscule(Mot* w) {
+  if (w->TrouveMotAGauche([](Mot* g) { return g->TexteCommenceParMajuscule() && !g->EstEnDebutDePhrase(false); },
+                          false, false))
+    return true;
+  // The next word, or the word after a «de» that follows.
+  Mot* d = w->TrouveMotADroite([](Mot* x) { return x->TexteCommenceParMajuscule() || x->EstCategorie(6); }, false, false);
+  if (d && d->EstCategorie(6) && !d->TexteCommenceParMajuscule())
+    d = d->TrouveMotADroite([](Mot* x) { return x->TexteCommenceParMajuscule(); }, false, false);
+  return d != nullptr;
+}
+
+bool Contigus(SArbre* a, SArbre* b) {
+  if (!a || !b || !a->mot || !b->mot) return false;
+  // A head before its dependant ends with its word.
+  const bool dedans = b->DonneDebut() >= a->DonneDebut() && b->DonneFin() <= a->DonneFin();
+  return (dedans ? a->mot->DonneFin() : a->DonneFin()) == b->mot->DonneDebut();
+}
+
 bool EstMot(SArbre* n, std::uint32_t fixe) {
   return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(fixe));
 }
@@ -101,10 +119,10 @@ bool Maman::EstMajusculeInjustifiee(Mot* w, bool* deuxPoints, bool* permission) 
   }
   if (n->DonneDependantGauche(200) || n->DonneDependantDroite(212)) return false;
   SArbre* d = ArticleDefini(n, 1);
-  if (n->ATrait(1303) && d && d->mot && d->mot->CommenceParMajuscule() && d->EstImmediatementAvant(n, false))
+  if (n->ATrait(1303) && d && d->mot && d->mot->CommenceParMajuscule() && Contigus(d, n))
     return false;
   if (c == 53 && p && p->ATrait(1303) && n->ATrait(1066) && n->DonneNombreLex() == 1 &&
-      n->mot->CommenceParMajuscule() && n->EstImmediatementAvant(p, false))
+      n->mot->CommenceParMajuscule() && Contigus(n, p))
     return false;
   return relation != 133;
 }
@@ -146,7 +164,7 @@ void VerifieNom(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet, bool d, c
   const bool up = Majuscule(n);
   if (up) {
     SArbre* en = n->DonneDependantGauche(244);
-    if (EstMot(en, MotFixeEnPrep) && en->EstImmediatementAvant(n, false) &&
+    if (EstMot(en, MotFixeEnPrep) && Contigus(en, n) &&
         n->AAutreLectureMemeEtendue([](Mot* a, void*) { return a->EstCategorie(68) && a->DonneInfoFlexion(1560); },
                                     nullptr))
       return Marque(n);
@@ -168,7 +186,7 @@ void VerifieNom(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet, bool d, c
   }
   if ((n->ATrait(996) || n->ATrait(1328) || EstMot(n, MotFixeMidi)) && !n->mot->EstAbreviation(false)) {
     SArbre* det = ArticleDefini(n, 1);
-    if (det && det->EstImmediatementAvant(n, false))
+    if (det && Contigus(det, n))
       c->VerifiePointCardinalNom(n, h, complet);
     else if (n->EstCategNom45EtTrait996EtConditionEtAutres()) {
       if (up) SignaleSurNoeud(n, "Casse_CorrigePointCardinalNom_Minus", nullptr, m);
@@ -206,8 +224,8 @@ void VerifieNom(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet, bool d, c
   if (EstMot(n, MotFixeGraceN)) {
     SArbre* det = ArticleDefini(n, 2);
     SArbre* trois = n->DonneDependantGauche(215);
-    if (det && trois && DonneValeurNumerale(trois) == 3 && det->EstImmediatementAvant(trois, false) &&
-        trois->EstImmediatementAvant(n, false))
+    if (det && trois && DonneValeurNumerale(trois) == 3 && Contigus(det, trois) &&
+        Contigus(trois, n))
       return n->VerifieTroisGraces();
   }
   if (n->ATrait(1296) && n->EstDetermineParArticle(1) && !n->DonneDependantGauche(151))
@@ -281,7 +299,7 @@ void VerifieAdjectif(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet, bool
       return Marque(n);
     }
   }
-  if (EstMot(n, MotFixeSaintAdj) && ch == 151 && h && n->EstImmediatementAvant(h, false)) return m->VerifieSaint(h);
+  if (EstMot(n, MotFixeSaintAdj) && ch == 151 && h && Contigus(n, h)) return m->VerifieSaint(h);
   if (n->AInfoFlexion(1641) && !(h && h->ATrait(1208))) return c->VerifieGentileAdjectival(m, complet, ch);
   if (n->ATrait(996)) {
     if (EstMot(n, MotFixeEstAdj) && h && h->poids < 58) return;
@@ -295,8 +313,8 @@ void VerifieAdjectif(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet, bool
   if (ch == 151 && (Majuscule(h) || h->EstAdjectifAppreciatifDeNom(n, true))) return;
   if (ch == 181 || n->EstAdjectifPostposeDeTitre(h, ch) || h->DonneDependant(205) || h->DonneDependantGauche(199)) return;
   if (n->EstGrandOuVieuxDevantNom(h)) return;
-  // A capitalised adjective that may be a name («la version Stable»).
-  if (n->mot->AAutreLectureDeCategorie(68)) return;
+  // A capitalised adjective that may belong to a name («la version Stable de Debian»).
+  if (n->mot->AAutreLectureDeCategorie(68) || EstPresDUneMajuscule(n->mot)) return;
   if (r.inhabituelles == 2) {
     if (ch == 150)
       SignaleSurNoeud(n, "Casse_CorrigeAdjTitresEtRaisonsSoc_Minus", nullptr, m);
@@ -352,7 +370,7 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
     SArbre* seul = nullptr;
     SArbre* prep = nullptr;
     if (EstMot(h, MotFixeAutorite) && h->DonneNombreLex() == 1 && EstMot(n, MotFixeSante) && n->DonneNombreLex() == 1 &&
-        EstMot(haut, MotFixeHautAdj) && haut->EstImmediatementAvant(h, false) && haut->nbLiens == 0 &&
+        EstMot(haut, MotFixeHautAdj) && Contigus(haut, h) && haut->nbLiens == 0 &&
         h->DonneDependantDroiteExclusif(92, &seul, false) && n->DonneDependantExclusif(249, &prep, false))
       return m->VerifieAutoriteDeSante(h, haut);
   }
@@ -400,6 +418,7 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
   if (w->EstCategorie(2) && w->DonneInfoFlexion(1641) && ch == 242 && h && h->AInfoFlexion(1641)) return;
   bool deuxPoints = false, permission = false;
   if (!m->EstMajusculeInjustifiee(w, &deuxPoints, &permission)) return;
+  if (!deuxPoints && EstPresDUneMajuscule(w)) return;
   if (deuxPoints) {
     if (r.apresDeuxPoints) return;
     SignaleSurNoeud(n, "Casse_CorrigeTouteCategDeuxPoints_Minus", nullptr, m);

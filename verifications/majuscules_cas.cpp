@@ -21,7 +21,6 @@ using namespace majuscules;
 namespace {
 
 int Inhabituelles(SArbre* n) { return LitReglages(n).inhabituelles; }
-bool Contigus(SArbre* a, SArbre* b) { return a && b && a->EstImmediatementAvant(b, false); }
 // Every dependant of n has one of the relations.
 bool DependantsParmi(SArbre* n, std::initializer_list<std::uint16_t> codes) {
   for (int i = 0; i < n->nbLiens; ++i) {
@@ -652,10 +651,10 @@ bool ContexteAnalyse::EstNomAVerifier(SArbre* n, Mot* w, SArbre* h) {
   if (EstMot(n, MotFixePaque) || EstMot(n, MotFixePaquesN1159) || EstMot(n, MotFixePaquesN1160)) return false;
   if (w->FormeCanoniqueEstUnCaractere()) return false;
   if (w->AAutreLectureDeCategorie(68)) return false;
-  if (w->TrouveMotAGauche([](Mot* g) { return g->TexteCommenceParMajuscule() && !g->EstEnDebutDePhrase(false); }, false,
-                          false) ||
-      w->TrouveMotADroite([](Mot* g) { return g->TexteCommenceParMajuscule(); }, false, false))
-    return false;
+  if (EstPresDUneMajuscule(w)) return false;
+  // A unit after a number («12 Go»), a label before one («Section 12», «Latin 1»).
+  auto nombre = [](Mot* x) { return x->EstCategorie(69) || x->EstCategorie(71); };
+  if (w->TrouveMotAGauche(nombre, false, false) || w->TrouveMotADroite(nombre, false, false)) return false;
   PhraseImpl* phrase = w->DonnePhrase();
   return !phrase || phrase->FrequenceChaineDansNPsPotentiels(w->DonneChaineTexte()) < 3;
 }
@@ -680,3 +679,39 @@ void SArbre::VerifieDebutElementPresente(ContexteAnalyse*, SArbre* p) {
 }
 
 bool SArbre::ATrait1206Ou1207EtRel209() { return (ATrait(1206) || ATrait(1207)) && DonneDependantDroite(209); }
+
+// ---- Node tests of the capital cases ----------------------------------------------------------
+
+bool SArbre::EstContexteMajusculeExclu(SArbre* h) {
+  if (DonneCategorie() == 406 && h && (h->ATrait(1183) || h->ATrait(1184) || h->ATrait(1187))) return true;
+  return DonneCategorie() == 209 || DonneDependant(205);
+}
+
+bool SArbre::EstAppositionNumerotee(SArbre* d) {
+  if (!d || !d->mot || !d->mot->EstCategorie(45)) return false;
+  const std::uint16_t c = d->DonneCategorie();
+  if ((c != 390 && c != 404 && c != 406) || !d->AInfoFlexionSauf(1511)) return false;
+  if (SArbre* det = d->DonneDependantGauche(122)) {
+    if (!det->ATrait(1066) || EstMot(d, MotFixeMinistre) || EstMot(d, MotFixeMinistere)) return false;
+  } else if (!EstMot(d, MotFixeEtat)) {
+    return false;
+  }
+  for (int i = 0; i < nbLiens; ++i) {
+    if (liens[i].relation != 150 || !(liens[i].indicateurs & kLienADroite)) continue;
+    SArbre* e = liens[i].dependant;
+    return ((liens[i].indicateurs & 0x1) && e->DonneFin() == d->DonneDebut()) ||
+           (e->AInfoFlexion(1641) && e->nbLiens == 0 && e->DonneFin() == d->DonneDebut());
+  }
+  return true;
+}
+
+bool SArbre::EstAdjectifPostposeDeTitre(SArbre* h, std::uint16_t relation) {
+  return relation == 150 && h && h->mot && h->mot->TexteCommenceParMajuscule() &&
+         (h->mot->EstCategorie(68) || ArbreEstTrait1247OuTrait1127EtTrait1177(h));
+}
+
+bool SArbre::EstGrandOuVieuxDevantNom(SArbre* h) {
+  if (!(EstMot(this, MotFixeGrand) || EstMot(this, MotFixeVieuxAdj)) || DonneGenreLex() != 1 || !Contigus(this, h)) return false;
+  SArbre* det = h->DonneDependantGauche(122);
+  return h->AInfoFlexion(1524) && det && det->DonneNombreLex() == 1 && det->DonneGenreLex() == 1;
+}

@@ -37,6 +37,11 @@ ReglagesCasse LitReglages(SArbre* n);
 // The determiner (left dependant 122) of n when it has trait 1066 and the
 // number (1 singular, 2 plural); null otherwise.
 SArbre* ArticleDefini(SArbre* n, std::uint8_t nombre);
+// A capitalised word that does not begin its segment lies left of W, or a
+// capitalised word lies right of it: W stands in a name or a title.
+bool EstPresDUneMajuscule(Mot* w);
+// Node a (its word, when b is its dependant) ends where node b's word starts.
+bool Contigus(SArbre* a, SArbre* b);
 // The node's word is the fixed word.
 bool EstMot(SArbre* n, std::uint32_t fixe);
 

@@ -171,20 +171,3 @@ void VerifieVingtEtCent(Maman*) { VERBULE_A_ECRIRE(VerifieVingtEtCent); }
 void AccordFinalDesFillesIntimes(ContexteAnalyse*, SArbre*, Maman*) { VERBULE_A_ECRIRE(AccordFinalDesFillesIntimes); }
 void SignalePleonasme(SArbre*, SArbre*, int, int, int) { VERBULE_A_ECRIRE(SignalePleonasme); }
 
-// Tests of the capital-letter cases owned by the shared node predicates.
-bool SArbre::EstContexteMajusculeExclu(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstContexteMajusculeExclu);
-  return false;
-}
-bool SArbre::EstAppositionNumerotee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAppositionNumerotee);
-  return false;
-}
-bool SArbre::EstAdjectifPostposeDeTitre(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::EstAdjectifPostposeDeTitre);
-  return false;
-}
-bool SArbre::EstGrandOuVieuxDevantNom(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstGrandOuVieuxDevantNom);
-  return false;
-}

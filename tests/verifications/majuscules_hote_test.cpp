@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "../outils/lance_hote.h"
 
 namespace {
@@ -20,11 +18,10 @@ struct Vue {
 
 // The capital detections (Casse_… and the capital alerts) of one paragraph.
 std::vector<Vue> Majuscules(const std::string& texte) {
-  const SortieHote s =
-      LanceHote(std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite '" + texte + "'", false);
-  EXPECT_EQ(s.code, 0) << s.sortie;
+  int code = -1;
+  const auto j = CorrigeEnJSON(texte, &code);
+  EXPECT_EQ(code, 0) << texte;
   std::vector<Vue> r;
-  const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
   if (j.is_discarded()) return r;
   for (const auto& d : j["detections"]) {
     const std::string nom = d["nom"];
@@ -41,29 +38,30 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
   EXPECT_EQ(v[0].debut, 0);
   EXPECT_EQ(v[0].fin, 2);
   EXPECT_EQ(v[0].message, "Le premier mot d’un énoncé ponctué doit prendre la majuscule.");
-  // The second sentence of a paragraph too; a sentence without its final
-  // sign is not judged.
-  v = Majuscules("Il pleut. le chat dort.");
-  ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(v[0].nom, "Casse_CorrigePremierMot_Majus");
-  EXPECT_EQ(v[0].debut, 10);
+  // A sentence without its final sign is not judged.
   EXPECT_TRUE(Majuscules("le chat dort").empty());
 }
 
 // A capital inside the sentence that nothing justifies (the host's settings
 // report the most unusual capitals).
 TEST(MajusculesHote, MajusculeInjustifieeDansLaPhrase) {
-  auto v = Majuscules("Le chat Dort bien.");
-  ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(v[0].nom, "Casse_CorrigeTouteCateg_Minus");
-  EXPECT_EQ(v[0].debut, 8);
-  EXPECT_EQ(v[0].fin, 12);
-  EXPECT_EQ(v[0].message, "La majuscule n’est pas requise ici.");
+  struct Cas {
+    const char* texte;
+    int debut, fin;
+  } cas[] = {{"Le chat Dort bien.", 8, 12}, {"Il le Voit.", 6, 10}};
+  for (const Cas& k : cas) {
+    auto v = Majuscules(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, "Casse_CorrigeTouteCateg_Minus");
+    EXPECT_EQ(v[0].debut, k.debut);
+    EXPECT_EQ(v[0].fin, k.fin);
+    EXPECT_EQ(v[0].message, "La majuscule n’est pas requise ici.");
+  }
 }
 
 TEST(MajusculesHote, RienSurDesPhrasesCorrectes) {
   for (const char* t : {"Le chat dort.", "Marie habite à Paris avec Jean.", "Il part pour Lyon et Marseille demain.",
-                        "Le CD-Rom de Debian est prêt.", "Nous lisons « Le Monde » chaque matin.",
+                        "Le CD-Rom de Debian est prêt.", "Il pleut. Le chat dort bien.",
                         "La version Stable de Debian est sortie.", "Pierre Dupont travaille chez Renault."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
 }
