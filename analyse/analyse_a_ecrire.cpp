@@ -13,10 +13,6 @@
 
 // ---- Vetoes and context checks ----------------------------------------------------------
 
-void ContexteAnalyse::RetireTraitsSelonLien(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RetireTraitsSelonLien);
-}
-
 // ---- Predicates --------------------------------------------------------------------------------
 
 bool ArbreEstVerbeFiltre(SArbre*) {

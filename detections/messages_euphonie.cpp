@@ -13,6 +13,7 @@
 #include "mots/predicats_mots_fixes.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ IdReglage ReglageRectification() { return IdReglageFR(reglages_fr::pos::kRectifi
 
 // The rectified spelling is imposed, or accepted and favoured where a word has both.
 bool RectificationEnVigueur(const CorrectionCandidateFR& o) {
-  const int choix = EntierReglage(o, reglages_fr::pos::kRectificationChoixRectificationOrthographe);
-  return choix == 1 || (choix == 2 && EntierReglage(o, reglages_fr::pos::kRectificationChoixAmbiguiteRectification) == 1);
+  const ReglagesFR* r = o.DonneReglagesFR();
+  return r && r->EstOrthographeRectifiee();
 }
 
 // ‹avant›‹mot, code›‹apres›; the empty result without the word.
@@ -219,6 +220,58 @@ ResultatMessage* MessageEuphonie_VerbeEnE_Fautive(ResultatMessage* out, Correcti
 ResultatMessage* MessageEuphonie_VerbeEnE_Fautive_Mode(ResultatMessage* out, CorrectionCandidateFR& o) {
   return AutourDuMot(out, o.premierMot, 0x2001, "La forme euphonique de ", " n’est jamais requise à ce mode.",
                      EB_EuphonisationInterdite, G_EuphonieEn_T);
+}
+
+// The word that prevents an elision or a euphonic form.
+ResultatMessage* MessageAccordMotEuphonisayDevantEmpecheElision_PasEuphonie(ResultatMessage* out,
+                                                                            CorrectionCandidateFR& o) {
+  Mot* premier = o.premierMot;
+  Mot* suivant = o.motReferent;
+  if (!suivant || !premier) return MessageVide(out);
+  const std::uint16_t nature = premier->ATrait(1228)                  ? 30
+                               : premier->EstMotFixe(MotFixeJusques) ? 37
+                               : premier->ATrait(18)                 ? 36
+                                                                     : 38;
+  const bool elision = nature == 30;
+  const char* verbe = elision ? " s’élide " : " prend sa forme euphonique ";
+  const char* forme = elision ? "l’élision" : "la forme euphonique";
+  const std::uint16_t typeErreur = !elision            ? EB_EuphonieFautive
+                                   : suivant->ATrait(1230) ? EB_ElisionFautiveToujours
+                                                           : EB_ElisionFautiveSaufDial;
+  const std::int32_t article = elision ? G_Elision : nature == 36 ? G_EuphonieDuDet : G_EuphonieDeLAdj;
+  typContexte c;
+  if (suivant->CommencePar(u'h')) {
+    c.AjouteTexte("Le «h» aspiré (et non muet) de ");
+    c.AjouteRefMot(suivant).AjouteCode(0x2001);
+    c.AjouteTexte(" interdit ").AjouteTexte(forme).AjouteTexte(".");
+  } else if (suivant->EstCategorie(69)) {
+    c.AjouteTexte("L’élision est interdite devant un chiffre.");
+  } else if (suivant->CommenceParVoyelle()) {
+    c.AjouteRefMot(suivant).AjouteCode(0x2001);
+    c.AjouteTexte(" interdit ").AjouteTexte(forme).AjouteTexte(", bien qu’il commence par une voyelle.");
+  } else if (premier->EstCategorie(171)) {
+    c.AjouteRefMot(premier).AjouteCode(0x2001);
+    c.AjouteTexte(" ne s’élide que devant \vGil\vg ou \vGils\vg.");
+  } else {
+    c.AjouteRefMot(premier).AjouteCode(0x2001);
+    c.AjouteTexte(" ne").AjouteTexte(verbe).AjouteTexte("que devant une voyelle ou un «h» muet.");
+  }
+  return Remplis(out, c, nature, typeErreur, article);
+}
+
+// «et on», «si on», «où on»: «l’on» avoids the hiatus.
+ResultatMessage* MessageAlerteConfOnLOn(ResultatMessage* out, CorrectionCandidateFR& o) {
+  Mot* lie = o.motReferent;
+  if (!lie || !o.premierMot) return MessageVide(out);
+  typContexte c;
+  c.AjouteTexte("Pour des raisons d’harmonie sonore, \vGl’on\vg serait préférable à \vGon\vg ici, évitant ainsi "
+                "l’hiatus de la séquence ");
+  c.AjouteRefMot(lie).AjouteCode(0x2001);
+  c.AjouteTexte(" ");
+  c.AjouteRefMot(o.premierMot).AjouteCode(0x2001);
+  c.AjouteTexte(".");
+  return RemplisResultatMessage(out, 15, 0, EB_ConfusionOnEtLOn, c, G_OnEtLOn, IdPrisme{prismes::kAlertesSyntaxePronom},
+                                IdReglage(), TypeSuggestion{kdt::ChaineN(u"l’on")});
 }
 
 }  // namespace messages

@@ -238,4 +238,52 @@ TEST_F(MessagesEuphoniePonctuation, SignesNommesParLeNoeud) {
   EXPECT_TRUE(Message(&messages::MessagePonct_DeuxPointsManquant_Presentateur, minuscule).resultat.EstVide());
 }
 
+// The word after the one that would elide or take its euphonic form tells
+// why it does not: an aspirated «h», a number, a vowel; else the first word.
+TEST_F(MessagesEuphoniePonctuation, MotQuiEmpecheLElisionOuLEuphonie) {
+  struct Cas {
+    const char* premier;
+    std::vector<std::uint16_t> traits;
+    std::uint16_t categoriePremier;
+    const char* suivant;
+    std::uint16_t categorieSuivant;
+    const char* texte;
+    std::uint16_t nature;
+  } cas[] = {
+      {"le", {1228}, 53, "héros", 45, "Le «h» aspiré (et non muet) de \vGhéros\vg interdit l’élision.", 30},
+      {"beau", {}, 51, "Hollandais", 45, "Le «h» aspiré (et non muet) de \vGHollandais\vg interdit la forme euphonique.",
+       38},
+      {"ce", {18}, 53, "8", 69, "L’élision est interdite devant un chiffre.", 36},
+      {"la", {1228}, 53, "ouate", 45, "\vGouate\vg interdit l’élision, bien qu’il commence par une voyelle.", 30},
+      {"si", {1228}, 171, "elle", 113, "\vGelle\vg interdit l’élision, bien qu’il commence par une voyelle.", 30},
+      {"si", {1228}, 171, "nous", 113, "\vGsi\vg ne s’élide que devant \vGil\vg ou \vGils\vg.", 30},
+      {"le", {1228}, 53, "bateau", 45, "\vGle\vg ne s’élide que devant une voyelle ou un «h» muet.", 30},
+      {"ma", {18}, 53, "table", 45, "\vGma\vg ne prend sa forme euphonique que devant une voyelle ou un «h» muet.", 36},
+  };
+  for (const Cas& c : cas) {
+    Lectures l{{c.premier, c.suivant}, &perso_};
+    CorrectionCandidateFR o(l.Ajoute(Lu{.categorie = c.categoriePremier, .traits = c.traits}), nullptr);
+    o.motReferent = l.Ajoute(Lu{.categorie = c.categorieSuivant, .position = 1});
+    const Message m(&messages::MessageAccordMotEuphonisayDevantEmpecheElision_PasEuphonie, o);
+    EXPECT_EQ(m.texte, c.texte) << c.premier << " " << c.suivant;
+    EXPECT_EQ(m.resultat.nature, c.nature) << c.premier << " " << c.suivant;
+    EXPECT_EQ(m.resultat.typeErreur, c.nature == 30 ? EB_ElisionFautiveSaufDial : EB_EuphonieFautive);
+    EXPECT_EQ(m.resultat.article, c.nature == 30 ? 134 : c.nature == 36 ? 141 : 140);
+  }
+}
+
+TEST_F(MessagesEuphoniePonctuation, LOnPlutotQueOnApresEtSiOu) {
+  Lectures l{{"et", "on"}, &perso_};
+  Mot* et = l.Ajoute(Lu{.categorie = 160});
+  CorrectionCandidateFR o(l.Ajoute(Lu{.categorie = 113, .position = 1}), nullptr);
+  EXPECT_TRUE(Message(&messages::MessageAlerteConfOnLOn, o).resultat.EstVide());
+  o.motReferent = et;
+  const Message m(&messages::MessageAlerteConfOnLOn, o);
+  EXPECT_EQ(m.texte,
+            "Pour des raisons d’harmonie sonore, \vGl’on\vg serait préférable à \vGon\vg ici, évitant ainsi l’hiatus "
+            "de la séquence \vGet\vg \vGon\vg.");
+  EXPECT_EQ(m.resultat.niveau, 0u);
+  EXPECT_EQ(m.resultat.suggestion.texte, kdt::ChaineN(u"l’on"));
+}
+
 }  // namespace
