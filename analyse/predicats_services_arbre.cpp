@@ -1,6 +1,7 @@
 // What the shared predicates read of a node: its inflection information,
 // gender, number, person and moods, taken from its head word (and its
 // auxiliary), its introducer and its determiner.
+#include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "analyse/preverifications_services.h"
@@ -42,6 +43,11 @@ bool EstMotMajusculeSansInfo(Mot* m, void*) {
          !m->DonneInfoFlexion(1641);
 }
 }  // namespace
+
+bool ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254(SArbre* n) {
+  SArbre* d = n ? n->DonneDependantGauche(122) : nullptr;
+  return d && d->ATrait(1066) && d->DonneCategorie() != 254;
+}
 
 bool SArbre::DoitPrendreMajuscule(bool option) {
   if (!mot) return false;
