@@ -10,10 +10,6 @@ bool SArbre::ACategorieFlechie() {
   return false;
 }
 
-bool SArbre::DoitPrendreMajuscule(bool) {
-  VERBULE_A_ECRIRE(SArbre::DoitPrendreMajuscule);
-  return false;
-}
 
 
 bool EstNumeralOrdinal(SArbre*) {

@@ -7,11 +7,6 @@
 
 // ---- Determiner, number and quantity predicates ----
 
-bool ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254);
-  return false;
-}
-
 bool ArbreADependant199OuDeterminantCardinal(SArbre*) {
   VERBULE_A_ECRIRE(ArbreADependant199OuDeterminantCardinal);
   return false;

@@ -1,6 +1,7 @@
 // What the shared predicates read of a node: its inflection information,
 // gender, number, person and moods, taken from its head word (and its
 // auxiliary), its introducer and its determiner.
+#include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "analyse/preverifications_services.h"
@@ -33,6 +34,30 @@ bool SArbre::ATraitOuComplement100(typTrait k) {
   if (!mot->EstCategorie151Ou206Filtre() || !mot->ATrait(2042)) return false;
   SArbre* complement = nullptr;
   return DonneDependantDroiteExclusif(100, &complement, false) && complement && complement->ATrait(k);
+}
+
+namespace {
+// A capitalised lexeme that is neither an inhabitants' name nor its adjective.
+bool EstMotMajusculeSansInfo(Mot* m, void*) {
+  return m->ADrapeauLexie() && m->CommenceParMajuscule() && !m->DonneInfoFlexion(1668) &&
+         !m->DonneInfoFlexion(1641);
+}
+}  // namespace
+
+bool ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254(SArbre* n) {
+  SArbre* d = n ? n->DonneDependantGauche(122) : nullptr;
+  return d && d->ATrait(1066) && d->DonneCategorie() != 254;
+}
+
+bool SArbre::DoitPrendreMajuscule(bool option) {
+  if (!mot) return false;
+  if (DonneCategorie() == 68 && !ATrait(1297)) return false;
+  if (DonneDependantGauche(254)) return false;
+  SArbre* incise = DonneDependantGauche(56);
+  if (incise && incise->DonneDebut() == 0 && incise->DonneFin() == mot->DonneDebut()) return false;
+  if (EstMotMajusculeSansInfo(mot, nullptr) || AAutreLectureMemeEtendue(EstMotMajusculeSansInfo, nullptr))
+    return false;
+  return mot->DoitPrendreMajuscule(option);
 }
 
 bool SArbre::EstImmediatementAvant(SArbre* autre, bool) { return autre && DonneFin() == autre->DonneDebut(); }

@@ -20,20 +20,12 @@ namespace {
 const IdReglage kMajusculesInhabituelles = IdReglageFR(reglages_fr::pos::kMajusculesMajusculesInhabituelles);
 const IdReglage kMajusculesApresDeuxPoints = IdReglageFR(reglages_fr::pos::kMajusculesTolererMajusculesApresDeuxPoints);
 
-// One message of the family: the text is a literal with at most one
-// node reference, `avant` ⟨node:code⟩ `apres` (no reference when `apres` is null).
 ResultatMessage* Casse(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code, const char* apres,
                        std::uint16_t typeErreur, std::int32_t article, IdReglage reglage, std::uint16_t nature = 22,
                        std::uint32_t niveau = 2, std::uint16_t prisme = prismes::kErreursMajuscule,
                        TypeSuggestion suggestion = kSansSuggestion) {
-  typContexte contexte;
-  contexte.AjouteTexte(avant);
-  if (apres) {
-    contexte.AjouteRefMot(noeud).AjouteCode(code);
-    contexte.AjouteTexte(apres);
-  }
-  return RemplisResultatMessage(out, nature, niveau, typeErreur, contexte, article, IdPrisme{prisme}, reglage,
-                                std::move(suggestion));
+  return RemplisMessageCasse(out, avant, noeud, code, apres, typeErreur, article, reglage, nature, niveau, prisme,
+                             std::move(suggestion));
 }
 
 // The carrier of a node reference (the member of a coordination being visited).
@@ -54,6 +46,20 @@ ResultatMessage* Majuscule(ResultatMessage* out, const char* avant, SArbre* noeu
 }
 
 }  // namespace
+
+ResultatMessage* RemplisMessageCasse(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code,
+                                    const char* apres, std::uint16_t typeErreur, std::int32_t article, IdReglage reglage,
+                                    std::uint16_t nature, std::uint32_t niveau, std::uint16_t prisme,
+                                    TypeSuggestion suggestion) {
+  typContexte contexte;
+  contexte.AjouteTexte(avant);
+  if (apres) {
+    contexte.AjouteRefMot(noeud).AjouteCode(code);
+    contexte.AjouteTexte(apres);
+  }
+  return RemplisResultatMessage(out, nature, niveau, typeErreur, contexte, article, IdPrisme{prisme}, reglage,
+                                std::move(suggestion));
+}
 
 ResultatMessage* RemplisMessageSEcritEnMinusDansCeContexte(ResultatMessage* out, CorrectionCandidateFR& occurrence,
                                                            std::int32_t article) {

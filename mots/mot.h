@@ -915,6 +915,12 @@ class Mot : protected ChampsMot {
   // The form bears an initial capital (all capitals with `tout`) that
   // neither the lexeme nor a sentence start justifies.
   bool AMajusculeInattendue(bool tout, bool option) const;
+  // The reading is written with an initial capital that nothing justifies:
+  // its dictionary form begins in lower case, it does not start its sentence
+  // or segment, it is not written all in capitals (a passage or an acronym),
+  // it lacks traits 1318 and 1182 and is not of category 84 or 93. The
+  // option is the caller's and does not change the answer.
+  bool DoitPrendreMajuscule(bool option) const;
 
   // ---- Surface checks of the adjacent-word walk (defined with the checks, verifications/) ----
   // The next word F was changed by a correction: the elision verdict on this

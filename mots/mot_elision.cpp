@@ -4,6 +4,8 @@
 #include <array>
 
 #include "mots/mot.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "verbule/phrase.h"
 #include "mots/occurrence_detection.h"
 #include "mots/table_mots_fixes.h"
 
@@ -109,4 +111,17 @@ bool Mot::AMajusculeInattendue(bool tout, bool) const {
   // The lexeme's own capital, or a sentence start.
   if (kdt::UniCaractere::EstMajuscule(DonneFormeCanonique()[0])) return false;
   return !EstEnDebutDePhrase(false);
+}
+
+bool Mot::DoitPrendreMajuscule(bool) const {
+  if (categorie_ == 84 || categorie_ == 93 || ATrait(1318) || ATrait(1182)) return false;
+  // A single letter (a variable, an initial) or a word all in capitals (a passage, an acronym).
+  if (texte_.Longueur() == 1 || CodeCasseTexte(texte_) == 2) return false;
+  // The second part of a compound joined by a hyphen («CD-Rom», «Jean-Pierre»).
+  if (phrase_ && debut_ > 0 && phrase_->PremierCarDuJeton(debut_) == u'-' && phrase_->DonneNbBlancsOrig(debut_ - 1) == 0)
+    return false;
+  if (AMajusculeInattendue(false, false)) return true;
+  // After a colon the capital is the capital checks' to judge (they may tolerate it).
+  return TexteCommenceParMajuscule() && !kdt::UniCaractere::EstMajuscule(DonneFormeCanonique()[0]) &&
+         TrouveMotAGauche(EstCategDeuxPointsOuMotEgal, false, false);
 }

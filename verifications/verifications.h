@@ -63,3 +63,7 @@ void AccordFinalDesFillesIntimes(ContexteAnalyse* contexte, SArbre* noeud, Maman
 void VerifieMajuscules(SArbre* noeud, ContexteAnalyse* contexte, Maman* relation, bool complet);
 // Raises Pleonasme_SensMereInclutSensFille on the dependant with the head.
 void SignalePleonasme(SArbre* tete, SArbre* dependant, int a, int b, int c);
+// Capital-letter cases of titles of address and of legal texts.
+void VerifieTitreDeCivilite(Maman* relation, SArbre* noeud, std::uint16_t code, bool option);
+void VerifieTexteJuridique(SArbre* noeud);
+void VerifieTexteJuridiqueAvecTitre(SArbre* noeud, SArbre* complement);

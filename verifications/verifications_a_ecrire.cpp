@@ -52,9 +52,6 @@ bool SArbre::CompareEtatPhrase(ContexteAnalyse*, bool* differe, bool*) {
   if (differe) *differe = false;
   return false;
 }
-void SArbre::VerifieMajusculePremierMot(ContexteAnalyse*, SArbre*, int) {
-  VERBULE_A_ECRIRE(SArbre::VerifieMajusculePremierMot);
-}
 bool SArbre::ADependantDroitBloquantAccord() {
   VERBULE_A_ECRIRE(SArbre::ADependantDroitBloquantAccord);
   return false;
@@ -132,9 +129,6 @@ std::uint16_t Maman::DonneCodeRelationAccord(bool* sortie) {
 
 // ---- Node and word checks of other subsystems -------------------------------------------------
 void SArbre::VerifieTraitDUnionAdditionNumerale() { VERBULE_A_ECRIRE(SArbre::VerifieTraitDUnionAdditionNumerale); }
-void SArbre::VerifieMajusculeNonPertinente(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(SArbre::VerifieMajusculeNonPertinente);
-}
 void SArbre::AppliqueAlertesCombinaisons(ContexteAnalyse*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::AppliqueAlertesCombinaisons);
 }
@@ -164,5 +158,5 @@ void VerifieQuiQueCeSoit(ContexteAnalyse*, SArbre*) { VERBULE_A_ECRIRE(VerifieQu
 void VerifieEsperluette(ContexteAnalyse*, Maman*, Mot*) { VERBULE_A_ECRIRE(VerifieEsperluette); }
 void VerifieVingtEtCent(Maman*) { VERBULE_A_ECRIRE(VerifieVingtEtCent); }
 void AccordFinalDesFillesIntimes(ContexteAnalyse*, SArbre*, Maman*) { VERBULE_A_ECRIRE(AccordFinalDesFillesIntimes); }
-void VerifieMajuscules(SArbre*, ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieMajuscules); }
 void SignalePleonasme(SArbre*, SArbre*, int, int, int) { VERBULE_A_ECRIRE(SignalePleonasme); }
+

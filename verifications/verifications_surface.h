@@ -24,8 +24,8 @@ FabriqueTypeDeDetection FabriqueSurface(const char* nom);
 void SignaleSurMot(Mot* w, const char* nom, Mot* autre = nullptr, std::uint8_t valeur = 0);
 void SignaleEntreMots(Mot* w, Mot* autre, const char* nom, Mot* tiers = nullptr);
 // Raises the named detection on node N, or spanning N and the other node.
-void SignaleSurNoeud(SArbre* n, const char* nom, SArbre* lie, Maman* m);
-void SignaleEntreNoeuds(SArbre* n, SArbre* autre, const char* nom, SArbre* lie, Maman* m);
+void SignaleSurNoeud(SArbre* n, const char* nom, SArbre* lie = nullptr, Maman* m = nullptr);
+void SignaleEntreNoeuds(SArbre* n, SArbre* autre, const char* nom, SArbre* lie = nullptr, Maman* m = nullptr);
 // The French settings of the analysis's user (of a user context), or null.
 const ReglagesFR* ReglagesDeLAnalyse(const ContexteAnalyse* contexte);
 const ReglagesFR* ReglagesDuContexte(const ContextePerso* contexte);

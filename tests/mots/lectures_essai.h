@@ -35,6 +35,7 @@ struct Lu {
   std::uint32_t morpho = 0;   // morphological flags (bits 0-4)
   std::uint8_t casse = 0;     // case pattern
   const char* texte = nullptr;  // default: the token's text
+  const char* forme = nullptr;  // the dictionary form; default: the text
 };
 
 // A sentence of the given tokens (one blank after each) with its analyser;
@@ -64,13 +65,14 @@ class Lectures {
   Mot* Ajoute(const Lu& l) {
     const char* texte = l.texte ? l.texte : jetons_.at(static_cast<std::size_t>(l.position));
     const std::int32_t noMot = l.fixe ? TableMotsFixes[l.fixe].noMot : 100000 + static_cast<std::int32_t>(nb_++);
-    InfoFormeLexie f = Forme(texte, l.categorie, noMot, {});
+    const char* forme = l.forme ? l.forme : texte;
+    InfoFormeLexie f = Forme(forme, l.categorie, noMot, {});
     for (std::uint16_t t : l.traits) AjouteAttribut(f, t, ValeurTrait::Entier(1));
     for (const auto& [t, v] : l.valeurs) AjouteAttribut(f, t, v);
     for (std::uint16_t i : l.infos) f->Descripteurs.push_back(DescripteurSemantique(i));
     const bool verbe = l.categorie == 151 || (l.categorie >= 205 && l.categorie <= 208);
     Mot* m = verbe ? static_cast<Mot*>(new Mot_Verbe) : static_cast<Mot*>(new Mot_AvecMorpho);
-    m->Initialise(l.position, l.position + l.longueur, kdt::ChaineN(texte), kdt::ChaineN(texte), 0,
+    m->Initialise(l.position, l.position + l.longueur, kdt::ChaineN(forme), kdt::ChaineN(texte), 0,
                   NouvelleLexie(&analex_, f, l.categorie));
     m->MetsDrapeauxMorpho((l.morpho & 0x1Fu) | (std::uint32_t(l.genre & 3) << 5) |
                           (std::uint32_t(l.nombre & 3) << 7) | (std::uint32_t(l.modes & 0x7F) << 9) |

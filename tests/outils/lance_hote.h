@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "commun/chemins_test.h"
 
 struct SortieHote {
@@ -26,4 +28,14 @@ inline SortieHote LanceHote(const std::string& arguments, bool avecErreurs = tru
   const int etat = pclose(f);
   r.code = etat != -1 && WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
   return r;
+}
+
+// The JSON object that `verbule corrige --json --temps-illimite` writes for
+// one paragraph on the built data, with the exit code; a discarded value
+// when the output does not parse.
+inline nlohmann::json CorrigeEnJSON(const std::string& texte, int* code) {
+  const SortieHote s =
+      LanceHote(std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite '" + texte + "'", false);
+  *code = s.code;
+  return nlohmann::json::parse(s.sortie, nullptr, false);
 }

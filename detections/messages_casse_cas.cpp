@@ -1,0 +1,290 @@
+// The messages of the capital-letter cases that French usage fixes
+// (institutions, holidays, places, points of the compass, inhabitants'
+// names, titles, religious orders) and of the capital alerts whose sense
+// the detector cannot tell. Each row is a text with its node references and
+// the values that differ from its family's.
+#include <string>
+
+#include "analyse/sarbre.h"
+#include "constantes/types_erreur_enums.h"
+#include "detections/correction_candidate_fr.h"
+#include "detections/messages.h"
+#include "detections/messages_communs.h"
+#include "detections/messages_remplissage.h"
+#include "mots/message_detection.h"
+#include "mots/mot.h"
+#include "reglages/positions_reglages.h"
+
+namespace messages {
+
+namespace {
+
+namespace pos = reglages_fr::pos;
+
+SArbre* Porteur(SArbre* n) { return n ? n->DonneNoeudPorteur() : nullptr; }
+
+// The values of one message; the family defaults are those of a capital
+// correction (Majus), a lower-case correction (Minus) or an alert.
+struct Ligne {
+  const char* gabarit;  // {P…}, {L…}, {D…}: the first, related, last node in the hex render code
+  std::uint16_t typeErreur;
+  std::int32_t article;
+  IdReglage reglage;
+  std::uint16_t nature = 22;
+  std::uint32_t niveau = 2;
+  std::uint16_t prisme = prismes::kErreursMajuscule;
+};
+
+const IdReglage kInhabituelles = IdReglageFR(pos::kMajusculesMajusculesInhabituelles);
+const IdReglage kFacultatives = IdReglageFR(pos::kMajusculesAlerterMajusculesFacultatives);
+const IdReglage kGentiles = IdReglageFR(pos::kMajusculesAlerterGentiles);
+
+Ligne Majus(const char* g, std::int32_t article) { return {g, EB_MajusRequise, article, IdReglage()}; }
+Ligne Minus(const char* g, std::int32_t article, IdReglage reglage = kInhabituelles) {
+  return {g, EB_MajusNonPertinente, article, reglage};
+}
+Ligne Alerte(const char* g, std::uint16_t typeErreur, std::int32_t article, IdReglage reglage = kFacultatives) {
+  return {g, typeErreur, article, reglage, 23, 0, prismes::kAlertesMajuscule};
+}
+
+// Fills the message of the row; the empty result when a node it names is missing.
+ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Ligne& l) {
+  typContexte contexte;
+  std::string texte;
+  for (const char* c = l.gabarit; *c; ++c) {
+    if (*c != '{') {
+      texte += *c;
+      continue;
+    }
+    SArbre* n = c[1] == 'P' ? o.premierNoeud : c[1] == 'L' ? o.noeudReferent : o.dernierNoeud;
+    if (!n) return MessageVide(out);
+    char* fin = nullptr;
+    const auto code = static_cast<char16_t>(std::strtoul(c + 2, &fin, 16));
+    contexte.AjouteTexte(texte.c_str());
+    texte.clear();
+    contexte.AjouteRefMot(Porteur(n)).AjouteCode(code);
+    c = fin;  // on the closing brace
+  }
+  contexte.AjouteTexte(texte.c_str());
+  return RemplisResultatMessage(out, l.nature, l.niveau, l.typeErreur, contexte, l.article, IdPrisme{l.prisme},
+                                l.reglage, kSansSuggestion);
+}
+
+}  // namespace
+
+#define VERBULE_MESSAGE_CASSE(nom, ligne) \
+  ResultatMessage* Message##nom(ResultatMessage* out, CorrectionCandidateFR& o) { return Remplis(out, o, ligne); }
+
+// ---- Events, periodicals, institutions, titles, religious orders ----------------------------
+VERBULE_MESSAGE_CASSE(Casse_CorrigeAdjPostMinistere_Minus,
+                      Minus("Une minuscule est requise sur le mot {P1}, car il est placé après {L1}.", 604))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeEvenementMotGMajGouvernement_Minus,
+                      Minus("Une minuscule est requise sur {P5} dans ce contexte.", 609))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeEvenementMotGMajusJournal_Minus,
+                      Minus("Une minuscule est requise sur {P5} dans ce contexte.", 606))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeEvenementMotGMinistere_Minus,
+                      Minus("Une minuscule est requise sur {P5} dans ce contexte.", 604))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeEvenementMotGNomsDEvenement_Minus,
+                      Minus("Une minuscule est requise sur {P5} dans ce contexte.", 601))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeEvenementMotGNomsDeRecompenses_Minus,
+                      Minus("Une minuscule est requise sur {P5} dans ce contexte.", 602))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeEvenementMotGNomsHistoriques_Minus,
+                      Minus("Une minuscule est requise sur {P5} dans ce contexte.", 605))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeEvenementMotGTexteJuridique_Minus,
+                      Minus("Une minuscule est requise sur {P5} dans ce contexte.", 610))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeNomHistorique_Minus,
+                      (Ligne{"Quand {P1} désigne un moment historique et qu’il est accompagné d’un complément, on "
+                             "l’écrit avec une minuscule.",
+                             EB_MajusSelonSens, 605, kFacultatives}))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeAdjTitresEtRaisonsSoc_Minus, Minus("La majuscule n’est pas requise ici.", 613))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeAppelDansCourDAppel_Minus,
+                      (Ligne{"{P1} s’écrit avec une minuscule initiale dans ce contexte.", EB_MinusRequise, 612,
+                             kInhabituelles}))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeComplDeDeclaration_Minus,
+                      Minus("Dans ce titre officiel, seul le nom {L1} doit s’écrire avec une majuscule.", 610))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeCourDAppel_Minus,
+                      (Ligne{"La minuscule initiale est requise quand \vGCour\vg n’est pas utilisé dans le nom d’un "
+                             "organisme judiciaire unique.",
+                             EB_MinusRequise, 611, kInhabituelles}))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeGouvernement_Minus,
+                      Minus("Le mot {P1} garde toujours la minuscule s’il n’est pas employé seul ou qu’il n’est pas "
+                            "précédé d’un déterminant défini.",
+                            609))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeNomOrdreReligieux_FilleMinus,
+                      Minus("Dans le nom d’un ordre religieux, l’adjectif, {P1}, s’écrit toujours avec une minuscule.",
+                            447))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeNomOrdreReligieux_MereMinus,
+                      Minus("Dans le nom d’un ordre religieux, {P801} s’écrit toujours avec une minuscule.", 447))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeSemAdepte_Minus,
+                      Minus("Les noms d’adeptes tels que {P1} s’écrivent avec une minuscule.", 446, IdReglage()))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeSemMembreOrdreRel_Minus,
+                      Minus("Les noms de membres d’ordres religieux tels que {P1} s’écrivent préférablement avec une "
+                            "minuscule.",
+                            447, IdReglage()))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeCourDAppel_Majus,
+                      Majus("La majuscule initiale est requise quand \vGcour\vg est utilisé dans le nom d’un organisme "
+                            "judiciaire unique.",
+                            611))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeDeclarationDesDroitsDeLHomme_Majus,
+                      Majus("Dans ce titre officiel, {P1} doit s’écrire avec une majuscule.", 610))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeMinistereDEtat_EtatMajus,
+                      Majus("{P1} doit prendre la majuscule après le mot {L1}.", 604))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeNomOrdreReligieux_FilleMajus,
+                      Majus("Dans le nom d’un ordre religieux, le complément, {P1}, s’écrit toujours avec une "
+                            "majuscule.",
+                            447))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeRaisonSociale_Majus, Majus("{P1} s’écrit avec une majuscule dans ce contexte.", 776))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeTrDomaineMinistere_Majus, Majus("Le domaine d’un ministère doit prendre la majuscule.", 604))
+
+// ---- Places, streets, points of the compass, peoples ------------------------------------------
+VERBULE_MESSAGE_CASSE(Casse_CorrigeGentilesAdjectivaux_Minus,
+                      Minus("{P1} ne prend pas la majuscule quand il est adjectif.", 501))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeGentilesAdjectivaux_PrefixeMinus,
+                      Minus("{P1} prend une minuscule quand il est uni à {L1} et que ce dernier est employé comme "
+                            "adjectif.",
+                            501))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeGentilesNominaux_Minus,
+                      Minus("{P1} prend une minuscule quand il désigne la langue.", 246))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeGentilesNominaux_PrefixeLangueMinus,
+                      Minus("{P1} s’écrit avec une minuscule quand il est uni à {L1} et que ce dernier désigne une "
+                            "langue.",
+                            246))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeGentilesNominaux_PrefixeMinus,
+                      Minus("Quand {L1} s’écrit avec une minuscule, {P1} s’écrit aussi avec une minuscule.", 246))
+VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinalAdjDirection_Minus,
+                      Minus("{P1} ne prend pas la majuscule quand il a valeur d’adjectif et indique une direction.", 920))
+VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinalAdj_Minus,
+                      Minus("Quand {P1} {L1} sert d’adjectif, {P1} s’écrit avec une minuscule.", 920))
+VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinalNomAvecCompl_Minus,
+                      Minus("{P1} s’écrit avec une minuscule quand il est suivi d’un complément en \vGde\vg désignant "
+                            "une région.",
+                            920))
+VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinalNom_Minus,
+                      (Ligne{"Le point cardinal s’écrit avec la minuscule, puisqu’il désigne ici une direction, et non "
+                             "un territoire spécifique.",
+                             EB_MinusRequise, 920, IdReglage()}))
+VERBULE_MESSAGE_CASSE(Casse_CorrigePoleNord_Minus,
+                      Minus("Dans le nom géographique {P1} {L1}, {P1} constitue l’élément générique et s’écrit avec une "
+                            "minuscule.",
+                            920))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeTrLocuteur_Minus,
+                      Minus("Les noms de personnes parlant une langue donnée tels que {P1} s’écrivent avec une "
+                            "minuscule.",
+                            246, IdReglage()))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeTrOdonyme_Minus,
+                      Minus("{P1} s’écrit avec une minuscule quand il constitue le nom générique de la voie de "
+                            "circulation.",
+                            287, IdReglage()))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeTrTopoGenerique_Minus,
+                      Minus("{P1} s’écrit avec une minuscule quand il est employé comme nom commun générique dans un nom "
+                            "de lieu.",
+                            614, IdReglage()))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeDeterSpecialSurNP_Majus, Majus("{P1} {L1} s’écrit toujours avec une majuscule.", 0))
+VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinalNomGeo_Majus,
+                      Majus("La majuscule est requise si {L1} {P15} est un nom géographique désignant un territoire "
+                            "spécifique.",
+                            920))
+VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinal_Majus,
+                      Majus("Dans le nom géographique {L1} {P1}, {P1} constitue l’élément spécifique et s’écrit avec une "
+                            "majuscule.",
+                            920))
+
+// ---- Fixed expressions, holidays and dates ------------------------------------------------------
+VERBULE_MESSAGE_CASSE(Casse_CorrigeLesTroisGraces_Minus,
+                      Minus("Dans l’expression \vGles trois Grâces\vg, {P1} doit s’écrire avec une minuscule.", 607))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeMatinApposay_Minus,
+                      (Ligne{"{P1} ne prend pas la majuscule quand on l’appose à un nom de jour.", EB_MajusNonPertinente,
+                             544, kInhabituelles, 22, 2, prismes::kErreursNom}))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeMonnaie_Minus,
+                      Minus("Dans l’écriture d’un montant d’argent, {P1} doit s’écrire avec une minuscule.", 565))
+VERBULE_MESSAGE_CASSE(Casse_CorrigePereNoel_Minus,
+                      Minus("Le nom {P1} s’écrit avec une minuscule dans cette expression avec \vGNoël\vg.", 0,
+                            IdReglage()))
+VERBULE_MESSAGE_CASSE(Casse_CorrigePremierDeLAn_Minus,
+                      Minus("Dans l’expression \vGle Premier de l’an\vg, {P1} s’écrit avec une minuscule.", 600))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeSemMoisNumSurNom_Minus,
+                      Minus("{P1} s’écrit avec une minuscule, tout comme {D1}.", 612, IdReglage()))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeSiecleDesLumieres_Minus,
+                      Minus("Ici, la majuscule sur \vGsiècle\vg fait encore débat. Nous recommandons la graphie "
+                            "\vGsiècle des Lumières\vg, forme également prônée par l’Académie française.",
+                            0))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeTrApposSurJour_Minus,
+                      Minus("{P1} ne prend pas la majuscule quand on l’appose à un nom de jour.", 544, IdReglage()))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeTrFrequentApresOrdinal_Minus,
+                      Minus("En présence d’un ordinal, {P1} s’écrit généralement avec une minuscule.", 1599,
+                            IdReglage()))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeLesTroisGraces_Majus,
+                      Majus("Dans l’expression \vGles trois Grâces\vg, {P1} doit s’écrire avec une majuscule.", 607))
+VERBULE_MESSAGE_CASSE(Casse_CorrigePremierDeLAn_Majus,
+                      Majus("Dans l’expression \vGle Premier de l’an\vg, {P1} s’écrit avec une majuscule.", 600))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeSiecleDesLumieres_Majus,
+                      Majus("Ici, la minuscule sur \vGlumières\vg fait encore débat. Nous recommandons la graphie "
+                            "\vGsiècle des Lumières\vg, forme également prônée par l’Académie française.",
+                            0))
+
+ResultatMessage* MessageCasse_CorrigeSemJourModerne_Minus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  const bool mois = o.premierNoeud && o.premierNoeud->AInfoFlexionSauf(1711);
+  return Remplis(out, o,
+                 Minus(mois ? "Les noms de mois ne prennent pas la majuscule en français."
+                            : "Les noms de jour ne prennent pas la majuscule en français.",
+                       550, IdReglage()));
+}
+
+// ---- Alerts on capitals chosen by sense -----------------------------------------------------
+VERBULE_MESSAGE_CASSE(AlerteMajusCompagnieDansRaisonSociale,
+                      (Ligne{"Si \vGet\vg {P1} fait partie du nom d’une raison sociale, la majuscule est requise.",
+                             EB_MajusRequise, 776, IdReglage(), 22, 1, prismes::kAlertesMajuscule}))
+VERBULE_MESSAGE_CASSE(AlerteMajusDansLesFetes,
+                      (Ligne{"La minuscule est traditionnellement requise sur {P1} (période du 24 décembre au 6 "
+                             "janvier). À vous de juger.",
+                             EB_MajusNonPertinente, 600, kInhabituelles, 22, 1, prismes::kAlertesMajuscule}))
+VERBULE_MESSAGE_CASSE(AlerteMajusNPAvecParticule,
+                      (Ligne{"Quand elle est précédée d’une préposition, certains recommandent d’écrire la particule du "
+                             "nom propre {P1} avec une majuscule.",
+                             EB_MajusRequise, 603, IdReglage(), 22, 0, prismes::kAlertesMajuscule}))
+VERBULE_MESSAGE_CASSE(AlerteMajusNonPertinente,
+                      Alerte("{P1001} s’écrit avec une majuscule dans un sens et un contexte bien précis. Ici, il semble "
+                             "que la minuscule soit plus appropriée.",
+                             EB_MajusNonPertinente, 611, kInhabituelles))
+VERBULE_MESSAGE_CASSE(AlerteMajusRequiseFeteAvecMoisArbreAGauche,
+                      Alerte("Vérifiez le message sous {L1} puis appliquez la même décision à {P1}.", EB_MajusRequise,
+                             600))
+VERBULE_MESSAGE_CASSE(AlerteMajusSelonSensFeteAvecMois,
+                      Alerte("Si vous faites référence à la fête célébrée à cette date, {P1} devrait s’écrire avec une "
+                             "majuscule.",
+                             EB_MajusSelonSens, 600))
+VERBULE_MESSAGE_CASSE(AlerteMajusSelonSensGentileNominal,
+                      Alerte("{P1} s’écrit en effet avec une minuscule s’il désigne une langue. S’il désigne une "
+                             "personne, il prend la majuscule.",
+                             EB_MajusGentileSelonSens, 246, kGentiles))
+VERBULE_MESSAGE_CASSE(AlerteMajusSelonSensPointCardinal,
+                      Alerte("La majuscule est correcte si {P6} désigne ici un territoire spécifique. Sinon, la "
+                             "minuscule est requise.",
+                             EB_MajusNonPertinente, 920, kInhabituelles))
+VERBULE_MESSAGE_CASSE(AlerteMajusSelonSensVille,
+                      Alerte("{P1} prend une majuscule au sens de «administration urbaine». Au sens courant de "
+                             "«agglomération importante», il faut une minuscule.",
+                             EB_MinusSelonSens, 611))
+VERBULE_MESSAGE_CASSE(AlerteMajusSiDomaineDUnMinistere,
+                      (Ligne{"Si {P1} est le nom du domaine d’un ministère, on doit l’écrire avec une majuscule.",
+                             EB_MajusRequise, 604, IdReglage(), 22, 0, prismes::kAlertesMajuscule}))
+VERBULE_MESSAGE_CASSE(AlerteMinusSelonSensFeteAvecMois,
+                      Alerte("La majuscule est correcte seulement si {P5} réfère à la fête célébrée à cette date. "
+                             "Ajustez au besoin.",
+                             EB_MinusSelonSens, 600))
+VERBULE_MESSAGE_CASSE(AlerteMinusSelonSensGentileNominal,
+                      Alerte("{P1} s’écrit en effet avec une majuscule s’il désigne une personne. S’il désigne une "
+                             "langue, il prend la minuscule.",
+                             EB_MinusGentileSelonSens, 246, kInhabituelles))
+
+ResultatMessage* MessageAlerteMajusSurNomAVerifier(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* mere = o.DonneArbreMaman();
+  const bool deTrop = mere && mere->DoitPrendreMajuscule(false);
+  return Remplis(out, o,
+                 Alerte(deTrop ? "La majuscule ici semble être de trop." : "Vérifiez la pertinence de la majuscule ici.",
+                        EB_AjoutDicoMajus, deTrop ? 613 : 612, kInhabituelles));
+}
+
+#undef VERBULE_MESSAGE_CASSE
+
+}  // namespace messages

@@ -1,0 +1,69 @@
+// Capital letters as a user meets them: `verbule corrige` on short
+// sentences, the capital detections with their spans, and nothing on
+// correct sentences with proper nouns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../outils/lance_hote.h"
+
+namespace {
+
+struct Vue {
+  std::string nom;
+  int debut, fin;
+  std::string message;
+};
+
+// The capital detections (Casse_… and the capital alerts) of one paragraph.
+std::vector<Vue> Majuscules(const std::string& texte) {
+  int code = -1;
+  const auto j = CorrigeEnJSON(texte, &code);
+  EXPECT_EQ(code, 0) << texte;
+  std::vector<Vue> r;
+  if (j.is_discarded()) return r;
+  for (const auto& d : j["detections"]) {
+    const std::string nom = d["nom"];
+    if (nom.starts_with("Casse_") || nom.starts_with("AlerteMajus") || nom.starts_with("AlerteMinus"))
+      r.push_back({nom, d["debut_utf16"], d["fin_utf16"], d["message"]});
+  }
+  return r;
+}
+
+TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
+  auto v = Majuscules("le chat dort.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "Casse_CorrigePremierMot_Majus");
+  EXPECT_EQ(v[0].debut, 0);
+  EXPECT_EQ(v[0].fin, 2);
+  EXPECT_EQ(v[0].message, "Le premier mot d’un énoncé ponctué doit prendre la majuscule.");
+  // A sentence without its final sign is not judged.
+  EXPECT_TRUE(Majuscules("le chat dort").empty());
+}
+
+// A capital inside the sentence that nothing justifies (the host's settings
+// report the most unusual capitals).
+TEST(MajusculesHote, MajusculeInjustifieeDansLaPhrase) {
+  struct Cas {
+    const char* texte;
+    int debut, fin;
+  } cas[] = {{"Le chat Dort bien.", 8, 12}, {"Il le Voit.", 6, 10}};
+  for (const Cas& k : cas) {
+    auto v = Majuscules(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, "Casse_CorrigeTouteCateg_Minus");
+    EXPECT_EQ(v[0].debut, k.debut);
+    EXPECT_EQ(v[0].fin, k.fin);
+    EXPECT_EQ(v[0].message, "La majuscule n’est pas requise ici.");
+  }
+}
+
+TEST(MajusculesHote, RienSurDesPhrasesCorrectes) {
+  for (const char* t : {"Le chat dort.", "Marie habite à Paris avec Jean.", "Il part pour Lyon et Marseille demain.",
+                        "Le CD-Rom de Debian est prêt.", "Il pleut. Le chat dort bien.",
+                        "La version Stable de Debian est sortie.", "Pierre Dupont travaille chez Renault."})
+    EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
+}
+
+}  // namespace
