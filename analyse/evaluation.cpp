@@ -305,7 +305,9 @@ std::unique_ptr<OccurrenceDetection> Occurrence(Mot* premier, Mot* dernier, cons
 }
 
 void MetsNoeudLie(OccurrenceDetection* candidat, SArbre* lie) {
-  if (candidat && lie && lie->mot) candidat->motReferent = lie->mot;
+  if (!candidat || !lie) return;
+  candidat->MetsNoeudLie(lie);
+  if (lie->mot && !candidat->motReferent) candidat->motReferent = lie->mot;
 }
 
 }  // namespace

@@ -21,8 +21,12 @@ void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
 void VerifieTraitsDUnionNombre(SArbre*, ContexteAnalyse*) { VERBULE_A_ECRIRE(VerifieTraitsDUnionNombre); }
 
 // The agreement checks have no rules yet: the dispatchers run none.
-void LanceReglesAccord(SArbre*, ContexteAnalyse*, const TableRelationsPresentes&, bool, bool) {
-  VERBULE_A_ECRIRE(LanceReglesAccord);
+#include "verifications/accord_verbes.h"
+void LanceReglesAccord(SArbre* arbre, ContexteAnalyse* c, const TableRelationsPresentes& t, bool complet, bool) {
+  Maman racine{nullptr, arbre, 0, 0, 0};
+  if (t.Contient(295)) arbre->AppliqueAuxLiensDeCode(c, &racine, 295, AccordeSujetVerbe, complet, 0);
+  if (t.Contient(50)) arbre->AppliqueAuxLiensDeCode(c, &racine, 50, AccordeAttributDuSujet, complet, 0);
+  if (t.Contient(52)) arbre->AppliqueAuxLiensDeCode(c, &racine, 52, AccordeParticipePasse, complet, 0);
 }
 void LanceReglesAccordSuite(SArbre*, ContexteAnalyse*, const TableRelationsPresentes&, bool, bool) {
   VERBULE_A_ECRIRE(LanceReglesAccordSuite);
@@ -32,9 +36,6 @@ void AccordeStructureFigee(SArbre*, SArbre*, int) { VERBULE_A_ECRIRE(AccordeStru
 void ResoutAnaphoreDuNoeud(SArbre*, void*, Maman*, bool, void*) { VERBULE_A_ECRIRE(ResoutAnaphoreDuNoeud); }
 
 void MotVerifieEspacesInternes(Mot*, ContexteAnalyse*) { VERBULE_A_ECRIRE(Mot::VerifieEspacesInternes); }
-void MotPrepareFormeAffichee(Mot*, ContexteAnalyse*, Mot*, Maman*, bool) {
-  VERBULE_A_ECRIRE(Mot::PrepareFormeAffichee);
-}
 void MotVerifieApostrophes(Mot*, ContexteAnalyse*) { VERBULE_A_ECRIRE(Mot::VerifieApostrophes); }
 void MotMarqueModifie(Mot*, bool) { VERBULE_A_ECRIRE(Mot::MarqueModifie); }
 void MotCalculeFormeAffichee(Mot*, bool) { VERBULE_A_ECRIRE(Mot::CalculeFormeAffichee); }
