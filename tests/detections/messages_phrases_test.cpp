@@ -101,4 +101,17 @@ TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
   VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
 }
 
+// Euphony and hiatus on sentences typed with a determiner or an adjective
+// that keeps its plain form before a vowel, and «on» after «et» or «si».
+TEST(MessagesPhrases, EuphonieEtHiatus) {
+  const Attendu attendus[] = {
+      {"Il a vu ma amie.", "ma", "Euphonie_Fem_Requise", "Pour des raisons d’harmonie sonore, «ma» devient «"},
+      {"C'est un beau homme.", "beau", "Euphonie_Masc_Requise", "Pour des raisons d’harmonie sonore, «beau» devient «"},
+      {"Et on dit que tu pars.", "on", "AlerteConfOnLOn",
+       "Pour des raisons d’harmonie sonore, «l’on» serait préférable à «on» ici, évitant ainsi l’hiatus de la "
+       "séquence «et» «on»."},
+  };
+  VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
+}
+
 }  // namespace
