@@ -51,13 +51,16 @@ TraitsImposes DeLaCoordination(SArbre* n) {
 
 namespace {
 
-// The rank of a personal pronoun in the dictionary (1-3 singular persons,
-// 4-6 plural ones), which elided forms («j’») carry too; 0 for other words.
+// The rank of a personal pronoun (1-3 the singular persons, 4-6 the plural
+// ones) from its dictionary person bit (bit k for rank k + 1), which elided
+// forms («j’») carry too; 0 for other words.
 std::uint8_t RangDuPronom(SArbre* n) {
   const typCateg c = n->mot->DonneCategorie();
   if (c != 108 && c != 109 && c != 113) return 0;
-  const std::uint8_t r = n->mot->DonneAttribut442();
-  return r <= 6 ? r : 0;
+  const std::uint8_t bit = n->mot->DonneAttribut442();
+  for (std::uint8_t r = 1; r <= 6; ++r)
+    if (bit == 1u << (r - 1)) return r;
+  return 0;
 }
 
 }  // namespace
@@ -167,12 +170,43 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
                              &relation);
 }
 
+namespace {
+
+// A noun group as direct object before its verb is no French word order
+// outside questions and relatives: the tree's subject is then in doubt.
+bool ObjetNominalAvantLeVerbe(SArbre* verbe) {
+  SArbre* o = verbe->DonneDependantGauche(81);
+  return o && (o->DonneCategorie() == 510 || CategorieMot(o, 45) || CategorieMot(o, 68));
+}
+
+// A tree that rules and checks have lowered this much (below half its
+// weight) is a reading of last resort: its agreements are not reported.
+bool EstArbreDouteux(Maman* m) {
+  Maman* racine = m ? m->DonneRacine() : nullptr;
+  return !racine || !racine->noeud || racine->noeud->poids < 64;
+}
+
+// The subject's determiner and noun disagree in number («Les pseudo»): the
+// noun group's agreement is judged first, the verb's would be a guess.
+bool DeterminantEnDesaccord(SArbre* sujet) {
+  SArbre* det = sujet->EstCoordination() ? nullptr : sujet->DonneDependantGauche(122);
+  if (!det) return false;
+  const std::uint8_t a = det->DonneNombreLex(), b = sujet->DonneNombreLex();
+  return a && b && !(a & b);
+}
+
+}  // namespace
+
 void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
-  if (!complet || !verbe || !sujet) return;
+  if (!complet || !verbe || !sujet || ObjetNominalAvantLeVerbe(verbe) || EstArbreDouteux(m)) return;
   Maman* lienVerbe = m ? m->mere : nullptr;
   SArbre* s = SujetDuVerbe(c, verbe, lienVerbe);
-  if (!s) return;
-  VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, DonneNoeudVerbeConjugue(verbe), true, nullptr, complet, nullptr);
+  if (!s || DeterminantEnDesaccord(s)) return;
+  // A noun read as a verb on a tree that checks have lowered: the reading is in doubt.
+  SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
+  Maman* racine = m->DonneRacine();
+  if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) && racine->noeud->poids < 128) return;
+  VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, true, nullptr, complet, nullptr);
 }
 
 // ---- Gender and number of an attribute or a participle -------------------------------------------
@@ -224,7 +258,7 @@ bool EstPronominal(SArbre* participe) {
 
 void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet,
                             std::int32_t) {
-  if (!complet || !verbe || !attribut || attribut->EstCoordination() || !attribut->mot) return;
+  if (!complet || !verbe || !attribut || attribut->EstCoordination() || !attribut->mot || EstArbreDouteux(m)) return;
   // Adjectives and participles agree; an attribute noun keeps its own gender («Elle est médecin»).
   if (!attribut->mot->EstCategorie(51) && !attribut->mot->EstCategorie(208) && !attribut->mot->EstCategorie(205))
     return;
@@ -249,13 +283,15 @@ SArbre* ObjetAGauche(SArbre* participe, Maman* lienParticipe, SArbre** objet) {
 
 void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArbre* auxiliaire, bool complet,
                            std::int32_t) {
-  if (!complet || !participe || !auxiliaire || !auxiliaire->mot || !participe->mot) return;
+  if (!complet || !participe || !auxiliaire || !auxiliaire->mot || !participe->mot || EstArbreDouteux(m)) return;
   if (!participe->mot->EstCategorie(205) || participe->EstCoordination()) return;
   Maman* lienParticipe = m ? m->mere : nullptr;
   Maman relation{lienParticipe ? lienParticipe->mere : nullptr, participe, lienParticipe ? lienParticipe->relation
                                                                                           : std::uint16_t{0},
                  0, 0};
-  if (auxiliaire->mot->EstMotFixe(MotFixeEtreV)) {
+  // «a été», «sera» …: the participle of the passive agrees like that of «être».
+  SArbre* ete = participe->DonneDependantGauche(53);
+  if (auxiliaire->mot->EstMotFixe(MotFixeEtreV) || (ete && ete->mot && ete->mot->EstMotFixe(MotFixeEtreV))) {
     if (EstPronominal(participe)) return;
     SArbre* sujet = SujetDuVerbe(c, participe, lienParticipe);
     if (!sujet) return;
