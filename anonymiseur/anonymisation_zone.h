@@ -14,6 +14,7 @@
 #include "verbule/anonymisation.h"
 
 class ContexteAnalyse;
+class Mot;
 class SArbre;
 struct Maman;
 
@@ -39,6 +40,10 @@ void AnonymiseTexte(const kdt::ChaineN& texte, int debut, int fin, eCategEntite 
 // The kind of personal data the head word of the record's node is, if any,
 // recorded through AnonymiseZone.
 void TrouveCategEntiteMot(SArbre* noeud, ContexteAnalyse* contexte, Maman* maman, EtatAnonymisation& etat);
+
+// Whether another reading of the span of the node's head word, usable or
+// not, passes `predicat`.
+bool AAutreLectureMemeEtendueToutes(SArbre* noeud, bool (*predicat)(Mot*));
 
 // The rules of the revision filters (the node argument is not read).
 void AnonymiseMotSeul(SArbre* noeud, ContexteAnalyse* contexte, Maman* maman, EtatAnonymisation& etat);

@@ -1,5 +1,5 @@
-// What the anonymiser asks of the parser's readings and of the revision
-// filters (their bodies are stand-ins for now; see the .cpp).
+// What the anonymiser asks of the revision filters (their bodies are
+// stand-ins for now; see the .cpp).
 #pragma once
 
 #include <cstdint>
@@ -20,9 +20,6 @@ struct BorneAnonymisation {
 inline constexpr std::uint16_t kPrismePersonne = 48;
 inline constexpr std::uint16_t kPrismesNomsPropres[3] = {65, 61, 67};
 
-// Whether a reading of the node's head word that passes `predicat`, usable
-// or not, ends at the same token as the head word.
-bool AAutreLectureMemeEtendueToutes(SArbre* noeud, bool (*predicat)(Mot*));
 // Whether the node is an expression of a date (a day, a month, a year…).
 bool EstExpressionDeDate(SArbre* noeud);
 // The prism writers' bounds of persons' names and named entities for the

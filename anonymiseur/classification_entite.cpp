@@ -1,8 +1,8 @@
 // The classification of a word as personal data (TrouveCategEntiteMot).
+#include "analex/analex.h"
 #include "analex/predicats_lectures.h"
 #include "analyse/sarbre.h"
 #include "anonymiseur/anonymisation_zone.h"
-#include "anonymiseur/anonymiseur_a_ecrire.h"
 #include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
@@ -69,6 +69,15 @@ int Classe(SArbre* n, Mot* w, SArbre* gouverneur) {
 }
 
 }  // namespace
+
+bool AAutreLectureMemeEtendueToutes(SArbre* noeud, bool (*predicat)(Mot*)) {
+  const Mot* w = noeud ? noeud->mot : nullptr;
+  const Analex* analex = w ? w->DonneAnalex() : nullptr;
+  if (!analex) return false;
+  const int fin = w->DonneFin();
+  return analex->TrouveAutreLecture(w, [fin, predicat](Mot* m) { return m->DonneFin() == fin && predicat(m); }, true,
+                                    false) != nullptr;
+}
 
 void TrouveCategEntiteMot(SArbre*, ContexteAnalyse* contexte, Maman* maman, EtatAnonymisation& etat) {
   SArbre* n = maman->noeud;

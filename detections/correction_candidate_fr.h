@@ -41,7 +41,6 @@ class CorrectionCandidateFR final : public OccurrenceDetection {
   bool ExecuteActions(Maman* maman) override;
   const ResultatMessage& CalculeMessage(Maman* maman, bool chercheAntecedent) override;
   CorrectionCandidateFR* CommeCorrectionCandidate() override { return this; }
-  void MetsNoeudLie(SArbre* noeud) override { MetsNoeudReferent(noeud); }
 
   // Stores the factory and, for a type, copies its callbacks and derives the state bits.
   void MetsTypeDeDetection(FabriqueTypeDeDetection fabrique);

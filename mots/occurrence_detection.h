@@ -65,9 +65,6 @@ class OccurrenceDetection {
   virtual const ResultatMessage& CalculeMessage(Maman* maman, bool chercheAntecedent) = 0;
   // The detection layer's occurrence, or null for a record made here.
   virtual CorrectionCandidateFR* CommeCorrectionCandidate() { return nullptr; }
-  // Sets the related node the detector gives (the detection layer keeps its
-  // carrier node, or the node itself for the types that ask so) and its word.
-  virtual void MetsNoeudLie(SArbre* noeud) { noeudReferent = noeud; }
 
   // Asks the word's filter once (Mot::AccepteDetection); answers from EtatAccepte.
   bool EstAcceptee(ContexteAnalyse* contexte, Mot* mot, int liste, Maman* maman);

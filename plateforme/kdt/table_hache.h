@@ -20,7 +20,7 @@
 
 namespace kdt {
 
-// The next odd prime not below n (3 for 2 and 3; 1 for 0 and 1); kdt/huffman.cpp.
+// The next odd prime not below n (3 for 2 and 3; 1 for 0 and 1).
 std::uint64_t ProchainNombrePremier(std::uint64_t n);
 
 // The 64-bit hash of a key type; signed keys are sign-extended.
@@ -128,10 +128,11 @@ class TableHache {
   }
   void ReinitialiseCellules(std::uint64_t n) { AlloueCellules(n); }
 
-  // Rebuilds the table with n cells (more when the entries need them).
+  // Rebuilds the table with n cells (more when the entries need them: then
+  // a prime, so that every probe sequence visits every cell).
   void Redimensionne(std::uint64_t n) {
     if (static_cast<float>(utilisees_) > static_cast<float>(n) * chargeMax_ + 1)
-      n = static_cast<std::uint64_t>(static_cast<float>(utilisees_) / chargeMax_);
+      n = ProchainNombrePremier(static_cast<std::uint64_t>(static_cast<float>(utilisees_) / chargeMax_));
     std::unique_ptr<Cellule[]> anciennes = std::move(cellules_);
     const std::uint64_t ancienneCapacite = capacite_;
     AlloueCellules(n);

@@ -51,12 +51,15 @@ kdt::ChaineN Anonymiseur::SubstitueEntite(const kdt::ChaineN& texte, eCategEntit
 kdt::ChaineN Anonymiseur::SubstitueFormeSpec(const kdt::ChaineN& texte) {
   GenerateurNombresAleatoires& hasard = GenerateurNombresAleatoires::DonneInstance();
   std::u16string s = texte.U16();
-  const bool plusieursChiffres = s.size() > 1;
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  // A web address keeps its scheme and its «www.».
+  std::size_t garde = s.find(u"://");
+  garde = garde == std::u16string::npos ? 0 : garde + 3;
+  if (kdt::Egal(texte.SousChaine(garde, 4), kdt::ChaineN(u"www."), kdt::kMalgrayCasse)) garde += 4;
+  for (std::size_t i = garde; i < s.size(); ++i) {
     const char16_t c = s[i];
     const int r = hasard.DonneNombreAleatoire();
     if (c >= u'0' && c <= u'9') {
-      const bool premier = plusieursChiffres && (i == 0 || !(s[i - 1] >= u'0' && s[i - 1] <= u'9'));
+      const bool premier = i == 0 || !(s[i - 1] >= u'0' && s[i - 1] <= u'9');
       s[i] = static_cast<char16_t>(premier ? u'1' + r % 9 : u'0' + r % 10);
     } else if (UC::EstLettre(c)) {
       s[i] = static_cast<char16_t>((UC::EstMajuscule(c) ? u'A' : u'a') + r % 26);

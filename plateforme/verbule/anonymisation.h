@@ -72,8 +72,9 @@ class Anonymiseur {
   kdt::ChaineN SubstitueEntite(const kdt::ChaineN& texte, eCategEntite categorie);
 
  protected:
-  // The text with each digit replaced by a random digit (the first of
-  // several never 0) and each letter by a random letter of the same case.
+  // The text with each digit replaced by a random digit (the first of a
+  // number never 0) and each letter by a random letter of the same case;
+  // the scheme («https://») and the «www.» of a web address are kept.
   virtual kdt::ChaineN SubstitueFormeSpec(const kdt::ChaineN& texte);
   virtual kdt::ChaineN SubstitueGentile(const kdt::ChaineN& texte, eCategEntite categorie) = 0;
   virtual kdt::ChaineN SubstitueNumeroJour(const kdt::ChaineN& texte) = 0;

@@ -114,4 +114,17 @@ TEST(MessagesPhrases, EuphonieEtHiatus) {
   VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
 }
 
+// Homophones that differ by an accent or a letter, in sentences typed with the wrong one.
+TEST(MessagesPhrases, ConfusionsDHomophones) {
+  const Attendu attendus[] = {
+      {"Il a mangé a la maison.", "a", "Conf_V_Avoir_MotPrepA",
+       "Ne pas confondre «a» (du verbe «avoir») et «à» (préposition)."},
+      {"Je ne sais pas ou il est.", "ou", "Conf_Conj_Ou_Adv_Ou_Pron_Ou",
+       "Ne pas confondre «ou» (conjonction indiquant un choix) et «où» (pronom relatif ou adverbe de lieu)."},
+      {"Il est allé la bas.", "la", "Conf_N_La_Adv_La_PA_La",
+       "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
+  };
+  VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
+}
+
 }  // namespace
