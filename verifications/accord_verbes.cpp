@@ -41,7 +41,7 @@ TraitsImposes DeLaCoordination(SArbre* n) {
   TraitsImposes t;
   t.genre = OuLesDeux(n->DonneGenreLex());
   // «et» joins the subjects; «ou» and «ni» leave the number to the sense.
-  t.nombre = n->EstCoordinationGenre4() ? OuLesDeux(n->DonneNombreSem(false)) : 3;
+  t.nombre = n->EstCoordinationGenre4() ? OuLesDeux(n->DonneNombreLex()) : 3;
   const std::uint8_t p = n->DonnePersonne();
   t.personne = EstUnSeulBit(p) ? p : 0;
   return t;

@@ -65,7 +65,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
     EXPECT_EQ(v[0].debut, k.debut) << k.texte;
     EXPECT_EQ(v[0].fin, k.fin) << k.texte;
     EXPECT_FALSE(v[0].message.empty()) << k.texte;
-    if (k.suggestion) EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+    if (k.suggestion) {
+      EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+    }
     EXPECT_TRUE(Accords(Corrige(k.correcte)).empty()) << k.correcte;
   }
 }
@@ -73,11 +75,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
 TEST(AccordVerbesHote, MessagesDuVerbeEtDuParticipe) {
   auto v = Accords(Corrige("Ils mange."));
   ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(v[0].message, "«mangent» s’accorde en nombre avec «Ils».");
+  EXPECT_EQ(v[0].message, "«mangent» s’accorde en nombre avec «ils».");
   v = Accords(Corrige("Les enfants sont parti."));
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].message,
-            "«partis», participe passé employé avec «être», s’accorde avec son sujet, «Les enfants».");
+            "«partis», participe passé employé avec «être», s’accorde avec son sujet, «les enfants».");
 }
 
 // What a reader would not call a mistake: politeness, «on», a collective
