@@ -113,7 +113,11 @@ const TypeDeDetectionFR* SArbre::ChoisitDetectionAccordDetNom(bool genreChange, 
 
 void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
   if (!complet || !nom || !d || !nom->AdmetAccordDeterminant(d, m && m->mere ? m->mere->relation : 0)) return;
-  const std::uint8_t gD = d->DonneGenreLex(), nD = d->DonneNombreLex();
+  std::uint8_t gD = d->DonneGenreLex();
+  const std::uint8_t nD = d->DonneNombreLex();
+  // The form tells the gender where the settled features may not («mon» before a consonant).
+  if (nom->mot && d->mot->DonneFin() == nom->mot->DonneDebut())
+    if (const std::uint8_t g = GenreDeLaForme(d->mot->DonneChaineTexte(), nom->mot->PermetElision())) gD = g;
   const std::uint8_t gN = nom->DonneGenreLex(), nN = nom->DonneNombreLex();
   const bool nombreDiffere = EstNet(nD) && EstNet(nN) && nD != nN;
   const bool genreDiffere = EstNet(gD) && EstNet(gN) && gD != gN;

@@ -49,6 +49,18 @@ bool EstDeterminantAFormes(const kdt::ChaineN& forme) {
   return Ligne(forme, &g, &n) != nullptr;
 }
 
+std::uint8_t GenreDeLaForme(const kdt::ChaineN& forme, bool devantVoyelle) {
+  std::uint8_t g = 0, n = 0;
+  const FormesDeterminant* l = Ligne(forme, &g, &n);
+  if (!l || g != 0 || devantVoyelle) return g;
+  kdt::ChaineN f = forme;
+  f.Minusculise().NormaliseApostrophe();
+  // Before a consonant a form shared with the feminine before a vowel is masculine.
+  const std::u16string_view v = f.Vue();
+  if (v == l->ms && v == l->fsVoyelle && l->ms != l->fs) return 1;
+  return 0;
+}
+
 kdt::ChaineN FormeDeterminantAccordee(const kdt::ChaineN& forme, std::uint8_t g, std::uint8_t n, bool devantVoyelle) {
   std::uint8_t g0 = 0, n0 = 0;
   const FormesDeterminant* l = Ligne(forme, &g0, &n0);

@@ -11,6 +11,9 @@
 
 // The determiner's form (any case; «l’» and «l'» included) has a row.
 bool EstDeterminantAFormes(const kdt::ChaineN& forme);
+// The gender the form shows (1 or 2), or 0 when it shows none: «mon» is
+// masculine before a consonant, either before a vowel (`devantVoyelle`).
+std::uint8_t GenreDeLaForme(const kdt::ChaineN& forme, bool devantVoyelle);
 // The row's form for gender g (1 masculine, 2 feminine, other: as the row's
 // own) and number n (1 singular, 2 plural), elided or euphonic before a
 // vowel (`devantVoyelle`: «l’», «cet», «mon»), with the first letter's case

@@ -27,6 +27,17 @@ TEST(FormeDeterminantAccordee, GenreNombreEtVoyelle) {
         << k.forme << " " << int(k.genre) << int(k.nombre);
 }
 
+// «mon» shows its gender before a consonant only.
+TEST(GenreDeLaForme, SelonLaVoyelleSuivante) {
+  EXPECT_EQ(GenreDeLaForme(kdt::ChaineN("mon"), false), 1);
+  EXPECT_EQ(GenreDeLaForme(kdt::ChaineN("mon"), true), 0);
+  EXPECT_EQ(GenreDeLaForme(kdt::ChaineN("Son"), false), 1);
+  EXPECT_EQ(GenreDeLaForme(kdt::ChaineN("la"), true), 2);
+  EXPECT_EQ(GenreDeLaForme(kdt::ChaineN("les"), false), 0);
+  EXPECT_EQ(GenreDeLaForme(kdt::ChaineN("leur"), false), 0);
+  EXPECT_EQ(GenreDeLaForme(kdt::ChaineN("chaque"), false), 0);
+}
+
 TEST(FormeDeterminantAccordee, FormeSansLigne) {
   for (const char* f : {"chaque", "plusieurs", "aucun", "", "lest"}) {
     EXPECT_FALSE(EstDeterminantAFormes(kdt::ChaineN(f))) << f;

@@ -71,6 +71,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"La arbre pousse.", "AccordDetNom_DetAuMasc", "La", "L’"},
       {"Cette homme est grand.", "AccordDetNom_DetAuMasc", "Cette", "Cet"},
       {"Sa frère travaille.", "AccordDetNom_DetAuMasc", "Sa", "Son"},
+      {"Mon sœur est partie.", "AccordDetNom_DetAuFem", "Mon", "Ma"},
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Il voit un chat noirs.", "AccordAdjEtNom_Singulier", "noirs", "noir"},
@@ -124,6 +125,7 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Une fois qu'elle est terminée, le RAID revient dans son état normal.",
       "Quelques options concernant le comportement de certaines touches particulières sont disponibles.",
       "La procédure sera complexe, étant donné la multiplicité des formats de fichiers existants.",
+      "Mon amie est partie.",                "Son école est fermée.",
       "La plupart des gens dorment.",        "Un des enfants pleure.",       "Les cinq premières pages sont lues.",
       // Readings the parse kept where the sentence has others: «pas» and «la»
       // read as nouns, a proposed verb form, the first part of a compound.
