@@ -132,7 +132,11 @@ bool RefuseConjonctionDeProposition(ContexteAnalyse* contexte, SArbre* propositi
 bool EstAdjectifDeTraitsQualifiants(SArbre* adjectif);
 bool VerifieDependantNonPonctue(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 bool EstDeterminePluriel1068(SArbre* noeud, SArbre* autre);
-// The node of the conjugated verb of a verb group (stand-in: null).
+// The node of the conjugated verb of a verb group: the node itself for a
+// verb (151), an auxiliary (206) or a past participle (208); else, under a
+// node of category 333, its right dependent 271 when it has one; else its
+// auxiliary (relation 52) when it has one; else the node itself. Null for a
+// null node.
 SArbre* DonneNoeudVerbeConjugue(SArbre* noeud);
 bool EstAdjectifSingulierJuste(SArbre* noeud);
 bool TesteMotHorsParticipeA(SArbre* noeud);

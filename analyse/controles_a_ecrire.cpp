@@ -550,11 +550,6 @@ bool VerifieDependantNonPonctue(ContexteAnalyse*, SArbre*, SArbre*) {
   return false;
 }
 
-SArbre* DonneNoeudVerbeConjugue(SArbre*) {
-  VERBULE_A_ECRIRE(DonneNoeudVerbeConjugue);
-  return nullptr;
-}
-
 // ---- Complements of degree words and adjectives ----
 
 bool ContexteAnalyse::VerifieGroupeRelation87(SArbre*, bool) {

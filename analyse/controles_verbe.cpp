@@ -214,3 +214,18 @@ bool ContexteAnalyse::VerifiePhraseNominale(SArbre* x) {
   }
   return true;
 }
+
+SArbre* DonneNoeudVerbeConjugue(SArbre* noeud) {
+  for (SArbre* n = noeud; n;) {
+    if (!n->mot || n->mot->EstCategorie(151) || n->mot->EstCategorie(206) || n->mot->EstCategorie(208)) return n;
+    if (n->DonneNoeudPorteur()->DonneCategorie() == 333) {
+      SArbre* suite = n->DonneDependantDroite(271);
+      if (!suite) return n;
+      n = suite;
+      continue;
+    }
+    SArbre* auxiliaire = n->DonneAuxiliaire();
+    return auxiliaire ? auxiliaire : n;
+  }
+  return nullptr;
+}

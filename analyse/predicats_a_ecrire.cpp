@@ -3556,11 +3556,6 @@ bool SArbre::EstAdverbeDeDegreSuivi() {
   return false;
 }
 
-bool SArbre::EstPronomVous(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstPronomVous);
-  return false;
-}
-
 bool SArbre::EstSuiviDeIl(std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::EstSuiviDeIl);
   return false;

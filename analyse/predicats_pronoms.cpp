@@ -199,5 +199,12 @@ bool SArbre::EstPronomNousOuMembreNous() {
   return c->ChercheUnMembre([](SArbre* m) { return ArbreEstPronomNous(m, false); }) ||
          c->ChercheUnMembre(ArbreEstMotMoiOuMoiMeme);
 }
+bool SArbre::EstPronomVous(bool option) {
+  if (MotEstFixeParmi(this, {MotFixeVousPronPers1415, MotFixeVsPronPers1416, MotFixeVousPronPers457,
+                             MotFixeVsPronPers458, MotFixeVousPronPers1404, MotFixeVsPronPers1406}) ||
+      ArbreEstMotVousMemeOuVsMeme(this))
+    return true;
+  return option && EstImperatif(this) && DonnePersonne() == 2 && DonneNombreLex() == 2;
+}
 bool SArbre::EstPronomTu(bool option) { return EstFormeTu(this) || (option && EstImperatif(this) && DonneNombreLex() == 1); }
 bool SArbre::EstPronomJe() { return EstFormeJe(this); }

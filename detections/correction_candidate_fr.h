@@ -102,6 +102,11 @@ class CorrectionCandidateFR final : public OccurrenceDetection {
   const char* DonneNomSeparateurTriades() const;
   // Guide article and prism of an agreement message; unchanged when the nodes they need are missing.
   void ChoisisArticleAccordSujetVerbe(std::int32_t& article, std::uint16_t& prisme) const;
+  // Of an adjective or attribute agreement (genre, nombre: what disagrees).
+  void ChoisisArticleAccordAdjectif(bool genre, bool nombre, std::int32_t& article, std::uint16_t& prisme) const;
+  // The correction of the first node changes its person and its number
+  // together, in one of the tense patterns where the form then changes twice.
+  bool EstAccordCroiseEnPersonneEtNombre() const;
   void ChoisisArticleAccordDeterminant(SArbre* noeud, SArbre* autre, std::int32_t& article,
                                        std::uint16_t& prisme) const;
   // From reglages.espacements.espaceAvantPointsExclEtInterr: how many spaces and of which kind.

@@ -135,6 +135,61 @@ void CorrectionCandidateFR::ChoisisArticleAccordSujetVerbe(std::int32_t& article
   }
 }
 
+void CorrectionCandidateFR::ChoisisArticleAccordAdjectif(bool genre, bool nombre, std::int32_t& article,
+                                                         std::uint16_t& prisme) const {
+  SArbre* n = premierNoeud;
+  SArbre* r = noeudReferent;
+  SArbre* a = DonneArbreMaman();
+  Mot* m = MotDeTete(n);
+  if (!m || !r || !a) return;
+  using namespace guides;
+  const std::uint16_t c = n->DonneCategorie();
+  if (m->EstCategorie(208)) {
+    article = G_PPSeul;
+    prisme = prismes::kErreursParticipe;
+  } else if (c == 66) {
+    article = G_CiJoint;
+    prisme = prismes::kErreursAdjectif;
+  } else if (m->EstCategorie(51) || n->EstCategAdjectivale() || c == 60 || c == 65 || c == 402) {
+    if (nombre && n->ATrait(2010)) {
+      article = G_PlurAdjRegleDeBase;
+      prisme = prismes::kErreursFlexion;
+    } else {
+      article = m->EstCategorie(65) ? G_QuelQuILSoit : G_AccordAdjNom;
+      prisme = prismes::kErreursAdjectif;
+    }
+    if (genre && r->mot && r->mot->EstMotFixe(MotFixeGens)) article = G_AccordGens;
+  } else if (m->EstMotFixe(MotFixeNiLUnNiLAutre)) {
+    article = G_SujetNiLUnNiLAutre;
+    prisme = prismes::kErreursVerbe;
+  } else {
+    article = G_AttrNonAdj;
+    prisme = prismes::kErreursNom;
+  }
+  if (a->EstAvoirLAir(n, true)) article = G_AvoirLAir;
+}
+
+bool CorrectionCandidateFR::EstAccordCroiseEnPersonneEtNombre() const {
+  SArbre* n = premierNoeud;
+  Mot* w = MotDeTete(n);
+  if (!w) return false;
+  const std::uint8_t t = n->DonneTempsCompose(), p = n->DonnePersonne(), nb = n->DonneNombreLex();
+  const std::uint8_t ta = w->DonneTempsAccord(), ma = w->DonneModesAccord(), pa = w->DonnePersonnesAccord(),
+                     na = w->DonneNombreAccord();
+  if (t == 4) {
+    if (ta != 4 && !(p == 2 && nb == 2 && ma == 4 && ta == 1 && na == 1)) return false;
+    if (p == 1 && nb == 1) return pa == 2 && na == 2;
+    if (p == 1 && nb == 2) return pa == 4 && na == 2;
+    if (p == 2 && nb == 2) return (ta == 4 && pa == 1 && na == 1) || (ma == 4 && ta == 1 && na == 1);
+    if (p == 4 && nb == 2) return pa == 1 && na == 2;
+    return false;
+  }
+  if (nb != 1) return false;
+  if (t == 2) return ta == 1 && ma == 1 && pa == 2 && na == 2;
+  if (t == 1) return n->DonneTraitsVerbaux() == 4 && ta == 4 && ma == 1 && pa == 2 && na == 2;
+  return false;
+}
+
 void CorrectionCandidateFR::ChoisisArticleAccordDeterminant(SArbre* n, SArbre* c, std::int32_t& article,
                                                             std::uint16_t& prisme) const {
   using namespace guides;

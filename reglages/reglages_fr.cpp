@@ -290,6 +290,15 @@ int ReglagesFR::DonneGenreVous() const { return GenreDuPronom(Entier(pos::kProno
 int ReglagesFR::DonneNombreNous() const { return NombreDuPronom(Entier(pos::kPronomsNous)); }
 int ReglagesFR::DonneNombreVous() const { return NombreDuPronom(Entier(pos::kPronomsVous)); }
 
+namespace {
+
+int GenreDuSingulier(std::int32_t valeur) { return valeur == 2 || valeur == 3 ? valeur : 1; }
+
+}  // namespace
+
+int ReglagesFR::DonneGenreDeJe() const { return GenreDuSingulier(Entier(pos::kPronomsGenreJe)); }
+int ReglagesFR::DonneGenreDeTu() const { return GenreDuSingulier(Entier(pos::kPronomsGenreTu)); }
+
 bool ReglagesFR::EstRegionIndefinie() const { return Entier(pos::kAuteurRegion) == 0; }
 
 kdt::ChaineN ReglagesFR::DonneChaineRegion() const {

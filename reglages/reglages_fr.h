@@ -59,6 +59,9 @@ class ReglagesFR : public ReglagesMonolingues {
   int DonneGenreVous() const;
   int DonneNombreNous() const;
   int DonneNombreVous() const;
+  // The gender codes of «je» and «tu» (the same codes).
+  int DonneGenreDeJe() const;
+  int DonneGenreDeTu() const;
   // The favoured spelling is the rectified one.
   bool EstOrthographeRectifiee() const;
   // The spelling choice: 1 rectified imposed, 0 traditional imposed, 2 both

@@ -6,6 +6,7 @@
 
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
+#include "verifications/accord_verbes.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ constexpr RegleAccord kRegles[] = {
     {122, AccordeDeterminantNom},
     {151, AccordeEpitheteNom},
     {150, AccordeEpitheteNom},
+    // The verb agrees with its subject once the subject's noun group is settled.
+    {295, AccordeSujetVerbe},
+    {52, AccordeParticipePasse},
+    {50, AccordeAttributDuSujet},
 };
 
 // Second pass, after the anaphora: the agreements that read what the first

@@ -25,9 +25,6 @@ void AccordeStructureFigee(SArbre*, SArbre*, int) { VERBULE_A_ECRIRE(AccordeStru
 void ResoutAnaphoreDuNoeud(SArbre*, void*, Maman*, bool, void*) { VERBULE_A_ECRIRE(ResoutAnaphoreDuNoeud); }
 
 void MotVerifieEspacesInternes(Mot*, ContexteAnalyse*) { VERBULE_A_ECRIRE(Mot::VerifieEspacesInternes); }
-void MotPrepareFormeAffichee(Mot*, ContexteAnalyse*, Mot*, Maman*, bool) {
-  VERBULE_A_ECRIRE(Mot::PrepareFormeAffichee);
-}
 void MotVerifieApostrophes(Mot*, ContexteAnalyse*) { VERBULE_A_ECRIRE(Mot::VerifieApostrophes); }
 void MotMarqueModifie(Mot*, bool) { VERBULE_A_ECRIRE(Mot::MarqueModifie); }
 void MotCalculeFormeAffichee(Mot*, bool) { VERBULE_A_ECRIRE(Mot::CalculeFormeAffichee); }

@@ -1,0 +1,93 @@
+// The agreement of verbs as a user meets it: `verbule corrige` on real
+// sentences, the detection with its span, message and suggestion, and
+// nothing on the correct twin of each sentence.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "../outils/lance_hote.h"
+
+namespace {
+
+struct Vue {
+  std::string nom;
+  int debut, fin;
+  std::string message, suggestion;
+};
+
+std::vector<Vue> Corrige(const std::string& texte) {
+  const SortieHote s =
+      LanceHote(std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite \"" + texte + "\"", false);
+  EXPECT_EQ(s.code, 0) << s.sortie;
+  std::vector<Vue> r;
+  const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
+  if (j.is_discarded()) return r;
+  for (const auto& d : j["detections"])
+    r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"], d["message"],
+                 d["suggestions"].empty() ? std::string() : d["suggestions"][0].get<std::string>()});
+  return r;
+}
+
+// The agreement findings only (the lexicon and the surface checks may flag other words).
+std::vector<Vue> Accords(const std::vector<Vue>& v) {
+  std::vector<Vue> r;
+  for (const Vue& d : v)
+    if (d.nom.starts_with("AccordVerbe") || d.nom.starts_with("AccordPartPasse") || d.nom.starts_with("AccordAttribut"))
+      r.push_back(d);
+  return r;
+}
+
+TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
+  struct Cas {
+    const char* texte;
+    const char* nom;
+    int debut, fin;
+    const char* suggestion;  // null: not checked
+    const char* correcte;    // the same sentence agreed: nothing to say
+  };
+  const Cas cas[] = {
+      {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
+      {"Je mangeons une pomme.", "AccordVerbeAvecSujet_P1Sing", 3, 11, "mange", "Je mange une pomme."},
+      {"Les enfants sont parti.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 22, "partis",
+       "Les enfants sont partis."},
+      {"Nous avons mangés.", "AccordPartPasseSansCOD_Invariable", 11, 17, "mangé", "Nous avons mangé."},
+      {"Les pommes que j’ai mangé sont bonnes.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 25, "mangées",
+       "Les pommes que j’ai mangées sont bonnes."},
+      {"Elle est petit.", "AccordAttributAvecAgent_Feminin", 9, 14, nullptr, "Elle est petite."},
+  };
+  for (const Cas& k : cas) {
+    const std::vector<Vue> v = Accords(Corrige(k.texte));
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
+    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
+    EXPECT_FALSE(v[0].message.empty()) << k.texte;
+    if (k.suggestion) {
+      EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+    }
+    EXPECT_TRUE(Accords(Corrige(k.correcte)).empty()) << k.correcte;
+  }
+}
+
+TEST(AccordVerbesHote, MessagesDuVerbeEtDuParticipe) {
+  auto v = Accords(Corrige("Ils mange."));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].message, "«mangent» s’accorde en nombre avec «ils».");
+  v = Accords(Corrige("Les enfants sont parti."));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].message,
+            "«partis», participe passé employé avec «être», s’accorde avec son sujet, «les enfants».");
+}
+
+// What a reader would not call a mistake: politeness, «on», a collective
+// or a quantity, a pronominal participle, an object after «avoir».
+TEST(AccordVerbesHote, CasLaissesTranquilles) {
+  for (const char* texte : {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.",
+                            "Elles se sont lavées.", "Il a mangé des pommes.", "Tu es venue hier."})
+    EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The agreement of verbs on small trees: which detection the subject-verb,
+// attribute and participle agreements raise on which word, and the doubtful
+// cases they leave alone.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../analyse/fixture_noeuds_test.h"
+#include "analyse/evaluation.h"
+#include "mots/occurrence_detection.h"
+#include "mots/table_mots_fixes.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
+#include "verifications/accord_verbes.h"
+
+using essai::Droite;
+using essai::Gauche;
+using essai::Lectures;
+using essai::Lu;
+
+namespace {
+
+namespace pos = reglages_fr::pos;
+
+std::vector<std::string> Noms(Mot* m) {
+  std::vector<std::string> r;
+  const ServicesDetections& s = DonneServicesDetections();
+  for (const auto& d : m->Detections(1))
+    if (d->typeDeDetection && s.numero && s.nom) r.emplace_back(s.nom(s.numero(d->typeDeDetection)));
+  return r;
+}
+
+// Runs one agreement function over the links of `code` of the tree.
+void Lance(SArbre* racine, ContexteAnalyse* c, std::uint16_t code, RappelLienDeCode f, bool complet = true) {
+  Maman m{nullptr, racine, 0, 0, 0};
+  racine->AppliqueAuxLiensDeCode(c, &m, code, f, complet, 0);
+}
+
+class AccordVerbes : public ::testing::Test {
+ protected:
+  AccordVerbes() {
+    auto r = std::make_shared<ReglagesFR>(perso_);
+    reglages_ = r.get();
+    perso_.InstalleReglages(1, r, true);
+  }
+  ContextePerso perso_;
+  ReglagesFR* reglages_ = nullptr;
+  ContexteAnalyse c_{&perso_, nullptr};
+};
+
+// A subject (its reading) before an indicative present verb: the detection
+// the verb gets, by the subject's person and number.
+TEST_F(AccordVerbes, SujetEtVerbeEnPersonneEtNombre) {
+  struct Cas {
+    const char* sujet;
+    Lu lu;
+    std::uint8_t personnes, nombre;  // of the verb
+    const char* attendu;             // null: nothing
+  };
+  const Cas cas[] = {
+      {"Ils", {.categorie = 113, .genre = 1, .nombre = 2, .personnes = 4}, 5, 1, "AccordVerbeAvecSujet_P3Plur"},
+      {"Ils", {.categorie = 113, .genre = 1, .nombre = 2, .personnes = 4}, 4, 2, nullptr},
+      {"enfant", {.categorie = 45, .genre = 1, .nombre = 1, .personnes = 4}, 4, 2, "AccordVerbeAvecSujet_P3Sing"},
+      {"nous", {.categorie = 113, .fixe = MotFixeNousPronPers1397, .genre = 3, .nombre = 2, .personnes = 1}, 5, 1,
+       "AccordVerbeAvecSujet_P1Plur"},
+      {"je", {.categorie = 113, .fixe = MotFixeJe, .genre = 3, .nombre = 1, .personnes = 1}, 4, 2,
+       "AccordVerbeAvecSujet_P1Sing"},
+      // «vous» wants the plural whatever the politeness setting.
+      {"vous", {.categorie = 113, .fixe = MotFixeVousPronPers1415, .genre = 3, .nombre = 2, .personnes = 4}, 2, 2,
+       nullptr},
+      // «on» wants the third person singular.
+      {"on", {.categorie = 113, .fixe = MotFixeOn, .genre = 3, .nombre = 3, .personnes = 4}, 4, 2,
+       "AccordVerbeAvecSujet_P3Sing"},
+      // A collective noun and a subject of either number are left alone.
+      {"foule", {.categorie = 45, .traits = {1421}, .genre = 2, .nombre = 1, .personnes = 4}, 4, 2, nullptr},
+      {"souris", {.categorie = 45, .genre = 2, .nombre = 3, .personnes = 4}, 4, 1, nullptr},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({k.sujet, "verbe"}, &perso_);
+    SArbre* s = l.Noeud(l.Ajoute(k.lu));
+    SArbre* v = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 1, .nombre = k.nombre, .modes = 1, .temps = 1,
+                                    .personnes = k.personnes}),
+                        {Gauche(s, 295)});
+    Lance(v, &c_, 295, AccordeSujetVerbe);
+    EXPECT_EQ(Noms(v->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{}) << k.sujet;
+  }
+}
+
+// The verb of a compound form agrees through its auxiliary, which gets the
+// detection; moods without a subject and trees not reported raise nothing.
+TEST_F(AccordVerbes, AuxiliaireModesEtArbreNonSignale) {
+  Lectures l({"Ils", "a", "mangé"}, &perso_);
+  SArbre* s = l.Noeud(l.Ajoute(Lu{.categorie = 113, .genre = 1, .nombre = 2, .personnes = 4}));
+  SArbre* a = l.Noeud(l.Ajoute(Lu{.categorie = 206, .position = 1, .fixe = MotFixeAvoir, .nombre = 1, .modes = 1,
+                                  .temps = 1, .personnes = 4}));
+  SArbre* p = l.Noeud(l.Ajoute(Lu{.categorie = 205, .position = 2, .genre = 1, .nombre = 1, .modes = 32}),
+                      {Gauche(s, 295), Gauche(a, 52)});
+  Lance(p, &c_, 295, AccordeSujetVerbe, false);
+  EXPECT_TRUE(Noms(a->mot).empty());
+  Lance(p, &c_, 295, AccordeSujetVerbe);
+  EXPECT_EQ(Noms(a->mot), std::vector<std::string>{"AccordVerbeAvecSujet_P3Plur"});
+  EXPECT_TRUE(Noms(p->mot).empty());
+
+  Lectures inf({"Ils", "manger"}, &perso_);
+  SArbre* s2 = inf.Noeud(inf.Ajoute(Lu{.categorie = 113, .genre = 1, .nombre = 2, .personnes = 4}));
+  SArbre* v2 = inf.Noeud(inf.Ajoute(Lu{.categorie = 151, .position = 1, .modes = 16}), {Gauche(s2, 295)});
+  Lance(v2, &c_, 295, AccordeSujetVerbe);
+  EXPECT_TRUE(Noms(v2->mot).empty());
+}
+
+// «Elle est petit»: the attribute takes the subject's gender and number; an
+// epicene adjective, a noun and an open «vous» raise nothing; «vous» set to
+// several women asks the feminine plural.
+TEST_F(AccordVerbes, AttributDuSujet) {
+  struct Cas {
+    Lu sujet, attribut;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {{.categorie = 113, .genre = 2, .nombre = 1, .personnes = 4}, {.categorie = 51, .position = 2, .genre = 1, .nombre = 1},
+       "AccordAttributAvecAgent_Feminin"},
+      {{.categorie = 113, .genre = 2, .nombre = 2, .personnes = 4}, {.categorie = 51, .position = 2, .genre = 1, .nombre = 1},
+       "AccordAttributAvecAgent_FemPlur"},
+      {{.categorie = 45, .genre = 1, .nombre = 2, .personnes = 4}, {.categorie = 51, .position = 2, .genre = 1, .nombre = 1},
+       "AccordAttributAvecAgent_Pluriel"},
+      {{.categorie = 113, .genre = 2, .nombre = 1, .personnes = 4}, {.categorie = 51, .position = 2, .genre = 3, .nombre = 1},
+       nullptr},
+      {{.categorie = 113, .genre = 2, .nombre = 1, .personnes = 4}, {.categorie = 45, .position = 2, .genre = 1, .nombre = 1},
+       nullptr},
+      {{.categorie = 113, .fixe = MotFixeVousPronPers1415, .genre = 3, .nombre = 2, .personnes = 2},
+       {.categorie = 51, .position = 2, .genre = 1, .nombre = 1}, nullptr},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"sujet", "est", "attribut"}, &perso_);
+    SArbre* s = l.Noeud(l.Ajoute(k.sujet));
+    SArbre* attribut = l.Noeud(l.Ajoute(k.attribut));
+    SArbre* v = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 1, .fixe = MotFixeEtreV, .nombre = 1, .modes = 1,
+                                    .temps = 1, .personnes = 4}),
+                        {Gauche(s, 295), Droite(attribut, 50)});
+    Lance(v, &c_, 50, AccordeAttributDuSujet);
+    EXPECT_EQ(Noms(attribut->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
+        << (k.attendu ? k.attendu : "rien");
+  }
+  reglages_->Mets(pos::kPronomsVous, std::int32_t{3});
+  Lectures l({"Vous", "êtes", "gentil"}, &perso_);
+  SArbre* s = l.Noeud(l.Ajoute(Lu{.categorie = 113, .fixe = MotFixeVousPronPers1415, .genre = 3, .nombre = 2,
+                                  .personnes = 2}));
+  SArbre* attribut = l.Noeud(l.Ajoute(Lu{.categorie = 51, .position = 2, .genre = 1, .nombre = 1}));
+  SArbre* v = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 1, .fixe = MotFixeEtreV, .nombre = 2, .modes = 1,
+                                  .temps = 1, .personnes = 2}),
+                      {Gauche(s, 295), Droite(attribut, 50)});
+  Lance(v, &c_, 50, AccordeAttributDuSujet);
+  EXPECT_EQ(Noms(attribut->mot), std::vector<std::string>{"AccordAttributAvecAgent_FemPlur"});
+}
+
+// The participle of a compound form: with «être» it agrees with the
+// subject; with «avoir» with the object before it, else stays masculine
+// singular (object after it, or none).
+TEST_F(AccordVerbes, ParticipePasse) {
+  struct Cas {
+    NoMotFixe auxiliaire;
+    Lu participe;
+    int objet;  // 0 none, 1 «les» before (feminine plural), 2 a noun after
+    const char* attendu;
+  };
+  const Lu parti{.categorie = 205, .position = 2, .genre = 1, .nombre = 1, .modes = 32};
+  const Lu partis{.categorie = 205, .position = 2, .genre = 1, .nombre = 2, .modes = 32};
+  const Lu parties{.categorie = 205, .position = 2, .genre = 2, .nombre = 2, .modes = 32};
+  const Cas cas[] = {
+      {MotFixeEtreV, parti, 0, "AccordPartPasseAvecEtreAvecSujet_FemPlur"},
+      {MotFixeEtreV, parties, 0, nullptr},
+      {MotFixeAvoir, partis, 0, "AccordPartPasseSansCOD_Invariable"},
+      {MotFixeAvoir, parti, 0, nullptr},
+      {MotFixeAvoir, partis, 2, "AccordPartPasseAvecAvoirEtCODADroite_Invariable"},
+      {MotFixeAvoir, parti, 1, "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur"},
+      {MotFixeAvoir, parties, 1, nullptr},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"filles", "aux", "participe", "objet"}, &perso_);
+    SArbre* s = l.Noeud(l.Ajoute(Lu{.categorie = 45, .genre = 2, .nombre = 2, .personnes = 4}));
+    SArbre* a = l.Noeud(l.Ajoute(Lu{.categorie = 206, .position = 1, .fixe = k.auxiliaire, .nombre = 2, .modes = 1,
+                                    .temps = 1, .personnes = 4}));
+    SArbre* o = l.Noeud(l.Ajoute(Lu{.categorie = k.objet == 1 ? std::uint16_t{112} : std::uint16_t{45},
+                                    .position = 3, .genre = 2, .nombre = 2, .personnes = 4}));
+    SArbre* p = k.objet == 1   ? l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(o, 81), Gauche(a, 52)})
+                : k.objet == 2 ? l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(a, 52), Droite(o, 81)})
+                               : l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(a, 52)});
+    Lance(p, &c_, 52, AccordeParticipePasse);
+    EXPECT_EQ(Noms(p->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
+        << (k.attendu ? k.attendu : "rien");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,332 @@
+// The agreement of verbs: subject and verb, attribute and subject, past
+// participle and subject or direct object.
+#include "verifications/accord_verbes.h"
+
+#include <cstdio>
+
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/coordonnant.h"
+#include "analyse/evaluation.h"
+#include "analyse/predicats_pronoms.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/contexte_perso.h"
+#include "verifications/espacements.h"
+
+namespace {
+
+// A setting's gender code (2 feminine, 3 masculine, 1 open) as a gender.
+std::uint8_t GenreDuCode(int code) { return code == 2 ? 2 : code == 3 ? 1 : 3; }
+// A setting's number code (1, 2, 3 open) as a number.
+std::uint8_t NombreDuCode(int code) { return code == 1 || code == 2 ? static_cast<std::uint8_t>(code) : 3; }
+// An empty feature (0) imposes nothing.
+std::uint8_t OuLesDeux(std::uint8_t v) { return v == 0 ? 3 : v; }
+
+bool CategorieMot(const SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
+bool EstUnSeulBit(std::uint8_t v) { return v == 1 || v == 2 || v == 4; }
+
+// The subject's number is in doubt: a collective or a quantity with its
+// complement («la foule des curieux», «beaucoup de gens»).
+bool EstSujetDeQuantite(SArbre* n) {
+  const typCateg c = n->mot->DonneCategorie();
+  if (c == 114 || c == 118 || n->ATrait(1421) || n->ATrait(1166)) return true;
+  SArbre* det = n->DonneDependantGauche(122);
+  return det && det->mot && det->mot->DonneCategorie() == 55;
+}
+
+TraitsImposes DeLaCoordination(SArbre* n) {
+  TraitsImposes t;
+  t.genre = OuLesDeux(n->DonneGenreLex());
+  // «et» joins the subjects; «ou» and «ni» leave the number to the sense.
+  t.nombre = n->EstCoordinationGenre4() ? OuLesDeux(n->DonneNombreLex()) : 3;
+  const std::uint8_t p = n->DonnePersonne();
+  t.personne = EstUnSeulBit(p) ? p : 0;
+  return t;
+}
+
+}  // namespace
+
+namespace {
+
+// The rank of a personal pronoun (1-3 the singular persons, 4-6 the plural
+// ones) from its dictionary person bit (bit k for rank k + 1), which elided
+// forms («j’») carry too; 0 for other words.
+std::uint8_t RangDuPronom(SArbre* n) {
+  const typCateg c = n->mot->DonneCategorie();
+  if (c != 108 && c != 109 && c != 113) return 0;
+  const std::uint8_t bit = n->mot->DonneAttribut442();
+  for (std::uint8_t r = 1; r <= 6; ++r)
+    if (bit == 1u << (r - 1)) return r;
+  return 0;
+}
+
+}  // namespace
+
+TraitsImposes DonneTraitsImposes(SArbre* n) {
+  TraitsImposes t;
+  if (!n || !n->mot) return t;
+  if (n->EstCoordination()) {
+    t = DeLaCoordination(n);
+    t.nombreDuVerbe = t.nombre;
+    return t;
+  }
+  if (n->EstVerbe() || n->DonneCategorie() == 468 || n->DonneCategorie() == 463) return t;
+  const ContextePerso* perso = n->mot->DonneContextePerso();
+  const auto* reglages = perso ? dynamic_cast<const ReglagesFR*>(perso->DonneReglagesLangue(1)) : nullptr;
+  const std::uint8_t rang = RangDuPronom(n);
+  const bool je = rang == 1 || n->EstPronomJe(), tu = rang == 2 || n->EstPronomTu(false);
+  if (je || tu) {
+    t.personne = je ? 1 : 2;
+    t.nombre = t.nombreDuVerbe = 1;
+    if (reglages) t.genre = GenreDuCode(je ? reglages->DonneGenreDeJe() : reglages->DonneGenreDeTu());
+    return t;
+  }
+  const bool nous = rang == 4 || ArbreEstPronomNous(n, false), vous = rang == 5 || n->EstPronomVous(false);
+  if (nous || vous) {
+    // The verb is plural whatever they stand for.
+    t.personne = nous ? 1 : 2;
+    t.nombreDuVerbe = 2;
+    if (reglages) {
+      t.genre = GenreDuCode(nous ? reglages->DonneGenreNous() : reglages->DonneGenreVous());
+      t.nombre = NombreDuCode(nous ? reglages->DonneNombreNous() : reglages->DonneNombreVous());
+    }
+    return t;
+  }
+  t.personne = 4;
+  // «on»: the verb is singular, what agrees with it follows the sense.
+  if (ArbreEstMotOnOuLOn(n)) {
+    t.nombreDuVerbe = 1;
+    return t;
+  }
+  const typCateg c = n->mot->DonneCategorie();
+  // «ce», «ça», «cela», «ceci»: neutral, of the number of what they show.
+  if (c == 120 || c == 121 || c == 122) return t;
+  if (EstSujetDeQuantite(n)) return t;
+  t.nombre = t.nombreDuVerbe = rang == 3 ? 1 : rang == 6 ? 2 : OuLesDeux(n->DonneNombreLex());
+  if (c != 133 && c != 134) t.genre = OuLesDeux(n->DonneGenreLex());
+  if (rang) return t;
+  const std::uint8_t p = n->DonnePersonne();
+  if (p) t.personne = EstUnSeulBit(p) ? p : 0;
+  return t;
+}
+
+namespace {
+
+// The subject of a verbal node: its dependant of relation 295, or what that
+// relative or subject pronoun stands for.
+SArbre* SujetDuVerbe(ContexteAnalyse* c, SArbre* verbe, Maman* lienVerbe) {
+  SArbre* s = verbe ? verbe->DonneDependant(295) : nullptr;
+  if (!s || !c) return s;
+  if (CategorieMot(s, 128)) {
+    SArbre* r = c->TrouveReferentDuSujet(s, lienVerbe);
+    return r && r != s ? r : nullptr;
+  }
+  return s;
+}
+
+// ---- Subject and verb ---------------------------------------------------------------------------
+
+const char* TypeSujetVerbe(std::uint8_t personne, std::uint8_t nombre, SArbre* conjugue) {
+  const std::uint8_t modes = conjugue->DonneTraitsVerbaux();
+  const std::uint8_t temps = conjugue->mot ? conjugue->mot->DonneTemps() : 0;
+  const bool conditionnel = modes == 4, imparfait = modes == 1 && temps == 2;
+  if (personne == 1)
+    return nombre == 2 ? "AccordVerbeAvecSujet_P1Plur"
+           : conditionnel ? "AccordVerbeAvecSujet_P1Sing_Conditionnel"
+           : imparfait    ? "AccordVerbeAvecSujet_P1Sing_Imparfait"
+                          : "AccordVerbeAvecSujet_P1Sing";
+  if (personne == 2)
+    return nombre == 1                   ? "AccordVerbeAvecSujet_P2Sing"
+           : modes == 1 && temps == 4 ? "AccordVerbeAvecSujet_P2Plur_Futur"
+                                          : "AccordVerbeAvecSujet_P2Plur";
+  return nombre == 2 ? "AccordVerbeAvecSujet_P3Plur"
+         : conditionnel ? "AccordVerbeAvecSujet_P3Sing_Conditionnel"
+         : imparfait    ? "AccordVerbeAvecSujet_P3Sing_Imparfait"
+                        : "AccordVerbeAvecSujet_P3Sing";
+}
+
+}  // namespace
+
+void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbre* verbe, SArbre* conjugue,
+                             bool signale, bool* erreur, bool complet, bool* accord) {
+  if (erreur) *erreur = false;
+  if (accord) *accord = false;
+  if (!sujet || !conjugue || !conjugue->mot || conjugue->EstCoordination()) return;
+  // A personal mood only: the imperative, the infinitive and the participles have no subject to agree with.
+  const std::uint8_t modes = conjugue->DonneTraitsVerbaux();
+  if (!(modes & 7) || (modes & ~7u)) return;
+  const TraitsImposes t = DonneTraitsImposes(sujet);
+  const std::uint8_t pV = conjugue->DonnePersonne(), nV = conjugue->DonneNombreLex();
+  if (!t.personne || (t.nombreDuVerbe != 1 && t.nombreDuVerbe != 2) || !pV || !nV) return;
+  const bool faux = !(t.personne & pV) || !(t.nombreDuVerbe & nV);
+  if (erreur) *erreur = faux;
+  if (accord) *accord = !faux;
+  if (!faux || !signale || !complet) return;
+  Maman relation{lien, conjugue, static_cast<std::uint16_t>(conjugue == verbe ? 0 : 52), 0, 0};
+  conjugue->SignaleDetection(TypeDetectionArbre(TypeSujetVerbe(t.personne, t.nombreDuVerbe, conjugue)), sujet, 0, nullptr,
+                             &relation);
+}
+
+namespace {
+
+// A noun group as direct object before its verb is no French word order
+// outside questions and relatives: the tree's subject is then in doubt.
+bool ObjetNominalAvantLeVerbe(SArbre* verbe) {
+  SArbre* o = verbe->DonneDependantGauche(81);
+  return o && (o->DonneCategorie() == 510 || CategorieMot(o, 45) || CategorieMot(o, 68));
+}
+
+// A tree that rules and checks have lowered this much (below half its
+// weight) is a reading of last resort: its agreements are not reported.
+bool EstArbreDouteux(Maman* m) {
+  Maman* racine = m ? m->DonneRacine() : nullptr;
+  return !racine || !racine->noeud || racine->noeud->poids < 64;
+}
+
+// The subject's determiner and noun disagree in number («Les pseudo»): the
+// noun group's agreement is judged first, the verb's would be a guess.
+bool DeterminantEnDesaccord(SArbre* sujet) {
+  SArbre* det = sujet->EstCoordination() ? nullptr : sujet->DonneDependantGauche(122);
+  if (!det) return false;
+  const std::uint8_t a = det->DonneNombreLex(), b = sujet->DonneNombreLex();
+  return a && b && !(a & b);
+}
+
+}  // namespace
+
+void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
+  if (!complet || !verbe || !sujet || ObjetNominalAvantLeVerbe(verbe) || EstArbreDouteux(m)) return;
+  Maman* lienVerbe = m ? m->mere : nullptr;
+  SArbre* s = SujetDuVerbe(c, verbe, lienVerbe);
+  if (!s || DeterminantEnDesaccord(s)) return;
+  // A noun read as a verb on a tree that checks have lowered: the reading is in doubt.
+  SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
+  Maman* racine = m->DonneRacine();
+  if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) && racine->noeud->poids < 128) return;
+  VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, true, nullptr, complet, nullptr);
+}
+
+// ---- Gender and number of an attribute or a participle -------------------------------------------
+
+namespace {
+
+// What disagrees between a word that agrees (gender g, number n of its
+// reading) and what it agrees with; the word's own invariability is kept.
+struct Desaccord {
+  bool genre = false;
+  bool nombre = false;
+  std::uint8_t genreVise = 0;   // the gender the word should have, 1 or 2 (0: its own)
+  std::uint8_t nombreVise = 0;  // the same for the number
+};
+
+Desaccord Compare(const Mot* w, const TraitsImposes& t) {
+  Desaccord d;
+  const std::uint8_t g = w->DonneGenre(), n = w->DonneNombre();
+  if ((t.genre == 1 || t.genre == 2) && (g == 1 || g == 2) && w->VarieEnGenre() && g != t.genre) d.genre = true;
+  if ((t.nombre == 1 || t.nombre == 2) && (n == 1 || n == 2) && w->VarieEnNombre() && n != t.nombre) d.nombre = true;
+  d.genreVise = d.genre ? t.genre : (g == 1 || g == 2 ? g : 1);
+  d.nombreVise = d.nombre ? t.nombre : (n == 1 || n == 2 ? n : 1);
+  return d;
+}
+
+// The suffix of a gender-number type: "FemPlur"…, "Feminin"…, "Pluriel"….
+const char* Suffixe(const Desaccord& d, bool lesDeux) {
+  const bool fem = d.genreVise == 2, plur = d.nombreVise == 2;
+  if (lesDeux || (d.genre && d.nombre)) return fem ? (plur ? "FemPlur" : "FemSing") : (plur ? "MascPlur" : "MascSing");
+  if (d.genre) return fem ? "Feminin" : "Masculin";
+  return plur ? "Pluriel" : "Singulier";
+}
+
+void Signale(SArbre* noeud, const char* famille, const Desaccord& d, bool lesDeux, SArbre* lie, Maman* relation) {
+  char nom[96];
+  std::snprintf(nom, sizeof nom, "%s_%s", famille, Suffixe(d, lesDeux));
+  noeud->SignaleDetection(TypeDetectionArbre(nom), lie, 0, nullptr, relation);
+}
+
+// A pronominal participle («se sont lavés») agrees by rules this check does
+// not judge: the reflexive pronoun before «être» marks it.
+bool EstPronominal(SArbre* participe) {
+  if (participe->ATraitSyntaxique(2) || participe->DonneDependant(287)) return true;
+  SArbre* d = participe->DonneDependantGauche(81);
+  return CategorieMot(d, 108) || CategorieMot(d, 109);
+}
+
+}  // namespace
+
+void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet,
+                            std::int32_t) {
+  if (!complet || !verbe || !attribut || attribut->EstCoordination() || !attribut->mot || EstArbreDouteux(m)) return;
+  // Adjectives and participles agree; an attribute noun keeps its own gender («Elle est médecin»).
+  if (!attribut->mot->EstCategorie(51) && !attribut->mot->EstCategorie(208) && !attribut->mot->EstCategorie(205))
+    return;
+  SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
+  if (!sujet) return;
+  const Desaccord d = Compare(attribut->mot, DonneTraitsImposes(sujet));
+  if (d.genre || d.nombre) Signale(attribut, "AccordAttributAvecAgent", d, false, sujet, m);
+}
+
+namespace {
+
+// The direct object placed before the participle and what it stands for:
+// the antecedent of a relative «que», else the object itself.
+SArbre* ObjetAGauche(SArbre* participe, Maman* lienParticipe, SArbre** objet) {
+  *objet = participe->DonneDependantGauche(81);
+  if (!*objet) return nullptr;
+  if (CategorieMot(*objet, 126)) return lienParticipe && lienParticipe->mere ? lienParticipe->mere->noeud : nullptr;
+  return *objet;
+}
+
+}  // namespace
+
+void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArbre* auxiliaire, bool complet,
+                           std::int32_t) {
+  if (!complet || !participe || !auxiliaire || !auxiliaire->mot || !participe->mot || EstArbreDouteux(m)) return;
+  if (!participe->mot->EstCategorie(205) || participe->EstCoordination()) return;
+  Maman* lienParticipe = m ? m->mere : nullptr;
+  Maman relation{lienParticipe ? lienParticipe->mere : nullptr, participe, lienParticipe ? lienParticipe->relation
+                                                                                          : std::uint16_t{0},
+                 0, 0};
+  // «a été», «sera» …: the participle of the passive agrees like that of «être».
+  SArbre* ete = participe->DonneDependantGauche(53);
+  if (auxiliaire->mot->EstMotFixe(MotFixeEtreV) || (ete && ete->mot && ete->mot->EstMotFixe(MotFixeEtreV))) {
+    if (EstPronominal(participe)) return;
+    SArbre* sujet = SujetDuVerbe(c, participe, lienParticipe);
+    if (!sujet) return;
+    const Desaccord d = Compare(participe->mot, DonneTraitsImposes(sujet));
+    if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecEtreAvecSujet", d, true, sujet, &relation);
+    return;
+  }
+  if (!auxiliaire->mot->EstMotFixe(MotFixeAvoir)) return;
+  SArbre* objet = nullptr;
+  if (SArbre* referent = ObjetAGauche(participe, lienParticipe, &objet)) {
+    const Desaccord d = Compare(participe->mot, DonneTraitsImposes(referent));
+    if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecAvoirEtCODAGauche", d, true, objet, &relation);
+    return;
+  }
+  if (objet) return;
+  // Without an object before it, the participle of «avoir» stays masculine singular.
+  const Mot* w = participe->mot;
+  const bool varie = (w->DonneGenre() == 2 && w->VarieEnGenre()) || (w->DonneNombre() == 2 && w->VarieEnNombre());
+  if (!varie) return;
+  const bool objetApres = participe->DonneDependantDroite(81) != nullptr;
+  participe->SignaleDetection(TypeDetectionArbre(objetApres ? "AccordPartPasseAvecAvoirEtCODADroite_Invariable"
+                                                            : "AccordPartPasseSansCOD_Invariable"),
+                              nullptr, 0, nullptr, &relation);
+}
+
+std::uint8_t ContexteAnalyse::EvalueAccordParticipe(Maman* lien, SArbre* verbe, SArbre* pronom, SArbre*, int) {
+  // Check only: the participle's gender against what it agrees with.
+  SArbre* participe = lien ? lien->noeud : verbe;
+  if (!participe || !participe->mot || !participe->mot->EstCategorie(205)) return 0;
+  SArbre* auxiliaire = participe->DonneAuxiliaire();
+  SArbre* objet = nullptr;
+  SArbre* referent = pronom;
+  if (!referent && auxiliaire && auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeEtreV))
+    referent = SujetDuVerbe(this, participe, lien);
+  if (!referent) referent = ObjetAGauche(participe, lien, &objet);
+  if (!referent) return 0;
+  return Compare(participe->mot, DonneTraitsImposes(referent)).genre ? 1 : 0;
+}
