@@ -13,10 +13,6 @@
 
 // ---- Vetoes and context checks ----------------------------------------------------------
 
-void ContexteAnalyse::RetireTraitsSelonLien(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RetireTraitsSelonLien);
-}
-
 // ---- Predicates --------------------------------------------------------------------------------
 
 bool ArbreEstVerbeFiltre(SArbre*) {
@@ -152,8 +148,6 @@ bool SArbre::AppliquePoidsFinal(ContexteAnalyse*) {
 }
 
 void SArbre::VerifieFinsDePhrase(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(SArbre::VerifieFinsDePhrase); }
-
-void SArbre::AnonymiseArbre(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::AnonymiseArbre); }
 
 bool SArbre::ContientMotSurEtendue(int, int) {
   VERBULE_A_ECRIRE(SArbre::ContientMotSurEtendue);

@@ -304,8 +304,11 @@ std::unique_ptr<OccurrenceDetection> Occurrence(Mot* premier, Mot* dernier, cons
   return creation ? creation(premier, dernier, type, static_cast<std::uint8_t>(valeur), donnee) : nullptr;
 }
 
+// The related node (its carrier, unless the type keeps the node as given) and its head word.
 void MetsNoeudLie(OccurrenceDetection* candidat, SArbre* lie) {
-  if (candidat && lie && lie->mot) candidat->motReferent = lie->mot;
+  if (!candidat || !lie || !lie->mot) return;
+  candidat->noeudReferent = (candidat->etat & EtatNoeudReferentTel) ? lie : lie->DonneNoeudPorteur();
+  candidat->motReferent = lie->mot;
 }
 
 }  // namespace

@@ -516,6 +516,7 @@ class SArbre : public ObjetSysto {
 #include "analyse/veto_cooc_sarbre.inc"
 #include "analyse/messages_sarbre.inc"
 #include "verifications/verifications_sarbre.inc"
+#include "verifications/accord_sarbre.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);

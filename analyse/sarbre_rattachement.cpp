@@ -4,11 +4,15 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/proprietes_relations.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/table_regles.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
 
 namespace {
 
@@ -158,6 +162,31 @@ void SArbre::FinitRattachement(ContexteAnalyse* c, SArbre* h, SArbre* d, const R
   bool clone = false;
   CalculeTraits(c, h, d, regle->relation, false, regle->masque, &clone, tas, final);
   if (regle->facteurPoids) poids = MultipliePoids(poids, regle->facteurPoids);
+}
+
+// The traits a link itself takes off the new node: a restriction («ne … que»)
+// once its complement follows, a comma's or a relative's mark once consumed.
+void ContexteAnalyse::RetireTraitsSelonLien(SArbre* h, SArbre* d, std::uint16_t r) {
+  TraitsLexicaux& retires = traitsAEnlever;
+  if (h->ATrait(1280)) retires.Mets(kMasqueTrait2 | kMasqueTrait3 | kMasqueTrait6 | kMasqueTrait73, true);
+  const bool apres = h->DonneDebut() < d->DonneDebut();
+  if (apres && !d->EstCoordinationGenre1()) retires.Mets(kMasqueTrait32, true);
+  if (r == 321 || (r == 3 && d->DonneCategorie() == 184)) retires.Mets(kMasqueTrait70, true);
+  if (r == 87 && ACategorieDeMot(h, 65)) retires.Mets(kMasqueTrait11, true);
+  if (h->ATraitSyntaxique(71) && apres && r != 147 && !(r == 138 && d->TermineLaPhrase(this))) {
+    const std::uint16_t c = d->DonneCategorie();
+    if (!((c >= 177 && c <= 180) || c == 184 || c == 187 || c == 189)) retires.Mets(kMasqueTrait71, true);
+  }
+  if (h->ATraitSyntaxique(81) && apres && r == 81 && EstCategorieDansGroupe(d->DonneCategorie(), 632))
+    retires.Mets(kMasqueTrait81, true);
+  if (h->ATraitSyntaxique(7) && d->ATrait(3494)) retires.Mets(kMasqueTrait7, true);
+  if (h->ATraitSyntaxique(12)) {
+    const bool falloir = EstMotDuNoeud(h, MotFixeFalloir) && h->EstVerbe() &&
+                         ArbreEstMotIlEtGenreEgal1(h->DonneDependant(295)) && h->DonneDependant(57) && r == 297 &&
+                         (d->DonneCategorie() == 468 || (d->EstVerbe() && d->DonneTraitsVerbaux() == 16));
+    if (falloir || (r == 62 && EvalueDeuxPropositionsJuxtaposees(h, d, false))) retires.Mets(kMasqueTrait12, true);
+  }
+  if (h->ATraitSyntaxique(99) && r == 11) retires.Mets(MasqueTrait(99), true);
 }
 
 void SArbre::CalculeTraits(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t r, bool, 

@@ -19,6 +19,7 @@
 #include "analyse/tables_analyse.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "mots/mot.h"
+#include "mots/mots_fixes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
@@ -50,6 +51,7 @@ struct Banc {
           1, rdico::RechercheDicoGrimoireFrancais::Ouvre(
                  contexte, kdt::UniChemin(std::filesystem::path(VERBULE_DONNEES_CONSTRUITES) / "Dicos")));
       InitialiseTablesAnalyse();
+      RemplisCacheMotsFixes(contexte);
     } catch (...) {
       return;
     }
@@ -59,6 +61,7 @@ struct Banc {
     }
     pret = !phrases.empty();
   }
+  ~Banc() { LibereCacheMotsFixes(); }
 };
 
 void Compteurs(benchmark::State& etat, const Analyseur& a, std::size_t nbPhrases) {

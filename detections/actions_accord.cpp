@@ -8,6 +8,7 @@
 #include "detections/noeuds_detections.h"
 #include "mots/mot.h"
 #include "mots/predicats_pronoms_que.h"
+#include "verifications/accord.h"
 
 namespace {
 
@@ -41,6 +42,14 @@ bool SurPremier(CorrectionCandidateFR& o, std::initializer_list<Etape> etapes) {
 
 // The step on the first node and each node that follows it in text order, up
 // to the last node.
+// The steps in order on the last node (the determiner of a determiner-noun
+// occurrence).
+bool SurDernier(CorrectionCandidateFR& o, std::initializer_list<Etape> etapes) {
+  if (SArbre* n = o.dernierNoeud)
+    for (const Etape& e : etapes) Applique(n, e);
+  return true;
+}
+
 bool SurChaqueNoeud(CorrectionCandidateFR& o, Etape e) {
   for (SArbre* n = o.premierNoeud; n; n = NoeudSuivant(n)) {
     Applique(n, e);
@@ -123,6 +132,45 @@ VERBULE_ACTION(AccordeAuSingEtPropage, {Etape::NombrePropage, 1})
 VERBULE_ACTION(AccordeAuPlurEtPropage, {Etape::NombrePropage, 2})
 
 #undef VERBULE_ACTION
+
+// ---- The determiner of the occurrence ----
+#define VERBULE_ACTION_DET(nom, ...) \
+  bool nom(CorrectionCandidateFR& o) { return SurDernier(o, {__VA_ARGS__}); }
+
+VERBULE_ACTION_DET(AccordeLeDetAuFem, {Etape::Genre, 2})
+VERBULE_ACTION_DET(AccordeLeDetAuMasc, {Etape::Genre, 1})
+VERBULE_ACTION_DET(AccordeLeDetAuFemSing, {Etape::Nombre, 1}, {Etape::Genre, 2})
+VERBULE_ACTION_DET(AccordeLeDetAuFemPlur, {Etape::Nombre, 2}, {Etape::Genre, 2})
+VERBULE_ACTION_DET(AccordeLeDetAuMascSing, {Etape::Nombre, 1}, {Etape::Genre, 1})
+VERBULE_ACTION_DET(AccordeLeDetAuMascPlur, {Etape::Nombre, 2}, {Etape::Genre, 1})
+VERBULE_ACTION_DET(AccordeLeDetAuSing, {Etape::Nombre, 1})
+VERBULE_ACTION_DET(AccordeLeDetAuPlur, {Etape::Nombre, 2})
+
+#undef VERBULE_ACTION_DET
+
+bool AccordeLeDetAuGenreSelonFige(CorrectionCandidateFR& o) {
+  SArbre* r = o.noeudReferent;
+  if (!r || !r->mot || !r->mot->ATraitLexical38()) return false;
+  const std::uint8_t genre = r->mot->ATraitLexical39() ? 1 : 2;
+  return SurDernier(o, {{Etape::Genre, genre}});
+}
+
+// ---- Only a real change keeps the occurrence (no correction controller asks to keep it) ----
+bool AccordeAuMascSingSiChange(CorrectionCandidateFR& o) {
+  bool genre = false, nombre = false;
+  MetsAuMascSing(o.premierNoeud, &genre, &nombre);
+  return genre || nombre;
+}
+bool AccordeAuPlurSiChange(CorrectionCandidateFR& o) {
+  bool change = false;
+  MetsAuPlur(o.premierNoeud, &change);
+  return change;
+}
+bool AccordeAuSingSiChange(CorrectionCandidateFR& o) {
+  bool change = false;
+  MetsAuSing(o.premierNoeud, &change);
+  return change;
+}
 
 // ---- Every node of the occurrence ----
 bool AccordeAuFem(CorrectionCandidateFR& o) { return SurChaqueNoeud(o, {Etape::Genre, 2}); }

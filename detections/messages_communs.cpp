@@ -166,6 +166,11 @@ void CorrectionCandidateFR::ChoisisArticleAccordDeterminant(SArbre* n, SArbre* c
                                          : G_AccordAdjNom;
 }
 
+const char* DonneDescriptionInitiale(const Mot& suivant) {
+  if (suivant.CommencePar(u'h')) return "le «h» muet de ";
+  return suivant.CommenceParVoyelle() ? "la voyelle initiale de " : "";
+}
+
 const char* DonneNomPonctuation(const Mot& w) {
   switch (w.DonneCategorie()) {
     case 176:

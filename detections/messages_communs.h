@@ -64,6 +64,9 @@ ResultatMessage* MessageVide(ResultatMessage* out);
 // when it is set and the word's form is its typed text, else the word's form
 // marked up. Serves every message that names "the proposed form".
 kdt::ChaineN CiteMot(const CorrectionCandidateFR& occurrence);
+// How a message names the start of the word that calls for an elided or
+// euphonic form: "le «h» muet de ", "la voyelle initiale de ", or "".
+const char* DonneDescriptionInitiale(const Mot& suivant);
 // The name of a punctuation word ("le point final", "la parenthèse"…).
 const char* DonneNomPonctuation(const Mot& mot);
 // "(déterminant possessif)", "(«que voici»)", "(pronom personnel)"…

@@ -151,11 +151,10 @@ ResultatMessage* MessageAccordLorsqueEtCieReglage_PasEuphonie(ResultatMessage* o
 ResultatMessage* MessageAccordElisionRequise(ResultatMessage* out, CorrectionCandidateFR& o) {
   Mot* w = o.DonneMotLieDernierMot();
   if (!o.dernierMot || !w) return MessageVide(out);
-  const char* p = w->CommencePar(u'h') ? "le «h» muet de " : w->CommenceParVoyelle() ? "la voyelle initiale de " : "";
   typContexte c;
   c.AjouteRefMot(o.dernierMot).AjouteCode(0x2003);
   c.AjouteTexte(" s’élide devant ");
-  c.AjouteTexte(p);
+  c.AjouteTexte(DonneDescriptionInitiale(*w));
   c.AjouteRefMot(w).AjouteCode(0x2001);
   c.AjouteTexte(".");
   return Remplis(out, c, kNatureElision, EB_ElisionRequise, G_Elision);

@@ -5,6 +5,7 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
+#include "detections/messages_remplissage.h"
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
@@ -150,6 +151,37 @@ ResultatMessage* MessageOrtho_Abrev_PointDeTrop(ResultatMessage* out, Correction
 
 ResultatMessage* MessageOrtho_Abrev_UnSeulPoint(ResultatMessage* out, CorrectionCandidateFR&) {
   return TexteSeul(out, "Cette abréviation est suivie d'un seul point abréviatif.", 15, EB_MotMalEcrit, 517);
+}
+
+// ---- Accents, the hour, points of abbreviations ----------------------------------------------
+
+ResultatMessage* MessageOrtho_Accent(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte("Ce mot semble mal accentué.");
+  return Remplis(out, c, 29, EB_Accent, guides::G_Diacritique, prismes::kErreursDiacritiques);
+}
+
+ResultatMessage* MessageOrtho_AccentSurA(ResultatMessage* out, CorrectionCandidateFR&) {
+  return TexteSeul(out, "Il manquait un accent sur la préposition.", 29, EB_Accent, kLienDicoDef);
+}
+
+ResultatMessage* MessageOrtho_AccentSurMajus(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte("Selon vos réglages, les majuscules devraient être accentuées.");
+  return Remplis(out, c, 29, EB_MajNonAccentuay, guides::G_MajEtAccent, prismes::kErreursDiacritiques,
+                 IdReglageFR(reglages_fr::pos::kMajusculesTolererMajusculesNonAccentuees));
+}
+
+ResultatMessage* MessageOrtho_AbrevHeure(ResultatMessage* out, CorrectionCandidateFR&) {
+  return TexteSeul(out, "L’heure n’est pas correctement écrite.", 67, EB_MotMalEcrit, kLienDicoDef);
+}
+
+ResultatMessage* MessageOrtho_Abrev_PointRequis(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageErreurMot(out, o, "s’abrège avec un point", EB_MotMalEcrit, false);
+}
+
+ResultatMessage* MessageOrtho_Abrev_PointsRequis(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageErreurMot(out, o, "s’abrège avec des points", EB_MotMalEcrit, false);
 }
 
 }  // namespace messages

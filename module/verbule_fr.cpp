@@ -8,6 +8,7 @@
 #include "analex/analex_global.h"
 #include "analex/detecteur_mots_manquants.h"
 #include "analex/services_propositions.h"
+#include "anonymiseur/anonymisation_zone.h"
 #include "analyse/analyseur.h"
 #include "analyse/res_analyse_fr.h"
 #include "analyse/tables_analyse.h"
@@ -111,6 +112,7 @@ bool VerbuleFR::Initialise(const ContextePerso& contexte) {
   Localisation::EnregistreDomaine("VerbFR", ":/fichiers/VerbuleFr");
   RemplisTableVariantes();
   rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
+  InstalleAnonymiseurFR();
   Analex temporaire(&contexte);
   temporaire.Reinitialise();
   CreeAnalexGlobal(contexte);
@@ -271,6 +273,7 @@ void VerbuleFR::PrechargeTout(const ContextePerso& contexte) {
   delete CreeRechercheDicoFrancais(contexte);
   rdico::DonneGestionnaireResumesFR();
   DonneRechercheGuidesPropositions();
+  DonneArborescenceGuide();
   DonneSyllabation();
   DonneInfoMarque(0);
   for (int n = 1; n <= kNbMotsFixes; ++n) DonneMotFixe(n);

@@ -12,6 +12,7 @@
 #include "dico/perso/forme_canonique_perso_fr.h"
 #include "dico/perso/formes_dico_perso_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "guides/arborescence_guide_fr.h"
 #include "module/interface_analex_fr.h"
 #include "module/verbule_fr.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
@@ -70,7 +71,7 @@ InterfaceAnalex* VerbuleFR::CreeInterfaceAnalex(const ContextePerso& contexte, I
 }
 FonctionRecuperationForme VerbuleFR::DonneRecuperationForme() { return nullptr; }
 ReglagesMonolingues* VerbuleFR::CreeReglages(const ContextePerso& contexte) { return new ReglagesFR(contexte); }
-ArborescenceGuide* VerbuleFR::DonneArborescenceGuide() { return nullptr; }
+ArborescenceGuide* VerbuleFR::DonneArborescenceGuide() { return DonneArborescenceGuideFR(); }
 kdt::UniChaine VerbuleFR::DonneCategorieComplete(const kdt::UniChaine& abreviation) {
   return DonneCategorieDepuisAbreviation(abreviation);
 }

@@ -212,12 +212,14 @@ kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std:
     return kdt::ChaineN();
   }
   // Gender and number: the dictionary form when it carries the inflection,
-  // else the lexeme's spelling for it.
+  // else the lexeme's inflected spelling, else its spelling for them.
   const int g = (genre == 0 || genre == 3) ? 1 : genre, n = (nombre == 0 || nombre == 3) ? 1 : nombre;
   const std::uint8_t flexion = static_cast<std::uint8_t>(17 + (n == 2 ? 1 : 0) + (g == 2 ? 2 : 0));
   const InfoFormeLexie f = DonneInfoForme();
   if (f && f->ContientFlexion(flexion)) return f->Forme;
-  if (lexie_) lexie_->DonneGraphiesGenreNombre(contextePerso_, false, genre, nombre, 0, 0, texte, nullptr);
+  if (!lexie_) return texte;
+  texte = lexie_->DonnePremiereGraphie(contextePerso_, flexion, 4, false);
+  if (texte.EstVide()) lexie_->DonneGraphiesGenreNombre(contextePerso_, false, genre, nombre, 0, 0, texte, nullptr);
   return texte;
 }
 

@@ -2070,13 +2070,6 @@ bool Mot::ATrait2028Ou2029Actif() {
   return false;
 }
 
-// ---- Fixed-word predicates ----
-
-bool EstIlMasculinSingulierTraitReference58(Mot*) {
-  VERBULE_A_ECRIRE(EstIlMasculinSingulierTraitReference58);
-  return false;
-}
-
 // ---- Interjection, preposition, conjunction, adverb and numeral predicates ----
 
 bool EstCategInterjection(Mot*) {

@@ -20,13 +20,6 @@ void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
 }
 void VerifieTraitsDUnionNombre(SArbre*, ContexteAnalyse*) { VERBULE_A_ECRIRE(VerifieTraitsDUnionNombre); }
 
-// The agreement checks have no rules yet: the dispatchers run none.
-void LanceReglesAccord(SArbre*, ContexteAnalyse*, const TableRelationsPresentes&, bool, bool) {
-  VERBULE_A_ECRIRE(LanceReglesAccord);
-}
-void LanceReglesAccordSuite(SArbre*, ContexteAnalyse*, const TableRelationsPresentes&, bool, bool) {
-  VERBULE_A_ECRIRE(LanceReglesAccordSuite);
-}
 void AccordeStructureFigee(SArbre*, SArbre*, int) { VERBULE_A_ECRIRE(AccordeStructureFigee); }
 
 void ResoutAnaphoreDuNoeud(SArbre*, void*, Maman*, bool, void*) { VERBULE_A_ECRIRE(ResoutAnaphoreDuNoeud); }
@@ -131,10 +124,6 @@ void Maman::VerifieUnNumeral() { VERBULE_A_ECRIRE(Maman::VerifieUnNumeral); }
 void Maman::VerifieOrdinal() { VERBULE_A_ECRIRE(Maman::VerifieOrdinal); }
 void Maman::VerifieDeterminantNumeral() { VERBULE_A_ECRIRE(Maman::VerifieDeterminantNumeral); }
 void Maman::SignaleQuantitePartitive(SArbre*) { VERBULE_A_ECRIRE(Maman::SignaleQuantitePartitive); }
-bool Maman::AdmetAccordEpithete(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(Maman::AdmetAccordEpithete);
-  return false;
-}
 std::uint16_t Maman::DonneCodeRelationAccord(bool* sortie) {
   VERBULE_A_ECRIRE(Maman::DonneCodeRelationAccord);
   if (sortie) *sortie = false;

@@ -28,6 +28,7 @@
 #include "propositions.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
+#include "mots/mots_fixes.h"
 #include "verbule/phrase.h"
 #include "verbule/res_analyse.h"
 
@@ -216,6 +217,11 @@ int Execute(Hote& hote) {
     return 1;
   }
   if (!InstalleDicoPersoUtilisateur(contexte, perso, "analyse")) return 1;
+  // The word-sequence rules propose fixed words, read from the fixed-word cache.
+  RemplisCacheMotsFixes(contexte);
+  struct LibereCache {
+    ~LibereCache() { LibereCacheMotsFixes(); }
+  } libereCache;
   Analyseur analyseur(contexte);
   // The module's result: the retained tree is evaluated and explained as for a correction.
   analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {

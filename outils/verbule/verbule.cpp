@@ -100,7 +100,12 @@ bool Hote::Demarre(std::int32_t& code) {
   module->Initialise(*contexte);
   module->CompleteInitialisation(*contexte, true);
   code = 0;
-  return module->InitPourCorrecteur(nullptr, &code);
+  if (!module->InitPourCorrecteur(nullptr, &code)) return false;
+  // The context given at start-up is the user's, as the framework gives it:
+  // with the French dictionary and settings, which the module's own readers
+  // (the fixed words the rules propose) look up in.
+  module->InitialiseContextePerso(*contexte, true);
+  return true;
 }
 
 int main(int argc, char** argv) {

@@ -47,87 +47,13 @@ void ReserveNoeuds::AjusteNbBlocs(std::size_t n) {
 
 // --- TableCodesCaracteres -------------------------------------------------------
 
-namespace {
-constexpr std::uint64_t kPremiers[16] = {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59};
-constexpr std::uint8_t kOccupee = 2, kTombe = 1;
-}  // namespace
-
-TableCodesCaracteres::TableCodesCaracteres(std::uint64_t nbCases, float chargeMax)
-    : nbCases_(nbCases), chargeMax_(chargeMax) {}
-
-std::uint64_t TableCodesCaracteres::Pas(std::uint16_t c, std::uint64_t m) {
-  std::uint64_t s = kPremiers[c % 16];
-  return s == m ? kPremiers[(c + 1) % 16] : s;
-}
-
 std::uint64_t TableCodesCaracteres::TrouveCase(std::uint16_t c, bool& trouve) const {
   trouve = false;
-  if (cases_.empty()) return 0;
-  const std::uint64_t m = nbCases_, h = c % m, s = Pas(c, m);
-  bool avecTombe = false;
-  std::uint64_t tombe = 0, i = h;
-  do {
-    const Case& k = cases_[static_cast<std::size_t>(i)];
-    if (k.Etat & kTombe) {
-      avecTombe = true;
-      tombe = i;
-    } else if (!(k.Etat & kOccupee)) {
-      return avecTombe ? tombe : i;
-    } else if (k.Clef == c) {
-      trouve = true;
-      return i;
-    }
-    i = (i + s) % m;
-  } while (i != h);
-  return avecTombe ? tombe : h;
-}
-
-const MotCodeHuffman* TableCodesCaracteres::Trouve(std::uint16_t c) const {
-  bool trouve;
-  std::uint64_t i = TrouveCase(c, trouve);
-  return trouve ? &cases_[static_cast<std::size_t>(i)].Mot : nullptr;
-}
-
-MotCodeHuffman& TableCodesCaracteres::DonneCode(std::uint16_t c) {
-  if (cases_.empty()) AlloueCases(ProchainNombrePremier(nbCases_));
-  bool trouve;
-  std::uint64_t i = TrouveCase(c, trouve);
-  if (trouve) return cases_[static_cast<std::size_t>(i)].Mot;
-  const double seuil = static_cast<double>(nbCases_) * chargeMax_;
-  if (static_cast<double>(entrees_ + tombes_) > seuil) {
-    Rehache(static_cast<double>(entrees_) > seuil ? ProchainNombrePremier(2 * nbCases_) : nbCases_);
-    i = TrouveCase(c, trouve);
-  }
-  Case& k = cases_[static_cast<std::size_t>(i)];
-  if (!(k.Etat & kOccupee)) ++entrees_;
-  if (k.Etat & kTombe) --tombes_;
-  k.Clef = c;
-  k.Mot = MotCodeHuffman{};
-  k.Etat = kOccupee;
-  return k.Mot;
-}
-
-void TableCodesCaracteres::AlloueCases(std::uint64_t n) {
-  cases_.assign(static_cast<std::size_t>(n), Case{});
-  nbCases_ = n;
-  entrees_ = tombes_ = 0;
-}
-
-void TableCodesCaracteres::Rehache(std::uint64_t n) {
-  if (static_cast<double>(entrees_) > static_cast<double>(n) * chargeMax_ + 1)
-    n = static_cast<std::uint64_t>(static_cast<double>(entrees_) / chargeMax_);
-  std::vector<Case> anciennes = std::move(cases_);
-  AlloueCases(n);
-  for (const Case& a : anciennes) {
-    if ((a.Etat & kOccupee) == 0 || (a.Etat & kTombe)) continue;
-    ++entrees_;
-    const std::uint64_t s = Pas(a.Clef, n);
-    std::uint64_t i = a.Clef % n, essais = 0;
-    while ((cases_[static_cast<std::size_t>(i)].Etat & kOccupee) && ++essais < n) i = (i + s) % n;
-    // A step that shares a factor with n may miss the free buckets.
-    while (cases_[static_cast<std::size_t>(i)].Etat & kOccupee) i = (i + 1) % n;
-    cases_[static_cast<std::size_t>(i)] = a;
-  }
+  if (!table_.ACellules()) return 0;
+  std::uint8_t t = 0;
+  const std::uint64_t i = table_.TrouveIndice(c, t);
+  trouve = t != 0;
+  return i;
 }
 
 // --- CodeHuffman ------------------------------------------------------------------

@@ -26,11 +26,9 @@
 
 #include "kdt/chaine.h"
 #include "kdt/serialiseurs.h"
+#include "kdt/table_hache.h"
 
 namespace kdt {
-
-// The next odd prime not below n (3 for 2 and 3; 1 for 0 and 1).
-std::uint64_t ProchainNombrePremier(std::uint64_t n);
 
 struct NoeudCodeHuffman {
   NoeudCodeHuffman* EnfantUn = nullptr;
@@ -80,40 +78,32 @@ class ReserveNoeuds {
   std::vector<std::unique_ptr<NoeudCodeHuffman[]>> blocs_;
 };
 
-// Open-addressing table from a code unit to its code word: a prime bucket
-// count, home bucket c mod m, probe step chosen by the low four bits of c.
+// Open-addressing table from a code unit to its code word (the core
+// library's hash table keyed by the code unit: home bucket c mod m, probe
+// step chosen by the low four bits of c).
 class TableCodesCaracteres {
  public:
-  explicit TableCodesCaracteres(std::uint64_t nbCases = 37, float chargeMax = 0.7f);
+  explicit TableCodesCaracteres(std::uint64_t nbCases = 37, float chargeMax = 0.7f) : table_(nbCases, chargeMax) {}
 
   // The code word stored for c, inserting an empty one when c is absent.
-  MotCodeHuffman& DonneCode(std::uint16_t c);
+  MotCodeHuffman& DonneCode(std::uint16_t c) { return table_.TrouveOuInsere(c); }
   // The code word of c, or null.
-  const MotCodeHuffman* Trouve(std::uint16_t c) const;
+  const MotCodeHuffman* Trouve(std::uint16_t c) const { return table_.Trouve(c); }
   // The bucket of c (trouve true), else where c would go (trouve false).
   std::uint64_t TrouveCase(std::uint16_t c, bool& trouve) const;
   // Rebuilds the table with n buckets (more if the entries need them).
-  void Rehache(std::uint64_t n);
+  void Rehache(std::uint64_t n) { table_.Redimensionne(n); }
   // n never-used buckets; entries and tombstones back to 0.
-  void AlloueCases(std::uint64_t n);
+  void AlloueCases(std::uint64_t n) { table_.AlloueCellules(n); }
 
   // Probe step of c in a table of m buckets.
-  static std::uint64_t Pas(std::uint16_t c, std::uint64_t m);
+  static std::uint64_t Pas(std::uint16_t c, std::uint64_t m) { return TableHache<std::uint16_t, MotCodeHuffman>::Pas(c, m); }
 
-  std::uint64_t NbCases() const { return nbCases_; }
-  std::uint64_t NbEntrees() const { return entrees_; }
+  std::uint64_t NbCases() const { return table_.Capacite(); }
+  std::uint64_t NbEntrees() const { return table_.NbUtilisees(); }
 
  private:
-  struct Case {
-    std::uint16_t Clef = 0;
-    MotCodeHuffman Mot;
-    std::uint8_t Etat = 0;  // bit 1 occupied, bit 0 tombstone
-  };
-  std::uint64_t nbCases_;
-  std::uint64_t entrees_ = 0;
-  std::uint64_t tombes_ = 0;
-  float chargeMax_;
-  std::vector<Case> cases_;
+  TableHache<std::uint16_t, MotCodeHuffman> table_;
 };
 
 class CodeHuffman {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "kdt/chaine_malgray.h"
 #include "kdt/exceptions.h"
 #include "verbule/formes_speciales_caracteres.h"
 
@@ -64,12 +65,7 @@ bool UrlInvalide(const ChaineN& t) {
   return hote.find(u'.') == hote.npos || hote.find(u"..") != hote.npos;
 }
 
-bool EgalSansCasse(const ChaineN& a, const ChaineN& b) {
-  if (a.Longueur() != b.Longueur()) return false;
-  for (std::size_t i = 0; i < a.Longueur(); ++i)
-    if (UC::Minuscule(a[i]) != UC::Minuscule(b[i])) return false;
-  return true;
-}
+bool EgalSansCasse(const ChaineN& a, const ChaineN& b) { return kdt::Egal(a, b, kdt::kMalgrayCasse); }
 
 ChaineN SupprimeSeparateursDeMots(const ChaineN& texte) {
   std::u16string s;

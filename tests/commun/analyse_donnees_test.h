@@ -11,6 +11,7 @@
 #include "commun/chemins_test.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "mots/mots_fixes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/emplacement_fichiers.h"
 
@@ -25,8 +26,11 @@ class AnalyseDonneesTest : public ::testing::Test {
                *contexte_, kdt::UniChemin((std::filesystem::path(kDonneesConstruites) / "Dicos").string())));
     InitialiseTablesAnalyse();
     InitialiseDetections();
+    // The word-sequence rules propose fixed words, read from this cache.
+    RemplisCacheMotsFixes(*contexte_);
   }
   static void TearDownTestSuite() {
+    LibereCacheMotsFixes();
     delete contexte_;
     contexte_ = nullptr;
     EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());

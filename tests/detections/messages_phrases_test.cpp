@@ -101,4 +101,30 @@ TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
   VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
 }
 
+// Euphony and hiatus on sentences typed with a determiner or an adjective
+// that keeps its plain form before a vowel, and «on» after «et» or «si».
+TEST(MessagesPhrases, EuphonieEtHiatus) {
+  const Attendu attendus[] = {
+      {"Il a vu ma amie.", "ma", "Euphonie_Fem_Requise", "Pour des raisons d’harmonie sonore, «ma» devient «"},
+      {"C'est un beau homme.", "beau", "Euphonie_Masc_Requise", "Pour des raisons d’harmonie sonore, «beau» devient «"},
+      {"Et on dit que tu pars.", "on", "AlerteConfOnLOn",
+       "Pour des raisons d’harmonie sonore, «l’on» serait préférable à «on» ici, évitant ainsi l’hiatus de la "
+       "séquence «et» «on»."},
+  };
+  VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
+}
+
+// Homophones that differ by an accent or a letter, in sentences typed with the wrong one.
+TEST(MessagesPhrases, ConfusionsDHomophones) {
+  const Attendu attendus[] = {
+      {"Il a mangé a la maison.", "a", "Conf_V_Avoir_MotPrepA",
+       "Ne pas confondre «a» (du verbe «avoir») et «à» (préposition)."},
+      {"Je ne sais pas ou il est.", "ou", "Conf_Conj_Ou_Adv_Ou_Pron_Ou",
+       "Ne pas confondre «ou» (conjonction indiquant un choix) et «où» (pronom relatif ou adverbe de lieu)."},
+      {"Il est allé la bas.", "la", "Conf_N_La_Adv_La_PA_La",
+       "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
+  };
+  VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
+}
+
 }  // namespace

@@ -187,11 +187,17 @@ TEST_F(CycleDeVie, DonneesVisuelEtRechercheGuides) {
   EXPECT_EQ(v->DonneRechercheGuidesPropositions(), r);
   EXPECT_EQ(r->Langue(), 1);
   EXPECT_EQ(r->CheminAutomate().DernierComposant(), kNomGuideAutomatePropALaFrappe);
+  // The guide tree is the process's one: no reset or restart builds another.
+  ArborescenceGuide* arbre = v->DonneArborescenceGuide();
+  ASSERT_NE(arbre, nullptr);
+  EXPECT_EQ(arbre->DonneNoArticleInexistant(eLangueAnglais), 1332);
   v->ReinitialiseDonneesParesseuses();
   EXPECT_NE(v->DonneRechercheGuidesPropositions(), nullptr);
+  EXPECT_EQ(v->DonneArborescenceGuide(), arbre);
   v->Termine();
   EXPECT_NE(VerbuleFR::Commun()->DonneRechercheGuidesPropositions(), nullptr)
       << "a module started again builds its guide search anew";
+  EXPECT_EQ(VerbuleFR::Commun()->DonneArborescenceGuide(), arbre);
 }
 
 TEST_F(CycleDeVie, PrechargeToutPuisChargeModeles) {

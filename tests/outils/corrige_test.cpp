@@ -259,6 +259,9 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
   } cas[] = {
       {"Des pomes tombent.", "pomes", "Ortho_General", "pommes"},
       {"Il parle avec sa mére.", "mére", "Ortho_Accent", "mère"},
+      // Readings proposed by the word-sequence rules, read from the fixed-word cache.
+      {"Je suis allé a Paris.", "a", "Conf_V_Avoir_MotPrepA", "à"},
+      {"Il viendra, bien sur.", "bien sur", "Conf_Adv_Bien_Adv_BienSur", "bien sûr"},
   };
   for (const auto& c : cas) {
     const Resultat r = Lance(std::string("--json --temps-illimite -"), std::string(c.phrase) + "\n");

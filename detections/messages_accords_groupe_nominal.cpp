@@ -1,0 +1,255 @@
+// The messages of agreement in the noun group: determiner and noun,
+// epithet and noun, with the agreed form as suggestion.
+#include <new>
+
+#include "analyse/controles.h"
+#include "analyse/predicats_noms_determinants_temps.h"
+#include "analyse/sarbre.h"
+#include "constantes/articles_guides.h"
+#include "constantes/types_erreur_enums.h"
+#include "detections/correction_candidate_fr.h"
+#include "detections/messages.h"
+#include "detections/messages_accords.h"
+#include "detections/messages_communs.h"
+#include "detections/noeuds_detections.h"
+#include "mots/message_detection.h"
+#include "mots/mot.h"
+#include "constantes/ensembles_categories.h"
+#include "mots/table_mots_fixes.h"
+#include "reglages/positions_reglages.h"
+#include "verifications/accord_formes.h"
+
+namespace messages {
+
+using namespace guides;
+
+namespace {
+
+void Ref(typContexte& c, SArbre* n, char16_t code) { c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(code); }
+
+}  // namespace
+
+TypeSuggestion SuggestionFormeAccordee(const Mot* mot) {
+  if (!mot) return kSansSuggestion;
+  kdt::ChaineN f =
+      mot->DonneFormeFlechie(0, 0, 0, mot->DonneGenre(), mot->DonneNombre(), mot->DonneOptionsFlexion());
+  if (f.EstVide()) return kSansSuggestion;
+  mot->AppliqueCasseAuTexte(f, false);
+  if (f == mot->DonneChaineTexte()) return kSansSuggestion;
+  return TypeSuggestion{f, 0};
+}
+
+TypeSuggestion SuggestionDeterminant(SArbre* d, std::uint8_t genre, std::uint8_t nombre) {
+  if (!d || !d->mot) return kSansSuggestion;
+  SArbre* suivant = NoeudSuivant(d);
+  const bool voyelle = suivant && suivant->mot && suivant->mot->CommenceParVoyelle();
+  kdt::ChaineN f = FormeDeterminantAccordee(d->mot->DonneChaineTexte(), genre, nombre, voyelle);
+  if (f.EstVide() || f == d->mot->DonneChaineTexte()) return kSansSuggestion;
+  return TypeSuggestion{f, 0};
+}
+
+ResultatMessage* MessageMemeGenreNombre(ResultatMessage* out, CorrectionCandidateFR& o, bool genre, bool nombre,
+                                        std::int32_t article, std::uint16_t prisme, IdReglage reglage) {
+  SArbre* n = o.premierNoeud;
+  SArbre* r = o.noeudReferent;
+  const kdt::ChaineN ecrit = o.texteReferent;
+  if ((!r && ecrit.EstVide()) || (!genre && !nombre) || !n) return MessageVide(out);
+  std::uint16_t nature = 63, typeErreur = EB_AccEnNbreFautif;
+  if (genre && !nombre) {
+    nature = 43;
+    typeErreur = ArbreEstCategNom45EtTrait1335(n) ? EB_AccEnGenreFeminisation : EB_AccEnGenreFautif;
+  } else if (genre) {
+    nature = 47;
+    typeErreur = EB_AccFautif;
+  }
+  if (reglage.Module() == 0 && r) reglage = ChoisisReglagePronom(r, genre, nombre);
+  if (reglage.Module() == 0 && typeErreur == EB_AccEnGenreFeminisation)
+    reglage = IdReglageFR(reglages_fr::pos::kGeneralFeminisationDesTitres);
+  typContexte c;
+  Ref(c, n, 0x7);
+  c.AjouteTexte(" et ");
+  if (r) {
+    Ref(c, r, 0x7);
+    o.AjouteMisPour(r, c, genre, nombre, nullptr);
+  } else {
+    c.AjouteTexte("\vG").AjouteChaine(ecrit).AjouteTexte("\vg");
+  }
+  c.AjouteTexte(" doivent être du même ")
+      .AjouteTexte(genre && nombre ? "genre et du même nombre" : genre ? "genre" : "nombre")
+      .AjouteTexte(".");
+  if (r) n->AjouteNoteCoordinationMixte(r, genre, c);
+  return RemplisResultatMessage(out, nature, 2, typeErreur, c, article, IdPrisme{prisme}, reglage,
+                                SuggestionFormeAccordee(o.premierMot));
+}
+
+// ---- Determiner and noun: the determiner is wrong ----------------------------------------------
+
+namespace {
+
+// D the determiner (last node), N its noun (related node).
+ResultatMessage* MessageAccordDeterminantNom(ResultatMessage* out, CorrectionCandidateFR& o, bool nombre, bool genre,
+                                             bool contracte) {
+  SArbre* d = o.dernierNoeud;
+  SArbre* n = o.noeudReferent;
+  if (!n || !d || !d->mot || !n->mot) return MessageVide(out);
+  std::int32_t article = G_AccDetNom;
+  std::uint16_t prisme = prismes::kErreursNom;
+  std::uint16_t nature = genre && nombre ? 47 : genre ? 43 : 63;
+  const VerdictAccord verdict = ChoisisVerdictAccord(o, genre, nombre);
+  if (d->mot->DonneCategorie() == 63) {
+    const std::uint16_t r = o.DonneInfoMaman();
+    article = r == 122 ? G_DetTout : r == 197 ? G_AccordTousEtMotRepris : G_AdjTout;
+    prisme = prismes::kErreursTout;
+  } else if (d->mot->EstMotFixe(MotFixeTelDet)) {
+    article = G_DetTel;
+  }
+  if (n->mot->DonneNombreAccord() == 1 && d->mot->DonneNombreAccord() == 2 && !n->VarieEnNombre() &&
+      d->VarieEnNombre())
+    nature = 64;
+  typContexte c;
+  if (genre && n->mot->EstMotFixe(MotFixeGreffe)) {
+    c.AjouteTexte("Si ");
+    Ref(c, n, 0x7);
+    c.AjouteTexte(" signifie «\vGsecrétariat d’une juridiction judiciaire\vg», le masculin est correct. Sinon, accordez ");
+    Ref(c, d, 0x7);
+    c.AjouteTexte(" au féminin.");
+  } else if (genre && n->mot->EstMotFixe(MotFixeEspaceN920) && !n->DonneDependantGauche(151) &&
+             !n->DonneDependantDroite(150)) {
+    c.AjouteTexte("Si ");
+    Ref(c, n, 0x7);
+    c.AjouteTexte(" a son sens typographique, le féminin est correct. Sinon, accordez ");
+    Ref(c, d, 0x7);
+    c.AjouteTexte(" au masculin.");
+  } else if (nombre && n->mot->EstMotFixe(MotFixeHimalaya)) {
+    c.AjouteTexte(
+        "Cette chaine de montagnes se nomme \vGl’Himalaya\vg, au singulier. Au pluriel, on écrirait plutôt: \vGles "
+        "montagnes de l’Himalaya\vg.");
+  } else if (contracte) {
+    c.AjouteTexte("Associé à un mot féminin, le déterminant contracté \vGau\vg est toujours pluriel.");
+  } else {
+    if (d->mot->EstMotFixe(MotFixeQuelqueDet)) {
+      article = G_QuelqueDet;
+      prisme = prismes::kErreursNom;
+    }
+    if (n->ATrait(2040) && n->DonneDependantDroite(92) && n->DonneDependantDroite(92)->DonneCategorie() == 404)
+      article = G_PDL109EspeceGenreSorte;
+    Ref(c, d, 0x7);
+    c.AjouteTexte(" et ");
+    Ref(c, n, 0x7);
+    c.AjouteTexte(" doivent être ")
+        .AjouteTexte(genre && nombre ? "du même genre et du même nombre" : genre ? "du même genre" : "du même nombre")
+        .AjouteTexte(".");
+    d->AjouteNoteCoordinationMixte(n, genre, c);
+  }
+  // The determiner takes the noun's values where it disagrees.
+  const std::uint8_t g = genre ? n->DonneGenreLex() : 0;
+  const std::uint8_t nb = nombre ? DonneNombreMotVariable(n) : 0;
+  return RemplisResultatMessage(out, nature, 2, verdict.typeErreur, c, article, IdPrisme{prisme}, verdict.reglage,
+                                SuggestionDeterminant(d, g, nb));
+}
+
+// ---- Determiner and noun: the noun is wrong --------------------------------------------------------
+
+// N the noun (first node), R its determiner (related node).
+ResultatMessage* MessageDetNomMemeGenreNombre(ResultatMessage* out, CorrectionCandidateFR& o, bool nombre, bool genre) {
+  SArbre* n = o.premierNoeud;
+  SArbre* r = o.noeudReferent;
+  if (!n || !r || !n->mot) return MessageVide(out);
+  std::uint16_t nature = 47;
+  std::int32_t article = G_AccDetNom;
+  std::uint16_t prisme = prismes::kErreursNom;
+  typContexte c;
+  if (nombre && r->DonneNombreLex() == 2 && !r->EstCoordination() && !r->VarieEnNombre() &&
+      !EstDeterminantAFormes(r->mot->DonneChaine())) {
+    c.AjouteTexte("Un nom déterminé par ");
+    Ref(c, r, 0x1);
+    c.AjouteTexte(" s’écrit toujours au pluriel.");
+  } else {
+    if (n->mot->EstMotFixe(MotFixeToutN)) {
+      prisme = prismes::kErreursTout;
+      article = G_NomTout;
+    } else if (nombre && !genre && n->DonneNombreLex() == 2 && n->ATrait(2010)) {
+      prisme = prismes::kErreursFlexion;
+      article = G_PlurAdjRegleDeBase;
+      nature = 63;
+    }
+    Ref(c, n, 0x7);
+    c.AjouteTexte(" et ");
+    Ref(c, r, 0x7);
+    c.AjouteTexte(" doivent être ")
+        .AjouteTexte(!nombre ? "du même genre." : genre ? "du même genre et du même nombre." : "du même nombre.");
+  }
+  return RemplisResultatMessage(out, nature, 2, EB_AccFautif, c, article, IdPrisme{prisme}, IdReglage(),
+                                SuggestionFormeAccordee(o.premierMot));
+}
+
+// ---- Epithet and noun --------------------------------------------------------------------------------
+
+ResultatMessage* MessageAccordAdjEtNom(ResultatMessage* out, CorrectionCandidateFR& o, bool genre, bool nombre) {
+  SArbre* n = o.premierNoeud;
+  SArbre* r = o.noeudReferent;
+  if (!n || !n->mot) return MessageVide(out);
+  std::int32_t article = G_AccordAdjNom;
+  std::uint16_t prisme = prismes::kErreursAdjectif;
+  if (genre && r && r->mot && r->mot->EstMotFixe(MotFixeGens)) {
+    article = G_AccordGens;
+  } else if (nombre && n->ATrait(2010)) {
+    article = G_PlurAdjRegleDeBase;
+    prisme = prismes::kErreursFlexion;
+  } else if (r && r->EstCoordination()) {
+    article = r->EstCoordinationGenre4() ? G_AdjAvecNomsUnisParEt
+              : r->EstCoordinationGenre8() ? G_AdjAvecNomsUnisParOu
+                                           : G_AccordAdjNom;
+  } else if (n->mot->DonneCategorie() == 66) {
+    article = G_CiJoint;
+  } else if (n->mot->EstMotFixe(MotFixePossible)) {
+    article = G_LePlusPossible;
+  } else if (n->mot->DonneCategorie() == 208) {
+    article = G_PPSeul;
+    prisme = prismes::kErreursParticipe;
+  } else if (n->mot->DonneCategorie() == 45) {
+    prisme = prismes::kErreursNom;
+  } else if (EstCategoriePronom(n->mot->DonneCategorie())) {
+    article = G_ComplDuPronom;
+    prisme = prismes::kErreursPronom;
+  }
+  return MessageMemeGenreNombre(out, o, genre, nombre, article, prisme, IdReglage());
+}
+
+}  // namespace
+
+ResultatMessage* MessageAccordDetNom_DetAuFem(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAccordDeterminantNom(out, o, false, true, false);
+}
+ResultatMessage* MessageAccordDetNom_DetAuFemPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAccordDeterminantNom(out, o, true, true, false);
+}
+ResultatMessage* MessageAccordDetNom_DetAuFemPlurCasAuFille(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAccordDeterminantNom(out, o, true, true, true);
+}
+ResultatMessage* MessageAccordDetNom_DetAuPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAccordDeterminantNom(out, o, true, false, false);
+}
+ResultatMessage* MessageAccordDetNom_DetAuPlurCasAuFille(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAccordDeterminantNom(out, o, true, false, true);
+}
+ResultatMessage* MessageAccordDetNom_NomAuFem(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageDetNomMemeGenreNombre(out, o, false, true);
+}
+ResultatMessage* MessageAccordDetNom_NomAuFemPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageDetNomMemeGenreNombre(out, o, true, true);
+}
+ResultatMessage* MessageAccordDetNom_NomAuPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageDetNomMemeGenreNombre(out, o, true, false);
+}
+ResultatMessage* MessageAccordAdjEtNom_Feminin(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAccordAdjEtNom(out, o, true, false);
+}
+ResultatMessage* MessageAccordAdjEtNom_FemPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAccordAdjEtNom(out, o, true, true);
+}
+ResultatMessage* MessageAccordAdjEtNom_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageAccordAdjEtNom(out, o, false, true);
+}
+
+}  // namespace messages

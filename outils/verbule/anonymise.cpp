@@ -1,0 +1,141 @@
+// verbule anonymise [--json] [--temps-illimite] "texte" | --fichier CHEMIN:
+// each sentence's personal data (names, numbers, dates, addresses…)
+// replaced by substitutes of the same kind, as the module's anonymiser
+// finds them on the retained tree of each segment.
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "analyse/analyseur.h"
+#include "analyse/res_analyse_fr.h"
+#include "analyse/tables_analyse.h"
+#include "anonymiseur/anonymisation_zone.h"
+#include "detections/gestion_fonctions_fr.h"
+#include "dico/recherche_dico_grimoire_francais.h"
+#include "hote.h"
+#include "kdt/exceptions.h"
+#include "options.h"
+#include "propositions.h"
+#include "verbule/anonymisation.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+class CtrlAnonymisation : public CtrlCorr {
+ public:
+  bool DemandeAnonymisation() override { return true; }
+};
+
+// The categories by name, for reading.
+const char* NomCategorie(eCategEntite c) {
+  switch (c) {
+    case kCategEntiteCourriel: return "courriel";
+    case kCategEntiteURL: return "url";
+    case kCategEntiteOrdinal: return "ordinal";
+    case kCategEntiteNombre: return "nombre";
+    case kCategEntitePrenomFeminin: return "prénom féminin";
+    case kCategEntitePrenomMasculin: return "prénom masculin";
+    case kCategEntitePrenomEpicene: return "prénom épicène";
+    case kCategEntiteNomFamille: return "nom de famille";
+    case kCategEntiteMotSeul: return "mot seul";
+    case kCategEntiteMois: return "mois";
+    case kCategEntiteNumeroJour: return "jour";
+    case kCategEntiteNomRue: return "nom propre (premier)";
+    case kCategEntitePrenomDansNom:
+    case kCategEntiteNomDansNom: return "nom propre";
+    case kCategEntiteGroupeNominal: return "groupe nominal";
+    case kCategEntiteNomPropreSemantique:
+    case kCategEntiteMajuscule: return "mot à majuscule";
+    case kCategEntiteDate: return "date";
+    default: return c >= 18 && c <= 24 ? "langue ou nationalité" : c >= 25 && c <= 31 ? "habitants" : "autre";
+  }
+}
+
+bool AnonymisePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+  CtrlAnonymisation ctrl;
+  bool ok = true;
+  for (Segment& segment : DecoupeEnSegments(*phrase)) {
+    try {
+      std::unique_ptr<ResultatAnalyseur> resultat(analyseur.Analyse(&ctrl, &segment));
+    } catch (const kdt::exceptions::Exception& e) {
+      std::fprintf(stderr, "verbule anonymise : %s\n", e.what());
+      ok = false;
+    }
+    analyseur.TermineSegment();
+  }
+  const Anonymisation& record = Anonymisation::DePhrase(*phrase);
+  nlohmann::json remplacements = nlohmann::json::array();
+  for (const Anonymisation::Remplacement& r : record.Remplacements())
+    remplacements.push_back({{"debut", r.debut},
+                             {"fin", r.fin},
+                             {"texte", phrase->DonneChaineOrigAnalyse(r.debut, r.fin).PreteUTF8()},
+                             {"substitut", r.substitut.PreteUTF8()},
+                             {"categorie", static_cast<int>(r.categorie)}});
+  const std::string anonymise = record.Applique(*phrase).PreteUTF8();
+  if (json) {
+    std::printf("%s\n", nlohmann::json{{"texte", texte}, {"anonymise", anonymise}, {"remplacements", remplacements}}
+                            .dump()
+                            .c_str());
+  } else {
+    std::printf("%s\n", anonymise.c_str());
+    for (const Anonymisation::Remplacement& r : record.Remplacements())
+      std::printf("  %d-%d « %s » → « %s » (%s, %d)\n", r.debut, r.fin,
+                  phrase->DonneChaineOrigAnalyse(r.debut, r.fin).PreteUTF8().c_str(), r.substitut.PreteUTF8().c_str(),
+                  NomCategorie(r.categorie), static_cast<int>(r.categorie));
+  }
+  Anonymisation::OubliePhrase(*phrase);
+  return ok;
+}
+
+int Execute(Hote& hote) {
+  bool json = false, illimite = false;
+  std::string fichier;
+  std::vector<std::string> textes;
+  OptionsCommande options("verbule anonymise", "verbule anonymise [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN",
+                          "");
+  options.Drapeau("--json", &json)
+      .Drapeau("--temps-illimite", &illimite)
+      .Valeur("--fichier", &fichier)
+      .Positionnels(0, 1, &textes);
+  if (auto code = options.Analyse(hote.options.arguments)) return *code;
+  if (fichier.empty() == textes.empty()) return options.Refuse("un texte ou --fichier CHEMIN");
+  ContextePerso contexte;
+  contexte.DonnePrefsLing().MetsTempsIllimite(illimite);
+  try {
+    contexte.InstalleRechercheDico(
+        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(hote.options.donnees + "/Dicos")));
+    InitialiseTablesAnalyse();
+    InitialiseDetections();
+    InstalleServicesPropositionsHote(hote.options.donnees);
+  } catch (const kdt::exceptions::Exception& e) {
+    std::fprintf(stderr, "verbule anonymise : %s\n", e.what());
+    return 1;
+  }
+  InstalleAnonymiseurFR();
+  Analyseur analyseur(contexte);
+  analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
+    return new ResAnalyseFR(segment, ctrl, a);
+  });
+  if (fichier.empty()) return AnonymisePhrase(analyseur, textes.front(), json) ? 0 : 1;
+  std::ifstream entree(fichier);
+  if (!entree) {
+    std::fprintf(stderr, "verbule anonymise : fichier illisible : %s\n", fichier.c_str());
+    return 1;
+  }
+  bool ok = true;
+  for (std::string ligne; std::getline(entree, ligne);)
+    if (!ligne.empty()) ok = AnonymisePhrase(analyseur, ligne, json) && ok;
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+VERBULE_COMMANDE(anonymise, "anonymise",
+                 "anonymise [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN : le texte, ses données personnelles "
+                 "remplacées par des substituts de même sorte",
+                 false, Execute);

@@ -1,0 +1,124 @@
+// verbule corrige on the built dictionary: the agreement of the noun group
+// (determiner and noun, epithet and noun), the word it blames, its
+// suggestion, and silence on correct groups.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../outils/lance_hote.h"
+
+namespace {
+
+struct Vue {
+  std::string nom, texte, suggestion, message;
+};
+
+// The agreement detections of each sentence (one paragraph a line), under unlimited time.
+std::vector<std::vector<Vue>> Corrige(const std::vector<std::string>& phrases) {
+  const auto fichier = std::filesystem::temp_directory_path() / ("accords_gn_" + std::to_string(getpid()) + ".txt");
+  {
+    std::ofstream f(fichier);
+    for (const std::string& p : phrases) f << p << "\n";
+  }
+  const SortieHote s = LanceHote(std::string("--donnees ") + kDonneesConstruites +
+                                     " corrige --json --temps-illimite -f " + fichier.string(),
+                                 false);
+  std::filesystem::remove(fichier);
+  std::vector<std::vector<Vue>> r;
+  std::istringstream lignes(s.sortie);
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    std::vector<Vue> v;
+    const nlohmann::json paragraphe = nlohmann::json::parse(ligne);
+    for (const auto& x : paragraphe["detections"]) {
+      const std::string nom = x["nom"];
+      if (nom.rfind("AccordDetNom_", 0) != 0 && nom.rfind("AccordAdjEtNom_", 0) != 0) continue;
+      v.push_back({nom, x["texte"], x["suggestions"].empty() ? "" : x["suggestions"][0].get<std::string>(),
+                   x["message"]});
+    }
+    r.push_back(std::move(v));
+  }
+  return r;
+}
+
+std::string Liste(const std::vector<Vue>& v) {
+  std::string s;
+  for (const Vue& x : v) s += x.nom + " «" + x.texte + "» → «" + x.suggestion + "» ";
+  return s;
+}
+
+TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
+  struct Cas {
+    const char* phrase;
+    const char* nom;
+    const char* texte;
+    const char* suggestion;
+  };
+  const std::vector<Cas> cas = {
+      // The noun forgot the plural of its determiner.
+      {"Les enfant jouent dans le jardin.", "AccordDetNom_NomAuPlur", "enfant", "enfants"},
+      {"Il voit les chat noirs.", "AccordDetNom_NomAuPlur", "chat", "chats"},
+      // The plural noun and its epithet outvote the determiner.
+      {"Il regarde le petites filles.", "AccordDetNom_DetAuFemPlur", "le", "les"},
+      // A determiner of the other gender.
+      {"Il ouvre le porte.", "AccordDetNom_DetAuFem", "le", "la"},
+      {"Elle plante une arbre.", "AccordDetNom_DetAuMasc", "une", "un"},
+      {"La arbre pousse.", "AccordDetNom_DetAuMasc", "La", "L’"},
+      // The epithet takes the noun's gender and number.
+      {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
+      {"Il voit un chat noirs.", "AccordAdjEtNom_Singulier", "noirs", "noir"},
+      {"Elle porte une robe blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.emplace_back(c.phrase);
+  const auto r = Corrige(phrases);
+  ASSERT_EQ(r.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    bool trouve = false;
+    for (const Vue& v : r[i])
+      if (v.nom == cas[i].nom && v.texte == cas[i].texte) {
+        trouve = true;
+        EXPECT_EQ(v.suggestion, cas[i].suggestion) << cas[i].phrase;
+        EXPECT_FALSE(v.message.empty()) << cas[i].phrase;
+      }
+    EXPECT_TRUE(trouve) << cas[i].phrase << " : " << Liste(r[i]);
+  }
+}
+
+// One error gets one detection: the epithet agrees with the corrected noun.
+TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
+  const auto r = Corrige({"Les enfant sages jouent."});
+  ASSERT_EQ(r.size(), 1u);
+  ASSERT_EQ(r[0].size(), 1u) << Liste(r[0]);
+  EXPECT_EQ(r[0][0].texte, "enfant");
+}
+
+TEST(AccordsGroupeNominal, Messages) {
+  const auto r = Corrige({"Les enfant jouent.", "Il ouvre le porte.", "Ils habitent une grand maison."});
+  ASSERT_EQ(r.size(), 3u);
+  ASSERT_FALSE(r[0].empty());
+  EXPECT_EQ(r[0][0].message, "«enfant» et «les» doivent être du même nombre.");
+  ASSERT_FALSE(r[1].empty());
+  EXPECT_EQ(r[1][0].message, "«le» et «porte» doivent être du même genre.");
+  ASSERT_FALSE(r[2].empty());
+  EXPECT_EQ(r[2][0].message, "«grand» et «maison» doivent être du même genre.");
+}
+
+TEST(AccordsGroupeNominal, GroupesCorrects) {
+  const std::vector<std::string> phrases = {
+      "Les enfants jouent dans le jardin.", "Elle porte une robe blanche.", "Ils habitent une grande maison.",
+      "Les petites filles chantent.",        "Il voit des chats noirs.",     "Les élèves attentifs écoutent.",
+      "Il mange une souris grise.",          "Les souris dansent.",          "Le prix des fichiers est élevé.",
+      "Ces données sont structurées.",       "Chaque enfant a un livre.",    "Il a trois chats.",
+  };
+  const auto r = Corrige(phrases);
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) EXPECT_TRUE(r[i].empty()) << phrases[i] << " : " << Liste(r[i]);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The agreement dispatchers: the tables of agreement functions by relation
+// code, run over the links of a complete candidate tree.
+#include "verifications/accord.h"
+
+#include <span>
+
+#include "analyse/evaluation.h"
+#include "analyse/sarbre.h"
+
+namespace {
+
+// A relation code and its agreement function.
+struct RegleAccord {
+  std::uint16_t relation;
+  RappelLienDeCode fonction;
+};
+
+// First pass. The determiner comes before the epithets: its correction of
+// the noun is what the epithets then agree with.
+constexpr RegleAccord kRegles[] = {
+    {122, AccordeDeterminantNom},
+    {151, AccordeEpitheteNom},
+    {150, AccordeEpitheteNom},
+};
+
+// Second pass, after the anaphora: the agreements that read what the first
+// pass settled. A row without function holds the place of an empty table.
+constexpr RegleAccord kReglesSuite[] = {
+    {0, nullptr},
+};
+
+void Lance(SArbre* arbre, ContexteAnalyse* c, const TableRelationsPresentes& presentes, bool complet, bool drapeau,
+           std::span<const RegleAccord> regles) {
+  if (!arbre) return;
+  Maman racine{nullptr, arbre, 0, 0, 0};
+  for (const RegleAccord& r : regles)
+    if (r.fonction && presentes.Contient(r.relation))
+      arbre->AppliqueAuxLiensDeCode(c, &racine, r.relation, r.fonction, complet, drapeau ? 1 : 0);
+}
+
+}  // namespace
+
+void LanceReglesAccord(SArbre* arbre, ContexteAnalyse* c, const TableRelationsPresentes& presentes, bool complet,
+                       bool drapeau) {
+  Lance(arbre, c, presentes, complet, drapeau, kRegles);
+}
+
+void LanceReglesAccordSuite(SArbre* arbre, ContexteAnalyse* c, const TableRelationsPresentes& presentes,
+                            bool complet, bool drapeau) {
+  Lance(arbre, c, presentes, complet, drapeau, kReglesSuite);
+}

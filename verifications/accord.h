@@ -1,0 +1,51 @@
+// The agreement checks of a complete candidate tree: one agreement function
+// per relation code, run by the two dispatchers over every link of that
+// relation (the head, the dependant and the link's walk record), and the
+// forcing operations that the correction actions of agreement call.
+//
+// An agreement function compares the features of the dependant with those of
+// its head, raises the detection on the word that disagrees (its correction
+// action then writes the agreed features into the analysis, so that the
+// functions that run later see them) and raises nothing when `complet` is
+// false (the fallback tree, or a tree too light to report). All run on the
+// parser's thread over a tree of that parser; none keeps state.
+#pragma once
+
+#include <cstdint>
+
+#include "analyse/predicats_arbre.h"
+
+class ContexteAnalyse;
+class SArbre;
+struct Maman;
+
+// ---- The dispatchers ----------------------------------------------------------------
+// LanceReglesAccord and LanceReglesAccordSuite (analyse/evaluation.h) run,
+// in the order of their tables (accord.cpp: one row per relation code, the
+// first pass run again when the anaphora changed the tree, the second after
+// the anaphora), each agreement function over every link of its relation in
+// the tree, with the evaluation's reporting flag. A relation absent from the
+// tree is skipped. An agreement function is a RappelLienDeCode: (context,
+// link record, head, dependant, reporting flag, value).
+
+// ---- Agreement functions of the noun group ---------------------------------------------
+// Relation 122: the determiner (dependant) and its noun (head).
+void AccordeDeterminantNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* determinant,
+                           bool complet, std::int32_t valeur);
+// Relations 150 (after the noun) and 151 (before it): the epithet and its noun.
+void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* epithete, bool complet,
+                        std::int32_t valeur);
+
+// Another reading of the noun's word over the same tokens, of its category,
+// has the gender and number bits given (the parse kept a reading that
+// disagrees where the sentence may not).
+bool AutreLectureDuNomAccordee(SArbre* nom, std::uint8_t genre, std::uint8_t nombre);
+
+// ---- Forcing operations of the correction actions --------------------------------------
+// Each forces the value on the node (nothing for a null node) and reports in
+// its outs whether a real change was made: a number of a node that varies in
+// number (plural to singular is no change for «cent» and «vingt»), a gender
+// of a node that varies in gender.
+void MetsAuMascSing(SArbre* noeud, bool* genreChange, bool* nombreChange);
+void MetsAuPlur(SArbre* noeud, bool* change);
+void MetsAuSing(SArbre* noeud, bool* change);

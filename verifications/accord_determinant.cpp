@@ -1,0 +1,151 @@
+// Determiner-noun agreement (relation 122): which of the two words is wrong,
+// and the detection raised on it.
+#include <cstdint>
+
+#include "analex/analex.h"
+#include "analyse/evaluation.h"
+#include "analyse/controles.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
+#include "verifications/accord.h"
+#include "verifications/accord_formes.h"
+
+namespace {
+
+bool EstNet(std::uint8_t v) { return v == 1 || v == 2; }
+
+// The determiner may take another gender or number: a row of the form table,
+// or a word that varies.
+bool DeterminantVarie(SArbre* d, bool nombre) {
+  if (EstDeterminantAFormes(d->mot->DonneChaine())) return true;
+  return nombre ? d->VarieEnNombre() : d->VarieEnGenre();
+}
+
+// Counts the votes of the group's words whose value is marked (1 or 2) on a
+// word that varies: the determiner, the noun and its epithets.
+struct Votes {
+  int un = 0, deux = 0;
+  void Ajoute(std::uint8_t v) {
+    if (v == 1) ++un;
+    if (v == 2) ++deux;
+  }
+};
+
+template <class Lecture, class Varie>
+Votes CompteGroupe(SArbre* nom, SArbre* determinant, Lecture&& lecture, Varie&& varie) {
+  Votes v;
+  v.Ajoute(lecture(determinant));
+  v.Ajoute(lecture(nom));
+  SArbre* p = nom->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    const LienArbre& l = p->liens[i];
+    if ((l.relation == 150 || l.relation == 151) && l.dependant->mot && varie(l.dependant))
+      v.Ajoute(lecture(l.dependant));
+  }
+  return v;
+}
+
+// The group's number: the value of a word that cannot change, else the
+// majority of the group, the plural (the marked value) on a tie.
+std::uint8_t NombreDuGroupe(SArbre* nom, SArbre* d) {
+  if (!DeterminantVarie(d, true)) return d->DonneNombreLex();
+  if (!nom->VarieEnNombre()) return nom->DonneNombreLex();
+  const Votes v = CompteGroupe(
+      nom, d, [](SArbre* x) { return x->DonneNombreLex(); }, [](SArbre* x) { return x->VarieEnNombre(); });
+  return v.deux >= v.un ? 2 : 1;
+}
+
+// The group's gender: the noun's when it has one gender, else the majority,
+// the noun's on a tie.
+std::uint8_t GenreDuGroupe(SArbre* nom, SArbre* d) {
+  const std::uint8_t g = nom->DonneGenreLex();
+  if (!nom->VarieEnGenre()) return g;
+  if (!DeterminantVarie(d, false)) return d->DonneGenreLex();
+  const Votes v = CompteGroupe(
+      nom, d, [](SArbre* x) { return x->DonneGenreLex(); }, [](SArbre* x) { return x->VarieEnGenre(); });
+  if (v.un == v.deux) return g;
+  return v.deux > v.un ? 2 : 1;
+}
+
+const char* NomDetectionDeterminant(std::uint8_t genre, std::uint8_t nombre) {
+  if (genre == 1) return nombre == 1 ? "AccordDetNom_DetAuMascSing" : nombre == 2 ? "AccordDetNom_DetAuMascPlur" : "AccordDetNom_DetAuMasc";
+  if (genre == 2) return nombre == 1 ? "AccordDetNom_DetAuFemSing" : nombre == 2 ? "AccordDetNom_DetAuFemPlur" : "AccordDetNom_DetAuFem";
+  return nombre == 1 ? "AccordDetNom_DetAuSing" : nombre == 2 ? "AccordDetNom_DetAuPlur" : nullptr;
+}
+
+}  // namespace
+
+bool AutreLectureDuNomAccordee(SArbre* n, std::uint8_t genre, std::uint8_t nombre) {
+  Mot* w = n->mot;
+  if (!w || !w->PorteOuverte()) return false;
+  bool trouve = false;
+  w->DonneAnalex()->ParcourtCategA(w->DonneCategorie(), w->DonneDebut(), w->DonneFin(), false, w, false,
+                                   [&](Mot* autre) {
+                                     trouve = (autre->DonneGenre() & genre) && (autre->DonneNombre() & nombre);
+                                     return !trouve;
+                                   });
+  return trouve;
+}
+
+bool SArbre::VarieEnNombre() const { return mot && mot->VarieEnNombre(); }
+bool SArbre::VarieEnGenre() const { return mot && mot->VarieEnGenre(); }
+
+bool SArbre::EstDeterminantDistributifSingulier() {
+  if (!mot) return false;
+  if (mot->EstMotFixe(MotFixeAucunDet) || mot->EstMotFixe(MotFixePasUn) || mot->EstMotFixe(MotFixeNulDet)) return true;
+  return DonneNombreLex() == 1 && !VarieEnNombre();
+}
+
+bool SArbre::AdmetAccordDeterminant(SArbre* d, std::uint16_t relationTete) {
+  if (!d || !mot || !d->mot || EstCoordination() || d->EstCoordination()) return false;
+  // A common noun and a plain determiner.
+  if (!mot->EstCategorie(45) || !d->mot->EstCategorie(53)) return false;
+  if (relationTete == 14 || d->ATraitSyntaxique(36) || ATraitSyntaxique(36)) return false;
+  Maman lien{nullptr, d, 122, 0, 0};
+  return !ExclutAccordFinalDeterminant(d, &lien);
+}
+
+const TypeDeDetectionFR* SArbre::ChoisitDetectionAccordDetNom(bool genreChange, bool nombreChange) {
+  const std::uint8_t g = DonneGenreLex();
+  const std::uint8_t n = DonneNombreMotVariable(this);
+  const char* nom = nullptr;
+  if (genreChange && nombreChange) {
+    if (g == 2)
+      nom = n == 2 ? "AccordDetNom_NomAuFemPlur" : "AccordDetNom_NomAuFemSing";
+    else
+      nom = n == 2 ? "AccordDetNom_NomAuMascPlur" : "AccordDetNom_NomAuMascSing";
+  } else if (genreChange) {
+    nom = g == 2 ? "AccordDetNom_NomAuFem" : "AccordDetNom_NomAuMasc";
+  } else if (nombreChange) {
+    nom = n == 2 ? "AccordDetNom_NomAuPlur" : "AccordDetNom_NomAuSing";
+  }
+  return nom ? TypeDetectionArbre(nom) : nullptr;
+}
+
+void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
+  if (!complet || !nom || !d || !nom->AdmetAccordDeterminant(d, m && m->mere ? m->mere->relation : 0)) return;
+  const std::uint8_t gD = d->DonneGenreLex(), nD = d->DonneNombreLex();
+  const std::uint8_t gN = nom->DonneGenreLex(), nN = nom->DonneNombreLex();
+  const bool nombreDiffere = EstNet(nD) && EstNet(nN) && nD != nN;
+  const bool genreDiffere = EstNet(gD) && EstNet(gN) && gD != gN;
+  if (!nombreDiffere && !genreDiffere) return;
+  // «une fois» read as the plural of «foi»: the other reading agrees.
+  if (AutreLectureDuNomAccordee(nom, gD, nD)) return;
+  const std::uint8_t nombre = nombreDiffere ? NombreDuGroupe(nom, d) : 0;
+  const std::uint8_t genre = genreDiffere ? GenreDuGroupe(nom, d) : 0;
+  // The determiner: the values of the group it lacks.
+  const std::uint8_t genreDet = genreDiffere && gD != genre && DeterminantVarie(d, false) ? genre : 0;
+  const std::uint8_t nombreDet = nombreDiffere && nD != nombre && DeterminantVarie(d, true) ? nombre : 0;
+  if (const char* type = NomDetectionDeterminant(genreDet, nombreDet))
+    d->SignaleDetectionEntre(nullptr, TypeDetectionArbre(type), nom, 10, nullptr, m);
+  // The noun: the values it lacks, forced before the choice of the detection.
+  const bool genreNom = genreDiffere && gN != genre && nom->VarieEnGenre();
+  const bool nombreNom = nombreDiffere && nN != nombre && nom->VarieEnNombre();
+  if (genreNom) nom->ImposeGenre(genre, false);
+  if (nombreNom) nom->ImposeNombre(nombre, false);
+  if (genreNom || nombreNom)
+    if (const TypeDeDetectionFR* type = nom->ChoisitDetectionAccordDetNom(genreNom, nombreNom))
+      nom->SignaleDetection(type, d, 10, nullptr, m);
+}
