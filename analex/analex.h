@@ -957,7 +957,11 @@ class Analex {
   void VerifieElisions() {}
   void TraiteMajusculesEtPonctuation() {}
   void RetireLecturesEnDouble() {}
-  void TraiteConjonctionsEtPrepositions() {}
+  // (analex_locutions.cpp)
+  void TraiteConjonctionsEtPrepositions();
+  // Whether `m` is the word that a reading of category `categorie` needs
+  // after it (`test`), through a quotation mark where the category allows.
+  bool PasseTestSuivant(Mot* m, bool (*test)(Mot*), std::uint16_t categorie) const;
   void TraiteJetonsInconnus() {}
   void EnchaineVerificationsFormes() {}
   void VerifieLocutions() {}

@@ -1,6 +1,9 @@
 // The messages of agreement in the noun group: determiner and noun,
 // epithet and noun, with the agreed form as suggestion.
+#include <cstdlib>
+#include <cstring>
 #include <new>
+#include <string_view>
 
 #include "analyse/controles.h"
 #include "analyse/predicats_noms_determinants_temps.h"
@@ -42,7 +45,7 @@ TypeSuggestion SuggestionFormeAccordee(const Mot* mot) {
 TypeSuggestion SuggestionDeterminant(SArbre* d, std::uint8_t genre, std::uint8_t nombre) {
   if (!d || !d->mot) return kSansSuggestion;
   SArbre* suivant = NoeudSuivant(d);
-  const bool voyelle = suivant && suivant->mot && suivant->mot->CommenceParVoyelle();
+  const bool voyelle = suivant && suivant->mot && suivant->mot->PermetElision();
   kdt::ChaineN f = FormeDeterminantAccordee(d->mot->DonneChaineTexte(), genre, nombre, voyelle);
   if (f.EstVide() || f == d->mot->DonneChaineTexte()) return kSansSuggestion;
   return TypeSuggestion{f, 0};
@@ -216,7 +219,94 @@ ResultatMessage* MessageAccordAdjEtNom(ResultatMessage* out, CorrectionCandidate
   return MessageMemeGenreNombre(out, o, genre, nombre, article, prisme, IdReglage());
 }
 
+// A fixed sentence with references: {pN} the first node, {rN} the related
+// node, {dN} the last node, N the render code in hexadecimal.
+struct Modele {
+  const char* texte;
+  std::uint16_t typeErreur, nature;
+  std::int32_t article;
+  std::uint16_t prisme;
+};
+
+ResultatMessage* RemplisModele(ResultatMessage* out, CorrectionCandidateFR& o, const Modele& m) {
+  typContexte c;
+  for (const char* t = m.texte; *t;) {
+    const char* accolade = std::strchr(t, '{');
+    if (!accolade) {
+      c.AjouteTexte(t);
+      break;
+    }
+    c.AjouteChaine(kdt::ChaineN(std::string_view(t, static_cast<std::size_t>(accolade - t))));
+    const char* fin = std::strchr(accolade, '}');
+    SArbre* n = accolade[1] == 'p' ? o.premierNoeud : accolade[1] == 'r' ? o.noeudReferent : o.dernierNoeud;
+    if (!n || !fin) return MessageVide(out);
+    Ref(c, n, static_cast<char16_t>(std::strtoul(accolade + 2, nullptr, 16)));
+    t = fin + 1;
+  }
+  return RemplisResultatMessage(out, m.nature, 2, m.typeErreur, c, m.article, IdPrisme{m.prisme}, IdReglage(),
+                                kSansSuggestion);
+}
+
 }  // namespace
+
+#define VERBULE_MESSAGE_MODELE(nom, ...)                                    \
+  ResultatMessage* Message##nom(ResultatMessage* out, CorrectionCandidateFR& o) { \
+    return RemplisModele(out, o, Modele{__VA_ARGS__});                    \
+  }
+
+VERBULE_MESSAGE_MODELE(AccordDansQuelleCadreAuMasc,
+                       "Dans cette expression, {r1} est masculin; son déterminant doit l’être aussi.", EB_MascRequis,
+                       43, G_AccDetNom, prismes::kErreursNom)
+VERBULE_MESSAGE_MODELE(AccordDetDe_PlurRequis,
+                       "Quand \vGde\vg sert de déterminant, le nom ou l’adjectif qui suit s’accorde au pluriel.",
+                       EB_PlurRequis, 63, G_DetDeAccord, prismes::kErreursNom)
+VERBULE_MESSAGE_MODELE(AccordDetNom_MonTourDeInf_DetSingulier, "{p1} et {r1} doivent être du même nombre.",
+                       EB_AccEnNbreFautif, 63, G_AccDetNom, prismes::kErreursNom)
+VERBULE_MESSAGE_MODELE(AccordDetNom_MonTourDeInf_NomSingulier,
+                       "Le nom {p1} doit être au singulier dans cette expression.", EB_AccEnNbreFautif, 63, 0,
+                       prismes::kErreursNom)
+VERBULE_MESSAGE_MODELE(AccordDetAucun_Pluriel, "{p7} est exceptionnellement pluriel avec {r7}, toujours pluriel.",
+                       EB_AccEnNbreFautif, 63, G_DeterAucun, prismes::kErreursNom)
+VERBULE_MESSAGE_MODELE(AccordDetAucun_Singulier1, "{r1} et {p1} doivent être du même genre et du même nombre.",
+                       EB_AccEnNbreFautif, 63, G_DeterAucun, prismes::kErreursNom)
+VERBULE_MESSAGE_MODELE(AccordDetAucun_Singulier2,
+                       "{p1} est toujours singulier (sauf s’il détermine un nom toujours pluriel, ce qui n’est pas le "
+                       "cas de {r1}).",
+                       EB_AccEnNbreFautif, 63, G_DeterAucun, prismes::kErreursNom)
+VERBULE_MESSAGE_MODELE(AccordDetGrand_Invariable,
+                       "Dans cette construction, on emploie toujours la forme neutre de l’adjectif {p1}.", EB_Inv, 63,
+                       G_GrandEnFnDeter, prismes::kSansPrisme)
+VERBULE_MESSAGE_MODELE(AccordLaPlupartDuTemps_DetNomSingulier,
+                       "Dans cette expression, {r1} est singulier; son déterminant doit l’être aussi.", EB_SingRequis,
+                       63, G_AccDetNom, prismes::kErreursNom)
+VERBULE_MESSAGE_MODELE(AccordLeMemeTemps_DetNomSingulier, "{p7} doit être au singulier.", EB_SingRequis, 63,
+                       G_AccDetNom, prismes::kErreursNom)
+VERBULE_MESSAGE_MODELE(AccordDetNomPourCollectif_Pluriel, "{p1} prend le nombre de {r1}, qu’il détermine.",
+                       EB_AccEnNbreFautif, 63, G_AccDetNom, prismes::kErreursNom)
+VERBULE_MESSAGE_MODELE(AccordDetPremier_Invariable,
+                       "Quand il désigne un jour du mois, {p1} s’écrit au masculin singulier.", EB_AccEnNbreFautif, 63,
+                       G_Dates, prismes::kErreursNumeral)
+VERBULE_MESSAGE_MODELE(AccordEtQuelques_Pluriel,
+                       "{p1} doit ici être au pluriel puisqu’il suppose un nom pluriel après lui.", EB_PlurRequis, 63,
+                       G_QuelqueDet, prismes::kErreursNom)
+
+#undef VERBULE_MESSAGE_MODELE
+
+ResultatMessage* MessageAccordDetNom_MereAGenreSelonFige(ResultatMessage* out, CorrectionCandidateFR& o) {
+  SArbre* n = o.noeudReferent;
+  SArbre* d = o.dernierNoeud;
+  if (!n || !d || !n->mot) return MessageVide(out);
+  typContexte c;
+  Ref(c, d, 0x7);
+  c.AjouteTexte(" s’accorde avec ");
+  Ref(c, n, 0x7);
+  c.AjouteTexte(", toujours ").AjouteTexte(n->mot->ATraitLexical39() ? "au masculin" : "au féminin");
+  c.AjouteTexte(" dans l’expression ");
+  Ref(c, n, 0xB);
+  c.AjouteTexte(".");
+  return RemplisResultatMessage(out, 43, 2, EB_GenreIncompatible, c, G_AccDetNom, IdPrisme{prismes::kErreursNom},
+                                IdReglage(), kSansSuggestion);
+}
 
 ResultatMessage* MessageAccordDetNom_DetAuFem(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessageAccordDeterminantNom(out, o, false, true, false);

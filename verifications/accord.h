@@ -40,6 +40,10 @@ void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete
 // has the gender and number bits given (the parse kept a reading that
 // disagrees where the sentence may not).
 bool AutreLectureDuNomAccordee(SArbre* nom, std::uint8_t genre, std::uint8_t nombre);
+// The node's reading is not one to correct: the analyser proposed it in
+// place of the typed word, it begins a hyphenated compound, or it is a noun
+// without determiner that also reads as a function word («pas», «la»).
+bool EstLectureDouteusePourAccord(SArbre* noeud);
 
 // ---- Forcing operations of the correction actions --------------------------------------
 // Each forces the value on the node (nothing for a null node) and reports in

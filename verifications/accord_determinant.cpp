@@ -2,7 +2,6 @@
 // and the detection raised on it.
 #include <cstdint>
 
-#include "analex/analex.h"
 #include "analyse/evaluation.h"
 #include "analyse/controles.h"
 #include "analyse/predicats_rattachements.h"
@@ -77,18 +76,6 @@ const char* NomDetectionDeterminant(std::uint8_t genre, std::uint8_t nombre) {
 
 }  // namespace
 
-bool AutreLectureDuNomAccordee(SArbre* n, std::uint8_t genre, std::uint8_t nombre) {
-  Mot* w = n->mot;
-  if (!w || !w->PorteOuverte()) return false;
-  bool trouve = false;
-  w->DonneAnalex()->ParcourtCategA(w->DonneCategorie(), w->DonneDebut(), w->DonneFin(), false, w, false,
-                                   [&](Mot* autre) {
-                                     trouve = (autre->DonneGenre() & genre) && (autre->DonneNombre() & nombre);
-                                     return !trouve;
-                                   });
-  return trouve;
-}
-
 bool SArbre::VarieEnNombre() const { return mot && mot->VarieEnNombre(); }
 bool SArbre::VarieEnGenre() const { return mot && mot->VarieEnGenre(); }
 
@@ -132,7 +119,7 @@ void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, b
   const bool genreDiffere = EstNet(gD) && EstNet(gN) && gD != gN;
   if (!nombreDiffere && !genreDiffere) return;
   // «une fois» read as the plural of «foi»: the other reading agrees.
-  if (AutreLectureDuNomAccordee(nom, gD, nD)) return;
+  if (EstLectureDouteusePourAccord(nom) || AutreLectureDuNomAccordee(nom, gD, nD)) return;
   const std::uint8_t nombre = nombreDiffere ? NombreDuGroupe(nom, d) : 0;
   const std::uint8_t genre = genreDiffere ? GenreDuGroupe(nom, d) : 0;
   // The determiner: the values of the group it lacks.

@@ -17,19 +17,27 @@ const char* NomDetectionEpithete(std::uint8_t genre, std::uint8_t nombre) {
   return nombre == 1 ? "AccordAdjEtNom_Singulier" : nombre == 2 ? "AccordAdjEtNom_Pluriel" : nullptr;
 }
 
-// A noun of the head's right subtree, ending before the epithet after the
-// head, agrees with the epithet: «le comportement de certaines touches
-// particulières» says «particulières» belongs there, whatever the parse.
-bool NomIntermediaireAccorde(SArbre* tete, SArbre* a, std::uint8_t genre, std::uint8_t nombre) {
+// Another word may be what the epithet after the head agrees with, whatever
+// the parse: a noun of the head's right subtree before it («le comportement
+// de certaines touches particulières»), a verb or participle standing
+// between them, or the noun the head complements («une mise à jour majeure»).
+bool AutreNomPossible(SArbre* tete, SArbre* a, std::uint8_t genre, std::uint8_t nombre) {
   SArbre* p = tete->DonneNoeudPorteur();
   for (int i = 0; i < p->nbLiens; ++i) {
     SArbre* d = p->liens[i].dependant;
-    if (!(p->liens[i].indicateurs & kLienADroite) || d == a || d->DonneFin() > a->DonneDebut()) continue;
+    if (!(p->liens[i].indicateurs & kLienADroite) || d == a || d->DonneDebut() >= a->DonneDebut()) continue;
+    if (d->EstVerbe() || (d->mot && d->mot->EstCategorie151Ou204A208())) return true;
+    if (d->DonneFin() > a->DonneDebut()) continue;
     if (d->mot && d->mot->EstCategorie(45) && (d->DonneGenreLex() & genre) && (d->DonneNombreLex() & nombre))
       return true;
-    if (NomIntermediaireAccorde(d, a, genre, nombre)) return true;
+    if (AutreNomPossible(d, a, genre, nombre)) return true;
   }
   return false;
+}
+
+bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
+  SArbre* g = m->mere && m->mere->mere ? m->mere->mere->noeud : nullptr;
+  return g && g->mot && g->mot->EstCategorie(45) && (g->DonneGenreLex() & genre) && (g->DonneNombreLex() & nombre);
 }
 
 }  // namespace
@@ -48,7 +56,9 @@ void AccordeEpitheteNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* a, bool
   const std::uint8_t gA = a->DonneGenreLex(), nA = a->DonneNombreLex();
   const std::uint8_t genre = EstNet(gN) && EstNet(gA) && gN != gA && a->VarieEnGenre() ? gN : 0;
   const std::uint8_t nombre = EstNet(nN) && EstNet(nA) && nN != nA && a->VarieEnNombre() ? nN : 0;
-  if ((genre || nombre) && m->relation == 150 && NomIntermediaireAccorde(nom, a, gA, nA)) return;
+  if (!genre && !nombre) return;
+  if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
+  if (m->relation == 150 && (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA))) return;
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);
 }

@@ -10,7 +10,8 @@ over the sorted candidates that fit its form (one capitalised word of
 letters, its length, its initial, the accents it should hold), so the
 output depends on the lexicon only. Street names are surnames of the
 lexicon not used as surnames here, saints' names made of masculine first
-names, and first name and surname pairs.
+names, the lexicon's places named after a saint whose name is a first name, and
+first name and surname pairs.
 Reads the package only through its public objects.
 """
 import sys
@@ -74,9 +75,14 @@ def main():
             source = json.load(f)
     prenoms = {"m": set(), "f": set(), "e": set()}
     noms = set()
+    lieux_saints = set()
     for forme, lemme, etiquettes in IBDAWG(source).select():
         forme = unicodedata.normalize("NFC", forme)
-        if forme != lemme or not forme_simple(forme):
+        if forme != lemme:
+            continue
+        if ":MP" in etiquettes and forme.startswith(("Saint-", "Sainte-")) and forme_simple(forme.split("-", 1)[1]):
+            lieux_saints.add(forme)
+        if not forme_simple(forme):
             continue
         if ":M1" in etiquettes:
             for g in "mfe":
@@ -125,12 +131,15 @@ def main():
     listes["kNomsFamilleVoyelle"] = nv
     # The eleventh surname of the consonant list is the first of the vowel list.
     listes["kNomsFamilleConsonne"] = nc[:10] + [nv[0]] + nc[10:]
-    saints = reparti(sorted(p for p in m if cons(p) and len(p) <= 8), 5, pris)
-    sainte = reparti(sorted(p for p in f if cons(p) and len(p) <= 8), 1, pris)
+    # The saints of the lexicon's place names whose name is a first name.
+    tous_prenoms = m | f | e
+    saints = reparti(sorted(x for x in lieux_saints if x.startswith("Saint-") and x[6:] in tous_prenoms
+                            and len(x) <= 15), 5, pris)
+    sainte = reparti(sorted(x for x in lieux_saints if x.startswith("Sainte-") and len(x) <= 15), 1, pris)
     paires = list(zip(reparti(sorted(p for p in m if cons(p) and len(p) <= 6), 2, pris),
                       reparti(sorted(n for n in noms if cons(n) and len(n) <= 7), 2, pris)))
     listes["kNomsRueConsonne"] = (reparti(sorted(n for n in noms if cons(n) and 5 <= len(n) <= 15), 8, pris) +
-                                  ["Saint-" + s for s in saints] + ["Sainte-" + s for s in sainte] +
+                                  saints + sainte +
                                   [a + "-" + b for a, b in paires])
     rue_v = liste(noms, [(et(initiale("U"), longueur(4, 12)), 1), (et(initiale("I"), longueur(4, 12)), 1),
                          (et(initiale("E"), longueur(4, 12)), 1), (et(initiale("É"), longueur(4, 12)), 3),

@@ -274,3 +274,37 @@ TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
 }
 
 }  // namespace
+
+// The first word of a locution stays active when the word it needs follows
+// and is held back otherwise, when another reading competes for its span.
+TEST(AnalexLocutions, PremierMotConfirmeParLeMotSuivant) {
+  if (DossierDicoConstruit().empty()) GTEST_SKIP() << "dictionnaire construit absent";
+  struct Cas {
+    const char* texte;
+    int jeton;
+    int categorie;
+    const char* lemme;
+    bool actif;
+  };
+  const Cas cas[] = {
+      {"Il court afin de partir.", 2, 15, "afin", true},
+      {"Il court afin de partir.", 2, 17, "afin", false},
+      {"Il court afin qu'on parte.", 2, 17, "afin", true},
+      {"Il court afin qu'on parte.", 2, 15, "afin", false},
+      {"Il mange bien.", 2, 17, "bien", false},
+      {"Il mange bien que ce soit tard.", 2, 17, "bien", true},
+      {"Il est venu lors de la fête.", 3, 14, "lors", true},
+      {"Il est venu lors de la fête.", 3, 17, "lors", false},
+  };
+  for (const Cas& c : cas) {
+    const Texte t = Lis(c.texte);
+    const auto l = t.A(c.jeton);
+    bool trouve = false;
+    for (const Lu& x : l)
+      if (x.categorie == c.categorie && x.lemme == c.lemme) {
+        trouve = true;
+        EXPECT_EQ(x.etat == 0, c.actif) << c.texte << " " << c.categorie << "\n" << Decrit(l);
+      }
+    EXPECT_TRUE(trouve) << c.texte << " " << c.categorie << "\n" << Decrit(l);
+  }
+}

@@ -69,10 +69,14 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Il ouvre le porte.", "AccordDetNom_DetAuFem", "le", "la"},
       {"Elle plante une arbre.", "AccordDetNom_DetAuMasc", "une", "un"},
       {"La arbre pousse.", "AccordDetNom_DetAuMasc", "La", "L’"},
+      {"Cette homme est grand.", "AccordDetNom_DetAuMasc", "Cette", "Cet"},
+      {"Sa frère travaille.", "AccordDetNom_DetAuMasc", "Sa", "Son"},
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Il voit un chat noirs.", "AccordAdjEtNom_Singulier", "noirs", "noir"},
       {"Elle porte une robe blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
+      {"Les grande villes sont bruyantes.", "AccordAdjEtNom_Pluriel", "grande", "grandes"},
+      {"Il a acheté des pommes vert.", "AccordAdjEtNom_FemPlur", "vert", "vertes"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -115,6 +119,20 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Les petites filles chantent.",        "Il voit des chats noirs.",     "Les élèves attentifs écoutent.",
       "Il mange une souris grise.",          "Les souris dansent.",          "Le prix des fichiers est élevé.",
       "Ces données sont structurées.",       "Chaque enfant a un livre.",    "Il a trois chats.",
+      // Corpus sentences: a reading that disagrees where another agrees, an
+      // epithet of the nearer noun that the parse hung on the farther one.
+      "Une fois qu'elle est terminée, le RAID revient dans son état normal.",
+      "Quelques options concernant le comportement de certaines touches particulières sont disponibles.",
+      "La procédure sera complexe, étant donné la multiplicité des formats de fichiers existants.",
+      "La plupart des gens dorment.",        "Un des enfants pleure.",       "Les cinq premières pages sont lues.",
+      // Readings the parse kept where the sentence has others: «pas» and «la»
+      // read as nouns, a proposed verb form, the first part of a compound.
+      "Si la question n'est pas posée, il faut modifier le fichier de configuration.",
+      "La directive smtpd_client_restrictions contrôle les machines autorisées.",
+      "Il sera mentionné, afin de vous laisser la possibilité de l'installer malgré tout.",
+      "Les « pseudo-paquets » permettent ainsi à certaines équipes d'utiliser le système.",
+      "Ce rôle inclut différentes tâches, notamment le pilotage du matériel.",
+      "Une mise à jour majeure du système cause parfois quelques soucis.",
   };
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());

@@ -1,0 +1,133 @@
+// The first words of locutions («bien que», «afin que», «lors même
+// que»…): a conjunction reading that needs a following word is confirmed
+// by it, or held back when another reading competes for its span.
+#include <algorithm>
+#include <memory>
+
+#include "analex/analex.h"
+#include "analex/operations_analex.h"
+#include "analex/predicats_lectures.h"
+#include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+
+// The word a reading of category `c` needs after it, or null when the
+// category needs none. Only the conjunctions are settled here: the
+// prepositions and determiners of locutions («jusqu'», «quant», «plus»
+// of «plus de», «que» of «que de») would hold back the other readings of
+// their word, which the lexicon does not keep by the dictionary traits
+// that mark them (1103, 1104, 58).
+bool (*TestSuivantPour(typCateg c))(Mot*) {
+  switch (c) {
+    case 16: return [](Mot* m) { return m->EstCategorie(143); };
+    case 17: return [](Mot* m) { return m->EstCategorie(170); };
+    case 10: return [](Mot* m) { return m->EstCategorie(171); };
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+bool Analex::PasseTestSuivant(Mot* m, bool (*test)(Mot*), std::uint16_t categorie) const {
+  if (EstCategGuillemetSaufLexie58(m)) {
+    for (Mot* s : LecturesParDebut(m->DonneFin()))
+      if (Actif(s, false) && test(s)) return true;
+    return false;
+  }
+  if (!test(m)) return false;
+  // «si» elided before «il» only.
+  if (categorie == 10 && m->EstMotFixe(MotFixeSiConj) && m->EstDrapeauMorpho2()) {
+    for (Mot* s : LecturesParDebut(m->DonneFin()))
+      if (Actif(s, false) && s->EstMotFixe(MotFixeIl) && s->DonneGenre() == 1) return true;
+    return false;
+  }
+  return true;
+}
+
+void Analex::TraiteConjonctionsEtPrepositions() {
+  for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p) {
+    // New states do not change the list: a copy is walked.
+    const ListeMots lectures = LecturesParDebut(p);
+    for (Mot* m : lectures) {
+      if (!m->EstNonElimine() && m->DonneEtat() != 3) continue;
+      const typCateg c = m->DonneCategorie();
+      bool (*test)(Mot*) = TestSuivantPour(c);
+      if (!test) continue;
+      const int fin = m->DonneFin();
+      bool concurrenceDebut = false, concurrenceFin = false;
+      for (Mot* r : LecturesParDebut(p))
+        if (r != m && r->EstNonElimine()) concurrenceDebut = true;
+      for (Mot* r : LecturesParFin(fin))
+        if (r != m && r->EstNonElimine()) concurrenceFin = true;
+      const bool concurrence = concurrenceDebut && concurrenceFin;
+      Mot* partenaire = nullptr;
+      if (DansTables(fin))
+        for (Mot* h : LecturesParDebut(fin)) {
+          if (!h->EstNonElimine() || EstRetenuePourRelance(h)) continue;
+          if (!h->ATraitLexical69() && (h->EstOrigineEntre1Et6(false) || h->EstOrigine10Ou11())) continue;
+          if (PasseTestSuivant(h, test, c)) {
+            partenaire = h;
+            break;
+          }
+        }
+      if (!partenaire) {
+        if (!concurrence) continue;
+        const bool quebec = EstRegionQuebecCanada(contexte_);
+        if (m->ATrait(58) || (!quebec && m->ATrait(3153)) || (quebec && m->ATrait(3159))) {
+          m->MetsEtat(5);
+          continue;
+        }
+        // «bien vite que…»: an adverb between the word and what it needs.
+        bool apresAdverbe = false;
+        if (DansTables(fin))
+          for (Mot* a : LecturesParDebut(fin)) {
+            if (!Actif(a, false) || !EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(a)) continue;
+            if (!DansTables(a->DonneFin())) continue;
+            for (Mot* h : LecturesParDebut(a->DonneFin()))
+              if (Actif(h, true) && !h->EstOrigineEntre1Et6(false) && !h->EstOrigine10Ou11() && PasseTestSuivant(h, test, c))
+                apresAdverbe = true;
+          }
+        if (apresAdverbe || m->EstMotFixe(MotFixeAttendu)) continue;
+        if (m->ATrait(1251))
+          m->AppliquePourcentage(85);
+        else
+          m->MetsEtat(1);
+        continue;
+      }
+      if (m->ATrait(1104)) {
+        for (int k = p; k < fin && DansTables(k); ++k)
+          for (Mot* r : LecturesParDebut(k)) {
+            if (r == m || r->EstDrapeau30() || r->ATraitLexical0()) continue;
+            if (r->DonneFin() < fin || (r->DonneFin() == fin && k > p)) {
+              r->AppliquePourcentage(75);
+              r->MetsDrapeau30(true);
+            }
+          }
+        continue;
+      }
+      if (m->ATrait(1103)) continue;
+      if (m->ATrait(58) && m->DonneAttributOctet() != 0) continue;
+      if (m->ATrait(3153) && EstRegionQuebecCanada(contexte_)) continue;
+      if (m->ATrait(111)) {
+        const std::unique_ptr<Mot> designe(m->DonneMotDuTrait(this, 111));
+        if (designe && FiltreMotSelonReglage(designe.get())) continue;
+      } else if (FiltreMotSelonReglage(m)) {
+        continue;
+      }
+      if (m->ATraitLexical42() && DistanceEdition(m->DonneChaine(), m->DonneChaineTexte()) > 1) continue;
+      if (etat_ > 4) {
+        bool chevauche = false;
+        for (int k = std::max(debutSegment_, p - 10); k < p && !chevauche; ++k)
+          for (Mot* r : LecturesParDebut(k))
+            if (r->EstNonElimine() && r->DonneFin() > p && r->DonneFin() < fin) chevauche = true;
+        if (chevauche) continue;
+      }
+      MarqueLecturesCouvertes(m, nullptr, 5, false, false);
+      const Predicat attendu = [test, c, this](Mot* x) { return PasseTestSuivant(x, test, c); };
+      MarqueLecturesCouvertes(partenaire, &attendu, 5, true, false);
+    }
+  }
+}

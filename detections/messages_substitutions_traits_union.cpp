@@ -1,0 +1,585 @@
+// Generated from the member tables of the plural, substitution, hyphen and
+// diacritic messages by a one-off extraction; do not edit by hand.
+//
+// Each message is a sentence in pieces: literal texts and references to the
+// occurrence's words and nodes with their render codes; a reference to a
+// missing object, or a missing object the message needs, gives the empty result.
+#include <cstdint>
+#include <initializer_list>
+
+#include "analyse/sarbre.h"
+#include "constantes/types_erreur_enums.h"
+#include "detections/correction_candidate_fr.h"
+#include "detections/messages.h"
+#include "detections/messages_communs.h"
+#include "verbule/guides.h"
+
+namespace {
+
+constexpr std::int32_t kLienDicoDef = ArborescenceGuide::LienDicoDef();
+constexpr std::int32_t kLienDicoConj = ArborescenceGuide::LienDicoConj();
+
+enum class Objet : std::uint8_t { Aucun, PremierMot, DernierMot, PremierNoeud, DernierNoeud, NoeudLie, MotLie };
+
+struct Morceau {
+  const char* texte;
+  Objet objet = Objet::Aucun;
+  std::uint16_t code = 0;
+};
+
+struct Valeurs {
+  std::uint16_t nature;
+  std::uint32_t niveau;
+  std::uint16_t typeErreur;
+  std::int32_t article;
+  std::uint16_t prisme;
+  std::int16_t panneau = -1;  // the governing setting; -1: none
+  std::int16_t index = 0;
+};
+
+// The object as a message references it: a node through its carrier.
+Mot* Reference(CorrectionCandidateFR& o, Objet objet) {
+  switch (objet) {
+    case Objet::PremierMot: return o.premierMot;
+    case Objet::DernierMot: return o.dernierMot;
+    case Objet::MotLie: return o.motReferent;
+    case Objet::PremierNoeud:
+    case Objet::DernierNoeud:
+    case Objet::NoeudLie: {
+      SArbre* n = objet == Objet::PremierNoeud ? o.premierNoeud : objet == Objet::DernierNoeud ? o.dernierNoeud
+                                                                                              : o.noeudReferent;
+      return n ? reinterpret_cast<Mot*>(n->DonneNoeudPorteur()) : nullptr;
+    }
+    case Objet::Aucun: break;
+  }
+  return nullptr;
+}
+
+ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const Valeurs& k,
+                         std::initializer_list<Morceau> morceaux, std::initializer_list<Objet> requis = {}) {
+  for (Objet objet : requis)
+    if (!Reference(o, objet)) return MessageVide(out);
+  typContexte c;
+  for (const Morceau& m : morceaux) {
+    c.AjouteTexte(m.texte);
+    if (m.objet == Objet::Aucun) continue;
+    Mot* objet = Reference(o, m.objet);
+    if (!objet) return MessageVide(out);
+    c.AjouteRefMot(objet).AjouteCode(m.code);
+  }
+  const IdReglage reglage = k.panneau < 0 ? IdReglage() : IdReglage(2, k.panneau, k.index);
+  return RemplisResultatMessage(out, k.nature, k.niveau, k.typeErreur, c, k.article, IdPrisme{k.prisme}, reglage,
+                                kSansSuggestion);
+}
+
+}  // namespace
+
+namespace messages {
+
+ResultatMessage* MessagePluriel_MotInvariable_Adv(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {67, 2, EB_Inv, 504, 137},
+                 {{"Un adverbe ne s’accorde jamais au pluriel."}});
+}
+
+ResultatMessage* MessagePluriel_MotInvariable_CategInvariable(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {67, 2, EB_Inv, kLienDicoDef, 137},
+                 {{"", Objet::PremierMot, 0x2801}, {" ne prend jamais la marque du pluriel."}});
+}
+
+ResultatMessage* MessagePluriel_MotInvariable_LocAdv(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {67, 2, EB_Inv, 504, 137},
+                 {{"Cette locution adverbiale ne prend jamais la marque du pluriel."}});
+}
+
+ResultatMessage* MessagePluriel_MotInvariable_NP_Lieu(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {15, 2, EB_HabituellementSing, 502, 137},
+                 {{"Les noms propres géographiques sont généralement invariables."}});
+}
+
+ResultatMessage* MessagePluriel_MotInvariable_NP_NomOuPrenom(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {15, 2, EB_HabituellementSing, 506, 137},
+                 {{"Les noms propres de personnes sont généralement invariables."}});
+}
+
+ResultatMessage* MessagePluriel_MotInvariable_NP_SaufFamilleIllustre(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {15, 2, EB_HabituellementSing, 506, 137},
+                 {{"Le pluriel ", Objet::PremierMot, 0x2003}, {" n’est correct que s’il s’agit de la famille illustre."}});
+}
+
+ResultatMessage* MessagePluriel_QuelquesAdj(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_PlurRequis, 271, 150},
+                 {{"Quand \vGquelques\vg est adjectif, il s’écrit toujours au pluriel."}});
+}
+
+ResultatMessage* MessageSubstitue_AQuiDeDroitMadameMonsieur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {15, 2, EB_ImpropreLex, 233, 142, 4, 21},
+                 {{"On n’utilise pas \vGÀ qui de droit\vg pour une personne indéterminée, mais plutôt \vGMadame, Monsieur\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_ARabaisAuRabais(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {51, 2, EB_ImpropreLex, 276, 142, 4, 21},
+                 {{"L’expression \vGà rabais\vg doit être remplacée par \vGau rabais\vg, car elle constitue une impropriété."}});
+}
+
+ResultatMessage* MessageSubstitue_AbhorrerArborer(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {67, 2, EB_ParoFautif, 152, 144},
+                 {{"Ne pas confondre le verbe \vGabhorrer\vg qui signifie «détester» et le verbe \vGarborer\vg qui signifie «élever, afficher, montrer»."}});
+}
+
+ResultatMessage* MessageSubstitue_AbrevDeTypeOrdEtSiecleFormeLongue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_AbrevEnToutesLettres, 1068, 134},
+                 {{"Dans le corps du texte, l’abréviation ", Objet::PremierNoeud, 0x1}, {" doit être écrite en toutes lettres."}});
+}
+
+ResultatMessage* MessageSubstitue_AbrevMesureFormeLongue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {15, 2, EB_AbrevEnToutesLettres, 183, 131},
+                 {{"Avec la forme en lettres du nombre ", Objet::NoeudLie, 0x7}, {", le nom ", Objet::PremierNoeud, 0x1}, {" devrait être écrit en toutes lettres."}}, {Objet::NoeudLie});
+}
+
+ResultatMessage* MessageSubstitue_AuBancDeAuBanDe(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {67, 2, EB_HomoFautif, 666, 136},
+                 {{"Avec un nom collectif, c’est l’expression \vGau ban de\vg qu’il faut utiliser."}});
+}
+
+ResultatMessage* MessageSubstitue_AvoirDemeurayATTREtreDemeurayATTR(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_AuxFautif, 575, 149},
+                 {{"L’auxiliaire \vGêtre\vg est requis quand ", Objet::NoeudLie, 0x2}, {" signifie «continuer à être»."}}, {Objet::NoeudLie});
+}
+
+ResultatMessage* MessageSubstitue_AvoirEtre1erAuxCtPron(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_AuxFautif, 129, 149},
+                 {{"Le premier auxiliaire d’un verbe pronominal doit toujours être une forme du verbe \vGêtre\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_BeaucoupTres(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_FamErreur, 258, 162},
+                 {{"Cet emploi de \vGbeaucoup\vg est familier. À l’écrit, on lui préfèrera l’adverbe \vGtrès\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_BonBond(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {25, 2, EB_HomoFautif, 536, 136},
+                 {{"Ne pas confondre le nom \vGbon\vg et le nom \vGbond\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_CesSes2(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_HomoFautif, 528, 136},
+                 {{"On utilise ici le possessif \vGses\vg et non le démonstratif \vGces\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_Chiffre1Abrev1er(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_Chiffre1DansDate, 550, 131},
+                 {{"C’est \vG1er\vg qu’on doit employer pour indiquer le premier jour du mois."}});
+}
+
+ResultatMessage* MessageSubstitue_CompoterComporter(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {67, 2, EB_ParoFautif, 152, 144},
+                 {{"Ne pas confondre le verbe \vGcompoter\vg («faire cuire lentement à feu doux») et le verbe \vGcomporter\vg («inclure» ou «avoir un certain comportement»)."}});
+}
+
+ResultatMessage* MessageSubstitue_ComprehensifComprehensible(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_ParoFautif, 152, 144},
+                 {{"Ne pas confondre \vGcompréhensif\vg («qui se montre bienveillant envers autrui») et \vGcompréhensible\vg («qui peut se comprendre»)."}});
+}
+
+ResultatMessage* MessageSubstitue_ConterCompter(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {25, 2, EB_HomoFautif, 536, 136},
+                 {{"Ne pas confondre le verbe \vGconter\vg («relater une histoire») et le verbe \vGcompter\vg («avoir de l’importance»)."}});
+}
+
+ResultatMessage* MessageSubstitue_DansLAvenirALAvenir(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {15, 2, EB_ARequis, 0, 158},
+                 {{"Cette expression s’écrit de préférence avec la préposition \vGà\vg: \vGà l’avenir\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_DesDe(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_DeterFautif, 262, 164},
+                 {{"Devant un adjectif, \vGde\vg convient mieux que \vGdes\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_DontLOnDontOn(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_ConfusionOnEtLOn, 445, 156},
+                 {{"Pour des raisons d’harmonie sonore, on utilise \vGon\vg plutôt que \vGl’on\vg après le pronom \vGdont\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_DontQue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_ExprFautive, 423, 166},
+                 {{"On emploie la conjonction \vGque\vg dans la mise en relief. Exemple: \vIc’est de cela \vSque\vs je parle\vi (et non: \vIc’est de cela *dont je parle\vi)."}});
+}
+
+ResultatMessage* MessageSubstitue_EgalementDePlus(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_ImpropreSynt, 0, 142},
+                 {{"\vGÉgalement\vg s’écrit à la suite du mot qu’il modifie. En début de phrase, on emploie \vGde plus\vg, \vGde même\vg, \vGde surcroit\vg, etc."}});
+}
+
+ResultatMessage* MessageSubstitue_EnDevoirDeGarde(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {6, 2, EB_Anglic, 278, 141, 4, 2},
+                 {{"L’expression \vGen devoir\vg devrait plutôt être \vGde garde\vg, car elle constitue un anglicisme."}});
+}
+
+ResultatMessage* MessageSubstitue_EnPartiEnPartie(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {25, 2, EB_HomoFautif, 536, 136},
+                 {{"Dans l’expression adverbiale \vGen partie\vg, \vGpartie\vg est féminin et s’écrit avec un «e»."}});
+}
+
+ResultatMessage* MessageSubstitue_EtreAvoir2eAuxCtPron(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_AuxFautif, 129, 149},
+                 {{"Le deuxième auxiliaire d’un verbe pronominal doit toujours être une forme du verbe \vGavoir\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_EtreEteAvoirEte(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_AuxFautif, 129, 149},
+                 {{"Le verbe \vGêtre\vg doit se conjuguer avec l’auxiliaire \vGavoir\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_EtrePPCODAvoirPPCOD(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_AuxFautif, 129, 149},
+                 {{"", Objet::NoeudLie, 0x2}, {" doit se conjuguer avec l’auxiliaire \vGavoir\vg quand il a un complément d’objet direct."}}, {Objet::NoeudLie});
+}
+
+ResultatMessage* MessageSubstitue_EtreParuAvoirParu(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_AuxFautif, 586, 149},
+                 {{"L’auxiliaire \vGavoir\vg est requis."}});
+}
+
+ResultatMessage* MessageSubstitue_GrammeGamme(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {25, 2, EB_ConfusionGraphique, kLienDicoDef, 145},
+                 {{"Ne pas confondre les noms \vGgramme\vg («mesure») et \vGgamme\vg («série de choses similaires et ordonnées»)."}});
+}
+
+ResultatMessage* MessageSubstitue_IgnorerSavoir(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {51, 2, EB_ImpropreSem, 872, 142},
+                 {{"Cette expression s’emploie avec le verbe \vGsavoir\vg (avec \vGignorer\vg, elle signifie «ignorer assurément», qui est le contraire du sens désiré)."}});
+}
+
+ResultatMessage* MessageSubstitue_IlAConvenuQueIlEstConvenuQue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_AuxFautif, 568, 149},
+                 {{"L’auxiliaire \vGêtre\vg est requis dans cette construction impersonnelle avec ", Objet::NoeudLie, 0x2}, {"."}}, {Objet::NoeudLie});
+}
+
+ResultatMessage* MessageSubstitue_JusquAChezJusqueChez(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {51, 2, EB_PrepFautive, 1642, 158},
+                 {{"\vGJusque\vg n’est jamais suivi de la préposition \vGà\vg devant la préposition \vGchez\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_JusquesJusque(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {37, 2, EB_EuphonieFautive, 145, 165},
+                 {{"\vGJusques\vg est une forme spéciale de \vGjusque\vg que l’on n’utilise que devant une voyelle."}});
+}
+
+ResultatMessage* MessageSubstitue_LOnOn(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_ConfusionOnEtLOn, 445, 156},
+                 {{"Pour des raisons d’harmonie sonore, on utilise \vGon\vg plutôt que \vGl’on\vg quand le mot qui suit commence par la lettre \vGl\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_LaisserSavoirFaireSavoir(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {19, 2, EB_Calque, 1300, 141, 4, 4},
+                 {{"\vGLaisser savoir\vg est un calque de l’anglais. On écrit plutôt \vGfaire savoir\vg, \vGprévenir\vg, \vGinformer\vg, \vGaviser\vg, etc."}});
+}
+
+ResultatMessage* MessageSubstitue_LeurSon(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_DeterFautif, 402, 164},
+                 {{"Avec l’antécédent singulier ", Objet::NoeudLie, 0xD}, {", on utilise plutôt le déterminant possessif ", Objet::PremierNoeud, 0x1}, {"."}});
+}
+
+ResultatMessage* MessageSubstitue_MerciPourMerciDe(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {51, 2, EB_PrepFautive, 1034, 158},
+                 {{"Quand ", Objet::NoeudLie, 0x801}, {" introduit un verbe à l’infinitif, on emploie la préposition \vGde\vg (et non \vGpour\vg)."}}, {Objet::NoeudLie});
+}
+
+ResultatMessage* MessageSubstitue_MonMienLeMien(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_DeterFautif, 402, 164},
+                 {{"Le pronom possessif s’emploie toujours avec un déterminant défini."}});
+}
+
+ResultatMessage* MessageSubstitue_NombreIncoherent(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_EquivalenceNombres, 0, 145},
+                 {{"La valeur de ", Objet::NoeudLie, 0x7}, {" équivaut à ", Objet::PremierNoeud, 0x1}, {" (et non à ", Objet::PremierNoeud, 0x3}, {")."}}, {Objet::NoeudLie});
+}
+
+ResultatMessage* MessageSubstitue_NombreIncoherent_AvecMultiplicateur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_EquivalenceNombres, 0, 145},
+                 {{"La valeur de ", Objet::NoeudLie, 0x5}, {" équivaut à ", Objet::PremierNoeud, 0x5}, {"."}}, {Objet::NoeudLie});
+}
+
+ResultatMessage* MessageSubstitue_ParPas(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_MotMalEcrit, 0, 131},
+                 {{"La présence de \vGne\vg à gauche du verbe ", Objet::NoeudLie, 0x2}, {" semble indiquer qu’on voulait écrire \vGpas\vg (adverbe négatif) plutôt que \vGpar\vg (préposition)."}}, {Objet::NoeudLie});
+}
+
+ResultatMessage* MessageSubstitue_ParSurDansDimension(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {19, 2, EB_Calque, 278, 141, 4, 4},
+                 {{"La préposition \vGsur\vg est requise entre les dimensions d’une mesure. L’emploi de \vGpar\vg constitue un calque de l’anglais."}});
+}
+
+ResultatMessage* MessageSubstitue_PoleSansAccentPoleAvecAccent(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {25, 2, EB_Accent, 657, 132},
+                 {{"Dans cette expression, \vGpôle\vg s’écrit avec un accent circonflexe."}});
+}
+
+ResultatMessage* MessageSubstitue_PrisLeCielPrieLeCiel(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {15, 2, EB_ConjugFautive, kLienDicoConj, 133},
+                 {{"Le verbe \vGprier\vg s’écrit ", Objet::PremierNoeud, 0x1}, {" (à ne pas confondre avec le passé simple du verbe \vGprendre\vg)."}});
+}
+
+ResultatMessage* MessageSubstitue_QueDont(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_QueDont, 826, 161},
+                 {{"Lorsque le pronom répond à la question «de quoi?» ou «de qui?», utilisez \vGdont\vg, et non \vGque\vg. Cette erreur est fréquente à l’oral."}});
+}
+
+ResultatMessage* MessageSubstitue_QuiQueCeSoitQuel(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {15, 2, EB_ExprFautive, 854, 166},
+                 {{"\vGQuel\vg est préférable à \vGqui que ce soit\vg ou à \vGquoi que ce soit\vg dans cette concessive où le sujet n’est ni à la première ni à la deuxième personne."}});
+}
+
+ResultatMessage* MessageSubstitue_QuiQueCeSoitQui(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {15, 2, EB_ExprFautive, 854, 166},
+                 {{"\vGQui\vg est préférable à \vGqui que ce soit\vg dans une concessive où le sujet est à la première ou à la deuxième personne."}});
+}
+
+ResultatMessage* MessageSubstitue_QuoiQueCeSoitQuoi(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {15, 2, EB_ExprFautive, 854, 166},
+                 {{"\vGQuoi\vg est préférable à \vGquoi que ce soit\vg dans une concessive où le sujet est à la première ou à la deuxième personne."}});
+}
+
+ResultatMessage* MessageSubstitue_SAvoirSEtre(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_AuxFautif, 129, 149},
+                 {{"L’auxiliaire \vGêtre\vg est toujours requis lorsque le verbe est pronominal (réfléchi)."}});
+}
+
+ResultatMessage* MessageSubstitue_SeptiqueSceptique(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {50, 2, EB_HomoFautif, 536, 136},
+                 {{"Ne pas confondre \vGseptique\vg («contaminé» ou «relatif à une fosse d’aisances») et \vGsceptique\vg («incrédule»)."}});
+}
+
+// Substitue_CesSes1, Substitue_SesCes.
+ResultatMessage* MessageSubstitue_CesSes1(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_HomoFautif, 528, 136},
+                 {{"Ne pas confondre \vGces\vg (démonstratif) et \vGses\vg (possessif)."}});
+}
+
+ResultatMessage* MessageSubstitue_StatueStatut(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {49, 2, EB_HomoFautif, 536, 136},
+                 {{"Ne pas confondre \vGstatue\vg («sculpture») et \vGstatut\vg («législation», «état»)."}});
+}
+
+ResultatMessage* MessageSubstitue_StatutStatue(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {49, 2, EB_HomoFautif, 536, 136},
+                 {{"Ne pas confondre \vGstatut\vg («législation», «état») et \vGstatue\vg («sculpture»)."}});
+}
+
+ResultatMessage* MessageSubstitue_SuivantMoiSelonMoi(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {51, 2, EB_PrepFautive, 0, 158},
+                 {{"Devant un pronom personnel, on emploie plutôt les prépositions \vGselon\vg ou \vGd’après\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_SujetObjet(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {51, 2, EB_ObjetDeLaLettre, 729, 142},
+                 {{"Dans la mention de l’objet d’une lettre, on utilise \vGObjet\vg, plutôt que \vGSujet\vg."}});
+}
+
+ResultatMessage* MessageSubstitue_TantQuAQuantA(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {51, 2, EB_PrepFautive, 276, 142},
+                 {{"Ne pas confondre \vGtant qu’à\vg (\vIpuisqu’il faut…\vi) et \vGquant à\vg (\vIpour ce qui est de…\vi)."}});
+}
+
+ResultatMessage* MessageSubstitue_TelQueComme(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {15, 2, EB_Critiquay, 179, 150, 4, 28},
+                 {{"Cette construction avec \vGtel que\vg suivi d’un participe passé est parfois critiquée. On préfèrera \vGcomme\vg ", Objet::NoeudLie, 0x1}, {"."}}, {Objet::NoeudLie});
+}
+
+ResultatMessage* MessageSubstitue_UnDeSesJoursUnDeCesJours(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_HomoFautif, 528, 136},
+                 {{"Dans cette expression, on utilise le démonstratif \vGces\vg et non le possessif \vGses\vg."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_AdvNonOuQuasi(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 238, 157},
+                 {{"", Objet::PremierNoeud, 0x1}, {" requiert le trait d’union seulement s’il modifie un nom commun (ce qui n’est pas le cas ", Objet::DernierNoeud, 0x4801}, {")."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_AdvOrdinaire(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 810, 157},
+                 {{"", Objet::DernierMot, 0x2001}, {" ne prend pas de trait d’union quand il modifie autre chose qu’un nom."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_Apposition_Figee(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 239, 157},
+                 {{"", Objet::DernierNoeud, 0x801}, {" s’appose sans trait d’union à ", Objet::PremierNoeud, 0x1}, {"."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_Apposition_NomDeRole(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 239, 157},
+                 {{"", Objet::DernierNoeud, 0x1}, {" s’appose sans trait d’union à un nom désignant une fonction sociale."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_AvecAdjPreFaux(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 241, 135},
+                 {{"Les noms composés avec\vG faux \vgs’écrivent sans trait d’union (mis à part un petit nombre d’exceptions)."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_AvecAdjPreSaint(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 616, 134},
+                 {{"On ne met pas de trait d’union dans l’expression ", Objet::PremierNoeud, 0x1}, {" ", Objet::DernierNoeud, 0x1}, {"."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_DansApposDouble(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 239, 157},
+                 {{"Les noms apposés qui suivent ", Objet::PremierNoeud, 0x1}, {" s’y joignent généralement sans trait d’union."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_DansNombreUniParEt(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTropTrad, 236, 151, 7, 3},
+                 {{"En graphie traditionnelle, on interdit le trait d’union entre le \vGet\vg et le nombre à gauche ou à droite."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_DansToutParis(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 573, 152},
+                 {{"Le trait d’union n’est pas requis quand ", Objet::PremierNoeud, 0x1}, {" ", Objet::DernierNoeud, 0x1}, {" n’est pas précédé de \vGle\vg."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_NomSurAdjDeCouleur(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 594, 150},
+                 {{"Le trait d’union n’est pas requis quand on appose le nom commun ", Objet::DernierMot, 0x2001}, {" à un adjectif de couleur."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_SurClitique(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 240, 157},
+                 {{"", Objet::DernierNoeud, 0x801}, {" ne prend pas de trait d’union quand il ne se rapporte pas au verbe impératif qui le précède."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_SurClitiqueSiInf(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 240, 157},
+                 {{"", Objet::DernierNoeud, 0x801}, {" ne prend pas de trait d’union, car il se rapporte au verbe qui le suit (", Objet::NoeudLie, 0x1}, {") et non au verbe impératif qui le précède."}}, {Objet::NoeudLie});
+}
+
+ResultatMessage* MessageTDUDeTrop_SurNumeralSeul(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 236, 151},
+                 {{"Le trait d’union n’est pas requis devant ", Objet::DernierNoeud, 0x1}, {" dans ce contexte."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_SurParticuleAdvApresLoc(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 810, 157},
+                 {{"", Objet::DernierNoeud, 0x802}, {" ne prend pas de trait d’union après ", Objet::PremierNoeud, 0x7}, {", locution avec espacement."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_SurPrepEn(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDUDeTrop, 240, 157},
+                 {{"", Objet::DernierMot, 0x2001}, {", qui est ici préposition et non pronom, ne prend pas de trait d’union."}});
+}
+
+ResultatMessage* MessageTDURequis_AdjPreDuTypeDemi(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 274, 157},
+                 {{"", Objet::PremierMot, 0x2001}, {" s’unit toujours au nom qui suit avec un trait d’union."}});
+}
+
+ResultatMessage* MessageTDURequis_AdvDuTypeDemi(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 274, 157},
+                 {{"", Objet::PremierMot, 0x2801}, {" s’unit toujours au mot qui suit avec un trait d’union."}});
+}
+
+ResultatMessage* MessageTDURequis_AdvNonOuQuasi_AGaucheDUnNom(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 238, 157},
+                 {{"", Objet::PremierMot, 0x2001}, {" se joint à un nom par un trait d’union."}});
+}
+
+ResultatMessage* MessageTDURequis_Apposition_Figee(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 239, 157},
+                 {{"Quand il est apposé à ", Objet::PremierNoeud, 0x1}, {", ", Objet::DernierNoeud, 0x801}, {" prend un trait d’union."}});
+}
+
+ResultatMessage* MessageTDURequis_Apposition_ImposayPar1erMot(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 239, 157},
+                 {{"", Objet::DernierNoeud, 0x1}, {" prend un trait d’union quand il s’appose ", Objet::PremierNoeud, 0x8801}, {"."}});
+}
+
+ResultatMessage* MessageTDURequis_Apposition_NomDeRole(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 239, 157},
+                 {{"", Objet::PremierNoeud, 0x1}, {" requiert le trait d’union quand on lui appose un nom désignant une fonction sociale."}});
+}
+
+ResultatMessage* MessageTDURequis_AuLieuDeEt_QuatreVingt(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_TDURequis, 236, 151},
+                 {{"On met un trait d’union (plutôt qu’un \vGet\vg) entre \vGquatre-vingt\vg et \vGun\vg."}});
+}
+
+ResultatMessage* MessageTDURequis_Clit_ADroiteDUnImperatif(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 240, 157},
+                 {{"", Objet::DernierNoeud, 0x801}, {" prend un trait d’union quand il est placé après un verbe impératif dont il est complément."}});
+}
+
+ResultatMessage* MessageTDURequis_DansNombre_InfA100(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 236, 151},
+                 {{"Le trait d’union est requis puisque ", Objet::DernierNoeud, 0x1}, {" et le nombre qui le précède sont tous les deux inférieurs à cent."}});
+}
+
+ResultatMessage* MessageTDURequis_Gentile_SurPtCard(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 920, 135},
+                 {{"Le trait d’union est requis quand ", Objet::DernierMot, 0x2001}, {" s’appose à un point cardinal."}});
+}
+
+ResultatMessage* MessageTDURequis_MotCompose(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_TDURequis, kLienDicoDef, 131},
+                 {{"Ce mot s’écrit avec des traits d’union."}});
+}
+
+ResultatMessage* MessageTDURequis_ParticuleAdv(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 810, 157},
+                 {{"", Objet::DernierNoeud, 0x802}, {" prend un trait d’union puisqu’elle suit directement ", Objet::PremierNoeud, 0x7}, {", qu’elle modifie."}});
+}
+
+ResultatMessage* MessageTDURequis_PlutotQuApostrophe_Euphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_TDUAutreCar, 142, 165},
+                 {{"C’est un trait d’union qu’il faut ici, et non une apostrophe."}});
+}
+
+ResultatMessage* MessageTDURequis_PlutotQueTiret(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_TDUAutreCar, 439, 131},
+                 {{"C’est le trait d’union qu’il faut ici, et non le tiret."}});
+}
+
+ResultatMessage* MessageTDURequis_PlutotQueTiret_Euphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {31, 2, EB_TDUAutreCar, 142, 165},
+                 {{"C’est un trait d’union qu’il faut ici, et non un tiret."}});
+}
+
+ResultatMessage* MessageTDURequis_PronSujetInversay(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 235, 157},
+                 {{"", Objet::DernierMot, 0x2801}, {" prend un trait d’union quand il est placé après le verbe."}});
+}
+
+ResultatMessage* MessageTDURequis_ToutParis(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {91, 2, EB_TDURequis, 573, 152},
+                 {{"Quand ", Objet::PremierNoeud, 0x1}, {" précède ", Objet::DernierNoeud, 0x1}, {" pour désigner son élite, le trait d’union est requis."}});
+}
+
+ResultatMessage* MessageOrtho_TildeDeTrop(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {29, 2, EB_Tilde, 657, 132},
+                 {{"Ce mot s’écrit sans tilde."}});
+}
+
+ResultatMessage* MessageOrtho_TildeIncorrect(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {29, 2, EB_Tilde, 657, 132},
+                 {{"Ce mot contient une erreur de tilde."}});
+}
+
+ResultatMessage* MessageOrtho_TildeRequis(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {29, 2, EB_Tilde, 657, 132},
+                 {{"Ce mot s’écrit avec un tilde."}});
+}
+
+ResultatMessage* MessageOrtho_TremaDeTrop(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {29, 2, EB_Trema, 657, 132},
+                 {{"Ce mot s’écrit sans tréma."}});
+}
+
+ResultatMessage* MessageOrtho_TremaIncorrect(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {29, 2, EB_Trema, 657, 132},
+                 {{"Ce mot contient une erreur de tréma."}});
+}
+
+ResultatMessage* MessageOrtho_TremaRequis(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return Remplis(out, o, {29, 2, EB_Trema, 657, 132},
+                 {{"Ce mot s’écrit avec un tréma."}});
+}
+
+}  // namespace messages
