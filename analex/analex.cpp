@@ -275,6 +275,7 @@ void Analex::PassesEtatSept(ContexteAnalyse* contexte) {
   TraiteMajusculesEtPonctuation();
   RetireLecturesEnDouble();
   TraiteConjonctionsEtPrepositions();
+  ReserveSiEliseAIl();
   TraiteJetonsInconnus();
   EnchaineVerificationsFormes();
   VerifieLocutions();

@@ -824,6 +824,9 @@ class Analex {
   void VerifieDeuxPoints();
   // The readings of word 109233 get a reading of «à» (91365) over their span.
   void AjouteLecturePrepositionA();
+  // The elided «si» (category 169) stays only before «il» or «ils»: «s’» before
+  // any other word is the pronoun.
+  void ReserveSiEliseAIl();
   // One reading of an identifier (84), or of a proper noun (68) when
   // `premiere` is one and `seconde` no identifier, over the text from the
   // start of `premiere` (which starts first) to the end of `seconde` (which

@@ -4,6 +4,7 @@
 #include "analex/predicats_lectures.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
@@ -83,6 +84,31 @@ void Analex::VerifieDeuxPoints() {
       vu = !c->EstEnDebutDeSegment() && !c->TrouveMotAGauche(EstEnDebutDeSegment, false, false);
     }
   }
+}
+
+namespace {
+
+// «il», or its plural, which the lexicon files as a word of its own.
+bool EstPronomIlOuIls(Mot* m) {
+  if (m->EstMotFixe(MotFixeIl)) return true;
+  static const kdt::ChaineN kIls[] = {kdt::ChaineN("ils"), kdt::ChaineN("Ils"), kdt::ChaineN("ILS")};
+  if (m->DonneCategorie() != 113) return false;
+  for (const kdt::ChaineN& f : kIls)
+    if (m->DonneChaine() == f) return true;
+  return false;
+}
+
+}  // namespace
+
+void Analex::ReserveSiEliseAIl() {
+  for (int p = debutPlage_; p < finPlage_; ++p)
+    for (Mot* s : LecturesParDebut(p)) {
+      if (!s->EstNonElimine() || s->DonneCategorie() != 169) continue;
+      bool il = false;
+      if (s->DonneFin() < finPlage_)
+        for (Mot* m : LecturesParDebut(s->DonneFin())) il = il || (m->EstNonElimine() && EstPronomIlOuIls(m));
+      if (!il) s->MetsEtat(1);
+    }
 }
 
 void Analex::AjouteLecturePrepositionA() {

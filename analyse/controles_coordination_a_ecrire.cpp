@@ -1,5 +1,5 @@
 // Coordination checks and node tests not written yet. A check of another
-// family accepts unchanged (SontCoordonnables, VerifieMembreSansMotSuivant);
+// family accepts unchanged (VerifieMembreSansMotSuivant);
 // a node test answers false; a member check that answers the whole
 // evaluation of a new member refuses, as a rule test not written yet does.
 #include "analyse/contexte_analyse.h"
@@ -126,11 +126,6 @@ bool ContexteAnalyse::EstEnApposition(SArbre*) {
 bool ContexteAnalyse::SontSegmentsIndependants(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::SontSegmentsIndependants);
   return false;
-}
-
-bool ContexteAnalyse::SontCoordonnables(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::SontCoordonnables);
-  return true;
 }
 
 bool ContexteAnalyse::VerifieMembreSansMotSuivant(SArbre*, SArbre*) {

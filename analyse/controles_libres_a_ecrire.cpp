@@ -7,7 +7,3 @@ bool EstComplementDeNomAdmis(SArbre*, SArbre*) {
   return false;
 }
 
-bool EstAdjectifDeTraitsQualifiants(SArbre*) {
-  VERBULE_A_ECRIRE(EstAdjectifDeTraitsQualifiants);
-  return true;
-}

@@ -331,16 +331,6 @@ bool ContexteAnalyse::EstSansMarqueCooc9(SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstEpitheteDetacheeExclue(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstEpitheteDetacheeExclue);
-  return false;
-}
-
-bool ContexteAnalyse::PenaliseEpitheteDetacheeAnteposee(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseEpitheteDetacheeAnteposee);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieEpitheteEtSujet(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteEtSujet);
   return true;
@@ -432,11 +422,6 @@ bool EstEpitheteDetacheeVerbale(ContexteAnalyse*, SArbre*, SArbre*) {
 bool EstTeteDEpitheteDetacheeExclue(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstTeteDEpitheteDetacheeExclue);
   return false;
-}
-
-bool EstAdjectifDeTraitsQualifiants(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(EstAdjectifDeTraitsQualifiants);
-  return true;
 }
 
 bool EstComplement81Adjacent(SArbre*, SArbre*, std::uint16_t) {

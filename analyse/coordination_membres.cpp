@@ -27,6 +27,51 @@ using coord::MetsResultat;
 using coord::MotCateg;
 using coord::MotFixe;
 
+// ---- Balance of two coordinated groups -------------------------------------------------------------
+
+namespace {
+
+bool EstMemeCategorie(SArbre* n, SArbre* autre) { return n->DonneCategorie() == autre->DonneCategorie(); }
+
+// The right dependent of A that closes its last member: relation 147, else
+// 180, else a 271 carrying syntactic traits 21 and 20.
+SArbre* DonneFermetureDroite(SArbre* a) {
+  if (SArbre* x = a->DonneDependantDroite(147)) return x;
+  if (SArbre* x = a->DonneDependantDroite(180)) return x;
+  SArbre* x = a->DonneDependantDroite(271);
+  return x && x->ATraitSyntaxique(21) && x->ATraitSyntaxique(20) ? x : nullptr;
+}
+
+bool AIntroducteurDeOuA(SArbre* n) { return n->DonneDependantGauche(249) || n->DonneDependantGauche(245); }
+
+}  // namespace
+
+bool ContexteAnalyse::SontCoordonnables(SArbre* a, SArbre* b) {
+  // 1.-2.
+  if ((a->EstVerbe() && b->EstVerbe()) || (a->type == 510 && b->DonneCategorie() == 68)) return true;
+  if (a->mot && b->mot && a->mot->DonneNoMot() == b->mot->DonneNoMot() && !a->DependantsTousParmiCodes(true, {122}) &&
+      !b->DependantsTousParmiCodes(true, {122}))
+    return true;
+  // 4. The word counts of the last member and of the new one.
+  Coordonnant* k = coord::EnCoordination(a);
+  SArbre* dernier = k ? k->DonneDernierMembreSimple() : a;
+  int e = static_cast<int>((dernier ? dernier : a)->DonneNbMots());
+  if (SArbre* x = DonneFermetureDroite(a)) e -= static_cast<int>(x->DonneNbMots());
+  SArbre* f = a->DonneDependantGauche(122);
+  SArbre* g = b->DonneDependantGauche(122);
+  if (f && g && f->mot && g->mot && !f->mot->EstDrapeauMorpho0() && AIntroducteurDeOuA(a) && g->mot->EstDrapeauMorpho0() &&
+      AIntroducteurDeOuA(b))
+    e -= 2;
+  e -= static_cast<int>(b->DonneNbMots());
+  if (e < 0) e = poids >= 128 ? -e - 12 : -e - 4;
+  // 5.
+  if (e < 1) return true;
+  int p = e < 9 ? 100 - 6 * e : 52;
+  if (e > 1 && a->ChercheDansDependantsDroiteAvec(EstMemeCategorie, b, false)) p /= 2;
+  MultipliePoids(static_cast<std::uint8_t>(p * 128 / 100));
+  return true;
+}
+
 // ---- Small node operations ------------------------------------------------------------------------
 
 bool SArbre::ATraitSyntaxiqueParmi2(unsigned a, unsigned b) const { return ATraitSyntaxique(a) || ATraitSyntaxique(b); }

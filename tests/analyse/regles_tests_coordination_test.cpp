@@ -253,4 +253,36 @@ TEST(ReglesCoordination, VerbeApresNiSansNe) {
   }
 }
 
+TEST(ReglesCoordination, EquilibreDesMembres) {
+  // The last member against the new one, word for word: a first member longer
+  // by e words weighs 100 - 6e %, 52 % from nine words on (26 % when the head
+  // already has a right dependent of the new member's category); a longer
+  // new member costs nothing.
+  struct Cas {
+    int motsPremier, motsNouveau;
+    std::uint8_t poids;
+  };
+  for (const Cas& k : {Cas{1, 1, 128}, Cas{2, 1, 120}, Cas{4, 1, 104}, Cas{1, 4, 128}, Cas{11, 1, 66}}) {
+    Phrase p({"x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x", "x"});
+    const auto groupe = [&p](int debut, int mots) {
+      SArbre* n = p.Noeud(45, debut);
+      for (int i = 1; i < mots; ++i) n = p.Attache(n, p.Noeud(51, debut + i), 150, 45);
+      return n;
+    };
+    SArbre* h = p.Attache(groupe(0, k.motsPremier), p.Noeud(184, k.motsPremier), 3, 570);
+    SArbre* d = groupe(k.motsPremier + 1, k.motsNouveau);
+    p.Prepare(571, h);
+    EXPECT_TRUE(p.contexte.SontCoordonnables(h, d)) << k.motsPremier << " " << k.motsNouveau;
+    EXPECT_EQ(p.contexte.poids, k.poids) << k.motsPremier << " " << k.motsNouveau;
+  }
+  // Two verbs are never weighed.
+  Phrase v({"mange", "x", "x", "x", ",", "dort"});
+  SArbre* mange = v.Noeud(151, 0);
+  for (int i = 1; i < 4; ++i) mange = v.Attache(mange, v.Noeud(45, i), 81, 151);
+  SArbre* h = v.Attache(mange, v.Noeud(184, 4), 3, 570);
+  v.Prepare(571, h);
+  EXPECT_TRUE(v.contexte.SontCoordonnables(h, v.Noeud(151, 5)));
+  EXPECT_EQ(v.contexte.poids, 128);
+}
+
 }  // namespace
