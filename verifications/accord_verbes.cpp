@@ -307,6 +307,9 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     return;
   }
   if (objet) return;
+  // «la fille que j'ai vue»: a «que» read as the conjunction may be the
+  // relative pronoun, the object before the participle.
+  if (SArbre* que = participe->DonneDependantGauche(103); que && CategorieMot(que, 170)) return;
   // Without an object before it, the participle of «avoir» stays masculine singular.
   const Mot* w = participe->mot;
   const bool varie = (w->DonneGenre() == 2 && w->VarieEnGenre()) || (w->DonneNombre() == 2 && w->VarieEnNombre());

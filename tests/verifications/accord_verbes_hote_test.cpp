@@ -86,7 +86,8 @@ TEST(AccordVerbesHote, MessagesDuVerbeEtDuParticipe) {
 // or a quantity, a pronominal participle, an object after «avoir».
 TEST(AccordVerbesHote, CasLaissesTranquilles) {
   for (const char* texte : {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.",
-                            "Elles se sont lavées.", "Il a mangé des pommes.", "Tu es venue hier."})
+                            "Elles se sont lavées.", "Il a mangé des pommes.", "Tu es venue hier.",
+                            "La fille que j'ai vue est partie."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
