@@ -113,7 +113,9 @@ int Execute(Hote& hote) {
       std::printf("aucun article de guide « %s »\n", cle.c_str());
     return 1;
   }
-  const nlohmann::json d = Detail(arbre, *hote.contexte, *n);
+  // The command does not start the module: its context is its own.
+  const ContextePerso local(hote.options.langue);
+  const nlohmann::json d = Detail(arbre, hote.contexte ? *hote.contexte : local, *n);
   if (json) {
     std::printf("%s\n", d.dump(2).c_str());
     return 0;
