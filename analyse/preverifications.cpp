@@ -5,6 +5,7 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
+#include "analyse/scoocs.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
@@ -55,6 +56,14 @@ bool PreVerifs(SArbre* arbre, ContexteAnalyse* c) {
 }
 
 bool PreVerifCoocs(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) { return VerifieCoocsDuNoeud(n, c, m, f); }
+
+bool CoocsASatisfaites(SCoocs* coocs) { return coocs->conditionsSatisfaites != 0; }
+
+std::uint8_t CoocsCalculePoids(SCoocs* coocs, bool satisfaitesSeules) {
+  std::uint8_t poids = 128;
+  coocs->CalculePoids(poids, satisfaitesSeules);
+  return poids;
+}
 
 void AppliquePoidsCoocs(SArbre* n, Maman* m, std::uint8_t poids) {
   if (poids >= 128 || (m->indicateurs & (kLienStructureAcceptee | kLienFigeSortie2))) return;
