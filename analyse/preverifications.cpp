@@ -59,9 +59,12 @@ bool PreVerifCoocs(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) { return Ver
 
 bool CoocsASatisfaites(SCoocs* coocs) { return coocs->conditionsSatisfaites != 0; }
 
+// Computed on a copy: a candidate is evaluated again before the choice, and
+// the narrowed state would then charge nothing.
 std::uint8_t CoocsCalculePoids(SCoocs* coocs, bool satisfaitesSeules) {
+  SCoocs copie = *coocs;
   std::uint8_t poids = 128;
-  coocs->CalculePoids(poids, satisfaitesSeules);
+  copie.CalculePoids(poids, satisfaitesSeules);
   return poids;
 }
 

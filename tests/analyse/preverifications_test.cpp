@@ -95,12 +95,13 @@ TEST_F(PreVerifications, PoidsDesCoocsEtBaissesSuccessives) {
   }
 }
 
-// A verb whose met construction weighs less than its best one («il est»
-// without its attribute) lowers the complete tree once; a verb with no met
+// A verb whose met construction weighs less than its best one (a transitive
+// verb used alone) lowers the complete tree, on every evaluation of the
+// candidate (the parser restores the weight in between); a verb with no met
 // condition leaves it unchanged.
 TEST_F(PreVerifications, PoidsDesConditionsSatisfaitesSurLArbreComplet) {
   SArbre* sujet = a.Feuille("il", 113, 0);
-  SArbre* verbe = a.Noeud(a.Lecture("est", 151, 1), {Gauche(sujet, 295)});
+  SArbre* verbe = a.Noeud(a.Lecture("mange", 151, 1), {Gauche(sujet, 295)});
   EtatConditionCooc etats[2] = {{0, 96, 0}, {0, 128, 0}};
   SCoocs s;
   s.conditionsSatisfaites = 0x1;
@@ -111,12 +112,11 @@ TEST_F(PreVerifications, PoidsDesConditionsSatisfaitesSurLArbreComplet) {
   Maman racine{nullptr, verbe, 0, 0, 0};
   EXPECT_TRUE(PreVerifPoidsCoocs(verbe, &c, &racine, true));
   EXPECT_EQ(verbe->poids, 96);
-  EXPECT_EQ(s.conditionsSatisfaites, 0x1u);
-  EXPECT_TRUE(PreVerifPoidsCoocs(verbe, &c, &racine, true));  // charged once
+  verbe->poids = 128;
+  EXPECT_TRUE(PreVerifPoidsCoocs(verbe, &c, &racine, true));
   EXPECT_EQ(verbe->poids, 96);
 
   s.conditionsSatisfaites = 0;
-  s.niveauMax = 128;
   verbe->poids = 128;
   EXPECT_TRUE(PreVerifPoidsCoocs(verbe, &c, &racine, true));
   EXPECT_EQ(verbe->poids, 128);
