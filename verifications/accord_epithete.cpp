@@ -1,5 +1,6 @@
 // Epithet agreement (relations 150 and 151): the adjective or participle
 // takes the gender and number of its noun.
+#include <cstdio>
 #include <cstdint>
 
 #include "analyse/evaluation.h"
@@ -35,9 +36,38 @@ bool AutreNomPossible(SArbre* tete, SArbre* a, std::uint8_t genre, std::uint8_t 
   return false;
 }
 
+// A noun up the chain of nouns the head complements agrees with the epithet
+// («une base de signalements de bogues accessible»): the parse may have
+// hung the epithet on the nearest one.
 bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
-  SArbre* g = m->mere && m->mere->mere ? m->mere->mere->noeud : nullptr;
-  return g && g->mot && g->mot->EstCategorie(45) && (g->DonneGenreLex() & genre) && (g->DonneNombreLex() & nombre);
+  int niveaux = 0;
+  for (Maman* r = m->mere; r && r->mere && niveaux < 4; r = r->mere, ++niveaux) {
+    SArbre* g = r->mere->noeud;
+    if (!g || !g->mot || !g->mot->EstCategorie(45)) return false;
+    if ((g->DonneGenreLex() & genre) && (g->DonneNombreLex() & nombre)) return true;
+  }
+  return false;
+}
+
+// A noun before the head, over a chain of «de» complements («sa base de
+// signalements de bogues accessible»), agrees with the epithet: the parse
+// may have hung it on the nearest noun, or hung that noun elsewhere.
+bool NomPrecedentAccorde(SArbre* tete, std::uint8_t genre, std::uint8_t nombre) {
+  const Mot* w = tete->mot;
+  for (int pas = 0; w && pas < 8; ++pas) {
+    if (const Mot* nom = w->TrouveMotAGauche([](Mot* m) { return m->DonneCategorie() == 45; }, false, false)) {
+      if ((nom->DonneGenre() & genre) && (nom->DonneNombre() & nombre)) return true;
+      w = nom;
+      continue;
+    }
+    w = w->TrouveMotAGauche(
+        [](Mot* m) {
+          const typCateg c = m->DonneCategorie();
+          return c == 6 || c == 53 || c == 51;
+        },
+        false, false);
+  }
+  return false;
 }
 
 }  // namespace
@@ -58,7 +88,9 @@ void AccordeEpitheteNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* a, bool
   const std::uint8_t nombre = EstNet(nN) && EstNet(nA) && nN != nA && a->VarieEnNombre() ? nN : 0;
   if (!genre && !nombre) return;
   if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
-  if (m->relation == 150 && (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA))) return;
+  if (m->relation == 150 &&
+      (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) || NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->mot->DonneGenre() : 3, a->mot->DonneNombre())))
+    return;
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);
 }

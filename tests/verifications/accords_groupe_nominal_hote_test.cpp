@@ -125,6 +125,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Une fois qu'elle est terminée, le RAID revient dans son état normal.",
       "Quelques options concernant le comportement de certaines touches particulières sont disponibles.",
       "La procédure sera complexe, étant donné la multiplicité des formats de fichiers existants.",
+      "Le tour d'horizon des logiciels serveurs proposé par ce chapitre est loin d'être complet.",
+      "Il est probablement judicieux que les données les plus importantes soient stockées ailleurs.",
       "Mon amie est partie.",                "Son école est fermée.",
       "La plupart des gens dorment.",        "Un des enfants pleure.",       "Les cinq premières pages sont lues.",
       // Readings the parse kept where the sentence has others: «pas» and «la»
