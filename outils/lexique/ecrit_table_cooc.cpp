@@ -134,8 +134,14 @@ struct Constructions {
   bool A(int genre) const { return codes.count(genre) > 0; }
 };
 
+// A placeholder verb of the conjugation models («zzverbeprésuméaimer»…) stands
+// for verbs the lexicon lacks (presumed, or added to a personal dictionary):
+// used absolutely or with a direct object, like most verbs.
+constexpr char kConstructionsVerbeInconnu[] = "___it";
+
 Constructions Lis(const Mot& m) {
-  const std::string& v = m.constructionsVerbe;
+  const bool substitut = m.lemme.rfind("zzverbe", 0) == 0 && m.constructionsVerbe.empty();
+  const std::string& v = substitut ? std::string(kConstructionsVerbeInconnu) : m.constructionsVerbe;
   auto car = [&](std::size_t i) { return i < v.size() ? v[i] : '_'; };
   auto dans = [&](const std::set<std::string>& l) { return l.count(m.lemme) > 0; };
   Constructions c;
