@@ -43,6 +43,9 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Elle a raison.",
       "Il a peur du noir.",
       "Nous avons besoin de temps.",
+      // «sinon» as a linking adverb before a comma, as «cependant».
+      "Sinon, il part.",
+      "Cependant, il part.",
   };
   int code = -1;
   const auto r = CorrigeLignes(phrases, &code);
