@@ -101,6 +101,7 @@ void CreeMotsPourFormePerso(Analex* analex, const rdico::FormeCanoniqueDicoPerso
   auto* lexie = new LexieU;
   lexie->Initialise(analex, canonique.texte, c, nullptr);
   lexie->MetsNoEnregistrement(noMot);
+  if (canonique.avecFormesGenreNombre) lexie->MetsFormesGenreNombre(canonique.formesGenreNombre);
   if (c == 45 || c == 51 || c == 67 || c == 68) {
     std::uint8_t genre = 3, nombre = 3;
     GenreNombreDeTypes(types, genre, nombre);
