@@ -7,6 +7,8 @@
 #include <set>
 
 #include "constantes/codes_composes.h"
+#include "constantes/groupes_marques.h"
+#include "constantes/libelles_marques.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/libelles_categories.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
@@ -31,6 +33,7 @@
 #include "verbule/differences_chaines.h"
 #include "verbule/formes_dico_perso.h"
 #include "verbule/identificateur_mot.h"
+#include "verbule/xml_ouvrage.h"
 #include "verbule/donnees_homophones.h"
 
 namespace {
@@ -959,4 +962,46 @@ kdt::UniChaine MotResultatFR::DonneFragmentEncoday(bool sansParent) {
   return IdentificateurMotUniversel(1, identDico_, noMot_, categorie_, categorie, ChaineMotSansAffixes(), prefixe_,
                                     suffixe_, kdt::ChaineN(), type, parent, nosFlexions_)
       .FragmentEncoday();
+}
+
+// ---- Usage-mark lists ----------------------------------------------------------
+
+UniChaineFormatee FormateMarque(std::uint16_t marque, int sorte, int options) {
+  UniChaineFormatee r;
+  if (marque >= kNbMarques) return r;
+  if (sorte == 0) {
+    r.texte = DonneXMLMarque(marque, NomsMarquesAbreges()[marque], NomsMarques()[marque]);
+    return r;
+  }
+  kdt::ChaineN libelle = (options & 1) ? NomsMarquesAbreges()[marque] : NomsMarques()[marque];
+  if (!EstMarqueModulatrice(marque)) libelle.MajusculisePremiereLettre();
+  libelle.Remplace(kdt::ChaineN("'"), kdt::ChaineN(u"’"));
+  r.texte = libelle;
+  if (sorte != 2 && !(options & 4))
+    r.style = EstMarqueDepreciative(marque) ? 12 : EstMarqueDomaine(marque) ? 13 : EstMarqueUsage(marque) ? 11 : 0;
+  return r;
+}
+
+UniChaineFormatee FormateMarques(const std::vector<std::uint16_t>* marques, int sorte, int options) {
+  UniChaineFormatee r;
+  if (!marques) return r;
+  bool ouverte = false, premiere = true;
+  std::uint16_t precedente = 0;
+  for (std::uint16_t m : *marques) {
+    if (EstMarqueCritiquee(m)) continue;
+    if (sorte == 0 && !ouverte) {
+      r.texte += kdt::ChaineN("<liste type=\"marque\">");
+      ouverte = true;
+    }
+    if (((options & 8) && !EstMarqueDomaine(m)) || ((options & 2) && EstMarqueDomaine(m))) continue;
+    if (sorte != 0 && !premiere && m != 0) {
+      if (!EstMarqueModulatrice(precedente) && !EstMarqueModulatrice(m)) r.texte += kdt::ChaineN(",");
+      r.texte += kdt::ChaineN(" ");
+    }
+    r.texte += FormateMarque(m, sorte, options).texte;
+    premiere = false;
+    precedente = m;
+  }
+  if (ouverte) r.texte += kdt::ChaineN("</liste>");
+  return r;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dico/formes/info_forme_dico_francais.h"
+#include "verbule/identifiants.h"
 #include "verbule/interface_analex.h"
 
 class Mot;
@@ -241,6 +242,16 @@ class MotResultatFR : public MotResultatImpl {
   std::uint8_t GenreNombre() const;
   friend class InterfaceAnalexFR;
 };
+
+// A list of usage marks as the dictionary views show it: kind 0 one XML
+// element `liste` of type "marque" holding each mark's element, another kind
+// the labels (titles, abbreviations with option 1) joined by ", " — a blank
+// only beside a modulating mark —, capitalised but the modulating ones. The
+// criticised marks are left out; option 8 keeps only the subject fields,
+// option 2 drops them. `style` is the colour of one mark (12 depreciative,
+// 13 subject field, 11 usage, 0 other; 0 in kind 2 or with option 4).
+UniChaineFormatee FormateMarques(const std::vector<std::uint16_t>* marques, int sorte, int options);
+UniChaineFormatee FormateMarque(std::uint16_t marque, int sorte, int options);
 
 // The word's dictionary form is French and flags its word as empty (word flag 5).
 bool EstFormeDrapeauMot5Vide(const MotResultatFR& mot);

@@ -152,8 +152,10 @@ dicophono::UtilitairePhonetique* VerbuleFR::DonneUtilitairePhonetique() { return
 bool VerbuleFR::VerifieFichiersDonnees() { return true; }
 void VerbuleFR::DonneDescriptionMarque(void*, MarqueOuvrage&, int) {}
 
-UniChaineFormatee& VerbuleFR::DonneListeMarquesXML(UniChaineFormatee& sortie, void*, const std::vector<std::uint16_t>&,
-                                                   int, std::uint32_t) {
+UniChaineFormatee& VerbuleFR::DonneListeMarquesXML(UniChaineFormatee& sortie, void*,
+                                                   const std::vector<std::uint16_t>& marques, int sorte,
+                                                   std::uint32_t options) {
+  sortie = FormateMarques(&marques, sorte, static_cast<int>(options));
   return sortie;
 }
 

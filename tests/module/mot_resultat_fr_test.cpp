@@ -136,6 +136,36 @@ TEST(MotResultatFR, ValeursDesTraitsEtFormesPerso) {
   EXPECT_FALSE(m->CorrespondAFormeDicoPerso(nullptr));
 }
 
+// Mark lists: labels joined by ", " but beside a modulating mark, the
+// criticised marks left out, one XML list element in XML form.
+TEST(MotResultatFR, ListesDeMarques) {
+  const std::vector<std::uint16_t> famOuBelg{150, 194, 141}, famBelg{150, 141}, critiquees{269, 270};
+  EXPECT_EQ(FormateMarques(&famOuBelg, 1, 0).texte.PreteUTF8(), "Familier ou Belgique");
+  EXPECT_EQ(FormateMarques(&famBelg, 1, 1).texte.PreteUTF8(), "Fam., Belg.");
+  EXPECT_EQ(FormateMarques(&famBelg, 2, 0).texte.PreteUTF8(), "Familier, Belgique");
+  EXPECT_TRUE(FormateMarques(&critiquees, 1, 1).texte.EstVide());
+  EXPECT_TRUE(FormateMarques(&critiquees, 0, 1).texte.EstVide());
+  EXPECT_TRUE(FormateMarques(nullptr, 1, 1).texte.EstVide());
+  const std::string xml = FormateMarques(&famBelg, 0, 0).texte.PreteUTF8();
+  EXPECT_EQ(xml.rfind("<liste type=\"marque\"><marque no=\"150\"", 0), 0u) << xml;
+  EXPECT_NE(xml.find("</marque><marque no=\"141\""), std::string::npos) << xml;
+  EXPECT_EQ(xml.substr(xml.size() - 8), "</liste>");
+  // Only the subject fields (8), or all but them (2).
+  const std::vector<std::uint16_t> medFam{76, 150};
+  EXPECT_EQ(FormateMarques(&medFam, 1, 1 | 8).texte.PreteUTF8(), "MÉD.");
+  EXPECT_EQ(FormateMarques(&medFam, 1, 1 | 2).texte.PreteUTF8(), "Fam.");
+  // The colour of a mark: depreciative, subject field, usage; none in kind 2.
+  EXPECT_EQ(FormateMarque(172, 1, 0).style, 12u);
+  EXPECT_EQ(FormateMarque(76, 1, 0).style, 13u);
+  EXPECT_EQ(FormateMarque(150, 1, 0).style, 11u);
+  EXPECT_EQ(FormateMarque(150, 2, 0).style, 0u);
+  EXPECT_TRUE(FormateMarque(138, 1, 1).texte.EstVide());
+  // The module hands the framework the same list.
+  VerbuleFR v;
+  UniChaineFormatee sortie;
+  EXPECT_EQ(v.DonneListeMarquesXML(sortie, nullptr, famBelg, 1, 1).texte.PreteUTF8(), "Fam., Belg.");
+}
+
 // The visual data: the module's without multi-thread access (not deleted
 // with the interface), the interface's own copy with it.
 TEST(InterfaceAnalexFR, DonneesVisuel) {
