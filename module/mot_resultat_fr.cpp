@@ -419,7 +419,14 @@ void MotResultatFR::Vide() {
 
 // ---- Senses (no data) and phonetics ----------------------------------------
 
-kdt::UniChaine MotResultatFR::DonneTexteSens(const ContextePerso&, std::uint8_t) { return kdt::UniChaine(); }
+// The empty text: the lexicon gives no sense records (so no sense text and no marks).
+UniChaineFormatee MotResultatFR::DonneTexteSensFormate(const ContextePerso&, std::uint8_t, int, bool) {
+  return UniChaineFormatee();
+}
+
+kdt::UniChaine MotResultatFR::DonneTexteSens(const ContextePerso& contexte, std::uint8_t sens) {
+  return DonneTexteSensFormate(contexte, sens, 2, false).texte;
+}
 
 namespace {
 

@@ -78,7 +78,9 @@ class MotResultatFR : public MotResultatImpl {
   InterfaceAnalex_MotResultat* DonneAdjectifDuVerbe(InterfaceAnalex* interface) override;
   int DonneClasseCategorie() override;
   int DonneCategorieForme() override;
-  // The null string: the dictionary holds no senses.
+  // The empty text: the lexicon gives no sense records.
+  UniChaineFormatee DonneTexteSensFormate(const ContextePerso& contexte, std::uint8_t sens, int sorte,
+                                          bool domainesSeulement) override;
   kdt::UniChaine DonneTexteSens(const ContextePerso& contexte, std::uint8_t sens) override;
   std::uint8_t* DonneMasqueGenreNombre(std::uint8_t* masque) override;
   // Empty: the dictionary holds no senses.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "kdt/chaine.h"
+#include "verbule/identifiants.h"
 #include "verbule/recherche_dico.h"
 
 class ContextePerso;
@@ -115,6 +116,10 @@ class InterfaceAnalex_MotResultat {
   virtual int DonneCategorieForme() = 0;
   virtual std::int16_t DonneDebut() const = 0;
   virtual std::int16_t DonneFin() const = 0;
+  // The text of a sense with its usage marks, as rich text (`sorte` as for
+  // the mark lists), and its plain text.
+  virtual UniChaineFormatee DonneTexteSensFormate(const ContextePerso& contexte, std::uint8_t sens, int sorte,
+                                                  bool domainesSeulement) = 0;
   virtual kdt::UniChaine DonneTexteSens(const ContextePerso& contexte, std::uint8_t sens) = 0;
   virtual std::uint8_t* DonneMasqueGenreNombre(std::uint8_t* masque) = 0;
   virtual void DonneNosSens(std::vector<std::uint8_t>& liste) = 0;

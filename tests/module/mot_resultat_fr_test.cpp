@@ -160,6 +160,11 @@ TEST(MotResultatFR, ListesDeMarques) {
   EXPECT_EQ(FormateMarque(150, 1, 0).style, 11u);
   EXPECT_EQ(FormateMarque(150, 2, 0).style, 0u);
   EXPECT_TRUE(FormateMarque(138, 1, 1).texte.EstVide());
+  // No sense records: a sense has no text and no marks.
+  MotResultatFR mot;
+  ContextePerso contexte;
+  EXPECT_TRUE(mot.DonneTexteSensFormate(contexte, 1, 1, false).texte.EstVide());
+  EXPECT_TRUE(mot.DonneTexteSens(contexte, 1).EstVide());
   // The module hands the framework the same list.
   VerbuleFR v;
   UniChaineFormatee sortie;
