@@ -92,6 +92,31 @@ TEST_F(PersoCommande, LuParAnalex) {
              l["flexions"].get<std::string>().find("3e plur.") != std::string::npos;
   EXPECT_TRUE(nom) << j["positions"][1].dump();
   EXPECT_TRUE(verbe) << j["positions"][2].dump();
+  // The corrector reads them too: without the dictionary both words are
+  // unknown; with it neither is flagged, and the sentences parse whole (the
+  // verb takes its subject and a direct object).
+  struct Correction {
+    std::string inconnus;
+    std::size_t echecs = 0;
+  };
+  auto corrige = [&](const std::string& dico, const std::string& texte) {
+    const SortieHote c = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' corrige --json --temps-illimite --perso '" +
+                                   (dossier_ / dico).string() + "' \"" + texte + "\"");
+    EXPECT_EQ(c.code, 0) << c.sortie;
+    const nlohmann::json p = nlohmann::json::parse(c.sortie);
+    Correction r;
+    for (const auto& d : p["detections"])
+      if (d["nom"].get<std::string>().rfind("Ortho_", 0) == 0) r.inconnus += d["texte"].get<std::string>() + " ";
+    r.echecs = p["intervalles_echec"].size();
+    return r;
+  };
+  std::ofstream(dossier_ / "vide.txt") << "VerbuleDicoPerso\t1\nfin\t0\n";
+  EXPECT_EQ(corrige("vide.txt", "Les zorglubs googlent.").inconnus, "zorglubs googlent ");
+  for (const char* phrase : {"Les zorglubs googlent.", "Ils googlent la page.", "Nous googlerons demain."}) {
+    const Correction r = corrige("perso.txt", phrase);
+    EXPECT_EQ(r.inconnus, "") << phrase;
+    EXPECT_EQ(r.echecs, 0u) << phrase;
+  }
   // A damaged dictionary is refused with its reason.
   std::ofstream(dossier_ / "abime.txt") << "VerbuleDicoPerso\t1\nmot\t1\t2\t1\tx\n";
   const SortieHote abime = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' analex --perso '" +
