@@ -19,6 +19,7 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "kdt/journal.h"
+#include "verbule/alertes_perso.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/fichier_dico_perso.h"
 
@@ -178,8 +179,13 @@ std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPerso() {
 }
 rdico::RechercheDicoGlossairePourLangue* VerbuleFR::CreeRechercheDicoGlossaire() { return nullptr; }
 
-void VerbuleFR::DonneListeChainesPourMot(const ContextePerso&, const MotResultat&, std::vector<kdt::ChaineN>& liste) {
+// The messages of the user's alerts on the word's lemma.
+void VerbuleFR::DonneListeChainesPourMot(const ContextePerso& contexte, const InterfaceAnalex_MotResultat& mot,
+                                         std::vector<kdt::ChaineN>& liste) {
   liste.clear();
+  if (const AlertesPerso* alertes = contexte.DonneAlertesPerso())
+    for (const auto& alerte : alertes->DonneAlertesPourMot(mot.FormeCanonique()))
+      liste.push_back(alerte->DonneMessageHTML());
 }
 
 IdPrisme& VerbuleFR::DonneIdPrisme(IdPrisme& sortie, std::uint16_t code) {

@@ -96,7 +96,7 @@ TEST_F(PersoCommande, LuParAnalex) {
   // unknown; with it neither is flagged, and the sentences parse whole (the
   // verb takes its subject and a direct object).
   struct Correction {
-    std::string inconnus;
+    std::string inconnus, suggestions;
     std::size_t echecs = 0;
   };
   auto corrige = [&](const std::string& dico, const std::string& texte) {
@@ -108,6 +108,8 @@ TEST_F(PersoCommande, LuParAnalex) {
     for (const auto& d : p["detections"])
       if (d["nom"].get<std::string>().rfind("Ortho_", 0) == 0) r.inconnus += d["texte"].get<std::string>() + " ";
     r.echecs = p["intervalles_echec"].size();
+    for (const auto& d : p["detections"])
+      for (const auto& x : d["suggestions"]) r.suggestions += x.get<std::string>() + " ";
     return r;
   };
   std::ofstream(dossier_ / "vide.txt") << "VerbuleDicoPerso\t1\nfin\t0\n";
@@ -117,6 +119,10 @@ TEST_F(PersoCommande, LuParAnalex) {
     EXPECT_EQ(r.inconnus, "") << phrase;
     EXPECT_EQ(r.echecs, 0u) << phrase;
   }
+  // An agreement correction spells the personal noun with its own plural;
+  // a personal verb is never spelled with its model's placeholder.
+  EXPECT_EQ(corrige("perso.txt", "Les zorglub dorment.").suggestions, "zorglubs ");
+  EXPECT_EQ(corrige("perso.txt", "Ils google souvent.").suggestions.find("zzverbe"), std::string::npos);
   // A damaged dictionary is refused with its reason.
   std::ofstream(dossier_ / "abime.txt") << "VerbuleDicoPerso\t1\nmot\t1\t2\t1\tx\n";
   const SortieHote abime = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' analex --perso '" +
