@@ -589,7 +589,7 @@ const kdt::ChaineN& LexieVerbePerso::IdentDico() const {
   return kIdent;
 }
 
-Lexie* LexieVerbePerso::Clone(Analex* analex, bool effaceBits01) const {
+Lexie* LexieVerbePerso::Clone(RelaisAnalex* analex, bool effaceBits01) const {
   auto* copie = new LexieVerbePerso;
   CopieDans(*copie, analex, effaceBits01);
   CopieVerbeDans(*copie);

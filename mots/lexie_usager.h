@@ -133,5 +133,5 @@ class LexieUVerbe : public LexieVerbe, public LexieU {
 class LexieVerbePerso : public LexieVerbe {
  public:
   const kdt::ChaineN& IdentDico() const override;
-  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  Lexie* Clone(RelaisAnalex* analex, bool effaceBits01) const override;
 };
