@@ -30,6 +30,14 @@ struct Analex::EtatSauve {
   std::uint8_t typeMotIntroducteur, valeurTrait1;
 };
 
+namespace {
+// The readings' code makes its private analysers (the fixed-word cache's) through this.
+[[maybe_unused]] const bool fabriqueInstallee = (InstalleFabriqueRelaisAnalex([](const ContextePerso* contexte) {
+                                  return std::unique_ptr<RelaisAnalex>(std::make_unique<Analex>(contexte));
+                                }),
+                                true);
+}  // namespace
+
 Analex::Analex(const ContextePerso* contexte) : contexte_(contexte) {}
 
 Analex::~Analex() { LibereLectures(); }

@@ -9,6 +9,9 @@
 // reading taken out of the lattice goes to the parser (RelaisAnalyseur) or
 // to the collection list that is set. The sentence, the segment, the parser
 // and the correction control are the caller's.
+//
+// The readings reach it through RelaisAnalex (mots/relais_analex.h); the
+// class is final so that its own calls and the parser's stay direct.
 #pragma once
 
 #include <array>
@@ -25,6 +28,7 @@
 
 #include "analex/regles_sequences.h"
 #include "kdt/chaine.h"
+#include "mots/relais_analex.h"
 #include "verbule/formes_speciales.h"
 
 class ContextePerso;
@@ -46,8 +50,6 @@ class InfoFormeDicoFrancais;
 class OptionsRechercheDico;
 class RechercheDicoPerso;
 }  // namespace rdico
-
-using ListeMots = std::vector<Mot*>;
 
 // What the lexical analyser asks of the parser that drives it. The parser
 // implements it and hands it to Analex::MetsAnalyseur; private analysers have
@@ -79,10 +81,8 @@ class RelaisAnalyseur {
   virtual bool EstSeparateurMemorise(ContexteAnalyse*, Mot*) { return false; }
 };
 
-class Analex {
+class Analex final : public RelaisAnalex {
  public:
-  using Predicat = std::function<bool(Mot*)>;
-
   // Per-position record of the segment.
   struct _typInfoPos {
     std::uint8_t drapeaux[11] = {};
@@ -94,12 +94,12 @@ class Analex {
   };
 
   explicit Analex(const ContextePerso* contexte);
-  ~Analex();
+  ~Analex() override;
   Analex(const Analex&) = delete;
   Analex& operator=(const Analex&) = delete;
 
   // ---- Life cycle ------------------------------------------------------------
-  const ContextePerso* Contexte() const { return contexte_; }
+  const ContextePerso* Contexte() const override { return contexte_; }
   // The French settings of the context, or null.
   const ReglagesFR* DonneReglagesFR() const;
   RelaisAnalyseur* DonneAnalyseur() const { return analyseur_; }
@@ -109,9 +109,9 @@ class Analex {
   void MetsEtat(int etat) { etat_ = etat; }
   // The switch of a correcting (tolerant) search.
   void MetsRechercheCorrections(bool oui) { rechercheCorrections_ = oui; }
-  bool EstEnModeMotSeul() const { return etat_ == 1 || etat_ == 2; }
+  bool EstEnModeMotSeul() const override { return etat_ == 1 || etat_ == 2; }
   // Prepares for a new segment or word (state 4); keeps the readings.
-  bool Reinitialise();
+  bool Reinitialise() override;
   // Frees every reading and sets state 4 (between segments).
   void Recommence();
   void LibereLectures();
@@ -125,8 +125,8 @@ class Analex {
 
   // The sentence and segment under analysis (not owned). MetsPhrase sizes the
   // position tables for the phrase.
-  PhraseImpl* DonnePhrase() const { return phrase_; }
-  Segment* DonneSegment() const { return segment_; }
+  PhraseImpl* DonnePhrase() const override { return phrase_; }
+  Segment* DonneSegment() const override { return segment_; }
   void MetsPhrase(PhraseImpl* phrase, Segment* segment);
   int DonneDebutSegment() const { return debutSegment_; }
   int DonneFinSegment() const { return finSegment_; }
@@ -134,7 +134,7 @@ class Analex {
   const kdt::ChaineN& DonneTexteSegment() const { return texteSegment_; }
   std::uint16_t DonneTypeAnalyse() const { return typeAnalyse_; }
   // The analyser's no-capitalisation switch.
-  bool SansMajusculeInitiale() const { return sansMajuscule_; }
+  bool SansMajusculeInitiale() const override { return sansMajuscule_; }
   void MetsSansMajusculeInitiale(bool oui) { sansMajuscule_ = oui; }
 
   // ---- Reading lists per position ----------------------------------------------
@@ -164,14 +164,14 @@ class Analex {
   void MarqueSujetInverse(Mot* m);
   // Readings starting / ending at a position (most recently filed first until
   // state 7 sorts them); empty outside the tables.
-  const ListeMots& LecturesParDebut(int position) const;
-  const ListeMots& LecturesParFin(int position) const;
+  const ListeMots& LecturesParDebut(int position) const override;
+  const ListeMots& LecturesParFin(int position) const override;
   // Every reading of the segment, position by position (a new list).
   ListeMots DonneToutesLectures() const;
   // The record of a position (created on demand), or null outside the tables.
   _typInfoPos* DonneInfoPos(int position);
   // Positions from the segment's start to n - 1 whose start list is not empty.
-  int CompteJetonsAvecLectures(int n) const;
+  int CompteJetonsAvecLectures(int n) const override;
   // The phrase's source text from the start of token i (empty without a phrase).
   std::u16string_view DonneTexteOrigAPosition(int i) const;
   // Case code (MinusculiseChaine) of the first 90 characters of a text.
@@ -179,15 +179,15 @@ class Analex {
   // The filters of single-word mode 1 for kinds 1 to 6: true to drop.
   bool RejetteEnModeMot1(const Mot* m) const;
   // Keeps a temporary reading until the readings are freed.
-  Mot* GardeTemporaire(Mot* mot);
+  Mot* GardeTemporaire(Mot* mot) override;
   void MetsPourcentageLectures(Mot* m, const Predicat& test, std::uint8_t pourcentage);
   void ReactiveLecture(Mot* m);
 
   // Nested single-word analyses: EmpileEtat saves the working state (state 2
   // when bits 8-11 of the mode hold 1, else 1; typeAnalyse = mode & 0xF0FF);
   // DepileEtat restores it.
-  void EmpileEtat(std::uint32_t mode);
-  void DepileEtat();
+  void EmpileEtat(std::uint32_t mode) override;
+  void DepileEtat() override;
 
   // ---- Dictionary look-up ----------------------------------------------------------
   // Looks a text up in the main (and personal) dictionaries and deposits the
@@ -216,7 +216,8 @@ class Analex {
   // readings) a reading with a regional variant (trait 59) gives way to it;
   // kind 10 is looked up as 9 and keeps only grammatical words.
   void CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
-                          bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante, int maxErreurs);
+                          bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante,
+                          int maxErreurs) override;
   // Accent correction of a form found while accents are ignored (state 6),
   // typed `t` at token w: 1 a correction to count, 0 none, -1 the form is
   // dropped.
@@ -308,7 +309,7 @@ class Analex {
   // by case alone where a reading from the same start over at least their
   // span reads it exactly (the missing capital of a proper noun excepted).
   void RetireVariantesDeCasse();
-  void MarqueFormePresumee(Mot* m);
+  void MarqueFormePresumee(Mot* m) override;
   // One presumed verb reading (151) of the text over the span for each of
   // the `nb` candidates of its ending guess that is not merged into an
   // earlier one (FusionneCandidatsInfinitif, which marks them) and has a
@@ -377,7 +378,7 @@ class Analex {
   void TrieListesLectures();
   void ChoisitMeilleursChemins();
   void RepartitLecturesPourAnalyseur(ContexteAnalyse* contexte, bool variantes);
-  double CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& texte);
+  double CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& texte) override;
   // Words in the window a reading is scored in by the language model.
   static constexpr std::size_t kMotsFenetre = 5;
   // The words of the segment's text before offset `o` (`g`) and from offset
@@ -421,10 +422,11 @@ class Analex {
   // `exclureDouteux` skips the doubtful readings; `sauteGuillemet` moves the
   // search beyond an active quotation mark (176) at the anchor.
   Mot* TrouveLectureAPosition(int position, const Predicat& p, bool sansDouteuses) const;
-  Mot* TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
-  Mot* TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
+  Mot* TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const override;
+  Mot* TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux,
+                                   bool sauteGuillemet) const override;
   // Another reading (not `mot`) starting where `mot` starts.
-  Mot* TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs, bool exclureDouteux) const;
+  Mot* TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs, bool exclureDouteux) const override;
   // The readings of the next / previous position (at the reading's end / start).
   Mot* TrouveMotSuivant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
   Mot* TrouveMotPrecedent(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
@@ -438,10 +440,10 @@ class Analex {
   // chosen region, handed to `puits` until it answers false (an empty `puits`
   // raises std::bad_function_call at the first match).
   void ParcourtCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
-                      bool filtreRegion, const std::function<bool(Mot*)>& puits) const;
+                      bool filtreRegion, const std::function<bool(Mot*)>& puits) const override;
   // The first of them / every one of them.
   Mot* TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
-                    bool filtreRegion = false) const;
+                    bool filtreRegion = false) const override;
   ListeMots TrouveToutCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux,
                              const Mot* exclu = nullptr, bool filtreRegion = false) const;
   // The active reading of a fixed word at the position (ending at `fin` unless 0).
@@ -451,10 +453,10 @@ class Analex {
   // A reading (not `mot`) ending at `fin`, starting between debut - portee and
   // debut (the full form with no same-word and no inactive option).
   Mot* TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, const Predicat& p,
-                             bool exclureDouteux) const;
+                             bool exclureDouteux) const override;
   // A reading covering `mot` (active unless `accepteInactifs`), leftmost start
   // first, starting at most 10 positions before it.
-  Mot* TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool accepteInactifs) const;
+  Mot* TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool accepteInactifs) const override;
   Mot* TrouveMotEnglobantDepuisGauche(const Mot* mot, const Predicat& p, bool exclureDouteux,
                                       bool accepteInactifs) const {
     return TrouveMotEnglobant(mot, p, exclureDouteux, accepteInactifs);
@@ -464,7 +466,7 @@ class Analex {
   // Every reading inside the span of `mot` (starting after it or ending
   // before its end; active unless `accepteInactifs`) that passes `p` (any
   // when null), in position and list order; empty before state 5.
-  ListeMots DonneMotsInclus(const Mot* mot, const Predicat& p, bool accepteInactifs) const;
+  ListeMots DonneMotsInclus(const Mot* mot, const Predicat& p, bool accepteInactifs) const override;
   // Largest reach (end - p) of the active readings at p.
   int DonnePorteeLectures(int position) const;
 
@@ -527,15 +529,16 @@ class Analex {
   // its form) is taken. Inactive readings pass with `accepteInactifs` or
   // during the phonetic search.
   Mot* TrouveVarianteMemeFin(int debut, int fin, const Predicat& p, const Mot* reference, bool exclureDouteux,
-                             bool memeMot, int portee, bool accepteInactifs) const;
+                             bool memeMot, int portee, bool accepteInactifs) const override;
   Mot* TrouveVarianteDuMot(const Mot* mot, const Predicat& p, bool exclureDouteux, bool memeMot, int portee,
-                           bool accepteInactifs) const;
+                           bool accepteInactifs) const override;
   // An active reading covering `mot` that ends furthest right (at most 10
   // positions after it).
-  Mot* TrouveMotEnglobantDepuisDroite(const Mot* mot, const Predicat& p, bool exclureDouteux) const;
+  Mot* TrouveMotEnglobantDepuisDroite(const Mot* mot, const Predicat& p, bool exclureDouteux) const override;
   // The readings (not `mot`) starting at `position` and ending at or before
   // `limite` that pass `p`; empty when `mot` is null or its start list is empty.
-  ListeMots DonneMotsAPositionFinissantAvant(const Mot* mot, int position, int limite, const Predicat& p) const;
+  ListeMots DonneMotsAPositionFinissantAvant(const Mot* mot, int position, int limite,
+                                             const Predicat& p) const override;
   // The last reading of the first chain of consecutive readings passing `p`
   // that covers `position` to `fin` (depth first, in list order); null when none.
   Mot* TrouveSuiteJusquA(const Mot* mot, int position, int fin, const Predicat& p) const;
@@ -545,13 +548,13 @@ class Analex {
   Mot* TrouveLectureEquivalente(int position, const Mot* reference, bool listeDebut) const;
 
   // ---- Token accessors ---------------------------------------------------------------------
-  int DonneNbBlancsAvantJeton(int jeton) const;
+  int DonneNbBlancsAvantJeton(int jeton) const override;
   int DonneNbBlancsApresJeton(int jeton) const;
   int DonneTypeEspaceApresJeton(int jeton) const;
   // 3 no blank, 0 1 2 the kind of every gap, 4 mixed kinds.
   int DonneTypeEspacesEntre(int debut, int fin) const;
   int DonneLgJeton(int jeton) const;
-  int DonneDebutJetonDansTexte(int jeton) const;
+  int DonneDebutJetonDansTexte(int jeton) const override;
   char16_t DonneCarDebutJeton(int jeton) const;
   char16_t DonneCarDebutJetonTravail(int jeton) const;
   // First non-empty token after i (finSegment when none) / before i (-1).
@@ -571,8 +574,8 @@ class Analex {
   kdt::ChaineN DonneTexteEntre(const kdt::ChaineN& texte, int debut, int fin) const;
   // The first character of the typed text from the start of a token (of the
   // word itself in the single-word states); 0 when there is none.
-  char16_t DonneCarTexteSegmentAPosition(int jeton) const;
-  std::uint32_t DonneDrapeauxJeton(int jeton) const;
+  char16_t DonneCarTexteSegmentAPosition(int jeton) const override;
+  std::uint32_t DonneDrapeauxJeton(int jeton) const override;
   void MetsDrapeauxJeton(int jeton, std::uint32_t drapeaux);
   void MarquePositionsSansRecherche(int debut, int fin);
   bool EstEnDebutDeTexte() const;
@@ -589,6 +592,7 @@ class Analex {
   // The reading of fixed word n for the fixed-word cache (run on the cache's
   // private analyser between EmpileEtat(8) and DepileEtat); caller-owned, or null.
   static Mot* AnalyseMotFixe(Analex* prive, std::uint16_t n);
+  Mot* ConstruitMotFixe(int n) override;
   // The shared cached reading (read only) / a copy for this analyser
   // (caller-owned) / a copy freed with the analyser's readings; null when
   // the cache has none.
@@ -640,7 +644,7 @@ class Analex {
   void TraiteCapitalesDeuxLettres();
 
   // Scratch lists of the attribute collector.
-  ListesAttributsCollectes& ListesCollecte();
+  ListesAttributsCollectes& ListesCollecte() override;
 
   // ---- Percentage adjustments of related readings (analex_pourcentages.cpp) ----------
   // Whether the adjustments must leave a reading alone (none is protected

@@ -76,6 +76,7 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
   const bool deux = !reglages || reglages->AccepteDeuxGraphies();
   const bool R = deux || reglages->ImposeGraphieRectifiee();
   const bool T = deux || reglages->ImposeGraphieTraditionnelle();
+  const bool rectifiee = reglages && reglages->EstOrthographeRectifiee();
   const bool enPhrase = !EstEnModeMotSeul();
   auto conclut = [&](const Decision& d) {
     aEliminer = d->aEliminer;
@@ -95,7 +96,7 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
       if (n->EstGraphieRectifieeSeulement() != e->EstGraphieRectifieeSeulement() &&
           rdico::ChainesEgales(n->DonneChaine(), e->DonneChaine(), 2)) {
         const int dn = DistanceTexte(n), de = DistanceTexte(e);
-        if (dn > de || (dn == de && !n->ConvientMieuxAuxRectifications(e, reglages))) return true;
+        if (dn > de || (dn == de && !n->ConvientMieuxAuxRectifications(e, rectifiee))) return true;
         aEliminer = e;
         return false;
       }
@@ -176,7 +177,7 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
     if (!verbeLexie) {
       // (c5) The bit-26 marks.
       if (n->EstDrapeau26() != e->EstDrapeau26() && n->ATraitLexical67() == e->ATraitLexical67()) {
-        if (n->ConvientMieuxAuxRectifications(e, reglages)) return true;
+        if (n->ConvientMieuxAuxRectifications(e, rectifiee)) return true;
         aEliminer = n->EstDrapeau26() ? n : e;
         return false;
       }
@@ -211,7 +212,7 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
       const bool choix = (eR || !nR) ? T : R;
       if (!choix) return true;
       const bool autre = (eR || !nR) ? R : T;
-      if (autre && !n->EstPreferableA(e) && (en != ee || !n->ConvientMieuxAuxRectifications(e, reglages)))
+      if (autre && !n->EstPreferableA(e) && (en != ee || !n->ConvientMieuxAuxRectifications(e, rectifiee)))
         return true;
       aEliminer = e;
       return false;

@@ -31,6 +31,10 @@ int NoFixePourMotPresume(int noMot) {
 
 // ---- Fixed words ------------------------------------------------------------------
 
+Mot* Analex::ConstruitMotFixe(int n) {
+  return n < 1 || n > kNbMotsFixes ? nullptr : AnalyseMotFixe(this, static_cast<std::uint16_t>(n));
+}
+
 Mot* Analex::AnalyseMotFixe(Analex* a, std::uint16_t n) {
   if (!a || n < 1 || n > kNbMotsFixes) return nullptr;
   const EntreeMotFixe& ligne = TableMotsFixes[n];

@@ -56,7 +56,7 @@ bool SArbre::ALectureEnumerateur() {
 }
 
 int SArbre::DonneEtatPositionDebutAnalex() {
-  Analex* analex = mot ? mot->DonneAnalex() : nullptr;
+  RelaisAnalex* analex = mot ? mot->DonneAnalex() : nullptr;
   return analex ? analex->CompteJetonsAvecLectures(DonneDebut()) : 0;
 }
 

@@ -93,11 +93,11 @@ bool Toujours(Mot*) { return true; }
 
 // The reading that starts where w ends / ends where w starts and passes p.
 Mot* Suivant(const Mot* w, bool (*p)(Mot*) = Toujours) {
-  const Analex* a = w ? w->DonneAnalex() : nullptr;
+  const RelaisAnalex* a = w ? w->DonneAnalex() : nullptr;
   return a ? a->TrouveMotAPosition(w->DonneFin(), p, false, false) : nullptr;
 }
 Mot* Precedent(const Mot* w, bool (*p)(Mot*) = Toujours) {
-  const Analex* a = w ? w->DonneAnalex() : nullptr;
+  const RelaisAnalex* a = w ? w->DonneAnalex() : nullptr;
   return a ? a->TrouveMotFinissantAPosition(w->DonneDebut(), p, false, false) : nullptr;
 }
 

@@ -578,7 +578,7 @@ bool RegleDeterminantDevantGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* depe
         x->DonneFin() != introducteur->DonneDebut())
       return false;
     // An adjective reading starting at the introducer and covering the head word.
-    Analex* analex = tete->mot->DonneAnalex();
+    RelaisAnalex* analex = tete->mot->DonneAnalex();
     const int finMot = tete->mot->DonneFin();
     if (analex && analex->TrouveMotAPosition(
                       introducteur->DonneDebut(),

@@ -771,14 +771,14 @@ bool SArbre::DonneDependantGaucheExclusif(std::uint16_t r, SArbre** premier, boo
 // ---- The readings just after and just before the node ------------------------------------------
 
 Mot* SArbre::TrouveMotSuivant(bool (*predicat)(Mot*)) {
-  const Analex* a = mot ? mot->DonneAnalex() : nullptr;
+  const RelaisAnalex* a = mot ? mot->DonneAnalex() : nullptr;
   if (!a || !predicat) return nullptr;
   if (ATraitSyntaxique(53) && DonneCategorie() != 520) return nullptr;
   return a->TrouveMotAPosition(DonneFin(), predicat, false, false);
 }
 
 Mot* SArbre::TrouveMotPrecedent(bool (*predicat)(Mot*)) {
-  const Analex* a = mot ? mot->DonneAnalex() : nullptr;
+  const RelaisAnalex* a = mot ? mot->DonneAnalex() : nullptr;
   if (!a || !predicat) return nullptr;
   return a->TrouveMotFinissantAPosition(DonneDebut(), predicat, false, false);
 }

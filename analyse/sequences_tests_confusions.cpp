@@ -150,8 +150,8 @@ bool TestePouvoirPourPeuDe(Mot* m, std::uint8_t*, std::uint8_t*) {
 
 bool TestePouvoirPourPeutEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (!EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(m)) return false;
-  if (const Analex* a = m->DonneAnalex())
-    if (a->TrouveMotEnglobantDepuisGauche(m, EstMotPeutEtre, false, false)) return false;
+  if (const RelaisAnalex* a = m->DonneAnalex())
+    if (a->TrouveMotEnglobant(m, EstMotPeutEtre, false, false)) return false;
   if (Precedent(m, EstCategVirgule))
     if (const Mot* e = Suivant(m, EstMotEtreVEtModesEgal16))
       if (Suivant(e, EstCategVirgule)) return Ecris(certitude, confiance, 1, 50);
@@ -311,7 +311,7 @@ bool TesteDoncPourDont(Mot* m, std::uint8_t*, std::uint8_t*) { return !Suivant(m
 bool TesteDontPourDonc(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->EstEnDebutDePhrase(false) && Suivant(m, EstCategVirgule)) return true;
   if (const Mot* p = m->TrouveMotAGauche(EstVerbeOuAuxiliaire206, true, true)) {
-    const Analex* a = m->DonneAnalex();
+    const RelaisAnalex* a = m->DonneAnalex();
     if (a && a->TrouveVarianteDuMot(p, EstNomProbableSaufOrigine1A5, false, false, 10, false) &&
         Precedent(p, EstCategDeterminant53))
       return false;

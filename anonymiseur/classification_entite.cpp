@@ -72,7 +72,7 @@ int Classe(SArbre* n, Mot* w, SArbre* gouverneur) {
 
 bool AAutreLectureMemeEtendueToutes(SArbre* noeud, bool (*predicat)(Mot*)) {
   const Mot* w = noeud ? noeud->mot : nullptr;
-  const Analex* analex = w ? w->DonneAnalex() : nullptr;
+  const RelaisAnalex* analex = w ? w->DonneAnalex() : nullptr;
   if (!analex) return false;
   const int fin = w->DonneFin();
   return analex->TrouveAutreLecture(w, [fin, predicat](Mot* m) { return m->DonneFin() == fin && predicat(m); }, true,

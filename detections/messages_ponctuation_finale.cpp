@@ -143,7 +143,7 @@ ResultatMessage* MessagePonct_DeuxPointsDeTrop_Multiple(ResultatMessage* out, Co
 ResultatMessage* MessagePonct_DeuxPointsManquant_Presentateur(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* presentatif = o.noeudReferent;
   if (!presentatif || !o.premierNoeud) return MessageVide(out);
-  const Analex* a = presentatif->mot ? presentatif->mot->DonneAnalex() : nullptr;
+  const RelaisAnalex* a = presentatif->mot ? presentatif->mot->DonneAnalex() : nullptr;
   const bool majuscule = a && a->TrouveMotAPosition(presentatif->DonneFin(), EcritAvecMajuscule, false, true);
   typContexte c;
   c.AjouteRefMot(o.premierNoeud->DonneNoeudPorteur()).AjouteCode(9);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analex/analex.h"
+#include "mots/relais_analex.h"
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/services_reglages.h"
@@ -74,12 +74,13 @@ void Lexie::MetsNumeros(std::int32_t premier, std::int32_t second) {
   numero2_ = second;
 }
 
-void Lexie::Initialise(Analex* analex, const kdt::ChaineN& texte, typCateg categorie, const InfoFormeLexie& forme) {
+void Lexie::Initialise(RelaisAnalex* analex, const kdt::ChaineN& texte, typCateg categorie,
+                       const InfoFormeLexie& forme) {
   InfoFormeLexie reference = forme;
   InitialiseDepuisForme(analex, texte, categorie, reference);
 }
 
-void Lexie::InitialiseDepuisForme(Analex* analex, const kdt::ChaineN& texte, typCateg categorie,
+void Lexie::InitialiseDepuisForme(RelaisAnalex* analex, const kdt::ChaineN& texte, typCateg categorie,
                                   const InfoFormeLexie& forme) {
   analex_ = analex;
   categorie_ = categorie;
@@ -312,7 +313,7 @@ bool Lexie::CommenceParVoyelleOuH() {
   return !t.EstVide() && kdt::UniCaractere::EstVoyelleOuH(t[0]);
 }
 
-void Lexie::CopieDans(Lexie& copie, Analex* analex, bool effaceBits01) const {
+void Lexie::CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) const {
   copie.premierMot_ = premierMot_;
   copie.noMot_ = noMot_;
   copie.noMotRepresentant_ = noMotRepresentant_;
@@ -339,7 +340,7 @@ void Lexie::CopieDans(Lexie& copie, Analex* analex, bool effaceBits01) const {
   copie.codeCasse_ = codeCasse_;
 }
 
-Lexie* Lexie::Clone(Analex* analex, bool effaceBits01) const {
+Lexie* Lexie::Clone(RelaisAnalex* analex, bool effaceBits01) const {
   auto* copie = new Lexie;
   CopieDans(*copie, analex, effaceBits01);
   return copie;
@@ -491,7 +492,7 @@ int Lexie::DonneGraphieFlexion(const ContextePerso*, kdt::ChaineN&, std::uint8_t
 
 void LexieMorpho::CalculeFormeCanonique(int) { CalculeFormeAffichee(1); }
 
-Lexie* LexieMorpho::Clone(Analex* analex, bool effaceBits01) const {
+Lexie* LexieMorpho::Clone(RelaisAnalex* analex, bool effaceBits01) const {
   auto* copie = new LexieMorpho;
   CopieDans(*copie, analex, effaceBits01);
   copie->morpho_ = morpho_;
@@ -504,7 +505,7 @@ LexieVerbe::~LexieVerbe() {
   if (possedeCooc_) delete cooc_;
 }
 
-void LexieVerbe::InitialiseVerbe(Analex* analex, const kdt::ChaineN& texte, const InfoFormeLexie& forme) {
+void LexieVerbe::InitialiseVerbe(RelaisAnalex* analex, const kdt::ChaineN& texte, const InfoFormeLexie& forme) {
   octetVerbe_ = 0;
   InitialiseDepuisForme(analex, texte, 151, forme);
 }
@@ -538,7 +539,7 @@ void LexieVerbe::CopieVerbeDans(LexieVerbe& copie) const {
   }
 }
 
-Lexie* LexieVerbe::Clone(Analex* analex, bool effaceBits01) const {
+Lexie* LexieVerbe::Clone(RelaisAnalex* analex, bool effaceBits01) const {
   auto* copie = new LexieVerbe;
   CopieDans(*copie, analex, effaceBits01);
   CopieVerbeDans(*copie);
@@ -587,7 +588,7 @@ void LexieU_DP2::CopieDP2Dans(LexieU_DP2& copie) const {
   copie.reserveDP2_ = reserveDP2_;
 }
 
-Lexie* LexieU_DP2::Clone(Analex* analex, bool effaceBits01) const {
+Lexie* LexieU_DP2::Clone(RelaisAnalex* analex, bool effaceBits01) const {
   auto* copie = new LexieU_DP2(texteEntree_, donneesEntree_, texteAffiche_);
   CopieDans(*copie, analex, effaceBits01);
   CopieDP2Dans(*copie);
@@ -598,7 +599,7 @@ LexieU_DP2_Verbe::LexieU_DP2_Verbe(std::int32_t codeModele, const kdt::ChaineN& 
                                    std::shared_ptr<const void> donneesEntree, const kdt::ChaineN& texteAffiche)
     : LexieU_DP2(texte, std::move(donneesEntree), texteAffiche), codeModele_(codeModele) {}
 
-Lexie* LexieU_DP2_Verbe::Clone(Analex* analex, bool effaceBits01) const {
+Lexie* LexieU_DP2_Verbe::Clone(RelaisAnalex* analex, bool effaceBits01) const {
   auto* copie = new LexieU_DP2_Verbe(codeModele_, texteEntree_, donneesEntree_, texteAffiche_);
   CopieDans(*copie, analex, effaceBits01);
   CopieVerbeDans(*copie);
@@ -622,7 +623,7 @@ int LexieU_DP2_Verbe::DonneGraphieFlexion(const ContextePerso*, kdt::ChaineN& so
 
 // ---- CollecteurAttributs ------------------------------------------------------
 
-CollecteurAttributs::CollecteurAttributs(Analex* analex, Lexie& proprietaire) : proprietaire_(proprietaire) {
+CollecteurAttributs::CollecteurAttributs(RelaisAnalex* analex, Lexie& proprietaire) : proprietaire_(proprietaire) {
   if (analex) {
     ListesAttributsCollectes& listes = analex->ListesCollecte();
     composes_ = &listes.composes;

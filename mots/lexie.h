@@ -18,7 +18,7 @@
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/chaine.h"
 
-class Analex;
+class RelaisAnalex;
 class ContextePerso;
 class CoocDico;
 class CollecteurAttributs;
@@ -106,8 +106,9 @@ class Lexie : public ChainesPourFlexion {
   bool EstDrapeau4() const override { return ADrapeau(4); }
 
   // Initialisation from a dictionary form (the form is shared, not copied).
-  virtual void Initialise(Analex* analex, const kdt::ChaineN& texte, typCateg categorie, const InfoFormeLexie& forme);
-  virtual void InitialiseDepuisForme(Analex* analex, const kdt::ChaineN& texte, typCateg categorie,
+  virtual void Initialise(RelaisAnalex* analex, const kdt::ChaineN& texte, typCateg categorie,
+                          const InfoFormeLexie& forme);
+  virtual void InitialiseDepuisForme(RelaisAnalex* analex, const kdt::ChaineN& texte, typCateg categorie,
                                      const InfoFormeLexie& forme);
   // Spellings of the entry for a gender and number: first one in `sortie`,
   // all of them in `liste` when given.
@@ -161,7 +162,7 @@ class Lexie : public ChainesPourFlexion {
   virtual kdt::ChaineN DonneCopieFormeCanonique(const ContextePerso* contexte = nullptr);
   virtual std::int32_t DonneIndicateur() const { return indicateur_; }
   // A new lexeme of the same class; with `effaceBits01`, flag bits 0 and 1 clear.
-  virtual Lexie* Clone(Analex* analex, bool effaceBits01) const;
+  virtual Lexie* Clone(RelaisAnalex* analex, bool effaceBits01) const;
   // Completes the lexeme for its reading; user lexemes write their export line.
   virtual void Complete(std::string* ligne, Mot* mot);
   virtual bool EstDrapeau5() const { return ADrapeau(5); }
@@ -192,7 +193,7 @@ class Lexie : public ChainesPourFlexion {
   virtual void MetsCodeCasse(std::uint8_t code) { codeCasse_ = code; }
   virtual void MetsCategorie(typCateg categorie) { categorie_ = categorie; }
   virtual const kdt::ChaineN& DonneFormeCanonique(const ContextePerso* contexte = nullptr, int mode = 0);
-  virtual Analex* DonneAnalyseur() const { return analex_; }
+  virtual RelaisAnalex* DonneAnalyseur() const { return analex_; }
   virtual std::uint8_t DonneCodeCasseBas() const { return codeCasse_ & 7; }
   virtual std::uint8_t DonneCodeCasse() const { return codeCasse_; }
   virtual kdt::ChaineN DonneGlose(const ContextePerso* contexte, std::uint32_t drapeaux, bool genre, bool region,
@@ -253,7 +254,7 @@ class Lexie : public ChainesPourFlexion {
  protected:
   friend class CollecteurAttributs;
   // Copies this lexeme's fields into `copie` (Clone's body for every class).
-  void CopieDans(Lexie& copie, Analex* analex, bool effaceBits01) const;
+  void CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) const;
   bool BitGenreNombre(unsigned bit) const;
   void EmetsListe(const std::vector<rdico::EntreeAttribut>& liste, CollecteurAttributs& collecteur, bool& vu1131,
                   bool& vu1180);
@@ -265,7 +266,7 @@ class Lexie : public ChainesPourFlexion {
   std::int32_t numero1_ = -1;
   std::int32_t numero2_ = 0;
   typCateg categorie_ = 0;
-  Analex* analex_ = nullptr;
+  RelaisAnalex* analex_ = nullptr;
   std::shared_ptr<const InfoPartageeLexie> infoPartagee_;
   InfoFormeLexie forme_;
   std::shared_ptr<const void> troisiemeInfo_;
@@ -291,7 +292,7 @@ class LexieMorpho : public Lexie {
  public:
   LexieMorpho() = default;
   void CalculeFormeCanonique(int mode) override;
-  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  Lexie* Clone(RelaisAnalex* analex, bool effaceBits01) const override;
   void MetsMorpho(std::int32_t valeur) override { morpho_ = valeur; }
   std::int32_t DonneMorpho() const { return morpho_; }
 
@@ -304,12 +305,12 @@ class LexieVerbe : public virtual Lexie {
   LexieVerbe() { categorie_ = 151; }
   ~LexieVerbe() override;
   // Initialises a verb lexeme (category 151).
-  virtual void InitialiseVerbe(Analex* analex, const kdt::ChaineN& texte, const InfoFormeLexie& forme);
+  virtual void InitialiseVerbe(RelaisAnalex* analex, const kdt::ChaineN& texte, const InfoFormeLexie& forme);
 
   void CalculeFormeCanonique(int mode) override;
   void CollecteAttributs(const ContextePerso* contexte, CollecteurAttributs& collecteur) override;
   bool DonneNoModeleConjugaison(std::int32_t& numero) override;
-  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  Lexie* Clone(RelaisAnalex* analex, bool effaceBits01) const override;
   void Prepare(int valeur) override;
   CoocDico* DonneConditionsCooc() const override { return possedeCooc_ ? cooc_ : nullptr; }
   CoocDico* CedeConditionsCooc(int a, int b) override;
@@ -341,7 +342,7 @@ class LexieU_DP2 : public virtual Lexie {
   LexieU_DP2(const kdt::ChaineN& texte, std::shared_ptr<const void> donneesEntree, const kdt::ChaineN& texteAffiche);
 
   const kdt::ChaineN& IdentDico() const override;
-  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  Lexie* Clone(RelaisAnalex* analex, bool effaceBits01) const override;
   std::vector<GraphieEtiquetee>& Graphies() { return graphies_; }
 
  protected:
@@ -358,7 +359,7 @@ class LexieU_DP2_Verbe : public LexieVerbe, public LexieU_DP2 {
   LexieU_DP2_Verbe(std::int32_t codeModele, const kdt::ChaineN& texte, std::shared_ptr<const void> donneesEntree,
                    const kdt::ChaineN& texteAffiche);
   const kdt::ChaineN& IdentDico() const override { return LexieU_DP2::IdentDico(); }
-  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  Lexie* Clone(RelaisAnalex* analex, bool effaceBits01) const override;
   // The first labelled spelling of the inflection that the request allows
   // (0x40: rectified spelling); 0 when none.
   int DonneGraphieFlexion(const ContextePerso* contexte, kdt::ChaineN& sortie, std::uint8_t flexion,
@@ -373,7 +374,7 @@ class LexieU_DP2_Verbe : public LexieVerbe, public LexieU_DP2 {
 // collection), or its own without an analyser. One collection at a time.
 class CollecteurAttributs {
  public:
-  CollecteurAttributs(Analex* analex, Lexie& proprietaire);
+  CollecteurAttributs(RelaisAnalex* analex, Lexie& proprietaire);
   ~CollecteurAttributs();
   CollecteurAttributs(const CollecteurAttributs&) = delete;
   CollecteurAttributs& operator=(const CollecteurAttributs&) = delete;

@@ -282,7 +282,7 @@ void LexieU::CopieUsagerDans(LexieU& copie) const {
   static_cast<ChampsLexieU&>(copie) = static_cast<const ChampsLexieU&>(*this);
 }
 
-Lexie* LexieU::Clone(Analex* analex, bool effaceBits01) const {
+Lexie* LexieU::Clone(RelaisAnalex* analex, bool effaceBits01) const {
   auto* copie = new LexieU;
   CopieDans(*copie, analex, effaceBits01);
   CopieUsagerDans(*copie);
@@ -555,7 +555,7 @@ void LexieUVerbe::CollecteAttributs(const ContextePerso* contexte, CollecteurAtt
   LexieU::CollecteAttributs(contexte, collecteur);
 }
 
-Lexie* LexieUVerbe::Clone(Analex* analex, bool effaceBits01) const {
+Lexie* LexieUVerbe::Clone(RelaisAnalex* analex, bool effaceBits01) const {
   auto* copie = new LexieUVerbe(noModeleConjugaison_);
   CopieDans(*copie, analex, effaceBits01);
   CopieVerbeDans(*copie);
@@ -589,7 +589,7 @@ const kdt::ChaineN& LexieVerbePerso::IdentDico() const {
   return kIdent;
 }
 
-Lexie* LexieVerbePerso::Clone(Analex* analex, bool effaceBits01) const {
+Lexie* LexieVerbePerso::Clone(RelaisAnalex* analex, bool effaceBits01) const {
   auto* copie = new LexieVerbePerso;
   CopieDans(*copie, analex, effaceBits01);
   CopieVerbeDans(*copie);

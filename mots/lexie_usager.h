@@ -83,7 +83,7 @@ class LexieU : public virtual Lexie, protected ChampsLexieU {
                                 std::uint8_t codeFlexion, std::uint16_t options, kdt::ChaineN& sortie,
                                 std::vector<kdt::ChaineN>* liste) override;
   void CollecteAttributs(const ContextePerso* contexte, CollecteurAttributs& collecteur) override;
-  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  Lexie* Clone(RelaisAnalex* analex, bool effaceBits01) const override;
   // Writes the entry's export line (tab-separated, UTF-8) into `ligne`.
   void Complete(std::string* ligne, Mot* mot) override;
   bool TesteForme() const override;
@@ -115,7 +115,7 @@ class LexieUVerbe : public LexieVerbe, public LexieU {
                                 std::uint8_t codeFlexion, std::uint16_t options, kdt::ChaineN& sortie,
                                 std::vector<kdt::ChaineN>* liste) override;
   void CollecteAttributs(const ContextePerso* contexte, CollecteurAttributs& collecteur) override;
-  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  Lexie* Clone(RelaisAnalex* analex, bool effaceBits01) const override;
   void Complete(std::string* ligne, Mot* mot) override { LexieU::Complete(ligne, mot); }
   bool TesteForme() const override { return LexieU::TesteForme(); }
   void CalculeFormeCanonique(int mode) override;
@@ -133,5 +133,5 @@ class LexieUVerbe : public LexieVerbe, public LexieU {
 class LexieVerbePerso : public LexieVerbe {
  public:
   const kdt::ChaineN& IdentDico() const override;
-  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+  Lexie* Clone(RelaisAnalex* analex, bool effaceBits01) const override;
 };

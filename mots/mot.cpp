@@ -1,6 +1,6 @@
 #include "mots/mot.h"
 
-#include "analex/analex.h"
+#include "mots/relais_analex.h"
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/services_reglages.h"
@@ -287,7 +287,7 @@ void Mot::CopieChampsDans(Mot& c) const {
   c.memoValeurs_.store(memoValeurs_.load());
 }
 
-Mot* Mot::Clone(Analex* analex, std::uint32_t options) const {
+Mot* Mot::Clone(RelaisAnalex* analex, std::uint32_t options) const {
   Mot* c = NouveauDeMemeClasse();
   CopieChampsDans(*c);
   if (options & 2) {

@@ -28,7 +28,7 @@
 #include "mots/no_mot_fixe.h"
 
 class Anaphore;
-class Analex;
+class RelaisAnalex;
 class ContextePerso;
 class ContexteAnalyse;
 class CoocDico;
@@ -70,7 +70,7 @@ using FonctionMot = std::function<bool(Mot*)>;
 struct ChampsMot {
   PhraseImpl* phrase_ = nullptr;
   Segment* segment_ = nullptr;
-  Analex* analex_ = nullptr;
+  RelaisAnalex* analex_ = nullptr;
   const ContextePerso* contextePerso_ = nullptr;
   std::uint32_t identFormePresumee_ = 0;
   typCateg categorie_ = 0;
@@ -136,7 +136,7 @@ class Mot : protected ChampsMot {
                   Lexie* lexie);
   // A new reading of the same class (caller-owned). Options: 1 re-home even
   // without an analyser, 2 drop the detections, 4 handed to the lexeme copy.
-  virtual Mot* Clone(Analex* analex, std::uint32_t options) const;
+  virtual Mot* Clone(RelaisAnalex* analex, std::uint32_t options) const;
   // Puts the committed values back; a reading made by transfer restores its
   // source instead. Returns the reading restored.
   virtual Mot* RestaureEtatInitial();
@@ -385,7 +385,7 @@ class Mot : protected ChampsMot {
   int DonneFinSauvee() const { return finSauvee_; }
   int DonneLongueur() const { return fin_ - debut_; }
   const ContextePerso* DonneContextePerso() const { return contextePerso_; }
-  Analex* DonneAnalex() const { return analex_; }
+  RelaisAnalex* DonneAnalex() const { return analex_; }
   PhraseImpl* DonnePhrase() const { return phrase_; }
   Segment* DonneSegment() const { return segment_; }
   const DescrFonction* DonneFonction() const { return fonction_; }
@@ -1100,12 +1100,12 @@ class Mot : protected ChampsMot {
   // A new reading of the word's spelling variant (the text of attribute 49,
   // looked up with the analyser; the reading of the same word number, else
   // the first), else a copy of this one; caller-owned.
-  Mot* DonneLectureVariante(Analex* analex, int typeAnalyse) const;
+  Mot* DonneLectureVariante(RelaisAnalex* analex, int typeAnalyse) const;
   // A new reading of the word that a dictionary trait designates (the text
   // of its value, looked up with the analyser; the first active reading of
   // this reading's category, else the first active one); caller-owned, or
   // null when the trait has no text or the text no reading.
-  Mot* DonneMotDuTrait(Analex* analex, typTrait trait) const;
+  Mot* DonneMotDuTrait(RelaisAnalex* analex, typTrait trait) const;
   // The byte of a word information, kept by the lexeme.
   void TransmetsDrapeauLexie(std::uint8_t v) { if (lexie_) lexie_->MetsIndicateur(v); }
 
@@ -1127,9 +1127,9 @@ class Mot : protected ChampsMot {
   // Equal distances, equal traits 20 and 25, and (a distance, or equal flag 25).
   bool AMemesTraitsQue(const Mot* b) const;
   // A rectified-only reading beside one that is not, when the user favours
-  // the rectified spelling (or the reverse). `reglages` may be null (both
-  // spellings accepted, the traditional one favoured).
-  bool ConvientMieuxAuxRectifications(const Mot* b, const ReglagesFR* reglages) const;
+  // the rectified spelling (`rectifiee`, ReglagesFR::EstOrthographeRectifiee),
+  // or the reverse.
+  bool ConvientMieuxAuxRectifications(const Mot* b, bool rectifiee) const;
   // The typed text's ending among «ées», «ée», «és», «é», «x», «s» (the first
   // that matches, ignoring case) is also the form's; false when none matches.
   bool GardeTerminaisonEcrite() const;

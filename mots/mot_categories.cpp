@@ -1,5 +1,4 @@
 // Category tests, gender-number-person and fixed-word tests of a reading.
-#include "analex/analex.h"
 #include "constantes/libelles_categories.h"
 #include "mots/forme_lexie.h"
 #include "mots/morphologie.h"

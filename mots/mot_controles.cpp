@@ -1,10 +1,9 @@
 // Questions that the lexical analyser's gate and passes ask of a reading:
 // abbreviations and symbols, inflection information, usage value, lexeme and
 // form tests, regional tests, text differences, and the inflected forms.
-#include "analex/analex.h"
+#include "mots/relais_analex.h"
 #include "mots/mot.h"
 #include "mots/services_reglages.h"
-#include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -248,11 +247,9 @@ std::uint32_t Mot::DonneMarquesVariante(kdt::ChaineN* etiquette) const {
     }
   }
   if (ATrait(971)) marques |= 0x800;
-  const ReglagesFR* reglages =
-      contextePerso_ ? dynamic_cast<const ReglagesFR*>(contextePerso_->DonneReglagesLangue(1)) : nullptr;
   if (ADrapeauLexie()) {
     marques |= 0x08;
-  } else if (reglages && reglages->AccepteDeuxGraphies()) {
+  } else if (EstReglageDeuxGraphiesAcceptees(contextePerso_)) {
     if (EstGraphieTraditionnelleSeulement()) {
       marques |= 0x40;
       if (etiquette) *etiquette = kdt::ChaineN("[T]");

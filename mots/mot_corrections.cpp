@@ -2,10 +2,8 @@
 // hyphens, chosen spelling) and the text the reading then shows.
 #include <utility>
 
+#include "dico/formes/graphies_flexion.h"
 #include "mots/mot.h"
-#include "reglages/positions_reglages.h"
-#include "reglages/reglages_fr.h"
-#include "verbule/contexte_perso.h"
 
 void Mot::MetsEspacement(ContexteAnalyse*, int blancs, int type, const Mot*, std::uint8_t) {
   MetsEspaceApres(blancs, blancs == 0 ? 0 : type);
@@ -17,10 +15,8 @@ void Mot::MetsTraitDUnionAvant() {
 }
 
 void Mot::ChoisitGraphieSelonRectification() {
-  const ReglagesFR* r =
-      contextePerso_ ? dynamic_cast<const ReglagesFR*>(contextePerso_->DonneReglagesLangue(1)) : nullptr;
-  const int choix = r ? r->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe) : 0;
-  const int ambiguite = r ? r->Entier(reglages_fr::pos::kRectificationChoixAmbiguiteRectification) : 0;
+  const int choix = rdico::DonneChoixRectification(contextePerso_);
+  const int ambiguite = rdico::DonneChoixAmbiguiteRectification(contextePerso_);
   if (choix == 1 || (choix == 2 && ambiguite == 1))
     ChoisitGraphieRectifiee();
   else

@@ -1,6 +1,6 @@
 // Lexeme and form answers that the ordering of isolated texts, the fixed-word
 // and word-number readings and the lattice completion read.
-#include "analex/analex.h"
+#include "mots/relais_analex.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
@@ -44,7 +44,7 @@ bool Mot::CorrespondATexte(const kdt::ChaineN& t, int mode) const {
   return rdico::ChainesEgales(forme_, t, mode) || rdico::ChainesEgales(DonneTexteEtendu(), t, mode);
 }
 
-Mot* Mot::DonneMotDuTrait(Analex* analex, typTrait trait) const {
+Mot* Mot::DonneMotDuTrait(RelaisAnalex* analex, typTrait trait) const {
   if (!analex || !ATrait(trait)) return nullptr;
   const std::vector<kdt::ChaineN> textes = DonneChainesAttribut(trait);
   if (textes.empty() || textes.front().EstVide()) return nullptr;
@@ -60,7 +60,7 @@ Mot* Mot::DonneMotDuTrait(Analex* analex, typTrait trait) const {
   return choisi;
 }
 
-Mot* Mot::DonneLectureVariante(Analex* analex, int typeAnalyse) const {
+Mot* Mot::DonneLectureVariante(RelaisAnalex* analex, int typeAnalyse) const {
   const std::vector<kdt::ChaineN> variantes = DonneChainesAttribut(49);
   if (analex && !variantes.empty() && !variantes.front().EstVide()) {
     ListeMots l;

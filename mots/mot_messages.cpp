@@ -1,11 +1,9 @@
 // What the detection messages read of a reading and the phrases they ask of it.
 #include <array>
 
+#include "dico/formes/graphies_flexion.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
-#include "reglages/positions_reglages.h"
-#include "reglages/reglages_fr.h"
-#include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -80,9 +78,7 @@ void Mot::AjouteNoteEspaceNombres(typContexte&) const {}
 
 bool Mot::EstPrefixeEnGraphieRectifiee() const {
   if (!EstCategorie(2, false)) return false;
-  const ReglagesFR* r =
-      contextePerso_ ? dynamic_cast<const ReglagesFR*>(contextePerso_->DonneReglagesLangue(1)) : nullptr;
-  if (!r || r->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe) != 1) return false;
+  if (rdico::DonneChoixRectification(contextePerso_) != 1) return false;
   if (ATrait(3460)) return !ATrait(991);
   if (ATrait(1376)) return !ATrait(972);
   return false;

@@ -1,5 +1,5 @@
 // Setters, form-regeneration marks and commit of a reading; agreement changes.
-#include "analex/analex.h"
+#include "mots/relais_analex.h"
 #include "constantes/ensembles_codes.h"
 #include "mots/mot.h"
 #include "mots/services_reglages.h"

@@ -1,8 +1,7 @@
 // Preferences between two readings of one start: distance and correction
 // marks, spelling marks against the user's choice, written endings.
-#include "analex/analex.h"
+#include "mots/relais_analex.h"
 #include "mots/mot.h"
-#include "reglages/reglages_fr.h"
 #include "verbule/recherche_dico.h"
 
 bool Mot::EstPreferableA(const Mot* b) const {
@@ -18,8 +17,7 @@ bool Mot::AMemesTraitsQue(const Mot* b) const {
          ATraitLexical20() == b->ATraitLexical20() && (DonneAttributOctet() != 0 || EstDrapeau25() == b->EstDrapeau25());
 }
 
-bool Mot::ConvientMieuxAuxRectifications(const Mot* b, const ReglagesFR* reglages) const {
-  const bool rectifiee = reglages && reglages->EstOrthographeRectifiee();
+bool Mot::ConvientMieuxAuxRectifications(const Mot* b, bool rectifiee) const {
   if (EstGraphieRectifieeSeulement()) return !b->EstGraphieRectifieeSeulement() && rectifiee;
   return b->EstGraphieRectifieeSeulement() && !rectifiee;
 }
@@ -34,7 +32,7 @@ bool Mot::GardeTerminaisonEcrite() const {
 }
 
 double Mot::CalculeScoreModeleDeLangue(const kdt::ChaineN& texte) const {
-  Analex* a = DonneAnalex();
+  RelaisAnalex* a = DonneAnalex();
   if (!a) return 0;
   return a->CalculeScoreContexte(DonneDebut(), DonneFin(), texte.EstVide() ? DonneChaine() : texte);
 }

@@ -1,7 +1,6 @@
 // Blanks, texts and positions of a reading read by the surface checks.
 #include <string_view>
 
-#include "analex/analex.h"
 #include "constantes/libelles_categories.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"

@@ -1,7 +1,7 @@
 // Transfer of information between readings, and the detections they share.
 #include <algorithm>
 
-#include "analex/analex.h"
+#include "mots/relais_analex.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/table_mots_fixes.h"

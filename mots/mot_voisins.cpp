@@ -1,5 +1,5 @@
 // Neighbour readings and sentence position of a reading.
-#include "analex/analex.h"
+#include "mots/relais_analex.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/predicats_ponctuation_limites.h"

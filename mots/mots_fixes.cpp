@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "analex/analex.h"
+#include "mots/relais_analex.h"
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
 
@@ -10,9 +10,7 @@ bool EstNoMotFixePresume(int n) {
   return (n >= 618 && n <= 624) || (n >= 628 && n <= 641) || (n >= 648 && n <= 698);
 }
 
-Mot* AnalyseMotFixeDepuisDico(Analex& analex, int n) {
-  return n < 1 || n > kNbMotsFixes ? nullptr : Analex::AnalyseMotFixe(&analex, static_cast<std::uint16_t>(n));
-}
+Mot* AnalyseMotFixeDepuisDico(RelaisAnalex& analex, int n) { return analex.ConstruitMotFixe(n); }
 
 // ---- The cache -----------------------------------------------------------------
 
@@ -26,7 +24,7 @@ struct LiberationALaSortie {
 }  // namespace
 
 CacheMotsFixes::CacheMotsFixes(const ContextePerso* contexte, AnalyseurMotFixe analyseur)
-    : analex_(std::make_unique<Analex>(contexte)),
+    : analex_(CreeRelaisAnalex(contexte)),
       analyseur_(std::move(analyseur)),
       mots_(std::make_unique<std::atomic<Mot*>[]>(kNbMotsFixes + 1)) {
   analex_->Reinitialise();
@@ -81,7 +79,7 @@ const Mot* DonneMotFixe(int n) {
   return cache ? cache->DonneMot(n) : nullptr;
 }
 
-Mot* CopieMotFixe(int n, Analex* analex) {
+Mot* CopieMotFixe(int n, RelaisAnalex* analex) {
   const Mot* m = DonneMotFixe(n);
   return m ? m->Clone(analex, 0) : nullptr;
 }

@@ -14,7 +14,7 @@
 
 #include "kdt/operations.h"
 
-class Analex;
+class RelaisAnalex;
 class ContextePerso;
 class Mot;
 
@@ -23,8 +23,8 @@ inline constexpr int kNbMotsFixes = 1870;
 // Builds the reading of fixed word n with a private analyser, or null; the
 // caller owns it. The default looks the row's text up with the analyser and
 // keeps the reading of the row's category, word number and canonical form.
-using AnalyseurMotFixe = std::function<Mot*(Analex& analex, int n)>;
-Mot* AnalyseMotFixeDepuisDico(Analex& analex, int n);
+using AnalyseurMotFixe = std::function<Mot*(RelaisAnalex& analex, int n)>;
+Mot* AnalyseMotFixeDepuisDico(RelaisAnalex& analex, int n);
 // Fixed words 618-624, 628-641 and 648-698: the 72 placeholder words of the
 // presumed readings.
 bool EstNoMotFixePresume(int n);
@@ -37,6 +37,8 @@ class CacheMotsFixes {
   CacheMotsFixes& operator=(const CacheMotsFixes&) = delete;
 
   // Builds a cache and installs it process-wide; the previous one is destroyed.
+  // Its private analyser comes from CreeRelaisAnalex (std::logic_error when
+  // the analyser's code installed no maker).
   static void Cree(const ContextePerso& contexte, AnalyseurMotFixe analyseur = AnalyseMotFixeDepuisDico);
   static CacheMotsFixes* Courant();
   static void Libere();
@@ -49,7 +51,7 @@ class CacheMotsFixes {
 
  private:
   kdt::DMutex verrou_;
-  std::unique_ptr<Analex> analex_;
+  std::unique_ptr<RelaisAnalex> analex_;
   AnalyseurMotFixe analyseur_;
   std::unique_ptr<std::atomic<Mot*>[]> mots_;
   std::atomic<int> nbAnalyses_{0};
@@ -59,5 +61,5 @@ void RemplisCacheMotsFixes(const ContextePerso& contexte);
 // The prebuilt reading of fixed word n, or null (owned by the cache).
 const Mot* DonneMotFixe(int n);
 // A copy of the prebuilt reading for `analex` (caller-owned), or null.
-Mot* CopieMotFixe(int n, Analex* analex);
+Mot* CopieMotFixe(int n, RelaisAnalex* analex);
 void LibereCacheMotsFixes();

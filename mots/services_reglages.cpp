@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 
 namespace {
@@ -11,6 +12,10 @@ std::atomic<int (*)(const ContextePerso&)> lecteurNous{nullptr};
 std::atomic<int (*)(const ContextePerso&)> lecteurHabilete{nullptr};
 std::atomic<bool (*)(const ContextePerso&)> lecteurStandard{nullptr};
 std::atomic<bool (*)(const ContextePerso&)> lecteurRectification{nullptr};
+
+const ReglagesFR* ReglagesFRDe(const ContextePerso* contexte) {
+  return contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+}
 }  // namespace
 
 void InstalleLecteurReglagesMots(const LecteurReglagesMots& lecteur) {
@@ -49,6 +54,11 @@ int DonneReglagePronomsNous(const ContextePerso* contexte) {
 int DonneReglageRegion(const ContextePerso* contexte) {
   auto f = lecteurRegion.load();
   return contexte && f ? f(*contexte) : 0;
+}
+
+bool EstReglageDeuxGraphiesAcceptees(const ContextePerso* contexte) {
+  const ReglagesFR* r = ReglagesFRDe(contexte);
+  return r && r->AccepteDeuxGraphies();
 }
 
 bool EstCensureDemandee(const ContextePerso* contexte) {

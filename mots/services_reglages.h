@@ -34,6 +34,10 @@ bool EstReglageRectificationAvecChoixAmbiguite(const ContextePerso* contexte);
 // reglages.auteur.region (0 every region, its declared default, also
 // without a context or reader).
 int DonneReglageRegion(const ContextePerso* contexte);
+// Both spellings are accepted (ReglagesFR::AccepteDeuxGraphies), read from
+// the context's French settings with no reader; false without them. The
+// spelling choices themselves are read by dico/formes/graphies_flexion.h.
+bool EstReglageDeuxGraphiesAcceptees(const ContextePerso* contexte);
 
 // The user preference that hides coarse words (key kPrefMotsGrossiers of the
 // context's preference source) has the value 1; false without a context.

@@ -108,13 +108,13 @@ TEST(MotPreferences, RectificationsEtTerminaisons) {
   rect->MetsDrapeauMorpho29Seul();
   trad->MetsDrapeauMorpho28Seul();
   f.Choix(0);
-  EXPECT_FALSE(rect->ConvientMieuxAuxRectifications(trad, f.reglages));
-  EXPECT_TRUE(trad->ConvientMieuxAuxRectifications(rect, f.reglages));
+  EXPECT_FALSE(rect->ConvientMieuxAuxRectifications(trad, f.reglages->EstOrthographeRectifiee()));
+  EXPECT_TRUE(trad->ConvientMieuxAuxRectifications(rect, f.reglages->EstOrthographeRectifiee()));
   f.Choix(1);
-  EXPECT_TRUE(rect->ConvientMieuxAuxRectifications(trad, f.reglages));
-  EXPECT_FALSE(trad->ConvientMieuxAuxRectifications(rect, f.reglages));
-  // Without settings the traditional spelling is favoured.
-  EXPECT_TRUE(trad->ConvientMieuxAuxRectifications(rect, nullptr));
+  EXPECT_TRUE(rect->ConvientMieuxAuxRectifications(trad, f.reglages->EstOrthographeRectifiee()));
+  EXPECT_FALSE(trad->ConvientMieuxAuxRectifications(rect, f.reglages->EstOrthographeRectifiee()));
+  // Without the preference the traditional spelling is favoured.
+  EXPECT_TRUE(trad->ConvientMieuxAuxRectifications(rect, false));
   EXPECT_TRUE(f.reglages->ImposeGraphieRectifiee());
   EXPECT_FALSE(f.reglages->AccepteDeuxGraphies());
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "commun/chemins_test.h"
+#include "outils/lance_hote.h"
 
 struct Lu {
   int debut = 0, fin = 0, categorie = 0;
@@ -52,13 +53,8 @@ inline std::string Guillemets(const std::string& t) {
 }
 
 inline Texte Lis(const std::string& texte) {
-  const std::string commande =
-      std::string(kHote) + " --donnees '" + kDonneesConstruites + "' analex --json " + Guillemets(texte) + " 2>/dev/null";
-  FILE* f = popen(commande.c_str(), "r");
-  std::string sortie;
-  char tampon[4096];
-  while (f && std::fgets(tampon, sizeof tampon, f)) sortie += tampon;
-  if (f) pclose(f);
+  const std::string sortie =
+      LanceHote(std::string("--donnees '") + kDonneesConstruites + "' analex --json " + Guillemets(texte), false).sortie;
   Texte t;
   const nlohmann::json j = nlohmann::json::parse(sortie, nullptr, false);
   if (j.is_discarded()) return t;

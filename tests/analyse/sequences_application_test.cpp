@@ -19,7 +19,7 @@ constexpr std::uint16_t kAvoir = 1569;  // «avoir»
 constexpr std::uint16_t kDe = 645;      // «de»
 
 // Fixed-word readings built from the fixed-word table (verbs as verbs).
-Mot* LectureMotFixe(Analex& a, int n) {
+Mot* LectureMotFixe(RelaisAnalex& a, int n) {
   const EntreeMotFixe& e = TableMotsFixes[n];
   const std::string texte = kdt::ChaineN(e.texte).PreteUTF8();
   Mot* m = e.categorie == 151 ? static_cast<Mot*>(essai::Lecture<Mot_Verbe>(&a, texte.c_str(), e.categorie, {}, 0, 1, 0, e.noMot))
@@ -44,7 +44,7 @@ class ApplicationSequences : public ::testing::Test {
  protected:
   ApplicationSequences() : phrase({"a", "b", "c", "d"}) {}
   void SetUp() override {
-    CacheMotsFixes::Cree(contexte, [](Analex& a, int n) { return LectureMotFixe(a, n); });
+    CacheMotsFixes::Cree(contexte, [](RelaisAnalex& a, int n) { return LectureMotFixe(a, n); });
     appelsAction = 0;
   }
   void TearDown() override {

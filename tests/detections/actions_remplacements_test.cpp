@@ -24,7 +24,7 @@ namespace pos = reglages_fr::pos;
 
 // The reading of fixed word n as the dictionary would give it: its text,
 // category and word number.
-Mot* LectureMotFixe(Analex& a, int n) {
+Mot* LectureMotFixe(RelaisAnalex& a, int n) {
   const EntreeMotFixe& e = TableMotsFixes[n];
   const std::string texte = kdt::ChaineN(e.texte).PreteUTF8();
   Mot* m = e.categorie == 151 ? static_cast<Mot*>(essai::Lecture<Mot_Verbe>(&a, texte.c_str(), e.categorie, {}, 0, 1, 0, e.noMot))

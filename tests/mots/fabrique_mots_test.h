@@ -43,7 +43,7 @@ inline void AjouteFlexions(const InfoFormeLexie& f, std::initializer_list<std::u
   for (std::uint8_t n : nos) f->NosFlexions[i++].NoFlexion = n;
 }
 
-inline Lexie* NouvelleLexie(Analex* a, const InfoFormeLexie& f, std::uint16_t categorie) {
+inline Lexie* NouvelleLexie(RelaisAnalex* a, const InfoFormeLexie& f, std::uint16_t categorie) {
   Lexie* l = (categorie == 151 || (categorie >= 205 && categorie <= 208)) ? new LexieVerbe : new Lexie;
   l->InitialiseDepuisForme(a, f->Forme, categorie, f);
   return l;
@@ -51,8 +51,9 @@ inline Lexie* NouvelleLexie(Analex* a, const InfoFormeLexie& f, std::uint16_t ca
 
 // A reading of class T over [debut, fin).
 template <typename T = Mot>
-T* Lecture(Analex* a, const char* texte, std::uint16_t categorie, std::initializer_list<std::uint16_t> traits = {},
-           int debut = 0, int fin = 1, std::uint8_t ecart = 0, std::int32_t noMot = 1000) {
+T* Lecture(RelaisAnalex* a, const char* texte, std::uint16_t categorie,
+           std::initializer_list<std::uint16_t> traits = {}, int debut = 0, int fin = 1, std::uint8_t ecart = 0,
+           std::int32_t noMot = 1000) {
   InfoFormeLexie f = Forme(texte, categorie, noMot, traits);
   auto* m = new T;
   m->Initialise(debut, fin, kdt::ChaineN(texte), kdt::ChaineN(texte), ecart, NouvelleLexie(a, f, categorie));

@@ -15,7 +15,7 @@
 namespace {
 
 // Builds a reading of fixed word n from its row, with no dictionary.
-Mot* LectureDeLigne(Analex& a, int n) {
+Mot* LectureDeLigne(RelaisAnalex& a, int n) {
   const EntreeMotFixe& ligne = TableMotsFixes[n];
   auto f = essai::Forme("x", ligne.categorie, ligne.noMot);
   f->Forme = kdt::ChaineN(ligne.texte);
@@ -71,7 +71,7 @@ TEST_F(CacheEssai, PremiereDemandeConstruitLaSecondeReprend) {
 
 TEST_F(CacheEssai, RemplieUneFoisMalgreLesFils) {
   std::atomic<int> appels{0};
-  CacheMotsFixes::Cree(contexte, [&appels](Analex& a, int n) {
+  CacheMotsFixes::Cree(contexte, [&appels](RelaisAnalex& a, int n) {
     ++appels;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return LectureDeLigne(a, n);
@@ -95,7 +95,7 @@ TEST_F(CacheEssai, RemplieUneFoisMalgreLesFils) {
 
 TEST_F(CacheEssai, SansLectureRedemande) {
   std::atomic<int> appels{0};
-  CacheMotsFixes::Cree(contexte, [&appels](Analex&, int) {
+  CacheMotsFixes::Cree(contexte, [&appels](RelaisAnalex&, int) {
     ++appels;
     return static_cast<Mot*>(nullptr);
   });

@@ -1,7 +1,6 @@
 // verbule analyse on real sentences and the built dictionary, run as a user
 // runs it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -12,21 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "commun/chemins_test.h"
+#include "lance_hote.h"
 
 namespace {
 
 std::string Lance(const std::string& arguments, int& code) {
-  std::string commande =
-      std::string(kHote) + " --donnees " + kDonneesConstruites + " analyse " + arguments + " 2>&1";
-  std::string sortie;
-  FILE* f = popen(commande.c_str(), "r");
-  if (!f) return sortie;
-  char tampon[4096];
-  std::size_t n;
-  while ((n = fread(tampon, 1, sizeof tampon, f)) > 0) sortie.append(tampon, n);
-  int etat = pclose(f);
-  code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-  return sortie;
+  SortieHote r = LanceHote(std::string("--donnees ") + kDonneesConstruites + " analyse " + arguments);
+  code = r.code;
+  return std::move(r.sortie);
 }
 
 TEST(CommandeAnalyse, PhrasesReellesToujoursUnArbre) {

@@ -1,6 +1,5 @@
 // verbule corrige as a user runs it, on the built data.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,36 +13,16 @@
 
 #include "commun/chemins_test.h"
 #include "kdt/chaine.h"
+#include "lance_hote.h"
 
 namespace {
 
-struct Resultat {
-  int code;
-  std::string sortie;
-  std::string erreurs;
-};
+using Resultat = SortieHote;
 
 // Runs the host on the built data with `arguments`; `entree` goes to its
 // standard input.
 Resultat Lance(const std::string& arguments, const std::string& entree = "") {
-  // Tests of this file may run at once in several processes.
-  const std::string dossier = testing::TempDir() + "/corrige-" + std::to_string(getpid());
-  std::filesystem::create_directories(dossier);
-  const std::string in = dossier + "/entree.txt", err = dossier + "/erreurs.txt";
-  std::ofstream(in, std::ios::binary) << entree;
-  const std::string commande = std::string(kHote) + " --donnees " + kDonneesConstruites + " corrige " + arguments +
-                               " < " + in + " 2> " + err;
-  Resultat r{-1, "", ""};
-  FILE* f = popen(commande.c_str(), "r");
-  if (!f) return r;
-  char tampon[4096];
-  std::size_t n;
-  while ((n = fread(tampon, 1, sizeof tampon, f)) > 0) r.sortie.append(tampon, n);
-  const int etat = pclose(f);
-  r.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-  std::ifstream e(err);
-  r.erreurs.assign(std::istreambuf_iterator<char>(e), {});
-  return r;
+  return LanceHoteAvecEntree(std::string("--donnees ") + kDonneesConstruites + " corrige " + arguments, entree);
 }
 
 std::vector<nlohmann::json> Objets(const std::string& sortie) {

@@ -1,6 +1,5 @@
 // verbule detections and the detections shown by verbule analex.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -8,18 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "commun/chemins_test.h"
+#include "lance_hote.h"
 
 namespace {
 
 std::pair<int, std::string> Lance(const std::string& arguments) {
-  FILE* f = popen((std::string(kHote) + " " + arguments + " 2>&1").c_str(), "r");
-  std::string sortie;
-  if (!f) return {-1, sortie};
-  char tampon[4096];
-  std::size_t n;
-  while ((n = fread(tampon, 1, sizeof tampon, f)) > 0) sortie.append(tampon, n);
-  const int etat = pclose(f);
-  return {WIFEXITED(etat) ? WEXITSTATUS(etat) : -1, sortie};
+  SortieHote r = LanceHote(arguments);
+  return {r.code, std::move(r.sortie)};
 }
 
 TEST(CommandeDetections, ParNomParNumeroEtInconnus) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "commun/chemins_test.h"
+#include "outils/lance_hote.h"
 
 namespace {
 
@@ -30,15 +31,10 @@ std::vector<Detections> Corrige(const std::vector<std::string>& phrases, bool su
     std::ofstream f(fichier);
     for (const std::string& p : phrases) f << p << "\n";
   }
-  const std::string commande = std::string(kHote) + " --donnees " + kDonneesConstruites +
-                               " corrige --json --temps-illimite -f " + fichier.string() + " 2>/dev/null";
-  std::string sortie;
-  if (FILE* p = popen(commande.c_str(), "r")) {
-    char tampon[4096];
-    std::size_t n;
-    while ((n = fread(tampon, 1, sizeof tampon, p)) > 0) sortie.append(tampon, n);
-    pclose(p);
-  }
+  const std::string sortie =
+      LanceHote(std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite -f " + fichier.string(),
+                false)
+          .sortie;
   std::filesystem::remove(fichier);
   std::vector<Detections> r;
   std::istringstream lignes(sortie);
