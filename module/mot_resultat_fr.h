@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "constantes/libelles_categories.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "verbule/interface_analex.h"
 
@@ -215,10 +216,6 @@ class MotResultatFR : public MotResultatImpl {
   std::uint8_t GenreNombre() const;
   friend class InterfaceAnalexFR;
 };
-
-// The general category name of a short category label ("adj. f. pl." →
-// "Adjectif"); "Autre" for a label not listed.
-kdt::UniChaine DonneCategorieDepuisAbreviation(const kdt::UniChaine& abreviation);
 
 // The past-participle adjective of a verb and the verb of such an adjective,
 // searched in the interface's dictionary; caller-owned, or null.

@@ -128,10 +128,13 @@ TEST(RequeteAvancee, ClefsDesBlocs) {
     std::uint8_t attendu;
   } cas[] = {{{17}, 0, 5}, {{19, 20}, 0, 14}, {{66}, 0, 6}, {{17, 18, 19, 20}, 3, 63}, {{21, 63}, 2, 32}, {{}, 1, 16}};
   for (const auto& c : cas) EXPECT_EQ(rdico::DrapeauGenreNombre(c.flexions, c.info), c.attendu) << int(c.attendu);
-  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(45), 1);
-  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(151), 2);
-  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(68), 10);
-  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(180), 0);  // punctuation: no class
+  EXPECT_EQ(rdico::ClasseCategoriePourNoCateg(45), 1);
+  struct Classe {
+    std::uint16_t categorie;
+    std::uint8_t classe;
+  } classes[] = {{76, 1}, {66, 2}, {101, 3}, {682, 4}, {175, 5}, {43, 6}, {135, 0}, {150, 7},
+                 {1, 8}, {678, 9}, {2, 10}, {3, 11}, {47, 12}, {82, 13}, {180, 0}};
+  for (const auto& c : classes) EXPECT_EQ(rdico::ClasseCategoriePourNoCateg(c.categorie), c.classe) << c.categorie;
   EXPECT_EQ(rdico::NombreDeSyllabes(u"pom de tèr"), 3);
   EXPECT_EQ(rdico::NombreDeLettres(u"pomme-de-terre"), 12);
 }
@@ -147,13 +150,13 @@ TEST(RequeteAvancee, RegionalismesEtGraphies) {
   for (const auto& c : cas) {
     rdico::InfoFormeDicoFrancais f;
     for (std::uint16_t code : c.codes) f.InfoMot->Attributs.push_back({code, 0, {}});
-    EXPECT_EQ(rdico::ARegionalismeActif(f, nullptr), c.actif) << testing::PrintToString(c.codes);
+    EXPECT_EQ(f.ARegionalismeActif(nullptr), c.actif) << testing::PrintToString(c.codes);
   }
   rdico::InfoFormeDicoFrancais rectifiee;
   rectifiee.Info = 2;
-  EXPECT_TRUE(rdico::ConvientAuChoixOrthographe(rectifiee, nullptr));
+  EXPECT_TRUE(rectifiee.ConvientAuChoixOrthographe(nullptr));
   rectifiee.Info = 3;
-  EXPECT_TRUE(rdico::ConvientAOrthographeActive(rectifiee, nullptr));
+  EXPECT_TRUE(rectifiee.ConvientAOrthographeActive(nullptr));
 }
 
 class RechercheAvancee : public DicoConstruitTest {
@@ -180,7 +183,7 @@ TEST_F(RechercheAvancee, NomsFemininsEnEtte) {
   for (const auto& x : r) {
     auto& fr = static_cast<const rdico::InfoFormeDicoFrancais&>(*x);
     EXPECT_TRUE(fr.Forme.TerminePar(kdt::ChaineN("ette"))) << fr.Forme.PreteUTF8();
-    EXPECT_EQ(rdico::ClasseCategorieGrammaticale(fr.InfoMot->NoCateg), 1) << fr.Forme.PreteUTF8();
+    EXPECT_EQ(rdico::ClasseCategoriePourNoCateg(fr.InfoMot->NoCateg), 1) << fr.Forme.PreteUTF8();
     EXPECT_TRUE(fr.ContientFlexion(19) || fr.ContientFlexion(20)) << fr.Forme.PreteUTF8();
   }
   EXPECT_EQ(Formes(Requete("categorie=nom genre=f mot$=ette")), f);
