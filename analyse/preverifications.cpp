@@ -5,6 +5,7 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
+#include "analyse/scoocs.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
@@ -55,6 +56,17 @@ bool PreVerifs(SArbre* arbre, ContexteAnalyse* c) {
 }
 
 bool PreVerifCoocs(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) { return VerifieCoocsDuNoeud(n, c, m, f); }
+
+bool CoocsASatisfaites(SCoocs* coocs) { return coocs->conditionsSatisfaites != 0; }
+
+// Computed on a copy: a candidate is evaluated again before the choice, and
+// the narrowed state would then charge nothing.
+std::uint8_t CoocsCalculePoids(SCoocs* coocs, bool satisfaitesSeules) {
+  SCoocs copie = *coocs;
+  std::uint8_t poids = 128;
+  copie.CalculePoids(poids, satisfaitesSeules);
+  return poids;
+}
 
 void AppliquePoidsCoocs(SArbre* n, Maman* m, std::uint8_t poids) {
   if (poids >= 128 || (m->indicateurs & (kLienStructureAcceptee | kLienFigeSortie2))) return;

@@ -6,16 +6,8 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool CoocsASatisfaites(SCoocs*) {
-  VERBULE_A_ECRIRE(SCoocs::ASatisfaites);
-  return false;
-}
 void CoocsReevalueConditionsSatisfaites(SCoocs*, ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SCoocs::ReevalueConditionsSatisfaites);
-}
-std::uint8_t CoocsCalculePoids(SCoocs*, bool) {
-  VERBULE_A_ECRIRE(SCoocs::CalculePoids);
-  return 128;
 }
 void CoocsEvalueConditionPrincipale(SCoocs*, ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SCoocs::EvalueConditionPrincipale);

@@ -259,6 +259,30 @@ bool EstPropositionDeConfusion(const Mot* m) {
 // The corrected text of tokens [debut, fin) when a correction action changed
 // a word there (a contraction, an elision, a capital, spaces, a replacement
 // text); else the null text. `mots` are the retained words in text order.
+// An action elided the word (it was typed in full): it shows with its
+// apostrophe and is welded to the next one (a euphonic form, «mon» for «ma»,
+// is not).
+bool EstEliseParCorrection(const Mot* m) {
+  if (!m->EstDrapeauMorpho2() || m->EstDrapeauAccord2()) return false;
+  const kdt::ChaineN t = m->DonneTexteAffiche(nullptr);
+  const std::size_t n = t.Longueur();
+  return n > 0 && (t[n - 1] == u'\u2019' || t[n - 1] == u'\'');
+}
+
+// The end of a finding's span [debut, fin) whose last word a correction
+// elided: the next word's end, so that the suggestion welds them
+// («Si il» → «S’il», «le arbre» → «l’arbre»).
+int FinAvecElision(const std::vector<Mot*>& mots, int debut, int fin) {
+  for (std::size_t i = 0; i + 1 < mots.size(); ++i) {
+    const Mot* m = mots[i];
+    if (m->DonneFin() != fin || m->DonneDebut() < debut || !EstEliseParCorrection(m)) continue;
+    for (std::size_t j = i + 1; j < mots.size(); ++j)
+      if (mots[j]->DonneDebut() >= fin && !mots[j]->EstDrapeauMorpho1()) return mots[j]->DonneFin();
+    break;
+  }
+  return fin;
+}
+
 kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
   bool change = false;
   for (const Mot* m : mots) change |= m->DonneDebut() >= debut && m->DonneFin() <= fin && m->ATexteAfficheChange();
@@ -273,7 +297,8 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
     if (precedent) {
       const std::uint8_t sorte = precedent->DonneTypeEspaceApres();
       const char16_t espace = sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';
-      for (int b = 0; b < precedent->DonneDrapeauxMorpho30(); ++b) texte.AjouteFin(espace);
+      const int blancs = EstEliseParCorrection(precedent) ? 0 : precedent->DonneDrapeauxMorpho30();
+      for (int b = 0; b < blancs; ++b) texte.AjouteFin(espace);
     }
     texte += partie;
     precedent = m;
@@ -284,13 +309,14 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
 }  // namespace
 
 ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDetection& occurrence,
-                                                       const TypeSuggestion& suggestionDeLecture) {
+                                                       const TypeSuggestion& suggestionDeLecture, bool imposee) {
   const ServicesDetections& services = DonneServicesDetections();
   if (!services.creeErreur) return nullptr;
   const ResultatMessage& m = occurrence.CalculeMessage(nullptr, true);
   if (m.EstVide() || m.typeErreur == 0) return nullptr;
   if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
-  TypeSuggestion suggestion = m.suggestion.EstVide() ? suggestionDeLecture : m.suggestion;
+  TypeSuggestion suggestion =
+      m.suggestion.EstVide() || (imposee && !suggestionDeLecture.texte.EstVide()) ? suggestionDeLecture : m.suggestion;
   const IdPrisme prisme = m.prisme.valeur == kSansPrisme ? IdPrisme{0} : m.prisme;
   const auto numero = static_cast<std::uint16_t>(GestionFonctionsFR::Commun()->DonneNumeroDuNom(nom));
   return services.creeErreur(tasErreurs_, m.typeErreur, static_cast<std::uint16_t>(m.niveau),
@@ -315,6 +341,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     const Mot* mot;
     OccurrenceDetection* occurrence;
     const ResultatMessage* message;
+    bool soudee;  // the span takes in the next word, which a correction welds to it
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
   // The findings of a word joined to its neighbour (contracted, superfluous)
@@ -332,13 +359,14 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         const bool avecMessage = !nom && liste == 1 && d->message.typeErreur != 0 && !d->message.texte.EstVide();
         if (!nom && !avecMessage) continue;
         const int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
-        const int fe = std::max(d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1);
+        const int finMot = std::max(d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1);
+        const int fe = FinAvecElision(tous, de, finMot);
         const bool deja = std::any_of(trouvees[i].begin(), trouvees[i].end(), [&](const Trouvee& t) {
           if (t.debut != de || t.fin != fe) return false;
           if (nom) return t.nom && std::string_view(t.nom) == nom;
           return t.message && t.message->typeErreur == d->message.typeErreur && t.message->texte == d->message.texte;
         });
-        if (!deja) trouvees[i].push_back({nom, de, fe, w, d.get(), avecMessage ? &d->message : nullptr});
+        if (!deja) trouvees[i].push_back({nom, de, fe, w, d.get(), avecMessage ? &d->message : nullptr, fe != finMot});
       }
   }
   Affiche* vide = nullptr;
@@ -362,17 +390,20 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) suggestion.texte = t.mot->DonneChaine();
         // Else the text the finding's correction action made, when it differs from the typed one.
         if (const kdt::ChaineN corrige = TexteCorrige(tous, t.debut, t.fin);
-            suggestion.texte.EstVide() && !corrige.EstNulle() && phrase_ && corrige != phrase_->DonneTexte(t.debut, t.fin))
+            suggestion.texte.EstVide() && !corrige.EstNulle() && phrase_ &&
+            corrige != phrase_->DonneChaineOrigAnalyse(t.debut, t.fin))
           suggestion.texte = corrige;
         if (t.message) {
           const ResultatMessage& m = *t.message;
           e->info = Cree<ErrInfoImpl>(nullptr, m.typeErreur, static_cast<std::uint16_t>(m.niveau),
                                       RemplaceRenvoisParMots(m.texte, m.motsReferences), IdArticle{1, m.article}, 0,
-                                      m.suggestion.EstVide() ? std::move(suggestion) : m.suggestion,
+                                      m.suggestion.EstVide() || (t.soudee && !suggestion.texte.EstVide())
+                                          ? std::move(suggestion)
+                                          : m.suggestion,
                                       m.prisme.valeur == kSansPrisme ? IdPrisme{} : m.prisme, m.reglage, AttributsGen{},
                                       kdt::ChaineN(""), kdt::ChaineN(""), kdt::ChaineN(""), m.alertePerso, 0);
         } else {
-          e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion);
+          e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion, t.soudee);
           if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
         }
         e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);

@@ -97,8 +97,10 @@ class ResAnalyseFR : public ResultatAnalyseur {
   bool LisBooleen(IdReglage id) const;
   // The error information of a finding from its detection's message (computed
   // here when asked for the first time); null when the detection has none.
+  // `suggestionDeLecture` stands where the message suggests nothing, or in its
+  // place when `imposee` (the finding's span outgrew the message's word).
   ErrInfoImpl* CreeErreurDeDetection(const char* nom, OccurrenceDetection& occurrence,
-                                           const TypeSuggestion& suggestionDeLecture);
+                                     const TypeSuggestion& suggestionDeLecture, bool imposee = false);
 
   Analyseur* analyseur_ = nullptr;
   std::int32_t valeurRetenue_ = 0;

@@ -109,7 +109,9 @@ BENCHMARK(BM_AnalexAnalyse)->MinTime(2.0);
 // The lexical stage over one long text (the catalog's sentences one after
 // the other up to the size asked), as `verbule analex` runs it: tokenised
 // whole, cut into segments, each analysed. Bytes per second: the time per
-// megabyte stays the same from 200 KB to 1 MB when the stage is linear.
+// megabyte stays the same from 200 KB to 1 MB when the stage is linear. The
+// catalog is about 390 KB: the third and fourth sizes read it once and three
+// times, so that they differ by length alone, not by vocabulary.
 void BM_EtapeLexicaleTexteLong(benchmark::State& etat) {
   ContextePerso contexte;
   std::vector<std::string> textes;
@@ -132,6 +134,6 @@ void BM_EtapeLexicaleTexteLong(benchmark::State& etat) {
   }
   etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations()) * static_cast<std::int64_t>(brut.size()));
 }
-BENCHMARK(BM_EtapeLexicaleTexteLong)->Arg(200 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EtapeLexicaleTexteLong)->Arg(200 << 10)->Arg(390 << 10)->Arg(3 * (390 << 10))->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -6,15 +6,6 @@
 #include "mots/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
-namespace {
-
-bool EstSeparateurDePhrase(Mot* m) {
-  const typCateg c = m->DonneCategorie();
-  return c == 180 || c == 181 || c == 183 || c == 187;
-}
-
-}  // namespace
-
 bool Mot::PorteOuverte() const { return analex_ && analex_->DonnePhrase() == phrase_ && phrase_; }
 
 // ---- Right and left ---------------------------------------------------------------

@@ -39,6 +39,11 @@ Mot* VoisinDroit(Mot* m, PredicatMot p) { return m->TrouveMotADroite(p, false, t
 
 }  // namespace
 
+bool EstSeparateurDePhrase(Mot* m) {
+  const typCateg c = m->DonneCategorie();
+  return c == 180 || c == 181 || c == 183 || c == 187;
+}
+
 bool EstCategorieFrontiere(std::uint16_t categorie) {
   return categorie < kNbCategories && kCategoriesFrontiere[categorie] != 0;
 }

@@ -8,6 +8,8 @@
 class ContextePerso;
 class Mot;
 
+// category 180, 181, 183 or 187: a sign that ends a sentence
+bool EstSeparateurDePhrase(Mot* m);
 // category 185, or else fixed word 1535
 bool EstCategDeuxPointsOuMotEgal(Mot* m);
 // category 176

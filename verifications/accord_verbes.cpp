@@ -3,6 +3,7 @@
 #include "verifications/accord_verbes.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -10,6 +11,7 @@
 #include "analyse/evaluation.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/sarbre.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
@@ -150,6 +152,32 @@ const char* TypeSujetVerbe(std::uint8_t personne, std::uint8_t nombre, SArbre* c
 
 }  // namespace
 
+namespace {
+
+// The persons and numbers of the word's forms in a personal mood (the
+// indicative, subjunctive and conditional): «mange» is no form of «tu»,
+// though the imperative «mange» is of the second person. Unchanged when the
+// word lists no inflection of those moods.
+void PersonnesDesModesPersonnels(const Mot* w, std::uint8_t& personnes, std::uint8_t& nombres) {
+  thread_local std::vector<std::uint8_t> flexions;
+  w->DonneNosFlexions(flexions);
+  std::uint8_t p = 0, n = 0;
+  for (std::uint8_t no : flexions) {
+    std::uint8_t mode = 0, temps = 0, personne = 0, nombre = 0, g = 0, np = 0;
+    // A verb's inflection numbers are its form codes from 21 on.
+    DonneBitsFlexion(static_cast<int>(no) - 21, mode, temps, personne, nombre, g, np);
+    if (!(mode & (kModeIndicatif | kModeSubjonctif | kModeConditionnel))) continue;
+    p |= personne;
+    n |= nombre;
+  }
+  if (p && n) {
+    personnes &= p;
+    nombres &= n;
+  }
+}
+
+}  // namespace
+
 void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbre* verbe, SArbre* conjugue,
                              bool signale, bool* erreur, bool complet, bool* accord) {
   if (erreur) *erreur = false;
@@ -159,8 +187,10 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
   const std::uint8_t modes = conjugue->DonneTraitsVerbaux();
   if (!(modes & 7) || (modes & ~7u)) return;
   const TraitsImposes t = DonneTraitsImposes(sujet);
-  const std::uint8_t pV = conjugue->DonnePersonne(), nV = conjugue->DonneNombreLex();
+  std::uint8_t pV = conjugue->DonnePersonne(), nV = conjugue->DonneNombreLex();
   if (!t.personne || (t.nombreDuVerbe != 1 && t.nombreDuVerbe != 2) || !pV || !nV) return;
+  PersonnesDesModesPersonnels(conjugue->mot, pV, nV);
+  if (!pV || !nV) return;
   const bool faux = !(t.personne & pV) || !(t.nombreDuVerbe & nV);
   if (erreur) *erreur = faux;
   if (accord) *accord = !faux;

@@ -433,7 +433,10 @@ void VerifieEspaceEntreMots(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m) {
   if (e) {
     if (n > 0) {
       l->CorrigeEspacesApres(c, 0, 0, l, false);
-      SignaleInutile(l, "L’espace à droite est inutile dans ce contexte.", e);
+      // Elided by a correction of its own (typed in full): the blank goes
+      // with that correction, not as a finding of its own.
+      if (l->EstDrapeauAccord2() || !l->EstDrapeauMorpho2())
+        SignaleInutile(l, "L’espace à droite est inutile dans ce contexte.", e);
     }
     return;
   }

@@ -8,7 +8,8 @@
 // clause are those the chosen words give trait 2587. Each verb gets the
 // conditions that follow, each with the subject:
 //   - the subject alone, at full weight when the verb is intransitive (or not
-//     described), at 75 % otherwise (a transitive verb used absolutely);
+//     described), at 75 % otherwise (a transitive verb used absolutely, a
+//     copula without its attribute);
 //   - a direct object (kind 1): a noun group or pronoun (t), «de» +
 //     infinitive, a «que» clause; at 85 % for a verb that takes a «de»
 //     object or a real subject, whose «de» group or noun group after the
@@ -165,7 +166,8 @@ Constructions Lis(const Mot& m) {
     if (dans(kVerbesDeInfinitif)) ajoute(kSujetReel, kCodeDeInfinitif);
     if (completive) ajoute(kSujetReel, kCodeQueProposition);
   }
-  c.intransitif = car(3) == 'i' || !(c.A(kObjet) || c.A(kAttribut) || c.A(kReflechi) || c.A(kIndirectA) ||
+  // A copula without its attribute is rare («il est» alone): never at full weight.
+  c.intransitif = (car(3) == 'i' && !dans(kVerbesAttributifs)) || !(c.A(kObjet) || c.A(kAttribut) || c.A(kReflechi) || c.A(kIndirectA) ||
                                      c.A(kIndirectDe) || c.A(kComplementVerbal));  // not described: the subject alone
   return c;
 }

@@ -21,6 +21,7 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico_perso_hote.h"
 #include "hote.h"
+#include "installation_hote.h"
 #include "kdt/exceptions.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
@@ -127,7 +128,6 @@ int Execute(Hote& hote) {
   const bool parFichier = !fichier.empty();
   if (parFichier == !textes.empty()) return options.Refuse("un texte ou -f FICHIER");
   const std::string texte = parFichier ? fichier : textes.front();
-  InitialiseDetections();
   std::FILE* entree = nullptr;
   if (parFichier) {
     entree = texte == "-" ? stdin : std::fopen(texte.c_str(), "rb");
@@ -144,22 +144,8 @@ int Execute(Hote& hote) {
   } fermeture{entree};
 
   ContextePerso contexte;
-  std::shared_ptr<rdico::InterfaceRechercheDico> dico;
-  try {
-    dico = rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(hote.options.donnees + "/Dicos"));
-  } catch (const kdt::exceptions::Exception& e) {
-    std::fprintf(stderr, "verbule analex : %s\n", e.what());
-    return 1;
-  }
-  contexte.InstalleRechercheDico(1, dico);
-  if (!InstalleDicoPersoUtilisateur(contexte, perso, "analex")) return 1;
-  InstalleServicesPropositionsHote(hote.options.donnees);
-  // The word-sequence rules propose fixed words, read from the fixed-word cache.
-  ConstruitReglesSequencesMots();
-  RemplisCacheMotsFixes(contexte);
-  struct LibereCache {
-    ~LibereCache() { LibereCacheMotsFixes(); }
-  } libereCache;
+  InstallationAnalyseHote installation;
+  if (!installation.Installe(contexte, hote.options.donnees, perso, "analex", false)) return 1;
   RelaisAnalyseurSimple relais;
   Analex analex(&contexte);
   analex.Reinitialise();

@@ -24,6 +24,7 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico_perso_hote.h"
 #include "hote.h"
+#include "installation_hote.h"
 #include "options.h"
 #include "propositions.h"
 #include "kdt/exceptions.h"
@@ -206,22 +207,8 @@ int Execute(Hote& hote) {
   ContextePerso contexte;
   // Without the parser's time budget the same input always gives the same trees.
   contexte.DonnePrefsLing().MetsTempsIllimite(illimite);
-  try {
-    contexte.InstalleRechercheDico(
-        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(hote.options.donnees + "/Dicos")));
-    InitialiseTablesAnalyse();
-    InitialiseDetections();
-    InstalleServicesPropositionsHote(hote.options.donnees);
-  } catch (const kdt::exceptions::Exception& e) {
-    std::fprintf(stderr, "verbule analyse : %s\n", e.what());
-    return 1;
-  }
-  if (!InstalleDicoPersoUtilisateur(contexte, perso, "analyse")) return 1;
-  // The word-sequence rules propose fixed words, read from the fixed-word cache.
-  RemplisCacheMotsFixes(contexte);
-  struct LibereCache {
-    ~LibereCache() { LibereCacheMotsFixes(); }
-  } libereCache;
+  InstallationAnalyseHote installation;
+  if (!installation.Installe(contexte, hote.options.donnees, perso, "analyse", true)) return 1;
   Analyseur analyseur(contexte);
   // The module's result: the retained tree is evaluated and explained as for a correction.
   analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {

@@ -17,6 +17,7 @@
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
+#include "installation_hote.h"
 #include "kdt/exceptions.h"
 #include "options.h"
 #include "propositions.h"
@@ -106,16 +107,8 @@ int Execute(Hote& hote) {
   if (fichier.empty() == textes.empty()) return options.Refuse("un texte ou --fichier CHEMIN");
   ContextePerso contexte;
   contexte.DonnePrefsLing().MetsTempsIllimite(illimite);
-  try {
-    contexte.InstalleRechercheDico(
-        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(hote.options.donnees + "/Dicos")));
-    InitialiseTablesAnalyse();
-    InitialiseDetections();
-    InstalleServicesPropositionsHote(hote.options.donnees);
-  } catch (const kdt::exceptions::Exception& e) {
-    std::fprintf(stderr, "verbule anonymise : %s\n", e.what());
-    return 1;
-  }
+  InstallationAnalyseHote installation;
+  if (!installation.Installe(contexte, hote.options.donnees, "", "anonymise", true)) return 1;
   InstalleAnonymiseurFR();
   Analyseur analyseur(contexte);
   analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {

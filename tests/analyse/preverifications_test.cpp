@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analyse/preverifications.h"
+#include "analyse/scoocs.h"
 #include "arbres_test.h"
 #include "mots/table_mots_fixes.h"
 
@@ -92,6 +93,34 @@ TEST_F(PreVerifications, PoidsDesCoocsEtBaissesSuccessives) {
     MultipliePoidsArbre(n, &lien, 50, "");
     EXPECT_EQ(tete->poids, (64 * ((76 * w) >> 7)) >> 7) << w;
   }
+}
+
+// A verb whose met construction weighs less than its best one (a transitive
+// verb used alone) lowers the complete tree, on every evaluation of the
+// candidate (the parser restores the weight in between); a verb with no met
+// condition leaves it unchanged.
+TEST_F(PreVerifications, PoidsDesConditionsSatisfaitesSurLArbreComplet) {
+  SArbre* sujet = a.Feuille("il", 113, 0);
+  SArbre* verbe = a.Noeud(a.Lecture("mange", 151, 1), {Gauche(sujet, 295)});
+  EtatConditionCooc etats[2] = {{0, 96, 0}, {0, 128, 0}};
+  SCoocs s;
+  s.conditionsSatisfaites = 0x1;
+  s.conditionsEnAttente = 0x2;
+  s.niveauMax = 128;
+  s.etats = etats;
+  verbe->coocs = &s;
+  Maman racine{nullptr, verbe, 0, 0, 0};
+  EXPECT_TRUE(PreVerifPoidsCoocs(verbe, &c, &racine, true));
+  EXPECT_EQ(verbe->poids, 96);
+  verbe->poids = 128;
+  EXPECT_TRUE(PreVerifPoidsCoocs(verbe, &c, &racine, true));
+  EXPECT_EQ(verbe->poids, 96);
+
+  s.conditionsSatisfaites = 0;
+  verbe->poids = 128;
+  EXPECT_TRUE(PreVerifPoidsCoocs(verbe, &c, &racine, true));
+  EXPECT_EQ(verbe->poids, 128);
+  verbe->coocs = nullptr;
 }
 
 TEST_F(PreVerifications, ChacunEtIncises) {

@@ -68,7 +68,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A determiner of the other gender.
       {"Il ouvre le porte.", "AccordDetNom_DetAuFem", "le", "la"},
       {"Elle plante une arbre.", "AccordDetNom_DetAuMasc", "une", "un"},
-      {"La arbre pousse.", "AccordDetNom_DetAuMasc", "La", "L’"},
+      {"La arbre pousse.", "AccordDetNom_DetAuMasc", "La arbre", "L’arbre"},
       {"Cette homme est grand.", "AccordDetNom_DetAuMasc", "Cette", "Cet"},
       {"Sa frère travaille.", "AccordDetNom_DetAuMasc", "Sa", "Son"},
       {"Mon sœur est partie.", "AccordDetNom_DetAuFem", "Mon", "Ma"},

@@ -71,10 +71,10 @@ bool EstDeLaMarche(const std::string& nom) {
 TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
   const std::vector<Cas> cas = {
       // Elision required, forbidden, and the euphonic forms.
-      {"Il regarde le arbre.", "AccordElisionRequise", "le"},
-      {"Il dit que il vient.", "AccordElisionRequise", "que"},
-      {"Je viens si il vient.", "AccordConjSi_ElisionRequiseDevantIl", "si"},
-      {"Il part puisque elle vient.", "AccordLorsqueEtCieDevantPetitMot_Euphonie", "puisque"},
+      {"Il regarde le arbre.", "AccordElisionRequise", "le arbre"},
+      {"Il dit que il vient.", "AccordElisionRequise", "que il"},
+      {"Je viens si il vient.", "AccordConjSi_ElisionRequiseDevantIl", "si il"},
+      {"Il part puisque elle vient.", "AccordLorsqueEtCieDevantPetitMot_Euphonie", "puisque elle"},
       {"Il voit ce arbre.", "Euphonie_Masc_Requise", "ce"},
       {"Il voit cet livre.", "AccordMotEuphonisayDevantEmpecheElision_PasEuphonie", "cet"},
       {"Elle voit ma amie.", "Euphonie_Fem_Requise", "ma"},
@@ -128,11 +128,11 @@ TEST(MotsAdjacents, Messages) {
     const auto p = r[i].find({nom, texte});
     return p == r[i].end() ? std::string("(absent)") : p->second;
   };
-  EXPECT_EQ(message(0, "AccordElisionRequise", "le"), "\u00ABle\u00BB s\u2019\u00E9lide devant la voyelle initiale de \u00ABarbre\u00BB.");
+  EXPECT_EQ(message(0, "AccordElisionRequise", "le arbre"), "\u00ABle\u00BB s\u2019\u00E9lide devant la voyelle initiale de \u00ABarbre\u00BB.");
   EXPECT_NE(message(1, "AccordContractionRequise", "de le").find("se contracte en"), std::string::npos);
-  EXPECT_NE(message(2, "AccordConjSi_ElisionRequiseDevantIl", "si").find("s\u2019\u00E9lide toujours devant"),
+  EXPECT_NE(message(2, "AccordConjSi_ElisionRequiseDevantIl", "si il").find("s\u2019\u00E9lide toujours devant"),
             std::string::npos);
-  EXPECT_NE(message(3, "AccordLorsqueEtCieDevantPetitMot_Euphonie", "puisque").find("toujours devant"),
+  EXPECT_NE(message(3, "AccordLorsqueEtCieDevantPetitMot_Euphonie", "puisque elle").find("toujours devant"),
             std::string::npos);
 }
 
@@ -148,7 +148,8 @@ TEST(MotsAdjacents, SuggestionsDesContractionsEtElisions) {
       {"Il parle de le chat.", "AccordContractionRequise", "de le", "du"},
       {"Il parle à les enfants.", "AccordContractionRequise", "à les", "aux"},
       {"De le pain suffit.", "AccordContractionRequise", "De le", "Du"},
-      {"Il regarde le arbre.", "AccordElisionRequise", "le", "l\u2019"},
+      {"Il regarde le arbre.", "AccordElisionRequise", "le arbre", "l\u2019arbre"},
+      {"Je viens si il vient.", "AccordConjSi_ElisionRequiseDevantIl", "si il", "s\u2019il"},
   };
   std::vector<std::string> phrases;
   for (const Attendu& c : cas) phrases.emplace_back(c.phrase);

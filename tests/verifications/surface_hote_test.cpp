@@ -16,6 +16,7 @@ struct Vue {
   std::string nom;
   int debut, fin, type;
   std::string message;
+  std::string suggestion;  // the first one, empty when none
 };
 
 std::vector<Vue> Corrige(const std::string& texte) {
@@ -26,7 +27,8 @@ std::vector<Vue> Corrige(const std::string& texte) {
   const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
   if (j.is_discarded()) return r;
   for (const auto& d : j["detections"])
-    r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"], d["type_erreur"], d["message"]});
+    r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"], d["type_erreur"], d["message"],
+                 d["suggestions"].empty() ? std::string() : d["suggestions"][0].get<std::string>()});
   return r;
 }
 
@@ -51,6 +53,22 @@ TEST(SurfaceHote, BlancsEtPointFinal) {
   EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 8, 9));
   EXPECT_TRUE(Contient(v, "Typo_EspaceSuperflue", 17, 18));
   EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 17, 18));
+}
+
+// A word a correction elides is welded to the next one: one finding spans
+// both, and its suggestion leaves no blank between them; the blank typed
+// after it is no finding of its own. A capital after a final point stands,
+// though the blank after the point is missing.
+TEST(SurfaceHote, EliseeSoudeeAuMotSuivantEtMajusculeApresPoint) {
+  auto v = Corrige("Je viens si il vient.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "AccordConjSi_ElisionRequiseDevantIl");
+  EXPECT_EQ(v[0].debut, 9);
+  EXPECT_EQ(v[0].fin, 14);
+  EXPECT_EQ(v[0].suggestion, "s\u2019il");
+  v = Corrige("Il pleut.Je sors.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "Typo_EspaceRequise_Div");
 }
 
 // The spacing and punctuation findings only (the lexicon may flag words).
