@@ -12,7 +12,6 @@ namespace {
 
 using rdico::EntreeAttribut;
 using rdico::InfoFormeDicoFrancais;
-using rdico::ValeurTrait;
 using Entree = ValeurTrait::Entree;
 
 Entree Code(std::uint16_t c, ValeurTrait v = {}) {

@@ -55,6 +55,7 @@ TEST(RequeteAvancee, ErreursClaires) {
       {"mot=ch?t", "vont avec « ~= »"},
       {"mot~=***", "motif fait de « * » seulement"},
       {"rime<=chanson", "opérateur réservé aux nombres"},
+      {"proverbe!=temps", "« proverbe » prend « = »"},
       {"ou mot=a", "« ou » sans terme"},
       {"mot=a ou", "« ou » sans terme"},
       {"non mot=a", "« non » sans terme positif"},
@@ -207,10 +208,22 @@ TEST_F(RechercheAvancee, CriteresDeGraphie) {
   const auto syllabes = Requete("syllabes=1 mot^=chat");
   EXPECT_TRUE(Contient(Formes(syllabes), "chat"));
   EXPECT_FALSE(Contient(Formes(syllabes), "chaton"));
+  // The category classes the data are keyed by: adverbs, verbs.
+  const auto adverbes = Formes(Requete("categorie=adverbe mot$=ement"));
+  EXPECT_TRUE(Contient(adverbes, "lentement") && !Contient(adverbes, "mouvement"));
+  EXPECT_TRUE(Contient(Formes(Requete("categorie=verbe mot=chanter")), "chanter"));
+  // The syllable key found is kept with the form.
+  const auto avecCle = Requete("syllabes=1 mot=chat");
+  ASSERT_FALSE(avecCle.empty());
+  const auto& valeurs = static_cast<const rdico::InfoFormeDicoFrancais&>(*avecCle.front()).ValeursRecherche;
+  ASSERT_FALSE(valeurs.empty());
+  EXPECT_EQ(valeurs.front().first, rdico::kCritereNombreDeSyllabes);
   // Data the lexicon lacks: nothing, and the list is emptied.
-  rdico::ListeFormesDico r = courts;
-  recherche_->DonneMotsAvecRechercheAvancee(AnalyseRequeteAvancee(kdt::ChaineN("domaine=marine")), {}, r, nullptr);
-  EXPECT_TRUE(r.empty());
+  for (const char* q : {"domaine=marine", "proverbe=temps"}) {
+    rdico::ListeFormesDico r = courts;
+    recherche_->DonneMotsAvecRechercheAvancee(AnalyseRequeteAvancee(kdt::ChaineN(q)), {}, r, nullptr);
+    EXPECT_TRUE(r.empty()) << q;
+  }
 }
 
 TEST_F(RechercheAvancee, Rimes) {

@@ -10,7 +10,6 @@
 namespace {
 
 using rdico::InfoFormeDicoFrancais;
-using rdico::ValeurTrait;
 
 std::shared_ptr<InfoFormeDicoFrancais> Forme(const char* texte, std::uint16_t categ,
                                              std::initializer_list<std::uint8_t> flexions = {}) {
