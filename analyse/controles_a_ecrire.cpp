@@ -582,10 +582,6 @@ bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieTeteRelation91(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTeteRelation91);
-  return true;
-}
 
 bool ContexteAnalyse::EvalueSujetDeProposition(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetDeProposition);

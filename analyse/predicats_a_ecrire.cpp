@@ -845,10 +845,6 @@ bool ContexteAnalyse::EstPaire235Bornee(std::uint16_t, std::uint16_t, SArbre*, S
 
 // ---- Determiner, quantifier and number predicates ----
 
-bool ArbreATrait1066EtNombre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATrait1066EtNombre);
-  return false;
-}
 
 bool ArbreEstDeterminantDeNombreAvecA(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstDeterminantDeNombreAvecA);
@@ -1847,10 +1843,6 @@ bool ArbreEstNomTrait1163Ou1164AvecComplement(SArbre*) {
   return false;
 }
 
-bool ArbreEstMotFaconOuManiere(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotFaconOuManiere);
-  return false;
-}
 
 bool ArbreEstMotFemme(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMotFemme);
@@ -2306,10 +2298,6 @@ bool SArbre::EstEtreAvecMieux() {
   return false;
 }
 
-bool SArbre::EstEtreAvecSujet() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreAvecSujet);
-  return false;
-}
 
 bool SArbre::EstObligerAvecSujetNomAvant() {
   VERBULE_A_ECRIRE(SArbre::EstObligerAvecSujetNomAvant);

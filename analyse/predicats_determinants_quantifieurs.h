@@ -18,7 +18,7 @@ class ChaineN;
 using PredicatMot = bool (*)(Mot*);
 
 // node present, dictionary trait 1066, number equals n
-bool ArbreATrait1066EtNombre(SArbre* n, SArbre* n2);
+bool ArbreATrait1066EtNombre(SArbre* n, std::uint8_t nombre);
 // node present, trait 1066, number n, head word is a contracted article (flag 0) …
 bool ArbreEstDeterminantDeNombreAvecA(SArbre* n, SArbre* n2);
 // node present, trait 1066, number n, contracted article …

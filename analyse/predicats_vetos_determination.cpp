@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/predicats_veto_dependant.h"
@@ -63,4 +64,18 @@ bool ArbreEstCategNom45EtTrait1197(SArbre* n) { return MotCateg(n, 45) && n->ATr
 
 bool ArbreEstCategNom45EtTrait1114Ou1117Ou1118(SArbre* n) {
   return MotCateg(n, 45) && (n->ATrait(1114) || n->ATrait(1117) || n->ATrait(1118));
+}
+
+bool ArbreATrait1066EtNombre(SArbre* n, std::uint8_t nombre) {
+  return n && n->ATrait(1066) && n->DonneNombreLex() == nombre;
+}
+
+bool ArbreEstMotFaconOuManiere(SArbre* n) { return MotFixe(n, MotFixeFacon) || MotFixe(n, MotFixeManiere); }
+
+bool SArbre::EstEtreAvecSujet() {
+  static constexpr std::uint16_t kSujet[] = {295, 103};
+  if (!MotFixe(this, MotFixeEtreV) || !(DonneTraitsVerbaux() & 2)) return false;
+  if (!DependantsTousParmi(false, nullptr, nullptr, false, 2, kSujet)) return false;
+  SArbre* sujet = DonneDependant(295);
+  return sujet && sujet->DonneCategorie() == 122;
 }

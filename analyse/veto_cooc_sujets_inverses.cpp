@@ -317,7 +317,7 @@ bool SArbre::AdmetSujetQuantifie(SArbre* d) {
   SArbre* det = d->DonneDependantGauche(122);
   if (!det) return false;
   if (d->ATrait(542)) return true;
-  if (EstMotDuNoeud(d, 1313) && ArbreATrait1066EtNombre(det, nullptr)) {
+  if (EstMotDuNoeud(d, 1313) && ArbreATrait1066EtNombre(det, 1)) {
     SArbre* c94 = d->DonneDependantDroite(94);
     SArbre* c92 = d->DonneDependantDroite(92);
     if ((c94 && c94->DonneCategorie() == 423) || (c92 && EstCategorieDansGroupe(c92->DonneCategorie(), 635)))

@@ -16,7 +16,6 @@ const kdt::ChaineN& DonneNomModele(int no) {
   return m ? m->nom : kNulle;
 }
 
-const kdt::ChaineN& DonneNomModeleConjugaison(int no) { return DonneNomModele(no); }
 
 int DonneNoModelePourNom(const kdt::ChaineN& nom) {
   for (int no = 0; no < kNbModelesConjugaison; ++no)

@@ -29,7 +29,6 @@ extern const std::array<ModeleConjugaisonConstantes, kNbModelesConjugaison> Tabl
 
 // The model's name; the null string for a number outside 0-48.
 const kdt::ChaineN& DonneNomModele(int no);
-const kdt::ChaineN& DonneNomModeleConjugaison(int no);
 // The number of the model with exactly this name; 50 when none.
 int DonneNoModelePourNom(const kdt::ChaineN& nom);
 // The number of the model with this code; -1 when none.

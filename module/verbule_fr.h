@@ -78,10 +78,10 @@ class VerbuleFR : public VerbuleAbs {
   AnalyseurAbs* CreeAnalyseur(const ContextePerso& contexte) override;
   void CreeArborescencePrisme(ArborescencePrisme& arborescence) override;
   std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() override;
-  std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeFlechieDicoPerso(
+  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeFlechieDicoPerso(
       const rdico::InfoFormeCanoniqueDicoPerso& canonique, const kdt::ChaineN& texte,
-      const rdico::InfoFormeFlechieDicoPerso& flechie) override;
-  std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPersoPourChaine(
+      const rdico::InfoFormeFlechieDicoPerso* flechie) override;
+  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPersoPourChaine(
       const rdico::InfoFormeCanoniqueDicoPerso& canonique, const kdt::ChaineN& texte) override;
   std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPerso() override;
   rdico::RechercheDicoGlossairePourLangue* CreeRechercheDicoGlossaire() override;

@@ -45,17 +45,15 @@ bool VerbuleFR::InitialiseContextePerso(ContextePerso& contexte, bool defaut) {
   return contexte.InstalleReglages(1, std::shared_ptr<ReglagesMonolingues>(CreeReglages(contexte)), defaut);
 }
 
-// The legacy dictionary `source` becomes a dictionary of the current format
-// at `destination`; a damaged source converts nothing (the reason goes to
-// the journal) and `destination` is left as it was.
-void VerbuleFR::ConvertisDicoPerso(const ContextePerso&, const kdt::UniChemin& source,
+// The words of the legacy dictionary `source` are added to the dictionary of
+// the current format at `destination` (a damaged source falls back on its
+// backups); a destination that cannot be read or written goes to the
+// journal and is left as it was.
+void VerbuleFR::ConvertisDicoPerso(const ContextePerso& contexte, const kdt::UniChemin& source,
                                    const kdt::UniChemin& destination) {
   static kdt::DJournalisation journal("DicoPerso");
   try {
-    rdico::DicoPersoFichier dico(std::make_shared<rdico::CreationInfoFormeCanoniqueDicoPersoFR>());
-    dico.Lis(destination);
-    ConvertisDicoPersoAncien(source, dico);
-    dico.Enregistre(destination);
+    Dico().ConvertisDicoPerso(&contexte, source, destination);
   } catch (const kdt::exceptions::Exception& e) {
     kdt::Journalisation::AjouteEntree(journal, static_cast<int>(kdt::NiveauJournal::Erreur), e.what());
   }
@@ -69,7 +67,7 @@ std::shared_ptr<rdico::CompareInfoFormeDico> VerbuleFR::CreeCompareInfoFormeDico
 InterfaceAnalex* VerbuleFR::CreeInterfaceAnalex(const ContextePerso& contexte, InterfaceAnalexML* ml) {
   return new InterfaceAnalexFR(contexte, ml);
 }
-FonctionRecuperationForme VerbuleFR::DonneRecuperationForme() { return nullptr; }
+FonctionRecuperationForme VerbuleFR::DonneRecuperationForme() { return rdico::CreationInfoFormeCanoniqueDicoPersoFR().DonneRecuperationFormeFR(); }
 ReglagesMonolingues* VerbuleFR::CreeReglages(const ContextePerso& contexte) { return new ReglagesFR(contexte); }
 ArborescenceGuide* VerbuleFR::DonneArborescenceGuide() { return DonneArborescenceGuideFR(); }
 kdt::UniChaine VerbuleFR::DonneCategorieComplete(const kdt::UniChaine& abreviation) {
@@ -161,21 +159,22 @@ UniChaineFormatee& VerbuleFR::DonneListeMarquesXML(UniChaineFormatee& sortie, vo
 void VerbuleFR::ImporteAncienProfil(const ContextePerso&, void*) {}
 void VerbuleFR::CreeArborescencePrisme(ArborescencePrisme&) {}
 std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> VerbuleFR::CreeInfoFormeCanoniqueDicoPerso() {
-  return std::make_shared<rdico::InfoFormeCanoniqueDicoPersoFR>();
+  return rdico::CreationInfoFormeCanoniqueDicoPersoFR().CreeInfoFormeCanoniqueDicoPersoVide();
 }
 
-std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeFlechieDicoPerso(
-    const rdico::InfoFormeCanoniqueDicoPerso&, const kdt::ChaineN&, const rdico::InfoFormeFlechieDicoPerso&) {
-  return nullptr;
+std::shared_ptr<rdico::InfoFormeDico> VerbuleFR::CreeInfoFormeFlechieDicoPerso(
+    const rdico::InfoFormeCanoniqueDicoPerso& canonique, const kdt::ChaineN& texte,
+    const rdico::InfoFormeFlechieDicoPerso* flechie) {
+  return CreeInfoFormeDicoPourFlexion(canonique, texte, flechie);
 }
 
-std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPersoPourChaine(
-    const rdico::InfoFormeCanoniqueDicoPerso&, const kdt::ChaineN&) {
-  return nullptr;
+std::shared_ptr<rdico::InfoFormeDico> VerbuleFR::CreeInfoFormeDicoPersoPourChaine(
+    const rdico::InfoFormeCanoniqueDicoPerso& canonique, const kdt::ChaineN& texte) {
+  return CreeInfoFormeDicoPourChaine(canonique, texte);
 }
 
 std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPerso() {
-  return std::make_shared<rdico::InfoFormeDicoPersoFR>();
+  return rdico::CreationInfoFormeCanoniqueDicoPersoFR().CreeInfoFormeDicoPersoVide();
 }
 rdico::RechercheDicoGlossairePourLangue* VerbuleFR::CreeRechercheDicoGlossaire() { return nullptr; }
 

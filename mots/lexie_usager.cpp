@@ -553,6 +553,6 @@ bool LexieUVerbe::DonneNoModeleConjugaison(std::int32_t& numero) {
 
 void LexieUVerbe::EcritFormes(std::string& ligne, const ContextePerso*) {
   ligne += '\t';
-  ligne += DonneNomModeleConjugaison(noModeleConjugaison_).PreteUTF8();
+  ligne += DonneNomModele(noModeleConjugaison_).PreteUTF8();
   ligne += "\t\t\t";
 }

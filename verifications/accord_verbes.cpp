@@ -156,21 +156,23 @@ namespace {
 
 // The persons and numbers of the word's forms in a personal mood (the
 // indicative, subjunctive and conditional): «mange» is no form of «tu»,
-// though the imperative «mange» is of the second person. Unchanged when the
-// word lists no inflection of those moods.
+// though the imperative «mange» is of the second person. Unchanged unless
+// the word's inflections account for all its persons (a reading may keep
+// the record of one inflection only).
 void PersonnesDesModesPersonnels(const Mot* w, std::uint8_t& personnes, std::uint8_t& nombres) {
   thread_local std::vector<std::uint8_t> flexions;
   w->DonneNosFlexions(flexions);
-  std::uint8_t p = 0, n = 0;
+  std::uint8_t p = 0, n = 0, toutes = 0;
   for (std::uint8_t no : flexions) {
     std::uint8_t mode = 0, temps = 0, personne = 0, nombre = 0, g = 0, np = 0;
     // A verb's inflection numbers are its form codes from 21 on.
     DonneBitsFlexion(static_cast<int>(no) - 21, mode, temps, personne, nombre, g, np);
+    toutes |= personne;
     if (!(mode & (kModeIndicatif | kModeSubjonctif | kModeConditionnel))) continue;
     p |= personne;
     n |= nombre;
   }
-  if (p && n) {
+  if (p && n && (toutes & personnes) == personnes) {
     personnes &= p;
     nombres &= n;
   }

@@ -1,11 +1,15 @@
 #include "dico/perso/conversion_dico_perso.h"
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
 
 #include "detections/fich_bloc.h"
 #include "dico/modeles_conjugaison.h"
 #include "dico/perso/forme_canonique_perso_fr.h"
+#include "verbule/contexte_perso.h"
 #include "verbule/fichier_dico_perso.h"
+#include "verbule/preferences_perso.h"
 
 namespace {
 
@@ -270,5 +274,59 @@ ResultatConversionDicoPerso ConvertisDicoPersoAncien(const kdt::UniChemin& chemi
   }
   for (auto& m : mots) destination.Ajoute(std::move(m));
   r.importes = static_cast<int>(mots.size());
+  return r;
+}
+
+bool Dico::RestaureSauvegarde(const ContextePerso*, bool premiereFois, const kdt::UniChemin& source) const {
+  namespace fs = std::filesystem;
+  const fs::path fichier(source.Texte());
+  std::error_code e;
+  fs::path meilleure;
+  fs::file_time_type date{};
+  for (int i = 0; i <= 9; ++i) {
+    char suffixe[32];
+    std::snprintf(suffixe, sizeof suffixe, kSuffixeDicoUSauvRonde, i);
+    const fs::path candidate = fichier.string() + suffixe;
+    if (!fs::is_regular_file(candidate, e)) continue;
+    const fs::file_time_type d = fs::last_write_time(candidate, e);
+    if (e) continue;
+    if (meilleure.empty() || d > date) {
+      meilleure = candidate;
+      date = d;
+    }
+  }
+  if (premiereFois && fs::exists(fichier, e)) {
+    const fs::path corrompu = fichier.string() + kSuffixeDicoUCorrompu;
+    fs::remove(corrompu, e);
+    fs::copy_file(fichier, corrompu, e);
+  }
+  fs::remove(fichier, e);
+  if (meilleure.empty()) return false;
+  fs::copy_file(meilleure, fichier, e);
+  fs::remove(meilleure, e);
+  return true;
+}
+
+ResultatConversionDicoPerso Dico::ConvertisDicoPerso(const ContextePerso* contexte, const kdt::UniChemin& source,
+                                                     const kdt::UniChemin& destination) const {
+  ResultatConversionDicoPerso r;
+  if (contexte && !PreferencesPerso(&contexte->DonneSourcePrefs()).ConvertitAnciensDicosPerso()) return r;
+  rdico::DicoPersoFichier dico(std::make_shared<rdico::CreationInfoFormeCanoniqueDicoPersoFR>());
+  dico.Lis(destination);
+  std::error_code e;
+  // Each failed reading consumes the file and one backup: at most eleven readings.
+  for (bool premiereFois = true; std::filesystem::exists(source.Texte(), e); premiereFois = false) {
+    try {
+      DicoUsagerDisque essai;
+      essai.Ouvre(nullptr, source);
+      if (essai.formatRefuse) break;  // a later format: left alone, not a damage
+      essai.Ferme();
+      r = ConvertisDicoPersoAncien(source, dico);
+      break;
+    } catch (const ErreurDicoUsagerDisque&) {
+      RestaureSauvegarde(contexte, premiereFois, source);
+    }
+  }
+  dico.Enregistre(destination);
   return r;
 }

@@ -125,5 +125,33 @@ struct ResultatConversionDicoPerso {
 // absent or of a refused version.
 ResultatConversionDicoPerso ConvertisDicoPersoAncien(const kdt::UniChemin& chemin, rdico::DicoPersoFichier& destination);
 
+// The module's conversion of a user's legacy personal dictionary into the
+// current format. Stateless: one is made for a conversion, which runs on the
+// caller's thread.
+class Dico {
+ public:
+  // The framework's names beside a legacy file: its backups (the file name
+  // followed by this suffix formatted with 0-9) and the copy kept of a
+  // damaged file.
+  static constexpr const char* kSuffixeDicoUSauvRonde = ".sauv%d";
+  static constexpr const char* kSuffixeDicoUCorrompu = ".corrompu";
+
+  // Adds the words of the legacy file `source` to the dictionary file
+  // `destination` (created when absent) and saves it (atomically). A damaged
+  // source is copied once under the corruption suffix, deleted and replaced
+  // by its newest backup, and read again; once no backup is left (the
+  // source then absent) nothing is added and the destination is still
+  // written. Nothing is done when the user's preferences turn the
+  // conversion off. Raises rdico::ErreurDicoPerso for a destination that
+  // cannot be read or written.
+  ResultatConversionDicoPerso ConvertisDicoPerso(const ContextePerso* contexte, const kdt::UniChemin& source,
+                                                 const kdt::UniChemin& destination) const;
+  // Replaces the legacy file by its newest backup (equal dates: the lower
+  // number), which is consumed; on the first failure (`premiereFois`) the
+  // file is first copied under the corruption suffix. The file is deleted
+  // in any case; false when no backup was found.
+  bool RestaureSauvegarde(const ContextePerso* contexte, bool premiereFois, const kdt::UniChemin& source) const;
+};
+
 // The character of a Mac Roman byte.
 char16_t UniCarPourCarMacRoman(std::uint8_t c);

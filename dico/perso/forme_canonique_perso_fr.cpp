@@ -11,6 +11,7 @@
 #include "mots/devine_verbe.h"
 #include "mots/feminin_pluriel.h"
 #include "mots/morphologie.h"
+#include "verbule/anonymisation.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/verbule_abs.h"
 
@@ -22,19 +23,6 @@ using rdico::InfoFormeFlechieDicoPerso;
 using rdico::ListeFormesFlechiesDicoPerso;
 
 const kdt::ChaineN kNulle(static_cast<const char16_t*>(nullptr));
-
-// Letters in capitals only (two or more), or single letters each followed by
-// a full stop (O.P.A.).
-bool EstAcronyme(const kdt::ChaineN& t) {
-  int lettres = 0;
-  bool minuscule = false, point = false;
-  for (char16_t c : t.U16()) {
-    if (kdt::UniCaractere::EstMajuscule(c)) ++lettres;
-    else if (kdt::UniCaractere::EstMinuscule(c)) minuscule = true;
-    else if (c == u'.') point = true;
-  }
-  return lettres >= 1 && !minuscule && (lettres >= 2 || point);
-}
 
 // The four gender-number forms: type, speller code, gender bit, number bit.
 struct LigneGenreNombre {
@@ -80,19 +68,7 @@ constexpr std::array<NomCategorie, 9> kNomsCategoriesDicoPersoFR = {{
 
 }  // namespace
 
-bool EstSeparateurCasse(char16_t c) {
-  return c == u' ' || c == u'-' || c == u'\u2011' || c == u'.' || kdt::UniCaractere::EstApostrophe(c);
-}
-
-kdt::ChaineN ChangeCasseDebutEtApresSep(const kdt::ChaineN& t, bool majuscule) {
-  std::u16string s = t.U16();
-  bool debut = true;
-  for (char16_t& c : s) {
-    if (debut) c = majuscule ? kdt::UniCaractere::Majuscule(c) : kdt::UniCaractere::Minuscule(c);
-    debut = EstSeparateurCasse(c);
-  }
-  return kdt::ChaineN(std::move(s));
-}
+void ViderFormesFlechies(ListeFormesFlechiesDicoPerso& liste) { liste.clear(); }
 
 // ---- free operations --------------------------------------------------------------
 
@@ -209,7 +185,7 @@ std::int32_t InfoFormeCanoniqueDicoPersoFR::ModeleConjugaisonDico() const {
 
 void InfoFormeCanoniqueDicoPersoFR::GenereFormesFlechies(int g, int n, bool garderCasse, int genreEntre,
                                                          int nombreEntre) {
-  formesFlechies_.clear();
+  ViderFormesFlechies(formesFlechies_);
   if (!EstFlechiEnGenreNombre(*this)) {
     baseGeneration_ = forme_;
     if (EstVerbe()) GenereFormesVerbe();
@@ -221,15 +197,15 @@ void InfoFormeCanoniqueDicoPersoFR::GenereFormesFlechies(int g, int n, bool gard
   }
   int classeFeminin = kClasseFemininInvariable, classePluriel = kClassePlurielInvariable;
   if (categ_ == kCategPersoNomPropre || categ_ == kCategPersoSigle ||
-      ((categ_ == kCategPersoNom || categ_ == kCategPersoAdjectif) && EstAcronyme(forme_))) {
-    baseGeneration_ = garderCasse ? forme_ : ChangeCasseDebutEtApresSep(forme_, true);
+      ((categ_ == kCategPersoNom || categ_ == kCategPersoAdjectif) && chaineling::EstAcronyme(forme_))) {
+    baseGeneration_ = garderCasse ? forme_ : chaineling::MajusculiseDebutEtApresSep(forme_);
   } else {
     // The word's own gender and number restrict the analysis when they are known.
     const int genre = g != 3 ? g : genreEntre;
     const int nombre = n != 3 ? n : nombreEntre;
     AnalyseFormeCanonique(forme_, baseGeneration_, static_cast<std::uint8_t>(genre), static_cast<std::uint8_t>(nombre),
                           classeFeminin, classePluriel, false);
-    if (!garderCasse) baseGeneration_ = ChangeCasseDebutEtApresSep(baseGeneration_, false);
+    if (!garderCasse) baseGeneration_ = chaineling::MinusculiseDebutEtApresSep(baseGeneration_);
   }
   for (const LigneGenreNombre& l : kLignesGenreNombre) {
     kdt::ChaineN forme;
@@ -669,6 +645,8 @@ void InfoFormeCanoniqueDicoPersoFR::AjouteTraitsParDefaut() {
 
 bool InfoFormeCanoniqueDicoPersoFR::EstUneConfigLegale(int* alerte) const {
   if (!InfoFormeCanoniqueDicoPerso::EstUneConfigLegale(alerte)) return false;
+  // "Prevents elision" on a word that takes none: refused, without an alert.
+  if (rdico::ElisionInterditeParDefaut(forme_) && ATrait(kTraitEmpecheElision)) return false;
   auto refuse = [&](int a) {
     if (alerte) *alerte = a;
     return false;
@@ -688,6 +666,7 @@ bool InfoFormeCanoniqueDicoPersoFR::EstUneConfigLegale(int* alerte) const {
 
 void InfoFormeCanoniqueDicoPersoFR::RepareConfig() {
   InfoFormeCanoniqueDicoPerso::RepareConfig();
+  if (rdico::ElisionInterditeParDefaut(forme_) && ATrait(kTraitEmpecheElision)) RetireValeurDuTrait(kTraitEmpecheElision);
   if (EstVerbe() && !AModeleConjugaison(*this)) InfereEtGenere(kCategPersoVerbe, 50, 3, 3, 3, 3);
   GenereFormesFlechies(3, 3, false, 3, 3);
 }
@@ -709,6 +688,23 @@ void InfoFormeCanoniqueDicoPersoFR::DonneFlexionsExportees(std::vector<FlexionEx
                                                        : kNulle});
   }
 }
+
+void InfoFormeCanoniqueDicoPersoFR::ImporteDepuisIntermediaire(const ImportIntermediaireDicoPerso& import) {
+  const bool xml = import.EstXML();
+  auto ajoute = [&](std::uint8_t type, int colonne, const char* cle) {
+    AjouteFormeFlechieDeImportation(type, import.FlexionTabulee(colonne), import.FlexionXML(kdt::ChaineN(cle)), xml);
+  };
+  if (EstVerbe())
+    MetsModeleParNom(xml ? import.FlexionXML(kdt::ChaineN("verbe_modele")) : import.FlexionTabulee(0));
+  else
+    ajoute(1, 0, "ms");
+  ajoute(2, 1, "mp");
+  ajoute(3, 2, "fs");
+  ajoute(4, 3, "fp");
+  MetsFormeDeReference();
+}
+
+void InfoFormeCanoniqueDicoPersoFR::ViderFormesFlechiesPourImport() { ViderFormesFlechies(formesFlechies_); }
 
 bool InfoFormeCanoniqueDicoPersoFR::EstNomCategorie(const kdt::ChaineN& nom) { return NoCategoriePourNom(nom) != 0; }
 

@@ -20,6 +20,7 @@
 
 #include "kdt/chaine.h"
 #include "verbule/formes_dico_perso.h"
+#include "verbule/outils_dico_perso.h"
 
 class InfoMot;
 class VerbuleAbs;
@@ -81,6 +82,10 @@ class InfoFormeCanoniqueDicoPersoFR : public InfoFormeCanoniqueDicoPerso {
   std::shared_ptr<InfoFormeCanoniqueDicoPerso> Clone() const override;
   int Langue() const override { return kLangueFrancais; }
   bool EstVerbe() const override { return categ_ == kCategPersoVerbe; }
+  bool NEstPasUnVerbe() const { return !EstVerbe(); }
+  bool EstUnVerbe() const { return EstVerbe(); }
+  // The numbers the editor starts a word's number list with: 1 alone.
+  static std::vector<std::uint32_t> DonneListeNumerosParDefaut() { return {1}; }
   std::uint16_t CategorieDico() const override;
   std::int32_t ModeleConjugaisonDico() const override;
 
@@ -109,6 +114,11 @@ class InfoFormeCanoniqueDicoPersoFR : public InfoFormeCanoniqueDicoPerso {
   bool EstSingulierSeulement() const;
   bool EstPlurielSeulement() const;
   std::uint32_t IdentCategorieRAPourMot(bool& drapeau) const;
+  // The word as a search result: state 3 when its morphology changed, else
+  // `etat` (a rdico::InfoFormeDicoPersoFR); and the check that regenerates
+  // its forms when it stops or starts inflecting in gender and number.
+  std::shared_ptr<InfoFormeDicoPerso> CreeInfoFormeDicoPersoPourForme(std::uint8_t etat) const override;
+  std::shared_ptr<VerifieChangementMorpho> CreeVerifieChangementMorpho() override;
   // The label of the word's category with its gender and number (style of
   // CategDicoPersoFR::DonneLibelle); null without a declared category.
   kdt::ChaineN DonneLibelleCategorie(const ContextePerso* contexte, std::uint32_t style) const;
@@ -143,12 +153,11 @@ class InfoFormeCanoniqueDicoPersoFR : public InfoFormeCanoniqueDicoPerso {
   void RepareConfig() override;
   // The inflections to export and their group name ("flexions", or empty).
   void DonneFlexionsExportees(std::vector<FlexionExportee>& liste, kdt::ChaineN& groupe) const;
-  // Reads an imported word's inflections: `valeur(cle, colonne)` gives the
-  // value of an exchange key (XML) or column (tabulated).
-  template <class Valeur>
-  void ImporteDepuisIntermediaire(Valeur valeur, bool estXML);
+  // Reads an imported word's inflections (a verb: its model) from the XML
+  // values or the tabulated columns, appending to its forms.
+  void ImporteDepuisIntermediaire(const ImportIntermediaireDicoPerso& import);
   // The import appends to the forms: an imported word starts without any.
-  void ViderFormesFlechiesPourImport() { formesFlechies_.clear(); }
+  void ViderFormesFlechiesPourImport();
 
   void MetsTitreDefinition(const kdt::ChaineN& t) { MetsChaineDuTrait(kTraitTitreDefinition, t); }
   kdt::ChaineN TitreDefinition() const { return ChaineDuTrait(kTraitTitreDefinition); }
@@ -158,33 +167,12 @@ class InfoFormeCanoniqueDicoPersoFR : public InfoFormeCanoniqueDicoPerso {
   static bool EstNomCategorie(const kdt::ChaineN& nom);
   static std::uint32_t NoCategoriePourNom(const kdt::ChaineN& nom);
   static kdt::ChaineN NomCategoriePourNo(std::uint32_t no);
-
- private:
-  void AjouteFormeImportee(std::uint8_t type, const kdt::ChaineN& tabulee, const kdt::ChaineN& xml, bool estXML) {
-    AjouteFormeFlechieDeImportation(type, tabulee, xml, estXML);
-  }
 };
-
-template <class Valeur>
-void InfoFormeCanoniqueDicoPersoFR::ImporteDepuisIntermediaire(Valeur valeur, bool estXML) {
-  if (EstVerbe()) {
-    MetsModeleParNom(estXML ? valeur(kdt::ChaineN("verbe_modele"), -1) : valeur(kdt::ChaineN(), 0));
-  } else {
-    AjouteFormeImportee(1, valeur(kdt::ChaineN(), 0), valeur(kdt::ChaineN("ms"), -1), estXML);
-  }
-  AjouteFormeImportee(2, valeur(kdt::ChaineN(), 1), valeur(kdt::ChaineN("mp"), -1), estXML);
-  AjouteFormeImportee(3, valeur(kdt::ChaineN(), 2), valeur(kdt::ChaineN("fs"), -1), estXML);
-  AjouteFormeImportee(4, valeur(kdt::ChaineN(), 3), valeur(kdt::ChaineN("fp"), -1), estXML);
-  MetsFormeDeReference();
-}
 
 }  // namespace rdico
 
-// A separator of words for case changes: blank, hyphen, full stop, apostrophe.
-bool EstSeparateurCasse(char16_t c);
-// `t` with its first letter and each letter after a separator capitalised
-// (`majuscule`) or lowered.
-kdt::ChaineN ChangeCasseDebutEtApresSep(const kdt::ChaineN& t, bool majuscule);
+// Destroys every inflected form of the list and leaves it empty.
+void ViderFormesFlechies(rdico::ListeFormesFlechiesDicoPerso& liste);
 
 // Free operations on a canonical form (the lexical passes, the dictionary forms).
 bool EstFlechiEnGenreNombre(const rdico::InfoFormeCanoniqueDicoPerso& f);
@@ -201,13 +189,23 @@ std::uint32_t DonneSpecificationsFlexion(const rdico::InfoFormeFlechieDicoPerso&
 void ConstruisResumeConjugaison(const rdico::InfoFormeCanoniqueDicoPerso& f, kdt::ChaineN& traditionnel,
                                 kdt::ChaineN& rectifie, int& nbTraditionnel, int& nbRectifie);
 
-// The factory of French words.
+// The factory of French words: the framework creates every French
+// personal-dictionary object through it (dico/perso/formes_dico_perso_fr.h
+// gives the dictionary forms it returns). It holds nothing; any thread may
+// use it.
 namespace rdico {
 class CreationInfoFormeCanoniqueDicoPersoFR : public CreationInfoFormeCanoniqueDicoPerso {
  public:
   bool AccepteLangue(int langue) const override { return langue == kLangueFrancais; }
+  std::shared_ptr<InfoFormeDicoPerso> CreeInfoFormeDicoPersoVide() const override;
   std::shared_ptr<InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPersoVide() const override {
     return std::make_shared<InfoFormeCanoniqueDicoPersoFR>();
   }
+  kdt::RecuperationForme DonneRecuperationFormeFR() const override;
+  std::shared_ptr<InfoFormeDico> CreeInfoFormeDicoPourFlexionPerso(const InfoFormeCanoniqueDicoPerso& forme,
+                                                                    const kdt::ChaineN& texte,
+                                                                    const InfoFormeFlechieDicoPerso* flechie) const override;
+  std::shared_ptr<InfoFormeDico> CreeInfoFormeDicoPourChainePerso(const InfoFormeCanoniqueDicoPerso& forme,
+                                                                   const kdt::ChaineN& texte) const override;
 };
 }  // namespace rdico

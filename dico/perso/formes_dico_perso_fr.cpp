@@ -2,6 +2,7 @@
 
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/perso/declarations_dico_perso_fr.h"
+#include "dico/recherche/recuperation_forme_fr.h"
 
 namespace {
 
@@ -10,13 +11,6 @@ using rdico::InfoFormeCanoniqueDicoPersoFR;
 
 const InfoFormeCanoniqueDicoPersoFR* EnFR(const InfoFormeCanoniqueDicoPerso& f) {
   return f.Langue() == kLangueFrancais ? dynamic_cast<const InfoFormeCanoniqueDicoPersoFR*>(&f) : nullptr;
-}
-
-// A word separator inside the text (not at either end).
-bool ContientUnSeparateurDeMotAuMilieu(const kdt::ChaineN& t) {
-  for (std::size_t i = 1; i + 1 < t.Longueur(); ++i)
-    if (EstSeparateurCasse(t[i]) && t[i] != u'.') return true;
-  return false;
 }
 
 kdt::ChaineN PremiereMinuscule(const kdt::ChaineN& t) {
@@ -62,19 +56,21 @@ VerifieChangementMorphoFR::~VerifieChangementMorphoFR() {
 
 }  // namespace rdico
 
-std::shared_ptr<rdico::InfoFormeDicoPersoFR> CreeInfoFormeDicoPersoPourForme(const InfoFormeCanoniqueDicoPersoFR& f,
-                                                                             std::uint8_t etat) {
-  const std::uint8_t info = f.Categ() == kCategPersoLocutionLatine ? (f.ATrait(kTraitLocutionAdjectif) ? 1 : 2)
-                                                                    : (f.EstRaisonSocialeOuMarque() ? 1 : 0);
-  return std::make_shared<rdico::InfoFormeDicoPersoFR>(f.Identificateur(), f.Forme(),
-                                                       f.AMorphoModifiee() ? std::uint8_t(3) : etat, info,
-                                                       f.DonneMasqueGenreNombre(),
-                                                       static_cast<std::uint16_t>(f.Categ()));
+namespace rdico {
+
+std::shared_ptr<InfoFormeDicoPerso> InfoFormeCanoniqueDicoPersoFR::CreeInfoFormeDicoPersoPourForme(
+    std::uint8_t etat) const {
+  const std::uint8_t info = Categ() == kCategPersoLocutionLatine ? (ATrait(kTraitLocutionAdjectif) ? 1 : 2)
+                                                                  : (EstRaisonSocialeOuMarque() ? 1 : 0);
+  return std::make_shared<InfoFormeDicoPersoFR>(Identificateur(), Forme(), AMorphoModifiee() ? std::uint8_t(3) : etat,
+                                                info, DonneMasqueGenreNombre(), static_cast<std::uint16_t>(Categ()));
 }
 
-std::shared_ptr<rdico::VerifieChangementMorpho> CreeVerifieChangementMorpho(InfoFormeCanoniqueDicoPersoFR& f) {
-  return std::make_shared<rdico::VerifieChangementMorphoFR>(f);
+std::shared_ptr<VerifieChangementMorpho> InfoFormeCanoniqueDicoPersoFR::CreeVerifieChangementMorpho() {
+  return std::make_shared<VerifieChangementMorphoFR>(*this);
 }
+
+}  // namespace rdico
 
 void NosFlexionsPourChaine(const InfoFormeCanoniqueDicoPerso& f, const kdt::ChaineN& t, rdico::ListeFlexions& liste,
                            bool& rectifiee, bool& traditionnelle, bool minuscules) {
@@ -86,9 +82,9 @@ void NosFlexionsPourChaine(const InfoFormeCanoniqueDicoPerso& f, const kdt::Chai
     return;
   }
   const kdt::ChaineN comparee =
-      f.EstDicoPerso() && minuscules && ContientUnSeparateurDeMotAuMilieu(t) ? ToutEnMinuscules(t) : PremiereMinuscule(t);
+      f.EstDicoPerso() && minuscules && chaineling::ContientUnSeparateurDeMotAuMilieu(t) ? ToutEnMinuscules(t) : PremiereMinuscule(t);
   for (const auto& x : f.FormesFlechies()) {
-    const bool egal = minuscules ? ChangeCasseDebutEtApresSep(x.Forme(), false) == comparee : x.Forme() == t;
+    const bool egal = minuscules ? chaineling::MinusculiseDebutEtApresSep(x.Forme()) == comparee : x.Forme() == t;
     if (!egal) continue;
     const bool trad = x.Type() & 0x40, rect = x.Type() & 0x80;
     std::uint8_t region = 3;
@@ -113,7 +109,7 @@ void NosFlexionsGenreNombrePourChaine(const InfoFormeCanoniqueDicoPerso& f, cons
   rectifiee = traditionnelle = true;
   const kdt::ChaineN comparee = PremiereMinuscule(t);
   for (const auto& x : f.FormesFlechies()) {
-    const bool egal = minuscules ? ChangeCasseDebutEtApresSep(x.Forme(), false) == comparee : x.Forme() == t;
+    const bool egal = minuscules ? chaineling::MinusculiseDebutEtApresSep(x.Forme()) == comparee : x.Forme() == t;
     if (egal) Ajoute(liste, static_cast<std::uint8_t>(NoFlexionGenreNombrePourType(x)), 3);
   }
 }
@@ -201,3 +197,25 @@ std::shared_ptr<StructureFlexionsVariantesFrancais> CreeFlexionsVariantesPourFor
   }
   return s;
 }
+
+namespace rdico {
+
+std::shared_ptr<InfoFormeDicoPerso> CreationInfoFormeCanoniqueDicoPersoFR::CreeInfoFormeDicoPersoVide() const {
+  return std::make_shared<InfoFormeDicoPersoFR>();
+}
+
+kdt::RecuperationForme CreationInfoFormeCanoniqueDicoPersoFR::DonneRecuperationFormeFR() const {
+  return &RecuperationFormeFR;
+}
+
+std::shared_ptr<InfoFormeDico> CreationInfoFormeCanoniqueDicoPersoFR::CreeInfoFormeDicoPourFlexionPerso(
+    const InfoFormeCanoniqueDicoPerso& forme, const kdt::ChaineN& texte, const InfoFormeFlechieDicoPerso* flechie) const {
+  return CreeInfoFormeDicoPourFlexion(forme, texte, flechie);
+}
+
+std::shared_ptr<InfoFormeDico> CreationInfoFormeCanoniqueDicoPersoFR::CreeInfoFormeDicoPourChainePerso(
+    const InfoFormeCanoniqueDicoPerso& forme, const kdt::ChaineN& texte) const {
+  return CreeInfoFormeDicoPourChaine(forme, texte);
+}
+
+}  // namespace rdico

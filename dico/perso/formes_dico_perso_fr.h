@@ -45,11 +45,6 @@ class VerifieChangementMorphoFR : public VerifieChangementMorpho {
 
 }  // namespace rdico
 
-// The search-result form of a word (state 3 when its morphology changed).
-std::shared_ptr<rdico::InfoFormeDicoPersoFR> CreeInfoFormeDicoPersoPourForme(
-    const rdico::InfoFormeCanoniqueDicoPersoFR& forme, std::uint8_t etat);
-std::shared_ptr<rdico::VerifieChangementMorpho> CreeVerifieChangementMorpho(rdico::InfoFormeCanoniqueDicoPersoFR& forme);
-
 // The inflection records {number, region 1 traditional / 2 rectified / 3
 // both} of the word's forms spelled `texte`; the spellings they are valid
 // in. With `minuscules` (inhabitant names) the case of a form's start and

@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dico_perso_hote.h"
 #include "hote.h"
 #include "options.h"
 #include "kdt/reglages.h"
@@ -33,7 +34,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "verbule corrige [--json] [--fils N] [--temps-illimite] [TEXTE | -f FICHIER | -]";
+constexpr const char* kUsage =
+    "verbule corrige [--json] [--fils N] [--temps-illimite] [--perso DICO] [TEXTE | -f FICHIER | -]";
 // Inputs of more lines than this show a progress line on a terminal.
 constexpr std::size_t kLignesPourProgression = 300;
 
@@ -230,14 +232,20 @@ int Execute(Hote& hote) {
   long nbFils = 1;
   std::string fichier;
   std::vector<std::string> textes;
-  OptionsCommande options("verbule corrige", kUsage);
+  OptionsCommande options("verbule corrige", kUsage,
+                          "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
   bool illimite = false;
+  std::string perso;
   options.Drapeau("--json", &json)
       .Drapeau("--temps-illimite", &illimite)
       .Entier("--fils", 1, 256, &nbFils)
       .Valeur("-f", &fichier)
+      .Valeur("--perso", &perso)
       .Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
+  // The user's words are read once and shared by the contexts of every thread.
+  std::shared_ptr<rdico::DicoPersoFichier> dicoPerso;
+  if (!ChargeDicoPersoUtilisateur(perso, "corrige", dicoPerso)) return 1;
   // A lone "-" reads standard input, as "-f -" does.
   if (fichier.empty() && textes.size() == 1 && textes.front() == "-") fichier = "-", textes.clear();
   const bool depuisFichier = !fichier.empty();
@@ -281,6 +289,7 @@ int Execute(Hote& hote) {
   auto fabrique = [&]() -> std::unique_ptr<AnalyseurAbs> {
     auto contexte = std::make_unique<ContextePerso>(hote.options.langue);
     hote.module->InitialiseContextePerso(*contexte, true);
+    if (dicoPerso) contexte->InstalleDicoPerso(dicoPerso);
     // Without the parser's time budget the output does not depend on the machine's load.
     contexte->DonnePrefsLing().MetsTempsIllimite(illimite);
     AnalyseurAbs* analyseur = hote.module->CreeAnalyseur(*contexte);
@@ -311,6 +320,6 @@ int Execute(Hote& hote) {
 }  // namespace
 
 VERBULE_COMMANDE(corrige, "corrige",
-                 "corrige [--json] [--fils N] [--temps-illimite] [TEXTE | -f FICHIER | -] : détections de chaque paragraphe (une ligne "
+                 "corrige [--json] [--fils N] [--temps-illimite] [--perso DICO] [TEXTE | -f FICHIER | -] : détections de chaque paragraphe (une ligne "
                  "par paragraphe)",
                  true, Execute);

@@ -26,7 +26,9 @@ std::shared_ptr<rdico::DicoPersoFichier> OuvreDicoPersoUtilisateur(const std::st
   return dico;
 }
 
-bool InstalleDicoPersoUtilisateur(ContextePerso& contexte, const std::string& perso, const char* commande) {
+bool ChargeDicoPersoUtilisateur(const std::string& perso, const char* commande,
+                                std::shared_ptr<rdico::DicoPersoFichier>& dico) {
+  dico.reset();
   const std::string chemin = CheminDicoPersoUtilisateur(perso);
   std::error_code e;
   if (!std::filesystem::exists(chemin, e)) {
@@ -35,10 +37,17 @@ bool InstalleDicoPersoUtilisateur(ContextePerso& contexte, const std::string& pe
     return false;
   }
   try {
-    contexte.InstalleDicoPerso(OuvreDicoPersoUtilisateur(chemin));
+    dico = OuvreDicoPersoUtilisateur(chemin);
   } catch (const kdt::exceptions::Exception& x) {
     std::fprintf(stderr, "verbule %s : dictionnaire personnel illisible : %s\n", commande, x.what());
     return false;
   }
+  return true;
+}
+
+bool InstalleDicoPersoUtilisateur(ContextePerso& contexte, const std::string& perso, const char* commande) {
+  std::shared_ptr<rdico::DicoPersoFichier> dico;
+  if (!ChargeDicoPersoUtilisateur(perso, commande, dico)) return false;
+  if (dico) contexte.InstalleDicoPerso(std::move(dico));
   return true;
 }

@@ -18,6 +18,12 @@ std::string CheminDicoPersoUtilisateur(const std::string& perso);
 // rdico::ErreurDicoPerso for a damaged file.
 std::shared_ptr<rdico::DicoPersoFichier> OuvreDicoPersoUtilisateur(const std::string& chemin);
 
-// Installs the user's dictionary in `contexte` when its file exists; false,
-// with the reason on standard error under `commande`, for a damaged file.
+// The user's dictionary into `dico`: null when its file does not exist and
+// `perso` is empty; false, with the reason on standard error under
+// `commande`, for a damaged file or an asked file that does not exist. The
+// dictionary may then be installed in several contexts (read-only).
+bool ChargeDicoPersoUtilisateur(const std::string& perso, const char* commande,
+                                std::shared_ptr<rdico::DicoPersoFichier>& dico);
+// Installs the user's dictionary in `contexte` when its file exists; false
+// as ChargeDicoPersoUtilisateur.
 bool InstalleDicoPersoUtilisateur(ContextePerso& contexte, const std::string& perso, const char* commande);

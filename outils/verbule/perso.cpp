@@ -20,6 +20,8 @@
 #include "dico/perso/conversion_dico_perso.h"
 #include "dico/perso/forme_canonique_perso_fr.h"
 #include "dico_perso_hote.h"
+#include "verbule/outils_dico_perso.h"
+#include "verbule/structures_dicos_perso.h"
 #include "hote.h"
 #include "mots/morphologie.h"
 #include "options.h"
@@ -61,15 +63,6 @@ int ModelePourNom(const std::string& nom) {
     if (n < kNbModelesConjugaison) return n;
   }
   return -1;
-}
-
-const char* TexteAlerte(int alerte) {
-  switch (alerte) {
-    case kAlerteGenreNombreIncoherent: return "les formes de genre et de nombre ne forment aucun ensemble cohérent";
-    case kAlerteVerbeSansModele: return "le verbe n’a pas de modèle de conjugaison ou ne finit pas comme son modèle";
-    case kAlertePrefixeTrait: return "un préfixe s’écrit sans trait d’union final";
-    default: return "le mot est vide";
-  }
 }
 
 std::string Graphie(std::uint8_t type) {
@@ -177,7 +170,8 @@ int Ajoute(Contexte& c, const std::vector<std::string>& a, const OptionsCommande
   mot->AjouteTraitsParDefaut();
   int alerte = 0;
   if (!mot->EstUneConfigLegale(&alerte)) {
-    std::fprintf(stderr, "%s : « %s » refusé : %s\n", kNom, a[1].c_str(), TexteAlerte(alerte));
+    const std::string raison = rdico::Localiser(nullptr, rdico::DonneAlerteChaineLing(alerte)).PreteUTF8();
+    std::fprintf(stderr, "%s : « %s » refusé : %s\n", kNom, a[1].c_str(), raison.c_str());
     return 1;
   }
   auto garde = c.dico->Ajoute(mot);

@@ -44,14 +44,45 @@ std::vector<std::uint8_t> LisTout(const UniChemin& chemin) {
 }
 
 void EcrisTout(const UniChemin& chemin, const void* donnees, std::size_t taille) {
-  std::string temporaire = chemin.Texte() + ".tmp";
-  {
-    std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-    if (!f) Echec(chemin, "écriture impossible");
-    f.write(static_cast<const char*>(donnees), static_cast<std::streamsize>(taille));
-    if (!f) Echec(chemin, "écriture incomplète");
+  // The data go to a temporary file beside the target, flushed to the disk,
+  // then renamed over the target (and the folder flushed): at any moment the
+  // target is either the previous file or the new one, whole.
+  const std::string temporaire = chemin.Texte() + ".tmp";
+  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) Echec(chemin, std::string("écriture impossible : ") + std::strerror(errno));
+  auto abandonne = [&](const char* raison) {
+    const std::string detail = std::string(raison) + " : " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(temporaire.c_str());
+    Echec(chemin, detail);
+  };
+  const auto* p = static_cast<const char*>(donnees);
+  std::size_t reste = taille;
+  while (reste > 0) {
+    const ssize_t n = ::write(fd, p, reste);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) abandonne("écriture incomplète");
+    p += n;
+    reste -= static_cast<std::size_t>(n);
   }
-  if (std::rename(temporaire.c_str(), chemin.Texte().c_str()) != 0) Echec(chemin, std::strerror(errno));
+  if (::fsync(fd) != 0) abandonne("écriture non confirmée sur le disque");
+  if (::close(fd) != 0) {
+    const std::string detail = std::string("écriture incomplète : ") + std::strerror(errno);
+    ::unlink(temporaire.c_str());
+    Echec(chemin, detail);
+  }
+  if (std::rename(temporaire.c_str(), chemin.Texte().c_str()) != 0) {
+    const std::string detail = std::strerror(errno);
+    ::unlink(temporaire.c_str());
+    Echec(chemin, detail);
+  }
+  const std::string::size_type barre = chemin.Texte().rfind('/');
+  const std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : chemin.Texte().substr(0, barre);
+  const int d = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d >= 0) {
+    ::fsync(d);
+    ::close(d);
+  }
 }
 
 void EcrisToutAvecSomme(const UniChemin& chemin, const void* donnees, std::size_t taille) {

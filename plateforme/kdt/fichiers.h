@@ -18,7 +18,9 @@ namespace kdt {
 namespace Fichier {
 // The whole file; raises kdt::exceptions::Exception when it cannot be read.
 std::vector<std::uint8_t> LisTout(const UniChemin& chemin);
-// Writes the file whole (through a temporary file renamed over it).
+// Writes the file whole, atomically: through a temporary file beside it,
+// flushed to the disk and renamed over it; on failure the previous file is
+// left as it was and the temporary file removed.
 void EcrisTout(const UniChemin& chemin, const void* donnees, std::size_t taille);
 // Writes the file whole followed by its control trailer: the bytes
 // "VSOM", the length of the data (64 bits) and their SommeControle64 (64

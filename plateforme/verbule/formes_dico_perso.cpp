@@ -38,6 +38,12 @@ void InfoFormeCanoniqueDicoPerso::AjouteFormeFlechieDeImportation(std::uint8_t t
   if (!valeur.EstVide()) AjouteFormeFlechie(type, valeur);
 }
 
+std::shared_ptr<InfoFormeDicoPerso> InfoFormeCanoniqueDicoPerso::CreeInfoFormeDicoPersoPourForme(std::uint8_t) const {
+  return nullptr;
+}
+
+std::shared_ptr<VerifieChangementMorpho> InfoFormeCanoniqueDicoPerso::CreeVerifieChangementMorpho() { return nullptr; }
+
 bool InfoFormeCanoniqueDicoPerso::ATrait(std::uint32_t trait) const {
   return std::any_of(traits_.begin(), traits_.end(), [&](const auto& t) { return t.trait == trait; });
 }

@@ -16,6 +16,12 @@
 
 #include "kdt/chaine.h"
 
+namespace kdt {
+struct RecuperationFormeParams;
+// The spelling-recovery rules of an approximate look-up (kdt::RecuperationForme).
+using RecuperationForme = bool (*)(RecuperationFormeParams&);
+}
+
 namespace rdico {
 
 // One inflected form: a type byte (the language's) and its text.
@@ -47,6 +53,9 @@ struct ChaineTraitDicoPerso {
   kdt::ChaineN texte;
   bool operator==(const ChaineTraitDicoPerso&) const = default;
 };
+
+class InfoFormeDicoPerso;
+class VerifieChangementMorpho;
 
 // The value ValeurDuTrait gives for a trait the form does not have.
 inline constexpr std::uint32_t kTraitAbsent = 0xFFFFFFFFu;
@@ -112,6 +121,12 @@ class InfoFormeCanoniqueDicoPerso {
   bool AMorphoModifiee() const { return morphoModifiee_; }
   void MetsAMorphoModifiee(bool v) { morphoModifiee_ = v; }
   bool EstDicoPerso() const { return true; }
+  // The word as a search result (state `etat`, the language may change it),
+  // and the check the framework holds across a change of its category or
+  // traits (it runs when its last share goes; the form outlives it). Null
+  // from a language that has neither.
+  virtual std::shared_ptr<InfoFormeDicoPerso> CreeInfoFormeDicoPersoPourForme(std::uint8_t etat) const;
+  virtual std::shared_ptr<VerifieChangementMorpho> CreeVerifieChangementMorpho();
 
   // A new word typed by the user; the language module infers the rest.
   virtual void InitAvecForme(const kdt::ChaineN& forme);
@@ -181,12 +196,26 @@ class VerifieChangementMorpho {
   virtual ~VerifieChangementMorpho() = default;
 };
 
-// How a language module creates the words of its language.
+class InfoFormeDico;
+
+// How a language module creates the words of its language, their search
+// results and their dictionary forms. Its operations keep nothing: any
+// thread may call them; what they return belongs to the caller.
 class CreationInfoFormeCanoniqueDicoPerso {
  public:
   virtual ~CreationInfoFormeCanoniqueDicoPerso() = default;
   virtual bool AccepteLangue(int langue) const = 0;
+  virtual std::shared_ptr<InfoFormeDicoPerso> CreeInfoFormeDicoPersoVide() const = 0;
   virtual std::shared_ptr<InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPersoVide() const = 0;
+  // The language's spelling-recovery rules of the approximate look-up.
+  virtual kdt::RecuperationForme DonneRecuperationFormeFR() const = 0;
+  // The dictionary form of a word for a text, and for one of its inflected
+  // forms (null: the word itself).
+  virtual std::shared_ptr<InfoFormeDico> CreeInfoFormeDicoPourFlexionPerso(const InfoFormeCanoniqueDicoPerso& forme,
+                                                                            const kdt::ChaineN& texte,
+                                                                            const InfoFormeFlechieDicoPerso* flechie) const = 0;
+  virtual std::shared_ptr<InfoFormeDico> CreeInfoFormeDicoPourChainePerso(const InfoFormeCanoniqueDicoPerso& forme,
+                                                                           const kdt::ChaineN& texte) const = 0;
 };
 
 }  // namespace rdico

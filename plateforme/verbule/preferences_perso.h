@@ -9,6 +9,7 @@
 class PreferencesPerso {
  public:
   static constexpr const char* kCleSuggereAjoutDictionnairePerso = "preferences/suggereAjoutDictionnairePerso";
+  static constexpr const char* kCleConvertitAnciensDicosPerso = "preferences/convertitAnciensDicosPerso";
 
   PreferencesPerso() = default;
   explicit PreferencesPerso(const ConteneurPrefs* source) : source_(source) {}
@@ -17,6 +18,12 @@ class PreferencesPerso {
   bool SuggereAjoutDictionnairePerso() const {
     bool oui = true;
     if (source_) source_->LisBooleen(kCleSuggereAjoutDictionnairePerso, oui);
+    return oui;
+  }
+  // Personal dictionaries of the legacy format are converted to the current one (default yes).
+  bool ConvertitAnciensDicosPerso() const {
+    bool oui = true;
+    if (source_) source_->LisBooleen(kCleConvertitAnciensDicosPerso, oui);
     return oui;
   }
 

@@ -58,8 +58,12 @@ namespace AnalyseNeuronale {
 class DetectionMotsManquants;
 }
 
-// Recovers a dictionary form from its serialised text (language-specific).
-using FonctionRecuperationForme = std::shared_ptr<rdico::InfoFormeDico> (*)(const kdt::ChaineN&);
+namespace kdt {
+struct RecuperationFormeParams;
+using RecuperationForme = bool (*)(RecuperationFormeParams&);
+}
+// The language's spelling-recovery rules of the approximate look-up.
+using FonctionRecuperationForme = kdt::RecuperationForme;
 
 class VerbuleAbs {
  public:
@@ -106,10 +110,12 @@ class VerbuleAbs {
   virtual AnalyseurAbs* CreeAnalyseur(const ContextePerso& contexte) = 0;
   virtual void CreeArborescencePrisme(ArborescencePrisme& arborescence) = 0;
   virtual std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() = 0;
-  virtual std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeFlechieDicoPerso(
+  // The dictionary form of a personal word for a text, and for one of its
+  // inflected forms (null: the word itself).
+  virtual std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeFlechieDicoPerso(
       const rdico::InfoFormeCanoniqueDicoPerso& canonique, const kdt::ChaineN& texte,
-      const rdico::InfoFormeFlechieDicoPerso& flechie) = 0;
-  virtual std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPersoPourChaine(
+      const rdico::InfoFormeFlechieDicoPerso* flechie) = 0;
+  virtual std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPersoPourChaine(
       const rdico::InfoFormeCanoniqueDicoPerso& canonique, const kdt::ChaineN& texte) = 0;
   virtual std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPerso() = 0;
   virtual rdico::RechercheDicoGlossairePourLangue* CreeRechercheDicoGlossaire() = 0;

@@ -33,7 +33,6 @@ TEST(ModelesConjugaison, NomsEtCodes) {
   EXPECT_EQ(DonneNoModelePourNom(u"-cer"), 50);
   EXPECT_TRUE(DonneNomModele(49).EstNulle());
   EXPECT_TRUE(DonneNomModele(-1).EstNulle());
-  EXPECT_TRUE(DonneNomModeleConjugaison(-1).EstNulle());
   EXPECT_EQ(DonneNomModele(48), kdt::ChaineN(u"-ezer"));
   EXPECT_EQ(DonneNoModelePourCode(652), 3);
   EXPECT_EQ(DonneNoModelePourCode(672), -1);

@@ -92,6 +92,21 @@ TEST_F(PersoCommande, LuParAnalex) {
              l["flexions"].get<std::string>().find("3e plur.") != std::string::npos;
   EXPECT_TRUE(nom) << j["positions"][1].dump();
   EXPECT_TRUE(verbe) << j["positions"][2].dump();
+  // The corrector reads them too: without the dictionary both words are
+  // unknown, with it neither is flagged.
+  auto inconnus = [&](const std::string& perso) {
+    const SortieHote c = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' corrige --json " + perso +
+                                   " \"Les zorglubs googlent.\"");
+    EXPECT_EQ(c.code, 0) << c.sortie;
+    std::string mots;
+    const nlohmann::json p = nlohmann::json::parse(c.sortie);
+    for (const auto& d : p["detections"])
+      if (d["nom"].get<std::string>().rfind("Ortho_", 0) == 0) mots += d["texte"].get<std::string>() + " ";
+    return mots;
+  };
+  std::ofstream(dossier_ / "vide.txt") << "VerbuleDicoPerso\t1\nfin\t0\n";
+  EXPECT_NE(inconnus("--perso '" + (dossier_ / "vide.txt").string() + "'"), "");
+  EXPECT_EQ(inconnus("--perso '" + (dossier_ / "perso.txt").string() + "'"), "");
   // A damaged dictionary is refused with its reason.
   std::ofstream(dossier_ / "abime.txt") << "VerbuleDicoPerso\t1\nmot\t1\t2\t1\tx\n";
   const SortieHote abime = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' analex --perso '" +

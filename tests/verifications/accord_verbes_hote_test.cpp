@@ -60,6 +60,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Les pommes que j’ai mangé sont bonnes.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 25, "mangées",
        "Les pommes que j’ai mangées sont bonnes."},
       {"Elle est petit.", "AccordAttributAvecAgent_Feminin", 9, 14, nullptr, "Elle est petite."},
+      // «que» after a noun that takes no «que» clause is the relative pronoun, object of «vu».
+      {"La fille que j’ai vu est partie.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 18, 20, "vue",
+       "La fille que j’ai vue est partie."},
   };
   for (const Cas& k : cas) {
     const std::vector<Vue> v = Accords(Corrige(k.texte));

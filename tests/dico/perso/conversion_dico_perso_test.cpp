@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -118,4 +119,52 @@ TEST_F(ConversionDicoPerso, FichierEndommageRefuseSansRienEcrire) {
   auto destination = Destination();
   EXPECT_THROW(ConvertisDicoPersoAncien(Ecrit(recent.Fichier()), destination), ErreurDicoUsagerDisque);
   EXPECT_EQ(destination.Mots().size(), 1u);
+}
+
+namespace {
+std::string Octets(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+// The module's conversion: a damaged legacy file is kept under the
+// corruption suffix and replaced by its newest backup (equal dates: the
+// lower number), which is converted; without a backup nothing is added but
+// the destination is still written.
+TEST_F(ConversionDicoPerso, FichierEndommageRemplaceParSaSauvegarde) {
+  const kdt::UniChemin source = Ecrit(Exemple().Fichier(0, true));
+  const std::string abime = Octets(source.Texte());
+  const fs::path sauv3 = source.Texte() + ".sauv3", sauv7 = source.Texte() + ".sauv7";
+  const fs::path sauv5 = source.Texte() + ".sauv5";
+  for (const fs::path& p : {sauv3, sauv7, sauv5}) fs::copy_file(source.Texte(), p);
+  // sauv3 and sauv7 are the newest, sauv3 good; sauv5 older and damaged.
+  const auto bon = Exemple().Fichier();
+  std::ofstream(sauv3, std::ios::binary).write(reinterpret_cast<const char*>(bon.data()), static_cast<std::streamsize>(bon.size()));
+  const auto date = fs::last_write_time(sauv3);
+  fs::last_write_time(sauv7, date);
+  fs::last_write_time(sauv5, date - std::chrono::hours(1));
+  const kdt::UniChemin destination((dossier_ / "perso.txt").string());
+  const ResultatConversionDicoPerso r = Dico().ConvertisDicoPerso(nullptr, source, destination);
+  EXPECT_EQ(r.importes, 4);
+  EXPECT_EQ(Octets(source.Texte() + ".corrompu"), abime);
+  EXPECT_FALSE(fs::exists(sauv3));
+  EXPECT_TRUE(fs::exists(sauv7) && fs::exists(sauv5));
+  rdico::DicoPersoFichier relu(std::make_shared<rdico::CreationInfoFormeCanoniqueDicoPersoFR>());
+  relu.Lis(destination);
+  EXPECT_EQ(relu.Mots().size(), 4u);
+
+  // Damaged with only damaged backups: all consumed, nothing added, the
+  // copy of the first damaged file kept.
+  const kdt::UniChemin seul = Ecrit(Exemple().Fichier(20));
+  const std::string tronque = Octets(seul.Texte());
+  fs::copy_file(seul.Texte(), seul.Texte() + ".sauv0");
+  fs::remove(seul.Texte() + ".corrompu");
+  const kdt::UniChemin vide((dossier_ / "vide.txt").string());
+  EXPECT_EQ(Dico().ConvertisDicoPerso(nullptr, seul, vide).importes, 0);
+  for (const fs::path& p : {fs::path(seul.Texte()), fs::path(seul.Texte() + ".sauv0"), sauv5, sauv7})
+    EXPECT_FALSE(fs::exists(p)) << p;
+  EXPECT_EQ(Octets(seul.Texte() + ".corrompu"), tronque);
+  relu.Lis(vide, false);
+  EXPECT_TRUE(relu.Mots().empty());
 }

@@ -91,7 +91,13 @@ TEST(FormeCanoniquePersoFR, FormesCoherentesAvecLaFormeEntree) {
   auto g = Mot("zorglub");
   g.MetsForme(kdt::ChaineN("zorglüb"), true, true);
   EXPECT_EQ(Formes(g), "1:zorglüb 2:zorglubs 3:zorglube 4:zorglubes");
-  EXPECT_FALSE(g.VerifieFormeDeReference(kdt::ChaineN("zorglüb")) && false);
+  EXPECT_TRUE(g.VerifieFormeDeReference(kdt::ChaineN("zorglüb")));
+  EXPECT_FALSE(g.AMorphoModifiee());
+  // An entered form that drifted from the reference form is set back to it.
+  g._MetsForme(kdt::ChaineN("autre"), false);
+  EXPECT_FALSE(g.VerifieFormeDeReference(kdt::ChaineN("autre")));
+  EXPECT_TRUE(g.AMorphoModifiee());
+  EXPECT_EQ(g.Forme().PreteUTF8(), "zorglüb");
   // When every form was the entered form, all follow it.
   auto p = Mot("Tartempion");
   p.MetsForme(kdt::ChaineN("Tartampion"), true, true);
@@ -212,18 +218,13 @@ TEST(FormeCanoniquePersoFR, ExportEtImport) {
   // Importing: the XML keys or the tabulated columns, then the reference form.
   auto importe = Mot("zorglub");
   importe.ViderFormesFlechiesPourImport();
-  const std::map<std::string, std::string> xml = {{"ms", "blurp"}, {"mp", "blurps"}};
-  importe.ImporteDepuisIntermediaire(
-      [&](const kdt::ChaineN& cle, int) {
-        const auto it = xml.find(cle.PreteUTF8());
-        return it == xml.end() ? kdt::ChaineN(u"") : kdt::ChaineN(it->second);
-      },
-      true);
+  importe.ImporteDepuisIntermediaire(rdico::ImportIntermediaireDicoPerso::DepuisXML(
+      {{kdt::ChaineN("ms"), kdt::ChaineN("blurp")}, {kdt::ChaineN("mp"), kdt::ChaineN("blurps")}}));
   EXPECT_EQ(Formes(importe), "1:blurp 2:blurps");
   EXPECT_EQ(importe.Forme().PreteUTF8(), "blurp");
   auto verbeImporte = Mot("zlancer", kCategPersoVerbe);
   verbeImporte.ImporteDepuisIntermediaire(
-      [](const kdt::ChaineN&, int colonne) { return kdt::ChaineN(colonne == 0 ? "aimer" : ""); }, false);
+      rdico::ImportIntermediaireDicoPerso::DepuisColonnes({kdt::ChaineN("aimer"), kdt::ChaineN("")}));
   EXPECT_EQ(NoModeleConjugaison(verbeImporte), 8u);
   // Prefixes: a final hyphen is refused.
   int alerte = 0;
@@ -233,4 +234,23 @@ TEST(FormeCanoniquePersoFR, ExportEtImport) {
   EXPECT_TRUE(Mot("zorg", kCategPersoPrefixe).EstUneConfigLegale(nullptr));
   EXPECT_EQ(InfoFormeCanoniqueDicoPersoFR::NoCategoriePourNom(kdt::ChaineN("NP")), 6u);
   EXPECT_EQ(InfoFormeCanoniqueDicoPersoFR::NoCategoriePourNom(kdt::ChaineN("Truc")), 0u);
+}
+
+// "Prevents elision" has no sense on a word that takes no elision: such a
+// word is refused without an alert, and repairing it drops the trait.
+TEST(FormeCanoniquePersoFR, TraitEmpecheElision) {
+  struct Cas {
+    const char* texte;
+    bool legal;
+  };
+  for (Cas c : {Cas{"zorglub", false}, Cas{"ouistiti", true}, Cas{"hublot", true}, Cas{"Éole", true}}) {
+    auto f = Mot(c.texte, kCategPersoNom);
+    f.AjouteTraitBooleen(kTraitEmpecheElision);
+    int alerte = -1;
+    EXPECT_EQ(f.EstUneConfigLegale(&alerte), c.legal) << c.texte;
+    EXPECT_EQ(alerte, -1) << c.texte;
+    f.RepareConfig();
+    EXPECT_EQ(f.ATrait(kTraitEmpecheElision), c.legal) << c.texte;
+    EXPECT_TRUE(f.EstUneConfigLegale(nullptr)) << c.texte;
+  }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
+#include "dico/recherche/recuperation_forme_fr.h"
 
 using rdico::InfoFormeCanoniqueDicoPersoFR;
 
@@ -27,19 +28,19 @@ InfoFormeCanoniqueDicoPersoFR Mot(const char* texte, std::uint32_t categorie = 0
 TEST(FormesDicoPersoFR, VerificationDuChangementDeMorphologie) {
   auto f = Mot("zorglub");
   {
-    auto verification = CreeVerifieChangementMorpho(f);
+    auto verification = f.CreeVerifieChangementMorpho();
     f._MetsCateg(kCategPersoAdverbe);
     EXPECT_EQ(f.FormesFlechies().size(), 4u);  // nothing until the check goes
   }
   EXPECT_TRUE(f.FormesFlechies().empty());
   {
-    auto verification = CreeVerifieChangementMorpho(f);
+    auto verification = f.CreeVerifieChangementMorpho();
     f._MetsCateg(kCategPersoNom);
   }
   EXPECT_EQ(f.FormesFlechies().size(), 4u);
   f._MetsFormesFlechies({{1, kdt::ChaineN("zorglub")}, {2, kdt::ChaineN("zorglubs")}});
   {
-    auto verification = CreeVerifieChangementMorpho(f);
+    auto verification = f.CreeVerifieChangementMorpho();
     f._MetsCateg(kCategPersoAdjectif);
   }
   EXPECT_EQ(f.FormesFlechies().size(), 2u);  // still inflected: not regenerated
@@ -76,7 +77,30 @@ TEST(FormesDicoPersoFR, FlexionsEtFormesDico) {
   EXPECT_TRUE(fv->Flexions.empty());
   EXPECT_EQ(CreeFlexionsVariantesPourFormePerso(Mot("zorglub"))->Flexions.size(), 4u);
   // A Latin phrase used as an adverb is labelled as an adverb.
-  const auto latin = CreeInfoFormeDicoPersoPourForme(Mot("ad hoc", kCategPersoLocutionLatine), 0);
+  const auto latin = std::dynamic_pointer_cast<rdico::InfoFormeDicoPersoFR>(
+      Mot("ad hoc", kCategPersoLocutionLatine).CreeInfoFormeDicoPersoPourForme(0));
+  ASSERT_NE(latin, nullptr);
   EXPECT_EQ(latin->Info(), 2);
   EXPECT_EQ(latin->DonneLibelleCategorieForme(nullptr, 3).PreteUTF8(), "adverbe");
+}
+
+// The factory creates every French object the framework asks for.
+TEST(FormesDicoPersoFR, Fabrique) {
+  const rdico::CreationInfoFormeCanoniqueDicoPersoFR fabrique;
+  EXPECT_TRUE(fabrique.AccepteLangue(kLangueFrancais));
+  EXPECT_FALSE(fabrique.AccepteLangue(1));
+  EXPECT_EQ(fabrique.CreeInfoFormeDicoPersoVide()->Langue(), kLangueFrancais);
+  EXPECT_NE(std::dynamic_pointer_cast<rdico::InfoFormeCanoniqueDicoPersoFR>(fabrique.CreeInfoFormeCanoniqueDicoPersoVide()),
+            nullptr);
+  EXPECT_EQ(fabrique.DonneRecuperationFormeFR(), &rdico::RecuperationFormeFR);
+  const auto nom = Mot("zorglub");
+  const auto pluriel = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(
+      fabrique.CreeInfoFormeDicoPourFlexionPerso(nom, kdt::ChaineN("zorglubs"), &nom.FormesFlechies()[1]));
+  ASSERT_NE(pluriel, nullptr);
+  EXPECT_EQ(pluriel->NosFlexions[0].NoFlexion, 18);
+  EXPECT_EQ(pluriel->NosFlexions[0].Regions, 3);
+  const auto pourChaine = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(
+      fabrique.CreeInfoFormeDicoPourChainePerso(nom, kdt::ChaineN("zorglubs")));
+  ASSERT_NE(pourChaine, nullptr);
+  EXPECT_EQ(pourChaine->NosFlexions[0].NoFlexion, 18);
 }
