@@ -14,6 +14,7 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "guides/arborescence_guide_fr.h"
 #include "module/interface_analex_fr.h"
+#include "module/recherche_glossaire_fr.h"
 #include "module/verbule_fr.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
@@ -176,7 +177,9 @@ std::shared_ptr<rdico::InfoFormeDico> VerbuleFR::CreeInfoFormeDicoPersoPourChain
 std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPerso() {
   return rdico::CreationInfoFormeCanoniqueDicoPersoFR().CreeInfoFormeDicoPersoVide();
 }
-rdico::RechercheDicoGlossairePourLangue* VerbuleFR::CreeRechercheDicoGlossaire() { return nullptr; }
+rdico::RechercheDicoGlossairePourLangue* VerbuleFR::CreeRechercheDicoGlossaire() {
+  return new rdico::RechercheDicoGlossairePourLangueFR();
+}
 
 void VerbuleFR::DonneListeChainesPourMot(const ContextePerso&, const MotResultat&, std::vector<kdt::ChaineN>& liste) {
   liste.clear();
