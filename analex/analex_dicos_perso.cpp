@@ -1,9 +1,11 @@
 // Look-up in the user's personal dictionaries: their answers become readings
 // on user lexemes and follow the main dictionary's last steps.
 #include "analex/analex.h"
+#include "dico/modeles_conjugaison.h"
 #include "mots/lexie_usager.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/no_mot_fixe.h"
 #include "verbule/dico_perso.h"
 #include "verbule/phrase.h"
 
@@ -56,10 +58,25 @@ void CreeMotsVerbePerso(Analex* analex, const rdico::FormeCanoniqueDicoPerso& ca
     if (no >= 0 && no < kNbNosFlexionVerbe && !(no >= kNoFlexionParticipePasseMS && no < kNoFlexionImperatif2S))
       DonneBitsFlexion(no, modesFinis, temps, personnes, nombre, genreP, nombreP);
   }
+  // The lexeme is that of the model's placeholder verb (the fixed word of
+  // its code), lemmatised as the personal verb: the placeholder's word brings
+  // the co-occurrence conditions (subject, direct object) the parser attaches
+  // by; without it (no model code) the user lexeme stands alone.
+  const std::int32_t noMotModele =
+      DonneNoMotPourMotFixe(static_cast<NoMotFixe>(DonneCodeModeleConjugaison(canonique.modeleConjugaison)));
   auto cree = [&](std::uint8_t m, std::uint8_t t, std::uint8_t p, std::uint8_t g, std::uint8_t n) {
-    auto* lexie = new LexieUVerbe(static_cast<std::uint8_t>(canonique.modeleConjugaison));
-    lexie->Initialise(analex, canonique.texte, canonique.categorie, nullptr);
-    lexie->MetsNoEnregistrement(noMot);
+    Lexie* lexie = nullptr;
+    if (noMotModele > 0) {
+      auto* l = new LexieVerbe;
+      l->Initialise(analex, canonique.texte, canonique.categorie, nullptr);
+      l->MetsNoMot(noMotModele);
+      lexie = l;
+    } else {
+      auto* l = new LexieUVerbe(static_cast<std::uint8_t>(canonique.modeleConjugaison));
+      l->Initialise(analex, canonique.texte, canonique.categorie, nullptr);
+      l->MetsNoEnregistrement(noMot);
+      lexie = l;
+    }
     auto* mot = new Mot_Verbe;
     mot->Initialise(debut, fin, forme, texte, 0, lexie);
     mot->MetsMorphoVerbe(m, t, p, g, n);
@@ -84,6 +101,7 @@ void CreeMotsPourFormePerso(Analex* analex, const rdico::FormeCanoniqueDicoPerso
   auto* lexie = new LexieU;
   lexie->Initialise(analex, canonique.texte, c, nullptr);
   lexie->MetsNoEnregistrement(noMot);
+  if (canonique.avecFormesGenreNombre) lexie->MetsFormesGenreNombre(canonique.formesGenreNombre);
   if (c == 45 || c == 51 || c == 67 || c == 68) {
     std::uint8_t genre = 3, nombre = 3;
     GenreNombreDeTypes(types, genre, nombre);

@@ -220,6 +220,42 @@ bool SArbre::AccepteCategorieSelonRelation(int k, std::uint16_t c, std::uint8_t*
   return true;
 }
 
+bool SArbre::GouverneMot(ContexteAnalyse*, SArbre* d, int genre) {
+  if (!mot || !d || !d->mot) return false;
+  const auto n = static_cast<std::uint32_t>(d->mot->DonneNoMot());
+  if (genre == 1) return mot->AMotCoocRelation1(n);
+  if (genre == 8) return mot->AMotCoocRelation8(n);
+  return false;
+}
+
+bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int genre) {
+  if (c == 293) return true;
+  if (c == 301) return genre == 0;
+  if (c != 45 || !d->mot) return false;
+  if (d->mot->AAutreLectureDeCategorie(131) || EstMotFixe(d, MotFixePersonneN) ||
+      d->EstTrait1128OuTrait4012EtAutres4())
+    return false;
+  if (EstMotFixe(t, MotFixeRendre) && EstMotFixe(d, MotFixeCompte) && (genre == 1 || genre == 9)) return false;
+  if (EstMotFixe(d, MotFixePendantN) && d->DonneNombreLex() == 1) {
+    if (d->TrouveMotSuivant([](Mot* m) { return m->EstMotFixe(MotFixeDurant); })) return false;
+    MultipliePoids(64);
+  }
+  const bool apres = d->DonneDebut() >= t->DonneFin();
+  const bool etre = EstMotFixe(t, MotFixeEtreV);
+  if (genre == 1) {
+    if (apres && t->GouverneMot(this, d, 1)) return false;
+    if (t->ATrait(2153) && d->AInfoFlexion(1641) && !((d->DonneGenreLex() & 1) && (d->DonneNombreLex() & 1)))
+      return false;
+  }
+  if ((genre == 8 || EstMotFixe(t, MotFixeFaireV) || EstMotFixe(t, MotFixeRefaire) || etre) && apres &&
+      t->GouverneMot(this, d, 8))
+    return false;
+  if (genre != 2 && !etre) return true;
+  if (!apres) return true;
+  if (etre && (EstMotFixe(d, MotFixePartie) || EstMotFixe(d, MotFixeParti))) return true;
+  return !t->GouverneMot(this, d, 2);
+}
+
 bool ContexteAnalyse::AccepteCode2613(SArbre* d, SArbre* t, std::uint16_t c, int genre) {
   if (t->ATrait(2658) && genre == 2 && c == 746) return true;
   if (EstCategorieDansGroupe(c, 631) && !d->ATrait(1004)) return true;
@@ -323,7 +359,7 @@ bool ContexteAnalyse::AccepteCode2626(SArbre* d, SArbre* t, int mode) {
 }
 
 bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, SArbre* d, SArbre* t,
-                                           std::uint16_t, std::uint8_t* arret, bool ignoreCouverture) {
+                                           std::uint16_t valeurAppel, std::uint8_t* arret, bool ignoreCouverture) {
   std::uint8_t arretLocal = 0;
   if (!arret) arret = &arretLocal;
   const std::uint16_t c = d->DonneCategorieCooc();
@@ -423,6 +459,7 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
       return false;
     case 2568: return c == 404 || c == 413;
     case 2603: return c == 461;
+    case 2612: return AccepteCode2612(t, d, c, k);
     case 2613: return AccepteCode2613(d, t, c, k);
     case 2614: return c == 363 || (c == 364 && k == 2);
     case 2616: return AccepteCode2616(t, d, c, k, mode, nullptr);
@@ -445,6 +482,7 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
     case 2627: return AccepteCode2626(d, t, mode);
     case 2631: return c == 422;
     case 2635: return c == 123;
+    case 3639: return valeurAppel == 15 && k == 2 && AccepteCode2612(t, d, c, k);
     case 3640: return c == 136;
     case 3741: return c == 704;
     case 3835: return c == 141 || c == 142;

@@ -24,7 +24,10 @@ void DicoUsagerFR::DonneMots(const kdt::ChaineN& texte, const rdico::OptionsRech
 bool DicoUsagerFR::DonneFormeCanonique(std::int32_t noMot, rdico::FormeCanoniqueDicoPerso& sortie) const {
   for (const Entree& e : entrees_)
     if (e.noMot == noMot && noMot != 0) {
-      sortie = {e.canonique, e.categoriePerso, CategoriePourCategoriePerso(e.categoriePerso), false};
+      sortie = rdico::FormeCanoniqueDicoPerso{};
+      sortie.texte = e.canonique;
+      sortie.categoriePerso = e.categoriePerso;
+      sortie.categorie = CategoriePourCategoriePerso(e.categoriePerso);
       return true;
     }
   return false;

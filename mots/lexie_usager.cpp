@@ -372,8 +372,33 @@ kdt::ChaineN LexieU::GraphieStockee(std::uint16_t code) const {
   return troisiemeTexte_ + g;
 }
 
+void LexieU::MetsFormesGenreNombre(const std::array<kdt::ChaineN, 4>& formes) {
+  formesGenreNombre_ = formes;
+  avecFormesGenreNombre_ = true;
+  const bool masculin = !formes[0].EstVide() || !formes[1].EstVide();
+  const bool feminin = !formes[2].EstVide() || !formes[3].EstVide();
+  const bool singulier = !formes[0].EstVide() || !formes[2].EstVide();
+  const bool pluriel = !formes[1].EstVide() || !formes[3].EstVide();
+  const unsigned genre = masculin && !feminin ? kClasseFemininSansFeminin
+                         : feminin && !masculin ? kClasseFemininSansMasculin
+                                                : kClasseFemininE;
+  const unsigned nombre = singulier && !pluriel ? kClassePlurielSingulierSeul
+                          : pluriel && !singulier ? kClassePlurielSansSingulier
+                                                  : kClassePlurielS;
+  classeMorpho_ = nombre | (genre << 4);
+}
+
 kdt::ChaineN LexieU::GraphiePourCode(const ContextePerso* contexte, bool drapeau, std::uint8_t code,
                                      std::uint16_t options, const kdt::ChaineN& entree, bool& recasser) {
+  if (avecFormesGenreNombre_) {
+    switch (code) {
+      case 5: return formesGenreNombre_[0];
+      case 6: return formesGenreNombre_[1];
+      case 9: return formesGenreNombre_[2];
+      case 10: return formesGenreNombre_[3];
+      default: break;
+    }
+  }
   const unsigned g = ClasseGenre(), n = ClasseNombre();
   // The canonical form, computed when it is not yet (an empty field would
   // answer an empty spelling).

@@ -7,6 +7,7 @@
 // records are read-only views.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -41,6 +42,11 @@ struct ChampsLexieU {
   std::uint16_t drapeauxSemantiques_ = 0;
   std::uint32_t classeMorpho_ = 0;
   std::uint32_t noNote_ = 0;
+  // A word of the current personal dictionaries: its own spellings
+  // (masculine singular, masculine plural, feminine singular, feminine
+  // plural; empty: none), answered instead of the ones its class would form.
+  std::array<kdt::ChaineN, 4> formesGenreNombre_;
+  bool avecFormesGenreNombre_ = false;
 };
 
 class LexieU : public virtual Lexie, protected ChampsLexieU {
@@ -60,6 +66,9 @@ class LexieU : public virtual Lexie, protected ChampsLexieU {
   virtual void EcritAttributsXML(typCateg categorie, std::string& xml) const;
   virtual void MetsNoEnregistrement(std::int32_t no) { noEnregistrement_ = no; }
   void MetsClasseMorpho(std::uint32_t classe) { classeMorpho_ = classe; }
+  // Gives the lexeme the word's own gender-number spellings (see
+  // ChampsLexieU), and the gender and number classes they show.
+  void MetsFormesGenreNombre(const std::array<kdt::ChaineN, 4>& formes);
   bool NePasUtiliserPourAnalyse() const { return nePasUtiliserPourAnalyse_; }
   std::uint32_t DonneNoNote() const { return noNote_; }
 

@@ -10,6 +10,7 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "mots/table_mots_fixes.h"
 #include "verbule/phrase.h"
 #include "verifications/majuscules_outils.h"
@@ -652,6 +653,9 @@ bool ContexteAnalyse::EstNomAVerifier(SArbre* n, Mot* w, SArbre* h) {
   if (w->FormeCanoniqueEstUnCaractere()) return false;
   if (w->AAutreLectureDeCategorie(68)) return false;
   if (EstPresDUneMajuscule(w)) return false;
+  // The first word of a quoted title («« Gestion des droits »») or of a sentence.
+  if (w->TrouveMotAGauche(EstGuillemetOuvrant, false, false) || w->TrouveMotAGauche(EstSeparateurDePhrase, false, false))
+    return false;
   // A unit after a number («12 Go»), a label before one («Section 12», «Latin 1»).
   auto nombre = [](Mot* x) { return x->EstCategorie(69) || x->EstCategorie(71); };
   if (w->TrouveMotAGauche(nombre, false, false) || w->TrouveMotADroite(nombre, false, false)) return false;

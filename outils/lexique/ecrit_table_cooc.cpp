@@ -10,7 +10,8 @@
 //   - the subject alone, at full weight when the verb is intransitive (or not
 //     described), at 75 % otherwise (a transitive verb used absolutely, a
 //     copula without its attribute);
-//   - a direct object (kind 1): a noun group or pronoun (t), «de» +
+//   - a direct object (kind 1): a noun group or pronoun (t), a bare noun
+//     for the verbs of set phrases listed below, «de» +
 //     infinitive, a «que» clause; at 85 % for a verb that takes a «de»
 //     object or a real subject, whose «de» group or noun group after the
 //     verb is that one rather than an object;
@@ -71,6 +72,11 @@ const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manqu
                                                    "résulter", "advenir"};
 // Impersonal verbs whose real subject may be a bare infinitive («il faut partir»).
 const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir"};
+// Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
+// lieu», «faire attention», «prendre part», «donner raison», «porter
+// plainte», «tenir compte», «perdre pied», «mettre fin»…).
+const std::set<std::string> kVerbesObjetNomNu = {"avoir", "faire",   "prendre", "donner", "rendre", "porter",
+                                                 "tenir", "perdre",  "mettre",  "garder", "demander"};
 // The presentatives, verbs without inflection and without a subject: what
 // follows them is their object, a noun group («voici le livre», «le voici»)
 // or a «que» clause.
@@ -80,6 +86,7 @@ constexpr std::uint16_t kTraitCompletive = 2587;
 
 // The codes of the dependants (the code evaluation of the analyser).
 constexpr std::uint16_t kCodeGroupeNominal = 2616;  // noun group or pronoun
+constexpr std::uint16_t kCodeNomNu = 2612;          // noun without determiner
 constexpr std::uint16_t kCodeAttribut = 2613;
 constexpr std::uint16_t kCodeReflechi = 2454;
 constexpr std::uint16_t kCodeInfinitif = 2525;      // infinitive without introducer
@@ -127,8 +134,14 @@ struct Constructions {
   bool A(int genre) const { return codes.count(genre) > 0; }
 };
 
+// A placeholder verb of the conjugation models («zzverbeprésuméaimer»…) stands
+// for verbs the lexicon lacks (presumed, or added to a personal dictionary):
+// used absolutely or with a direct object, like most verbs.
+constexpr char kConstructionsVerbeInconnu[] = "___it";
+
 Constructions Lis(const Mot& m) {
-  const std::string& v = m.constructionsVerbe;
+  const bool substitut = m.lemme.rfind("zzverbe", 0) == 0 && m.constructionsVerbe.empty();
+  const std::string& v = substitut ? std::string(kConstructionsVerbeInconnu) : m.constructionsVerbe;
   auto car = [&](std::size_t i) { return i < v.size() ? v[i] : '_'; };
   auto dans = [&](const std::set<std::string>& l) { return l.count(m.lemme) > 0; };
   Constructions c;
@@ -137,6 +150,7 @@ Constructions Lis(const Mot& m) {
   const bool impersonnel = car(7) == 'm' || dans(kVerbesImpersonnels);
   if (car(4) == 't' || dans(kPresentatifs)) ajoute(kObjet, kCodeGroupeNominal);
   if (dans(kPresentatifs)) ajoute(kObjet, kCodeQueProposition);
+  if (dans(kVerbesObjetNomNu)) ajoute(kObjet, kCodeNomNu);
   if (dans(kVerbesInfinitif)) ajoute(kComplementVerbal, kCodeInfinitif);
   c.mouvement = dans(kVerbesDeMouvement);
   c.ilYA = m.lemme == "avoir";

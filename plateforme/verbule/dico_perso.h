@@ -6,6 +6,7 @@
 // read-only once built; its searches may run on several threads at once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +52,11 @@ struct FormeCanoniqueDicoPerso {
   bool multilingue = false;
   // A verb's conjugation model, -1 when none is known.
   std::int32_t modeleConjugaison = -1;
+  // The gender-number spellings of a word that has them (masculine singular,
+  // masculine plural, feminine singular, feminine plural; empty: no such
+  // form), and whether the dictionary gives them.
+  std::array<kdt::ChaineN, 4> formesGenreNombre;
+  bool avecFormesGenreNombre = false;
 };
 
 class RechercheDicoPerso {

@@ -146,8 +146,18 @@ void DicoPersoFichier::DonneMots(const kdt::ChaineN& texte, const OptionsRecherc
 bool DicoPersoFichier::DonneFormeCanonique(std::int32_t noMot, FormeCanoniqueDicoPerso& sortie) const {
   for (const auto& m : mots_)
     if (static_cast<std::int32_t>(m->Identificateur()) == noMot && noMot != 0) {
-      sortie = {m->Forme(), static_cast<std::uint8_t>(m->Categ()), m->CategorieDico(), false,
-                m->ModeleConjugaisonDico()};
+      sortie = FormeCanoniqueDicoPerso{};
+      sortie.texte = m->Forme();
+      sortie.categoriePerso = static_cast<std::uint8_t>(m->Categ());
+      sortie.categorie = m->CategorieDico();
+      sortie.modeleConjugaison = m->ModeleConjugaisonDico();
+      for (const auto& f : m->FormesFlechies()) {
+        const int type = f.Type() & 0x3F;
+        if (type < 1 || type > 4) continue;
+        sortie.avecFormesGenreNombre = true;
+        kdt::ChaineN& place = sortie.formesGenreNombre[static_cast<std::size_t>(type - 1)];
+        if (place.EstVide()) place = f.Forme();
+      }
       return true;
     }
   return false;

@@ -180,3 +180,24 @@ TEST_F(Usager, GraphiesGenreNombre) {
   EXPECT_TRUE(copie->DonneNoModeleConjugaison(modele));
   EXPECT_EQ(modele, 3);
 }
+
+// A word of the current personal dictionaries spells itself with its own
+// forms, whatever its text would form, and its gender and number follow them;
+// its copies keep them.
+TEST_F(Usager, GraphiesPropresDuMotPerso) {
+  auto zorgal = Lexeme(0, "zorgal", 45);
+  zorgal->MetsFormesGenreNombre({kdt::ChaineN("zorgal"), kdt::ChaineN("zorgaux"), kdt::ChaineN(""), kdt::ChaineN("")});
+  struct Cas {
+    std::uint8_t genre, nombre;
+    const char* attendu;
+  };
+  std::unique_ptr<Lexie> copie(zorgal->Clone(nullptr, false));
+  for (Lexie* l : {static_cast<Lexie*>(zorgal.get()), copie.get()})
+    for (Cas c : {Cas{1, 1, "zorgal"}, Cas{1, 2, "zorgaux"}, Cas{2, 1, ""}, Cas{2, 2, ""}}) {
+      kdt::ChaineN s;
+      l->DonneGraphiesGenreNombre(nullptr, false, c.genre, c.nombre, 0, 0, s, nullptr);
+      EXPECT_EQ(s.PreteUTF8(), c.attendu) << int(c.genre) << int(c.nombre);
+    }
+  EXPECT_TRUE(zorgal->EstMasculinSeulement());
+  EXPECT_FALSE(zorgal->EstSingulierSeulement() || zorgal->EstPlurielSeulement());
+}

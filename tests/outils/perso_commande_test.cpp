@@ -93,20 +93,34 @@ TEST_F(PersoCommande, LuParAnalex) {
   EXPECT_TRUE(nom) << j["positions"][1].dump();
   EXPECT_TRUE(verbe) << j["positions"][2].dump();
   // The corrector reads them too: without the dictionary both words are
-  // unknown, with it neither is flagged.
-  auto inconnus = [&](const std::string& perso) {
-    const SortieHote c = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' corrige --json " + perso +
-                                   " \"Les zorglubs googlent.\"");
+  // unknown; with it neither is flagged, and the sentences parse whole (the
+  // verb takes its subject and a direct object).
+  struct Correction {
+    std::string inconnus, suggestions;
+    std::size_t echecs = 0;
+  };
+  auto corrige = [&](const std::string& dico, const std::string& texte) {
+    const SortieHote c = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' corrige --json --temps-illimite --perso '" +
+                                   (dossier_ / dico).string() + "' \"" + texte + "\"");
     EXPECT_EQ(c.code, 0) << c.sortie;
-    std::string mots;
     const nlohmann::json p = nlohmann::json::parse(c.sortie);
+    Correction r;
     for (const auto& d : p["detections"])
-      if (d["nom"].get<std::string>().rfind("Ortho_", 0) == 0) mots += d["texte"].get<std::string>() + " ";
-    return mots;
+      if (d["nom"].get<std::string>().rfind("Ortho_", 0) == 0) r.inconnus += d["texte"].get<std::string>() + " ";
+    r.echecs = p["intervalles_echec"].size();
+    for (const auto& d : p["detections"])
+      for (const auto& x : d["suggestions"]) r.suggestions += x.get<std::string>() + " ";
+    return r;
   };
   std::ofstream(dossier_ / "vide.txt") << "VerbuleDicoPerso\t1\nfin\t0\n";
-  EXPECT_NE(inconnus("--perso '" + (dossier_ / "vide.txt").string() + "'"), "");
-  EXPECT_EQ(inconnus("--perso '" + (dossier_ / "perso.txt").string() + "'"), "");
+  EXPECT_EQ(corrige("vide.txt", "Les zorglubs googlent.").inconnus, "zorglubs googlent ");
+  for (const char* phrase : {"Les zorglubs googlent.", "Ils googlent la page.", "Nous googlerons demain."}) {
+    const Correction r = corrige("perso.txt", phrase);
+    EXPECT_EQ(r.inconnus, "") << phrase;
+    EXPECT_EQ(r.echecs, 0u) << phrase;
+  }
+  // An agreement correction spells the personal noun with its own plural.
+  EXPECT_EQ(corrige("perso.txt", "Les zorglub dorment.").suggestions, "zorglubs ");
   // A damaged dictionary is refused with its reason.
   std::ofstream(dossier_ / "abime.txt") << "VerbuleDicoPerso\t1\nmot\t1\t2\t1\tx\n";
   const SortieHote abime = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' analex --perso '" +

@@ -181,6 +181,31 @@ TEST(Fichiers, ProjectionVerifiee) {
   }
 }
 
+// A whole-file write replaces the file or leaves it as it was, and never
+// leaves its temporary file behind.
+TEST(Fichiers, EcritureAtomique) {
+  DossierDonneesTest d(false, false);
+  const std::filesystem::path cible = d.Dicos() / "f.txt";
+  const kdt::UniChemin chemin(cible.string());
+  const std::string premier = "premier", second = "second contenu";
+  kdt::Fichier::EcrisTout(chemin, premier.data(), premier.size());
+  kdt::Fichier::EcrisTout(chemin, second.data(), second.size());
+  const auto lu = kdt::Fichier::LisTout(chemin);
+  EXPECT_EQ(std::string(lu.begin(), lu.end()), second);
+  EXPECT_FALSE(std::filesystem::exists(cible.string() + ".tmp"));
+  // A target that cannot be replaced (a folder): refused with its name, nothing left.
+  const std::filesystem::path dossier = d.Dicos() / "dossier";
+  std::filesystem::create_directories(dossier / "dedans");
+  try {
+    kdt::Fichier::EcrisTout(kdt::UniChemin(dossier.string()), premier.data(), premier.size());
+    ADD_FAILURE() << "écrit sur un dossier";
+  } catch (const kdt::exceptions::Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("dossier"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dossier / "dedans"));
+  EXPECT_FALSE(std::filesystem::exists(dossier.string() + ".tmp"));
+}
+
 // The data files' trailer: any flipped bit, a lost end or no trailer at
 // all is refused with the file's name.
 TEST(Fichiers, SommeDeControle) {

@@ -62,7 +62,8 @@ TEST(MajusculesHote, MajusculeInjustifieeDansLaPhrase) {
 TEST(MajusculesHote, RienSurDesPhrasesCorrectes) {
   for (const char* t : {"Le chat dort.", "Marie habite à Paris avec Jean.", "Il part pour Lyon et Marseille demain.",
                         "Le CD-Rom de Debian est prêt.", "Il pleut. Le chat dort bien.",
-                        "La version Stable de Debian est sortie.", "Pierre Dupont travaille chez Renault."})
+                        "La version Stable de Debian est sortie.", "Pierre Dupont travaille chez Renault.",
+                        "Il lit « Compilation et génération du paquet ».", "Il pleut.Je sors."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
 }
 

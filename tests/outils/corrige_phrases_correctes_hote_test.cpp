@@ -1,0 +1,61 @@
+// verbule corrige --json on the built dictionary: correct everyday sentences
+// get no detection and no failure interval, in particular those where a
+// word-sequence rule proposes another reading («a» → «à») that wins only
+// when the parse of the typed reading fails.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+// One JSON object per paragraph, the sentences written one a line.
+std::vector<nlohmann::json> CorrigeLignes(const std::vector<std::string>& phrases, int* code) {
+  const auto fichier =
+      std::filesystem::temp_directory_path() / ("phrases_correctes_" + std::to_string(getpid()) + ".txt");
+  {
+    std::ofstream f(fichier);
+    for (const std::string& p : phrases) f << p << "\n";
+  }
+  const SortieHote s = LanceHote(std::string("--donnees ") + kDonneesConstruites +
+                                     " corrige --json --temps-illimite -f " + fichier.string(),
+                                 false);
+  std::filesystem::remove(fichier);
+  *code = s.code;
+  std::vector<nlohmann::json> r;
+  std::istringstream lignes(s.sortie);
+  for (std::string ligne; std::getline(lignes, ligne);) r.push_back(nlohmann::json::parse(ligne, nullptr, false));
+  return r;
+}
+
+TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
+  const std::vector<std::string> phrases = {
+      // «avoir» with a bare noun of a set phrase.
+      "Il a faim.",
+      "La réunion a lieu demain.",
+      "Elle a raison.",
+      "Il a peur du noir.",
+      "Nous avons besoin de temps.",
+      // «sinon» as a linking adverb before a comma, as «cependant».
+      "Sinon, il part.",
+      "Cependant, il part.",
+  };
+  int code = -1;
+  const auto r = CorrigeLignes(phrases, &code);
+  ASSERT_EQ(code, 0);
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    ASSERT_TRUE(r[i].is_object()) << phrases[i];
+    EXPECT_TRUE(r[i]["detections"].empty()) << phrases[i] << "\n" << r[i]["detections"].dump();
+    EXPECT_TRUE(r[i]["intervalles_echec"].empty()) << phrases[i] << "\n" << r[i]["intervalles_echec"].dump();
+  }
+}
+
+}  // namespace
