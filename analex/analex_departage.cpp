@@ -207,7 +207,7 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
     // Protections.
     const bool casseConformeP = EstCasseConforme(P);
     auto dernierMin = [](const kdt::ChaineN& t) { return t.EstVide() ? char16_t(0) : Minuscule(t[t.Longueur() - 1]); };
-    if (P->ADrapeauLexie3() || (P->TesteLexieContexte() && texteP == formeP) || P->ATraitLexical68() ||
+    if (P->EstLexieDrapeau3() || (P->EstRegionalSelonReglages() && texteP == formeP) || P->ATraitLexical68() ||
         P->ATraitLexical69() || P->DonneAttributOctet() == 0)
       continue;
     if (best->DonneAttributOctet() >= 3 && casseConformeP && (dernierMin(formeP) != u'e' || dernierMin(texteP) != u'é'))

@@ -58,8 +58,8 @@ void CreeMotsVerbePerso(Analex* analex, const rdico::FormeCanoniqueDicoPerso& ca
     if (no >= 0 && no < kNbNosFlexionVerbe && !(no >= kNoFlexionParticipePasseMS && no < kNoFlexionImperatif2S))
       DonneBitsFlexion(no, modesFinis, temps, personnes, nombre, genreP, nombreP);
   }
-  // The lexeme is that of the model's placeholder verb (the fixed word of
-  // its code), lemmatised as the personal verb: the placeholder's word brings
+  // The lexeme stands on the model's placeholder verb (the fixed word of its
+  // code), lemmatised as the personal verb: the placeholder's word brings
   // the co-occurrence conditions (subject, direct object) the parser attaches
   // by; without it (no model code) the user lexeme stands alone.
   const std::int32_t noMotModele =
@@ -67,7 +67,7 @@ void CreeMotsVerbePerso(Analex* analex, const rdico::FormeCanoniqueDicoPerso& ca
   auto cree = [&](std::uint8_t m, std::uint8_t t, std::uint8_t p, std::uint8_t g, std::uint8_t n) {
     Lexie* lexie = nullptr;
     if (noMotModele > 0) {
-      auto* l = new LexieVerbe;
+      auto* l = new LexieVerbePerso;
       l->Initialise(analex, canonique.texte, canonique.categorie, nullptr);
       l->MetsNoMot(noMotModele);
       lexie = l;

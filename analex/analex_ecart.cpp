@@ -220,7 +220,7 @@ bool Analex::EstLectureRare(Mot* m) const {
 }
 
 bool Analex::RejetteCorrectionRare(Mot* m, const kdt::ChaineN& tape) const {
-  if ((rechercheCorrections_ || recherchePhonetique_) && !m->ADrapeauLexie3() && m->EstAutonyme(false)) return true;
+  if ((rechercheCorrections_ || recherchePhonetique_) && !m->EstLexieDrapeau3() && m->EstAutonyme(false)) return true;
   if (!rechercheCorrections_ || !EstLectureRare(m)) return false;
   if (m->DonneAttributOctet() <= m->DonneChaine().Longueur()) return true;
   return (!tape.EstVide() && kdt::UniCaractere::EstMajuscule(tape[0])) || m->EstSigleOuAbreviation() ||
@@ -228,7 +228,7 @@ bool Analex::RejetteCorrectionRare(Mot* m, const kdt::ChaineN& tape) const {
 }
 
 bool Analex::RejettePointFinal(Mot* m, const kdt::ChaineN& texte, int debut, int fin) const {
-  if (m->DonneAttributOctet() == 0 || fin != finSegment_ || m->ADrapeauLexie3()) return false;
+  if (m->DonneAttributOctet() == 0 || fin != finSegment_ || m->EstLexieDrapeau3()) return false;
   const kdt::ChaineN point(".");
   if (!texte.TerminePar(point) || !m->DonneChaine().TerminePar(point)) return false;
   if (texte.Vue().substr(0, texte.Longueur() - 1).find(u'.') != std::u16string_view::npos) return false;

@@ -177,7 +177,7 @@ bool Analex::EstDifferenceCouverte(Mot* r, unsigned d, const kdt::ChaineN& t) co
 bool Analex::ConfirmeLocution(Mot* m) const {
   if (!analyseur_) return false;
   const kdt::ChaineN &texte = m->DonneChaineTexte(), &forme = m->DonneChaine();
-  if (m->ATraitLexical68() && !m->TesteLexieContexte() && texte.Longueur() == forme.Longueur() &&
+  if (m->ATraitLexical68() && !m->EstRegionalSelonReglages() && texte.Longueur() == forme.Longueur() &&
       texte.Contient(kdt::ChaineN("-"))) {
     kdt::ChaineN blancs = texte;
     blancs.Remplace(kdt::ChaineN("-"), kdt::ChaineN(" "));
@@ -342,7 +342,7 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
     if (categorie == 71 && m->DonneAttributOctet() == 0) info->drapeaux[4] = 1;
     const bool verbeMarque = m->EstCategorie151Ou204A208() && m->DonneLexie() && m->DonneLexie()->ADrapeau(4);
     if (m->DonneAttributOctet() == 0 &&
-        ((!m->EstDrapeau26() && !m->TesteLexieContexte()) || m->EstDrapeauEtat7() || verbeMarque))
+        ((!m->EstDrapeau26() && !m->EstRegionalSelonReglages()) || m->EstDrapeauEtat7() || verbeMarque))
       sansCorrection();
     info->lectures.insert(info->lectures.begin(), m);
     const int seuil = chaineling::SlmtRemplacayC1ParC2(m->DonneChaineTexte(), forme, u'e', u'\u00EA') ? 40 : 20;

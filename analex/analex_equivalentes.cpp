@@ -111,7 +111,7 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
   for (Mot* e : *portee) {
     if (e == n || !e->EstNonElimine()) continue;
     const bool memeMot = e->DonneNoMot() == n->DonneNoMot();
-    if (!(memeMot || (e->DonneNoLexie() == n->DonneNoLexie() && !e->TesteLexieContexte() &&
+    if (!(memeMot || (e->DonneNoLexie() == n->DonneNoLexie() && !e->EstRegionalSelonReglages() &&
                       !(e->DonneChaine() == n->DonneChaine()))))
       continue;
     if (e->DonneCategorieLexie() != n->DonneCategorieLexie() || e->ATraitLexical69() != n->ATraitLexical69()) continue;

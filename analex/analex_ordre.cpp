@@ -63,7 +63,7 @@ bool Regle2b(const Mot* a, const Mot* b) {
 
 bool EstLectureSimple(const Mot* m) {
   static const int kTraits[] = {1223, 1224, 1225, 105, 4289, 106, 3166, 3167, 3168, 107, 108, 62, 3840};
-  if (m->TesteLexieContexte()) return false;
+  if (m->EstRegionalSelonReglages()) return false;
   for (int t : kTraits)
     if (m->ATrait(static_cast<typTrait>(t))) return false;
   if (EstRegionQuebecCanada(m->DonneContextePerso()) && (m->ATrait(3578) || m->ATrait(3690))) return false;
@@ -129,7 +129,7 @@ void Analex::OrdonneLectures(ListeMots& l, const kdt::ChaineN& t, bool type3) {
   ListeMots gardees;
   for (Mot* m : l) {
     bool retirer = !m->EstNonElimine();
-    if (exact && (m->EstDrapeau25() || m->TesteLexieContexte()) && !CorrespondExactement(m, t)) retirer = true;
+    if (exact && (m->EstDrapeau25() || m->EstRegionalSelonReglages()) && !CorrespondExactement(m, t)) retirer = true;
     if (m->DonneChaine().Longueur() + 3 < n && m->DonneTexteEtendu().Longueur() + 3 < n) retirer = true;
     if (retirer)
       delete m;

@@ -168,7 +168,7 @@ void Analex::PresumePositionsSansLecture() {
 }
 
 void Analex::MarqueFormePresumee(Mot* m) {
-  if (!m || m->DonneNoMotOuIdent() <= 0 || !m->ADrapeauLexie3()) return;
+  if (!m || m->DonneNoMotOuIdent() <= 0 || !m->EstLexieDrapeau3()) return;
   if (m->DonneCategorie() != 84 && !m->EstIdentificateurPossible(84)) return;
   m->MetsIdentFormePresumee(FormesPresumees::Instance()->DonneIdentPourChaine(m->DonneTexte()));
 }

@@ -94,7 +94,7 @@ class Confusions {
     return n;
   }
   void AjouteCopieParticipe(Mot* n) {
-    if (!n || !r_->EstParticipeVariable()) return;
+    if (!n || !r_->ParticipePeutSAccorder()) return;
     Mot* c = n->Clone(&a_, 0);
     c->MetsCategorie(208);
     if (!a_.AjouteLecture(c)) delete c;
@@ -291,7 +291,7 @@ void Confusions::Verbe() {
   }
   const auto* verbe = dynamic_cast<const Mot_Verbe*>(r_);
   // 4B7: an imperfect in -yions, -yiez for the imperative.
-  if (((verbe && verbe->AInfinitifEnYons()) || r_->ATrait(2018)) && nombre == 2 && (personnes == 1 || personnes == 2) &&
+  if (((verbe && verbe->InfinitifEnYOuIll()) || r_->ATrait(2018)) && nombre == 2 && (personnes == 1 || personnes == 2) &&
       (modes & 1) && (temps & 2)) {
     kdt::ChaineN imperatif;
     if (r_->Conjugue(imperatif, 8, 1, personnes, 0, 2, 0)) {
@@ -446,5 +446,5 @@ void Analex::AjouteLectureParticipePasse(Mot* r) {
 void Analex::AjouteParticipeAccordable(Mot* r) {
   if (etat_ == 1 || r->DonneCategorie() != 205 || r->DonneModes() != 64) return;
   if ((r->DonneGenre() != 1 || r->DonneNombre() != 1) && r->AParticipePasseInvariable(false)) return;
-  if (r->EstParticipeVariable()) AjouteLectureParticipePasse(r);
+  if (r->ParticipePeutSAccorder()) AjouteLectureParticipePasse(r);
 }

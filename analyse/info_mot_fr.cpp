@@ -8,6 +8,7 @@
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "verbule/interface_analex.h"
 #include "verbule/recherche_dico.h"
 
 std::uint8_t DonneCategorieGrossiere(std::uint16_t c) {
@@ -44,11 +45,11 @@ InfoMotFR::InfoMotFR(const Mot& w, const SArbre* noeud, const Maman*) {
     if (TraitLexical(w, 41) || regional) k = associe;
   }
   const Mot& c = w;
-  noMot_ = w.DonneCodeContraction() ? w.DonneCodeContraction() : c.DonneNoMot();
+  noMot_ = w.DonneCodeContraction() ? w.DonneCodeContraction() : c.DonneNoMotReference();
   if (k && k->DonneCodeContraction()) {
     noMotCompagnon_ = noMotDico_ = k->DonneCodeContraction();
   } else if (k) {
-    noMotCompagnon_ = k->DonneNoMot();
+    noMotCompagnon_ = k->DonneNoMotReference();
     noMotDico_ = k->DonneNoMotDicoOuIdent();
   } else {
     noMotCompagnon_ = noMot_;
@@ -198,4 +199,9 @@ void InfoPhraseFR::AjouteAntecedent(AnaMere* antecedent) {
   for (AnaMere* a : *antecedents_)
     if (a == antecedent) return;
   antecedents_->Ajoute(antecedent);
+}
+
+InterfaceAnalex_MotResultat* InfoMotFR::DonneMotResultat(InterfaceAnalex* interface, const kdt::ChaineN& texte,
+                                                         bool a) const {
+  return interface ? interface->CreeMotResultatPourNoMotEtChaine(M(a), texte, DonneCategorie()) : nullptr;
 }

@@ -39,6 +39,11 @@ class InfoMotFR : public InfoMot {
   void DonneClesRepetitionFamilles(std::set<CleRepetition>& cles, bool a, bool b, bool c) const override;
   void AjoutePrismeRectification(bool a, IdPrisme prisme, std::vector<IdPrisme>& prismes) const override;
   IdMot DonneIdMot(bool a) const override { return {Dico(), M(a)}; }
+  // The word of m(a) in the record's category, completed for `texte`.
+  InterfaceAnalex_MotResultat* DonneMotResultat(InterfaceAnalex* interface, const kdt::ChaineN& texte,
+                                                bool a) const override;
+  // (0, 0): the lexicon gives no history of words.
+  std::pair<int, int> DonneRangeLangues(bool) const override { return {0, 0}; }
   void DonneVariantes(bool drapeau, std::vector<std::uint64_t>& valeurs) const override;
   bool ReponseFaux1() const override { return false; }
   bool ATraitLexical15() const override { return Bit(17); }
@@ -48,6 +53,9 @@ class InfoMotFR : public InfoMot {
   bool TesteNumeroInconnu(bool a) const override;
   bool ALexieDrapeau8() const override { return Bit(0); }
   bool EstDuDicoPrincipal() const override { return Bit(34); }
+  // A word outside the main dictionary with a personal record number (negative).
+  bool EstDansDicoPerso() const override { return !Bit(34) && noMotDico_ < 0; }
+  bool EstHorsDrapeau3EtHorsDicoPerso() const override { return !Bit(10) && !EstDansDicoPerso(); }
   bool ATrait1180() const override { return Bit(38); }
   bool EstAutonyme() const override { return Bit(25); }
   bool ReponseFaux2() const override { return false; }

@@ -9,6 +9,7 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 
 // ---- Relation 36: apostrophe or subject taken up ------------------------------------------------------
@@ -518,10 +519,37 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return true;
 }
 
+// ---- Incises ----------------------------------------------------------------------------------
+
+// «Il part, dit-il, demain.»: the incise of saying after the statement it reports.
+bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->ATraitSyntaxique(30) && tete->ATraitSyntaxique(31) && !tete->EstAutonymeOuNonVariable(true))
+    return false;
+  // An incise of saying puts its subject after its verb («dit-il»): a clause
+  // with its subject before it is a statement of its own («…, elle dort»).
+  if (!dependant->DonneDependantDroite(295)) return false;
+  const bool verbe = dependant->DonneCategorie() == 151;
+  if (verbe && (!c->EvalueProposition(dependant, tete, true) || !dependant->TermineLaPhrase(c))) return false;
+  const std::uint16_t cat = tete->DonneCategorie();
+  if (EstCategorieDansGroupe(cat, 646)) {
+    if (dependant->DonneCategorie() == 208) c->MultipliePoids(89);
+    if (!dependant->EstEnonceIndependant(c) && !(dependant->ATraitSyntaxique(24) && CommenceLaPhrase(tete)))
+      return false;
+    return VerifiePaireAvecVerbe(c, tete, dependant);
+  }
+  if (cat == 362) return true;
+  if (tete->EstAutonymeOuNonVariable(true)) {
+    if (!dependant->TermineLaPhrase(c)) c->MultipliePoids(89);
+    return true;
+  }
+  // A head 321 (the incise check) and the other heads (the incise after a
+  // sentence) have checks not made yet: refused.
+  return false;
+}
+
 // ---- Not written yet: refuse --------------------------------------------------------------------------
 
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIncisePropositionCitee)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseApresEnonce)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseDuParticipe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseAvantCitation)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleTraitCaracteristique)

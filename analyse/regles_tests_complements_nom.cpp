@@ -388,7 +388,7 @@ bool RegleComplementDuNomPropre404(ContexteAnalyse* c, SArbre* tete, SArbre* dep
       dependant->EstEnonceIndependant(c) && ACategorieDeMot(dependant, 45) &&
       (dependant->DonneDependantDroite(150) || dependant->DonneDependantGauche(151)))
     return true;
-  if (tete->mot && tete->mot->ADrapeauLexie3() && tete->mot->DonneEtatCasse() == 2 &&
+  if (tete->mot && tete->mot->EstLexieDrapeau3() && tete->mot->DonneEtatCasse() == 2 &&
       dependant->DonneDebut() == tete->mot->DonneFin())
     return true;
   return tete->TrouveMotPrecedent(EstCategDeterminant53EtTrait1068) && !dependant->ATraitSyntaxique(21);

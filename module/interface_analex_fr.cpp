@@ -1,9 +1,14 @@
 #include "module/interface_analex_fr.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include "analex/analex.h"
+#include "constantes/libelles_marques.h"
+#include "dico/recherche/resumes_dicos_fr.h"
+#include "dico/recherche/rimes.h"
+#include "verbule/generateur_phonetique.h"
 #include "constantes/emplacement_fichiers_fr.h"
 #include "module/verbule_fr.h"
 #include "visuel/donnees_visuel.h"
@@ -17,6 +22,7 @@
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/identificateur_mot.h"
 
 namespace {
 
@@ -213,8 +219,7 @@ void InterfaceAnalexFR::Complete(InterfaceAnalex_MotResultat* m, int mode, int c
   mot->frequence_ = f.InfoMot->OctetSigne;
   // Format mask and spelling label.
   std::uint32_t masque = ((f.InfoMot->Info >> 21) & 1) ? 8 : 0;
-  bool marquee = (f.InfoMot->Info & 1) || mot->ATrait(57) || mot->ATrait(58) || mot->ATrait(3153) ||
-                 mot->ATrait(3159) || (f.Info & 128);
+  bool marquee = (f.InfoMot->Info & 1) || mot->EstExcluPourContexte(contexte) || (f.Info & 128);
   if (!marquee && !mot->ATrait(106) && !mot->ATrait(3166))
     for (std::uint16_t t : {105, 106, 107, 108, 111, 3166, 3167, 3168, 3169, 3170, 3171, 3172, 3840, 4289})
       if (mot->ATrait(t)) marquee = true;
@@ -347,6 +352,36 @@ MotResultatFR* InterfaceAnalexFR::DonneMotMemeCategorie(const kdt::UniChaine& te
       candidate = forme;
   }
   return candidate ? CreeMotResultatPourInfoForme(candidate, 0, nullptr) : nullptr;
+}
+
+MotResultatFR* InterfaceAnalexFR::MotResultatAvecFragmentEncoday(const kdt::UniChaine& fragment,
+                                                                  kdt::UniChaine* sortie, bool b, bool toutesFormes) {
+  const std::optional<IdentificateurMotUniversel> id =
+      IdentificateurMotUniversel::DecodeFragment(DonneChaineDesechappeePourcent(fragment));
+  if (!id || id->DonneLangue() != 1) return nullptr;
+  auto mot = std::make_unique<MotResultatFR>();
+  mot->identDico_ = id->DonneIdentDico();
+  mot->noMot_ = id->DonneNoMot();
+  mot->categorie_ = id->DonneCategorie();
+  mot->type_ = id->DonneType();
+  mot->nosFlexions_ = id->DonneFlexions();
+  int decode = 0;
+  if (id->DonneNoMotParent() != 0 && id->DonneType() == 3) {
+    if (sortie) *sortie = id->DonneGraphie();
+    decode = id->DonneNoMot();
+    mot->noMot_ = id->DonneNoMotParent();
+    mot->categorie_ = 0;
+    mot->type_ = 0;
+    mot->nosFlexions_.clear();
+  } else {
+    if (sortie && !id->DonneTexteLocution().EstVide()) *sortie = id->DonneTexteLocution();
+    mot->chaineMot_ = id->DonneGraphie();
+    mot->prefixe_ = id->DonnePrefixe();
+    mot->suffixe_ = id->DonneSuffixe();
+  }
+  Complete(mot.get(), b ? 9 : 4, 2, toutesFormes);
+  if (decode > 0 && decode <= DonneNbMotsDico() && sortie) *sortie = DonneChaineMotPourNo(decode);
+  return mot.release();
 }
 
 MotResultatFR* InterfaceAnalexFR::ConvertisLecture(const Mot* lecture) { return new MotResultatFR(lecture); }
@@ -552,22 +587,11 @@ bool InterfaceAnalexFR::DonneArticlePourMot(const kdt::UniChaine& texte, MotResu
 
 // ---- Spellings, inflections and families -------------------------------------
 
-namespace {
-
-std::shared_ptr<StructureFlexionsVariantesFrancais> StructureDe(const ContextePerso& contexte,
-                                                                const MotResultatFR& mot) {
-  if (mot.NoMotRepresentant() <= 0 && mot.NoMot() <= 0) return nullptr;
-  const int no = mot.NoMotRepresentant() > 0 ? mot.NoMotRepresentant() : mot.NoMot();
-  return DonneesFlexionsVariantesFrancais::Partagee()->DonneStructure(&contexte, static_cast<std::uint32_t>(no), true);
-}
-
-}  // namespace
-
 void InterfaceAnalexFR::DonneEnsembleGraphies(InterfaceAnalex_MotResultat* m, std::set<kdt::UniChaine>& graphies) {
   graphies.clear();
   auto* mot = dynamic_cast<MotResultatFR*>(m);
   if (!mot || !mot->FormeFR()) return;
-  auto s = StructureDe(DonneContextePerso(), *mot);
+  auto s = mot->DonneFlexionsVariantes(DonneContextePerso());
   if (!s) return;
   const std::uint8_t code = CodeCasse(*mot);
   auto ajoute = [&](const kdt::ChaineN& t) {
@@ -604,7 +628,7 @@ void InterfaceAnalexFR::DonneEnsembleGraphiesVariantes(InterfaceAnalex_MotResult
   graphies.clear();
   auto* mot = dynamic_cast<MotResultatFR*>(m);
   if (!mot) return;
-  auto s = StructureDe(DonneContextePerso(), *mot);
+  auto s = mot->DonneFlexionsVariantes(DonneContextePerso());
   if (!s) return;
   std::set<kdt::UniChaine> brutes;
   auto ajoute = [&](const kdt::ChaineN& t) {
@@ -643,7 +667,7 @@ void InterfaceAnalexFR::DonneListeFlexions(InterfaceAnalex_MotResultat* referenc
     ajoute(mot->DonneFormeFlechie(DonneContextePerso(), n, false), n);
     return;
   }
-  auto s = StructureDe(DonneContextePerso(), *mot);
+  auto s = mot->DonneFlexionsVariantes(DonneContextePerso());
   if (!s) return;
   if (s->Variantes.empty()) {
     ajoute(s->Chaine, 0);
@@ -669,26 +693,99 @@ bool InterfaceAnalexFR::DonneListeFamilles(InterfaceAnalex_MotResultat* m, bool,
 
 // ---- Phonetics, conjugation, history, locutions: what the data holds ---------
 
-int InterfaceAnalexFR::DonneCardinalitayEtymologie(InterfaceAnalex_MotResultat*, int* total, int* historiques,
+// The etymology count of the diachronic data is 0 for every word: the
+// lexicon gives none, so no history is looked up either.
+int InterfaceAnalexFR::DonneCardinalitayEtymologie(InterfaceAnalex_MotResultat* m, int* total, int* historiques,
                                                    int* etymologiques) {
   for (int* n : {total, historiques, etymologiques})
     if (n) *n = 0;
-  return 0;
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return 0;
+  if (mot->IdentDico() != rdico::kIdentDicoPlumeralFR) return 1;
+  CompleteMotResultat(mot, false);
+  return mot->EstVide() ? 1 : 0;
 }
 
-int InterfaceAnalexFR::DonneEtatConjugaison(InterfaceAnalex_MotResultat* mot) { return AConjugaison(mot) ? 0 : 3; }
+int InterfaceAnalexFR::DonneEtatConjugaison(InterfaceAnalex_MotResultat* m) {
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return 3;
+  CompleteMotResultat(mot, false);
+  return mot->EstFormeVerbaleSansTrait1280() ? 0 : 3;
+}
 
-bool InterfaceAnalexFR::AConjugaison(InterfaceAnalex_MotResultat*) { return false; }
+bool InterfaceAnalexFR::AConjugaison(InterfaceAnalex_MotResultat* m) {
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  if (!mot) return false;
+  CompleteMotResultat(mot, false);
+  if (mot->EstVide() || (mot->MasqueFormat() & kMarque)) return false;
+  return DonneEtatConjugaison(mot) != 3 && mot->EstConjugable(DonneContextePerso());
+}
 
 bool InterfaceAnalexFR::DonneNbPhonetisations(InterfaceAnalex_MotResultat* m, int* a) {
   if (a) *a = 0;
   auto* mot = dynamic_cast<MotResultatFR*>(m);
   if (!mot) return false;
   CompleteMotResultat(mot, false);
-  const bool existe = !mot->DonneListePhonetiques(DonneContextePerso(), true, nullptr).empty();
+  const bool existe = !mot->EstExcluPourContexte(DonneContextePerso()) &&
+                      !mot->DonneListePhonetiques(DonneContextePerso(), true, nullptr).empty();
   if (a) *a = existe ? 1 : 0;
   return existe;
 }
+
+// ---- Rhymes and service objects -------------------------------------------------
+
+rdico::StructureRimesImplFR* InterfaceAnalexFR::DonneStructureRimes(InterfaceAnalex_MotResultat* m, int,
+                                                                    std::uint32_t, kdt::UniChaine cle, int) {
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  auto* recherche = DonneRechercheFR();
+  if (!mot || mot->EstVide() || cle.EstVide() || !recherche || !recherche->Prive() ||
+      mot->EstExcluPourContexte(DonneContextePerso()))
+    return nullptr;
+  auto f = mot->FormeFR();
+  return recherche->Prive()->DonneStructure().StructureRimesPourMot(f.get(), std::move(cle), false, false, false).release();
+}
+
+void InterfaceAnalexFR::AjouteQuasiRimes(rdico::StructureRimesImplFR* structure, InterfaceAnalex_MotResultat* m,
+                                         int) {
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  auto* recherche = DonneRechercheFR();
+  if (!structure || !mot || structure->ContientQuasiRimes() || !recherche || !recherche->Prive()) return;
+  auto f = mot->FormeFR();
+  std::unique_ptr<rdico::StructureRimesImplFR> quasi = recherche->Prive()->DonneStructure().StructureRimesPourMot(
+      f.get(), structure->PretePhonetiquePourRecherche(), false, true, false);
+  rdico::GroupesRimes groupes;
+  if (quasi)
+    for (const auto& g : quasi->Groupes())
+      if (g->Type() != rdico::GroupeRimesImplFR::kRime)
+        groupes.push_back(std::make_unique<rdico::GroupeRimesImplFR>(*g));
+  structure->AjouteGroupesRimes(std::move(groupes));
+  structure->MetsContientQuasiRimes(true);
+}
+
+const ResumesDicos::ResumesDicosGestionnaire* InterfaceAnalexFR::DonneGestionnaireResumes() {
+  return rdico::DonneGestionnaireResumesFR();
+}
+
+std::shared_ptr<rdicophon::GenerateurPhonetique> InterfaceAnalexFR::CreeGenerateurPhonetique() {
+  return std::make_shared<rdicophon::GenerateurPhonetiqueFR>();
+}
+
+VerbuleAbs* InterfaceAnalexFR::DonneVerbule() { return VerbuleFR::Commun(); }
+
+InterfaceAnalex::InfoMarque InterfaceAnalexFR::DonneInfoMarque(int marque) {
+  InfoMarque info;
+  if (marque < 0 || static_cast<std::size_t>(marque) >= kNbMarques) return info;
+  const auto i = static_cast<std::size_t>(marque);
+  info.description = DescriptionsMarques()[i];
+  info.article = ArticlesGuideMarques()[i];
+  info.titre = NomsMarques()[i];
+  return info;
+}
+
+void InterfaceAnalexFR::DonnePropositionsThemesProverbes(const kdt::UniChaine&, int, std::vector<ThemeProverbe>&) {}
+
+void InterfaceAnalexFR::DonnePropositionsSousMotsProverbes(const kdt::UniChaine&, int,
+                                                           std::vector<kdt::UniChaine>&) {}
 
 int InterfaceAnalexFR::DonneMasqueGenreMot(InterfaceAnalex_MotResultat* m) {
   auto* mot = dynamic_cast<MotResultatFR*>(m);

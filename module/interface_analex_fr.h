@@ -52,13 +52,37 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   Analex* DonneAnalex();
 
   // ---- The interface -----------------------------------------------------------
+  // The rhymes of a main-dictionary word that its context does not exclude,
+  // from the richest down (the structure is built ordered: `tri` is the
+  // framework's and changes nothing); null for an empty key or word. The
+  // quasi-rhymes are added once.
+  rdico::StructureRimesImplFR* DonneStructureRimes(InterfaceAnalex_MotResultat* mot, int tri,
+                                                   std::uint32_t optionsRecherche, kdt::UniChaine cle,
+                                                   int n) override;
+  void AjouteQuasiRimes(rdico::StructureRimesImplFR* structure, InterfaceAnalex_MotResultat* mot,
+                        int options) override;
+  const ResumesDicos::ResumesDicosGestionnaire* DonneGestionnaireResumes() override;
+  std::shared_ptr<rdicophon::GenerateurPhonetique> CreeGenerateurPhonetique() override;
+  VerbuleAbs* DonneVerbule() override;
+  InfoMarque DonneInfoMarque(int marque) override;
+  // French (1) only; the lexicon gives no proverbs, so nothing is proposed.
+  void DonnePropositionsThemesProverbes(const kdt::UniChaine& texte, int langue,
+                                        std::vector<ThemeProverbe>& themes) override;
+  void DonnePropositionsSousMotsProverbes(const kdt::UniChaine& texte, int langue,
+                                          std::vector<kdt::UniChaine>& sousMots) override;
+  // A French fragment: a sub-entry's fragment gives its parent word and, in
+  // `sortie`, its own text; `sortie` also gets the text of a word number the
+  // fragment reports. Null for another language or a text that is no fragment.
+  MotResultatFR* MotResultatAvecFragmentEncoday(const kdt::UniChaine& fragment, kdt::UniChaine* sortie, bool b,
+                                                bool toutesFormes) override;
   bool CategorieCorrespondCategExterne(int categorie, const kdt::UniChaine& nom) override;
-  // Counts 0 (and answers 0): the dictionary holds no history or etymology.
+  // 0 for a main-dictionary word (the lexicon gives no etymology, so every
+  // count stays 0), 1 for another dictionary's word or an empty word.
   int DonneCardinalitayEtymologie(InterfaceAnalex_MotResultat* mot, int* total, int* historiques,
                                   int* etymologiques) override;
   kdt::UniChaine DonneChaineCategAbregee(InterfaceAnalex_MotResultat* mot, bool a, int b, int c) override;
   kdt::UniChaine DonneChaineCategComplete(InterfaceAnalex_MotResultat* mot, bool a, int b, int c) override;
-  // 0 when the word has a conjugation (a verb of the dictionary), 3 otherwise.
+  // 0 for a verb form without trait 1280, 3 otherwise.
   int DonneEtatConjugaison(InterfaceAnalex_MotResultat* mot) override;
   void DonneInfosAffichage(InterfaceAnalex_MotResultat* mot, kdt::UniChaine& texte, kdt::UniChaine& complete,
                            kdt::UniChaine& abregee) override;

@@ -7,8 +7,11 @@
 #include <set>
 
 #include "constantes/codes_composes.h"
+#include "constantes/groupes_marques.h"
+#include "constantes/libelles_marques.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/libelles_categories.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/donnees_article.h"
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/flexions.h"
@@ -28,6 +31,9 @@
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
+#include "verbule/formes_dico_perso.h"
+#include "verbule/identificateur_mot.h"
+#include "verbule/xml_ouvrage.h"
 #include "verbule/donnees_homophones.h"
 
 namespace {
@@ -599,7 +605,7 @@ bool MotResultatFR::EstMotSansContenu() const {
   static constexpr std::uint16_t kCategories[] = {184, 180, 179, 185, 176, 187, 197, 196, 177, 134,
                                                   188, 191, 73,  189, 2,   183, 178, 193, 190};
   const bool abreviation = ATrait(337) || ATrait(338) || ATrait(339) || ATrait(345) || ATrait(346) || ATrait(3184);
-  return (f && f->InfoMot && (f->InfoMot->Info & 0x20)) || EstMotPresume() || (abreviation && !ATrait(1384)) ||
+  return EstFormeDrapeauMot5Vide(*this) || EstMotPresume() || (abreviation && !ATrait(1384)) ||
          ATrait(1417) || ADescripteurCompatible(1671) ||
          std::find(std::begin(kCategories), std::end(kCategories), categorie_) != std::end(kCategories) ||
          formeCanonique_ == kdt::ChaineN("&") || (f && !(InfoMot() & ((1u << 2) | (1u << 10) | (1u << 25))));
@@ -777,14 +783,7 @@ bool MotResultatFR::EstMotOutilSansOctet() {
 bool MotResultatFR::EstCategoriePourArticle() {
   if (EstMotPresume()) return false;
   auto f = FormeFR();
-  if (!f) return false;
-  switch (f->NoCateg()) {
-    case 45: case 51: case 208: case 151: case 205: case 35: case 38: case 68: case 131: case 132: case 133: return true;
-    case 75: return ATrait(1221);
-    case 129: return f->NoMot != 91611 && f->NoMot != 91616;
-    case 109: return EstMotFixe(1401);
-    default: return false;
-  }
+  return f && EstCategoriePourArticleForme(*f, false);
 }
 
 bool MotResultatFR::FormeConvient(std::shared_ptr<rdico::InfoFormeDico> candidate, bool a) {
@@ -869,4 +868,120 @@ bool MotResultatFR::RespecteOptionsHasard(const InterfaceAnalex::OptionsMotUneCa
   if (options.frequenceMin != -1 && f < options.frequenceMin) return false;
   if (options.frequenceMax != -1 && f > options.frequenceMax) return false;
   return !(options.exclusion && ATrait(3948));
+}
+
+// ---- Trait values, context tests, inflection records ------------------------
+
+std::int32_t MotResultatFR::DonneValeurEntiereTrait(std::uint16_t code) const {
+  ValeurTrait v;
+  return ATrait(code, &v) ? ValeurEntiereDeValeur(code, v) : 0;
+}
+
+kdt::ChaineN MotResultatFR::DonneChaineAttribut(const ContextePerso& contexte, std::uint16_t code, int option) const {
+  auto f = FormeFR();
+  return f ? f->DonneChaineAttribut(&contexte, code, option) : kdt::ChaineN();
+}
+
+std::vector<std::pair<std::uint16_t, std::int32_t>> MotResultatFR::DonneValeursNumeriques() const {
+  std::vector<std::pair<std::uint16_t, std::int32_t>> valeurs;
+  for (std::uint16_t code : {454, 455, 456, 457, 458, 3204}) {
+    ValeurTrait v;
+    if (ATrait(code, &v)) valeurs.emplace_back(code, ValeurEntiereDeValeur(code, v));
+  }
+  return valeurs;
+}
+
+bool MotResultatFR::EstExcluPourContexte(const ContextePerso& contexte) const {
+  if (!FormeFR()) return false;
+  return ATrait(57) || ATrait(58) || ATrait(DonneRegionAuteur(contexte) == 3 ? 3159 : 3153);
+}
+
+bool MotResultatFR::EstConjugable(const ContextePerso& contexte) const {
+  if (!FormeFR() || EstExcluPourContexte(contexte) || ATrait(3166)) return false;
+  for (std::uint16_t t : {105, 106, 107, 108, 111, 3166, 3167, 3168, 3169, 3170, 3171, 3172, 3840, 4289})
+    if (ATrait(t)) return ATrait(106);
+  return true;
+}
+
+std::shared_ptr<StructureFlexionsVariantesFrancais> MotResultatFR::DonneFlexionsVariantes(
+    const ContextePerso& contexte) const {
+  const int no = noMotRepresentant_ > 0 ? noMotRepresentant_ : noMot_;
+  if (no <= 0 || identDico_ != rdico::kIdentDicoPlumeralFR) return nullptr;
+  return DonneesFlexionsVariantesFrancais::Partagee()->DonneStructure(&contexte, static_cast<std::uint32_t>(no), true);
+}
+
+bool MotResultatFR::CorrespondAFormeDicoPerso(const rdico::InfoFormeCanoniqueDicoPerso* forme) {
+  if (!forme) return false;
+  const bool gentile = EstGentile();
+  auto normale = [gentile](kdt::ChaineN t) {
+    if (gentile && !t.EstVide()) t = kdt::ChaineN(std::u16string(1, kdt::UniCaractere::Minuscule(t[0]))) + t.SousChaine(1);
+    return t;
+  };
+  const kdt::ChaineN t = normale(chaineMot_);
+  if (t == normale(forme->Forme())) return true;
+  for (const auto& flechie : forme->FormesFlechies())
+    if (t == normale(flechie.Forme())) return true;
+  return false;
+}
+
+bool EstFormeDrapeauMot5Vide(const MotResultatFR& mot) {
+  auto f = mot.FormeFR();
+  return f && f->InfoMot && (f->InfoMot->Info & 0x20);
+}
+
+kdt::UniChaine MotResultatFR::DonneFragmentEncoday(bool sansParent) {
+  const kdt::UniChaine categorie = categExterne_.EstVide() ? DonneCategorieGenerale() : categExterne_;
+  int type = type_, parent = noMotRepresentant_;
+  if (!sansParent && FormeFR()) {
+    const int p = DonneNoMotParent();
+    if (p != 0 && !EstDrapeauMot2ou25ou9et10()) {
+      type = 3;
+      parent = p;
+    }
+  }
+  return IdentificateurMotUniversel(1, identDico_, noMot_, categorie_, categorie, ChaineMotSansAffixes(), prefixe_,
+                                    suffixe_, kdt::ChaineN(), type, parent, nosFlexions_)
+      .FragmentEncoday();
+}
+
+// ---- Usage-mark lists ----------------------------------------------------------
+
+UniChaineFormatee FormateMarque(std::uint16_t marque, int sorte, int options) {
+  UniChaineFormatee r;
+  if (marque >= kNbMarques) return r;
+  if (sorte == 0) {
+    r.texte = DonneXMLMarque(marque, NomsMarquesAbreges()[marque], NomsMarques()[marque]);
+    return r;
+  }
+  kdt::ChaineN libelle = (options & 1) ? NomsMarquesAbreges()[marque] : NomsMarques()[marque];
+  if (!EstMarqueModulatrice(marque)) libelle.MajusculisePremiereLettre();
+  libelle.Remplace(kdt::ChaineN("'"), kdt::ChaineN(u"’"));
+  r.texte = libelle;
+  if (sorte != 2 && !(options & 4))
+    r.style = EstMarqueDepreciative(marque) ? 12 : EstMarqueDomaine(marque) ? 13 : EstMarqueUsage(marque) ? 11 : 0;
+  return r;
+}
+
+UniChaineFormatee FormateMarques(const std::vector<std::uint16_t>* marques, int sorte, int options) {
+  UniChaineFormatee r;
+  if (!marques) return r;
+  bool ouverte = false, premiere = true;
+  std::uint16_t precedente = 0;
+  for (std::uint16_t m : *marques) {
+    if (EstMarqueCritiquee(m)) continue;
+    if (sorte == 0 && !ouverte) {
+      r.texte += kdt::ChaineN("<liste type=\"marque\">");
+      ouverte = true;
+    }
+    if (((options & 8) && !EstMarqueDomaine(m)) || ((options & 2) && EstMarqueDomaine(m))) continue;
+    if (sorte != 0 && !premiere && m != 0) {
+      if (!EstMarqueModulatrice(precedente) && !EstMarqueModulatrice(m)) r.texte += kdt::ChaineN(",");
+      r.texte += kdt::ChaineN(" ");
+    }
+    r.texte += FormateMarque(m, sorte, options).texte;
+    premiere = false;
+    precedente = m;
+  }
+  if (ouverte) r.texte += kdt::ChaineN("</liste>");
+  return r;
 }

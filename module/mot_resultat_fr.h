@@ -17,10 +17,15 @@
 
 #include "constantes/libelles_categories.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "verbule/identifiants.h"
 #include "verbule/interface_analex.h"
 
 class Mot;
 class InterfaceAnalexFR;
+class StructureFlexionsVariantesFrancais;
+namespace rdico {
+class InfoFormeCanoniqueDicoPerso;
+}
 
 class MotResultatFR : public MotResultatImpl {
  public:
@@ -39,6 +44,9 @@ class MotResultatFR : public MotResultatImpl {
   kdt::UniChaine ChaineMotSelonFlexion(const ContextePerso& contexte) override;
   InterfaceAnalex_MotResultat* Clone() const override;
   kdt::UniChaine DonneCategorieGenerale() override;
+  // A sub-entry (a word-level parent, not a variant or locution) names its
+  // parent (type 3) unless `sansParent`.
+  kdt::UniChaine DonneFragmentEncoday(bool sansParent) override;
   int DonneLangue() const override { return 1; }
   int DonneFrequence() override;
   // The word's phonetic transcriptions of the common or preferred region
@@ -191,6 +199,25 @@ class MotResultatFR : public MotResultatImpl {
   bool EstPlurielSeulement() const { return (GenreNombre() >> 2) & 1; }
   bool EstSingulierSeulement() const { return (GenreNombre() >> 3) & 1; }
   bool EstFormeVerbale() const { return categorie_ == 151 || categorie_ == 205 || categorie_ == 206 || categorie_ == 208; }
+  bool EstFormeVerbaleSansTrait1280() const { return EstFormeVerbale() && !ATrait(1280); }
+  // The integer value of a trait (0 without it).
+  std::int32_t DonneValeurEntiereTrait(std::uint16_t code) const;
+  // The text of a trait's value (the null string without it).
+  kdt::ChaineN DonneChaineAttribut(const ContextePerso& contexte, std::uint16_t code, int option) const;
+  // The (code, number) pairs of traits 454-458 and 3204.
+  std::vector<std::pair<std::uint16_t, std::int32_t>> DonneValeursNumeriques() const;
+  // The word is set aside in the user's region: traits 57, 58, and 3153
+  // outside Québec/Canada or 3159 inside; false without a form.
+  bool EstExcluPourContexte(const ContextePerso& contexte) const;
+  // A conjugation table can be shown: not set aside, no trait 3166, and a
+  // regional or restricted verb only with trait 106.
+  bool EstConjugable(const ContextePerso& contexte) const;
+  // The inflections and variants of the word's entry: its form's, else the
+  // shared record of its representative number; null when none.
+  std::shared_ptr<StructureFlexionsVariantesFrancais> DonneFlexionsVariantes(const ContextePerso& contexte) const;
+  // The word's text (first letters lower-cased for a gentile) is the
+  // personal form's spelling or one of its inflected forms'.
+  bool CorrespondAFormeDicoPerso(const rdico::InfoFormeCanoniqueDicoPerso* forme);
   bool EstMotSansContenu() const;
   bool EstEmploiRestreint(const ContextePerso& contexte) const;
   int DonneCategorieNormalisee();
@@ -217,6 +244,26 @@ class MotResultatFR : public MotResultatImpl {
   friend class InterfaceAnalexFR;
 };
 
+<<<<<<< HEAD
+=======
+// A list of usage marks as the dictionary views show it: kind 0 one XML
+// element `liste` of type "marque" holding each mark's element, another kind
+// the labels (titles, abbreviations with option 1) joined by ", " — a blank
+// only beside a modulating mark —, capitalised but the modulating ones. The
+// criticised marks are left out; option 8 keeps only the subject fields,
+// option 2 drops them. `style` is the colour of one mark (12 depreciative,
+// 13 subject field, 11 usage, 0 other; 0 in kind 2 or with option 4).
+UniChaineFormatee FormateMarques(const std::vector<std::uint16_t>* marques, int sorte, int options);
+UniChaineFormatee FormateMarque(std::uint16_t marque, int sorte, int options);
+
+// The word's dictionary form is French and flags its word as empty (word flag 5).
+bool EstFormeDrapeauMot5Vide(const MotResultatFR& mot);
+
+// The general category name of a short category label ("adj. f. pl." →
+// "Adjectif"); "Autre" for a label not listed.
+kdt::UniChaine DonneCategorieDepuisAbreviation(const kdt::UniChaine& abreviation);
+
+>>>>>>> origin/main
 // The past-participle adjective of a verb and the verb of such an adjective,
 // searched in the interface's dictionary; caller-owned, or null.
 MotResultatFR* TrouveAdjectifDuVerbe(InterfaceAnalexFR* interface, MotResultatFR* verbe);

@@ -85,7 +85,7 @@ class VerbuleFR : public VerbuleAbs {
       const rdico::InfoFormeCanoniqueDicoPerso& canonique, const kdt::ChaineN& texte) override;
   std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPerso() override;
   rdico::RechercheDicoGlossairePourLangue* CreeRechercheDicoGlossaire() override;
-  void DonneListeChainesPourMot(const ContextePerso& contexte, const MotResultat& mot,
+  void DonneListeChainesPourMot(const ContextePerso& contexte, const InterfaceAnalex_MotResultat& mot,
                                 std::vector<kdt::ChaineN>& liste) override;
   IdPrisme& DonneIdPrisme(IdPrisme& sortie, std::uint16_t code) override;
   kdt::ChaineN DonneTitreDefinition(const kdt::ChaineN& mot) override;

@@ -20,6 +20,7 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "kdt/journal.h"
+#include "verbule/alertes_perso.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/fichier_dico_perso.h"
 
@@ -152,8 +153,10 @@ dicophono::UtilitairePhonetique* VerbuleFR::DonneUtilitairePhonetique() { return
 bool VerbuleFR::VerifieFichiersDonnees() { return true; }
 void VerbuleFR::DonneDescriptionMarque(void*, MarqueOuvrage&, int) {}
 
-UniChaineFormatee& VerbuleFR::DonneListeMarquesXML(UniChaineFormatee& sortie, void*, const std::vector<std::uint16_t>&,
-                                                   int, std::uint32_t) {
+UniChaineFormatee& VerbuleFR::DonneListeMarquesXML(UniChaineFormatee& sortie, void*,
+                                                   const std::vector<std::uint16_t>& marques, int sorte,
+                                                   std::uint32_t options) {
+  sortie = FormateMarques(&marques, sorte, static_cast<int>(options));
   return sortie;
 }
 
@@ -181,8 +184,13 @@ rdico::RechercheDicoGlossairePourLangue* VerbuleFR::CreeRechercheDicoGlossaire()
   return new rdico::RechercheDicoGlossairePourLangueFR();
 }
 
-void VerbuleFR::DonneListeChainesPourMot(const ContextePerso&, const MotResultat&, std::vector<kdt::ChaineN>& liste) {
+// The messages of the user's alerts on the word's lemma.
+void VerbuleFR::DonneListeChainesPourMot(const ContextePerso& contexte, const InterfaceAnalex_MotResultat& mot,
+                                         std::vector<kdt::ChaineN>& liste) {
   liste.clear();
+  if (const AlertesPerso* alertes = contexte.DonneAlertesPerso())
+    for (const auto& alerte : alertes->DonneAlertesPourMot(mot.FormeCanonique()))
+      liste.push_back(alerte->DonneMessageHTML());
 }
 
 IdPrisme& VerbuleFR::DonneIdPrisme(IdPrisme& sortie, std::uint16_t code) {

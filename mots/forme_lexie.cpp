@@ -1,6 +1,8 @@
 #include "mots/forme_lexie.h"
 
 #include "dico/formes/lectures_valeurs.h"
+#include "mots/no_mot_fixe.h"
+#include "mots/table_mots_fixes.h"
 
 std::uint8_t OctetGenreNombreMot(const rdico::InfoFormeDicoFrancais& forme) {
   return forme.InfoMot ? forme.InfoMot->GenreNombre : 0;
@@ -89,4 +91,20 @@ bool AParticipePasseForme(const rdico::InfoFormeDicoFrancais& forme) {
   for (std::uint8_t n : {65, 67, 66, 68})
     if (FormeAFlexion(forme, n)) return true;
   return false;
+}
+
+bool EstPronominalParticulierForme(rdico::InfoFormeDicoFrancais& forme, bool reciprocite) {
+  if (forme.TrouveAttribut(2671, nullptr) && forme.TrouveAttribut(1453, nullptr)) return true;
+  return reciprocite && forme.TrouveAttribut(2066, nullptr) && !forme.TrouveAttribut(2065, nullptr);
+}
+
+bool EstCategoriePourArticleForme(rdico::InfoFormeDicoFrancais& forme, bool) {
+  switch (forme.NoCateg()) {
+    case 45: case 51: case 208: case 151: case 205: case 35: case 38: case 68: case 131: case 132: case 133:
+      return true;
+    case 75: return forme.TrouveAttribut(1221, nullptr);
+    case 129: return forme.NoMot != 91611 && forme.NoMot != 91616;
+    case 109: return forme.NoMot == static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeSoi));
+    default: return false;
+  }
 }

@@ -39,3 +39,10 @@ std::int32_t GroupeDeFlexion(const rdico::InfoFormeDicoFrancais& forme, std::uin
 std::int32_t RegionsDeFlexion(const rdico::InfoFormeDicoFrancais& forme, std::uint8_t flexion);
 // A verb whose records hold a past-participle inflection (65-68).
 bool AParticipePasseForme(const rdico::InfoFormeDicoFrancais& forme);
+// A particular pronominal verb: traits 2671 and 1453, or, with
+// `reciprocite`, 2066 without 2065.
+bool EstPronominalParticulierForme(rdico::InfoFormeDicoFrancais& forme, bool reciprocite = false);
+// The form's category takes an article (a noun, adjective, verb, adverb,
+// name…, 75 with trait 1221, 129 but words 91611 and 91616, 109 only as
+// fixed word «soi»). The flag is the callers' and does not change the answer.
+bool EstCategoriePourArticleForme(rdico::InfoFormeDicoFrancais& forme, bool drapeau = false);

@@ -581,3 +581,17 @@ void LexieUVerbe::EcritFormes(std::string& ligne, const ContextePerso*) {
   ligne += DonneNomModele(noModeleConjugaison_).PreteUTF8();
   ligne += "\t\t\t";
 }
+
+// ---- LexieVerbePerso -----------------------------------------------------------------
+
+const kdt::ChaineN& LexieVerbePerso::IdentDico() const {
+  static const kdt::ChaineN kIdent("DicoPerso");
+  return kIdent;
+}
+
+Lexie* LexieVerbePerso::Clone(Analex* analex, bool effaceBits01) const {
+  auto* copie = new LexieVerbePerso;
+  CopieDans(*copie, analex, effaceBits01);
+  CopieVerbeDans(*copie);
+  return copie;
+}

@@ -125,3 +125,13 @@ class LexieUVerbe : public LexieVerbe, public LexieU {
  private:
   std::uint8_t noModeleConjugaison_;
 };
+
+// The verb lexeme of a word of the current personal dictionaries: a verb
+// lexeme on its model's placeholder word, whose co-occurrence conditions it
+// takes, named by the personal dictionaries so that the main dictionary never
+// spells it with the placeholder's forms.
+class LexieVerbePerso : public LexieVerbe {
+ public:
+  const kdt::ChaineN& IdentDico() const override;
+  Lexie* Clone(Analex* analex, bool effaceBits01) const override;
+};

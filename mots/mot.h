@@ -776,9 +776,20 @@ class Mot : protected ChampsMot {
   virtual bool AFormePersonneNombre(std::uint8_t, std::uint8_t) const { return false; }
   virtual bool AParticipePasse() const { return false; }
   virtual bool AParticipePasseInvariable(int) const { return false; }
-  // The participle can agree: no trait 3648 nor 2659, not always invariable,
-  // not «aller» (mot_formes_verbales.cpp).
-  bool EstParticipeVariable() const;
+  // The participle can agree: no trait 3648 (its value to `valeur`) nor 2659,
+  // not always invariable, not «aller» (mot_formes_verbales.cpp). The flag
+  // is the callers' and does not change the answer.
+  bool ParticipePeutSAccorder(bool drapeau = false, ValeurTrait* valeur = nullptr) const;
+  // The verb's infinitive ends with "yer", "raire", "soir", "roire", "fuir",
+  // "choir" or "iller" (forms in -yons, -yez); false for other readings.
+  virtual bool InfinitifEnYOuIll() const { return false; }
+  // The verb's infinitive ends with "ayer" and the reading lacks trait 4016;
+  // false for other readings.
+  virtual bool InfinitifEnAyer() const { return false; }
+  // The verb's dictionary form is of the particular pronominal verbs (trait
+  // 2671 and 1453, or trait 2066 without 2065); false for other readings.
+  // The flag is the callers' and does not change the answer.
+  virtual bool EstPronominalParticulier(bool) const { return false; }
   // For a verb reading, the verb's form for that inflection sounds like the
   // reading's own form; true without verb morphology. The two spellings are
   // compared without their silent endings (final s, t, x, d, and the mute e
@@ -983,11 +994,9 @@ class Mot : protected ChampsMot {
   // Another active reading of the same span is of the category: that reading
   // and its presumed-form identifier (0 when none) to the outputs.
   bool EstIdentificateurPossible(typCateg categorie, Mot** lecture = nullptr, std::uint32_t* ident = nullptr) const;
-  bool ADrapeauLexie3() const { return lexie_ && lexie_->EstDrapeau3(); }
+  bool EstLexieDrapeau3() const { return lexie_ && lexie_->EstDrapeau3(); }
   // Lexeme flag 58 (the marked quotation marks).
   bool EstLexieGuillemetMarque() const { return lexie_ && lexie_->ADrapeau(58); }
-  // Traits 58, 56, 57, 3153 outside Québec/Canada or 3159 inside.
-  bool TesteLexieContexte() const;
   // The form's variant byte / form flag 0x400.
   bool TesteFormeDico1() const;
   bool TesteFormeDico2() const;
@@ -1187,6 +1196,79 @@ class Mot : protected ChampsMot {
   // for the callers. Appended to `sortie`.
   void ComposeDescriptionNomPropre(kdt::ChaineN& sortie, const std::vector<std::uint16_t>& codes, int mode) const;
 
+  // ---- Form, ending and identity tests (mot_tests_formes.cpp) ------------------------------
+  // Form flag 0x400 of the dictionary form; false without a form.
+  bool EstInfoForme400() const;
+  // Not both word flag 1 and form flag 0x2000; true without a form.
+  bool EstHorsDrapeauMot1Info2000() const;
+  // A regional word for the user's region: traits 58, 56, 57, and 3153
+  // outside Québec/Canada or 3159 inside; false without a form.
+  bool EstRegionalSelonReglages() const;
+  // A number or year reading (69, 100) with flag 28 whose form has n characters.
+  bool EstNombreDeNCaracteres(std::size_t n) const;
+  // The last character of the form, lower-cased, is d or t.
+  bool FormeFinitParDOuT() const;
+  // A word whose form has no other spelling to suggest (one character, traits
+  // 1028, 1210, 3523, «yeux», names and the number-bound traits).
+  bool EstFormeSansVariante() const;
+  // The canonical text equals `texte` exactly.
+  bool AFormeCanonique(const kdt::ChaineN& texte) const;
+  // Both lemmas are equal, diacritics ignored.
+  bool AMemeLemme(const Mot* autre) const;
+  // The form equals `texte` / ends with it, case ignored.
+  bool EstChaine(const kdt::ChaineN& texte) const;
+  bool FormeTerminePar(const kdt::ChaineN& texte) const;
+  bool FormeCanoniqueTermineParFaire() const;
+  bool FormeCanoniqueTermineParMent() const;
+  // The canonical text ends with a full stop and two digits («1.25»).
+  bool FormeCanoniqueTermineParPointEtDeuxChiffres() const;
+  // Endings of the masculine singular past participle of the reading's verb
+  // (category 205, or 208 with `avec208`; 205 or 208 for the others); false
+  // for other categories, without conjugating.
+  bool ParticipeTermineParConsonne(bool avec208) const;
+  bool ParticipeTermineParI() const;
+  bool ParticipeTermineParIS() const;
+  bool ParticipeTermineParIT() const;
+  bool ParticipeTermineParU() const;
+  // Fixed word «zzsegment».
+  bool EstZzsegment() const;
+  // The reading's word is a subject-relation partner of «faire».
+  bool EstPartenaireCoocDeFaire() const;
+  // Inflection information 1641 or trait 321, without information 1668.
+  bool AInfoFlexion1641Ou321Sans1668() const;
+  // The spelling marks: working (first flag word) and committed (second).
+  bool EstDrapeauMorpho28() const { return BitMorpho(28); }
+  bool EstDrapeauMorpho29() const { return BitMorpho(29); }
+  bool EstDrapeauAccord28() const { return (drapeauxAccord_ >> 28) & 1; }
+  bool EstDrapeauAccord29() const { return (drapeauxAccord_ >> 29) & 1; }
+  bool TesteFormeLexie() const { return lexie_ && lexie_->TesteForme(); }
+  // One of the fixed words «nous», «ns» / «vous», «vs».
+  bool EstMotNous() const;
+  bool EstMotVous() const;
+  // A proper noun with inflection information 1783 (first name), or 1726 too.
+  bool EstNomPropreInfo1783() const;
+  bool EstNomPropreInfo1783Ou1726() const;
+  // The dictionary form's category takes an article; false without a form.
+  bool EstCategoriePourArticle(bool drapeau) const;
+  // A reading made from a suggested text fits the replaced reading: another
+  // word, no spelling distance, no flag 25, a form as long as `texte`, and
+  // the same category; a verb for a participle becomes that participle.
+  bool EstCompatiblePourSuggestion(const Mot* remplace, const kdt::ChaineN& texte);
+  // The number, gender and region conditions of a trait value's item.
+  bool VerifieConditionsFlexionRegion(bool a, std::uint8_t marque, std::uint16_t nombre, std::uint16_t genre,
+                                      std::uint16_t region) const;
+  // The number of the main word of the lexeme (its own when none); for a
+  // personal-dictionary word the dictionary number.
+  std::int32_t DonneNoMotPrincipal() const;
+  std::int32_t DonneNoMotReference() const;
+  // Appends the usage-mark codes of the reading's traits 116, 136, 149, 164,
+  // 165, 3177, 3176, 135 (141, 165, 192, 150, 154, 187, 143, 161).
+  void AjouteMarquesUsage(std::vector<int>& marques) const;
+  // The number of items of the trait's value.
+  std::size_t CompteElementsTrait(typTrait code) const;
+  // The category 45 and 51 read as 67 for a gentile lexeme, 205 and 208 as 151.
+  typCateg DonneCategorieSimplifiee() const;
+
   // ---- Spacing operations of the surface checks ----------------------------------------------
   // Defined with the checks that use them (verifications/espacements*.cpp):
   // they read the analysis context and the settings.
@@ -1316,9 +1398,11 @@ class Mot_Verbe : public Mot {
   // «faire» made from a «ferrer» source with mode bit 1: its tense and mode
   // are rewritten (run by the transfer of information to the new reading).
   void AjusteFlexionFaireDepuisFerrer();
-  // The infinitive ends with "yer", "raire", "soir", "roire", "fuir", "choir"
-  // or "iller" (forms in -yons, -yez).
-  bool AInfinitifEnYons() const;
+  bool InfinitifEnYOuIll() const override;
+  bool InfinitifEnAyer() const override;
+  bool EstPronominalParticulier(bool drapeau) const override;
+  // Fixed word «asseoir» (or word 97646) as an infinitive (mode mask 16).
+  bool EstInfinitifAsseoir() const;
   // The conjugation group: 1 for an infinitive in -er (but «aller»), 3 for a
   // verb conjugated like «finir» (present plural in -issons), else 2.
   std::uint8_t DonneGroupe() const;

@@ -1,5 +1,6 @@
 // Category tests, gender-number-person and fixed-word tests of a reading.
 #include "analex/analex.h"
+#include "constantes/libelles_categories.h"
 #include "mots/forme_lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
@@ -191,11 +192,10 @@ std::uint8_t Mot_AvecMorpho::DonnePersonnesLexicales() const {
 }
 
 bool Mot::EstAccordable() const {
-  const typCateg c = categorie_;
-  const bool classe = c == 45 || c == 51 || c == 53 || c == 68 || c == 76 || c == 205 || c == 207 || c == 208 ||
-                      (c >= 54 && c <= 63) || EstCategoriePronom(c);
-  if (!classe || ATrait(58) || ATrait(56)) return false;
-  return EstRegionQuebecCanada(contextePerso_) ? !ATrait(3159) : !ATrait(3153);
+  if (!EstCategorieNominale(categorie_) || ATrait(58) || ATrait(56)) return false;
+  if (EstRegionQuebecCanada(contextePerso_) ? ATrait(3159) : ATrait(3153)) return false;
+  // A one-character symbol («%», «€») does not agree; a longer one does.
+  return !(EstSymbole() && DonneFormeCanonique().Longueur() <= 1);
 }
 
 void Mot::DonneNosFlexions(std::vector<std::uint8_t>& liste) const {

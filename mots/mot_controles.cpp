@@ -77,11 +77,6 @@ bool Mot::EstIdentificateurPossible(typCateg categorie, Mot** lecture, std::uint
   return autre != nullptr;
 }
 
-bool Mot::TesteLexieContexte() const {
-  if (ATrait(58) || ATrait(56) || ATrait(57)) return true;
-  return EstRegionQuebecCanada(contextePerso_) ? ATrait(3159) : ATrait(3153);
-}
-
 bool Mot::TesteFormeDico1() const {
   const InfoFormeLexie f = DonneInfoForme();
   return f && f->NoVariante != 0;
@@ -235,7 +230,7 @@ void Mot::RegenereForme(const Mot* autre) {
 
 std::uint32_t Mot::DonneMarquesVariante(kdt::ChaineN* etiquette) const {
   std::uint32_t marques = 0;
-  if (EstDrapeau26() || EstDrapeau25() || TesteLexieContexte()) {
+  if (EstDrapeau26() || EstDrapeau25() || EstRegionalSelonReglages()) {
     marques = 0x10;
   } else {
     static constexpr typTrait kVariantes[] = {105, 106, 107, 108, 111, 3166, 3167, 3168, 3169, 3170, 3171, 3172,

@@ -3,6 +3,7 @@
 // and the verb form rebuilt after a change of morphology.
 #include <initializer_list>
 
+#include "mots/forme_lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
@@ -28,8 +29,12 @@ std::u16string_view SansFinaleMuette(std::u16string& s) {
 
 }  // namespace
 
-bool Mot::EstParticipeVariable() const {
-  return !ATrait(3648) && !ATrait(2659) && !AParticipePasseInvariable(1) && !EstMotFixe(MotFixeAller);
+bool Mot::ParticipePeutSAccorder(bool, ValeurTrait* valeur) const {
+  if (ATrait(3648)) {
+    if (valeur && lexie_) lexie_->TrouveAttribut(3648, valeur);
+    return false;
+  }
+  return !AParticipePasseInvariable(0) && !ATrait(2659) && !EstMotFixe(MotFixeAller);
 }
 
 bool Mot::AFormeHomophone(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t nombre,
@@ -41,11 +46,22 @@ bool Mot::AFormeHomophone(std::uint8_t modes, std::uint8_t temps, std::uint8_t p
   return SansFinaleMuette(a) == SansFinaleMuette(b);
 }
 
-bool Mot_Verbe::AInfinitifEnYons() const {
+bool Mot_Verbe::InfinitifEnYOuIll() const {
   const std::u16string_view inf = DonneFormeCanonique().Vue();
   for (std::u16string_view fin : {u"yer", u"raire", u"soir", u"roire", u"fuir", u"choir", u"iller"})
     if (TermineParTexte(inf, fin)) return true;
   return false;
+}
+
+bool Mot_Verbe::InfinitifEnAyer() const { return TermineParTexte(DonneLemme().Vue(), u"ayer") && !ATrait(4016); }
+
+bool Mot_Verbe::EstPronominalParticulier(bool) const {
+  const InfoFormeLexie f = DonneInfoForme();
+  return f && EstPronominalParticulierForme(*f);
+}
+
+bool Mot_Verbe::EstInfinitifAsseoir() const {
+  return (EstMotFixe(MotFixeAsseoir) || DonneNoMot() == 97646) && DonneModes() == 16;
 }
 
 std::uint8_t Mot_Verbe::DonneGroupe() const {

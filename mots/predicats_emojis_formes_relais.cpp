@@ -5,7 +5,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 
 bool EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse(Mot* m) {
-  return !m->ADrapeauLexie3() && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77;
+  return !m->EstLexieDrapeau3() && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77;
 }
 bool EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuseNiOrigine1A5(Mot* m) {
   return EstPourcentageSup77SaufLexieDrapeau3NiLectureDouteuse(m) && !m->EstOrigineEntre1Et5(false);

@@ -58,7 +58,7 @@ bool EstVerbeEtPersonnesEgal2EtNombreEgal1(Mot* m) {
 }
 bool EstVerbeEtPersonnesBit4(Mot* m) { return Verbe(m) && (m->DonnePersonnes() & 4); }
 bool EstVerbeEtPersonnesBit4Probable(Mot* m) {
-  return EstVerbeEtPersonnesBit4(m) && !m->ADrapeauLexie3() && EstLectureProbable(m);
+  return EstVerbeEtPersonnesBit4(m) && !m->EstLexieDrapeau3() && EstLectureProbable(m);
 }
 bool EstVerbeEtNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(Mot* m) {
   return Verbe(m) && m->DonneNombre() == 1 && m->DonnePersonnes() == 4 && m->DonneTemps() == 1 &&
@@ -92,7 +92,7 @@ bool EstVerbeMode16Probable(Mot* m) { return EstVerbeOuAuxiliaireModeTempsBit16(
 bool EstVerbeOuAuxiliaire206EtModesBit32(Mot* m) { return VerbeOu206(m) && (m->DonneModes() & 32); }
 bool EstVerbeFiltreModesBit8SaufOrigine1A5Probable(Mot* m) {
   return Filtre(m) && (m->DonneModes() & 8) && PasOrigine1A5Strict(m) && m->DonnePourcentage() > 77 &&
-         !m->ADrapeauLexie3() && !EstLectureDouteuse(m);
+         !m->EstLexieDrapeau3() && !EstLectureDouteuse(m);
 }
 
 // ---- Probable and filtered readings ----

@@ -39,7 +39,7 @@ bool EstCategPreposition4ProbableEtTrait420(Mot* m) {
   return m->EstCategorie(4) && EstLectureProbable(m) && m->ATrait(420);
 }
 bool EstCategPreposition11EtPourcentageSup77EtAutres(Mot* m) {
-  return ((EstPrepositionSimple(m) && m->ATrait(2525)) || m->EstCategorie(11)) && !m->ADrapeauLexie3() &&
+  return ((EstPrepositionSimple(m) && m->ATrait(2525)) || m->EstCategorie(11)) && !m->EstLexieDrapeau3() &&
          EstLectureProbable(m);
 }
 bool EstPrepositionSimpleEtPourcentageSup77EtAutres(Mot* m) {

@@ -2,8 +2,10 @@
 // lexical-query interface gives them to the framework: category labels,
 // inflections with their labels, usage marks, every spelling and inflected
 // form, word families, register and regional use, gender masks, phonetic
-// transcriptions, homophones and the related verb or adjective. Runs the
+// transcriptions, homophones, rhymes, whether a conjugation table exists and
+// the related verb or adjective. Runs the
 // module's code linked into the host on the dictionary of the data folder.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -12,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dico/recherche/rimes.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
 #include "kdt/exceptions.h"
@@ -23,6 +26,9 @@
 namespace {
 
 std::string U8(const kdt::ChaineN& t) { return t.PreteUTF8(); }
+
+// The rhymes shown for a word (the first forms of its rhyme structure).
+constexpr std::size_t kNbRimesMontrees = 10;
 
 nlohmann::json Textes(const std::set<kdt::UniChaine>& ensemble) {
   nlohmann::json j = nlohmann::json::array();
@@ -78,6 +84,19 @@ nlohmann::json Decris(InterfaceAnalexFR& interface, MotResultatFR& mot) {
     homophones.push_back(Renvoi(*h));
     delete h;
   }
+  // The first rhymes of the first transcription, from the richest down.
+  nlohmann::json rimes = nlohmann::json::array();
+  if (!phonetiques.empty()) {
+    std::unique_ptr<rdico::StructureRimesImplFR> structure(
+        interface.DonneStructureRimes(&mot, 0, 0, kdt::ChaineN(phonetiques[0]["code"].get<std::string>()), 0));
+    if (structure)
+      for (const auto& groupe : structure->Groupes())
+        for (const auto& entree : groupe->Entrees())
+          for (const auto& forme : entree.Formes)
+            if (rimes.size() < kNbRimesMontrees && forme->DonneForme() != mot.ChaineMot() &&
+                std::find(rimes.begin(), rimes.end(), U8(forme->DonneForme())) == rimes.end())
+              rimes.push_back(U8(forme->DonneForme()));
+  }
   nlohmann::json apparente = nullptr;
   std::unique_ptr<InterfaceAnalex_MotResultat> adjectif(mot.DonneAdjectifDuVerbe(&interface));
   if (adjectif) apparente = {{"adjectif", Renvoi(*adjectif)}};
@@ -114,6 +133,8 @@ nlohmann::json Decris(InterfaceAnalexFR& interface, MotResultatFR& mot) {
           {"masque_genre_nombre", masqueGenreNombre},
           {"phonetique", phonetiques},
           {"homophones", homophones},
+          {"conjugaison", interface.AConjugaison(&mot)},
+          {"rimes", rimes},
           {"apparente", apparente}};
 }
 
@@ -149,6 +170,8 @@ void ImprimeLisible(const std::string& mot, const nlohmann::json& mots) {
                     p["code"].get<std::string>();
     std::printf("    phonétique : %s\n", phonetique.empty() ? "—" : phonetique.c_str());
     std::printf("    homophones : %s\n", Liste(m["homophones"], "texte").c_str());
+    std::printf("    rimes : %s\n", Liste(m["rimes"]).c_str());
+    std::printf("    conjugaison : %s\n", m["conjugaison"].get<bool>() ? "oui" : "non");
     if (!m["apparente"].is_null())
       for (const auto& [sorte, w] : m["apparente"].items())
         std::printf("    %s : %s\n", sorte.c_str(), w["texte"].get<std::string>().c_str());

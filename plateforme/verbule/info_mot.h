@@ -18,6 +18,7 @@
 #include "verbule/identifiants.h"
 
 class InterfaceAnalex;
+class InterfaceAnalex_MotResultat;
 
 // A dictionary word: its dictionary and number.
 struct IdMot {
@@ -69,6 +70,12 @@ class InfoMot {
   virtual void DonneClesRepetitionFamilles(std::set<CleRepetition>& cles, bool a, bool b, bool c) const = 0;
   virtual void AjoutePrismeRectification(bool a, IdPrisme prisme, std::vector<IdPrisme>& prismes) const = 0;
   virtual IdMot DonneIdMot(bool a) const = 0;
+  // A result word of the record's word for `texte`, made by the lexical
+  // interface (caller-owned), or null.
+  virtual InterfaceAnalex_MotResultat* DonneMotResultat(InterfaceAnalex* interface, const kdt::ChaineN& texte,
+                                                        bool a) const = 0;
+  // The range of languages of the word's history (first, last); (0, 0) when none.
+  virtual std::pair<int, int> DonneRangeLangues(bool a) const = 0;
   virtual void DonneVariantes(bool drapeau, std::vector<std::uint64_t>& valeurs) const = 0;
   virtual bool ReponseFaux1() const = 0;
   virtual bool ATraitLexical15() const = 0;
@@ -78,6 +85,10 @@ class InfoMot {
   virtual bool TesteNumeroInconnu(bool a) const = 0;
   virtual bool ALexieDrapeau8() const = 0;
   virtual bool EstDuDicoPrincipal() const = 0;
+  // The word comes from one of the user's personal dictionaries.
+  virtual bool EstDansDicoPerso() const = 0;
+  // Not a word of lexeme flag 3, and not from a personal dictionary.
+  virtual bool EstHorsDrapeau3EtHorsDicoPerso() const = 0;
   virtual bool ATrait1180() const = 0;
   virtual bool EstAutonyme() const = 0;
   virtual bool ReponseFaux2() const = 0;

@@ -41,6 +41,16 @@ struct InterfaceAnalex_InfoPhonetique {
 class InterfaceAnalex;
 class InterfaceAnalexML;
 class MotResultatFR;
+class VerbuleAbs;
+namespace rdico {
+class StructureRimesImplFR;
+}
+namespace rdicophon {
+class GenerateurPhonetique;
+}
+namespace ResumesDicos {
+class ResumesDicosGestionnaire;
+}
 
 class InterfaceAnalex_MotResultat {
  public:
@@ -56,6 +66,9 @@ class InterfaceAnalex_MotResultat {
   virtual InterfaceAnalex_MotResultat* Clone() const = 0;
   virtual std::unique_ptr<InterfaceAnalex_MotResultat> Clone_unique_ptr() const = 0;
   virtual kdt::UniChaine DonneCategorieGenerale() = 0;
+  // The encoded fragment of a link to the word (IdentificateurMotUniversel);
+  // `sansParent`: the word itself even when it is a sub-entry.
+  virtual kdt::UniChaine DonneFragmentEncoday(bool sansParent) = 0;
   virtual int DonneLangue() const = 0;
   virtual int DonneFrequence() = 0;
   virtual std::vector<std::pair<kdt::UniChaine, kdt::UniChaine>> DonneListePhonetiques(
@@ -297,7 +310,47 @@ class InterfaceAnalex {
     bool exclusion = false;
   };
 
+  // The labels of a usage mark: its description, the value 1, its guide
+  // article (0 none) and its title.
+  struct InfoMarque {
+    kdt::ChaineN description;
+    int un = 1;
+    std::int32_t article = 0;
+    kdt::ChaineN titre;
+  };
+
+  // A proverb theme proposed for a text: its title and its proverb count.
+  struct ThemeProverbe {
+    kdt::ChaineN titre;
+    int nbProverbes = 0;
+  };
+
   virtual ~InterfaceAnalex() = default;
+  // Rhymes: the rhyme structure of a word pronounced `cle` (internal
+  // phonetic code), sorted by `tri`, caller-owned, or null; the quasi-rhymes
+  // of the word added to a structure that has none.
+  virtual rdico::StructureRimesImplFR* DonneStructureRimes(InterfaceAnalex_MotResultat* mot, int tri,
+                                                           std::uint32_t optionsRecherche, kdt::UniChaine cle,
+                                                           int n) = 0;
+  virtual void AjouteQuasiRimes(rdico::StructureRimesImplFR* structure, InterfaceAnalex_MotResultat* mot,
+                                int options) = 0;
+  // The dictionary summaries manager of the language (shared, never null).
+  virtual const ResumesDicos::ResumesDicosGestionnaire* DonneGestionnaireResumes() = 0;
+  // A new phonetic generator of the language.
+  virtual std::shared_ptr<rdicophon::GenerateurPhonetique> CreeGenerateurPhonetique() = 0;
+  // The language module that answers (shared).
+  virtual VerbuleAbs* DonneVerbule() = 0;
+  virtual InfoMarque DonneInfoMarque(int marque) = 0;
+  // Proverb themes and sub-words proposed for a text, in `langue`: appended.
+  virtual void DonnePropositionsThemesProverbes(const kdt::UniChaine& texte, int langue,
+                                                std::vector<ThemeProverbe>& themes) = 0;
+  virtual void DonnePropositionsSousMotsProverbes(const kdt::UniChaine& texte, int langue,
+                                                  std::vector<kdt::UniChaine>& sousMots) = 0;
+  // The word a link fragment (percent-encoded) names, completed, caller-owned,
+  // or null; `sortie` gets the text of the sub-entry or locution it names.
+  virtual InterfaceAnalex_MotResultat* MotResultatAvecFragmentEncoday(const kdt::UniChaine& fragment,
+                                                                      kdt::UniChaine* sortie, bool b,
+                                                                      bool toutesFormes) = 0;
   virtual bool CategorieCorrespondCategExterne(int categorie, const kdt::UniChaine& nom) = 0;
   virtual void OperationInactive() = 0;
   virtual int DonneCardinalitayEtymologie(InterfaceAnalex_MotResultat* mot, int* total, int* historiques,

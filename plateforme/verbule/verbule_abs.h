@@ -29,7 +29,7 @@ class DonneesProximites;
 class DonneesSynonymes;
 class DonneesTraductions;
 class RechercheGuidesPropositions;
-class MotResultat;
+class InterfaceAnalex_MotResultat;
 class Filtre;
 class GestionFonctions;
 struct ParametresTriInfoFormeDico;
@@ -119,7 +119,7 @@ class VerbuleAbs {
       const rdico::InfoFormeCanoniqueDicoPerso& canonique, const kdt::ChaineN& texte) = 0;
   virtual std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPerso() = 0;
   virtual rdico::RechercheDicoGlossairePourLangue* CreeRechercheDicoGlossaire() = 0;
-  virtual void DonneListeChainesPourMot(const ContextePerso& contexte, const MotResultat& mot,
+  virtual void DonneListeChainesPourMot(const ContextePerso& contexte, const InterfaceAnalex_MotResultat& mot,
                                         std::vector<kdt::ChaineN>& liste) = 0;
   virtual IdPrisme& DonneIdPrisme(IdPrisme& sortie, std::uint16_t code) = 0;
   virtual kdt::ChaineN DonneTitreDefinition(const kdt::ChaineN& mot) = 0;

@@ -62,13 +62,13 @@ TEST(AnalexMotsFixes, LectureDuMotFixeSelonSaLigne) {
   ASSERT_NE(np, nullptr);
   EXPECT_EQ(np->DonneNoMot(), TableMotsFixes[MotFixeYznppresume].noMot);
   EXPECT_EQ(np->DonneCategorie(), 68);
-  EXPECT_TRUE(np->ADrapeauLexie3());
+  EXPECT_TRUE(np->EstLexieDrapeau3());
   EXPECT_EQ(p.analex.DonneCategorieAttendue(), 68);
   // A single «]» keeps its text; a word that is no placeholder has no flag 3.
   auto crochet = MotFixe(p.analex, 1523);
   ASSERT_NE(crochet, nullptr);
   EXPECT_EQ(crochet->DonneChaine().PreteUTF8(), "]");
-  EXPECT_FALSE(crochet->ADrapeauLexie3());
+  EXPECT_FALSE(crochet->EstLexieDrapeau3());
   // A row the dictionary lacks gives no reading.
   EXPECT_EQ(MotFixe(p.analex, MotFixeAvoir), nullptr);
 }
@@ -221,7 +221,7 @@ TEST_F(AnalexDicoReel, MotsFixesEtNumerosDuDictionnaire) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->DonneNoMot(), TableMotsFixes[n].noMot);
     EXPECT_EQ(m->DonneCategorie(), TableMotsFixes[n].categorie);
-    EXPECT_EQ(m->ADrapeauLexie3(), EstNoMotFixePresume(n));
+    EXPECT_EQ(m->EstLexieDrapeau3(), EstNoMotFixePresume(n));
   }
   std::unique_ptr<Mot> avoir(a.CreeMotPourNoMot(TableMotsFixes[MotFixeAvoir].noMot, 151, false));
   ASSERT_NE(avoir, nullptr);

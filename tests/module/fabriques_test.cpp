@@ -2,8 +2,11 @@
 
 #include "constantes/emplacement_fichiers_fr.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "module/mot_resultat_fr.h"
 #include "module/recherche_glossaire_fr.h"
 #include "module/verbule_fr.h"
+#include "verbule/alertes_perso.h"
+#include "verbule/contexte_perso.h"
 #include "verbule/emplacement_fichiers.h"
 
 namespace {
@@ -80,6 +83,25 @@ TEST(EmplacementFichiers, DossierDuModuleEtLangue) {
   EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin("/srv/verbule/donnees/"));
   EXPECT_EQ(e->RepDonneesModule().DernierComposant(), "VerbFR");
   EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
+}
+
+// The messages of the user's word alerts on the result word's lemma.
+TEST(Fabriques, ChainesDesAlertesDUnMot) {
+  VerbuleFR v;
+  ContextePerso perso;
+  perso.DonneAlertesPerso()->Ajoute(
+      std::make_shared<AlertePerso>(1, kdt::ChaineN("<p>Évitez</p>"), kdt::ChaineN("Cheval"), true));
+  perso.DonneAlertesPerso()->Ajoute(
+      std::make_shared<AlertePerso>(1, kdt::ChaineN("texte"), kdt::ChaineN("cheval"), false));
+  MotResultatFR mot;
+  mot.MetsFormeCanonique(kdt::ChaineN("cheval"));
+  std::vector<kdt::ChaineN> liste{kdt::ChaineN("ancien")};
+  v.DonneListeChainesPourMot(perso, mot, liste);
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(liste[0].PreteUTF8(), "<p>Évitez</p>");
+  mot.MetsFormeCanonique(kdt::ChaineN("jument"));
+  v.DonneListeChainesPourMot(perso, mot, liste);
+  EXPECT_TRUE(liste.empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "commun/analyse_donnees_test.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "module/interface_analex_fr.h"
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/emplacement_fichiers.h"
@@ -63,7 +64,16 @@ TEST_F(InfoMotFRTest, UnEnregistrementParMotDeLAnalyseRetenue) {
     std::unique_ptr<InfoMot> copie(m.Clone());
     EXPECT_TRUE(copie->EstEgal(m));
     EXPECT_TRUE(m.TesteNumeroInconnu(false));
+    EXPECT_FALSE(m.EstDansDicoPerso());
+    EXPECT_EQ(m.DonneRangeLangues(false), (std::pair<int, int>{0, 0}));
   }
+  // The result word of a record: the word of the dictionary again.
+  InterfaceAnalexFR interface(*contexte_, nullptr);
+  std::unique_ptr<InterfaceAnalex_MotResultat> cheval(infos[1]->DonneMotResultat(&interface, kdt::ChaineN("cheval"), false));
+  ASSERT_NE(cheval, nullptr);
+  EXPECT_EQ(cheval->NoMot(), infos[1]->DonneNoMot());
+  EXPECT_EQ(cheval->NoCateg(), 45);
+  EXPECT_EQ(infos[1]->DonneMotResultat(nullptr, kdt::ChaineN("cheval"), false), nullptr);
   // The verb's inflection: «mange» keeps its first and third persons, the
   // first listed wins (present indicative, first person singular).
   EXPECT_EQ(infos[2]->DonneNoFlexion(), 21);

@@ -11,12 +11,14 @@
 #include "commun/chemins_test.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/formes/graphies_flexion.h"
+#include "dico/recherche/rimes.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "module/interface_analex_fr.h"
 #include "module/mot_resultat_fr.h"
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/emplacement_fichiers.h"
+#include "verbule/identificateur_mot.h"
 
 namespace {
 
@@ -103,6 +105,12 @@ TEST_F(InterfaceAnalexFRTest, MotsReels) {
     EXPECT_TRUE(interface_.DonneListeFamilles(m.get(), true, &familles, &faits, nullptr, &membres));
     EXPECT_TRUE(familles.empty());
     EXPECT_EQ(faits, 0);
+    // Only the verb has a conjugation table; no word has an etymology.
+    EXPECT_EQ(interface_.AConjugaison(m.get()), c.categorie == 151);
+    EXPECT_EQ(interface_.DonneEtatConjugaison(m.get()), c.categorie == 151 ? 0 : 3);
+    int total = -1, historiques = -1, etymologiques = -1;
+    EXPECT_EQ(interface_.DonneCardinalitayEtymologie(m.get(), &total, &historiques, &etymologiques), 0);
+    EXPECT_EQ(total + historiques + etymologiques, 0);
     const auto phonetiques = m->DonneListePhonetiques(*contexte_, true, nullptr);
     ASSERT_EQ(phonetiques.size(), 1u);
     EXPECT_EQ(U8(phonetiques[0].first), c.phonetique);
@@ -110,6 +118,36 @@ TEST_F(InterfaceAnalexFRTest, MotsReels) {
   }
   // The lexicon has no «pomme de terre».
   EXPECT_TRUE(interface_.DonneMotsPourChaine(kdt::ChaineN("pomme de terre")).empty());
+}
+
+// The rhymes of a word from its pronunciation, the quasi-rhymes added once;
+// no structure without a key.
+TEST_F(InterfaceAnalexFRTest, Rimes) {
+  auto cheval = Mot("cheval", 45);
+  ASSERT_NE(cheval, nullptr);
+  const kdt::ChaineN cle = cheval->DonneListePhonetiques(*contexte_, true, nullptr).at(0).first;
+  EXPECT_EQ(interface_.DonneStructureRimes(cheval.get(), 0, 0, kdt::ChaineN(), 0), nullptr);
+  std::unique_ptr<rdico::StructureRimesImplFR> rimes(interface_.DonneStructureRimes(cheval.get(), 0, 0, cle, 0));
+  ASSERT_NE(rimes, nullptr);
+  ASSERT_FALSE(rimes->Groupes().empty());
+  std::set<std::string> formes;
+  for (const auto& g : rimes->Groupes())
+    for (const auto& e : g->Entrees())
+      for (const auto& f : e.Formes) formes.insert(U8(f->DonneForme()));
+  EXPECT_TRUE(formes.count("chevale")) << formes.size();
+  EXPECT_FALSE(rimes->ContientQuasiRimes());
+  const std::size_t avant = rimes->Groupes().size();
+  interface_.AjouteQuasiRimes(rimes.get(), cheval.get(), 0);
+  EXPECT_TRUE(rimes->ContientQuasiRimes());
+  const std::size_t apres = rimes->Groupes().size();
+  EXPECT_GE(apres, avant);
+  interface_.AjouteQuasiRimes(rimes.get(), cheval.get(), 0);
+  EXPECT_EQ(rimes->Groupes().size(), apres);
+  // The labels of a usage mark.
+  const InterfaceAnalex::InfoMarque fam = interface_.DonneInfoMarque(150);
+  EXPECT_EQ(U8(fam.titre), "Familier");
+  EXPECT_EQ(fam.un, 1);
+  EXPECT_TRUE(interface_.DonneInfoMarque(272).titre.EstVide());
 }
 
 // Inflected spellings relative to another word: the index points at the
@@ -201,6 +239,32 @@ TEST_F(InterfaceAnalexFRTest, MotsFaitsDUnNumeroDUnTexteOuDUneLecture) {
   std::unique_ptr<MotResultatFR> meme(interface_.DonneMotMemeCategorie(kdt::ChaineN("chevaux"), cheval.get(), false));
   ASSERT_NE(meme, nullptr);
   EXPECT_EQ(meme->NoMot(), cheval->NoMot());
+}
+
+// A link fragment names the word again; a sub-entry names its parent and
+// hands its own text over.
+TEST_F(InterfaceAnalexFRTest, FragmentsDeLien) {
+  auto cheval = Mot("cheval", 45);
+  ASSERT_NE(cheval, nullptr);
+  const kdt::UniChaine fragment = cheval->DonneFragmentEncoday(false);
+  kdt::UniChaine texte("inchangé");
+  std::unique_ptr<MotResultatFR> m(interface_.MotResultatAvecFragmentEncoday(fragment, &texte, false, false));
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->NoMot(), cheval->NoMot());
+  EXPECT_EQ(m->NoCateg(), 45);
+  EXPECT_EQ(U8(m->ChaineMot()), "cheval");
+  EXPECT_EQ(U8(texte), "inchangé");
+  const IdentificateurMotUniversel sousEntree(1, rdico::kIdentDicoPlumeralFR, cheval->NoMot(), 45, kdt::ChaineN("Nom"),
+                                              kdt::ChaineN("chevaux"), {}, {}, {}, 3, cheval->NoMot(), {18});
+  std::unique_ptr<MotResultatFR> p(
+      interface_.MotResultatAvecFragmentEncoday(sousEntree.FragmentEncoday(), &texte, false, false));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->NoMot(), cheval->NoMot());
+  EXPECT_EQ(U8(texte), "cheval");
+  // Another language, or a text that is no fragment: nothing.
+  const IdentificateurMotUniversel anglais(2, kdt::ChaineN("en"), 5, 45, {}, kdt::ChaineN("horse"), {}, {}, {}, 0, 0, {});
+  EXPECT_EQ(interface_.MotResultatAvecFragmentEncoday(anglais.FragmentEncoday(), nullptr, false, false), nullptr);
+  EXPECT_EQ(interface_.MotResultatAvecFragmentEncoday(kdt::ChaineN("cheval"), nullptr, false, false), nullptr);
 }
 
 // A clone shares the form; emptying the source leaves the clone whole.

@@ -5,6 +5,7 @@
 #include "module/mot_resultat_fr.h"
 #include "module/verbule_fr.h"
 #include "verbule/contexte_perso.h"
+#include "dico/perso/forme_canonique_perso_fr.h"
 
 namespace {
 
@@ -77,6 +78,92 @@ TEST(MotResultatFR, ClassesDeCategories) {
   ContextePerso contexte;
   m.DonneDrapeauxFamilier(contexte, &drapeaux, 3, false);
   EXPECT_EQ(drapeaux, 1);
+}
+
+// A verb word on a hand-made form with the given traits (integer value 1).
+std::unique_ptr<MotResultatFR> MotSurForme(const char* texte, int categorie, std::initializer_list<std::uint16_t> traits) {
+  auto f = std::make_shared<rdico::InfoFormeDicoFrancais>();
+  f->Forme = f->FormeCanonique = kdt::ChaineN(texte);
+  f->NoMot = 4242;
+  f->InfoMot->NoCateg = static_cast<std::uint16_t>(categorie);
+  for (std::uint16_t t : traits) {
+    rdico::EntreeAttribut e;
+    e.Code = t;
+    e.Valeur = ValeurTrait::Entier(t == 455 ? 12 : 1);
+    f->Attributs.push_back(e);
+  }
+  return std::make_unique<MotResultatFR>(4242, 4242, kdt::ChaineN(texte), categorie, kdt::ChaineN(), kdt::ChaineN(), 0,
+                                         rdico::kIdentDicoPlumeralFR, f);
+}
+
+// Whether a word has a conjugation table: set-aside and regional verbs not,
+// unless trait 106 says so; trait 1280 removes the verb state.
+TEST(MotResultatFR, Conjugable) {
+  ContextePerso contexte;
+  const struct {
+    int categorie;
+    std::initializer_list<std::uint16_t> traits;
+    bool conjugable, sansTrait1280;
+  } cas[] = {{151, {}, true, true},        {151, {3166}, false, true},   {151, {107}, false, true},
+             {151, {107, 106}, true, true}, {151, {58}, false, true},    {151, {3153}, false, true},
+             {151, {3159}, true, true},     {208, {1280}, true, false},  {45, {}, true, false}};
+  for (const auto& c : cas) {
+    auto m = MotSurForme("chanter", c.categorie, c.traits);
+    EXPECT_EQ(m->EstConjugable(contexte), c.conjugable) << c.categorie << " " << c.traits.size();
+    EXPECT_EQ(m->EstFormeVerbaleSansTrait1280(), c.sansTrait1280) << c.categorie;
+  }
+  EXPECT_FALSE(MotResultatFR().EstConjugable(contexte));
+}
+
+TEST(MotResultatFR, ValeursDesTraitsEtFormesPerso) {
+  auto m = MotSurForme("Parisien", 45, {455, 3204});
+  const auto valeurs = m->DonneValeursNumeriques();
+  ASSERT_EQ(valeurs.size(), 2u);
+  EXPECT_EQ(valeurs[0], (std::pair<std::uint16_t, std::int32_t>{455, 12}));
+  EXPECT_EQ(m->DonneValeurEntiereTrait(455), 12);
+  EXPECT_EQ(m->DonneValeurEntiereTrait(454), 0);
+  EXPECT_FALSE(EstFormeDrapeauMot5Vide(*m));
+  m->FormeFR()->InfoMot->Info |= 0x20;
+  EXPECT_TRUE(EstFormeDrapeauMot5Vide(*m));
+  EXPECT_TRUE(m->EstMotSansContenu());
+  // A personal form: its spelling or an inflected one; a gentile ignores
+  // the case of the first letter.
+  rdico::InfoFormeCanoniqueDicoPersoFR perso;
+  perso._MetsForme(kdt::ChaineN("parisien"), false);
+  EXPECT_FALSE(m->CorrespondAFormeDicoPerso(&perso));
+  m->FormeFR()->InfoMot->Info |= 1u << 22;
+  EXPECT_TRUE(m->CorrespondAFormeDicoPerso(&perso));
+  EXPECT_FALSE(m->CorrespondAFormeDicoPerso(nullptr));
+}
+
+// Mark lists: labels joined by ", " but beside a modulating mark, the
+// criticised marks left out, one XML list element in XML form.
+TEST(MotResultatFR, ListesDeMarques) {
+  const std::vector<std::uint16_t> famOuBelg{150, 194, 141}, famBelg{150, 141}, critiquees{269, 270};
+  EXPECT_EQ(FormateMarques(&famOuBelg, 1, 0).texte.PreteUTF8(), "Familier ou Belgique");
+  EXPECT_EQ(FormateMarques(&famBelg, 1, 1).texte.PreteUTF8(), "Fam., Belg.");
+  EXPECT_EQ(FormateMarques(&famBelg, 2, 0).texte.PreteUTF8(), "Familier, Belgique");
+  EXPECT_TRUE(FormateMarques(&critiquees, 1, 1).texte.EstVide());
+  EXPECT_TRUE(FormateMarques(&critiquees, 0, 1).texte.EstVide());
+  EXPECT_TRUE(FormateMarques(nullptr, 1, 1).texte.EstVide());
+  const std::string xml = FormateMarques(&famBelg, 0, 0).texte.PreteUTF8();
+  EXPECT_EQ(xml.rfind("<liste type=\"marque\"><marque no=\"150\"", 0), 0u) << xml;
+  EXPECT_NE(xml.find("</marque><marque no=\"141\""), std::string::npos) << xml;
+  EXPECT_EQ(xml.substr(xml.size() - 8), "</liste>");
+  // Only the subject fields (8), or all but them (2).
+  const std::vector<std::uint16_t> medFam{76, 150};
+  EXPECT_EQ(FormateMarques(&medFam, 1, 1 | 8).texte.PreteUTF8(), "MÉD.");
+  EXPECT_EQ(FormateMarques(&medFam, 1, 1 | 2).texte.PreteUTF8(), "Fam.");
+  // The colour of a mark: depreciative, subject field, usage; none in kind 2.
+  EXPECT_EQ(FormateMarque(172, 1, 0).style, 12u);
+  EXPECT_EQ(FormateMarque(76, 1, 0).style, 13u);
+  EXPECT_EQ(FormateMarque(150, 1, 0).style, 11u);
+  EXPECT_EQ(FormateMarque(150, 2, 0).style, 0u);
+  EXPECT_TRUE(FormateMarque(138, 1, 1).texte.EstVide());
+  // The module hands the framework the same list.
+  VerbuleFR v;
+  UniChaineFormatee sortie;
+  EXPECT_EQ(v.DonneListeMarquesXML(sortie, nullptr, famBelg, 1, 1).texte.PreteUTF8(), "Fam., Belg.");
 }
 
 // The visual data: the module's without multi-thread access (not deleted

@@ -46,6 +46,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // «sinon» as a linking adverb before a comma, as «cependant».
       "Sinon, il part.",
       "Cependant, il part.",
+      // The incise of saying, its subject after its verb; a clause after a
+      // comma with its subject before it is no incise.
+      "Il part, dit-il, demain.",
+      "Il pleut, dit-on.",
+      "Une fois qu'elle est terminée, le RAID revient dans son état normal.",
   };
   int code = -1;
   const auto r = CorrigeLignes(phrases, &code);

@@ -119,8 +119,10 @@ TEST_F(PersoCommande, LuParAnalex) {
     EXPECT_EQ(r.inconnus, "") << phrase;
     EXPECT_EQ(r.echecs, 0u) << phrase;
   }
-  // An agreement correction spells the personal noun with its own plural.
+  // An agreement correction spells the personal noun with its own plural;
+  // a personal verb is never spelled with its model's placeholder.
   EXPECT_EQ(corrige("perso.txt", "Les zorglub dorment.").suggestions, "zorglubs ");
+  EXPECT_EQ(corrige("perso.txt", "Ils google souvent.").suggestions.find("zzverbe"), std::string::npos);
   // A damaged dictionary is refused with its reason.
   std::ofstream(dossier_ / "abime.txt") << "VerbuleDicoPerso\t1\nmot\t1\t2\t1\tx\n";
   const SortieHote abime = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' analex --perso '" +
