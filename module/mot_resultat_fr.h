@@ -244,8 +244,6 @@ class MotResultatFR : public MotResultatImpl {
   friend class InterfaceAnalexFR;
 };
 
-<<<<<<< HEAD
-=======
 // A list of usage marks as the dictionary views show it: kind 0 one XML
 // element `liste` of type "marque" holding each mark's element, another kind
 // the labels (titles, abbreviations with option 1) joined by ", " — a blank
@@ -259,11 +257,6 @@ UniChaineFormatee FormateMarque(std::uint16_t marque, int sorte, int options);
 // The word's dictionary form is French and flags its word as empty (word flag 5).
 bool EstFormeDrapeauMot5Vide(const MotResultatFR& mot);
 
-// The general category name of a short category label ("adj. f. pl." →
-// "Adjectif"); "Autre" for a label not listed.
-kdt::UniChaine DonneCategorieDepuisAbreviation(const kdt::UniChaine& abreviation);
-
->>>>>>> origin/main
 // The past-participle adjective of a verb and the verb of such an adjective,
 // searched in the interface's dictionary; caller-owned, or null.
 MotResultatFR* TrouveAdjectifDuVerbe(InterfaceAnalexFR* interface, MotResultatFR* verbe);
