@@ -1,6 +1,6 @@
 // The many-word searches of the main dictionary on the French dictionary the
 // build makes: joker patterns (with a literal start and without), prefixes,
-// anagrams, phonetic keys, rhymes and advanced queries, one query per
+// anagrams, phonetic keys, rhymes, quasi-rhymes and advanced queries, one query per
 // iteration on one thread (queries per second: items_per_second).
 #include <benchmark/benchmark.h>
 
@@ -99,6 +99,15 @@ void BM_Recherche_Rimes(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_Recherche_Rimes)->Unit(benchmark::kMillisecond);
+
+// The rhymes with the quasi-rhymes (neighbouring consonants and vowels).
+void BM_Recherche_QuasiRimes(benchmark::State& state) {
+  Requetes(state, {"Sâsô", "amur", "natyr"}, [](const auto& r, const kdt::ChaineN& c) {
+    auto s = r.Prive()->DonneStructure().StructureRimesPourMot(nullptr, c, false, true, false);
+    return s->Groupes().size();
+  });
+}
+BENCHMARK(BM_Recherche_QuasiRimes)->Unit(benchmark::kMillisecond);
 
 void BM_Recherche_Avancee(benchmark::State& state) {
   Requetes(state, {"categorie=nom genre=f mot$=ette", "mot^=chat lettres<=6", "syllabes=2 mot$=age"},

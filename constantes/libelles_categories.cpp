@@ -251,3 +251,23 @@ const kdt::ChaineN& LibelleCategorie(std::uint16_t categorie, int forme) {
 
 bool EstCategorieNominale(std::uint16_t categorie) { return DansPlages(kNominales, categorie); }
 bool EstCategorieAuNomMasculin(std::uint16_t categorie) { return DansPlages(kAuNomMasculin, categorie); }
+
+kdt::ChaineN DonneCategorieDepuisAbreviation(const kdt::ChaineN& abreviation) {
+  static const std::pair<const char*, const char*> kNoms[] = {
+      {"accol.", "Ponctuation"}, {"adj.", "Adjectif"},     {"adv.", "Adverbe"},       {"conj.", "Conjonction"},
+      {"croch.", "Ponctuation"}, {"dét.", "Determinant"},  {"guill.", "Ponctuation"}, {"interj.", "Interjection"},
+      {"loc.", "Locution"},      {"n.", "Nom"},            {"n. pr.", "Nom propre"},  {"non fr.", "Autres"},
+      {"num.", "Numeral"},       {"p. p.", "Verbe"},       {"parent.", "Ponctuation"}, {"ponct.", "Ponctuation"},
+      {"pron.", "Pronom"},       {"préf.", "Prefixe"},     {"prép.", "Preposition"},  {"prés.", "Presentatif"},
+      {"somme", "Autres"},       {"suff.", "Suffixes"},    {"symb.", "Symbole"},      {"tiret", "Ponctuation"},
+      {"v.", "Verbe"},
+  };
+  kdt::ChaineN t = abreviation;
+  for (const char* fin : {" pl.", " m.", " f."}) {
+    const kdt::ChaineN f(fin);
+    if (t.TerminePar(f)) t.EnleveFin(f.Longueur());
+  }
+  for (const auto& [court, nom] : kNoms)
+    if (t == kdt::ChaineN(court)) return kdt::ChaineN(nom);
+  return kdt::ChaineN("Autre");
+}

@@ -21,6 +21,10 @@ const TableLibellesCategories& NomsCategories();
 // 2 full); the empty text for a code out of range.
 const kdt::ChaineN& LibelleCategorie(std::uint16_t categorie, int forme);
 
+// The general category name of a short category label ("adj. f. pl." →
+// "Adjectif"); "Autre" for a label not listed.
+kdt::ChaineN DonneCategorieDepuisAbreviation(const kdt::ChaineN& abreviation);
+
 // The 95 nominal categories (gender and number).
 bool EstCategorieNominale(std::uint16_t categorie);
 // Whether the full name of a category is a masculine noun.

@@ -20,8 +20,10 @@
 #include "dico/recherche/structure_dico.h"
 #include "kdt/chemin.h"
 #include "verbule/recherche_dico.h"
+#include "verbule/resumes_dicos.h"
 
 class ContextePerso;
+class InterfaceAnalex;
 
 namespace rdico {
 
@@ -103,6 +105,13 @@ class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico {
   void DonneMotsAyantCommeTraduction(const std::pair<kdt::ChaineN, std::uint32_t>& source,
                                      std::vector<ResultatAyantCommeTraduction>& resultats,
                                      DelegueInterruptionRecherche* delegue) const;
+  // The summary of a word of kind `type` (the flag and value passed to the
+  // summaries manager), and all its summaries, through the French summaries
+  // manager, created on first use. The language is not read.
+  kdt::ChaineN DonneResume(int langue, const InterfaceAnalex& analex, std::uint32_t noMot,
+                           ResumesDicos::eTypeDictionnaire type, bool drapeau, std::uint16_t valeur) const;
+  bool DonneResumes(int langue, const InterfaceAnalex& analex, std::uint32_t noMot,
+                    std::vector<ResumesDicos::Resume>* resumes, bool drapeau) const;
   // The spelling of variant `variante` of a word; the null string when it
   // has none.
   kdt::ChaineN DonneVariante(std::uint32_t noMot, std::uint8_t variante) const;

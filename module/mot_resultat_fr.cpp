@@ -333,26 +333,6 @@ kdt::UniChaine MotResultatFR::DonneCategorieGenerale() {
   return DonneCategorieDepuisAbreviation(LibelleCategorie(static_cast<std::uint16_t>(categorie_), 0));
 }
 
-kdt::UniChaine DonneCategorieDepuisAbreviation(const kdt::UniChaine& abreviation) {
-  static const std::pair<const char*, const char*> kNoms[] = {
-      {"accol.", "Ponctuation"}, {"adj.", "Adjectif"},     {"adv.", "Adverbe"},       {"conj.", "Conjonction"},
-      {"croch.", "Ponctuation"}, {"dét.", "Determinant"},  {"guill.", "Ponctuation"}, {"interj.", "Interjection"},
-      {"loc.", "Locution"},      {"n.", "Nom"},            {"n. pr.", "Nom propre"},  {"non fr.", "Autres"},
-      {"num.", "Numeral"},       {"p. p.", "Verbe"},       {"parent.", "Ponctuation"}, {"ponct.", "Ponctuation"},
-      {"pron.", "Pronom"},       {"préf.", "Prefixe"},     {"prép.", "Preposition"},  {"prés.", "Presentatif"},
-      {"somme", "Autres"},       {"suff.", "Suffixes"},    {"symb.", "Symbole"},      {"tiret", "Ponctuation"},
-      {"v.", "Verbe"},
-  };
-  kdt::UniChaine t = abreviation;
-  for (const char* fin : {" pl.", " m.", " f."}) {
-    const kdt::ChaineN f(fin);
-    if (t.TerminePar(f)) t.EnleveFin(f.Longueur());
-  }
-  for (const auto& [court, nom] : kNoms)
-    if (t == kdt::ChaineN(court)) return kdt::UniChaine(nom);
-  return kdt::UniChaine("Autre");
-}
-
 kdt::ChaineN MotResultatFR::DonneDescriptionAbregee(const ContextePerso& contexte, bool a, int b, int c) const {
   kdt::ChaineN d;
   if (auto f = FormeFR()) f->DonneChaineDescription(d, &contexte, static_cast<std::uint16_t>(categorie_), a, b != 0, 1, false, c != 0);

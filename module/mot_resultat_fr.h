@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "constantes/libelles_categories.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "verbule/identifiants.h"
 #include "verbule/interface_analex.h"
@@ -257,10 +258,6 @@ UniChaineFormatee FormateMarque(std::uint16_t marque, int sorte, int options);
 
 // The word's dictionary form is French and flags its word as empty (word flag 5).
 bool EstFormeDrapeauMot5Vide(const MotResultatFR& mot);
-
-// The general category name of a short category label ("adj. f. pl." →
-// "Adjectif"); "Autre" for a label not listed.
-kdt::UniChaine DonneCategorieDepuisAbreviation(const kdt::UniChaine& abreviation);
 
 // The past-participle adjective of a verb and the verb of such an adjective,
 // searched in the interface's dictionary; caller-owned, or null.

@@ -15,7 +15,9 @@
 #include "constantes/emplacement_fichiers_fr.h"
 #include "cooc/ctrl_combi_fr.h"
 #include "detections/gestion_fonctions_fr.h"
+#include "detections/types_erreur.h"
 #include "dico/donnees_article.h"
+#include "dico/formes/collections_attributs.h"
 #include "dico/recherche/resumes_dicos_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico/tables_variantes.h"
@@ -112,6 +114,11 @@ bool VerbuleFR::Initialise(const ContextePerso& contexte) {
   Localisation::EnregistreDomaine("VerbFR", ":/fichiers/VerbuleFr");
   RemplisTableVariantes();
   rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
+  rdico::InstalleTrouveTypeErreur([](std::int64_t numero) {
+    for (int i = 0; i <= 657; ++i)
+      if (TableTypesErreur[i].noDico == numero) return i;
+    return -1;
+  });
   InstalleAnonymiseurFR();
   Analex temporaire(&contexte);
   temporaire.Reinitialise();

@@ -14,6 +14,7 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "guides/arborescence_guide_fr.h"
 #include "module/interface_analex_fr.h"
+#include "module/recherche_glossaire_fr.h"
 #include "module/verbule_fr.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
@@ -179,7 +180,9 @@ std::shared_ptr<rdico::InfoFormeDico> VerbuleFR::CreeInfoFormeDicoPersoPourChain
 std::shared_ptr<rdico::InfoFormeDicoPerso> VerbuleFR::CreeInfoFormeDicoPerso() {
   return rdico::CreationInfoFormeCanoniqueDicoPersoFR().CreeInfoFormeDicoPersoVide();
 }
-rdico::RechercheDicoGlossairePourLangue* VerbuleFR::CreeRechercheDicoGlossaire() { return nullptr; }
+rdico::RechercheDicoGlossairePourLangue* VerbuleFR::CreeRechercheDicoGlossaire() {
+  return new rdico::RechercheDicoGlossairePourLangueFR();
+}
 
 // The messages of the user's alerts on the word's lemma.
 void VerbuleFR::DonneListeChainesPourMot(const ContextePerso& contexte, const InterfaceAnalex_MotResultat& mot,

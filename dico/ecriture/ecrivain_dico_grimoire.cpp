@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "dico/recherche/index_locutions.h"
 #include "dico/recherche/recherche_avancee.h"
 
 #include <algorithm>
@@ -390,7 +391,7 @@ void EcrivainDicoGrimoire::Ecris(const kdt::UniChemin& dossierChemin) {
       if (b == 7)
         blocPaires([&](std::uint32_t, const EntreeStockee& e) -> std::optional<std::uint64_t> {
           auto it = p.categories.find(e.noMot);
-          const std::uint8_t c = it == p.categories.end() ? 0 : ClasseCategorieGrammaticale(it->second);
+          const std::uint8_t c = it == p.categories.end() ? 0 : ClasseCategoriePourNoCateg(it->second);
           if (c == 0) return std::nullopt;
           return c;
         }, bloc);
@@ -524,11 +525,20 @@ void EcrivainDicoGrimoire::Ecris(const kdt::UniChemin& dossierChemin) {
     EcrisFichier(dossier, kNomDicoIndexRechercheAvancee, f5);
   }
 
-  // ---- files 6 and 7: headers of the phonetic and locution indexes
+  // ---- files 6 and 7: the header of the phonetic index, the locution index
   {
     kdt::TamponEcriture f6, f7;
     f6.EcrisOctets(kSignaturePhonetique, 4);
     f7.EcrisOctets(kSignatureDefEtLoc, 4);
+    // The locutions: the spellings of several words, each with its first word.
+    indexdefloc::EcrivainIndexLocutions locutions;
+    for (std::uint32_t no = 0; no < nbFormes; ++no)
+      if (p.formes[no].find(u' ') != std::u16string::npos && !p.entrees[no].empty()) {
+        indexdefloc::InfoLocutionAnalogie info;
+        info.Numero = p.entrees[no].front().noMot;
+        locutions.AjouteLocution(p.formes[no], info);
+      }
+    locutions.Termine(f7);
     EcrisFichier(dossier, kNomDicoPhonetique, f6);
     EcrisFichier(dossier, kNomDicoIndexDefEtLoc, f7);
   }

@@ -2,7 +2,6 @@
 
 #include "constantes/libelles_categories.h"
 #include "dico/formes/info_forme_dico_francais.h"
-#include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
@@ -40,10 +39,6 @@ const SuffixeLocution kSuffixesLocution[] = {
 constexpr std::uint16_t kCategNom = 45, kCategNomPropre = 68, kCategLocution = 677, kCategParticipe = 205,
                         kCategVerbe = 151;
 
-bool EstMotFixe(const rdico::InfoFormeDicoFrancais& f, NoMotFixe n) {
-  return f.InfoMot->IdentDico == rdico::kIdentDicoPlumeralFR &&
-         static_cast<std::int64_t>(f.NoMot) == DonneNoMotPourMotFixe(n);
-}
 bool EstInfoMotBit5SansBit17(const rdico::InfoFormeDicoFrancais& f) {
   return (f.InfoMot->Info & 0x20) && !f.InfoMot->EstInfoBit17();
 }
@@ -96,7 +91,7 @@ const kdt::ChaineN& InfoFormeDicoFrancais::DonneChaineDescription(kdt::ChaineN& 
   const bool complet = L != 0;
   if (TrouveAttribut(1280, nullptr)) return sortie = kdt::ChaineN(complet ? "introducteur" : "introd.");
   if (TrouveAttribut(1440, nullptr)) return sortie = LibelleCategorie(53, L);
-  if (EstMotFixe(*this, 462)) return sortie = kdt::ChaineN(complet ? "conjonction de coordination" : "conj.");
+  if (EstMotFixe(462)) return sortie = kdt::ChaineN(complet ? "conjonction de coordination" : "conj.");
 
   std::uint16_t c = participeCommeVerbe && b == kCategParticipe ? kCategVerbe : b;
   kdt::ChaineN libelle = LibelleCategorie(c, L);

@@ -14,7 +14,7 @@ inline constexpr std::uint32_t kNoMotMax = 197919;
 // phonetic and locution files.
 inline constexpr char kSignatureIndexFormes[4] = {'I', 'F', 'N', '1'};
 inline constexpr char kSignaturePhonetique[4] = {'P', 'H', 'O', '1'};
-inline constexpr char kSignatureDefEtLoc[4] = {'D', 'E', 'L', '1'};
+inline constexpr char kSignatureDefEtLoc[4] = {'D', 'E', 'L', '2'};
 // Empty mark of a word without form in the form-by-word table (3 bytes).
 inline constexpr std::uint32_t kAucuneForme = 0xFFFFFF;
 

@@ -29,6 +29,11 @@ const RechercheDicoGrimoireFrancais* DicoDe(const ContextePerso* contexte) {
 void InstalleSourceGraphiesFlexion(const SourceGraphiesFlexion* source) { sourceInstallee.store(source); }
 const SourceGraphiesFlexion* DonneSourceGraphiesFlexion() { return sourceInstallee.load(); }
 
+kdt::ChaineN DonneFormePourNoForme(const ContextePerso* contexte, std::uint32_t noForme) {
+  const RechercheDicoGrimoireFrancais* dico = DicoDe(contexte);
+  return dico ? dico->DonneFormePourNo(noForme) : kdt::ChaineN();
+}
+
 int DonneChoixRectification(const ContextePerso* contexte) {
   const ReglagesFR* r = ReglagesDe(contexte);
   return r ? r->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe) : 2;

@@ -41,6 +41,10 @@ class SourceGraphiesFlexion {
 void InstalleSourceGraphiesFlexion(const SourceGraphiesFlexion* source);
 const SourceGraphiesFlexion* DonneSourceGraphiesFlexion();
 
+// The spelling of a form number in the context's French dictionary; the
+// null string without one.
+kdt::ChaineN DonneFormePourNoForme(const ContextePerso* contexte, std::uint32_t noForme);
+
 // reglages.rectification.choixRectificationOrthographe (0 traditional, 1
 // rectified, 2 both: also the value without settings) and
 // choixAmbiguiteRectification (0 traditional, 1 rectified).

@@ -67,7 +67,8 @@ InfoFormeDicoFrancais::InfoFormeDicoFrancais(const InfoFormeDicoFrancais& a)
       OctetEntree(a.OctetEntree),
       CodesAjoutes(a.CodesAjoutes ? std::make_unique<std::vector<std::uint16_t>>(*a.CodesAjoutes) : nullptr),
       Attributs(a.Attributs),
-      Descripteurs(a.Descripteurs) {}
+      Descripteurs(a.Descripteurs),
+      ValeursRecherche(a.ValeursRecherche) {}
 
 std::shared_ptr<InfoFormeDicoFrancais> InfoFormeDicoFrancais::Clone() const {
   return std::make_shared<InfoFormeDicoFrancais>(*this);

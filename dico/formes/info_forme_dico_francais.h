@@ -12,6 +12,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "dico/formes/graphies_flexion.h"
@@ -22,10 +25,15 @@
 #include "verbule/recherche_dico.h"
 
 class ContextePerso;
+class MotRechercheAvanceeImplFR;
 
 namespace rdico {
 
 class ListeResultatsDico;
+struct ArgumentDico;
+struct EntreeStructuree;
+struct InfosAttribut4208;
+struct InfosAttribut381;
 
 // One attribute of a form or word: 15-bit code, offset of a value not read
 // yet (0 = nothing left to read), value.
@@ -37,6 +45,11 @@ struct EntreeAttribut {
 using ListeAttributs = std::vector<EntreeAttribut>;
 
 class LecteurValeursDifferees;
+
+// A value of the advanced search: a text or a number.
+using ValeurRechercheAvancee = std::variant<std::monostate, kdt::ChaineN, std::int64_t>;
+// The values an advanced search attached to a form, by criterion.
+using ValeursRechercheForme = std::vector<std::pair<kdt::ChaineN, ValeurRechercheAvancee>>;
 
 // One semantic descriptor: a relation code (0 for a plain class) and a
 // semantic class code, with a weight (128 certain; it counts above 64) and
@@ -96,6 +109,26 @@ class InfoMotDicoFrancais {
   bool TrouveAttributPourVariante(std::uint16_t code, std::uint8_t variante, ValeurTrait* sortie) const;
   bool EstInfoBit18() const { return (Info >> 18) & 1; }
   bool EstInfoBit19() const { return (Info >> 19) & 1; }
+  bool EstDuDicoPrincipal() const { return IdentDico == kIdentDicoPlumeralFR; }
+  // Whether the common list (codes only, nothing read) holds `code`.
+  bool ACode(std::uint16_t code) const;
+  // The variants, ascending, whose own list holds an entry of `code`.
+  std::vector<std::uint32_t> DonneVariantesAvecAttribut(std::uint16_t code) const;
+
+  // ---- Collections of attribute values (collections_attributs.h); the
+  // deferred values are read on copies, the record keeps its offsets.
+  // Every entry of `code` in the common list, then in the variant's list.
+  ListeAttributs DonneEntreesAttributPourVariante(std::uint16_t code, std::uint8_t variante) const;
+  // The government frames of frame code `code` (0: of every entry with a
+  // value); empty for a word of another dictionary or another code.
+  std::vector<std::unique_ptr<ArgumentDico>> DonneArguments(std::uint16_t code, std::uint8_t variante) const;
+  // The structured entries (attribute 4227), only those with a sub-entry of
+  // code `filtre` unless it is 0.
+  std::vector<EntreeStructuree> DonneEntreesStructurees(std::uint8_t variante, std::uint16_t filtre) const;
+  // Digests of attributes 4208 and 381; null without the attribute.
+  std::unique_ptr<InfosAttribut4208> DonneInfosAttribut4208(const ContextePerso* contexte,
+                                                            std::uint8_t variante) const;
+  std::unique_ptr<InfosAttribut381> DonneInfosAttribut381(std::uint8_t variante) const;
 
   kdt::ChaineN ChaineMot;
   ListeAttributs Attributs;
@@ -209,6 +242,128 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   void AjouteAuxResultats(ListeResultatsDico& liste, bool unParMot);
 
   bool EstInfoBit9() const { return Info & 0x200; }
+
+  // ---- Queries of the form (requetes_forme.cpp). `contexte` gives the
+  // settings (region, spelling); it may be null (the defaults).
+  bool EstDuDicoPrincipal() const { return InfoMot->EstDuDicoPrincipal(); }
+  bool EstFormeCanonique() const { return Info & 0x4; }
+  bool EstPrefixe() const { return NoCateg() == 2; }
+  bool EstSuffixe() const { return NoCateg() == 3; }
+  bool EstAffixe() const { return NoCateg() == 2 || NoCateg() == 3; }
+  bool EstNom() const { return NoCateg() == 45; }
+  bool EstAdjectif() const { return NoCateg() == 51; }
+  bool EstVerbe() const { return NoCateg() == 151; }
+  bool EstNomPropre() const { return NoCateg() == 68; }
+  bool EstOrdinalOuChiffre() const { return NoCateg() == 73 || NoCateg() == 684; }
+  bool EstFormeVerbale() const;
+  // Gender and number of the word (its gender-number byte).
+  bool EstMotMasculin() const { return InfoMot->GenreNombre & 0x1; }
+  bool EstMotFeminin() const { return InfoMot->GenreNombre & 0x2; }
+  bool EstMotSingulier() const { return InfoMot->GenreNombre & 0x4; }
+  bool EstMotPluriel() const { return InfoMot->GenreNombre & 0x8; }
+  bool EstMotInvariable() const { return InfoMot->GenreNombre & 0x20; }
+  bool NEstNiFemininNiSingulierSeulement() const { return !(InfoMot->GenreNombre & 0x9); }
+  // The spelling's prefix and suffix (the word's affix lengths).
+  kdt::ChaineN Prefixe() const;
+  kdt::ChaineN Suffixe() const;
+  // Whether the form is fixed word `n` of the main dictionary.
+  bool EstMotFixe(std::uint16_t n) const;
+  // The one form that stands for `texte` among its homographs `formes`
+  // (this form first): see requetes_forme.cpp. A form not owned by a shared
+  // pointer raises std::bad_weak_ptr.
+  std::shared_ptr<InfoFormeDicoFrancais> ChoisisFormePourTexte(const std::vector<std::shared_ptr<InfoFormeDicoFrancais>>& formes,
+                                                               const kdt::ChaineN& texte);
+  // Inflection-record tests (up to the end marker).
+  bool AFlexionsDeuxGenres() const;
+  bool AFlexionsDeuxNombres() const;
+  bool AFlexionsDeuxGenresSelonRegion(const ContextePerso* contexte);
+  bool AFlexionsFemininesSeulement() const;
+  bool AFlexionsMasculinesSeulement() const;
+  bool EstFlexionVerbale() const { return EstVerbe() && !ContientFlexion(63); }
+  bool EstParticipePasse() const;
+  // Regional use, by reglages.auteur.region.
+  bool EstRegionalismeHorsRegion(const ContextePerso* contexte);
+  bool ARegionalismeActif(const ContextePerso* contexte) const;
+  bool ARegionalismeSignale(const ContextePerso* contexte);
+  // Attribute tests (form level unless named «Mot»).
+  bool EstAnglicisme();
+  bool ATraitMajuscule();
+  bool AAttribut4391() { return TrouveAttribut(4391, nullptr); }
+  bool AAttribut337a339Ou345();
+  bool EstSymboleOuCodeInternational() { return TrouveAttribut(346, nullptr) || TrouveAttribut(3184, nullptr); }
+  bool AAttributMot1228() { return InfoMot->TrouveAttribut(1228, nullptr); }
+  bool AAttributMot4369Ou4194(bool* drapeau);
+  bool EstEtreHumain();
+  bool EstAdverbeEnMent();
+  bool EstVerbeAvecAttribut2671Ou4402();
+  bool EstPronominalParticulier(bool avecReciprocite);
+  bool PermetElision() { return PermetElisionPourTexte(Forme); }
+  bool PermetElisionPourTexte(const kdt::ChaineN& texte);
+  bool EstCategorieRetenue(bool sansPronom133);
+  bool EstFormeExclue();
+  // Whether attribute `attribut`'s value lists the code `code`; the
+  // offensive-term variants answer false for any other attribute.
+  bool AAttributAvecCode(std::uint16_t attribut, std::uint16_t code);
+  bool AttributOffensantAvecCode1383(std::uint16_t attribut);
+  bool AttributOffensantAvecCode1355(std::uint16_t attribut);
+  bool AttributOffensantAvecCode4265(std::uint16_t attribut);
+  // The second codes of the form's descriptors, then of its word's.
+  std::vector<std::uint32_t> DonneClassesSemantiques() const;
+  // The full name of the form's category («Gentile» for a split demonym).
+  kdt::ChaineN DonneNomCategorie() const;
+  // The variant the entry refers to (word attribute 49), or the form itself.
+  std::shared_ptr<InfoFormeDicoFrancais> DonneFormeRenvoi(const ContextePerso* contexte);
+  // A new, empty result word of the advanced search (mot_recherche_avancee_fr.h).
+  std::shared_ptr<MotRechercheAvanceeImplFR> CreeMotRechercheAvancee() const;
+  ValeursRechercheForme& DonneValeursRecherche() { return ValeursRecherche; }
+  const ValeursRechercheForme& DonneValeursRecherche() const { return ValeursRecherche; }
+  // Appends to CodesAjoutes; the new count.
+  std::size_t AjouteCode(std::uint16_t code);
+  // Whether the form's spelling suits the user's spelling: the active one
+  // (rectified or traditional; a form of both always does), or either when
+  // the user accepts both.
+  bool ConvientAOrthographeActive(const ContextePerso* contexte) const;
+  bool ConvientAuChoixOrthographe(const ContextePerso* contexte) const;
+
+  // ---- Inflected forms and variants (variantes_forme.cpp), through the
+  // installed source of inflection spellings.
+  // The spelling of inflection `flexion` of the word, trying with
+  // `alternatives` the other gender-number inflections; `neutre` takes the
+  // masculine of a word of both genders. `flexionSortie` receives the
+  // inflection found. The null string when none.
+  kdt::ChaineN DonneFormePourFlexion(const ContextePerso* contexte, std::uint16_t flexion, bool alternatives,
+                                     std::uint16_t* flexionSortie, bool neutre);
+  bool APlusieursGraphies(const ContextePerso* contexte) const;
+  bool AVariantesGraphiques(const ContextePerso* contexte);
+  bool AParticipePasse(const ContextePerso* contexte) const;
+  bool AParticipePasseInvariable(const ContextePerso* contexte, bool strict);
+  // The spellings of inflection 0 of the variants carrying `code`, in the
+  // user's spelling, sorted.
+  std::vector<kdt::ChaineN> DonneGraphiesVariantesAvecAttribut(const ContextePerso* contexte, std::uint16_t code);
+  bool AVarianteRectifiee(const ContextePerso* contexte) const;
+  bool AVarianteCommuneSeule(const ContextePerso* contexte) const;
+  bool AVarianteCommune(const ContextePerso* contexte) const;
+  kdt::ChaineN DonneVariantesRectifiees(const ContextePerso* contexte, int sorteSeparateur) const;
+  kdt::ChaineN DonneVariantesRectifieesSeules(const ContextePerso* contexte, int sorteSeparateur) const;
+  kdt::ChaineN DonneVariantesTraditionnelles(const ContextePerso* contexte, int sorteSeparateur) const;
+  kdt::ChaineN DonneVariantesCommunes(const ContextePerso* contexte, int sorteSeparateur) const;
+  kdt::ChaineN DonneVarianteRectifiee(const ContextePerso* contexte) const;
+  kdt::ChaineN DonneVarianteRectifieeSeule(const ContextePerso* contexte) const;
+  kdt::ChaineN DonneVarianteCommune(const ContextePerso* contexte) const;
+
+  // ---- Collections of attribute values (collections_attributs.h).
+  // Every entry of `code`: the word's (for the form's variant), then the form's.
+  ListeAttributs DonneEntreesAttribut(std::uint16_t code);
+  // (attribute code, item integer) of the list attributes 454-458 and 3204.
+  std::vector<std::pair<std::uint16_t, std::uint32_t>> DonneCodesListes();
+  // The codes of the article notes that apply to the form; with
+  // «EtAttributs», also the codes listed by attributes 443, 453 and 444.
+  std::set<int> DonneCodesRemarques(const ContextePerso* contexte, bool notesVerbe, bool participeRequis,
+                                    bool optionB, bool optionC);
+  std::set<int> DonneCodesRemarquesEtAttributs(const ContextePerso* contexte, bool notesVerbe,
+                                               bool participeRequis, bool optionB, bool optionC);
+  // Reads the entry's deferred value now (main dictionary only).
+  void ChargeValeurAttribut(EntreeAttribut& entree) const;
   // The spelling between the word's prefix and suffix (the whole spelling
   // when they do not fit in it).
   kdt::ChaineN Radical() const {
@@ -243,8 +398,29 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   std::uint8_t PaireIndicateurs[2] = {0, 0};
   ListeAttributs Attributs;
   ListeDescripteurs Descripteurs;
+  ValeursRechercheForme ValeursRecherche;
 };
 using InfoFormeFR = std::shared_ptr<InfoFormeDicoFrancais>;
+
+// Score of a verb form for a typed text, smaller better: how closely the
+// spelling matches the text, then the inflection's preference (infinitive
+// first).
+std::uint64_t ScoreFormeVerbalePourTexte(const InfoFormeDicoFrancais& forme, const kdt::ChaineN& texte);
+// Every inflection before the end marker lies in 51..56 (true for none).
+bool ToutesFlexionsEntre51Et56(const ListeFlexions& flexions);
+// The rectified spelling is in force for the user.
+bool EstOrthographeRectifieeActive(const ContextePerso* contexte);
+// The variant spellings of word `noMot` (inflection 0): kind 0 rectified
+// only, 1 rectified only when some spelling is not common, 2 common to both,
+// 3 traditional. Without `texte`, whether one exists; with it, the
+// spellings joined by separator sort `sorte` (the first only with
+// `premiereSeule`).
+bool DonneVariantesOrthographiques(const ContextePerso* contexte, std::uint32_t noMot, int sorte, int genre,
+                                   bool premiereSeule, kdt::ChaineN* texte);
+// The variant of that kind nearest `forme` by edit distance (the first of
+// equal distances); `sortie` left empty when none.
+void DonneVarianteLaPlusProche(const ContextePerso* contexte, std::uint32_t noMot, int genre, kdt::ChaineN& sortie,
+                               const kdt::ChaineN& forme);
 
 // Readers of the dictionary entry. `base` is the absolute position to which
 // the entry's out-of-line offsets are relative; the stream is left at the end

@@ -11,6 +11,7 @@
 #include "dico/formes/liste_resultats.h"
 #include "dico/recherche/recherche_phonetique.h"
 #include "dico/recherche/recherches_mots.h"
+#include "dico/recherche/themes_proverbes_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
 #include "kdt/serialiseurs.h"
@@ -145,26 +146,22 @@ void CollectePairesSelonPredicat(const kdt::DonneesClefsEntierTriesSurDisque& bl
 
 // ---------------------------------------------------------------- values
 
-std::uint8_t ClasseCategorieGrammaticale(std::uint16_t c) {
-  // Classes: 1 noun, 2 verb, 3 adjective, 4 adverb, 5 pronoun, 6 determiner,
-  // 7 preposition, 8 conjunction, 9 interjection, 10 proper noun; from the
-  // labels of the category table.
-  static constexpr std::pair<std::uint16_t, std::uint8_t> kClasses[] = {
-      {1, 9},   {4, 7},   {5, 7},   {6, 7},   {7, 7},   {8, 7},   {9, 7},   {10, 8},  {11, 7},  {12, 7},  {13, 7},
-      {14, 7},  {15, 7},  {16, 8},  {17, 8},  {18, 4},  {19, 4},  {20, 4},  {21, 4},  {29, 4},  {30, 4},  {31, 4},
-      {32, 4},  {33, 4},  {35, 4},  {36, 4},  {37, 4},  {38, 4},  {41, 4},  {42, 4},  {43, 7},  {45, 1},  {46, 1},
-      {47, 10}, {51, 3},  {52, 3},  {53, 6},  {54, 6},  {55, 6},  {56, 6},  {57, 6},  {58, 6},  {59, 6},  {60, 3},
-      {61, 6},  {62, 6},  {63, 6},  {65, 3},  {66, 3},  {67, 1},  {68, 10}, {69, 1},  {70, 1},  {71, 3},  {72, 1},
-      {73, 3},  {74, 3},  {75, 3},  {76, 1},  {80, 6},  {81, 6},  {82, 6},  {101, 4}, {108, 5}, {109, 5}, {110, 5},
-      {112, 5}, {113, 5}, {114, 5}, {115, 5}, {116, 5}, {117, 5}, {118, 5}, {119, 5}, {120, 5}, {121, 5}, {122, 5},
-      {123, 5}, {124, 5}, {125, 5}, {126, 5}, {127, 5}, {128, 5}, {129, 5}, {130, 5}, {131, 5}, {132, 5}, {133, 5},
-      {134, 5}, {136, 5}, {137, 5}, {138, 5}, {139, 5}, {140, 5}, {141, 5}, {142, 5}, {143, 5}, {144, 5}, {145, 5},
-      {146, 5}, {148, 5}, {149, 5}, {150, 5}, {151, 2}, {152, 8}, {153, 8}, {154, 8}, {155, 8}, {156, 8}, {157, 8},
-      {163, 8}, {164, 8}, {165, 8}, {166, 8}, {167, 8}, {168, 8}, {169, 8}, {170, 8}, {171, 8}, {172, 8}, {173, 8},
-      {174, 8}, {175, 8}, {205, 2}, {208, 2}, {253, 6}};
-  auto it = std::lower_bound(std::begin(kClasses), std::end(kClasses), c,
-                             [](const auto& e, std::uint16_t v) { return e.first < v; });
-  return it != std::end(kClasses) && it->first == c ? it->second : 0;
+std::uint8_t ClasseCategoriePourNoCateg(std::uint16_t c) {
+  auto entre = [c](std::uint16_t a, std::uint16_t b) { return c >= a && c <= b; };
+  if (c == 45 || c == 46 || c == 76) return 1;
+  if (c == 51 || c == 52 || c == 60 || c == 63 || c == 65 || c == 66) return 2;
+  if (entre(18, 21) || entre(29, 38) || c == 41 || c == 42 || c == 101) return 3;
+  if (c == 151 || c == 682) return 4;
+  if (c == 10 || c == 16 || c == 17 || entre(152, 157) || entre(163, 175)) return 5;
+  if (entre(4, 9) || entre(11, 15) || c == 43) return 6;
+  if (entre(108, 110) || entre(112, 134) || entre(136, 146) || entre(148, 150)) return 7;
+  if (c == 1) return 8;
+  if (c == 678) return 9;
+  if (c == 2) return 10;
+  if (c == 3) return 11;
+  if (c == 47 || c == 68) return 12;
+  if (entre(53, 59) || c == 61 || c == 62 || entre(80, 82)) return 13;
+  return 0;
 }
 
 std::uint8_t DrapeauGenreNombre(const std::vector<std::uint8_t>& flexions, std::uint32_t infoForme) {
@@ -189,44 +186,6 @@ std::uint8_t NombreDeSyllabes(std::u16string_view cle) {
 std::uint8_t NombreDeLettres(std::u16string_view forme) {
   const auto n = std::count_if(forme.begin(), forme.end(), [](char16_t c) { return kdt::UniCaractere::EstLettre(c); });
   return static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(n, 255));
-}
-
-bool ConvientAOrthographeActive(const InfoFormeDicoFrancais& f, const ContextePerso* contexte) {
-  if ((f.Info & 3) == 3) return true;
-  return ((f.Info & 2) != 0) == (DonneModeOrthographe(contexte) == 2);
-}
-
-bool ConvientAuChoixOrthographe(const InfoFormeDicoFrancais& f, const ContextePerso* contexte) {
-  return DonneChoixRectification(contexte) == 2 || ConvientAOrthographeActive(f, contexte);
-}
-
-bool ARegionalismeActif(const InfoFormeDicoFrancais& f, const ContextePerso* contexte) {
-  const auto* reglages = contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
-  const std::int32_t r = reglages ? reglages->Entier(reglages_fr::pos::kAuteurRegion) : 0;
-  if (!f.InfoMot) return false;
-  auto a = [&](std::uint16_t code) {
-    return std::any_of(f.InfoMot->Attributs.begin(), f.InfoMot->Attributs.end(),
-                       [&](const EntreeAttribut& e) { return e.Code == code; });
-  };
-  static constexpr std::uint16_t kCodes[] = {56,  57,  58,   105,  106,  107,  108,  111,
-                                             112, 3153, 3159, 3167, 3168, 3172, 3539, 4289};
-  for (std::uint16_t code : kCodes) {
-    if (!a(code)) continue;
-    switch (code) {
-      case 106: case 108: case 3159: case 3172:
-        if (r == 3) return true;
-        break;
-      case 3153:
-        if (r != 3) return true;
-        break;
-      case 3167:
-        if (a(3168) || r == 3) return true;
-        break;
-      default:
-        return true;
-    }
-  }
-  return false;
 }
 
 kdt::ChaineN CritereSimpleRechercheAvancee::ValeurTexte() const {
@@ -354,7 +313,8 @@ std::shared_ptr<CritereRechercheAvancee> AnalyseRequeteAvancee(const kdt::Chaine
                               {"graphie", &kCritereGraphieRectifiee}, {"lettres", &kCritereNombreDeLettres},
                               {"syllabes", &kCritereNombreDeSyllabes}, {"rime", &kCritereRime},
                               {"domaine", &kCritereDomaine},   {"niveau", &kCritereNiveauDeLangue},
-                              {"origine", &kCritereLangueOrigine}, {"frequence", &kCritereFrequence}};
+                              {"origine", &kCritereLangueOrigine}, {"frequence", &kCritereFrequence},
+                              {"proverbe", &kCritereProverbe}};
   static const kdt::ChaineN* const kOperateurs[] = {
       &kOperateurNEstPas, &kOperateurInferieurOuEgal, &kOperateurSuperieurOuEgal, &kOperateurCommencePar,
       &kOperateurTerminePar, &kOperateurContient, &kOperateurJoker, &kOperateurAnagramme,
@@ -399,6 +359,8 @@ std::shared_ptr<CritereRechercheAvancee> AnalyseRequeteAvancee(const kdt::Chaine
       if (motif && &id != &kCritereMot) throw ErreurRequeteAvancee(ici + "opérateur réservé au critère « mot »");
       if (ordre && !numerique) throw ErreurRequeteAvancee(ici + "opérateur réservé aux nombres");
       if (&id == &kCritereRime && op != &kOperateurEgal) throw ErreurRequeteAvancee(ici + "« rime » prend « = »");
+      if (&id == &kCritereProverbe && op != &kOperateurEgal)
+        throw ErreurRequeteAvancee(ici + "« proverbe » prend « = »");
       ValeurRechercheAvancee v = valeur;
       if (numerique) {
         std::int64_t x = 0;
@@ -426,7 +388,7 @@ std::shared_ptr<CritereRechercheAvancee> AnalyseRequeteAvancee(const kdt::Chaine
       };
       if (&id == &kCritereCategorieGrammaticale)
         valide({"nom", "verbe", "adjectif", "adverbe", "pronom", "determinant", "preposition", "conjonction",
-                "interjection", "nompropre"});
+                "interjection", "nompropre", "prefixe", "suffixe"});
       if (&id == &kCritereGenre) valide({"m", "f", "epicene", "masculin", "feminin"});
       if (&id == &kCritereNombre) valide({"s", "p", "invariable", "singulier", "pluriel"});
       if (&id == &kCritereGraphieRectifiee) valide({"rectifiee", "traditionnelle"});
@@ -437,7 +399,7 @@ std::shared_ptr<CritereRechercheAvancee> AnalyseRequeteAvancee(const kdt::Chaine
     }
     throw ErreurRequeteAvancee("« " + texte.PreteUTF8() +
                                " » : terme attendu CRITERE OP VALEUR (critères : mot, categorie, genre, nombre, "
-                               "graphie, lettres, syllabes, rime, domaine, niveau, origine, frequence)");
+                               "graphie, lettres, syllabes, rime, domaine, niveau, origine, frequence, proverbe)");
   };
 
   using Genre = CritereRechercheAvancee::Genre;
@@ -595,10 +557,13 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::EvalueCritereSimple(const Cr
   auto egal = [&](const char* a) { return ChainesEgales(v, kdt::ChaineN(a), 12); };
   const bool negation = o == kOperateurNEstPas;
   if (id == kCritereCategorieGrammaticale) {
-    static const char* const kClasses[] = {"nom", "verbe", "adjectif", "adverbe", "pronom", "determinant",
-                                           "preposition", "conjonction", "interjection", "nompropre"};
-    for (std::uint8_t e = 0; e < std::size(kClasses); ++e)
-      if (egal(kClasses[e])) RempliTableauPaireNombre(blocs_[7], operateur(), e + 1u, c);
+    // The class of each name (ClasseCategoriePourNoCateg).
+    static const std::pair<const char*, std::uint8_t> kClasses[] = {
+        {"nom", 1},         {"adjectif", 2},     {"adverbe", 3}, {"verbe", 4},   {"conjonction", 5},
+        {"preposition", 6}, {"pronom", 7},       {"interjection", 8},            {"prefixe", 10},
+        {"suffixe", 11},    {"nompropre", 12},   {"determinant", 13}};
+    for (const auto& [nom, classe] : kClasses)
+      if (egal(nom)) RempliTableauPaireNombre(blocs_[7], operateur(), classe, c);
   } else if (id == kCritereNombreDeLettres) {
     RempliTableauPaireNombre(blocs_[0], operateur(), static_cast<std::uint8_t>(q.ValeurNombre()), c);
   } else if (id == kCritereNombreDeSyllabes) {
@@ -631,6 +596,11 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::EvalueCritereSimple(const Cr
   } else if (id == kCritereNombre) {
     const std::uint64_t n = egal("s") || egal("singulier") ? 4 : egal("p") || egal("pluriel") ? 8 : egal("invariable") ? 12 : 0;
     if (n) CollectePairesSelonPredicat(blocs_[2], [&](std::uint64_t k) { return ((k & n) == n) != negation; }, c);
+  } else if (id == kCritereProverbe) {
+    // The words of the themes of the text (none without the proverb file).
+    if (!v.EstVide())
+      for (const auto& theme : DonneesThemesProverbesFR::Commun()->DonneThemes(v))
+        RempliTableauPaireNombre(blocs_[10], 2, theme.ID, c);
   }
   // Domains, language levels, origin languages, frequencies: the free
   // lexicon has none, their blocks are empty.
@@ -708,7 +678,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecRechercheAvancee(const std::sha
     const std::uint32_t h = s.IndicePourNoFormeAvecIndice(static_cast<std::uint32_t>(p.NoFormeAvecPertinence));
     if (h >= E[i].size()) kdt::exceptions::LanceIndexHorsBorne(h, E[i].size());
     auto f = std::static_pointer_cast<InfoFormeDicoFrancais>(E[i][h]);
-    if (EstMotGabarit(*f) || (!ConvientAOrthographeActive(*f, s.DonneContextePerso()) && !graphieOuMot)) continue;
+    if (EstMotGabarit(*f) || (!f->ConvientAOrthographeActive(s.DonneContextePerso()) && !graphieOuMot)) continue;
     const std::int32_t frequence = std::max<std::int32_t>(0, f->InfoMot->OctetSigne);
     f->NoAnnexe = (static_cast<std::uint32_t>(Pertinence(p)) << kNbBitPourMaxFrequence) | static_cast<std::uint32_t>(frequence);
     OptionsRechercheDico filtre = options;
@@ -721,8 +691,11 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecRechercheAvancee(const std::sha
       const std::size_t id = info->ChaineInfo & 0xFF;
       if (id >= I.size()) kdt::exceptions::LanceIndexHorsBorne(id, I.size());
       // The rhyme or syllable key found, shown with the form.
-      if ((I[id] == kCritereRime || I[id] == kCritereNombreDeSyllabes) && f->ChaineSupplementaire.EstVide())
-        f->ChaineSupplementaire = info->Valeur;
+      const bool cle = I[id] == kCritereRime || I[id] == kCritereNombreDeSyllabes;
+      if (cle && f->ChaineSupplementaire.EstVide()) f->ChaineSupplementaire = info->Valeur;
+      // Other criteria: an empty name and value.
+      f->ValeursRecherche.emplace_back();
+      if (cle) f->ValeursRecherche.back() = {I[id], info->Valeur};
     }
     liste.AjouteForme(f);
   }

@@ -9,14 +9,16 @@
 //   mot        = (the spelling)  ^= (begins with)  $= (ends with)
 //              *= (contains)  ~= (joker: ? one letter, * a run)  %= (anagram)
 //   categorie  = nom | verbe | adjectif | adverbe | pronom | determinant |
-//                preposition | conjonction | interjection | nompropre
+//                preposition | conjonction | interjection | nompropre |
+//                prefixe | suffixe
 //   genre      = m | f | epicene      (also masculin, feminin, épicène)
 //   nombre     = s | p | invariable   (also singulier, pluriel)
 //   graphie    = rectifiee | traditionnelle
 //   lettres, syllabes   = != < <= > >= with a number
 //   rime       = a word (the words rhyming with it, richest first)
+//   proverbe   = a word (the words of the proverb themes it calls)
 //   domaine, niveau, origine, frequence: accepted, answer nothing (the free
-//                lexicon has none of these data)
+//                lexicon has none of these data; nor proverbs)
 // e.g. «categorie=nom genre=f mot$=ette», «mot^=chat lettres<=6 ou rime=chanson».
 //
 // Trees and criteria are built by one thread and only read by the query;
@@ -50,6 +52,7 @@ inline const kdt::ChaineN kCritereDomaine("Domaine");
 inline const kdt::ChaineN kCritereNiveauDeLangue("NiveauDeLangue");
 inline const kdt::ChaineN kCritereLangueOrigine("LangueOrigine");
 inline const kdt::ChaineN kCritereFrequence("Frequence");
+inline const kdt::ChaineN kCritereProverbe("Proverbe");
 // Operators.
 inline const kdt::ChaineN kOperateurEgal("=");
 inline const kdt::ChaineN kOperateurNEstPas("!=");
@@ -69,8 +72,6 @@ inline const kdt::ChaineN kOperateur("Operateur");
 inline const kdt::ChaineN NombreCaracterePhonetiqueMinimal("NombreCaracterePhonetiqueMinimal");
 inline const kdt::ChaineN NombreFormesPourRichesseRimeMaximal("NombreFormesPourRichesseRimeMaximal");
 
-// A criterion's value: a text or a number.
-using ValeurRechercheAvancee = std::variant<std::monostate, kdt::ChaineN, std::int64_t>;
 
 class CritereSimpleRechercheAvancee {
  public:
@@ -175,15 +176,6 @@ class OperateurRechercheAvanceeFR : public OperateurRechercheAvancee {
   const RechercheDicoGrimoireFrancaisPrive::Structure& structure_;
 };
 
-// Whether a form's spelling suits the active spelling (rectified or
-// traditional): a form of both spellings always does.
-bool ConvientAOrthographeActive(const InfoFormeDicoFrancais& forme, const ContextePerso* contexte);
-// The same, or the user accepts both spellings.
-bool ConvientAuChoixOrthographe(const InfoFormeDicoFrancais& forme, const ContextePerso* contexte);
-// Whether a regional mark of the word applies to the user's region
-// (reglages.auteur.region; 3 Québec/Canada).
-bool ARegionalismeActif(const InfoFormeDicoFrancais& forme, const ContextePerso* contexte);
-
 // Scans of the advanced-search blocks (0 <, 1 <=, 2 =, 3 >=, 4 >, 5 != of
 // the key against the value): the equal key first, then the lower keys
 // from the nearest down, then the higher ones from the nearest up.
@@ -195,9 +187,11 @@ void CollecteNosFormesSelonOperateur(const kdt::DonneesClefsEntierTriesSurDisque
 void RempliTableauPaireNombre(const kdt::DonneesClefsEntierTriesSurDisque& bloc, int op, std::uint64_t valeur,
                               ConteneurPaireNoFormeNoMot& conteneur);
 
-// Grammatical category classes (the keys of the category block): 0 for a
-// category of no class.
-std::uint8_t ClasseCategorieGrammaticale(std::uint16_t noCateg);
+// Grammatical category classes (the keys of the category block): 1 noun,
+// 2 adjective, 3 adverb, 4 verb, 5 conjunction, 6 preposition, 7 pronoun,
+// 8 interjection, 9 (678), 10 prefix, 11 suffix, 12 proper noun,
+// 13 determiner; 0 for a category of no class.
+std::uint8_t ClasseCategoriePourNoCateg(std::uint16_t noCateg);
 // The key of the gender-number-spelling block for an entry: 1 masculine,
 // 2 feminine (3 both), 4 singular, 8 plural (12 both), 16 traditional,
 // 32 rectified spelling.

@@ -170,8 +170,8 @@ class RechercheRimes {
 
   bool Retenue(InfoFormeDicoFrancais& f, const std::vector<std::uint8_t>& filtre) const {
     if (f.InfoMot->NoCateg == kCategPrefixe || EstMotGabarit(f)) return false;
-    if (ARegionalismeActif(f, s_.DonneContextePerso())) return false;
-    if (!ConvientAuChoixOrthographe(f, s_.DonneContextePerso())) return false;
+    if (f.ARegionalismeActif(s_.DonneContextePerso())) return false;
+    if (!f.ConvientAuChoixOrthographe(s_.DonneContextePerso())) return false;
     if (!f.EstInfoMotBit(2) && !f.EstInfoMotBit(10)) return false;
     if (f.Forme.TerminePar(kdt::ChaineN(u"\u2019")) && f.TrouveAttribut(kAttributApostrophe, nullptr)) return false;
     if (exclus_.count(f.DonneNoMotRepresentant())) return false;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "dico/recherche/index_locutions.h"
 #include "dico/recherche/recuperation_forme_fr.h"
 #include "kdt/exceptions.h"
 #include "kdt/serialiseurs.h"
@@ -140,6 +141,7 @@ RechercheDicoGrimoireFrancaisPrive::Structure::Structure(const ContextePerso* co
   // Files 6 and 7 belong to the phonetic and locution indexes.
   VerifieSignature(Fichier(5), kSignaturePhonetique);
   VerifieSignature(Fichier(6), kSignatureDefEtLoc);
+  indexLocutions_ = std::make_unique<indexdefloc::IndexDefinitionsLocutions>(fichiers_[6], 4);
 }
 
 RechercheDicoGrimoireFrancaisPrive::Structure::~Structure() = default;

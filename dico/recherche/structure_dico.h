@@ -26,6 +26,10 @@
 
 class ContextePerso;
 
+namespace indexdefloc {
+class IndexDefinitionsLocutions;
+}
+
 namespace rdico {
 
 class RechercheDicoGrimoireFrancais;
@@ -163,6 +167,8 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
                             std::vector<std::uint32_t>& sortie) const;
 
   // ---- readers
+  // The definition and locution index (file 7).
+  const indexdefloc::IndexDefinitionsLocutions& DonneIndexLocutions() const { return *indexLocutions_; }
   const kdt::AutomateAcycliqueMin& AutomateFormes() const { return automateFormes_; }
   const kdt::AutomateAcycliqueMin& AutomateMotsEntiers() const { return automateMotsEntiers_; }
   const kdt::AutomateAcycliqueMin& AutomateAnagrammes() const { return automateAnagrammes_; }
@@ -233,6 +239,8 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   kdt::DonneesClefsEntierTriesSurDisque bloc14_;
   kdt::AutomateAcycliqueMin automateInfosEncyclopediques_;
   kdt::DonneesClefsEntierTriesSurDisque blocFiltres_;
+  // file 7
+  std::unique_ptr<indexdefloc::IndexDefinitionsLocutions> indexLocutions_;
   // Tells this structure's records apart in the per-thread record cache.
   const std::uint64_t noInstance_;
 };

@@ -48,9 +48,11 @@ constexpr char kDetails[] =
     "  --avancee REQUETE mots qui satisfont la requête : termes CRITERE OP VALEUR séparés par des blancs (tous\n"
     "                    doivent valoir), « ou » entre des suites de termes, « non » devant un terme ;\n"
     "                    critères : mot (= ^= $= *= ~= %=), categorie (nom, verbe, adjectif, adverbe, pronom,\n"
-    "                    determinant, preposition, conjonction, interjection, nompropre), genre (m, f, epicene),\n"
+    "                    determinant, preposition, conjonction, interjection, nompropre, prefixe, suffixe),\n"
+    "                    genre (m, f, epicene),\n"
     "                    nombre (s, p, invariable), graphie (rectifiee, traditionnelle), lettres et syllabes\n"
-    "                    (= != < <= > >= N), rime (= MOT) ; domaine, niveau, origine, frequence : sans données\n"
+    "                    (= != < <= > >= N), rime (= MOT), proverbe (= MOT : les thèmes de proverbes) ;\n"
+    "                    domaine, niveau, origine, frequence, proverbe : sans données\n"
     "                    dans le lexique libre ; ex. « categorie=nom genre=f mot$=ette »\n"
     "  --max N           au plus N réponses (joker et préfixe ; formes montrées des autres recherches ;\n"
     "                    100 par défaut, 0 : sans borne)\n";

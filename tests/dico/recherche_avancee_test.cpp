@@ -55,6 +55,7 @@ TEST(RequeteAvancee, ErreursClaires) {
       {"mot=ch?t", "vont avec « ~= »"},
       {"mot~=***", "motif fait de « * » seulement"},
       {"rime<=chanson", "opérateur réservé aux nombres"},
+      {"proverbe!=temps", "« proverbe » prend « = »"},
       {"ou mot=a", "« ou » sans terme"},
       {"mot=a ou", "« ou » sans terme"},
       {"non mot=a", "« non » sans terme positif"},
@@ -128,10 +129,13 @@ TEST(RequeteAvancee, ClefsDesBlocs) {
     std::uint8_t attendu;
   } cas[] = {{{17}, 0, 5}, {{19, 20}, 0, 14}, {{66}, 0, 6}, {{17, 18, 19, 20}, 3, 63}, {{21, 63}, 2, 32}, {{}, 1, 16}};
   for (const auto& c : cas) EXPECT_EQ(rdico::DrapeauGenreNombre(c.flexions, c.info), c.attendu) << int(c.attendu);
-  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(45), 1);
-  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(151), 2);
-  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(68), 10);
-  EXPECT_EQ(rdico::ClasseCategorieGrammaticale(180), 0);  // punctuation: no class
+  EXPECT_EQ(rdico::ClasseCategoriePourNoCateg(45), 1);
+  struct Classe {
+    std::uint16_t categorie;
+    std::uint8_t classe;
+  } classes[] = {{76, 1}, {66, 2}, {101, 3}, {682, 4}, {175, 5}, {43, 6}, {135, 0}, {150, 7},
+                 {1, 8}, {678, 9}, {2, 10}, {3, 11}, {47, 12}, {82, 13}, {180, 0}};
+  for (const auto& c : classes) EXPECT_EQ(rdico::ClasseCategoriePourNoCateg(c.categorie), c.classe) << c.categorie;
   EXPECT_EQ(rdico::NombreDeSyllabes(u"pom de tèr"), 3);
   EXPECT_EQ(rdico::NombreDeLettres(u"pomme-de-terre"), 12);
 }
@@ -147,13 +151,13 @@ TEST(RequeteAvancee, RegionalismesEtGraphies) {
   for (const auto& c : cas) {
     rdico::InfoFormeDicoFrancais f;
     for (std::uint16_t code : c.codes) f.InfoMot->Attributs.push_back({code, 0, {}});
-    EXPECT_EQ(rdico::ARegionalismeActif(f, nullptr), c.actif) << testing::PrintToString(c.codes);
+    EXPECT_EQ(f.ARegionalismeActif(nullptr), c.actif) << testing::PrintToString(c.codes);
   }
   rdico::InfoFormeDicoFrancais rectifiee;
   rectifiee.Info = 2;
-  EXPECT_TRUE(rdico::ConvientAuChoixOrthographe(rectifiee, nullptr));
+  EXPECT_TRUE(rectifiee.ConvientAuChoixOrthographe(nullptr));
   rectifiee.Info = 3;
-  EXPECT_TRUE(rdico::ConvientAOrthographeActive(rectifiee, nullptr));
+  EXPECT_TRUE(rectifiee.ConvientAOrthographeActive(nullptr));
 }
 
 class RechercheAvancee : public DicoConstruitTest {
@@ -180,7 +184,7 @@ TEST_F(RechercheAvancee, NomsFemininsEnEtte) {
   for (const auto& x : r) {
     auto& fr = static_cast<const rdico::InfoFormeDicoFrancais&>(*x);
     EXPECT_TRUE(fr.Forme.TerminePar(kdt::ChaineN("ette"))) << fr.Forme.PreteUTF8();
-    EXPECT_EQ(rdico::ClasseCategorieGrammaticale(fr.InfoMot->NoCateg), 1) << fr.Forme.PreteUTF8();
+    EXPECT_EQ(rdico::ClasseCategoriePourNoCateg(fr.InfoMot->NoCateg), 1) << fr.Forme.PreteUTF8();
     EXPECT_TRUE(fr.ContientFlexion(19) || fr.ContientFlexion(20)) << fr.Forme.PreteUTF8();
   }
   EXPECT_EQ(Formes(Requete("categorie=nom genre=f mot$=ette")), f);
@@ -204,10 +208,22 @@ TEST_F(RechercheAvancee, CriteresDeGraphie) {
   const auto syllabes = Requete("syllabes=1 mot^=chat");
   EXPECT_TRUE(Contient(Formes(syllabes), "chat"));
   EXPECT_FALSE(Contient(Formes(syllabes), "chaton"));
+  // The category classes the data are keyed by: adverbs, verbs.
+  const auto adverbes = Formes(Requete("categorie=adverbe mot$=ement"));
+  EXPECT_TRUE(Contient(adverbes, "lentement") && !Contient(adverbes, "mouvement"));
+  EXPECT_TRUE(Contient(Formes(Requete("categorie=verbe mot=chanter")), "chanter"));
+  // The syllable key found is kept with the form.
+  const auto avecCle = Requete("syllabes=1 mot=chat");
+  ASSERT_FALSE(avecCle.empty());
+  const auto& valeurs = static_cast<const rdico::InfoFormeDicoFrancais&>(*avecCle.front()).ValeursRecherche;
+  ASSERT_FALSE(valeurs.empty());
+  EXPECT_EQ(valeurs.front().first, rdico::kCritereNombreDeSyllabes);
   // Data the lexicon lacks: nothing, and the list is emptied.
-  rdico::ListeFormesDico r = courts;
-  recherche_->DonneMotsAvecRechercheAvancee(AnalyseRequeteAvancee(kdt::ChaineN("domaine=marine")), {}, r, nullptr);
-  EXPECT_TRUE(r.empty());
+  for (const char* q : {"domaine=marine", "proverbe=temps"}) {
+    rdico::ListeFormesDico r = courts;
+    recherche_->DonneMotsAvecRechercheAvancee(AnalyseRequeteAvancee(kdt::ChaineN(q)), {}, r, nullptr);
+    EXPECT_TRUE(r.empty()) << q;
+  }
 }
 
 TEST_F(RechercheAvancee, Rimes) {

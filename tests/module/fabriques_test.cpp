@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "constantes/emplacement_fichiers_fr.h"
+#include "dico/formes/info_forme_dico_francais.h"
 #include "module/mot_resultat_fr.h"
+#include "module/recherche_glossaire_fr.h"
 #include "module/verbule_fr.h"
 #include "verbule/alertes_perso.h"
 #include "verbule/contexte_perso.h"
@@ -42,6 +44,32 @@ TEST(Fabriques, TitreEtDescriptions) {
   EXPECT_EQ(c.texte, "Forme traditionnelle du mot.");
   EXPECT_EQ(c.domaine, "VerbFR");
   EXPECT_TRUE(v.EstPrisEnCharge(0));
+}
+
+// The glossary search's French object: forms of found entries and of texts.
+TEST(Fabriques, RechercheGlossaire) {
+  std::unique_ptr<rdico::RechercheDicoGlossairePourLangue> g(VerbuleFR::Commun()->CreeRechercheDicoGlossaire());
+  ASSERT_NE(g, nullptr);
+  auto vide = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(g->CreeInfoFormePourChaine(kdt::ChaineN("")));
+  ASSERT_NE(vide, nullptr);
+  EXPECT_TRUE(vide->Forme.EstVide());
+  EXPECT_EQ(vide->NoMot, 0u);
+  EXPECT_EQ(vide->Cout, 0);
+  auto canonique = g->CreeInfoFormeCanonique();
+  ASSERT_NE(canonique, nullptr);
+  kdt::AutomateAcycliqueMin::_Forme trouve;
+  trouve.Forme = kdt::ChaineN("chatons");
+  trouve.NbErreurs = 2;
+  trouve.Fin = 7;
+  const rdico::InfoFormeCanoniqueDicoPerso* c = canonique.get();
+  auto f = g->CreeInfoFormePourEntree(c, trouve);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->DonneCout(), 2);
+  EXPECT_EQ(f->FinOccurrence(), 7);
+  EXPECT_EQ(f->DonneForme().PreteUTF8(), "chatons");
+  EXPECT_NE(g->DonneRecuperationForme(), nullptr);
+  const rdico::InfoFormeCanoniqueDicoPerso* aucune = nullptr;
+  EXPECT_EQ(g->CreeInfoFormePourEntree(aucune, trouve), nullptr);
 }
 
 TEST(EmplacementFichiers, DossierDuModuleEtLangue) {
