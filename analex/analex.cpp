@@ -32,10 +32,11 @@ struct Analex::EtatSauve {
 
 namespace {
 // The readings' code makes its private analysers (the fixed-word cache's) through this.
-[[maybe_unused]] const bool fabriqueInstallee = (InstalleFabriqueRelaisAnalex([](const ContextePerso* contexte) {
-                                  return std::unique_ptr<RelaisAnalex>(std::make_unique<Analex>(contexte));
-                                }),
-                                true);
+[[maybe_unused]] const bool fabriqueInstallee =
+    (InstalleFabriqueRelaisAnalex([](const ContextePerso* contexte) {
+       return std::unique_ptr<RelaisAnalex>(std::make_unique<Analex>(contexte));
+     }),
+     true);
 }  // namespace
 
 Analex::Analex(const ContextePerso* contexte) : contexte_(contexte) {}

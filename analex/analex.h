@@ -14,8 +14,8 @@
 // class is final so that its own calls and the parser's stay direct.
 #pragma once
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -88,7 +88,7 @@ class Analex final : public RelaisAnalex {
     std::uint8_t drapeaux[11] = {};
     int distanceJetonSuivant = 0;
     std::uint8_t jetonCourt = 0;
-    ListeMots lectures;          // pushed at the front by the gate
+    ListeMots lectures;  // pushed at the front by the gate
     int borneSansCorrection = -1;
     int finIntervalle = 0;
   };
@@ -269,8 +269,8 @@ class Analex final : public RelaisAnalex {
   // of state flag 1 eliminated beside an unmarked reading of their form.
   void EcarteLecturesChaine(ListeMots& liste, const kdt::ChaineN& texte, int typeAnalyse);
   // Main-dictionary answer to readings.
-  void CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options,
-                             bool exactLigatures, bool b);
+  void CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options, bool exactLigatures,
+                             bool b);
   // The spelling-distance gate: true when kept (filed, or pushed on `sortie`).
   bool EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie);
   // Keeps a capitalised reading beyond its capital tolerance (`code`:
@@ -299,8 +299,8 @@ class Analex final : public RelaisAnalex {
   // The presumed reading, built and marked but not filed (null for a
   // category without placeholder, or a verb without its guess).
   Mot* PrepareLecturePresumee(const kdt::ChaineN& texte, int debut, int fin, std::uint16_t categorie,
-                              std::uint8_t pourcentage, bool drapeau, const FlexionDevinee* verbe,
-                              bool signalerInconnu, bool alerteAnglicisme);
+                              std::uint8_t pourcentage, bool drapeau, const FlexionDevinee* verbe, bool signalerInconnu,
+                              bool alerteAnglicisme);
   // Every non-empty token that no reading covers gets a presumed one: a
   // proper noun (capital initial), a noun (letters) or a symbol, through
   // the gate, or filed as it is when the gate refuses it.
@@ -346,8 +346,7 @@ class Analex final : public RelaisAnalex {
   void RecolleMotCoupe(int e);
   // The readings of premier + second over [debut, fin), when one is a plain
   // word (usual with `exigerUsuel`).
-  void ProposeMotRecolle(int debut, int fin, const kdt::ChaineN& premier, const kdt::ChaineN& second,
-                         bool exigerUsuel);
+  void ProposeMotRecolle(int debut, int fin, const kdt::ChaineN& premier, const kdt::ChaineN& second, bool exigerUsuel);
   // A letter replaced by a neighbouring key (QWERTY and AZERTY): the words
   // so found, spelling distance `ecart`, detection Ortho_General. True when
   // a reading was kept.
@@ -494,8 +493,7 @@ class Analex final : public RelaisAnalex {
   // ---- Reading queries: variants (analex_requetes.cpp) -------------------------
   // The SelonFonction searches accept every reading whose state is not 2
   // (eliminated ones too); a null test gives null.
-  Mot* TrouveMotAPositionSelonFonction(int position, const Predicat& p, bool exclureDouteux,
-                                       bool sauteGuillemet) const;
+  Mot* TrouveMotAPositionSelonFonction(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
   Mot* TrouveMotFinissantAPositionSelonFonction(int position, const Predicat& p, bool exclureDouteux,
                                                 bool sauteGuillemet) const;
   // As TrouveMotFinissantAPosition, the match also written to `*retour`; when
@@ -603,8 +601,8 @@ class Analex final : public RelaisAnalex {
   // in `noMot`; 2-5 the reference; 6 the category in `categorie`; 7 an
   // excluded word number in `noMot` unless 0; 8 a determiner with trait
   // 1440); caller-owned, or null.
-  Mot* CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, const ReferenceMot& reference,
-                           int typeAnalyse, bool sansFormesSpeciales, bool exigerVariante);
+  Mot* CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, const ReferenceMot& reference, int typeAnalyse,
+                           bool sansFormesSpeciales, bool exigerVariante);
   // The reading of main-dictionary word n (of the category unless 0); caller-owned, or null.
   Mot* CreeMotPourNoMot(int n, std::uint16_t categorie, bool variante);
   // The reading a framework word information describes (see
@@ -658,7 +656,8 @@ class Analex final : public RelaisAnalex {
   void AjustePourcentageLecturesSelonMot(Mot* reference, const std::function<bool(Mot*, Mot*)>& p, int n);
   // The other readings of exactly the reference's span (any state) failing
   // `p` (all without one), then `action` on each.
-  void AjustePourcentageAutresLectures(Mot* reference, int n, const Predicat& p, const std::function<void(Mot*)>& action);
+  void AjustePourcentageAutresLectures(Mot* reference, int n, const Predicat& p,
+                                       const std::function<void(Mot*)>& action);
   // The other readings inside the reference's span (starting in it and ending
   // before its end, or at it while starting after its start) failing `p`.
   void AjustePourcentageLecturesInterieures(Mot* reference, int n, const Predicat& p,
@@ -798,8 +797,8 @@ class Analex final : public RelaisAnalex {
   // is. False (the clone deleted, `nouvelle` null) when the verb has no form
   // for the inflection or the reading is refused; the analyser owns it.
   bool AjouteLectureVerbeAlternative(Mot* r, Mot*& nouvelle, const kdt::ChaineN& graphie, std::uint16_t categorie,
-                                     std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes,
-                                     std::uint8_t genre, std::uint8_t nombre, std::uint32_t code, int pourcentage);
+                                     std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
+                                     std::uint8_t nombre, std::uint32_t code, int pourcentage);
   // The agreeing participle (208) beside the past-participle reading `r`
   // (person mask 4, at 90 % of its percentage so that «est appelée» stays a
   // passive where the copula reading ties), unless its span has one of the

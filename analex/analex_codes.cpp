@@ -25,8 +25,17 @@ bool EstSuffixe(const FormeFR& f) { return Categorie(f) == 3; }
 
 bool EstMotGrammaticalInitial(const FormeFR& f) {
   switch (Categorie(f)) {
-    case 53: case 4: case 5: case 6: case 146: case 148: case 108: case 113: return true;
-    default: return false;
+    case 53:
+    case 4:
+    case 5:
+    case 6:
+    case 146:
+    case 148:
+    case 108:
+    case 113:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -83,7 +92,8 @@ int Analex::EstCodeSansSuitePlausible(std::uint16_t code,
         tirets.Remplace(kdt::ChaineN(" "), kdt::ChaineN("-"));
         g = analyseur_->DonneLogProbTexte(tirets, 5);
       }
-      if (g >= -20.5 && (!plusieurs || g > analyseur_->DonneLogProbTexte(chaineling::SupprimeSeparateursDeMots(c), 5))) {
+      if (g >= -20.5 &&
+          (!plusieurs || g > analyseur_->DonneLogProbTexte(chaineling::SupprimeSeparateursDeMots(c), 5))) {
         resultat = 0;
         break;
       }

@@ -34,14 +34,16 @@ void Analex::CompleteTreillisVariantes() {
   for (auto& [p, info] : infosPositions_) {
     const ListeMots& liste = LecturesParDebut(p);
     if (liste.empty()) continue;
-    if (std::all_of(liste.begin(), liste.end(), [&](Mot* m) { return m->DonneChaine() == liste.front()->DonneChaine(); }))
+    if (std::all_of(liste.begin(), liste.end(),
+                    [&](Mot* m) { return m->DonneChaine() == liste.front()->DonneChaine(); }))
       continue;
     ListeMots aRetirer;
     for (Mot* r : liste) {
       if (!r->FormeEstLocution() || !r->ATraitLexical25() || r->ATraitLexical20() || r->DonneDebut() == 0) continue;
       if (r->DonneCategorie() == 68 && r->DonneFrequence(true) > 50) continue;
       if (r->DiffereParMajusculesSansAccent() && !r->EstAbreviation(false)) continue;
-      if (r->DonneCategorie() == 68 && r->ContientCar(u'-') && (r->TexteContientCar(u'-') || r->TexteContientCar(0x2011)))
+      if (r->DonneCategorie() == 68 && r->ContientCar(u'-') &&
+          (r->TexteContientCar(u'-') || r->TexteContientCar(0x2011)))
         continue;
       // A locution lexeme corrected for its diacritics before a position without readings.
       if (r->EstLocution() && r->ATraitLexical42()) {
@@ -77,12 +79,14 @@ bool EstNumeralCardinalOuNombre69(Mot* m) { return m->DonneCategorie() == 71 || 
 
 void Analex::TraiteCapitalesDeuxLettres() {
   for (int p = debutPlage_; p < finPlage_; ++p) {
-    Mot* q = TrouveLectureAPosition(p, [](Mot* m) { return m->EstCategorie(70); }, false);
+    Mot* q = TrouveLectureAPosition(
+        p, [](Mot* m) { return m->EstCategorie(70); }, false);
     if (!q || q->DonneChaine().Longueur() != 2 || !EstToutEnCapitales(q->DonneChaineTexte())) continue;
     Mot* r = TrouveLectureAPosition(
         p,
         [](Mot* m) {
-          return (m->EstAbreviation(false) && m->DonneInfoFlexion(1703)) || (m->EstSymbole() && m->DonneInfoFlexion(1717));
+          return (m->EstAbreviation(false) && m->DonneInfoFlexion(1703)) ||
+                 (m->EstSymbole() && m->DonneInfoFlexion(1717));
         },
         false);
     if (!r || !r->ATraitLexical20() || r->TrouveMotAGauche(EstNumeralCardinalOuNombre69, false, true)) continue;

@@ -28,7 +28,6 @@
 
 namespace {
 
-
 // «a», «de», «des», «les», whatever the case.
 bool EstPetitMotSansAccent(const kdt::ChaineN& t) {
   for (const char* m : {"a", "de", "des", "les"})
@@ -49,12 +48,11 @@ Mot* Analex::CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais
                               int debut, int fin, std::uint8_t ecart, const kdt::ChaineN* canoniqueDonnee) {
   // The cost the analyser counts: none for a form the exact look-up found ignoring case.
   forme->Cout = ecart;
-  const kdt::ChaineN& canonique = canoniqueDonnee ? *canoniqueDonnee
+  const kdt::ChaineN& canonique = canoniqueDonnee                   ? *canoniqueDonnee
                                   : forme->FormeCanonique.EstVide() ? forme->Forme
                                                                     : forme->FormeCanonique;
   return rdico::CreeMotPourInfoFormeDico(forme->Forme, texte, canonique, debut, fin, this, forme, texte);
 }
-
 
 namespace {
 
@@ -118,8 +116,8 @@ bool Analex::DoubleFormeDico(const std::vector<FormeFR>& groupe, const rdico::In
   return false;
 }
 
-bool Analex::EcarteFormeResultat(rdico::InfoFormeDicoFrancais& f, const std::function<char16_t(long)>& car,
-                                 int base, bool tolerante) {
+bool Analex::EcarteFormeResultat(rdico::InfoFormeDicoFrancais& f, const std::function<char16_t(long)>& car, int base,
+                                 bool tolerante) {
   const kdt::ChaineN& g = f.Forme;
   const std::size_t n = g.Longueur();
   const std::size_t prefixe = f.InfoMot ? f.InfoMot->LongueurPrefixe : 0;
@@ -127,8 +125,7 @@ bool Analex::EcarteFormeResultat(rdico::InfoFormeDicoFrancais& f, const std::fun
   if (!EstEnModeMotSeul() && phrase_ && (prefixe || suffixe) && !(f.Info & 32)) return true;
   // A correcting search keeps forms that start the text (or locutions) with
   // few corrections for their length, and no set-aside form.
-  if (tolerante && !((f.Debut == 0 || EstLocutionForme(f)) && (f.Cout < 7 || n > 12) && !(f.Info & 0x400)))
-    return true;
+  if (tolerante && !((f.Debut == 0 || EstLocutionForme(f)) && (f.Cout < 7 || n > 12) && !(f.Info & 0x400))) return true;
   // A form that only stands before an inverted «je» («aimé-je», «puissè-je»);
   // the built lexicon gives the participle «aimé» that inflection too, in the
   // same record, so a form with any other inflection stays.
@@ -227,8 +224,8 @@ bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& for
   if ((r->EstMotFixe(MotFixeNouveauNeN) || r->EstMotFixe(MotFixeNouveauNeAdj)) && r->ATraitLexical68()) {
     bool differe = nt != nf;
     for (std::size_t i = 0; i < nt && !differe; ++i)
-      differe = tape[i] != lue[i] && !(kdt::UniCaractere::EstSeparateurDeMots(tape[i]) &&
-                                       kdt::UniCaractere::EstSeparateurDeMots(lue[i]));
+      differe = tape[i] != lue[i] &&
+                !(kdt::UniCaractere::EstSeparateurDeMots(tape[i]) && kdt::UniCaractere::EstSeparateurDeMots(lue[i]));
     if (differe) return true;
   }
   if (r->ATrait(3531) && EstCasseConforme(r) && nt == nf && !DiffereParDeuxAccents(tape, lue)) return true;
@@ -283,16 +280,17 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   const bool surJeton = enPhrase && debutImpose_ != -1;
   // Offset of the searched text in the phrase text (-1 in the single-word
   // modes) and its characters, read on in the working text.
-  const int base =
-      !enPhrase ? -1 : surJeton ? phrase_->DebutJetonDansTexteOrigAnalyse(debutImpose_) : debutTexteRecherche_;
+  const int base = !enPhrase  ? -1
+                   : surJeton ? phrase_->DebutJetonDansTexteOrigAnalyse(debutImpose_)
+                              : debutTexteRecherche_;
   const std::function<char16_t(long)> car = [&](long k) -> char16_t {
     if (k < 0) return 0;
     return base < 0 ? texte[static_cast<std::size_t>(k)] : texteTravail_[static_cast<std::size_t>(base + k)];
   };
   // Groups by start offset in the phrase text.
   std::map<int, std::vector<FormeFR>> groupes;
-  const auto* exclus = debutImpose_ != -1 && textesCompletion_.count(debutImpose_) ? &textesCompletion_[debutImpose_]
-                                                                                  : nullptr;
+  const auto* exclus =
+      debutImpose_ != -1 && textesCompletion_.count(debutImpose_) ? &textesCompletion_[debutImpose_] : nullptr;
   const bool sansDecalage = surJeton || modeMot;
   // Multi-word forms that carry their entry's codes wait for the screening by code.
   std::vector<FormeFR> locutions, verbes;
@@ -306,7 +304,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     // their inflections are joined.
     if (CategorieForme(x) == 151) {
       auto meme = std::find_if(verbes.begin(), verbes.end(), [&](const FormeFR& k) {
-        return k->Debut == x.Debut && k->NoMot == x.NoMot && k->Forme == x.Forme && (k->Info & 0x403) == (x.Info & 0x403);
+        return k->Debut == x.Debut && k->NoMot == x.NoMot && k->Forme == x.Forme &&
+               (k->Info & 0x403) == (x.Info & 0x403);
       });
       if (meme != verbes.end()) {
         rdico::AjouteUniqueEtTrieListeNosFlexions((*meme)->NosFlexions, x.NosFlexions);
@@ -355,9 +354,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     // end before it.
     int e = -1;
     const bool pointsSeuls = groupe.front()->Forme.CommencePar(kdt::ChaineN(".")) &&
-                             std::none_of(groupe.begin(), groupe.end(), [](const FormeFR& f) {
-                               return chaineling::ContientUneLettre(f->Forme);
-                             });
+                             std::none_of(groupe.begin(), groupe.end(),
+                                          [](const FormeFR& f) { return chaineling::ContientUneLettre(f->Forme); });
     if (enPhrase && !surJeton && (DonneDrapeauxJeton(w) & (1u << 5)) && !pointsSeuls) {
       const ListeMots& presentes = LecturesParDebut(w);
       if (presentes.empty()) continue;
@@ -399,8 +397,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       int apres = -1;
       if (enPhrase) {
         const int o = phrase_->DebutJetonDansTexteOrigAnalyse(w);
-        const int fin = surJeton ? phrase_->FinJetonDansTexteOrigAnalyse(w)
-                                  : debutTexteRecherche_ + static_cast<int>(x.Fin);
+        const int fin =
+            surJeton ? phrase_->FinJetonDansTexteOrigAnalyse(w) : debutTexteRecherche_ + static_cast<int>(x.Fin);
         t = texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, fin - o)));
         i = DonnePositionJetonPourTexte(w, static_cast<int>(t.Longueur()));
         // A form must end where a token ends («l» is not read in «l'»).
@@ -459,7 +457,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       }
       if (s >= i) continue;
       // A set-aside form gives a reading only when typed as it is spelled.
-      if ((x.Info & 1024) && !(x.Forme == t) && x.NoMot != static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeCreer)))
+      if ((x.Info & 1024) && !(x.Forme == t) &&
+          x.NoMot != static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeCreer)))
         continue;
       Mot* m = CreeMotPourForme(f, t, s, i, ecart, &k);
       if (!m) continue;
@@ -512,7 +511,8 @@ int Analex::CorrectionAccents(const rdico::InfoFormeDicoFrancais& forme, const k
   const std::size_t lg = f.Longueur() - debut - std::min(suffixe, f.Longueur() - debut);
   const kdt::ChaineN fp = kdt::ChaineN(f.SousChaine(debut, lg)).NormaliseApostrophe();
   const kdt::ChaineN tp = kdt::ChaineN(t).NormaliseApostrophe();
-  if (rdico::ChainesEgales(fp, tp, 4) || !rdico::ChainesEgales(fp, tp, 6) || !(ContientAccent(fp) || ContientAccent(tp)))
+  if (rdico::ChainesEgales(fp, tp, 4) || !rdico::ChainesEgales(fp, tp, 6) ||
+      !(ContientAccent(fp) || ContientAccent(tp)))
     return 0;
   if (tp.Longueur() < 2) return -1;
   if (tp.Longueur() == 2) {

@@ -16,10 +16,10 @@
 
 namespace {
 
-using kdt::UniCaractere::Minuscule;
-using kdt::UniCaractere::SansAccent;
 using chaineling::EgalMalgrayLettreDouble;
 using chaineling::SupprimeLettreDouble;
+using kdt::UniCaractere::Minuscule;
+using kdt::UniCaractere::SansAccent;
 
 // Comparison options: 2 ignores accents, 4 ignores case (6 both).
 bool Egal(const kdt::ChaineN& a, const kdt::ChaineN& b, int option) { return rdico::ChainesEgales(a, b, option); }
@@ -73,7 +73,9 @@ struct Differences {
   }
 };
 
-bool EstCirconflexe(char16_t c) { return std::u16string_view(u"âêîôû").find(Minuscule(c)) != std::u16string_view::npos; }
+bool EstCirconflexe(char16_t c) {
+  return std::u16string_view(u"âêîôû").find(Minuscule(c)) != std::u16string_view::npos;
+}
 
 // An acting rule's verdict: keep, or go to the label G, H or I.
 enum class Suite { Garde, G, H, I, Agit };
@@ -170,8 +172,7 @@ bool Analex::VarianteADepartager(const Mot* m) const {
   for (Mot* r : LecturesParDebut(m->DonneDebut())) {
     if (r->DonneFin() != m->DonneFin() || r->DonneIdentDico() != rdico::kIdentDicoPlumeralFR) continue;
     const std::uint32_t marques = r->DonneMarquesVariante();
-    if (r->DonneAttributOctet() != 0 &&
-        (!r->ATraitLexical25() || r->ATrait(1420) || (r->ATrait(4308) && !quebec)))
+    if (r->DonneAttributOctet() != 0 && (!r->ATraitLexical25() || r->ATrait(1420) || (r->ATrait(4308) && !quebec)))
       continue;
     if (!r->EstDrapeau26() && !r->EstDrapeauEtat7() && !ATraitRegionalActif(r) && !(marques & 0x10)) return true;
   }
@@ -279,8 +280,9 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
     textesCompletion_[pos].push_back(formeP);
     const InfoFormeLexie f = P->DonneInfoForme();
     if (P->ATraitLexical66() && std::abs(d) < 6.5 && !(f && (f->Info & 1)) && !Egal(formeP, kdt::ChaineN("ou"), 6)) {
-      const bool gardeTelle = best->DonneOrigine() == 6 && GardeTerminaisonEcrite(P) && !GardeTerminaisonEcrite(best) &&
-                              (P->DonneNoMot() == best->DonneNoMot() || (ATrait1223Ou1224(best) && !ATrait1223Ou1224(P)));
+      const bool gardeTelle =
+          best->DonneOrigine() == 6 && GardeTerminaisonEcrite(P) && !GardeTerminaisonEcrite(best) &&
+          (P->DonneNoMot() == best->DonneNoMot() || (ATrait1223Ou1224(best) && !ATrait1223Ou1224(P)));
       if (!gardeTelle) {
         lecturesCompletion_[pos].push_back(P);
         P->MetsEtat(1);

@@ -176,4 +176,3 @@ void Analex::CreeMotsPourResultatsPerso(const rdico::RechercheDicoPerso& dico, c
     }
   }
 }
-

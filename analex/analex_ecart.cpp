@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "analex/analex.h"
-#include "analex/operations_analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/mot.h"
@@ -56,14 +56,30 @@ SignesDiacritiques CompteSignesDiacritiques(const kdt::ChaineN& forme) {
   for (char16_t c : forme.U16()) {
     if (EstTiretOuTDU(c)) ++n.tirets;
     switch (c) {
-      case u'\u00E4': case u'\u00EB': case u'\u00EF': case u'\u00F6': case u'\u00FC': case u'\u00FF':
-      case u'\u00C4': case u'\u00CB': case u'\u00CF': case u'\u00D6': case u'\u00DC': case u'\u0178':
+      case u'\u00E4':
+      case u'\u00EB':
+      case u'\u00EF':
+      case u'\u00F6':
+      case u'\u00FC':
+      case u'\u00FF':
+      case u'\u00C4':
+      case u'\u00CB':
+      case u'\u00CF':
+      case u'\u00D6':
+      case u'\u00DC':
+      case u'\u0178':
         ++n.tremas;
         break;
-      case u'\u00E7': case u'\u00C7':
+      case u'\u00E7':
+      case u'\u00C7':
         ++n.cedilles;
         break;
-      case u'\u00F1': case u'\u00D1': case u'\u00E3': case u'\u00C3': case u'\u00F5': case u'\u00D5':
+      case u'\u00F1':
+      case u'\u00D1':
+      case u'\u00E3':
+      case u'\u00C3':
+      case u'\u00F5':
+      case u'\u00D5':
         ++n.tildes;
         break;
       default:
@@ -74,8 +90,8 @@ SignesDiacritiques CompteSignesDiacritiques(const kdt::ChaineN& forme) {
 }
 
 // The detection of one diacritic family from its error bits, or null.
-const char* DetectionDeFamille(unsigned bits, unsigned exces, int signes, const char* incorrect,
-                               const char* deTrop, const char* requis) {
+const char* DetectionDeFamille(unsigned bits, unsigned exces, int signes, const char* incorrect, const char* deTrop,
+                               const char* requis) {
   if (bits == 0) return nullptr;
   if (bits == exces && signes == 0) return deTrop;
   if ((bits & exces) || signes != 1) return incorrect;
@@ -92,8 +108,8 @@ void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN
   bool verbeTronque = false;
   if (!(texte == m.DonneChaine()) && texte.CommencePar(m.DonneChaine()) && m.EstCategorie151Ou204A208())
     verbeTronque = !m.TrouveVariante(
-        [](Mot* v) { return v->EstCategorie151Ou204A208() && v->DonneAttributOctet() == 0 && !v->EstDrapeau25(); },
-        10, false);
+        [](Mot* v) { return v->EstCategorie151Ou204A208() && v->DonneAttributOctet() == 0 && !v->EstDrapeau25(); }, 10,
+        false);
   const bool formeExpliquee = m.TesteFormeDico1() || verbeTronque || m.TesteFormeDico2() || m.EstPlurielEnAlsPourAux();
   if (formeExpliquee && m.SignaleErreurForme()) return;
   const kdt::ChaineN& forme = m.DonneChaine();
@@ -131,7 +147,7 @@ void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN
     bool leve = false;
     const unsigned tirets = e & 0x6;
     if (tirets) {
-      const char* d = tirets == 4   ? (n.tirets ? kOrthoTDUIncorrects : kOrthoTDUDeTrop)
+      const char* d = tirets == 4               ? (n.tirets ? kOrthoTDUIncorrects : kOrthoTDUDeTrop)
                       : tirets == 2 && n.tirets ? kOrthoTDURequis
                                                 : kOrthoTDUIncorrects;
       AjouteDetectionLexicale(m, d);
@@ -163,8 +179,8 @@ void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN
   }
   // Flag 512 once the distance reaches the limit of the kind of word.
   const int limite = m.EstCategorie(68) || (!texte.EstVide() && kdt::UniCaractere::EstMajuscule(texte[0])) ? 1
-                     : m.EstCategorie151Ou204A208()                                                       ? 5
-                                                                                                          : 3;
+                     : m.EstCategorie151Ou204A208()                                                        ? 5
+                                                                                                           : 3;
   AjouteDetectionLexicale(m, nomOuPrenom ? kOrthoNomOuPrenom : kOrthoGeneral,
                           m.DonneAttributOctet() >= limite ? 512u : 0u);
 }
@@ -185,8 +201,8 @@ void Analex::ClasseDifferenceAccents(Mot* m, std::uint16_t code) {
   if (conforme && memeLongueur && !tape.EstVide() && ContientLettreAccentuee(tape)) {
     int n = 0;
     for (std::size_t i = 0; i < forme.Longueur(); ++i)
-      if (AAccent(forme[i]) &&
-          kdt::UniCaractere::Minuscule(forme[i]) != kdt::UniCaractere::Minuscule(tape[i]) && ++n == 2) {
+      if (AAccent(forme[i]) && kdt::UniCaractere::Minuscule(forme[i]) != kdt::UniCaractere::Minuscule(tape[i]) &&
+          ++n == 2) {
         m->MetsEtat(2);
         return;
       }
@@ -293,8 +309,7 @@ bool Analex::RejetteLectureMotCourt(int position, const kdt::ChaineN& texte, Mot
 
 bool Analex::CouvreLocution(Mot* m, int debut, int finCouverte) {
   if (!m->TexteEstLocution()) return false;
-  if (!m->EstDrapeau2() &&
-      ((m->EstAbreviation() && m->EstDrapeau25()) || m->ATrait(1103) || m->ATrait(1104)))
+  if (!m->EstDrapeau2() && ((m->EstAbreviation() && m->EstDrapeau25()) || m->ATrait(1103) || m->ATrait(1104)))
     return false;
   const std::uint8_t ecart = m->DonneAttributOctet();
   const kdt::ChaineN& forme = m->DonneChaine();
@@ -305,8 +320,7 @@ bool Analex::CouvreLocution(Mot* m, int debut, int finCouverte) {
   if (!sansCorrection || (c >= 54 && c <= 59) || EstCategorieMotIntroducteur(c) || m->EstDrapeau8() ||
       m->ATraitLexical55())
     return false;
-  if (m->ATraitLexical68() &&
-      !(rdico::ChainesEgales(forme, m->DonneChaineTexte(), 14) && ConfirmeLocution(m)))
+  if (m->ATraitLexical68() && !(rdico::ChainesEgales(forme, m->DonneChaineTexte(), 14) && ConfirmeLocution(m)))
     return false;
   if (ContientEspaceOuTDUOuPoint(forme)) {
     MarquePositionsSansRecherche(debut, finCouverte);

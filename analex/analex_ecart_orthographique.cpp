@@ -64,8 +64,8 @@ int ToleranceMajusculeDebutPhrase(const ContextePerso* contexte, const double fa
       reglages && reglages->Booleen(reglages_fr::pos::kMajusculesTolererMotsInconnusEnMajusculeEnDebutDePhrase);
   if (!tolerer && autoriseRejet) {
     const bool verbe = m->DonneCategorie() == 151;
-    *autoriseRejet = !(ed == 1 && ((!verbe && debutIntact) ||
-                                   (verbe && (m->DonneModes() & 16) && m->DonneFrequence(true) > 44)));
+    *autoriseRejet =
+        !(ed == 1 && ((!verbe && debutIntact) || (verbe && (m->DonneModes() & 16) && m->DonneFrequence(true) > 44)));
   }
   return static_cast<int>(static_cast<double>(m->DonneChaine().Longueur()) * facteurs[0]);
 }
@@ -143,28 +143,41 @@ bool Analex::AccepteEcartMajuscule(Mot* m, unsigned code) const {
       precedent < 0 || precedent == debutSegment_ || !kdt::UniCaractere::EstMajuscule(DonneCarDebutJeton(precedent));
   bool droite = fin >= finSegment_ || !kdt::UniCaractere::EstMajuscule(DonneCarDebutJeton(fin));
   if (!droite && DonneLgJeton(fin) > 1)
-    droite = kdt::UniCaractere::EstMajuscule(texteSegment_[static_cast<std::size_t>(DonneDebutJetonDansTexte(fin) + 1)]);
+    droite =
+        kdt::UniCaractere::EstMajuscule(texteSegment_[static_cast<std::size_t>(DonneDebutJetonDansTexte(fin) + 1)]);
   return gauche && droite && ConfirmeLocution(m);
 }
 
 bool Analex::EstDifferenceCouverte(Mot* r, unsigned d, const kdt::ChaineN& t) const {
   switch (d) {
-    case 1: if (r->ATrait(1380)) return true; break;
-    case 2: if (r->ATrait(1381)) return true; break;
-    case 4: if (r->ATrait(1379)) return true; break;
-    case 32: if (r->ATrait(3501)) return true; break;
-    case 64: if (r->ATrait(2118)) return true; break;
+    case 1:
+      if (r->ATrait(1380)) return true;
+      break;
+    case 2:
+      if (r->ATrait(1381)) return true;
+      break;
+    case 4:
+      if (r->ATrait(1379)) return true;
+      break;
+    case 32:
+      if (r->ATrait(3501)) return true;
+      break;
+    case 64:
+      if (r->ATrait(2118)) return true;
+      break;
     case 16:
       if (r->ATrait(1382) ||
           (r->EstMotFixe(MotFixeSousTraiter) && r->DonneTemps() == 1 && (r->DonneModes() & 1) && r->DonneNombre() == 1))
         return true;
       break;
-    default: break;
+    default:
+      break;
   }
   const kdt::ChaineN& forme = r->DonneChaine();
   if (d & 8) {
     if (d == 8 && r->ATrait(2095)) return true;
-    if (t.Longueur() > 2 && (t.Longueur() == forme.Longueur() + 1 || (t.Longueur() == forme.Longueur() && (d & 0x80)))) {
+    if (t.Longueur() > 2 &&
+        (t.Longueur() == forme.Longueur() + 1 || (t.Longueur() == forme.Longueur() && (d & 0x80)))) {
       if (t.TerminePar(kdt::ChaineN(" a")) || t.TerminePar(kdt::ChaineN(" as"))) return true;
       for (const char* fin : {" n", " l", " c", " d"})
         if (t.TerminePar(kdt::ChaineN(fin)) && kdt::UniCaractere::EstApostrophe(DonneCarDebutJetonBorne(r->DonneFin())))
@@ -199,8 +212,7 @@ bool Analex::ConfirmeLocution(Mot* m) const {
 }
 
 bool Analex::RejetteSelonCasse(Mot* m, bool parPosition, bool& garderCasse, bool& detectionCasse) {
-  if (typeAnalyse_ == 8 || m->DonneCategorie() == 67 || m->EstDrapeauEtat1() || m->ATrait(1328) ||
-      m->ATraitLexical74())
+  if (typeAnalyse_ == 8 || m->DonneCategorie() == 67 || m->EstDrapeauEtat1() || m->ATrait(1328) || m->ATraitLexical74())
     return false;
   int q = 0;
   const std::uint8_t casseLexie = m->DonneEtatCasseLexie();
@@ -223,7 +235,8 @@ bool Analex::RejetteSelonCasse(Mot* m, bool parPosition, bool& garderCasse, bool
         attendu.MajusculisePremiereLettre().NormaliseApostrophe().ConsolideBlancs();
         bool surNomPropre = false;
         if (m->DonneCategorie() == 68) {
-          const kdt::ChaineN lexie = m->DonneLexie() ? m->DonneLexie()->DonneTexte(m->DonneContextePerso()) : kdt::ChaineN();
+          const kdt::ChaineN lexie =
+              m->DonneLexie() ? m->DonneLexie()->DonneTexte(m->DonneContextePerso()) : kdt::ChaineN();
           surNomPropre = (!(m->DonneChaineTexte() == attendu) && lexie == attendu) ||
                          (m->DonneEtatCasse() == 1 && casseLexie == 6);
         }
@@ -264,7 +277,8 @@ bool Analex::RejetteSelonCasse(Mot* m, bool parPosition, bool& garderCasse, bool
 bool Analex::DeposeDansListe(Mot* m, ListeMots* sortie) {
   if (etat_ == 1 && (typeAnalyse_ == 2 || typeAnalyse_ == 3)) {
     const std::uint32_t morpho = m->DonneDrapeauxMorpho();
-    const bool horsGraphie = (optionFiltreForme1_ && !(morpho & (1u << 29))) || (optionFiltreForme2_ && !(morpho & (1u << 28)));
+    const bool horsGraphie =
+        (optionFiltreForme1_ && !(morpho & (1u << 29))) || (optionFiltreForme2_ && !(morpho & (1u << 28)));
     if (horsGraphie && !(m->DonneChaine() == texteSegment_)) return false;
   }
   if (!sortie) sortie = listeCollecte_;
@@ -309,7 +323,8 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
       kdt::ChaineN lettresSeules;
       for (char16_t c : lettres.U16())
         if (kdt::UniCaractere::EstLettre(c)) lettresSeules.AjouteFin(c);
-      TraiteDoubletAbrege(m->DonneChaine() + lettresSeules, suffixe, m, compte, static_cast<int>(lettresSeules.Longueur()));
+      TraiteDoubletAbrege(m->DonneChaine() + lettresSeules, suffixe, m, compte,
+                          static_cast<int>(lettresSeules.Longueur()));
     }
   }
   if (categorie == 85) m->MetsDrapeau2(true);

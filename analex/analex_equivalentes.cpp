@@ -197,11 +197,11 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
             if (const Decision d = CompareParDistance(n, e)) return conclut(d);
           }
           if (enPhrase && memeMot && e->GardeTerminaisonEcrite() && !n->GardeTerminaisonEcrite()) return true;
-          const bool casseChangee = f && e->DonneEtatCasse() != e->DonneEtatCasseLexie() &&
-                                    n->DonneEtatCasse() == n->DonneEtatCasseLexie();
+          const bool casseChangee =
+              f && e->DonneEtatCasse() != e->DonneEtatCasseLexie() && n->DonneEtatCasse() == n->DonneEtatCasseLexie();
           if (!casseChangee) {
-            const double delta = e->CalculeScoreModeleDeLangue(kdt::ChaineN()) -
-                                 n->CalculeScoreModeleDeLangue(kdt::ChaineN());
+            const double delta =
+                e->CalculeScoreModeleDeLangue(kdt::ChaineN()) - n->CalculeScoreModeleDeLangue(kdt::ChaineN());
             if (delta > 2) return true;
             if (delta > 0 && (Flexions(e) != Flexions(n) || DistanceTexte(e) < DistanceTexte(n))) return true;
           }
@@ -212,8 +212,7 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
       const bool choix = (eR || !nR) ? T : R;
       if (!choix) return true;
       const bool autre = (eR || !nR) ? R : T;
-      if (autre && !n->EstPreferableA(e) && (en != ee || !n->ConvientMieuxAuxRectifications(e, rectifiee)))
-        return true;
+      if (autre && !n->EstPreferableA(e) && (en != ee || !n->ConvientMieuxAuxRectifications(e, rectifiee))) return true;
       aEliminer = e;
       return false;
     }

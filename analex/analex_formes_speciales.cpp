@@ -33,9 +33,7 @@ bool EstBlancOuInsecable(char16_t c) { return UC::EstBlanc(c) || c == kInsecable
 bool EstTiretOuTdu(char16_t c) { return c == u'-' || c == u'\u2011' || c == u'\u2010'; }
 bool EstChiffreAscii(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-bool ContientBlanc(const ChaineN& t) {
-  return std::any_of(t.U16().begin(), t.U16().end(), EstBlancOuInsecable);
-}
+bool ContientBlanc(const ChaineN& t) { return std::any_of(t.U16().begin(), t.U16().end(), EstBlancOuInsecable); }
 
 ChaineN SansBlancs(const ChaineN& t) {
   std::u16string r;
@@ -59,12 +57,10 @@ struct SuffixeOrdinal {
   int classe;
 };
 constexpr std::array<SuffixeOrdinal, 32> kSuffixesOrdinaux = {{
-    {u"e", 1},     {u"es", 1},     {u"è", 0},     {u"ès", 0},     {u"ième", 0},  {u"ièmes", 0},
-    {u"ieme", 0},  {u"iemes", 0},  {u"ìeme", 0},  {u"ìemes", 0},  {u"eme", 0},   {u"emes", 0},
-    {u"ème", 2},   {u"èmes", 2},   {u"éme", 0},   {u"émes", 0},   {u"em", 0},    {u"ems", 0},
-    {u"ém", 0},    {u"éms", 0},    {u"èm", 0},    {u"èms", 0},    {u"re", 1},    {u"res", 1},
-    {u"er", 1},    {u"ers", 1},    {u"erre", 0},  {u"erres", 0},  {u"érre", 0},  {u"érres", 0},
-    {u"èrre", 0},  {u"èrres", 0},
+    {u"e", 1},    {u"es", 1},    {u"è", 0},    {u"ès", 0},    {u"ième", 0}, {u"ièmes", 0}, {u"ieme", 0}, {u"iemes", 0},
+    {u"ìeme", 0}, {u"ìemes", 0}, {u"eme", 0},  {u"emes", 0},  {u"ème", 2},  {u"èmes", 2},  {u"éme", 0},  {u"émes", 0},
+    {u"em", 0},   {u"ems", 0},   {u"ém", 0},   {u"éms", 0},   {u"èm", 0},   {u"èms", 0},   {u"re", 1},   {u"res", 1},
+    {u"er", 1},   {u"ers", 1},   {u"erre", 0}, {u"erres", 0}, {u"érre", 0}, {u"érres", 0}, {u"èrre", 0}, {u"èrres", 0},
 }};
 
 struct AnalyseOrdinal {
@@ -154,14 +150,22 @@ std::int64_t ChaineAEntier(const ChaineN& t) {
 std::int64_t ChaineANombreRomain(const ChaineN& t) {
   auto valeur = [](char16_t c) -> int {
     switch (UC::Majuscule(c)) {
-      case u'I': return 1;
-      case u'V': return 5;
-      case u'X': return 10;
-      case u'L': return 50;
-      case u'C': return 100;
-      case u'D': return 500;
-      case u'M': return 1000;
-      default: return 0;
+      case u'I':
+        return 1;
+      case u'V':
+        return 5;
+      case u'X':
+        return 10;
+      case u'L':
+        return 50;
+      case u'C':
+        return 100;
+      case u'D':
+        return 500;
+      case u'M':
+        return 1000;
+      default:
+        return 0;
     }
   };
   std::int64_t total = 0;
@@ -290,8 +294,8 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
     int debut = 0, fin = 0;
     if (enPhrase) {
       if (!phrase_) return;
-      debut = f.Debut == 0 ? positionCourante_
-                           : DonnePositionJetonPourTexte(positionCourante_, static_cast<int>(f.Debut));
+      debut =
+          f.Debut == 0 ? positionCourante_ : DonnePositionJetonPourTexte(positionCourante_, static_cast<int>(f.Debut));
       fin = DonnePositionJetonPourTexte(positionCourante_, static_cast<int>(f.Debut + f.Longueur));
       if (debut >= fin) continue;
     } else {
@@ -311,8 +315,8 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
       continue;
 
     bool dominante = f.Attache != 0;
-    if ((type == 1 || type == 2) && m.Longueur() > 1 && (EstTiretOuTdu(m[0]) || m[0] == u'\u2013' || m[0] == u'\u2014') &&
-        EstBlancOuInsecable(m[1]))
+    if ((type == 1 || type == 2) && m.Longueur() > 1 &&
+        (EstTiretOuTdu(m[0]) || m[0] == u'\u2013' || m[0] == u'\u2014') && EstBlancOuInsecable(m[1]))
       dominante = false;
 
     bool triade = false;
@@ -399,8 +403,8 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
                                      : ReglageEntier(reglages, pos::kTypographieTiretSeparateur, 2);
         const char16_t tiret = choix == 2 ? u'\u2013' : u'\u2014';
         const char16_t autre = choix == 2 ? u'\u2014' : u'\u2013';
-        const bool melange = m.Contient(ChaineN("-")) && m.Contient(ChaineN(u"\u2011")) &&
-                             m.Contient(ChaineN(std::u16string(1, autre)));
+        const bool melange =
+            m.Contient(ChaineN("-")) && m.Contient(ChaineN(u"\u2011")) && m.Contient(ChaineN(std::u16string(1, autre)));
         if (corrige && !melange) {
           std::u16string r = m.U16();
           for (char16_t& c : r)
@@ -503,8 +507,7 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
         ValideNouveauMot(x);
       }
     }
-    if (categorie == 84 && enPhrase &&
-        EstNombreSuiviDUnMot(m.Donnees(), m.Donnees() + m.Longueur(), debutPhrase))
+    if (categorie == 84 && enPhrase && EstNombreSuiviDUnMot(m.Donnees(), m.Donnees() + m.Longueur(), debutPhrase))
       dominante = false;
 
     // The reading.
@@ -523,8 +526,7 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
         r->MetsDrapeau9(true);
       } else {
         if (nombres.nb >= 2) r->MetsTraitLexical24();
-        if (nombres.nb >= 2 && (EstTiretOuTdu(m[0]) || m[0] == u'\u2013' || m[0] == u'\u2014'))
-          r->MetsDrapeau10(true);
+        if (nombres.nb >= 2 && (EstTiretOuTdu(m[0]) || m[0] == u'\u2013' || m[0] == u'\u2014')) r->MetsDrapeau10(true);
         if (nombres.nb == 1) r->MetsDrapeau9(true);
       }
       if (nombres.nb == 1 && std::all_of(m.U16().begin(), m.U16().end(), EstChiffreAscii)) r->MetsDrapeau28(true);
@@ -578,8 +580,8 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
         if (telephone)
           AjouteDetectionLexicale(*r, "Typo_Telephone_TypeDEspaces");
         else
-          AjouteDetectionLexicale(*r, blancsEnleves ? "Typo_Nombres_EspaceSuperflueDevantDecimale"
-                                                    : "Ortho_General_Expression");
+          AjouteDetectionLexicale(
+              *r, blancsEnleves ? "Typo_Nombres_EspaceSuperflueDevantDecimale" : "Ortho_General_Expression");
       } else if (!change && type == 23 && ContientBlanc(m)) {
         AjouteDetectionLexicale(*r, "Typo_URL_EspaceSuperflue");
       }
@@ -711,12 +713,12 @@ bool Analex::EstNombreSuiviDUnMot(const char16_t* s, const char16_t* e, bool deb
   bool oui = false;
   for (Mot* x : lus) {
     if (!tiret) {
-      if ((x->EstAbreviation() && x->DonneInfoFlexion(1703)) || (x->DonneCategorie() == 197 && x->DonneInfoFlexion(1717)) ||
+      if ((x->EstAbreviation() && x->DonneInfoFlexion(1703)) ||
+          (x->DonneCategorie() == 197 && x->DonneInfoFlexion(1717)) ||
           (x->EstCategorie(45) && x->DonneInfoFlexion(1711)) || x->EstNoMot(748) || x->EstNoMot(744))
         oui = true;
     } else if (x->DonneOrigine() < 10 || x->DonneOrigine() > 12) {
-      if ((x->EstCategorie(45) && x->ATrait(3513)) || x->ADrapeauLexie())
-        oui = true;
+      if ((x->EstCategorie(45) && x->ATrait(3513)) || x->ADrapeauLexie()) oui = true;
     }
   }
   for (Mot* x : lus) delete x;

@@ -118,13 +118,15 @@ char16_t Analex::DonneCarTexteSegmentAPosition(int jeton) const {
 }
 
 std::uint32_t Analex::DonneDrapeauxJeton(int jeton) const {
-  return jeton >= 0 && static_cast<std::size_t>(jeton) < drapeauxJetons_.size() ? drapeauxJetons_[static_cast<std::size_t>(jeton)]
-                                                                               : 0;
+  return jeton >= 0 && static_cast<std::size_t>(jeton) < drapeauxJetons_.size()
+             ? drapeauxJetons_[static_cast<std::size_t>(jeton)]
+             : 0;
 }
 
 void Analex::MetsDrapeauxJeton(int jeton, std::uint32_t drapeaux) {
   if (jeton < 0) return;
-  if (drapeauxJetons_.size() <= static_cast<std::size_t>(jeton)) drapeauxJetons_.resize(static_cast<std::size_t>(jeton) + 1);
+  if (drapeauxJetons_.size() <= static_cast<std::size_t>(jeton))
+    drapeauxJetons_.resize(static_cast<std::size_t>(jeton) + 1);
   drapeauxJetons_[static_cast<std::size_t>(jeton)] = drapeaux;
 }
 

@@ -62,7 +62,9 @@ void Analex::InsereLecture(Mot* lecture) {
   if (lecture->DonneAttributOctet() != 0) infosPositions_[d].drapeaux[7] = 1;
 }
 
-void Analex::EnleveDeListe(ListeMots& liste, const Mot* m) { liste.erase(std::remove(liste.begin(), liste.end(), m), liste.end()); }
+void Analex::EnleveDeListe(ListeMots& liste, const Mot* m) {
+  liste.erase(std::remove(liste.begin(), liste.end(), m), liste.end());
+}
 
 void Analex::RetireLecture(Mot* lecture) {
   if (listeCollecte_) {

@@ -22,10 +22,14 @@ namespace {
 // that mark them (1103, 1104, 58).
 bool (*TestSuivantPour(typCateg c))(Mot*) {
   switch (c) {
-    case 16: return [](Mot* m) { return m->EstCategorie(143); };
-    case 17: return [](Mot* m) { return m->EstCategorie(170); };
-    case 10: return [](Mot* m) { return m->EstCategorie(171); };
-    default: return nullptr;
+    case 16:
+      return [](Mot* m) { return m->EstCategorie(143); };
+    case 17:
+      return [](Mot* m) { return m->EstCategorie(170); };
+    case 10:
+      return [](Mot* m) { return m->EstCategorie(171); };
+    default:
+      return nullptr;
   }
 }
 
@@ -87,7 +91,8 @@ void Analex::TraiteConjonctionsEtPrepositions() {
             if (!Actif(a, false) || !EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(a)) continue;
             if (!DansTables(a->DonneFin())) continue;
             for (Mot* h : LecturesParDebut(a->DonneFin()))
-              if (Actif(h, true) && !h->EstOrigineEntre1Et6(false) && !h->EstOrigine10Ou11() && PasseTestSuivant(h, test, c))
+              if (Actif(h, true) && !h->EstOrigineEntre1Et6(false) && !h->EstOrigine10Ou11() &&
+                  PasseTestSuivant(h, test, c))
                 apresAdverbe = true;
           }
         if (apresAdverbe || m->EstMotFixe(MotFixeAttendu)) continue;

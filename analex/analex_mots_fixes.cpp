@@ -98,8 +98,8 @@ kdt::ChaineN TexteNoMot(const ContextePerso* contexte, int n) {
 
 }  // namespace
 
-Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, const ReferenceMot& ref,
-                                 int typeAnalyse, bool sansFormesSpeciales, bool exigerVariante) {
+Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, const ReferenceMot& ref, int typeAnalyse,
+                                 bool sansFormesSpeciales, bool exigerVariante) {
   if (texte.EstVide()) return nullptr;
   bool perso = true, speciales = false;
   if (critere == 1 || critere == 6 || critere == 8) perso = false;
@@ -120,15 +120,30 @@ Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, co
   for (Mot* m : liste) {
     bool correspond = false;
     switch (critere) {
-      case 1: correspond = m->DonneNoMot() == ref.noMot; break;
+      case 1:
+        correspond = m->DonneNoMot() == ref.noMot;
+        break;
       case 2:
-      case 3: correspond = m->DonneNoMot() == ref.noMot && memeDico(m); break;
-      case 4: correspond = m->DonneNoLexie() == ref.noMot && memeDico(m); break;
-      case 5: correspond = m->DonneCodeLexie() == ref.noMot && deCategorie(m) && memeDico(m); break;
-      case 6: correspond = m->DonneCategorie() == c; break;
-      case 7: correspond = rdico::ChainesEgales(m->DonneChaine(), texte, 4) && !m->ATrait(59); break;
-      case 8: correspond = m->DonneCategorie() == 53 && m->ATrait(1440); break;
-      default: break;
+      case 3:
+        correspond = m->DonneNoMot() == ref.noMot && memeDico(m);
+        break;
+      case 4:
+        correspond = m->DonneNoLexie() == ref.noMot && memeDico(m);
+        break;
+      case 5:
+        correspond = m->DonneCodeLexie() == ref.noMot && deCategorie(m) && memeDico(m);
+        break;
+      case 6:
+        correspond = m->DonneCategorie() == c;
+        break;
+      case 7:
+        correspond = rdico::ChainesEgales(m->DonneChaine(), texte, 4) && !m->ATrait(59);
+        break;
+      case 8:
+        correspond = m->DonneCategorie() == 53 && m->ATrait(1440);
+        break;
+      default:
+        break;
     }
     if (!correspond) continue;
     dernier = m;
@@ -150,22 +165,31 @@ Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, co
         if (!premierTexte && m->DonneFormeCanonique() == texte) premierTexte = m;
         break;
       case 7:
-        if (!premierActif && m->ADrapeauLexie() && (ref.noMot == 0 || m->DonneNoMot() != ref.noMot))
-          premierActif = m;
+        if (!premierActif && m->ADrapeauLexie() && (ref.noMot == 0 || m->DonneNoMot() != ref.noMot)) premierActif = m;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   switch (critere) {
     case 1:
     case 4:
-    case 7: choisi = premierActif ? premierActif : dernier; break;
+    case 7:
+      choisi = premierActif ? premierActif : dernier;
+      break;
     case 2:
-    case 3: choisi = premierActif ? premierActif : dernierSecond ? dernierSecond : dernier; break;
+    case 3:
+      choisi = premierActif ? premierActif : dernierSecond ? dernierSecond : dernier;
+      break;
     case 5:
-    case 6: choisi = premierTexte ? premierTexte : premier; break;
-    case 8: choisi = premier; break;
-    default: break;
+    case 6:
+      choisi = premierTexte ? premierTexte : premier;
+      break;
+    case 8:
+      choisi = premier;
+      break;
+    default:
+      break;
   }
   LibereSauf(liste, choisi);
   if (critere == 3 && choisi) {

@@ -21,7 +21,8 @@ bool EstTiret(char16_t c) { return c == u'-' || (c >= 0x2010 && c <= 0x2015) || 
 void Analex::PresumeNomAvecSouligne(int p) {
   if (!phrase_) return;
   const std::size_t debut = static_cast<std::size_t>(DonneDebutJetonDansTexte(p));
-  const std::size_t limite = std::min<std::size_t>(static_cast<std::size_t>(finTexteSegment_), texteSegment_.Longueur());
+  const std::size_t limite =
+      std::min<std::size_t>(static_cast<std::size_t>(finTexteSegment_), texteSegment_.Longueur());
   int soulignes = 0, chiffres = 0, lettres = 0;
   bool soulignePremier = false;
   std::size_t i = debut;
@@ -87,8 +88,8 @@ void Analex::PresumeNomPropreFrequent(int p) {
         (m->EstCategorie(70) && m->DonneChaine().Longueur() > 1))
       return;
     if (m->EstCategorie(151) && !m->EstDrapeau25() && EstToutEnCapitales(m->DonneChaineTexte())) {
-      const std::size_t apres = static_cast<std::size_t>(DonneDebutJetonDansTexte(m->DonneDebut())) +
-                                m->DonneChaineTexte().Longueur();
+      const std::size_t apres =
+          static_cast<std::size_t>(DonneDebutJetonDansTexte(m->DonneDebut())) + m->DonneChaineTexte().Longueur();
       const char16_t c = texteSegment_[apres];
       if (c == u'-' || c == 0x2011) return;
     }

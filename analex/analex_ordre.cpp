@@ -147,7 +147,9 @@ void Analex::OrdonneLectures(ListeMots& l, const kdt::ChaineN& t, bool type3) {
   };
   auto pourcentage = GardeOrdreParPourcentage;
   auto seloncorrespondance = [&t](int mode) {
-    return [&t, mode](const Mot* a, const Mot* b) { return a->CorrespondATexte(t, mode) || !b->CorrespondATexte(t, mode); };
+    return [&t, mode](const Mot* a, const Mot* b) {
+      return a->CorrespondATexte(t, mode) || !b->CorrespondATexte(t, mode);
+    };
   };
   auto echanges = [&l](const std::function<bool(const Mot*, const Mot*)>& echanger) {
     for (std::size_t i = 0; i < l.size(); ++i)
@@ -194,7 +196,9 @@ void Analex::OrdonneLectures(ListeMots& l, const kdt::ChaineN& t, bool type3) {
   TrieListe(l, pourcentage);
   // Forms short beside the text first, then by collation.
   TrieListe(l, [&](const Mot* a, const Mot* b) {
-    auto courte = [n](const Mot* m) { return static_cast<double>(n) * 1.25 > static_cast<double>(m->DonneChaine().Longueur()); };
+    auto courte = [n](const Mot* m) {
+      return static_cast<double>(n) * 1.25 > static_cast<double>(m->DonneChaine().Longueur());
+    };
     if (courte(a) != courte(b)) return courte(a);
     return collation(a, b);
   });
@@ -208,7 +212,8 @@ void Analex::OrdonneLectures(ListeMots& l, const kdt::ChaineN& t, bool type3) {
   });
   TrieListe(l, [](const Mot* a, const Mot* b) { return !(a->EstDrapeauEtat1() && !b->EstDrapeauEtat1()); });
   TrieListe(l, [](const Mot* a, const Mot* b) { return !(a->ADrapeauLexie11() && !b->ADrapeauLexie11()); });
-  echanges([](const Mot* a, const Mot* b) { return a->DonneCategorie() == 85 && b->DonneChaine() == a->DonneChaine(); });
+  echanges(
+      [](const Mot* a, const Mot* b) { return a->DonneCategorie() == 85 && b->DonneChaine() == a->DonneChaine(); });
   TrieListe(l, seloncorrespondance(4));
   TrieListe(l, seloncorrespondance(2));
   TrieListe(l, seloncorrespondance(0));

@@ -86,11 +86,13 @@ bool Analex::GardeLectureExterne(const Mot* externe, const Mot* interne) const {
     }
   }
   if (interne->DonneChaine().TerminePar(kdt::ChaineN("."))) return true;
-  if (TrouveVarianteMemeFin(externe->DonneFin(), interne->DonneFin(), [](Mot* y) { return y->ATrait(2121); }, nullptr,
-                            false, false, 10, false))
+  if (TrouveVarianteMemeFin(
+          externe->DonneFin(), interne->DonneFin(), [](Mot* y) { return y->ATrait(2121); }, nullptr, false, false, 10,
+          false))
     return true;
-  return TrouveVarianteMemeFin(externe->DonneDebut(), interne->DonneDebut(), [](Mot* y) { return !EstMultiJetons(y); },
-                               nullptr, false, false, 10, false) != nullptr;
+  return TrouveVarianteMemeFin(
+             externe->DonneDebut(), interne->DonneDebut(), [](Mot* y) { return !EstMultiJetons(y); }, nullptr, false,
+             false, 10, false) != nullptr;
 }
 
 void Analex::ArbitreLecturesMultiJetons() {

@@ -27,7 +27,8 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   const int n = DonneLgJeton(p);
   if (n < 3 || n > 15) return;
   const int o = DonneDebutJetonDansTexte(p);
-  if (static_cast<std::size_t>(o + n) < texteTravail_.Longueur() && EstTDU(texteTravail_[static_cast<std::size_t>(o + n)]))
+  if (static_cast<std::size_t>(o + n) < texteTravail_.Longueur() &&
+      EstTDU(texteTravail_[static_cast<std::size_t>(o + n)]))
     return;
   const kdt::ChaineN t = texteTravail_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(n));
   if (!kdt::UniCaractere::EstLettre(t[0]) || chaineling::ContientCaractereSpecial(t) ||
@@ -67,7 +68,8 @@ void Analex::EffectueRecherchePhonetiques(int p) {
     CreeMotsPourChaine(liste, g, false, true, false, false, 9, false, 0);
     for (Mot* m : liste) {
       // An acronym or an abbreviation is spelled, not sounded.
-      if (m->EstHorsPhrase() || m->EstSigleOuAbreviation() || m->DonneAttributOctet() != 0 || !(m->DonneChaine() == g) ||
+      if (m->EstHorsPhrase() || m->EstSigleOuAbreviation() || m->DonneAttributOctet() != 0 ||
+          !(m->DonneChaine() == g) ||
           (!rdico::ChainesEgales(g, t, 4) && (m->ATrait(2014) || (m->ATrait(4307) && !quebec)))) {
         delete m;
         continue;
@@ -81,7 +83,8 @@ void Analex::EffectueRecherchePhonetiques(int p) {
         continue;
       }
       m->RemplaceChaines(p, s);
-      if (!(m->DonneChaine() == m->DonneChaineTexte()) && rdico::ChainesEgales(m->DonneChaine(), m->DonneChaineTexte(), 14))
+      if (!(m->DonneChaine() == m->DonneChaineTexte()) &&
+          rdico::ChainesEgales(m->DonneChaine(), m->DonneChaineTexte(), 14))
         m->MetsTraitLexical66(true);
       m->MetsTraitLexical67(true);
       Mot* aEliminer = nullptr;

@@ -25,7 +25,7 @@ int Analex::DonnePositionJetonPourTexte(const char16_t* base, const char16_t* po
   if (s >= fin) {
     if (exact) {
       const int finTexte = fin < phrase_->NbJetons() ? phrase_->DebutJetonDansTexteOrigAnalyse(fin)
-                                                      : phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
+                                                     : phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
       *exact = c == finTexte;
     }
     return finSegment_;
@@ -73,7 +73,8 @@ void Analex::VerifieDeuxPoints() {
     if (c->TrouveMotAGauche(EstNombreInferieurA24, false, false) &&
         c->TrouveMotADroite(EstNombreInferieurA60, false, false))
       continue;  // a time of day
-    if (c->TrouveMotADroite(EstCategGuillemetEtLexie58, true, false) || c->TrouveMotADroite(EstCategTiret, false, false))
+    if (c->TrouveMotADroite(EstCategGuillemetEtLexie58, true, false) ||
+        c->TrouveMotADroite(EstCategTiret, false, false))
       continue;
     if (c->TrouveMotAGauche([](Mot* m) { return EstCategAnnee(m) && m->EstEnDebutDeSegment(); }, false, false))
       continue;

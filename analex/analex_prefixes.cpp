@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "analex/analex.h"
-#include "analex/propositions_position.h"
 #include "analex/detections_lexicales.h"
 #include "analex/formes_prefixes.inc"
 #include "analex/operations_analex.h"
+#include "analex/propositions_position.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
@@ -51,7 +51,6 @@ struct RecherchePrefixes {
 
 void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a);
 
-
 // Extends the chain at offset a of the run, recursively.
 void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
   if (r.chaine.size() > 5) return;
@@ -65,7 +64,8 @@ void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
     ListeMots lues, gardees;
     r.a.CreeMotsPourChaine(lues, ChaineN(q.data(), q.size()), false, true, false, false, 9, false, 0);
     for (Mot* m : lues) {
-      if (m->DonneAttributOctet() == 0 && ((m->EstCategorie(2) && !m->EstHorsPhrase()) || (m->EstVerbe() && m->ATrait(2154))))
+      if (m->DonneAttributOctet() == 0 &&
+          ((m->EstCategorie(2) && !m->EstHorsPhrase()) || (m->EstVerbe() && m->ATrait(2154))))
         gardees.push_back(m);
       else
         delete m;

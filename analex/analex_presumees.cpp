@@ -32,8 +32,8 @@ void MarqueGraphies(Mot* m, const FlexionDevinee& v) {
 // modes, of its text) and its forms that case; returns the code.
 std::uint8_t MetsCassePresumee(const Analex& a, Mot* m, const kdt::ChaineN& texte, int debut, int fin) {
   kdt::ChaineN minuscule = texte;
-  const std::uint8_t casse = a.DonnePhrase() && !a.EstEnModeMotSeul() ? a.DonneCasseEtendue(debut, fin)
-                                                                       : rdico::MinusculiseChaine(minuscule);
+  const std::uint8_t casse =
+      a.DonnePhrase() && !a.EstEnModeMotSeul() ? a.DonneCasseEtendue(debut, fin) : rdico::MinusculiseChaine(minuscule);
   m->MetsEtatCasse(casse);
   RestaureCasseMot(casse, false, false, m);
   return casse;
@@ -90,9 +90,15 @@ Mot* Analex::PrepareLecturePresumee(const kdt::ChaineN& texteDonne, int debut, i
   const bool voyelle = !texte.EstVide() && kdt::UniCaractere::EstVoyelleOuH(texte[0]);
   int noFixe = 0;
   switch (categorie) {
-    case 35: noFixe = voyelle ? MotFixeYzadvpresume : MotFixeZzadvpresume; break;
-    case 45: noFixe = voyelle ? MotFixeYznompresume : MotFixeZznompresume; break;
-    case 51: noFixe = voyelle ? MotFixeYzadjpresume : MotFixeZzadjpresume; break;
+    case 35:
+      noFixe = voyelle ? MotFixeYzadvpresume : MotFixeZzadvpresume;
+      break;
+    case 45:
+      noFixe = voyelle ? MotFixeYznompresume : MotFixeZznompresume;
+      break;
+    case 51:
+      noFixe = voyelle ? MotFixeYzadjpresume : MotFixeZzadjpresume;
+      break;
     case 68: {
       int tirets = 0;
       for (char16_t c : texte.U16()) tirets += c == u'-' || c == 0x2011;
@@ -103,8 +109,11 @@ Mot* Analex::PrepareLecturePresumee(const kdt::ChaineN& texteDonne, int debut, i
       if (!verbe || verbe->modele == 0) return nullptr;
       noFixe = verbe->modele;
       break;
-    case 197: noFixe = MotFixeZzsymbole; break;
-    default: return nullptr;
+    case 197:
+      noFixe = MotFixeZzsymbole;
+      break;
+    default:
+      return nullptr;
   }
   const bool tiret = texte.Longueur() > 1 && texte[0] == u'-';
   if (tiret) texte.EnleveDebut(1);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "analex/analex.h"
-#include "analex/propositions_position.h"
 #include "analex/detections_lexicales.h"
+#include "analex/propositions_position.h"
 #include "mots/mot.h"
 #include "verbule/accents_separes.h"
 #include "verbule/phrase.h"

@@ -162,8 +162,8 @@ void Analex::AjouteLectureNomPropreAPosition(int p) {
   while (i < finSegment_ && phrase_->EstJetonExtra(i)) ++i;
 
   // A proper noun over the presumed name, or over the token.
-  const std::u16string_view suite = std::u16string_view(texteSegment_.U16()).substr(
-      std::min(static_cast<std::size_t>(o), texteSegment_.Longueur()));
+  const std::u16string_view suite =
+      std::u16string_view(texteSegment_.U16()).substr(std::min(static_cast<std::size_t>(o), texteSegment_.Longueur()));
   const int finIntervalle =
       EstEnModeMotSeul() ? static_cast<int>(texteSegment_.Longueur())
                          : phrase_->FinJetonDansTexteOrigAnalyse(std::max(info->second.finIntervalle, p + 1) - 1);
@@ -192,7 +192,8 @@ void Analex::AjouteLectureNomPropreAPosition(int p) {
 void Analex::RechercheMotsDuJeton(int p, bool) {
   if (!phrase_ || DonneLgJeton(p) == 0) return;
   const int o = DonneDebutJetonDansTexte(p);
-  const kdt::ChaineN t = texteTravail_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(DonneLgJeton(p)));
+  const kdt::ChaineN t =
+      texteTravail_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(DonneLgJeton(p)));
   const int sauveImpose = debutImpose_;
   const int sauveMax = maxErreursRecuperation_;
   const bool sauveCorrections = rechercheCorrections_;
@@ -254,8 +255,8 @@ std::size_t LongueurArticle(const kdt::ChaineN& t) {
 // 4 «que qu'», 5 «si s'»; 0 otherwise.
 std::uint8_t TypeMotIntroducteur(const kdt::ChaineN& mot) {
   static const std::vector<std::pair<const char*, std::uint8_t>> kMots = {
-      {"à", 1}, {"au", 1}, {"aux", 1}, {"de", 2}, {"du", 2}, {"d’", 2}, {"des", 2},
-      {"où", 3}, {"que", 4}, {"qu’", 4}, {"si", 5}, {"s’", 5}};
+      {"à", 1},   {"au", 1}, {"aux", 1}, {"de", 2},  {"du", 2}, {"d’", 2},
+      {"des", 2}, {"où", 3}, {"que", 4}, {"qu’", 4}, {"si", 5}, {"s’", 5}};
   for (const auto& [texte, type] : kMots)
     if (mot == kdt::ChaineN(texte)) return type;
   return 0;
@@ -367,8 +368,8 @@ void Analex::GardeVariantesRegionales(ListeMots& liste, bool exigerVariante) {
     for (Mot* r : liste) {
       Mot* variante = r->EstNonElimine() && r->ATrait(59) ? r->DonneMotDuTrait(this, 59) : nullptr;
       const bool trouvee =
-          variante && (!exigerVariante || std::any_of(liste.begin(), liste.end(),
-                                                      [&](Mot* m) { return AMemeNoMot(m, variante); }));
+          variante &&
+          (!exigerVariante || std::any_of(liste.begin(), liste.end(), [&](Mot* m) { return AMemeNoMot(m, variante); }));
       if (!trouvee) {
         delete variante;
         gardees.push_back(r);
@@ -414,7 +415,8 @@ void Analex::EcarteLecturesChaine(ListeMots& liste, const kdt::ChaineN& texte, i
   if (exacte != liste.end()) {
     const kdt::ChaineN droit = kdt::ChaineN(texte).NormaliseApostrophe();
     for (Mot* m : liste)
-      if (!(kdt::ChaineN(m->DonneChaine()).NormaliseApostrophe() == droit) && (m->DonneMarquesVariante() & 0x10)) m->MetsEtat(1);
+      if (!(kdt::ChaineN(m->DonneChaine()).NormaliseApostrophe() == droit) && (m->DonneMarquesVariante() & 0x10))
+        m->MetsEtat(1);
   }
   // Grammatical words only, but none of the prepositions that take a complement.
   if (typeAnalyse == 10) {

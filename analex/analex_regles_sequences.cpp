@@ -7,8 +7,8 @@
 #include "analex/analex.h"
 #include "analex/regles_sequences.h"
 #include "analex/transfert_lectures.h"
-#include "kdt/a_ecrire.h"
 #include "dico/formes/categories_formes.h"
+#include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/occurrence_detection.h"
@@ -150,10 +150,9 @@ void Analex::AppliqueReglesSequences(ContexteAnalyse* contexte, Mot* lecture) {
 }
 
 Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleSequenceMots& regle,
-                                    std::uint8_t certitude, std::uint8_t confiance, std::uint16_t noMotFixe,
-                                    int debut, int fin, ActionPropositionSequence action, bool groupe1,
-                                    bool plusieurs, bool recouvre, bool elimine, bool recouvreDeclencheur,
-                                    bool optionElimination) {
+                                    std::uint8_t certitude, std::uint8_t confiance, std::uint16_t noMotFixe, int debut,
+                                    int fin, ActionPropositionSequence action, bool groupe1, bool plusieurs,
+                                    bool recouvre, bool elimine, bool recouvreDeclencheur, bool optionElimination) {
   Mot* p = CopieMotFixe(noMotFixe, this);
   if (!p) return nullptr;
   const std::span<const RegleSequenceMots> table = ReglesSequencesMots();
@@ -193,12 +192,12 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     clone->MetsCategorie(enPlus);
     if (!AjouteLecture(clone)) delete clone;
   }
-  if (accepte && (recouvre || recouvreDeclencheur))
-    {
+  if (accepte && (recouvre || recouvreDeclencheur)) {
     const Predicat ordinaire = EstLectureOrdinaire;
     MarqueLecturesCouvertes(recouvreDeclencheur ? declencheur : p, &ordinaire, 2, false, optionElimination);
   }
-  if (accepte && elimine) ElimineLecture(p, EstLectureOrdinaire, optionElimination, false, false, true, optionElimination);
+  if (accepte && elimine)
+    ElimineLecture(p, EstLectureOrdinaire, optionElimination, false, false, true, optionElimination);
   if (!accepte) {
     delete p;
     return nullptr;

@@ -50,8 +50,8 @@ const Elidee kElidees[] = {
 
 const Elidee* TrouveElidee(std::u16string_view t) {
   for (const Elidee& e : kElidees)
-    if (t.size() == e.texte.size() && std::equal(t.begin(), t.end(), e.texte.begin(),
-                                                 [](char16_t a, char16_t b) { return UC::Minuscule(a) == b; }))
+    if (t.size() == e.texte.size() &&
+        std::equal(t.begin(), t.end(), e.texte.begin(), [](char16_t a, char16_t b) { return UC::Minuscule(a) == b; }))
       return &e;
   return nullptr;
 }
@@ -153,8 +153,9 @@ bool Analex::EstIncompatibleAvecElision(const ListeMots& elidees, Mot* v, int po
     return nullptr;
   };
   if (premiere([](Mot* e) { return e->EstCategorie(122); }))
-    return !(v->EstMotFixe(MotFixeEtreV) || v->EstMotFixe(MotFixeAvoir) || v->EstMotFixe(static_cast<NoMotFixe>(1641)) ||
-             v->EstMotFixe(static_cast<NoMotFixe>(1815)) || v->EstMotFixe(static_cast<NoMotFixe>(1771)) || v->EstCategorie(20));
+    return !(v->EstMotFixe(MotFixeEtreV) || v->EstMotFixe(MotFixeAvoir) ||
+             v->EstMotFixe(static_cast<NoMotFixe>(1641)) || v->EstMotFixe(static_cast<NoMotFixe>(1815)) ||
+             v->EstMotFixe(static_cast<NoMotFixe>(1771)) || v->EstCategorie(20));
   if (v->EstCategorie(151) && v->DonneTemps() == 8 && v->DonneModes() == 1 && v->DonneChaine().Longueur() < 4)
     return true;
   if (premiere([](Mot* e) { return e->EstCategorie(53); }) && v->EstMotFixe(static_cast<NoMotFixe>(1739))) return true;
@@ -381,7 +382,8 @@ bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool /*reprise*/
   const std::u16string_view o = DonneTexteOrigAPosition(p);
   const char16_t prev = p > 0 ? DonneCarDebutJetonBorne(p - 1) : 0;
   if (p > 0 && (UC::EstMajuscule(o[0]) || prev == u'\u00AB' || prev == u'\u201C')) return false;
-  const std::size_t limite = std::min(o.size(), static_cast<std::size_t>(std::max(0, finTexteSegment_ - DonneDebutJetonDansTexte(p))));
+  const std::size_t limite =
+      std::min(o.size(), static_cast<std::size_t>(std::max(0, finTexteSegment_ - DonneDebutJetonDansTexte(p))));
   std::size_t n = 0;
   while (n < limite && !EstPonctuation(o[n]) && !UC::EstBlanc(o[n])) ++n;
   if (n < limite && UC::EstApostrophe(o[n])) ++n;
@@ -390,9 +392,9 @@ bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool /*reprise*/
   const int fin = DonnePositionJetonPourTexte(p, static_cast<int>(n));
   const ProximiteToucheClavierQWERTY& clavier = ProximiteToucheClavierQWERTY::Partagay();
   using Voisine = char16_t (ProximiteToucheClavier::*)(char16_t) const;
-  static constexpr Voisine kVoisines[] = {&ProximiteToucheClavier::DonneCarGauche, &ProximiteToucheClavier::DonneCarDroite,
-                                          &ProximiteToucheClavier::DonneCarGaucheAZERTY,
-                                          &ProximiteToucheClavier::DonneCarDroiteAZERTY};
+  static constexpr Voisine kVoisines[] = {
+      &ProximiteToucheClavier::DonneCarGauche, &ProximiteToucheClavier::DonneCarDroite,
+      &ProximiteToucheClavier::DonneCarGaucheAZERTY, &ProximiteToucheClavier::DonneCarDroiteAZERTY};
   const auto& trigramme = DonneServicesPropositions().trigrammePossible;
   std::vector<ChaineN> candidats;
   for (std::size_t j = 0; j < n; ++j) {
@@ -423,7 +425,8 @@ bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool /*reprise*/
     const std::size_t lg = x->DonneChaine().Longueur();
     bool considere = x->EstNonElimine() && !x->EstCategorie(68) && !x->EstHorsPhrase();
     if (considere && (lg == 2 || lg == 3))
-      considere = std::any_of(std::begin(kCourtes), std::end(kCourtes), [&](std::uint16_t c) { return x->EstCategorie(c); });
+      considere =
+          std::any_of(std::begin(kCourtes), std::end(kCourtes), [&](std::uint16_t c) { return x->EstCategorie(c); });
     if (considere)
       for (Mot* m : LecturesParDebut(p))
         if (m->DonneNoMot() == x->DonneNoMot() && m->DonneIdentDico() == x->DonneIdentDico() &&

@@ -38,8 +38,8 @@ Mot* Analex::TrouveMotFinissantAPositionSelonFonction(int position, const Predic
   return TrouveDansListeSelonFonction(p, LecturesParFin(position), exclureDouteux);
 }
 
-Mot* Analex::TrouveMotFinissantAPositionAvecRetour(int position, const Predicat& p, Mot** retour,
-                                                   bool exclureDouteux, bool sauteGuillemet) const {
+Mot* Analex::TrouveMotFinissantAPositionAvecRetour(int position, const Predicat& p, Mot** retour, bool exclureDouteux,
+                                                   bool sauteGuillemet) const {
   if (etat_ < 5 || position <= DebutSegmentRequetes() || position > FinSegmentRequetes()) return nullptr;
   VerifiePosition(position);
   const ListeMots& liste = LecturesParFin(position);
@@ -49,7 +49,8 @@ Mot* Analex::TrouveMotFinissantAPositionAvecRetour(int position, const Predicat&
   else
     trouve = TrouveDansListeSelon(liste, p, exclureDouteux);
   if (!trouve) {
-    Mot* premier = TrouveDansListeSelon(liste, [](Mot*) { return true; }, exclureDouteux);
+    Mot* premier = TrouveDansListeSelon(
+        liste, [](Mot*) { return true; }, exclureDouteux);
     if (retour) *retour = premier;
     return nullptr;
   }
@@ -84,12 +85,11 @@ Mot* Analex::TrouveDansListe(const Predicat& p, const ListeMots& liste, bool exc
   return nullptr;
 }
 
-Mot* Analex::TrouveDansListeSelonMot(const ListeMots& liste, const std::function<bool(Mot*, Mot*)>& p,
-                                     Mot* reference, bool exclureDouteux, bool accepteInactifs) const {
+Mot* Analex::TrouveDansListeSelonMot(const ListeMots& liste, const std::function<bool(Mot*, Mot*)>& p, Mot* reference,
+                                     bool exclureDouteux, bool accepteInactifs) const {
   if (!p) return nullptr;
   for (Mot* m : liste)
-    if (AccepteEtatNonDeux(m, exclureDouteux) && (accepteInactifs || m->EstNonElimine()) && p(reference, m))
-      return m;
+    if (AccepteEtatNonDeux(m, exclureDouteux) && (accepteInactifs || m->EstNonElimine()) && p(reference, m)) return m;
   return nullptr;
 }
 
@@ -105,7 +105,8 @@ Mot* Analex::TrouveMotEntrePositions(int debut, int fin, const Predicat& p) cons
 Mot* Analex::TrouveAutreLectureSelonCode(const Mot* mot, std::uint8_t code,
                                          const std::function<bool(Mot*, std::uint8_t)>& p, bool exclureDouteux) const {
   if (!p) return nullptr;
-  return TrouveAutreLecture(mot, [&](Mot* m) { return p(m, code); }, false, exclureDouteux);
+  return TrouveAutreLecture(
+      mot, [&](Mot* m) { return p(m, code); }, false, exclureDouteux);
 }
 
 Mot* Analex::TrouveVarianteMemeFin(int debut, int fin, const Predicat& p, const Mot* reference, bool exclureDouteux,
@@ -117,8 +118,8 @@ Mot* Analex::TrouveVarianteMemeFin(int debut, int fin, const Predicat& p, const 
       if (!accepteInactifs && !x->EstNonElimine() && !passePhonetique_) continue;
       if ((exclureDouteux && x->EstDouteux()) || (p && !p(x))) continue;
       if (!memeMot) return x;
-      const bool meme = reference && x->DonneNoMot() == reference->DonneNoMot() &&
-                        x->DonneCategorie() == reference->DonneCategorie();
+      const bool meme =
+          reference && x->DonneNoMot() == reference->DonneNoMot() && x->DonneCategorie() == reference->DonneCategorie();
       if (!meme && x->EstDrapeau8()) continue;
       if (!passePhonetique_) return x;
       if (!meme) continue;
@@ -146,8 +147,7 @@ Mot* Analex::TrouveMotEnglobantDepuisDroite(const Mot* mot, const Predicat& p, b
   return nullptr;
 }
 
-ListeMots Analex::DonneMotsAPositionFinissantAvant(const Mot* mot, int position, int limite,
-                                                   const Predicat& p) const {
+ListeMots Analex::DonneMotsAPositionFinissantAvant(const Mot* mot, int position, int limite, const Predicat& p) const {
   ListeMots liste;
   liste.reserve(16);
   if (!mot || !p || LecturesParDebut(mot->DonneDebut()).empty()) return liste;

@@ -93,7 +93,8 @@ void Analex::PrepareTexteSegment() {
     if (p != debutSegment_ && aSuivant) {
       if (kdt::UniCaractere::EstApostrophe(c)) {
         // The dictionary writes its apostrophes U+2019.
-        if (phrase_->PremierCarDuJeton(suivant) != c && precedent != c) travail[static_cast<std::size_t>(o)] = u'\u2019';
+        if (phrase_->PremierCarDuJeton(suivant) != c && precedent != c)
+          travail[static_cast<std::size_t>(o)] = u'\u2019';
       } else if (c == u'S' || c == u'Z' || c == u's' || c == u'z') {
         const char16_t x = car(o - 1), y = lien;
         const int q = p + 2 - apostropheIncluse;  // the «y» or «en» after the link
@@ -120,7 +121,8 @@ void Analex::PrepareTexteSegment() {
         if (EstTiretOuTDU(y))
           b = 2;
         else if (EstEspace(y))
-          b = (premierNonVideDepuis(suivant + 1) < finSegment_ && kdt::UniCaractere::EstApostrophe(car(o + L + 1))) ? 2 : 1;
+          b = (premierNonVideDepuis(suivant + 1) < finSegment_ && kdt::UniCaractere::EstApostrophe(car(o + L + 1))) ? 2
+                                                                                                                    : 1;
         else if (kdt::UniCaractere::EstApostrophe(y))
           b = 2 - apostropheIncluse;
         if (a != 0 && b != 0 && p + a >= debutSegment_ && p + b < finSegment_) {
@@ -214,9 +216,10 @@ void Analex::TraitePlage(int mode, int premier, int fin) {
   } else if (premier < fin) {
     positionCourante_ = premier;
     const int o = phrase_->DebutJetonDansTexteOrigAnalyse(premier);
-    TraiteFormesSpeciales(texteSegment_.SousChaine(static_cast<std::size_t>(o),
-                                                   static_cast<std::size_t>(phrase_->DebutJetonDansTexteOrigAnalyse(fin) - o)),
-                          true);
+    TraiteFormesSpeciales(
+        texteSegment_.SousChaine(static_cast<std::size_t>(o),
+                                 static_cast<std::size_t>(phrase_->DebutJetonDansTexteOrigAnalyse(fin) - o)),
+        true);
   }
 }
 

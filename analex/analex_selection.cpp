@@ -129,9 +129,10 @@ bool Analex::TrouveSuffixeGenreNombre(kdt::ChaineN& lettres, kdt::ChaineN& suffi
   if (s < 2 || !kdt::UniCaractere::EstLettre(texteSegment_[static_cast<std::size_t>(s - 1)]) ||
       !kdt::UniCaractere::EstLettre(texteSegment_[static_cast<std::size_t>(s - 2)]))
     return false;
-  const std::size_t finTexte = !modeMot && finTexteSegment_ > r ? static_cast<std::size_t>(finTexteSegment_)
-                                                                  : texteSegment_.Longueur();
-  const kdt::ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(r), finTexte - static_cast<std::size_t>(r));
+  const std::size_t finTexte =
+      !modeMot && finTexteSegment_ > r ? static_cast<std::size_t>(finTexteSegment_) : texteSegment_.Longueur();
+  const kdt::ChaineN texte =
+      texteSegment_.SousChaine(static_cast<std::size_t>(r), finTexte - static_cast<std::size_t>(r));
   if (!TrouveSuffixePourGenreEtNombre(texte, lettres, suffixe, compte)) return false;
   compte += r - s;
   return true;

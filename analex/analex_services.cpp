@@ -13,8 +13,7 @@ namespace {
 // Modes, tenses, persons and numbers each share a bit.
 bool FlexionsVerbalesCommunes(const Mot* a, const Mot* b) {
   return (a->DonneModesMorpho() & b->DonneModesMorpho()) && (a->DonneTempsMorpho() & b->DonneTempsMorpho()) &&
-         (a->DonnePersonnesMorpho() & b->DonnePersonnesMorpho()) &&
-         (a->DonneNombreMorpho() & b->DonneNombreMorpho());
+         (a->DonnePersonnesMorpho() & b->DonnePersonnesMorpho()) && (a->DonneNombreMorpho() & b->DonneNombreMorpho());
 }
 
 }  // namespace
@@ -22,7 +21,7 @@ bool FlexionsVerbalesCommunes(const Mot* a, const Mot* b) {
 bool Analex::AjouteLectureDerivee(Mot* source, Mot* derivee, std::uint16_t categorie, std::int16_t codeOrigine) {
   if (!derivee) return false;
   const std::uint8_t options = (categorie == 151 || categorie == 205 || categorie == 208) ? kTransmetsMorphologie
-                              : rdico::EstCategorieNominaleOuAssimilee(categorie)             ? kTransmetsGenreNombre
+                               : rdico::EstCategorieNominaleOuAssimilee(categorie)        ? kTransmetsGenreNombre
                                                                                           : 0;
   const auto origine = static_cast<std::uint16_t>(codeOrigine);
   TransmetsInfoMots(source, nullptr, derivee, 0, true, origine, nullptr);
@@ -36,7 +35,8 @@ bool Analex::AjouteLectureDerivee(Mot* source, Mot* derivee, std::uint16_t categ
   }
   Mot* egale = nullptr;
   for (Mot* p : LecturesParDebut(derivee->DonneDebut()))
-    if (Actif(p, false) && p->DonneNoMot() == derivee->DonneNoMot() && p->DonneCategorie() == derivee->DonneCategorie() &&
+    if (Actif(p, false) && p->DonneNoMot() == derivee->DonneNoMot() &&
+        p->DonneCategorie() == derivee->DonneCategorie() &&
         (!derivee->EstCategorie(151) || FlexionsVerbalesCommunes(p, derivee))) {
       egale = p;
       break;

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "analex/analex.h"
-#include "analex/propositions_position.h"
 #include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
+#include "analex/propositions_position.h"
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -23,19 +23,61 @@ namespace UC = kdt::UniCaractere;
 struct Jeton {
   const Analex& a;
   int position;
-  int longueur;   // token length
-  int garde;      // stem length (endings) or pattern length (prefixes)
+  int longueur;  // token length
+  int garde;     // stem length (endings) or pattern length (prefixes)
   bool majuscule;
 };
 
 enum TestJeton { T0, T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15 };
 enum TestLecture {
-  R0, RAny, R2, R3, R4, R5, R6, R6b, R10, R17, R18, R19a, R19b, R19c, R20, R22, R31,
-  RNom0, RNom1, RNom30, RPS, RPasPP, RPP208, RInf
+  R0,
+  RAny,
+  R2,
+  R3,
+  R4,
+  R5,
+  R6,
+  R6b,
+  R10,
+  R17,
+  R18,
+  R19a,
+  R19b,
+  R19c,
+  R20,
+  R22,
+  R31,
+  RNom0,
+  RNom1,
+  RNom30,
+  RPS,
+  RPasPP,
+  RPP208,
+  RInf
 };
 enum Action {
-  AOns, APPPlur, AAssions, AFutur, AGeneral89, AEz, APS, AImparfait, APartPres, AConfGeneral, AEFinal,
-  AEEAccent, AGeneral, APPCree, APP, AIsIt, ATions, AOye, APartPresYent, AInfinitif, AGeneral128, ASaint
+  AOns,
+  APPPlur,
+  AAssions,
+  AFutur,
+  AGeneral89,
+  AEz,
+  APS,
+  AImparfait,
+  APartPres,
+  AConfGeneral,
+  AEFinal,
+  AEEAccent,
+  AGeneral,
+  APPCree,
+  APP,
+  AIsIt,
+  ATions,
+  AOye,
+  APartPresYent,
+  AInfinitif,
+  AGeneral128,
+  ASaint
 };
 
 struct Ligne {
@@ -73,7 +115,8 @@ bool PeutEtreParticipe(const Mot* m) { return m->EstCategorie(205); }
 bool SansTraits66Ni69(const Mot* m) { return !m->ATraitLexical66() && !m->ATraitLexical69(); }
 bool EstNomSansTraitsExclus(const Mot* m) {
   static constexpr int kTraits[] = {105, 4289, 3167, 3168, 106, 3166};
-  return !m->EstAbreviation(false) && std::none_of(std::begin(kTraits), std::end(kTraits), [&](int t) { return m->ATrait(t); });
+  return !m->EstAbreviation(false) &&
+         std::none_of(std::begin(kTraits), std::end(kTraits), [&](int t) { return m->ATrait(t); });
 }
 
 }  // namespace
@@ -95,7 +138,8 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
   while (etendue < limite && (UC::EstLettre(origine[etendue]) || EstTiretOuTDU(origine[etendue]))) ++etendue;
   etendue = std::max(etendue + 1, static_cast<std::size_t>(lg0));
   const std::u16string_view texteTravail =
-      std::u16string_view(a.DonneTexteTravail().U16()).substr(std::min(static_cast<std::size_t>(o), a.DonneTexteTravail().Longueur()));
+      std::u16string_view(a.DonneTexteTravail().U16())
+          .substr(std::min(static_cast<std::size_t>(o), a.DonneTexteTravail().Longueur()));
   const std::u16string copieTravail(texteTravail.substr(0, etendue));
   const std::u16string copieTapeSegment(origine.substr(0, etendue));
   const std::u16string_view travail = copieTravail;
@@ -105,13 +149,17 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
   const ListeMots& ici = a.LecturesParDebut(position);
   auto actif = [&](const Mot* m) { return EstLectureActive(a, m, false); };
   auto retenue = [&](const Mot* m) { return EstLectureActive(a, m, true); };
-  auto aucuneIci = [&](auto&& p) { return std::none_of(ici.begin(), ici.end(), [&](Mot* m) { return actif(m) && p(m); }); };
+  auto aucuneIci = [&](auto&& p) {
+    return std::none_of(ici.begin(), ici.end(), [&](Mot* m) { return actif(m) && p(m); });
+  };
   auto finitIci = [&](auto&& p) {
-    return std::any_of(a.LecturesParFin(position).begin(), a.LecturesParFin(position).end(), [&](Mot* m) { return p(m); });
+    return std::any_of(a.LecturesParFin(position).begin(), a.LecturesParFin(position).end(),
+                       [&](Mot* m) { return p(m); });
   };
   auto testeJeton = [&](TestJeton t, int garde, bool majuscule) {
     switch (t) {
-      case T0: return true;
+      case T0:
+        return true;
       case T1: {
         if (etat_ < 5 || position <= debutSegment_ || position > finSegment_) return true;
         int avecLectures = 0;
@@ -124,8 +172,9 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
       }
       case T5:
       case T2: {
-        const bool t5 = garde >= 4 && aucuneIci([](Mot* m) { return m->EstVerbe() && !m->EstOrigineEntre1Et5(false); }) &&
-                        aucuneIci([](Mot* m) { return (m->EstVerbe() || m->EstCategorie(206)) && (m->DonneTemps() & 16); });
+        const bool t5 =
+            garde >= 4 && aucuneIci([](Mot* m) { return m->EstVerbe() && !m->EstOrigineEntre1Et5(false); }) &&
+            aucuneIci([](Mot* m) { return (m->EstVerbe() || m->EstCategorie(206)) && (m->DonneTemps() & 16); });
         return t == T5 ? t5 : t5 && habilete == 0;
       }
       case T3:
@@ -141,7 +190,8 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
           return std::any_of(avant.begin(), avant.end(), [](Mot* d) { return d->EstCategorie(53); });
         });
       }
-      case T6: return !majuscule;
+      case T6:
+        return !majuscule;
       case T7:
         return habilete != 2 && std::any_of(ici.begin(), ici.end(), [&](Mot* m) {
                  return retenue(m) && m->EstCategorie(51) && m->DonnePourcentage() > 77;
@@ -149,7 +199,8 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
       case T8:
         return habilete != 2 && !majuscule &&
                std::any_of(ici.begin(), ici.end(), [&](Mot* m) { return retenue(m) && m->EstVerbe(); });
-      case T9: return garde >= 3 && aucuneIci([](Mot*) { return true; });
+      case T9:
+        return garde >= 3 && aucuneIci([](Mot*) { return true; });
       case T10:
         return habilete != 2 && garde >= 3 &&
                std::none_of(ici.begin(), ici.end(), [&](Mot* m) { return retenue(m) && m->EstVerbe(); });
@@ -167,7 +218,8 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
         return garde >= 3 && aucuneIci([](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(207); });
       case T15:
         return garde >= 2 && aucuneIci([](Mot* m) { return m->EstVerbe(); }) && aucuneIci([](Mot* m) {
-                 return (m->EstCategorie(205) || m->EstCategorie(207)) && !m->EstDrapeau25() && !m->EstOrigineEntre1Et6(false);
+                 return (m->EstCategorie(205) || m->EstCategorie(207)) && !m->EstDrapeau25() &&
+                        !m->EstOrigineEntre1Et6(false);
                });
     }
     return false;
@@ -186,40 +238,65 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
     const unsigned modes = m->DonneModes(), temps = m->DonneTemps(), personnes = m->DonnePersonnes(),
                    nombre = m->DonneNombre(), genre = m->DonneGenre();
     switch (t) {
-      case RAny: return true;
-      case R3: return siPasse(m->EstCategorie(205) && genre == 1);
-      case R6b: return siPasse(EstVerbeDeuxiemePersonnePluriel(m) && temps != 4);
+      case RAny:
+        return true;
+      case R3:
+        return siPasse(m->EstCategorie(205) && genre == 1);
+      case R6b:
+        return siPasse(EstVerbeDeuxiemePersonnePluriel(m) && temps != 4);
       case R10:
         return siPasse((verbe && (modes & 1) && nombre == 1 && (temps & 9)) || (m->EstCategorie(205) && genre == 1));
       case R17:
         return siPasse(verbe && ((modes == 1 && temps == 2) || (modes == 4 && temps == 1)) &&
                        (personnes == 4 || (nombre == 1 && (personnes & 1))));
-      case R20: return siPasse(temps == 4 && personnes == 1 && nombre == 1);
+      case R20:
+        return siPasse(temps == 4 && personnes == 1 && nombre == 1);
       case R31:
-        return siPasse(EstNom(m) && std::any_of(a.LecturesParFin(position).begin(), a.LecturesParFin(position).end(),
-                                               [](Mot* g) { return g->EstCategorie(53) || EstCategAdjectif51OuParticipePasse208(g); }));
-      case RNom0: return siPasse((EstNom(m) || m->EstCategorie(35)) && EstNomSansTraitsExclus(m));
-      case RNom1: return siPasse(EstNom(m) && EstNomSansTraitsExclus(m));
-      case RPasPP: return siPasse(!m->EstCategorie(205) && !m->EstCategorie(208));
-      default: break;
+        return siPasse(EstNom(m) &&
+                       std::any_of(a.LecturesParFin(position).begin(), a.LecturesParFin(position).end(), [](Mot* g) {
+                         return g->EstCategorie(53) || EstCategAdjectif51OuParticipePasse208(g);
+                       }));
+      case RNom0:
+        return siPasse((EstNom(m) || m->EstCategorie(35)) && EstNomSansTraitsExclus(m));
+      case RNom1:
+        return siPasse(EstNom(m) && EstNomSansTraitsExclus(m));
+      case RPasPP:
+        return siPasse(!m->EstCategorie(205) && !m->EstCategorie(208));
+      default:
+        break;
     }
     marque();
     switch (t) {
-      case R0: return true;
-      case R2: return verbe && modes == 32;
-      case R4: return m->EstCategorie(205) && genre == 1 && !m->EstDrapeau25();
-      case R5: return m->EstCategorie(205) && genre == 2 && nombre == 2 && !m->EstDrapeau25();
-      case R6: return EstVerbeDeuxiemePersonnePluriel(m);
-      case R18: return verbe && personnes == 1 && nombre == 2 && !m->EstDrapeau25() && temps != 4;
-      case R19a: return verbe && personnes == 4 && nombre == 2;
-      case R19b: return verbe && (personnes & 5) && nombre == 1;
-      case R19c: return verbe && personnes == 2 && nombre == 1;
-      case R22: return true;
-      case RNom30: return EstNom(m);
-      case RPS: return verbe && temps == 8 && personnes == 4 && nombre == 2;
-      case RPP208: return m->EstCategorie(208);
-      case RInf: return verbe && modes == 16 && temps == 1;
-      default: return false;
+      case R0:
+        return true;
+      case R2:
+        return verbe && modes == 32;
+      case R4:
+        return m->EstCategorie(205) && genre == 1 && !m->EstDrapeau25();
+      case R5:
+        return m->EstCategorie(205) && genre == 2 && nombre == 2 && !m->EstDrapeau25();
+      case R6:
+        return EstVerbeDeuxiemePersonnePluriel(m);
+      case R18:
+        return verbe && personnes == 1 && nombre == 2 && !m->EstDrapeau25() && temps != 4;
+      case R19a:
+        return verbe && personnes == 4 && nombre == 2;
+      case R19b:
+        return verbe && (personnes & 5) && nombre == 1;
+      case R19c:
+        return verbe && personnes == 2 && nombre == 1;
+      case R22:
+        return true;
+      case RNom30:
+        return EstNom(m);
+      case RPS:
+        return verbe && temps == 8 && personnes == 4 && nombre == 2;
+      case RPP208:
+        return m->EstCategorie(208);
+      case RInf:
+        return verbe && modes == 16 && temps == 1;
+      default:
+        return false;
     }
   };
   auto selonVoisines = [&](Mot* m) {
@@ -248,14 +325,27 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
       int pourcentage;  // -1 unchanged, -2 by the neighbours
     };
     static constexpr Effet kEffets[] = {
-        {AOns, "Conjug_1rePP_Ons", -1}, {APPPlur, "Conjug_PPPlur_PasEnt", 89}, {AAssions, "Ortho_ASSIONS_ATIONS", 128},
-        {AFutur, "Conjug_Futur1rePS", -2}, {AGeneral89, "Ortho_General", 89}, {AEz, "Conjug_2ePP_Ez", -2},
-        {APS, "Conjug_PasseSimple_3ePP", -2}, {AImparfait, "Conjug_Imparfait", -2},
-        {APartPres, "Conjug_PartPres_PasEnt", 128}, {AConfGeneral, "Conjug_ConfGeneral", 77},
-        {AEFinal, "Ortho_E_Final_Nom", -1}, {AEEAccent, "Conjug_PP_EE_Accent", -2}, {AGeneral, "Ortho_General", -2},
-        {APPCree, "Conjug_PP_Cree", -1}, {APP, "Conjug_PP", -2}, {AIsIt, "Conjug_IS_IT_PasIE", -2},
-        {ATions, "Ortho_TIONS_SSION", -1}, {AOye, "Conjug_OYE_OIE", 109}, {APartPresYent, "Conjug_PartPres_PasYent", -2},
-        {AInfinitif, "Conjug_Infinitif", -1}, {AGeneral128, "Ortho_General", 128},
+        {AOns, "Conjug_1rePP_Ons", -1},
+        {APPPlur, "Conjug_PPPlur_PasEnt", 89},
+        {AAssions, "Ortho_ASSIONS_ATIONS", 128},
+        {AFutur, "Conjug_Futur1rePS", -2},
+        {AGeneral89, "Ortho_General", 89},
+        {AEz, "Conjug_2ePP_Ez", -2},
+        {APS, "Conjug_PasseSimple_3ePP", -2},
+        {AImparfait, "Conjug_Imparfait", -2},
+        {APartPres, "Conjug_PartPres_PasEnt", 128},
+        {AConfGeneral, "Conjug_ConfGeneral", 77},
+        {AEFinal, "Ortho_E_Final_Nom", -1},
+        {AEEAccent, "Conjug_PP_EE_Accent", -2},
+        {AGeneral, "Ortho_General", -2},
+        {APPCree, "Conjug_PP_Cree", -1},
+        {APP, "Conjug_PP", -2},
+        {AIsIt, "Conjug_IS_IT_PasIE", -2},
+        {ATions, "Ortho_TIONS_SSION", -1},
+        {AOye, "Conjug_OYE_OIE", 109},
+        {APartPresYent, "Conjug_PartPres_PasYent", -2},
+        {AInfinitif, "Conjug_Infinitif", -1},
+        {AGeneral128, "Ortho_General", 128},
     };
     if (action == ASaint) {
       m->MetsDrapeau25(true);
@@ -285,10 +375,12 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
       if (lm >= static_cast<std::size_t>(lg0) || tape.substr(tape.size() - lm) != l.motif) continue;
     } else {
       if (lm >= travail.size() || travail.substr(0, lm) != l.motif) continue;
-      const std::u16string_view seg = tapeSegment.substr(0, std::min(tapeSegment.size(), LimiteTexteSegment(a, position)));
+      const std::u16string_view seg =
+          tapeSegment.substr(0, std::min(tapeSegment.size(), LimiteTexteSegment(a, position)));
       std::size_t i = lm;
       if (i >= seg.size() || !UC::EstLettre(seg[i])) continue;
-      while (i < seg.size() && (UC::EstLettre(seg[i]) || (EstTiretOuTDU(seg[i]) && i + 1 < seg.size() && UC::EstLettre(seg[i + 1]))))
+      while (i < seg.size() &&
+             (UC::EstLettre(seg[i]) || (EstTiretOuTDU(seg[i]) && i + 1 < seg.size() && UC::EstLettre(seg[i + 1]))))
         ++i;
       lg = static_cast<int>(i);
       int suivant = a.DonneJetonSuivantNonVide(position);

@@ -20,19 +20,16 @@ constexpr std::uint32_t kTiretLibreAvant = 1u << 7;  // a free-standing hyphen p
 constexpr std::uint32_t kJointAuMotAvant = 1u << 8;  // the token is joined to the word before
 constexpr std::uint32_t kJointParAutreSigne = 1u << 17;
 
-bool EstPonctuationOuEspace(char16_t c) {
-  return kdt::UniCaractere::EstBlanc(c) || (!EstLettre(c) && !EstChiffre(c));
-}
+bool EstPonctuationOuEspace(char16_t c) { return kdt::UniCaractere::EstBlanc(c) || (!EstLettre(c) && !EstChiffre(c)); }
 
 // Insertion marks, as the core library tells them.
 bool EstIntronOuvrant(char16_t c) {
-  return c == u'(' || c == u'[' || c == u'{' || c == u'\u00AB' || c == u'\u2018' || c == u'\u201C' ||
-         c == u'\u2039';
+  return c == u'(' || c == u'[' || c == u'{' || c == u'\u00AB' || c == u'\u2018' || c == u'\u201C' || c == u'\u2039';
 }
 bool EstIntronAmbigu(char16_t c) { return c == u'"' || c == u'\'' || c == u'\uFF02'; }
 bool EstIntronFermant(char16_t c) {
-  return c == u')' || c == u']' || c == u'}' || c == u'\u00BB' || c == u'\u2019' || c == u'\u201D' ||
-         c == u'\u203A' || EstIntronAmbigu(c);
+  return c == u')' || c == u']' || c == u'}' || c == u'\u00BB' || c == u'\u2019' || c == u'\u201D' || c == u'\u203A' ||
+         EstIntronAmbigu(c);
 }
 
 bool EstLectureTiret(const Mot* m) {
@@ -62,11 +59,11 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
     const char16_t g = d == debutSegment_ ? u' ' : car(o - 1);
     const char16_t l = d + 1 >= finSegment_ ? u' ' : car(o + 1);
     // 2.
-    if (lecture->AAttributStyle2() && !TrouveMotFinissantAPosition(d, [](Mot* m) { return m->AAttributStyle2(); },
-                                                                   false, false))
+    if (lecture->AAttributStyle2() && !TrouveMotFinissantAPosition(
+                                          d, [](Mot* m) { return m->AAttributStyle2(); }, false, false))
       return;
-    if (lecture->AAttributStyle3() && !TrouveMotFinissantAPosition(d, [](Mot* m) { return m->AAttributStyle3(); },
-                                                                   false, false))
+    if (lecture->AAttributStyle3() && !TrouveMotFinissantAPosition(
+                                          d, [](Mot* m) { return m->AAttributStyle3(); }, false, false))
       return;
     // 3. A dash between two letters joins them, marked as another sign.
     if (lecture->DonneCategorie() == 188) {
@@ -87,16 +84,17 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
     // 5.
     bool joint = false;
     if (EstLettre(g)) {
-      const bool blancLigne = phrase_->DonneNbBlancsOrig(d) == 1 && kdt::UniCaractere::EstFinDeLigne(car(o + 1)) &&
-                             EstLettre(car(o + 2));
+      const bool blancLigne =
+          phrase_->DonneNbBlancsOrig(d) == 1 && kdt::UniCaractere::EstFinDeLigne(car(o + 1)) && EstLettre(car(o + 2));
       joint = EstLettre(l) || blancLigne;
-      const bool debut = d == 1 || (d == 3 && phrase_->EstJetonExtra(1) && phrase_->EstJetonExtra(2) &&
-                                    DonneLgJeton(0) == 1);
+      const bool debut =
+          d == 1 || (d == 3 && phrase_->EstJetonExtra(1) && phrase_->EstJetonExtra(2) && DonneLgJeton(0) == 1);
       if (joint && debut && EstMajuscule(g) && EstMajuscule(l)) joint = false;
     }
     // 6.
     if (!joint) {
-      if (EstChiffre(l) && TrouveMotFinissantAPosition(d, [](Mot* m) { return m->ATrait(991); }, false, false)) {
+      if (EstChiffre(l) && TrouveMotFinissantAPosition(
+                               d, [](Mot* m) { return m->ATrait(991); }, false, false)) {
         joint = true;
       } else {
         if (EstPonctuationOuEspace(g) && EstPonctuationOuEspace(l)) return;

@@ -17,8 +17,9 @@
 std::vector<kdt::ChaineN> ConstruitFenetreMots(const std::vector<kdt::ChaineN>& g, const std::vector<kdt::ChaineN>& d,
                                                const std::vector<kdt::ChaineN>& m, std::size_t n) {
   if (m.size() == n) return m;
-  if (m.size() > n) return {m.begin() + static_cast<std::ptrdiff_t>((m.size() - n) / 2),
-                            m.begin() + static_cast<std::ptrdiff_t>((m.size() - n) / 2 + n)};
+  if (m.size() > n)
+    return {m.begin() + static_cast<std::ptrdiff_t>((m.size() - n) / 2),
+            m.begin() + static_cast<std::ptrdiff_t>((m.size() - n) / 2 + n)};
   const std::size_t r = n - m.size();
   const std::size_t kl = std::min(r / 2, g.size());
   const std::size_t kr = std::min(r - kl, d.size());
@@ -80,9 +81,8 @@ void Analex::RechercheMotsDuSegment() {
                                      false, true);
         // An identifier starting inside the presumed noun and running past it.
         if (n && etat_ > 4)
-          if (Mot* x = TrouveLectureDebordante(n, [](Mot* m) {
-                return m->EstNonElimine() && m->DonneOrigine() != 12 && m->DonneCategorie() == 84;
-              }))
+          if (Mot* x = TrouveLectureDebordante(
+                  n, [](Mot* m) { return m->EstNonElimine() && m->DonneOrigine() != 12 && m->DonneCategorie() == 84; }))
             CreeLectureFusionnee(n, x);
         if (!connu) PresumeNomPlusCourt(texte, L, p, limite - o);
       }
@@ -108,7 +108,8 @@ void Analex::RechercheMotsDuSegment() {
         }
         rechercheCorrections_ = true;
         RechercheMotsDuJeton(p, false);
-        if (!copie.drapeaux[0] || !TrouveLectureAPosition(p, [](Mot* m) { return !m->ATraitLexical20(); }, false))
+        if (!copie.drapeaux[0] || !TrouveLectureAPosition(
+                                      p, [](Mot* m) { return !m->ATraitLexical20(); }, false))
           RechercheFautesDeFrappe(p, 2, false);
         rechercheCorrections_ = correctionLecturesDouteuses_ = correctionLecturesRegionales_ = false;
       }
@@ -116,8 +117,8 @@ void Analex::RechercheMotsDuSegment() {
     PresumeNomAvecSouligne(p);
     PresumeNomPropreFrequent(p);
     recherchePhonetique_ = passePhonetique_ = true;
-    if (!copie.drapeaux[2] &&
-        !TrouveLectureAPosition(p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false))
+    if (!copie.drapeaux[2] && !TrouveLectureAPosition(
+                                  p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false))
       EffectueRecherchePhonetiques(p);
     recherchePhonetique_ = passePhonetique_ = false;
   }
@@ -142,12 +143,13 @@ void Analex::DecoupeVoisinage(int o, int f, bool minuscules, bool majusculePremi
 double Analex::CalculeScoreContexte(int debut, int fin, const kdt::ChaineN& texte) {
   if (!analyseur_ || !phrase_) return 0;
   const int o = DonneDebutJetonDansTexte(debut);
-  const int f = EstEnModeMotSeul() ? static_cast<int>(texteSegment_.Longueur()) : phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
+  const int f =
+      EstEnModeMotSeul() ? static_cast<int>(texteSegment_.Longueur()) : phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
   std::vector<kdt::ChaineN> g, d, m;
   DecoupeVoisinage(o, f, false, false, g, d);
-  DecoupeEnMots(texte.EstVide() ? texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(f - o))
-                                : texte,
-                m, false, false, kDecoupageElisions);
+  DecoupeEnMots(
+      texte.EstVide() ? texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(f - o)) : texte,
+      m, false, false, kDecoupageElisions);
   return analyseur_->DonneLogProbJointe(ConstruitFenetreMots(g, d, m, kMotsFenetre));
 }
 
@@ -184,7 +186,8 @@ void Analex::CompleteTreillis() {
         DecoupeEnMots(u->DonneChaine(), m, caps, p == debutSegment_, kDecoupageElisions);
         std::vector<kdt::ChaineN> fenetre = ConstruitFenetreMots(g, d, m, kMotsFenetre);
         auto it = cache.find(fenetre);
-        const double score = it != cache.end() ? it->second : (cache[fenetre] = analyseur_->DonneLogProbJointe(fenetre));
+        const double score =
+            it != cache.end() ? it->second : (cache[fenetre] = analyseur_->DonneLogProbJointe(fenetre));
         candidats.push_back({u, score});
       }
       TrieCandidatsParScore(candidats, 0, candidats.size());
@@ -351,8 +354,7 @@ void Analex::FermeMatriceChemins() {
     return (matriceChemins_[LigneChemins(true, s) + static_cast<std::size_t>(e) / 64] >> (e % 64)) & 1;
   };
   for (int j = 1; j <= n - 1; ++j)
-    if (atteint(0, j) && atteint(j, n))
-      PoseBit(positionsSurChemin_, static_cast<std::size_t>(j));
+    if (atteint(0, j) && atteint(j, n)) PoseBit(positionsSurChemin_, static_cast<std::size_t>(j));
   if (atteint(0, n)) {
     PoseBit(positionsSurChemin_, 0);
     PoseBit(positionsSurChemin_, static_cast<std::size_t>(n));

@@ -38,7 +38,8 @@ bool AVousAGauche(const Mot* m) {
   return m->TrouveMotAGaucheSelonFonction(
              [](Mot* g) {
                if (EstMotVousPronPers1415OuVsPronPers1416(g)) return true;
-               if (g->EstMotFixe(MotFixeToiPronPers1402)) return g->TrouveMotAGauche(EstConjonctionDeCoordination, false, false) != nullptr;
+               if (g->EstMotFixe(MotFixeToiPronPers1402))
+                 return g->TrouveMotAGauche(EstConjonctionDeCoordination, false, false) != nullptr;
                return (EstPronomPersonnelSaufSe(g) || g->EstMotFixe(MotFixeNe) || g->DonneCategorie() == 128) &&
                       AVousAGauche(g);
              },
@@ -47,8 +48,8 @@ bool AVousAGauche(const Mot* m) {
 
 bool EstVerbeAppelantInfinitif(Mot* m) {
   if (m->EstMotFixe(MotFixePouvoir))
-    return !m->TrouveMotSelon([](Mot* x) { return x->EstMotFixe(MotFixePuis) || x->EstMotFixe(MotFixePeuAdv); },
-                              false, true);
+    return !m->TrouveMotSelon([](Mot* x) { return x->EstMotFixe(MotFixePuis) || x->EstMotFixe(MotFixePeuAdv); }, false,
+                              true);
   for (NoMotFixe n : {MotFixeAller, MotFixeArreter, MotFixeDevoirV, MotFixeFaillirV1677, MotFixeFaireV, MotFixeManquer})
     if (m->EstMotFixe(n)) return true;
   return false;
@@ -184,7 +185,9 @@ void Confusions::PlurielEnEz() {
            !m->EstMotFixe(MotFixeSe);
   });
   const bool vousApres =
-      Avant([](Mot* m) { return EstCategorieDansGroupe(m->DonneCategorie(), 603) || m->EstMotFixe(MotFixeQuePronInterr); }) &&
+      Avant([](Mot* m) {
+        return EstCategorieDansGroupe(m->DonneCategorie(), 603) || m->EstMotFixe(MotFixeQuePronInterr);
+      }) &&
       Apres(EstMotVousPronPers1415OuVsPronPers1416);
   if (vous || pronomApres || vousApres) Propose(151, 9, 1, 2, 0, 2, 6, 65, "Conjug_2ePP_Ez_PasPP_1erGroupe");
 }
@@ -230,13 +233,17 @@ bool Confusions::TestTerminaison() const {
   if (r_->ATrait(1377) || !FinitPar(forme_.Vue(), {u"ies", u"ues", u"ue", u"ie", u"i", u"u"})) return false;
   const Mot* pas = Avant([](Mot* m) { return m->EstMotFixe(MotFixePasAdvNeg); });
   Mot* r = r_;
-  const bool auxiliaire = a_.TrouveMotPrecedent(pas ? pas : r_, [r](Mot* m) {
-    if (m->DonneCategorie() == 206 && !m->EstMotFixe(MotFixeEtreV) && m->CommenceParMajuscule() &&
-        (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & 4) && (m->DonneNombre() & 1))
-      return true;
-    if (m->DonneCategorie() == 207 && m->EstMotFixe(MotFixeAvoir)) return true;
-    return ATraitEtendu(m, r, 255);
-  }, false, false) != nullptr;
+  const bool auxiliaire =
+      a_.TrouveMotPrecedent(
+          pas ? pas : r_,
+          [r](Mot* m) {
+            if (m->DonneCategorie() == 206 && !m->EstMotFixe(MotFixeEtreV) && m->CommenceParMajuscule() &&
+                (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & 4) && (m->DonneNombre() & 1))
+              return true;
+            if (m->DonneCategorie() == 207 && m->EstMotFixe(MotFixeAvoir)) return true;
+            return ATraitEtendu(m, r, 255);
+          },
+          false, false) != nullptr;
   return !auxiliaire || r_->DonneOrigine() == 12;
 }
 
@@ -262,8 +269,8 @@ void Confusions::Verbe() {
   }
   // 4B3: the imperative plural of «savoir».
   if (r_->EstMotFixe(MotFixeSavoir) && modes == 8 && nombre == 2) {
-    if (Mot* n = Propose(151, 2, 1, personnes, 0, 2, personnes == 1 ? 13 : 14, 75,
-                         "Conjug_Subjonctif_PasImperatif_Savoir"))
+    if (Mot* n =
+            Propose(151, 2, 1, personnes, 0, 2, personnes == 1 ? 13 : 14, 75, "Conjug_Subjonctif_PasImperatif_Savoir"))
       n->EnleveTraitSyntaxique(5);
     return;
   }
@@ -291,8 +298,8 @@ void Confusions::Verbe() {
   }
   const auto* verbe = dynamic_cast<const Mot_Verbe*>(r_);
   // 4B7: an imperfect in -yions, -yiez for the imperative.
-  if (((verbe && verbe->InfinitifEnYOuIll()) || r_->ATrait(2018)) && nombre == 2 && (personnes == 1 || personnes == 2) &&
-      (modes & 1) && (temps & 2)) {
+  if (((verbe && verbe->InfinitifEnYOuIll()) || r_->ATrait(2018)) && nombre == 2 &&
+      (personnes == 1 || personnes == 2) && (modes & 1) && (temps & 2)) {
     kdt::ChaineN imperatif;
     if (r_->Conjugue(imperatif, 8, 1, personnes, 0, 2, 0)) {
       imperatif.Minusculise();
@@ -305,19 +312,19 @@ void Confusions::Verbe() {
       (ADrapeauLexieVerbe(r_) || r_->EstMotFixe(MotFixeAller)) && !EntreBalises()) {
     if (Mot* n = Propose(151, 16, 1, 7, 0, 3, 1, 75, nullptr)) {
       auto imperatifPluriel = [](Mot* m) {
-        return m->DonneCategorie() == 151 && (m->DonneModes() & 8) && m->DonneNombre() == 2 && (m->DonnePersonnes() & 2);
+        return m->DonneCategorie() == 151 && (m->DonneModes() & 8) && m->DonneNombre() == 2 &&
+               (m->DonnePersonnes() & 2);
       };
       const bool negation = Avant([](Mot* m) { return m->DonneCategorie() == 21 && m->ATrait(1042); });
-      Mot* vous = Avant([](Mot* m) { return m->EstMotFixe(MotFixeVousPronPers457) || m->EstMotFixe(MotFixeVsPronPers458); },
-                        true);
-      const bool appel = Avant(imperatifPluriel, true) ||
-                         (vous && a_.TrouveMotPrecedent(vous, imperatifPluriel, true, false));
+      Mot* vous = Avant(
+          [](Mot* m) { return m->EstMotFixe(MotFixeVousPronPers457) || m->EstMotFixe(MotFixeVsPronPers458); }, true);
+      const bool appel =
+          Avant(imperatifPluriel, true) || (vous && a_.TrouveMotPrecedent(vous, imperatifPluriel, true, false));
       if (!negation && !appel) n->AppliquePourcentage(85);
       AjouteDetectionLexicale(*n, "Conjug_Infinitif_PasEz");
     }
-    const bool adjectif = MemeEtendue([](Mot* m) {
-      return m->DonneCategorie() == 51 && !m->ATrait(1004) && !m->EstDouteux() && !m->ATrait(1226);
-    });
+    const bool adjectif = MemeEtendue(
+        [](Mot* m) { return m->DonneCategorie() == 51 && !m->ATrait(1004) && !m->EstDouteux() && !m->ATrait(1226); });
     auto testAuxiliaire = [adjectif](Mot* m) {
       return EstAuxiliaire(m) && (!adjectif || (m->EstMotFixe(MotFixeAvoir) && !m->EstOrigineEntre1Et5(false)));
     };
@@ -329,7 +336,8 @@ void Confusions::Verbe() {
       });
       if (!w) return;
       bool pas = false;
-      if (Mot* adv = a_.TrouveMotPrecedent(w, [](Mot* m) { return m->DonneCategorie() == 35; }, false, false))
+      if (Mot* adv = a_.TrouveMotPrecedent(
+              w, [](Mot* m) { return m->DonneCategorie() == 35; }, false, false))
         if (!adv->TrouveMotSelon(EstAuxiliaire, false, false)) w = adv, pas = true;
       auxiliaire = a_.TrouveMotPrecedent(w, testAuxiliaire, pas, false) != nullptr;
     }
@@ -337,7 +345,8 @@ void Confusions::Verbe() {
     return;
   }
   // 4B9: a simple past in -irent for the infinitive.
-  if (modes == 1 && nombre == 2 && temps == 8 && FinitPar(s, {u"irent"}) && Avant([](Mot* m) { return m->ATrait(2042); })) {
+  if (modes == 1 && nombre == 2 && temps == 8 && FinitPar(s, {u"irent"}) &&
+      Avant([](Mot* m) { return m->ATrait(2042); })) {
     Propose(151, 16, 1, 7, 0, 3, 1, 100, "Conjug_Infinitif_PasPasseSimpleIrent");
     return;
   }
@@ -355,7 +364,8 @@ void Confusions::Verbe() {
 bool Confusions::VerbeIndicatif() {
   const std::u16string_view s = forme_.Vue();
   const std::uint8_t modes = r_->DonneModes(), temps = r_->DonneTemps();
-  if (!(modes & 1) || r_->DonneNombre() != 1 || !(r_->DonnePersonnes() & 4) || r_->EstMotFixe(MotFixeEtreV)) return false;
+  if (!(modes & 1) || r_->DonneNombre() != 1 || !(r_->DonnePersonnes() & 4) || r_->EstMotFixe(MotFixeEtreV))
+    return false;
   if (MemeEtendue([](Mot* m) { return m->DonneCategorie() == 71; })) return false;
   const bool passe = (temps & 8) && !r_->EstDrapeau11();
   const bool parPasse = passe && FinitPar(s, {u"t"}) && !r_->ATrait(1377);
@@ -432,9 +442,12 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
 }
 
 void Analex::AjouteLectureParticipePasse(Mot* r) {
-  if (r->TrouveMotSelon([r](Mot* m) {
-        return m->DonneCategorie() == 208 && m->DonneNoMot() == r->DonneNoMot() && m->DonneChaine() == r->DonneChaine();
-      }, false, true))
+  if (r->TrouveMotSelon(
+          [r](Mot* m) {
+            return m->DonneCategorie() == 208 && m->DonneNoMot() == r->DonneNoMot() &&
+                   m->DonneChaine() == r->DonneChaine();
+          },
+          false, true))
     return;
   Mot* c = r->Clone(this, 2);
   c->MetsCategorie(208);

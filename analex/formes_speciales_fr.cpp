@@ -23,35 +23,35 @@ struct TypeForme {
 
 using D = DetecteurFormesSpecialesFR;
 constexpr std::array<TypeForme, 29> kTypes = {{
-    {0, 0},                                 // 0: no form
-    {69, D::kMotFixeZzchiffrecard},         // 1 number
-    {73, D::kMotFixeZzchiffrecard},         // 2 ordinal in figures
-    {91, D::kMotFixeZznommfpasfige},        // 3 date
-    {84, D::kMotFixeZzchiffrecard},         // 4 identifier (path)
-    {85, D::kMotFixeZznommfpasfige},        // 5 enumerator
-    {86, D::kMotFixeZzchiffrecard},         // 6 fraction
-    {714, D::kMotFixeZzchiffrecard},        // 7 hashtag, mention
-    {90, D::kMotFixeZznomfpasfige},         // 8 hour
-    {84, D::kMotFixeZzchiffrecard},         // 9 identifier
-    {83, D::kMotFixeZznommfpasfige},        // 10 initial
-    {69, D::kMotFixeZznommfpasfige},        // 11 interval
-    {89, D::kMotFixeZzchiffrecard},         // 12 reference number
-    {84, D::kMotFixeZzchiffrecard},         // 13 identifier
-    {92, D::kMotFixeZznommfpasfige},        // 14 position
-    {93, D::kMotFixeZznommpasfige},         // 15 postal code
-    {180, D::kMotFixePointPoint},           // 16 punctuation run
-    {70, D::kMotFixeZzchiffrecard},         // 17 Roman numeral
-    {74, D::kMotFixeZzchiffreord},          // 18 Roman ordinal
-    {84, D::kMotFixeZzchiffrecard},         // 19 initials with full stops
-    {94, D::kMotFixeZzmontantdargent},      // 20 amount
-    {197, D::kMotFixePointPoint},           // 21 unit symbol
-    {87, D::kMotFixeZznommpasfige},         // 22 telephone number
-    {84, D::kMotFixeZzchiffrecard},         // 23 address
-    {83, D::kMotFixeZznommfpasfige},        // 24 initial of a name
-    {197, D::kMotFixeZzsymbole},            // 25 symbol
-    {68, D::kMotFixeZznppresume},           // 26 presumed proper noun
-    {744, D::kMotFixeZzchiffrecard},        // 27 measure
-    {756, D::kMotFixeZznommpasfige},        // 28 day sequence
+    {0, 0},                             // 0: no form
+    {69, D::kMotFixeZzchiffrecard},     // 1 number
+    {73, D::kMotFixeZzchiffrecard},     // 2 ordinal in figures
+    {91, D::kMotFixeZznommfpasfige},    // 3 date
+    {84, D::kMotFixeZzchiffrecard},     // 4 identifier (path)
+    {85, D::kMotFixeZznommfpasfige},    // 5 enumerator
+    {86, D::kMotFixeZzchiffrecard},     // 6 fraction
+    {714, D::kMotFixeZzchiffrecard},    // 7 hashtag, mention
+    {90, D::kMotFixeZznomfpasfige},     // 8 hour
+    {84, D::kMotFixeZzchiffrecard},     // 9 identifier
+    {83, D::kMotFixeZznommfpasfige},    // 10 initial
+    {69, D::kMotFixeZznommfpasfige},    // 11 interval
+    {89, D::kMotFixeZzchiffrecard},     // 12 reference number
+    {84, D::kMotFixeZzchiffrecard},     // 13 identifier
+    {92, D::kMotFixeZznommfpasfige},    // 14 position
+    {93, D::kMotFixeZznommpasfige},     // 15 postal code
+    {180, D::kMotFixePointPoint},       // 16 punctuation run
+    {70, D::kMotFixeZzchiffrecard},     // 17 Roman numeral
+    {74, D::kMotFixeZzchiffreord},      // 18 Roman ordinal
+    {84, D::kMotFixeZzchiffrecard},     // 19 initials with full stops
+    {94, D::kMotFixeZzmontantdargent},  // 20 amount
+    {197, D::kMotFixePointPoint},       // 21 unit symbol
+    {87, D::kMotFixeZznommpasfige},     // 22 telephone number
+    {84, D::kMotFixeZzchiffrecard},     // 23 address
+    {83, D::kMotFixeZznommfpasfige},    // 24 initial of a name
+    {197, D::kMotFixeZzsymbole},        // 25 symbol
+    {68, D::kMotFixeZznppresume},       // 26 presumed proper noun
+    {744, D::kMotFixeZzchiffrecard},    // 27 measure
+    {756, D::kMotFixeZznommpasfige},    // 28 day sequence
 }};
 
 const ChaineN kTroisPoints("...");
@@ -61,8 +61,8 @@ const std::array<ChaineN, 3> kEnumerateursRefuses = {ChaineN("Q."), ChaineN("R."
 
 const DetecteurFormesSpecialesFR::Passe& DetecteurFormesSpecialesFR::DonnePasse(int n) {
   using D = DetecteurFormesSpecialesFR;
-// The scan order; a form of a pass whose `enregistre` is set claims its range
-// for the later passes.
+  // The scan order; a form of a pass whose `enregistre` is set claims its range
+  // for the later passes.
   static const std::array<Passe, kNbPasses> kPasses = {{
       {"ScanJoursCoordonnes", static_cast<Scanneur>(&D::ScanJoursCoordonnes), false},
       {"ScanTelNumerosEurope", static_cast<Scanneur>(&D::ScanTelNumerosEurope), true},
@@ -115,16 +115,14 @@ const DetecteurFormesSpecialesFR::Passe& DetecteurFormesSpecialesFR::DonnePasse(
   return kPasses[static_cast<std::size_t>(n - 1)];
 }
 
-
-DetecteurFormesSpecialesFR::DetecteurFormesSpecialesFR(ChaineN texte, ListeFrontieres frontieres,
-                                                       bool debutDeSegment, bool debutDePhrase)
+DetecteurFormesSpecialesFR::DetecteurFormesSpecialesFR(ChaineN texte, ListeFrontieres frontieres, bool debutDeSegment,
+                                                       bool debutDePhrase)
     : DetecteurFormesSpeciales(std::move(texte), std::move(frontieres), debutDeSegment, debutDePhrase) {
   Detecte(nullptr);
 }
 
-DetecteurFormesSpecialesFR::DetecteurFormesSpecialesFR(ChaineN texte, ListeFrontieres frontieres,
-                                                       bool debutDeSegment, bool debutDePhrase,
-                                                       const std::vector<int>& passes)
+DetecteurFormesSpecialesFR::DetecteurFormesSpecialesFR(ChaineN texte, ListeFrontieres frontieres, bool debutDeSegment,
+                                                       bool debutDePhrase, const std::vector<int>& passes)
     : DetecteurFormesSpeciales(std::move(texte), std::move(frontieres), debutDeSegment, debutDePhrase) {
   Detecte(&passes);
 }
@@ -164,8 +162,8 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
   }
 }
 
-bool DetecteurFormesSpecialesFR::Enregistre(std::uint32_t type, std::uint64_t debut, std::uint64_t fin,
-                                            std::size_t& i, TableIntervalles& t, bool e, std::uint8_t drapeau) {
+bool DetecteurFormesSpecialesFR::Enregistre(std::uint32_t type, std::uint64_t debut, std::uint64_t fin, std::size_t& i,
+                                            TableIntervalles& t, bool e, std::uint8_t drapeau) {
   _typForme f = NouvelleForme(type, debut, fin);
   f.Drapeau = drapeau;
   return AjouteForme(f, t, i, e, true);

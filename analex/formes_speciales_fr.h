@@ -31,8 +31,7 @@ class DetecteurFormesSpecialesFR : public DetecteurFormesSpeciales {
   // Scans `texte` at the given token boundaries (increasing offsets, the last
   // one the end of the text). Enumerators are recognised only with
   // `debutDeSegment`; `debutDePhrase` is read by the identifier rules.
-  DetecteurFormesSpecialesFR(kdt::ChaineN texte, ListeFrontieres frontieres, bool debutDeSegment,
-                             bool debutDePhrase);
+  DetecteurFormesSpecialesFR(kdt::ChaineN texte, ListeFrontieres frontieres, bool debutDeSegment, bool debutDePhrase);
   // The same running only the listed passes (1 to 47, in the given order);
   // for diagnostics and tests of one scanner.
   DetecteurFormesSpecialesFR(kdt::ChaineN texte, ListeFrontieres frontieres, bool debutDeSegment, bool debutDePhrase,
@@ -64,15 +63,13 @@ class DetecteurFormesSpecialesFR : public DetecteurFormesSpeciales {
   bool ScanNombreNegatifMilliers(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool) override;
   bool ScanNombreNegatifDecimalesGroupees(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&,
                                           bool) override;
-  bool ScanNombreNegatifEntierMilliers(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&,
-                                       bool) override;
+  bool ScanNombreNegatifEntierMilliers(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool) override;
   bool ScanNombreNegatifDecimal(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool) override;
   bool ScanNombreGroupe(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool) override;
   bool ScanNombreMilliers(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool) override;
   bool ScanNombreDecimalesGroupeesVirgule(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&,
                                           bool) override;
-  bool ScanNombreDecimalesGroupeesPoint(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&,
-                                        bool) override;
+  bool ScanNombreDecimalesGroupeesPoint(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool) override;
   bool ScanNombreEntierMilliers(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool) override;
   bool ScanNombreDecimalVirgule(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool) override;
   bool ScanNombreDecimalPoint(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool) override;

@@ -154,8 +154,7 @@ bool DetecteurFormesSpecialesFR::ScanIdentificateur(const char16_t*, std::uint64
       const ChaineN partie = texte.SousChaine(0, h);
       if (QueDesChiffres(apres) && partie.Longueur() > 1 && chaineling::ContientUneLettre(partie)) {
         if (chaineling::ASlmtDesMinuscules(partie)) return false;
-        if (DebutDePhrase() && d == 0 && UC::EstMajuscule(partie[0]) &&
-            PasDeMajuscule(partie.Vue().substr(1))) {
+        if (DebutDePhrase() && d == 0 && UC::EstMajuscule(partie[0]) && PasDeMajuscule(partie.Vue().substr(1))) {
           ChaineN nettoye = Texte();
           nettoye.ConsolideBlancs();
           if (n != nettoye.Longueur()) return false;
@@ -163,11 +162,10 @@ bool DetecteurFormesSpecialesFR::ScanIdentificateur(const char16_t*, std::uint64
       }
     }
     if (FormeMotEtNombre(t)) {
-      const std::size_t premierChiffre = static_cast<std::size_t>(
-          std::find_if(t.begin(), t.end(), EstChiffreAscii) - t.begin());
+      const std::size_t premierChiffre =
+          static_cast<std::size_t>(std::find_if(t.begin(), t.end(), EstChiffreAscii) - t.begin());
       const std::u16string_view mot = t.substr(0, premierChiffre);
-      if (std::any_of(mot.begin(), mot.end(), EstVoyelle) &&
-          (premierChiffre > 1 || UC::SansAccent(t[0]) == u'a')) {
+      if (std::any_of(mot.begin(), mot.end(), EstVoyelle) && (premierChiffre > 1 || UC::SansAccent(t[0]) == u'a')) {
         if (chaineling::ASlmtDesMajuscules(texte)) {
           if (chaineling::ASlmtDesMajuscules(Texte()) && NbLettres(Texte().Vue()) > NbLettres(t)) return false;
         } else if (PasDeMajuscule(t) || (d == 0 && UC::EstMajuscule(t[0]))) {

@@ -68,9 +68,7 @@ std::int64_t DroiteIntervalle(const Lecteur& l, std::int64_t k) {
   return std::max(fin, NombreZeroGroupes(l, k, false));
 }
 
-bool EstSigneEnumerateur(char16_t c) {
-  return c == u')' || c == u'-' || c == u'/' || c == u'\u2013' || c == u'\u2014';
-}
+bool EstSigneEnumerateur(char16_t c) { return c == u')' || c == u'-' || c == u'/' || c == u'\u2013' || c == u'\u2014'; }
 
 }  // namespace
 
@@ -134,8 +132,8 @@ bool DetecteurFormesSpecialesFR::ScanMontantSansCentimes(const char16_t*, std::u
   return Enregistre(20, b, b + n + 2, i, t, e);
 }
 
-bool DetecteurFormesSpecialesFR::ScanIntervalle(const char16_t*, std::uint64_t b, std::size_t& i,
-                                                TableIntervalles& t, bool e) {
+bool DetecteurFormesSpecialesFR::ScanIntervalle(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                                bool e) {
   const Lecteur l(Texte(), b);
   const std::int64_t tiret = GaucheIntervalle(l);
   if (tiret == kEchec || !Chiffre(l[tiret + 1])) return false;
@@ -144,8 +142,8 @@ bool DetecteurFormesSpecialesFR::ScanIntervalle(const char16_t*, std::uint64_t b
   return Enregistre(11, b, b + fin, i, t, e);
 }
 
-bool DetecteurFormesSpecialesFR::ScanEnumerateur(const char16_t*, std::uint64_t b, std::size_t& i,
-                                                 TableIntervalles& t, bool e) {
+bool DetecteurFormesSpecialesFR::ScanEnumerateur(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                                 bool e) {
   if (b != 0 || !DebutDeSegment()) return false;
   const Lecteur l(Texte(), b);
   const char16_t c = l[0];
@@ -197,8 +195,7 @@ bool DetecteurFormesSpecialesFR::ScanEnumerateur(const char16_t*, std::uint64_t 
   if (fin == kEchec) return false;
   if (suivantAVerifier && l.Reste() > fin) {
     const char16_t s = l[fin];
-    if (PeutEtreIdentificateur(b + fin) || UC::EstChiffre(s) || (UC::EstLettre(s) && UC::EstMinuscule(s)))
-      return false;
+    if (PeutEtreIdentificateur(b + fin) || UC::EstChiffre(s) || (UC::EstLettre(s) && UC::EstMinuscule(s))) return false;
   }
   return AjouteForme(NouvelleForme(5, b, b + static_cast<std::uint64_t>(fin), 13, 0), t, i, e, true);
 }

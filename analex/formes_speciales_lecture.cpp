@@ -71,9 +71,12 @@ bool EntierGroupe(const Lecteur& l, std::int64_t k, std::int64_t& fin, char16_t&
 
 bool SeparateurDecimalPermis(char16_t style, char16_t c) {
   switch (style) {
-    case u',': return c == u'.';
-    case u'.': return c == u',';
-    default: return c == u',' || c == u'.';
+    case u',':
+      return c == u'.';
+    case u'.':
+      return c == u',';
+    default:
+      return c == u',' || c == u'.';
   }
 }
 
@@ -138,7 +141,6 @@ std::int64_t LongueurTerminaisonOrdinale(const Lecteur& l, std::int64_t k) {
       return 0;
   }
 }
-
 
 bool SymboleMonetaireSuit(const Lecteur& l, std::int64_t k, bool pourcent) {
   while (l[k] == u' ') ++k;

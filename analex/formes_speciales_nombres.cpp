@@ -80,7 +80,7 @@ bool DetecteurFormesSpecialesFR::ValideOrdinal(const ChaineN& forme, std::uint64
   if (type == 17) {
     const ChaineN nombre = forme.SousChaine(0, forme.Longueur() - suffixe.Longueur());
     if (nombre.Longueur() == 1 && nombre[0] != u'X' && nombre[0] != u'V') {
-      static const char* const kFinales[] = {"re",   "res",   "er",   "ers",   "erre",
+      static const char* const kFinales[] = {"re",    "res",  "er",    "ers",  "erre",
                                              "erres", "èrre", "èrres", "érre", "érres"};
       bool accepte = false;
       for (const char* f : kFinales) accepte |= suffixe.TerminePar(f);
@@ -146,8 +146,8 @@ bool DetecteurFormesSpecialesFR::LisNombreNegatifEntierMilliers(std::uint64_t b,
   return true;
 }
 
-bool DetecteurFormesSpecialesFR::ScanNombreEntier(const char16_t*, std::uint64_t b, std::size_t& i,
-                                                  TableIntervalles& t, bool e) {
+bool DetecteurFormesSpecialesFR::ScanNombreEntier(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                                  bool e) {
   std::uint64_t fin = 0, debutSuffixe = 0;
   if (!LisNombreEntier(b, fin, debutSuffixe)) return false;
   const Lecteur l(Texte(), b);
@@ -166,8 +166,8 @@ bool DetecteurFormesSpecialesFR::ScanNombreEntier(const char16_t*, std::uint64_t
   return AjouteForme(f, t, i, e, false);
 }
 
-bool DetecteurFormesSpecialesFR::ScanEntierMilliers(std::uint64_t b, bool negatif, std::size_t& i,
-                                                    TableIntervalles& t, bool e) {
+bool DetecteurFormesSpecialesFR::ScanEntierMilliers(std::uint64_t b, bool negatif, std::size_t& i, TableIntervalles& t,
+                                                    bool e) {
   std::uint64_t fin = 0, debutSuffixe = 0;
   if (!(negatif ? LisNombreNegatifEntierMilliers(b, fin, debutSuffixe) : LisNombreEntierMilliers(b, fin, debutSuffixe)))
     return false;
@@ -245,8 +245,8 @@ bool DetecteurFormesSpecialesFR::ScanNombreNegatifDecimal(const char16_t*, std::
 // Decimal numbers with the sign attached or none. The look-behind tests are
 // made only when there is a character before the boundary.
 
-bool DetecteurFormesSpecialesFR::ScanNombreGroupe(const char16_t*, std::uint64_t b, std::size_t& i,
-                                                  TableIntervalles& t, bool e) {
+bool DetecteurFormesSpecialesFR::ScanNombreGroupe(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                                  bool e) {
   const Lecteur l(Texte(), b);
   const std::int64_t fin = LisDecimal(l, SigneAttache(l, 0), true, true);
   if (fin == kEchec || ChiffreOuVirgule(l[fin]) || (l[fin] == u'.' && l.AvantDernier(fin))) return false;
@@ -311,9 +311,9 @@ bool DetecteurFormesSpecialesFR::ScanNombreDecimalVirgule(const char16_t*, std::
   std::uint8_t drapeau = 0;
   if (chaineling::ContientBlanc(texte)) {
     if (!SymboleMonetaireSuit(l, fin, true)) return false;
-    const bool annee = ((texte[0] == u'1' && texte[1] >= u'2' && texte[1] <= u'9') ||
-                        (texte[0] == u'2' && texte[1] == u'0')) &&
-                       Chiffre(texte[2]) && Chiffre(texte[3]) && texte[4] == u',';
+    const bool annee =
+        ((texte[0] == u'1' && texte[1] >= u'2' && texte[1] <= u'9') || (texte[0] == u'2' && texte[1] == u'0')) &&
+        Chiffre(texte[2]) && Chiffre(texte[3]) && texte[4] == u',';
     if (annee || UC::EstChiffre(l[fin]) || texte.Longueur() == 4) return false;
     if (b > 1 && l[-1] == u'.' && UC::EstChiffre(l[-2])) return false;
     drapeau = 1;

@@ -113,8 +113,8 @@ std::int64_t Unite(const Lecteur& l, std::int64_t k, bool exposantSeul) {
     while (n < static_cast<std::int64_t>(u.size()) && l[k + n] == u[static_cast<std::size_t>(n)]) ++n;
     if (n != static_cast<std::int64_t>(u.size())) continue;
     const char16_t c = l[k + n];
-    const bool exposant = (c >= u'1' && c <= u'3') || ((c == u'-' || c == u'\u2212') && l[k + n + 1] >= u'1' &&
-                                                       l[k + n + 1] <= u'3');
+    const bool exposant =
+        (c >= u'1' && c <= u'3') || ((c == u'-' || c == u'\u2212') && l[k + n + 1] >= u'1' && l[k + n + 1] <= u'3');
     if (exposant || (!exposantSeul && c == u'\u22C5')) return n;
   }
   return 0;

@@ -171,8 +171,7 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
       lexie->MetsCodeCasseBas(MinusculiseChaine(minuscule));
       lexie->MetsDrapeau7(true);
       if (categorie == kCategAdjectif) lexie->MetsDrapeau4(true);
-      if (kdt::UniCaractere::EstMajuscule(texteEcrit[0]) == (categorie == kCategAdjectif))
-        mot->AppliquePourcentage(90);
+      if (kdt::UniCaractere::EstMajuscule(texteEcrit[0]) == (categorie == kCategAdjectif)) mot->AppliquePourcentage(90);
     } else {
       lexie->MetsDrapeau7(false);
       lexie->MetsDrapeau(4, false);

@@ -12,10 +12,14 @@
 bool EgaliteValeursAttribut(const ValeurTrait& a, const ValeurTrait& b) {
   if (a.Genre() != b.Genre()) return false;
   switch (a.Genre()) {
-    case ValeurTrait::kVide: return true;
-    case ValeurTrait::kEntier: return a.ValeurEntiere() == b.ValeurEntiere();
-    case ValeurTrait::kTexte: return a.ValeurTexte() == b.ValeurTexte();
-    case ValeurTrait::kListe: return EgaliteListeValeurs(a.Entrees(), b.Entrees());
+    case ValeurTrait::kVide:
+      return true;
+    case ValeurTrait::kEntier:
+      return a.ValeurEntiere() == b.ValeurEntiere();
+    case ValeurTrait::kTexte:
+      return a.ValeurTexte() == b.ValeurTexte();
+    case ValeurTrait::kListe:
+      return EgaliteListeValeurs(a.Entrees(), b.Entrees());
   }
   return false;
 }
@@ -24,12 +28,18 @@ namespace {
 bool ClesEgales(const ValeurTrait::Entree& a, const ValeurTrait::Entree& b) {
   if (a.typeCle != b.typeCle) return false;
   switch (a.typeCle) {
-    case ValeurTrait::Entree::kAucune: return true;
-    case ValeurTrait::Entree::kEntier: return a.entier == b.entier;
-    case ValeurTrait::Entree::kEntierEtTexte: return a.entier == b.entier && a.texte == b.texte;
-    case ValeurTrait::Entree::kTexte: return a.texte == b.texte;
-    case ValeurTrait::Entree::kCode: return a.code1 == b.code1;
-    case ValeurTrait::Entree::kDeuxCodes: return a.code1 == b.code1 && a.code2 == b.code2;
+    case ValeurTrait::Entree::kAucune:
+      return true;
+    case ValeurTrait::Entree::kEntier:
+      return a.entier == b.entier;
+    case ValeurTrait::Entree::kEntierEtTexte:
+      return a.entier == b.entier && a.texte == b.texte;
+    case ValeurTrait::Entree::kTexte:
+      return a.texte == b.texte;
+    case ValeurTrait::Entree::kCode:
+      return a.code1 == b.code1;
+    case ValeurTrait::Entree::kDeuxCodes:
+      return a.code1 == b.code1 && a.code2 == b.code2;
   }
   return false;
 }
@@ -67,7 +77,8 @@ void TrieResultatsParDistance(std::vector<std::shared_ptr<rdico::InfoFormeDicoFr
   fin = std::min(fin, resultats.size());
   if (premier >= fin) return;
   std::vector<std::pair<int, std::shared_ptr<rdico::InfoFormeDicoFrancais>>> cles;
-  for (std::size_t i = premier; i < fin; ++i) cles.emplace_back(DistanceEdition(texte, resultats[i]->Forme), resultats[i]);
+  for (std::size_t i = premier; i < fin; ++i)
+    cles.emplace_back(DistanceEdition(texte, resultats[i]->Forme), resultats[i]);
   std::sort(cles.begin(), cles.end(), [](const auto& x, const auto& y) {
     if (x.first != y.first) return x.first < y.first;
     return x.second->Forme < y.second->Forme;
@@ -101,8 +112,9 @@ void LibereSingletonsTexte() {
 }
 
 bool EstPonctuation(char16_t c) {
-  if (c < 0x80) return c != u'_' && ((c >= u'!' && c <= u'/') || (c >= u':' && c <= u'@') || (c >= u'[' && c <= u'`') ||
-                                     (c >= u'{' && c <= u'~'));
+  if (c < 0x80)
+    return c != u'_' && ((c >= u'!' && c <= u'/') || (c >= u':' && c <= u'@') || (c >= u'[' && c <= u'`') ||
+                         (c >= u'{' && c <= u'~'));
   return std::u16string_view(u"¡«·»¿").find(c) != std::u16string_view::npos || (c >= 0x2010 && c <= 0x2027) ||
          (c >= 0x2030 && c <= 0x205E) || (c >= 0x3000 && c <= 0x303F);
 }

@@ -39,7 +39,9 @@ bool ATrait991(Mot* m) { return m->ATrait(991); }
 bool ATrait446(Mot* m) { return m->ATrait(446); }
 bool ATrait3719(Mot* m) { return m->ATrait(3719); }
 
-bool EstAbreviationAvecPoint(Mot* m) { return m->EstAbreviation(true) && m->DonneChaine().TerminePar(kdt::ChaineN(".")); }
+bool EstAbreviationAvecPoint(Mot* m) {
+  return m->EstAbreviation(true) && m->DonneChaine().TerminePar(kdt::ChaineN("."));
+}
 
 bool EstAutonymeOuSegment(Mot* m) { return EstCategorie(m, 724) || EstCategorie(m, 725) || EstCategorie(m, 727); }
 
@@ -55,17 +57,14 @@ bool EstNombreInferieurA24(Mot* m) {
   return EstCategorie(m, 69) && m->EstDrapeau9() && m->DonneDrapeauxMorpho30() == 0 && m->DonneValeurTrait447() < 24;
 }
 
-bool EstNombreInferieurA60(Mot* m) {
-  return EstCategorie(m, 69) && m->EstDrapeau9() && m->DonneValeurTrait447() < 60;
-}
+bool EstNombreInferieurA60(Mot* m) { return EstCategorie(m, 69) && m->EstDrapeau9() && m->DonneValeurTrait447() < 60; }
 
 bool ALexieAvecTexte(Mot* m) {
   return m->DonneLexie() && !m->DonneLexie()->DonneTexte(m->DonneContextePerso()).EstVide();
 }
 
 bool EstParticipeOuAdverbe(Mot* m) {
-  if (EstCategorie(m, 205) && (m->ATrait(2671) || m->ATrait(4402) || m->ATrait(2026) || m->ATrait(2025)))
-    return true;
+  if (EstCategorie(m, 205) && (m->ATrait(2671) || m->ATrait(4402) || m->ATrait(2026) || m->ATrait(2025))) return true;
   if (EstCategorie(m, 35) || EstCategorie(m, 21)) return true;
   return m->AAutreLectureDeCategorie(35) || m->AAutreLectureDeCategorie(21);
 }
@@ -180,6 +179,4 @@ bool FiltreMotSelonReglage(Mot* m) {
   return false;
 }
 
-bool EstMotQuebecoisHorsRegion(Mot* m) {
-  return m->ATrait(3167) && !EstRegionQuebecCanada(m->DonneContextePerso());
-}
+bool EstMotQuebecoisHorsRegion(Mot* m) { return m->ATrait(3167) && !EstRegionQuebecCanada(m->DonneContextePerso()); }

@@ -14,19 +14,19 @@ class Mot;
 // ---- Categories and traits -------------------------------------------------------------
 bool EstCategNomPropre68(Mot* m);
 bool EstCategNumeralOrdinal73(Mot* m);
-bool EstCategAnnee(Mot* m);                          // 100
-bool EstCategDeuxPoints(Mot* m);                     // 185
-bool EstCategTiret(Mot* m);                          // 188
+bool EstCategAnnee(Mot* m);       // 100
+bool EstCategDeuxPoints(Mot* m);  // 185
+bool EstCategTiret(Mot* m);       // 188
 // A dash (188), or a symbol (197) written «-» or «‑» (U+2011).
 bool EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(Mot* m);
 // A personal pronoun (113, 109, 148) or the demonstrative «ce» (122).
 bool EstPronomSujetOuCe(Mot* m);
-bool EstCategGuillemetEtLexie58(Mot* m);             // 176 with lexeme flag 58
-bool EstCategGuillemetSaufLexie58(Mot* m);           // 176 without it
+bool EstCategGuillemetEtLexie58(Mot* m);    // 176 with lexeme flag 58
+bool EstCategGuillemetSaufLexie58(Mot* m);  // 176 without it
 bool EstCategAdjectif51OuParticipePasse208(Mot* m);
 bool EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(Mot* m);
-bool EstEnumerateur(Mot* m);                         // 85
-bool EstMotS(Mot* m);                                // fixed word 17 «s»
+bool EstEnumerateur(Mot* m);  // 85
+bool EstMotS(Mot* m);         // fixed word 17 «s»
 bool EstCategDeterminant53OuAdjectif51OuParticipePasse208(Mot* m);
 bool ATraitRegionalActif(Mot* m);
 bool ATrait1327(Mot* m);
@@ -55,7 +55,7 @@ bool EstParticipeOuAdverbe(Mot* m);
 bool EstCorrectionDouteuse(Mot* m);
 bool EstCorrectionRare(Mot* m);
 bool AMemeNoMot(Mot* candidat, Mot* reference);
-bool EstPrepositionAOuAssimilee(Mot* m);             // 5, 140, 139, 81
+bool EstPrepositionAOuAssimilee(Mot* m);  // 5, 140, 139, 81
 bool EstPrepositionAApresGuillemet(Mot* m);
 bool EstPrepositionDeOuAssimilee(Mot* m);
 bool EstPrepositionDeApresGuillemet(Mot* m);

@@ -8,7 +8,8 @@ bool EstNomPropreExactAvecInfo1783(Mot* m) {
 }
 
 bool EstNomPropreAvecBlanc(Mot* m) {
-  return !m->EstDrapeau8() && m->DonneCategorie() == 68 && m->DonneChaine().Vue().find(u' ') != std::u16string_view::npos;
+  return !m->EstDrapeau8() && m->DonneCategorie() == 68 &&
+         m->DonneChaine().Vue().find(u' ') != std::u16string_view::npos;
 }
 
 bool EstVerbeExactSansDrapeau25(Mot* m) {

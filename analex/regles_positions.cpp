@@ -20,7 +20,6 @@
 
 namespace {
 
-
 // An exact reading of a lexeme: no difference from the typed text and of
 // the dictionary, or a capitalised form the dictionary allows.
 bool EstLectureLexicaleExacte(Mot* m) {
@@ -29,7 +28,6 @@ bool EstLectureLexicaleExacte(Mot* m) {
 }
 
 bool EstRivalExact(Mot* m) { return EstLectureLexicaleExacte(m) && !m->EstOrigine8(); }
-
 
 bool EstVerbeIndicatifPresentTroisiemeSingulier(const Mot* m) {
   return (m->DonneNombre() & 1) && (m->DonnePersonnes() & 4) && (m->DonneTemps() & 1) && (m->DonneModes() & 1);
@@ -93,7 +91,8 @@ void Analex::MarqueLecturesChevauchantes(Mot* lecture, std::uint16_t code) {
 bool Analex::EstContextePeutEtre(Mot* x) {
   if (DonneReglageHabilete(contexte_) == 2) return true;
   if (TrouveMotSuivant(x, EstParticipeAccordable, false, false) && !x->EstEnDebutDePhrase(false) &&
-      !TrouveMotPrecedent(x, EstVirgule, false, false) && !TrouveMotPrecedent(x, EstAvoirOuPrepositionSimple, false, false))
+      !TrouveMotPrecedent(x, EstVirgule, false, false) &&
+      !TrouveMotPrecedent(x, EstAvoirOuPrepositionSimple, false, false))
     return false;
   if (TrouveMotPrecedent(x, EstMotNe, false, false))
     return !TrouveMotSuivant(x, EstCategConjonctionDeSubordinationQue, false, false);
@@ -108,8 +107,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
 
   // I-1: an exact reading without an exact rival over its span.
   if (Mot* x = sure([this](Mot* m) {
-        return EstLectureLexicaleExacte(m) &&
-               !ExisteChemin(*this, m, m->DonneDebut(), m->DonneFin(), EstRivalExact);
+        return EstLectureLexicaleExacte(m) && !ExisteChemin(*this, m, m->DonneDebut(), m->DonneFin(), EstRivalExact);
       })) {
     x->MetsTraitsLexicaux(kMasqueTrait77, true);
     ElimineLecture(x, EstLectureLexicaleExacte, false, true, true, false, true);
@@ -125,14 +123,18 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
     return EstVerbeFiltre(m) && (m->DonneModes() & 2) && m->DonneTemps() == 2;
   };
   if (Mot* x = sure(subjonctifImparfait)) {
-    const bool present = TrouveAutreLecture(x, [](Mot* m) {
-      return EstVerbeFiltre(m) && (m->DonneTemps() & 1) && !EstLectureDouteuseOuPasPourcentageSup77(m) &&
-             !m->EstOrigineEntre1Et5(false) && m->DonneAttributOctet() == 0 && !m->EstDrapeau25();
-    }, false, false) != nullptr;
+    const bool present = TrouveAutreLecture(
+                             x,
+                             [](Mot* m) {
+                               return EstVerbeFiltre(m) && (m->DonneTemps() & 1) &&
+                                      !EstLectureDouteuseOuPasPourcentageSup77(m) && !m->EstOrigineEntre1Et5(false) &&
+                                      m->DonneAttributOctet() == 0 && !m->EstDrapeau25();
+                             },
+                             false, false) != nullptr;
     if (present) ElimineLecture(x, subjonctifImparfait, false, true, false, false, true);
     if (x->DonnePersonnes() == 1 && x->DonneNombre() == 2 &&
-        TrouveCategA(45, x->DonneDebut(), x->DonneFin(), false, x) && !TrouveMotSuivant(x, EstPronom113, false, false) &&
-        !TrouveMotPrecedent(x, EstPronom113, false, false)) {
+        TrouveCategA(45, x->DonneDebut(), x->DonneFin(), false, x) &&
+        !TrouveMotSuivant(x, EstPronom113, false, false) && !TrouveMotPrecedent(x, EstPronom113, false, false)) {
       if (x->EstEnDebutDePhrase(false))
         ElimineLecture(x, subjonctifImparfait, false, false, false, false, true);
       else
@@ -145,8 +147,9 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
     const Predicat infinitif = [this](Mot* m) {
       return m->DonneCategorie() == 151 && (m->DonneModes() & 16) && ADrapeauLexieVerbe(m) &&
              m->EstOrigineEntre1Et5(false) &&
-             TrouveVarianteDuMot(m, [](Mot* v) { return v->DonneCategorie() == 208 && !v->EstOrigineEntre1Et5(false); },
-                                 false, false, 10, false);
+             TrouveVarianteDuMot(
+                 m, [](Mot* v) { return v->DonneCategorie() == 208 && !v->EstOrigineEntre1Et5(false); }, false, false,
+                 10, false);
     };
     if (Mot* w = x->TrouveMotADroiteSelonFonction(infinitif, true, false))
       if (w->ATrait(3608) || (w->ATrait(3609) && TrouveMotPrecedent(x, EstCategPronomPersonnel108, false, false)))
@@ -162,10 +165,13 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
   // I-6: «peut être» in two words.
   if (Mot* x = sure(EstCategAuxiliaire206EtMotEtreV))
     if (x->TesteDrapeauMorpho4()) {
-      Mot* p = TrouveMotPrecedent(x, [](Mot* m) {
-        return m->EstMotFixe(MotFixePouvoir) && m->DonneModes() == 1 && m->DonneTemps() == 1 && m->DonneNombre() == 1 &&
-               m->DonnePersonnes() == 4;
-      }, true, true);
+      Mot* p = TrouveMotPrecedent(
+          x,
+          [](Mot* m) {
+            return m->EstMotFixe(MotFixePouvoir) && m->DonneModes() == 1 && m->DonneTemps() == 1 &&
+                   m->DonneNombre() == 1 && m->DonnePersonnes() == 4;
+          },
+          true, true);
       if (p && !EstContextePeutEtre(x)) {
         ElimineLecture(x, EstVerbe, false, false, false, false, true);
         ElimineLecture(x, EstCategNom45, false, false, false, false, true);
@@ -177,16 +183,21 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
     if (!m->ATrait(2681) || !EstVerbeIndicatifPresentTroisiemeSingulier(m) || m->AAutreLectureDeCategorie(2) ||
         !TrouveMotSuivant(m, EstNomOuPronom133Morpho4, true, true))
       return false;
-    const bool rival = TrouveAutreLecture(m, [](Mot* o) {
-      return EstNomProbable(o) || EstPrepositionSimple(o) || o->DonneCategorie() == 52;
-    }, false, false) != nullptr;
+    const bool rival =
+        TrouveAutreLecture(
+            m, [](Mot* o) { return EstNomProbable(o) || EstPrepositionSimple(o) || o->DonneCategorie() == 52; }, false,
+            false) != nullptr;
     return !rival || m->ATrait(2154);
   };
   if (Mot* a = sure(verbeAvantNom))
     if (Mot* n = TrouveMotSuivant(a, EstNomOuPronom133Morpho4, true, true)) {
-      const bool pronom = TrouveAutreLecture(n, [](Mot* o) {
-        return EstPronomPersonnelComplement(o) || o->DonneCategorie() == 113 || o->DonneCategorie() == 109;
-      }, false, false) != nullptr;
+      const bool pronom =
+          TrouveAutreLecture(
+              n,
+              [](Mot* o) {
+                return EstPronomPersonnelComplement(o) || o->DonneCategorie() == 113 || o->DonneCategorie() == 109;
+              },
+              false, false) != nullptr;
       Mot* nom = TrouveAutreLecture(a, EstCategNom45, false, false);
       if (!pronom && !n->ADrapeauLexie2() && (!nom || !ATraitEtendu(nom, n, 274))) {
         ElimineLecture(n, EstNomOuPronom133Morpho4, false, true, true, false, true);
@@ -212,9 +223,9 @@ bool EstPreposition14DeTrait3493(Mot* m) { return EstCategPreposition14(m) && m-
 bool NEstPasPreposition14(Mot* m) { return !EstCategPreposition14(m); }
 
 bool EstTrait3560AvantPronom120Ou121(Mot* m) {
-  return m->ATrait(3560) && m->TrouveMotADroite([](Mot* d) {
-    return d->DonneCategorie() == 120 || d->DonneCategorie() == 121;
-  }, false, false);
+  return m->ATrait(3560) &&
+         m->TrouveMotADroite([](Mot* d) { return d->DonneCategorie() == 120 || d->DonneCategorie() == 121; }, false,
+                             false);
 }
 
 bool EstNombre69(Mot* m) { return m->DonneCategorie() == 69; }
@@ -251,8 +262,8 @@ bool EstAbreviationDeFuseau(Mot* m) { return m->EstAbreviation() && m->ATrait(13
 
 bool EstVerbeAccolePourNom(Mot* m) {
   return EstVerbeOuAuxiliaire206(m) && m->TesteDrapeauMorpho4() &&
-         !m->TrouveMotAGauche([](Mot* g) { return g->DonneCategorie() == 2 || EstPronomPersonnelComplement(g); },
-                              true, true);
+         !m->TrouveMotAGauche([](Mot* g) { return g->DonneCategorie() == 2 || EstPronomPersonnelComplement(g); }, true,
+                              true);
 }
 
 bool EstAdjectifOuNomCapitalise(Mot* m) {
@@ -270,7 +281,8 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
   // II-1: «ni» before a finite verb that has a rival.
   if (Mot* x = sure([](Mot* m) { return m->EstMotFixe(MotFixeNi); }))
     if (Mot* y = TrouveMotSuivant(x, EstVerbeFini, false, true))
-      if (TrouveMotSuivant(x, [](Mot* m) { return !EstVerbeFini(m); }, false, true))
+      if (TrouveMotSuivant(
+              x, [](Mot* m) { return !EstVerbeFini(m); }, false, true))
         ElimineLecture(y, EstVerbeFini, false, true, false, false, true);
 
   // II-4: a preposition 14 of trait 3493 before «de».
@@ -284,8 +296,8 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
 
   // II-15: a time-zone abbreviation after a time (or between parentheses).
   if (Mot* x = sure(EstAbreviationDeFuseau)) {
-    const bool entreParentheses = DonneCarDebutJetonPrecedent(x->DonneDebut()) == u'(' &&
-                                  DonneCarDebutJetonBorne(x->DonneFin()) == u')';
+    const bool entreParentheses =
+        DonneCarDebutJetonPrecedent(x->DonneDebut()) == u'(' && DonneCarDebutJetonBorne(x->DonneFin()) == u')';
     bool suite = true;
     if (!entreParentheses && !TrouveMotPrecedent(x, EstMotHoraire, false, false) &&
         !TrouveMotPrecedent(x, EstParentheseOuvranteApresMotHoraire, false, false)) {
@@ -299,7 +311,8 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
   // II-18, II-19: readings brought back to full weight.
   if (Mot* x = sure(EstTrait3560AvantPronom120Ou121)) x->MetsPourcentageMax();
   if (Mot* x = sure(EstAbreviationDeMesureApresNombre))
-    if (!TrouveMotEnglobant(x, [](Mot* m) { return m->DonneCategorie() == 90; }, false, false))
+    if (!TrouveMotEnglobant(
+            x, [](Mot* m) { return m->DonneCategorie() == 90; }, false, false))
       x->MetsPourcentageMax();
 
   // II-20: a determiner or adjective reading alone in the segment.
@@ -321,9 +334,8 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
   if (Mot* x = toute(EstVerbeFiltre)) DesambiguiseSelonVoisinage(x, EstVerbeFiltre);
 
   // II-28: a hyphen-attached verb that is also a noun («peut-être» aside).
-  if (Mot* x = toute([this](Mot* m) {
-        return EstVerbeAccolePourNom(m) && !TrouveMotEnglobant(m, EstMotPeutEtre, false, false);
-      }))
+  if (Mot* x = toute(
+          [this](Mot* m) { return EstVerbeAccolePourNom(m) && !TrouveMotEnglobant(m, EstMotPeutEtre, false, false); }))
     if (TrouveCategA(45, x->DonneDebut(), x->DonneFin(), false, x))
       ElimineLecture(x, EstVerbeOuAuxiliaire206, false, false, false, false, true);
 
@@ -339,9 +351,10 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
   if (Mot* x = sure(EstAdjectifOuNomCapitalise))
     if (!EstLectureDouteuseOuPasPourcentageSup77(x) && x->CommenceParMinuscule()) {
       const Mot* ref = x;
-      if (TrouveMotPrecedent(x, [ref](Mot* n) {
-            return EstNomProbable(n) && n->ATrait(1110) && (n->DonneGenre() & ref->DonneGenre());
-          }, true, false))
+      if (TrouveMotPrecedent(
+              x,
+              [ref](Mot* n) { return EstNomProbable(n) && n->ATrait(1110) && (n->DonneGenre() & ref->DonneGenre()); },
+              true, false))
         ElimineLecture(x, EstCategNom45, false, false, false, false, true);
     }
 }

@@ -21,8 +21,7 @@ void EliminePar(Analex& a, Mot* r, const Test& test, const OptionsElimination& o
   const ListeMots& liste = a.LecturesParDebut(debut);
   bool epargne = false;
   for (Mot* m : liste) {
-    if (!m->EstNonElimine() &&
-        (o.variante || o.fort || o.valeurAGarder || m->DonneEtat() == 1 || m->DonneEtat() == 2))
+    if (!m->EstNonElimine() && (o.variante || o.fort || o.valeurAGarder || m->DonneEtat() == 1 || m->DonneEtat() == 2))
       continue;
     if (m->DonneFin() > fin && !o.inclurePlusLongues) {
       epargne = true;
@@ -109,7 +108,8 @@ bool Analex::VerifieLecture(ContexteAnalyse* contexte, Mot*& r) {
   // «app»: fixed word 7 before a number, 752 elsewhere.
   if (r->EstMotFixe(752)) {
     const NoMotFixe aEcarter = TrouveMotSuivant(r, EstCategNumeralCardinalOuNombre69, false, true) ? 752 : 7;
-    ElimineLecture(r, [aEcarter](Mot* m) { return m->EstMotFixe(aEcarter); }, false, false, false, false, true);
+    ElimineLecture(
+        r, [aEcarter](Mot* m) { return m->EstMotFixe(aEcarter); }, false, false, false, false, true);
   }
   return VerifieDetectionsLecture(contexte, r);
 }
@@ -133,11 +133,15 @@ void Analex::DepartageLecturesJumelles(int position) {
   for (const typCateg categorie : {typCateg{205}, typCateg{208}, typCateg{151}}) {
     Mot* a = TrouveDansListe([categorie](Mot* m) { return m->DonneCategorie() == categorie; }, liste, false, true);
     if (!a) continue;
-    Mot* b = TrouveAutreLecture(a, [a, categorie](Mot* m) {
-      return m->DonneNoMot() == a->DonneNoMot() && m->DonneCategorie() == categorie &&
-             (categorie != 151 || (m->DonneTemps() == a->DonneTemps() && m->DonneModes() == a->DonneModes() &&
-                                   m->DonnePersonnes() == a->DonnePersonnes() && m->DonneNombre() == a->DonneNombre()));
-    }, false, false);
+    Mot* b = TrouveAutreLecture(
+        a,
+        [a, categorie](Mot* m) {
+          return m->DonneNoMot() == a->DonneNoMot() && m->DonneCategorie() == categorie &&
+                 (categorie != 151 ||
+                  (m->DonneTemps() == a->DonneTemps() && m->DonneModes() == a->DonneModes() &&
+                   m->DonnePersonnes() == a->DonnePersonnes() && m->DonneNombre() == a->DonneNombre()));
+        },
+        false, false);
     if (b) ClasseDifferenceAccents(ChoisitLectureJumelleAEcarter(a, b), 2);
   }
 }

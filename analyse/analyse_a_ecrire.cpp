@@ -117,7 +117,6 @@ void SArbre::MetAJourCoocsSelonTraits(ContexteAnalyse*, const TraitsLexicaux&, b
 
 void SArbre::AjouteRelationCooc(ContexteAnalyse*, int) { VERBULE_A_ECRIRE(SArbre::AjouteRelationCooc); }
 
-
 // ---- Searches and navigation ---------------------------------------------------------------------
 
 SArbre* SArbre::ChercheDansDependantsGauche(bool (*)(SArbre*)) {
@@ -134,7 +133,6 @@ void SArbre::RattacheStructureFigee(ContexteAnalyse*, SArbre*, const Regle*, Tas
 void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int) {
   VERBULE_A_ECRIRE(SArbre::RattacheRelation15);
 }
-
 
 // ---- Checks of a new tree ---------------------------------------------------------------------------
 

@@ -116,7 +116,6 @@ std::uint8_t* Analyseur::DonneDrapeauxLexicaux(ContexteAnalyse* contexte) {
   return contexte ? &contexte->drapeauxRegles : nullptr;
 }
 
-
 bool Analyseur::EstSeparateurMemorise(ContexteAnalyse* contexte, Mot* mot) {
   return DonneEstSeparateurMemorise(contexte, mot);
 }
@@ -169,16 +168,16 @@ int Analyseur::ClasseSegment(const Segment* segment) const {
   const kdt::ChaineN texte = segment->DonneTexteIncluantFilles();
   if (texte.EstVide()) return 1;
   const bool blanc = chaineling::ContientBlanc(texte);
-  const bool autre = ContientApostrophe(texte) || texte.Contient(u"-") || texte.Contient(u"\u2011") ||
-                     TermineParUnDe(texte, u"?!");
+  const bool autre =
+      ContientApostrophe(texte) || texte.Contient(u"-") || texte.Contient(u"\u2011") || TermineParUnDe(texte, u"?!");
   if (!blanc && !autre) return 1;
   if (!blanc && ClassesCar::EstTiretOuTDU(texte[0])) return 1;
   const bool entreGuillemets = segment->EstEntreGuillemets();
   if (segment->DonneGenre() == 2) {
     if (segment->DonneSousGenre() == 5) {
       if (CommenceParUnDe(texte, {u"qui", u"que", u"qu", u"où"})) return TermineParUnDe(texte, u"?") ? 0 : 1;
-      if (CommenceParUnDe(texte, {u"dont", u"auquel", u"auxquels", u"à laquelle", u"auxquelles", u"duquel",
-                                  u"desquels", u"de laquelle", u"desquelles"}))
+      if (CommenceParUnDe(texte, {u"dont", u"auquel", u"auxquels", u"à laquelle", u"auxquelles", u"duquel", u"desquels",
+                                  u"de laquelle", u"desquelles"}))
         return 1;
       if (CommenceParUnDe(texte, {u"et", u"ou"})) return 2;
       return 0;

@@ -59,19 +59,19 @@ inline constexpr int kMaxPositionsAnalyse = 2048;
 inline constexpr int kAnalyseFinie = 0;
 inline constexpr int kAnalyseInterrompue = 2;  // stop request after a complete analysis, or time spent
 inline constexpr int kSyntaxeNonVoulue = 3;
-inline constexpr int kRienDePlus = 5;          // internal to the recovery
+inline constexpr int kRienDePlus = 5;  // internal to the recovery
 
 // One complete analysis of a segment, on the parser's main arena.
 struct AnalyseCandidate {
   SArbre* arbre = nullptr;
-  void* graphe = nullptr;            // the result's sentence graph, set by the result
-  std::uint8_t poids = 0;            // the tree's weight after evaluation
+  void* graphe = nullptr;  // the result's sentence graph, set by the result
+  std::uint8_t poids = 0;  // the tree's weight after evaluation
   std::uint8_t score = 128;
-  std::uint8_t complet = 0;          // the evaluation accepted the tree
-  std::uint8_t force = 0;            // the fallback tree
-  std::uint8_t suspendu = 0;         // its co-occurrence state is no longer valid
-  std::uint8_t garde = 0;            // survived the choice
-  std::int32_t cout = 0;             // set by the result
+  std::uint8_t complet = 0;             // the evaluation accepted the tree
+  std::uint8_t force = 0;               // the fallback tree
+  std::uint8_t suspendu = 0;            // its co-occurrence state is no longer valid
+  std::uint8_t garde = 0;               // survived the choice
+  std::int32_t cout = 0;                // set by the result
   Liste<AnaMere>* anaphores = nullptr;  // general heap; null when none
 };
 
@@ -469,4 +469,3 @@ SArbre* Analyseur::TrouveArbreEntre(int debut, int fin, const Predicat& predicat
     if (predicat(e.nonPris[i])) return e.nonPris[i];
   return nullptr;
 }
-

@@ -32,7 +32,8 @@ void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
   if (!collecteRattachement_) testCoordinationFait_ = 0;
   const std::uint16_t a = gauche->DonneCategorie();
   const std::uint16_t b = droite->DonneCategorie();
-  const ReglesPourArbres listes = trouvePaire_ ? TrouveReglesPourArbres(a, b, trouvePaire_) : TrouveReglesPourArbres(a, b);
+  const ReglesPourArbres listes =
+      trouvePaire_ ? TrouveReglesPourArbres(a, b, trouvePaire_) : TrouveReglesPourArbres(a, b);
   const ReglesDePaire* derniere = nullptr;
   for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
     if (!l->empty()) derniere = l;
@@ -56,8 +57,8 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::u
     SArbre* interne = nullptr;
     EssaieRegle(regle, gauche, droite, &interne);
     if (interne)
-      fileInterne_.push_back({regle, gauche, droite, interne, {c->marquesCoocs[0], c->marquesCoocs[1]},
-                              c->rattachementFige, c->figeVu});
+      fileInterne_.push_back(
+          {regle, gauche, droite, interne, {c->marquesCoocs[0], c->marquesCoocs[1]}, c->rattachementFige, c->figeVu});
   }
 }
 
@@ -72,11 +73,20 @@ void Analyseur::EssaieRegle(const Regle* regle, SArbre* gauche, SArbre* droite, 
   SArbre* dependant = regle->teteAGauche ? droite : gauche;
   std::uint16_t resultat = regle->CategorieResultat();
   switch (resultat) {
-    case kResultatCategorieTete: resultat = tete->DonneCategorie(); break;
-    case kResultatCategoriePrecedenteTete: resultat = tete->type; break;
-    case kResultatCategorieDependant: resultat = dependant->DonneCategorie(); break;
-    case kResultatCategoriePrecedenteDependant: resultat = dependant->type; break;
-    default: break;
+    case kResultatCategorieTete:
+      resultat = tete->DonneCategorie();
+      break;
+    case kResultatCategoriePrecedenteTete:
+      resultat = tete->type;
+      break;
+    case kResultatCategorieDependant:
+      resultat = dependant->DonneCategorie();
+      break;
+    case kResultatCategoriePrecedenteDependant:
+      resultat = dependant->type;
+      break;
+    default:
+      break;
   }
   c->categorieResultat = resultat;
   c->typeTete = tete->type;
@@ -86,16 +96,15 @@ void Analyseur::EssaieRegle(const Regle* regle, SArbre* gauche, SArbre* droite, 
     c->AjustePoidsSelonDependant(regle->relation, tete, dependant);
     const MarqueTas marque = MarqueTas::Prends(*tas_);
     bool fige = false;
-    SArbre* nouveau = tete->Rattache(c, dependant, regle, tas_.get(), &fige, static_cast<int>(modeRattachement_),
-                                     aTest != 0);
+    SArbre* nouveau =
+        tete->Rattache(c, dependant, regle, tas_.get(), &fige, static_cast<int>(modeRattachement_), aTest != 0);
     AjouteArbre(nouveau, marque, true, 0, dependant, nullptr);
   }
   if (interne) *interne = sortieInterne;
   if (c->fige) c->figeVu = 1;
 }
 
-bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, std::uint8_t* aTest,
-                           SArbre** interne) {
+bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, std::uint8_t* aTest, SArbre** interne) {
   ContexteAnalyse* c = contexte_analyse_.get();
   const std::uint16_t r = regle->relation;
   const bool teteAGauche = regle->teteAGauche != 0;
@@ -136,12 +145,23 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
       return false;
   }
   switch (r) {
-    case 9: tete->RattacheParCoocs(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_), nullptr); return false;
-    case 10: tete->RattacheAvecCoocInterne(c, dependant, regle, tas_.get(), *aTest != 0); return false;
-    case 11: tete->RattacheMiseEnRelief(c, dependant, regle, tas_.get(), *aTest != 0); return false;
-    case 15: tete->RattacheRelation15(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_)); return false;
-    case 59: tete->RattacheStructureFigee(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_)); return false;
-    default: return true;
+    case 9:
+      tete->RattacheParCoocs(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_), nullptr);
+      return false;
+    case 10:
+      tete->RattacheAvecCoocInterne(c, dependant, regle, tas_.get(), *aTest != 0);
+      return false;
+    case 11:
+      tete->RattacheMiseEnRelief(c, dependant, regle, tas_.get(), *aTest != 0);
+      return false;
+    case 15:
+      tete->RattacheRelation15(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_));
+      return false;
+    case 59:
+      tete->RattacheStructureFigee(c, dependant, regle, tas_.get(), static_cast<int>(modeRattachement_));
+      return false;
+    default:
+      return true;
   }
 }
 

@@ -104,7 +104,8 @@ bool Analyseur::ActionDeRelance(int etape) {
     case 12:
       if (lectureDrapeau_) return false;
       fenetreReanalyse_ = FenetreSuivante(fenetreReanalyse_ + 1);
-      if (debut_ < fenetreReanalyse_ && fenetreReanalyse_ < fin_) return analex_->ReanalyseAutourDe(c, fenetreReanalyse_);
+      if (debut_ < fenetreReanalyse_ && fenetreReanalyse_ < fin_)
+        return analex_->ReanalyseAutourDe(c, fenetreReanalyse_);
       etapeRelance_ = 13;
       return false;
     default:
@@ -162,7 +163,8 @@ bool Analyseur::EncadrePassage(int a, int b, bool droite) {
   bool trait52 = false;
   switch (noyau ? noyau->DonneCategorie() : 0) {
     case 176:
-      if (analex_->TrouveMotFinissantAPosition(a, [](Mot* m) { return m->DonneCategorie() == 80; }, false, false)) {
+      if (analex_->TrouveMotFinissantAPosition(
+              a, [](Mot* m) { return m->DonneCategorie() == 80; }, false, false)) {
         if (existant) return false;
         categorie = 232;
       } else {
@@ -170,12 +172,23 @@ bool Analyseur::EncadrePassage(int a, int b, bool droite) {
       }
       trait52 = true;
       break;
-    case 177: categorie = 266; break;
-    case 178: categorie = 264; break;
-    case 179: categorie = 267; break;
-    case 188: categorie = 268; break;
-    case 189: categorie = 265; break;
-    default: break;
+    case 177:
+      categorie = 266;
+      break;
+    case 178:
+      categorie = 264;
+      break;
+    case 179:
+      categorie = 267;
+      break;
+    case 188:
+      categorie = 268;
+      break;
+    case 189:
+      categorie = 265;
+      break;
+    default:
+      break;
   }
   SArbre* copie = arbre->CopieRecategorisee(contexte_analyse_.get(), tas_.get(), categorie, 115);
   copie->MetsTraitSyntaxique(33, true);
@@ -234,7 +247,8 @@ void Analyseur::JointRepetition(const std::vector<SArbre*>& premiere, const std:
   if (etapeRelance_ >= 1) {
     const MarqueTas marque = MarqueTas::Prends(*tas_);
     SArbre* chaine = seconde.front();
-    for (std::size_t i = 1; i < seconde.size(); ++i) chaine = chaine->RattacheGardantTraits(c, seconde[i], 143, tas_.get());
+    for (std::size_t i = 1; i < seconde.size(); ++i)
+      chaine = chaine->RattacheGardantTraits(c, seconde[i], 143, tas_.get());
     SArbre* resultat = premiere.back()->RattacheGardantTraits(c, chaine, 143, tas_.get());
     AjouteArbre(resultat, marque, false, 0, nullptr, nullptr);
   } else if (seconde.back()->mot) {

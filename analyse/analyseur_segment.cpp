@@ -41,8 +41,7 @@ ResultatAnalyseur* Analyseur::AnalyseLectures(CtrlCorr* ctrl, Segment* segment, 
   });
 }
 
-ResultatAnalyseur* Analyseur::AnalyseAvec(CtrlCorr* ctrl, Segment* segment,
-                                          const std::function<int()>& phaseLexicale) {
+ResultatAnalyseur* Analyseur::AnalyseAvec(CtrlCorr* ctrl, Segment* segment, const std::function<int()>& phaseLexicale) {
   if (segment->DonneFin() > kMaxPositionsAnalyse - 1 || segment->DonneDebut() < 0)
     throw kdt::exceptions::Exception(
         kdt::ChaineN("Analyseur"),
@@ -152,8 +151,8 @@ void Analyseur::AjouteArbreADebut(SArbre* arbre, std::uint16_t pris) {
 }
 
 void Analyseur::NotePrisParEtendue(SArbre* arbre) {
-  ArbresDUneEtendue& e = parEtendue_[static_cast<std::size_t>(arbre->DonneDebut())]
-                                    [static_cast<std::size_t>(arbre->DonneFin())];
+  ArbresDUneEtendue& e =
+      parEtendue_[static_cast<std::size_t>(arbre->DonneDebut())][static_cast<std::size_t>(arbre->DonneFin())];
   // The tree taken is the first one not taken of its span.
   if (e.premierNonPris < e.nonPris.size() && e.nonPris[e.premierNonPris] == arbre) {
     ++e.premierNonPris;
@@ -230,8 +229,8 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
     }
     const std::uint16_t a = relationAttendue_;
     const bool pairee = (a == 26 && relation == 64) || (a == 57 && (relation == 62 || relation == 71)) ||
-                        (a == 58 && relation == 63) || (a == 60 && relation == 69) ||
-                        (a == 62 && relation == 57) || (a == 63 && relation == 58) || (a == 69 && relation == 60);
+                        (a == 58 && relation == 63) || (a == 60 && relation == 69) || (a == 62 && relation == 57) ||
+                        (a == 63 && relation == 58) || (a == 69 && relation == 60);
     if (a == 0 || relation == a || pairee) collecteRattachement_->Ajoute(t);
     return true;
   }
@@ -270,8 +269,8 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
   return true;
 }
 
-void Analyseur::AjouteMotImpliciteEnTete(SArbre* arbre, SArbre* implicite, std::uint8_t facteur,
-                                         std::uint16_t relation, std::uint16_t categorie) {
+void Analyseur::AjouteMotImpliciteEnTete(SArbre* arbre, SArbre* implicite, std::uint8_t facteur, std::uint16_t relation,
+                                         std::uint16_t categorie) {
   if (!implicite) return;
   const MarqueTas marque = MarqueTas::Prends(*tas_);
   SArbre* copie = arbre->CopieRecategorisee(contexte_analyse_.get(), tas_.get(), arbre->DonneCategorie(), facteur);
@@ -393,14 +392,12 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
   candidat->anaphores = anaphores;
 }
 
-bool Analyseur::EvalueCandidat(SArbre* arbre, bool provisoire, Liste<AnaMere>** anaphores,
-                               AnalyseCandidate* candidat) {
+bool Analyseur::EvalueCandidat(SArbre* arbre, bool provisoire, Liste<AnaMere>** anaphores, AnalyseCandidate* candidat) {
   ContexteAnalyse* c = contexte_analyse_.get();
   c->evaluationEnCours = 1;
   c->arbreDeSecours = !provisoire;
   bool accepte = false;
-  const bool evaluable =
-      !(provisoire && (arbre->DonneCategorie() == 570 || arbre->DonneCategorie() == 571));
+  const bool evaluable = !(provisoire && (arbre->DonneCategorie() == 570 || arbre->DonneCategorie() == 571));
   if (evaluable) {
     SArbre* precedent = nullptr;
     arbre->ChaineLesMots(&precedent);

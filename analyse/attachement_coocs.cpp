@@ -2,11 +2,11 @@
 // expects, each accepted through the head's co-occurrence state; the code
 // evaluation of the co-occurrence lists; the node's co-occurrence state.
 #include "analyse/analyseur.h"
-#include "analyse/coocs_partages.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/coocs_partages.h"
 #include "analyse/predicats_negation_conditions.h"
-#include "analyse/scoocs.h"
 #include "analyse/sarbre.h"
+#include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
@@ -37,7 +37,8 @@ bool ServiceVerifieListe(SArbre* noeud, ContexteAnalyse* c, const LstCondCooc& l
 bool ServiceGardeCe(SArbre* tete) {
   if (!tete) return false;
   SArbre* sujet = tete->DonneDependant(295);
-  return EstMotFixe(sujet, MotFixeCePronDem1393) && tete->ATraitSyntaxique(1) && (tete->ATrait(2497) || tete->ATrait(2496));
+  return EstMotFixe(sujet, MotFixeCePronDem1393) && tete->ATraitSyntaxique(1) &&
+         (tete->ATrait(2497) || tete->ATrait(2496));
 }
 bool ServiceEstIlImpersonnel(SArbre* d) { return d && d->ATraitSyntaxique(4) && EstMotFixe(d, MotFixeIl); }
 
@@ -107,7 +108,9 @@ std::uint8_t SArbre::PrepareCoocsSelonTete(SArbre* tete, bool* clone, Tas* tas) 
   return m;
 }
 
-bool SArbre::VerifieConditionCoocSansLien(std::uint16_t code) { return ArbreSatisfaitCondition(this, nullptr, code, true); }
+bool SArbre::VerifieConditionCoocSansLien(std::uint16_t code) {
+  return ArbreSatisfaitCondition(this, nullptr, code, true);
+}
 
 // The state's masks: kinds still expected (principal flags), kinds found.
 bool SArbre::ACoocDrapeauPrincipal(unsigned masque) { return coocs && (coocs->relationsAttendues & masque); }
@@ -232,8 +235,7 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   if (c == 293) return true;
   if (c == 301) return genre == 0;
   if (c != 45 || !d->mot) return false;
-  if (d->mot->AAutreLectureDeCategorie(131) || EstMotFixe(d, MotFixePersonneN) ||
-      d->EstTrait1128OuTrait4012EtAutres4())
+  if (d->mot->AAutreLectureDeCategorie(131) || EstMotFixe(d, MotFixePersonneN) || d->EstTrait1128OuTrait4012EtAutres4())
     return false;
   if (EstMotFixe(t, MotFixeRendre) && EstMotFixe(d, MotFixeCompte) && (genre == 1 || genre == 9)) return false;
   if (EstMotFixe(d, MotFixePendantN) && d->DonneNombreLex() == 1) {
@@ -286,9 +288,12 @@ bool ContexteAnalyse::AccepteCode2616(SArbre* t, SArbre* d, std::uint16_t c, int
   if (cm == 64) return genre == 1 || genre == 8;
   if (c == 113) return genre == 1 && t->ATraitSyntaxique(1) && (mode == 2 || mode == 3);
   switch (c) {
-    case 36: return t->ATrait(3527) && (genre == 1 || genre == 8);
-    case 45: return EstMotFixe(d, MotFixeCopie) && genre == 1;
-    case 100: return genre == 0 || genre == 1;
+    case 36:
+      return t->ATrait(3527) && (genre == 1 || genre == 8);
+    case 45:
+      return EstMotFixe(d, MotFixeCopie) && genre == 1;
+    case 100:
+      return genre == 0 || genre == 1;
     case 108:
       out();
       if (EstMotFixe(d, 454)) return genre == 1;
@@ -296,26 +301,47 @@ bool ContexteAnalyse::AccepteCode2616(SArbre* t, SArbre* d, std::uint16_t c, int
     case 116:
     case 127:
     case 141:
-    case 144: out(); return m;
+    case 144:
+      out();
+      return m;
     case 121:
     case 146:
-    case 370: return true;
-    case 125: out(); return genre == 1 || genre == 2 || (genre == 8 && categorieResultat != 461);
-    case 126: out(); return genre != 0;
+    case 370:
+      return true;
+    case 125:
+      out();
+      return genre == 1 || genre == 2 || (genre == 8 && categorieResultat != 461);
+    case 126:
+      out();
+      return genre != 0;
     case 142:
     case 456:
-    case 457: out(); return genre == 0 || genre == 1;
-    case 148: out(); return genre == 1 || genre == 2;
-    case 355: return genre == 0 || genre == 1 || genre == 8;
-    case 356: return genre == 2;
+    case 457:
+      out();
+      return genre == 0 || genre == 1;
+    case 148:
+      out();
+      return genre == 1 || genre == 2;
+    case 355:
+      return genre == 0 || genre == 1 || genre == 8;
+    case 356:
+      return genre == 2;
     case 369:
     case 371:
-    case 386: return genre == 1 || genre == 8 || (genre == 2 && d->ATraitSyntaxique(55));
-    case 379: return genre == 0 || genre == 1 || genre == 8 || genre == 14;
-    case 404: return !d->DonneDependantGauche(151) && m;
-    case 426: out(); return true;
-    case 460: out(); return genre == 1;
-    default: return false;
+    case 386:
+      return genre == 1 || genre == 8 || (genre == 2 && d->ATraitSyntaxique(55));
+    case 379:
+      return genre == 0 || genre == 1 || genre == 8 || genre == 14;
+    case 404:
+      return !d->DonneDependantGauche(151) && m;
+    case 426:
+      out();
+      return true;
+    case 460:
+      out();
+      return genre == 1;
+    default:
+      return false;
   }
 }
 
@@ -329,16 +355,38 @@ bool AccepteCode2537(SArbre* d, SArbre* t, std::uint16_t c, int genre) {
   }
   if (EstCategorieDansGroupe(c, 635)) return true;
   switch (c) {
-    case 116: case 125: case 126: case 146: case 345: case 361: case 414: return genre == 4;
-    case 136: case 137: case 138: case 415: case 417:
+    case 116:
+    case 125:
+    case 126:
+    case 146:
+    case 345:
+    case 361:
+    case 414:
+      return genre == 4;
+    case 136:
+    case 137:
+    case 138:
+    case 415:
+    case 417:
       return genre == 2 || genre == 4 || genre == 8 || genre == 9 || (genre == 6 && c != 136);
-    case 249: return genre == 4 && t->ATrait(3867);
-    case 403: return genre == 4 || genre == 6 || genre == 8;
-    case 405: return genre == 2 || genre == 4;
-    case 407: case 408: case 429: case 431: return genre == 4 || genre == 6;
-    case 413: case 418: return genre == 6;
-    case 416: return genre == 2 || genre == 4 || genre == 8;
-    default: return false;
+    case 249:
+      return genre == 4 && t->ATrait(3867);
+    case 403:
+      return genre == 4 || genre == 6 || genre == 8;
+    case 405:
+      return genre == 2 || genre == 4;
+    case 407:
+    case 408:
+    case 429:
+    case 431:
+      return genre == 4 || genre == 6;
+    case 413:
+    case 418:
+      return genre == 6;
+    case 416:
+      return genre == 2 || genre == 4 || genre == 8;
+    default:
+      return false;
   }
 }
 
@@ -372,12 +420,13 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
   // The subject's category acceptance (kind 0, codes 0 and 2616).
   auto categorieSujet = [&]() -> bool {
     if (EstCategorieDansGroupe(c, 632) || EstCategorieDansGroupe(c, 641)) return true;
-    if (c == 355 || Parmi(c, {100, 112, 113, 114, 117, 118, 122, 127, 128, 130, 131, 132, 133, 141, 142, 144, 359,
-                              368, 373, 374, 379, 456, 457, 460})) {
+    if (c == 355 || Parmi(c, {100, 112, 113, 114, 117, 118, 122, 127, 128, 130, 131, 132,
+                              133, 141, 142, 144, 359, 368, 373, 374, 379, 456, 457, 460})) {
       *arret = 1;
       return true;
     }
-    if (Parmi(c, {302, 306, 511, 513})) return mode >= 1 && (d->DonneTraitsVerbaux() & 0x38) && (t->DonneTraitsVerbaux() & 0x38);
+    if (Parmi(c, {302, 306, 511, 513}))
+      return mode >= 1 && (d->DonneTraitsVerbaux() & 0x38) && (t->DonneTraitsVerbaux() & 0x38);
     return false;
   };
   if (k == 0) {
@@ -395,14 +444,22 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
     return false;
   }
   switch (code) {
-    case 2105: return c == 89 || c == 388;
-    case 2212: return c == 402;
-    case 2374: return c == 129;
-    case 2375: return c == 131;
-    case 2376: return c == 132;
-    case 2414: return Parmi(c, {139, 140, 398, 399, 400, 401});
-    case 2417: return EstCategorieDansGroupe(c, 637);
-    case 2452: return c == 146;
+    case 2105:
+      return c == 89 || c == 388;
+    case 2212:
+      return c == 402;
+    case 2374:
+      return c == 129;
+    case 2375:
+      return c == 131;
+    case 2376:
+      return c == 132;
+    case 2414:
+      return Parmi(c, {139, 140, 398, 399, 400, 401});
+    case 2417:
+      return EstCategorieDansGroupe(c, 637);
+    case 2452:
+      return c == 146;
     case 2454: {
       // A reflexive pronoun: one that can refer to the verb's subject. Before
       // the subject is attached only «se» is known to be one (the person of
@@ -417,13 +474,20 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
       d->MetsTraitSyntaxique(2, true);
       return true;
     }
-    case 2455: return c == 150;
-    case 2459: return c == 149 || c == 108;
-    case 2481: return c == 468;
-    case 2482: return c == 450;
-    case 2483: return c == 451;
-    case 2485: return Parmi(c, {125, 126, 116});
-    case 2486: return c == 125 || c == 144;
+    case 2455:
+      return c == 150;
+    case 2459:
+      return c == 149 || c == 108;
+    case 2481:
+      return c == 468;
+    case 2482:
+      return c == 450;
+    case 2483:
+      return c == 451;
+    case 2485:
+      return Parmi(c, {125, 126, 116});
+    case 2486:
+      return c == 125 || c == 144;
     case 2525:
       // (The check of «être» with an attribute under kind 7 is not written:
       // no verb of the table gives «être» this code.)
@@ -431,7 +495,8 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
           !d->EstTrait14OuTrait11Membre() && !EvalueSansChangerPoids(d, false))
         return true;
       return c == 427 || (c == 150 && k == 7 && !EstMotFixe(t, MotFixeEtreV));
-    case 2529: return c == 427 || c == 419 || c == 421 || (c == 150 && k == 7);
+    case 2529:
+      return c == 427 || c == 419 || c == 421 || (c == 150 && k == 7);
     case 2532:
       if (Parmi(c, {423, 424, 425, 430})) return true;
       if (t->ATraitSyntaxique(1) && k == 0 && d->EstVerbe() && d->DonneTraitsVerbaux() == 16 &&
@@ -440,9 +505,12 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
         return true;
       }
       return false;
-    case 2536: return c == 404 || c == 716;
-    case 2537: return AccepteCode2537(d, t, c, k);
-    case 2538: return c == 389;
+    case 2536:
+      return c == 404 || c == 716;
+    case 2537:
+      return AccepteCode2537(d, t, c, k);
+    case 2538:
+      return c == 389;
     case 2539:
       if (EstCategorieDansGroupe(c, 633)) return true;
       if (c == 108 || c == 149) {
@@ -457,21 +525,32 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
       if (Parmi(c, {139, 140, 347, 360, 392, 393, 399, 401})) return k == 3 || k == 6;
       if (c == 428) return k == 3 || k == 14;
       return false;
-    case 2568: return c == 404 || c == 413;
-    case 2603: return c == 461;
-    case 2612: return AccepteCode2612(t, d, c, k);
-    case 2613: return AccepteCode2613(d, t, c, k);
-    case 2614: return c == 363 || (c == 364 && k == 2);
-    case 2616: return AccepteCode2616(t, d, c, k, mode, nullptr);
-    case 2617: return c == 378;
+    case 2568:
+      return c == 404 || c == 413;
+    case 2603:
+      return c == 461;
+    case 2612:
+      return AccepteCode2612(t, d, c, k);
+    case 2613:
+      return AccepteCode2613(d, t, c, k);
+    case 2614:
+      return c == 363 || (c == 364 && k == 2);
+    case 2616:
+      return AccepteCode2616(t, d, c, k, mode, nullptr);
+    case 2617:
+      return c == 378;
     case 2618:
       if (c != 151 || !d->EstInfinitifNonIntroduit()) return false;
       BloqueTrait(11);
       return true;
-    case 2621: return c == 1 || c == 358;
-    case 2622: return mode == 0;
-    case 2623: return c == 454;
-    case 2624: return c == 342;
+    case 2621:
+      return c == 1 || c == 358;
+    case 2622:
+      return mode == 0;
+    case 2623:
+      return c == 454;
+    case 2624:
+      return c == 342;
     case 2626:
       if (c == 119 || EstMotFixe(d, MotFixeCela) ||
           (c == 122 && (EstMotFixe(t, MotFixeEtreV) || t->EstMotSemblerOuPouvoirOuDevoirV()))) {
@@ -479,14 +558,22 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
         return true;
       }
       return AccepteCode2626(d, t, mode);
-    case 2627: return AccepteCode2626(d, t, mode);
-    case 2631: return c == 422;
-    case 2635: return c == 123;
-    case 3639: return valeurAppel == 15 && k == 2 && AccepteCode2612(t, d, c, k);
-    case 3640: return c == 136;
-    case 3741: return c == 704;
-    case 3835: return c == 141 || c == 142;
-    default: return false;
+    case 2627:
+      return AccepteCode2626(d, t, mode);
+    case 2631:
+      return c == 422;
+    case 2635:
+      return c == 123;
+    case 3639:
+      return valeurAppel == 15 && k == 2 && AccepteCode2612(t, d, c, k);
+    case 3640:
+      return c == 136;
+    case 3741:
+      return c == 704;
+    case 3835:
+      return c == 141 || c == 142;
+    default:
+      return false;
   }
 }
 
@@ -540,10 +627,14 @@ void PondereCoocVerbeIntercale(ContexteAnalyse* c, SArbre* h, unsigned k, SArbre
   if (k != 6) c->MultipliePoids(115);
   if (v->DonneNbMots() >= 9) c->MultipliePoids(115);
   unsigned masque = 0;
-  if (k == 3) masque = 8;
-  else if (k == 4) masque = 16;
-  else if (k == 1 || k == 2 || k == 8) masque = 1284;
-  else return;
+  if (k == 3)
+    masque = 8;
+  else if (k == 4)
+    masque = 16;
+  else if (k == 1 || k == 2 || k == 8)
+    masque = 1284;
+  else
+    return;
   if (!v->ACoocDrapeau(masque)) c->MultipliePoids(108);
 }
 
@@ -586,7 +677,8 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
   if (d->ATraitSyntaxique(45) && CategorieMot(d) == 45 && (k != 1 || !EstMotFixe(h, 1569))) {
     SArbre* r = d->DonneDependantDroite(94);
     const std::uint8_t v = d->DonneValeurTraitOctet(2532);
-    if (r && r->DonneCategorie() == 423 && d->ATrait(2532) && v != 128) MultipliePoids(FacteurDePourcentage(v * 100u / 128u));
+    if (r && r->DonneCategorie() == 423 && d->ATrait(2532) && v != 128)
+      MultipliePoids(FacteurDePourcentage(v * 100u / 128u));
   }
   // 6. The side of the dependant.
   SArbre* c179 = h->DonneDependant(179);
@@ -613,8 +705,8 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
   // preposition, for the infinitive).
   if (h->EstIlYA() && !h->ACoocDrapeau(256)) {
     const bool milieu = k == 6 || k == 7 || k == 8;
-    if (h->DonneTraitsVerbaux() == 16 &&
-        (h->TrouveMotPrecedent(EstCategPreposition11EtPourcentageSup77EtAutres) || (d->DonneCategorie() == 45 && k == 1))) {
+    if (h->DonneTraitsVerbaux() == 16 && (h->TrouveMotPrecedent(EstCategPreposition11EtPourcentageSup77EtAutres) ||
+                                          (d->DonneCategorie() == 45 && k == 1))) {
       if (h->TrouveMotPrecedent(EstCategPrepositionDeSaufOrigine1A5) || h->TrouveMotPrecedent(EstCategPrepositionA)) {
         if (!milieu && k != 1) return false;
       } else if (k != 1) {
@@ -650,9 +742,9 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
     // 23. The direct object.
     if (EstMotFixe(h, 1725) && EstMotFixe(d, 1096)) MultipliePoids(108);
     if (h->ATraitSyntaxique(1)) return false;
-    if (SArbre* u = h->DonneDependantGauche(51);
-        u && u->EstSansDependantPropre(false) && d->DonneDebut() == u->DonneFin() && u->mot &&
-        u->mot->AAutreLectureDeCategorie(4))
+    if (SArbre* u = h->DonneDependantGauche(51); u && u->EstSansDependantPropre(false) &&
+                                                 d->DonneDebut() == u->DonneFin() && u->mot &&
+                                                 u->mot->AAutreLectureDeCategorie(4))
       MultipliePoids(25);
     if (d->DonneCategorie() == 45 && d->MotADrapeauMorpho4(true)) return false;
     return !d->ATraitSyntaxique(58) || d->DonneCategorie() != 510 || !EstMotFixe(h, 1569) ||
@@ -669,7 +761,8 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
   }
   if (k == 0) {
     // 26. The subject. A head with trait 77 takes only a subject pronoun before it.
-    if (h->ATraitSyntaxique(77) && d->DonneDebut() < h->DonneDebut() && !EstCategorieRelativeSujet(d->DonneCategorie())) {
+    if (h->ATraitSyntaxique(77) && d->DonneDebut() < h->DonneDebut() &&
+        !EstCategorieRelativeSujet(d->DonneCategorie())) {
       if (CategorieMot(d) != 113) return false;
       return h->ATraitSyntaxique(74);
     }
@@ -687,7 +780,8 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
     if (!apres) {
       // 26.6. Before the verb.
       if (h->DonneDependantGauche(142)) return false;
-      if (h->ATraitSyntaxique(11) && h->ChercheDependantGaucheSelon([](SArbre* n) { return n->ATraitSyntaxique(11); }, true))
+      if (h->ATraitSyntaxique(11) &&
+          h->ChercheDependantGaucheSelon([](SArbre* n) { return n->ATraitSyntaxique(11); }, true))
         return false;
       if (SArbre* a = h->DonneDependantGauche(50); a && !EstPronomPersonnelComplement(a)) {
         if (!EstMotFixe(d, 1482) || !h->EstSemblerBonDe(false, true)) return false;

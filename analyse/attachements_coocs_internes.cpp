@@ -36,19 +36,28 @@ void AjouteCopieAvec(ContexteAnalyse* c, const SArbre* tete, SArbre* r, SArbre* 
 // in the clause, or 0.
 std::uint16_t RelationCirconstancielle(std::uint16_t r) {
   switch (r) {
-    case 62: case 63: case 64: case 69: case 292: return r;
-    case 57: case 61: return 62;
-    case 58: return 63;
-    case 60: return 69;
-    default: return 0;
+    case 62:
+    case 63:
+    case 64:
+    case 69:
+    case 292:
+      return r;
+    case 57:
+    case 61:
+      return 62;
+    case 58:
+      return 63;
+    case 60:
+      return 69;
+    default:
+      return 0;
   }
 }
 
 bool EstAdverbeExclu(SArbre* r) {
   if (r->DonneCategorie() != 35) return false;
   if (r->mot && r->mot->EstMotFixe(static_cast<NoMotFixe>(305))) return true;
-  return (r->ATrait(1036) || r->ATrait(1015)) && !r->AInfoFlexion(1862) && !r->AInfoFlexion(1677) &&
-         !r->ATrait(1037);
+  return (r->ATrait(1036) || r->ATrait(1015)) && !r->AInfoFlexion(1862) && !r->AInfoFlexion(1677) && !r->ATrait(1037);
 }
 
 }  // namespace

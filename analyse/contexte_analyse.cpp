@@ -108,9 +108,7 @@ bool ContexteAnalyse::EstFinDeParagraphe(bool option) const {
 
 bool ContexteAnalyse::FinitParDeuxPoints() const { return DonneSegment() && DonneSegment()->DernierCar() == u':'; }
 bool ContexteAnalyse::FinitParExclamation() const { return DonneSegment() && DonneSegment()->DernierCar() == u'!'; }
-bool ContexteAnalyse::FinitParInterrogation() const {
-  return DonneSegment() && DonneSegment()->DernierCar() == u'?';
-}
+bool ContexteAnalyse::FinitParInterrogation() const { return DonneSegment() && DonneSegment()->DernierCar() == u'?'; }
 
 // ---- Weight of every accepted attachment ---------------------------------------------------
 

@@ -48,20 +48,20 @@ class ContexteAnalyse {
   // ---- The record -------------------------------------------------------------
   const ContextePerso* contextePerso;
   Analyseur* analyseur;
-  std::uint8_t poids = 128;                 // of the attachment under test, 128 = 100 %
-  std::uint16_t categorieResultat = 0;      // of the node to build
-  std::uint16_t typeTete = 0;               // type of the head tree
-  TraitsLexicaux traitsAAjouter;         // added to the new node
-  TraitsLexicaux traitsAEnlever;         // removed from the new node
-  TraitsLexicaux traitsABloquer;         // rising traits of the dependent kept down
-  std::uint32_t indicateurs = 0;            // flags of the new link
-  std::uint8_t fige = 0;                    // the new link gets 0x1
-  std::uint16_t marquesCoocs[2] = {0, 0};   // co-occurrence kinds attached (weight ≥ 96; fixed structure)
-  std::uint8_t rattachementFige = 0;        // a fixed-structure node was entered for the pair
-  std::uint8_t figeVu = 0;                  // a rule attempt left `fige` set
+  std::uint8_t poids = 128;                // of the attachment under test, 128 = 100 %
+  std::uint16_t categorieResultat = 0;     // of the node to build
+  std::uint16_t typeTete = 0;              // type of the head tree
+  TraitsLexicaux traitsAAjouter;           // added to the new node
+  TraitsLexicaux traitsAEnlever;           // removed from the new node
+  TraitsLexicaux traitsABloquer;           // rising traits of the dependent kept down
+  std::uint32_t indicateurs = 0;           // flags of the new link
+  std::uint8_t fige = 0;                   // the new link gets 0x1
+  std::uint16_t marquesCoocs[2] = {0, 0};  // co-occurrence kinds attached (weight ≥ 96; fixed structure)
+  std::uint8_t rattachementFige = 0;       // a fixed-structure node was entered for the pair
+  std::uint8_t figeVu = 0;                 // a rule attempt left `fige` set
   std::uint8_t evaluationEnCours = 0;
-  std::uint8_t drapeauxRegles = 0;          // bits 0, 1 and 3 used by rule checks
-  std::uint8_t arbreDeSecours = 0;          // the tree under evaluation is the fallback tree
+  std::uint8_t drapeauxRegles = 0;  // bits 0, 1 and 3 used by rule checks
+  std::uint8_t arbreDeSecours = 0;  // the tree under evaluation is the fallback tree
 
   // ---- Rule state -----------------------------------------------------------------
   // Weight 128, the three sets empty, link flags 0, fixed-structure flag 0.
@@ -110,7 +110,6 @@ class ContexteAnalyse {
   // new node, marked in the context's sets before the node's traits are made.
   void RetireTraitsSelonLien(SArbre* tete, SArbre* dependant, std::uint16_t relation);
 
-
   // The note on what the pronoun of the record stands for («; mis pour …»).
   void AjouteMisPour(Maman* maman, typContexteFonction& f);
   // What a subject pronoun stands for: the antecedent of a relative, the
@@ -132,18 +131,18 @@ class ContexteAnalyse {
 #include "analyse/contexte_analyse_evaluation.inc"
 
   // ---- The rule-test frame and the checks the rule tests share ----------------------------
-#include "analyse/regles_contexte.inc"
 #include "analyse/coordination_contexte.inc"
+#include "analyse/regles_contexte.inc"
 
   // ---- Attachment checks the rule tests call ------------------------------------------------
+#include "analyse/controles_adverbes_auxiliaires_contexte.inc"
 #include "analyse/controles_contexte.inc"
 #include "analyse/controles_rattachements_contexte.inc"
 #include "analyse/regles_provisoires_contexte.inc"
-#include "analyse/controles_adverbes_auxiliaires_contexte.inc"
 
   // ---- Shared checks of the predicate library -----------------------------------------
-#include "analyse/predicats_contexte.inc"
 #include "analyse/coocs_contexte.inc"
+#include "analyse/predicats_contexte.inc"
 #include "analyse/veto_cooc_contexte.inc"
 #include "verifications/verifications_contexte.inc"
 

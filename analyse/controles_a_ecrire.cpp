@@ -107,13 +107,10 @@ bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre*, SArbre*) {
   return true;
 }
 
-
 bool ContexteAnalyse::EstComplementNuSansRegime(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNuSansRegime);
   return false;
 }
-
-
 
 bool ContexteAnalyse::EstComplementDeNomRefuse(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeNomRefuse);
@@ -265,7 +262,6 @@ bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
   return false;
 }
 
-
 Mot* SArbre::TrouveMotPrecedentAvec(bool (*)(Mot* m, SArbre* n), SArbre*) {
   VERBULE_A_ECRIRE(SArbre::TrouveMotPrecedentAvec);
   return nullptr;
@@ -275,7 +271,6 @@ bool SArbre::EstJourRelatifAvecDuree(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstJourRelatifAvecDuree);
   return false;
 }
-
 
 // ---- Verb complements ----
 
@@ -304,7 +299,6 @@ bool ContexteAnalyse::RefuseComplementAdverbial62(SArbre*, SArbre*) {
   return false;
 }
 
-
 bool ContexteAnalyse::VerifieAdverbeNonOuSi(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeNonOuSi);
   return false;
@@ -314,10 +308,6 @@ bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDuVerbe);
   return true;
 }
-
-
-
-
 
 bool ContexteAnalyse::EstIndefiniAvecAgent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstIndefiniAvecAgent);
@@ -329,12 +319,10 @@ bool ContexteAnalyse::EstConstructionFermer(SArbre*, SArbre*) {
   return false;
 }
 
-
 bool ArbreEstNomTrait2529Plein(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstNomTrait2529Plein);
   return false;
 }
-
 
 bool SArbre::EstAvoirConstruit() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirConstruit);
@@ -370,7 +358,6 @@ bool SArbre::ANegationSoitParallele(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::ANegationSoitParallele);
   return false;
 }
-
 
 bool SArbre::NEstPasInterjectionEn() {
   VERBULE_A_ECRIRE(SArbre::NEstPasInterjectionEn);
@@ -422,7 +409,6 @@ bool EstLaSansMorpho4(SArbre*) {
   return false;
 }
 
-
 int DonneProprieteVerbale(Mot*) {
   VERBULE_A_ECRIRE(DonneProprieteVerbale);
   return 0;
@@ -443,8 +429,6 @@ bool EstAdverbeTrait375(Mot*) {
   return false;
 }
 
-
-
 // ---- Adverbial complements of the verb ----
 
 bool ContexteAnalyse::PenaliseComplementEnA(SArbre*, SArbre*, bool) {
@@ -461,18 +445,15 @@ void ContexteAnalyse::VerifieAttributDeEtre(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAttributDeEtre);
 }
 
-
 bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeSuivreOuSerrer);
   return false;
 }
 
-
 bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
   return true;
 }
-
 
 bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
@@ -483,7 +464,6 @@ bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDeComparaison);
   return false;
 }
-
 
 bool ContexteAnalyse::VerifieAdverbeDeDegre(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDeDegre);
@@ -514,11 +494,6 @@ bool SArbre::EstInterjectionAvecComplement(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstInterjectionAvecComplement);
   return false;
 }
-
-
-
-
-
 
 bool SArbre::EstAdverbeSuiviAdmis() {
   VERBULE_A_ECRIRE(SArbre::EstAdverbeSuiviAdmis);
@@ -582,7 +557,6 @@ bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre*, SArbre*, bool) {
   return true;
 }
 
-
 bool ContexteAnalyse::EvalueSujetDeProposition(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSujetDeProposition);
   return true;
@@ -613,12 +587,10 @@ bool SArbre::EstEtreSansAttribut() {
   return false;
 }
 
-
 bool ContexteAnalyse::RefuseIntroducteurDAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDAdjectif);
   return false;
 }
-
 
 bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSigneApparie);
@@ -659,7 +631,6 @@ bool SArbre::EstNombreAvecDeterminantSingulier() {
   VERBULE_A_ECRIRE(SArbre::EstNombreAvecDeterminantSingulier);
   return false;
 }
-
 
 bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhrasePrincipale);

@@ -38,8 +38,14 @@ bool DependantsGaucheTousDe(SArbre* n, std::uint16_t relation) {
 bool ArbreEstNomEnGroupeNominal(SArbre* n) {
   if (!ACategorieDeMot(n, 45)) return false;
   switch (n->DonneCategorie()) {
-    case 390: case 406: case 510: case 513: case 436: return true;
-    default: return false;
+    case 390:
+    case 406:
+    case 510:
+    case 513:
+    case 436:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -129,8 +135,8 @@ bool ContexteAnalyse::VerifieAuxiliaire(SArbre* verbe, SArbre* auxiliaire) {
   if (sujet && EstEtreTroisiemeSingulier(auxiliaire)) return false;
   if (SArbre* b = verbe->DonneDependant(64)) {
     SArbre* conjugue = ACategorieDeMot(auxiliaire, 151) ? DonneNoeudVerbeConjugue(auxiliaire) : auxiliaire;
-    if (conjugue && EstMotDuNoeud(conjugue, 1671) && EstMotDuNoeud(b, 407) && conjugue->EstImmediatementAvant(b, false) &&
-        b->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(5); }))
+    if (conjugue && EstMotDuNoeud(conjugue, 1671) && EstMotDuNoeud(b, 407) &&
+        conjugue->EstImmediatementAvant(b, false) && b->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(5); }))
       return false;
   }
   SArbre* t = verbe->DonneDependant(312);

@@ -56,7 +56,6 @@ bool ContexteAnalyse::RefuseInsertionEntreSignes(SArbre*, SArbre*) {
   return false;
 }
 
-
 bool ContexteAnalyse::EvalueTitreEnTete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueTitreEnTete);
   return false;

@@ -48,7 +48,8 @@ bool ContexteAnalyse::PenaliseComplementCooc(SArbre* complement, SArbre* verbe) 
   if (!verbe->ATrait(2658) || !verbe->ACoocDrapeauPrincipal(4) || verbe->ACoocDrapeau(2)) return true;
   if (!verbe->DonneCoocsSelon(2, 2613, 1) || !complement->ATraitSyntaxique(21)) return true;
   SArbre* g = nullptr;
-  if (!complement->DonneDependantGaucheExclusif(152, &g, false) || !g || complement->DonneNbDependantsGauche(false) != 1)
+  if (!complement->DonneDependantGaucheExclusif(152, &g, false) || !g ||
+      complement->DonneNbDependantsGauche(false) != 1)
     return true;
   if (g->ATraitSyntaxique(21) && EstCategorieDansGroupe(g->DonneCategorie(), 631)) DivisePoidsParDeux();
   return true;
@@ -134,7 +135,8 @@ bool RefuseIntroducteurDeLocution(ContexteAnalyse* c, SArbre* groupe, SArbre* in
   if (introducteur->DonneCategorie() == 35)
     return !(EstMotDuNoeud(introducteur, 287) && introducteur->EstSansDependantPropre(false) &&
              introducteur->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(184); }) &&
-             !introducteur->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(170); }) && groupe->TermineLaPhrase(c));
+             !introducteur->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(170); }) &&
+             groupe->TermineLaPhrase(c));
   return !(introducteur->ATrait(1061) && !introducteur->ATrait(1247) && groupe->EstSansMarquesAppariees() &&
            (!EstCategorieDansGroupe(groupe->DonneCategorie(), 582) || introducteur->DonneCategorie() != 154) &&
            !ArbreEstPronomIndefiniTrait1445(groupe));

@@ -42,11 +42,10 @@ bool ContexteAnalyse::PenaliseComplementDeTemps(SArbre* temps, SArbre* verbe, bo
     SArbre* q = DonneNumeralDeFois(temps);
     if (q && q->mot && !q->mot->EstDrapeau10() &&
         (EstMotDuNoeud(q, 598) || (EstNombreDifferentDeUn(q) && DonneValeurNumerale(q) > 1))) {
-      const bool modifie =
-          verbe->DonneDebut() < temps->DonneDebut()
-              ? temps->TrouveMotSuivant(EstMotTrait993Ou1056Ou1033) != nullptr
-              : verbe->ChercheDansDependantsGauche([](SArbre* n) { return n->EstModifieurTrait993Ou1056Ou1033(); },
-                                                    false, false);
+      const bool modifie = verbe->DonneDebut() < temps->DonneDebut()
+                               ? temps->TrouveMotSuivant(EstMotTrait993Ou1056Ou1033) != nullptr
+                               : verbe->ChercheDansDependantsGauche(
+                                     [](SArbre* n) { return n->EstModifieurTrait993Ou1056Ou1033(); }, false, false);
       if (modifie && applique) MultipliePoids(76);
     }
   }

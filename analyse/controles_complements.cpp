@@ -22,7 +22,6 @@ bool EstDeterminantGenre1(Mot* m) { return m->DonneCategorie() == 53 && (m->Donn
 bool EstDeterminantGenre2(Mot* m) { return m->DonneCategorie() == 53 && (m->DonneGenre() & 2); }
 bool EstMotFaire(Mot* m) { return m->EstMotFixe(1679); }
 
-
 }  // namespace
 
 void MultipliePoidsParValeurDeTrait(ContexteAnalyse* c, SArbre* n, std::int32_t trait) {
@@ -88,8 +87,7 @@ bool EstNombreDeChiffres(SArbre* n, int chiffres) {
 // ---- Proper-noun complements ------------------------------------------------------------------
 
 bool PenaliseComplementEnAApresNomPropre(ContexteAnalyse* c, SArbre* nom, SArbre* complement) {
-  if (!nom->AInfoFlexion(1677) && !nom->AInfoFlexion(1645) && !complement->AInfoFlexion(1511))
-    c->DivisePoidsParDeux();
+  if (!nom->AInfoFlexion(1677) && !nom->AInfoFlexion(1645) && !complement->AInfoFlexion(1511)) c->DivisePoidsParDeux();
   if (complement->EstSansMarquesAppariees() && nom->DonneDependantDroite(225)) c->MultipliePoids(96);
   return true;
 }
@@ -157,8 +155,8 @@ bool PenaliseComplement94(ContexteAnalyse* c, SArbre* nom, SArbre*) {
 // ---- Complements of numbers -------------------------------------------------------------------
 
 bool EstMemeNombreRepete(SArbre* tete, SArbre* complement) {
-  const bool cardinal = (ACategorieDeMot(complement, 71) && DonneValeurNumerale(complement) != 1) ||
-                        EstMotDuNoeud(complement, 1385);
+  const bool cardinal =
+      (ACategorieDeMot(complement, 71) && DonneValeurNumerale(complement) != 1) || EstMotDuNoeud(complement, 1385);
   if (!cardinal || EstMotDuNoeud(complement, 1388) || !tete->mot || !complement->mot ||
       !tete->mot->AMemeSens(complement->mot) || tete->nbLiens != 0)
     return false;
@@ -228,7 +226,8 @@ bool VerifieMentionPostale(ContexteAnalyse* c, SArbre* nom) {
 
 bool PenaliseApresPronomIndefini(ContexteAnalyse* c, SArbre* p) {
   if (!p->EstSansMarquesAppariees()) return true;
-  Mot* m = p->TrouveMotPrecedent([](Mot* x) { return x->DonneCategorie() == 129 && x->ATrait(1434) && x->ATrait(1436); });
+  Mot* m =
+      p->TrouveMotPrecedent([](Mot* x) { return x->DonneCategorie() == 129 && x->ATrait(1434) && x->ATrait(1436); });
   if (!m) return true;
   if (m->TrouveMotAGauche(EstCategVirgule, false, false) || m->EstEnDebutDePhrase(false)) return false;
   c->MultipliePoids(96);

@@ -84,7 +84,6 @@ bool PenaliseVerbeAvecPronomLe(ContexteAnalyse*, SArbre*, SArbre*) {
   return true;
 }
 
-
 bool VerifieSujetRepris(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifieSujetRepris);
   return true;
@@ -182,7 +181,9 @@ bool EstAppositionNumeraleAdmise(ContexteAnalyse*, SArbre*, SArbre*) {
   return true;
 }
 
-void FavorisePaireInfoFlexion1547(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(FavorisePaireInfoFlexion1547); }
+void FavorisePaireInfoFlexion1547(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(FavorisePaireInfoFlexion1547);
+}
 
 bool VerifieNomsJuxtaposes(ContexteAnalyse*, SArbre*, SArbre*, std::uint8_t*) {
   VERBULE_A_ECRIRE(VerifieNomsJuxtaposes);

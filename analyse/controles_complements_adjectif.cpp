@@ -25,9 +25,10 @@ bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre* complement) {
   if (complement->ATrait(1114)) return true;
   SArbre* introducteur = complement->DonneIntroducteur();
   return EstMotDuNoeud(introducteur, 1440) || EstMotDuNoeud(introducteur, 1444) ||
-         (introducteur && introducteur->AAutreLectureMemeEtendue(
-                              [](Mot* m, void*) { return EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1(m); },
-                              nullptr)) ||
+         (introducteur &&
+          introducteur->AAutreLectureMemeEtendue(
+              [](Mot* m, void*) { return EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1(m); },
+              nullptr)) ||
          (introducteur && introducteur->mot &&
           EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1(introducteur->mot));
 }

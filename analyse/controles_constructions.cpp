@@ -8,8 +8,8 @@
 #include "analyse/controles_complements.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
-#include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_noms.h"
+#include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/regles_cadre.h"
@@ -83,7 +83,8 @@ bool ContexteAnalyse::EstComplementHorsConstruction(SArbre* tete, SArbre* depend
   if (EstCategorieDansGroupe(c, 635) && EstFoisQuantifie(dependant)) return true;
   if (EstIntroduitParDependant25(dependant)) return true;
   if (c == 406 && EvalueComplementDeTemps(tete, dependant)) return true;
-  if (tete->EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie(dependant) || ArbreEstMoisSansAutreDependant(dependant))
+  if (tete->EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie(dependant) ||
+      ArbreEstMoisSansAutreDependant(dependant))
     return true;
   if (EstMotDuNoeud(tete, 66) && c == 419 && !tete->DonneDependantGauche(32)) return true;
   if (EstMotDuNoeud(tete, 193) && dependant->ATrait(3737)) return true;
@@ -150,19 +151,20 @@ bool ContexteAnalyse::VerifieConstructionComplement(SArbre* tete, SArbre* depend
       g = tete->ATrait(2529) ? 2529 : 2474;
     } else {
       if (!EstMotDuNoeud(tete, 236) && !EstMotDuNoeud(tete, 46)) return false;
-      const bool trait11 =
-          dependant->ATraitSyntaxique(11) ||
-          dependant->ChercheDansDependantsGaucheAvec(
-              [](SArbre* n, SArbre* o) {
-                return n->DonneDebut() == o->DonneDebut() && n->ATraitSyntaxique(11) && !ADescendantTrait8(n);
-              },
-              dependant, false, false);
+      const bool trait11 = dependant->ATraitSyntaxique(11) || dependant->ChercheDansDependantsGaucheAvec(
+                                                                  [](SArbre* n, SArbre* o) {
+                                                                    return n->DonneDebut() == o->DonneDebut() &&
+                                                                           n->ATraitSyntaxique(11) &&
+                                                                           !ADescendantTrait8(n);
+                                                                  },
+                                                                  dependant, false, false);
       if (!trait11 || !PropageTrait(this, 90, tete)) return false;
       sansVraisemblance = true;
     }
   } else {
     SArbre* introducteur = dependant->DonneIntroducteur();
-    if (!introducteur || !ChoisitTraitConstructionIntroduit(tete, dependant, introducteur, c, &g, applique)) return false;
+    if (!introducteur || !ChoisitTraitConstructionIntroduit(tete, dependant, introducteur, c, &g, applique))
+      return false;
     sansVraisemblance = g == 0;
   }
   if (!sansVraisemblance && g == 0) return false;
@@ -231,9 +233,14 @@ bool ContexteAnalyse::ChoisitTraitConstructionIntroduit(SArbre* tete, SArbre* de
           return false;
         if (applique && EstLocutionNominaleFigee(dependant)) poids = static_cast<std::uint8_t>(27 * poids >> 5);
         return true;
-      case 417: *t = PremierTrait(tete, {2537, 2536, 2570}); return true;
-      case 416: *t = PremierTrait(tete, {2537, 2536}); return true;
-      default: break;
+      case 417:
+        *t = PremierTrait(tete, {2537, 2536, 2570});
+        return true;
+      case 416:
+        *t = PremierTrait(tete, {2537, 2536});
+        return true;
+      default:
+        break;
     }
     if (!EstCategorieDansGroupe(dependant->DonneCategorie(), 633) && c != 344 && c != 428) {
       switch (c) {
@@ -242,7 +249,9 @@ bool ContexteAnalyse::ChoisitTraitConstructionIntroduit(SArbre* tete, SArbre* de
           if (EstComplementNuSansRegime(dependant) && ArbreEstNomTrait2529Plein(tete)) MultipliePoids(96);
           return true;
         case 400:
-        case 401: *t = PremierTrait(tete, {2539, 2538, 2469}); return true;
+        case 401:
+          *t = PremierTrait(tete, {2539, 2538, 2469});
+          return true;
         case 419:
           if (!ArbreEstTrait2529OuTrait2474(tete)) return false;
           *t = tete->ATrait(2529) ? 2529 : 2474;
@@ -283,7 +292,8 @@ bool ContexteAnalyse::ChoisitTraitConstructionIntroduit(SArbre* tete, SArbre* de
       }
     }
     // 3. Groups 633, 344 and 428.
-    if (applique && dependant->DonneCategorie() == 390 && dependant->EstNomDeNombreAvecDeterminant()) MultipliePoids(44);
+    if (applique && dependant->DonneCategorie() == 390 && dependant->EstNomDeNombreAvecDeterminant())
+      MultipliePoids(44);
     *t = PremierTrait(tete, {2539, 2469});
     return true;
   }
@@ -378,8 +388,8 @@ bool ContexteAnalyse::ChoisitTraitConstructionPrepositionnelle(SArbre* tete, SAr
   if (i->EstMotFixe(static_cast<NoMotFixe>(1474))) return aUn({3543, 2560}) && sinonGenerale(3543);
   // 7. Other introducers.
   if (!tete->EstSansDependantPropre(false) ||
-      tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 45 && m->DonneInfoFlexion(1645); },
-                                     nullptr))
+      tete->AAutreLectureMemeEtendue(
+          [](Mot* m, void*) { return m->DonneCategorie() == 45 && m->DonneInfoFlexion(1645); }, nullptr))
     return false;
   if (CommenceLaPhrase(tete)) {
     if (!tete->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr)) MultipliePoids(96);

@@ -4,14 +4,14 @@
 // reads the two nodes and their readings and may lower the context's weight.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
-#include "analyse/preverifications_services.h"
 #include "analyse/coordonnant.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
-#include "mots/mot.h"
 #include "mots/morphologie.h"
+#include "mots/mot.h"
 
 namespace {
 
@@ -50,9 +50,9 @@ bool ContexteAnalyse::EvalueAdjectifEpithete(SArbre* h, SArbre* d) {
   if (ACategorieDeMot(h, 45) && h->ATrait(2141) && !(d->DonneGenreLex() & 2)) return false;
   if (EvalueAccordAdjectifNom(h, d) && !PropageTrait(this, 88, h)) return false;
   // 7.
-  if ((h->DonneDependantGauche(215) || ACategorieDeMot(h, 744)) && !h->EstSansDependantPropreEtTrait3675EtAutres(d, true) &&
-      !h->EstMotPourMilleOuPourCentOuTrait1336() && !AInfo(h, 1703) && !EstMotDuNoeud(d, 146) &&
-      !ACategorieDeMot(h, 744))
+  if ((h->DonneDependantGauche(215) || ACategorieDeMot(h, 744)) &&
+      !h->EstSansDependantPropreEtTrait3675EtAutres(d, true) && !h->EstMotPourMilleOuPourCentOuTrait1336() &&
+      !AInfo(h, 1703) && !EstMotDuNoeud(d, 146) && !ACategorieDeMot(h, 744))
     return false;
   // 8.
   if (EstMotDuNoeud(h, 925) || h->DonneDependantGauche(317) || d->DonneDependantDroite(324)) return false;
@@ -127,8 +127,7 @@ bool ContexteAnalyse::EvalueAdjectifAvantNom(SArbre* h, SArbre* d) {
   } else if (AAutreLecture(h, EstMotFinN)) {
     // 3. «fin».
     if (AAutreLecture(d, EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse)) {
-      if (h->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 53 && m->DonneGenre() == 2; }))
-        return false;
+      if (h->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 53 && m->DonneGenre() == 2; })) return false;
       if (!h->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 53 && m->DonneGenre() == 1; })) {
         if (d->DonneGenreLex() == 2 || AAutreLecture(d, EstNomFemininOuNomPropre1811))
           MultipliePoids(89);
@@ -198,7 +197,8 @@ bool ContexteAnalyse::VerifieEpitheteAnteposee(SArbre* a, SArbre* n) {
     return false;
   if (EstMotSurAdj(a->mot) && a->DonneGenreLex() == 1 && a->DonneNombreLex() == 1) return false;
   if (a->mot->EstOrigineEntre1Et6(false) || a->mot->ADrapeauLexie()) return false;
-  if (EstMotDuNoeud(a, 96) && a->DonneGenreLex() == 1 && n->mot && n->mot->TrouveMotSelon(EstParticipePasseOuAdjectifProbable, false, false))
+  if (EstMotDuNoeud(a, 96) && a->DonneGenreLex() == 1 && n->mot &&
+      n->mot->TrouveMotSelon(EstParticipePasseOuAdjectifProbable, false, false))
     return false;
   // 7.
   MultipliePoids(89);

@@ -26,12 +26,26 @@ bool ContexteAnalyse::EstAntecedentApposable(SArbre* a) {
   for (std::uint16_t g : {636, 635, 633, 634})
     if (EstCategorieDansGroupe(c, g)) return true;
   switch (c) {
-    case 286: case 327: case 334: case 66: case 112: case 234: case 403: case 498: return true;
-    case 383: return a->EstNomAvecComplementDeNom(true, nullptr);
-    case 500: case 502: return VerifieAdverbeIncident(a);
-    case 404: return a->EstLocutionNominaleFigee();
-    case 389: return ASujetSansTrait1348(a);
-    default: return false;
+    case 286:
+    case 327:
+    case 334:
+    case 66:
+    case 112:
+    case 234:
+    case 403:
+    case 498:
+      return true;
+    case 383:
+      return a->EstNomAvecComplementDeNom(true, nullptr);
+    case 500:
+    case 502:
+      return VerifieAdverbeIncident(a);
+    case 404:
+      return a->EstLocutionNominaleFigee();
+    case 389:
+      return ASujetSansTrait1348(a);
+    default:
+      return false;
   }
 }
 
@@ -40,20 +54,35 @@ bool ContexteAnalyse::VerifieElementRelation157(SArbre* a) {
   if (EstMotDuNoeud(a, 383)) return true;
   if (EstCategorieDansGroupe(c, 635) && EstFoisQuantifie(a)) return true;
   switch (c) {
-    case 35: return a->DonneDependantDroite(6) || a->ATrait(1344);
-    case 404: return !a->EstLocutionNominaleFigee();
-    case 389: return !ASujetSansTrait1348(a);
-    case 510: return !AnalyseGroupeQuantifieSimple(a, false, true);
-    case 435: return a->IntroducteurEstMot(1461);
-    case 286: return !a->DonneDependantDroite(149);
-    default: return false;
+    case 35:
+      return a->DonneDependantDroite(6) || a->ATrait(1344);
+    case 404:
+      return !a->EstLocutionNominaleFigee();
+    case 389:
+      return !ASujetSansTrait1348(a);
+    case 510:
+      return !AnalyseGroupeQuantifieSimple(a, false, true);
+    case 435:
+      return a->IntroducteurEstMot(1461);
+    case 286:
+      return !a->DonneDependantDroite(149);
+    default:
+      return false;
   }
 }
 
 bool SArbre::EstSigneOuPonctuation() {
   switch (DonneCategorie()) {
-    case 190: case 191: case 192: case 193: case 195: case 197: case 204: return true;
-    default: break;
+    case 190:
+    case 191:
+    case 192:
+    case 193:
+    case 195:
+    case 197:
+    case 204:
+      return true;
+    default:
+      break;
   }
   if (!mot) return false;
   const std::uint16_t c = mot->DonneCategorie();

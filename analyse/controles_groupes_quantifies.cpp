@@ -3,12 +3,12 @@
 // and node tests on determiners.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
-#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
-#include "analyse/predicats_determinants_quantifieurs.h"
-#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/coocs_partages.h"
-#include "analyse/predicats_positions_navigation.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_mots_constructions.h"
+#include "analyse/predicats_positions_navigation.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -20,18 +20,15 @@ namespace {
 bool EstDansOuAvec(Mot* m) { return m->EstMotFixe(MotFixeDans) || m->EstMotFixe(MotFixeAvecPrep); }
 bool EstAdverbeNegatif(Mot* m) { return m->DonneCategorie() == 21; }
 
-// The head has trait 2011 in a context that grades it: its singular
-// determiner of trait 1066 comes after «dans» or «avec», or its left
-// dependant of relation 249 after a negative adverb.
-bool EstTrait2011DansContexte(SArbre* n) {
-  if (!n->ATrait(2011)) return false;
-  SArbre* d = n->DonneDependantGauche(122);
+}  // namespace
+
+bool SArbre::EstTrait2011DansContexte() {
+  if (!ATrait(2011)) return false;
+  SArbre* d = DonneDependantGauche(122);
   if (ArbreATrait1066EtNombre(d, 1) && d->mot && d->mot->TrouveMotAGauche(EstDansOuAvec, false, false)) return true;
-  SArbre* q = n->DonneDependantGauche(249);
+  SArbre* q = DonneDependantGauche(249);
   return q && q->mot && q->mot->TrouveMotAGauche(EstAdverbeNegatif, false, false);
 }
-
-}  // namespace
 
 bool ContexteAnalyse::VerifieTeteRelation91(SArbre* tete, SArbre* dependant) {
   if (tete->DonneCategorie() == 743) return true;
@@ -39,7 +36,7 @@ bool ContexteAnalyse::VerifieTeteRelation91(SArbre* tete, SArbre* dependant) {
   if (tete->ATrait(2481)) {
     const std::uint8_t v = tete->DonneValeurTraitOctet(2481);
     if (v != 128) {
-      if (EstTrait2011DansContexte(tete)) {
+      if (tete->EstTrait2011DansContexte()) {
         MultipliePoids(108);
       } else {
         // The value is read as a whole percentage, then back on the scale of 128.
@@ -49,7 +46,7 @@ bool ContexteAnalyse::VerifieTeteRelation91(SArbre* tete, SArbre* dependant) {
     }
     return !ArbreEstMotFaconOuManiere(tete) || ArbreATrait1066EtNombre(d, 1);
   }
-  if (EstTrait2011DansContexte(tete)) {
+  if (tete->EstTrait2011DansContexte()) {
     MultipliePoids(108);
     return true;
   }

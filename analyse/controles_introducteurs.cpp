@@ -9,11 +9,11 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
-#include "mots/predicats_adjectifs_participes.h"
-#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_prepositions.h"
 
 bool ContexteAnalyse::VerifieComplementVerbalInfinitif(SArbre* verbe, SArbre*) {
@@ -53,7 +53,8 @@ bool ContexteAnalyse::ChoisitCategorieResultat(SArbre* groupe, SArbre* prepositi
   if (de) {
     categorieResultat = 406;
   } else if (a) {
-    categorieResultat = groupe->mot && groupe->mot->EstMotFixe(1195) && EstParagrapheUniquePhrase(preposition, groupe) &&
+    categorieResultat = groupe->mot && groupe->mot->EstMotFixe(1195) &&
+                                EstParagrapheUniquePhrase(preposition, groupe) &&
                                 groupe->DependantsTousParmiCodes(false, {122, 94})
                             ? 720
                             : 390;
@@ -147,11 +148,12 @@ bool ContexteAnalyse::VerifieGroupeIntroduitParEn(SArbre* en, SArbre* groupe) {
       return false;
     if (groupe->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5)) return false;
   }
-  if (EstMotDuNoeud(groupe, 753) && groupe->DonneNombreLex() == 1 && groupe->DependantsDroiteTousParmiCodes(false, {150}) &&
-      groupe->DebuteAvecSonMot(false))
+  if (EstMotDuNoeud(groupe, 753) && groupe->DonneNombreLex() == 1 &&
+      groupe->DependantsDroiteTousParmiCodes(false, {150}) && groupe->DebuteAvecSonMot(false))
     return false;
   if (!ArbreEstLectureDouteuse(groupe) &&
-      groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesEgal32(m); }, nullptr)) {
+      groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesEgal32(m); },
+                                       nullptr)) {
     if (groupe->EstSansDependantPropre(false) &&
         groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(1751) && m->DonneModes() == 32; },
                                          nullptr)) {
@@ -166,8 +168,8 @@ bool ContexteAnalyse::VerifieGroupeIntroduitParEn(SArbre* en, SArbre* groupe) {
   if (EstMotDuNoeud(groupe, 1169)) {
     if (en->MotADrapeauMorpho4(false) || groupe->EstSansDependantPropre(false)) return false;
     DivisePoidsParDeux();
-  } else if (groupe->AAutreLectureMemeEtendue(
-                 [](Mot* m, void*) { return m->EstCategorie(1) && m->ATrait(1094); }, nullptr)) {
+  } else if (groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(1) && m->ATrait(1094); },
+                                              nullptr)) {
     MultipliePoids(96);
   } else {
     if (contigu && groupe->mot && groupe->mot->CommenceParMajuscule() &&

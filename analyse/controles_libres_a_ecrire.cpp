@@ -6,4 +6,3 @@ bool EstComplementDeNomAdmis(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstComplementDeNomAdmis);
   return false;
 }
-

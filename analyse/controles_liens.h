@@ -19,7 +19,7 @@ struct ControleLien {
   std::uint8_t abaisse = 0;             // out: lower the tree weight by 108/128
   std::uint8_t zero = 0;
   std::uint8_t option15 = 1;
-  float score = 0;                      // out: the link's combination score
+  float score = 0;  // out: the link's combination score
   void* pointeur = nullptr;
   std::uint8_t fin = 0;
 };

@@ -26,9 +26,8 @@ bool RefuseVirguleApresGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* virgule)
 
 bool RefuseElementPresente(ContexteAnalyse*, SArbre*, SArbre* element) {
   SArbre* qualifiant = element->DonneDependantGauche(151);
-  if (qualifiant &&
-      qualifiant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(35) && m->ATrait(1058); },
-                                           nullptr))
+  if (qualifiant && qualifiant->AAutreLectureMemeEtendue(
+                        [](Mot* m, void*) { return m->EstCategorie(35) && m->ATrait(1058); }, nullptr))
     return true;
   if (EstCategorieDansGroupe(element->DonneCategorie(), 631) &&
       (element->DonneDependantDroite(89) || element->DonneDependantDroite(91)))

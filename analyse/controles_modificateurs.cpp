@@ -89,8 +89,7 @@ bool ContexteAnalyse::EvalueRattachementAdverbial(SArbre* x, SArbre* y) {
 }
 
 bool ContexteAnalyse::EvalueAdjectifOuAdverbeDeLieu(SArbre* h, SArbre* d) {
-  const bool alorsApresNom = EstMotDuNoeud(d, 289) &&
-                             d->TrouveMotPrecedent(EstNomProbableSaufFormeCompatibleVoisine) &&
+  const bool alorsApresNom = EstMotDuNoeud(d, 289) && d->TrouveMotPrecedent(EstNomProbableSaufFormeCompatibleVoisine) &&
                              d->mot && h->DonneDebut() == d->mot->DonneFin();
   if (!d->ATrait(374) && !EstMotDuNoeud(d, 387) && !EstMotDuNoeud(d, 298) && !alorsApresNom) {
     if (h->DonneCategorie() != 51) return !d->ATrait(1044) && !d->ATrait(1045);
@@ -137,8 +136,9 @@ bool ContexteAnalyse::EvalueModifieurAdverbial(SArbre* h, SArbre* m, bool option
     const std::uint16_t cm = m->mot ? m->mot->DonneCategorie() : 0;
     if (l->DonneDebut() == m->DonneFin() && (cm == 35 || cm == 21)) {
       const int fin = l->DonneFin();
-      if (m->mot && m->mot->TrouveMotSelon([fin](Mot* x) { return EstLocutionAdverbialeEtTrait374(x) && x->DonneFin() == fin; },
-                                           false, false))
+      if (m->mot &&
+          m->mot->TrouveMotSelon([fin](Mot* x) { return EstLocutionAdverbialeEtTrait374(x) && x->DonneFin() == fin; },
+                                 false, false))
         return false;
     } else if (option) {
       MultipliePoids(83);

@@ -1,7 +1,7 @@
 // Node predicates of the rule tests: small tests on a node or a pair that
 // the tests and the searches they run share.
-#include "analyse/controles.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"

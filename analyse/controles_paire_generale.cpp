@@ -1,9 +1,9 @@
 // The general pair check of complements attached to a verbal head, and the
 // circumstantial-complement check it rests on.
 #include "analex/predicats_lectures.h"
-#include "analyse/coocs_partages.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_ponctuation_limites.h"
@@ -150,7 +150,8 @@ bool ContexteAnalyse::VerifieComplementCirconstanciel(SArbre* tete, SArbre* depe
         dependant->DependantsTousParmi(false, nullptr, nullptr, false, 2, k244245) &&
         tete->TesteNoyauDroit(EstMotUnOuLectureUn))
       return false;
-    if (EstMotDuNoeud(intro, 1445) && EstMotDuNoeud(dependant, 1516) && !tete->ATraitSyntaxique(8)) DivisePoidsParDeux();
+    if (EstMotDuNoeud(intro, 1445) && EstMotDuNoeud(dependant, 1516) && !tete->ATraitSyntaxique(8))
+      DivisePoidsParDeux();
   }
   // 4-5.
   if (!EstMotDuNoeud(tete, 1671) && EstIntroduitParDependant25(dependant)) return false;

@@ -49,10 +49,10 @@ bool SArbre::EstSuiviDeFaire(SArbre* a) {
 
 bool ContexteAnalyse::EstLocutionAvoirDroit(SArbre* v, SArbre* a) {
   if (!EstMotDuNoeud(a, 337) || (!EstMotDuNoeud(v, 1646) && !EstMotDuNoeud(v, 1569))) return false;
-  if (v->EstImmediatementAvant(a, false) &&
-      (a->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(5); }) ||
-       v->ChercheDependantGaucheRecursif([](SArbre* n) { return ACategorieDeMot(n, 150); }) ||
-       a->TermineLaPhrase(this)))
+  if (v->EstImmediatementAvant(a, false) && (a->TrouveMotSuivant([](Mot* m) {
+        return m->EstCategorie(5);
+      }) || v->ChercheDependantGaucheRecursif([](SArbre* n) { return ACategorieDeMot(n, 150); }) ||
+                                             a->TermineLaPhrase(this)))
     return true;
   MultipliePoids(44);
   return false;

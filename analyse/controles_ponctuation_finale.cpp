@@ -76,7 +76,9 @@ bool SArbre::EstTermineParPoint() {
   return suite ? suite->EstTermineParPoint() : true;
 }
 
-bool EstSuiviDeSuiteDePhrase(ContexteAnalyse* c, SArbre* p) { return EstSigneFinalAvecSuite(p) && EstSuiviDeMotOrdinaire(c, p); }
+bool EstSuiviDeSuiteDePhrase(ContexteAnalyse* c, SArbre* p) {
+  return EstSigneFinalAvecSuite(p) && EstSuiviDeMotOrdinaire(c, p);
+}
 
 bool ContexteAnalyse::VerifiePonctuationFinale(SArbre* s, SArbre* p, bool a) {
   const bool tiret = ArbreEstTiretOuSymboleTiret(p);

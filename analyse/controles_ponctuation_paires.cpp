@@ -12,9 +12,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
 
-bool EstQuEstCeQueExclamatif(SArbre* n) {
-  return ACategorieDeMot(n, 116) && n->mot->AAutreLectureDeCategorie(19);
-}
+bool EstQuEstCeQueExclamatif(SArbre* n) { return ACategorieDeMot(n, 116) && n->mot->AAutreLectureDeCategorie(19); }
 
 bool ContexteAnalyse::VerifieVirgule(SArbre* x, SArbre* virgule, bool apres) {
   const std::uint16_t cat = x->DonneCategorie();
@@ -42,8 +40,7 @@ bool ContexteAnalyse::VerifieVirgule(SArbre* x, SArbre* virgule, bool apres) {
 char ContexteAnalyse::PenaliseVirguleFinale(SArbre* noeud, SArbre* virgule) {
   // (The weights of an invariable group and of a coordination of kind 1 in
   // second position are not applied yet.)
-  if (noeud->DonneNbMots() < 4 &&
-      (!noeud->EstCoordinationGenre1() || !virgule->TrouveMotSuivant(EstVerbeFiltre)))
+  if (noeud->DonneNbMots() < 4 && (!noeud->EstCoordinationGenre1() || !virgule->TrouveMotSuivant(EstVerbeFiltre)))
     MultipliePoids(108);
   return 1;
 }
@@ -58,8 +55,8 @@ void ContexteAnalyse::PenalisePonctuationFinale(SArbre* x, SArbre* p) {
     // a «!» closing a group without trait 16 is left out: the lexicon gives
     // that trait to interjections only, so every plain exclamation fell to
     // the recovery stages.)
-    const bool q = x->ATraitSyntaxique(14) && !x->ATraitSyntaxique(11) &&
-                   x->ADependantSelon(EstQuEstCeQueExclamatif, false);
+    const bool q =
+        x->ATraitSyntaxique(14) && !x->ATraitSyntaxique(11) && x->ADependantSelon(EstQuEstCeQueExclamatif, false);
     if (q && !x->ATraitSyntaxique(16) && !x->EstPeuImporteOuQueImporte(nullptr, nullptr) && !EstMotDuNoeud(x, 1699))
       MultipliePoids(83);
     if (x->ATraitSyntaxique(11) || q) return;

@@ -19,7 +19,8 @@ bool SArbre::RefuseAdjectifDevantNom(SArbre* nom) {
           [](Mot* m, void*) {
             if (!m->EstCategorie(51)) return false;
             if (m->ATrait(998)) return true;
-            return !EstLectureDouteuse(m) && m->DonnePourcentage() > 77 && m->DonneInfoFlexion(1547) && !m->ATrait(1226);
+            return !EstLectureDouteuse(m) && m->DonnePourcentage() > 77 && m->DonneInfoFlexion(1547) &&
+                   !m->ATrait(1226);
           },
           nullptr))
     return true;

@@ -76,7 +76,6 @@ bool SArbre::EstMajusculeTrait1112() {
   return false;
 }
 
-
 bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNumeroDAdresse);
   return true;
@@ -146,7 +145,6 @@ bool SontAdverbesTrait3597(SArbre*, SArbre*) {
   return false;
 }
 
-
 bool ContexteAnalyse::EstModifiableParAdverbe(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstModifiableParAdverbe);
   return true;
@@ -167,7 +165,9 @@ bool ContexteAnalyse::RefuseAdverbeDeGroupe(SArbre*, SArbre*) {
   return false;
 }
 
-void ContexteAnalyse::RetireTrait7SurNegation(SArbre*, SArbre*) { VERBULE_A_ECRIRE(ContexteAnalyse::RetireTrait7SurNegation); }
+void ContexteAnalyse::RetireTrait7SurNegation(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RetireTrait7SurNegation);
+}
 
 bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
@@ -219,9 +219,6 @@ bool ContexteAnalyse::EstDeterminantSuiviDeNomAccorde(SArbre*, SArbre*) {
   return false;
 }
 
-
-
-
 bool ContexteAnalyse::PenalisePronomIndefiniIntroduit(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenalisePronomIndefiniIntroduit);
   return true;
@@ -252,7 +249,6 @@ bool SArbre::EstGerondifExclu() {
   return false;
 }
 
-
 bool SArbre::EstNomNonDetermineDate() {
   VERBULE_A_ECRIRE(SArbre::EstNomNonDetermineDate);
   return false;
@@ -263,12 +259,10 @@ bool SArbre::EstNombreApresContrePourPar() {
   return false;
 }
 
-
 bool SArbre::RefuseIntroducteurDePronomIndefini(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::RefuseIntroducteurDePronomIndefini);
   return false;
 }
-
 
 bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, bool*, bool*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePropositionCoordonnee);
@@ -279,7 +273,6 @@ bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseQuoiqueDireOuPenser);
   return true;
 }
-
 
 bool ContexteAnalyse::VerifiePresAvecGroupeQuantifie(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePresAvecGroupeQuantifie);
@@ -429,7 +422,6 @@ bool EstComplement81Adjacent(SArbre*, SArbre*, std::uint16_t) {
   return false;
 }
 
-
 void ContexteAnalyse::PenaliseComplementDeVerbe292(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(PenaliseComplementDeVerbe292);
 }
@@ -443,7 +435,6 @@ bool ContexteAnalyse::VerifieActionImmediate(SArbre*, SArbre*, SArbre*, bool, bo
   VERBULE_A_ECRIRE(VerifieActionImmediate);
   return true;
 }
-
 
 bool ContexteAnalyse::RefuseParticipiale(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseParticipiale);

@@ -128,8 +128,8 @@ bool VerifiePaireCommune(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, bo
     if (dependant->AInfoFlexionSauf(1664) && dependant->EstImmediatementAvant(sujet, false)) return false;
   }
   // 6.
-  const bool suivi = EstVerbeSuiviDeComplement(tete) ||
-                     (dependant->DonneCategorie() == 358 && tete->DonneDependantGauche(104));
+  const bool suivi =
+      EstVerbeSuiviDeComplement(tete) || (dependant->DonneCategorie() == 358 && tete->DonneDependantGauche(104));
   return suivi && c->VerifieComplementDeVerbe(tete, dependant, penalise);
 }
 
@@ -156,7 +156,8 @@ bool ContexteAnalyse::RefusePrepositionSansComplement(SArbre* verbe, SArbre* dep
   if (!verbe->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 126; })) return true;
   const bool prep14 = dependant->DonneCategorie() == 14 || ACategorieDeMot(dependant, 14);
   if (prep14 && dependant->TrouveMotSuivant([](Mot* m) {
-        return m->DonneCategorie() == 6 && m->EstMotFixe(MotFixeDePrep) && (m->DonneOrigine() < 1 || m->DonneOrigine() > 5);
+        return m->DonneCategorie() == 6 && m->EstMotFixe(MotFixeDePrep) &&
+               (m->DonneOrigine() < 1 || m->DonneOrigine() > 5);
       }))
     return true;
   const std::uint16_t code170 = 170;

@@ -7,13 +7,13 @@
 #include "analyse/controles_complements.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
-#include "analyse/predicats_mots_constructions.h"
-#include "analyse/predicats_rattachements.h"
-#include "analyse/regles_cadre.h"
 #include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -36,23 +36,23 @@ Categories FaisCategories(std::initializer_list<std::uint16_t> liste) {
 // Categories that take a comma whatever their tree (the fourth and fifth
 // steps of EstNoeudAdmisAvecVirgule).
 const Categories& CategoriesAvecVirgule() {
-  static const Categories c = FaisCategories({
-      311, 314, 315, 319, 324, 329, 338, 339, 340, 343, 344, 345, 346, 349, 354, 358, 365, 366, 367,  //
-      209, 211, 212, 213, 214, 215, 216, 217, 221, 225,                                               //
-      36,  38,  63,  66,  75,  90,  93,  94,                                                          //
-      376, 383, 385, 389, 403, 404, 405, 422, 427, 428, 429, 430, 431, 432, 433,                      //
-      234, 235, 237, 248, 258, 259, 261, 272, 274, 283, 284, 290, 291, 293, 294, 296,                 //
-      689, 693, 696, 699, 700, 713, 718, 720, 733, 762,                                               //
-      471, 477, 482, 484, 494, 495, 496, 497, 499, 500, 502, 504, 505, 506, 511, 512, 515, 517, 520,  //
-      521, 534, 144, 236, 263, 269, 281, 282,                                                         //
-      45,  298, 301, 363, 419, 423, 100, 112, 151, 1,   468});
+  static const Categories c =
+      FaisCategories({311, 314, 315, 319, 324, 329, 338, 339, 340, 343, 344, 345, 346, 349, 354, 358, 365, 366, 367,  //
+                      209, 211, 212, 213, 214, 215, 216, 217, 221, 225,                                               //
+                      36,  38,  63,  66,  75,  90,  93,  94,                                                          //
+                      376, 383, 385, 389, 403, 404, 405, 422, 427, 428, 429, 430, 431, 432, 433,                      //
+                      234, 235, 237, 248, 258, 259, 261, 272, 274, 283, 284, 290, 291, 293, 294, 296,                 //
+                      689, 693, 696, 699, 700, 713, 718, 720, 733, 762,                                               //
+                      471, 477, 482, 484, 494, 495, 496, 497, 499, 500, 502, 504, 505, 506, 511, 512, 515, 517, 520,  //
+                      521, 534, 144, 236, 263, 269, 281, 282,                                                         //
+                      45,  298, 301, 363, 419, 423, 100, 112, 151, 1,   468});
   return c;
 }
 
 // Categories that take a comma before them (EstNoeudAdmisAvantVirgule).
 const Categories& CategoriesAvantVirgule() {
-  static const Categories c = FaisCategories(
-      {100, 112, 121, 144, 151, 301, 318, 350, 363, 37, 45, 63, 713, 236, 281, 298, 419, 423});
+  static const Categories c =
+      FaisCategories({100, 112, 121, 144, 151, 301, 318, 350, 363, 37, 45, 63, 713, 236, 281, 298, 419, 423});
   return c;
 }
 
@@ -71,9 +71,8 @@ bool SArbre::EstPronomIndefiniDistributif() {
   if (DependantsTousParmi(false, nullptr, nullptr, true, 2, kCodes)) {
     SArbre* r = DonneDependantDroite(98);
     if (!r) r = DonneDependantGauche(98);
-    if (r &&
-        (r->DonneCategorie() == 249 || EstMotDuNoeud(r, 262) || EstMotDuNoeud(r, 382) || EstMotDuNoeud(r, 380) ||
-         r->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(181); }, nullptr))) {
+    if (r && (r->DonneCategorie() == 249 || EstMotDuNoeud(r, 262) || EstMotDuNoeud(r, 382) || EstMotDuNoeud(r, 380) ||
+              r->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(181); }, nullptr))) {
       static constexpr std::uint16_t kCode249[] = {249};
       if (r->DependantsTousParmi(false, nullptr, nullptr, false, 1, kCode249)) return true;
     }
@@ -191,14 +190,14 @@ bool ContexteAnalyse::VerifieElementAvantVirgule(SArbre* x) {
   if (x->ATraitSyntaxique(71) || (EstMotDuNoeud(x, 1233) && cat == 510)) return true;
   if (cat == 209 && CommenceLaPhrase(x)) return true;
   if (cat == 121 && EstMotDuNoeud(x, 1498)) return true;
-  if (cat == 45 && (x->ATrait(1197) || (EstMotDuNoeud(x, 1183) && x->EstSansDependantPropre(true)) ||
-                    x->EstFinOuDebutDeDate()))
+  if (cat == 45 &&
+      (x->ATrait(1197) || (EstMotDuNoeud(x, 1183) && x->EstSansDependantPropre(true)) || x->EstFinOuDebutDeDate()))
     return true;
   if (ArbreATraitNominal1128(x) && !x->EstDetermine() &&
       (!ACategorieDeMot(x, 68) || EstMotDuNoeud(x->DonneDependantGauche(151), 46)))
     return true;
-  if (cat == 38 && !(x->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(181); }, nullptr) &&
-                     CommenceLaPhrase(x)))
+  if (cat == 38 &&
+      !(x->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(181); }, nullptr) && CommenceLaPhrase(x)))
     return true;
   return EstIntroduitParDependant25(x);
 }
@@ -223,12 +222,12 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
   if (cat == 318 || (cat == 470 && ArbreEstChacunAvecComplement120(cat, n))) return resultat(263);
   if (cat == 45 || cat == 301 || cat == 713) {
     if (EstMotDuNoeud(n, 1169)) return false;
-    if (n->EstCoordination() && CommenceLaPhrase(n) &&
-        static_cast<Coordonnant*>(n)->TrouveUnMembre([](SArbre* m) {
+    if (n->EstCoordination() && CommenceLaPhrase(n) && static_cast<Coordonnant*>(n)->TrouveUnMembre([](SArbre* m) {
           return EstCategorieDansGroupe(m->DonneCategorie(), 631) && m->DonneDependantGauche(20);
         }))
       return resultat(513);
-    if (AnalyseGroupeQuantifieSimple(n, true, false) && (!n->AInfoFlexionSauf(1664) || !n->EstSansDependantPropre(true)))
+    if (AnalyseGroupeQuantifieSimple(n, true, false) &&
+        (!n->AInfoFlexionSauf(1664) || !n->EstSansDependantPropre(true)))
       return resultat(513);
     if (cat == 45) {
       if (VerifiePaireSelonContexte(this, n, false) && !EstMotDuNoeud(n, 1300) && !EstMotDuNoeud(n, 1299))
@@ -302,9 +301,8 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
     if (EstMotDuNoeud(n, 1392) && n->DonneDependantDroite(271)) return resultat(227);
     SArbre* premier = nullptr;
     static constexpr std::uint16_t kCodes237Et122[] = {237, 122};
-    const bool interrogatif = cat == 510 &&
-                              n->DependantsTousParmi(true, &premier, nullptr, true, 2, kCodes237Et122) && premier &&
-                              premier->DonneCategorie() == 61 && premier->EstImmediatementAvant(n, false);
+    const bool interrogatif = cat == 510 && n->DependantsTousParmi(true, &premier, nullptr, true, 2, kCodes237Et122) &&
+                              premier && premier->DonneCategorie() == 61 && premier->EstImmediatementAvant(n, false);
     const bool nomMarque = ACategorieDeMot(n, 45) &&
                            (n->AInfoFlexionSauf(1834) ||
                             (n->AInfoFlexionSauf(1511) && (n->ATrait(2389) || n->ATrait(2390) || n->ATrait(2391))));
@@ -320,10 +318,14 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
     return resultat(263);
   }
   switch (cat) {
-    case 1: return resultat(358);
-    case 100: return resultat(513);
-    case 112: return resultat(335);
-    case 121: return resultat(228);
+    case 1:
+      return resultat(358);
+    case 100:
+      return resultat(513);
+    case 112:
+      return resultat(335);
+    case 121:
+      return resultat(228);
     case 144:
       if (ArbreEstMotPrecedentCategVirgule(n) && ArbreEstFinOuAvantVirgule(this, n)) {
         TraitsLexicaux bit;
@@ -331,11 +333,17 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
         return resultat(263);
       }
       return false;
-    case 281: return resultat(35);
-    case 363: MultipliePoids(96); return resultat(269);
-    case 236: return resultat(269);
-    case 406: return resultat(383);
-    default: break;
+    case 281:
+      return resultat(35);
+    case 363:
+      MultipliePoids(96);
+      return resultat(269);
+    case 236:
+      return resultat(269);
+    case 406:
+      return resultat(383);
+    default:
+      break;
   }
   if (n->EstPronomIndefiniDistributif()) return resultat(329);
   if (cat == 318 || EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(n, n)) return resultat(263);

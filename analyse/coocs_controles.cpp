@@ -1,8 +1,8 @@
 // The checks and predicates shared by the co-occurrence rule tests: clitics
 // and their place before the verb, subject pronouns and their persons,
 // imperatives with clitics, «il y a».
-#include "analyse/coocs_partages.h"
 #include "analyse/analyseur.h"
+#include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/preverifications_services.h"
@@ -190,7 +190,9 @@ bool ArbreSansDependantVerbal(SArbre* n) {
   return !n->TrouveDependantSelon([](SArbre* x) { return x->mot && x->mot->EstCategorie151Ou206Filtre(); }, false);
 }
 
-bool SArbre::EstVerbeInfinitifSansMarques() { return EstVerbe() && DonneTraitsVerbaux() == 16 && EstSansMarquesAppariees(); }
+bool SArbre::EstVerbeInfinitifSansMarques() {
+  return EstVerbe() && DonneTraitsVerbaux() == 16 && EstSansMarquesAppariees();
+}
 
 bool SArbre::ASujetInverseNominal() {
   bool fige = false;
@@ -326,7 +328,8 @@ bool ContexteAnalyse::RefuseComplementApresVerbe(SArbre* h, SArbre* d) {
     if (EstMotNo(p, 271) || (EstMotNo(p, 272) && !h->DonneDependantDroite(62))) return true;
   }
   // 4-6.
-  if (!t && d->DonneDependantDroite(150) && d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotBienAdjOuBienAdv(m); }, nullptr))
+  if (!t && d->DonneDependantDroite(150) &&
+      d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotBienAdjOuBienAdv(m); }, nullptr))
     return true;
   if (d->ATrait(1223) || (d->ATrait(3578) && EstRegionQuebecCanada(contextePerso)) ||
       (d->ATrait(3613) && d->DonneGenreLex() == 1)) {
@@ -342,15 +345,16 @@ bool ContexteAnalyse::RefuseComplementApresVerbe(SArbre* h, SArbre* d) {
     return true;
   if (d->DonneCategorie() == 71 && d->mot && d->mot->EstDrapeauMorpho4() && d->DebuteAvecSonMot(true)) return true;
   // 8. A pronoun read as a noun right after a verb with an inverted subject.
-  if (SArbre* g = d->DonneNoyauGauche(); g && g->mot && g->mot->EstDrapeauMorpho4() &&
-                                          g->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 148; }, nullptr)) {
+  if (SArbre* g = d->DonneNoyauGauche();
+      g && g->mot && g->mot->EstDrapeauMorpho4() &&
+      g->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 148; }, nullptr)) {
     for (int i = 0; i < h->nbLiens; ++i)
       if (h->liens[i].relation == 295 && (h->liens[i].indicateurs & 0x100)) return true;
   }
   // 9.
-  if (CategorieMot(h) == 151 &&
-      DonneNoeudVerbeConjugue(h) &&
-      DonneNoeudVerbeConjugue(h)->EstAutreLectureMotOnOuLOnEtAutreLectureVerbeFiltreEtAutresEtDependantGauche122EtAutres(d))
+  if (CategorieMot(h) == 151 && DonneNoeudVerbeConjugue(h) &&
+      DonneNoeudVerbeConjugue(h)
+          ->EstAutreLectureMotOnOuLOnEtAutreLectureVerbeFiltreEtAutresEtDependantGauche122EtAutres(d))
     return true;
   if (d->EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres()) return true;
   // 10. «faire».
@@ -485,7 +489,6 @@ bool SArbre::EstNombrePersonneAdmis() {
   const std::uint8_t temps = DonneTempsCompose();
   return DonneNombreLex() != 2 || (DonnePersonne() & 4) || ((temps == 4 || temps == 64) && (DonnePersonne() & 1));
 }
-
 
 // ---- Before the verb ------------------------------------------------------------------------
 

@@ -5,20 +5,20 @@
 // member's category, each handing the decision to the member checks of
 // coordination_membres.cpp and coordination_verbes.cpp.
 #include "analyse/contexte_analyse.h"
-#include "analyse/predicats_verbes_pronoms_relations.h"
-#include "analyse/predicats_traits_flexions.h"
-#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/controles.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_refus_ponderations.h"
+#include "analyse/predicats_reglages_espaces.h"
+#include "analyse/predicats_traits_flexions.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
-#include "analyse/predicats_refus_ponderations.h"
-#include "analyse/predicats_reglages_espaces.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
@@ -192,7 +192,8 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
       return false;
   }
   // 17.
-  if (membre->EstSuisAvecLeEtDependant64Trait1450() && !MotFixe(tete, MotFixeSuivre) && !MotFixe(tete, MotFixeSerrer)) return false;
+  if (membre->EstSuisAvecLeEtDependant64Trait1450() && !MotFixe(tete, MotFixeSuivre) && !MotFixe(tete, MotFixeSerrer))
+    return false;
   // 18.
   if (coord::EstGenre(tete, 64) && MotCateg(membre, 123) && !MotCateg(tete, 123)) {
     SArbre* f = coord::PremierMembre(tete);
@@ -219,8 +220,8 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
           if (c == 151) DivisePoidsParDeux();
           SArbre* d = membre->DonneDependantGauche(122);
           if (c == 120 && d && membre->mot && membre->mot->AAutreLectureDeCategorie(34) &&
-              (d->ATrait(1068) || (d->ATrait(1072) && d->mot && d->mot->DonneAttribut442() == 4 &&
-                                   d->DonneNombreLex() == 2)))
+              (d->ATrait(1068) ||
+               (d->ATrait(1072) && d->mot && d->mot->DonneAttribut442() == 4 && d->DonneNombreLex() == 2)))
             return false;
         }
       }
@@ -264,8 +265,7 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
     Coordonnant* k = coord::EnCoordination(tete);
     const bool teteSansDependant = k ? !k->ADependantHorsMembres(false) : tete->EstSansDependantPropre(false);
     if (coord::NbMembres(tete) == 1 && coord::EstGenre(tete, 8) && MotFixe(tete, MotFixeUnNumCard) &&
-        teteSansDependant && membre->EstSansDependantPropre(false) &&
-        !coord::GenresCommuns(tete, membre))
+        teteSansDependant && membre->EstSansDependantPropre(false) && !coord::GenresCommuns(tete, membre))
       return false;
   }
   // 25. The coordinator's complement that reads as a determiner of M.
@@ -466,8 +466,8 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
   if (tete->AGenre() && membre->AGenre() && membre->DonneGenreLex() == 2 && membre->DonneNombreLex() == 2 &&
       tete->DonneGenreLex() == 1) {
     SArbre* d = membre->DonneDependantDroite(271);
-    SArbre* a = d && MotCateg(d, 205) && d->DonneGenreLex() == 1 && d->DonneNombreLex() == 2 ? d->DonneAuxiliaire()
-                                                                                                : nullptr;
+    SArbre* a =
+        d && MotCateg(d, 205) && d->DonneGenreLex() == 1 && d->DonneNombreLex() == 2 ? d->DonneAuxiliaire() : nullptr;
     if (a && (((MotFixe(a, MotFixeEtreV) || d->ATraitSyntaxique(1)) && d->DonneCategorie() == 454) ||
               (MotFixe(a, MotFixeAvoir) && d->DonneCategorie() == 488 && d->DonneDependantGauche(81)))) {
       if (d->EstGenreNombreCompatible(membre->DonneGenreLex(), d->DonneNombreLex(), nullptr))
@@ -541,8 +541,7 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
     if (verbe && !(tete->mot && (tete->mot->EstCategorie151Ou206Filtre() ||
                                  (tete->mot->EstCategorie(205) && tete->EstFormeComposee()))))
       verbe = false;
-    if (verbe && coord::EstGenre(tete, 8) && !(tete->DonneTraitsVerbaux() & 8) &&
-        !(membre->DonneTraitsVerbaux() & 8)) {
+    if (verbe && coord::EstGenre(tete, 8) && !(tete->DonneTraitsVerbaux() & 8) && !(membre->DonneTraitsVerbaux() & 8)) {
       std::uint32_t ls = 0, ll = 0;
       SArbre* s = SujetEtLien(membre, &ls);
       SArbre* l = coord::DernierMembre(tete);
@@ -550,11 +549,11 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
       if ((s != nullptr) != (sl != nullptr)) return false;
       if (s && sl) {
         SArbre* a = membre->DonneDependantGauche(52);
-        const bool sInverse = w == 205 ? (a && a->DonneDebut() <= s->DonneDebut())
-                                        : s->DonneDebut() > coord::DebutMot(membre);
+        const bool sInverse =
+            w == 205 ? (a && a->DonneDebut() <= s->DonneDebut()) : s->DonneDebut() > coord::DebutMot(membre);
         SArbre* al = l->DonneDependantGauche(52);
-        const bool lInverse = MotCateg(l, 205) ? (al && al->DonneDebut() <= sl->DonneDebut())
-                                               : sl->DonneDebut() > coord::DebutMot(l);
+        const bool lInverse =
+            MotCateg(l, 205) ? (al && al->DonneDebut() <= sl->DonneDebut()) : sl->DonneDebut() > coord::DebutMot(l);
         if (sInverse != lInverse && q &&
             !((MotCateg(s, 122) || MotFixe(s, MotFixeCela)) && !membre->EstCoordination() &&
               MotFixe(membre, MotFixeEtreV))) {
@@ -716,8 +715,8 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
       if (Groupe(c, 584) || c == 419 || c == 423) break;
       return EvalueMembres435(tete, membre, c, meme);
     case 510:
-      if (SArbre* d = tete->DonneDependantGauche(122); d && d->mot && d->mot->EstDrapeauMorpho0() &&
-                                                         d->EstSansDependantPropre(false))
+      if (SArbre* d = tete->DonneDependantGauche(122);
+          d && d->mot && d->mot->EstDrapeauMorpho0() && d->EstSansDependantPropre(false))
         return false;
       if (c == 35) return EvalueMembreComplement(tete, membre);
       if (c == 1) return EvalueMembresInterjections(tete, membre);
@@ -817,11 +816,11 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
         return true;
       }
       if (t == 68) {
-        const bool parente = coord::EstGenre(tete, 4) &&
-                             (MotFixe(membre, MotFixeAssocie) || MotFixe(membre, MotFixeCie) ||
-                              MotFixe(membre, MotFixeCompagnie) || MotFixe(membre, MotFixeFils) ||
-                              MotFixe(membre, MotFixeFille) || MotFixe(membre, MotFixeFrere) ||
-                              MotFixe(membre, MotFixeSoeur));
+        const bool parente =
+            coord::EstGenre(tete, 4) &&
+            (MotFixe(membre, MotFixeAssocie) || MotFixe(membre, MotFixeCie) || MotFixe(membre, MotFixeCompagnie) ||
+             MotFixe(membre, MotFixeFils) || MotFixe(membre, MotFixeFille) || MotFixe(membre, MotFixeFrere) ||
+             MotFixe(membre, MotFixeSoeur));
         if (!parente) DivisePoidsParDeux();
         MetsResultat(this, 68);
         return true;
@@ -894,8 +893,8 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
   }
   if (Groupe(c, 621)) return EvalueMembresGroupe621(tete, t, membre, c, &marque) && marque;
   // The noun-phrase group.
-  static constexpr std::uint16_t kNominaux[] = {68, 69, 71,  84,  86,  87,  89,  90,  91,  92,  93,  94,  119, 120,
-                                               124, 129, 218, 219, 285, 333, 455, 466, 493, 510, 724, 725, 727};
+  static constexpr std::uint16_t kNominaux[] = {68,  69,  71,  84,  86,  87,  89,  90,  91,  92,  93,  94,  119, 120,
+                                                124, 129, 218, 219, 285, 333, 455, 466, 493, 510, 724, 725, 727};
   bool nominal = false;
   for (std::uint16_t k : kNominaux) nominal = nominal || c == k;
   if (!nominal) return RegleParDefaut(this, tete, membre, t, meme);

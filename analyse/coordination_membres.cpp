@@ -59,8 +59,8 @@ bool ContexteAnalyse::SontCoordonnables(SArbre* a, SArbre* b) {
   if (SArbre* x = DonneFermetureDroite(a)) e -= static_cast<int>(x->DonneNbMots());
   SArbre* f = a->DonneDependantGauche(122);
   SArbre* g = b->DonneDependantGauche(122);
-  if (f && g && f->mot && g->mot && !f->mot->EstDrapeauMorpho0() && AIntroducteurDeOuA(a) && g->mot->EstDrapeauMorpho0() &&
-      AIntroducteurDeOuA(b))
+  if (f && g && f->mot && g->mot && !f->mot->EstDrapeauMorpho0() && AIntroducteurDeOuA(a) &&
+      g->mot->EstDrapeauMorpho0() && AIntroducteurDeOuA(b))
     e -= 2;
   e -= static_cast<int>(b->DonneNbMots());
   if (e < 0) e = poids >= 128 ? -e - 12 : -e - 4;
@@ -214,7 +214,8 @@ bool ContexteAnalyse::RefuseMembreNominal(SArbre* tete, SArbre* dependant, bool 
       !tete->AInfoFlexion(1733))
     return true;
   // 7.
-  if (SArbre* a = tete->DonneDependantDroite(150); a && a->AInfoFlexion(1547) &&
+  if (SArbre* a = tete->DonneDependantDroite(150);
+      a && a->AInfoFlexion(1547) &&
       dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategAdjectif51EtInfoFlexion1547(m); },
                                           nullptr))
     return true;
@@ -226,13 +227,14 @@ bool ContexteAnalyse::RefuseMembreNominal(SArbre* tete, SArbre* dependant, bool 
     return true;
   if (!c) return false;
   // 11. The coordinator's complement reads as D's determiner.
-  if (SArbre* g = c->DonneDependantDroite(30); g && coord::FinMot(g) == dependant->DonneDebut() &&
+  if (SArbre* g = c->DonneDependantDroite(30);
+      g && coord::FinMot(g) == dependant->DonneDebut() &&
       g->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategDeterminant53(m); }, nullptr))
     return true;
   // 12. D rather an adjective shared with H's adjective before the coordinator.
   SArbre* e = tete->DonneDependantDroite(150);
-  if (e && e->EstAdjectifNonDouteux() && e->mot && !e->mot->EstOrigineEntre1Et5(false) &&
-      dependant->mot && e->EstImmediatementAvant(c, false) && dependant->EstSansDependantPropre(false) &&
+  if (e && e->EstAdjectifNonDouteux() && e->mot && !e->mot->EstOrigineEntre1Et5(false) && dependant->mot &&
+      e->EstImmediatementAvant(c, false) && dependant->EstSansDependantPropre(false) &&
       coord::GenresCommuns(dependant, e)) {
     Mot* q = dependant->mot->TrouveMotSelon(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse, false, false);
     if (q && !dependant->AAutreFormeTrait42(q)) return true;
@@ -244,9 +246,8 @@ void ContexteAnalyse::PondereNomPrecedeDeNon(SArbre* tete, SArbre* dependant) {
   if (!coord::EstGenre(tete, 4) || dependant->MotADrapeauMorpho4(false) || !MotCateg(dependant, 45) ||
       !MotCateg(tete, 45))
     return;
-  if (coord::MemeSens(tete, dependant) &&
-      !((tete->DonneDependant(150) || tete->DonneDependant(151)) &&
-        (dependant->DonneDependant(150) || dependant->DonneDependant(151))))
+  if (coord::MemeSens(tete, dependant) && !((tete->DonneDependant(150) || tete->DonneDependant(151)) &&
+                                            (dependant->DonneDependant(150) || dependant->DonneDependant(151))))
     return;
   SArbre* non = nullptr;
   if (!dependant->DonneDependantGaucheExclusif(23, &non, true) || !non || !MotFixe(non, MotFixeNonAdv)) return;
@@ -258,11 +259,12 @@ void ContexteAnalyse::PondereNomPrecedeDeNon(SArbre* tete, SArbre* dependant) {
 
 void ContexteAnalyse::PondereMembreNominal(SArbre* tete, SArbre* dependant, bool strict) {
   // 1. D rather an adjective of L's last adjective («à la fois X et Y»).
-  if (SArbre* l = coord::DernierMembre(tete);
-      l && dependant->mot && CategGroupe(l->DonneNoyauDroitSansIncise(), 631) && dependant->EstSansDependantPropre(false) &&
-      coord::GenresCommuns(dependant, l)) {
+  if (SArbre* l = coord::DernierMembre(tete); l && dependant->mot && CategGroupe(l->DonneNoyauDroitSansIncise(), 631) &&
+                                              dependant->EstSansDependantPropre(false) &&
+                                              coord::GenresCommuns(dependant, l)) {
     Mot* q = dependant->mot->TrouveMotSelon(EstAdjectifProbableSansTraits1002, false, false);
-    if (!q) q = dependant->mot->TrouveMotSelon(EstCategParticipePasse208EtPourcentageSup77SaufLectureDouteuse, false, false);
+    if (!q)
+      q = dependant->mot->TrouveMotSelon(EstCategParticipePasse208EtPourcentageSup77SaufLectureDouteuse, false, false);
     if (q && !dependant->AAutreFormeTrait42(q)) {
       if (MotFixe(tete, MotFixeFois) && tete->DebuteAvecSonMot(false) && tete->TrouveMotPrecedent(EstChaineSuivieDeA))
         MultipliePoids(44);
@@ -306,8 +308,9 @@ bool ContexteAnalyse::EvalueMembreNominal(SArbre* tete, SArbre* dependant, bool 
     if (!tete->OntMemeDependant(dependant, r)) return false;
   if (!tete->OntMemeDependant(dependant, 271)) {
     if (!tete->EstDebutOuApresSeparateur(true)) return false;
-    const bool croise = (tete->DonneDependant(271) && (dependant->DonneDependant(94) || dependant->DonneDependant(92))) ||
-                        (dependant->DonneDependant(271) && (tete->DonneDependant(94) || tete->DonneDependant(92)));
+    const bool croise =
+        (tete->DonneDependant(271) && (dependant->DonneDependant(94) || dependant->DonneDependant(92))) ||
+        (dependant->DonneDependant(271) && (tete->DonneDependant(94) || tete->DonneDependant(92)));
     if (!croise && !((tete->type == 301 || dependant->DonneCategorie() == 301) && CommenceLaPhrase(tete) &&
                      dependant->TermineLaPhrase(this)))
       return false;
@@ -318,7 +321,9 @@ bool ContexteAnalyse::EvalueMembreNominal(SArbre* tete, SArbre* dependant, bool 
 
 namespace {
 
-bool EstDeterminant1072SingulierOu32(Mot* m) { return EstProprieteEgal32OuNombreEgal1EtCategDeterminant53EtTrait1072(m); }
+bool EstDeterminant1072SingulierOu32(Mot* m) {
+  return EstProprieteEgal32OuNombreEgal1EtCategDeterminant53EtTrait1072(m);
+}
 bool EstDeterminantIndefiniOuChaque(Mot* m) { return m->EstCategorie(63) || m->EstMotFixe(MotFixeChaque); }
 bool EstDeterminant1066Singulier(Mot* m) { return m->EstCategorie(53) && m->ATrait(1066) && m->DonneNombre() == 1; }
 bool EstDeterminant1066Pluriel(Mot* m) { return m->EstCategorie(53) && m->ATrait(1066) && m->DonneNombre() == 2; }
@@ -329,8 +334,8 @@ bool ContexteAnalyse::VerifieNomsSansDeterminant(SArbre* tete, SArbre* dependant
   if (CommenceLaPhrase(tete)) return true;
   if ((tete->DonneNombreLex() & 2) || (dependant->DonneNombreLex() & 2)) return true;
   if (tete->AInfoFlexion(1664) && dependant->AInfoFlexion(1664)) return true;
-  if (tete->AInfoFlexionSauf(1711) && dependant->AInfoFlexionSauf(1711) && tete->EstInfoFlexion1711AvecDependantsAdmis() &&
-      dependant->EstInfoFlexion1711AvecDependantsAdmis())
+  if (tete->AInfoFlexionSauf(1711) && dependant->AInfoFlexionSauf(1711) &&
+      tete->EstInfoFlexion1711AvecDependantsAdmis() && dependant->EstInfoFlexion1711AvecDependantsAdmis())
     return true;
   if (tete->TrouveMotPrecedent(EstDeterminantIndefiniOuChaque)) return true;
   if (tete->EstInfoFlexion1645SaufInfoFlexion1511NiInfoFlexion1466() &&
@@ -393,8 +398,7 @@ bool ContexteAnalyse::EvalueDeterminantsDesMembres(SArbre* tete, std::uint16_t t
   // 8.
   if (coord::EstGenre(tete, 4) && t == 71 && DonneValeurNumerale(tete) >= 20) {
     const std::int64_t v = DonneValeurNumerale(dependant);
-    if (((MotCateg(dependant, 71) || MotCateg(dependant, 75)) && v >= 1 && v <= 19) ||
-        MotFixe(dependant, MotFixeUne)) {
+    if (((MotCateg(dependant, 71) || MotCateg(dependant, 75)) && v >= 1 && v <= 19) || MotFixe(dependant, MotFixeUne)) {
       if (MotFixe(dependant, MotFixeUne) || MotFixe(dependant, MotFixeUnNumCard)) return false;
       MultipliePoids(89);
     }
@@ -492,8 +496,7 @@ bool ContexteAnalyse::EvalueMembresNominaux(SArbre* tete, SArbre* dependant) {
 // ---- Nouns after a coordination -------------------------------------------------------------------------
 
 bool ContexteAnalyse::EvalueDeterminantApresCoordination(SArbre* tete, SArbre* dependant) {
-  if (tete->TrouveMotPrecedent(EstDeterminantOuNumeral))
-    return false;
+  if (tete->TrouveMotPrecedent(EstDeterminantOuNumeral)) return false;
   SArbre* d = dependant->DonneDependantGauche(122);
   if (!d) return false;
   if (coord::NbMembres(tete) < 2) MultipliePoids(89);
@@ -589,7 +592,8 @@ bool ContexteAnalyse::SontVerbesCoordonnables(SArbre* v1, SArbre* v2) {
   if ((ArbreEstMotAvoirEtProprieteEgal26EtAutres(v1) && (b & 1)) ||
       (ArbreEstMotAvoirEtProprieteEgal26EtAutres(v2) && (a & 1)))
     return false;
-  const bool origine = (v1->mot && v1->mot->EstOrigineEntre1Et6(false)) || (v2->mot && v2->mot->EstOrigineEntre1Et6(false));
+  const bool origine =
+      (v1->mot && v1->mot->EstOrigineEntre1Et6(false)) || (v2->mot && v2->mot->EstOrigineEntre1Et6(false));
   // 2. The second verb ends the sentence.
   bool etape3 = false;
   if (v2->TermineLaPhrase(this)) {
@@ -625,8 +629,8 @@ bool ContexteAnalyse::VerifieMembresAdjectivaux(SArbre* tete, SArbre* dependant,
   if (Coordonnant* h = coord::EnCoordination(tete)) {
     if (SArbre* p = h->DonneDernierMembreDirect()) {
       if (p->EstCoordination() && coord::EstGenre(tete, 1) && !dependant->EstCoordination() &&
-          !dependant->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(184) || m->EstCategorie(157) ||
-                                                          m->EstCategorie(164); }))
+          !dependant->TrouveMotSuivant(
+              [](Mot* m) { return m->EstCategorie(184) || m->EstCategorie(157) || m->EstCategorie(164); }))
         MultipliePoids(89);
       SArbre* n = p->DonneNoyauDroit(false);
       if (n && CategGroupe(n, 631) && coord::NombresCommuns(dependant, n) && coord::GenresCommuns(dependant, n) &&
@@ -687,7 +691,17 @@ bool ContexteAnalyse::EvalueMembreComplement(SArbre* x, SArbre* y) {
   const std::uint16_t c = y->DonneCategorie();
   bool dernier = false;
   switch (t) {
-    case 383: case 387: case 435: case 436: case 437: case 438: case 439: case 440: case 697: case 279: case 327:
+    case 383:
+    case 387:
+    case 435:
+    case 436:
+    case 437:
+    case 438:
+    case 439:
+    case 440:
+    case 697:
+    case 279:
+    case 327:
     case 403:
       dernier = true;
       break;
@@ -743,7 +757,8 @@ bool ContexteAnalyse::EvalueMembresComplements(SArbre* tete, SArbre* dependant) 
       MetsResultat(this, 436);
       return true;
     }
-    if (!(t == 337 ? EvalueComplementsIntroduits(tete, true, dependant, false) : EvalueMembreComplement(tete, dependant)))
+    if (!(t == 337 ? EvalueComplementsIntroduits(tete, true, dependant, false)
+                   : EvalueMembreComplement(tete, dependant)))
       return false;
     MetsResultat(this, 383);
     return true;

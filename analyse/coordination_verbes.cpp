@@ -7,9 +7,9 @@
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
-#include "analyse/regles_provisoires.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
+#include "analyse/regles_provisoires.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
@@ -138,7 +138,8 @@ bool ContexteAnalyse::RefuseMembresVerbaux(SArbre* tete, SArbre* dependant, SArb
   if (RefuseTempsDiscordants(tete, dependant)) return true;
   bool fige = false, marque20 = false;
   if (dependant->ATraitSyntaxique(107) && dependant->DonneDependantGaucheEtIndicateurs(295, &fige, &marque20) &&
-      dependant->EstVerbeSujetLien100() && (!coord::EstGenre(tete, 4) || dependant->DonneDebut() - tete->DonneFin() > 15))
+      dependant->EstVerbeSujetLien100() &&
+      (!coord::EstGenre(tete, 4) || dependant->DonneDebut() - tete->DonneFin() > 15))
     return true;
   return false;
 }

@@ -35,19 +35,32 @@ SCoocs** NouveauxCoocsMembres(int nb, Tas* tas) {
 
 std::int32_t GenreDeCoordonnant(std::uint16_t categorie) {
   switch (categorie) {
-    case 184: return 1;
-    case 155: return 2;
-    case 157: return 4;
-    case 164: return 8;
-    case 168: return 16;
-    case 167: return 32;
-    case 154: return 64;
-    case 172: return 128;
-    case 173: return 256;
-    case 156: return 512;
-    case 165: return 1024;
-    case 166: return 8192;
-    default: return 2048;
+    case 184:
+      return 1;
+    case 155:
+      return 2;
+    case 157:
+      return 4;
+    case 164:
+      return 8;
+    case 168:
+      return 16;
+    case 167:
+      return 32;
+    case 154:
+      return 64;
+    case 172:
+      return 128;
+    case 173:
+      return 256;
+    case 156:
+      return 512;
+    case 165:
+      return 1024;
+    case 166:
+      return 8192;
+    default:
+      return 2048;
   }
 }
 
@@ -148,7 +161,8 @@ Coordonnant::Coordonnant(ContexteAnalyse* c, const Coordonnant& s, Tas* tas, boo
 
 void Coordonnant::DupliqueMembresCoordinations(ContexteAnalyse* c, Tas* tas) {
   bool aCopier = false;
-  for (int i = 0; i < nbLiens && !aCopier; ++i) aCopier = liens[i].relation == 2 && liens[i].dependant->EstCoordination();
+  for (int i = 0; i < nbLiens && !aCopier; ++i)
+    aCopier = liens[i].relation == 2 && liens[i].dependant->EstCoordination();
   if (!aCopier) return;
   // The links may be shared with the node extended from: this node gets its own array.
   auto* propres = static_cast<LienArbre*>(tas->Donne(sizeof(LienArbre) * nbLiens));
@@ -180,8 +194,8 @@ void Coordonnant::CopieChamps(const Coordonnant& o) {
   DrapeauxCoordination = o.DrapeauxCoordination;
 }
 
-Coordonnant* Coordonnant::CreeDepuisMembre(ContexteAnalyse* c, SArbre* premier, SArbre* coordonnant,
-                                           const Regle* regle, Tas* tas) {
+Coordonnant* Coordonnant::CreeDepuisMembre(ContexteAnalyse* c, SArbre* premier, SArbre* coordonnant, const Regle* regle,
+                                           Tas* tas) {
   auto* n = new (tas) Coordonnant(c, premier, coordonnant, tas);
   n->CompleteDepuisMembre(c, premier, coordonnant, regle, tas);
   return n;
@@ -540,7 +554,8 @@ SArbre* Coordonnant::RattacheGardantTraits(ContexteAnalyse* c, SArbre* d, std::u
 // ---- Rule tests, member by member ---------------------------------------------------------------------
 
 bool Coordonnant::EvalueRegle(ContexteAnalyse* c, const Regle* regle, SArbre* d) {
-  if (regle->relation == 2 || regle->relation == 3 || IndiceMembreCourant != -1) return SArbre::EvalueRegle(c, regle, d);
+  if (regle->relation == 2 || regle->relation == 3 || IndiceMembreCourant != -1)
+    return SArbre::EvalueRegle(c, regle, d);
   EtatContexteAnalyse depart;
   c->SauveEtat(&depart);
   c->AssureEtats(NbMembres);

@@ -75,10 +75,10 @@ class Coordonnant : public SArbre {
   SCoocs** CoocsMembres = nullptr;          // NbMembres entries (may be null) or null
   SArbre* MembreCourant = nullptr;          // the visited member; else the last attached
   TraitsLexicaux TraitsGroupe;
-  std::int32_t GenreCoordination = 1;       // one kind bit; 4096 mixed
-  std::int16_t IndiceMembreCourant = -1;    // -1 outside a visit
+  std::int32_t GenreCoordination = 1;     // one kind bit; 4096 mixed
+  std::int16_t IndiceMembreCourant = -1;  // -1 outside a visit
   std::uint16_t NbMembres = 0;
-  std::uint16_t GenresCoordonnants = 0;     // union of the coordinators' kinds
+  std::uint16_t GenresCoordonnants = 0;  // union of the coordinators' kinds
   std::uint16_t DrapeauxCoordination = 0;
 
   // ---- Construction (on the arena) --------------------------------------------------------

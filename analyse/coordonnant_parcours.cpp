@@ -180,8 +180,8 @@ void AppliqueSurLiens(Coordonnant* n, Maman* m, std::uint16_t k, Plain&& plain, 
 
 }  // namespace
 
-void Coordonnant::AppliqueAuxLiensDeCode(ContexteAnalyse* c, Maman* m, std::uint16_t k, RappelLienDeCode rappel,
-                                         bool f, std::int32_t v) {
+void Coordonnant::AppliqueAuxLiensDeCode(ContexteAnalyse* c, Maman* m, std::uint16_t k, RappelLienDeCode rappel, bool f,
+                                         std::int32_t v) {
   if (IndiceMembreCourant != -1) {
     SArbre::AppliqueAuxLiensDeCode(c, m, k, rappel, f, v);
     return;
@@ -194,8 +194,8 @@ void Coordonnant::AppliqueAuxLiensDeCode(ContexteAnalyse* c, Maman* m, std::uint
       [&](SArbre* d, Maman* fm) { d->AppliqueAuxLiensDeCode(c, fm, k, rappel, g, v); });
 }
 
-void Coordonnant::AppliqueAuxLiensDeCodeAvecEtat(ContexteAnalyse* c, Maman* m, std::uint16_t k,
-                                                 RappelLienDeCode rappel, bool f, std::int32_t v) {
+void Coordonnant::AppliqueAuxLiensDeCodeAvecEtat(ContexteAnalyse* c, Maman* m, std::uint16_t k, RappelLienDeCode rappel,
+                                                 bool f, std::int32_t v) {
   if (IndiceMembreCourant != -1) {
     SArbre::AppliqueAuxLiensDeCodeAvecEtat(c, m, k, rappel, f, v);
     return;

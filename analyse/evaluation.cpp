@@ -6,8 +6,8 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
-#include "mots/occurrence_detection.h"
 #include "mots/mot.h"
+#include "mots/occurrence_detection.h"
 #include "mots/services_reglages.h"
 #include "verbule/phrase.h"
 
@@ -36,49 +36,59 @@ bool Visite(SArbre* n, Maman* m, bool f, bool arret, bool trait33, Appel&& appel
 }  // namespace
 
 bool SArbre::VisiteNoeudsTantQue(Maman* m, void* v, RappelVisiteTantQue rappel) {
-  return Visite(this, m, false, true, false, [&](bool) { return rappel(this, m, v); },
-                [&](SArbre* d, Maman* fm, bool) { return d->VisiteNoeudsTantQue(fm, v, rappel); });
+  return Visite(
+      this, m, false, true, false, [&](bool) { return rappel(this, m, v); },
+      [&](SArbre* d, Maman* fm, bool) { return d->VisiteNoeudsTantQue(fm, v, rappel); });
 }
 
 bool SArbre::VisiteNoeudsTantQueAvecValeurEtDrapeau(ContexteAnalyse* v, Maman* m, bool f,
                                                     RappelVisiteTantQueCtxDrapeau rappel) {
-  return Visite(this, m, f, true, true, [&](bool g) { return rappel(this, v, m, g); },
-                [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeudsTantQueAvecValeurEtDrapeau(v, fm, g, rappel); });
+  return Visite(
+      this, m, f, true, true, [&](bool g) { return rappel(this, v, m, g); },
+      [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeudsTantQueAvecValeurEtDrapeau(v, fm, g, rappel); });
 }
 
-bool SArbre::VisiteNoeudsTantQueAvecDrapeauEtValeur(Maman* m, bool f, void* v, RappelVisiteTantQueDrapeauValeur rappel) {
-  return Visite(this, m, f, true, true, [&](bool g) { return rappel(this, m, g, v); },
-                [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeudsTantQueAvecDrapeauEtValeur(fm, g, v, rappel); });
+bool SArbre::VisiteNoeudsTantQueAvecDrapeauEtValeur(Maman* m, bool f, void* v,
+                                                    RappelVisiteTantQueDrapeauValeur rappel) {
+  return Visite(
+      this, m, f, true, true, [&](bool g) { return rappel(this, m, g, v); },
+      [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeudsTantQueAvecDrapeauEtValeur(fm, g, v, rappel); });
 }
 
 bool SArbre::VisiteNoeudsTantQueAvecDrapeau(Maman* m, bool f, RappelVisiteTantQueDrapeau rappel) {
-  return Visite(this, m, f, true, true, [&](bool g) { return rappel(this, m, g); },
-                [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeudsTantQueAvecDrapeau(fm, g, rappel); });
+  return Visite(
+      this, m, f, true, true, [&](bool g) { return rappel(this, m, g); },
+      [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeudsTantQueAvecDrapeau(fm, g, rappel); });
 }
 
 bool SArbre::VisiteNoeudsTantQueAvecValeur(void* v, Maman* m, RappelVisiteTantQueValeur rappel) {
-  return Visite(this, m, false, true, false, [&](bool) { return rappel(this, v, m); },
-                [&](SArbre* d, Maman* fm, bool) { return d->VisiteNoeudsTantQueAvecValeur(v, fm, rappel); });
+  return Visite(
+      this, m, false, true, false, [&](bool) { return rappel(this, v, m); },
+      [&](SArbre* d, Maman* fm, bool) { return d->VisiteNoeudsTantQueAvecValeur(v, fm, rappel); });
 }
 
 bool SArbre::VisiteNoeudsTantQueSimple(Maman* m, RappelVisiteTantQueSimple rappel) {
-  return Visite(this, m, false, true, false, [&](bool) { return rappel(this, m); },
-                [&](SArbre* d, Maman* fm, bool) { return d->VisiteNoeudsTantQueSimple(fm, rappel); });
+  return Visite(
+      this, m, false, true, false, [&](bool) { return rappel(this, m); },
+      [&](SArbre* d, Maman* fm, bool) { return d->VisiteNoeudsTantQueSimple(fm, rappel); });
 }
 
 void SArbre::VisiteNoeudsAvecValeurs(void* v, Maman* m, bool f, RappelVisiteValeurs rappel, void* w) {
-  Visite(this, m, f, false, true, [&](bool g) { return rappel(this, v, m, g, w), true; },
-         [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeudsAvecValeurs(v, fm, g, rappel, w), true; });
+  Visite(
+      this, m, f, false, true, [&](bool g) { return rappel(this, v, m, g, w), true; },
+      [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeudsAvecValeurs(v, fm, g, rappel, w), true; });
 }
 
 void SArbre::VisiteNoeuds(Maman* m, bool f, RappelVisite rappel, ContexteAnalyse* c) {
-  Visite(this, m, f, false, true, [&](bool g) { return rappel(this, m, g, c), true; },
-         [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeuds(fm, g, rappel, c), true; });
+  Visite(
+      this, m, f, false, true, [&](bool g) { return rappel(this, m, g, c), true; },
+      [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeuds(fm, g, rappel, c), true; });
 }
 
 void SArbre::VisiteNoeudsSimple(Maman* m, bool f, RappelVisiteSimple rappel) {
-  Visite(this, m, f, false, true, [&](bool g) { return rappel(this, m, g), true; },
-         [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeudsSimple(fm, g, rappel), true; });
+  Visite(
+      this, m, f, false, true, [&](bool g) { return rappel(this, m, g), true; },
+      [&](SArbre* d, Maman* fm, bool g) { return d->VisiteNoeudsSimple(fm, g, rappel), true; });
 }
 
 // ---- Relation-code walks -------------------------------------------------------------------
@@ -111,8 +121,8 @@ void SArbre::AppliqueAuxLiensDeCodeAvecEtat(ContexteAnalyse* c, Maman* m, std::u
   }
 }
 
-void SArbre::AppelleFonction(ContexteAnalyse* c, Maman* m, std::uint16_t, RappelLienDeCode rappel, SArbre* tete,
-                             bool f, std::int32_t v) {
+void SArbre::AppelleFonction(ContexteAnalyse* c, Maman* m, std::uint16_t, RappelLienDeCode rappel, SArbre* tete, bool f,
+                             std::int32_t v) {
   rappel(c, m, tete, this, f, v);
 }
 
@@ -120,8 +130,8 @@ bool SArbre::EstMotTraitsMasqueA() { return mot && mot->ATraitLexical33A36(); }
 
 // ---- Word passes -----------------------------------------------------------------------------
 
-void SArbre::VisiteMotsDeDroiteAGauche(ContexteAnalyse* c, Maman* m, SArbre** p, SArbre** q, SArbre** r, bool a,
-                                       bool b, bool cc, PhraseImpl* phrase) {
+void SArbre::VisiteMotsDeDroiteAGauche(ContexteAnalyse* c, Maman* m, SArbre** p, SArbre** q, SArbre** r, bool a, bool b,
+                                       bool cc, PhraseImpl* phrase) {
   SArbre* porteur = DonneNoeudPorteur();
   for (int i = porteur->nbLiens - 1; i >= 0 && (porteur->liens[i].indicateurs & kLienADroite); --i) {
     const LienArbre& l = porteur->liens[i];
@@ -159,7 +169,8 @@ void SArbre::VisiteMotsDansLOrdre(void* sortie, int (*rappel)(Mot*, SArbre*, voi
   const std::int32_t vd = ATraitSyntaxique(33) ? 0 : v;
   int i = 0;
   for (; i < p->nbLiens && (p->liens[i].indicateurs & kLienAGauche); ++i)
-    if (!(p->liens[i].indicateurs & kLienInterne)) p->liens[i].dependant->VisiteMotsDansLOrdre(sortie, rappel, vd, w, force);
+    if (!(p->liens[i].indicateurs & kLienInterne))
+      p->liens[i].dependant->VisiteMotsDansLOrdre(sortie, rappel, vd, w, force);
   if (mot && !MotExcluDeLaVisite(mot) && (force || !mot->EstDrapeauMorpho1())) rappel(mot, p, sortie, v, w);
   for (; i < p->nbLiens; ++i)
     if ((p->liens[i].indicateurs & kLienADroite) && !(p->liens[i].indicateurs & kLienInterne))
@@ -264,11 +275,10 @@ void SArbre::VerifieStructuresFigees(ContexteAnalyse* c, Maman* m) {
       l.dependant->RemplitPositionsFigees(mot && l.dependant->DonneDebut() >= mot->DonneFin(), positions);
       if (l.indicateurs & kLienFigeSortie1)
         AccordeStructureFigee(this, l.dependant, 1);
-      else
-        if (mot) {
-          bool sortie = false;
-          mot->EvalueStructureFigee(c, this, l.dependant, l.dependant->mot, positions, 0, &sortie, nullptr);
-        }
+      else if (mot) {
+        bool sortie = false;
+        mot->EvalueStructureFigee(c, this, l.dependant, l.dependant->mot, positions, 0, &sortie, nullptr);
+      }
     }
     if (!(l.indicateurs & kLienInterne)) l.dependant->VerifieStructuresFigees(c, &fille);
   }
@@ -358,7 +368,8 @@ void SArbre::SignaleDeterminantsEtEpithetes(SArbre* lie) {
   SArbre* p = DonneNoeudPorteur();
   for (int i = 0; i < p->nbLiens; ++i) {
     const std::uint16_t r = p->liens[i].relation;
-    if (r == 122 || r == 150 || r == 151 || r == 257) p->liens[i].dependant->SignaleDetection(type, lie, 10, nullptr, nullptr);
+    if (r == 122 || r == 150 || r == 151 || r == 257)
+      p->liens[i].dependant->SignaleDetection(type, lie, 10, nullptr, nullptr);
   }
 }
 
@@ -438,7 +449,10 @@ void TermineAnaphores(ContexteAnalyse*) {}
 bool ContexteAnalyse::EstAlerteAttributActive(Mot*, std::int32_t code, std::int32_t) {
   const bool quebec = EstRegionQuebecCanada(contextePerso);
   switch (code) {
-    case 106: case 108: case 3167: case 3172:
+    case 106:
+    case 108:
+    case 3167:
+    case 3172:
       return quebec;
     case 3168:
       return !quebec;

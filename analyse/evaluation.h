@@ -71,8 +71,8 @@ void ConstruitMessageAlerteUsage(ContexteAnalyse* contexte, Mot* mot, std::int32
 // Hyphens of numbers written in words.
 void VerifieTraitsDUnionNombre(SArbre* arbre, ContexteAnalyse* contexte);
 // Agreement dispatchers over the relation codes present in the tree.
-void LanceReglesAccord(SArbre* arbre, ContexteAnalyse* contexte, const TableRelationsPresentes& presentes,
-                       bool complet, bool drapeau);
+void LanceReglesAccord(SArbre* arbre, ContexteAnalyse* contexte, const TableRelationsPresentes& presentes, bool complet,
+                       bool drapeau);
 void LanceReglesAccordSuite(SArbre* arbre, ContexteAnalyse* contexte, const TableRelationsPresentes& presentes,
                             bool complet, bool drapeau);
 // The agreement of a fixed expression (head, dependant, 1).

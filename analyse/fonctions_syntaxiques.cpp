@@ -95,9 +95,12 @@ void TexteFixeDuCode(ContexteAnalyse*, Maman* m, F& f) {
   if (!t) return;
   SArbre* tete = Tete(m);
   for (const MorceauTexte& p : t->morceaux) {
-    if (p.genre == 'L') f.AjouteTexte(p.texte);
-    else if (p.genre == 'H') Cite(f, tete, p.mode);
-    else if (p.genre == 'N') Cite(f, m->noeud, p.mode);
+    if (p.genre == 'L')
+      f.AjouteTexte(p.texte);
+    else if (p.genre == 'H')
+      Cite(f, tete, p.mode);
+    else if (p.genre == 'N')
+      Cite(f, m->noeud, p.mode);
   }
 }
 
@@ -125,7 +128,8 @@ void PrecisionQualifiante(ContexteAnalyse*, Maman* m, F& f) {
 void Racine(ContexteAnalyse*, Maman* m, F& f) {
   SArbre* n = m->noeud;
   if (n->EstVerbe()) {
-    if (n->DonneDependantGauche(254)) f.AjouteTexte(" constituant l’élément présenté");
+    if (n->DonneDependantGauche(254))
+      f.AjouteTexte(" constituant l’élément présenté");
     else if ((n->DonneCategorie() == 724 || n->DonneCategorie() == 725) && n->DonneTraitsVerbaux() == 16)
       f.AjouteTexte("constitue un des éléments du segment analysé");
     return;
@@ -134,15 +138,20 @@ void Racine(ContexteAnalyse*, Maman* m, F& f) {
   if (MotCategorie(n, 180) || MotCategorie(n, 183) || MotCategorie(n, 184) || MotCategorie(n, 185) ||
       MotCategorie(n, 187))
     f.AjouteTexte("ponctue le texte");
-  else if (n->DonneDependantGauche(254)) f.AjouteTexte("noyau de l’élément présenté");
+  else if (n->DonneDependantGauche(254))
+    f.AjouteTexte("noyau de l’élément présenté");
   else if (n->DonneDependant(190) || c == 292 || c == 306 || c == 511)
     f.AjouteTexte("en apostrophe (interpelle une personne)");
-  else if (n->DonneDependant(319)) f.AjouteTexte("indique la ville de destination");
-  else if (n->DonneDependant(205)) f.AjouteTexte("nom générique de la voie de circulation");
-  else if (MotCategorie(n, 714)) f.AjouteTexte(" ajoute un lien cliquable vers des publications associées");
+  else if (n->DonneDependant(319))
+    f.AjouteTexte("indique la ville de destination");
+  else if (n->DonneDependant(205))
+    f.AjouteTexte("nom générique de la voie de circulation");
+  else if (MotCategorie(n, 714))
+    f.AjouteTexte(" ajoute un lien cliquable vers des publications associées");
   else if (!MotCategorie(n, 45) || n->EstSansDependantPropre(false))
     f.AjouteTexte("constitue un des éléments du segment analysé");
-  else f.AjouteTexte("noyau du groupe nominal");
+  else
+    f.AjouteTexte("noyau du groupe nominal");
 }
 
 // Codes 3, 156, 161, 167, 219: coordinators.
@@ -312,9 +321,12 @@ void ComplementsAdverbiaux(ContexteAnalyse* c, Maman* m, F& f) {
     const bool i1677 = n->AInfoFlexion(1677), t1037 = n->ATrait(1037), i1862 = n->AInfoFlexion(1862);
     const bool autres = n->ATrait(1015) || n->ATrait(1017) || n->ATrait(1022) || n->ATrait(1036);
     const int nb = i1677 + t1037 + i1862 + autres;
-    if (nb == 1 && i1677) genre = "lieu de ";
-    else if (nb == 1 && t1037) genre = "manière de ";
-    else if (nb == 1 && i1862) genre = "temps de ";
+    if (nb == 1 && i1677)
+      genre = "lieu de ";
+    else if (nb == 1 && t1037)
+      genre = "manière de ";
+    else if (nb == 1 && i1862)
+      genre = "temps de ";
   }
   f.AjouteTexte(genre);
   Cite(f, tete, 7);
@@ -333,10 +345,9 @@ void DegreEtComparaison(ContexteAnalyse*, Maman* m, F& f) {
     f.AjouteTexte(" est en rapport proportionnel ou inversement proportionnel avec le reste de l’énoncé");
     return;
   }
-  if (m->relation == 65 &&
-      (MotFixe(n, MotFixeAussi) || (n->DonneCategorie() == 36 && n->ATrait(1056) && n->DonneDependantGauche(25) &&
-                                     tete->EstVerbe() && DebutMot(tete) >= FinMot(n) &&
-                                     tete->DonneTraitsVerbaux() != 16))) {
+  if (m->relation == 65 && (MotFixe(n, MotFixeAussi) ||
+                            (n->DonneCategorie() == 36 && n->ATrait(1056) && n->DonneDependantGauche(25) &&
+                             tete->EstVerbe() && DebutMot(tete) >= FinMot(n) && tete->DonneTraitsVerbaux() != 16))) {
     f.AjouteTexte("complément adverbial de ");
     Cite(f, tete, 7);
     return;
@@ -389,7 +400,8 @@ void Incidents(ContexteAnalyse*, Maman* m, F& f) {
 void Code30(ContexteAnalyse*, Maman* m, F& f) {
   if (MotFixe(m->noeud, MotFixePireAdj) || MotFixe(m->noeud, MotFixeMieuxAdvCompar))
     f.AjouteTexte("élément incident (sert à énoncer un commentaire personnel)");
-  else f.AjouteTexte("complément adverbial");
+  else
+    f.AjouteTexte("complément adverbial");
 }
 
 // Codes 36, 258, 259.
@@ -614,11 +626,21 @@ void Auxiliaire54(ContexteAnalyse*, Maman* m, F& f) {
 void Code56(ContexteAnalyse*, Maman* m, F& f) {
   f.AjouteTexte("s’intercale entre ");
   switch (m->noeud->DonneCategorie()) {
-    case 264: f.AjouteTexte("accolades"); break;
-    case 266: f.AjouteTexte("crochets"); break;
-    case 267: f.AjouteTexte("parenthèses"); break;
-    case 265: f.AjouteTexte("les symboles \vG<\vg et \vG>\vg"); break;
-    default: f.AjouteTexte("tirets"); break;
+    case 264:
+      f.AjouteTexte("accolades");
+      break;
+    case 266:
+      f.AjouteTexte("crochets");
+      break;
+    case 267:
+      f.AjouteTexte("parenthèses");
+      break;
+    case 265:
+      f.AjouteTexte("les symboles \vG<\vg et \vG>\vg");
+      break;
+    default:
+      f.AjouteTexte("tirets");
+      break;
   }
   f.AjouteTexte(" dans le texte pour ajouter de l’information");
 }
@@ -757,7 +779,8 @@ void Determinants(ContexteAnalyse*, Maman* m, F& f) {
     Cite(f, tete, 2055);
     if (n->ATrait(994))
       f.AjouteTexte(" et implique généralement une ").AjouteTexte(n->ATrait(1032) ? "conséquence" : "cause");
-    else f.AjouteTexte(" et lui confère un degré ").AjouteTexte(Degre(n)).AjouteTexte(" dans la comparaison");
+    else
+      f.AjouteTexte(" et lui confère un degré ").AjouteTexte(Degre(n)).AjouteTexte(" dans la comparaison");
   } else if (tete->DonneCategorie() == 286 && tete->EstVerbe()) {
     f.AjouteTexte("détermine l’adverbe comparatif");
   } else {
@@ -812,18 +835,24 @@ void Annonces(ContexteAnalyse*, Maman* m, F& f) {
 void CommentairesPersonnels(ContexteAnalyse*, Maman* m, F& f) {
   SArbre* n = m->noeud;
   const typCateg cat = n->DonneCategorie();
-  if (cat == 349) f.AjouteTexte("complément adverbial de temps");
-  else if (cat == 341) f.AjouteTexte("sert à énoncer un commentaire personnel");
-  else if (cat == 35 && !n->ATrait(1025) && n->EstSansMarquesAppariees()) f.AjouteTexte("complément");
-  else f.AjouteTexte("élément incident (sert à énoncer un commentaire personnel)");
+  if (cat == 349)
+    f.AjouteTexte("complément adverbial de temps");
+  else if (cat == 341)
+    f.AjouteTexte("sert à énoncer un commentaire personnel");
+  else if (cat == 35 && !n->ATrait(1025) && n->EstSansMarquesAppariees())
+    f.AjouteTexte("complément");
+  else
+    f.AjouteTexte("élément incident (sert à énoncer un commentaire personnel)");
 }
 
 void Code148(ContexteAnalyse*, Maman* m, F& f) {
   SArbre* n = m->noeud;
   if (n->DonneCategorie() == 180 && n->ATrait(1234))
     f.AjouteTexte("information liée à quelque chose qui a déjà été mentionné");
-  else if (MotCategorie(n, 191)) f.AjouteTexte("indique qu’il s’agit d’une note ou que l’énoncé est agrammatical");
-  else f.AjouteTexte("sert à identifier une section ou les divers éléments d’une liste");
+  else if (MotCategorie(n, 191))
+    f.AjouteTexte("indique qu’il s’agit d’une note ou que l’énoncé est agrammatical");
+  else
+    f.AjouteTexte("sert à identifier une section ou les divers éléments d’une liste");
 }
 
 // Codes 150, 151: epithets.
@@ -918,7 +947,7 @@ void Code201(ContexteAnalyse*, Maman* m, F& f) {
   SArbre* n = m->noeud;
   if (MotFixe(n, MotFixeNonAdv)) {
     f.AjouteTexte(n->TrouveMotSuivant(EstCategSigneDePonctuation180EtTrait1233) ? "exprime une demande de confirmation."
-                                                                                 : "sert à nier la phrase qui précède.");
+                                                                                : "sert à nier la phrase qui précède.");
   } else if (MotCategorie(n, 21) || MotCategorie(n, 30)) {
     f.AjouteTexte("sert à nier la phrase qui précède.");
   } else if (n->ATrait(3679)) {
@@ -1055,9 +1084,12 @@ void Code285(ContexteAnalyse*, Maman* m, F& f) {
   f.AjouteTexte(" (dont ");
   Cite(f, n, 1);
   SArbre* r = n->DonneDependant(21);
-  if (r && MotCategorie(r, 175)) f.AjouteTexte(" constitue un élément encore plus fort)");
-  else if (r && (MotCategorie(r, 152) || MotCategorie(r, 173))) f.AjouteTexte(" constitue une explication)");
-  else f.AjouteTexte(" constitue un élément particulier)");
+  if (r && MotCategorie(r, 175))
+    f.AjouteTexte(" constitue un élément encore plus fort)");
+  else if (r && (MotCategorie(r, 152) || MotCategorie(r, 173)))
+    f.AjouteTexte(" constitue une explication)");
+  else
+    f.AjouteTexte(" constitue un élément particulier)");
 }
 
 void Sujet(ContexteAnalyse*, Maman* m, F& f) {
@@ -1110,9 +1142,9 @@ Tableau ConstruitTableau() {
   Affecte(t, {324}, PrecisionQualifiante);
   Affecte(t, {0, 1, 2, 9, 10, 15, 327, 328}, Racine);
   Affecte(t, {3, 156, 161, 167, 219}, Coordonnants);
-  Affecte(t, {6,   17,  18,  23,  24,  25,  26,  27,  29,  31,  32,  33,  34,  35,  37,  42,  93,  124,
-              125, 126, 129, 130, 132, 144, 162, 163, 183, 184, 185, 188, 196, 197, 203, 204, 208, 210,
-              211, 216, 223, 226, 246, 251, 255, 256, 257, 276, 289, 313, 314, 316, 317},
+  Affecte(t, {6,   17,  18,  23,  24,  25,  26,  27,  29,  31,  32,  33,  34,  35,  37,  42,  93,
+              124, 125, 126, 129, 130, 132, 144, 162, 163, 183, 184, 185, 188, 196, 197, 203, 204,
+              208, 210, 211, 216, 223, 226, 246, 251, 255, 256, 257, 276, 289, 313, 314, 316, 317},
           Modificateurs);
   Affecte(t, {7,   28,  38,  49,  71,  87,  88,  89,  90,  91,  92,  94,  98,  99,  114, 115, 116, 117,
               118, 119, 120, 121, 136, 145, 172, 192, 214, 220, 225, 227, 228, 271, 272, 274, 284, 304},
@@ -1188,8 +1220,8 @@ const std::array<ConstruitTexteFonction, kNbRelationsFonction>& TexteFonctionSyn
 bool ArbreEstDansCategoriesListees(SArbre* n) {
   if (!n) return false;
   const typCateg c = n->DonneCategorie();
-  return c == 394 || c == 395 || c == 409 || c == 410 || c == 437 || c == 438 || (c >= 452 && c <= 455) ||
-         c == 480 || c == 481 || c == 483 || (c >= 485 && c <= 493);
+  return c == 394 || c == 395 || c == 409 || c == 410 || c == 437 || c == 438 || (c >= 452 && c <= 455) || c == 480 ||
+         c == 481 || c == 483 || (c >= 485 && c <= 493);
 }
 
 // ---- The walk ----------------------------------------------------------------------------------------
@@ -1241,19 +1273,27 @@ void SArbre::DonneTexteFonction(ContexteAnalyse* contexte, Maman* maman, Tas* ta
   const std::uint8_t modes = verbal ? n->DonneTraitsVerbaux() : 0;
   if (n->EstCoordination() || n->DonneDependant(12)) f.AjouteTexte("élément coordonné; ");
   if (n->DonneDependantDroite(14))
-    f.AjouteTexte("élément ").AjouteTexte(n->DonneGenreLex() == 2 ? "féminin" : "masculin").AjouteTexte(" du doublet; ");
+    f.AjouteTexte("élément ")
+        .AjouteTexte(n->DonneGenreLex() == 2 ? "féminin" : "masculin")
+        .AjouteTexte(" du doublet; ");
   const typCateg cat = n->DonneCategorie();
   if (verbal && !((cat == 724 || cat == 725) && modes == 16) && code != 242) {
     f.AjouteTexte("noyau de la ");
-    if (cat == 514) f.AjouteTexte("sous-phrase corrélative");
-    else if (cat == 341) f.AjouteTexte("prop. incidente");
+    if (cat == 514)
+      f.AjouteTexte("sous-phrase corrélative");
+    else if (cat == 341)
+      f.AjouteTexte("prop. incidente");
     else if (ArbreEstDansCategoriesListees(n)) {
       f.AjouteTexte("prop. relative");
       if (modes == 16) f.AjouteTexte(" infinitive");
-    } else if (modes == 16) f.AjouteTexte("prop. infinitive");
-    else if (modes == 32) f.AjouteTexte("prop. participiale");
-    else if (n->ATraitSyntaxique(11)) f.AjouteTexte("prop. interrogative");
-    else f.AjouteTexte("proposition");
+    } else if (modes == 16)
+      f.AjouteTexte("prop. infinitive");
+    else if (modes == 32)
+      f.AjouteTexte("prop. participiale");
+    else if (n->ATraitSyntaxique(11))
+      f.AjouteTexte("prop. interrogative");
+    else
+      f.AjouteTexte("proposition");
     if (code != 0) f.AjouteTexte("; ");
   }
   if (Tete(maman) || code == 0)
@@ -1339,11 +1379,16 @@ void SArbre::DecritAuxiliaire(SArbre* participe, typContexteFonction& f) {
         }
         return;
       }
-      if (m == 2) f.AjouteTexte("le subjonctif passé");
-      else if (m == 4) f.AjouteTexte("le conditionnel passé");
-      else if (m == 8) f.AjouteTexte("l’impératif passé");
-      else if (m == 16) f.AjouteTexte("l’infinitif passé");
-      else f.AjouteTexte("le temps du verbe");
+      if (m == 2)
+        f.AjouteTexte("le subjonctif passé");
+      else if (m == 4)
+        f.AjouteTexte("le conditionnel passé");
+      else if (m == 8)
+        f.AjouteTexte("l’impératif passé");
+      else if (m == 16)
+        f.AjouteTexte("l’infinitif passé");
+      else
+        f.AjouteTexte("le temps du verbe");
       break;
     case 32:
       f.AjouteTexte(m == 2 ? "le subjonctif" : "l’indicatif").AjouteTexte(" plus-que-parfait");

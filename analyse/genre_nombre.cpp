@@ -5,9 +5,9 @@
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
-#include "constantes/groupes_categories.h"
 
 namespace {
 
@@ -139,11 +139,16 @@ std::uint8_t SArbre::DonneTempsCompose() {
   const std::uint8_t t = auxiliaire->DonneTempsCompose();
   if (!DonneDependant(54) && !DonneDependant(53) && ATraitSyntaxique(1)) return t;
   switch (t) {
-    case 1: return 16;
-    case 2: return 32;
-    case 4: return 64;
-    case 8: return 128;
-    default: return 0;
+    case 1:
+      return 16;
+    case 2:
+      return 32;
+    case 4:
+      return 64;
+    case 8:
+      return 128;
+    default:
+      return 0;
   }
 }
 
@@ -308,7 +313,8 @@ void SArbre::ImposeNombre(std::uint8_t n, bool propage) {
 // ---- Features of a coordination ------------------------------------------------------------------
 
 bool Coordonnant::EstCoordinationEncadreeDeSymboles() {
-  if (!DonneDependantDroite(109) || NbMembres != 2 || !(EstCoordinationGenre8() || EstCoordinationGenre4())) return false;
+  if (!DonneDependantDroite(109) || NbMembres != 2 || !(EstCoordinationGenre8() || EstCoordinationGenre4()))
+    return false;
   SArbre* coordonnant = DonneDependant(3);
   return coordonnant && coordonnant->DonneDependantGauche(108);
 }
@@ -380,9 +386,9 @@ std::uint8_t Coordonnant::DonneGenreSem(bool force) {
   SArbre* f = DonnePremierMembreSimple();
   if (EstCoordinationMarquee()) {
     const ApresMais apres = DonneApresMais(this);
-    if (apres.premier) f = apres.premier->EstCoordination()
-                               ? static_cast<Coordonnant*>(apres.premier)->DonnePremierMembreSimple()
-                               : apres.premier;
+    if (apres.premier)
+      f = apres.premier->EstCoordination() ? static_cast<Coordonnant*>(apres.premier)->DonnePremierMembreSimple()
+                                           : apres.premier;
     if (apres.nb == 1 && apres.premier) return apres.premier->DonneGenreSem(false);
   }
   std::uint8_t resultat = 2;
@@ -419,8 +425,8 @@ std::uint8_t Coordonnant::DonneNombreSem(bool force) {
   if ((IndiceMembreCourant != -1 && !force) || NbMembres < 2) return SArbre::DonneNombreSem(force);
   if (!(DrapeauxCoordination & CoordNombreSemConnu)) {
     const std::uint8_t n = CalculeNombreSem() & 3;
-    DrapeauxCoordination = static_cast<std::uint16_t>((DrapeauxCoordination & ~CoordNombreSem) | (n << 4) |
-                                                      CoordNombreSemConnu);
+    DrapeauxCoordination =
+        static_cast<std::uint16_t>((DrapeauxCoordination & ~CoordNombreSem) | (n << 4) | CoordNombreSemConnu);
   }
   return static_cast<std::uint8_t>((DrapeauxCoordination & CoordNombreSem) >> 4);
 }
@@ -501,17 +507,17 @@ std::uint8_t Coordonnant::DonneTraitsVerbaux() {
 
 // ---- Setters and detections passed on to each member ----------------------------------------------
 
-#define VERBULE_DISTRIBUE(appel)                                        \
-  if (IndiceMembreCourant != -1) {                                      \
-    SArbre::appel;                                                      \
-    return;                                                             \
-  }                                                                     \
-  VisiteMembres([&](SArbre* membre, bool coordination) {                \
-    if (coordination)                                                   \
-      membre->appel;                                                    \
-    else                                                                \
-      SArbre::appel;                                                    \
-    return true;                                                        \
+#define VERBULE_DISTRIBUE(appel)                         \
+  if (IndiceMembreCourant != -1) {                       \
+    SArbre::appel;                                       \
+    return;                                              \
+  }                                                      \
+  VisiteMembres([&](SArbre* membre, bool coordination) { \
+    if (coordination)                                    \
+      membre->appel;                                     \
+    else                                                 \
+      SArbre::appel;                                     \
+    return true;                                         \
   })
 
 void Coordonnant::MetsGenreLex(std::uint8_t g) {

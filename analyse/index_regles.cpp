@@ -59,10 +59,14 @@ struct EntreeIndexRegles {
 
 int RangRelation(std::uint16_t relation) {
   switch (relation) {
-    case 15: return 0;
-    case 59: return 1;
-    case 9: return 2;
-    default: return 3;
+    case 15:
+      return 0;
+    case 59:
+      return 1;
+    case 9:
+      return 2;
+    default:
+      return 3;
   }
 }
 
@@ -70,7 +74,17 @@ int RangRelation(std::uint16_t relation) {
 // 3), among the codes of the rules.
 bool PrendStructureFigee(std::uint16_t relation) {
   switch (relation) {
-    case 40: case 41: case 89: case 90: case 91: case 92: case 94: case 117: case 150: case 151: case 209:
+    case 40:
+    case 41:
+    case 89:
+    case 90:
+    case 91:
+    case 92:
+    case 94:
+    case 117:
+    case 150:
+    case 151:
+    case 209:
       return true;
     default:
       return false;

@@ -41,7 +41,8 @@ InfoMotFR::InfoMotFR(const Mot& w, const SArbre* noeud, const Maman*) {
   const Mot* k = w.DonneMotTransfert();
   if (const Mot* associe = w.DonneMotAssocie()) {
     bool regional = false;
-    for (std::uint16_t t : {105, 106, 107, 108, 111, 112, 3167, 3168, 3172, 4289}) regional = regional || associe->ATrait(t);
+    for (std::uint16_t t : {105, 106, 107, 108, 111, 112, 3167, 3168, 3172, 4289})
+      regional = regional || associe->ATrait(t);
     if (TraitLexical(w, 41) || regional) k = associe;
   }
   const Mot& c = w;
@@ -189,9 +190,7 @@ bool InfoMotFR::EstNumeralSimple() const {
   return c == 71 || c == 75 || c == 76;
 }
 
-InfoPhraseFR::~InfoPhraseFR() {
-  DetruisListeAntecedents(antecedents_);
-}
+InfoPhraseFR::~InfoPhraseFR() { DetruisListeAntecedents(antecedents_); }
 
 void InfoPhraseFR::AjouteAntecedent(AnaMere* antecedent) {
   if (!antecedent) return;

@@ -33,7 +33,9 @@ class InfoMotFR : public InfoMot {
   std::uint8_t DonneCategGrossiere() const override { return static_cast<std::uint8_t>((morpho_ >> 28) & 7); }
   std::uint8_t DonneCategGrossiereBis() const override { return DonneCategGrossiere(); }
   IdMot DonneCleComparaison(bool a) const override { return {Dico(), N(a)}; }
-  CleRepetition DonneCleRepetition(bool a, bool b) const override { return {Dico(), N(a), kdt::ChaineN(), DonneGenreRepetition(b)}; }
+  CleRepetition DonneCleRepetition(bool a, bool b) const override {
+    return {Dico(), N(a), kdt::ChaineN(), DonneGenreRepetition(b)};
+  }
   // One key per family of the word; without families (the dictionary holds
   // none) the key of the word number + 2000000.
   void DonneClesRepetitionFamilles(std::set<CleRepetition>& cles, bool a, bool b, bool c) const override;

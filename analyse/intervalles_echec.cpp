@@ -85,8 +85,8 @@ void AjouteBornesEchec(ResAnalyseImpl& resultat, GraPhrase& graphe, const std::v
 
 namespace {
 
-constexpr typCateg kPronomPersonnel = 113, kDeuxPoints = 185, kPonctuation = 180, kVirgule = 184,
-                   kGuillemet = 176, kParenthese = 179, kVerbe = 151, kParticipePasse = 205;
+constexpr typCateg kPronomPersonnel = 113, kDeuxPoints = 185, kPonctuation = 180, kVirgule = 184, kGuillemet = 176,
+                   kParenthese = 179, kVerbe = 151, kParticipePasse = 205;
 constexpr std::uint16_t kRelationJointure = 1, kRelationSujet = 295;
 
 bool Toujours(Mot*) { return true; }
@@ -112,7 +112,8 @@ bool PartagePersonneEtNombre(SArbre* n, const Mot* w) {
 }
 
 bool EstSigneAvantJointure(Mot* m) {
-  return EstCategVirgule(m) || EstCategDeuxPoints(m) || EstCategGuillemet(m) || EstCategAccoladeOuCrochetOuParenthese(m);
+  return EstCategVirgule(m) || EstCategDeuxPoints(m) || EstCategGuillemet(m) ||
+         EstCategAccoladeOuCrochetOuParenthese(m);
 }
 
 bool EstVirguleOuCoordonnant(Mot* m) { return EstCategVirgule(m) || EstCategConjonctionCoordonnante(m); }
@@ -149,7 +150,8 @@ bool EstEnumerateurEnDebutDePhrase(Mot* w) {
 bool EstBorneIntervalle(ContexteAnalyse*, Mot* w, bool strict) {
   if (!w || w->EstDrapeauMorpho1() || EstPonctuationOuSymbole(w) || (strict && w->EstDrapeauAccord4())) return false;
   if (w->EstMotFixe(MotFixeZzsegment) || w->AAutreLectureDeCategorie(727)) return false;
-  if (!strict && ((w->EstCategorie(53) && !Precedent(w, EstDrapeauMorpho2)) || (w->EstCategorie(148) && Suivant(w, EstVerbe))))
+  if (!strict &&
+      ((w->EstCategorie(53) && !Precedent(w, EstDrapeauMorpho2)) || (w->EstCategorie(148) && Suivant(w, EstVerbe))))
     return false;
   if (EstCategorieParmi(w, {167, 157}) || w->EstMotFixe(MotFixeCar) || w->EstMotFixe(MotFixePuis) ||
       w->EstMotFixe(MotFixeNe) || w->EstMotFixe(MotFixePasAdvNeg) || w->AAutreLectureDeCategorie(35))
@@ -200,7 +202,8 @@ bool EstJointureExclue(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* /*tete*/
     if (Mot* p = a->ChercheMotAGauche(EstPronomSansVirguleApres, false, 0); p && PartagePersonneEtNombre(n, p))
       return true;
   if (a && (verbal || (w->EstCategorie(kParticipePasse) && n->EstFormeComposee())) && EstPronomSansVirguleApres(a) &&
-      (a->TrouveMotAGauche(EstCategVirgule, false, false) || a->EstEnDebutDePhrase(false)) && PartagePersonneEtNombre(n, a))
+      (a->TrouveMotAGauche(EstCategVirgule, false, false) || a->EstEnDebutDePhrase(false)) &&
+      PartagePersonneEtNombre(n, a))
     return true;
   if ((EstCategorieDansGroupe(n->DonneCategorie(), 610) && n->TermineLaPhrase(c)) ||
       EstCategorieParmi(w, {kDeuxPoints, kGuillemet, kParenthese}))
@@ -310,7 +313,8 @@ void EvalueJointure(SArbre* n, void* valeur, Maman* m, bool, void* donnee) {
     if (g->EstDrapeauAccord4() && Precedent(g)) {
       g = Precedent(g);
     } else if (g->EstEnFinDePhrase(c)) {
-      if (g->TrouveMotADroiteSelonContexte(c, DonneEstSeparateurMemorise, false, false) && !etat.APendant()) garde = false;
+      if (g->TrouveMotADroiteSelonContexte(c, DonneEstSeparateurMemorise, false, false) && !etat.APendant())
+        garde = false;
     } else if (Mot* b = ChercheBorneDroite(c, g)) {
       g = b;
     }

@@ -36,10 +36,10 @@ class EtatIntervalles {
   EtatIntervalles(const PhraseImpl* phrase, int debutSegment, int finSegment, std::vector<IntervalleEchec>& sortie)
       : phrase_(phrase), debutSegment_(debutSegment), finSegment_(finSegment), sortie_(sortie) {}
 
-  int examines = 0;      // joints examined
+  int examines = 0;         // joints examined
   std::uint8_t ouvert = 1;  // a pending interval may be extended
-  int trouves = 0;       // intervals recorded or pending
-  int debut = 0, fin = 0;  // the pending interval (0, 0: none)
+  int trouves = 0;          // intervals recorded or pending
+  int debut = 0, fin = 0;   // the pending interval (0, 0: none)
 
   bool APendant() const { return !(debut == 0 && fin == 0); }
   // Records the pending interval with `genre` (0 becomes 1 when the text of

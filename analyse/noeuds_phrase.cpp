@@ -1,5 +1,6 @@
 // Where a node stands in its sentence: its edges, whether it is an
 // independent statement, its paired marks.
+#include "analex/analex.h"
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
@@ -7,7 +8,6 @@
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
-#include "analex/analex.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
@@ -16,8 +16,7 @@ namespace {
 bool EstCategGuillemet(Mot* m) { return m->DonneCategorie() == 176; }
 
 bool ADependantDroitTrait26(SArbre* n) {
-  return n->ChercheDansDependantsDroiteAvec([](SArbre* d, SArbre*) { return d->ATraitSyntaxique(26); }, nullptr,
-                                            false);
+  return n->ChercheDansDependantsDroiteAvec([](SArbre* d, SArbre*) { return d->ATraitSyntaxique(26); }, nullptr, false);
 }
 
 // The statement is closed on its right: trait 21 with the sentence's end or
@@ -48,7 +47,6 @@ bool EstEnFinDePhrase(SArbre* n, ContexteAnalyse* c) {
   Segment* segment = c->DonneSegment();
   return segment && segment->DonneGenre() == 4 && n->DonneFin() == segment->DonneFin();
 }
-
 
 bool SArbre::TermineLaPhrase(ContexteAnalyse* c) {
   SArbre* droit = DonneNoyauDroit();

@@ -10,8 +10,6 @@ bool SArbre::ACategorieFlechie() {
   return false;
 }
 
-
-
 bool EstNumeralOrdinal(SArbre*) {
   VERBULE_A_ECRIRE(EstNumeralOrdinal);
   return false;

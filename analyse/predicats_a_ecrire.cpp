@@ -351,17 +351,11 @@ bool SArbre::EstVerbeEnAppositionVirgule() {
   return false;
 }
 
-void SArbre::SignaleModeVerbal(bool) {
-  VERBULE_A_ECRIRE(SArbre::SignaleModeVerbal);
-}
+void SArbre::SignaleModeVerbal(bool) { VERBULE_A_ECRIRE(SArbre::SignaleModeVerbal); }
 
-void SArbre::SignaleAccordCollectifPluriel() {
-  VERBULE_A_ECRIRE(SArbre::SignaleAccordCollectifPluriel);
-}
+void SArbre::SignaleAccordCollectifPluriel() { VERBULE_A_ECRIRE(SArbre::SignaleAccordCollectifPluriel); }
 
-void SArbre::ImposeAccordDeterminant(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant);
-}
+void SArbre::ImposeAccordDeterminant(bool, bool) { VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant); }
 
 bool ContexteAnalyse::EvalueAccordSujetVerbe(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAccordSujetVerbe);
@@ -844,7 +838,6 @@ bool ContexteAnalyse::EstPaire235Bornee(std::uint16_t, std::uint16_t, SArbre*, S
 }
 
 // ---- Determiner, quantifier and number predicates ----
-
 
 bool ArbreEstDeterminantDeNombreAvecA(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstDeterminantDeNombreAvecA);
@@ -1385,13 +1378,9 @@ void DonneTexteDoubletGroupeNominal(kdt::ChaineN*, SArbre*, std::uint32_t*) {
   VERBULE_A_ECRIRE(DonneTexteDoubletGroupeNominal);
 }
 
-void DonneTexteDoubletPronom(kdt::ChaineN*, SArbre*, std::uint32_t*) {
-  VERBULE_A_ECRIRE(DonneTexteDoubletPronom);
-}
+void DonneTexteDoubletPronom(kdt::ChaineN*, SArbre*, std::uint32_t*) { VERBULE_A_ECRIRE(DonneTexteDoubletPronom); }
 
-void DonneTexteDoubletMot(kdt::ChaineN*, SArbre*) {
-  VERBULE_A_ECRIRE(DonneTexteDoubletMot);
-}
+void DonneTexteDoubletMot(kdt::ChaineN*, SArbre*) { VERBULE_A_ECRIRE(DonneTexteDoubletMot); }
 
 bool SArbre::DeterminantAdmetDoublet(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(SArbre::DeterminantAdmetDoublet);
@@ -1671,7 +1660,8 @@ bool SArbre::EstCateg38AutreLecturePire() {
 }
 
 bool SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres);
+  VERBULE_A_ECRIRE(
+      SArbre::EstCategPronomDemonstratifCaEtProprieteEgal2EtAutreLectureCategDeterminant53EtTrait1072EtAutres);
   return false;
 }
 
@@ -1720,9 +1710,7 @@ bool SArbre::EstCitationAutonome(SArbre*) {
   return false;
 }
 
-void SArbre::SignaleNegationManquante() {
-  VERBULE_A_ECRIRE(SArbre::SignaleNegationManquante);
-}
+void SArbre::SignaleNegationManquante() { VERBULE_A_ECRIRE(SArbre::SignaleNegationManquante); }
 
 bool ContexteAnalyse::EstAdverbePrepositionAvant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbePrepositionAvant);
@@ -1842,7 +1830,6 @@ bool ArbreEstNomTrait1163Ou1164AvecComplement(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstNomTrait1163Ou1164AvecComplement);
   return false;
 }
-
 
 bool ArbreEstMotFemme(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMotFemme);
@@ -2297,7 +2284,6 @@ bool SArbre::EstEtreAvecMieux() {
   VERBULE_A_ECRIRE(SArbre::EstEtreAvecMieux);
   return false;
 }
-
 
 bool SArbre::EstObligerAvecSujetNomAvant() {
   VERBULE_A_ECRIRE(SArbre::EstObligerAvecSujetNomAvant);

@@ -16,4 +16,3 @@ namespace kdt {
 class ChaineN;
 }
 using PredicatMot = bool (*)(Mot*);
-

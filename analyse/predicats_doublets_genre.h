@@ -18,9 +18,11 @@ class ChaineN;
 using PredicatMot = bool (*)(Mot*);
 
 // the replacement of a determiner that has no gender pair; decided step by step in the body
-void DonneTexteDeterminantNeutre(kdt::ChaineN* sortie, SArbre* d, std::uint8_t genre, std::uint8_t nombre, bool elision);
+void DonneTexteDeterminantNeutre(kdt::ChaineN* sortie, SArbre* d, std::uint8_t genre, std::uint8_t nombre,
+                                 bool elision);
 // the determiner part of a doublet («le ou la », «un ou une », «du ou de la », «des », «beaucoup de »)
-void DonneTexteDoubletDeterminant(kdt::ChaineN* sortie, SArbre* n, SArbre* d, std::uint8_t genre, std::uint8_t nombre, bool elision, std::uint32_t* sortie2);
+void DonneTexteDoubletDeterminant(kdt::ChaineN* sortie, SArbre* n, SArbre* d, std::uint8_t genre, std::uint8_t nombre,
+                                  bool elision, std::uint32_t* sortie2);
 // the doublet of a noun group («directeur ou la directrice», «un ou une élève»)
 void DonneTexteDoubletGroupeNominal(kdt::ChaineN* sortie, SArbre* n, std::uint32_t* sortie2);
 // the doublet of a pronoun or noun with its introducer («de chanteur ou de chanteuse», «si lui ou elle»)

@@ -50,8 +50,8 @@ bool ArbreEstMotVousPronPers457OuVsPronPers458(SArbre* n) {
   return MotEstFixeParmi(n, {MotFixeVousPronPers457, MotFixeVsPronPers458});
 }
 bool SArbre::EstMotNousOuVousPronPers108() {
-  return MotEstFixeParmi(this, {MotFixeNousPronPers452, MotFixeNsPronPers453, MotFixeVousPronPers457,
-                                MotFixeVsPronPers458});
+  return MotEstFixeParmi(this,
+                         {MotFixeNousPronPers452, MotFixeNsPronPers453, MotFixeVousPronPers457, MotFixeVsPronPers458});
 }
 bool ArbreEstMotYOuEnPronPers(SArbre* n) { return MotEstFixeParmi(n, {MotFixeYPronPers459, MotFixeEnPronPers}); }
 bool ArbreEstMotNousPronPers1397OuNsPronPers1399(SArbre* n) {
@@ -101,8 +101,8 @@ bool ArbreEstIlOuPronom112Personne4NonMasculin(SArbre* n) {
 }
 bool ArbreEstPronomLuiNousVous109(SArbre* n) {
   return (MotEstFixe(n, MotFixeLuiPronPers1394) && n->mot->AAutreLectureDeCategorie(149)) ||
-         MotEstFixeParmi(n, {MotFixeNousPronPers1397, MotFixeNsPronPers1399, MotFixeVousPronPers1404,
-                             MotFixeVsPronPers1406});
+         MotEstFixeParmi(
+             n, {MotFixeNousPronPers1397, MotFixeNsPronPers1399, MotFixeVousPronPers1404, MotFixeVsPronPers1406});
 }
 bool SArbre::EstOnAvecLectureDeterminant1072() {
   return MotEstFixe(this, MotFixeOn) && mot->EstOrigineEntre1Et5(true) &&
@@ -184,8 +184,8 @@ bool EstFormeTu(SArbre* n) {
 }  // namespace
 
 bool ArbreEstPronomNous(SArbre* n, bool option) {
-  if (MotEstFixeParmi(n, {MotFixeNousPronPers452, MotFixeNsPronPers453, MotFixeNousPronPers1397,
-                          MotFixeNsPronPers1399, MotFixeNousMeme, MotFixeNsMeme}) ||
+  if (MotEstFixeParmi(n, {MotFixeNousPronPers452, MotFixeNsPronPers453, MotFixeNousPronPers1397, MotFixeNsPronPers1399,
+                          MotFixeNousMeme, MotFixeNsMeme}) ||
       ArbreEstMotNousPronPers1411OuNsPronPers1412(n))
     return true;
   return option && n && EstImperatif(n) && n->DonnePersonne() == 1;
@@ -206,5 +206,7 @@ bool SArbre::EstPronomVous(bool option) {
     return true;
   return option && EstImperatif(this) && DonnePersonne() == 2 && DonneNombreLex() == 2;
 }
-bool SArbre::EstPronomTu(bool option) { return EstFormeTu(this) || (option && EstImperatif(this) && DonneNombreLex() == 1); }
+bool SArbre::EstPronomTu(bool option) {
+  return EstFormeTu(this) || (option && EstImperatif(this) && DonneNombreLex() == 1);
+}
 bool SArbre::EstPronomJe() { return EstFormeJe(this); }

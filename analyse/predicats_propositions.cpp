@@ -13,8 +13,8 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
-#include "mots/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/table_mots_fixes.h"
 
 namespace {
 
@@ -85,10 +85,11 @@ bool ContexteAnalyse::EvalueProposition(SArbre* x, SArbre* y, bool apply) {
   if (!x || !x->EstVerbe() || x->EstYComprendsAvecSujet()) return false;
   if (SArbre* fin = x->DonneDependantDroite(238); fin && !fin->ATrait(1231)) return false;
   SArbre* b = x;
-  if (!ArbreATraitParmi1272(x) || EstVerbeInfinitif(x->DonneDependantDroite(81))) b = DonneDernierInfinitifComplement(x);
+  if (!ArbreATraitParmi1272(x) || EstVerbeInfinitif(x->DonneDependantDroite(81)))
+    b = DonneDernierInfinitifComplement(x);
   if (!b || !b->EstCoocTraitsSatisfaite()) return false;
-  if (SArbre* sujet = DonneSujetInverse(x); sujet && !EvalueSujetDeProposition(sujet, x, false, apply) &&
-                                            x->DonneCategorie() != 283)
+  if (SArbre* sujet = DonneSujetInverse(x);
+      sujet && !EvalueSujetDeProposition(sujet, x, false, apply) && x->DonneCategorie() != 283)
     return false;
   if (!x->EstVerbeAClitiquesAvant(b) || x->DonneDependant(39)) return false;
   if (apply && x->ChercheDansDependantsDroite(ArbreEstPasCondition, false)) EvalueSegmentCite(x, y);

@@ -45,7 +45,9 @@ bool ArbreEstFinOuAvantVirgule(ContexteAnalyse* c, SArbre* n) {
   return n && (n->TermineLaPhrase(c) || ArbreEstMotSuivantCategVirgule(n));
 }
 
-bool ArbreEstDebutOuApresVirgule(SArbre* n) { return n && (CommenceLaPhrase(n) || ArbreEstMotPrecedentCategVirgule(n)); }
+bool ArbreEstDebutOuApresVirgule(SArbre* n) {
+  return n && (CommenceLaPhrase(n) || ArbreEstMotPrecedentCategVirgule(n));
+}
 
 // ---- Verbs ---------------------------------------------------------------------------------------------
 

@@ -60,4 +60,3 @@ bool ContexteAnalyse::EvaluePossessifEtPronom(SArbre* h, SArbre* d) {
 }
 
 bool ContexteAnalyse::EstParagrapheComplet() { return EstDebutDeParagraphe() && EstFinDeParagraphe(false); }
-

@@ -3,8 +3,8 @@
 // auxiliary), its introducer and its determiner.
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
-#include "analyse/sarbre.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
 
@@ -39,8 +39,7 @@ bool SArbre::ATraitOuComplement100(typTrait k) {
 namespace {
 // A capitalised lexeme that is neither an inhabitants' name nor its adjective.
 bool EstMotMajusculeSansInfo(Mot* m, void*) {
-  return m->ADrapeauLexie() && m->CommenceParMajuscule() && !m->DonneInfoFlexion(1668) &&
-         !m->DonneInfoFlexion(1641);
+  return m->ADrapeauLexie() && m->CommenceParMajuscule() && !m->DonneInfoFlexion(1668) && !m->DonneInfoFlexion(1641);
 }
 }  // namespace
 
@@ -55,8 +54,7 @@ bool SArbre::DoitPrendreMajuscule(bool option) {
   if (DonneDependantGauche(254)) return false;
   SArbre* incise = DonneDependantGauche(56);
   if (incise && incise->DonneDebut() == 0 && incise->DonneFin() == mot->DonneDebut()) return false;
-  if (EstMotMajusculeSansInfo(mot, nullptr) || AAutreLectureMemeEtendue(EstMotMajusculeSansInfo, nullptr))
-    return false;
+  if (EstMotMajusculeSansInfo(mot, nullptr) || AAutreLectureMemeEtendue(EstMotMajusculeSansInfo, nullptr)) return false;
   return mot->DoitPrendreMajuscule(option);
 }
 

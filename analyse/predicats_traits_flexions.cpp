@@ -9,8 +9,8 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
-#include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_lectures_comparees.h"
+#include "mots/predicats_lectures_douteuses.h"
 #include "mots/table_mots_fixes.h"
 
 using predicats::MotDeCategorie;
@@ -34,15 +34,11 @@ bool ArbreEstTrait1053OuTrait1010(SArbre* n) { return NoeudATraitParmi(n, {1053,
 bool SArbre::EstTrait1417OuNoeud709() { return ATrait(1417) || DonneCategorie() == 709; }
 bool ArbreATrait997Ou1000Ou1005Ou1003(SArbre* n) { return NoeudATraitParmi(n, {997, 1000, 1005, 1003}); }
 bool SArbre::ATrait1122Ou1123Ou2128() { return NoeudATraitParmi(this, {1122, 1123, 2128}); }
-bool SArbre::EstTrait1122OuTrait3930EtAutres4() {
-  return NoeudATraitParmi(this, {1122, 1123, 2128, 1168, 1169, 3930});
-}
+bool SArbre::EstTrait1122OuTrait3930EtAutres4() { return NoeudATraitParmi(this, {1122, 1123, 2128, 1168, 1169, 3930}); }
 bool SArbre::ATrait1168Ou1169() { return NoeudATraitParmi(this, {1168, 1169}); }
 bool SArbre::EstTrait424OuTrait3196() { return ATrait(424) || ATrait(3196); }
 bool SArbre::EstTrait425OuTrait4192() { return ATrait(425) || ATrait(4192); }
-bool SArbre::EstTrait1128OuTrait4012EtAutres4() {
-  return NoeudATraitParmi(this, {1128, 3964, 2016, 3528, 3529, 4012});
-}
+bool SArbre::EstTrait1128OuTrait4012EtAutres4() { return NoeudATraitParmi(this, {1128, 3964, 2016, 3528, 3529, 4012}); }
 bool ArbreATrait372(SArbre* n) { return n && n->ATrait(372); }
 bool SArbre::EstTrait3966OuTrait1279EtAutres3() { return NoeudATraitParmi(this, {1279, 3967, 3965, 3966, 3968}); }
 bool ArbreATraitParmi1272(SArbre* n) {

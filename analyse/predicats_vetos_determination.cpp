@@ -22,8 +22,7 @@ bool MotFixe(const SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMo
 
 bool ArbreEstDeterminationSuffisante(SArbre* a, SArbre* b, std::uint16_t r, bool option) {
   // 1
-  if (r == 0 && b->nbLiens == 0 && !b->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr))
-    return true;
+  if (r == 0 && b->nbLiens == 0 && !b->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr)) return true;
   if (b->DonneCategorie() == 267 && b->DependantsTousParmiCodes(false, {222, 221})) return true;
   // 2
   if (SArbre* d = b->DonneDependantGauche(122)) {

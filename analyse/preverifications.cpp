@@ -45,8 +45,8 @@ bool PreVerifs(SArbre* arbre, ContexteAnalyse* c) {
     bool pourSecours;
   };
   static constexpr Passe kPasses[] = {
-      {PreVerifCoocs, false},       {PreVerifPoidsCoocs, false}, {PreVerifParRelation, true},
-      {PreVerifCoocsVerbe, true},   {PreVerifParTrait, false},   {PreVerifPronominal, false},
+      {PreVerifCoocs, false},     {PreVerifPoidsCoocs, false}, {PreVerifParRelation, true},
+      {PreVerifCoocsVerbe, true}, {PreVerifParTrait, false},   {PreVerifPronominal, false},
   };
   for (const Passe& passe : kPasses) {
     if (secours && !passe.pourSecours) continue;
@@ -152,7 +152,8 @@ void TestCorrectionFiableDuPPPourVerbeConjuguay(SArbre* n, ContexteAnalyse* c, M
   if (precision != 10 && precision != 9) return;
   if (!CommenceLaPhrase(n) && !n->TermineLaPhrase(c)) return;
   if (!w->TrouveMotAGauche(EstMotFrontiere, false, false)) return;
-  if (ModesVerbaux(n) != 8) MultipliePoidsArbre(n, m, 60, "TestCorrectionFiableDuPPPourVerbeConjuguay. Poids global = 60");
+  if (ModesVerbaux(n) != 8)
+    MultipliePoidsArbre(n, m, 60, "TestCorrectionFiableDuPPPourVerbeConjuguay. Poids global = 60");
 }
 
 }  // namespace
@@ -252,7 +253,9 @@ bool PreVerifProceder(ContexteAnalyse* c, Maman* m) {
   return ArbreEstMotIlEtGenreEgal1(c->TrouveSujet(m)) && n->DonneDependantDroite(298);
 }
 
-bool VerifiePronominalDiscordantSimple(ContexteAnalyse* c, Maman* m) { return VerifiePronominalDiscordant(c, m, false); }
+bool VerifiePronominalDiscordantSimple(ContexteAnalyse* c, Maman* m) {
+  return VerifiePronominalDiscordant(c, m, false);
+}
 bool VerifiePronominalDiscordantOption(ContexteAnalyse* c, Maman* m) { return VerifiePronominalDiscordant(c, m, true); }
 
 bool PreVerifTrait16(ContexteAnalyse*, Maman* m) {
@@ -284,7 +287,8 @@ bool PreVerifTrait63(ContexteAnalyse*, Maman* m) {
     SArbre* o = n->DonneDependant(81);
     return o && o->DonneCategorie() == 148;
   }
-  return n->ADependantAvecRelation(ArbreEstPronomComplement, false) || n->DonneCategorie() == 488 || n->DonneCategorie() == 492;
+  return n->ADependantAvecRelation(ArbreEstPronomComplement, false) || n->DonneCategorie() == 488 ||
+         n->DonneCategorie() == 492;
 }
 
 bool PreVerifTrait64(ContexteAnalyse*, Maman* m) {
@@ -343,7 +347,8 @@ bool PreVerifImperatifDisloque(ContexteAnalyse* c, Maman* m) {
     SArbre* p = n->DonneNoeudPorteur();
     for (int i = 0; i < p->nbLiens && (p->liens[i].indicateurs & kLienAGauche); ++i) {
       if (!PreVerifDislocation(c, n, p->liens[i].dependant, p->liens[i].relation)) continue;
-      MultipliePoidsArbre(n, m, 60, "Le Poids de cet arbre vient d’être baissé de 60% car impératif sans sujet avec Disloquée");
+      MultipliePoidsArbre(n, m, 60,
+                          "Le Poids de cet arbre vient d’être baissé de 60% car impératif sans sujet avec Disloquée");
       break;
     }
   }
@@ -474,11 +479,20 @@ bool ArbreEstMotIlEtGenreEgal1(SArbre* n) {
 
 bool SArbre::AccepteCoocInterne(std::uint16_t r) {
   switch (r) {
-    case 51: case 57: case 81: case 83: case 84: case 85: case 100: case 297:
+    case 51:
+    case 57:
+    case 81:
+    case 83:
+    case 84:
+    case 85:
+    case 100:
+    case 297:
       return true;
     case 50:
       return mot && (mot->EstCategorie(51) || mot->EstCategorie(208));
-    case 91: case 94: case 96: {
+    case 91:
+    case 94:
+    case 96: {
       const typCateg c = DonneCategorie();
       if (c == 342 || c == 405 || c == 488 || c == 491 || c == 492 || c == 705) return false;
       if (mot && mot->EstCategorie(151) && ModesVerbaux(this) != 16 && ATraitSyntaxique(11)) return false;

@@ -51,8 +51,8 @@ SArbre* Cherche(ContexteAnalyse* c, int position, const RechercheArbreInterne& r
       position, r.fin, [&r](SArbre* t) { return EstArbreAvecDependantAjoute(t, r); }, seulementNonPris);
 }
 
-RechercheArbreInterne Recherche(SArbre* x, SArbre* tete, SArbre* dependant, std::uint8_t poids,
-                                std::uint16_t relation, bool dependantEnPremier) {
+RechercheArbreInterne Recherche(SArbre* x, SArbre* tete, SArbre* dependant, std::uint8_t poids, std::uint16_t relation,
+                                bool dependantEnPremier) {
   SArbre* porteur = x->DonneNoeudPorteur();
   RechercheArbreInterne r;
   r.dependant = dependant;
@@ -76,16 +76,15 @@ SArbre* SArbre::ChercheRattachementInterneDroite(ContexteAnalyse* c, SArbre* tet
   std::uint16_t r = 0;
   SArbre* x = DonneDernierDependantDroiteEtRelation(&fige, &r);
   if (!x) return nullptr;
-  if ((fige && auSommet) || x->DonneCategorie() == 362 || x->EstAutonymeOuNonVariable(true) ||
-      x->EstPasseApresNom())
+  if ((fige && auSommet) || x->DonneCategorie() == 362 || x->EstAutonymeOuNonVariable(true) || x->EstPasseApresNom())
     return nullptr;
   if (x->AccepteRelationAvec(r, dependant))
     return x->ChercheRattachementInterneDroite(c, tete, dependant, poids, genre, relation, false);
   return x->TrouveArbreAvecDependantDroite(c, tete, dependant, poids, genre, relation);
 }
 
-SArbre* SArbre::TrouveArbreAvecDependantDroite(ContexteAnalyse* c, SArbre* tete, SArbre* dependant,
-                                               std::uint8_t poids, unsigned genre, std::uint16_t relation) {
+SArbre* SArbre::TrouveArbreAvecDependantDroite(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint8_t poids,
+                                               unsigned genre, std::uint16_t relation) {
   RechercheArbreInterne r = Recherche(this, tete, dependant, poids, relation, false);
   bool restreint = false;
   SArbre* porteur = DonneNoeudPorteur();
@@ -108,8 +107,8 @@ SArbre* SArbre::ChercheRattachementInterneGauche(ContexteAnalyse* c, SArbre* tet
   return x ? x->TrouveArbreAvecDependantGauche(c, tete, dependant, poids, genre, relation) : nullptr;
 }
 
-SArbre* SArbre::TrouveArbreAvecDependantGauche(ContexteAnalyse* c, SArbre* tete, SArbre* dependant,
-                                               std::uint8_t poids, unsigned genre, std::uint16_t relation) {
+SArbre* SArbre::TrouveArbreAvecDependantGauche(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint8_t poids,
+                                               unsigned genre, std::uint16_t relation) {
   RechercheArbreInterne r = Recherche(this, tete, dependant, poids, relation, true);
   const int debut = dependant->DonneDebut();
   if (SArbre* t = Cherche(c, debut, r, false)) return t;
@@ -152,8 +151,15 @@ bool SArbre::EstCategorieAdmiseSelonRelation(std::uint16_t r, SArbre* autre) {
       return false;
   }
   switch (categorie) {
-    case 298: case 301: case 500: case 502: case 512: case 529: return false;
-    default: break;
+    case 298:
+    case 301:
+    case 500:
+    case 502:
+    case 512:
+    case 529:
+      return false;
+    default:
+      break;
   }
   if (r != 147 && DonneDependantDroite(147)) return false;
   return !ATraitSyntaxique(71) && !ATraitSyntaxique(43) && !ATraitSyntaxique(45);
@@ -163,9 +169,8 @@ bool SArbre::EstPasseApresNom() {
   if (DonneCategorie() != 208 || !mot || !mot->EstMotFixe(static_cast<NoMotFixe>(1751)) ||
       !EstSansDependantPropre(false))
     return false;
-  return TrouveMotPrecedent([](Mot* m) {
-           return m->EstCategorie(45) && (m->ATrait(545) || m->DonneInfoFlexion(1664));
-         }) != nullptr;
+  return TrouveMotPrecedent(
+             [](Mot* m) { return m->EstCategorie(45) && (m->ATrait(545) || m->DonneInfoFlexion(1664)); }) != nullptr;
 }
 
 bool SArbre::EstCoordination16AvecCoordinateur168() {

@@ -16,8 +16,7 @@ bool ArbreEstLectureDouteuse(SArbre*) {
 }
 
 bool ContexteAnalyse::EvalueNomInfoFlexion1783(SArbre* n, SArbre* o, bool option) {
-  if (n->ATrait(1297) || (o->mot && !o->mot->CommenceParMinuscule()))
-    return false;
+  if (n->ATrait(1297) || (o->mot && !o->mot->CommenceParMinuscule())) return false;
   const bool info = n->AInfoFlexionSauf(1783) || n->AInfoFlexionSauf(1726) || n->AInfoFlexionSauf(1692);
   if (n->EstMotTraitsMasqueA() || !info) {
     if (option) MultipliePoids(108);
@@ -40,20 +39,12 @@ bool SArbre::EstHeure() {
   return false;
 }
 
-
-
-
-
-
-
-
 bool EstCardinalSansUn(SArbre*) {
   VERBULE_A_ECRIRE(EstCardinalSansUn);
   return false;
 }
 
 bool EstNomPropreAvecTrait1218(SArbre* n) { return n->mot && n->mot->DonneCategorie() == 68 && n->mot->ATrait(1218); }
-
 
 bool VerifieCompletudeNoeud(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(VerifieCompletudeNoeud);
@@ -64,5 +55,3 @@ bool SArbre::EstRepetitionMemeSens(SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(SArbre::EstRepetitionMemeSens);
   return false;
 }
-
-

@@ -29,6 +29,6 @@
 
 // The body of a test whose decision is not written yet: it refuses, and
 // registers itself as refusing every pair (the parser skips its trials).
-#define VERBULE_TEST_REGLE_A_ECRIRE(nom)                           \
+#define VERBULE_TEST_REGLE_A_ECRIRE(nom)                         \
   bool nom(ContexteAnalyse*, SArbre*, SArbre*) { return false; } \
   [[maybe_unused]] static const bool nom##RefuseTout = EnregistreTestRefusantTout(&nom);

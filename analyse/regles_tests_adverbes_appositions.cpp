@@ -31,8 +31,16 @@ bool EstLongtempsOuPeu(SArbre* n) { return EstMotDuNoeud(n, 372) || EstMotDuNoeu
 // A node category of the typographical symbols.
 bool EstCategorieSymbole(SArbre* n) {
   switch (n->DonneCategorie()) {
-    case 190: case 191: case 192: case 193: case 195: case 197: case 204: return true;
-    default: return false;
+    case 190:
+    case 191:
+    case 192:
+    case 193:
+    case 195:
+    case 197:
+    case 204:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -136,11 +144,13 @@ bool RegleAdverbeApresGroupeNominal(ContexteAnalyse* c, SArbre* groupe, SArbre* 
 
 bool RegleAdverbeApresNombre(ContexteAnalyse* c, SArbre* groupe, SArbre* adverbe) {
   if (!adverbe->EstAdverbeTrait1016Seul() || !groupe->EstQuantiteDenombree()) return false;
-  if (adverbe->ATrait(1016) && groupe->mot && groupe->mot->AAutreLectureDeCategorie(71) && groupe->DonneNombreLex() == 1)
+  if (adverbe->ATrait(1016) && groupe->mot && groupe->mot->AAutreLectureDeCategorie(71) &&
+      groupe->DonneNombreLex() == 1)
     c->DivisePoidsParDeux();
   if (!groupe->EstInfoFlexion1664Ou1711AvecDependant()) return true;
   SArbre* determinant = groupe->DonneDependantGauche(122);
-  if ((groupe->AInfoFlexionSauf(1711) && !(determinant && determinant->ATrait(1066))) || groupe->DonneDependantDroite(45))
+  if ((groupe->AInfoFlexionSauf(1711) && !(determinant && determinant->ATrait(1066))) ||
+      groupe->DonneDependantDroite(45))
     return false;
   return !EstMotDuNoeud(adverbe, 410);
 }
@@ -176,9 +186,8 @@ bool RegleAppositionDetachee(ContexteAnalyse* c, SArbre* tete, SArbre* appose) {
     for (unsigned trait : {18u, 17u, 11u, 7u})
       if (appose->ATraitSyntaxique(trait)) return false;
     if (appose->DonneDependantDroite(147)) return false;
-    if (ADependantDroitNomAppose(tete) &&
-        (EstCategorieSymbole(appose) || ArbreEstCategNom45EtTrait1336(appose) || ACategorieDeMot(appose, 69) ||
-         !ADependantDeMemeSens(tete, appose)))
+    if (ADependantDroitNomAppose(tete) && (EstCategorieSymbole(appose) || ArbreEstCategNom45EtTrait1336(appose) ||
+                                           ACategorieDeMot(appose, 69) || !ADependantDeMemeSens(tete, appose)))
       return false;
     if (RegleTempsApresGroupe647(c, tete, appose)) return false;
     SArbre* sujet = tete->DonneDependant(295);
@@ -289,7 +298,8 @@ bool RegleAppositionAVerbe(ContexteAnalyse*, SArbre* tete, SArbre* appose) {
   SArbre* n = TrouveNomAvant(tete, appose->DonneDebut());
   if (!n || !tete->mot || n->DonneDebut() < tete->mot->DonneDebut()) return false;
   if (n->DonneEcartNoeuds(appose) < 3) return false;
-  if (n->mot && appose->mot && n->mot->DonneNoLexie() == appose->mot->DonneNoLexie() && !EstSymboleTypographique(n->mot))
+  if (n->mot && appose->mot && n->mot->DonneNoLexie() == appose->mot->DonneNoLexie() &&
+      !EstSymboleTypographique(n->mot))
     return true;
   const bool quelquUn = EstMotDuNoeud(tete, 1519);
   if (!quelquUn && !tete->ATrait(1432)) return false;

@@ -22,7 +22,9 @@ bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
 bool EstMotDeCategorie8OuDepuis(Mot* m) { return m->EstCategorie(8) || (m->EstCategorie(4) && m->EstMotFixe(1440)); }
 
 // The head ends the sentence or a comma follows it.
-bool FinitOuAvantVirgule(ContexteAnalyse* c, SArbre* n) { return n->TermineLaPhrase(c) || n->TrouveMotSuivant(EstVirgule); }
+bool FinitOuAvantVirgule(ContexteAnalyse* c, SArbre* n) {
+  return n->TermineLaPhrase(c) || n->TrouveMotSuivant(EstVirgule);
+}
 // The node starts the sentence or follows a comma.
 bool DebuteOuApresVirgule(SArbre* n) { return CommenceLaPhrase(n) || n->TrouveMotPrecedent(EstVirgule); }
 
@@ -42,8 +44,16 @@ bool EstDependantNonClitique(SArbre* n) {
   if (ACategorieDeMot(n, 108) || (n->mot && n->mot->DonneCategorie() >= 146 && n->mot->DonneCategorie() <= 150))
     return false;
   switch (n->DonneCategorie()) {
-    case 35: case 36: case 63: case 131: case 132: case 133: case 176: return false;
-    default: return true;
+    case 35:
+    case 36:
+    case 63:
+    case 131:
+    case 132:
+    case 133:
+    case 176:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -159,7 +169,8 @@ bool RegleAdverbeDevantComparatif(ContexteAnalyse* c, SArbre* tete, SArbre* adve
 
 bool RegleAdverbeDevantJourEtNuit(ContexteAnalyse*, SArbre* tete, SArbre* adverbe) {
   SArbre* moment = nullptr;
-  return adverbe->ATrait(1016) && adverbe->EstSansDependantPropre(true) && tete->EstCoordinationDeMomentsDuJour(&moment);
+  return adverbe->ATrait(1016) && adverbe->EstSansDependantPropre(true) &&
+         tete->EstCoordinationDeMomentsDuJour(&moment);
 }
 
 bool RegleAdverbeDevantComme(ContexteAnalyse*, SArbre* comme, SArbre* adverbe) {
@@ -182,8 +193,8 @@ bool RegleAdverbeDevantComme(ContexteAnalyse*, SArbre* comme, SArbre* adverbe) {
 bool RegleAdverbeDevantPreposition(ContexteAnalyse* c, SArbre* preposition, SArbre* adverbe) {
   if (preposition->TermineLaPhrase(c)) return false;
   const bool juste = EstMotDuNoeud(adverbe, 369);
-  const bool temporel = EstMotDuNoeud(preposition, 1432) || EstMotDuNoeud(preposition, 1430) ||
-                        EstMotDuNoeud(preposition, 575);
+  const bool temporel =
+      EstMotDuNoeud(preposition, 1432) || EstMotDuNoeud(preposition, 1430) || EstMotDuNoeud(preposition, 575);
   if ((adverbe->ATrait(1050) && adverbe->DependantsTousParmiCodes(false, {24}) && temporel) ||
       (juste && (preposition->AInfoFlexion(1677) || preposition->ATrait(1340) || preposition->ATrait(3536)))) {
     if (!ArbreEstDebutOuApresVirgule(adverbe) && !juste) c->MultipliePoids(108);
@@ -229,9 +240,9 @@ bool RegleQuantiteApresComparatif(ContexteAnalyse*, SArbre* comparatif, SArbre* 
   if (quantite->DonneCategorie() == 45 && !moitie) return false;
   if (quantite->DonneCategorie() == 428 && !EstMotDuNoeud(quantite->DonneDependantGauche(182), 1454)) return false;
   if (!comparatif->EstModifieurTrait993Ou1056Ou1033()) return false;
-  const bool determinee = (quantite->EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres() ||
-                           quantite->EstNomDeQuantiteDetermine()) &&
-                          quantite->DependantsTousParmiCodes(false, {122});
+  const bool determinee =
+      (quantite->EstTrait1336EtDependantGauche122EtGroupeCateg582EtAutres() || quantite->EstNomDeQuantiteDetermine()) &&
+      quantite->DependantsTousParmiCodes(false, {122});
   if (!EstFoisQuantifie(quantite) && !determinee && !quantite->EstMoitieSansPreposition()) return false;
   if (moitie) return true;
   SArbre* determinant = quantite->DonneDependantGauche(122);
@@ -255,8 +266,7 @@ bool RegleNegationDevantVerbe(ContexteAnalyse*, SArbre* verbe, SArbre* negation)
   if (mode != 16) return negation->ATrait(1041);
   if (verbe->EstInfinitifAvecDependant71Categ41() || !negation->ATrait(1042)) return false;
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
-  return !(conjugue && conjugue->ChercheDependantGaucheRecursif(EstDependantNonClitique)) ||
-         negation->ATrait(1041);
+  return !(conjugue && conjugue->ChercheDependantGaucheRecursif(EstDependantNonClitique)) || negation->ATrait(1041);
 }
 
 bool RegleNegationDevantParticipe(ContexteAnalyse*, SArbre* participe, SArbre* negation) {
@@ -292,8 +302,7 @@ bool RegleAdverbeSurAdverbeModifie(ContexteAnalyse* c, SArbre* tete, SArbre* adv
 bool RegleAdverbeApresAdverbeInitial(ContexteAnalyse* c, SArbre* tete, SArbre* adverbe) {
   if (!tete->ATrait(1030)) return false;
   const bool aussi = EstMotDuNoeud(adverbe, 296);
-  if (!EstMotDuNoeud(adverbe, 378) && !aussi &&
-      !(EstMotDuNoeud(adverbe, 305) && EstMotDuNoeud(tete, 404)) &&
+  if (!EstMotDuNoeud(adverbe, 378) && !aussi && !(EstMotDuNoeud(adverbe, 305) && EstMotDuNoeud(tete, 404)) &&
       !(adverbe->ATrait(1036) && !adverbe->ATrait(3682)))
     return false;
   if (!CommenceLaPhrase(tete) || !adverbe->EstSansDependantPropre(true) || !adverbe->TrouveMotSuivant(EstMotQueOuSuivi))
@@ -393,8 +402,7 @@ bool RegleDeterminantIndefiniDevantQualifiant(ContexteAnalyse* c, SArbre* tete, 
     r85 = tete->DonneDependant(85);
     if (r85 && tete->DonneDebut() < r85->DonneFin()) return false;
   }
-  if (!determinant->EstImmediatementAvant(tete, false) && !DependantsGaucheTousDe(tete, 173) && !r85)
-    return false;
+  if (!determinant->EstImmediatementAvant(tete, false) && !DependantsGaucheTousDe(tete, 173) && !r85) return false;
   if (tete->EstSaufMasculinSingulier(determinant)) return false;
   if (ACategorieDeMot(determinant, 63) && !determinant->mot->AAutreLectureDeCategorie(42)) c->MultipliePoids(108);
   return true;

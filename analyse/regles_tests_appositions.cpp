@@ -15,8 +15,8 @@
 // ---- Relation 36: apostrophe or subject taken up ------------------------------------------------------
 
 bool RegleApostropheApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  return !dependant->ATraitSyntaxique(53) && EstPronomSeulApposable(dependant) && VerifiePaireAvecVerbe(c, tete, dependant) &&
-         VerifieSujetRepris(c, tete, dependant, true);
+  return !dependant->ATraitSyntaxique(53) && EstPronomSeulApposable(dependant) &&
+         VerifiePaireAvecVerbe(c, tete, dependant) && VerifieSujetRepris(c, tete, dependant, true);
 }
 
 bool RegleApostropheDevantParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -165,7 +165,8 @@ bool RegleHeureSuivieDeMoment(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
   if (dependant->DonneNombreLex() != 1) return false;
   if (tete->DonneCategorie() != 90) {
     SArbre* nombre = tete->DonneDependantGauche(122);
-    if (!EstMotDuNoeud(tete, 995) || !nombre || !ArbreEstNumerique(nombre) || !nombre->EstImmediatementAvant(tete, false))
+    if (!EstMotDuNoeud(tete, 995) || !nombre || !ArbreEstNumerique(nombre) ||
+        !nombre->EstImmediatementAvant(tete, false))
       return false;
   }
   SArbre* determinant = dependant->DonneDependantGauche(122);
@@ -196,15 +197,16 @@ bool RegleNomSuiviDeChacun(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
     if (!determinant || !determinant->mot || !EstDeterminantQuantitatif(determinant->mot, tete->DonneCategorie()))
       return false;
   }
-  return tete->FinitAvecSonMot(false) || tete->ChercheDansDependantsDroiteAvec(EstComplementDeQuantiteArbres, dependant, true);
+  return tete->FinitAvecSonMot(false) ||
+         tete->ChercheDansDependantsDroiteAvec(EstComplementDeQuantiteArbres, dependant, true);
 }
 
 bool RegleTitreDevantNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if (!ArbreEstTrait1247OuTrait1127EtTrait1177(tete) || !tete->EstSansDependantPropre(false) ||
       tete->DonneNombreLex() != 1)
     return false;
-  const bool monsieur = EstMotDuNoeud(tete, 1109) &&
-                        (EstMotDuNoeud(dependant, 1180) || EstMotDuNoeud(dependant, 955) || EstMotDuNoeud(dependant, 971));
+  const bool monsieur = EstMotDuNoeud(tete, 1109) && (EstMotDuNoeud(dependant, 1180) || EstMotDuNoeud(dependant, 955) ||
+                                                      EstMotDuNoeud(dependant, 971));
   if (!monsieur) {
     if (!EstMotDuNoeud(tete, 1046) && !EstMotDuNoeud(tete, 1047)) return false;
     const bool mere = EstMotDuNoeud(dependant, 1081) && !EstMotDuNoeud(tete, 1047);
@@ -266,16 +268,16 @@ bool TraitEtendu274(SArbre* tete, SArbre* dependant) {
 bool EstNonVariable(SArbre* n, bool option) {
   return n->DonneCategorie() == 725 || n->type == 725 || (!option && n->mot && n->mot->EstAutonymeOuCategorie725());
 }
-bool EstHeureOuTrait1416(SArbre* n) {
-  return n->DonneCategorie() == 90 || EstMotDuNoeud(n, 995) || n->ATrait(1416);
-}
+bool EstHeureOuTrait1416(SArbre* n) { return n->DonneCategorie() == 90 || EstMotDuNoeud(n, 995) || n->ATrait(1416); }
 bool FinMotEgaleFinNoeud(SArbre* n) { return n->mot && n->mot->DonneFin() == n->DonneFin(); }
 int LongueurMot(SArbre* n) { return n->mot ? static_cast<int>(n->mot->DonneChaine().Longueur()) : 0; }
 bool ADependantDroit40AvecComplement(SArbre* n) {
   SArbre* r40 = n->DonneDependantDroite(40);
   return r40 && r40->EstAvecComplementDroit40(false);
 }
-bool AUneAutreLecture(SArbre* n) { return n->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr); }
+bool AUneAutreLecture(SArbre* n) {
+  return n->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr);
+}
 
 // Step 12: the special word pairs.
 bool EstPaireParticuliere(SArbre* tete, SArbre* dependant) {
@@ -313,12 +315,13 @@ bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     if (contigus) {
       if (dependant->EstAvecComplementDroit40(false)) {
         SArbre* r40 = nullptr;
-        const bool avec147 = dependant->DonneDependantExclusif(40, &r40, false) && r40 &&
-                             r40->DependantsTousParmiCodes(false, {147});
+        const bool avec147 =
+            dependant->DonneDependantExclusif(40, &r40, false) && r40 && r40->DependantsTousParmiCodes(false, {147});
         c->MultipliePoids(avec147 ? 115 : 64);
       } else {
         const bool ouvrant = tete->DonneDependantGauche(173) || tete->TrouveMotPrecedent(EstCategGuillemetEtLexie58);
-        const bool fermant = dependant->DonneDependantDroite(174) || dependant->TrouveMotSuivant(EstCategGuillemetSaufLexie58);
+        const bool fermant =
+            dependant->DonneDependantDroite(174) || dependant->TrouveMotSuivant(EstCategGuillemetSaufLexie58);
         if (!ouvrant || !fermant) {
           if (AUneAutreLecture(tete) || AUneAutreLecture(dependant) || tete->nbLiens || dependant->nbLiens ||
               LongueurMot(tete) < 5 || LongueurMot(dependant) < 5)
@@ -354,8 +357,9 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (hw->EstMotFixe(1359)) return false;
   // 5., 6.
   if (dw->EstOrigineEntre1Et9(false)) {
-    Mot* autre = dw->TrouveMotSelon([dw](Mot* m) { return EstParticipePasseOuAdjectifProbableFort(m) && !(m->DonneChaine() == dw->DonneChaine()); },
-                                    false, false);
+    Mot* autre = dw->TrouveMotSelon(
+        [dw](Mot* m) { return EstParticipePasseOuAdjectifProbableFort(m) && !(m->DonneChaine() == dw->DonneChaine()); },
+        false, false);
     if (autre) return false;
   }
   if (tete->AAutreLectureMemeEtendue(EstPetit, nullptr)) return false;
@@ -364,7 +368,8 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     c->MultipliePoids(96);
     return true;
   }
-  if (EstMotDuNoeud(dependant->DonneDependantGauche(122), 1388) && dependant->DependantsGaucheTousParmiCodes(false, {122}) &&
+  if (EstMotDuNoeud(dependant->DonneDependantGauche(122), 1388) &&
+      dependant->DependantsGaucheTousParmiCodes(false, {122}) &&
       dependant->DependantsDroiteTousParmiCodes(false, {150})) {
     SArbre* r150 = dependant->DonneDependant(150);
     if (!r150 || (EstMotDuNoeud(r150, 159) && dw->EstMotFixe(911))) return true;
@@ -376,7 +381,8 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 10.-12.
   if (dw->EstMotFixe(1122) && tete->AInfoFlexionSauf(1745)) return false;
   if ((dw->EstMotFixe(1336) || dw->EstMotFixe(1335)) && tete->FinitAvecSonMot(false) && tete->AInfoFlexionSauf(1645) &&
-      !tete->AAutreLectureMemeEtendue(EstAdjectifTrait1003, nullptr) && dependant->DependantsTousParmiCodes(false, {92})) {
+      !tete->AAutreLectureMemeEtendue(EstAdjectifTrait1003, nullptr) &&
+      dependant->DependantsTousParmiCodes(false, {92})) {
     SArbre* r92 = dependant->DonneDependant(92);
     if (!r92 || r92->DependantsGaucheTousParmiCodes(false, {249, 122})) return true;
   }
@@ -413,7 +419,8 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (hw->EstMotFixe(1339) && dependant->DonneGenreLex() == 2 && !ArbreEstLectureDouteuse(dependant) &&
       !TraitEtendu274(tete, dependant) && !tete->EstCombinaisonConnue(40, dependant))
     return false;
-  if ((dependant->AAutreLectureMemeEtendue(EstCategorie12, nullptr) && dw->TrouveMotADroite(EstCategPrepositionA, false, false)) ||
+  if ((dependant->AAutreLectureMemeEtendue(EstCategorie12, nullptr) &&
+       dw->TrouveMotADroite(EstCategPrepositionA, false, false)) ||
       (dependant->AAutreLectureMemeEtendue(EstCategorie14, nullptr) &&
        dw->TrouveMotADroite(EstCategPrepositionDeSaufOrigine1A5, false, false)))
     return false;
@@ -424,10 +431,11 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
         (dependant->EstAutonyme(false) && !dw->CommenceParMajuscule() && !tete->ATrait(3786) &&
          ((dw->DonneCategorie() == 51 && !EstAdjectifAttributExclu(dependant)) || dw->DonneCategorie() == 208));
   }
-  const bool q = !EstNonVariable(dependant, false) &&
-                 dw->TrouveMotSelon([](Mot* m) { return EstParticipeOuVerbeProbableTroisiemePersonne(m); }, false, false) &&
-                 tete->DonneNombreLex() == dependant->DonneNombreLex() && tete->EstImmediatementAvant(dependant, false) &&
-                 !dw->EstDrapeauAccord4() && !(hw->DonneEtatCasse() == 2 && dw->DonneEtatCasse() == 2);
+  const bool q =
+      !EstNonVariable(dependant, false) &&
+      dw->TrouveMotSelon([](Mot* m) { return EstParticipeOuVerbeProbableTroisiemePersonne(m); }, false, false) &&
+      tete->DonneNombreLex() == dependant->DonneNombreLex() && tete->EstImmediatementAvant(dependant, false) &&
+      !dw->EstDrapeauAccord4() && !(hw->DonneEtatCasse() == 2 && dw->DonneEtatCasse() == 2);
   // 19.
   bool r = false;
   if (EstAppositionNominaleRefusee(c, tete, dependant, &p, q, &r) || EstTeteAppositionExclue(c, tete, dependant))
@@ -438,12 +446,13 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
       (dependant->DonneCategorie() == 510 && !EstAppositionNumeraleAdmise(c, tete, dependant)))
     return false;
   if (dw->EstDrapeauAccord4() && !dependant->ATraitParmi1135() &&
-      (tete->AAutreLectureMemeEtendue(EstCategorie2, nullptr) || tete->AAutreLectureMemeEtendue(EstFormeVerbale2681, nullptr)))
+      (tete->AAutreLectureMemeEtendue(EstCategorie2, nullptr) ||
+       tete->AAutreLectureMemeEtendue(EstFormeVerbale2681, nullptr)))
     return false;
   FavorisePaireInfoFlexion1547(c, tete, dependant);
   if (dw->AMemeSens(hw)) c->DivisePoidsParDeux();
-  if (!dependant->EstCoordination() && p && !r && !dependant->EstAutonyme(false) && !dependant->DoitPrendreMajuscule(false) &&
-      !dw->ADrapeauLexie2() && !dependant->MotADrapeauMorpho4(false))
+  if (!dependant->EstCoordination() && p && !r && !dependant->EstAutonyme(false) &&
+      !dependant->DoitPrendreMajuscule(false) && !dw->ADrapeauLexie2() && !dependant->MotADrapeauMorpho4(false))
     c->MultipliePoids(108);
   if (dependant->AInfoFlexionSauf(1674)) {
     if (!dw->EstMotFixe(593)) return true;
@@ -460,7 +469,8 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   }
   // 22.
   SArbre* r242 = dependant->DonneDependantGauche(242);
-  if (r242 && tete->EstImmediatementAvant(r242, false) && !dependant->AAutreLectureMemeEtendue(EstCategorie51, nullptr) &&
+  if (r242 && tete->EstImmediatementAvant(r242, false) &&
+      !dependant->AAutreLectureMemeEtendue(EstCategorie51, nullptr) &&
       !dependant->AAutreLectureMemeEtendue(EstAdjectifProbable51, nullptr))
     return true;
   if (dw->EstMotFixe(1025) && tete->AInfoFlexion(1668) && tete->EstSansDependantPropre(false) &&
@@ -472,7 +482,8 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   }
   if (dw->EstMotFixe(1298) || dw->EstMotFixe(980)) {
     SArbre* x = nullptr;
-    if ((dependant->DonneDependantDroiteExclusif(150, &x, false) || dependant->DonneDependantDroiteExclusif(40, &x, false) ||
+    if ((dependant->DonneDependantDroiteExclusif(150, &x, false) ||
+         dependant->DonneDependantDroiteExclusif(40, &x, false) ||
          dependant->DonneDependantDroiteExclusif(209, &x, false)) &&
         dependant->DebuteAvecSonMot(false))
       return true;
@@ -500,7 +511,8 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   }
   if (tete->ATrait(3748)) {
     SArbre* x = nullptr;
-    if (dependant->DonneDependantDroiteExclusif(40, &x, false) || dependant->DonneDependantDroiteExclusif(290, &x, false))
+    if (dependant->DonneDependantDroiteExclusif(40, &x, false) ||
+        dependant->DonneDependantDroiteExclusif(290, &x, false))
       return true;
   }
   if (tete->EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres(true) &&
@@ -508,8 +520,10 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     return true;
   std::uint8_t v = 0;
   if (VerifieNomsJuxtaposes(c, tete, dependant, &v))
-    return VerifieAppositionParTraits(c, tete, dependant, v, w) && (!p || r || !PenaliseGenreDiscordant(c, tete, dependant));
-  if (!tete->FinitAvecSonMot(false) || !dependant->DebuteAvecSonMot(false)) PenaliseGroupeApposeANom(c, tete, dependant);
+    return VerifieAppositionParTraits(c, tete, dependant, v, w) &&
+           (!p || r || !PenaliseGenreDiscordant(c, tete, dependant));
+  if (!tete->FinitAvecSonMot(false) || !dependant->DebuteAvecSonMot(false))
+    PenaliseGroupeApposeANom(c, tete, dependant);
   if (!EstAppositionNominaleAdmise(tete, dependant)) return AppositionNonDirecte(c, tete, dependant);
   if (!EstNonVariable(dependant, true) || EstNonVariable(dependant, true)) return true;
   SArbre* introducteur = dependant->DonneIntroducteur();
@@ -523,8 +537,7 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 // «Il part, dit-il, demain.»: the incise of saying after the statement it reports.
 bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (tete->ATraitSyntaxique(30) && tete->ATraitSyntaxique(31) && !tete->EstAutonymeOuNonVariable(true))
-    return false;
+  if (tete->ATraitSyntaxique(30) && tete->ATraitSyntaxique(31) && !tete->EstAutonymeOuNonVariable(true)) return false;
   // An incise of saying puts its subject after its verb («dit-il»): a clause
   // with its subject before it is a statement of its own («…, elle dort»).
   if (!dependant->DonneDependantDroite(295)) return false;

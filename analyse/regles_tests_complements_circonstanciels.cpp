@@ -105,10 +105,12 @@ bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   }
   // 7.
   if (tete->ChercheDansDependantsDroiteAvec(EstComparatifTrait375Admis, dependant, false)) return false;
-  if (dependant->ATrait(1038) &&
-      tete->ChercheDansDependantsDroiteAvec(
-          [](SArbre* n, SArbre*) { return n->DonneCategorie() == 63 && n->DonneNombreLex() == 1 && n->DonneGenreLex() == 1; },
-          dependant, false))
+  if (dependant->ATrait(1038) && tete->ChercheDansDependantsDroiteAvec(
+                                     [](SArbre* n, SArbre*) {
+                                       return n->DonneCategorie() == 63 && n->DonneNombreLex() == 1 &&
+                                              n->DonneGenreLex() == 1;
+                                     },
+                                     dependant, false))
     return false;
   // 8-9.
   if (!c->VerifieAdverbeModifieur(tete, dependant, true, true)) return false;
@@ -137,8 +139,8 @@ bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
       dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 34; }, nullptr) &&
       tete->TesteNoyauDroitAvec(EstDeterminePluriel1068, dependant))
     return false;
-  if (EstMotDuNoeud(dependant, 356) && tete->TrouveDansDependantsDroite([](SArbre* n) { return n->ATrait(3924); },
-                                                                         false, false))
+  if (EstMotDuNoeud(dependant, 356) &&
+      tete->TrouveDansDependantsDroite([](SArbre* n) { return n->ATrait(3924); }, false, false))
     c->DivisePoidsParDeux();
   // 18-20.
   if (!c->VerifiePaireGenerale(tete, dependant, false)) return false;
@@ -184,9 +186,8 @@ bool RegleAdverbeDeDegreAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dep
     if (tete->ChercheDependantGaucheSelon([](SArbre* n) { return n->mot && !n->mot->EstCategorie108Ou146A150(); },
                                           true))
       return false;
-    if (!dependant->TrouveMotPrecedent([](Mot* m) {
-          return EstCategPrepositionASaufOrigine1A6(m) || EstCategPrepositionDeSaufOrigine1A5(m);
-        }))
+    if (!dependant->TrouveMotPrecedent(
+            [](Mot* m) { return EstCategPrepositionASaufOrigine1A6(m) || EstCategPrepositionDeSaufOrigine1A5(m); }))
       return false;
     c->BloqueTrait(18);
     return true;
@@ -272,14 +273,16 @@ bool RegleAdverbialNominalPostposeBis(ContexteAnalyse* c, SArbre* tete, SArbre* 
       c->EvalueComplementDeTemps(tete, dependant))
     return false;
   if (tete->ChercheDansDependantsDroiteAvec(
-          [](SArbre* n, SArbre* d) { return EstAdverbeComparatifFinal(n, d) || ArbrePrepositionAvecCelaOuCeci(n, d, nullptr); },
+          [](SArbre* n, SArbre* d) {
+            return EstAdverbeComparatifFinal(n, d) || ArbrePrepositionAvecCelaOuCeci(n, d, nullptr);
+          },
           dependant, false))
     return false;
   const std::uint16_t cat = dependant->DonneCategorie();
   const bool groupe635 = EstCategorieDansGroupe(cat, 635);
   if (!tete->FinitAvecSonMot(false) && (groupe635 || cat == 404) && EstSansMarques(dependant) &&
-      tete->TrouveDansDependantsDroite([](SArbre* n) { return EstMotDuNoeud(n, 69) && n->DonneGenreLex() == 2; },
-                                       false, false))
+      tete->TrouveDansDependantsDroite([](SArbre* n) { return EstMotDuNoeud(n, 69) && n->DonneGenreLex() == 2; }, false,
+                                       false))
     return false;
   if (EstMotDuNoeud(tete, 1569) && groupe635 && tete->EstLAirAvecDeterminant(dependant, false)) return false;
   if (!c->VerifieComplementNominalDeVerbe(dependant, tete)) return false;
@@ -314,8 +317,7 @@ bool RegleRelatifAdverbial(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
 
 bool RegleExclamatifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (RefuseExclamatifDeVerbe(c, tete, dependant)) return false;
-  if (EstMotDuNoeud(dependant, 263) ||
-      dependant->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr))
+  if (EstMotDuNoeud(dependant, 263) || dependant->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr))
     c->MultipliePoids(115);
   if (EstMotDuNoeud(tete->DonneDependant(295), 1417)) return false;
   if (tete->DonneTraitsVerbaux() == 2) {
@@ -389,8 +391,7 @@ bool RegleInterrogatifAvantTete(ContexteAnalyse* c, SArbre* tete, SArbre* depend
       c->MultipliePoids(51);
     }
     if (dependant->mot->EstOrigineEntre1Et5(true) && tete->DonneTraitsVerbaux() == 16) c->MultipliePoids(76);
-    if (ArbreEstDependant295EtConditionSaufComparaison(tete) && !CommenceLaPhrase(dependant))
-      PropageTrait(c, 13, tete);
+    if (ArbreEstDependant295EtConditionSaufComparaison(tete) && !CommenceLaPhrase(dependant)) PropageTrait(c, 13, tete);
   }
   // 8.
   if (tete->DonneCategorie() == 468 && !tete->ATraitSyntaxique(53)) return true;
@@ -416,10 +417,10 @@ bool FinitLieuNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 bool RegleLieuNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   const std::uint16_t cat = dependant->DonneCategorie();
-  if (cat != 434 &&
-      !(cat == 45 && ((c->EvalueComplementDeQuantite(dependant, nullptr, nullptr) &&
-                       !dependant->TrouveMotPrecedent(EstNombre69) && !dependant->TrouveMotPrecedent(EstVirguleApresNombre)) ||
-                      dependant->EstCategNom45EtTrait996EtConditionEtAutres())))
+  if (cat != 434 && !(cat == 45 && ((c->EvalueComplementDeQuantite(dependant, nullptr, nullptr) &&
+                                     !dependant->TrouveMotPrecedent(EstNombre69) &&
+                                     !dependant->TrouveMotPrecedent(EstVirguleApresNombre)) ||
+                                    dependant->EstCategNom45EtTrait996EtConditionEtAutres())))
     return false;
   if (dependant->EstSansMarquesAppariees()) {
     const std::uint8_t genre = dependant->DonneGenreLex();
@@ -456,9 +457,7 @@ bool RegleYAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 namespace {
 
 bool EstOrigine1A5Stricte(SArbre* n) { return n->mot && n->mot->EstOrigineEntre1Et5(false); }
-bool EstNomOuGroupe632(SArbre* n) {
-  return ACategorieDeMot(n, 45) || EstCategorieDansGroupe(n->DonneCategorie(), 632);
-}
+bool EstNomOuGroupe632(SArbre* n) { return ACategorieDeMot(n, 45) || EstCategorieDansGroupe(n->DonneCategorie(), 632); }
 bool EstPronom129Distributif(Mot* m) { return m->DonneCategorie() == 129 && m->ATrait(1434) && m->ATrait(1436); }
 bool EstAdjectifProbableNonDouteux(Mot* m, void*) {
   return m->DonneCategorie() == 51 && m->DonnePourcentage() >= 78 && !EstLectureDouteuse(m) && !m->ATrait(1226) &&
@@ -479,8 +478,7 @@ bool RegleParticipialeApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* depen
       tete->DonneTraitsVerbaux() == 32)
     return false;
   // 4.
-  if (dependant->EstSansMarquesAppariees() &&
-      !tete->ChercheDansDependantsDroite(ArbreEstPasCondition, false)) {
+  if (dependant->EstSansMarquesAppariees() && !tete->ChercheDansDependantsDroite(ArbreEstPasCondition, false)) {
     if (tete->ATrait(2658) && !tete->ACoocDrapeau(4) && !tete->ACoocDrapeau(512) &&
         dependant->AAutreLectureMemeEtendue(EstAdjectifProbableNonDouteux, nullptr))
       return false;
@@ -489,7 +487,8 @@ bool RegleParticipialeApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* depen
     if (Mot* m = dependant->TrouveMotPrecedent(EstPronom129Distributif)) {
       if (m->TrouveMotAGauche(EstCategVirgule, false, false)) return false;
       c->MultipliePoids(96);
-    } else if (dependant->EstSansDependantPropre(false) || tete->ChercheDansDependantsDroite(EstNomOuGroupe632, false)) {
+    } else if (dependant->EstSansDependantPropre(false) ||
+               tete->ChercheDansDependantsDroite(EstNomOuGroupe632, false)) {
       c->DivisePoidsParQuatre();
     } else {
       c->DivisePoidsParDeux();
@@ -626,10 +625,9 @@ bool RegleChacunDistributif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
       if (ArbreEstNecessaireOuPossibleAvecSi(tete, false)) c->MultipliePoids(96);
     }
     if (!tete->EstVerbe()) return true;
-    return dependant->TrouveMotPrecedent(EstCategPronomRelatifQui) ||
-           dependant->TrouveMotPrecedent([](Mot* m) {
-             return EstCategVirgule(m) && m->TrouveMotAGauche(EstCategPronomRelatifQui, false, false);
-           });
+    return dependant->TrouveMotPrecedent(EstCategPronomRelatifQui) || dependant->TrouveMotPrecedent([](Mot* m) {
+      return EstCategVirgule(m) && m->TrouveMotAGauche(EstCategPronomRelatifQui, false, false);
+    });
   }
   if (tete->DonneCategorie() != 436) return true;
   return tete->IntroducteurEstMot(1433) || tete->IntroducteurEstMot(1466);

@@ -50,8 +50,7 @@ bool RegleMarqueAnteriorite(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
 // ---- Relation 87: clause completing a degree word ------------------------------------------------
 
 bool RegleClauseDeDegreAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (!ACategorieDeMot(tete, 51) || !ATrait981Ou982Ou990(tete) || !c->VerifieGroupeRelation87(tete, true))
-    return false;
+  if (!ACategorieDeMot(tete, 51) || !ATrait981Ou982Ou990(tete) || !c->VerifieGroupeRelation87(tete, true)) return false;
   const std::uint16_t cat = dependant->DonneCategorie();
   if (cat == 488) return c->EstPropositionAttributive(tete, dependant) || dependant->EstPropositionSujetIl();
   return cat == 491 && EstSansMarquesM(dependant);
@@ -63,8 +62,8 @@ bool RegleClauseDeDegreAdverbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependa
   if (tete->DonneCategorie() != 474 && !(EstMotDuNoeud(x, 296) || EstMotDuNoeud(x, 420))) return false;
   if (!EstMotDuNoeud(tete, 305) || !x) return true;
   // «si bien» opening a clause that follows at once: a subjunctive only.
-  if (EstMotDuNoeud(x, 420) && ArbreEstDebutOuApresVirgule(tete) && x->EstImmediatementAvant(tete, false) && tete->mot &&
-      dependant->DonneDebut() == tete->mot->DonneFin())
+  if (EstMotDuNoeud(x, 420) && ArbreEstDebutOuApresVirgule(tete) && x->EstImmediatementAvant(tete, false) &&
+      tete->mot && dependant->DonneDebut() == tete->mot->DonneFin())
     return dependant->DonneTraitsVerbaux() == 2;
   (void)c;
   return true;
@@ -88,7 +87,8 @@ bool RegleClauseDeDegre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
       if (!tete->AEpitheteIntensifiee()) return false;
       break;
     case 51:
-      if (EstMotDuNoeud(tete, 241) || c->EstAdjectifExclu(tete) || !c->VerifieGroupeRelation87(tete, true)) return false;
+      if (EstMotDuNoeud(tete, 241) || c->EstAdjectifExclu(tete) || !c->VerifieGroupeRelation87(tete, true))
+        return false;
       break;
     case 65:
       if (!ArbreEstMotPrecedentCategVirgule(tete) && !CommenceLaPhrase(tete)) PropageTrait(c, 26, tete);
@@ -118,7 +118,8 @@ bool RegleClauseDeDegre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 bool RegleClauseApresPronomIndefini(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if (dependant->DonneCategorie() == 492 && EstMotDuNoeud(dependant, 1679)) return false;
-  return tete->EstSansDependantPropre(false) && (tete->ATrait(1441) || tete->ATrait(1442)) && EstSansMarquesM(dependant);
+  return tete->EstSansDependantPropre(false) && (tete->ATrait(1441) || tete->ATrait(1442)) &&
+         EstSansMarquesM(dependant);
 }
 
 bool RegleClauseApresQui(ContexteAnalyse* c, SArbre*, SArbre* dependant) {
@@ -154,8 +155,8 @@ bool RegleComplementNominal88(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
   // 1.
   if (EstFoisQuantifie(dependant) || c->EvalueComplementDeTemps(tete, dependant)) return false;
   if (!tete->FinitAvecSonMot(false) && (EstCategorieDansGroupe(cat, 635) || cat == 404) && EstSansMarquesM(dependant) &&
-      tete->TrouveDansDependantsDroite([](SArbre* n) { return EstMotDuNoeud(n, 69) && n->DonneGenreLex() == 2; },
-                                       false, false))
+      tete->TrouveDansDependantsDroite([](SArbre* n) { return EstMotDuNoeud(n, 69) && n->DonneGenreLex() == 2; }, false,
+                                       false))
     return false;
   // 2. «faire le bien».
   if (ArbreEstMotFaireVOuRefaire(tete) && (EstMotDuNoeud(dependant, 784) || EstMotDuNoeud(dependant, 39)) &&
@@ -245,8 +246,8 @@ bool RegleComplementDeLAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* depend
 bool RegleComplementDuComparatifPlusMoins(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   SArbre* r20 = tete->DonneDependantGauche(20);
   SArbre* det = dependant->DonneDependantGauche(122);
-  return tete->ATrait(433) && dependant->AInfoFlexionSauf(1703) && (EstMotDuNoeud(r20, 262) || EstMotDuNoeud(r20, 382)) &&
-         det && det->EstQuantifiantPluriel();
+  return tete->ATrait(433) && dependant->AInfoFlexionSauf(1703) &&
+         (EstMotDuNoeud(r20, 262) || EstMotDuNoeud(r20, 382)) && det && det->EstQuantifiantPluriel();
 }
 
 bool RegleComplementDuDeterminantIndefini(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
@@ -369,12 +370,10 @@ bool RegleInfinitifDuPronom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   }
   bool suite = cat == 71 || cat == 119 || cat == 120 || cat == 123 || cat == 131 || cat == 132 || cat == 133;
   if (cat == 109 || cat == 129) {
-    if (cat == 109 &&
-        !tete->TrouveMotPrecedent([](Mot* m) {
+    if (cat == 109 && !tete->TrouveMotPrecedent([](Mot* m) {
           return m->EstMotFixe(1569) || m->EstMotFixe(273) ||
-                 (m->DonneAnalex() &&
-                  m->DonneAnalex()->TrouveMotAPosition(m->DonneDebut(), [](Mot* a) { return a->EstMotFixe(1569); },
-                                                       false, false));
+                 (m->DonneAnalex() && m->DonneAnalex()->TrouveMotAPosition(
+                                          m->DonneDebut(), [](Mot* a) { return a->EstMotFixe(1569); }, false, false));
         }))
       c->DivisePoidsParDeux();
     if (!dependant->EstInfinitifAvecDependant268(tete) && !tete->ATrait(1445) && dependant->EstSansMarquesAppariees()) {
@@ -398,7 +397,8 @@ bool RegleDateEnApresPossessif(ContexteAnalyse* c, SArbre* tete, SArbre* dependa
     return false;
   SArbre* x = nullptr;
   if (!dependant->DonneDependantExclusif(244, &x, false) || !x) return false;
-  if ((EstMotDuNoeud(x, 1445) && dependant->TermineLaPhrase(c)) || dependant->TrouveMotSuivant(EstVirguleOuConjonction8)) {
+  if ((EstMotDuNoeud(x, 1445) && dependant->TermineLaPhrase(c)) ||
+      dependant->TrouveMotSuivant(EstVirguleOuConjonction8)) {
     Mot* m = tete->TrouveMotPrecedent(EstCategDeterminant53);
     return m && (m->EstEnDebutDePhrase(false) || m->TrouveMotAGauche(EstCategVirgule, false, false));
   }
@@ -464,19 +464,23 @@ bool RegleUnSeul(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   return un && tete->EstSansDependantPropre(false) && dependant->EstMotSeulAdjEtSansDependantPropre();
 }
 
-bool RegleGroupeAvecQuelque(ContexteAnalyse*, SArbre*, SArbre* dependant) { return dependant->EstQuelqueNomIntroduit(); }
+bool RegleGroupeAvecQuelque(ContexteAnalyse*, SArbre*, SArbre* dependant) {
+  return dependant->EstQuelqueNomIntroduit();
+}
 
 bool RegleInfinitifApres369(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  return tete->FinitAvecSonMot(false) && dependant->DonneTraitsVerbaux() == 16 && dependant->EstSansMarquesAppariees() &&
-         !dependant->EstInfinitifAvecDependant268(tete);
+  return tete->FinitAvecSonMot(false) && dependant->DonneTraitsVerbaux() == 16 &&
+         dependant->EstSansMarquesAppariees() && !dependant->EstInfinitifAvecDependant268(tete);
 }
 
 bool RegleEnsembleApres617(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  return tete->EstSansDependantPropre(false) && EstMotDuNoeud(dependant, 347) && dependant->EstSansDependantPropre(false);
+  return tete->EstSansDependantPropre(false) && EstMotDuNoeud(dependant, 347) &&
+         dependant->EstSansDependantPropre(false);
 }
 
 bool RegleEntierApres617(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  return tete->EstSansDependantPropre(false) && EstMotDuNoeud(dependant, 81) && dependant->EstSansDependantPropre(false);
+  return tete->EstSansDependantPropre(false) && EstMotDuNoeud(dependant, 81) &&
+         dependant->EstSansDependantPropre(false);
 }
 
 // ---- Complements of interjections -------------------------------------------------------------------------
@@ -581,7 +585,8 @@ bool RegleCasParCas(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if (!EstMotDuNoeud(tete, 808) || !EstMotDuNoeud(dependant, 808)) return false;
   SArbre* determinant = tete->DonneDependantGauche(122);
   if (!tete->DependantsTousParmiCodes(false, {122, 245}) || !determinant ||
-      (!ArbreEstDeterminantDeNombreAvecA(determinant, tete) && !ArbreEstDeterminantDeNombreAvecA(determinant, dependant)))
+      (!ArbreEstDeterminantDeNombreAvecA(determinant, tete) &&
+       !ArbreEstDeterminantDeNombreAvecA(determinant, dependant)))
     return false;
   SArbre* par = nullptr;
   return dependant->DonneDependantExclusif(244, &par, false) && EstMotDuNoeud(par, 1461);
@@ -592,13 +597,14 @@ bool RegleDeJourEnJour(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 }
 
 bool RegleAPlusieursFois(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  if (!EstMotDuNoeud(tete, 962) ||
-      !tete->TrouveMotPrecedent([](Mot* m) { return EstCategPrepositionASaufOrigine1A6(m) || m->DonneCategorie() == 173; }))
+  if (!EstMotDuNoeud(tete, 962) || !tete->TrouveMotPrecedent([](Mot* m) {
+        return EstCategPrepositionASaufOrigine1A6(m) || m->DonneCategorie() == 173;
+      }))
     return false;
   SArbre* determinant = tete->DonneDependantGauche(122);
-  if (!determinant || !(EstCategorieDansGroupe(determinant->DonneCategorie(), 582) ||
-                        determinant->EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet() ||
-                        EstMotDuNoeud(determinant, 511)))
+  if (!determinant ||
+      !(EstCategorieDansGroupe(determinant->DonneCategorie(), 582) ||
+        determinant->EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet() || EstMotDuNoeud(determinant, 511)))
     return false;
   return (ACategorieDeMot(dependant, 45) && dependant->AInfoFlexion(1511) && dependant->EstDetermine()) ||
          dependant->DonneCategorie() == 333;
@@ -660,7 +666,8 @@ bool RegleComplementDePhraseNominale(ContexteAnalyse* c, SArbre* tete, SArbre* d
   }
   if (ACategorieDeMot(dependant, 35) && (!CommenceLaPhrase(tete) || tete->DonneDependantGauche(122)) &&
       dependant->ATrait(2071) &&
-      tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 1 && m->ATrait(1346); }, nullptr))
+      tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 1 && m->ATrait(1346); },
+                                     nullptr))
     return false;
   if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 151; }, nullptr) &&
       tete->EstSansDependantPropre(false))

@@ -17,7 +17,9 @@ namespace {
 bool EstMotC(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
 bool AInfoC(SArbre* n, std::uint16_t code) { return n && n->AInfoFlexionSauf(code); }
 bool ATrait1202Ou1206Ou1207(SArbre* n) { return n->ATrait(1202) || n->ATrait(1206) || n->ATrait(1207); }
-bool EstNom1717Sauf1703(SArbre* n) { return n->mot && n->mot->DonneCategorie() == 45 && AInfoC(n, 1717) && !AInfoC(n, 1703); }
+bool EstNom1717Sauf1703(SArbre* n) {
+  return n->mot && n->mot->DonneCategorie() == 45 && AInfoC(n, 1717) && !AInfoC(n, 1703);
+}
 
 }  // namespace
 
@@ -29,11 +31,9 @@ bool RegleComplementDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     c->PenaliseComplement635DeNom(tete, dependant);
     return c->PenaliseSelonRelation94(tete, dependant);
   }
-  return (AInfoC(dependant, 1677) || AInfoC(dependant, 1511)) &&
-         (tete->TrouveMotPrecedent([](Mot* m) {
-            return m->DonneCategorie() == 53 && m->ATrait(1066) && (m->DonneGenre() & 1) && m->DonneNombre() == 1;
-          }) ||
-          CommenceLaPhrase(tete));
+  return (AInfoC(dependant, 1677) || AInfoC(dependant, 1511)) && (tete->TrouveMotPrecedent([](Mot* m) {
+           return m->DonneCategorie() == 53 && m->ATrait(1066) && (m->DonneGenre() & 1) && m->DonneNombre() == 1;
+         }) || CommenceLaPhrase(tete));
 }
 
 bool RegleComplementDuNom404(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -165,7 +165,8 @@ bool RegleComplementDuNomTemporel(ContexteAnalyse* c, SArbre* tete, SArbre* depe
 bool RegleComplementDuNom402(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!tete->ATrait(1421) || tete->ATrait(2212)) return false;
   if (EstMotC(dependant, 46)) return false;
-  return !EstMotC(dependant, 167) && dependant->EstSansMarquesAppariees() && RegleComplementDuNom404(c, tete, dependant);
+  return !EstMotC(dependant, 167) && dependant->EstSansMarquesAppariees() &&
+         RegleComplementDuNom404(c, tete, dependant);
 }
 
 bool RegleComplementDuNomApres316(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -173,7 +174,8 @@ bool RegleComplementDuNomApres316(ContexteAnalyse* c, SArbre* tete, SArbre* depe
 }
 
 bool RegleComplementDuGroupeDetermine633(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if ((tete->DonneDependantGauche(316) || (tete->mot && (tete->mot->DonneCategorie() == 73 || tete->mot->DonneCategorie() == 75))) &&
+  if ((tete->DonneDependantGauche(316) ||
+       (tete->mot && (tete->mot->DonneCategorie() == 73 || tete->mot->DonneCategorie() == 75))) &&
       RegleComplementDuNom633(c, tete, dependant))
     return true;
   if (!(dependant->mot && dependant->mot->DonneCategorie() == 133) || dependant->DonneGenreLex() == 2 ||
@@ -191,7 +193,6 @@ bool RegleComplementDIdentificateur(ContexteAnalyse* c, SArbre* tete, SArbre* de
   if (cd == 436) return RegleComplementDuNom636(c, tete, dependant);
   return false;
 }
-
 
 // ---- Complements of coordinated and determined groups ------------------------------------------
 
@@ -233,7 +234,6 @@ bool RegleComplementDuGroupeDetermine(ContexteAnalyse* c, SArbre* tete, SArbre* 
   return PondereDependantNu(c, tete, dependant);
 }
 
-
 // ---- Superlative, ordinal and number complements -------------------------------------------------
 
 bool RegleComplementSuperlatif(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
@@ -251,8 +251,8 @@ bool RegleComplementSuperlatif(ContexteAnalyse*, SArbre* tete, SArbre* dependant
 
 bool RegleComplementOrdinalOuNombre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (ACategorieDeMot(tete, 75) && !tete->DonneDependantGauche(122)) {
-    if ((dependant->mot && (MotATraitEtendu(tete->mot, dependant->mot, 263) ||
-                            MotATraitEtendu(tete->mot, dependant->mot, 262))) ||
+    if ((dependant->mot &&
+         (MotATraitEtendu(tete->mot, dependant->mot, 263) || MotATraitEtendu(tete->mot, dependant->mot, 262))) ||
         tete->EstCombinaisonConnue(92, dependant))
       return true;
     if (!dependant->AInfoFlexionSauf(1512) && !dependant->AInfoFlexionSauf(1901) && !dependant->AInfoFlexionSauf(1811))
@@ -277,8 +277,7 @@ bool RegleComplementDuNom403(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
       tete->EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() || EstNomTrait1336NonDetermine(tete) ||
       tete->EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie(dependant))
     return false;
-  if (dependant->DonneCategorie() == 327 &&
-      !(dependant->IntroducteurEstMot(1445) && EstMotC(dependant, 439)) &&
+  if (dependant->DonneCategorie() == 327 && !(dependant->IntroducteurEstMot(1445) && EstMotC(dependant, 439)) &&
       !(dependant->IntroducteurEstMot(1466) && dependant->ATrait(3866)))
     return false;
   if (dependant->DonneDependantGauche(25) || dependant->DonneDependantGauche(20)) c->MultipliePoids(108);
@@ -336,8 +335,8 @@ bool RegleDebutOuFinDePeriode(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
   }
   // 4., 5.
   if (!tete->EstMotMilieuOuDebutOuFinN() || !EstDebutOuFinSansDeterminant(tete)) return false;
-  return dependant->DependantsTousParmiCodes(false, {150, 122, 249}) &&
-         dependant->DonneDependant(150) && dependant->DonneDependant(150)->EstDernierProchainOuPasse();
+  return dependant->DependantsTousParmiCodes(false, {150, 122, 249}) && dependant->DonneDependant(150) &&
+         dependant->DonneDependant(150)->EstDernierProchainOuPasse();
 }
 
 bool RegleALaFois(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
@@ -396,8 +395,7 @@ bool RegleComplementDuNomPropre404(ContexteAnalyse* c, SArbre* tete, SArbre* dep
 
 bool RegleComplementDuNomPropre403(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (EstNomPropreAvecTrait1218(tete)) return false;
-  if (!tete->AInfoFlexion(1677) && !dependant->AInfoFlexion(1862) && !dependant->ATrait(1017))
-    c->DivisePoidsParDeux();
+  if (!tete->AInfoFlexion(1677) && !dependant->AInfoFlexion(1862) && !dependant->ATrait(1017)) c->DivisePoidsParDeux();
   if (!EstPrecedeDeDeterminantDefini(tete) || !dependant->EstSansMarquesAppariees()) c->DivisePoidsParQuatre();
   return true;
 }
@@ -551,8 +549,7 @@ bool RefuseTempsQue(SArbre* tete, SArbre* complement) {
 // Step 5 of the clause complement: the agreement of a compound verb form
 // with the noun and its object pronoun.
 bool RefuseAccordDeFormeComposee(SArbre* tete, SArbre* complement) {
-  if (!complement->EstFormeComposee() || ArbreEstMotFaconOuManiere(tete) || tete->ATrait2028Ou2029Actif())
-    return false;
+  if (!complement->EstFormeComposee() || ArbreEstMotFaconOuManiere(tete) || tete->ATrait2028Ou2029Actif()) return false;
   SArbre* o = complement->DonneDependantGauche(81);
   const bool v = !TesteMotHorsParticipeA(complement);
   const bool memeGenre = (tete->DonneGenreLex() & complement->DonneGenreLex()) != 0;
@@ -566,8 +563,7 @@ bool RefuseAccordDeFormeComposee(SArbre* tete, SArbre* complement) {
     }
     return false;
   }
-  return !v && memeGenre && complement->DonneGenreLex() != 1 &&
-         EstMotC(complement->DonneDependantGauche(52), 1569);
+  return !v && memeGenre && complement->DonneGenreLex() != 1 && EstMotC(complement->DonneDependantGauche(52), 1569);
 }
 
 }  // namespace
@@ -659,8 +655,7 @@ bool RegleComplement435DuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
 }
 
 bool RegleHeureAvantOuApres(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  return tete->EstExpressionDHeure() && EstIntroduitParApresOuAvant(dependant) &&
-         dependant->EstSansMarquesAppariees();
+  return tete->EstExpressionDHeure() && EstIntroduitParApresOuAvant(dependant) && dependant->EstSansMarquesAppariees();
 }
 
 // ---- Complements detached from the subject, after the object, post-verbal (95-97) ---------------------------
@@ -687,8 +682,8 @@ bool RegleComplementDeLObjet(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
   if (!(cat == 423 && c->EvalueNomPredicatif(objet, dependant, 0))) {
     const bool proposition =
         (cat == 468 || cat == 342) && objet->ATrait(2481) && RegleComplementPropositionnelDuNom(c, objet, dependant);
-    const bool infinitif = cat == 450 && !objet->DonneDependantDroite(42) && objet->ATrait(2482) &&
-                           dependant->EstSansMarquesAppariees();
+    const bool infinitif =
+        cat == 450 && !objet->DonneDependantDroite(42) && objet->ATrait(2482) && dependant->EstSansMarquesAppariees();
     if (!proposition && !infinitif) return false;
   }
   return EstComplementContigu(tete, objet, dependant);

@@ -9,7 +9,8 @@
 
 // rules 1764-1775 (relation 271)
 bool RegleComplementApresCoordination(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// rules 2463, 2464, 2466, 2467, 2471, 2472, 2477-2479, 2493, 2494, 2499-2501, 2509, 2510, 2512, 2513, 2520, 2521, 2523-2525, 2531-2534, 2556, 2557, 2559, 2560, 2567, 2568, 2570, 2571, 2579, 2580, 2582, 2583 (relation 271)
+// rules 2463, 2464, 2466, 2467, 2471, 2472, 2477-2479, 2493, 2494, 2499-2501, 2509, 2510, 2512, 2513, 2520, 2521,
+// 2523-2525, 2531-2534, 2556, 2557, 2559, 2560, 2567, 2568, 2570, 2571, 2579, 2580, 2582, 2583 (relation 271)
 bool RegleComplementNominal(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 2465, 2473, 2495, 2511, 2558, 2569, 2581 (relation 271)
 bool RegleComplementFaire492(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);

@@ -72,8 +72,8 @@ bool RegleComplementApresVerbe647(ContexteAnalyse* c, SArbre* tete, SArbre* depe
     bool fige = false, interne = false;
     SArbre* q = dependant->DonneDependantEtIndicateurs(150, &fige, &interne);
     if (q && !fige) {
-      const bool disjoints = !(q->DonneGenreLex() & dependant->DonneGenreLex()) ||
-                             !(q->DonneNombreLex() & dependant->DonneNombreLex());
+      const bool disjoints =
+          !(q->DonneGenreLex() & dependant->DonneGenreLex()) || !(q->DonneNombreLex() & dependant->DonneNombreLex());
       SArbre* det = dependant->DonneDependant(122);
       if (disjoints && (!dependant->ATrait2028Ou2029Actif() ||
                         (det && TesteMotHorsParticipeA(det) && !(det->DonneGenreLex() & q->DonneGenreLex()))))
@@ -88,9 +88,8 @@ bool RegleComplementApresVerbe647(ContexteAnalyse* c, SArbre* tete, SArbre* depe
       const std::uint8_t nombre = DonneNombreMotVariable(det);
       const bool unSeul = !(nombre & 2);
       const bool plusieurs = !(nombre & 1);
-      if ((unSeul || plusieurs) &&
-          dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategAdjectif51OuParticipePasse208(m); },
-                                              nullptr))
+      if ((unSeul || plusieurs) && dependant->AAutreLectureMemeEtendue(
+                                       [](Mot* m, void*) { return EstCategAdjectif51OuParticipePasse208(m); }, nullptr))
         return false;
     }
   }
@@ -130,8 +129,8 @@ bool RegleComplementApresVerbe647(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   // 10. An introducer that reads as «à» before a determined noun.
   if (SArbre* intro = dependant->DonneIntroducteur(); intro && ACategorieDeMot(intro, 14)) {
     Mot* lie = intro->DonneMotLie();
-    if (lie && lie->ATrait(3886) && intro->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategPrepositionA(m); },
-                                                                    nullptr)) {
+    if (lie && lie->ATrait(3886) &&
+        intro->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategPrepositionA(m); }, nullptr)) {
       Mot* det = intro->TrouveMotSuivant([](Mot* m) { return m->DonneCategorie() == 53; });
       Mot* nom = det ? det->TrouveMotADroite([](Mot* m) { return m->DonneCategorie() == 45; }, false, false) : nullptr;
       if (nom && intro->mot && nom->DonneFin() == intro->mot->DonneFin() && tete->DonneCoocsSelon(3, 2539, 0))
@@ -222,7 +221,8 @@ bool RegleComplementPropositionnel(ContexteAnalyse* c, SArbre* tete, SArbre* dep
     return false;
   const std::uint16_t cat = dependant->DonneCategorie();
   if ((cat == 468 || cat == 463) && !dependant->EstPropositionSansMarque22Ou23() &&
-      !tete->EstAinsiEntreAuxiliaireEtParticipe(dependant) && !c->EvalueDeuxPropositionsJuxtaposees(tete, dependant, true))
+      !tete->EstAinsiEntreAuxiliaireEtParticipe(dependant) &&
+      !c->EvalueDeuxPropositionsJuxtaposees(tete, dependant, true))
     return false;
   if (tete->EstPronomLeAvecSujet(dependant)) return false;
   if (cat == 468) {
@@ -416,7 +416,8 @@ bool RegleComplementDeLieuAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* d
 
 bool RegleRelativeApposee(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (c->RefuseComplementDeParticipe(dependant)) return false;
-  if (dependant->DonneCategorie() == 286 && ArbreEstComplementAdverbialPlace(tete, dependant)) c->DivisePoidsParQuatre();
+  if (dependant->DonneCategorie() == 286 && ArbreEstComplementAdverbialPlace(tete, dependant))
+    c->DivisePoidsParQuatre();
   if (dependant->EstEnonceIndependantVariante(c) || c->EstAntecedentApposable(dependant)) return true;
   if ((tete->mot && tete->mot->EstOrigineEntre1Et6(true)) || dependant->EstCoordinationGenre1()) return false;
   if (dependant->EstCoordination() && static_cast<Coordonnant*>(dependant)->APlusDeDeuxMembres()) return false;

@@ -25,7 +25,8 @@ bool RegleCoocAvantCategorie632(ContexteAnalyse* c, SArbre* tete, SArbre* depend
     if (t && t->mot && t->mot->DonneCategorie() == 69) return false;
   }
   const std::uint16_t cd = dependant->DonneCategorie();
-  if ((cd == 218 || cd == 219) && tete->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstMotEstAdj(x); }, nullptr))
+  if ((cd == 218 || cd == 219) &&
+      tete->AAutreLectureMemeEtendue([](Mot* x, void*) { return EstMotEstAdj(x); }, nullptr))
     return false;
   if (tete->EstPresentatifInitialSuiviDeMajuscule(dependant)) return false;
   if (ArbreEstAnOuMoisAvecDeterminantNumeral(dependant) && tete->DonneDependantGauche(39)) return false;
@@ -38,15 +39,16 @@ bool RegleCoocAvantCategorie632(ContexteAnalyse* c, SArbre* tete, SArbre* depend
   // 7.
   if (c->EvalueSegmentEntreGuillemets(tete, dependant, true)) return false;
   // 9, 11-14. Dates, «j», «autre personne», and number mismatches.
-  if (dependant->AInfoFlexion(1711) && dependant->DebuteAvecSonMot(false) && dependant->TrouveMotPrecedent(EstNombre69Entre1Et31))
+  if (dependant->AInfoFlexion(1711) && dependant->DebuteAvecSonMot(false) &&
+      dependant->TrouveMotPrecedent(EstNombre69Entre1Et31))
     return false;
   if (m && m->DonneTexte() == kdt::ChaineN("j")) return false;
   if (cd == 426 && EstMotNo(dependant, 32) &&
       dependant->TrouveMotSuivant([](Mot* x) { return x->EstMotFixe(1516) && x->EstDrapeau25(); }))
     return false;
-  if (SArbre* x = dependant->DonneDependantGauche(283);
-      x && x->mot && x->mot->DonneCategorie() == 32 && x->EstSansDependantPropre(true) && CommenceLaPhrase(x) &&
-      (tete->DonneTraitsVerbaux() & 2))
+  if (SArbre* x = dependant->DonneDependantGauche(283); x && x->mot && x->mot->DonneCategorie() == 32 &&
+                                                        x->EstSansDependantPropre(true) && CommenceLaPhrase(x) &&
+                                                        (tete->DonneTraitsVerbaux() & 2))
     return false;
   if (m && m->DonneCategorie() == 129 && dependant->DonneNombreLex() == 3 && tete->mot &&
       tete->mot->DonneOrigine() == 1 && tete->DonneNombreLex() == 1)
@@ -90,4 +92,3 @@ bool RegleCoocApresCategorie631(ContexteAnalyse* c, SArbre* tete, SArbre* depend
   if (dependant->ATrait(1004) && !EstMotNo(dependant, 53)) return false;
   return !EstMotNo(dependant, 1553) && VerifiePaireAvecVerbe(c, tete, dependant);
 }
-

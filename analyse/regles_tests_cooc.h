@@ -96,7 +96,8 @@ bool RegleCoocApresPronomLui(ContexteAnalyse* contexte, SArbre* tete, SArbre* de
 bool RegleCoocApresPronom108(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 704 (relation 9)
 bool RegleCoocApresPronomY(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// rules 712, 713, 718, 720, 722, 726, 727, 735, 736, 744, 750, 754, 755, 757-759, 777, 781, 783, 784, 799-802, 809, 811, 812, 817, 820-823, 828 (relation 9)
+// rules 712, 713, 718, 720, 722, 726, 727, 735, 736, 744, 750, 754, 755, 757-759, 777, 781, 783, 784, 799-802, 809,
+// 811, 812, 817, 820-823, 828 (relation 9)
 bool RegleCoocSimple(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 719 (relation 9)
 bool RegleCoocApresCategorie453(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
@@ -166,5 +167,6 @@ bool RegleCoocApresAdverbe35(ContexteAnalyse* contexte, SArbre* tete, SArbre* de
 bool RegleCoocAvantAdverbeConcessif(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 83 (relation 296)
 bool RegleDoublonPronomIl(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// rules 109, 110, 113, 114, 519-521, 524-526, 531, 532, 535, 537, 539, 548, 549, 552, 554, 556, 558, 560-563, 566, 568, 570 (relation 9)
+// rules 109, 110, 113, 114, 519-521, 524-526, 531, 532, 535, 537, 539, 548, 549, 552, 554, 556, 558, 560-563, 566, 568,
+// 570 (relation 9)
 bool VerifiePaireCooc(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);

@@ -272,8 +272,8 @@ bool RegleCoocApresCategorie632(ContexteAnalyse* c, SArbre* h, SArbre* d) {
         if (!t->ATrait(1066) || (t->mot && t->mot->EstDrapeauMorpho2())) juge = false;
         f = true;
       }
-      if (juge && h->EstImmediatementAvant(t, false) && t->EstImmediatementAvant(d, false) && h->DebuteAvecSonMot(true) &&
-          ((f && CommenceLaPhrase(h)) || (!f && h->EstDebutOuApresSeparateur(true))))
+      if (juge && h->EstImmediatementAvant(t, false) && t->EstImmediatementAvant(d, false) &&
+          h->DebuteAvecSonMot(true) && ((f && CommenceLaPhrase(h)) || (!f && h->EstDebutOuApresSeparateur(true))))
         return false;
     }
   }
@@ -286,7 +286,8 @@ bool RegleCoocApresCategorie632(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   static constexpr std::uint16_t k122[] = {122};
   SArbre* r312 = h->DonneDependantDroite(312);
   if (r312 && r312->mot && r312->mot->DonneFin() == d->DonneDebut() && EstCardinalDifferentDeUn(d) &&
-      d->DependantsGaucheTousParmi(false, nullptr, nullptr, false, 1, k122) && d->EstDeterminantTrait1066MemeNombre(2)) {
+      d->DependantsGaucheTousParmi(false, nullptr, nullptr, false, 1, k122) &&
+      d->EstDeterminantTrait1066MemeNombre(2)) {
     c->MultipliePoids(108);
   } else {
     c->categorieResultat = h->DonneCategorie();
@@ -424,7 +425,8 @@ bool RegleCoocApresCategorie386(ContexteAnalyse* c, SArbre* h, SArbre* d) {
     if (!c->AjouteTrait65SiSegmentMarque()) return false;
   } else if (cat == 377) {
     const std::uint16_t cm = CategorieMot(d);
-    if ((!t && cm != 71 && cm != 69) || (t && !(t->ATrait(1064) && d->ATrait(1419)))) return VerifiePaireAvecVerbe(c, h, d);
+    if ((!t && cm != 71 && cm != 69) || (t && !(t->ATrait(1064) && d->ATrait(1419))))
+      return VerifiePaireAvecVerbe(c, h, d);
     if (!c->AjouteTrait65SiSegmentMarque()) return false;
   }
   // 4.

@@ -1,18 +1,18 @@
 // Co-occurrence rule tests of pronouns standing before the verbal head:
 // clitic objects («je le vois», «il en parle», «j'y vais», «je lui parle»,
 // «il me voit») and subjects («il vient», «c'est», «on dit»).
-#include "analyse/coocs_partages.h"
-#include "analyse/analyseur.h"
 #include "analex/predicats_lectures.h"
+#include "analyse/analyseur.h"
+#include "analyse/coocs_partages.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests.h"
-#include "mots/mot.h"
-#include "mots/predicats_profil_auteur.h"
 #include "mots/morphologie.h"
+#include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_profil_auteur.h"
 
 namespace {
 
@@ -39,16 +39,15 @@ bool EstRepriseRefusee(ContexteAnalyse* c, SArbre* h, SArbre* d) {
 // ---- Clitic objects ------------------------------------------------------------------------
 
 bool RegleCoocAvantPronomEn(ContexteAnalyse*, SArbre* h, SArbre* d) {
-  if (!EstVerbeSuiviDeComplement(h) || d->EstImmediatementAvantLectureSpeciale(h) ||
-      !h->AdmetClitiqueSurCoordination())
+  if (!EstVerbeSuiviDeComplement(h) || d->EstImmediatementAvantLectureSpeciale(h) || !h->AdmetClitiqueSurCoordination())
     return false;
   if (!h->EstVerbe()) return !h->ADependantGaucheAvecRelation(EstLienHorsCodesClitiques, true);
   if (h->DonneTraitsVerbaux() == 16) {
     static constexpr std::uint16_t k81Ou26[] = {81, 26};
     SArbre* x = nullptr;
     if (h->DependantsGaucheTousParmi(true, &x, nullptr, false, 2, k81Ou26)) {
-      const bool objetIndefini = x && CategorieMot(x) == 131 && x->EstSansDependantPropre(false) &&
-                                 d->EstImmediatementAvant(x, false);
+      const bool objetIndefini =
+          x && CategorieMot(x) == 131 && x->EstSansDependantPropre(false) && d->EstImmediatementAvant(x, false);
       if ((objetIndefini || h->DonneDependantGauche(26)) && d->TrouveMotPrecedent(EstMotNeEtDrapeauMorpho2))
         return true;
     }
@@ -218,11 +217,9 @@ bool RegleCoocAvantPronomCe(ContexteAnalyse* c, SArbre* h, SArbre* d) {
       if (g && g->DonneCategorie() == 500 && !g->EstEnonceIndependant(c)) return false;
       SArbre* b = h->DonneDependantGauche(64);
       SArbre* n = h->DonneDependantGauche(268);
-      if (b && n && b->mot && b->mot->AAutreLectureDeCategorie(17) && b->EstImmediatementAvant(n, false))
-        return false;
+      if (b && n && b->mot && b->mot->AAutreLectureDeCategorie(17) && b->EstImmediatementAvant(n, false)) return false;
     }
-    if (!EstVerbeSuiviDeComplement(h) || !EstModeVerbalPersonnel(h) || !c->VerifieAccordSujetVerbe(h, d))
-      return false;
+    if (!EstVerbeSuiviDeComplement(h) || !EstModeVerbalPersonnel(h) || !c->VerifieAccordSujetVerbe(h, d)) return false;
     if (EstMotNo(h, 1671) || h->EstMotSemblerOuPouvoirOuDevoirV()) return true;
     if (!EstMotNo(a, 1671)) return false;
     if (a->DonneNombreLex() != 2) return true;
@@ -535,8 +532,8 @@ bool VerifiePaireCooc(ContexteAnalyse* c, SArbre* h, SArbre* d) {
         return false;
       if (h->DonneTraitsVerbaux() == 16) c->MultipliePoids(102);
       if (h->EstVerbeTrait2027AvecObjetInfo1511() && h->EstVousSuiviDeFormeEnEzAmbigue()) c->MultipliePoids(102);
-    } else if (!(EstMotNo(d, 1488) && (d->EstApresLeEtTrait1280() ||
-                                        (d->EstApresPronomCe() && h->EstCategorieNoyauGauche(150))))) {
+    } else if (!(EstMotNo(d, 1488) &&
+                 (d->EstApresLeEtTrait1280() || (d->EstApresPronomCe() && h->EstCategorieNoyauGauche(150))))) {
       SArbre* sg = h->DonneDependantGauche(295);
       bool queAdmis = false;
       if (EstMotNo(d, 1487)) {
@@ -552,8 +549,9 @@ bool VerifiePaireCooc(ContexteAnalyse* c, SArbre* h, SArbre* d) {
           c->MultipliePoids(102);
         } else {
           if (!EstOptionContexteActiveEtHabiletePasMax(c->contextePerso)) return false;
-          return EstMotNo(d, 1488) && d->EstImmediatementAvant(h, false) && h->mot && !h->mot->EstOrigineEntre1Et5(true) &&
-                 !(h->DonneTraitsVerbaux() & 16) && !d->TrouveMotPrecedent(EstFormeVerbale);
+          return EstMotNo(d, 1488) && d->EstImmediatementAvant(h, false) && h->mot &&
+                 !h->mot->EstOrigineEntre1Et5(true) && !(h->DonneTraitsVerbaux() & 16) &&
+                 !d->TrouveMotPrecedent(EstFormeVerbale);
         }
       }
     }
@@ -568,4 +566,6 @@ bool VerifiePaireCooc(ContexteAnalyse* c, SArbre* h, SArbre* d) {
 
 // ---- The repeated subject of «il y a-t-il» -------------------------------------------------------
 
-bool RegleDoublonPronomIl(ContexteAnalyse*, SArbre* h, SArbre* d) { return EstMotNo(d, 1408) && h->EstIlYAAvecIlRepete(nullptr); }
+bool RegleDoublonPronomIl(ContexteAnalyse*, SArbre* h, SArbre* d) {
+  return EstMotNo(d, 1408) && h->EstIlYAAvecIlRepete(nullptr);
+}

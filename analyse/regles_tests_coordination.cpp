@@ -6,6 +6,7 @@
 // pair waiting for its second member) and 702 (a time noun and «et").
 #include "analyse/regles_tests.h"
 
+#include "analex/predicats_lectures.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
@@ -13,7 +14,6 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
-#include "analex/predicats_lectures.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
@@ -99,8 +99,8 @@ bool SArbre::EstMembreCoordonnable(bool option, SArbre* coordonnant) {
   const std::uint16_t c = DonneCategorie();
   using coord::Groupe;
   if (MotFixe(this, MotFixeCelui)) return true;
-  if (Groupe(c, 632) || Groupe(c, 631) || Groupe(c, 637) || Groupe(c, 584) || MotCateg(this, 21) ||
-      Groupe(c, 633) || Groupe(c, 635))
+  if (Groupe(c, 632) || Groupe(c, 631) || Groupe(c, 637) || Groupe(c, 584) || MotCateg(this, 21) || Groupe(c, 633) ||
+      Groupe(c, 635))
     return true;
   if (Groupe(c, 641)) return !MotADrapeauMorpho4(false);
   if (Groupe(c, 621)) return true;
@@ -114,8 +114,8 @@ bool SArbre::EstMembreCoordonnable(bool option, SArbre* coordonnant) {
     if (TrouveMotPrecedent(EstCategEt)) return true;
   }
   if (Groupe(c, 630)) return EstComplementAvecInfoFlexion1674();
-  for (std::uint16_t k : {36,  41,  63,  69,  70,  100, 224, 371, 383, 389, 402, 403, 404, 419, 423, 229, 350,
-                          1,   12,  14,  64,  286, 290, 301, 318, 112, 426, 468, 482, 342, 369, 386, 151, 235})
+  for (std::uint16_t k : {36, 41, 63, 69, 70,  100, 224, 371, 383, 389, 402, 403, 404, 419, 423, 229, 350,
+                          1,  12, 14, 64, 286, 290, 301, 318, 112, 426, 468, 482, 342, 369, 386, 151, 235})
     if (c == k) return true;
   if (c == 272) {
     SArbre* g = DonneDependantGauche(157);
@@ -206,7 +206,8 @@ bool RegleCoordonnantApresNom(ContexteAnalyse*, SArbre* tete, SArbre* coordonnan
   if (!tete->ATrait(372) &&
       (MotCateg(coordonnant, 167) || MotCateg(coordonnant, 166) || coordonnant->DonneDependantDroite(147)))
     return false;
-  if (MotCateg(coordonnant, 168)) return tete->TrouveMotPrecedent(EstMotSansPrep) || tete->TrouveMotPrecedent(EstAucunOuNul);
+  if (MotCateg(coordonnant, 168))
+    return tete->TrouveMotPrecedent(EstMotSansPrep) || tete->TrouveMotPrecedent(EstAucunOuNul);
   return true;
 }
 
@@ -304,8 +305,8 @@ bool RegleCorrelatifInitial(ContexteAnalyse* contexte, SArbre* tete, SArbre* adv
     if (!tete->TermineLaPhrase(contexte)) return false;
     if (!CommenceLaPhrase(adverbe) && !adverbe->TrouveMotPrecedent(EstConjonctionDebutDePhrase)) return false;
   }
-  if (adverbe->mot && adverbe->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategConjonction17(m); },
-                                                        nullptr)) {
+  if (adverbe->mot &&
+      adverbe->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategConjonction17(m); }, nullptr)) {
     if (tete->EstCategorieNoyauGauche(126)) return false;
     if (tete->DonneCategorie() == 468) contexte->DivisePoidsParDeux();
   }
@@ -434,8 +435,7 @@ bool RegleSecondMembreCorrelatif(ContexteAnalyse* contexte, SArbre* tete, SArbre
   const std::uint16_t c = dependant->DonneCategorie();
   using coord::Groupe;
   // 1-4.
-  if (dependant->EstCoordination() &&
-      !(static_cast<Coordonnant*>(dependant)->DrapeauxCoordination & CoordDeterminee))
+  if (dependant->EstCoordination() && !(static_cast<Coordonnant*>(dependant)->DrapeauxCoordination & CoordDeterminee))
     return false;
   if (dependant->ATraitSyntaxiqueParmi2(20, 21)) return false;
   if (!contexte->SontMembresCompatibles(tete, dependant)) return false;

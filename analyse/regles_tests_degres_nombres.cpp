@@ -25,9 +25,8 @@ bool MotEstVirguleOuConjonction(Mot* m) {
 // preposition «de», «à» or another of the list.
 bool MotEstDeLibreOuPreposition(Mot* m) {
   if (m->DonneCategorie() == 6)
-    return !(m->DonneAnalex() &&
-             m->DonneAnalex()->TrouveMotFinissantAPosition(m->DonneDebut(), EstCategDeterminant59Ou58Ou55Ou57, false,
-                                                           false));
+    return !(m->DonneAnalex() && m->DonneAnalex()->TrouveMotFinissantAPosition(
+                                     m->DonneDebut(), EstCategDeterminant59Ou58Ou55Ou57, false, false));
   return EstPrepositionDeAOuAutre(m);
 }
 

@@ -1,11 +1,11 @@
 #include "analyse/regles_tests.h"
 
-#include "analyse/regles_cadre.h"
+#include "analex/analex.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_predicats.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/sarbre_navigation.h"
-#include "analex/analex.h"
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
@@ -79,7 +79,9 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
     if (e && tete->DonneDependantGauche(151) == e && !fige && !tete->EstLienFigeOuMarqueVers(e) &&
         tete->DependantsGaucheTousParmi(false, nullptr, nullptr, true, 1, k151) &&
         e->AAutreLectureMemeEtendue(
-            [](Mot* m, void*) { return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && (m->DonneModes() & 8); },
+            [](Mot* m, void*) {
+              return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && (m->DonneModes() & 8);
+            },
             nullptr))
       return false;
   } else if (!dependant->ATrait(1066) && EstMot(tete, 735) && EstRegionQuebecCanada(c->contextePerso)) {
@@ -92,8 +94,7 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   }
   // 11. (Coordinated heads, steps 9 and 10, are tested member by member by
   // the coordination node.)
-  if (tete->DonneCategorie() == 524)
-    return dependant->ATrait(1066) && genreDet == 2 && !dependant->EstCoordination();
+  if (tete->DonneCategorie() == 524) return dependant->ATrait(1066) && genreDet == 2 && !dependant->EstCoordination();
   // 12.
   if (EstMot(tete, 861)) {
     SArbre* r92 = tete->DonneDependantDroite(92);
@@ -127,14 +128,17 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
           !(dependant->ATrait(1066) && Singulier(dependant) && genreDet == 1))
         return false;
     } else if (tete->AAutreLectureMemeEtendue(
-                   [](Mot* m, void*) { return m->EstMotFixe(1646) && m->DonneModes() == 16 && m->EstOrigineEntre1Et5(false); },
+                   [](Mot* m, void*) {
+                     return m->EstMotFixe(1646) && m->DonneModes() == 16 && m->EstOrigineEntre1Et5(false);
+                   },
                    nullptr)) {
       const bool masculin = dependant->EstDeterminantTrait1066MasculinSingulier();
       if (genreTete == 1 && !masculin) return false;
       if (genreTete == 2 && masculin) return false;
     } else if (tete->AAutreLectureMemeEtendue(
                    [](Mot* m, void*) {
-                     return m->EstMotFixe(1646) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) && m->DonneNombre() == 1;
+                     return m->EstMotFixe(1646) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) &&
+                            m->DonneNombre() == 1;
                    },
                    nullptr)) {
       if (dependant->EstDeterminantTrait1066MasculinSingulier()) return false;
@@ -142,16 +146,19 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   }
   // 15.
   SArbre* e = tete->DonneDependantGauche(151);
-  if (e && !(e->DonneGenreLex() & genreTete) && !EstMot(e, 42) && !EstMot(e, 36) && !EstMot(e, 32) &&
-      !EstMot(e, 66) && !EstMot(e, 89) && !e->ATrait(1001) && !(tete->mot && tete->mot->ATrait2028Ou2029Actif()) &&
+  if (e && !(e->DonneGenreLex() & genreTete) && !EstMot(e, 42) && !EstMot(e, 36) && !EstMot(e, 32) && !EstMot(e, 66) &&
+      !EstMot(e, 89) && !e->ATrait(1001) && !(tete->mot && tete->mot->ATrait2028Ou2029Actif()) &&
       !tete->EstNomDePersonneGenre(dependant)) {
     if (!(genreDet & genreTete) && e->mot &&
         e->AAutreLectureMemeEtendue(
-            [](Mot* m, void* d) { return EstNomProbable(m) && (m->DonneGenre() & *static_cast<const std::uint8_t*>(d)); },
+            [](Mot* m, void* d) {
+              return EstNomProbable(m) && (m->DonneGenre() & *static_cast<const std::uint8_t*>(d));
+            },
             const_cast<std::uint8_t*>(&genreDet)))
       return false;
   } else if (dependant->ATrait(1064)) {
-    if (Pluriel(dependant) && (AInfoFlexion(tete, 1664) || AInfoFlexion(tete, 1711)) && tete->EstSansDependantPropre(true))
+    if (Pluriel(dependant) && (AInfoFlexion(tete, 1664) || AInfoFlexion(tete, 1711)) &&
+        tete->EstSansDependantPropre(true))
       c->MultipliePoids(Pluriel(tete) ? 96 : 76);
     if (tete->DonneDependantGauche(215) && !AInfoFlexion(tete, 1717) && !AInfoFlexion(tete, 1703) &&
         !tete->ATrait(1336) && (!Singulier(dependant) || !AInfoFlexion(tete, 1711)))
@@ -168,7 +175,8 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
     }
   } else {
     SArbre* r20 = e ? e->DonneDependantGauche(20) : nullptr;
-    if ((e && (e->ATrait(993) || EstMot(e, 32) || (r20 && ArbreEstMotPlusAdvComparOuMoinsAdvCompar(r20)))) || EstMot(tete, 769))
+    if ((e && (e->ATrait(993) || EstMot(e, 32) || (r20 && ArbreEstMotPlusAdvComparOuMoinsAdvCompar(r20)))) ||
+        EstMot(tete, 769))
       c->EnleveTrait(17);
   }
   // 16.
@@ -236,8 +244,9 @@ bool RegleDeDevantAdjectifEtNom(ContexteAnalyse* c, SArbre* tete, SArbre* depend
     return d144 && EstMot(d144, 75);
   }
   if (ACategorieMot(a, 51) && (EstMot(a, 46) || EstMot(a, 70))) return false;
-  if (EstMot(a, 241) && (EstMot(tete, 1288) || ArbreEstMotFaconOuManiere(tete)) && a->DonneFin() == tete->DonneDebut() &&
-      dependant->DonneFin() == a->DonneDebut() && Singulier(a) && Singulier(tete))
+  if (EstMot(a, 241) && (EstMot(tete, 1288) || ArbreEstMotFaconOuManiere(tete)) &&
+      a->DonneFin() == tete->DonneDebut() && dependant->DonneFin() == a->DonneDebut() && Singulier(a) &&
+      Singulier(tete))
     c->DivisePoidsParDeux();
   if (tete->EstAvecAdjectifAutre()) {
     if ((a->DonneNombreLex() & 1) && (tete->DonneNombreLex() & 1)) c->DivisePoidsParDeux();
@@ -246,10 +255,12 @@ bool RegleDeDevantAdjectifEtNom(ContexteAnalyse* c, SArbre* tete, SArbre* depend
     else if (dependant->TrouveMotPrecedent(EstMotConjonctionOuSoit))
       c->DivisePoidsParDeux();
   }
-  if (SArbre* r94 = tete->DonneDependantDroite(94); r94 && (r94->DonneCategorie() == 423 || r94->DonneCategorie() == 692))
+  if (SArbre* r94 = tete->DonneDependantDroite(94);
+      r94 && (r94->DonneCategorie() == 423 || r94->DonneCategorie() == 692))
     c->MultipliePoids(96);
   if (tete->EstEtreNomAvecQualificatifDiscordant()) c->MultipliePoids(96);
-  if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(1520); }, nullptr) && !figeA) return false;
+  if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(1520); }, nullptr) && !figeA)
+    return false;
   return Determine(c, tete);
 }
 
@@ -346,7 +357,8 @@ bool RegleDeterminant254DuNombre(ContexteAnalyse* c, SArbre* tete, SArbre*) {
 }
 
 bool RegleDeterminant254DuPossessif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (!tete->EstSansDependantPropre(true) || dependant->DonneGenreLex() != 1 || tete->DonneGenreLex() == 2) return false;
+  if (!tete->EstSansDependantPropre(true) || dependant->DonneGenreLex() != 1 || tete->DonneGenreLex() == 2)
+    return false;
   return Determine(c, tete);
 }
 
@@ -405,7 +417,8 @@ bool RegleDeterminantDuNombre(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
   if (EstMot(dependant, 559) || (ACategorieMot(dependant, 55) && dependant->ATrait(1033))) c->MultipliePoids(76);
   // 7.
   Determine(c, tete);
-  return !(suivant && suivant->DonneCategorie() == 45 && suivant->DonneInfoFlexion(1711) && ArbreEstNombreEntre1Et31(tete));
+  return !(suivant && suivant->DonneCategorie() == 45 && suivant->DonneInfoFlexion(1711) &&
+           ArbreEstNombreEntre1Et31(tete));
 }
 
 bool RegleDeterminantDeMeme(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -508,10 +521,10 @@ bool RegleDeterminantDevantAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* de
   const bool c4 = !(tete->mot && tete->mot->AAutreLectureDeCategorie(71)) || !tete->EstSansDependantPropre(false) ||
                   tete->DonneNombreLex() != dependant->DonneNombreLex();
   if (c4) {
-    const bool exempt = ACategorieMot(tete, 51) && tete->ATrait(988) && dependant->ATrait(1072) && dependant->mot &&
-                        dependant->mot->DonneAttribut442() == 1 && Singulier(dependant) &&
-                        (tete->TermineLaPhrase(c) ||
-                         (ArbreEstDebutOuApresVirgule(dependant) && ArbreEstFinOuAvantVirgule(c, tete)));
+    const bool exempt =
+        ACategorieMot(tete, 51) && tete->ATrait(988) && dependant->ATrait(1072) && dependant->mot &&
+        dependant->mot->DonneAttribut442() == 1 && Singulier(dependant) &&
+        (tete->TermineLaPhrase(c) || (ArbreEstDebutOuApresVirgule(dependant) && ArbreEstFinOuAvantVirgule(c, tete)));
     if (!exempt) {
       if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr) &&
           !tete->DonneDependantGauche(20)) {
@@ -668,11 +681,11 @@ bool RegleMotClicSimple(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
 bool RegleDeterminantDeCoordination(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!tete->EstCoordination() || tete->DonneCategorie() == 409 || tete->DonneCategorie() == 410) return false;
   if (SArbre* det = tete->DonneDependantGauche(122); det && !c->EvalueDeterminantComplexe(dependant, det)) return false;
-  if (dependant->DonneCategorie() == 466 && !dependant->DependantsTousParmiCodes(false, {202, 245, 194, 16, 116, 255, 264}))
+  if (dependant->DonneCategorie() == 466 &&
+      !dependant->DependantsTousParmiCodes(false, {202, 245, 194, 16, 116, 255, 264}))
     return false;
   return Determine(c, tete);
 }
-
 
 // ---- Determiner variants ----------------------------------------------------------------------
 
@@ -713,9 +726,10 @@ bool RegleJourDuMois(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!ACategorieMot(dependant, 73)) {
     const bool nombreDetermine = dependant->TrouveMotPrecedent([](Mot* m) {
       const bool nombre = m->DonneCategorie() == 71 || m->DonneCategorie() == 69;
-      if (nombre && !(m->DonneAnalex() && m->DonneAnalex()->TrouveMotFinissantAPosition(
-                                             m->DonneDebut(), [](Mot* n) { return n->DonneCategorie() == 53 && n->ATrait(1066); },
-                                             false, false)))
+      if (nombre &&
+          !(m->DonneAnalex() &&
+            m->DonneAnalex()->TrouveMotFinissantAPosition(
+                m->DonneDebut(), [](Mot* n) { return n->DonneCategorie() == 53 && n->ATrait(1066); }, false, false)))
         return true;
       return m->ATrait(1072) || (m->ATrait(1068) && (m->DonneNombre() & 2));
     });
@@ -782,7 +796,6 @@ bool RegleComplementTrait4217(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
     return EstCategPrepositionDeSaufOrigine1A5(m) || m->EstMotFixe(1466);
   });
 }
-
 
 // ---- Not written yet: refuse ----------------------------------------------------------------
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAppositionIndirecte)

@@ -99,8 +99,7 @@ bool RegleEpitheteNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
         SArbre* r212 = tete->DonneDependantDroite(212);
         if (r212 && (r212->DonneNombreLex() & dependant->DonneNombreLex())) return false;
       }
-      if (!AInfoFlexionE(tete, 1677) ||
-          tete->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 53; }))
+      if (!AInfoFlexionE(tete, 1677) || tete->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 53; }))
         c->MultipliePoids(115);
     }
   }
@@ -248,11 +247,9 @@ bool RegleRelativeApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   if (!ARelative91Admise(dependant) || tete->DonneDependantGauche(317) ||
       !(independant || dependant->EstSansMarquesAppariees()))
     return false;
-  if (EstMotE(tete, 925) &&
-      !(tete->TrouveMotPrecedent([](Mot* m) {
-          return m->DonneCategorie() == 53 && m->ATrait(1066) && m->DonneGenre() == 1 && m->DonneNombre() == 1;
-        }) &&
-        independant))
+  if (EstMotE(tete, 925) && !(tete->TrouveMotPrecedent([](Mot* m) {
+        return m->DonneCategorie() == 53 && m->ATrait(1066) && m->DonneGenre() == 1 && m->DonneNombre() == 1;
+      }) && independant))
     return false;
   if (SArbre* r91 = dependant->DonneDependantDroite(91)) {
     SArbre* g50 = r91->DonneDependantGauche(50);
@@ -269,12 +266,12 @@ bool RegleRelativeApresNomDeTemps(ContexteAnalyse* c, SArbre* tete, SArbre* depe
 }
 
 bool RegleEpithete520(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (SArbre* r94 = tete->DonneDependantDroite(94); r94 && r94->DonneCategorie() == 405 && !dependant->EstEnonceIndependant(c))
+  if (SArbre* r94 = tete->DonneDependantDroite(94);
+      r94 && r94->DonneCategorie() == 405 && !dependant->EstEnonceIndependant(c))
     return false;
   c->PenaliseComplement304(tete, dependant);
   return true;
 }
-
 
 bool RegleCoordinationEpithete(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   return tete->DebuteAvecSonMot(false) && tete->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(53); }) &&

@@ -138,9 +138,8 @@ bool RegleEpitheteAnteposee(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   }
   if (!dependant->ATrait(997)) {
     // 5a.
-    if (dependant->ATrait(1003) &&
-        (!dependant->ATrait(991) ||
-         (dependant->EstImmediatementAvant(tete, false) && dependant->DebuteAvecSonMot(false))))
+    if (dependant->ATrait(1003) && (!dependant->ATrait(991) || (dependant->EstImmediatementAvant(tete, false) &&
+                                                                dependant->DebuteAvecSonMot(false))))
       return true;
     if (dependant->ATrait(1000) || dependant->ATrait(1005) || dependant->ATrait(2080)) return true;
     // 5b.
@@ -179,8 +178,8 @@ bool RegleEpitheteAnteposee(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
 bool RegleEpitheteAnteposeeDeTitre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (EstMotDuNoeud(dependant, 46)) return false;
   const bool cher = EstMotDuNoeud(dependant, 49);
-  const bool adresse = (tete->ATrait(1177) && (tete->ATrait(1247) || tete->ATrait(1127))) || tete->ATrait(1206) ||
-                       tete->ATrait(1207);
+  const bool adresse =
+      (tete->ATrait(1177) && (tete->ATrait(1247) || tete->ATrait(1127))) || tete->ATrait(1206) || tete->ATrait(1207);
   if (!tete->ATrait(1202) && !adresse && !(cher && AInfo(tete, 1645) && CommenceLaPhrase(dependant))) return false;
   if (tete->DonneCategorie() == 510 && !(tete->EstCoordination() && cher && !tete->EstDetermine())) return false;
   if (adresse && !cher && !EstMotDuNoeud(dependant, 180)) c->DivisePoidsParDeux();

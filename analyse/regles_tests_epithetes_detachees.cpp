@@ -30,7 +30,8 @@ bool RegleEpitheteDetacheeSuivantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre
   SArbre* sujet = verbe->DonneDependant(295);
   if (sujet && !sujet->EstSujetCompatibleEpithete(verbe, epithete)) return false;
   SArbre* objet = verbe->DonneDependantDroite(81);
-  if ((ArbreEstSuivreConjugueSingulier(verbe) || verbe->EstSerrerPasseSimpleSingulier()) && ACategorieDeMot(objet, 133)) {
+  if ((ArbreEstSuivreConjugueSingulier(verbe) || verbe->EstSerrerPasseSimpleSingulier()) &&
+      ACategorieDeMot(objet, 133)) {
     const int reglage = DonneReglageGenreJe(c->contextePerso);
     const std::uint8_t m = reglage == 2 ? 2 : reglage == 3 ? 3 : 1;
     const std::uint8_t g = objet->DonneGenreLex(), d = epithete->DonneGenreLex();
@@ -82,8 +83,7 @@ bool RegleEpitheteDetacheeAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* 
 
 bool RegleEpitheteParticipeApresVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* groupe) {
   const bool relatif = groupe->ADependantGauche105Ou276Pronominal();
-  if ((!relatif && !groupe->EstNoeud269Complete()) || !EstEpitheteDetacheeVerbale(c, verbe, groupe))
-    return false;
+  if ((!relatif && !groupe->EstNoeud269Complete()) || !EstEpitheteDetacheeVerbale(c, verbe, groupe)) return false;
   if (relatif) {
     SArbre* p = groupe->DonneDependantGauche(276);
     if (p && !c->EvalueAccordSujetVerbe(verbe, p, true)) return false;
@@ -147,8 +147,7 @@ bool RegleEpitheteDetacheeDuNom(ContexteAnalyse* c, SArbre* nom, SArbre* epithet
       if (complement->DonneCategorie() == 404) return accepte85();
       if (!(epithete->DonneGenreLex() & complement->DonneGenreLex()) &&
           (epithete->DonneGenreLex() & nom->DonneGenreLex()) &&
-          !epithete->EstGenreNombreCompatible(complement->DonneGenreLex(), DonneNombreMotVariable(complement),
-                                              nullptr))
+          !epithete->EstGenreNombreCompatible(complement->DonneGenreLex(), DonneNombreMotVariable(complement), nullptr))
         return accepte85();
     }
   }
@@ -174,8 +173,8 @@ bool RegleSeulDetacheAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* seul)
 
 bool RegleEpitheteDetacheeDeLObjet(ContexteAnalyse* c, SArbre* verbe, SArbre* epithete) {
   SArbre* g25 = nullptr;
-  const bool f = (ACategorieDeMot(epithete, 51) || ACategorieDeMot(epithete, 208)) &&
-                 epithete->ATraitSyntaxique(21) && epithete->ATraitSyntaxique(20) && epithete->FinitAvecSonMot(true) &&
+  const bool f = (ACategorieDeMot(epithete, 51) || ACategorieDeMot(epithete, 208)) && epithete->ATraitSyntaxique(21) &&
+                 epithete->ATraitSyntaxique(20) && epithete->FinitAvecSonMot(true) &&
                  epithete->DonneDependantGaucheExclusif(25, &g25, false) && g25 && g25->ATrait(1035);
   SArbre* objet = nullptr;
   if (f) {
@@ -190,7 +189,8 @@ bool RegleEpitheteDetacheeDeLObjet(ContexteAnalyse* c, SArbre* verbe, SArbre* ep
   if (c->RefuseEpitheteDetachee(verbe, epithete, true)) return false;
   if (verbe->ADependantDroiteAvecDonneeEtRelation(
           [](SArbre* n, void* o, std::uint16_t r) { return EstComplement81Adjacent(n, static_cast<SArbre*>(o), r); },
-          objet, true)) return false;
+          objet, true))
+    return false;
   if (!(objet->DonneGenreLex() & epithete->DonneGenreLex())) return false;
   if (!(objet->DonneNombreLex() & epithete->DonneNombreLex())) c->MultipliePoids(96);
   return true;

@@ -5,8 +5,8 @@
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
-#include "analyse/coocs_partages.h"
 #include "analyse/controles_adverbes_auxiliaires.h"
+#include "analyse/coocs_partages.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -80,7 +80,8 @@ bool RegleNombreApresPronom(ContexteAnalyse* c, SArbre* pronom, SArbre* nombre) 
 }
 
 bool RegleJourApresDate(ContexteAnalyse*, SArbre* tete, SArbre* jour) {
-  return tete->AInfoFlexion(1664) && ArbreEstJourDuMois(jour) && !jour->TrouveMotSuivant(EstCategNom45EtInfoFlexion1711);
+  return tete->AInfoFlexion(1664) && ArbreEstJourDuMois(jour) &&
+         !jour->TrouveMotSuivant(EstCategNom45EtInfoFlexion1711);
 }
 
 bool RegleIdentificateurCompose(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
@@ -100,8 +101,7 @@ bool RegleNombreApresNomPluriel(ContexteAnalyse* c, SArbre* tete, SArbre*) {
 
 bool RegleNombreApresSymbole(ContexteAnalyse*, SArbre* symbole, SArbre* nombre) {
   return symbole->EstSansDependantPropre(false) && nombre->EstSansDependantPropre(false) &&
-         !symbole->DonneDependantDroite(56) && !nombre->DonneDependantDroite(56) &&
-         !nombre->EstSuiviDUnMotAdmis(false);
+         !symbole->DonneDependantDroite(56) && !nombre->DonneDependantDroite(56) && !nombre->EstSuiviDUnMotAdmis(false);
 }
 
 bool RegleNumeroApresNom311(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
@@ -125,7 +125,9 @@ bool RegleRangApresNomPropre(ContexteAnalyse* c, SArbre* nom, SArbre* rang) {
 
 bool RegleIdentificateurNumerote(ContexteAnalyse*, SArbre*, SArbre* dependant) {
   if (dependant->ATrait(1196) && dependant->DependantsTousParmiCodes(true, {45, 150})) return false;
-  if (!ArbreEstTrait4094OuTrait1120(dependant) || dependant->ATrait(346) || (dependant->mot && dependant->mot->EstDrapeau8())) return false;
+  if (!ArbreEstTrait4094OuTrait1120(dependant) || dependant->ATrait(346) ||
+      (dependant->mot && dependant->mot->EstDrapeau8()))
+    return false;
   return EstNumerotationSimple(dependant) && EstCardinalSeul(dependant->DonneDependant(45));
 }
 
@@ -171,8 +173,7 @@ bool RegleAuxiliaireAvecAccordEtre(ContexteAnalyse* c, SArbre* participe, SArbre
   if (f && avoir && mot->EstOrigineEntre1Et5(true) && !EstFormeAis(mot) && mot->DonneOrigine() != 4 &&
       (auxiliaire->DonneTraitsVerbaux() & 2))
     return false;
-  if (EstMotDuNoeud(participe, 1750) && etre && participe->TrouveMotSuivant(EstAdjectifFemininTrait2015))
-    return false;
+  if (EstMotDuNoeud(participe, 1750) && etre && participe->TrouveMotSuivant(EstAdjectifFemininTrait2015)) return false;
   if (participe->ATrait(2665) && avoir) {
     if (mot->EstCategorie151Ou206Filtre() && (auxiliaire->DonnePersonne() & 4) &&
         (auxiliaire->DonneTempsCompose() & 1) && (auxiliaire->DonneTraitsVerbaux() & 1) &&

@@ -191,8 +191,7 @@ bool RegleDeApresLorsqueQuand(ContexteAnalyse* c, SArbre* tete, SArbre*) {
 bool RegleDeApresPronom133(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   static constexpr std::uint16_t k255[] = {255};
   return dependant->EstImmediatementAvant(tete, false) && tete->DonneNombreLex() == 1 && tete->DonneGenreLex() == 1 &&
-         tete->DependantsTousParmi(false, nullptr, nullptr, false, 1, k255) &&
-         !tete->TrouveMotSuivant([](Mot* m) {
+         tete->DependantsTousParmi(false, nullptr, nullptr, false, 1, k255) && !tete->TrouveMotSuivant([](Mot* m) {
            return m->DonneCategorie() == 53 &&
                   (m->ATrait(1066) || m->ATrait(1072) || m->ATrait(1068) || EstTrait1064EtNombreEgal1(m));
          });
@@ -206,7 +205,8 @@ bool RegleGenreAvecPreposition9(ContexteAnalyse*, SArbre* tete, SArbre* dependan
 }
 
 bool RegleIntroductionEnumeration(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (!dependant->TermineLaPhrase(c) || !CommenceLaPhrase(tete) || !dependant->EstSansDependantPropre(true)) return false;
+  if (!dependant->TermineLaPhrase(c) || !CommenceLaPhrase(tete) || !dependant->EstSansDependantPropre(true))
+    return false;
   if ((tete->ATrait(547) || AInfoFlexionI(tete, 1664) || EstMotI(tete, 1181)) &&
       (EstMotI(dependant, 1432) || EstMotI(dependant, 1430)))
     return false;
@@ -222,7 +222,6 @@ bool ReglePlusieursModifieNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
                    (m->ATrait(1072) && m->DonneAttribut442() == 32));
          });
 }
-
 
 // ---- A preposition before a date word, a verb, an adjective group ------------------------------
 
@@ -313,16 +312,15 @@ bool RegleIntroductionGroupe631(ContexteAnalyse* c, SArbre* tete, SArbre* depend
   // «sauf», «excepté» after a pronoun 133, a comma between them or not.
   bool apres133 = dependant->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(133); });
   if (Mot* virgule = apres133 ? nullptr : dependant->TrouveMotPrecedent(EstCategVirgule))
-    apres133 = virgule->DonneAnalex() &&
-               virgule->DonneAnalex()->TrouveMotFinissantAPosition(
-                   virgule->DonneDebut(), [](Mot* m) { return m->EstCategorie(133); }, true, false);
+    apres133 =
+        virgule->DonneAnalex() && virgule->DonneAnalex()->TrouveMotFinissantAPosition(
+                                      virgule->DonneDebut(), [](Mot* m) { return m->EstCategorie(133); }, true, false);
   if (apres133) {
     c->categorieResultat = 506;
     return true;
   }
   return false;
 }
-
 
 namespace {
 
@@ -434,6 +432,5 @@ bool ReglePresentatifAvant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   if (dependant->DonneCategorie() != 695) c->DivisePoidsParQuatre();
   return true;
 }
-
 
 // Not written yet: refuse.

@@ -94,7 +94,8 @@ bool RegleIntroductionNom(ContexteAnalyse* c, SArbre* nom, SArbre* introducteur)
   if (nom->AEpitheteDePlusOuSansPetit()) return false;
   SArbre* r94 = nom->DonneDependantDroite(94);
   if (r94 && (r94->DonneCategorie() == 423 || r94->DonneCategorie() == 692)) c->MultipliePoids(96);
-  if (comme && nom->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdjectifProbableTrait2509Plein(m); }, nullptr))
+  if (comme &&
+      nom->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstAdjectifProbableTrait2509Plein(m); }, nullptr))
     c->MultipliePoids(108);
   return true;
 }
@@ -109,8 +110,7 @@ bool RegleIntroductionIndefini(ContexteAnalyse* c, SArbre* tete, SArbre* introdu
       if (r271 && !r271->ATraitSyntaxique(21)) c->MultipliePoids(108);
     }
     if (tete->ATraitSyntaxique(7)) {
-      const bool libre = !AAutreLectureDuMot(tete, 497) && !EstMotDuNoeud(tete, 1516) &&
-                         !ACategorieDeMot(tete, 131) &&
+      const bool libre = !AAutreLectureDuMot(tete, 497) && !EstMotDuNoeud(tete, 1516) && !ACategorieDeMot(tete, 131) &&
                          !(EstMotDuNoeud(tete, 769) && tete->EstDependantGauche122EtTrait1418());
       if (!libre && !PropageTrait(c, 9, tete)) return false;
     }
@@ -322,7 +322,8 @@ bool RegleIntroductionPronom(ContexteAnalyse*, SArbre*, SArbre* preposition) {
 }
 
 bool RegleIntroductionPronomIndefini(ContexteAnalyse* c, SArbre* pronom, SArbre* preposition) {
-  if (pronom->RefuseIntroducteurDePronomIndefini(preposition) || !c->PenalisePronomIndefiniIntroduit(pronom, preposition))
+  if (pronom->RefuseIntroducteurDePronomIndefini(preposition) ||
+      !c->PenalisePronomIndefiniIntroduit(pronom, preposition))
     return false;
   if (EstMotDuNoeud(preposition, 1445) && pronom->DonneCategorie() == 133) {
     if (pronom->DonneGenreLex() == 2) {

@@ -3,13 +3,13 @@
 // coordination (293), «à peine … que» (294) and the real subject (298, 299).
 #include "analyse/regles_tests.h"
 
+#include "analex/analex.h"
 #include "analyse/controles.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
-#include "analex/analex.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
 
@@ -107,9 +107,11 @@ bool RegleTempsRelatifQue(ContexteAnalyse* c, SArbre* verbe, SArbre* relatif) {
 
 bool RegleTempsApresGroupe647(ContexteAnalyse* c, SArbre* tete, SArbre* temps) {
   if (c->PenaliseComplementDeTemps(temps, tete, true) ||
-      ChaineDroitePasse(tete, temps, [](SArbre* n, SArbre* t) {
-        return VerifiePairesSpeciales(n, t) || VerifiePairesSpeciales(t, n) || RegleNomApresAdverbe(nullptr, n, t);
-      }) ||
+      ChaineDroitePasse(tete, temps,
+                        [](SArbre* n, SArbre* t) {
+                          return VerifiePairesSpeciales(n, t) || VerifiePairesSpeciales(t, n) ||
+                                 RegleNomApresAdverbe(nullptr, n, t);
+                        }) ||
       tete->ADependantDroiteAvecDonneeEtRelation(
           [](SArbre* d, void* t, std::uint16_t) {
             return d->EstIciDevant626(static_cast<SArbre*>(t)) || d->EstGroupe584Trait3678(static_cast<SArbre*>(t));
@@ -162,7 +164,8 @@ bool RegleTempsAvantParticipe(ContexteAnalyse* c, SArbre* participe, SArbre* tem
       participe->mot->DonneDebut() == temps->mot->DonneFin() && EstNombreDifferentDeUn(determinant))
     c->MultipliePoids(76);
   if (!(participe->DonneGenreLex() == 1 && participe->DonneNombreLex() == 1) && temps->FinitAvecSonMot(false) &&
-      (participe->DonneGenreLex() & temps->DonneGenreLex()) && (participe->DonneNombreLex() & temps->DonneNombreLex()) &&
+      (participe->DonneGenreLex() & temps->DonneGenreLex()) &&
+      (participe->DonneNombreLex() & temps->DonneNombreLex()) &&
       participe->DependantsGaucheTousParmiCodes(false, {64, 65}) && determinant && determinant->ATrait(1064))
     c->MultipliePoids(108);
   return temps->DonneCategorie() == 385 ||

@@ -90,7 +90,8 @@ bool RegleLocutionDeterminantDe(ContexteAnalyse*, SArbre* tete, SArbre* dependan
 }
 
 bool RegleLocutionNumeralDe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  if (EstContraction(dependant) || !tete->DependantsTousParmiCodes(false, {202, 245, 194, 16, 116, 255, 264})) return false;
+  if (EstContraction(dependant) || !tete->DependantsTousParmiCodes(false, {202, 245, 194, 16, 116, 255, 264}))
+    return false;
   return tete->DonneCategorie() != 75 || tete->DonneDependant(202);
 }
 

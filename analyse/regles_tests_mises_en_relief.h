@@ -22,7 +22,8 @@ bool RegleAdverbeDevantPossessif(ContexteAnalyse* contexte, SArbre* tete, SArbre
 bool RegleComplementDuNom7(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 990 (relation 8)
 bool RegleAucunApresSans(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
-// rules 73, 74, 104, 111, 115, 404, 442, 449-452, 454, 457, 460, 462, 465, 468, 471, 474, 477, 480, 483, 486, 512, 513, 530, 533, 534, 536, 538, 540, 550, 551, 553, 555, 557, 559, 564, 565, 567, 569, 571, 623, 624, 1221 (relation 10)
+// rules 73, 74, 104, 111, 115, 404, 442, 449-452, 454, 457, 460, 462, 465, 468, 471, 474, 477, 480, 483, 486, 512, 513,
+// 530, 533, 534, 536, 538, 540, 550, 551, 553, 555, 557, 559, 564, 565, 567, 569, 571, 623, 624, 1221 (relation 10)
 bool RegleElementInterrogatifEnTete(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 835 (relation 11)
 bool RegleMiseEnReliefQue(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);

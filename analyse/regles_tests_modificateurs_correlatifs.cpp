@@ -42,11 +42,11 @@ bool EstMaintenantOuAujourdhui(SArbre* n) { return EstMotDuNoeud(n, 374) || EstM
 bool EstPrepositionSimpleAdmise(Mot* m) {
   if (!EstPrepositionSimple(m)) return false;
   if (!m->EstOrigineEntre1Et5(false) || m->EstEnDebutDePhrase(false)) return true;
-  return m->DonneAnalex() && m->DonneAnalex()->TrouveMotFinissantAPosition(m->DonneDebut(), EstCategVirgule, false, false);
+  return m->DonneAnalex() &&
+         m->DonneAnalex()->TrouveMotFinissantAPosition(m->DonneDebut(), EstCategVirgule, false, false);
 }
 bool EstDeterminantPlurielMarque(Mot* m) {
-  return m->DonneCategorie() == 53 && (m->ATrait(1072) || m->ATrait(1068) || m->ATrait(1066)) &&
-         (m->DonneNombre() & 2);
+  return m->DonneCategorie() == 53 && (m->ATrait(1072) || m->ATrait(1068) || m->ATrait(1066)) && (m->DonneNombre() & 2);
 }
 bool EstMotTelMasculinSingulier(Mot* m) { return EstMotTelAdj(m) && m->DonneGenre() == 1 && m->DonneNombre() == 1; }
 bool EstNoeudTelMasculinSingulier(SArbre* n) { return n->mot && EstMotTelMasculinSingulier(n->mot); }
@@ -71,7 +71,8 @@ bool RegleAdverbe330ModifieGroupe730(ContexteAnalyse* c, SArbre* tete, SArbre* d
   }
   if (AComplementADroite(tete, false)) return false;
   if (EstMotDuNoeud(tete, 1385) && !EstMotDuNoeud(dependant, 262)) {
-    if (!EstMotDuNoeud(dependant, 407) || !tete->EstSansDependantPropre(false) || !tete->TrouveMotSuivant(EstMotSurPrep))
+    if (!EstMotDuNoeud(dependant, 407) || !tete->EstSansDependantPropre(false) ||
+        !tete->TrouveMotSuivant(EstMotSurPrep))
       return false;
   }
   if (ACategorieDeMot(dependant, 36)) c->BloqueTrait(17);
@@ -209,8 +210,7 @@ bool RegleCorrelativeApresTel(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
 }
 
 bool RegleCorrelativeApresAdverbe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  if (tete->ATrait(1344) || tete->DonneDependantDroite(6) || RefusesCorrelativesUsuelles(tete, dependant))
-    return false;
+  if (tete->ATrait(1344) || tete->DonneDependantDroite(6) || RefusesCorrelativesUsuelles(tete, dependant)) return false;
   return tete->ATraitSyntaxique(17) || tete->ATraitSyntaxique(18);
 }
 
@@ -244,9 +244,8 @@ bool RegleCorrelativeApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
   // 4-6.
   if (tete->DonneCategorie() != 45) return true;
   SArbre* x = g151 ? g151 : tete;
-  if (x->TrouveMotPrecedent([](Mot* m) {
-        return EstCategDeterminant53(m) || m->DonneCategorie() == 62 || m->EstMotFixe(507);
-      }))
+  if (x->TrouveMotPrecedent(
+          [](Mot* m) { return EstCategDeterminant53(m) || m->DonneCategorie() == 62 || m->EstMotFixe(507); }))
     return false;
   if (EstMotDuNoeud(x, 32) && x->TrouveMotPrecedent(EstCategPrepositionDeSaufOrigine1A5)) return false;
   return PropageTrait(c, 80, tete);
@@ -363,9 +362,8 @@ bool RegleCorrelativeFormeComposeeQue(ContexteAnalyse* c, SArbre* tete, SArbre* 
 
 bool RegleQueCorrelatifComparatif(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   // 2.
-  if (SArbre* r285 = tete->DonneDependantDroite(285); r285 && !r285->ATraitSyntaxique(20) &&
-                                                       !r285->ATraitSyntaxique(21) &&
-                                                       dependant->DonneDebut() == r285->DonneFin())
+  if (SArbre* r285 = tete->DonneDependantDroite(285);
+      r285 && !r285->ATraitSyntaxique(20) && !r285->ATraitSyntaxique(21) && dependant->DonneDebut() == r285->DonneFin())
     return false;
   const std::uint16_t cat = tete->DonneCategorie();
   const bool t17 = tete->ATraitSyntaxique(17), t18 = tete->ATraitSyntaxique(18);
@@ -450,8 +448,7 @@ bool RegleRestrictionNeQue(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
     return EstMotDuNoeud(que, 480) && que->FinitAvecSonMot(false);
   };
   if (tete->ChercheDependantDroiteSelon(pour, false) || !VerifiePaireAvecVerbe(c, tete, dependant)) return false;
-  if (tete->ChercheDependantDroiteSelon([](SArbre* d) { return d->EstVerbe() && d->DonneDependantGauche(203); },
-                                        false))
+  if (tete->ChercheDependantDroiteSelon([](SArbre* d) { return d->EstVerbe() && d->DonneDependantGauche(203); }, false))
     return false;
   // 5. (Searched among the dependants of the head.)
   if (tete->ChercheDependantDroiteSelon(EstProprieteEtDependantGauche203SaufProprieteNiDependant26, false))

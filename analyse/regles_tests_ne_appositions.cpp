@@ -50,9 +50,9 @@ bool RegleNomApresAdjectif(ContexteAnalyse*, SArbre* adjectif, SArbre* nom) {
   if (adjectif->RefuseAdjectifDevantNom(nom) || !adjectif->FinitAvecSonMot(false) || !nom->EstSansMarquesAppariees())
     return false;
   SArbre* r150 = nom->DonneDependantDroite(150);
-  return !r150 || (!r150->ATrait(998) && !r150->AAutreLectureMemeEtendue(
-                                             [](Mot* m, void*) { return m->EstCategorie(51) && m->ATrait(998); },
-                                             nullptr));
+  return !r150 ||
+         (!r150->ATrait(998) && !r150->AAutreLectureMemeEtendue(
+                                    [](Mot* m, void*) { return m->EstCategorie(51) && m->ATrait(998); }, nullptr));
 }
 
 // ---- Apposition -------------------------------------------------------------------------------------
@@ -78,9 +78,7 @@ bool RegleAppositionNomPropreDetermine(ContexteAnalyse* c, SArbre* tete, SArbre*
 }
 
 bool RegleAppositionNomANom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (EstMinusculeAutorisee(dependant->mot) || dependant->ATrait(345) ||
-      dependant->AInfoFlexion(1674))
-    return false;
+  if (EstMinusculeAutorisee(dependant->mot) || dependant->ATrait(345) || dependant->AInfoFlexion(1674)) return false;
   if (!tete->DoitPrendreMajuscule(false) && !dependant->DoitPrendreMajuscule(false)) c->DivisePoidsParDeux();
   return (!dependant->AAutreLectureMemeEtendue407() || dependant->ATrait(1180) ||
           dependant->EstAvecComplementDroit40(false)) &&
@@ -91,8 +89,7 @@ bool RegleAppositionNomDetermine(ContexteAnalyse* c, SArbre* tete, SArbre* depen
   if (dependant->ATrait(337)) return false;
   if (!dependant->AInfoFlexion(1674)) {
     if (!tete->DoitPrendreMajuscule(false) && !dependant->DoitPrendreMajuscule(false)) return false;
-    if (EstMinusculeAutorisee(dependant->mot) || dependant->ATrait(345) ||
-        dependant->AAutreLectureMemeEtendue407())
+    if (EstMinusculeAutorisee(dependant->mot) || dependant->ATrait(345) || dependant->AAutreLectureMemeEtendue407())
       return false;
   }
   return c->VerifieNomPropreApposeANomNegatif(tete, dependant, true);
@@ -189,8 +186,8 @@ bool RegleIndefiniApresPronom(ContexteAnalyse*, SArbre* pronom, SArbre* indefini
 bool RegleQuantiteDevantNom(ContexteAnalyse* c, SArbre* nom, SArbre* nombre) {
   if (c->RefuseQuantiteDeNom(nom, nombre) || !c->VerifieNombreAvantNom(nom, nombre)) return false;
   if (nom->DonneCategorie() == 84 && ACategorieDeMot(nombre, 69)) return false;
-  if (nom->DonneCategorie() == 68 && !nom->AInfoFlexion(1783) && !nom->AInfoFlexion(1726) &&
-      !nom->AInfoFlexion(1692) && !(nom->AInfoFlexion(1811) && nom->ATrait(1217)))
+  if (nom->DonneCategorie() == 68 && !nom->AInfoFlexion(1783) && !nom->AInfoFlexion(1726) && !nom->AInfoFlexion(1692) &&
+      !(nom->AInfoFlexion(1811) && nom->ATrait(1217)))
     c->MultipliePoids(89);
   if (!EstNombreDifferentDeUn(nombre) && !ACategorieDeMot(nombre, 69) && !nombre->EstUnApresDeterminantPluriel(nom))
     return false;

@@ -7,9 +7,9 @@
 
 #include "analex/analex.h"
 #include "analyse/sarbre.h"
+#include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_mots_fixes.h"
-#include "mots/mot.h"
 
 // The head word is the fixed word.
 inline bool EstMotDuNoeud(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
@@ -39,8 +39,8 @@ inline bool EstMotMois(Mot* m) { return m->EstMotFixe(1102); }
 inline bool EstMotDurant(Mot* m) { return m->EstMotFixe(1444); }
 // Another reading of the node's extent is the fixed word.
 inline bool AAutreLectureDuMot(SArbre* n, NoMotFixe f) {
-  return n && n->AAutreLectureMemeEtendue([](Mot* m, void* d) { return m->EstMotFixe(*static_cast<NoMotFixe*>(d)); },
-                                          &f);
+  return n &&
+         n->AAutreLectureMemeEtendue([](Mot* m, void* d) { return m->EstMotFixe(*static_cast<NoMotFixe*>(d)); }, &f);
 }
 // A right complement: a right dependent 49, 117, 271 or 43 (without the
 // option also 159 or 147), or a right dependent 98 of group 636.

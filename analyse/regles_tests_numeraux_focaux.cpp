@@ -64,11 +64,9 @@ bool RegleNoyauPresente(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     }
   }
   return VerifiePaireAvecVerbe(c, tete, dependant) &&
-         !tete->ADependantDroiteCtx(
-             [](ContexteAnalyse* ctx, SArbre* d, std::int32_t, std::uint16_t r) {
-               return !EstDependantVerbalAdmis(ctx, d, r);
-             },
-             c, 0, true);
+         !tete->ADependantDroiteCtx([](ContexteAnalyse* ctx, SArbre* d, std::int32_t,
+                                       std::uint16_t r) { return !EstDependantVerbalAdmis(ctx, d, r); },
+                                    c, 0, true);
 }
 
 bool RegleNombresComposes(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -133,8 +131,8 @@ bool RegleAdjectifApresAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* depend
   if (tete->RefuseAdjectifDAdjectif(dependant)) return false;
   if (dependant->AInfoFlexion(1547)) return true;
   if (dependant->ATrait(998)) {
-    Mot* nom = tete->mot ? tete->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(45); }, false, false)
-                         : nullptr;
+    Mot* nom =
+        tete->mot ? tete->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(45); }, false, false) : nullptr;
     if (!nom || !dependant->mot || !AMotLie(nom, dependant->mot, 255) || nom->EstMotFixe(859)) return true;
   }
   c->MultipliePoids(51);
@@ -153,9 +151,8 @@ bool RegleAdverbeDevantVers(ContexteAnalyse*, SArbre* tete, SArbre* adverbe) {
 bool RegleComparatifDeVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* adverbe) {
   c->BloqueTrait(17);
   SArbre* x = adverbe->DonneCategorie() == 35 ? adverbe->DonneDependantGauche(20) : adverbe;
-  if (!x || (adverbe->DonneCategorie() == 286 && !adverbe->DonneDependantDroite(27)) ||
-      adverbe->ATraitSyntaxique(20) || MotApresEst(adverbe, EstVirgule) || adverbe->DonneDependantDroite(147) ||
-      adverbe->DonneDependantDroite(149))
+  if (!x || (adverbe->DonneCategorie() == 286 && !adverbe->DonneDependantDroite(27)) || adverbe->ATraitSyntaxique(20) ||
+      MotApresEst(adverbe, EstVirgule) || adverbe->DonneDependantDroite(147) || adverbe->DonneDependantDroite(149))
     return false;
   if (adverbe->mot && adverbe->mot->EstOrigineEntre1Et5(true) && EstMotDuNoeud(adverbe, 432) && EstMotDuNoeud(x, 262))
     return false;
@@ -240,8 +237,7 @@ bool RegleAdverbeFocalDevantGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* adv
     return true;
   if (cat == 109 || cat == 112) {
     if (MotAvantEst(tete, EstVirgule)) return false;
-    if (tete->mot && tete->mot->AAutreLectureDeCategorie(113) &&
-        MotApresEst(tete, [](Mot* m) {
+    if (tete->mot && tete->mot->AAutreLectureDeCategorie(113) && MotApresEst(tete, [](Mot* m) {
           return m->EstCategorie151Ou206Filtre() || m->EstCategorie(206) || m->EstCategorie108Ou146A150() ||
                  m->EstCategorie(20);
         }))
@@ -333,9 +329,8 @@ bool RegleAdverbeApresNom(ContexteAnalyse* c, SArbre* nom, SArbre* adverbe) {
   Mot* motNom = nom->mot;
   if (EstMotDuNoeud(adverbe, 410) || EstMotDuNoeud(adverbe, 414)) {
     if (motNom && motNom->AAutreLectureDeCategorie(63)) return false;
-    if (!MotAvantEst(adverbe, EstPrepositionDeAOuAutre) && !MotAvantEst(adverbe, [](Mot* m) {
-          return m->EstCategorie(53);
-        }))
+    if (!MotAvantEst(adverbe, EstPrepositionDeAOuAutre) &&
+        !MotAvantEst(adverbe, [](Mot* m) { return m->EstCategorie(53); }))
       c->MultipliePoids(89);
     if (motNom) {
       for (typCateg cat : {129, 131, 53, 69, 71})

@@ -50,7 +50,6 @@ bool RegleSigneSupplementaire(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
   return !(tete->ATrait(1231) && dependant->DonneCategorie() == 185);
 }
 
-
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleVerbeAvantDeuxPoints)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAuxiliaireAvantDeuxPoints)

@@ -53,8 +53,7 @@ bool RegleGroupe588Antepose(ContexteAnalyse* c, SArbre* verbe, SArbre* groupe) {
 bool RegleGroupe588DeNom(ContexteAnalyse* c, SArbre* tete, SArbre* groupe) {
   SArbre* r87 = groupe->DonneDependantDroite(87);
   SArbre* q = r87 ? r87->DonneDependant(295) : nullptr;
-  if (ACategorieDeMot(groupe, 45) || EstMotDuNoeud(tete, 1233) || !groupe->EstEnonceIndependant(c) || !q)
-    return false;
+  if (ACategorieDeMot(groupe, 45) || EstMotDuNoeud(tete, 1233) || !groupe->EstEnonceIndependant(c) || !q) return false;
   if (!(q->DonneGenreLex() & tete->DonneGenreLex())) return false;
   return !(tete->DonneCategorie() == 369 && ACategorieDeMot(tete, 145));
 }
@@ -164,7 +163,8 @@ bool RegleConjonctionDevantProposition(ContexteAnalyse* c, SArbre* verbe, SArbre
     return true;
   if (EstMotDuNoeud(conjonction, 476)) return false;
   Mot* motConj = conjonction->mot;
-  if (EstMotDuNoeud(conjonction, 472) && motConj->EstEnDebutDePhrase(false) && ArbreEstVerbeEtTraitsVerbauxEgal16(verbe)) {
+  if (EstMotDuNoeud(conjonction, 472) && motConj->EstEnDebutDePhrase(false) &&
+      ArbreEstVerbeEtTraitsVerbauxEgal16(verbe)) {
     c->EnleveTrait(7);
     return true;
   }
@@ -181,8 +181,10 @@ bool RegleConjonctionDevantProposition(ContexteAnalyse* c, SArbre* verbe, SArbre
     if (c->EvaluePropositionCoordonnee(verbe, conjonction, true, false, &a, &b)) return false;
   }
   if ((cat == 171 || ACategorieDeMot(conjonction, 174)) && !(debut && fin)) return false;
-  if (cat == 164 && debut && fin && MotApresEst(verbe, EstCategSigneDePonctuation180EtTrait1233)) c->MultipliePoids(108);
-  if (EstMotDuNoeud(conjonction, 466) && EstMotDuNoeud(verbe, 1643) && conjonction->EstImmediatementAvant(verbe, false) &&
+  if (cat == 164 && debut && fin && MotApresEst(verbe, EstCategSigneDePonctuation180EtTrait1233))
+    c->MultipliePoids(108);
+  if (EstMotDuNoeud(conjonction, 466) && EstMotDuNoeud(verbe, 1643) &&
+      conjonction->EstImmediatementAvant(verbe, false) &&
       verbe->mot->TrouveMotADroite(EstCategConjonctionDeSubordinationQue, false, false))
     return false;
   bool k = true;

@@ -109,8 +109,7 @@ bool RegleCoordinationEnSuspens(ContexteAnalyse*, SArbre* tete, SArbre* dependan
                        tete->ATrait(1068) || tete->ATrait(1067) || (tete->ATrait(1080) && !tete->DonneDependant(170));
     if (!admis) return false;
   }
-  if (ct == 113 &&
-      ((ACategorieMotS(dependant, 157) && tete->DonneNombreLex() == 1) || tete->DonnePersonne() != 4))
+  if (ct == 113 && ((ACategorieMotS(dependant, 157) && tete->DonneNombreLex() == 1) || tete->DonnePersonne() != 4))
     return false;
   if (ct == 148 && tete->DonneNombreLex() == 2) return false;
   const bool nom = ACategorieMotS(tete, 45);
@@ -139,7 +138,8 @@ bool RegleSigneOuvrant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     return false;
   if (!guillemet) return true;
   if (dependant->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(185); })) c->MultipliePoids(96);
-  if (ACategorieMotS(tete, 208) && tete->mot->EstOrigineEntre1Et5(true) && dependant->EstImmediatementAvant(tete, false))
+  if (ACategorieMotS(tete, 208) && tete->mot->EstOrigineEntre1Et5(true) &&
+      dependant->EstImmediatementAvant(tete, false))
     c->MultipliePoids(96);
   return PropageTrait(c, 30, tete);
 }

@@ -3,6 +3,7 @@
 // qualifies the term before it (relation 324).
 #include "analyse/regles_tests.h"
 
+#include "analex/predicats_lectures.h"
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
@@ -10,7 +11,6 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
-#include "analex/predicats_lectures.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
 
@@ -65,8 +65,8 @@ bool RegleVirguleApres(ContexteAnalyse* c, SArbre* tete, SArbre* virgule) {
     trait = 21;
   } else if (CommenceLaPhrase(tete) || (avant && EstMotFrontiere(avant) && avant->EstDrapeauMorpho2()) ||
              ((cat == 375 || cat == 337) && avant && EstCategConjonctionDeSubordinationQue(avant)) ||
-             (avant && (avant->EstMotFixe(470) || avant->EstMotFixe(466) || avant->EstMotFixe(474) ||
-                        avant->EstMotFixe(462)) &&
+             (avant &&
+              (avant->EstMotFixe(470) || avant->EstMotFixe(466) || avant->EstMotFixe(474) || avant->EstMotFixe(462)) &&
               avant->EstEnDebutDePhrase(false)) ||
              (avant && EstGuillemetOuvrantApresDeuxPoints(avant))) {
     trait = 25;

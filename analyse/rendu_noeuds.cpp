@@ -53,11 +53,21 @@ void RendsNoeud(kdt::ChaineN& texte, std::uint16_t code, const void* objet, bool
   if (style) texte.AjouteFin(kdt::ChaineN(u"\vG"));
   const std::uint16_t mode = code & 0x1FF;
   switch (mode) {
-    case 1: n->mot->AjouteFormePourMessage(texte, n->mot->DonneChaine(), etat, false, true, false); break;
-    case 2: n->mot->AjouteFormePourMessage(texte, n->mot->DonneFormeCanonique(), etat, false, true, false); break;
-    case 3: n->mot->AjouteFormePourMessage(texte, n->mot->DonneChaineTexte(), etat, false, true, false); break;
-    case 4: n->mot->AjouteFormePourMessage(texte, n->mot->DonneChaineCasse(), etat, false, true, false); break;
-    default: n->AjouteRenduGroupe(texte, mode == 6 ? 6 : code, etat, false, n, code); break;
+    case 1:
+      n->mot->AjouteFormePourMessage(texte, n->mot->DonneChaine(), etat, false, true, false);
+      break;
+    case 2:
+      n->mot->AjouteFormePourMessage(texte, n->mot->DonneFormeCanonique(), etat, false, true, false);
+      break;
+    case 3:
+      n->mot->AjouteFormePourMessage(texte, n->mot->DonneChaineTexte(), etat, false, true, false);
+      break;
+    case 4:
+      n->mot->AjouteFormePourMessage(texte, n->mot->DonneChaineCasse(), etat, false, true, false);
+      break;
+    default:
+      n->AjouteRenduGroupe(texte, mode == 6 ? 6 : code, etat, false, n, code);
+      break;
   }
   if (style) texte.AjouteFin(kdt::ChaineN(u"\vg"));
 }
@@ -82,31 +92,39 @@ bool SArbre::EstDansGroupeRendu(SArbre* d, std::uint16_t e, std::uint16_t code, 
   if (e == 56 && (bits == 5 || bits == 7 || bits == 11) && racine && d->DonneFin() == racine->DonneFin()) return false;
   const std::uint16_t h = mot ? mot->DonneCategorie() : 0;
   // Modes 5, 18, 19, 21, 22 fall back to 7 when no case of the head answers.
-  auto parTete = [&](bool vingtEtUn, bool &repondu) -> bool {
+  auto parTete = [&](bool vingtEtUn, bool& repondu) -> bool {
     repondu = true;
     switch (h) {
-      case 35: return e == 20 || e == 25;
-      case 36: return e == 131;
-      case 45: case 71: case 75:
+      case 35:
+        return e == 20 || e == 25;
+      case 36:
+        return e == 131;
+      case 45:
+      case 71:
+      case 75:
         if (Parmi(e, {122, 128, 151, 199, 215})) return true;
         if (vingtEtUn && Parmi(e, {245, 249, 257})) return true;
         if (!vingtEtUn && e == 257 && f != 19) return true;
         break;
-      case 51: case 208: return Parmi(e, {20, 25, 122});
+      case 51:
+      case 208:
+        return Parmi(e, {20, 25, 122});
       case 205:
         if (!EstVerbe()) return false;
         [[fallthrough]];
       case 151:
         if ((d->mot && d->mot->EstCategorie108Ou146A150()) || e == 286 || e == 287) return true;
         break;
-      default: break;
+      default:
+        break;
     }
     repondu = false;
     return false;
   };
   for (;;) {
     switch (f) {
-      case 6: case 15:
+      case 6:
+      case 15:
         if (imbrique) return true;
         if (Parmi(e, {1, 111, 112, 173, 174, 238})) return f == 6;
         if (Parmi(e, {221, 222, 321, 322, 323})) return false;
@@ -116,26 +134,37 @@ bool SArbre::EstDansGroupeRendu(SArbre* d, std::uint16_t e, std::uint16_t code, 
           return false;
         f = 8;
         continue;
-      case 8: case 10: case 16: case 17:
+      case 8:
+      case 10:
+      case 16:
+      case 17:
         if (Parmi(e, {1, 56, 111, 112, 138, 173, 174, 230, 238})) return f == 8 || f == 10;
         if (Parmi(e, {221, 222, 321, 322, 323})) return false;
         if (e == 271 || e == 274) return f == 8 || f == 16;
         if (h == 68) return e != 319;
         if (h == 151 || (h == 205 && EstVerbe())) return !Parmi(e, {39, 142, 147, 152});
         return true;
-      case 11: return lienFige;
-      case 12: return (ATrait(1370) && e == 209) || ((ATrait(1421) || ATrait(2040)) && e == 92);
-      case 13: return e == 122;
-      case 14: return Parmi(e, {122, 215, 257});
-      case 20: return e == 26 || e == 203;
-      case 21: case 22: {
+      case 11:
+        return lienFige;
+      case 12:
+        return (ATrait(1370) && e == 209) || ((ATrait(1421) || ATrait(2040)) && e == 92);
+      case 13:
+        return e == 122;
+      case 14:
+        return Parmi(e, {122, 215, 257});
+      case 20:
+        return e == 26 || e == 203;
+      case 21:
+      case 22: {
         bool repondu = false;
         const bool r = parTete(true, repondu);
         if (repondu) return r;
         f = 5;
         continue;
       }
-      case 5: case 18: case 19: {
+      case 5:
+      case 18:
+      case 19: {
         bool repondu = false;
         const bool r = parTete(false, repondu);
         if (repondu) return r;
@@ -152,12 +181,18 @@ bool SArbre::EstDansGroupeRendu(SArbre* d, std::uint16_t e, std::uint16_t code, 
         if (h == 134 && e == 126) return true;
         if ((h == 151 || (h == 205 && EstVerbe())) && Parmi(e, {52, 53, 54, 286, 287})) return true;
         return e == 170 && DonneCategorie() == 153;
-      case 23: return Parmi(e, {40, 122, 209});
-      case 24: return e != 10;
-      case 25: return mot && d->DonneDebut() < mot->DonneFin();
-      case 27: return mot && d->DonneDebut() < mot->DonneFin() && e != 102 && e != 103;
-      case 30: return Parmi(e, {26, 102, 203, 295});
-      default: return false;
+      case 23:
+        return Parmi(e, {40, 122, 209});
+      case 24:
+        return e != 10;
+      case 25:
+        return mot && d->DonneDebut() < mot->DonneFin();
+      case 27:
+        return mot && d->DonneDebut() < mot->DonneFin() && e != 102 && e != 103;
+      case 30:
+        return Parmi(e, {26, 102, 203, 295});
+      default:
+        return false;
     }
   }
 }
@@ -173,13 +208,14 @@ void SArbre::AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t code, EtatRend
       const LienArbre& l = porteur->liens[i];
       if ((l.indicateurs & cote) && !(l.indicateurs & kLienInterne) && l.dependant) liensCote[n++] = &l;
     }
-    std::sort(liensCote.begin(), liensCote.begin() + static_cast<std::ptrdiff_t>(n),
-              [](const LienArbre* x, const LienArbre* y) { return x->dependant->DonneDebut() < y->dependant->DonneDebut(); });
+    std::sort(
+        liensCote.begin(), liensCote.begin() + static_cast<std::ptrdiff_t>(n),
+        [](const LienArbre* x, const LienArbre* y) { return x->dependant->DonneDebut() < y->dependant->DonneDebut(); });
     for (std::size_t i = 0; i < n; ++i) {
       const LienArbre& l = *liensCote[i];
       std::uint16_t modeDependant = 6;
-      if (porteur->EstDansGroupeRendu(l.dependant, l.relation, code, (l.indicateurs & kLienFige) != 0, imbrique,
-                                      racine, codeGroupe, &modeDependant)) {
+      if (porteur->EstDansGroupeRendu(l.dependant, l.relation, code, (l.indicateurs & kLienFige) != 0, imbrique, racine,
+                                      codeGroupe, &modeDependant)) {
         SArbre* d = l.dependant->DonneNoeudPorteur();
         if (d && d->mot) d->AjouteRenduGroupe(texte, modeDependant, etat, true, racine, codeGroupe);
       } else {
@@ -219,7 +255,8 @@ bool SArbre::DonnePronomSelonReglage(std::uint8_t& genre, std::uint8_t& nombre, 
     nombre = 1;
     return true;
   }
-  const reglages_fr::PositionReglage p = personne == 2 ? reglages_fr::pos::kPronomsVous : reglages_fr::pos::kPronomsNous;
+  const reglages_fr::PositionReglage p =
+      personne == 2 ? reglages_fr::pos::kPronomsVous : reglages_fr::pos::kPronomsNous;
   texte = kdt::ChaineN(personne == 2 ? u"\vGvous\vg" : u"\vGnous\vg");
   reglage = IdReglageFR(p);
   const int v = valeur(p);

@@ -22,17 +22,36 @@ constexpr int kArticleRupture = 440;
 
 std::uint16_t CodePaire(char16_t c) {
   switch (c) {
-    case u'"': return CM_EspaceGuillemetsDroitsDoubles;
-    case u'\'': return CM_EspaceGuillemetsDroitsSimples;
-    case u'(': case u')': return CM_EspaceParentheses;
-    case u'<': case u'>': return CM_EspaceBalises;
-    case u'[': case u']': return CM_EspaceCrochets;
-    case u'{': case u'}': return CM_EspaceAccolades;
-    case u'\u00AB': case u'\u00BB': return CM_EspaceGuillemetsFrancais;
-    case u'\u2018': case u'\u2019': return CM_EspaceGuillemetsAnglaisSimples;
-    case u'\u201C': case u'\u201D': return CM_EspaceGuillemetsAnglaisDoubles;
-    case u'\u2039': case u'\u203A': return CM_EspaceGuillemetsFrancaiSimples;
-    default: return ClassesCar::EstTiretOuTDU(c) ? CM_EspaceTirets : CM_Invalide;
+    case u'"':
+      return CM_EspaceGuillemetsDroitsDoubles;
+    case u'\'':
+      return CM_EspaceGuillemetsDroitsSimples;
+    case u'(':
+    case u')':
+      return CM_EspaceParentheses;
+    case u'<':
+    case u'>':
+      return CM_EspaceBalises;
+    case u'[':
+    case u']':
+      return CM_EspaceCrochets;
+    case u'{':
+    case u'}':
+      return CM_EspaceAccolades;
+    case u'\u00AB':
+    case u'\u00BB':
+      return CM_EspaceGuillemetsFrancais;
+    case u'\u2018':
+    case u'\u2019':
+      return CM_EspaceGuillemetsAnglaisSimples;
+    case u'\u201C':
+    case u'\u201D':
+      return CM_EspaceGuillemetsAnglaisDoubles;
+    case u'\u2039':
+    case u'\u203A':
+      return CM_EspaceGuillemetsFrancaiSimples;
+    default:
+      return ClassesCar::EstTiretOuTDU(c) ? CM_EspaceTirets : CM_Invalide;
   }
 }
 
@@ -40,14 +59,22 @@ std::uint16_t CodePaire(char16_t c) {
 std::uint16_t CodePonctuation(const kdt::ChaineN& texte) {
   if (texte.Longueur() == 3 && texte.U16() == u"...") return CM_EspaceDevantPointsDeSuspension;
   switch (texte[0]) {
-    case u'!': return CM_EspaceDevantPointDExclamation;
-    case u',': return CM_EspaceDevantVirgule;
-    case u'.': return CM_EspaceDevantPoint;
-    case u':': return CM_EspaceDevantDeuxPoints;
-    case u';': return CM_EspaceDevantPointVirgule;
-    case u'?': return CM_EspaceDevantPointDInterrogation;
-    case u'\u2026': return CM_EspaceDevantPointsDeSuspension;
-    default: return CM_Invalide;
+    case u'!':
+      return CM_EspaceDevantPointDExclamation;
+    case u',':
+      return CM_EspaceDevantVirgule;
+    case u'.':
+      return CM_EspaceDevantPoint;
+    case u':':
+      return CM_EspaceDevantDeuxPoints;
+    case u';':
+      return CM_EspaceDevantPointVirgule;
+    case u'?':
+      return CM_EspaceDevantPointDInterrogation;
+    case u'\u2026':
+      return CM_EspaceDevantPointsDeSuspension;
+    default:
+      return CM_Invalide;
   }
 }
 
@@ -99,7 +126,8 @@ void CollecteInfosMots(const SArbre* n, Maman* mere, std::uint16_t relation, std
   lien.indicateurs = indicateurs;
   for (int i = 0; i < n->nbLiens && n->liens; ++i) {
     const LienArbre& l = n->liens[i];
-    if (!(l.indicateurs & kLienInterne)) CollecteInfosMots(l.dependant, &lien, l.relation, l.indicateurs, infos, profondeur + 1);
+    if (!(l.indicateurs & kLienInterne))
+      CollecteInfosMots(l.dependant, &lien, l.relation, l.indicateurs, infos, profondeur + 1);
   }
   if (!n->mot) return;
   for (const auto& [mot, info] : infos)
@@ -172,9 +200,8 @@ const kdt::ChaineN& ResAnalyseFR::DonneTitreCertitude(int certitude) {
 
 const ErrInfoImpl* ResAnalyseFR::DonneErreurVarianteIncoherente() {
   static const ErrInfoImpl kErreur(
-      EB_VarianteIncoherente, 2,
-      "Ce mot ou des mots de la même famille sont écrits de plus d’une façon dans le texte.", IdArticle{1, 0},
-      IdReglage());
+      EB_VarianteIncoherente, 2, "Ce mot ou des mots de la même famille sont écrits de plus d’une façon dans le texte.",
+      IdArticle{1, 0}, IdReglage());
   return &kErreur;
 }
 
@@ -309,7 +336,7 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
 }  // namespace
 
 ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDetection& occurrence,
-                                                       const TypeSuggestion& suggestionDeLecture, bool imposee) {
+                                                 const TypeSuggestion& suggestionDeLecture, bool imposee) {
   const ServicesDetections& services = DonneServicesDetections();
   if (!services.creeErreur) return nullptr;
   const ResultatMessage& m = occurrence.CalculeMessage(nullptr, true);
@@ -320,13 +347,14 @@ ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDete
   const IdPrisme prisme = m.prisme.valeur == kSansPrisme ? IdPrisme{0} : m.prisme;
   const auto numero = static_cast<std::uint16_t>(GestionFonctionsFR::Commun()->DonneNumeroDuNom(nom));
   return services.creeErreur(tasErreurs_, m.typeErreur, static_cast<std::uint16_t>(m.niveau),
-                             RemplaceRenvoisParMots(m.texte, m.motsReferences), m.article, std::move(suggestion), prisme,
-                             m.reglage, AttributsGen{}, m.alertePerso, numero, nom);
+                             RemplaceRenvoisParMots(m.texte, m.motsReferences), m.article, std::move(suggestion),
+                             prisme, m.reglage, AttributsGen{}, m.alertePerso, numero, nom);
 }
 
 GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours) {
   std::erase_if(mots, [](const Mot* m) { return !m; });
-  std::stable_sort(mots.begin(), mots.end(), [](const Mot* a, const Mot* b) { return a->DonneDebut() < b->DonneDebut(); });
+  std::stable_sort(mots.begin(), mots.end(),
+                   [](const Mot* a, const Mot* b) { return a->DonneDebut() < b->DonneDebut(); });
   // Every word makes the corrected texts; a word contracted into the one
   // before it shows nothing of its own.
   const std::vector<Mot*> tous = mots;

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "kdt/chaine.h"
-#include "kdt/reglages.h"
 #include "analyse/analyseur.h"
 #include "analyse/info_mot_fr.h"
+#include "kdt/chaine.h"
+#include "kdt/reglages.h"
 #include "verbule/res_analyse.h"
 
 class ContextePerso;

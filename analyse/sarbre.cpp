@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array<std::uint8_t, 127> ConstruisProprietesTraits() {
   std::array<std::uint8_t, 127> t{};
-  for (int b : {7,  9,  11,  16,  17,  18,  19,  32,  34,  49,  51,  52,  60,  61,  70, 72,
+  for (int b : {7,  9,  11, 16,  17,  18,  19,  32,  34,  49,  51,  52,  60,  61,  70, 72,
                 90, 92, 99, 102, 110, 111, 112, 113, 114, 116, 117, 121, 122, 123, 124})
     t[static_cast<std::size_t>(b)] |= kProprieteTraitMontant;
   for (int b : {70, 90, 92, 102, 110, 111, 112, 113, 114, 121, 122, 123, 124})
@@ -61,8 +61,22 @@ const TraitsLexicaux& DonneMasqueProprieteTraits(std::uint8_t bitPropriete) {
 
 bool EstRelationIncidente(std::uint16_t relation) {
   switch (relation) {
-    case 56: case 108: case 109: case 126: case 133: case 139: case 143: case 148:
-    case 156: case 173: case 174: case 242: case 247: case 262: case 270: case 300:
+    case 56:
+    case 108:
+    case 109:
+    case 126:
+    case 133:
+    case 139:
+    case 143:
+    case 148:
+    case 156:
+    case 173:
+    case 174:
+    case 242:
+    case 247:
+    case 262:
+    case 270:
+    case 300:
       return true;
     default:
       return false;
@@ -71,9 +85,8 @@ bool EstRelationIncidente(std::uint16_t relation) {
 
 bool TraitsIncompatibles(const TraitsLexicaux& a, const TraitsLexicaux& b) {
   if (a.EstVide() || b.EstVide()) return false;
-  static constexpr std::uint8_t kPaires[][2] = {{0, 1},   {1, 0},   {1, 2},   {2, 1},   {2, 3},
-                                                {3, 2},   {5, 6},   {6, 5},   {14, 12}, {12, 14},
-                                                {16, 11}, {11, 16}, {13, 12}};
+  static constexpr std::uint8_t kPaires[][2] = {{0, 1}, {1, 0},   {1, 2},   {2, 1},   {2, 3},   {3, 2},  {5, 6},
+                                                {6, 5}, {14, 12}, {12, 14}, {16, 11}, {11, 16}, {13, 12}};
   for (const auto& p : kPaires)
     if (Bit(a, p[0]) && Bit(b, p[1])) return true;
   return false;
@@ -218,8 +231,8 @@ bool SArbre::ADejaRelation(std::uint16_t relation) const {
 
 bool SArbre::EstEgal(const SArbre* autre) const {
   if (autre == this) return true;
-  if (!autre || DonneDebut() != autre->DonneDebut() || DonneFin() != autre->DonneFin() ||
-      nbLiens != autre->nbLiens || mot != autre->mot ||
+  if (!autre || DonneDebut() != autre->DonneDebut() || DonneFin() != autre->DonneFin() || nbLiens != autre->nbLiens ||
+      mot != autre->mot ||
       (codes & (0x3FF | kDetermine | kFormeComposee)) != (autre->codes & (0x3FF | kDetermine | kFormeComposee)))
     return false;
   const TraitsLexicaux compares = ~DonneMasqueProprieteTraits(kProprieteTraitIgnore);
@@ -254,9 +267,7 @@ bool AjusteScoreCandidatParMot(Maman* relation, ContexteAnalyse*, AnalyseCandida
   return true;
 }
 
-bool SArbre::EstNomPropreOuGroupe510() const {
-  return DonneCategorie() == 510 || DonneCategorie() == 68;
-}
+bool SArbre::EstNomPropreOuGroupe510() const { return DonneCategorie() == 510 || DonneCategorie() == 68; }
 
 // ---- Undoing an evaluation -------------------------------------------------------------------
 

@@ -27,8 +27,8 @@
 #include "analyse/predicats_arbre.h"
 #include "constantes/traits_lexicaux.h"
 #include "cooc/cooc_dico.h"
-#include "mots/occurrence_detection.h"
 #include "mots/lexie.h"
+#include "mots/occurrence_detection.h"
 #include "verbule/liste.h"
 #include "verbule/tas.h"
 
@@ -49,16 +49,16 @@ class SCoocs;
 struct Regle;
 
 // Link flags (LienArbre::indicateurs).
-inline constexpr std::uint32_t kLienFige = 0x1;             // the dependent completed a fixed structure
-inline constexpr std::uint32_t kLienEntreeCooc = 0x2;       // made by the co-occurrence-entry attachment
+inline constexpr std::uint32_t kLienFige = 0x1;               // the dependent completed a fixed structure
+inline constexpr std::uint32_t kLienEntreeCooc = 0x2;         // made by the co-occurrence-entry attachment
 inline constexpr std::uint32_t kLienStructureAcceptee = 0x4;  // the fixed structure was accepted for this head
 inline constexpr std::uint32_t kLienFigeSortie1 = 0x8;
 inline constexpr std::uint32_t kLienFigeSortie2 = 0x10;
-inline constexpr std::uint32_t kLienInterne = 0x100;        // the dependent lay inside the tree already
-inline constexpr std::uint32_t kLienIncident = 0x200;       // parenthetical relation
+inline constexpr std::uint32_t kLienInterne = 0x100;   // the dependent lay inside the tree already
+inline constexpr std::uint32_t kLienIncident = 0x200;  // parenthetical relation
 inline constexpr std::uint32_t kLienRelation1 = 0x400;
-inline constexpr std::uint32_t kLienAGauche = 0x800;        // the dependent is left of the head
-inline constexpr std::uint32_t kLienADroite = 0x1000;       // the dependent is right of the head
+inline constexpr std::uint32_t kLienAGauche = 0x800;   // the dependent is left of the head
+inline constexpr std::uint32_t kLienADroite = 0x1000;  // the dependent is right of the head
 inline constexpr std::uint32_t kLienTeteCoordination = 0x4000;
 
 // One dependency link of a node.
@@ -105,9 +105,9 @@ bool EstRelationIncidente(std::uint16_t relation);
 // of the traits having each property bit.
 std::uint8_t DonneProprieteTrait(unsigned trait);
 const TraitsLexicaux& DonneMasqueProprieteTraits(std::uint8_t bitPropriete);
-inline constexpr std::uint8_t kProprieteTraitMontant = 0x1;    // rises from a dependent to the new node
-inline constexpr std::uint8_t kProprieteTraitIncise = 0x2;     // not passed up by a parenthetical element
-inline constexpr std::uint8_t kProprieteTraitIgnore = 0x4;     // ignored when comparing trees
+inline constexpr std::uint8_t kProprieteTraitMontant = 0x1;  // rises from a dependent to the new node
+inline constexpr std::uint8_t kProprieteTraitIncise = 0x2;   // not passed up by a parenthetical element
+inline constexpr std::uint8_t kProprieteTraitIgnore = 0x4;   // ignored when comparing trees
 inline constexpr std::uint8_t kProprieteTraitMot = 0x8;
 inline constexpr std::uint8_t kProprieteTraitCompatibilite = 0x10;
 inline constexpr std::uint8_t kProprieteTraitCoordination = 0x20;
@@ -143,19 +143,19 @@ class SArbre : public ObjetSysto {
   // (besides the in-place additions of AjouteLienSansSpan and the link flags
   // 0x20, 0x40, 0x80 that the link check sets before the tree enters the
   // chart, and the co-occurrence state, copied before any change).
-  Mot* mot = nullptr;                    // head word, not owned
-  LienArbre* liens = nullptr;            // on the arena; null without links
-  SCoocs* coocs = nullptr;               // co-occurrence state, shared with the head until changed
-  Liste<SArbre>* arbresLies = nullptr;   // admissible heads; null: any head
-  TraitsLexicaux traits;              // syntactic traits
-  std::uint32_t codes = 0;               // category 0-9, determined 10, compound 11, start 12-22
-  std::uint32_t fin = 0;                 // end token (exclusive) in bits 0-10
-  std::int32_t numero = 0;               // serial number (0 without a context)
-  std::uint32_t passe = 0;               // recovery stage at which the tree entered the chart
-  std::uint16_t type = 0;                // category of origin
-  std::uint8_t poids = 128;              // weight, 128 = 100 %
+  Mot* mot = nullptr;                   // head word, not owned
+  LienArbre* liens = nullptr;           // on the arena; null without links
+  SCoocs* coocs = nullptr;              // co-occurrence state, shared with the head until changed
+  Liste<SArbre>* arbresLies = nullptr;  // admissible heads; null: any head
+  TraitsLexicaux traits;                // syntactic traits
+  std::uint32_t codes = 0;              // category 0-9, determined 10, compound 11, start 12-22
+  std::uint32_t fin = 0;                // end token (exclusive) in bits 0-10
+  std::int32_t numero = 0;              // serial number (0 without a context)
+  std::uint32_t passe = 0;              // recovery stage at which the tree entered the chart
+  std::uint16_t type = 0;               // category of origin
+  std::uint8_t poids = 128;             // weight, 128 = 100 %
   std::uint8_t nbLiens = 0;
-  AttributsNoeud* attributs = nullptr;   // not owned (the parser's list)
+  AttributsNoeud* attributs = nullptr;  // not owned (the parser's list)
 
   static constexpr std::uint32_t kDetermine = 0x400;
   static constexpr std::uint32_t kFormeComposee = 0x800;
@@ -213,8 +213,7 @@ class SArbre : public ObjetSysto {
   virtual SArbre* RattacheMembre(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation, Tas* tas);
   // Attachment that keeps this head's traits and co-occurrence state (the
   // context's rule state is reset first).
-  virtual SArbre* RattacheGardantTraits(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation,
-                                        Tas* tas);
+  virtual SArbre* RattacheGardantTraits(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation, Tas* tas);
   // Whether `this` (the dependent) completes a fixed structure of the head
   // under the rule; o1, o2 are the evaluation's outputs.
   virtual bool EvalFigeFille(ContexteAnalyse* contexte, SArbre* tete, const Regle* regle, bool* o1, bool* o2,
@@ -266,8 +265,7 @@ class SArbre : public ObjetSysto {
   // of the dependent, minus the traits to remove; a self-contradicting set
   // leaves 6/128 of the weight.
   virtual void CalculeTraits(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, std::uint16_t relation,
-                             bool drapeau, const TraitsLexicaux& masqueRegle, bool* cloneCoocs, Tas* tas,
-                             bool final);
+                             bool drapeau, const TraitsLexicaux& masqueRegle, bool* cloneCoocs, Tas* tas, bool final);
   // The dependent's traits that rise to the node made with `tete`.
   virtual void DonneTraitsMontants(ContexteAnalyse* contexte, SArbre* tete, std::uint16_t relation,
                                    TraitsLexicaux& sortie);
@@ -509,24 +507,23 @@ class SArbre : public ObjetSysto {
   // The tree may serve as a fragment of the fallback tree.
   bool VerifieNoeudsSecours(ContexteAnalyse* contexte);
 
-
   // ---- Navigation, searches, walks, evaluation and checks of a node -------------------
-#include "analyse/sarbre_operations.inc"
-#include "analyse/controles_sarbre.inc"
+#include "analyse/controles_adverbes_auxiliaires_sarbre.inc"
 #include "analyse/controles_rattachements_sarbre.inc"
-#include "analyse/regles_sarbre.inc"
+#include "analyse/controles_sarbre.inc"
 #include "analyse/coordination_sarbre.inc"
 #include "analyse/regles_provisoires_sarbre.inc"
-#include "analyse/controles_adverbes_auxiliaires_sarbre.inc"
+#include "analyse/regles_sarbre.inc"
+#include "analyse/sarbre_operations.inc"
 
   // ---- Node predicates of the shared predicate library --------------------------------
-#include "analyse/predicats_sarbre.inc"
-#include "analyse/predicats_rattachements_sarbre.inc"
 #include "analyse/coocs_sarbre.inc"
-#include "analyse/veto_cooc_sarbre.inc"
 #include "analyse/messages_sarbre.inc"
-#include "verifications/verifications_sarbre.inc"
+#include "analyse/predicats_rattachements_sarbre.inc"
+#include "analyse/predicats_sarbre.inc"
+#include "analyse/veto_cooc_sarbre.inc"
 #include "verifications/accord_sarbre.inc"
+#include "verifications/verifications_sarbre.inc"
 
  private:
   void CopieLiensDe(const SArbre& source, Tas* tas);

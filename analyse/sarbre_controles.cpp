@@ -97,8 +97,9 @@ bool SArbre::VerifieMotCombinaisons(ContexteAnalyse* c) { return !mot || MotComp
 
 bool SArbre::VerifieLien(ContexteAnalyse* c, Maman* m, std::uint16_t relation, ControleLien& controle) {
   if (!m->mere) {
-    return !mot || (CombinaisonNonDominee(c, mot->DonneDebut(), mot->DonneFin(), nullptr, this, relation, m->indicateurs) &&
-                    LienCompatibleAvecImposees(c, nullptr, this, relation));
+    return !mot ||
+           (CombinaisonNonDominee(c, mot->DonneDebut(), mot->DonneFin(), nullptr, this, relation, m->indicateurs) &&
+            LienCompatibleAvecImposees(c, nullptr, this, relation));
   }
   SArbre* tete = m->mere->noeud;
   SArbre* parent = m->mere->mere ? m->mere->mere->noeud : nullptr;
@@ -133,7 +134,8 @@ void SArbre::EtendBorneGauche(std::uint16_t* borne, std::uint16_t genre, bool de
   for (int i = 0; i < p->nbLiens && (p->liens[i].indicateurs & kLienAGauche); ++i) {
     const LienArbre& l = p->liens[i];
     if (l.indicateurs & kLienInterne) continue;
-    if (EtendBorneGauchePar(l.dependant, l.relation, borne, genre, l.indicateurs & kLienFige, dedans, reference, valeur))
+    if (EtendBorneGauchePar(l.dependant, l.relation, borne, genre, l.indicateurs & kLienFige, dedans, reference,
+                            valeur))
       return;
   }
   EtendBorneVersMotPrecedent(borne);
@@ -145,7 +147,8 @@ void SArbre::EtendBorneDroite(std::uint16_t* borne, std::uint16_t genre, bool de
   for (int i = p->nbLiens - 1; i >= 0 && (p->liens[i].indicateurs & kLienADroite); --i) {
     const LienArbre& l = p->liens[i];
     if (l.indicateurs & kLienInterne) continue;
-    if (EtendBorneDroitePar(l.dependant, l.relation, borne, genre, l.indicateurs & kLienFige, dedans, reference, valeur))
+    if (EtendBorneDroitePar(l.dependant, l.relation, borne, genre, l.indicateurs & kLienFige, dedans, reference,
+                            valeur))
       return;
   }
   EtendBorneVersMotSuivant(borne);

@@ -257,7 +257,12 @@ bool SArbre::EstLienTransparentDroite(const LienArbre& l, std::uint16_t relation
 bool SArbre::EstLienTransparentGauche(const LienArbre& l, std::uint16_t relation) {
   if (l.indicateurs & kLienFige) return true;
   switch (relation) {
-    case 25: case 122: case 244: case 245: case 249: case 322:
+    case 25:
+    case 122:
+    case 244:
+    case 245:
+    case 249:
+    case 322:
       return true;
     default:
       return false;
@@ -347,7 +352,8 @@ bool VirguleOuGuillemetAGauche(SArbre* n) {
     if (!(l.indicateurs & kLienAGauche)) break;
     if (l.indicateurs & kLienInterne) continue;
     SArbre* d = l.dependant;
-    if (EstVirgule(d) || (d->DonneMot() && EstCategGuillemetEtLexie58(d->DonneMot())) || VirguleOuGuillemetAGauche(d)) return true;
+    if (EstVirgule(d) || (d->DonneMot() && EstCategGuillemetEtLexie58(d->DonneMot())) || VirguleOuGuillemetAGauche(d))
+      return true;
   }
   return false;
 }

@@ -20,7 +20,9 @@ constexpr TraitsLexicaux kSansBit127 = ~MasqueTrait(127);
 
 bool GardeTypeDeTete(std::uint16_t c) { return (c >= 537 && c <= 539) || c == 542 || c == 543; }
 
-bool EstCategorieAPoidsProportionnel(std::uint16_t c) { return c == 724 || c == 725 || c == 727 || (c >= 264 && c <= 268); }
+bool EstCategorieAPoidsProportionnel(std::uint16_t c) {
+  return c == 724 || c == 725 || c == 727 || (c >= 264 && c <= 268);
+}
 
 // The pairs (head category, dependent category) that may form a fixed structure.
 bool EstPaireCategoriesFigeable(std::uint16_t tete, std::uint16_t dependant) {
@@ -30,12 +32,18 @@ bool EstPaireCategoriesFigeable(std::uint16_t tete, std::uint16_t dependant) {
     return false;
   };
   switch (tete) {
-    case 1: return dependant == 390;
-    case 45: return parmi({45, 51, 68, 75, 208, 389, 390, 404, 406, 419, 423, 436});
-    case 51: return parmi({389, 390, 404, 406, 419, 436});
-    case 68: return parmi({51, 208, 390, 404, 406});
-    case 75: return parmi({404, 436});
-    default: return false;
+    case 1:
+      return dependant == 390;
+    case 45:
+      return parmi({45, 51, 68, 75, 208, 389, 390, 404, 406, 419, 423, 436});
+    case 51:
+      return parmi({389, 390, 404, 406, 419, 436});
+    case 68:
+      return parmi({51, 208, 390, 404, 406});
+    case 75:
+      return parmi({404, 436});
+    default:
+      return false;
   }
 }
 
@@ -189,7 +197,7 @@ void ContexteAnalyse::RetireTraitsSelonLien(SArbre* h, SArbre* d, std::uint16_t 
   if (h->ATraitSyntaxique(99) && r == 11) retires.Mets(MasqueTrait(99), true);
 }
 
-void SArbre::CalculeTraits(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t r, bool, 
+void SArbre::CalculeTraits(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t r, bool,
                            const TraitsLexicaux& masqueRegle, bool* clone, Tas* tas, bool) {
   c->RetireTraitsSelonLien(h, d, r);
   TraitsLexicaux montants;
@@ -239,7 +247,9 @@ void SArbre::AppliquePenalitesAttributs(ContexteAnalyse* c) {
     poids = MultipliePoids(poids, 77);
 }
 
-bool SArbre::EvalueRegle(ContexteAnalyse* c, const Regle* regle, SArbre* d) { return d->AppelleTestRegle(c, regle, this); }
+bool SArbre::EvalueRegle(ContexteAnalyse* c, const Regle* regle, SArbre* d) {
+  return d->AppelleTestRegle(c, regle, this);
+}
 
 bool SArbre::AppelleTestRegle(ContexteAnalyse* c, const Regle* regle, SArbre* h) {
   return regle->test ? regle->test(c, h, this) : true;

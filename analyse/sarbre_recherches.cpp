@@ -4,8 +4,8 @@
 // dependant.
 #include <climits>
 
-#include "analyse/sarbre.h"
 #include "analex/analex.h"
+#include "analyse/sarbre.h"
 #include "mots/mot.h"
 
 namespace {
@@ -116,9 +116,7 @@ bool Relation(const LienArbre& l, std::uint16_t r) { return l.relation == r; }
 
 // ---- Self-or-descendant tests --------------------------------------------------------
 
-bool SArbre::TesteSoiOuDescendant(PredicatArbre p, bool incise) {
-  return TesteNoeud(p) || ADescendantSelon(p, incise);
-}
+bool SArbre::TesteSoiOuDescendant(PredicatArbre p, bool incise) { return TesteNoeud(p) || ADescendantSelon(p, incise); }
 bool SArbre::TesteSoiOuDescendantAvecDonnee(PredicatArbreDonnee p, void* d, bool incise) {
   return TesteAvecDonnee(p, d) || ADescendantAvecDonnee(p, d, incise);
 }
@@ -166,8 +164,8 @@ namespace {
 // The relation-list test: every link (of the walk, parentheticals skipped,
 // `sautes` too with `saut`) has its relation among the codes; the first
 // dependant of the first code goes to the outs.
-bool TousParmi(SArbre* n, Parcours parcours, bool effaceSorties, SArbre** premier, bool* fige, bool* fige4,
-               bool saut, std::uint16_t sautA, std::uint16_t sautB, int nb, const std::uint16_t* codes) {
+bool TousParmi(SArbre* n, Parcours parcours, bool effaceSorties, SArbre** premier, bool* fige, bool* fige4, bool saut,
+               std::uint16_t sautA, std::uint16_t sautB, int nb, const std::uint16_t* codes) {
   if (effaceSorties) {
     if (premier) *premier = nullptr;
     if (fige) *fige = false;
@@ -192,7 +190,7 @@ bool SArbre::DependantsTousParmi(bool efface, SArbre** premier, bool* fige, bool
   return TousParmi(this, Parcours::kTous, efface, premier, fige, nullptr, saut, 321, 322, nb, codes);
 }
 bool SArbre::DependantsDroiteTousParmiEtIndicateurs(bool efface, SArbre** premier, bool* fige, bool* fige4, bool saut,
-                                                   int nb, const std::uint16_t* codes) {
+                                                    int nb, const std::uint16_t* codes) {
   return TousParmi(this, Parcours::kDroiteDepuisFin, efface, premier, fige, fige4, saut, 321, 321, nb, codes);
 }
 bool SArbre::DependantsDroiteTousParmi(bool efface, SArbre** premier, bool* fige, bool saut, int nb,
@@ -223,8 +221,8 @@ SArbre* SArbre::DonneNoeudDuDernierMot(bool* fige) {
 
 // ---- Deep searches ---------------------------------------------------------------------------
 
-#define VERBULE_DESCENDANT(nom, parcours, params, appel)                                        \
-  bool SArbre::nom params {                                                                     \
+#define VERBULE_DESCENDANT(nom, parcours, params, appel)                                       \
+  bool SArbre::nom params {                                                                    \
     return Cherche(this, parcours, SautsI(incise), [&](const LienArbre& l) { return appel; }); \
   }
 
@@ -262,8 +260,7 @@ VERBULE_DESCENDANT(ChercheDansDescendantsDroite, Parcours::kDroiteDepuisFin, (Pr
 VERBULE_DESCENDANT(ADescendantDroiteAvecDonneeEnOrdre, Parcours::kDroiteEnOrdre,
                    (PredicatArbreDonnee p, void* d, bool incise),
                    l.dependant->TesteSoiOuDescendantAvecDonnee(p, d, incise))
-VERBULE_DESCENDANT(ADescendantGaucheAvecDonnee, Parcours::kGaucheEnOrdre,
-                   (PredicatArbreDonnee p, void* d, bool incise),
+VERBULE_DESCENDANT(ADescendantGaucheAvecDonnee, Parcours::kGaucheEnOrdre, (PredicatArbreDonnee p, void* d, bool incise),
                    l.dependant->TesteSoiOuDescendantAvecDonnee(p, d, incise))
 VERBULE_DESCENDANT(ADescendantGaucheCtx, Parcours::kGaucheEnOrdre,
                    (PredicatCtxArbresRelation p, ContexteAnalyse* d, SArbre* o, bool incise),
@@ -288,9 +285,8 @@ bool SArbre::ADescendantGaucheSaufPremierAvecDonnee(PredicatArbreDonnee p, void*
 
 bool SArbre::EstOuContientAvecRelation(PredicatArbreDonneeRelation p, void* d, std::uint16_t relation, bool incise) {
   if (p(this, d, relation)) return true;
-  return Cherche(this, Parcours::kTous, SautsSI(incise), [&](const LienArbre& l) {
-    return l.dependant->EstOuContientAvecRelation(p, d, l.relation, incise);
-  });
+  return Cherche(this, Parcours::kTous, SautsSI(incise),
+                 [&](const LienArbre& l) { return l.dependant->EstOuContientAvecRelation(p, d, l.relation, incise); });
 }
 
 bool SArbre::EstOuContient(PredicatArbreDonnee p, void* d, bool incise) {
@@ -309,8 +305,8 @@ bool SArbre::ChercheDansEtendue(PredicatArbre p, int debut, int fin) {
 
 // ---- Dependant tests ---------------------------------------------------------------------------
 
-#define VERBULE_DEPENDANT(nom, parcours, params, appel)                                         \
-  bool SArbre::nom params {                                                                     \
+#define VERBULE_DEPENDANT(nom, parcours, params, appel)                                        \
+  bool SArbre::nom params {                                                                    \
     return Cherche(this, parcours, SautsI(incise), [&](const LienArbre& l) { return appel; }); \
   }
 
@@ -336,8 +332,7 @@ VERBULE_DEPENDANT(ADependantPourDonnee, Parcours::kTous, (PredicatCtxArbre p, Co
                   l.dependant->TesteCtx(p, d))
 VERBULE_DEPENDANT(ADependantSelon, Parcours::kTous, (PredicatArbre p, bool incise), l.dependant->TesteNoeud(p))
 VERBULE_DEPENDANT(ADependantDroiteCtxAvecValeurs, Parcours::kDroiteDepuisFin,
-                  (PredicatCtxArbreValeursRelation p, ContexteAnalyse* d, std::int32_t v, std::int32_t w,
-                   bool incise),
+                  (PredicatCtxArbreValeursRelation p, ContexteAnalyse* d, std::int32_t v, std::int32_t w, bool incise),
                   l.dependant->TesteCtxAvecValeurs(p, d, v, w, l.relation))
 VERBULE_DEPENDANT(ADependantDroiteCtx, Parcours::kDroiteDepuisFin,
                   (PredicatCtxArbreValeurRelation p, ContexteAnalyse* d, std::int32_t v, bool incise),
@@ -373,76 +368,92 @@ bool SArbre::DernierDependantDroiteEst(std::uint16_t relation) {
 // ---- Edge descents -----------------------------------------------------------------------------
 
 bool SArbre::ChercheDansDependantsDroiteAvecRelation(PredicatArbreRelation p, bool incise) {
-  return Bord(BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(l.dependant, l.relation); },
-              [&](SArbre* d) { return d->ChercheDansDependantsDroiteAvecRelation(p, incise); });
+  return Bord(
+      BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(l.dependant, l.relation); },
+      [&](SArbre* d) { return d->ChercheDansDependantsDroiteAvecRelation(p, incise); });
 }
 bool SArbre::ChercheDansDependantsDroiteCtxAvecValeur(PredicatCtxArbresValeur p, ContexteAnalyse* d, SArbre* o,
                                                       std::int32_t v, bool incise) {
-  return Bord(BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(d, l.dependant, o, v); },
-              [&](SArbre* n) { return n->ChercheDansDependantsDroiteCtxAvecValeur(p, d, o, v, incise); });
+  return Bord(
+      BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(d, l.dependant, o, v); },
+      [&](SArbre* n) { return n->ChercheDansDependantsDroiteCtxAvecValeur(p, d, o, v, incise); });
 }
 bool SArbre::ChercheDansDependantsDroiteAvecDonneeEtValeur(PredicatArbreDonneeValeur p, void* d, std::int32_t v,
                                                            bool incise) {
-  return Bord(BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(l.dependant, d, v); },
-              [&](SArbre* n) { return n->ChercheDansDependantsDroiteAvecDonneeEtValeur(p, d, v, incise); });
+  return Bord(
+      BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(l.dependant, d, v); },
+      [&](SArbre* n) { return n->ChercheDansDependantsDroiteAvecDonneeEtValeur(p, d, v, incise); });
 }
 bool SArbre::ChercheDansDependantsDroiteCtxAvec(PredicatCtxArbres p, ContexteAnalyse* d, SArbre* o, bool incise) {
-  return Bord(BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(d, l.dependant, o); },
-              [&](SArbre* n) { return n->ChercheDansDependantsDroiteCtxAvec(p, d, o, incise); });
+  return Bord(
+      BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(d, l.dependant, o); },
+      [&](SArbre* n) { return n->ChercheDansDependantsDroiteCtxAvec(p, d, o, incise); });
 }
 bool SArbre::ChercheDansDependantsDroiteAvecDonnee(PredicatArbreDonnee p, void* d, bool incise, bool virgules) {
-  return Bord(BordDroit(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(l.dependant, d); },
-              [&](SArbre* n) { return n->ChercheDansDependantsDroiteAvecDonnee(p, d, incise, virgules); });
+  return Bord(
+      BordDroit(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(l.dependant, d); },
+      [&](SArbre* n) { return n->ChercheDansDependantsDroiteAvecDonnee(p, d, incise, virgules); });
 }
 bool SArbre::ChercheDansDependantsDroiteAvec(PredicatArbres p, SArbre* o, bool incise) {
-  return Bord(BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(l.dependant, o); },
-              [&](SArbre* n) { return n->ChercheDansDependantsDroiteAvec(p, o, incise); });
+  return Bord(
+      BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(l.dependant, o); },
+      [&](SArbre* n) { return n->ChercheDansDependantsDroiteAvec(p, o, incise); });
 }
 bool SArbre::ChercheDansDependantsDroitePourDonnee(PredicatCtxArbreValeur p, ContexteAnalyse* d, std::int32_t v,
                                                    bool incise) {
-  return Bord(BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(d, l.dependant, v); },
-              [&](SArbre* n) { return n->ChercheDansDependantsDroitePourDonnee(p, d, v, incise); });
+  return Bord(
+      BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(d, l.dependant, v); },
+      [&](SArbre* n) { return n->ChercheDansDependantsDroitePourDonnee(p, d, v, incise); });
 }
 bool SArbre::ChercheDansDependantsDroiteSelonCtx(PredicatCtxArbre p, ContexteAnalyse* d, bool incise) {
-  return Bord(BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(d, l.dependant); },
-              [&](SArbre* n) { return n->ChercheDansDependantsDroiteSelonCtx(p, d, incise); });
+  return Bord(
+      BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(d, l.dependant); },
+      [&](SArbre* n) { return n->ChercheDansDependantsDroiteSelonCtx(p, d, incise); });
 }
 bool SArbre::ChercheDansDependantsDroite(PredicatArbre p, bool incise) {
-  return Bord(BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(l.dependant); },
-              [&](SArbre* n) { return n->ChercheDansDependantsDroite(p, incise); });
+  return Bord(
+      BordDroit(this, SautsSI(incise)), [&](const LienArbre& l) { return p(l.dependant); },
+      [&](SArbre* n) { return n->ChercheDansDependantsDroite(p, incise); });
 }
 bool SArbre::ChercheDansDependantsDroiteCtxAvecParent(PredicatCtxArbresParent p, ContexteAnalyse* d, SArbre* o,
                                                       bool incise) {
   Sauts sauts{kLienInterne | kLienFige, incise, false};
-  return Bord(BordDroit(this, sauts), [&](const LienArbre& l) { return p(d, l.dependant, o, this); },
-              [&](SArbre* n) { return n->ChercheDansDependantsDroiteCtxAvecParent(p, d, o, incise); });
+  return Bord(
+      BordDroit(this, sauts), [&](const LienArbre& l) { return p(d, l.dependant, o, this); },
+      [&](SArbre* n) { return n->ChercheDansDependantsDroiteCtxAvecParent(p, d, o, incise); });
 }
 bool SArbre::ChercheDansDependantsDroiteCtxHorsFige(PredicatCtxArbres p, ContexteAnalyse* d, SArbre* o, bool incise) {
   Sauts sauts{kLienInterne | kLienFige, incise, false};
-  return Bord(BordDroit(this, sauts), [&](const LienArbre& l) { return p(d, l.dependant, o); },
-              [&](SArbre* n) { return n->ChercheDansDependantsDroiteCtxHorsFige(p, d, o, incise); });
+  return Bord(
+      BordDroit(this, sauts), [&](const LienArbre& l) { return p(d, l.dependant, o); },
+      [&](SArbre* n) { return n->ChercheDansDependantsDroiteCtxHorsFige(p, d, o, incise); });
 }
 bool SArbre::ChercheDansDependantsGaucheAvecRelation(PredicatArbreRelation p, bool incise, bool virgules) {
-  return Bord(BordGauche(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(l.dependant, l.relation); },
-              [&](SArbre* n) { return n->ChercheDansDependantsGaucheAvecRelation(p, incise, virgules); });
+  return Bord(
+      BordGauche(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(l.dependant, l.relation); },
+      [&](SArbre* n) { return n->ChercheDansDependantsGaucheAvecRelation(p, incise, virgules); });
 }
 bool SArbre::ChercheDansDependantsGaucheCtx(PredicatCtxArbresValeur p, ContexteAnalyse* d, SArbre* o, std::int32_t v,
                                             bool incise, bool virgules) {
-  return Bord(BordGauche(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(d, l.dependant, o, v); },
-              [&](SArbre* n) { return n->ChercheDansDependantsGaucheCtx(p, d, o, v, incise, virgules); });
+  return Bord(
+      BordGauche(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(d, l.dependant, o, v); },
+      [&](SArbre* n) { return n->ChercheDansDependantsGaucheCtx(p, d, o, v, incise, virgules); });
 }
 bool SArbre::ChercheDansDependantsGaucheAvecDonnee(PredicatArbreDonneeValeur p, void* d, std::int32_t v, bool incise,
                                                    bool virgules) {
-  return Bord(BordGauche(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(l.dependant, d, v); },
-              [&](SArbre* n) { return n->ChercheDansDependantsGaucheAvecDonnee(p, d, v, incise, virgules); });
+  return Bord(
+      BordGauche(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(l.dependant, d, v); },
+      [&](SArbre* n) { return n->ChercheDansDependantsGaucheAvecDonnee(p, d, v, incise, virgules); });
 }
 bool SArbre::ChercheDansDependantsGaucheAvec(PredicatArbres p, SArbre* o, bool incise, bool virgules) {
-  return Bord(BordGauche(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(l.dependant, o); },
-              [&](SArbre* n) { return n->ChercheDansDependantsGaucheAvec(p, o, incise, virgules); });
+  return Bord(
+      BordGauche(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(l.dependant, o); },
+      [&](SArbre* n) { return n->ChercheDansDependantsGaucheAvec(p, o, incise, virgules); });
 }
 bool SArbre::ChercheDansDependantsGauche(PredicatArbre p, bool incise, bool virgules) {
-  return Bord(BordGauche(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(l.dependant); },
-              [&](SArbre* n) { return n->ChercheDansDependantsGauche(p, incise, virgules); });
+  return Bord(
+      BordGauche(this, SautsSI(incise, virgules)), [&](const LienArbre& l) { return p(l.dependant); },
+      [&](SArbre* n) { return n->ChercheDansDependantsGauche(p, incise, virgules); });
 }
 
 SArbre* SArbre::TrouveDansDependantsDroite(PredicatArbre p, bool incise, bool virgules) {
@@ -482,14 +493,17 @@ SArbre* SArbre::DonnePremierDependantDroiteDeCode(std::uint16_t r) {
   return ChercheDependant(this, Parcours::kDroiteEnOrdre, Sauts{}, [&](const LienArbre& l) { return Relation(l, r); });
 }
 SArbre* SArbre::DonneDernierDependantGaucheDeCode(std::uint16_t r) {
-  return ChercheDependant(this, Parcours::kGaucheDepuisFin, Sauts{}, [&](const LienArbre& l) { return Relation(l, r); });
+  return ChercheDependant(this, Parcours::kGaucheDepuisFin, Sauts{},
+                          [&](const LienArbre& l) { return Relation(l, r); });
 }
 
 SArbre* SArbre::TrouveNoeudDuMot(const Mot* m, bool incise) {
   SArbre* trouve = nullptr;
   Cherche(this, Parcours::kTous, SautsI(incise), [&](const LienArbre& l) {
-    if (l.dependant->DonneMot() == m) trouve = l.dependant;
-    else trouve = l.dependant->TrouveNoeudDuMot(m, incise);
+    if (l.dependant->DonneMot() == m)
+      trouve = l.dependant;
+    else
+      trouve = l.dependant->TrouveNoeudDuMot(m, incise);
     return trouve != nullptr;
   });
   return trouve;
@@ -545,9 +559,9 @@ SArbre* SArbre::TrouveDependantInterne() {
                       [](const LienArbre& l) { return (l.indicateurs & kLienInterne) != 0; });
 }
 
-#define VERBULE_TROUVE(nom, parcours, garde, params, appel)                                               \
-  SArbre* SArbre::nom params {                                                                            \
-    if (garde && Garde53(this)) return nullptr;                                                           \
+#define VERBULE_TROUVE(nom, parcours, garde, params, appel)                                             \
+  SArbre* SArbre::nom params {                                                                          \
+    if (garde && Garde53(this)) return nullptr;                                                         \
     return ChercheDependant(this, parcours, SautsI(incise), [&](const LienArbre& l) { return appel; }); \
   }
 
@@ -556,8 +570,7 @@ VERBULE_TROUVE(TrouveDependantAvecDonneeEtRelation, Parcours::kTous, false,
                l.dependant->TesteAvecValeurEtCode(p, d, l.relation))
 VERBULE_TROUVE(TrouveDependantAvecRelation, Parcours::kTous, false, (PredicatArbreRelation p, bool incise),
                l.dependant->TesteAvecCode(p, l.relation))
-VERBULE_TROUVE(TrouveDependantSelon, Parcours::kTous, false, (PredicatArbre p, bool incise),
-               l.dependant->TesteNoeud(p))
+VERBULE_TROUVE(TrouveDependantSelon, Parcours::kTous, false, (PredicatArbre p, bool incise), l.dependant->TesteNoeud(p))
 VERBULE_TROUVE(TrouveDependantDroiteAvecDonnee, Parcours::kDroiteDepuisFin, true,
                (PredicatArbreDonnee p, void* d, bool incise), l.dependant->TesteAvecDonnee(p, d))
 VERBULE_TROUVE(TrouveDependantDroiteAvecDonneeEtRelation, Parcours::kDroiteDepuisFin, true,
@@ -588,8 +601,8 @@ SArbre* SArbre::ChercheDependantGaucheAvecRelation(PredicatArbreRelation p, bool
 }
 
 SArbre* SArbre::TrouveDependantGaucheSelonEtIndicateur(PredicatArbre p, bool* interne, bool incise) {
-  const LienArbre* l =
-      Cherche(this, Parcours::kGaucheEnOrdre, SautsI(incise), [&](const LienArbre& l) { return l.dependant->TesteNoeud(p); });
+  const LienArbre* l = Cherche(this, Parcours::kGaucheEnOrdre, SautsI(incise),
+                               [&](const LienArbre& l) { return l.dependant->TesteNoeud(p); });
   if (interne) *interne = l && (l->indicateurs & kLienInterne);
   return l ? l->dependant : nullptr;
 }
@@ -612,7 +625,8 @@ namespace {
 SArbre* DonneParCode(SArbre* n, Parcours parcours, std::uint32_t masque, bool garde, std::uint16_t r,
                      std::pair<bool*, std::uint32_t> sorties[], int nbSorties) {
   if (garde && Garde53(n)) return nullptr;
-  const LienArbre* l = Cherche(n, parcours, Sauts{masque, false, false}, [&](const LienArbre& l) { return Relation(l, r); });
+  const LienArbre* l =
+      Cherche(n, parcours, Sauts{masque, false, false}, [&](const LienArbre& l) { return Relation(l, r); });
   for (int i = 0; i < nbSorties; ++i)
     if (sorties[i].first) *sorties[i].first = l && (l->indicateurs & sorties[i].second);
   return l ? l->dependant : nullptr;
@@ -669,10 +683,12 @@ SArbre* SArbre::ChercheDependantGaucheRecursif(bool (*test)(SArbre*)) {
                       [&](const LienArbre& l) { return l.dependant && test(l.dependant); });
 }
 SArbre* SArbre::ChercheDependantDroiteEnProfondeur(std::uint16_t r) {
-  return EnProfondeur(this, Parcours::kDroiteDepuisFin, Sauts{}, true, [&](const LienArbre& l) { return Relation(l, r); });
+  return EnProfondeur(this, Parcours::kDroiteDepuisFin, Sauts{}, true,
+                      [&](const LienArbre& l) { return Relation(l, r); });
 }
 SArbre* SArbre::ChercheDependantGaucheEnProfondeur(std::uint16_t r) {
-  return EnProfondeur(this, Parcours::kGaucheEnOrdre, Sauts{}, false, [&](const LienArbre& l) { return Relation(l, r); });
+  return EnProfondeur(this, Parcours::kGaucheEnOrdre, Sauts{}, false,
+                      [&](const LienArbre& l) { return Relation(l, r); });
 }
 SArbre* SArbre::DonneDependantFige(std::uint16_t r) {
   if (Garde53(this)) return nullptr;
@@ -682,7 +698,11 @@ SArbre* SArbre::DonneDependantFige(std::uint16_t r) {
 SArbre* SArbre::DonneIntroducteur() {
   return ChercheDependant(this, Parcours::kGaucheEnOrdre, SautsP(), [](const LienArbre& l) {
     switch (l.relation) {
-      case 244: case 245: case 249: case 252: case 253:
+      case 244:
+      case 245:
+      case 249:
+      case 252:
+      case 253:
         return true;
       default:
         return false;

@@ -113,7 +113,8 @@ std::uint16_t SCoocs::AjouteRelation(ContexteAnalyse* contexte, int k, bool veri
     const std::uint16_t m = dico->MasqueRelations(static_cast<std::uint16_t>(i));
     bool garde = (m & Bit16(k)) != 0;
     if (garde && exclurePartagees && k == 1 && dico->EstPartagee(i)) garde = false;
-    if (garde && verifier && !dico->VerifieCondition(contexte, i, k, 0, true, nullptr, nullptr, false, false, true, true))
+    if (garde && verifier &&
+        !dico->VerifieCondition(contexte, i, k, 0, true, nullptr, nullptr, false, false, true, true))
       garde = false;
     conditionsEnAttente &= ~Bit64(i);
     if (!garde) return;
@@ -215,8 +216,9 @@ void SCoocs::CalculePoids(std::uint8_t& poids, bool garderSatisfaites) {
 bool SCoocs::ACoocSelon(int k, std::uint16_t code, int quel, bool sansEquivalence, bool chercheSousListes,
                         bool stricte) const {
   if (!dico) return false;
-  const std::uint64_t ensemble =
-      quel == 0 ? conditionsEnAttente | conditionsSatisfaites : quel == 1 ? conditionsEnAttente : conditionsSatisfaites;
+  const std::uint64_t ensemble = quel == 0   ? conditionsEnAttente | conditionsSatisfaites
+                                 : quel == 1 ? conditionsEnAttente
+                                             : conditionsSatisfaites;
   bool trouve = false;
   PourChaqueBit(ensemble, [&](std::size_t i) {
     if (trouve || !(dico->MasqueRelations(static_cast<std::uint16_t>(i)) & Bit16(k))) return;
@@ -320,13 +322,12 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete
       attendues |= masque;
       if (!codeAttente) codeAttente = codeCondition;
     }
-    const bool neutre = (relation.drapeau || condition.drapeau) && relation.poidsSecondaire >= 128 &&
-                        condition.poidsSecondaire >= 128;
+    const bool neutre =
+        (relation.drapeau || condition.drapeau) && relation.poidsSecondaire >= 128 && condition.poidsSecondaire >= 128;
     if (!neutre) w.relationsAcceptees |= Bit16(trouve);
     std::uint8_t b = condition.poids;
-    if (ctx->poids < 128 &&
-        (!ctx->fige || relation.poids < 128 || condition.poids < 128 ||
-         ctx->EstDependantCoocMarque(dependant, tete, static_cast<std::uint16_t>(genre))))
+    if (ctx->poids < 128 && (!ctx->fige || relation.poids < 128 || condition.poids < 128 ||
+                             ctx->EstDependantCoocMarque(dependant, tete, static_cast<std::uint16_t>(genre))))
       b = Echelle(ctx->poids, b);
     if (relation.poids < 128) b = Echelle(b, relation.poids);
     if (b < 128) w.niveau = Echelle(w.niveau, b);

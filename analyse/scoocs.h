@@ -55,8 +55,8 @@ class SCoocs {
   // dropped when it fails, met when complete. Shared conditions under kind 1
   // are left pending with `exclurePartagees`. The other conditions and the
   // expected kinds are not recomputed.
-  void AjouteRelationVerifiee(ContexteAnalyse* contexte, int k, std::uint16_t code, bool verifie,
-                              bool exclurePartagees, SArbre* dependant, SArbre* tete);
+  void AjouteRelationVerifiee(ContexteAnalyse* contexte, int k, std::uint16_t code, bool verifie, bool exclurePartagees,
+                              SArbre* dependant, SArbre* tete);
   // The kinds found without any check.
   void AjouteRelationsSansVerification(std::uint16_t genres);
   // Drops the pending conditions that expect any of the kinds.

@@ -28,7 +28,8 @@ double ScoreAvecRemplacement(const PhraseImpl& phrase, int a, int b, int debutR,
 
 // Index of the candidate with the highest score (the first on ties), or -1
 // for an empty list. One candidate is taken without scoring.
-int ChoisitMeilleure(const std::vector<kdt::ChaineN>& candidats, const std::function<double(const kdt::ChaineN&)>& score);
+int ChoisitMeilleure(const std::vector<kdt::ChaineN>& candidats,
+                     const std::function<double(const kdt::ChaineN&)>& score);
 
 // A weight byte scaled by a factor of 128ths (weight × k >> 7).
 inline std::uint8_t PoidsFinal(std::uint8_t poids, std::uint8_t facteur) {

@@ -3,6 +3,7 @@
 // The 357 rows of ReglesSequencesMots, in application order (the rows of one
 // trigger word are consecutive). Every field a row does not name is zero or
 // null.
+// clang-format off
 
 #include <array>
 

@@ -31,7 +31,9 @@ bool EstSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->DonneNombre(
 bool EstPluriel(Mot* m, std::uint8_t*, std::uint8_t*) { return m->DonneNombre() == 2; }
 bool EstFeminin(Mot* m, std::uint8_t*, std::uint8_t*) { return m->DonneGenre() == 2; }
 bool EstFemininSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->DonneNombre() == 1 && m->DonneGenre() == 2; }
-bool EstMasculinSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->DonneGenre() == 1 && m->DonneNombre() == 1; }
+bool EstMasculinSingulier(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneGenre() == 1 && m->DonneNombre() == 1;
+}
 bool EstSingulierMasculinOuDrapeau2(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->DonneNombre() == 1 && ((m->DonneGenre() & 1) || m->EstDrapeauMorpho2());
 }
@@ -207,9 +209,8 @@ bool TesteLorsPourLorsque(Mot* m, std::uint8_t*, std::uint8_t*) { return !Preced
 
 // A capital «A» opening the sentence, not the verb.
 bool TesteAPourAPreposition(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->CommenceParMajuscule() && m->EstEnDebutDePhrase(true) && !Suivant(m, [](Mot* x) {
-           return x->TesteDrapeauMorpho4();
-         }) && !EstContexteVerbeAvoir(m);
+  return m->CommenceParMajuscule() && m->EstEnDebutDePhrase(true) &&
+         !Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); }) && !EstContexteVerbeAvoir(m);
 }
 
 // ---- Neighbours that tell the construction -------------------------------------------------

@@ -1,5 +1,6 @@
 // Generated list of the word tests that the word-sequence rule rows name;
 // regenerate rather than edit.
+// clang-format off
 #pragma once
 
 #include <cstdint>

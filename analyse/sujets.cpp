@@ -4,10 +4,10 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
-#include "analyse/proprietes_relations.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_propositions_groupes_verbaux.h"
 #include "analyse/predicats_verbes.h"
+#include "analyse/proprietes_relations.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
@@ -87,7 +87,8 @@ SArbre* ContexteAnalyse::TrouveSujetParLien(Maman* m) {
         SArbre* c = pn->DonneDependantDroite(89);
         if (c && EstCategorieDansGroupe(c->DonneCategorie(), 633)) return TrouveReferentDuSujet(c, p);
       }
-      if (cat == 435 && qn && p->relation != 50 && p->relation != 51 && MotFixe(n->DonneIntroducteur(), MotFixePourPrep))
+      if (cat == 435 && qn && p->relation != 50 && p->relation != 51 &&
+          MotFixe(n->DonneIntroducteur(), MotFixePourPrep))
         return nullptr;
       return TrouveSujetDuParticipe(p);
     }
@@ -235,8 +236,7 @@ SArbre* ContexteAnalyse::TrouveReferentDuSujet(SArbre* s, Maman* l) {
   if (v->ADependantAvecDonneeEtRelationBis(EstLeDependant, s, true)) return s;
   Mot* w = s->mot;
   SArbre* r = nullptr;
-  if (w->EstCategorie108Ou146A150() &&
-      (w->EstMotFixe(MotFixeSe) || (s->ATrait(1443) && v->ATraitSyntaxique(2)))) {
+  if (w->EstCategorie108Ou146A150() && (w->EstMotFixe(MotFixeSe) || (s->ATrait(1443) && v->ATraitSyntaxique(2)))) {
     r = TrouveSujet(l);
   } else if ((w->DonneDrapeaux() & 16) == 16) {
     r = w->EstCategorie(130) ? s : DonneArbreAntecedent(l);

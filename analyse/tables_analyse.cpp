@@ -3,12 +3,12 @@
 #include <atomic>
 
 #include "analex/reaccentuation.h"
-#include "analyse/sequences_table.h"
 #include "analyse/analyseur.h"
 #include "analyse/index_regles.h"
 #include "analyse/preverifications.h"
 #include "analyse/rendu_noeuds.h"
 #include "analyse/scoocs.h"
+#include "analyse/sequences_table.h"
 #include "analyse/veto_cooc.h"
 #include "constantes/groupes_categories.h"
 

@@ -12,8 +12,7 @@ struct Lecture {
   const StatistiquesPhrase& s;
   const VueNoeud *N, *H, *A, *B, *AA, *BB;
   Lecture(const PositionNoeud& p, const StatistiquesPhrase& s)
-      : p(p), s(s), N(p.noeud), H(p.tete), A(p.precedent), B(p.suivant), AA(p.secondPrecedent),
-        BB(p.secondSuivant) {}
+      : p(p), s(s), N(p.noeud), H(p.tete), A(p.precedent), B(p.suivant), AA(p.secondPrecedent), BB(p.secondSuivant) {}
 
   static bool a(const VueNoeud* x) { return x != nullptr; }
   static int cat(const VueNoeud* x) { return x ? x->Categorie() : -1; }
@@ -683,17 +682,35 @@ bool ValideConfusionPPEtInf(const PositionNoeud& p, const StatistiquesPhrase& s)
 
 ListeDecision ListeDecisionPourType(std::uint16_t type) {
   switch (type) {
-    case 51: return ValideConjugFautive;
-    case 52: return ValideIndPresPartPres;
-    case 53: case 54: return ValideMettreMettent;
-    case 59: case 60: case 61: case 62: case 67: return ValidePPInvAvoir;
-    case 63: case 64: case 65: return ValidePPInvPron;
-    case 74: return ValideInv;
-    case 75: return ValideInvAdvTout;
-    case 131: return ValideConfusionEzEtEr;
-    case 134: return ValideConfusionLaAdvEtLaDet;
-    case 147: return ValideConfusionPPEtInf;
-    default: return nullptr;
+    case 51:
+      return ValideConjugFautive;
+    case 52:
+      return ValideIndPresPartPres;
+    case 53:
+    case 54:
+      return ValideMettreMettent;
+    case 59:
+    case 60:
+    case 61:
+    case 62:
+    case 67:
+      return ValidePPInvAvoir;
+    case 63:
+    case 64:
+    case 65:
+      return ValidePPInvPron;
+    case 74:
+      return ValideInv;
+    case 75:
+      return ValideInvAdvTout;
+    case 131:
+      return ValideConfusionEzEtEr;
+    case 134:
+      return ValideConfusionLaAdvEtLaDet;
+    case 147:
+      return ValideConfusionPPEtInf;
+    default:
+      return nullptr;
   }
 }
 

@@ -20,8 +20,8 @@ class VueNoeud {
  public:
   virtual ~VueNoeud() = default;
   virtual bool EstCoordination() const = 0;
-  virtual int Categorie() const = 0;      // of the node (cat)
-  virtual int CategorieMot() const = 0;   // of its head word (wcat)
+  virtual int Categorie() const = 0;     // of the node (cat)
+  virtual int CategorieMot() const = 0;  // of its head word (wcat)
   virtual int NbLiens() const = 0;
   virtual bool Trait(int trait) const = 0;  // dictionary trait of the word's lexeme
   virtual bool Info(int code) const = 0;    // inflection information of the lexeme
@@ -76,14 +76,14 @@ struct EntreeStatistiques {
   std::uint16_t relationTete = 0;
   int debutMot = 0;  // start and end tokens of the node's word
   int finMot = 0;
-  bool trait18 = false;   // the word carries kMasqueTrait18
-  bool detecte = false;   // the word carries a detection
-  bool presume = false;   // the word is a placeholder of an unknown word
+  bool trait18 = false;  // the word carries kMasqueTrait18
+  bool detecte = false;  // the word carries a detection
+  bool presume = false;  // the word is a placeholder of an unknown word
 };
 
 // The relations counted by the statistics, in the order of their pairs;
 // the sixteenth pair counts quotations.
-inline constexpr std::uint16_t kRelationsStatistiques[15] = {1, 39, 43, 75, 104, 138, 139, 142,
+inline constexpr std::uint16_t kRelationsStatistiques[15] = {1,   39,  43,  75,  104, 138, 139, 142,
                                                              147, 176, 177, 178, 179, 230, 231};
 
 class StatistiquesPhrase {

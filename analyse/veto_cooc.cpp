@@ -109,8 +109,8 @@ bool VetoCoocPronomRelatifQue(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
       return true;
     case 8: {
       SArbre* sujet = tete->DonneDependantGauche(295);
-      if (dependant->mot && dependant->mot->EstOrigineEntre1Et6(true) && !tete->ATrait(2670) && sujet &&
-          sujet->mot && sujet->mot->EstOrigineEntre1Et6(true) && EstMotDuNoeud(sujet, 1408))
+      if (dependant->mot && dependant->mot->EstOrigineEntre1Et6(true) && !tete->ATrait(2670) && sujet && sujet->mot &&
+          sujet->mot->EstOrigineEntre1Et6(true) && EstMotDuNoeud(sujet, 1408))
         return false;
       c->categorieResultat = 492;
       return true;

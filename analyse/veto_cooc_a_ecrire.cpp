@@ -7,11 +7,6 @@
 #include "analyse/veto_cooc_outils.h"
 #include "kdt/a_ecrire.h"
 
-
-
-
-
-
 bool VetoCoocGroupe632Avant(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocGroupe632Avant);
   return true;
@@ -27,30 +22,15 @@ bool VetoCoocGroupe635Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-
-
-
-
-
-
 bool VetoCoocNoeud345(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud345);
   return true;
 }
 
-
-
-
-
-
-
-
-
 bool VetoCoocNoeud404(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud404);
   return true;
 }
-
 
 bool VetoCoocNoeud419(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud419);
@@ -67,23 +47,15 @@ bool VetoCoocNoeud427(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   return true;
 }
 
-
-
-
 bool VetoCoocNoeud468Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNoeud468Apres);
   return true;
 }
 
-
 bool VetoCoocNom45Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocNom45Apres);
   return true;
 }
-
-
-
-
 
 bool SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469() {
   VERBULE_A_ECRIRE(SArbre::ACooc2539EtTrait1281Ou2027SaufTrait3469);
@@ -134,7 +106,6 @@ bool ContexteAnalyse::PondereAttribut(SArbre*, SArbre*) {
 void ContexteAnalyse::PondereCoocSelonDependantsDroits(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PondereCoocSelonDependantsDroits);
 }
-
 
 bool ContexteAnalyse::ExclutObjetAdjacent(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::ExclutObjetAdjacent);

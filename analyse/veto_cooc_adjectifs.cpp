@@ -1,8 +1,8 @@
 // Veto tests of adjectival groups: attributes of the subject or of the
 // object, matched against the verb's attribute classes.
 #include "analyse/controles.h"
-#include "analyse/coordonnant.h"
 #include "analyse/coordination_outils.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes.h"
@@ -131,8 +131,7 @@ bool SArbre::EstAttributExclu(SArbre* h, SArbre* sujet) {
   if (EstMotDuNoeud(h, 1751) && h->DonneCategorie() != 208 && EstParticipePasseMarque()) {
     if (ATraitSyntaxique(21)) return true;
     bool fige = false, marque = false;
-    if (!h->EstVerbe() || h->DonneDependant(81) ||
-        (h->DonneDependantDroiteEtIndicateurs(57, &fige, &marque) && fige))
+    if (!h->EstVerbe() || h->DonneDependant(81) || (h->DonneDependantDroiteEtIndicateurs(57, &fige, &marque) && fige))
       return false;
     return true;
   }

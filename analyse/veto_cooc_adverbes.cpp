@@ -130,7 +130,8 @@ bool VetoCoocNoeud355Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16
 
 bool EstNomOuAdjectifSuiviDeNom(Mot* m) {
   if (m->EstCategorie(45, false) || m->EstCategorie(76, false) || m->EstCategorie(68, false)) return true;
-  return (m->EstCategorie(51, false) || m->EstCategorie(208, false)) && m->TrouveMotADroite(EstCategNom45, false, false);
+  return (m->EstCategorie(51, false) || m->EstCategorie(208, false)) &&
+         m->TrouveMotADroite(EstCategNom45, false, false);
 }
 
 bool EstNomOuNombreSuiviDeNom(Mot* m) {

@@ -3,9 +3,9 @@
 #include "analyse/controles.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_vetos_paires.h"
-#include "analyse/predicats_pronoms.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
@@ -28,7 +28,8 @@ bool VetoCoocSaufVerbesRepetes(ContexteAnalyse*, SArbre* h, SArbre*, std::uint16
 }
 
 bool VetoCoocNoeud378(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
-  if (k == 1 || (k == 2 && MotDeCategorie(d, 68))) return !c->ExclutObjetDirectCooc(h, d) && h->SansSujetInverseNominal();
+  if (k == 1 || (k == 2 && MotDeCategorie(d, 68)))
+    return !c->ExclutObjetDirectCooc(h, d) && h->SansSujetInverseNominal();
   return k == 8 && d->EstNoeud378AvecComplement419Cooc2617();
 }
 
@@ -99,8 +100,8 @@ bool VetoCoocGroupe637(ContexteAnalyse*, SArbre*, SArbre* d, std::uint16_t k) {
 }
 
 bool VetoCoocGroupe641(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
-  if (d->mot && d->mot->AAutreLectureDeCategorie(113) && !d->DonneDependantDroite(271) && h->DonneDependantDroite(268) &&
-      !(h->DonneDependantGauche(203) && !h->DonneDependant(26)))
+  if (d->mot && d->mot->AAutreLectureDeCategorie(113) && !d->DonneDependantDroite(271) &&
+      h->DonneDependantDroite(268) && !(h->DonneDependantGauche(203) && !h->DonneDependant(26)))
     c->MultipliePoids(25);
   if (ArbreEstMotNousPronPers1397OuNsPronPers1399(d) || ArbreEstMotVousPronPers1404OuVsPronPers1406(d)) {
     if (d->MotADrapeauMorpho4(false)) {
@@ -198,10 +199,9 @@ bool VetoCoocNoeud407(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k)
     case 6:
       if (EstMotDuNoeud(h, 1815)) return false;
       if (!m) return true;
-      c->MultipliePoids(!d->EstSansMarquesAppariees() || DebutOuApresSeparateur(d) || h->ATraitSyntaxique(2) ||
-                                h->ATrait(2637)
-                            ? 108
-                            : 38);
+      c->MultipliePoids(
+          !d->EstSansMarquesAppariees() || DebutOuApresSeparateur(d) || h->ATraitSyntaxique(2) || h->ATrait(2637) ? 108
+                                                                                                                  : 38);
       return true;
     default:
       return false;
@@ -247,7 +247,8 @@ bool VetoCoocNoeud468(ContexteAnalyse*, SArbre* h, SArbre* d, std::uint16_t k) {
 bool VetoCoocNoeud460(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   if (h->EstEtreOuModalEtre(false)) return false;
   if (k == 0) return c->VerifieAccordSujetVerbe(h, d);
-  return k == 1 && (EstMotDuNoeud(h, 1870) || EstMotDuNoeud(h, 1771) || EstMotDuNoeud(h, 1812) || EstMotDuNoeud(h, 1773));
+  return k == 1 &&
+         (EstMotDuNoeud(h, 1870) || EstMotDuNoeud(h, 1771) || EstMotDuNoeud(h, 1812) || EstMotDuNoeud(h, 1773));
 }
 
 bool SArbre::EstInfo1783AvecDependant258Coordonne(SArbre* h) {

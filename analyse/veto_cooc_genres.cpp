@@ -18,9 +18,7 @@ bool VetoCoocComplementSeul(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t k)
 bool VetoCoocNoeud422(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t k) { return k == 7; }
 bool VetoCoocPronomPersonnelLeApres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t k) { return k == 1 || k == 2; }
 bool VetoCoocAttributSeul(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t k) { return k == 2 || k == 9; }
-bool VetoCoocObjetIndirectOuComplement(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t k) {
-  return k == 3 || k == 6;
-}
+bool VetoCoocObjetIndirectOuComplement(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t k) { return k == 3 || k == 6; }
 bool VetoCoocNoeud451(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t k) { return k == 4 || k == 6; }
 bool VetoCoocComplementOuMesure(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t k) { return k == 6 || k == 14; }
 bool VetoCoocNoeud450(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t k) { return GenreParmi(k, {1, 3, 6}); }

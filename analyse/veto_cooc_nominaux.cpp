@@ -5,8 +5,8 @@
 
 bool ContexteAnalyse::VerifieCoocTraitsDependant(SArbre* d, SArbre* h, std::uint16_t k) {
   if (k != 0 && (d->ATrait(1445) || (d->ATrait(1433) && (d->DependantsTousParmiCodes(false, {244}) ||
-                                                          d->DependantsTousParmiCodes(false, {249}) ||
-                                                          d->DependantsTousParmiCodes(false, {245})))))
+                                                         d->DependantsTousParmiCodes(false, {249}) ||
+                                                         d->DependantsTousParmiCodes(false, {245})))))
     return false;
   if (d->ATrait(1431)) {
     if (AAutreLectureDuMot(d, 431)) {

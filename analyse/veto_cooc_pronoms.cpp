@@ -305,7 +305,8 @@ bool VetoCoocPronomIndefini131(ContexteAnalyse* c, SArbre* h, SArbre* d, std::ui
     if (k == 0) return !h->ATraitSyntaxique(75) && EstModeVerbalPersonnel(h) && c->VerifieAccordSujetVerbe(h, d);
     if (k != 1 && k != 2 && k != 8) return false;
     if (h->DonneTraitsVerbaux() != 16 || !d->FinitAvecSonMot(false)) return false;
-    if (d->DonneCategorie() == 132 && !(d->mot && d->mot->DonneTexte().Vue() == u"rien du tout")) c->DivisePoidsParDeux();
+    if (d->DonneCategorie() == 132 && !(d->mot && d->mot->DonneTexte().Vue() == u"rien du tout"))
+      c->DivisePoidsParDeux();
     return true;
   }
   return h->DonneCategorie() == 205 && (k == 1 || k == 2 || k == 8) && !h->DonneDependant(26);
@@ -319,9 +320,8 @@ bool EstLectureNomOuAdjectifFeminin(Mot* m, void*) {
 
 bool EstLectureNomOuAdjectifMasculin(Mot* m, void*) {
   if (m->EstOrigineEntre1Et6(false)) return false;
-  return EstNomProbableEtGenreBit1SaufOrigine1A5(m) ||
-         (EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) &&
-          ((m->DonneGenre() & 1) || TesteGenreParDefaut(m)));
+  return EstNomProbableEtGenreBit1SaufOrigine1A5(m) || (EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) &&
+                                                        ((m->DonneGenre() & 1) || TesteGenreParDefaut(m)));
 }
 
 }  // namespace

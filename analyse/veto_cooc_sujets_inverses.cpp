@@ -2,14 +2,14 @@
 // verb it follows, and the node tests only they use.
 #include "analyse/controles.h"
 #include "analyse/coocs_partages.h"
-#include "analyse/predicats_determination_combinaisons.h"
-#include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
-#include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
-#include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_determinants_quantites.h"
+#include "analyse/predicats_determination_combinaisons.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_personne_nombre.h"
+#include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
@@ -47,7 +47,13 @@ bool EstQueRelatifSansVirgule(Mot* m) {
 
 bool EstCategPronomRelatifSaufQui(Mot* m) {
   switch (m->DonneCategorie()) {
-    case 126: case 136: case 138: case 140: case 142: case 143: case 145:
+    case 126:
+    case 136:
+    case 138:
+    case 140:
+    case 142:
+    case 143:
+    case 145:
       return true;
     default:
       return false;
@@ -147,7 +153,8 @@ bool VetoCoocGroupe632Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
       }
       return !(EstMotDuNoeud(h, 1806) && h->AEnAvecNomIndefini(d));
     case 9:
-      if (EstMotDuNoeud(d, 1497) || EstMotDuNoeud(d, 1233) || veto::EstTeteExclue(h) || d->EstPronomIndefiniAdjectival())
+      if (EstMotDuNoeud(d, 1497) || EstMotDuNoeud(d, 1233) || veto::EstTeteExclue(h) ||
+          d->EstPronomIndefiniAdjectival())
         return false;
       return !(det && det->DonneCategorie() == 254 && h->ChercheDependantDroiteSelon(ArbreEstCategNom45, false));
     default:

@@ -21,7 +21,9 @@ using veto::MotDeCategorie;
 namespace {
 
 // The word of a ends where the word of b starts.
-bool MotJusteAvant(SArbre* a, SArbre* b) { return a && b && a->mot && b->mot && a->mot->DonneFin() == b->mot->DonneDebut(); }
+bool MotJusteAvant(SArbre* a, SArbre* b) {
+  return a && b && a->mot && b->mot && a->mot->DonneFin() == b->mot->DonneDebut();
+}
 
 }  // namespace
 
@@ -135,7 +137,8 @@ bool ContexteAnalyse::VerifieConvenirAvecEtre(SArbre* h) {
   if (SArbre* sujet = h->DonneDependantGauche(295)) {
     if (ArbreEstIlMasculinSingulier(sujet)) return false;
     if (!h->EstParticipeSansAuxiliaire()) return true;
-  } else if (SArbre* aux = h->DonneDependantGauche(52); aux && aux->DonnePersonne() == 4 && aux->DonneNombreLex() == 1) {
+  } else if (SArbre* aux = h->DonneDependantGauche(52);
+             aux && aux->DonnePersonne() == 4 && aux->DonneNombreLex() == 1) {
     return false;
   }
   MultipliePoids(96);
@@ -266,12 +269,14 @@ bool SArbre::EstRegionQuebecAvecAttributPlat() {
 }
 
 bool SArbre::EstCEstDireAvecObjet(SArbre* d) {
-  if (!EstMotDuNoeud(this, 1671) || !EstMotDuNoeud(d, 1643) || !MotJusteAvant(this, d) || EstFormeComposee()) return false;
+  if (!EstMotDuNoeud(this, 1671) || !EstMotDuNoeud(d, 1643) || !MotJusteAvant(this, d) || EstFormeComposee())
+    return false;
   if (!(DonneTraitsVerbaux() & 1) || !(DonneTempsCompose() & 1) || DonneNombreLex() != 1) return false;
   SArbre* sujet = DonneDependantGauche(295);
   if (!MotDeCategorie(sujet, 122) || !sujet->mot->EstDrapeauMorpho2()) return false;
   SArbre* objet = d->DonneDependantDroite(81);
-  return d->DependantsGaucheTousParmiCodes(false, {245}) && objet && d->mot && objet->DonneDebut() == d->mot->DonneFin();
+  return d->DependantsGaucheTousParmiCodes(false, {245}) && objet && d->mot &&
+         objet->DonneDebut() == d->mot->DonneFin();
 }
 
 bool SArbre::EstCeEtreASonTour() {
@@ -300,8 +305,8 @@ bool SArbre::AAttributAdjectif51Trait2509() {
 bool SArbre::EstConsidererAvecAttributLibre() {
   if (!EstMotDuNoeud(this, 1608)) return false;
   SArbre* a = DonneDependantDroite(51);
-  return !a || (a->DonneCategorie() != 350 && !a->IntroducteurEstMot(463) && a->mot &&
-                a->mot->AAutreLectureDeCategorie(35));
+  return !a ||
+         (a->DonneCategorie() != 350 && !a->IntroducteurEstMot(463) && a->mot && a->mot->AAutreLectureDeCategorie(35));
 }
 
 bool SArbre::EstSeulOuOrdinal() {
@@ -346,4 +351,6 @@ bool EstNomSelonInfoFlexion(Mot* m) {
          m->DonneInfoFlexion(1667) || m->DonneInfoFlexion(1695) || m->DonneInfoFlexion(1869) || m->ATrait(1199);
 }
 
-bool EstEnSuiviDeNomSelonInfo(Mot* m) { return m->EstMotFixe(1445) && m->TrouveMotADroite(EstNomSelonInfoFlexion, false, false); }
+bool EstEnSuiviDeNomSelonInfo(Mot* m) {
+  return m->EstMotFixe(1445) && m->TrouveMotADroite(EstNomSelonInfoFlexion, false, false);
+}

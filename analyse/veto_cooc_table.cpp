@@ -2,6 +2,7 @@
 // lists; the rows may be edited by hand. tests/analyse/veto_cooc_test.cpp
 // checks the counts (22 + 133 + 139 codes, 162 rows) and that every row lands
 // in its slot.
+// clang-format off
 
 #include "analyse/veto_cooc.h"
 

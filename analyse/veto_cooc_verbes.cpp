@@ -6,11 +6,11 @@
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
-#include "analyse/predicats_verbes_pronoms_relations.h"
-#include "analyse/regles_provisoires.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/predicats_verbes.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/scoocs.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
@@ -59,7 +59,8 @@ bool ContexteAnalyse::VerifieCoocParticipeSuivi(SArbre* h, SArbre* d, std::uint1
 
 bool VetoCoocVerbeApres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   const bool d16 = EstInfinitif(d);
-  if (d16 && (h->ChercheDansDependantsDroite(ArbreEstNoeud369QuoiFinal, false) || !c->VerifieCoocParticipeSuivi(h, d, k)))
+  if (d16 &&
+      (h->ChercheDansDependantsDroite(ArbreEstNoeud369QuoiFinal, false) || !c->VerifieCoocParticipeSuivi(h, d, k)))
     return false;
   if (ArbreEstConditionEtCoocDrapeauEtCondition(d)) {
     SArbre* s = d->DonneDependantGauche(295);
@@ -143,7 +144,8 @@ bool VetoCoocVerbeApres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
     }
     case 10: {
       SArbre* o = h->DonneDependantDroite(81);
-      if (SArbre* g = h->DonneDependantGauche(81); g && g->ATraitSyntaxique(11) && h->EstInfinitifAvecSuite()) return false;
+      if (SArbre* g = h->DonneDependantGauche(81); g && g->ATraitSyntaxique(11) && h->EstInfinitifAvecSuite())
+        return false;
       if (ArbreEstMotFaireVOuRefaire(h)) {
         if (o && !(o->mot && o->mot->EstCategorie108Ou146A150())) return false;
         SArbre* od = d->DonneDependantDroite(81);

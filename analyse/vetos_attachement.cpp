@@ -65,9 +65,21 @@ bool MotAutreLectureFixe(SArbre* n, int f) { return n && n->mot && AAutreLecture
 // each member's word in turn) and that word's entry; a node without a number
 // (made outside a parser) or with its own record is read each time.
 enum : std::uint32_t {
-  kT1417 = 1u << 0, kT1210 = 1u << 1, kT4057 = 1u << 2, kT4056 = 1u << 3, kT4094 = 1u << 4, kT4055 = 1u << 5,
-  kF818 = 1u << 6, kF1313 = 1u << 7, kF406 = 1u << 8, kF927 = 1u << 9, kF105 = 1u << 10, kF1569 = 1u << 11,
-  kF364 = 1u << 12, kF370 = 1u << 13, kF1671 = 1u << 14,
+  kT1417 = 1u << 0,
+  kT1210 = 1u << 1,
+  kT4057 = 1u << 2,
+  kT4056 = 1u << 3,
+  kT4094 = 1u << 4,
+  kT4055 = 1u << 5,
+  kF818 = 1u << 6,
+  kF1313 = 1u << 7,
+  kF406 = 1u << 8,
+  kF927 = 1u << 9,
+  kF105 = 1u << 10,
+  kF1569 = 1u << 11,
+  kF364 = 1u << 12,
+  kF370 = 1u << 13,
+  kF1671 = 1u << 14,
 };
 struct VueNoeud {
   std::int32_t numero = 0;
@@ -203,8 +215,8 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
           (noyau && (Categ(noyau, 45) || Categ(noyau, 68) || Groupe(noyau, 631)) &&
            (noyau->DonneNombreLex() & dep->DonneNombreLex()) && (noyau->DonneGenreLex() & dep->DonneGenreLex())) ||
           EstRelationIncidente(x->DonneCodeRelationMere());
-      if (douteuse && (teteAGauche || x->DonneDebut() != dep->DonneFin() ||
-                       (!x->EstCoordination() && !dep->EstCoordination())))
+      if (douteuse &&
+          (teteAGauche || x->DonneDebut() != dep->DonneFin() || (!x->EstCoordination() && !dep->EstCoordination())))
         return true;
     }
   }
@@ -227,8 +239,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
       SArbre* d = dep->DonneDependantGauche(122);
       if (!d) d = dep->DonneDependantGauche(199);
       if (!d) d = dep->DonneDependantGauche(202);
-      if (d && Groupe(d, 582) && !d->DonneDependantGauche(255) &&
-          tete->TesteNoyauDroit([](SArbre* n) {
+      if (d && Groupe(d, 582) && !d->DonneDependantGauche(255) && tete->TesteNoyauDroit([](SArbre* n) {
             if (MotFixe(n, 328) && !n->traits.Bit(20)) return true;
             return Categ(n, 249) && MotFixe(n, 262) && n->DependantsTousParmiCodes(false, {249});
           }))
@@ -252,8 +263,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
       auto* coordination = static_cast<Coordonnant*>(tete);
       if (MotCateg(coordination->DonnePremierMembreSimple(), 63) &&
           MotFixe(coordination->DonneDernierMembreSimple(), 1168) && !incidente && r != 147 && dep->mot &&
-          !Parmi(dep->mot->DonneCategorie(),
-                 {1, 176, 177, 178, 179, 180, 184, 188, 189, 190, 191, 193, 194, 196, 197}))
+          !Parmi(dep->mot->DonneCategorie(), {1, 176, 177, 178, 179, 180, 184, 188, 189, 190, 191, 193, 194, 196, 197}))
         return true;
     }
     // 25
@@ -337,8 +347,8 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   if (r == 9 && Categ(dep, 45) && tete->mot && tete->mot->EstCategorie151Ou204A208() &&
       tete->DonneDebut() < dep->DonneDebut()) {
     SArbre* d151 = dep->DonneDependantGauche(151);
-    Mot* plus = d151 && d151->mot ? d151->mot->TrouveMotAGauche(EstMotPlusAdvComparOuMoinsAdvCompar, false, true)
-                                  : nullptr;
+    Mot* plus =
+        d151 && d151->mot ? d151->mot->TrouveMotAGauche(EstMotPlusAdvComparOuMoinsAdvCompar, false, true) : nullptr;
     if (plus) {
       SArbre* d26 = tete->DonneDependantDroite(26);
       if (tete->DependantsDroiteTousParmiCodes(false, {26, 65}) && !d26) return true;
@@ -368,8 +378,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   }
   // 17
   if (MotCateg(dep, 725) && !dep->mot->EstSegmentFormate1(false) &&
-      ((!dep->traits.Bit(31) && !EstEnFinDePhrase(dep, this)) ||
-       (!dep->traits.Bit(30) && !EstEnDebutDePhrase(dep))))
+      ((!dep->traits.Bit(31) && !EstEnFinDePhrase(dep, this)) || (!dep->traits.Bit(30) && !EstEnDebutDePhrase(dep))))
     return true;
   // 18 needs EstNombreIsoleParStyle, not written yet (no refusal).
 
@@ -410,11 +419,11 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
       SArbre* intro = d->DonneIntroducteur();
       if ((MotFixe(intro, 1432) || MotFixe(intro, 1430)) && n && n->ATrait(1050)) return true;
     }
-    if (d && Categ(d, 419) &&
-        h->TesteNoyauDroit([](SArbre* x) { return MotFixe(x, 1569) && Parmi(x->DonneCategorie(), {488, 490, 491}); }))
+    if (d && Categ(d, 419) && h->TesteNoyauDroit([](SArbre* x) {
+          return MotFixe(x, 1569) && Parmi(x->DonneCategorie(), {488, 490, 491});
+        }))
       return true;
-    if (dep->traits.Bit(7) && tete->TrouveDansDependantsDroite(ArbreEstCategDeuxPoints, false, true))
-      BloqueTrait(7);
+    if (dep->traits.Bit(7) && tete->TrouveDansDependantsDroite(ArbreEstCategDeuxPoints, false, true)) BloqueTrait(7);
     if (tete->EstVerbe() && dep->EstVerbe() && dep->DonneDependantGauche(147) && r != 230) return true;
     if (Categ(dep, 45) && (dep->DonneGenreLex() & 1) && !ArbreEstLectureDouteuse(dep) && dep->mot &&
         !dep->mot->EstOrigineEntre1Et5(false)) {
@@ -552,9 +561,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
     SArbre* sujet = tete->DonneDependantGauche(295);
     if (MotFixe(tete, 1774) && sujet && (MotFixe(sujet, 1497) || MotCateg(sujet, 119)) &&
         tete->ChercheDependantDroiteParTest(
-            [](SArbre* x) {
-              return (Categ(x, 510) || Categ(x, 406)) && ArbreEstCategNom45EtTrait1114Ou1117Ou1118(x);
-            },
+            [](SArbre* x) { return (Categ(x, 510) || Categ(x, 406)) && ArbreEstCategNom45EtTrait1114Ou1117Ou1118(x); },
             true))
       return true;
   }
@@ -675,6 +682,6 @@ bool VetoAttachementDependantPour(SArbre* tete, SArbre* dependant, std::uint16_t
 bool SArbre::VetoAttachementTete(SArbre* dependant, bool teteAGauche, std::uint16_t relation) {
   if (teteAGauche && DonneCategorie() == 151 && traits.Bit(29) && relation != 238) return true;
   return dependant->DonneCategorie() == 129 &&
-         (dependant->ATrait(1445) || ((dependant->ATrait(1431) || dependant->ATrait(1433)) &&
-                                      dependant->FinitAvecSonMot(false)));
+         (dependant->ATrait(1445) ||
+          ((dependant->ATrait(1431) || dependant->ATrait(1433)) && dependant->FinitAvecSonMot(false)));
 }

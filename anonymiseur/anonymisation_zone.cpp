@@ -8,8 +8,8 @@
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
-const kdt::ChaineN kTexteZero(u"0"), kTexteUn(u"1"), kTextePremier(u"1er"), kTexteMonsieur(u"M."),
-    kTexteNoel(u"Noël"), kTexteS(u"s");
+const kdt::ChaineN kTexteZero(u"0"), kTexteUn(u"1"), kTextePremier(u"1er"), kTexteMonsieur(u"M."), kTexteNoel(u"Noël"),
+    kTexteS(u"s");
 
 namespace {
 constexpr int kRedessinsMax = 10;
@@ -44,8 +44,8 @@ void AnonymiseTexte(const kdt::ChaineN& texte, int debut, int fin, eCategEntite 
   kdt::ChaineN substitut = generateur.SubstitueEntite(texte, categorie);
   if (categorie > kCategEntiteURL && !kdt::Egal(texte, kTexteUn, kdt::kMalgrayExact) &&
       !kdt::Egal(texte, kTexteZero, kdt::kMalgrayExact))
-    for (int essai = 0; essai < kRedessinsMax && (etat.substitutsUtilises.count(substitut) ||
-                                                  kdt::Egal(substitut, texte, kMalgraySubstitut));
+    for (int essai = 0; essai < kRedessinsMax &&
+                        (etat.substitutsUtilises.count(substitut) || kdt::Egal(substitut, texte, kMalgraySubstitut));
          ++essai)
       substitut = generateur.SubstitueEntite(texte, categorie);
   etat.anonymisation->AjouteRemplacement({debut, fin, substitut, categorie});

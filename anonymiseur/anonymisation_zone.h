@@ -23,7 +23,7 @@ extern const kdt::ChaineN kTexteZero, kTexteUn, kTextePremier, kTexteMonsieur, k
 
 struct EtatAnonymisation {
   explicit EtatAnonymisation(Anonymisation* record) : anonymisation(record) {}
-  Anonymisation* anonymisation;  // the sentence's record, not owned, never null
+  Anonymisation* anonymisation;                                       // the sentence's record, not owned, never null
   kdt::TableHache<kdt::ChaineN, kdt::ChaineN> substituts{113, 0.8f};  // zone text → its substitute
   std::set<kdt::ChaineN> substitutsUtilises;
 };

@@ -70,8 +70,8 @@ kdt::ChaineN AnonymiseurFR::SubstitueNombre(const kdt::ChaineN& texte) {
   if (chiffres.EstVide()) return texte;
   kdt::ChaineN nombre = Anonymiseur::SubstitueFormeSpec(chiffres);
   if (kdt::Egal(nombre, kUn, kdt::kMalgrayExact))
-    nombre = kdt::DepuisNombre(2 + GenerateurNombresAleatoires::DonneInstance().DonneNombreAleatoire() % 8, 10, 0,
-                               true, false);
+    nombre = kdt::DepuisNombre(2 + GenerateurNombresAleatoires::DonneInstance().DonneNombreAleatoire() % 8, 10, 0, true,
+                               false);
   nombre.AjouteFin(u'e');
   if (kdt::TerminePar(texte, kS, kdt::kMalgrayCasse)) nombre.AjouteFin(u's');
   return nombre;

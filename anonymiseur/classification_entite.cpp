@@ -75,8 +75,8 @@ bool AAutreLectureMemeEtendueToutes(SArbre* noeud, bool (*predicat)(Mot*)) {
   const RelaisAnalex* analex = w ? w->DonneAnalex() : nullptr;
   if (!analex) return false;
   const int fin = w->DonneFin();
-  return analex->TrouveAutreLecture(w, [fin, predicat](Mot* m) { return m->DonneFin() == fin && predicat(m); }, true,
-                                    false) != nullptr;
+  return analex->TrouveAutreLecture(
+             w, [fin, predicat](Mot* m) { return m->DonneFin() == fin && predicat(m); }, true, false) != nullptr;
 }
 
 void TrouveCategEntiteMot(SArbre*, ContexteAnalyse* contexte, Maman* maman, EtatAnonymisation& etat) {

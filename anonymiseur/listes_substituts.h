@@ -12,15 +12,17 @@
 
 #include "kdt/chaine.h"
 
-#define VERBULE_LISTES_SUBSTITUTS(X)                                                                          \
-  X(kGentilesLangueMasculinConsonne) X(kGentilesLangueMasculinVoyelle) X(kGentilesLangueMasculinEnSConsonne)  \
-  X(kGentilesLangueMasculinEnSVoyelle) X(kGentilesLangueFemininConsonne) X(kGentilesLangueFemininVoyelle)     \
-  X(kGentilesLangueEpiceneConsonne) X(kGentilesLangueEpiceneVoyelle) X(kGentilesMasculinConsonne)             \
-  X(kGentilesMasculinVoyelle) X(kGentilesMasculinEnSConsonne) X(kGentilesMasculinEnSVoyelle)                  \
-  X(kGentilesFemininConsonne) X(kGentilesFemininVoyelle) X(kGentilesEpiceneConsonne) X(kGentilesEpiceneVoyelle) \
-  X(kMoisConsonne) X(kMoisVoyelle) X(kNomsFamilleConsonne) X(kNomsFamilleVoyelle) X(kPrenomsFemininsConsonne)  \
-  X(kPrenomsFemininsVoyelle) X(kPrenomsMasculinsConsonne) X(kPrenomsMasculinsVoyelle)                         \
-  X(kPrenomsEpicenesConsonne) X(kPrenomsEpicenesVoyelle) X(kNomsRueConsonne) X(kNomsRueVoyelle)
+#define VERBULE_LISTES_SUBSTITUTS(X)                                                                                 \
+  X(kGentilesLangueMasculinConsonne)                                                                                 \
+  X(kGentilesLangueMasculinVoyelle) X(kGentilesLangueMasculinEnSConsonne) X(kGentilesLangueMasculinEnSVoyelle)       \
+      X(kGentilesLangueFemininConsonne) X(kGentilesLangueFemininVoyelle) X(kGentilesLangueEpiceneConsonne)           \
+          X(kGentilesLangueEpiceneVoyelle) X(kGentilesMasculinConsonne) X(kGentilesMasculinVoyelle)                  \
+              X(kGentilesMasculinEnSConsonne) X(kGentilesMasculinEnSVoyelle) X(kGentilesFemininConsonne)             \
+                  X(kGentilesFemininVoyelle) X(kGentilesEpiceneConsonne) X(kGentilesEpiceneVoyelle) X(kMoisConsonne) \
+                      X(kMoisVoyelle) X(kNomsFamilleConsonne) X(kNomsFamilleVoyelle) X(kPrenomsFemininsConsonne)     \
+                          X(kPrenomsFemininsVoyelle) X(kPrenomsMasculinsConsonne) X(kPrenomsMasculinsVoyelle)        \
+                              X(kPrenomsEpicenesConsonne) X(kPrenomsEpicenesVoyelle) X(kNomsRueConsonne)             \
+                                  X(kNomsRueVoyelle)
 
 #define VERBULE_DECLARE_LISTE(nom) extern const std::vector<kdt::ChaineN> nom;
 VERBULE_LISTES_SUBSTITUTS(VERBULE_DECLARE_LISTE)

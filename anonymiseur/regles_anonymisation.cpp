@@ -156,9 +156,8 @@ void AnonymiseBornePersonne(SArbre*, ContexteAnalyse* contexte, Maman* maman, in
     } else if (w->EstDrapeau8() && w == premier && !finit) {
       Zone(contexte, w, kCategEntitePrenomEpicene, etat);
     } else if (commeDico) {
-      Zone(contexte, w, w->EstDrapeau8() || !w->DonneInfoFlexion(1532) ? kCategEntiteNomFamille
-                                                                         : kCategEntiteGroupeNominal,
-           etat);
+      Zone(contexte, w,
+           w->EstDrapeau8() || !w->DonneInfoFlexion(1532) ? kCategEntiteNomFamille : kCategEntiteGroupeNominal, etat);
     }
   }
 }
@@ -167,8 +166,8 @@ void AnonymiseBorneNomsPropres(SArbre*, ContexteAnalyse* contexte, Maman* maman,
                                EtatAnonymisation& etat) {
   SArbre* n = maman->noeud;
   const std::vector<Mot*> mots = MotsDuNoeud(n);
-  const bool p = std::any_of(mots.begin(), mots.end(),
-                             [&](Mot* w) { return DansBorne(w, debut, fin) && w->ATrait(1183); });
+  const bool p =
+      std::any_of(mots.begin(), mots.end(), [&](Mot* w) { return DansBorne(w, debut, fin) && w->ATrait(1183); });
   const bool sans12 = AInfoFlexion(n, 1525);
   bool t = false;
   for (Mot* w : mots) {

@@ -24,8 +24,7 @@ namespace {
 // The msgid texts of the French catalog, without markup, cut after ". ",
 // "! ", "? " and ": "; pieces of fewer than three words are left out.
 std::vector<std::string> PhrasesDuCatalogue() {
-  const std::filesystem::path po =
-      std::filesystem::path(VERBULE_SOURCES) / "module/catalogues/VerbuleFrFr.po";
+  const std::filesystem::path po = std::filesystem::path(VERBULE_SOURCES) / "module/catalogues/VerbuleFrFr.po";
   std::ifstream f(po);
   std::vector<std::string> phrases;
   std::string ligne;
@@ -101,8 +100,8 @@ void BM_AnalexAnalyse(benchmark::State& etat) {
   LibereCacheMotsFixes();
   etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations()));
   etat.counters["phrases"] = static_cast<double>(phrases.size());
-  etat.counters["jetons_par_phrase"] =
-      benchmark::Counter(static_cast<double>(jetons) / static_cast<double>(std::max<std::int64_t>(1, etat.iterations())));
+  etat.counters["jetons_par_phrase"] = benchmark::Counter(
+      static_cast<double>(jetons) / static_cast<double>(std::max<std::int64_t>(1, etat.iterations())));
 }
 BENCHMARK(BM_AnalexAnalyse)->MinTime(2.0);
 
@@ -134,6 +133,12 @@ void BM_EtapeLexicaleTexteLong(benchmark::State& etat) {
   }
   etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations()) * static_cast<std::int64_t>(brut.size()));
 }
-BENCHMARK(BM_EtapeLexicaleTexteLong)->Arg(200 << 10)->Arg(390 << 10)->Arg(3 * (390 << 10))->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EtapeLexicaleTexteLong)
+    ->Arg(200 << 10)
+    ->Arg(390 << 10)
+    ->Arg(3 * (390 << 10))
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

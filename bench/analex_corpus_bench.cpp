@@ -134,7 +134,8 @@ void BM_AnalexAllocations(benchmark::State& etat) {
   }
   const double phrases = static_cast<double>(c.segments.size() * etat.iterations());
   etat.counters["allocations_par_phrase"] = static_cast<double>(allocations) / phrases;
-  etat.counters["allocations_par_jeton"] = static_cast<double>(allocations) / static_cast<double>(c.jetons * etat.iterations());
+  etat.counters["allocations_par_jeton"] =
+      static_cast<double>(allocations) / static_cast<double>(c.jetons * etat.iterations());
 }
 BENCHMARK(BM_AnalexAllocations)->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -165,9 +166,8 @@ void BM_AnalexSegmentLong(benchmark::State& etat) {
     a.analex.Recommence();
   }
   etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations()) * voulu);
-  etat.counters["us_par_jeton"] = benchmark::Counter(static_cast<double>(voulu) * 1e-6,
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  etat.counters["us_par_jeton"] = benchmark::Counter(
+      static_cast<double>(voulu) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AnalexSegmentLong)->Arg(20)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 

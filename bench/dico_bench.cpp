@@ -32,11 +32,12 @@
 namespace {
 
 std::vector<std::u16string> FormesGenerees() {
-  static const char* syllabes[] = {"ba", "ca", "cha", "de", "do", "fi", "ga", "gre", "la", "li", "ma", "mo", "na",
-                                   "ni", "pa", "pe", "po", "ra", "re", "ri", "sa", "se", "so", "ta", "te", "ti",
-                                   "tra", "va", "vi", "vo", "pla", "bri", "cou", "lou", "mou", "nou", "pou", "rou"};
-  static const char* fins[] = {"", "e", "es", "er", "ez", "ons", "ent", "ait", "é", "ée", "ées", "és", "ation",
-                               "ations", "ement", "eur", "euse", "eurs"};
+  static const char* syllabes[] = {"ba",  "ca",  "cha", "de",  "do",  "fi",  "ga",  "gre", "la", "li",
+                                   "ma",  "mo",  "na",  "ni",  "pa",  "pe",  "po",  "ra",  "re", "ri",
+                                   "sa",  "se",  "so",  "ta",  "te",  "ti",  "tra", "va",  "vi", "vo",
+                                   "pla", "bri", "cou", "lou", "mou", "nou", "pou", "rou"};
+  static const char* fins[] = {"",   "e",   "es", "er",    "ez",     "ons",   "ent", "ait",  "é",
+                               "ée", "ées", "és", "ation", "ations", "ement", "eur", "euse", "eurs"};
   std::mt19937 hasard(42);
   std::set<std::u16string> formes;
   while (formes.size() < 300000) {
@@ -100,9 +101,15 @@ struct DicoBench {
       std::size_t p = 1 + hasard() % (juste.size() - 2);
       std::vector<char16_t> c(juste.begin(), juste.end());
       switch (hasard() % 3) {
-        case 0: c[p] = static_cast<char16_t>(u'a' + hasard() % 26); break;  // another letter
-        case 1: c.erase(c.begin() + static_cast<std::ptrdiff_t>(p)); break;  // a letter missing
-        default: std::swap(c[p], c[p - 1]); break;                           // two swapped
+        case 0:
+          c[p] = static_cast<char16_t>(u'a' + hasard() % 26);
+          break;  // another letter
+        case 1:
+          c.erase(c.begin() + static_cast<std::ptrdiff_t>(p));
+          break;  // a letter missing
+        default:
+          std::swap(c[p], c[p - 1]);
+          break;  // two swapped
       }
       std::u16string f(c.begin(), c.end());
       if (!std::binary_search(formes.begin(), formes.end(), f)) fautes.push_back(kdt::ChaineN(c.data(), c.size()));
@@ -189,9 +196,15 @@ std::vector<kdt::ChaineN> FautesSur(const kdt::AutomateAcycliqueMin& automate, s
     std::size_t p = 1 + hasard() % (juste.size() - 2);
     std::u16string c = juste;
     switch (hasard() % 3) {
-      case 0: c[p] = static_cast<char16_t>(u'a' + hasard() % 26); break;
-      case 1: c.erase(p, 1); break;
-      default: std::swap(c[p], c[p - 1]); break;
+      case 0:
+        c[p] = static_cast<char16_t>(u'a' + hasard() % 26);
+        break;
+      case 1:
+        c.erase(p, 1);
+        break;
+      default:
+        std::swap(c[p], c[p - 1]);
+        break;
     }
     if (automate.NoPourForme(c) < 0) fautes.push_back(kdt::ChaineN(c));
   }

@@ -22,9 +22,9 @@ struct FlexionsBench {
 
   FlexionsBench() {
     std::filesystem::path dicos = std::filesystem::path(VERBULE_DONNEES_CONSTRUITES) / "Dicos";
-    contexte.InstalleRechercheDico(1, std::shared_ptr<rdico::InterfaceRechercheDico>(
-                                          rdico::RechercheDicoGrimoireFrancais::Ouvre(
-                                              contexte, kdt::UniChemin(dicos.string()))));
+    contexte.InstalleRechercheDico(
+        1, std::shared_ptr<rdico::InterfaceRechercheDico>(
+               rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(dicos.string()))));
     donnees = std::make_unique<DonneesFlexionsVariantesFrancais>(
         kdt::UniChemin((dicos / kNomDicoFlexionsVariantesFrancais).string()));
     if (!donnees->EstOuvert()) return;

@@ -42,7 +42,8 @@ void Requetes(benchmark::State& state, const std::vector<const char*>& textes, F
   std::size_t i = 0, reponses = 0;
   for (auto _ : state) reponses += requete(*d.recherche, kdt::ChaineN(textes[i++ % textes.size()]));
   state.SetItemsProcessed(state.iterations());
-  state.counters["reponses"] = benchmark::Counter(static_cast<double>(reponses) / static_cast<double>(state.iterations()));
+  state.counters["reponses"] =
+      benchmark::Counter(static_cast<double>(reponses) / static_cast<double>(state.iterations()));
 }
 
 // One form per word, at most 100.
@@ -56,7 +57,9 @@ std::size_t Joker(const rdico::RechercheDicoGrimoireFrancais& r, const kdt::Chai
 }
 
 // A literal start narrows the walk to the forms beginning with it.
-void BM_Recherche_JokerDebutFixe(benchmark::State& state) { Requetes(state, {"ch?t", "mais?n", "pr*tion", "ab??s"}, Joker); }
+void BM_Recherche_JokerDebutFixe(benchmark::State& state) {
+  Requetes(state, {"ch?t", "mais?n", "pr*tion", "ab??s"}, Joker);
+}
 BENCHMARK(BM_Recherche_JokerDebutFixe)->Unit(benchmark::kMillisecond);
 
 // Without one every form of the dictionary is walked.

@@ -2,6 +2,7 @@
 //
 // The numbers of the language-guide articles by identifier (messages give
 // them as the guide article of a detection).
+// clang-format off
 #pragma once
 
 #include <cstdint>

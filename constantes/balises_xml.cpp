@@ -1,6 +1,7 @@
 // Generated: extracted once from the XML tag table by a script kept out of the
 // tree; the rows may be edited by hand. tests/constantes/ensembles_codes_test.cpp
 // checks their line ends and spaces.
+// clang-format off
 #include "constantes/balises_xml.h"
 
 namespace balises_xml {

@@ -1,6 +1,7 @@
 // Generated from the category label tables by a one-off extraction; do not edit by hand.
 //
 // The identifiers of the 184 labelled category codes.
+// clang-format off
 #pragma once
 
 #include <cstdint>

@@ -7,11 +7,11 @@
 inline constexpr std::uint16_t kNbCodesAttributs = 4406;
 
 enum DrapeauCodeAttribut : std::uint8_t {
-  kCodeValeurFamilleA = 0x01,   // value codes kept in a slot of their own
-  kCodeValeurFamilleB = 0x02,   // second family of value codes
+  kCodeValeurFamilleA = 0x01,  // value codes kept in a slot of their own
+  kCodeValeurFamilleB = 0x02,  // second family of value codes
   kCodeVarianteGraphique = 0x04,
   kCodeQualite = 0x08,
-  kCodePoidsPlein = 0x10,       // weight always 128
+  kCodePoidsPlein = 0x10,  // weight always 128
   kCodeAlertePremiereSorte = 0x20,
 };
 

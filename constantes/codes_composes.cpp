@@ -11,10 +11,9 @@ struct Plage {
   std::uint16_t premier, dernier;
 };
 // The semantic classes, as ranges of codes (inclusive), in ascending order.
-constexpr Plage kPlagesClasses[] = {{1454, 1500}, {1502, 1829}, {1831, 1855}, {1857, 1988}, {2005, 2008},
-                                    {2078, 2078}, {2981, 2981}, {3465, 3465}, {3668, 3668}, {3868, 3868},
-                                    {3973, 3974}, {4176, 4179}, {4181, 4188}, {4199, 4201}, {4294, 4294},
-                                    {4319, 4319}, {4377, 4377}};
+constexpr Plage kPlagesClasses[] = {{1454, 1500}, {1502, 1829}, {1831, 1855}, {1857, 1988}, {2005, 2008}, {2078, 2078},
+                                    {2981, 2981}, {3465, 3465}, {3668, 3668}, {3868, 3868}, {3973, 3974}, {4176, 4179},
+                                    {4181, 4188}, {4199, 4201}, {4294, 4294}, {4319, 4319}, {4377, 4377}};
 
 constexpr std::array<std::uint16_t, kNbClassesSemantiques + 1> ConstruitClasses() {
   std::array<std::uint16_t, kNbClassesSemantiques + 1> t{};
@@ -32,8 +31,8 @@ constexpr std::uint16_t kListeNoms[] = {45, 67, 68, 0};
 constexpr std::uint16_t kListeAdjectifs[] = {51, 52, 66, 151, 205, 0};
 constexpr std::uint16_t kListeVerbes[] = {151, 51, 0};
 constexpr std::uint16_t kListeAdverbes[] = {35, 41, 19, 36, 20, 21, 31, 42, 34, 37, 32, 30, 0};
-constexpr std::uint16_t kListeConjonctions[] = {174, 154, 156, 157, 155, 152, 164, 165, 166, 167,
-                                                168, 170, 171, 172, 173, 175, 17,  16,  10,  153, 0};
+constexpr std::uint16_t kListeConjonctions[] = {174, 154, 156, 157, 155, 152, 164, 165, 166, 167, 168,
+                                                170, 171, 172, 173, 175, 17,  16,  10,  153, 0};
 constexpr std::uint16_t kListePrepositions[] = {4, 43, 7, 8, 5, 6, 12, 14, 11, 13, 15, 0};
 
 }  // namespace
@@ -41,8 +40,7 @@ constexpr std::uint16_t kListePrepositions[] = {4, 43, 7, 8, 5, 6, 12, 14, 11, 1
 std::uint16_t CalculeCodeCompose(std::uint16_t relation, std::uint16_t classe) {
   const auto fin = kRelationsDescripteur.begin() + 3;
   const auto r = std::lower_bound(kRelationsDescripteur.begin(), fin, relation);
-  const unsigned rang =
-      r != fin && *r == relation ? static_cast<unsigned>(r - kRelationsDescripteur.begin()) : 65535u;
+  const unsigned rang = r != fin && *r == relation ? static_cast<unsigned>(r - kRelationsDescripteur.begin()) : 65535u;
   const auto finClasses = kClassesSemantiques.begin() + kNbClassesSemantiques;
   const auto c = std::lower_bound(kClassesSemantiques.begin(), finClasses, classe);
   const unsigned colonne =
@@ -73,10 +71,14 @@ bool EstDansListeCodes(std::uint16_t code, const std::uint16_t* liste) {
 const std::uint16_t* DonneListeCategoriesAssociees(std::uint16_t categorie) {
   switch (categorie) {
     case 45:
-    case 68: return kListeNoms;
-    case 51: return kListeAdjectifs;
-    case 151: return kListeVerbes;
-    default: break;
+    case 68:
+      return kListeNoms;
+    case 51:
+      return kListeAdjectifs;
+    case 151:
+      return kListeVerbes;
+    default:
+      break;
   }
   for (const std::uint16_t* liste : {kListeAdverbes, kListeConjonctions, kListePrepositions})
     if (EstDansListeCodes(categorie, liste)) return liste;

@@ -57,12 +57,12 @@ VERBULE_ENSEMBLE(AccoladeOuParenthese, {178, 179})
 VERBULE_ENSEMBLE(GuillemetOuCrochet, {176, 177})
 VERBULE_ENSEMBLE(398A401, {398, 401})
 VERBULE_ENSEMBLE(562A571, {562, 571}, {748, 748})
-VERBULE_ENSEMBLE(Classe, {574, 654}, {703, 703}, {722, 723}, {728, 730}, {734, 735}, {737, 737}, {742, 742},
-                 {745, 745}, {753, 754}, {761, 761})
+VERBULE_ENSEMBLE(Classe, {574, 654}, {703, 703}, {722, 723}, {728, 730}, {734, 735}, {737, 737}, {742, 742}, {745, 745},
+                 {753, 754}, {761, 761})
 VERBULE_ENSEMBLE(Lexicale, {1, 21}, {29, 38}, {41, 43}, {45, 76}, {80, 94}, {100, 101}, {108, 110}, {112, 134},
                  {136, 146}, {148, 151}, {677, 677}, {682, 683}, {717, 717}, {726, 727}, {731, 732}, {756, 756})
-VERBULE_ENSEMBLE(Groupe, {209, 209}, {249, 249}, {293, 293}, {301, 301}, {326, 327}, {342, 464}, {466, 468},
-                 {696, 697}, {704, 705}, {716, 716}, {746, 746}, {752, 752})
+VERBULE_ENSEMBLE(Groupe, {209, 209}, {249, 249}, {293, 293}, {301, 301}, {326, 327}, {342, 464}, {466, 468}, {696, 697},
+                 {704, 705}, {716, 716}, {746, 746}, {752, 752})
 VERBULE_ENSEMBLE(ClasseIndexee, {631, 647}, {728, 728}, {734, 735}, {753, 754})
 
 #undef VERBULE_ENSEMBLE
@@ -102,6 +102,8 @@ std::int32_t DonneIndexCategorieLexicale(std::uint16_t c) { return Rang(CodesLex
 std::int32_t DonneIndexCategorieGroupe(std::uint16_t c) { return Rang(CodesGroupe(), c); }
 
 bool EstParentheseOuvrante(char16_t c) { return c == u'(' || c == u'[' || c == u'{'; }
-bool EstLettreA(char16_t c) { return c == u'a' || c == u'\u00E0' || c == u'\u00E1' || c == u'\u00E2' || c == u'\u00E4'; }
+bool EstLettreA(char16_t c) {
+  return c == u'a' || c == u'\u00E0' || c == u'\u00E1' || c == u'\u00E2' || c == u'\u00E4';
+}
 bool EstLettreE(char16_t c) { return c == u'e' || (c >= u'\u00E8' && c <= u'\u00EB'); }
 bool EstLettreS(char16_t c) { return c == u's' || c == u'S'; }

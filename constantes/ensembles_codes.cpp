@@ -56,8 +56,8 @@ constexpr TraitsLexicaux Selon(std::uint8_t drapeau, bool pose) {
 const std::uint8_t DrapeauxPositionsTraits[127] = {
 #define X(i) kDrapeaux[i],
 #define X10(d) X(d##0) X(d##1) X(d##2) X(d##3) X(d##4) X(d##5) X(d##6) X(d##7) X(d##8) X(d##9)
-    X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X10(1) X10(2) X10(3) X10(4) X10(5) X10(6) X10(7) X10(8)
-        X10(9) X10(10) X10(11) X(120) X(121) X(122) X(123) X(124) X(125) X(126)
+    X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X10(1) X10(2) X10(3) X10(4) X10(5) X10(6) X10(7) X10(8) X10(9)
+        X10(10) X10(11) X(120) X(121) X(122) X(123) X(124) X(125) X(126)
 #undef X10
 #undef X
 };

@@ -13,23 +13,23 @@
 
 class ContextePerso;
 
-bool EstTraitRegional(std::uint16_t code);  // 46 codes
-int DonneIndexTraitRegional(std::uint16_t code);  // 46 codes
-bool EstTraitUsageCooc(std::uint16_t code);  // 63 codes
-bool EstTraitValeurClasse(std::uint16_t code);  // 335 codes
+bool EstTraitRegional(std::uint16_t code);            // 46 codes
+int DonneIndexTraitRegional(std::uint16_t code);      // 46 codes
+bool EstTraitUsageCooc(std::uint16_t code);           // 63 codes
+bool EstTraitValeurClasse(std::uint16_t code);        // 335 codes
 int DonneIndexTraitValeurClasse(std::uint16_t code);  // 335 codes
-bool EstTraitArgument(std::uint16_t code);  // 123 codes
-bool EstTraitValeurNumerotee(std::uint16_t code);  // 107 codes
-bool EstTraitAvecDescripteur(std::uint16_t code);  // 561 codes
-int DonneIndexTraitVariante(std::uint16_t code);  // 65 codes
-int DonneIndexTraitOffensant(std::uint16_t code);  // 21 codes
-int DonneIndexTraitCompose(std::uint16_t code);  // 3 codes
-int DonneIndexTraitAbreviation(std::uint16_t code);  // 11 codes
-int DonneIndexTraitDicoCooc(std::uint16_t code);  // 3 codes
-int DonneIndexTraitAlerte(std::uint16_t code);  // 12 codes
-int DonneIndexTraitRegime(std::uint16_t code);  // 13 codes
+bool EstTraitArgument(std::uint16_t code);            // 123 codes
+bool EstTraitValeurNumerotee(std::uint16_t code);     // 107 codes
+bool EstTraitAvecDescripteur(std::uint16_t code);     // 561 codes
+int DonneIndexTraitVariante(std::uint16_t code);      // 65 codes
+int DonneIndexTraitOffensant(std::uint16_t code);     // 21 codes
+int DonneIndexTraitCompose(std::uint16_t code);       // 3 codes
+int DonneIndexTraitAbreviation(std::uint16_t code);   // 11 codes
+int DonneIndexTraitDicoCooc(std::uint16_t code);      // 3 codes
+int DonneIndexTraitAlerte(std::uint16_t code);        // 12 codes
+int DonneIndexTraitRegime(std::uint16_t code);        // 13 codes
 int DonneIndexTraitRegionalisme(std::uint16_t code);  // 28 codes
-int DonneIndexTraitArticle(std::uint16_t code);  // 4 codes
+int DonneIndexTraitArticle(std::uint16_t code);       // 4 codes
 
 // Zero-based position of `code` in a strictly increasing array, or -1.
 int CherchePosition(const std::uint16_t* codes, std::size_t taille, std::uint16_t code);

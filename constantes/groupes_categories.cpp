@@ -36,7 +36,8 @@ std::atomic<bool> masquesConstruits{false};
 
 void RelieListesGroupes() {
   for (int g = 0; g < kNbGroupes; ++g)
-    if (kDefinitionsGroupes[g].membres) listesGroupes[DonneNoGroupeCategorie(kDefinitionsGroupes[g].code)] = kDefinitionsGroupes[g].membres;
+    if (kDefinitionsGroupes[g].membres)
+      listesGroupes[DonneNoGroupeCategorie(kDefinitionsGroupes[g].code)] = kDefinitionsGroupes[g].membres;
 }
 
 void MarqueMembresGroupe(int g, int mot, std::uint32_t bit) {

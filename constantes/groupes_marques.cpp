@@ -1,4 +1,5 @@
 // Generated from the table of usage-mark groups by a one-off script; do not edit by hand.
+// clang-format off
 #include "constantes/groupes_marques.h"
 
 #include <algorithm>

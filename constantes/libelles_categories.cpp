@@ -1,4 +1,5 @@
 // Generated from the category label tables; do not edit by hand.
+// clang-format off
 #include "constantes/libelles_categories.h"
 
 namespace {

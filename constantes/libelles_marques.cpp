@@ -1,4 +1,5 @@
 // Generated from the usage-mark label tables by a one-off extraction; do not edit by hand.
+// clang-format off
 #include "constantes/libelles_marques.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Generated: extracted once from the trait-code tables by a script kept out of
 // the tree; the rows may be edited by hand. tests/constantes/
 // ensembles_codes_test.cpp checks the searches and indexes of each set.
+// clang-format off
 #include "constantes/ensembles_codes.h"
 
 namespace ensembles_codes_detail {

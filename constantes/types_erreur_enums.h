@@ -3,6 +3,7 @@
 // The error types (EB_...), titles (SB_...) and message codes (CM_...) of the
 // findings, each numbered from 0 without gaps, with one unnamed value past
 // the last (its count) that no finding is given.
+// clang-format off
 #pragma once
 
 #include <cstdint>

@@ -114,17 +114,26 @@ void IterCondCooc::Initialise(std::uint32_t offset, std::uint8_t genre) {
     lecteur_ = l;
   };
   switch (genre) {
-    case 3: place(TableCooc::kRelations, Lecteur::Relation); break;
-    case 4: place(TableCooc::kCodes, Lecteur::Code); break;
-    case 5: place(TableCooc::kSousCodes, Lecteur::SousCode); break;
-    case 2: place(TableCooc::kEntrees, Lecteur::CodeOctet); break;
+    case 3:
+      place(TableCooc::kRelations, Lecteur::Relation);
+      break;
+    case 4:
+      place(TableCooc::kCodes, Lecteur::Code);
+      break;
+    case 5:
+      place(TableCooc::kSousCodes, Lecteur::SousCode);
+      break;
+    case 2:
+      place(TableCooc::kEntrees, Lecteur::CodeOctet);
+      break;
     case 64:
     case 65:
       valeur_ = offset;
       lecteur_ = genre == 64 ? Lecteur::Valeur2609 : Lecteur::Valeur2610;
       genreListe_ = 5;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -140,7 +149,8 @@ bool IterCondCooc::Suivant(typCondCooc* e) {
   e->mode = mode;
   e->tableMot = tableMot;
   switch (lecteur_) {
-    case Lecteur::Aucun: return false;
+    case Lecteur::Aucun:
+      return false;
     case Lecteur::Relation: {
       if (!reste(1) || *position_ == 0 || !reste(5)) return epuise();
       e->code = static_cast<std::uint16_t>(*position_ - 1);
@@ -371,7 +381,8 @@ bool CoocDico::VerifieCondition(ContexteAnalyse* ctx, std::size_t i, int genre, 
   IterCondCooc it(table_.get(), o, 4);
   typCondCooc e;
   while (it.Suivant(&e)) {
-    const bool apparie = toutCode || e.code == code || (!sansEquivalence && EstCodeCoocEquivalent(e.code, code, genre, genre));
+    const bool apparie =
+        toutCode || e.code == code || (!sansEquivalence && EstCodeCoocEquivalent(e.code, code, genre, genre));
     if (apparie) {
       if (!verifie) return true;
       if (dependant) {
@@ -423,12 +434,17 @@ std::uint16_t DonneTypeRelationCooc(int genre, std::uint16_t categorie) {
 
 TraitsLexicaux DonneTraitsRelationCooc(int genre) {
   switch (genre) {
-    case 0: return MasqueTrait(6);
+    case 0:
+      return MasqueTrait(6);
     case 1:
-    case 10: return MasqueTrait(0);
-    case 5: return MasqueTrait(2);
-    case 8: return MasqueTrait(4) | MasqueTrait(6);
-    default: return TraitsLexicaux{};
+    case 10:
+      return MasqueTrait(0);
+    case 5:
+      return MasqueTrait(2);
+    case 8:
+      return MasqueTrait(4) | MasqueTrait(6);
+    default:
+      return TraitsLexicaux{};
   }
 }
 
@@ -443,12 +459,17 @@ bool EstCodeCoocEquivalent(std::uint16_t general, std::uint16_t particulier, int
     case 2525:
     case 2526:
     case 2528:
-    case 2529: return genre == 7 && particulier == 2455;
+    case 2529:
+      return genre == 7 && particulier == 2455;
     case 2532:
-    case 2604: return genre == 7 && particulier == 2452;
-    case 2537: return genre == 4 && particulier == 2452;
-    case 2539: return genre == 3 && (particulier == 2454 || particulier == 2456 || particulier == 2459);
-    case 2626: return particulier == 2627;
+    case 2604:
+      return genre == 7 && particulier == 2452;
+    case 2537:
+      return genre == 4 && particulier == 2452;
+    case 2539:
+      return genre == 3 && (particulier == 2454 || particulier == 2456 || particulier == 2459);
+    case 2626:
+      return particulier == 2627;
     case 2616: {
       const bool pronoms = particulier == 2626 || particulier == 2627;
       const bool g2814 = genre == 2 || genre == 8 || genre == 14;
@@ -456,6 +477,7 @@ bool EstCodeCoocEquivalent(std::uint16_t general, std::uint16_t particulier, int
       if (option == 1) return genre == 0 ? pronoms || dansL(particulier) : dansL(particulier);
       return g2814 && dansL(particulier);
     }
-    default: return false;
+    default:
+      return false;
   }
 }

@@ -120,12 +120,12 @@ class IterCondCooc {
 
 // One condition of a dictionary.
 struct EntreeCondCooc {
-  std::uint8_t niveau = 0;           // weight on the 128 scale
-  std::uint8_t codeTest = 0;         // 1-28: node-test code; 0 none
-  std::uint32_t liste = 0;           // its relation list in ListesRelations
-  std::uint16_t masqueRelations = 0; // the kinds that co-occur in it (bit 0 always)
-  std::uint32_t alertes = 0;         // its alert list; 0 none
-  std::uint8_t partagee = 0;         // came from a shared group
+  std::uint8_t niveau = 0;            // weight on the 128 scale
+  std::uint8_t codeTest = 0;          // 1-28: node-test code; 0 none
+  std::uint32_t liste = 0;            // its relation list in ListesRelations
+  std::uint16_t masqueRelations = 0;  // the kinds that co-occur in it (bit 0 always)
+  std::uint32_t alertes = 0;          // its alert list; 0 none
+  std::uint8_t partagee = 0;          // came from a shared group
 };
 
 class CoocDico {

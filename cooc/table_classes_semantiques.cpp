@@ -1,6 +1,7 @@
 // Generated: extracted once from the semantic class hierarchy by a script kept
 // out of the tree; the rows may be edited by hand. tests/cooc checks the
 // hierarchy the code builds from them.
+// clang-format off
 #include "cooc/classes_semantiques.h"
 
 namespace classes_semantiques_detail {

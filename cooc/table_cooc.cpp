@@ -13,8 +13,8 @@ namespace {
 
 constexpr char kSignature[8] = {'V', 'C', 'O', 'O', 'C', '1', 0, 0};
 constexpr std::size_t kTailleEnTete = 8 + 4 + 4 * TableCooc::kNbRegions + 2 * kNbGroupesCooc;
-constexpr const char* kNomsRegions[] = {"EntreesCooc", "ListesRelations", "ListesCodes",
-                                        "ListesSousCodes", "ListesRegime", "ListesMots"};
+constexpr const char* kNomsRegions[] = {"EntreesCooc",     "ListesRelations", "ListesCodes",
+                                        "ListesSousCodes", "ListesRegime",    "ListesMots"};
 
 void EcritU16(std::vector<std::uint8_t>& v, std::uint16_t x) {
   v.push_back(static_cast<std::uint8_t>(x));

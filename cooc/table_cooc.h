@@ -30,13 +30,12 @@ inline constexpr std::uint32_t kListeRegimeParDefautCooc = 92198;
 inline constexpr std::uint32_t kValeurTraitBit14Cooc = 226;
 
 // Condition weights on the 128 scale (index: flags & 0x3F of a condition).
-inline constexpr std::uint8_t kNiveauxCooc[21] = {0,  12, 32, 64, 96, 108, 128, 44, 76, 6,  19,
+inline constexpr std::uint8_t kNiveauxCooc[21] = {0,  12, 32, 64, 96, 108, 128, 44,  76,  6,  19,
                                                   25, 38, 51, 57, 70, 83,  89,  102, 115, 121};
 // Node-test codes of the conditions (codeTest 1-28).
-inline constexpr std::uint16_t kCodesTestNoeudCooc[28] = {2571, 2572, 2573, 2574, 2575, 2576, 2577,
-                                                          2578, 2579, 2580, 2581, 2582, 2583, 2584,
-                                                          2585, 2586, 2587, 2599, 2601, 2602, 3635,
-                                                          3636, 3637, 3771, 3932, 3953, 4220, 4313};
+inline constexpr std::uint16_t kCodesTestNoeudCooc[28] = {2571, 2572, 2573, 2574, 2575, 2576, 2577, 2578, 2579, 2580,
+                                                          2581, 2582, 2583, 2584, 2585, 2586, 2587, 2599, 2601, 2602,
+                                                          3635, 3636, 3637, 3771, 3932, 3953, 4220, 4313};
 
 class ErreurTableCooc : public std::runtime_error {
  public:

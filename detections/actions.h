@@ -2,6 +2,7 @@
 //
 // The correction actions of the detection types. Each takes the occurrence,
 // may change the analysis through it, and answers true to keep it.
+// clang-format off
 #pragma once
 
 #include "detections/type_detection.h"

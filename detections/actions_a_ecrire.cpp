@@ -6,10 +6,10 @@
 
 namespace actions {
 
-#define VERBULE_ACTION_A_ECRIRE(nom)        \
-  bool nom(CorrectionCandidateFR&) {        \
-    VERBULE_A_ECRIRE(nom);                  \
-    return true;                            \
+#define VERBULE_ACTION_A_ECRIRE(nom) \
+  bool nom(CorrectionCandidateFR&) { \
+    VERBULE_A_ECRIRE(nom);           \
+    return true;                     \
   }
 
 VERBULE_ACTION_A_ECRIRE(AccordeALIndicSelonMode)

@@ -21,15 +21,33 @@ struct Etape {
 
 void Applique(SArbre* n, Etape e) {
   switch (e.sorte) {
-    case Etape::Modes: n->MetsModes(e.valeur); break;
-    case Etape::Temps: n->MetsTemps(e.valeur); break;
-    case Etape::Personne: n->MetsPersonne(e.valeur); break;
-    case Etape::Nombre: n->ImposeNombre(e.valeur, false); break;
-    case Etape::NombrePropage: n->ImposeNombre(e.valeur, true); break;
-    case Etape::Genre: n->ImposeGenre(e.valeur, false); break;
-    case Etape::GenrePropage: n->ImposeGenre(e.valeur, true); break;
-    case Etape::GenreLex: n->MetsGenreLex(e.valeur); break;
-    case Etape::NombreLex: n->MetsNombreLex(e.valeur); break;
+    case Etape::Modes:
+      n->MetsModes(e.valeur);
+      break;
+    case Etape::Temps:
+      n->MetsTemps(e.valeur);
+      break;
+    case Etape::Personne:
+      n->MetsPersonne(e.valeur);
+      break;
+    case Etape::Nombre:
+      n->ImposeNombre(e.valeur, false);
+      break;
+    case Etape::NombrePropage:
+      n->ImposeNombre(e.valeur, true);
+      break;
+    case Etape::Genre:
+      n->ImposeGenre(e.valeur, false);
+      break;
+    case Etape::GenrePropage:
+      n->ImposeGenre(e.valeur, true);
+      break;
+    case Etape::GenreLex:
+      n->MetsGenreLex(e.valeur);
+      break;
+    case Etape::NombreLex:
+      n->MetsNombreLex(e.valeur);
+      break;
   }
 }
 
@@ -60,7 +78,8 @@ bool SurChaqueNoeud(CorrectionCandidateFR& o, Etape e) {
 
 // A step whose value is read from a node (false when that node is missing).
 template <class Valeur>
-bool DepuisNoeud(CorrectionCandidateFR& o, SArbre* source, std::initializer_list<std::pair<Etape::Sorte, Valeur>> etapes) {
+bool DepuisNoeud(CorrectionCandidateFR& o, SArbre* source,
+                 std::initializer_list<std::pair<Etape::Sorte, Valeur>> etapes) {
   if (!source) return false;
   if (SArbre* n = o.premierNoeud)
     for (const auto& [sorte, valeur] : etapes) Applique(n, {sorte, valeur(source)});
@@ -107,8 +126,7 @@ VERBULE_ACTION(AccordeALaP1SingALImparfait, {Etape::Personne, 1}, {Etape::Nombre
                {Etape::Temps, 2})
 VERBULE_ACTION(AccordeALaP2Sing, {Etape::Personne, 2}, {Etape::Nombre, 1})
 VERBULE_ACTION(AccordeALaP2Plur, {Etape::Personne, 2}, {Etape::Nombre, 2})
-VERBULE_ACTION(AccordeALaP2PlurAuFutur, {Etape::Personne, 2}, {Etape::Nombre, 2}, {Etape::Modes, 1},
-               {Etape::Temps, 4})
+VERBULE_ACTION(AccordeALaP2PlurAuFutur, {Etape::Personne, 2}, {Etape::Nombre, 2}, {Etape::Modes, 1}, {Etape::Temps, 4})
 VERBULE_ACTION(AccordeALaP3, {Etape::Personne, 4})
 VERBULE_ACTION(AccordeALaP3Sing, {Etape::Personne, 4}, {Etape::Nombre, 1})
 VERBULE_ACTION(AccordeALaP3Plur, {Etape::Personne, 4}, {Etape::Nombre, 2})

@@ -1,7 +1,7 @@
 // Correction actions on the words themselves: capitals, final signs and
 // commas, joins, spaces, chosen spelling, hyphens, contraction and elision.
-// They write word flags and the occurrence's side and punctuation bits; the analysis result turns them into the corrected
-// text. A failed adjacency test drops the occurrence.
+// They write word flags and the occurrence's side and punctuation bits; the analysis result turns them into the
+// corrected text. A failed adjacency test drops the occurrence.
 #include "analyse/sarbre.h"
 #include "detections/actions.h"
 #include "detections/correction_candidate_fr.h"
@@ -201,9 +201,13 @@ bool AjusteEspaceApresPonctuation(CorrectionCandidateFR& o) {
       else
         return false;
       break;
-    case 185: sorte = SorteSelonReglage(o, reglages_fr::pos::kEspacementsEspaceApresDeuxPoints); break;
-    case 187: break;
-    default: return false;
+    case 185:
+      sorte = SorteSelonReglage(o, reglages_fr::pos::kEspacementsEspaceApresDeuxPoints);
+      break;
+    case 187:
+      break;
+    default:
+      return false;
   }
   return Espacement(o, 1, sorte);
 }

@@ -40,10 +40,17 @@ enum class Suite : std::uint8_t { Aucune, Pluriel, MasculinPropage, Present };
 bool RemplaceEtSuite(CorrectionCandidateFR& o, int n, std::uint16_t c, Suite suite) {
   if (!RemplaceParMotFixe(o, n, c)) return false;
   switch (suite) {
-    case Suite::Aucune: break;
-    case Suite::Pluriel: o.premierNoeud->ImposeNombre(2, false); break;
-    case Suite::MasculinPropage: o.premierNoeud->ImposeGenre(1, true); break;
-    case Suite::Present: o.premierNoeud->MetsTemps(1); break;
+    case Suite::Aucune:
+      break;
+    case Suite::Pluriel:
+      o.premierNoeud->ImposeNombre(2, false);
+      break;
+    case Suite::MasculinPropage:
+      o.premierNoeud->ImposeGenre(1, true);
+      break;
+    case Suite::Present:
+      o.premierNoeud->MetsTemps(1);
+      break;
   }
   return true;
 }

@@ -149,7 +149,7 @@ void CorrectionCandidateFR::MetsNoeudAntecedent(SArbre* noeud) {
 bool CorrectionCandidateFR::Marque(std::uint32_t cotes) {
   etat |= cotes & (EtatJointADroite | EtatJointAGauche);
   if (premierNoeud) return MarqueNoeuds(premierNoeud, dernierNoeud);
-  const TraitsLexicaux* masque = (cotes & EtatJointAGauche) ? &kMasqueTrait16
+  const TraitsLexicaux* masque = (cotes & EtatJointAGauche)   ? &kMasqueTrait16
                                  : (cotes & EtatJointADroite) ? &kMasqueTrait17
                                                               : nullptr;
   if (!masque || !premierMot) return false;
@@ -217,11 +217,22 @@ void CorrectionCandidateFR::DonneEspaceAvantPointsExclEtInterr(int& nombre, unsi
   const ReglagesFR* r = DonneReglagesFR();
   if (!r) return;
   switch (r->Entier(reglages_fr::pos::kEspacementsEspaceAvantPointsExclEtInterr)) {
-    case 1: nombre = 1; break;
-    case 2: nombre = 1; sorte = 1; break;
-    case 3: nombre = 2; break;
-    case 5: nombre = 1; sorte = 2; break;
-    default: break;
+    case 1:
+      nombre = 1;
+      break;
+    case 2:
+      nombre = 1;
+      sorte = 1;
+      break;
+    case 3:
+      nombre = 2;
+      break;
+    case 5:
+      nombre = 1;
+      sorte = 2;
+      break;
+    default:
+      break;
   }
 }
 

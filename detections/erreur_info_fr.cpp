@@ -11,8 +11,8 @@
 
 namespace {
 constexpr std::uint16_t kPrismeGraphie = 131, kPrismeDiacritiques = 132, kPrismeTraitDUnion = 135;
-constexpr std::uint16_t kPrismeCadrePleonasmes = 237, kPrismeCadreInconvenants = 239,
-                        kPrismeCadreOffensants = 240, kPrismeCadreVerbesTernes = 242;
+constexpr std::uint16_t kPrismeCadrePleonasmes = 237, kPrismeCadreInconvenants = 239, kPrismeCadreOffensants = 240,
+                        kPrismeCadreVerbesTernes = 242;
 
 bool Entre(std::uint16_t t, std::uint16_t a, std::uint16_t b) { return t >= a && t <= b; }
 IdArticle Article(int numero) { return IdArticle{1, numero}; }
@@ -109,10 +109,14 @@ kdt::ChaineN ErrInfoFR::DonneTitreCodeMessage() const {
 bool ErrInfoFR::EstDansFamille(int code) const {
   const std::uint16_t t = DonneTypeErreur();
   switch (code) {
-    case 2: return true;
-    case 4: return Entre(t, 386, 483) && t != 470;
-    case 1: return t == 76 || t == 77 || t == 198 || t == 199 || t == 200 || t == 202;
-    default: return false;
+    case 2:
+      return true;
+    case 4:
+      return Entre(t, 386, 483) && t != 470;
+    case 1:
+      return t == 76 || t == 77 || t == 198 || t == 199 || t == 200 || t == 202;
+    default:
+      return false;
   }
 }
 
@@ -135,8 +139,18 @@ bool ErrInfoFR::EstVirguleDeMotCle() const {
 
 bool ErrInfoFR::EstFamilier() const {
   switch (DonneTypeErreur()) {
-    case 412: case 413: case 414: case 417: case 419: case 420: case 421: case 422: case 428: return true;
-    default: return false;
+    case 412:
+    case 413:
+    case 414:
+    case 417:
+    case 419:
+    case 420:
+    case 421:
+    case 422:
+    case 428:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -181,8 +195,18 @@ bool ErrInfoFR::EstUsageOuStyle() const {
   const std::uint16_t t = DonneTypeErreur();
   if (Entre(t, 387, 471) || Entre(t, 98, 105)) return true;
   switch (t) {
-    case 88: case 93: case 174: case 222: case 231: case 269: case 270: case 271: case 318: return true;
-    default: return false;
+    case 88:
+    case 93:
+    case 174:
+    case 222:
+    case 231:
+    case 269:
+    case 270:
+    case 271:
+    case 318:
+      return true;
+    default:
+      return false;
   }
 }
 

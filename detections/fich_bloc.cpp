@@ -14,8 +14,9 @@ std::int32_t Lis32(const std::uint8_t* p) {
 }  // namespace
 
 AlerteFichBloc::AlerteFichBloc(int code)
-    : kdt::exceptions::Exception(kdt::ChaineN("Fichier de blocs"),
-                                 kdt::ChaineN("fichier endommagé ou mal employé (alerte " + std::to_string(code) + ")")),
+    : kdt::exceptions::Exception(
+          kdt::ChaineN("Fichier de blocs"),
+          kdt::ChaineN("fichier endommagé ou mal employé (alerte " + std::to_string(code) + ")")),
       code_(code) {}
 
 std::int32_t FichBloc::NombreDeBlocs() const { return Lis32(entete); }

@@ -31,7 +31,8 @@ class FichBloc : public kdt::FichierES {
   static constexpr int kTailleBloc = 64;
   static constexpr int kTailleCharge = 52;
 
-  FichBloc(ContextePerso* contexte, kdt::UniChemin chemin) : kdt::FichierES(std::move(chemin)), contextePerso(contexte) {}
+  FichBloc(ContextePerso* contexte, kdt::UniChemin chemin)
+      : kdt::FichierES(std::move(chemin)), contextePerso(contexte) {}
   ~FichBloc() override { Ferme(); }
 
   // Writes the state: 0 the file cannot be used, 1 it does not exist yet, 2 open with its header read.

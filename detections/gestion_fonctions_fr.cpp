@@ -27,7 +27,8 @@ GestionFonctionsFR::GestionFonctionsFR() {
             [](const ParFabrique& a, const ParFabrique& b) { return Adresse(a.fabrique) < Adresse(b.fabrique); });
   for (std::size_t i = 0; i < kNbNomsDetection; ++i)
     parNom_.push_back({TableTypesDeDetection[i].nom, DonneNumero(TableTypesDeDetection[i].fabrique)});
-  std::sort(parNom_.begin(), parNom_.end(), [](const ParNom& a, const ParNom& b) { return std::strcmp(a.nom, b.nom) < 0; });
+  std::sort(parNom_.begin(), parNom_.end(),
+            [](const ParNom& a, const ParNom& b) { return std::strcmp(a.nom, b.nom) < 0; });
 }
 
 GestionFonctionsFR* GestionFonctionsFR::Commun() {

@@ -17,13 +17,13 @@ std::unique_ptr<OccurrenceDetection> CreeOccurrence(Mot* premier, Mot* dernier, 
 }
 
 std::unique_ptr<OccurrenceDetection> CreeOccurrencePourType(Mot* premier, Mot* dernier, const TypeDeDetectionFR* type,
-                                                           std::uint8_t valeur, void* donnee) {
+                                                            std::uint8_t valeur, void* donnee) {
   const GestionFonctionsFR* r = GestionFonctionsFR::Commun();
   return CreeOccurrence(premier, dernier, r->DonneFabrique(NumeroDuTypeDetection(type)), valeur, donnee);
 }
 
-std::unique_ptr<OccurrenceDetection> CreeOccurrenceNoeud(SArbre* noeud, FabriqueTypeDeDetection f,
-                                                         std::uint8_t valeur, void* donnee) {
+std::unique_ptr<OccurrenceDetection> CreeOccurrenceNoeud(SArbre* noeud, FabriqueTypeDeDetection f, std::uint8_t valeur,
+                                                         void* donnee) {
   return std::make_unique<CorrectionCandidateFR>(noeud, f, valeur, donnee);
 }
 
@@ -35,9 +35,9 @@ ErrInfoImpl* CreeErreur(Tas* tas, std::uint16_t type, std::uint16_t niveau, kdt:
                         std::int32_t article, TypeSuggestion suggestion, IdPrisme prisme, IdReglage reglage,
                         AttributsGen attributs, std::shared_ptr<AlertePerso> alerte, std::uint16_t noDetection,
                         const char* nomDetection) {
-  return new (tas) ErrInfoFR(tas, type, niveau, std::move(explication), article, std::move(suggestion), prisme,
-                             reglage, attributs, kdt::ChaineN(), kdt::ChaineN(), kdt::ChaineN(), std::move(alerte),
-                             noDetection, nomDetection);
+  return new (tas)
+      ErrInfoFR(tas, type, niveau, std::move(explication), article, std::move(suggestion), prisme, reglage, attributs,
+                kdt::ChaineN(), kdt::ChaineN(), kdt::ChaineN(), std::move(alerte), noDetection, nomDetection);
 }
 
 FabriqueTypeDeDetection FabriquePourNom(std::string_view nom) {

@@ -2,6 +2,7 @@
 //
 // The message builders of the detection types: each fills `out` (not yet
 // constructed) with the explained message of the occurrence and returns it.
+// clang-format off
 #pragma once
 
 class CorrectionCandidateFR;

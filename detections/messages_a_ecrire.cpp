@@ -9,10 +9,10 @@
 
 namespace messages {
 
-#define VERBULE_MESSAGE_A_ECRIRE(nom)                           \
+#define VERBULE_MESSAGE_A_ECRIRE(nom)                                  \
   ResultatMessage* nom(ResultatMessage* out, CorrectionCandidateFR&) { \
-    VERBULE_A_ECRIRE(nom);                                      \
-    return new (out) ResultatMessage();                         \
+    VERBULE_A_ECRIRE(nom);                                             \
+    return new (out) ResultatMessage();                                \
   }
 
 VERBULE_MESSAGE_A_ECRIRE(MessageAccordALImparfaitAvecSi)

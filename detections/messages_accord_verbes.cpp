@@ -159,7 +159,7 @@ ResultatMessage* MessageAccordPartPasseAvecEtreAvecSujet_FemPlur(ResultatMessage
   if (!n || (!r && ecrit.EstVide())) return MessageVide(out);
   const VerdictParticipe v = ChoisisVerdictParticipe(o, r);
   const bool pronominal = n->ATraitSyntaxique(2);
-  const std::int32_t article = !pronominal ? G_PPAvecEtre
+  const std::int32_t article = !pronominal             ? G_PPAvecEtre
                                : n->DonneDependant(81) ? G_PPPronominalAvecCOD
                                                        : G_PPPronominalSansCOD;
   typContexte c;
@@ -171,7 +171,7 @@ ResultatMessage* MessageAccordPartPasseAvecEtreAvecSujet_FemPlur(ResultatMessage
   SArbre* h = s ? (r ? s : nullptr) : r;
   if (h) {
     const bool sousEntendu = h->EstVerbe() && h->DonneTraitsVerbaux() == 8;
-    c.AjouteTexte(s ? " s’accorde avec son sujet, "
+    c.AjouteTexte(s             ? " s’accorde avec son sujet, "
                   : sousEntendu ? " s’accorde avec le sujet logique (sous-entendu) de "
                                 : " s’accorde avec son agent, ");
     c.AjouteRefMot(h->DonneNoeudPorteur()).AjouteCode(0x5);
@@ -191,8 +191,7 @@ ResultatMessage* MessageAccordPartPasseAvecEtreAvecSujet_FemPlur(ResultatMessage
   return Remplis(out, c, 47, v.typeErreur, article, prismes::kErreursParticipe, v.reglage);
 }
 
-ResultatMessage* MessageAccordPartPasseAvecAvoirEtCODAGauche_FemPlur(ResultatMessage* out,
-                                                                     CorrectionCandidateFR& o) {
+ResultatMessage* MessageAccordPartPasseAvecAvoirEtCODAGauche_FemPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* n = o.premierNoeud;
   SArbre* r = o.noeudReferent;
   if (!n || !r) return MessageVide(out);

@@ -9,6 +9,7 @@
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/sarbre.h"
 #include "constantes/articles_guides.h"
+#include "constantes/ensembles_categories.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
@@ -17,7 +18,6 @@
 #include "detections/noeuds_detections.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
-#include "constantes/ensembles_categories.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "verifications/accord_formes.h"
@@ -34,8 +34,7 @@ void Ref(typContexte& c, SArbre* n, char16_t code) { c.AjouteRefMot(n->DonneNoeu
 
 TypeSuggestion SuggestionFormeAccordee(const Mot* mot) {
   if (!mot) return kSansSuggestion;
-  kdt::ChaineN f =
-      mot->DonneFormeFlechie(0, 0, 0, mot->DonneGenre(), mot->DonneNombre(), mot->DonneOptionsFlexion());
+  kdt::ChaineN f = mot->DonneFormeFlechie(0, 0, 0, mot->DonneGenre(), mot->DonneNombre(), mot->DonneOptionsFlexion());
   if (f.EstVide()) return kSansSuggestion;
   mot->AppliqueCasseAuTexte(f, false);
   if (f == mot->DonneChaineTexte()) return kSansSuggestion;
@@ -78,7 +77,9 @@ ResultatMessage* MessageMemeGenreNombre(ResultatMessage* out, CorrectionCandidat
     c.AjouteTexte("\vG").AjouteChaine(ecrit).AjouteTexte("\vg");
   }
   c.AjouteTexte(" doivent être du même ")
-      .AjouteTexte(genre && nombre ? "genre et du même nombre" : genre ? "genre" : "nombre")
+      .AjouteTexte(genre && nombre ? "genre et du même nombre"
+                   : genre         ? "genre"
+                                   : "nombre")
       .AjouteTexte(".");
   if (r) n->AjouteNoteCoordinationMixte(r, genre, c);
   return RemplisResultatMessage(out, nature, 2, typeErreur, c, article, IdPrisme{prisme}, reglage,
@@ -106,14 +107,14 @@ ResultatMessage* MessageAccordDeterminantNom(ResultatMessage* out, CorrectionCan
   } else if (d->mot->EstMotFixe(MotFixeTelDet)) {
     article = G_DetTel;
   }
-  if (n->mot->DonneNombreAccord() == 1 && d->mot->DonneNombreAccord() == 2 && !n->VarieEnNombre() &&
-      d->VarieEnNombre())
+  if (n->mot->DonneNombreAccord() == 1 && d->mot->DonneNombreAccord() == 2 && !n->VarieEnNombre() && d->VarieEnNombre())
     nature = 64;
   typContexte c;
   if (genre && n->mot->EstMotFixe(MotFixeGreffe)) {
     c.AjouteTexte("Si ");
     Ref(c, n, 0x7);
-    c.AjouteTexte(" signifie «\vGsecrétariat d’une juridiction judiciaire\vg», le masculin est correct. Sinon, accordez ");
+    c.AjouteTexte(
+        " signifie «\vGsecrétariat d’une juridiction judiciaire\vg», le masculin est correct. Sinon, accordez ");
     Ref(c, d, 0x7);
     c.AjouteTexte(" au féminin.");
   } else if (genre && n->mot->EstMotFixe(MotFixeEspaceN920) && !n->DonneDependantGauche(151) &&
@@ -140,7 +141,9 @@ ResultatMessage* MessageAccordDeterminantNom(ResultatMessage* out, CorrectionCan
     c.AjouteTexte(" et ");
     Ref(c, n, 0x7);
     c.AjouteTexte(" doivent être ")
-        .AjouteTexte(genre && nombre ? "du même genre et du même nombre" : genre ? "du même genre" : "du même nombre")
+        .AjouteTexte(genre && nombre ? "du même genre et du même nombre"
+                     : genre         ? "du même genre"
+                                     : "du même nombre")
         .AjouteTexte(".");
     d->AjouteNoteCoordinationMixte(n, genre, c);
   }
@@ -180,7 +183,9 @@ ResultatMessage* MessageDetNomMemeGenreNombre(ResultatMessage* out, CorrectionCa
     c.AjouteTexte(" et ");
     Ref(c, r, 0x7);
     c.AjouteTexte(" doivent être ")
-        .AjouteTexte(!nombre ? "du même genre." : genre ? "du même genre et du même nombre." : "du même nombre.");
+        .AjouteTexte(!nombre ? "du même genre."
+                     : genre ? "du même genre et du même nombre."
+                             : "du même nombre.");
   }
   return RemplisResultatMessage(out, nature, 2, EB_AccFautif, c, article, IdPrisme{prisme}, IdReglage(),
                                 SuggestionFormeAccordee(o.premierMot));
@@ -200,7 +205,7 @@ ResultatMessage* MessageAccordAdjEtNom(ResultatMessage* out, CorrectionCandidate
     article = G_PlurAdjRegleDeBase;
     prisme = prismes::kErreursFlexion;
   } else if (r && r->EstCoordination()) {
-    article = r->EstCoordinationGenre4() ? G_AdjAvecNomsUnisParEt
+    article = r->EstCoordinationGenre4()   ? G_AdjAvecNomsUnisParEt
               : r->EstCoordinationGenre8() ? G_AdjAvecNomsUnisParOu
                                            : G_AccordAdjNom;
   } else if (n->mot->DonneCategorie() == 66) {
@@ -249,9 +254,9 @@ ResultatMessage* RemplisModele(ResultatMessage* out, CorrectionCandidateFR& o, c
 
 }  // namespace
 
-#define VERBULE_MESSAGE_MODELE(nom, ...)                                    \
+#define VERBULE_MESSAGE_MODELE(nom, ...)                                          \
   ResultatMessage* Message##nom(ResultatMessage* out, CorrectionCandidateFR& o) { \
-    return RemplisModele(out, o, Modele{__VA_ARGS__});                    \
+    return RemplisModele(out, o, Modele{__VA_ARGS__});                            \
   }
 
 VERBULE_MESSAGE_MODELE(AccordDansQuelleCadreAuMasc,

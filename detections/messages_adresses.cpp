@@ -129,8 +129,7 @@ ResultatMessage* MessageTypo_Adresse_VirguleRequise_NoDePorte(ResultatMessage* o
                  IdReglageFR(pos::kPonctuationAleterVirguleDesNosDePorte));
 }
 
-ResultatMessage* MessageTypo_Adresse_VirguleRequise_OdonymeSecondaire(ResultatMessage* out,
-                                                                      CorrectionCandidateFR& o) {
+ResultatMessage* MessageTypo_Adresse_VirguleRequise_OdonymeSecondaire(ResultatMessage* out, CorrectionCandidateFR& o) {
   if (!o.noeudReferent) return MessageVide(out);
   typContexte c;
   c.AjouteTexte("Quand ");
@@ -153,7 +152,8 @@ ResultatMessage* MessageTypo_CoordGeoEtDimImperiales_EspacesDevantSymboles(Resul
     c.AjouteTexte("Il n’y a jamais d'espace devant les signes degré, prime et double prime ")
         .AjouteTexte("dans les coordonnées géographiques.");
   else
-    c.AjouteTexte("Il n’y a jamais d'espace devant les signes prime et double prime ").AjouteTexte("dans les dimensions.");
+    c.AjouteTexte("Il n’y a jamais d'espace devant les signes prime et double prime ")
+        .AjouteTexte("dans les dimensions.");
   return Remplis(out, c, kNaturePrime, EB_Prime, 0);
 }
 

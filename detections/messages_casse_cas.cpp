@@ -134,7 +134,8 @@ VERBULE_MESSAGE_CASSE(Casse_CorrigeNomOrdreReligieux_FilleMajus,
                             "majuscule.",
                             447))
 VERBULE_MESSAGE_CASSE(Casse_CorrigeRaisonSociale_Majus, Majus("{P1} s’écrit avec une majuscule dans ce contexte.", 776))
-VERBULE_MESSAGE_CASSE(Casse_CorrigeTrDomaineMinistere_Majus, Majus("Le domaine d’un ministère doit prendre la majuscule.", 604))
+VERBULE_MESSAGE_CASSE(Casse_CorrigeTrDomaineMinistere_Majus,
+                      Majus("Le domaine d’un ministère doit prendre la majuscule.", 604))
 
 // ---- Places, streets, points of the compass, peoples ------------------------------------------
 VERBULE_MESSAGE_CASSE(Casse_CorrigeGentilesAdjectivaux_Minus,
@@ -152,7 +153,8 @@ VERBULE_MESSAGE_CASSE(Casse_CorrigeGentilesNominaux_PrefixeLangueMinus,
 VERBULE_MESSAGE_CASSE(Casse_CorrigeGentilesNominaux_PrefixeMinus,
                       Minus("Quand {L1} s’écrit avec une minuscule, {P1} s’écrit aussi avec une minuscule.", 246))
 VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinalAdjDirection_Minus,
-                      Minus("{P1} ne prend pas la majuscule quand il a valeur d’adjectif et indique une direction.", 920))
+                      Minus("{P1} ne prend pas la majuscule quand il a valeur d’adjectif et indique une direction.",
+                            920))
 VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinalAdj_Minus,
                       Minus("Quand {P1} {L1} sert d’adjectif, {P1} s’écrit avec une minuscule.", 920))
 VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinalNomAvecCompl_Minus,
@@ -163,10 +165,11 @@ VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinalNom_Minus,
                       (Ligne{"Le point cardinal s’écrit avec la minuscule, puisqu’il désigne ici une direction, et non "
                              "un territoire spécifique.",
                              EB_MinusRequise, 920, IdReglage()}))
-VERBULE_MESSAGE_CASSE(Casse_CorrigePoleNord_Minus,
-                      Minus("Dans le nom géographique {P1} {L1}, {P1} constitue l’élément générique et s’écrit avec une "
-                            "minuscule.",
-                            920))
+VERBULE_MESSAGE_CASSE(
+    Casse_CorrigePoleNord_Minus,
+    Minus("Dans le nom géographique {P1} {L1}, {P1} constitue l’élément générique et s’écrit avec une "
+          "minuscule.",
+          920))
 VERBULE_MESSAGE_CASSE(Casse_CorrigeTrLocuteur_Minus,
                       Minus("Les noms de personnes parlant une langue donnée tels que {P1} s’écrivent avec une "
                             "minuscule.",
@@ -175,26 +178,28 @@ VERBULE_MESSAGE_CASSE(Casse_CorrigeTrOdonyme_Minus,
                       Minus("{P1} s’écrit avec une minuscule quand il constitue le nom générique de la voie de "
                             "circulation.",
                             287, IdReglage()))
-VERBULE_MESSAGE_CASSE(Casse_CorrigeTrTopoGenerique_Minus,
-                      Minus("{P1} s’écrit avec une minuscule quand il est employé comme nom commun générique dans un nom "
-                            "de lieu.",
-                            614, IdReglage()))
+VERBULE_MESSAGE_CASSE(
+    Casse_CorrigeTrTopoGenerique_Minus,
+    Minus("{P1} s’écrit avec une minuscule quand il est employé comme nom commun générique dans un nom "
+          "de lieu.",
+          614, IdReglage()))
 VERBULE_MESSAGE_CASSE(Casse_CorrigeDeterSpecialSurNP_Majus, Majus("{P1} {L1} s’écrit toujours avec une majuscule.", 0))
 VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinalNomGeo_Majus,
                       Majus("La majuscule est requise si {L1} {P15} est un nom géographique désignant un territoire "
                             "spécifique.",
                             920))
-VERBULE_MESSAGE_CASSE(Casse_CorrigePointCardinal_Majus,
-                      Majus("Dans le nom géographique {L1} {P1}, {P1} constitue l’élément spécifique et s’écrit avec une "
-                            "majuscule.",
-                            920))
+VERBULE_MESSAGE_CASSE(
+    Casse_CorrigePointCardinal_Majus,
+    Majus("Dans le nom géographique {L1} {P1}, {P1} constitue l’élément spécifique et s’écrit avec une "
+          "majuscule.",
+          920))
 
 // ---- Fixed expressions, holidays and dates ------------------------------------------------------
 VERBULE_MESSAGE_CASSE(Casse_CorrigeLesTroisGraces_Minus,
                       Minus("Dans l’expression \vGles trois Grâces\vg, {P1} doit s’écrire avec une minuscule.", 607))
 VERBULE_MESSAGE_CASSE(Casse_CorrigeMatinApposay_Minus,
-                      (Ligne{"{P1} ne prend pas la majuscule quand on l’appose à un nom de jour.", EB_MajusNonPertinente,
-                             544, kInhabituelles, 22, 2, prismes::kErreursNom}))
+                      (Ligne{"{P1} ne prend pas la majuscule quand on l’appose à un nom de jour.",
+                             EB_MajusNonPertinente, 544, kInhabituelles, 22, 2, prismes::kErreursNom}))
 VERBULE_MESSAGE_CASSE(Casse_CorrigeMonnaie_Minus,
                       Minus("Dans l’écriture d’un montant d’argent, {P1} doit s’écrire avec une minuscule.", 565))
 VERBULE_MESSAGE_CASSE(Casse_CorrigePereNoel_Minus,
@@ -239,13 +244,15 @@ VERBULE_MESSAGE_CASSE(AlerteMajusDansLesFetes,
                              "janvier). À vous de juger.",
                              EB_MajusNonPertinente, 600, kInhabituelles, 22, 1, prismes::kAlertesMajuscule}))
 VERBULE_MESSAGE_CASSE(AlerteMajusNPAvecParticule,
-                      (Ligne{"Quand elle est précédée d’une préposition, certains recommandent d’écrire la particule du "
-                             "nom propre {P1} avec une majuscule.",
-                             EB_MajusRequise, 603, IdReglage(), 22, 0, prismes::kAlertesMajuscule}))
-VERBULE_MESSAGE_CASSE(AlerteMajusNonPertinente,
-                      Alerte("{P1001} s’écrit avec une majuscule dans un sens et un contexte bien précis. Ici, il semble "
-                             "que la minuscule soit plus appropriée.",
-                             EB_MajusNonPertinente, 611, kInhabituelles))
+                      (Ligne{
+                          "Quand elle est précédée d’une préposition, certains recommandent d’écrire la particule du "
+                          "nom propre {P1} avec une majuscule.",
+                          EB_MajusRequise, 603, IdReglage(), 22, 0, prismes::kAlertesMajuscule}))
+VERBULE_MESSAGE_CASSE(
+    AlerteMajusNonPertinente,
+    Alerte("{P1001} s’écrit avec une majuscule dans un sens et un contexte bien précis. Ici, il semble "
+           "que la minuscule soit plus appropriée.",
+           EB_MajusNonPertinente, 611, kInhabituelles))
 VERBULE_MESSAGE_CASSE(AlerteMajusRequiseFeteAvecMoisArbreAGauche,
                       Alerte("Vérifiez le message sous {L1} puis appliquez la même décision à {P1}.", EB_MajusRequise,
                              600))
@@ -280,9 +287,10 @@ VERBULE_MESSAGE_CASSE(AlerteMinusSelonSensGentileNominal,
 ResultatMessage* MessageAlerteMajusSurNomAVerifier(ResultatMessage* out, CorrectionCandidateFR& o) {
   SArbre* mere = o.DonneArbreMaman();
   const bool deTrop = mere && mere->DoitPrendreMajuscule(false);
-  return Remplis(out, o,
-                 Alerte(deTrop ? "La majuscule ici semble être de trop." : "Vérifiez la pertinence de la majuscule ici.",
-                        EB_AjoutDicoMajus, deTrop ? 613 : 612, kInhabituelles));
+  return Remplis(
+      out, o,
+      Alerte(deTrop ? "La majuscule ici semble être de trop." : "Vérifiez la pertinence de la majuscule ici.",
+             EB_AjoutDicoMajus, deTrop ? 613 : 612, kInhabituelles));
 }
 
 #undef VERBULE_MESSAGE_CASSE

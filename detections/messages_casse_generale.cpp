@@ -48,9 +48,9 @@ ResultatMessage* Majuscule(ResultatMessage* out, const char* avant, SArbre* noeu
 }  // namespace
 
 ResultatMessage* RemplisMessageCasse(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code,
-                                    const char* apres, std::uint16_t typeErreur, std::int32_t article, IdReglage reglage,
-                                    std::uint16_t nature, std::uint32_t niveau, std::uint16_t prisme,
-                                    TypeSuggestion suggestion) {
+                                     const char* apres, std::uint16_t typeErreur, std::int32_t article,
+                                     IdReglage reglage, std::uint16_t nature, std::uint32_t niveau,
+                                     std::uint16_t prisme, TypeSuggestion suggestion) {
   typContexte contexte;
   contexte.AjouteTexte(avant);
   if (apres) {

@@ -43,7 +43,8 @@ void CorrectionCandidateFR::AjouteMisPour(SArbre* pronom, typContexte& contexte,
   Mot* p = MotDeTete(pronom);
   if (!p) return;
   const bool aucun = !genre && !nombre;
-  const bool du = ((genre || aucun) && p->DonneGenreAccord() == 3) || ((nombre || aucun) && p->DonneNombreAccord() == 3);
+  const bool du =
+      ((genre || aucun) && p->DonneGenreAccord() == 3) || ((nombre || aucun) && p->DonneNombreAccord() == 3);
   if (!du) return;
   if (!texteAntecedent.EstVide()) {
     if (texteAntecedent == kdt::ChaineN(u"une proposition")) {
@@ -84,10 +85,14 @@ const char* CorrectionCandidateFR::DonneNomSeparateurTriades() const {
       if (e == 2) return "une espace \vGinsécable\vg";
       if (e == 1) return "une espace \vGsécable\vg";
       return nullptr;
-    case 1: return "une virgule";
-    case 2: return "un point";
-    case 3: return "une apostrophe";
-    default: return nullptr;
+    case 1:
+      return "une virgule";
+    case 2:
+      return "un point";
+    case 3:
+      return "une apostrophe";
+    default:
+      return nullptr;
   }
 }
 
@@ -216,7 +221,7 @@ void CorrectionCandidateFR::ChoisisArticleAccordDeterminant(SArbre* n, SArbre* c
     }
     return;
   }
-  article = c->EstCoordinationGenre4() ? G_AdjAvecNomsUnisParEt
+  article = c->EstCoordinationGenre4()   ? G_AdjAvecNomsUnisParEt
             : c->EstCoordinationGenre8() ? G_AdjAvecNomsUnisParOu
                                          : G_AccordAdjNom;
 }
@@ -235,17 +240,23 @@ const char* DonneNomPonctuation(const Mot& w) {
       if (w.ATrait(1331)) return "le guillemet anglais";
       if (w.ATrait(1332)) return "le guillemet anglais simple";
       return "le guillemet droit";
-    case 177: return "le crochet";
-    case 179: return "la parenthèse";
+    case 177:
+      return "le crochet";
+    case 179:
+      return "la parenthèse";
     case 180:
       if (w.ATrait(1231)) return "le point final";
       if (w.ATrait(1233) || w.ATrait(3849)) return "le point d’interrogation";
       if (w.ATrait(1244) || w.ATrait(1232)) return "le point d’exclamation";
       return "les points de suspension";
-    case 185: return "le deux-points";
-    case 187: return "le point-virgule";
-    case 188: return "le tiret";
-    default: return "ce signe de ponctuation";
+    case 185:
+      return "le deux-points";
+    case 187:
+      return "le point-virgule";
+    case 188:
+      return "le tiret";
+    default:
+      return "ce signe de ponctuation";
   }
 }
 
@@ -284,8 +295,7 @@ IdReglage ChoisisReglagePronom(SArbre* n, bool genre, bool nombre) {
     const int v = r->Entier(pos::kPronomsNous);
     if ((genre && v >= 2 && v <= 5) || (nombre && r->DonneNombreNous() != 3)) return IdReglageFR(pos::kPronomsNous);
   }
-  if (n->EstPronomVous(true) &&
-      ((genre && r->DonneGenreVous() != 1) || (nombre && r->DonneNombreVous() != 3)))
+  if (n->EstPronomVous(true) && ((genre && r->DonneGenreVous() != 1) || (nombre && r->DonneNombreVous() != 3)))
     return IdReglageFR(pos::kPronomsVous);
   return IdReglage();
 }
@@ -294,7 +304,7 @@ VerdictAccord ChoisisVerdictAccord(const CorrectionCandidateFR& o, bool genre, b
   VerdictAccord v{EB_AccFautif, IdReglage()};
   if (genre && !nombre)
     v.typeErreur = o.premierNoeud && ArbreEstCategNom45EtTrait1335(o.premierNoeud) ? EB_AccEnGenreFeminisation
-                                                                                    : EB_AccEnGenreFautif;
+                                                                                   : EB_AccEnGenreFautif;
   else if (nombre && !genre)
     v.typeErreur = EB_AccEnNbreFautif;
   if (o.noeudReferent) v.reglage = ChoisisReglagePronom(o.noeudReferent, genre, nombre);

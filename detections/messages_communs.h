@@ -45,11 +45,10 @@ inline constexpr std::uint16_t kErreursGraphie = 131, kErreursDiacritiques = 132
 inline constexpr std::uint16_t kAlertesHomophones = 177, kAlertesMajuscule = 178, kAlertesConjugaison = 179,
                                kAlertesOrthoDivers = 180, kAlertesNiveaux = 182, kAlertesRegionalismes = 183,
                                kAlertesAnglicismes = 184, kAlertesSens = 186, kAlertesLexiqueDivers = 187,
-                               kAlertesNom = 189, kAlertesAdjectif = 190, kAlertesVerbe = 191,
-                               kAlertesParticipe = 192, kAlertesPronom = 193, kAlertesSyntaxeVerbe = 196,
-                               kAlertesSyntaxePronom = 197, kAlertesPreposition = 198, kAlertesNegative = 199,
-                               kAlertesMotManquant = 200, kAlertesSyntaxeDivers = 201, kAlertesVirgule = 203,
-                               kAlertesPoint = 204,
+                               kAlertesNom = 189, kAlertesAdjectif = 190, kAlertesVerbe = 191, kAlertesParticipe = 192,
+                               kAlertesPronom = 193, kAlertesSyntaxeVerbe = 196, kAlertesSyntaxePronom = 197,
+                               kAlertesPreposition = 198, kAlertesNegative = 199, kAlertesMotManquant = 200,
+                               kAlertesSyntaxeDivers = 201, kAlertesVirgule = 203, kAlertesPoint = 204,
                                kAlertesPaires = 205, kSansPrisme = 207;
 }  // namespace prismes
 

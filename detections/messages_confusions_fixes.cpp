@@ -4,6 +4,7 @@
 // word (U+0001: its form, U+0002: its text as written) or the last word
 // (U+0003: its form), with the values of their row. A message that cites a
 // missing word is empty.
+// clang-format off
 #include <cstdint>
 #include <string_view>
 

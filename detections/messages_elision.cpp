@@ -98,8 +98,7 @@ ResultatMessage* MessageAccordElisionRequiseCa(ResultatMessage* out, CorrectionC
 }
 
 ResultatMessage* MessageAccordElisionRequiseCeAvecCedille(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return CeAvecOuSansCedille(out, o, ", et avec cédille puisque ",
-                             " commence par \vGa\vg ou \vGo\vg.");
+  return CeAvecOuSansCedille(out, o, ", et avec cédille puisque ", " commence par \vGa\vg ou \vGo\vg.");
 }
 
 ResultatMessage* MessageAccordElisionRequiseCeCedilleFautive(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -109,8 +108,8 @@ ResultatMessage* MessageAccordElisionRequiseCeCedilleFautive(ResultatMessage* ou
 }
 
 ResultatMessage* MessageAccordElisionRequiseCeCedilleRequise(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return PremierMotPuis(out, o, 0x2002, ", élidé, prend une cédille devant les voyelles «a» ou «o».",
-                        EB_CedilleRequise, G_ElisionCe);
+  return PremierMotPuis(out, o, 0x2002, ", élidé, prend une cédille devant les voyelles «a» ou «o».", EB_CedilleRequise,
+                        G_ElisionCe);
 }
 
 ResultatMessage* MessageAccordElisionRequiseCeSansCedille(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -137,10 +136,7 @@ ResultatMessage* MessageAccordLorsqueEtCieReglage_Euphonie(ResultatMessage* out,
 ResultatMessage* MessageAccordLorsqueEtCieReglage_PasEuphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
   Mot* m = o.premierMot;
   if (!m) return MessageVide(out);
-  const std::uint16_t nature = m->ATrait(1228)                  ? 30
-                               : m->EstMotFixe(MotFixeJusques) ? 37
-                               : m->ATrait(18)                 ? 36
-                                                               : 38;
+  const std::uint16_t nature = m->ATrait(1228) ? 30 : m->EstMotFixe(MotFixeJusques) ? 37 : m->ATrait(18) ? 36 : 38;
   typContexte c;
   c.AjouteTexte("Vos réglages demandent l’élision de ");
   c.AjouteRefMot(m).AjouteCode(0x2001);

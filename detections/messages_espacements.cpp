@@ -114,8 +114,7 @@ ResultatMessage* ConstruitMessageEspaceRequise(ResultatMessage* out, CorrectionC
   c.AjouteTexte(paire->preposition).AjouteTexte(" ").AjouteTexte(phrase).AjouteTexte(".");
   if (valeur != 4) AjouteNoteDisponibilite(c, o, valeur);
   return RemplisResultatMessage(out, 34, 2, EB_EspaceRequise, c, G_EspacementPonct,
-                                IdPrisme{prismes::kErreursEspaceRequise}, IdReglageFR(paire->reglage),
-                                kSansSuggestion);
+                                IdPrisme{prismes::kErreursEspaceRequise}, IdReglageFR(paire->reglage), kSansSuggestion);
 }
 
 ResultatMessage* MessageTypo_EspaceRequise_kChiffreSymboleMonnaie(ResultatMessage* out, CorrectionCandidateFR& o) {

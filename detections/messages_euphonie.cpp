@@ -3,12 +3,12 @@
 // determiners and adjectives, the elided «je», and the form of a verb in «-e»
 // before «-je» after the rectified-spelling settings. The correction is the
 // action's: the words cited are the readings as the action left them.
+#include "analyse/sarbre.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
-#include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/table_mots_fixes.h"
@@ -47,7 +47,8 @@ ResultatMessage* AutourDuMot(ResultatMessage* out, Mot* mot, std::uint32_t code,
   return Remplis(out, c, nature, typeErreur, article);
 }
 
-ResultatMessage* SansReference(ResultatMessage* out, const char* texte, std::uint16_t typeErreur, std::int32_t article) {
+ResultatMessage* SansReference(ResultatMessage* out, const char* texte, std::uint16_t typeErreur,
+                               std::int32_t article) {
   typContexte c;
   c.AjouteTexte(texte);
   return Remplis(out, c, kNatureEuphonie, typeErreur, article);
@@ -170,8 +171,9 @@ ResultatMessage* MessageEuphonie_Imperatif_S_Requise(ResultatMessage* out, Corre
 }
 
 ResultatMessage* MessageEuphonie_Imperatif_S_SansTDU(ResultatMessage* out, CorrectionCandidateFR&) {
-  return SansReference(out, "À l’impératif, pour faire la liaison, on ajoute un «s» au verbe sans y mettre un trait "
-                            "d’union.",
+  return SansReference(out,
+                       "À l’impératif, pour faire la liaison, on ajoute un «s» au verbe sans y mettre un trait "
+                       "d’union.",
                        EB_EuphonieRequise, G_EuphonieImperatif);
 }
 
@@ -188,13 +190,15 @@ ResultatMessage* MessageEuphonie_VerbeEnE_AccentSelonRectif(ResultatMessage* out
   typContexte c;
   std::uint16_t typeErreur;
   if (choix == 1) {
-    c.AjouteTexte("Les rectifications de l’orthographe recommandent d’écrire le verbe avec un accent grave devant le "
-                  "«-je».");
+    c.AjouteTexte(
+        "Les rectifications de l’orthographe recommandent d’écrire le verbe avec un accent grave devant le "
+        "«-je».");
     typeErreur = EB_ImposerReforme;
   } else if (choix == 0 && o.premierMot) {
     c.AjouteRefMot(o.premierMot).AjouteCode(0x2003);
-    c.AjouteTexte(" (avec un accent grave devant le «-je») est une graphie réctifiée. Or, vos réglages demandent la "
-                  "graphie traditionnelle (avec un accent aigu).");
+    c.AjouteTexte(
+        " (avec un accent grave devant le «-je») est une graphie réctifiée. Or, vos réglages demandent la "
+        "graphie traditionnelle (avec un accent aigu).");
     typeErreur = EB_ImposerTrad;
   } else {
     return MessageVide(out);
@@ -209,7 +213,8 @@ ResultatMessage* MessageEuphonie_VerbeEnE_Euphonise(ResultatMessage* out, Correc
   c.AjouteTexte("Pour des raisons d’harmonie sonore, le «e» final de ");
   c.AjouteRefMot(o.premierMot).AjouteCode(0x2003);
   c.AjouteTexte(" devient ").AjouteTexte(rectifie ? "«è»" : "«é»").AjouteTexte(" devant «-je».");
-  if (rectifie) return Remplis(out, c, kNatureEuphonie, EB_ImposerReforme, G_RectifVerbeEuphoEnAy, ReglageRectification());
+  if (rectifie)
+    return Remplis(out, c, kNatureEuphonie, EB_ImposerReforme, G_RectifVerbeEuphoEnAy, ReglageRectification());
   return Remplis(out, c, kNatureEuphonie, EB_EuphonieRequise, G_EuphonieEnAy);
 }
 
@@ -228,14 +233,14 @@ ResultatMessage* MessageAccordMotEuphonisayDevantEmpecheElision_PasEuphonie(Resu
   Mot* premier = o.premierMot;
   Mot* suivant = o.motReferent;
   if (!suivant || !premier) return MessageVide(out);
-  const std::uint16_t nature = premier->ATrait(1228)                  ? 30
+  const std::uint16_t nature = premier->ATrait(1228)                 ? 30
                                : premier->EstMotFixe(MotFixeJusques) ? 37
                                : premier->ATrait(18)                 ? 36
                                                                      : 38;
   const bool elision = nature == 30;
   const char* verbe = elision ? " s’élide " : " prend sa forme euphonique ";
   const char* forme = elision ? "l’élision" : "la forme euphonique";
-  const std::uint16_t typeErreur = !elision            ? EB_EuphonieFautive
+  const std::uint16_t typeErreur = !elision                ? EB_EuphonieFautive
                                    : suivant->ATrait(1230) ? EB_ElisionFautiveToujours
                                                            : EB_ElisionFautiveSaufDial;
   const std::int32_t article = elision ? G_Elision : nature == 36 ? G_EuphonieDuDet : G_EuphonieDeLAdj;
@@ -264,8 +269,9 @@ ResultatMessage* MessageAlerteConfOnLOn(ResultatMessage* out, CorrectionCandidat
   Mot* lie = o.motReferent;
   if (!lie || !o.premierMot) return MessageVide(out);
   typContexte c;
-  c.AjouteTexte("Pour des raisons d’harmonie sonore, \vGl’on\vg serait préférable à \vGon\vg ici, évitant ainsi "
-                "l’hiatus de la séquence ");
+  c.AjouteTexte(
+      "Pour des raisons d’harmonie sonore, \vGl’on\vg serait préférable à \vGon\vg ici, évitant ainsi "
+      "l’hiatus de la séquence ");
   c.AjouteRefMot(lie).AjouteCode(0x2001);
   c.AjouteTexte(" ");
   c.AjouteRefMot(o.premierMot).AjouteCode(0x2001);

@@ -6,9 +6,9 @@
 #include "analyse/sarbre.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
-#include "detections/noeuds_detections.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
+#include "detections/noeuds_detections.h"
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
@@ -22,9 +22,9 @@ constexpr const char* kConseilAjout = " S’il est correct, songez à l’ajoute
 
 // The advice on an autonymous use: how the word is set apart.
 void AjouteConseilEmploiReferentiel(typContexte& c, const Mot& m) {
-  c.AjouteTexte(m.EstEnItalique()  ? " L’italique évoque"
-                : m.EstEnGras()    ? " Le gras évoque"
-                                   : " Les guillemets évoquent");
+  c.AjouteTexte(m.EstEnItalique() ? " L’italique évoque"
+                : m.EstEnGras()   ? " Le gras évoque"
+                                  : " Les guillemets évoquent");
   c.AjouteTexte(" un emploi référentiel spécial.").AjouteTexte(kConseilAjout);
 }
 
@@ -121,17 +121,28 @@ ResultatMessage* MessageOrtho_MotInconnu(ResultatMessage* out, CorrectionCandida
   std::uint32_t niveau = 2;
   IdReglage reglage;
   switch (m->DonneCategorieLexie()) {
-    case 35: type = EB_AdvPresumay; break;
-    case 45: type = EB_NomPresumay; break;
-    case 51: type = EB_AdjPresumay; break;
+    case 35:
+      type = EB_AdvPresumay;
+      break;
+    case 45:
+      type = EB_NomPresumay;
+      break;
+    case 51:
+      type = EB_AdjPresumay;
+      break;
     case 68:
       type = EB_NPPresumay;
       niveau = 1;
       reglage = IdReglageFR(pos::kMajusculesAlerterMotsInconnus);
       break;
-    case 151: type = EB_VerbePresumay; break;
-    case 197: type = EB_SymbolePresumay; break;
-    default: break;
+    case 151:
+      type = EB_VerbePresumay;
+      break;
+    case 197:
+      type = EB_SymbolePresumay;
+      break;
+    default:
+      break;
   }
   const bool autonyme = m->EstEmploiAutonyme(false);
   if (autonyme) niveau = 1;
@@ -166,11 +177,20 @@ ResultatMessage* MessageOrtho_MotInconnuPrefixe(ResultatMessage* out, Correction
   std::uint16_t type;
   const typCateg categorie = m->DonneCategorieLexie();
   switch (categorie) {
-    case 45: type = EB_NomPresumay; break;
-    case 68: type = EB_NPPresumay; break;
-    case 51: type = EB_AdjPresumay; break;
-    case 151: type = EB_VerbePresumay; break;
-    default: return MessageVide(out);
+    case 45:
+      type = EB_NomPresumay;
+      break;
+    case 68:
+      type = EB_NPPresumay;
+      break;
+    case 51:
+      type = EB_AdjPresumay;
+      break;
+    case 151:
+      type = EB_VerbePresumay;
+      break;
+    default:
+      return MessageVide(out);
   }
   const std::uint8_t casse = m->DonneEtatCasse();
   const IdReglage reglage =

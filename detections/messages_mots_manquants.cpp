@@ -32,8 +32,7 @@ ResultatMessage* RemplisMessageNeFamilier(ResultatMessage* out, bool familier) {
                EB_NeRequis, G_NeManquantOuDeTrop, kErreursNegative, ReglageNeManquant());
 }
 
-ResultatMessage* RemplisMessageNeManquantMalgreTolerance(ResultatMessage* out, CorrectionCandidateFR& o,
-                                                         bool alerte) {
+ResultatMessage* RemplisMessageNeManquantMalgreTolerance(ResultatMessage* out, CorrectionCandidateFR& o, bool alerte) {
   const ReglagesFR* r = o.DonneReglagesFR();
   if (r && r->Booleen(reglages_fr::pos::kGeneralNeManquant)) return MessageVide(out);
   return Texte(out,

@@ -67,8 +67,7 @@ Constantes Doublon(bool erreur) {
 }
 
 // The traits of a word that a doubled form of another spelling names.
-constexpr typTrait kTraitsRepetition[] = {2757, 2758, 2759, 2760, 2761, 2762, 2763,
-                                          2764, 2765, 2766, 2767, 2768, 2870};
+constexpr typTrait kTraitsRepetition[] = {2757, 2758, 2759, 2760, 2761, 2762, 2763, 2764, 2765, 2766, 2767, 2768, 2870};
 
 bool ATraitRepetition(SArbre* n) {
   const Lexie* lexie = n->mot ? n->mot->DonneLexie() : nullptr;
@@ -121,8 +120,9 @@ ResultatMessage* RemplisMessageDeterminantDansDate(ResultatMessage* out, Correct
 
 ResultatMessage* RemplisMessageEstCeQue(ResultatMessage* out, bool reformuler) {
   typContexte c;
-  c.AjouteTexte("\vGEst-ce que\vg ne s’emploie que dans une question directe. Or, la phrase présente plutôt une "
-                "interrogative indirecte.");
+  c.AjouteTexte(
+      "\vGEst-ce que\vg ne s’emploie que dans une question directe. Or, la phrase présente plutôt une "
+      "interrogative indirecte.");
   c.AjouteTexte(reformuler ? " Il faudrait reformuler sans \vGest-ce que\vg." : "");
   return Remplis(out, c, {G_StructInterroIndir, 31, EB_EstCeQueInterdit, kErreursInterrogative});
 }
@@ -186,8 +186,8 @@ ResultatMessage* MessageMotsSuperflus_De_NEutEteDeQqch(ResultatMessage* out, Cor
 }
 
 ResultatMessage* MessageMotsSuperflus_Det_ApresLocPrepDet(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return AutourDuNoeud(out, o.noeudReferent, 6, "La locution prépositionnelle ", " s’utilise toujours sans déterminant.",
-                       {0, 51, EB_MotSuperflu, kAlertesPreposition});
+  return AutourDuNoeud(out, o.noeudReferent, 6, "La locution prépositionnelle ",
+                       " s’utilise toujours sans déterminant.", {0, 51, EB_MotSuperflu, kAlertesPreposition});
 }
 
 ResultatMessage* MessageMotsSuperflus_Det_DateEnteteDeLettre(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -249,8 +249,9 @@ ResultatMessage* MessageMotsSuperflus_Haplologie(ResultatMessage* out, Correctio
     c.AjouteRefMot(lie).AjouteCode(0x2001);
     c.AjouteTexte(" est interdite en français");
     if (!lie->EstCategorie(53))
-      c.AjouteTexte(", sauf si le deuxième \vGde\vg est une particule nobiliaire (ex.: «les romans de \vGDe\vg "
-                    "Maupassant»)");
+      c.AjouteTexte(
+          ", sauf si le deuxième \vGde\vg est une particule nobiliaire (ex.: «les romans de \vGDe\vg "
+          "Maupassant»)");
     c.AjouteTexte(".");
   } else if (EstFormeDeQue(*premier) && (EstFormeDeQue(*lie) || lie->DonneCategorie() == 58)) {
     c.AjouteTexte("La combinaison \vGque\vg ");
@@ -273,8 +274,9 @@ ResultatMessage* MessageMotsSuperflus_NP_AppelDeLettre(ResultatMessage* out, Cor
   typContexte c;
   c.AjouteTexte("Dans l’appel d’une lettre, on ne mentionne que le titre de civilité (ex.: \vGMonsieur\vg).");
   if (!appel->DonneDependantGauche(151)) c.AjouteTexte(" (Le nom complet est correct dans la vedette.)");
-  return Remplis(out, c, {G_AppelDeLettre, 31, EB_AppelDeLettreMentionNP, kErreursImproprietes,
-                          IdReglageFR(pos::kGeneralAppelAvecNP)});
+  return Remplis(
+      out, c,
+      {G_AppelDeLettre, 31, EB_AppelDeLettreMentionNP, kErreursImproprietes, IdReglageFR(pos::kGeneralAppelAvecNP)});
 }
 
 ResultatMessage* MessageMotsSuperflus_Ne(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -361,10 +363,10 @@ ResultatMessage* MessageAlerteQuebecFamJePeuxTu(ResultatMessage* out, Correction
 }
 
 ResultatMessage* MessageMotsSuperflus_VilleX(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return AutourDuNoeud(out, o.premierNoeud, 1, "Le nom officiel de cette municipalité n’inclut pas le mot ",
-                       ", bien qu’on l’entende souvent formulé de cette façon.",
-                       {G_VilleBrossard, 15, EB_ImpropreLex, kErreursGraphie,
-                        IdReglageFR(pos::kConfusionsAlerterSemantiquesMoyen)});
+  return AutourDuNoeud(
+      out, o.premierNoeud, 1, "Le nom officiel de cette municipalité n’inclut pas le mot ",
+      ", bien qu’on l’entende souvent formulé de cette façon.",
+      {G_VilleBrossard, 15, EB_ImpropreLex, kErreursGraphie, IdReglageFR(pos::kConfusionsAlerterSemantiquesMoyen)});
 }
 
 }  // namespace messages

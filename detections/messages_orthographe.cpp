@@ -35,8 +35,7 @@ namespace messages {
 
 // Ortho_General, Conf_Interj_Na_V_Avoir, Conf_N_EnTeur_V_EnTuer.
 ResultatMessage* MessageConf_Interj_Na_V_Avoir(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return TexteSeul(out, "Ce mot semble mal écrit.", 67, (o.etat & 0x200) ? EB_AjoutDico : EB_MotMalEcrit,
-                   kLienDicoDef);
+  return TexteSeul(out, "Ce mot semble mal écrit.", 67, (o.etat & 0x200) ? EB_AjoutDico : EB_MotMalEcrit, kLienDicoDef);
 }
 
 // Conf_Bine_V_Bien_Adv and the four Conf_V_Bouillir_… types.
@@ -120,7 +119,8 @@ ResultatMessage* MessageOrtho_TDURequis(ResultatMessage* out, CorrectionCandidat
   int traits = 0;
   for (std::size_t i = 0; i < compte.Longueur(); ++i)
     if (compte[i] == u'-' || compte[i] == u'\u2011') ++traits;
-  return TexteSeul(out, traits == 1 ? "Ce mot s’écrit avec un trait d’union." : "Ce mot s’écrit avec des traits d’union.",
+  return TexteSeul(out,
+                   traits == 1 ? "Ce mot s’écrit avec un trait d’union." : "Ce mot s’écrit avec des traits d’union.",
                    29, EB_TDURequis, kLienDicoDef);
 }
 

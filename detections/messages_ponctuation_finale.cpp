@@ -67,8 +67,9 @@ ResultatMessage* RemplisMessagePointManquant(ResultatMessage* out, CorrectionCan
           .AjouteTexte(sorte == 2 ? "final standard" : "d’interrogation")
           .AjouteTexte(" serait aussi possible ici.");
   }
-  return Remplis(out, c, {75, 2, typeErreur, G_PonctuationFinale, kErreursPointFinal,
-                          IdReglageFR(pos::kPonctuationAjoutePointFinalFinParagr)});
+  return Remplis(out, c,
+                 {75, 2, typeErreur, G_PonctuationFinale, kErreursPointFinal,
+                  IdReglageFR(pos::kPonctuationAjoutePointFinalFinParagr)});
 }
 
 ResultatMessage* RemplisMessagePointDInterrogationRequis(ResultatMessage* out, CorrectionCandidateFR& o, bool alerte) {
@@ -76,8 +77,9 @@ ResultatMessage* RemplisMessagePointDInterrogationRequis(ResultatMessage* out, C
   typContexte c;
   c.AjouteTexte(noeud && noeud->DonneCategorie() == 321 ? "Un énoncé interrogatif" : "Une phrase interrogative");
   c.AjouteTexte(" doit se terminer par un point d’interrogation.");
-  return Remplis(out, c, {76, alerte ? 0u : 2u, EB_PointDInterroRequis, G_PointInterro,
-                          alerte ? kAlertesPoint : kErreursPointFinal});
+  return Remplis(
+      out, c,
+      {76, alerte ? 0u : 2u, EB_PointDInterroRequis, G_PointInterro, alerte ? kAlertesPoint : kErreursPointFinal});
 }
 
 ResultatMessage* RemplisMessagePointDExclamationRequis(ResultatMessage* out, CorrectionCandidateFR&, bool alerte) {
@@ -165,11 +167,11 @@ ResultatMessage* MessagePonct_Exclam_Interjection(ResultatMessage* out, Correcti
 }
 
 ResultatMessage* MessagePonct_Interro_IncorrectPourDeclarative(ResultatMessage* out, CorrectionCandidateFR&) {
-  return Texte(out,
-               "On évite à l’écrit une phrase déclarative terminée par un point d’interrogation, où la ponctuation "
-               "reproduit l’intonation de l’oral.",
-               {15, 1, EB_InterroDecla, G_StructInterroDir, kAlertesPoint,
-                IdReglageFR(pos::kPonctuationTolereInterroAffirm)});
+  return Texte(
+      out,
+      "On évite à l’écrit une phrase déclarative terminée par un point d’interrogation, où la ponctuation "
+      "reproduit l’intonation de l’oral.",
+      {15, 1, EB_InterroDecla, G_StructInterroDir, kAlertesPoint, IdReglageFR(pos::kPonctuationTolereInterroAffirm)});
 }
 
 ResultatMessage* MessagePonct_Interro_ParticuleTu(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -273,9 +275,9 @@ ResultatMessage* MessagePonct_PointVirgDeTrop_ApresPresentateur(ResultatMessage*
 }
 
 ResultatMessage* MessagePonct_PonctMultiple(ResultatMessage* out, CorrectionCandidateFR&) {
-  return Texte(out, "Certaines grammaires déconseillent de multiplier la ponctuation.",
-               {15, 1, EB_Critiquay, G_PonctuationFinale, kAlertesPoint,
-                IdReglageFR(pos::kConfusionsAlerterMotsCritiques)});
+  return Texte(
+      out, "Certaines grammaires déconseillent de multiplier la ponctuation.",
+      {15, 1, EB_Critiquay, G_PonctuationFinale, kAlertesPoint, IdReglageFR(pos::kConfusionsAlerterMotsCritiques)});
 }
 
 // ---- Signs to be replaced --------------------------------------------------------------------------
@@ -297,8 +299,7 @@ ResultatMessage* MessagePonct_RemplaceParInterro_Alerte(ResultatMessage* out, Co
   return RemplisMessagePointDInterrogationRequis(out, o, true);
 }
 ResultatMessage* MessagePonct_RemplaceParInterro_AdvOu(ResultatMessage* out, CorrectionCandidateFR&) {
-  return Texte(out,
-               "Si cette phrase avec \vGoù\vg est une \vGquestion posée\vg, le point d’interrogation est requis.",
+  return Texte(out, "Si cette phrase avec \vGoù\vg est une \vGquestion posée\vg, le point d’interrogation est requis.",
                {15, 0, EB_PointDInterroRequis, G_StructInterroDir, kAlertesPoint});
 }
 ResultatMessage* MessagePonct_RemplaceParInterro_DiscoursRapporte(ResultatMessage* out, CorrectionCandidateFR&) {

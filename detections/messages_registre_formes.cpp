@@ -54,13 +54,13 @@ ResultatMessage* AutourDuNoeud(ResultatMessage* out, SArbre* noeud, const char* 
 }
 
 Constantes Pejoratif(const char16_t* suggestion = nullptr) {
-  return {EB_PejHumain, G_Pejoratif, kAlertesNiveaux, 70, 1,
-          IdReglageFR(pos::kOffensantsAlerterPejoratifHumainMoyen), suggestion};
+  return {EB_PejHumain, G_Pejoratif, kAlertesNiveaux, 70, 1, IdReglageFR(pos::kOffensantsAlerterPejoratifHumainMoyen),
+          suggestion};
 }
 
 Constantes Vieilli(bool reglage) {
-  return {EB_Vx, G_Vieux, kErreursSyntaxeDivers, 95, 2,
-          reglage ? IdReglageFR(pos::kNiveauxAlerterArchaiquesMoyen) : IdReglage()};
+  return {EB_Vx, G_Vieux, kErreursSyntaxeDivers,
+          95,    2,       reglage ? IdReglageFR(pos::kNiveauxAlerterArchaiquesMoyen) : IdReglage()};
 }
 
 Constantes Apostrophe() { return {EB_Apostrophe, G_Elision, kErreursEuphonie, 29, 2}; }
@@ -181,8 +181,9 @@ ResultatMessage* MessageAlertePrefixeGentileAvecMereGentile(ResultatMessage* out
   c.AjouteTexte(" puis appliquez la même décision à ");
   c.AjouteRefMot(Porteur(o.premierNoeud)).AjouteCode(1);
   c.AjouteTexte(".");
-  return Remplis(out, c, {EB_MajusGentileSelonSens, G_GentileNom, kAlertesMajuscule, 23, 1,
-                          IdReglageFR(pos::kMajusculesAlerterGentiles)});
+  return Remplis(
+      out, c,
+      {EB_MajusGentileSelonSens, G_GentileNom, kAlertesMajuscule, 23, 1, IdReglageFR(pos::kMajusculesAlerterGentiles)});
 }
 
 ResultatMessage* MessageSubstitue_Assistant_Aide(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -192,14 +193,16 @@ ResultatMessage* MessageSubstitue_Assistant_Aide(ResultatMessage* out, Correctio
   const bool alerte = CalquesEnAlerteSeulement(o.DonneReglagesFR());
   const bool masculin = remplace->DonneGenre() == 1;
   const char* adjectif = o.premierNoeud->DonneNombreLex() == 1 ? (masculin ? "adjoint" : "adjointe")
-                                                                : (masculin ? "adjoints" : "adjointes");
+                                                               : (masculin ? "adjoints" : "adjointes");
   typContexte c;
-  c.AjouteTexte("Cet emploi avec \vGassistant\vg est un calque. Selon le contexte, utiliser plutôt \vGaide\vg, ou "
-                "faire suivre ");
+  c.AjouteTexte(
+      "Cet emploi avec \vGassistant\vg est un calque. Selon le contexte, utiliser plutôt \vGaide\vg, ou "
+      "faire suivre ");
   c.AjouteRefMot(Porteur(suivant)).AjouteCode(1);
   c.AjouteTexte(" de l’adjectif \vG").AjouteTexte(adjectif).AjouteTexte("\vg.");
-  return Remplis(out, c, {EB_Calque, G_ApposAttacheeAcc, alerte ? kAlertesNom : kErreursNom, 15, alerte ? 1u : 2u,
-                          IdReglageFR(pos::kExpressionsAnglaisesAlerterCalques)});
+  return Remplis(out, c,
+                 {EB_Calque, G_ApposAttacheeAcc, alerte ? kAlertesNom : kErreursNom, 15, alerte ? 1u : 2u,
+                  IdReglageFR(pos::kExpressionsAnglaisesAlerterCalques)});
 }
 
 }  // namespace messages

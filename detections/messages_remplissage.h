@@ -60,9 +60,9 @@ ResultatMessage* RemplisMessageErreurMot(ResultatMessage* out, CorrectionCandida
 // A capitalisation message: the literal `avant`, then (when `apres` is not
 // null) a reference to the node in render code `code` and the literal `apres`.
 ResultatMessage* RemplisMessageCasse(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code,
-                                    const char* apres, std::uint16_t typeErreur, std::int32_t article, IdReglage reglage,
-                                    std::uint16_t nature, std::uint32_t niveau, std::uint16_t prisme,
-                                    TypeSuggestion suggestion);
+                                     const char* apres, std::uint16_t typeErreur, std::int32_t article,
+                                     IdReglage reglage, std::uint16_t nature, std::uint32_t niveau,
+                                     std::uint16_t prisme, TypeSuggestion suggestion);
 
 // "⟨first node⟩ s’écrit avec une minuscule dans ce contexte."
 ResultatMessage* RemplisMessageSEcritEnMinusDansCeContexte(ResultatMessage* out, CorrectionCandidateFR& occurrence,

@@ -4,6 +4,7 @@
 // Each message is a sentence in pieces: literal texts and references to the
 // occurrence's words and nodes with their render codes; a reference to a
 // missing object, or a missing object the message needs, gives the empty result.
+// clang-format off
 #include <cstdint>
 #include <initializer_list>
 

@@ -238,8 +238,8 @@ ResultatMessage* MessageVirguleDeTrop_Vedette(ResultatMessage* out, CorrectionCa
   c.AjouteTexte(
       "La virgule en fin de ligne est correcte dans l’appel d’une lettre, mais elle est de trop s’il s’agit "
       "plutôt de la vedette.");
-  return Remplis(out, c, EB_VirgDeTropApresAppelDeLettre, G_VedetteDeLaLettre, prismes::kErreursVirguleEnTrop,
-                 kNature, 0);
+  return Remplis(out, c, EB_VirgDeTropApresAppelDeLettre, G_VedetteDeLaLettre, prismes::kErreursVirguleEnTrop, kNature,
+                 0);
 }
 
 }  // namespace messages

@@ -53,8 +53,7 @@ TypeSuggestion SuggestionVirgule(const CorrectionCandidateFR& o) {
 
 // An alert of the family: level 0 under the comma alerts, with the comma suggestion.
 ResultatMessage* Alerte(ResultatMessage* out, CorrectionCandidateFR& o, const char* texte, std::int32_t article) {
-  return Fixe(out, texte, {.article = article, .prisme = prismes::kAlertesVirgule, .niveau = 0},
-              SuggestionVirgule(o));
+  return Fixe(out, texte, {.article = article, .prisme = prismes::kAlertesVirgule, .niveau = 0}, SuggestionVirgule(o));
 }
 
 // "précédé" when the first word starts before the related word, else "suivi".
@@ -66,8 +65,7 @@ const char* PrecedeOuSuivi(const CorrectionCandidateFR& o) {
 
 namespace messages {
 
-ResultatMessage* CalculeMessageElementExplicatif(ResultatMessage* out, CorrectionCandidateFR&,
-                                                 bool precedeSeulement) {
+ResultatMessage* CalculeMessageElementExplicatif(ResultatMessage* out, CorrectionCandidateFR&, bool precedeSeulement) {
   typContexte c;
   c.AjouteTexte("Un élément explicatif, tel un complément de phrase, doit être ");
   if (!precedeSeulement) c.AjouteTexte("non seulement suivi, mais aussi ");
@@ -103,7 +101,8 @@ ResultatMessage* CalculeMessageMiseEnApostrophe(ResultatMessage* out, Correction
 }
 
 ResultatMessage* MessageVirguleRequise_AdjEmphat(ResultatMessage* out, CorrectionCandidateFR&) {
-  return Fixe(out, "Une construction emphatique (qui insiste sur un élément particulier) doit être encadrée de virgules.",
+  return Fixe(out,
+              "Une construction emphatique (qui insiste sur un élément particulier) doit être encadrée de virgules.",
               {.article = G_VirgEtEmphase});
 }
 
@@ -118,8 +117,10 @@ ResultatMessage* MessageVirguleRequise_ApresEtc(ResultatMessage* out, Correction
   c.AjouteRefMot(o.premierNoeud ? o.premierNoeud->DonneNoeudPorteur() : nullptr).AjouteCode(1);
   c.AjouteTexte(", sauf en fin de phrase.");
   return Remplis(out, c,
-                 {.article = G_VirgAvecCarEtcMais, .typeErreur = EB_VirgRequiseEtc,
-                  .prisme = prismes::kErreursPonctCoordination, .sansReglage = true});
+                 {.article = G_VirgAvecCarEtcMais,
+                  .typeErreur = EB_VirgRequiseEtc,
+                  .prisme = prismes::kErreursPonctCoordination,
+                  .sansReglage = true});
 }
 
 ResultatMessage* MessageVirguleRequise_AvantEtc(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -130,8 +131,10 @@ ResultatMessage* MessageVirguleRequise_AvantEtc(ResultatMessage* out, Correction
   // An abbreviation ends with its own point.
   if (!o.motReferent->EstAbreviation(false)) c.AjouteTexte(".");
   return Remplis(out, c,
-                 {.article = G_VirgAvecCarEtcMais, .typeErreur = EB_VirgRequiseEtc,
-                  .prisme = prismes::kErreursPonctCoordination, .sansReglage = true});
+                 {.article = G_VirgAvecCarEtcMais,
+                  .typeErreur = EB_VirgRequiseEtc,
+                  .prisme = prismes::kErreursPonctCoordination,
+                  .sansReglage = true});
 }
 
 ResultatMessage* MessageVirguleRequise_AvantMais(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -307,8 +310,10 @@ ResultatMessage* MessageVirguleRequise_RelatSurNPOuPD(ResultatMessage* out, Corr
 
 ResultatMessage* MessageVirguleRequise_Salutation(ResultatMessage* out, CorrectionCandidateFR&) {
   return Fixe(out, "La virgule a été omise à la fin de la formule de salutation.",
-              {.article = G_FormulesSalutation, .typeErreur = EB_VirgRequiseSalutation,
-               .prisme = prismes::kErreursPointFinal, .sansReglage = true});
+              {.article = G_FormulesSalutation,
+               .typeErreur = EB_VirgRequiseSalutation,
+               .prisme = prismes::kErreursPointFinal,
+               .sansReglage = true});
 }
 
 ResultatMessage* MessageVirguleRequise_VirgComplAdv(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -355,8 +360,10 @@ ResultatMessage* MessageVirguleRequise_VirgNiRequise(ResultatMessage* out, Corre
   c.AjouteRefMot(o.noeudReferent->DonneNoeudPorteur()).AjouteCode(1);
   c.AjouteTexte(" doit être précédée d’une virgule quand trois éléments ou plus sont coordonnés.");
   return Remplis(out, c,
-                 {.article = G_VirgAvecOuEt, .typeErreur = EB_VirgRequiseNi,
-                  .prisme = prismes::kErreursPonctCoordination, .sansReglage = true});
+                 {.article = G_VirgAvecOuEt,
+                  .typeErreur = EB_VirgRequiseNi,
+                  .prisme = prismes::kErreursPonctCoordination,
+                  .sansReglage = true});
 }
 
 }  // namespace messages

@@ -43,8 +43,8 @@ class TypeDeDetectionFR : public TypeDeDetection {
   TypeDeDetectionFR(std::uint32_t drapeaux, ActionDetection action, FonctionMessage fonctionMessage)
       : TypeDeDetection(drapeaux), action(action), fonctionMessage(fonctionMessage) {}
 
-  ActionDetection action;            // may be null
-  FonctionMessage fonctionMessage;   // may be null (no message, so never an error)
+  ActionDetection action;           // may be null
+  FonctionMessage fonctionMessage;  // may be null (no message, so never an error)
 };
 
 // The body of every factory: constructs the type in `place` and returns it.

@@ -1,4 +1,5 @@
 // Generated from the table of detection types by a one-off extraction; do not edit by hand.
+// clang-format off
 #include "detections/types_detection_table.h"
 
 #include "detections/actions.h"

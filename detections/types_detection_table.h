@@ -2,6 +2,7 @@
 //
 // One factory per detection type (its address is the type's identity) and the
 // second names of the 31 types that have several; see type_detection.h.
+// clang-format off
 #pragma once
 
 #include "detections/type_detection.h"

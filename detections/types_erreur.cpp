@@ -30,19 +30,26 @@ std::uint16_t AjusteTitrePourRegroupement(std::uint16_t titre, IdPrisme regroupe
   if (regroupement.valeur == kPrismeCadreRegionalismes) {
     switch (titre) {
       case SB_QuebecFam:
-      case SB_QuebecVulg: return SB_Quebec;
-      case SB_QuebecAcadieFam: return SB_QuebecAcadie;
-      case SB_AcadieFam: return SB_Acadie;
-      default: return titre;
+      case SB_QuebecVulg:
+        return SB_Quebec;
+      case SB_QuebecAcadieFam:
+        return SB_QuebecAcadie;
+      case SB_AcadieFam:
+        return SB_Acadie;
+      default:
+        return titre;
     }
   }
   if (regroupement.valeur == kPrismeCadreNiveauxDeLangue) {
     switch (titre) {
       case SB_QuebecAcadieFam:
       case SB_QuebecFam:
-      case SB_AcadieFam: return SB_Fam;
-      case SB_QuebecVulg: return SB_Vulg;
-      default: return titre;
+      case SB_AcadieFam:
+        return SB_Fam;
+      case SB_QuebecVulg:
+        return SB_Vulg;
+      default:
+        return titre;
     }
   }
   return titre;

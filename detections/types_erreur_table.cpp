@@ -1,4 +1,5 @@
 // Generated from the tables of error types by a one-off extraction; do not edit by hand.
+// clang-format off
 #include "detections/types_erreur.h"
 
 namespace {

@@ -23,8 +23,8 @@ kdt::VariableParesseuse<T*>& Variable() {
 
 kdt::VariableParesseuse<DonneesFamillesFR*>& VariableDonneesFamilles() { return Variable<DonneesFamillesFR>(); }
 kdt::VariableParesseuse<DonneesTrigrammeProximitayFR*>& VariableDonneesTrigrammeProximitay() {
-  static kdt::VariableParesseuse<DonneesTrigrammeProximitayFR*> v(
-      [] { return new DonneesTrigrammeProximitayFR(); }, [](DonneesTrigrammeProximitayFR*& t) { delete t; });
+  static kdt::VariableParesseuse<DonneesTrigrammeProximitayFR*> v([] { return new DonneesTrigrammeProximitayFR(); },
+                                                                  [](DonneesTrigrammeProximitayFR*& t) { delete t; });
   return v;
 }
 kdt::VariableParesseuse<DonneesHomophones*>& VariableHomophones() {

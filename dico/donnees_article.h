@@ -12,7 +12,6 @@
 #include "kdt/operations.h"
 #include "verbule/donnees.h"
 
-
 class DonneesDefinitionsFrancais : public DonneesDefinitions {
  public:
   static DonneesDefinitionsFrancais* Partagee();

@@ -16,7 +16,6 @@ const kdt::ChaineN& DonneNomModele(int no) {
   return m ? m->nom : kNulle;
 }
 
-
 int DonneNoModelePourNom(const kdt::ChaineN& nom) {
   for (int no = 0; no < kNbModelesConjugaison; ++no)
     if (TableModelesConjugaison[static_cast<std::size_t>(no)].nom == nom) return no;

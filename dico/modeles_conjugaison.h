@@ -18,9 +18,9 @@ inline constexpr int kAucunModeleConjugaison = 50;
 inline constexpr int kModeleConjugaisonAimer = 3;
 
 struct ModeleConjugaisonConstantes {
-  kdt::ChaineN nom;            // "aimer", "-cer (glacer)"…
-  std::uint16_t code;          // fixed-word number of the model's verb
-  std::uint16_t modeleDeBase;  // 0 courir, 1 finir, 2 rendre, 3 aimer
+  kdt::ChaineN nom;               // "aimer", "-cer (glacer)"…
+  std::uint16_t code;             // fixed-word number of the model's verb
+  std::uint16_t modeleDeBase;     // 0 courir, 1 finir, 2 rendre, 3 aimer
   std::uint16_t classeInfinitif;  // index into TerminaisonsInfinitif
   std::uint16_t coupe;            // final letters cut from the infinitive to get the stem
 };

@@ -49,9 +49,9 @@ void RechercheDicoGrimoireFrancais::Construis(const ContextePerso& contexte) {
 }
 
 std::array<kdt::UniChemin, 7> RechercheDicoGrimoireFrancais::CheminsPourDossier(const kdt::UniChemin& dossier) {
-  const char* noms[7] = {kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoIndexRechercheAvancee,
-                         kNomDicoPhonetique,            kNomDicoIndexDefEtLoc,      kNomDicoAutomateJetonsMots,
-                         kNomDicoIndexFormePourNoForme};
+  const char* noms[7] = {
+      kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoIndexRechercheAvancee, kNomDicoPhonetique,
+      kNomDicoIndexDefEtLoc,         kNomDicoAutomateJetonsMots, kNomDicoIndexFormePourNoForme};
   std::array<kdt::UniChemin, 7> chemins;
   for (std::size_t i = 0; i < 7; ++i) chemins[i] = kdt::RoutinesGenerales::DonneCheminPourTypRep(dossier, noms[i]);
   return chemins;
@@ -59,7 +59,8 @@ std::array<kdt::UniChemin, 7> RechercheDicoGrimoireFrancais::CheminsPourDossier(
 
 std::unique_ptr<RechercheDicoGrimoireFrancais> RechercheDicoGrimoireFrancais::Ouvre(const ContextePerso& contexte,
                                                                                     const kdt::UniChemin& dossier) {
-  auto r = std::unique_ptr<RechercheDicoGrimoireFrancais>(new RechercheDicoGrimoireFrancais(CheminsPourDossier(dossier)));
+  auto r =
+      std::unique_ptr<RechercheDicoGrimoireFrancais>(new RechercheDicoGrimoireFrancais(CheminsPourDossier(dossier)));
   r->Construis(contexte);
   InstalleTableCoocDuDossier(dossier);
   return r;

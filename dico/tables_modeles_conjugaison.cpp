@@ -1,4 +1,5 @@
 // Generated from the morphology data; do not edit by hand.
+// clang-format off
 #include "dico/modeles_conjugaison.h"
 
 const std::array<ModeleConjugaisonConstantes, kNbModelesConjugaison> TableModelesConjugaison = {{

@@ -33,8 +33,8 @@ ContextePerso& Contexte() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   if (taille > 4096) return 0;  // long inputs only slow the search down
   ContextePerso& contexte = Contexte();
-  auto phrase = PhraseImpl::Jetonise(
-      kdt::ChaineN::DepuisUTF8(std::string_view(reinterpret_cast<const char*>(donnees), taille)));
+  auto phrase =
+      PhraseImpl::Jetonise(kdt::ChaineN::DepuisUTF8(std::string_view(reinterpret_cast<const char*>(donnees), taille)));
   RelaisAnalyseurSimple relais;
   Analex analex(&contexte);
   analex.Reinitialise();

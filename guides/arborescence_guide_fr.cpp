@@ -55,8 +55,8 @@ bool ArborescenceGuideFR::EstPointDeLangue(int article) const {
 
 bool ArborescenceGuideFR::EstArticleAbrevHistoireOuPhonetique(int article) const {
   using namespace guides;
-  if (EstParmi(article, {G_FormationDesAbrev, G_AbrevDansAdresse, M_AbrevPlumeral, G_AbrevJuridiques,
-                         G_AbrevCourantes, G_AbrevDates}))
+  if (EstParmi(article, {G_FormationDesAbrev, G_AbrevDansAdresse, M_AbrevPlumeral, G_AbrevJuridiques, G_AbrevCourantes,
+                         G_AbrevDates}))
     return true;
   const NoeudGuide* principal = DonneGuidePrincipal(article);
   return EstDansGuide(*this, principal, GuideHistorique()) || EstDansGuide(*this, principal, GuidePhonetique());

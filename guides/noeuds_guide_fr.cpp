@@ -5,6 +5,7 @@
 // terminator row and two default nodes. Titles, file names and references
 // are those known so far; an article whose file name is not known yet
 // names its file by its identifier.
+// clang-format off
 #include "guides/noeuds_guide_fr.h"
 
 #include <string_view>

@@ -6,5 +6,4 @@ extern "C" {
 __attribute__((visibility("default"))) VerbuleAbs* PreteVerbule() { return VerbuleFR::Commun(); }
 
 __attribute__((visibility("default"))) std::uint32_t VersionVerbule() { return kVersionVerbule; }
-
 }

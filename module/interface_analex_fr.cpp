@@ -5,38 +5,41 @@
 #include <random>
 
 #include "analex/analex.h"
-#include "constantes/libelles_marques.h"
-#include "dico/recherche/resumes_dicos_fr.h"
-#include "dico/recherche/rimes.h"
-#include "verbule/generateur_phonetique.h"
-#include "constantes/emplacement_fichiers_fr.h"
-#include "module/verbule_fr.h"
-#include "visuel/donnees_visuel.h"
 #include "constantes/codes_composes.h"
+#include "constantes/emplacement_fichiers_fr.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/libelles_categories.h"
+#include "constantes/libelles_marques.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/formes/graphies_flexion.h"
+#include "dico/recherche/resumes_dicos_fr.h"
+#include "dico/recherche/rimes.h"
 #include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "module/verbule_fr.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/generateur_phonetique.h"
 #include "verbule/identificateur_mot.h"
+#include "visuel/donnees_visuel.h"
 
 namespace {
 
-constexpr std::uint32_t kSansMot = 4, kMarque = 0x10, kTraditionnelle = 0x40, kRectifiee = 0x80,
-                        kEquivalent = 0x100, kTapeSansNumero = 0x200, kTrait971 = 0x800;
+constexpr std::uint32_t kSansMot = 4, kMarque = 0x10, kTraditionnelle = 0x40, kRectifiee = 0x80, kEquivalent = 0x100,
+                        kTapeSansNumero = 0x200, kTrait971 = 0x800;
 
 // The copy of a text without its HTML tags.
 kdt::ChaineN SansHTML(const kdt::ChaineN& texte) {
   std::u16string s;
   bool dansBalise = false;
   for (char16_t c : texte.Vue()) {
-    if (c == u'<') dansBalise = true;
-    else if (c == u'>' && dansBalise) dansBalise = false;
-    else if (!dansBalise) s.push_back(c);
+    if (c == u'<')
+      dansBalise = true;
+    else if (c == u'>' && dansBalise)
+      dansBalise = false;
+    else if (!dansBalise)
+      s.push_back(c);
   }
   return kdt::ChaineN(std::move(s));
 }
@@ -184,8 +187,8 @@ void InterfaceAnalexFR::Complete(InterfaceAnalex_MotResultat* m, int mode, int c
       if ((f->InfoMot->Info >> 23) & 1) {
         Analex::ReferenceMot reference{rdico::kIdentDicoPlumeralFR, mot->noMot_,
                                        static_cast<std::uint16_t>(mot->categorie_)};
-        std::unique_ptr<Mot> lecture(DonneAnalex()->CreeMotSelonCritere(f->Forme, static_cast<unsigned>(critere),
-                                                                        reference, mode, false, true));
+        std::unique_ptr<Mot> lecture(
+            DonneAnalex()->CreeMotSelonCritere(f->Forme, static_cast<unsigned>(critere), reference, mode, false, true));
         if (lecture && lecture->DonneInfoForme()) choisie = lecture->DonneInfoForme();
         continue;
       }
@@ -245,7 +248,7 @@ void InterfaceAnalexFR::Complete(InterfaceAnalex_MotResultat* m, int mode, int c
 }
 
 MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourInfoForme(std::shared_ptr<rdico::InfoFormeDico> forme,
-                                                                int drapeaux, kdt::UniChaine*) {
+                                                               int drapeaux, kdt::UniChaine*) {
   auto f = CommeFR(forme);
   if (!f || !f->InfoMot) return nullptr;
   const std::size_t pre = f->InfoMot->LongueurPrefixe, suf = f->InfoMot->LongueurSuffixe;
@@ -287,7 +290,7 @@ MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourChaineEtCateg(const kdt::Un
 }
 
 MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourNoMotEtChaine(int noMot, const kdt::UniChaine& texte,
-                                                                    int categorie) {
+                                                                   int categorie) {
   auto mot = std::make_unique<MotResultatFR>();
   mot->noMot_ = noMot;
   mot->chaineMot_ = texte;
@@ -333,7 +336,7 @@ MotResultatFR* InterfaceAnalexFR::CreeMotResultatPourMotFlechi(int noMot, std::u
 }
 
 MotResultatFR* InterfaceAnalexFR::DonneMotMemeCategorie(const kdt::UniChaine& texte,
-                                                         InterfaceAnalex_MotResultat* reference, bool toutesFormes) {
+                                                        InterfaceAnalex_MotResultat* reference, bool toutesFormes) {
   auto* ref = dynamic_cast<MotResultatFR*>(reference);
   auto* recherche = DonneRechercheFR();
   if (!ref || !recherche) return nullptr;
@@ -354,8 +357,8 @@ MotResultatFR* InterfaceAnalexFR::DonneMotMemeCategorie(const kdt::UniChaine& te
   return candidate ? CreeMotResultatPourInfoForme(candidate, 0, nullptr) : nullptr;
 }
 
-MotResultatFR* InterfaceAnalexFR::MotResultatAvecFragmentEncoday(const kdt::UniChaine& fragment,
-                                                                  kdt::UniChaine* sortie, bool b, bool toutesFormes) {
+MotResultatFR* InterfaceAnalexFR::MotResultatAvecFragmentEncoday(const kdt::UniChaine& fragment, kdt::UniChaine* sortie,
+                                                                 bool b, bool toutesFormes) {
   const std::optional<IdentificateurMotUniversel> id =
       IdentificateurMotUniversel::DecodeFragment(DonneChaineDesechappeePourcent(fragment));
   if (!id || id->DonneLangue() != 1) return nullptr;
@@ -474,7 +477,8 @@ kdt::UniChaine InterfaceAnalexFR::DonneChaineCategAbregee(InterfaceAnalex_MotRes
   if (!mot) return m->ChaineCateg();
   CompleteEnGardantNumero(mot);
   auto f = mot->FormeFR();
-  if (f && f->InfoMot && ((f->InfoMot->Info >> 23) & 1)) return mot->DonneDescriptionAbregee(DonneContextePerso(), true, 1, 0);
+  if (f && f->InfoMot && ((f->InfoMot->Info >> 23) & 1))
+    return mot->DonneDescriptionAbregee(DonneContextePerso(), true, 1, 0);
   return mot->DonneDescriptionAbregee(DonneContextePerso(), a, b, c);
 }
 
@@ -529,17 +533,28 @@ kdt::ChaineN InterfaceAnalexFR::DonneChaineFlexionImpl(const ContextePerso&, std
   if (sorte < 0 || sorte > 2) return kdt::ChaineN();
   if (sorte == 2) {
     switch (flexion) {
-      case 17: return kdt::ChaineN("m. s.");
-      case 18: return kdt::ChaineN("m. p.");
-      case 19: return kdt::ChaineN("f. s.");
-      case 20: return kdt::ChaineN("f. p.");
-      case 21: return kdt::ChaineN("Verbe conjugué");
-      case 63: return kdt::ChaineN("Infinitif");
-      case 65: return kdt::ChaineN("Part. passé m. s.");
-      case 66: return kdt::ChaineN("Part. passé f. s.");
-      case 67: return kdt::ChaineN("Part. passé m. p.");
-      case 68: return kdt::ChaineN("Part. passé f. p.");
-      default: break;
+      case 17:
+        return kdt::ChaineN("m. s.");
+      case 18:
+        return kdt::ChaineN("m. p.");
+      case 19:
+        return kdt::ChaineN("f. s.");
+      case 20:
+        return kdt::ChaineN("f. p.");
+      case 21:
+        return kdt::ChaineN("Verbe conjugué");
+      case 63:
+        return kdt::ChaineN("Infinitif");
+      case 65:
+        return kdt::ChaineN("Part. passé m. s.");
+      case 66:
+        return kdt::ChaineN("Part. passé f. s.");
+      case 67:
+        return kdt::ChaineN("Part. passé m. p.");
+      case 68:
+        return kdt::ChaineN("Part. passé f. p.");
+      default:
+        break;
     }
   }
   return kdt::ChaineN(std::to_string(flexion));
@@ -561,14 +576,16 @@ bool InterfaceAnalexFR::DonneArticlePourMot(const kdt::UniChaine& texte, MotResu
   int debut = p.first - 2;
   while (debut >= 0 && !kdt::UniCaractere::EstSeparateurDeMots(texte[static_cast<std::size_t>(debut)])) --debut;
   ++debut;
-  const kdt::ChaineN w = texte.SousChaine(static_cast<std::size_t>(debut), static_cast<std::size_t>(p.first - 1 - debut));
+  const kdt::ChaineN w =
+      texte.SousChaine(static_cast<std::size_t>(debut), static_cast<std::size_t>(p.first - 1 - debut));
   kdt::ChaineN wm = w;
   wm.Minusculise();
-  const bool elision = mot ? mot->PermetElision(chaine) : !chaine.EstVide() && kdt::UniCaractere::EstVoyelleOuH(chaine[0]);
+  const bool elision =
+      mot ? mot->PermetElision(chaine) : !chaine.EstVide() && kdt::UniCaractere::EstVoyelleOuH(chaine[0]);
   sortie = kdt::UniChaine();
   if (wm == kdt::ChaineN("le") || wm == kdt::ChaineN("la") || wm == kdt::ChaineN("l")) {
-    sortie = elision ? kdt::UniChaine(u"l’") + chaine
-                     : kdt::UniChaine(g == 19 ? "la" : "le") + kdt::UniChaine(" ") + chaine;
+    sortie =
+        elision ? kdt::UniChaine(u"l’") + chaine : kdt::UniChaine(g == 19 ? "la" : "le") + kdt::UniChaine(" ") + chaine;
   } else {
     for (const char* e : {"de", "que", "ne", "se", "je", "me", "te", "lorsque", "puisque", "jusque", "quoique"}) {
       const kdt::ChaineN mot1(e);
@@ -651,7 +668,8 @@ void InterfaceAnalexFR::DonneListeFlexions(InterfaceAnalex_MotResultat* referenc
   if (index) *index = -1;
   auto* mot = dynamic_cast<MotResultatFR*>(m);
   if (!mot) return;
-  const std::vector<std::uint8_t> flexionsReference = reference ? reference->NosFlexions() : std::vector<std::uint8_t>{};
+  const std::vector<std::uint8_t> flexionsReference =
+      reference ? reference->NosFlexions() : std::vector<std::uint8_t>{};
   auto ajoute = [&](const kdt::ChaineN& s, std::uint8_t n) {
     if (s.EstVide()) return;
     const auto it = std::find(liste.begin(), liste.end(), s);
@@ -734,19 +752,21 @@ bool InterfaceAnalexFR::DonneNbPhonetisations(InterfaceAnalex_MotResultat* m, in
 
 // ---- Rhymes and service objects -------------------------------------------------
 
-rdico::StructureRimesImplFR* InterfaceAnalexFR::DonneStructureRimes(InterfaceAnalex_MotResultat* m, int,
-                                                                    std::uint32_t, kdt::UniChaine cle, int) {
+rdico::StructureRimesImplFR* InterfaceAnalexFR::DonneStructureRimes(InterfaceAnalex_MotResultat* m, int, std::uint32_t,
+                                                                    kdt::UniChaine cle, int) {
   auto* mot = dynamic_cast<MotResultatFR*>(m);
   auto* recherche = DonneRechercheFR();
   if (!mot || mot->EstVide() || cle.EstVide() || !recherche || !recherche->Prive() ||
       mot->EstExcluPourContexte(DonneContextePerso()))
     return nullptr;
   auto f = mot->FormeFR();
-  return recherche->Prive()->DonneStructure().StructureRimesPourMot(f.get(), std::move(cle), false, false, false).release();
+  return recherche->Prive()
+      ->DonneStructure()
+      .StructureRimesPourMot(f.get(), std::move(cle), false, false, false)
+      .release();
 }
 
-void InterfaceAnalexFR::AjouteQuasiRimes(rdico::StructureRimesImplFR* structure, InterfaceAnalex_MotResultat* m,
-                                         int) {
+void InterfaceAnalexFR::AjouteQuasiRimes(rdico::StructureRimesImplFR* structure, InterfaceAnalex_MotResultat* m, int) {
   auto* mot = dynamic_cast<MotResultatFR*>(m);
   auto* recherche = DonneRechercheFR();
   if (!structure || !mot || structure->ContientQuasiRimes() || !recherche || !recherche->Prive()) return;
@@ -784,8 +804,7 @@ InterfaceAnalex::InfoMarque InterfaceAnalexFR::DonneInfoMarque(int marque) {
 
 void InterfaceAnalexFR::DonnePropositionsThemesProverbes(const kdt::UniChaine&, int, std::vector<ThemeProverbe>&) {}
 
-void InterfaceAnalexFR::DonnePropositionsSousMotsProverbes(const kdt::UniChaine&, int,
-                                                           std::vector<kdt::UniChaine>&) {}
+void InterfaceAnalexFR::DonnePropositionsSousMotsProverbes(const kdt::UniChaine&, int, std::vector<kdt::UniChaine>&) {}
 
 int InterfaceAnalexFR::DonneMasqueGenreMot(InterfaceAnalex_MotResultat* m) {
   auto* mot = dynamic_cast<MotResultatFR*>(m);
@@ -809,7 +828,8 @@ bool InterfaceAnalexFR::AMotsComposes(int noMot) {
 void InterfaceAnalexFR::DonneNosMotsLocution(int noMot, std::vector<std::uint32_t>& liste) {
   liste.clear();
   auto* r = DonneRechercheFR();
-  if (r && r->Prive() && noMot > 0) r->Prive()->DonneStructure().NoMotsLocutionPourNoMot(static_cast<std::uint32_t>(noMot), liste);
+  if (r && r->Prive() && noMot > 0)
+    r->Prive()->DonneStructure().NoMotsLocutionPourNoMot(static_cast<std::uint32_t>(noMot), liste);
 }
 
 // ---- Random words -------------------------------------------------------------
@@ -818,11 +838,11 @@ namespace {
 
 // Traits that keep a word from being drawn.
 constexpr std::uint16_t kTraitsInterditsHasard[] = {
-    58,   59,   60,   62,   105,  106,  107,  111,  112,  113,  114,  115,  116,  117,  118,  120,  132,  133,
-    134,  135,  136,  137,  138,  139,  140,  141,  142,  143,  144,  145,  147,  148,  149,  150,  151,  152,
-    153,  154,  159,  160,  161,  162,  163,  164,  166,  275,  291,  292,  293,  305,  307,  308,  309,  315,
-    316,  317,  318,  319,  320,  321,  322,  323,  324,  325,  332,  333,  334,  335,  337,  338,  339,  344,
-    345,  346,  1301, 1302, 1355, 1412, 1423, 2924, 3184, 4054, 4067, 4092, 4242, 4254, 4289};
+    58,  59,  60,   62,   105,  106,  107,  111,  112,  113,  114,  115,  116,  117,  118, 120, 132, 133,
+    134, 135, 136,  137,  138,  139,  140,  141,  142,  143,  144,  145,  147,  148,  149, 150, 151, 152,
+    153, 154, 159,  160,  161,  162,  163,  164,  166,  275,  291,  292,  293,  305,  307, 308, 309, 315,
+    316, 317, 318,  319,  320,  321,  322,  323,  324,  325,  332,  333,  334,  335,  337, 338, 339, 344,
+    345, 346, 1301, 1302, 1355, 1412, 1423, 2924, 3184, 4054, 4067, 4092, 4242, 4254, 4289};
 
 std::uint32_t NombreAleatoire() {
   thread_local std::mt19937 generateur{std::random_device{}()};
@@ -851,7 +871,7 @@ bool InterfaceAnalexFR::MotConvientPourHasard(InterfaceAnalex_MotResultat* m, co
 }
 
 void InterfaceAnalexFR::DonneMotHorsListesAuHasard(InterfaceAnalex_MotResultat** sortie,
-                                                    const OptionsMotUneCategorie& options) {
+                                                   const OptionsMotUneCategorie& options) {
   if (!sortie) return;
   *sortie = nullptr;
   for (int i = 0; i < kMaxTiragesHasard; ++i) {
@@ -865,7 +885,7 @@ void InterfaceAnalexFR::DonneMotHorsListesAuHasard(InterfaceAnalex_MotResultat**
 
 // No random-pick list is given with the dictionary: no type has a word.
 void InterfaceAnalexFR::DonneMotPourTypesAuHasard(const std::vector<int>&, InterfaceAnalex_MotResultat** sortie,
-                                                   const OptionsMotUneCategorie&) {
+                                                  const OptionsMotUneCategorie&) {
   if (sortie) *sortie = nullptr;
 }
 

@@ -21,7 +21,7 @@ class Mot;
 namespace visuel {
 class AccesDonneesVisuel;
 class DonneesVisuelFormatPlumeralImpl;
-}
+}  // namespace visuel
 namespace rdico {
 class RechercheDicoGrimoireFrancais;
 }
@@ -57,10 +57,8 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   // framework's and changes nothing); null for an empty key or word. The
   // quasi-rhymes are added once.
   rdico::StructureRimesImplFR* DonneStructureRimes(InterfaceAnalex_MotResultat* mot, int tri,
-                                                   std::uint32_t optionsRecherche, kdt::UniChaine cle,
-                                                   int n) override;
-  void AjouteQuasiRimes(rdico::StructureRimesImplFR* structure, InterfaceAnalex_MotResultat* mot,
-                        int options) override;
+                                                   std::uint32_t optionsRecherche, kdt::UniChaine cle, int n) override;
+  void AjouteQuasiRimes(rdico::StructureRimesImplFR* structure, InterfaceAnalex_MotResultat* mot, int options) override;
   const ResumesDicos::ResumesDicosGestionnaire* DonneGestionnaireResumes() override;
   std::shared_ptr<rdicophon::GenerateurPhonetique> CreeGenerateurPhonetique() override;
   VerbuleAbs* DonneVerbule() override;

@@ -7,10 +7,10 @@
 #include <set>
 
 #include "constantes/codes_composes.h"
-#include "constantes/groupes_marques.h"
-#include "constantes/libelles_marques.h"
 #include "constantes/ensembles_categories.h"
+#include "constantes/groupes_marques.h"
 #include "constantes/libelles_categories.h"
+#include "constantes/libelles_marques.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/donnees_article.h"
 #include "dico/formes/categories_formes.h"
@@ -31,16 +31,16 @@
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
+#include "verbule/donnees_homophones.h"
 #include "verbule/formes_dico_perso.h"
 #include "verbule/identificateur_mot.h"
 #include "verbule/xml_ouvrage.h"
-#include "verbule/donnees_homophones.h"
 
 namespace {
 
 // Register traits (R46), and the capital-and-region register traits (R15).
-constexpr std::uint16_t kR46[] = {113, 114, 115, 116, 117, 118, 120, 121, 132, 133, 134, 135, 136, 137, 138, 139,
-                                  140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 159,
+constexpr std::uint16_t kR46[] = {113, 114, 115, 116, 117, 118, 120, 121,  132,  133,  134,  135,  136,  137, 138, 139,
+                                  140, 141, 142, 143, 144, 145, 146, 147,  148,  149,  150,  151,  152,  153, 154, 159,
                                   160, 161, 162, 163, 164, 165, 166, 3174, 3175, 3176, 3177, 3695, 4050, 4162};
 constexpr std::uint16_t kR15[] = {289, 290, 291, 292, 293, 294, 303, 304, 305, 306, 3180, 3181, 3182, 3183, 3958};
 
@@ -81,10 +81,10 @@ MotResultatFR::MotResultatFR(const Mot* lecture) {
   const auto f = lecture->DonneInfoForme();
   if (f) {
     kdt::ChaineN d;
-    chaineCateg_ = f->DonneChaineDescription(d, contexte, static_cast<std::uint16_t>(lecture->DonneCategorie()),
-                                            true, true, 0, false, true);
-    chaineCateg2_ = f->DonneChaineDescription(d, contexte, static_cast<std::uint16_t>(lecture->DonneCategorie()),
-                                             false, false, 0, false, false);
+    chaineCateg_ = f->DonneChaineDescription(d, contexte, static_cast<std::uint16_t>(lecture->DonneCategorie()), true,
+                                             true, 0, false, true);
+    chaineCateg2_ = f->DonneChaineDescription(d, contexte, static_cast<std::uint16_t>(lecture->DonneCategorie()), false,
+                                              false, 0, false, false);
   } else {
     chaineCateg_ = chaineCateg2_ = LibelleCategorie(static_cast<std::uint16_t>(lecture->DonneCategorie()), 0);
   }
@@ -173,8 +173,8 @@ bool MotResultatFR::EstMotExclu() const {
   if (!f) return true;
   const std::uint16_t c = f->NoCateg();
   return (f->NoMot && rdico::EstNoMotPresume(f->NoMot)) || EstCategorieSigne(c) || c == 6 || c == 53 || c == 127 ||
-         c == 170 || c == 63 || c == 108 || EstMotFixe(1445) || EstMotFixe(626) || EstMotFixe(448) ||
-         ATrait(3167) || ATrait(3168) || ATrait(4289) || ATrait(105);
+         c == 170 || c == 63 || c == 108 || EstMotFixe(1445) || EstMotFixe(626) || EstMotFixe(448) || ATrait(3167) ||
+         ATrait(3168) || ATrait(4289) || ATrait(105);
 }
 
 int MotResultatFR::DonneCategorieForme() {
@@ -193,11 +193,22 @@ int MotResultatFR::DonneCategorieNormalisee() {
 int MotResultatFR::DonneClasseCategorie() {
   if (!FormeFR()) return 5;
   switch (const int c = DonneCategorieNormalisee()) {
-    case 45: case 109: case 129: case 131: case 132: case 133: return 0;
-    case 51: case 75: return 1;
-    case 151: return 2;
-    case 68: return 4;
-    default: return c >= 35 && c <= 38 ? 3 : 5;
+    case 45:
+    case 109:
+    case 129:
+    case 131:
+    case 132:
+    case 133:
+      return 0;
+    case 51:
+    case 75:
+      return 1;
+    case 151:
+      return 2;
+    case 68:
+      return 4;
+    default:
+      return c >= 35 && c <= 38 ? 3 : 5;
   }
 }
 
@@ -226,9 +237,7 @@ int MotResultatFR::DonneNoMotParent() {
   return f && f->InfoMot ? static_cast<int>(f->InfoMot->NoMotAnnexe) : 0;
 }
 
-bool MotResultatFR::EstPronomConjoint() const {
-  return categorie_ == 108 || (categorie_ >= 146 && categorie_ <= 150);
-}
+bool MotResultatFR::EstPronomConjoint() const { return categorie_ == 108 || (categorie_ >= 146 && categorie_ <= 150); }
 
 bool MotResultatFR::EstLocution() {
   auto f = FormeFR();
@@ -236,8 +245,8 @@ bool MotResultatFR::EstLocution() {
 }
 
 bool MotResultatFR::ATraitRegional() {
-  for (std::uint16_t c : {307, 308, 4067, 309, 315, 316, 317, 318, 319, 320, 321, 322, 323, 324, 325, 332, 4054, 333,
-                          135, 334, 4092, 335})
+  for (std::uint16_t c : {307, 308, 4067, 309, 315, 316,  317, 318, 319, 320,  321,
+                          322, 323, 324,  325, 332, 4054, 333, 135, 334, 4092, 335})
     if (ATrait(c)) return true;
   return false;
 }
@@ -251,9 +260,10 @@ bool MotResultatFR::EstAvecMajuscule() {
 // ---- Texts ----------------------------------------------------------------
 
 std::vector<kdt::ChaineN> MotResultatFR::DonneGraphiesFlexion(const ContextePerso& contexte,
-                                                             std::uint16_t flexion) const {
+                                                              std::uint16_t flexion) const {
   std::vector<kdt::ChaineN> graphies;
-  if (auto f = FormeFR()) f->DonneGraphiesFlexion(graphies, &contexte, flexion, 255, rdico::DonneModeGraphies(&contexte), false);
+  if (auto f = FormeFR())
+    f->DonneGraphiesFlexion(graphies, &contexte, flexion, 255, rdico::DonneModeGraphies(&contexte), false);
   return graphies;
 }
 
@@ -326,7 +336,9 @@ kdt::UniChaine MotResultatFR::DonneFormeSelonGenreNombre(const ContextePerso& co
   return t;
 }
 
-kdt::UniChaine MotResultatFR::DonneNomCategorie() { return LibelleCategorie(static_cast<std::uint16_t>(categorie_), 2); }
+kdt::UniChaine MotResultatFR::DonneNomCategorie() {
+  return LibelleCategorie(static_cast<std::uint16_t>(categorie_), 2);
+}
 
 kdt::UniChaine MotResultatFR::DonneCategorieGenerale() {
   if (EstGentile()) return kdt::UniChaine("Gentile");
@@ -335,13 +347,15 @@ kdt::UniChaine MotResultatFR::DonneCategorieGenerale() {
 
 kdt::ChaineN MotResultatFR::DonneDescriptionAbregee(const ContextePerso& contexte, bool a, int b, int c) const {
   kdt::ChaineN d;
-  if (auto f = FormeFR()) f->DonneChaineDescription(d, &contexte, static_cast<std::uint16_t>(categorie_), a, b != 0, 1, false, c != 0);
+  if (auto f = FormeFR())
+    f->DonneChaineDescription(d, &contexte, static_cast<std::uint16_t>(categorie_), a, b != 0, 1, false, c != 0);
   return d;
 }
 
 kdt::ChaineN MotResultatFR::DonneDescriptionComplete(const ContextePerso& contexte, bool a, int b, int c) const {
   kdt::ChaineN d;
-  if (auto f = FormeFR()) f->DonneChaineDescription(d, &contexte, static_cast<std::uint16_t>(categorie_), a, b != 0, 2, false, c != 0);
+  if (auto f = FormeFR())
+    f->DonneChaineDescription(d, &contexte, static_cast<std::uint16_t>(categorie_), a, b != 0, 2, false, c != 0);
   return d;
 }
 
@@ -415,7 +429,8 @@ namespace {
 // the word's own.
 std::vector<rdico::InfoPhonetisation> PhonetisationsDe(const ContextePerso& contexte, const MotResultatFR& mot) {
   std::vector<rdico::InfoPhonetisation> infos;
-  const auto* recherche = dynamic_cast<const rdico::RechercheDicoGrimoireFrancais*>(contexte.DonneRechercheDicoLangue(1));
+  const auto* recherche =
+      dynamic_cast<const rdico::RechercheDicoGrimoireFrancais*>(contexte.DonneRechercheDicoLangue(1));
   // The spelling of the form (the text asked may differ in case).
   const auto forme = mot.FormeFR();
   const kdt::ChaineN graphie = forme && !forme->Forme.EstVide() ? forme->Forme : mot.ChaineMot();
@@ -593,7 +608,8 @@ bool MotResultatFR::EstEmploiRestreint(const ContextePerso& contexte) const {
   if (!f) return false;
   if (ATrait(1224) || ATrait(1223)) return true;
   if (ATrait(3578) && DonneRegionAuteur(contexte) == 3) return true;
-  return (ATrait(3613) && (f->ContientFlexion(17) || f->ContientFlexion(18))) || ATrait(1227) || ARestrictionConjugaison();
+  return (ATrait(3613) && (f->ContientFlexion(17) || f->ContientFlexion(18))) || ATrait(1227) ||
+         ARestrictionConjugaison();
 }
 
 bool MotResultatFR::EstRareOuRestreint(const ContextePerso& contexte) {
@@ -612,8 +628,8 @@ bool MotResultatFR::EstMotSansContenu() const {
   static constexpr std::uint16_t kCategories[] = {184, 180, 179, 185, 176, 187, 197, 196, 177, 134,
                                                   188, 191, 73,  189, 2,   183, 178, 193, 190};
   const bool abreviation = ATrait(337) || ATrait(338) || ATrait(339) || ATrait(345) || ATrait(346) || ATrait(3184);
-  return EstFormeDrapeauMot5Vide(*this) || EstMotPresume() || (abreviation && !ATrait(1384)) ||
-         ATrait(1417) || ADescripteurCompatible(1671) ||
+  return EstFormeDrapeauMot5Vide(*this) || EstMotPresume() || (abreviation && !ATrait(1384)) || ATrait(1417) ||
+         ADescripteurCompatible(1671) ||
          std::find(std::begin(kCategories), std::end(kCategories), categorie_) != std::end(kCategories) ||
          formeCanonique_ == kdt::ChaineN("&") || (f && !(InfoMot() & ((1u << 2) | (1u << 10) | (1u << 25))));
 }
@@ -680,8 +696,9 @@ bool MotResultatFR::EstFormeConjugueePersonne3() {
 }
 
 bool MotResultatFR::ATraitListe73() {
-  static constexpr std::uint16_t kL32[] = {73, 74, 75, 76, 77, 78, 80, 81, 82, 83, 84, 85, 86, 87, 91, 92,
-                                           93, 94, 95, 96, 97, 103, 104, 3160, 3161, 3162, 3163, 3164, 3165, 3774, 3775, 3806};
+  static constexpr std::uint16_t kL32[] = {73,  74,   75,   76,   77,   78,   80,   81,   82,   83,  84,
+                                           85,  86,   87,   91,   92,   93,   94,   95,   96,   97,  103,
+                                           104, 3160, 3161, 3162, 3163, 3164, 3165, 3774, 3775, 3806};
   for (std::uint16_t c : kL32)
     if (ATrait(c)) return true;
   return false;
@@ -701,10 +718,9 @@ void MotResultatFR::DonneDrapeauxFamilier(const ContextePerso& contexte, std::ui
 
 bool MotResultatFR::EstCategorieRetenue() const {
   static const std::pair<int, int> kPlages[] = {
-      {2, 3},     {18, 21},   {29, 33},   {35, 37},   {41, 42},   {45, 63},   {65, 76},   {80, 82},
-      {84, 85},   {87, 89},   {93, 93},   {101, 101}, {108, 110}, {112, 134}, {136, 146}, {148, 151},
-      {176, 177}, {180, 181}, {183, 183}, {185, 185}, {187, 197}, {202, 208}, {678, 678}, {684, 684},
-      {714, 714}, {724, 727}};
+      {2, 3},     {18, 21},   {29, 33},   {35, 37},   {41, 42},   {45, 63},   {65, 76},   {80, 82},   {84, 85},
+      {87, 89},   {93, 93},   {101, 101}, {108, 110}, {112, 134}, {136, 146}, {148, 151}, {176, 177}, {180, 181},
+      {183, 183}, {185, 185}, {187, 197}, {202, 208}, {678, 678}, {684, 684}, {714, 714}, {724, 727}};
   for (const auto& [de, a] : kPlages)
     if (categorie_ >= de && categorie_ <= a) return true;
   return false;
@@ -763,7 +779,8 @@ bool MotResultatFR::EstSansDefinitionPropre() {
 bool MotResultatFR::ALocutions() { return false; }
 
 bool MotResultatFR::EstNomAdjectifPronomOuInfinitif() {
-  if (categorie_ == 45 || categorie_ == 51 || categorie_ == 208 || EstCategoriePronom(static_cast<std::uint16_t>(categorie_)))
+  if (categorie_ == 45 || categorie_ == 51 || categorie_ == 208 ||
+      EstCategoriePronom(static_cast<std::uint16_t>(categorie_)))
     return true;
   auto f = FormeFR();
   return categorie_ == 151 && f && f->ContientFlexion(63);
@@ -771,15 +788,35 @@ bool MotResultatFR::EstNomAdjectifPronomOuInfinitif() {
 
 bool MotResultatFR::EstPonctuation() const {
   switch (categorie_) {
-    case 176: case 177: case 178: case 179: case 180: case 183: case 184: case 185: case 187: case 189: return true;
-    default: return false;
+    case 176:
+    case 177:
+    case 178:
+    case 179:
+    case 180:
+    case 183:
+    case 184:
+    case 185:
+    case 187:
+    case 189:
+      return true;
+    default:
+      return false;
   }
 }
 
 bool MotResultatFR::EstCategorieSymbole() const {
   switch (categorie_) {
-    case 188: case 190: case 191: case 192: case 193: case 194: case 196: case 197: return true;
-    default: return false;
+    case 188:
+    case 190:
+    case 191:
+    case 192:
+    case 193:
+    case 194:
+    case 196:
+    case 197:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -835,8 +872,8 @@ bool MotResultatFR::ARestrictionConjugaison() const {
   for (const auto& e : v.Entrees()) {
     switch (e.code1) {
       case 2846:
-        if ((n & 1) && (((m & 1) && (t & 1) && (p & 7)) || ((m & 2) && (t & 1) && (p & 7)) ||
-                        ((m & 8) && (t & 1) && (p & 2))))
+        if ((n & 1) &&
+            (((m & 1) && (t & 1) && (p & 7)) || ((m & 2) && (t & 1) && (p & 7)) || ((m & 8) && (t & 1) && (p & 2))))
           return true;
         break;
       case 2845:
@@ -855,7 +892,8 @@ bool MotResultatFR::ARestrictionConjugaison() const {
   return false;
 }
 
-bool MotResultatFR::DonneInfosParticipePasse(const ContextePerso&, bool* accord, bool* etre, bool avecTraits2025) const {
+bool MotResultatFR::DonneInfosParticipePasse(const ContextePerso&, bool* accord, bool* etre,
+                                             bool avecTraits2025) const {
   auto f = FormeFR();
   if (!f || !AParticipePasseForme(*f)) return false;
   bool a = true;
@@ -921,7 +959,8 @@ bool MotResultatFR::CorrespondAFormeDicoPerso(const rdico::InfoFormeCanoniqueDic
   if (!forme) return false;
   const bool gentile = EstGentile();
   auto normale = [gentile](kdt::ChaineN t) {
-    if (gentile && !t.EstVide()) t = kdt::ChaineN(std::u16string(1, kdt::UniCaractere::Minuscule(t[0]))) + t.SousChaine(1);
+    if (gentile && !t.EstVide())
+      t = kdt::ChaineN(std::u16string(1, kdt::UniCaractere::Minuscule(t[0]))) + t.SousChaine(1);
     return t;
   };
   const kdt::ChaineN t = normale(chaineMot_);

@@ -32,8 +32,8 @@ class MotResultatFR : public MotResultatImpl {
   // An empty word of the main French dictionary.
   MotResultatFR();
   MotResultatFR(int noMot, int noMotRepresentant, const kdt::UniChaine& chaineMot, int categorie,
-                const kdt::UniChaine& prefixe, const kdt::UniChaine& suffixe, typeMotRes type,
-                kdt::ChaineN identDico, std::shared_ptr<rdico::InfoFormeDico> forme);
+                const kdt::UniChaine& prefixe, const kdt::UniChaine& suffixe, typeMotRes type, kdt::ChaineN identDico,
+                std::shared_ptr<rdico::InfoFormeDico> forme);
   // The word of a reading (null: an empty word without form, format mask 4).
   explicit MotResultatFR(const Mot* lecture);
 
@@ -72,8 +72,7 @@ class MotResultatFR : public MotResultatImpl {
   bool APhonetisation(const ContextePerso& contexte) override;
   bool CategsEquivalentes(int a, int b) const override;
   kdt::UniChaine DonneNomCategorie() override;
-  kdt::UniChaine DonneFormeSelonGenreNombre(const ContextePerso& contexte, bool* vide,
-                                            std::uint8_t options) override;
+  kdt::UniChaine DonneFormeSelonGenreNombre(const ContextePerso& contexte, bool* vide, std::uint8_t options) override;
   bool ATraitRegional() override;
   void MetsChaineMotPremiereGraphie(const ContextePerso& contexte) override;
   InterfaceAnalex_MotResultat* DonneAdjectifDuVerbe(InterfaceAnalex* interface) override;
@@ -200,7 +199,9 @@ class MotResultatFR : public MotResultatImpl {
   bool EstFemininSeulement() const { return GenreNombre() & 1; }
   bool EstPlurielSeulement() const { return (GenreNombre() >> 2) & 1; }
   bool EstSingulierSeulement() const { return (GenreNombre() >> 3) & 1; }
-  bool EstFormeVerbale() const { return categorie_ == 151 || categorie_ == 205 || categorie_ == 206 || categorie_ == 208; }
+  bool EstFormeVerbale() const {
+    return categorie_ == 151 || categorie_ == 205 || categorie_ == 206 || categorie_ == 208;
+  }
   bool EstFormeVerbaleSansTrait1280() const { return EstFormeVerbale() && !ATrait(1280); }
   // The integer value of a trait (0 without it).
   std::int32_t DonneValeurEntiereTrait(std::uint16_t code) const;

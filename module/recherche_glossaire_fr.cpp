@@ -9,7 +9,8 @@ namespace rdico {
 std::shared_ptr<InfoFormeDico> RechercheDicoGlossairePourLangueFR::CreeInfoFormePourEntree(
     const InfoFormeCanoniqueDicoPerso*& canonique, const kdt::AutomateAcycliqueMin::_Forme& trouve) {
   if (!canonique) return nullptr;
-  std::shared_ptr<InfoFormeDico> forme = VerbuleFR::Commun()->CreeInfoFormeDicoPersoPourChaine(*canonique, trouve.Forme);
+  std::shared_ptr<InfoFormeDico> forme =
+      VerbuleFR::Commun()->CreeInfoFormeDicoPersoPourChaine(*canonique, trouve.Forme);
   if (forme) forme->MetsOccurrence(0, trouve.Fin, trouve.NbErreurs);
   return forme;
 }

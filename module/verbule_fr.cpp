@@ -8,27 +8,27 @@
 #include "analex/analex_global.h"
 #include "analex/detecteur_mots_manquants.h"
 #include "analex/services_propositions.h"
-#include "anonymiseur/anonymisation_zone.h"
 #include "analyse/analyseur.h"
 #include "analyse/res_analyse_fr.h"
 #include "analyse/tables_analyse.h"
+#include "anonymiseur/anonymisation_zone.h"
 #include "constantes/emplacement_fichiers_fr.h"
 #include "cooc/ctrl_combi_fr.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "detections/types_erreur.h"
+#include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "dico/donnees_article.h"
 #include "dico/formes/collections_attributs.h"
 #include "dico/recherche/resumes_dicos_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico/tables_variantes.h"
-#include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "kdt/exceptions.h"
 #include "mots/mots_fixes.h"
 #include "mots/services_reglages.h"
-#include "reglages/positions_reglages.h"
-#include "reglages/reglages_fr.h"
 #include "phonetique/convertisseur_phonetique.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 #include "verbule/analyse_neuronale.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/guides.h"
@@ -151,8 +151,9 @@ void VerbuleFR::EffectueCompletion(const ContextePerso& contexte) {
     Analyseur::InitModeleDeLangueDisque();
     code = 500;
     if (!AnalyseNeuronale::InterfaceONNXEstInitialise())
-      throw kdt::exceptions::Exception(contexte.Localiser("VerbFR", "Erreur ONNX"),
-                                       contexte.Localiser("VerbFR", "Erreur lors de l’initialisation de onnxruntime.dll"));
+      throw kdt::exceptions::Exception(
+          contexte.Localiser("VerbFR", "Erreur ONNX"),
+          contexte.Localiser("VerbFR", "Erreur lors de l’initialisation de onnxruntime.dll"));
     code = 404;
     Analyseur::InitModeleDeCategDisque();
     code = 0;
@@ -233,18 +234,17 @@ AnalyseurAbs* VerbuleFR::CreeAnalyseur(const ContextePerso& contexte) {
   if (!pretPourCorrecteur.load()) return nullptr;
   auto* a = new Analyseur(contexte);
   a->Initialise();
-  a->MetsFabriqueResultat(
-      [](Segment* segment, CtrlCorr* ctrl, Analyseur* analyseur) -> ResultatAnalyseur* {
-        return new ResAnalyseFR(segment, ctrl, analyseur);
-      });
+  a->MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* analyseur) -> ResultatAnalyseur* {
+    return new ResAnalyseFR(segment, ctrl, analyseur);
+  });
   return a;
 }
 
 RechercheGuidesPropositions* VerbuleFR::DonneRechercheGuidesPropositions() {
   OperationGuides()([this] {
     EmplacementFichiers* emplacement = DonneEmplacementFichiers();
-    kdt::UniChemin automate = kdt::RoutinesGenerales::DonneCheminPourTypRep(emplacement->RepDicos(),
-                                                                            kNomGuideAutomatePropALaFrappe);
+    kdt::UniChemin automate =
+        kdt::RoutinesGenerales::DonneCheminPourTypRep(emplacement->RepDicos(), kNomGuideAutomatePropALaFrappe);
     ArborescenceGuide::MonteRepertoireArticles(DonneCheminDeBaseDesGuides());
     RechercheGuides = new RechercheGuidesPropositions(1, emplacement, automate);
   });
@@ -350,9 +350,9 @@ void VerbuleFR::RecreeDonneesVisuel(const ContextePerso& contexte) {
 }
 
 rdico::RechercheDicoGrimoireFrancais* VerbuleFR::CreeRechercheDicoFrancais(const ContextePerso& contexte) {
-  const char* noms[7] = {kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoIndexRechercheAvancee,
-                         kNomDicoPhonetique,            kNomDicoIndexDefEtLoc,      kNomDicoAutomateJetonsMots,
-                         kNomDicoIndexFormePourNoForme};
+  const char* noms[7] = {
+      kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoIndexRechercheAvancee, kNomDicoPhonetique,
+      kNomDicoIndexDefEtLoc,         kNomDicoAutomateJetonsMots, kNomDicoIndexFormePourNoForme};
   std::array<kdt::UniChemin, 7> chemins;
   for (int i = 0; i < 7; ++i)
     chemins[i] = kdt::RoutinesGenerales::DonneCheminPourTypRep(EmplacementFichiersFR::Commun()->RepDicos(), noms[i]);

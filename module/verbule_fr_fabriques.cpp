@@ -13,13 +13,13 @@
 #include "dico/perso/formes_dico_perso_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "guides/arborescence_guide_fr.h"
+#include "kdt/journal.h"
 #include "module/interface_analex_fr.h"
 #include "module/recherche_glossaire_fr.h"
 #include "module/verbule_fr.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
-#include "kdt/journal.h"
 #include "verbule/alertes_perso.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/fichier_dico_perso.h"
@@ -43,7 +43,8 @@ constexpr std::uint16_t kCategVerbe = 151;
 }  // namespace
 
 bool VerbuleFR::InitialiseContextePerso(ContextePerso& contexte, bool defaut) {
-  contexte.InstalleRechercheDico(1, std::shared_ptr<rdico::InterfaceRechercheDico>(CreeRechercheDicoFrancais(contexte)));
+  contexte.InstalleRechercheDico(1,
+                                 std::shared_ptr<rdico::InterfaceRechercheDico>(CreeRechercheDicoFrancais(contexte)));
   return contexte.InstalleReglages(1, std::shared_ptr<ReglagesMonolingues>(CreeReglages(contexte)), defaut);
 }
 
@@ -69,7 +70,9 @@ std::shared_ptr<rdico::CompareInfoFormeDico> VerbuleFR::CreeCompareInfoFormeDico
 InterfaceAnalex* VerbuleFR::CreeInterfaceAnalex(const ContextePerso& contexte, InterfaceAnalexML* ml) {
   return new InterfaceAnalexFR(contexte, ml);
 }
-FonctionRecuperationForme VerbuleFR::DonneRecuperationForme() { return rdico::CreationInfoFormeCanoniqueDicoPersoFR().DonneRecuperationFormeFR(); }
+FonctionRecuperationForme VerbuleFR::DonneRecuperationForme() {
+  return rdico::CreationInfoFormeCanoniqueDicoPersoFR().DonneRecuperationFormeFR();
+}
 ReglagesMonolingues* VerbuleFR::CreeReglages(const ContextePerso& contexte) { return new ReglagesFR(contexte); }
 ArborescenceGuide* VerbuleFR::DonneArborescenceGuide() { return DonneArborescenceGuideFR(); }
 kdt::UniChaine VerbuleFR::DonneCategorieComplete(const kdt::UniChaine& abreviation) {
@@ -96,11 +99,16 @@ kdt::ChaineN VerbuleFR::DonneCodeOrthographe(const ContextePerso& contexte) {
 kdt::ChaineN VerbuleFR::DonneCodeRegion(const ContextePerso& contexte) {
   const auto* reglages = dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1));
   switch (reglages ? reglages->Entier(reglages_fr::pos::kAuteurRegion) : 0) {
-    case 1: return kdt::ChaineN("belgique");
-    case 2: return kdt::ChaineN("france");
-    case 4: return kdt::ChaineN("suisse");
-    case 5: return kdt::ChaineN("antilles");
-    default: return kdt::ChaineN("quebec");
+    case 1:
+      return kdt::ChaineN("belgique");
+    case 2:
+      return kdt::ChaineN("france");
+    case 4:
+      return kdt::ChaineN("suisse");
+    case 5:
+      return kdt::ChaineN("antilles");
+    default:
+      return kdt::ChaineN("quebec");
   }
 }
 DonneesDefinitions* VerbuleFR::DonneDonneesDefinitions() { return DonneesDefinitionsFrancais::Partagee(); }
@@ -149,7 +157,9 @@ void VerbuleFR::ConvertisNosFlexionsEnFlexionsDico(std::vector<std::uint8_t>* fl
 }
 
 dicophono::SyllabationFR* VerbuleFR::DonneSyllabation() { return nullptr; }
-dicophono::UtilitairePhonetique* VerbuleFR::DonneUtilitairePhonetique() { return dicophono::UtilitairePhonetiqueFR::Commun(); }
+dicophono::UtilitairePhonetique* VerbuleFR::DonneUtilitairePhonetique() {
+  return dicophono::UtilitairePhonetiqueFR::Commun();
+}
 bool VerbuleFR::VerifieFichiersDonnees() { return true; }
 void VerbuleFR::DonneDescriptionMarque(void*, MarqueOuvrage&, int) {}
 
@@ -214,7 +224,9 @@ ChaineLocalisable& VerbuleFR::CopieDescriptionStatique(ChaineLocalisable& sortie
 
 const Filtre* VerbuleFR::DonneFiltre(IdPrisme) { return nullptr; }
 GestionFonctions* VerbuleFR::DonneGestionFonctions() { return GestionFonctionsFR::Commun(); }
-AnalyseNeuronale::DetectionMotsManquants* VerbuleFR::DonneDetectionMotsManquants() { return DonneDetecteurMotsManquants(); }
+AnalyseNeuronale::DetectionMotsManquants* VerbuleFR::DonneDetectionMotsManquants() {
+  return DonneDetecteurMotsManquants();
+}
 void VerbuleFR::DeclareStructuresDicosPerso(rdico::StructuresDicosPerso& structures) {
   DeclareStructuresDicosPersoFR(structures);
 }

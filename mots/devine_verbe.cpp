@@ -57,16 +57,19 @@ std::uint16_t ModeleRadicalInfinitif(const ChaineN& radical) {
     const char16_t* fin;
     std::uint16_t modele;
   };
-  static constexpr Fin kFins[] = {{u"evr", kModeleSevrer}, {u"égu", kModeleLeguer},  {u"équ", kModeleDisequer},
+  static constexpr Fin kFins[] = {{u"evr", kModeleSevrer}, {u"égu", kModeleLeguer}, {u"équ", kModeleDisequer},
                                   {u"éch", kModeleLecher}, {u"uy", kModeleAppuyer}, {u"oy", kModeleDeployer}};
   for (const Fin& f : kFins)
     if (radical.TerminePar(f.fin)) return f.modele;
   if (TermineParVoyelleConsonne(radical, u'e') || TermineParVoyelleConsonne(radical, u'é'))
     return ModeleConjugaisonEr(radical, u"er");
   switch (DerniereLettre(radical)) {
-    case u'c': return kModeleGlacer;
-    case u'g': return kModeleManger;
-    default: return kModeleAimer;
+    case u'c':
+      return kModeleGlacer;
+    case u'g':
+      return kModeleManger;
+    default:
+      return kModeleAimer;
   }
 }
 
@@ -171,7 +174,7 @@ bool AnalysePremierGroupe(const ChaineN& radical, const TerminaisonVerbale& t, F
 
 }  // namespace
 
-const std::array<ChaineN, 6> TerminaisonsInfinitif = {ChaineN(), ChaineN(u"er"), ChaineN(u"ir"),
+const std::array<ChaineN, 6> TerminaisonsInfinitif = {ChaineN(),      ChaineN(u"er"), ChaineN(u"ir"),
                                                       ChaineN(u"ir"), ChaineN(u"re"), ChaineN()};
 
 ChaineN DonneInfinitif(const ChaineN& forme, const FlexionDevinee& flexion) {

@@ -22,7 +22,7 @@ enum SorteTerminaison : std::int32_t {
   kSorteAOuO = 3,               // endings beginning with a or o
   kSorteFuturConditionnel = 4,  // stressed stem, as kSorteEMuet
   kSorteInfinitif = 5,
-  kSorteInverseePresent = 6,       // present in è before an inverted je
+  kSorteInverseePresent = 6,         // present in è before an inverted je
   kSorteInverseeImparfaitGrave = 7,  // imperfect subjunctive in è before an inverted je
   kSorteInverseeImparfaitAigu = 8,   // the same in é
   kSorteParticipeU = 9,              // past participles in u of the courir group
@@ -55,10 +55,10 @@ extern const std::array<kdt::ChaineN, 6> TerminaisonsInfinitif;
 
 // One reading proposed by the guesser.
 struct FlexionDevinee {
-  std::uint16_t modele = 0;          // conjugation-model code 649-698; 0 when none was set
-  std::uint8_t traditionnelle = 1;   // the form exists in the traditional spelling
-  std::uint8_t rectifiee = 1;        // the form exists in the rectified spelling
-  std::uint8_t alteree = 0;          // the stem is changed by `coupe` and `remplacement`
+  std::uint16_t modele = 0;         // conjugation-model code 649-698; 0 when none was set
+  std::uint8_t traditionnelle = 1;  // the form exists in the traditional spelling
+  std::uint8_t rectifiee = 1;       // the form exists in the rectified spelling
+  std::uint8_t alteree = 0;         // the stem is changed by `coupe` and `remplacement`
   std::uint8_t reserve = 0;
   std::int64_t coupe = 0;            // characters cut from the end of the stem
   kdt::ChaineN remplacement;         // then appended to the stem

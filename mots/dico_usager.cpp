@@ -2,12 +2,19 @@
 
 std::uint16_t DicoUsagerFR::CategoriePourCategoriePerso(std::uint8_t c) {
   switch (c) {
-    case 1: case 7: return 45;
-    case 2: return 51;
-    case 3: return 35;
-    case 4: return 151;
-    case 5: return 68;
-    default: return 0;
+    case 1:
+    case 7:
+      return 45;
+    case 2:
+      return 51;
+    case 3:
+      return 35;
+    case 4:
+      return 151;
+    case 5:
+      return 68;
+    default:
+      return 0;
   }
 }
 

@@ -186,8 +186,7 @@ void DonneFormeGenreNombre(const ChaineN& radical, ChaineN& forme, int code, int
       break;
     case kFormeFemininPluriel:
       FemininSingulier(radical, forme, classeFeminin, classePluriel);
-      if (forme.EstVide() || classePluriel == kClassePlurielSansSingulier ||
-          classePluriel == kClassePlurielInvariable)
+      if (forme.EstVide() || classePluriel == kClassePlurielSansSingulier || classePluriel == kClassePlurielInvariable)
         break;
       if (classePluriel == kClassePlurielX)
         forme += classeFeminin == kClasseFemininEau ? u"s" : u"x";
@@ -248,9 +247,17 @@ void AnalyseFormeFeminine(const ChaineN& mot, std::size_t& longueur, int& classe
     int classe;
   };
   static constexpr Fin kFinsAvant[] = {
-      {u"trice", 5, 7}, {u"eure", 4, kClasseFemininE}, {u"euse", 4, 2}, {u"ngue", 4, 17},
-      {u"ère", 3, 6},   {u"ive", 3, 1},                {u"che", 3, 12}, {u"nte", 4, kClasseFemininE},
-      {u"nde", 4, kClasseFemininE}, {u"rte", 4, kClasseFemininE}, {u"rde", 4, kClasseFemininE},
+      {u"trice", 5, 7},
+      {u"eure", 4, kClasseFemininE},
+      {u"euse", 4, 2},
+      {u"ngue", 4, 17},
+      {u"ère", 3, 6},
+      {u"ive", 3, 1},
+      {u"che", 3, 12},
+      {u"nte", 4, kClasseFemininE},
+      {u"nde", 4, kClasseFemininE},
+      {u"rte", 4, kClasseFemininE},
+      {u"rde", 4, kClasseFemininE},
   };
   static constexpr Fin kConsonnesDoubles[] = {{u"lle", 4, 13}, {u"nne", 4, 14}, {u"sse", 4, 15}, {u"tte", 4, 16}};
   const std::size_t n = std::min(longueur, mot.Longueur());

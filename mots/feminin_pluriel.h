@@ -14,15 +14,15 @@
 
 // Feminine classes with a meaning of their own (the others are rows of
 // TableFeminins: masculine ending → feminine ending).
-inline constexpr int kClasseFemininEau = 5;           // beau, belle
-inline constexpr int kClasseFemininE = 20;            // feminine in e
-inline constexpr int kClasseFemininSansFeminin = 21;  // masculine only
+inline constexpr int kClasseFemininEau = 5;            // beau, belle
+inline constexpr int kClasseFemininE = 20;             // feminine in e
+inline constexpr int kClasseFemininSansFeminin = 21;   // masculine only
 inline constexpr int kClasseFemininSansMasculin = 22;  // feminine only
-inline constexpr int kClasseFemininInvariable = 23;   // one form for both genders
+inline constexpr int kClasseFemininInvariable = 23;    // one form for both genders
 inline constexpr int kNbClassesFeminin = 24;
 
 // Plural classes.
-inline constexpr int kClassePlurielAlAux = 0;          // stem + "l", plural stem + "ux"
+inline constexpr int kClassePlurielAlAux = 0;  // stem + "l", plural stem + "ux"
 inline constexpr int kClassePlurielX = 1;
 inline constexpr int kClassePlurielS = 2;
 inline constexpr int kClassePlurielSansFinale = 3;     // masculine plural as the singular

@@ -25,7 +25,8 @@ std::int32_t ValeurEntiereDeValeur(std::uint16_t code, const ValeurTrait& valeur
 
 kdt::ChaineN TexteDeValeur(const ValeurTrait& valeur) {
   switch (valeur.Genre()) {
-    case ValeurTrait::kTexte: return valeur.ValeurTexte();
+    case ValeurTrait::kTexte:
+      return valeur.ValeurTexte();
     case ValeurTrait::kListe: {
       kdt::ChaineN texte("");
       for (const ValeurTrait::Entree& e : valeur.Entrees()) {
@@ -34,7 +35,8 @@ kdt::ChaineN TexteDeValeur(const ValeurTrait& valeur) {
       }
       return texte;
     }
-    default: return kdt::ChaineN();
+    default:
+      return kdt::ChaineN();
   }
 }
 
@@ -100,11 +102,25 @@ bool EstPronominalParticulierForme(rdico::InfoFormeDicoFrancais& forme, bool rec
 
 bool EstCategoriePourArticleForme(rdico::InfoFormeDicoFrancais& forme, bool) {
   switch (forme.NoCateg()) {
-    case 45: case 51: case 208: case 151: case 205: case 35: case 38: case 68: case 131: case 132: case 133:
+    case 45:
+    case 51:
+    case 208:
+    case 151:
+    case 205:
+    case 35:
+    case 38:
+    case 68:
+    case 131:
+    case 132:
+    case 133:
       return true;
-    case 75: return forme.TrouveAttribut(1221, nullptr);
-    case 129: return forme.NoMot != 91611 && forme.NoMot != 91616;
-    case 109: return forme.NoMot == static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeSoi));
-    default: return false;
+    case 75:
+      return forme.TrouveAttribut(1221, nullptr);
+    case 129:
+      return forme.NoMot != 91611 && forme.NoMot != 91616;
+    case 109:
+      return forme.NoMot == static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeSoi));
+    default:
+      return false;
   }
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "mots/relais_analex.h"
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
+#include "mots/relais_analex.h"
 #include "mots/services_reglages.h"
 
 std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte) {
@@ -109,8 +109,8 @@ void Lexie::InitialiseDepuisForme(RelaisAnalex* analex, const kdt::ChaineN& text
   if (ATrait(447)) MetsMorpho(ValeurEntiereAttribut(447));
 }
 
-void Lexie::EmetsListe(const std::vector<rdico::EntreeAttribut>& liste, CollecteurAttributs& collecteur,
-                       bool& vu1131, bool& vu1180) {
+void Lexie::EmetsListe(const std::vector<rdico::EntreeAttribut>& liste, CollecteurAttributs& collecteur, bool& vu1131,
+                       bool& vu1180) {
   for (const rdico::EntreeAttribut& e : liste) {
     const std::uint16_t code = e.Code;
     if ((code >= 1132 && code <= 1152 && ((0x1C03FFu >> (code - 1132)) & 1)) || code == 3773) MetsDrapeau(2, true);
@@ -217,8 +217,7 @@ bool Lexie::DonneFlexion(std::uint16_t code, ValeurAttribut* sortie, bool strict
   return ADescripteur(c1, c2, sortie, strict);
 }
 
-std::int32_t Lexie::DonneValeurDescripteur(std::uint16_t code1, std::uint16_t code2, std::uint16_t genre,
-                                           bool strict) {
+std::int32_t Lexie::DonneValeurDescripteur(std::uint16_t code1, std::uint16_t code2, std::uint16_t genre, bool strict) {
   if ((genre != 2903 && genre != 2311 && genre != 2312) || EstDrapeau5()) return 0;
   ValeurAttribut v;
   bool trouve = ADescripteur(code1, code2, &v, strict);
@@ -255,9 +254,15 @@ bool EstAttributRegional(std::uint16_t a) {
 }
 }  // namespace
 
-bool Lexie::AttributContient1383(std::uint16_t a) const { return EstAttributRegional(a) && AttributContientValeur(a, 1383); }
-bool Lexie::AttributContient1355(std::uint16_t a) const { return EstAttributRegional(a) && AttributContientValeur(a, 1355); }
-bool Lexie::AttributContient4265(std::uint16_t a) const { return EstAttributRegional(a) && AttributContientValeur(a, 4265); }
+bool Lexie::AttributContient1383(std::uint16_t a) const {
+  return EstAttributRegional(a) && AttributContientValeur(a, 1383);
+}
+bool Lexie::AttributContient1355(std::uint16_t a) const {
+  return EstAttributRegional(a) && AttributContientValeur(a, 1355);
+}
+bool Lexie::AttributContient4265(std::uint16_t a) const {
+  return EstAttributRegional(a) && AttributContientValeur(a, 4265);
+}
 
 void Lexie::DonneEntreesStructurees(std::vector<ValeurAttribut>& sortie, std::uint8_t) { sortie.clear(); }
 void* Lexie::CreeObjetAttribut4208(int) { return nullptr; }
@@ -309,7 +314,9 @@ void Lexie::MetsDrapeau4(bool oui) {
 }
 
 bool Lexie::CommenceParVoyelleOuH() {
-  const kdt::ChaineN& t = !formeCanonique_.EstVide() ? formeCanonique_ : !texte_.EstVide() ? texte_ : DonneFormeCanonique();
+  const kdt::ChaineN& t = !formeCanonique_.EstVide() ? formeCanonique_
+                          : !texte_.EstVide()        ? texte_
+                                                     : DonneFormeCanonique();
   return !t.EstVide() && kdt::UniCaractere::EstVoyelleOuH(t[0]);
 }
 
@@ -441,11 +448,20 @@ void Lexie::DonneGraphiesGenreNombre(const ContextePerso*, bool, std::uint8_t ge
   if (codeFlexion == 0) {
     const int g = (genre == 0 || genre == 3) ? 1 : genre, n = (nombre == 0 || nombre == 3) ? 1 : nombre;
     switch (n + 4 * g) {
-      case 5: flexion = 17; break;
-      case 6: flexion = 18; break;
-      case 9: flexion = 19; break;
-      case 10: flexion = 20; break;
-      default: return;
+      case 5:
+        flexion = 17;
+        break;
+      case 6:
+        flexion = 18;
+        break;
+      case 9:
+        flexion = 19;
+        break;
+      case 10:
+        flexion = 20;
+        break;
+      default:
+        return;
     }
   } else {
     flexion = codeFlexion;
@@ -552,8 +568,9 @@ CoocDico* LexieVerbe::ConstruitCoocDico() {
   if (possedeCooc_) return cooc_;
   std::shared_ptr<const TableCooc> table = DonneTableCooc();
   const LexemeCooc* l = table && noMot_ > 0 ? table->TrouveLexeme(static_cast<std::uint32_t>(noMot_)) : nullptr;
-  cooc_ = l && l->entree ? CreeCoocDicoDepuis(table, l->listeRelationsMot, static_cast<std::int32_t>(l->entree), 0, 0, 0)
-                         : new CoocDico;
+  cooc_ = l && l->entree
+              ? CreeCoocDicoDepuis(table, l->listeRelationsMot, static_cast<std::int32_t>(l->entree), 0, 0, 0)
+              : new CoocDico;
   possedeCooc_ = true;
   return cooc_;
 }

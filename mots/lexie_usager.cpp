@@ -17,9 +17,8 @@ struct GenreEntree {
   const char* nom;
   typCateg categorie;
 };
-constexpr GenreEntree kGenres[10] = {{"", 0},    {"Adj", 51},       {"Adv", 35},   {"Interj", 1},
-                                     {"Nom", 45}, {"NP", 68},        {"Acronyme", 68}, {"Verbe", 151},
-                                     {"LocutionLatine", 35}, {"", 0}};
+constexpr GenreEntree kGenres[10] = {{"", 0},    {"Adj", 51},      {"Adv", 35},    {"Interj", 1},          {"Nom", 45},
+                                     {"NP", 68}, {"Acronyme", 68}, {"Verbe", 151}, {"LocutionLatine", 35}, {"", 0}};
 
 // A record as the lexeme reads it; every read is checked against its size, so
 // a damaged or short record reads as zeros past its end.
@@ -108,7 +107,9 @@ void LexieU::CollecteAttributsSemantiques(CollecteurAttributs& c, unsigned genre
   const std::uint16_t d = drapeauxSemantiques_;
   auto bit = [d](unsigned n) { return (d >> n) & 1; };
   auto simple = [&c](std::uint16_t code) { c.AjouteAttribut(code, ValeurAttribut::Entier(1)); };
-  auto compose = [&c](std::uint16_t code2, std::uint16_t code1 = 0) { c.AjouteAttributCompose(DescripteurDeClasse(code2, code1)); };
+  auto compose = [&c](std::uint16_t code2, std::uint16_t code1 = 0) {
+    c.AjouteAttributCompose(DescripteurDeClasse(code2, code1));
+  };
   if (nePasUtiliserPourAnalyse_ && noms) *noms = kdt::ChaineN("NePasUtiliserPourAnalyse");
   switch (genre) {
     case 1:
@@ -239,7 +240,9 @@ void LexieU::CollecteAttributsSemantiques(CollecteurAttributs& c, unsigned genre
         compose(1692);
       }
       break;
-    case 7: simple(2681); break;
+    case 7:
+      simple(2681);
+      break;
     case 8: {
       const std::int32_t v = ValeurEntiereAttribut(461);
       if (v == 0) AjouteNom(noms, "Adjectif");
@@ -249,7 +252,8 @@ void LexieU::CollecteAttributsSemantiques(CollecteurAttributs& c, unsigned genre
       compose(1677);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -360,7 +364,8 @@ void LexieU::EcritAttributsXML(typCateg categorie, std::string& xml) const {
         if (bit(9)) element("langue");
       }
       break;
-    default: break;
+    default:
+      break;
   }
   if (!lignes.empty()) xml += "  <attributs>\n" + lignes + "  </attributs>\n";
 }
@@ -379,10 +384,10 @@ void LexieU::MetsFormesGenreNombre(const std::array<kdt::ChaineN, 4>& formes) {
   const bool feminin = !formes[2].EstVide() || !formes[3].EstVide();
   const bool singulier = !formes[0].EstVide() || !formes[2].EstVide();
   const bool pluriel = !formes[1].EstVide() || !formes[3].EstVide();
-  const unsigned genre = masculin && !feminin ? kClasseFemininSansFeminin
+  const unsigned genre = masculin && !feminin   ? kClasseFemininSansFeminin
                          : feminin && !masculin ? kClasseFemininSansMasculin
                                                 : kClasseFemininE;
-  const unsigned nombre = singulier && !pluriel ? kClassePlurielSingulierSeul
+  const unsigned nombre = singulier && !pluriel   ? kClassePlurielSingulierSeul
                           : pluriel && !singulier ? kClassePlurielSansSingulier
                                                   : kClassePlurielS;
   classeMorpho_ = nombre | (genre << 4);
@@ -392,11 +397,16 @@ kdt::ChaineN LexieU::GraphiePourCode(const ContextePerso* contexte, bool drapeau
                                      std::uint16_t options, const kdt::ChaineN& entree, bool& recasser) {
   if (avecFormesGenreNombre_) {
     switch (code) {
-      case 5: return formesGenreNombre_[0];
-      case 6: return formesGenreNombre_[1];
-      case 9: return formesGenreNombre_[2];
-      case 10: return formesGenreNombre_[3];
-      default: break;
+      case 5:
+        return formesGenreNombre_[0];
+      case 6:
+        return formesGenreNombre_[1];
+      case 9:
+        return formesGenreNombre_[2];
+      case 10:
+        return formesGenreNombre_[3];
+      default:
+        break;
     }
   }
   const unsigned g = ClasseGenre(), n = ClasseNombre();
@@ -414,7 +424,8 @@ kdt::ChaineN LexieU::GraphiePourCode(const ContextePerso* contexte, bool drapeau
     return GraphieStockee(c);
   };
   switch (code) {
-    case 5: return EstFemininSeulement() || EstPlurielSeulement() ? kdt::ChaineN() : canonique;
+    case 5:
+      return EstFemininSeulement() || EstPlurielSeulement() ? kdt::ChaineN() : canonique;
     case 6:
       if (EstFemininSeulement() || EstSingulierSeulement()) return kdt::ChaineN();
       if (n == 3 || n == 6) return canonique;
@@ -449,7 +460,8 @@ kdt::ChaineN LexieU::GraphiePourCode(const ContextePerso* contexte, bool drapeau
       recasser = true;
       return pluriels.empty() ? kdt::ChaineN() : Joins(pluriels);
     }
-    case 12: return canonique;
+    case 12:
+      return canonique;
     case 15: {
       kdt::ChaineN t = entree;
       if (n == 6) return t;
@@ -459,7 +471,8 @@ kdt::ChaineN LexieU::GraphiePourCode(const ContextePerso* contexte, bool drapeau
       recasser = true;
       return t;
     }
-    default: return kdt::ChaineN();
+    default:
+      return kdt::ChaineN();
   }
 }
 

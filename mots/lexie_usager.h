@@ -96,7 +96,6 @@ class LexieU : public virtual Lexie, protected ChampsLexieU {
   kdt::ChaineN GraphieStockee(std::uint16_t code) const;
   kdt::ChaineN GraphiePourCode(const ContextePerso* contexte, bool drapeau, std::uint8_t code, std::uint16_t options,
                                const kdt::ChaineN& entree, bool& recasser);
-
 };
 
 class LexieUVerbe : public LexieVerbe, public LexieU {

@@ -36,8 +36,8 @@ class ResultatMessage {
   // No text: the message is not computed, or the detection shows none.
   bool EstVide() const { return texte.EstVide(); }
 
-  kdt::ChaineN texte;                   // markup and U+0007 placeholders
-  std::vector<Mot*> motsReferences;     // what the placeholders stand for, in text order
+  kdt::ChaineN texte;                // markup and U+0007 placeholders
+  std::vector<Mot*> motsReferences;  // what the placeholders stand for, in text order
   TypeSuggestion suggestion;
   std::shared_ptr<AlertePerso> alertePerso;
   IdReglage reglage;

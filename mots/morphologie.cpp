@@ -231,7 +231,12 @@ std::vector<int> DonneFlexionsGenreNombre(std::uint8_t genre, std::uint8_t nombr
 
 bool EstLettreVoyelle(char16_t c) {
   switch (uc::SansAccent(uc::Minuscule(c))) {
-    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
+    case u'a':
+    case u'e':
+    case u'i':
+    case u'o':
+    case u'u':
+    case u'y':
       return true;
     default:
       return c == u'œ' || c == u'Œ' || c == u'æ' || c == u'Æ';
@@ -264,8 +269,7 @@ std::size_t FinDesPremiersMots(std::u16string_view t, std::size_t n) {
 bool TermineParAble(const ChaineN& texte) { return TermineParSansCasse(texte, u"able"); }
 bool TermineParMent(const ChaineN& texte) { return TermineParSansCasse(texte, u"ment"); }
 
-void DecoupeEnMots(const ChaineN& texte, std::vector<ChaineN>& mots, bool minuscules, bool majusculePremier,
-                   int mode) {
+void DecoupeEnMots(const ChaineN& texte, std::vector<ChaineN>& mots, bool minuscules, bool majusculePremier, int mode) {
   mots.clear();
   ChaineN source = texte;
   if (mode >= kDecoupageElisions) source.Deligature();

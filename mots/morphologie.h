@@ -100,8 +100,8 @@ inline constexpr int kDecoupageElisions = 2;
 // Guillemets become '"' and every apostrophe "'". With `minuscules` every word
 // is lower-cased; with `majusculePremier` the first word (longer than one
 // character) is lower-cased and its first letter capitalised.
-void DecoupeEnMots(const kdt::ChaineN& texte, std::vector<kdt::ChaineN>& mots, bool minuscules,
-                   bool majusculePremier, int mode);
+void DecoupeEnMots(const kdt::ChaineN& texte, std::vector<kdt::ChaineN>& mots, bool minuscules, bool majusculePremier,
+                   int mode);
 
 // Bounds of the stretch of `t` that DecoupeEnMots needs for the last (first)
 // `n` words of `t`: every run of non-blanks gives at least one word and words

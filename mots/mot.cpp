@@ -1,8 +1,8 @@
 #include "mots/mot.h"
 
-#include "mots/relais_analex.h"
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
+#include "mots/relais_analex.h"
 #include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
 #include "verbule/phrase.h"
@@ -275,7 +275,6 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 
 // ---- Detections --------------------------------------------------------------
 
-
 // ---- Clone and restore -----------------------------------------------------
 
 void Mot::CopieChampsDans(Mot& c) const {
@@ -341,6 +340,12 @@ Mot* Mot::RestaureEtatInitial() {
   return this;
 }
 
-bool Mot::EstMotNousPronPers452OuNsPronPers453() const { return EstMotFixe(MotFixeNousPronPers452) || EstMotFixe(MotFixeNsPronPers453); }
-bool Mot::EstMotNousPronPers1397OuNsPronPers1399() const { return EstMotFixe(MotFixeNousPronPers1397) || EstMotFixe(MotFixeNsPronPers1399); }
-bool Mot::EstMotVousPronPers1404OuVsPronPers1406() const { return EstMotFixe(MotFixeVousPronPers1404) || EstMotFixe(MotFixeVsPronPers1406); }
+bool Mot::EstMotNousPronPers452OuNsPronPers453() const {
+  return EstMotFixe(MotFixeNousPronPers452) || EstMotFixe(MotFixeNsPronPers453);
+}
+bool Mot::EstMotNousPronPers1397OuNsPronPers1399() const {
+  return EstMotFixe(MotFixeNousPronPers1397) || EstMotFixe(MotFixeNsPronPers1399);
+}
+bool Mot::EstMotVousPronPers1404OuVsPronPers1406() const {
+  return EstMotFixe(MotFixeVousPronPers1404) || EstMotFixe(MotFixeVsPronPers1406);
+}

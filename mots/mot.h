@@ -23,9 +23,9 @@
 
 #include "constantes/traits_lexicaux.h"
 #include "kdt/chaine.h"
-#include "mots/occurrence_detection.h"
 #include "mots/lexie.h"
 #include "mots/no_mot_fixe.h"
+#include "mots/occurrence_detection.h"
 
 class Anaphore;
 class RelaisAnalex;
@@ -160,8 +160,8 @@ class Mot : protected ChampsMot {
   // From the earlier to the later of this word and `mot`.
   bool AjouteDetectionEntreMots(Mot* mot, FabriqueTypeDeDetection fabrique, Mot* autre, std::uint8_t valeur = 0);
   bool AjouteDetectionPourNoeud(FabriqueTypeDeDetection fabrique, SArbre* noeud, std::uint8_t valeur = 0);
-  bool AjouteDetectionAvecDrapeaux(FabriqueTypeDeDetection fabrique, std::uint8_t valeur = 0, std::uint32_t drapeaux = 0,
-                                   void* donnee = nullptr);
+  bool AjouteDetectionAvecDrapeaux(FabriqueTypeDeDetection fabrique, std::uint8_t valeur = 0,
+                                   std::uint32_t drapeaux = 0, void* donnee = nullptr);
   // Runs the occurrence's actions with the walk record and keeps it; null when dropped.
   OccurrenceDetection* EnregistreDetection(int liste, std::unique_ptr<OccurrenceDetection> d, Maman* maman);
   OccurrenceDetection* EnregistreDetectionLexicale(std::unique_ptr<OccurrenceDetection> d);
@@ -251,8 +251,8 @@ class Mot : protected ChampsMot {
   bool ATraitLexical33A36() const { return traitsLexicaux_.Intersecte(kMasqueTraits33a36); }
   const TraitsLexicaux& DonneTraitsLexicaux() const { return traitsLexicaux_; }
   const TraitsLexicaux& DonneTraitsLexicauxSauves() const { return traitsLexicauxSauves_; }
-#define VERBULE_OPERATIONS_TRAIT(n)                                                        \
-  bool ATraitLexical##n() const { return traitsLexicaux_.Contient(kMasqueTrait##n); }      \
+#define VERBULE_OPERATIONS_TRAIT(n)                                                   \
+  bool ATraitLexical##n() const { return traitsLexicaux_.Contient(kMasqueTrait##n); } \
   void MetsTraitLexical##n(bool oui = true) { traitsLexicaux_.Mets(kMasqueTrait##n, oui); }
   VERBULE_MASQUES_TRAITS(VERBULE_OPERATIONS_TRAIT)
 #undef VERBULE_OPERATIONS_TRAIT
@@ -276,8 +276,12 @@ class Mot : protected ChampsMot {
   bool ADrapeauLexie7() const { return lexie_ && lexie_->ADrapeau(7); }
   bool ADrapeauLexie() const { return lexie_ && lexie_->ADrapeau(5); }
   bool ADrapeauLexie11() const { return lexie_ && lexie_->ADrapeau(11); }
-  void MetsDrapeauLexie7(bool oui) { if (lexie_) lexie_->MetsDrapeau7(oui); }
-  void MetsDrapeauLexie11(bool oui) { if (lexie_) lexie_->MetsDrapeau11(oui); }
+  void MetsDrapeauLexie7(bool oui) {
+    if (lexie_) lexie_->MetsDrapeau7(oui);
+  }
+  void MetsDrapeauLexie11(bool oui) {
+    if (lexie_) lexie_->MetsDrapeau11(oui);
+  }
   typCateg DonneCategorieLexie() const { return lexie_ ? lexie_->DonneCategorie() : 0; }
   std::uint8_t DonneEtatCasseLexie() const { return lexie_ ? lexie_->DonneCodeCasseBas() : 0; }
   std::uint16_t DonneClasseForme() const { return lexie_ ? lexie_->DonneClasseForme() : 0; }
@@ -286,13 +290,19 @@ class Mot : protected ChampsMot {
   const kdt::ChaineN& DonneIdentDico() const;
   std::int32_t DonneIndicateurLexie() const { return lexie_ ? lexie_->DonneIndicateur() : 0; }
   bool EstIndicateurLexieNul() const { return lexie_ && lexie_->EstIndicateurNul(); }
-  void MetsIndicateurLexie(std::int32_t v) { if (lexie_) lexie_->MetsIndicateur(v); }
+  void MetsIndicateurLexie(std::int32_t v) {
+    if (lexie_) lexie_->MetsIndicateur(v);
+  }
   std::uint8_t PoidsAttribut(std::uint16_t code) const { return lexie_ ? lexie_->PoidsAttribut(code) : 0; }
-  std::int32_t ValeurEntiereAttribut(std::uint16_t code) const { return lexie_ ? lexie_->ValeurEntiereAttribut(code) : 0; }
+  std::int32_t ValeurEntiereAttribut(std::uint16_t code) const {
+    return lexie_ ? lexie_->ValeurEntiereAttribut(code) : 0;
+  }
   std::vector<AttributLexie> DonneAttributs(std::uint16_t code) const;
   std::vector<kdt::ChaineN> DonneChainesAttribut(std::uint16_t code) const;
   bool DonneValeurAttributForme(std::uint16_t attribut, kdt::ChaineN& texte, std::uint16_t codes[2]) const;
-  bool AttributContientValeur(std::uint16_t a, std::uint16_t v) const { return lexie_ && lexie_->AttributContientValeur(a, v); }
+  bool AttributContientValeur(std::uint16_t a, std::uint16_t v) const {
+    return lexie_ && lexie_->AttributContientValeur(a, v);
+  }
   bool AttributContient1355(std::uint16_t a) const { return lexie_ && lexie_->AttributContient1355(a); }
   bool AttributContient1383(std::uint16_t a) const { return lexie_ && lexie_->AttributContient1383(a); }
   bool AttributContient4265(std::uint16_t a) const { return lexie_ && lexie_->AttributContient4265(a); }
@@ -303,12 +313,22 @@ class Mot : protected ChampsMot {
   bool FormeCanoniqueEstUnCaractere() const { return DonneFormeCanonique().Longueur() == 1; }
   kdt::ChaineN DonneVarianteRectifiee() const;
   bool AVarianteRectifiee() const;
-  void MetsFormeCanonique(const kdt::ChaineN& t) { if (lexie_) lexie_->MetsFormeCanonique(t); }
-  void MetsMorphoLexie(std::int32_t v) { if (lexie_) lexie_->MetsMorpho(v); }
-  void CompleteLexie(std::string* ligne) { if (lexie_) lexie_->Complete(ligne, this); }
-  void VerifieAlertesCooc(ContexteAnalyse* a, SArbre* b) { if (lexie_) lexie_->VerifieAlertesCooc(a, b, this); }
+  void MetsFormeCanonique(const kdt::ChaineN& t) {
+    if (lexie_) lexie_->MetsFormeCanonique(t);
+  }
+  void MetsMorphoLexie(std::int32_t v) {
+    if (lexie_) lexie_->MetsMorpho(v);
+  }
+  void CompleteLexie(std::string* ligne) {
+    if (lexie_) lexie_->Complete(ligne, this);
+  }
+  void VerifieAlertesCooc(ContexteAnalyse* a, SArbre* b) {
+    if (lexie_) lexie_->VerifieAlertesCooc(a, b, this);
+  }
   InfoFormeLexie DonneInfoForme() const { return lexie_ ? lexie_->DonneInfoForme() : nullptr; }
-  std::int32_t DonneValeurLexieVerbe() const { return lexie_ ? static_cast<std::int32_t>(lexie_->DonneMoitieNumerosVerbe()) : 0; }
+  std::int32_t DonneValeurLexieVerbe() const {
+    return lexie_ ? static_cast<std::int32_t>(lexie_->DonneMoitieNumerosVerbe()) : 0;
+  }
   virtual std::int32_t DonneValeurTrait447() const { return 0; }
   Lexie* DonneLexie() const { return lexie_; }
   // The lexeme's co-occurrence dictionary, built on first demand and owned by
@@ -317,7 +337,9 @@ class Mot : protected ChampsMot {
 
   // ---- Text tests -----------------------------------------------------------
   bool ContientAE() const;
-  bool FormeCanoniqueContientCar(char16_t c) const { return DonneFormeCanonique().Vue().find(c) != std::u16string_view::npos; }
+  bool FormeCanoniqueContientCar(char16_t c) const {
+    return DonneFormeCanonique().Vue().find(c) != std::u16string_view::npos;
+  }
   bool ContientCar(char16_t c) const { return forme_.Vue().find(c) != std::u16string_view::npos; }
   bool TexteContientCar(char16_t c) const { return texte_.Vue().find(c) != std::u16string_view::npos; }
   bool FormeCanoniqueContient(const kdt::ChaineN& t) const { return DonneFormeCanonique().Contient(t); }
@@ -587,7 +609,10 @@ class Mot : protected ChampsMot {
   void MetsDrapeau10(bool o) { MetsDrapeau(10, o); }
   void MetsDrapeau11(bool o) { MetsDrapeau(11, o); }
   void MetsDrapeau25(bool o) { MetsDrapeau(25, o); }
-  void MetsDrapeau26(bool o) { MetsDrapeau(26, o); MetsDrapeau25(o); }
+  void MetsDrapeau26(bool o) {
+    MetsDrapeau(26, o);
+    MetsDrapeau25(o);
+  }
   void MetsDrapeau27(bool o) { MetsDrapeau(27, o); }
   void MetsDrapeau28(bool o) { MetsDrapeau(28, o); }
   void MetsDrapeau29(bool o) { MetsDrapeau(29, o); }
@@ -626,7 +651,9 @@ class Mot : protected ChampsMot {
   // The cache bits are atomic: readings shared between threads (fixed words)
   // may memoise concurrently; a value is published before its known bit.
   bool EstMemoConnu(std::uint16_t bits) const { return (memoConnus_.load(std::memory_order_acquire) & bits) == bits; }
-  bool DonneMemoValeur(std::uint16_t bits) const { return (memoValeurs_.load(std::memory_order_acquire) & bits) == bits; }
+  bool DonneMemoValeur(std::uint16_t bits) const {
+    return (memoValeurs_.load(std::memory_order_acquire) & bits) == bits;
+  }
   void MetsMemoConnu(std::uint16_t bits, bool oui) const;
   void MetsMemoValeur(std::uint16_t bits, bool oui) const;
   // Computes (once) and answers the memoised predicate of bit `bit`.
@@ -704,7 +731,9 @@ class Mot : protected ChampsMot {
   bool EstOrigineEntre1Et5(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 5, d); }
   bool EstOrigineEntre1Et6(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 6, d); }
   bool EstOrigineEntre1Et9(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 9, d); }
-  bool EstOrigineEntre1Et6Sauf4(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 6 && origine_ != 4, d); }
+  bool EstOrigineEntre1Et6Sauf4(bool d) const {
+    return OrigineOuEcart(origine_ >= 1 && origine_ <= 6 && origine_ != 4, d);
+  }
   // Doubtful for the neighbour searches.
   bool EstDouteux() const { return EstOrigineEntre1Et6(true) || EstOrigine10Ou11(); }
   bool EstNonElimine() const { return etat_ == 0; }
@@ -732,7 +761,10 @@ class Mot : protected ChampsMot {
   void EvalueChangementGeneral(const Mot* r);
   void CalculeSignaux();
   void RemplaceChaines(int debut, int fin);
-  void MetsPositions(int debut, int fin) { MetsDebut(debut); MetsFin(fin); }
+  void MetsPositions(int debut, int fin) {
+    MetsDebut(debut);
+    MetsFin(fin);
+  }
   void MetsCategorie(typCateg c);
   std::uint32_t MetsGenre(std::uint8_t g);
   void MetsForme(const kdt::ChaineN& t);
@@ -1107,7 +1139,9 @@ class Mot : protected ChampsMot {
   // null when the trait has no text or the text no reading.
   Mot* DonneMotDuTrait(RelaisAnalex* analex, typTrait trait) const;
   // The byte of a word information, kept by the lexeme.
-  void TransmetsDrapeauLexie(std::uint8_t v) { if (lexie_) lexie_->MetsIndicateur(v); }
+  void TransmetsDrapeauLexie(std::uint8_t v) {
+    if (lexie_) lexie_->MetsIndicateur(v);
+  }
 
   // ---- Preferences between two readings of one start (mot_preferences.cpp) -----------
   // Spelling marks: rectified (morpho bit 29), traditional (bit 28), and
@@ -1287,7 +1321,6 @@ class Mot : protected ChampsMot {
   // The name of the sign in messages ("le deux-points", ...).
   const char* DonneNomSigne(typCateg categorie) const;
 
-
   // ---- Word predicates of the shared predicate library --------------------------------
 #include "mots/predicats_mot.inc"
 
@@ -1305,7 +1338,9 @@ class Mot : protected ChampsMot {
   static void MetsChamp(std::uint32_t& mot, unsigned decalage, std::uint32_t masque, std::uint32_t v) {
     mot = (mot & ~(masque << decalage)) | ((v & masque) << decalage);
   }
-  void MetsBit16(unsigned n, bool o) { drapeauxEtat_ = static_cast<std::uint16_t>(o ? drapeauxEtat_ | (1u << n) : drapeauxEtat_ & ~(1u << n)); }
+  void MetsBit16(unsigned n, bool o) {
+    drapeauxEtat_ = static_cast<std::uint16_t>(o ? drapeauxEtat_ | (1u << n) : drapeauxEtat_ & ~(1u << n));
+  }
 
   Lexie* lexie_ = nullptr;
   ListeDetections detections_[2];
@@ -1380,7 +1415,9 @@ class Mot_Verbe : public Mot {
   void MetsGenreSem(std::uint8_t v) override { MetsGenreSauve(v); }
   void ChangeModes(std::uint8_t v) override;
   void MetsNombreLex(std::uint8_t v) override;
-  void MetsNombreSem(std::uint8_t v) override { if (v) MetsNombreSauve(v); }
+  void MetsNombreSem(std::uint8_t v) override {
+    if (v) MetsNombreSauve(v);
+  }
   void ChangePersonne(std::uint8_t v) override;
   void ChangeTemps(std::uint8_t v) override;
   void AccordeMorphoVerbe(std::uint8_t vm, std::uint8_t vt, std::uint8_t vp, std::uint8_t vn) override;

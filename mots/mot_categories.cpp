@@ -4,8 +4,8 @@
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
 #include "mots/services_reglages.h"
+#include "mots/table_mots_fixes.h"
 
 namespace {
 
@@ -17,10 +17,9 @@ bool EstCategorieDeterminantDe(typCateg c) { return c >= 54 && c <= 59; }
 // Gender of the French name of each category: 1 masculine.
 bool EstNomCategorieMasculin(typCateg c) {
   static const std::pair<typCateg, typCateg> kPlages[] = {
-      {2, 3},     {18, 21},   {29, 33},   {35, 37},   {41, 42},   {45, 63},   {65, 76},   {80, 82},
-      {84, 85},   {87, 89},   {93, 93},   {101, 101}, {108, 110}, {112, 134}, {136, 146}, {148, 151},
-      {176, 177}, {180, 181}, {183, 183}, {185, 185}, {187, 197}, {202, 208}, {678, 678}, {684, 684},
-      {714, 714}, {724, 727}};
+      {2, 3},     {18, 21},   {29, 33},   {35, 37},   {41, 42},   {45, 63},   {65, 76},   {80, 82},   {84, 85},
+      {87, 89},   {93, 93},   {101, 101}, {108, 110}, {112, 134}, {136, 146}, {148, 151}, {176, 177}, {180, 181},
+      {183, 183}, {185, 185}, {187, 197}, {202, 208}, {678, 678}, {684, 684}, {714, 714}, {724, 727}};
   for (auto [a, b] : kPlages)
     if (c >= a && c <= b) return true;
   return false;
@@ -61,8 +60,8 @@ bool Mot::EstCategorie151Ou206Filtre() const {
   const std::uint8_t m = DonneModes();
   if (m == 16 || m == 32 || m == 64) return false;
   if (!EstDrapeauMorpho2() || DonnePersonnes() != 1 || DonneNombre() != 1 || DonneTemps() != 1 || m != 1) return true;
-  return TrouveMotADroite([](Mot* d) { return d->EstMotFixe(MotFixeJe) && d->TesteDrapeauMorpho4(); }, false,
-                          true) != nullptr;
+  return TrouveMotADroite([](Mot* d) { return d->EstMotFixe(MotFixeJe) && d->TesteDrapeauMorpho4(); }, false, true) !=
+         nullptr;
 }
 
 bool Mot::EstNombrePluriel() const {
@@ -79,30 +78,41 @@ bool Mot_AvecMorpho::APersonne() const {
 bool Mot::EstCategorieDeParticule(std::uint8_t type) const {
   if (ADrapeauLexie11() || ATrait(59)) return false;
   switch (type) {
-    case 0: return true;
-    case 1: return EstCategoriePrepositionA(categorie_);
-    case 2: return EstCategoriePrepositionDe(categorie_) || EstCategorieDeterminantDe(categorie_);
-    case 3: return categorie_ == 16;
-    case 4: return categorie_ == 17;
-    case 5: return categorie_ == 10;
-    default: return false;
+    case 0:
+      return true;
+    case 1:
+      return EstCategoriePrepositionA(categorie_);
+    case 2:
+      return EstCategoriePrepositionDe(categorie_) || EstCategorieDeterminantDe(categorie_);
+    case 3:
+      return categorie_ == 16;
+    case 4:
+      return categorie_ == 17;
+    case 5:
+      return categorie_ == 10;
+    default:
+      return false;
   }
 }
 
 kdt::ChaineN DonneParticuleSelonCategorie(const Mot& mot) {
   if (mot.ADrapeauLexie11() || mot.ATrait(59)) return kdt::ChaineN();
   const kdt::ChaineN& canonique = mot.DonneFormeCanonique();
-  const bool apostrophe =
-      !canonique.EstVide() && kdt::UniCaractere::EstApostrophe(canonique[canonique.Longueur() - 1]);
+  const bool apostrophe = !canonique.EstVide() && kdt::UniCaractere::EstApostrophe(canonique[canonique.Longueur() - 1]);
   const typCateg c = mot.DonneCategorie();
   if (EstCategoriePrepositionA(c)) return kdt::ChaineN(apostrophe ? "à" : " à");
   if (EstCategoriePrepositionDe(c) || EstCategorieDeterminantDe(c)) return kdt::ChaineN(" de");
   switch (c) {
-    case 16: return kdt::ChaineN(apostrophe ? "où" : " où");
-    case 17: return kdt::ChaineN(" que");
-    case 10: return kdt::ChaineN(" si");
-    case 2: return kdt::ChaineN("-");
-    default: return kdt::ChaineN();
+    case 16:
+      return kdt::ChaineN(apostrophe ? "où" : " où");
+    case 17:
+      return kdt::ChaineN(" que");
+    case 10:
+      return kdt::ChaineN(" si");
+    case 2:
+      return kdt::ChaineN("-");
+    default:
+      return kdt::ChaineN();
   }
 }
 
@@ -149,7 +159,7 @@ bool Mot::EstUsageCourant(bool exclusionsSeules, bool partiel) const {
       ATrait(112) || AConditionCooc())
     return false;
   if (exclusionsSeules) return true;
-  static const std::uint16_t kUsages[] = {113, 114, 115, 116, 117, 118, 120, 121, 132, 133, 134, 135, 136, 137,
+  static const std::uint16_t kUsages[] = {113, 114, 115, 116, 117, 118, 120, 121, 132, 133, 134, 135, 136,  137,
                                           138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 3695, 4162};
   auto saute = [](std::uint16_t t) {
     return (t >= 114 && t <= 118) || t == 120 || (t >= 132 && t <= 134) || (t >= 136 && t <= 139) || t == 3695;
@@ -174,7 +184,8 @@ bool Mot::EstNombreDeCinqCaracteres() const {
 }
 
 bool Mot::EstNombreDeQuatreOuDeuxCaracteres() const {
-  return (categorie_ == 69 || categorie_ == 100) && EstDrapeau28() && (forme_.Longueur() == 4 || forme_.Longueur() == 2);
+  return (categorie_ == 69 || categorie_ == 100) && EstDrapeau28() &&
+         (forme_.Longueur() == 4 || forme_.Longueur() == 2);
 }
 
 // ---- Gender, number and person ---------------------------------------------------
@@ -210,11 +221,11 @@ void Mot::DonneNosFlexions(std::vector<std::uint8_t>& liste) const {
   if ((g & 2) && (n & 2)) liste.push_back(20);
 }
 
-
 void Mot_Verbe::DonneNosFlexionsMorpho(std::vector<std::uint8_t>& liste) const {
   liste.clear();
   liste.push_back(static_cast<std::uint8_t>(
-      21 + (DonneNoFlexionVerbe(DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenreMorpho(), DonneNombre()) & 0xFF)));
+      21 +
+      (DonneNoFlexionVerbe(DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenreMorpho(), DonneNombre()) & 0xFF)));
 }
 
 void Mot_Verbe::DonneNosFlexions(std::vector<std::uint8_t>& liste) const {

@@ -1,8 +1,8 @@
 // Questions that the lexical analyser's gate and passes ask of a reading:
 // abbreviations and symbols, inflection information, usage value, lexeme and
 // form tests, regional tests, text differences, and the inflected forms.
-#include "mots/relais_analex.h"
 #include "mots/mot.h"
+#include "mots/relais_analex.h"
 #include "mots/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
@@ -30,9 +30,7 @@ bool Mot::EstAbreviation(bool avecSymbole, ValeurTrait* valeur) const {
 
 bool Mot::EstAdresseElectronique() const { return chaineling::ChaineEstUneAdresseElectronique(forme_); }
 
-bool Mot::EstSigleOuAbreviation() const {
-  return ATrait(345) || ATrait(450) || ATrait(458) || EstAbreviation(true);
-}
+bool Mot::EstSigleOuAbreviation() const { return ATrait(345) || ATrait(450) || ATrait(458) || EstAbreviation(true); }
 
 bool Mot::DonneInfoFlexion(std::uint16_t code, bool strict, ValeurTrait* valeur) const {
   if (ATraitLexical33A36() || !lexie_) return false;
@@ -194,8 +192,8 @@ std::uint32_t Mot::DonneOptionsFlexion() const {
   return 0;
 }
 
-kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes,
-                                    std::uint8_t genre, std::uint8_t nombre, std::uint32_t options) const {
+kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
+                                    std::uint8_t nombre, std::uint32_t options) const {
   kdt::ChaineN texte;
   if (Conjugue(texte, modes, temps, personnes, genre, nombre, options) && !texte.EstVide()) return texte;
   if (EstCategorie151Ou204A208()) {
@@ -232,8 +230,8 @@ std::uint32_t Mot::DonneMarquesVariante(kdt::ChaineN* etiquette) const {
   if (EstDrapeau26() || EstDrapeau25() || EstRegionalSelonReglages()) {
     marques = 0x10;
   } else {
-    static constexpr typTrait kVariantes[] = {105, 106, 107, 108, 111, 3166, 3167, 3168, 3169, 3170, 3171, 3172,
-                                              3840, 4289};
+    static constexpr typTrait kVariantes[] = {105,  106,  107,  108,  111,  3166, 3167,
+                                              3168, 3169, 3170, 3171, 3172, 3840, 4289};
     bool trouve = false;
     for (typTrait t : kVariantes)
       if (ATrait(t)) {

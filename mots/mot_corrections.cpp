@@ -49,8 +49,8 @@ kdt::ChaineN NElidePas(kdt::ChaineN t, bool feminin) {
 // The euphonic spellings of the words of trait 19 (masculine) and 18
 // (feminine «ma», «ta», «sa»), full form first.
 constexpr std::pair<const char*, const char*> kEuphoniques[] = {
-    {"ce", "cet"},   {"beau", "bel"}, {"nouveau", "nouvel"}, {"vieux", "vieil"}, {"fou", "fol"},
-    {"mou", "mol"},  {"ma", "mon"},   {"ta", "ton"},         {"sa", "son"}};
+    {"ce", "cet"},  {"beau", "bel"}, {"nouveau", "nouvel"}, {"vieux", "vieil"}, {"fou", "fol"},
+    {"mou", "mol"}, {"ma", "mon"},   {"ta", "ton"},         {"sa", "son"}};
 
 // The other spelling of a euphonic pair (keeping an initial capital), or the null text.
 kdt::ChaineN AutreEuphonique(const kdt::ChaineN& t, bool versEuphonique) {

@@ -19,23 +19,36 @@ bool EstCategorieSigne(typCateg c) {
 // The introducing word a category stands for (10, 12-17).
 const char16_t* Introducteur(typCateg c) {
   switch (c) {
-    case 10: return u" si";
-    case 12: case 13: return u" à";
-    case 14: case 15: return u" de";
-    case 17: return u" que";
-    case 16: return u" où";
-    default: return nullptr;
+    case 10:
+      return u" si";
+    case 12:
+    case 13:
+      return u" à";
+    case 14:
+    case 15:
+      return u" de";
+    case 17:
+      return u" que";
+    case 16:
+      return u" où";
+    default:
+      return nullptr;
   }
 }
 
 // The qualifier of a paired sign or point-like category.
 const char16_t* QualificatifSigne(const Mot& m) {
   switch (m.DonneCategorie()) {
-    case 178: case 179: return m.EstIndicateurLexieNul() ? u" ouvrante" : u" fermante";
-    case 176: case 177:
+    case 178:
+    case 179:
+      return m.EstIndicateurLexieNul() ? u" ouvrante" : u" fermante";
+    case 176:
+    case 177:
       if (m.EstMotFixe(MotFixeGuillemetDroit)) return u" droit";
       return m.EstIndicateurLexieNul() ? u" ouvrant" : u" fermant";
-    case 181: case 183: return m.ATrait(1232) ? u" d’exclamation inversé" : u" d’interrogation inversé";
+    case 181:
+    case 183:
+      return m.ATrait(1232) ? u" d’exclamation inversé" : u" d’interrogation inversé";
     case 180:
       if (m.ATrait(1232)) return u" d’exclamation";
       if (m.ATrait(1233)) return u" d’interrogation";
@@ -43,7 +56,8 @@ const char16_t* QualificatifSigne(const Mot& m) {
       if (m.ATrait(3849)) return u"s d’interrogation/de suspension";
       if (m.ATrait(1234)) return u"s de suspension";
       return u" assertif";
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -63,7 +77,8 @@ void AjouteElision(kdt::ChaineN& sortie, typCateg c) {
 kdt::ChaineN Mot::DonneEtiquetteForme1() const {
   const InfoFormeLexie f = DonneInfoForme();
   kdt::ChaineN etiquette;
-  if (f && f->InfoMot) return f->DonneChaineDescription(etiquette, contextePerso_, categorie_, false, false, 1, false, false);
+  if (f && f->InfoMot)
+    return f->DonneChaineDescription(etiquette, contextePerso_, categorie_, false, false, 1, false, false);
   return LibelleCategorie(categorie_, 1);
 }
 

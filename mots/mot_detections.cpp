@@ -111,8 +111,7 @@ void Mot::AjouteMessageSimple(std::uint16_t nature, std::uint32_t niveau, std::u
                               typContexte& contexte, std::int32_t article, IdReglage reglage) {
   if (nature == 32 && (ATraitLexical23() || (categorie_ == 188 && motAssocie_))) return;
   if (EstOrigine10Ou11() || (motTransfert_ && motTransfert_->EstOrigine10Ou11())) return;
-  AjouteMessageComplet(nature, niveau, typeErreur, contexte, article, IdPrisme{kSansPrisme}, reglage,
-                       kSansSuggestion);
+  AjouteMessageComplet(nature, niveau, typeErreur, contexte, article, IdPrisme{kSansPrisme}, reglage, kSansSuggestion);
 }
 
 void Mot::AjouteAlertePerso(std::shared_ptr<AlertePerso> alerte, Mot* autre, const kdt::ChaineN& suggestion) {
@@ -121,10 +120,9 @@ void Mot::AjouteAlertePerso(std::shared_ptr<AlertePerso> alerte, Mot* autre, con
   typContexte c;
   c.AjouteChaine(alerte->DonneMessageHTML());
   alignas(ResultatMessage) unsigned char place[sizeof(ResultatMessage)];
-  ResultatMessage* r =
-      RemplisResultatMessage(reinterpret_cast<ResultatMessage*>(place), 71, k == 1 ? 1 : 2, k == 2 ? 381 : 380, c, 0,
-                             IdPrisme{static_cast<std::uint16_t>(k == 1 ? 206 : 175)}, IdReglage(),
-                             TypeSuggestion{suggestion, 0});
+  ResultatMessage* r = RemplisResultatMessage(
+      reinterpret_cast<ResultatMessage*>(place), 71, k == 1 ? 1 : 2, k == 2 ? 381 : 380, c, 0,
+      IdPrisme{static_cast<std::uint16_t>(k == 1 ? 206 : 175)}, IdReglage(), TypeSuggestion{suggestion, 0});
   r->alertePerso = std::move(alerte);
   ConserveDetection(1, std::make_unique<OccurrenceMessage>(this, autre ? autre : this, std::move(*r)));
   r->~ResultatMessage();
@@ -165,14 +163,25 @@ void Mot::CalculeMessages(Maman* maman) {
         }
       };
       switch (m.nature) {
-        case 7: f |= 0x40; break;
-        case 12: case 30: case 54: case 76: f |= 0x20; break;
-        case 14: f |= 0x100; break;
+        case 7:
+          f |= 0x40;
+          break;
+        case 12:
+        case 30:
+        case 54:
+        case 76:
+          f |= 0x20;
+          break;
+        case 14:
+          f |= 0x100;
+          break;
         case 22:
           f |= 0x80;
           if (liste == 1 && m.niveau == 2) f |= 0x2000;
           break;
-        case 25: case 26: case 67:
+        case 25:
+        case 26:
+        case 67:
           f |= 0x1F;
           queueCommune(m.nature);
           break;
@@ -180,7 +189,11 @@ void Mot::CalculeMessages(Maman* maman) {
           if (categorie_ != 151 && categorie_ != 205 && categorie_ != 208 && categorie_ != 51) f |= 0x1F;
           queueCommune(m.nature);
           break;
-        case 43: case 44: case 47: case 63: case 64:
+        case 43:
+        case 44:
+        case 47:
+        case 63:
+        case 64:
           if (Mot* lie = d->motReferent) {
             for (const auto& e : lie->detections_[1])
               if (EstReglagePronomProtagoniste(e->message.reglage)) {
@@ -189,8 +202,13 @@ void Mot::CalculeMessages(Maman* maman) {
               }
           }
           break;
-        case 50: case 69: f |= 0x1000; break;
-        case 52: f |= 0x800; break;
+        case 50:
+        case 69:
+          f |= 0x1000;
+          break;
+        case 52:
+          f |= 0x800;
+          break;
         case 58:
           if (m.typeErreur == 131 || m.typeErreur == 147 || m.typeErreur == 148 || m.typeErreur == 149) f |= 0x1E;
           break;
@@ -200,13 +218,20 @@ void Mot::CalculeMessages(Maman* maman) {
             if (s == 1 || s == 4) f |= 0x8000;
           }
           break;
-        case 74: f |= 0x4000; break;
+        case 74:
+          f |= 0x4000;
+          break;
         case 75:
           if (liste == 1) f |= 0x10000;
           break;
-        case 81: f |= 0x200; break;
-        case 91: f |= 0x400; break;
-        default: break;
+        case 81:
+          f |= 0x200;
+          break;
+        case 91:
+          f |= 0x400;
+          break;
+        default:
+          break;
       }
       if (m.typeErreur == 243) f |= 0x20000;
     }
@@ -216,23 +241,45 @@ void Mot::CalculeMessages(Maman* maman) {
 bool Mot::EstNatureSupplantee(std::uint16_t n) const {
   const std::uint32_t f = drapeauxMessages_;
   switch (n) {
-    case 2: case 47: return f & 0x18;
-    case 6: return f & 0x40;
-    case 13: return f & 0x100;
-    case 23: return f & 0x80;
-    case 24: case 49: case 68: return f & 0x1000;
-    case 30: return f & 0x8000;
-    case 32: return f & 0x20;
-    case 43: case 45: return f & 0x8;
-    case 51: return f & 0x800;
-    case 57: case 63: return f & 0x10;
-    case 58: return f & 0x1;
-    case 59: return (f & 0x3) == 0x3;
-    case 66: return (f & 0x14) == 0x14;
-    case 72: return f & 0x4;
-    case 73: return f & 0x4000;
-    case 80: return f & 0x200;
-    default: return false;
+    case 2:
+    case 47:
+      return f & 0x18;
+    case 6:
+      return f & 0x40;
+    case 13:
+      return f & 0x100;
+    case 23:
+      return f & 0x80;
+    case 24:
+    case 49:
+    case 68:
+      return f & 0x1000;
+    case 30:
+      return f & 0x8000;
+    case 32:
+      return f & 0x20;
+    case 43:
+    case 45:
+      return f & 0x8;
+    case 51:
+      return f & 0x800;
+    case 57:
+    case 63:
+      return f & 0x10;
+    case 58:
+      return f & 0x1;
+    case 59:
+      return (f & 0x3) == 0x3;
+    case 66:
+      return (f & 0x14) == 0x14;
+    case 72:
+      return f & 0x4;
+    case 73:
+      return f & 0x4000;
+    case 80:
+      return f & 0x200;
+    default:
+      return false;
   }
 }
 
@@ -275,17 +322,24 @@ bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse*, st
     case 30:
       return (((m ^ a) & 0x5) != 0) && !motAssocie_ && !motTransfert_ &&
              (categorie_ != 53 || (Nombre(m) == 1 && Nombre(a) == 1));
-    case 43: return !EstMotFixe(MotFixeChaque) && !origine1 && genreChange;
-    case 47: return !EstMotFixe(MotFixeChaque) && !origine1 && (genreChange || nombreChange);
-    case 63: return !EstMotFixe(MotFixeChaque) && !origine1 && nombreChange;
-    case 58: return Change(Modes(m), Modes(a)) && !origine1;
-    case 59: return (Change(Modes(m), Modes(a)) || Change(Temps(m), Temps(a))) && !origine1;
-    case 90: return Change(Temps(m), Temps(a)) && !origine1;
+    case 43:
+      return !EstMotFixe(MotFixeChaque) && !origine1 && genreChange;
+    case 47:
+      return !EstMotFixe(MotFixeChaque) && !origine1 && (genreChange || nombreChange);
+    case 63:
+      return !EstMotFixe(MotFixeChaque) && !origine1 && nombreChange;
+    case 58:
+      return Change(Modes(m), Modes(a)) && !origine1;
+    case 59:
+      return (Change(Modes(m), Modes(a)) || Change(Temps(m), Temps(a))) && !origine1;
+    case 90:
+      return Change(Temps(m), Temps(a)) && !origine1;
     case 72:
       if (origine1) return false;
       if (Change(Personnes(m), Personnes(a))) return true;
       return false;
-    default: return true;
+    default:
+      return true;
   }
 }
 
@@ -311,16 +365,52 @@ bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteu
       if (msg.niveau == 0) continue;
       unsigned p = 0;
       switch (msg.nature) {
-        case 25: case 31: p = 2; break;
-        case 27: p = 10; break;
-        case 30: case 35: case 38: case 36: p = 3; break;
-        case 43: case 47: case 63: p = 1; break;
-        case 72: p = 1; break;
-        case 2: case 5: case 22: case 26: case 29: case 45: case 46: case 58: case 59: case 60: case 65: case 66:
-        case 67: case 90: p = 1; break;
-        case 75: case 76: p = 6; break;
-        case 91: p = 1; break;
-        default: break;
+        case 25:
+        case 31:
+          p = 2;
+          break;
+        case 27:
+          p = 10;
+          break;
+        case 30:
+        case 35:
+        case 38:
+        case 36:
+          p = 3;
+          break;
+        case 43:
+        case 47:
+        case 63:
+          p = 1;
+          break;
+        case 72:
+          p = 1;
+          break;
+        case 2:
+        case 5:
+        case 22:
+        case 26:
+        case 29:
+        case 45:
+        case 46:
+        case 58:
+        case 59:
+        case 60:
+        case 65:
+        case 66:
+        case 67:
+        case 90:
+          p = 1;
+          break;
+        case 75:
+        case 76:
+          p = 6;
+          break;
+        case 91:
+          p = 1;
+          break;
+        default:
+          break;
       }
       if (p) Penalise(*facteur, p);
     }
@@ -333,9 +423,15 @@ bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteu
 std::uint16_t Mot::PreciseTypeErreur(OccurrenceDetection&, ContexteAnalyse*, Maman*, std::uint16_t t,
                                      std::int32_t) const {
   switch (t) {
-    case 16: case 17: case 22: return DonneGenre() == 1 ? 3 : 4;
-    case 28: case 42: return DonneNombre() == 1 ? 5 : 6;
-    case 44: case 45: {
+    case 16:
+    case 17:
+    case 22:
+      return DonneGenre() == 1 ? 3 : 4;
+    case 28:
+    case 42:
+      return DonneNombre() == 1 ? 5 : 6;
+    case 44:
+    case 45: {
       const unsigned p = DonnePersonnes();
       return p == 4 ? 13 : p == 2 ? 14 : 15;
     }
@@ -343,7 +439,8 @@ std::uint16_t Mot::PreciseTypeErreur(OccurrenceDetection&, ContexteAnalyse*, Mam
       const unsigned m = DonneModes();
       return m == 16 ? 11 : m == 64 ? 12 : 46;
     }
-    default: return t;
+    default:
+      return t;
   }
 }
 
@@ -375,7 +472,8 @@ void Mot::CreeErreurs(ContexteAnalyse* contexte, Tas* tas, bool marque, Maman* m
       if (d->etat & EtatActionDeMarquage) erreurs->clear();
       if (!d->EstAcceptee(contexte, this, liste, maman)) continue;
       kdt::ChaineN texte = RemplaceRenvoisParMots(m.texte, m.motsReferences);
-      const std::uint16_t type = PreciseTypeErreur(*d, contexte, maman, m.typeErreur, static_cast<std::int32_t>(m.niveau));
+      const std::uint16_t type =
+          PreciseTypeErreur(*d, contexte, maman, m.typeErreur, static_cast<std::int32_t>(m.niveau));
       TypeSuggestion suggestion = m.suggestion;
       if (suggestion.EstVide() && m.niveau == 0 && Services().sousTitreDuType) {
         const std::uint16_t s = Services().sousTitreDuType(m.typeErreur);
@@ -395,11 +493,11 @@ void Mot::CreeErreurs(ContexteAnalyse* contexte, Tas* tas, bool marque, Maman* m
       if ((d->etat & EtatErreurDrapeau200) || EstReglagePronomProtagoniste(m.reglage)) attributs |= 0x200;
       const IdPrisme prisme = m.prisme.valeur == kSansPrisme ? IdPrisme{0} : m.prisme;
       const std::uint32_t numero = Services().numero ? Services().numero(d->typeDeDetection) : 0;
-      ErrInfoImpl* e = Services().creeErreur(tas, type, static_cast<std::uint16_t>(m.niveau), std::move(texte), m.article,
-                                             std::move(suggestion), prisme, m.reglage, AttributsGen{attributs},
-                                             m.alertePerso, static_cast<std::uint16_t>(numero), d->nomDetection);
+      ErrInfoImpl* e = Services().creeErreur(
+          tas, type, static_cast<std::uint16_t>(m.niveau), std::move(texte), m.article, std::move(suggestion), prisme,
+          m.reglage, AttributsGen{attributs}, m.alertePerso, static_cast<std::uint16_t>(numero), d->nomDetection);
       EntreeErreurMot entree{d.get(), e, d->premierMot ? d->premierMot->DonneDebut() : DonneDebut(),
-                            d->dernierMot ? d->dernierMot->DonneFin() : DonneFin()};
+                             d->dernierMot ? d->dernierMot->DonneFin() : DonneFin()};
       if (m.niveau > 0)
         erreurs->insert(erreurs->begin(), entree);
       else

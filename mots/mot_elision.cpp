@@ -4,10 +4,10 @@
 #include <array>
 
 #include "mots/mot.h"
-#include "mots/predicats_ponctuation_limites.h"
-#include "verbule/phrase.h"
 #include "mots/occurrence_detection.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "mots/table_mots_fixes.h"
+#include "verbule/phrase.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ using kdt::UniCaractere::SansAccent;
 bool EstApostrophe(char16_t c) { return c == u'\u2019' || c == u'\''; }
 
 // Vowel-initial words before which nothing elides.
-constexpr std::array<const char16_t*, 9> kSansElision = {u"onze", u"onzième", u"onzièmes", u"oui", u"ouistiti",
-                                                         u"ouate", u"ouf", u"uhlan", u"ululement"};
+constexpr std::array<const char16_t*, 9> kSansElision = {u"onze",  u"onzième", u"onzièmes", u"oui",      u"ouistiti",
+                                                         u"ouate", u"ouf",     u"uhlan",    u"ululement"};
 
 bool EstSansElision(const kdt::ChaineN& forme) {
   kdt::ChaineN f = forme;
@@ -55,7 +55,8 @@ bool Mot::PermetElision() const {
   if (c == 84 || c == 70 || c == 74 || (c >= 176 && c <= 199)) return false;
   const char16_t p = Minuscule(SansAccent(PremierCarUtile()));
   if (p == u'h') return forme_.Longueur() > 1 && !EstSansElision(forme_);
-  // «y» itself («n’y», «l’y») and «y» before a consonant («Yves») elide; before a vowel it is a consonant («le yaourt»).
+  // «y» itself («n’y», «l’y») and «y» before a consonant («Yves») elide; before a vowel it is a consonant («le
+  // yaourt»).
   if (p == u'y') {
     const char16_t b = Minuscule(SansAccent(forme_[1]));
     return forme_.Longueur() == 1 || !(b == u'a' || b == u'e' || b == u'i' || b == u'o' || b == u'u');
@@ -94,9 +95,9 @@ bool Mot::CommenceParIl() const {
 bool Mot::EstDeterminantElidable() const {
   if (DonneCategorie() != 53 || DonneNombre() != 1) return false;
   static const std::array<kdt::ChaineN, 12> formes = {
-      kdt::ChaineN("le"),  kdt::ChaineN("la"),  kdt::ChaineN("ce"),  kdt::ChaineN("ma"),
-      kdt::ChaineN("ta"),  kdt::ChaineN("sa"),  kdt::ChaineN("mon"), kdt::ChaineN("ton"),
-      kdt::ChaineN("son"), kdt::ChaineN("de"),  kdt::ChaineN("cet"), kdt::ChaineN("l\u2019")};
+      kdt::ChaineN("le"),  kdt::ChaineN("la"), kdt::ChaineN("ce"),  kdt::ChaineN("ma"),
+      kdt::ChaineN("ta"),  kdt::ChaineN("sa"), kdt::ChaineN("mon"), kdt::ChaineN("ton"),
+      kdt::ChaineN("son"), kdt::ChaineN("de"), kdt::ChaineN("cet"), kdt::ChaineN("l\u2019")};
   kdt::ChaineN f = forme_;
   f.Minusculise();
   for (const kdt::ChaineN& e : formes)
@@ -118,7 +119,8 @@ bool Mot::DoitPrendreMajuscule(bool) const {
   // A single letter (a variable, an initial) or a word all in capitals (a passage, an acronym).
   if (texte_.Longueur() == 1 || CodeCasseTexte(texte_) == 2) return false;
   // The second part of a compound joined by a hyphen («CD-Rom», «Jean-Pierre»).
-  if (phrase_ && debut_ > 0 && phrase_->PremierCarDuJeton(debut_) == u'-' && phrase_->DonneNbBlancsOrig(debut_ - 1) == 0)
+  if (phrase_ && debut_ > 0 && phrase_->PremierCarDuJeton(debut_) == u'-' &&
+      phrase_->DonneNbBlancsOrig(debut_ - 1) == 0)
     return false;
   if (AMajusculeInattendue(false, false)) return true;
   // After a colon the capital is the capital checks' to judge (they may tolerate it).

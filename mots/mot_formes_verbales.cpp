@@ -69,7 +69,8 @@ std::uint8_t Mot_Verbe::DonneGroupe() const {
   if (TermineParTexte(inf, u"er") && !EstMotFixe(MotFixeAller)) return 1;
   if (!TermineParTexte(inf, u"ir")) return 2;
   kdt::ChaineN nous;
-  return Conjugue(nous, kModeIndicatif, kTempsPresent, kPersonne1, 0, kPluriel, 0) && TermineParTexte(nous.Vue(), u"issons")
+  return Conjugue(nous, kModeIndicatif, kTempsPresent, kPersonne1, 0, kPluriel, 0) &&
+                 TermineParTexte(nous.Vue(), u"issons")
              ? 3
              : 2;
 }
@@ -84,7 +85,8 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
   if (!EstDrapeau3()) return;
   const std::uint32_t options = DonneOptionsFlexion();
   kdt::ChaineN forme;
-  if (Conjugue(forme, DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenre(), DonneNombre(), options)) forme_ = forme;
+  if (Conjugue(forme, DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenre(), DonneNombre(), options))
+    forme_ = forme;
   if (euphonie) VerifieEuphonie(contexte, suivant, false, accepte);
   if (EstDrapeauMorpho2() &&
       Conjugue(forme, DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenre(), DonneNombre(), options | 1))

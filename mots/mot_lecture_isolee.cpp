@@ -1,9 +1,9 @@
 // Lexeme and form answers that the ordering of isolated texts, the fixed-word
 // and word-number readings and the lattice completion read.
-#include "mots/relais_analex.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
+#include "mots/relais_analex.h"
 #include "mots/services_reglages.h"
 #include "verbule/recherche_dico.h"
 
@@ -25,10 +25,14 @@ bool Mot::EstFormeDicoDrapeau6() const {
 typCateg Mot::DonneCategorieAffichee() const {
   const typCateg c = DonneCategorieLexie();
   switch (c) {
-    case 67: return categorie_;
-    case 46: return 45;
-    case 38: return 35;
-    default: return c;
+    case 67:
+      return categorie_;
+    case 46:
+      return 45;
+    case 38:
+      return 35;
+    default:
+      return c;
   }
 }
 
@@ -52,8 +56,8 @@ Mot* Mot::DonneMotDuTrait(RelaisAnalex* analex, typTrait trait) const {
   analex->CreeMotsPourChaine(l, textes.front(), false, false, false, false, 9, false, 0);
   Mot* choisi = nullptr;
   for (Mot* m : l)
-    if (m->EstNonElimine() && (!choisi || (m->DonneCategorie() == DonneCategorie() &&
-                                           choisi->DonneCategorie() != DonneCategorie())))
+    if (m->EstNonElimine() &&
+        (!choisi || (m->DonneCategorie() == DonneCategorie() && choisi->DonneCategorie() != DonneCategorie())))
       choisi = m;
   for (Mot* m : l)
     if (m != choisi) delete m;

@@ -24,7 +24,7 @@ char16_t PremierCarNonBlancApres(const PhraseImpl& phrase, int fin) {
 }
 
 bool ContientUneDes(const kdt::ChaineN& forme, const char16_t* minuscule, const char16_t* majuscule,
-                      const char16_t* paire) {
+                    const char16_t* paire) {
   return forme.Contient(kdt::ChaineN(minuscule)) || forme.Contient(kdt::ChaineN(majuscule)) ||
          forme.Contient(kdt::ChaineN(paire));
 }
@@ -65,8 +65,8 @@ const char* Mot::DonneArticleDefini() const {
 }
 
 const char* Mot::DonneArticleContracte(const Mot& article) const {
-  static constexpr std::array<const char*, 12> kContractes = {"du", "des",   "des",    "dudit", "desdits", "desdites",
-                                                              "au", "aux",   "aux",    "audit", "auxdits", "auxdites"};
+  static constexpr std::array<const char*, 12> kContractes = {"du", "des", "des", "dudit", "desdits", "desdites",
+                                                              "au", "aux", "aux", "audit", "auxdits", "auxdites"};
   const int d = article.ATrait(1067) ? 1 : 0, pl = (article.DonneNombre() & 2) ? 1 : 0,
             f = (article.DonneGenre() & 2) ? 1 : 0, a = DonneCategorie() == 5 ? 1 : 0;
   return kContractes[static_cast<std::size_t>(3 * (2 * a + d) + pl + f)];

@@ -1,7 +1,7 @@
 // Setters, form-regeneration marks and commit of a reading; agreement changes.
-#include "mots/relais_analex.h"
 #include "constantes/ensembles_codes.h"
 #include "mots/mot.h"
+#include "mots/relais_analex.h"
 #include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
 #include "verbule/phrase.h"
@@ -59,14 +59,16 @@ void Mot::AppliqueMarqueFlexion(std::uint8_t flexionVoulue) {
 
 std::uint32_t Mot::MetsGenre(std::uint8_t g) {
   const std::uint32_t avant = drapeauxMorpho_;
-  if (DonneGenreMorpho() == 3) AppliqueMarqueFlexion(static_cast<std::uint8_t>(17 + 2 * (g == 2) + (DonneNombreMorpho() == 2)));
+  if (DonneGenreMorpho() == 3)
+    AppliqueMarqueFlexion(static_cast<std::uint8_t>(17 + 2 * (g == 2) + (DonneNombreMorpho() == 2)));
   MetsChamp(drapeauxMorpho_, 5, 3, g);
   return avant;
 }
 
 std::uint32_t Mot::MetsNombre(std::uint8_t n) {
   const std::uint32_t avant = drapeauxMorpho_;
-  if (DonneNombreMorpho() == 3) AppliqueMarqueFlexion(static_cast<std::uint8_t>(17 + 2 * (DonneGenreMorpho() == 2) + (n == 2)));
+  if (DonneNombreMorpho() == 3)
+    AppliqueMarqueFlexion(static_cast<std::uint8_t>(17 + 2 * (DonneGenreMorpho() == 2) + (n == 2)));
   MetsChamp(drapeauxMorpho_, 7, 3, n);
   return avant;
 }
@@ -95,7 +97,8 @@ void Mot::MarqueTraitLexical6(bool controleRefuse) {
 
 void Mot::MetsEtat(int e) {
   if (e == 2 && analex_ && PorteOuverte() &&
-      !analex_->TrouveVarianteMemeFin(this, debut_, fin_, 0, [](Mot*) { return true; }, false)) {
+      !analex_->TrouveVarianteMemeFin(
+          this, debut_, fin_, 0, [](Mot*) { return true; }, false)) {
     for (Mot* m : analex_->DonneMotsInclus(this, nullptr, true)) {
       if (m->etat_ != 4) continue;
       if (!m->TrouveMotSelon([](Mot* a) { return a->ATrait(459); }, false, false)) m->MetsEtat(0);
@@ -139,7 +142,8 @@ void Mot::CalculeSignaux() {
       categorie_ != 183)
     signal(11, 111);
   if ((ATrait(1232) && categorie_ != 180 && categorie_ != 183) || categorie_ == 19) signal(16, 112);
-  if ((ATrait(992) || ATrait(993) || categorie_ == 36) && !(categorie_ == 208 && EstMotFixe(MotFixePreferer))) signal(17, 113);
+  if ((ATrait(992) || ATrait(993) || categorie_ == 36) && !(categorie_ == 208 && EstMotFixe(MotFixePreferer)))
+    signal(17, 113);
   if (categorie_ == 37 || ATrait(994)) signal(18, 114);
 }
 
@@ -366,8 +370,8 @@ void Mot_Verbe::AccordeMorphoVerbe(std::uint8_t vm, std::uint8_t vt, std::uint8_
     if ((m & 2) && (m & 8)) {
       if (n == 2) return;
       if (!B) {
-        if ((vp == 1 || vp == 4 || vp == 5) &&
-            (EstMotFixe(MotFixeAvoir) || EstMotFixe(MotFixeEtreV) || EstMotFixe(MotFixeSavoir) || EstMotFixe(MotFixeVouloir)))
+        if ((vp == 1 || vp == 4 || vp == 5) && (EstMotFixe(MotFixeAvoir) || EstMotFixe(MotFixeEtreV) ||
+                                                EstMotFixe(MotFixeSavoir) || EstMotFixe(MotFixeVouloir)))
           regle(2);
         return;
       }
@@ -471,7 +475,12 @@ bool FinDeLemme(const Mot& m, const std::function<bool(char16_t)>& test) {
 }  // namespace
 
 bool Mot::FinitParConsonneAdjectif() const {
-  return FinDeLemme(*this, [](char16_t c) { return kdt::UniCaractere::EstLettre(c) && !kdt::UniCaractere::EstVoyelleOuH(c); });
+  return FinDeLemme(*this,
+                    [](char16_t c) { return kdt::UniCaractere::EstLettre(c) && !kdt::UniCaractere::EstVoyelleOuH(c); });
 }
-bool Mot::FinitParLAdjectif() const { return FinDeLemme(*this, [](char16_t c) { return c == u'l'; }); }
-bool Mot::FinitParCAdjectif() const { return FinDeLemme(*this, [](char16_t c) { return c == u'c'; }); }
+bool Mot::FinitParLAdjectif() const {
+  return FinDeLemme(*this, [](char16_t c) { return c == u'l'; });
+}
+bool Mot::FinitParCAdjectif() const {
+  return FinDeLemme(*this, [](char16_t c) { return c == u'c'; });
+}

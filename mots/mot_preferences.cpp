@@ -1,7 +1,7 @@
 // Preferences between two readings of one start: distance and correction
 // marks, spelling marks against the user's choice, written endings.
-#include "mots/relais_analex.h"
 #include "mots/mot.h"
+#include "mots/relais_analex.h"
 #include "verbule/recherche_dico.h"
 
 bool Mot::EstPreferableA(const Mot* b) const {
@@ -14,7 +14,8 @@ bool Mot::EstPreferableA(const Mot* b) const {
 
 bool Mot::AMemesTraitsQue(const Mot* b) const {
   return DonneAttributOctet() == b->DonneAttributOctet() && ATraitLexical25() == b->ATraitLexical25() &&
-         ATraitLexical20() == b->ATraitLexical20() && (DonneAttributOctet() != 0 || EstDrapeau25() == b->EstDrapeau25());
+         ATraitLexical20() == b->ATraitLexical20() &&
+         (DonneAttributOctet() != 0 || EstDrapeau25() == b->EstDrapeau25());
 }
 
 bool Mot::ConvientMieuxAuxRectifications(const Mot* b, bool rectifiee) const {

@@ -51,8 +51,10 @@ bool Mot::EstCategorieDuGroupeQueOuDeterminantExclamatif() const {
 }
 
 void Mot::DonneTexteLemme(kdt::ChaineN& sortie, int) const {
-  if (EstVerbe()) DonneInfinitif(sortie);
-  else sortie = DonneLemme();
+  if (EstVerbe())
+    DonneInfinitif(sortie);
+  else
+    sortie = DonneLemme();
 }
 
 void Mot::DonneNomCategorie(kdt::ChaineN& sortie, std::uint16_t* genre) const {
@@ -74,15 +76,32 @@ void Mot::ComposeDescriptionNomPropre(kdt::ChaineN& sortie, const std::vector<st
         ajoute(g == 2 ? "prénom féminin" : g == 1 ? "prénom masculin" : "prénom masculin ou féminin");
         break;
       }
-      case 1726: ajoute("nom de famille"); break;
-      case 1213: ajoute("nom d’un personnage"); break;
-      case 1524: ajoute("nom d’une localité"); break;
-      case 1811: ajoute("nom d’une région"); break;
-      case 1647: ajoute("nom d’une île"); break;
-      case 1774: ajoute("nom d’un astre"); break;
-      case 1532: ajoute("raison sociale"); break;
-      case 1692: ajoute("marque de commerce"); break;
-      default: break;
+      case 1726:
+        ajoute("nom de famille");
+        break;
+      case 1213:
+        ajoute("nom d’un personnage");
+        break;
+      case 1524:
+        ajoute("nom d’une localité");
+        break;
+      case 1811:
+        ajoute("nom d’une région");
+        break;
+      case 1647:
+        ajoute("nom d’une île");
+        break;
+      case 1774:
+        ajoute("nom d’un astre");
+        break;
+      case 1532:
+        ajoute("raison sociale");
+        break;
+      case 1692:
+        ajoute("marque de commerce");
+        break;
+      default:
+        break;
     }
   }
 }

@@ -192,7 +192,7 @@ std::int32_t Mot::DonneNoMotPrincipal() const {
 std::int32_t Mot::DonneNoMotReference() const { return ADrapeauLexie() ? DonneNoMotDico() : DonneNoMotPrincipal(); }
 
 void Mot::AjouteMarquesUsage(std::vector<int>& marques) const {
-  static constexpr std::pair<typTrait, int> kMarques[] = {{116, 141}, {136, 165}, {149, 192},  {164, 150},
+  static constexpr std::pair<typTrait, int> kMarques[] = {{116, 141}, {136, 165},  {149, 192},  {164, 150},
                                                           {165, 154}, {3177, 187}, {3176, 143}, {135, 161}};
   for (const auto& [trait, marque] : kMarques)
     if (ATrait(trait)) marques.push_back(marque);

@@ -16,7 +16,8 @@ bool EstVoyelle(char16_t c) {
 bool EstVoyelleSansAccent(char16_t c) { return EstVoyelle(c) && SansAccent(c) == c; }
 char16_t Premier(const kdt::ChaineN& t) { return t[0]; }
 char16_t Dernier(const kdt::ChaineN& t) { return t.EstVide() ? 0 : t[t.Longueur() - 1]; }
-bool ContientUn(const kdt::ChaineN& t, std::initializer_list<const char*> textes, std::initializer_list<char16_t> cars) {
+bool ContientUn(const kdt::ChaineN& t, std::initializer_list<const char*> textes,
+                std::initializer_list<char16_t> cars) {
   for (const char* x : textes)
     if (t.Contient(kdt::ChaineN(x))) return true;
   for (char16_t c : cars)
@@ -107,15 +108,24 @@ int Mot::CompteCarDansFormeCanonique(char c) const {
 int Mot::DonnePuissancePrefixeUnite() const {
   if (!ATrait(1198)) return 0;
   switch (forme_[0]) {
-    case u'k': return 1;
-    case u'M': return 2;
-    case u'G': return 3;
-    case u'T': return 4;
-    case u'P': return 5;
-    case u'E': return 6;
-    case u'Z': return 7;
-    case u'Y': return 8;
-    default: return 0;
+    case u'k':
+      return 1;
+    case u'M':
+      return 2;
+    case u'G':
+      return 3;
+    case u'T':
+      return 4;
+    case u'P':
+      return 5;
+    case u'E':
+      return 6;
+    case u'Z':
+      return 7;
+    case u'Y':
+      return 8;
+    default:
+      return 0;
   }
 }
 

@@ -1,9 +1,9 @@
 // Transfer of information between readings, and the detections they share.
 #include <algorithm>
 
-#include "mots/relais_analex.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
+#include "mots/relais_analex.h"
 #include "mots/table_mots_fixes.h"
 
 namespace {
@@ -100,8 +100,7 @@ Mot* Mot::RemplaceParMotFixe(NoMotFixe n, typCateg c) {
   return m;
 }
 
-bool Mot::ContientDetectionSelon(std::vector<int> listes,
-                                 const std::function<bool(OccurrenceDetection&)>& predicat) {
+bool Mot::ContientDetectionSelon(std::vector<int> listes, const std::function<bool(OccurrenceDetection&)>& predicat) {
   for (int l : listes) {
     if (l < 0 || l > 1) continue;
     for (auto& d : detections_[l])

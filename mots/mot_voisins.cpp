@@ -1,8 +1,8 @@
 // Neighbour readings and sentence position of a reading.
-#include "mots/relais_analex.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "mots/relais_analex.h"
 #include "mots/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
@@ -155,7 +155,9 @@ void Mot::AppliqueAuxLecturesMemePosition(const FonctionMot& test, const std::fu
 
 // ---- Position predicates ------------------------------------------------------------
 
-bool Mot::EstEnTete() const { return debut_ == 0 || (segment_ && debut_ == segment_->DonneDebut() && segment_->DonneGenre() == 4); }
+bool Mot::EstEnTete() const {
+  return debut_ == 0 || (segment_ && debut_ == segment_->DonneDebut() && segment_->DonneGenre() == 4);
+}
 
 bool Mot::EstEnFinDeSegment() const { return segment_ && fin_ == segment_->DonneFin(); }
 

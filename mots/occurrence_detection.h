@@ -104,7 +104,8 @@ class OccurrenceDetection {
 // without a detection type): no type, no callbacks, nothing to run.
 class OccurrenceMessage final : public OccurrenceDetection {
  public:
-  OccurrenceMessage(Mot* premier, Mot* dernier, ResultatMessage&& m) : OccurrenceDetection(premier, dernier, 0, nullptr) {
+  OccurrenceMessage(Mot* premier, Mot* dernier, ResultatMessage&& m)
+      : OccurrenceDetection(premier, dernier, 0, nullptr) {
     message = std::move(m);
   }
   std::unique_ptr<OccurrenceDetection> Clone() const override { return std::make_unique<OccurrenceMessage>(*this); }

@@ -70,9 +70,7 @@ bool EstCategDeterminant53SaufTrait1064(Mot* m) { return Det(m) && !m->ATrait(10
 bool EstCategDeterminant53EtTrait1066EtNombreEgal1(Mot* m) { return DetEtTrait(m, 1066) && m->DonneNombre() == 1; }
 bool EstCategDeterminant53EtTrait1066EtNombreEgal2(Mot* m) { return DetEtTrait(m, 1066) && m->DonneNombre() == 2; }
 bool EstCategDeterminant53EtTrait1066EtGenreEgal2(Mot* m) { return DetEtTrait(m, 1066) && m->DonneGenre() == 2; }
-bool EstCategDeterminant53EtTrait1066EtDrapeauMorpho2(Mot* m) {
-  return DetEtTrait(m, 1066) && m->EstDrapeauMorpho2();
-}
+bool EstCategDeterminant53EtTrait1066EtDrapeauMorpho2(Mot* m) { return DetEtTrait(m, 1066) && m->EstDrapeauMorpho2(); }
 bool EstCategDeterminant53EtTrait1066EtNombreEgal1EtDrapeauMorpho2(Mot* m) {
   return DetEtTrait(m, 1066) && m->DonneNombre() == 1 && m->EstDrapeauMorpho2();
 }
@@ -104,8 +102,7 @@ bool EstTrait1066OuTrait1068OuTrait1072EtCategDeterminant53EtNombreEgal2(Mot* m)
   return Det(m) && m->DonneNombre() == 2 && (m->ATrait(1066) || m->ATrait(1072) || m->ATrait(1068));
 }
 bool EstDeterminantSingulierTrait1064A1072(Mot* m) {
-  return Det(m) && m->DonneNombre() == 1 &&
-         (m->ATrait(1066) || m->ATrait(1072) || m->ATrait(1068) || m->ATrait(1064));
+  return Det(m) && m->DonneNombre() == 1 && (m->ATrait(1066) || m->ATrait(1072) || m->ATrait(1068) || m->ATrait(1064));
 }
 bool EstCategDeterminant53EtGenreEgal1(Mot* m) { return Det(m) && m->DonneGenre() == 1; }
 bool EstCategDeterminant53EtGenreEgal2(Mot* m) { return Det(m) && m->DonneGenre() == 2; }
@@ -121,9 +118,7 @@ bool EstCategDeterminant53SaufFormeCompatibleVoisine(Mot* m) { return Det(m) && 
 bool EstCategDeterminant53OuNom45SaufFormeCompatibleVoisine(Mot* m) {
   return Det(m) || (m->EstCategorie(45) && !m->EstFormeCompatibleVoisine());
 }
-bool EstDeterminantProbable(Mot* m) {
-  return Det(m) && EstLectureProbable(m) && !m->EstOrigineEntre1Et6(false);
-}
+bool EstDeterminantProbable(Mot* m) { return Det(m) && EstLectureProbable(m) && !m->EstOrigineEntre1Et6(false); }
 bool EstTrait1064EtNombreEgal1(Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 1; }
 bool EstTrait1064EtNombreEgal2(Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; }
 bool EstTrait1064EtNombreEgal1EtGenreEgal1(Mot* m) { return EstTrait1064EtNombreEgal1(m) && m->DonneGenre() == 1; }
@@ -149,9 +144,7 @@ bool EstCategDeterminant55EtTrait1299SuiviDeDe(Mot* m) { return Det55SuiviDeDe(m
 
 // ---- With a neighbour search ----
 
-bool EstDeterminantSingulierApresA(Mot* m) {
-  return EstDeterminantTrait1066ApresA(m) && m->DonneNombre() == 1;
-}
+bool EstDeterminantSingulierApresA(Mot* m) { return EstDeterminantTrait1066ApresA(m) && m->DonneNombre() == 1; }
 bool EstDeterminantTrait1066ApresA(Mot* m) {
   return Det(m) && m->EstDrapeauMorpho0() && m->ATrait(1066) && m->TrouveMotAGauche(EstCategPrepositionA, false, true);
 }

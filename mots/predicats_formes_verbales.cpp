@@ -27,9 +27,7 @@ bool AutreLecturePlus(const Mot* m) {
 
 bool EstVerbe(Mot* m) { return Verbe(m); }
 bool EstVerbeOuAuxiliaire206(Mot* m) { return VerbeOu206(m); }
-bool EstFormeVerbale(Mot* m) {
-  return VerbeOu206(m) || m->EstCategorie(205) || m->EstCategorie(207);
-}
+bool EstFormeVerbale(Mot* m) { return VerbeOu206(m) || m->EstCategorie(205) || m->EstCategorie(207); }
 bool EstVerbeOuParticipePasse(Mot* m) { return Verbe(m) || m->EstCategorie(208) || m->EstCategorie(205); }
 bool EstVerbeOuAuxiliaire206OuConjonction170Ou175(Mot* m) {
   return VerbeOu206(m) || m->EstCategorie(170) || m->EstCategorie(175);
@@ -61,8 +59,7 @@ bool EstVerbeEtPersonnesBit4Probable(Mot* m) {
   return EstVerbeEtPersonnesBit4(m) && !m->EstLexieDrapeau3() && EstLectureProbable(m);
 }
 bool EstVerbeEtNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(Mot* m) {
-  return Verbe(m) && m->DonneNombre() == 1 && m->DonnePersonnes() == 4 && m->DonneTemps() == 1 &&
-         m->DonneModes() == 1;
+  return Verbe(m) && m->DonneNombre() == 1 && m->DonnePersonnes() == 4 && m->DonneTemps() == 1 && m->DonneModes() == 1;
 }
 bool EstVerbeFiltreEtPersonnesBit4(Mot* m) { return Filtre(m) && (m->DonnePersonnes() & 4); }
 bool EstVerbeFiltreDeuxiemePersonneSingulier(Mot* m) {
@@ -116,9 +113,7 @@ bool EstVerbeFiltreProbable(Mot* m) {
   return EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe(m) && EstLectureProbable(m);
 }
 bool EstVerbeFiltreEtDrapeau25(Mot* m) { return Filtre(m) && m->EstDrapeau25(); }
-bool EstVerbeFiltreSansMajuscule(Mot* m) {
-  return Filtre(m) && !kdt::UniCaractere::EstMajuscule(m->DonneChaine()[0]);
-}
+bool EstVerbeFiltreSansMajuscule(Mot* m) { return Filtre(m) && !kdt::UniCaractere::EstMajuscule(m->DonneChaine()[0]); }
 bool EstVerbeFiltreDuDictionnaireApresClitique(Mot* m) {
   if (!Filtre(m) || m->DonneOrigine() != 0 || m->EstMotFixe(MotFixeChoisir) || m->EstMotFixe(MotFixeVoter))
     return false;
@@ -142,8 +137,8 @@ bool EstVerbeTrait2681PresentSingulierAmbigu(Mot* m) {
   const bool concurrent = m->TrouveMotSelon(
       [](Mot* a) { return EstNomProbable(a) || EstPrepositionSimple(a) || a->EstCategorie(35); }, false, false);
   if (concurrent && !m->ATrait(2154)) return false;
-  return m->TrouveMotADroite([](Mot* d) { return d->EstDrapeauMorpho4() && (d->EstCategorie(133) || EstNomProbable(d)); },
-                             false, true);
+  return m->TrouveMotADroite(
+      [](Mot* d) { return d->EstDrapeauMorpho4() && (d->EstCategorie(133) || EstNomProbable(d)); }, false, true);
 }
 bool EstVerbeFiltreSaufAmbiguiteTrait2681(Mot* m) { return Filtre(m) && !EstVerbeTrait2681PresentSingulierAmbigu(m); }
 

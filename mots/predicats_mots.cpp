@@ -62,5 +62,4 @@ bool EstPronomCe(Mot* m) {
          (m->EstMotFixe(487) && m->DonneGenre() == 1 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2());
 }
 
-
 bool EstCategInterjectionEtInfoFlexion1665(Mot* m) { return m->DonneCategorie() == 1 && m->AInfoFlexionSauf(1665); }

@@ -2,40 +2,40 @@
 // (false, none) so that callers link.
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
-#include "mots/predicats_traits_flexions.h"
-#include "mots/predicats_determinants_quantites.h"
-#include "mots/predicats_mots_fixes_codes.h"
-#include "mots/predicats_positions_navigation.h"
-#include "mots/predicats_determinants_quantifieurs.h"
-#include "mots/predicats_coordinations_liens.h"
-#include "mots/predicats_reglages_espaces.h"
-#include "mots/predicats_noms_determinants_temps.h"
-#include "mots/predicats_lectures_passes_impositions.h"
-#include "mots/predicats_profil_auteur.h"
-#include "mots/predicats_verbes_pronoms_relations.h"
 #include "mots/predicats_adjectifs_participes.h"
-#include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_adverbes_negation.h"
-#include "mots/predicats_conjonctions.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
-#include "mots/predicats_lectures_comparees.h"
-#include "mots/predicats_traits_regions_origines.h"
-#include "mots/predicats_contextes_verbes_clitiques.h"
+#include "mots/predicats_conjonctions.h"
 #include "mots/predicats_contextes_determinants_noms.h"
+#include "mots/predicats_contextes_verbes_clitiques.h"
+#include "mots/predicats_coordinations_liens.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_determinants_quantifieurs.h"
+#include "mots/predicats_determinants_quantites.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_comparees.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_lectures_passes_impositions.h"
+#include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_mots_fixes_codes.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_noms_determinants_temps.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
-#include "mots/predicats_ponctuation_limites.h"
-#include "mots/predicats_emojis_formes_relais.h"
-#include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_petites_classes.h"
-#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_positions_navigation.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/predicats_formes_verbales.h"
-#include "mots/predicats_verbes_particuliers.h"
+#include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_regionalismes_divers.h"
+#include "mots/predicats_reglages_espaces.h"
+#include "mots/predicats_traits_flexions.h"
+#include "mots/predicats_traits_regions_origines.h"
+#include "mots/predicats_verbes_particuliers.h"
+#include "mots/predicats_verbes_pronoms_relations.h"
 
 // ---- Trait, inflection and category predicates ----
 
@@ -2830,12 +2830,9 @@ bool Mot::EstURL() {
   return false;
 }
 
-void Mot_Verbe::AjusteFlexionFaireDepuisFerrer() {
-  VERBULE_A_ECRIRE(Mot_Verbe::AjusteFlexionFaireDepuisFerrer);
-}
+void Mot_Verbe::AjusteFlexionFaireDepuisFerrer() { VERBULE_A_ECRIRE(Mot_Verbe::AjusteFlexionFaireDepuisFerrer); }
 
 bool EstSymboleTypographique(Mot*) {
   VERBULE_A_ECRIRE(EstSymboleTypographique);
   return false;
 }
-

@@ -18,11 +18,16 @@ bool CommenceParVoyelleOuHeure(const kdt::ChaineN& t) {
 
 const kdt::ChaineN* FormeSelonMode(const Mot& mot, std::uint16_t mode) {
   switch (mode) {
-    case 1: return &mot.DonneChaine();
-    case 2: return &mot.DonneFormeCanonique();
-    case 3: return &mot.DonneChaineTexte();
-    case 4: return &mot.DonneChaineCasse();
-    default: return nullptr;
+    case 1:
+      return &mot.DonneChaine();
+    case 2:
+      return &mot.DonneFormeCanonique();
+    case 3:
+      return &mot.DonneChaineTexte();
+    case 4:
+      return &mot.DonneChaineCasse();
+    default:
+      return nullptr;
   }
 }
 
@@ -66,9 +71,12 @@ void AjouteDesignation(kdt::ChaineN& texte, std::uint16_t code, const Mot* mot) 
   }
   if (!(code & 0x400)) return;
   bool locution = mode > 4;
-  if (mode == 1 || mode == 4) locution = mot->FormeEstLocution();
-  else if (mode == 3) locution = mot->TexteEstLocution();
-  else if (mode == 2) locution = mot->DonneFormeCanonique().Vue().find(u' ') != std::u16string_view::npos;
+  if (mode == 1 || mode == 4)
+    locution = mot->FormeEstLocution();
+  else if (mode == 3)
+    locution = mot->TexteEstLocution();
+  else if (mode == 2)
+    locution = mot->DonneFormeCanonique().Vue().find(u' ') != std::u16string_view::npos;
   AjouteArticleEtDesignation(texte, code, kdt::ChaineN(locution ? u"expression" : u"mot"),
                              locution ? kGenreFeminin : kGenreMasculin);
 }

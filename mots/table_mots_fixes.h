@@ -4,6 +4,7 @@
 // TableMotsFixes: the fixed words 1-1870 (record 0 empty), each with its text as
 // written in the dictionary, the category of the wanted reading and its word
 // number in the main dictionary. Constant; read from any thread.
+// clang-format off
 #pragma once
 
 #include "mots/mots_fixes.h"

@@ -1,4 +1,5 @@
 // Generated from the morphology data; do not edit by hand.
+// clang-format off
 #include "mots/devine_verbe.h"
 
 const std::array<TerminaisonVerbale, kNbTerminaisonsVerbales> TableTerminaisonsVerbales = {{

@@ -1,4 +1,5 @@
 // Generated from the morphology data; do not edit by hand.
+// clang-format off
 #include "mots/feminin_pluriel.h"
 
 const std::array<PaireTerminaisons, 24> TableFeminins = {{

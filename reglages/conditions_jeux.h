@@ -73,7 +73,9 @@ inline void ImprimeExpression(std::ostream& s, const ValeurAbstraite& v) { jeux_
 template <class E>
 void ImprimeExpression(std::ostream& s, const sNon<E>& n) {
   s << "{\n" << std::flush;
-  s << "operateur: " << "\"Non\"," << '\n' << std::flush;
+  s << "operateur: "
+    << "\"Non\"," << '\n'
+    << std::flush;
   s << "expression: ";
   ImprimeExpression(s, n.expression);
   s << "}," << '\n' << std::flush;
@@ -82,7 +84,9 @@ void ImprimeExpression(std::ostream& s, const sNon<E>& n) {
 template <class E1, class E2>
 void ImprimeExpression(std::ostream& s, const OpOu<E1, E2>& o) {
   s << "{\n" << std::flush;
-  s << "operateur: " << "\"Ou\"," << '\n' << std::flush;
+  s << "operateur: "
+    << "\"Ou\"," << '\n'
+    << std::flush;
   s << "expressions: [" << '\n' << std::flush;
   ImprimeExpression(s, o.expressions.first);
   ImprimeExpression(s, o.expressions.second);
@@ -93,7 +97,9 @@ void ImprimeExpression(std::ostream& s, const OpOu<E1, E2>& o) {
 template <class C, class V, class F>
 void ImprimeExpression(std::ostream& s, const sSi<C, V, F>& si) {
   s << "{\n" << std::flush;
-  s << "operateur: " << "\"Si\"," << '\n' << std::flush;
+  s << "operateur: "
+    << "\"Si\"," << '\n'
+    << std::flush;
   s << "expression: ";
   ImprimeExpression(s, si.expression);
   s << "valeurSiVrai: ";
@@ -113,7 +119,7 @@ namespace reglages_fr {
 // Value and text functions each own a copy of the expression.
 template <class C, class V, class F>
 jeux_de_reglages::ElementJeuDeReglages ElementConditionnel(Reglage* reglage,
-                                                          logique_declarative::sSi<C, V, F> expression) {
+                                                           logique_declarative::sSi<C, V, F> expression) {
   auto valeur = [expression] { return logique_declarative::Valeur(expression); };
   auto texte = [reglage, expression] {
     std::ostringstream s;

@@ -11,10 +11,10 @@ using jeux_de_reglages::EstEgal;
 using jeux_de_reglages::EtBinaire;
 using jeux_de_reglages::ValeurAbstraite;
 using logique_declarative::OpOu;
-using logique_declarative::Si;
-using logique_declarative::SiEgal;
 using logique_declarative::sEstEgal;
 using logique_declarative::sEtBinaire;
+using logique_declarative::Si;
+using logique_declarative::SiEgal;
 using logique_declarative::sNon;
 using logique_declarative::sSi;
 
@@ -25,10 +25,19 @@ constexpr std::uint8_t kOrdrePanneaux[9] = {3, 0, 1, 4, 5, 6, 9, 8, 10};
 
 // The own elements of the initial set, in their order.
 constexpr PositionReglage kInitiaux[13] = {
-    pos::kAuteurHabilete, pos::kAuteurRegion, pos::kPronomsGenreJe, pos::kPronomsGenreTu, pos::kPronomsNous,
-    pos::kPronomsVous, pos::kRectificationChoixRectificationOrthographe, pos::kRectificationChoixAmbiguiteRectification,
-    pos::kEspacementsCorrigerGuillemets, pos::kGuillemetsPremierRang, pos::kGuillemetsDeuxiemeRang,
-    pos::kGuillemetsTroisiemeRang, pos::kPhonetiquePrononciation,
+    pos::kAuteurHabilete,
+    pos::kAuteurRegion,
+    pos::kPronomsGenreJe,
+    pos::kPronomsGenreTu,
+    pos::kPronomsNous,
+    pos::kPronomsVous,
+    pos::kRectificationChoixRectificationOrthographe,
+    pos::kRectificationChoixAmbiguiteRectification,
+    pos::kEspacementsCorrigerGuillemets,
+    pos::kGuillemetsPremierRang,
+    pos::kGuillemetsDeuxiemeRang,
+    pos::kGuillemetsTroisiemeRang,
+    pos::kPhonetiquePrononciation,
 };
 
 bool MemePosition(PositionReglage a, PositionReglage b) { return a.panneau == b.panneau && a.index == b.index; }
@@ -61,12 +70,15 @@ ElementJeuDeReglages CreeElement(const ReglagesFR& reglages, PositionReglage pos
   auto horsQuebec = [&] { return sNon<sEstEgal>{EstEgal(region, 3)}; };
   const std::int32_t r = RegionDuCurseur(position);
   switch (static_cast<CodeExpression>(v.valeur)) {
-    case CodeExpression::R1: return ElementConditionnel(cible, Si(EstEgal(region, r), 1, 0));
-    case CodeExpression::R2: return ElementConditionnel(cible, SiEgal(EstEgal(region, r), 2, vide));
+    case CodeExpression::R1:
+      return ElementConditionnel(cible, Si(EstEgal(region, r), 1, 0));
+    case CodeExpression::R2:
+      return ElementConditionnel(cible, SiEgal(EstEgal(region, r), 2, vide));
     case CodeExpression::R3:
       return ElementConditionnel(cible, sSi<OpOu<sEstEgal, sEstEgal>, ValeurAbstraite, ValeurAbstraite>(
                                             OpOu<sEstEgal, sEstEgal>(EstEgal(region, r), EstEgal(cible, 2)), 1, vide));
-    case CodeExpression::Q: return ElementConditionnel(cible, SiEgal(EstEgal(region, 3), true, false));
+    case CodeExpression::Q:
+      return ElementConditionnel(cible, SiEgal(EstEgal(region, 3), true, false));
     case CodeExpression::F1:
     case CodeExpression::F2: {
       const bool f1 = static_cast<CodeExpression>(v.valeur) == CodeExpression::F1;
@@ -77,12 +89,18 @@ ElementJeuDeReglages CreeElement(const ReglagesFR& reglages, PositionReglage pos
       return ElementConditionnel(
           cible, sSi<OpOu<sNon<sEstEgal>, sNon<sEstEgal>>, ValeurAbstraite, ValeurAbstraite>(
                      OpOu<sNon<sEstEgal>, sNon<sEstEgal>>(horsQuebec(), sNon<sEstEgal>{EstEgal(habilete, 0)}), 0, 1));
-    case CodeExpression::O1: return ElementConditionnel(cible, SiOption(testOption(), 2, 1));
-    case CodeExpression::O2: return ElementConditionnel(cible, SiOption(testOption(), 1, 1));
-    case CodeExpression::O3: return ElementConditionnel(cible, SiOption(testOption(), true, false));
-    case CodeExpression::O4: return ElementConditionnel(cible, SiOption(testOption(), 1, vide));
-    case CodeExpression::O5: return ElementConditionnel(cible, SiOption(testOption(), false, vide));
-    case CodeExpression::S: return ElementConditionnel(cible, Si(EstEgal(region, 4), 5, 2));
+    case CodeExpression::O1:
+      return ElementConditionnel(cible, SiOption(testOption(), 2, 1));
+    case CodeExpression::O2:
+      return ElementConditionnel(cible, SiOption(testOption(), 1, 1));
+    case CodeExpression::O3:
+      return ElementConditionnel(cible, SiOption(testOption(), true, false));
+    case CodeExpression::O4:
+      return ElementConditionnel(cible, SiOption(testOption(), 1, vide));
+    case CodeExpression::O5:
+      return ElementConditionnel(cible, SiOption(testOption(), false, vide));
+    case CodeExpression::S:
+      return ElementConditionnel(cible, Si(EstEgal(region, 4), 5, 2));
   }
   return ElementJeuDeReglages(cible, ElementJeuDeReglages::FonctionValeur(), ElementJeuDeReglages::FonctionTexte());
 }
@@ -135,15 +153,25 @@ ReglagesFR::Jeu ReglagesFR::DonneJeuMinimal(const ReglagesGlobaux* g) const { re
 ReglagesFR::Jeu ReglagesFR::DonneJeuIntermediaire(const ReglagesGlobaux* g) const {
   return DonneJeuColonne(kJeuIntermediaire, g);
 }
-ReglagesFR::Jeu ReglagesFR::DonneJeuTolerant(const ReglagesGlobaux* g) const { return DonneJeuColonne(kJeuTolerant, g); }
+ReglagesFR::Jeu ReglagesFR::DonneJeuTolerant(const ReglagesGlobaux* g) const {
+  return DonneJeuColonne(kJeuTolerant, g);
+}
 
 void ReglagesFR::AppliqueJeuxParPanneau(const ReglagesGlobaux* g, const Reglage* filtre) {
   jeux_de_reglages::AppliqueEnsembleJeuDeReglages(DonneJeuxParPanneau(g, filtre));
 }
-void ReglagesFR::AppliqueJeuInitial(const ReglagesGlobaux* g) { jeux_de_reglages::AppliqueJeuDeReglages(DonneJeuInitial(g)); }
-void ReglagesFR::AppliqueJeuMaximal(const ReglagesGlobaux* g) { jeux_de_reglages::AppliqueJeuDeReglages(DonneJeuMaximal(g)); }
-void ReglagesFR::AppliqueJeuMinimal(const ReglagesGlobaux* g) { jeux_de_reglages::AppliqueJeuDeReglages(DonneJeuMinimal(g)); }
-void ReglagesFR::AppliqueJeuTolerant(const ReglagesGlobaux* g) { jeux_de_reglages::AppliqueJeuDeReglages(DonneJeuTolerant(g)); }
+void ReglagesFR::AppliqueJeuInitial(const ReglagesGlobaux* g) {
+  jeux_de_reglages::AppliqueJeuDeReglages(DonneJeuInitial(g));
+}
+void ReglagesFR::AppliqueJeuMaximal(const ReglagesGlobaux* g) {
+  jeux_de_reglages::AppliqueJeuDeReglages(DonneJeuMaximal(g));
+}
+void ReglagesFR::AppliqueJeuMinimal(const ReglagesGlobaux* g) {
+  jeux_de_reglages::AppliqueJeuDeReglages(DonneJeuMinimal(g));
+}
+void ReglagesFR::AppliqueJeuTolerant(const ReglagesGlobaux* g) {
+  jeux_de_reglages::AppliqueJeuDeReglages(DonneJeuTolerant(g));
+}
 void ReglagesFR::AppliqueJeuIntermediaire(const ReglagesGlobaux* g) {
   jeux_de_reglages::AppliqueJeuDeReglages(DonneJeuIntermediaire(g));
 }
@@ -184,9 +212,9 @@ void ReglagesFR::AppliqueProfilSelonCode(const ReglagesGlobaux* g, int code) {
   for (int numero : {8, 9, 10}) AppliqueJeuxParPanneau(g, DonneRacinePanneau(numero));
   Mets(pos::kGeneralFiltreDesDetections, false);
   Mets(pos::kGeneralAccepterAccDeProx, false);
-  for (PositionReglage p : {pos::kExpressionsAnglaisesAlerterAnglicismes, pos::kExpressionsAnglaisesRemplacerAnglicismes,
-                            pos::kExpressionsAnglaisesAlerterCalques, pos::kExpressionsAnglaisesRemplacerCalques,
-                            pos::kConfusionsPleonasmesDansLangue})
+  for (PositionReglage p : {pos::kExpressionsAnglaisesAlerterAnglicismes,
+                            pos::kExpressionsAnglaisesRemplacerAnglicismes, pos::kExpressionsAnglaisesAlerterCalques,
+                            pos::kExpressionsAnglaisesRemplacerCalques, pos::kConfusionsPleonasmesDansLangue})
     Mets(p, true);
   Mets(pos::kConfusionsPleonasmes, std::int32_t{1});
   if (code == 10 || code == 13) {

@@ -1,6 +1,7 @@
 // Generated from the settings declaration tables; do not edit by hand.
 // Position (panel, index) of every declared setting, named after its key or
 // its system name.
+// clang-format off
 #pragma once
 
 #include "reglages/table_declarations.h"

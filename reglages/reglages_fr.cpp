@@ -41,7 +41,8 @@ ReglagesFR::ReglagesFR(const ContextePerso& contexte) : contexte_(&contexte) {
   module_ = kModule;
   DeclarePanneaux();
   CreeMapReglagesParCle();
-  Donne(pos::kGeneralFeminisationDesTitres)->MetsAncienneCle("reglages.tolerances.tolereNonFeminisationDesTitres", true);
+  Donne(pos::kGeneralFeminisationDesTitres)
+      ->MetsAncienneCle("reglages.tolerances.tolereNonFeminisationDesTitres", true);
   Donne(pos::kGeneralNeManquant)->MetsAncienneCle("reglages.tolerances.tolereNeManquant", true);
   Donne(pos::kGeneral2emePour2e)->MetsAncienneCle("reglages.tolerances.tolere2emePour2e", true);
   Donne(pos::kGeneralAbrevAEviter)->MetsAncienneCle("reglages.tolerances.tolereAbrevAEviter", true);
@@ -50,10 +51,12 @@ ReglagesFR::ReglagesFR(const ContextePerso& contexte) : contexte_(&contexte) {
   CreeReglagesDerives();
   Donne(pos::kRegionalismesAlerterRegionalismesCurseurs)
       ->MetsParentLogiqueAuxEnfants(Donne(pos::kRegionalismesAlerterRegionalismes));
-  Donne(pos::kNiveauxAlerterNiveauxDeLangueCurseurs)->MetsParentLogiqueAuxEnfants(Donne(pos::kNiveauxAlerterNiveauxDeLangue));
+  Donne(pos::kNiveauxAlerterNiveauxDeLangueCurseurs)
+      ->MetsParentLogiqueAuxEnfants(Donne(pos::kNiveauxAlerterNiveauxDeLangue));
   Donne(pos::kInconvenantsAlerterInconvenantsCurseurs)
       ->MetsParentLogiqueAuxEnfants(Donne(pos::kInconvenantsAlerterInconvenants));
-  Donne(pos::kOffensantsAlerterOffensantsCurseurs)->MetsParentLogiqueAuxEnfants(Donne(pos::kOffensantsAlerterOffensants));
+  Donne(pos::kOffensantsAlerterOffensantsCurseurs)
+      ->MetsParentLogiqueAuxEnfants(Donne(pos::kOffensantsAlerterOffensants));
   Donne(pos::kConfusionsPleonasmesDansLangueCurseurs)
       ->MetsParentLogiqueAuxEnfants(Donne(pos::kConfusionsPleonasmesDansLangue));
 }
@@ -102,8 +105,9 @@ void ReglagesFR::CreeReglagesDerives() {
       {pos::kRegionalismesAlerterAntillesMoyen, pos::kRegionalismesAlerterBelgiqueMoyen,
        pos::kRegionalismesAlerterFranceMoyen, pos::kRegionalismesAlerterQuebecMoyen,
        pos::kRegionalismesAlerterSuisseMoyen, pos::kRegionalismesAlerterAutresMoyen},
-      {pos::kRegionalismesAlerterAntillesMax, pos::kRegionalismesAlerterBelgiqueMax, pos::kRegionalismesAlerterFranceMax,
-       pos::kRegionalismesAlerterQuebecMax, pos::kRegionalismesAlerterSuisseMax, pos::kRegionalismesAlerterAutresMax},
+      {pos::kRegionalismesAlerterAntillesMax, pos::kRegionalismesAlerterBelgiqueMax,
+       pos::kRegionalismesAlerterFranceMax, pos::kRegionalismesAlerterQuebecMax, pos::kRegionalismesAlerterSuisseMax,
+       pos::kRegionalismesAlerterAutresMax},
       {pos::kNiveauxAlerterFamiliersMoyen, pos::kNiveauxAlerterArchaiquesMoyen},
       {pos::kNiveauxAlerterFamiliersMax, pos::kNiveauxAlerterArchaiquesMoyen},
       {pos::kNiveauxAlerterLitterairesMoyen, pos::kNiveauxAlerterArchaiquesMoyen},
@@ -133,10 +137,12 @@ void ReglagesFR::CreeReglagesDerives() {
   Reglage* rares = Donne(pos::kConfusionsAlerterMotsRares);
   const Reglage* homonymes = Donne(pos::kConfusionsAlerterHomonymes);
   const Reglage* paronymes = Donne(pos::kConfusionsAlerterParonymes);
-  for (std::vector<const Reglage*> listes : {std::vector<const Reglage*>{homonymes}, std::vector<const Reglage*>{paronymes},
-                                             std::vector<const Reglage*>{homonymes, paronymes}})
+  for (std::vector<const Reglage*> listes :
+       {std::vector<const Reglage*>{homonymes}, std::vector<const Reglage*>{paronymes},
+        std::vector<const Reglage*>{homonymes, paronymes}})
     ajoute(std::make_unique<ReglageMotRareEtConfMin>(rares, std::move(listes)));
-  for (const auto& [a, b] : kCombinesET) ajoute(std::make_unique<ReglageCombineET>(std::vector<Reglage*>{Donne(a), Donne(b)}));
+  for (const auto& [a, b] : kCombinesET)
+    ajoute(std::make_unique<ReglageCombineET>(std::vector<Reglage*>{Donne(a), Donne(b)}));
 }
 
 // --- Stored values -------------------------------------------------------------
@@ -161,9 +167,9 @@ void ReglagesFR::Deserialise(const ConteneurPrefs& conteneur) {
 }
 
 bool ReglagesFR::ConnaitCle(std::string_view cle) const {
-  static constexpr std::string_view kConverties[5] = {
-      "reglages.pronoms.genreNous", "reglages.pronoms.nombreNous", "reglages.pronoms.genreVous",
-      "reglages.pronoms.nombreVous", "reglages.majuscules.tolererMajusculesInhabituelles"};
+  static constexpr std::string_view kConverties[5] = {"reglages.pronoms.genreNous", "reglages.pronoms.nombreNous",
+                                                      "reglages.pronoms.genreVous", "reglages.pronoms.nombreVous",
+                                                      "reglages.majuscules.tolererMajusculesInhabituelles"};
   if (cle.empty()) return false;
   if (ReglagePourCle(cle)) return true;
   for (std::string_view c : kConverties)
@@ -231,23 +237,39 @@ void ReglagesFR::AttacheProtagonistesEtRectifications(Reglage* parent, const Reg
   parent->AjouteEnfant(Donne(pos::kRectificationPanneau));
 }
 
-void ReglagesFR::AjouteAuPanneauEspacements(Reglage* reglage) { Donne(pos::kEspacementsFrancais)->AjouteEnfant(reglage); }
-void ReglagesFR::InsereEnTeteAuteur(Reglage* reglage) { Donne(pos::kAuteurTitreHabilete)->InsereEnfantAuDebut(reglage); }
+void ReglagesFR::AjouteAuPanneauEspacements(Reglage* reglage) {
+  Donne(pos::kEspacementsFrancais)->AjouteEnfant(reglage);
+}
+void ReglagesFR::InsereEnTeteAuteur(Reglage* reglage) {
+  Donne(pos::kAuteurTitreHabilete)->InsereEnfantAuDebut(reglage);
+}
 
 Reglage* ReglagesFR::DonneRacinePanneau(int numero) const {
   switch (numero) {
-    case 1: return Donne(pos::kAuteurFrancais);
-    case 2: return Donne(pos::kGeneralFrancais);
-    case 4: return Donne(pos::kNiveauxFrancais);
-    case 5: return Donne(pos::kVocabulaireFrancais);
-    case 6: return Donne(pos::kMajusculesFrancais);
-    case 7: return Donne(pos::kPonctuationFrancais);
-    case 8: return Donne(pos::kEspacementsFrancais);
-    case 9: return Donne(pos::kTypographieFrancais);
-    case 10: return Donne(pos::kFormatsFrancais);
-    case 12: return Donne(pos::kRectificationFrancais);
-    case 13: return Donne(pos::kPronomsFrancais);
-    default: return nullptr;
+    case 1:
+      return Donne(pos::kAuteurFrancais);
+    case 2:
+      return Donne(pos::kGeneralFrancais);
+    case 4:
+      return Donne(pos::kNiveauxFrancais);
+    case 5:
+      return Donne(pos::kVocabulaireFrancais);
+    case 6:
+      return Donne(pos::kMajusculesFrancais);
+    case 7:
+      return Donne(pos::kPonctuationFrancais);
+    case 8:
+      return Donne(pos::kEspacementsFrancais);
+    case 9:
+      return Donne(pos::kTypographieFrancais);
+    case 10:
+      return Donne(pos::kFormatsFrancais);
+    case 12:
+      return Donne(pos::kRectificationFrancais);
+    case 13:
+      return Donne(pos::kPronomsFrancais);
+    default:
+      return nullptr;
   }
 }
 
@@ -308,9 +330,12 @@ kdt::ChaineN ReglagesFR::DonneChaineRegion() const {
 kdt::ChaineN ReglagesFR::DonneSymboleMonetaire() const {
   switch (Entier(pos::kAuteurRegion)) {
     case 1:
-    case 2: return kdt::ChaineN("€");
-    case 4: return kdt::ChaineN("CHF");
-    default: return kdt::ChaineN("$");
+    case 2:
+      return kdt::ChaineN("€");
+    case 4:
+      return kdt::ChaineN("CHF");
+    default:
+      return kdt::ChaineN("$");
   }
 }
 
@@ -338,14 +363,19 @@ void ReglagesFR::CoordonneSeparateursNombres(const Reglage* change) {
 
 void ReglagesFR::ImportePreferences(const FichePreferences& fiche) {
   switch (fiche.modeOrthographe) {
-    case 0: Mets(pos::kRectificationChoixRectificationOrthographe, std::int32_t{0}); break;
-    case 1: Mets(pos::kRectificationChoixRectificationOrthographe, std::int32_t{1}); break;
+    case 0:
+      Mets(pos::kRectificationChoixRectificationOrthographe, std::int32_t{0});
+      break;
+    case 1:
+      Mets(pos::kRectificationChoixRectificationOrthographe, std::int32_t{1});
+      break;
     case 2:
     case 3:
       Mets(pos::kRectificationChoixRectificationOrthographe, std::int32_t{2});
       Mets(pos::kRectificationChoixAmbiguiteRectification, std::int32_t{fiche.modeOrthographe == 3 ? 1 : 0});
       break;
-    default: break;
+    default:
+      break;
   }
   Mets(pos::kGeneral2emePour2e, !fiche.drapeau1);
   Mets(pos::kGeneralFeminisationDesTitres, !fiche.drapeau2);

@@ -146,8 +146,8 @@ class ReglagesFR : public ReglagesMonolingues {
 
   void DeclarePanneaux();
   void CreeReglagesDerives();
-  void ConvertisGenreNombre(const ConteneurPrefs& conteneur, reglages_fr::PositionReglage cible,
-                            const char* cleGenre, const char* cleNombre);
+  void ConvertisGenreNombre(const ConteneurPrefs& conteneur, reglages_fr::PositionReglage cible, const char* cleGenre,
+                            const char* cleNombre);
   // A flat set: every row of the table with a value in `colonne`.
   Jeu DonneJeuColonne(int colonne, const ReglagesGlobaux* globaux) const;
   void AppliqueProfil(int colonne);

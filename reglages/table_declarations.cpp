@@ -1,4 +1,5 @@
 // Generated from the settings declaration tables; do not edit by hand.
+// clang-format off
 #include "reglages/table_declarations.h"
 
 namespace reglages_fr {

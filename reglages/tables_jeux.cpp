@@ -1,4 +1,5 @@
 // Generated from the settings declaration tables; do not edit by hand.
+// clang-format off
 #include "reglages/tables_jeux.h"
 
 namespace reglages_fr {

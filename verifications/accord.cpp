@@ -50,7 +50,7 @@ void LanceReglesAccord(SArbre* arbre, ContexteAnalyse* c, const TableRelationsPr
   Lance(arbre, c, presentes, complet, drapeau, kRegles);
 }
 
-void LanceReglesAccordSuite(SArbre* arbre, ContexteAnalyse* c, const TableRelationsPresentes& presentes,
-                            bool complet, bool drapeau) {
+void LanceReglesAccordSuite(SArbre* arbre, ContexteAnalyse* c, const TableRelationsPresentes& presentes, bool complet,
+                            bool drapeau) {
   Lance(arbre, c, presentes, complet, drapeau, kReglesSuite);
 }

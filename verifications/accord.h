@@ -30,8 +30,8 @@ struct Maman;
 
 // ---- Agreement functions of the noun group ---------------------------------------------
 // Relation 122: the determiner (dependant) and its noun (head).
-void AccordeDeterminantNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* determinant,
-                           bool complet, std::int32_t valeur);
+void AccordeDeterminantNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* determinant, bool complet,
+                           std::int32_t valeur);
 // Relations 150 (after the noun) and 151 (before it): the epithet and its noun.
 void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* epithete, bool complet,
                         std::int32_t valeur);

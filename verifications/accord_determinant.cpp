@@ -2,8 +2,8 @@
 // and the detection raised on it.
 #include <cstdint>
 
-#include "analyse/evaluation.h"
 #include "analyse/controles.h"
+#include "analyse/evaluation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -69,8 +69,14 @@ std::uint8_t GenreDuGroupe(SArbre* nom, SArbre* d) {
 }
 
 const char* NomDetectionDeterminant(std::uint8_t genre, std::uint8_t nombre) {
-  if (genre == 1) return nombre == 1 ? "AccordDetNom_DetAuMascSing" : nombre == 2 ? "AccordDetNom_DetAuMascPlur" : "AccordDetNom_DetAuMasc";
-  if (genre == 2) return nombre == 1 ? "AccordDetNom_DetAuFemSing" : nombre == 2 ? "AccordDetNom_DetAuFemPlur" : "AccordDetNom_DetAuFem";
+  if (genre == 1)
+    return nombre == 1   ? "AccordDetNom_DetAuMascSing"
+           : nombre == 2 ? "AccordDetNom_DetAuMascPlur"
+                         : "AccordDetNom_DetAuMasc";
+  if (genre == 2)
+    return nombre == 1   ? "AccordDetNom_DetAuFemSing"
+           : nombre == 2 ? "AccordDetNom_DetAuFemPlur"
+                         : "AccordDetNom_DetAuFem";
   return nombre == 1 ? "AccordDetNom_DetAuSing" : nombre == 2 ? "AccordDetNom_DetAuPlur" : nullptr;
 }
 

@@ -1,7 +1,7 @@
 // Epithet agreement (relations 150 and 151): the adjective or participle
 // takes the gender and number of its noun.
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
@@ -13,8 +13,12 @@ namespace {
 bool EstNet(std::uint8_t v) { return v == 1 || v == 2; }
 
 const char* NomDetectionEpithete(std::uint8_t genre, std::uint8_t nombre) {
-  if (genre == 1) return nombre == 1 ? "AccordAdjEtNom_MascSing" : nombre == 2 ? "AccordAdjEtNom_MascPlur" : "AccordAdjEtNom_Masculin";
-  if (genre == 2) return nombre == 1 ? "AccordAdjEtNom_FemSing" : nombre == 2 ? "AccordAdjEtNom_FemPlur" : "AccordAdjEtNom_Feminin";
+  if (genre == 1)
+    return nombre == 1   ? "AccordAdjEtNom_MascSing"
+           : nombre == 2 ? "AccordAdjEtNom_MascPlur"
+                         : "AccordAdjEtNom_Masculin";
+  if (genre == 2)
+    return nombre == 1 ? "AccordAdjEtNom_FemSing" : nombre == 2 ? "AccordAdjEtNom_FemPlur" : "AccordAdjEtNom_Feminin";
   return nombre == 1 ? "AccordAdjEtNom_Singulier" : nombre == 2 ? "AccordAdjEtNom_Pluriel" : nullptr;
 }
 
@@ -89,7 +93,8 @@ void AccordeEpitheteNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* a, bool
   if (!genre && !nombre) return;
   if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
   if (m->relation == 150 &&
-      (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) || NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->mot->DonneGenre() : 3, a->mot->DonneNombre())))
+      (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||
+       NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->mot->DonneGenre() : 3, a->mot->DonneNombre())))
     return;
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);

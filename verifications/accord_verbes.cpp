@@ -136,15 +136,15 @@ const char* TypeSujetVerbe(std::uint8_t personne, std::uint8_t nombre, SArbre* c
   const std::uint8_t temps = conjugue->mot ? conjugue->mot->DonneTemps() : 0;
   const bool conditionnel = modes == 4, imparfait = modes == 1 && temps == 2;
   if (personne == 1)
-    return nombre == 2 ? "AccordVerbeAvecSujet_P1Plur"
+    return nombre == 2    ? "AccordVerbeAvecSujet_P1Plur"
            : conditionnel ? "AccordVerbeAvecSujet_P1Sing_Conditionnel"
            : imparfait    ? "AccordVerbeAvecSujet_P1Sing_Imparfait"
                           : "AccordVerbeAvecSujet_P1Sing";
   if (personne == 2)
-    return nombre == 1                   ? "AccordVerbeAvecSujet_P2Sing"
+    return nombre == 1                ? "AccordVerbeAvecSujet_P2Sing"
            : modes == 1 && temps == 4 ? "AccordVerbeAvecSujet_P2Plur_Futur"
-                                          : "AccordVerbeAvecSujet_P2Plur";
-  return nombre == 2 ? "AccordVerbeAvecSujet_P3Plur"
+                                      : "AccordVerbeAvecSujet_P2Plur";
+  return nombre == 2    ? "AccordVerbeAvecSujet_P3Plur"
          : conditionnel ? "AccordVerbeAvecSujet_P3Sing_Conditionnel"
          : imparfait    ? "AccordVerbeAvecSujet_P3Sing_Imparfait"
                         : "AccordVerbeAvecSujet_P3Sing";
@@ -198,8 +198,8 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
   if (accord) *accord = !faux;
   if (!faux || !signale || !complet) return;
   Maman relation{lien, conjugue, static_cast<std::uint16_t>(conjugue == verbe ? 0 : 52), 0, 0};
-  conjugue->SignaleDetection(TypeDetectionArbre(TypeSujetVerbe(t.personne, t.nombreDuVerbe, conjugue)), sujet, 0, nullptr,
-                             &relation);
+  conjugue->SignaleDetection(TypeDetectionArbre(TypeSujetVerbe(t.personne, t.nombreDuVerbe, conjugue)), sujet, 0,
+                             nullptr, &relation);
 }
 
 namespace {
@@ -288,8 +288,7 @@ bool EstPronominal(SArbre* participe) {
 
 }  // namespace
 
-void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet,
-                            std::int32_t) {
+void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet, std::int32_t) {
   if (!complet || !verbe || !attribut || attribut->EstCoordination() || !attribut->mot || EstArbreDouteux(m)) return;
   // Adjectives and participles agree; an attribute noun keeps its own gender («Elle est médecin»).
   if (!attribut->mot->EstCategorie(51) && !attribut->mot->EstCategorie(208) && !attribut->mot->EstCategorie(205))
@@ -318,9 +317,8 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   if (!complet || !participe || !auxiliaire || !auxiliaire->mot || !participe->mot || EstArbreDouteux(m)) return;
   if (!participe->mot->EstCategorie(205) || participe->EstCoordination()) return;
   Maman* lienParticipe = m ? m->mere : nullptr;
-  Maman relation{lienParticipe ? lienParticipe->mere : nullptr, participe, lienParticipe ? lienParticipe->relation
-                                                                                          : std::uint16_t{0},
-                 0, 0};
+  Maman relation{lienParticipe ? lienParticipe->mere : nullptr, participe,
+                 lienParticipe ? lienParticipe->relation : std::uint16_t{0}, 0, 0};
   // «a été», «sera» …: the participle of the passive agrees like that of «être».
   SArbre* ete = participe->DonneDependantGauche(53);
   if (auxiliaire->mot->EstMotFixe(MotFixeEtreV) || (ete && ete->mot && ete->mot->EstMotFixe(MotFixeEtreV))) {

@@ -29,8 +29,8 @@ void AccordeSujetVerbe(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SA
 void AccordeAttributDuSujet(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* attribut, bool complet,
                             std::int32_t valeur);
 // Relation 52: the auxiliary (dependant) of a past participle (head).
-void AccordeParticipePasse(ContexteAnalyse* contexte, Maman* lien, SArbre* participe, SArbre* auxiliaire,
-                           bool complet, std::int32_t valeur);
+void AccordeParticipePasse(ContexteAnalyse* contexte, Maman* lien, SArbre* participe, SArbre* auxiliaire, bool complet,
+                           std::int32_t valeur);
 
 // The subject-verb check of a conjugated verb `conjugue` (the verb itself,
 // or the auxiliary of `verbe`'s compound form) with `sujet`, the subject

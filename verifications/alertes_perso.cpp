@@ -144,8 +144,8 @@ void SArbre::AppliqueAlertesPersoDeLaPhrase(ContexteAnalyse* c) {
       if (b < p && p > 0 && ClassesCar::EstTDU(s[static_cast<std::size_t>(p - 1)])) continue;
       if (p + n < e && ClassesCar::EstTDU(s[static_cast<std::size_t>(p + n)])) continue;
       if (f == g && !r.EstVide() &&
-          (f->EstCategorie(84) ||
-           (f->EstCategorie(68) && !(f->DonneLexie() && f->DonneLexie()->EstDrapeau3()) && f->DonneAttributOctet() == 0)) &&
+          (f->EstCategorie(84) || (f->EstCategorie(68) && !(f->DonneLexie() && f->DonneLexie()->EstDrapeau3()) &&
+                                   f->DonneAttributOctet() == 0)) &&
           EgalSansCasse(r, res.alerte->DonneDeclencheurTexte()))
         continue;
     }

@@ -183,7 +183,8 @@ void VerifieBlancManquant(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m, int n) {
     return;
   if (!(EstAlphanumerique(debut) || debut == u'(' || debut == u'[' || debut == u'{')) return;
   if (fl == kdt::ChaineN(".") && !kdt::UniCaractere::EstMajuscule(debut)) return;
-  if (fl == kdt::ChaineN(",") && kdt::UniCaractere::EstChiffre(debut) && kdt::UniCaractere::EstChiffre(CarColleAvant(l)))
+  if (fl == kdt::ChaineN(",") && kdt::UniCaractere::EstChiffre(debut) &&
+      kdt::UniCaractere::EstChiffre(CarColleAvant(l)))
     return;
   const bool styleG4 = l->AAttributStyle2(), styleD4 = r->AAttributStyle2();
   const bool styleG8 = l->AAttributStyle3(), styleD8 = r->AAttributStyle3();
@@ -226,9 +227,8 @@ void VerifieReglesFixes(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m, int n) {
     VerifieBarreOblique(c, l, r, n);
     return;
   }
-  if (EstCategCodePostal(r) &&
-      (EstCategNomPropre68EtTrait1415(l) || EstCategNomPropre68EtInfoFlexion1811(l) || EstParentheseFermante(l) ||
-       cL == 184)) {
+  if (EstCategCodePostal(r) && (EstCategNomPropre68EtTrait1415(l) || EstCategNomPropre68EtInfoFlexion1811(l) ||
+                                EstParentheseFermante(l) || cL == 184)) {
     VerifieCodePostal(c, l, r, n);
     return;
   }
@@ -324,7 +324,8 @@ bool Mot::ClasseEspacement(typCateg cL, Maman* m, Mot* r, typCateg cR, Classemen
     return finale();
   }
   if (noeud && noeud->mot &&
-      (noeud->mot->DonneCategorie() == 83 || (noeud->mot->DonneCategorie() == 68 && noeud->mot->AInfoFlexionSauf(1783)))) {
+      (noeud->mot->DonneCategorie() == 83 ||
+       (noeud->mot->DonneCategorie() == 68 && noeud->mot->AInfoFlexionSauf(1783)))) {
     SArbre* nom = noeud->DonneDependantDroite(212);
     if (nom && (noeud->EstImmediatementAvant(nom, false) || nom->DonneCategorie() == 300) && nom->mot &&
         !nom->mot->EstDrapeauMorpho4()) {
@@ -342,7 +343,8 @@ bool Mot::ClasseEspacement(typCateg cL, Maman* m, Mot* r, typCateg cR, Classemen
     bool particule = false;
     if (m->relation == 224) {
       Maman* gp = m->mere->mere;
-      const bool exclu = gp && gp->noeud && ((gp->noeud->ATrait(1206) && !gp->noeud->ATrait(4202)) || gp->noeud->ATrait(1335));
+      const bool exclu =
+          gp && gp->noeud && ((gp->noeud->ATrait(1206) && !gp->noeud->ATrait(4202)) || gp->noeud->ATrait(1335));
       particule = !exclu && noeud->mot && !noeud->mot->EstDrapeauMorpho2();
     } else if (m->relation == 122) {
       SArbre* p224 = parent->DonneDependantGauche(224);
@@ -359,8 +361,8 @@ bool Mot::ClasseEspacement(typCateg cL, Maman* m, Mot* r, typCateg cR, Classemen
     const bool nombre = cL == 69;
     if (nombre && EstCategNom45EtTrait1336(r)) {
       k->genre = 0;
-    } else if ((nombre || cL == 76) && (EstSymboleEtInfoFlexion1717(r) ||
-                                         (r->AInfoFlexionSauf(1717) && cL != 76 && cR != 76))) {
+    } else if ((nombre || cL == 76) &&
+               (EstSymboleEtInfoFlexion1717(r) || (r->AInfoFlexionSauf(1717) && cL != 76 && cR != 76))) {
       k->genre = 1;
     } else if (nombre && cR == 86) {
       k->genre = 2;
@@ -442,10 +444,14 @@ void VerifieEspaceEntreMots(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m) {
   }
   // Step 7: a useless blank on the left of R.
   std::uint16_t h = 0;
-  if (cR == 184) h = EB_PonctEspaceSuperflueLangue;
-  else if (cR == 178 && !r->EstSigneOuvrant()) h = EB_PaireEspaceSuperflue;
-  else if (cR == 195 || cR == 204) h = EB_SymboleTradeMarkEspSuperflue;
-  else if (r->ATrait(2121)) h = EB_SymboleDegreEspSuperflue;
+  if (cR == 184)
+    h = EB_PonctEspaceSuperflueLangue;
+  else if (cR == 178 && !r->EstSigneOuvrant())
+    h = EB_PaireEspaceSuperflue;
+  else if (cR == 195 || cR == 204)
+    h = EB_SymboleTradeMarkEspSuperflue;
+  else if (r->ATrait(2121))
+    h = EB_SymboleDegreEspSuperflue;
   if (h) {
     if (!(EstCategGuillemetEtLexie58(l) && r->TrouveMotADroite(EstCategGuillemetSaufLexie58, false, false))) {
       if (n > 0) {

@@ -25,19 +25,23 @@ namespace pos = reglages_fr::pos;
 namespace {
 
 // The setting of each pair kind 0-13 (kind 7 without the identifier flag).
-constexpr reglages_fr::PositionReglage kReglagesDesGenres[] = {
-    pos::kEspacementsEspaceAvantPourcentage, pos::kEspacementsEspaceAvantNumeraires,
-    pos::kEspacementsEspaceFraction,         pos::kEspacementsEspaceAvantUnitesDeMesure,
-    pos::kEspacementsEspaceEntreJourEtMois,  pos::kEspacementsEspaceMoisAnnee,
-    pos::kEspacementsEspaceJourDateAppos,    pos::kEspacementsEspaceApposNum,
-    pos::kEspacementsEspaceMmeNP,            pos::kEspacementsEspacePrenomNom,
-    pos::kEspacementsEspaceInitialeNP,       pos::kEspacementsEspaceParticuleNP,
-    pos::kEspacementsEspaceTiretListe,       pos::kEspacementsEspaceNumSuiviDUnNom};
+constexpr reglages_fr::PositionReglage kReglagesDesGenres[] = {pos::kEspacementsEspaceAvantPourcentage,
+                                                               pos::kEspacementsEspaceAvantNumeraires,
+                                                               pos::kEspacementsEspaceFraction,
+                                                               pos::kEspacementsEspaceAvantUnitesDeMesure,
+                                                               pos::kEspacementsEspaceEntreJourEtMois,
+                                                               pos::kEspacementsEspaceMoisAnnee,
+                                                               pos::kEspacementsEspaceJourDateAppos,
+                                                               pos::kEspacementsEspaceApposNum,
+                                                               pos::kEspacementsEspaceMmeNP,
+                                                               pos::kEspacementsEspacePrenomNom,
+                                                               pos::kEspacementsEspaceInitialeNP,
+                                                               pos::kEspacementsEspaceParticuleNP,
+                                                               pos::kEspacementsEspaceTiretListe,
+                                                               pos::kEspacementsEspaceNumSuiviDUnNom};
 constexpr std::uint16_t kBasesDesGenres[] = {563, 569, 593, 575, 581, 599, 605, 611, 623, 629, 635, 641, 647, 587};
 
-bool EstPointsExclamationOuInterrogation(Mot* m) {
-  return m->ATrait(1233) || m->ATrait(1232) || m->ATrait(1244);
-}
+bool EstPointsExclamationOuInterrogation(Mot* m) { return m->ATrait(1233) || m->ATrait(1232) || m->ATrait(1244); }
 
 // The setting of a punctuation sign for the side checked; false for a sign of no row.
 bool ReglageDuSigne(Mot* m, bool apres, IdReglage* reglage) {
@@ -45,7 +49,8 @@ bool ReglageDuSigne(Mot* m, bool apres, IdReglage* reglage) {
   if (m->ATrait(1231)) {
     *reglage = apres ? IdDe(pos::kEspacementsEspaceApresPointFinal) : IdReglage();
   } else if (EstPointsExclamationOuInterrogation(m)) {
-    *reglage = IdDe(apres ? pos::kEspacementsEspaceApresPointsExclEtInterr : pos::kEspacementsEspaceAvantPointsExclEtInterr);
+    *reglage =
+        IdDe(apres ? pos::kEspacementsEspaceApresPointsExclEtInterr : pos::kEspacementsEspaceAvantPointsExclEtInterr);
   } else if (c == 185) {
     *reglage = IdDe(apres ? pos::kEspacementsEspaceApresDeuxPoints : pos::kEspacementsEspaceAvantDeuxPoints);
   } else if (c == 187) {
@@ -70,11 +75,16 @@ bool PeutEspaceInsecable(ContexteAnalyse* c) { return c->analyseur && c->analyse
 
 const char* MotDePosition(int position) {
   switch (position) {
-    case 0: return "devant";
-    case 1: return "après";
-    case 2: return "entre";
-    case 3: return "entre le mot et";
-    default: return nullptr;
+    case 0:
+      return "devant";
+    case 1:
+      return "après";
+    case 2:
+      return "entre";
+    case 3:
+      return "entre le mot et";
+    default:
+      return nullptr;
   }
 }
 
@@ -93,8 +103,8 @@ struct Paire {
 };
 
 void VerifieEspaceSelonGenre(ContexteAnalyse* c, Mot* l, Mot* r, typCateg, Maman* m, int valeur, bool q,
-                             bool regleSansBlanc, bool p, bool repli, const char* texte,
-                             const ClassementEspace& classe, bool identificateur) {
+                             bool regleSansBlanc, bool p, bool repli, const char* texte, const ClassementEspace& classe,
+                             bool identificateur) {
   const int n = l->DonneDrapeauxMorpho30();
   std::uint16_t e1 = 0, e2 = 0;
   IdReglage reglage;
@@ -119,8 +129,7 @@ void VerifieEspaceSelonGenre(ContexteAnalyse* c, Mot* l, Mot* r, typCateg, Maman
                                          "Typo_EspaceRequise_kTiretListe",
                                          "Typo_EspaceRequise_kChiffreDeter"};
     if (classe.genre != 7) {
-      if (classe.genre >= 0 && classe.genre <= 13 && kTypes[classe.genre])
-        SignaleType(cible, kTypes[classe.genre], m);
+      if (classe.genre >= 0 && classe.genre <= 13 && kTypes[classe.genre]) SignaleType(cible, kTypes[classe.genre], m);
       return;
     }
   }
@@ -143,8 +152,9 @@ void VerifieEspaceSelonGenre(ContexteAnalyse* c, Mot* l, Mot* r, typCateg, Maman
     t.AjouteTexte("Vos réglages demandent une espace ").AjouteTexte(DonneNomEspace(k)).AjouteTexte(" ");
     t.AjouteTexte(mot).AjouteTexte(" ").AjouteTexte(texte).AjouteTexte(".");
     if (valeur == 5 && !PeutEspaceFine(c))
-      t.AjouteTexte(PeutEspaceInsecable(c) ? " (En l’absence d’espace fine, Plumeral met une espace insécable.)"
-                                           : " (En l’absence d’espace fine ou insécable, Plumeral met une espace sécable normale.)");
+      t.AjouteTexte(PeutEspaceInsecable(c)
+                        ? " (En l’absence d’espace fine, Plumeral met une espace insécable.)"
+                        : " (En l’absence d’espace fine ou insécable, Plumeral met une espace sécable normale.)");
     if (valeur == 2 && !PeutEspaceInsecable(c))
       t.AjouteTexte(" (En l’absence d’espace insécable, Plumeral met une espace sécable normale.)");
     SignaleMessage(cible, t, e1, reglage);
@@ -244,7 +254,8 @@ void VerifieEspaceSignePaire(ContexteAnalyse* c, Mot* l, Mot* r, const char* nom
   }
   if (n == 0) return;
   typContexte t;
-  t.AjouteTexte(sansBlanc ? "On ne met aucune espace entre le mot et " : "Vos réglages demandent d’enlever l’espace entre le mot et ");
+  t.AjouteTexte(sansBlanc ? "On ne met aucune espace entre le mot et "
+                          : "Vos réglages demandent d’enlever l’espace entre le mot et ");
   t.AjouteTexte(nom).AjouteTexte(".");
   SignaleMessage(signe, t, EB_PaireEspaceSuperflue, reglage);
   l->CorrigeEspacesApres(c, 0, 0, signe, false);
@@ -260,10 +271,14 @@ const ReglagesFR* DonneReglagesFR(const ContexteAnalyse* c) {
 
 const char* DonneNomEspace(int genre) {
   switch (genre) {
-    case 0: return "sécable";
-    case 1: return "insécable";
-    case 2: return "fine";
-    default: return nullptr;
+    case 0:
+      return "sécable";
+    case 1:
+      return "insécable";
+    case 2:
+      return "fine";
+    default:
+      return nullptr;
   }
 }
 
@@ -426,10 +441,10 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
     int valeur = -1;
     if (cR == 187) {
       valeur = reglages->Entier(pos::kEspacementsEspaceAvantPointVirgule);
-    } else if (cR == 180 && ((( r->EstTrait1244OuTrait1232EtCategSigneDePonctuation180() ||
-                                r->EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180()) &&
-                               r->DonneLongueur() <= 4) ||
-                              r->CommencePar(u'?') || r->CommencePar(u'!'))) {
+    } else if (cR == 180 && (((r->EstTrait1244OuTrait1232EtCategSigneDePonctuation180() ||
+                               r->EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180()) &&
+                              r->DonneLongueur() <= 4) ||
+                             r->CommencePar(u'?') || r->CommencePar(u'!'))) {
       valeur = reglages->Entier(pos::kEspacementsEspaceAvantPointsExclEtInterr);
     }
     if (valeur >= 0) {
@@ -448,17 +463,29 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
   }
   Paire paire;
   switch (classe.genre) {
-    case 0: paire = {"le chiffre et le symbole pour cent", false, true, pos::kEspacementsEspaceAvantPourcentage}; break;
+    case 0:
+      paire = {"le chiffre et le symbole pour cent", false, true, pos::kEspacementsEspaceAvantPourcentage};
+      break;
     case 1:
       if (!r) return;
       paire = {r->EstSymbole() ? "le montant et le symbole monétaire" : "le montant et l’unité monétaire",
                cL == 76 || !r->EstSymbole(), true, pos::kEspacementsEspaceAvantNumeraires};
       break;
-    case 2: paire = {"le nombre et la fraction", false, true, pos::kEspacementsEspaceFraction}; break;
-    case 3: paire = {"le chiffre et l’unité de mesure", false, true, pos::kEspacementsEspaceAvantUnitesDeMesure}; break;
-    case 4: paire = {"le jour et le mois", true, true, pos::kEspacementsEspaceEntreJourEtMois}; break;
-    case 5: paire = {"le mois et l’année", true, false, pos::kEspacementsEspaceMoisAnnee}; break;
-    case 6: paire = {"le jour et la date apposée", true, true, pos::kEspacementsEspaceJourDateAppos}; break;
+    case 2:
+      paire = {"le nombre et la fraction", false, true, pos::kEspacementsEspaceFraction};
+      break;
+    case 3:
+      paire = {"le chiffre et l’unité de mesure", false, true, pos::kEspacementsEspaceAvantUnitesDeMesure};
+      break;
+    case 4:
+      paire = {"le jour et le mois", true, true, pos::kEspacementsEspaceEntreJourEtMois};
+      break;
+    case 5:
+      paire = {"le mois et l’année", true, false, pos::kEspacementsEspaceMoisAnnee};
+      break;
+    case 6:
+      paire = {"le jour et la date apposée", true, true, pos::kEspacementsEspaceJourDateAppos};
+      break;
     case 7:
       if (classe.identificateur)
         paire = {"le nom et la séquence alphanumérique apposée", true, true, pos::kEspacementsEspaceApposIdent, true};
@@ -471,11 +498,21 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
       else
         return;
       break;
-    case 8: paire = {"le titre de civilité et le nom propre", true, true, pos::kEspacementsEspaceMmeNP}; break;
-    case 9: paire = {"le prénom et le nom", true, false, pos::kEspacementsEspacePrenomNom}; break;
-    case 10: paire = {"le nom et l’initiale", true, true, pos::kEspacementsEspaceInitialeNP}; break;
-    case 11: paire = {"la particule et le nom propre", true, true, pos::kEspacementsEspaceParticuleNP}; break;
-    case 12: paire = {"le tiret et le texte", true, true, pos::kEspacementsEspaceTiretListe}; break;
+    case 8:
+      paire = {"le titre de civilité et le nom propre", true, true, pos::kEspacementsEspaceMmeNP};
+      break;
+    case 9:
+      paire = {"le prénom et le nom", true, false, pos::kEspacementsEspacePrenomNom};
+      break;
+    case 10:
+      paire = {"le nom et l’initiale", true, true, pos::kEspacementsEspaceInitialeNP};
+      break;
+    case 11:
+      paire = {"la particule et le nom propre", true, true, pos::kEspacementsEspaceParticuleNP};
+      break;
+    case 12:
+      paire = {"le tiret et le texte", true, true, pos::kEspacementsEspaceTiretListe};
+      break;
     case 13:
       if (classe.cardinal)
         paire = {"le déterminant cardinal et le mot qui suit", true, true, pos::kEspacementsEspaceNumSuiviDUnNom};
@@ -484,7 +521,8 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
       else
         return;
       break;
-    default: return;
+    default:
+      return;
   }
   VerifieEspaceSelonGenre(c, l, r, cR, m, reglages->Entier(paire.reglage), paire.q, false, paire.p, false, paire.texte,
                           classe, paire.identificateur);
@@ -585,16 +623,23 @@ const char* Mot::DonneNomSigne(typCateg c) const {
       if (ATrait(1331)) return "le guillemet anglais";
       if (ATrait(1332)) return "le guillemet anglais simple";
       return "le guillemet droit";
-    case 177: return "le crochet";
-    case 179: return "la parenthèse";
+    case 177:
+      return "le crochet";
+    case 179:
+      return "la parenthèse";
     case 180:
       if (ATrait(1231)) return "le point final";
       if (ATrait(1233) || ATrait(3849)) return "le point d’interrogation";
-      if (const_cast<Mot*>(this)->EstTrait1244OuTrait1232EtCategSigneDePonctuation180()) return "le point d’exclamation";
+      if (const_cast<Mot*>(this)->EstTrait1244OuTrait1232EtCategSigneDePonctuation180())
+        return "le point d’exclamation";
       return "les points de suspension";
-    case 185: return "le deux-points";
-    case 187: return "le point-virgule";
-    case 188: return "le tiret";
-    default: return "ce signe de ponctuation";
+    case 185:
+      return "le deux-points";
+    case 187:
+      return "le point-virgule";
+    case 188:
+      return "le tiret";
+    default:
+      return "ce signe de ponctuation";
   }
 }

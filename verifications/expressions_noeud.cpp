@@ -100,7 +100,8 @@ void VerifieGenreSelonSens(SArbre* n, ContexteAnalyse* c, Maman* m) {
         if (m->relation == 81) essaie(p->DonneDependant(51), false);
       }
       SArbre* g271 = n->DonneDependantGauche(271);
-      SArbre* objet = g271 && g271->mot && g271->mot->DonneCategorie() == 205 ? g271->DonneDependantGauche(81) : nullptr;
+      SArbre* objet =
+          g271 && g271->mot && g271->mot->DonneCategorie() == 205 ? g271->DonneDependantGauche(81) : nullptr;
       bool directe = false;
       if (objet && objet->DonneCategorie() == 488) {
         const int e = EtatAccord(g271);

@@ -52,11 +52,12 @@ SArbre* ArticleDefini(SArbre* n, std::uint8_t nombre) {
 }
 
 bool EstPresDUneMajuscule(Mot* w) {
-  if (w->TrouveMotAGauche([](Mot* g) { return g->TexteCommenceParMajuscule() && !g->EstEnDebutDePhrase(false); },
-                          false, false))
+  if (w->TrouveMotAGauche([](Mot* g) { return g->TexteCommenceParMajuscule() && !g->EstEnDebutDePhrase(false); }, false,
+                          false))
     return true;
   // The next word, or the word after a «de» that follows.
-  Mot* d = w->TrouveMotADroite([](Mot* x) { return x->TexteCommenceParMajuscule() || x->EstCategorie(6); }, false, false);
+  Mot* d =
+      w->TrouveMotADroite([](Mot* x) { return x->TexteCommenceParMajuscule() || x->EstCategorie(6); }, false, false);
   if (d && d->EstCategorie(6) && !d->TexteCommenceParMajuscule())
     d = d->TrouveMotADroite([](Mot* x) { return x->TexteCommenceParMajuscule(); }, false, false);
   return d != nullptr;
@@ -69,9 +70,7 @@ bool Contigus(SArbre* a, SArbre* b) {
   return (dedans ? a->mot->DonneFin() : a->DonneFin()) == b->mot->DonneDebut();
 }
 
-bool EstMot(SArbre* n, std::uint32_t fixe) {
-  return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(fixe));
-}
+bool EstMot(SArbre* n, std::uint32_t fixe) { return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(fixe)); }
 
 }  // namespace majuscules
 
@@ -121,8 +120,7 @@ bool Maman::EstMajusculeInjustifiee(Mot* w, bool* deuxPoints, bool* permission) 
   }
   if (n->DonneDependantGauche(200) || n->DonneDependantDroite(212)) return false;
   SArbre* d = ArticleDefini(n, 1);
-  if (n->ATrait(1303) && d && d->mot && d->mot->CommenceParMajuscule() && Contigus(d, n))
-    return false;
+  if (n->ATrait(1303) && d && d->mot && d->mot->CommenceParMajuscule() && Contigus(d, n)) return false;
   if (c == 53 && p && p->ATrait(1303) && n->ATrait(1066) && n->DonneNombreLex() == 1 &&
       n->mot->CommenceParMajuscule() && Contigus(n, p))
     return false;
@@ -226,8 +224,7 @@ void VerifieNom(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet, bool d, c
   if (EstMot(n, MotFixeGraceN)) {
     SArbre* det = ArticleDefini(n, 2);
     SArbre* trois = n->DonneDependantGauche(215);
-    if (det && trois && DonneValeurNumerale(trois) == 3 && Contigus(det, trois) &&
-        Contigus(trois, n))
+    if (det && trois && DonneValeurNumerale(trois) == 3 && Contigus(det, trois) && Contigus(trois, n))
       return n->VerifieTroisGraces();
   }
   if (n->ATrait(1296) && n->EstDetermineParArticle(1) && !n->DonneDependantGauche(151))
@@ -313,7 +310,8 @@ void VerifieAdjectif(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet, bool
   }
   if (!Majuscule(n) || !d || !h) return;
   if (ch == 151 && (Majuscule(h) || h->EstAdjectifAppreciatifDeNom(n, true))) return;
-  if (ch == 181 || n->EstAdjectifPostposeDeTitre(h, ch) || h->DonneDependant(205) || h->DonneDependantGauche(199)) return;
+  if (ch == 181 || n->EstAdjectifPostposeDeTitre(h, ch) || h->DonneDependant(205) || h->DonneDependantGauche(199))
+    return;
   if (n->EstGrandOuVieuxDevantNom(h)) return;
   // A capitalised adjective that may belong to a name («la version Stable de Debian»).
   if (n->mot->AAutreLectureDeCategorie(68) || EstPresDUneMajuscule(n->mot)) return;
@@ -367,7 +365,8 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
       if (!(w->CommenceParMajuscule())) SignaleSurNoeud(n, "Casse_CorrigeSiecleDesLumieres_Majus", nullptr, m);
       return Marque(n);
     }
-    if (EstMot(h, MotFixeCour) && EstMot(n, MotFixeAppel) && n->DonneDependantGauche(249)) return m->VerifieCourDAppel(h);
+    if (EstMot(h, MotFixeCour) && EstMot(n, MotFixeAppel) && n->DonneDependantGauche(249))
+      return m->VerifieCourDAppel(h);
     SArbre* haut = h->DonneDependantGauche(151);
     SArbre* seul = nullptr;
     SArbre* prep = nullptr;

@@ -76,18 +76,34 @@ void Maman::VerifieCasseParCode(SArbre* n, std::uint16_t code) {
   if (EstMot(p, MotFixeFete) && p->DonneDependantDroite(92)) return Marque(n);
   const char* type = "Casse_MinusDansCeContexte";
   switch (code) {
-    case 1107: type = "Casse_CorrigeTrApposSurJour_Minus"; break;
-    case 1180: type = "Casse_CorrigeTrNomDeposay_Minus"; break;
+    case 1107:
+      type = "Casse_CorrigeTrApposSurJour_Minus";
+      break;
+    case 1180:
+      type = "Casse_CorrigeTrNomDeposay_Minus";
+      break;
     case 1183:
       if (n->DonneDependantDroite(209)) type = "Casse_CorrigeTrOdonyme_Minus";
       break;
-    case 1208: type = "Casse_CorrigeTrTopoGenerique_Minus"; break;
+    case 1208:
+      type = "Casse_CorrigeTrTopoGenerique_Minus";
+      break;
     case 1417:
-    case 2151: type = "Casse_CorrigeTrAbrevDeTypeInc_Minus"; break;
-    case 1460: type = "Casse_CorrigeSemAdepte_Minus"; break;
-    case 1701: type = "Casse_CorrigeSemMembreOrdreRel_Minus"; break;
-    case 3712: type = "Casse_CorrigeTrFrequentApresOrdinal_Minus"; break;
-    case 3727: type = "Casse_CorrigeTrLocuteur_Minus"; break;
+    case 2151:
+      type = "Casse_CorrigeTrAbrevDeTypeInc_Minus";
+      break;
+    case 1460:
+      type = "Casse_CorrigeSemAdepte_Minus";
+      break;
+    case 1701:
+      type = "Casse_CorrigeSemMembreOrdreRel_Minus";
+      break;
+    case 3712:
+      type = "Casse_CorrigeTrFrequentApresOrdinal_Minus";
+      break;
+    case 3727:
+      type = "Casse_CorrigeTrLocuteur_Minus";
+      break;
     case 1664: {
       SArbre* saint = n->DonneDependantDroite(150);
       if (EstMot(saint, MotFixeSaintAdj)) {
@@ -109,7 +125,8 @@ void Maman::VerifieCasseParCode(SArbre* n, std::uint16_t code) {
       }
       return Marque(n);
     }
-    default: break;
+    default:
+      break;
   }
   SignaleSurNoeud(n, type, nullptr, this);
   Marque(n);
@@ -136,9 +153,11 @@ void ContexteAnalyse::VerifieMinistreOuMinistere(Maman* m, bool significatif) {
   SArbre* premier = n->DonneDependantGauche(151);
   if (EstMot(n, MotFixeMinistre) && EstMot(premier, MotFixePremier) && Contigus(premier, n)) {
     if (significatif) n->VerifieMotGDuDeterminant(604);
-    if (Majuscule(n) && r.inhabituelles > 0) SignaleSurNoeud(n, "Casse_CorrigePremierMinistre_MinistreMinus", premier, m);
+    if (Majuscule(n) && r.inhabituelles > 0)
+      SignaleSurNoeud(n, "Casse_CorrigePremierMinistre_MinistreMinus", premier, m);
     if (r.quebec) {
-      if (Majuscule(premier) && r.inhabituelles > 0) SignaleSurNoeud(premier, "Casse_CorrigePremierMinistre_PremierMinus");
+      if (Majuscule(premier) && r.inhabituelles > 0)
+        SignaleSurNoeud(premier, "Casse_CorrigePremierMinistre_PremierMinus");
     } else if (Minuscule(premier)) {
       SignaleSurNoeud(premier, "Casse_CorrigePremierMinistre_PremierMajus");
     }
@@ -173,8 +192,10 @@ void Maman::VerifieCourDAppel(SArbre* h) {
     } else if (complement) {
       if (Minuscule(h) && r.inhabituelles > 0) SignaleSurNoeud(h, "Casse_CorrigeCourDAppel_Majus");
     } else if (r.facultatives) {
-      if (Majuscule(h)) SignaleSurNoeud(h, "AlerteMinusSelonSensCour");
-      else if (Minuscule(h)) SignaleSurNoeud(h, "AlerteMajusSelonSensCour");
+      if (Majuscule(h))
+        SignaleSurNoeud(h, "AlerteMinusSelonSensCour");
+      else if (Minuscule(h))
+        SignaleSurNoeud(h, "AlerteMajusSelonSensCour");
     }
   } else if (complement && Minuscule(h)) {
     SignaleSurNoeud(h, "Casse_CorrigeCourDAppel_Majus");
@@ -209,8 +230,10 @@ void ContexteAnalyse::VerifiePointCardinalNom(SArbre* n, SArbre* h, bool option)
     if (Minuscule(n)) SignaleSurNoeud(n, "Casse_CorrigePointCardinalNomGeo_Majus", h);
   } else if (!r.nimbeo) {
     if (DependantsParmi(n, {321}) || !option) {
-      if (Majuscule(n)) SignaleSurNoeud(n, "AlerteMinusSelonSensPointCardinalNom");
-      else if (Minuscule(n)) SignaleSurNoeud(n, "AlerteMajusSelonSensPointCardinalNom");
+      if (Majuscule(n))
+        SignaleSurNoeud(n, "AlerteMinusSelonSensPointCardinalNom");
+      else if (Minuscule(n))
+        SignaleSurNoeud(n, "AlerteMajusSelonSensPointCardinalNom");
     } else if (Majuscule(n) && r.inhabituelles > 0) {
       SignaleSurNoeud(n, "Casse_CorrigePointCardinalNomDirection_Minus");
     }
@@ -375,7 +398,8 @@ bool SArbre::EstDeclarationDesDroits() {
       !d->EstDetermineParArticle(2) || !d->EstSansMarquesAppariees())
     return false;
   SArbre* e = d->DonneDependantDroite(92);
-  if (!e || e->DonneCategorie() != 406 || !(EstMot(e, MotFixeHomme) || (e->mot && e->mot->DonneChaine() == kdt::ChaineN("personne"))) ||
+  if (!e || e->DonneCategorie() != 406 ||
+      !(EstMot(e, MotFixeHomme) || (e->mot && e->mot->DonneChaine() == kdt::ChaineN("personne"))) ||
       !DependantsParmi(e, {249, 122}) || !e->EstDetermineParArticle(1))
     return false;
   SArbre* epithete = DonneDependantDroite(150);
@@ -406,8 +430,8 @@ void SArbre::VerifieDeclarationDesDroits() {
 
 bool SArbre::EstNomHistorique() {
   SArbre* d = DonneDependantDroite(92);
-  if (!ATrait(1300) || !d || d->DonneCategorie() != 406 || !ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254(this) ||
-      !(DonneNombreLex() & 1) || !d->mot)
+  if (!ATrait(1300) || !d || d->DonneCategorie() != 406 ||
+      !ArbreEstDependantGauche122EtTrait1066SaufCategNoeudLie254(this) || !(DonneNombreLex() & 1) || !d->mot)
     return false;
   const bool annee = d->EstCategAnnee();
   SArbre* prep = d->DonneDependantGauche(249);
@@ -564,8 +588,8 @@ void SArbre::VerifieMotGDuDeterminant(std::int32_t code) {
 }
 
 void SArbre::VerifieMotsGDuGroupe(std::int32_t code) {
-  for (SArbre* x : {DonneDependantGauche(122), DonneDependantGauche(151), DonneDependantGauche(215),
-                    DonneDependantDroite(150)})
+  for (SArbre* x :
+       {DonneDependantGauche(122), DonneDependantGauche(151), DonneDependantGauche(215), DonneDependantDroite(150)})
     if (x) x->VerifieMotGEvenement(code);
 }
 
@@ -637,7 +661,8 @@ void SArbre::SignaleMajusculeVille() {
 
 bool ContexteAnalyse::EstNomAVerifier(SArbre* n, Mot* w, SArbre* h) {
   if (Inhabituelles(n) != 2) return false;
-  if ((n->ATrait(1019) || n->ATrait(3709)) && w->TrouveMotAGauche([](Mot* g) { return g->EstCategorie(157); }, false, false))
+  if ((n->ATrait(1019) || n->ATrait(3709)) &&
+      w->TrouveMotAGauche([](Mot* g) { return g->EstCategorie(157); }, false, false))
     return false;
   if (n->EstCategAdjectif51EtInfoFlexion1641() || n->EstContexteMajusculeExclu(h) || n->ATraitParmi3180() ||
       n->ATrait(1180))
@@ -654,7 +679,8 @@ bool ContexteAnalyse::EstNomAVerifier(SArbre* n, Mot* w, SArbre* h) {
   if (w->AAutreLectureDeCategorie(68)) return false;
   if (EstPresDUneMajuscule(w)) return false;
   // The first word of a quoted title («« Gestion des droits »») or of a sentence.
-  if (w->TrouveMotAGauche(EstGuillemetOuvrant, false, false) || w->TrouveMotAGauche(EstSeparateurDePhrase, false, false))
+  if (w->TrouveMotAGauche(EstGuillemetOuvrant, false, false) ||
+      w->TrouveMotAGauche(EstSeparateurDePhrase, false, false))
     return false;
   // A unit after a number («12 Go»), a label before one («Section 12», «Latin 1»).
   auto nombre = [](Mot* x) { return x->EstCategorie(69) || x->EstCategorie(71); };
@@ -677,7 +703,8 @@ void SArbre::VerifieDebutElementPresente(ContexteAnalyse*, SArbre* p) {
     SArbre* x = liens[i].dependant;
     if (x->DonneDebut() != p->DonneFin()) continue;
     if (Minuscule(x))
-      SignaleSurNoeud(x, LitReglages(x).nimbeo ? "AlerteMajusApresPresentateur" : "Casse_CorrigeDebutDeElementPresentay_Majus", p);
+      SignaleSurNoeud(
+          x, LitReglages(x).nimbeo ? "AlerteMajusApresPresentateur" : "Casse_CorrigeDebutDeElementPresentay_Majus", p);
     return;
   }
 }
@@ -715,7 +742,8 @@ bool SArbre::EstAdjectifPostposeDeTitre(SArbre* h, std::uint16_t relation) {
 }
 
 bool SArbre::EstGrandOuVieuxDevantNom(SArbre* h) {
-  if (!(EstMot(this, MotFixeGrand) || EstMot(this, MotFixeVieuxAdj)) || DonneGenreLex() != 1 || !Contigus(this, h)) return false;
+  if (!(EstMot(this, MotFixeGrand) || EstMot(this, MotFixeVieuxAdj)) || DonneGenreLex() != 1 || !Contigus(this, h))
+    return false;
   SArbre* det = h->DonneDependantGauche(122);
   return h->AInfoFlexion(1524) && det && det->DonneNombreLex() == 1 && det->DonneGenreLex() == 1;
 }

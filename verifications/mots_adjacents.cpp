@@ -27,8 +27,8 @@ bool PeutEliderOuEuphoniser(const Mot* w) {
 
 }  // namespace
 
-void VerifieMotsAdjacents(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* n2, SArbre* n3, bool complet,
-                          bool autonyme, bool segment, PhraseImpl*) {
+void VerifieMotsAdjacents(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* n2, SArbre* n3, bool complet, bool autonyme,
+                          bool segment, PhraseImpl*) {
   Mot* w = n ? n->mot : nullptr;
   if (!w) return;
   c->VerifieTiret(n, m);

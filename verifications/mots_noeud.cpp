@@ -48,7 +48,8 @@ bool EstPronomSujetAGauche(Mot* m) {
 void RejetteGenresInusites(SArbre* n, Maman* m) {
   Mot* w = n->mot;
   if (w->DonneCategorie() != 45 || n->AInfoFlexionSauf(1674) || w->EstAbreviation(false)) return;
-  if (n->EstTrait424OuTrait3196() && (n->DonneGenreLex() & 2) && n->AAutreLectureMemeEtendue(EstLectureNomFeminin, nullptr))
+  if (n->EstTrait424OuTrait3196() && (n->DonneGenreLex() & 2) &&
+      n->AAutreLectureMemeEtendue(EstLectureNomFeminin, nullptr))
     MultipliePoidsArbre(n, m, 0, "féminin inusité");
   if (n->EstTrait425OuTrait4192() && (n->DonneGenreLex() & 1) &&
       n->AAutreLectureMemeEtendue(EstLectureNomMasculin, nullptr))
@@ -81,10 +82,11 @@ void VerifieDoublet(SArbre* n, Maman* m, SArbre* h) {
   const std::uint8_t nH = h->DonneNombreLex();
   const std::uint8_t nN = n->DonneNombreLex();
   if (n->mot->EstMotFixe(MotFixeIl) && h->mot && h->mot->EstMotFixe(MotFixeIl) && nH != nN) return;
-  if (nH != nN && nH != 3) n->SignaleDetection(TypeDetectionArbre("AccordDoubletEpicene_NombreDuReferent"), h, 0, nullptr, m);
+  if (nH != nN && nH != 3)
+    n->SignaleDetection(TypeDetectionArbre("AccordDoubletEpicene_NombreDuReferent"), h, 0, nullptr, m);
   if (h->mot && h->mot->DonneCategorie() == 113 && nH != nN && nN != 3)
-    h->SignaleDetection(TypeDetectionArbre(nN == 1 ? "AccordSujetAvecVerbe_Singulier" : "AccordSujetAvecVerbe_Pluriel"), n,
-                        10, nullptr, m->mere);
+    h->SignaleDetection(TypeDetectionArbre(nN == 1 ? "AccordSujetAvecVerbe_Singulier" : "AccordSujetAvecVerbe_Pluriel"),
+                        n, 10, nullptr, m->mere);
   if (h->DonneCategorie() == 53 && m->mere && m->mere->relation == 122 && m->mere->mere && m->mere->mere->noeud &&
       !(m->mere->mere->noeud->mot && m->mere->mere->noeud->mot->VarieEnGenre()))
     h->SignaleDetection(TypeDetectionArbre("AlerteGenreIncompatible_MonOuMaMaison"), m->mere->mere->noeud, 0, nullptr,
@@ -154,8 +156,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   if (categorie == 151 || n->DonneCategorie() == 206) m->FixeTraitsVerbaux(complet);
   if (n->DonneCategorie() == 404 || (n->DonneCategorie() == 377 && n->EstCategorieDeLIntroducteur(6)))
     m->SignaleQuantitePartitive(h);
-  if (h && !h->EstCoordination() &&
-      (r == 89 || r == 122 || r == 150 || r == 151 || r == 215 || r == 257 || r == 284) &&
+  if (h && !h->EstCoordination() && (r == 89 || r == 122 || r == 150 || r == 151 || r == 215 || r == 257 || r == 284) &&
       n->PermetAccordFemininInusite(m, complet))
     AccordFinalDesFillesIntimes(c, n, m);
 }
@@ -249,7 +250,8 @@ void VerifieAccordAvecMotDeGauche(ContexteAnalyse*, Maman* m) {
   if (!porteur) return;
   if (n->mot->EstVerbe()) {
     Mot* p = porteur->TrouveMotAGauche(EstPronomSujetAGauche, true, true);
-    if (p && p->DonneChaine() == kdt::ChaineN("ne")) p = p->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
+    if (p && p->DonneChaine() == kdt::ChaineN("ne"))
+      p = p->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
     if (p) {
       const std::uint8_t nombre = EstMotOnOuLOn(p) ? 1 : p->DonneNombre();
       const bool personnes = (p->DonnePersonnes() & n->DonnePersonne()) != 0;

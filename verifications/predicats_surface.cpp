@@ -28,8 +28,8 @@ bool EstCategPointOuPointVirgule(Mot* m) {
 
 bool EstSigneFinalOuPoints(Mot* m) {
   if (EstCategPointOuPointVirgule(m)) return true;
-  return m->EstMotFixe(MotFixeZzsegment) && (m->TerminePar(u"!") || m->TerminePar(u"?") || m->TerminePar(u".") ||
-                                             m->TerminePar(u"…"));
+  return m->EstMotFixe(MotFixeZzsegment) &&
+         (m->TerminePar(u"!") || m->TerminePar(u"?") || m->TerminePar(u".") || m->TerminePar(u"…"));
 }
 
 bool EstMajusculeHorsDebutDeSegment(Mot* m) { return m->CommenceParMajuscule() && !m->EstEnTete(); }

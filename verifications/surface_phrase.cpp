@@ -77,7 +77,8 @@ void VerifiePonctuationDuNoeud(SArbre* racine, ContexteAnalyse* c, Maman* relati
   const bool apresPoint = false;
   const bool terminee = racine->TesteNoyauDroit(EstTermineeParPonctuation);
   if (terminee || apresPoint) {
-    const bool sansIntroduction = !racine->DonneDependantGauche(254) && !racine->ChercheDependantGaucheEnProfondeur(56) &&
+    const bool sansIntroduction = !racine->DonneDependantGauche(254) &&
+                                  !racine->ChercheDependantGaucheEnProfondeur(56) &&
                                   !racine->ChercheDependantGaucheEnProfondeur(148);
     bool differe = false, autre = false;
     if (sansIntroduction ||

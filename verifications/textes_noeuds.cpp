@@ -55,9 +55,11 @@ kdt::ChaineN SArbre::DonneTexteDescriptif() {
     break;
   }
   std::vector<std::uint16_t> codes;
-  for (std::uint16_t c : {1783, 1726}) if (AInfoFlexionSauf(c)) codes.push_back(c);
+  for (std::uint16_t c : {1783, 1726})
+    if (AInfoFlexionSauf(c)) codes.push_back(c);
   if (ATrait(1213)) codes.push_back(1213);
-  for (std::uint16_t c : {1524, 1811, 1647, 1774, 1672, 1532, 1692}) if (AInfoFlexionSauf(c)) codes.push_back(c);
+  for (std::uint16_t c : {1524, 1811, 1647, 1774, 1672, 1532, 1692})
+    if (AInfoFlexionSauf(c)) codes.push_back(c);
   kdt::ChaineN texte("");
   if (!codes.empty() && mot) mot->ComposeDescriptionNomPropre(texte, codes, 3);
   return texte;
@@ -127,8 +129,8 @@ bool SArbre::ExclutAccordFinalEpithete(Maman* m, std::uint16_t r) {
         return d && ArbreEstDeterminantSingulierCompatible(d, membre);
       }))
     return true;
-  if (ArbreEstNecessaireOuPossibleAvecSi(n, false) || n->EstGroupeCateg631EtDependantGauche25EtCategNoeudLieAdverbe29() ||
-      n->DonneDependantGauche(78))
+  if (ArbreEstNecessaireOuPossibleAvecSi(n, false) ||
+      n->EstGroupeCateg631EtDependantGauche25EtCategNoeudLieAdverbe29() || n->DonneDependantGauche(78))
     return true;
   bool apres = false;
   if (m->EstFeuAvantDeterminant(h, &apres)) return true;

@@ -33,8 +33,8 @@ bool EstPronomClitiqueDrapeau2(Mot* m) { return m->EstCategorie108Ou146A150() &&
 
 bool EstOuSuiviDeLesEtNom(Mot* m) {
   if (m->DonneCategorie() != 164) return false;
-  Mot* les = m->TrouveMotADroite([](Mot* x) { return x->DonneCategorie() == 148 && x->DonneNombre() == 2; }, false,
-                                  false);
+  Mot* les =
+      m->TrouveMotADroite([](Mot* x) { return x->DonneCategorie() == 148 && x->DonneNombre() == 2; }, false, false);
   return les && les->TrouveMotADroite(EstNomProbableSaufOrigine1A5, false, false);
 }
 
@@ -86,8 +86,8 @@ bool ContexteAnalyse::EstMotATraiter(Maman* m, bool complet) {
   SArbre* h = m->mere ? m->mere->noeud : nullptr;
   if (m->relation == 40 && (m->indicateurs & 0x4)) return false;
   if (n->EstAutonymeOuNonVariable(true)) return false;
-  if (m->relation == 295 && h && h->EstVerbe() && h->DonneTraitsVerbaux() == 8 && EstOuAAutreLecture(n, EstCategorie113) &&
-      (EstVous(w) || EstNous(w)))
+  if (m->relation == 295 && h && h->EstVerbe() && h->DonneTraitsVerbaux() == 8 &&
+      EstOuAAutreLecture(n, EstCategorie113) && (EstVous(w) || EstNous(w)))
     return false;
   if (!complet && EstOuAAutreLecture(n, EstCategPronomClitique)) {
     if (w->EstDrapeauAccord4() || n->MotADrapeauMorpho4(false)) return n->TrouveMotPrecedent(EstPronomClitiqueDrapeau2);
@@ -110,8 +110,7 @@ bool ContexteAnalyse::EstMotATraiter(Maman* m, bool complet) {
     }
   }
   if (n->DonneDependantGauche(242)) return true;
-  if (m->relation != 1 && n->poids > 28)
-    return !n->DonneDependantGauche(173) || !n->DonneDependantDroite(174);
+  if (m->relation != 1 && n->poids > 28) return !n->DonneDependantGauche(173) || !n->DonneDependantDroite(174);
   return false;
 }
 
@@ -187,14 +186,15 @@ void FixeTraitsSelonMot(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
     m->FixeTraitsOrdinal();
   } else if (categorie == 45) {
     SArbre* d = n->DonneDependantDroite(92);
-    if (d && (d->DonneCategorie() == 404 || (d->DonneCategorie() == 406 && d->mot && d->mot->EstCategorie(45) &&
-                                             !d->EstDetermine())) &&
+    if (d &&
+        (d->DonneCategorie() == 404 ||
+         (d->DonneCategorie() == 406 && d->mot && d->mot->EstCategorie(45) && !d->EstDetermine())) &&
         !n->EstLienFigeVers(d))
       EvalueQuantiteDeN(c, d, n);
-    const bool cetEmploi = n->AInfoFlexionSauf(1664) || w->EstMotFixe(MotFixeMaman) || w->EstMotFixe(MotFixePapa) ||
-                           (n->AInfoFlexionSauf(1711) &&
-                            n->AAutreLectureMemeEtendue([](Mot* x, void*) { return x->DonneCategorie() == 167; },
-                                                        nullptr));
+    const bool cetEmploi =
+        n->AInfoFlexionSauf(1664) || w->EstMotFixe(MotFixeMaman) || w->EstMotFixe(MotFixePapa) ||
+        (n->AInfoFlexionSauf(1711) &&
+         n->AAutreLectureMemeEtendue([](Mot* x, void*) { return x->DonneCategorie() == 167; }, nullptr));
     if (cetEmploi && !n->EstDetermine() && !n->TrouveMotPrecedent(EstCategDeterminant53)) m->FixeSingulierCetEmploi();
     if (w->EstSymbole()) w->MetsNombre(3);
   } else if (n->EstDeterminantTelCoordonne()) {

@@ -144,7 +144,9 @@ void Mot::AppliqueConditionsCoocLexie(ContexteAnalyse*, Maman*) { VERBULE_A_ECRI
 
 void EvalueQuantiteDeN(ContexteAnalyse*, SArbre*, SArbre*) { VERBULE_A_ECRIRE(EvalueQuantiteDeN); }
 void VerifieMotGens(ContexteAnalyse*, SArbre*) { VERBULE_A_ECRIRE(VerifieMotGens); }
-void VerifieNombreDansConstructions(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieNombreDansConstructions); }
+void VerifieNombreDansConstructions(ContexteAnalyse*, Maman*, bool) {
+  VERBULE_A_ECRIRE(VerifieNombreDansConstructions);
+}
 void VerifieInversionInterrogative(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieInversionInterrogative); }
 void VerifieModeVerbal(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieModeVerbal); }
 void VerifieAccordsDansExpressionsFigees(ContexteAnalyse*, SArbre*, Maman*, bool) {
@@ -156,4 +158,3 @@ void VerifieEsperluette(ContexteAnalyse*, Maman*, Mot*) { VERBULE_A_ECRIRE(Verif
 void VerifieVingtEtCent(Maman*) { VERBULE_A_ECRIRE(VerifieVingtEtCent); }
 void AccordFinalDesFillesIntimes(ContexteAnalyse*, SArbre*, Maman*) { VERBULE_A_ECRIRE(AccordFinalDesFillesIntimes); }
 void SignalePleonasme(SArbre*, SArbre*, int, int, int) { VERBULE_A_ECRIRE(SignalePleonasme); }
-

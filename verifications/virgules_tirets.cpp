@@ -113,7 +113,8 @@ void Mot::VerifieVirguleRequise(Mot* w2, bool complet) {
   const bool car = w2->EstMotFixe(MotFixeCar);
   const bool virguleAvant = TrouveMotAGauche([](Mot* m) { return m->EstCategorie(184); }, false, false) != nullptr;
   if (!(w2->EstCategorie(167) || (car && !(c == 35 && virguleAvant)))) return;
-  if (complet || !car || (c != 53 && !AAutreLectureDeCategorie(53))) SignaleSurMot(this, "VirguleRequise_AvantMais", w2);
+  if (complet || !car || (c != 53 && !AAutreLectureDeCategorie(53)))
+    SignaleSurMot(this, "VirguleRequise_AvantMais", w2);
 }
 
 bool Mot::EstVirguleAvantSigne(Mot* w2) const {

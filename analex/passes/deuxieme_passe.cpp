@@ -59,9 +59,9 @@ bool EstNomOrdinalTrait1186(Mot* m) {
 void GroupeG0(const Position& x) {
   // 3. «°» after a number that starts its sentence.
   if (Mot* w = x.SureFixe(MotFixeDegreN10))
-    if (x.Precedent(w, [](Mot* m) {
-          return (m->EstCategorie(69) || m->EstCategorie(70)) && m->EstEnDebutDePhrase(false);
-        }, false))
+    if (x.Precedent(
+            w, [](Mot* m) { return (m->EstCategorie(69) || m->EstCategorie(70)) && m->EstEnDebutDePhrase(false); },
+            false))
       x.Ecarte(w, Fixe<MotFixeDegreN10>);
   // 4. Trait 3594 without a number before it.
   if (Mot* w = x.Sure(Trait<3594>))
@@ -88,9 +88,9 @@ bool ChaineG1(const Position& x) {
       // participle window) are not written yet.
     } else if (x.Suivant(a, EstInfinitifSimple, false) || x.Precedent(a, Cat<12>, true)) {
       if (Mot* prep = x.Toute(Cat<5>)) Rehausse(prep, 80);
-      if (Mot* n = x.Suivant(a, [](Mot* m) {
-            return m->EstOrigineEntre1Et5(true) && EstCategParticipePasse205OuAuxiliaire207(m);
-          }, false))
+      if (Mot* n = x.Suivant(
+              a, [](Mot* m) { return m->EstOrigineEntre1Et5(true) && EstCategParticipePasse205OuAuxiliaire207(m); },
+              false))
         Rehausse(n, 75);
     }
     return true;
@@ -103,47 +103,59 @@ bool ChaineG1(const Position& x) {
         return false;
       const bool singulier = d->DonneNombre() == 1;
       const Mot* det = d;
-      return d->TrouveMotADroiteSelonFonction([singulier, det](Mot* n) {
-        (void)det;
-        if (EstMotPlusAdvComparOuMoinsAdvCompar(n)) return true;
-        if (n->EstCategorie(123)) return !singulier || (n->DonneGenre() & 1);
-        const bool casse = n->DonneChaineCasse() == n->DonneChaineTexte();
-        if (!casse) return false;
-        if (singulier)
-          return (n->DonneGenre() & 1) &&
-                 ((EstNomProbable(n) && !n->EstOrigineEntre1Et5(false) && !n->EstOrigineEntre1Et6(false)) ||
-                  (n->EstCategorie(51) && n->DonnePourcentage() >= 78 && !EstLectureDouteuse(n) &&
-                   !n->EstOrigineEntre1Et6(false)));
-        return EstNomProbable(n) || (n->EstCategorie(51) && n->DonnePourcentage() >= 78 && !EstLectureDouteuse(n));
-      }, false, true) != nullptr;
+      return d->TrouveMotADroiteSelonFonction(
+                 [singulier, det](Mot* n) {
+                   (void)det;
+                   if (EstMotPlusAdvComparOuMoinsAdvCompar(n)) return true;
+                   if (n->EstCategorie(123)) return !singulier || (n->DonneGenre() & 1);
+                   const bool casse = n->DonneChaineCasse() == n->DonneChaineTexte();
+                   if (!casse) return false;
+                   if (singulier)
+                     return (n->DonneGenre() & 1) &&
+                            ((EstNomProbable(n) && !n->EstOrigineEntre1Et5(false) && !n->EstOrigineEntre1Et6(false)) ||
+                             (n->EstCategorie(51) && n->DonnePourcentage() >= 78 && !EstLectureDouteuse(n) &&
+                              !n->EstOrigineEntre1Et6(false)));
+                   return EstNomProbable(n) ||
+                          (n->EstCategorie(51) && n->DonnePourcentage() >= 78 && !EstLectureDouteuse(n));
+                 },
+                 false, true) != nullptr;
     };
     if (Mot* d = x.Suivant(g, masculin, true)) {
       auto infinitif = [](Mot* m) {
         return EstVerbeOuAuxiliaire206(m) && !m->EstOrigineEntre1Et6(true) && m->DonneModes() == 16;
       };
-      const bool verbe = x.Suivant(d, [&infinitif](Mot* m) {
-        return infinitif(m) || ((m->EstCategorie(146) || m->EstCategorie(149) || m->EstCategorie(150)) &&
-                                m->TrouveMotADroiteSelonFonction(infinitif, false, true));
-      }, true) != nullptr;
+      const bool verbe =
+          x.Suivant(
+              d,
+              [&infinitif](Mot* m) {
+                return infinitif(m) || ((m->EstCategorie(146) || m->EstCategorie(149) || m->EstCategorie(150)) &&
+                                        m->TrouveMotADroiteSelonFonction(infinitif, false, true));
+              },
+              true) != nullptr;
       if (!verbe && !EstHabiletePasMaxEtOptionSansBit2(x.a.Contexte())) x.Ecarte(g, Cat<5>);
     } else if (Mot* p = x.Suivant(g, EstParticipeSimple, false)) {
       x.Echelle(p, EstParticipeSimple, 85);
-      if (Mot* i = x.Suivant(g, [](Mot* m) { return m->EstOrigineEntre1Et5(true) && EstInfinitifSimple(m); }, false))
+      if (Mot* i = x.Suivant(
+              g, [](Mot* m) { return m->EstOrigineEntre1Et5(true) && EstInfinitifSimple(m); }, false))
         Rehausse(i, 75);
     }
     // The conjunctive-pronoun case is not written yet.
     return true;
   }
-  if (Mot* g = x.Toute([](Mot* m) {
-        return FormeEst(m, u"à") && !m->EstDrapeauMorpho0() && m->EstOrigineEntre1Et5(true);
-      })) {
-    if (x.Suivant(g, [](Mot* m) {
-          return m->DonneCategorie() == 113 && m->DonnePersonnes() == 2 && m->DonneNombre() == 1 &&
-                 m->EstDrapeauMorpho2() &&
-                 m->TrouveMotADroite([](Mot* i) {
-                   return i->EstMotFixe(MotFixeIl) && i->DonneGenre() == 1 && i->DonneNombre() == 1;
-                 }, false, true);
-        }, false))
+  if (Mot* g = x.Toute(
+          [](Mot* m) { return FormeEst(m, u"à") && !m->EstDrapeauMorpho0() && m->EstOrigineEntre1Et5(true); })) {
+    if (x.Suivant(
+            g,
+            [](Mot* m) {
+              return m->DonneCategorie() == 113 && m->DonnePersonnes() == 2 && m->DonneNombre() == 1 &&
+                     m->EstDrapeauMorpho2() &&
+                     m->TrouveMotADroite(
+                         [](Mot* i) {
+                           return i->EstMotFixe(MotFixeIl) && i->DonneGenre() == 1 && i->DonneNombre() == 1;
+                         },
+                         false, true);
+            },
+            false))
       x.Ecarte(g, Cat<5>);
     return true;
   }
@@ -153,7 +165,8 @@ bool ChaineG1(const Position& x) {
     if (n && n->EstDrapeauMorpho4())
       x.Garde(h, Fixe<MotFixeAideN733>);
     else if (n)
-      x.Echelle(h, [](Mot* m) { return !m->EstMotFixe(MotFixeAideN733); }, 70);
+      x.Echelle(
+          h, [](Mot* m) { return !m->EstMotFixe(MotFixeAideN733); }, 70);
     else
       x.Echelle(h, Fixe<MotFixeAideN733>, 85);
     return true;
@@ -163,7 +176,9 @@ bool ChaineG1(const Position& x) {
 
 // ---- G3 ------------------------------------------------------------------------------------------
 
-bool EstFormeC(Mot* m) { return FormeEst(m, u"c'") || FormeEst(m, u"C'") || FormeEst(m, u"c\u2019") || FormeEst(m, u"C\u2019"); }
+bool EstFormeC(Mot* m) {
+  return FormeEst(m, u"c'") || FormeEst(m, u"C'") || FormeEst(m, u"c\u2019") || FormeEst(m, u"C\u2019");
+}
 bool EstFormeCCedille(Mot* m) { return FormeEst(m, u"ç'") || FormeEst(m, u"ç\u2019"); }
 bool EstCeSeOuVerbe(Mot* m) {
   return m->DonneCategorie() == 122 || m->EstMotFixe(MotFixeSe) || EstVerbeOuAuxiliaire206(m);
@@ -184,17 +199,21 @@ void RegleC(const Position& x, Mot* w) {
   } else if (Mot* v2 = x.Suivant(w, EstAvoirSansE, false)) {
     x.Garde(w, EstCeSeOuVerbe);
     x.Garde(v2, EstVerbeOuAuxiliaire206);
-  } else if (x.Suivant(w, [](Mot* m) {
-               return (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeAller)) && m->CommenceParA() &&
-                      m->EstCategorie151Ou206Filtre() && m->DonneNombre() == 1;
-             }, true)) {
+  } else if (x.Suivant(
+                 w,
+                 [](Mot* m) {
+                   return (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeAller)) && m->CommenceParA() &&
+                          m->EstCategorie151Ou206Filtre() && m->DonneNombre() == 1;
+                 },
+                 true)) {
     // «c'a» for «ça a»: the replacement reading is not written yet.
   } else if (Mot* v4 = x.Suivant(w, EstYOuInfinitifOuParticipePresent, true)) {
     x.Ecarte(w, EstFormeC, true);
     x.Garde(v4, EstYOuInfinitifOuParticipePresent, true);
     if (Mot* se = x.TouteFixe(MotFixeSe)) Rehausse(se, 70);
   } else if (x.Suivant(w, Fixe<MotFixeTu>, true)) {
-    x.Echelle(w, [](Mot* m) { return !m->EstMotFixe(MotFixeCePronDem1393); }, 40);
+    x.Echelle(
+        w, [](Mot* m) { return !m->EstMotFixe(MotFixeCePronDem1393); }, 40);
   }
 }
 
@@ -209,7 +228,8 @@ void RegleEn(const Position& x, Mot* k) {
     return;
   }
   if (x.Precedent(k, EstCategAuxiliaire206EtMotEtreV, true) &&
-      x.Suivant(k, [](Mot* m) { return m->EstCategorie(205) && m->ATrait(2031); }, true)) {
+      x.Suivant(
+          k, [](Mot* m) { return m->EstCategorie(205) && m->ATrait(2031); }, true)) {
     x.Garde(k, Cat<146>, true);
     return;
   }
@@ -220,17 +240,23 @@ void RegleEn(const Position& x, Mot* k) {
     return pronom && m->TrouveMotAGauche(EstVerbeOuAuxiliaire206EtModesBit8, false, true);
   };
   const bool verbal =
-      x.Precedent(k, [&pronomApresImperatif](Mot* m) {
-        return EstVerbeOuAuxiliaire206EtModesBit8(m) || pronomApresImperatif(m) || EstMotNeEtDrapeauMorpho2(m);
-      }, false) ||
+      x.Precedent(
+          k,
+          [&pronomApresImperatif](Mot* m) {
+            return EstVerbeOuAuxiliaire206EtModesBit8(m) || pronomApresImperatif(m) || EstMotNeEtDrapeauMorpho2(m);
+          },
+          false) ||
       x.Suivant(k, EstVerbeOuAuxiliaire206, false) ||
-      x.Suivant(k, [](Mot* m) {
-        return m->EstCategorie(20) && m->TrouveMotADroite(EstVerbeOuAuxiliaire206, true, true);
-      }, true);
+      x.Suivant(
+          k, [](Mot* m) { return m->EstCategorie(20) && m->TrouveMotADroite(EstVerbeOuAuxiliaire206, true, true); },
+          true);
   if (verbal) {
-    if (Mot* d = x.Suivant(k, [&x](Mot* m) {
-          return m->EstCategorie(151) && m->CommenceParMajuscule() && x.Autre(m, EstNomPropreInfoFlexion1560);
-        }, true)) {
+    if (Mot* d = x.Suivant(
+            k,
+            [&x](Mot* m) {
+              return m->EstCategorie(151) && m->CommenceParMajuscule() && x.Autre(m, EstNomPropreInfoFlexion1560);
+            },
+            true)) {
       x.Garde(k, Fixe<MotFixeEnPrep>);
       x.Ecarte(d, EstVerbeOuAuxiliaire206);
     }
@@ -247,17 +273,17 @@ void RegleEn(const Position& x, Mot* k) {
 
 bool ChaineG3(const Position& x) {
   if (x.SureFixe(MotFixeAPartir)) return true;
-  if (x.Toute(MotFixeAPeuPres, [](Mot* m) { return m->EstMotFixe(MotFixeAPeuPres) && m->DonneOrigine() == 3; })) return true;
+  if (x.Toute(MotFixeAPeuPres, [](Mot* m) { return m->EstMotFixe(MotFixeAPeuPres) && m->DonneOrigine() == 3; }))
+    return true;
   if (x.SureFixe(MotFixeAuPlus) || x.SureFixe(MotFixeAutreAdj) || x.SureFixe(MotFixeAvantAdj)) return true;
   if (x.TouteFixe(MotFixeDavantage)) return true;
-  if (x.SureFixe(MotFixeAvecAdv) ||
-      (x.PeutEtre(MotFixeSansPrep) &&
-       x.Sure([&x](Mot* m) { return m->EstCategorie(35) && x.Autre(m, Fixe<MotFixeSansPrep>); })))
+  if (x.SureFixe(MotFixeAvecAdv) || (x.PeutEtre(MotFixeSansPrep) && x.Sure([&x](Mot* m) {
+        return m->EstCategorie(35) && x.Autre(m, Fixe<MotFixeSansPrep>);
+      })))
     return true;
   if (x.Sure(EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres)) return true;
   if (x.SureFixe(MotFixeBienAdv) || x.SureFixe(MotFixeBonAdv) || x.SureFixe(MotFixeBonAdj)) return true;
-  if (x.Sure([](Mot* m) { return FormeEst(m, u"bous") || FormeEst(m, u"Bous") || FormeEst(m, u"BOUS"); }))
-    return true;
+  if (x.Sure([](Mot* m) { return FormeEst(m, u"bous") || FormeEst(m, u"Bous") || FormeEst(m, u"BOUS"); })) return true;
   if (Mot* w = x.Sure(EstFormeC)) {
     RegleC(x, w);
     return true;
@@ -284,11 +310,17 @@ bool ChaineG3(const Position& x) {
     return true;
   }
   if (Mot* w = x.Toute(MotFixeCelui, [&x](Mot* m) {
-        return m->EstCategorie(151) && m->EstOrigineEntre1Et5(false) && x.Autre(m, [](Mot* c) {
-                 return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
-               }, false, true);
+        return m->EstCategorie(151) && m->EstOrigineEntre1Et5(false) &&
+               x.Autre(
+                   m,
+                   [](Mot* c) {
+                     return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
+                   },
+                   false, true);
       })) {
-    x.Garde(w, [](Mot* c) { return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false); });
+    x.Garde(w, [](Mot* c) {
+      return c->EstMotFixe(MotFixeCelui) && c->DonneGenre() == 2 && !c->EstOrigineEntre1Et5(false);
+    });
     return true;
   }
   if (x.Toute(MotFixeCela, [&x](Mot* m) { return m->EstCategorie(151) && x.Autre(m, Fixe<MotFixeCela>, false, true); }))
@@ -329,24 +361,27 @@ bool ChaineG3(const Position& x) {
   }
   if (x.SureFixe(MotFixeDAucuns) || x.SureFixe(MotFixeDAutres) || x.SureFixe(MotFixeDa) ||
       x.Sure(EstMotCourantOuFinNOuDebut) || x.SureFixe(MotFixeAction) || x.SureFixe(MotFixeDemi) ||
-      x.SureFixe(MotFixeDePlus) ||
-      x.Sure([](Mot* m) {
+      x.SureFixe(MotFixeDePlus) || x.Sure([](Mot* m) {
         return m->EstMotFixe(MotFixeDerriereAdv) || m->EstMotFixe(MotFixeDerrierePrep) ||
                (m->EstMotFixe(MotFixeDerriereN) && m->DonneNombre() == 1);
       }))
     return true;
   if (Mot* w = x.Sure([](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; })) {
-    if (x.Precedent(w, [](Mot* m) { return m->EstCategorie(14) && !EstLectureDouteuse(m); }, false))
-      x.Echelle(w, [](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; }, 85);
+    if (x.Precedent(
+            w, [](Mot* m) { return m->EstCategorie(14) && !EstLectureDouteuse(m); }, false))
+      x.Echelle(
+          w, [](Mot* m) { return m->ATrait(1064) && m->DonneNombre() == 2; }, 85);
     return true;
   }
-  if (x.Sure(MotFixeDevoirV, [](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && (m->DonneModes() == 32 || (m->DonneModes() & 8)); }))
+  if (x.Sure(MotFixeDevoirV,
+             [](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && (m->DonneModes() == 32 || (m->DonneModes() & 8)); }))
     return true;
-  if (x.Toute(MotFixeDire, [](Mot* m) {
-        return m->EstMotFixe(MotFixeDire) && m->DonneCategorie() == 208 && m->DonneGenre() == 1;
-      }) ||
-      x.TouteFixe(MotFixeFaireV) ||
-      x.Toute(MotFixeDire, [](Mot* m) { return m->EstMotFixe(MotFixeDire) && m->EstCategorie(205) && m->DonneGenre() == 2; }))
+  if (x.Toute(
+          MotFixeDire,
+          [](Mot* m) { return m->EstMotFixe(MotFixeDire) && m->DonneCategorie() == 208 && m->DonneGenre() == 1; }) ||
+      x.TouteFixe(MotFixeFaireV) || x.Toute(MotFixeDire, [](Mot* m) {
+        return m->EstMotFixe(MotFixeDire) && m->EstCategorie(205) && m->DonneGenre() == 2;
+      }))
     return true;
   if (Mot* w = x.Sure(Trait<1079>)) {
     if (x.Precedent(w, EstCategDeterminant53SaufFormeCompatibleVoisine, false)) x.Ecarte(w, Trait<1079>);
@@ -359,15 +394,22 @@ bool ChaineG3(const Position& x) {
       x.Echelle(w, Fixe<MotFixeDoncConj>, 85);
     return true;
   }
-  if (x.Toute(MotFixeDonner, [&x](Mot* m) {
-        return m->EstOrigineEntre1Et5(true) && x.Autre(m, [](Mot* d) {
-                 return d->EstMotFixe(MotFixeDonner) && d->DonneCategorie() == 208 && d->DonneGenre() == 1 &&
-                        d->DonneNombre() == 2;
-               }, false, true);
-      }) ||
-      x.Toute(MotFixeDevoirV, [&x](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && x.Autre(m, Fixe<MotFixeDurer>, false, true); }) ||
+  if (x.Toute(MotFixeDonner,
+              [&x](Mot* m) {
+                return m->EstOrigineEntre1Et5(true) && x.Autre(
+                                                           m,
+                                                           [](Mot* d) {
+                                                             return d->EstMotFixe(MotFixeDonner) &&
+                                                                    d->DonneCategorie() == 208 &&
+                                                                    d->DonneGenre() == 1 && d->DonneNombre() == 2;
+                                                           },
+                                                           false, true);
+              }) ||
+      x.Toute(MotFixeDevoirV,
+              [&x](Mot* m) { return m->EstMotFixe(MotFixeDevoirV) && x.Autre(m, Fixe<MotFixeDurer>, false, true); }) ||
       x.Toute(MotFixeEdition, [](Mot* m) { return m->EstMotFixe(MotFixeEdition) && m->DonneNombre() == 2; }) ||
-      x.Sure(MotFixeIl, [](Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 2 && m->TesteDrapeauMorpho4(); }))
+      x.Sure(MotFixeIl,
+             [](Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 2 && m->TesteDrapeauMorpho4(); }))
     return true;
   if (Mot* k = x.Sure(Cat<146>)) {
     RegleEn(x, k);
@@ -380,34 +422,43 @@ bool ChaineG3(const Position& x) {
 
 void GroupeG4(const Position& x) {
   if (Mot* w = x.SureFixe(MotFixeEnLigne))
-    if (x.Suivant(w, [](Mot* m) {
-          return m->EstCategorie(6) && m->TrouveMotADroite(Fixe<MotFixeCompte>, false, true);
-        }, true))
+    if (x.Suivant(
+            w, [](Mot* m) { return m->EstCategorie(6) && m->TrouveMotADroite(Fixe<MotFixeCompte>, false, true); },
+            true))
       x.Ecarte(w, Fixe<MotFixeEnLigne>);
   auto enseigner = [](Mot* m) { return m->EstMotFixe(MotFixeEnseigner) && m->DonneModes() == 32; };
   if (Mot* w = x.Sure(enseigner))
-    if (x.Precedent(w, [](Mot* m) { return m->EstCategorie(53) && (m->DonneGenre() & 1) && (m->DonneNombre() & 1); }, true))
+    if (x.Precedent(
+            w, [](Mot* m) { return m->EstCategorie(53) && (m->DonneGenre() & 1) && (m->DonneNombre() & 1); }, true))
       x.Echelle(w, enseigner, 85);
 }
 
 void RegleEst(const Position& x, Mot* c) {
   const Predicat declencheur = [](Mot* m) { return m->EstMotFixe(MotFixeEstAdj) || m->EstMotFixe(MotFixeEstN); };
   if (Mot* e = x.Autre(c, [](Mot* m) { return FormeEst(m, u"estelle"); })) x.a.ClasseDifferenceAccents(e, 2);
-  if (x.Suivant(c, [](Mot* m) { return m->TesteDrapeauMorpho4(); }, true)) x.Ecarte(c, declencheur);
+  if (x.Suivant(
+          c, [](Mot* m) { return m->TesteDrapeauMorpho4(); }, true))
+    x.Ecarte(c, declencheur);
   if (c->CommenceParMinuscule() && x.Suivant(c, EstParticipeOuAuxiliaire207Probable, true)) x.Ecarte(c, declencheur);
   if (Mot* h = x.SureFixe(MotFixeEstAdj)) {
-    Mot* p = x.Precedent(h, [](Mot* m) {
-      return m->EstCategorie(68) ||
-             (m->EstCategorie(45) && (m->CommenceParMajuscule() || m->ATrait(1183) || m->ATrait(1184))) ||
-             EstNomOrdinalTrait1186(m);
-    }, true);
+    Mot* p = x.Precedent(
+        h,
+        [](Mot* m) {
+          return m->EstCategorie(68) ||
+                 (m->EstCategorie(45) && (m->CommenceParMajuscule() || m->ATrait(1183) || m->ATrait(1184))) ||
+                 EstNomOrdinalTrait1186(m);
+        },
+        true);
     if (p) {
       x.Ecarte(h, Fixe<MotFixeEstN>);
       if (Mot* k = x.Suivant(h, EstVirgule, true)) {
-        if (x.Suivant(k, [](Mot* m) {
-              return EstCategNom45EtTrait1185(m) || m->EstCategorie(193) ||
-                     (EstOrdinal(m) && m->TrouveMotADroite(EstCategNom45EtTrait1185, true, true));
-            }, true))
+        if (x.Suivant(
+                k,
+                [](Mot* m) {
+                  return EstCategNom45EtTrait1185(m) || m->EstCategorie(193) ||
+                         (EstOrdinal(m) && m->TrouveMotADroite(EstCategNom45EtTrait1185, true, true));
+                },
+                true))
           x.Garde(h, Fixe<MotFixeEstAdj>, true);
         else if (c->CommenceParMajuscule())
           x.Echelle(h, EstVerbeEst, 85);
@@ -415,7 +466,8 @@ void RegleEst(const Position& x, Mot* c) {
         Mot* suivant = x.Suivant(h, Toujours, true);
         if (!suivant || x.EstSeparateur(x.a.TrouveMotSuivant(h, Toujours, true, false))) {
           x.Echelle(h, EstVerbeEst, h->CommenceParMajuscule() ? 50 : 85);
-        } else if (Mot* n = x.Precedent(p, [](Mot* m) { return m->EstCategorie(45) && (m->ATrait(1183) || m->ATrait(1184)); }, true)) {
+        } else if (Mot* n = x.Precedent(
+                       p, [](Mot* m) { return m->EstCategorie(45) && (m->ATrait(1183) || m->ATrait(1184)); }, true)) {
           if (x.Precedent(n, EstVirgule, true))
             x.Echelle(h, EstVerbeEst, 50);
           else if (n->EstAbreviation(false))
@@ -427,17 +479,26 @@ void RegleEst(const Position& x, Mot* c) {
         }
       }
     } else {
-      const bool lieu = x.Precedent(h, EstCategNom45EtTrait1105OuInfoFlexion1542, true) ||
-                        (h->CommenceParMajuscule() && x.Precedent(h, [](Mot* m) {
-                           return m->EstCategorie(69) && m->TrouveMotAGauche([](Mot* d) {
-                             return EstCategDeterminant53EtTrait1066EtGenreEgal2(d) || (d->ATrait(1183) && d->ATrait(1125));
-                           }, true, true);
-                         }, true));
+      const bool lieu =
+          x.Precedent(h, EstCategNom45EtTrait1105OuInfoFlexion1542, true) ||
+          (h->CommenceParMajuscule() && x.Precedent(
+                                            h,
+                                            [](Mot* m) {
+                                              return m->EstCategorie(69) &&
+                                                     m->TrouveMotAGauche(
+                                                         [](Mot* d) {
+                                                           return EstCategDeterminant53EtTrait1066EtGenreEgal2(d) ||
+                                                                  (d->ATrait(1183) && d->ATrait(1125));
+                                                         },
+                                                         true, true);
+                                            },
+                                            true));
       if (!lieu) x.Echelle(h, Fixe<MotFixeEstAdj>, 25);
     }
   }
   if (Mot* e = x.SureFixe(MotFixeEstN)) {
-    if (x.Precedent(e, [](Mot* m) { return EstCategPrepositionDeSaufOrigine1A5(m) && m->EstDrapeauMorpho2(); }, true)) {
+    if (x.Precedent(
+            e, [](Mot* m) { return EstCategPrepositionDeSaufOrigine1A5(m) && m->EstDrapeauMorpho2(); }, true)) {
       x.Garde(e, Fixe<MotFixeEstN>);
     } else if (x.Precedent(e, EstCategDeterminant53EtTrait1066EtDrapeauMorpho2, true)) {
       x.Ecarte(e, Fixe<MotFixeEstAdj>);
@@ -453,15 +514,20 @@ void RegleEst(const Position& x, Mot* c) {
 bool EstDeterminantSeul(Mot* m) {
   if (!m->EstCategorie(53) || !m->ATrait(1066) || !m->EstFormeCompatibleVoisine() || m->EstDrapeauMorpho0())
     return false;
-  return !m->TrouveMotSelon([m](Mot* o) {
-    return o->DonneCategorie() != m->DonneCategorie() && !EstPronomPersonnelComplement(o) && !o->EstCategorie(197);
-  }, false, false);
+  return !m->TrouveMotSelon(
+      [m](Mot* o) {
+        return o->DonneCategorie() != m->DonneCategorie() && !EstPronomPersonnelComplement(o) && !o->EstCategorie(197);
+      },
+      false, false);
 }
 
 void RegleEte(const Position& x, Mot* w) {
-  if (Mot* p = x.Precedent(w, [](Mot* m) {
-        return EstCategDeterminant53SaufFormeCompatibleVoisine(m) || EstDeterminantSeul(m) || m->ATrait(1072);
-      }, true)) {
+  if (Mot* p = x.Precedent(
+          w,
+          [](Mot* m) {
+            return EstCategDeterminant53SaufFormeCompatibleVoisine(m) || EstDeterminantSeul(m) || m->ATrait(1072);
+          },
+          true)) {
     x.Ecarte(w, EstCategParticipePasse205OuAuxiliaire207);
     x.Ecarte(p, EstPronomPersonnelComplement);
     return;
@@ -497,10 +563,15 @@ void RegleLa(const Position& x, Mot* l) {
   }
   auto hair = [](Mot* m) { return m->EstMotFixe(MotFixeHair) && m->DonneModes() == 16; };
   if (Mot* h = x.Suivant(l, hair, true)) x.Garde(h, hair);
-  if (!x.Suivant(l, [](Mot* m) { return EstVerbeOuAuxiliaire206(m) && !m->EstFormeCompatibleVoisine(); }, false)) {
-    const bool apresImperatif = x.Precedent(l, [](Mot* m) {
-      return (m->EstCategorie151Ou206Filtre() && (m->DonneModes() & 8)) || EstPronomPersonnelComplement(m);
-    }, false) != nullptr;
+  if (!x.Suivant(
+          l, [](Mot* m) { return EstVerbeOuAuxiliaire206(m) && !m->EstFormeCompatibleVoisine(); }, false)) {
+    const bool apresImperatif =
+        x.Precedent(
+            l,
+            [](Mot* m) {
+              return (m->EstCategorie151Ou206Filtre() && (m->DonneModes() & 8)) || EstPronomPersonnelComplement(m);
+            },
+            false) != nullptr;
     if (l->EstDrapeauMorpho2() || !apresImperatif) {
       // The gender check of the next noun is not written yet.
       if (x.Suivant(l, EstNonNominale, false)) {
@@ -509,7 +580,8 @@ void RegleLa(const Position& x, Mot* l) {
           x.Garde(l, EstPronomPersonnelComplement);
           x.Garde(pronom, EstPronomPersonnelComplement);
         } else {
-          x.Ecarte(l, [](Mot* m) { return EstPronomPersonnelComplement(m) || (m->EstCategorie(45) && FormeEst(m, u"la")); });
+          x.Ecarte(
+              l, [](Mot* m) { return EstPronomPersonnelComplement(m) || (m->EstCategorie(45) && FormeEst(m, u"la")); });
         }
       }
     }
@@ -521,23 +593,31 @@ void RegleLa(const Position& x, Mot* l) {
     }
     return;
   }
-  if (!FormeEst(l, u"la") && x.Precedent(l, [](Mot* m) {
-        return (m->EstCategorie(5) || m->EstCategorie(6)) && !m->EstDrapeauMorpho0();
-      }, true)) {
+  if (!FormeEst(l, u"la") &&
+      x.Precedent(
+          l, [](Mot* m) { return (m->EstCategorie(5) || m->EstCategorie(6)) && !m->EstDrapeauMorpho0(); }, true)) {
     if (Mot* v = x.Suivant(l, EstVerbeOuAuxiliaireModeTempsBit16, false)) {
-      if (x.Suivant(l, [](Mot* m) {
-            return EstVerbeOuAuxiliaire206(m) && m->EstFormeCompatibleVoisine() && m->DonneOrigine() != 3;
-          }, true)) {
-        x.Echelle(l, [](Mot* m) { return !EstPronomPersonnelComplement(m); }, 60);
-        x.Echelle(v, [](Mot* m) { return !EstVerbeOuAuxiliaireModeTempsBit16(m); }, 60);
+      if (x.Suivant(
+              l,
+              [](Mot* m) {
+                return EstVerbeOuAuxiliaire206(m) && m->EstFormeCompatibleVoisine() && m->DonneOrigine() != 3;
+              },
+              true)) {
+        x.Echelle(
+            l, [](Mot* m) { return !EstPronomPersonnelComplement(m); }, 60);
+        x.Echelle(
+            v, [](Mot* m) { return !EstVerbeOuAuxiliaireModeTempsBit16(m); }, 60);
       } else {
         x.Garde(l, EstPronomPersonnelComplement, true);
         x.Garde(v, EstVerbeOuAuxiliaireModeTempsBit16, true);
       }
     } else {
-      if (Mot* c = x.Suivant(l, [](Mot* m) {
-            return EstVerbeOuAuxiliaire206(m) && m->EstFormeCompatibleVoisine() && m->DonneOrigine() != 3;
-          }, false))
+      if (Mot* c = x.Suivant(
+              l,
+              [](Mot* m) {
+                return EstVerbeOuAuxiliaire206(m) && m->EstFormeCompatibleVoisine() && m->DonneOrigine() != 3;
+              },
+              false))
         x.Ecarte(c, EstVerbeOuAuxiliaire206);
       if (suivantes(EstNonNominale)) x.Echelle(l, Cat<53>, 50);
     }
@@ -549,9 +629,7 @@ bool EstVerbeAvecModeBit8OuLeApres(Mot* m) {
   return m->EstCategorie(148) &&
          m->TrouveMotAGauche([](Mot* v) { return EstVerbeOuAuxiliaire206(v) && (v->DonneModes() & 8); }, false, true);
 }
-bool EstPronomEnYOuVerbe(Mot* m) {
-  return m->EstCategorie(146) || m->EstCategorie(150) || EstVerbeOuAuxiliaire206(m);
-}
+bool EstPronomEnYOuVerbe(Mot* m) { return m->EstCategorie(146) || m->EstCategorie(150) || EstVerbeOuAuxiliaire206(m); }
 
 bool ChaineG5(const Position& x) {
   if (Mot* w = x.SureFixe(MotFixeEnviron)) {
@@ -569,9 +647,12 @@ bool ChaineG5(const Position& x) {
     return true;
   }
   if (Mot* w = x.Toute(Cat<18>)) {
-    if (x.Precedent(w, [](Mot* m) {
-          return m->EstMotFixe(MotFixeOn) || m->EstMotFixe(MotFixeIl) || FormeEst(m, u"c'") || FormeEst(m, u"C'");
-        }, false))
+    if (x.Precedent(
+            w,
+            [](Mot* m) {
+              return m->EstMotFixe(MotFixeOn) || m->EstMotFixe(MotFixeIl) || FormeEst(m, u"c'") || FormeEst(m, u"C'");
+            },
+            false))
       x.Ecarte(w, Cat<18>);
     return true;
   }
@@ -595,44 +676,55 @@ bool ChaineG5(const Position& x) {
     return true;
   }
   if (Mot* w = x.SureFixe(MotFixeExN933)) {
-    if (x.Suivant(w, [](Mot* m) { return m->EstCategorie(185) || m->EstMotFixe(MotFixeEgal); }, true))
+    if (x.Suivant(
+            w, [](Mot* m) { return m->EstCategorie(185) || m->EstMotFixe(MotFixeEgal); }, true))
       x.Echelle(w, Fixe<MotFixeExN933>, 35);
     return true;
   }
   if (x.SureFixe(MotFixeFaillirV1678)) return true;
   auto faire16 = [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && EstVerbeOuAuxiliaireModeTempsBit16(m); };
   if (Mot* w = x.Sure(faire16)) {
-    if (x.Precedent(w, [](Mot* m) {
-          return EstDeterminantTrait1066MasculinSingulierEtDrapeauMorpho0(m) && m->TrouveMotAGauche(Cat<5>, true, true);
-        }, true))
+    if (x.Precedent(
+            w,
+            [](Mot* m) {
+              return EstDeterminantTrait1066MasculinSingulierEtDrapeauMorpho0(m) &&
+                     m->TrouveMotAGauche(Cat<5>, true, true);
+            },
+            true))
       x.Echelle(w, faire16, 40);
     else
       x.Ecarte(w, Cat<45>);
     return true;
   }
   if (Mot* w = x.Sure(MotFixeFaireV, [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 32; })) {
-    x.Echelle(w, [](Mot* m) {
-      return m->EstMotFixe(MotFixeFesser) && m->DonneModes() == 32 && m->DonneAttributOctet() != 0;
-    }, 50);
+    x.Echelle(
+        w, [](Mot* m) { return m->EstMotFixe(MotFixeFesser) && m->DonneModes() == 32 && m->DonneAttributOctet() != 0; },
+        50);
     return true;
   }
   if (x.SureFixe(MotFixeFait) ||
-      x.Sure(MotFixeFaireV, [](Mot* m) {
-        return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 1 && m->DonneTemps() == 8 && m->DonneNombre() == 1;
-      }) ||
+      x.Sure(MotFixeFaireV,
+             [](Mot* m) {
+               return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
+                      m->DonneNombre() == 1;
+             }) ||
       x.SureFixe(MotFixeFalloir) || x.TouteFixe(MotFixeFaute) || x.TouteFixe(MotFixeFermeAdv))
     return true;
   if (Mot* w = x.SureFixe(MotFixeFinN)) {
-    if (x.Precedent(w, [](Mot* m) {
-          return m->EstCategorie(63) && m->DonneGenre() == 2 &&
-                 m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066EtGenreEgal2, false, true);
-        }, false))
+    if (x.Precedent(
+            w,
+            [](Mot* m) {
+              return m->EstCategorie(63) && m->DonneGenre() == 2 &&
+                     m->TrouveMotAGauche(EstCategDeterminant53EtTrait1066EtGenreEgal2, false, true);
+            },
+            false))
       x.Garde(w, Fixe<MotFixeFinN>);
     return true;
   }
-  if (x.Sure(MotFixeFlamand, [&x](Mot* m) {
-        return m->EstMotFixe(MotFixeFlamand) || (m->EstCategorie(51) && x.Autre(m, Fixe<MotFixeFlamand>));
-      }) ||
+  if (x.Sure(MotFixeFlamand,
+             [&x](Mot* m) {
+               return m->EstMotFixe(MotFixeFlamand) || (m->EstCategorie(51) && x.Autre(m, Fixe<MotFixeFlamand>));
+             }) ||
       x.SureFixe(MotFixeFortAdv) || x.SureFixe(MotFixeUneFois) || x.SureFixe(MotFixeFonds) ||
       x.SureFixe(MotFixeFraisN970))
     return true;
@@ -640,15 +732,15 @@ bool ChaineG5(const Position& x) {
     if (x.Precedent(w, Cat<146>, true)) x.Echelle(w, Fixe<MotFixeFuir>, 50);
     return true;
   }
-  if (x.SureFixe(MotFixeGrand) ||
-      x.Sure([&x](Mot* m) { return m->DonneInfoFlexion(1674) && x.Autre(m, Trait<1416>); }))
+  if (x.SureFixe(MotFixeGrand) || x.Sure([&x](Mot* m) { return m->DonneInfoFlexion(1674) && x.Autre(m, Trait<1416>); }))
     return true;
   if (Mot* w = x.SureFixe(MotFixeHeure)) {
     if (x.Precedent(w, Cat<69>, true)) x.Garde(w, Fixe<MotFixeHeure>);
     x.Ecarte(w, [](Mot* m) { return m->EstCategorie(151) && m->DonneOrigine() == 6; });
     return true;
   }
-  if (x.Sure(MotFixeJoyeux, [](Mot* m) { return m->EstMotFixe(MotFixeJoyeux) && m->DonneNombre() == 2 && m->DonneGenre() == 2; }) ||
+  if (x.Sure(MotFixeJoyeux,
+             [](Mot* m) { return m->EstMotFixe(MotFixeJoyeux) && m->DonneNombre() == 2 && m->DonneGenre() == 2; }) ||
       x.Sure(Cat<34>))
     return true;
   Mot* l = x.Sure(EstDeterminantSeul);
@@ -682,9 +774,8 @@ bool ChaineG5(const Position& x) {
       if (!verbeApres) x.Ecarte(w, luiPluriel);
     } else {
       if (!x.Precedent(w, EstVerbeAvecModeBit8OuLeApres, false) && !verbeApres) x.Ecarte(w, luiPluriel);
-      if (!x.Precedent(w, [](Mot* m) {
-            return m->EstCategorie(53) && m->ATrait(1066) && !m->EstDrapeauMorpho2();
-          }, true))
+      if (!x.Precedent(
+              w, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1066) && !m->EstDrapeauMorpho2(); }, true))
         x.Ecarte(w, Fixe<MotFixeLeurPronPoss>);
     }
     return true;
@@ -692,10 +783,13 @@ bool ChaineG5(const Position& x) {
   auto luiSingulier = [](Mot* m) { return m->EstCategorie(149) && m->DonneNombre() == 1; };
   if (Mot* w = x.Sure(luiSingulier)) {
     if (x.Precedent(w, EstVerbeAvecModeBit8OuLeApres, false) || x.Suivant(w, EstPronomEnYOuVerbe, false)) {
-      Mot* v = x.Suivant(w, [](Mot* m) {
-        return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && m->EstFormeCompatibleVoisine() &&
-               !m->EstOrigineEntre1Et5(true);
-      }, true);
+      Mot* v = x.Suivant(
+          w,
+          [](Mot* m) {
+            return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && m->EstFormeCompatibleVoisine() &&
+                   !m->EstOrigineEntre1Et5(true);
+          },
+          true);
       if (v && !w->TesteDrapeauMorpho4()) {
         x.Ecarte(w, EstCategParticipePasse205OuAuxiliaire207);
         x.Garde(v, [](Mot* m) { return (m->DonneModes() & 16) != 0; });
@@ -715,9 +809,9 @@ void GroupeG6(const Position& x) {
            m->TesteDrapeauMorpho4();
   });
   if (!w) return;
-  Mot* n = x.Suivant(w, [](Mot* m) {
-    return EstNomProbable(m) && !m->EstFormeCompatibleVoisine() && !m->EstOrigineEntre1Et5(false);
-  }, true);
+  Mot* n = x.Suivant(
+      w, [](Mot* m) { return EstNomProbable(m) && !m->EstFormeCompatibleVoisine() && !m->EstOrigineEntre1Et5(false); },
+      true);
   x.Garde(w, EstPronomPersonnelComplement, n && Accorde(n, w));
 }
 
@@ -764,20 +858,24 @@ bool ChaineG7(const Position& x) {
     Mot* p = x.Precedent(w, Toujours, true);
     if (x.Precedent(w, masculinExact, true) || (p && x.Precedent(p, masculinExact, true)))
       x.Echelle(w, autres, 85);
-    else if (x.Precedent(w, [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() > 5; }, true))
+    else if (x.Precedent(
+                 w, [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() > 5; }, true))
       x.Ecarte(w, autres);
     else
       x.Echelle(w, Fixe<MotFixeMemoire>, 85);
     return true;
   }
   if (Mot* w = x.SureFixe(MotFixeMerciN1078)) {
-    if (!x.Precedent(w, [](Mot* m) {
-          return m->ATrait(1066) ||
-                 (m->EstCategorie(53) && m->ATrait(1072) && !m->EstDrapeauMorpho2() && (m->DonneGenre() & 2) &&
-                  m->DonneNombre() == 1) ||
-                 m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCrier) || m->EstMotFixe(MotFixePromettre) ||
-                 (EstFormeVerbale(m) && m->EstMotFixe(MotFixeAvoir));
-        }, true))
+    if (!x.Precedent(
+            w,
+            [](Mot* m) {
+              return m->ATrait(1066) ||
+                     (m->EstCategorie(53) && m->ATrait(1072) && !m->EstDrapeauMorpho2() && (m->DonneGenre() & 2) &&
+                      m->DonneNombre() == 1) ||
+                     m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeCrier) || m->EstMotFixe(MotFixePromettre) ||
+                     (EstFormeVerbale(m) && m->EstMotFixe(MotFixeAvoir));
+            },
+            true))
       x.Echelle(w, Fixe<MotFixeMerciN1078>, 10);
     return true;
   }
@@ -786,19 +884,24 @@ bool ChaineG7(const Position& x) {
     return true;
   }
   if (Mot* w = x.SureFixe(MotFixeMieuxAdvCompar)) {
-    if (!x.Precedent(w, [](Mot* m) {
-          return m->EstCategorie(53) &&
-                 ((m->ATrait(1072) && m->DonneNombre() == 1) ||
-                  (m->ATrait(1066) && (m->DonneGenre() == 1 || m->DonneNombre() == 2)));
-        }, true))
+    if (!x.Precedent(
+            w,
+            [](Mot* m) {
+              return m->EstCategorie(53) && ((m->ATrait(1072) && m->DonneNombre() == 1) ||
+                                             (m->ATrait(1066) && (m->DonneGenre() == 1 || m->DonneNombre() == 2)));
+            },
+            true))
       x.Echelle(w, Cat<45>, 35);
     return true;
   }
   if (x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeMilleN) || m->EstMotFixe(MotFixeMil); })) return true;
   if (Mot* w = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeMinN14) || m->EstMotFixe(MotFixeMinN13); })) {
-    if (x.Precedent(w, [](Mot* m) {
-          return EstNumeralOuNombre(m) || (m->ATrait(1064) && m->DonneNombre() == 1 && m->DonneGenre() == 2);
-        }, true))
+    if (x.Precedent(
+            w,
+            [](Mot* m) {
+              return EstNumeralOuNombre(m) || (m->ATrait(1064) && m->DonneNombre() == 1 && m->DonneGenre() == 2);
+            },
+            true))
       x.Ecarte(w, Fixe<MotFixeMinN13>);
     return true;
   }
@@ -834,10 +937,12 @@ bool ChaineG7(const Position& x) {
   auto nx = [](Mot* m) { return m->EstMotFixe(MotFixeNNumCard) || m->EstMotFixe(MotFixeXNumCard); };
   if (Mot* w = x.Sure(nx)) {
     const bool garde = w->TrouveMotAGauche(EstCategDeterminant53EtTrait1066, false, true) &&
-                       !w->TrouveMotADroite([](Mot* m) {
-                         return EstCategDansListeB(m) || m->EstCategorie(176) || m->EstMotFixe(MotFixeDegreN10) ||
-                                m->EstCategorie(180);
-                       }, false, true) &&
+                       !w->TrouveMotADroite(
+                           [](Mot* m) {
+                             return EstCategDansListeB(m) || m->EstCategorie(176) || m->EstMotFixe(MotFixeDegreN10) ||
+                                    m->EstCategorie(180);
+                           },
+                           false, true) &&
                        !w->EstEnDebutDePhrase(false);
     if (!garde) x.Ecarte(w, nx);
     return true;

@@ -86,8 +86,12 @@ struct Position {
   // The same for a test that only fixed word n passes.
   Mot* Sure(NoMotFixe n, const Predicat& t) const { return PeutEtre(n) ? Sure(t) : nullptr; }
   Mot* Toute(NoMotFixe n, const Predicat& t) const { return PeutEtre(n) ? Toute(t) : nullptr; }
-  Mot* SureFixe(NoMotFixe n) const { return PeutEtre(n) ? Sure([n](Mot* m) { return m->EstMotFixe(n); }) : nullptr; }
-  Mot* TouteFixe(NoMotFixe n) const { return PeutEtre(n) ? Toute([n](Mot* m) { return m->EstMotFixe(n); }) : nullptr; }
+  Mot* SureFixe(NoMotFixe n) const {
+    return PeutEtre(n) ? Sure([n](Mot* m) { return m->EstMotFixe(n); }) : nullptr;
+  }
+  Mot* TouteFixe(NoMotFixe n) const {
+    return PeutEtre(n) ? Toute([n](Mot* m) { return m->EstMotFixe(n); }) : nullptr;
+  }
   Mot* Suivant(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
     return a.TrouveMotSuivant(m, t, sures, saut);
   }
@@ -111,9 +115,7 @@ struct Position {
     RelaisAnalyseur* r = a.DonneAnalyseur();
     return m && r && r->EstSeparateurMemorise(contexte, m);
   }
-  void MetsA(Mot* r, const Predicat& t, int n) const {
-    a.MetsPourcentageLectures(r, t, static_cast<std::uint8_t>(n));
-  }
+  void MetsA(Mot* r, const Predicat& t, int n) const { a.MetsPourcentageLectures(r, t, static_cast<std::uint8_t>(n)); }
 
  private:
   std::array<std::int32_t, 32> nos{};

@@ -66,15 +66,15 @@ void Regle2(const Position& x) {
   Mot* n = x.Suivant(t, infinitif, false);
   if (!n) return;
   x.Echelle(n, passes::Toujours, 10);
-  if (Mot* n2 = x.Suivant(t, [&infinitif](Mot* m) { return m->EstOrigineEntre1Et5(true) && infinitif(m); }, false))
+  if (Mot* n2 = x.Suivant(
+          t, [&infinitif](Mot* m) { return m->EstOrigineEntre1Et5(true) && infinitif(m); }, false))
     Rehausse(n2, 75);
 }
 
 // Rule 4: a participle of an invariable past participle after «être» alone.
 void Regle4(const Position& x) {
-  Mot* t = x.Toute([&x](Mot* m) {
-    return m->EstCategorie(151) && m->EstMotFixe(MotFixeEtreV) && !x.Autre(m, passes::Toujours);
-  });
+  Mot* t = x.Toute(
+      [&x](Mot* m) { return m->EstCategorie(151) && m->EstMotFixe(MotFixeEtreV) && !x.Autre(m, passes::Toujours); });
   if (!t) return;
   auto invariable = [](Mot* m) { return m->EstCategorie(205) && m->AParticipePasseInvariable(false); };
   Mot* o = x.Suivant(t, invariable, true);
@@ -100,18 +100,19 @@ void ReglesNombre(const Position& x, bool pluriel) {
   auto accordeAGauche = [pluriel](Mot* g) {
     const bool nombre = pluriel ? EstSingulier(g) : EstPluriel(g);
     if (!nombre) return false;
-    return g->EstCategorie(53) || g->EstCategorie(51) || g->EstCategorie(208) ||
-           EstParticipePasseOuAdjectifProbable(g);
+    return g->EstCategorie(53) || g->EstCategorie(51) || g->EstCategorie(208) || EstParticipePasseOuAdjectifProbable(g);
   };
   if (x.Precedent(t, accordeAGauche, false)) return;
-  x.Ecarte(t, [trait](Mot* m) { return m->ATrait(trait); }, true);
+  x.Ecarte(
+      t, [trait](Mot* m) { return m->ATrait(trait); }, true);
 }
 
 // Rule 16: «entre» read as a form of «entrer».
 void Regle16(const Position& x) {
   Mot* t = x.Sure(MotFixeEntrer, [&x](Mot* m) {
     return m->EstMotFixe(MotFixeEntrer) && (m->DonneTemps() & 1) && (m->DonneModes() & 1) && m->DonneNombre() == 1 &&
-           (m->DonnePersonnes() & 4) && x.Autre(m, [m](Mot* o) { return o->EstCategorie(4) && o->DonneFin() == m->DonneFin(); });
+           (m->DonnePersonnes() & 4) &&
+           x.Autre(m, [m](Mot* o) { return o->EstCategorie(4) && o->DonneFin() == m->DonneFin(); });
   });
   if (!t) return;
   if (x.Suivant(t, Fixe<MotFixeDans>, true)) {
@@ -122,26 +123,35 @@ void Regle16(const Position& x) {
     return m->EstCategorie(53) && EstPluriel(m) && (m->ATrait(1066) || m->ATrait(1068) || m->ATrait(1072));
   };
   if (Mot* l = x.Precedent(t, EstCategNom45EtTrait2553, false)) {
-    Mot* a = x.Suivant(t, [&pluriel1066](Mot* m) { return EstNombreNonUnitaire(m) || pluriel1066(m); }, true);
+    Mot* a = x.Suivant(
+        t, [&pluriel1066](Mot* m) { return EstNombreNonUnitaire(m) || pluriel1066(m); }, true);
     x.Ecarte(t, Fixe<MotFixeEntrer>, a == nullptr);
-    x.Echelle(l, [](Mot* m) { return !EstCategNom45EtTrait2553(m); }, 80);
+    x.Echelle(
+        l, [](Mot* m) { return !EstCategNom45EtTrait2553(m); }, 80);
     return;
   }
   auto heureApres = [&x](Mot* m) {
     if (m->EstCategorie(90) || m->EstMotFixe(MotFixeAutreAdj)) return true;
     if (!(m->EstCategorie(69) || m->EstCategorie(71)) || m->EstMotFixe(MotFixeUnNumCard)) return false;
-    return x.Suivant(m, [](Mot* h) {
-      return h->EstCategorie(90) || h->EstMotFixe(MotFixeHeure) || h->ATrait(1416) ||
-             (h->DonneInfoFlexion(1862) && h->DonneInfoFlexion(1703));
-    }, false) != nullptr;
+    return x.Suivant(
+               m,
+               [](Mot* h) {
+                 return h->EstCategorie(90) || h->EstMotFixe(MotFixeHeure) || h->ATrait(1416) ||
+                        (h->DonneInfoFlexion(1862) && h->DonneInfoFlexion(1703));
+               },
+               false) != nullptr;
   };
   if (x.Suivant(t, heureApres, true)) {
     x.Garde(t, Fixe<MotFixeEntre>);
     return;
   }
-  const bool nombre = x.Suivant(t, [&x, &pluriel1066](Mot* m) {
-    return EstNombreNonUnitaire(m) || (pluriel1066(m) && x.Suivant(m, EstNombreNonUnitaire, false));
-  }, true) != nullptr;
+  const bool nombre =
+      x.Suivant(
+          t,
+          [&x, &pluriel1066](Mot* m) {
+            return EstNombreNonUnitaire(m) || (pluriel1066(m) && x.Suivant(m, EstNombreNonUnitaire, false));
+          },
+          true) != nullptr;
   if (nombre || t->EstEnDebutDePhrase(false))
     x.Echelle(t, Fixe<MotFixeEntrer>, 50);
   else if (x.Precedent(t, Cat<184>, true))
@@ -154,8 +164,11 @@ void Regle17(const Position& x) {
   if (!t) return;
   Mot* de = x.Sure([](Mot* m) { return EstCategPrepositionDeSaufOrigine1A5(m); });
   if (!de) return;
-  Mot* adj = x.Suivant(de, [t](Mot* m) { return EstAdjectifProbablePluriel(m) && m->DonneFin() == t->DonneFin(); }, true);
-  if (!adj || !x.Suivant(adj, [](Mot* m) { return EstNomProbable(m) && EstPluriel(m); }, true)) return;
+  Mot* adj = x.Suivant(
+      de, [t](Mot* m) { return EstAdjectifProbablePluriel(m) && m->DonneFin() == t->DonneFin(); }, true);
+  if (!adj || !x.Suivant(
+                  adj, [](Mot* m) { return EstNomProbable(m) && EstPluriel(m); }, true))
+    return;
   x.Echelle(t, Cat<35>, 50);
 }
 
@@ -200,9 +213,8 @@ void Regles25Et26(const Position& x) {
 
 // Rule 28: a small number after «secondaire».
 void Regle28(const Position& x) {
-  Mot* t = x.Sure([](Mot* m) {
-    return m->EstCategorie(70) && m->DonneValeurNumerique() >= 1 && m->DonneValeurNumerique() <= 5;
-  });
+  Mot* t = x.Sure(
+      [](Mot* m) { return m->EstCategorie(70) && m->DonneValeurNumerique() >= 1 && m->DonneValeurNumerique() <= 5; });
   if (!t) return;
   if (Mot* s = x.Precedent(t, Fixe<MotFixeSecondaire>, true)) {
     x.Garde(t, Cat<70>);
@@ -218,7 +230,8 @@ void Regle31(const Position& x) {
     if (x.Suivant(t, EstCategPrepositionDeSaufOrigine1A5, true))
       x.Garde(t, Cat<76>, true);
     else
-      x.Echelle(t, [](Mot* m) { return !m->EstCategorie(76); }, 85);
+      x.Echelle(
+          t, [](Mot* m) { return !m->EstCategorie(76); }, 85);
     return;
   }
   if (Mot* de = x.Precedent(t, EstCategPrepositionDeSaufOrigine1A5, true))
@@ -230,9 +243,12 @@ void Regle31(const Position& x) {
 void Regle32(const Position& x) {
   Mot* t = x.Sure([&x](Mot* m) { return m->EstCategorie(180) && x.Autre(m, Cat<180>); });
   if (!t) return;
-  x.a.ElimineLectureSelonMot(t, [](Mot* m, Mot* r) {
-    return r->EstCategorie(180) && m->DonneChaine().Vue().size() < r->DonneChaine().Vue().size();
-  }, false, false, false, false);
+  x.a.ElimineLectureSelonMot(
+      t,
+      [](Mot* m, Mot* r) {
+        return r->EstCategorie(180) && m->DonneChaine().Vue().size() < r->DonneChaine().Vue().size();
+      },
+      false, false, false, false);
 }
 
 // Rules 34 to 37: a word with trait 1251 before «même» and its partner.
@@ -242,7 +258,9 @@ void RegleMeme(const Position& x, typCateg c1, typCateg c2, const passes::Predic
   Mot* meme = x.Suivant(t, Fixe<MotFixeMemeAdv>, true);
   if (!meme) return;
   // The search steps over a quotation mark between «même» and its partner.
-  if (x.Suivant(meme, partenaire, true)) x.Ecarte(t, [](Mot* m) { return !m->ATrait(1251); }, true);
+  if (x.Suivant(meme, partenaire, true))
+    x.Ecarte(
+        t, [](Mot* m) { return !m->ATrait(1251); }, true);
 }
 
 // Rule 38: «à … cas ou» is «au cas où».
@@ -259,19 +277,25 @@ void Regle38(const Position& x) {
     x.Ecarte(t, Cat<5>);
     x.Ecarte(o, Cat<164>);
   }
-  if (!x.Suivant(o, [](Mot* m) { return EstNomProbable(m) || EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) || m->EstCategorie(5); }, true)) {
+  if (!x.Suivant(
+          o,
+          [](Mot* m) {
+            return EstNomProbable(m) || EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) ||
+                   m->EstCategorie(5);
+          },
+          true)) {
     x.Ecarte(t, Cat<5>, true);
     x.Ecarte(o, Cat<164>, true);
   }
 }
-
 
 // ---- Verb and noun homographs ---------------------------------------------------------------------
 
 void Regles70A86(const Position& x) {
   // 70. The noun «a» after a noun with trait 3593 at the end of the sentence.
   if (Mot* t = x.SureFixe(MotFixeAN593))
-    if (x.Precedent(t, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(3593); }, true) &&
+    if (x.Precedent(
+            t, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(3593); }, true) &&
         t->EstEnFinDePhrase(x.contexte)) {
       x.Ecarte(t, Cat<151>, true);
       t->MetsPourcentage(128);
@@ -281,7 +305,8 @@ void Regles70A86(const Position& x) {
         return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 && m->ATrait(2025) &&
                x.Autre(m, EstNomProbableSaufOrigine1A5);
       }))
-    if (x.Precedent(t, [](Mot* m) { return m->EstCategorie(108) && m->DonnePersonnes() == 4; }, true))
+    if (x.Precedent(
+            t, [](Mot* m) { return m->EstCategorie(108) && m->DonnePersonnes() == 4; }, true))
       x.Ecarte(t, Cat<45>);
   // 74. «raison» after the pronoun «en».
   if (Mot* t = x.SureFixe(MotFixeRaison))
@@ -289,10 +314,13 @@ void Regles70A86(const Position& x) {
   // 75. «scène» after a feminine word or a preposition is no verb (the
   // clitic test and «seiner» are not written yet).
   if (Mot* t = x.SureFixe(MotFixeScene))
-    if (x.Precedent(t, [](Mot* m) {
-          return EstAdjectifOuDeterminantFeminin(m) || m->EstMotFixe(MotFixeEnPrep) || m->EstMotFixe(MotFixeSurPrep) ||
-                 EstCategPrepositionDeSaufOrigine1A5(m);
-        }, true))
+    if (x.Precedent(
+            t,
+            [](Mot* m) {
+              return EstAdjectifOuDeterminantFeminin(m) || m->EstMotFixe(MotFixeEnPrep) ||
+                     m->EstMotFixe(MotFixeSurPrep) || EstCategPrepositionDeSaufOrigine1A5(m);
+            },
+            true))
       x.Ecarte(t, Cat<151>);
   // 76. «goutte» after a determiner or a preposition.
   if (Mot* t = x.Sure(MotFixeGoutte, [](Mot* m) { return m->EstMotFixe(MotFixeGoutte) && (m->DonneNombre() & 1); })) {
@@ -305,18 +333,23 @@ void Regles70A86(const Position& x) {
       return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(w) && !w->AAutreLectureDeCategorie(45) &&
              x.Precedent(w, chaine, false);
     };
-    const bool goutteApres = x.Suivant(t, [](Mot* m) {
-      return (m->EstMotFixe(MotFixeApresPrep) || m->EstMotFixe(MotFixeParPrep)) &&
-             m->TrouveMotADroite([](Mot* g) { return g->EstMotFixe(MotFixeGoutte) && (g->DonneNombre() & 1); }, false,
-                                 true);
-    }, false);
+    const bool goutteApres = x.Suivant(
+        t,
+        [](Mot* m) {
+          return (m->EstMotFixe(MotFixeApresPrep) || m->EstMotFixe(MotFixeParPrep)) &&
+                 m->TrouveMotADroite([](Mot* g) { return g->EstMotFixe(MotFixeGoutte) && (g->DonneNombre() & 1); },
+                                     false, true);
+        },
+        false);
     if (x.Precedent(t, chaine, false) || goutteApres) x.Ecarte(t, Cat<151>);
   }
   // 78. The adjective «même» after «quand» or «tout de».
   if (Mot* t = x.SureFixe(MotFixeMemeAdj))
-    if (t->TrouveMotAGauche([](Mot* m) {
-          return m->EstCategorie(35) && (m->ATrait(1027) || m->ATrait(3495)) && !m->EstMotFixe(MotFixeParLeFait);
-        }, true, false) &&
+    if (t->TrouveMotAGauche(
+            [](Mot* m) {
+              return m->EstCategorie(35) && (m->ATrait(1027) || m->ATrait(3495)) && !m->EstMotFixe(MotFixeParLeFait);
+            },
+            true, false) &&
         !x.Suivant(t, EstNomProbable, true))
       x.Ecarte(t, Fixe<MotFixeMemeAdj>);
   // 79. «à nul autre pareil».
@@ -329,19 +362,21 @@ void Regles70A86(const Position& x) {
           x.Garde(b, EstMotNulDetOuAucunDet);
         }
   // 80. «pendant» at the start of the sentence before a determiner or an adjective.
-  if (Mot* t = x.Sure(MotFixePendantPrep, [](Mot* m) {
-        return m->EstMotFixe(MotFixePendantPrep) && m->EstEnDebutDePhrase(false);
-      }))
+  if (Mot* t = x.Sure(MotFixePendantPrep,
+                      [](Mot* m) { return m->EstMotFixe(MotFixePendantPrep) && m->EstEnDebutDePhrase(false); }))
     if (x.Suivant(t, EstAdjectifOuDeterminantAvantNom, true)) x.Garde(t, Fixe<MotFixePendantPrep>);
   // 81. A noun that is also a verb after «que» and a subject pronoun.
   if (Mot* t = x.Sure([](Mot* m) {
         return m->EstCategorie(45) && (m->AAutreLectureDeCategorie(151) || m->AAutreLectureDeCategorie(206));
       }))
     if (Mot* s = x.Precedent(t, Cat<113>, true))
-      if (x.Precedent(s, Cat<170>, true)) x.Garde(t, [](Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); });
+      if (x.Precedent(s, Cat<170>, true))
+        x.Garde(t, [](Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); });
   // 82. «que» after a conjunction with trait 4093.
   if (Mot* t = x.Sure(Cat<170>))
-    if (x.Precedent(t, [](Mot* m) { return m->EstCategorie(17) && m->ATrait(4093); }, true)) x.Garde(t, Cat<170>);
+    if (x.Precedent(
+            t, [](Mot* m) { return m->EstCategorie(17) && m->ATrait(4093); }, true))
+      x.Garde(t, Cat<170>);
   // 83. A word with trait 1416 between two numbers below 100.
   if (Mot* t = x.Sure(Trait<1416>)) {
     auto petit = [](Mot* m) { return m->EstCategorie(69) && m->DonneValeurNumerique() < 100; };
@@ -349,7 +384,9 @@ void Regles70A86(const Position& x) {
   }
   // 84. An identifier before a word without capital is no enumerator.
   if (Mot* t = x.Sure(Cat<84>))
-    if (!x.Suivant(t, [](Mot* m) { return m->CommenceParMajuscule(); }, true) || x.Suivant(t, Trait<1183>, true))
+    if (!x.Suivant(
+            t, [](Mot* m) { return m->CommenceParMajuscule(); }, true) ||
+        x.Suivant(t, Trait<1183>, true))
       x.Ecarte(t, Cat<85>);
   // 85. «mine de rien» after «faire».
   if (Mot* t = x.SureFixe(MotFixeMineDeRien))
@@ -360,8 +397,7 @@ void Regles70A86(const Position& x) {
 
 // A number or a year written with n digits.
 bool EstNombreEnChiffres(const Mot* m, std::size_t n) {
-  return (m->EstCategorie(69) || m->EstCategorie(100)) && m->DonneChaine().Vue().size() == n &&
-         m->EstFaitDeChiffres();
+  return (m->EstCategorie(69) || m->EstCategorie(100)) && m->DonneChaine().Vue().size() == n && m->EstFaitDeChiffres();
 }
 bool EstDeuxOuQuatreChiffres(const Mot* m) { return EstNombreEnChiffres(m, 4) || EstNombreEnChiffres(m, 2); }
 bool EstAnneePlausible(const Mot* m) {
@@ -375,7 +411,8 @@ void Regle44(const Position& x) {
   Mot* t = x.Sure(Cat<100>);
   if (!t) return;
   auto ecarte = [&x, t](typCateg c, bool fort = false) {
-    x.Ecarte(t, [c](Mot* m) { return m->EstCategorie(c); }, fort);
+    x.Ecarte(
+        t, [c](Mot* m) { return m->EstCategorie(c); }, fort);
   };
   auto garde = [&x, t](typCateg c) { x.Garde(t, [c](Mot* m) { return m->EstCategorie(c); }); };
   auto anneeSiPlausible = [&]() {
@@ -385,28 +422,39 @@ void Regle44(const Position& x) {
     ecarte(100);
     return;
   }
-  if (x.Precedent(t, [](Mot* m) { return m->EstMotFixe(MotFixeAnnee) || m->EstMotFixe(MotFixeAn); }, false)) {
+  if (x.Precedent(
+          t, [](Mot* m) { return m->EstMotFixe(MotFixeAnnee) || m->EstMotFixe(MotFixeAn); }, false)) {
     if (EstAnneePlausible(t))
       ecarte(69);
     else
       x.Echelle(t, Cat<69>, 70);
     return;
   }
-  if (x.Precedent(t, Cat<53>, false) ||
-      x.Suivant(t, [](Mot* m) {
-        return m->EstMotFixe(MotFixeAn) || (m->EstCategorie(45) && m->DonneInfoFlexion(1703)) || m->EstCategorie(76) ||
-               (m->EstCategorie(197) && !m->EstCategorie(192));
-      }, false)) {
+  if (x.Precedent(t, Cat<53>, false) || x.Suivant(
+                                            t,
+                                            [](Mot* m) {
+                                              return m->EstMotFixe(MotFixeAn) ||
+                                                     (m->EstCategorie(45) && m->DonneInfoFlexion(1703)) ||
+                                                     m->EstCategorie(76) ||
+                                                     (m->EstCategorie(197) && !m->EstCategorie(192));
+                                            },
+                                            false)) {
     ecarte(100);
     return;
   }
-  if (x.Precedent(t, [](Mot* m) {
-        return m->EstCategorie(192) || m->DonneInfoFlexion(1828) || m->EstMotFixe(MotFixeAn) ||
-               m->EstMotFixe(MotFixeAnnee) || m->ATrait(3612);
-      }, false) ||
-      x.Suivant(t, [](Mot* m) {
-        return m->EstCategorie(192) || m->EstMotFixe(MotFixeCopyright) || (m->EstCategorie(35) && m->ATrait(1327));
-      }, false)) {
+  if (x.Precedent(
+          t,
+          [](Mot* m) {
+            return m->EstCategorie(192) || m->DonneInfoFlexion(1828) || m->EstMotFixe(MotFixeAn) ||
+                   m->EstMotFixe(MotFixeAnnee) || m->ATrait(3612);
+          },
+          false) ||
+      x.Suivant(
+          t,
+          [](Mot* m) {
+            return m->EstCategorie(192) || m->EstMotFixe(MotFixeCopyright) || (m->EstCategorie(35) && m->ATrait(1327));
+          },
+          false)) {
     anneeSiPlausible();
     return;
   }
@@ -416,12 +464,15 @@ void Regle44(const Position& x) {
     return;
   }
   if (!EstDeuxOuQuatreChiffres(t) ||
-      x.Precedent(t, [](Mot* m) {
-        return m->ATrait(3612) || m->EstMotFixe(MotFixeEnPrep) || m->EstMotFixe(MotFixeAvantPrep1432) ||
-               m->EstMotFixe(MotFixeApresPrep) || m->EstMotFixe(MotFixeDesPrep) || m->EstMotFixe(MotFixeDepuis) ||
-               m->EstMotFixe(MotFixeVersPrep) ||
-               ((m->EstCategorie(157) || m->EstCategorie(164)) && m->TrouveMotAGauche(Cat<100>, false, true));
-      }, false)) {
+      x.Precedent(
+          t,
+          [](Mot* m) {
+            return m->ATrait(3612) || m->EstMotFixe(MotFixeEnPrep) || m->EstMotFixe(MotFixeAvantPrep1432) ||
+                   m->EstMotFixe(MotFixeApresPrep) || m->EstMotFixe(MotFixeDesPrep) || m->EstMotFixe(MotFixeDepuis) ||
+                   m->EstMotFixe(MotFixeVersPrep) ||
+                   ((m->EstCategorie(157) || m->EstCategorie(164)) && m->TrouveMotAGauche(Cat<100>, false, true));
+          },
+          false)) {
     if (EstAnneePlausible(t))
       ecarte(69, true);
     else
@@ -429,7 +480,8 @@ void Regle44(const Position& x) {
     return;
   }
   if (EstAnneePlausible(t))
-    if (Mot* y = x.Suivant(t, [](Mot* m) { return m->EstCategorie(184) || m->EstCategorie(185); }, false)) {
+    if (Mot* y = x.Suivant(
+            t, [](Mot* m) { return m->EstCategorie(184) || m->EstCategorie(185); }, false)) {
       if (!t->EstEnDebutDePhrase(false))
         x.Echelle(t, Cat<69>, 70);
       else if (y->EstCategorie(184) && x.Suivant(y, EstTrait1184OuTrait1183EtCategNom45, false))
@@ -445,9 +497,14 @@ void Regle44(const Position& x) {
     else if (!casA)
       garde(x.Precedent(t, EstMotPlusAdvComparOuMoinsAdvCompar, false) ? 69 : 100);
     else
-      garde(x.Suivant(t, [](Mot* m) {
-        return !m->EstCategorie(45) && !m->EstCategorie(68) && !m->EstCategorie(51) && !m->EstCategorie(208);
-      }, false) ? 100 : 69);
+      garde(x.Suivant(
+                t,
+                [](Mot* m) {
+                  return !m->EstCategorie(45) && !m->EstCategorie(68) && !m->EstCategorie(51) && !m->EstCategorie(208);
+                },
+                false)
+                ? 100
+                : 69);
     return;
   }
   if (!EstAnneePlausible(t)) x.Ecarte(t, [](Mot* m) { return m->EstCategorie(100) && EstDeuxOuQuatreChiffres(m); });
@@ -469,10 +526,13 @@ bool EstRegiParAuxiliaire(ContexteAnalyse* contexte, Mot* r) {
   }
   if (!a) return false;
   if (a->DonneNombre() == 1) return a->EstMotFixe(MotFixeAvoir);
-  if (!r->EstEnFinDePhrase(contexte) &&
-      !r->TrouveMotADroiteSelonFonction([](Mot* m) {
-        return m->EstCategorie(35) || EstPrepositionSimpleEtPourcentageSup77EtAutres(m) || EstCategConjonctionParmi8(m);
-      }, false, true))
+  if (!r->EstEnFinDePhrase(contexte) && !r->TrouveMotADroiteSelonFonction(
+                                            [](Mot* m) {
+                                              return m->EstCategorie(35) ||
+                                                     EstPrepositionSimpleEtPourcentageSup77EtAutres(m) ||
+                                                     EstCategConjonctionParmi8(m);
+                                            },
+                                            false, true))
     return false;
   if (a->EstMotFixe(MotFixeEtreV)) {
     auto redouble = [](Mot* g, NoMotFixe a1, NoMotFixe a2, NoMotFixe b1, NoMotFixe b2) {
@@ -480,37 +540,45 @@ bool EstRegiParAuxiliaire(ContexteAnalyse* contexte, Mot* r) {
              g->TrouveMotAGaucheSelonFonction([b1, b2](Mot* m) { return m->EstMotFixe(b1) || m->EstMotFixe(b2); },
                                               false, true);
     };
-    return a->TrouveMotAGaucheSelonFonction([&redouble](Mot* g) {
-      return redouble(g, MotFixeNousPronPers452, MotFixeNsPronPers453, MotFixeNousPronPers1411, MotFixeNsPronPers1412) ||
-             redouble(g, MotFixeVousPronPers457, MotFixeVsPronPers458, MotFixeVousPronPers1415, MotFixeVsPronPers1416) ||
-             (g->EstCategorie(108) && g->DonnePersonnes() == 4 && g->TrouveMotAGauche(EstIlMasculin, false, true));
-    }, false, true) != nullptr;
+    return a->TrouveMotAGaucheSelonFonction(
+               [&redouble](Mot* g) {
+                 return redouble(g, MotFixeNousPronPers452, MotFixeNsPronPers453, MotFixeNousPronPers1411,
+                                 MotFixeNsPronPers1412) ||
+                        redouble(g, MotFixeVousPronPers457, MotFixeVsPronPers458, MotFixeVousPronPers1415,
+                                 MotFixeVsPronPers1416) ||
+                        (g->EstCategorie(108) && g->DonnePersonnes() == 4 &&
+                         g->TrouveMotAGauche(EstIlMasculin, false, true));
+               },
+               false, true) != nullptr;
   }
-  return a->EstMotFixe(MotFixeAvoir) && a->TrouveMotAGaucheSelonFonction([](Mot* g) {
-    return (g->EstCategorie(108) || g->EstCategorie(109)) && !g->EstEnDebutDePhrase(false);
-  }, false, true);
+  return a->EstMotFixe(MotFixeAvoir) &&
+         a->TrouveMotAGaucheSelonFonction(
+             [](Mot* g) { return (g->EstCategorie(108) || g->EstCategorie(109)) && !g->EstEnDebutDePhrase(false); },
+             false, true);
 }
 
 // Rule 51: «moi» and «toi» after an imperative; «plus» and «moins».
 void Regle51(const Position& x) {
-  if (Mot* t = x.Sure([](Mot* m) {
-        return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456);
-      })) {
+  if (Mot* t =
+          x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456); })) {
     const Predicat moiToi = [](Mot* m) {
       return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456);
     };
     auto imperatif = [](Mot* m) { return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 8); };
-    const bool apresImperatif = t->TrouveMotAGaucheSelonFonction([&imperatif](Mot* m) {
-      return imperatif(m) || (m->EstCategorie(148) && m->TrouveMotAGaucheSelonFonction(imperatif, false, true));
-    }, false, true) != nullptr;
-    if ((t->EstDrapeauMorpho2() && !x.Suivant(t, [](Mot* m) { return m->EstCategorie(146) || m->EstCategorie(150); }, true)) ||
+    const bool apresImperatif =
+        t->TrouveMotAGaucheSelonFonction(
+            [&imperatif](Mot* m) {
+              return imperatif(m) || (m->EstCategorie(148) && m->TrouveMotAGaucheSelonFonction(imperatif, false, true));
+            },
+            false, true) != nullptr;
+    if ((t->EstDrapeauMorpho2() && !x.Suivant(
+                                       t, [](Mot* m) { return m->EstCategorie(146) || m->EstCategorie(150); }, true)) ||
         !apresImperatif)
       x.Ecarte(t, moiToi);
     return;
   }
-  Mot* p = x.Sure([](Mot* m) {
-    return FormeEst(m, u"moins") || (FormeEst(m, u"plus") && !m->EstMotFixe(MotFixePlusAdvNeg));
-  });
+  Mot* p = x.Sure(
+      [](Mot* m) { return FormeEst(m, u"moins") || (FormeEst(m, u"plus") && !m->EstMotFixe(MotFixePlusAdvNeg)); });
   if (!p) return;
   const Predicat comparatives = [](Mot* m) {
     return m->EstMotFixe(MotFixePlusDet) || m->EstCategorie(101) || (m->EstCategorie(55) && m->ATrait(1033));
@@ -519,43 +587,60 @@ void Regle51(const Position& x) {
   if (!(x.Precedent(p, EstDeterminantTrait1066MasculinSingulier, true) &&
         x.Suivant(p, EstCategPrepositionDeSaufOrigine1A5, true)))
     x.Ecarte(p, Cat<101>);
-  auto masculinSingulier1064 = [](Mot* m) { return m->ATrait(1064) && (m->DonneGenre() & 1) && (m->DonneNombre() & 1); };
-  if (x.Precedent(p, [&masculinSingulier1064](Mot* m) {
-        return masculinSingulier1064(m) || ((m->EstCategorie(51) || m->EstCategorie(208)) &&
-                                            m->TrouveMotAGaucheSelonFonction(masculinSingulier1064, false, true));
-      }, true)) {
+  auto masculinSingulier1064 = [](Mot* m) {
+    return m->ATrait(1064) && (m->DonneGenre() & 1) && (m->DonneNombre() & 1);
+  };
+  if (x.Precedent(
+          p,
+          [&masculinSingulier1064](Mot* m) {
+            return masculinSingulier1064(m) || ((m->EstCategorie(51) || m->EstCategorie(208)) &&
+                                                m->TrouveMotAGaucheSelonFonction(masculinSingulier1064, false, true));
+          },
+          true)) {
     if (p->EstEnFinDePhrase(x.contexte) || x.Suivant(p, EstPrepositionDeAOuAutre, true)) x.MetsA(p, Cat<45>, 128);
   } else {
     x.Echelle(p, Fixe<MotFixePlusN>, 50);
   }
   if (p->EstEnDebutDePhrase(false) || !EstRegiParAuxiliaire(x.contexte, p) ||
-      p->TrouveMotADroiteSelonFonction([](Mot* m) {
-        return (m->EstCategorie(164) && m->TrouveMotADroite(Fixe<MotFixeMoinsAdvCompar>, false, true)) ||
-               m->EstCategorie(170) || m->EstCategorie(131);
-      }, false, true))
+      p->TrouveMotADroiteSelonFonction(
+          [](Mot* m) {
+            return (m->EstCategorie(164) && m->TrouveMotADroite(Fixe<MotFixeMoinsAdvCompar>, false, true)) ||
+                   m->EstCategorie(170) || m->EstCategorie(131);
+          },
+          false, true))
     x.Ecarte(p, [](Mot* m) { return m->EstCategorie(205) || m->EstCategorie(207); });
   if (Mot* d = x.Suivant(p, EstCategPrepositionDeSaufOrigine1A5, true)) {
-    if (x.Suivant(d, [](Mot* m) {
-          return m->EstCategorie(71) || m->EstCategorie(69) || (m->ATrait(1064) && (m->DonneNombre() & 1)) ||
-                 (m->EstCategorie(53) && m->ATrait(1066)) || m->EstMotFixe(MotFixeMinuit) || m->EstMotFixe(MotFixeMidi);
-        }, true)) {
+    if (x.Suivant(
+            d,
+            [](Mot* m) {
+              return m->EstCategorie(71) || m->EstCategorie(69) || (m->ATrait(1064) && (m->DonneNombre() & 1)) ||
+                     (m->EstCategorie(53) && m->ATrait(1066)) || m->EstMotFixe(MotFixeMinuit) ||
+                     m->EstMotFixe(MotFixeMidi);
+            },
+            true)) {
       x.Echelle(p, comparatives, 25);
     } else if (!x.Autre(d, [](Mot* m) {
                  const std::u16string_view f = m->DonneChaine().Vue();
                  return f.starts_with(u"de ") || f.starts_with(u"d\u2019") || f.starts_with(u"d'");
                })) {
       if (FormeEst(p, u"moins"))
-        x.Echelle(p, [](Mot* m) {
-          return !(m->EstCategorie(55) && m->ATrait(1033)) && !(m->EstCategorie(101) && FormeEst(m, u"moins"));
-        }, 85);
+        x.Echelle(
+            p,
+            [](Mot* m) {
+              return !(m->EstCategorie(55) && m->ATrait(1033)) && !(m->EstCategorie(101) && FormeEst(m, u"moins"));
+            },
+            85);
       else if (x.Suivant(d, Cat<45>, true))
-        x.Echelle(p, [](Mot* m) {
-          return !m->EstMotFixe(MotFixePlusDet) && !(m->EstCategorie(101) && FormeEst(m, u"plus")) &&
-                 !m->EstMotFixe(MotFixePlusAdvNeg);
-        }, 85);
-    } else if (!d->TrouveMotADroite([](Mot* m) {
-                 return (m->EstCategorie(45) || m->EstCategorie(51)) && (m->DonneNombre() & 2);
-               }, false, true)) {
+        x.Echelle(
+            p,
+            [](Mot* m) {
+              return !m->EstMotFixe(MotFixePlusDet) && !(m->EstCategorie(101) && FormeEst(m, u"plus")) &&
+                     !m->EstMotFixe(MotFixePlusAdvNeg);
+            },
+            85);
+    } else if (!d->TrouveMotADroite(
+                   [](Mot* m) { return (m->EstCategorie(45) || m->EstCategorie(51)) && (m->DonneNombre() & 2); }, false,
+                   true)) {
       x.Echelle(p, comparatives, 85);
     }
   }

@@ -32,12 +32,15 @@ constexpr bool kSures = true;
 constexpr bool kToutes = false;
 
 bool EstVerbeOuAuxiliaire(Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); }
-bool EstParenthesee(const Mot* m) { return m->PremierCarJetonPrecedent() == u'(' && m->PremierCarJetonSuivant() == u')'; }
+bool EstParenthesee(const Mot* m) {
+  return m->PremierCarJetonPrecedent() == u'(' && m->PremierCarJetonSuivant() == u')';
+}
 
 void RegleOn(const Position& x, Mot* r) {
   const bool entreParentheses = EstParenthesee(r);
-  x.a.ElimineLecture(r, [](Mot* m) { return m->EstCategorie(68) && m->ATrait(1415) && m->EstSymbole(); }, false, false,
-                     entreParentheses, false, false);
+  x.a.ElimineLecture(
+      r, [](Mot* m) { return m->EstCategorie(68) && m->ATrait(1415) && m->EstSymbole(); }, false, false,
+      entreParentheses, false, false);
 }
 
 void RegleOnt(const Position& x, Mot* r) {
@@ -45,23 +48,32 @@ void RegleOnt(const Position& x, Mot* r) {
     x.Echelle(r, Toujours, 10);
     if (Mot* on = x.a.TrouveLectureParTest(x.p, Fixe<MotFixeOn>, false)) Rehausse(on, 50);
   };
-  if (x.Precedent(r, [](Mot* m) { return EstVerbeOuAuxiliaire(m) && m->EstDrapeauMorpho2(); }, kSures)) action();
+  if (x.Precedent(
+          r, [](Mot* m) { return EstVerbeOuAuxiliaire(m) && m->EstDrapeauMorpho2(); }, kSures))
+    action();
   if (r->EstEnDebutDePhrase(false) && !x.Suivant(r, Fixe<MotFixeIl>, kSures)) action();
 }
 
 void RegleOr(const Position& x, Mot* r) {
-  if (x.Precedent(r, [](Mot* m) { return m->EstDrapeauMorpho2(); }, kSures))
+  if (x.Precedent(
+          r, [](Mot* m) { return m->EstDrapeauMorpho2(); }, kSures))
     x.Ecarte(r, Cat<165>, true);
   else if (r->EstEnDebutDePhrase(false))
-    x.Echelle(r, [](Mot* m) { return !m->EstCategorie(165); }, 50);
-  else if (!x.Precedent(r, [](Mot* m) { return m->EstCategorie(184) || m->EstCategorie(185); }, kSures))
+    x.Echelle(
+        r, [](Mot* m) { return !m->EstCategorie(165); }, 50);
+  else if (!x.Precedent(
+               r, [](Mot* m) { return m->EstCategorie(184) || m->EstCategorie(185); }, kSures))
     x.Echelle(r, Cat<165>, 40);
 }
 
 void RegleOuiNon(const Position& x, Mot* r) {
-  if (r->EstEnDebutDePhrase(false) || x.Precedent(r, [](Mot* m) {
-        return m->EstMotFixe(MotFixeOuiAdv) || m->EstMotFixe(MotFixeNonAdv) || m->EstCategorie(48) || EstVirgule(m);
-      }, kSures))
+  if (r->EstEnDebutDePhrase(false) || x.Precedent(
+                                          r,
+                                          [](Mot* m) {
+                                            return m->EstMotFixe(MotFixeOuiAdv) || m->EstMotFixe(MotFixeNonAdv) ||
+                                                   m->EstCategorie(48) || EstVirgule(m);
+                                          },
+                                          kSures))
     x.Ecarte(r, Cat<45>);
   // The answer-verb cases are not written yet.
 }
@@ -70,8 +82,9 @@ void RegleQuand(const Position& x, Mot* r) {
   if (!x.Suivant(r, Cat<5>, kToutes)) return;
   x.Ecarte(r, Fixe<MotFixeQuandConj540>);
   // The «quant» replacement reading is not written yet.
-  x.Echelle(r, [](Mot* m) { return m->EstMotFixe(MotFixeQuandConj479) || m->EstMotFixe(MotFixeQuandAdvInterr); },
-            r->EstEnDebutDePhrase(false) ? 50 : 75);
+  x.Echelle(
+      r, [](Mot* m) { return m->EstMotFixe(MotFixeQuandConj479) || m->EstMotFixe(MotFixeQuandAdvInterr); },
+      r->EstEnDebutDePhrase(false) ? 50 : 75);
 }
 
 // A sign category (176 to 181, 183 to 185, 187 to 197) other than the comma.
@@ -89,11 +102,13 @@ void RegleNomPas(const Position& x, Mot* r) {
   const Predicat pas = Fixe<MotFixePasN>;
   if (Mot* q = x.Suivant(r, Cat<126>, kSures))
     if (Mot* s = x.Suivant(q, Cat<113>, kSures))
-      if (x.Suivant(s, [](Mot* m) { return EstVerbeFiltre(m) && (m->DonneModes() & 3) == 2; }, kSures)) {
+      if (x.Suivant(
+              s, [](Mot* m) { return EstVerbeFiltre(m) && (m->DonneModes() & 3) == 2; }, kSures)) {
         x.Ecarte(r, pas);
         return;
       }
-  if (Mot* n = x.Suivant(r, [&x](Mot* m) { return m->EstCategorie(15) && x.Autre(m, Trait<2135>); }, kSures)) {
+  if (Mot* n = x.Suivant(
+          r, [&x](Mot* m) { return m->EstCategorie(15) && x.Autre(m, Trait<2135>); }, kSures)) {
     x.Ecarte(r, pas);
     x.Ecarte(n, Cat<15>);
     return;
@@ -104,29 +119,55 @@ void RegleNomPas(const Position& x, Mot* r) {
   }
   auto categorieListee = [](Mot* m) {
     switch (m->DonneCategorie()) {
-      case 17: case 20: case 35: case 36: case 37: case 41: case 45: case 68: case 151: case 153: case 156:
-      case 157: case 164: case 165: case 167: case 170: case 172: case 205: case 206: case 208:
+      case 17:
+      case 20:
+      case 35:
+      case 36:
+      case 37:
+      case 41:
+      case 45:
+      case 68:
+      case 151:
+      case 153:
+      case 156:
+      case 157:
+      case 164:
+      case 165:
+      case 167:
+      case 170:
+      case 172:
+      case 205:
+      case 206:
+      case 208:
         return true;
       default:
         return false;
     }
   };
-  if (!x.Precedent(r, [&categorieListee](Mot* m) { return !categorieListee(m); }, kSures) ||
-      x.Precedent(r, [](Mot* m) { return EstVirgule(m) || EstPronomPersonnelComplement(m); }, kSures) ||
-      x.Suivant(r, [](Mot* m) {
-        return m->EstMotFixe(MotFixeMemeAdv) ||
-               (m->EstMotFixe(MotFixeBonAdj) && m->DonneGenre() == 1 && m->DonneNombre() == 1);
-      }, kSures)) {
+  if (!x.Precedent(
+          r, [&categorieListee](Mot* m) { return !categorieListee(m); }, kSures) ||
+      x.Precedent(
+          r, [](Mot* m) { return EstVirgule(m) || EstPronomPersonnelComplement(m); }, kSures) ||
+      x.Suivant(
+          r,
+          [](Mot* m) {
+            return m->EstMotFixe(MotFixeMemeAdv) ||
+                   (m->EstMotFixe(MotFixeBonAdj) && m->DonneGenre() == 1 && m->DonneNombre() == 1);
+          },
+          kSures)) {
     x.Ecarte(r, pas, true);
     return;
   }
   if (Mot* w = x.Precedent(r, Fixe<MotFixeMemeAdv>, kSures)) {
-    const bool determine = x.Precedent(w, [](Mot* d) {
-      return d->EstCategorie(53) && (d->DonneGenre() & 1) && (d->DonneNombre() & 1) && !d->EstDrapeauMorpho2() &&
-             ((d->ATrait(1066) && !d->EstDrapeauMorpho4()) ||
-              ((d->ATrait(1064) || d->ATrait(1068) || d->ATrait(1072)) &&
-               d->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, true, true)));
-    }, kSures);
+    const bool determine = x.Precedent(
+        w,
+        [](Mot* d) {
+          return d->EstCategorie(53) && (d->DonneGenre() & 1) && (d->DonneNombre() & 1) && !d->EstDrapeauMorpho2() &&
+                 ((d->ATrait(1066) && !d->EstDrapeauMorpho4()) ||
+                  ((d->ATrait(1064) || d->ATrait(1068) || d->ATrait(1072)) &&
+                   d->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, true, true)));
+        },
+        kSures);
     if (!determine) {
       x.Ecarte(r, pas, true);
       x.Ecarte(w, Fixe<MotFixeMemeAdj>, true);
@@ -143,18 +184,22 @@ void RegleNomPeu(const Position& x, Mot* r) {
   }
   // The determiners with trait 1072 count with gender bit 1 in the
   // singular; the attribute-442 case is not written yet.
-  if (x.Precedent(r, [](Mot* m) {
-        return (m->EstCategorie(53) && m->ATrait(1066)) ||
-               (m->EstCategorie(53) && m->ATrait(1072) && (m->DonneGenre() & 1) && m->DonneNombre() == 1) ||
-               (m->ATrait(1068) && m->DonneGenre() == 1 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2()) ||
-               (m->EstMotFixe(MotFixePetit) && (m->DonneGenre() & 1));
-      }, kSures))
+  if (x.Precedent(
+          r,
+          [](Mot* m) {
+            return (m->EstCategorie(53) && m->ATrait(1066)) ||
+                   (m->EstCategorie(53) && m->ATrait(1072) && (m->DonneGenre() & 1) && m->DonneNombre() == 1) ||
+                   (m->ATrait(1068) && m->DonneGenre() == 1 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2()) ||
+                   (m->EstMotFixe(MotFixePetit) && (m->DonneGenre() & 1));
+          },
+          kSures))
     return;
-  if (x.Suivant(r, [](Mot* m) { return m->EstMotFixe(MotFixeEtreV) && m->DonneModes() == 16; }, kSures)) {
+  if (x.Suivant(
+          r, [](Mot* m) { return m->EstMotFixe(MotFixeEtreV) && m->DonneModes() == 16; }, kSures)) {
     x.Echelle(r, peu, 50);
     x.Echelle(r, Cat<35>, 50);
-  } else if (!x.Suivant(r, [](Mot* m) { return m->EstCategorie(170) || EstCategPrepositionDeSaufOrigine1A5(m); },
-                        kSures)) {
+  } else if (!x.Suivant(
+                 r, [](Mot* m) { return m->EstCategorie(170) || EstCategPrepositionDeSaufOrigine1A5(m); }, kSures)) {
     x.Ecarte(r, peu, true);
   } else {
     x.Echelle(r, peu, 50);
@@ -171,8 +216,8 @@ bool PremiereChaine(const Position& x) {
         x.Echelle(r, pasNeuf, 40);
     }
     if (x.Precedent(r, Cat<133>, kToutes) &&
-        !x.Suivant(r, [](Mot* m) { return m->EstMotFixe(MotFixeMilleNumCard) || m->EstMotFixe(MotFixeCentNumCard); },
-                   kToutes))
+        !x.Suivant(
+            r, [](Mot* m) { return m->EstMotFixe(MotFixeMilleNumCard) || m->EstMotFixe(MotFixeCentNumCard); }, kToutes))
       x.Garde(r, Cat<51>);
     return true;
   }
@@ -187,7 +232,8 @@ bool PremiereChaine(const Position& x) {
     return true;
   }
   if (Mot* r = x.SureFixe(MotFixeOK)) {
-    if (!x.Precedent(r, [](Mot* m) { return m->EstCategorie(53) || m->EstMotFixe(MotFixeSurPrep); }, kToutes))
+    if (!x.Precedent(
+            r, [](Mot* m) { return m->EstCategorie(53) || m->EstMotFixe(MotFixeSurPrep); }, kToutes))
       x.Ecarte(r, Fixe<MotFixeOK>);
     return true;
   }
@@ -229,10 +275,13 @@ bool PremiereChaine(const Position& x) {
   }
   if (Mot* r = x.SureFixe(MotFixePart)) {
     if (x.Suivant(r, EstCategPrepositionDeSaufOrigine1A5, kSures) &&
-        x.Precedent(r, [](Mot* m) {
-          return m->EstCategorie(53) && m->DonneGenre() == 2 && m->ATrait(1066) &&
-                 m->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, true, true);
-        }, kSures))
+        x.Precedent(
+            r,
+            [](Mot* m) {
+              return m->EstCategorie(53) && m->DonneGenre() == 2 && m->ATrait(1066) &&
+                     m->TrouveMotAGauche(EstCategPrepositionDeSaufOrigine1A5, true, true);
+            },
+            kSures))
       x.Echelle(r, Fixe<MotFixePart>, 80);
     return true;
   }
@@ -245,10 +294,11 @@ bool PremiereChaine(const Position& x) {
     return true;
   }
   if (x.SureFixe(MotFixePatient) ||
-      x.Sure(MotFixePecher, [](Mot* m) {
-        return m->EstMotFixe(MotFixePecher) && m->DonneCategorie() == 208 && m->DonneGenre() == 1 &&
-               !m->ATraitLexical42();
-      }) ||
+      x.Sure(MotFixePecher,
+             [](Mot* m) {
+               return m->EstMotFixe(MotFixePecher) && m->DonneCategorie() == 208 && m->DonneGenre() == 1 &&
+                      !m->ATraitLexical42();
+             }) ||
       x.Sure(EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1) || x.SureFixe(MotFixePenserN) ||
       x.Sure([](Mot* m) { return m->EstMotFixe(MotFixePersonnePronIndef) || m->EstMotFixe(MotFixePersonneN); }))
     return true;
@@ -288,14 +338,18 @@ bool PremiereChaine(const Position& x) {
     x.Ecarte(r, [que](Mot* m) {
       return m->EstCategorie(51) && (que ? m->ATrait(1004) : (m->ATrait(1002) || m->ATrait(3836)));
     });
-    if (x.Suivant(r, [](Mot* m) {
-          const typCateg c = m->DonneCategorie();
-          return m->EstCategorie(53) || c == 109 || (c == 35 && m->ATrait(1055)) ||
-                 EstVerbeOuAuxiliaireModeTempsBit16(m) || m->EstCategorie(68) || c == 119 || c == 120 || c == 121 ||
-                 c == 133 || m->EstCategorie(45);
-        }, kToutes))
+    if (x.Suivant(
+            r,
+            [](Mot* m) {
+              const typCateg c = m->DonneCategorie();
+              return m->EstCategorie(53) || c == 109 || (c == 35 && m->ATrait(1055)) ||
+                     EstVerbeOuAuxiliaireModeTempsBit16(m) || m->EstCategorie(68) || c == 119 || c == 120 || c == 121 ||
+                     c == 133 || m->EstCategorie(45);
+            },
+            kToutes))
       x.Garde(r, Fixe<MotFixePourPrep>);
-    if (x.Precedent(r, [](Mot* m) { return m->EstMotFixe(MotFixeAussi) || m->EstMotFixe(MotFixeMoinsAdvCompar); }, kToutes))
+    if (x.Precedent(
+            r, [](Mot* m) { return m->EstMotFixe(MotFixeAussi) || m->EstMotFixe(MotFixeMoinsAdvCompar); }, kToutes))
       x.Ecarte(r, Cat<51>);
     return true;
   }
@@ -303,13 +357,13 @@ bool PremiereChaine(const Position& x) {
     if (x.Precedent(r, EstNumeralOuNombre, kSures)) x.Garde(r, EstMotPourCentOuPourMilleOuLocutionTrait1336);
     return true;
   }
-  if (x.SureFixe(MotFixePret) || x.Sure(EstMotPresOuAutour) ||
-      x.Sure([&x](Mot* m) {
+  if (x.SureFixe(MotFixePret) || x.Sure(EstMotPresOuAutour) || x.Sure([&x](Mot* m) {
         return (m->ATrait(1027) || m->ATrait(3495)) && EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse(m) &&
                x.Autre(m, EstLectureDouteuse) && m->TrouveMotAGauche(Cat<157>, false, true);
       }) ||
-      x.SureFixe(MotFixePresente) ||
-      x.Sure([](Mot* m) { return m->EstCategorie(166) && m->EstMotFixe(MotFixePuis) && m->EstFormeCompatibleVoisine(); }))
+      x.SureFixe(MotFixePresente) || x.Sure([](Mot* m) {
+        return m->EstCategorie(166) && m->EstMotFixe(MotFixePuis) && m->EstFormeCompatibleVoisine();
+      }))
     return true;
   if (Mot* r = x.Sure([](Mot* m) {
         return m->EstMotFixe(MotFixeQuandConj479) || m->EstMotFixe(MotFixeQuandAdvInterr) ||
@@ -328,41 +382,58 @@ bool PremiereChaine(const Position& x) {
 // `Mot::DesambiguiseSe` of the second chain, on a reading R at the position.
 void DesambiguiseSe(const Position& x, Mot* r) {
   auto ilMasculin = [](Mot* m) { return m->EstMotFixe(MotFixeIl) && (m->DonneGenre() & 1); };
-  const bool suiteVerbale = x.Suivant(r, [](Mot* m) {
-    return m->EstCategorie(146) || m->EstCategorie(150) || m->EstCategorie(148) || EstVerbeOuAuxiliaire(m) ||
-           (m->EstCategorie(2) && m->TrouveMotADroite(EstVerbeOuAuxiliaire, false, true));
-  }, kToutes) != nullptr;
+  const bool suiteVerbale = x.Suivant(
+                                r,
+                                [](Mot* m) {
+                                  return m->EstCategorie(146) || m->EstCategorie(150) || m->EstCategorie(148) ||
+                                         EstVerbeOuAuxiliaire(m) ||
+                                         (m->EstCategorie(2) && m->TrouveMotADroite(EstVerbeOuAuxiliaire, false, true));
+                                },
+                                kToutes) != nullptr;
   if (!suiteVerbale && !x.Suivant(r, ilMasculin, kSures)) {
     x.Echelle(r, Toujours, 10);
-    if (Mot* c = x.a.TrouveLectureParTest(x.p, [](Mot* m) {
-          return EstCategPronomDemonstratifCe(m) || m->EstMotFixe(MotFixeCePronDem1392) || m->EstCategorie(53);
-        }, false))
+    if (Mot* c = x.a.TrouveLectureParTest(
+            x.p,
+            [](Mot* m) {
+              return EstCategPronomDemonstratifCe(m) || m->EstMotFixe(MotFixeCePronDem1392) || m->EstCategorie(53);
+            },
+            false))
       Rehausse(c, 50);
   }
-  Mot* s = x.Sure(MotFixeSe, [](Mot* m) { return m->EstMotFixe(MotFixeSe) && m->EstDrapeauMorpho2() && m->EstFormeCompatibleVoisine(); });
+  Mot* s = x.Sure(MotFixeSe, [](Mot* m) {
+    return m->EstMotFixe(MotFixeSe) && m->EstDrapeauMorpho2() && m->EstFormeCompatibleVoisine();
+  });
   if (!s) return;
   if (x.Suivant(s, ilMasculin, kSures)) {
     x.Ecarte(s, Fixe<MotFixeSe>);
     return;
   }
-  if (!FormeEst(r, u"s'") && x.Precedent(s, [](Mot* m) { return m->EstCategorie(196) || m->EstCategorie(69); }, kSures))
+  if (!FormeEst(r, u"s'") && x.Precedent(
+                                 s, [](Mot* m) { return m->EstCategorie(196) || m->EstCategorie(69); }, kSures))
     return;
   if (r->DonneChaine().Vue() != r->DonneChaineTexte().Vue() &&
-      !x.Suivant(r, [](Mot* m) { return EstVerbeOuAuxiliaire(m) && m->CommenceParVoyelleOuH(); }, kToutes) &&
-      !x.Suivant(r, [](Mot* m) { return m->EstDrapeauMorpho4(); }, kToutes))
+      !x.Suivant(
+          r, [](Mot* m) { return EstVerbeOuAuxiliaire(m) && m->CommenceParVoyelleOuH(); }, kToutes) &&
+      !x.Suivant(
+          r, [](Mot* m) { return m->EstDrapeauMorpho4(); }, kToutes))
     return;
-  x.Garde(s, [](Mot* m) { return EstCategPronomDemonstratifCe(m) || m->EstMotFixe(MotFixeSe) || EstVerbeOuAuxiliaire(m); });
+  x.Garde(
+      s, [](Mot* m) { return EstCategPronomDemonstratifCe(m) || m->EstMotFixe(MotFixeSe) || EstVerbeOuAuxiliaire(m); });
 }
 
 void RegleY(const Position& x, Mot* r) {
   // The first step, keeping only the pronoun of category 150 after a
   // clitic or before an infinitive, is left out for now: the parser attaches
   // the subject of «il y a» only through the reading of category 146.
-  if (x.Suivant(r, [](Mot* m) {
-        return (m->EstMotFixe(MotFixeAvoir) && !m->EstOrigineEntre1Et5(true)) || EstMotAvoirEtCategAuxiliaire206(m) ||
-               (m->EstMotFixe(MotFixeEnPrep) && m->TrouveMotADroite(Fixe<MotFixeAvoir>, false, true)) ||
-               EstParticipeOuVerbeProbable(m);
-      }, kSures))
+  if (x.Suivant(
+          r,
+          [](Mot* m) {
+            return (m->EstMotFixe(MotFixeAvoir) && !m->EstOrigineEntre1Et5(true)) ||
+                   EstMotAvoirEtCategAuxiliaire206(m) ||
+                   (m->EstMotFixe(MotFixeEnPrep) && m->TrouveMotADroite(Fixe<MotFixeAvoir>, false, true)) ||
+                   EstParticipeOuVerbeProbable(m);
+          },
+          kSures))
     x.Ecarte(r, [&x](Mot* m) { return m->EstCategorie(45) && x.Autre(m, Cat<150>); });
 }
 
@@ -378,24 +449,31 @@ void SecondeChaine(const Position& x) {
     if (x.Suivant(r, Cat<71>, kSures)) r->MetsPourcentageMax();
     return;
   }
-  if (Mot* r = x.Sure([](Mot* m) { return m->EstMotFixe(MotFixeQuelqueDet) || m->EstCategorie(31) || m->EstCategorie(52); })) {
+  if (Mot* r = x.Sure(
+          [](Mot* m) { return m->EstMotFixe(MotFixeQuelqueDet) || m->EstCategorie(31) || m->EstCategorie(52); })) {
     if (x.Precedent(r, EstPrepositionSimple, kSures))
       x.Ecarte(r, Cat<52>, true);
     else if (x.Precedent(r, EstCategDeterminant53SaufFormeCompatibleVoisine, kSures))
       x.Ecarte(r, Fixe<MotFixeQuelqueDet>);
-    else if (x.Precedent(r, [](Mot* m) {
-               return m->EstCategorie(53) && (m->DonneNombre() & 2) && (m->ATrait(1068) || m->ATrait(1072));
-             }, kSures))
+    else if (x.Precedent(
+                 r,
+                 [](Mot* m) {
+                   return m->EstCategorie(53) && (m->DonneNombre() & 2) && (m->ATrait(1068) || m->ATrait(1072));
+                 },
+                 kSures))
       x.Ecarte(r, Fixe<MotFixeQuelqueDet>, true);
     else if (r->EstEnDebutDePhrase(false))
       x.Ecarte(r, Cat<52>, true);
     return;
   }
   if (Mot* r = x.SureFixe(MotFixeQuiDeDroit)) {
-    if (!x.Precedent(r, [](Mot* m) {
-          return m->EstCategorie(5) || EstCategPrepositionDeSaufOrigine1A5(m) || m->EstMotFixe(MotFixePourPrep) ||
-                 m->EstMotFixe(MotFixeAvecPrep) || m->EstMotFixe(MotFixeEnvers) || (EstVerbe(m) && m->ATrait(2681));
-        }, kSures))
+    if (!x.Precedent(
+            r,
+            [](Mot* m) {
+              return m->EstCategorie(5) || EstCategPrepositionDeSaufOrigine1A5(m) || m->EstMotFixe(MotFixePourPrep) ||
+                     m->EstMotFixe(MotFixeAvecPrep) || m->EstMotFixe(MotFixeEnvers) || (EstVerbe(m) && m->ATrait(2681));
+            },
+            kSures))
       x.Echelle(r, Fixe<MotFixeQuiDeDroit>, 50);
     return;
   }
@@ -413,12 +491,17 @@ void SecondeChaine(const Position& x) {
     return;
   }
   if (x.Sure(Cat<131>)) return;
-  if (Mot* r = x.Sure(MotFixeSN17, [&x](Mot* m) { return m->EstAbreviation(false) && x.Autre(m, Fixe<MotFixeSN17>); })) {
-    if (x.Precedent(r, [](Mot* m) {
-          return EstCategDeterminant53EtGenreEgal2(m) ||
-                 (EstNumeralOuNombre(m) && !(m->EstMotFixe(MotFixeUnNumCard) && m->DonneGenre() != 2));
-        }, kSures))
-      x.Echelle(r, [](Mot* m) { return !m->EstMotFixe(MotFixeSN17); }, 50);
+  if (Mot* r =
+          x.Sure(MotFixeSN17, [&x](Mot* m) { return m->EstAbreviation(false) && x.Autre(m, Fixe<MotFixeSN17>); })) {
+    if (x.Precedent(
+            r,
+            [](Mot* m) {
+              return EstCategDeterminant53EtGenreEgal2(m) ||
+                     (EstNumeralOuNombre(m) && !(m->EstMotFixe(MotFixeUnNumCard) && m->DonneGenre() != 2));
+            },
+            kSures))
+      x.Echelle(
+          r, [](Mot* m) { return !m->EstMotFixe(MotFixeSN17); }, 50);
     DesambiguiseSe(x, r);
     return;
   }
@@ -473,24 +556,29 @@ void SecondeChaine(const Position& x) {
     return;
   }
   if (Mot* r = x.Sure(MotFixeTraire, [](Mot* m) { return m->EstMotFixe(MotFixeTraire) && m->EstCategorie(205); })) {
-    x.Echelle(r, [](Mot* m) { return m->EstMotFixe(MotFixeTraire) && m->DonneCategorie() == 208; }, 35);
+    x.Echelle(
+        r, [](Mot* m) { return m->EstMotFixe(MotFixeTraire) && m->DonneCategorie() == 208; }, 35);
     return;
   }
-  if (x.Toute(MotFixeTaire, [](Mot* m) {
-        return m->EstMotFixe(MotFixeTaire) && (m->EstCategorie(205) || m->EstCategorie(208)) && m->DonneGenre() == 1 &&
-               m->DonneNombre() == 1;
-      }) ||
+  if (x.Toute(MotFixeTaire,
+              [](Mot* m) {
+                return m->EstMotFixe(MotFixeTaire) && (m->EstCategorie(205) || m->EstCategorie(208)) &&
+                       m->DonneGenre() == 1 && m->DonneNombre() == 1;
+              }) ||
       x.Sure(Cat<134>) || x.Sure(EstTrait1064EtNombreEgal1))
     return;
   if (Mot* r = x.TouteFixe(MotFixeVoilaV)) {
     if (r->EstEnDebutDePhrase(false)) x.Ecarte(r, Fixe<MotFixeVoiler>);
-    if (x.Precedent(r, [](Mot* m) { return m->EstCategorie(146) && m->TrouveMotAGauche(EstVirgule, false, true); }, kToutes) &&
-        x.Suivant(r, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1064); }, kToutes))
+    if (x.Precedent(
+            r, [](Mot* m) { return m->EstCategorie(146) && m->TrouveMotAGauche(EstVirgule, false, true); }, kToutes) &&
+        x.Suivant(
+            r, [](Mot* m) { return m->EstCategorie(53) && m->ATrait(1064); }, kToutes))
       x.Echelle(r, Fixe<MotFixeVoiler>, 70);
     return;
   }
   if (x.Toute(MotFixeVoir, [](Mot* m) { return m->EstMotFixe(MotFixeVoir) && m->DonneModes() == 16; }) ||
-      x.Sure(MotFixeVouloir, [](Mot* m) { return m->EstMotFixe(MotFixeVouloir) && (m->DonneModes() & 8) && !(m->DonneModes() & 2); }))
+      x.Sure(MotFixeVouloir,
+             [](Mot* m) { return m->EstMotFixe(MotFixeVouloir) && (m->DonneModes() & 8) && !(m->DonneModes() & 2); }))
     return;
   if (Mot* r = x.Sure(Cat<150>)) RegleY(x, r);
 }

@@ -38,7 +38,7 @@ bool DonneesTrigrammeProximitayFR::EstTrigrammePossible(const char16_t* texte, s
 }
 
 void DonneesTrigrammeProximitayFR::Ecris(const std::map<std::u16string, std::u16string>& suites,
-                                          kdt::TamponEcriture& sortie) {
+                                         kdt::TamponEcriture& sortie) {
   const kdt::CodeHuffmanUniChaine* code = CodeHuffmanUniChaineTrigramme::Partagee();
   kdt::SerialiseurVarElias::Ecris(sortie, 2 * suites.size());
   for (const auto& [paire, lettres] : suites) {

@@ -146,8 +146,7 @@ kdt::ChaineN DonneesFlexionsVariantesFrancais::DonneChainePourNoForme(const Cont
 }
 
 bool DonneesFlexionsVariantesFrancais::DonneFlexionPourNoMotNoVar(std::uint32_t noMot, std::uint8_t noVar,
-                                                                  std::uint16_t flexion,
-                                                                  std::uint32_t& noForme) const {
+                                                                  std::uint16_t flexion, std::uint32_t& noForme) const {
   return DonneFlexionPourNoMotNoVar_ML(noMot, noVar, flexion, noForme, SerialiseurPaireNoFormeRegionsFR());
 }
 

@@ -13,10 +13,10 @@
 // so any thread may use it. Records are new objects owned by the caller.
 #pragma once
 
-#include "dico/formes/graphies_flexion.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include "dico/formes/graphies_flexion.h"
 
 #include "kdt/chaine.h"
 #include "verbule/flexions_variantes.h"
@@ -75,8 +75,8 @@ class DonneesFlexionsVariantesFrancais : public DonneesFlexionsVariantesML {
 
   std::shared_ptr<StructureFlexionsVariantesML> LisStructure(const ContextePerso* contexte, std::uint32_t noMot,
                                                              bool avecChaines) const override;
-  std::shared_ptr<StructureFlexionsVariantesFrancais> DonneStructure(const ContextePerso* contexte,
-                                                                     std::uint32_t noMot, bool avecChaines) const;
+  std::shared_ptr<StructureFlexionsVariantesFrancais> DonneStructure(const ContextePerso* contexte, std::uint32_t noMot,
+                                                                     bool avecChaines) const;
   kdt::ChaineN DonneChainePourNoForme(const ContextePerso& contexte, std::uint32_t noForme) const override;
 
   bool DonneFlexionPourNoMotNoVar(std::uint32_t noMot, std::uint8_t noVar, std::uint16_t flexion,

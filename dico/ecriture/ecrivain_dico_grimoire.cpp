@@ -20,7 +20,6 @@
 
 namespace rdico {
 
-
 namespace {
 
 inline void EcrisElias(kdt::TamponEcriture& t, std::uint64_t v) { kdt::SerialiseurVarElias::Ecris(t, v); }
@@ -112,7 +111,8 @@ struct EcrivainDicoGrimoire::Prive {
     EcrisElias(t, descripteurs.size());
     for (const auto& d : descripteurs) {
       if (d.Code2 > 0x3FFF) Echec("second code de descripteur de plus de 14 bits");
-      std::uint16_t a = static_cast<std::uint16_t>(d.Code2 | (d.Code1 == 0 ? 0x4000 : 0) | (d.SansValeurs ? 0x8000 : 0));
+      std::uint16_t a =
+          static_cast<std::uint16_t>(d.Code2 | (d.Code1 == 0 ? 0x4000 : 0) | (d.SansValeurs ? 0x8000 : 0));
       t.EcrisU16(a);
       if (d.Code1 != 0) t.EcrisU16(d.Code1);
       t.EcrisOctet(d.Octet);
@@ -172,9 +172,9 @@ void EcrivainDicoGrimoire::AjoutePhonetiques(std::uint32_t noForme, const std::v
   }
 }
 
-std::uint32_t EcrivainDicoGrimoire::AjouteForme(const kdt::ChaineN& forme, const std::vector<EntreeFormeEcrite>& entrees) {
-  if (entrees.empty() || entrees.size() > 255)
-    Echec("« " + forme.PreteUTF8() + " » : de 1 à 255 entrées attendues");
+std::uint32_t EcrivainDicoGrimoire::AjouteForme(const kdt::ChaineN& forme,
+                                                const std::vector<EntreeFormeEcrite>& entrees) {
+  if (entrees.empty() || entrees.size() > 255) Echec("« " + forme.PreteUTF8() + " » : de 1 à 255 entrées attendues");
   std::uint32_t no = p_->automate.Ajoute(forme.Vue());
   p_->formes.push_back(forme.U16());
   std::vector<EntreeStockee> stockees;
@@ -380,21 +380,25 @@ void EcrivainDicoGrimoire::Ecris(const kdt::UniChemin& dossierChemin) {
       decalages.push_back(corps.Taille());
       kdt::EcrivainDonneesClefsEntier bloc;
       if (b == 0)
-        blocPaires([&](std::uint32_t no, const EntreeStockee&) -> std::optional<std::uint64_t> {
-          return NombreDeLettres(p.formes[no]);
-        }, bloc);
+        blocPaires([&](std::uint32_t no,
+                       const EntreeStockee&) -> std::optional<std::uint64_t> { return NombreDeLettres(p.formes[no]); },
+                   bloc);
       if (b == 2)
-        blocPaires([&](std::uint32_t, const EntreeStockee& e) -> std::optional<std::uint64_t> {
-          if (e.genreNombre == 0) return std::nullopt;
-          return e.genreNombre;
-        }, bloc);
+        blocPaires(
+            [&](std::uint32_t, const EntreeStockee& e) -> std::optional<std::uint64_t> {
+              if (e.genreNombre == 0) return std::nullopt;
+              return e.genreNombre;
+            },
+            bloc);
       if (b == 7)
-        blocPaires([&](std::uint32_t, const EntreeStockee& e) -> std::optional<std::uint64_t> {
-          auto it = p.categories.find(e.noMot);
-          const std::uint8_t c = it == p.categories.end() ? 0 : ClasseCategoriePourNoCateg(it->second);
-          if (c == 0) return std::nullopt;
-          return c;
-        }, bloc);
+        blocPaires(
+            [&](std::uint32_t, const EntreeStockee& e) -> std::optional<std::uint64_t> {
+              auto it = p.categories.find(e.noMot);
+              const std::uint8_t c = it == p.categories.end() ? 0 : ClasseCategoriePourNoCateg(it->second);
+              if (c == 0) return std::nullopt;
+              return c;
+            },
+            bloc);
       if (b == 1)
         for (std::uint32_t m : p.motsComposes) bloc.Ajoute(m, kdt::TamponEcriture());
       if (b == 12)
@@ -518,8 +522,8 @@ void EcrivainDicoGrimoire::Ecris(const kdt::UniChemin& dossierChemin) {
     f5.EcrisOctet(static_cast<std::uint8_t>(bitsForme));
     f5.EcrisOctet(static_cast<std::uint8_t>(bitsIndice));
     for (std::uint64_t d : decalages) EcrisElias(f5, d);
-    for (std::uint64_t d : {nosFormes, formesParMot, nombresParMot, listesOctets, adresses, rimes, phonetiques,
-                            bloc14, encyclopedie, filtres})
+    for (std::uint64_t d : {nosFormes, formesParMot, nombresParMot, listesOctets, adresses, rimes, phonetiques, bloc14,
+                            encyclopedie, filtres})
       EcrisElias(f5, d);
     f5.Ajoute(corps);
     EcrisFichier(dossier, kNomDicoIndexRechercheAvancee, f5);

@@ -43,17 +43,17 @@
 namespace rdico {
 
 struct AttributEcrit {
-  std::uint16_t Code = 0;      // 15 bits
-  bool SansValeur = false;     // present without a value
-  ValeurTrait Valeur;          // written in the value area
+  std::uint16_t Code = 0;   // 15 bits
+  bool SansValeur = false;  // present without a value
+  ValeurTrait Valeur;       // written in the value area
 };
 
 struct DescripteurEcrit {
-  std::uint16_t Code1 = 0;     // 0: not written (bit 14)
-  std::uint16_t Code2 = 0;     // 14 bits
+  std::uint16_t Code1 = 0;  // 0: not written (bit 14)
+  std::uint16_t Code2 = 0;  // 14 bits
   std::uint8_t Octet = 0;
   std::uint8_t Poids = 128;
-  bool SansValeurs = false;    // bit 15: no values
+  bool SansValeurs = false;  // bit 15: no values
   ValeurTrait Valeur1;
   ValeurTrait Valeur2;
 };

@@ -37,7 +37,8 @@ std::uint32_t EcrivainInfosMots::AjouteAlerte(std::size_t classe, const AlerteCo
 }
 
 void EcrivainInfosMots::AjouteMot(std::uint32_t noMot, const InfoDicoMots& infos) {
-  if (avecMot_ && noMot <= dernierMot_) Refuse("mot " + std::to_string(noMot) + " après " + std::to_string(dernierMot_));
+  if (avecMot_ && noMot <= dernierMot_)
+    Refuse("mot " + std::to_string(noMot) + " après " + std::to_string(dernierMot_));
   avecMot_ = true;
   dernierMot_ = noMot;
   kdt::TamponEcriture d;
@@ -53,7 +54,8 @@ void EcrivainInfosMots::AjouteMot(std::uint32_t noMot, const InfoDicoMots& infos
 void EcrivainInfosMots::Ecris(kdt::TamponEcriture& sortie) const {
   std::uint64_t taille = 0;
   for (const auto& s : sections_) taille += s.Taille();
-  if (taille > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) Refuse("zone des textes trop grande");
+  if (taille > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+    Refuse("zone des textes trop grande");
   sortie.EcrisU32(static_cast<std::uint32_t>(taille));
   std::uint64_t debut = 0;
   for (const auto& s : sections_) {

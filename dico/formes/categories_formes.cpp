@@ -20,7 +20,7 @@ bool EstCategorieNominaleOuAssimilee(std::uint16_t c) {
 }
 
 bool EstCategorieExclueAdjPP(std::uint16_t c) {
-  static constexpr std::array<std::uint16_t, 16> kExclues = {4,  7,  10, 12, 13,  14,  15,  16,
+  static constexpr std::array<std::uint16_t, 16> kExclues = {4,  7,  10, 12,  13,  14,  15,  16,
                                                              17, 31, 35, 152, 154, 163, 174, 175};
   return std::find(kExclues.begin(), kExclues.end(), c) != kExclues.end();
 }

@@ -94,8 +94,8 @@ ArgumentDico ArgumentDepuisValeur(const ValeurTrait& valeur) {
     } else if (Entre(c, 4119, 4127) || c == 4195) {
       a.CodeE = c;
     } else {
-      static constexpr std::pair<std::uint16_t, std::uint32_t> kGenres[] = {
-          {4108, 2}, {4110, 1}, {4111, 5}, {4130, 3}, {4157, 6}, {4158, 4}, {4159, 7}, {4160, 8}};
+      static constexpr std::pair<std::uint16_t, std::uint32_t> kGenres[] = {{4108, 2}, {4110, 1}, {4111, 5}, {4130, 3},
+                                                                            {4157, 6}, {4158, 4}, {4159, 7}, {4160, 8}};
       for (const auto& [code, genre] : kGenres)
         if (c == code) a.Genre = genre;
     }
@@ -150,18 +150,29 @@ std::vector<EntreeStructuree> InfoMotDicoFrancais::DonneEntreesStructurees(std::
           s.Texte = e.texte;
         } else if (e.typeCle == ValeurTrait::Entree::kCode) {
           switch (e.code1) {
-            case 1811: if (SousValeurUnique(e.valeur, sous)) s.Valeur1811 = sous; break;
-            case 2311: if (SousValeurUnique(e.valeur, sous)) s.Valeur2311 = sous; break;
-            case 2313: if (SousValeurUnique(e.valeur, sous)) s.Valeur2313 = sous; break;
-            case 4232: if (SousValeurUnique(e.valeur, sous)) s.Valeur4232 = sous; break;
-            case 4233: s.A4233 = 1; break;
+            case 1811:
+              if (SousValeurUnique(e.valeur, sous)) s.Valeur1811 = sous;
+              break;
+            case 2311:
+              if (SousValeurUnique(e.valeur, sous)) s.Valeur2311 = sous;
+              break;
+            case 2313:
+              if (SousValeurUnique(e.valeur, sous)) s.Valeur2313 = sous;
+              break;
+            case 4232:
+              if (SousValeurUnique(e.valeur, sous)) s.Valeur4232 = sous;
+              break;
+            case 4233:
+              s.A4233 = 1;
+              break;
             case 4229:
               PourChaqueCode(e.valeur, [&](std::uint16_t c, const ValeurTrait& v) {
                 SousEntree se;
                 se.Code = c;
                 std::uint16_t x = 0, y = 0;
                 const ValeurTrait* vx = nullptr;
-                if (c == 4210 && SousValeurUnique(v, x, &vx) && x == 4234 && SousValeurUnique(*vx, y)) se.Valeur4234 = y;
+                if (c == 4210 && SousValeurUnique(v, x, &vx) && x == 4234 && SousValeurUnique(*vx, y))
+                  se.Valeur4234 = y;
                 if (c == 2424)
                   PourChaqueCode(v, [&](std::uint16_t d, const ValeurTrait& w) {
                     std::uint16_t z = 0;
@@ -171,29 +182,31 @@ std::vector<EntreeStructuree> InfoMotDicoFrancais::DonneEntreesStructurees(std::
                 s.SousEntrees.push_back(se);
               });
               break;
-            default: break;
+            default:
+              break;
           }
         }
         premier = false;
       }
     }
-    if (filtre == 0 || std::any_of(s.SousEntrees.begin(), s.SousEntrees.end(),
-                                   [&](const SousEntree& x) { return x.Code == filtre; }))
+    if (filtre == 0 ||
+        std::any_of(s.SousEntrees.begin(), s.SousEntrees.end(), [&](const SousEntree& x) { return x.Code == filtre; }))
       r.push_back(std::move(s));
   }
   return r;
 }
 
 std::unique_ptr<InfosAttribut4208> InfoMotDicoFrancais::DonneInfosAttribut4208(const ContextePerso* contexte,
-                                                                              std::uint8_t variante) const {
+                                                                               std::uint8_t variante) const {
   ValeurTrait v;
   if (!ValeurPourVariante(*this, 4208, variante, v)) return nullptr;
   auto r = std::make_unique<InfosAttribut4208>();
   if (v.Genre() != ValeurTrait::kListe) return r;
   for (const ValeurTrait::Entree& e : v.Entrees()) {
     if (e.typeCle == ValeurTrait::Entree::kEntierEtTexte) {
-      const auto* dico = contexte ? dynamic_cast<const RechercheDicoGrimoireFrancais*>(contexte->DonneRechercheDicoLangue(1))
-                                  : nullptr;
+      const auto* dico = contexte
+                             ? dynamic_cast<const RechercheDicoGrimoireFrancais*>(contexte->DonneRechercheDicoLangue(1))
+                             : nullptr;
       std::shared_ptr<InfoFormeDicoFrancais> f;
       if (dico && e.entier > 0 && dico->DonneInfoFormePourNoMot(static_cast<std::uint32_t>(e.entier), f) && f &&
           f->NoCateg() == 151)
@@ -202,14 +215,22 @@ std::unique_ptr<InfosAttribut4208> InfoMotDicoFrancais::DonneInfosAttribut4208(c
     }
     if (e.typeCle != ValeurTrait::Entree::kCode) continue;
     const std::uint16_t c = e.code1;
-    if (EstClasseSemantique(c)) r->ClasseSemantique = c;
-    else if (Entre(c, 1064, 1069) || EstDans(c, {1071, 1072, 1080, 4133, 4155, 4370})) r->CodeB = c;
-    else if (c == 990 || c == 4378) r->CodeG = c;
-    else if (c == 1466) r->A1466 = true;
-    else if (c == 1511) r->A1511 = true;
-    else if (c == 1645) r->A1645 = true;
-    else if (c == 1677) r->A1677 = true;
-    else if (EstDans(c, {4371, 4373, 4374, 4375})) r->CodeF = c;
+    if (EstClasseSemantique(c))
+      r->ClasseSemantique = c;
+    else if (Entre(c, 1064, 1069) || EstDans(c, {1071, 1072, 1080, 4133, 4155, 4370}))
+      r->CodeB = c;
+    else if (c == 990 || c == 4378)
+      r->CodeG = c;
+    else if (c == 1466)
+      r->A1466 = true;
+    else if (c == 1511)
+      r->A1511 = true;
+    else if (c == 1645)
+      r->A1645 = true;
+    else if (c == 1677)
+      r->A1677 = true;
+    else if (EstDans(c, {4371, 4373, 4374, 4375}))
+      r->CodeF = c;
   }
   return r;
 }

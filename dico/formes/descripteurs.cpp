@@ -4,9 +4,8 @@
 namespace rdico {
 
 namespace {
-constexpr std::uint16_t kChose = 1511, kAnimalEvolue = 1607, kEtreHumain = 1645, kPlante = 1886,
-                        kGroupeDHumains = 1903, kPartieDEtreVivant = 1928, kPartieDEtreVivantB = 1941,
-                        kPartieDeVegetal = 1942;
+constexpr std::uint16_t kChose = 1511, kAnimalEvolue = 1607, kEtreHumain = 1645, kPlante = 1886, kGroupeDHumains = 1903,
+                        kPartieDEtreVivant = 1928, kPartieDEtreVivantB = 1941, kPartieDeVegetal = 1942;
 
 // k is class b or above it, a "thing" never standing for a human being.
 bool EstDeClasseSaufHumainChose(std::uint16_t b, std::uint16_t k) {

@@ -152,8 +152,8 @@ const kdt::ChaineN& InfoFormeDicoFrancais::DonneDescriptionCourte(kdt::ChaineN& 
   return DonneChaineDescription(sortie, contexte, InfoMot->NoCateg, true, true, 0, true, avecFlexions);
 }
 
-const kdt::ChaineN& InfoFormeDicoFrancais::DonneDescriptionComplete(kdt::ChaineN& sortie,
-                                                                    const ContextePerso* contexte, bool avecFlexions) {
+const kdt::ChaineN& InfoFormeDicoFrancais::DonneDescriptionComplete(kdt::ChaineN& sortie, const ContextePerso* contexte,
+                                                                    bool avecFlexions) {
   return DonneChaineDescription(sortie, contexte, InfoMot->NoCateg, true, true, 2, true, avecFlexions);
 }
 

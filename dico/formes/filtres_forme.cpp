@@ -76,8 +76,7 @@ bool InfoFormeDicoFrancais::EstRetenuParOptions(const ContextePerso* contexte, i
 }
 
 bool InfoFormeDicoFrancais::EstRetenuParFiltre(const ContextePerso* contexte, int typeDico,
-                                               const OptionsRechercheDico& options,
-                                               const kdt::ChaineN& requete) const {
+                                               const OptionsRechercheDico& options, const kdt::ChaineN& requete) const {
   if (options.Active(AucunFiltrage)) return true;
   if (!EstRetenuParOptions(contexte, typeDico, options, requete)) return false;
   const std::uint16_t c = InfoMot->NoCateg;
@@ -86,8 +85,7 @@ bool InfoFormeDicoFrancais::EstRetenuParFiltre(const ContextePerso* contexte, in
   if (options.Active(NePasInclureLocutions) && EstLocution()) return false;
   if (options.Active(NePasInclureSousLoc) && EstInfoMotBit(3)) return false;
   if (options.Active(NePasInclureFlexionsVerbales) && c == kCategVerbe && !ContientFlexion(63)) return false;
-  if (options.Active(NePasInclureFautifsAnalyseSlmt) && EstInfoMotBit(0) && NEstPasInfoMotMasque2000404())
-    return false;
+  if (options.Active(NePasInclureFautifsAnalyseSlmt) && EstInfoMotBit(0) && NEstPasInfoMotMasque2000404()) return false;
   return true;
 }
 

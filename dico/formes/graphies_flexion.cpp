@@ -20,8 +20,7 @@ const ReglagesFR* ReglagesDe(const ContextePerso* contexte) {
 }
 
 const RechercheDicoGrimoireFrancais* DicoDe(const ContextePerso* contexte) {
-  return contexte ? dynamic_cast<const RechercheDicoGrimoireFrancais*>(contexte->DonneRechercheDicoLangue(1))
-                  : nullptr;
+  return contexte ? dynamic_cast<const RechercheDicoGrimoireFrancais*>(contexte->DonneRechercheDicoLangue(1)) : nullptr;
 }
 
 }  // namespace
@@ -60,8 +59,8 @@ int DonneModeGraphies(const ContextePerso* contexte) {
   }
 }
 
-void DonneGraphiesFlexion(const IdentiteFlexion& mot, std::vector<kdt::ChaineN>& sortie,
-                          const ContextePerso* contexte, std::uint16_t n, std::uint8_t v, int m, bool s) {
+void DonneGraphiesFlexion(const IdentiteFlexion& mot, std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
+                          std::uint16_t n, std::uint8_t v, int m, bool s) {
   if (m == 4) m = DonneModeGraphies(contexte);
   const std::size_t debut = sortie.size();
   const SourceGraphiesFlexion* source = DonneSourceGraphiesFlexion();
@@ -122,9 +121,8 @@ void ChainesPourFlexion::DonneGraphiesFlexion(std::vector<kdt::ChaineN>& sortie,
   rdico::DonneGraphiesFlexion(mot, sortie, contexte, flexion, variante, mode, selecteur);
 }
 
-void ChainesPourFlexion::DonneGraphiesToutesVariantes(std::vector<kdt::ChaineN>& sortie,
-                                                      const ContextePerso* contexte, std::uint16_t flexion, int mode,
-                                                      bool selecteur) const {
+void ChainesPourFlexion::DonneGraphiesToutesVariantes(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
+                                                      std::uint16_t flexion, int mode, bool selecteur) const {
   DonneGraphiesFlexion(sortie, contexte, flexion, 255, mode, selecteur);
 }
 
@@ -144,8 +142,7 @@ namespace rdico {
 
 IdentiteFlexion InfoFormeDicoFrancais::DonneIdentiteFlexion() const {
   const bool ajuste = (InfoMot->Info >> 22) & 1;
-  return {&InfoMot->IdentDico, NoMot, DonneNoMotRepresentant(), NoVariante, ajuste,
-          ajuste && InfoMot->NoCateg == 51};
+  return {&InfoMot->IdentDico, NoMot, DonneNoMotRepresentant(), NoVariante, ajuste, ajuste && InfoMot->NoCateg == 51};
 }
 
 }  // namespace rdico

@@ -69,9 +69,8 @@ struct IdentiteFlexion {
 // mode 0 both spellings, 1 traditional, 2 rectified, 4 the user's choice;
 // `selecteur`: the pairs of selector bit first), in the order of the data,
 // duplicates kept. A word of another dictionary has none here.
-void DonneGraphiesFlexion(const IdentiteFlexion& mot, std::vector<kdt::ChaineN>& sortie,
-                          const ContextePerso* contexte, std::uint16_t flexion, std::uint8_t variante, int mode,
-                          bool selecteur);
+void DonneGraphiesFlexion(const IdentiteFlexion& mot, std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
+                          std::uint16_t flexion, std::uint8_t variante, int mode, bool selecteur);
 // The first spelling over all variants, or the null string.
 kdt::ChaineN DonnePremiereGraphie(const IdentiteFlexion& mot, const ContextePerso* contexte, std::uint16_t flexion,
                                   int mode, bool selecteur);

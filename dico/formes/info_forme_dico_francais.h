@@ -126,8 +126,7 @@ class InfoMotDicoFrancais {
   // code `filtre` unless it is 0.
   std::vector<EntreeStructuree> DonneEntreesStructurees(std::uint8_t variante, std::uint16_t filtre) const;
   // Digests of attributes 4208 and 381; null without the attribute.
-  std::unique_ptr<InfosAttribut4208> DonneInfosAttribut4208(const ContextePerso* contexte,
-                                                            std::uint8_t variante) const;
+  std::unique_ptr<InfosAttribut4208> DonneInfosAttribut4208(const ContextePerso* contexte, std::uint8_t variante) const;
   std::unique_ptr<InfosAttribut381> DonneInfosAttribut381(std::uint8_t variante) const;
 
   kdt::ChaineN ChaineMot;
@@ -197,11 +196,10 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   // with `participeCommeVerbe`. Also returned in `sortie`. The context gives
   // the spelling settings (may be null).
   const kdt::ChaineN& DonneChaineDescription(kdt::ChaineN& sortie, const ContextePerso* contexte,
-                                             std::uint16_t categorie, bool avecGenre, bool avecNombre,
-                                             int formeLibelle, bool participeCommeVerbe, bool avecFlexions);
+                                             std::uint16_t categorie, bool avecGenre, bool avecNombre, int formeLibelle,
+                                             bool participeCommeVerbe, bool avecFlexions);
   const kdt::ChaineN& DonneDescriptionCourte(kdt::ChaineN& sortie, const ContextePerso* contexte, bool avecFlexions);
-  const kdt::ChaineN& DonneDescriptionComplete(kdt::ChaineN& sortie, const ContextePerso* contexte,
-                                               bool avecFlexions);
+  const kdt::ChaineN& DonneDescriptionComplete(kdt::ChaineN& sortie, const ContextePerso* contexte, bool avecFlexions);
   const kdt::ChaineN& DonneCategorieCourte(kdt::ChaineN& sortie, const ContextePerso* contexte);
 
   // ---- Filters of the searches (filtres_forme.cpp). `typeDico` is the
@@ -271,8 +269,8 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   // The one form that stands for `texte` among its homographs `formes`
   // (this form first): see requetes_forme.cpp. A form not owned by a shared
   // pointer raises std::bad_weak_ptr.
-  std::shared_ptr<InfoFormeDicoFrancais> ChoisisFormePourTexte(const std::vector<std::shared_ptr<InfoFormeDicoFrancais>>& formes,
-                                                               const kdt::ChaineN& texte);
+  std::shared_ptr<InfoFormeDicoFrancais> ChoisisFormePourTexte(
+      const std::vector<std::shared_ptr<InfoFormeDicoFrancais>>& formes, const kdt::ChaineN& texte);
   // Inflection-record tests (up to the end marker).
   bool AFlexionsDeuxGenres() const;
   bool AFlexionsDeuxNombres() const;
@@ -358,10 +356,10 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   std::vector<std::pair<std::uint16_t, std::uint32_t>> DonneCodesListes();
   // The codes of the article notes that apply to the form; with
   // «EtAttributs», also the codes listed by attributes 443, 453 and 444.
-  std::set<int> DonneCodesRemarques(const ContextePerso* contexte, bool notesVerbe, bool participeRequis,
-                                    bool optionB, bool optionC);
-  std::set<int> DonneCodesRemarquesEtAttributs(const ContextePerso* contexte, bool notesVerbe,
-                                               bool participeRequis, bool optionB, bool optionC);
+  std::set<int> DonneCodesRemarques(const ContextePerso* contexte, bool notesVerbe, bool participeRequis, bool optionB,
+                                    bool optionC);
+  std::set<int> DonneCodesRemarquesEtAttributs(const ContextePerso* contexte, bool notesVerbe, bool participeRequis,
+                                               bool optionB, bool optionC);
   // Reads the entry's deferred value now (main dictionary only).
   void ChargeValeurAttribut(EntreeAttribut& entree) const;
   // The spelling between the word's prefix and suffix (the whole spelling

@@ -90,7 +90,8 @@ std::shared_ptr<rdico::InfoFormeDicoFrancais> FormePourNoMot(const ContextePerso
 
 kdt::ChaineN Lien(const rdico::InfoFormeDicoFrancais& forme, const kdt::ChaineN& graphie) {
   const std::string noMot = std::to_string(forme.NoMot);
-  const std::string flexion = std::to_string(forme.NosFlexions[0].NoFlexion == 255 ? 0 : forme.NosFlexions[0].NoFlexion);
+  const std::string flexion =
+      std::to_string(forme.NosFlexions[0].NoFlexion == 255 ? 0 : forme.NosFlexions[0].NoFlexion);
   std::u16string t = u"\vX<lien_mot_trait fragment=\"";
   t += kdt::Utf8VersUtf16(forme.InfoMot->IdentDico.PreteUTF8() + "-" + noMot);
   t += u"\" idMot=\"" + kdt::Utf8VersUtf16(noMot);
@@ -179,9 +180,9 @@ std::uint8_t DonnePoidsAttribut(std::uint16_t a, const ValeurTrait& v) {
   return static_cast<std::uint8_t>(b * 128 / 100);
 }
 
-const kdt::ChaineN& DonneChaineValeurAttribut(kdt::ChaineN& sortie, const ContextePerso* contexte,
-                                              const ValeurTrait& v, std::uint16_t a, int sorte,
-                                              bool minusculePremiere, bool* drapeau, bool liens, bool) {
+const kdt::ChaineN& DonneChaineValeurAttribut(kdt::ChaineN& sortie, const ContextePerso* contexte, const ValeurTrait& v,
+                                              std::uint16_t a, int sorte, bool minusculePremiere, bool* drapeau,
+                                              bool liens, bool) {
   if (drapeau) *drapeau = false;
   if (a == 350 || a == 365 || a == 3186 || a == 3187) {
     sortie = TexteDeuxiemeEntree(v);
@@ -222,10 +223,10 @@ void CombineMasquesCode(std::uint16_t code, std::uint8_t& p, std::uint8_t& q) {
     std::uint16_t code;
     std::uint8_t p, q;
   };
-  static constexpr Bits kBits[] = {{2333, 0x1, 0x4},  {2830, 0x1, 0x4}, {2525, 0x10, 0x1}, {2828, 0x1, 0x1},
-                                   {2829, 0x1, 0x2},  {2831, 0x1, 0x8}, {2832, 0x2, 0x1},  {2833, 0x2, 0x2},
-                                   {2834, 0x4, 0x1},  {2835, 0x8, 0x1}, {2836, 0x20, 0x1}, {2837, 0x40, 0x0},
-                                   {2845, 0x7, 0x1},  {2846, 0xB, 0x1}};
+  static constexpr Bits kBits[] = {{2333, 0x1, 0x4}, {2830, 0x1, 0x4}, {2525, 0x10, 0x1}, {2828, 0x1, 0x1},
+                                   {2829, 0x1, 0x2}, {2831, 0x1, 0x8}, {2832, 0x2, 0x1},  {2833, 0x2, 0x2},
+                                   {2834, 0x4, 0x1}, {2835, 0x8, 0x1}, {2836, 0x20, 0x1}, {2837, 0x40, 0x0},
+                                   {2845, 0x7, 0x1}, {2846, 0xB, 0x1}};
   for (const Bits& b : kBits)
     if (b.code == code) {
       p |= b.p;
@@ -271,15 +272,32 @@ const kdt::ChaineN& DonneLibelleClassesNomPropre(kdt::ChaineN& sortie, const std
     }
     if (!t.empty()) t += i + 1 == codes.size() ? kSeparateurAvantDernier : kSeparateurEntreItems;
     switch (c) {
-      case 1213: t += u"nom d’un personnage"; break;
-      case 1524: t += u"nom d’une localité"; break;
-      case 1532: t += u"raison sociale"; break;
-      case 1647: t += u"nom d’une île"; break;
-      case 1692: t += u"marque de commerce"; break;
-      case 1726: t += u"nom de famille"; break;
-      case 1774: t += u"nom d’un astre"; break;
-      case 1811: t += u"nom d’une région"; break;
-      default: break;
+      case 1213:
+        t += u"nom d’un personnage";
+        break;
+      case 1524:
+        t += u"nom d’une localité";
+        break;
+      case 1532:
+        t += u"raison sociale";
+        break;
+      case 1647:
+        t += u"nom d’une île";
+        break;
+      case 1692:
+        t += u"marque de commerce";
+        break;
+      case 1726:
+        t += u"nom de famille";
+        break;
+      case 1774:
+        t += u"nom d’un astre";
+        break;
+      case 1811:
+        t += u"nom d’une région";
+        break;
+      default:
+        break;
     }
   }
   sortie = t.empty() ? kdt::ChaineN("") : RemplaceCarsDeControleDansChaine(sorte, kdt::ChaineN(std::move(t)));

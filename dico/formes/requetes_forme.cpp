@@ -202,9 +202,8 @@ bool ToutesFlexionsEntre51Et56(const ListeFlexions& flexions) {
 // ---------------------------------------------------------------- regional use
 
 bool InfoFormeDicoFrancais::EstRegionalismeHorsRegion(const ContextePerso* contexte) {
-  static constexpr std::uint16_t kCodes[] = {113, 114, 115, 116, 117, 118, 120, 121, 132, 133,
-                                             134, 135, 136, 137, 138, 139, 140, 141, 142, 143,
-                                             144, 145, 146, 147, 148, 149, 3695, 4162};
+  static constexpr std::uint16_t kCodes[] = {113, 114, 115, 116, 117, 118, 120, 121, 132, 133, 134, 135, 136,  137,
+                                             138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 3695, 4162};
   for (std::uint16_t c : kCodes) {
     ValeurTrait v;
     if (!InfoMot->TrouveAttribut(c, &v) || EstDans(c, {113, 121, 135, 141, 142, 143, 149})) continue;
@@ -221,13 +220,16 @@ bool InfoFormeDicoFrancais::EstRegionalismeHorsRegion(const ContextePerso* conte
 }
 
 bool InfoFormeDicoFrancais::ARegionalismeActif(const ContextePerso* contexte) const {
-  static constexpr std::uint16_t kCodes[] = {56,  57,  58,   105,  106,  107,  108,  111,
+  static constexpr std::uint16_t kCodes[] = {56,  57,   58,   105,  106,  107,  108,  111,
                                              112, 3153, 3159, 3167, 3168, 3172, 3539, 4289};
   const int r = Region(contexte);
   for (std::uint16_t code : kCodes) {
     if (!InfoMot->ACode(code)) continue;
     switch (code) {
-      case 106: case 108: case 3159: case 3172:
+      case 106:
+      case 108:
+      case 3159:
+      case 3172:
         if (r == 3) return true;
         break;
       case 3153:

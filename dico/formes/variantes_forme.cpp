@@ -27,11 +27,16 @@ ListePairesGraphies Paires(std::uint32_t noMot, std::uint8_t variante, std::uint
 // The gender-number inflections to try after `n`.
 std::vector<std::uint16_t> Alternatives(std::uint16_t n) {
   switch (n) {
-    case 17: return {19, 18, 20};
-    case 18: return {20, 17, 19};
-    case 19: return {17, 20, 18};
-    case 20: return {18, 19, 17};
-    default: return {};
+    case 17:
+      return {19, 18, 20};
+    case 18:
+      return {20, 17, 19};
+    case 19:
+      return {17, 20, 18};
+    case 20:
+      return {18, 19, 17};
+    default:
+      return {};
   }
 }
 
@@ -60,8 +65,7 @@ kdt::ChaineN InfoFormeDicoFrancais::DonneFormePourFlexion(const ContextePerso* c
       const auto it = std::find_if(p.begin(), p.end(), [&](const PaireGraphieFlexion& x) { return x.Drapeaux & bit; });
       if (it != p.end() && it->NoForme != 0) noForme = it->NoForme;
     }
-    if (flexionSortie)
-      *flexionSortie = TrouveAttribut(2242, nullptr) ? 19 : TrouveAttribut(2241, nullptr) ? 17 : d;
+    if (flexionSortie) *flexionSortie = TrouveAttribut(2242, nullptr) ? 19 : TrouveAttribut(2241, nullptr) ? 17 : d;
     return DonneFormePourNoForme(contexte, noForme);
   }
   return kdt::ChaineN();
@@ -128,7 +132,7 @@ bool InfoFormeDicoFrancais::AParticipePasseInvariable(const ContextePerso* conte
 }
 
 std::vector<kdt::ChaineN> InfoFormeDicoFrancais::DonneGraphiesVariantesAvecAttribut(const ContextePerso* contexte,
-                                                                                   std::uint16_t code) {
+                                                                                    std::uint16_t code) {
   std::vector<kdt::ChaineN> r;
   const int m = DonneModeOrthographe(contexte);
   for (std::uint32_t v : InfoMot->DonneVariantesAvecAttribut(code))
@@ -169,8 +173,8 @@ bool GraphiesVariantes(const ContextePerso* contexte, std::uint32_t w, int t, bo
 
 }  // namespace
 
-bool DonneVariantesOrthographiques(const ContextePerso* contexte, std::uint32_t w, int sorte, int t,
-                                   bool premiereSeule, kdt::ChaineN* texte) {
+bool DonneVariantesOrthographiques(const ContextePerso* contexte, std::uint32_t w, int sorte, int t, bool premiereSeule,
+                                   kdt::ChaineN* texte) {
   std::vector<kdt::ChaineN> graphies;
   if (!GraphiesVariantes(contexte, w, t, premiereSeule, texte ? &graphies : nullptr)) return false;
   if (texte) *texte = RemplaceCarsDeControleDansChaine(sorte, graphies);

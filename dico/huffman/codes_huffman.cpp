@@ -7,20 +7,20 @@
 #include "dico/huffman/tables_codes_huffman.h"
 #include "kdt/operations.h"
 
-#define VERBULE_DEFINIT_CODE_HUFFMAN(Nom, mots)                         \
-  Nom::Nom() { Construis(mots, std::size(mots), mots##Drapeau); }         \
-  namespace {                                                           \
-  std::unique_ptr<const Nom> Possede##Nom;                              \
-  std::atomic<const Nom*> Partage##Nom{nullptr};                        \
-  kdt::OperationUnique Operation##Nom;                                  \
-  }                                                                     \
-  const Nom* Nom::Partagee() {                                          \
-    Operation##Nom([] {                                                 \
-      Possede##Nom = std::make_unique<const Nom>();                     \
-      Partage##Nom.store(Possede##Nom.get());                           \
-    });                                                                 \
-    return Partage##Nom.load();                                         \
-  }                                                                     \
+#define VERBULE_DEFINIT_CODE_HUFFMAN(Nom, mots)                   \
+  Nom::Nom() { Construis(mots, std::size(mots), mots##Drapeau); } \
+  namespace {                                                     \
+  std::unique_ptr<const Nom> Possede##Nom;                        \
+  std::atomic<const Nom*> Partage##Nom{nullptr};                  \
+  kdt::OperationUnique Operation##Nom;                            \
+  }                                                               \
+  const Nom* Nom::Partagee() {                                    \
+    Operation##Nom([] {                                           \
+      Possede##Nom = std::make_unique<const Nom>();               \
+      Partage##Nom.store(Possede##Nom.get());                     \
+    });                                                           \
+    return Partage##Nom.load();                                   \
+  }                                                               \
   bool Nom::EstCree() { return Partage##Nom.load() != nullptr; }
 
 using namespace tables_huffman;

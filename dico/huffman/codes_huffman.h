@@ -26,13 +26,13 @@
   VERBULE_CODES_HUFFMAN(X)            \
   X(CodeHuffmanUniChaineTrigramme)
 
-#define VERBULE_DECLARE_CODE_HUFFMAN(Nom)           \
-  class Nom : public kdt::CodeHuffmanUniChaine {    \
-   public:                                          \
-    Nom();                                          \
-    static const Nom* Partagee();                   \
-    /* Whether Partagee has built the code yet. */  \
-    static bool EstCree();                          \
+#define VERBULE_DECLARE_CODE_HUFFMAN(Nom)          \
+  class Nom : public kdt::CodeHuffmanUniChaine {   \
+   public:                                         \
+    Nom();                                         \
+    static const Nom* Partagee();                  \
+    /* Whether Partagee has built the code yet. */ \
+    static bool EstCree();                         \
   };
 VERBULE_TOUS_CODES_HUFFMAN(VERBULE_DECLARE_CODE_HUFFMAN)
 #undef VERBULE_DECLARE_CODE_HUFFMAN

@@ -1,6 +1,7 @@
 // Generated: the code words of the fixed string codes, one table per code.
 // Each row: character (UTF-16 code unit), code word bits (right-aligned,
 // first bit most significant), length. Rows by length, then by code word.
+// clang-format off
 #include "dico/huffman/tables_codes_huffman.h"
 
 namespace tables_huffman {

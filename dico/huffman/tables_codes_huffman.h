@@ -1,4 +1,5 @@
 // Generated: the code-word tables of the fixed string codes.
+// clang-format off
 #pragma once
 
 #include "kdt/huffman.h"

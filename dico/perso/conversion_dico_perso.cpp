@@ -52,14 +52,14 @@ ErreurDicoUsagerDisque::ErreurDicoUsagerDisque(const std::string& fichier, const
 
 char16_t UniCarPourCarMacRoman(std::uint8_t c) {
   static constexpr char16_t kHaut[128] = {
-      u'Ä', u'Å', u'Ç', u'É', u'Ñ', u'Ö', u'Ü', u'á', u'à', u'â', u'ä', u'ã', u'å', u'ç', u'é', u'è',
-      u'ê', u'ë', u'í', u'ì', u'î', u'ï', u'ñ', u'ó', u'ò', u'ô', u'ö', u'õ', u'ú', u'ù', u'û', u'ü',
-      u'†', u'°', u'¢', u'£', u'§', u'•', u'¶', u'ß', u'®', u'©', u'™', u'´', u'¨', u'≠', u'Æ', u'Ø',
-      u'∞', u'±', u'≤', u'≥', u'¥', u'µ', u'∂', u'∑', u'∏', u'π', u'∫', u'ª', u'º', u'Ω', u'æ', u'ø',
-      u'¿', u'¡', u'¬', u'√', u'ƒ', u'≈', u'∆', u'«', u'»', u'…', u'\u00A0', u'À', u'Ã', u'Õ', u'Œ', u'œ',
-      u'–', u'—', u'“', u'”', u'‘', u'’', u'÷', u'◊', u'ÿ', u'Ÿ', u'⁄', u'€', u'‹', u'›', u'ﬁ', u'ﬂ',
-      u'‡', u'·', u'‚', u'„', u'‰', u'Â', u'Ê', u'Á', u'Ë', u'È', u'Í', u'Î', u'Ï', u'Ì', u'Ó', u'Ô',
-      u'\uF8FF', u'Ò', u'Ú', u'Û', u'Ù', u'ı', u'ˆ', u'˜', u'¯', u'˘', u'˙', u'˚', u'¸', u'˝', u'˛', u'ˇ',
+      u'Ä',      u'Å', u'Ç', u'É', u'Ñ', u'Ö', u'Ü', u'á', u'à', u'â', u'ä',      u'ã', u'å', u'ç', u'é', u'è',
+      u'ê',      u'ë', u'í', u'ì', u'î', u'ï', u'ñ', u'ó', u'ò', u'ô', u'ö',      u'õ', u'ú', u'ù', u'û', u'ü',
+      u'†',      u'°', u'¢', u'£', u'§', u'•', u'¶', u'ß', u'®', u'©', u'™',      u'´', u'¨', u'≠', u'Æ', u'Ø',
+      u'∞',      u'±', u'≤', u'≥', u'¥', u'µ', u'∂', u'∑', u'∏', u'π', u'∫',      u'ª', u'º', u'Ω', u'æ', u'ø',
+      u'¿',      u'¡', u'¬', u'√', u'ƒ', u'≈', u'∆', u'«', u'»', u'…', u'\u00A0', u'À', u'Ã', u'Õ', u'Œ', u'œ',
+      u'–',      u'—', u'“', u'”', u'‘', u'’', u'÷', u'◊', u'ÿ', u'Ÿ', u'⁄',      u'€', u'‹', u'›', u'ﬁ', u'ﬂ',
+      u'‡',      u'·', u'‚', u'„', u'‰', u'Â', u'Ê', u'Á', u'Ë', u'È', u'Í',      u'Î', u'Ï', u'Ì', u'Ó', u'Ô',
+      u'\uF8FF', u'Ò', u'Ú', u'Û', u'Ù', u'ı', u'ˆ', u'˜', u'¯', u'˘', u'˙',      u'˚', u'¸', u'˝', u'˛', u'ˇ',
   };
   return c < 0x80 ? static_cast<char16_t>(c) : kHaut[c - 0x80];
 }
@@ -144,8 +144,15 @@ void DicoUsagerDisque::Ouvre(ContextePerso* contexte, const kdt::UniChemin& chem
 kdt::ChaineN DicoUsagerDisque::DonneAttributEntree(std::uint32_t offset, std::uint16_t code) const {
   const kdt::ChaineN nulle(static_cast<const char16_t*>(nullptr));
   switch (code) {
-    case 9: case 10: case 11: case 12: case 2739: case 2927: break;
-    default: return nulle;
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 2739:
+    case 2927:
+      break;
+    default:
+      return nulle;
   }
   auto texte = [&](std::uint64_t o) -> kdt::ChaineN {
     if (o >= chaines.size()) throw ErreurDicoUsagerDisque(chemin_, "texte hors de la zone des textes");
@@ -204,7 +211,8 @@ void Niveau12DeTRIE::Parcours(std::uint32_t cellule, std::u16string& mot, std::v
 
 EntreeUsager Niveau12DeTRIE::CreeMotPourEntree(std::uint32_t offset, const std::u16string& mot) const {
   const auto& e = dico_.entrees;
-  if (std::uint64_t(offset) + 14 > e.size()) throw ErreurDicoUsagerDisque(dico_.chemin_, "entrée hors de la zone des entrées");
+  if (std::uint64_t(offset) + 14 > e.size())
+    throw ErreurDicoUsagerDisque(dico_.chemin_, "entrée hors de la zone des entrées");
   EntreeUsager r;
   r.mot = kdt::ChaineN(mot);
   r.offset = offset;
@@ -228,7 +236,7 @@ EntreeUsager Niveau12DeTRIE::CreeMotPourEntree(std::uint32_t offset, const std::
 }
 
 ResultatConversionDicoPerso ConvertisDicoPersoAncien(const kdt::UniChemin& chemin,
-                                                      rdico::DicoPersoFichier& destination) {
+                                                     rdico::DicoPersoFichier& destination) {
   DicoUsagerDisque dico;
   dico.Ouvre(nullptr, chemin);
   if (dico.formatRefuse) throw ErreurDicoUsagerDisque(chemin.Texte(), "version du format non prise en charge");
@@ -242,17 +250,30 @@ ResultatConversionDicoPerso ConvertisDicoPersoAncien(const kdt::UniChemin& chemi
     std::uint32_t c = 0;
     int modele = kAucunModeleConjugaison, g = 3, n = 3;
     switch (e.categorie) {
-      case 51: c = kCategPersoAdjectif; break;
-      case 35: c = kCategPersoAdverbe; break;
-      case 1: c = kCategPersoInterjection; break;
-      case 45: c = kCategPersoNom; break;
-      case 68: c = kCategPersoNomPropre; break;
-      case 151: c = kCategPersoVerbe; break;
-      default: break;
+      case 51:
+        c = kCategPersoAdjectif;
+        break;
+      case 35:
+        c = kCategPersoAdverbe;
+        break;
+      case 1:
+        c = kCategPersoInterjection;
+        break;
+      case 45:
+        c = kCategPersoNom;
+        break;
+      case 68:
+        c = kCategPersoNomPropre;
+        break;
+      case 151:
+        c = kCategPersoVerbe;
+        break;
+      default:
+        break;
     }
     if (c == kCategPersoVerbe) {
       modele = e.valeur < static_cast<std::uint32_t>(kNbModelesConjugaison) ? static_cast<int>(e.valeur)
-                                                                           : kAucunModeleConjugaison;
+                                                                            : kAucunModeleConjugaison;
     } else {
       const unsigned genre = (e.valeur >> 4) & 0x1F, nombre = e.valeur & 0xF;
       g = genre == 21 ? 1 : genre == 22 ? 2 : 3;

@@ -34,9 +34,9 @@
 #include <string>
 #include <vector>
 
+#include "constantes/ensembles_codes.h"
 #include "kdt/chaine.h"
 #include "kdt/chemin.h"
-#include "constantes/ensembles_codes.h"
 #include "kdt/exceptions.h"
 
 class ContextePerso;
@@ -97,7 +97,7 @@ struct EntreeUsager {
   std::uint16_t categorie = 0;  // dictionary category: 51, 35, 1, 45, 68, 151; 0 none
   std::uint32_t offset = 0;
   std::uint32_t valeur = 0;
-  bool adverbe = false;         // category index 8 with trait 461: an adverb
+  bool adverbe = false;  // category index 8 with trait 461: an adverb
 };
 
 // The walk of the trie of an open file.
@@ -123,7 +123,8 @@ struct ResultatConversionDicoPerso {
 // Reads the legacy file whole and adds its words to `destination`; raises
 // (ErreurDicoUsagerDisque) before adding anything when the file is damaged,
 // absent or of a refused version.
-ResultatConversionDicoPerso ConvertisDicoPersoAncien(const kdt::UniChemin& chemin, rdico::DicoPersoFichier& destination);
+ResultatConversionDicoPerso ConvertisDicoPersoAncien(const kdt::UniChemin& chemin,
+                                                     rdico::DicoPersoFichier& destination);
 
 // The module's conversion of a user's legacy personal dictionary into the
 // current format. Stateless: one is made for a conversion, which runs on the

@@ -34,7 +34,8 @@ AttributDicoPerso A(std::uint32_t trait, const std::string& libelle, std::uint32
 }
 
 // A parent with its children (group type and flag of the children).
-AttributDicoPerso Avec(AttributDicoPerso parent, int type, bool drapeau, std::initializer_list<AttributDicoPerso> enfants) {
+AttributDicoPerso Avec(AttributDicoPerso parent, int type, bool drapeau,
+                       std::initializer_list<AttributDicoPerso> enfants) {
   bool premier = true;
   for (const AttributDicoPerso& e : enfants) {
     if (premier)
@@ -126,27 +127,28 @@ std::uint8_t DonneSortePanneauGenreSeul() { return SortePanneauGenreSeul; }
 
 ListeAttributsDicoPerso DonneAttributsCommunsFR(const rdico::StructuresDicosPerso& structures) {
   ListeAttributsDicoPerso liste = structures.attributs;
-  liste.Ajoute(Groupe(3, false,
-                      {Avec(A(0, "Ligature", 0), 1, true,
-                            {A(10, "Ligature obligatoire", 1, {"LigatureObligatoire"}),
-                             A(11, "Ligature interdite", 0, {"LigatureInterdite"}),
-                             A(12, "Ligature facultative", 0, {"LigatureFacultative"})}),
-                       Avec(A(0, "Élision", 0), 1, true,
-                            {A(20, "Permet élision", 1, {"PermetElision"}), A(21, "Empêche élision", 0, {"EmpecheElision"}),
-                             A(22, "Force élision", 0, {"ForceElision"})})}));
+  liste.Ajoute(
+      Groupe(3, false,
+             {Avec(A(0, "Ligature", 0), 1, true,
+                   {A(10, "Ligature obligatoire", 1, {"LigatureObligatoire"}),
+                    A(11, "Ligature interdite", 0, {"LigatureInterdite"}),
+                    A(12, "Ligature facultative", 0, {"LigatureFacultative"})}),
+              Avec(A(0, "Élision", 0), 1, true,
+                   {A(20, "Permet élision", 1, {"PermetElision"}), A(21, "Empêche élision", 0, {"EmpecheElision"}),
+                    A(22, "Force élision", 0, {"ForceElision"})})}));
   return liste;
 }
 
 ListeAttributsDicoPerso DonneAttributsNom() {
-  return ListeAttributsDicoPerso(Groupe(
-      2, false,
-      {Avec(A(501, Ex("Chose ou concept", "<i>bijou</i>, <i>beurre</i>, <i>joie</i>"), 1, {"Chose"}), 2, false,
-            {A(502, Ex("Entité non comptable", "<i>beurre</i>, <i>joie</i>"), 0, {"Entite"}),
-             A(503, Ex("Diplôme", "<i>B.Sc.</i>,<i> M. Sc. éd.</i>"), 0, {"Diplome"})}),
-       Avec(A(511, Ex("Personne", "<i>fillette</i>, <i>linguiste</i>"), 1, {"Personne"}), 2, false,
-            {A(512, Ex("Fonction sociale", "<i>linguiste</i>"), 0, {"Fonction"})}),
-       A(520, Ex("Animal", "<i>panthère</i>"), 0, {"Animal"}),
-       A(531, Ex("Unité de mesure", "<i>km/h</i>, <i>kg</i>"), 0, {"UniteMesure"})}));
+  return ListeAttributsDicoPerso(
+      Groupe(2, false,
+             {Avec(A(501, Ex("Chose ou concept", "<i>bijou</i>, <i>beurre</i>, <i>joie</i>"), 1, {"Chose"}), 2, false,
+                   {A(502, Ex("Entité non comptable", "<i>beurre</i>, <i>joie</i>"), 0, {"Entite"}),
+                    A(503, Ex("Diplôme", "<i>B.Sc.</i>,<i> M. Sc. éd.</i>"), 0, {"Diplome"})}),
+              Avec(A(511, Ex("Personne", "<i>fillette</i>, <i>linguiste</i>"), 1, {"Personne"}), 2, false,
+                   {A(512, Ex("Fonction sociale", "<i>linguiste</i>"), 0, {"Fonction"})}),
+              A(520, Ex("Animal", "<i>panthère</i>"), 0, {"Animal"}),
+              A(531, Ex("Unité de mesure", "<i>km/h</i>, <i>kg</i>"), 0, {"UniteMesure"})}));
 }
 
 ListeAttributsDicoPerso DonneAttributsAdjectif() {
@@ -176,28 +178,29 @@ ListeAttributsDicoPerso DonneAttributsLocutionLatine() {
 }
 
 ListeAttributsDicoPerso DonneAttributsNomPropre() {
-  return ListeAttributsDicoPerso(Groupe(
-      1, false,
-      {A(601, "Nom de famille", 1, {"Famille"}), A(611, "Prénom", 0, {"Prenom"}),
-       A(621, "Raison sociale", 0, {"Compagnie"}), A(631, "Marque de produit", 0, {"Marque"}),
-       Avec(A(641, "Nom de lieu", 0, {"Lieu"}), 2, false,
-            {A(649, "Bâtiment ou édifice", 0, {"BatimentOuEdifice"}), A(642, "Voie de circulation", 0, {"VoieDeCirculation"}),
-             A(643, "Ville", 0, {"Ville"}), A(644, "Ile", 0, {"Ile"}), A(645, "Pays/Région", 0, {"Region"}),
-             A(647, "Plan ou cours d’eau", 0, {"CoursDeau"}), A(646, "Astre", 0, {"CorpsCeleste"})}),
-       Avec(A(651, Ex("Gentilé", "<i>Turc</i>"), 0, {"Habitant"}), 2, false,
-            {A(652, Ex("Langue", "<i>grec</i>"), 0, {"Langue"})}),
-       A(662, "Titre d’œuvre", 0, {"TitreOeuvre"}), A(671, "Autre", 0, {"Autre"})}));
+  return ListeAttributsDicoPerso(
+      Groupe(1, false,
+             {A(601, "Nom de famille", 1, {"Famille"}), A(611, "Prénom", 0, {"Prenom"}),
+              A(621, "Raison sociale", 0, {"Compagnie"}), A(631, "Marque de produit", 0, {"Marque"}),
+              Avec(A(641, "Nom de lieu", 0, {"Lieu"}), 2, false,
+                   {A(649, "Bâtiment ou édifice", 0, {"BatimentOuEdifice"}),
+                    A(642, "Voie de circulation", 0, {"VoieDeCirculation"}), A(643, "Ville", 0, {"Ville"}),
+                    A(644, "Ile", 0, {"Ile"}), A(645, "Pays/Région", 0, {"Region"}),
+                    A(647, "Plan ou cours d’eau", 0, {"CoursDeau"}), A(646, "Astre", 0, {"CorpsCeleste"})}),
+              Avec(A(651, Ex("Gentilé", "<i>Turc</i>"), 0, {"Habitant"}), 2, false,
+                   {A(652, Ex("Langue", "<i>grec</i>"), 0, {"Langue"})}),
+              A(662, "Titre d’œuvre", 0, {"TitreOeuvre"}), A(671, "Autre", 0, {"Autre"})}));
 }
 
 ListeAttributsDicoPerso DonneAttributsSigle() {
-  return ListeAttributsDicoPerso(Groupe(
-      1, false,
-      {A(701, Ex("Raison sociale", "<i>ONU</i>"), 0, {"Compagnie"}),
-       Avec(A(711, Ex("Chose ou concept", "<i>O.P.A.</i>, <i>ADN</i>"), 0, {"Chose"}), 2, false,
-            {A(712, "Entité non comptable", 0, {"NonComptable"}),
-             A(713, Ex("Diplôme", "<i>B.Sc.</i>, <i>M. Sc. éd.</i>"), 1, {"Diplome"})}),
-       Avec(A(721, Ex("Personne", "<i>G.I.G.</i>, <i>O.P.</i>"), 1, {"Personne"}), 2, false,
-            {A(722, Ex("Fonction sociale", "<i>O.P.</i>"), 1, {"FonctionSociale"})})}));
+  return ListeAttributsDicoPerso(
+      Groupe(1, false,
+             {A(701, Ex("Raison sociale", "<i>ONU</i>"), 0, {"Compagnie"}),
+              Avec(A(711, Ex("Chose ou concept", "<i>O.P.A.</i>, <i>ADN</i>"), 0, {"Chose"}), 2, false,
+                   {A(712, "Entité non comptable", 0, {"NonComptable"}),
+                    A(713, Ex("Diplôme", "<i>B.Sc.</i>, <i>M. Sc. éd.</i>"), 1, {"Diplome"})}),
+              Avec(A(721, Ex("Personne", "<i>G.I.G.</i>, <i>O.P.</i>"), 1, {"Personne"}), 2, false,
+                   {A(722, Ex("Fonction sociale", "<i>O.P.</i>"), 1, {"FonctionSociale"})})}));
 }
 
 ListeAttributsDicoPerso DonneAttributsVerbe() {
@@ -229,16 +232,16 @@ ListeAttributsDicoPerso DonneAttributsVerbe() {
 }
 
 ListeAttributsDicoPerso DonneAttributsPrefixe() {
-  return ListeAttributsDicoPerso(Groupe(
-      3, false,
-      {Avec(A(0, "Graphie traditionnelle", 0), 1, false,
-            {A(903, "Le trait d’union est facultatif", 1, {"FacultTDU"}),
-             A(901, "Requiert le trait d’union", 0, {"BesoinTDU"}),
-             A(902, "Ne requiert jamais le trait d’union", 0, {"ErreurTDU"})}),
-       Avec(A(0, "Graphie rectifiée", 0), 1, false,
-            {A(913, "Le trait d’union est facultatif", 1, {"FacultTDUReforme"}),
-             A(911, "Requiert le trait d’union", 0, {"BesoinTDUReforme"}),
-             A(912, "Ne requiert jamais le trait d’union", 0, {"ErreurTDUReforme"})})}));
+  return ListeAttributsDicoPerso(
+      Groupe(3, false,
+             {Avec(A(0, "Graphie traditionnelle", 0), 1, false,
+                   {A(903, "Le trait d’union est facultatif", 1, {"FacultTDU"}),
+                    A(901, "Requiert le trait d’union", 0, {"BesoinTDU"}),
+                    A(902, "Ne requiert jamais le trait d’union", 0, {"ErreurTDU"})}),
+              Avec(A(0, "Graphie rectifiée", 0), 1, false,
+                   {A(913, "Le trait d’union est facultatif", 1, {"FacultTDUReforme"}),
+                    A(911, "Requiert le trait d’union", 0, {"BesoinTDUReforme"}),
+                    A(912, "Ne requiert jamais le trait d’union", 0, {"ErreurTDUReforme"})})}));
 }
 
 // ---- the declaration ---------------------------------------------------------------
@@ -247,9 +250,9 @@ void DeclareStructuresDicosPersoFR(rdico::StructuresDicosPerso& s) {
   s.AjoutLangue(kLangueFrancais, L("Français", "Langue possible au dico perso"));
   s.AjoutAttributs(kLangueFrancais, DonneAttributsCommunsFR(s));
   using Constructeur = ListeAttributsDicoPerso (*)();
-  constexpr Constructeur kListes[] = {DonneAttributsNom,        DonneAttributsAdjectif,  DonneAttributsInterjection,
-                                      DonneAttributsAdverbe,    DonneAttributsLocutionLatine, DonneAttributsNomPropre,
-                                      DonneAttributsSigle,      DonneAttributsVerbe,     DonneAttributsPrefixe};
+  constexpr Constructeur kListes[] = {DonneAttributsNom,     DonneAttributsAdjectif,       DonneAttributsInterjection,
+                                      DonneAttributsAdverbe, DonneAttributsLocutionLatine, DonneAttributsNomPropre,
+                                      DonneAttributsSigle,   DonneAttributsVerbe,          DonneAttributsPrefixe};
   for (std::uint32_t c = 1; c <= 9; ++c) s.AjoutAttributs(kLangueFrancais, c, kListes[c - 1]());
   const std::vector<rdico::PanneauFlexions::BoutonSelection> boutons = {
       {L("masculin et féminin"), {1, 2, 3, 4}}, {L("masculin"), {1, 2}}, {L("féminin"), {3, 4}}};
@@ -272,10 +275,14 @@ void DeclareStructuresDicosPersoFR(rdico::StructuresDicosPerso& s) {
     bool genreNombre;
   };
   constexpr Categorie kCategories[] = {
-      {2, "Adjectif", "adjectif", "adj.", true},     {4, "Adverbe", "adverbe", "adv.", false},
-      {3, "Interjection", "interjection", "interj.", false}, {1, "Nom", "nom", "n.", true},
-      {5, "Locution latine", "", "", true},          {6, "Nom propre", "nom propre", "n. pr.", true},
-      {7, "Sigle ou acronyme", "nom", "n.", true},   {8, "Verbe", "verbe", "v.", false},
+      {2, "Adjectif", "adjectif", "adj.", true},
+      {4, "Adverbe", "adverbe", "adv.", false},
+      {3, "Interjection", "interjection", "interj.", false},
+      {1, "Nom", "nom", "n.", true},
+      {5, "Locution latine", "", "", true},
+      {6, "Nom propre", "nom propre", "n. pr.", true},
+      {7, "Sigle ou acronyme", "nom", "n.", true},
+      {8, "Verbe", "verbe", "v.", false},
       {9, "Préfixe", "préfixe", "préf.", false},
   };
   for (const Categorie& c : kCategories)

@@ -62,8 +62,15 @@ struct NomCategorie {
   const char* nom;
 };
 constexpr std::array<NomCategorie, 9> kNomsCategoriesDicoPersoFR = {{
-    {1, "Nom"}, {2, "Adj"}, {3, "Interj"}, {4, "Adv"}, {5, "LocutionLatine"},
-    {6, "NP"}, {7, "Acronyme"}, {8, "Verbe"}, {9, "Pref"},
+    {1, "Nom"},
+    {2, "Adj"},
+    {3, "Interj"},
+    {4, "Adv"},
+    {5, "LocutionLatine"},
+    {6, "NP"},
+    {7, "Acronyme"},
+    {8, "Verbe"},
+    {9, "Pref"},
 }};
 
 }  // namespace
@@ -74,9 +81,15 @@ void ViderFormesFlechies(ListeFormesFlechiesDicoPerso& liste) { liste.clear(); }
 
 bool EstFlechiEnGenreNombre(const InfoFormeCanoniqueDicoPerso& f) {
   switch (f.Categ()) {
-    case kCategPersoNom: case kCategPersoAdjectif: case kCategPersoNomPropre: case kCategPersoSigle: return true;
-    case kCategPersoLocutionLatine: return f.ATrait(kTraitLocutionAdjectif);
-    default: return false;
+    case kCategPersoNom:
+    case kCategPersoAdjectif:
+    case kCategPersoNomPropre:
+    case kCategPersoSigle:
+      return true;
+    case kCategPersoLocutionLatine:
+      return f.ATrait(kTraitLocutionAdjectif);
+    default:
+      return false;
   }
 }
 
@@ -90,15 +103,25 @@ std::uint32_t NoModeleConjugaison(const InfoFormeCanoniqueDicoPerso& f) {
 
 std::uint16_t DonneNoCategFrancais(const InfoFormeCanoniqueDicoPerso& f) {
   switch (f.Categ()) {
-    case kCategPersoNom: case kCategPersoSigle: return 45;
-    case kCategPersoAdjectif: return f.ATrait(kTraitAdjectifHabitants) ? 67 : 51;
-    case kCategPersoInterjection: return 1;
-    case kCategPersoAdverbe: return 35;
-    case kCategPersoLocutionLatine: return f.ATrait(kTraitLocutionAdjectif) ? 51 : 35;
-    case kCategPersoNomPropre: return f.ATrait(kTraitGentile) ? 67 : 68;
-    case kCategPersoVerbe: return 151;
-    case kCategPersoPrefixe: return 2;
-    default: return 0;
+    case kCategPersoNom:
+    case kCategPersoSigle:
+      return 45;
+    case kCategPersoAdjectif:
+      return f.ATrait(kTraitAdjectifHabitants) ? 67 : 51;
+    case kCategPersoInterjection:
+      return 1;
+    case kCategPersoAdverbe:
+      return 35;
+    case kCategPersoLocutionLatine:
+      return f.ATrait(kTraitLocutionAdjectif) ? 51 : 35;
+    case kCategPersoNomPropre:
+      return f.ATrait(kTraitGentile) ? 67 : 68;
+    case kCategPersoVerbe:
+      return 151;
+    case kCategPersoPrefixe:
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -230,11 +253,16 @@ void InfoFormeCanoniqueDicoPersoFR::MetsFormeEtInfere(const kdt::ChaineN& forme,
   InfoFormeCanoniqueDicoPerso::MetsFormeEtInfere(forme, garderCasse);
   int g = 3, n = 3;
   if (EstFlechiEnGenreNombre(*this) && !EstMasculinEtFeminin() && !formesFlechies_.empty()) {
-    if (EstFemininSeulement()) g = 2;
-    else if (EstMasculinSeulement()) g = 1;
-    else if (EstSingulierSeulement()) n = 1;
-    else if (EstPlurielSeulement()) n = 2;
-    else return;
+    if (EstFemininSeulement())
+      g = 2;
+    else if (EstMasculinSeulement())
+      g = 1;
+    else if (EstSingulierSeulement())
+      n = 1;
+    else if (EstPlurielSeulement())
+      n = 2;
+    else
+      return;
   }
   GenereFormesFlechies(g, n, garderCasse, 3, 3);
 }
@@ -390,7 +418,7 @@ std::uint32_t CategoriePourLibelle(const InfoFormeCanoniqueDicoPerso& f) {
 }  // namespace
 
 kdt::ChaineN InfoFormeCanoniqueDicoPersoFR::DonneLibelleCategorie(const ContextePerso* contexte,
-                                                                   std::uint32_t style) const {
+                                                                  std::uint32_t style) const {
   const auto categ = StructuresDicosPersoFR().InfoCategPourNo(kLangueFrancais, CategoriePourLibelle(*this));
   if (!categ) return kNulle;
   return categ->DonneLibelle(contexte, style, EstRaisonSocialeOuMarque(), DonneMasqueGenreNombre());
@@ -413,9 +441,9 @@ void InfoFormeCanoniqueDicoPersoFR::GenereFormesVerbe() {
   if (m >= static_cast<std::uint32_t>(kNbModelesConjugaison)) return;
   const int no = static_cast<int>(m);
   const std::size_t coupe = DonneCoupeModele(no);
-  const kdt::ChaineN radical =
-      baseGeneration_.Longueur() >= coupe ? baseGeneration_.SousChaine(0, baseGeneration_.Longueur() - coupe)
-                                          : kdt::ChaineN(u"");
+  const kdt::ChaineN radical = baseGeneration_.Longueur() >= coupe
+                                   ? baseGeneration_.SousChaine(0, baseGeneration_.Longueur() - coupe)
+                                   : kdt::ChaineN(u"");
   for (const TerminaisonModele& e : DonneModeleConjugaison(no).entrees)
     for (std::uint8_t h : e.codes) {
       const auto type = static_cast<std::uint8_t>(((h & kMasqueNoFlexionCode) + 5) | (h & 0xC0));
@@ -452,13 +480,18 @@ void InfoFormeCanoniqueDicoPersoFR::MetsTraitsModele(int n) {
     RetireValeurDuTrait(t);
   InfoFormeCanoniqueDicoPerso::MetsValeurDuTrait(kTraitModeleConjugaison, static_cast<std::uint32_t>(n), false);
   switch (DonneModeleDeBase(n)) {
-    case 3: traits_.push_back({kTraitCommeAimer, 1}); break;
-    case 1: traits_.push_back({kTraitCommeFinir, 1}); break;
-    case 0: traits_.push_back({kTraitCommeCourir, 1}); break;
+    case 3:
+      traits_.push_back({kTraitCommeAimer, 1});
+      break;
+    case 1:
+      traits_.push_back({kTraitCommeFinir, 1});
+      break;
+    case 0:
+      traits_.push_back({kTraitCommeCourir, 1});
+      break;
     default:
       traits_.push_back({kTraitCommeRendre, 1});
-      if (DonneModeleDeBase(n) != 2)
-        InfoFormeCanoniqueDicoPerso::MetsValeurDuTrait(kTraitModeleConjugaison, 3, false);
+      if (DonneModeleDeBase(n) != 2) InfoFormeCanoniqueDicoPerso::MetsValeurDuTrait(kTraitModeleConjugaison, 3, false);
   }
   std::stable_sort(traits_.begin(), traits_.end(), [](const TraitDicoPerso& x, const TraitDicoPerso& y) {
     return x.trait != y.trait ? x.trait < y.trait : x.valeur < y.valeur;
@@ -487,11 +520,20 @@ bool InfoFormeCanoniqueDicoPersoFR::MetsModeleParNom(const kdt::ChaineN& nom) {
 void InfoFormeCanoniqueDicoPersoFR::MetsValeurDuTrait(std::uint32_t trait, std::uint32_t valeur, bool drapeau) {
   if (valeur == 1) {
     switch (trait) {
-      case kTraitCommeAimer: MetsModeleConjugaison(3); return;
-      case kTraitCommeFinir: MetsModeleConjugaison(1); return;
-      case kTraitCommeCourir: MetsModeleConjugaison(0); return;
-      case kTraitCommeRendre: MetsModeleConjugaison(2); return;
-      default: break;
+      case kTraitCommeAimer:
+        MetsModeleConjugaison(3);
+        return;
+      case kTraitCommeFinir:
+        MetsModeleConjugaison(1);
+        return;
+      case kTraitCommeCourir:
+        MetsModeleConjugaison(0);
+        return;
+      case kTraitCommeRendre:
+        MetsModeleConjugaison(2);
+        return;
+      default:
+        break;
     }
   }
   if (valeur == 0 && trait == kTraitModeleConjugaison) {
@@ -621,17 +663,30 @@ void InfoFormeCanoniqueDicoPersoFR::InitAvecInfoMot(const InfoMot* mot, kdt::Cha
 void InfoFormeCanoniqueDicoPersoFR::InitChoixDefaut() {
   InfoFormeCanoniqueDicoPerso::InitChoixDefaut();
   switch (categ_) {
-    case kCategPersoNom: AjouteTraitBooleen(501); break;
-    case kCategPersoInterjection: AjouteTraitBooleen(301); break;
-    case kCategPersoAdverbe: AjouteTraitBooleen(201); break;
-    case kCategPersoLocutionLatine: AjouteTraitBooleen(kTraitLocutionAdverbe); break;
-    case kCategPersoNomPropre: AjouteTraitBooleen(kTraitNomDeFamille); break;
-    case kCategPersoSigle: AjouteTraitBooleen(701); break;
+    case kCategPersoNom:
+      AjouteTraitBooleen(501);
+      break;
+    case kCategPersoInterjection:
+      AjouteTraitBooleen(301);
+      break;
+    case kCategPersoAdverbe:
+      AjouteTraitBooleen(201);
+      break;
+    case kCategPersoLocutionLatine:
+      AjouteTraitBooleen(kTraitLocutionAdverbe);
+      break;
+    case kCategPersoNomPropre:
+      AjouteTraitBooleen(kTraitNomDeFamille);
+      break;
+    case kCategPersoSigle:
+      AjouteTraitBooleen(701);
+      break;
     case kCategPersoPrefixe:
       AjouteTraitBooleen(kTraitPrefixeTDUFacultatif);
       AjouteTraitBooleen(kTraitPrefixeTDUFacultatifRect);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -651,8 +706,8 @@ bool InfoFormeCanoniqueDicoPersoFR::EstUneConfigLegale(int* alerte) const {
     if (alerte) *alerte = a;
     return false;
   };
-  if (EstFlechiEnGenreNombre(*this) && !EstMasculinEtFeminin() && !EstMasculinSeulement() &&
-      !EstFemininSeulement() && !EstPlurielSeulement() && !EstSingulierSeulement())
+  if (EstFlechiEnGenreNombre(*this) && !EstMasculinEtFeminin() && !EstMasculinSeulement() && !EstFemininSeulement() &&
+      !EstPlurielSeulement() && !EstSingulierSeulement())
     return refuse(kAlerteGenreNombreIncoherent);
   if (EstVerbe()) {
     const std::uint32_t m = NoModeleConjugaison(*this);
@@ -666,13 +721,14 @@ bool InfoFormeCanoniqueDicoPersoFR::EstUneConfigLegale(int* alerte) const {
 
 void InfoFormeCanoniqueDicoPersoFR::RepareConfig() {
   InfoFormeCanoniqueDicoPerso::RepareConfig();
-  if (rdico::ElisionInterditeParDefaut(forme_) && ATrait(kTraitEmpecheElision)) RetireValeurDuTrait(kTraitEmpecheElision);
+  if (rdico::ElisionInterditeParDefaut(forme_) && ATrait(kTraitEmpecheElision))
+    RetireValeurDuTrait(kTraitEmpecheElision);
   if (EstVerbe() && !AModeleConjugaison(*this)) InfereEtGenere(kCategPersoVerbe, 50, 3, 3, 3, 3);
   GenereFormesFlechies(3, 3, false, 3, 3);
 }
 
 void InfoFormeCanoniqueDicoPersoFR::DonneFlexionsExportees(std::vector<FlexionExportee>& liste,
-                                                            kdt::ChaineN& groupe) const {
+                                                           kdt::ChaineN& groupe) const {
   liste.clear();
   groupe = kdt::ChaineN(u"");
   if (EstFlechiEnGenreNombre(*this)) {

@@ -202,10 +202,10 @@ class CreationInfoFormeCanoniqueDicoPersoFR : public CreationInfoFormeCanoniqueD
     return std::make_shared<InfoFormeCanoniqueDicoPersoFR>();
   }
   kdt::RecuperationForme DonneRecuperationFormeFR() const override;
-  std::shared_ptr<InfoFormeDico> CreeInfoFormeDicoPourFlexionPerso(const InfoFormeCanoniqueDicoPerso& forme,
-                                                                    const kdt::ChaineN& texte,
-                                                                    const InfoFormeFlechieDicoPerso* flechie) const override;
+  std::shared_ptr<InfoFormeDico> CreeInfoFormeDicoPourFlexionPerso(
+      const InfoFormeCanoniqueDicoPerso& forme, const kdt::ChaineN& texte,
+      const InfoFormeFlechieDicoPerso* flechie) const override;
   std::shared_ptr<InfoFormeDico> CreeInfoFormeDicoPourChainePerso(const InfoFormeCanoniqueDicoPerso& forme,
-                                                                   const kdt::ChaineN& texte) const override;
+                                                                  const kdt::ChaineN& texte) const override;
 };
 }  // namespace rdico

@@ -38,7 +38,8 @@ void Vide(rdico::ListeFlexions& liste) { liste.fill(rdico::typFlexionRegion{}); 
 
 namespace rdico {
 
-kdt::ChaineN InfoFormeDicoPersoFR::DonneLibelleCategorieForme(const ContextePerso* contexte, std::uint32_t style) const {
+kdt::ChaineN InfoFormeDicoPersoFR::DonneLibelleCategorieForme(const ContextePerso* contexte,
+                                                              std::uint32_t style) const {
   std::uint32_t c = Categ();
   bool drapeau = Info() != 0;
   if (c == kCategPersoLocutionLatine) {
@@ -61,7 +62,7 @@ namespace rdico {
 std::shared_ptr<InfoFormeDicoPerso> InfoFormeCanoniqueDicoPersoFR::CreeInfoFormeDicoPersoPourForme(
     std::uint8_t etat) const {
   const std::uint8_t info = Categ() == kCategPersoLocutionLatine ? (ATrait(kTraitLocutionAdjectif) ? 1 : 2)
-                                                                  : (EstRaisonSocialeOuMarque() ? 1 : 0);
+                                                                 : (EstRaisonSocialeOuMarque() ? 1 : 0);
   return std::make_shared<InfoFormeDicoPersoFR>(Identificateur(), Forme(), AMorphoModifiee() ? std::uint8_t(3) : etat,
                                                 info, DonneMasqueGenreNombre(), static_cast<std::uint16_t>(Categ()));
 }
@@ -81,8 +82,9 @@ void NosFlexionsPourChaine(const InfoFormeCanoniqueDicoPerso& f, const kdt::Chai
     Ajoute(liste, 0, 3);
     return;
   }
-  const kdt::ChaineN comparee =
-      f.EstDicoPerso() && minuscules && chaineling::ContientUnSeparateurDeMotAuMilieu(t) ? ToutEnMinuscules(t) : PremiereMinuscule(t);
+  const kdt::ChaineN comparee = f.EstDicoPerso() && minuscules && chaineling::ContientUnSeparateurDeMotAuMilieu(t)
+                                    ? ToutEnMinuscules(t)
+                                    : PremiereMinuscule(t);
   for (const auto& x : f.FormesFlechies()) {
     const bool egal = minuscules ? chaineling::MinusculiseDebutEtApresSep(x.Forme()) == comparee : x.Forme() == t;
     if (!egal) continue;
@@ -209,7 +211,8 @@ kdt::RecuperationForme CreationInfoFormeCanoniqueDicoPersoFR::DonneRecuperationF
 }
 
 std::shared_ptr<InfoFormeDico> CreationInfoFormeCanoniqueDicoPersoFR::CreeInfoFormeDicoPourFlexionPerso(
-    const InfoFormeCanoniqueDicoPerso& forme, const kdt::ChaineN& texte, const InfoFormeFlechieDicoPerso* flechie) const {
+    const InfoFormeCanoniqueDicoPerso& forme, const kdt::ChaineN& texte,
+    const InfoFormeFlechieDicoPerso* flechie) const {
   return CreeInfoFormeDicoPourFlexion(forme, texte, flechie);
 }
 

@@ -56,13 +56,13 @@ void NosFlexionsGenreNombrePourChaine(const rdico::InfoFormeCanoniqueDicoPerso& 
                                       bool minuscules);
 // The dictionary form of the word for a text, and for one inflected form
 // (none: the word itself).
-std::shared_ptr<rdico::InfoFormeDicoFrancais> CreeInfoFormeDicoPourChaine(const rdico::InfoFormeCanoniqueDicoPerso& forme,
-                                                                          const kdt::ChaineN& texte);
+std::shared_ptr<rdico::InfoFormeDicoFrancais> CreeInfoFormeDicoPourChaine(
+    const rdico::InfoFormeCanoniqueDicoPerso& forme, const kdt::ChaineN& texte);
 std::shared_ptr<rdico::InfoFormeDicoFrancais> CreeInfoFormeDicoPourFlexion(
     const rdico::InfoFormeCanoniqueDicoPerso& forme, const kdt::ChaineN& texte,
     const rdico::InfoFormeFlechieDicoPerso* flechie);
-void RemplisInfoFormeDicoPourFormePerso(rdico::InfoFormeDicoFrancais& d, const rdico::InfoFormeCanoniqueDicoPerso& forme,
-                                        const kdt::ChaineN& texte);
+void RemplisInfoFormeDicoPourFormePerso(rdico::InfoFormeDicoFrancais& d,
+                                        const rdico::InfoFormeCanoniqueDicoPerso& forme, const kdt::ChaineN& texte);
 void RemplisChampsInfoFormeDico(rdico::InfoFormeDicoFrancais& d, const rdico::InfoFormeCanoniqueDicoPerso& forme,
                                 const kdt::ChaineN& texte, bool rectifiee, bool traditionnelle);
 // The text of the word for a framework inflection number (0: the entered

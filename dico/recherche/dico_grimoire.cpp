@@ -18,7 +18,8 @@ DicoGrimoire::DicoGrimoire(const kdt::UniChemin& chemin) : fichier_(chemin, kdt:
   for (auto& p : positionsTextes_) p = static_cast<std::int32_t>(vue.LisU32());
   if (tailleTextes_ < 0 || static_cast<std::uint64_t>(tailleTextes_) > vue.Restant())
     vue.Endommage("zone des textes au-delà de la fin");
-  blocMots_ = kdt::DonneesClefsEntierTriesSurDisque(fichier_, vue.Position() + static_cast<std::uint64_t>(tailleTextes_));
+  blocMots_ =
+      kdt::DonneesClefsEntierTriesSurDisque(fichier_, vue.Position() + static_cast<std::uint64_t>(tailleTextes_));
 }
 
 DicoGrimoire* DicoGrimoire::Commun() {

@@ -42,7 +42,7 @@ struct AlerteCooc {
   static constexpr std::uint8_t kSeule = 0x1, kAvecSuggestion = 0x2, kAvecRelation = 0x4;
   std::uint8_t Drapeaux = 0;
   kdt::ChaineN Note;
-  kdt::ChaineN Suggestion;    // null without kAvecSuggestion
+  kdt::ChaineN Suggestion;     // null without kAvecSuggestion
   std::uint16_t Relation = 0;  // with kAvecSuggestion and kAvecRelation
   std::uint32_t NoMot = 0;
 };

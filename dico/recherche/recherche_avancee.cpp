@@ -34,7 +34,9 @@ constexpr std::uint64_t kLongueurRichesseDansPertinence = 0xFF;
 constexpr unsigned kNbBitPourMaxFrequence = 8;
 
 std::uint64_t NoForme48(const PaireNoFormeNoMot& p) { return p.NoFormeAvecPertinence & kMasque48; }
-std::uint16_t Pertinence(const PaireNoFormeNoMot& p) { return static_cast<std::uint16_t>(p.NoFormeAvecPertinence >> 48); }
+std::uint16_t Pertinence(const PaireNoFormeNoMot& p) {
+  return static_cast<std::uint16_t>(p.NoFormeAvecPertinence >> 48);
+}
 bool Interrompre(DelegueInterruptionRecherche* d) { return d && d->DoitInterrompre(); }
 
 bool OrdrePaires(const PaireNoFormeNoMot& a, const PaireNoFormeNoMot& b) {
@@ -178,9 +180,8 @@ std::uint8_t DrapeauGenreNombre(const std::vector<std::uint8_t>& flexions, std::
 }
 
 std::uint8_t NombreDeSyllabes(std::u16string_view cle) {
-  return static_cast<std::uint8_t>(std::count_if(cle.begin(), cle.end(), [](char16_t c) {
-    return dicophono::GenrePhoneme(c) == 0;
-  }));
+  return static_cast<std::uint8_t>(
+      std::count_if(cle.begin(), cle.end(), [](char16_t c) { return dicophono::GenrePhoneme(c) == 0; }));
 }
 
 std::uint8_t NombreDeLettres(std::u16string_view forme) {
@@ -246,7 +247,7 @@ void AjouteInfoAPaire(PaireNoFormeNoMot& paire, const InfoPaireNoFormeNoMot& inf
 }
 
 std::vector<const InfoPaireNoFormeNoMot*> InfosDePaire(const PaireNoFormeNoMot& paire,
-                                                        const ListeInfoPaireNoFormeNoMot& infos) {
+                                                       const ListeInfoPaireNoFormeNoMot& infos) {
   std::vector<const InfoPaireNoFormeNoMot*> r;
   for (std::uint64_t i = paire.NoSensAvecInfos >> 8; i != 0 && i <= infos.size(); i = infos[i - 1].ChaineInfo >> 9)
     r.push_back(&infos[i - 1]);
@@ -308,17 +309,23 @@ std::shared_ptr<CritereRechercheAvancee> AnalyseRequeteAvancee(const kdt::Chaine
     const char* texte;
     const kdt::ChaineN* identifiant;
   };
-  static const Nom kNoms[] = {{"mot", &kCritereMot},           {"categorie", &kCritereCategorieGrammaticale},
-                              {"genre", &kCritereGenre},       {"nombre", &kCritereNombre},
-                              {"graphie", &kCritereGraphieRectifiee}, {"lettres", &kCritereNombreDeLettres},
-                              {"syllabes", &kCritereNombreDeSyllabes}, {"rime", &kCritereRime},
-                              {"domaine", &kCritereDomaine},   {"niveau", &kCritereNiveauDeLangue},
-                              {"origine", &kCritereLangueOrigine}, {"frequence", &kCritereFrequence},
+  static const Nom kNoms[] = {{"mot", &kCritereMot},
+                              {"categorie", &kCritereCategorieGrammaticale},
+                              {"genre", &kCritereGenre},
+                              {"nombre", &kCritereNombre},
+                              {"graphie", &kCritereGraphieRectifiee},
+                              {"lettres", &kCritereNombreDeLettres},
+                              {"syllabes", &kCritereNombreDeSyllabes},
+                              {"rime", &kCritereRime},
+                              {"domaine", &kCritereDomaine},
+                              {"niveau", &kCritereNiveauDeLangue},
+                              {"origine", &kCritereLangueOrigine},
+                              {"frequence", &kCritereFrequence},
                               {"proverbe", &kCritereProverbe}};
   static const kdt::ChaineN* const kOperateurs[] = {
-      &kOperateurNEstPas, &kOperateurInferieurOuEgal, &kOperateurSuperieurOuEgal, &kOperateurCommencePar,
-      &kOperateurTerminePar, &kOperateurContient, &kOperateurJoker, &kOperateurAnagramme,
-      &kOperateurEgal, &kOperateurInferieur, &kOperateurSuperieur};
+      &kOperateurNEstPas,    &kOperateurInferieurOuEgal, &kOperateurSuperieurOuEgal, &kOperateurCommencePar,
+      &kOperateurTerminePar, &kOperateurContient,        &kOperateurJoker,           &kOperateurAnagramme,
+      &kOperateurEgal,       &kOperateurInferieur,       &kOperateurSuperieur};
   // Words of the query.
   std::vector<std::u16string> mots;
   std::u16string mot;
@@ -350,8 +357,8 @@ std::shared_ptr<CritereRechercheAvancee> AnalyseRequeteAvancee(const kdt::Chaine
       const std::string ici = "« " + texte.PreteUTF8() + " » : ";
       if (valeur.EstVide()) throw ErreurRequeteAvancee(ici + "valeur manquante");
       const kdt::ChaineN& id = *n.identifiant;
-      const bool numerique = &id == &kCritereNombreDeLettres || &id == &kCritereNombreDeSyllabes ||
-                             &id == &kCritereFrequence;
+      const bool numerique =
+          &id == &kCritereNombreDeLettres || &id == &kCritereNombreDeSyllabes || &id == &kCritereFrequence;
       const bool ordre = op == &kOperateurInferieur || op == &kOperateurInferieurOuEgal || op == &kOperateurSuperieur ||
                          op == &kOperateurSuperieurOuEgal;
       const bool motif = op == &kOperateurCommencePar || op == &kOperateurTerminePar || op == &kOperateurContient ||
@@ -406,7 +413,8 @@ std::shared_ptr<CritereRechercheAvancee> AnalyseRequeteAvancee(const kdt::Chaine
   std::vector<std::shared_ptr<CritereRechercheAvancee>> alternatives;
   std::vector<std::shared_ptr<CritereRechercheAvancee>> positifs, negatifs;
   auto ferme = [&] {
-    if (positifs.empty()) throw ErreurRequeteAvancee(negatifs.empty() ? "« ou » sans terme" : "« non » sans terme positif");
+    if (positifs.empty())
+      throw ErreurRequeteAvancee(negatifs.empty() ? "« ou » sans terme" : "« non » sans terme positif");
     std::shared_ptr<CritereRechercheAvancee> tous =
         positifs.size() == 1 ? positifs.front() : std::make_shared<CritereRechercheAvancee>(Genre::kTous, positifs);
     if (!negatifs.empty()) {
@@ -526,9 +534,9 @@ void EvalueRime(const Structure& s, const CritereSimpleRechercheAvancee& q, Cont
         s.LisEntreesPhonetiquesInverses(t.NoForme, entrees);
         for (const auto& e : entrees) {
           if (!EstRegionPhonetiqueRetenue(s.DonneContextePerso(), e) || exclus.count(e.NoMot)) continue;
-          const std::uint64_t pertinence =
-              ((255 - (l % 256)) | ((u.Longueur() & kLongueurRichesseDansPertinence) << kDecalageBitRichesseDansPertinence)) &
-              0xFFFF;
+          const std::uint64_t pertinence = ((255 - (l % 256)) | ((u.Longueur() & kLongueurRichesseDansPertinence)
+                                                                 << kDecalageBitRichesseDansPertinence)) &
+                                           0xFFFF;
           insere({e.NoForme | (pertinence << 48), kMaxNoSensRA, e.NoMot}, lue);
         }
       }
@@ -541,8 +549,8 @@ void EvalueRime(const Structure& s, const CritereSimpleRechercheAvancee& q, Cont
 }  // namespace
 
 void RechercheDicoGrimoireFrancaisPrive::Structure::EvalueCritereSimple(const CritereSimpleRechercheAvancee& q,
-                                                                       ConteneurPaireNoFormeNoMot& c,
-                                                                       DelegueInterruptionRecherche*) const {
+                                                                        ConteneurPaireNoFormeNoMot& c,
+                                                                        DelegueInterruptionRecherche*) const {
   const kdt::ChaineN& id = q.Identifiant();
   const kdt::ChaineN v = q.ValeurTexte();
   const kdt::ChaineN& o = q.Operateur();
@@ -559,9 +567,8 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::EvalueCritereSimple(const Cr
   if (id == kCritereCategorieGrammaticale) {
     // The class of each name (ClasseCategoriePourNoCateg).
     static const std::pair<const char*, std::uint8_t> kClasses[] = {
-        {"nom", 1},         {"adjectif", 2},     {"adverbe", 3}, {"verbe", 4},   {"conjonction", 5},
-        {"preposition", 6}, {"pronom", 7},       {"interjection", 8},            {"prefixe", 10},
-        {"suffixe", 11},    {"nompropre", 12},   {"determinant", 13}};
+        {"nom", 1},    {"adjectif", 2},     {"adverbe", 3},  {"verbe", 4},    {"conjonction", 5}, {"preposition", 6},
+        {"pronom", 7}, {"interjection", 8}, {"prefixe", 10}, {"suffixe", 11}, {"nompropre", 12},  {"determinant", 13}};
     for (const auto& [nom, classe] : kClasses)
       if (egal(nom)) RempliTableauPaireNombre(blocs_[7], operateur(), classe, c);
   } else if (id == kCritereNombreDeLettres) {
@@ -588,14 +595,28 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::EvalueCritereSimple(const Cr
   } else if (id == kCritereRime) {
     EvalueRime(*this, q, c);
   } else if (id == kCritereGraphieRectifiee) {
-    if (egal("rectifiee")) CollectePairesSelonPredicat(blocs_[2], [](std::uint64_t k) { return (k & 48) == 32; }, c);
-    if (egal("traditionnelle")) CollectePairesSelonPredicat(blocs_[2], [](std::uint64_t k) { return (k & 16) != 0; }, c);
+    if (egal("rectifiee"))
+      CollectePairesSelonPredicat(
+          blocs_[2], [](std::uint64_t k) { return (k & 48) == 32; }, c);
+    if (egal("traditionnelle"))
+      CollectePairesSelonPredicat(
+          blocs_[2], [](std::uint64_t k) { return (k & 16) != 0; }, c);
   } else if (id == kCritereGenre) {
-    const std::uint64_t g = egal("m") || egal("masculin") ? 1 : egal("f") || egal("feminin") ? 2 : egal("epicene") ? 3 : 0;
-    if (g) CollectePairesSelonPredicat(blocs_[2], [&](std::uint64_t k) { return ((k & g) == g) != negation; }, c);
+    const std::uint64_t g = egal("m") || egal("masculin")  ? 1
+                            : egal("f") || egal("feminin") ? 2
+                            : egal("epicene")              ? 3
+                                                           : 0;
+    if (g)
+      CollectePairesSelonPredicat(
+          blocs_[2], [&](std::uint64_t k) { return ((k & g) == g) != negation; }, c);
   } else if (id == kCritereNombre) {
-    const std::uint64_t n = egal("s") || egal("singulier") ? 4 : egal("p") || egal("pluriel") ? 8 : egal("invariable") ? 12 : 0;
-    if (n) CollectePairesSelonPredicat(blocs_[2], [&](std::uint64_t k) { return ((k & n) == n) != negation; }, c);
+    const std::uint64_t n = egal("s") || egal("singulier") ? 4
+                            : egal("p") || egal("pluriel") ? 8
+                            : egal("invariable")           ? 12
+                                                           : 0;
+    if (n)
+      CollectePairesSelonPredicat(
+          blocs_[2], [&](std::uint64_t k) { return ((k & n) == n) != negation; }, c);
   } else if (id == kCritereProverbe) {
     // The words of the themes of the text (none without the proverb file).
     if (!v.EstVide())
@@ -626,8 +647,8 @@ kdt::ChaineN& RechercheDicoGrimoireFrancaisPrive::Structure::DonneFormeEtCategor
 }
 
 void RechercheDicoGrimoireFrancaisPrive::Structure::EnumCriterePourNoMot(const kdt::ChaineN&, std::uint32_t noMot,
-                                                                        std::uint8_t,
-                                                                        std::vector<std::uint32_t>&) const {
+                                                                         std::uint8_t,
+                                                                         std::vector<std::uint32_t>&) const {
   // The address table holds no word: the lexicon has no domains, language
   // levels or origin languages.
   if (noMot >= nbAdresses_) return;
@@ -651,10 +672,14 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecRechercheAvancee(const std::sha
         p.NoFormeAvecPertinence = (p.NoFormeAvecPertinence & ~kMasque48) | f;
     }
   if (Interrompre(delegue)) return;
-  auto sansIndice = [&](const PaireNoFormeNoMot& p) { return s.NoFormeSansIndice(static_cast<std::uint32_t>(p.NoFormeAvecPertinence)); };
+  auto sansIndice = [&](const PaireNoFormeNoMot& p) {
+    return s.NoFormeSansIndice(static_cast<std::uint32_t>(p.NoFormeAvecPertinence));
+  };
   std::sort(c.Paires.begin(), c.Paires.end(),
             [&](const auto& a, const auto& b) { return sansIndice(a) < sansIndice(b); });
-  auto nonResolue = [](const PaireNoFormeNoMot& p) { return NoForme48(p) == kMasque48 || (NoForme48(p) == 0 && p.NoMot != 39522); };
+  auto nonResolue = [](const PaireNoFormeNoMot& p) {
+    return NoForme48(p) == kMasque48 || (NoForme48(p) == 0 && p.NoMot != 39522);
+  };
   std::vector<std::uint32_t> L;
   L.reserve(c.Paires.size());
   for (const auto& p : c.Paires) L.push_back(nonResolue(p) ? 0 : sansIndice(p));
@@ -665,12 +690,14 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecRechercheAvancee(const std::sha
   std::vector<kdt::ChaineN> I;
   arbre->ListeIdentifiants(I);
   std::shared_ptr<CritereSimpleRechercheAvancee> rime;
-  const bool V = arbre->TrouveCritereSimple(kCritereRime, &rime) && rime->Options().Active(NePasInclureFlexionsVerbales);
+  const bool V =
+      arbre->TrouveCritereSimple(kCritereRime, &rime) && rime->Options().Active(NePasInclureFlexionsVerbales);
   std::map<std::uint16_t, std::size_t> parRichesse;
   if (V)
-    for (const auto& p : c.Paires) ++parRichesse[static_cast<std::uint16_t>(Pertinence(p) >> kDecalageBitRichesseDansPertinence)];
-  const bool graphieOuMot = arbre->TrouveCritereSimple(kCritereGraphieRectifiee, nullptr) ||
-                            arbre->TrouveCritereSimple(kCritereMot, nullptr);
+    for (const auto& p : c.Paires)
+      ++parRichesse[static_cast<std::uint16_t>(Pertinence(p) >> kDecalageBitRichesseDansPertinence)];
+  const bool graphieOuMot =
+      arbre->TrouveCritereSimple(kCritereGraphieRectifiee, nullptr) || arbre->TrouveCritereSimple(kCritereMot, nullptr);
   ListeResultatsDico liste(resultats);
   for (std::size_t i = 0; i < c.Paires.size() && i < E.size(); ++i) {
     const PaireNoFormeNoMot& p = c.Paires[i];
@@ -680,10 +707,12 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecRechercheAvancee(const std::sha
     auto f = std::static_pointer_cast<InfoFormeDicoFrancais>(E[i][h]);
     if (EstMotGabarit(*f) || (!f->ConvientAOrthographeActive(s.DonneContextePerso()) && !graphieOuMot)) continue;
     const std::int32_t frequence = std::max<std::int32_t>(0, f->InfoMot->OctetSigne);
-    f->NoAnnexe = (static_cast<std::uint32_t>(Pertinence(p)) << kNbBitPourMaxFrequence) | static_cast<std::uint32_t>(frequence);
+    f->NoAnnexe =
+        (static_cast<std::uint32_t>(Pertinence(p)) << kNbBitPourMaxFrequence) | static_cast<std::uint32_t>(frequence);
     OptionsRechercheDico filtre = options;
-    filtre.Mets(NePasInclureFlexionsVerbales,
-                V && parRichesse[static_cast<std::uint16_t>(Pertinence(p) >> kDecalageBitRichesseDansPertinence)] > 10000);
+    filtre.Mets(
+        NePasInclureFlexionsVerbales,
+        V && parRichesse[static_cast<std::uint16_t>(Pertinence(p) >> kDecalageBitRichesseDansPertinence)] > 10000);
     if (!f->EstRetenuParFiltre(s.DonneContextePerso(), 0, filtre, kdt::ChaineN())) continue;
     f->IndicateurA = static_cast<std::uint8_t>(p.NoSensAvecInfos & 0xFF);
     f->ChaineSupplementaire = kdt::ChaineN();

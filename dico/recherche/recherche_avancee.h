@@ -72,7 +72,6 @@ inline const kdt::ChaineN kOperateur("Operateur");
 inline const kdt::ChaineN NombreCaracterePhonetiqueMinimal("NombreCaracterePhonetiqueMinimal");
 inline const kdt::ChaineN NombreFormesPourRichesseRimeMaximal("NombreFormesPourRichesseRimeMaximal");
 
-
 class CritereSimpleRechercheAvancee {
  public:
   CritereSimpleRechercheAvancee(kdt::ChaineN identifiant, kdt::ChaineN operateur, ValeurRechercheAvancee valeur)
@@ -110,7 +109,8 @@ class CritereRechercheAvancee {
   // The identifiers of the simple criteria, indexed by IDCritere.
   void ListeIdentifiants(std::vector<kdt::ChaineN>& sortie) const;
   // The first simple criterion of that identifier.
-  bool TrouveCritereSimple(const kdt::ChaineN& identifiant, std::shared_ptr<CritereSimpleRechercheAvancee>* sortie) const;
+  bool TrouveCritereSimple(const kdt::ChaineN& identifiant,
+                           std::shared_ptr<CritereSimpleRechercheAvancee>* sortie) const;
 
  private:
   Genre genre_;
@@ -145,7 +145,7 @@ struct ConteneurPaireNoFormeNoMot {
 void AjouteInfoAPaire(PaireNoFormeNoMot& paire, const InfoPaireNoFormeNoMot& info, ListeInfoPaireNoFormeNoMot& infos);
 // The infos of a pair, in their chain's order.
 std::vector<const InfoPaireNoFormeNoMot*> InfosDePaire(const PaireNoFormeNoMot& paire,
-                                                        const ListeInfoPaireNoFormeNoMot& infos);
+                                                       const ListeInfoPaireNoFormeNoMot& infos);
 
 // What evaluates the simple criteria of a tree.
 class OperateurRechercheAvancee {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string_view>
 #include <vector>
-#include <map>
 
 #include "dico/formes/liste_resultats.h"
 #include "dico/recherche/recuperation_forme_fr.h"
@@ -22,10 +22,10 @@ bool OrdreMotsEntiers(const kdt::AutomateAcycliqueMin::_Forme& a, const kdt::Aut
   return a.Forme < b.Forme;
 }
 
-void ChercheMotsEntiers(Formes& formes, const kdt::ChaineN& forme, const kdt::AutomateAcycliqueMin::OptionRecherche& options,
-                        kdt::RecuperationForme recuperation, const kdt::AutomateAcycliqueMin& automate,
-                        const std::vector<kdt::ChaineN>&, const RechercheDicoGrimoireFrancaisPrive::Structure& structure,
-                        std::size_t maxMots) {
+void ChercheMotsEntiers(Formes& formes, const kdt::ChaineN& forme,
+                        const kdt::AutomateAcycliqueMin::OptionRecherche& options, kdt::RecuperationForme recuperation,
+                        const kdt::AutomateAcycliqueMin& automate, const std::vector<kdt::ChaineN>&,
+                        const RechercheDicoGrimoireFrancaisPrive::Structure& structure, std::size_t maxMots) {
   Formes trouves;
   automate.FormesPour(forme.Vue(), trouves, options, recuperation);
   std::sort(trouves.begin(), trouves.end(), [](const auto& a, const auto& b) {
@@ -89,9 +89,9 @@ int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
       const char16_t x = a[i - 1], y = b[j - 1];
       int sub = 0;
       if (x != y)
-        sub = ToucheVoisine(x, y) ? 6
+        sub = ToucheVoisine(x, y)                                                                                  ? 6
               : (kVoyelles.find(x) != std::u16string_view::npos && kVoyelles.find(y) != std::u16string_view::npos) ? 8
-                                                                                                                : 10;
+                                                                                                                   : 10;
       int v = std::min({d[i - 1][j - 1] + sub, d[i - 1][j] + supprime(i), d[i][j - 1] + insere(j)});
       if (i >= 2 && j >= 2 && x == b[j - 2] && a[i - 2] == y && x != y) v = std::min(v, d[i - 2][j - 2] + 6);
       d[i][j] = v;
@@ -179,7 +179,8 @@ kdt::ChaineN VarianteLigatures(const kdt::ChaineN& q) {
 std::vector<kdt::ChaineN> DebutsDeTexte(const kdt::ChaineN& q) {
   std::vector<kdt::ChaineN> debuts;
   for (std::size_t i = q.Longueur(); i-- > 1;)
-    if ((kdt::UniCaractere::EstBlanc(q[i]) || q[i] == u'-') && !kdt::UniCaractere::EstBlanc(q[i - 1]) && q[i - 1] != u'-')
+    if ((kdt::UniCaractere::EstBlanc(q[i]) || q[i] == u'-') && !kdt::UniCaractere::EstBlanc(q[i - 1]) &&
+        q[i - 1] != u'-')
       debuts.push_back(q.SousChaine(0, i));
   return debuts;
 }
@@ -202,7 +203,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
     lex::AnalyseLexicale(structure.DonneContextePerso(), this, structure, spellings[0], options, 1, formes);
     const bool censure = options.Active(AvecCensure);
     for (auto& f : formes)
-      if (auto* fr = dynamic_cast<InfoFormeDicoFrancais*>(f.get()); fr && !(censure && fr->InfoMot && fr->EstInfoMotBit(6)))
+      if (auto* fr = dynamic_cast<InfoFormeDicoFrancais*>(f.get());
+          fr && !(censure && fr->InfoMot && fr->EstInfoMotBit(6)))
         resultats.push_back(f);
     return;
   }
@@ -310,9 +312,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   std::vector<std::pair<int, InfoFormeFR>> ordre;
   ordre.reserve(nbClefs());
   const kdt::ChaineN tape = spellings.empty() ? kdt::ChaineN() : spellings.front();
-  auto range = [&](const InfoFormeFR& f) {
-    ordre.emplace_back(f->Cout == 0 ? 0 : CoutTypeEdition(tape, f->Forme), f);
-  };
+  auto range = [&](const InfoFormeFR& f) { ordre.emplace_back(f->Cout == 0 ? 0 : CoutTypeEdition(tape, f->Forme), f); };
   if (plusieurs)
     for (auto& [clef, f] : parForme) range(f);
   else

@@ -15,7 +15,8 @@ namespace rdico {
 // results are dropped.
 void ChercheMotsEntiers(kdt::AutomateAcycliqueMin::VecteurFormes& formes, const kdt::ChaineN& forme,
                         const kdt::AutomateAcycliqueMin::OptionRecherche& options, kdt::RecuperationForme recuperation,
-                        const kdt::AutomateAcycliqueMin& automateMotsEntiers, const std::vector<kdt::ChaineN>& petitsMots,
+                        const kdt::AutomateAcycliqueMin& automateMotsEntiers,
+                        const std::vector<kdt::ChaineN>& petitsMots,
                         const RechercheDicoGrimoireFrancaisPrive::Structure& structure, std::size_t maxMots);
 // The cost of the edit from the typed text to a form, accents and case
 // aside, weighted by its kind: a final «s», «x» or «e», a doubled letter,

@@ -49,10 +49,14 @@ kdt::ChaineN ConvertisPhonetiqueSelonOptions(const kdt::ChaineN& cle, int) {
 
 RegionPhonetique TrouveRegionPourMasque(std::uint8_t masque) {
   switch (masque & 3) {
-    case 1: return RegionPhonetique::kQuebec;
-    case 2: return RegionPhonetique::kFrance;
-    case 3: return RegionPhonetique::kCommune;
-    default: return RegionPhonetique::kAucune;
+    case 1:
+      return RegionPhonetique::kQuebec;
+    case 2:
+      return RegionPhonetique::kFrance;
+    case 3:
+      return RegionPhonetique::kCommune;
+    default:
+      return RegionPhonetique::kAucune;
   }
 }
 
@@ -133,9 +137,8 @@ bool EstRegionPhonetiqueRetenue(const ContextePerso* contexte, const EntreePhone
   return region == dicophono::RegionPhonetique::kCommune || region == dicophono::DonneRegionPreferee(contexte);
 }
 
-void RechercheDicoGrimoireFrancaisPrive::Structure::InfosFormePourPhonetique(const kdt::ChaineN& cle,
-                                                                            ListeFormesDico& resultats,
-                                                                            const OptionsRechercheDico& options) const {
+void RechercheDicoGrimoireFrancaisPrive::Structure::InfosFormePourPhonetique(
+    const kdt::ChaineN& cle, ListeFormesDico& resultats, const OptionsRechercheDico& options) const {
   using dicophono::RegionPhonetique;
   const bool approchee = options.Active(RechercheApproximative);
   const bool generee = options.Active(PhonetiqueProvientDeGenerateur);
@@ -143,7 +146,7 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::InfosFormePourPhonetique(con
   if (inverse.EstVide()) return;
   kdt::AutomateAcycliqueMin::VecteurFormes trouves;
   automatePhonetiquesInverses_.FormesPour(inverse.Vue(), trouves, {},
-                                         approchee ? RecuperationPhonetiqueApprochee : RecuperationPhonetiqueExacte);
+                                          approchee ? RecuperationPhonetiqueApprochee : RecuperationPhonetiqueExacte);
   ReglagesMonolingues* reglages = contexte_ ? contexte_->DonneReglagesLangue(1) : nullptr;
   const bool quebec = reglages && reglages->DonnePrononciation() == 3;
   auto ordre = [](const PaireNoFormeNoMot& a, const PaireNoFormeNoMot& b) {

@@ -17,8 +17,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAyantCommeTraduction(const std::pai
 }
 
 kdt::ChaineN RechercheDicoGrimoireFrancais::DonneResume(int, const InterfaceAnalex& analex, std::uint32_t noMot,
-                                                       ResumesDicos::eTypeDictionnaire type, bool drapeau,
-                                                       std::uint16_t valeur) const {
+                                                        ResumesDicos::eTypeDictionnaire type, bool drapeau,
+                                                        std::uint16_t valeur) const {
   // A locution's summary is its definition's text: the lexicon has no
   // definitions.
   if (prive_ && prive_->DonneStructure().DonneIndexLocutions().InfoLocutionPourNo(noMot, nullptr))

@@ -99,8 +99,8 @@ bool CorrespondAuJoker(std::u16string_view motif, std::u16string_view texte, boo
     if (m < motif.size() && motif[m] == kJokerSuite) {
       etoile = m++;
       reprise = t;
-    } else if (m < motif.size() && ((motif[m] == kJokerUn && !kdt::UniCaractere::EstBlanc(texte[t])) ||
-                                    egal(motif[m], texte[t]))) {
+    } else if (m < motif.size() &&
+               ((motif[m] == kJokerUn && !kdt::UniCaractere::EstBlanc(texte[t])) || egal(motif[m], texte[t]))) {
       ++m, ++t;
     } else if (etoile != std::u16string_view::npos && !kdt::UniCaractere::EstBlanc(texte[reprise])) {
       m = etoile + 1;
@@ -169,7 +169,8 @@ void FusionneEtChoisiMeilleurDansListe(const GroupesFormesParMot& groupes, const
     if (avant(b, a)) return false;
     return a->DonneNoMotRepresentant() < b->DonneNoMotRepresentant();
   };
-  const std::size_t n = limite == 0 ? choisis.size() : static_cast<std::size_t>(std::min<std::uint64_t>(limite, choisis.size()));
+  const std::size_t n =
+      limite == 0 ? choisis.size() : static_cast<std::size_t>(std::min<std::uint64_t>(limite, choisis.size()));
   std::partial_sort(choisis.begin(), choisis.begin() + static_cast<std::ptrdiff_t>(n), choisis.end(), ordre);
   choisis.resize(n);
   for (auto& f : choisis) sortie.push_back(std::move(f));
@@ -183,9 +184,9 @@ void GroupePrefixesParCategorie(const std::vector<kdt::ChaineN>& termes, Prefixe
     std::uint16_t categorie;
   };
   static constexpr Prefixe kPrefixes[] = {
-      {u"s\u2019", kCategVerbe}, {u"se ", kCategVerbe}, {u"l\u2019", 0}, {u"le ", 0},  {u"la ", 0}, {u"les ", 0},
-      {u"d\u2019", 0},           {u"de ", 0},           {u"me ", 0},      {u"m\u2019", 0}, {u"t\u2019", 0}, {u"te ", 0},
-      {u"n\u2019", 0},           {u"ne ", 0},           {u"j\u2019", 0},  {u"je ", 0}};
+      {u"s\u2019", kCategVerbe}, {u"se ", kCategVerbe}, {u"l\u2019", 0}, {u"le ", 0},     {u"la ", 0},     {u"les ", 0},
+      {u"d\u2019", 0},           {u"de ", 0},           {u"me ", 0},     {u"m\u2019", 0}, {u"t\u2019", 0}, {u"te ", 0},
+      {u"n\u2019", 0},           {u"ne ", 0},           {u"j\u2019", 0}, {u"je ", 0}};
   for (const kdt::ChaineN& t : termes) {
     sortie[0].push_back(t);
     if (CommenceParMotEntier(t, u"st")) sortie[0].push_back(kdt::ChaineN("saint") + t.SousChaine(2));

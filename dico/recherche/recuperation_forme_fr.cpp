@@ -8,66 +8,26 @@
 namespace rdico {
 
 const VarianteOrthographique kVariantesOrthographiques[60] = {
-    {u"ai", u"e", 2, false},
-    {u"ai", u"ez", 1, true},
-    {u"ai", u"er", 3, true},
-    {u"ain", u"in", 3, false},
-    {u"als", u"aux", 1, false},
-    {u"ant", u"ent", 1, false},
-    {u"at", u"a", 1, true},
-    {u"au", u"o", 2, false},
-    {u"aux", u"als", 1, false},
-    {u"c", u"qu", 2, false},
-    {u"c", u"ss", 2, false},
-    {u"ct", u"x", 2, false},
-    {u"e", u"ai", 2, false},
-    {u"e", u"ei", 2, false},
-    {u"eau", u"o", 2, false},
-    {u"ei", u"e", 2, false},
-    {u"el", u"ell", 2, false},
-    {u"el", u"onnel", 4, false},
-    {u"ell", u"el", 2, false},
-    {u"eme", u"e", 3, false},
-    {u"ent", u"ant", 1, false},
-    {u"er", u"ent", 3, true},
-    {u"er", u"e", 3, true},
-    {u"est", u"ext", 3, false},
-    {u"et", u"ett", 2, false},
-    {u"et", u"e", 2, true},
-    {u"ett", u"et", 2, false},
-    {u"eu", u"eux", 1, true},
-    {u"f", u"ph", 1, false},
-    {u"gg", u"gu", 2, false},
-    {u"gner", u"ndr", 2, false},
-    {u"gnon", u"nion", 2, false},
-    {u"ieu", u"eu", 2, false},
-    {u"k", u"qu", 2, false},
-    {u"leg", u"lg", 3, false},
-    {u"mp", u"mb", 3, false},
-    {u"nion", u"gnon", 2, false},
-    {u"o", u"au", 2, false},
-    {u"o", u"eau", 2, false},
-    {u"oin", u"ouin", 1, false},
-    {u"oins", u"ouins", 1, false},
-    {u"ome", u"um", 1, true},
-    {u"omes", u"ums", 1, true},
-    {u"onnel", u"el", 4, false},
-    {u"ont", u"ompt", 1, false},
-    {u"ph", u"f", 1, false},
-    {u"qu", u"c", 2, false},
-    {u"qu", u"k", 2, false},
-    {u"rer", u"r", 2, false},
-    {u"rien", u"re", 4, true},
-    {u"riens", u"res", 5, true},
-    {u"rn", u"m", 2, false},
-    {u"sh", u"sch", 2, false},
-    {u"sh", u"ch", 1, false},
-    {u"ss", u"c", 2, false},
-    {u"tan", u"tantan", 2, false},
-    {u"tion", u"ssion", 1, false},
-    {u"uni", u"inu", 2, false},
-    {u"ut", u"us", 1, true},
-    {u"x", u"ct", 2, false},
+    {u"ai", u"e", 2, false},      {u"ai", u"ez", 1, true},       {u"ai", u"er", 3, true},
+    {u"ain", u"in", 3, false},    {u"als", u"aux", 1, false},    {u"ant", u"ent", 1, false},
+    {u"at", u"a", 1, true},       {u"au", u"o", 2, false},       {u"aux", u"als", 1, false},
+    {u"c", u"qu", 2, false},      {u"c", u"ss", 2, false},       {u"ct", u"x", 2, false},
+    {u"e", u"ai", 2, false},      {u"e", u"ei", 2, false},       {u"eau", u"o", 2, false},
+    {u"ei", u"e", 2, false},      {u"el", u"ell", 2, false},     {u"el", u"onnel", 4, false},
+    {u"ell", u"el", 2, false},    {u"eme", u"e", 3, false},      {u"ent", u"ant", 1, false},
+    {u"er", u"ent", 3, true},     {u"er", u"e", 3, true},        {u"est", u"ext", 3, false},
+    {u"et", u"ett", 2, false},    {u"et", u"e", 2, true},        {u"ett", u"et", 2, false},
+    {u"eu", u"eux", 1, true},     {u"f", u"ph", 1, false},       {u"gg", u"gu", 2, false},
+    {u"gner", u"ndr", 2, false},  {u"gnon", u"nion", 2, false},  {u"ieu", u"eu", 2, false},
+    {u"k", u"qu", 2, false},      {u"leg", u"lg", 3, false},     {u"mp", u"mb", 3, false},
+    {u"nion", u"gnon", 2, false}, {u"o", u"au", 2, false},       {u"o", u"eau", 2, false},
+    {u"oin", u"ouin", 1, false},  {u"oins", u"ouins", 1, false}, {u"ome", u"um", 1, true},
+    {u"omes", u"ums", 1, true},   {u"onnel", u"el", 4, false},   {u"ont", u"ompt", 1, false},
+    {u"ph", u"f", 1, false},      {u"qu", u"c", 2, false},       {u"qu", u"k", 2, false},
+    {u"rer", u"r", 2, false},     {u"rien", u"re", 4, true},     {u"riens", u"res", 5, true},
+    {u"rn", u"m", 2, false},      {u"sh", u"sch", 2, false},     {u"sh", u"ch", 1, false},
+    {u"ss", u"c", 2, false},      {u"tan", u"tantan", 2, false}, {u"tion", u"ssion", 1, false},
+    {u"uni", u"inu", 2, false},   {u"ut", u"us", 1, true},       {u"x", u"ct", 2, false},
 };
 
 namespace {
@@ -145,59 +105,67 @@ bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
   auto garde = [&](unsigned x) { return k + x < K; };
   const char16_t e_aigu = u'\u00E9';
 
-  if (garde(2) && i + 2 == n && c == e_aigu && reste(u"er")) ajoute(2, 2);                        // 1
-  if (garde(2) && i + 2 == n && c == u'r' && reste(u"rd")) ajoute(2, 2);                          // 2
-  if (garde(2) && i + 3 == n && c == u'r' && reste(u"rds")) ajoute(2, 2);                         // 3
-  if (garde(3) && i + 2 == n && c == e_aigu && reste(u"\u00E9r")) ajoute(3, 2);                   // 4
-  if (garde(2) && i + 2 == n && c == u'r') {                                                     // 5
-    if (reste(u"rd")) ajoute(2, 2, u"t");
-    else if (reste(u"rt")) ajoute(2, 2, u"d");
+  if (garde(2) && i + 2 == n && c == e_aigu && reste(u"er")) ajoute(2, 2);       // 1
+  if (garde(2) && i + 2 == n && c == u'r' && reste(u"rd")) ajoute(2, 2);         // 2
+  if (garde(2) && i + 3 == n && c == u'r' && reste(u"rds")) ajoute(2, 2);        // 3
+  if (garde(3) && i + 2 == n && c == e_aigu && reste(u"\u00E9r")) ajoute(3, 2);  // 4
+  if (garde(2) && i + 2 == n && c == u'r') {                                     // 5
+    if (reste(u"rd"))
+      ajoute(2, 2, u"t");
+    else if (reste(u"rt"))
+      ajoute(2, 2, u"d");
   }
-  if (garde(2) && i + 3 == n && c == u'r') {                                                     // 6
-    if (reste(u"rds")) ajoute(2, 2, u"t");
-    else if (reste(u"rts")) ajoute(2, 2, u"d");
+  if (garde(2) && i + 3 == n && c == u'r') {  // 6
+    if (reste(u"rds"))
+      ajoute(2, 2, u"t");
+    else if (reste(u"rts"))
+      ajoute(2, 2, u"d");
   }
   if (garde(1) && i + 2 == n && c == e_aigu && (t(i) == e_aigu || t(i) == u'e') && t(i + 1) == e_aigu)
-    ajoute(1, 2, u"e");                                                                          // 7
+    ajoute(1, 2, u"e");  // 7
   if (garde(1) && i + 3 == n && c == e_aigu && (t(i) == e_aigu || t(i) == u'e') && sous(i + 1, u"\u00E9s"))
-    ajoute(1, 2, u"e");                                                                          // 8
-  if (garde(1) && i + 1 < n && c == u'e' && sous(i, u"ee")) ajoute(1, 2);                         // 9
+    ajoute(1, 2, u"e");                                                                                    // 8
+  if (garde(1) && i + 1 < n && c == u'e' && sous(i, u"ee")) ajoute(1, 2);                                  // 9
   if (garde(1) && i > 0 && i + 1 == n && c == e_aigu && t(i - 1) == e_aigu && t(i) == u's') ajoute(1, 0);  // 10
-  if (garde(2) && i + 2 == n && c == u'n') {                                                     // 11
-    if (reste(u"nt")) ajoute(1, 2, u"d");
-    else if (reste(u"nd")) ajoute(1, 2, u"t");
+  if (garde(2) && i + 2 == n && c == u'n') {                                                               // 11
+    if (reste(u"nt"))
+      ajoute(1, 2, u"d");
+    else if (reste(u"nd"))
+      ajoute(1, 2, u"t");
   }
-  if (garde(2) && i + 3 == n && c == u'n') {                                                     // 12
-    if (reste(u"nds")) ajoute(1, 2, u"t");
-    else if (reste(u"nts")) ajoute(1, 2, u"d");
+  if (garde(2) && i + 3 == n && c == u'n') {  // 12
+    if (reste(u"nds"))
+      ajoute(1, 2, u"t");
+    else if (reste(u"nts"))
+      ajoute(1, 2, u"d");
   }
-  if (garde(2) && i + 1 < n && m > 0 && c == u'e' && t(i) == u'a') ajoute(2, 1);                  // 13
+  if (garde(2) && i + 1 < n && m > 0 && c == u'e' && t(i) == u'a') ajoute(2, 1);  // 13
   if (garde(1) && i + 2 <= n && m > 0 && ((c == u'a' && t(i) == u'e') || (c == u'e' && t(i) == u'a')) &&
       t2(i + 1) == u'n' && i + 2 < T2.size() && EstConsonne(t2(i + 2)))
-    ajoute(1, 1);                                                                                // 14
+    ajoute(1, 1);                                                                                        // 14
   if (garde(1) && i + 1 == n && m > 0 && c == u's' && t(i) == u'e' && p.P[m - 1] == u'a') ajoute(1, 1);  // 15
   if (garde(1) && i > 0 && i + 3 < n && c == u's' && T2.substr(i, 4) == u"tion" && t2(i - 1) != u's')
-    ajoute(1, 1);                                                                                // 16
-  if (garde(1) && i + 3 == n && c == e_aigu && reste(u"\u00E9es")) ajoute(1, 3);                  // 17
-  if (garde(1) && i > 0 && i + 2 < n && c == u'e' && sous(i - 1, u"rrai")) ajoute(1, 0);          // 18
+    ajoute(1, 1);                                                                         // 16
+  if (garde(1) && i + 3 == n && c == e_aigu && reste(u"\u00E9es")) ajoute(1, 3);          // 17
+  if (garde(1) && i > 0 && i + 2 < n && c == u'e' && sous(i - 1, u"rrai")) ajoute(1, 0);  // 18
   if (garde(1) && i + 2 <= n && p.c2 != t2(i) && (p.c2 == u'c' || p.c2 == u's') && (t2(i) == u'c' || t2(i) == u's') &&
       (t2(i + 1) == u'e' || t2(i + 1) == u'i' || t2(i + 1) == u'y'))
-    ajoute(1, 1);                                                                                // 19
+    ajoute(1, 1);  // 19
   if (k == 0 && K > 2 && i + 1 == n && m > 0 && c == u'e' && t(i) == u'r' && EstConsonne(p.P[m - 1]))
-    ajoute(2, 1);                                                                                // 20
-  if (garde(2) && i > 1 && i + 1 == n && m > 2 && c == u't' && sous(i - 2, u"onr")) ajoute(2, 1); // 21
-  if (garde(3) && i + 1 == n && m > 0 && c == u's' && t(i) == u'r') ajoute(3, 1);                 // 22
-  if (k == 0 && K > 1 && i > 0 && i == n && c == u'e' && t(i - 1) == u'r') ajoute(1, 0);         // 23
-  if (garde(2) && i == 0 && c == u'e' && t(0) == u's') ajoute(2, 0);                              // 24
-  if (garde(3) && i == 0 && c == u'p' && t(0) == u'o') ajoute(3, 0);                              // 25
-  if (garde(n < 4 ? 1 : 2) && i == 0 && c == u'r' && t(0) == u'e') ajoute(n < 4 ? 1 : 2, 0);      // 26
-  if (garde(1) && n < 4 && c == u'a' && t(i) == u'e') ajoute(1, 1);                              // 27
+    ajoute(2, 1);                                                                                            // 20
+  if (garde(2) && i > 1 && i + 1 == n && m > 2 && c == u't' && sous(i - 2, u"onr")) ajoute(2, 1);            // 21
+  if (garde(3) && i + 1 == n && m > 0 && c == u's' && t(i) == u'r') ajoute(3, 1);                            // 22
+  if (k == 0 && K > 1 && i > 0 && i == n && c == u'e' && t(i - 1) == u'r') ajoute(1, 0);                     // 23
+  if (garde(2) && i == 0 && c == u'e' && t(0) == u's') ajoute(2, 0);                                         // 24
+  if (garde(3) && i == 0 && c == u'p' && t(0) == u'o') ajoute(3, 0);                                         // 25
+  if (garde(n < 4 ? 1 : 2) && i == 0 && c == u'r' && t(0) == u'e') ajoute(n < 4 ? 1 : 2, 0);                 // 26
+  if (garde(1) && n < 4 && c == u'a' && t(i) == u'e') ajoute(1, 1);                                          // 27
   if (garde(2) && i + 1 == n && ((c == u'e' && t(i) == u's') || (c == u's' && t(i) == u'e'))) ajoute(2, 1);  // 28
-  if (i + 2 == n && reste(u"es") && (i == 0 || t(i - 1) != e_aigu))                               // 29
+  if (i + 2 == n && reste(u"es") && (i == 0 || t(i - 1) != e_aigu))                                          // 29
     kdt::RecuperationFormeAccepteSuppression(p, 1, 1);
-  if (i + 4 == n && reste(u"nent")) kdt::RecuperationFormeAccepteSuppression(p, 1, 1);            // 30
+  if (i + 4 == n && reste(u"nent")) kdt::RecuperationFormeAccepteSuppression(p, 1, 1);  // 30
 
-  if (garde(1)) {                                                                                // 31
+  if (garde(1)) {  // 31
     const NoeudVariantes* noeud = &Variantes();
     for (std::size_t j = i; j < n && noeud; ++j) {
       const auto* e = noeud->Trouve(t2(j));
@@ -215,7 +183,8 @@ bool RecuperationFormeFR(kdt::RecuperationFormeParams& p) {
         essai.m = p.m;
         essai.k = p.k;
         essai.K = p.K;
-        if (kdt::RecuperationFormeTelQuelAccepte(essai)) ajoute(v->cout, static_cast<unsigned>(j - i + 1), alternative.substr(1));
+        if (kdt::RecuperationFormeTelQuelAccepte(essai))
+          ajoute(v->cout, static_cast<unsigned>(j - i + 1), alternative.substr(1));
       }
       noeud = e->enfant.get();
     }

@@ -177,7 +177,8 @@ class RechercheRimes {
     if (exclus_.count(f.DonneNoMotRepresentant())) return false;
     if (f.EstInfoMotBit(10) && EstLocutionLieeAuMot(f)) return false;
     if (!filtre.empty()) {
-      const bool porte = std::any_of(filtre.begin(), filtre.end(), [&](std::uint8_t n) { return f.ContientFlexion(n); });
+      const bool porte =
+          std::any_of(filtre.begin(), filtre.end(), [&](std::uint8_t n) { return f.ContientFlexion(n); });
       if (!porte) return false;
       if (std::find(filtre.begin(), filtre.end(), 21) != filtre.end() && f.Forme.TerminePar(kdt::ChaineN("e")))
         return false;
@@ -297,8 +298,9 @@ void GroupeEntreesParFinale(std::vector<EntreeRime> entrees, const kdt::ChaineN&
                             GroupeRimesImplFR::eTypeRime type, GroupesRimes& sortie) {
   if (entrees.empty()) return;
   const kdt::ChaineN K = Inverse(inverseFin.Vue());
-  std::sort(entrees.begin(), entrees.end(),
-            [](const EntreeRime& a, const EntreeRime& b) { return ComparePhonetiquesInversees(a.Phonetique, b.Phonetique); });
+  std::sort(entrees.begin(), entrees.end(), [](const EntreeRime& a, const EntreeRime& b) {
+    return ComparePhonetiquesInversees(a.Phonetique, b.Phonetique);
+  });
   kdt::ChaineN A;
   std::vector<EntreeRime> groupe;
   bool garde = true;
@@ -397,8 +399,10 @@ void EmetGroupesFinales(std::map<kdt::ChaineN, GroupeFinale>& table, const Reche
     std::vector<EntreeRime> simples, locs;
     r.CollecteEntreesRimes(s.AutomatePhonetiquesInverses(), s.IndexPhonetiquesInverses(), g.correspondances, simples,
                            locs, {}, kdt::ChaineN(""));
-    if (!simples.empty()) groupes.push_back(std::make_unique<GroupeRimesImplFR>(std::move(simples), g.C, D, type, kdt::ChaineN("")));
-    if (!locs.empty()) locutions.push_back(std::make_unique<GroupeRimesImplFR>(std::move(locs), g.C, D, type, kdt::ChaineN("")));
+    if (!simples.empty())
+      groupes.push_back(std::make_unique<GroupeRimesImplFR>(std::move(simples), g.C, D, type, kdt::ChaineN("")));
+    if (!locs.empty())
+      locutions.push_back(std::make_unique<GroupeRimesImplFR>(std::move(locs), g.C, D, type, kdt::ChaineN("")));
   }
 }
 

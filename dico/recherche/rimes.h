@@ -28,11 +28,20 @@ class GroupeRimesImplFR {
  public:
   // 0 rhyme; 5 key contained, 6 voicing neighbour, 7 vowel neighbour, 8 same
   // last vowel, 9 same consonant with another vowel (quasi-rhymes).
-  enum eTypeRime : std::uint8_t { kRime = 0, kContenant = 5, kSourdeSonore = 6, kVoyelleVoisine = 7,
-                                  kMemeVoyelle = 8, kMemeConsonne = 9 };
+  enum eTypeRime : std::uint8_t {
+    kRime = 0,
+    kContenant = 5,
+    kSourdeSonore = 6,
+    kVoyelleVoisine = 7,
+    kMemeVoyelle = 8,
+    kMemeConsonne = 9
+  };
   GroupeRimesImplFR(std::vector<EntreeRime> entrees, kdt::ChaineN finCle, kdt::ChaineN finGroupe, eTypeRime type,
                     kdt::ChaineN texteAjoute)
-      : entrees_(std::move(entrees)), finCle_(std::move(finCle)), finGroupe_(std::move(finGroupe)), type_(type),
+      : entrees_(std::move(entrees)),
+        finCle_(std::move(finCle)),
+        finGroupe_(std::move(finGroupe)),
+        type_(type),
         texteAjoute_(std::move(texteAjoute)) {}
 
   const std::vector<EntreeRime>& Entrees() const { return entrees_; }
@@ -59,7 +68,10 @@ class StructureRimesImplFR {
  public:
   StructureRimesImplFR(const ContextePerso* contexte, GroupesRimes groupes, bool quasi, kdt::ChaineN cle,
                        bool plusDeResultats)
-      : contexte_(contexte), groupes_(std::move(groupes)), quasi_(quasi), cle_(std::move(cle)),
+      : contexte_(contexte),
+        groupes_(std::move(groupes)),
+        quasi_(quasi),
+        cle_(std::move(cle)),
         plusDeResultats_(plusDeResultats) {}
 
   void AjouteGroupesRimes(GroupesRimes groupes);

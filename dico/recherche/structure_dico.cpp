@@ -29,7 +29,8 @@ RechercheDicoGrimoireFrancaisPrive::RechercheDicoGrimoireFrancaisPrive(const Con
                                                                        const std::array<kdt::UniChemin, 7>& chemins)
     : recherche_(recherche) {
   std::array<std::shared_ptr<const kdt::FichierMMap>, 7> fichiers;
-  for (std::size_t i = 0; i < 7; ++i) fichiers[i] = std::make_shared<const kdt::FichierMMap>(chemins[i], kdt::FichierMMap::Controle::Somme);
+  for (std::size_t i = 0; i < 7; ++i)
+    fichiers[i] = std::make_shared<const kdt::FichierMMap>(chemins[i], kdt::FichierMMap::Controle::Somme);
   structure_ = std::make_unique<Structure>(contexte, this, std::move(fichiers));
 }
 
@@ -53,8 +54,8 @@ RechercheDicoGrimoireFrancaisPrive::Structure::Structure(const ContextePerso* co
   indexEntrees_ = kdt::DonneesIndexeesParNo(f1, automateFormes_.DonneTailleTotal());
   if (indexEntrees_.NbNos() != automateFormes_.NbFormes())
     kdt::TamponMemoire(f1).Endommage("l'index des entrées ne suit pas l'automate des formes");
-  blocMots_ = kdt::DonneesClefsEntierTriesSurDisque(f1, automateFormes_.DonneTailleTotal() +
-                                                            indexEntrees_.DonneTailleTotal());
+  blocMots_ =
+      kdt::DonneesClefsEntierTriesSurDisque(f1, automateFormes_.DonneTailleTotal() + indexEntrees_.DonneTailleTotal());
   kdt::TamponMemoire vue(f1);
   vue.MetsPosition(blocMots_.Fin());
   std::uint64_t longueur = Lis64(vue);
@@ -373,8 +374,8 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::LisEntreesAnagrammes(std::ui
   for (std::uint32_t i = 0; i < c; ++i) liste.push_back(Lis32(vue));
 }
 
-void RechercheDicoGrimoireFrancaisPrive::Structure::AjoutePairesPourNoForme(std::uint32_t noForme,
-                                                                            std::vector<PaireNoFormeNoMot>& paires) const {
+void RechercheDicoGrimoireFrancaisPrive::Structure::AjoutePairesPourNoForme(
+    std::uint32_t noForme, std::vector<PaireNoFormeNoMot>& paires) const {
   std::vector<std::uint32_t> mots;
   DonneNosMotsPourNoForme(noForme, mots);
   for (std::size_t j = 0; j < mots.size(); ++j)

@@ -113,10 +113,9 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   // the generator's keys of the spelling that the phonetic-key index holds
   // for that word, each with the first inflection of `flexions` and its
   // regions; false (`infos` empty) for an unknown word or spelling.
-  bool InfosPhonetisationPourNoMotFlexions(std::uint32_t noMot, std::uint16_t categorie,
-                                           const ListeFlexions& flexions, const kdt::ChaineN& forme,
-                                           std::vector<InfoPhonetisation>& infos, bool drapeauA,
-                                           bool drapeauB) const;
+  bool InfosPhonetisationPourNoMotFlexions(std::uint32_t noMot, std::uint16_t categorie, const ListeFlexions& flexions,
+                                           const kdt::ChaineN& forme, std::vector<InfoPhonetisation>& infos,
+                                           bool drapeauA, bool drapeauB) const;
   // Appends to `sortie` the senses of the listed words that `donnees` (sorted
   // by word number, then sense number) does not hold, each as a pair with no
   // particular form: the complement of a set of word senses.

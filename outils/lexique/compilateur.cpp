@@ -155,7 +155,8 @@ std::vector<MotChoisi> ChargeMotsChoisis(const std::string& chemin) {
 std::vector<MotFixe> ChargeMotsFixes(const std::string& chemin) {
   std::vector<MotFixe> r;
   PourChaqueLigne(chemin, [&](const std::vector<std::string>& c, const std::string& ou) {
-    if (c.size() != 5) throw ErreurLexique(ou + ": cinq colonnes attendues (no, énumérateur, texte, catégorie, no_mot)");
+    if (c.size() != 5)
+      throw ErreurLexique(ou + ": cinq colonnes attendues (no, énumérateur, texte, catégorie, no_mot)");
     MotFixe m;
     m.no = static_cast<int>(Nombre(c[0], ou));
     m.enumerateur = c[1];
@@ -376,7 +377,8 @@ void Compilateur::Numerote() {
     if (!m.noEpingle) continue;
     if (reserves_.count(m.noEpingle))
       throw ErreurLexique("numéro épinglé réservé : " + std::to_string(m.noEpingle) + " («" + m.lemme + "»)");
-    if (m.noEpingle > kNoMotMax) throw ErreurLexique("numéro épinglé hors de 1-197919 : " + std::to_string(m.noEpingle));
+    if (m.noEpingle > kNoMotMax)
+      throw ErreurLexique("numéro épinglé hors de 1-197919 : " + std::to_string(m.noEpingle));
     if (!pris.insert(m.noEpingle).second)
       throw ErreurLexique("numéro épinglé deux fois : " + std::to_string(m.noEpingle) + " («" + m.lemme + "»)");
     m.no = m.noEpingle;

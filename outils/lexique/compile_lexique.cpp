@@ -11,15 +11,16 @@
 #include "analex/regles_sequences.h"
 #include "analyse/sequences_table.h"
 #include "kdt/exceptions.h"
-#include "verbule/noms_fichiers.h"
 #include "outils/lexique/dico.h"
 #include "outils/lexique/ecrits_articles.h"
 #include "outils/lexique/lexique.h"
 #include "outils/lexique/sorties.h"
+#include "verbule/noms_fichiers.h"
 
 int main(int argc, char** argv) {
   if (argc != 8) {
-    std::fprintf(stderr, "usage: compile_lexique LEXIQUE HOMOPHONES ETIQUETTES CHOISIS FIXES RESERVES DOSSIER_DONNEES\n");
+    std::fprintf(stderr,
+                 "usage: compile_lexique LEXIQUE HOMOPHONES ETIQUETTES CHOISIS FIXES RESERVES DOSSIER_DONNEES\n");
     return 2;
   }
   namespace fs = std::filesystem;

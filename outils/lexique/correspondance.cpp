@@ -48,9 +48,9 @@ Correspondance Correspondance::Charge(const std::string& chemin) {
 }
 
 Correspondance Correspondance::Lis(const std::string& texte, const std::string& nom) {
-  static const std::set<std::string> champs = {"categorie", "flexion", "flexion_verbe", "temps", "personne",
-                                               "personne_pronom", "trait", "descripteur", "drapeau_mot",
-                                               "orthographe", "verbe", "categorie_locution", "ignore"};
+  static const std::set<std::string> champs = {
+      "categorie",   "flexion",     "flexion_verbe", "temps", "personne",           "personne_pronom", "trait",
+      "descripteur", "drapeau_mot", "orthographe",   "verbe", "categorie_locution", "ignore"};
   Correspondance c;
   std::istringstream in(texte);
   std::string ligne;
@@ -60,9 +60,7 @@ Correspondance Correspondance::Lis(const std::string& texte, const std::string& 
     // Comments start with '#' and a non-capital; "#G" and the like are marks.
     if (ligne.empty() || (ligne[0] == '#' && (ligne.size() == 1 || ligne[1] < 'A' || ligne[1] > 'Z'))) continue;
     auto col = Decoupe(ligne, '\t');
-    auto erreur = [&](const std::string& quoi) {
-      throw ErreurLexique(nom + ":" + std::to_string(n) + ": " + quoi);
-    };
+    auto erreur = [&](const std::string& quoi) { throw ErreurLexique(nom + ":" + std::to_string(n) + ": " + quoi); };
     if (col.size() != 4) erreur("quatre colonnes attendues (marque, champ, valeur, raison)");
     if (!champs.count(col[1])) erreur("champ inconnu « " + col[1] + " »");
     if (col[3].empty()) erreur("ligne sans raison");

@@ -80,8 +80,7 @@ BilanDico EcritDico(const Compilateur& c, const std::string& dossierDicos) {
       } while (k < fo.flexions.size());
     }
     if (entrees.size() > kMaxEntreesParForme)
-      throw ErreurLexique("la forme «" + graphie + "» a " + std::to_string(entrees.size()) +
-                          " entrées (255 au plus)");
+      throw ErreurLexique("la forme «" + graphie + "» a " + std::to_string(entrees.size()) + " entrées (255 au plus)");
     b.entrees += entrees.size();
     const kdt::ChaineN g(graphie);
     // Phonetic keys from the spelling rules of the phonetic generator: the

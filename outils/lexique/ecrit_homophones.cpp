@@ -26,7 +26,8 @@ std::vector<std::vector<Homophone>> GroupesHomophones(const Compilateur& c, cons
     auto [g, nouveau] = indiceDe.emplace(ligne.substr(0, tab), groupes.size());
     if (nouveau) groupes.emplace_back();
     auto it = parGraphie.find(ligne.substr(tab + 1));
-    if (it != parGraphie.end()) groupes[g->second].insert(groupes[g->second].end(), it->second.begin(), it->second.end());
+    if (it != parGraphie.end())
+      groupes[g->second].insert(groupes[g->second].end(), it->second.begin(), it->second.end());
   }
   std::erase_if(groupes, [](const auto& g) { return g.empty(); });
   return groupes;

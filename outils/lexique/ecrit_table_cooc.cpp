@@ -45,38 +45,38 @@ namespace lexique {
 namespace {
 
 // What the lexicon does not tell.
-const std::set<std::string> kVerbesAttributifs = {"être", "devenir", "redevenir", "sembler", "paraître",
-                                                  "rester", "demeurer"};
+const std::set<std::string> kVerbesAttributifs = {"être",     "devenir", "redevenir", "sembler",
+                                                  "paraître", "rester",  "demeurer"};
 // Verbs followed by a bare infinitive.
 const std::set<std::string> kVerbesInfinitif = {
-    "pouvoir", "devoir",  "vouloir", "savoir",  "aller",     "venir",    "faire",   "laisser",  "sembler",
-    "paraître", "oser",   "préférer", "aimer",  "adorer",    "détester", "espérer", "souhaiter", "désirer",
-    "compter", "voir",    "entendre", "sentir", "regarder",  "écouter",  "envoyer", "daigner",  "prétendre"};
+    "pouvoir",  "devoir", "vouloir",  "savoir", "aller",    "venir",    "faire",   "laisser",   "sembler",
+    "paraître", "oser",   "préférer", "aimer",  "adorer",   "détester", "espérer", "souhaiter", "désirer",
+    "compter",  "voir",   "entendre", "sentir", "regarder", "écouter",  "envoyer", "daigner",   "prétendre"};
 // Verbs of motion, whose «y» and «en» are place complements rather than
 // their verbal complement: that condition weighs 85 %.
 const std::set<std::string> kVerbesDeMouvement = {"aller", "venir"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
-    "permettre", "essayer", "éviter",   "décider",   "oublier",  "refuser",   "tenter",   "choisir",
-    "continuer", "arrêter", "cesser",   "accepter",  "finir",    "terminer",  "proposer", "demander",
+    "permettre", "essayer",   "éviter",   "décider",   "oublier", "refuser",   "tenter",   "choisir",
+    "continuer", "arrêter",   "cesser",   "accepter",  "finir",   "terminer",  "proposer", "demander",
     "dire",      "promettre", "craindre", "regretter", "mériter", "envisager", "empêcher", "risquer",
-    "venir",     "menacer",  "suffire",  "convenir",  "importer"};
+    "venir",     "menacer",   "suffire",  "convenir",  "importer"};
 // Verbs followed by «à» + infinitive.
 const std::set<std::string> kVerbesAInfinitif = {
-    "commencer", "servir",  "chercher",   "continuer", "apprendre", "réussir",  "hésiter", "consister",
-    "aider",     "inviter", "parvenir",   "tenir",     "arriver",   "renoncer", "penser",  "songer",
+    "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
+    "aider",      "inviter", "parvenir",  "tenir",     "arriver",   "renoncer",   "penser",     "songer",
     "encourager", "obliger", "autoriser", "pousser",   "viser",     "contribuer", "travailler", "passer"};
 // Verbs with an impersonal «il» and a real subject, beside those the lexicon marks.
-const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer", "rester",  "arriver",
-                                                   "suffire", "convenir", "importer", "sembler", "paraître",
-                                                   "résulter", "advenir"};
+const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer",  "rester",
+                                                   "arriver", "suffire",  "convenir", "importer",
+                                                   "sembler", "paraître", "résulter", "advenir"};
 // Impersonal verbs whose real subject may be a bare infinitive («il faut partir»).
 const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir"};
 // Verbs whose object may be a bare noun in set phrases («avoir faim», «avoir
 // lieu», «faire attention», «prendre part», «donner raison», «porter
 // plainte», «tenir compte», «perdre pied», «mettre fin»…).
-const std::set<std::string> kVerbesObjetNomNu = {"avoir", "faire",   "prendre", "donner", "rendre", "porter",
-                                                 "tenir", "perdre",  "mettre",  "garder", "demander"};
+const std::set<std::string> kVerbesObjetNomNu = {"avoir", "faire",  "prendre", "donner", "rendre",  "porter",
+                                                 "tenir", "perdre", "mettre",  "garder", "demander"};
 // The presentatives, verbs without inflection and without a subject: what
 // follows them is their object, a noun group («voici le livre», «le voici»)
 // or a «que» clause.
@@ -89,19 +89,19 @@ constexpr std::uint16_t kCodeGroupeNominal = 2616;  // noun group or pronoun
 constexpr std::uint16_t kCodeNomNu = 2612;          // noun without determiner
 constexpr std::uint16_t kCodeAttribut = 2613;
 constexpr std::uint16_t kCodeReflechi = 2454;
-constexpr std::uint16_t kCodeInfinitif = 2525;      // infinitive without introducer
-constexpr std::uint16_t kCodeIlImpersonnel = 2626;  // the subject «il» of an impersonal verb
-constexpr std::uint16_t kCodeDeInfinitif = 2532;    // «de» + infinitive
-constexpr std::uint16_t kCodeAInfinitif = 2529;     // «à» + infinitive
+constexpr std::uint16_t kCodeInfinitif = 2525;       // infinitive without introducer
+constexpr std::uint16_t kCodeIlImpersonnel = 2626;   // the subject «il» of an impersonal verb
+constexpr std::uint16_t kCodeDeInfinitif = 2532;     // «de» + infinitive
+constexpr std::uint16_t kCodeAInfinitif = 2529;      // «à» + infinitive
 constexpr std::uint16_t kCodeQueProposition = 2481;  // «que» clause
-constexpr std::uint16_t kCodeAGroupe = 2539;        // «à» + noun group, «lui»
-constexpr std::uint16_t kCodeANom = 2538;           // «à» + noun
-constexpr std::uint16_t kCodeDeGroupe = 2537;       // «de» + noun group, «en»
-constexpr std::uint16_t kCodeDeNom = 2536;          // «de» + noun
-constexpr std::uint16_t kCodeY = 2455;              // the pronoun «y»
+constexpr std::uint16_t kCodeAGroupe = 2539;         // «à» + noun group, «lui»
+constexpr std::uint16_t kCodeANom = 2538;            // «à» + noun
+constexpr std::uint16_t kCodeDeGroupe = 2537;        // «de» + noun group, «en»
+constexpr std::uint16_t kCodeDeNom = 2536;           // «de» + noun
+constexpr std::uint16_t kCodeY = 2455;               // the pronoun «y»
 
-constexpr std::uint8_t kNiveauPlein = 6;       // 128
-constexpr std::uint8_t kNiveauTroisQuarts = 4;  // 96
+constexpr std::uint8_t kNiveauPlein = 6;            // 128
+constexpr std::uint8_t kNiveauTroisQuarts = 4;      // 96
 constexpr std::uint8_t kNiveauObjetConcurrent = 5;  // 108
 
 void U16(std::vector<std::uint8_t>& v, std::uint16_t x) {
@@ -128,7 +128,7 @@ enum Genre : int {
 struct Constructions {
   bool intransitif = false;
   bool mouvement = false;
-  bool ilYA = false;  // «il y a»
+  bool ilYA = false;                                // «il y a»
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
   bool A(int genre) const { return codes.count(genre) > 0; }
@@ -181,8 +181,9 @@ Constructions Lis(const Mot& m) {
     if (completive) ajoute(kSujetReel, kCodeQueProposition);
   }
   // A copula without its attribute is rare («il est» alone): never at full weight.
-  c.intransitif = (car(3) == 'i' && !dans(kVerbesAttributifs)) || !(c.A(kObjet) || c.A(kAttribut) || c.A(kReflechi) || c.A(kIndirectA) ||
-                                     c.A(kIndirectDe) || c.A(kComplementVerbal));  // not described: the subject alone
+  c.intransitif = (car(3) == 'i' && !dans(kVerbesAttributifs)) ||
+                  !(c.A(kObjet) || c.A(kAttribut) || c.A(kReflechi) || c.A(kIndirectA) || c.A(kIndirectDe) ||
+                    c.A(kComplementVerbal));  // not described: the subject alone
   return c;
 }
 

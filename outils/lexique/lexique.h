@@ -47,19 +47,19 @@ struct Flexion {
 // What the tag table makes of one lexicon entry: one reading per category.
 struct Lecture {
   std::uint16_t categorie = 0;
-  std::string source;                     // the part-of-speech atoms that gave it (":R+:D")
+  std::string source;  // the part-of-speech atoms that gave it (":R+:D")
   std::vector<std::uint8_t> flexions;
-  std::set<std::uint16_t> traits;         // attributes without value
-  std::map<std::uint16_t, int> valeurs;   // attributes with an integer value (442)
-  std::set<std::uint16_t> descripteurs;   // semantic classes
+  std::set<std::uint16_t> traits;        // attributes without value
+  std::map<std::uint16_t, int> valeurs;  // attributes with an integer value (442)
+  std::set<std::uint16_t> descripteurs;  // semantic classes
   std::uint32_t drapeauxMot = 0;
 };
 struct AnalyseEntree {
   std::vector<Lecture> lectures;
-  std::uint8_t orthographe = 3;            // 1 traditional, 2 rectified, 3 both
-  std::vector<std::string> inconnues;      // atoms the table does not know
-  std::string rejet;                       // why no reading, when lectures is empty
-  std::string codeVerbe;                   // the verb code ("V1_it_q__a"), when a verb
+  std::uint8_t orthographe = 3;        // 1 traditional, 2 rectified, 3 both
+  std::vector<std::string> inconnues;  // atoms the table does not know
+  std::string rejet;                   // why no reading, when lectures is empty
+  std::string codeVerbe;               // the verb code ("V1_it_q__a"), when a verb
 };
 
 // The tag table (outils/lexique/correspondance_etiquettes.tsv).
@@ -138,11 +138,11 @@ std::set<std::uint32_t> ChargeNumerosReserves(const std::string& chemin);
 // Counts for the compiler's report.
 struct Bilan {
   std::size_t entrees = 0, entreesRetenues = 0;
-  std::map<std::string, std::size_t> rejets;         // reason -> entries
+  std::map<std::string, std::size_t> rejets;          // reason -> entries
   std::map<std::string, std::size_t> atomesInconnus;  // atom -> entries
   std::size_t flexionsDedoublees = 0;                 // entries split for more than nine inflections
   std::size_t motsDerives = 0, motsAjoutes = 0;
-  std::size_t verbesConjugues = 0;                    // added verbs given the forms of a lexicon verb
+  std::size_t verbesConjugues = 0;  // added verbs given the forms of a lexicon verb
   std::size_t formes = 0, lemmes = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "outils/lexique/sorties.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -36,9 +36,12 @@ std::string Attributs(const Mot& m) {
 
 const char* NomOrigine(Origine o) {
   switch (o) {
-    case Origine::Lexique: return "lexique";
-    case Origine::Derive: return "dérivé";
-    case Origine::Ajoute: return "ajouté";
+    case Origine::Lexique:
+      return "lexique";
+    case Origine::Derive:
+      return "dérivé";
+    case Origine::Ajoute:
+      return "ajouté";
   }
   return "?";
 }
@@ -105,14 +108,14 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
     << "//\n// TableMotsFixes: the fixed words 1-1870 (record 0 empty), each with its text as\n"
        "// written in the dictionary, the category of the wanted reading and its word\n"
        "// number in the main dictionary. Constant; read from any thread.\n"
-       "#pragma once\n\n#include \"mots/mots_fixes.h\"\n#include \"mots/no_mot_fixe.h\"\n\n"
+       "// clang-format off\n#pragma once\n\n#include \"mots/mots_fixes.h\"\n#include \"mots/no_mot_fixe.h\"\n\n"
        "extern const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1];\n\n"
        "enum : NoMotFixe {\n";
   for (const auto& m : c.MotsFixes()) h << "  " << m.enumerateur << " = " << m.no << ",\n";
   h << "};\n";
   Ferme(h, cheminH);
   auto cpp = Ouvre(cheminCpp);
-  cpp << avertissement << "#include \"mots/table_mots_fixes.h\"\n\n"
+  cpp << avertissement << "// clang-format off\n#include \"mots/table_mots_fixes.h\"\n\n"
       << "const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {\n    {nullptr, 0, 0},\n";
   for (const auto& m : c.MotsFixes())
     cpp << "    {" << LitteralU16(m.texte) << ", " << m.categorie << ", " << m.noMot << "},  // " << m.no << "\n";
@@ -120,7 +123,8 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
          "  return n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;\n}\n";
   Ferme(cpp, cheminCpp);
   if (c.MotsFixes().size() != 1870)
-    throw ErreurLexique("la table des mots fixes a " + std::to_string(c.MotsFixes().size()) + " lignes au lieu de 1870");
+    throw ErreurLexique("la table des mots fixes a " + std::to_string(c.MotsFixes().size()) +
+                        " lignes au lieu de 1870");
 }
 
 void EcritModeles(const Compilateur& c, const std::string& dossierDicos) {
@@ -173,7 +177,8 @@ std::string Rapport(const Compilateur& c) {
   o << "entrées du lexique : " << b.entrees << ", retenues : " << b.entreesRetenues
     << ", écartées : " << b.entrees - b.entreesRetenues << "\n";
   for (const auto& [raison, n] : b.rejets) o << "  écartées, " << raison << " : " << n << "\n";
-  for (const auto& [atome, n] : b.atomesInconnus) o << "  marque sans correspondance « " << atome << " » : " << n << "\n";
+  for (const auto& [atome, n] : b.atomesInconnus)
+    o << "  marque sans correspondance « " << atome << " » : " << n << "\n";
   o << "formes : " << b.formes << ", lemmes : " << b.lemmes << ", mots : " << c.Mots().size() << "\n";
   o << "mots dérivés pour les mots fixes : " << b.motsDerives << ", mots ajoutés : " << b.motsAjoutes << "\n";
   o << "verbes ajoutés conjugués sur un verbe du lexique : " << b.verbesConjugues << "\n";

@@ -3,7 +3,9 @@
 
 A source (.h, .inc, .cpp) whose first line starts with "// Generated" or
 "// Extracted once" must be marked linguist-generated in .gitattributes, and
-every file marked there must exist. Prints each mismatch; exit code 1 when it
+every file marked there must exist and keep the formatter off
+("// clang-format off" after its banner), so that a formatting pass leaves its
+rows as they were extracted. Prints each mismatch; exit code 1 when it
 printed anything, 0 otherwise.
 
     verifie_generes.py RACINE
@@ -45,6 +47,12 @@ def main():
     erreurs = [f"{f}: generated banner, not marked linguist-generated in .gitattributes" for f in sorted(g - m)]
     erreurs += [f".gitattributes: {f} does not exist" for f in sorted(m)
                 if not os.path.exists(os.path.join(racine, f))]
+    for f in sorted(m):
+        chemin = os.path.join(racine, f)
+        if os.path.exists(chemin):
+            with open(chemin, encoding="utf-8", errors="replace") as fl:
+                if "// clang-format off" not in fl.read(4096):
+                    erreurs.append(f"{f}: generated file without // clang-format off after its banner")
     for e in erreurs:
         print(e)
     return 1 if erreurs else 0

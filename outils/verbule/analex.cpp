@@ -97,7 +97,8 @@ void ImprimeLisible(const nlohmann::json& sortie) {
   std::printf("\n");
   for (const auto& p : sortie["positions"]) {
     const int position = p["position"];
-    std::printf("%d %s\n", position, sortie["jetons"][static_cast<std::size_t>(position)]["texte"].get<std::string>().c_str());
+    std::printf("%d %s\n", position,
+                sortie["jetons"][static_cast<std::size_t>(position)]["texte"].get<std::string>().c_str());
     for (const auto& l : p["lectures"]) {
       std::string detections;
       for (const auto& d : l["detections"])
@@ -108,9 +109,8 @@ void ImprimeLisible(const nlohmann::json& sortie) {
                   l["debut"].get<int>(), l["fin"].get<int>(), l["forme"].get<std::string>().c_str(),
                   l["categorie"].get<int>(), l["libelle"].get<std::string>().c_str(),
                   l["lemme"].get<std::string>().c_str(), l["flexions"].get<std::string>().c_str(),
-                  l["pourcentage"].get<int>(), l["ecart"].get<int>(), l["etat"].get<int>(),
-                  l["origine"].get<int>(), l["transmise"].get<bool>() ? " transmise" : "",
-                  proposee.c_str(), detections.c_str());
+                  l["pourcentage"].get<int>(), l["ecart"].get<int>(), l["etat"].get<int>(), l["origine"].get<int>(),
+                  l["transmise"].get<bool>() ? " transmise" : "", proposee.c_str(), detections.c_str());
     }
   }
 }
@@ -119,10 +119,12 @@ int Execute(Hote& hote) {
   bool json = false;
   std::string fichier, perso;
   std::vector<std::string> textes;
-  OptionsCommande options("verbule analex",
-                          std::string("verbule analex [--json] [--perso DICO] \"texte\" | -f FICHIER (- : entrée "
-                                      "standard)") + kCodeLie,
-                          "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
+  OptionsCommande options(
+      "verbule analex",
+      std::string("verbule analex [--json] [--perso DICO] \"texte\" | -f FICHIER (- : entrée "
+                  "standard)") +
+          kCodeLie,
+      "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
   options.Drapeau("--json", &json).Valeur("-f", &fichier).Valeur("--perso", &perso).Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
   const bool parFichier = !fichier.empty();
@@ -195,5 +197,6 @@ int Execute(Hote& hote) {
 }  // namespace
 
 VERBULE_COMMANDE(analex, "analex",
-                 "analex [--json] \"texte\" | -f FICHIER : jetons et lectures par position de l'analyseur lexical (une ligne, un texte)", false,
-                 Execute);
+                 "analex [--json] \"texte\" | -f FICHIER : jetons et lectures par position de l'analyseur lexical (une "
+                 "ligne, un texte)",
+                 false, Execute);

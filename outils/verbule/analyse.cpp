@@ -25,11 +25,11 @@
 #include "dico_perso_hote.h"
 #include "hote.h"
 #include "installation_hote.h"
-#include "options.h"
-#include "propositions.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
+#include "options.h"
+#include "propositions.h"
 #include "verbule/phrase.h"
 #include "verbule/res_analyse.h"
 
@@ -93,19 +93,25 @@ nlohmann::json Noeud(const SArbre* n, const GraPhrase* graphe) {
   // k), the pending and met conditions (bit i for condition i).
   nlohmann::json coocs = nullptr;
   if (const SCoocs* s = n->coocs)
-    coocs = {{"attendus", s->relationsAttendues},       {"trouves", s->relationsTrouvees},
-             {"en_attente", s->conditionsEnAttente},    {"satisfaites", s->conditionsSatisfaites},
-             {"code_relation", s->codeRelation},        {"conditions", s->NbConditions()}};
+    coocs = {{"attendus", s->relationsAttendues},    {"trouves", s->relationsTrouvees},
+             {"en_attente", s->conditionsEnAttente}, {"satisfaites", s->conditionsSatisfaites},
+             {"code_relation", s->codeRelation},     {"conditions", s->NbConditions()}};
   // The features the evaluation settled (gender 1 m. 2 f. 3 either; number
   // 1 sing. 2 pl. 3 either; person bits 1, 2, 4).
   auto* x = const_cast<SArbre*>(n);
   const nlohmann::json traits = {
       {"genre", x->DonneGenreLex()}, {"nombre", x->DonneNombreLex()}, {"personne", x->DonnePersonne()}};
-  return {{"numero", n->numero}, {"debut", n->DonneDebut()}, {"traits", traits},
-          {"fin", n->DonneFin()},  {"categorie", n->DonneCategorie()},
+  return {{"numero", n->numero},
+          {"debut", n->DonneDebut()},
+          {"traits", traits},
+          {"fin", n->DonneFin()},
+          {"categorie", n->DonneCategorie()},
           {"libelle", LibelleDeCategorie(n->DonneCategorie())},
-          {"poids", n->poids},     {"mot", mot},
-          {"liens", liens}, {"detections", detections}, {"coocs", coocs}};
+          {"poids", n->poids},
+          {"mot", mot},
+          {"liens", liens},
+          {"detections", detections},
+          {"coocs", coocs}};
 }
 
 void EcrisNoeud(const nlohmann::json& n, int profondeur, const std::string& entree) {
@@ -128,19 +134,20 @@ void EcrisNoeud(const nlohmann::json& n, int profondeur, const std::string& entr
         if (m >> k & 1) t += (t.empty() ? "" : ",") + std::to_string(k);
       return t.empty() ? std::string("aucun") : t;
     };
-    std::printf("%*scooccurrences : genres attendus %s, trouvés %s ; conditions en attente 0x%llx, satisfaites 0x%llx "
-                "(sur %d)\n",
-                profondeur * 2 + 2, "", genres(c["attendus"].get<unsigned>()).c_str(),
-                genres(c["trouves"].get<unsigned>()).c_str(),
-                static_cast<unsigned long long>(c["en_attente"].get<std::uint64_t>()),
-                static_cast<unsigned long long>(c["satisfaites"].get<std::uint64_t>()), c["conditions"].get<int>());
+    std::printf(
+        "%*scooccurrences : genres attendus %s, trouvés %s ; conditions en attente 0x%llx, satisfaites 0x%llx "
+        "(sur %d)\n",
+        profondeur * 2 + 2, "", genres(c["attendus"].get<unsigned>()).c_str(),
+        genres(c["trouves"].get<unsigned>()).c_str(),
+        static_cast<unsigned long long>(c["en_attente"].get<std::uint64_t>()),
+        static_cast<unsigned long long>(c["satisfaites"].get<std::uint64_t>()), c["conditions"].get<int>());
   }
   for (const auto& d : n["detections"])
     std::printf("%*sdétection %s (%d) [%d,%d)\n", profondeur * 2 + 2, "", d["nom"].get<std::string>().c_str(),
                 d["numero"].get<int>(), d["debut"].get<int>(), d["fin"].get<int>());
   for (const auto& l : n["liens"]) {
-    const std::string e = "relation " + std::to_string(l["relation"].get<int>()) + " " +
-                          l["cote"].get<std::string>() + " : ";
+    const std::string e =
+        "relation " + std::to_string(l["relation"].get<int>()) + " " + l["cote"].get<std::string>() + " : ";
     if (l.contains("noeud"))
       EcrisNoeud(l["noeud"], profondeur + 1, e);
     else
@@ -175,10 +182,9 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
     if (json) {
       std::printf("%s\n", sortie.dump().c_str());
     } else {
-      std::printf("segment [%d,%d) «%s» : étape de relance %d, %s, %d candidat(s), %d arbre(s)\n",
-                  segment.DonneDebut(), segment.DonneFin(), sortie["texte"].get<std::string>().c_str(),
-                  analyseur.DonneEtapeRelance(), retenue ? (retenue->force ? "arbre de secours" : "analyse complète")
-                                                         : "aucune analyse",
+      std::printf("segment [%d,%d) «%s» : étape de relance %d, %s, %d candidat(s), %d arbre(s)\n", segment.DonneDebut(),
+                  segment.DonneFin(), sortie["texte"].get<std::string>().c_str(), analyseur.DonneEtapeRelance(),
+                  retenue ? (retenue->force ? "arbre de secours" : "analyse complète") : "aucune analyse",
                   analyseur.DonneCandidats().DonneNombre(), analyseur.DonneNbArbresAjoutes());
       if (retenue) EcrisNoeud(sortie["arbre"], 1, "");
     }
@@ -193,9 +199,9 @@ int Execute(Hote& hote) {
   std::vector<std::string> textes;
   bool illimite = false;
   std::string perso;
-  OptionsCommande options("verbule analyse",
-                          "verbule analyse [--json] [--temps-illimite] [--perso DICO] \"texte\" | --fichier CHEMIN",
-                          "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
+  OptionsCommande options(
+      "verbule analyse", "verbule analyse [--json] [--temps-illimite] [--perso DICO] \"texte\" | --fichier CHEMIN",
+      "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
   options.Drapeau("--json", &json)
       .Drapeau("--temps-illimite", &illimite)
       .Valeur("--perso", &perso)
@@ -231,6 +237,7 @@ int Execute(Hote& hote) {
 }  // namespace
 
 VERBULE_COMMANDE(analyse, "analyse",
-                 "analyse [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN : arbre retenu de chaque segment, étape de relance, "
+                 "analyse [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN : arbre retenu de chaque segment, "
+                 "étape de relance, "
                  "arbre de secours",
                  false, Execute);

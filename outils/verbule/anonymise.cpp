@@ -34,25 +34,42 @@ class CtrlAnonymisation : public CtrlCorr {
 // The categories by name, for reading.
 const char* NomCategorie(eCategEntite c) {
   switch (c) {
-    case kCategEntiteCourriel: return "courriel";
-    case kCategEntiteURL: return "url";
-    case kCategEntiteOrdinal: return "ordinal";
-    case kCategEntiteNombre: return "nombre";
-    case kCategEntitePrenomFeminin: return "prénom féminin";
-    case kCategEntitePrenomMasculin: return "prénom masculin";
-    case kCategEntitePrenomEpicene: return "prénom épicène";
-    case kCategEntiteNomFamille: return "nom de famille";
-    case kCategEntiteMotSeul: return "mot seul";
-    case kCategEntiteMois: return "mois";
-    case kCategEntiteNumeroJour: return "jour";
-    case kCategEntiteNomRue: return "nom propre (premier)";
+    case kCategEntiteCourriel:
+      return "courriel";
+    case kCategEntiteURL:
+      return "url";
+    case kCategEntiteOrdinal:
+      return "ordinal";
+    case kCategEntiteNombre:
+      return "nombre";
+    case kCategEntitePrenomFeminin:
+      return "prénom féminin";
+    case kCategEntitePrenomMasculin:
+      return "prénom masculin";
+    case kCategEntitePrenomEpicene:
+      return "prénom épicène";
+    case kCategEntiteNomFamille:
+      return "nom de famille";
+    case kCategEntiteMotSeul:
+      return "mot seul";
+    case kCategEntiteMois:
+      return "mois";
+    case kCategEntiteNumeroJour:
+      return "jour";
+    case kCategEntiteNomRue:
+      return "nom propre (premier)";
     case kCategEntitePrenomDansNom:
-    case kCategEntiteNomDansNom: return "nom propre";
-    case kCategEntiteGroupeNominal: return "groupe nominal";
+    case kCategEntiteNomDansNom:
+      return "nom propre";
+    case kCategEntiteGroupeNominal:
+      return "groupe nominal";
     case kCategEntiteNomPropreSemantique:
-    case kCategEntiteMajuscule: return "mot à majuscule";
-    case kCategEntiteDate: return "date";
-    default: return c >= 18 && c <= 24 ? "langue ou nationalité" : c >= 25 && c <= 31 ? "habitants" : "autre";
+    case kCategEntiteMajuscule:
+      return "mot à majuscule";
+    case kCategEntiteDate:
+      return "date";
+    default:
+      return c >= 18 && c <= 24 ? "langue ou nationalité" : c >= 25 && c <= 31 ? "habitants" : "autre";
   }
 }
 
@@ -79,9 +96,9 @@ bool AnonymisePhrase(Analyseur& analyseur, const std::string& texte, bool json) 
                              {"categorie", static_cast<int>(r.categorie)}});
   const std::string anonymise = record.Applique(*phrase).PreteUTF8();
   if (json) {
-    std::printf("%s\n", nlohmann::json{{"texte", texte}, {"anonymise", anonymise}, {"remplacements", remplacements}}
-                            .dump()
-                            .c_str());
+    std::printf(
+        "%s\n",
+        nlohmann::json{{"texte", texte}, {"anonymise", anonymise}, {"remplacements", remplacements}}.dump().c_str());
   } else {
     std::printf("%s\n", anonymise.c_str());
     for (const Anonymisation::Remplacement& r : record.Remplacements())
@@ -97,8 +114,8 @@ int Execute(Hote& hote) {
   bool json = false, illimite = false;
   std::string fichier;
   std::vector<std::string> textes;
-  OptionsCommande options("verbule anonymise", "verbule anonymise [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN",
-                          "");
+  OptionsCommande options("verbule anonymise",
+                          "verbule anonymise [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN", "");
   options.Drapeau("--json", &json)
       .Drapeau("--temps-illimite", &illimite)
       .Valeur("--fichier", &fichier)
@@ -128,7 +145,8 @@ int Execute(Hote& hote) {
 
 }  // namespace
 
-VERBULE_COMMANDE(anonymise, "anonymise",
-                 "anonymise [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN : le texte, ses données personnelles "
-                 "remplacées par des substituts de même sorte",
-                 false, Execute);
+VERBULE_COMMANDE(
+    anonymise, "anonymise",
+    "anonymise [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN : le texte, ses données personnelles "
+    "remplacées par des substituts de même sorte",
+    false, Execute);

@@ -12,13 +12,13 @@
 // joker and prefix searches and the forms shown of the others (default 100,
 // 0: no bound). Exit codes: 0 answers, 1 none, 2 a malformed
 // request, 3 the dictionary cannot be read.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <algorithm>
 #include <functional>
 #include <memory>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,11 +27,11 @@
 #include "dico/recherche/recherche_phonetique.h"
 #include "dico/recherche/recherches_mots.h"
 #include "dico/recherche/rimes.h"
-#include "verbule/generateur_phonetique.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
 #include "kdt/exceptions.h"
 #include "options.h"
+#include "verbule/generateur_phonetique.h"
 
 namespace {
 
@@ -61,12 +61,9 @@ nlohmann::json Forme(const ContextePerso& contexte, const rdico::InfoFormeDico& 
   auto& f = const_cast<rdico::InfoFormeDicoFrancais&>(static_cast<const rdico::InfoFormeDicoFrancais&>(forme));
   kdt::ChaineN description;
   f.DonneDescriptionCourte(description, &contexte, true);
-  return {{"forme", f.Forme.PreteUTF8()},
-          {"mot", f.NoMot},
-          {"lemme", f.FormeCanonique.PreteUTF8()},
-          {"categorie", f.InfoMot->NoCateg},
-          {"description", description.PreteUTF8()},
-          {"phonetique", f.ChaineSupplementaire.PreteUTF8()}};
+  return {{"forme", f.Forme.PreteUTF8()},           {"mot", f.NoMot},
+          {"lemme", f.FormeCanonique.PreteUTF8()},  {"categorie", f.InfoMot->NoCateg},
+          {"description", description.PreteUTF8()}, {"phonetique", f.ChaineSupplementaire.PreteUTF8()}};
 }
 
 void ImprimeFormes(const nlohmann::json& formes, const char* marge) {
@@ -77,7 +74,8 @@ void ImprimeFormes(const nlohmann::json& formes, const char* marge) {
 }
 
 void ImprimeLisible(const nlohmann::json& sortie) {
-  std::printf("%s « %s »", sortie["recherche"].get<std::string>().c_str(), sortie["requete"].get<std::string>().c_str());
+  std::printf("%s « %s »", sortie["recherche"].get<std::string>().c_str(),
+              sortie["requete"].get<std::string>().c_str());
   if (sortie.contains("cles")) {
     std::string cles;
     for (const auto& c : sortie["cles"]) cles += (cles.empty() ? "" : ", ") + c.get<std::string>();
@@ -87,9 +85,16 @@ void ImprimeLisible(const nlohmann::json& sortie) {
     std::printf(" : %zu groupe%s%s\n", sortie["groupes"].size(), sortie["groupes"].size() > 1 ? "s" : "",
                 sortie["plus"].get<bool>() ? " (d'autres rimes existent)" : "");
     for (const auto& g : sortie["groupes"]) {
-      static const char* const kQuasi[] = {"", "", "", "", "", "quasi-rime : contient la clé",
-                                           "quasi-rime : sourde ou sonore", "quasi-rime : voyelle voisine",
-                                           "quasi-rime : même dernière voyelle", "quasi-rime : même consonne"};
+      static const char* const kQuasi[] = {"",
+                                           "",
+                                           "",
+                                           "",
+                                           "",
+                                           "quasi-rime : contient la clé",
+                                           "quasi-rime : sourde ou sonore",
+                                           "quasi-rime : voyelle voisine",
+                                           "quasi-rime : même dernière voyelle",
+                                           "quasi-rime : même consonne"};
       const int type = g["type"].get<int>();
       std::printf("  -%s (richesse %u%s%s%s%s)\n", g["fin"].get<std::string>().c_str(), g["richesse"].get<unsigned>(),
                   g["pronom"].get<std::string>().empty() ? "" : ", suivi de ", g["pronom"].get<std::string>().c_str(),

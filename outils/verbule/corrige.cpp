@@ -5,18 +5,17 @@
 // written with their spans (code points and UTF-16 units of the paragraph,
 // end exclusive), detection, level, error type and its title, message,
 // suggestions, guide article and setting, then the failure intervals. In
-// messages a cited word is shown between « and »; other spans lose their marks. --json writes one object per paragraph and
-// line; --fils N corrects N paragraphs at once (the output keeps the input
-// order). A line that is not valid UTF-8 is reported with its byte offset
-// and the other lines are corrected; the command then ends with code 1.
+// messages a cited word is shown between « and »; other spans lose their marks. --json writes one object per paragraph
+// and line; --fils N corrects N paragraphs at once (the output keeps the input order). A line that is not valid UTF-8
+// is reported with its byte offset and the other lines are corrected; the command then ends with code 1.
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,8 @@
 
 #include "dico_perso_hote.h"
 #include "hote.h"
-#include "options.h"
 #include "kdt/reglages.h"
+#include "options.h"
 #include "verbule/analyseur_abs.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/guides.h"
@@ -79,8 +78,10 @@ std::vector<int> PointsDeCode(const std::u16string& t) {
   for (std::size_t i = 0; i < t.size(); ++i) {
     cp[i] = k;
     const bool suiteDePaire = i > 0 && t[i] >= 0xDC00 && t[i] <= 0xDFFF && t[i - 1] >= 0xD800 && t[i - 1] <= 0xDBFF;
-    if (!suiteDePaire) ++k;
-    else cp[i] = k - 1;
+    if (!suiteDePaire)
+      ++k;
+    else
+      cp[i] = k - 1;
   }
   cp[t.size()] = k;
   return cp;
@@ -126,8 +127,10 @@ std::string TexteAffichable(const kdt::ChaineN& texte) {
       continue;
     }
     const char16_t code = texte[++i];
-    if (code == u'G') sortie += u"«";
-    else if (code == u'g') sortie += u"»";
+    if (code == u'G')
+      sortie += u"«";
+    else if (code == u'g')
+      sortie += u"»";
   }
   return kdt::Utf16VersUtf8(sortie);
 }
@@ -141,7 +144,7 @@ std::string Article(const IdArticle& a) {
 }
 
 nlohmann::ordered_json Paragraphe(std::size_t n, const Ligne& ligne, const ParagrapheCorrige& p,
-                          const ContextePerso& contexte) {
+                                  const ContextePerso& contexte) {
   nlohmann::ordered_json j = {{"paragraphe", n + 1}};
   if (ligne.octetInvalide >= 0) {
     j["texte"] = "";
@@ -232,8 +235,9 @@ int Execute(Hote& hote) {
   long nbFils = 1;
   std::string fichier;
   std::vector<std::string> textes;
-  OptionsCommande options("verbule corrige", kUsage,
-                          "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
+  OptionsCommande options(
+      "verbule corrige", kUsage,
+      "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
   bool illimite = false;
   std::string perso;
   options.Drapeau("--json", &json)
@@ -274,8 +278,8 @@ int Execute(Hote& hote) {
     l.octetInvalide = OctetUtf8Invalide(l.octets);
     if (l.octetInvalide >= 0) {
       invalides = true;
-      std::fprintf(stderr, "verbule corrige : ligne %zu : UTF-8 invalide à l’octet %ld ; ligne non corrigée\n",
-                   i + 1, l.octetInvalide);
+      std::fprintf(stderr, "verbule corrige : ligne %zu : UTF-8 invalide à l’octet %ld ; ligne non corrigée\n", i + 1,
+                   l.octetInvalide);
     } else {
       l.texte = kdt::ChaineN(l.octets);
     }
@@ -303,10 +307,13 @@ int Execute(Hote& hote) {
   const Ligne kVide;
   CorrigeParagraphes(
       lignes.size(), [&](std::size_t i) { return lignes[i].octetInvalide >= 0 ? kVide.texte : lignes[i].texte; },
-      static_cast<int>(nbFils), fabrique, [&](std::size_t i, ParagrapheCorrige& p) {
+      static_cast<int>(nbFils), fabrique,
+      [&](std::size_t i, ParagrapheCorrige& p) {
         const nlohmann::ordered_json j = Paragraphe(i, lignes[i], p, contexte);
-        if (json) std::printf("%s\n", j.dump().c_str());
-        else EcritTexte(j);
+        if (json)
+          std::printf("%s\n", j.dump().c_str());
+        else
+          EcritTexte(j);
         if (progression && ((i + 1) % 50 == 0 || i + 1 == lignes.size())) {
           std::fflush(stdout);
           std::fprintf(stderr, "\rverbule corrige : %zu / %zu paragraphes", i + 1, lignes.size());
@@ -320,6 +327,7 @@ int Execute(Hote& hote) {
 }  // namespace
 
 VERBULE_COMMANDE(corrige, "corrige",
-                 "corrige [--json] [--fils N] [--temps-illimite] [--perso DICO] [TEXTE | -f FICHIER | -] : détections de chaque paragraphe (une ligne "
+                 "corrige [--json] [--fils N] [--temps-illimite] [--perso DICO] [TEXTE | -f FICHIER | -] : détections "
+                 "de chaque paragraphe (une ligne "
                  "par paragraphe)",
                  true, Execute);

@@ -26,7 +26,8 @@ std::string Drapeaux(std::uint32_t d) {
 nlohmann::json Type(const GestionFonctionsFR& r, std::uint32_t numero) {
   const FabriqueTypeDeDetection f = r.DonneFabrique(numero);
   nlohmann::json noms = nlohmann::json::array();
-  for (std::uint32_t n = numero; n <= kNbNomsDetection && r.DonneFabrique(n) == f; ++n) noms.push_back(r.DonneNomTexte(n));
+  for (std::uint32_t n = numero; n <= kNbNomsDetection && r.DonneFabrique(n) == f; ++n)
+    noms.push_back(r.DonneNomTexte(n));
   const ChampsTypeDeDetection c = LisTypeDeDetection(f);
   const char* action = NomActionDetection(c.action);
   return {{"numero", numero},
@@ -59,7 +60,8 @@ int Execute(Hote& hote) {
   } else {
     char* fin = nullptr;
     const unsigned long v = std::strtoul(cle.c_str(), &fin, 10);
-    std::uint32_t numero = (fin && *fin == '\0' && !cle.empty()) ? static_cast<std::uint32_t>(v) : r.DonneNumeroDuNom(cle);
+    std::uint32_t numero =
+        (fin && *fin == '\0' && !cle.empty()) ? static_cast<std::uint32_t>(v) : r.DonneNumeroDuNom(cle);
     // Only the numbers handed out name a type (a second name's position does not).
     if (r.DonneNumero(r.DonneFabrique(numero)) != numero) numero = 0;
     if (!numero) {
@@ -79,7 +81,8 @@ int Execute(Hote& hote) {
     std::string noms;
     for (const auto& n : t["noms"]) noms += (noms.empty() ? "" : ", ") + n.get<std::string>();
     std::printf("%4d %s", t["numero"].get<int>(), noms.c_str());
-    if (!t["libelleDrapeaux"].get<std::string>().empty()) std::printf("  [%s]", t["libelleDrapeaux"].get<std::string>().c_str());
+    if (!t["libelleDrapeaux"].get<std::string>().empty())
+      std::printf("  [%s]", t["libelleDrapeaux"].get<std::string>().c_str());
     if (!t["action"].get<std::string>().empty()) std::printf("  action %s", t["action"].get<std::string>().c_str());
     if (!t["message"].get<bool>()) std::printf("  sans message");
     std::printf("\n");
@@ -89,6 +92,7 @@ int Execute(Hote& hote) {
 
 }  // namespace
 
-VERBULE_COMMANDE(detections, "detections",
-                 "detections [--json] [NOM|NUMERO] : les types de détection du registre (numéro, noms, drapeaux, action)",
-                 false, Execute);
+VERBULE_COMMANDE(
+    detections, "detections",
+    "detections [--json] [NOM|NUMERO] : les types de détection du registre (numéro, noms, drapeaux, action)", false,
+    Execute);

@@ -13,8 +13,8 @@
 #include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
-#include "options.h"
 #include "kdt/exceptions.h"
+#include "options.h"
 
 namespace {
 

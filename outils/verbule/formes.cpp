@@ -22,9 +22,9 @@ int Formes(Hote& hote) {
   bool json = false, sansDebutSegment = false, sansDebutPhrase = false;
   std::vector<long> numeros;
   std::vector<std::string> textes;
-  OptionsCommande options("verbule formes",
-                          std::string("verbule formes [--json] [--passe N]... [--sans-debut-segment] "
-                                      "[--sans-debut-phrase] TEXTE") + kCodeLie);
+  OptionsCommande options("verbule formes", std::string("verbule formes [--json] [--passe N]... [--sans-debut-segment] "
+                                                        "[--sans-debut-phrase] TEXTE") +
+                                                kCodeLie);
   options.Drapeau("--json", &json)
       .Entiers("--passe", 1, DetecteurFormesSpecialesFR::kNbPasses, &numeros)
       .Drapeau("--sans-debut-segment", &sansDebutSegment)
@@ -46,9 +46,16 @@ int Formes(Hote& hote) {
     const unsigned categorie = DetecteurFormesSpecialesFR::DonneCategoriePourType(f.Type);
     const unsigned motFixe = DetecteurFormesSpecialesFR::DonneNoMotFixePourType(f.Type);
     if (json) {
-      liste.push_back({{"debut", f.Debut}, {"longueur", f.Longueur}, {"type", f.Type}, {"categorie", categorie},
-                       {"motFixe", motFixe}, {"texte", forme}, {"suffixe", f.Suffixe.PreteUTF8()},
-                       {"drapeau", f.Drapeau}, {"format", f.Format}, {"attache", f.Attache}});
+      liste.push_back({{"debut", f.Debut},
+                       {"longueur", f.Longueur},
+                       {"type", f.Type},
+                       {"categorie", categorie},
+                       {"motFixe", motFixe},
+                       {"texte", forme},
+                       {"suffixe", f.Suffixe.PreteUTF8()},
+                       {"drapeau", f.Drapeau},
+                       {"format", f.Format},
+                       {"attache", f.Attache}});
     } else {
       std::printf("%llu+%llu\ttype %u\tcatégorie %u\tmot fixe %u\t« %s »", static_cast<unsigned long long>(f.Debut),
                   static_cast<unsigned long long>(f.Longueur), f.Type, categorie, motFixe, forme.c_str());
@@ -64,5 +71,4 @@ int Formes(Hote& hote) {
 
 }  // namespace
 
-VERBULE_COMMANDE(formes, "formes", "les formes spéciales d’un texte (nombres, ordinaux, identifiants…)", false,
-                 Formes);
+VERBULE_COMMANDE(formes, "formes", "les formes spéciales d’un texte (nombres, ordinaux, identifiants…)", false, Formes);

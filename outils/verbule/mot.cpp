@@ -38,7 +38,9 @@ nlohmann::json Textes(const std::set<kdt::UniChaine>& ensemble) {
 
 // The short description of a word for lists: text, number, category.
 nlohmann::json Renvoi(InterfaceAnalex_MotResultat& m) {
-  return {{"texte", U8(m.ChaineMot())}, {"numero", m.NoMot()}, {"categorie", m.NoCateg()},
+  return {{"texte", U8(m.ChaineMot())},
+          {"numero", m.NoMot()},
+          {"categorie", m.NoCateg()},
           {"libelle", U8(m.ChaineCateg())}};
 }
 

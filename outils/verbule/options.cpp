@@ -92,8 +92,8 @@ std::optional<int> OptionsCommande::Applique(Option& o, const std::string& valeu
       char* fin = nullptr;
       const long n = std::strtol(valeur.c_str(), &fin, 10);
       if (valeur.empty() || *fin != '\0' || errno == ERANGE || n < o.min || n > o.max)
-        return Refuse(o.nom + " attend un nombre de " + std::to_string(o.min) + " à " + std::to_string(o.max) +
-                      " (« " + valeur + " »)");
+        return Refuse(o.nom + " attend un nombre de " + std::to_string(o.min) + " à " + std::to_string(o.max) + " (« " +
+                      valeur + " »)");
       if (o.genre == Genre::kEntier)
         *static_cast<long*>(o.cible) = n;
       else

@@ -31,8 +31,7 @@ class OptionsCommande {
   OptionsCommande& Drapeau(const std::string& nom, bool* cible);
   // --nom VALEUR, at most once; `acceptees` lists the accepted values (any
   // value when empty).
-  OptionsCommande& Valeur(const std::string& nom, std::string* cible,
-                          std::vector<std::string> acceptees = {});
+  OptionsCommande& Valeur(const std::string& nom, std::string* cible, std::vector<std::string> acceptees = {});
   // --nom VALEUR, repeatable; the values in the order given.
   OptionsCommande& Valeurs(const std::string& nom, std::vector<std::string>* cible);
   // --nom N, N an integer of [min, max]; at most once.

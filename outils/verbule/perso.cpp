@@ -20,11 +20,11 @@
 #include "dico/perso/conversion_dico_perso.h"
 #include "dico/perso/forme_canonique_perso_fr.h"
 #include "dico_perso_hote.h"
-#include "verbule/outils_dico_perso.h"
-#include "verbule/structures_dicos_perso.h"
 #include "hote.h"
 #include "mots/morphologie.h"
 #include "options.h"
+#include "verbule/outils_dico_perso.h"
+#include "verbule/structures_dicos_perso.h"
 
 namespace {
 
@@ -39,13 +39,12 @@ struct NomCategoriePerso {
 };
 // The names a user may give a category (besides the exchange names and 1-9).
 constexpr NomCategoriePerso kNomsCategories[] = {
-    {"nom", 1},     {"adjectif", 2},      {"interjection", 3}, {"adverbe", 4}, {"locution-latine", 5},
-    {"nom-propre", 6}, {"sigle", 7},      {"acronyme", 7},     {"verbe", 8},   {"préfixe", 9},
-    {"prefixe", 9},
+    {"nom", 1},   {"adjectif", 2}, {"interjection", 3}, {"adverbe", 4}, {"locution-latine", 5}, {"nom-propre", 6},
+    {"sigle", 7}, {"acronyme", 7}, {"verbe", 8},        {"préfixe", 9}, {"prefixe", 9},
 };
-constexpr const char* kLibellesCategories[] = {"",           "nom",   "adjectif", "interjection", "adverbe",
-                                               "locution latine", "nom propre", "sigle ou acronyme", "verbe",
-                                               "préfixe"};
+constexpr const char* kLibellesCategories[] = {
+    "",      "nom",    "adjectif", "interjection", "adverbe", "locution latine", "nom propre", "sigle ou acronyme",
+    "verbe", "préfixe"};
 
 std::uint32_t CategoriePourNom(const std::string& nom) {
   for (const auto& c : kNomsCategories)
@@ -93,7 +92,9 @@ std::string LibelleType(std::uint8_t type) {
 nlohmann::json EnJSON(const InfoFormeCanoniqueDicoPerso& m) {
   nlohmann::json flexions = nlohmann::json::array();
   for (const auto& f : m.FormesFlechies())
-    flexions.push_back({{"type", f.Type() & 0x3F}, {"forme", f.Forme().PreteUTF8()}, {"libelle", LibelleType(f.Type())},
+    flexions.push_back({{"type", f.Type() & 0x3F},
+                        {"forme", f.Forme().PreteUTF8()},
+                        {"libelle", LibelleType(f.Type())},
                         {"graphie", Graphie(f.Type())}});
   nlohmann::json traits = nlohmann::json::array();
   for (const auto& t : m.Traits()) traits.push_back({{"trait", t.trait}, {"valeur", t.valeur}});
@@ -114,7 +115,9 @@ void AfficheMot(const InfoFormeCanoniqueDicoPerso& m) {
   const auto* fr = dynamic_cast<const InfoFormeCanoniqueDicoPersoFR*>(&m);
   const kdt::ChaineN libelle = fr ? fr->DonneLibelleCategorie(nullptr, 3) : kdt::ChaineN();
   std::string ligne = m.Forme().PreteUTF8() + "\t" +
-                      (!libelle.EstVide() ? libelle.PreteUTF8() : m.Categ() <= 9 ? kLibellesCategories[m.Categ()] : "?");
+                      (!libelle.EstVide() ? libelle.PreteUTF8()
+                       : m.Categ() <= 9   ? kLibellesCategories[m.Categ()]
+                                          : "?");
   if (m.ModeleConjugaisonDico() >= 0) ligne += " (" + DonneNomModele(m.ModeleConjugaisonDico()).PreteUTF8() + ")";
   if (!m.EstVerbe()) {
     std::string formes;

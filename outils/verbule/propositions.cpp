@@ -6,8 +6,8 @@
 #include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/formes/graphies_flexion.h"
-#include "verbule/emplacement_fichiers.h"
 #include "kdt/chemin.h"
+#include "verbule/emplacement_fichiers.h"
 #include "verbule/noms_fichiers.h"
 
 void InstalleServicesPropositionsHote(const std::string& donnees) {

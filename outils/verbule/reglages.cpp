@@ -47,7 +47,7 @@ nlohmann::json EnJSON(const ContextePerso& contexte, const Reglage& r) {
   j["cle"] = r.PossedeCle() ? nlohmann::json(r.DonneCle()) : nlohmann::json();
   if (r.PossedeValeur())
     j["valeur"] = dynamic_cast<const ReglageDeTypeBooleen*>(&r) ? nlohmann::json(r.ValeurBooleen())
-                                                                 : nlohmann::json(r.ValeurEntier());
+                                                                : nlohmann::json(r.ValeurEntier());
   j["titre"] = Texte(contexte, r.DonneTitreBrut());
   j["aide"] = Texte(contexte, r.DonneExplicationBrute());
   return j;
@@ -75,15 +75,15 @@ void AfficheListe(const ContextePerso& contexte, const ReglagesFR& reglages) {
       if (!composants.empty()) composants += ", ";
       composants += "(" + std::to_string(c->DonneId().Panneau()) + ", " + std::to_string(c->DonneId().Index()) + ")";
     }
-    std::printf("  [%zu] %s : %s\n", k, composants.c_str(),
-                r->OnAfficheDetection(false) ? "affiche" : "n’affiche pas");
+    std::printf("  [%zu] %s : %s\n", k, composants.c_str(), r->OnAfficheDetection(false) ? "affiche" : "n’affiche pas");
   }
 }
 
 int CommandeReglages(Hote& h) {
   bool json = false;
   std::vector<std::string> affectations;
-  OptionsCommande options("verbule reglages", std::string("verbule reglages [--json] [--mets CLE=VALEUR]...") + kCodeLie);
+  OptionsCommande options("verbule reglages",
+                          std::string("verbule reglages [--json] [--mets CLE=VALEUR]...") + kCodeLie);
   options.Drapeau("--json", &json).Valeurs("--mets", &affectations);
   if (auto code = options.Analyse(h.options.arguments)) return *code;
   std::vector<std::pair<std::string, std::string>> valeurs;
@@ -125,9 +125,10 @@ int CommandeReglages(Hote& h) {
                              {"avant", Valeur(*ancien)},
                              {"apres", Valeur(*apres)}});
       if (!json)
-        std::printf("(%u, %u) %s : %s → %s\n", id.Panneau(), id.Index(),
-                    apres->DonneCle().empty() ? Texte(contexte, apres->DonneTitreBrut()).c_str() : apres->DonneCle().c_str(),
-                    Valeur(*ancien).c_str(), Valeur(*apres).c_str());
+        std::printf(
+            "(%u, %u) %s : %s → %s\n", id.Panneau(), id.Index(),
+            apres->DonneCle().empty() ? Texte(contexte, apres->DonneTitreBrut()).c_str() : apres->DonneCle().c_str(),
+            Valeur(*ancien).c_str(), Valeur(*apres).c_str());
     }
     if (!json && changements.empty()) std::printf("aucun réglage changé\n");
   }
@@ -148,8 +149,7 @@ int CommandeReglages(Hote& h) {
       nlohmann::json composants = nlohmann::json::array();
       for (const Reglage* c : r->DonneReglagesCombines())
         composants.push_back({c->DonneId().Panneau(), c->DonneId().Index()});
-      j["derives"].push_back({{"index", k}, {"composants", composants},
-                              {"affiche", r->OnAfficheDetection(false)}});
+      j["derives"].push_back({{"index", k}, {"composants", composants}, {"affiche", r->OnAfficheDetection(false)}});
     }
     if (!valeurs.empty()) j["changements"] = changements;
     std::printf("%s\n", j.dump(1).c_str());

@@ -31,11 +31,16 @@ bool LisCategorie(const std::string& texte, std::uint16_t& categorie) {
 
 std::string Resultat(std::uint16_t r) {
   switch (r) {
-    case kResultatCategorieTete: return "tête";
-    case kResultatCategoriePrecedenteDependant: return "précédente du dépendant";
-    case kResultatCategorieDependant: return "dépendant";
-    case kResultatCategoriePrecedenteTete: return "précédente de la tête";
-    default: return std::to_string(r);
+    case kResultatCategorieTete:
+      return "tête";
+    case kResultatCategoriePrecedenteDependant:
+      return "précédente du dépendant";
+    case kResultatCategorieDependant:
+      return "dépendant";
+    case kResultatCategoriePrecedenteTete:
+      return "précédente de la tête";
+    default:
+      return std::to_string(r);
   }
 }
 
@@ -65,12 +70,9 @@ int Etat(bool json) {
     ++(c.testRegle ? tests : operations);
   }
   if (json) {
-    nlohmann::json j = {{"operations", operations},
-                        {"tests_regles", tests},
-                        {"tests_sans_corps", tests},
-                        {"controles_sans_corps", controles},
-                        {"predicats_sans_corps", predicats},
-                        {"dossiers", nlohmann::json::object()}};
+    nlohmann::json j = {{"operations", operations},          {"tests_regles", tests},
+                        {"tests_sans_corps", tests},         {"controles_sans_corps", controles},
+                        {"predicats_sans_corps", predicats}, {"dossiers", nlohmann::json::object()}};
     for (const auto& [nom, d] : dossiers)
       j["dossiers"][nom] = {{"operations", d.operations}, {"tests_regles", d.tests}};
     std::printf("%s\n", j.dump(2).c_str());
@@ -104,9 +106,9 @@ int Etat(bool json) {
 int Regles(Hote& h) {
   bool etat = false, json = false;
   std::vector<std::string> categories;
-  OptionsCommande options("verbule regles",
-                          std::string("verbule regles GAUCHE DROITE (deux catégories de 0 à 1023) | "
-                                      "verbule regles --etat [--json]") + kCodeLie);
+  OptionsCommande options("verbule regles", std::string("verbule regles GAUCHE DROITE (deux catégories de 0 à 1023) | "
+                                                        "verbule regles --etat [--json]") +
+                                                kCodeLie);
   options.Drapeau("--etat", &etat).Drapeau("--json", &json).Positionnels(0, 2, &categories);
   if (auto code = options.Analyse(h.options.arguments)) return *code;
   if (etat) {
@@ -122,13 +124,15 @@ int Regles(Hote& h) {
   AfficheListe(a, b, r.exacte);
   if (a != kCategorieQuelconque) {
     if (EstCategorieDeClasse1(a))
-      std::printf("(%u, %u) : non cherchée, %u ne tient pas lieu de catégorie quelconque\n", kCategorieQuelconque, b, a);
+      std::printf("(%u, %u) : non cherchée, %u ne tient pas lieu de catégorie quelconque\n", kCategorieQuelconque, b,
+                  a);
     else
       AfficheListe(kCategorieQuelconque, b, r.jokerAGauche);
   }
   if (b != kCategorieQuelconque) {
     if (EstCategorieDeClasse1(b))
-      std::printf("(%u, %u) : non cherchée, %u ne tient pas lieu de catégorie quelconque\n", a, kCategorieQuelconque, b);
+      std::printf("(%u, %u) : non cherchée, %u ne tient pas lieu de catégorie quelconque\n", a, kCategorieQuelconque,
+                  b);
     else
       AfficheListe(a, kCategorieQuelconque, r.jokerADroite);
   }
@@ -140,5 +144,4 @@ int Regles(Hote& h) {
 VERBULE_COMMANDE(regles, "regles",
                  "les règles de rattachement d’une paire de catégories (GAUCHE DROITE), ou l’état des corps à "
                  "écrire (--etat)",
-                 false,
-                 Regles);
+                 false, Regles);

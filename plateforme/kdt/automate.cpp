@@ -35,8 +35,6 @@ inline void Ecris24(std::uint8_t* p, std::uint32_t x) {
 
 inline char16_t Replie(char16_t c) { return UniCaractere::SansAccent(UniCaractere::Minuscule(c)); }
 
-
-
 }  // namespace
 
 // ---------------------------------------------------------------- recovery
@@ -123,8 +121,8 @@ void AutomateAcycliqueMin::Ouvre(const std::uint8_t* donnees, std::size_t taille
   std::uint64_t total;
   std::memcpy(&total, p + 24, 8);
   tailleTotale_ = total;
-  std::uint64_t attendu = kTailleEntete + std::uint64_t(nbCases_) * kTailleCase +
-                          ((options & 1) ? std::uint64_t(nbFormes_) * 4 : 0);
+  std::uint64_t attendu =
+      kTailleEntete + std::uint64_t(nbCases_) * kTailleCase + ((options & 1) ? std::uint64_t(nbFormes_) * 4 : 0);
   if (nbCases_ == 0 || initial_ >= nbCases_ || attendu != tailleTotale_ || tailleTotale_ > taille - debut)
     Endommage("tailles incohérentes");
   cases_ = p + kTailleEntete;
@@ -135,8 +133,7 @@ inline AutomateAcycliqueMin::Etat AutomateAcycliqueMin::LisEtat(std::uint32_t e)
   if (e >= nbCases_) EndommageNombre("état ", e, " hors de la table");
   const std::uint8_t* p = cases_ + std::size_t(e) * kTailleCase;
   Etat r{e + 1, U32(p), U16(p + 4), p[6] != 0};
-  if (r.nbTransitions > nbCases_ - r.premiere)
-    EndommageNombre("transitions de l'état ", e, " hors de la table");
+  if (r.nbTransitions > nbCases_ - r.premiere) EndommageNombre("transitions de l'état ", e, " hors de la table");
   return r;
 }
 
@@ -146,9 +143,7 @@ inline AutomateAcycliqueMin::Transition AutomateAcycliqueMin::LisTransition(std:
 }
 
 inline std::int64_t AutomateAcycliqueMin::Cherche(const Etat& etat, char16_t c) const {
-  auto car = [this](std::uint32_t t) {
-    return static_cast<char16_t>(U16(cases_ + std::size_t(t) * kTailleCase));
-  };
+  auto car = [this](std::uint32_t t) { return static_cast<char16_t>(U16(cases_ + std::size_t(t) * kTailleCase)); };
   std::uint32_t lo = etat.premiere, fin = etat.premiere + etat.nbTransitions, hi = fin;
   while (hi - lo > 8) {  // lower bound, then a short scan
     std::uint32_t mid = lo + (hi - lo) / 2;
@@ -215,8 +210,8 @@ ChaineN AutomateAcycliqueMin::FormePourNo(std::uint32_t no) const {
   }
 }
 
-void AutomateAcycliqueMin::FormesPour(std::u16string_view forme, VecteurFormes& formes,
-                                      const OptionRecherche& options, RecuperationForme recuperation) const {
+void AutomateAcycliqueMin::FormesPour(std::u16string_view forme, VecteurFormes& formes, const OptionRecherche& options,
+                                      RecuperationForme recuperation) const {
   if (nbFormes_ == 0) return;
   if (recuperation) return ChercheTolerant(forme, formes, options, recuperation);
   if (options.MalgrayCasse || options.MalgrayAccent) return ChercheSansCasse(forme, formes, options);
@@ -408,9 +403,8 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
   visite(visite, initial_, 0, PlacesTolerantes{{0, 0, {}}});
 
   // One item per rank, with its least cost, in rank order.
-  std::sort(b.trouves.begin(), b.trouves.end(), [](const auto& x, const auto& y) {
-    return x.rang != y.rang ? x.rang < y.rang : x.cout < y.cout;
-  });
+  std::sort(b.trouves.begin(), b.trouves.end(),
+            [](const auto& x, const auto& y) { return x.rang != y.rang ? x.rang < y.rang : x.cout < y.cout; });
   for (std::size_t j = 0; j < b.trouves.size(); ++j) {
     if (j > 0 && b.trouves[j].rang == b.trouves[j - 1].rang) continue;
     if (options.MaxResultats && formes.size() >= options.MaxResultats) break;
@@ -479,8 +473,7 @@ const std::vector<std::pair<char16_t, char16_t>>& ReplisEnMinuscule() {
 
 }  // namespace
 
-void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
-                                      const RappelPrefixe& rappel) const {
+void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse, const RappelPrefixe& rappel) const {
   if (nbFormes_ == 0) return;
   const auto& replis = ReplisEnMinuscule();
   std::u16string chemin;
@@ -586,11 +579,10 @@ void ConstructeurAutomate::FigeJusqua(std::size_t longueur) {
 std::uint32_t ConstructeurAutomate::Ajoute(std::u16string_view forme) {
   if (termine_) throw exceptions::Exception(ChaineN("Automate"), ChaineN("construction déjà terminée"));
   if (!premiere_ && !(std::u16string_view(precedente_) < forme))
-    throw exceptions::Exception(ChaineN("Automate"),
-                                ChaineN("formes non triées ou répétées : « " + Utf16VersUtf8(precedente_) +
-                                        " » puis « " + Utf16VersUtf8(forme) + " »"));
-  if (forme.size() > kProfondeurMax)
-    throw exceptions::Exception(ChaineN("Automate"), ChaineN("forme trop longue"));
+    throw exceptions::Exception(
+        ChaineN("Automate"), ChaineN("formes non triées ou répétées : « " + Utf16VersUtf8(precedente_) + " » puis « " +
+                                     Utf16VersUtf8(forme) + " »"));
+  if (forme.size() > kProfondeurMax) throw exceptions::Exception(ChaineN("Automate"), ChaineN("forme trop longue"));
   std::size_t commun = 0;
   while (commun < forme.size() && commun < precedente_.size() && forme[commun] == precedente_[commun]) ++commun;
   FigeJusqua(commun);

@@ -168,7 +168,8 @@ class AutomateAcycliqueMin {
   // Index of the transition of `etat` labelled c, or -1.
   std::int64_t Cherche(const Etat& etat, char16_t c) const;
   [[noreturn]] void Endommage(const std::string& raison) const;
-  [[noreturn, gnu::cold, gnu::noinline]] void EndommageNombre(const char* quoi, std::uint64_t n, const char* suite) const;
+  [[noreturn, gnu::cold, gnu::noinline]] void EndommageNombre(const char* quoi, std::uint64_t n,
+                                                              const char* suite) const;
   std::uint32_t Valeur(std::uint32_t rang) const;
   void ChercheTolerant(std::u16string_view forme, VecteurFormes& formes, const OptionRecherche& options,
                        RecuperationForme recuperation) const;

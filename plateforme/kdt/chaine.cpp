@@ -92,14 +92,11 @@ std::string Utf16VersUtf8(std::u16string_view s) {
   return r;
 }
 
-ChaineN::ChaineN(const char* utf8)
-    : texte_(utf8 ? Utf8VersUtf16(utf8) : std::u16string()), nulle_(utf8 == nullptr) {}
+ChaineN::ChaineN(const char* utf8) : texte_(utf8 ? Utf8VersUtf16(utf8) : std::u16string()), nulle_(utf8 == nullptr) {}
 
 ChaineN::ChaineN(std::string_view utf8) : texte_(Utf8VersUtf16(utf8)), nulle_(false) {}
 
-ChaineN ChaineN::DepuisUTF8(std::string_view utf8, bool* malforme) {
-  return ChaineN(Utf8VersUtf16(utf8, malforme));
-}
+ChaineN ChaineN::DepuisUTF8(std::string_view utf8, bool* malforme) { return ChaineN(Utf8VersUtf16(utf8, malforme)); }
 
 std::string ChaineN::PreteUTF8() const { return Utf16VersUtf8(texte_); }
 
@@ -202,18 +199,39 @@ ChaineN& ChaineN::Deligature() {
   r.reserve(texte_.size());
   for (char16_t c : texte_) {
     switch (c) {
-      case u'œ': r += u"oe"; break;
-      case u'Œ': r += u"OE"; break;
-      case u'æ': r += u"ae"; break;
-      case u'Æ': r += u"AE"; break;
-      case u'\uFB00': r += u"ff"; break;
-      case u'\uFB01': r += u"fi"; break;
-      case u'\uFB02': r += u"fl"; break;
-      case u'\uFB03': r += u"ffi"; break;
-      case u'\uFB04': r += u"ffl"; break;
+      case u'œ':
+        r += u"oe";
+        break;
+      case u'Œ':
+        r += u"OE";
+        break;
+      case u'æ':
+        r += u"ae";
+        break;
+      case u'Æ':
+        r += u"AE";
+        break;
+      case u'\uFB00':
+        r += u"ff";
+        break;
+      case u'\uFB01':
+        r += u"fi";
+        break;
+      case u'\uFB02':
+        r += u"fl";
+        break;
+      case u'\uFB03':
+        r += u"ffi";
+        break;
+      case u'\uFB04':
+        r += u"ffl";
+        break;
       case u'\uFB05':
-      case u'\uFB06': r += u"st"; break;
-      default: r.push_back(c);
+      case u'\uFB06':
+        r += u"st";
+        break;
+      default:
+        r.push_back(c);
     }
   }
   texte_ = std::move(r);
@@ -250,7 +268,13 @@ bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 bool EstVoyelleOuH(char16_t c) {
   switch (SansAccent(Minuscule(c))) {
-    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y': case u'h':
+    case u'a':
+    case u'e':
+    case u'i':
+    case u'o':
+    case u'u':
+    case u'y':
+    case u'h':
       return true;
     default:
       return c == u'œ' || c == u'Œ' || c == u'æ' || c == u'Æ';
@@ -322,9 +346,7 @@ char16_t MajusculeHorsAscii(char16_t c) {
   return c < kFinTables ? Tables().majuscule[c] : QChar(c).toUpper().unicode();
 }
 
-char16_t SansAccentHorsAscii(char16_t c) {
-  return c < kFinTables ? Tables().sansAccent[c] : SansAccentQt(c);
-}
+char16_t SansAccentHorsAscii(char16_t c) { return c < kFinTables ? Tables().sansAccent[c] : SansAccentQt(c); }
 
 }  // namespace UniCaractere
 }  // namespace kdt

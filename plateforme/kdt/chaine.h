@@ -127,7 +127,5 @@ inline char16_t SansAccent(char16_t c) { return c < 0xC0 ? c : SansAccentHorsAsc
 
 template <>
 struct std::hash<kdt::ChaineN> {
-  std::size_t operator()(const kdt::ChaineN& c) const noexcept {
-    return std::hash<std::u16string>{}(c.U16());
-  }
+  std::size_t operator()(const kdt::ChaineN& c) const noexcept { return std::hash<std::u16string>{}(c.U16()); }
 };

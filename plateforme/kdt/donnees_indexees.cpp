@@ -135,8 +135,7 @@ void EcrivainDonneesSimpleIndexeesParNo::Termine(TamponEcriture& sortie) const {
 // ---------------------------------------------------------------- DonneesClefsEntierTriesSurDisque
 
 DonneesClefsEntierTriesSurDisque::DonneesClefsEntierTriesSurDisque(const FichierMMap& fichier, std::uint64_t debut)
-    : DonneesClefsEntierTriesSurDisque(fichier.Donnees(), fichier.Taille(), fichier.Chemin().Texte().c_str(),
-                                       debut) {}
+    : DonneesClefsEntierTriesSurDisque(fichier.Donnees(), fichier.Taille(), fichier.Chemin().Texte().c_str(), debut) {}
 
 DonneesClefsEntierTriesSurDisque::DonneesClefsEntierTriesSurDisque(const std::uint8_t* donnees, std::size_t taille,
                                                                    const char* source, std::uint64_t debut)
@@ -169,8 +168,8 @@ bool DonneesClefsEntierTriesSurDisque::Cherche32(TamponMemoire& vue, std::uint32
 }
 
 bool DonneesClefsEntierTriesSurDisque::ChercheSelon(TamponMemoire& vue, std::uint64_t clef, unsigned largeurLue,
-                                                    bool positionne, std::uint64_t* indice,
-                                                    std::uint64_t* derniereClef, std::uint64_t* valeur) const {
+                                                    bool positionne, std::uint64_t* indice, std::uint64_t* derniereClef,
+                                                    std::uint64_t* valeur) const {
   if (derniereClef) *derniereClef = 0;
   std::uint64_t lo = 0, hi = nb_, mid = 0;
   unsigned largeur = largeurClef_ + largeurValeur_;

@@ -78,8 +78,7 @@ class DonneesSimpleIndexeesParNo {
   DonneesSimpleIndexeesParNo() = default;
   // Opens the section of `fichier` at `debut` (the "Ouvre" of the format).
   DonneesSimpleIndexeesParNo(const FichierMMap& fichier, std::uint64_t debut);
-  DonneesSimpleIndexeesParNo(const std::uint8_t* donnees, std::size_t taille, const char* source,
-                             std::uint64_t debut);
+  DonneesSimpleIndexeesParNo(const std::uint8_t* donnees, std::size_t taille, const char* source, std::uint64_t debut);
 
   std::uint64_t NbNos() const { return nbNos_; }
   std::uint64_t DonneTailleTotal() const { return tailleTotale_; }
@@ -146,8 +145,8 @@ class DonneesClefsEntierTriesSurDisque {
   std::uint64_t ClefPourEnregistrement(TamponMemoire& vue, std::uint64_t i) const;
 
  private:
-  bool ChercheSelon(TamponMemoire& vue, std::uint64_t clef, unsigned largeurLue, bool positionne,
-                    std::uint64_t* indice, std::uint64_t* derniereClef, std::uint64_t* valeur) const;
+  bool ChercheSelon(TamponMemoire& vue, std::uint64_t clef, unsigned largeurLue, bool positionne, std::uint64_t* indice,
+                    std::uint64_t* derniereClef, std::uint64_t* valeur) const;
   const std::uint8_t* base_ = nullptr;
   std::size_t tailleBase_ = 0;
   const char* source_ = "bloc";

@@ -124,8 +124,8 @@ void CodeHuffman::Construis(const EntreeCodeHuffman* mots, std::size_t n, MotCod
     TableCodesCaracteres_.DonneCode(static_cast<std::uint16_t>(mots[i].Caractere)) = {mots[i].Bits, mots[i].NbBits};
   }
   Insere(arbre, drapeau.Bits, drapeau.NbBits, true, 0);
-  ReserveNoeuds_.AjusteNbBlocs(static_cast<std::size_t>((arbre.size() + ReserveNoeuds_.NoeudsParBloc() - 1) /
-                                                        ReserveNoeuds_.NoeudsParBloc()));
+  ReserveNoeuds_.AjusteNbBlocs(
+      static_cast<std::size_t>((arbre.size() + ReserveNoeuds_.NoeudsParBloc() - 1) / ReserveNoeuds_.NoeudsParBloc()));
   Racine_ = Cree(arbre, 0, ReserveNoeuds_);
   CodeDrapeau_ = drapeau;
 }

@@ -97,7 +97,9 @@ class TableCodesCaracteres {
   void AlloueCases(std::uint64_t n) { table_.AlloueCellules(n); }
 
   // Probe step of c in a table of m buckets.
-  static std::uint64_t Pas(std::uint16_t c, std::uint64_t m) { return TableHache<std::uint16_t, MotCodeHuffman>::Pas(c, m); }
+  static std::uint64_t Pas(std::uint16_t c, std::uint64_t m) {
+    return TableHache<std::uint16_t, MotCodeHuffman>::Pas(c, m);
+  }
 
   std::uint64_t NbCases() const { return table_.Capacite(); }
   std::uint64_t NbEntrees() const { return table_.NbUtilisees(); }

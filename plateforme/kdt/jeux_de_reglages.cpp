@@ -53,7 +53,9 @@ void SerialiseElement(std::ostream& sortie, const ValeurAbstraite& valeur) {
 }
 
 void SerialiseElement(std::ostream& sortie, const sEstEgal& c) {
-  sortie << "{\n" << "operateur: \"EstEgal\",\n" << "reglage: ";
+  sortie << "{\n"
+         << "operateur: \"EstEgal\",\n"
+         << "reglage: ";
   SerialiseCleReglage(sortie, c.reglage);
   sortie << ",\nvaleur: ";
   EcrisValeurNue(sortie, c.valeur);
@@ -61,7 +63,9 @@ void SerialiseElement(std::ostream& sortie, const sEstEgal& c) {
 }
 
 void SerialiseElement(std::ostream& sortie, const sEtBinaire& c) {
-  sortie << "{\n" << "operateur: \"EtBinaire\",\n" << "reglage: ";
+  sortie << "{\n"
+         << "operateur: \"EtBinaire\",\n"
+         << "reglage: ";
   SerialiseCleReglage(sortie, c.reglage);
   sortie << ",\nmasque: " << c.masque << ",\n},\n";
 }
@@ -81,11 +85,13 @@ ElementJeuDeReglages::FonctionTexte TexteConstant(const Reglage* reglage, Valeur
 }  // namespace
 
 ElementJeuDeReglages::ElementJeuDeReglages(Reglage* reglage, std::int32_t valeur)
-    : reglage_(reglage), valeur_([valeur] { return ValeurAbstraite(valeur); }),
+    : reglage_(reglage),
+      valeur_([valeur] { return ValeurAbstraite(valeur); }),
       texte_(TexteConstant(reglage, valeur)) {}
 
 ElementJeuDeReglages::ElementJeuDeReglages(Reglage* reglage, bool valeur)
-    : reglage_(reglage), valeur_([valeur] { return ValeurAbstraite(valeur); }),
+    : reglage_(reglage),
+      valeur_([valeur] { return ValeurAbstraite(valeur); }),
       texte_(TexteConstant(reglage, valeur)) {}
 
 ElementJeuDeReglages::ElementJeuDeReglages(Reglage* reglage, FonctionValeur valeur, FonctionTexte texte)

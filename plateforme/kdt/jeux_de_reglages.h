@@ -26,7 +26,7 @@ class ValeurAbstraite {
   using Variante = std::variant<std::monostate, kdt::UniChaine, std::int32_t, bool>;
 
   ValeurAbstraite() = default;
-  ValeurAbstraite(bool v) : valeur_(v) {}  // NOLINT: implicit, as in the sets
+  ValeurAbstraite(bool v) : valeur_(v) {}          // NOLINT: implicit, as in the sets
   ValeurAbstraite(std::int32_t v) : valeur_(v) {}  // NOLINT
   explicit ValeurAbstraite(kdt::UniChaine v) : valeur_(std::move(v)) {}
   explicit ValeurAbstraite(Variante v) : valeur_(std::move(v)) {}

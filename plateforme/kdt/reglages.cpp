@@ -13,19 +13,18 @@ DJournalisation& JournalReglages() {
 void RefuseValeurReglage(const std::string& cle, std::string_view texte, const char* pourquoi) {
   constexpr std::size_t kMaxCaracteres = 100;
   std::size_t fin = 0;
-  for (std::size_t n = 0; fin < texte.size() && n < kMaxCaracteres; ++n)
-    do ++fin;  // one character: its lead byte and its continuation bytes
+  for (std::size_t n = 0; fin < texte.size() && n < kMaxCaracteres; ++n) do
+      ++fin;  // one character: its lead byte and its continuation bytes
     while (fin < texte.size() && (static_cast<unsigned char>(texte[fin]) & 0xC0) == 0x80);
   std::string cite(texte.substr(0, fin));
   if (fin < texte.size()) cite += "…";
-  Journalisation::AjouteEntree(JournalReglages(), static_cast<int>(NiveauJournal::Erreur),
-                               "valeur « " + cite + " » refusée pour " + cle + " (" + pourquoi +
-                                   ") : la valeur actuelle est gardée");
+  Journalisation::AjouteEntree(
+      JournalReglages(), static_cast<int>(NiveauJournal::Erreur),
+      "valeur « " + cite + " » refusée pour " + cle + " (" + pourquoi + ") : la valeur actuelle est gardée");
 }
 }  // namespace kdt
 
 namespace {
-
 
 bool EstElement(TypeReglage t) {
   return t == TypeReglage::eCranGlissiere || t == TypeReglage::eElementListe || t == TypeReglage::eBoutonRadio;

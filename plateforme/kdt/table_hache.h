@@ -48,7 +48,8 @@ struct _typElementTableHache {
   std::uint8_t etat = 0;  // bit 2 used, bit 1 deleted; 0 never used
 };
 
-inline constexpr std::uint8_t kPremiersPasTableHache[16] = {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59};
+inline constexpr std::uint8_t kPremiersPasTableHache[16] = {3,  5,  7,  11, 13, 17, 19, 23,
+                                                            29, 31, 37, 41, 43, 47, 53, 59};
 
 template <typename K, typename V, typename H = FonctionDeHache<K>, typename E = FonctionEgaliteHache<K>>
 class TableHache {

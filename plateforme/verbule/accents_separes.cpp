@@ -14,11 +14,8 @@ struct Composition {
 
 // Each accent, the letters it sits on in French and the composed letters.
 constexpr Composition kCompositions[] = {
-    {u'\u00B4', u"eEaiouAIOU", u"éÉáíóúÁÍÓÚ"},
-    {u'`', u"aeuAEU", u"àèùÀÈÙ"},
-    {u'^', u"aeiouAEIOU", u"âêîôûÂÊÎÔÛ"},
-    {u'\u00A8', u"eiuyEIUY", u"ëïüÿËÏÜŸ"},
-    {u'\u00B8', u"cC", u"çÇ"},
+    {u'\u00B4', u"eEaiouAIOU", u"éÉáíóúÁÍÓÚ"}, {u'`', u"aeuAEU", u"àèùÀÈÙ"}, {u'^', u"aeiouAEIOU", u"âêîôûÂÊÎÔÛ"},
+    {u'\u00A8', u"eiuyEIUY", u"ëïüÿËÏÜŸ"},     {u'\u00B8', u"cC", u"çÇ"},
 };
 
 const Composition* Accent(char16_t c) {

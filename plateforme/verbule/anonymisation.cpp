@@ -23,24 +23,31 @@ int GenerateurNombresAleatoires::DonneNombreAleatoire() {
 
 kdt::ChaineN Anonymiseur::SubstitueEntite(const kdt::ChaineN& texte, eCategEntite categorie) {
   switch (categorie) {
-    case kCategEntiteOrdinal: return SubstitueNombre(texte);
+    case kCategEntiteOrdinal:
+      return SubstitueNombre(texte);
     case kCategEntitePrenomFeminin:
     case kCategEntitePrenomMasculin:
     case kCategEntitePrenomEpicene:
-    case kCategEntitePrenomDansNom: return SubstituePrenom(texte, categorie);
-    case kCategEntiteMois: return SubstitueMois(texte);
-    case kCategEntiteNumeroJour: return SubstitueNumeroJour(texte);
-    case kCategEntiteNomRue: return SubstitueNomRue(texte);
+    case kCategEntitePrenomDansNom:
+      return SubstituePrenom(texte, categorie);
+    case kCategEntiteMois:
+      return SubstitueMois(texte);
+    case kCategEntiteNumeroJour:
+      return SubstitueNumeroJour(texte);
+    case kCategEntiteNomRue:
+      return SubstitueNomRue(texte);
     case kCategEntiteNomFamille:
     case kCategEntiteNomDansNom:
     case kCategEntiteGroupeNominal:
     case kCategEntiteNomPropreSemantique:
-    case kCategEntiteMajuscule: return SubstitueNomFamille(texte);
+    case kCategEntiteMajuscule:
+      return SubstitueNomFamille(texte);
     case kCategEntiteCourriel:
     case kCategEntiteURL:
     case kCategEntiteNombre:
     case kCategEntiteMotSeul:
-    case kCategEntiteDate: return SubstitueFormeSpec(texte);
+    case kCategEntiteDate:
+      return SubstitueFormeSpec(texte);
     default:
       if (categorie >= kCategEntiteGentilePremier && categorie <= kCategEntiteGentileDernier)
         return SubstitueGentile(texte, categorie);

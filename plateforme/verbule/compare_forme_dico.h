@@ -23,8 +23,7 @@ namespace rdico {
 
 class CompareInfoFormeDico {
  public:
-  CompareInfoFormeDico(const ContextePerso* contexte, kdt::ChaineN texte, OptionsRechercheDico options,
-                       bool drapeau)
+  CompareInfoFormeDico(const ContextePerso* contexte, kdt::ChaineN texte, OptionsRechercheDico options, bool drapeau)
       : contexte_(contexte), texte_(std::move(texte)), options_(std::move(options)), drapeau_(drapeau) {}
   virtual ~CompareInfoFormeDico() = default;
   virtual std::shared_ptr<CompareInfoFormeDico> Clone() const = 0;

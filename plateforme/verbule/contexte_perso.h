@@ -22,7 +22,7 @@ class ReglagesGlobaux;
 namespace rdico {
 class InterfaceRechercheDico;
 class RechercheDicoPerso;
-}
+}  // namespace rdico
 
 class ContextePerso {
  public:

@@ -45,7 +45,8 @@ void ChercheGraphiesDansTexte(const kdt::ChaineN& texte, const std::vector<Graph
                              [](char16_t x, const GraphieDicoPerso& g) { return x < Initiale(g.graphie); });
     }
     for (auto it = debut; it != fin; ++it)
-      if (const GraphieDicoPerso& g = *it; CorrespondA(texte, i, g.graphie) && EstFinDeMot(texte, i + g.graphie.Longueur()))
+      if (const GraphieDicoPerso& g = *it;
+          CorrespondA(texte, i, g.graphie) && EstFinDeMot(texte, i + g.graphie.Longueur()))
         resultats.push_back({static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(i + g.graphie.Longueur()),
                              g.graphie, g.noMot, g.types});
     std::stable_sort(resultats.begin() + static_cast<std::ptrdiff_t>(premier), resultats.end(),

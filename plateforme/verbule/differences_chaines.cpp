@@ -62,7 +62,10 @@ unsigned DonneCodeDifference(const kdt::ChaineN& forme, const kdt::ChaineN& tape
   }
   for (; i < n; ++i) {
     const char16_t x = forme[i];
-    code |= EstApostrophe(x) ? kModifApostrophe : EstBlanc(x) ? kModifBlancOmis : EstTrait(x) ? kModifTiretOmis : kModifAutre;
+    code |= EstApostrophe(x) ? kModifApostrophe
+            : EstBlanc(x)    ? kModifBlancOmis
+            : EstTrait(x)    ? kModifTiretOmis
+                             : kModifAutre;
   }
   for (; j < m; ++j) {
     const char16_t y = tape[j];

@@ -23,7 +23,7 @@ struct Homophone {
   std::uint32_t NoMot = 0;
   std::uint8_t NoFlexion = 0;  // the dictionary's inflection number: 0, 17-74
   std::uint8_t Libre = 0;
-  std::uint8_t Region = 0;     // pronunciation region; 0 for both
+  std::uint8_t Region = 0;  // pronunciation region; 0 for both
   std::uint8_t Drapeau = 0;
   bool operator==(const Homophone&) const = default;
 };

@@ -37,4 +37,3 @@ kdt::UniChemin EmplacementFichiers::DonneCheminRelatifRessourcesGuides() const {
 kdt::UniChemin EmplacementFichiers::DonneDossierTraduction() const {
   return DonneRepertoireDonnees().AjouteComposantChemin("Traductions");
 }
-

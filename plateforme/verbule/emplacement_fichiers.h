@@ -26,4 +26,3 @@ class EmplacementFichiers {
   static void MetsRepertoireDonnees(const kdt::UniChemin& repertoire);
   static kdt::UniChemin DonneRepertoireDonnees();
 };
-

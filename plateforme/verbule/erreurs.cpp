@@ -1,10 +1,9 @@
 #include "verbule/erreurs.h"
 
-ErrInfoImpl::ErrInfoImpl(Tas*, std::uint16_t type, std::uint16_t niveau, kdt::ChaineN explication,
-                         IdArticle article, std::uint16_t codeMessage, TypeSuggestion suggestion, IdPrisme prisme,
-                         IdReglage reglage, const AttributsGen& attributs, const kdt::ChaineN& lien1,
-                         const kdt::ChaineN& lien2, const kdt::ChaineN& lien3, std::shared_ptr<AlertePerso> alerte,
-                         std::uint16_t noDetection)
+ErrInfoImpl::ErrInfoImpl(Tas*, std::uint16_t type, std::uint16_t niveau, kdt::ChaineN explication, IdArticle article,
+                         std::uint16_t codeMessage, TypeSuggestion suggestion, IdPrisme prisme, IdReglage reglage,
+                         const AttributsGen& attributs, const kdt::ChaineN& lien1, const kdt::ChaineN& lien2,
+                         const kdt::ChaineN& lien3, std::shared_ptr<AlertePerso> alerte, std::uint16_t noDetection)
     : type_(type),
       niveau_(niveau),
       explication_(std::move(explication)),
@@ -20,11 +19,14 @@ ErrInfoImpl::ErrInfoImpl(Tas*, std::uint16_t type, std::uint16_t niveau, kdt::Ch
 
 ErrInfoImpl::ErrInfoImpl(std::uint16_t type, std::uint16_t niveau, const char* explicationUtf8, IdArticle article,
                          IdReglage reglage)
-    : type_(type), niveau_(niveau), explication_(explicationUtf8 ? explicationUtf8 : ""), article_(article),
+    : type_(type),
+      niveau_(niveau),
+      explication_(explicationUtf8 ? explicationUtf8 : ""),
+      article_(article),
       reglage_(reglage) {}
 
-ErrInfoImpl::ErrInfoImpl(Tas*, std::uint16_t type, std::uint16_t niveau, kdt::ChaineN explication,
-                         IdArticle article, std::uint16_t codeMessage, IdReglage reglage, TypeSuggestion suggestion)
+ErrInfoImpl::ErrInfoImpl(Tas*, std::uint16_t type, std::uint16_t niveau, kdt::ChaineN explication, IdArticle article,
+                         std::uint16_t codeMessage, IdReglage reglage, TypeSuggestion suggestion)
     : type_(type),
       niveau_(niveau),
       explication_(std::move(explication)),

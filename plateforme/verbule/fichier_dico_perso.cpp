@@ -19,11 +19,20 @@ std::string Echappe(const kdt::ChaineN& t) {
   std::string s;
   for (char c : t.PreteUTF8()) {
     switch (c) {
-      case '\\': s += "\\\\"; break;
-      case '\t': s += "\\t"; break;
-      case '\n': s += "\\n"; break;
-      case '\r': s += "\\r"; break;
-      default: s += c;
+      case '\\':
+        s += "\\\\";
+        break;
+      case '\t':
+        s += "\\t";
+        break;
+      case '\n':
+        s += "\\n";
+        break;
+      case '\r':
+        s += "\\r";
+        break;
+      default:
+        s += c;
     }
   }
   return s;
@@ -34,8 +43,9 @@ struct Lecteur {
   int ligne = 0;
 
   [[noreturn]] void Refuse(const std::string& raison) const {
-    throw ErreurDicoPerso(kdt::ChaineN(nom),
-                          kdt::ChaineN((ligne > 0 ? "ligne " + std::to_string(ligne) + " : " : std::string()) + raison));
+    throw ErreurDicoPerso(
+        kdt::ChaineN(nom),
+        kdt::ChaineN((ligne > 0 ? "ligne " + std::to_string(ligne) + " : " : std::string()) + raison));
   }
   kdt::ChaineN Texte(const std::string& champ) const {
     std::string s;
@@ -46,11 +56,20 @@ struct Lecteur {
       }
       if (++i >= champ.size()) Refuse("échappement incomplet");
       switch (champ[i]) {
-        case '\\': s += '\\'; break;
-        case 't': s += '\t'; break;
-        case 'n': s += '\n'; break;
-        case 'r': s += '\r'; break;
-        default: Refuse("échappement inconnu « \\" + std::string(1, champ[i]) + " »");
+        case '\\':
+          s += '\\';
+          break;
+        case 't':
+          s += '\t';
+          break;
+        case 'n':
+          s += '\n';
+          break;
+        case 'r':
+          s += '\r';
+          break;
+        default:
+          Refuse("échappement inconnu « \\" + std::string(1, champ[i]) + " »");
       }
     }
     bool malforme = false;
@@ -83,7 +102,8 @@ std::vector<std::string> Champs(const std::string& ligne) {
 DicoPersoFichier::DicoPersoFichier(std::shared_ptr<const CreationInfoFormeCanoniqueDicoPerso> fabrique)
     : fabrique_(std::move(fabrique)) {}
 
-std::shared_ptr<InfoFormeCanoniqueDicoPerso> DicoPersoFichier::Ajoute(std::shared_ptr<InfoFormeCanoniqueDicoPerso> mot) {
+std::shared_ptr<InfoFormeCanoniqueDicoPerso> DicoPersoFichier::Ajoute(
+    std::shared_ptr<InfoFormeCanoniqueDicoPerso> mot) {
   for (auto& m : mots_)
     if (m->Langue() == mot->Langue() && m->Categ() == mot->Categ() && m->Forme() == mot->Forme()) {
       mot->MetsIdentificateur(m->Identificateur());

@@ -100,8 +100,7 @@ bool DonneesFlexionsVariantesML::DonneFlexionsPourNoMotNoVar_ML(std::uint32_t no
 }
 
 bool DonneesFlexionsVariantesML::PlusDUneForme(std::uint32_t noMot, int noVar, std::uint16_t flexion,
-                                               std::uint8_t regions, std::uint8_t toutesRegions,
-                                               bool& resultat) const {
+                                               std::uint8_t regions, std::uint8_t toutesRegions, bool& resultat) const {
   if (Formes(noMot, noVar).empty()) return false;
   int n = 0;
   for (const auto& p : Paires(noMot, noVar, flexion))

@@ -122,8 +122,8 @@ class DonneesFlexionsVariantesML {
   // The record of a word, empty when it has none; with `avecChaines` the
   // spellings are filled from the dictionary search of `contexte` (which may
   // then not be null).
-  virtual std::shared_ptr<StructureFlexionsVariantesML> LisStructure(const ContextePerso* contexte,
-                                                                     std::uint32_t noMot, bool avecChaines) const = 0;
+  virtual std::shared_ptr<StructureFlexionsVariantesML> LisStructure(const ContextePerso* contexte, std::uint32_t noMot,
+                                                                     bool avecChaines) const = 0;
   // The spelling of a form number; null for 0.
   virtual kdt::ChaineN DonneChainePourNoForme(const ContextePerso& contexte, std::uint32_t noForme) const = 0;
 

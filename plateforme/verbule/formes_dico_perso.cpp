@@ -20,11 +20,12 @@ std::vector<std::uint8_t> InfoFormeCanoniqueDicoPerso::TypesFormesFlechiesTries(
 }
 
 bool InfoFormeCanoniqueDicoPerso::FlexionsSontToutesEquivalentesALaForme() const {
-  return std::all_of(formesFlechies_.begin(), formesFlechies_.end(), [&](const auto& f) { return f.Forme() == forme_; });
+  return std::all_of(formesFlechies_.begin(), formesFlechies_.end(),
+                     [&](const auto& f) { return f.Forme() == forme_; });
 }
 
 void InfoFormeCanoniqueDicoPerso::_MetsFormePourFormeFlechieAvecType(std::uint8_t type, const kdt::ChaineN& forme,
-                                                                      bool a) {
+                                                                     bool a) {
   for (auto& f : formesFlechies_)
     if ((f.Type() & 0x3F) == (type & 0x3F)) {
       f.MetsForme(forme, a);
@@ -33,7 +34,7 @@ void InfoFormeCanoniqueDicoPerso::_MetsFormePourFormeFlechieAvecType(std::uint8_
 }
 
 void InfoFormeCanoniqueDicoPerso::AjouteFormeFlechieDeImportation(std::uint8_t type, const kdt::ChaineN& tabulee,
-                                                                   const kdt::ChaineN& xml, bool estXML) {
+                                                                  const kdt::ChaineN& xml, bool estXML) {
   const kdt::ChaineN& valeur = estXML ? xml : tabulee;
   if (!valeur.EstVide()) AjouteFormeFlechie(type, valeur);
 }
@@ -115,9 +116,8 @@ void InfoFormeCanoniqueDicoPerso::Restaure(std::uint32_t categ, const kdt::Chain
 }
 
 bool InfoFormeCanoniqueDicoPerso::EquivalentSaufIdentificateur(const InfoFormeCanoniqueDicoPerso& autre) const {
-  return Langue() == autre.Langue() && categ_ == autre.categ_ && forme_ == autre.forme_ &&
-         vedette_ == autre.vedette_ && formesFlechies_ == autre.formesFlechies_ && traits_ == autre.traits_ &&
-         chaines_ == autre.chaines_;
+  return Langue() == autre.Langue() && categ_ == autre.categ_ && forme_ == autre.forme_ && vedette_ == autre.vedette_ &&
+         formesFlechies_ == autre.formesFlechies_ && traits_ == autre.traits_ && chaines_ == autre.chaines_;
 }
 
 }  // namespace rdico

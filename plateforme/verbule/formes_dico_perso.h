@@ -20,7 +20,7 @@ namespace kdt {
 struct RecuperationFormeParams;
 // The spelling-recovery rules of an approximate look-up (kdt::RecuperationForme).
 using RecuperationForme = bool (*)(RecuperationFormeParams&);
-}
+}  // namespace kdt
 
 namespace rdico {
 
@@ -168,7 +168,11 @@ class InfoFormeDicoPerso {
   InfoFormeDicoPerso() = default;
   InfoFormeDicoPerso(std::uint32_t identificateur, kdt::ChaineN forme, std::uint8_t etat, std::uint8_t info,
                      std::uint8_t infoMorpho, std::uint16_t categ)
-      : identificateur_(identificateur), forme_(std::move(forme)), etat_(etat), info_(info), infoMorpho_(infoMorpho),
+      : identificateur_(identificateur),
+        forme_(std::move(forme)),
+        etat_(etat),
+        info_(info),
+        infoMorpho_(infoMorpho),
         categ_(categ) {}
   virtual ~InfoFormeDicoPerso() = default;
   virtual std::shared_ptr<InfoFormeDicoPerso> ClonePerso() const = 0;
@@ -211,11 +215,11 @@ class CreationInfoFormeCanoniqueDicoPerso {
   virtual kdt::RecuperationForme DonneRecuperationFormeFR() const = 0;
   // The dictionary form of a word for a text, and for one of its inflected
   // forms (null: the word itself).
-  virtual std::shared_ptr<InfoFormeDico> CreeInfoFormeDicoPourFlexionPerso(const InfoFormeCanoniqueDicoPerso& forme,
-                                                                            const kdt::ChaineN& texte,
-                                                                            const InfoFormeFlechieDicoPerso* flechie) const = 0;
+  virtual std::shared_ptr<InfoFormeDico> CreeInfoFormeDicoPourFlexionPerso(
+      const InfoFormeCanoniqueDicoPerso& forme, const kdt::ChaineN& texte,
+      const InfoFormeFlechieDicoPerso* flechie) const = 0;
   virtual std::shared_ptr<InfoFormeDico> CreeInfoFormeDicoPourChainePerso(const InfoFormeCanoniqueDicoPerso& forme,
-                                                                           const kdt::ChaineN& texte) const = 0;
+                                                                          const kdt::ChaineN& texte) const = 0;
 };
 
 }  // namespace rdico

@@ -156,9 +156,9 @@ DetecteurFormesSpeciales::~DetecteurFormesSpeciales() = default;
 bool DetecteurFormesSpeciales::FormeEstInvalide(const _typForme&) { return false; }
 bool DetecteurFormesSpeciales::IdentificateurEstValide(const ChaineN&, std::uint64_t) { return true; }
 
-#define VERBULE_SCANNEUR_PAR_DEFAUT(nom)                                                                    \
+#define VERBULE_SCANNEUR_PAR_DEFAUT(nom)                                                                      \
   bool DetecteurFormesSpeciales::nom(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool) { \
-    return false;                                                                                           \
+    return false;                                                                                             \
   }
 VERBULE_SCANNEUR_PAR_DEFAUT(ScanEnumerateur)
 VERBULE_SCANNEUR_PAR_DEFAUT(ScanFraction)
@@ -219,8 +219,8 @@ bool DetecteurFormesSpeciales::FormeEstPresente(const _typForme& forme) const {
 }
 
 void DetecteurFormesSpeciales::AvanceIndexFrontiereJeton(std::size_t& indice, std::uint64_t fin) const {
-  auto k = static_cast<std::size_t>(std::lower_bound(frontieres_.begin(), frontieres_.end(), fin) -
-                                    frontieres_.begin());
+  auto k =
+      static_cast<std::size_t>(std::lower_bound(frontieres_.begin(), frontieres_.end(), fin) - frontieres_.begin());
   if (k > 0 && k - 1 > indice) indice = k - 1;
 }
 
@@ -240,8 +240,7 @@ bool DetecteurFormesSpeciales::FractionOuIntervalleEstValide(const ChaineN& text
   if (texte.EstVide()) return false;
   const auto d = static_cast<std::int64_t>(debut);
   const char16_t avant = Car(d - 1);
-  if (EstChiffreAscii(avant) || avant == u'/' ||
-      ((avant == u'.' || avant == u',') && EstChiffreAscii(Car(d - 2))))
+  if (EstChiffreAscii(avant) || avant == u'/' || ((avant == u'.' || avant == u',') && EstChiffreAscii(Car(d - 2))))
     return false;
   const char16_t dernier = texte[texte.Longueur() - 1];
   return texte.Longueur() == 1 || EstChiffreAscii(dernier) || dernier == u'.' || dernier == u',';
@@ -259,9 +258,8 @@ bool DetecteurFormesSpeciales::PeutEtreIdentificateur(std::uint64_t position) co
   return k - position >= 2 && lettre && chiffre;
 }
 
-bool DetecteurFormesSpeciales::Propose(std::uint32_t type, std::uint64_t debut, std::uint64_t fin,
-                                       std::int32_t format, std::size_t& indice, TableIntervalles& table,
-                                       bool enregistre) {
+bool DetecteurFormesSpeciales::Propose(std::uint32_t type, std::uint64_t debut, std::uint64_t fin, std::int32_t format,
+                                       std::size_t& indice, TableIntervalles& table, bool enregistre) {
   return AjouteForme(NouvelleForme(type, debut, fin, format), table, indice, enregistre, true);
 }
 
@@ -330,8 +328,7 @@ bool DetecteurFormesSpeciales::ScanTelNumerosEurope(const char16_t*, std::uint64
   return Propose(22, b, b + k, -1, i, t, e);
 }
 
-bool DetecteurFormesSpeciales::ScanDate(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
-                                        bool e) {
+bool DetecteurFormesSpeciales::ScanDate(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t, bool e) {
   auto lire = [&](std::uint64_t k) { return C(k); };
   if (EstChiffreAscii(C(-1))) return false;
   std::uint64_t nj = Run(lire, 0, EstChiffreAscii);
@@ -348,8 +345,8 @@ bool DetecteurFormesSpeciales::ScanDate(const char16_t*, std::uint64_t b, std::s
   return Propose(3, b, b + nj + 2 + nm + na, -1, i, t, e);
 }
 
-bool DetecteurFormesSpeciales::ScanDimensionImp(const char16_t*, std::uint64_t b, std::size_t& i,
-                                                TableIntervalles& t, bool e) {
+bool DetecteurFormesSpeciales::ScanDimensionImp(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                                bool e) {
   auto lire = [&](std::uint64_t k) { return C(k); };
   std::uint64_t np = Run(lire, 0, EstChiffreAscii);
   if (np == 0 || (C(np) != u'\'' && C(np) != u'\u2032')) return false;
@@ -370,10 +367,12 @@ bool DetecteurFormesSpeciales::ScanHeure(const char16_t*, std::uint64_t b, std::
   std::uint64_t nh = Run(lire, 0, EstChiffreAscii);
   if (nh < 1 || nh > 2) return false;
   int h = nh == 1 ? C(0) - u'0' : (C(0) - u'0') * 10 + (C(1) - u'0');
-  std::uint64_t k = nh + Run(lire, nh, [](char16_t c) { return c == u' '; }, 1);
+  std::uint64_t k = nh + Run(
+                             lire, nh, [](char16_t c) { return c == u' '; }, 1);
   if (!EstHeure(h) || C(k) != u'h') return false;
   ++k;
-  std::uint64_t s = Run(lire, k, [](char16_t c) { return c == u' '; }, 1);
+  std::uint64_t s = Run(
+      lire, k, [](char16_t c) { return c == u' '; }, 1);
   if (Run(lire, k + s, EstChiffreAscii) == 2 && C(k + s) <= u'5') k += s + 2;
   if (EstAlphaNumerique(C(k))) return false;
   return Propose(8, b, b + k, 3, i, t, e);
@@ -397,8 +396,8 @@ std::uint64_t LisHeureDeuxPoints(Lire lire, int& parties) {
 }
 }  // namespace
 
-bool DetecteurFormesSpeciales::ScanHeureHHMMSS(const char16_t*, std::uint64_t b, std::size_t& i,
-                                               TableIntervalles& t, bool e) {
+bool DetecteurFormesSpeciales::ScanHeureHHMMSS(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                               bool e) {
   int parties = 0;
   std::uint64_t n = LisHeureDeuxPoints([&](std::uint64_t k) { return C(k); }, parties);
   return n && parties == 3 && !EstChiffreAscii(C(-1)) && Propose(8, b, b + n, 4, i, t, e);
@@ -421,10 +420,10 @@ bool DetecteurFormesSpeciales::ScanInitialesPossiblesPourNP(const char16_t*, std
   return Propose(24, b, b + 2, -1, i, t, e);
 }
 
-bool DetecteurFormesSpeciales::ScanEmoticones(const char16_t*, std::uint64_t b, std::size_t& i,
-                                              TableIntervalles& t, bool e) {
-  static constexpr std::array<std::u16string_view, 12> kEmoticones = {
-      u":-)", u":-(", u";-)", u":-D", u":-P", u":)", u":(", u";)", u":D", u":P", u"^^", u"<3"};
+bool DetecteurFormesSpeciales::ScanEmoticones(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                              bool e) {
+  static constexpr std::array<std::u16string_view, 12> kEmoticones = {u":-)", u":-(", u";-)", u":-D", u":-P", u":)",
+                                                                      u":(",  u";)",  u":D",  u":P",  u"^^",  u"<3"};
   for (std::u16string_view m : kEmoticones) {
     std::uint64_t k = 0;
     while (k < m.size() && C(k) == m[k]) ++k;
@@ -433,8 +432,8 @@ bool DetecteurFormesSpeciales::ScanEmoticones(const char16_t*, std::uint64_t b, 
   return false;
 }
 
-bool DetecteurFormesSpeciales::ScanPositionGeo(const char16_t*, std::uint64_t b, std::size_t& i,
-                                               TableIntervalles& t, bool e) {
+bool DetecteurFormesSpeciales::ScanPositionGeo(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                               bool e) {
   // 45°30′12″N, 45° 30′ N: degrees, optional minutes and seconds, a cardinal point.
   // Format 15; 17 when blanks stand inside (then refused by the language check).
   auto lire = [&](std::uint64_t k) { return C(k); };
@@ -484,8 +483,8 @@ std::uint64_t LisGroupes(Lire lire, std::uint64_t k, std::initializer_list<int> 
 }
 }  // namespace
 
-bool DetecteurFormesSpeciales::ScanNoTelAmerique(const char16_t*, std::uint64_t b, std::size_t& i,
-                                                 TableIntervalles& t, bool e) {
+bool DetecteurFormesSpeciales::ScanNoTelAmerique(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                                 bool e) {
   // (514) 555-1234, 514-555-1234
   auto lire = [&](std::uint64_t k) { return C(k); };
   if (EstChiffreAscii(C(-1))) return false;
@@ -535,8 +534,7 @@ bool DetecteurFormesSpeciales::ScanCourriel(const char16_t*, std::uint64_t b, st
   return n != 0 && Propose(23, b, b + n, -1, i, t, e);
 }
 
-bool DetecteurFormesSpeciales::ScanURL(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
-                                       bool e) {
+bool DetecteurFormesSpeciales::ScanURL(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t, bool e) {
   static constexpr std::array<std::u16string_view, 4> kDebuts = {u"https://", u"http://", u"ftp://", u"www."};
   std::uint64_t k = 0;
   for (std::u16string_view d : kDebuts) {
@@ -566,8 +564,8 @@ bool DetecteurFormesSpeciales::ScanHashtag(const char16_t*, std::uint64_t b, std
   return Propose(7, b, b + n, -1, i, t, e);
 }
 
-bool DetecteurFormesSpeciales::ScanInterpellation(const char16_t*, std::uint64_t b, std::size_t& i,
-                                                  TableIntervalles& t, bool e) {
+bool DetecteurFormesSpeciales::ScanInterpellation(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                                  bool e) {
   if (C(0) != u'@' || !UC::EstLettre(C(1)) || EstAlphaNumerique(C(-1))) return false;
   std::uint64_t n = 1 + Run([&](std::uint64_t k) { return C(k); }, 1, EstCarMotClic);
   return Propose(7, b, b + n, -1, i, t, e);
@@ -582,8 +580,8 @@ bool DetecteurFormesSpeciales::ScanCodePostal(const char16_t*, std::uint64_t b, 
   return Propose(15, b, b + 5, 7, i, t, e);
 }
 
-bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t b, std::size_t& i,
-                                                 TableIntervalles& t, bool e) {
+bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
+                                                 bool e) {
   // C:\dossier\fichier, \\serveur\partage
   std::uint64_t k = 0;
   if (EstLettreAscii(C(0)) && C(1) == u':' && C(2) == u'\\') {

@@ -56,8 +56,8 @@ class DetecteurFormesSpeciales {
   using TableIntervalles = std::unordered_map<std::uint64_t, std::uint64_t>;
   // Every scanner: (text at the boundary, boundary offset, boundary index,
   // range table, record the range); the answer is informative only.
-  using Scanneur = bool (DetecteurFormesSpeciales::*)(const char16_t*, std::uint64_t, std::size_t&,
-                                                     TableIntervalles&, bool);
+  using Scanneur = bool (DetecteurFormesSpeciales::*)(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&,
+                                                      bool);
 
   // The boundaries are kept sorted and without repeats.
   DetecteurFormesSpeciales(kdt::ChaineN texte, ListeFrontieres frontieres, bool debutDeSegment, bool debutDePhrase);
@@ -84,15 +84,13 @@ class DetecteurFormesSpeciales {
   virtual bool ScanNombreNegatifMilliers(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   virtual bool ScanNombreNegatifDecimalesGroupees(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&,
                                                   bool);
-  virtual bool ScanNombreNegatifEntierMilliers(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&,
-                                               bool);
+  virtual bool ScanNombreNegatifEntierMilliers(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   virtual bool ScanNombreNegatifDecimal(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   virtual bool ScanNombreGroupe(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   virtual bool ScanNombreMilliers(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   virtual bool ScanNombreDecimalesGroupeesVirgule(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&,
                                                   bool);
-  virtual bool ScanNombreDecimalesGroupeesPoint(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&,
-                                                bool);
+  virtual bool ScanNombreDecimalesGroupeesPoint(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   virtual bool ScanNombreEntierMilliers(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   virtual bool ScanNombreDecimalVirgule(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   virtual bool ScanNombreDecimalPoint(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
@@ -101,8 +99,7 @@ class DetecteurFormesSpeciales {
   virtual bool ScanChiffreRomainMinuscules(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   virtual bool ScanNumero(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   // Checks and records one candidate; true when its range was claimed.
-  virtual bool AjouteForme(_typForme forme, TableIntervalles& table, std::size_t& indice, bool enregistre,
-                           bool avance);
+  virtual bool AjouteForme(_typForme forme, TableIntervalles& table, std::size_t& indice, bool enregistre, bool avance);
   virtual bool ScanIdentificateur(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   virtual bool ScanPonctuationRepetee(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
   virtual bool ScanInitialesPointees(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
@@ -111,30 +108,30 @@ class DetecteurFormesSpeciales {
   virtual bool ScanUniteExposant(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);
 
   // Language-neutral scanners. Each records at most one form at the boundary.
-  bool ScanTelNumerosEurope(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);      // 22
-  bool ScanDate(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);                  // 3
-  bool ScanDimensionImp(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);          // 27
-  bool ScanHeure(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);                 // 8
-  bool ScanHeureHHMMSS(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);           // 8
-  bool ScanHeureHHMM(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);             // 8
+  bool ScanTelNumerosEurope(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);          // 22
+  bool ScanDate(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);                      // 3
+  bool ScanDimensionImp(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);              // 27
+  bool ScanHeure(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);                     // 8
+  bool ScanHeureHHMMSS(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);               // 8
+  bool ScanHeureHHMM(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);                 // 8
   bool ScanInitialesPossiblesPourNP(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);  // 24
-  bool ScanEmoticones(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);            // 25
-  bool ScanPositionGeo(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);           // 14
-  bool ScanInitiales(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);             // 10
-  bool ScanNoTelAmerique(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);         // 22
+  bool ScanEmoticones(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);                // 25
+  bool ScanPositionGeo(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);               // 14
+  bool ScanInitiales(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);                 // 10
+  bool ScanNoTelAmerique(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);             // 22
   bool ScanNoTelFormatNordAmericain(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);  // 22
   bool ScanNoTelChiffreLettreRestrictif(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&,
                                         bool);  // 22
   bool ScanEnumerateurTermineAvecBlancs(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&,
-                                        bool);                                                          // 5
-  bool ScanCourriel(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);             // 23
-  bool ScanURL(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);                  // 23
-  bool ScanHashtag(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);              // 7
-  bool ScanInterpellation(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);       // 7
-  bool ScanCodePostal(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);           // 15
-  bool ScanCheminWindows(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);        // 4
-  bool ScanSuiteDeSoulignes(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);     // 25
-  bool ScanSymbole(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);              // 25
+                                        bool);                                                       // 5
+  bool ScanCourriel(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);          // 23
+  bool ScanURL(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);               // 23
+  bool ScanHashtag(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);           // 7
+  bool ScanInterpellation(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);    // 7
+  bool ScanCodePostal(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);        // 15
+  bool ScanCheminWindows(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);     // 4
+  bool ScanSuiteDeSoulignes(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);  // 25
+  bool ScanSymbole(const char16_t*, std::uint64_t, std::size_t&, TableIntervalles&, bool);           // 25
 
   // Runs one pass: visits every boundary but the last; a boundary that starts
   // a claimed range jumps to its end, any other is handed to the scanner

@@ -21,15 +21,18 @@ constexpr bool EstTiret(char16_t c) {
 constexpr bool EstTDU(char16_t c) { return c == u'-' || c == u'\u2010' || c == u'\u2011' || c == u'\u00AD'; }
 constexpr bool EstTiretOuTDU(char16_t c) { return EstTiret(c) || EstTDU(c); }
 // Blanks other than line ends.
-inline bool EstEspace(char16_t c) {
-  return !kdt::UniCaractere::EstFinDeLigne(c) && kdt::UniCaractere::EstBlanc(c);
-}
+inline bool EstEspace(char16_t c) { return !kdt::UniCaractere::EstFinDeLigne(c) && kdt::UniCaractere::EstBlanc(c); }
 inline bool EstAlphaNumerique(char16_t c) {
   return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c);
 }
 inline bool EstVoyelle(char16_t c) {
   switch (kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c))) {
-    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
+    case u'a':
+    case u'e':
+    case u'i':
+    case u'o':
+    case u'u':
+    case u'y':
       return true;
     default:
       return c == u'œ' || c == u'Œ' || c == u'æ' || c == u'Æ';

@@ -13,9 +13,7 @@ namespace {
 using std::u16string;
 using std::u16string_view;
 
-bool EstVoyelle(char16_t c) {
-  return u16string_view(u"aeiouyàâäéèêëîïôöûùüœæ").find(c) != u16string_view::npos;
-}
+bool EstVoyelle(char16_t c) { return u16string_view(u"aeiouyàâäéèêëîïôöûùüœæ").find(c) != u16string_view::npos; }
 bool EstConsonne(char16_t c) { return c && !EstVoyelle(c) && kdt::UniCaractere::EstLettre(c); }
 
 // Reads the small-letter spelling `t` into a key; `ienne` and `entMuet`
@@ -27,7 +25,8 @@ u16string Lis(u16string_view t, bool ienne, bool entMuet) {
   auto commence = [&](std::size_t i, u16string_view g) { return t.substr(i, g.size()) == g; };
   auto ajoute = [&](char16_t ph) {
     // A doubled consonant counts once.
-    if (!k.empty() && k.back() == ph && !EstVoyelle(ph) && u16string_view(u"aeEiouU2@AIOjw").find(ph) == u16string_view::npos)
+    if (!k.empty() && k.back() == ph && !EstVoyelle(ph) &&
+        u16string_view(u"aeEiouU2@AIOjw").find(ph) == u16string_view::npos)
       return;
     k += ph;
   };
@@ -43,14 +42,48 @@ u16string Lis(u16string_view t, bool ienne, bool entMuet) {
       return (m == u'n' || m == u'm') && !EstVoyelle(car(i + longueur + 1)) && car(i + longueur + 1) != u'n' &&
              car(i + longueur + 1) != u'm';
     };
-    if (commence(i, u"eau")) { ajoute(u'o'); i += 3; continue; }
-    if (commence(i, u"au")) { ajoute(u'o'); i += 2; continue; }
-    if (commence(i, u"ou") || commence(i, u"où") || commence(i, u"oû")) { ajoute(u'U'); i += 2; continue; }
-    if (commence(i, u"oin") && nasale(2)) { ajoute(u'w'); ajoute(u'I'); i += 3; continue; }
-    if (commence(i, u"oi") || commence(i, u"oî")) { ajoute(u'w'); ajoute(u'a'); i += 2; continue; }
-    if ((commence(i, u"ai") || commence(i, u"ei")) && nasale(2)) { ajoute(u'I'); i += 3; continue; }
-    if (commence(i, u"ai") || commence(i, u"aî") || commence(i, u"ei")) { ajoute(u'E'); i += 2; continue; }
-    if (commence(i, u"eu") || commence(i, u"œu")) { ajoute(u'2'); i += 2; continue; }
+    if (commence(i, u"eau")) {
+      ajoute(u'o');
+      i += 3;
+      continue;
+    }
+    if (commence(i, u"au")) {
+      ajoute(u'o');
+      i += 2;
+      continue;
+    }
+    if (commence(i, u"ou") || commence(i, u"où") || commence(i, u"oû")) {
+      ajoute(u'U');
+      i += 2;
+      continue;
+    }
+    if (commence(i, u"oin") && nasale(2)) {
+      ajoute(u'w');
+      ajoute(u'I');
+      i += 3;
+      continue;
+    }
+    if (commence(i, u"oi") || commence(i, u"oî")) {
+      ajoute(u'w');
+      ajoute(u'a');
+      i += 2;
+      continue;
+    }
+    if ((commence(i, u"ai") || commence(i, u"ei")) && nasale(2)) {
+      ajoute(u'I');
+      i += 3;
+      continue;
+    }
+    if (commence(i, u"ai") || commence(i, u"aî") || commence(i, u"ei")) {
+      ajoute(u'E');
+      i += 2;
+      continue;
+    }
+    if (commence(i, u"eu") || commence(i, u"œu")) {
+      ajoute(u'2');
+      i += 2;
+      continue;
+    }
     if (commence(i, u"ien") && nasale(2) && i > 0) {
       ajoute(u'j');
       if (ienne && i + 3 == n) {
@@ -68,34 +101,101 @@ u16string Lis(u16string_view t, bool ienne, bool entMuet) {
     if (i > 0 && i + 2 == n && s == u's' && u16string_view(u"tdg").find(c) != u16string_view::npos) break;
     if (i > 0 && i + 2 == n && commence(i, u"ps") && u16string_view(u"mnr").find(t[i - 1]) != u16string_view::npos)
       break;
-    if ((c == u'a' || c == u'e') && nasale(1)) { ajoute(u'A'); i += 2; continue; }
-    if ((c == u'i' || c == u'y' || c == u'u') && nasale(1)) { ajoute(u'I'); i += 2; continue; }
-    if (c == u'o' && nasale(1)) { ajoute(u'O'); i += 2; continue; }
-    if (commence(i, u"ill") && i > 0 && EstVoyelle(t[i - 1])) { ajoute(u'j'); i += 3; continue; }
-    if (commence(i, u"ill") && i > 0) { ajoute(u'i'); ajoute(u'j'); i += 3; continue; }
-    if (commence(i, u"gn")) { ajoute(u'N'); i += 2; continue; }
-    if (commence(i, u"ch") || commence(i, u"sh")) { ajoute(u'S'); i += 2; continue; }
-    if (commence(i, u"ph")) { ajoute(u'f'); i += 2; continue; }
-    if (commence(i, u"th")) { ajoute(u't'); i += 2; continue; }
-    if (commence(i, u"qu")) { ajoute(u'k'); i += 2; continue; }
+    if ((c == u'a' || c == u'e') && nasale(1)) {
+      ajoute(u'A');
+      i += 2;
+      continue;
+    }
+    if ((c == u'i' || c == u'y' || c == u'u') && nasale(1)) {
+      ajoute(u'I');
+      i += 2;
+      continue;
+    }
+    if (c == u'o' && nasale(1)) {
+      ajoute(u'O');
+      i += 2;
+      continue;
+    }
+    if (commence(i, u"ill") && i > 0 && EstVoyelle(t[i - 1])) {
+      ajoute(u'j');
+      i += 3;
+      continue;
+    }
+    if (commence(i, u"ill") && i > 0) {
+      ajoute(u'i');
+      ajoute(u'j');
+      i += 3;
+      continue;
+    }
+    if (commence(i, u"gn")) {
+      ajoute(u'N');
+      i += 2;
+      continue;
+    }
+    if (commence(i, u"ch") || commence(i, u"sh")) {
+      ajoute(u'S');
+      i += 2;
+      continue;
+    }
+    if (commence(i, u"ph")) {
+      ajoute(u'f');
+      i += 2;
+      continue;
+    }
+    if (commence(i, u"th")) {
+      ajoute(u't');
+      i += 2;
+      continue;
+    }
+    if (commence(i, u"qu")) {
+      ajoute(u'k');
+      i += 2;
+      continue;
+    }
     if (commence(i, u"gu") && u16string_view(u"eéèêiy").find(car(i + 2)) != u16string_view::npos) {
       ajoute(u'g');
       i += 2;
       continue;
     }
-    if (commence(i, u"tion")) { ajoute(u's'); ajoute(u'j'); ajoute(u'O'); i += 4; continue; }
-    if ((commence(i, u"er") || commence(i, u"ez")) && i + 2 == n && i > 0) { ajoute(u'e'); break; }
-    if (commence(i, u"et") && i + 2 == n && i > 0) { ajoute(u'E'); break; }
-    if (commence(i, u"es") && i + 2 == n && i == 1) { ajoute(u'e'); break; }  // les, des, ces
+    if (commence(i, u"tion")) {
+      ajoute(u's');
+      ajoute(u'j');
+      ajoute(u'O');
+      i += 4;
+      continue;
+    }
+    if ((commence(i, u"er") || commence(i, u"ez")) && i + 2 == n && i > 0) {
+      ajoute(u'e');
+      break;
+    }
+    if (commence(i, u"et") && i + 2 == n && i > 0) {
+      ajoute(u'E');
+      break;
+    }
+    if (commence(i, u"es") && i + 2 == n && i == 1) {
+      ajoute(u'e');
+      break;
+    }  // les, des, ces
     if (i > 0 && t[i - 1] == u'i' && ((commence(i, u"ed") && i + 2 == n) || (commence(i, u"eds") && i + 3 == n))) {
       ajoute(u'e');  // pied, assieds
       break;
     }
     if (commence(i, u"es") && i + 2 == n && i > 0) break;
     switch (c) {
-      case u'a': case u'à': case u'â': case u'ä': ajoute(u'a'); break;
-      case u'é': ajoute(u'e'); break;
-      case u'è': case u'ê': case u'ë': ajoute(u'E'); break;
+      case u'a':
+      case u'à':
+      case u'â':
+      case u'ä':
+        ajoute(u'a');
+        break;
+      case u'é':
+        ajoute(u'e');
+        break;
+      case u'è':
+      case u'ê':
+      case u'ë':
+        ajoute(u'E');
+        break;
       case u'e':
         // A final «e» is silent but in a word of one vowel (le, de, je).
         if (fin1 && i > 0 && std::any_of(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), EstVoyelle)) break;
@@ -108,32 +208,59 @@ u16string Lis(u16string_view t, bool ienne, bool entMuet) {
         else
           ajoute(u'@');
         break;
-      case u'i': case u'î': case u'ï': ajoute(EstVoyelle(s) && i > 0 ? u'j' : u'i'); break;
-      case u'y': ajoute(EstVoyelle(s) && i > 0 && EstVoyelle(t[i - 1]) ? u'j' : u'i'); break;
-      case u'o': case u'ô': case u'ö': ajoute(u'o'); break;
-      case u'u': case u'û': case u'ù': case u'ü': ajoute(u'u'); break;
-      case u'h': break;
+      case u'i':
+      case u'î':
+      case u'ï':
+        ajoute(EstVoyelle(s) && i > 0 ? u'j' : u'i');
+        break;
+      case u'y':
+        ajoute(EstVoyelle(s) && i > 0 && EstVoyelle(t[i - 1]) ? u'j' : u'i');
+        break;
+      case u'o':
+      case u'ô':
+      case u'ö':
+        ajoute(u'o');
+        break;
+      case u'u':
+      case u'û':
+      case u'ù':
+      case u'ü':
+        ajoute(u'u');
+        break;
+      case u'h':
+        break;
       case u'c':
-        if (u16string_view(u"eéèêiy").find(s) != u16string_view::npos) ajoute(u's');
-        else ajoute(u'k');
+        if (u16string_view(u"eéèêiy").find(s) != u16string_view::npos)
+          ajoute(u's');
+        else
+          ajoute(u'k');
         break;
-      case u'ç': ajoute(u's'); break;
+      case u'ç':
+        ajoute(u's');
+        break;
       case u'g':
-        if (u16string_view(u"eéèêiy").find(s) != u16string_view::npos) ajoute(u'Z');
-        else ajoute(u'g');
+        if (u16string_view(u"eéèêiy").find(s) != u16string_view::npos)
+          ajoute(u'Z');
+        else
+          ajoute(u'g');
         break;
-      case u'j': ajoute(u'Z'); break;
+      case u'j':
+        ajoute(u'Z');
+        break;
       case u's':
         if (fin1 && i > 0) break;
-        if (i > 0 && EstVoyelle(t[i - 1]) && EstVoyelle(s)) ajoute(u'z');
-        else ajoute(u's');
+        if (i > 0 && EstVoyelle(t[i - 1]) && EstVoyelle(s))
+          ajoute(u'z');
+        else
+          ajoute(u's');
         break;
       case u'x':
         if (fin1 && i > 0) break;
         ajoute(u'k');
         k += u's';
         break;
-      case u't': case u'd':
+      case u't':
+      case u'd':
         if (fin1 && i > 0) break;
         ajoute(c);
         break;
@@ -141,9 +268,16 @@ u16string Lis(u16string_view t, bool ienne, bool entMuet) {
         if (fin1 && i > 0) break;
         ajoute(u'z');
         break;
-      case u'r': ajoute(u'R'); break;
-      case u'q': case u'k': ajoute(u'k'); break;
-      case u'w': ajoute(u'w'); break;
+      case u'r':
+        ajoute(u'R');
+        break;
+      case u'q':
+      case u'k':
+        ajoute(u'k');
+        break;
+      case u'w':
+        ajoute(u'w');
+        break;
       default:
         if (kdt::UniCaractere::EstLettre(c)) ajoute(c);
         break;
@@ -219,7 +353,8 @@ struct Parcours {
     if (*std::min_element(ligne.begin(), ligne.end()) > ecartMax) return;
     if (i == cle.size()) {
       const bool voyelle = !cle.empty() && u16string_view(u"aeEiouU2@AIO").find(cle.back()) != u16string_view::npos;
-      const auto fins = voyelle ? std::span<const u16string_view>(kFinsVoyelle) : std::span<const u16string_view>(kFinsConsonne);
+      const auto fins =
+          voyelle ? std::span<const u16string_view>(kFinsVoyelle) : std::span<const u16string_view>(kFinsConsonne);
       for (std::size_t r = 0; r < fins.size(); ++r) {
         Ligne l = ligne;
         for (char16_t c : fins[r]) l = Etend(l, modele, c);
@@ -245,7 +380,7 @@ struct Parcours {
 }  // namespace
 
 std::vector<std::pair<double, kdt::ChaineN>> GenerateurPhonetique::Genere(const ContextePerso*,
-                                                                         const kdt::ChaineN& texte, int) const {
+                                                                          const kdt::ChaineN& texte, int) const {
   std::vector<std::pair<double, kdt::ChaineN>> cles;
   kdt::ChaineN t = texte;
   t.Minusculise();
@@ -253,7 +388,8 @@ std::vector<std::pair<double, kdt::ChaineN>> GenerateurPhonetique::Genere(const 
   if (premiere.empty()) return cles;
   cles.emplace_back(1.0, kdt::ChaineN(premiere));
   for (const u16string& autre : {Lis(t.Vue(), true, false), Lis(t.Vue(), false, true)})
-    if (!autre.empty() && std::none_of(cles.begin(), cles.end(), [&](const auto& c) { return c.second.U16() == autre; }))
+    if (!autre.empty() &&
+        std::none_of(cles.begin(), cles.end(), [&](const auto& c) { return c.second.U16() == autre; }))
       cles.emplace_back(0.6, kdt::ChaineN(autre));
   return cles;
 }
@@ -283,17 +419,39 @@ kdt::ChaineN VersCodePhonetiqueInterne(const kdt::ChaineN& cle) {
   r.reserve(cle.Longueur());
   for (char16_t c : cle.U16()) {
     switch (c) {
-      case u'e': r += u'é'; break;
-      case u'E': r += u'è'; break;
-      case u'u': r += u'y'; break;
-      case u'U': r += u'u'; break;
-      case u'2': r += u'ö'; break;
-      case u'@': r += u'e'; break;
-      case u'A': r += u'â'; break;
-      case u'I': r += u'ê'; break;
-      case u'O': r += u'ô'; break;
-      case u'R': r += u'r'; break;
-      default: r += c; break;
+      case u'e':
+        r += u'é';
+        break;
+      case u'E':
+        r += u'è';
+        break;
+      case u'u':
+        r += u'y';
+        break;
+      case u'U':
+        r += u'u';
+        break;
+      case u'2':
+        r += u'ö';
+        break;
+      case u'@':
+        r += u'e';
+        break;
+      case u'A':
+        r += u'â';
+        break;
+      case u'I':
+        r += u'ê';
+        break;
+      case u'O':
+        r += u'ô';
+        break;
+      case u'R':
+        r += u'r';
+        break;
+      default:
+        r += c;
+        break;
     }
   }
   return kdt::ChaineN(std::move(r));
@@ -328,7 +486,8 @@ std::vector<kdt::ChaineN> ClesPhonetiquesInternes(const kdt::ChaineN& texte, std
         k += VersCodePhonetiqueInterne(cle).U16();
         suivantes.emplace_back(note * n2, std::move(k));
       }
-    std::stable_sort(suivantes.begin(), suivantes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(suivantes.begin(), suivantes.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     if (suivantes.size() > max) suivantes.resize(max);
     cles = std::move(suivantes);
   }

@@ -34,8 +34,8 @@ class GenerateurPhonetique {
   // The keys of `texte` (read in small letters), best first with score 1.0,
   // the other readings below it; empty for a text without a letter.
   // `contexte` and `mode` select nothing yet.
-  virtual std::vector<std::pair<double, kdt::ChaineN>> Genere(const ContextePerso* contexte,
-                                                              const kdt::ChaineN& texte, int mode) const;
+  virtual std::vector<std::pair<double, kdt::ChaineN>> Genere(const ContextePerso* contexte, const kdt::ChaineN& texte,
+                                                              int mode) const;
   // The spellings of `cle` within `ecartMax` edits of `modele`, by
   // increasing distance, then the most usual graphemes first, then text; at
   // most `max` of them.

@@ -47,7 +47,7 @@ NoeudGuideImpl::NoeudGuideImpl(int noArticle, int noParent, std::u16string_view 
 ArborescenceGuideImpl::ArborescenceGuideImpl(const NoeudGuideImpl* noeuds, unsigned nbNoeuds)
     : noeuds_(noeuds), nbNoeuds_(nbNoeuds), enfants_(nbNoeuds), niveaux_(nbNoeuds, 0) {
   static constexpr const char* kIdentifiantsGuides[kNbGuides] = {
-      "guide_ortho", "guide_lex",   "guide_gramm", "guide_synt", "guide_ponct", "guide_style",
+      "guide_ortho",  "guide_lex",  "guide_gramm", "guide_synt", "guide_ponct", "guide_style",
       "guide_redact", "guide_typo", "guide_phon",  "guide_hist", "guide_pdl",   "guide_francaisetanglais"};
   for (unsigned i = 0; i < nbNoeuds; ++i) {
     const NoeudGuideImpl& n = noeuds[i];

@@ -171,8 +171,21 @@ class ArborescenceGuideImpl : public ArborescenceGuide {
   const NoeudGuideImpl& Noeud(unsigned i) const { return noeuds_[i]; }
 
  private:
-  enum Guides { kOrthographe, kLexique, kGrammaire, kSyntaxe, kPonctuation, kStyle, kRedaction, kTypographie,
-                kPhonetique, kHistorique, kPointsDeLangue, kFrancaisAnglais, kNbGuides };
+  enum Guides {
+    kOrthographe,
+    kLexique,
+    kGrammaire,
+    kSyntaxe,
+    kPonctuation,
+    kStyle,
+    kRedaction,
+    kTypographie,
+    kPhonetique,
+    kHistorique,
+    kPointsDeLangue,
+    kFrancaisAnglais,
+    kNbGuides
+  };
   const NoeudGuide& Guide(Guides g) const { return guides_[g] ? *guides_[g] : noeuds_[0]; }
   std::size_t Position(const NoeudGuideImpl& noeud) const { return static_cast<std::size_t>(&noeud - noeuds_); }
 

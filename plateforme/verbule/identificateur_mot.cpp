@@ -99,7 +99,7 @@ std::optional<IdentificateurMotUniversel> IdentificateurMotUniversel::DecodeFrag
   if (!LisEntier(champs[0], id.langue_) || !LisEntier(champs[2], id.noMot_) || !LisEntier(champs[3], id.categorie_) ||
       !LisEntier(champs[9], id.type_) || !LisEntier(champs[10], id.noMotParent_))
     return std::nullopt;
-  kdt::ChaineN* textes[] = {nullptr,      &id.identDico_, nullptr,           nullptr, &id.texteCategorie_,
+  kdt::ChaineN* textes[] = {nullptr,      &id.identDico_, nullptr,      nullptr,           &id.texteCategorie_,
                             &id.graphie_, &id.prefixe_,   &id.suffixe_, &id.texteLocution_};
   for (std::size_t i = 0; i < std::size(textes); ++i)
     if (textes[i]) *textes[i] = kdt::ChaineN::DepuisUTF8(Desechappe(champs[i]));

@@ -16,8 +16,7 @@ class IdentificateurMotUniversel {
   IdentificateurMotUniversel() = default;
   IdentificateurMotUniversel(int langue, kdt::ChaineN identDico, int noMot, int categorie, kdt::ChaineN texteCategorie,
                              kdt::ChaineN graphie, kdt::ChaineN prefixe, kdt::ChaineN suffixe,
-                             kdt::ChaineN texteLocution, int type, int noMotParent,
-                             std::vector<std::uint8_t> flexions);
+                             kdt::ChaineN texteLocution, int type, int noMotParent, std::vector<std::uint8_t> flexions);
 
   // The fragment: "idmot:" then the fields, each percent-encoded, separated
   // by ";" (the inflections as decimal numbers joined by ",").

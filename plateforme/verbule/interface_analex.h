@@ -220,8 +220,8 @@ class MotResultatImpl : public InterfaceAnalex_MotResultat {
  public:
   MotResultatImpl() = default;
   MotResultatImpl(int noMot, int noMotRepresentant, const kdt::UniChaine& chaineMot, int categorie,
-                  const kdt::UniChaine& prefixe, const kdt::UniChaine& suffixe, typeMotRes type,
-                  kdt::ChaineN identDico, std::shared_ptr<rdico::InfoFormeDico> forme);
+                  const kdt::UniChaine& prefixe, const kdt::UniChaine& suffixe, typeMotRes type, kdt::ChaineN identDico,
+                  std::shared_ptr<rdico::InfoFormeDico> forme);
   MotResultatImpl(const MotResultatImpl&) = default;
   MotResultatImpl& operator=(const MotResultatImpl&) = default;
 
@@ -364,31 +364,27 @@ class InterfaceAnalex {
   virtual kdt::UniChaine DonneChaineCategComplete(InterfaceAnalex_MotResultat* mot, bool a, int b, int c) = 0;
   virtual const ContextePerso& DonneContextePerso() const = 0;
   virtual int DonneEtatConjugaison(InterfaceAnalex_MotResultat* mot) = 0;
-  virtual void DonneInfosAffichage(InterfaceAnalex_MotResultat* mot, kdt::UniChaine& texte,
-                                   kdt::UniChaine& complete, kdt::UniChaine& abregee) = 0;
+  virtual void DonneInfosAffichage(InterfaceAnalex_MotResultat* mot, kdt::UniChaine& texte, kdt::UniChaine& complete,
+                                   kdt::UniChaine& abregee) = 0;
   virtual void DonneEnsembleGraphies(InterfaceAnalex_MotResultat* mot, std::set<kdt::UniChaine>& graphies) = 0;
-  virtual void DonneEnsembleGraphiesEtComposants(InterfaceAnalex_MotResultat* mot,
-                                                 std::set<kdt::UniChaine>& graphies, int a) = 0;
-  virtual void DonneEnsembleGraphiesVariantes(InterfaceAnalex_MotResultat* mot,
-                                              std::set<kdt::UniChaine>& graphies) = 0;
+  virtual void DonneEnsembleGraphiesEtComposants(InterfaceAnalex_MotResultat* mot, std::set<kdt::UniChaine>& graphies,
+                                                 int a) = 0;
+  virtual void DonneEnsembleGraphiesVariantes(InterfaceAnalex_MotResultat* mot, std::set<kdt::UniChaine>& graphies) = 0;
   virtual bool DonneListeFamilles(InterfaceAnalex_MotResultat* mot, bool faireListes,
                                   std::vector<ListeMotsFamille>* listes, int* faits, std::uint8_t* drapeaux,
                                   int* membres) = 0;
-  virtual void DonneListeFlexions(InterfaceAnalex_MotResultat* reference, InterfaceAnalex_MotResultat* mot,
-                                  int* index, std::vector<kdt::UniChaine>& liste) = 0;
+  virtual void DonneListeFlexions(InterfaceAnalex_MotResultat* reference, InterfaceAnalex_MotResultat* mot, int* index,
+                                  std::vector<kdt::UniChaine>& liste) = 0;
   virtual InterfaceAnalex_MotResultat* DonneMotMemeCategorie(const kdt::UniChaine& texte,
                                                              InterfaceAnalex_MotResultat* reference,
                                                              bool toutesFormes) = 0;
-  virtual InterfaceAnalex_MotResultat* CreeMotResultatPourChaineEtCateg(const kdt::UniChaine& texte,
-                                                                        int categorie) = 0;
+  virtual InterfaceAnalex_MotResultat* CreeMotResultatPourChaineEtCateg(const kdt::UniChaine& texte, int categorie) = 0;
   virtual InterfaceAnalex_MotResultat* CreeMotResultatPourNoMotEtChaine(int noMot, const kdt::UniChaine& texte,
                                                                         int categorie) = 0;
-  virtual InterfaceAnalex_MotResultat* CreeMotResultatPourNoMotEtChaine(int noMot,
-                                                                        const kdt::UniChaine& texte) = 0;
+  virtual InterfaceAnalex_MotResultat* CreeMotResultatPourNoMotEtChaine(int noMot, const kdt::UniChaine& texte) = 0;
   virtual InterfaceAnalex_MotResultat* CreeMotResultatPourNoMotEtCateg(int noMot, int categorie, bool b,
                                                                        std::uint8_t c) = 0;
-  virtual InterfaceAnalex_MotResultat* CreeMotResultatPourNoMot(int noMot, int ignore, bool b,
-                                                                std::uint8_t c) = 0;
+  virtual InterfaceAnalex_MotResultat* CreeMotResultatPourNoMot(int noMot, int ignore, bool b, std::uint8_t c) = 0;
   virtual bool DonneNbPhonetisations(InterfaceAnalex_MotResultat* mot, int* a) = 0;
   virtual int DonneMasqueGenreMot(InterfaceAnalex_MotResultat* mot) = 0;
   virtual int DonneNiveauLangueMot(const ContextePerso& contexte, InterfaceAnalex_MotResultat* mot) = 0;
@@ -404,8 +400,7 @@ class InterfaceAnalex {
   virtual InterfaceAnalex* DonneInterfacePourLangue(int langue) = 0;
   virtual int DonneLangue() = 0;
   virtual void DonneNosMotsLocution(int noMot, std::vector<std::uint32_t>& liste) = 0;
-  virtual InterfaceAnalex_MotResultat* CreeMotResultatParAnalyse(int noMot, int categorie, bool b,
-                                                                 int langue) = 0;
+  virtual InterfaceAnalex_MotResultat* CreeMotResultatParAnalyse(int noMot, int categorie, bool b, int langue) = 0;
   virtual void MetsAJourFormeCanonique(InterfaceAnalex_MotResultat* mot) = 0;
   virtual int DonneNbMotsDico() = 0;
   virtual int DonneNbTypesCategorie() = 0;
@@ -415,7 +410,8 @@ class InterfaceAnalex {
   virtual kdt::UniChaine DonneChaineMotPourNo(int noMot) = 0;
   virtual kdt::UniChaine DonneChaineCategPourNoMot(int noMot, std::uint8_t* masculin) = 0;
   virtual void CompleteMotResultat(InterfaceAnalex_MotResultat* mot, bool toutesFormes) = 0;
-  virtual void DonneMotHorsListesAuHasard(InterfaceAnalex_MotResultat** sortie, const OptionsMotUneCategorie& options) = 0;
+  virtual void DonneMotHorsListesAuHasard(InterfaceAnalex_MotResultat** sortie,
+                                          const OptionsMotUneCategorie& options) = 0;
   virtual void DonneMotPourTypesAuHasard(const std::vector<int>& types, InterfaceAnalex_MotResultat** sortie,
                                          const OptionsMotUneCategorie& options) = 0;
   virtual int DonneNbMotsPourTypes(const std::vector<int>& types) = 0;

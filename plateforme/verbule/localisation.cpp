@@ -41,7 +41,8 @@ Catalogue LisMo(const QByteArray& d) {
   bool inverse = magique == 0xde120495u;
   if (!inverse && magique != 0x950412deu) return c;
   std::uint32_t n = Lis32(d, 8, inverse), origines = Lis32(d, 12, inverse), traductions = Lis32(d, 16, inverse);
-  if (origines > taille || traductions > taille || n > (taille - origines) / 8 || n > (taille - traductions) / 8) return c;
+  if (origines > taille || traductions > taille || n > (taille - origines) / 8 || n > (taille - traductions) / 8)
+    return c;
   auto chaine = [&](std::uint32_t table, std::uint32_t i, std::string& sortie) {
     std::uint32_t lon = Lis32(d, table + 8 * i, inverse), pos = Lis32(d, table + 8 * i + 4, inverse);
     if (pos > taille || lon > taille - pos) return false;
@@ -52,7 +53,7 @@ Catalogue LisMo(const QByteArray& d) {
     std::string o, t;
     if (!chaine(origines, i, o) || !chaine(traductions, i, t)) continue;
     if (o.empty()) continue;  // header entry
-    auto z = t.find('\0');  // plural forms: keep the first
+    auto z = t.find('\0');    // plural forms: keep the first
     if (z != std::string::npos) t.resize(z);
     z = o.find('\0');
     if (z != std::string::npos) o.resize(z);

@@ -59,8 +59,9 @@ std::unique_ptr<ModeleDeLangueJ1> ModeleDeLangueJ1::Charge(const kdt::UniChemin&
 void ModeleDeLangueJ1::Ecris(const kdt::UniChemin& chemin, Genre genre, std::uint32_t ordre, float logProbInconnue,
                              std::vector<Entree> entrees) {
   std::sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) { return a.cle < b.cle; });
-  entrees.erase(std::unique(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) { return a.cle == b.cle; }),
-                entrees.end());
+  entrees.erase(
+      std::unique(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) { return a.cle == b.cle; }),
+      entrees.end());
   std::vector<std::uint8_t> o;
   o.insert(o.end(), {'V', 'M', 'L', static_cast<std::uint8_t>(genre)});
   Ajoute<std::uint32_t>(o, 1);

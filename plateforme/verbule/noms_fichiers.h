@@ -32,4 +32,3 @@ inline constexpr const char* kNomDonneesVisuel = "Visuel.vdv";
 
 // Old profile file, in the personal-files folder.
 inline constexpr const char* kNomFichierProfilPreA9 = "Profil.pre9";
-

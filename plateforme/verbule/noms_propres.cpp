@@ -16,7 +16,7 @@ bool EstTraitDUnion(char16_t c) { return c == u'-' || c == 0x2011; }
 bool EstBlancDeNom(char16_t c) { return c == u' ' || c == 0x00A0; }
 
 // Lower-case particles of place names, written between two hyphens.
-constexpr std::u16string_view kParticules[] = {u"de",   u"du", u"des", u"la", u"le", u"les", u"en", u"sur",
+constexpr std::u16string_view kParticules[] = {u"de",   u"du",  u"des", u"la",  u"le", u"les", u"en", u"sur",
                                                u"sous", u"lès", u"lez", u"aux", u"au", u"à",   u"et"};
 
 // Reads names in `t`: strict words (a capital, then letters) or loose ones

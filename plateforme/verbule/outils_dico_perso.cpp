@@ -45,10 +45,17 @@ bool ElisionInterditeParDefaut(const kdt::ChaineN& texte) {
 ChaineLocalisable DonneAlerteChaineLing(int alerte) {
   const char* texte = "Le mot est vide.";
   switch (alerte) {
-    case 16: texte = "Les formes de genre et de nombre ne forment aucun ensemble cohérent."; break;
-    case 17: texte = "Le verbe n’a pas de modèle de conjugaison ou ne se termine pas comme son modèle."; break;
-    case 18: texte = "Un préfixe s’écrit sans trait d’union final."; break;
-    default: break;
+    case 16:
+      texte = "Les formes de genre et de nombre ne forment aucun ensemble cohérent.";
+      break;
+    case 17:
+      texte = "Le verbe n’a pas de modèle de conjugaison ou ne se termine pas comme son modèle.";
+      break;
+    case 18:
+      texte = "Un préfixe s’écrit sans trait d’union final.";
+      break;
+    default:
+      break;
   }
   return ChaineLocalisable{texte, "", ""};  // the framework's own texts, shown as they are
 }

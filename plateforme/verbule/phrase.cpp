@@ -34,8 +34,9 @@ PhraseImpl::PhraseImpl(std::vector<JetonPhrase> jetons) : jetons_(std::move(jeto
     if (j.debut < 0 || static_cast<std::size_t>(j.debut) < texte.size()) j.debut = static_cast<int>(texte.size());
     texte.resize(static_cast<std::size_t>(j.debut), u' ');
     texte += j.texte.U16();
-    texte.append(static_cast<std::size_t>(std::max(0, j.nbBlancsApres)),
-                 j.typeEspaceApres == 1 ? u'\u00A0' : j.typeEspaceApres == 2 ? u'\u202F' : u' ');
+    texte.append(static_cast<std::size_t>(std::max(0, j.nbBlancsApres)), j.typeEspaceApres == 1   ? u'\u00A0'
+                                                                         : j.typeEspaceApres == 2 ? u'\u202F'
+                                                                                                  : u' ');
   }
   texte_ = kdt::ChaineN(std::move(texte));
 }
@@ -217,9 +218,7 @@ Segment::Intervalles Segment::DonneIntervallesInclus() const {
   return {};
 }
 
-int Segment::DebutDansTextePhrase() const {
-  return phrase_ ? phrase_->DebutJetonDansTexteOrigAnalyse(debut_) : 0;
-}
+int Segment::DebutDansTextePhrase() const { return phrase_ ? phrase_->DebutJetonDansTexteOrigAnalyse(debut_) : 0; }
 
 int Segment::FinDansTextePhrase() const {
   if (!phrase_) return 0;

@@ -25,15 +25,15 @@
 // One token of the typed text.
 struct JetonPhrase {
   kdt::ChaineN texte;
-  int nbBlancsApres = 0;           // blanks after the token
-  int typeEspaceApres = 0;         // kind of that space: 0 ordinary, 1 no-break, 2 thin
-  bool blancsInvisibles = false;   // the blanks after the token hold invisible characters
-  std::uint8_t attributsStyle = 0; // style attributes of the token (bit 0-3)
+  int nbBlancsApres = 0;            // blanks after the token
+  int typeEspaceApres = 0;          // kind of that space: 0 ordinary, 1 no-break, 2 thin
+  bool blancsInvisibles = false;    // the blanks after the token hold invisible characters
+  std::uint8_t attributsStyle = 0;  // style attributes of the token (bit 0-3)
   bool italique = false;
-  int typeJumeau = 0;              // paired-sign kind, 0 when none
-  int noJetonJumeau = -1;          // token of the twin sign
-  int debut = -1;                  // offset in the source text (-1: laid out by the constructor)
-  bool extra = false;              // an inserted slot without text
+  int typeJumeau = 0;      // paired-sign kind, 0 when none
+  int noJetonJumeau = -1;  // token of the twin sign
+  int debut = -1;          // offset in the source text (-1: laid out by the constructor)
+  bool extra = false;      // an inserted slot without text
 };
 
 // Most tokens a segment may hold: positions are 11-bit values.
@@ -166,8 +166,7 @@ class PhraseImpl {
   struct NPsPotentiels {
     std::size_t longueurMax;
     // Each word of a name -> (its start, the name's number).
-    std::unordered_map<std::u16string, std::vector<std::pair<std::size_t, std::size_t>>, HacheTexte,
-                       std::equal_to<>>
+    std::unordered_map<std::u16string, std::vector<std::pair<std::size_t, std::size_t>>, HacheTexte, std::equal_to<>>
         debutsParMot;
     std::vector<std::size_t> longueursMots;  // the lengths of those words, increasing, without repeats
     std::unordered_map<std::size_t, std::size_t> nomParFinDeMot;  // end of a word -> the name's number
@@ -210,7 +209,10 @@ class Segment {
   int DonneGenre() const { return genre_; }
   // Half-open intervals of included positions, increasing.
   Intervalles DonneIntervallesInclus() const;
-  void MetsIntervallesInclus(Intervalles i) { intervalles_ = std::move(i); aIntervalles_ = true; }
+  void MetsIntervallesInclus(Intervalles i) {
+    intervalles_ = std::move(i);
+    aIntervalles_ = true;
+  }
   const std::vector<Segment*>& DonneSousSegmentsActifs() const { return sousSegments_; }
   void AjouteSousSegment(Segment* s) { sousSegments_.push_back(s); }
   // Offsets of the segment's start and end in the phrase text.
@@ -221,7 +223,10 @@ class Segment {
   // Codes of a sub-segment (compared with 1 and 2 by the analyser).
   int DonneCode1() const { return code1_; }
   int DonneCode2() const { return code2_; }
-  void MetsCodes(int code1, int code2) { code1_ = code1; code2_ = code2; }
+  void MetsCodes(int code1, int code2) {
+    code1_ = code1;
+    code2_ = code2;
+  }
   // The enclosing segment between parentheses, or null.
   const Segment* DonneAncetreEntreIntrons() const { return ancetre_; }
   void MetsAncetreEntreIntrons(const Segment* ancetre) { ancetre_ = ancetre; }

@@ -61,8 +61,10 @@ std::uint8_t MinusculiseChaine(kdt::ChaineN& texte) {
     char16_t c = texte[i];
     if (!kdt::UniCaractere::EstLettre(c)) continue;
     bool maj = kdt::UniCaractere::EstMajuscule(c);
-    if (lettres == 0) premiere = maj;
-    else if (maj) autreMajuscule = true;
+    if (lettres == 0)
+      premiere = maj;
+    else if (maj)
+      autreMajuscule = true;
     (maj ? majuscule : minuscule) = true;
     ++lettres;
   }
@@ -76,8 +78,10 @@ std::uint8_t MinusculiseChaine(kdt::ChaineN& texte) {
 
 kdt::ChaineN DeMinusculiseChaineSelonCode(const kdt::ChaineN& texte, std::uint8_t code) {
   kdt::ChaineN r = texte;
-  if (code == 2) r.Majusculise();
-  else if (code == 6) r.MajusculisePremiereLettre();
+  if (code == 2)
+    r.Majusculise();
+  else if (code == 6)
+    r.MajusculisePremiereLettre();
   return r;
 }
 

@@ -4,9 +4,9 @@ ReglagesGlobaux::ReglagesGlobaux() { MetsOptions(0); }
 ReglagesGlobaux::~ReglagesGlobaux() = default;
 
 void ReglagesGlobaux::MetsOptions(std::int32_t valeur) {
-  options_ = std::make_unique<ReglageDeTypeEntier>(IdReglage(), TypeReglage::eValeurInterne, ChaineLocalisable{},
-                                                   nullptr, ChaineLocalisable{}, 0u, nullptr, valeur, 0u,
-                                                   Reglage::eSansSynchro);
+  options_ =
+      std::make_unique<ReglageDeTypeEntier>(IdReglage(), TypeReglage::eValeurInterne, ChaineLocalisable{}, nullptr,
+                                            ChaineLocalisable{}, 0u, nullptr, valeur, 0u, Reglage::eSansSynchro);
 }
 
 std::optional<IdPanneauReglages> ReglagesGlobaux::DonneIdPanneau(const Reglage* reglage) const {

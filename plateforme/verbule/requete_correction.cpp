@@ -10,15 +10,15 @@
 namespace {
 
 bool EstBlanc(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00A0' || c == u'\u2009' ||
-         c == u'\u202F' || c == u'\f' || c == u'\v';
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u00A0' || c == u'\u2009' || c == u'\u202F' ||
+         c == u'\f' || c == u'\v';
 }
 
 bool EstFinale(char16_t c) { return c == u'.' || c == u'!' || c == u'?' || c == u'\u2026'; }
 
 bool EstFermante(char16_t c) {
-  return c == u'\u00BB' || c == u'"' || c == u'\u201D' || c == u'\u2019' || c == u')' || c == u']' ||
-         c == u'\u203A' || c == u'\'';
+  return c == u'\u00BB' || c == u'"' || c == u'\u201D' || c == u'\u2019' || c == u')' || c == u']' || c == u'\u203A' ||
+         c == u'\'';
 }
 
 // The word just before offset `point` (letters only) is a title abbreviation
@@ -30,8 +30,9 @@ bool EstAbreviationAvant(const std::u16string& t, std::size_t point) {
   if (mot.empty()) return false;
   if (d > 0 && !EstBlanc(t[d - 1]) && t[d - 1] != u'(' && t[d - 1] != u'\u00AB') return false;
   if (mot.size() == 1) return kdt::UniCaractere::EstMajuscule(mot[0]);
-  static const char16_t* const kAbreviations[] = {u"M", u"MM", u"Mme", u"Mmes", u"Mlle", u"Mlles", u"Dr", u"Pr",
-                                                 u"Me", u"St", u"Ste", u"Mgr", u"av", u"apr", u"cf", u"p", u"n°"};
+  static const char16_t* const kAbreviations[] = {u"M",  u"MM",  u"Mme", u"Mmes", u"Mlle", u"Mlles",
+                                                  u"Dr", u"Pr",  u"Me",  u"St",   u"Ste",  u"Mgr",
+                                                  u"av", u"apr", u"cf",  u"p",    u"n°"};
   for (const char16_t* a : kAbreviations)
     if (mot == a) return true;
   return false;
@@ -95,10 +96,10 @@ ParagrapheCorrige RequeteCorrection::Corrige(const kdt::ChaineN& paragraphe) {
   return sortie;
 }
 
-void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::ChaineN& paragraphe, int debut,
-                                      int fin, bool ouvre, bool ferme) {
-  auto phrase = PhraseImpl::Jetonise(paragraphe.SousChaine(static_cast<std::size_t>(debut),
-                                                            static_cast<std::size_t>(fin - debut)));
+void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::ChaineN& paragraphe, int debut, int fin,
+                                      bool ouvre, bool ferme) {
+  auto phrase = PhraseImpl::Jetonise(
+      paragraphe.SousChaine(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut)));
   if (phrase->NbJetons() > kMaxJetonsSegment) {
     // Past the parser's bound: each piece becomes a sentence of its own.
     const int nbJetons = phrase->NbJetons();
@@ -148,8 +149,7 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
             f = e->finGroupe > d ? e->finGroupe : j + 1;
           }
           sortie.detections.push_back(
-              {debut + p.DebutJetonDansTexteOrigAnalyse(d), debut + p.FinJetonDansTexteOrigAnalyse(f - 1), e->info,
-               e});
+              {debut + p.DebutJetonDansTexteOrigAnalyse(d), debut + p.FinJetonDansTexteOrigAnalyse(f - 1), e->info, e});
         }
       }
       for (const BornePrismeMsg* b : g->Bornes())

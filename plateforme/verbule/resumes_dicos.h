@@ -27,8 +27,8 @@ class ResumesDicosGestionnaire {
   virtual kdt::ChaineN DonneResumePourNoMot(const ContextePerso* contexte, std::uint32_t noMot, eTypeDictionnaire type,
                                             bool drapeau, std::uint16_t valeur) const;
   // Appends the summaries of a word to `resumes`; false when there is none.
-  virtual bool DonneResumesPourNoMot(const ContextePerso* contexte, std::uint32_t noMot,
-                                     std::vector<Resume>* resumes, bool drapeau) const;
+  virtual bool DonneResumesPourNoMot(const ContextePerso* contexte, std::uint32_t noMot, std::vector<Resume>* resumes,
+                                     bool drapeau) const;
 };
 
 }  // namespace ResumesDicos

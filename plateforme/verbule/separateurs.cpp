@@ -8,12 +8,17 @@ struct Separateurs {
 
 Separateurs PourSorte(int sorte) {
   switch (sorte) {
-    case 0: return {u", ", u" et "};
-    case 1: return {u", ", u" ou "};
+    case 0:
+      return {u", ", u" et "};
+    case 1:
+      return {u", ", u" ou "};
     case 2:
-    case 5: return {u" ; ", u" ; "};
-    case 4: return {u" / ", u" / "};
-    default: return {u", ", u", "};
+    case 5:
+      return {u" ; ", u" ; "};
+    case 4:
+      return {u" / ", u" / "};
+    default:
+      return {u", ", u", "};
   }
 }
 }  // namespace

@@ -27,7 +27,10 @@ class AttributDicoPerso {
  public:
   AttributDicoPerso(ChaineLocalisable libelle, std::uint32_t trait, std::uint32_t second, ChaineLocalisable description,
                     kdt::ChaineN complement)
-      : libelle_(std::move(libelle)), trait_(trait), second_(second), description_(std::move(description)),
+      : libelle_(std::move(libelle)),
+        trait_(trait),
+        second_(second),
+        description_(std::move(description)),
         complement_(std::move(complement)) {}
   void MetsChaineExportee(const kdt::ChaineN& nom, int) { exportees_ = {nom}; }
   void MetsChainesExportees(const kdt::ChaineN& premier, const kdt::ChaineN& second, int) {
@@ -111,7 +114,10 @@ class CategDicoPerso {
  public:
   CategDicoPerso(std::uint32_t no, std::uint8_t sortePanneau, ChaineLocalisable nom, ChaineLocalisable libelle,
                  ChaineLocalisable abreviation)
-      : no_(no), sortePanneau_(sortePanneau), nom_(std::move(nom)), libelle_(std::move(libelle)),
+      : no_(no),
+        sortePanneau_(sortePanneau),
+        nom_(std::move(nom)),
+        libelle_(std::move(libelle)),
         abreviation_(std::move(abreviation)) {}
   virtual ~CategDicoPerso() = default;
   // The label of a word of the category; style bit 4 abbreviates.

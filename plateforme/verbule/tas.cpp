@@ -8,7 +8,7 @@ namespace {
 std::size_t Arrondi(std::size_t n) { return (n + Tas::kAlignement - 1) & ~(Tas::kAlignement - 1); }
 
 std::byte* NouveauBloc(std::size_t taille) {
-  return static_cast<std::byte*>(::operator new(taille, std::align_val_t{Tas::kAlignement}));
+  return static_cast<std::byte*>(::operator new (taille, std::align_val_t{Tas::kAlignement}));
 }
 
 constexpr std::size_t kTailleBlocParDefaut = 64 * 1024;
@@ -26,7 +26,7 @@ Tas::Tas(std::size_t premierBloc, std::size_t croissance) : croissance_(std::max
 
 Tas::~Tas() {
   DetruisObjetsDepuis({});
-  for (const Bloc& b : blocs_) ::operator delete(b.memoire, std::align_val_t{kAlignement});
+  for (const Bloc& b : blocs_) ::operator delete (b.memoire, std::align_val_t{kAlignement});
 }
 
 void* Tas::Donne(std::size_t n) {

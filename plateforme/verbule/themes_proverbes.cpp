@@ -32,7 +32,7 @@ DonneesThemesProverbes::DonneesThemesProverbes(const kdt::UniChemin& chemin) {
       t.ID = static_cast<std::uint16_t>(v);
     } catch (const std::exception&) {
       throw kdt::exceptions::Exception(kdt::ChaineN(chemin.Texte()),
-                                      kdt::ChaineN("ligne " + std::to_string(n) + " mal formée"));
+                                       kdt::ChaineN("ligne " + std::to_string(n) + " mal formée"));
     }
     t.Nom = kdt::ChaineN(nom);
     std::istringstream liste(mots);
@@ -45,7 +45,8 @@ std::vector<DonneesThemesProverbes::Theme> DonneesThemesProverbes::DonneThemes(c
   std::vector<Theme> r;
   for (const Theme& t : themes_)
     if (kdt::Egal(t.Nom, texte, kSansCasseNiAccents) ||
-        std::any_of(t.Mots.begin(), t.Mots.end(), [&](const kdt::ChaineN& m) { return kdt::Egal(m, texte, kSansCasseNiAccents); }))
+        std::any_of(t.Mots.begin(), t.Mots.end(),
+                    [&](const kdt::ChaineN& m) { return kdt::Egal(m, texte, kSansCasseNiAccents); }))
       r.push_back(t);
   return r;
 }

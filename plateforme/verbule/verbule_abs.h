@@ -61,7 +61,7 @@ class DetectionMotsManquants;
 namespace kdt {
 struct RecuperationFormeParams;
 using RecuperationForme = bool (*)(RecuperationFormeParams&);
-}
+}  // namespace kdt
 // The language's spelling-recovery rules of the approximate look-up.
 using FonctionRecuperationForme = kdt::RecuperationForme;
 

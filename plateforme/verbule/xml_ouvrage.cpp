@@ -6,11 +6,20 @@ kdt::ChaineN EchappeXML(const kdt::ChaineN& texte) {
   std::u16string s;
   for (char16_t c : texte.U16()) {
     switch (c) {
-      case u'&': s += u"&amp;"; break;
-      case u'<': s += u"&lt;"; break;
-      case u'>': s += u"&gt;"; break;
-      case u'"': s += u"&quot;"; break;
-      default: s += c;
+      case u'&':
+        s += u"&amp;";
+        break;
+      case u'<':
+        s += u"&lt;";
+        break;
+      case u'>':
+        s += u"&gt;";
+        break;
+      case u'"':
+        s += u"&quot;";
+        break;
+      default:
+        s += c;
     }
   }
   return kdt::ChaineN(std::move(s));

@@ -55,8 +55,7 @@ TEST(AnalexCodes, PositionsEtModele) {
   Tri t({{"pomme de", -10.0}, {"au fait", -20.5}, {"tout à", -21.0}, {"tout-à", -12.0}});
   // Code 1 at two positions, plausible; code 2 at three positions: never scored.
   const std::vector<Analex::FormeFR> formes = {
-      Forme("pomme", 0, {1}), Forme("de", 6, {1}),
-      Forme("a", 0, {2}),     Forme("b", 2, {2}), Forme("c", 4, {2}),
+      Forme("pomme", 0, {1}), Forme("de", 6, {1}), Forme("a", 0, {2}), Forme("b", 2, {2}), Forme("c", 4, {2}),
   };
   EXPECT_EQ(t.Garde(formes), (std::vector<std::string>{"0:pomme", "6:de"}));
   EXPECT_EQ(t.deux, (std::set<std::uint16_t>{1}));
@@ -94,9 +93,9 @@ TEST(AnalexCodes, SansAnalyseurToutPasse) {
   std::map<int, std::vector<Analex::FormeFR>> parDebut;
   std::set<std::uint16_t> un, deux;
   std::unordered_set<std::uint16_t> codesA;
-  a.TrieFormesParCode({Forme("nul", 0, {5}), Forme("part", 4, {5}), Forme("x", 0, {6}), Forme("y", 2, {6}),
-                       Forme("z", 3, {6})},
-                      parDebut, un, deux, codesA);
+  a.TrieFormesParCode(
+      {Forme("nul", 0, {5}), Forme("part", 4, {5}), Forme("x", 0, {6}), Forme("y", 2, {6}), Forme("z", 3, {6})},
+      parDebut, un, deux, codesA);
   ASSERT_EQ(parDebut.size(), 2u);
   EXPECT_EQ(parDebut[0].size(), 1u);  // «x» of code 6 (three positions) is dropped
   EXPECT_EQ(parDebut[4].size(), 1u);

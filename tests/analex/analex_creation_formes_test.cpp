@@ -112,12 +112,38 @@ TEST(CreeMotsPourResultats, CriblageDesFormes) {
       {"affix without flag 32 in a sentence", affixe(false), "rechat", true, false, {}, true},
       {"affix with flag 32", affixe(true), "rechat", true, false, {}, false},
       {"affix in the single-word mode", affixe(false), "rechat", false, false, {}, false},
-      {"correction after the text start", [](auto& f) { f.Debut = 2; f.Fin = 6; }, "unchat", false, true, {}, true},
-      {"correction of a locution after the start", [](auto& f) { f.Debut = 2; f.Fin = 6; f.Info = 0x1000; },
-       "unchat", false, true, {}, false},
+      {"correction after the text start",
+       [](auto& f) {
+         f.Debut = 2;
+         f.Fin = 6;
+       },
+       "unchat",
+       false,
+       true,
+       {},
+       true},
+      {"correction of a locution after the start",
+       [](auto& f) {
+         f.Debut = 2;
+         f.Fin = 6;
+         f.Info = 0x1000;
+       },
+       "unchat",
+       false,
+       true,
+       {},
+       false},
       {"seven corrections of a short form", [](auto& f) { f.Cout = 7; }, "chat", false, true, {}, true},
       {"seven corrections of a long form",
-       [](auto& f) { f.Cout = 7; f.Forme = kdt::ChaineN("anticonstitution"); }, "chat", false, true, {}, false},
+       [](auto& f) {
+         f.Cout = 7;
+         f.Forme = kdt::ChaineN("anticonstitution");
+       },
+       "chat",
+       false,
+       true,
+       {},
+       false},
       {"set-aside form in a correction", [](auto& f) { f.Info = 0x400; }, "chat", false, true, {}, true},
       {"set-aside form outside a correction", [](auto& f) { f.Info = 0x400; }, "chat", false, false, {}, false},
       {"inflection 73 ending in é", flexion73("chanté"), "chanté", false, false, {}, true},
@@ -130,14 +156,28 @@ TEST(CreeMotsPourResultats, CriblageDesFormes) {
       {"locution ending in «l» before an elision", texte("de l", 0, 4), "de l'eau", false, false, {}, true},
       {"the same before a consonant", texte("de l", 0, 4), "de l'pas", false, false, {}, false},
       {"the same with attribute 1228",
-       [&](auto& f) { texte("de l", 0, 4)(f); f.Attributs.push_back({1228, 0, ValeurTrait::Entier(1)}); },
-       "de l'eau", false, false, {}, false},
+       [&](auto& f) {
+         texte("de l", 0, 4)(f);
+         f.Attributs.push_back({1228, 0, ValeurTrait::Entier(1)});
+       },
+       "de l'eau",
+       false,
+       false,
+       {},
+       false},
       {"start inside a special form", texte("ab", 2, 4), "x 12ab", true, false, {{1, 3}}, true},
       {"end inside a special form", texte("x 1", 0, 3), "x 12ab", true, false, {{2, 4}}, true},
       {"exactly a special form", texte("12", 2, 4), "x 12ab", true, false, {{2, 4}, {1, 3}}, false},
       {"abbreviation over a special form",
-       [&](auto& f) { texte("etc.", 0, 4)(f); f.Attributs.push_back({337, 0, ValeurTrait::Entier(1)}); },
-       "etc.", true, false, {{3, 4}}, false},
+       [&](auto& f) {
+         texte("etc.", 0, 4)(f);
+         f.Attributs.push_back({337, 0, ValeurTrait::Entier(1)});
+       },
+       "etc.",
+       true,
+       false,
+       {{3, 4}},
+       false},
   };
   for (const Cas& c : cas) {
     essai::Phrase p({"x"});
@@ -236,9 +276,9 @@ TEST(CreeMotsPourResultats, DoubleFormeDico) {
     std::vector<InfoFormeLexie> groupe;
     bool double_;
   } cas[] = {
-      {{forme(1, 45, 0, 0)}, true},                     // the plain spelling is there
-      {{forme(1, 45, 2, 0)}, false},                    // another variant only
-      {{forme(1, 45, 0, 1)}, false},                    // a corrected form ends the walk
+      {{forme(1, 45, 0, 0)}, true},   // the plain spelling is there
+      {{forme(1, 45, 2, 0)}, false},  // another variant only
+      {{forme(1, 45, 0, 1)}, false},  // a corrected form ends the walk
       {{forme(1, 45, 0, 1), forme(1, 45, 0, 0)}, false},
       {{forme(2, 45, 0, 0), forme(1, 151, 0, 0)}, false},  // another word, a verb form
       {{forme(1, 151, 0, 1), forme(1, 45, 0, 0)}, true},   // the verb form is passed over
@@ -298,8 +338,13 @@ TEST(CreeMotsPourResultats, RejetteFormeCorrection) {
 }
 
 TEST(CreeMotsPourResultats, PredicatsDuPlurielS) {
-  for (auto [texte, pluriel] : {std::pair{"chats", true}, {"as", false}, {"bass", false}, {"prix", false},
-                               {"gazs", false}, {"CHATS", true}, {"chat", false}})
+  for (auto [texte, pluriel] : {std::pair{"chats", true},
+                                {"as", false},
+                                {"bass", false},
+                                {"prix", false},
+                                {"gazs", false},
+                                {"CHATS", true},
+                                {"chat", false}})
     EXPECT_EQ(TermineParSPluriel(kdt::ChaineN(texte)), pluriel) << texte;
   int petits = -1;
   const struct {
@@ -308,9 +353,9 @@ TEST(CreeMotsPourResultats, PredicatsDuPlurielS) {
     bool ajout;
     int petits;
   } cas[] = {
-      {"pommes", "pomme", true, 0},   {"les chat", "le chat", true, 1}, {"les chats", "le chat", true, 1},
-      {"pomme", "pomme", false, 0},   {"pommex", "pomme", false, 0},    {"le chats", "le chat", true, 0},
-      {"spomme", "pomme", false, 0},  {"lles chat", "le chat", false, 0},
+      {"pommes", "pomme", true, 0},  {"les chat", "le chat", true, 1},   {"les chats", "le chat", true, 1},
+      {"pomme", "pomme", false, 0},  {"pommex", "pomme", false, 0},      {"le chats", "le chat", true, 0},
+      {"spomme", "pomme", false, 0}, {"lles chat", "le chat", false, 0},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(chaineling::AUnAjoutsDeSSurPetitMots(kdt::ChaineN(c.tape), kdt::ChaineN(c.forme), petits), c.ajout)
@@ -327,8 +372,8 @@ TEST(CreeMotsPourResultats, PredicatsDuPlurielS) {
     return std::unique_ptr<Mot>(m);
   };
   EXPECT_TRUE(lecture("ovni", "ovnis", 1, {})->EstFormePlusS());
-  EXPECT_FALSE(lecture("ovni", "ovnis", 0, {})->EstFormePlusS());   // no correction
-  EXPECT_FALSE(lecture("abris", "abriss", 1, {})->EstFormePlusS()); // the form ends like a plural
+  EXPECT_FALSE(lecture("ovni", "ovnis", 0, {})->EstFormePlusS());    // no correction
+  EXPECT_FALSE(lecture("abris", "abriss", 1, {})->EstFormePlusS());  // the form ends like a plural
   EXPECT_FALSE(lecture("ovni", "ovnix", 1, {})->EstFormePlusS());
   // Sigles: trait 4223 required; the word then read in capitals with 1131.
   EXPECT_FALSE(lecture("ONG", "ONGs", 1, {})->EstSigleAvecS());
@@ -336,13 +381,18 @@ TEST(CreeMotsPourResultats, PredicatsDuPlurielS) {
   EXPECT_TRUE(lecture("ONG", "ongs", 1, {4223, 1131})->EstSigleAvecS());  // typed in lower case
   EXPECT_FALSE(lecture("ONG", "ongs", 1, {4223, 1420})->EstSigleAvecS());
   EXPECT_TRUE(lecture("ONG", "ONGs", 1, {4223, 1420})->EstSigleAvecS());
-  EXPECT_TRUE(lecture("ONG", "ONGS", 1, {4223, 1420})->EstSigleAvecS());   // all in capitals
+  EXPECT_TRUE(lecture("ONG", "ONGS", 1, {4223, 1420})->EstSigleAvecS());  // all in capitals
   EXPECT_FALSE(lecture("ONG", "OngS", 1, {4223, 1420})->EstSigleAvecS());
 }
 
 TEST(ValideNouveauMot, CaracteresSpeciaux) {
-  for (auto [texte, special] : {std::pair{"maison", false}, {"Ça coûte 3 € !", true}, {"niño", true}, {"Łódź", true},
-                               {"« l’été » — œuvre…", false}, {"a+b=c", false}, {"", false}})
+  for (auto [texte, special] : {std::pair{"maison", false},
+                                {"Ça coûte 3 € !", true},
+                                {"niño", true},
+                                {"Łódź", true},
+                                {"« l’été » — œuvre…", false},
+                                {"a+b=c", false},
+                                {"", false}})
     EXPECT_EQ(chaineling::ContientCaractereSpecial(kdt::ChaineN(texte)), special) << texte;
   EXPECT_EQ(kdt::ChaineN("l’été 2-3!").EnleveCarNonAlpha(), kdt::ChaineN("lété"));
 }
@@ -466,7 +516,8 @@ namespace {
 // The spellings of word 50 for inflection 17, by form number.
 class SourceOignon : public rdico::SourceGraphiesFlexion {
  public:
-  bool DonneFlexionsPourNoMot(std::uint32_t mot, std::uint16_t flexion, rdico::ListePairesGraphies& sortie) const override {
+  bool DonneFlexionsPourNoMot(std::uint32_t mot, std::uint16_t flexion,
+                              rdico::ListePairesGraphies& sortie) const override {
     sortie = paires;
     return mot == 50 && flexion == 17;
   }

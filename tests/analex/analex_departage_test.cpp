@@ -56,10 +56,10 @@ TEST(AnalexDepartage, EcartsEtReglesDeGarde) {
     double score;  // best «chat» scores -5.0
     bool garde;
   };
-  for (const Cas& c : {Cas{"chut", -5.9, true},     // gap -0.9: kept
-                       Cas{"chats", -6.1, true},    // gap -1.1, best's form plus «s»: rule 2
-                       Cas{"chats", -7.4, false},   // gap -2.4: past rule 2
-                       Cas{"chut", -6.1, false},    // gap -1.1, another word: removed
+  for (const Cas& c : {Cas{"chut", -5.9, true},          // gap -0.9: kept
+                       Cas{"chats", -6.1, true},         // gap -1.1, best's form plus «s»: rule 2
+                       Cas{"chats", -7.4, false},        // gap -2.4: past rule 2
+                       Cas{"chut", -6.1, false},         // gap -1.1, another word: removed
                        Cas{"chattées", -8.0, false}}) {  // gap -3.0, «-ées»: through G and I
     Groupe g;
     Mot* best = g.Correction("chat", -5.0, 1);
@@ -81,11 +81,10 @@ TEST(AnalexDepartage, AdjectifInvariableTapeAuPluriel) {
     const char* tape;
     bool garde;
   };
-  for (const Cas& c : {Cas{-8.5, {17, 18}, "marrons", true},    // gap -3.5
-                       Cas{-8.5, {17}, "marrons", false},       // varies in number: through H and I
-                       Cas{-8.9, {17, 18}, "marrons", false},   // gap -3.9
-                       Cas{-8.5, {17, 18}, "marronx", true},
-                       Cas{-8.5, {17, 18}, "marronss", false}}) {
+  for (const Cas& c : {Cas{-8.5, {17, 18}, "marrons", true},   // gap -3.5
+                       Cas{-8.5, {17}, "marrons", false},      // varies in number: through H and I
+                       Cas{-8.9, {17, 18}, "marrons", false},  // gap -3.9
+                       Cas{-8.5, {17, 18}, "marronx", true}, Cas{-8.5, {17, 18}, "marronss", false}}) {
     Groupe g({"des", c.tape, "verts"});
     g.Correction("macrons", -5.0, 1);
     g.scores["marron"] = c.score;

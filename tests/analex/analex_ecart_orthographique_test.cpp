@@ -8,8 +8,12 @@
 namespace {
 
 const std::vector<FormeTest> kFormes = AvecFormesDeBase({
-    {"est", 400, "", 151},   {"ici", 401, "", 35},   {"le", 402, "", 53},   {"vient", 403, "", 151},
-    {"près", 404, "", 14},   {"chat", 405, "", 45},
+    {"est", 400, "", 151},
+    {"ici", 401, "", 35},
+    {"le", 402, "", 53},
+    {"vient", 403, "", 151},
+    {"près", 404, "", 14},
+    {"chat", 405, "", 45},
 });
 
 // A reading made by hand over [debut, fin) with its typed text and usage value.
@@ -41,7 +45,7 @@ TEST(EcartOrthographique, ToleranceDesMajuscules) {
     int frequence;
     bool garde;
   } cas[] = {
-      {"Paris est ici", "Paris", 68, 0, 0, 0, true},   // a name as typed
+      {"Paris est ici", "Paris", 68, 0, 0, 0, true},    // a name as typed
       {"Tapla est ici", "table", 45, 0, 2, 30, false},  // 5 × 0.363 = 1 < 2 corrections
       {"Tablr est ici", "table", 45, 0, 2, 30, true},   // one edit that spares the first letter
       {"Sable est ici", "table", 45, 0, 2, 30, false},  // one edit on the first letter
@@ -75,10 +79,10 @@ TEST(EcartOrthographique, ReglesDeCasse) {
       {"paris", "Paris", 68, {}, true, 1, kCasseMajusSurNP},  // a proper noun typed in lower case
       {"cHat", "chat", 45, {}, true, 1, kCasseCasse},
       {"chat", "chat", 45, {}, true, 0, nullptr},
-      {"CHAT", "chat", 45, {}, true, 0, nullptr},           // all capitals cost nothing
-      {"PlIal", "PLIAL", 45, {}, true, 3, kCasseCasse},     // three case errors, «l» taken for «I»
-      {"Plial", "PLIAL", 45, {}, false, 0, nullptr},        // four case errors
-      {"Onu", "ONU", 45, {1420}, false, 0, nullptr},        // a case that matters
+      {"CHAT", "chat", 45, {}, true, 0, nullptr},        // all capitals cost nothing
+      {"PlIal", "PLIAL", 45, {}, true, 3, kCasseCasse},  // three case errors, «l» taken for «I»
+      {"Plial", "PLIAL", 45, {}, false, 0, nullptr},     // four case errors
+      {"Onu", "ONU", 45, {1420}, false, 0, nullptr},     // a case that matters
   };
   for (const auto& c : cas) {
     essai::Phrase p({"le", c.tape, "vient"});
@@ -128,9 +132,9 @@ TEST(EcartOrthographique, DepotDansUneListe) {
     const char* suivant;
     int ecartMinimal;
   } cas[] = {
-      {"près de", "près", "", "de", 0},             // a preposition takes its «de»
-      {"enfants de", "enfants", "", "", 2},         // a noun does not: two corrections more
-      {"l’enfants", "enfants", "l’", "", 0},        // the article split off is attached
+      {"près de", "près", "", "de", 0},       // a preposition takes its «de»
+      {"enfants de", "enfants", "", "", 2},   // a noun does not: two corrections more
+      {"l’enfants", "enfants", "l’", "", 0},  // the article split off is attached
   };
   for (const auto& c : cas) {
     ListeMots liste;
@@ -157,8 +161,8 @@ TEST(EcartOrthographique, LectureUsuelleDeLaPosition) {
     std::initializer_list<std::uint16_t> traits;
     bool usuelle;
   } cas[] = {
-      {50, 45, {}, true},      {15, 45, {}, false},       {0, 45, {}, true},  // 0: no usage value recorded
-      {50, 45, {1223}, false},  {15, 45, {3781}, true},   {15, 68, {}, true},  // a name
+      {50, 45, {}, true},      {15, 45, {}, false},    {0, 45, {}, true},   // 0: no usage value recorded
+      {50, 45, {1223}, false}, {15, 45, {3781}, true}, {15, 68, {}, true},  // a name
   };
   for (const auto& c : cas) {
     essai::Phrase p({"le", "mot", "x"});

@@ -12,9 +12,15 @@
 namespace {
 
 const std::vector<FormeTest> kFormes = AvecFormesDeBase({
-    {"un", 200, "", 53},          {"char", 204, "", 45, {}, {3167}},
-    {"ovni", 205, "", 45, {}, {345}}, {"km", 206, "", 45, {}, {337}}, {"il", 207, "", 113},
-    {"roule", 208, "", 151},      {"kg", 211, "", 45, {}, {1424}},      {"ensuite", 209, "", 35},    {"!", 210, "", 181},
+    {"un", 200, "", 53},
+    {"char", 204, "", 45, {}, {3167}},
+    {"ovni", 205, "", 45, {}, {345}},
+    {"km", 206, "", 45, {}, {337}},
+    {"il", 207, "", 113},
+    {"roule", 208, "", 151},
+    {"kg", 211, "", 45, {}, {1424}},
+    {"ensuite", 209, "", 35},
+    {"!", 210, "", 181},
     {"etc.", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeEtc)), "", 35, {}, {337}},
 });
 
@@ -43,11 +49,11 @@ TEST(EcartOrthographique, MotsCourtsDeLaRechercheDuJeton) {
     int ecart;
     bool rejete;
   } cas[] = {
-      {"bolt", "bot", 2, true},   // longer than the short typed word
-      {"bots", "bot", 2, false},  // four characters ending with «s»
-      {"bol", "bot", 2, false},   {"b", "bot", 2, true},   {"Bol", "bot", 2, true},  // another case code
-      {"bo", "bos", 2, true},     // a plural «s» typed over a word without one
-      {"bôl", "bol", 1, true},    // a vowel typed with another accent
+      {"bolt", "bot", 2, true},                                                   // longer than the short typed word
+      {"bots", "bot", 2, false},                                                  // four characters ending with «s»
+      {"bol", "bot", 2, false},  {"b", "bot", 2, true}, {"Bol", "bot", 2, true},  // another case code
+      {"bo", "bos", 2, true},   // a plural «s» typed over a word without one
+      {"bôl", "bol", 1, true},  // a vowel typed with another accent
   };
   for (auto c : cas) {
     essai::Phrase p({"le", c.tape, "x"});

@@ -47,7 +47,9 @@ struct Equivalentes {
     const bool r = analex.ExisteLectureEquivalente(n, aEliminer);
     return {r, aEliminer};
   }
-  void Choix(int choix) { reglages->Mets(reglages_fr::pos::kRectificationChoixRectificationOrthographe, std::int32_t{choix}); }
+  void Choix(int choix) {
+    reglages->Mets(reglages_fr::pos::kRectificationChoixRectificationOrthographe, std::int32_t{choix});
+  }
 
   ContextePerso contexte;
   ReglagesFR* reglages = nullptr;
@@ -68,13 +70,13 @@ TEST(MotPreferences, EstPreferableAEtMemesTraits) {
     bool attendu;
   };
   const Cas cas[] = {
-      {0, 1, false, true, false, true, true, false, true},    // distance first
+      {0, 1, false, true, false, true, true, false, true},  // distance first
       {2, 1, true, false, false, false, false, false, false},
       {1, 1, true, false, false, true, false, false, true},   // then the case mark
       {1, 1, false, false, true, false, false, false, true},  // then the variant mark
       {1, 1, false, false, false, false, false, true, true},  // then no diacritic mark
       {1, 1, false, false, false, false, true, false, false},
-      {1, 1, true, true, false, false, false, false, true},   // all equal: the case mark
+      {1, 1, true, true, false, false, false, false, true},  // all equal: the case mark
       {1, 1, false, false, false, false, false, false, false},
   };
   for (const Cas& c : cas) {
@@ -201,8 +203,8 @@ TEST(AnalexEquivalentes, ModeleDeLangueAuxBornes) {
     bool redondante;
     bool eliminee;
   };
-  for (const Cas& c : {Cas{0.36, true, false}, Cas{0.35, false, false}, Cas{-0.2, false, false},
-                       Cas{-0.21, false, true}}) {
+  for (const Cas& c :
+       {Cas{0.36, true, false}, Cas{0.35, false, false}, Cas{-0.2, false, false}, Cas{-0.21, false, true}}) {
     Equivalentes f;
     f.relais.MetsModele([&](const std::vector<kdt::ChaineN>& mots) {
       for (const auto& m : mots)

@@ -25,8 +25,10 @@ class AnalexFrancaisReel : public ::testing::Test {
 TEST_F(AnalexFrancaisReel, MotsFixesTiresDeVerbes) {
   const Texte t = Lis("Ils font ce qu'ils pensent, faisant ce que vous pensez : fait accompli.");
   for (int i = 0; i < static_cast<int>(t.jetons.size()); ++i) {
-    EXPECT_FALSE(Existe(t.A(i), [](const Lu& l) { return l.categorie == 45 && (l.lemme == "faire" || l.lemme == "penser"); }))
-        << t.jetons[static_cast<std::size_t>(i)] << "\n" << Decrit(t.A(i));
+    EXPECT_FALSE(
+        Existe(t.A(i), [](const Lu& l) { return l.categorie == 45 && (l.lemme == "faire" || l.lemme == "penser"); }))
+        << t.jetons[static_cast<std::size_t>(i)] << "\n"
+        << Decrit(t.A(i));
   }
   const Texte u = Lis("Le faire et le penser, issu de la vue.");
   EXPECT_TRUE(Existe(u.A(1), Categorie(45, "faire"))) << Decrit(u.A(1));
@@ -53,14 +55,10 @@ TEST_F(AnalexFrancaisReel, MotsDeLocutions) {
     const char* faux;  // the reading it got before
   };
   const Cas cas[] = {
-      {"Il court afin de partir.", 2, "afin", "affin"},
-      {"Il a compris d'emblée.", 4, "emblée", "embuée"},
-      {"Il est sauvé in extremis.", 4, "extremis", ""},
-      {"Il vient à jeun.", 3, "jeun", ""},
-      {"C'est a priori faux.", 3, "priori", ""},
-      {"Et vice-versa.", 1, "vice-versa", ""},
-      {"Une maison de plain-pied.", 3, "plain-pied", ""},
-      {"Il avance à tâtons.", 3, "tâtons", ""},
+      {"Il court afin de partir.", 2, "afin", "affin"},   {"Il a compris d'emblée.", 4, "emblée", "embuée"},
+      {"Il est sauvé in extremis.", 4, "extremis", ""},   {"Il vient à jeun.", 3, "jeun", ""},
+      {"C'est a priori faux.", 3, "priori", ""},          {"Et vice-versa.", 1, "vice-versa", ""},
+      {"Une maison de plain-pied.", 3, "plain-pied", ""}, {"Il avance à tâtons.", 3, "tâtons", ""},
       {"Voir le texte, cf. plus haut.", 4, "cf", "F"},
   };
   for (const Cas& c : cas) {
@@ -92,7 +90,8 @@ TEST_F(AnalexFrancaisReel, TEuphoniqueEtElision) {
     ASSERT_LT(p, static_cast<int>(t.jetons.size())) << texte;
     EXPECT_FALSE(Existe(t.A(p), Categorie(45, "t"))) << texte << "\n" << Decrit(t.A(p));
     EXPECT_TRUE(Existe(t.A(p - 2), [&](const Lu& l) { return l.categorie == 151 && l.fin == p + 1; }))
-        << texte << "\n" << Decrit(t.A(p - 2));
+        << texte << "\n"
+        << Decrit(t.A(p - 2));
     EXPECT_TRUE(t.Couvert(p)) << texte;
   }
   const Texte c = Lis("C'est ça.");
@@ -109,13 +108,16 @@ TEST_F(AnalexFrancaisReel, TiretEntreDeuxMots) {
     int tiret;
     int categorie;
   };
-  const Cas joints[] = {{"Que fait-il ?", 2, 113}, {"Comment allez-vous ?", 2, 113}, {"Dis-moi tout.", 1, 108},
+  const Cas joints[] = {{"Que fait-il ?", 2, 113},
+                        {"Comment allez-vous ?", 2, 113},
+                        {"Dis-moi tout.", 1, 108},
                         {"A-t-il fini ?", 3, 113}};
   for (const Cas& c : joints) {
     const Texte t = Lis(c.texte);
     EXPECT_FALSE(Existe(t.A(c.tiret), Categorie(197))) << c.texte << "\n" << Decrit(t.A(c.tiret));
     EXPECT_TRUE(Existe(t.A(c.tiret), [&](const Lu& l) { return l.categorie == c.categorie && l.fin == c.tiret + 2; }))
-        << c.texte << "\n" << Decrit(t.A(c.tiret));
+        << c.texte << "\n"
+        << Decrit(t.A(c.tiret));
     EXPECT_TRUE(t.A(c.tiret + 1).empty()) << c.texte << "\n" << Decrit(t.A(c.tiret + 1));
   }
   const Texte libre = Lis("Il vient - enfin.");
@@ -148,7 +150,8 @@ TEST_F(AnalexFrancaisReel, NomsPresumes) {
                             "Chez Falcot on utilise Debian.", "Au XIXe siècle.", "LE CODE DU PAQUET EST ICI."}) {
     const Texte t = Lis(texte);
     EXPECT_FALSE(Existe(t.A(0), [](const Lu& l) { return l.categorie == 68 && l.fin > l.debut + 1; }))
-        << texte << "\n" << Decrit(t.A(0));
+        << texte << "\n"
+        << Decrit(t.A(0));
   }
   const Texte t = Lis("Consultez Référence pour cela.");
   EXPECT_TRUE(Existe(t.A(0), Categorie(151, "consulter"))) << Decrit(t.A(0));
@@ -211,16 +214,17 @@ TEST_F(AnalexFrancaisReel, FormesSpeciales) {
   };
   for (const Cas& c : cas) {
     const Texte t = Lis(c.texte);
-    EXPECT_TRUE(Existe(t.A(c.debut), [&](const Lu& l) {
-      return l.categorie == c.categorie && l.fin == c.fin && l.forme == c.forme;
-    })) << c.texte << "\n" << Decrit(t.lectures);
+    EXPECT_TRUE(Existe(t.A(c.debut),
+                       [&](const Lu& l) { return l.categorie == c.categorie && l.fin == c.fin && l.forme == c.forme; }))
+        << c.texte << "\n"
+        << Decrit(t.lectures);
   }
   const Texte u = Lis("Le 2ieme jour.");
   EXPECT_TRUE(Existe(u.A(1), [](const Lu& l) {
-    return l.forme == "2e" && std::find(l.detections.begin(), l.detections.end(), "Ortho_NumeralMalAbrege") != l.detections.end();
+    return l.forme == "2e" &&
+           std::find(l.detections.begin(), l.detections.end(), "Ortho_NumeralMalAbrege") != l.detections.end();
   })) << Decrit(u.A(1));
 }
-
 
 // Ordinary misspellings get the reading they stand for, with the detection
 // that explains the error; correct words get no proposal, and the proposals
@@ -248,10 +252,13 @@ TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
   for (const Cas& c : cas) {
     const Texte t = Lis(c.texte);
     const auto l = t.A(c.jeton);
-    EXPECT_TRUE(Existe(l, [&](const Lu& x) {
-      return x.forme == c.forme &&
-             std::find(x.detections.begin(), x.detections.end(), c.detection) != x.detections.end();
-    })) << c.texte << "\n" << Decrit(l);
+    EXPECT_TRUE(Existe(l,
+                       [&](const Lu& x) {
+                         return x.forme == c.forme &&
+                                std::find(x.detections.begin(), x.detections.end(), c.detection) != x.detections.end();
+                       }))
+        << c.texte << "\n"
+        << Decrit(l);
   }
   // The glued elision explains itself alone.
   for (const Lu& x : Lis("lenfant joue dans la cour.").A(0))

@@ -40,7 +40,7 @@ TEST(AnalexLecturesPositions, FiltresDuModeMot1) {
   nom.Initialise(0, 1, kdt::ChaineN("a"), kdt::ChaineN("a"), 0, nullptr);
   nom.MetsCategorie(45);
   EXPECT_FALSE(analex.RejetteEnModeMot1(&locution));  // sentence mode
-  analex.EmpileEtat(3);                                 // mode 1, kind 3
+  analex.EmpileEtat(3);                               // mode 1, kind 3
   EXPECT_TRUE(analex.RejetteEnModeMot1(&locution));
   EXPECT_FALSE(analex.RejetteEnModeMot1(&nom));
   analex.DepileEtat();

@@ -9,8 +9,12 @@
 namespace {
 
 const std::vector<FormeTest> kFormes = AvecFormesDeBase({
-    {"Paris", 70, "", 68}, {"pomme de terre", 80, "", 45, {19}}, {"de", 90, "", 12},
-    {"terre", 95, "", 45, {19}}, {"été", 100, "", 45, {17}}, {"l’", 110, "", 53, {17, 19}},
+    {"Paris", 70, "", 68},
+    {"pomme de terre", 80, "", 45, {19}},
+    {"de", 90, "", 12},
+    {"terre", 95, "", 45, {19}},
+    {"été", 100, "", 45, {17}},
+    {"l’", 110, "", 53, {17, 19}},
     {"l", 111, "", 45},
 });
 
@@ -93,9 +97,9 @@ TEST(AnalexLectures, MotInconnuPresume) {
   EXPECT_EQ(Categories(c, 0), (std::vector<int>{35, 45}));
   EXPECT_EQ(Categories(c, 1), (std::vector<int>{197}));
   // A sign with its variation selector or skin tone is one symbol.
-  for (auto [texte, categories] : {std::pair{u8"\u270C\uFE0F", std::vector<int>{197}},
-                                   std::pair{u8"\U0001F44D\U0001F3FD", std::vector<int>{197}},
-                                   std::pair{u8"\U0001F44D", std::vector<int>{197}}}) {
+  for (auto [texte, categories] :
+       {std::pair{u8"\u270C\uFE0F", std::vector<int>{197}}, std::pair{u8"\U0001F44D\U0001F3FD", std::vector<int>{197}},
+        std::pair{u8"\U0001F44D", std::vector<int>{197}}}) {
     AnalyseTest d(dico.contexte, reinterpret_cast<const char*>(texte));
     ASSERT_EQ(d.Analyse(), 0);
     EXPECT_EQ(Categories(d, 0), categories) << reinterpret_cast<const char*>(texte);

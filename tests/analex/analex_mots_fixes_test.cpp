@@ -113,7 +113,8 @@ TEST(AnalexMotsFixes, LectureSelonCritere) {
       {"les", 8, {}, 0},
       {"les", 9, {}, 0},
   };
-  std::unique_ptr<Mot> variante(p.analex.CreeMotSelonCritere(kdt::ChaineN("clé"), 3, {kdt::ChaineN(), 340, 45}, 9, true, false));
+  std::unique_ptr<Mot> variante(
+      p.analex.CreeMotSelonCritere(kdt::ChaineN("clé"), 3, {kdt::ChaineN(), 340, 45}, 9, true, false));
   ASSERT_NE(variante, nullptr);
   EXPECT_EQ(variante->DonneChaine().PreteUTF8(), "clef");
   for (const Cas& c : cas) {

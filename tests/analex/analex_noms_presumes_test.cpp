@@ -11,7 +11,11 @@
 namespace {
 
 const std::vector<FormeTest> kFormes = AvecFormesDeBase({
-    {"le", 12, "", 53}, {"deux", 13, "", 71}, {"il", 14, "", 113}, {"phone", 15, "", 45}, {"l’", 16, "", 53},
+    {"le", 12, "", 53},
+    {"deux", 13, "", 71},
+    {"il", 14, "", 113},
+    {"phone", 15, "", 45},
+    {"l’", 16, "", 53},
 });
 
 // The proper-noun readings starting at p: span, percentage, presumed by the

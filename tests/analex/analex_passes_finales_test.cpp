@@ -187,8 +187,8 @@ TEST(CreeLectureFusionnee, LecturesMalPlacees) {
   Mot* b = p.Ajoute("12-34", 84, 1, 4, true);
   Mot* dedans = p.Ajoute("ab", 45, 0, 1);
   const std::size_t avant = p.analex.LecturesParDebut(0).size();
-  EXPECT_FALSE(p.analex.CreeLectureFusionnee(b, a));        // the second starts first
-  EXPECT_FALSE(p.analex.CreeLectureFusionnee(a, dedans));   // the second ends inside the first
+  EXPECT_FALSE(p.analex.CreeLectureFusionnee(b, a));       // the second starts first
+  EXPECT_FALSE(p.analex.CreeLectureFusionnee(a, dedans));  // the second ends inside the first
   EXPECT_FALSE(p.analex.CreeLectureFusionnee(nullptr, b));
   EXPECT_EQ(p.analex.LecturesParDebut(0).size(), avant);
   Mot hors;
@@ -228,8 +228,7 @@ void VerifieArbitrage(const CasArbitrage& c) {
 TEST(ArbitreLecturesMultiJetons, LectureGardeeMiseDeCoteOuFusionnee) {
   const CasArbitrage cas[] = {
       {"fusion", nullptr, 0},
-      {"lecture retenue a la fin de l'externe",
-       [](PhraseCollee& p, Mot*, Mot*) { p.Ajoute("-34", 45, 2, 4); }, -1},
+      {"lecture retenue a la fin de l'externe", [](PhraseCollee& p, Mot*, Mot*) { p.Ajoute("-34", 45, 2, 4); }, -1},
       {"lecture douteuse a la fin de l'externe",
        [](PhraseCollee& p, Mot*, Mot*) { p.Ajoute("-34", 45, 2, 4)->MetsOrigine(2); }, 0},
       {"externe douteuse", [](PhraseCollee&, Mot* e, Mot*) { e->MetsOrigine(3); }, -1},
@@ -238,22 +237,25 @@ TEST(ArbitreLecturesMultiJetons, LectureGardeeMiseDeCoteOuFusionnee) {
       {"interne d'origine 12", [](PhraseCollee&, Mot*, Mot* i) { i->MetsOrigine(12); }, -1},
       {"interne d'etat 4", [](PhraseCollee&, Mot*, Mot* i) { i->MetsEtat(4); }, 0},
       {"interne d'une piece", [](PhraseCollee&, Mot*, Mot* i) { i->MetsDrapeauEtat1(false); }, -1},
-      {"interne en locution par drapeau 2", [](PhraseCollee&, Mot*, Mot* i) {
+      {"interne en locution par drapeau 2",
+       [](PhraseCollee&, Mot*, Mot* i) {
          i->MetsDrapeauEtat1(false);
          i->MetsDrapeauMorpho2(true);
-       }, 0},
-      {"interne finissant par un point", [](PhraseCollee& p, Mot*, Mot* i) {
+       },
+       0},
+      {"interne finissant par un point",
+       [](PhraseCollee& p, Mot*, Mot* i) {
          i->MetsEtat(1);
          p.Ajoute("12-34.", 84, 1, 4, true);
-       }, -1},
+       },
+       -1},
       {"trait 2121 a la fin de l'interne",
        [](PhraseCollee& p, Mot*, Mot*) { p.Ajoute("12-34", 45, 1, 4, false, {2121}); }, -1},
       // followed by a retained reading, it sends the position to the second phase
       {"mot d'une piece avant l'interne", [](PhraseCollee& p, Mot*, Mot*) { p.Ajoute("ab", 45, 0, 1); }, 0},
-      {"mot douteux avant l'interne",
-       [](PhraseCollee& p, Mot*, Mot*) { p.Ajoute("ab", 45, 0, 1)->MetsOrigine(2); }, -1},
-      {"mot elimine avant l'interne",
-       [](PhraseCollee& p, Mot*, Mot*) { p.Ajoute("ab", 45, 0, 1)->MetsEtat(1); }, 0},
+      {"mot douteux avant l'interne", [](PhraseCollee& p, Mot*, Mot*) { p.Ajoute("ab", 45, 0, 1)->MetsOrigine(2); },
+       -1},
+      {"mot elimine avant l'interne", [](PhraseCollee& p, Mot*, Mot*) { p.Ajoute("ab", 45, 0, 1)->MetsEtat(1); }, 0},
       {"interne avec blanc et autre mot a sa fin",
        [](PhraseCollee& p, Mot*, Mot* i) {
          i->MetsForme(kdt::ChaineN("12 34"));
@@ -281,10 +283,12 @@ TEST(ArbitreLecturesMultiJetons, ExterneDUnePieceEtSecondePhase) {
          e->MetsForme(kdt::ChaineN("ab1x"));
        },
        -1},
-      {"interne proposee", [](PhraseCollee&, Mot* e, Mot* i) {
+      {"interne proposee",
+       [](PhraseCollee&, Mot* e, Mot* i) {
          e->MetsDrapeauEtat1(false);
          i->MetsOrigine(4);
-       }, -1},
+       },
+       -1},
   };
   for (const CasArbitrage& c : cas) VerifieArbitrage(c);
 

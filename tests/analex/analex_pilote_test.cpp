@@ -8,7 +8,9 @@
 namespace {
 
 const std::vector<FormeTest> kFormes = AvecFormesDeBase({
-    {"il", 70, "", 113}, {"a", 80, "avoir", 151, {23}}, {"urgent", 90, "", 51, {17}, {1268}},
+    {"il", 70, "", 113},
+    {"a", 80, "avoir", 151, {23}},
+    {"urgent", 90, "", 51, {17}, {1268}},
 });
 
 TEST(AnalexPilote, UnAppelMeneDeQuatreADixEtTransmetLesChemins) {
@@ -133,10 +135,8 @@ TEST(AnalexPreparation, LecturesDesSousSegments) {
     int categorie;
   };
   const std::vector<Cas> cas = {
-      {"il a Bonjour ! les", 2, 4, 5, false, 725},
-      {"il a Bonjour les", 2, 3, 5, false, 724},
-      {"il a Bonjour les", 2, 3, 0, true, 724},
-      {"il a x-12 les", 2, 5, 6, false, 84},
+      {"il a Bonjour ! les", 2, 4, 5, false, 725}, {"il a Bonjour les", 2, 3, 5, false, 724},
+      {"il a Bonjour les", 2, 3, 0, true, 724},    {"il a x-12 les", 2, 5, 6, false, 84},
       {"il a Bonjour les", 2, 3, 0, false, 727},
   };
   for (const Cas& c : cas) {
@@ -258,8 +258,8 @@ TEST(AnalexPreparation, LiaisonsEuphoniquesEtCasse) {
     const char* texte;
     int pronom;
   };
-  for (const CasLien& c : {CasLien{"va-s'y", 3}, CasLien{"va-s’en", 3}, CasLien{"va-t'il", 3},
-                           CasLien{"Viendra-t’elle ?", 3}}) {
+  for (const CasLien& c :
+       {CasLien{"va-s'y", 3}, CasLien{"va-s’en", 3}, CasLien{"va-t'il", 3}, CasLien{"Viendra-t’elle ?", 3}}) {
     EXPECT_TRUE(Drapeaux(dico.contexte, c.texte, 1) & (1u << 3)) << c.texte;
     const std::uint32_t pronom = Drapeaux(dico.contexte, c.texte, c.pronom);
     EXPECT_EQ(pronom & ((1u << 17) | (1u << 8)), (1u << 17) | (1u << 8)) << c.texte;

@@ -34,9 +34,10 @@ TEST(AjustePourcentage, LectureDeReferenceEtAutres) {
   p.analex.AjustePourcentageAutresLectures(ref, 80, nullptr, nullptr);
   p.analex.AjustePourcentageAutresLectures(ref, 80, nullptr, nullptr);
   EXPECT_EQ(ref->DonnePourcentage(), 128);
-  EXPECT_EQ(meme->DonnePourcentage(), 81);  // 128 → 102 → 81
+  EXPECT_EQ(meme->DonnePourcentage(), 81);   // 128 → 102 → 81
   EXPECT_EQ(court->DonnePourcentage(), 38);  // another end
-  p.analex.AjustePourcentageLecturesSelonMot(ref, [](Mot* c, Mot* r) { return c->DonneNoMot() == r->DonneNoMot(); }, 50);
+  p.analex.AjustePourcentageLecturesSelonMot(
+      ref, [](Mot* c, Mot* r) { return c->DonneNoMot() == r->DonneNoMot(); }, 50);
   EXPECT_EQ(ref->DonnePourcentage(), 128);
   EXPECT_EQ(court->DonnePourcentage(), 19);
 }
@@ -50,10 +51,10 @@ TEST(AjustePourcentage, LecturesInterieuresEtAction) {
   Mot* depasse = p.Ajoute("terre cuite", 45, 2, 4);
   Mot* memeEtendue = p.Ajoute("pomme de terre", 45, 0, 3, {}, 1001);
   std::vector<Mot*> vus;
-  p.analex.AjustePourcentageLecturesInterieures(ref, 50, [](Mot* m) { return m->DonneCategorie() == 14; },
-                                                 [&](Mot* m) { vus.push_back(m); });
+  p.analex.AjustePourcentageLecturesInterieures(
+      ref, 50, [](Mot* m) { return m->DonneCategorie() == 14; }, [&](Mot* m) { vus.push_back(m); });
   EXPECT_EQ(debut->DonnePourcentage(), 64);
-  EXPECT_EQ(fin->DonnePourcentage(), 64);  // ends at the reference's end, starting after it
+  EXPECT_EQ(fin->DonnePourcentage(), 64);      // ends at the reference's end, starting after it
   EXPECT_EQ(milieu->DonnePourcentage(), 128);  // passes the predicate
   EXPECT_EQ(depasse->DonnePourcentage(), 128);
   EXPECT_EQ(memeEtendue->DonnePourcentage(), 128);
@@ -117,7 +118,9 @@ struct PhraseDeuxPoints : essai::Phrase {
       ++i;
     }
   }
-  bool Signale(int i) const { return ADetectionLexicale(*lectures[static_cast<std::size_t>(i)], kPonctDeuxPointsDeTropMultiple); }
+  bool Signale(int i) const {
+    return ADetectionLexicale(*lectures[static_cast<std::size_t>(i)], kPonctDeuxPointsDeTropMultiple);
+  }
   std::vector<Mot*> lectures;
 };
 }  // namespace

@@ -24,7 +24,10 @@ Mot* Nombre(essai::Phrase& p, int valeur, int debut, int blancs) {
 
 TEST(PredicatsLectures, NombresDesHeures) {
   essai::Phrase p({"23", "24", "59", "60"});
-  const struct { int valeur, blancs; bool inf24, inf60; } cas[] = {
+  const struct {
+    int valeur, blancs;
+    bool inf24, inf60;
+  } cas[] = {
       {23, 0, true, true}, {24, 0, false, true}, {59, 0, false, true}, {60, 0, false, false}, {23, 1, false, true}};
   int debut = 0;
   for (auto c : cas) {

@@ -121,11 +121,12 @@ TEST(AnalexRechercheDicos, OptionsDesAppelants) {
     return d.notee->options.empty() ? std::string("-") : Resume(d.notee->options.front());
   };
   // Isolated texts: exact; tolerant with recovery; tolerant with no error allowed.
-  EXPECT_EQ(premieres([&] { d.Chaine("pommes", false); }),
-            kBase + " BitsLanguesActives=2 MalgrayLigature " + kFin);
+  EXPECT_EQ(premieres([&] { d.Chaine("pommes", false); }), kBase + " BitsLanguesActives=2 MalgrayLigature " + kFin);
   EXPECT_EQ(premieres([&] { d.Chaine("pomes", true, 9, 2); }),
-            kBase + " FFG BitsLanguesActives=2 MalgrayAccent AvecRecuperation MaxErreurRecuperation=2 "
-                    "MalgrayLigature " + kFin);
+            kBase +
+                " FFG BitsLanguesActives=2 MalgrayAccent AvecRecuperation MaxErreurRecuperation=2 "
+                "MalgrayLigature " +
+                kFin);
   EXPECT_EQ(premieres([&] { d.Chaine("pomes", true, 9, 0); }),
             kBase + " FFG BitsLanguesActives=2 MalgrayLigature " + kFin);
   // A fixed-word look-up keeps ligatures exact.
@@ -163,14 +164,16 @@ TEST(AnalexRechercheDicos, OptionsDesAppelants) {
   autre.ChercheDansTexte(texte.Donnees(), texte.Donnees() + texte.Longueur(), true, true);
   ASSERT_EQ(d.notee->options.size(), 1u);
   EXPECT_EQ(Resume(d.notee->options[0]),
-            kBase + " FFG BitsLanguesActives=2 MalgrayAccent AvecRecuperation MaxErreurRecuperation=6 "
-                    "RechercheParPrefixe RechercheParPrefixeMemeSiJetonEntierTrouvay MalgrayLigature " + kFin +
-                    " AnalyseLexicale RechercheCorrecteur");
+            kBase +
+                " FFG BitsLanguesActives=2 MalgrayAccent AvecRecuperation MaxErreurRecuperation=6 "
+                "RechercheParPrefixe RechercheParPrefixeMemeSiJetonEntierTrouvay MalgrayLigature " +
+                kFin + " AnalyseLexicale RechercheCorrecteur");
   ASSERT_EQ(perso->options.size(), 1u);
   EXPECT_EQ(Resume(perso->options[0]),
-            kBase + " FFG BitsLanguesActives=2 MalgrayAccent AvecRecuperation MaxErreurRecuperation=6 "
-                    "RechercheParPrefixeMemeSiJetonEntierTrouvay MalgrayLigature " + kFin +
-                    " RechercheCorrecteur AnalyseDePhrase");
+            kBase +
+                " FFG BitsLanguesActives=2 MalgrayAccent AvecRecuperation MaxErreurRecuperation=6 "
+                "RechercheParPrefixeMemeSiJetonEntierTrouvay MalgrayLigature " +
+                kFin + " RechercheCorrecteur AnalyseDePhrase");
 
   // The user's censorship preference.
   d.notee->Oublie();
@@ -254,8 +257,8 @@ TEST(AnalexRechercheDicos, TexteIsoleEtDicosPerso) {
 
 TEST(AnalexRechercheDicos, VariantesRegionales) {
   // «septante» designates its variant «soixante-dix» by trait 59.
-  DicoNote d(AvecFormesDeBase({{"septante", 80, "", 45, {}, {}, {{59, "soixante-dix"}}},
-                               {"soixante-dix", 81, "", 45}}));
+  DicoNote d(
+      AvecFormesDeBase({{"septante", 80, "", 45, {}, {}, {{59, "soixante-dix"}}}, {"soixante-dix", 81, "", 45}}));
   d.analex.Reinitialise();
   // Without special forms or a required variant: the reading as it is.
   EXPECT_EQ(FormesDe(d.Chaine("septante", false)), std::vector<std::string>{"septante"});

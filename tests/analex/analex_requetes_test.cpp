@@ -26,7 +26,7 @@ TEST_F(Recherche, EtatEtBornes) {
   EXPECT_EQ(t.analex.TrouveMotAPosition(0, tout, false, false), nullptr);
   t.analex.MetsEtat(7);
   EXPECT_EQ(t.analex.TrouveMotAPosition(0, tout, false, false), le);
-  EXPECT_EQ(t.analex.TrouveMotAPosition(4, tout, false, false), nullptr);  // not below the end
+  EXPECT_EQ(t.analex.TrouveMotAPosition(4, tout, false, false), nullptr);           // not below the end
   EXPECT_EQ(t.analex.TrouveMotFinissantAPosition(0, tout, false, false), nullptr);  // not after the start
   EXPECT_EQ(t.analex.TrouveMotFinissantAPosition(4, tout, false, false), dort);
   EXPECT_EQ(t.analex.TrouveMotAPosition(0, nullptr, false, false), nullptr);
@@ -76,7 +76,9 @@ TEST_F(Recherche, CategoriesEtMotsFixes) {
 
 TEST_F(Recherche, Etendues) {
   Mot* groupe = t.Ajoute(2, 4, 0, 0, 128, 45);
-  EXPECT_EQ(t.analex.TrouveMotEnglobant(chat, [](Mot* m) { return m->DonneLongueur() == 2; }, false, false), groupe);
+  EXPECT_EQ(t.analex.TrouveMotEnglobant(
+                chat, [](Mot* m) { return m->DonneLongueur() == 2; }, false, false),
+            groupe);
   EXPECT_EQ(t.analex.TrouveMotInclus(groupe, tout), chat);  // same start, earlier end
   EXPECT_EQ(t.analex.TrouveMotActifEntrePositions(1, 3, [](Mot* m) { return m->DonneCategorie() == 51; }), chatAdj);
   EXPECT_EQ(t.analex.TrouveMotActifEntrePositions(0, 9), nullptr);  // end beyond the segment

@@ -22,7 +22,9 @@ TEST(AnalexRequetesVariantes, LecturesIncluses) {
   Mot* longue = t.Ajoute(1, 4);       // same start, beyond the end
   EXPECT_EQ(t.analex.DonneMotsInclus(r, nullptr, false), (ListeMots{debutCommun, deborde}));
   EXPECT_EQ(t.analex.DonneMotsInclus(r, nullptr, true), (ListeMots{debutCommun, eliminee, deborde}));
-  EXPECT_EQ(t.analex.DonneMotsInclus(r, [&](Mot* m) { return m != deborde; }, false), ListeMots{debutCommun});
+  EXPECT_EQ(t.analex.DonneMotsInclus(
+                r, [&](Mot* m) { return m != deborde; }, false),
+            ListeMots{debutCommun});
   (void)memeEtendue;
   (void)longue;
   EXPECT_TRUE(t.analex.DonneMotsInclus(nullptr, nullptr, true).empty());
@@ -52,7 +54,9 @@ TEST(AnalexRequetesVariantes, SelonFonctionAccepteLesEliminees) {
   EXPECT_EQ(t.analex.TrouveMotAPosition(1, tout, false, false), nullptr);
   EXPECT_EQ(t.analex.TrouveMotAPositionSelonFonction(1, tout, false, false), un);
   EXPECT_EQ(t.analex.TrouveMotFinissantAPositionSelonFonction(2, tout, false, false), un);
-  EXPECT_EQ(t.analex.TrouveMotAPositionSelonFonction(1, [&](Mot* m) { return m == deux; }, false, false), nullptr);
+  EXPECT_EQ(t.analex.TrouveMotAPositionSelonFonction(
+                1, [&](Mot* m) { return m == deux; }, false, false),
+            nullptr);
   EXPECT_EQ(t.analex.TrouveMotAPositionSelonFonction(1, nullptr, false, false), nullptr);
   EXPECT_EQ(t.analex.TrouveMotEntrePositions(0, 3, tout), un);
   EXPECT_EQ(t.analex.TrouveMotEntrePositions(0, 4, tout), nullptr);  // end beyond the segment

@@ -21,13 +21,13 @@ TEST(AnalexResultats, CorrectionDAccents) {
     int attendu;
   };
   const Cas cas[] = {
-      {"mûr", "mur", 1},   // three letters differing by an accent: one correction
-      {"mur", "mûr", 1},   {"mur", "mur", 0},   {"Mur", "mur", 0},  // no accent difference
-      {"mûre", "mare", 0},                                          // not only accents
-      {"dû", "du", -1},    {"çà", "ca", -1},    {"à", "a", -1},     // «du», «ca», one letter
-      {"où", "ou", 1},     {"Où", "ou", -1},                        // two letters: case codes must agree
-      {"éé", "ee", -1},                                             // two equal letters
-      {"l’é", "l'e", 1},                                            // apostrophes compared straight
+      {"mûr", "mur", 1},  // three letters differing by an accent: one correction
+      {"mur", "mûr", 1},   {"mur", "mur", 0}, {"Mur", "mur", 0},  // no accent difference
+      {"mûre", "mare", 0},                                        // not only accents
+      {"dû", "du", -1},    {"çà", "ca", -1},  {"à", "a", -1},     // «du», «ca», one letter
+      {"où", "ou", 1},     {"Où", "ou", -1},                      // two letters: case codes must agree
+      {"éé", "ee", -1},                                           // two equal letters
+      {"l’é", "l'e", 1},                                          // apostrophes compared straight
   };
   for (const Cas& c : cas) {
     rdico::InfoFormeDicoFrancais f;

@@ -30,17 +30,16 @@ struct FormeTest {
   std::vector<std::uint8_t> flexions = {};
   std::vector<std::uint16_t> traits = {};
   std::vector<std::pair<std::uint16_t, std::string>> textes = {};  // attributes with a text
-  std::int8_t frequence = 50;  // usage value of the word: a usual one unless said
+  std::int8_t frequence = 50;                                      // usage value of the word: a usual one unless said
 };
 
 // The words of «Les enfants mangent des pommes.» and the given ones.
 inline std::vector<FormeTest> AvecFormesDeBase(std::vector<FormeTest> autres) {
   std::vector<FormeTest> f = {
-      {"les", 10, "", 53, {18, 20}},       {"les", 11, "", 148, {18, 20}},
-      {"enfants", 20, "enfant", 45, {18, 20}},
-      {"mangent", 30, "manger", 151, {26, 50}},
-      {"des", 40, "", 53, {18, 20}},       {"pommes", 50, "pomme", 45, {20}},
-      {"pomme", 50, "pomme", 45, {19}},    {".", 60, "", 180},
+      {"les", 10, "", 53, {18, 20}},           {"les", 11, "", 148, {18, 20}},
+      {"enfants", 20, "enfant", 45, {18, 20}}, {"mangent", 30, "manger", 151, {26, 50}},
+      {"des", 40, "", 53, {18, 20}},           {"pommes", 50, "pomme", 45, {20}},
+      {"pomme", 50, "pomme", 45, {19}},        {".", 60, "", 180},
   };
   f.insert(f.end(), autres.begin(), autres.end());
   return f;
@@ -68,8 +67,8 @@ class DicoAnalexTest {
  public:
   explicit DicoAnalexTest(const std::vector<FormeTest>& formes) {
     std::random_device hasard;
-    dossier_ = std::filesystem::temp_directory_path() /
-               ("analex_test_" + std::to_string(hasard()) + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    dossier_ = std::filesystem::temp_directory_path() / ("analex_test_" + std::to_string(hasard()) + "_" +
+                                                         std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     rdico::EcrivainDicoGrimoire e;
     std::map<std::uint32_t, const FormeTest*> mots;
     for (const FormeTest& f : formes) mots.try_emplace(f.noMot, &f);
@@ -79,7 +78,8 @@ class DicoAnalexTest {
       m.OctetSigne = f->frequence;
       m.Info = 0x4;  // a headword, as every word of the built lexicon
       for (std::uint16_t t : f->traits) m.Attributs.push_back({t, true, {}});
-      for (const auto& [code, texte] : f->textes) m.Attributs.push_back({code, false, ValeurTrait::Texte(kdt::ChaineN(texte))});
+      for (const auto& [code, texte] : f->textes)
+        m.Attributs.push_back({code, false, ValeurTrait::Texte(kdt::ChaineN(texte))});
       e.AjouteMot(no, m);
     }
     // The writer wants every lemma among the forms: a missing one is added.
@@ -217,4 +217,3 @@ struct TreillisManuel {
   RelaisAnalyseurSimple relais;
   Analex analex;
 };
-

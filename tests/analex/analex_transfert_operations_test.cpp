@@ -134,10 +134,10 @@ TEST(OperationsAnalex, Ordres) {
   const struct {
     const Mot* lecture;
     double brut, ajuste;
-  } cas[] = {{exacte.get(), -6.0, -6.0},    // no distance, no penalty
-             {fin.get(), -3.0, -5.5},       // the ending typed otherwise: 2.5
-             {radical.get(), -3.0, -3.0},   // «é» typed «è» after the stem: none
-             {loin.get(), -3.0, -9.0}};     // distance 3: 6
+  } cas[] = {{exacte.get(), -6.0, -6.0},   // no distance, no penalty
+             {fin.get(), -3.0, -5.5},      // the ending typed otherwise: 2.5
+             {radical.get(), -3.0, -3.0},  // «é» typed «è» after the stem: none
+             {loin.get(), -3.0, -9.0}};    // distance 3: 6
   std::vector<CandidatRespelling> d;
   for (const auto& k : cas) {
     d.push_back({const_cast<Mot*>(k.lecture), k.brut});

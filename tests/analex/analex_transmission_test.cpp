@@ -99,9 +99,12 @@ TEST(AnalexTransmission, TriDesListes) {
 }
 
 const std::vector<FormeTest> kFormes = {
-    {"les", 10, "", 53, {18, 20}},    {"enfants", 20, "enfant", 45, {18, 20}},
-    {"mangent", 30, "manger", 151, {26, 50}}, {"pommes", 50, "pomme", 45, {20}},
-    {"pommées", 55, "pommé", 51, {20}}, {"des", 40, "", 53, {18, 20}},
+    {"les", 10, "", 53, {18, 20}},
+    {"enfants", 20, "enfant", 45, {18, 20}},
+    {"mangent", 30, "manger", 151, {26, 50}},
+    {"pommes", 50, "pomme", 45, {20}},
+    {"pommées", 55, "pommé", 51, {20}},
+    {"des", 40, "", 53, {18, 20}},
 };
 
 TEST(AnalexTransmission, ReanalyseAutourDUnePosition) {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "analex/detections_lexicales.h"
+#include "analex_test_commun.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/formes/graphies_flexion.h"
-#include "verbule/emplacement_fichiers.h"
-#include "analex_test_commun.h"
 #include "mots/table_mots_fixes.h"
+#include "verbule/emplacement_fichiers.h"
 
 namespace {
 

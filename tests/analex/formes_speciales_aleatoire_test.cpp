@@ -40,11 +40,21 @@ class Generateur {
     for (int n = Entier(1, 4); n > 0; --n) {
       const std::size_t p = t.empty() ? 0 : static_cast<std::size_t>(Entier(0, static_cast<int>(t.size()) - 1));
       switch (Entier(0, 4)) {
-        case 0: if (!t.empty()) t[p] = Caractere(); break;
-        case 1: t.insert(t.begin() + static_cast<std::ptrdiff_t>(std::min(p, t.size())), Caractere()); break;
-        case 2: if (!t.empty()) t.erase(p, 1); break;
-        case 3: t.resize(p); break;
-        default: if (!t.empty()) t[p] = kSpeciaux[Entier(0, 3)]; break;
+        case 0:
+          if (!t.empty()) t[p] = Caractere();
+          break;
+        case 1:
+          t.insert(t.begin() + static_cast<std::ptrdiff_t>(std::min(p, t.size())), Caractere());
+          break;
+        case 2:
+          if (!t.empty()) t.erase(p, 1);
+          break;
+        case 3:
+          t.resize(p);
+          break;
+        default:
+          if (!t.empty()) t[p] = kSpeciaux[Entier(0, 3)];
+          break;
       }
     }
     return t;

@@ -16,8 +16,8 @@ TEST(CodesComposes, CalculeEtDecompose) {
   struct Inverse {
     std::uint16_t code, relation, classe;
   };
-  const Inverse inverses[] = {{12000, 581, 1454}, {13682, 583, 4377}, {12713, 582, 1607},
-                              {11999, 0, 0},      {13683, 0, 0},      {11629, 0, 0}, {65535, 0, 0}};
+  const Inverse inverses[] = {{12000, 581, 1454}, {13682, 583, 4377}, {12713, 582, 1607}, {11999, 0, 0},
+                              {13683, 0, 0},      {11629, 0, 0},      {65535, 0, 0}};
   for (const Inverse& c : inverses) {
     std::uint16_t relation = 9, classe = 9;
     DecomposeCodeCompose(c.code, relation, classe);

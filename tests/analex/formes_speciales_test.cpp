@@ -31,11 +31,10 @@ class Sonde : public DetecteurFormesSpecialesFR {
 
 TEST(FormesSpeciales, CategoriesEtMotsFixesDesTypes) {
   using D = DetecteurFormesSpecialesFR;
-  const std::uint16_t categories[] = {0,  69, 73, 91, 84, 85,  86, 714, 90, 84,  83,  69,  89, 84, 92,
-                                      93, 180, 70, 74, 84, 94, 197, 87, 84, 83, 197, 68, 744, 756};
-  const std::uint16_t motsFixes[] = {0,   623, 623, 636, 623,  636, 623, 623, 635, 623,
-                                     636, 636, 623, 623, 636,  637, 1525, 623, 624, 623,
-                                     628, 1525, 637, 623, 636, 648, 633, 623, 637};
+  const std::uint16_t categories[] = {0,  69,  73, 91, 84, 85, 86,  714, 90, 84, 83,  69, 89,  84, 92,
+                                      93, 180, 70, 74, 84, 94, 197, 87,  84, 83, 197, 68, 744, 756};
+  const std::uint16_t motsFixes[] = {0,   623,  623, 636, 623, 636, 623,  623, 635, 623, 636, 636, 623, 623, 636,
+                                     637, 1525, 623, 624, 623, 628, 1525, 637, 623, 636, 648, 633, 623, 637};
   for (std::uint32_t k = 0; k <= 28; ++k) {
     EXPECT_EQ(D::DonneCategoriePourType(k), categories[k]) << k;
     EXPECT_EQ(D::DonneNoMotFixePourType(k), motsFixes[k]) << k;
@@ -68,13 +67,13 @@ TEST(FormesSpeciales, Frontieres) {
 
 TEST(FormesSpeciales, AjouteFormeVerifieLesFrontieres) {
   Sonde t("x 1er2 A4b", {0, 1, 2, 6, 7, 10});
-  EXPECT_TRUE(t.Ajoute(1, 2, 2));    // a number may end inside a token
-  EXPECT_FALSE(t.Ajoute(9, 2, 2));   // no other kind
-  EXPECT_FALSE(t.Ajoute(9, 7, 2));   // «A4» ends inside «A4b»
-  EXPECT_FALSE(t.Ajoute(1, 3, 2));   // its start must be a boundary
-  EXPECT_FALSE(t.Ajoute(1, 2, 2));   // the same form again
-  EXPECT_FALSE(t.Ajoute(1, 2, 0));   // empty
-  EXPECT_FALSE(t.Ajoute(1, 9, 5));   // beyond the text
+  EXPECT_TRUE(t.Ajoute(1, 2, 2));   // a number may end inside a token
+  EXPECT_FALSE(t.Ajoute(9, 2, 2));  // no other kind
+  EXPECT_FALSE(t.Ajoute(9, 7, 2));  // «A4» ends inside «A4b»
+  EXPECT_FALSE(t.Ajoute(1, 3, 2));  // its start must be a boundary
+  EXPECT_FALSE(t.Ajoute(1, 2, 2));  // the same form again
+  EXPECT_FALSE(t.Ajoute(1, 2, 0));  // empty
+  EXPECT_FALSE(t.Ajoute(1, 9, 5));  // beyond the text
   EXPECT_TRUE(t.Ajoute(9, 7, 3));
   EXPECT_FALSE(t.Ajoute(1, 2, 4, false));  // listed, claims nothing
   EXPECT_EQ(t.DonneFormes()->size(), 3u);
@@ -87,7 +86,7 @@ TEST(FormesSpeciales, AjouteFormeReglesParType) {
   EXPECT_FALSE(s.Ajoute(12, 0, 3));  // a reference number with a full stop is listed but claims nothing
   EXPECT_EQ(s.DonneFormes()->size(), 1u);
   EXPECT_TRUE(s.table.empty());
-  EXPECT_FALSE(s.Ajoute(16, 4, 3));  // "..."
+  EXPECT_FALSE(s.Ajoute(16, 4, 3));            // "..."
   EXPECT_FALSE(s.Ajoute(14, 8, 5, true, 17));  // a position of format 17 with a blank
   EXPECT_TRUE(s.Ajoute(14, 8, 5, true, 15));
   EXPECT_EQ(s.DonneFormes()->size(), 2u);
@@ -138,20 +137,15 @@ TEST(FormesSpeciales, Phrases) {
       {"Du 10-12 au 15, - 3,5 et J.-P.",
        "3+5:28«10-12» 25+2:10«J.» 28+2:10«P.» 25+5:19«J.-P.» 3+5:12«10-12» "
        "3+5:11«10-12» 16+5:1«- 3,5» 18+3:1«3,5» 12+2:1«15»"},
-      {"Le F-16 et le COVID-19 !!!!",
-       "3+4:9«F-16» 14+8:9«COVID-19» 4+3:1«-16» 19+3:1«-19» 23+4:16«!!!!»"},
-      {"Vitesse : 3 m⋅s-1, chap. vi.",
-       "14+3:9«s-1» 25+2:17«vi» 10+1:1«3» 15+2:1«-1» 12+5:21«m⋅s-1» 13+1:25«⋅»"},
-      {"Rendez-vous à 14h30 le 12/10/2024 au 75001.",
-       "23+10:3«12/10/2024» 14+5:8«14h30» 37+5:15«75001» 37+5:1«75001»"},
+      {"Le F-16 et le COVID-19 !!!!", "3+4:9«F-16» 14+8:9«COVID-19» 4+3:1«-16» 19+3:1«-19» 23+4:16«!!!!»"},
+      {"Vitesse : 3 m⋅s-1, chap. vi.", "14+3:9«s-1» 25+2:17«vi» 10+1:1«3» 15+2:1«-1» 12+5:21«m⋅s-1» 13+1:25«⋅»"},
+      {"Rendez-vous à 14h30 le 12/10/2024 au 75001.", "23+10:3«12/10/2024» 14+5:8«14h30» 37+5:15«75001» 37+5:1«75001»"},
       {"Écrivez à jean.dupont@exemple.fr ou sur www.exemple.fr/page.",
        "10+22:23«jean.dupont@exemple.fr» 40+19:23«www.exemple.fr/page»"},
       {"Prix : 12.– ou 1 234,56 €, soit -0,5 %.",
        "7+4:20«12.–» 15+8:1«1 234,56» 32+4:1«-0,5» 7+2:1«12» 24+1:25«€» 37+1:25«%»"},
-      {"(iv) Le 2e et le 3ème de la Ire",
-       "0+4:5«(iv)» 28+3:18«Ire» 8+2:2«2e» 17+4:2«3ème»"},
-      {"L'A380 et le B52 pèsent 1’000 t.",
-       "2+4:9«A380» 13+3:9«B52» 24+5:1«1’000» 3+3:1«380» 14+2:1«52»"},
+      {"(iv) Le 2e et le 3ème de la Ire", "0+4:5«(iv)» 28+3:18«Ire» 8+2:2«2e» 17+4:2«3ème»"},
+      {"L'A380 et le B52 pèsent 1’000 t.", "2+4:9«A380» 13+3:9«B52» 24+5:1«1’000» 3+3:1«380» 14+2:1«52»"},
   };
   for (const Phrase& p : phrases) {
     const kdt::ChaineN texte(p.texte);
@@ -180,8 +174,8 @@ TEST(FormesSpeciales, UnSeulJetonCommeLaRechercheDuDictionnaire) {
     const char* texte;
     std::uint32_t type;
   };
-  const Cas cas[] = {{"1er", 2},  {"XIXe", 18}, {"A4", 9},    {"12,5", 1},  {"1 000", 1},
-                     {"3/4", 6},  {"14h30", 8}, {"MMXXIV", 17}, {"1990-2000", 11}};
+  const Cas cas[] = {{"1er", 2}, {"XIXe", 18}, {"A4", 9},      {"12,5", 1},      {"1 000", 1},
+                     {"3/4", 6}, {"14h30", 8}, {"MMXXIV", 17}, {"1990-2000", 11}};
   for (const Cas& c : cas) {
     const kdt::ChaineN texte(c.texte);
     const auto formes = DetecteAvec(texte, {0, texte.Longueur()}, [] {

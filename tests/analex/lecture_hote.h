@@ -54,7 +54,8 @@ inline std::string Guillemets(const std::string& t) {
 
 inline Texte Lis(const std::string& texte) {
   const std::string sortie =
-      LanceHote(std::string("--donnees '") + kDonneesConstruites + "' analex --json " + Guillemets(texte), false).sortie;
+      LanceHote(std::string("--donnees '") + kDonneesConstruites + "' analex --json " + Guillemets(texte), false)
+          .sortie;
   Texte t;
   const nlohmann::json j = nlohmann::json::parse(sortie, nullptr, false);
   if (j.is_discarded()) return t;

@@ -86,7 +86,8 @@ TEST_F(Elimination, SelonMot) {
   EXPECT_EQ(nom->DonneEtat(), 0);
   // Only active readings are taken out; when all are, every one set aside
   // that the test would take comes back.
-  t.analex.ElimineLectureSelonMot(nom, [](Mot*, Mot*) { return true; }, false, false, false, true);
+  t.analex.ElimineLectureSelonMot(
+      nom, [](Mot*, Mot*) { return true; }, false, false, false, true);
   EXPECT_EQ(nom->DonneEtat(), 0);
   EXPECT_EQ(adj->DonneEtat(), 0);
   EXPECT_EQ(longue->DonneEtat(), 0);

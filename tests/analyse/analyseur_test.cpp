@@ -259,16 +259,18 @@ TEST(Analyseur, ReglesARefusTotalSautees) {
   // list (1023, 45) that attaches, and is not tried; «chat dort»: the last
   // rule of the pair, it is tried (and refuses).
   tetesRefusees.clear();
-  ParseurEssai p({"le", "chat", "dort"}, {RegleEssai(45, 53, 122, false, &RefuseEnNotant),
-                                           RegleEssai(45, 1023, 122, false),
-                                           RegleEssai(151, 45, 295, false, &RefuseEnNotant)});
+  ParseurEssai p({"le", "chat", "dort"},
+                 {RegleEssai(45, 53, 122, false, &RefuseEnNotant), RegleEssai(45, 1023, 122, false),
+                  RegleEssai(151, 45, 295, false, &RefuseEnNotant)});
   p.Lecture("le", 53, 0, 1);
   p.Lecture("chat", 45, 1, 2);
   p.Lecture("dort", 151, 2, 3);
   p.Analyse();
   EXPECT_EQ(std::count(tetesRefusees.begin(), tetesRefusees.end(), 45), 0);
   EXPECT_GE(std::count(tetesRefusees.begin(), tetesRefusees.end(), 151), 1);
-  EXPECT_NE(p.analyseur().TrouveArbreCommencantA(0, [](SArbre* t) { return t->DonneFin() == 2; }, false), nullptr);
+  EXPECT_NE(p.analyseur().TrouveArbreCommencantA(
+                0, [](SArbre* t) { return t->DonneFin() == 2; }, false),
+            nullptr);
   // The table's flags follow the registered tests.
   if (!IndexReglesConstruit()) ConstruisIndexRegles();
   for (std::uint16_t i = 0; i < kNbRegles; ++i)
@@ -314,9 +316,15 @@ TEST(Analyseur, OrdreDesArbresEntres) {
     if (std::find(entres.begin(), entres.end(), t) != entres.end()) ordre.push_back(t);
   EXPECT_EQ(ordre, (std::vector<SArbre*>{t5, t2, t6, t1, t4, t3}));
   // The search by span keeps that order.
-  EXPECT_EQ(a.TrouveArbreEntre(0, 2, [&](SArbre* t) { return t == t1 || t == t4; }, true), t1);
-  EXPECT_EQ(a.TrouveArbreEntre(0, 1, [&](SArbre* t) { return t == t3 || t == t6; }, true), t6);
-  EXPECT_EQ(a.TrouveArbreEntre(0, 1, [&](SArbre* t) { return t == t1; }, true), nullptr);
+  EXPECT_EQ(a.TrouveArbreEntre(
+                0, 2, [&](SArbre* t) { return t == t1 || t == t4; }, true),
+            t1);
+  EXPECT_EQ(a.TrouveArbreEntre(
+                0, 1, [&](SArbre* t) { return t == t3 || t == t6; }, true),
+            t6);
+  EXPECT_EQ(a.TrouveArbreEntre(
+                0, 1, [&](SArbre* t) { return t == t1; }, true),
+            nullptr);
 }
 
 TEST(Analyseur, ListesJokerEtClasse1) {
@@ -326,7 +334,9 @@ TEST(Analyseur, ListesJokerEtClasse1) {
   p.Lecture("b", 45, 1, 2);
   p.Analyse();
   const auto& d = p.listes().demandes;
-  auto demande = [&](std::uint16_t g, std::uint16_t dr) { return std::count(d.begin(), d.end(), std::make_pair(g, dr)); };
+  auto demande = [&](std::uint16_t g, std::uint16_t dr) {
+    return std::count(d.begin(), d.end(), std::make_pair(g, dr));
+  };
   EXPECT_EQ(demande(134, 45), 1);
   EXPECT_EQ(demande(1023, 45), 0);
   EXPECT_EQ(demande(134, 1023), 1);

@@ -21,8 +21,13 @@ namespace essai {
 // A rule with its head on the right (teteAGauche 0) or on the left.
 inline Regle RegleEssai(std::uint16_t tete, std::uint16_t dependant, std::uint16_t relation, bool teteAGauche,
                         FonctionRegle test = nullptr, std::uint8_t facteur = 0) {
-  return Regle{static_cast<std::uint32_t>(tete | dependant << 10), relation, static_cast<std::uint8_t>(teteAGauche),
-               facteur, TraitsLexicaux{}, test, nullptr};
+  return Regle{static_cast<std::uint32_t>(tete | dependant << 10),
+               relation,
+               static_cast<std::uint8_t>(teteAGauche),
+               facteur,
+               TraitsLexicaux{},
+               test,
+               nullptr};
 }
 
 // The rule lists of a small table, by (left, right) category pair, in the

@@ -10,10 +10,10 @@
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
-#include "noeuds_test.h"
 #include "analyse/sarbre.h"
 #include "analyse/table_regles.h"
 #include "mots/table_mots_fixes.h"
+#include "noeuds_test.h"
 
 namespace essai {
 
@@ -25,8 +25,8 @@ class ArbresDeRegles {
   Mot* Lecture(const char* texte, std::uint16_t categorie, int debut, std::uint8_t modes = 0,
                std::initializer_list<std::uint16_t> traits = {}, NoMotFixe fixe = 0) {
     const std::int32_t noMot = fixe ? TableMotsFixes[fixe].noMot : 1000;
-    Mot* m = modes ? static_cast<Mot*>(essai::Lecture<Mot_Verbe>(nullptr, texte, categorie, traits, debut, debut + 1,
-                                                                 0, noMot))
+    Mot* m = modes ? static_cast<Mot*>(
+                         essai::Lecture<Mot_Verbe>(nullptr, texte, categorie, traits, debut, debut + 1, 0, noMot))
                    : essai::Lecture<Mot_AvecMorpho>(nullptr, texte, categorie, traits, debut, debut + 1, 0, noMot);
     m->MetsModes(modes);
     mots_.emplace_back(m);

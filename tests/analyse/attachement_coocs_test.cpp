@@ -28,10 +28,10 @@ TEST_F(CodesCooc, NomNu) {
     bool accepte;
   };
   const Cas cas[] = {
-      {avoir, Noeud("faim", 45, 2), 1, true},                             // «avoir faim»
+      {avoir, Noeud("faim", 45, 2), 1, true},                                // «avoir faim»
       {avoir, Noeud("personne", 45, 2, 0, {}, MotFixePersonneN), 1, false},  // read as the pronoun
       {rendre, Noeud("compte", 45, 2, 0, {}, MotFixeCompte), 1, false},      // «rendre compte» has its own
-      {avoir, Noeud("groupe", 406, 2), 1, false},                         // a noun group is not bare
+      {avoir, Noeud("groupe", 406, 2), 1, false},                            // a noun group is not bare
       {avoir, Noeud("2", 293, 2), 1, true},
       {avoir, Noeud("x", 301, 0), 0, true},
       {avoir, Noeud("x", 301, 2), 1, false},

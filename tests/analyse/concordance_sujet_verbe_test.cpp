@@ -62,9 +62,8 @@ TEST(ConcordanceSujetVerbe, SujetEtPronom) {
 
   // The subject is the verb's dependent 295, or the imperative itself.
   SArbre* je = sujet(113, 0, 1, 1);
-  SArbre* verbeAvecJe = l.Noeud(l.Ajoute({.categorie = 151, .position = 2, .nombre = 1, .modes = kIndicatif,
-                                          .personnes = 1}),
-                                {Gauche(je, 295)});
+  SArbre* verbeAvecJe = l.Noeud(
+      l.Ajoute({.categorie = 151, .position = 2, .nombre = 1, .modes = kIndicatif, .personnes = 1}), {Gauche(je, 295)});
   EXPECT_TRUE(ctx.SujetDuVerbeConcordant(verbeAvecJe, pronom(1, 1)));
   EXPECT_FALSE(ctx.SujetDuVerbeConcordant(verbeAvecJe, pronom(1, 2)));
   SArbre* imperatif = sujet(151, kImperatif, 1, 2);

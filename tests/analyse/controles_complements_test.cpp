@@ -36,7 +36,10 @@ TEST_F(ComplementDeVerbe, IntroducteurDeTrait1260EnTete) {
     std::initializer_list<std::uint16_t> traits;
     bool accepte;
     std::uint8_t poids;
-  } cas[] = {{0, {}, true, 128}, {5, {}, true, 128}, {0, {1260}, true, 64}, {5, {1260}, false, 128},
+  } cas[] = {{0, {}, true, 128},
+             {5, {}, true, 128},
+             {0, {1260}, true, 64},
+             {5, {1260}, false, 128},
              {5, {1260, 421}, true, 128}};
   for (const auto& k : cas) {
     c_.ReinitialiseEtat();

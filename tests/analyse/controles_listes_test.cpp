@@ -55,8 +55,8 @@ TEST_F(ControlesListes, ElementPresente) {
   EXPECT_FALSE(RefuseElementPresente(&c_, tete, l.Noeud(l.Ajoute({.categorie = 45, .position = 1}))));
   // An adjective group with a right dependant 89 is open.
   SArbre* complement = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}));
-  EXPECT_TRUE(RefuseElementPresente(&c_, tete,
-                                    l.Noeud(l.Ajoute({.categorie = 51, .position = 1}), {Droite(complement, 89)})));
+  EXPECT_TRUE(
+      RefuseElementPresente(&c_, tete, l.Noeud(l.Ajoute({.categorie = 51, .position = 1}), {Droite(complement, 89)})));
 }
 
 TEST_F(ControlesListes, SujetReel) {

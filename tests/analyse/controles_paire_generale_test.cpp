@@ -26,8 +26,11 @@ TEST_F(PaireGenerale, PenaliteDeCooccurrence) {
     std::uint16_t categorie;
     bool sansCooc;
     std::uint8_t poids;
-  } cas[] = {{0x80, 390, false, 128}, {0x80, 391, false, 96}, {0x40, 391, false, 96},
-             {0x80, 391, true, 128},  {0x20, 391, false, 128}};
+  } cas[] = {{0x80, 390, false, 128},
+             {0x80, 391, false, 96},
+             {0x40, 391, false, 96},
+             {0x80, 391, true, 128},
+             {0x20, 391, false, 128}};
   for (const auto& k : cas) {
     c_.ReinitialiseEtat();
     c_.marquesCoocs[0] = k.marques;

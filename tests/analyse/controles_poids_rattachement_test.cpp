@@ -3,11 +3,11 @@
 // each leaves (128 = 100 %) and the pairs they refuse.
 #include <gtest/gtest.h>
 
-#include "fixture_noeuds_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_complements.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "fixture_noeuds_test.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST_F(ControlesPoids, CentOuMille) {
   EXPECT_EQ(c_.poids, 128);
   // A plain introduced group is not a coordination: accepted unchanged.
   EXPECT_TRUE(c_.PenaliseCoordinationIntroduite(Noeud({.categorie = 45, .position = 5}, 45),
-                                                 Noeud({.categorie = 5, .position = 4}, 5)));
+                                                Noeud({.categorie = 5, .position = 4}, 5)));
   EXPECT_EQ(c_.poids, 128);
 }
 
@@ -125,8 +125,8 @@ TEST_F(ControlesPoids, ComplementDeTemps) {
   EXPECT_EQ(c_.poids, 128);
   // «le mois» with a definite determiner and nothing else is refused.
   SArbre* le = Noeud({.categorie = 53, .position = 5, .traits = {1066}}, 53);
-  EXPECT_TRUE(c_.PenaliseComplementDeTemps(Noeud({.categorie = 45, .position = 6, .fixe = 1102}, 510, {Gauche(le, 122)}),
-                                           verbe, true));
+  EXPECT_TRUE(c_.PenaliseComplementDeTemps(
+      Noeud({.categorie = 45, .position = 6, .fixe = 1102}, 510, {Gauche(le, 122)}), verbe, true));
 }
 
 TEST_F(ControlesPoids, AdverbeIncidentDeProposition) {
@@ -163,7 +163,7 @@ TEST_F(ControlesPoids, IntroducteursDeDate) {
     int position;
     bool date;
   } cas[] = {
-      {1445, "2099", 2099, 4, true}, {1466, "2099", 2099, 7, true}, {1466, "2100", 2100, 7, false},
+      {1445, "2099", 2099, 4, true}, {1466, "2099", 2099, 7, true},  {1466, "2100", 2100, 7, false},
       {1466, "999", 999, 7, false},  {1466, "2099", 2099, 4, false},
   };
   Noeud({.categorie = 45, .position = 5}, 45);
@@ -187,7 +187,6 @@ TEST_F(ControlesPoids, ComplementsIntroduitsRefuses) {
   EXPECT_TRUE(Noeud({.categorie = 45, .position = 7}, 45, {Gauche(epithete, 151)})->AEpitheteDePlusOuSansPetit());
   EXPECT_FALSE(Noeud({.categorie = 45, .position = 4}, 45)->AEpitheteDePlusOuSansPetit());
 }
-
 
 TEST_F(ControlesPoids, LocutionsApresLeVerbe) {
   // «avoir droit à» is refused as an adverbial complement; «avoir droit»

@@ -102,8 +102,7 @@ TEST(EvaluationArbre, LaTableDesRelationsBorneLesCodes) {
   SArbre* haut = a.Feuille("x", 45, 1);
   SArbre* interne = a.Feuille("y", 45, 2);
   SArbre* bord = a.Feuille("z", 45, 3);
-  SArbre* n = a.Noeud(a.Lecture("t", 45, 0),
-                      {Droite(haut, 382), Droite(interne, 52, kLienInterne), Droite(bord, 328)});
+  SArbre* n = a.Noeud(a.Lecture("t", 45, 0), {Droite(haut, 382), Droite(interne, 52, kLienInterne), Droite(bord, 328)});
   TableRelationsPresentes table;
   n->MarqueRelationsPresentes(table);
   EXPECT_FALSE(table.Contient(382));
@@ -186,8 +185,7 @@ TEST(FinsDePhrase, CodesDArretEtMarquageBorne) {
   SArbre* guillemet = a.Feuille("«", 176, 1);
   SArbre* apres = a.Feuille("oui", 1, 2);
   SArbre* point = a.Feuille(".", 180, 3);
-  SArbre* dit = a.Noeud(a.Lecture("dit", 151, 1),
-                        {Gauche(avant, 295), Droite(apres, 81), Droite(point, 180)});
+  SArbre* dit = a.Noeud(a.Lecture("dit", 151, 1), {Gauche(avant, 295), Droite(apres, 81), Droite(point, 180)});
   EtatFinsDePhrase etat;
   etat.ouvrante = 2;  // an opening mark recorded, no closing one
   Maman racine{nullptr, dit, 0, 0, 0};

@@ -29,9 +29,10 @@ TEST(GenreNombre, TraitsDuNoeudSimple) {
   EXPECT_EQ(chats->DonneGenreLex(), 0);
   EXPECT_EQ(chats->DonneGenreSem(), 1);
   // A compound form takes number and person from its auxiliary.
-  SArbre* a = l.Noeud(Lecture(l, {.categorie = 206, .position = 3, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}));
-  SArbre* mange = l.Noeud(Lecture(l, {.categorie = 205, .position = 4, .genre = 1, .nombre = 2, .modes = 32}),
-                          {Gauche(a, 52)});
+  SArbre* a =
+      l.Noeud(Lecture(l, {.categorie = 206, .position = 3, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}));
+  SArbre* mange =
+      l.Noeud(Lecture(l, {.categorie = 205, .position = 4, .genre = 1, .nombre = 2, .modes = 32}), {Gauche(a, 52)});
   mange->codes |= SArbre::kFormeComposee;
   EXPECT_EQ(mange->DonneNombreLex(), 1);
   EXPECT_EQ(mange->DonnePersonne(), 4);

@@ -86,7 +86,8 @@ TEST_F(IndexRegles, Chiffres) {
 }
 
 TEST_F(IndexRegles, ParticipePasseSuiviDUnNom) {
-  EXPECT_EQ(Liste(TrouveReglesDePaire(208, 45)), (std::vector<std::uint16_t>{734, 1685, 3019, 308, 233, 297, 304, 2787}));
+  EXPECT_EQ(Liste(TrouveReglesDePaire(208, 45)),
+            (std::vector<std::uint16_t>{734, 1685, 3019, 308, 233, 297, 304, 2787}));
   const CellulePaireRegles* c = nullptr;
   ASSERT_TRUE(TrouvePaireRegles(*DonneTablePairesRegles(), 208, 45, &c));
   EXPECT_EQ(c - DonneTablePairesRegles()->cellules.get(), 5746) << "no collision at its home cell";
@@ -158,7 +159,8 @@ TEST_F(IndexRegles, DevelopperLesGroupes) {
   EXPECT_TRUE(obtenu == attendu);
   // Rule 297: head 647 on the left (646 nested: 151, 208; then 550, 324), dependent group 626.
   for (std::uint16_t g : {151, 208, 550, 324})
-    for (std::uint16_t d : {510, 45, 385, 71, 129, 513, 343}) EXPECT_TRUE(obtenu[Paire(g, d)].count(297)) << g << "," << d;
+    for (std::uint16_t d : {510, 45, 385, 71, 129, 513, 343})
+      EXPECT_TRUE(obtenu[Paire(g, d)].count(297)) << g << "," << d;
   for (std::uint16_t groupe : {647, 646, 626}) {
     for (auto& [paire, regles] : obtenu) {
       EXPECT_NE(paire.first, groupe);
@@ -209,7 +211,7 @@ TEST_F(IndexRegles, LibereEtReconstruit) {
 }
 
 TEST(TablePairesRegles, Capacite) {
-  const std::pair<std::uint32_t, std::uint32_t> cas[] = {{0, 1},   {1, 1},   {2, 3},     {3, 3},   {5, 7},
+  const std::pair<std::uint32_t, std::uint32_t> cas[] = {{0, 1},   {1, 1},   {2, 3},     {3, 3},      {5, 7},
                                                          {10, 13}, {13, 17}, {100, 131}, {7593, 9871}};
   for (auto [paires, capacite] : cas) {
     TablePairesRegles t = CreeTablePairesRegles(paires);

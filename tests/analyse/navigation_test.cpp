@@ -106,8 +106,8 @@ TEST(NavigationArbre, RechercheDuBordDroitSArreteAuDernierDependant) {
   SArbre* nom = a.Feuille("chat", 45, 2);
   SArbre* adverbe = a.Feuille("ici", 30, 3);
   SArbre* interne = a.Feuille("x", 45, 4);
-  SArbre* n = a.Noeud(a.Lecture("voit", 151, 1),
-                      {Droite(nom, 81), Droite(adverbe, 57), Droite(interne, 1, kLienInterne)});
+  SArbre* n =
+      a.Noeud(a.Lecture("voit", 151, 1), {Droite(nom, 81), Droite(adverbe, 57), Droite(interne, 1, kLienInterne)});
   // The rightmost usable dependant is the adverb; the noun before it is never looked at.
   EXPECT_FALSE(n->ChercheDansDependantsDroite(EstNom45, false));
   EXPECT_TRUE(n->ChercheDansDependantsDroiteAvecRelation(Vrai, false));

@@ -65,7 +65,9 @@ class Arbres {
     n->MetsEtendue(debut, fin);
     return n;
   }
-  SArbre* Feuille(const char* texte, std::uint16_t categorie, int debut) { return Noeud(Lecture(texte, categorie, debut)); }
+  SArbre* Feuille(const char* texte, std::uint16_t categorie, int debut) {
+    return Noeud(Lecture(texte, categorie, debut));
+  }
 
  private:
   std::vector<std::unique_ptr<Mot>> mots_;

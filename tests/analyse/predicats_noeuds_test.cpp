@@ -50,9 +50,8 @@ TEST(PredicatsNoeuds, CategorieAdjectivale) {
   const struct {
     std::uint16_t noeud, mot;
     bool attendu;
-  } cas[] = {{350, 51, true},  {353, 45, true}, {355, 51, false}, {358, 51, false}, {362, 51, false},
-             {363, 45, true},  {366, 45, true}, {354, 51, true},  {354, 208, true}, {354, 45, false},
-             {123, 123, true}, {45, 45, false}};
+  } cas[] = {{350, 51, true}, {353, 45, true}, {355, 51, false}, {358, 51, false}, {362, 51, false}, {363, 45, true},
+             {366, 45, true}, {354, 51, true}, {354, 208, true}, {354, 45, false}, {123, 123, true}, {45, 45, false}};
   for (const auto& c : cas) {
     SArbre* n = l.Noeud(l.Ajoute({.categorie = c.mot}));
     n->MetsCategorie(c.noeud);
@@ -112,14 +111,20 @@ TEST(PredicatsNoeuds, EmojisNegatifs) {
   const struct {
     const char* texte;
     bool attendu;
-  } cas[] = {{":(", true},   {":)", false},          {":", false},    {";-(", true}, {">:(", true},
-             {">:)", false}, {":abc(", true},        {"(", false},    {"mot", false},
-             {"\xF0\x9F\xA4\xA6 et la suite", true},  // face-palm followed by anything
+  } cas[] = {{":(", true},
+             {":)", false},
+             {":", false},
+             {";-(", true},
+             {">:(", true},
+             {">:)", false},
+             {":abc(", true},
+             {"(", false},
+             {"mot", false},
+             {"\xF0\x9F\xA4\xA6 et la suite", true},      // face-palm followed by anything
              {"\xF0\x9F\x91\x8E\xF0\x9F\x8F\xBD", true},  // thumbs down, skin tone
              {"\xF0\x9F\x98\x80", false}};                // grinning face
   for (const auto& c : cas)
-    EXPECT_EQ(l.Noeud(l.Ajoute({.categorie = 197, .texte = c.texte}))->CommenceParEmojiNegatif(), c.attendu)
-        << c.texte;
+    EXPECT_EQ(l.Noeud(l.Ajoute({.categorie = 197, .texte = c.texte}))->CommenceParEmojiNegatif(), c.attendu) << c.texte;
 }
 
 }  // namespace

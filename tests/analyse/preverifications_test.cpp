@@ -46,8 +46,8 @@ TEST_F(PreVerifications, LeTrait19RejetteSaufLArbreDeSecours) {
 }
 
 TEST_F(PreVerifications, QuaranteDeuxTraitsOntLeurVerification) {
-  const std::vector<unsigned> remplis = {1,  2,  3,  4,  8,  12, 16, 19, 39, 47, 59, 63, 64, 65,
-                                         66, 67, 68, 71, 72, 73, 74, 77, 78, 79, 80, 81, 82, 83,
+  const std::vector<unsigned> remplis = {1,  2,  3,  4,  8,  12, 16, 19, 39, 47,  59,  63,  64,  65,
+                                         66, 67, 68, 71, 72, 73, 74, 77, 78, 79,  80,  81,  82,  83,
                                          84, 85, 86, 87, 88, 89, 93, 94, 99, 104, 108, 109, 116, 126};
   for (unsigned t = 0; t < kNbTraitsPreVerifs; ++t) {
     const bool attendu = std::find(remplis.begin(), remplis.end(), t) != remplis.end();

@@ -49,7 +49,9 @@ struct CasDroite {
     a->AjouteArbreADebut(t, 0);
     return t;
   }
-  SArbre* Cherche(std::uint8_t w = 128) { return tete->ChercheRattachementInterneDroite(c, tete, noir, w, 1, 25, true); }
+  SArbre* Cherche(std::uint8_t w = 128) {
+    return tete->ChercheRattachementInterneDroite(c, tete, noir, w, 1, 25, true);
+  }
 };
 
 }  // namespace

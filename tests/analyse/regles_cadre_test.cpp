@@ -66,8 +66,8 @@ bool NoteEtAccepte(ContexteAnalyse* c, SArbre*, SArbre*) {
 
 TEST(CadreRegles, UnRefusNeLaisseRien) {
   vuPremier = vuSecond = Vu{};
-  ParseurEssai p({"le", "chat"}, {RegleEssai(45, 53, 122, false, EcritPuisRefuse),
-                                  RegleEssai(45, 53, 121, false, NoteEtAccepte)});
+  ParseurEssai p({"le", "chat"},
+                 {RegleEssai(45, 53, 122, false, EcritPuisRefuse), RegleEssai(45, 53, 121, false, NoteEtAccepte)});
   p.Lecture("le", 53, 0, 1);
   p.Lecture("chat", 45, 1, 2);
   const SArbre* racine = p.Analyse()->DonneArbreRetenu();
@@ -90,8 +90,7 @@ bool PoidsNul(ContexteAnalyse* c, SArbre*, SArbre*) {
 }
 
 TEST(CadreRegles, PoidsNulConstruitUnArbreInerte) {
-  ParseurEssai p({"le", "chat", "dort"},
-                 {RegleEssai(45, 53, 122, false, PoidsNul), RegleEssai(151, 45, 295, false)});
+  ParseurEssai p({"le", "chat", "dort"}, {RegleEssai(45, 53, 122, false, PoidsNul), RegleEssai(151, 45, 295, false)});
   p.Lecture("le", 53, 0, 1);
   p.Lecture("chat", 45, 1, 2);
   p.Lecture("dort", 151, 2, 3);

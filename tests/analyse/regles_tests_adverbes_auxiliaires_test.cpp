@@ -4,11 +4,11 @@
 // on a neighbouring word.
 #include <gtest/gtest.h>
 
-#include "fixture_noeuds_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/regles_tests.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "fixture_noeuds_test.h"
 
 namespace {
 
@@ -48,10 +48,12 @@ TEST_F(ReglesAdverbesAuxiliaires, ToutDevantAdverbeSelonAccord) {
   // feminine one before a consonant costs 75 %.
   c_.ReinitialiseEtat();
   SArbre* adverbe = Noeud({.categorie = 35, .position = 3, .traits = {1038}, .texte = "doucement"}, 35);
-  EXPECT_TRUE(RegleToutDevantAdverbeAccorde(&c_, adverbe, Noeud({.categorie = 42, .position = 2, .genre = 1, .nombre = 1}, 42)));
+  EXPECT_TRUE(RegleToutDevantAdverbeAccorde(&c_, adverbe,
+                                            Noeud({.categorie = 42, .position = 2, .genre = 1, .nombre = 1}, 42)));
   EXPECT_EQ(c_.poids, 128);
   c_.ReinitialiseEtat();
-  EXPECT_TRUE(RegleToutDevantAdverbeAccorde(&c_, adverbe, Noeud({.categorie = 42, .position = 2, .genre = 2, .nombre = 1}, 42)));
+  EXPECT_TRUE(RegleToutDevantAdverbeAccorde(&c_, adverbe,
+                                            Noeud({.categorie = 42, .position = 2, .genre = 2, .nombre = 1}, 42)));
   EXPECT_EQ(c_.poids, 96);
 }
 
@@ -107,7 +109,8 @@ TEST_F(ReglesAdverbesAuxiliaires, AuxiliaireEtre) {
   EXPECT_FALSE(RegleAuxiliaireEtre(&c_, venu, Noeud({.categorie = 206, .position = 0, .fixe = 1569, .modes = 1}, 206)));
   c_.ReinitialiseEtat();
   SArbre* mange = Noeud({.categorie = 205, .position = 3, .traits = {2681, 2659}}, 205);
-  EXPECT_FALSE(RegleAuxiliaireEtre(&c_, mange, Noeud({.categorie = 206, .position = 2, .fixe = 1671, .modes = 1}, 206)));
+  EXPECT_FALSE(
+      RegleAuxiliaireEtre(&c_, mange, Noeud({.categorie = 206, .position = 2, .fixe = 1671, .modes = 1}, 206)));
 }
 
 TEST_F(ReglesAdverbesAuxiliaires, AuxiliaireTransmetSesTraitsEtRetireLe17) {

@@ -5,11 +5,11 @@
 // category of a pronoun's complement.
 #include <gtest/gtest.h>
 
-#include "fixture_noeuds_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/regles_tests.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "fixture_noeuds_test.h"
 
 namespace {
 

@@ -19,8 +19,12 @@ struct Phrase : essai::PhraseDeNoeuds {
   }
 
   SArbre* Noeud(std::uint16_t categorie, int position, std::vector<std::uint16_t> traits = {}, NoMotFixe fixe = 0,
-              std::uint8_t genre = 1, std::uint8_t nombre = 1) {
-    return Feuille({.categorie = categorie, .position = position, .traits = traits, .fixe = fixe, .genre = genre,
+                std::uint8_t genre = 1, std::uint8_t nombre = 1) {
+    return Feuille({.categorie = categorie,
+                    .position = position,
+                    .traits = traits,
+                    .fixe = fixe,
+                    .genre = genre,
                     .nombre = nombre});
   }
   // The rule state the parser sets before a test.
@@ -182,9 +186,9 @@ TEST(ReglesCoordination, MomentsEtLUnEtLAutre) {
     NoMotFixe premier, second;
     bool admis;
   };
-  for (const Cas& k : {Cas{MotFixeJour, MotFixeNuit, true}, Cas{MotFixeNuit, MotFixeJour, true},
-                       Cas{MotFixeMatin, MotFixeSoir, true}, Cas{MotFixeSoir, MotFixeMatin, true},
-                       Cas{MotFixeJour, MotFixeSoir, false}}) {
+  for (const Cas& k :
+       {Cas{MotFixeJour, MotFixeNuit, true}, Cas{MotFixeNuit, MotFixeJour, true}, Cas{MotFixeMatin, MotFixeSoir, true},
+        Cas{MotFixeSoir, MotFixeMatin, true}, Cas{MotFixeJour, MotFixeSoir, false}}) {
     Phrase p({"a", "et", "b"});
     SArbre* a = p.Noeud(45, 0, {}, k.premier);
     SArbre* et = p.Noeud(157, 1, {}, MotFixeEt);

@@ -44,8 +44,9 @@ TEST_F(ReglesNom, TeteDeCategorie524) {
   };
   for (Cas cas : {Cas{2, true, true}, {1, true, false}, {3, true, false}, {2, false, false}}) {
     c_.ReinitialiseEtat();
-    SArbre* det = Noeud("la", 53, 0, cas.genre, 1, cas.trait1066 ? std::initializer_list<std::uint16_t>{1066}
-                                                                 : std::initializer_list<std::uint16_t>{});
+    SArbre* det =
+        Noeud("la", 53, 0, cas.genre, 1,
+              cas.trait1066 ? std::initializer_list<std::uint16_t>{1066} : std::initializer_list<std::uint16_t>{});
     SArbre* tete = Noeud("une", 45, 1, 2, 1);
     tete->MetsCategorie(524);
     tete->MetsTraitSyntaxique(79, true);

@@ -36,9 +36,14 @@ TEST_F(ReglesGroupes, CategorieDuGroupeIntroduit) {
     std::uint16_t attendue;
   };
   const Cas cas[] = {
-      {457, 6, 0, 408}, {457, 5, 0, 393}, {457, 4, MotFixeAvecPrep, 459},  // «de» before «à» before the others
-      {285, 4, MotFixePourPrep, 439}, {439, 4, 0, 439},                    // the two heads of a row agree
-      {45, 6, 0, 406}, {45, 5, 0, 390}, {45, 4, MotFixeAvecPrep, 436},     // any other group
+      {457, 6, 0, 408},
+      {457, 5, 0, 393},
+      {457, 4, MotFixeAvecPrep, 459},  // «de» before «à» before the others
+      {285, 4, MotFixePourPrep, 439},
+      {439, 4, 0, 439},  // the two heads of a row agree
+      {45, 6, 0, 406},
+      {45, 5, 0, 390},
+      {45, 4, MotFixeAvecPrep, 436},  // any other group
   };
   for (const Cas& k : cas) {
     c_.ReinitialiseEtat();
@@ -83,14 +88,15 @@ TEST_F(ReglesGroupes, DeterminantDeDateOuDeNumero) {
     std::uint8_t poids;
   };
   const Cas cas[] = {
-      {91, 0, false, 128}, {91, 1068, true, 128},  // a date wants 1066 or 1068
-      {91, 1066, true, 128}, {86, 0, true, 89},    // a fraction without 1066: 70 %
-      {87, 0, false, 128}, {93, 1066, true, 128},  // a telephone number or postal code wants 1066
+      {91, 0, false, 128},   {91, 1068, true, 128},  // a date wants 1066 or 1068
+      {91, 1066, true, 128}, {86, 0, true, 89},      // a fraction without 1066: 70 %
+      {87, 0, false, 128},   {93, 1066, true, 128},  // a telephone number or postal code wants 1066
   };
   for (const Cas& k : cas) {
     c_.ReinitialiseEtat();
-    SArbre* det = Noeud("le", 53, 0, 1, 1, k.trait ? std::initializer_list<std::uint16_t>{k.trait}
-                                                    : std::initializer_list<std::uint16_t>{});
+    SArbre* det =
+        Noeud("le", 53, 0, 1, 1,
+              k.trait ? std::initializer_list<std::uint16_t>{k.trait} : std::initializer_list<std::uint16_t>{});
     SArbre* tete = Noeud("x", 45, 1, 1, 1);
     tete->MetsCategorie(k.tete);
     tete->MetsTraitSyntaxique(79, true);

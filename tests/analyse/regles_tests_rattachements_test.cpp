@@ -50,7 +50,7 @@ TEST_F(ReglesRattachement, LecturesVoisinesDuNoeud) {
 TEST_F(ReglesRattachement, VirguleApresChoisitLeTrait) {
   struct Cas {
     std::initializer_list<const char*> jetons;
-    Lu avant;  // the reading before the head (position 0), or none (categorie 0)
+    Lu avant;   // the reading before the head (position 0), or none (categorie 0)
     int trait;  // 0: refused
   };
   const Cas cas[] = {
@@ -117,12 +117,11 @@ TEST_F(ReglesRattachement, IndefiniApresPronom) {
     bool accepte;
   };
   // «nous», «vous» always; «lui» only plural or feminine.
-  for (Cas k : {Cas{1397, 1, 2, true}, {1404, 3, 2, true}, {1394, 1, 1, false}, {1394, 1, 2, true},
-                {1394, 2, 1, true}}) {
+  for (Cas k :
+       {Cas{1397, 1, 2, true}, {1404, 3, 2, true}, {1394, 1, 1, false}, {1394, 1, 2, true}, {1394, 2, 1, true}}) {
     c_.ReinitialiseEtat();
     Lectures l({"pronom", "tous"});
-    SArbre* pronom =
-        l.Noeud(l.Ajoute({.categorie = 109, .fixe = k.pronom, .genre = k.genre, .nombre = k.nombre}));
+    SArbre* pronom = l.Noeud(l.Ajoute({.categorie = 109, .fixe = k.pronom, .genre = k.genre, .nombre = k.nombre}));
     SArbre* tous = l.Noeud(l.Ajoute({.categorie = 133, .position = 1}));
     EXPECT_EQ(RegleIndefiniApresPronom(&c_, pronom, tous), k.accepte) << k.pronom << "/" << int(k.genre);
   }

@@ -30,8 +30,8 @@ TEST(RenduNoeuds, GroupeSelonLeModeEtDesignation) {
   } cas[] = {
       {0x1, u"\vGchat\vg"},
       {0x801, u"le nom \vGchat\vg"},
-      {0x6, u"\vGle petit chat\vg"},   // the whole group, in text order
-      {0xD, u"\vGle … chat\vg"},       // the head with its determiner: the skipped epithet leaves " … "
+      {0x6, u"\vGle petit chat\vg"},  // the whole group, in text order
+      {0xD, u"\vGle … chat\vg"},      // the head with its determiner: the skipped epithet leaves " … "
   };
   for (const auto& c : cas) {
     typContexte t;

@@ -51,8 +51,9 @@ TEST(ResAnalyseFR, MessagesDesIntervallesEchec) {
   } cas[] = {
       {0, "L’analyse échoue dans l’intervalle souligné. Relisez chaque mot."},
       {1, "L’analyse échoue dans l’intervalle souligné. Relisez chaque mot, vérifiez chaque virgule."},
-      {2, "L’analyse échoue dans l’intervalle souligné. Relisez attentivement ce segment: il y manque peut-être un "
-          "mot."},
+      {2,
+       "L’analyse échoue dans l’intervalle souligné. Relisez attentivement ce segment: il y manque peut-être un "
+       "mot."},
       {7, "L’analyse échoue dans l’intervalle souligné. Relisez chaque mot."},
   };
   for (const Cas& c : cas) {
@@ -123,13 +124,10 @@ TEST(ResAnalyseFR, AlerteAutreRegion) {
     std::vector<const ErrInfoImpl*> erreurs;
     bool attendu;
   } cas[] = {
-      {2, {}, false},
-      {2, {&inconnu}, false},
-      {2, {&quebec}, true},
-      {3, {&quebec}, false},
+      {2, {}, false},       {2, {&inconnu}, false},
+      {2, {&quebec}, true}, {3, {&quebec}, false},
       {2, {&tous}, false},  // France is named after Antilles and Belgium
-      {0, {&tous}, true},
-      {2, {&quebec, &inconnu, &tous}, false},
+      {0, {&tous}, true},   {2, {&quebec, &inconnu, &tous}, false},
   };
   for (const Cas& c : cas) {
     region->MetsValeur(std::int32_t{c.region});
@@ -144,11 +142,11 @@ TEST(ResAnalyseFR, PreciseCodeCorrectionMultiple) {
     std::uint16_t code;
     std::uint16_t attendu;
   } cas[] = {
-      {"...", 23, 29}, {"…", 22, 28}, {"a", 22, 0},   {"", 41, 0},    {"", 7, 0},     {"!", 22, 30},
-      {"!", 23, 31},   {",", 22, 24}, {".", 23, 27},  {":", 22, 34},  {";", 23, 37},  {"?", 22, 32},
-      {"..", 22, 26},  {"«", 41, 46}, {"»", 41, 46},  {"(", 41, 42},  {"]", 41, 43},  {"{", 41, 44},
-      {"<", 41, 45},   {"\"", 41, 50}, {"'", 41, 51}, {"‘", 41, 49},  {"”", 41, 48},  {"›", 41, 47},
-      {"–", 41, 52},   {"-", 41, 52}, {"x", 41, 0},   {"...", 7, 7},  {"a", 30, 30},
+      {"...", 23, 29}, {"…", 22, 28},  {"a", 22, 0},  {"", 41, 0},   {"", 7, 0},    {"!", 22, 30},
+      {"!", 23, 31},   {",", 22, 24},  {".", 23, 27}, {":", 22, 34}, {";", 23, 37}, {"?", 22, 32},
+      {"..", 22, 26},  {"«", 41, 46},  {"»", 41, 46}, {"(", 41, 42}, {"]", 41, 43}, {"{", 41, 44},
+      {"<", 41, 45},   {"\"", 41, 50}, {"'", 41, 51}, {"‘", 41, 49}, {"”", 41, 48}, {"›", 41, 47},
+      {"–", 41, 52},   {"-", 41, 52},  {"x", 41, 0},  {"...", 7, 7}, {"a", 30, 30},
   };
   for (const Cas& c : cas) {
     ErreurAffichee e;

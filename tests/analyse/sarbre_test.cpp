@@ -148,8 +148,8 @@ TEST(SArbre, PenalitesDesAttributs) {
     std::vector<std::int16_t> codes;
     std::uint8_t poids;
   };
-  for (const Cas& c : {Cas{{1226, 1223}, 45}, Cas{{1224}, 15}, Cas{{1227, 1226}, 109}, Cas{{1227}, 77},
-                       Cas{{5}, 128}}) {
+  for (const Cas& c :
+       {Cas{{1226, 1223}, 45}, Cas{{1224}, 15}, Cas{{1227, 1226}, 109}, Cas{{1227}, 77}, Cas{{5}, 128}}) {
     Noeuds n;
     SArbre* noeud = n.Feuille(0, 1);
     AttributsNoeud a;

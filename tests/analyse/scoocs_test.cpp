@@ -28,9 +28,9 @@ std::shared_ptr<const TableCooc> TableEssai() {
   for (auto& x : r) x = {0, 0};
   auto& rel = r[TableCooc::kRelations];
   rel.resize(18, 0);
-  rel.push_back(0);                                  // 18: {}
-  rel.push_back(2), U32(rel, 0), rel.push_back(0);  // 19: {1}
-  rel.push_back(6), U32(rel, 0), rel.push_back(0);  // 25: {5}
+  rel.push_back(0);                                                                 // 18: {}
+  rel.push_back(2), U32(rel, 0), rel.push_back(0);                                  // 19: {1}
+  rel.push_back(6), U32(rel, 0), rel.push_back(0);                                  // 25: {5}
   rel.push_back(2), U32(rel, 2), rel.push_back(6), U32(rel, 10), rel.push_back(0);  // 31: own list
   auto& codes = r[TableCooc::kCodes];
   U16(codes, 2616), U32(codes, 0), U16(codes, kFinListeCodesCooc);

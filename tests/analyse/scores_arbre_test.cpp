@@ -25,10 +25,10 @@ TEST(ScoresArbre, TexteAvecRemplacement) {
     const char* attendu;  // null: outside the stretch
   } cas[] = {
       {0, 6, 4, 5, "Il  a mangé la pomme ."},
-      {4, 6, 4, 5, "pomme ."},      // the word starts the stretch: no typed text before
+      {4, 6, 4, 5, "pomme ."},               // the word starts the stretch: no typed text before
       {0, 5, 4, 5, "Il  a mangé la pomme"},  // and ends it: nothing after
-      {1, 4, 4, 5, nullptr},        // ends after the stretch
-      {2, 6, 1, 2, nullptr},        // starts before it
+      {1, 4, 4, 5, nullptr},                 // ends after the stretch
+      {2, 6, 1, 2, nullptr},                 // starts before it
   };
   for (const Cas& c : cas) {
     textes.clear();
@@ -48,7 +48,10 @@ TEST(ScoresArbre, TexteAvecRemplacement) {
 TEST(ScoresArbre, ChoisitMeilleureEtPoidsFinal) {
   auto longueur = [](const kdt::ChaineN& t) { return static_cast<double>(t.Longueur()); };
   int appels = 0;
-  auto compte = [&](const kdt::ChaineN&) { ++appels; return 1.0; };
+  auto compte = [&](const kdt::ChaineN&) {
+    ++appels;
+    return 1.0;
+  };
   EXPECT_EQ(ChoisitMeilleure({}, longueur), -1);
   EXPECT_EQ(ChoisitMeilleure({kdt::ChaineN("seul")}, compte), 0);
   EXPECT_EQ(appels, 0) << "one candidate is taken without scoring";

@@ -8,8 +8,8 @@
 #include "analyse/sequences_table.h"
 #include "mots/fabrique_mots_test.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
 #include "mots/occurrence_detection.h"
+#include "mots/table_mots_fixes.h"
 
 namespace {
 
@@ -22,8 +22,9 @@ constexpr std::uint16_t kDe = 645;      // «de»
 Mot* LectureMotFixe(RelaisAnalex& a, int n) {
   const EntreeMotFixe& e = TableMotsFixes[n];
   const std::string texte = kdt::ChaineN(e.texte).PreteUTF8();
-  Mot* m = e.categorie == 151 ? static_cast<Mot*>(essai::Lecture<Mot_Verbe>(&a, texte.c_str(), e.categorie, {}, 0, 1, 0, e.noMot))
-                              : essai::Lecture<Mot>(&a, texte.c_str(), e.categorie, {}, 0, 1, 0, e.noMot);
+  Mot* m = e.categorie == 151
+               ? static_cast<Mot*>(essai::Lecture<Mot_Verbe>(&a, texte.c_str(), e.categorie, {}, 0, 1, 0, e.noMot))
+               : essai::Lecture<Mot>(&a, texte.c_str(), e.categorie, {}, 0, 1, 0, e.noMot);
   m->MetsPourcentage(100);
   return m;
 }
@@ -74,7 +75,10 @@ class ApplicationSequences : public ::testing::Test {
 };
 
 TEST_F(ApplicationSequences, PourcentagesOriginesEtDrapeaux) {
-  RegleSequenceMots certaine{.noMotDeclencheur = kA, .propositions = {{kAPrep}, {kDe}}, .certitude = 1, .confiance = 85,
+  RegleSequenceMots certaine{.noMotDeclencheur = kA,
+                             .propositions = {{kAPrep}, {kDe}},
+                             .certitude = 1,
+                             .confiance = 85,
                              .typeDetection = "Conf_Lettre_A_MotPrepA"};
   RegleSequenceMots douteuse = certaine;
   douteuse.certitude = 0;
@@ -109,9 +113,17 @@ TEST_F(ApplicationSequences, PourcentagesOriginesEtDrapeaux) {
 TEST_F(ApplicationSequences, LesTestsFixentLesValeurs) {
   ecritCertitude = 0;
   ecritConfiance = 50;
-  Installe({{.noMotDeclencheur = kA, .testMot = &EcritValeurs, .propositions = {{kAPrep}}, .certitude = 1,
-             .confiance = 100, .typeDetection = "Conf_Lettre_A_MotPrepA"},
-            {.noMotDeclencheur = kA, .testMot = &Refuse, .propositions = {{kDe}}, .certitude = 1, .confiance = 100,
+  Installe({{.noMotDeclencheur = kA,
+             .testMot = &EcritValeurs,
+             .propositions = {{kAPrep}},
+             .certitude = 1,
+             .confiance = 100,
+             .typeDetection = "Conf_Lettre_A_MotPrepA"},
+            {.noMotDeclencheur = kA,
+             .testMot = &Refuse,
+             .propositions = {{kDe}},
+             .certitude = 1,
+             .confiance = 100,
              .typeDetection = "Conf_Lettre_A_MotPrepA"}});
   phrase.analex.AppliqueReglesSequences(nullptr, Declencheur());
   const auto p = Propositions(0);
@@ -122,8 +134,12 @@ TEST_F(ApplicationSequences, LesTestsFixentLesValeurs) {
 
 TEST_F(ApplicationSequences, AuxiliaireOuDoubleLecture) {
   auto regle = [](std::uint8_t options) {
-    return RegleSequenceMots{.noMotDeclencheur = kA, .propositions = {{kAPrep}, {kAvoir}}, .certitude = 1,
-                             .options = options, .confiance = 100, .typeDetection = "Conf_Lettre_A_MotPrepA"};
+    return RegleSequenceMots{.noMotDeclencheur = kA,
+                             .propositions = {{kAPrep}, {kAvoir}},
+                             .certitude = 1,
+                             .options = options,
+                             .confiance = 100,
+                             .typeDetection = "Conf_Lettre_A_MotPrepA"};
   };
   Installe({regle(4)});
   phrase.analex.AppliqueReglesSequences(nullptr, Declencheur(0, 2));
@@ -143,8 +159,11 @@ TEST_F(ApplicationSequences, AuxiliaireOuDoubleLecture) {
 
 TEST_F(ApplicationSequences, UnePorteeVideEstProposeeQuandMeme) {
   // Three groups over a trigger of two tokens with flag M4: group 2 is empty.
-  Installe({{.noMotDeclencheur = kA, .propositions = {{kAPrep}, {kDe}, {kDe}},
-             .actions = {nullptr, &CompteAction, nullptr}, .certitude = 1, .confiance = 100,
+  Installe({{.noMotDeclencheur = kA,
+             .propositions = {{kAPrep}, {kDe}, {kDe}},
+             .actions = {nullptr, &CompteAction, nullptr},
+             .certitude = 1,
+             .confiance = 100,
              .typeDetection = "Conf_Lettre_A_MotPrepA"}});
   Mot* a = Declencheur(0, 3);
   a->MetsDrapeauMorpho4(true);
@@ -159,8 +178,12 @@ TEST_F(ApplicationSequences, UnePorteeVideEstProposeeQuandMeme) {
 
 TEST_F(ApplicationSequences, MotsSuivants) {
   // Second word: the first candidate that passes its test, and only it.
-  Installe({{.noMotDeclencheur = kA, .categoriesMotsSuivants = {45, 51}, .testsMotsSuivants = {{&EstMarque, nullptr}},
-             .propositions = {{kAPrep}, {kDe}}, .certitude = 1, .confiance = 100,
+  Installe({{.noMotDeclencheur = kA,
+             .categoriesMotsSuivants = {45, 51},
+             .testsMotsSuivants = {{&EstMarque, nullptr}},
+             .propositions = {{kAPrep}, {kDe}},
+             .certitude = 1,
+             .confiance = 100,
              .typeDetection = "Conf_Lettre_A_MotPrepA"}});
   Mot* a = Declencheur();
   phrase.Ajoute("bon", 45, 1, 3);

@@ -6,11 +6,11 @@
 #include <set>
 
 #include "analex/regles_sequences.h"
-#include "mots/predicats_profil_auteur.h"
-#include "mots/predicats_reglages_espaces.h"
 #include "analyse/sequences_table.h"
 #include "analyse/sequences_tests.h"
 #include "mots/occurrence_detection.h"
+#include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_reglages_espaces.h"
 #include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
 
@@ -57,9 +57,9 @@ TEST_F(TableSequences, FormeDeLaTable) {
   EXPECT_EQ(portes[&EstHabiletePasMax], 75);
   EXPECT_EQ(portes[&EstHabiletePasMaxOuMinSelonOption], 12);
   EXPECT_EQ(portes[&EstRegionAutreEtHabiletePasMax], 3);
-  for (TestReglagesSequence g : {&EstHabiletePasMaxEtOptionSansBit2, &EstRegionQuebecCanada,
-                                 &EstRectificationFrancaisAvecChoixAmbiguite, &EstHabileteMin,
-                                 &EstHabiletePasMaxSaufQuebecHorsStandard, &EstRegionQuebecCanadaEtHabiletePasMax})
+  for (TestReglagesSequence g :
+       {&EstHabiletePasMaxEtOptionSansBit2, &EstRegionQuebecCanada, &EstRectificationFrancaisAvecChoixAmbiguite,
+        &EstHabileteMin, &EstHabiletePasMaxSaufQuebecHorsStandard, &EstRegionQuebecCanadaEtHabiletePasMax})
     EXPECT_EQ(portes[g], 1);
   EXPECT_EQ(portes.size(), 9u);
 
@@ -92,10 +92,26 @@ TEST_F(TableSequences, FormeDeLaTable) {
     ++options[r.options];
     ++confiances[r.confiance];
   }
-  EXPECT_EQ(options, (std::map<int, int>{{0, 296}, {1, 19}, {2, 19}, {4, 7}, {8, 1}, {16, 2}, {20, 3}, {32, 9}, {64, 1}}));
-  EXPECT_EQ(confiances, (std::map<int, int>{{100, 102}, {0, 85}, {50, 35}, {85, 34}, {75, 30}, {60, 19}, {40, 12},
-                                            {70, 9},   {30, 6}, {80, 5},  {65, 5},  {35, 4},  {90, 4},  {95, 3},
-                                            {20, 1},   {21, 1}, {29, 1},  {99, 1}}));
+  EXPECT_EQ(options,
+            (std::map<int, int>{{0, 296}, {1, 19}, {2, 19}, {4, 7}, {8, 1}, {16, 2}, {20, 3}, {32, 9}, {64, 1}}));
+  EXPECT_EQ(confiances, (std::map<int, int>{{100, 102},
+                                            {0, 85},
+                                            {50, 35},
+                                            {85, 34},
+                                            {75, 30},
+                                            {60, 19},
+                                            {40, 12},
+                                            {70, 9},
+                                            {30, 6},
+                                            {80, 5},
+                                            {65, 5},
+                                            {35, 4},
+                                            {90, 4},
+                                            {95, 3},
+                                            {20, 1},
+                                            {21, 1},
+                                            {29, 1},
+                                            {99, 1}}));
 
   std::set<const void*> tests;
   for (const RegleSequenceMots& r : regles) {

@@ -21,15 +21,13 @@ Mot* Genre(Mot* m, std::uint8_t genre, std::uint8_t nombre = 1) {
 TEST(ActionsSequences, IndicatifPresentSelonLePronomReflechi) {
   struct Cas {
     std::vector<const char*> mots;
-    int fixe;         // the reflexive pronoun before «fier»
-    bool ilPluriel;   // an «il» further left, plural
+    int fixe;        // the reflexive pronoun before «fier»
+    bool ilPluriel;  // an «il» further left, plural
     int personnes, nombre;
   };
   const std::vector<Cas> cas = {
-      {{"je", "me", "fie"}, 450, false, 1, 1},
-      {{"tu", "te", "fie"}, 455, false, 2, 1},
-      {{"il", "se", "fie"}, 454, false, 4, 1},
-      {{"ils", "se", "fient"}, 454, true, 4, 2},
+      {{"je", "me", "fie"}, 450, false, 1, 1},       {{"tu", "te", "fie"}, 455, false, 2, 1},
+      {{"il", "se", "fie"}, 454, false, 4, 1},       {{"ils", "se", "fient"}, 454, true, 4, 2},
       {{"nous", "nous", "fions"}, 452, false, 6, 3},  // another pronoun: persons and number stay
   };
   for (const Cas& c : cas) {

@@ -50,7 +50,8 @@ TEST(Sujets, InfinitifSousLaisserEtAvoir) {
     SArbre* partir = a.Noeud(inf);
     partir->MetsCategorie(423);
     SArbre* x = a.Noeud(a.Lecture("x", 45, 4), {Droite(partir, 94)});
-    Mot* w = laisser ? a.Lecture<Mot_Verbe>("laisse", 151, 1, {}, MotFixeLaisser) : a.Lecture<Mot_Verbe>("a", 151, 1, {}, MotFixeAvoir);
+    Mot* w = laisser ? a.Lecture<Mot_Verbe>("laisse", 151, 1, {}, MotFixeLaisser)
+                     : a.Lecture<Mot_Verbe>("a", 151, 1, {}, MotFixeAvoir);
     w->MetsModes(32);
     SArbre* q = a.Noeud(w, {Gauche(il, 295), Droite(paul, 84), Droite(x, 81)});
     Maman rq{nullptr, q, 0, 0};

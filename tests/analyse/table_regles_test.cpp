@@ -118,8 +118,8 @@ TEST(TableRegles, Masques) {
   EXPECT_EQ(deux, 19);
   std::vector<unsigned> positions;
   for (auto [b, n] : parPosition) positions.push_back(b);
-  EXPECT_EQ(positions, (std::vector<unsigned>{0, 1, 2, 3, 5, 6, 8, 12, 14, 20, 21, 22, 23, 27, 28, 29, 51, 52, 53,
-                                              59, 60, 71, 73, 76, 78, 79, 81, 116}));
+  EXPECT_EQ(positions, (std::vector<unsigned>{0,  1,  2,  3,  5,  6,  8,  12, 14, 20, 21, 22, 23, 27,
+                                              28, 29, 51, 52, 53, 59, 60, 71, 73, 76, 78, 79, 81, 116}));
   EXPECT_EQ(parPosition[27], 20);
   EXPECT_EQ(parPosition[28], 14);
   EXPECT_EQ(parPosition[22], 13);
@@ -137,8 +137,8 @@ TEST(TableRegles, CodesDeRelation) {
   std::map<int, int> parRelation;
   for (int i = 0; i < kNbRegles; ++i) ++parRelation[TableRegles[i].relation];
   EXPECT_EQ(parRelation.size(), 305u);
-  const std::map<int, int> plusUtilises = {{9, 238},  {271, 168}, {62, 159}, {98, 117}, {244, 89}, {92, 70},
-                                           {25, 59},  {122, 59},  {43, 50},  {21, 49},  {150, 47}, {10, 45}};
+  const std::map<int, int> plusUtilises = {{9, 238}, {271, 168}, {62, 159}, {98, 117}, {244, 89}, {92, 70},
+                                           {25, 59}, {122, 59},  {43, 50},  {21, 49},  {150, 47}, {10, 45}};
   for (auto [rel, n] : plusUtilises) EXPECT_EQ(parRelation[rel], n) << rel;
   int seules = 0, auDessusDe45 = 0;
   for (auto [rel, n] : parRelation) {

@@ -69,8 +69,8 @@ struct Phrase {
       x.detecte = noeuds[i].detections > 0;
       e.push_back(x);
     }
-    stats.Calcule(e, nbNoeuds ? nbNoeuds : static_cast<int>(noeuds.size()) - 1, comptes, 0, 0, &noeuds[0],
-                  poidsArbre, ratio);
+    stats.Calcule(e, nbNoeuds ? nbNoeuds : static_cast<int>(noeuds.size()) - 1, comptes, 0, 0, &noeuds[0], poidsArbre,
+                  ratio);
   }
 };
 
@@ -78,8 +78,10 @@ TEST(StatistiquesPhrase, OrdreVoisinsEtCitations) {
   Noeud coord, a, b, c, d;
   coord.coordination = true;
   // Out of order on purpose; the coordination starts with a.
-  std::vector<EntreeStatistiques> e = {{&c, nullptr, 7, 0, 2, 3}, {&a, nullptr, 0, 0, 0, 1},
-                                       {&coord, nullptr, 4, 0, 0, 3}, {&b, nullptr, 6, 0, 1, 2},
+  std::vector<EntreeStatistiques> e = {{&c, nullptr, 7, 0, 2, 3},
+                                       {&a, nullptr, 0, 0, 0, 1},
+                                       {&coord, nullptr, 4, 0, 0, 3},
+                                       {&b, nullptr, 6, 0, 1, 2},
                                        {&d, nullptr, 8, 0, 3, 4}};
   StatistiquesPhrase s;
   s.Calcule(e, 0, kAucunCompte, 0, 0, &a, 200, 200);
@@ -141,8 +143,8 @@ TEST(ValideErreurs, Verdict) {
   const VueNoeud* n = &ph.noeuds[1];
   auto jamais = [](std::uint16_t) { return false; };
   auto toujours = [](std::uint16_t) { return true; };
-  const ErreurAValider conjug{51, 2, 1, 1}, autre{300, 2, 2, 1}, sure{300, 2, 4, 5},
-      alerte{300, 1, 1, 1}, inv{74, 2, 1, 1};
+  const ErreurAValider conjug{51, 2, 1, 1}, autre{300, 2, 2, 1}, sure{300, 2, 4, 5}, alerte{300, 1, 1, 1},
+      inv{74, 2, 1, 1};
   EXPECT_TRUE(ValideErreurs(n, {}, ph.stats, jamais));
   EXPECT_TRUE(ValideErreurs(n, {autre, alerte}, ph.stats, jamais)) << "no validated type";
   EXPECT_FALSE(ValideErreurs(n, {conjug}, ph.stats, jamais));
@@ -166,12 +168,23 @@ TEST(ValideErreurs, Verdict) {
 }
 
 TEST(ValideErreurs, ListesParType) {
-  const std::pair<std::uint16_t, ListeDecision> table[] = {
-      {51, ValideConjugFautive},  {52, ValideIndPresPartPres}, {53, ValideMettreMettent}, {54, ValideMettreMettent},
-      {59, ValidePPInvAvoir},     {60, ValidePPInvAvoir},      {61, ValidePPInvAvoir},    {62, ValidePPInvAvoir},
-      {67, ValidePPInvAvoir},     {63, ValidePPInvPron},       {64, ValidePPInvPron},     {65, ValidePPInvPron},
-      {74, ValideInv},            {75, ValideInvAdvTout},      {131, ValideConfusionEzEtEr},
-      {134, ValideConfusionLaAdvEtLaDet}, {147, ValideConfusionPPEtInf}};
+  const std::pair<std::uint16_t, ListeDecision> table[] = {{51, ValideConjugFautive},
+                                                           {52, ValideIndPresPartPres},
+                                                           {53, ValideMettreMettent},
+                                                           {54, ValideMettreMettent},
+                                                           {59, ValidePPInvAvoir},
+                                                           {60, ValidePPInvAvoir},
+                                                           {61, ValidePPInvAvoir},
+                                                           {62, ValidePPInvAvoir},
+                                                           {67, ValidePPInvAvoir},
+                                                           {63, ValidePPInvPron},
+                                                           {64, ValidePPInvPron},
+                                                           {65, ValidePPInvPron},
+                                                           {74, ValideInv},
+                                                           {75, ValideInvAdvTout},
+                                                           {131, ValideConfusionEzEtEr},
+                                                           {134, ValideConfusionLaAdvEtLaDet},
+                                                           {147, ValideConfusionPPEtInf}};
   int validees = 0;
   for (int t = 0; t < 700; ++t) validees += ListeDecisionPourType(static_cast<std::uint16_t>(t)) != nullptr;
   EXPECT_EQ(validees, 17);

@@ -31,8 +31,8 @@ TEST_F(Vetos, CesseDependantSeulementSous15Ou9) {
   EXPECT_FALSE(Dependant(cesse, avoir, 15, true));
   EXPECT_TRUE(Dependant(introduite, avoir, 15, true));  // it has a dependent of its own
   EXPECT_FALSE(Dependant(introduite, avoir, 9, true));
-  EXPECT_TRUE(Dependant(cesse, avoir, 9, true));        // no introducer
-  EXPECT_TRUE(Dependant(introduite, autre, 9, true));   // not below «avoir»
+  EXPECT_TRUE(Dependant(cesse, avoir, 9, true));       // no introducer
+  EXPECT_TRUE(Dependant(introduite, autre, 9, true));  // not below «avoir»
   for (std::uint16_t r : {2, 62, 81, 122, 150, 249}) {
     EXPECT_TRUE(Dependant(cesse, avoir, r, true)) << r;
     EXPECT_TRUE(Dependant(introduite, avoir, r, true)) << r;

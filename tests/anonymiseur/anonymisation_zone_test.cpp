@@ -42,7 +42,8 @@ TEST(AnonymisationZone, RedessinsBornes) {
   for (const auto& r : p.R()) donnes.insert(r.substitut);
   EXPECT_EQ(p.R().size(), 7u);
   EXPECT_LE(donnes.size(), 6u);
-  for (const auto& s : donnes) EXPECT_TRUE(std::count(kPrenomsEpicenesVoyelle.begin(), kPrenomsEpicenesVoyelle.end(), s));
+  for (const auto& s : donnes)
+    EXPECT_TRUE(std::count(kPrenomsEpicenesVoyelle.begin(), kPrenomsEpicenesVoyelle.end(), s));
   // Texts "0" and "1" and the categories 0 and 1 are drawn once.
   Passe q;
   AnonymiseTexte(u"1", 0, 1, kCategEntiteNombre, q.etat);

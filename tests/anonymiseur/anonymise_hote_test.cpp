@@ -54,8 +54,8 @@ TEST(AnonymiseHote, SortesDesMots) {
       {"Le XXe siècle commence en 1901.", "1901", 3, "^[1-9][0-9]{3}$"},
   };
   for (const Cas& c : cas) {
-    const nlohmann::json r = Json("--donnees " + std::string(kDonneesConstruites) + " anonymise --json --temps-illimite '" +
-                                  c.phrase + "'");
+    const nlohmann::json r =
+        Json("--donnees " + std::string(kDonneesConstruites) + " anonymise --json --temps-illimite '" + c.phrase + "'");
     bool vu = false;
     for (const auto& z : r["remplacements"])
       if (z["texte"] == c.texte) {

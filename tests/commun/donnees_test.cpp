@@ -14,16 +14,15 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string>& DossierDonneesTest::FichiersDictionnaire() {
   static const std::vector<std::string> noms = {
-      kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoIndexRechercheAvancee,
-      kNomDicoPhonetique,            kNomDicoIndexDefEtLoc,      kNomDicoAutomateJetonsMots,
-      kNomDicoIndexFormePourNoForme};
+      kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoIndexRechercheAvancee, kNomDicoPhonetique,
+      kNomDicoIndexDefEtLoc,         kNomDicoAutomateJetonsMots, kNomDicoIndexFormePourNoForme};
   return noms;
 }
 
 DossierDonneesTest::DossierDonneesTest(bool avecModeles, bool avecDictionnaire) {
   static std::atomic<int> compteur{0};
-  racine_ = fs::temp_directory_path() /
-            ("verbule-test-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++));
+  racine_ =
+      fs::temp_directory_path() / ("verbule-test-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++));
   for (const char* d : {"Communes", "Dicos", "VerbFR", "Guides"}) fs::create_directories(racine_ / d);
   if (avecDictionnaire)
     for (const std::string& nom : FichiersDictionnaire())
@@ -56,4 +55,6 @@ void DossierDonneesTest::Ecrase(const std::string& nom, const std::string& octet
   f << octets;
 }
 
-void DossierDonneesTest::Active() const { EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(racine_.string())); }
+void DossierDonneesTest::Active() const {
+  EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(racine_.string()));
+}

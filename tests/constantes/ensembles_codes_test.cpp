@@ -22,7 +22,8 @@ TEST(EnsemblesCodes, RecherchesEtIndex) {
   EXPECT_FALSE(EstTraitArgument(0));
   EXPECT_FALSE(EstTraitArgument(65535));
   for (std::uint32_t c = 0; c < 65536; ++c)
-    ASSERT_EQ(EstTraitRegional(static_cast<std::uint16_t>(c)), DonneIndexTraitRegional(static_cast<std::uint16_t>(c)) >= 0);
+    ASSERT_EQ(EstTraitRegional(static_cast<std::uint16_t>(c)),
+              DonneIndexTraitRegional(static_cast<std::uint16_t>(c)) >= 0);
 }
 
 TEST(EnsemblesCodes, EnsemblesDePositions) {
@@ -35,7 +36,8 @@ TEST(EnsemblesCodes, EnsemblesDePositions) {
   EXPECT_EQ(positions(TraitsConservesCategorie), std::vector<int>{64});
   EXPECT_EQ(positions(TraitsCommunsCoordination), (std::vector<int>{37, 38, 116}));
   EXPECT_EQ(positions(TraitsTestesRegles), (std::vector<int>{88, 89, 90, 92, 103}));
-  EXPECT_EQ(positions(TraitsFiltresLien), (std::vector<int>{70, 90, 92, 102, 110, 111, 112, 113, 114, 121, 122, 123, 124}));
+  EXPECT_EQ(positions(TraitsFiltresLien),
+            (std::vector<int>{70, 90, 92, 102, 110, 111, 112, 113, 114, 121, 122, 123, 124}));
   EXPECT_EQ(positions(TraitsTransmisNoeud).size(), 31u);
   auto compares = positions(TraitsComparesCoordination);
   EXPECT_EQ(compares.size(), 125u);

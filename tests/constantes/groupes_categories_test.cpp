@@ -16,10 +16,10 @@ TEST_F(GroupesCategories, Appartenance) {
     std::uint16_t categorie, groupe;
     bool attendu;
   } cas[] = {
-      {51, 575, true},    {575, 575, false},  {152, 577, true},   {152, 585, true},  {35, 577, true},
-      {51, 151, false},   {151, 151, false},  {51, 763, false},   {800, 575, false}, {241, 575, true},
-      {436, 596, true},   {436, 611, true},   {208, 645, true},   {208, 642, true},  {242, 642, true},
-      {0, 575, false},    {744, 632, true},   {87, 632, true},    {240, 575, true},  {1023, 648, false},
+      {51, 575, true},  {575, 575, false}, {152, 577, true}, {152, 585, true},  {35, 577, true},
+      {51, 151, false}, {151, 151, false}, {51, 763, false}, {800, 575, false}, {241, 575, true},
+      {436, 596, true}, {436, 611, true},  {208, 645, true}, {208, 642, true},  {242, 642, true},
+      {0, 575, false},  {744, 632, true},  {87, 632, true},  {240, 575, true},  {1023, 648, false},
   };
   for (const auto& c : cas)
     EXPECT_EQ(EstCategorieDansGroupe(c.categorie, c.groupe), c.attendu) << c.categorie << " in " << c.groupe;
@@ -51,9 +51,9 @@ TEST_F(GroupesCategories, NumerosEtCodes) {
 TEST_F(GroupesCategories, EffectifsDesQuatreVingtQuatorzeGroupes) {
   // Members of each group after expansion, in group-number order.
   const int effectifs[kNbGroupes] = {
-      4, 3, 11, 3, 5, 5, 4, 2, 0, 16, 6, 3, 8, 4, 3, 10, 2, 6, 4, 3, 3, 15, 12, 3, 6, 70, 4, 7, 17, 4, 3,
-      2, 6, 3, 10, 2, 17, 4, 8, 6, 5, 8, 2, 4, 3, 0, 17, 7, 2, 4, 7, 7, 2, 4, 4, 4, 4, 29, 5, 2, 5, 5, 3,
-      9, 0, 4, 2, 6, 3, 2, 4, 2, 4, 147, 8, 2, 4, 6, 19, 0, 6, 11, 3, 3, 6, 5, 37, 5, 15, 2, 2, 0, 0, 8};
+      4, 3, 11, 3, 5,  5, 4, 2, 0, 16,  6, 3, 8, 4, 3,  10, 2, 6,  4, 3, 3, 15, 12, 3, 6,  70, 4, 7, 17, 4, 3, 2,
+      6, 3, 10, 2, 17, 4, 8, 6, 5, 8,   2, 4, 3, 0, 17, 7,  2, 4,  7, 7, 2, 4,  4,  4, 4,  29, 5, 2, 5,  5, 3, 9,
+      0, 4, 2,  6, 3,  2, 4, 2, 4, 147, 8, 2, 4, 6, 19, 0,  6, 11, 3, 3, 6, 5,  37, 5, 15, 2,  2, 0, 0,  8};
   int total = 0;
   std::set<int> membres;
   for (int g = 0; g < kNbGroupes; ++g) {

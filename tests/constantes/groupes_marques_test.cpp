@@ -6,10 +6,10 @@
 namespace {
 
 using Groupe = bool (*)(std::uint16_t);
-constexpr Groupe kGroupes[] = {EstMarqueChronologique, EstMarqueDomaine,     EstMarqueDeSens,
-                               EstMarqueGrossiere,     EstMarqueCritiquee,   EstMarqueRegistre,
-                               EstMarquePejorative,    EstMarqueGlissementDeSens, EstMarqueRegionale,
-                               EstMarqueModulatrice,   EstMarqueUsage,       EstMarqueDepreciative};
+constexpr Groupe kGroupes[] = {
+    EstMarqueChronologique, EstMarqueDomaine,     EstMarqueDeSens,     EstMarqueGrossiere,
+    EstMarqueCritiquee,     EstMarqueRegistre,    EstMarquePejorative, EstMarqueGlissementDeSens,
+    EstMarqueRegionale,     EstMarqueModulatrice, EstMarqueUsage,      EstMarqueDepreciative};
 
 TEST(GroupesMarques, MembresEtMarquesSansGroupe) {
   for (std::uint16_t m : {6, 8, 14}) EXPECT_FALSE(EstMarqueDomaine(m)) << m;

@@ -87,8 +87,7 @@ TEST(ClassesSemantiques, CompatibiliteDUnDescripteur) {
   EXPECT_FALSE(EstCompatibleSemantiquement(0, 1903, 581, 1886));
   EXPECT_FALSE(EstCompatibleSemantiquement(0, 1645, 581, 1645));
   EXPECT_TRUE(EstCompatibleSemantiquement(581, 1903, 581, 1645));
-  for (std::uint16_t r : {0, 581, 582, 7})
-    EXPECT_FALSE(EstCompatibleSemantiquement(7, 1645, r, 1645)) << r;
+  for (std::uint16_t r : {0, 581, 582, 7}) EXPECT_FALSE(EstCompatibleSemantiquement(7, 1645, r, 1645)) << r;
   EXPECT_FALSE(EstCompatibleSemantiquement(0, 1645, 583, 1645));
 
   rdico::InfoFormeDicoFrancais f;

@@ -31,9 +31,9 @@ struct Table {
     for (auto& r : regions) r = {0, 0};
     auto& rel = regions[TableCooc::kRelations];
     rel.resize(18, 0);
-    rel.push_back(0);                      // 18: {}
-    rel.push_back(2), U32(rel, 2), rel.push_back(0);   // 19: {1 → 2}
-    rel.push_back(6), U32(rel, 0), rel.push_back(0);   // 25: {5 → own}
+    rel.push_back(0);                                                                 // 18: {}
+    rel.push_back(2), U32(rel, 2), rel.push_back(0);                                  // 19: {1 → 2}
+    rel.push_back(6), U32(rel, 0), rel.push_back(0);                                  // 25: {5 → own}
     rel.push_back(2), U32(rel, 2), rel.push_back(6), U32(rel, 10), rel.push_back(0);  // 31
     auto& codes = regions[TableCooc::kCodes];
     U16(codes, 2616), U32(codes, 0), U16(codes, kFinListeCodesCooc);  // 2

@@ -79,9 +79,11 @@ TEST(ActionsAccord, UneCoordinationCorrigeChaqueMembre) {
   essai::Lectures l({"chat", "et", "chien"});
   Tas tas{1 << 14, 1 << 14};
   ContexteAnalyse contexte{nullptr, nullptr};
-  SArbre* chat = new (&tas) SArbre(&contexte, Lecture(l, {.categorie = 45, .position = 0, .genre = 1, .nombre = 1}), &tas);
+  SArbre* chat =
+      new (&tas) SArbre(&contexte, Lecture(l, {.categorie = 45, .position = 0, .genre = 1, .nombre = 1}), &tas);
   SArbre* et = new (&tas) SArbre(&contexte, Lecture(l, {.categorie = 157, .position = 1}), &tas);
-  SArbre* chien = new (&tas) SArbre(&contexte, Lecture(l, {.categorie = 45, .position = 2, .genre = 1, .nombre = 1}), &tas);
+  SArbre* chien =
+      new (&tas) SArbre(&contexte, Lecture(l, {.categorie = 45, .position = 2, .genre = 1, .nombre = 1}), &tas);
   Regle regle{};
   regle.relation = 3;
   contexte.categorieResultat = 562;

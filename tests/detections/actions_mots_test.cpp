@@ -124,9 +124,12 @@ TEST(ActionsMots, LaPrepositionSeContracteAvecLArticleQuiLeDemande) {
   for (const Contraction& c : cas) {
     essai::Lectures l({"de", "le", "le"});
     Mot* prep = l.Ajoute({.categorie = c.preposition, .position = 0});
-    Mot* article = l.Ajoute(
-        {.categorie = 53, .position = c.positionArticle, .traits = {1066}, .genre = c.genre, .nombre = c.nombre,
-         .morpho = c.morphoArticle});
+    Mot* article = l.Ajoute({.categorie = 53,
+                             .position = c.positionArticle,
+                             .traits = {1066},
+                             .genre = c.genre,
+                             .nombre = c.nombre,
+                             .morpho = c.morphoArticle});
     prep->CopieDrapeauxMorphoDansAccord();
     article->CopieDrapeauxMorphoDansAccord();
     CorrectionCandidateFR o(prep, article, &AccordContractionRequise);

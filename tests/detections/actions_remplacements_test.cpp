@@ -27,8 +27,9 @@ namespace pos = reglages_fr::pos;
 Mot* LectureMotFixe(RelaisAnalex& a, int n) {
   const EntreeMotFixe& e = TableMotsFixes[n];
   const std::string texte = kdt::ChaineN(e.texte).PreteUTF8();
-  Mot* m = e.categorie == 151 ? static_cast<Mot*>(essai::Lecture<Mot_Verbe>(&a, texte.c_str(), e.categorie, {}, 0, 1, 0, e.noMot))
-                              : essai::Lecture<Mot_AvecMorpho>(&a, texte.c_str(), e.categorie, {}, 0, 1, 0, e.noMot);
+  Mot* m = e.categorie == 151
+               ? static_cast<Mot*>(essai::Lecture<Mot_Verbe>(&a, texte.c_str(), e.categorie, {}, 0, 1, 0, e.noMot))
+               : essai::Lecture<Mot_AvecMorpho>(&a, texte.c_str(), e.categorie, {}, 0, 1, 0, e.noMot);
   m->MetsPourcentage(100);
   return m;
 }

@@ -12,9 +12,9 @@ std::string Texte(const kdt::ChaineN& c) { return c.PreteUTF8(); }
 
 ErrInfoFR* Erreur(Tas& tas, std::uint16_t type, std::uint16_t niveau = 2, std::uint16_t attributs = 0,
                   std::uint16_t noDetection = 0, IdPrisme prisme = IdPrisme{}) {
-  return new (&tas) ErrInfoFR(&tas, type, niveau, kdt::ChaineN("explication"), 12, kSansSuggestion, prisme,
-                              IdReglage(), AttributsGen{attributs}, kdt::ChaineN(), kdt::ChaineN(), kdt::ChaineN(),
-                              nullptr, noDetection);
+  return new (&tas)
+      ErrInfoFR(&tas, type, niveau, kdt::ChaineN("explication"), 12, kSansSuggestion, prisme, IdReglage(),
+                AttributsGen{attributs}, kdt::ChaineN(), kdt::ChaineN(), kdt::ChaineN(), nullptr, noDetection);
 }
 
 TEST(ErrInfoFR, TypeZeroSansPrismeNiDrapeau) {
@@ -50,8 +50,7 @@ TEST(ErrInfoFR, ClassesFamillesEtRegroupements) {
   const ErrInfoFR* vulg = Erreur(tas, EB_QuebecVulg);
   EXPECT_EQ(Texte(vulg->DonneTitre(IdPrisme{kPrismeCadreRegionalismes})), "Québécisme");
   EXPECT_EQ(Texte(vulg->DonneTitre(IdPrisme{kPrismeCadreNiveauxDeLangue})), "Très familier");
-  EXPECT_EQ(vulg->DonneRegroupementsSupplementaires(nullptr),
-            (std::set<IdPrisme>{IdPrisme{238}, IdPrisme{241}}));
+  EXPECT_EQ(vulg->DonneRegroupementsSupplementaires(nullptr), (std::set<IdPrisme>{IdPrisme{238}, IdPrisme{241}}));
   const ErrInfoFR* terne = Erreur(tas, EB_VerbeTerne);
   EXPECT_EQ(terne->DonneRegroupementsSupplementaires(nullptr), std::set<IdPrisme>{IdPrisme{242}});
   EXPECT_FALSE(terne->EstDansFamille(4));
@@ -72,8 +71,8 @@ TEST(ErrInfoFR, NomDeLaDetectionEtErreursNonFormelles) {
   EXPECT_EQ(Texte(Erreur(tas, 124, 2, 0, static_cast<std::uint16_t>(n))->DonneNomDetection()), "Conf_C_S");
   EXPECT_EQ(Texte(Erreur(tas, 124, 2, 0x80, 37)->DonneNomDetection()), "37");
   EXPECT_TRUE(Erreur(tas, 124, 2, 0x2)->EstErreurNonFormelle());
-  EXPECT_FALSE(Erreur(tas, 124, 1, 0x2)->EstErreurNonFormelle());    // an alert
-  EXPECT_FALSE(Erreur(tas, 40, 2, 0x2)->EstErreurNonFormelle());     // about the written form
+  EXPECT_FALSE(Erreur(tas, 124, 1, 0x2)->EstErreurNonFormelle());  // an alert
+  EXPECT_FALSE(Erreur(tas, 40, 2, 0x2)->EstErreurNonFormelle());   // about the written form
   EXPECT_TRUE(Erreur(tas, EB_NPPresumay, 2, 0x1)->EstMotPresumeOuNomPropre());
   EXPECT_FALSE(Erreur(tas, EB_NPPresumay, 2, 0)->EstMotPresumeOuNomPropre());
   EXPECT_TRUE(Erreur(tas, 2, 2, 0, 0, IdPrisme{131})->EstErreurOrthographique());

@@ -32,8 +32,8 @@ TEST(CadreMessages, ResultatVideEtRemplissage) {
   c.AjouteRefMot(mot.get()).AjouteCode(0x2001);
   c.AjouteTexte(".");
   TypeSuggestion s{kdt::ChaineN(u"chien"), 0};
-  ResultatMessage* r = RemplisResultatMessage(reinterpret_cast<ResultatMessage*>(place), 67, 2, EB_MotMalEcrit, c,
-                                              436, IdPrisme{131}, IdReglageFR({0, 13}), s);
+  ResultatMessage* r = RemplisResultatMessage(reinterpret_cast<ResultatMessage*>(place), 67, 2, EB_MotMalEcrit, c, 436,
+                                              IdPrisme{131}, IdReglageFR({0, 13}), s);
   EXPECT_EQ(r->texte.U16(), (std::u16string(u"Le ") + u'\u0007' + u'\u2001' + u"."));
   EXPECT_EQ(r->motsReferences, std::vector<Mot*>{mot.get()});
   EXPECT_TRUE(c.texte.EstVide());

@@ -45,9 +45,14 @@ TEST_F(MessagesEuphoniePonctuation, EuphonieRequiseSelonLeDebutDuMotSuivant) {
     std::uint32_t morpho;
     const char* description;
   } cas[] = {
-      {"amie", 0, "la voyelle initiale de "}, {"habitude", 0, "le «h» muet de "}, {"Histoire", 0, "le «h» muet de "},
-      {"belle", 0, ""},  {"3", 0, ""},        {"-elle", 1u << 4, "la voyelle initiale de "},
-      {"-", 1u << 4, ""}, {"-elle", 0, ""},
+      {"amie", 0, "la voyelle initiale de "},
+      {"habitude", 0, "le «h» muet de "},
+      {"Histoire", 0, "le «h» muet de "},
+      {"belle", 0, ""},
+      {"3", 0, ""},
+      {"-elle", 1u << 4, "la voyelle initiale de "},
+      {"-", 1u << 4, ""},
+      {"-elle", 0, ""},
   };
   for (const Cas& c : cas) {
     Lectures l{{"ma", c.suivant}, &perso_};
@@ -161,8 +166,8 @@ TEST_F(MessagesEuphoniePonctuation, PointFinalManquant) {
        exclam + " Note\u00a0: un point final standard serait aussi possible ici.", EB_PointExclamRequis},
       {&messages::MessagePonct_PointManquant_PointExclamOuInterro,
        exclam + " Note\u00a0: un point d’interrogation serait aussi possible ici.", EB_PointExclamRequis},
-      {&messages::MessagePonct_PointManquant_PointInterro,
-       "Le point d’interrogation a été omis à la fin de la phrase.", EB_PointInterroRequis},
+      {&messages::MessagePonct_PointManquant_PointInterro, "Le point d’interrogation a été omis à la fin de la phrase.",
+       EB_PointInterroRequis},
   };
   for (const Cas& c : cas) {
     const Message m(c.f, o);
@@ -251,7 +256,12 @@ TEST_F(MessagesEuphoniePonctuation, MotQuiEmpecheLElisionOuLEuphonie) {
     std::uint16_t nature;
   } cas[] = {
       {"le", {1228}, 53, "héros", 45, "Le «h» aspiré (et non muet) de \vGhéros\vg interdit l’élision.", 30},
-      {"beau", {}, 51, "Hollandais", 45, "Le «h» aspiré (et non muet) de \vGHollandais\vg interdit la forme euphonique.",
+      {"beau",
+       {},
+       51,
+       "Hollandais",
+       45,
+       "Le «h» aspiré (et non muet) de \vGHollandais\vg interdit la forme euphonique.",
        38},
       {"ce", {18}, 53, "8", 69, "L’élision est interdite devant un chiffre.", 36},
       {"la", {1228}, 53, "ouate", 45, "\vGouate\vg interdit l’élision, bien qu’il commence par une voyelle.", 30},

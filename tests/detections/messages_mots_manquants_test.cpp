@@ -45,7 +45,8 @@ TEST(MessagesMotsManquants, NeToleraySelonLeReglage) {
   r->Mets(pos::kGeneralNeManquant, false);
   const Message alerte(&messages::MessageMotsManquants_Ne_MalgreReglageTolerance, o);
   const Message erreur(&messages::MessageMotsManquants_Ne_Fam_MalgreReglageTolerance, o);
-  EXPECT_EQ(alerte.texte.rfind("Vos réglages demandent de tolérer le «ne» manquant, mais il pourrait ici s'agir", 0), 0u);
+  EXPECT_EQ(alerte.texte.rfind("Vos réglages demandent de tolérer le «ne» manquant, mais il pourrait ici s'agir", 0),
+            0u);
   EXPECT_EQ(alerte.texte, erreur.texte);
   EXPECT_EQ(alerte.resultat.niveau, 0u);
   EXPECT_EQ(alerte.resultat.nature, 15);

@@ -32,7 +32,11 @@ TEST_F(MessagesMotsSuperflus, DoublonSelonLesFormesEtLInsistance) {
     const char* texte;
   } cas[] = {
       {"le", "le", 53, {}, {}, "Ces mots semblent être répétés involontairement."},
-      {"très", "très", 35, {}, {1037},
+      {"très",
+       "très",
+       35,
+       {},
+       {1037},
        "Ces mots semblent être répétés involontairement, à moins qu’il ne s’agisse d’une insistance délibérée."},
       {"ces", "ses", 53, {2760}, {}, "Le mot \vGses\vg semble être répété involontairement."},
       // The same form: the trait of another spelling does not name the word.

@@ -87,7 +87,8 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
 TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
   const Attendu attendus[] = {
       {"Il pleut.Je sors demain.", ".", "Typo_EspaceRequise_Div", "Une espace est requise à droite dans ce contexte."},
-      {"Nous partirons , demain matin.", ",", "Typo_EspaceSuperflue", "L’espace à gauche est inutile dans ce contexte."},
+      {"Nous partirons , demain matin.", ",", "Typo_EspaceSuperflue",
+       "L’espace à gauche est inutile dans ce contexte."},
       {"Il est 10h30 et nous partons.", "10h30", "Typo_Heures_NbDEspaces",
        "Vos réglages demandent d’employer des espaces insécables dans l’écriture des heures."},
       {"Le train part à 14 h 30.", "14 h 30", "Typo_Heures_TypeDEspaces",

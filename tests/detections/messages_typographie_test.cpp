@@ -8,8 +8,8 @@
 #include <string>
 
 #include "../mots/lectures_essai.h"
-#include "constantes/types_erreur_enums.h"
 #include "analyse/rendu_noeuds.h"
+#include "constantes/types_erreur_enums.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
@@ -63,14 +63,20 @@ TEST_F(MessagesTypographie, EspaceRequiseEntreLesElementsDUnePaire) {
     int valeur;
     const char* texte;  // empty: no message
   } cas[] = {
-      {6, nom, pos::kEspacementsEspaceJourDateAppos, 5, "Vos réglages demandent une espace fine entre le jour et la date apposée."},
-      {4, nom, pos::kEspacementsEspaceEntreJourEtMois, 1, "Vos réglages demandent une espace sécable entre le jour et le mois."},
-      {10, nom, pos::kEspacementsEspaceInitialeNP, 2, "Vos réglages demandent une espace insécable devant le nom et l’initiale."},
+      {6, nom, pos::kEspacementsEspaceJourDateAppos, 5,
+       "Vos réglages demandent une espace fine entre le jour et la date apposée."},
+      {4, nom, pos::kEspacementsEspaceEntreJourEtMois, 1,
+       "Vos réglages demandent une espace sécable entre le jour et le mois."},
+      {10, nom, pos::kEspacementsEspaceInitialeNP, 2,
+       "Vos réglages demandent une espace insécable devant le nom et l’initiale."},
       {10, nom, pos::kEspacementsEspaceInitialeNP, 4, "Une espace est requise devant le nom et l’initiale."},
       // No word after the amount: the unit, not the symbol.
-      {1, nom, pos::kEspacementsEspaceAvantNumeraires, 2, "Vos réglages demandent une espace insécable entre le montant et l’unité monétaire."},
-      {13, cardinal, pos::kEspacementsEspaceNumSuiviDUnNom, 1, "Vos réglages demandent une espace sécable entre le déterminant cardinal et le mot qui suit."},
-      {13, ordinal, pos::kEspacementsEspaceNumSuiviDUnNom, 4, "Une espace est requise entre l’ordinal et le mot qui suit."},
+      {1, nom, pos::kEspacementsEspaceAvantNumeraires, 2,
+       "Vos réglages demandent une espace insécable entre le montant et l’unité monétaire."},
+      {13, cardinal, pos::kEspacementsEspaceNumSuiviDUnNom, 1,
+       "Vos réglages demandent une espace sécable entre le déterminant cardinal et le mot qui suit."},
+      {13, ordinal, pos::kEspacementsEspaceNumSuiviDUnNom, 4,
+       "Une espace est requise entre l’ordinal et le mot qui suit."},
       {13, nom, pos::kEspacementsEspaceNumSuiviDUnNom, 1, ""},
       {4, nom, pos::kEspacementsEspaceEntreJourEtMois, 0, ""},
       {3, nom, pos::kEspacementsEspaceEntreJourEtMois, 2, ""},
@@ -80,9 +86,11 @@ TEST_F(MessagesTypographie, EspaceRequiseEntreLesElementsDUnePaire) {
   for (const Cas& c : cas) {
     reglages_->Mets(c.reglage, c.valeur);
     CorrectionCandidateFR o(c.mot, nullptr);
-    const Message m([&](ResultatMessage* out, CorrectionCandidateFR& occ) {
-      return messages::ConstruitMessageEspaceRequise(out, occ, c.genre);
-    }, o);
+    const Message m(
+        [&](ResultatMessage* out, CorrectionCandidateFR& occ) {
+          return messages::ConstruitMessageEspaceRequise(out, occ, c.genre);
+        },
+        o);
     EXPECT_EQ(m.texte, c.texte) << c.genre << " " << c.valeur;
     if (!*c.texte) continue;
     EXPECT_EQ(m.resultat.reglage, IdReglageFR(c.reglage));
@@ -107,16 +115,19 @@ TEST_F(MessagesTypographie, EspacesDesHeuresSelonLeReglage) {
        EB_HeureEspaceRequise},
       {"10  h 30", true, 1, "Vos réglages demandent d’employer des espaces sécables dans l’écriture des heures." + note,
        EB_HeureEspaceSuperflue},
-      {"10 h 30", false, 2, "Vos réglages demandent d’employer des espaces \vGinsécables\vg dans l’écriture des heures.",
+      {"10 h 30", false, 2,
+       "Vos réglages demandent d’employer des espaces \vGinsécables\vg dans l’écriture des heures.",
        EB_HeureEspaceInsecRequise},
-      {"10 h 30", false, 4, "Vos réglages demandent d’employer des espaces \vGfines\vg dans l’écriture des heures." + note,
+      {"10 h 30", false, 4,
+       "Vos réglages demandent d’employer des espaces \vGfines\vg dans l’écriture des heures." + note,
        EB_HeureEspaceFineRequise},
   };
   for (const Cas& c : cas) {
     reglages_->Mets(pos::kTypographieEspHeures, c.valeur);
     Mot* heure = Tape(c.tape, 0, PhraseImpl::Jetonise(kdt::ChaineN(c.tape))->NbJetons(), 69);
     CorrectionCandidateFR o(heure, nullptr);
-    const Message m(c.nombre ? &messages::MessageTypo_Heures_NbDEspaces : &messages::MessageTypo_Heures_TypeDEspaces, o);
+    const Message m(c.nombre ? &messages::MessageTypo_Heures_NbDEspaces : &messages::MessageTypo_Heures_TypeDEspaces,
+                    o);
     EXPECT_EQ(m.texte, c.texte) << c.tape;
     EXPECT_EQ(m.resultat.typeErreur, c.typeErreur) << c.tape;
     EXPECT_EQ(m.resultat.reglage, IdReglage(2, 10, 4));
@@ -206,10 +217,16 @@ TEST_F(MessagesTypographie, TiretsSelonLeCaractereEtLeReglage) {
     int valeur;
     const char* texte;
   } cas[] = {
-      {"-", 1, "Vos réglages demandent la correction du trait d’union par un tiret cadratin dans le contexte d’un dialogue."},
-      {"—", 2, "Vos réglages demandent la correction du tiret cadratin par un tiret demi-cadratin dans le contexte d’un dialogue."},
-      {"–", 0, "Vos réglages demandent la correction du tiret demi-cadratin par un tiret cadratin dans le contexte d’un dialogue."},
-      {"-—", 1, "Vos réglages demandent la correction du trait d’union par un tiret cadratin dans le contexte d’un dialogue."},
+      {"-", 1,
+       "Vos réglages demandent la correction du trait d’union par un tiret cadratin dans le contexte d’un dialogue."},
+      {"—", 2,
+       "Vos réglages demandent la correction du tiret cadratin par un tiret demi-cadratin dans le contexte d’un "
+       "dialogue."},
+      {"–", 0,
+       "Vos réglages demandent la correction du tiret demi-cadratin par un tiret cadratin dans le contexte d’un "
+       "dialogue."},
+      {"-—", 1,
+       "Vos réglages demandent la correction du trait d’union par un tiret cadratin dans le contexte d’un dialogue."},
       {"a", 1, ""},
   };
   for (const Cas& c : cas) {
@@ -233,7 +250,8 @@ TEST_F(MessagesTypographie, TiretsSelonLeCaractereEtLeReglage) {
 
 TEST_F(MessagesTypographie, ParentheseImbriquee) {
   const std::string debut = "Selon vos réglages, la parenthèse doit être corrigée par un ";
-  const std::string suite = " si elle est imbriquée. Si elle ne l’est pas, vérifiez la paire de parenthèses précédente.";
+  const std::string suite =
+      " si elle est imbriquée. Si elle ne l’est pas, vérifiez la paire de parenthèses précédente.";
   Lectures l{{")"}, &perso_};
   CorrectionCandidateFR o(l.Ajoute(Lu{.categorie = 179}), nullptr);
   reglages_->Mets(pos::kParenthesesDeuxiemeRang, 0);
@@ -242,7 +260,8 @@ TEST_F(MessagesTypographie, ParentheseImbriquee) {
   EXPECT_EQ(crochet.resultat.article, 738);
   reglages_->Mets(pos::kParenthesesDeuxiemeRang, 1);
   const Message tiret(&messages::MessageTypo_ParentheseImbriquee, o);
-  EXPECT_EQ(tiret.texte, debut + "tiret" + suite + " (Devant une parenthèse fermante, le tiret fermant est facultatif.)");
+  EXPECT_EQ(tiret.texte,
+            debut + "tiret" + suite + " (Devant une parenthèse fermante, le tiret fermant est facultatif.)");
   EXPECT_EQ(tiret.resultat.article, 1318);
   Lectures ouvrante{{"("}, &perso_};
   CorrectionCandidateFR o2(ouvrante.Ajoute(Lu{.categorie = 179}), nullptr);

@@ -78,9 +78,9 @@ TEST_F(MessagesVirgules, VirguleAvantMaisOuCar) {
   struct Cas {
     std::uint16_t categorie;
     NoMotFixe fixe;
-    int position;         // of the related word; the first word is at 1
-    const char* ecrit;    // the text the detector wrote
-    std::string texte;    // empty: no message
+    int position;       // of the related word; the first word is at 1
+    const char* ecrit;  // the text the detector wrote
+    std::string texte;  // empty: no message
     std::uint16_t typeErreur;
   } cas[] = {
       {167, 0, 2, "", "La conjonction \vGmais\vg" + fin, EB_VirgRequiseMais},
@@ -110,7 +110,8 @@ TEST_F(MessagesVirgules, VirguleAvantEtc) {
   Lectures l{{"pommes", "etc."}};
   CorrectionCandidateFR o(l.Ajoute(Lu{.categorie = 45}), nullptr);
   o.motReferent = l.Ajoute(Lu{.categorie = 163, .position = 1, .traits = {337}});
-  EXPECT_EQ(Message(&messages::MessageVirguleRequise_AvantEtc, o).texte, "Une virgule est requise à gauche de \vGetc.\vg");
+  EXPECT_EQ(Message(&messages::MessageVirguleRequise_AvantEtc, o).texte,
+            "Une virgule est requise à gauche de \vGetc.\vg");
   o.motReferent = l.Ajoute(Lu{.categorie = 163, .position = 1});
   EXPECT_EQ(Message(&messages::MessageVirguleRequise_AvantEtc, o).texte,
             "Une virgule est requise à gauche de \vGetc.\vg.");

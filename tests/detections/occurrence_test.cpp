@@ -148,11 +148,9 @@ TEST_F(Occurrence, AppliquePonctuation) {
     const char* apres;
   };
   const Cas cas[] = {
-      {EtatAjoutePoint, "Il vient", "Il vient."},
-      {EtatAjouteInterrogation, "Il vient.", "Il vient."},
+      {EtatAjoutePoint, "Il vient", "Il vient."},       {EtatAjouteInterrogation, "Il vient.", "Il vient."},
       {EtatAjouteExclamation, "Il vient", "Il vient!"},  // no settings: no space
-      {EtatAjouteVirgule, "Il vient,", "Il vient,"},
-      {EtatAjouteVirgule, "Il vient", "Il vient,"},
+      {EtatAjouteVirgule, "Il vient,", "Il vient,"},    {EtatAjouteVirgule, "Il vient", "Il vient,"},
       {EtatEnleveVirgule, "Il vient,", "Il vient"},
   };
   for (const Cas& c : cas) {
@@ -192,8 +190,8 @@ TEST_F(Occurrence, LeMotGardeSesDetections) {
 
 TEST(ContextesDeMessage, TextesLongsEtReferences) {
   typContexteFonction f;
-  f.AjouteTexte("agent de ");   // 9 bytes: copied
-  f.AjouteTexte("élément ");    // 10 bytes: kept aside
+  f.AjouteTexte("agent de ");  // 9 bytes: copied
+  f.AjouteTexte("élément ");   // 10 bytes: kept aside
   f.AjouteTexte(nullptr);
   EXPECT_EQ(f.texte.PreteUTF8(), std::string("agent de ") + kCarChnFn);
   ASSERT_EQ(f.textesLongs.size(), 1u);

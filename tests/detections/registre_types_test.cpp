@@ -101,9 +101,9 @@ TEST(GestionFonctionsFR, Numerotation) {
     EXPECT_EQ(Nom(c.numero), c.nom);
   }
   // The ten names of one type give one number; the positions after it are never handed out.
-  const FabriqueTypeDeDetection proto[] = {Conf_ProtoER_EE,  Conf_ProtoInfYER_VE_V, Conf_ProtoE_EE,   Conf_ProtoER_E,
-                                           Conf_ProtoKE_K,   Conf_ProtoKKE_K,       Conf_ProtoVC_VQUE, Conf_ProtoVQUE_VC,
-                                           Conf_ProtoPPV_VE, Conf_ProtoEE_ER};
+  const FabriqueTypeDeDetection proto[] = {
+      Conf_ProtoER_EE, Conf_ProtoInfYER_VE_V, Conf_ProtoE_EE,    Conf_ProtoER_E,   Conf_ProtoKE_K,
+      Conf_ProtoKKE_K, Conf_ProtoVC_VQUE,     Conf_ProtoVQUE_VC, Conf_ProtoPPV_VE, Conf_ProtoEE_ER};
   for (FabriqueTypeDeDetection f : proto) EXPECT_EQ(Numero(f), 1426u);
   EXPECT_EQ(Nom(1426), "Conf_ProtoER_EE");
   std::set<std::uint32_t> donnes;

@@ -36,20 +36,13 @@ TEST(TableTypesErreur, LignesParGroupes) {
     LigneTypeErreur ligne;
   };
   const Cas cas[] = {
-      {2, {0, 1, 52, 0, 0, 0, 0, 0, 0}},
-      {19, {0, 37, 18, 0, 0, 0, 1, 0, 1}},
-      {40, {0, 5, 52, 1, 1, 1, 13, 0, 1}},
-      {91, {0, 254, 254, 0, 1, 0, 2, 0, 0}},
-      {201, {0, 193, 152, 0, 0, 0, 36, 0, 0}},
-      {232, {0, 113, 110, 2, 1, 0, 1, 85, 1}},
-      {244, {0, 284, 284, 1, 0, 0, 1, 2, 1}},
-      {381, {758, 0, 0, 1, 0, 1, 13, 0, 0}},
-      {397, {7, 240, 50, 0, 0, 0, 3, 0, 0}},
-      {537, {0, 113, 111, 3, 1, 1, 64, 22, 1}},
-      {554, {0, 113, 110, 2, 1, 1, 80, 41, 1}},
-      {559, {0, 113, 124, 3, 1, 1, 80, 41, 1}},
-      {653, {0, 113, 110, 2, 1, 0, 1, 86, 1}},
-      {654, {0, 113, 112, 2, 1, 0, 1, 87, 1}},
+      {2, {0, 1, 52, 0, 0, 0, 0, 0, 0}},        {19, {0, 37, 18, 0, 0, 0, 1, 0, 1}},
+      {40, {0, 5, 52, 1, 1, 1, 13, 0, 1}},      {91, {0, 254, 254, 0, 1, 0, 2, 0, 0}},
+      {201, {0, 193, 152, 0, 0, 0, 36, 0, 0}},  {232, {0, 113, 110, 2, 1, 0, 1, 85, 1}},
+      {244, {0, 284, 284, 1, 0, 0, 1, 2, 1}},   {381, {758, 0, 0, 1, 0, 1, 13, 0, 0}},
+      {397, {7, 240, 50, 0, 0, 0, 3, 0, 0}},    {537, {0, 113, 111, 3, 1, 1, 64, 22, 1}},
+      {554, {0, 113, 110, 2, 1, 1, 80, 41, 1}}, {559, {0, 113, 124, 3, 1, 1, 80, 41, 1}},
+      {653, {0, 113, 110, 2, 1, 0, 1, 86, 1}},  {654, {0, 113, 112, 2, 1, 0, 1, 87, 1}},
       {656, {0, 113, 112, 2, 1, 1, 1, 38, 1}},
   };
   for (const Cas& c : cas) {
@@ -91,7 +84,8 @@ TEST(TypesErreur, TitrePourRegroupement) {
   EXPECT_EQ(AjusteTitrePourRegroupement(SB_QuebecVulg, niveaux), SB_Vulg);
   EXPECT_EQ(AjusteTitrePourRegroupement(SB_QuebecAcadieFam, regionalismes), SB_QuebecAcadie);
   EXPECT_EQ(AjusteTitrePourRegroupement(SB_AcadieFam, niveaux), SB_Fam);
-  for (IdPrisme p : {regionalismes, niveaux, IdPrisme{}}) EXPECT_EQ(AjusteTitrePourRegroupement(SB_QuebecLitt, p), SB_QuebecLitt);
+  for (IdPrisme p : {regionalismes, niveaux, IdPrisme{}})
+    EXPECT_EQ(AjusteTitrePourRegroupement(SB_QuebecLitt, p), SB_QuebecLitt);
   EXPECT_EQ(AjusteTitrePourRegroupement(SB_QuebecFam, IdPrisme{}), SB_QuebecFam);
 }
 

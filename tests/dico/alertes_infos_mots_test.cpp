@@ -12,8 +12,8 @@
 
 namespace {
 
-AlerteCooc Alerte(std::uint8_t drapeaux, const char* note, const char* suggestion = nullptr,
-                  std::uint16_t relation = 0, std::uint32_t noMot = 0) {
+AlerteCooc Alerte(std::uint8_t drapeaux, const char* note, const char* suggestion = nullptr, std::uint16_t relation = 0,
+                  std::uint32_t noMot = 0) {
   AlerteCooc a;
   a.Drapeaux = drapeaux;
   a.Note = note;
@@ -43,11 +43,13 @@ TEST(AlertesInfosMots, AllerRetour) {
   EXPECT_GT(offsets[2], offsets[0]);
   e.AjouteMot(3, {{1, -2, 3}, {{4, 5}}});
   e.AjouteMot(197919, {{7, 8, 9}, {}});
-  auto chemin = EcritFichierTemporaire([&] {
-    kdt::TamponEcriture t;
-    e.Ecris(t);
-    return t;
-  }(), "alertes_infos_mots.vdg");
+  auto chemin = EcritFichierTemporaire(
+      [&] {
+        kdt::TamponEcriture t;
+        e.Ecris(t);
+        return t;
+      }(),
+      "alertes_infos_mots.vdg");
   DicoGrimoire d{kdt::UniChemin(chemin.string())};
   for (std::size_t i = 0; i < cas.size(); ++i) {
     SCOPED_TRACE(i);

@@ -78,9 +78,9 @@ TEST(CollectionsAttributs, EntreesStructurees) {
   auto& mot = *f->InfoMot;
   ValeurTrait sous4234 = Liste({Code(4234, Liste({Code(15)}))});
   ValeurTrait sous2424 = Liste({Code(4298, Liste({Code(31)})), Code(3239, Liste({Code(32)}))});
-  mot.Attributs.push_back(Differee(
-      4227, Liste({Entier(77), Texte("usage"), Entier(5), Code(1811, Liste({Code(9)})), Code(4233),
-                   Code(4229, Liste({Code(4210, sous4234), Code(2424, sous2424)}))})));
+  mot.Attributs.push_back(
+      Differee(4227, Liste({Entier(77), Texte("usage"), Entier(5), Code(1811, Liste({Code(9)})), Code(4233),
+                            Code(4229, Liste({Code(4210, sous4234), Code(2424, sous2424)}))})));
   mot.Attributs.push_back(Differee(4227, Liste({Entier(78), Code(4229, Liste({Code(8)}))})));
 
   const auto toutes = mot.DonneEntreesStructurees(0, 0);
@@ -104,7 +104,8 @@ TEST(CollectionsAttributs, ResumesEtListes) {
   auto f = Forme(151);
   auto& mot = *f->InfoMot;
   EXPECT_EQ(mot.DonneInfosAttribut381(0), nullptr);
-  mot.Attributs.push_back({381, 0, Liste({Code(2312, ValeurTrait::Entier(25)), Code(2536, Liste({Code(2313, Liste({Code(44)}))}))})});
+  mot.Attributs.push_back(
+      {381, 0, Liste({Code(2312, ValeurTrait::Entier(25)), Code(2536, Liste({Code(2313, Liste({Code(44)}))}))})});
   auto r381 = mot.DonneInfosAttribut381(0);
   ASSERT_NE(r381, nullptr);
   EXPECT_EQ(r381->Poids, 32);

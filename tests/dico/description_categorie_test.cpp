@@ -49,15 +49,15 @@ TEST(DescriptionCategorie, MarquesDeGenreEtDeNombre) {
     const char* attendu;
   };
   const Cas cas[] = {
-      {45, {17, 18}, 0x2, 0, false, "n. m."},          // masculine-only word
+      {45, {17, 18}, 0x2, 0, false, "n. m."},  // masculine-only word
       {45, {17, 18}, 0x2, 2, false, "nom masculin"},
       {83, {19}, 0x1, 2, false, "initiale féminine"},  // a category of feminine name
       {45, {18, 20}, 0, 0, true, "n. m. f. pl."},      // both genders, not a human noun
       {45, {17, 18}, 0, 0, true, "n. m."},
       {45, {17, 19}, 0, 1, true, "n. m. f. s."},
       {45, {18}, 0x4, 2, false, "nom pluriel"},
-      {205, {65}, 0, 2, true, "verbe"},                // a past participle shown as a verb
-      {151, {21}, 0x2, 0, true, "v."},                 // not nominal: no mark
+      {205, {65}, 0, 2, true, "verbe"},  // a past participle shown as a verb
+      {151, {21}, 0x2, 0, true, "v."},   // not nominal: no mark
   };
   for (const Cas& c : cas) {
     auto f = Forme(c.categ, c.flexions, c.genreNombre);
@@ -95,8 +95,7 @@ TEST(DescriptionCategorie, CasParticuliers) {
   const std::uint32_t kLocution = 0x400;
   EXPECT_EQ(Texte(Forme(35, {}, 0, kLocution)->DonneDescriptionComplete(t, nullptr, false)), "locution adverbiale");
   EXPECT_EQ(Texte(Forme(35, {}, 0, kLocution)->DonneDescriptionCourte(t, nullptr, false)), "loc. adv.");
-  EXPECT_EQ(Texte(Forme(46, {}, 0x2, kLocution)->DonneDescriptionComplete(t, nullptr, false)),
-            "locution masculine");
+  EXPECT_EQ(Texte(Forme(46, {}, 0x2, kLocution)->DonneDescriptionComplete(t, nullptr, false)), "locution masculine");
   EXPECT_EQ(Texte(Forme(68, {}, 0, kLocution)->DonneDescriptionComplete(t, nullptr, false)), "nom propre");
   EXPECT_TRUE(DonneLibelleCategorieLocution(22, true).EstNulle());
   EXPECT_EQ(Texte(DonneLibelleCategorieLocution(32, true)), " adverbiale");

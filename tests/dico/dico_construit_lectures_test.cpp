@@ -13,7 +13,7 @@ TEST_F(DicoConstruitLectures, DescriptionsEtCategories) {
   struct Cas {
     const char* forme;
     std::uint16_t categorie;
-    const char* courte;   // with the inflection records
+    const char* courte;    // with the inflection records
     const char* complete;  // from the word's gender and number alone
     const char* categorieDuMot;
   };

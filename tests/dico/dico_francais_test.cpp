@@ -44,8 +44,7 @@ class DicoFrancais : public ::testing::Test {
     recherche_->DonneMots(kdt::ChaineN(texte), options, l);
     return l;
   }
-  static std::shared_ptr<InfoFormeDicoFrancais> DeCategorie(const rdico::ListeFormesDico& l,
-                                                             std::uint16_t categorie) {
+  static std::shared_ptr<InfoFormeDicoFrancais> DeCategorie(const rdico::ListeFormesDico& l, std::uint16_t categorie) {
     for (auto& f : l)
       if (f->NoCateg() == categorie) return std::static_pointer_cast<InfoFormeDicoFrancais>(f);
     return nullptr;
@@ -82,9 +81,8 @@ TEST_F(DicoFrancais, LectureDUnVerbeEnGerSansSonE) {
   auto forme = DeCategorie(Cherche("mangeait"), 151);
   ASSERT_NE(forme, nullptr);
   Analex analex(contexte_);
-  std::unique_ptr<Mot> m(rdico::CreeMotPourInfoFormeDico(forme->Forme, kdt::ChaineN("mangait"),
-                                                         forme->FormeCanonique, 0, 1, &analex, forme,
-                                                         kdt::ChaineN("mangait")));
+  std::unique_ptr<Mot> m(rdico::CreeMotPourInfoFormeDico(forme->Forme, kdt::ChaineN("mangait"), forme->FormeCanonique,
+                                                         0, 1, &analex, forme, kdt::ChaineN("mangait")));
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->DonneAttributOctet(), 1);
   EXPECT_EQ(m->DonneLemme().PreteUTF8(), "manger");

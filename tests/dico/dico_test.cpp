@@ -5,8 +5,8 @@
 
 DicoTest::DicoTest(const std::vector<LigneDico>& lignes, const Reglages& reglages) {
   std::random_device hasard;
-  dossier_ = std::filesystem::temp_directory_path() / ("dico_test_" + std::to_string(hasard()) + "_" +
-                                                       std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  dossier_ = std::filesystem::temp_directory_path() /
+             ("dico_test_" + std::to_string(hasard()) + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
   rdico::EcrivainDicoGrimoire e;
   std::map<std::uint32_t, std::uint16_t> categories;
   for (const auto& l : lignes) categories.try_emplace(l.noMot, l.categ);

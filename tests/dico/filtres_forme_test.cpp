@@ -66,7 +66,9 @@ TEST_F(FiltreForme, SelonLeTypeDeDico) {
       {"word 178363", {.noMot = 178363}, 2, false},
       {"ete of 95297 with form bit 10", {.info = 0x407, .noMot = 95297, .forme = "ete"}, 2, false},
       {"kind above 5", {}, 6, false},
-      {"kind 4, word bit 1 and form bit 13, indicator 0, category 4", {.categ = 4, .infoMot = 2, .info = 0x2007}, 4,
+      {"kind 4, word bit 1 and form bit 13, indicator 0, category 4",
+       {.categ = 4, .infoMot = 2, .info = 0x2007},
+       4,
        true},
       {"kind 4, indicator 1, category 4", {.categ = 4, .infoMot = 2, .info = 0x2007, .indicateurB = 1}, 4, false},
       {"kind 4, indicator 1, nominal", {.categ = 45, .infoMot = 2, .info = 0x2007, .indicateurB = 1}, 4, false},
@@ -174,9 +176,7 @@ std::vector<std::string> Formes(const rdico::ListeFormesDico& l) {
 }
 
 TEST(RechercheListe, FormesSpecialesEtFiltre) {
-  DicoTest dico({{"chat", 10, "chat", 45, {17}},
-                 {"12", 30, "", 151, {72}},
-                 {"x", 40, "", 45, {17}}});
+  DicoTest dico({{"chat", 10, "chat", 45, {17}}, {"12", 30, "", 151, {72}}, {"x", 40, "", 45, {17}}});
   auto r = dico.Ouvre();
   rdico::ListeFormesDico l;
   r->DonneMots(kdt::ChaineN("1234"), {}, l);

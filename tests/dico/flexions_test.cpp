@@ -48,9 +48,18 @@ TEST(Flexions, ClassesDesFormesVerbales) {
   struct Cas {
     int n, mode, temps, personne, nombre;
   };
-  for (Cas c : std::initializer_list<Cas>{{21, 1, 1, 1, 1}, {26, 1, 1, 4, 2}, {40, 1, 8, 2, 1}, {50, 2, 1, 4, 2},
-                                          {51, 2, 2, 1, 1}, {60, 4, 1, 1, 2}, {63, 16, 1, 7, 3}, {64, 32, 1, 7, 3},
-                                          {66, 64, 0, 0, 0}, {69, 8, 1, 2, 1}, {70, 8, 1, 0, 2}, {71, 8, 1, 0, 2},
+  for (Cas c : std::initializer_list<Cas>{{21, 1, 1, 1, 1},
+                                          {26, 1, 1, 4, 2},
+                                          {40, 1, 8, 2, 1},
+                                          {50, 2, 1, 4, 2},
+                                          {51, 2, 2, 1, 1},
+                                          {60, 4, 1, 1, 2},
+                                          {63, 16, 1, 7, 3},
+                                          {64, 32, 1, 7, 3},
+                                          {66, 64, 0, 0, 0},
+                                          {69, 8, 1, 2, 1},
+                                          {70, 8, 1, 0, 2},
+                                          {71, 8, 1, 0, 2},
                                           {17, 0, 0, 0, 0}}) {
     std::uint8_t mode = 0, temps = 0, personne = 0, nombre = 0;
     ClasseFlexionVerbe(static_cast<std::uint8_t>(c.n), mode, temps, personne, nombre);

@@ -24,7 +24,8 @@ class SourceTable : public SourceGraphiesFlexion {
   bool DonneFlexionsPourNoMot(std::uint32_t mot, std::uint16_t flexion, ListePairesGraphies& sortie) const override {
     sortie.clear();
     for (const auto& [clef, liste] : paires)
-      if (std::get<0>(clef) == mot && std::get<2>(clef) == flexion) sortie.insert(sortie.end(), liste.begin(), liste.end());
+      if (std::get<0>(clef) == mot && std::get<2>(clef) == flexion)
+        sortie.insert(sortie.end(), liste.begin(), liste.end());
     return !sortie.empty();
   }
   bool DonneFlexionsPourNoMotNoVar(std::uint32_t mot, std::uint8_t v, std::uint16_t flexion,

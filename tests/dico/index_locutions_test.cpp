@@ -13,8 +13,10 @@ using indexdefloc::InfoLocutionAnalogie;
 using indexdefloc::kPremierNoLocution;
 
 const std::vector<LigneDico> kLignes = {
-    {"bien sûr", 21, "", 35, {}},  {"chat", 10, "chat", 45, {17}},
-    {"pomme", 13, "pomme", 45, {19}}, {"pomme de terre", 14, "", 45, {19}},
+    {"bien sûr", 21, "", 35, {}},
+    {"chat", 10, "chat", 45, {17}},
+    {"pomme", 13, "pomme", 45, {19}},
+    {"pomme de terre", 14, "", 45, {19}},
 };
 
 TEST(IndexLocutions, NumerosEtInformations) {

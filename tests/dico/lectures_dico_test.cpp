@@ -32,8 +32,8 @@ std::shared_ptr<InfoFormeDicoFrancais> Forme(const char* forme, std::uint16_t ca
 class LecturesDico : public ::testing::Test {
  protected:
   std::unique_ptr<Mot> Lis(const std::shared_ptr<InfoFormeDicoFrancais>& f, const char* texte) {
-    return std::unique_ptr<Mot>(rdico::CreeMotPourInfoFormeDico(f->Forme, kdt::ChaineN(texte), f->FormeCanonique, 0,
-                                                                1, &analex, f, kdt::ChaineN(texte)));
+    return std::unique_ptr<Mot>(rdico::CreeMotPourInfoFormeDico(f->Forme, kdt::ChaineN(texte), f->FormeCanonique, 0, 1,
+                                                                &analex, f, kdt::ChaineN(texte)));
   }
   ContextePerso contexte;
   Analex analex{&contexte};

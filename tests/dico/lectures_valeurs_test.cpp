@@ -54,7 +54,10 @@ TEST(ValeurTraitSerialisee, GenresDeClesStockes) {
   EXPECT_EQ(v.Entrees()[0].valeur, ValeurTrait::Entier(7));
 
   // Every kind written is read back the same.
-  ValeurTrait complet = L({Cle(5), Mot(9, "chat"), Texte("t"), Code(2313, L({Code(10)})),
+  ValeurTrait complet = L({Cle(5),
+                           Mot(9, "chat"),
+                           Texte("t"),
+                           Code(2313, L({Code(10)})),
                            {Entree::kDeuxCodes, 0, {}, 581, 1645, ValeurTrait::Texte(kdt::ChaineN("v"))}});
   kdt::TamponEcriture c;
   EcrisValeurTrait(c, complet);
@@ -66,8 +69,10 @@ TEST(ValeurTraitItems, AplatissementEtRenvoisDesMarquesDUsage) {
   ListeItemsValeurTrait items;
   bool drapeau = false;
   v.DonneItems(56, items, false, &drapeau);
-  const ListeItemsValeurTrait attendus = {{42, kdt::ChaineN("42")}, {0, kdt::ChaineN("vieilli ")},
-                                          {0, kdt::ChaineN("sous")},  {7, kdt::ChaineN("mot")},
+  const ListeItemsValeurTrait attendus = {{42, kdt::ChaineN("42")},
+                                          {0, kdt::ChaineN("vieilli ")},
+                                          {0, kdt::ChaineN("sous")},
+                                          {7, kdt::ChaineN("mot")},
                                           {0, kdt::ChaineN("[3]")}};
   EXPECT_EQ(items, attendus);
   EXPECT_TRUE(drapeau);  // the entry of code 3195
@@ -108,19 +113,19 @@ TEST(ValeurTraitLectures, EntierSelonLeCode) {
       {442, L({Cle(6)}), 32},
       {442, L({Cle(7)}), 0},
       {2678, L({Code(526)}), 526},
-      {2536, L({Code(2313, L({Code(2277)}))}), 2277},       // a value code of the first family
-      {2536, L({Code(2313, L({Code(2241)}))}), 2930},       // of the second family
-      {2538, L({Cle(5)}), 2930},                            // no item 2313
+      {2536, L({Code(2313, L({Code(2277)}))}), 2277},  // a value code of the first family
+      {2536, L({Code(2313, L({Code(2241)}))}), 2930},  // of the second family
+      {2538, L({Cle(5)}), 2930},                       // no item 2313
       {2681, L({}), 2930},
       {2681, ValeurTrait::Entier(3), 2930},
       {2682, L({Code(2450), Code(2685, L({Code(2452)}))}), 16},
       {2683, L({Code(2685, L({Code(2451)})), Code(2685, L({Code(2452)}))}), 1 | 2},
-      {2684, L({Code(2685, L({Code(1645)}))}), 0},          // not a construction code
+      {2684, L({Code(2685, L({Code(1645)}))}), 0},  // not a construction code
       {2481, L({Code(2340)}), 2340},
       {2481, L({Code(2337)}), 0},
       {2640, ValeurTrait::Entier(0x100000005), 5},
       {2640, L({Cle(5)}), 0},
-      {100, L({Code(1, L({Cle(9)}))}), 9},                   // deep first integer
+      {100, L({Code(1, L({Cle(9)}))}), 9},  // deep first integer
       {100, ValeurTrait::Entier(12), 12},
   };
   for (const Cas& c : cas) EXPECT_EQ(DonneValeurEntiereAttribut(c.code, c.valeur), c.attendu) << c.code;
@@ -135,10 +140,10 @@ TEST(ValeurTraitLectures, PoidsSurCentVingtHuit) {
   const Cas cas[] = {
       {300, L({Cle(50)}), 64},
       {300, L({Cle(100)}), 128},
-      {300, L({Texte("x")}), 128},                                       // no percentage
-      {300, ValeurTrait::Entier(50), 128},                               // not a list
-      {255, L({Cle(50)}), 128},                                          // full-weight code
-      {300, L({Cle(50), Code(2312, ValeurTrait::Entier(25))}), 32},      // the last one wins
+      {300, L({Texte("x")}), 128},                                   // no percentage
+      {300, ValeurTrait::Entier(50), 128},                           // not a list
+      {255, L({Cle(50)}), 128},                                      // full-weight code
+      {300, L({Cle(50), Code(2312, ValeurTrait::Entier(25))}), 32},  // the last one wins
       {300, L({Code(2312, ValeurTrait::Entier(75)), Cle(0)}), 0},
   };
   for (const Cas& c : cas) EXPECT_EQ(DonnePoidsAttribut(c.code, c.valeur), c.attendu) << c.code;
@@ -203,16 +208,16 @@ TEST(ValeurTraitLectures, ChaineAvecLesMotsNommes) {
   EXPECT_TRUE(DonneChaineValeurAttribut(t, &contexte, L({}), 336, 0, false, &drapeau, false, false).EstNulle());
   EXPECT_FALSE(drapeau);
   // The construction codes take the second entry's text without looking it up.
-  EXPECT_EQ(DonneChaineValeurAttribut(t, &contexte, L({Mot(10, "a"), Mot(10, "b")}), 350, 0, false, nullptr, false,
-                                      false),
-            kdt::ChaineN("b"));
+  EXPECT_EQ(
+      DonneChaineValeurAttribut(t, &contexte, L({Mot(10, "a"), Mot(10, "b")}), 350, 0, false, nullptr, false, false),
+      kdt::ChaineN("b"));
   // Word numbers show the word's spelling; an unknown one keeps its text.
-  EXPECT_EQ(DonneChaineValeurAttribut(t, &contexte, L({Mot(10, "x"), Mot(99, "l'autre"), Texte("Rien")}), 336, 0,
-                                      false, nullptr, false, false),
+  EXPECT_EQ(DonneChaineValeurAttribut(t, &contexte, L({Mot(10, "x"), Mot(99, "l'autre"), Texte("Rien")}), 336, 0, false,
+                                      nullptr, false, false),
             kdt::ChaineN("chat, l’autre et Rien"));
   // Code 3195 switches to the separators of definition lists; the first letter lowered.
-  EXPECT_EQ(DonneChaineValeurAttribut(t, &contexte, L({Mot(11, "x"), Code(3195), Texte("b")}), 336, 0, true,
-                                      &drapeau, false, false),
+  EXPECT_EQ(DonneChaineValeurAttribut(t, &contexte, L({Mot(11, "x"), Code(3195), Texte("b")}), 336, 0, true, &drapeau,
+                                      false, false),
             kdt::ChaineN("chien ; b"));
   EXPECT_TRUE(drapeau);
   EXPECT_EQ(DonneChaineValeurAttribut(t, &contexte, L({Mot(10, "x")}), 336, 0, false, nullptr, true, false),
@@ -254,8 +259,8 @@ TEST(ValeurTraitLectures, ValeursLuesDuFichier) {
   EXPECT_TRUE(f->DonneChaineAttribut(&contexte, 337, 1).EstNulle());
   std::vector<kdt::ChaineN> textes = {kdt::ChaineN("avant")};
   f->DonneChainesAttribut(336, textes, false, nullptr);
-  EXPECT_EQ(textes, (std::vector<kdt::ChaineN>{kdt::ChaineN("avant"), kdt::ChaineN("ignoré"),
-                                               kdt::ChaineN("vieilli [1]")}));
+  EXPECT_EQ(textes,
+            (std::vector<kdt::ChaineN>{kdt::ChaineN("avant"), kdt::ChaineN("ignoré"), kdt::ChaineN("vieilli [1]")}));
   f->InfoMot->Attributs.push_back({350, 0, L({Code(12), Texte("de qqch."), Cle(3)})});
   ConstructionValeurTrait c{7, 7};
   f->DonneCodesAttribut(350, t, c);

@@ -51,7 +51,8 @@ TEST(ListeResultats, UneFormeParMot) {
 
 TEST(ListeResultats, TasBorne) {
   ListeFormesDico l;
-  ListeResultatsDico liste(l, [](const InfoFormeDico& a, const InfoFormeDico& b) { return a.DonneForme() < b.DonneForme(); });
+  ListeResultatsDico liste(
+      l, [](const InfoFormeDico& a, const InfoFormeDico& b) { return a.DonneForme() < b.DonneForme(); });
   for (const char* s : {"d", "b", "c"}) liste.AjouteFormeLimite(Forme(s, 1), 3);
   liste.AjouteFormeLimite(Forme("e", 2), 3);  // sorts after all three: dropped
   liste.AjouteFormeLimite(Forme("a", 3), 3);  // replaces the root "d"

@@ -2,9 +2,9 @@
 // usage marks and the proverb-theme reader.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "dico/recherche/mot_recherche_avancee_fr.h"
 #include "kdt/exceptions.h"

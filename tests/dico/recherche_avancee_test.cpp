@@ -32,7 +32,8 @@ TEST(RequeteAvancee, Syntaxe) {
   b->Prepare();
   std::vector<kdt::ChaineN> ids;
   b->ListeIdentifiants(ids);
-  EXPECT_EQ(ids, (std::vector<kdt::ChaineN>{rdico::kCritereNombreDeLettres, rdico::kCritereRime, rdico::kCritereNombre}));
+  EXPECT_EQ(ids,
+            (std::vector<kdt::ChaineN>{rdico::kCritereNombreDeLettres, rdico::kCritereRime, rdico::kCritereNombre}));
   std::shared_ptr<rdico::CritereSimpleRechercheAvancee> rime;
   ASSERT_TRUE(b->TrouveCritereSimple(rdico::kCritereRime, &rime));
   EXPECT_EQ(rime->IDCritere, 1);
@@ -107,11 +108,20 @@ TEST(RequeteAvancee, BalayageSelonOperateur) {
     int op;
     std::vector<std::uint32_t> attendu;
   } cas[] = {
-      {{1, 2, 3, 5}, 4, 0, {3, 2, 1}}, {{1, 2, 3, 5}, 4, 1, {3, 2, 1}}, {{1, 2, 3, 5}, 4, 2, {}},
-      {{1, 2, 3, 5}, 4, 3, {5}},       {{1, 2, 3, 5}, 4, 4, {5}},       {{1, 2, 3, 5}, 4, 5, {3, 2, 1, 5}},
-      {{1, 2, 3}, 2, 1, {2, 1}},       {{1, 2, 3}, 2, 3, {2, 3}},       {{1, 2, 3}, 2, 5, {1, 3}},
-      {{1, 3, 5, 7}, 4, 0, {3, 1}},    {{1, 3, 5, 7}, 4, 5, {3, 1, 5, 7}}, {{1, 3, 5, 7}, 4, 4, {5, 7}},
-      {{3, 5}, 1, 0, {}},              {{3, 5}, 1, 4, {3, 5}},
+      {{1, 2, 3, 5}, 4, 0, {3, 2, 1}},
+      {{1, 2, 3, 5}, 4, 1, {3, 2, 1}},
+      {{1, 2, 3, 5}, 4, 2, {}},
+      {{1, 2, 3, 5}, 4, 3, {5}},
+      {{1, 2, 3, 5}, 4, 4, {5}},
+      {{1, 2, 3, 5}, 4, 5, {3, 2, 1, 5}},
+      {{1, 2, 3}, 2, 1, {2, 1}},
+      {{1, 2, 3}, 2, 3, {2, 3}},
+      {{1, 2, 3}, 2, 5, {1, 3}},
+      {{1, 3, 5, 7}, 4, 0, {3, 1}},
+      {{1, 3, 5, 7}, 4, 5, {3, 1, 5, 7}},
+      {{1, 3, 5, 7}, 4, 4, {5, 7}},
+      {{3, 5}, 1, 0, {}},
+      {{3, 5}, 1, 4, {3, 5}},
   };
   for (const auto& c : cas) {
     const auto octets = BlocDeClefs(c.clefs);
@@ -133,8 +143,8 @@ TEST(RequeteAvancee, ClefsDesBlocs) {
   struct Classe {
     std::uint16_t categorie;
     std::uint8_t classe;
-  } classes[] = {{76, 1}, {66, 2}, {101, 3}, {682, 4}, {175, 5}, {43, 6}, {135, 0}, {150, 7},
-                 {1, 8}, {678, 9}, {2, 10}, {3, 11}, {47, 12}, {82, 13}, {180, 0}};
+  } classes[] = {{76, 1}, {66, 2},  {101, 3}, {682, 4}, {175, 5}, {43, 6},  {135, 0}, {150, 7},
+                 {1, 8},  {678, 9}, {2, 10},  {3, 11},  {47, 12}, {82, 13}, {180, 0}};
   for (const auto& c : classes) EXPECT_EQ(rdico::ClasseCategoriePourNoCateg(c.categorie), c.classe) << c.categorie;
   EXPECT_EQ(rdico::NombreDeSyllabes(u"pom de tèr"), 3);
   EXPECT_EQ(rdico::NombreDeLettres(u"pomme-de-terre"), 12);
@@ -146,8 +156,8 @@ TEST(RequeteAvancee, RegionalismesEtGraphies) {
   struct Cas {
     std::vector<std::uint16_t> codes;
     bool actif;
-  } cas[] = {{{}, false}, {{56}, true}, {{106}, false}, {{3153}, true}, {{3167}, false},
-             {{3167, 3168}, true}, {{106, 4289}, true}, {{999}, false}};
+  } cas[] = {{{}, false},     {{56}, true},         {{106}, false},      {{3153}, true},
+             {{3167}, false}, {{3167, 3168}, true}, {{106, 4289}, true}, {{999}, false}};
   for (const auto& c : cas) {
     rdico::InfoFormeDicoFrancais f;
     for (std::uint16_t code : c.codes) f.InfoMot->Attributs.push_back({code, 0, {}});

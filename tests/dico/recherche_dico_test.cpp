@@ -65,8 +65,8 @@ TEST(RecuperationFormeFR, ReglesEtVariantes) {
 // no longer fits: no transformation may cost less than the declared least.
 TEST(RecuperationFormeFR, AucuneTransformationSousLeCoutMinimal) {
   const char16_t lettres[] = u"abcdefghijklmnopqrstuvwxyzéèêàâîôûç";
-  for (std::u16string_view T : {u"manger", u"chevaux", u"phare", u"nation", u"grant", u"cadets", u"terrai",
-                                u"mangées", u"onrt", u"sens", u"prennent", u"es", u"ré"})
+  for (std::u16string_view T : {u"manger", u"chevaux", u"phare", u"nation", u"grant", u"cadets", u"terrai", u"mangées",
+                                u"onrt", u"sens", u"prennent", u"es", u"ré"})
     for (std::size_t i = 0; i <= T.size(); ++i)
       for (std::size_t l = 0; l + 1 < std::size(lettres); ++l)
         for (int K = 1; K <= 5; ++K)
@@ -85,12 +85,10 @@ TEST(RecuperationFormeFR, TableDesVariantes) {
 }
 
 const std::vector<LigneDico> kLignes = {
-    {"chat", 10, "chat", 45, {17}},   {"chats", 10, "chat", 45, {18}},
-    {"chatte", 10, "chat", 45, {19}}, {"de terre", 20, "", 45, {}},
-    {"farine", 21, "", 45, {19}},     {"pharmacie", 22, "", 45, {19}},
-    {"pomme", 13, "", 45, {19}},      {"pomme de terre", 14, "", 45, {19}},
-    {"niche", 11, "", 45, {19}},      {"niche", 11, "", 45, {20}},
-    {"niche", 11, "", 45, {20}},
+    {"chat", 10, "chat", 45, {17}}, {"chats", 10, "chat", 45, {18}},      {"chatte", 10, "chat", 45, {19}},
+    {"de terre", 20, "", 45, {}},   {"farine", 21, "", 45, {19}},         {"pharmacie", 22, "", 45, {19}},
+    {"pomme", 13, "", 45, {19}},    {"pomme de terre", 14, "", 45, {19}}, {"niche", 11, "", 45, {19}},
+    {"niche", 11, "", 45, {20}},    {"niche", 11, "", 45, {20}},
 };
 
 std::vector<std::string> Formes(const rdico::ListeFormesDico& l) {
@@ -222,9 +220,11 @@ TEST(RechercheListe, AnalyseLexicaleDeLaPhrase) {
     auto& x = static_cast<InfoFormeDicoFrancais&>(*f);
     occurrences.emplace_back(x.Forme.PreteUTF8(), x.Debut, x.Fin, x.Cout);
   }
-  EXPECT_EQ(occurrences, (std::vector<std::tuple<std::string, int, int, int>>{
-                             {"chat", 0, 4, 1}, {"pomme", 8, 13, 0}, {"pomme de terre", 8, 22, 0},
-                             {"de terre", 14, 22, 0}, {"chats", 24, 29, 0}}));
+  EXPECT_EQ(occurrences, (std::vector<std::tuple<std::string, int, int, int>>{{"chat", 0, 4, 1},
+                                                                              {"pomme", 8, 13, 0},
+                                                                              {"pomme de terre", 8, 22, 0},
+                                                                              {"de terre", 14, 22, 0},
+                                                                              {"chats", 24, 29, 0}}));
   EXPECT_THROW(r->DonneMotsAvecListe({}, o, l, nullptr), std::out_of_range);
 }
 
@@ -265,7 +265,11 @@ namespace {
 
 // The options of the analyser's look-up that change the answer.
 TEST(RechercheListe, OptionsDeLaRechercheDuLexique) {
-  DicoTest dico({{"cœur", 1, ""}, {"Œdipe", 2, "", 68}, {"oeil", 3, ""}, {"porte-monnaie", 4, ""}, {"porte", 5, ""},
+  DicoTest dico({{"cœur", 1, ""},
+                 {"Œdipe", 2, "", 68},
+                 {"oeil", 3, ""},
+                 {"porte-monnaie", 4, ""},
+                 {"porte", 5, ""},
                  {"pomme", 6, ""}});
   auto r = dico.Ouvre();
   rdico::ListeFormesDico l;

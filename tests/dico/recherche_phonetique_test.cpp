@@ -24,9 +24,19 @@ TEST(ClesPhonetiques, CodeInterne) {
   struct Cas {
     const char* mot;
     const char* cle;
-  } cas[] = {{"vin", "vê"},       {"vingt", "vê"},    {"vain", "vê"},     {"vins", "vê"},  {"chat", "Sa"},
-             {"chats", "Sa"},     {"doigt", "dwa"},   {"temps", "tâ"},    {"pieds", "pjé"}, {"chanson", "Sâsô"},
-             {"les", "lé"},       {"de", "de"},       {"pomme de terre", "pom de tèr"}};
+  } cas[] = {{"vin", "vê"},
+             {"vingt", "vê"},
+             {"vain", "vê"},
+             {"vins", "vê"},
+             {"chat", "Sa"},
+             {"chats", "Sa"},
+             {"doigt", "dwa"},
+             {"temps", "tâ"},
+             {"pieds", "pjé"},
+             {"chanson", "Sâsô"},
+             {"les", "lé"},
+             {"de", "de"},
+             {"pomme de terre", "pom de tèr"}};
   for (const auto& c : cas) EXPECT_EQ(Cle(c.mot), c.cle) << c.mot;
   EXPECT_TRUE(rdicophon::ClesPhonetiquesInternes(kdt::ChaineN("123 !")).empty());
 }
@@ -39,8 +49,8 @@ TEST(ClesPhonetiques, NettoyageEtVoisins) {
   struct Cas {
     char16_t a, b;
     bool voisins;
-  } cas[] = {{u'i', u'I', true},  {u'e', u'ö', true},  {u'ë', u'e', true},  {u'é', u'È', true}, {u'ê', u'û', true},
-             {u' ', u'-', true},  {u'É', u'é', false}, {u'a', u'o', false}, {u'u', u'y', false}};
+  } cas[] = {{u'i', u'I', true}, {u'e', u'ö', true},  {u'ë', u'e', true},  {u'é', u'È', true}, {u'ê', u'û', true},
+             {u' ', u'-', true}, {u'É', u'é', false}, {u'a', u'o', false}, {u'u', u'y', false}};
   for (const auto& c : cas) {
     EXPECT_EQ(rdico::SontPhonemesVoisins(c.a, c.b), c.voisins) << int(c.a) << " " << int(c.b);
     EXPECT_EQ(rdico::SontPhonemesVoisins(c.b, c.a), c.voisins);

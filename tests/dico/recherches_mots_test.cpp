@@ -21,11 +21,11 @@ TEST(Joker, Correspondance) {
     const char16_t* texte;
     bool attendu;
   } cas[] = {
-      {u"ch?t", u"chat", true},    {u"ch?t", u"chut", true},      {u"ch?t", u"chats", false},
-      {u"ch?t", u"cht", false},    {u"*tion", u"nation", true},   {u"*tion", u"tion", true},
+      {u"ch?t", u"chat", true},      {u"ch?t", u"chut", true},     {u"ch?t", u"chats", false},
+      {u"ch?t", u"cht", false},      {u"*tion", u"nation", true},  {u"*tion", u"tion", true},
       {u"*tion", u"nations", false}, {u"a*b*c", u"axxbyyc", true}, {u"a*b*c", u"axxcyyb", false},
-      {u"**a", u"a", true},        {u"c*", u"c", true},           {u"?", u"", false},
-      {u"é*", u"école", true},     {u"e*", u"école", false},
+      {u"**a", u"a", true},          {u"c*", u"c", true},          {u"?", u"", false},
+      {u"é*", u"école", true},       {u"e*", u"école", false},
   };
   for (const auto& c : cas)
     EXPECT_EQ(rdico::CorrespondAuJoker(c.motif, c.texte, false), c.attendu)
@@ -37,7 +37,8 @@ TEST(Joker, Correspondance) {
 TEST(Joker, MotifsInvalides) {
   for (const char* m : {"", "*", "***", "ch at", "a\tb"})
     EXPECT_FALSE(rdico::MotifJokerInvalide(kdt::ChaineN(m)).empty()) << m;
-  for (const char* m : {"?", "ch?t", "*tion", "?*"}) EXPECT_TRUE(rdico::MotifJokerInvalide(kdt::ChaineN(m)).empty()) << m;
+  for (const char* m : {"?", "ch?t", "*tion", "?*"})
+    EXPECT_TRUE(rdico::MotifJokerInvalide(kdt::ChaineN(m)).empty()) << m;
 }
 
 TEST(GroupePrefixes, ParCategorie) {
@@ -139,7 +140,8 @@ TEST_F(RecherchesMots, Prefixe) {
   EXPECT_TRUE(Contient(f, "chatouiller")) << testing::PrintToString(f);
   // One form per word.
   std::set<std::uint32_t> mots;
-  for (const auto& x : r) EXPECT_TRUE(mots.insert(static_cast<rdico::InfoFormeDicoFrancais&>(*x).DonneNoMotRepresentant()).second);
+  for (const auto& x : r)
+    EXPECT_TRUE(mots.insert(static_cast<rdico::InfoFormeDicoFrancais&>(*x).DonneNoMotRepresentant()).second);
   // «se » sends the rest to the verbs.
   recherche_->DonneMotsCommencantAvecListe({kdt::ChaineN("se chatou")}, o, r, nullptr);
   EXPECT_TRUE(Contient(Formes(r), "chatouiller"));

@@ -53,12 +53,12 @@ TEST_F(RequetesForme, RegionalismesSelonLaRegion) {
     int region;
     bool horsRegion;
   } cas[] = {
-      {121, {}, 2, false},                      // an excluded code never qualifies
-      {116, {}, 1, false},                      // Belgicism in Belgium
-      {116, {}, 2, true},                       // Belgicism in France
-      {116, ListeCodes({336}), 2, false},       // a list with 336 does not qualify
+      {121, {}, 2, false},                 // an excluded code never qualifies
+      {116, {}, 1, false},                 // Belgicism in Belgium
+      {116, {}, 2, true},                  // Belgicism in France
+      {116, ListeCodes({336}), 2, false},  // a list with 336 does not qualify
       {116, ListeCodes({12}), 2, true},
-      {136, {}, 3, false},                      // Québécisme in Québec
+      {136, {}, 3, false},  // Québécisme in Québec
       {3695, {}, 4, false},
       {117, {}, 1, true},                       // always out of region
       {116, ValeurTrait::Entier(3), 2, false},  // an integer value does not qualify

@@ -15,9 +15,9 @@ namespace {
 kdt::ChaineN C(const char* s) { return kdt::ChaineN(s); }
 
 const std::vector<LigneDico> kLignes = {
-    {"chat", 10, "chat", 45, {17}},   {"chats", 10, "chat", 45, {18}}, {"niche", 11, "niche", 45, {19}},
-    {"niche", 12, "nicher", 151, {21}}, {"nicher", 12, "nicher", 151, {0}}, {"pomme", 13, "pomme", 45, {19}},
-    {"pomme de terre", 14, "", 45, {19}}, {"été", 15, "été", 45, {17}},     {"rat", 17, "rat", 45, {17}},
+    {"chat", 10, "chat", 45, {17}},       {"chats", 10, "chat", 45, {18}},    {"niche", 11, "niche", 45, {19}},
+    {"niche", 12, "nicher", 151, {21}},   {"nicher", 12, "nicher", 151, {0}}, {"pomme", 13, "pomme", 45, {19}},
+    {"pomme de terre", 14, "", 45, {19}}, {"été", 15, "été", 45, {17}},       {"rat", 17, "rat", 45, {17}},
 };
 
 // Every kind of look-up, on every number the test dictionary uses.
@@ -88,7 +88,7 @@ TEST(DicoRobustesse, FichiersTronquesOuAlteres) {
   DicoTest dico(kLignes, reglages);
   Interroge(*dico.Ouvre());
 
-  const char* noms[] = {kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoAutomateJetonsMots,
+  const char* noms[] = {kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes,    kNomDicoAutomateJetonsMots,
                         kNomDicoIndexFormePourNoForme, kNomDicoIndexRechercheAvancee, kNomDicoPhonetique,
                         kNomDicoIndexDefEtLoc};
   std::mt19937 hasard(20261216);
@@ -127,9 +127,9 @@ TEST(DicoRobustesse, FichiersTronquesOuAlteres) {
 TEST(DicoRobustesse, OctetAltereRefuseAvecLeNomDuFichier) {
   DicoTest dico(kLignes);
   Interroge(*dico.Ouvre());
-  for (const char* nom : {kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoAutomateJetonsMots,
-                          kNomDicoIndexFormePourNoForme, kNomDicoIndexRechercheAvancee, kNomDicoPhonetique,
-                          kNomDicoIndexDefEtLoc}) {
+  for (const char* nom :
+       {kNomDicoAutomatePropALaFrappe, kNomDicoAutomateAnagrammes, kNomDicoAutomateJetonsMots,
+        kNomDicoIndexFormePourNoForme, kNomDicoIndexRechercheAvancee, kNomDicoPhonetique, kNomDicoIndexDefEtLoc}) {
     kdt::UniChemin chemin(dico.Fichier(nom));
     const std::vector<std::uint8_t> original = kdt::Fichier::LisTout(chemin);
     ASSERT_FALSE(original.empty());

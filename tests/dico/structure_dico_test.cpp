@@ -13,11 +13,11 @@ using rdico::InfoFormeFR;
 using Structure = rdico::RechercheDicoGrimoireFrancaisPrive::Structure;
 
 const std::vector<LigneDico> kLignes = {
-    {"chat", 10, "chat", 45, {17}},      {"chats", 10, "chat", 45, {18}},   {"chatte", 10, "chat", 45, {19}},
-    {"chattes", 10, "chat", 45, {20}},   {"niche", 11, "niche", 45, {19}},  {"niche", 12, "nicher", 151, {21}},
-    {"nicher", 12, "nicher", 151, {0}},  {"pomme", 13, "pomme", 45, {19}},  {"pomme de terre", 14, "", 45, {19}},
-    {"été", 15, "été", 45, {17}},         {"été", 16, "être", 151, {65}},    {"être", 16, "être", 151, {0}},
-    {"rat", 17, "rat", 45, {17}},        {"art", 18, "art", 45, {17}},      {"tar", 197919, "tar", 45, {17}},
+    {"chat", 10, "chat", 45, {17}},     {"chats", 10, "chat", 45, {18}},  {"chatte", 10, "chat", 45, {19}},
+    {"chattes", 10, "chat", 45, {20}},  {"niche", 11, "niche", 45, {19}}, {"niche", 12, "nicher", 151, {21}},
+    {"nicher", 12, "nicher", 151, {0}}, {"pomme", 13, "pomme", 45, {19}}, {"pomme de terre", 14, "", 45, {19}},
+    {"été", 15, "été", 45, {17}},       {"été", 16, "être", 151, {65}},   {"être", 16, "être", 151, {0}},
+    {"rat", 17, "rat", 45, {17}},       {"art", 18, "art", 45, {17}},     {"tar", 197919, "tar", 45, {17}},
 };
 
 kdt::ChaineN C(const char* s) { return kdt::ChaineN(s); }
@@ -275,15 +275,15 @@ TEST(DicoEnregistrements, AttributsDifferesEtVariantes) {
   ASSERT_NE(chat->Attributs[0].Decalage, 0u);
   EXPECT_TRUE(chat->TrouveAttribut(100, &v));
   EXPECT_EQ(v, ValeurTrait::Texte(C("forme")));  // the form's value wins over the word's
-  EXPECT_EQ(chat->Attributs[0].Decalage, 0u);   // read in place, once
+  EXPECT_EQ(chat->Attributs[0].Decalage, 0u);    // read in place, once
   EXPECT_TRUE(chat->TrouveAttribut(101, &v));
   EXPECT_TRUE(v.EstVide());
   EXPECT_TRUE(chat->TrouveAttribut(102, &v));
   EXPECT_TRUE(v.ContientCode(3195));
   EXPECT_EQ(chat->InfoMot->Attributs[1].Decalage != 0, true);  // read on a copy
-  EXPECT_FALSE(chat->TrouveAttribut(103, &v));                // variant 0 has none
+  EXPECT_FALSE(chat->TrouveAttribut(103, &v));                 // variant 0 has none
   EXPECT_FALSE(chat->TrouveAttribut(999, &v));
-  EXPECT_TRUE(v.ContientCode(3195));                          // untouched on a miss
+  EXPECT_TRUE(v.ContientCode(3195));  // untouched on a miss
   EXPECT_TRUE(Entrees(s, "chatte")[0]->TrouveAttribut(103, &v));
   EXPECT_EQ(v, ValeurTrait::Entier(-1));
   EXPECT_FALSE(Entrees(s, "chats")[0]->TrouveAttribut(103, nullptr));
@@ -344,8 +344,8 @@ TEST(DicoValeurs, FormatSerialiseDesValeurs) {
 
 TEST(DicoRecherche, ObjetDeRechercheSansFichiers) {
   ContextePerso contexte;
-  rdico::RechercheDicoGrimoireFrancais r(contexte, rdico::RechercheDicoGrimoireFrancais::CheminsPourDossier(
-                                                       kdt::UniChemin("/nulle/part")));
+  rdico::RechercheDicoGrimoireFrancais r(
+      contexte, rdico::RechercheDicoGrimoireFrancais::CheminsPourDossier(kdt::UniChemin("/nulle/part")));
   EXPECT_FALSE(r.EstOuvert());
   EXPECT_NE(r.Erreur().find("/nulle/part"), std::string::npos);
   rdico::ListeFormesDico l;

@@ -16,7 +16,7 @@ namespace {
 using Structure = rdico::RechercheDicoGrimoireFrancaisPrive::Structure;
 
 const std::vector<LigneDico> kLignes = {
-    {"chat", 10, "chat", 45, {17}},  {"chats", 10, "chat", 45, {18}}, {"niche", 11, "niche", 45, {19}},
+    {"chat", 10, "chat", 45, {17}},     {"chats", 10, "chat", 45, {18}},    {"niche", 11, "niche", 45, {19}},
     {"niche", 12, "nicher", 151, {21}}, {"nicher", 12, "nicher", 151, {0}},
 };
 
@@ -52,8 +52,8 @@ TEST(DicoStructureMots, FiltresEncyclopediques) {
   EXPECT_EQ(lus.size(), 1u);  // untouched on a miss
 
   std::vector<rdico::InfoPhonetisation> infos(2);
-  EXPECT_FALSE(s.InfosPhonetisationPourNoMotFlexions(10, 45, rdico::ListeFlexions{}, kdt::ChaineN("chat"), infos,
-                                                     false, false));
+  EXPECT_FALSE(
+      s.InfosPhonetisationPourNoMotFlexions(10, 45, rdico::ListeFlexions{}, kdt::ChaineN("chat"), infos, false, false));
   EXPECT_TRUE(infos.empty());
 }
 
@@ -84,7 +84,8 @@ TEST(DicoStructureMots, IndexPreteEtGestionnaireDesResumes) {
   ASSERT_EQ(vus.size(), 1u);
   ASSERT_NE(*vus.begin(), nullptr);
   EXPECT_TRUE(rdico::GestionnaireResumesFRCree());
-  EXPECT_TRUE((*vus.begin())->DonneResumePourNoMot(&dico.Contexte(), 0, ResumesDicos::kDefinitions, false, 0).EstVide());
+  EXPECT_TRUE(
+      (*vus.begin())->DonneResumePourNoMot(&dico.Contexte(), 0, ResumesDicos::kDefinitions, false, 0).EstVide());
 }
 
 }  // namespace

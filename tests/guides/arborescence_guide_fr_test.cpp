@@ -143,7 +143,8 @@ TEST(ArborescenceGuideFR, ArticlesInexistantsEtGuidesNommes) {
   EXPECT_FALSE(a.EstPointDeLangue(5));
   for (int n : {259, 285, 400, 1067, 1068, 1069, 1020, 1206, guides::T_Historique, guides::G_Contraction})
     EXPECT_TRUE(a.EstArticleAbrevHistoireOuPhonetique(n)) << n;
-  for (int n : {guides::G_PDL01Icone, guides::M_Det, 1560, 5}) EXPECT_FALSE(a.EstArticleAbrevHistoireOuPhonetique(n)) << n;
+  for (int n : {guides::G_PDL01Icone, guides::M_Det, 1560, 5})
+    EXPECT_FALSE(a.EstArticleAbrevHistoireOuPhonetique(n)) << n;
 }
 
 TEST(ArborescenceGuideFR, FiltreArticlePourMot) {
@@ -154,11 +155,11 @@ TEST(ArborescenceGuideFR, FiltreArticlePourMot) {
     bool garde;
   };
   const Cas cas[] = {
-      {1031, u"de", 0, false}, {146, u"de", 3, false},   {146, u"d", 4, true},     {153, u"d", 0, false},
-      {500, u"langue", 4, false}, {500, u"langue", 1, true}, {148, u"la", 0, true}, {148, u"la", 4, false},
-      {158, u"la", 0, true},   {158, u"le", 0, false},   {543, u"le", 0, true},    {543, u"les", 0, false},
-      {404, u"les", 0, true},  {810, u"là", 2, true},    {500, u"la", 0, false},   {500, u"", 4, true},
-      {500, u"chat", 4, true}, {146, u"La", 4, true},
+      {1031, u"de", 0, false},    {146, u"de", 3, false},    {146, u"d", 4, true},   {153, u"d", 0, false},
+      {500, u"langue", 4, false}, {500, u"langue", 1, true}, {148, u"la", 0, true},  {148, u"la", 4, false},
+      {158, u"la", 0, true},      {158, u"le", 0, false},    {543, u"le", 0, true},  {543, u"les", 0, false},
+      {404, u"les", 0, true},     {810, u"là", 2, true},     {500, u"la", 0, false}, {500, u"", 4, true},
+      {500, u"chat", 4, true},    {146, u"La", 4, true},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(Arbre().FiltreArticlePourMot(c.article, kdt::UniChaine(c.mot), c.sorte), c.garde)

@@ -19,9 +19,7 @@
 
 namespace {
 
-std::string DossierTables() {
-  return (std::filesystem::path(kSources) / "outils" / "lexique").string();
-}
+std::string DossierTables() { return (std::filesystem::path(kSources) / "outils" / "lexique").string(); }
 
 class PetitLexique : public ::testing::Test {
  protected:
@@ -191,8 +189,8 @@ TEST_F(PetitLexique, VerbesAjoutesConjugues) {
     return r;
   };
   using Formes = std::map<std::string, std::vector<int>>;  // spelling -> inflection × 10 + regions
-  EXPECT_EQ(formes("texter"), (Formes{{"texte", {213, 233, 453, 473}}, {"textons", {243}}, {"texter", {633}},
-                                      {"texté", {653}}}));
+  EXPECT_EQ(formes("texter"),
+            (Formes{{"texte", {213, 233, 453, 473}}, {"textons", {243}}, {"texter", {633}}, {"texté", {653}}}));
   EXPECT_EQ(formes("zzfinéber"), (Formes{{"zzfinèbe", {213, 233, 453, 473}},
                                          {"zzfinébons", {243}},
                                          {"zzfinéber", {633}},
@@ -256,8 +254,8 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
   const auto table = TableCooc::LisFichier(chemin);
   struct Verbe {
     const char* lemme;
-    std::vector<std::uint16_t> masques;  // the conditions' kinds, bit 0 the subject
-    std::vector<int> niveaux;            // their weights
+    std::vector<std::uint16_t> masques;                         // the conditions' kinds, bit 0 the subject
+    std::vector<int> niveaux;                                   // their weights
     std::vector<std::pair<int, std::uint16_t>> admis, refuses;  // (kind, code) of the verb's own lists
   };
   const Verbe verbes[] = {
@@ -266,14 +264,20 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
       // Modal: a bare infinitive (kind 7).
       {"pouvoir", {0x1, 0x3, 0x81}, {128, 128, 128}, {{1, 2616}, {7, 2525}}, {{1, 2525}, {3, 2539}}},
       // n: «à» objects; q: a reflexive pronoun; direct and indirect objects together.
-      {"parler", {0x1, 0x3, 0x9, 0x21, 0xB}, {128, 128, 128, 128, 128}, {{3, 2539}, {3, 2538}, {5, 2454}},
+      {"parler",
+       {0x1, 0x3, 0x9, 0x21, 0xB},
+       {128, 128, 128, 128, 128},
+       {{3, 2539}, {3, 2538}, {5, 2454}},
        {{3, 2529}, {4, 2537}}},
       {"commencer", {0x1, 0x3, 0x9, 0xB}, {128, 128, 128, 128}, {{3, 2529}, {3, 2539}}, {{1, 2532}, {4, 2537}}},
       // x: «de» objects, which the direct object yields to.
       {"dépendre", {0x1, 0x3, 0x11}, {128, 108, 128}, {{4, 2537}, {4, 2536}}, {{3, 2539}}},
       // Impersonal: the real subject after «il» (kind 0 on its own list), which the direct object yields to.
-      {"falloir", {0x1, 0x3, 0x9, 0x101, 0xB}, {96, 108, 128, 128, 108},
-       {{8, 2616}, {8, 2525}, {8, 2481}, {1, 2616}}, {{1, 2481}, {1, 2525}}},
+      {"falloir",
+       {0x1, 0x3, 0x9, 0x101, 0xB},
+       {96, 108, 128, 128, 108},
+       {{8, 2616}, {8, 2525}, {8, 2481}, {1, 2616}},
+       {{1, 2481}, {1, 2525}}},
       // «il y a»: «il», «y» (kind 11) and a noun group as real subject; the object keeps its full weight.
       {"avoir", {0x1, 0x3, 0x901}, {96, 128, 128}, {{1, 2616}, {8, 2616}, {11, 2455}}, {{8, 2481}, {11, 2616}}},
   };
@@ -282,14 +286,15 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
     ASSERT_EQ(mots.size(), 1u) << v.lemme;
     const LexemeCooc* l = table->TrouveLexeme(mots[0]->no);
     ASSERT_NE(l, nullptr) << v.lemme;
-    std::unique_ptr<CoocDico> d(CreeCoocDicoDepuis(table, l->listeRelationsMot, static_cast<std::int32_t>(l->entree),
-                                                   0, 0, 0));
+    std::unique_ptr<CoocDico> d(
+        CreeCoocDicoDepuis(table, l->listeRelationsMot, static_cast<std::int32_t>(l->entree), 0, 0, 0));
     std::vector<std::uint16_t> masques;
     for (std::size_t i = 0; i < d->NbConditions(); ++i)
       masques.push_back(d->MasqueRelations(static_cast<std::uint16_t>(i)));
     EXPECT_EQ(masques, v.masques) << v.lemme;
     std::vector<int> niveaux;
-    for (std::size_t i = 0; i < d->NbConditions(); ++i) niveaux.push_back(d->NiveauCondition(static_cast<std::uint16_t>(i)));
+    for (std::size_t i = 0; i < d->NbConditions(); ++i)
+      niveaux.push_back(d->NiveauCondition(static_cast<std::uint16_t>(i)));
     EXPECT_EQ(niveaux, v.niveaux) << v.lemme;
     for (const auto& a : v.admis)
       EXPECT_TRUE(d->AccepteCodeRelationMot(a.first, a.second, false)) << v.lemme << " " << a.first << " " << a.second;

@@ -10,9 +10,7 @@
 
 namespace {
 
-std::string DossierTables() {
-  return (std::filesystem::path(kSources) / "outils" / "lexique").string();
-}
+std::string DossierTables() { return (std::filesystem::path(kSources) / "outils" / "lexique").string(); }
 
 const lexique::Correspondance& Table() {
   static const lexique::Correspondance t =
@@ -127,9 +125,9 @@ TEST(Correspondance, OrthographesEtRejets) {
 }
 
 TEST(Correspondance, LignesInvalidesRefusees) {
-  for (const char* t : {"#x\n:N\tcategorie\t45\n",             // no reason
-                        ":N\tcategori\t45\tfaute\n",           // unknown field
-                        ":N\tcategorie\tquarante\tfaute\n",    // not a number
+  for (const char* t : {"#x\n:N\tcategorie\t45\n",           // no reason
+                        ":N\tcategori\t45\tfaute\n",         // unknown field
+                        ":N\tcategorie\tquarante\tfaute\n",  // not a number
                         "N\tcategorie\t45\tsans séparateur\n"}) {
     SCOPED_TRACE(t);
     EXPECT_THROW(lexique::Correspondance::Lis(t, "essai"), lexique::ErreurLexique);

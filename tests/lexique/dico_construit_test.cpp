@@ -43,8 +43,8 @@ class DicoConstruit : public DicoConstruitTest {
     contexteFlexions_->InstalleRechercheDico(
         1, std::shared_ptr<rdico::InterfaceRechercheDico>(
                rdico::RechercheDicoGrimoireFrancais::Ouvre(*contexteFlexions_, kdt::UniChemin(dicos.string()))));
-    flexions_ = new DonneesFlexionsVariantesFrancais(
-        kdt::UniChemin((dicos / kNomDicoFlexionsVariantesFrancais).string()));
+    flexions_ =
+        new DonneesFlexionsVariantesFrancais(kdt::UniChemin((dicos / kNomDicoFlexionsVariantesFrancais).string()));
   }
 
   static ContextePerso* contexteFlexions_;
@@ -78,9 +78,9 @@ TEST_F(DicoConstruit, AvoirEtMangeaient) {
 // lemmas of their own are forms of «son», «mon», «ce»…, with their
 // inflections; the fixed words copied from them keep their own spelling.
 TEST_F(DicoConstruit, DeterminantsFormesDeLeurLemme) {
-  for (auto [forme, fixe, flexion] : {std::tuple{"sa", MotFixeSonDet, 19}, std::tuple{"ses", MotFixeSonDet, 18},
-                                      std::tuple{"mes", MotFixeMon, 18}, std::tuple{"cette", MotFixeCeDet, 19},
-                                      std::tuple{"ces", MotFixeCeDet, 18}}) {
+  for (auto [forme, fixe, flexion] :
+       {std::tuple{"sa", MotFixeSonDet, 19}, std::tuple{"ses", MotFixeSonDet, 18}, std::tuple{"mes", MotFixeMon, 18},
+        std::tuple{"cette", MotFixeCeDet, 19}, std::tuple{"ces", MotFixeCeDet, 18}}) {
     auto e = Entree(forme, 53);
     ASSERT_NE(e, nullptr) << forme;
     EXPECT_EQ(e->NoMot, static_cast<std::uint32_t>(DonneNoMotPourMotFixe(fixe))) << forme;
@@ -164,8 +164,8 @@ TEST_F(DicoConstruit, FlexionsEtVariantes) {
   auto trad = Entree("entraînement", 45), rect = Entree("entrainement", 45);
   ASSERT_NE(trad, nullptr);
   ASSERT_NE(rect, nullptr);
-  for (auto [mot, autre, pluriel] : {std::tuple{trad, "entrainement", "entrainements"},
-                                     std::tuple{rect, "entraînement", "entraînements"}}) {
+  for (auto [mot, autre, pluriel] :
+       {std::tuple{trad, "entrainement", "entrainements"}, std::tuple{rect, "entraînement", "entraînements"}}) {
     auto e = donnees.DonneStructure(&contexte, mot->NoMot, true);
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(e->Variantes.size(), 2u);  // its own spelling, then the other
@@ -193,9 +193,16 @@ TEST_F(DicoConstruit, VerbeAjouteConjugue) {
   const ContextePerso& contexte = *contexteFlexions_;
   const DonneesFlexionsVariantesFrancais& donnees = *flexions_;
   const std::uint32_t textoter = static_cast<std::uint32_t>(TableMotsFixes[MotFixeTextoter].noMot);
-  for (auto [flexion, forme] : std::vector<std::pair<std::uint16_t, const char*>>{
-           {63, "textoter"}, {21, "textote"}, {26, "textotent"}, {32, "textotaient"}, {44, "textotèrent"},
-           {38, "textoteront"}, {65, "textoté"}, {68, "textotées"}, {64, "textotant"}, {70, "textotons"}}) {
+  for (auto [flexion, forme] : std::vector<std::pair<std::uint16_t, const char*>>{{63, "textoter"},
+                                                                                  {21, "textote"},
+                                                                                  {26, "textotent"},
+                                                                                  {32, "textotaient"},
+                                                                                  {44, "textotèrent"},
+                                                                                  {38, "textoteront"},
+                                                                                  {65, "textoté"},
+                                                                                  {68, "textotées"},
+                                                                                  {64, "textotant"},
+                                                                                  {70, "textotons"}}) {
     Paires liste;
     ASSERT_TRUE(donnees.DonneFlexionsPourNoMot(textoter, flexion, liste));
     ASSERT_EQ(liste.size(), 1u) << flexion;

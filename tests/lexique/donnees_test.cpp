@@ -50,8 +50,8 @@ const std::vector<Entree>& Entrees() {
       if (ligne.empty() || ligne[0] == '#') continue;
       auto c = Colonnes(ligne);
       if (c.size() < 9) continue;
-      r.push_back({c[0], c[2], c[4], c[8], static_cast<unsigned>(std::stoul(c[1])),
-                   static_cast<unsigned>(std::stoul(c[3]))});
+      r.push_back(
+          {c[0], c[2], c[4], c[8], static_cast<unsigned>(std::stoul(c[1])), static_cast<unsigned>(std::stoul(c[3]))});
     }
     return r;
   }();
@@ -96,8 +96,8 @@ TEST(DonneesLexique, ChaqueMotFixeAUneLectureDeSaCategorie) {
   for (int n = 1; n <= kNbMotsFixes; ++n) {
     const EntreeMotFixe& f = TableMotsFixes[n];
     if (!lectures.count({static_cast<unsigned>(f.noMot), f.categorie, f.texte})) {
-      ADD_FAILURE() << "mot fixe " << n << " (" << kdt::Utf16VersUtf8(f.texte) << ", " << f.categorie << ", "
-                    << f.noMot << ") sans lecture";
+      ADD_FAILURE() << "mot fixe " << n << " (" << kdt::Utf16VersUtf8(f.texte) << ", " << f.categorie << ", " << f.noMot
+                    << ") sans lecture";
       if (++manquants > 10) break;
     }
   }
@@ -141,8 +141,8 @@ TEST(DonneesLexique, ComptesDuLexique) {
 }
 
 TEST(DonneesLexique, ProbabilitesDeReaccentuation) {
-  const std::vector<std::uint8_t> octets =
-      kdt::Fichier::LisToutAvecSomme(kdt::UniChemin((fs::path(kDonneesConstruites) / "Dicos" / kNomProbMotCateg).string()));
+  const std::vector<std::uint8_t> octets = kdt::Fichier::LisToutAvecSomme(
+      kdt::UniChemin((fs::path(kDonneesConstruites) / "Dicos" / kNomProbMotCateg).string()));
   kdt::TamponMemoire t(octets.data(), octets.size(), kNomProbMotCateg);
   std::uint64_t n = kdt::SerialiseurVarElias::Lis64(t);
   ASSERT_GT(n, 500000u);

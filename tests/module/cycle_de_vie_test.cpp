@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "analyse/analyseur.h"
-#include "verbule/analyseur_abs.h"
 #include "commun/donnees_test.h"
 #include "module/verbule_fr.h"
 #include "verbule/analyse_neuronale.h"
+#include "verbule/analyseur_abs.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/guides.h"
 #include "verbule/modele_de_langue.h"
@@ -88,14 +88,15 @@ TEST_P(EchecsCompletion, CodeEtJournal) {
   EXPECT_FALSE(VerbuleFR::Commun()->InitPourCorrecteur(nullptr, nullptr));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, EchecsCompletion,
-    ::testing::Values(CasEchec{"DictionnaireAbsent", 402, "fr", kNomDicoAutomateJetonsMots},
-                      CasEchec{"ModeleMotsAbsent", 403, "fr", kNomModeleDeLangue},
-                      CasEchec{"ModeleCategoriesEndommage", 404, "fr", "tronqué"},
-                      CasEchec{"RuntimeAbsent", 500, "fr", "Erreur ONNX : Erreur lors de l’initialisation de onnxruntime.dll"},
-                      CasEchec{"RuntimeAbsentEnAnglais", 500, "en", "ONNX error : Error while initializing onnxruntime.dll"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Codes, EchecsCompletion,
+                         ::testing::Values(CasEchec{"DictionnaireAbsent", 402, "fr", kNomDicoAutomateJetonsMots},
+                                           CasEchec{"ModeleMotsAbsent", 403, "fr", kNomModeleDeLangue},
+                                           CasEchec{"ModeleCategoriesEndommage", 404, "fr", "tronqué"},
+                                           CasEchec{"RuntimeAbsent", 500, "fr",
+                                                    "Erreur ONNX : Erreur lors de l’initialisation de onnxruntime.dll"},
+                                           CasEchec{"RuntimeAbsentEnAnglais", 500, "en",
+                                                    "ONNX error : Error while initializing onnxruntime.dll"}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(CycleDeVie, AnalyseurRefuseAvantPreparation) {
   DossierDonneesTest donnees;

@@ -41,8 +41,8 @@ TEST_F(InfoMotFRTest, UnEnregistrementParMotDeLAnalyseRetenue) {
   struct Attendu {
     std::uint16_t categorie;
     std::uint8_t grossiere;
-  } attendus[] = {{0, 0}, {45, kCategGrossiereNom}, {151, kCategGrossiereVerbe}, {0, 0}, {45, kCategGrossiereNom},
-                  {35, kCategGrossiereAdverbe}};
+  } attendus[] = {{0, 0}, {45, kCategGrossiereNom}, {151, kCategGrossiereVerbe},
+                  {0, 0}, {45, kCategGrossiereNom}, {35, kCategGrossiereAdverbe}};
   ASSERT_GE(infos.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
@@ -69,7 +69,8 @@ TEST_F(InfoMotFRTest, UnEnregistrementParMotDeLAnalyseRetenue) {
   }
   // The result word of a record: the word of the dictionary again.
   InterfaceAnalexFR interface(*contexte_, nullptr);
-  std::unique_ptr<InterfaceAnalex_MotResultat> cheval(infos[1]->DonneMotResultat(&interface, kdt::ChaineN("cheval"), false));
+  std::unique_ptr<InterfaceAnalex_MotResultat> cheval(
+      infos[1]->DonneMotResultat(&interface, kdt::ChaineN("cheval"), false));
   ASSERT_NE(cheval, nullptr);
   EXPECT_EQ(cheval->NoMot(), infos[1]->DonneNoMot());
   EXPECT_EQ(cheval->NoCateg(), 45);

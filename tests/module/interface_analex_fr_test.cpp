@@ -71,11 +71,26 @@ TEST_F(InterfaceAnalexFRTest, MotsReels) {
     const char* api;
   } cas[] = {
       {"manger", 151, "manger", "v.", "verbe", "Verbe", {"manger", "mangeaient", "mangé"}, 0, "mâZé", "mɑ̃ʒe"},
-      {"manger", 45, "manger", "n. m. s.", "nom masculin singulier", "Nom", {"manger", "mangers"}, 13, "mâZé",
-       "mɑ̃ʒe"},
-      {"cheval", 45, "cheval", "n. m. s.", "nom masculin singulier", "Nom", {"cheval", "chevaux"}, 13, "Seval",
+      {"manger", 45, "manger", "n. m. s.", "nom masculin singulier", "Nom", {"manger", "mangers"}, 13, "mâZé", "mɑ̃ʒe"},
+      {"cheval",
+       45,
+       "cheval",
+       "n. m. s.",
+       "nom masculin singulier",
+       "Nom",
+       {"cheval", "chevaux"},
+       13,
+       "Seval",
        "ʃəval"},
-      {"beau", 51, "beau", "adj. m. s.", "adjectif masculin singulier", "Adjectif", {"beau", "bel", "belles"}, 15, "bo",
+      {"beau",
+       51,
+       "beau",
+       "adj. m. s.",
+       "adjectif masculin singulier",
+       "Adjectif",
+       {"beau", "bel", "belles"},
+       15,
+       "bo",
        "bo"},
       {"Paris", 68, "Paris", "n. pr.", "nom propre", "Nom propre", {"Paris"}, 15, "pari", "paʀi"},
       {"aujourd'hui", 35, "aujourd’hui", "adv.", "adverbe", "Adverbe", {"aujourd’hui"}, 0, "oZurdyi", "oʒuʀdyi"},
@@ -212,7 +227,8 @@ TEST_F(InterfaceAnalexFRTest, MotsFaitsDUnNumeroDUnTexteOuDUneLecture) {
     EXPECT_TRUE(interface_.DonneMotsPourChaine(kdt::ChaineN(texte)).empty());
   }
   // A text found once its HTML is removed takes the cleaned text.
-  std::unique_ptr<MotResultatFR> h(interface_.CreeMotResultatPourNoMotEtChaine(cheval->NoMot(), kdt::ChaineN("<i>cheval</i>"), 45));
+  std::unique_ptr<MotResultatFR> h(
+      interface_.CreeMotResultatPourNoMotEtChaine(cheval->NoMot(), kdt::ChaineN("<i>cheval</i>"), 45));
   EXPECT_EQ(U8(h->ChaineMot()), "cheval");
   EXPECT_EQ(h->NoMot(), cheval->NoMot());
   // A typed word without number keeps its text; type 0 is emptied.
@@ -262,7 +278,8 @@ TEST_F(InterfaceAnalexFRTest, FragmentsDeLien) {
   EXPECT_EQ(p->NoMot(), cheval->NoMot());
   EXPECT_EQ(U8(texte), "cheval");
   // Another language, or a text that is no fragment: nothing.
-  const IdentificateurMotUniversel anglais(2, kdt::ChaineN("en"), 5, 45, {}, kdt::ChaineN("horse"), {}, {}, {}, 0, 0, {});
+  const IdentificateurMotUniversel anglais(2, kdt::ChaineN("en"), 5, 45, {}, kdt::ChaineN("horse"), {}, {}, {}, 0, 0,
+                                           {});
   EXPECT_EQ(interface_.MotResultatAvecFragmentEncoday(anglais.FragmentEncoday(), nullptr, false, false), nullptr);
   EXPECT_EQ(interface_.MotResultatAvecFragmentEncoday(kdt::ChaineN("cheval"), nullptr, false, false), nullptr);
 }

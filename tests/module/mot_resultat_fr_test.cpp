@@ -1,11 +1,11 @@
 // The result word and the query interface on their own (no dictionary).
 #include <gtest/gtest.h>
 
+#include "dico/perso/forme_canonique_perso_fr.h"
 #include "module/interface_analex_fr.h"
 #include "module/mot_resultat_fr.h"
 #include "module/verbule_fr.h"
 #include "verbule/contexte_perso.h"
-#include "dico/perso/forme_canonique_perso_fr.h"
 
 namespace {
 
@@ -13,9 +13,10 @@ TEST(MotResultatFR, CategorieDepuisAbreviation) {
   struct Cas {
     const char* abreviation;
     const char* nom;
-  } cas[] = {{"adj. f. pl.", "Adjectif"}, {"adj. pl. f.", "Autre"}, {"v.", "Verbe"},    {"", "Autre"},
+  } cas[] = {{"adj. f. pl.", "Adjectif"}, {"adj. pl. f.", "Autre"},   {"v.", "Verbe"},    {"", "Autre"},
              {"n. pr.", "Nom propre"},    {"dét. m.", "Determinant"}, {"p. p.", "Verbe"}, {"suff.", "Suffixes"}};
-  for (const Cas& c : cas) EXPECT_EQ(DonneCategorieDepuisAbreviation(kdt::ChaineN(c.abreviation)).PreteUTF8(), c.nom) << c.abreviation;
+  for (const Cas& c : cas)
+    EXPECT_EQ(DonneCategorieDepuisAbreviation(kdt::ChaineN(c.abreviation)).PreteUTF8(), c.nom) << c.abreviation;
 }
 
 // Without a form: category tests answer from the category, trait tests false.
@@ -65,7 +66,8 @@ TEST(MotResultatFR, ClassesDeCategories) {
     m.MetsCategorie(c);
     EXPECT_TRUE(m.EstCategorieSymbole()) << c;
   }
-  for (auto [c, retenue] : {std::pair{2, true}, {4, false}, {45, true}, {64, false}, {678, true}, {727, true}, {728, false}}) {
+  for (auto [c, retenue] :
+       {std::pair{2, true}, {4, false}, {45, true}, {64, false}, {678, true}, {727, true}, {728, false}}) {
     m.MetsCategorie(c);
     EXPECT_EQ(m.EstCategorieRetenue(), retenue) << c;
   }
@@ -81,7 +83,8 @@ TEST(MotResultatFR, ClassesDeCategories) {
 }
 
 // A verb word on a hand-made form with the given traits (integer value 1).
-std::unique_ptr<MotResultatFR> MotSurForme(const char* texte, int categorie, std::initializer_list<std::uint16_t> traits) {
+std::unique_ptr<MotResultatFR> MotSurForme(const char* texte, int categorie,
+                                           std::initializer_list<std::uint16_t> traits) {
   auto f = std::make_shared<rdico::InfoFormeDicoFrancais>();
   f->Forme = f->FormeCanonique = kdt::ChaineN(texte);
   f->NoMot = 4242;
@@ -104,9 +107,9 @@ TEST(MotResultatFR, Conjugable) {
     int categorie;
     std::initializer_list<std::uint16_t> traits;
     bool conjugable, sansTrait1280;
-  } cas[] = {{151, {}, true, true},        {151, {3166}, false, true},   {151, {107}, false, true},
-             {151, {107, 106}, true, true}, {151, {58}, false, true},    {151, {3153}, false, true},
-             {151, {3159}, true, true},     {208, {1280}, true, false},  {45, {}, true, false}};
+  } cas[] = {{151, {}, true, true},         {151, {3166}, false, true}, {151, {107}, false, true},
+             {151, {107, 106}, true, true}, {151, {58}, false, true},   {151, {3153}, false, true},
+             {151, {3159}, true, true},     {208, {1280}, true, false}, {45, {}, true, false}};
   for (const auto& c : cas) {
     auto m = MotSurForme("chanter", c.categorie, c.traits);
     EXPECT_EQ(m->EstConjugable(contexte), c.conjugable) << c.categorie << " " << c.traits.size();
@@ -215,9 +218,12 @@ TEST(InterfaceAnalexFR, LibellesEtArticles) {
     const char* mot;
     const char* attendu;  // null: no determiner to rewrite
   } cas[] = {
-      {"le chat", 3, 4, 17, "arbre", "l’arbre"},     {"le chat", 3, 4, 19, "maison", "la maison"},
-      {"Le chat", 3, 4, 17, "chien", "Le chien"},    {"jusque là", 7, 2, 17, "ici", "jusqu’ici"},
-      {"jusqu’ici", 6, 3, 17, "demain", "jusque demain"}, {"a", 1, 0, 17, "x", nullptr},
+      {"le chat", 3, 4, 17, "arbre", "l’arbre"},
+      {"le chat", 3, 4, 19, "maison", "la maison"},
+      {"Le chat", 3, 4, 17, "chien", "Le chien"},
+      {"jusque là", 7, 2, 17, "ici", "jusqu’ici"},
+      {"jusqu’ici", 6, 3, 17, "demain", "jusque demain"},
+      {"a", 1, 0, 17, "x", nullptr},
       {"un chat", 3, 4, 17, "arbre", nullptr},
   };
   for (const Cas& c : cas) {

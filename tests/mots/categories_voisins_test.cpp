@@ -20,16 +20,16 @@ TEST(EstCategorie, SousTestsDuNomPropre) {
   Mot* np = p.Ajoute("Rose", 68, 0, 1);
   np->MetsTraitLexical34(true);
   Mot* nom = p.Ajoute("rose", 45, 0, 1);
-  EXPECT_FALSE(np->EstCategorie(68));        // the noun has attribute byte 0, no verb
-  EXPECT_TRUE(np->EstCategorie(68, true));   // without the sub-tests
+  EXPECT_FALSE(np->EstCategorie(68));       // the noun has attribute byte 0, no verb
+  EXPECT_TRUE(np->EstCategorie(68, true));  // without the sub-tests
   nom->MetsAttributOctet(1);
-  EXPECT_TRUE(np->EstCategorie(68));         // step 6
+  EXPECT_TRUE(np->EstCategorie(68));  // step 6
   nom->MetsAttributOctet(0);
   Mot* verbe = p.Ajoute<Mot_Verbe>("rose", 151, 0, 1);
   verbe->MetsAttributOctet(2);
-  EXPECT_TRUE(np->EstCategorie(68));         // step 9, after step 6 failed
+  EXPECT_TRUE(np->EstCategorie(68));  // step 9, after step 6 failed
   verbe->MetsEtat(1);
-  EXPECT_FALSE(np->EstCategorie(68));        // inactive readings do not count
+  EXPECT_FALSE(np->EstCategorie(68));  // inactive readings do not count
   np->MetsTraitLexical37(true);
   EXPECT_TRUE(np->EstCategorie(68));
 }
@@ -45,8 +45,10 @@ TEST(EstCategorie, NomPropreHorsDeSaPhrase) {
 }
 
 TEST(EstCategorie, ClassesDeCategories) {
-  const struct { std::uint16_t c; bool attendu; } cas[] = {{151, true}, {204, false}, {205, true},
-                                                           {206, true}, {207, false}, {208, true}};
+  const struct {
+    std::uint16_t c;
+    bool attendu;
+  } cas[] = {{151, true}, {204, false}, {205, true}, {206, true}, {207, false}, {208, true}};
   for (auto c : cas) {
     std::unique_ptr<Mot> m(Lecture<Mot_Verbe>(nullptr, "v", c.c));
     EXPECT_EQ(m->EstCategorie151Ou204A208(), c.attendu) << c.c;
@@ -103,7 +105,8 @@ TEST(GenreNombre, MasquesParClasse) {
 
 TEST(GenreNombre, NumerosDeFlexions) {
   std::unique_ptr<Mot_AvecMorpho> m(new Mot_AvecMorpho);
-  m->InitialiseAvecMorpho(0, 1, "grand", "grand", 0, essai::NouvelleLexie(nullptr, essai::Forme("grand", 51, 1), 51), 3, 3);
+  m->InitialiseAvecMorpho(0, 1, "grand", "grand", 0, essai::NouvelleLexie(nullptr, essai::Forme("grand", 51, 1), 51), 3,
+                          3);
   std::vector<std::uint8_t> l;
   m->DonneNosFlexions(l);
   EXPECT_EQ(l, (std::vector<std::uint8_t>{17, 18, 19, 20}));

@@ -74,7 +74,8 @@ TEST(Clone, MotDeReferenceJamaisPartage) {
 
 TEST(Restauration, ValeursEngageesRemises) {
   std::unique_ptr<Mot_AvecMorpho> m(new Mot_AvecMorpho);
-  m->InitialiseAvecMorpho(2, 3, "grand", "grand", 0, essai::NouvelleLexie(nullptr, essai::Forme("grand", 51, 1), 51), 1, 1);
+  m->InitialiseAvecMorpho(2, 3, "grand", "grand", 0, essai::NouvelleLexie(nullptr, essai::Forme("grand", 51, 1), 51), 1,
+                          1);
   m->MetsTraitLexical20(true);
   m->MetsDrapeauxMessages(0x44);
   m->EnregistreEtat();
@@ -183,7 +184,8 @@ TEST(Engagement, GenreSurUneLectureDesDeuxGenres) {
 
 TEST(Transfert, CategorieGenreNombreEtPositions) {
   std::unique_ptr<Mot_AvecMorpho> source(new Mot_AvecMorpho);
-  source->InitialiseAvecMorpho(4, 5, "aimée", "aimée", 0, essai::NouvelleLexie(nullptr, essai::Forme("aimé", 208, 1), 208), 2, 2);
+  source->InitialiseAvecMorpho(4, 5, "aimée", "aimée", 0,
+                               essai::NouvelleLexie(nullptr, essai::Forme("aimé", 208, 1), 208), 2, 2);
   source->MetsCategorie(208);
   std::unique_ptr<Mot_Verbe> verbe(Lecture<Mot_Verbe>(nullptr, "aimer", 151));
   source->TransfereInfoEntreMots(verbe.get(), false);
@@ -196,7 +198,8 @@ TEST(Transfert, CategorieGenreNombreEtPositions) {
 
   auto epicene = [](std::uint8_t genre, std::initializer_list<std::uint16_t> traits) {
     auto* m = new Mot_AvecMorpho;
-    m->InitialiseAvecMorpho(0, 1, "x", "x", 0, essai::NouvelleLexie(nullptr, essai::Forme("x", 51, 1, traits), 51), genre, 1);
+    m->InitialiseAvecMorpho(0, 1, "x", "x", 0, essai::NouvelleLexie(nullptr, essai::Forme("x", 51, 1, traits), 51),
+                            genre, 1);
     return m;
   };
   std::unique_ptr<Mot_AvecMorpho> deuxGenres(epicene(3, {}));
@@ -214,7 +217,8 @@ TEST(Transfert, PronomEtApostrophe) {
   source->MetsPersonnes(1);
   source->MetsDrapeauMorpho2(true);
   std::unique_ptr<Mot_AvecMorpho> pronom(new Mot_AvecMorpho);
-  pronom->InitialiseAvecMorpho(0, 1, "le", "le", 0, essai::NouvelleLexie(nullptr, essai::Forme("le", 113, 1), 113), 1, 1);
+  pronom->InitialiseAvecMorpho(0, 1, "le", "le", 0, essai::NouvelleLexie(nullptr, essai::Forme("le", 113, 1), 113), 1,
+                               1);
   source->TransfereInfoEntreMots(pronom.get(), false);
   EXPECT_EQ(pronom->DonnePersonnes(), 4);  // category 113 keeps its persons
   EXPECT_FALSE(pronom->EstDrapeauMorpho2());
@@ -237,13 +241,15 @@ TEST(Transfert, DetectionsPartageesEtCopiees) {
 
 TEST(Accord, ChangementsDeGenreEtDeNombre) {
   std::unique_ptr<Mot_AvecMorpho> adj(new Mot_AvecMorpho);
-  adj->InitialiseAvecMorpho(0, 1, "grand", "grand", 0, essai::NouvelleLexie(nullptr, essai::Forme("grand", 51, 1), 51), 1, 1);
+  adj->InitialiseAvecMorpho(0, 1, "grand", "grand", 0, essai::NouvelleLexie(nullptr, essai::Forme("grand", 51, 1), 51),
+                            1, 1);
   adj->MetsGenreLex(2);
   EXPECT_EQ(adj->DonneGenre(), 2);
   adj->MetsNombreLex(2);
   EXPECT_EQ(adj->DonneNombre(), 2);
   std::unique_ptr<Mot_AvecMorpho> guillemet(new Mot_AvecMorpho);
-  guillemet->InitialiseAvecMorpho(0, 1, "«", "«", 0, essai::NouvelleLexie(nullptr, essai::Forme("«", 176, 1), 176), 1, 1);
+  guillemet->InitialiseAvecMorpho(0, 1, "«", "«", 0, essai::NouvelleLexie(nullptr, essai::Forme("«", 176, 1), 176), 1,
+                                  1);
   guillemet->MetsGenreLex(2);
   EXPECT_EQ(guillemet->DonneGenre(), 1);
 }
@@ -254,8 +260,9 @@ TEST(Accord, NousDeModestie) {
   ContextePerso contexte;
   Analex a(&contexte);
   std::unique_ptr<Mot_AvecMorpho> nous(new Mot_AvecMorpho);
-  nous->InitialiseAvecMorpho(0, 1, "nous", "nous", 0,
-                             essai::NouvelleLexie(&a, essai::Forme("nous", 109, TableMotsFixes[MotFixeNousPronPers1397].noMot), 109), 3, 2);
+  nous->InitialiseAvecMorpho(
+      0, 1, "nous", "nous", 0,
+      essai::NouvelleLexie(&a, essai::Forme("nous", 109, TableMotsFixes[MotFixeNousPronPers1397].noMot), 109), 3, 2);
   nous->MetsNombreSauve(2);
   nous->MetsNombreSem(1);
   EXPECT_EQ(nous->DonneNombreSauve(), 2);

@@ -44,7 +44,7 @@ TEST(DevineVerbe, Table) {
     }
   }
   // Rows mended to agree with their neighbours.
-  EXPECT_EQ(TableTerminaisonsVerbales[59].nombre, kSingulier);   // isses
+  EXPECT_EQ(TableTerminaisonsVerbales[59].nombre, kSingulier);    // isses
   EXPECT_EQ(TableTerminaisonsVerbales[71].personne, kPersonne3);  // dait
   EXPECT_EQ(TerminaisonsInfinitif[1], kdt::ChaineN(u"er"));
   EXPECT_TRUE(TerminaisonsInfinitif[0].EstNulle());
@@ -69,36 +69,56 @@ void VerifieLectures(const std::vector<CasLecture>& cas) {
 
 TEST(DevineVerbe, Infinitifs) {
   VerifieLectures({
-      {"aimer", "er", 652, "aimer"},        {"placer", "er", 671, "placer"},
-      {"manger", "er", 676, "manger"},      {"lever", "er", 663, "lever"},
-      {"céder", "er", 678, "céder"},        {"appeler", "er", 657, "appeler"},
-      {"jeter", "er", 673, "jeter"},        {"feuilleter", "er", 667, "feuilleter"},
-      {"chanceler", "er", 659, "chanceler"}, {"interpeler", "er", 672, "interpeler"},
+      {"aimer", "er", 652, "aimer"},
+      {"placer", "er", 671, "placer"},
+      {"manger", "er", 676, "manger"},
+      {"lever", "er", 663, "lever"},
+      {"céder", "er", 678, "céder"},
+      {"appeler", "er", 657, "appeler"},
+      {"jeter", "er", 673, "jeter"},
+      {"feuilleter", "er", 667, "feuilleter"},
+      {"chanceler", "er", 659, "chanceler"},
+      {"interpeler", "er", 672, "interpeler"},
       // Models whose stem letters stay: -uyer, -oyer, -evrer, -éguer, -équer, -écher.
-      {"appuyer", "er", 658, "appuyer"},    {"déployer", "er", 683, "déployer"},
-      {"sevrer", "er", 690, "sevrer"},      {"léguer", "er", 675, "léguer"},
-      {"disséquer", "er", 664, "disséquer"}, {"lécher", "er", 674, "lécher"},
+      {"appuyer", "er", 658, "appuyer"},
+      {"déployer", "er", 683, "déployer"},
+      {"sevrer", "er", 690, "sevrer"},
+      {"léguer", "er", 675, "léguer"},
+      {"disséquer", "er", 664, "disséquer"},
+      {"lécher", "er", 674, "lécher"},
       {"Aimer", "er", 652, "Aimer"},
-      {"finir", "ir", 668, "finir"},        {"courir", "rir", 660, "courir"},
+      {"finir", "ir", 668, "finir"},
+      {"courir", "rir", 660, "courir"},
       {"rendre", "dre", 688, "rendre"},
   });
 }
 
 TEST(DevineVerbe, FormesAccentueesDuPremierGroupe) {
   VerifieLectures({
-      {"jette", "e", 673, "jeter"},          {"appelle", "e", 657, "appeler"},
-      {"feuillette", "e", 667, "feuilleter"}, {"chancellent", "ent", 659, "chanceler"},
-      {"achète", "e", 649, "acheter"},       {"modèle", "e", 677, "modeler"},
-      {"étiquète", "e", 667, "étiqueter"},   {"cède", "e", 678, "céder"},
-      {"sèvres", "es", 690, "sevrer"},       {"lègue", "e", 675, "léguer"},
-      {"dissèque", "e", 664, "disséquer"},   {"lèche", "e", 674, "lécher"},
-      {"essuie", "e", 658, "essuyer"},       {"emploient", "ent", 683, "employer"},
-      {"place", "e", 671, "placer"},         {"mange", "e", 676, "manger"},
+      {"jette", "e", 673, "jeter"},
+      {"appelle", "e", 657, "appeler"},
+      {"feuillette", "e", 667, "feuilleter"},
+      {"chancellent", "ent", 659, "chanceler"},
+      {"achète", "e", 649, "acheter"},
+      {"modèle", "e", 677, "modeler"},
+      {"étiquète", "e", 667, "étiqueter"},
+      {"cède", "e", 678, "céder"},
+      {"sèvres", "es", 690, "sevrer"},
+      {"lègue", "e", 675, "léguer"},
+      {"dissèque", "e", 664, "disséquer"},
+      {"lèche", "e", 674, "lécher"},
+      {"essuie", "e", 658, "essuyer"},
+      {"emploient", "ent", 683, "employer"},
+      {"place", "e", 671, "placer"},
+      {"mange", "e", 676, "manger"},
       {"aime", "e", 652, "aimer"},
       // Future and conditional stems alternate as the mute-e ones.
-      {"jetterai", "erai", 673, "jeter"},    {"achèterait", "erait", 649, "acheter"},
-      {"essuierons", "erons", 658, "essuyer"}, {"cèderont", "eront", 678, "céder"},
-      {"placerai", "erai", 671, "placer"},   {"aimerai", "erai", 652, "aimer"},
+      {"jetterai", "erai", 673, "jeter"},
+      {"achèterait", "erait", 649, "acheter"},
+      {"essuierons", "erons", 658, "essuyer"},
+      {"cèderont", "eront", 678, "céder"},
+      {"placerai", "erai", 671, "placer"},
+      {"aimerai", "erai", 652, "aimer"},
   });
   auto jette = Lecture("jette", "e");
   ASSERT_TRUE(jette);
@@ -124,14 +144,22 @@ TEST(DevineVerbe, FormesAccentueesDuPremierGroupe) {
 
 TEST(DevineVerbe, FormesDevantVoyelle) {
   VerifieLectures({
-      {"aimions", "ions", 652, "aimer"},  {"aimiez", "iez", 652, "aimer"},
-      {"mangeons", "ons", 676, "manger"}, {"mangeait", "ait", 676, "manger"},
-      {"plaçons", "ons", 671, "placer"},  {"plaçâmes", "âmes", 671, "placer"},
-      {"dépeçant", "ant", 661, "dépecer"}, {"cédons", "ons", 678, "céder"},
-      {"jetons", "ons", 673, "jeter"},    {"appuyons", "ons", 658, "appuyer"},
-      {"mangez", "ez", 676, "manger"},    {"placé", "é", 671, "placer"},
-      {"placées", "ées", 671, "placer"},  {"levez", "ez", 663, "lever"},
-      {"aimassé", "assé", 652, "aimer"},  {"aimassè", "assè", 652, "aimer"},
+      {"aimions", "ions", 652, "aimer"},
+      {"aimiez", "iez", 652, "aimer"},
+      {"mangeons", "ons", 676, "manger"},
+      {"mangeait", "ait", 676, "manger"},
+      {"plaçons", "ons", 671, "placer"},
+      {"plaçâmes", "âmes", 671, "placer"},
+      {"dépeçant", "ant", 661, "dépecer"},
+      {"cédons", "ons", 678, "céder"},
+      {"jetons", "ons", 673, "jeter"},
+      {"appuyons", "ons", 658, "appuyer"},
+      {"mangez", "ez", 676, "manger"},
+      {"placé", "é", 671, "placer"},
+      {"placées", "ées", 671, "placer"},
+      {"levez", "ez", 663, "lever"},
+      {"aimassé", "assé", 652, "aimer"},
+      {"aimassè", "assè", 652, "aimer"},
       {"aimè", "è", 652, "aimer"},
   });
   // ç and ge only before a or o; c and g never there.
@@ -169,9 +197,12 @@ TEST(DevineVerbe, OrthographesDesFormesInversees) {
 
 TEST(DevineVerbe, AutresGroupes) {
   VerifieLectures({
-      {"finissons", "issons", 668, "finir"}, {"finie", "ie", 668, "finir"},
-      {"rendu", "du", 688, "rendre"},        {"rendissent", "dissent", 688, "rendre"},
-      {"couru", "u", 660, "courir"},         {"courrai", "rrai", 660, "courir"},
+      {"finissons", "issons", 668, "finir"},
+      {"finie", "ie", 668, "finir"},
+      {"rendu", "du", 688, "rendre"},
+      {"rendissent", "dissent", 688, "rendre"},
+      {"couru", "u", 660, "courir"},
+      {"courrai", "rrai", 660, "courir"},
   });
   // A group-3 stem ending in a vowel is no reading, unless the row is the infinitive.
   EXPECT_FALSE(Lecture("crois", "is"));
@@ -213,7 +244,7 @@ TEST(DevineVerbe, Options) {
 
 TEST(DevineVerbe, ModeleConjugaisonEr) {
   struct Cas {
-    const char *radical;
+    const char* radical;
     std::uint16_t modele;
   } cas[] = {
       {"appel", 657}, {"chancel", 659}, {"étiquet", 667}, {"interpel", 672}, {"interpell", 672},
@@ -240,12 +271,10 @@ TEST(DevineVerbe, FusionDesLecturesRepetees) {
     f.terminaison.nombre = nombre;
     return f;
   };
-  std::vector<FlexionDevinee> c = {lecture(652, 1, kModeIndicatif, kPersonne1, kSingulier),
-                                   lecture(652, 1, kModeParticipePasse, 0, kSingulier),
-                                   lecture(652, 1, kModeSubjonctif, kPersonne3, kPluriel),
-                                   lecture(652, 2, kModeImperatif, kPersonne2, kSingulier),
-                                   lecture(657, 1, kModeImperatif, kPersonne2, kSingulier),
-                                   lecture(652, 1, kModeImperatif, kPersonne2, kSingulier)};
+  std::vector<FlexionDevinee> c = {
+      lecture(652, 1, kModeIndicatif, kPersonne1, kSingulier), lecture(652, 1, kModeParticipePasse, 0, kSingulier),
+      lecture(652, 1, kModeSubjonctif, kPersonne3, kPluriel),  lecture(652, 2, kModeImperatif, kPersonne2, kSingulier),
+      lecture(657, 1, kModeImperatif, kPersonne2, kSingulier), lecture(652, 1, kModeImperatif, kPersonne2, kSingulier)};
   FusionneCandidatsInfinitif(kdt::ChaineN("aime"), c);
   EXPECT_FALSE(c[0].fusionnee);
   EXPECT_EQ(c[0].terminaison.mode, kModeIndicatif | kModeSubjonctif | kModeImperatif);

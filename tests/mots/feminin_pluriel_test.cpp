@@ -64,10 +64,18 @@ TEST(FemininPluriel, FormeFlechieSimple) {
     int code;
     const char* attendu;
   } cas[] = {
-      {"joli", 9, "jolie"},        {"journal", 14, "journaux"}, {"acteur", 13, "actrice"},
-      {"danseur", 9, "danseuse"}, {"chat", 14, "chats"},      {"nez", 14, "nez"},
-      {"bijou", 14, "bijous"},     {"beau", 9, "belle"},        {"bon", 13, "bonne"},
-      {"joli", 5, "joli"},         {"", 9, "e"},                {"", 14, "s"},
+      {"joli", 9, "jolie"},
+      {"journal", 14, "journaux"},
+      {"acteur", 13, "actrice"},
+      {"danseur", 9, "danseuse"},
+      {"chat", 14, "chats"},
+      {"nez", 14, "nez"},
+      {"bijou", 14, "bijous"},
+      {"beau", 9, "belle"},
+      {"bon", 13, "bonne"},
+      {"joli", 5, "joli"},
+      {"", 9, "e"},
+      {"", 14, "s"},
   };
   for (const auto& c : cas) {
     kdt::ChaineN texte(c.mot);
@@ -145,9 +153,9 @@ TEST(FemininPluriel, AnalyseEtFormesConcordent) {
     const char* mot;
     int code;
   } cas[] = {
-      {"acteurs", kFormeMasculinPluriel}, {"génial", kFormeMasculinSingulier}, {"généraux", kFormeMasculinPluriel},
-      {"heureux", kFormeMasculinSingulier}, {"chapeaux", kFormeMasculinPluriel}, {"grande", kFormeFemininSingulier},
-      {"français", kFormeMasculinSingulier}, {"petits", kFormeMasculinPluriel},  {"grosse", kFormeFemininSingulier},
+      {"acteurs", kFormeMasculinPluriel},    {"génial", kFormeMasculinSingulier}, {"généraux", kFormeMasculinPluriel},
+      {"heureux", kFormeMasculinSingulier},  {"chapeaux", kFormeMasculinPluriel}, {"grande", kFormeFemininSingulier},
+      {"français", kFormeMasculinSingulier}, {"petits", kFormeMasculinPluriel},   {"grosse", kFormeFemininSingulier},
       {"beau", kFormeMasculinSingulier},     {"fou", kFormeMasculinSingulier},
   };
   for (const auto& c : cas) {
@@ -161,8 +169,10 @@ TEST(FemininPluriel, AnalyseEtFormesConcordent) {
   struct Autre {
     const char *mot, *autre;
     int code;
-  } autres[] = {{"généraux", "général", kFormeMasculinSingulier}, {"beau", "beaux", kFormeMasculinPluriel},
-                {"beau", "belles", kFormeFemininPluriel},          {"fou", "fous", kFormeMasculinPluriel},
+  } autres[] = {{"généraux", "général", kFormeMasculinSingulier},
+                {"beau", "beaux", kFormeMasculinPluriel},
+                {"beau", "belles", kFormeFemininPluriel},
+                {"fou", "fous", kFormeMasculinPluriel},
                 {"génial", "géniaux", kFormeMasculinPluriel}};
   for (const auto& c : autres) {
     kdt::ChaineN radical, forme;
@@ -179,10 +189,10 @@ TEST(FemininPluriel, AnalyseFormeFeminine) {
     int classe;
     std::size_t longueur;
   } cas[] = {
-      {"actrice", 7, 3},   {"meilleure", 20, 8}, {"heureuse", 2, 6}, {"longue", 17, 4}, {"légère", 6, 3},
-      {"active", 1, 4},    {"blanche", 12, 5},   {"grande", 20, 5},  {"verte", 20, 4},  {"jolie", 20, 4},
-      {"aigue", 23, 5},    {"belle", 13, 3},     {"bonne", 14, 3},   {"grosse", 15, 4}, {"nette", 16, 3},
-      {"fine", 20, 3},     {"aimée", 20, 4},     {"rouge", 23, 5},   {"complète", 23, 8}, {"e", 23, 1},
+      {"actrice", 7, 3}, {"meilleure", 20, 8}, {"heureuse", 2, 6}, {"longue", 17, 4},   {"légère", 6, 3},
+      {"active", 1, 4},  {"blanche", 12, 5},   {"grande", 20, 5},  {"verte", 20, 4},    {"jolie", 20, 4},
+      {"aigue", 23, 5},  {"belle", 13, 3},     {"bonne", 14, 3},   {"grosse", 15, 4},   {"nette", 16, 3},
+      {"fine", 20, 3},   {"aimée", 20, 4},     {"rouge", 23, 5},   {"complète", 23, 8}, {"e", 23, 1},
   };
   for (const auto& c : cas) {
     const kdt::ChaineN mot(c.mot);

@@ -31,9 +31,9 @@ struct Lu {
   std::uint8_t genre = 0, nombre = 0, modes = 0, temps = 0, personnes = 0;
   std::uint8_t pourcentage = 128;
   int origine = 0;
-  std::uint8_t attribut = 0;  // byte attribute
-  std::uint32_t morpho = 0;   // morphological flags (bits 0-4)
-  std::uint8_t casse = 0;     // case pattern
+  std::uint8_t attribut = 0;    // byte attribute
+  std::uint32_t morpho = 0;     // morphological flags (bits 0-4)
+  std::uint8_t casse = 0;       // case pattern
   const char* texte = nullptr;  // default: the token's text
   const char* forme = nullptr;  // the dictionary form; default: the text
 };
@@ -74,9 +74,9 @@ class Lectures {
     Mot* m = verbe ? static_cast<Mot*>(new Mot_Verbe) : static_cast<Mot*>(new Mot_AvecMorpho);
     m->Initialise(l.position, l.position + l.longueur, kdt::ChaineN(forme), kdt::ChaineN(texte), 0,
                   NouvelleLexie(&analex_, f, l.categorie));
-    m->MetsDrapeauxMorpho((l.morpho & 0x1Fu) | (std::uint32_t(l.genre & 3) << 5) |
-                          (std::uint32_t(l.nombre & 3) << 7) | (std::uint32_t(l.modes & 0x7F) << 9) |
-                          (std::uint32_t(l.temps & 0xF) << 16) | (std::uint32_t(l.personnes & 0x3F) << 20));
+    m->MetsDrapeauxMorpho((l.morpho & 0x1Fu) | (std::uint32_t(l.genre & 3) << 5) | (std::uint32_t(l.nombre & 3) << 7) |
+                          (std::uint32_t(l.modes & 0x7F) << 9) | (std::uint32_t(l.temps & 0xF) << 16) |
+                          (std::uint32_t(l.personnes & 0x3F) << 20));
     m->MetsPourcentage(l.pourcentage);
     m->MetsOrigine(l.origine);
     m->MetsAttributOctet(l.attribut);

@@ -19,7 +19,8 @@ TEST(Lexie, ValeursDeConstruction) {
 TEST(Lexie, TraitsParBlocsDeHuit) {
   for (std::size_t n : {1u, 7u, 8u, 9u, 16u, 17u, 30u}) {
     auto f = Forme("mot", 45, 10);
-    for (std::size_t i = 0; i < n; ++i) essai::AjouteAttribut(f, static_cast<std::uint16_t>(2000 + i), ValeurTrait::Entier(1));
+    for (std::size_t i = 0; i < n; ++i)
+      essai::AjouteAttribut(f, static_cast<std::uint16_t>(2000 + i), ValeurTrait::Entier(1));
     std::unique_ptr<Lexie> l(essai::NouvelleLexie(nullptr, f, 45));
     EXPECT_EQ(l->NbTraits(), n);
     for (std::size_t i = 0; i < n; ++i) EXPECT_TRUE(l->ATrait(static_cast<std::uint16_t>(2000 + i))) << n << " " << i;

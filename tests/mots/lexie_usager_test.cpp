@@ -91,7 +91,7 @@ TEST_F(Usager, EnregistrementsEndommages) {
   auto a = Lexeme(1, "x", 45);
   EXPECT_TRUE(a->ATrait(9));
   EXPECT_TRUE(a->NePasUtiliserPourAnalyse());
-  EXPECT_FALSE(a->ATrait(11));  // its item is cut
+  EXPECT_FALSE(a->ATrait(11));             // its item is cut
   EXPECT_TRUE(a->Descripteurs().empty());  // kind 15 counts as none
   auto b = Lexeme(2, "y", 45);
   EXPECT_EQ(b->NbTraits(), 0u);

@@ -1,5 +1,5 @@
-#include <algorithm>
 #include "mots/morphologie.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -49,11 +49,15 @@ TEST(Morphologie, EtiquettesGenreNombre) {
     bool exceptionnel;
     const char* attendu;
   } cas[] = {
-      {3, 3, false, "x masc./fém., sing./plur."}, {1, 3, false, "x masc. sing./plur."},
-      {2, 1, false, "x fém. sing."},              {0, 2, false, "x plur."},
-      {0, 0, false, "x"},                         {2, 1, true, "x (exceptionnellement au fém. sing.)"},
+      {3, 3, false, "x masc./fém., sing./plur."},
+      {1, 3, false, "x masc. sing./plur."},
+      {2, 1, false, "x fém. sing."},
+      {0, 2, false, "x plur."},
+      {0, 0, false, "x"},
+      {2, 1, true, "x (exceptionnellement au fém. sing.)"},
       {2, 2, true, "x (exceptionnellement au fém. plur.)"},
-      {1, 1, true, "x"},                          {3, 1, true, "x"},
+      {1, 1, true, "x"},
+      {3, 1, true, "x"},
   };
   for (const auto& c : cas) {
     kdt::ChaineN texte(u"x");
@@ -183,12 +187,17 @@ TEST(Morphologie, DecoupeEnMotsCasse) {
   EXPECT_EQ(Decoupe("éTÉ Chaud", 0, false, true), (Mots{"Été", "Chaud"}));
 }
 
-
 // The bounded stretches give the same words at the ends as a split of the
 // whole text.
 TEST(Morphologie, BornesDesMotsExtremes) {
-  const char* textes[] = {"", "   ", "un", "  un deux  ", "l'homme, etc... « oui » ;\ttrois   quatre cinq six sept huit",
-                          "a b c d e f g h i j", "....  x.y.z  ''  ’  fin.", "cœur\u00a0battant ici  et là-bas !"};
+  const char* textes[] = {"",
+                          "   ",
+                          "un",
+                          "  un deux  ",
+                          "l'homme, etc... « oui » ;\ttrois   quatre cinq six sept huit",
+                          "a b c d e f g h i j",
+                          "....  x.y.z  ''  ’  fin.",
+                          "cœur\u00a0battant ici  et là-bas !"};
   for (const char* texte : textes) {
     const kdt::ChaineN chaine(texte);
     const std::u16string& t = chaine.U16();

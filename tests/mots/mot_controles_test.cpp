@@ -11,8 +11,9 @@ TEST(MotControles, AbreviationsSymbolesEtSigles) {
   const struct {
     std::uint16_t trait;
     bool abreviation, avecSymbole, sigle;
-  } cas[] = {{337, true, true, true}, {338, true, true, true}, {345, true, true, true}, {346, false, true, true},
-             {3184, false, true, true}, {450, false, false, true}, {458, false, false, true}, {999, false, false, false}};
+  } cas[] = {{337, true, true, true},   {338, true, true, true},   {345, true, true, true},
+             {346, false, true, true},  {3184, false, true, true}, {450, false, false, true},
+             {458, false, false, true}, {999, false, false, false}};
   for (auto c : cas) {
     std::unique_ptr<Mot> m(Lecture(nullptr, "km", 45, {c.trait}));
     EXPECT_EQ(m->EstAbreviation(), c.abreviation) << c.trait;
@@ -48,8 +49,8 @@ TEST(MotControles, AdjectifInvariableEnNombre) {
     std::uint16_t categorie;
     std::initializer_list<std::uint8_t> flexions;
     bool invariable;
-  } cas[] = {{51, {17, 18}, true}, {51, {19, 20}, true}, {51, {17}, false},
-             {51, {17, 19}, false}, {45, {17, 18}, false}};
+  } cas[] = {
+      {51, {17, 18}, true}, {51, {19, 20}, true}, {51, {17}, false}, {51, {17, 19}, false}, {45, {17, 18}, false}};
   for (const auto& c : cas) {
     InfoFormeLexie f = essai::Forme("marron", c.categorie, 60);
     essai::AjouteFlexions(f, c.flexions);
@@ -65,14 +66,13 @@ TEST(MotControles, EcartDansLeRadical) {
     const char *forme, *tape;
     bool trait25, attendu;
   } cas[] = {
-      {"aimé", "aimè", false, false},     // without the variant mark: never
-      {"aimé", "aime", true, false},      // the ending only
-      {"aimé", "aimè", true, true},       // «é» typed «è» after the stem
-      {"maison", "miason", true, true},   // inside the stem
+      {"aimé", "aimè", false, false},       // without the variant mark: never
+      {"aimé", "aime", true, false},        // the ending only
+      {"aimé", "aimè", true, true},         // «é» typed «è» after the stem
+      {"maison", "miason", true, true},     // inside the stem
       {"maisons", "maisonx", true, false},  // form in «s»: the last two letters are the ending
-      {"maisons", "maisans", true, true},
-      {"chat", "chats", true, true},      // lengths differ
-      {"bon", "bom", true, true},         // three letters or fewer
+      {"maisons", "maisans", true, true},  {"chat", "chats", true, true},  // lengths differ
+      {"bon", "bom", true, true},                                          // three letters or fewer
   };
   for (const auto& c : cas) {
     std::unique_ptr<Mot> m(Lecture(nullptr, c.forme, 45, {}, 0, 1, 1));
@@ -119,8 +119,8 @@ TEST(MotControles, RegionalismesSelonLaRegion) {
     std::uint16_t trait;
     int region;
     bool actif, nominalSansVariante;
-  } cas[] = {{105, 1, true, true}, {3167, 1, false, true}, {3167, 3, true, false}, {3168, 1, true, false},
-             {3168, 3, false, true}, {58, 1, true, false}, {999, 1, false, true}};
+  } cas[] = {{105, 1, true, true},   {3167, 1, false, true}, {3167, 3, true, false}, {3168, 1, true, false},
+             {3168, 3, false, true}, {58, 1, true, false},   {999, 1, false, true}};
   for (auto c : cas) {
     region = c.region;
     std::unique_ptr<Mot> m(Lecture(&analex, "char", 45, {c.trait}));

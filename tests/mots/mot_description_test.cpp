@@ -24,10 +24,9 @@ TEST(MotDescription, NomsAdjectifsEtTypesDeBalisage) {
   EXPECT_EQ(Description(*chat, 0), "n. «chat» au masc. sing.");
 
   // Gender and number both undecided: none in category 87, given in 86.
-  for (auto [categorie, attendu] : {std::pair{87, "no de tél. \vI0102\vi"},
-                                    std::pair{86, "fract. \vI0102\vi au masc./fém., sing./plur."}}) {
-    std::unique_ptr<Mot_AvecMorpho> m(
-        Lecture<Mot_AvecMorpho>(nullptr, "0102", static_cast<std::uint16_t>(categorie)));
+  for (auto [categorie, attendu] :
+       {std::pair{87, "no de tél. \vI0102\vi"}, std::pair{86, "fract. \vI0102\vi au masc./fém., sing./plur."}}) {
+    std::unique_ptr<Mot_AvecMorpho> m(Lecture<Mot_AvecMorpho>(nullptr, "0102", static_cast<std::uint16_t>(categorie)));
     m->MetsGenre(3);
     m->MetsNombre(3);
     EXPECT_EQ(Description(*m), attendu) << categorie;
@@ -61,8 +60,7 @@ TEST(MotDescription, SignesEtContractions) {
   EXPECT_EQ(Description(*parenthese), "parenthèse fermante");
   std::unique_ptr<Mot> ouvrante(Lecture(nullptr, "(", 179, {1243}));
   EXPECT_EQ(Description(*ouvrante), "parenthèse ouvrante");
-  std::unique_ptr<Mot> droit(
-      Lecture(nullptr, "\"", 176, {}, 0, 1, 0, TableMotsFixes[MotFixeGuillemetDroit].noMot));
+  std::unique_ptr<Mot> droit(Lecture(nullptr, "\"", 176, {}, 0, 1, 0, TableMotsFixes[MotFixeGuillemetDroit].noMot));
   EXPECT_EQ(Description(*droit), "guillemet droit");
 
   std::unique_ptr<Mot> de(Lecture(nullptr, "de", 6));

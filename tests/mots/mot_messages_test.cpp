@@ -23,15 +23,9 @@ TEST(MotMessages, PrefixeEnGraphieRectifieeSelonLeChoixEtLesTraits) {
     int choix;  // reglages.rectification.choixRectificationOrthographe
     bool attendu;
   } cas[] = {
-      {2, {3460}, 1, true},
-      {2, {3460, 991}, 1, false},
-      {2, {3460, 991, 1376}, 1, false},  // trait 3460 alone decides
-      {2, {1376}, 1, true},
-      {2, {1376, 972}, 1, false},
-      {2, {}, 1, false},
-      {2, {3460}, 0, false},
-      {2, {3460}, 2, false},
-      {45, {3460}, 1, false},
+      {2, {3460}, 1, true},  {2, {3460, 991}, 1, false}, {2, {3460, 991, 1376}, 1, false},  // trait 3460 alone decides
+      {2, {1376}, 1, true},  {2, {1376, 972}, 1, false}, {2, {}, 1, false},
+      {2, {3460}, 0, false}, {2, {3460}, 2, false},      {45, {3460}, 1, false},
   };
   for (const Cas& c : cas) {
     r->Mets(reglages_fr::pos::kRectificationChoixRectificationOrthographe, c.choix);

@@ -9,7 +9,10 @@
 using essai::Lecture;
 
 TEST(MotInitialisation, PoidsSelonEcart) {
-  const struct { std::uint8_t ecart; int poids; } cas[] = {{0, 128}, {1, 124}, {10, 88}, {11, 64}, {40, 64}};
+  const struct {
+    std::uint8_t ecart;
+    int poids;
+  } cas[] = {{0, 128}, {1, 124}, {10, 88}, {11, 64}, {40, 64}};
   for (auto c : cas) {
     std::unique_ptr<Mot> m(Lecture(nullptr, "chat", 45, {}, 0, 1, c.ecart));
     EXPECT_EQ(m->DonnePourcentage(), c.poids) << int(c.ecart);
@@ -18,8 +21,10 @@ TEST(MotInitialisation, PoidsSelonEcart) {
 }
 
 TEST(MotInitialisation, LecturesDouteusesPerdentDuPoids) {
-  const struct { std::initializer_list<std::uint16_t> traits; int poids; } cas[] = {
-      {{1224}, 14}, {{1223, 1224}, 44}, {{1226}, 108}, {{1227}, 76}, {{3578}, 128}};
+  const struct {
+    std::initializer_list<std::uint16_t> traits;
+    int poids;
+  } cas[] = {{{1224}, 14}, {{1223, 1224}, 44}, {{1226}, 108}, {{1227}, 76}, {{3578}, 128}};
   for (const auto& c : cas) {
     std::unique_ptr<Mot> m(Lecture(nullptr, "mot", 45, c.traits));
     EXPECT_EQ(m->DonnePourcentage(), c.poids);
@@ -127,8 +132,10 @@ TEST(MotCaracteres, PremierCaractereUtile) {
 }
 
 TEST(MotCaracteres, DebutsEtFins) {
-  const struct { const char* texte; bool a, e; } cas[] = {
-      {"Âge", true, false}, {"à", true, false}, {"Écrire", false, true}, {"lire", false, false}};
+  const struct {
+    const char* texte;
+    bool a, e;
+  } cas[] = {{"Âge", true, false}, {"à", true, false}, {"Écrire", false, true}, {"lire", false, false}};
   for (auto c : cas) {
     std::unique_ptr<Mot> m(Lecture(nullptr, c.texte, 45));
     EXPECT_EQ(m->CommenceParA(), c.a) << c.texte;
@@ -159,8 +166,10 @@ TEST(MotPositions, IntervallesEtMotLie) {
 }
 
 TEST(MotTextes, CaracteresEtSousChaines) {
-  const struct { const char* forme; bool oe; } cas[] = {
-      {"oeuvre", true}, {"OEUVRE", true}, {"Oeuvre", true}, {"œuvre", true}, {"oEuvre", false}};
+  const struct {
+    const char* forme;
+    bool oe;
+  } cas[] = {{"oeuvre", true}, {"OEUVRE", true}, {"Oeuvre", true}, {"œuvre", true}, {"oEuvre", false}};
   for (auto c : cas) {
     std::unique_ptr<Mot> m(Lecture(nullptr, c.forme, 45));
     EXPECT_EQ(m->ContientOE(), c.oe) << c.forme;
@@ -177,11 +186,15 @@ TEST(MotTextes, CaracteresEtSousChaines) {
 }
 
 TEST(MotTextes, PrefixesDUnite) {
-  const struct { const char* forme; bool trait; int puissance; } cas[] = {
-      {"km", true, 1}, {"Mo", true, 2}, {"mm", true, 0}, {"km", false, 0}};
+  const struct {
+    const char* forme;
+    bool trait;
+    int puissance;
+  } cas[] = {{"km", true, 1}, {"Mo", true, 2}, {"mm", true, 0}, {"km", false, 0}};
   for (auto c : cas) {
-    std::unique_ptr<Mot> m(Lecture(nullptr, c.forme, 45, c.trait ? std::initializer_list<std::uint16_t>{1198}
-                                                                  : std::initializer_list<std::uint16_t>{}));
+    std::unique_ptr<Mot> m(
+        Lecture(nullptr, c.forme, 45,
+                c.trait ? std::initializer_list<std::uint16_t>{1198} : std::initializer_list<std::uint16_t>{}));
     EXPECT_EQ(m->DonnePuissancePrefixeUnite(), c.puissance) << c.forme;
   }
 }

@@ -15,9 +15,9 @@ TEST(MotTestsFormes, Accordable) {
     std::initializer_list<std::uint16_t> traits;
     bool accordable;
   } cas[] = {
-      {"pomme", 45, {}, true},       {"beau", 51, {}, true},        {"mange", 151, {}, false},
-      {"vite", 35, {}, false},       {"vieux", 51, {58}, false},    {"chose", 45, {56}, false},
-      {"%", 45, {346}, false},       {"km", 45, {346}, true},       {"€", 45, {3184}, false},
+      {"pomme", 45, {}, true}, {"beau", 51, {}, true},     {"mange", 151, {}, false},
+      {"vite", 35, {}, false}, {"vieux", 51, {58}, false}, {"chose", 45, {56}, false},
+      {"%", 45, {346}, false}, {"km", 45, {346}, true},    {"€", 45, {3184}, false},
   };
   for (const auto& c : cas) {
     std::unique_ptr<Mot> m(Lecture<Mot_AvecMorpho>(nullptr, c.texte, c.categorie, c.traits));
@@ -59,9 +59,9 @@ TEST(MotTestsFormes, FormeSansVariante) {
     std::uint8_t genre, nombre;
     bool sansVariante;
   } cas[] = {
-      {"a", {}, 1, 1, true},        {"yeux", {}, 1, 2, true},     {"Yeux", {}, 1, 2, true},
+      {"a", {}, 1, 1, true},        {"yeux", {}, 1, 2, true},      {"Yeux", {}, 1, 2, true},
       {"table", {}, 2, 1, false},   {"chose", {1028}, 2, 1, true}, {"fée", {3524}, 2, 1, true},
-      {"roi", {3524}, 1, 1, false}, {"gens", {3525}, 1, 2, true}, {"gent", {3525}, 2, 1, false},
+      {"roi", {3524}, 1, 1, false}, {"gens", {3525}, 1, 2, true},  {"gent", {3525}, 2, 1, false},
   };
   for (const auto& c : cas) {
     essai::Lectures l({c.texte});
@@ -79,9 +79,9 @@ TEST(MotTestsFormes, ConditionsFlexionRegion) {
     std::uint16_t nombre, genre, region;
     bool verifie;
   } cas[] = {
-      {true, 64, 0, 0, 0, false},     {true, 128, 0, 0, 0, true},     {false, 64, 10, 9, 0, true},
-      {false, 0, 2276, 0, 0, false},  {false, 0, 0, 2241, 0, false},  {false, 0, 4113, 4114, 0, true},
-      {false, 0, 0, 0, 136, false},   {false, 0, 0, 0, 5, true},
+      {true, 64, 0, 0, 0, false},    {true, 128, 0, 0, 0, true},    {false, 64, 10, 9, 0, true},
+      {false, 0, 2276, 0, 0, false}, {false, 0, 0, 2241, 0, false}, {false, 0, 4113, 4114, 0, true},
+      {false, 0, 0, 0, 136, false},  {false, 0, 0, 0, 5, true},
   };
   for (const auto& c : cas)
     EXPECT_EQ(m->VerifieConditionsFlexionRegion(c.a, c.marque, c.nombre, c.genre, c.region), c.verifie)

@@ -44,7 +44,8 @@ struct CacheEssai : ::testing::Test {
 }  // namespace
 
 TEST(MotFixe, DictionnairePrincipalSeulement) {
-  std::unique_ptr<Mot> avoir(essai::Lecture<Mot_Verbe>(nullptr, "avoir", 151, {}, 0, 1, 0, TableMotsFixes[MotFixeAvoir].noMot));
+  std::unique_ptr<Mot> avoir(
+      essai::Lecture<Mot_Verbe>(nullptr, "avoir", 151, {}, 0, 1, 0, TableMotsFixes[MotFixeAvoir].noMot));
   EXPECT_TRUE(avoir->EstMotFixe(MotFixeAvoir));
   EXPECT_FALSE(avoir->EstMotFixe(MotFixeEtreV));
   EXPECT_FALSE(avoir->EstMotFixe(0));

@@ -27,9 +27,9 @@ TEST(PredicatsLectures, LectureDouteuse) {
     int region;
     std::uint8_t genre;
     bool douteuse;
-  } cas[] = {{1224, 0, 0, true},  {1223, 0, 0, true},  {1227, 0, 0, true},  {3578, 3, 0, true},
-             {3578, 0, 0, false}, {3578, 2, 0, false}, {3613, 0, 1, true},  {3613, 0, 2, false},
-             {3613, 0, 3, false}, {3613, 0, 0, false}, {287, 0, 1, false},  {999, 3, 1, false}};
+  } cas[] = {{1224, 0, 0, true},  {1223, 0, 0, true},  {1227, 0, 0, true}, {3578, 3, 0, true},
+             {3578, 0, 0, false}, {3578, 2, 0, false}, {3613, 0, 1, true}, {3613, 0, 2, false},
+             {3613, 0, 3, false}, {3613, 0, 0, false}, {287, 0, 1, false}, {999, 3, 1, false}};
   for (const auto& c : cas) {
     region = c.region;
     Lectures l({"mot"}, &contexte);
@@ -90,8 +90,8 @@ TEST(PredicatsLectures, Prepositions) {
     std::uint16_t categorie;
     int origine;
     bool simple, deSaufOrigine, aSaufOrigine6;
-  } cas[] = {{6, 3, false, false, false}, {6, 6, true, true, false}, {6, 0, true, true, false},
-             {5, 6, true, false, false},  {5, 0, true, false, true},  {4, 2, true, false, false},
+  } cas[] = {{6, 3, false, false, false}, {6, 6, true, true, false},   {6, 0, true, true, false},
+             {5, 6, true, false, false},  {5, 0, true, false, true},   {4, 2, true, false, false},
              {8, 0, true, false, false},  {45, 0, false, false, false}};
   for (const auto& c : cas) {
     Mot* m = l.Ajoute({.categorie = c.categorie, .origine = c.origine});
@@ -99,17 +99,20 @@ TEST(PredicatsLectures, Prepositions) {
     EXPECT_EQ(EstCategPrepositionDeSaufOrigine1A5(m), c.deSaufOrigine) << c.categorie << "/" << c.origine;
     EXPECT_EQ(EstCategPrepositionASaufOrigine1A6(m), c.aSaufOrigine6) << c.categorie << "/" << c.origine;
   }
-  EXPECT_FALSE(EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(l.Ajoute({.categorie = 4, .pourcentage = 77})));
+  EXPECT_FALSE(
+      EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(l.Ajoute({.categorie = 4, .pourcentage = 77})));
   EXPECT_TRUE(EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse(l.Ajoute({.categorie = 4, .pourcentage = 78})));
   EXPECT_TRUE(EstCategPreposition8OuMotDepuis(l.Ajoute({.categorie = 4, .fixe = MotFixeDepuis})));
   EXPECT_FALSE(EstCategPreposition8OuMotDepuis(l.Ajoute({.categorie = 4, .fixe = MotFixeDans})));
-  EXPECT_FALSE(EstPrepositionDeAPourAvecSansChezSaufOrigine1A5(l.Ajoute({.categorie = 4, .fixe = MotFixeChez, .attribut = 3})));
+  EXPECT_FALSE(
+      EstPrepositionDeAPourAvecSansChezSaufOrigine1A5(l.Ajoute({.categorie = 4, .fixe = MotFixeChez, .attribut = 3})));
   EXPECT_TRUE(EstPrepositionDeAPourAvecSansChezSaufOrigine1A5(l.Ajoute({.categorie = 4, .fixe = MotFixeChez})));
   EXPECT_FALSE(EstPrepositionDeAOuAutre(nullptr));
 
   Lectures avecPour({"avec", "pour"});
   avecPour.Ajoute({.categorie = 4, .fixe = MotFixeAvecPrep});
-  EXPECT_FALSE(EstMotPourOuCommeSansAvecAGauche(avecPour.Ajoute({.categorie = 4, .position = 1, .fixe = MotFixePourPrep})));
+  EXPECT_FALSE(
+      EstMotPourOuCommeSansAvecAGauche(avecPour.Ajoute({.categorie = 4, .position = 1, .fixe = MotFixePourPrep})));
   Lectures pourSeul({"pour"});
   EXPECT_TRUE(EstMotPourOuCommeSansAvecAGauche(pourSeul.Ajoute({.categorie = 4, .fixe = MotFixePourPrep})));
 }
@@ -158,11 +161,11 @@ TEST(PredicatsLectures, MasquesDesFormesVerbales) {
       {EstVerbeOuAuxiliaireModeTempsBit16, 16, 0, 0, 0, true},
       {EstVerbeFiltre, 48, 0, 0, 0, true},
       {EstVerbeOuAuxiliaireModeTempsBit16, 48, 0, 0, 0, true},
-      {EstVerbeFiltreEtAutres, 1, 1, 4, 1, true},    // singular
-      {EstVerbeFiltreEtAutres, 1, 1, 4, 0, true},    // unmarked number
-      {EstVerbeFiltreEtAutres, 1, 1, 4, 2, true},    // third plural, present
-      {EstVerbeFiltreEtAutres, 1, 4, 4, 2, false},   // third plural, future
-      {EstVerbeFiltreEtAutres, 1, 1, 1, 2, false},   // first plural
+      {EstVerbeFiltreEtAutres, 1, 1, 4, 1, true},   // singular
+      {EstVerbeFiltreEtAutres, 1, 1, 4, 0, true},   // unmarked number
+      {EstVerbeFiltreEtAutres, 1, 1, 4, 2, true},   // third plural, present
+      {EstVerbeFiltreEtAutres, 1, 4, 4, 2, false},  // third plural, future
+      {EstVerbeFiltreEtAutres, 1, 1, 1, 2, false},  // first plural
       {EstVerbeEtNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1, 1, 1, 4, 1, true},
       {EstVerbeEtNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1, 1, 2, 4, 1, false},
       {EstSubjonctifTroisiemePluriel, 2, 1, 4, 2, true},
@@ -173,7 +176,8 @@ TEST(PredicatsLectures, MasquesDesFormesVerbales) {
       {EstVerbeOuAuxiliaire206EtModesBit32, 16, 0, 0, 0, false},
   };
   for (const auto& c : cas) {
-    Mot* m = l.Ajoute({.categorie = 151, .nombre = c.nombre, .modes = c.modes, .temps = c.temps, .personnes = c.personnes});
+    Mot* m =
+        l.Ajoute({.categorie = 151, .nombre = c.nombre, .modes = c.modes, .temps = c.temps, .personnes = c.personnes});
     EXPECT_EQ(c.predicat(m), c.attendu) << int(c.modes) << " " << int(c.temps) << " " << int(c.personnes) << " "
                                         << int(c.nombre);
   }
@@ -199,11 +203,13 @@ TEST(PredicatsLectures, SortesDeDeterminants) {
       {EstCategDeterminant53EtTrait1066EtNombreEgal1, {.categorie = 53, .traits = {1066}, .nombre = 3}, false},
       {EstDeterminantTrait1066MasculinSingulier, {.categorie = 53, .traits = {1066}, .genre = 1, .nombre = 1}, true},
       {EstDeterminantTrait1066MasculinSingulier,
-       {.categorie = 53, .traits = {1066}, .genre = 1, .nombre = 1, .morpho = 1u << 2}, false},
+       {.categorie = 53, .traits = {1066}, .genre = 1, .nombre = 1, .morpho = 1u << 2},
+       false},
       {EstTrait1064EtNombreEgal1EtGenreEgal2, {.categorie = 45, .traits = {1064}, .genre = 2, .nombre = 1}, true},
       {EstMotQuelDetOrigine2PourcentageMax, {.categorie = 61, .fixe = MotFixeQuelDetExclam, .origine = 2}, true},
       {EstMotQuelDetOrigine2PourcentageMax,
-       {.categorie = 61, .fixe = MotFixeQuelDetExclam, .pourcentage = 127, .origine = 2}, false},
+       {.categorie = 61, .fixe = MotFixeQuelDetExclam, .pourcentage = 127, .origine = 2},
+       false},
       {EstQuantifiant, {.categorie = 53, .fixe = MotFixeChaque}, true},
       {EstQuantifiant, {.categorie = 129, .traits = {1090}}, true},
       {EstQuantifiant, {.categorie = 129}, false},
@@ -218,7 +224,8 @@ TEST(PredicatsLectures, SortesDeDeterminants) {
   a.Ajoute({.categorie = 5});
   EXPECT_TRUE(EstDeterminantSingulierApresA(
       a.Ajoute({.categorie = 53, .position = 1, .traits = {1066}, .nombre = 1, .morpho = 1})));
-  EXPECT_FALSE(EstDeterminantSingulierApresA(a.Ajoute({.categorie = 53, .position = 1, .traits = {1066}, .nombre = 1})));
+  EXPECT_FALSE(
+      EstDeterminantSingulierApresA(a.Ajoute({.categorie = 53, .position = 1, .traits = {1066}, .nombre = 1})));
   EXPECT_FALSE(EstDeterminantOuPrepositionSaufMajuscules(a.Ajoute({.categorie = 5, .texte = "À"})));
   EXPECT_TRUE(EstDeterminantOuPrepositionSaufMajuscules(a.Ajoute({.categorie = 5})));
 }

@@ -18,12 +18,12 @@ Reglages reglages;
 class ProfilAuteur : public ::testing::Test {
  protected:
   void SetUp() override {
-    InstalleLecteurReglagesMots({.region = [](const ContextePerso&) { return reglages.region; },
-                                 .pronomsNous = nullptr,
-                                 .habilete = [](const ContextePerso&) { return reglages.habilete; },
-                                 .contexteStandard = [](const ContextePerso&) { return reglages.standard; },
-                                 .rectificationAvecChoixAmbiguite =
-                                     [](const ContextePerso&) { return reglages.rectification; }});
+    InstalleLecteurReglagesMots(
+        {.region = [](const ContextePerso&) { return reglages.region; },
+         .pronomsNous = nullptr,
+         .habilete = [](const ContextePerso&) { return reglages.habilete; },
+         .contexteStandard = [](const ContextePerso&) { return reglages.standard; },
+         .rectificationAvecChoixAmbiguite = [](const ContextePerso&) { return reglages.rectification; }});
   }
   void TearDown() override {
     InstalleLecteurReglagesMots({});

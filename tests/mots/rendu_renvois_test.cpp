@@ -47,8 +47,10 @@ TEST(RenduRenvois, ArticleDeLaDesignation) {
     std::uint16_t genre;
     const char16_t* attendu;
   } cas[] = {
-      {0x0800, u"heure", 2242, u"l’heure "},     {0x4800, u"préposition", 2242, u"de la préposition "},
-      {0x8800, u"verbe", 2241, u"au verbe "},     {0x8800, u"adjectif", 2241, u"à l’adjectif "},
+      {0x0800, u"heure", 2242, u"l’heure "},
+      {0x4800, u"préposition", 2242, u"de la préposition "},
+      {0x8800, u"verbe", 2241, u"au verbe "},
+      {0x8800, u"adjectif", 2241, u"à l’adjectif "},
       {0x0800, u"", 2241, u""},
   };
   for (const auto& c : cas) {

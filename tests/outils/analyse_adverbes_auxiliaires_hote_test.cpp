@@ -22,10 +22,8 @@ struct Cas {
 TEST(AnalyseAdverbesAuxiliaires, PhrasesReelles) {
   const std::vector<Cas> cas = {
       {"Il ne mange pas.", "mange", 26, "pas", true},  // negation after the verb
-      {"Il ne mange plus.", "mange", 26, "plus", true},
-      {"Il ne vient jamais.", "vient", 26, "jamais", true},
-      {"Il ne dort guère.", "dort", 26, "guère", true},
-      {"Je ne sais pas.", "sais", 26, "pas", true},
+      {"Il ne mange plus.", "mange", 26, "plus", true}, {"Il ne vient jamais.", "vient", 26, "jamais", true},
+      {"Il ne dort guère.", "dort", 26, "guère", true}, {"Je ne sais pas.", "sais", 26, "pas", true},
       {"Il est là, pas toi.", "est", 26, "pas", false},  // «pas» negates «toi», not the verb
   };
   std::vector<std::string> phrases;

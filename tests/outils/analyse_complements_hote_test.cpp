@@ -38,11 +38,11 @@ void VerifiePhrases(const std::vector<Phrase>& phrases, const std::string& nom) 
     }
     for (const Lien& l : phrases[i].liens) {
       if (l.tete)
-        EXPECT_TRUE(ALien(j["arbre"], l.tete, l.relation, l.dependant))
-            << phrases[i].texte << " " << l.relation << "\n" << j["arbre"].dump();
+        EXPECT_TRUE(ALien(j["arbre"], l.tete, l.relation, l.dependant)) << phrases[i].texte << " " << l.relation << "\n"
+                                                                        << j["arbre"].dump();
       else
-        EXPECT_FALSE(ALienVers(j["arbre"], l.relation, l.dependant))
-            << phrases[i].texte << " " << l.relation << "\n" << j["arbre"].dump();
+        EXPECT_FALSE(ALienVers(j["arbre"], l.relation, l.dependant)) << phrases[i].texte << " " << l.relation << "\n"
+                                                                     << j["arbre"].dump();
     }
   }
 }
@@ -110,8 +110,10 @@ TEST(AnalyseComplements, ComplementsDuNomAmbigus) {
     }
     const Lien& a = cas[i].un;
     const Lien& b = cas[i].autre;
-    EXPECT_TRUE(ALien(j["arbre"], a.tete, a.relation, a.dependant) || ALien(j["arbre"], b.tete, b.relation, b.dependant))
-        << cas[i].texte << "\n" << j["arbre"].dump();
+    EXPECT_TRUE(ALien(j["arbre"], a.tete, a.relation, a.dependant) ||
+                ALien(j["arbre"], b.tete, b.relation, b.dependant))
+        << cas[i].texte << "\n"
+        << j["arbre"].dump();
   }
 }
 

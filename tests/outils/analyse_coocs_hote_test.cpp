@@ -99,7 +99,7 @@ TEST(AnalyseCoocs, PhrasesCourantes) {
     const nlohmann::json* tete = NoeudDe(arbre, r.tete);
     ASSERT_NE(tete, nullptr) << r.phrase << "\n" << arbre.dump();
     EXPECT_EQ(Forme(Lien(*tete, r.relation)), r.dependant) << r.phrase << " relation " << r.relation << "\n"
-                                                            << arbre.dump();
+                                                           << arbre.dump();
   }
 }
 
@@ -117,8 +117,8 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Les paragraphes doivent rester courts.", "doivent", 100, "rester"}, true},
       {{"Les paragraphes doivent rester courts.", "rester", 50, "courts"}, true},
       {{"Cela permet de gagner du temps.", "permet", 81, "gagner"}, true},  // «de» + infinitive
-      {{"Il commence à pleuvoir.", "commence", 84, "pleuvoir"}, true},       // «à» + infinitive
-      {{"Il parle à son frère.", "parle", 84, "frère"}, true},               // indirect objects
+      {{"Il commence à pleuvoir.", "commence", 84, "pleuvoir"}, true},      // «à» + infinitive
+      {{"Il parle à son frère.", "parle", 84, "frère"}, true},              // indirect objects
       {{"Cela dépend de la configuration.", "dépend", 85, "configuration"}, true},
       {{"Il existe plusieurs versions.", "existe", 297, "versions"}, true},  // real subjects
       {{"Il faut un disque.", "faut", 297, "disque"}, true},
@@ -148,7 +148,7 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
     const nlohmann::json* tete = NoeudDe(j["arbre"], c.tete);
     ASSERT_NE(tete, nullptr) << c.phrase << "\n" << j["arbre"].dump();
     EXPECT_EQ(Forme(Lien(*tete, c.relation)), c.dependant) << c.phrase << " relation " << c.relation << "\n"
-                                                            << j["arbre"].dump();
+                                                           << j["arbre"].dump();
   }
 }
 

@@ -17,14 +17,14 @@ namespace {
 
 TEST(AnalyseLiens, PhrasesReelles) {
   const std::vector<CasLien> cas = {
-      {"le chat", "chat", 122, "le"},              // determiner
-      {"un chat noir", "chat", 150, "noir"},       // epithet after the noun
+      {"le chat", "chat", 122, "le"},         // determiner
+      {"un chat noir", "chat", 150, "noir"},  // epithet after the noun
       {"un chat noir", "chat", 122, "un"},
       {"le livre de Paul", "livre", 122, "le"},
-      {"le livre de Paul", "Paul", 249, "de"},     // introducer «de»
-      {"le livre de Paul", "livre", 92, "Paul"},   // noun complement
-      {"il parle à Marie", "Marie", 245, "à"},     // introducer «à»
-      {"nous les avons", nullptr, 122, "les"},     // «les» is no determiner here
+      {"le livre de Paul", "Paul", 249, "de"},    // introducer «de»
+      {"le livre de Paul", "livre", 92, "Paul"},  // noun complement
+      {"il parle à Marie", "Marie", 245, "à"},    // introducer «à»
+      {"nous les avons", nullptr, 122, "les"},    // «les» is no determiner here
       // A coordination (headed by its last member's word) with its members
       // and coordinator, subject of the verb as one node.
       {"le chat et le chien dorment", "chien", 2, "chat"},
@@ -34,10 +34,10 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"les chats et les chiens dorment", "chiens", 3, "et"},
       {"les chats et les chiens dorment", "dorment", 295, "chiens"},
       {"Pierre mange et Marie dort.", "dort", 295, "Marie"},  // its own subject, not the first member's
-      {"Il ne mange pas.", "mange", 203, "ne"},    // negation «ne» before its verb
+      {"Il ne mange pas.", "mange", 203, "ne"},               // negation «ne» before its verb
       {"Je ne sais pas.", "sais", 203, "ne"},
-      {"en France", "France", 244, "en"},          // preposition before a group
-      {"Il vient, puis il part.", "puis", 322, ","},     // comma before a coordinated clause
+      {"en France", "France", 244, "en"},             // preposition before a group
+      {"Il vient, puis il part.", "puis", 322, ","},  // comma before a coordinated clause
   };
   VerifieLiens(cas, "analyse_liens");
 }

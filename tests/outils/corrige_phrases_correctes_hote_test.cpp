@@ -24,9 +24,9 @@ std::vector<nlohmann::json> CorrigeLignes(const std::vector<std::string>& phrase
     std::ofstream f(fichier);
     for (const std::string& p : phrases) f << p << "\n";
   }
-  const SortieHote s = LanceHote(std::string("--donnees ") + kDonneesConstruites +
-                                     " corrige --json --temps-illimite -f " + fichier.string(),
-                                 false);
+  const SortieHote s = LanceHote(
+      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite -f " + fichier.string(),
+      false);
   std::filesystem::remove(fichier);
   *code = s.code;
   std::vector<nlohmann::json> r;

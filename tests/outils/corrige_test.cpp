@@ -85,7 +85,8 @@ TEST(Corrige, JsonBienFormeEtEmpansQuiCoupentLeTexte) {
       ASSERT_LE(static_cast<std::size_t>(fin), u32.size());
       ASSERT_LE(static_cast<std::size_t>(f16), u16.size());
       const std::string texte = d["texte"];
-      EXPECT_EQ(kdt::Utf16VersUtf8(u16.substr(static_cast<std::size_t>(d16), static_cast<std::size_t>(f16 - d16))), texte);
+      EXPECT_EQ(kdt::Utf16VersUtf8(u16.substr(static_cast<std::size_t>(d16), static_cast<std::size_t>(f16 - d16))),
+                texte);
       std::string parPoints;
       for (int k = debut; k < fin; ++k) {
         char32_t c = u32[static_cast<std::size_t>(k)];

@@ -31,8 +31,8 @@ TEST(HoteOptions, ArgumentsEtValeursRefuses) {
        {std::string("--langue de etat"), std::string("--inconnue etat"), std::string("--langue"),
         donnees + "analex --json", donnees + "analex un deux", donnees + "dico --tolerant", donnees + "dico a b",
         donnees + "dico --dossier", std::string("formes --passe 0 x"), std::string("formes --inconnue x"),
-        std::string("reglages x"), std::string("regles --etat 1 2"), std::string("regles --json 1 2"), std::string("version x"),
-        donnees + "etat x"}) {
+        std::string("reglages x"), std::string("regles --etat 1 2"), std::string("regles --json 1 2"),
+        std::string("version x"), donnees + "etat x"}) {
     const auto r = LanceHote(arguments);
     EXPECT_EQ(r.code, 2) << arguments << "\n" << r.sortie;
     EXPECT_NE(r.sortie.find("usage : verbule"), std::string::npos) << arguments << "\n" << r.sortie;

@@ -88,13 +88,15 @@ TEST(Hote, NonPretSansDictionnaireNiModele) {
     EXPECT_NE(r.sortie.find(c.attendu), std::string::npos) << c.nom << "\n" << r.sortie;
   }
   // A flipped bit in any file of the main dictionary.
-  for (const char* nom : {"DicoFR.PropALaFrappe.vam", "DicoFR.Anagrammes.vam", "DicoFR.RechercheAvancee.vdi",
-                          "DicoFR.Phonetique.vdi", "DicoFR.DefEtLoc.vdi", "DicoFR.JetonsMots.vam",
-                          "DicoFR.FormePourNoForme.vdi"}) {
+  for (const char* nom :
+       {"DicoFR.PropALaFrappe.vam", "DicoFR.Anagrammes.vam", "DicoFR.RechercheAvancee.vdi", "DicoFR.Phonetique.vdi",
+        "DicoFR.DefEtLoc.vdi", "DicoFR.JetonsMots.vam", "DicoFR.FormePourNoForme.vdi"}) {
     const std::string prepare = "rm -rf " + dossier + " && mkdir -p " + dicos + " " + dossier + "/Communes && ln -s " +
                                 construits + "/* " + dicos + "/ && cd " + dicos + " && cp --remove-destination " +
-                                construits + "/" + nom + " . && python3 -c \"import sys; f = open(sys.argv[1], 'r+b'); "
-                                "d = bytearray(f.read()); d[len(d) // 2] ^= 4; f.seek(0); f.write(d)\" " + nom;
+                                construits + "/" + nom +
+                                " . && python3 -c \"import sys; f = open(sys.argv[1], 'r+b'); "
+                                "d = bytearray(f.read()); d[len(d) // 2] ^= 4; f.seek(0); f.write(d)\" " +
+                                nom;
     ASSERT_EQ(std::system(prepare.c_str()), 0) << nom;
     auto r = Lance("--donnees " + dossier + " etat");
     EXPECT_EQ(r.code, 3) << nom << "\n" << r.sortie;
@@ -102,7 +104,8 @@ TEST(Hote, NonPretSansDictionnaireNiModele) {
     EXPECT_NE(r.sortie.find(nom), std::string::npos) << nom << "\n" << r.sortie;
   }
   // Without VERBULE_JOURNAL the reason still reaches the user.
-  auto r = Lance("version >/dev/null; env -u VERBULE_JOURNAL " + std::string(kHote) + " --donnees " + dossier + " etat");
+  auto r =
+      Lance("version >/dev/null; env -u VERBULE_JOURNAL " + std::string(kHote) + " --donnees " + dossier + " etat");
   EXPECT_NE(r.sortie.find("DicoFR.FormePourNoForme.vdi"), std::string::npos) << r.sortie;
 }
 

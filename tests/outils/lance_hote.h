@@ -44,8 +44,8 @@ inline SortieHote LanceHote(const std::string& arguments, bool avecErreurs = tru
 // (the tests of a file may run at once in several processes).
 inline SortieHote LanceHoteAvecEntree(const std::string& arguments, const std::string& entree) {
   static std::atomic<int> compteur{0};
-  const std::filesystem::path dossier = std::filesystem::temp_directory_path() /
-                                        ("hote-" + std::to_string(getpid()) + "-" + std::to_string(compteur++));
+  const std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() / ("hote-" + std::to_string(getpid()) + "-" + std::to_string(compteur++));
   std::filesystem::create_directories(dossier);
   const std::string in = (dossier / "entree.txt").string(), err = (dossier / "erreurs.txt").string();
   std::ofstream(in, std::ios::binary) << entree;
@@ -61,8 +61,8 @@ inline SortieHote LanceHoteAvecEntree(const std::string& arguments, const std::s
 // one paragraph on the built data, with the exit code; a discarded value
 // when the output does not parse.
 inline nlohmann::json CorrigeEnJSON(const std::string& texte, int* code) {
-  const SortieHote s =
-      LanceHote(std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite '" + texte + "'", false);
+  const SortieHote s = LanceHote(
+      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite '" + texte + "'", false);
   *code = s.code;
   return nlohmann::json::parse(s.sortie, nullptr, false);
 }

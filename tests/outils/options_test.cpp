@@ -49,17 +49,17 @@ TEST(OptionsCommande, AccepteLesFormesDOptions) {
 
 TEST(OptionsCommande, RefuseAvecLeCode2) {
   const std::vector<std::vector<std::string>> refus = {
-      {},                                // too few positional arguments
-      {"a", "b", "c"},                   // too many
-      {"--inconnue", "a"},               // unknown option
-      {"a", "--dossier"},                // missing value
+      {},                                         // too few positional arguments
+      {"a", "b", "c"},                            // too many
+      {"--inconnue", "a"},                        // unknown option
+      {"a", "--dossier"},                         // missing value
       {"--dossier", "x", "--dossier", "y", "a"},  // one value, given twice
-      {"--langue", "de", "a"},           // value not among the accepted ones
-      {"--passe", "48", "a"},            // out of range
-      {"--passe", "4x", "a"},            // not a number
+      {"--langue", "de", "a"},                    // value not among the accepted ones
+      {"--passe", "48", "a"},                     // out of range
+      {"--passe", "4x", "a"},                     // not a number
       {"--passe", "", "a"},
       {"--numero", "99999999999999999999", "a"},
-      {"--json=oui", "a"},               // a flag takes no value
+      {"--json=oui", "a"},  // a flag takes no value
   };
   for (const auto& arguments : refus) {
     Cible c;

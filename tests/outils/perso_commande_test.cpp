@@ -100,8 +100,9 @@ TEST_F(PersoCommande, LuParAnalex) {
     std::size_t echecs = 0;
   };
   auto corrige = [&](const std::string& dico, const std::string& texte) {
-    const SortieHote c = LanceHote(std::string("--donnees '") + kDonneesConstruites + "' corrige --json --temps-illimite --perso '" +
-                                   (dossier_ / dico).string() + "' \"" + texte + "\"");
+    const SortieHote c =
+        LanceHote(std::string("--donnees '") + kDonneesConstruites + "' corrige --json --temps-illimite --perso '" +
+                  (dossier_ / dico).string() + "' \"" + texte + "\"");
     EXPECT_EQ(c.code, 0) << c.sortie;
     const nlohmann::json p = nlohmann::json::parse(c.sortie);
     Correction r;

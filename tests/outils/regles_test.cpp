@@ -20,9 +20,10 @@ TEST(CommandeRegles, ListesDUnePaire) {
   EXPECT_EQ(s.rfind("(208, 45) : 8 règles\n", 0), 0u) << s;
   // The rules in the order the parser tries them, then the wildcard lists.
   std::size_t p = 0;
-  for (const char* ligne : {"   734  relation   9  résultat tête", "  1685  relation 151", "  3019  relation 151  résultat 720",
-                            "   308  relation  62  résultat tête                    facteur 108  ", "   233  ", "   297  ",
-                            "   304  ", "  2787  relation  98", "(1023, 45) : ", "(208, 1023) : "}) {
+  for (const char* ligne :
+       {"   734  relation   9  résultat tête", "  1685  relation 151", "  3019  relation 151  résultat 720",
+        "   308  relation  62  résultat tête                    facteur 108  ", "   233  ", "   297  ", "   304  ",
+        "  2787  relation  98", "(1023, 45) : ", "(208, 1023) : "}) {
     std::size_t q = s.find(ligne, p);
     EXPECT_NE(q, std::string::npos) << ligne << "\n" << s;
     if (q != std::string::npos) p = q;
@@ -35,7 +36,8 @@ TEST(CommandeRegles, ListesDUnePaire) {
   EXPECT_NE(s.find("  2912  relation   2  résultat dépendant"), std::string::npos) << s;
   EXPECT_NE(s.find("RegleMembreCoordination"), std::string::npos) << s;
   s = Lance("563 157", code);
-  EXPECT_NE(s.find("  2943  relation   3  résultat 569                      facteur   0  (sans test)"), std::string::npos)
+  EXPECT_NE(s.find("  2943  relation   3  résultat 569                      facteur   0  (sans test)"),
+            std::string::npos)
       << s;
 }
 

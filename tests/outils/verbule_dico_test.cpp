@@ -49,7 +49,8 @@ TEST(VerbuleDico, OrdreDesReponsesApprochees) {
     const std::size_t ligne = sortie.find('\n');
     ASSERT_NE(ligne, std::string::npos) << sortie;
     EXPECT_EQ(sortie.substr(ligne + 1, std::string(c.premier).size() + 3), std::string("  ") + c.premier + "\t")
-        << c.mot << "\n" << sortie;
+        << c.mot << "\n"
+        << sortie;
   }
   auto [eleve, statut] = Hote("dico --tolerant eleve");
   EXPECT_EQ(statut, 0) << eleve;

@@ -34,10 +34,10 @@ TEST(ConvertisseurPhonetiqueAPF, TableDesPhonemes) {
     char16_t code;
     const char* api;
     dicophono::TypePhoneme type;
-  } cas[] = {{u'e', "ə", dicophono::TypePhoneme::kVoyelle},    {u'é', "e", dicophono::TypePhoneme::kVoyelle},
-             {u'É', "eː", dicophono::TypePhoneme::kVoyelle},   {u'è', "ɛ", dicophono::TypePhoneme::kVoyelle},
-             {u'ê', "ɛ̃", dicophono::TypePhoneme::kVoyelle},    {u'r', "ʀ", dicophono::TypePhoneme::kConsonne},
-             {u'S', "ʃ", dicophono::TypePhoneme::kConsonne},   {u'N', "ɲ", dicophono::TypePhoneme::kConsonne},
+  } cas[] = {{u'e', "ə", dicophono::TypePhoneme::kVoyelle},     {u'é', "e", dicophono::TypePhoneme::kVoyelle},
+             {u'É', "eː", dicophono::TypePhoneme::kVoyelle},    {u'è', "ɛ", dicophono::TypePhoneme::kVoyelle},
+             {u'ê', "ɛ̃", dicophono::TypePhoneme::kVoyelle},     {u'r', "ʀ", dicophono::TypePhoneme::kConsonne},
+             {u'S', "ʃ", dicophono::TypePhoneme::kConsonne},    {u'N', "ɲ", dicophono::TypePhoneme::kConsonne},
              {u'ÿ', "ɥ", dicophono::TypePhoneme::kSemiVoyelle}, {u'h', "h", dicophono::TypePhoneme::kConsonne}};
   for (const Cas& k : cas) {
     std::shared_ptr<const dicophono::InfoPhoneme> p;

@@ -12,17 +12,17 @@ TEST(DifferencesChaines, CodeDifference) {
     const char* tape;
     unsigned code;
   } cas[] = {
-      {"Paris", "paris", 0},                        // case aside
-      {"porte-clé", "porte clé", 0x01},             // hyphen typed as a blank
-      {"aujourd’hui", "aujourd hui", 0x02},         // apostrophe typed as a blank
-      {"parce que", "parceque", 0x04},              // blank left out
-      {"la", "l a", 0x08},                          // blank added
-      {"sous-traiter", "soustraiter", 0x10},        // hyphen left out
-      {"chat", "caht", 0x20},                       // swapped letters
-      {"élève", "eleve", 0x40},                     // accents
-      {"chat", "chien", 0x80},                      // letters replaced
-      {"lais", "l as", 0x88},                       // a blank, then another letter
-      {"porte-clés", "porte cles", 0x41},           // two kinds at once
+      {"Paris", "paris", 0},                  // case aside
+      {"porte-clé", "porte clé", 0x01},       // hyphen typed as a blank
+      {"aujourd’hui", "aujourd hui", 0x02},   // apostrophe typed as a blank
+      {"parce que", "parceque", 0x04},        // blank left out
+      {"la", "l a", 0x08},                    // blank added
+      {"sous-traiter", "soustraiter", 0x10},  // hyphen left out
+      {"chat", "caht", 0x20},                 // swapped letters
+      {"élève", "eleve", 0x40},               // accents
+      {"chat", "chien", 0x80},                // letters replaced
+      {"lais", "l as", 0x88},                 // a blank, then another letter
+      {"porte-clés", "porte cles", 0x41},     // two kinds at once
   };
   for (const auto& c : cas)
     EXPECT_EQ(chaineling::DonneCodeDifference(ChaineN(c.forme), ChaineN(c.tape)), c.code) << c.forme << " / " << c.tape;
@@ -34,9 +34,9 @@ TEST(DifferencesChaines, ErreursDiacritiques) {
     const char* tape;
     unsigned erreurs;
   } cas[] = {
-      {"élève", "élève", 0},      {"élève", "eleve", 0x20},     {"eleve", "élève", 0x80},
-      {"école", "Ecole", 0x40},   // on a typed capital
-      {"naïf", "naif", 0x100},    {"naif", "naïf", 0x400},      {"garçon", "garcon", 0x800},
+      {"élève", "élève", 0},      {"élève", "eleve", 0x20},        {"eleve", "élève", 0x80},
+      {"école", "Ecole", 0x40},  // on a typed capital
+      {"naïf", "naif", 0x100},    {"naif", "naïf", 0x400},         {"garçon", "garcon", 0x800},
       {"cañon", "canon", 0x4000}, {"porte-clé", "porte clé", 0x4}, {"porte-clé", "porteclé", 0x2},
       {"chat", "chien", 0x1},
   };
@@ -53,8 +53,8 @@ TEST(DifferencesChaines, CasseEtTextes) {
     const char* tape;
     int erreurs;
   } cas[] = {
-      {"Paris", "paris", 1}, {"ONU", "onu", 3}, {"chat", "CHAT", 0}, {"chat", "Chat", 0},
-      {"chat", "cHat", 1},   {"chat", "chats", 0},  // lengths differ: not compared
+      {"Paris", "paris", 1}, {"ONU", "onu", 3},   {"chat", "CHAT", 0},
+      {"chat", "Chat", 0},   {"chat", "cHat", 1}, {"chat", "chats", 0},  // lengths differ: not compared
   };
   for (const auto& c : cas) {
     int erreurs = -1;
@@ -62,7 +62,8 @@ TEST(DifferencesChaines, CasseEtTextes) {
     chaineling::EvalueErreurCasse(ChaineN(c.reference), ChaineN(c.tape), erreurs, code);
     EXPECT_EQ(erreurs, c.erreurs) << c.tape;
   }
-  for (const char* oui : {"ONUest", "estONU", "PAris"}) EXPECT_TRUE(chaineling::UnionMotToutMajAvecMotToutMin(ChaineN(oui))) << oui;
+  for (const char* oui : {"ONUest", "estONU", "PAris"})
+    EXPECT_TRUE(chaineling::UnionMotToutMajAvecMotToutMin(ChaineN(oui))) << oui;
   for (const char* non : {"Paris", "ONU", "paris", "ONU-est", "AbCd"})
     EXPECT_FALSE(chaineling::UnionMotToutMajAvecMotToutMin(ChaineN(non))) << non;
 

@@ -101,10 +101,12 @@ TEST_F(FichierDicoPerso, FichierEndommageRefuse) {
   d.Ajoute(Mot("zorglub"));
   const std::string bon = d.EnTexte();
   const std::string sansFin = bon.substr(0, bon.rfind("fin"));
-  for (const std::string& mauvais : std::vector<std::string>{sansFin, bon.substr(0, bon.size() / 2), std::string("autre chose\n"), std::string(""),
-        "VerbuleDicoPerso\t2\nfin\t0\n", "VerbuleDicoPerso\t1\nflexion\t1\tx\nfin\t0\n",
-        "VerbuleDicoPerso\t1\nmot\t1\t9\t1\tx\tx\tx\nfin\t1\n", "VerbuleDicoPerso\t1\nmot\t1\t2\t1x\tx\tx\tx\nfin\t1\n",
-        "VerbuleDicoPerso\t1\nfin\t3\n", bon + "mot\t9\t2\t1\ty\ty\ty\n", "VerbuleDicoPerso\t1\nmot\t1\t2\t1\t\\q\tx\tx\nfin\t1\n"}) {
+  for (const std::string& mauvais : std::vector<std::string>{
+           sansFin, bon.substr(0, bon.size() / 2), std::string("autre chose\n"), std::string(""),
+           "VerbuleDicoPerso\t2\nfin\t0\n", "VerbuleDicoPerso\t1\nflexion\t1\tx\nfin\t0\n",
+           "VerbuleDicoPerso\t1\nmot\t1\t9\t1\tx\tx\tx\nfin\t1\n",
+           "VerbuleDicoPerso\t1\nmot\t1\t2\t1x\tx\tx\tx\nfin\t1\n", "VerbuleDicoPerso\t1\nfin\t3\n",
+           bon + "mot\t9\t2\t1\ty\ty\ty\n", "VerbuleDicoPerso\t1\nmot\t1\t2\t1\t\\q\tx\tx\nfin\t1\n"}) {
     auto cible = Dico();
     cible.Ajoute(Mot("googler"));
     EXPECT_THROW(cible.DepuisTexte(mauvais, "essai"), rdico::ErreurDicoPerso) << mauvais;

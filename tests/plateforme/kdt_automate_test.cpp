@@ -17,11 +17,13 @@ namespace {
 using kdt::AutomateAcycliqueMin;
 using kdt::ChaineN;
 
-kdt::TamponMemoire Vue(const kdt::TamponEcriture& t) { return kdt::TamponMemoire(t.Octets().data(), t.Taille(), "test"); }
+kdt::TamponMemoire Vue(const kdt::TamponEcriture& t) {
+  return kdt::TamponMemoire(t.Octets().data(), t.Taille(), "test");
+}
 
 TEST(KdtSerialiseurs, EliasAllerRetourAuxBornesDeChaqueLongueur) {
-  std::vector<std::uint64_t> valeurs = {0, 1, 127, 128, 16383, 16384, 0xFFFFFFFFull, 0xFFFFFFFFFFFFFFull,
-                                        0x100000000000000ull, ~0ull};
+  std::vector<std::uint64_t> valeurs = {
+      0, 1, 127, 128, 16383, 16384, 0xFFFFFFFFull, 0xFFFFFFFFFFFFFFull, 0x100000000000000ull, ~0ull};
   for (unsigned b = 1; b < 64; ++b) valeurs.push_back((1ull << b) - 1), valeurs.push_back(1ull << b);
   kdt::TamponEcriture t;
   for (auto v : valeurs) kdt::SerialiseurVarElias::Ecris(t, v);
@@ -68,8 +70,8 @@ struct Automate {
 };
 
 TEST(KdtAutomate, LeNumeroEstLeRangDansLesDeuxSens) {
-  std::vector<std::u16string> formes = {u"", u"a", u"ab", u"abc", u"abd", u"b", u"bc", u"chat", u"chats", u"été",
-                                        u"étés", u"œuvre"};
+  std::vector<std::u16string> formes = {u"",   u"a",    u"ab",    u"abc", u"abd",  u"b",
+                                        u"bc", u"chat", u"chats", u"été", u"étés", u"œuvre"};
   std::sort(formes.begin(), formes.end());
   Automate x(formes);
   ASSERT_EQ(x.a.NbFormes(), formes.size());
@@ -156,7 +158,7 @@ TEST(KdtAutomate, RechercheTolerantePlusPetitCoutParForme) {
   EXPECT_EQ(r[u"chat"], 2);
   EXPECT_FALSE(r.count(u"chien"));
   EXPECT_EQ(cherche(u"chat", 2)[u"chat"], 0);
-  EXPECT_EQ(cherche(u"chât", 2)[u"chat"], 1);  // accent
+  EXPECT_EQ(cherche(u"chât", 2)[u"chat"], 1);   // accent
   EXPECT_EQ(cherche(u"chatt", 2)[u"chat"], 1);  // doubled letter
   EXPECT_TRUE(cherche(u"xyz", 2).empty());
 }

@@ -134,8 +134,8 @@ TEST(Huffman, TableQuiGrandit) {
 }
 
 TEST(Huffman, ProchainNombrePremier) {
-  const std::pair<std::uint64_t, std::uint64_t> cas[] = {{0, 1}, {1, 1}, {2, 3}, {3, 3}, {8, 11},
-                                                           {9, 11}, {24, 29}, {37, 37}, {74, 79}};
+  const std::pair<std::uint64_t, std::uint64_t> cas[] = {{0, 1},  {1, 1},   {2, 3},   {3, 3},  {8, 11},
+                                                         {9, 11}, {24, 29}, {37, 37}, {74, 79}};
   for (auto [n, p] : cas) EXPECT_EQ(kdt::ProchainNombrePremier(n), p) << n;
 }
 

@@ -40,20 +40,41 @@ TEST(Chaine, Utf8InvalideRemplace) {
   };
   const Cas cas[] = {
       {"\xC1\xA3hat", u"\uFFFD\uFFFDhat", true},  // overlong «c»
-      {"a\xC0\xAF" "b", u"a\uFFFD\uFFFDb", true},
-      {"1\xC0\xAE" "5", u"1\uFFFD\uFFFD" "5", true},
+      {"a\xC0\xAF"
+       "b",
+       u"a\uFFFD\uFFFDb", true},
+      {"1\xC0\xAE"
+       "5",
+       u"1\uFFFD\uFFFD"
+       "5",
+       true},
       {"\xC0\x80", u"\uFFFD\uFFFD", true},
       {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD", true},
       {"\xF0\x80\x80\xAF", u"\uFFFD\uFFFD\uFFFD\uFFFD", true},
       {"\xED\xA0\xBD\xED\xB8\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD", true},  // surrogate pair
-      {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", true},                        // past U+10FFFF
+      {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", true},                      // past U+10FFFF
       {"\xF5\x80", u"\uFFFD\uFFFD", true},
       {"\xFF", u"\uFFFD", true},
-      {"\x80" "a", u"\uFFFD" "a", true},
-      {"\xE2\x82" "a", u"\uFFFD" "a", true},  // truncated: one for the valid start
+      {"\x80"
+       "a",
+       u"\uFFFD"
+       "a",
+       true},
+      {"\xE2\x82"
+       "a",
+       u"\uFFFD"
+       "a",
+       true},  // truncated: one for the valid start
       {"\xF0\x9F\x98", u"\uFFFD", true},
-      {"a\xF1\x80\x80\xE1\x80\xC2" "b\x80" "c\x80\xBF" "d",
-       u"a\uFFFD\uFFFD\uFFFD" "b\uFFFD" "c\uFFFD\uFFFD" "d", true},
+      {"a\xF1\x80\x80\xE1\x80\xC2"
+       "b\x80"
+       "c\x80\xBF"
+       "d",
+       u"a\uFFFD\uFFFD\uFFFD"
+       "b\uFFFD"
+       "c\uFFFD\uFFFD"
+       "d",
+       true},
       {"\xC2\x80\xDF\xBF", u"\u0080\u07FF", false},  // the bounds that stay valid
       {"\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80", u"\u0800\uD7FF\uE000", false},
       {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", u"\U00010000\U0010FFFF", false},
@@ -90,9 +111,9 @@ TEST(Operations, OperationUniqueReessaieApresException) {
   kdt::OperationUnique o;
   int appels = 0;
   EXPECT_THROW(o([&] {
-    ++appels;
-    throw std::runtime_error("non");
-  }),
+                 ++appels;
+                 throw std::runtime_error("non");
+               }),
                std::runtime_error);
   EXPECT_FALSE(o.EstFaite());
   o([&] { ++appels; });
@@ -120,10 +141,11 @@ TEST(Operations, OperationUniqueEntreFils) {
 
 TEST(Operations, VariableParesseuse) {
   int creations = 0, liberations = 0;
-  kdt::VariableParesseuse<int*> v([&] { return new int(++creations); }, [&](int*& p) {
-    delete p;
-    ++liberations;
-  });
+  kdt::VariableParesseuse<int*> v([&] { return new int(++creations); },
+                                  [&](int*& p) {
+                                    delete p;
+                                    ++liberations;
+                                  });
   EXPECT_FALSE(v.EstCreee());
   EXPECT_EQ(*v.Donne(), 1);
   EXPECT_EQ(*v.Donne(), 1);
@@ -138,11 +160,13 @@ TEST(Operations, GroupeAttendSesOperations) {
   kdt::GroupeOperations groupe;
   std::atomic<int> faites{0};
   for (int i = 0; i < 10; ++i)
-    groupe.AjouteOperationBloc([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      ++faites;
-      if (faites == 3) throw std::runtime_error("swallowed");
-    }, file);
+    groupe.AjouteOperationBloc(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          ++faites;
+          if (faites == 3) throw std::runtime_error("swallowed");
+        },
+        file);
   groupe.AttendreLaFinDesOperations();
   EXPECT_EQ(faites.load(), 10);
   EXPECT_EQ(groupe.NbEnCours(), 0u);

@@ -34,8 +34,8 @@ TEST(NomsPropres, LongueurDuNomPresume) {
            Cas{"Saint-Jean-de", "Saint-Jean"},  // nor on a particle
            Cas{"Paris de France", "Paris"},     // particles stand between hyphens only
            Cas{"Jean dupont", "Jean"},
-           Cas{"Lorsqu’il vient", ""},          // an elided word
-           Cas{"A380 décolle", ""},             // a letter glued to digits
+           Cas{"Lorsqu’il vient", ""},  // an elided word
+           Cas{"A380 décolle", ""},     // a letter glued to digits
            Cas{"Dupont2", ""},
            Cas{"jean Dupont", ""},
            Cas{"iPhone", ""},
@@ -74,9 +74,8 @@ TEST(NomsPropres, NomsPotentielsDeLaPhrase) {
     const char* texte;
     int occurrences;
   };
-  for (const Cas& c : {Cas{"iPhone", 2}, Cas{"iPhone X", 1}, Cas{"X", 1}, Cas{"Pierre Martin", 1},
-                       Cas{"Jean", 2}, Cas{"de", 0}, Cas{"iPho", 0}, Cas{"Jean-", 0}, Cas{"plaisaient", 0},
-                       Cas{"", 0}}) {
+  for (const Cas& c : {Cas{"iPhone", 2}, Cas{"iPhone X", 1}, Cas{"X", 1}, Cas{"Pierre Martin", 1}, Cas{"Jean", 2},
+                       Cas{"de", 0}, Cas{"iPho", 0}, Cas{"Jean-", 0}, Cas{"plaisaient", 0}, Cas{"", 0}}) {
     EXPECT_EQ(phrase->FrequenceChaineDansNPsPotentiels(kdt::ChaineN(c.texte)), c.occurrences) << c.texte;
   }
   EXPECT_EQ(phrase->LongueurMaxNPsPotentiels(), U("Jean-Pierre Martin").size());

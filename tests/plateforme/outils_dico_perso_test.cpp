@@ -23,7 +23,8 @@ TEST(OutilsDicoPerso, CasseApresSeparateurs) {
 TEST(OutilsDicoPerso, ElisionEtAlertes) {
   for (const char* t : {"arbre", "Éole", "hibou", "œuvre", "yeuse"})
     EXPECT_FALSE(rdico::ElisionInterditeParDefaut(kdt::ChaineN(t))) << t;
-  for (const char* t : {"zorglub", "Paris", "3D", ""}) EXPECT_TRUE(rdico::ElisionInterditeParDefaut(kdt::ChaineN(t))) << t;
+  for (const char* t : {"zorglub", "Paris", "3D", ""})
+    EXPECT_TRUE(rdico::ElisionInterditeParDefaut(kdt::ChaineN(t))) << t;
   // Each refusal has its own text; an unknown number reads as the empty word.
   EXPECT_NE(rdico::DonneAlerteChaineLing(16).texte, rdico::DonneAlerteChaineLing(17).texte);
   EXPECT_NE(rdico::DonneAlerteChaineLing(17).texte, rdico::DonneAlerteChaineLing(18).texte);

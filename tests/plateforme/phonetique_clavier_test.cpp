@@ -24,7 +24,7 @@ TEST(GenerateurPhonetique, MotsQuiSonnentPareilOntLaMemeCle) {
   const struct {
     const char* a;
     const char* b;
-  } cas[] = {{"viens", "vient"}, {"vien", "viens"}, {"eau", "o"}, {"chapeau", "chapo"}, {"maison", "maizon"},
+  } cas[] = {{"viens", "vient"},    {"vien", "viens"}, {"eau", "o"},      {"chapeau", "chapo"}, {"maison", "maizon"},
              {"appeler", "apeler"}, {"photo", "foto"}, {"gigot", "jigo"}, {"oiseau", "oizo"}};
   for (const auto& c : cas) EXPECT_EQ(Cles(c.a).front(), Cles(c.b).front()) << c.a << " " << c.b;
   EXPECT_NE(Cles("vin").front(), Cles("vent").front());

@@ -54,10 +54,17 @@ TEST_F(Catalogues, ChaqueTexteTraduit) {
   }
   EXPECT_GT(canadiens, 0u);
   const std::pair<const char*, const char*> exemples[] = {
-      {"Français", "French"},    {"Signaler", "Flag"},      {"les ruptures", "discontinuities"},
-      {"Min.", "Min."},          {"aucune", "none"},        {"sécable", "breaking"},
-      {"insécable", "non-breaking"}, {"fine", "thin"},      {"au choix", "any"},
-      {"Protagonistes", "Protagonists"}, {"Rectifications", "Spelling rectifications"},
+      {"Français", "French"},
+      {"Signaler", "Flag"},
+      {"les ruptures", "discontinuities"},
+      {"Min.", "Min."},
+      {"aucune", "none"},
+      {"sécable", "breaking"},
+      {"insécable", "non-breaking"},
+      {"fine", "thin"},
+      {"au choix", "any"},
+      {"Protagonistes", "Protagonists"},
+      {"Rectifications", "Spelling rectifications"},
   };
   for (const auto& [fr, en] : exemples) {
     EXPECT_EQ(Localisation::Traduis("en", "VerbFR", fr).PreteUTF8(), en);

@@ -35,11 +35,12 @@ TEST_F(Derives, ClassesEtComposants) {
                                  : dynamic_cast<const ReglageCombineET*>(d) != nullptr;
     EXPECT_TRUE(classe) << k;
   }
-  EXPECT_EQ(Derive(0)->DonneReglagesCombines(), Positions({pos::kRegionalismesAlerterQuebecMoyen,
-                                                          pos::kNiveauxAlerterFamiliersMoyen,
-                                                          pos::kAuteurRegionQuebecCanada}));
-  EXPECT_EQ(Derive(7)->DonneReglagesCombines(), Positions({pos::kRegionalismesAlerterBelgiqueMax,
-                                                          pos::kNiveauxAlerterFamiliersMax, pos::kAuteurRegionBelgique}));
+  EXPECT_EQ(Derive(0)->DonneReglagesCombines(),
+            Positions({pos::kRegionalismesAlerterQuebecMoyen, pos::kNiveauxAlerterFamiliersMoyen,
+                       pos::kAuteurRegionQuebecCanada}));
+  EXPECT_EQ(
+      Derive(7)->DonneReglagesCombines(),
+      Positions({pos::kRegionalismesAlerterBelgiqueMax, pos::kNiveauxAlerterFamiliersMax, pos::kAuteurRegionBelgique}));
   EXPECT_EQ(Derive(8)->DonneReglagesCombines().size(), 6u);
   EXPECT_EQ(Derive(13)->DonneReglagesCombines(),
             Positions({pos::kNiveauxAlerterLitterairesMax, pos::kNiveauxAlerterArchaiquesMoyen}));
@@ -87,10 +88,10 @@ TEST_F(Derives, RegionalismeOuNiveau) {
     int quebec, familiers, region;
     bool attendu, regional, niveau;
   } cas[] = {
-      {1, 0, 0, true, true, false},   // A shows: B and C are not needed
-      {0, 1, 3, true, false, true},   // B and C both show
-      {0, 1, 1, false, false, false}, // C does not
-      {0, 0, 3, false, false, false}, // B does not
+      {1, 0, 0, true, true, false},    // A shows: B and C are not needed
+      {0, 1, 3, true, false, true},    // B and C both show
+      {0, 1, 1, false, false, false},  // C does not
+      {0, 0, 3, false, false, false},  // B does not
   };
   for (const Cas& c : cas) {
     Mets(pos::kRegionalismesAlerterQuebec, c.quebec);
@@ -108,8 +109,11 @@ TEST_F(Derives, MotRareEtConfusionsMinimales) {
   struct Cas {
     int homonymes, paronymes;
     bool k16, k17, k18;
-  } cas[] = {{0, 0, true, true, true}, {1, 0, false, true, false}, {2, 0, false, true, false},
-             {0, 2, true, false, false}, {-1, 0, true, true, true}};
+  } cas[] = {{0, 0, true, true, true},
+             {1, 0, false, true, false},
+             {2, 0, false, true, false},
+             {0, 2, true, false, false},
+             {-1, 0, true, true, true}};
   for (const Cas& c : cas) {
     Mets(pos::kConfusionsAlerterHomonymes, c.homonymes);
     Mets(pos::kConfusionsAlerterParonymes, c.paronymes);
@@ -126,9 +130,9 @@ TEST_F(Derives, MotRareEtConfusionsMinimales) {
 TEST_F(Derives, CombinesOuEt) {
   reglages.Mets(pos::kRegionalismesAlerterRegionalismes, true);
   reglages.Mets(pos::kConfusionsAlerterConfusions, true);
-  for (PositionReglage p : {pos::kRegionalismesAlerterAntilles, pos::kRegionalismesAlerterBelgique,
-                            pos::kRegionalismesAlerterFrance, pos::kRegionalismesAlerterQuebec,
-                            pos::kRegionalismesAlerterSuisse, pos::kRegionalismesAlerterAutres})
+  for (PositionReglage p :
+       {pos::kRegionalismesAlerterAntilles, pos::kRegionalismesAlerterBelgique, pos::kRegionalismesAlerterFrance,
+        pos::kRegionalismesAlerterQuebec, pos::kRegionalismesAlerterSuisse, pos::kRegionalismesAlerterAutres})
     Mets(p, 0);
   EXPECT_FALSE(Derive(8)->OnAfficheDetection(false));
   Mets(pos::kRegionalismesAlerterSuisse, 1);

@@ -28,7 +28,7 @@ class Jeux : public ::testing::Test {
 };
 
 const PositionReglage kCurseursRegionaux[6] = {
-    pos::kRegionalismesAlerterBelgique, pos::kRegionalismesAlerterFrance, pos::kRegionalismesAlerterQuebec,
+    pos::kRegionalismesAlerterBelgique, pos::kRegionalismesAlerterFrance,   pos::kRegionalismesAlerterQuebec,
     pos::kRegionalismesAlerterSuisse,   pos::kRegionalismesAlerterAntilles, pos::kRegionalismesAlerterAutres,
 };
 
@@ -138,7 +138,8 @@ TEST_F(Jeux, OptionDuContexte) {
   for (const Cas& c : cas) {
     contexte.DonneReglagesGlobaux()->MetsOptions(c.bit2 ? 2 : 0);
     reglages.Mets(pos::kAuteurHabilete, std::int32_t{c.habilete});
-    jeux_de_reglages::AppliqueEnsembleJeuDeReglages(reglages.DonneJeuxParPanneau(globaux, reglages.DonneRacinePanneau(5)));
+    jeux_de_reglages::AppliqueEnsembleJeuDeReglages(
+        reglages.DonneJeuxParPanneau(globaux, reglages.DonneRacinePanneau(5)));
     for (PositionReglage p : {pos::kConfusionsAlerterHomonymes, pos::kConfusionsAlerterParonymes,
                               pos::kConfusionsAlerterSemantiques, pos::kConfusionsAlerterDiverses})
       EXPECT_EQ(reglages.Entier(p), c.attendu) << c.bit2 << " " << c.habilete;

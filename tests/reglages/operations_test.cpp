@@ -23,7 +23,7 @@ class Operations : public ::testing::Test {
 
 TEST_F(Operations, RacinesEtSousPanneaux) {
   const std::pair<int, PositionReglage> racines[] = {
-      {1, {1, 0}}, {2, {0, 0}}, {4, {3, 0}}, {5, {4, 0}}, {6, {5, 0}}, {7, {6, 0}},
+      {1, {1, 0}}, {2, {0, 0}}, {4, {3, 0}},   {5, {4, 0}},  {6, {5, 0}},  {7, {6, 0}},
       {8, {9, 0}}, {9, {8, 0}}, {10, {10, 0}}, {12, {7, 1}}, {13, {2, 1}},
   };
   for (const auto& [numero, p] : racines) EXPECT_EQ(reglages.DonneRacinePanneau(numero), reglages.Donne(p)) << numero;
@@ -40,7 +40,8 @@ TEST_F(Operations, RacinesEtSousPanneaux) {
   ASSERT_EQ(racine.NbEnfants(), 4u);
   EXPECT_EQ(racine.EnfantALIndex(1), reglages.Donne(pos::kPronomsPanneau));
   EXPECT_EQ(racine.EnfantALIndex(3), reglages.Donne(pos::kRectificationPanneau));
-  Reglage general(IdReglage(0, 0, 3), TypeReglage::eRacinePanneau, {}, nullptr, {}, 0, nullptr, 0, Reglage::eSansSynchro);
+  Reglage general(IdReglage(0, 0, 3), TypeReglage::eRacinePanneau, {}, nullptr, {}, 0, nullptr, 0,
+                  Reglage::eSansSynchro);
   reglages.MetsSousRacineGeneral(&general);
   reglages.MetsSousRacinePanneauVide(&general);
   ASSERT_EQ(general.NbEnfants(), 1u);
@@ -231,7 +232,8 @@ TEST_F(Operations, Copies) {
   EXPECT_EQ(correspondance[reglages.Donne(pos::kAuteurRegion)], region);
   EXPECT_EQ(fr->ReglagePourCle("reglages.auteur.region"), region);
   EXPECT_EQ(region->DonneParent(), fr->Donne(pos::kAuteurTitreRegion));
-  EXPECT_EQ(fr->Donne(pos::kNiveauxAlerterFamiliers)->DonneParentLogique(), fr->Donne(pos::kNiveauxAlerterNiveauxDeLangue));
+  EXPECT_EQ(fr->Donne(pos::kNiveauxAlerterFamiliers)->DonneParentLogique(),
+            fr->Donne(pos::kNiveauxAlerterNiveauxDeLangue));
   // Derived settings of the copy combine the copy's settings.
   for (const Reglage* c : fr->DonnePanneau(14)[0]->DonneReglagesCombines()) EXPECT_EQ(c->DonneId().Module(), 2u);
   EXPECT_EQ(fr->DonnePanneau(14)[0]->DonneReglagesCombines()[2], fr->Donne(pos::kAuteurRegionQuebecCanada));

@@ -41,10 +41,14 @@ TEST_F(ValeursStockees, ValeursRefusees) {
     const char* valeur2 = nullptr;
     std::size_t refus = 1;
   } cas[] = {
-      {"reglages.auteur.region", "9"},          {"reglages.auteur.region", "trois"},
-      {"reglages.auteur.habilete", "-1"},       {"reglages.espacements.espaceApresPointFinal", "2"},
-      {"reglages.general.neManquant", "oui"},   {"reglages.phonetique.prononciation", "3"},
-      {"reglages.typographie.nombres.espace", "99999999999"}, {"reglages.auteur.region", ""},
+      {"reglages.auteur.region", "9"},
+      {"reglages.auteur.region", "trois"},
+      {"reglages.auteur.habilete", "-1"},
+      {"reglages.espacements.espaceApresPointFinal", "2"},
+      {"reglages.general.neManquant", "oui"},
+      {"reglages.phonetique.prononciation", "3"},
+      {"reglages.typographie.nombres.espace", "99999999999"},
+      {"reglages.auteur.region", ""},
       // Legacy keys, read by the conversions.
       {"reglages.majuscules.tolererMajusculesInhabituelles", "zz"},
       {"reglages.pronoms.genreNous", "abc"},
@@ -112,8 +116,8 @@ TEST_F(ValeursStockees, PronomsAnciens) {
     const char* genre;
     const char* nombre;
     std::int32_t attendu;
-  } cas[] = {{"3", "2", 2}, {"3", "1", 4}, {"2", "2", 3}, {"2", "1", 5}, {"1", "2", 1}, {"3", "3", 1},
-             {"2", nullptr, 9}, {nullptr, "1", 9}, {"x", "1", 9}};
+  } cas[] = {{"3", "2", 2}, {"3", "1", 4},     {"2", "2", 3},     {"2", "1", 5}, {"1", "2", 1},
+             {"3", "3", 1}, {"2", nullptr, 9}, {nullptr, "1", 9}, {"x", "1", 9}};
   for (const Cas& c : cas) {
     ContextePerso contexte2;
     ReglagesFR r(contexte2);
@@ -137,7 +141,8 @@ TEST_F(ValeursStockees, MajusculesInhabituelles) {
     const char* ancienne;
     const char* actuelle;
     std::int32_t attendu;
-  } cas[] = {{"true", nullptr, 1}, {"false", nullptr, 2}, {nullptr, nullptr, 7}, {"true", "0", 0}, {"peut-être", nullptr, 7}};
+  } cas[] = {
+      {"true", nullptr, 1}, {"false", nullptr, 2}, {nullptr, nullptr, 7}, {"true", "0", 0}, {"peut-être", nullptr, 7}};
   for (const Cas& c : cas) {
     ContextePerso contexte2;
     ReglagesFR r(contexte2);

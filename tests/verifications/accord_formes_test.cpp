@@ -14,12 +14,24 @@ TEST(FormeDeterminantAccordee, GenreNombreEtVoyelle) {
     const char* attendu;
   };
   const Cas cas[] = {
-      {"le", 2, 1, false, "la"},      {"le", 0, 2, false, "les"},     {"la", 1, 0, true, "l’"},
-      {"les", 2, 1, false, "la"},     {"les", 1, 1, true, "l’"},      {"Les", 1, 1, false, "Le"},
-      {"l'", 0, 2, false, "les"},     {"un", 2, 0, false, "une"},     {"une", 0, 2, false, "des"},
-      {"ce", 0, 0, true, "cet"},      {"cette", 1, 0, true, "cet"},   {"ces", 2, 1, false, "cette"},
-      {"ma", 0, 0, true, "mon"},      {"mon", 2, 1, false, "ma"},     {"ses", 2, 1, true, "son"},
-      {"notre", 0, 2, false, "nos"},  {"leurs", 0, 1, false, "leur"}, {"quels", 2, 0, false, "quelles"},
+      {"le", 2, 1, false, "la"},
+      {"le", 0, 2, false, "les"},
+      {"la", 1, 0, true, "l’"},
+      {"les", 2, 1, false, "la"},
+      {"les", 1, 1, true, "l’"},
+      {"Les", 1, 1, false, "Le"},
+      {"l'", 0, 2, false, "les"},
+      {"un", 2, 0, false, "une"},
+      {"une", 0, 2, false, "des"},
+      {"ce", 0, 0, true, "cet"},
+      {"cette", 1, 0, true, "cet"},
+      {"ces", 2, 1, false, "cette"},
+      {"ma", 0, 0, true, "mon"},
+      {"mon", 2, 1, false, "ma"},
+      {"ses", 2, 1, true, "son"},
+      {"notre", 0, 2, false, "nos"},
+      {"leurs", 0, 1, false, "leur"},
+      {"quels", 2, 0, false, "quelles"},
       {"certain", 2, 2, false, "certaines"},
   };
   for (const Cas& k : cas)

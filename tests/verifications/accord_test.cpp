@@ -20,7 +20,8 @@ namespace {
 std::string Noms(SArbre* n) {
   const ServicesDetections& s = DonneServicesDetections();
   std::string r;
-  for (const auto& d : n->mot->Detections(1)) r += std::string(r.empty() ? "" : " ") + s.nom(s.numero(d->typeDeDetection));
+  for (const auto& d : n->mot->Detections(1))
+    r += std::string(r.empty() ? "" : " ") + s.nom(s.numero(d->typeDeDetection));
   return r;
 }
 

@@ -19,8 +19,8 @@ struct Vue {
 };
 
 std::vector<Vue> Corrige(const std::string& texte) {
-  const SortieHote s =
-      LanceHote(std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite \"" + texte + "\"", false);
+  const SortieHote s = LanceHote(
+      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite \"" + texte + "\"", false);
   EXPECT_EQ(s.code, 0) << s.sortie;
   std::vector<Vue> r;
   const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
@@ -84,16 +84,15 @@ TEST(AccordVerbesHote, MessagesDuVerbeEtDuParticipe) {
   EXPECT_EQ(v[0].message, "«mangent» s’accorde en nombre avec «ils».");
   v = Accords(Corrige("Les enfants sont parti."));
   ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(v[0].message,
-            "«partis», participe passé employé avec «être», s’accorde avec son sujet, «les enfants».");
+  EXPECT_EQ(v[0].message, "«partis», participe passé employé avec «être», s’accorde avec son sujet, «les enfants».");
 }
 
 // What a reader would not call a mistake: politeness, «on», a collective
 // or a quantity, a pronominal participle, an object after «avoir».
 TEST(AccordVerbesHote, CasLaissesTranquilles) {
-  for (const char* texte : {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.",
-                            "Elles se sont lavées.", "Il a mangé des pommes.", "Tu es venue hier.",
-                            "La fille que j'ai vue est partie."})
+  for (const char* texte :
+       {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.", "Elles se sont lavées.",
+        "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

@@ -64,15 +64,27 @@ TEST_F(AccordVerbes, SujetEtVerbeEnPersonneEtNombre) {
       {"Ils", {.categorie = 113, .genre = 1, .nombre = 2, .personnes = 4}, 5, 1, "AccordVerbeAvecSujet_P3Plur"},
       {"Ils", {.categorie = 113, .genre = 1, .nombre = 2, .personnes = 4}, 4, 2, nullptr},
       {"enfant", {.categorie = 45, .genre = 1, .nombre = 1, .personnes = 4}, 4, 2, "AccordVerbeAvecSujet_P3Sing"},
-      {"nous", {.categorie = 113, .fixe = MotFixeNousPronPers1397, .genre = 3, .nombre = 2, .personnes = 1}, 5, 1,
+      {"nous",
+       {.categorie = 113, .fixe = MotFixeNousPronPers1397, .genre = 3, .nombre = 2, .personnes = 1},
+       5,
+       1,
        "AccordVerbeAvecSujet_P1Plur"},
-      {"je", {.categorie = 113, .fixe = MotFixeJe, .genre = 3, .nombre = 1, .personnes = 1}, 4, 2,
+      {"je",
+       {.categorie = 113, .fixe = MotFixeJe, .genre = 3, .nombre = 1, .personnes = 1},
+       4,
+       2,
        "AccordVerbeAvecSujet_P1Sing"},
       // «vous» wants the plural whatever the politeness setting.
-      {"vous", {.categorie = 113, .fixe = MotFixeVousPronPers1415, .genre = 3, .nombre = 2, .personnes = 4}, 2, 2,
+      {"vous",
+       {.categorie = 113, .fixe = MotFixeVousPronPers1415, .genre = 3, .nombre = 2, .personnes = 4},
+       2,
+       2,
        nullptr},
       // «on» wants the third person singular.
-      {"on", {.categorie = 113, .fixe = MotFixeOn, .genre = 3, .nombre = 3, .personnes = 4}, 4, 2,
+      {"on",
+       {.categorie = 113, .fixe = MotFixeOn, .genre = 3, .nombre = 3, .personnes = 4},
+       4,
+       2,
        "AccordVerbeAvecSujet_P3Sing"},
       // A collective noun and a subject of either number are left alone.
       {"foule", {.categorie = 45, .traits = {1421}, .genre = 2, .nombre = 1, .personnes = 4}, 4, 2, nullptr},
@@ -81,9 +93,10 @@ TEST_F(AccordVerbes, SujetEtVerbeEnPersonneEtNombre) {
   for (const Cas& k : cas) {
     Lectures l({k.sujet, "verbe"}, &perso_);
     SArbre* s = l.Noeud(l.Ajoute(k.lu));
-    SArbre* v = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 1, .nombre = k.nombre, .modes = 1, .temps = 1,
-                                    .personnes = k.personnes}),
-                        {Gauche(s, 295)});
+    SArbre* v = l.Noeud(
+        l.Ajoute(
+            Lu{.categorie = 151, .position = 1, .nombre = k.nombre, .modes = 1, .temps = 1, .personnes = k.personnes}),
+        {Gauche(s, 295)});
     Lance(v, &c_, 295, AccordeSujetVerbe);
     EXPECT_EQ(Noms(v->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{}) << k.sujet;
   }
@@ -94,8 +107,8 @@ TEST_F(AccordVerbes, SujetEtVerbeEnPersonneEtNombre) {
 TEST_F(AccordVerbes, AuxiliaireModesEtArbreNonSignale) {
   Lectures l({"Ils", "a", "mangé"}, &perso_);
   SArbre* s = l.Noeud(l.Ajoute(Lu{.categorie = 113, .genre = 1, .nombre = 2, .personnes = 4}));
-  SArbre* a = l.Noeud(l.Ajoute(Lu{.categorie = 206, .position = 1, .fixe = MotFixeAvoir, .nombre = 1, .modes = 1,
-                                  .temps = 1, .personnes = 4}));
+  SArbre* a = l.Noeud(l.Ajoute(
+      Lu{.categorie = 206, .position = 1, .fixe = MotFixeAvoir, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4}));
   SArbre* p = l.Noeud(l.Ajoute(Lu{.categorie = 205, .position = 2, .genre = 1, .nombre = 1, .modes = 32}),
                       {Gauche(s, 295), Gauche(a, 52)});
   Lance(p, &c_, 295, AccordeSujetVerbe, false);
@@ -120,25 +133,36 @@ TEST_F(AccordVerbes, AttributDuSujet) {
     const char* attendu;
   };
   const Cas cas[] = {
-      {{.categorie = 113, .genre = 2, .nombre = 1, .personnes = 4}, {.categorie = 51, .position = 2, .genre = 1, .nombre = 1},
+      {{.categorie = 113, .genre = 2, .nombre = 1, .personnes = 4},
+       {.categorie = 51, .position = 2, .genre = 1, .nombre = 1},
        "AccordAttributAvecAgent_Feminin"},
-      {{.categorie = 113, .genre = 2, .nombre = 2, .personnes = 4}, {.categorie = 51, .position = 2, .genre = 1, .nombre = 1},
+      {{.categorie = 113, .genre = 2, .nombre = 2, .personnes = 4},
+       {.categorie = 51, .position = 2, .genre = 1, .nombre = 1},
        "AccordAttributAvecAgent_FemPlur"},
-      {{.categorie = 45, .genre = 1, .nombre = 2, .personnes = 4}, {.categorie = 51, .position = 2, .genre = 1, .nombre = 1},
+      {{.categorie = 45, .genre = 1, .nombre = 2, .personnes = 4},
+       {.categorie = 51, .position = 2, .genre = 1, .nombre = 1},
        "AccordAttributAvecAgent_Pluriel"},
-      {{.categorie = 113, .genre = 2, .nombre = 1, .personnes = 4}, {.categorie = 51, .position = 2, .genre = 3, .nombre = 1},
+      {{.categorie = 113, .genre = 2, .nombre = 1, .personnes = 4},
+       {.categorie = 51, .position = 2, .genre = 3, .nombre = 1},
        nullptr},
-      {{.categorie = 113, .genre = 2, .nombre = 1, .personnes = 4}, {.categorie = 45, .position = 2, .genre = 1, .nombre = 1},
+      {{.categorie = 113, .genre = 2, .nombre = 1, .personnes = 4},
+       {.categorie = 45, .position = 2, .genre = 1, .nombre = 1},
        nullptr},
       {{.categorie = 113, .fixe = MotFixeVousPronPers1415, .genre = 3, .nombre = 2, .personnes = 2},
-       {.categorie = 51, .position = 2, .genre = 1, .nombre = 1}, nullptr},
+       {.categorie = 51, .position = 2, .genre = 1, .nombre = 1},
+       nullptr},
   };
   for (const Cas& k : cas) {
     Lectures l({"sujet", "est", "attribut"}, &perso_);
     SArbre* s = l.Noeud(l.Ajoute(k.sujet));
     SArbre* attribut = l.Noeud(l.Ajoute(k.attribut));
-    SArbre* v = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 1, .fixe = MotFixeEtreV, .nombre = 1, .modes = 1,
-                                    .temps = 1, .personnes = 4}),
+    SArbre* v = l.Noeud(l.Ajoute(Lu{.categorie = 151,
+                                    .position = 1,
+                                    .fixe = MotFixeEtreV,
+                                    .nombre = 1,
+                                    .modes = 1,
+                                    .temps = 1,
+                                    .personnes = 4}),
                         {Gauche(s, 295), Droite(attribut, 50)});
     Lance(v, &c_, 50, AccordeAttributDuSujet);
     EXPECT_EQ(Noms(attribut->mot), k.attendu ? std::vector<std::string>{k.attendu} : std::vector<std::string>{})
@@ -146,12 +170,13 @@ TEST_F(AccordVerbes, AttributDuSujet) {
   }
   reglages_->Mets(pos::kPronomsVous, std::int32_t{3});
   Lectures l({"Vous", "êtes", "gentil"}, &perso_);
-  SArbre* s = l.Noeud(l.Ajoute(Lu{.categorie = 113, .fixe = MotFixeVousPronPers1415, .genre = 3, .nombre = 2,
-                                  .personnes = 2}));
+  SArbre* s =
+      l.Noeud(l.Ajoute(Lu{.categorie = 113, .fixe = MotFixeVousPronPers1415, .genre = 3, .nombre = 2, .personnes = 2}));
   SArbre* attribut = l.Noeud(l.Ajoute(Lu{.categorie = 51, .position = 2, .genre = 1, .nombre = 1}));
-  SArbre* v = l.Noeud(l.Ajoute(Lu{.categorie = 151, .position = 1, .fixe = MotFixeEtreV, .nombre = 2, .modes = 1,
-                                  .temps = 1, .personnes = 2}),
-                      {Gauche(s, 295), Droite(attribut, 50)});
+  SArbre* v = l.Noeud(
+      l.Ajoute(Lu{
+          .categorie = 151, .position = 1, .fixe = MotFixeEtreV, .nombre = 2, .modes = 1, .temps = 1, .personnes = 2}),
+      {Gauche(s, 295), Droite(attribut, 50)});
   Lance(v, &c_, 50, AccordeAttributDuSujet);
   EXPECT_EQ(Noms(attribut->mot), std::vector<std::string>{"AccordAttributAvecAgent_FemPlur"});
 }
@@ -181,10 +206,13 @@ TEST_F(AccordVerbes, ParticipePasse) {
   for (const Cas& k : cas) {
     Lectures l({"filles", "aux", "participe", "objet"}, &perso_);
     SArbre* s = l.Noeud(l.Ajoute(Lu{.categorie = 45, .genre = 2, .nombre = 2, .personnes = 4}));
-    SArbre* a = l.Noeud(l.Ajoute(Lu{.categorie = 206, .position = 1, .fixe = k.auxiliaire, .nombre = 2, .modes = 1,
-                                    .temps = 1, .personnes = 4}));
+    SArbre* a = l.Noeud(l.Ajoute(Lu{
+        .categorie = 206, .position = 1, .fixe = k.auxiliaire, .nombre = 2, .modes = 1, .temps = 1, .personnes = 4}));
     SArbre* o = l.Noeud(l.Ajoute(Lu{.categorie = k.objet == 1 ? std::uint16_t{112} : std::uint16_t{45},
-                                    .position = 3, .genre = 2, .nombre = 2, .personnes = 4}));
+                                    .position = 3,
+                                    .genre = 2,
+                                    .nombre = 2,
+                                    .personnes = 4}));
     SArbre* p = k.objet == 1   ? l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(o, 81), Gauche(a, 52)})
                 : k.objet == 2 ? l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(a, 52), Droite(o, 81)})
                                : l.Noeud(l.Ajoute(k.participe), {Gauche(s, 295), Gauche(a, 52)});

@@ -26,9 +26,9 @@ std::vector<std::vector<Vue>> Corrige(const std::vector<std::string>& phrases) {
     std::ofstream f(fichier);
     for (const std::string& p : phrases) f << p << "\n";
   }
-  const SortieHote s = LanceHote(std::string("--donnees ") + kDonneesConstruites +
-                                     " corrige --json --temps-illimite -f " + fichier.string(),
-                                 false);
+  const SortieHote s = LanceHote(
+      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite -f " + fichier.string(),
+      false);
   std::filesystem::remove(fichier);
   std::vector<std::vector<Vue>> r;
   std::istringstream lignes(s.sortie);
@@ -38,8 +38,8 @@ std::vector<std::vector<Vue>> Corrige(const std::vector<std::string>& phrases) {
     for (const auto& x : paragraphe["detections"]) {
       const std::string nom = x["nom"];
       if (nom.rfind("AccordDetNom_", 0) != 0 && nom.rfind("AccordAdjEtNom_", 0) != 0) continue;
-      v.push_back({nom, x["texte"], x["suggestions"].empty() ? "" : x["suggestions"][0].get<std::string>(),
-                   x["message"]});
+      v.push_back(
+          {nom, x["texte"], x["suggestions"].empty() ? "" : x["suggestions"][0].get<std::string>(), x["message"]});
     }
     r.push_back(std::move(v));
   }
@@ -116,10 +116,18 @@ TEST(AccordsGroupeNominal, Messages) {
 
 TEST(AccordsGroupeNominal, GroupesCorrects) {
   const std::vector<std::string> phrases = {
-      "Les enfants jouent dans le jardin.", "Elle porte une robe blanche.", "Ils habitent une grande maison.",
-      "Les petites filles chantent.",        "Il voit des chats noirs.",     "Les élèves attentifs écoutent.",
-      "Il mange une souris grise.",          "Les souris dansent.",          "Le prix des fichiers est élevé.",
-      "Ces données sont structurées.",       "Chaque enfant a un livre.",    "Il a trois chats.",
+      "Les enfants jouent dans le jardin.",
+      "Elle porte une robe blanche.",
+      "Ils habitent une grande maison.",
+      "Les petites filles chantent.",
+      "Il voit des chats noirs.",
+      "Les élèves attentifs écoutent.",
+      "Il mange une souris grise.",
+      "Les souris dansent.",
+      "Le prix des fichiers est élevé.",
+      "Ces données sont structurées.",
+      "Chaque enfant a un livre.",
+      "Il a trois chats.",
       // Corpus sentences: a reading that disagrees where another agrees, an
       // epithet of the nearer noun that the parse hung on the farther one.
       "Une fois qu'elle est terminée, le RAID revient dans son état normal.",
@@ -127,8 +135,11 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "La procédure sera complexe, étant donné la multiplicité des formats de fichiers existants.",
       "Le tour d'horizon des logiciels serveurs proposé par ce chapitre est loin d'être complet.",
       "Il est probablement judicieux que les données les plus importantes soient stockées ailleurs.",
-      "Mon amie est partie.",                "Son école est fermée.",
-      "La plupart des gens dorment.",        "Un des enfants pleure.",       "Les cinq premières pages sont lues.",
+      "Mon amie est partie.",
+      "Son école est fermée.",
+      "La plupart des gens dorment.",
+      "Un des enfants pleure.",
+      "Les cinq premières pages sont lues.",
       // Readings the parse kept where the sentence has others: «pas» and «la»
       // read as nouns, a proposed verb form, the first part of a compound.
       "Si la question n'est pas posée, il faut modifier le fichier de configuration.",

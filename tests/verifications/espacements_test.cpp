@@ -67,7 +67,9 @@ TEST_F(Espacements, BlancsEntreMotsOrdinaires) {
   Mot* le = Place(l, {.categorie = 53, .position = 3}, 1);
   Place(l, {.categorie = 45, .position = 4}, 0);
   VerifieEspaceEntreMots(&c_, chat, dort, nullptr);
-  EXPECT_EQ(Trouvees(chat), std::vector<std::string>{"Il y a deux espaces à droite, alors qu’une seule espace est requise dans ce contexte."});
+  EXPECT_EQ(Trouvees(chat),
+            std::vector<std::string>{
+                "Il y a deux espaces à droite, alors qu’une seule espace est requise dans ce contexte."});
   EXPECT_EQ(TypeErreur(chat), EB_EspaceSuperflue);
   EXPECT_EQ(chat->DonneDrapeauxMorpho30(), 1);  // corrected to one blank
   VerifieEspaceEntreMots(&c_, dort, virgule, nullptr);
@@ -141,8 +143,8 @@ TEST_F(Espacements, GuillemetsSelonLeurReglage) {
   Mot* oui = Place(l, {.categorie = 45, .position = 1}, 1);
   reglages_->Mets(pos::kEspacementsEspaceGuillemetsFrancais, 0);
   VerifieEspaceEntreMots(&c_, ouvrant, oui, nullptr);
-  EXPECT_EQ(Trouvees(ouvrant),
-            std::vector<std::string>{"Vos réglages demandent d’enlever l’espace entre le mot et le guillemet français."});
+  EXPECT_EQ(Trouvees(ouvrant), std::vector<std::string>{
+                                   "Vos réglages demandent d’enlever l’espace entre le mot et le guillemet français."});
   EXPECT_EQ(TypeErreur(ouvrant), EB_PaireEspaceSuperflue);
   Mot* anglais = Place(l, {.categorie = 176, .position = 3, .traits = {1331}, .texte = "“"}, 1);
   Mot* non = Place(l, {.categorie = 45, .position = 4}, 0);

@@ -51,11 +51,9 @@ TEST_F(Majuscules, MajusculeInjustifieeDuMotEtDuNoeud) {
     int position;
     bool attendu;
   } cas[] = {
-      {"Dort", "dormir", 151, 2, true},
-      {"Le", "le", 53, 0, false},      // the sentence start calls for it
-      {"DORT", "dormir", 151, 2, false},  // a passage in capitals
-      {"dort", "dormir", 151, 2, false},
-      {"Paris", "Paris", 68, 2, false},   // the dictionary form has it
+      {"Dort", "dormir", 151, 2, true},  {"Le", "le", 53, 0, false},        // the sentence start calls for it
+      {"DORT", "dormir", 151, 2, false},                                    // a passage in capitals
+      {"dort", "dormir", 151, 2, false}, {"Paris", "Paris", 68, 2, false},  // the dictionary form has it
   };
   for (const Cas& k : cas) {
     Lectures l({k.position == 0 ? k.texte : "le", "chat", k.texte});
@@ -109,7 +107,9 @@ TEST_F(Majuscules, MinusculeDeToutMotSelonLesReglages) {
 // its epithet right before it; another word between breaks it.
 TEST_F(Majuscules, DetermineParArticle) {
   Lectures l({"le", "grand", "Code", "le", "Code", "le", "très", "Code"});
-  auto Article = [&](int p) { return l.Noeud(l.Ajoute(Lu{.categorie = 53, .position = p, .traits = {1066}, .nombre = 1})); };
+  auto Article = [&](int p) {
+    return l.Noeud(l.Ajoute(Lu{.categorie = 53, .position = p, .traits = {1066}, .nombre = 1}));
+  };
   SArbre* epithete = l.Noeud(l.Ajoute(Lu{.categorie = 51, .position = 1}));
   SArbre* avecEpithete =
       l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 2}), {Gauche(Article(0), 122), Gauche(epithete, 151)});
@@ -143,8 +143,10 @@ TEST_F(Majuscules, CasseParCode) {
     SArbre* n = l.Noeud(w);
     Maman m{nullptr, n, 0, 0, 0};
     m.VerifieCasseParCode(n, k.code);
-    if (k.attendu) EXPECT_TRUE(ADetection(w, k.attendu)) << k.code;
-    else EXPECT_TRUE(w->Detections(1).empty());
+    if (k.attendu)
+      EXPECT_TRUE(ADetection(w, k.attendu)) << k.code;
+    else
+      EXPECT_TRUE(w->Detections(1).empty());
     EXPECT_TRUE(w->ATraitLexical4());
   }
 }

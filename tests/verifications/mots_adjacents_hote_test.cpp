@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -31,10 +31,10 @@ std::vector<Detections> Corrige(const std::vector<std::string>& phrases, bool su
     std::ofstream f(fichier);
     for (const std::string& p : phrases) f << p << "\n";
   }
-  const std::string sortie =
-      LanceHote(std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite -f " + fichier.string(),
-                false)
-          .sortie;
+  const std::string sortie = LanceHote(std::string("--donnees ") + kDonneesConstruites +
+                                           " corrige --json --temps-illimite -f " + fichier.string(),
+                                       false)
+                                 .sortie;
   std::filesystem::remove(fichier);
   std::vector<Detections> r;
   std::istringstream lignes(sortie);
@@ -124,7 +124,8 @@ TEST(MotsAdjacents, Messages) {
     const auto p = r[i].find({nom, texte});
     return p == r[i].end() ? std::string("(absent)") : p->second;
   };
-  EXPECT_EQ(message(0, "AccordElisionRequise", "le arbre"), "\u00ABle\u00BB s\u2019\u00E9lide devant la voyelle initiale de \u00ABarbre\u00BB.");
+  EXPECT_EQ(message(0, "AccordElisionRequise", "le arbre"),
+            "\u00ABle\u00BB s\u2019\u00E9lide devant la voyelle initiale de \u00ABarbre\u00BB.");
   EXPECT_NE(message(1, "AccordContractionRequise", "de le").find("se contracte en"), std::string::npos);
   EXPECT_NE(message(2, "AccordConjSi_ElisionRequiseDevantIl", "si il").find("s\u2019\u00E9lide toujours devant"),
             std::string::npos);

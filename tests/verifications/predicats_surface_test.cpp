@@ -20,8 +20,8 @@ TEST(PredicatsSurface, ParentheseFermanteEtSonContenu) {
   Mot* majuscules = l.Ajoute({.categorie = 45, .position = 2, .casse = 2, .texte = "VOIR"});
   l.Ajoute({.categorie = 179, .position = 3});
   EXPECT_TRUE(EstParentheseFermanteOuContenu(fermante));
-  EXPECT_TRUE(EstParentheseFermanteOuContenu(un));         // «1)»
-  EXPECT_FALSE(EstParentheseFermanteOuContenu(mot));       // a lower-case word before «)»
+  EXPECT_TRUE(EstParentheseFermanteOuContenu(un));          // «1)»
+  EXPECT_FALSE(EstParentheseFermanteOuContenu(mot));        // a lower-case word before «)»
   EXPECT_TRUE(EstParentheseFermanteOuContenu(majuscules));  // all capitals before «)»
 }
 
@@ -32,9 +32,12 @@ TEST(PredicatsSurface, SignesFinaux) {
     NoMotFixe fixe;
     const char* forme;
     bool attendu;
-  } cas[] = {{180, 0, ".", true},           {187, 0, ";", true},
-             {185, 0, ":", false},          {724, MotFixeZzsegment, "Viens !", true},
-             {724, MotFixeZzsegment, "Quoi ?", true}, {724, MotFixeZzsegment, "Et puis…", true},
+  } cas[] = {{180, 0, ".", true},
+             {187, 0, ";", true},
+             {185, 0, ":", false},
+             {724, MotFixeZzsegment, "Viens !", true},
+             {724, MotFixeZzsegment, "Quoi ?", true},
+             {724, MotFixeZzsegment, "Et puis…", true},
              {724, MotFixeZzsegment, "Et puis", false}};
   for (const auto& c : cas) {
     Mot* m = l.Ajoute({.categorie = c.categorie, .fixe = c.fixe, .texte = c.forme});
@@ -44,7 +47,8 @@ TEST(PredicatsSurface, SignesFinaux) {
 
 TEST(PredicatsSurface, TiretsDeListe) {
   Lectures l({"x"});
-  for (const char* f : {"—", "–", "-", "\u2011"}) EXPECT_TRUE(EstTiretDeListe(l.Ajoute({.categorie = 188, .texte = f})));
+  for (const char* f : {"—", "–", "-", "\u2011"})
+    EXPECT_TRUE(EstTiretDeListe(l.Ajoute({.categorie = 188, .texte = f})));
   for (const char* f : {"--", "_", "a"}) EXPECT_FALSE(EstTiretDeListe(l.Ajoute({.categorie = 188, .texte = f})));
 }
 

@@ -20,8 +20,8 @@ struct Vue {
 };
 
 std::vector<Vue> Corrige(const std::string& texte) {
-  const SortieHote s =
-      LanceHote(std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite '" + texte + "'", false);
+  const SortieHote s = LanceHote(
+      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite '" + texte + "'", false);
   EXPECT_EQ(s.code, 0) << s.sortie;
   std::vector<Vue> r;
   const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
@@ -82,11 +82,12 @@ std::vector<Vue> Surface(const std::vector<Vue>& v) {
 TEST(SurfaceHote, RienSurUnTexteCorrect) {
   // Elisions, brackets, hyphens, points and straight quotes typed inside
   // words or against them need no blank.
-  for (const char* t : {"Il pleut. Je sors.", "Il dort, je sors.", "Le chat dort", "Il a dit : oui ; puis il est parti.",
-                        "C’est l’occasion d’un essai (rapide) du RAID-1 puisqu’il le faut.",
-                        "Aussi faut-il un CD-Rom lui-même, celui-ci.",
-                        "Une extension .gz dénote un fichier en ISO-8859-15 sur debian.net, version 3.2.",
-                        "Il parle de la \"Fondation\", qui publie."})
+  for (const char* t :
+       {"Il pleut. Je sors.", "Il dort, je sors.", "Le chat dort", "Il a dit : oui ; puis il est parti.",
+        "C’est l’occasion d’un essai (rapide) du RAID-1 puisqu’il le faut.",
+        "Aussi faut-il un CD-Rom lui-même, celui-ci.",
+        "Une extension .gz dénote un fichier en ISO-8859-15 sur debian.net, version 3.2.",
+        "Il parle de la \"Fondation\", qui publie."})
     EXPECT_TRUE(Surface(Corrige(t)).empty()) << t;
 }
 

@@ -32,8 +32,8 @@ TEST(SurfacePhrase, PointFinalPossible) {
     int position;
     const char* forme;
     bool attendu;
-  } cas[] = {{151, 1, "part", true},  {35, 2, "etc.", false}, {185, 3, ":", false},
-             {184, 4, ",", false},    {53, 5, "le", false},   {35, 6, "demain", true}};
+  } cas[] = {{151, 1, "part", true}, {35, 2, "etc.", false}, {185, 3, ":", false},
+             {184, 4, ",", false},   {53, 5, "le", false},   {35, 6, "demain", true}};
   for (const auto& k : cas) {
     SArbre* droite = l.Noeud(l.Ajoute({.categorie = k.categorie, .position = k.position, .texte = k.forme}));
     EXPECT_EQ(c.PeutRecevoirPointFinal(nullptr, droite, false), k.attendu) << k.forme;

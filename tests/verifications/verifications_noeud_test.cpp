@@ -12,8 +12,8 @@
 #include "verbule/contexte_perso.h"
 #include "verifications/verifications.h"
 
-using essai::Gauche;
 using essai::Droite;
+using essai::Gauche;
 using essai::Lectures;
 using essai::Lu;
 
@@ -67,7 +67,10 @@ TEST(FixeTraitsDuNoeud, PersonneDesPronomsSujets) {
   for (const Cas& k : cas) {
     Lectures l({k.forme});
     ContexteAnalyse c(nullptr, nullptr);
-    SArbre* p = l.Noeud(l.Ajoute(Lu{.categorie = 113, .position = 0, .fixe = k.fixe, .genre = 3,
+    SArbre* p = l.Noeud(l.Ajoute(Lu{.categorie = 113,
+                                    .position = 0,
+                                    .fixe = k.fixe,
+                                    .genre = 3,
                                     .nombre = static_cast<std::uint8_t>(k.fixe == MotFixeNousPronPers1397 ? 2 : 3),
                                     .personnes = 4}));
     Visite(p, &c, FixeTraitsDuNoeud);
@@ -80,8 +83,7 @@ TEST(FixeTraitsDuNoeud, MotMarqueOuNoeudDeTrait53Exclus) {
   Lectures l({"la", "souris"});
   ContexteAnalyse c(nullptr, nullptr);
   SArbre* det = l.Noeud(l.Ajoute(Lu{.categorie = 53, .position = 0, .genre = 2, .nombre = 1}));
-  SArbre* nom =
-      l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1, .genre = 2, .nombre = 3}), {Gauche(det, 122)});
+  SArbre* nom = l.Noeud(l.Ajoute(Lu{.categorie = 45, .position = 1, .genre = 2, .nombre = 3}), {Gauche(det, 122)});
   nom->mot->MetsTraitLexical34();
   Visite(nom, &c, FixeTraitsDuNoeud);
   EXPECT_EQ(nom->DonneNombreLex(), 3);
@@ -115,7 +117,8 @@ TEST(VerifieMembreDEnumeration, DoublonDansUneListe) {
   // A verb is never compared.
   Lectures v({"dort", "dort", "dort"});
   ListeMembresEnumeration verbes;
-  for (int i = 0; i < 3; ++i) VerifieMembreDEnumeration(v.Noeud(v.Ajoute(Lu{.categorie = 151, .position = i})), &verbes);
+  for (int i = 0; i < 3; ++i)
+    VerifieMembreDEnumeration(v.Noeud(v.Ajoute(Lu{.categorie = 151, .position = i})), &verbes);
   EXPECT_EQ(verbes.nb, 0);
 }
 

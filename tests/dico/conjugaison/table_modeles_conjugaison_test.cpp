@@ -85,7 +85,8 @@ TEST(TableModelesConjugaison, EntreesDesModeles) {
 
 TEST(TableModelesConjugaison, NomsEtRadicaux) {
   EXPECT_TRUE(EstNomModeleConjugaison(kdt::ChaineN("-cer (glacer)")));
-  for (const char* faux : {"glacer", "-cer", "Aimer"}) EXPECT_FALSE(EstNomModeleConjugaison(kdt::ChaineN(faux))) << faux;
+  for (const char* faux : {"glacer", "-cer", "Aimer"})
+    EXPECT_FALSE(EstNomModeleConjugaison(kdt::ChaineN(faux))) << faux;
   for (auto [modele, rang] : std::initializer_list<std::pair<int, int>>{
            {0, 0}, {35, 4}, {4, 6}, {18, 25}, {10, 30}, {48, 141}, {49, -1}, {-1, -1}})
     EXPECT_EQ(DonneRangRadicauxModele(static_cast<std::int16_t>(modele)), rang) << modele;

@@ -21,16 +21,15 @@ using namespace essai_dico_ancien;
 class ConversionDicoPerso : public ::testing::Test {
  protected:
   void SetUp() override {
-    dossier_ = fs::temp_directory_path() /
-               ("dico_ancien_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dossier_ = fs::temp_directory_path() / ("dico_ancien_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dossier_);
   }
   void TearDown() override { fs::remove_all(dossier_); }
   kdt::UniChemin Ecrit(const std::vector<std::uint8_t>& octets) const {
     const fs::path p = dossier_ / "Dico usager";
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()),
-                                             static_cast<std::streamsize>(octets.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
     return kdt::UniChemin(p.string());
   }
   static rdico::DicoPersoFichier Destination() {
@@ -140,7 +139,8 @@ TEST_F(ConversionDicoPerso, FichierEndommageRemplaceParSaSauvegarde) {
   for (const fs::path& p : {sauv3, sauv7, sauv5}) fs::copy_file(source.Texte(), p);
   // sauv3 and sauv7 are the newest, sauv3 good; sauv5 older and damaged.
   const auto bon = Exemple().Fichier();
-  std::ofstream(sauv3, std::ios::binary).write(reinterpret_cast<const char*>(bon.data()), static_cast<std::streamsize>(bon.size()));
+  std::ofstream(sauv3, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bon.data()), static_cast<std::streamsize>(bon.size()));
   const auto date = fs::last_write_time(sauv3);
   fs::last_write_time(sauv7, date);
   fs::last_write_time(sauv5, date - std::chrono::hours(1));

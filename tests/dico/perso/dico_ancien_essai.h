@@ -29,7 +29,8 @@ struct DicoAncien {
   std::uint32_t version = 0x30000;
 
   // An entry: value, category index, attribute items; returns its offset.
-  std::uint32_t Entree(std::uint32_t valeur, std::uint8_t index, std::vector<std::pair<std::uint8_t, std::uint32_t>> items = {}) {
+  std::uint32_t Entree(std::uint32_t valeur, std::uint8_t index,
+                       std::vector<std::pair<std::uint8_t, std::uint32_t>> items = {}) {
     const auto o = static_cast<std::uint32_t>(entrees.size());
     Ecris32(entrees, o, valeur);
     entrees.resize(o + 10, 0);
@@ -47,7 +48,8 @@ struct DicoAncien {
 
   // Blocks: 0 the header, then one chain per area. `coupe` shortens the
   // chain of the entries, `boucle` makes it come back to its first block.
-  std::vector<std::uint8_t> Fichier(std::size_t coupe = 0, bool boucle = false, std::uint32_t decalageRacine = 0) const {
+  std::vector<std::uint8_t> Fichier(std::size_t coupe = 0, bool boucle = false,
+                                    std::uint32_t decalageRacine = 0) const {
     std::vector<std::uint8_t> f(64, 0);
     auto chaine = [&](const std::vector<std::uint8_t>& zone, bool derniere) -> std::uint32_t {
       if (zone.empty()) return 0;
@@ -56,7 +58,8 @@ struct DicoAncien {
       const std::size_t nbBlocs = (taille + 51) / 52;
       for (std::size_t b = 0; b < nbBlocs; ++b) {
         std::vector<std::uint8_t> bloc(64, 0);
-        const std::uint32_t suivant = b + 1 < nbBlocs ? premier + static_cast<std::uint32_t>(b) + 1 : (boucle && derniere ? premier : 0);
+        const std::uint32_t suivant =
+            b + 1 < nbBlocs ? premier + static_cast<std::uint32_t>(b) + 1 : (boucle && derniere ? premier : 0);
         Ecris32(bloc, 0, suivant);
         const std::size_t n = std::min<std::size_t>(52, taille - b * 52);
         Ecris32(bloc, 8, static_cast<std::uint32_t>(n));

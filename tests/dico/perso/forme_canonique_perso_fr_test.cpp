@@ -29,7 +29,8 @@ InfoFormeCanoniqueDicoPersoFR Mot(const char* texte, std::uint32_t categorie) {
 // "type:texte" of every inflected form, in order.
 std::string Formes(const InfoFormeCanoniqueDicoPersoFR& f) {
   std::string s;
-  for (const auto& x : f.FormesFlechies()) s += (s.empty() ? "" : " ") + std::to_string(x.Type()) + ":" + x.Forme().PreteUTF8();
+  for (const auto& x : f.FormesFlechies())
+    s += (s.empty() ? "" : " ") + std::to_string(x.Type()) + ":" + x.Forme().PreteUTF8();
   return s;
 }
 
@@ -190,7 +191,9 @@ TEST(FormeCanoniquePersoFR, ResumeDeConjugaison) {
   kdt::ChaineN t, r;
   int nt = 0, nr = 0;
   ConstruisResumeConjugaison(Mot("googler"), t, r, nt, nr);
-  EXPECT_EQ(t.PreteUTF8().rfind("je google, tu googles, il google, ns googlons, vs googlez, ils googlent ; je googlais", 0), 0u);
+  EXPECT_EQ(
+      t.PreteUTF8().rfind("je google, tu googles, il google, ns googlons, vs googlez, ils googlent ; je googlais", 0),
+      0u);
   EXPECT_GE(t.Longueur(), 200u);
   EXPECT_LT(t.Longueur(), 260u);
   EXPECT_GT(nt, 10);

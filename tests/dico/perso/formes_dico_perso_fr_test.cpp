@@ -90,8 +90,9 @@ TEST(FormesDicoPersoFR, Fabrique) {
   EXPECT_TRUE(fabrique.AccepteLangue(kLangueFrancais));
   EXPECT_FALSE(fabrique.AccepteLangue(1));
   EXPECT_EQ(fabrique.CreeInfoFormeDicoPersoVide()->Langue(), kLangueFrancais);
-  EXPECT_NE(std::dynamic_pointer_cast<rdico::InfoFormeCanoniqueDicoPersoFR>(fabrique.CreeInfoFormeCanoniqueDicoPersoVide()),
-            nullptr);
+  EXPECT_NE(
+      std::dynamic_pointer_cast<rdico::InfoFormeCanoniqueDicoPersoFR>(fabrique.CreeInfoFormeCanoniqueDicoPersoVide()),
+      nullptr);
   EXPECT_EQ(fabrique.DonneRecuperationFormeFR(), &rdico::RecuperationFormeFR);
   const auto nom = Mot("zorglub");
   const auto pluriel = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(
