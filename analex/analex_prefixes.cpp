@@ -10,6 +10,8 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/formes_prefixes.inc"
+
+static_assert(std::size(kFormesPrefixes) == 1605);
 #include "analex/operations_analex.h"
 #include "analex/propositions_position.h"
 #include "mots/mot.h"

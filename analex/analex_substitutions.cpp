@@ -92,6 +92,7 @@ struct Ligne {
 #define VERBULE_LIGNE(t, m, r, tj, tl, c, ac) Ligne{t == 1, m, r, tj, tl, c, ac},
 #include "analex/substitutions_terminaisons.inc"
 const Ligne kTable[] = {VERBULE_LIGNES_SUBSTITUTIONS(VERBULE_LIGNE)};
+static_assert(std::size(kTable) == 42);
 #undef VERBULE_LIGNE
 static_assert(std::size(kTable) == 42);
 

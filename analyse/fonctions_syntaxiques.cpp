@@ -83,6 +83,7 @@ struct TexteFixe {
 constexpr TexteFixe kTextesFixes[] = {
 #include "analyse/fonctions_textes_fixes.inc"
 };
+static_assert(std::size(kTextesFixes) == 107);
 
 const TexteFixe* TrouveTexteFixe(std::uint16_t code) {
   for (const TexteFixe& t : kTextesFixes)

@@ -1,4 +1,5 @@
-// Generated from the word-sequence rule rows; regenerate rather than edit.
+// Extracted once from the word-sequence rule rows by a script kept out of the tree; the rows may be edited by hand; the
+// counts are checked by TableSequences.FormeDeLaTable (tests/analyse/sequences_table_test.cpp).
 //
 // The 357 rows of ReglesSequencesMots, in application order (the rows of one
 // trigger word are consecutive). Every field a row does not name is zero or

@@ -1,5 +1,6 @@
-// Generated list of the word tests that the word-sequence rule rows name;
-// regenerate rather than edit.
+// Extracted once from the word tests that the word-sequence rule rows name by a script kept out of the tree; the rows
+// may be edited by hand; the counts are checked by TableSequences.FormeDeLaTable
+// (tests/analyse/sequences_table_test.cpp).
 // clang-format off
 #pragma once
 

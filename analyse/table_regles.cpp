@@ -1,6 +1,5 @@
-// Generated: extracted once from the attachment rule table by a script kept out
-// of the tree; the rows may be edited by hand. tests/analyse/table_regles_test.cpp
-// checks the 3,028 rules and their fields.
+// Extracted once from the attachment rule table by a script kept out of the tree; the rows may be edited by hand; the
+// counts are checked by TableRegles.TroisMilleVingtHuitReglesPuisLeTerminateur (tests/analyse/table_regles_test.cpp).
 // clang-format off
 #include "analyse/table_regles.h"
 

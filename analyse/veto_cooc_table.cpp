@@ -1,7 +1,5 @@
-// Extracted once from the co-occurrence veto table and its three category
-// lists; the rows may be edited by hand. tests/analyse/veto_cooc_test.cpp
-// checks the counts (22 + 133 + 139 codes, 162 rows) and that every row lands
-// in its slot.
+// Extracted once from the co-occurrence veto table and its three category lists by a script kept out of the tree; the
+// rows may be edited by hand; the counts are checked by VetoCooc.TableEtCases (tests/analyse/veto_cooc_test.cpp).
 // clang-format off
 
 #include "analyse/veto_cooc.h"

@@ -1,4 +1,5 @@
-// Generated from the guide-node list by a one-off extraction; do not edit by hand.
+// Extracted once from the guide-node list by a script kept out of the tree; the rows may be edited by hand; the counts
+// are checked by NoeudsGuideFR.FormeDeLaTable (tests/guides/arborescence_guide_fr_test.cpp).
 //
 // The numbers of the language-guide articles by identifier (messages give
 // them as the guide article of a detection).

@@ -1,6 +1,5 @@
-// Generated: extracted once from the XML tag table by a script kept out of the
-// tree; the rows may be edited by hand. tests/constantes/ensembles_codes_test.cpp
-// checks their line ends and spaces.
+// Extracted once from the XML tag table by a script kept out of the tree; the rows may be edited by hand; the counts
+// are checked by BalisesXml.FinsDeLigneEtEspaces (tests/constantes/ensembles_codes_test.cpp).
 // clang-format off
 #include "constantes/balises_xml.h"
 

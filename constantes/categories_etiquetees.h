@@ -1,4 +1,5 @@
-// Generated from the category label tables by a one-off extraction; do not edit by hand.
+// Extracted once from the category label tables by a script kept out of the tree; the rows may be edited by hand; the
+// counts are checked by LibellesCategories.CentQuatreVingtQuatreCodes (tests/detections/libelles_test.cpp).
 //
 // The identifiers of the 184 labelled category codes.
 // clang-format off

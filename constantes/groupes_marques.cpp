@@ -1,4 +1,5 @@
-// Generated from the table of usage-mark groups by a one-off script; do not edit by hand.
+// Extracted once from the table of usage-mark groups by a script kept out of the tree; the rows may be edited by hand;
+// the counts are checked by GroupesMarques.Recomptes (tests/constantes/groupes_marques_test.cpp).
 // clang-format off
 #include "constantes/groupes_marques.h"
 

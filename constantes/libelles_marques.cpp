@@ -1,4 +1,5 @@
-// Generated from the usage-mark label tables by a one-off extraction; do not edit by hand.
+// Extracted once from the usage-mark label tables by a script kept out of the tree; the rows may be edited by hand; the
+// counts are checked by LibellesMarques.Recomptes (tests/detections/libelles_test.cpp).
 // clang-format off
 #include "constantes/libelles_marques.h"
 

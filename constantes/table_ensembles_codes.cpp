@@ -1,6 +1,5 @@
-// Generated: extracted once from the trait-code tables by a script kept out of
-// the tree; the rows may be edited by hand. tests/constantes/
-// ensembles_codes_test.cpp checks the searches and indexes of each set.
+// Extracted once from the trait-code tables by a script kept out of the tree; the rows may be edited by hand; the
+// counts are checked by EnsemblesCodes.Recomptes (tests/constantes/ensembles_codes_test.cpp).
 // clang-format off
 #include "constantes/ensembles_codes.h"
 

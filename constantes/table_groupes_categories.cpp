@@ -1,6 +1,6 @@
-// Generated: extracted once from the category-group table by a script kept out
-// of the tree; the rows may be edited by hand. tests/constantes/
-// groupes_categories_test.cpp checks the size of each of the 94 groups.
+// Extracted once from the category-group table by a script kept out of the tree; the rows may be edited by hand; the
+// counts are checked by GroupesCategories.EffectifsDesQuatreVingtQuatorzeGroupes
+// (tests/constantes/groupes_categories_test.cpp).
 // clang-format off
 #include "constantes/groupes_categories.h"
 

@@ -1,4 +1,5 @@
-// Generated from the morphology data; do not edit by hand.
+// Extracted once from the morphology data by a script kept out of the tree; the rows may be edited by hand; the counts
+// are checked by ModelesConjugaison.Constantes (tests/dico/modeles_conjugaison_test.cpp).
 // clang-format off
 #include "constantes/modeles_conjugaison_constantes.h"
 

@@ -1,8 +1,8 @@
-// Generated from the tables of error types by a one-off extraction; do not edit by hand.
+// Extracted once from the tables of error types by a script kept out of the tree; the rows may be edited by hand;
+// the counts are checked by TableTypesErreur.Recomptes (tests/detections/types_erreur_test.cpp).
 //
-// The error types (EB_...), titles (SB_...) and message codes (CM_...) of the
-// findings, each numbered from 0 without gaps, with one unnamed value past
-// the last (its count) that no finding is given.
+// The error types (EB_...), titles (SB_...) and message codes (CM_...) of the findings, each numbered from 0 without
+// gaps, with one unnamed value past the last (its count) that no finding is given.
 // clang-format off
 #pragma once
 

@@ -1,6 +1,5 @@
-// Generated: extracted once from the semantic class hierarchy by a script kept
-// out of the tree; the rows may be edited by hand. tests/cooc checks the
-// hierarchy the code builds from them.
+// Extracted once from the semantic class hierarchy by a script kept out of the tree; the rows may be edited by hand;
+// the counts are checked by ClassesSemantiques.Recomptes (tests/cooc/classes_semantiques_test.cpp).
 // clang-format off
 #include "cooc/classes_semantiques.h"
 

@@ -1,4 +1,6 @@
-// Generated from the tables of fixed confusion messages by a one-off extraction; do not edit by hand.
+// Extracted once from the tables of fixed confusion messages by a script kept out of the tree; the rows may be edited
+// by hand; the counts are checked by TableTypesDeDetection.RecomptesDeLaTable
+// (tests/detections/registre_types_test.cpp).
 //
 // The confusion messages that are one sentence, possibly citing the first
 // word (U+0001: its form, U+0002: its text as written) or the last word

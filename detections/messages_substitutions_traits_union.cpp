@@ -1,5 +1,6 @@
-// Generated from the member tables of the plural, substitution, hyphen and
-// diacritic messages by a one-off extraction; do not edit by hand.
+// Extracted once from the member tables of the plural, substitution, hyphen and diacritic messages by a script kept out
+// of the tree; the rows may be edited by hand; the counts are checked by TableTypesDeDetection.RecomptesDeLaTable
+// (tests/detections/registre_types_test.cpp).
 //
 // Each message is a sentence in pieces: literal texts and references to the
 // occurrence's words and nodes with their render codes; a reference to a

@@ -1,4 +1,5 @@
-// Generated from the table of detection types by a one-off extraction; do not edit by hand.
+// Extracted once from the table of detection types by a script kept out of the tree; the rows may be edited by hand;
+// the counts are checked by TableTypesDeDetection.RecomptesDeLaTable (tests/detections/registre_types_test.cpp).
 // clang-format off
 #include "detections/actions.h"
 

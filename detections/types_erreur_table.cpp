@@ -1,4 +1,5 @@
-// Generated from the tables of error types by a one-off extraction; do not edit by hand.
+// Extracted once from the tables of error types by a script kept out of the tree; the rows may be edited by hand; the
+// counts are checked by TableTypesErreur.Recomptes (tests/detections/types_erreur_test.cpp).
 // clang-format off
 #include "detections/types_erreur.h"
 

@@ -1,4 +1,5 @@
-// Generated from the guide-node list by a one-off extraction; do not edit by hand.
+// Extracted once from the guide-node list by a script kept out of the tree; the rows may be edited by hand; the counts
+// are checked by NoeudsGuideFR.FormeDeLaTable (tests/guides/arborescence_guide_fr_test.cpp).
 //
 // The French guide-node array: 1,234 nodes in depth-first preorder (the
 // root, the two nonexistent-article nodes, then the twelve guides), the

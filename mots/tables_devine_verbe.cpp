@@ -1,4 +1,5 @@
-// Generated from the morphology data; do not edit by hand.
+// Extracted once from the morphology data by a script kept out of the tree; the rows may be edited by hand; the counts
+// are checked by DevineVerbe.Table (tests/mots/devine_verbe_test.cpp).
 // clang-format off
 #include "mots/devine_verbe.h"
 

@@ -1,6 +1,6 @@
-// Generated from the settings declaration tables; do not edit by hand.
-// Position (panel, index) of every declared setting, named after its key or
-// its system name.
+// Extracted once from the settings declaration tables by a script kept out of the tree; the rows may be edited by
+// hand; the counts are checked by Declarations.PanneauxEtClasses (tests/reglages/declarations_test.cpp). Position
+// (panel, index) of every declared setting, named after its key or its system name.
 // clang-format off
 #pragma once
 

@@ -1,4 +1,5 @@
-// Generated from the settings declaration tables; do not edit by hand.
+// Extracted once from the settings-set tables by a script kept out of the tree; the rows may be edited by hand; the
+// counts are checked by Jeux.Tailles (tests/reglages/jeux_test.cpp).
 // clang-format off
 #include "reglages/tables_jeux.h"
 

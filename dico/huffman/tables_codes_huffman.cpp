@@ -1,6 +1,8 @@
-// Generated: the code words of the fixed string codes, one table per code.
-// Each row: character (UTF-16 code unit), code word bits (right-aligned,
-// first bit most significant), length. Rows by length, then by code word.
+// Extracted once from the code tables of the fixed string codes by a script kept out of the tree; the rows may be
+// edited by hand; the counts are checked by CodesFixes.ArbresEtTablesConcordent (tests/dico/codes_huffman_test.cpp).
+//
+// The code words of the fixed string codes, one table per code. Each row: character (UTF-16 code unit), code word bits
+// (right-aligned, first bit most significant), length. Rows by length, then by code word.
 // clang-format off
 #include "dico/huffman/tables_codes_huffman.h"
 

@@ -1,4 +1,7 @@
-// Generated: the code-word tables of the fixed string codes.
+// Extracted once from the code tables of the fixed string codes by a script kept out of the tree; the rows may be
+// edited by hand; the counts are checked by CodesFixes.ArbresEtTablesConcordent (tests/dico/codes_huffman_test.cpp).
+//
+// The code-word tables of the fixed string codes.
 // clang-format off
 #pragma once
 

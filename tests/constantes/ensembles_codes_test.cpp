@@ -87,4 +87,36 @@ TEST(BalisesXml, FinsDeLigneEtEspaces) {
   EXPECT_EQ(balises_xml::kMotEssentiel.PreteUTF8(), "essentiel");
 }
 
+// How many codes each extracted set holds, over every code a trait can have.
+TEST(EnsemblesCodes, Recomptes) {
+  struct Cas {
+    const char* nom;
+    bool (*dans)(std::uint16_t);
+    int codes;
+  };
+  const Cas cas[] = {
+      {"regional", [](std::uint16_t c) { return DonneIndexTraitRegional(c) >= 0; }, 46},
+      {"usage cooc", EstTraitUsageCooc, 63},
+      {"valeur classe", [](std::uint16_t c) { return DonneIndexTraitValeurClasse(c) >= 0; }, 335},
+      {"argument", EstTraitArgument, 123},
+      {"valeur numerotee", EstTraitValeurNumerotee, 107},
+      {"descripteur", EstTraitAvecDescripteur, 561},
+      {"variante", [](std::uint16_t c) { return DonneIndexTraitVariante(c) >= 0; }, 65},
+      {"offensant", [](std::uint16_t c) { return DonneIndexTraitOffensant(c) >= 0; }, 21},
+      {"compose", [](std::uint16_t c) { return DonneIndexTraitCompose(c) >= 0; }, 3},
+      {"abreviation", [](std::uint16_t c) { return DonneIndexTraitAbreviation(c) >= 0; }, 11},
+      {"dico cooc", [](std::uint16_t c) { return DonneIndexTraitDicoCooc(c) >= 0; }, 3},
+      {"alerte", [](std::uint16_t c) { return DonneIndexTraitAlerte(c) >= 0; }, 12},
+      {"regime", [](std::uint16_t c) { return DonneIndexTraitRegime(c) >= 0; }, 13},
+      {"regionalisme", [](std::uint16_t c) { return DonneIndexTraitRegionalisme(c) >= 0; }, 28},
+      {"article", [](std::uint16_t c) { return DonneIndexTraitArticle(c) >= 0; }, 4},
+  };
+  for (const Cas& k : cas) {
+    int n = 0;
+    for (std::uint32_t c = 0; c <= 0xFFFF; ++c) n += k.dans(static_cast<std::uint16_t>(c));
+    EXPECT_EQ(n, k.codes) << k.nom;
+  }
+  EXPECT_EQ(std::size(balises_xml::kToutesBalises), 46u);
+}
+
 }  // namespace

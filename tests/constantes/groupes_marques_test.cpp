@@ -28,4 +28,14 @@ TEST(GroupesMarques, MembresEtMarquesSansGroupe) {
     for (Groupe g : kGroupes) EXPECT_FALSE(g(m)) << m;
 }
 
+// How many of the 272 marks each group holds.
+TEST(GroupesMarques, Recomptes) {
+  const int attendus[] = {6, 84, 11, 4, 2, 9, 4, 4, 16, 8, 49, 5};
+  for (std::size_t g = 0; g < std::size(kGroupes); ++g) {
+    int n = 0;
+    for (std::uint16_t m = 0; m < 272; ++m) n += kGroupes[g](m);
+    EXPECT_EQ(n, attendus[g]) << g;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // compatibility of a descriptor with a required class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "constantes/codes_attributs.h"
@@ -98,6 +99,21 @@ TEST(ClassesSemantiques, CompatibiliteDUnDescripteur) {
   f.InfoMot->Descripteurs.push_back(rdico::DescripteurSemantique(1645));
   EXPECT_TRUE(f.ADescripteurCompatible(1607));
   EXPECT_FALSE(f.ADescripteurCompatible(1886));
+}
+
+// The extracted lists: every link joins two classes (no zero row), and the two
+// compatibility lists stay sorted for their binary search.
+TEST(ClassesSemantiques, Recomptes) {
+  using namespace classes_semantiques_detail;
+  EXPECT_EQ(kNbLiens, 580u);
+  EXPECT_EQ(kNbPartieCompatible, 179u);
+  EXPECT_EQ(kNbEnsembleCompatible, 183u);
+  for (std::size_t i = 0; i < kNbLiens; ++i) {
+    EXPECT_NE(kLiens[i][0], 0) << i;
+    EXPECT_NE(kLiens[i][1], 0) << i;
+  }
+  EXPECT_TRUE(std::is_sorted(kPartieCompatible, kPartieCompatible + kNbPartieCompatible));
+  EXPECT_TRUE(std::is_sorted(kEnsembleCompatible, kEnsembleCompatible + kNbEnsembleCompatible));
 }
 
 }  // namespace

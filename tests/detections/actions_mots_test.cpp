@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../mots/lectures_essai.h"
+#include "commun/reglages_fr_essai.h"
 #include "detections/actions.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/types_detection_table.h"
@@ -245,15 +246,8 @@ TEST(ActionsMots, SignesFinalsVirgulesEtMarques) {
   EXPECT_FALSE(y->ATraitLexical17());
 }
 
-class ActionsEspaces : public ::testing::Test {
+class ActionsEspaces : public essai::AvecReglagesFR {
  protected:
-  ActionsEspaces() {
-    auto r = std::make_shared<ReglagesFR>(perso_);
-    reglages_ = r.get();
-    perso_.InstalleReglages(1, r, true);
-  }
-  ContextePerso perso_;
-  ReglagesFR* reglages_ = nullptr;
 };
 
 TEST_F(ActionsEspaces, LaSorteDEspaceSuitLeReglage) {

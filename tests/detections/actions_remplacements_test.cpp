@@ -9,6 +9,7 @@
 #include "../mots/fabrique_mots_test.h"
 #include "../mots/lectures_essai.h"
 #include "analyse/sarbre.h"
+#include "commun/reglages_fr_essai.h"
 #include "detections/actions.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/types_detection_table.h"
@@ -34,18 +35,10 @@ Mot* LectureMotFixe(RelaisAnalex& a, int n) {
   return m;
 }
 
-class ActionsRemplacements : public ::testing::Test {
+class ActionsRemplacements : public essai::AvecReglagesFR {
  protected:
-  ActionsRemplacements() {
-    auto r = std::make_shared<ReglagesFR>(perso_);
-    reglages_ = r.get();
-    perso_.InstalleReglages(1, r, true);
-  }
   void SetUp() override { CacheMotsFixes::Cree(perso_, LectureMotFixe); }
   void TearDown() override { LibereCacheMotsFixes(); }
-
-  ContextePerso perso_;
-  ReglagesFR* reglages_ = nullptr;
 };
 
 TEST_F(ActionsRemplacements, LeMotDeTeteDevientLeMotFixe) {

@@ -92,4 +92,20 @@ TEST(EnsemblesCategories, AppartenancesEtRangs) {
   EXPECT_TRUE(EstLettreA(u'\u00E4') && EstLettreE(u'\u00EB') && EstLettreS(u'S') && EstParentheseOuvrante(u'{'));
 }
 
+// How many of the 272 marks have each form; mark 193 has none.
+TEST(LibellesMarques, Recomptes) {
+  const TableLibellesMarques* tables[] = {&NomsMarquesAbreges(), &NomsMarquesEnPhrase(), &NomsMarques(),
+                                          &DescriptionsMarques()};
+  const int attendus[] = {127, 140, 147, 52};
+  for (std::size_t t = 0; t < std::size(tables); ++t) {
+    int n = 0;
+    for (const kdt::ChaineN& c : *tables[t]) n += !c.EstVide();
+    EXPECT_EQ(n, attendus[t]) << t;
+    EXPECT_TRUE((*tables[t])[kSansMarque].EstVide()) << t;
+  }
+  int articles = 0;
+  for (std::int32_t a : ArticlesGuideMarques()) articles += a != 0;
+  EXPECT_EQ(articles, 52);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "../mots/lectures_essai.h"
 #include "analyse/rendu_noeuds.h"
+#include "commun/reglages_fr_essai.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
@@ -23,17 +24,9 @@ namespace pos = reglages_fr::pos;
 
 namespace {
 
-class MessagesEuphoniePonctuation : public ::testing::Test {
+class MessagesEuphoniePonctuation : public essai::AvecReglagesFR {
  protected:
-  MessagesEuphoniePonctuation() {
-    auto r = std::make_shared<ReglagesFR>(perso_);
-    reglages_ = r.get();
-    perso_.InstalleReglages(1, r, true);
-    InstalleRenduNoeuds();
-  }
-
-  ContextePerso perso_;
-  ReglagesFR* reglages_ = nullptr;
+  MessagesEuphoniePonctuation() { InstalleRenduNoeuds(); }
 };
 
 // The word after the euphonic form is named by its start: a vowel, a mute

@@ -7,6 +7,7 @@
 
 #include "../mots/lectures_essai.h"
 #include "analyse/rendu_noeuds.h"
+#include "commun/reglages_fr_essai.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
@@ -21,17 +22,9 @@ namespace pos = reglages_fr::pos;
 
 namespace {
 
-class MessagesRegistreGenres : public ::testing::Test {
+class MessagesRegistreGenres : public essai::AvecReglagesFR {
  protected:
-  MessagesRegistreGenres() {
-    auto r = std::make_shared<ReglagesFR>(perso_);
-    reglages_ = r.get();
-    perso_.InstalleReglages(1, r, true);
-    InstalleRenduNoeuds();
-  }
-
-  ContextePerso perso_;
-  ReglagesFR* reglages_ = nullptr;
+  MessagesRegistreGenres() { InstalleRenduNoeuds(); }
 };
 
 // The other noun is the word itself (then of the other gender) or another

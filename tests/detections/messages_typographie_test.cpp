@@ -9,6 +9,7 @@
 
 #include "../mots/lectures_essai.h"
 #include "analyse/rendu_noeuds.h"
+#include "commun/reglages_fr_essai.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
@@ -24,15 +25,9 @@ namespace pos = reglages_fr::pos;
 
 namespace {
 
-class MessagesTypographie : public ::testing::Test {
+class MessagesTypographie : public essai::AvecReglagesFR {
  protected:
-  MessagesTypographie() {
-    auto r = std::make_shared<ReglagesFR>(perso_);
-    reglages_ = r.get();
-    perso_.InstalleReglages(1, r, true);
-    InstalleRenduNoeuds();
-  }
-
+  MessagesTypographie() { InstalleRenduNoeuds(); }
   // A reading over tokens [debut, fin) of a sentence jetonised from `texte`, as typed.
   Mot* Tape(const char* texte, int debut, int fin, std::uint16_t categorie = 69) {
     phrase_ = PhraseImpl::Jetonise(kdt::ChaineN(texte));
@@ -44,8 +39,6 @@ class MessagesTypographie : public ::testing::Test {
     return m;
   }
 
-  ContextePerso perso_;
-  ReglagesFR* reglages_ = nullptr;
   std::unique_ptr<PhraseImpl> phrase_;
   std::unique_ptr<Segment> segment_;
   Analex analex_{&perso_};

@@ -89,4 +89,20 @@ TEST(TypesErreur, TitrePourRegroupement) {
   EXPECT_EQ(AjusteTitrePourRegroupement(SB_QuebecFam, IdPrisme{}), SB_QuebecFam);
 }
 
+// The three numberings, and every row names a title and a message code of theirs.
+TEST(TableTypesErreur, Recomptes) {
+  EXPECT_EQ(kNbTypesErreur, 658);
+  EXPECT_EQ(kNbTitresErreur, 288);
+  EXPECT_EQ(kNbCodesMessage, 89);
+  EXPECT_EQ(std::size(TableTypesErreur), 659u);
+  int remplies = 0;
+  for (const LigneTypeErreur& l : TableTypesErreur) {
+    EXPECT_LT(l.titre, kNbTitresErreur);
+    EXPECT_LT(l.sousTitre, kNbTitresErreur);
+    EXPECT_LT(l.codeMessage, kNbCodesMessage);
+    remplies += l.titre != 0 || l.sousTitre != 0;
+  }
+  EXPECT_EQ(remplies, 621);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commun/formes_dico_essai.h"
+#include "commun/reglages_fr_essai.h"
 #include "dico/recherche/mot_recherche_avancee_fr.h"
 #include "kdt/exceptions.h"
 #include "reglages/positions_reglages.h"
@@ -15,32 +17,16 @@
 
 namespace {
 
-std::shared_ptr<rdico::InfoFormeDicoFrancais> Forme(const char* texte, std::uint16_t categ,
-                                                    std::initializer_list<std::uint8_t> flexions) {
-  auto f = std::make_shared<rdico::InfoFormeDicoFrancais>();
-  f->Forme = kdt::ChaineN(texte);
-  f->InfoMot->NoCateg = categ;
-  f->InfoMot->IdentDico = rdico::kIdentDicoPlumeralFR;
-  std::size_t i = 0;
-  for (std::uint8_t n : flexions) f->NosFlexions[i++].NoFlexion = n;
-  return f;
-}
+using essai::FormeDico;
 
-class MotRechercheAvancee : public ::testing::Test {
+class MotRechercheAvancee : public essai::AvecReglagesFR {
  protected:
-  MotRechercheAvancee() {
-    auto r = std::make_shared<ReglagesFR>(perso_);
-    reglages_ = r.get();
-    perso_.InstalleReglages(1, r, true);
-  }
-  ContextePerso perso_;
-  ReglagesFR* reglages_ = nullptr;
   ResultatsRechercheAvanceePriveeCommun resultats_;
 };
 
 TEST_F(MotRechercheAvancee, RemplissageDepuisLaForme) {
   // A demonym adjective is shown in lower case; another category keeps its capital.
-  auto adjectif = Forme("Français", 51, {17, 18});
+  auto adjectif = FormeDico("Français", 51, {17, 18});
   adjectif->InfoMot->Info = 1u << 22;
   auto mot = adjectif->CreeMotRechercheAvancee();
   mot->RemplisMotRechercheAvancee(perso_, *adjectif, resultats_);
@@ -48,7 +34,7 @@ TEST_F(MotRechercheAvancee, RemplissageDepuisLaForme) {
   EXPECT_TRUE(mot->Gentile());
   EXPECT_EQ(mot->DonneCategorieAffichee().PreteUTF8(), "Gentile");
   EXPECT_TRUE(mot->Drapeaux() & MotRechercheAvanceeImpl::kNonCanonique);
-  auto nom = Forme("Français", 45, {17});
+  auto nom = FormeDico("Français", 45, {17});
   nom->InfoMot->Info = 1u << 22;
   nom->Info = 0x4 | 0x3;
   auto motNom = nom->CreeMotRechercheAvancee();
@@ -73,21 +59,21 @@ TEST_F(MotRechercheAvancee, RemplissageDepuisLaForme) {
 
 TEST_F(MotRechercheAvancee, GenreNombreEtClasses) {
   MotRechercheAvanceeImplFR mot;
-  auto ms_mp = Forme("bleu", 51, {17, 18});
+  auto ms_mp = FormeDico("bleu", 51, {17, 18});
   EXPECT_TRUE(mot.EstMasculin(*ms_mp));
   EXPECT_TRUE(mot.EstInvariable(*ms_mp));
   EXPECT_FALSE(mot.EstEpicene(*ms_mp));
   EXPECT_FALSE(mot.EstFeminin(*ms_mp));
-  auto fs = Forme("rouge", 51, {17, 19});
+  auto fs = FormeDico("rouge", 51, {17, 19});
   EXPECT_TRUE(mot.EstEpicene(*fs));
   EXPECT_TRUE(mot.EstSingulier(*fs));
   EXPECT_FALSE(mot.EstPluriel(*fs));
   // Summarised as a verb: the number of the verb forms.
-  auto verbe = Forme("aiment", 151, {26});
+  auto verbe = FormeDico("aiment", 151, {26});
   mot.MetsDrapeau(MotRechercheAvanceeImpl::kResumeVerbe, true);
   EXPECT_TRUE(mot.EstPluriel(*verbe));
   EXPECT_FALSE(mot.EstSingulier(*verbe));
-  EXPECT_EQ(mot.DonneClasseCategorie(*Forme("chat", 45, {})), 1u);
+  EXPECT_EQ(mot.DonneClasseCategorie(*FormeDico("chat", 45, {})), 1u);
   EXPECT_EQ(mot.DonneClasseCategorie(*verbe), 4u);
   EXPECT_EQ(mot.DonneNbEtymologies(*verbe), 0u);
 

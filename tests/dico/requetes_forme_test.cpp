@@ -2,6 +2,8 @@
 // attribute tests, the verb score and the representative form of a text.
 #include <gtest/gtest.h>
 
+#include "commun/formes_dico_essai.h"
+#include "commun/reglages_fr_essai.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -11,16 +13,7 @@ namespace {
 
 using rdico::InfoFormeDicoFrancais;
 
-std::shared_ptr<InfoFormeDicoFrancais> Forme(const char* texte, std::uint16_t categ,
-                                             std::initializer_list<std::uint8_t> flexions = {}) {
-  auto f = std::make_shared<InfoFormeDicoFrancais>();
-  f->Forme = kdt::ChaineN(texte);
-  f->InfoMot->NoCateg = categ;
-  f->InfoMot->IdentDico = rdico::kIdentDicoPlumeralFR;
-  std::size_t i = 0;
-  for (std::uint8_t n : flexions) f->NosFlexions[i++].NoFlexion = n;
-  return f;
-}
+using essai::FormeDico;
 
 // A list value holding the code items `codes`.
 ValeurTrait ListeCodes(std::initializer_list<std::uint16_t> codes) {
@@ -34,16 +27,9 @@ ValeurTrait ListeCodes(std::initializer_list<std::uint16_t> codes) {
   return ValeurTrait::Liste(std::move(e));
 }
 
-class RequetesForme : public ::testing::Test {
+class RequetesForme : public essai::AvecReglagesFR {
  protected:
-  RequetesForme() {
-    auto r = std::make_shared<ReglagesFR>(perso_);
-    reglages_ = r.get();
-    perso_.InstalleReglages(1, r, true);
-  }
   void Region(int r) { reglages_->Mets(reglages_fr::pos::kAuteurRegion, static_cast<std::int32_t>(r)); }
-  ContextePerso perso_;
-  ReglagesFR* reglages_ = nullptr;
 };
 
 TEST_F(RequetesForme, RegionalismesSelonLaRegion) {
@@ -64,28 +50,28 @@ TEST_F(RequetesForme, RegionalismesSelonLaRegion) {
       {116, ValeurTrait::Entier(3), 2, false},  // an integer value does not qualify
   };
   for (const auto& c : cas) {
-    auto f = Forme("mot", 45);
+    auto f = FormeDico("mot", 45);
     f->InfoMot->Attributs.push_back({c.code, 0, c.valeur});
     Region(c.region);
     EXPECT_EQ(f->EstRegionalismeHorsRegion(&perso_), c.horsRegion) << c.code << " région " << c.region;
   }
   // The walk goes on past a code that does not qualify.
-  auto f = Forme("mot", 45);
+  auto f = FormeDico("mot", 45);
   f->InfoMot->Attributs.push_back({139, 0, ListeCodes({336})});
   f->InfoMot->Attributs.push_back({116, 0, {}});
   Region(2);
   EXPECT_TRUE(f->EstRegionalismeHorsRegion(&perso_));
 
-  auto deux = Forme("mot", 51, {17, 19});
+  auto deux = FormeDico("mot", 51, {17, 19});
   EXPECT_TRUE(deux->AFlexionsDeuxGenresSelonRegion(&perso_));
   deux->InfoMot->Attributs.push_back({3884, 0, {}});
   Region(3);
   EXPECT_FALSE(deux->AFlexionsDeuxGenresSelonRegion(&perso_));
   Region(1);
   EXPECT_TRUE(deux->AFlexionsDeuxGenresSelonRegion(&perso_));
-  EXPECT_FALSE(Forme("mot", 51, {17, 18})->AFlexionsDeuxGenresSelonRegion(&perso_));
+  EXPECT_FALSE(FormeDico("mot", 51, {17, 18})->AFlexionsDeuxGenresSelonRegion(&perso_));
 
-  auto signale = Forme("mot", 45);
+  auto signale = FormeDico("mot", 45);
   signale->Attributs.push_back({3159, 0, {}});
   EXPECT_FALSE(signale->ARegionalismeSignale(&perso_));
   Region(3);
@@ -93,22 +79,22 @@ TEST_F(RequetesForme, RegionalismesSelonLaRegion) {
 }
 
 TEST_F(RequetesForme, FlexionsEtAttributs) {
-  EXPECT_FALSE(Forme("mot", 45, {19, 17})->AFlexionsFemininesSeulement());
-  EXPECT_TRUE(Forme("mot", 45, {19, 20})->AFlexionsFemininesSeulement());
-  EXPECT_TRUE(Forme("mot", 45, {18})->AFlexionsMasculinesSeulement());
-  EXPECT_FALSE(Forme("mot", 45)->AFlexionsMasculinesSeulement());
-  EXPECT_TRUE(Forme("mot", 45, {17, 20})->AFlexionsDeuxNombres());
-  EXPECT_TRUE(Forme("aimé", 151, {21, 66})->EstParticipePasse());
-  EXPECT_FALSE(Forme("aimé", 205, {66})->EstParticipePasse());
-  EXPECT_TRUE(Forme("aimer", 151, {63})->EstVerbe());
-  EXPECT_FALSE(Forme("aimer", 151, {63})->EstFlexionVerbale());
+  EXPECT_FALSE(FormeDico("mot", 45, {19, 17})->AFlexionsFemininesSeulement());
+  EXPECT_TRUE(FormeDico("mot", 45, {19, 20})->AFlexionsFemininesSeulement());
+  EXPECT_TRUE(FormeDico("mot", 45, {18})->AFlexionsMasculinesSeulement());
+  EXPECT_FALSE(FormeDico("mot", 45)->AFlexionsMasculinesSeulement());
+  EXPECT_TRUE(FormeDico("mot", 45, {17, 20})->AFlexionsDeuxNombres());
+  EXPECT_TRUE(FormeDico("aimé", 151, {21, 66})->EstParticipePasse());
+  EXPECT_FALSE(FormeDico("aimé", 205, {66})->EstParticipePasse());
+  EXPECT_TRUE(FormeDico("aimer", 151, {63})->EstVerbe());
+  EXPECT_FALSE(FormeDico("aimer", 151, {63})->EstFlexionVerbale());
   rdico::ListeFlexions l{};
   EXPECT_TRUE(rdico::ToutesFlexionsEntre51Et56(l));
   l[0].NoFlexion = 51;
   l[1].NoFlexion = 57;
   EXPECT_FALSE(rdico::ToutesFlexionsEntre51Et56(l));
 
-  auto f = Forme("abricot", 45);
+  auto f = FormeDico("abricot", 45);
   f->Attributs.push_back({307, 0, ListeCodes({1383, 20})});
   f->Attributs.push_back({500, 0, ListeCodes({1383})});
   EXPECT_TRUE(f->AttributOffensantAvecCode1383(307));
@@ -122,16 +108,16 @@ TEST_F(RequetesForme, FlexionsEtAttributs) {
   EXPECT_TRUE(f->PermetElisionPourTexte(kdt::ChaineN("")));
   f->Attributs.push_back({1230, 0, {}});
   EXPECT_FALSE(f->PermetElision());
-  auto adverbe = Forme("lentement", 35);
+  auto adverbe = FormeDico("lentement", 35);
   EXPECT_TRUE(adverbe->EstAdverbeEnMent());
   adverbe->InfoMot->Attributs.push_back({4136, 0, {}});
   EXPECT_FALSE(adverbe->EstAdverbeEnMent());
-  auto humain = Forme("enfant", 45);
+  auto humain = FormeDico("enfant", 45);
   humain->InfoMot->Descripteurs.push_back(rdico::DescripteurSemantique(1645));
   EXPECT_FALSE(humain->EstEtreHumain());
   humain->InfoMot->Descripteurs.back().Code1 = 581;
   EXPECT_TRUE(humain->EstEtreHumain());
-  auto affixes = Forme("antigel", 45);
+  auto affixes = FormeDico("antigel", 45);
   affixes->InfoMot->LongueurPrefixe = 4;
   affixes->InfoMot->LongueurSuffixe = 2;
   EXPECT_EQ(affixes->Prefixe().PreteUTF8(), "anti");
@@ -141,22 +127,22 @@ TEST_F(RequetesForme, FlexionsEtAttributs) {
 
 TEST_F(RequetesForme, ScoreEtFormeRepresentative) {
   // An infinitive spelled as the text: rank 1, position 0.
-  EXPECT_EQ(rdico::ScoreFormeVerbalePourTexte(*Forme("aimer", 151, {63}), kdt::ChaineN("aimer")), 64u);
-  EXPECT_EQ(rdico::ScoreFormeVerbalePourTexte(*Forme("aimer", 151, {72}), kdt::ChaineN("Aimer")), 2u * 64 + 51);
-  EXPECT_EQ(rdico::ScoreFormeVerbalePourTexte(*Forme("aimera", 151, {35}), kdt::ChaineN("aime")), 5u * 64 + 15);
+  EXPECT_EQ(rdico::ScoreFormeVerbalePourTexte(*FormeDico("aimer", 151, {63}), kdt::ChaineN("aimer")), 64u);
+  EXPECT_EQ(rdico::ScoreFormeVerbalePourTexte(*FormeDico("aimer", 151, {72}), kdt::ChaineN("Aimer")), 2u * 64 + 51);
+  EXPECT_EQ(rdico::ScoreFormeVerbalePourTexte(*FormeDico("aimera", 151, {35}), kdt::ChaineN("aime")), 5u * 64 + 15);
 
   // A verb list whose second form spells the text but scores no better.
-  auto a = Forme("aime", 151, {21});
-  auto b = Forme("aime", 151, {45});
+  auto a = FormeDico("aime", 151, {21});
+  auto b = FormeDico("aime", 151, {45});
   EXPECT_EQ(a->ChoisisFormePourTexte({a, b}, kdt::ChaineN("aime")), a);
   // It scores better: it is chosen.
-  auto c = Forme("aime", 151, {63});
+  auto c = FormeDico("aime", 151, {63});
   EXPECT_EQ(b->ChoisisFormePourTexte({b, c}, kdt::ChaineN("aime")), c);
 
   // Other categories: the shortest form, completed by the longest one and
   // given every inflection.
-  auto court = Forme("grand", 45, {17});
-  auto longue = Forme("grand-mère", 45, {19});
+  auto court = FormeDico("grand", 45, {17});
+  auto longue = FormeDico("grand-mère", 45, {19});
   court->InfoMot->ChaineMot = kdt::ChaineN("grand");
   auto choisie = longue->ChoisisFormePourTexte({longue, court}, kdt::ChaineN("grand"));
   EXPECT_EQ(choisie, court);

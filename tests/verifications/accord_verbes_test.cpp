@@ -9,6 +9,7 @@
 
 #include "../analyse/fixture_noeuds_test.h"
 #include "analyse/evaluation.h"
+#include "commun/reglages_fr_essai.h"
 #include "mots/occurrence_detection.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
@@ -39,15 +40,8 @@ void Lance(SArbre* racine, ContexteAnalyse* c, std::uint16_t code, RappelLienDeC
   racine->AppliqueAuxLiensDeCode(c, &m, code, f, complet, 0);
 }
 
-class AccordVerbes : public ::testing::Test {
+class AccordVerbes : public essai::AvecReglagesFR {
  protected:
-  AccordVerbes() {
-    auto r = std::make_shared<ReglagesFR>(perso_);
-    reglages_ = r.get();
-    perso_.InstalleReglages(1, r, true);
-  }
-  ContextePerso perso_;
-  ReglagesFR* reglages_ = nullptr;
   ContexteAnalyse c_{&perso_, nullptr};
 };
 

@@ -9,6 +9,7 @@
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
+#include "commun/reglages_fr_essai.h"
 #include "constantes/types_erreur_enums.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -36,12 +37,9 @@ std::vector<std::string> Trouvees(Mot* m) {
 
 std::uint16_t TypeErreur(Mot* m) { return m->Detections(1).empty() ? 0 : m->Detections(1).front()->message.typeErreur; }
 
-class Espacements : public ::testing::Test {
+class Espacements : public essai::AvecReglagesFR {
  protected:
   Espacements() {
-    auto r = std::make_shared<ReglagesFR>(perso_);
-    reglages_ = r.get();
-    perso_.InstalleReglages(1, r, true);
     reglages_->Mets(pos::kEspacementsCorrigerEspacesSuperflues, true);
     reglages_->Mets(pos::kEspacementsCorrigerEspacesSignesPonctuation, true);
     reglages_->Mets(pos::kEspacementsCorrigerEspacesSignesPonctuationParPaire, true);
@@ -54,8 +52,6 @@ class Espacements : public ::testing::Test {
     m->MetsDrapeauxAccord(m->DonneDrapeauxMorpho());
     return m;
   }
-  ContextePerso perso_;
-  ReglagesFR* reglages_ = nullptr;
   ContexteAnalyse c_{&perso_, nullptr};
 };
 
