@@ -225,6 +225,23 @@ void Mot::RegenereForme(const Mot* autre) {
   MetsFormeSauvee(f);
 }
 
+// A reading with gender and number whose features a correction changed takes
+// the lexeme's form for them («grand» → «grande»), with the case as typed.
+// A form whose gender and number are still those typed is kept as typed, so
+// that a variant spelling is never swapped for the lexeme's first one; the
+// other readings keep their form.
+void Mot::RegenereForme(ContexteAnalyse*, Mot*, bool) {
+  EvalueChangementDeForme(nullptr);
+  if (!AGenre() || !EstDrapeau3()) return;
+  const std::uint8_t genre = DonneGenre(), nombre = DonneNombre();
+  if (genre == DonneGenreAccord() && nombre == DonneNombreAccord()) return;
+  kdt::ChaineN f = DonneFormeFlechie(0, 0, 0, genre, nombre, DonneOptionsFlexion() | 0x402);
+  if (f.EstVide()) return;
+  AppliqueCasseAuTexte(f, true);
+  if (EstDrapeauMorpho4() && f[0] != u'-') f = kdt::ChaineN(u"-") + f;
+  forme_ = f;
+}
+
 std::uint32_t Mot::DonneMarquesVariante(kdt::ChaineN* etiquette) const {
   std::uint32_t marques = 0;
   if (EstDrapeau26() || EstDrapeau25() || EstRegionalSelonReglages()) {
