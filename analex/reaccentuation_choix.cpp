@@ -178,12 +178,6 @@ void Reaccentuation::AjusteScoreSelonContexte(CheminAccent& chemin) const {
 std::vector<ChoixAccent> Reaccentuation::ChoisitChemin() {
   std::vector<ChoixAccent> choix;
   if (faisceauChemins.empty()) return choix;
-  for (auto& h : faisceauChemins) {
-    std::fprintf(stderr, "%.3f %d:", h.score, h.gardeTapee);
-    for (auto& c : h.candidats)
-      std::fprintf(stderr, " %s/%u_%d", c.graphie.PreteUTF8().c_str(), c.categorie, c.flexion);
-    std::fprintf(stderr, "\n");
-  }
   std::stable_sort(faisceauChemins.begin(), faisceauChemins.end(),
                    [](const CheminAccent& a, const CheminAccent& b) { return a.score > b.score; });
   const double b = faisceauChemins.front().score;

@@ -133,8 +133,9 @@ namespace {
 // frequencies): a finite verb rarely opens a sentence or follows another
 // finite verb, where «à» often stands, and never follows a determiner; and «à» is often followed by a
 // determiner. Each pair (previous token, token) scores the token's category
-// share plus its adjustment (log10), so that it differs by that much from a
-// pair the model lacks.
+// share plus its adjustment (log10) less two back-off steps, so that it
+// differs by that much from a pair the model lacks (scored by the token's
+// category after two back-off steps).
 std::vector<std::string> VerbesConjugues() {
   std::vector<std::string> v;
   for (int f = 21; f <= 62; ++f) v.push_back("151_" + std::to_string(f));
@@ -165,7 +166,7 @@ void AjouteContextesCategories(const std::map<std::uint16_t, double>& parCategor
         const auto it = parCategorie.find(categorie);
         const double part = it != parCategorie.end() ? std::log10(it->second / total) : std::log10(0.1 / total);
         entrees.push_back({ModeleDeLangueJ1::CleJetons(codes, 2),
-                           static_cast<float>(part + c.ajustement + ModeleDeLangueJ1::kPenaliteRepli)});
+                           static_cast<float>(part + c.ajustement + 2 * ModeleDeLangueJ1::kPenaliteRepli)});
       }
 }
 

@@ -315,7 +315,7 @@ TEST(ModeleDeLangue, JetonsDeCategoriesAvecRepli) {
   constexpr double r = ModeleDeLangueJ1::kPenaliteRepli;
   EXPECT_DOUBLE_EQ(m->DonneLogProb(J{"<s>_", "5_", "53_19"}, cache), -0.5);
   EXPECT_DOUBLE_EQ(m->DonneLogProb(J{"<s>_", "5_"}, cache), -1.0);
-  EXPECT_DOUBLE_EQ(m->DonneLogProb(J{"45_17", "5_"}, cache), r - 4.0) << "the category alone";
+  EXPECT_DOUBLE_EQ(m->DonneLogProb(J{"45_17", "5_"}, cache), 2 * r - 4.0) << "the category alone";
   EXPECT_DOUBLE_EQ(m->DonneLogProb(J{"45_17", "<s>_", "5_"}, cache), r - 1.0) << "the bigram";
   EXPECT_DOUBLE_EQ(m->DonneLogProb(J{"<UNK>_"}, cache), -9.0);
   EXPECT_DOUBLE_EQ(m->DonneLogProb(J{}, cache), -9.0);
