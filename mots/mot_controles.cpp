@@ -3,7 +3,7 @@
 // form tests, regional tests, text differences, and the inflected forms.
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
 #include "verbule/formes_speciales_caracteres.h"
