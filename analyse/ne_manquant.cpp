@@ -18,7 +18,7 @@
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
-#include "verifications/espacements.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ bool ContexteAnalyse::EstNeManquantAdmis(Maman* m, SArbre* v, bool option) {
 
 void ContexteAnalyse::SignaleNeManquant(Maman* m, SArbre* n, bool courant, bool option) {
   if (!m || !n) return;
-  const ReglagesFR* r = DonneReglagesFR(this);
+  const ReglagesFR* r = ReglagesFRDe(contextePerso);
   const bool signale = !r || r->Booleen(reglages_fr::pos::kGeneralNeManquant);
   if (!option && n->ATraitSyntaxique(7) && !n->ATraitSyntaxique(8)) {
     SArbre* sujet = n->DonneDependantGauche(295);

@@ -12,7 +12,7 @@
 #include "mots/predicats_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
-#include "verifications/espacements.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void PreVerifNeAbsent(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* restricti
     return;
   }
   const bool on = n->EstSujetOnSuivi(false);
-  const ReglagesFR* r = DonneReglagesFR(c);
+  const ReglagesFR* r = ReglagesFRDe(c->contextePerso);
   if (on || (r && r->Booleen(reglages_fr::pos::kGeneralNeManquant))) c->SignaleNeManquant(m, n, on, option);
   w->MetsTraitsLexicaux(kMasqueTrait29, true);
 }
