@@ -48,7 +48,7 @@ bool NegationDUnAutreMot(const Mot* verbe, Mot* negatif) {
   Mot* x = negatif->TrouveMotAGauche(tous, false, false);
   if (x && kdt::Egal(x->DonneChaine(), kdt::ChaineN("non"), kdt::kMalgrayCasse)) return true;
   for (int k = 0; x && k < 32 && x->DonneDebut() >= verbe->DonneFin(); ++k, x = x->TrouveMotAGauche(tous, false, false))
-    if (EstMotNe(x)) return true;
+    if (EstMotNe(x) || x->EstCategorie(20)) return true;
   return false;
 }
 
