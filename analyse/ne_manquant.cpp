@@ -22,11 +22,16 @@
 
 namespace {
 
+// The start and end tokens of the node's own word.
+int DebutMot(SArbre* n) { return n->mot ? n->mot->DonneDebut() : n->DonneDebut(); }
+int FinMot(SArbre* n) { return n->mot ? n->mot->DonneFin() : n->DonneFin(); }
+
 bool EstRelationProprieteBit1(std::uint16_t relation) { return DonneProprieteRelation(relation) & 0x2; }
 
 bool EstPronomIlMasculinPrecedent(SArbre* n) { return n->TrouveMotPrecedent(EstPronomIlMasculin) != nullptr; }
 
-bool EstClitique(SArbre* n) { return n->mot && EstPronomClitique(n->mot); }
+// A clitic pronoun before the verb («y», «le», «se»): the «ne» goes before it.
+bool EstClitique(SArbre* n) { return n->mot && n->mot->EstCategorie108Ou146A150(); }
 
 // The first left dependent (parentheticals skipped) that passes `p`.
 SArbre* PremierDependantGauche(SArbre* n, bool (*p)(SArbre*, std::uint16_t)) {
@@ -94,9 +99,11 @@ SArbre* Maman::DonneNoeudPourNeManquant() {
   SArbre* indefini = PremierDependantGauche(n, ArbreEstPronomIndefini131Ou132Complement);
   SArbre* negatif = n->DonneDependantGauche(26);
   SArbre* choix = n->DonneAuxiliaire() ? n->DonneAuxiliaire() : n;
-  if (indefini && indefini->DonneFin() <= choix->DonneDebut()) choix = indefini;
-  if (negatif && negatif->DonneFin() <= choix->DonneDebut() && n->DonneTraitsVerbaux() == 16) choix = negatif;
-  if (clitique && clitique->DonneFin() <= choix->DonneDebut()) choix = clitique;
+  // Positions are those of the nodes' own words.
+  const auto avant = [&choix](SArbre* x) { return x && FinMot(x) <= DebutMot(choix); };
+  if (avant(indefini)) choix = indefini;
+  if (avant(negatif) && n->DonneTraitsVerbaux() == 16) choix = negatif;
+  if (avant(clitique)) choix = clitique;
   return choix;
 }
 
@@ -129,13 +136,13 @@ bool ContexteAnalyse::EstNeManquantAdmis(Maman* m, SArbre* v, bool option) {
         v->DependantsGaucheTousParmiCodes(false, {244, 26, 52}))
       return true;
     if (EstMotDuNoeud(negatif, 368)) {
-      const bool avantVerbe = negatif->DonneFin() <= v->DonneDebut();
+      const bool avantVerbe = FinMot(negatif) <= DebutMot(v);
       if ((CommenceLaPhrase(conjugue) || conjugue->TrouveMotPrecedent(EstMotFrontiere)) && s && ArbreEstMotOnOuLOn(s)) {
-        if (auxiliaire ? avantVerbe : conjugue->DonneFin() <= negatif->DonneDebut()) return true;
+        if (auxiliaire ? avantVerbe : FinMot(conjugue) <= DebutMot(negatif)) return true;
       }
       if (relation == 11 && avantVerbe) return true;
-      if (v->DonneTraitsVerbaux() == 16 && auxiliaire && auxiliaire->DonneFin() <= negatif->DonneDebut() &&
-          avantVerbe && EstRelationProprieteBit1(relation)) {
+      if (v->DonneTraitsVerbaux() == 16 && auxiliaire && FinMot(auxiliaire) <= DebutMot(negatif) && avantVerbe &&
+          EstRelationProprieteBit1(relation)) {
         Maman* p = m ? m->mere : nullptr;
         if (p && p->noeud && p->noeud->ATraitSyntaxique(8)) return true;
         if (p && p->mere && p->mere->noeud && EstRelationProprieteBit1(p->relation) &&
@@ -149,7 +156,7 @@ bool ContexteAnalyse::EstNeManquantAdmis(Maman* m, SArbre* v, bool option) {
       (m->mere->noeud->ATraitSyntaxique(44) || m->mere->noeud->ATraitSyntaxique(43)) && m->mere->mere &&
       EstMotDuNoeud(m->mere->mere->noeud, 1569) && m->mere->mere->noeud->ATraitSyntaxique(8))
     return true;
-  if (!option && negatif && negatif->DonneDebut() == v->DonneDebut()) return true;
+  if (!option && negatif && DebutMot(negatif) == DebutMot(v)) return true;
   if (v->EstCoordination()) {
     bool fige = false, marque = false;
     if (v->DonneDependantGaucheEtIndicateurs(52, &fige, &marque) && marque) return true;

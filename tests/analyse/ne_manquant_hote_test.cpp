@@ -43,6 +43,9 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
       {"On a pas le temps.", "MotsManquants_Ne", 3, 4, "n’a"},
       {"Je sais pas.", "MotsManquants_Ne_Fam", 3, 7, "ne sais"},
       {"Il vient pas.", "MotsManquants_Ne_Fam", 3, 8, "ne vient"},
+      // The «ne» goes before the clitic pronouns of the verb.
+      {"Je le sais pas.", "MotsManquants_Ne_Fam", 3, 5, "ne le"},
+      {"Il y a pas de problème.", "MotsManquants_Ne_Fam", 3, 4, "n’y"},
   };
   for (const Cas& k : cas) {
     const std::vector<Vue> v = NeManquants(k.texte);
