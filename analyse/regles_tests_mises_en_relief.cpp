@@ -39,7 +39,8 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleExpressionExclamative)
 // ---- Relation 143: a word repeated by mistake --------------------------------------------------
 
 bool SArbre::EstSigneOuVerbeOuirOuTraits() {
-  if (EstCategorieSigne(DonneCategorie())) return true;
+  // A sign, as a node or as a word (the doublet copy of «,,» is of node category 260).
+  if (EstCategorieSigne(DonneCategorie()) || (mot && EstCategorieSigne(mot->DonneCategorie()))) return true;
   if (mot && mot->EstMotFixe(1743) && !EstFormeComposee() && (DonneTraitsVerbaux() & 8) && DonneTempsCompose() == 1 &&
       DonnePersonne() == 2 && DonneNombreLex() == 2)
     return true;
