@@ -20,21 +20,6 @@ bool ArbreEstVerbeFiltre(SArbre*) {
   return false;
 }
 
-bool PeutCommencerRepetition(SArbre*) {
-  VERBULE_A_ECRIRE(PeutCommencerRepetition);
-  return false;
-}
-
-bool PeutSuivreDansRepetition(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(PeutSuivreDansRepetition);
-  return false;
-}
-
-bool AccepteRepetition(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(AccepteRepetition);
-  return false;
-}
-
 bool EstFormeDePhrase(SArbre*) {
   VERBULE_A_ECRIRE(EstFormeDePhrase);
   return false;
@@ -47,7 +32,9 @@ int EtatSegmentSelonArbre(SArbre*, Segment* segment, bool, bool) {
 
 // ---- Gender, number and agreement features ------------------------------------------------------
 
-void SArbre::PrepareGenreNombre(ContexteAnalyse*, Tas*) { VERBULE_A_ECRIRE(SArbre::PrepareGenreNombre); }
+void CreeLecturesAlternativesNominales(SArbre*, ContexteAnalyse*, Tas*) {
+  VERBULE_A_ECRIRE(CreeLecturesAlternativesNominales);
+}
 
 bool SArbre::EstParticipeInitialIsole() {
   VERBULE_A_ECRIRE(SArbre::EstParticipeInitialIsole);
@@ -162,10 +149,6 @@ bool SArbre::VerifieNoeudsSecours(ContexteAnalyse*) {
 void DetruisListeAntecedents(Liste<AnaMere>*) { VERBULE_A_ECRIRE(DetruisListeAntecedents); }
 
 void Analyseur::RemetsAntecedentsAPhrase(Liste<AnaMere>*) { VERBULE_A_ECRIRE(Analyseur::RemetsAntecedentsAPhrase); }
-
-// ---- Detections raised by the parser -------------------------------------------------------------------
-
-void Analyseur::SignaleDoublon(Mot*) { VERBULE_A_ECRIRE(MotsSuperflus_Doublon_Alerte); }
 
 // ---- Implicit words and elliptic coordinations ------------------------------------------------------------
 

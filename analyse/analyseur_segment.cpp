@@ -200,7 +200,7 @@ void Analyseur::AjouteMot(Mot* mot) {
   if (mot->EstDrapeau8() && !mot->EstCategorie(68)) lectureDrapeau_ = 1;
   arbresMots_.InsereAvantSucces(arbre, [](SArbre* e, SArbre* x) { return e->DonneDebut() < x->DonneDebut(); });
   AjouteArbre(arbre, marque, false, 0, nullptr, nullptr);
-  arbre->PrepareGenreNombre(contexte_analyse_.get(), tas_.get());
+  arbre->CreeLecturesAlternatives(contexte_analyse_.get(), tas_.get());
 }
 
 bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifieDoublon, std::uint8_t genre,

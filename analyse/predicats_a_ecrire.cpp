@@ -1710,8 +1710,6 @@ bool SArbre::EstCitationAutonome(SArbre*) {
   return false;
 }
 
-void SArbre::SignaleNegationManquante() { VERBULE_A_ECRIRE(SArbre::SignaleNegationManquante); }
-
 bool ContexteAnalyse::EstAdverbePrepositionAvant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbePrepositionAvant);
   return false;
@@ -2932,11 +2930,6 @@ bool SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutr
   return false;
 }
 
-bool ContexteAnalyse::EstNeManquantAdmis(Maman*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNeManquantAdmis);
-  return false;
-}
-
 bool Maman::EstFalloirSansSujet() {
   VERBULE_A_ECRIRE(Maman::EstFalloirSansSujet);
   return false;
@@ -3106,16 +3099,6 @@ bool SArbre::EstVerbeTrait14OuDependantTrait11() {
 
 bool SArbre::EstInfinitifNonIntroduit() {
   VERBULE_A_ECRIRE(SArbre::EstInfinitifNonIntroduit);
-  return false;
-}
-
-bool SArbre::EstSigneOuVerbeOuirOuTraits() {
-  VERBULE_A_ECRIRE(SArbre::EstSigneOuVerbeOuirOuTraits);
-  return false;
-}
-
-bool SArbre::EstSujetOnSuivi(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstSujetOnSuivi);
   return false;
 }
 
@@ -4511,15 +4494,6 @@ SArbre* ContexteAnalyse::DonneArbreAntecedent(Maman*) {
 
 SArbre* ContexteAnalyse::DonneArbreCoreferent(Maman*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::DonneArbreCoreferent);
-  return nullptr;
-}
-
-void ContexteAnalyse::SignaleNeManquant(Maman*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::SignaleNeManquant);
-}
-
-SArbre* Maman::DonneNoeudPourNeManquant() {
-  VERBULE_A_ECRIRE(Maman::DonneNoeudPourNeManquant);
   return nullptr;
 }
 

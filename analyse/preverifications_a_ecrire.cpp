@@ -39,8 +39,8 @@ bool PreVerifSujetImpersonnel(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(PreVerifSujetImpersonnel);
   return true;
 }
-bool PreVerifNegation(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(PreVerifNegation);
+bool PreVerifNeSeul(ContexteAnalyse*, Maman*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(PreVerifNeSeul);
   return true;
 }
 bool PreVerifInterrogative(ContexteAnalyse*, Maman*) {

@@ -37,6 +37,8 @@ bool ArbreEstMotIlEtGenreEgal1(SArbre* noeud);
 bool ArbreADeterminantPlurielOuNombre(SArbre* noeud);
 
 // Per-trait checks (record of the node; false rejects).
+// A «ne» (the node's left dependent 203) without a second negative word.
+bool PreVerifNeSeul(ContexteAnalyse* contexte, Maman* relation, SArbre* noeud, SArbre* ne);
 bool PreVerifSujetImpersonnel(ContexteAnalyse* contexte, Maman* relation);
 bool PreVerifNegation(ContexteAnalyse* contexte, Maman* relation);
 bool PreVerifInterrogative(ContexteAnalyse* contexte, Maman* relation);

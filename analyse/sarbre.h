@@ -319,8 +319,11 @@ class SArbre : public ObjetSysto {
   virtual bool VetoAttachementTete(SArbre* dependant, bool teteAGauche, std::uint16_t relation);
 
   // ---- Gender and number ---------------------------------------------------------------------
-  // Set-up of a one-word tree as it enters the chart.
-  virtual void PrepareGenreNombre(ContexteAnalyse* contexte, Tas* tas);
+  // Set-up of a one-word tree as it enters the chart: the copies of the leaf
+  // that the parser may prefer (a repeated word as a doublet of the word
+  // before it, category 260), made on `tas` and entered into the chart of the
+  // context's parser; the leaf's own weight may be lowered.
+  virtual void CreeLecturesAlternatives(ContexteAnalyse* contexte, Tas* tas);
   // The tree needs an implicit auxiliary (a participle alone at the head)
   // or an implicit subject, and the weight factors of the copies.
   virtual bool EstParticipeInitialIsole();

@@ -15,7 +15,6 @@ namespace actions {
 VERBULE_ACTION_A_ECRIRE(AccordeALIndicSelonMode)
 VERBULE_ACTION_A_ECRIRE(AccordeApposEnInvariable)
 VERBULE_ACTION_A_ECRIRE(AccordeAuGenreDuDependant122DuReferent)
-VERBULE_ACTION_A_ECRIRE(AjouteNe)
 VERBULE_ACTION_A_ECRIRE(DeplaceClitique)
 VERBULE_ACTION_A_ECRIRE(DeplaceDetDeLaDate)
 VERBULE_ACTION_A_ECRIRE(DeplaceSymboleMonetaire)

@@ -7,6 +7,7 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/noeuds_detections.h"
 #include "mots/mot.h"
+#include "verbule/contexte_perso.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 
@@ -293,6 +294,29 @@ bool NElidePasSelonNiveauFamilier(CorrectionCandidateFR& o) {
   const ReglagesFR* r = o.DonneReglagesFR();
   if (r && r->Entier(reglages_fr::pos::kNiveauxAlerterFamiliers) == 0) return true;
   return MetsElision(o, false);
+}
+
+}  // namespace actions
+
+namespace actions {
+
+// ---- Negation ----
+// The verb takes its missing «ne» (written «n’» before a vowel), unless the
+// negation is already complete on it.
+bool AjouteNe(CorrectionCandidateFR& o) {
+  const ContextePerso* perso = o.dernierMot ? o.dernierMot->DonneContextePerso() : nullptr;
+  const bool ok =
+      !perso || !perso->DonnePrefsLing().EstDansNimbeo() || !o.dernierNoeud || o.dernierNoeud->DonneDependant(204);
+  if (!ok) return true;
+  if (o.dernierNoeud && (o.dernierNoeud->EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres() ||
+                         o.dernierNoeud->DonneDependantGauche(242)))
+    return true;
+  if (o.dernierMot && !o.dernierMot->EstDrapeauMorpho4()) {
+    o.dernierMot->MarqueNeManquant();
+    o.etat |= EtatCotesFixes;
+    o.AnnuleElisionPrecedente();
+  }
+  return true;
 }
 
 }  // namespace actions

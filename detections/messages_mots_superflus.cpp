@@ -45,13 +45,13 @@ ResultatMessage* Texte(ResultatMessage* out, const char* texte, const Constantes
 
 // ‹avant›‹noeud, code›‹apres›, the node through its carrier; the empty result without it.
 ResultatMessage* AutourDuNoeud(ResultatMessage* out, SArbre* noeud, std::uint16_t code, const char* avant,
-                               const char* apres, const Constantes& k) {
+                               const char* apres, const Constantes& k, TypeSuggestion suggestion = kSansSuggestion) {
   if (!noeud) return MessageVide(out);
   typContexte c;
   c.AjouteTexte(avant);
   c.AjouteRefMot(noeud->DonneNoeudPorteur()).AjouteCode(code);
   c.AjouteTexte(apres);
-  return Remplis(out, c, k);
+  return Remplis(out, c, k, suggestion);
 }
 
 // The doubled-word constants: an error, or its alert twin.
@@ -101,12 +101,13 @@ ResultatMessage* RemplisMessageDoublon(ResultatMessage* out, CorrectionCandidate
     if (n && EstAdverbeDInsistance(n)) c.AjouteTexte(", à moins qu’il ne s’agisse d’une insistance délibérée");
     c.AjouteTexte(".");
   }
-  return Remplis(out, c, Doublon(erreur));
+  // The error suggests removing the second occurrence; the alert may be meant.
+  return Remplis(out, c, Doublon(erreur), erreur ? kSuggereSuppression : kSansSuggestion);
 }
 
 ResultatMessage* RemplisMessageDoublonQue(ResultatMessage* out, CorrectionCandidateFR& o, bool erreur) {
   return AutourDuNoeud(out, o.DonneNoeudLiePremierMot(), 1, "Le \vGque\vg répète la terminaison de la conjonction ",
-                       ".", Doublon(erreur));
+                       ".", Doublon(erreur), erreur ? kSuggereSuppression : kSansSuggestion);
 }
 
 ResultatMessage* RemplisMessageDeterminantDansDate(ResultatMessage* out, CorrectionCandidateFR& o, bool enEntete) {

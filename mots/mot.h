@@ -577,7 +577,7 @@ class Mot : protected ChampsMot {
   // replacement text) since the reading was committed.
   bool ATexteAfficheChange() const;
   // The word's mark for a missing final sign, a required or superfluous comma, a
-  // missing «ne» (mot_a_ecrire.cpp).
+  // missing «ne» (lexical trait 7; the others in mot_a_ecrire.cpp).
   void MarquePonctuationManquante();
   void MarqueVirguleRequise();
   void MarqueVirguleDeTrop();
@@ -638,6 +638,10 @@ class Mot : protected ChampsMot {
   void MetsDrapeau27(bool o) { MetsDrapeau(27, o); }
   void MetsDrapeau28(bool o) { MetsDrapeau(28, o); }
   void MetsDrapeau29(bool o) { MetsDrapeau(29, o); }
+  // The reading repeats the word just before it (flag 29): the parser offers
+  // it as a doublet of that word.
+  void MetsRepete(bool o) { MetsDrapeau29(o); }
+  bool EstRepete() const { return EstDrapeau29(); }
   void MetsDrapeau30(bool o) { MetsDrapeau(30, o); }
   void MetsDrapeau31(bool o) { MetsDrapeau(31, o); }
   bool EstDrapeau25OuTesteForme() const;
@@ -711,6 +715,8 @@ class Mot : protected ChampsMot {
   bool ATraitRegionalAssocieCourt() const;
   bool EstCategorie151Ou204A208() const;
   bool EstVerbe() const { return EstCategorie(151, false); }
+  // A verb reading whose lexeme carries the verb flag; false for other readings.
+  bool EstVerbeLexieMarque() const;
   bool EstCategorie151Ou206Filtre() const;
   virtual bool APersonne() const { return false; }
   bool EstCategorie(typCateg code, bool sansSousTest = false) const {

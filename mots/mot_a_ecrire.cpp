@@ -44,11 +44,6 @@ bool Mot::AMajusculeSignificative(bool, bool) const {
   return false;
 }
 
-bool Mot::ExigeElision() const {
-  VERBULE_A_ECRIRE(Mot::ExigeElision);
-  return false;
-}
-
 bool Mot::EstGenreAudible() const {
   VERBULE_A_ECRIRE(Mot::EstGenreAudible);
   return false;
@@ -72,4 +67,8 @@ bool Mot::AIndicateurs(std::uint16_t) const {
 void Mot::MarquePonctuationManquante() { VERBULE_A_ECRIRE(Mot::MarquePonctuationManquante); }
 void Mot::MarqueVirguleRequise() { VERBULE_A_ECRIRE(Mot::MarqueVirguleRequise); }
 void Mot::MarqueVirguleDeTrop() { VERBULE_A_ECRIRE(Mot::MarqueVirguleDeTrop); }
-void Mot::MarqueNeManquant() { VERBULE_A_ECRIRE(Mot::MarqueNeManquant); }
+
+bool Mot::EstVerbeLexieMarque() const {
+  VERBULE_A_ECRIRE(Mot::EstVerbeLexieMarque);
+  return false;
+}

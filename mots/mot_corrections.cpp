@@ -73,28 +73,45 @@ namespace {
 // shows: contraction (0, 1), elision (2), capital (3), spaces after (26-31).
 constexpr std::uint32_t kBitsAffiches = 0xFu | (0x3Fu << 26);
 
+// The correction of a missing «ne» gave the word lexical trait 7 since the
+// reading was committed.
+bool ANeAjoute(const Mot& m) { return m.ATraitLexical7() && !m.DonneTraitsLexicauxSauves().Contient(kMasqueTrait7); }
+
+// «ne» before the text, «n’» before a vowel; the capital moves to it.
+kdt::ChaineN AvecNe(const Mot& m, const kdt::ChaineN& t) {
+  if (t.EstVide()) return t;
+  const bool capitale = kdt::UniCaractere::EstMajuscule(t[0]);
+  kdt::ChaineN r(m.PermetElision() ? u"n\u2019" : u"ne ");
+  if (capitale) r.MajusculisePremiereLettre();
+  return r + (capitale ? t.SousChaine(0, 1).Minusculise() + t.SousChaine(1) : t);
+}
+
 }  // namespace
 
 bool Mot::ATexteAfficheChange() const {
-  return !remplacement_.EstVide() || ((drapeauxMorpho_ ^ drapeauxAccord_) & kBitsAffiches) != 0;
+  return !remplacement_.EstVide() || ((drapeauxMorpho_ ^ drapeauxAccord_) & kBitsAffiches) != 0 || ANeAjoute(*this);
 }
 
 kdt::ChaineN Mot::DonneTexteAffiche(const Mot* suivant) const {
   if (EstDrapeauMorpho1()) return kdt::ChaineN(u"");
-  if (!remplacement_.EstVide()) return remplacement_;
-  kdt::ChaineN t = texte_.EstVide() ? forme_ : texte_;
-  if (EstDrapeauMorpho0() && suivant && suivant->EstDrapeauMorpho1()) {
-    const bool capitale = !t.EstVide() && kdt::UniCaractere::EstMajuscule(t[0]);
-    t = kdt::ChaineN(DonneArticleContracte(*suivant));
-    if (capitale) t.MajusculisePremiereLettre();
-  } else if (EstDrapeauMorpho2() != EstDrapeauAccord2()) {
-    const kdt::ChaineN euphonique = ATrait(18) || ATrait(19) ? AutreEuphonique(t, EstDrapeauMorpho2()) : kdt::ChaineN();
-    if (!euphonique.EstNulle())
-      t = euphonique;
-    else
-      t = EstDrapeauMorpho2() ? Elide(t) : NElidePas(t, DonneGenre() == 2);
-  }
-  if (t.EstVide() || EstDrapeauMorpho3() == (((drapeauxAccord_ >> 3) & 1) != 0)) return t;
-  if (EstDrapeauMorpho3()) return t.MajusculisePremiereLettre();
-  return t.SousChaine(0, 1).Minusculise() + t.SousChaine(1);
+  const auto texte = [&]() -> kdt::ChaineN {
+    if (!remplacement_.EstVide()) return remplacement_;
+    kdt::ChaineN t = texte_.EstVide() ? forme_ : texte_;
+    if (EstDrapeauMorpho0() && suivant && suivant->EstDrapeauMorpho1()) {
+      const bool capitale = !t.EstVide() && kdt::UniCaractere::EstMajuscule(t[0]);
+      t = kdt::ChaineN(DonneArticleContracte(*suivant));
+      if (capitale) t.MajusculisePremiereLettre();
+    } else if (EstDrapeauMorpho2() != EstDrapeauAccord2()) {
+      const kdt::ChaineN euphonique =
+          ATrait(18) || ATrait(19) ? AutreEuphonique(t, EstDrapeauMorpho2()) : kdt::ChaineN();
+      if (!euphonique.EstNulle())
+        t = euphonique;
+      else
+        t = EstDrapeauMorpho2() ? Elide(t) : NElidePas(t, DonneGenre() == 2);
+    }
+    if (t.EstVide() || EstDrapeauMorpho3() == (((drapeauxAccord_ >> 3) & 1) != 0)) return t;
+    if (EstDrapeauMorpho3()) return t.MajusculisePremiereLettre();
+    return t.SousChaine(0, 1).Minusculise() + t.SousChaine(1);
+  };
+  return ANeAjoute(*this) ? AvecNe(*this, texte()) : texte();
 }

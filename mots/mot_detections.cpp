@@ -505,3 +505,6 @@ void Mot::CreeErreurs(ContexteAnalyse* contexte, Tas* tas, bool marque, Maman* m
     }
   }
 }
+
+// The written form takes its missing «ne» (DonneChaineComposee reads trait 7).
+void Mot::MarqueNeManquant() { MetsTraitLexical7(true); }

@@ -48,6 +48,9 @@ bool Mot::EstFormeElideeOuEuphonique() const {
   return false;
 }
 
+// The reading begins with a vowel sound: a preceding article elides.
+bool Mot::ExigeElision() const { return PermetElision(); }
+
 bool Mot::PermetElision() const {
   if (forme_.EstVide() || ATrait(1230)) return false;
   if (ATrait(3461)) return true;

@@ -2523,11 +2523,6 @@ bool EstMotNousNsOnVousVsOuIl(Mot*) {
   return false;
 }
 
-bool EstMotNousPronPers1411OuNsPronPers1412(Mot*) {
-  VERBULE_A_ECRIRE(EstMotNousPronPers1411OuNsPronPers1412);
-  return false;
-}
-
 bool EstMotVousOuVs(Mot*) {
   VERBULE_A_ECRIRE(EstMotVousOuVs);
   return false;
@@ -2625,11 +2620,6 @@ bool EstCategPronomPossessif(Mot*) {
 
 bool EstCategPronomPossessifMasculin(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPossessifMasculin);
-  return false;
-}
-
-bool EstCategDansListeA(Mot*) {
-  VERBULE_A_ECRIRE(EstCategDansListeA);
   return false;
 }
 

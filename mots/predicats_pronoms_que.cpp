@@ -6,6 +6,15 @@
 #include "mots/predicats_pronoms_que.h"
 #include "mots/table_mots_fixes.h"
 
+bool EstMotNousPronPers1411OuNsPronPers1412(Mot* m) {
+  return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412);
+}
+
+bool EstCategDansListeA(Mot* m) {
+  const std::uint16_t c = m->DonneCategorie();
+  return c >= 108 && c <= 150 && c != 111 && c != 135 && c != 147;
+}
+
 bool EstMotVousPronPers1415OuVsPronPers1416(Mot* m) {
   return m->EstMotFixe(MotFixeVousPronPers1415) || m->EstMotFixe(MotFixeVsPronPers1416);
 }

@@ -85,7 +85,7 @@ bool EstAutreLectureMemeApresDeterminant1066(Mot* m);
 bool EstCategPronomPossessif(Mot* m);
 // category 123 and gender bit 1
 bool EstCategPronomPossessifMasculin(Mot* m);
-// the word's category code is one of the pronoun categories (EstCategoriePronom)
+// category 108 to 150 but 111, 135 and 147 (the pronoun categories)
 bool EstCategDansListeA(Mot* m);
 // category 126
 bool EstCategPronomRelatifQue(Mot* m);

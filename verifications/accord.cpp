@@ -26,6 +26,7 @@ constexpr RegleAccord kRegles[] = {
     {295, AccordeSujetVerbe},
     {52, AccordeParticipePasse},
     {50, AccordeAttributDuSujet},
+    {143, VerifieDoublon},
 };
 
 // Second pass, after the anaphora: the agreements that read what the first

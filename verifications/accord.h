@@ -45,6 +45,13 @@ bool AutreLectureDuNomAccordee(SArbre* nom, std::uint8_t genre, std::uint8_t nom
 // without determiner that also reads as a function word («pas», «la»).
 bool EstLectureDouteusePourAccord(SArbre* noeud);
 
+// ---- Repetitions ------------------------------------------------------------------------
+// Relation 143: the dependant repeats its head by mistake (MotsSuperflus_Doublon,
+// or MotsSuperflus_Doublon_Que for a «que» after «lorsque»), raised on the
+// dependant with the head as the related node.
+void VerifieDoublon(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* dependant, bool complet,
+                    std::int32_t valeur);
+
 // ---- Forcing operations of the correction actions --------------------------------------
 // Each forces the value on the node (nothing for a null node) and reports in
 // its outs whether a real change was made: a number of a node that varies in

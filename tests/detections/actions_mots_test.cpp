@@ -246,6 +246,23 @@ TEST(ActionsMots, SignesFinalsVirgulesEtMarques) {
   EXPECT_FALSE(y->ATraitLexical17());
 }
 
+TEST(ActionsMots, LeNeManquantSAjouteAuVerbe) {
+  // «n’» before a vowel takes the capital of the word; «ne» before a consonant.
+  const struct {
+    const char* texte;
+    const char* affiche;
+  } cas[] = {{"Aime", "N\u2019aime"}, {"pense", "ne pense"}};
+  for (const auto& c : cas) {
+    essai::Lectures l({c.texte});
+    Mot* verbe = l.Ajoute({.categorie = 151});
+    verbe->EnregistreEtat();
+    CorrectionCandidateFR o(verbe, &MotsManquants_Ne);
+    EXPECT_TRUE(actions::AjouteNe(o)) << c.texte;
+    EXPECT_TRUE(verbe->ATexteAfficheChange()) << c.texte;
+    EXPECT_EQ(verbe->DonneTexteAffiche(nullptr).PreteUTF8(), c.affiche);
+  }
+}
+
 class ActionsEspaces : public essai::AvecReglagesFR {
  protected:
 };

@@ -1,0 +1,136 @@
+// The pre-check of a node carrying a pending negation (syntactic trait 8):
+// a negative word without its «ne» («On a pas le temps») is reported or the
+// tree lowered; the node and link predicates it reads.
+#include "analyse/contexte_analyse.h"
+#include "analyse/evaluation.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "constantes/traits_lexicaux.h"
+#include "kdt/chaine_malgray.h"
+#include "mots/mot.h"
+#include "mots/predicats_mots_fixes.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
+
+namespace {
+
+// A node with a restriction (dependent 268) beside its «ne» (203).
+bool ArbreAPronomEtNegation(SArbre* n) { return n->DonneDependant(268) && n->DonneDependant(203); }
+
+// The first right dependent of `n` that passes ArbreAPronomEtNegation.
+SArbre* DependantDroitAPronomEtNegation(SArbre* n) {
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if (l.dependant && (l.indicateurs & kLienADroite) && ArbreAPronomEtNegation(l.dependant)) return l.dependant;
+  }
+  return nullptr;
+}
+
+bool EstMotNi(SArbre* n) { return EstMotDuNoeud(n, 472); }
+bool EstPronomIndefini131(SArbre* n) { return n->mot && n->mot->EstCategorie(131); }
+
+// The negative word also begins a locution that negates nothing («pas
+// mal de livres»): without «ne», the locution is the likelier reading.
+bool CommenceUneLocution(SArbre* negatif) {
+  Mot* p = negatif ? negatif->mot : nullptr;
+  if (!p) return false;
+  const int fin = p->DonneFin();
+  return p->TrouveMotSelon([fin](Mot* x) { return x->DonneFin() > fin && !x->EstCategorie(21); }, false, false);
+}
+
+// The negative word is another word's: a «ne» stands between the verb and
+// it («celui-ci n’évolue pas» under «permet»), or «non» just before it
+// («et non pas dans celui…»).
+bool NegationDUnAutreMot(const Mot* verbe, Mot* negatif) {
+  const auto tous = [](Mot*) { return true; };
+  Mot* x = negatif->TrouveMotAGauche(tous, false, false);
+  if (x && kdt::Egal(x->DonneChaine(), kdt::ChaineN("non"), kdt::kMalgrayCasse)) return true;
+  for (int k = 0; x && k < 32 && x->DonneDebut() >= verbe->DonneFin(); ++k, x = x->TrouveMotAGauche(tous, false, false))
+    if (EstMotNe(x) || x->EstCategorie(20)) return true;
+  return false;
+}
+
+// A negative word without «ne»: lowered with a restriction, «plus» or a
+// locution, reported otherwise (once per word: lexical trait 29 marks it).
+void PreVerifNeAbsent(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* restriction, SArbre* negatif, bool option) {
+  Mot* w = n->mot;
+  if (w->ATraitsMasque(kMasqueTrait29)) return;
+  if (restriction || EstMotDuNoeud(negatif, 272) || CommenceUneLocution(negatif)) {
+    MultipliePoidsArbre(
+        n, m, 60, "Le Poids de cet arbre vient d’être baissé de 60% («NE» absent avec QueRestrictif ou AdvNeg_Plus)");
+    w->MetsTraitsLexicaux(kMasqueTrait29, true);
+    return;
+  }
+  if (negatif && negatif->mot && NegationDUnAutreMot(w, negatif->mot)) {
+    w->MetsTraitsLexicaux(kMasqueTrait29, true);
+    return;
+  }
+  const bool on = n->EstSujetOnSuivi(false);
+  const ReglagesFR* r = ReglagesFRDe(c->contextePerso);
+  if (on || (r && r->Booleen(reglages_fr::pos::kGeneralNeManquant))) c->SignaleNeManquant(m, n, on, option);
+  w->MetsTraitsLexicaux(kMasqueTrait29, true);
+}
+
+}  // namespace
+
+bool Maman::EstSousRelation203() {
+  for (Maman* p = mere; p; p = p->mere)
+    if (p->noeud && p->noeud->DonneDependantGauche(203)) return true;
+  return false;
+}
+
+void SArbre::SignaleNegationManquante() {
+  SignaleDetection(TypeDetectionArbre("MotsManquants_Negation"), nullptr, 0, nullptr, nullptr);
+}
+
+bool PreVerifNegation(ContexteAnalyse* c, Maman* m) {
+  SArbre* n = m ? m->noeud : nullptr;
+  if (!n || !n->mot) return true;
+  if (!n->EstVerbe()) {
+    if (n->mot->EstCategorie(208)) return true;
+    return n->mot->EstCategorie(109) && EstMotDuNoeud(n->DonneDependantDroite(31), 270);
+  }
+  SArbre* p = n->DonneDependant(26);
+  if (p) {
+    if (p->DonneDebut() >= n->mot->DonneFin() && n->DonneTraitsVerbaux() == 16) {
+      const std::uint16_t k = n->DonneCategorie();
+      if (!m->mere && n->mot->EstVerbeLexieMarque() && k != 419 && k != 423 && k != 435)
+        MultipliePoidsArbre(n, m, 60, "Le Poids de cet arbre vient d’être baissé de 60% (AdvNegPas droite infin.)");
+      else if (n->DonneDependantGauche(203) && c->AccepteAlerteMotSimple(165, m))
+        p->SignaleDetection(TypeDetectionArbre("AlerteLittNeInfPas"), n, 0, nullptr, nullptr);
+    }
+  } else if (EstMotDuNoeud(n, 1671)) {
+    SArbre* v = n->DonneDependantDroite(57);
+    if (v && v->EstVerbe() && v->DonneTraitsVerbaux() == 16 && EstMotDuNoeud(v->DonneIntroducteur(), 1468)) {
+      n->SignaleNegationManquante();
+      return true;
+    }
+  }
+  SArbre* restriction = n->DonneDependant(268);
+  if (!restriction) {
+    SArbre* d = DependantDroitAPronomEtNegation(n);
+    if (d) restriction = d->DonneDependant(268);
+  }
+  SArbre* ne = n->DonneDependantGauche(203);
+  if (!ne) {
+    if (restriction && m->EstSousRelation203()) return true;
+    if (EstMotDuNoeud(n->DonneDependantGauche(102), 553)) return true;
+    if (!p && n->ATraitSyntaxique(38) && EstMotDuNoeud(n->DonneDependantGauche(4), 472)) {
+      SArbre* prep = n->DonneDependantGauche(244);
+      if (prep && prep->ATrait(3494)) return true;
+    }
+    // Only a negative word of the node itself lacks its «ne»: the trait the
+    // node may hold from a negated clause under it asks nothing of it.
+    if (p) PreVerifNeAbsent(c, m, n, restriction, p, false);
+    return true;
+  }
+  if (n->ATraitSyntaxique(7) && p) {
+    if (EstMotDuNoeud(p, 272) || n->ChercheDansDependantsDroite(EstMotNi, true)) return true;
+    if (!EstMotDuNoeud(p, 368) || !n->ADependantSelon(EstPronomIndefini131, true))
+      n->SignaleDetection(TypeDetectionArbre("AlerteTripleNegation"), nullptr, 0, nullptr, nullptr);
+    return true;
+  }
+  return PreVerifNeSeul(c, m, n, ne);
+}

@@ -1,0 +1,67 @@
+// A negation without its «ne» as a user meets it: `verbule corrige`
+// reports it on the verb, and leaves alone the «pas» that negates nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "../outils/lance_hote.h"
+
+namespace {
+
+struct Vue {
+  std::string nom;
+  int debut, fin;
+  std::string message, suggestion;
+};
+
+// The missing-«ne» findings of the text.
+std::vector<Vue> NeManquants(const std::string& texte) {
+  const SortieHote s = LanceHote(
+      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite \"" + texte + "\"", false);
+  EXPECT_EQ(s.code, 0) << s.sortie;
+  std::vector<Vue> r;
+  const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
+  if (j.is_discarded()) return r;
+  for (const auto& d : j["detections"])
+    if (d["nom"].get<std::string>().starts_with("MotsManquants_Ne"))
+      r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"], d["message"],
+                   d["suggestions"].empty() ? std::string() : d["suggestions"][0].get<std::string>()});
+  return r;
+}
+
+TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
+  struct Cas {
+    const char* texte;
+    const char* nom;  // MotsManquants_Ne after «on» before a vowel, where «n’» is not heard
+    int debut, fin;
+    const char* suggestion;
+  };
+  const Cas cas[] = {
+      {"On a pas le temps.", "MotsManquants_Ne", 3, 4, "n’a"},
+      {"Je sais pas.", "MotsManquants_Ne_Fam", 3, 7, "ne sais"},
+      {"Il vient pas.", "MotsManquants_Ne_Fam", 3, 8, "ne vient"},
+      // The «ne» goes before the clitic pronouns of the verb.
+      {"Je le sais pas.", "MotsManquants_Ne_Fam", 3, 5, "ne le"},
+      {"Il y a pas de problème.", "MotsManquants_Ne_Fam", 3, 4, "n’y"},
+  };
+  for (const Cas& k : cas) {
+    const std::vector<Vue> v = NeManquants(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
+    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
+    EXPECT_EQ(v[0].message, "Sans «ne» (à gauche), cette construction est plutôt familière.") << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+  }
+}
+
+TEST(NeManquantHote, PasSansNegation) {
+  for (const char* texte : {"Ce n'est pas mal.", "Il a pas mal de livres.", "Pas du tout.", "Pas de chance.",
+                            "On n'a pas le temps.", "Je ne sais pas.", "Il ne vient pas."})
+    EXPECT_TRUE(NeManquants(texte).empty()) << texte;
+}
+
+}  // namespace
