@@ -3867,11 +3867,6 @@ bool ContexteAnalyse::EvaluePropositionDependante(SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool ContexteAnalyse::EvalueDeuxPropositionsJuxtaposees(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeuxPropositionsJuxtaposees);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueParticipeDebutant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueParticipeDebutant);
   return false;

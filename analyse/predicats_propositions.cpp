@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_positions_navigation.h"
@@ -397,4 +398,37 @@ bool ContexteAnalyse::EstDelimiteParVirgules(SArbre* n, bool unSeulCote) {
 
 bool ContexteAnalyse::EvalueVerbeEnFinDePhrase(SArbre* n) {
   return n->TermineLaPhrase(this) && !n->EstCoordination() && EvalueVerbeEtSujet(n, false, true);
+}
+
+// Two clauses of a sentence, X opening it and the clause Y (category 468)
+// closing it, whose moods and tenses follow each other.
+bool ContexteAnalyse::EvalueDeuxPropositionsJuxtaposees(SArbre* x, SArbre* y, bool apply) {
+  if (!x || !y || y->DonneCategorie() != 468) return false;
+  if (!CommenceLaPhrase(x) || !y->TermineLaPhrase(this) || !x->DonneDependant(295) || !EstModeVerbalPersonnel(x) ||
+      !EstModeVerbalPersonnel(y))
+    return false;
+  SArbre* vx = DonneNoeudVerbeConjugue(x);
+  SArbre* vy = DonneNoeudVerbeConjugue(y);
+  if (!vx || !vy) return false;
+  const unsigned tx = vx->DonneTempsCompose();
+  const unsigned ty = vy->DonneTempsCompose();
+  if (!((vx->DonneTraitsVerbaux() & 1) && ((tx & ty) || (tx == 2 && ty == 8)))) {
+    const unsigned mx = vx->DonneTraitsVerbaux();
+    const unsigned my = vy->DonneTraitsVerbaux();
+    if (mx == 4) {
+      if (my != 4 && !(my == 2 && y->DonneTempsCompose() == 2)) return false;
+    } else if (mx == 2) {
+      if (x->DonneTempsCompose() != 2 || my != 4) return false;
+    } else {
+      return false;
+    }
+  }
+  if (y->EstCoordination() && !y->EstCoordinationGenre4()) return false;
+  if (apply) {
+    MultipliePoids(108);
+    if (y->EstCoordination()) MultipliePoids(96);
+  }
+  if (x->TesteNoyauDroit([](SArbre* n) { return EstMotDuNoeud(n, MotFixeTelAdj); })) return false;
+  if (apply) DivisePoidsParDeux();
+  return true;
 }
