@@ -3,6 +3,7 @@
 // false) and leaves the weight unchanged; a question about a node answers false.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_incidents.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
@@ -458,5 +459,68 @@ bool SArbre::RefuseSeulOuMemeApres(SArbre*) {
 
 bool VerifiePairesSpeciales(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(VerifiePairesSpeciales);
+  return false;
+}
+
+// ---- Incident elements (controles_incidents.cpp) ----
+
+bool ContexteAnalyse::EstIncidentExcluParMots(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstIncidentExcluParMots);
+  return false;
+}
+
+bool ContexteAnalyse::EstIncise375(SArbre*, SArbre*& x) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstIncise375);
+  x = nullptr;
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseRelativeIncidente(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseRelativeIncidente);
+  return true;
+}
+
+bool SArbre::EstCoordinationSansEpitheteAccordee(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstCoordinationSansEpitheteAccordee);
+  return true;
+}
+
+bool SArbre::AIncidentDroit() {
+  VERBULE_A_ECRIRE(SArbre::AIncidentDroit);
+  return false;
+}
+
+bool SArbre::EstSavoirVerbal() {
+  VERBULE_A_ECRIRE(SArbre::EstSavoirVerbal);
+  return false;
+}
+
+bool SArbre::EstEtreAvecComplement62() {
+  VERBULE_A_ECRIRE(SArbre::EstEtreAvecComplement62);
+  return false;
+}
+
+bool EstTeteInterjectionPossible(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstTeteInterjectionPossible);
+  return false;
+}
+
+bool EstMotApresNonPlus(Mot*) {
+  VERBULE_A_ECRIRE(EstMotApresNonPlus);
+  return false;
+}
+
+bool EstMotFinDIncise(Mot*) {
+  VERBULE_A_ECRIRE(EstMotFinDIncise);
+  return false;
+}
+
+bool EstNomRegiParAvec(Mot*) {
+  VERBULE_A_ECRIRE(EstNomRegiParAvec);
+  return false;
+}
+
+bool EstNomDeMemeNombre(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstNomDeMemeNombre);
   return false;
 }

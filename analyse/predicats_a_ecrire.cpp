@@ -3493,11 +3493,6 @@ bool SArbre::EstSeulementInfoFlexion1862() {
   return false;
 }
 
-bool SArbre::EstAdverbeSansMarquesAppariees() {
-  VERBULE_A_ECRIRE(SArbre::EstAdverbeSansMarquesAppariees);
-  return false;
-}
-
 bool SArbre::AAutreLectureSuivant() {
   VERBULE_A_ECRIRE(SArbre::AAutreLectureSuivant);
   return false;
@@ -3852,11 +3847,6 @@ bool ContexteAnalyse::EvalueGroupeVerbal(SArbre*, bool) {
 
 bool ContexteAnalyse::EvaluePropositionDependante(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePropositionDependante);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueDeuxPropositionsJuxtaposees(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeuxPropositionsJuxtaposees);
   return false;
 }
 
@@ -4430,23 +4420,6 @@ bool EstTrait1213(SArbre*, SArbre*, SArbre*) {
 
 bool SArbre::EstMotDevoirAvecAutreLectureDurer() {
   VERBULE_A_ECRIRE(SArbre::EstMotDevoirAvecAutreLectureDurer);
-  return false;
-}
-
-// ---- Verb-and-subject clause check ----
-
-bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEtSujet);
-  return false;
-}
-
-bool ContexteAnalyse::EstDelimiteParVirgules(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDelimiteParVirgules);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueVerbeEnFinDePhrase(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeEnFinDePhrase);
   return false;
 }
 

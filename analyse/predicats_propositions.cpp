@@ -1,19 +1,31 @@
 // The clause checks of a verbal node (ContexteAnalyse::EvalueProposition, the
-// parenthetical-clause checks) and the node reads they rest on: the verb that
-// carries the clause's co-occurrences, the clitics before it and its
-// co-occurrence traits.
+// verb-and-subject check and the parenthetical-clause checks built on it) and
+// the node reads they rest on: the verb that carries the clause's
+// co-occurrences, the clitics before it and its co-occurrence traits.
 #include <initializer_list>
 #include <iterator>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/predicats_verbes.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_pronoms_que.h"
 #include "mots/table_mots_fixes.h"
 
 namespace {
@@ -21,6 +33,39 @@ namespace {
 bool EstVerbeInfinitif(SArbre* n) { return n && n->EstVerbe() && (n->DonneTraitsVerbaux() & 16); }
 
 bool EstMotClitique(SArbre* n) { return !n || (n->mot && n->mot->EstCategorie108Ou146A150()); }
+
+bool EstNomProbableAutre(Mot* m, void*) { return EstNomProbable(m); }
+
+// «ça va sans dire»: «aller» whose only dependants are its subject (of
+// category 119 or «cela», on the left) and the infinitive «dire» introduced by
+// «sans» with nothing but relation 244 under it.
+bool EstCaVaSansDire(SArbre* n) {
+  if (!EstMotDuNoeud(n, MotFixeAller) || !n->DependantsTousParmiCodes(false, {57, 295})) return false;
+  SArbre* d = n->DonneDependant(57);
+  if (!EstMotDuNoeud(d, MotFixeDire) || d->DonneTraitsVerbaux() != 16 || !d->IntroducteurEstMot(MotFixeSansPrep) ||
+      !d->DependantsTousParmiCodes(true, {244}))
+    return false;
+  SArbre* sujet = n->DonneDependantGauche(295);
+  return sujet && (ACategorieDeMot(sujet, 119) || EstMotDuNoeud(sujet, MotFixeCela));
+}
+
+// «voir» with the subject «on», «nous» or «vous», or «je»/«tu» with at most a
+// singular, not feminine object clitic (category 148): «vois-tu», «voyez».
+bool EstVoirAvecSujetIncise(SArbre* n, SArbre* sujet) {
+  if (!EstMotDuNoeud(n, MotFixeVoir) || !sujet || sujet->EstCoordination() || !(n->DonneTraitsVerbaux() & 1) ||
+      n->ACoocDrapeau(512) || n->DonneNbMots() > 6)
+    return false;
+  if (EstMotDuNoeud(sujet, MotFixeOn) || EstMotDuNoeud(sujet, MotFixeNousPronPers1411) ||
+      EstMotDuNoeud(sujet, MotFixeVousPronPers1415))
+    return true;
+  if (!EstMotDuNoeud(sujet, MotFixeJe) && !EstMotDuNoeud(sujet, MotFixeTu)) return false;
+  if (!n->DependantsTousParmiCodes(true, {81, 295})) return false;
+  SArbre* objet = n->DonneDependant(81);
+  return !objet || (ACategorieDeMot(objet, 148) && objet->DonneNombreLex() == 1 && objet->DonneGenreLex() != 2);
+}
+
+// The end of the node's own word (of the node when it has none).
+int FinDuMot(SArbre* n) { return n->mot ? n->mot->DonneFin() : n->DonneFin(); }
 
 // The subject placed after the conjugated verb (the auxiliary of a compound form).
 SArbre* DonneSujetInverse(SArbre* x) {
@@ -133,4 +178,257 @@ bool SArbre::EstFormeEtreOuConvenirAvecEtre() {
     if (auxiliaire && auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeEtreV)) return true;
   }
   return DonneTraitsVerbaux() == 32 && EstDependantDroite50EtCategNoeudLieAdjectif51EtCondition();
+}
+
+namespace {
+
+// The state of one verb-and-subject evaluation (see EvalueVerbeEtSujet).
+struct EtatVerbeEtSujet {
+  SArbre* sujet = nullptr;
+  bool compte = false;
+  bool exempte = false;
+  bool unSeulCote = false;
+  bool marque = false;
+  bool fin = true;
+  bool trait5 = false;
+};
+
+}  // namespace
+
+// Departure: the reading before the node that makes final check 5 is read as
+// a «que» of category 170 (EstCategConjonctionDeSubordinationQue), as in
+// final check 3.
+bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
+  if (!n) return false;
+  if (n->ATraitSyntaxique(98)) return true;
+  EtatVerbeEtSujet e;
+  e.sujet = n->DonneDependant(295);
+  if (n->EstDisonsOuMettons(true) && !n->TrouveMotPrecedent(EstNousOuNegationAvantNous)) {
+    e.compte = true;
+    e.exempte = !n->TrouveMotSuivant(EstCategQueOuMemeAussiQueOuPasQue);
+  }
+  if ((ArbreEstDisMoi(this, n) || ArbreEstDireDeuxiemePersonneAutonome(this, n)) &&
+      !n->TrouveMotPrecedent(EstMotTuOuApresTu))
+    return true;
+
+  const bool savoir = EstMotDuNoeud(n, MotFixeSavoir);
+  const auto finales = [&]() {
+    SArbre* s = e.sujet;
+    if (s && s->DonneCategorie() == 127 && !savoir) return false;
+    if (n->DonneDependant(103)) return false;
+    if (n->TrouveMotSuivant(EstCategConjonctionDeSubordinationQue)) return false;
+    if (n->TrouveMotPrecedent(EstCategPronom117Ou127Ou128)) return false;
+    if (n->TrouveMotPrecedent(EstCategConjonctionDeSubordinationQue)) {
+      if (n->TermineLaPhrase(this)) return false;
+      if (!n->EstCategorieNoyauGauche(184) && !n->TrouveMotPrecedent(EstCategVirgule) &&
+          !n->EstCategorieNoyauDroit(184) && !n->TrouveMotSuivant(EstCategVirgule))
+        return false;
+    }
+    if (!e.exempte && !EstDelimiteParVirgules(n, e.unSeulCote)) return false;
+    if (e.marque) {
+      EnleveTrait(11);
+      EnleveTrait(12);
+    }
+    return e.trait5 ? PropageTrait(this, 5, n) : true;
+  };
+  const auto accepte = [&]() {
+    e.exempte = false;
+    e.marque = true;
+    return finales();
+  };
+  const auto queue = [&](bool d, bool m, bool c) {
+    const bool h = CommenceLaPhrase(n);
+    const bool l = n->TermineLaPhrase(this);
+    if (!d && h) return false;
+    if (!m && !h && !l) return false;
+    if (!c && l) return false;
+    e.marque = e.fin;
+    return finales();
+  };
+  const auto regleF = [&](bool d, bool m) { return e.compte && queue(d, m, e.compte); };
+  const auto regleB = [&](bool m) { return queue(false, m, true); };
+
+  if (EstCaVaSansDire(n)) return accepte();
+  if (n->EstTrouverAvecSujetJe(e.sujet)) {
+    if (n->TrouveMotSuivant(EstCategQueOuMemeAussiQueOuPasQue) ||
+        n->TrouveMotSuivant(EstVerbeOuAuxiliaireModeTempsBit16) || CommenceLaPhrase(n))
+      return accepte();
+    e.exempte = true;
+    e.marque = true;
+    return finales();
+  }
+  if (ArbreEstSavoirAvecPronomSujet(this, n)) {
+    const bool d = EstDelimiteParVirgules(n, false);
+    e.exempte = !n->TrouveMotSuivant(EstCategQueOuMemeAussiQueOuPasQue);
+    e.fin = n->TermineLaPhrase(this);
+    return queue(d, d, true);
+  }
+  if (EstMotDuNoeud(n, MotFixeVoilaV) && n->TermineLaPhrase(this) && n->DependantsTousParmiCodes(true, {81, 295})) {
+    if (SArbre* objet = n->DonneDependant(81); ACategorieDeMot(objet, 133)) {
+      e.exempte = !n->TrouveMotSuivant(EstPronomCe);
+      return regleB(false);
+    }
+  }
+  if (n->EstVoilaAvecDependant64()) {
+    e.marque = true;
+    e.exempte = n->TermineLaPhrase(this);
+    return finales();
+  }
+  if (EstMotDuNoeud(n, MotFixeVoir) || EstMotDuNoeud(n, MotFixeComprendre) || EstMotDuNoeud(n, MotFixePenserV)) {
+    SArbre* droit = n->DonneDependantDroite(295);
+    if (EstMotDuNoeud(droit, MotFixeTu) && droit->mot->EstDrapeauAccord4() &&
+        n->DependantsTousParmiCodes(true, {295})) {
+      const bool v = n->TermineLaPhrase(this);
+      if (v && propage) PropageTrait(this, 49, n);
+      e.marque = v;
+      e.exempte = v;
+      return finales();
+    }
+  }
+  if (n->EstPeuImporteOuQueImporte(nullptr, nullptr)) {
+    e.unSeulCote = true;
+    return accepte();
+  }
+  if (EstMotDuNoeud(n, MotFixeEtreV)) {
+    bool etre = false;
+    if (!strict && n->ACoocDrapeau(4)) {
+      e.compte = true;
+      etre = true;
+      e.exempte = false;
+    }
+    if (!n->DonneDependantGauche(62) && (n->DonneTraitsVerbaux() & 4) && n->DonnePersonne() == 4 &&
+        n->DonneNombreLex() == 1 && n->DonneDependantGauche(203) && n->DonneDependantDroite(268)) {
+      bool fige = false;
+      bool marque20 = false;
+      SArbre* droit = n->DonneDependantDroiteEtIndicateurs(295, &fige, &marque20);
+      SArbre* d62 = n->DonneDependant(62);
+      if (droit && fige && ACategorieDeMot(droit, 122) && d62 &&
+          (d62->DonneCategorie() == 435 || d62->DonneCategorie() == 337)) {
+        e.compte = true;
+        etre = true;
+        e.exempte = n->TermineLaPhrase(this);
+      }
+    }
+    bool d = etre;
+    bool m = true;
+    if (e.sujet) {
+      if (n->EstEtreAvecCeInverse()) {
+        e.compte = true;
+        d = false;
+        e.exempte = false;
+      }
+      if (n->EstVerbeAvecPronomInverse()) {
+        e.compte = true;
+        d = true;
+        e.exempte = false;
+      }
+      if (n->EstEtreAvecCeInverseEtRestriction()) {
+        e.compte = true;
+        d = false;
+        e.exempte = false;
+        m = false;
+      }
+    }
+    return regleF(d, m);
+  }
+  if (EstMotDuNoeud(n, MotFixeConvaincre)) {
+    SArbre* d85 = n->DonneDependantGauche(85);
+    if (d85 && d85->DonneCategorie() == 146 && EstMotDuNoeud(n->DonneDependantGauche(52), MotFixeEtreV))
+      return accepte();
+  }
+  if (n->EstAvoirComposeAvecPronomInverse()) return accepte();
+  if (EstVoirAvecSujetIncise(n, e.sujet)) return e.sujet->mot->EstOrigineEntre1Et6(false) ? false : accepte();
+  if (EstMotDuNoeud(n, MotFixePrier) && n->ACoocDrapeau(2)) {
+    e.exempte = !n->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5) && !n->TrouveMotSuivant(EstMotPourPrep);
+    return regleB(true);
+  }
+  if (ArbreEstSemblerOuParaitreAvecIl(this, n, e.sujet, false) ||
+      (EstMotDuNoeud(n, MotFixeFalloir) && n->ACoocDrapeau(256) && n->DonneNbMots() <= 6 && !n->DonneDependant(10))) {
+    e.exempte = ArbreEstSemblerOuParaitreAvecIl(this, n, e.sujet, true);
+    return regleB(true);
+  }
+  if (!strict &&
+      (ArbreEstFalloirOuVaFalloir(n, nullptr, nullptr) || ArbreEstMotValoirEtVerbeEtDependant57EtAutres(n))) {
+    e.exempte = false;
+    return regleB(true);
+  }
+  if (n->EstAttendsMoi() || n->EstTInquietePas()) {
+    e.trait5 = true;
+    e.exempte = false;
+    return queue(true, false, !n->EstAttendsMoi());
+  }
+
+  // The default branch: exempte keeps the value of the «disons» test.
+  if (strict) return regleF(false, true);
+  const bool proposition =
+      n->ATrait(1288) || (ArbreATraitParmi1272(n) && (n->DonneDependant(81) || n->DonneDependant(84) ||
+                                                      !n->AAutreLectureMemeEtendue(EstNomProbableAutre, nullptr)));
+  if (!proposition || n->TrouveMotSuivant(EstCategQueOuMemeAussiQueOuPasQue)) return regleF(false, true);
+  e.sujet = n->DonneDependant(295);
+  SArbre* s = e.sujet;
+  const bool inverse = !s ||
+                       (s->DonneDebut() >= FinDuMot(n) && s->DonneCategorie() != 113 && s->DonneCategorie() != 122) ||
+                       (s->DonneCategorie() == 127 && !savoir);
+  if (inverse) {
+    if (s) return regleF(false, true);
+    const unsigned modes = n->DonneTraitsVerbaux();
+    SArbre* d71 = n->DonneDependantGauche(71);
+    if ((modes & 8) || (modes == 16 && d71 && d71->DonneCategorie() == 41)) return accepte();
+    return regleF(false, true);
+  }
+  if (EstMotDuNoeud(s, MotFixeJe) && n->ATrait(1288)) {
+    SArbre* objet = n->DonneDependant(81);
+    const int debut = n->mot ? n->mot->DonneDebut() : n->DonneDebut();
+    e.unSeulCote = (!objet || debut >= objet->DonneFin()) && n->DependantsDroiteTousParmiCodes(false, {26}) &&
+                   n->DependantsGaucheTousParmiCodes(false, {203, 295, 81, 84}) &&
+                   (!n->DonneDependantGauche(203) || n->DonneDependant(26));
+  }
+  return accepte();
+}
+
+bool ContexteAnalyse::EstDelimiteParVirgules(SArbre* n, bool unSeulCote) {
+  if (n->DonneCategorie() == 341) return true;
+  const bool debut = CommenceLaPhrase(n);
+  const bool fin = n->TermineLaPhrase(this);
+  if (debut && fin) return false;
+  const bool gauche = debut || n->ATraitSyntaxique(21) || ArbreEstMotPrecedentCategVirgule(n);
+  const bool droite = fin || n->ATraitSyntaxique(20) || ArbreEstMotSuivantCategVirgule(n);
+  return unSeulCote ? gauche || droite : gauche && droite;
+}
+
+bool ContexteAnalyse::EvalueVerbeEnFinDePhrase(SArbre* n) {
+  return n->TermineLaPhrase(this) && !n->EstCoordination() && EvalueVerbeEtSujet(n, false, true);
+}
+
+// Two clauses of a sentence, X opening it and the clause Y (category 468)
+// closing it, whose moods and tenses follow each other.
+bool ContexteAnalyse::EvalueDeuxPropositionsJuxtaposees(SArbre* x, SArbre* y, bool apply) {
+  if (!x || !y || y->DonneCategorie() != 468) return false;
+  if (!CommenceLaPhrase(x) || !y->TermineLaPhrase(this) || !x->DonneDependant(295) || !EstModeVerbalPersonnel(x) ||
+      !EstModeVerbalPersonnel(y))
+    return false;
+  SArbre* vx = DonneNoeudVerbeConjugue(x);
+  SArbre* vy = DonneNoeudVerbeConjugue(y);
+  if (!vx || !vy) return false;
+  const unsigned tx = vx->DonneTempsCompose();
+  const unsigned ty = vy->DonneTempsCompose();
+  if (!((vx->DonneTraitsVerbaux() & 1) && ((tx & ty) || (tx == 2 && ty == 8)))) {
+    const unsigned mx = vx->DonneTraitsVerbaux();
+    const unsigned my = vy->DonneTraitsVerbaux();
+    if (mx == 4) {
+      if (my != 4 && !(my == 2 && y->DonneTempsCompose() == 2)) return false;
+    } else if (mx == 2) {
+      if (x->DonneTempsCompose() != 2 || my != 4) return false;
+    } else {
+      return false;
+    }
+  }
+  if (y->EstCoordination() && !y->EstCoordinationGenre4()) return false;
+  if (apply) {
+    MultipliePoids(108);
+    if (y->EstCoordination()) MultipliePoids(96);
+  }
+  if (x->TesteNoyauDroit([](SArbre* n) { return EstMotDuNoeud(n, MotFixeTelAdj); })) return false;
+  if (apply) DivisePoidsParDeux();
+  return true;
 }

@@ -535,14 +535,37 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 // ---- Incises ----------------------------------------------------------------------------------
 
-// «Il part, dit-il, demain.»: the incise of saying after the statement it reports.
+namespace {
+
+// The word reads, or may read, as a subordinating conjunction (categories
+// 170 to 175: «que», «si», «quand», «lorsque» …).
+bool PeutIntroduireSubordonnee(SArbre* n) {
+  if (!n || !n->mot) return false;
+  for (typCateg c = 170; c <= 175; ++c)
+    if (n->mot->EstCategorie(c) || n->mot->AAutreLectureDeCategorie(c)) return true;
+  return false;
+}
+
+bool SontEnoncesJuxtaposables(ContexteAnalyse* c, SArbre* premier, SArbre* second) {
+  return CommenceLaPhrase(premier) && second->TermineLaPhrase(c) && EstModeVerbalPersonnel(premier) && EstModeVerbalPersonnel(second) && second->DonneDependantGauche(295) &&
+         !PeutIntroduireSubordonnee(premier->DonneNoyauGauche());
+}
+
+}  // namespace
+
+// «Il part, dit-il, demain.»: the incise of saying after the statement it
+// reports; «Il pleut, je sors.»: a statement set after another one.
 bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (tete->ATraitSyntaxique(30) && tete->ATraitSyntaxique(31) && !tete->EstAutonymeOuNonVariable(true)) return false;
-  // An incise of saying puts its subject after its verb («dit-il»): a clause
-  // with its subject before it is a statement of its own («…, elle dort»).
-  if (!dependant->DonneDependantDroite(295)) return false;
   const bool verbe = dependant->DonneCategorie() == 151;
   if (verbe && (!c->EvalueProposition(dependant, tete, true) || !dependant->TermineLaPhrase(c))) return false;
+  // Departure: a statement set after another one (no incise of saying, whose
+  // subject follows its verb) needs two clauses in a personal mode, as two
+  // juxtaposed clauses do (EvalueDeuxPropositionsJuxtaposees): the first
+  // starting the sentence, not opened by a word that may introduce a
+  // subordinate clause («Quand il part, elle dort.»), the second ending it
+  // with its own subject.
+  if (!dependant->DonneDependantDroite(295) && !SontEnoncesJuxtaposables(c, tete, dependant)) return false;
   const std::uint16_t cat = tete->DonneCategorie();
   if (EstCategorieDansGroupe(cat, 646)) {
     if (dependant->DonneCategorie() == 208) c->MultipliePoids(89);
@@ -550,14 +573,15 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
       return false;
     return VerifiePaireAvecVerbe(c, tete, dependant);
   }
+  // A head 321 takes its incise through a check not made yet: refused.
+  if (cat == 321) return false;
   if (cat == 362) return true;
   if (tete->EstAutonymeOuNonVariable(true)) {
     if (!dependant->TermineLaPhrase(c)) c->MultipliePoids(89);
     return true;
   }
-  // A head 321 (the incise check) and the other heads (the incise after a
-  // sentence) have checks not made yet: refused.
-  return false;
+  if (verbe && !c->EvalueVerbeEtSujet(dependant, false, true)) return false;
+  return !c->RefuseIncident(tete, dependant) && c->PenaliseIncident(tete, dependant);
 }
 
 // ---- Not written yet: refuse --------------------------------------------------------------------------

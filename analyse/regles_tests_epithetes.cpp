@@ -311,11 +311,25 @@ bool RegleInciseAvantNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
          tete->TermineLaPhrase(c);
 }
 
+// An incident element after what it comments: a verb must stand as a clause
+// of its own (EvalueVerbeEtSujet), then the incident checks refuse and weigh.
+bool RegleInciseApresPhrase(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->DonneCategorie() == 151 && !c->EvalueVerbeEtSujet(dependant, false, true)) return false;
+  return !c->RefuseIncident(tete, dependant) && c->PenaliseIncident(tete, dependant);
+}
+
+// An incident element after a verbal head: a clause standing on its own, or a
+// verb that may be an incise.
+bool RegleIncise646(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (c->RefuseIncident646(tete, dependant)) return false;
+  c->PenaliseIncidentDeVerbe(tete, dependant);
+  if (dependant->ATraitSyntaxique(7)) c->BloqueTrait(7);
+  return dependant->EstEnonceIndependant(c) || c->EstVerbeIncisePossible(dependant, tete, false);
+}
+
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEnumerateurOuNote)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseApresPhrase)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleQuoiFinal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleIncise646)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseAvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseApresParticipe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleVerbeIncise)

@@ -1,0 +1,50 @@
+// verbule analyse --json on the built dictionary: two clauses joined by a
+// comma alone parse whole, the second one set after the first verb
+// (relation 180), and a subordinate clause opening the sentence is not read
+// as a clause of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+struct CasJuxtaposees {
+  const char* phrase;
+  const char* premier;  // the first clause's verb, as typed
+  const char* second;   // the second one's
+};
+
+TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
+  const std::vector<CasJuxtaposees> cas = {
+      {"Il pleut, je sors.", "pleut", "sors"},
+      {"Le chat dort, le chien mange.", "dort", "mange"},
+      {"Elle rit, il pleure.", "rit", "pleure"},
+      {"Je suis fatigué, je vais dormir.", "fatigué", "vais"},
+      {"La porte s'ouvre, un homme entre.", "ouvre", "entre"},
+  };
+  std::vector<std::string> phrases;
+  for (const CasJuxtaposees& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "juxtaposees");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& j = r.segments[i];
+    EXPECT_FALSE(j["secours"].get<bool>()) << cas[i].phrase;
+    EXPECT_TRUE(ALien(j["arbre"], cas[i].premier, 180, cas[i].second)) << cas[i].phrase << "\n" << j["arbre"].dump();
+  }
+}
+
+// «Une fois qu'elle est terminée» is no statement of its own: the clause
+// after the comma does not hang on it.
+TEST(AnalyseJuxtaposees, SubordonneeEnTete) {
+  const auto r =
+      AnalysePhrasesEnJson({"Une fois qu'elle est terminée, le RAID revient dans son état normal."}, "juxtaposees_sub");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), 1u);
+  EXPECT_FALSE(ALienVers(r.segments[0]["arbre"], 180, "revient")) << r.segments[0]["arbre"].dump();
+}
+
+}  // namespace
