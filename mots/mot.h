@@ -1230,6 +1230,31 @@ class Mot : protected ChampsMot {
   // for the callers. Appended to `sortie`.
   void ComposeDescriptionNomPropre(kdt::ChaineN& sortie, const std::vector<std::uint16_t>& codes, int mode) const;
 
+  // ---- Inflected forms and form lists (mot_formes_flechies.cpp) -----------------------------
+  // The form of the reading's word in another gender or number (the null
+  // string where none is known): nouns and adjectives are inflected, a
+  // participle gives its past participle, a reading without gender nothing.
+  // Options: the inflection options (64 rectified, 4096 traditional).
+  kdt::ChaineN DonneFormeGenreNombre(std::uint8_t genre, std::uint8_t nombre, std::uint32_t options) const;
+  // Gender 2 in `nombre` (a participle: the feminine singular).
+  kdt::ChaineN DonneFormeFeminin(std::uint8_t nombre, std::uint32_t options) const;
+  kdt::ChaineN DonneFormeMasculinSingulier() const;
+  // The reading's gender in the plural / singular; the null string for verbs.
+  kdt::ChaineN DonneFormePluriel() const;
+  kdt::ChaineN DonneFormeSingulier() const;
+  // The other gender (1 and 2 swapped) in the reading's number; the null
+  // string for a reading of both genders or of none. `drapeau` adds option 1.
+  kdt::ChaineN DonneFormeAutreGenre(std::uint32_t options, bool drapeau) const;
+  // Appends to `formes` each form of the word not yet there (alternatives
+  // written "a/b" split, apostrophes as ’): the four genders and numbers of
+  // a noun or adjective, the 51 verb forms of a verb, else the canonical form.
+  void AjouteToutesFormes(std::vector<kdt::ChaineN>& formes) const;
+  void AjouteFormesGenreNombre(std::vector<kdt::ChaineN>& formes, std::uint8_t genre, std::uint8_t nombre,
+                               std::uint32_t options) const;
+  void AjouteFormesConjuguees(std::vector<kdt::ChaineN>& formes, std::uint8_t modes, std::uint8_t temps,
+                              std::uint8_t personnes, std::uint8_t genre, std::uint8_t nombre,
+                              std::uint32_t options) const;
+
   // ---- Form, ending and identity tests (mot_tests_formes.cpp) ------------------------------
   // Form flag 0x400 of the dictionary form; false without a form.
   bool EstInfoForme400() const;

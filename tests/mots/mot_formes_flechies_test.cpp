@@ -1,0 +1,91 @@
+// Inflected forms of readings of the built dictionary and the list of every
+// form of their word.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "analex/analex.h"
+#include "commun/analyse_donnees_test.h"
+#include "mots/mot.h"
+
+namespace {
+
+class MotFormesFlechiesTest : public AnalyseDonneesTest {
+ protected:
+  void SetUp() override { analex_ = std::make_unique<Analex>(contexte_); analex_->Reinitialise(); }
+  void TearDown() override {
+    for (Mot* m : lectures_) delete m;
+  }
+  // The first reading of `texte` in `categorie`, or null (kept by the test).
+  Mot* Lecture(const char* texte, std::uint16_t categorie) {
+    ListeMots liste;
+    analex_->CreeMotsPourChaine(liste, kdt::ChaineN(texte), false, false, false, false, 9, false, 0);
+    Mot* trouve = nullptr;
+    for (Mot* m : liste) {
+      if (!trouve && m->DonneCategorie() == categorie) trouve = m;
+      lectures_.push_back(m);
+    }
+    return trouve;
+  }
+  static std::vector<std::string> Textes(const std::vector<kdt::ChaineN>& formes) {
+    std::vector<std::string> t;
+    for (const auto& f : formes) t.push_back(f.PreteUTF8());
+    return t;
+  }
+  std::unique_ptr<Analex> analex_;
+  std::vector<Mot*> lectures_;
+};
+
+TEST_F(MotFormesFlechiesTest, FormesDansUnAutreGenreOuNombre) {
+  Mot* beau = Lecture("beau", 51);
+  ASSERT_NE(beau, nullptr);
+  EXPECT_EQ(beau->DonneFormeFeminin(2, 0).PreteUTF8(), "belles");
+  EXPECT_EQ(beau->DonneFormeFeminin(1, 0).PreteUTF8(), "belle");
+  EXPECT_EQ(beau->DonneFormePluriel().PreteUTF8(), "beaux");
+  EXPECT_EQ(beau->DonneFormeMasculinSingulier().PreteUTF8(), "beau");
+  EXPECT_EQ(beau->DonneFormeGenreNombre(2, 2, 0).PreteUTF8(), "belles");
+  EXPECT_TRUE(beau->DonneFormeGenreNombre(0, 2, 0).EstVide());
+  Mot* belles = Lecture("belles", 51);
+  ASSERT_NE(belles, nullptr);
+  EXPECT_EQ(belles->DonneFormeAutreGenre(0, false).PreteUTF8(), "beaux");
+  EXPECT_EQ(belles->DonneFormeSingulier().PreteUTF8(), "belle");
+  // A verb gives its past participle; an adverb nothing.
+  Mot* mangee = Lecture("mangée", 208);
+  ASSERT_NE(mangee, nullptr);
+  EXPECT_EQ(mangee->DonneFormeMasculinSingulier().PreteUTF8(), "mangé");
+  EXPECT_EQ(mangee->DonneFormeAutreGenre(0, false).PreteUTF8(), "mangé");
+  EXPECT_TRUE(mangee->DonneFormePluriel().EstVide());
+  Mot* vite = Lecture("vite", 35);
+  ASSERT_NE(vite, nullptr);
+  EXPECT_TRUE(vite->DonneFormeFeminin(1, 0).EstVide());
+  EXPECT_TRUE(vite->DonneFormeAutreGenre(0, false).EstVide());
+}
+
+TEST_F(MotFormesFlechiesTest, ToutesLesFormes) {
+  Mot* beau = Lecture("beau", 51);
+  ASSERT_NE(beau, nullptr);
+  std::vector<kdt::ChaineN> formes;
+  beau->AjouteToutesFormes(formes);
+  const auto t = Textes(formes);
+  for (const char* f : {"beau", "bel", "beaux", "belle", "belles"})
+    EXPECT_NE(std::find(t.begin(), t.end(), f), t.end()) << f;
+  EXPECT_EQ(std::set<std::string>(t.begin(), t.end()).size(), t.size());
+  // A verb: its conjugated forms, each once; an adverb: its canonical form.
+  Mot* manger = Lecture("manger", 151);
+  ASSERT_NE(manger, nullptr);
+  formes.clear();
+  manger->AjouteToutesFormes(formes);
+  const auto v = Textes(formes);
+  for (const char* f : {"mange", "mangeons", "mangeaient", "mangé", "mangée", "mangeant"})
+    EXPECT_NE(std::find(v.begin(), v.end(), f), v.end()) << f;
+  EXPECT_EQ(std::set<std::string>(v.begin(), v.end()).size(), v.size());
+  Mot* vite = Lecture("vite", 35);
+  ASSERT_NE(vite, nullptr);
+  formes.clear();
+  vite->AjouteToutesFormes(formes);
+  EXPECT_EQ(Textes(formes), (std::vector<std::string>{"vite"}));
+}
+
+}  // namespace
