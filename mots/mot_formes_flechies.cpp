@@ -39,21 +39,21 @@ kdt::ChaineN Mot::DonneFormeGenreNombre(std::uint8_t genre, std::uint8_t nombre,
 kdt::ChaineN Mot::DonneFormeFeminin(std::uint8_t nombre, std::uint32_t options) const {
   if (!AGenre()) return kdt::ChaineN();
   if (EstCategorie151Ou204A208()) return FormePour(*this, 2, 1, options);
-  return FormePour(*this, 2, nombre, DonneOptionsFlexion() | options);
+  return FormePour(*this, 2, nombre, DonneOptionsGraphie() | options);
 }
 
 kdt::ChaineN Mot::DonneFormeMasculinSingulier() const {
-  return AGenre() ? FormePour(*this, 1, 1, DonneOptionsFlexion()) : kdt::ChaineN();
+  return AGenre() ? FormePour(*this, 1, 1, DonneOptionsGraphie()) : kdt::ChaineN();
 }
 
 kdt::ChaineN Mot::DonneFormePluriel() const {
   if (!AGenre() || EstCategorie151Ou204A208()) return kdt::ChaineN();
-  return FormePour(*this, DonneGenre(), 2, DonneOptionsFlexion());
+  return FormePour(*this, DonneGenre(), 2, DonneOptionsGraphie());
 }
 
 kdt::ChaineN Mot::DonneFormeSingulier() const {
   if (!AGenre() || EstCategorie151Ou204A208()) return kdt::ChaineN();
-  return FormePour(*this, DonneGenre(), 1, DonneOptionsFlexion());
+  return FormePour(*this, DonneGenre(), 1, DonneOptionsGraphie());
 }
 
 kdt::ChaineN Mot::DonneFormeAutreGenre(std::uint32_t options, bool drapeau) const {
@@ -61,7 +61,7 @@ kdt::ChaineN Mot::DonneFormeAutreGenre(std::uint32_t options, bool drapeau) cons
   if (!AGenre() || (g != 1 && g != 2)) return kdt::ChaineN();
   const std::uint8_t autre = g == 1 ? 2 : 1;
   if (EstCategorie151Ou204A208()) return FormePour(*this, autre, DonneNombre(), 64);
-  return FormePour(*this, autre, DonneNombre(), (options | DonneOptionsFlexion()) + (drapeau ? 1 : 0));
+  return FormePour(*this, autre, DonneNombre(), (options | DonneOptionsGraphie()) + (drapeau ? 1 : 0));
 }
 
 void Mot::AjouteFormesGenreNombre(std::vector<kdt::ChaineN>& formes, std::uint8_t genre, std::uint8_t nombre,

@@ -9,12 +9,16 @@
 #include "analex/analex.h"
 #include "commun/analyse_donnees_test.h"
 #include "mots/mot.h"
+#include "verbule/identificateur_mot.h"
 
 namespace {
 
 class MotFormesFlechiesTest : public AnalyseDonneesTest {
  protected:
-  void SetUp() override { analex_ = std::make_unique<Analex>(contexte_); analex_->Reinitialise(); }
+  void SetUp() override {
+    analex_ = std::make_unique<Analex>(contexte_);
+    analex_->Reinitialise();
+  }
   void TearDown() override {
     for (Mot* m : lectures_) delete m;
   }
@@ -86,6 +90,35 @@ TEST_F(MotFormesFlechiesTest, ToutesLesFormes) {
   formes.clear();
   vite->AjouteToutesFormes(formes);
   EXPECT_EQ(Textes(formes), (std::vector<std::string>{"vite"}));
+}
+
+TEST_F(MotFormesFlechiesTest, LemmesEtiquettesEtIdentite) {
+  Mot* mangeons = Lecture("mangeons", 151);
+  ASSERT_NE(mangeons, nullptr);
+  EXPECT_EQ(mangeons->DonneLemmeOptions(0).PreteUTF8(), "manger");
+  EXPECT_EQ(mangeons->DonneLemmeVerbal().PreteUTF8(), "manger");
+  Mot* chevaux = Lecture("chevaux", 45);
+  ASSERT_NE(chevaux, nullptr);
+  EXPECT_EQ(chevaux->DonneLemmeOptions(0).PreteUTF8(), "cheval");
+  EXPECT_TRUE(chevaux->DonneLemmeVerbal().EstVide());
+  // The labels of the dictionary form: short, abbreviated and full.
+  EXPECT_FALSE(chevaux->DonneEtiquetteForme0(false, false, false).EstVide());
+  EXPECT_FALSE(chevaux->DonneEtiquetteForme2(false, false, false).EstVide());
+  std::uint16_t genre = 0;
+  EXPECT_EQ(chevaux->DonneEtiquetteEtGenre(&genre), chevaux->DonneEtiquetteForme2(false, false, false));
+  EXPECT_EQ(genre, 2241);
+  // The universal identifier names the word and survives its fragment.
+  IdentificateurMotUniversel id;
+  chevaux->DonneIdentificateurUniversel(id);
+  EXPECT_EQ(id.DonneNoMot(), chevaux->DonneNoMot());
+  EXPECT_NE(id.DonneNoMot(), 0);
+  EXPECT_EQ(id.DonneCategorie(), 45);
+  EXPECT_EQ(id.DonneGraphie().PreteUTF8(), "chevaux");
+  EXPECT_FALSE(id.DonneTexteCategorie().EstVide());
+  EXPECT_EQ(IdentificateurMotUniversel::DecodeFragment(id.FragmentEncoday()), id);
+  // A word that is its own main word has no other main reading.
+  EXPECT_EQ(chevaux->CreeMotPrincipal(analex_.get()), nullptr);
+  EXPECT_TRUE(chevaux->ExisteSousFormeCanonique());
 }
 
 }  // namespace
