@@ -15,6 +15,7 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "guides/arborescence_guide_fr.h"
 #include "kdt/journal.h"
+#include "module/import_ancien_profil.h"
 #include "module/interface_analex_fr.h"
 #include "module/recherche_glossaire_fr.h"
 #include "module/verbule_fr.h"
@@ -172,7 +173,9 @@ UniChaineFormatee& VerbuleFR::DonneListeMarquesXML(UniChaineFormatee& sortie, vo
   return sortie;
 }
 
-void VerbuleFR::ImporteAncienProfil(const ContextePerso&, void*) {}
+void VerbuleFR::ImporteAncienProfil(const ContextePerso& contexte, void* objet) {
+  if (objet) ::ImporteAncienProfil(contexte, *static_cast<ListeMotsResultat*>(objet));
+}
 void VerbuleFR::CreeArborescencePrisme(ArborescencePrisme&) {}
 std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> VerbuleFR::CreeInfoFormeCanoniqueDicoPerso() {
   return rdico::CreationInfoFormeCanoniqueDicoPersoFR().CreeInfoFormeCanoniqueDicoPersoVide();
