@@ -67,10 +67,17 @@ kdt::ChaineN Mot::DonneFormeAutreGenre(std::uint32_t options, bool drapeau) cons
 void Mot::AjouteFormesGenreNombre(std::vector<kdt::ChaineN>& formes, std::uint8_t genre, std::uint8_t nombre,
                                   std::uint32_t options) const {
   if (!lexie_ || !AGenre() || EstCategorie151Ou204A208()) return;
-  kdt::ChaineN premiere;
+  // Every spelling of the inflection in the dictionary (beau and bel), in
+  // the spelling system the options name, else the lexeme's own.
+  const int mode = (options & 64) ? 2 : (options & 4096) ? 1 : 0;
+  const auto flexion = static_cast<std::uint16_t>(17 + (nombre == 2 ? 1 : 0) + (genre == 2 ? 2 : 0));
   std::vector<kdt::ChaineN> liste;
-  lexie_->DonneGraphiesGenreNombre(contextePerso_, false, genre, nombre, 0, static_cast<std::uint16_t>(options),
-                                   premiere, &liste);
+  lexie_->DonneGraphiesToutesVariantes(liste, contextePerso_, flexion, mode, false);
+  if (liste.empty()) {
+    kdt::ChaineN premiere;
+    lexie_->DonneGraphiesGenreNombre(contextePerso_, false, genre, nombre, 0, static_cast<std::uint16_t>(options),
+                                     premiere, &liste);
+  }
   if (liste.empty()) liste.push_back(FormePour(*this, genre, nombre, options & ~kToutesFormes));
   for (const auto& t : liste) AjoutePieces(formes, t);
 }

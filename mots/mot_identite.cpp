@@ -55,7 +55,7 @@ bool Mot::ExisteSousFormeCanonique() const {
   if (DonneClasseForme() > 1) return true;
   if (!analex_) return false;
   const std::unique_ptr<Mot> m(analex_->CreeMotSelonCritere(
-      DonneFormeCanonique(), 5, ReferenceMot{DonneIdentDico(), 1, DonneCategorie()}, 3, false, false));
+      DonneFormeCanonique(), 2, ReferenceMot{DonneIdentDico(), DonneNoMot(), DonneCategorie()}, 3, false, false));
   return m != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_regionalismes_divers.h"
+#include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/formes_speciales_caracteres.h"
 

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "analex/analex.h"
 #include "commun/analyse_donnees_test.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
+#include "dico/formes/graphies_flexion.h"
 #include "mots/mot.h"
 #include "verbule/identificateur_mot.h"
 
@@ -15,6 +18,15 @@ namespace {
 
 class MotFormesFlechiesTest : public AnalyseDonneesTest {
  protected:
+  // The spellings of every inflection come from the built inflection data.
+  static void SetUpTestSuite() {
+    AnalyseDonneesTest::SetUpTestSuite();
+    rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
+  }
+  static void TearDownTestSuite() {
+    rdico::InstalleSourceGraphiesFlexion(nullptr);
+    AnalyseDonneesTest::TearDownTestSuite();
+  }
   void SetUp() override {
     analex_ = std::make_unique<Analex>(contexte_);
     analex_->Reinitialise();
@@ -56,7 +68,7 @@ TEST_F(MotFormesFlechiesTest, FormesDansUnAutreGenreOuNombre) {
   EXPECT_EQ(belles->DonneFormeAutreGenre(0, false).PreteUTF8(), "beaux");
   EXPECT_EQ(belles->DonneFormeSingulier().PreteUTF8(), "belle");
   // A verb gives its past participle; an adverb nothing.
-  Mot* mangee = Lecture("mangée", 208);
+  Mot* mangee = Lecture("mangée", 205);
   ASSERT_NE(mangee, nullptr);
   EXPECT_EQ(mangee->DonneFormeMasculinSingulier().PreteUTF8(), "mangé");
   EXPECT_EQ(mangee->DonneFormeAutreGenre(0, false).PreteUTF8(), "mangé");
@@ -73,8 +85,13 @@ TEST_F(MotFormesFlechiesTest, ToutesLesFormes) {
   std::vector<kdt::ChaineN> formes;
   beau->AjouteToutesFormes(formes);
   const auto t = Textes(formes);
-  for (const char* f : {"beau", "bel", "beaux", "belle", "belles"})
-    EXPECT_NE(std::find(t.begin(), t.end(), f), t.end()) << f;
+  // In the order of generation: masculine singular (both spellings), plural,
+  // then feminine; each once.
+  auto suivante = t.begin();
+  for (const char* f : {"beau", "bel", "beaux", "belle", "belles"}) {
+    suivante = std::find(suivante, t.end(), f);
+    EXPECT_NE(suivante, t.end()) << f << " dans " << testing::PrintToString(t);
+  }
   EXPECT_EQ(std::set<std::string>(t.begin(), t.end()).size(), t.size());
   // A verb: its conjugated forms, each once; an adverb: its canonical form.
   Mot* manger = Lecture("manger", 151);
