@@ -23,6 +23,7 @@
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/alertes_perso.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/fichier_dico_perso.h"
@@ -95,12 +96,12 @@ diacro::DicoDiacro* VerbuleFR::DonneDicoDiacro() { return VariableDicoDiacro().D
 EmplacementFichiers* VerbuleFR::DonneEmplacementFichiers() { return EmplacementFichiersFR::Commun(); }
 // A context without French settings gives the codes of the declaration values.
 kdt::ChaineN VerbuleFR::DonneCodeOrthographe(const ContextePerso& contexte) {
-  const auto* reglages = dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1));
+  const auto* reglages = ReglagesFRDe(&contexte);
   return kdt::ChaineN(reglages && reglages->EstOrthographeRectifiee() ? "rect" : "trad");
 }
 
 kdt::ChaineN VerbuleFR::DonneCodeRegion(const ContextePerso& contexte) {
-  const auto* reglages = dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1));
+  const auto* reglages = ReglagesFRDe(&contexte);
   switch (reglages ? reglages->Entier(reglages_fr::pos::kAuteurRegion) : 0) {
     case 1:
       return kdt::ChaineN("belgique");
