@@ -230,7 +230,7 @@ void Mot::RegenereForme(ContexteAnalyse*, Mot*, bool) {
   if (!AGenre() || !EstDrapeau3()) return;
   const std::uint8_t genre = DonneGenre(), nombre = DonneNombre();
   if (genre == DonneGenreAccord() && nombre == DonneNombreAccord()) return;
-  kdt::ChaineN f = DonneFormeFlechie(0, 0, 0, genre, nombre, DonneOptionsFlexion() | 0x402);
+  kdt::ChaineN f = DonneFormeFlechie(0, 0, 0, genre, nombre, DonneOptionsGraphie() | 0x402);
   if (f.EstVide()) return;
   AppliqueCasseAuTexte(f, true);
   if (EstDrapeauMorpho4() && f[0] != u'-') f = kdt::ChaineN(u"-") + f;

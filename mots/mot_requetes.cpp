@@ -3,8 +3,7 @@
 #include "cooc/cooc_dico.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
-#include "reglages/reglages_fr.h"
-#include "verbule/contexte_perso.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 
@@ -14,9 +13,7 @@ constexpr int kLongueurMaxChaine = 64;
 
 }  // namespace
 
-const ReglagesFR* Mot::DonneReglagesFR() const {
-  return contextePerso_ ? dynamic_cast<const ReglagesFR*>(contextePerso_->DonneReglagesLangue(1)) : nullptr;
-}
+const ReglagesFR* Mot::DonneReglagesFR() const { return ReglagesFRDe(contextePerso_); }
 
 CoocDico* Mot::DonneCoocLexie() const {
   if (categorie_ == 206 || categorie_ == 207 || !lexie_) return nullptr;

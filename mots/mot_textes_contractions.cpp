@@ -2,7 +2,7 @@
 // it, the contraction of «à» and «de» with an article, and the case
 // restored at the end of a corrected form.
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/recherche_dico.h"
 
