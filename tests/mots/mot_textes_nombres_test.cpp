@@ -41,6 +41,50 @@ TEST(MotTextes, FormeEtTexteTape) {
   }
 }
 
+// Capitals typed without their accents (lexical trait 25): «ECOLE» for «ÉCOLE».
+TEST(MotTextes, CapitalesSansAccent) {
+  const struct {
+    const char* forme;
+    const char* texte;
+    bool trait25, attendu;
+  } cas[] = {
+      {"ÉCOLE", "ECOLE", true, true},  {"École", "Ecole", true, true},   {"école", "ECOLE", true, false},
+      {"ÉCOLE", "ÉCOLE", true, false}, {"ÉCOLE", "ECOLE", false, false}, {"École", "Écolé", true, false},
+  };
+  for (const auto& c : cas) {
+    auto m = AvecTexte(c.forme, c.texte);
+    m->MetsTraitLexical25(c.trait25);
+    EXPECT_EQ(m->TexteEnCapitalesSansAccent(), c.attendu) << c.forme << " / " << c.texte;
+  }
+}
+
+// The end of a corrected form takes the case of what was typed: all
+// capitals, or an initial capital (first-flag bit 3) for a lexeme in lower
+// case; nothing moves for a text in lower case without that bit.
+TEST(MotTextes, CasseRestaureeEnFin) {
+  const struct {
+    std::uint8_t casse;
+    bool drapeau3;
+    std::uint32_t position;
+    bool tous;
+    const char* forme;
+    const char* texte;
+  } cas[] = {
+      {2, false, 0, false, "AUJOURD'HUI", "aujourd'hui"},
+      {2, false, 6, true, "aujourD'HUI", "aujourD'HUI"},
+      {1, false, 0, true, "aujourd'hui", "aujourd'hui"},
+      {6, true, 0, true, "Aujourd'hui", "Aujourd'hui"},
+  };
+  for (const auto& c : cas) {
+    auto m = AvecTexte("aujourd'hui", "aujourd'hui");
+    m->MetsEtatCasse(c.casse);
+    if (c.drapeau3) m->MetsDrapeauxMorpho(m->DonneDrapeauxMorpho() | 8u);
+    m->RestaureCasseFin(c.position, c.tous);
+    EXPECT_EQ(m->DonneChaine().PreteUTF8(), c.forme) << int(c.casse) << " " << c.position;
+    EXPECT_EQ(m->DonneTexte().PreteUTF8(), c.texte) << int(c.casse) << " " << c.position;
+  }
+}
+
 TEST(MotTextes, Contractions) {
   const struct {
     const char* preposition;
