@@ -582,11 +582,7 @@ class Analex final : public RelaisAnalex {
   // isolated texts, screening of multi-word forms, personal dictionaries ------
   // The dictionary and word number a criterion reading must have (empty
   // identifier: any dictionary; category 0: any).
-  struct ReferenceMot {
-    kdt::ChaineN identDico;
-    int noMot = 0;
-    std::uint16_t categorie = 0;
-  };
+  using ReferenceMot = ::ReferenceMot;
   // The reading of fixed word n for the fixed-word cache (run on the cache's
   // private analyser between EmpileEtat(8) and DepileEtat); caller-owned, or null.
   static Mot* AnalyseMotFixe(Analex* prive, std::uint16_t n);
@@ -602,7 +598,7 @@ class Analex final : public RelaisAnalex {
   // excluded word number in `noMot` unless 0; 8 a determiner with trait
   // 1440); caller-owned, or null.
   Mot* CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, const ReferenceMot& reference, int typeAnalyse,
-                           bool sansFormesSpeciales, bool exigerVariante);
+                           bool sansFormesSpeciales, bool exigerVariante) override;
   // The reading of main-dictionary word n (of the category unless 0); caller-owned, or null.
   Mot* CreeMotPourNoMot(int n, std::uint16_t categorie, bool variante);
   // The reading a framework word information describes (see
@@ -1047,10 +1043,6 @@ class Analex final : public RelaisAnalex {
   // Deletes the readings of the lists by start and empties every list.
   void VideListesLectures();
 };
-
-// The text of word number n of the main French dictionary (its canonical
-// form); the null string for n <= 0 or an unknown word.
-void DonneChainePourNoMot(kdt::ChaineN& sortie, const ContextePerso* contexte, int n);
 
 // The diacritic detections of a corrected reading the gate has just filed
 // (`tape`: its typed text as written). Hook: raises nothing yet.

@@ -89,7 +89,7 @@ bool Analex::EstMiseDeCoteParCompletion(const Mot* m) const {
 
 double ScoreCandidatAjuste(const CandidatRespelling& c) {
   const Mot* m = c.lecture;
-  const int d = m->TesteFormeDico2() ? 0 : m->DonneAttributOctet();
+  const int d = m->EstInfoForme400() ? 0 : m->DonneAttributOctet();
   double penalite;
   if (d > 2)
     penalite = 2.0 * d;

@@ -88,7 +88,7 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
     for (Mot* e : *portee) {
       if (e == n || !e->EstNonElimine() || e->DonneNoMot() != n->DonneNoMot() || e->DonneModes() != n->DonneModes() ||
           e->DonneTemps() != n->DonneTemps() || e->ATraitLexical69() != n->ATraitLexical69() ||
-          e->TesteFormeDico2() != n->TesteFormeDico2())
+          e->EstInfoForme400() != n->EstInfoForme400())
         continue;
       // The phonetic search also asks for the same inflections (region aside).
       if (recherchePhonetique_ && Flexions(e) != Flexions(n)) continue;
@@ -118,8 +118,8 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
     if (e->DonneCategorieLexie() != n->DonneCategorieLexie() || e->ATraitLexical69() != n->ATraitLexical69()) continue;
 
     // (a) One of the two carries form flag 0x400.
-    if (e->TesteFormeDico2() != n->TesteFormeDico2()) {
-      Mot* x = e->TesteFormeDico2() ? n : e;
+    if (e->EstInfoForme400() != n->EstInfoForme400()) {
+      Mot* x = e->EstInfoForme400() ? n : e;
       Mot* y = x == n ? e : n;
       if (x->DonneAttributOctet() == 0 && Flexions(x) == Flexions(y)) {
         if (e == y) {

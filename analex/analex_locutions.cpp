@@ -117,7 +117,7 @@ void Analex::TraiteConjonctionsEtPrepositions() {
       if (m->ATrait(58) && m->DonneAttributOctet() != 0) continue;
       if (m->ATrait(3153) && EstRegionQuebecCanada(contexte_)) continue;
       if (m->ATrait(111)) {
-        const std::unique_ptr<Mot> designe(m->DonneMotDuTrait(this, 111));
+        const std::unique_ptr<Mot> designe(m->CreeMotDeTrait(this, 111));
         if (designe && FiltreMotSelonReglage(designe.get())) continue;
       } else if (FiltreMotSelonReglage(m)) {
         continue;

@@ -86,11 +86,6 @@ Mot* Analex::CreeMotFixeTemporaire(int n) {
 
 // ---- Word numbers and criteria ------------------------------------------------------
 
-void DonneChainePourNoMot(kdt::ChaineN& sortie, const ContextePerso* contexte, int n) {
-  const rdico::InterfaceRechercheDico* r = contexte ? contexte->DonneRechercheDicoLangue(1) : nullptr;
-  sortie = r && n > 0 ? r->DonneTexteNoMot(static_cast<std::uint32_t>(n)) : kdt::ChaineN();
-}
-
 namespace {
 
 kdt::ChaineN TexteNoMot(const ContextePerso* contexte, int n) {
@@ -157,8 +152,8 @@ Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, co
         break;
       case 2:
       case 3:
-        if (!premierActif && deCategorie(m) && m->EstNonElimine() && !m->TesteFormeDico2()) premierActif = m;
-        if (deCategorie(m) && m->EstNonElimine() && m->TesteFormeDico2()) dernierSecond = m;
+        if (!premierActif && deCategorie(m) && m->EstNonElimine() && !m->EstInfoForme400()) premierActif = m;
+        if (deCategorie(m) && m->EstNonElimine() && m->EstInfoForme400()) dernierSecond = m;
         break;
       case 4:
         if (!premierActif && m->EstNonElimine() && deCategorie(m)) premierActif = m;
@@ -196,7 +191,7 @@ Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, co
   }
   LibereSauf(liste, choisi);
   if (critere == 3 && choisi) {
-    Mot* variante = choisi->DonneLectureVariante(this, typeAnalyse);
+    Mot* variante = choisi->CreeMotSelonVariante(this, typeAnalyse);
     delete choisi;
     return variante;
   }

@@ -366,7 +366,7 @@ void Analex::GardeVariantesRegionales(ListeMots& liste, bool exigerVariante) {
   ListeMots gardees, ecartees;
   try {
     for (Mot* r : liste) {
-      Mot* variante = r->EstNonElimine() && r->ATrait(59) ? r->DonneMotDuTrait(this, 59) : nullptr;
+      Mot* variante = r->EstNonElimine() && r->ATrait(59) ? r->CreeMotDeTrait(this, 59) : nullptr;
       const bool trouvee =
           variante &&
           (!exigerVariante || std::any_of(liste.begin(), liste.end(), [&](Mot* m) { return AMemeNoMot(m, variante); }));

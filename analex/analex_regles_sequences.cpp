@@ -167,7 +167,7 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     action(p);
     if (p->DonneCategorie() == 151) {
       kdt::ChaineN forme = p->DonneFormeFlechie(p->DonneModes(), p->DonneTemps(), p->DonnePersonnes(),
-                                                p->DonneGenreAccord(), p->DonneNombre(), p->DonneOptionsFlexion());
+                                                p->DonneGenreAccord(), p->DonneNombre(), p->DonneOptionsGraphie());
       if (!forme.EstVide()) {
         if (p->CommenceParMajuscule()) forme.MajusculisePremiereLettre();
         p->MetsForme(forme);

@@ -284,7 +284,7 @@ void Analex::DeplaceBlancMalPlace(int a) {
   auto filtre = [](ListeMots& l) {
     ListeMots gardees;
     for (Mot* m : l) {
-      if (m->EstHorsPhrase() || m->EstAffixe() || m->EstDrapeau25() || m->TesteFormeDico2() ||
+      if (m->EstHorsPhrase() || m->EstAffixe() || m->EstDrapeau25() || m->EstInfoForme400() ||
           m->DonneAttributOctet() != 0 || m->ATrait(337) || m->ATrait(345) || m->ATrait(338) || m->ATrait(339) ||
           m->ATrait(346) || m->ATrait(1302) || m->ATrait(450) || m->ATrait(1210))
         delete m;
@@ -325,7 +325,7 @@ void Analex::ProposeMotRecolle(int debut, int fin, const ChaineN& premier, const
   const bool minuscules = ToutEnMinuscules(premier);
   const bool utilisable = std::any_of(liste.begin(), liste.end(), [&](Mot* x) {
     return ToutEnMinuscules(x->DonneChaine()) == minuscules && !x->EstHorsPhrase() && !x->EstAffixe() &&
-           !x->EstDrapeau25() && !x->TesteFormeDico2() && x->DonneAttributOctet() == 0 &&
+           !x->EstDrapeau25() && !x->EstInfoForme400() && x->DonneAttributOctet() == 0 &&
            (!exigerUsuel || Usage(x) >= 30);
   });
   if (!utilisable) {

@@ -115,8 +115,19 @@ InfoMotFR::InfoMotFR(const Mot& w, const SArbre* noeud, const Maman*) {
     const std::int32_t g = w.DonneLexie()->NoGroupeFlexionPourFlexion(static_cast<std::uint8_t>(DonneNoFlexion()));
     groupeFlexion_ = g > 0 ? static_cast<std::uint8_t>(g) : 0;
   }
-  // The word's forms when it has several spellings to keep (trait 82).
-  if (Bit(37) && !w.DonneChaine().EstVide()) texteFormes_ = w.DonneChaine();
+  // The word's forms when it has several spellings to keep (trait 82): one
+  // form as it is, several each after the character 7.
+  if (Bit(37)) {
+    std::vector<kdt::ChaineN> formes;
+    w.AjouteToutesFormes(formes);
+    if (formes.size() == 1) {
+      texteFormes_ = formes.front();
+    } else if (!formes.empty()) {
+      kdt::ChaineN t;
+      for (const auto& f : formes) t += kdt::ChaineN(u"\u0007") + f;
+      texteFormes_ = t;
+    }
+  }
 }
 
 kdt::ChaineN InfoMotFR::Dico() const { return Bit(34) ? rdico::kIdentDicoPlumeralFR : identDico_; }

@@ -34,7 +34,7 @@ void Ref(typContexte& c, SArbre* n, char16_t code) { c.AjouteRefMot(n->DonneNoeu
 
 TypeSuggestion SuggestionFormeAccordee(const Mot* mot) {
   if (!mot) return kSansSuggestion;
-  kdt::ChaineN f = mot->DonneFormeFlechie(0, 0, 0, mot->DonneGenre(), mot->DonneNombre(), mot->DonneOptionsFlexion());
+  kdt::ChaineN f = mot->DonneFormeFlechie(0, 0, 0, mot->DonneGenre(), mot->DonneNombre(), mot->DonneOptionsGraphie());
   if (f.EstVide()) return kSansSuggestion;
   mot->AppliqueCasseAuTexte(f, false);
   if (f == mot->DonneChaineTexte()) return kSansSuggestion;

@@ -1,6 +1,7 @@
 #include "dico/donnees_article.h"
 
 #include "constantes/emplacement_fichiers_fr.h"
+#include "dico/dico_diacro_fr.h"
 #include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "verbule/donnees_homophones.h"
 #include "verbule/noms_fichiers.h"
@@ -38,6 +39,10 @@ kdt::VariableParesseuse<DonneesHomophones*>& VariableHomophones() {
 }
 DonneesHomophones* DonneDonneesHomophonesPartagees() { return VariableHomophones().Donne(); }
 kdt::VariableParesseuse<DonneesLocutionsFR*>& VariableDonneesLocutions() { return Variable<DonneesLocutionsFR>(); }
-kdt::VariableParesseuse<diacro::DicoDiacroFR*>& VariableDicoDiacro() { return Variable<diacro::DicoDiacroFR>(); }
+kdt::VariableParesseuse<diacro::DicoDiacroFR*>& VariableDicoDiacro() {
+  static kdt::VariableParesseuse<diacro::DicoDiacroFR*> v([] { return new diacro::DicoDiacroFR(); },
+                                                          [](diacro::DicoDiacroFR*& d) { delete d; });
+  return v;
+}
 
 const void* DonneInfoMarque(int) { return nullptr; }

@@ -993,11 +993,21 @@ kdt::UniChaine MotResultatFR::DonneFragmentEncoday(bool sansParent) {
 
 // ---- Usage-mark lists ----------------------------------------------------------
 
+void MetsInfoMarque(MarqueOuvrage& sortie, int marque) {
+  if (marque < 0 || marque > 271 || marque == 193) return;
+  const auto i = static_cast<std::size_t>(marque);
+  sortie.no = static_cast<std::uint16_t>(marque);
+  sortie.abreviation = NomsMarquesAbreges()[i];
+  sortie.titre = NomsMarques()[i];
+}
+
 UniChaineFormatee FormateMarque(std::uint16_t marque, int sorte, int options) {
   UniChaineFormatee r;
   if (marque >= kNbMarques) return r;
   if (sorte == 0) {
-    r.texte = DonneXMLMarque(marque, NomsMarquesAbreges()[marque], NomsMarques()[marque]);
+    MarqueOuvrage description;
+    MetsInfoMarque(description, marque);
+    r.texte = DonneXMLMarque(description);
     return r;
   }
   kdt::ChaineN libelle = (options & 1) ? NomsMarquesAbreges()[marque] : NomsMarques()[marque];

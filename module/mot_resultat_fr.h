@@ -22,6 +22,7 @@
 
 class Mot;
 class InterfaceAnalexFR;
+struct MarqueOuvrage;
 class StructureFlexionsVariantesFrancais;
 namespace rdico {
 class InfoFormeCanoniqueDicoPerso;
@@ -256,6 +257,9 @@ class MotResultatFR : public MotResultatImpl {
 // 13 subject field, 11 usage, 0 other; 0 in kind 2 or with option 4).
 UniChaineFormatee FormateMarques(const std::vector<std::uint16_t>* marques, int sorte, int options);
 UniChaineFormatee FormateMarque(std::uint16_t marque, int sorte, int options);
+// Fills the framework's record of usage mark `marque` (its number,
+// abbreviation and title); marks above 271 and mark 193 leave it as it is.
+void MetsInfoMarque(MarqueOuvrage& sortie, int marque);
 
 // The word's dictionary form is French and flags its word as empty (word flag 5).
 bool EstFormeDrapeauMot5Vide(const MotResultatFR& mot);

@@ -5,6 +5,7 @@
 #include "constantes/emplacement_fichiers_fr.h"
 #include "cooc/ctrl_combi_fr.h"
 #include "detections/gestion_fonctions_fr.h"
+#include "dico/dico_diacro_fr.h"
 #include "dico/donnees_article.h"
 #include "dico/formes/compare_forme_francais.h"
 #include "dico/perso/conversion_dico_perso.h"
@@ -18,6 +19,7 @@
 #include "module/interface_analex_fr.h"
 #include "module/recherche_glossaire_fr.h"
 #include "module/verbule_fr.h"
+#include "module/verification_grimoires_fr.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -90,7 +92,7 @@ kdt::UniChemin VerbuleFR::DonneCheminRelatifRessourcesGuides() {
 }
 
 const CtrlCombiPub* VerbuleFR::DonneCtrlCombiFR() { return CtrlCombiFR::Commun(); }
-diacro::DicoDiacro* VerbuleFR::DonneDicoDiacro() { return nullptr; }
+diacro::DicoDiacro* VerbuleFR::DonneDicoDiacro() { return VariableDicoDiacro().Donne(); }
 EmplacementFichiers* VerbuleFR::DonneEmplacementFichiers() { return EmplacementFichiersFR::Commun(); }
 // A context without French settings gives the codes of the declaration values.
 kdt::ChaineN VerbuleFR::DonneCodeOrthographe(const ContextePerso& contexte) {
@@ -162,8 +164,8 @@ dicophono::SyllabationFR* VerbuleFR::DonneSyllabation() { return nullptr; }
 dicophono::UtilitairePhonetique* VerbuleFR::DonneUtilitairePhonetique() {
   return dicophono::UtilitairePhonetiqueFR::Commun();
 }
-bool VerbuleFR::VerifieFichiersDonnees() { return true; }
-void VerbuleFR::DonneDescriptionMarque(void*, MarqueOuvrage&, int) {}
+bool VerbuleFR::VerifieFichiersDonnees() { return VerificationGrimoiresFR().EffectueVerifications(); }
+void VerbuleFR::DonneDescriptionMarque(void*, MarqueOuvrage& marque, int no) { MetsInfoMarque(marque, no); }
 
 UniChaineFormatee& VerbuleFR::DonneListeMarquesXML(UniChaineFormatee& sortie, void*,
                                                    const std::vector<std::uint16_t>& marques, int sorte,

@@ -35,6 +35,7 @@ class CoocDico;
 class PhraseImpl;
 class Segment;
 class ReglagesFR;
+class IdentificateurMotUniversel;
 class DescrFonction;
 struct AttributsNoeud;
 struct Maman;
@@ -1057,9 +1058,8 @@ class Mot : protected ChampsMot {
   bool EstLexieDrapeau3() const { return lexie_ && lexie_->EstDrapeau3(); }
   // Lexeme flag 58 (the marked quotation marks).
   bool EstLexieGuillemetMarque() const { return lexie_ && lexie_->ADrapeau(58); }
-  // The form's variant byte / form flag 0x400.
+  // The form's variant byte.
   bool TesteFormeDico1() const;
-  bool TesteFormeDico2() const;
   // Raises the specific detection of a misspelt inflection (wrong ending of a
   // conjugated or plural form) when the reading explains one; true if raised.
   bool SignaleErreurForme();
@@ -1104,7 +1104,7 @@ class Mot : protected ChampsMot {
   void CopieGenreNombre(const Mot* autre);
   // Options of the inflected forms: 4096 traditional only, 64 rectified
   // only, 0 otherwise.
-  std::uint32_t DonneOptionsFlexion() const;
+  std::uint32_t DonneOptionsGraphie() const;
   // The form of the reading's word for the features; the reading's own form
   // when they are its own, empty when no form is known for them.
   kdt::ChaineN DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
@@ -1160,12 +1160,12 @@ class Mot : protected ChampsMot {
   // A new reading of the word's spelling variant (the text of attribute 49,
   // looked up with the analyser; the reading of the same word number, else
   // the first), else a copy of this one; caller-owned.
-  Mot* DonneLectureVariante(RelaisAnalex* analex, int typeAnalyse) const;
+  Mot* CreeMotSelonVariante(RelaisAnalex* analex, int typeAnalyse) const;
   // A new reading of the word that a dictionary trait designates (the text
   // of its value, looked up with the analyser; the first active reading of
   // this reading's category, else the first active one); caller-owned, or
   // null when the trait has no text or the text no reading.
-  Mot* DonneMotDuTrait(RelaisAnalex* analex, typTrait trait) const;
+  Mot* CreeMotDeTrait(RelaisAnalex* analex, typTrait trait) const;
   // The byte of a word information, kept by the lexeme.
   void TransmetsDrapeauLexie(std::uint8_t v) {
     if (lexie_) lexie_->MetsIndicateur(v);
@@ -1257,6 +1257,164 @@ class Mot : protected ChampsMot {
   // 1726, 1213, 1524, 1811, 1647, 1774, 1532, 1692); the mode is accepted
   // for the callers. Appended to `sortie`.
   void ComposeDescriptionNomPropre(kdt::ChaineN& sortie, const std::vector<std::uint16_t>& codes, int mode) const;
+
+  // ---- Inflected forms and form lists (mot_formes_flechies.cpp) -----------------------------
+  // The form of the reading's word in another gender or number (the null
+  // string where none is known): nouns and adjectives are inflected, a
+  // participle gives its past participle, a reading without gender nothing.
+  // Options: the inflection options (64 rectified, 4096 traditional).
+  kdt::ChaineN DonneFormeGenreNombre(std::uint8_t genre, std::uint8_t nombre, std::uint32_t options) const;
+  // Gender 2 in `nombre` (a participle: the feminine singular).
+  kdt::ChaineN DonneFormeFeminin(std::uint8_t nombre, std::uint32_t options) const;
+  kdt::ChaineN DonneFormeMasculinSingulier() const;
+  // The reading's gender in the plural / singular; the null string for verbs.
+  kdt::ChaineN DonneFormePluriel() const;
+  kdt::ChaineN DonneFormeSingulier() const;
+  // The other gender (1 and 2 swapped) in the reading's number; the null
+  // string for a reading of both genders or of none. `drapeau` adds option 1.
+  kdt::ChaineN DonneFormeAutreGenre(std::uint32_t options, bool drapeau) const;
+  // Appends to `formes` each form of the word not yet there (alternatives
+  // written "a/b" split, apostrophes as ’): the four genders and numbers of
+  // a noun or adjective, the 51 verb forms of a verb, else the canonical form.
+  void AjouteToutesFormes(std::vector<kdt::ChaineN>& formes) const;
+  void AjouteFormesGenreNombre(std::vector<kdt::ChaineN>& formes, std::uint8_t genre, std::uint8_t nombre,
+                               std::uint32_t options) const;
+  void AjouteFormesConjuguees(std::vector<kdt::ChaineN>& formes, std::uint8_t modes, std::uint8_t temps,
+                              std::uint8_t personnes, std::uint8_t genre, std::uint8_t nombre,
+                              std::uint32_t options) const;
+
+  // ---- Texts, contractions and case of a reading (mot_textes_contractions.cpp) --------------
+  // Form and typed text of one length, differing only where one has a
+  // hyphen and the other a blank.
+  bool TexteEgalFormeSaufTraits() const;
+  // Form and typed text of one non-zero length whose differences hold both
+  // a difference of case only and a hyphen/blank exchange.
+  bool TexteDiffereParCasseEtTraits() const;
+  // Lexical trait 25, form equal to the typed text under option 2, and the
+  // typed capitals carry no accent where the form is not lower case.
+  bool TexteEnCapitalesSansAccent() const;
+  // Each comma or point of the canonical text is followed by exactly "000".
+  bool FormeATroisZerosApresSeparateurs() const;
+  // The blanks after the word: their count of U+00A0 (type 1), of the
+  // user's thin space (type 2) or of U+0020.
+  kdt::ChaineN DonneBlancsApres() const;
+  // This preposition («à», «de») contracted with `article`: «du», «des»,
+  // «dudit», «au», «auxdites»…, set as the form of both; nothing without an
+  // article or with first-flag bit 1.
+  void ContracteAvecArticle(Mot* article);
+  // An item of one of the traits 337, 338, 339, 345, 346, 3184 (tried in
+  // that order) begins with the lemma of `r` (options 4096).
+  bool EstAbreviationDe(const Mot& r) const;
+  // The form from `position` re-cased after the case pattern of the typed
+  // text and the lexeme's casing code; with `tousTextes` the typed text and
+  // the saved form too.
+  void RestaureCasseFin(std::uint32_t position, bool tousTextes);
+  // Trait 1131 or 1420, or trait 4308 outside the Québec/Canada region.
+  bool ATrait1131Ou1420Ou4308HorsQuebec() const;
+
+  // ---- Lemma, labels and trait texts (mot_lemmes_etiquettes.cpp) -----------------------------
+  // The lemma for the inflection code: a verb's infinitive conjugated with
+  // the code as options (the canonical form when empty or when the lexeme
+  // stands for the verb); other readings as DonneLemme.
+  kdt::ChaineN DonneLemmeOptions(std::uint16_t code) const;
+  // A verb's DonneLemme with option 0; empty for other readings.
+  kdt::ChaineN DonneLemmeVerbal() const;
+  // The dictionary form's label for the reading's category (with gender
+  // `a`, number `b`, inflections `c`), in label form 0 (short) or 2 (full);
+  // the category's label without a form.
+  kdt::ChaineN DonneEtiquetteForme0(bool a, bool b, bool c) const;
+  kdt::ChaineN DonneEtiquetteForme2(bool a, bool b, bool c) const;
+  kdt::ChaineN DonneEtiquetteForme0Complete() const { return DonneEtiquetteForme0(false, false, true); }
+  // The full label, and the category name's gender (2241, 2242) when asked.
+  kdt::ChaineN DonneEtiquetteEtGenre(std::uint16_t* genre) const;
+  // The value text of a dictionary trait with separator kind `mode` (7
+  // separates items by U+000B); the null text without the trait.
+  kdt::ChaineN DonneTexteTraitComplet(typTrait code, int mode, bool a, bool b) const;
+  kdt::ChaineN DonneTexteTrait(typTrait code, int option) const {
+    return DonneTexteTraitComplet(code, 3, option, false);
+  }
+  kdt::ChaineN DonneTexteTraitMode5(typTrait code) const { return DonneTexteTraitComplet(code, 5, false, false); }
+  // The first item of the trait's value, the null text without the trait.
+  kdt::ChaineN DonnePremierElementTrait(typTrait code) const;
+  // The value of the first of the traits 58, 3153, 3159 the reading has,
+  // when it is not empty; else the lemma for the code.
+  kdt::ChaineN DonneTexteTraitOuLemme(std::uint16_t code) const;
+  // The form inflected with the reading's own features, in the rectified
+  // (options 68) or traditional (4100) spelling.
+  kdt::ChaineN DonneFormeFlechieRectifiee() const;
+  kdt::ChaineN DonneFormeFlechieTraditionnelle() const;
+  // The analyser's two texts around the typed text: texteAnalyse, the
+  // typed text, a blank, texteAnalyseBis.
+  kdt::ChaineN DonneChainesDiagnostic() const;
+  // The form becomes the text with its blanks consolidated; the lexeme's
+  // canonical form and text too (option 1).
+  void MetsFormeEtLexie(const kdt::ChaineN& texte);
+  // The form becomes DonneLemmeOptions(code | options) (blanks consolidated),
+  // and the saved form the same, lower-cased when it is in capitals only.
+  void MetsFormeFlechie(std::uint16_t code, std::uint32_t options);
+  // An adjective or noun reading inflected for gender and number through
+  // its lexeme (ligatures kept as in the saved form; the typed text when
+  // nothing comes); readings with lexical trait 54 or 86 rebuild their form
+  // with their trait text unless `sansSuffixe`. Other readings: `sortie`
+  // emptied. `liste` (may be null) receives every spelling.
+  void Flechit(std::uint8_t genre, std::uint8_t nombre, std::uint8_t mode, std::uint8_t demande, std::uint32_t options,
+               kdt::ChaineN& sortie, std::vector<kdt::ChaineN>* liste, bool sansForcage, bool sansSuffixe);
+
+  // ---- Numbers written in digits (mot_nombres.cpp) -------------------------------------------
+  // A number of category 69 whose single comma or point may separate
+  // decimals or thousands (1,500; 2.125).
+  bool EstNombreASeparateurAmbigu() const;
+  bool ASeparateurDecimal() const;
+  bool ASeparateurDeMilliers() const;
+  // For a number of category 69 or 73 without lexical trait 28: the
+  // position in the form of its decimal separator (with lexical trait 24)
+  // and of an ordinal's letter suffix, -1 when none. False for other readings.
+  bool DecoupeNombre(int* separateur, int* suffixe) const;
+  // The digits of the form after / before the separator (all the digits
+  // without one; no decimals then).
+  kdt::ChaineN DonnePartieDecimale() const;
+  kdt::ChaineN DonnePartieEntiere() const;
+  // The form rewritten with the new digits and decimals in the number's
+  // own format (separators kept or chosen by the settings); the numeric
+  // value and lexical trait 24 follow.
+  void MetsValeurNombre(const kdt::ChaineN& chiffres, const kdt::ChaineN& decimales);
+
+  // ---- Identity and related readings (mot_identite.cpp) --------------------------------------
+  // The dictionary word flags of the form hold a bit of 0x2000004 or both
+  // bits of 0x600.
+  bool EstFormeDicoMarquee() const;
+  // The universal identifier of the reading's word (language 1).
+  void DonneIdentificateurUniversel(IdentificateurMotUniversel& sortie) const;
+  // A new reading of the lexeme's main word (looked up by word number), or
+  // null when the lexeme is its own main word or nothing is found;
+  // caller-owned.
+  Mot* CreeMotPrincipal(RelaisAnalex* analex) const;
+  // The lexeme's form class is above 1, or the canonical text read alone
+  // gives a reading of the same lexeme.
+  bool ExisteSousFormeCanonique() const;
+  // A unit with an SI prefix (power 1-8, to `puissance`) whose form without
+  // its prefix is the unit `autre` (same word number, or an abbreviation of it).
+  bool EstMultipleDeUnite(const Mot& autre, int& puissance) const;
+  // The same unit with the prefix of power `puissance` (0 none, 1-8 k…Y),
+  // put at the front of `proprietaire`, which owns it; null when this
+  // reading has no prefix, the power is above 8, or nothing is found.
+  Mot* DonneUniteAvecPuissance(std::vector<Mot*>& proprietaire, int puissance) const;
+
+  // ---- Contracted readings, settings and co-occurrences (mot_requetes.cpp) -------------------
+  // The French settings of the user context, or null.
+  const ReglagesFR* DonneReglagesFR() const;
+  // The lexeme's co-occurrence record; null for auxiliaries (206, 207) and
+  // readings of lexemes without one.
+  CoocDico* DonneCoocLexie() const;
+  // From the attached article reading along the attached readings, the
+  // first active one (first-flag bit 1 clear); the next one past a
+  // quotation mark, a sign of category 191 or a suspension point.
+  Mot* DonnePremierMotContracteActif() const;
+  Mot* DonnePremierMotContracteSaufSigne() const;
+  // A verb's co-occurrence record has an entry for `partenaire` of that
+  // kind / a condition of that code and kind; false for other readings.
+  bool ACoocAvecMot(ContexteAnalyse* contexte, Mot* partenaire, std::int16_t sorte);
+  bool DonneCoocPartenaire(std::uint16_t code, std::uint16_t sorte) const;
 
   // ---- Form, ending and identity tests (mot_tests_formes.cpp) ------------------------------
   // Form flag 0x400 of the dictionary form; false without a form.

@@ -19,7 +19,7 @@ kdt::ChaineN& Mot::DonneFormeSinguliere(kdt::ChaineN& sortie) const {
 }
 
 kdt::ChaineN& Mot_AvecMorpho::DonneFormeSinguliere(kdt::ChaineN& sortie) const {
-  sortie = DonneFormeFlechie(0, 0, 0, DonneGenre(), 1, DonneOptionsFlexion());
+  sortie = DonneFormeFlechie(0, 0, 0, DonneGenre(), 1, DonneOptionsGraphie());
   return sortie;
 }
 

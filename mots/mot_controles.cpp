@@ -79,11 +79,6 @@ bool Mot::TesteFormeDico1() const {
   return f && f->NoVariante != 0;
 }
 
-bool Mot::TesteFormeDico2() const {
-  const InfoFormeLexie f = DonneInfoForme();
-  return f && (f->Info & 0x400);
-}
-
 bool Mot::EstRegionalismeActif() const {
   static constexpr typTrait kToujours[] = {105, 4289, 3166, 107, 111, 112, 58, 56, 57};
   for (typTrait t : kToujours)
@@ -186,7 +181,7 @@ void Mot::CopieGenreNombre(const Mot* autre) {
   if (VarieEnNombre()) MetsNombre(autre->DonneNombre());
 }
 
-std::uint32_t Mot::DonneOptionsFlexion() const {
+std::uint32_t Mot::DonneOptionsGraphie() const {
   if (EstDrapeauMorpho28Seul()) return 4096;
   if (EstDrapeauMorpho29Seul()) return 64;
   return 0;
@@ -216,7 +211,7 @@ kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std:
 }
 
 void Mot::RegenereForme(const Mot* autre) {
-  const std::uint32_t o = DonneOptionsFlexion();
+  const std::uint32_t o = DonneOptionsGraphie();
   kdt::ChaineN f = DonneFormeFlechie(DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenre(), DonneNombre(), o);
   if (f.EstVide() && autre)
     f = DonneFormeFlechie(autre->DonneModes(), autre->DonneTemps(), autre->DonnePersonnes(), autre->DonneGenre(),
@@ -235,7 +230,7 @@ void Mot::RegenereForme(ContexteAnalyse*, Mot*, bool) {
   if (!AGenre() || !EstDrapeau3()) return;
   const std::uint8_t genre = DonneGenre(), nombre = DonneNombre();
   if (genre == DonneGenreAccord() && nombre == DonneNombreAccord()) return;
-  kdt::ChaineN f = DonneFormeFlechie(0, 0, 0, genre, nombre, DonneOptionsFlexion() | 0x402);
+  kdt::ChaineN f = DonneFormeFlechie(0, 0, 0, genre, nombre, DonneOptionsGraphie() | 0x402);
   if (f.EstVide()) return;
   AppliqueCasseAuTexte(f, true);
   if (EstDrapeauMorpho4() && f[0] != u'-') f = kdt::ChaineN(u"-") + f;

@@ -74,12 +74,26 @@ void AjouteElision(kdt::ChaineN& sortie, typCateg c) {
 
 }  // namespace
 
-kdt::ChaineN Mot::DonneEtiquetteForme1() const {
-  const InfoFormeLexie f = DonneInfoForme();
+namespace {
+// The dictionary form's label of the reading's category in label form 0, 1
+// or 2; the category's label without a form.
+kdt::ChaineN EtiquetteForme(const Mot& m, int formeLibelle, bool genre, bool nombre, bool flexions) {
+  const InfoFormeLexie f = m.DonneInfoForme();
   kdt::ChaineN etiquette;
   if (f && f->InfoMot)
-    return f->DonneChaineDescription(etiquette, contextePerso_, categorie_, false, false, 1, false, false);
-  return LibelleCategorie(categorie_, 1);
+    return f->DonneChaineDescription(etiquette, m.DonneContextePerso(), m.DonneCategorie(), genre, nombre, formeLibelle,
+                                     false, flexions);
+  return LibelleCategorie(m.DonneCategorie(), formeLibelle);
+}
+}  // namespace
+
+kdt::ChaineN Mot::DonneEtiquetteForme1() const { return EtiquetteForme(*this, 1, false, false, false); }
+kdt::ChaineN Mot::DonneEtiquetteForme0(bool a, bool b, bool c) const { return EtiquetteForme(*this, 0, a, b, c); }
+kdt::ChaineN Mot::DonneEtiquetteForme2(bool a, bool b, bool c) const { return EtiquetteForme(*this, 2, a, b, c); }
+
+kdt::ChaineN Mot::DonneEtiquetteEtGenre(std::uint16_t* genre) const {
+  if (genre) *genre = DonneGenreNomCategorie();
+  return DonneEtiquetteForme2(false, false, false);
 }
 
 kdt::ChaineN& Mot::DonneDescriptionMorpho(kdt::ChaineN& sortie, int type) const {

@@ -83,7 +83,7 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
   if (euphonie) VerifieEuphonie(contexte, suivant, true, accepte);
   MetsDrapeauMorpho2(elidee);
   if (!EstDrapeau3()) return;
-  const std::uint32_t options = DonneOptionsFlexion();
+  const std::uint32_t options = DonneOptionsGraphie();
   kdt::ChaineN forme;
   if (Conjugue(forme, DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenre(), DonneNombre(), options))
     forme_ = forme;

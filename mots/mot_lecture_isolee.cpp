@@ -48,7 +48,7 @@ bool Mot::CorrespondATexte(const kdt::ChaineN& t, int mode) const {
   return rdico::ChainesEgales(forme_, t, mode) || rdico::ChainesEgales(DonneTexteEtendu(), t, mode);
 }
 
-Mot* Mot::DonneMotDuTrait(RelaisAnalex* analex, typTrait trait) const {
+Mot* Mot::CreeMotDeTrait(RelaisAnalex* analex, typTrait trait) const {
   if (!analex || !ATrait(trait)) return nullptr;
   const std::vector<kdt::ChaineN> textes = DonneChainesAttribut(trait);
   if (textes.empty() || textes.front().EstVide()) return nullptr;
@@ -64,7 +64,7 @@ Mot* Mot::DonneMotDuTrait(RelaisAnalex* analex, typTrait trait) const {
   return choisi;
 }
 
-Mot* Mot::DonneLectureVariante(RelaisAnalex* analex, int typeAnalyse) const {
+Mot* Mot::CreeMotSelonVariante(RelaisAnalex* analex, int typeAnalyse) const {
   const std::vector<kdt::ChaineN> variantes = DonneChainesAttribut(49);
   if (analex && !variantes.empty() && !variantes.front().EstVide()) {
     ListeMots l;

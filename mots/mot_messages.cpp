@@ -54,7 +54,7 @@ kdt::ChaineN Mot::DonneChaineSuggeree() const { return DonneChaine(); }
 
 kdt::ChaineN Mot::DonneFormeSinguliere() const {
   if (EstCategorie151Ou204A208() || !ANombre()) return kdt::ChaineN();
-  return DonneFormeFlechie(0, 0, 0, DonneGenre(), 1, DonneOptionsFlexion());
+  return DonneFormeFlechie(0, 0, 0, DonneGenre(), 1, DonneOptionsGraphie());
 }
 
 const char* Mot::DonneArticleDefini() const {

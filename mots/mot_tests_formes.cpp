@@ -93,7 +93,7 @@ namespace {
 // reading is of an accepted category; the null string otherwise.
 kdt::ChaineN ParticipeMasculinSingulier(const Mot& m, bool admis) {
   kdt::ChaineN p;
-  if (admis) m.Conjugue(p, 64, 0, 0, 1, 1, m.DonneOptionsFlexion());
+  if (admis) m.Conjugue(p, 64, 0, 0, 1, 1, m.DonneOptionsGraphie());
   return p;
 }
 

@@ -23,6 +23,13 @@ struct ListesAttributsCollectes;
 
 using ListeMots = std::vector<Mot*>;
 
+// The lexeme a reading is looked for by: dictionary, word number, category.
+struct ReferenceMot {
+  kdt::ChaineN identDico;
+  int noMot = 0;
+  std::uint16_t categorie = 0;
+};
+
 class RelaisAnalex {
  public:
   using Predicat = std::function<bool(Mot*)>;
@@ -87,6 +94,12 @@ class RelaisAnalex {
   virtual void CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
                                   bool formesSpeciales, bool ordonner, int typeAnalyse, bool exigerVariante,
                                   int maxErreurs) = 0;
+  // The reading of an isolated text that meets a criterion (1 word number
+  // `noMot`; 2-5 the lexeme of reference `identDico`, `noMot`, `categorie`;
+  // 6 the category `categorie`; 7 an excluded word number `noMot` unless 0;
+  // 8 a determiner with trait 1440); caller-owned, or null.
+  virtual Mot* CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, const ReferenceMot& reference,
+                                   int typeAnalyse, bool sansFormesSpeciales, bool exigerVariante) = 0;
   // The reading of fixed word n looked up in the dictionary (between
   // EmpileEtat(8) and DepileEtat); caller-owned, or null.
   virtual Mot* ConstruitMotFixe(int n) = 0;
@@ -95,6 +108,10 @@ class RelaisAnalex {
   // Keeps a temporary reading until the readings are freed; returns it.
   virtual Mot* GardeTemporaire(Mot* mot) = 0;
 };
+
+// The text of word number n of the main French dictionary (its canonical
+// form); the null string for n <= 0 or an unknown word.
+void DonneChainePourNoMot(kdt::ChaineN& sortie, const ContextePerso* contexte, int n);
 
 // The maker of private analysers (the fixed-word cache has one), installed
 // by the analyser's code at load time; the caller owns what it makes.

@@ -25,7 +25,7 @@ kdt::ChaineN EchappeXML(const kdt::ChaineN& texte) {
   return kdt::ChaineN(std::move(s));
 }
 
-kdt::ChaineN DonneXMLMarque(std::uint16_t marque, const kdt::ChaineN& abreviation, const kdt::ChaineN& titre) {
-  return kdt::ChaineN("<marque no=\"" + std::to_string(marque) + "\" abrege=\"") + EchappeXML(abreviation) +
-         kdt::ChaineN("\">") + EchappeXML(titre) + kdt::ChaineN("</marque>");
+kdt::ChaineN DonneXMLMarque(const MarqueOuvrage& marque) {
+  return kdt::ChaineN("<marque no=\"" + std::to_string(marque.no) + "\" abrege=\"") + EchappeXML(marque.abreviation) +
+         kdt::ChaineN("\">") + EchappeXML(marque.titre) + kdt::ChaineN("</marque>");
 }

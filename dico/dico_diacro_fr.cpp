@@ -1,0 +1,9 @@
+#include "dico/dico_diacro_fr.h"
+
+namespace diacro {
+
+int DicoDiacroFR::DonneCardinalitayEtymologie(std::uint32_t) const { return 0; }
+
+std::pair<int, int> DicoDiacroFR::DonneRangeLanguesPourMot(std::uint32_t, bool) const { return {0, 0}; }
+
+}  // namespace diacro

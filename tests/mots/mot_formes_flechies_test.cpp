@@ -1,0 +1,141 @@
+// Inflected forms of readings of the built dictionary and the list of every
+// form of their word.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "analex/analex.h"
+#include "commun/analyse_donnees_test.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
+#include "dico/formes/graphies_flexion.h"
+#include "mots/mot.h"
+#include "verbule/identificateur_mot.h"
+
+namespace {
+
+class MotFormesFlechiesTest : public AnalyseDonneesTest {
+ protected:
+  // The spellings of every inflection come from the built inflection data.
+  static void SetUpTestSuite() {
+    AnalyseDonneesTest::SetUpTestSuite();
+    rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
+  }
+  static void TearDownTestSuite() {
+    rdico::InstalleSourceGraphiesFlexion(nullptr);
+    AnalyseDonneesTest::TearDownTestSuite();
+  }
+  void SetUp() override {
+    analex_ = std::make_unique<Analex>(contexte_);
+    analex_->Reinitialise();
+  }
+  void TearDown() override {
+    for (Mot* m : lectures_) delete m;
+  }
+  // The first reading of `texte` in `categorie`, or null (kept by the test).
+  Mot* Lecture(const char* texte, std::uint16_t categorie) {
+    ListeMots liste;
+    analex_->CreeMotsPourChaine(liste, kdt::ChaineN(texte), false, false, false, false, 9, false, 0);
+    Mot* trouve = nullptr;
+    for (Mot* m : liste) {
+      if (!trouve && m->DonneCategorie() == categorie) trouve = m;
+      lectures_.push_back(m);
+    }
+    return trouve;
+  }
+  static std::vector<std::string> Textes(const std::vector<kdt::ChaineN>& formes) {
+    std::vector<std::string> t;
+    for (const auto& f : formes) t.push_back(f.PreteUTF8());
+    return t;
+  }
+  std::unique_ptr<Analex> analex_;
+  std::vector<Mot*> lectures_;
+};
+
+TEST_F(MotFormesFlechiesTest, FormesDansUnAutreGenreOuNombre) {
+  Mot* beau = Lecture("beau", 51);
+  ASSERT_NE(beau, nullptr);
+  EXPECT_EQ(beau->DonneFormeFeminin(2, 0).PreteUTF8(), "belles");
+  EXPECT_EQ(beau->DonneFormeFeminin(1, 0).PreteUTF8(), "belle");
+  EXPECT_EQ(beau->DonneFormePluriel().PreteUTF8(), "beaux");
+  EXPECT_EQ(beau->DonneFormeMasculinSingulier().PreteUTF8(), "beau");
+  EXPECT_EQ(beau->DonneFormeGenreNombre(2, 2, 0).PreteUTF8(), "belles");
+  EXPECT_TRUE(beau->DonneFormeGenreNombre(0, 2, 0).EstVide());
+  Mot* belles = Lecture("belles", 51);
+  ASSERT_NE(belles, nullptr);
+  EXPECT_EQ(belles->DonneFormeAutreGenre(0, false).PreteUTF8(), "beaux");
+  EXPECT_EQ(belles->DonneFormeSingulier().PreteUTF8(), "belle");
+  // A verb gives its past participle; an adverb nothing.
+  Mot* mangee = Lecture("mangée", 205);
+  ASSERT_NE(mangee, nullptr);
+  EXPECT_EQ(mangee->DonneFormeMasculinSingulier().PreteUTF8(), "mangé");
+  EXPECT_EQ(mangee->DonneFormeAutreGenre(0, false).PreteUTF8(), "mangé");
+  EXPECT_TRUE(mangee->DonneFormePluriel().EstVide());
+  Mot* vite = Lecture("vite", 35);
+  ASSERT_NE(vite, nullptr);
+  EXPECT_TRUE(vite->DonneFormeFeminin(1, 0).EstVide());
+  EXPECT_TRUE(vite->DonneFormeAutreGenre(0, false).EstVide());
+}
+
+TEST_F(MotFormesFlechiesTest, ToutesLesFormes) {
+  Mot* beau = Lecture("beau", 51);
+  ASSERT_NE(beau, nullptr);
+  std::vector<kdt::ChaineN> formes;
+  beau->AjouteToutesFormes(formes);
+  const auto t = Textes(formes);
+  // In the order of generation: masculine singular (both spellings), plural,
+  // then feminine; each once.
+  auto suivante = t.begin();
+  for (const char* f : {"beau", "bel", "beaux", "belle", "belles"}) {
+    suivante = std::find(suivante, t.end(), f);
+    EXPECT_NE(suivante, t.end()) << f << " dans " << testing::PrintToString(t);
+  }
+  EXPECT_EQ(std::set<std::string>(t.begin(), t.end()).size(), t.size());
+  // A verb: its conjugated forms, each once; an adverb: its canonical form.
+  Mot* manger = Lecture("manger", 151);
+  ASSERT_NE(manger, nullptr);
+  formes.clear();
+  manger->AjouteToutesFormes(formes);
+  const auto v = Textes(formes);
+  for (const char* f : {"mange", "mangeons", "mangeaient", "mangé", "mangée", "mangeant"})
+    EXPECT_NE(std::find(v.begin(), v.end(), f), v.end()) << f;
+  EXPECT_EQ(std::set<std::string>(v.begin(), v.end()).size(), v.size());
+  Mot* vite = Lecture("vite", 35);
+  ASSERT_NE(vite, nullptr);
+  formes.clear();
+  vite->AjouteToutesFormes(formes);
+  EXPECT_EQ(Textes(formes), (std::vector<std::string>{"vite"}));
+}
+
+TEST_F(MotFormesFlechiesTest, LemmesEtiquettesEtIdentite) {
+  Mot* mangeons = Lecture("mangeons", 151);
+  ASSERT_NE(mangeons, nullptr);
+  EXPECT_EQ(mangeons->DonneLemmeOptions(0).PreteUTF8(), "manger");
+  EXPECT_EQ(mangeons->DonneLemmeVerbal().PreteUTF8(), "manger");
+  Mot* chevaux = Lecture("chevaux", 45);
+  ASSERT_NE(chevaux, nullptr);
+  EXPECT_EQ(chevaux->DonneLemmeOptions(0).PreteUTF8(), "cheval");
+  EXPECT_TRUE(chevaux->DonneLemmeVerbal().EstVide());
+  // The labels of the dictionary form: short, abbreviated and full.
+  EXPECT_FALSE(chevaux->DonneEtiquetteForme0(false, false, false).EstVide());
+  EXPECT_FALSE(chevaux->DonneEtiquetteForme2(false, false, false).EstVide());
+  std::uint16_t genre = 0;
+  EXPECT_EQ(chevaux->DonneEtiquetteEtGenre(&genre), chevaux->DonneEtiquetteForme2(false, false, false));
+  EXPECT_EQ(genre, 2241);
+  // The universal identifier names the word and survives its fragment.
+  IdentificateurMotUniversel id;
+  chevaux->DonneIdentificateurUniversel(id);
+  EXPECT_EQ(id.DonneNoMot(), chevaux->DonneNoMot());
+  EXPECT_NE(id.DonneNoMot(), 0);
+  EXPECT_EQ(id.DonneCategorie(), 45);
+  EXPECT_EQ(id.DonneGraphie().PreteUTF8(), "chevaux");
+  EXPECT_FALSE(id.DonneTexteCategorie().EstVide());
+  EXPECT_EQ(IdentificateurMotUniversel::DecodeFragment(id.FragmentEncoday()), id);
+  // A word that is its own main word has no other main reading.
+  EXPECT_EQ(chevaux->CreeMotPrincipal(analex_.get()), nullptr);
+  EXPECT_TRUE(chevaux->ExisteSousFormeCanonique());
+}
+
+}  // namespace
