@@ -564,6 +564,7 @@ void Analyseur::TermineSegment() {
 }
 
 void Analyseur::VideSegment() {
+  if (reaccentuation_) reaccentuation_->Reinitialise();
   tas_->Raz();
   tasSecond_->Raz();
   indexCommencantA_.Vide();
