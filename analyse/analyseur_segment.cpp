@@ -560,11 +560,11 @@ void Analyseur::TermineSegment() {
     }
   }
   VideSegment();
+  if (reaccentuation_) reaccentuation_->Reinitialise();
   analex_->Recommence();
 }
 
 void Analyseur::VideSegment() {
-  if (reaccentuation_) reaccentuation_->Reinitialise();
   tas_->Raz();
   tasSecond_->Raz();
   indexCommencantA_.Vide();
