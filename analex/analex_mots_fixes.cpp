@@ -59,16 +59,19 @@ Mot* Analex::AnalyseMotFixe(Analex* a, std::uint16_t n) {
   a->listeCollecte_ = sauve;
   // The collection list holds the newest reading first: the last reading
   // in filing order is the first match here.
+  // A placeholder verb is known by its word number alone: its lexeme keeps
+  // a shortened canonical form.
   const kdt::ChaineN attendu = kdt::ChaineN(texte).NormaliseApostrophe();
+  const bool presume = EstNoMotFixePresume(n);
   Mot* retenue = nullptr;
   for (auto it = collecte.rbegin(); it != collecte.rend(); ++it) {
     Mot* m = *it;
     if (m->DonneCategorie() == ligne.categorie && m->DonneNoMot() == ligne.noMot &&
-        kdt::ChaineN(m->DonneFormeCanonique()).NormaliseApostrophe() == attendu)
+        (presume || kdt::ChaineN(m->DonneFormeCanonique()).NormaliseApostrophe() == attendu))
       retenue = m;
   }
   LibereSauf(collecte, retenue);
-  if (retenue && EstNoMotFixePresume(n) && retenue->DonneLexie()) retenue->DonneLexie()->MetsDrapeau(3, true);
+  if (retenue && presume && retenue->DonneLexie()) retenue->DonneLexie()->MetsDrapeau(3, true);
   return retenue;
 }
 

@@ -220,6 +220,8 @@ class Lexie : public ChainesPourFlexion {
   virtual kdt::ChaineN DonneVarianteCommune(const ContextePerso* contexte);
   virtual bool AVarianteOrthographique2(const ContextePerso* contexte);
   virtual InfoFormeLexie DonneInfoForme() const { return forme_; }
+  // The optional linked record (the third shared record) is present.
+  bool AObjetLie() const { return troisiemeInfo_ != nullptr; }
   // The usage value of the form's word record (its signed byte), read on the
   // first request and kept; -1 without a form or word record.
   std::int32_t DonneFrequenceForme() const;

@@ -39,6 +39,9 @@ class DescrFonction;
 struct AttributsNoeud;
 struct Maman;
 class AlertePerso;
+namespace kdt {
+class FichierFluxBase;
+}
 class SArbre;
 struct ClassementEspace;
 struct Maman;
@@ -276,6 +279,17 @@ class Mot : protected ChampsMot {
   bool ADrapeauLexie7() const { return lexie_ && lexie_->ADrapeau(7); }
   bool ADrapeauLexie() const { return lexie_ && lexie_->ADrapeau(5); }
   bool ADrapeauLexie11() const { return lexie_ && lexie_->ADrapeau(11); }
+  bool LexieADrapeau0() const { return lexie_ && lexie_->ADrapeau(0); }
+  bool LexieADrapeau1() const { return lexie_ && lexie_->ADrapeau(1); }
+  // The lexeme carries its optional linked record.
+  bool LexieAObjetLie() const { return lexie_ && lexie_->AObjetLie(); }
+  // The lexeme's text for the context (Lexie::DonneTexte) written into
+  // `sortie`, which is returned; the null string without a lexeme.
+  kdt::ChaineN& DonneChaineDeLexie(kdt::ChaineN& sortie, const ContextePerso* contexte = nullptr) const;
+  // Hands the value to the lexeme (Lexie::Prepare).
+  void TransmetALexie(int valeur) {
+    if (lexie_) lexie_->Prepare(valeur);
+  }
   void MetsDrapeauLexie7(bool oui) {
     if (lexie_) lexie_->MetsDrapeau7(oui);
   }
@@ -322,6 +336,9 @@ class Mot : protected ChampsMot {
   void CompleteLexie(std::string* ligne) {
     if (lexie_) lexie_->Complete(ligne, this);
   }
+  // Writes the reading as one line of the personal-dictionary exchange text
+  // (the lexeme's export line, without its line end) into the stream.
+  void EcrisLigneEchange(kdt::FichierFluxBase& flux);
   void VerifieAlertesCooc(ContexteAnalyse* a, SArbre* b) {
     if (lexie_) lexie_->VerifieAlertesCooc(a, b, this);
   }
@@ -384,6 +401,11 @@ class Mot : protected ChampsMot {
   bool EstDansIntervalle(int a, int b) const { return debut_ < b && fin_ > a; }
   bool CouvrePositions(int a, int b) const { return debut_ <= a && fin_ >= b; }
   bool CouvrePosition(int p) const { return debut_ <= p && p < fin_; }
+  bool FinitCommeMot(const Mot& autre) const { return fin_ == autre.fin_; }
+  // The form's last character, lowered, is e, è, é, ê or ë.
+  bool FinitParE() const;
+  // The form's last character is a vowel (y included, h not).
+  bool FinitParVoyelle() const;
 
   // ---- Field accessors ----------------------------------------------------
   typCateg DonneCategorie() const { return categorie_; }
@@ -1212,7 +1234,7 @@ class Mot : protected ChampsMot {
   char16_t PremierCarApres() const;
   // The form ends with the text.
   bool TerminePar(std::u16string_view fin) const;
-  // The form ends with an apostrophe (' or U+2019).
+  // The form's last character is an apostrophe (UniCaractere::EstApostrophe).
   bool FinitParApostrophe() const;
   // The form is made of digits only (false when empty).
   bool NeContientQueDesChiffres() const;

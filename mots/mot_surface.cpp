@@ -33,8 +33,6 @@ bool Mot::TerminePar(std::u16string_view fin) const {
   return !fin.empty() && f.size() >= fin.size() && f.substr(f.size() - fin.size()) == fin;
 }
 
-bool Mot::FinitParApostrophe() const { return FinitPar(u'\'') || FinitPar(u'\u2019'); }
-
 bool Mot::NeContientQueDesChiffres() const {
   if (forme_.Longueur() == 0) return false;
   for (char16_t c : forme_.Vue())

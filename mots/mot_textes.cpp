@@ -1,4 +1,5 @@
 // Character and substring tests of a reading's texts.
+#include "kdt/flux_texte.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
@@ -53,6 +54,21 @@ bool Mot::CommenceParE() const {
 }
 bool Mot::CommencePar(char16_t c) const { return Minuscule(PremierCarUtile()) == c; }
 bool Mot::FinitPar(char16_t c) const { return Minuscule(Dernier(forme_)) == c; }
+bool Mot::FinitParApostrophe() const { return kdt::UniCaractere::EstApostrophe(Dernier(forme_)); }
+bool Mot::FinitParE() const {
+  const char16_t c = Minuscule(Dernier(forme_));
+  return c == u'e' || c == u'è' || c == u'é' || c == u'ê' || c == u'ë';
+}
+bool Mot::FinitParVoyelle() const { return EstVoyelle(Dernier(forme_)); }
+kdt::ChaineN& Mot::DonneChaineDeLexie(kdt::ChaineN& sortie, const ContextePerso* contexte) const {
+  sortie = lexie_ ? lexie_->DonneTexte(contexte) : kdt::ChaineN();
+  return sortie;
+}
+void Mot::EcrisLigneEchange(kdt::FichierFluxBase& flux) {
+  std::string ligne;
+  CompleteLexie(&ligne);
+  flux.Ecris(ligne);
+}
 bool Mot::FinitParVoyelleSansAccentSaufY() const {
   const char16_t c = Dernier(forme_);
   return EstVoyelleSansAccent(c) && Minuscule(c) != u'y';

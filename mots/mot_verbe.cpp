@@ -56,11 +56,13 @@ void Mot::DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const {
 }
 
 // A verb's form for the sets, read from its lexeme's inflections (the
-// spelling the user chose); empty when the lexeme has none for them.
+// spelling the user chose); empty when the lexeme has none for them. A
+// presumed verb (lexeme flag 3) stands on a placeholder whose spellings are
+// not the user's word: it has none.
 bool Mot::Conjugue(kdt::ChaineN& texte, std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes,
                    std::uint8_t genre, std::uint8_t nombre, std::uint32_t) const {
   texte = kdt::ChaineN();
-  if (!lexie_ || !EstCategorie151Ou204A208() || modes == 0) return false;
+  if (!lexie_ || lexie_->EstDrapeau3() || !EstCategorie151Ou204A208() || modes == 0) return false;
   const int no = DonneNoFlexionVerbe(modes, temps, personnes, genre, nombre);
   if (no == 0 &&
       !((modes & kModeIndicatif) && (temps & kTempsPresent) && (personnes & kPersonne1) && (nombre & kSingulier)))

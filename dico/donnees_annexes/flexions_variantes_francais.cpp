@@ -1,5 +1,7 @@
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 
+#include "dico/perso/formes_dico_perso_fr.h"
+
 #include "constantes/emplacement_fichiers_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/exceptions.h"
@@ -194,6 +196,15 @@ class SourceFlexionsVariantes : public rdico::SourceGraphiesFlexion {
     if (!DonneesFlexionsVariantesFrancais::Partagee()->DonneFlexionsPourNoMotNoVar(noMot, variante, flexion, paires))
       return false;
     return Convertis(paires, sortie);
+  }
+
+  std::shared_ptr<StructureFlexionsVariantesML> DonneStructure(const ContextePerso* contexte, std::uint32_t noMot,
+                                                               bool avecChaines) const override {
+    return DonneesFlexionsVariantesFrancais::Partagee()->LisStructure(contexte, noMot, avecChaines && contexte);
+  }
+  std::shared_ptr<StructureFlexionsVariantesML> DonneStructureDicoPerso(
+      const rdico::InfoFormeCanoniqueDicoPerso& forme) const override {
+    return CreeFlexionsVariantesPourFormePerso(forme);
   }
 
  private:

@@ -8,13 +8,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "kdt/chaine.h"
 
 class ContextePerso;
+class StructureFlexionsVariantesML;
 
 namespace rdico {
+
+class InfoFormeCanoniqueDicoPerso;
 
 // One spelling of a word for an inflection: form number and flags (bit 0
 // traditional spelling, bit 1 rectified spelling, bit 2 selector).
@@ -34,6 +38,18 @@ class SourceGraphiesFlexion {
                                       ListePairesGraphies& sortie) const = 0;
   virtual bool DonneFlexionsPourNoMotNoVar(std::uint32_t noMot, std::uint8_t variante, std::uint16_t flexion,
                                            ListePairesGraphies& sortie) const = 0;
+  // The inflection structure of a main-dictionary word (with `avecChaines`
+  // its spellings filled from the context's dictionary); empty when none.
+  virtual std::shared_ptr<StructureFlexionsVariantesML> DonneStructure(const ContextePerso*, std::uint32_t,
+                                                                       bool) const {
+    return nullptr;
+  }
+  // The inflection structure of a personal word, from its canonical form;
+  // empty when none.
+  virtual std::shared_ptr<StructureFlexionsVariantesML> DonneStructureDicoPerso(
+      const InfoFormeCanoniqueDicoPerso&) const {
+    return nullptr;
+  }
 };
 
 // Installed by the module (or a test) before use; the caller keeps it alive.

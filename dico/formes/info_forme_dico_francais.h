@@ -26,11 +26,13 @@
 
 class ContextePerso;
 class MotRechercheAvanceeImplFR;
+class StructureFlexionsVariantesML;
 
 namespace rdico {
 
 class ListeResultatsDico;
 struct ArgumentDico;
+class InfoFormeCanoniqueDicoPerso;
 struct EntreeStructuree;
 struct InfosAttribut4208;
 struct InfosAttribut381;
@@ -167,6 +169,21 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   std::uint32_t DonneNoMotRepresentant() const { return NoMotRepresentant ? NoMotRepresentant : NoMot; }
   // Number of inflection records before the end marker.
   std::size_t NbFlexions() const;
+  // The personal word reads as this form's category: its dictionary
+  // category is the form's, or is 67 for a noun or adjective form.
+  bool MemeCategorieQue(const InfoFormeCanoniqueDicoPerso& perso) const;
+  // The word's inflection structure: a main-dictionary word's through the
+  // installed inflection source (spellings filled); a personal word's from
+  // the canonical form the context's personal dictionaries give its number;
+  // empty otherwise (or without a source).
+  std::shared_ptr<StructureFlexionsVariantesML> DonneStructureFlexions(const ContextePerso* contexte) const;
+  // The rectified-only spellings of a main-dictionary word that is not a
+  // verb: the first only-rectified form of inflections 19, 20 and 18 (of its
+  // variant when it has variants; none when that variant is itself only
+  // rectified). Each flag given tells whether that form exists, each text
+  // given receives its spelling. False when there is none.
+  bool DonneFormesRectifieesFlechies(const ContextePerso* contexte, bool* fs, bool* fp, bool* mp, kdt::ChaineN* texteFs,
+                                     kdt::ChaineN* texteFp, kdt::ChaineN* texteMp) const;
   bool ContientFlexion(std::uint8_t no) const { return ListeNosFlexionsContient(NosFlexions, no); }
   // Whether a valid descriptor of the form, then of its word, is compatible
   // with the plain class `classe` (EstCompatibleSemantiquement).

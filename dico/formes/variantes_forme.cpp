@@ -7,7 +7,10 @@
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/dico_perso.h"
 #include "verbule/differences_chaines.h"
+#include "verbule/flexions_variantes.h"
+#include "verbule/formes_dico_perso.h"
 #include "verbule/separateurs.h"
 
 namespace rdico {
@@ -240,6 +243,56 @@ kdt::ChaineN InfoFormeDicoFrancais::DonneVarianteCommune(const ContextePerso* c)
   kdt::ChaineN s;
   DonneVarianteLaPlusProche(c, NoMotRepresentant, 2, s, Forme);
   return s;
+}
+
+bool InfoFormeDicoFrancais::MemeCategorieQue(const InfoFormeCanoniqueDicoPerso& perso) const {
+  const std::uint16_t c = perso.CategorieDico();
+  return c == NoCateg() || (c == 67 && (NoCateg() == 51 || NoCateg() == 45));
+}
+
+std::shared_ptr<StructureFlexionsVariantesML> InfoFormeDicoFrancais::DonneStructureFlexions(
+    const ContextePerso* contexte) const {
+  const SourceGraphiesFlexion* source = DonneSourceGraphiesFlexion();
+  if (!source || !InfoMot) return nullptr;
+  if (InfoMot->EstDuDicoPrincipal()) return source->DonneStructure(contexte, DonneNoMotRepresentant(), contexte);
+  if (!contexte) return nullptr;
+  for (const auto& dico : contexte->DicosPerso())
+    if (const auto canonique = dico ? dico->DonneInfoFormeCanonique(static_cast<std::int32_t>(NoMot)) : nullptr)
+      return source->DonneStructureDicoPerso(*canonique);
+  return nullptr;
+}
+
+bool InfoFormeDicoFrancais::DonneFormesRectifieesFlechies(const ContextePerso* contexte, bool* fs, bool* fp, bool* mp,
+                                                          kdt::ChaineN* texteFs, kdt::ChaineN* texteFp,
+                                                          kdt::ChaineN* texteMp) const {
+  const SourceGraphiesFlexion* source = DonneSourceGraphiesFlexion();
+  if (!source || !InfoMot || !InfoMot->EstDuDicoPrincipal() || EstVerbe()) return false;
+  const auto structure = source->DonneStructure(contexte, NoMot, false);
+  if (!structure) return false;
+  auto seulementRectifiee = [](std::uint8_t drapeaux) { return (drapeaux & 2) && !(drapeaux & 1); };
+  std::vector<std::shared_ptr<StructureFlexionML>> flexions;
+  const auto variantes = structure->DonneVariantes();
+  if (!variantes.empty()) {
+    if (NoVariante >= variantes.size() || !variantes[NoVariante] || seulementRectifiee(variantes[NoVariante]->Regions))
+      return false;
+    flexions = variantes[NoVariante]->DonneFlexions();
+  } else {
+    flexions = structure->DonneFlexions();
+  }
+  std::uint32_t e = 0, g = 0, f = 0;
+  for (const auto& x : flexions) {
+    if (!x || !seulementRectifiee(x->Regions)) continue;
+    std::uint32_t* cible = x->NoFlexion == 19 ? &e : x->NoFlexion == 20 ? &g : x->NoFlexion == 18 ? &f : nullptr;
+    if (cible && *cible == 0) *cible = x->NoForme;
+  }
+  auto donne = [contexte](std::uint32_t no, bool* drapeau, kdt::ChaineN* texte) {
+    if (drapeau) *drapeau = no != 0;
+    if (texte) *texte = no ? DonneFormePourNoForme(contexte, no) : kdt::ChaineN();
+  };
+  donne(e, fs, texteFs);
+  donne(g, fp, texteFp);
+  donne(f, mp, texteMp);
+  return e || g || f;
 }
 
 }  // namespace rdico

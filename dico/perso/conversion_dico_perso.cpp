@@ -7,8 +7,10 @@
 #include "detections/fich_bloc.h"
 #include "dico/modeles_conjugaison.h"
 #include "dico/perso/forme_canonique_perso_fr.h"
+#include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/fichier_dico_perso.h"
+#include "verbule/import_exportation_dico_perso.h"
 #include "verbule/preferences_perso.h"
 
 namespace {
@@ -87,6 +89,10 @@ void DicoUsagerDisque::Ouvre(ContextePerso* contexte, const kdt::UniChemin& chem
   fichier_ = std::make_unique<FichBloc>(contexte, chemin);
   fichier_->Ouvre(&etatFichier);
   if (etatFichier != 2 || !fichier_->ouvert) return;
+  // A file another process keeps locked is left closed, unless the user's
+  // workaround setting turns the locking off.
+  const bool sansVerrou = contexte && PreferencesPerso(&contexte->DonneSourcePrefs()).EmpecheVerrouDicoPerso();
+  if (!sansVerrou && !fichier_->VerrouillePartage()) return;
   const std::uint8_t* entete = fichier_->entete + 8;
   version = Lis32(entete);
   if (version > kVersionMax) {
@@ -241,61 +247,62 @@ ResultatConversionDicoPerso ConvertisDicoPersoAncien(const kdt::UniChemin& chemi
   dico.Ouvre(nullptr, chemin);
   if (dico.formatRefuse) throw ErreurDicoUsagerDisque(chemin.Texte(), "version du format non prise en charge");
   if (dico.etatFichier != 2) throw ErreurDicoUsagerDisque(chemin.Texte(), "fichier absent ou illisible");
-  std::vector<EntreeUsager> lues = Niveau12DeTRIE(dico).CreeMots();
+  const std::vector<EntreeUsager> lues = Niveau12DeTRIE(dico).CreeMots();
+  const kdt::ChaineN texte = TexteEchangeDesEntrees(dico, lues);
   dico.Ferme();
-  // Every word is built before the destination is touched.
-  std::vector<std::shared_ptr<rdico::InfoFormeCanoniqueDicoPersoFR>> mots;
-  ResultatConversionDicoPerso r;
-  for (const EntreeUsager& e : lues) {
-    std::uint32_t c = 0;
-    int modele = kAucunModeleConjugaison, g = 3, n = 3;
-    switch (e.categorie) {
-      case 51:
-        c = kCategPersoAdjectif;
-        break;
-      case 35:
-        c = kCategPersoAdverbe;
-        break;
-      case 1:
-        c = kCategPersoInterjection;
-        break;
-      case 45:
-        c = kCategPersoNom;
-        break;
-      case 68:
-        c = kCategPersoNomPropre;
-        break;
-      case 151:
-        c = kCategPersoVerbe;
-        break;
-      default:
-        break;
-    }
-    if (c == kCategPersoVerbe) {
-      modele = e.valeur < static_cast<std::uint32_t>(kNbModelesConjugaison) ? static_cast<int>(e.valeur)
-                                                                            : kAucunModeleConjugaison;
-    } else {
-      const unsigned genre = (e.valeur >> 4) & 0x1F, nombre = e.valeur & 0xF;
-      g = genre == 21 ? 1 : genre == 22 ? 2 : 3;
-      n = nombre == 4 ? 1 : nombre == 5 ? 2 : 3;
-    }
-    if (c == 0 || e.mot.EstVide()) {
-      ++r.refuses;
-      continue;
-    }
-    auto mot = std::make_shared<rdico::InfoFormeCanoniqueDicoPersoFR>();
-    mot->InfoFormeCanoniqueDicoPerso::InitAvecForme(e.mot);
-    mot->InfereEtGenere(c, modele, g, n, 3, 3);
-    mot->AjouteTraitsParDefaut();
-    if (!mot->EstUneConfigLegale(nullptr)) {
-      ++r.refuses;
-      continue;
-    }
-    mots.push_back(std::move(mot));
+  rdico::ImportExportationDicoPerso import(nullptr, destination);
+  import.MetsLangueDefaut(kLangueFrancais);
+  const rdico::ResultatImportDicoPerso i = import.ImporteChaine(texte, 0);
+  return {i.importes, i.refuses};
+}
+
+std::span<const std::uint8_t> SourceDicoUsagerDisque::DonneEnregistrement(std::int32_t no) const {
+  const auto& e = dico_.entrees;
+  if (no < 0 || static_cast<std::size_t>(no) >= e.size()) return {};
+  return std::span<const std::uint8_t>(e).subspan(static_cast<std::size_t>(no));
+}
+
+kdt::ChaineN SourceDicoUsagerDisque::DonneGraphie(std::int32_t no, std::uint16_t code) const {
+  return no < 0 ? kdt::ChaineN() : dico_.DonneAttributEntree(static_cast<std::uint32_t>(no), code);
+}
+
+void FichierChaineN::Ecris(std::string_view texte) { texte_ += kdt::Utf8VersUtf16(texte); }
+
+std::unique_ptr<Mot> CreeLecturePourEntree(const EntreeUsager& e) {
+  const auto no = static_cast<std::int32_t>(e.offset);
+  if (e.categorie == 151) {
+    const auto modele = static_cast<std::uint8_t>(
+        e.valeur < static_cast<std::uint32_t>(kNbModelesConjugaison) ? e.valeur : kAucunModeleConjugaison);
+    auto* lexie = new LexieUVerbe(modele);
+    lexie->MetsNoEnregistrement(no);
+    lexie->InitialiseDepuisForme(nullptr, e.mot, 151, nullptr);
+    auto m = std::make_unique<Mot_Verbe>();
+    m->Initialise(0, 1, e.mot, e.mot, 0, lexie);
+    return m;
   }
-  for (auto& m : mots) destination.Ajoute(std::move(m));
-  r.importes = static_cast<int>(mots.size());
-  return r;
+  auto* lexie = new LexieU;
+  lexie->MetsNoEnregistrement(no);
+  lexie->MetsClasseMorpho(e.valeur);
+  lexie->InitialiseDepuisForme(nullptr, e.mot, e.categorie, nullptr);
+  auto m = std::make_unique<Mot_AvecMorpho>();
+  m->Initialise(0, 1, e.mot, e.mot, 0, lexie);
+  return m;
+}
+
+kdt::ChaineN TexteEchangeDesEntrees(const DicoUsagerDisque& dico, const std::vector<EntreeUsager>& entrees) {
+  // The lexemes read the store installed for the process: this file's for
+  // the time of the writing, then the previous one again.
+  struct Installee {
+    std::shared_ptr<const SourceDicoUsager> avant = DonneSourceDicoUsager();
+    ~Installee() { InstalleSourceDicoUsager(avant); }
+  } garde;
+  InstalleSourceDicoUsager(std::make_shared<SourceDicoUsagerDisque>(dico));
+  FichierChaineN flux;
+  for (const EntreeUsager& e : entrees) {
+    CreeLecturePourEntree(e)->EcrisLigneEchange(flux);
+    flux.Ecris(u'\n');
+  }
+  return flux.Chaine();
 }
 
 bool Dico::RestaureSauvegarde(const ContextePerso*, bool premiereFois, const kdt::UniChemin& source) const {
@@ -333,7 +340,9 @@ ResultatConversionDicoPerso Dico::ConvertisDicoPerso(const ContextePerso* contex
   ResultatConversionDicoPerso r;
   if (contexte && !PreferencesPerso(&contexte->DonneSourcePrefs()).ConvertitAnciensDicosPerso()) return r;
   rdico::DicoPersoFichier dico(std::make_shared<rdico::CreationInfoFormeCanoniqueDicoPersoFR>());
-  dico.Lis(destination);
+  kdt::ChaineN message;
+  if (!dico.Nouveau(destination, kdt::ChaineN(std::filesystem::path(destination.Texte()).filename().string()), message))
+    throw rdico::ErreurDicoPerso(kdt::ChaineN(destination.Texte()), message);
   std::error_code e;
   // Each failed reading consumes the file and one backup: at most eleven readings.
   for (bool premiereFois = true; std::filesystem::exists(source.Texte(), e); premiereFois = false) {

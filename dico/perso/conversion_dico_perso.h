@@ -38,9 +38,12 @@
 #include "kdt/chaine.h"
 #include "kdt/chemin.h"
 #include "kdt/exceptions.h"
+#include "kdt/flux_texte.h"
+#include "mots/lexie_usager.h"
 
 class ContextePerso;
 class FichBloc;
+class Mot;
 namespace rdico {
 class DicoPersoFichier;
 }
@@ -69,7 +72,10 @@ class DicoUsagerDisque {
 
   // Opens and loads the file; raises ErreurDicoUsagerDisque for a damaged
   // one. A missing file leaves it closed (etatFichier 1), a version above
-  // kVersionMax refused (formatRefuse).
+  // kVersionMax refused (formatRefuse). The file is locked (shared) while
+  // open; one that another process keeps locked exclusively stays closed
+  // (etatFichier 2, ouvert false), unless the context's setting
+  // "Choix/EmpecherVerrouDicoPers" is true, which opens it without a lock.
   void Ouvre(ContextePerso* contexte, const kdt::UniChemin& chemin);
   void Ferme();
 
@@ -115,12 +121,50 @@ class Niveau12DeTRIE {
   const DicoUsagerDisque& dico_;
 };
 
+// The reading of an entry of the open file `dico`: a user lexeme on the
+// entry (LexieU; a verb's LexieUVerbe with its model, on its infinitive) in
+// a Mot_AvecMorpho or a Mot_Verbe. Its lexeme reads the entry through the
+// installed personal-dictionary store (SourceDicoUsagerDisque).
+std::unique_ptr<Mot> CreeLecturePourEntree(const EntreeUsager& entree);
+
+// The personal-dictionary store over the areas of an open legacy file, as
+// the user lexemes read it: the record of an entry is its bytes from its
+// offset, its spellings its attribute texts; no notes. The file object must
+// outlive it.
+class SourceDicoUsagerDisque : public SourceDicoUsager {
+ public:
+  explicit SourceDicoUsagerDisque(const DicoUsagerDisque& dico) : dico_(dico) {}
+  std::span<const std::uint8_t> DonneEnregistrement(std::int32_t no) const override;
+  kdt::ChaineN DonneGraphie(std::int32_t no, std::uint16_t code) const override;
+  kdt::ChaineN DonneNote(std::uint32_t) const override { return kdt::ChaineN(""); }
+
+ private:
+  const DicoUsagerDisque& dico_;
+};
+
+// A text stream whose output is appended to one string: the exchange text
+// of a conversion.
+class FichierChaineN : public kdt::FichierFluxBase {
+ public:
+  void Ecris(char16_t c) override { texte_.push_back(c); }
+  void Ecris(std::string_view texte) override;
+  kdt::ChaineN Chaine() const { return kdt::ChaineN(texte_); }
+
+ private:
+  std::u16string texte_;
+};
+
+// The exchange text of the entries (one line each, ended by "\n", in the
+// given order), each written by its reading.
+kdt::ChaineN TexteEchangeDesEntrees(const DicoUsagerDisque& dico, const std::vector<EntreeUsager>& entrees);
+
 struct ResultatConversionDicoPerso {
   int importes = 0;
   int refuses = 0;  // entries whose word cannot be made legal
 };
 
-// Reads the legacy file whole and adds its words to `destination`; raises
+// Reads the legacy file whole, writes its exchange text and imports it into
+// `destination` (ImportExportationDicoPerso); raises
 // (ErreurDicoUsagerDisque) before adding anything when the file is damaged,
 // absent or of a refused version.
 ResultatConversionDicoPerso ConvertisDicoPersoAncien(const kdt::UniChemin& chemin,

@@ -760,6 +760,30 @@ void InfoFormeCanoniqueDicoPersoFR::ImporteDepuisIntermediaire(const ImportInter
   MetsFormeDeReference();
 }
 
+bool InfoFormeCanoniqueDicoPersoFR::InitDepuisImportation(const kdt::ChaineN& forme, const kdt::ChaineN& categorie,
+                                                          const ImportIntermediaireDicoPerso& colonnes) {
+  const std::uint32_t c = NoCategoriePourNom(categorie);
+  if (c == 0 || forme.EstVide()) return false;
+  InfoFormeCanoniqueDicoPerso::InitAvecForme(forme);
+  if (c == kCategPersoVerbe) {
+    InfereEtGenere(c, DonneNoModelePourNom(colonnes.FlexionTabulee(0)), 3, 3, 3, 3);
+  } else {
+    int g = 0, n = 0;
+    for (int i = 0; i < 4; ++i)
+      if (!colonnes.FlexionTabulee(i).EstVide()) {
+        g |= i < 2 ? 1 : 2;
+        n |= i % 2 ? 2 : 1;
+      }
+    InfereEtGenere(c, kAucunModeleConjugaison, g ? g : 3, n ? n : 3, 3, 3);
+    if (g) {
+      ViderFormesFlechiesPourImport();
+      ImporteDepuisIntermediaire(colonnes);
+    }
+  }
+  AjouteTraitsParDefaut();
+  return true;
+}
+
 void InfoFormeCanoniqueDicoPersoFR::ViderFormesFlechiesPourImport() { ViderFormesFlechies(formesFlechies_); }
 
 bool InfoFormeCanoniqueDicoPersoFR::EstNomCategorie(const kdt::ChaineN& nom) { return NoCategoriePourNom(nom) != 0; }

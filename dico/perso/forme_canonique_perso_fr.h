@@ -156,6 +156,12 @@ class InfoFormeCanoniqueDicoPersoFR : public InfoFormeCanoniqueDicoPerso {
   // Reads an imported word's inflections (a verb: its model) from the XML
   // values or the tabulated columns, appending to its forms.
   void ImporteDepuisIntermediaire(const ImportIntermediaireDicoPerso& import);
+  // A word of the exchange text: the category by its name ("Nom", "Adj",
+  // "Verbe"…); a verb takes the model named by the first column, another
+  // word the gender-number forms of the first four (ms, mp, fs, fp; none
+  // given: generated), then the default traits.
+  bool InitDepuisImportation(const kdt::ChaineN& forme, const kdt::ChaineN& categorie,
+                             const ImportIntermediaireDicoPerso& colonnes) override;
   // The import appends to the forms: an imported word starts without any.
   void ViderFormesFlechiesPourImport();
 

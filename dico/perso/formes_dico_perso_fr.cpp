@@ -118,9 +118,11 @@ void NosFlexionsGenreNombrePourChaine(const InfoFormeCanoniqueDicoPerso& f, cons
 
 void RemplisChampsInfoFormeDico(rdico::InfoFormeDicoFrancais& d, const InfoFormeCanoniqueDicoPerso& f,
                                 const kdt::ChaineN& t, bool rectifiee, bool traditionnelle) {
-  d.Forme = t;
+  std::size_t prefixe = 0, suffixe = 0;
+  d.Forme = f.FormeAvecAffixes(t, prefixe, suffixe);
   d.FormeCanonique = f.Forme();
-  d.InfoMot->LongueurPrefixe = d.InfoMot->LongueurSuffixe = 0;
+  d.InfoMot->LongueurPrefixe = static_cast<std::uint32_t>(prefixe);
+  d.InfoMot->LongueurSuffixe = static_cast<std::uint32_t>(suffixe);
   d.NoMot = d.NoMotRepresentant = f.Identificateur();
   d.InfoMot->NoCateg = DonneNoCategFrancais(f);
   d.InfoMot->IdentDico = kdt::ChaineN("DicoUsager");

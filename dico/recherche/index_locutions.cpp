@@ -1,5 +1,7 @@
 #include "dico/recherche/index_locutions.h"
 
+#include "constantes/libelles_categories.h"
+#include "dico/formes/info_forme_dico_francais.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -115,11 +117,43 @@ bool IndexDefinitionsLocutions::InfoLocutionPourNo(std::uint32_t no, InfoLocutio
   return true;
 }
 
+namespace {
+
+int RegionAuteur(const ContextePerso* contexte) {
+  const auto* r = ReglagesFRDe(contexte);
+  return r ? r->Entier(reglages_fr::pos::kAuteurRegion) : 0;
+}
+
+}  // namespace
+
+std::unique_ptr<MotResultatImpl> IndexDefinitionsLocutions::DonneMotResultatPourNo(FabriqueMotsResultats& interface,
+                                                                                   const ContextePerso* contexte,
+                                                                                   std::uint32_t no,
+                                                                                   InfoLocutionAnalogie* sortie) const {
+  if (sortie) *sortie = InfoLocutionAnalogie{};
+  if (no < kPremierNoLocution) {
+    std::unique_ptr<MotResultatImpl> mot = interface.MotResultatPourNo(no);
+    if (!mot) return nullptr;
+    const auto forme = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(mot->InfoFormeDico());
+    if (!forme) return mot;
+    if (forme->TrouveAttribut(58, nullptr) || (forme->TrouveAttribut(3167, nullptr) && RegionAuteur(contexte) != 3))
+      return nullptr;
+    if (forme->InfoMot && forme->EstInfoMotBit(22)) mot->MetsChainesCateg(NomsCategoriesCourts()[67]);
+    return mot;
+  }
+  InfoLocutionAnalogie info;
+  if (!InfoLocutionPourNo(no, &info)) return nullptr;
+  if (sortie) *sortie = info;
+  std::unique_ptr<MotResultatImpl> mot =
+      interface.NouveauMotResultat(no, info.Numero, FormeLocutionPourNo(no), 677, 3, rdico::kIdentDicoPlumeralFR);
+  if (mot) mot->MetsChainesCateg(NomsCategoriesCourts()[677]);
+  return mot;
+}
+
 bool InfoLocutionEstOKPourContexte(const ContextePerso* contexte, const InfoLocutionAnalogie& info, int genre) {
   if (genre == 1 && (info.Drapeaux & 1)) return false;
   if (!(info.Drapeaux & 2)) return true;
-  const auto* r = ReglagesFRDe(contexte);
-  return r && r->Entier(reglages_fr::pos::kAuteurRegion) == 3;
+  return RegionAuteur(contexte) == 3;
 }
 
 void EcrivainIndexLocutions::AjouteLocution(const std::u16string& forme, const InfoLocutionAnalogie& info) {

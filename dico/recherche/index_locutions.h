@@ -27,10 +27,29 @@
 #include "verbule/index_def_loc.h"
 
 class ContextePerso;
+class InterfaceAnalex;
+class MotResultatImpl;
 
 namespace indexdefloc {
 
 inline constexpr std::uint32_t kPremierNoLocution = 197920;
+
+// What DonneMotResultatPourNo needs of the lexical-query interface (the
+// module's, a later layer): its result word of a word number and a new
+// result word of its own class. Owned by the caller; the words made belong
+// to the caller.
+class FabriqueMotsResultats {
+ public:
+  virtual ~FabriqueMotsResultats() = default;
+  // The interface's result word of the main dictionary's word `no`; null
+  // when none (or not a result word of the interface's class).
+  virtual std::unique_ptr<MotResultatImpl> MotResultatPourNo(std::uint32_t no) = 0;
+  // A new result word: number, representative (first analogy value),
+  // spelling, category, its value and its dictionary; no form.
+  virtual std::unique_ptr<MotResultatImpl> NouveauMotResultat(std::uint32_t no, std::uint32_t representant,
+                                                              const kdt::ChaineN& forme, std::uint16_t categorie,
+                                                              int valeur, const kdt::ChaineN& identDico) = 0;
+};
 
 class IndexDefinitionsLocutions : public IIndexDefinitionsLocutions {
  public:
@@ -52,6 +71,15 @@ class IndexDefinitionsLocutions : public IIndexDefinitionsLocutions {
   // The locution number of a spelling, or 0.
   std::uint32_t NoLocutionPourForme(const kdt::ChaineN& forme) const;
   std::uint32_t NbLocutions() const { return automate_.NbFormes(); }
+  // The result word of a number: below kPremierNoLocution the interface's
+  // word, none for a word with trait 58, or with trait 3167 outside the
+  // Québec/Canada region, a demonym labelled as category 67; from
+  // kPremierNoLocution a new word of category 677 for the locution, whose
+  // analogy information goes into `sortie` (cleared first, when given).
+  // Null when there is none.
+  std::unique_ptr<MotResultatImpl> DonneMotResultatPourNo(FabriqueMotsResultats& interface,
+                                                          const ContextePerso* contexte, std::uint32_t no,
+                                                          InfoLocutionAnalogie* sortie) const;
   std::uint8_t Parametre() const { return parametre_; }
 
  private:

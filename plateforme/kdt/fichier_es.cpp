@@ -1,5 +1,7 @@
 #include "kdt/fichier_es.h"
 
+#include <sys/file.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -24,6 +26,7 @@ bool FichierES::Positionne(std::int64_t depuisDebut) {
 std::size_t FichierES::ReadSome(void* destination, std::size_t n) { return f_ ? std::fread(destination, 1, n, f_) : 0; }
 std::size_t FichierES::WriteSome(const void* source, std::size_t n) { return f_ ? std::fwrite(source, 1, n, f_) : 0; }
 bool FichierES::EcrisTampon() { return f_ && std::fflush(f_) == 0; }
+bool FichierES::VerrouillePartage() { return f_ && ::flock(::fileno(f_), LOCK_SH | LOCK_NB) == 0; }
 
 void FichierES::Ferme() {
   if (f_) std::fclose(f_);

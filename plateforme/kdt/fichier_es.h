@@ -30,6 +30,10 @@ class FichierES {
   std::size_t ReadSome(void* destination, std::size_t n);
   std::size_t WriteSome(const void* source, std::size_t n);
   bool EcrisTampon();
+  // Takes a shared advisory lock on the open file (released when it is
+  // closed); false when another holder keeps it locked exclusively, or when
+  // the file is not open.
+  bool VerrouillePartage();
   void Ferme();
 
  private:

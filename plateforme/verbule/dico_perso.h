@@ -8,12 +8,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "kdt/chaine.h"
 #include "verbule/recherche_dico.h"
 
 namespace rdico {
+
+class InfoFormeCanoniqueDicoPerso;
 
 // One answer: where the spelling lies in the searched text (offsets, end
 // exclusive), the spelling as the dictionary holds it and its word number.
@@ -71,6 +74,11 @@ class RechercheDicoPerso {
                          std::vector<ResultatDicoPerso>& resultats) const = 0;
   // The canonical form of a word number; false when there is none.
   virtual bool DonneFormeCanonique(std::int32_t noMot, FormeCanoniqueDicoPerso& sortie) const = 0;
+  // The word of that number as the dictionary keeps it; null when it has
+  // none or keeps no such words.
+  virtual std::shared_ptr<const InfoFormeCanoniqueDicoPerso> DonneInfoFormeCanonique(std::int32_t) const {
+    return nullptr;
+  }
 };
 
 }  // namespace rdico

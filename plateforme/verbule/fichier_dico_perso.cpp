@@ -163,6 +163,12 @@ void DicoPersoFichier::DonneMots(const kdt::ChaineN& texte, const OptionsRecherc
   ChercheGraphiesDansTexte(texte, graphies_, resultats, true);
 }
 
+std::shared_ptr<const InfoFormeCanoniqueDicoPerso> DicoPersoFichier::DonneInfoFormeCanonique(std::int32_t noMot) const {
+  for (const auto& m : mots_)
+    if (static_cast<std::int32_t>(m->Identificateur()) == noMot && noMot != 0) return m;
+  return nullptr;
+}
+
 bool DicoPersoFichier::DonneFormeCanonique(std::int32_t noMot, FormeCanoniqueDicoPerso& sortie) const {
   for (const auto& m : mots_)
     if (static_cast<std::int32_t>(m->Identificateur()) == noMot && noMot != 0) {
@@ -280,6 +286,22 @@ void DicoPersoFichier::Lis(const kdt::UniChemin& chemin, bool absentVide) {
     throw ErreurDicoPerso(kdt::ChaineN(chemin.Texte()), x.Message());
   }
   DepuisTexte(std::string(octets.begin(), octets.end()), chemin.Texte());
+}
+
+bool DicoPersoFichier::Nouveau(const kdt::UniChemin& chemin, const kdt::ChaineN& nom, kdt::ChaineN& message) {
+  try {
+    DicoPersoFichier lu(fabrique_);
+    lu.Lis(chemin);
+    lu.Enregistre(chemin);
+    mots_ = std::move(lu.mots_);
+    prochainId_ = lu.prochainId_;
+    Reindexe();
+  } catch (const ErreurDicoPerso& e) {
+    message = e.Message();
+    return false;
+  }
+  nom_ = nom;
+  return true;
 }
 
 void DicoPersoFichier::Enregistre(const kdt::UniChemin& chemin) const {

@@ -45,6 +45,13 @@ class DicoPersoFichier : public RechercheDicoPerso {
   explicit DicoPersoFichier(std::shared_ptr<const CreationInfoFormeCanoniqueDicoPerso> fabrique);
 
   const std::vector<std::shared_ptr<InfoFormeCanoniqueDicoPerso>>& Mots() const { return mots_; }
+  const std::shared_ptr<const CreationInfoFormeCanoniqueDicoPerso>& Fabrique() const { return fabrique_; }
+  // Makes this the dictionary of the file `chemin` named `nom`: the file's
+  // words when it exists (nothing of it is lost), else none, and saves it.
+  // False with the reason in `message` when the file cannot be read or
+  // written (the words then unchanged).
+  bool Nouveau(const kdt::UniChemin& chemin, const kdt::ChaineN& nom, kdt::ChaineN& message);
+  const kdt::ChaineN& Nom() const { return nom_; }
   // Adds a word (it gets the next identifier), replacing a word of the same
   // language, category and entered form; returns the word kept.
   std::shared_ptr<InfoFormeCanoniqueDicoPerso> Ajoute(std::shared_ptr<InfoFormeCanoniqueDicoPerso> mot);
@@ -67,12 +74,14 @@ class DicoPersoFichier : public RechercheDicoPerso {
   void DonneMots(const kdt::ChaineN& texte, const OptionsRechercheDico& options,
                  std::vector<ResultatDicoPerso>& resultats) const override;
   bool DonneFormeCanonique(std::int32_t noMot, FormeCanoniqueDicoPerso& sortie) const override;
+  std::shared_ptr<const InfoFormeCanoniqueDicoPerso> DonneInfoFormeCanonique(std::int32_t noMot) const override;
 
  private:
   std::shared_ptr<const CreationInfoFormeCanoniqueDicoPerso> fabrique_;
   std::vector<std::shared_ptr<InfoFormeCanoniqueDicoPerso>> mots_;
   std::vector<GraphieDicoPerso> graphies_;
   std::uint32_t prochainId_ = 1;
+  kdt::ChaineN nom_;
 };
 
 }  // namespace rdico

@@ -96,6 +96,11 @@ void InfoFormeCanoniqueDicoPerso::InitAvecForme(const kdt::ChaineN& forme) {
   vedette_ = forme;
 }
 
+bool InfoFormeCanoniqueDicoPerso::InitDepuisImportation(const kdt::ChaineN&, const kdt::ChaineN&,
+                                                        const ImportIntermediaireDicoPerso&) {
+  return false;
+}
+
 bool InfoFormeCanoniqueDicoPerso::EstUneConfigLegale(int* alerte) const {
   if (!forme_.EstVide()) return true;
   if (alerte) *alerte = 1;

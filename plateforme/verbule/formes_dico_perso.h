@@ -56,6 +56,7 @@ struct ChaineTraitDicoPerso {
 
 class InfoFormeDicoPerso;
 class VerifieChangementMorpho;
+class ImportIntermediaireDicoPerso;
 
 // The value ValeurDuTrait gives for a trait the form does not have.
 inline constexpr std::uint32_t kTraitAbsent = 0xFFFFFFFFu;
@@ -77,6 +78,12 @@ class InfoFormeCanoniqueDicoPerso {
   void MetsVedette(const kdt::ChaineN& vedette, bool) { vedette_ = vedette; }
   // The text the inflected forms are generated from.
   const kdt::ChaineN& BaseGeneration() const { return baseGeneration_; }
+  // A spelling `t` of the word with the affixes the word carries, and their
+  // lengths at its start and end. Our words carry none: `t` itself, 0 and 0.
+  kdt::ChaineN FormeAvecAffixes(const kdt::ChaineN& t, std::size_t& prefixe, std::size_t& suffixe) const {
+    prefixe = suffixe = 0;
+    return t;
+  }
 
   std::uint32_t Categ() const { return categ_; }
   void _MetsCateg(std::uint32_t categ) { categ_ = categ; }
@@ -131,6 +138,12 @@ class InfoFormeCanoniqueDicoPerso {
   // A new word typed by the user; the language module infers the rest.
   virtual void InitAvecForme(const kdt::ChaineN& forme);
   virtual void InitChoixDefaut() {}
+  // A word imported from one line of the exchange text: its entered form,
+  // the name of its category in the language and the language's columns
+  // that follow. False when the language cannot make a word of them (the
+  // base: always).
+  virtual bool InitDepuisImportation(const kdt::ChaineN& forme, const kdt::ChaineN& categorie,
+                                     const ImportIntermediaireDicoPerso& colonnes);
   // Whether the word may be saved; the reason goes into *alerte (the alert
   // number of the framework's table) when it is given. The base refuses an
   // empty entered form (alert 1).

@@ -273,6 +273,8 @@ class MotResultatImpl : public InterfaceAnalex_MotResultat {
   void MetsType(typeMotRes t) { type_ = t; }
   const kdt::UniChaine& DonneCategExterne() const { return categExterne_; }
   void MetsCategExterne(const kdt::UniChaine& t) { categExterne_ = t; }
+  // Both category texts (ChaineCateg, ChaineCategPourTri).
+  void MetsChainesCateg(const kdt::UniChaine& t) { chaineCateg_ = chaineCateg2_ = t; }
   const kdt::UniChaine& DonneEtiquetteGraphie() const { return etiquetteGraphie_; }
   // -1 for a word made from a reading of the analysis.
   int DonneOrigineLecture() const { return origineLecture_; }

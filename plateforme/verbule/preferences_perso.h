@@ -10,6 +10,8 @@ class PreferencesPerso {
  public:
   static constexpr const char* kCleSuggereAjoutDictionnairePerso = "preferences/suggereAjoutDictionnairePerso";
   static constexpr const char* kCleConvertitAnciensDicosPerso = "preferences/convertitAnciensDicosPerso";
+  // The framework's workaround key: section "Choix", name "EmpecherVerrouDicoPers".
+  static constexpr const char* kCleEmpecherVerrouDicoPers = "Choix/EmpecherVerrouDicoPers";
 
   PreferencesPerso() = default;
   explicit PreferencesPerso(const ConteneurPrefs* source) : source_(source) {}
@@ -24,6 +26,13 @@ class PreferencesPerso {
   bool ConvertitAnciensDicosPerso() const {
     bool oui = true;
     if (source_) source_->LisBooleen(kCleConvertitAnciensDicosPerso, oui);
+    return oui;
+  }
+
+  // Personal-dictionary files are opened without locking them (default no).
+  bool EmpecheVerrouDicoPerso() const {
+    bool oui = false;
+    if (source_) source_->LisBooleen(kCleEmpecherVerrouDicoPers, oui);
     return oui;
   }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "fabrique_mots_test.h"
+#include "kdt/flux_texte.h"
 #include "mots/lexie_usager.h"
 
 namespace {
@@ -151,6 +152,17 @@ TEST_F(Usager, NotesEtLigneDExport) {
   std::string ligne;
   l->Complete(&ligne, nullptr);
   EXPECT_EQ(ligne, "gars\tNom\t\t\tgars\tgars\tPersonne\t◊ a\\tb\\rc\\\\d");
+
+  // The reading writes the same line into a text stream.
+  struct Flux : kdt::FichierFluxBase {
+    void Ecris(char16_t c) override { texte += kdt::ChaineN(std::u16string(1, c)).PreteUTF8(); }
+    void Ecris(std::string_view t) override { texte += t; }
+    std::string texte;
+  } flux;
+  Mot m;
+  m.Initialise(0, 1, kdt::ChaineN("gars"), kdt::ChaineN("gars"), 0, l.release());
+  m.EcrisLigneEchange(flux);
+  EXPECT_EQ(flux.texte, ligne);
 }
 
 TEST_F(Usager, GraphiesGenreNombre) {

@@ -103,6 +103,21 @@ TEST(MotDrapeaux, ChampsDesMotsDeDrapeaux) {
   EXPECT_EQ((m->DonneDrapeauxEtat() >> 2) & 7, 5);
 }
 
+TEST(MotDrapeaux, DrapeauxEtTexteDeLaLexie) {
+  std::unique_ptr<Mot> m(Lecture(nullptr, "chat", 45));
+  EXPECT_FALSE(m->LexieADrapeau0());
+  m->DonneLexie()->MetsDrapeau(1, true);
+  EXPECT_FALSE(m->LexieADrapeau0());
+  EXPECT_TRUE(m->LexieADrapeau1());
+  EXPECT_FALSE(m->LexieAObjetLie());
+  kdt::ChaineN sortie("avant");
+  EXPECT_EQ(&m->DonneChaineDeLexie(sortie), &sortie);
+  EXPECT_EQ(sortie, kdt::ChaineN("chat"));
+  Mot sansLexie;
+  EXPECT_FALSE(sansLexie.LexieADrapeau1());
+  EXPECT_TRUE(sansLexie.DonneChaineDeLexie(sortie).EstVide());
+}
+
 TEST(MotTraits, TraitsSyntaxiquesBornes) {
   std::unique_ptr<Mot> m(Lecture(nullptr, "mot", 45));
   m->MetsTraitSyntaxique(126);
@@ -141,6 +156,18 @@ TEST(MotCaracteres, DebutsEtFins) {
     EXPECT_EQ(m->CommenceParA(), c.a) << c.texte;
     EXPECT_EQ(m->CommenceParE(), c.e) << c.texte;
   }
+  const struct {
+    const char* texte;
+    bool e, voyelle, apostrophe;
+  } fins[] = {{"ANNÉE", true, true, false},   {"pâté", true, true, false}, {"Noël", false, false, false},
+              {"jury", false, true, false},   {"ah", false, false, false}, {"aujourdʼ", false, false, true},
+              {"lorsqu’", false, false, true}};
+  for (auto c : fins) {
+    std::unique_ptr<Mot> m(Lecture(nullptr, c.texte, 45));
+    EXPECT_EQ(m->FinitParE(), c.e) << c.texte;
+    EXPECT_EQ(m->FinitParVoyelle(), c.voyelle) << c.texte;
+    EXPECT_EQ(m->FinitParApostrophe(), c.apostrophe) << c.texte;
+  }
   std::unique_ptr<Mot> m(Lecture(nullptr, "chats", 45));
   EXPECT_TRUE(m->TexteFinitParS());
   EXPECT_TRUE(m->FinitPar(u's'));
@@ -155,6 +182,9 @@ TEST(MotPositions, IntervallesEtMotLie) {
   EXPECT_TRUE(b->CommenceAvant(*a));
   EXPECT_TRUE(a->CouvrePosition(5));
   EXPECT_FALSE(a->CouvrePosition(6));
+  std::unique_ptr<Mot> c(Lecture(nullptr, "c", 45, {}, 3, 6));
+  EXPECT_TRUE(a->FinitCommeMot(*c));
+  EXPECT_FALSE(b->FinitCommeMot(*c));
   int d = 9, f = 9;
   EXPECT_FALSE(a->DonneDebutFinMotLie(d, f));
   EXPECT_EQ(d, 0);

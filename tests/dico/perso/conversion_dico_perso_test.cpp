@@ -8,9 +8,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "dico/perso/dico_ancien_essai.h"
 #include "dico/perso/forme_canonique_perso_fr.h"
+#include "verbule/contexte_perso.h"
 #include "verbule/fichier_dico_perso.h"
+#include "verbule/preferences_perso.h"
 
 namespace {
 
@@ -60,6 +66,18 @@ TEST_F(ConversionDicoPerso, OuvertParcouruConverti) {
   EXPECT_EQ(mots[3].mot.PreteUTF8(), "zorglubette");
   EXPECT_TRUE(dico.DonneAttributEntree(mots[0].offset, 437).EstVide());
   EXPECT_EQ(dico.DonneAttributEntree(mots[0].offset, 2927).PreteUTF8(), "googler");
+
+  // The exchange text: one line a reading, in trie order, each ended by a line feed.
+  const std::string texte = TexteEchangeDesEntrees(dico, mots).PreteUTF8();
+  std::vector<std::string> lignes;
+  for (std::size_t d = 0, f; (f = texte.find('\n', d)) != std::string::npos; d = f + 1)
+    lignes.push_back(texte.substr(d, f - d));
+  EXPECT_EQ(texte.back(), '\n');
+  ASSERT_EQ(lignes.size(), 4u) << texte;
+  EXPECT_EQ(lignes[0].substr(0, lignes[0].find('\t', lignes[0].find('\t') + 1)), "googler\tVerbe");
+  EXPECT_EQ(lignes[1].substr(0, lignes[1].find('\t', 5)), "vite\tLocutionLatine");
+  EXPECT_EQ(lignes[3].substr(0, 15), "zorglubette\tNom");
+  EXPECT_FALSE(DonneSourceDicoUsager()) << "the store is given back";
 
   auto destination = Destination();
   const ResultatConversionDicoPerso r = ConvertisDicoPersoAncien(chemin, destination);
@@ -167,4 +185,27 @@ TEST_F(ConversionDicoPerso, FichierEndommageRemplaceParSaSauvegarde) {
   EXPECT_EQ(Octets(seul.Texte() + ".corrompu"), tronque);
   relu.Lis(vide, false);
   EXPECT_TRUE(relu.Mots().empty());
+}
+
+// A file another process keeps locked is not read (no error), unless the
+// workaround setting turns the locking off.
+TEST_F(ConversionDicoPerso, FichierVerrouilleAilleurs) {
+  const kdt::UniChemin chemin = Ecrit(Exemple().Fichier());
+  const int autre = ::open(chemin.Texte().c_str(), O_RDONLY);
+  ASSERT_GE(autre, 0);
+  ASSERT_EQ(::flock(autre, LOCK_EX | LOCK_NB), 0);
+  DicoUsagerDisque verrouille;
+  verrouille.Ouvre(nullptr, chemin);
+  EXPECT_EQ(verrouille.etatFichier, 2);
+  EXPECT_FALSE(verrouille.ouvert);
+  EXPECT_TRUE(Niveau12DeTRIE(verrouille).CreeMots().empty());
+  ContextePerso contexte;
+  contexte.DonneSourcePrefs().EcrisBooleen(PreferencesPerso::kCleEmpecherVerrouDicoPers, true);
+  DicoUsagerDisque sansVerrou;
+  sansVerrou.Ouvre(&contexte, chemin);
+  EXPECT_TRUE(sansVerrou.ouvert);
+  ::close(autre);
+  DicoUsagerDisque libre;
+  libre.Ouvre(nullptr, chemin);
+  EXPECT_TRUE(libre.ouvert);
 }
