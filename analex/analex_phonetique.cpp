@@ -52,20 +52,35 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   while (s < finSegment_ && DonneLgJeton(s) == 0) ++s;
   if (s > finSegment_) s = finSegment_;
   if (p + 1 >= finSegment_) s = p + 1;
-  // Readings already there that a spelling names.
-  for (const kdt::ChaineN& g : graphies)
-    for (Mot* r : LecturesParDebut(p))
-      if (r->EstNonElimine() && r->DonneFin() == s && r->DonneChaine() == g) {
-        r->MetsAttributOctet(1);
-        r->MetsTraitLexical67(true);
-      }
+  // The dictionary words of each spelling; a reading already there that is
+  // one of them, spelled alike over the same span, is marked (the walk
+  // finds nothing).
+  std::vector<ListeMots> trouvees(graphies.size());
+  for (std::size_t i = 0; i < graphies.size(); ++i) {
+    CreeMotsPourChaine(trouvees[i], graphies[i], false, true, false, false, 9, false, 0);
+    for (const Mot* candidat : trouvees[i])
+      TrouveLectureAPosition(
+          p,
+          [&](Mot* r) {
+            if (r->DonneDebut() == p && r->DonneFin() == s && r->DonneNoMot() == candidat->DonneNoMot() &&
+                r->DonneChaine() == candidat->DonneChaine()) {
+              r->MetsAttributOctet(1);
+              r->MetsTraitLexical67(true);
+            }
+            return false;
+          },
+          false);
+  }
   const bool quebec = EstRegionQuebecCanada(contexte_);
   bool garde = false;
-  for (const kdt::ChaineN& g : graphies) {
+  for (std::size_t i = 0; i < graphies.size(); ++i) {
+    const kdt::ChaineN& g = graphies[i];
+    ListeMots& liste = trouvees[i];
     const double lf = static_cast<double>(g.Longueur()), lt = static_cast<double>(t.Longueur());
-    if (g.Longueur() <= 3 || g == t || lf > 1.5 * lt || lt > 1.5 * lf) continue;
-    ListeMots liste;
-    CreeMotsPourChaine(liste, g, false, true, false, false, 9, false, 0);
+    if (g.Longueur() <= 3 || g == t || lf > 1.5 * lt || lt > 1.5 * lf) {
+      for (Mot* m : liste) delete m;
+      continue;
+    }
     for (Mot* m : liste) {
       // An acronym or an abbreviation is spelled, not sounded.
       if (m->EstHorsPhrase() || m->EstSigleOuAbreviation() || m->DonneAttributOctet() != 0 ||

@@ -7,6 +7,7 @@
 #include "analyse/predicats_ponctuation_limites.h"
 #include "analyse/preverifications_services.h"
 #include "constantes/emplacement_fichiers_fr.h"
+#include "kdt/exceptions.h"
 #include "kdt/operations.h"
 #include "kdt/temps.h"
 #include "mots/mot.h"
@@ -67,12 +68,26 @@ Analyseur::Analyseur(const ContextePerso& contexte)
 
 Analyseur::~Analyseur() {
   if (segment_) VideSegment();
+  reaccentuation_.reset();
 }
 
 bool Analyseur::Initialise() {
   InitModeleDeCategDisque();
   InitModeleDeLangueDisque();
+  if (!reaccentuation_) reaccentuation_ = std::make_unique<Reaccentuation>(DonneModeleDeCateg());
   return true;
+}
+
+Reaccentuation* Analyseur::DonneReaccentuation() {
+  if (!reaccentuation_) {
+    try {
+      InitModeleDeCategDisque();
+    } catch (const kdt::exceptions::Exception&) {
+      // Scored without the category model.
+    }
+    reaccentuation_ = std::make_unique<Reaccentuation>(DonneModeleDeCateg());
+  }
+  return reaccentuation_.get();
 }
 
 void Analyseur::InitModeleDeLangueDisque() { Charge(ModeleMots(), kNomModeleDeLangue, ModeleDeLangueJ1::Genre::Mots); }

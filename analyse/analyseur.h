@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "analex/analex.h"
+#include "analex/reaccentuation.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/index_arbres.h"
 #include "analyse/index_regles.h"
@@ -111,7 +112,7 @@ class HorlogesAnalyse {
   virtual std::uint64_t TempsThread();
 };
 
-class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
+class Analyseur : public RelaisAnalyseur, public AnalyseurAbs, public PorteurReaccentuation {
  public:
   using FabriqueResultat = std::function<ResultatAnalyseur*(Segment*, CtrlCorr*, Analyseur*)>;
 
@@ -126,6 +127,9 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // true on success. Raises kdt::exceptions::Exception when a model cannot
   // be loaded.
   bool Initialise();
+  // The parser's accent restorer over the category model (both created
+  // when absent; the model may fail to load: then the restorer has none).
+  Reaccentuation* DonneReaccentuation() override;
   const ContextePerso& Contexte() const { return contexte_; }
   const ContextePerso* DonneContextePerso() const { return &contexte_; }
 
@@ -343,6 +347,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
 
   const ContextePerso& contexte_;
   std::unique_ptr<Analex> analex_;
+  std::unique_ptr<Reaccentuation> reaccentuation_;
   CtrlCorr* ctrl_ = nullptr;
   std::unique_ptr<ContexteAnalyse> contexte_analyse_;
   std::unique_ptr<Tas> tas_;

@@ -560,6 +560,7 @@ void Analyseur::TermineSegment() {
     }
   }
   VideSegment();
+  if (reaccentuation_) reaccentuation_->Reinitialise();
   analex_->Recommence();
 }
 

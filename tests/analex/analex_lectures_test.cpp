@@ -72,7 +72,10 @@ TEST(AnalexLectures, LocutionEtMotsDeLaLocution) {
   EXPECT_NE(b.Lecture(2, "de", 12), nullptr);
   EXPECT_NE(b.Lecture(3, "terre", 45), nullptr);
   EXPECT_EQ(b.analex.TrouveCategA(45, 1, 4, false, nullptr), l);
-  EXPECT_EQ(b.analex.TrouveToutCategA(45, 1, 0, false).size(), 2u);
+  const ListeMots noms = b.analex.TrouveToutCategA(45, 1, 0, false);
+  ASSERT_EQ(noms.size(), 2u);
+  // The walk of every reading and the walk that stops at the first agree.
+  EXPECT_EQ(noms.front(), b.analex.TrouveCategA(45, 1, 0, false, nullptr));
 }
 
 TEST(AnalexLectures, MotInconnuPresume) {

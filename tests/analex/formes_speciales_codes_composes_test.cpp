@@ -1,6 +1,8 @@
 // Composite attribute codes and the associated-category lists.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "constantes/codes_composes.h"
 
 namespace {
@@ -69,6 +71,28 @@ TEST(CodesComposes, ListesDeCodes) {
   EXPECT_TRUE(EstDansListeCodes(153, DonneListeCategoriesAssociees(170)));
   EXPECT_TRUE(EstDansListeCodes(15, DonneListeCategoriesAssociees(6)));
   EXPECT_FALSE(EstDansListeCodes(35, DonneListeCategoriesAssociees(6)));
+}
+
+TEST(CodesComposes, LesSeptListesAssociees) {
+  auto contenu = [](const std::uint16_t* liste) {
+    std::vector<std::uint16_t> v;
+    for (; liste && *liste; ++liste) v.push_back(*liste);
+    return v;
+  };
+  using V = std::vector<std::uint16_t>;
+  const V noms = {45, 67, 68}, adjectifs = {51, 52, 66, 151, 205}, verbes = {151, 51},
+          adverbes = {35, 41, 19, 36, 20, 21, 31, 42, 34, 37, 32, 30},
+          conjonctions = {174, 154, 156, 157, 155, 152, 164, 165, 166, 167,
+                          168, 170, 171, 172, 173, 175, 17,  16,  10,  153},
+          prepositions = {4, 43, 7, 8, 5, 6, 12, 14, 11, 13, 15};
+  EXPECT_EQ(contenu(DonneListeCategoriesAssociees(45)), noms);
+  EXPECT_EQ(contenu(DonneListeCategoriesAssociees(68)), noms);
+  EXPECT_EQ(contenu(DonneListeCategoriesAssociees(51)), adjectifs);
+  EXPECT_EQ(contenu(DonneListeCategoriesAssociees(151)), verbes);
+  // Every member of a group list gets that list.
+  for (const V* groupe : {&adverbes, &conjonctions, &prepositions})
+    for (std::uint16_t c : *groupe) EXPECT_EQ(contenu(DonneListeCategoriesAssociees(c)), *groupe) << c;
+  for (std::uint16_t autre : {52, 66, 67, 205, 999}) EXPECT_EQ(DonneListeCategoriesAssociees(autre), nullptr) << autre;
 }
 
 }  // namespace
