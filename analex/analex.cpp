@@ -13,6 +13,7 @@
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
@@ -43,9 +44,7 @@ Analex::Analex(const ContextePerso* contexte) : contexte_(contexte) {}
 
 Analex::~Analex() { LibereLectures(); }
 
-const ReglagesFR* Analex::DonneReglagesFR() const {
-  return contexte_ ? dynamic_cast<const ReglagesFR*>(contexte_->DonneReglagesLangue(1)) : nullptr;
-}
+const ReglagesFR* Analex::DonneReglagesFR() const { return ReglagesFRDe(contexte_); }
 
 bool Analex::Reinitialise() {
   etat_ = 4;

@@ -9,7 +9,7 @@
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 #include "verbule/differences_chaines.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"

@@ -11,10 +11,10 @@
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -117,7 +117,7 @@ void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN
   bool accentSurMajuscule = false;
   if (e != 0 && (e & ~chaineling::kDiacrMajuscules) == 0) {
     const ContextePerso* contexte = analex ? analex->DonneContextePerso() : nullptr;
-    const auto* reglages = contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+    const auto* reglages = ReglagesFRDe(contexte);
     if (reglages && reglages->Booleen(reglages_fr::pos::kMajusculesTolererMajusculesNonAccentuees)) {
       m.MetsAttributOctet(0);
       m.MetsDrapeau25(false);

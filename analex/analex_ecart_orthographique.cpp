@@ -16,10 +16,10 @@
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/dico_perso.h"
 #include "verbule/differences_chaines.h"
@@ -59,7 +59,7 @@ constexpr double kFacteursDebutPhrase[] = {0.363, 0, 0.45, 0.25};
 int ToleranceMajusculeDebutPhrase(const ContextePerso* contexte, const double facteurs[], Mot* m, bool* autoriseRejet) {
   bool debutIntact = false;
   const int ed = chaineling::DistanceEdition(m->DonneChaine(), m->DonneChaineTexte(), &debutIntact);
-  const auto* reglages = contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+  const auto* reglages = ReglagesFRDe(contexte);
   const bool tolerer =
       reglages && reglages->Booleen(reglages_fr::pos::kMajusculesTolererMotsInconnusEnMajusculeEnDebutDePhrase);
   if (!tolerer && autoriseRejet) {

@@ -4,7 +4,7 @@
 
 #include "analex/analex.h"
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 

@@ -6,7 +6,7 @@
 #include "analex/analex.h"
 #include "analex/predicats_treillis.h"
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 #include "verbule/recherche_dico.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/generateur_phonetique.h"
 #include "verbule/phrase.h"

@@ -1,8 +1,8 @@
 #include "analex/predicats_lectures.h"
 
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
+#include "reglages/services_reglages.h"
 #include "verbule/recherche_dico.h"
 
 namespace {

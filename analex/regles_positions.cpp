@@ -15,8 +15,8 @@
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_verbes_particuliers.h"
-#include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 bool ContexteAnalyse::ChoisitCategorieDeterminee(SArbre* tete, SArbre* dependant) {
   switch (dependant->DonneCategorie()) {

@@ -35,7 +35,7 @@
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_regionalismes_divers.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 // The link predicates on the clitic codes 64, 147, 173, 174 and 292 (node, relation).
 bool EstCodeLienClitique(std::uint16_t relation);

@@ -8,7 +8,7 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/occurrence_detection.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
 
 void TableRelationsPresentes::Efface() {

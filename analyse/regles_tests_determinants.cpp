@@ -9,7 +9,7 @@
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 

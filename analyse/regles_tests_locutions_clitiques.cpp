@@ -9,8 +9,8 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
+#include "reglages/services_reglages.h"
 
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleApproximationApresNom)

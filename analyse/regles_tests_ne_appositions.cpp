@@ -11,7 +11,7 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 

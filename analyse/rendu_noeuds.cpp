@@ -14,6 +14,7 @@
 #include "mots/rendu_renvois.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 
 namespace {
@@ -74,7 +75,7 @@ void RendsNoeud(kdt::ChaineN& texte, std::uint16_t code, const void* objet, bool
 
 const ReglagesFR* ReglagesDe(const SArbre* n) {
   const ContextePerso* c = n && n->mot ? n->mot->DonneContextePerso() : nullptr;
-  return c ? dynamic_cast<const ReglagesFR*>(c->DonneReglagesLangue(1)) : nullptr;
+  return ReglagesFRDe(c);
 }
 
 IdReglage IdReglageFR(reglages_fr::PositionReglage p) { return IdReglage(2, p.panneau, p.index); }

@@ -7,7 +7,6 @@
 
 #include "analex/detections_lexicales.h"
 #include "constantes/types_erreur_enums.h"
-#include "detections/gestion_fonctions_fr.h"
 #include "kdt/reglages.h"
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
@@ -19,6 +18,13 @@
 namespace {
 
 constexpr int kArticleRupture = 440;
+
+// The registry number of a detection name (any of its type's names), through
+// the detection layer's services; 0 for an unknown name or without services.
+std::uint16_t NumeroDuNom(const char* nom) {
+  const ServicesDetections& s = DonneServicesDetections();
+  return s.fabriquePourNom && s.numero ? static_cast<std::uint16_t>(s.numero(s.fabriquePourNom(nom))) : 0;
+}
 
 std::uint16_t CodePaire(char16_t c) {
   switch (c) {
@@ -84,8 +90,7 @@ class ErrInfoNommee : public ErrInfoImpl {
  public:
   ErrInfoNommee(const char* nom, TypeSuggestion suggestion)
       : ErrInfoImpl(nullptr, 0, 2, kdt::ChaineN(""), IdArticle{}, 0, std::move(suggestion), IdPrisme{}, IdReglage(), {},
-                    kdt::ChaineN(""), kdt::ChaineN(""), kdt::ChaineN(""), nullptr,
-                    static_cast<std::uint16_t>(GestionFonctionsFR::Commun()->DonneNumeroDuNom(nom))),
+                    kdt::ChaineN(""), kdt::ChaineN(""), kdt::ChaineN(""), nullptr, NumeroDuNom(nom)),
         nom_(nom) {}
   kdt::ChaineN DonneNomDetection() const override { return kdt::ChaineN(nom_); }
 
@@ -345,7 +350,7 @@ ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDete
   TypeSuggestion suggestion =
       m.suggestion.EstVide() || (imposee && !suggestionDeLecture.texte.EstVide()) ? suggestionDeLecture : m.suggestion;
   const IdPrisme prisme = m.prisme.valeur == kSansPrisme ? IdPrisme{0} : m.prisme;
-  const auto numero = static_cast<std::uint16_t>(GestionFonctionsFR::Commun()->DonneNumeroDuNom(nom));
+  const auto numero = NumeroDuNom(nom);
   return services.creeErreur(tasErreurs_, m.typeErreur, static_cast<std::uint16_t>(m.niveau),
                              RemplaceRenvoisParMots(m.texte, m.motsReferences), m.article, std::move(suggestion),
                              prisme, m.reglage, AttributsGen{}, m.alertePerso, numero, nom);

@@ -11,8 +11,8 @@
 #include "analyse/table_regles.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 

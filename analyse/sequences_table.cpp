@@ -14,7 +14,7 @@
 #include "constantes/categories_etiquetees.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_reglages_espaces.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 

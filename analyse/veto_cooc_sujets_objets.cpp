@@ -13,7 +13,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_reglages_espaces.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 using veto::EstTeteExclue;
 using veto::MotDeCategorie;

@@ -31,7 +31,7 @@
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_traits_regions_origines.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 

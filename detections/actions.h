@@ -1,6 +1,6 @@
-// Generated from the table of detection types by a one-off extraction; do not edit by hand.
-//
-// The correction actions of the detection types. Each takes the occurrence,
+// Extracted once from the table of detection types by a script kept out of the tree; the rows may be
+// edited by hand; the counts are checked by TableTypesDeDetection.RecomptesDeLaTable (tests/detections/
+// registre_types_test.cpp). The correction actions of the detection types. Each takes the occurrence,
 // may change the analysis through it, and answers true to keep it.
 // clang-format off
 #pragma once

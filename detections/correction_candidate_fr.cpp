@@ -10,6 +10,7 @@
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
@@ -206,10 +207,7 @@ const ContextePerso* CorrectionCandidateFR::DonneContextePerso() const {
   return premierMot ? premierMot->DonneContextePerso() : nullptr;
 }
 
-const ReglagesFR* CorrectionCandidateFR::DonneReglagesFR() const {
-  const ContextePerso* c = DonneContextePerso();
-  return c ? dynamic_cast<const ReglagesFR*>(c->DonneReglagesLangue(1)) : nullptr;
-}
+const ReglagesFR* CorrectionCandidateFR::DonneReglagesFR() const { return ReglagesFRDe(DonneContextePerso()); }
 
 void CorrectionCandidateFR::DonneEspaceAvantPointsExclEtInterr(int& nombre, unsigned& sorte) const {
   nombre = 0;

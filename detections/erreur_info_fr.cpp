@@ -7,6 +7,7 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_derives.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 
 namespace {
@@ -216,7 +217,7 @@ bool ErrInfoFR::EstNomProprePresumeMarque() const {
 
 bool ErrInfoFR::EstNomProprePremiereFois(const ContextePerso* contexte) const {
   if (!EstNomProprePresumeMarque() || !contexte) return false;
-  const auto* reglages = dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1));
+  const auto* reglages = ReglagesFRDe(contexte);
   return reglages && reglages->Booleen(reglages_fr::pos::kMajusculesAlerterMotsInconnusEnMajusculePremiereFois);
 }
 

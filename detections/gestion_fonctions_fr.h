@@ -15,11 +15,7 @@
 
 #include "detections/registre_types.h"
 #include "kdt/chaine.h"
-
-class GestionFonctions {
- public:
-  virtual ~GestionFonctions() = default;
-};
+#include "verbule/gestion_fonctions.h"
 
 class GestionFonctionsFR : public GestionFonctions {
  public:

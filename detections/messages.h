@@ -1,6 +1,6 @@
-// Generated from the table of detection types by a one-off extraction; do not edit by hand.
-//
-// The message builders of the detection types: each fills `out` (not yet
+// Extracted once from the table of detection types by a script kept out of the tree; the rows may be
+// edited by hand; the counts are checked by TableTypesDeDetection.RecomptesDeLaTable (tests/detections/
+// registre_types_test.cpp). The message builders of the detection types: each fills `out` (not yet
 // constructed) with the explained message of the occurrence and returns it.
 // clang-format off
 #pragma once

@@ -15,6 +15,7 @@
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 
 namespace pos = reglages_fr::pos;
@@ -23,7 +24,7 @@ namespace {
 
 const ReglagesFR* ReglagesDuNoeud(const SArbre* n) {
   const ContextePerso* c = n && n->mot ? n->mot->DonneContextePerso() : nullptr;
-  return c ? dynamic_cast<const ReglagesFR*>(c->DonneReglagesLangue(1)) : nullptr;
+  return ReglagesFRDe(c);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Generated from the table of detection types by a one-off extraction; do not edit by hand.
-//
-// One factory per detection type (its address is the type's identity) and the
+// Extracted once from the table of detection types by a script kept out of the tree; the rows may be
+// edited by hand; the counts are checked by TableTypesDeDetection.RecomptesDeLaTable (tests/detections/
+// registre_types_test.cpp). One factory per detection type (its address is the type's identity) and the
 // second names of the 31 types that have several; see type_detection.h.
 // clang-format off
 #pragma once

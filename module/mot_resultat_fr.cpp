@@ -29,6 +29,7 @@
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
 #include "verbule/donnees_homophones.h"
@@ -46,7 +47,7 @@ constexpr std::uint16_t kR15[] = {289, 290, 291, 292, 293, 294, 303, 304, 305, 3
 
 // reglages.auteur.region (3: Québec/Canada); 0 without French settings.
 int DonneRegionAuteur(const ContextePerso& contexte) {
-  const auto* r = dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1));
+  const auto* r = ReglagesFRDe(&contexte);
   return r ? r->Entier(reglages_fr::pos::kAuteurRegion) : 0;
 }
 

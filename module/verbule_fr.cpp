@@ -24,11 +24,11 @@
 #include "dico/tables_variantes.h"
 #include "kdt/exceptions.h"
 #include "mots/mots_fixes.h"
-#include "mots/services_reglages.h"
 #include "phonetique/convertisseur_phonetique.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/analyse_neuronale.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/guides.h"
@@ -170,13 +170,8 @@ void VerbuleFR::EffectueCompletion(const ContextePerso& contexte) {
 
 namespace {
 
-// The French settings of a user context, null when it has none.
-const ReglagesFR* ReglagesFRDe(const ContextePerso& contexte) {
-  return dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1));
-}
-
 int EntierFR(const ContextePerso& contexte, reglages_fr::PositionReglage p, int defaut) {
-  const ReglagesFR* r = ReglagesFRDe(contexte);
+  const ReglagesFR* r = ReglagesFRDe(&contexte);
   return r ? r->Entier(p) : defaut;
 }
 
@@ -206,12 +201,12 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
             .habilete = [](const ContextePerso& c) { return EntierFR(c, reglages_fr::pos::kAuteurHabilete, 1); },
             .contexteStandard =
                 [](const ContextePerso& c) {
-                  const ReglagesFR* r = ReglagesFRDe(c);
+                  const ReglagesFR* r = ReglagesFRDe(&c);
                   return !r || r->EstContexteStandard();
                 },
             .rectificationAvecChoixAmbiguite =
                 [](const ContextePerso& c) {
-                  const ReglagesFR* r = ReglagesFRDe(c);
+                  const ReglagesFR* r = ReglagesFRDe(&c);
                   return r && r->Booleen(reglages_fr::pos::kRectificationFrancais) &&
                          r->Entier(reglages_fr::pos::kRectificationChoixAmbiguiteRectification) >= 1;
                 },

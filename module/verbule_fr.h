@@ -74,6 +74,7 @@ class VerbuleFR : public VerbuleAbs {
   void DonneDescriptionMarque(void*, MarqueOuvrage& marque, int noMarque) override;
   UniChaineFormatee& DonneListeMarquesXML(UniChaineFormatee& sortie, void*, const std::vector<std::uint16_t>& marques,
                                           int mode, std::uint32_t filtres) override;
+  // `objet` is the caller's ListeMotsResultat (module/import_ancien_profil.h).
   void ImporteAncienProfil(const ContextePerso& contexte, void* objet) override;
   AnalyseurAbs* CreeAnalyseur(const ContextePerso& contexte) override;
   void CreeArborescencePrisme(ArborescencePrisme& arborescence) override;

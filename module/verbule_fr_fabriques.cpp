@@ -14,12 +14,14 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "guides/arborescence_guide_fr.h"
 #include "kdt/journal.h"
+#include "module/import_ancien_profil.h"
 #include "module/interface_analex_fr.h"
 #include "module/recherche_glossaire_fr.h"
 #include "module/verbule_fr.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/alertes_perso.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/fichier_dico_perso.h"
@@ -92,12 +94,12 @@ diacro::DicoDiacro* VerbuleFR::DonneDicoDiacro() { return nullptr; }
 EmplacementFichiers* VerbuleFR::DonneEmplacementFichiers() { return EmplacementFichiersFR::Commun(); }
 // A context without French settings gives the codes of the declaration values.
 kdt::ChaineN VerbuleFR::DonneCodeOrthographe(const ContextePerso& contexte) {
-  const auto* reglages = dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1));
+  const auto* reglages = ReglagesFRDe(&contexte);
   return kdt::ChaineN(reglages && reglages->EstOrthographeRectifiee() ? "rect" : "trad");
 }
 
 kdt::ChaineN VerbuleFR::DonneCodeRegion(const ContextePerso& contexte) {
-  const auto* reglages = dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1));
+  const auto* reglages = ReglagesFRDe(&contexte);
   switch (reglages ? reglages->Entier(reglages_fr::pos::kAuteurRegion) : 0) {
     case 1:
       return kdt::ChaineN("belgique");
@@ -170,7 +172,9 @@ UniChaineFormatee& VerbuleFR::DonneListeMarquesXML(UniChaineFormatee& sortie, vo
   return sortie;
 }
 
-void VerbuleFR::ImporteAncienProfil(const ContextePerso&, void*) {}
+void VerbuleFR::ImporteAncienProfil(const ContextePerso& contexte, void* objet) {
+  if (objet) ::ImporteAncienProfil(contexte, *static_cast<ListeMotsResultat*>(objet));
+}
 void VerbuleFR::CreeArborescencePrisme(ArborescencePrisme&) {}
 std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> VerbuleFR::CreeInfoFormeCanoniqueDicoPerso() {
   return rdico::CreationInfoFormeCanoniqueDicoPersoFR().CreeInfoFormeCanoniqueDicoPersoVide();

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "dico/formes/graphies_flexion.h"
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte) {
   int lettres = 0, majuscules = 0;
@@ -677,4 +678,35 @@ CollecteurAttributs::~CollecteurAttributs() {
   }
   composes_->clear();
   simples_->clear();
+}
+
+// ---- The listing of lexemes and dictionary forms
+
+void ChainesPourFlexion::DonneGraphiesFlexion(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
+                                              std::uint16_t flexion, std::uint8_t variante, int mode,
+                                              bool selecteur) const {
+  const rdico::IdentiteFlexion mot{&IdentDico(),
+                                   static_cast<std::uint32_t>(NoMot()),
+                                   static_cast<std::uint32_t>(NoMotRepresentant()),
+                                   NoVariante(),
+                                   EstDrapeau7(),
+                                   EstDrapeau4()};
+  rdico::DonneGraphiesFlexion(mot, sortie, contexte, flexion, variante, mode, selecteur);
+}
+
+void ChainesPourFlexion::DonneGraphiesToutesVariantes(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
+                                                      std::uint16_t flexion, int mode, bool selecteur) const {
+  DonneGraphiesFlexion(sortie, contexte, flexion, 255, mode, selecteur);
+}
+
+void ChainesPourFlexion::DonneGraphiesMemeVariante(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
+                                                   std::uint16_t flexion, int mode, bool selecteur) const {
+  DonneGraphiesFlexion(sortie, contexte, flexion, NoVariante(), mode, selecteur);
+}
+
+kdt::ChaineN ChainesPourFlexion::DonnePremiereGraphie(const ContextePerso* contexte, std::uint16_t flexion, int mode,
+                                                      bool selecteur) const {
+  std::vector<kdt::ChaineN> liste;
+  DonneGraphiesToutesVariantes(liste, contexte, flexion, mode, selecteur);
+  return liste.empty() ? kdt::ChaineN() : liste.front();
 }

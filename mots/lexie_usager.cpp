@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "dico/modeles_conjugaison.h"
+#include "constantes/modeles_conjugaison_constantes.h"
 #include "mots/feminin_pluriel.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"

@@ -3,8 +3,8 @@
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
-#include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
+#include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
 
 Mot::Mot() = default;

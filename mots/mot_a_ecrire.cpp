@@ -59,11 +59,6 @@ bool Mot::EstAnglicismeFautif(const void*) const {
   return false;
 }
 
-void Mot::RegenereForme(ContexteAnalyse*, Mot*, bool) {
-  VERBULE_A_ECRIRE(Mot::RegenereForme);
-  EvalueChangementDeForme(nullptr);
-}
-
 void Mot_Verbe::VerifieEuphonie(ContexteAnalyse*, Mot*, bool, bool) { VERBULE_A_ECRIRE(Mot_Verbe::VerifieEuphonie); }
 
 bool Mot::AIndicateurs(std::uint16_t) const {

@@ -3,7 +3,7 @@
 // form tests, regional tests, text differences, and the inflected forms.
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -223,6 +223,23 @@ void Mot::RegenereForme(const Mot* autre) {
                           autre->DonneNombre(), o);
   MetsForme(f);
   MetsFormeSauvee(f);
+}
+
+// A reading with gender and number whose features a correction changed takes
+// the lexeme's form for them («grand» → «grande»), with the case as typed.
+// A form whose gender and number are still those typed is kept as typed, so
+// that a variant spelling is never swapped for the lexeme's first one; the
+// other readings keep their form.
+void Mot::RegenereForme(ContexteAnalyse*, Mot*, bool) {
+  EvalueChangementDeForme(nullptr);
+  if (!AGenre() || !EstDrapeau3()) return;
+  const std::uint8_t genre = DonneGenre(), nombre = DonneNombre();
+  if (genre == DonneGenreAccord() && nombre == DonneNombreAccord()) return;
+  kdt::ChaineN f = DonneFormeFlechie(0, 0, 0, genre, nombre, DonneOptionsFlexion() | 0x402);
+  if (f.EstVide()) return;
+  AppliqueCasseAuTexte(f, true);
+  if (EstDrapeauMorpho4() && f[0] != u'-') f = kdt::ChaineN(u"-") + f;
+  forme_ = f;
 }
 
 std::uint32_t Mot::DonneMarquesVariante(kdt::ChaineN* etiquette) const {

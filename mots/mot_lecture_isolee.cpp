@@ -4,7 +4,7 @@
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 #include "verbule/recherche_dico.h"
 
 bool Mot::EstHorsPhrase() const {

@@ -1,7 +1,7 @@
 #include <span>
 
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 bool Mot::ATraitRegionalDeLaRegionChoisie() const {
   static constexpr typTrait k1[] = {116, 140, 3695}, k2[] = {118}, k3[] = {136, 147, 146, 148, 137, 144},

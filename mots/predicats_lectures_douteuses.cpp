@@ -3,7 +3,7 @@
 
 #include "mots/mot.h"
 #include "mots/predicats_conjonctions.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "mots/table_mots_fixes.h"
 
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 bool EstAdjectifProbableMasculin(Mot* m) {
   return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) && (m->DonneGenre() & 1);

@@ -15,6 +15,7 @@
 #include "mots/mot.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verifications/espacements.h"
 
@@ -77,7 +78,7 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   }
   if (n->EstVerbe() || n->DonneCategorie() == 468 || n->DonneCategorie() == 463) return t;
   const ContextePerso* perso = n->mot->DonneContextePerso();
-  const auto* reglages = perso ? dynamic_cast<const ReglagesFR*>(perso->DonneReglagesLangue(1)) : nullptr;
+  const auto* reglages = ReglagesFRDe(perso);
   const std::uint8_t rang = RangDuPronom(n);
   const bool je = rang == 1 || n->EstPronomJe(), tu = rang == 2 || n->EstPronomTu(false);
   if (je || tu) {

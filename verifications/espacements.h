@@ -27,8 +27,6 @@ struct ClassementEspace {
   bool initiale = false;  // kind 10 rather than 9
 };
 
-// The French settings of the analysis's user context; null without one.
-const ReglagesFR* DonneReglagesFR(const ContexteAnalyse* contexte);
 // The host's linguistic preference of the Nimbeo product line (least body:
 // the framework does not report it yet).
 bool EstDansNimbeo(const ContexteAnalyse* contexte);

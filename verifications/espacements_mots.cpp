@@ -22,6 +22,7 @@
 #include "verifications/espacements.h"
 #include "verifications/espacements_communs.h"
 #include "verifications/predicats_surface.h"
+#include "verifications/verifications_surface.h"
 
 namespace pos = reglages_fr::pos;
 
@@ -84,7 +85,7 @@ void VerifieBarreOblique(ContexteAnalyse* c, Mot* l, Mot* r, int n) {
 
 // Step 8.2: the blanks between a province and its postal code.
 void VerifieCodePostal(ContexteAnalyse* c, Mot* l, Mot* r, int n) {
-  const ReglagesFR* reglages = DonneReglagesFR(c);
+  const ReglagesFR* reglages = ReglagesDeLAnalyse(c);
   const int v = reglages ? reglages->Entier(pos::kAdressesAlerterEspaceDoubleCodePostal) : 1;
   const bool nimbeo = EstDansNimbeo(c);
   const char* texte = nullptr;
@@ -233,7 +234,7 @@ void VerifieReglesFixes(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m, int n) {
     return;
   }
   if (n >= 2) {
-    const ReglagesFR* reglages = DonneReglagesFR(c);
+    const ReglagesFR* reglages = ReglagesDeLAnalyse(c);
     if (EstDansNimbeo(c) || !reglages || !reglages->Booleen(pos::kEspacementsCorrigerEspacesSuperflues) ||
         l->BlancsSuivantsIncluentRetour())
       return;
@@ -409,7 +410,7 @@ void VerifieEspaceEntreMots(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m) {
   ClassementEspace classe;
   if (l->ClasseEspacement(cL, m, r, cR, &classe)) {
     if (nimbeo) return;
-    const ReglagesFR* reglages = DonneReglagesFR(c);
+    const ReglagesFR* reglages = ReglagesDeLAnalyse(c);
     if (!reglages) return;
     if ((classe.ponctuation && !reglages->Booleen(pos::kEspacementsCorrigerEspacesSignesPonctuation)) ||
         (classe.paires && !reglages->Booleen(pos::kEspacementsCorrigerEspacesSignesPonctuationParPaire)) ||

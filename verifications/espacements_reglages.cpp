@@ -11,14 +11,15 @@
 #include "constantes/types_erreur_enums.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
-#include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verifications/espacements.h"
 #include "verifications/espacements_communs.h"
 #include "verifications/predicats_surface.h"
+#include "verifications/verifications_surface.h"
 
 namespace pos = reglages_fr::pos;
 
@@ -219,7 +220,7 @@ void VerifieEspaceSignePaire(ContexteAnalyse* c, Mot* l, Mot* r, const char* nom
     return;
   Mot* signe = l->EstSigneOuvrant() ? l : r;
   if (!signe) return;
-  const ReglagesFR* reglages = DonneReglagesFR(c);
+  const ReglagesFR* reglages = ReglagesDeLAnalyse(c);
   if (!reglages) return;
   int valeur = 6;
   IdReglage reglage;
@@ -264,10 +265,6 @@ void VerifieEspaceSignePaire(ContexteAnalyse* c, Mot* l, Mot* r, const char* nom
 }  // namespace
 
 // ---- Shared pieces --------------------------------------------------------------------------------
-
-const ReglagesFR* DonneReglagesFR(const ContexteAnalyse* c) {
-  return c && c->contextePerso ? dynamic_cast<const ReglagesFR*>(c->contextePerso->DonneReglagesLangue(1)) : nullptr;
-}
 
 const char* DonneNomEspace(int genre) {
   switch (genre) {
@@ -418,7 +415,7 @@ void VerifieEspaceAvantSigne(ContexteAnalyse* c, Mot* l, Mot* s, typCateg, int v
 
 void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r, typCateg cR, Maman* m,
                                  const ClassementEspace& classe) {
-  const ReglagesFR* reglages = DonneReglagesFR(c);
+  const ReglagesFR* reglages = ReglagesDeLAnalyse(c);
   if (!reglages) return;
   const bool signeDroit = r && (cR == 176 || cR == 177 || cR == 179 || cR == 188) && !r->EstSigneOuvrant();
   if (l->EstSigneOuvrant() || signeDroit) {
@@ -532,7 +529,7 @@ void ContexteAnalyse::VerifieEspaceApresFinDePhrase(Mot* w) {
   const int n = w->DonneDrapeauxMorpho30();
   if (EstDansNimbeo(this) || w->BlancsSuivantsIncluentRetour() || w->BlancsSuivantsContiennentInvisibles() || n > 2)
     return;
-  const ReglagesFR* reglages = DonneReglagesFR(this);
+  const ReglagesFR* reglages = ReglagesDeLAnalyse(this);
   if (!reglages) return;
   const typCateg c = w->DonneCategorie();
   if (c == 180) {

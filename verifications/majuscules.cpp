@@ -10,10 +10,10 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
-#include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verifications/majuscules_outils.h"
 #include "verifications/verifications.h"
@@ -35,7 +35,7 @@ ReglagesCasse LitReglages(SArbre* n) {
   if (!contexte) return r;
   r.nimbeo = contexte->DonnePrefsLing().EstDansNimbeo();
   r.quebec = EstRegionQuebecCanada(contexte);
-  const ReglagesFR* reglages = ReglagesDuContexte(contexte);
+  const ReglagesFR* reglages = ReglagesFRDe(contexte);
   if (!reglages) return r;
   namespace pos = reglages_fr::pos;
   r.inhabituelles = reglages->Entier(pos::kMajusculesMajusculesInhabituelles);

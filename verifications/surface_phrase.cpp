@@ -16,6 +16,7 @@
 #include "verbule/phrase.h"
 #include "verifications/espacements.h"
 #include "verifications/predicats_surface.h"
+#include "verifications/verifications_surface.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void VerifiePonctuationDuNoeud(SArbre* racine, ContexteAnalyse* c, Maman* relati
       racine->VerifieMajusculePremierMot(c, racine, 0);
   }
   if (terminee) return;
-  const ReglagesFR* reglages = DonneReglagesFR(c);
+  const ReglagesFR* reglages = ReglagesDeLAnalyse(c);
   if (!reglages || !reglages->Booleen(reglages_fr::pos::kPonctuationAjoutePointFinalFinParagr)) return;
   if (!c->EstSegmentEnFinDePhrase(false) || !c->EstFinDeParagraphe(false) || !racine->EstVerbe()) return;
   SArbre* droite = racine->DonneNoyauDroit();

@@ -6,6 +6,7 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 
 FabriqueTypeDeDetection FabriqueSurface(const char* nom) {
@@ -29,12 +30,8 @@ void SignaleEntreNoeuds(SArbre* n, SArbre* autre, const char* nom, SArbre* lie, 
   if (const TypeDeDetectionFR* t = TypeDetectionArbre(nom)) n->SignaleDetectionEntre(autre, t, lie, 0, nullptr, m);
 }
 
-const ReglagesFR* ReglagesDuContexte(const ContextePerso* contexte) {
-  return contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
-}
-
 const ReglagesFR* ReglagesDeLAnalyse(const ContexteAnalyse* contexte) {
-  return contexte ? ReglagesDuContexte(contexte->contextePerso) : nullptr;
+  return contexte ? ReglagesFRDe(contexte->contextePerso) : nullptr;
 }
 
 bool EstDansNimbeo(const ContexteAnalyse* contexte) {

@@ -26,9 +26,8 @@ void SignaleEntreMots(Mot* w, Mot* autre, const char* nom, Mot* tiers = nullptr)
 // Raises the named detection on node N, or spanning N and the other node.
 void SignaleSurNoeud(SArbre* n, const char* nom, SArbre* lie = nullptr, Maman* m = nullptr);
 void SignaleEntreNoeuds(SArbre* n, SArbre* autre, const char* nom, SArbre* lie = nullptr, Maman* m = nullptr);
-// The French settings of the analysis's user (of a user context), or null.
+// The French settings of the analysis's user, or null.
 const ReglagesFR* ReglagesDeLAnalyse(const ContexteAnalyse* contexte);
-const ReglagesFR* ReglagesDuContexte(const ContextePerso* contexte);
 // The Nimbeo environment of the analysis's user (false without a user).
 bool EstDansNimbeo(const ContexteAnalyse* contexte);
 

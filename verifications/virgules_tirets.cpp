@@ -11,6 +11,7 @@
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verifications/verifications_surface.h"
 
 namespace {
@@ -108,7 +109,7 @@ void Mot::VerifieVirguleRequise(Mot* w2, bool complet) {
     SignaleSurMot(this, "VirguleRequise_AvantEtc", w2);
     return;
   }
-  const ReglagesFR* r = ReglagesDuContexte(DonneContextePerso());
+  const ReglagesFR* r = ReglagesFRDe(DonneContextePerso());
   if (!r || !r->Booleen(pos::kPonctuationAlerterVirguleDevantMaisOuCar)) return;
   const bool car = w2->EstMotFixe(MotFixeCar);
   const bool virguleAvant = TrouveMotAGauche([](Mot* m) { return m->EstCategorie(184); }, false, false) != nullptr;

@@ -9,12 +9,6 @@
 
 namespace rdico {
 
-bool EstCategorieNominale(std::uint16_t c) {
-  return (c >= 45 && c <= 76) || (c >= 80 && c <= 94) || c == 100 || c == 101 || (c >= 108 && c <= 110) ||
-         (c >= 112 && c <= 134) || (c >= 136 && c <= 146) || (c >= 148 && c <= 150) || c == 677 || c == 682 ||
-         c == 683 || c == 731 || c == 732 || c == 756;
-}
-
 bool EstCategorieNominaleOuAssimilee(std::uint16_t c) {
   return EstCategorieNominale(c) || c == 42 || c == 43 || c == 208 || c == 726 || c == 727;
 }

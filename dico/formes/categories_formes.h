@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "constantes/libelles_categories.h"
+
 namespace rdico {
 
 // The 95 nominal categories (those that carry gender and number).
-bool EstCategorieNominale(std::uint16_t categorie);
+using ::EstCategorieNominale;
 // A nominal category, or 42, 43, 208, 726, 727.
 bool EstCategorieNominaleOuAssimilee(std::uint16_t categorie);
 // Categories that the adjective and past-participle dictionary kind drops.

@@ -11,6 +11,7 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 
 namespace rdico {
@@ -282,7 +283,7 @@ std::set<int> InfoFormeDicoFrancais::DonneCodesRemarques(const ContextePerso* co
   auto A = [&](std::uint16_t code) { return TrouveAttribut(code, nullptr); };
   auto D = [&](std::uint16_t classe) { return TrouveDescripteur(0, classe, nullptr, false); };
   const std::uint16_t cat = NoCateg();
-  const auto* reglages = contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+  const auto* reglages = ReglagesFRDe(contexte);
   const bool quebec = reglages && reglages->Entier(reglages_fr::pos::kAuteurRegion) == 3;
   // 1-4: usage, region, symbols, descriptors.
   if (A(60) || A(61) || A(62) || A(3166)) r.insert(278);

@@ -4,6 +4,7 @@
 #include "dico/formes/info_forme_dico_francais.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 
 namespace {
@@ -61,7 +62,7 @@ ClassesFlexions ClassesDe(const rdico::InfoFormeDicoFrancais& f) {
 
 // The user accepts or imposes the rectified spelling.
 bool AccepteGraphieRectifiee(const ContextePerso* contexte) {
-  const auto* reglages = contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+  const auto* reglages = ReglagesFRDe(contexte);
   if (!reglages) return false;
   const std::int32_t choix = reglages->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe);
   return choix == 1 || choix == 2;

@@ -2,7 +2,7 @@
 // search options' exclusions.
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 namespace rdico {
 

@@ -4,9 +4,9 @@
 
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche_dico_grimoire_francais.h"
-#include "mots/lexie.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 
 namespace rdico {
@@ -14,10 +14,6 @@ namespace rdico {
 namespace {
 
 std::atomic<const SourceGraphiesFlexion*> sourceInstallee{nullptr};
-
-const ReglagesFR* ReglagesDe(const ContextePerso* contexte) {
-  return contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
-}
 
 const RechercheDicoGrimoireFrancais* DicoDe(const ContextePerso* contexte) {
   return contexte ? dynamic_cast<const RechercheDicoGrimoireFrancais*>(contexte->DonneRechercheDicoLangue(1)) : nullptr;
@@ -34,12 +30,12 @@ kdt::ChaineN DonneFormePourNoForme(const ContextePerso* contexte, std::uint32_t 
 }
 
 int DonneChoixRectification(const ContextePerso* contexte) {
-  const ReglagesFR* r = ReglagesDe(contexte);
+  const ReglagesFR* r = ReglagesFRDe(contexte);
   return r ? r->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe) : 2;
 }
 
 int DonneChoixAmbiguiteRectification(const ContextePerso* contexte) {
-  const ReglagesFR* r = ReglagesDe(contexte);
+  const ReglagesFR* r = ReglagesFRDe(contexte);
   return r ? r->Entier(reglages_fr::pos::kRectificationChoixAmbiguiteRectification) : 0;
 }
 
@@ -106,37 +102,6 @@ kdt::ChaineN DonnePremiereGraphie(const IdentiteFlexion& mot, const ContextePers
 }
 
 }  // namespace rdico
-
-// ---- The listing of lexemes and dictionary forms
-
-void ChainesPourFlexion::DonneGraphiesFlexion(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
-                                              std::uint16_t flexion, std::uint8_t variante, int mode,
-                                              bool selecteur) const {
-  const rdico::IdentiteFlexion mot{&IdentDico(),
-                                   static_cast<std::uint32_t>(NoMot()),
-                                   static_cast<std::uint32_t>(NoMotRepresentant()),
-                                   NoVariante(),
-                                   EstDrapeau7(),
-                                   EstDrapeau4()};
-  rdico::DonneGraphiesFlexion(mot, sortie, contexte, flexion, variante, mode, selecteur);
-}
-
-void ChainesPourFlexion::DonneGraphiesToutesVariantes(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
-                                                      std::uint16_t flexion, int mode, bool selecteur) const {
-  DonneGraphiesFlexion(sortie, contexte, flexion, 255, mode, selecteur);
-}
-
-void ChainesPourFlexion::DonneGraphiesMemeVariante(std::vector<kdt::ChaineN>& sortie, const ContextePerso* contexte,
-                                                   std::uint16_t flexion, int mode, bool selecteur) const {
-  DonneGraphiesFlexion(sortie, contexte, flexion, NoVariante(), mode, selecteur);
-}
-
-kdt::ChaineN ChainesPourFlexion::DonnePremiereGraphie(const ContextePerso* contexte, std::uint16_t flexion, int mode,
-                                                      bool selecteur) const {
-  std::vector<kdt::ChaineN> liste;
-  DonneGraphiesToutesVariantes(liste, contexte, flexion, mode, selecteur);
-  return liste.empty() ? kdt::ChaineN() : liste.front();
-}
 
 namespace rdico {
 

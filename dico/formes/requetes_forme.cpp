@@ -12,6 +12,7 @@
 #include "mots/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 
 namespace rdico {
@@ -19,7 +20,7 @@ namespace rdico {
 namespace {
 
 int Region(const ContextePerso* contexte) {
-  const auto* r = contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+  const auto* r = ReglagesFRDe(contexte);
   return r ? r->Entier(reglages_fr::pos::kAuteurRegion) : 0;
 }
 

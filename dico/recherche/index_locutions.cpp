@@ -2,6 +2,7 @@
 
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/interface_analex.h"
 #include "verbule/recherche_dico.h"
@@ -117,7 +118,7 @@ bool IndexDefinitionsLocutions::InfoLocutionPourNo(std::uint32_t no, InfoLocutio
 bool InfoLocutionEstOKPourContexte(const ContextePerso* contexte, const InfoLocutionAnalogie& info, int genre) {
   if (genre == 1 && (info.Drapeaux & 1)) return false;
   if (!(info.Drapeaux & 2)) return true;
-  const auto* r = contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
+  const auto* r = ReglagesFRDe(contexte);
   return r && r->Entier(reglages_fr::pos::kAuteurRegion) == 3;
 }
 

@@ -5,10 +5,15 @@
 // "./donnees". Under it: "Communes" (common data), "Dicos" (dictionaries and
 // models), "Guides" (guides, with resources in "Ressources"), "Traductions".
 // Language modules derive from EmplacementFichiers and add their own folders.
+// The user's personal-files folder (RepFichPers) is the one set by
+// MetsRepFichPers, else $VERBULE_FICHIERS_PERSO, else $XDG_DATA_HOME/verbule,
+// else ~/.local/share/verbule.
 // The directory may be set before the module starts; reads are thread-safe.
 #pragma once
 
 #include "kdt/chemin.h"
+
+class ContextePerso;
 
 class EmplacementFichiers {
  public:
@@ -25,4 +30,7 @@ class EmplacementFichiers {
   static kdt::UniChemin DonneCheminDeBaseDonneesCommunes();
   static void MetsRepertoireDonnees(const kdt::UniChemin& repertoire);
   static kdt::UniChemin DonneRepertoireDonnees();
+  static kdt::UniChemin RepFichPers(const ContextePerso& contexte);
+  // An empty path goes back to the environment's folder.
+  static void MetsRepFichPers(const kdt::UniChemin& repertoire);
 };

@@ -6,8 +6,8 @@
 #include "analex/detections_lexicales.h"
 #include "mots/fabrique_mots_test.h"
 #include "mots/mots_fixes.h"
-#include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "analex_test_commun.h"
 #include "mots/dico_usager.h"
 #include "mots/fabrique_mots_test.h"
-#include "mots/services_reglages.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico_test.h"
-#include "mots/services_reglages.h"
 #include "mots/table_mots_fixes.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fabrique_mots_test.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 using essai::Lecture;
 

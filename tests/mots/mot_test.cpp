@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "fabrique_mots_test.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 using essai::Lecture;
 

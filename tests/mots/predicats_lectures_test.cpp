@@ -11,7 +11,7 @@
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_reglages_espaces.h"
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 
 namespace {

@@ -51,6 +51,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il part, dit-il, demain.",
       "Il pleut, dit-on.",
       "Une fois qu'elle est terminée, le RAID revient dans son état normal.",
+      // A noun with «de» + infinitive: the infinitive is no participle.
+      "Il a la possibilité de l'installer.",
+      "Il a envie de l'acheter.",
+      "Nous avons l'intention de venir.",
+      "Il n'a pas le temps de lire.",
   };
   int code = -1;
   const auto r = CorrigeLignes(phrases, &code);

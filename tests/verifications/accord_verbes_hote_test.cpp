@@ -59,7 +59,10 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Nous avons mangés.", "AccordPartPasseSansCOD_Invariable", 11, 17, "mangé", "Nous avons mangé."},
       {"Les pommes que j’ai mangé sont bonnes.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 25, "mangées",
        "Les pommes que j’ai mangées sont bonnes."},
-      {"Elle est petit.", "AccordAttributAvecAgent_Feminin", 9, 14, nullptr, "Elle est petite."},
+      {"Elle est petit.", "AccordAttributAvecAgent_Feminin", 9, 14, "petite", "Elle est petite."},
+      {"Ils sont malade.", "AccordAttributAvecAgent_Pluriel", 9, 15, "malades", "Ils sont malades."},
+      {"Les maisons sont grande.", "AccordAttributAvecAgent_Pluriel", 17, 23, "grandes", "Les maisons sont grandes."},
+      {"Elle semble content.", "AccordAttributAvecAgent_Feminin", 12, 19, "contente", "Elle semble contente."},
       // «que» after a noun that takes no «que» clause is the relative pronoun, object of «vu».
       {"La fille que j’ai vu est partie.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 18, 20, "vue",
        "La fille que j’ai vue est partie."},

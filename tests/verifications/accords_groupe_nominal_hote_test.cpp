@@ -103,15 +103,16 @@ TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
   EXPECT_EQ(r[0][0].texte, "enfant");
 }
 
+// A reference cites the reading's form, which the correction has rebuilt.
 TEST(AccordsGroupeNominal, Messages) {
   const auto r = Corrige({"Les enfant jouent.", "Il ouvre le porte.", "Ils habitent une grand maison."});
   ASSERT_EQ(r.size(), 3u);
   ASSERT_FALSE(r[0].empty());
-  EXPECT_EQ(r[0][0].message, "«enfant» et «les» doivent être du même nombre.");
+  EXPECT_EQ(r[0][0].message, "«enfants» et «les» doivent être du même nombre.");
   ASSERT_FALSE(r[1].empty());
   EXPECT_EQ(r[1][0].message, "«le» et «porte» doivent être du même genre.");
   ASSERT_FALSE(r[2].empty());
-  EXPECT_EQ(r[2][0].message, "«grand» et «maison» doivent être du même genre.");
+  EXPECT_EQ(r[2][0].message, "«grande» et «maison» doivent être du même genre.");
 }
 
 TEST(AccordsGroupeNominal, GroupesCorrects) {

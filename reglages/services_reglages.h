@@ -1,11 +1,17 @@
-// The French settings that readings and lexemes read, answered by the
-// installed settings reader; without one, the defaults (region 0, «nous» 0,
-// skill 1, a standard context, no rectification preference).
+// The French settings of a user context: the context's ReglagesFR, and the
+// values that readings and lexemes read, answered by the installed settings
+// reader; without one, the defaults (region 0, «nous» 0, skill 1, a standard
+// context, no rectification preference).
 //
 // The reader is installed once before analyses start and read by any thread.
 #pragma once
 
 class ContextePerso;
+class ReglagesFR;
+
+// The context's French settings (language 1); null without a context or when
+// its settings of language 1 are not French. Owned by the context.
+const ReglagesFR* ReglagesFRDe(const ContextePerso* contexte);
 
 struct LecteurReglagesMots {
   int (*region)(const ContextePerso& contexte) = nullptr;       // reglages.auteur.region

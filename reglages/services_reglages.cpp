@@ -1,4 +1,4 @@
-#include "mots/services_reglages.h"
+#include "reglages/services_reglages.h"
 
 #include <atomic>
 #include <cstdint>
@@ -12,11 +12,11 @@ std::atomic<int (*)(const ContextePerso&)> lecteurNous{nullptr};
 std::atomic<int (*)(const ContextePerso&)> lecteurHabilete{nullptr};
 std::atomic<bool (*)(const ContextePerso&)> lecteurStandard{nullptr};
 std::atomic<bool (*)(const ContextePerso&)> lecteurRectification{nullptr};
+}  // namespace
 
 const ReglagesFR* ReglagesFRDe(const ContextePerso* contexte) {
   return contexte ? dynamic_cast<const ReglagesFR*>(contexte->DonneReglagesLangue(1)) : nullptr;
 }
-}  // namespace
 
 void InstalleLecteurReglagesMots(const LecteurReglagesMots& lecteur) {
   lecteurRegion.store(lecteur.region);

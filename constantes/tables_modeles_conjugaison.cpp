@@ -1,6 +1,6 @@
 // Generated from the morphology data; do not edit by hand.
 // clang-format off
-#include "dico/modeles_conjugaison.h"
+#include "constantes/modeles_conjugaison_constantes.h"
 
 const std::array<ModeleConjugaisonConstantes, kNbModelesConjugaison> TableModelesConjugaison = {{
     // name, code, base model, infinitive class, stem cut
