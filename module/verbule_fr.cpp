@@ -307,7 +307,7 @@ void VerbuleFR::Termine() {
     LibereTablesAnalyse();
     LibereDetections();
   }
-  if (ExisteDetecteurMotsManquants()) AnalyseNeuronale::Moteur::LibererInterpreteur(DonneDetecteurMotsManquants());
+  if (DetecteurMotsManquantsExiste()) AnalyseNeuronale::Moteur::LibererInterpreteur(DonneDetecteurMotsManquants());
   LibereSingletonsTexte();
   diacro::DicoDiacro::LibereSingleton();
   DicoHistorique::LibereSingleton();

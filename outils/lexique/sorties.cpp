@@ -127,6 +127,51 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
                         " lignes au lieu de 1870");
 }
 
+namespace {
+
+// The few category contexts that the lexicon cannot give (it has no
+// frequencies): a finite verb rarely opens a sentence or follows another
+// finite verb, where «à» often stands, and never follows a determiner; and «à» is often followed by a
+// determiner. Each pair (previous token, token) scores the token's category
+// share plus its adjustment (log10) less two back-off steps, so that it
+// differs by that much from a pair the model lacks (scored by the token's
+// category after two back-off steps).
+std::vector<std::string> VerbesConjugues() {
+  std::vector<std::string> v;
+  for (int f = 21; f <= 62; ++f) v.push_back("151_" + std::to_string(f));
+  for (int f = 69; f <= 71; ++f) v.push_back("151_" + std::to_string(f));
+  return v;
+}
+
+void AjouteContextesCategories(const std::map<std::uint16_t, double>& parCategorie, double total,
+                               std::vector<ModeleDeLangueJ1::Entree>& entrees) {
+  std::vector<std::string> verbes = VerbesConjugues(), debutOuVerbe = VerbesConjugues();
+  debutOuVerbe.push_back("<s>_");
+  const std::vector<std::string> determinants = {"53_", "53_17", "53_18", "53_19", "53_20"};
+  struct Contexte {
+    const std::vector<std::string>& precedents;
+    std::vector<std::string> suivants;
+    double ajustement;
+  };
+  const Contexte contextes[] = {{debutOuVerbe, verbes, -3.0},
+                                {determinants, verbes, -3.0},
+                                {debutOuVerbe, {"5_"}, 1.5},
+                                {{"5_"}, determinants, 1.2}};
+  for (const Contexte& c : contextes)
+    for (const std::string& p : c.precedents)
+      for (const std::string& s : c.suivants) {
+        const std::uint32_t codes[2] = {ModeleDeLangueJ1::CodeJeton(kdt::ChaineN(p)),
+                                        ModeleDeLangueJ1::CodeJeton(kdt::ChaineN(s))};
+        const auto categorie = static_cast<std::uint16_t>((codes[1] - 4) / 128);
+        const auto it = parCategorie.find(categorie);
+        const double part = it != parCategorie.end() ? std::log10(it->second / total) : std::log10(0.1 / total);
+        entrees.push_back({ModeleDeLangueJ1::CleJetons(codes, 2),
+                           static_cast<float>(part + c.ajustement + 2 * ModeleDeLangueJ1::kPenaliteRepli)});
+      }
+}
+
+}  // namespace
+
 void EcritModeles(const Compilateur& c, const std::string& dossierDicos) {
   // Without frequencies, a word weighs by its number of forms and a category
   // by the number of (form, word) entries it has.
@@ -145,13 +190,16 @@ void EcritModeles(const Compilateur& c, const std::string& dossierDicos) {
   ModeleDeLangueJ1::Ecris(kdt::RoutinesGenerales::DonneCheminPourTypRep(dicos, kNomModeleDeLangue),
                           ModeleDeLangueJ1::Genre::Mots, 1, static_cast<float>(std::log10(0.1 / total)),
                           std::move(mots));
+  AjouteContextesCategories(parCategorie, total, categories);
   ModeleDeLangueJ1::Ecris(kdt::RoutinesGenerales::DonneCheminPourTypRep(dicos, kNomModeleDeCategories),
-                          ModeleDeLangueJ1::Genre::Categories, 1, static_cast<float>(std::log10(0.1 / total)),
+                          ModeleDeLangueJ1::Genre::Categories, 3, static_cast<float>(std::log10(0.1 / total)),
                           std::move(categories));
 }
 
 std::vector<std::pair<std::u16string, float>> ProbabilitesReaccentuation(const Compilateur& c) {
-  // P(spelling | category, inflection) = 1 / number of spellings of that pair.
+  // P(spelling | category, inflection) = 1 / number of spellings of that
+  // pair, less 0.01 (log10) per accented letter: without frequencies, an
+  // accented homograph of the same pair does not outweigh what was typed.
   std::map<std::pair<std::uint16_t, int>, std::set<std::u16string>> graphies;
   for (const auto& m : c.Mots())
     for (const auto& fo : m.formes) {
@@ -163,8 +211,12 @@ std::vector<std::pair<std::u16string, float>> ProbabilitesReaccentuation(const C
   for (const auto& [cle, ensemble] : graphies) {
     std::u16string suffixe =
         VersU16("|" + std::to_string(cle.first) + "_" + (cle.second ? std::to_string(cle.second) : ""));
-    float valeur = static_cast<float>(-std::log10(static_cast<double>(ensemble.size())));
-    for (const auto& g : ensemble) r.emplace_back(g + suffixe, valeur);
+    const double valeur = -std::log10(static_cast<double>(ensemble.size()));
+    for (const auto& g : ensemble) {
+      const auto accents =
+          std::count_if(g.begin(), g.end(), [](char16_t u) { return kdt::UniCaractere::SansAccent(u) != u; });
+      r.emplace_back(g + suffixe, static_cast<float>(valeur - 0.01 * static_cast<double>(accents)));
+    }
   }
   std::sort(r.begin(), r.end());
   r.erase(std::unique(r.begin(), r.end(), [](const auto& x, const auto& y) { return x.first == y.first; }), r.end());

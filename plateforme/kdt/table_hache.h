@@ -128,6 +128,13 @@ class TableHache {
     if (!cellules_) AlloueCellules(ProchainNombrePremier(capacite_));
   }
   void ReinitialiseCellules(std::uint64_t n) { AlloueCellules(n); }
+  // Every cell back to a never-used one (key and value reset), the counts to
+  // 0; the cell array stays.
+  void Vide() {
+    if (cellules_)
+      for (std::uint64_t i = 0; i < capacite_; ++i) cellules_[static_cast<std::size_t>(i)] = Cellule{};
+    utilisees_ = supprimees_ = 0;
+  }
 
   // Rebuilds the table with n cells (more when the entries need them: then
   // a prime, so that every probe sequence visits every cell).

@@ -83,6 +83,11 @@ ModeleDeLangueJ1::Entree ModeleDeLangueJ1::DonneEntree(std::size_t i) const {
 }
 
 float ModeleDeLangueJ1::DonneLogProb(std::uint64_t cle) const {
+  float v;
+  return Cherche(cle, v) ? v : logProbInconnue_;
+}
+
+bool ModeleDeLangueJ1::Cherche(std::uint64_t cle, float& logProb) const {
   std::size_t bas = 0, haut = nb_;
   while (bas < haut) {
     std::size_t milieu = (bas + haut) / 2;
@@ -91,8 +96,57 @@ float ModeleDeLangueJ1::DonneLogProb(std::uint64_t cle) const {
     else
       haut = milieu;
   }
-  if (bas < nb_ && DonneEntree(bas).cle == cle) return DonneEntree(bas).logProb;
-  return logProbInconnue_;
+  if (bas < nb_ && DonneEntree(bas).cle == cle) {
+    logProb = DonneEntree(bas).logProb;
+    return true;
+  }
+  return false;
+}
+
+std::uint32_t ModeleDeLangueJ1::CodeJeton(const kdt::ChaineN& jeton) {
+  const std::u16string_view v = jeton.Vue();
+  if (v == u"<s>_") return 1;
+  if (v == u"</s>_") return 2;
+  if (v == u"<UNK>_") return 3;
+  const std::size_t t = v.find(u'_');
+  if (t == 0 || t == std::u16string_view::npos || t > 4 || v.size() - t - 1 > 3) return 0;
+  std::uint32_t c = 0, f = 0;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i == t) continue;
+    if (v[i] < u'0' || v[i] > u'9') return 0;
+    (i < t ? c : f) = (i < t ? c : f) * 10 + static_cast<std::uint32_t>(v[i] - u'0');
+  }
+  return f < 128 ? 4 + c * 128 + f : 0;
+}
+
+std::uint64_t ModeleDeLangueJ1::CleJetons(const std::uint32_t* codes, std::size_t n) {
+  std::uint64_t cle = (std::uint64_t{1} << 63) | (std::uint64_t{n & 3} << 60);
+  for (std::size_t i = 0; i < n; ++i) cle |= std::uint64_t{codes[n - 1 - i] & 0xFFFFF} << (20 * i);
+  return cle;
+}
+
+double ModeleDeLangueJ1::DonneLogProb(const std::vector<kdt::ChaineN>& jetons,
+                                      std::map<CleNgram, ValNgram>& cache) const {
+  if (jetons.empty()) return logProbInconnue_;
+  const std::size_t n = std::min<std::size_t>({jetons.size(), 3, std::max<std::uint32_t>(ordre_, 1)});
+  std::uint32_t codes[3] = {0, 0, 0};
+  for (std::size_t i = 0; i < n; ++i) codes[i] = CodeJeton(jetons[jetons.size() - n + i]);
+  const CleNgram cleCache{CleJetons(codes, n)};
+  if (auto it = cache.find(cleCache); it != cache.end()) return it->second.logProb;
+  double repli = 0;
+  double r = logProbInconnue_;
+  bool trouve = false;
+  for (std::size_t k = n; k >= 1 && !trouve; --k, repli += kPenaliteRepli) {
+    float v;
+    if (Cherche(CleJetons(codes + (n - k), k), v)) {
+      r = repli + v;
+      trouve = true;
+    }
+  }
+  // The plain category of the scored token.
+  if (float v; !trouve && codes[n - 1] >= 4 && Cherche((codes[n - 1] - 4) / 128, v)) r = repli + v;
+  cache.emplace(cleCache, ValNgram{r});
+  return r;
 }
 
 void ModeleDeLangueJ1::MettreEnCache() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -294,6 +296,34 @@ TEST(ModeleDeLangue, EcritureLectureEtDommages) {
     kdt::Fichier::EcrisTout(chemin, octets.data(), i);
     EXPECT_THROW(ModeleDeLangueJ1::Charge(chemin, ModeleDeLangueJ1::Genre::Mots), kdt::exceptions::Exception) << i;
   }
+}
+
+TEST(ModeleDeLangue, JetonsDeCategoriesAvecRepli) {
+  DossierDonneesTest d(false);
+  kdt::UniChemin chemin((d.Dicos() / "c.vml").string());
+  const std::uint32_t debut = ModeleDeLangueJ1::CodeJeton("<s>_"), a = ModeleDeLangueJ1::CodeJeton("5_"),
+                      det = ModeleDeLangueJ1::CodeJeton("53_19");
+  const std::uint32_t bigramme[] = {debut, a}, trigramme[] = {debut, a, det};
+  ModeleDeLangueJ1::Ecris(chemin, ModeleDeLangueJ1::Genre::Categories, 3, -9.0f,
+                          {{5, -4.0f},
+                           {53, -3.0f},
+                           {ModeleDeLangueJ1::CleJetons(bigramme, 2), -1.0f},
+                           {ModeleDeLangueJ1::CleJetons(trigramme, 3), -0.5f}});
+  auto m = ModeleDeLangueJ1::Charge(chemin, ModeleDeLangueJ1::Genre::Categories);
+  std::map<CleNgram, ValNgram> cache;
+  using J = std::vector<kdt::ChaineN>;
+  constexpr double r = ModeleDeLangueJ1::kPenaliteRepli;
+  EXPECT_DOUBLE_EQ(m->DonneLogProb(J{"<s>_", "5_", "53_19"}, cache), -0.5);
+  EXPECT_DOUBLE_EQ(m->DonneLogProb(J{"<s>_", "5_"}, cache), -1.0);
+  EXPECT_DOUBLE_EQ(m->DonneLogProb(J{"45_17", "5_"}, cache), 2 * r - 4.0) << "the category alone";
+  EXPECT_DOUBLE_EQ(m->DonneLogProb(J{"45_17", "<s>_", "5_"}, cache), r - 1.0) << "the bigram";
+  EXPECT_DOUBLE_EQ(m->DonneLogProb(J{"<UNK>_"}, cache), -9.0);
+  EXPECT_DOUBLE_EQ(m->DonneLogProb(J{}, cache), -9.0);
+  EXPECT_EQ(ModeleDeLangueJ1::CodeJeton("151_"), 4u + 151 * 128);
+  for (const char* invalide : {"", "_", "151", "x_1", "12345_1", "1_128"})
+    EXPECT_EQ(ModeleDeLangueJ1::CodeJeton(invalide), 0u) << invalide;
+  // The cache answers what the model answered.
+  EXPECT_EQ(cache.size(), 5u);
 }
 
 }  // namespace
