@@ -949,16 +949,6 @@ bool SArbre::EstMotPireAdjEtCategNoeud396EtDependantsTousParmiEtAutres() {
   return false;
 }
 
-bool SArbre::EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet() {
-  VERBULE_A_ECRIRE(SArbre::EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet);
-  return false;
-}
-
-bool SArbre::EstQuantifiantPluriel() {
-  VERBULE_A_ECRIRE(SArbre::EstQuantifiantPluriel);
-  return false;
-}
-
 bool SArbre::EstNomDeQuantiteDetermine() {
   VERBULE_A_ECRIRE(SArbre::EstNomDeQuantiteDetermine);
   return false;

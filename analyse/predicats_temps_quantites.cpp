@@ -79,6 +79,14 @@ bool SArbre::EstCategNumeralOrdinal75OuNom76OuNumeralCardinal() {
 }
 bool SArbre::EstNombreSansTrait() { return (Categ(this, 69) || Categ(this, 73)) && !mot->ATraitLexical28(); }
 
+bool SArbre::EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet() {
+  return Est(this, MotFixeQuelqueDet) || Est(this, MotFixePlusieursDet) ||
+         EstCategorieDansGroupe(DonneCategorie(), 582);
+}
+bool SArbre::EstQuantifiantPluriel() {
+  return EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet() || ArbreEstDeterminantTrait1064EtNombre(this, 1);
+}
+
 // ---- Hours, dates and stretches --------------------------------------------------------------
 
 bool SArbre::EstHeureApresDeterminantSingulier(SArbre* a) {
