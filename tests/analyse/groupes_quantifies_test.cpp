@@ -164,3 +164,29 @@ TEST_F(GroupesQuantifies, DatesEtDependants) {
 }
 
 }  // namespace
+
+namespace {
+
+class IsolementParVirgules : public essai::FixtureNoeuds {
+ protected:
+  IsolementParVirgules() : FixtureNoeuds({"ce", "soir", ",", "demain", ",", "il", "part"}) {}
+};
+
+TEST_F(IsolementParVirgules, VirgulesOuLimitesDePhrase) {
+  SArbre* v2 = Noeud({.categorie = 184, .position = 2}, 184);
+  SArbre* v4 = Noeud({.categorie = 184, .position = 4}, 184);
+  // «ce soir ,» opens the sentence and ends before a comma.
+  SArbre* ce = Noeud({.categorie = 53, .position = 0}, 53);
+  EXPECT_TRUE(
+      c_.EstIsoleParPonctuation(Noeud({.categorie = 45, .position = 1}, 510, {Gauche(ce, 122), Droite(v2, 321)})));
+  // «, demain ,» stands between two commas.
+  EXPECT_TRUE(
+      c_.EstIsoleParPonctuation(Noeud({.categorie = 35, .position = 3}, 35, {Gauche(v2, 321), Droite(v4, 321)})));
+  // Neither the same word without its commas nor «il part», which ends the
+  // sentence without a comma before it.
+  EXPECT_FALSE(c_.EstIsoleParPonctuation(Noeud({.categorie = 35, .position = 3}, 35)));
+  SArbre* il = Noeud({.categorie = 113, .position = 5}, 113);
+  EXPECT_FALSE(c_.EstIsoleParPonctuation(Noeud({.categorie = 151, .position = 6}, 151, {Gauche(il, 295)})));
+}
+
+}  // namespace
