@@ -29,7 +29,10 @@ bool NoyauDroitEstVirguleSansTrait26(SArbre* n) { return n->NoyauDroitEstVirgule
 
 }  // namespace
 
+// By its start position, then by the word of its leftmost head (a coordination
+// has no left link: its members are neither left nor right dependants).
 bool CommenceLaPhrase(SArbre* n) {
+  if (n && n->DonneDebut() == 0) return true;
   SArbre* gauche = n ? n->DonneNoyauGauche() : nullptr;
   return gauche && gauche->mot && gauche->mot->EstEnDebutDePhrase(false);
 }

@@ -120,7 +120,7 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
   const Attendu attendus[] = {
       {"Il a mangé a la maison.", "a", "Conf_V_Avoir_MotPrepA",
        "Ne pas confondre «a» (du verbe «avoir») et «à» (préposition)."},
-      {"Je ne sais pas ou il est.", "ou", "Conf_Conj_Ou_Adv_Ou_Pron_Ou",
+      {"La ville ou il habite est belle.", "ou", "Conf_Conj_Ou_Adv_Ou_Pron_Ou",
        "Ne pas confondre «ou» (conjonction indiquant un choix) et «où» (pronom relatif ou adverbe de lieu)."},
       {"Il est allé la bas.", "la", "Conf_N_La_Adv_La_PA_La",
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},

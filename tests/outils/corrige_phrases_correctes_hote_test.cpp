@@ -56,6 +56,13 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il a envie de l'acheter.",
       "Nous avons l'intention de venir.",
       "Il n'a pas le temps de lire.",
+      // Coordinated clauses and verbs: the coordination starts the sentence.
+      "Tu viens ou tu restes ?",
+      "Il vient ou il reste.",
+      "Il mange et il boit.",
+      "Il mange et boit.",
+      "Elle lit et écrit.",
+      "Pierre et Marie mangent.",
   };
   int code = -1;
   const auto r = CorrigeLignes(phrases, &code);

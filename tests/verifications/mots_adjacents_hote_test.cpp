@@ -78,7 +78,7 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"Il parle de le livre.", "AccordContractionRequise", "de le"},
       {"Il parle à les enfants.", "AccordContractionRequise", "à les"},
       // Commas.
-      {"Il pleut mais il fait beau.", "VirguleRequise_AvantMais", "pleut"},
+      {"Il pleut mais je sors.", "VirguleRequise_AvantMais", "pleut"},
       {"Il pleut,, et il vente.", "VirguleDeTrop_DoubleVirgule", ","},
       {"Il dit ceci, : rien.", "VirguleDeTrop_AvantSigne", ","},
       // Correct text raises nothing of these families.
