@@ -61,7 +61,7 @@ bool ContexteAnalyse::VerifieElementRelation157(SArbre* a) {
     case 389:
       return !ASujetSansTrait1348(a);
     case 510:
-      return !AnalyseGroupeQuantifieSimple(a, false, true);
+      return !AnalyseGroupeQuantifieSimple(this, a, false, true);
     case 435:
       return a->IntroducteurEstMot(1461);
     case 286:

@@ -45,7 +45,7 @@ bool ContexteAnalyse::VerifiePaireNominale(SArbre* tete, SArbre* dependant, bool
     return false;
   const std::uint8_t modes = tete->DonneTraitsVerbaux();
   if (!(modes & 15) && (!(modes & 16) || !dependant->EstEnonceIndependant(this))) return false;
-  if (!AnalyseGroupeQuantifieSimple(dependant, tete->EstParticipeSansAuxiliaireOuAvant(), penalise))
+  if (!AnalyseGroupeQuantifieSimple(this, dependant, tete->EstParticipeSansAuxiliaireOuAvant(dependant), penalise))
     return dependant->DonneCategorie() == 385 && dependant->DonneDependantDroite(42);
   return true;
 }

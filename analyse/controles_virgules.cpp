@@ -226,7 +226,7 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
           return EstCategorieDansGroupe(m->DonneCategorie(), 631) && m->DonneDependantGauche(20);
         }))
       return resultat(513);
-    if (AnalyseGroupeQuantifieSimple(n, true, false) &&
+    if (AnalyseGroupeQuantifieSimple(this, n, true, false) &&
         (!n->AInfoFlexionSauf(1664) || !n->EstSansDependantPropre(true)))
       return resultat(513);
     if (cat == 45) {

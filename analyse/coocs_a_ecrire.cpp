@@ -132,11 +132,6 @@ bool VerifiePairesSpeciales(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool EstCardinalDifferentDeUn(SArbre*) {
-  VERBULE_A_ECRIRE(EstCardinalDifferentDeUn);
-  return false;
-}
-
 bool EstNomPropreOuNomMarque(SArbre*) {
   VERBULE_A_ECRIRE(EstNomPropreOuNomMarque);
   return false;

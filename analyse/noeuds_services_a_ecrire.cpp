@@ -9,8 +9,3 @@ bool SArbre::ACategorieFlechie() {
   VERBULE_A_ECRIRE(SArbre::ACategorieFlechie);
   return false;
 }
-
-bool EstNumeralOrdinal(SArbre*) {
-  VERBULE_A_ECRIRE(EstNumeralOrdinal);
-  return false;
-}

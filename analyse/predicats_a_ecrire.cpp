@@ -27,11 +27,6 @@ bool ArbreADeterminantSingulierOuUn(SArbre*) {
   return false;
 }
 
-bool ArbreEstDeterminantTrait1064EtNombre(SArbre*, int) {
-  VERBULE_A_ECRIRE(ArbreEstDeterminantTrait1064EtNombre);
-  return false;
-}
-
 bool ArbreEstNumerique(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstNumerique);
   return false;
@@ -161,16 +156,6 @@ bool EstNomPropreProbableDeForme(ContexteAnalyse*, Mot*) {
 
 bool EstMotAvecAdvOuItouOuAussi(ContexteAnalyse*, SArbre*) {
   VERBULE_A_ECRIRE(EstMotAvecAdvOuItouOuAussi);
-  return false;
-}
-
-bool SArbre::EstMotDernierAdjOuProchain() {
-  VERBULE_A_ECRIRE(SArbre::EstMotDernierAdjOuProchain);
-  return false;
-}
-
-bool SArbre::EstDernierProchainOuPasse() {
-  VERBULE_A_ECRIRE(SArbre::EstDernierProchainOuPasse);
   return false;
 }
 
@@ -822,16 +807,6 @@ bool SArbre::EstCoordinationDeuxMembresDernierIndefini() {
   return false;
 }
 
-bool ContexteAnalyse::EstIsoleParPonctuation(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstIsoleParPonctuation);
-  return false;
-}
-
-bool ContexteAnalyse::EstIsoleParPonctuationNoeud(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstIsoleParPonctuationNoeud);
-  return false;
-}
-
 bool ContexteAnalyse::EstPaire235Bornee(std::uint16_t, std::uint16_t, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPaire235Bornee);
   return false;
@@ -866,11 +841,6 @@ bool EstDesFinsPrecedees(SArbre*) {
 
 bool ArbreEstQuantifiantSaufAn(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstQuantifiantSaufAn);
-  return false;
-}
-
-bool ArbreEstNombreEntre1Et31(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNombreEntre1Et31);
   return false;
 }
 
@@ -976,16 +946,6 @@ bool SArbre::EstAutreLectureMotFixeEtCategNoeud390EtDependantsTousParmiEtAutres(
 
 bool SArbre::EstMotPireAdjEtCategNoeud396EtDependantsTousParmiEtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstMotPireAdjEtCategNoeud396EtDependantsTousParmiEtAutres);
-  return false;
-}
-
-bool SArbre::EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet() {
-  VERBULE_A_ECRIRE(SArbre::EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet);
-  return false;
-}
-
-bool SArbre::EstQuantifiantPluriel() {
-  VERBULE_A_ECRIRE(SArbre::EstQuantifiantPluriel);
   return false;
 }
 
@@ -1095,11 +1055,6 @@ bool SArbre::EstComplementNominal(bool) {
 
 bool SArbre::EstGroupeNominalComplet(std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::EstGroupeNominalComplet);
-  return false;
-}
-
-bool SArbre::AdmetComplementDeNom(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AdmetComplementDeNom);
   return false;
 }
 
@@ -1809,11 +1764,6 @@ bool ArbreEstTrait1202(SArbre*) {
   return false;
 }
 
-bool ArbreEstTrait1082(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1082);
-  return false;
-}
-
 bool ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2);
   return false;
@@ -2031,11 +1981,6 @@ bool ArbreEstMotFinOuDebut(SArbre*) {
   return false;
 }
 
-bool ArbreEstMotMidiOuMinuit(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotMidiOuMinuit);
-  return false;
-}
-
 bool ArbreEstMotAvantMidiOuApresMidi(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMotAvantMidiOuApresMidi);
   return false;
@@ -2061,23 +2006,8 @@ bool ArbreEstMotDimanche(SArbre*) {
   return false;
 }
 
-bool ArbreEstJourDuMois(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstJourDuMois);
-  return false;
-}
-
 bool ArbreEstMoisSansAutreDependant(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMoisSansAutreDependant);
-  return false;
-}
-
-bool SArbre::EstMotCourantOuDebutOuFinN() {
-  VERBULE_A_ECRIRE(SArbre::EstMotCourantOuDebutOuFinN);
-  return false;
-}
-
-bool SArbre::EstMotMilieuOuDebutOuFinN() {
-  VERBULE_A_ECRIRE(SArbre::EstMotMilieuOuDebutOuFinN);
   return false;
 }
 
@@ -2093,16 +2023,6 @@ bool SArbre::EstConditionEtValeurNumeriqueEgal1() {
 
 bool SArbre::EstUnOuValeurUn() {
   VERBULE_A_ECRIRE(SArbre::EstUnOuValeurUn);
-  return false;
-}
-
-bool SArbre::EstCategNumeralOrdinal75OuNom76OuNumeralCardinal() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNumeralOrdinal75OuNom76OuNumeralCardinal);
-  return false;
-}
-
-bool SArbre::EstNombreSansTrait() {
-  VERBULE_A_ECRIRE(SArbre::EstNombreSansTrait);
   return false;
 }
 
@@ -2128,11 +2048,6 @@ bool SArbre::EstAnneeApresDepuis() {
 
 bool SArbre::EstAnneeApresEnOuDepuis() {
   VERBULE_A_ECRIRE(SArbre::EstAnneeApresEnOuDepuis);
-  return false;
-}
-
-bool SArbre::EstCourantAvecJourDuMois() {
-  VERBULE_A_ECRIRE(SArbre::EstCourantAvecJourDuMois);
   return false;
 }
 
@@ -2163,11 +2078,6 @@ bool SArbre::EstFoisAvecOrdinal(bool) {
 
 bool SArbre::EstNomDeDureeAvecDeterminant1068() {
   VERBULE_A_ECRIRE(SArbre::EstNomDeDureeAvecDeterminant1068);
-  return false;
-}
-
-bool SArbre::EstQuantiteAvecTemps(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstQuantiteAvecTemps);
   return false;
 }
 
@@ -2522,16 +2432,6 @@ bool SArbre::EstCategAccoladeOuCrochetOuParenthese() {
 
 bool SArbre::EstEncadreParParentheses(bool) {
   VERBULE_A_ECRIRE(SArbre::EstEncadreParParentheses);
-  return false;
-}
-
-bool SArbre::EstMotAvantOuApres() {
-  VERBULE_A_ECRIRE(SArbre::EstMotAvantOuApres);
-  return false;
-}
-
-bool SArbre::EstConditionEtInfoFlexion1862SaufDetermine() {
-  VERBULE_A_ECRIRE(SArbre::EstConditionEtInfoFlexion1862SaufDetermine);
   return false;
 }
 
@@ -3211,16 +3111,6 @@ bool ArbreOntMemeDeterminant(SArbre*, SArbre*) {
   return false;
 }
 
-bool ArbreEstTrait1166OuFraction(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1166OuFraction);
-  return false;
-}
-
-bool ArbreEstMotHeureOuTrait1416(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotHeureOuTrait1416);
-  return false;
-}
-
 bool ArbreEstAnOuMoisAvecDeterminantNumeral(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstAnOuMoisAvecDeterminantNumeral);
   return false;
@@ -3386,11 +3276,6 @@ bool SArbre::EstMotMinuteOuMinN14() {
   return false;
 }
 
-bool SArbre::EstHeureApresDeterminantSingulier(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstHeureApresDeterminantSingulier);
-  return false;
-}
-
 bool SArbre::EstAnOuMoisAvecPlusOuMoinsDe() {
   VERBULE_A_ECRIRE(SArbre::EstAnOuMoisAvecPlusOuMoinsDe);
   return false;
@@ -3408,16 +3293,6 @@ bool SArbre::EstJourOuFeteDeNom(SArbre*) {
 
 bool SArbre::EstMoisSuiviDeDate() {
   VERBULE_A_ECRIRE(SArbre::EstMoisSuiviDeDate);
-  return false;
-}
-
-bool SArbre::EstBonBoutDeTemps() {
-  VERBULE_A_ECRIRE(SArbre::EstBonBoutDeTemps);
-  return false;
-}
-
-bool ContexteAnalyse::EstNombreAvecDeterminantPluriel(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNombreAvecDeterminantPluriel);
   return false;
 }
 
@@ -3874,11 +3749,6 @@ bool ArbreEstPronomIndefiniTrait1445(SArbre*) {
 
 bool ArbreEstCategNoeud369EtCategPronomRelatifQuoi(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNoeud369EtCategPronomRelatifQuoi);
-  return false;
-}
-
-bool ArbreEstCategNoeud488A492(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeud488A492);
   return false;
 }
 
@@ -4512,11 +4382,6 @@ bool SArbre::VerifieCasseTitreEtDeterminant(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstParticipeSansAuxiliaireOuAvant() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeSansAuxiliaireOuAvant);
-  return false;
-}
-
 bool SArbre::EstTrait1335SansFeminisationDesTitres() {
   VERBULE_A_ECRIRE(SArbre::EstTrait1335SansFeminisationDesTitres);
   return false;
@@ -4644,11 +4509,6 @@ bool ContexteAnalyse::AdmetSujetSingulier(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EvalueComplementsGauches390Ou406(SArbre*, int) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementsGauches390Ou406);
-  return false;
-}
-
-bool ContexteAnalyse::AnalyseGroupeQuantifieOption(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::AnalyseGroupeQuantifieOption);
   return false;
 }
 

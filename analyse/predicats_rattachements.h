@@ -10,6 +10,8 @@ class SArbre;
 
 #include <cstdint>
 
+#include "analyse/groupes_quantifies.h"
+
 // A comma followed by a cardinal numeral and a probable noun (an adjective
 // or ordinal may stand between).
 bool EstVirguleAvantCardinalNom(Mot* virgule);
@@ -31,8 +33,6 @@ std::int64_t DonneValeurNumerale(SArbre* n);
 bool AMotLie(Mot* nom, Mot* lie, int sorte);
 // A plural determiner, or a count. Not written yet: false.
 bool EstDeterminantPlurielOuCompte(Mot* m);
-// A simple quantified group. Not written yet: false.
-bool AnalyseGroupeQuantifieSimple(SArbre* n, bool a, bool b);
 // Not written yet: false.
 bool EstAdjectifProbableTrait2509Plein(Mot* m);
 bool EstDeterminantPleinOuTrait1064Singulier(Mot* m);
@@ -46,5 +46,3 @@ bool ArbreEstDemonstratifTrait1437(SArbre* n);
 bool EstNoeudOuMembreAdmis(SArbre* n);
 // reglages.pronoms.genreJe (not written yet: 1, «selon le cas»).
 int DonneReglageGenreJe(const ContextePerso* contexte);
-// The quantified-group analysis with its out flag. Not written yet: false.
-bool AnalyseGroupeQuantifie(SArbre* n, bool participe, bool option, bool* drapeau);

@@ -46,11 +46,6 @@ bool EstDeterminantPlurielOuCompte(Mot*) {
   return false;
 }
 
-bool AnalyseGroupeQuantifieSimple(SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(AnalyseGroupeQuantifieSimple);
-  return false;
-}
-
 bool EstAdjectifProbableTrait2509Plein(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifProbableTrait2509Plein);
   return false;
@@ -118,11 +113,5 @@ bool SArbre::EstMotNonSigne() {
 
 bool SArbre::EstGroupe584Trait3678(SArbre*) {
   VERBULE_A_ECRIRE(EstGroupe584Trait3678);
-  return false;
-}
-
-bool AnalyseGroupeQuantifie(SArbre*, bool, bool, bool* drapeau) {
-  VERBULE_A_ECRIRE(AnalyseGroupeQuantifie);
-  if (drapeau) *drapeau = false;
   return false;
 }

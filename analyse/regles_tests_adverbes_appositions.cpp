@@ -132,7 +132,7 @@ bool RegleAdverbeApresGroupeNominal(ContexteAnalyse* c, SArbre* groupe, SArbre* 
     c->categorieResultat = 510;
     return true;
   }
-  if (EstCategorieDansGroupe(groupe->DonneCategorie(), 626) && AnalyseGroupeQuantifieSimple(groupe, false, false) &&
+  if (EstCategorieDansGroupe(groupe->DonneCategorie(), 626) && AnalyseGroupeQuantifieSimple(c, groupe, false, false) &&
       EstMotDuNoeud(adverbe, 345)) {
     c->categorieResultat = 385;
     return true;

@@ -124,7 +124,7 @@ bool RegleComplement486(ContexteAnalyse* c, SArbre* tete, SArbre* complement) {
   if (tete->DonneCategorie() == 45 && !complement->EstSansMarquesAppariees()) return false;
   return VerifieDemonstratifAvecRelative(c, tete, complement) && c->EvalueComplementsDroits(tete, complement) &&
          VerifieCompletudeNoeud(c, tete, complement) &&
-         (!c->EstNombreAvecDeterminantPluriel(tete, nullptr) ||
+         (!c->EstNombreAvecDeterminantPluriel(tete, false, true) ||
           (!tete->DonneDependantGauche(257) && !tete->DonneDependantGauche(316))) &&
          (tete->AInfoFlexion(1511) || tete->AInfoFlexion(1466));
 }

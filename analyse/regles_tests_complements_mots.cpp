@@ -557,8 +557,9 @@ bool RegleQuantiteApresQuantite(ContexteAnalyse* c, SArbre* tete, SArbre* depend
   if (!dependant->EstSansMarquesAppariees() || tete->ATrait(1114) || tete->AInfoFlexion(1664) ||
       tete->AAutreLectureMemeEtendue(EstAdjectifDeRangProbable, nullptr))
     return false;
-  bool drapeau = false;
-  if (!AnalyseGroupeQuantifie(dependant, true, true, &drapeau) || drapeau || ArbreEstNomOuNomDetermine(dependant, true))
+  bool drapeau = false, autre = false;
+  if (!AnalyseGroupeQuantifie(c, dependant, true, true, &drapeau, &autre, &autre, &autre, &autre) || drapeau ||
+      ArbreEstNomOuNomDetermine(dependant, true))
     return false;
   // 3.
   if (tete->DonneCategorie() == 510) {

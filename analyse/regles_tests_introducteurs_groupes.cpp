@@ -250,7 +250,7 @@ bool RegleIntroductionPasse(ContexteAnalyse* c, SArbre* tete, SArbre* passe) {
     return true;
   }
   const bool motPasse = EstMotDuNoeud(passe, 1464), heure = EstMotDuNoeud(tete, 995);
-  if (tete->DonneCategorie() == 510 && (!motPasse || !heure) && AnalyseGroupeQuantifieSimple(tete, true, false)) {
+  if (tete->DonneCategorie() == 510 && (!motPasse || !heure) && AnalyseGroupeQuantifieSimple(c, tete, true, false)) {
     c->categorieResultat = 515;
     c->MultipliePoids(ArbreEstDebutOuApresVirgule(passe) ? 108 : 96);
     return true;

@@ -119,8 +119,10 @@ bool RegleTempsApresGroupe647(ContexteAnalyse* c, SArbre* tete, SArbre* temps) {
           temps, true) ||
       EstMotDuNoeud(tete->DonneNoyauDroit(), 1647))
     return false;
-  bool drapeau = false;
-  if (!AnalyseGroupeQuantifie(temps, tete->EstParticipeSansAuxiliaireOuAvant(), true, &drapeau)) return false;
+  bool drapeau = false, autre = false;
+  if (!AnalyseGroupeQuantifie(c, temps, tete->EstParticipeSansAuxiliaireOuAvant(temps), true, &drapeau, &autre, &autre,
+                              &autre, &autre))
+    return false;
   if (temps->AInfoFlexion(1664) && temps->DonneNombreLex() == 2 && EstApresCardinalEtDeterminantPluriel(temps))
     return false;
   if (tete->EstSansDependantPropre(false) &&
@@ -149,7 +151,7 @@ bool RegleTempsAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* temps) {
 }
 
 bool RegleTempsAvantGroupe631(ContexteAnalyse* c, SArbre* tete, SArbre* temps) {
-  return AnalyseGroupeQuantifieSimple(temps, true, true) && !c->PenaliseComplementDeTemps(temps, tete, true) &&
+  return AnalyseGroupeQuantifieSimple(c, temps, true, true) && !c->PenaliseComplementDeTemps(temps, tete, true) &&
          !c->RefuseTempsAvantGroupe(temps, tete);
 }
 
@@ -169,7 +171,7 @@ bool RegleTempsAvantParticipe(ContexteAnalyse* c, SArbre* participe, SArbre* tem
       participe->DependantsGaucheTousParmiCodes(false, {64, 65}) && determinant && determinant->ATrait(1064))
     c->MultipliePoids(108);
   return temps->DonneCategorie() == 385 ||
-         AnalyseGroupeQuantifieSimple(temps, participe->EstParticipeSansAuxiliaireOuAvant(), true);
+         AnalyseGroupeQuantifieSimple(c, temps, participe->EstParticipeSansAuxiliaireOuAvant(temps), true);
 }
 
 // ---- Relations 293 and 294 ----------------------------------------------------------------------------
@@ -211,7 +213,7 @@ bool RegleSujetReel(ContexteAnalyse* c, SArbre* verbe, SArbre* sujetReel) {
   if (c->marquesCoocs[0]) c->MultipliePoids(102);
   if (verbe->DonneDebut() < sujetReel->DonneDebut()) {
     if (!sujetReel->EstVerbe() &&
-        AnalyseGroupeQuantifieSimple(sujetReel, verbe->EstParticipeSansAuxiliaireOuAvant(), false))
+        AnalyseGroupeQuantifieSimple(c, sujetReel, verbe->EstParticipeSansAuxiliaireOuAvant(sujetReel), false))
       c->MultipliePoids(96);
     if (verbe->ACoocDrapeauSecond(0x200)) {
       SArbre* aux = verbe->DonneAuxiliaire();

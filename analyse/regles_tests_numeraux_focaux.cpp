@@ -197,8 +197,8 @@ bool RegleSiBienQue(ContexteAnalyse*, SArbre* tete, SArbre* adverbe) {
 // ---- Relation 21: focus and incidental adverbs --------------------------------------------------------
 
 bool RegleFocalisationQuantifiee(ContexteAnalyse* c, SArbre* tete, SArbre* adverbe) {
-  if (EstIncise(adverbe)) return adverbe->EstDireAvecIncise(false) && AnalyseGroupeQuantifieSimple(tete, true, true);
-  return AnalyseGroupeQuantifieSimple(tete, true, true) && c->VerifieAdverbeModifieur(tete, adverbe, true);
+  if (EstIncise(adverbe)) return adverbe->EstDireAvecIncise(false) && AnalyseGroupeQuantifieSimple(c, tete, true, true);
+  return AnalyseGroupeQuantifieSimple(c, tete, true, true) && c->VerifieAdverbeModifieur(tete, adverbe, true);
 }
 
 bool RegleRestrictifAvecPas(ContexteAnalyse*, SArbre* tete, SArbre* pas) {

@@ -521,6 +521,7 @@ class SArbre : public ObjetSysto {
 
   // ---- Node predicates of the shared predicate library --------------------------------
 #include "analyse/coocs_sarbre.inc"
+#include "analyse/groupes_quantifies_sarbre.inc"
 #include "analyse/messages_sarbre.inc"
 #include "analyse/predicats_rattachements_sarbre.inc"
 #include "analyse/predicats_sarbre.inc"

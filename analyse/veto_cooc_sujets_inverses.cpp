@@ -228,7 +228,7 @@ bool ContexteAnalyse::VerifieSujetInverseSelonVerbe(SArbre* h, SArbre* d, std::u
           h, true)) {
     if (ArbreEstDeterminantTrait1064EtNombre(d->DonneDependantGauche(122), 2)) MultipliePoids(38);
   }
-  if (AnalyseGroupeQuantifieSimple(d, true, false)) {
+  if (AnalyseGroupeQuantifieSimple(this, d, true, false)) {
     if (d->EstExpressionDeDate()) return false;
     if (h->AdmetSujetQuantifie(d)) return true;
     if (!h->TrouveMotPrecedent(EstCategPronomRelatifSaufQui)) return false;

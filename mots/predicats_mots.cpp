@@ -14,6 +14,7 @@
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_verbes_particuliers.h"
+#include "mots/table_mots_fixes.h"
 
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
@@ -63,3 +64,13 @@ bool EstPronomCe(Mot* m) {
 }
 
 bool EstCategInterjectionEtInfoFlexion1665(Mot* m) { return m->DonneCategorie() == 1 && m->AInfoFlexionSauf(1665); }
+
+bool EstCategParticuleAdverbiale(Mot* m) { return m->EstCategorie(34); }
+
+bool EstMotDernierProchainMemeNombreux(Mot* m) {
+  if (!m) return false;
+  for (NoMotFixe f :
+       {MotFixeDernierAdj, MotFixeProchain, MotFixeAvantDernier, MotFixeMemeAdj, MotFixeNombreux, MotFixeInnombrable})
+    if (m->EstMotFixe(f)) return true;
+  return false;
+}

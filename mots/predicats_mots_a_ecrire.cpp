@@ -462,11 +462,6 @@ bool EstMotDernierUniqueOuPrincipal(Mot*) {
   return false;
 }
 
-bool EstMotDernierProchainMemeNombreux(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDernierProchainMemeNombreux);
-  return false;
-}
-
 bool EstMotDiagnostiqueSaufOrigine1A5(Mot*) {
   VERBULE_A_ECRIRE(EstMotDiagnostiqueSaufOrigine1A5);
   return false;
@@ -2219,11 +2214,6 @@ bool EstPronomRelatifAdverbialOuGuillemetFermantAvant(Mot*) {
 
 bool EstAttenduDevantMotSuivant(Mot*) {
   VERBULE_A_ECRIRE(EstAttenduDevantMotSuivant);
-  return false;
-}
-
-bool EstCategParticuleAdverbiale(Mot*) {
-  VERBULE_A_ECRIRE(EstCategParticuleAdverbiale);
   return false;
 }
 

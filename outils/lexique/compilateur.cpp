@@ -47,15 +47,18 @@ void PourChaqueLigne(const std::string& chemin, F&& f) {
   }
 }
 
-// "1440,1066,442=3": attributes without value, and integer-valued ones.
+// "1440,1066,442=3,~1862": attributes without value, integer-valued ones,
+// and semantic classes (descriptors, "~code").
 void LisTraits(const std::string& s, std::set<std::uint16_t>& traits, std::map<std::uint16_t, int>& valeurs,
-               const std::string& ou) {
+               std::set<std::uint16_t>& descripteurs, const std::string& ou) {
   std::istringstream in(s);
   std::string t;
   while (std::getline(in, t, ',')) {
     if (t.empty()) continue;
     auto egal = t.find('=');
-    if (egal == std::string::npos)
+    if (t[0] == '~')
+      descripteurs.insert(static_cast<std::uint16_t>(Nombre(t.substr(1), ou)));
+    else if (egal == std::string::npos)
       traits.insert(static_cast<std::uint16_t>(Nombre(t, ou)));
     else
       valeurs[static_cast<std::uint16_t>(Nombre(t.substr(0, egal), ou))] =
@@ -142,7 +145,7 @@ std::vector<MotChoisi> ChargeMotsChoisis(const std::string& chemin) {
     m.categorie = static_cast<std::uint16_t>(Nombre(c[2], ou));
     if (m.categorie == 0 || m.categorie > 762) throw ErreurLexique(ou + ": catégorie hors de 1-762");
     m.noMot = Nombre(c[3], ou);
-    LisTraits(c[4], m.traits, m.valeurs, ou);
+    LisTraits(c[4], m.traits, m.valeurs, m.descripteurs, ou);
     std::istringstream in(c[5]);
     std::string f;
     while (std::getline(in, f, '|'))
@@ -244,7 +247,10 @@ void Compilateur::AjouteEntree(const std::string& forme, const std::string& lemm
     }
     const auto fusion = fusions_.find({lemme, l.categorie});
     Mot& m = DonneMot(fusion == fusions_.end() ? lemme : fusion->second, l.categorie);
-    if (surcharge) Fusionne(m, surcharge->traits, surcharge->valeurs);
+    if (surcharge) {
+      Fusionne(m, surcharge->traits, surcharge->valeurs);
+      m.descripteurs.insert(surcharge->descripteurs.begin(), surcharge->descripteurs.end());
+    }
     Fusionne(m, l.traits, l.valeurs);
     m.descripteurs.insert(l.descripteurs.begin(), l.descripteurs.end());
     m.info |= l.drapeauxMot;
@@ -290,6 +296,7 @@ void Compilateur::AppliqueChoisis() {
         AjouteForme(m, f.substr(0, deuxPoints), flexions, 3);
       }
     Fusionne(m, c.traits, c.valeurs);
+    m.descripteurs.insert(c.descripteurs.begin(), c.descripteurs.end());
     if (c.noMot) m.noEpingle = c.noMot;
   }
 }

@@ -116,7 +116,8 @@ struct MotChoisi {
   std::uint32_t noMot = 0;
   std::set<std::uint16_t> traits;
   std::map<std::uint16_t, int> valeurs;
-  std::vector<std::string> formes;  // for "+": its spellings (the lemma when empty)
+  std::set<std::uint16_t> descripteurs;  // semantic classes ("~code" in the attributes)
+  std::vector<std::string> formes;       // for "+": its spellings (the lemma when empty)
 };
 
 struct MotFixe {

@@ -50,7 +50,9 @@ TEST(AnonymiseHote, SortesDesMots) {
   const Cas cas[] = {
       {"Le 3e jour, Paul est parti.", "3e", 2, "^[0-9]+e$"},
       {"Le 3e jour, Paul est parti.", "Paul", 6, "^[A-Z][a-z]+$"},
-      {"Nous sommes le 1er janvier.", "1er", 2, "^[2-9]e$"},
+      // «1er» before the month it dates is not an ordinal of its own: the month is replaced.
+      {"Nous sommes le 1er janvier.", "janvier", 9,
+       "^(janvier|février|mars|avril|mai|juin|juillet|aout|septembre|octobre|novembre|décembre)$"},
       {"Le XXe siècle commence en 1901.", "1901", 3, "^[1-9][0-9]{3}$"},
   };
   for (const Cas& c : cas) {

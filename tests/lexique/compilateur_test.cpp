@@ -98,6 +98,18 @@ TEST_F(PetitLexique, MotsChoisisEtFixes) {
   EXPECT_EQ(c.MotsPour("parce", 17).size(), 1u);
 }
 
+// A chosen row adds to a lexicon word its traits and, written "~code", its
+// semantic classes; a malformed class is an error.
+TEST_F(PetitLexique, ClassesSemantiquesChoisies) {
+  auto c = Compile(kChoisis + "beau\t=\t45\t\t~1862,1114,~1664\t\tnom de temps\n", kFixes);
+  auto beau = c.MotsPour("beau", 45);
+  ASSERT_EQ(beau.size(), 1u);
+  EXPECT_EQ(beau[0]->descripteurs, (std::set<std::uint16_t>{1664, 1862}));
+  EXPECT_EQ(beau[0]->traits, (std::set<std::uint16_t>{1114}));
+  EXPECT_TRUE(c.MotsPour("beau", 51)[0]->descripteurs.empty());
+  EXPECT_THROW(Compile(kChoisis + "beau\t=\t45\t\t~x\t\tnom\n", kFixes), lexique::ErreurLexique);
+}
+
 TEST_F(PetitLexique, FormesEtNumerotation) {
   auto c = Compile(kChoisis, kFixes);
   auto manger = c.MotsPour("manger", 151);

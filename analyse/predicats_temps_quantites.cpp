@@ -1,0 +1,188 @@
+// Shared predicates of numbers, dates, hours and stretches of time.
+#include "analyse/predicats_temps_quantites.h"
+
+#include <cstdint>
+
+#include "analyse/contexte_analyse.h"
+#include "analyse/coocs_partages.h"
+#include "analyse/coordonnant.h"
+#include "analyse/groupes_quantifies.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_determinants_quantites.h"
+#include "analyse/predicats_noms_determinants_temps.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_temps_dates_nombres.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
+#include "mots/mot.h"
+#include "mots/predicats_determinants.h"
+#include "mots/table_mots_fixes.h"
+
+namespace {
+bool Est(const SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
+bool Categ(const SArbre* n, std::uint16_t c) { return n && n->mot && n->mot->EstCategorie(c); }
+}  // namespace
+
+// ---- Fixed words ---------------------------------------------------------------------------
+
+bool ArbreEstMotHeureOuTrait1416(SArbre* n) { return Est(n, MotFixeHeure) || (n && n->ATrait(1416)); }
+bool ArbreEstMotMidiOuMinuit(SArbre* n) { return Est(n, MotFixeMidi) || Est(n, MotFixeMinuit); }
+bool SArbre::EstMotCourantOuDebutOuFinN() {
+  return Est(this, MotFixeFinN) || Est(this, MotFixeDebut) || Est(this, MotFixeCourant);
+}
+bool SArbre::EstMotMilieuOuDebutOuFinN() {
+  return Est(this, MotFixeFinN) || Est(this, MotFixeDebut) || Est(this, MotFixeMilieu);
+}
+bool SArbre::EstMotDernierAdjOuProchain() { return Est(this, MotFixeDernierAdj) || Est(this, MotFixeProchain); }
+bool SArbre::EstDernierProchainOuPasse() {
+  return Est(this, MotFixeDernierAdj) || Est(this, MotFixeProchain) || Est(this, MotFixePasseAdj) ||
+         (Est(this, MotFixePasser) && DonneCategorie() == 208);
+}
+bool SArbre::EstMotAvantOuApres() { return Est(this, MotFixeAvantPrep1432) || Est(this, MotFixeApresPrep); }
+
+// ---- Traits and categories -----------------------------------------------------------------
+
+bool ArbreEstTrait1082(SArbre* n) { return n && n->ATrait(1082); }
+bool ArbreEstTrait1166OuFraction(SArbre* n) { return n && (n->ATrait(1166) || Categ(n, 86)); }
+bool ArbreEstCategNoeud488A492(SArbre* n) { return n && n->DonneCategorie() >= 488 && n->DonneCategorie() <= 492; }
+bool ArbreEstDeterminantTrait1064EtNombre(SArbre* n, int nombre) {
+  return n && n->DonneCategorie() == 53 && n->ATrait(1064) && n->DonneNombreLex() == nombre;
+}
+bool SArbre::EstConditionEtInfoFlexion1862SaufDetermine() {
+  return IntroducteurEstMot(MotFixeParPrep) && AInfoFlexion(1862) && !EstDetermine();
+}
+
+// ---- Numbers -------------------------------------------------------------------------------
+
+bool EstCardinalDifferentDeUn(SArbre* n) { return n && EstNombreCardinal(n) && DonneValeurNumerale(n) != 1; }
+bool ArbreEstJourDuMois(SArbre* n) {
+  if (!n) return false;
+  const std::int64_t v = DonneValeurNumerale(n);
+  return (v >= 1 && v <= 31) || (Est(n, MotFixe1er) && n->EstCoordination());
+}
+bool ArbreEstNombreEntre1Et31(SArbre* n) {
+  if (!(Categ(n, 69) || Categ(n, 71))) return false;
+  const std::int64_t v = DonneValeurNumerale(n);
+  return v >= 1 && v <= 31;
+}
+bool EstNumeralOrdinal(SArbre* n) {
+  if (!n) return false;
+  if (n->DonneCategorie() == 75 || Categ(n, 73) || Categ(n, 74) || Categ(n, 75)) return true;
+  SArbre* suite = n->DonneDependantDroite(16);
+  return suite && suite != n && EstNumeralOrdinal(suite);
+}
+bool SArbre::EstCategNumeralOrdinal75OuNom76OuNumeralCardinal() {
+  return Categ(this, 75) || Categ(this, 76) || Categ(this, 71);
+}
+bool SArbre::EstNombreSansTrait() { return (Categ(this, 69) || Categ(this, 73)) && !mot->ATraitLexical28(); }
+
+bool SArbre::EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet() {
+  return Est(this, MotFixeQuelqueDet) || Est(this, MotFixePlusieursDet) ||
+         EstCategorieDansGroupe(DonneCategorie(), 582);
+}
+bool SArbre::EstQuantifiantPluriel() {
+  return EstGroupeCateg582OuMotPlusieursDetOuMotQuelqueDet() || ArbreEstDeterminantTrait1064EtNombre(this, 1);
+}
+
+// ---- Hours, dates and stretches --------------------------------------------------------------
+
+bool SArbre::EstHeureApresDeterminantSingulier(SArbre* a) {
+  return ArbreEstMotHeureOuTrait1416(this) && a &&
+         (EstCategorieDansGroupe(a->DonneCategorie(), 582) || ArbreEstDeterminantTrait1064Singulier(a));
+}
+
+bool SArbre::EstCourantAvecJourDuMois() {
+  if (!Est(this, MotFixeCourant)) return false;
+  SArbre* d = DonneDependantGauche(122);
+  SArbre* q = DonneDependantGauche(215);
+  if (!d || !q || !(d->DonneGenreLex() & 1) || !(d->ATrait(1066) || d->ATrait(1068))) return false;
+  if (!(d->DonneNombreLex() & (q->EstCoordination() ? 2 : 1)) || !ArbreEstNombreEntre1Et31(q)) return false;
+  return DependantsGaucheTousParmiCodes(true, {215, 122, 249, 245});
+}
+
+bool SArbre::EstQuantiteAvecTemps(SArbre* quantite, SArbre* autre) {
+  if (!quantite) return false;
+  if (!(ArbreEstDeterminantTrait1064EtNombre(quantite, 1) || EstNombreDifferentDeUn(quantite)) &&
+      !((ArbreEstDeterminantTrait1064EtNombre(quantite, 2) || quantite->DonneCategorie() == 525 ||
+         Est(quantite, MotFixePlusieursDet) || Est(quantite, MotFixeQuelqueDet)) &&
+        !Est(this, MotFixeAn)))
+    return false;
+  return autre && autre->DonneCategorie() == 404 && Est(autre, MotFixeTemps) &&
+         autre->DependantsTousParmiCodes(false, {249});
+}
+
+bool SArbre::EstBonBoutDeTemps() {
+  if (!Est(this, MotFixeBout) && !Est(this, MotFixePeriode)) return false;
+  if (!ArbreEstDeterminantTrait1064EtNombre(DonneDependantGauche(122), 1)) return false;
+  static constexpr std::uint16_t kCodes[] = {151, 122, 92, 261, 283};
+  SArbre* epithete = nullptr;
+  if (!DependantsTousParmi(true, &epithete, nullptr, true, 5, kCodes) || !epithete) return false;
+  SArbre* c = DonneDependantDroite(92);
+  if (!c) return false;
+  if (c->DonneCategorie() == 404 && Est(c, MotFixeTemps) && c->DependantsTousParmiCodes(false, {249})) return true;
+  return c->DonneCategorie() == 406 && c->AInfoFlexion(1862);
+}
+
+bool SArbre::AdmetComplementDeNom(SArbre* o) {
+  if (!o || Est(o, MotFixeFois) || EstNombreCardinal(o)) return false;
+  const bool quantite = ATrait(1195) || ArbreEstTrait1166OuFraction(this);
+  const std::uint16_t c = o->DonneCategorie();
+  if (c == 404) return o->AInfoFlexion(1862) || (o->FinitAvecSonMot(false) && o->AInfoFlexion(1511) && !quantite);
+  if (c == 249 || (EstCategorieDansGroupe(c, 635) && (!quantite || o->AInfoFlexion(1862)))) return true;
+  return c == 403 && Est(o, MotFixeTrop) && o->DependantsTousParmiCodes(false, {249});
+}
+
+bool SArbre::EstParticipeSansAuxiliaireOuAvant(SArbre* autre) {
+  return EstParticipeSansAuxiliaire() || (autre && autre->DonneDebut() >= DonneFin());
+}
+
+// ---- Context tests ---------------------------------------------------------------------------
+
+namespace {
+// A coordination whose coordinator (relation 3) is a comma ending at `debut`
+// (left) or starting at `fin` (right).
+bool CoordinationBorneeParVirgule(SArbre* n, bool gauche, int borne) {
+  if (!n->EstCoordination()) return false;
+  SArbre* c = n->DonneDependant(3);
+  if (!c || !c->mot || !c->mot->EstCategorie(184)) return false;
+  return gauche ? c->mot->DonneFin() == borne : c->mot->DonneDebut() == borne;
+}
+
+bool EstIsole(ContexteAnalyse* contexte, SArbre* donne, SArbre* n) {
+  const bool gauche = n->NoyauGaucheEstVirgule() || CoordinationBorneeParVirgule(donne, true, n->DonneDebut());
+  const bool droite = n->NoyauDroitEstVirgule() || CoordinationBorneeParVirgule(donne, false, n->DonneFin());
+  const bool debut = CommenceLaPhrase(n);
+  const bool fin = n->TermineLaPhrase(contexte);
+  return droite ? (debut || gauche) : (gauche && fin);
+}
+}  // namespace
+
+bool ContexteAnalyse::EstIsoleParPonctuation(SArbre* n) {
+  if (!n) return false;
+  SArbre* porteur = n->DonneNoeudPorteur();
+  return EstIsole(this, n, porteur ? porteur : n);
+}
+
+bool ContexteAnalyse::EstIsoleParPonctuationNoeud(SArbre* n) { return n && EstIsole(this, n, n); }
+
+bool ContexteAnalyse::EstNombreAvecDeterminantPluriel(SArbre* n, bool sans257Refuse, bool sansListe) {
+  if (!EstCardinalDifferentDeUn(n)) return false;
+  if (SArbre* d = n->DonneDependantGauche(122)) {
+    if (!d->ATrait(1066) || d->DonneNombreLex() != 2) return false;
+    if (n->DonneDependantGauche(257)) {
+      if (DonneValeurNumerale(n) > 10) MultipliePoids(32);
+    } else if (sans257Refuse || n->DonneDependantGauche(264) || n->TrouveMotPrecedent(EstCategDeterminantIndefini)) {
+      return false;
+    }
+  } else if (!n->DonneDependantGauche(316)) {
+    return false;
+  }
+  return sansListe || n->DependantsTousParmiCodes(true, {122, 316, 257});
+}
+
+bool ContexteAnalyse::AnalyseGroupeQuantifieOption(SArbre* n, bool option) {
+  return AnalyseGroupeQuantifieSimple(this, n, option, false);
+}

@@ -1,0 +1,11 @@
+// Node predicates of time and quantity shared by the attachment rules and the
+// quantified-group analysis. Stateless; any thread may call them on the tree
+// it parses.
+#pragma once
+
+class SArbre;
+
+// Dictionary trait 1419 and a determiner (left 122) with trait 1064 or 1074.
+bool ATrait1419EtSujetMarque(SArbre* n);
+// The word is «dernier» or «avant-dernier».
+bool EstDernierOuAvantDernier(SArbre* n);

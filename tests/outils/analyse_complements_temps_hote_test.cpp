@@ -1,0 +1,37 @@
+// verbule analyse --json on the built dictionary: noun groups of time
+// without a preposition («ce soir», «la semaine prochaine», «hier soir»)
+// are time complements (relation 292) of their verb.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseComplementsTemps, GroupesSansPreposition) {
+  const std::vector<CasLien> cas = {
+      {"Je pars ce soir.", "pars", 292, "soir"},
+      {"Nous partons la semaine prochaine.", "partons", 292, "semaine"},
+      {"Elle regarde la télévision le soir.", "regarde", 292, "soir"},
+      {"Il est venu hier soir.", "venu", 292, "soir"},
+      {"Il viendra demain matin.", "viendra", 292, "matin"},
+      {"Ils se sont mariés le mois dernier.", "mariés", 292, "mois"},
+      {"Il est parti la veille.", "parti", 292, "veille"},
+      {"Elle viendra lundi prochain.", "viendra", 292, "lundi"},
+      {"Nous sommes arrivés le 3 mai.", "arrivés", 292, "mai"},
+      {"Ils se voient chaque semaine.", "voient", 292, "semaine"},
+      {"Il a plu toute la journée.", "plu", 292, "journée"},
+      {"Nous avons marché deux heures.", "marché", 292, "heures"},
+      {"L'an dernier, il a neigé.", "neigé", 292, "an"},
+  };
+  VerifieLiens(cas, "analyse_complements_temps");
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_complements_temps_complets");
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+}
+
+}  // namespace
