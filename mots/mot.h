@@ -1115,8 +1115,9 @@ class Mot : protected ChampsMot {
   // (EvalueChangementDeForme), then, when it is set, rebuilds the form from the
   // reading's own features with the case of the text as typed. A verb is
   // conjugated from all its masks, between two euphony checks against
-  // `suivant` (none without a context). The form of other readings is not
-  // rebuilt yet.
+  // `suivant` (none without a context). A reading with gender and number
+  // whose gender or number changed takes the lexeme's form for them; other
+  // readings keep their form.
   virtual void RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool accepte);
   // The euphony check of a verb form against the next word; nothing for
   // other readings.
