@@ -31,6 +31,9 @@ void Reaccentuation::ChargeTable(const kdt::UniChemin& chemin, kdt::FichierMMap&
   for (std::uint64_t i = 0; i < n; ++i) {
     const std::uint64_t l = kdt::SerialiseurVarElias::Lis64(flux);
     if (l > flux.Restant() / 2) flux.Endommage("clé de " + std::to_string(l) + " unités");
+    // A key starts at an even offset (the mapping is page-aligned): a zero
+    // byte pads the offset after an odd-length count.
+    if ((flux.Position() & 1) != 0 && flux.LisOctet() != 0) flux.Endommage("octet d’alignement non nul");
     const auto* cle = reinterpret_cast<const char16_t*>(flux.LisOctets(2 * l + 2));
     if (cle[l] != 0) flux.Endommage("clé sans zéro final");
     float valeur;

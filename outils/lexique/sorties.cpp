@@ -248,6 +248,7 @@ void EcritProbabilitesReaccentuation(const std::vector<std::pair<std::u16string,
   kdt::SerialiseurVarElias::Ecris(t, entrees.size());
   for (const auto& [cle, valeur] : entrees) {
     kdt::SerialiseurVarElias::Ecris(t, cle.size());
+    if (t.Taille() % 2 != 0) t.EcrisOctet(0);  // keys start at even offsets
     for (char16_t u : cle) t.EcrisU16(static_cast<std::uint16_t>(u));
     t.EcrisU16(0);
     t.EcrisOctets(&valeur, sizeof valeur);

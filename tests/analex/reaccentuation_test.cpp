@@ -283,6 +283,7 @@ class FichierProbabilites : public ::testing::Test {
     kdt::SerialiseurVarElias::Ecris(t, entrees.size());
     for (const auto& [cle, v] : entrees) {
       kdt::SerialiseurVarElias::Ecris(t, cle.size());
+      if (t.Taille() % 2 != 0) t.EcrisOctet(0);  // keys start at even offsets
       for (char16_t u : cle) t.EcrisU16(static_cast<std::uint16_t>(u));
       t.EcrisU16(0);
       t.EcrisOctets(&v, sizeof v);

@@ -150,6 +150,9 @@ TEST(DonneesLexique, ProbabilitesDeReaccentuation) {
   std::u16string precedente;
   for (std::uint64_t i = 0; i < n; ++i) {
     std::uint64_t l = kdt::SerialiseurVarElias::Lis64(t);
+    if (t.Position() % 2 != 0) {
+      ASSERT_EQ(t.LisOctet(), 0u);  // the key's alignment byte
+    }
     std::u16string cle;
     for (std::uint64_t k = 0; k < l; ++k) cle += static_cast<char16_t>(t.LisU16());
     ASSERT_EQ(t.LisU16(), 0u);
