@@ -35,8 +35,6 @@ void Analex::EnchaineVerificationsFormes() { VERBULE_A_ECRIRE(Analex::EnchaineVe
 void Analex::VerifieLocutions() { VERBULE_A_ECRIRE(Analex::VerifieLocutions); }
 void Analex::ProposeReaccentuations() { VERBULE_A_ECRIRE(Analex::ProposeReaccentuations); }
 void Analex::AjouteMotsManquants() { VERBULE_A_ECRIRE(Analex::AjouteMotsManquants); }
-void Analex::TraiteAMajuscule() { VERBULE_A_ECRIRE(Analex::TraiteAMajuscule); }
-void Analex::TraiteSigles() { VERBULE_A_ECRIRE(Analex::TraiteSigles); }
 void Analex::TraiteChiffresEtLettres() { VERBULE_A_ECRIRE(Analex::TraiteChiffresEtLettres); }
 void Analex::VerifieMotsSepares() { VERBULE_A_ECRIRE(Analex::VerifieMotsSepares); }
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjoutePropositionsNeuronales); }
