@@ -56,6 +56,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il a envie de l'acheter.",
       "Nous avons l'intention de venir.",
       "Il n'a pas le temps de lire.",
+      // Coordinated verbs followed by their object, not by their subject.
+      "Le disque est cher, n'a pas d'impact, mais ralentit les écritures.",
   };
   int code = -1;
   const auto r = CorrigeLignes(phrases, &code);
