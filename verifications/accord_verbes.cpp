@@ -228,13 +228,21 @@ bool DeterminantEnDesaccord(SArbre* sujet) {
   return a && b && !(a & b);
 }
 
+// Coordinated verbs whose shared subject would stand after them («…, mais
+// ralentit les écritures»): outside a question that noun group is their
+// object, and the tree that reads it as their subject is in doubt.
+bool SujetApresDesVerbesCoordonnes(SArbre* verbe, SArbre* sujet) {
+  SArbre* conjonction = verbe->DonneDependant(3);
+  return conjonction && sujet->DonneDebut() > conjonction->DonneDebut();
+}
+
 }  // namespace
 
 void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
   if (!complet || !verbe || !sujet || ObjetNominalAvantLeVerbe(verbe) || EstArbreDouteux(m)) return;
   Maman* lienVerbe = m ? m->mere : nullptr;
   SArbre* s = SujetDuVerbe(c, verbe, lienVerbe);
-  if (!s || DeterminantEnDesaccord(s)) return;
+  if (!s || DeterminantEnDesaccord(s) || SujetApresDesVerbesCoordonnes(verbe, s)) return;
   // A noun read as a verb on a tree that checks have lowered: the reading is in doubt.
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
   Maman* racine = m->DonneRacine();

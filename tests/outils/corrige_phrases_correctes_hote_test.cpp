@@ -63,6 +63,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il mange et boit.",
       "Elle lit et écrit.",
       "Pierre et Marie mangent.",
+      // Coordinated verbs followed by their object, not by their subject.
+      "Le disque est cher, n'a pas d'impact, mais ralentit les écritures.",
   };
   int code = -1;
   const auto r = CorrigeLignes(phrases, &code);
