@@ -68,6 +68,13 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il mange et boit.",
       "Elle lit et écrit.",
       "Pierre et Marie mangent.",
+      // A collective noun and its «de» complement leave the verb's number open.
+      "Un grand nombre de distributions sont basées sur Debian.",
+      "La majorité des fichiers sont supprimés.",
+      "Une dizaine de paquets sont installés.",
+      // «dont» completes the subject of its clause.
+      "Les réponses dont la liste est longue sont résumées.",
+      "Il y a deux champs, dont le premier est le nom.",
   };
   int code = -1;
   const auto r = CorrigeLignes(phrases, &code);
