@@ -2,6 +2,7 @@
 // participle and subject or direct object.
 #include "verifications/accord_verbes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
 #include "verifications/espacements.h"
 
 namespace {
@@ -228,13 +230,39 @@ bool DeterminantEnDesaccord(SArbre* sujet) {
   return a && b && !(a & b);
 }
 
+// Coordinated verbs whose shared subject would stand after them («…, mais
+// ralentit les écritures»): outside a question that noun group is their
+// object, and the tree that reads it as their subject is in doubt.
+bool SujetApresDesVerbesCoordonnes(SArbre* verbe, SArbre* sujet) {
+  SArbre* conjonction = verbe->DonneDependant(3);
+  return conjonction && sujet->DonneDebut() > conjonction->DonneDebut();
+}
+
+// The verb stands inside a parenthesis or brackets opened after its subject
+// («les commandes sont simples (et vgdisplay présente…)»): the passage has a
+// subject of its own, which the tree did not find.
+bool VerbeEntreParenthesesSansSonSujet(SArbre* verbe, SArbre* sujet) {
+  const Mot* v = verbe->mot;
+  const PhraseImpl* p = v ? v->DonnePhrase() : nullptr;
+  if (!p) return false;
+  const int fin = std::min(v->DonneDebut(), p->NbJetons());
+  for (int j = std::max(sujet->DonneFin(), 0); j < fin; ++j) {
+    const char16_t c = p->PremierCarDuJeton(j);
+    if ((c == u'(' || c == u'[') && p->DonneTypeJumeau(j) == 2 && p->DonneNoJetonJumeau(j) >= v->DonneFin())
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
   if (!complet || !verbe || !sujet || ObjetNominalAvantLeVerbe(verbe) || EstArbreDouteux(m)) return;
   Maman* lienVerbe = m ? m->mere : nullptr;
   SArbre* s = SujetDuVerbe(c, verbe, lienVerbe);
-  if (!s || DeterminantEnDesaccord(s)) return;
+  if (!s || DeterminantEnDesaccord(s) || SujetApresDesVerbesCoordonnes(verbe, s) ||
+      VerbeEntreParenthesesSansSonSujet(verbe, s))
+    return;
   // A noun read as a verb on a tree that checks have lowered: the reading is in doubt.
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
   Maman* racine = m->DonneRacine();
