@@ -485,11 +485,6 @@ bool ContexteAnalyse::VerifieComplementNominalDeVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePronomRelatifCooc(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomRelatifCooc);
-  return true;
-}
-
 bool SArbre::EstInterjectionAvecComplement(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstInterjectionAvecComplement);
   return false;
@@ -599,11 +594,6 @@ bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
 
 bool ContexteAnalyse::EstHeureAvecLieu(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstHeureAvecLieu);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseDeterminantDAdjectif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseDeterminantDAdjectif);
   return false;
 }
 

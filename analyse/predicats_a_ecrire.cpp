@@ -1514,11 +1514,6 @@ bool SArbre::EstMotLorsqueOuSitotConjEtAutres2() {
   return false;
 }
 
-bool SArbre::EstMotSeulAdjEtSansDependantPropre() {
-  VERBULE_A_ECRIRE(SArbre::EstMotSeulAdjEtSansDependantPropre);
-  return false;
-}
-
 bool SArbre::EstMotAutreAdjSansDependant() {
   VERBULE_A_ECRIRE(SArbre::EstMotAutreAdjSansDependant);
   return false;
@@ -2934,11 +2929,6 @@ bool SArbre::EstPersonne2Ou4SingulierTemps1Modes1() {
 
 bool SArbre::EstVoirModes8Personne1PlurielSansSujet() {
   VERBULE_A_ECRIRE(SArbre::EstVoirModes8Personne1PlurielSansSujet);
-  return false;
-}
-
-bool SArbre::EstVerbeEtTraitSyntaxique1() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeEtTraitSyntaxique1);
   return false;
 }
 

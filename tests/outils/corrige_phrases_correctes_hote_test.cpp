@@ -56,6 +56,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il a envie de l'acheter.",
       "Nous avons l'intention de venir.",
       "Il n'a pas le temps de lire.",
+      // Verbs with «de» + infinitive: the infinitive is no participle.
+      "Il conseille d'effectuer des mesures.",
+      "Il recommande de redémarrer la machine.",
+      // A quoted title keeps the capital of its first word.
+      "Le chapitre « Sécurité » est long.",
       // Coordinated clauses and verbs: the coordination starts the sentence.
       "Tu viens ou tu restes ?",
       "Il vient ou il reste.",
@@ -63,6 +68,15 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il mange et boit.",
       "Elle lit et écrit.",
       "Pierre et Marie mangent.",
+      // Coordinated verbs followed by their object, not by their subject.
+      "Le disque est cher, n'a pas d'impact, mais ralentit les écritures.",
+      // A collective noun and its «de» complement leave the verb's number open.
+      "Un grand nombre de distributions sont basées sur Debian.",
+      "La majorité des fichiers sont supprimés.",
+      "Une dizaine de paquets sont installés.",
+      // «dont» completes the subject of its clause.
+      "Les réponses dont la liste est longue sont résumées.",
+      "Il y a deux champs, dont le premier est le nom.",
   };
   int code = -1;
   const auto r = CorrigeLignes(phrases, &code);
