@@ -11,7 +11,7 @@
 #include "kdt/exceptions.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"

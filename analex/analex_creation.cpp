@@ -18,7 +18,7 @@
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/dico_perso.h"

@@ -5,7 +5,7 @@
 #include "mots/lexie_usager.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
-#include "mots/no_mot_fixe.h"
+#include "constantes/no_mot_fixe.h"
 #include "verbule/dico_perso.h"
 #include "verbule/phrase.h"
 

@@ -11,7 +11,7 @@
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"

@@ -14,7 +14,7 @@
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/phrase.h"

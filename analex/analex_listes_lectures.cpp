@@ -10,7 +10,7 @@
 #include "kdt/exceptions.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"

@@ -9,7 +9,7 @@
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "analex/predicats_lectures.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 

@@ -13,7 +13,7 @@
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/formes_presumees.h"
 #include "verbule/recherche_dico.h"
 

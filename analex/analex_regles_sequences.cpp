@@ -12,7 +12,7 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/occurrence_detection.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "analex/operations_analex.h"
 #include "analex/services_propositions.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 #include "verbule/proximite_clavier.h"

@@ -2,7 +2,7 @@
 #include "analex/predicats_lectures.h"
 #include "analex/selection_lectures.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"

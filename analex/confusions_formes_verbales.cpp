@@ -11,7 +11,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_pronoms_que.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "analex/predicats_lectures.h"
 
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/recherche_dico.h"
 

@@ -15,7 +15,7 @@
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_verbes_particuliers.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 std::vector<RegleSequenceMots>& Table() {

@@ -5,7 +5,7 @@
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 Liste<SArbre>* Analyseur::RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& tetes, std::uint32_t mode,
                                            std::uint16_t attendue) {

@@ -9,7 +9,7 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

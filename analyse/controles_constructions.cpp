@@ -19,7 +19,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_profil_auteur.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

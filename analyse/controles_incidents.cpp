@@ -19,7 +19,7 @@
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_regionalismes_divers.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

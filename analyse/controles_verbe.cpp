@@ -13,7 +13,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 // ---- Node reads ---------------------------------------------------------------------------------
 

@@ -26,7 +26,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 using coord::CategGroupe;
 using coord::Groupe;

@@ -19,7 +19,7 @@
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 using coord::CategGroupe;
 using coord::Groupe;

@@ -13,7 +13,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 using coord::MotCateg;
 using coord::MotFixe;

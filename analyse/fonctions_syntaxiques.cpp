@@ -22,7 +22,7 @@
 #include "mots/message_detection.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
 #include "verbule/res_analyse.h"
 

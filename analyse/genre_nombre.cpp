@@ -7,7 +7,7 @@
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

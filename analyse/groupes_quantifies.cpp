@@ -26,7 +26,7 @@
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_pronoms_que.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
 #include "verbule/res_analyse.h"
 

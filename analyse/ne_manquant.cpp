@@ -15,7 +15,7 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"

@@ -6,7 +6,7 @@
 
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace predicats {
 

@@ -2,7 +2,7 @@
 #include "analyse/predicats_ponctuation_limites.h"
 
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

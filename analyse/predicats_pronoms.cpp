@@ -7,7 +7,7 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 using predicats::MotDeCategorie;
 using predicats::MotDeCategorieParmi;

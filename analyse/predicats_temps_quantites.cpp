@@ -19,7 +19,7 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 bool Est(const SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }

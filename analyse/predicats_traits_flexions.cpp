@@ -11,7 +11,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_lectures_comparees.h"
 #include "mots/predicats_lectures_douteuses.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 using predicats::MotDeCategorie;
 using predicats::MotDeCategorieParmi;

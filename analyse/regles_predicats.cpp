@@ -6,7 +6,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_regionalismes_divers.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 bool EstMotConjonctionOuSoit(Mot* m) {
   const typCateg c = m->DonneCategorie();

@@ -20,7 +20,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 using coord::MetsResultat;
 using coord::MotCateg;

@@ -9,7 +9,7 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 // Not written yet: refuse.

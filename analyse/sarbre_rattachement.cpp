@@ -11,7 +11,7 @@
 #include "analyse/table_regles.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 namespace {

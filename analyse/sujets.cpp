@@ -10,7 +10,7 @@
 #include "analyse/proprietes_relations.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 using coord::MotFixe;
 

@@ -7,7 +7,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_noms.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/formes_speciales_caracteres.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "detections/noeuds_detections.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "verifications/accord_formes.h"
 

@@ -12,7 +12,7 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/noeuds_detections.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"

@@ -7,7 +7,7 @@
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 
 namespace {

@@ -96,6 +96,11 @@ bool RechercheDicoGrimoireFrancais::DonneInfoFormePourNoMot(std::uint32_t noMot,
   return prive_ && prive_->DonneStructure().DonneInfoFormePourNoMot(noMot, sortie);
 }
 
+void RechercheDicoGrimoireFrancais::DonneInfosFormeCompletes(std::uint32_t noForme, std::vector<InfoFormeFR>& liste,
+                                                             const kdt::ChaineN& graphie) const {
+  if (prive_) prive_->DonneStructure().DonneInfosFormeCompletes(noForme, liste, graphie);
+}
+
 kdt::ChaineN RechercheDicoGrimoireFrancais::DonneTexteNoMot(std::uint32_t noMot) const {
   std::shared_ptr<InfoFormeDicoFrancais> forme;
   if (noMot == 0 || !DonneInfoFormePourNoMot(noMot, forme) || !forme) return kdt::ChaineN();

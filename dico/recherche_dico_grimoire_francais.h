@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "dico/formes/source_formes_dico.h"
 #include "dico/recherche/structure_dico.h"
 #include "kdt/chemin.h"
 #include "verbule/recherche_dico.h"
@@ -31,7 +32,7 @@ class GenerateurFormes;
 class CritereRechercheAvancee;
 struct ResultatAyantCommeTraduction;
 
-class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico {
+class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico, public SourceFormesDico {
  public:
   // The seven files, in this order: typed-prefix automaton, anagram
   // automaton, advanced-search index, phonetic index, definitions and
@@ -55,12 +56,16 @@ class RechercheDicoGrimoireFrancais : public InterfaceRechercheDico {
   kdt::ChaineN NomComplet() const;
   bool AMotsComposes(std::uint32_t noMot) const;
   // Spelling of a form number; null string when unknown.
-  kdt::ChaineN DonneFormePourNo(std::uint32_t noForme) const;
+  kdt::ChaineN DonneFormePourNo(std::uint32_t noForme) const override;
   // The structure, or null when the dictionary could not be opened.
   const InterfaceRechercheDicoStructure* DonneInterfaceStructure() const;
   const RechercheDicoGrimoireFrancaisPrive* Prive() const { return prive_.get(); }
   // The form record of a word number.
-  bool DonneInfoFormePourNoMot(std::uint32_t noMot, std::shared_ptr<InfoFormeDicoFrancais>& sortie) const;
+  bool DonneInfoFormePourNoMot(std::uint32_t noMot, std::shared_ptr<InfoFormeDicoFrancais>& sortie) const override;
+  // Every record of a form number (nothing when the dictionary could not be
+  // opened).
+  void DonneInfosFormeCompletes(std::uint32_t noForme, std::vector<InfoFormeFR>& liste,
+                                const kdt::ChaineN& graphie) const override;
   // The main dictionary offers no form generator: always null.
   GenerateurFormes* DonneGenerateur() const { return nullptr; }
   // Lends the structure, which is the advanced-search index (null when the

@@ -24,7 +24,7 @@
 #include "mots/forme_lexie.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
-#include "mots/no_mot_fixe.h"
+#include "constantes/no_mot_fixe.h"
 #include "phonetique/convertisseur_phonetique.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"

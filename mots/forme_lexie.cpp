@@ -1,8 +1,8 @@
 #include "mots/forme_lexie.h"
 
 #include "dico/formes/lectures_valeurs.h"
-#include "mots/no_mot_fixe.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/no_mot_fixe.h"
+#include "constantes/table_mots_fixes.h"
 
 std::uint8_t OctetGenreNombreMot(const rdico::InfoFormeDicoFrancais& forme) {
   return forme.InfoMot ? forme.InfoMot->GenreNombre : 0;

@@ -3,7 +3,7 @@
 #include "mots/cooc_mot.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
 

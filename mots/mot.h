@@ -24,7 +24,7 @@
 #include "constantes/traits_lexicaux.h"
 #include "kdt/chaine.h"
 #include "mots/lexie.h"
-#include "mots/no_mot_fixe.h"
+#include "constantes/no_mot_fixe.h"
 #include "mots/occurrence_detection.h"
 
 class Anaphore;

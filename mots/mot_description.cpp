@@ -4,7 +4,7 @@
 #include "constantes/libelles_categories.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

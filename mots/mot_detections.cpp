@@ -4,7 +4,7 @@
 
 #include "mots/mot.h"
 #include "mots/occurrence_detection.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 const ServicesDetections& Services() { return DonneServicesDetections(); }

@@ -6,7 +6,7 @@
 #include "mots/mot.h"
 #include "mots/occurrence_detection.h"
 #include "mots/predicats_ponctuation_limites.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "mots/forme_lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

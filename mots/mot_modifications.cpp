@@ -2,7 +2,7 @@
 #include "constantes/ensembles_codes.h"
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
 

@@ -7,7 +7,7 @@
 #include "mots/mots_fixes.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/recherche_dico.h"
 

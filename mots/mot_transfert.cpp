@@ -4,7 +4,7 @@
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/relais_analex.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 std::uint8_t Genre(std::uint32_t d) { return (d >> 5) & 3; }

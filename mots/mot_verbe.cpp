@@ -6,7 +6,7 @@
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 std::atomic<const std::uint8_t*> tableCooc{nullptr};

@@ -3,7 +3,7 @@
 #include "mots/mots_fixes.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/relais_analex.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
 bool Mot::PorteOuverte() const { return analex_ && analex_->DonnePhrase() == phrase_ && phrase_; }

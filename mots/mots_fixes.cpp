@@ -4,9 +4,7 @@
 
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
-#include "mots/table_mots_fixes.h"
-
-bool EstNoMotFixePresume(int n) { return (n >= 618 && n <= 624) || (n >= 628 && n <= 641) || (n >= 648 && n <= 698); }
+#include "constantes/table_mots_fixes.h"
 
 Mot* AnalyseMotFixeDepuisDico(RelaisAnalex& analex, int n) { return analex.ConstruitMotFixe(n); }
 

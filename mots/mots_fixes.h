@@ -12,22 +12,18 @@
 #include <functional>
 #include <memory>
 
+#include "constantes/no_mot_fixe.h"
 #include "kdt/operations.h"
 
 class RelaisAnalex;
 class ContextePerso;
 class Mot;
 
-inline constexpr int kNbMotsFixes = 1870;
-
 // Builds the reading of fixed word n with a private analyser, or null; the
 // caller owns it. The default looks the row's text up with the analyser and
 // keeps the reading of the row's category, word number and canonical form.
 using AnalyseurMotFixe = std::function<Mot*(RelaisAnalex& analex, int n)>;
 Mot* AnalyseMotFixeDepuisDico(RelaisAnalex& analex, int n);
-// Fixed words 618-624, 628-641 and 648-698: the 72 placeholder words of the
-// presumed readings.
-bool EstNoMotFixePresume(int n);
 
 class CacheMotsFixes {
  public:

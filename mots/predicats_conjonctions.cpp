@@ -2,7 +2,7 @@
 #include "mots/predicats_conjonctions.h"
 
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 bool EstCategConjonctionParmi8(Mot* m) {
   for (typCateg c : {157, 164, 168, 167, 155, 165, 166, 172})

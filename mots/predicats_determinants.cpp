@@ -13,7 +13,7 @@
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_que.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_verbes_particuliers.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"

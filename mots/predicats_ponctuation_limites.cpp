@@ -12,7 +12,7 @@
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_regionalismes_divers.h"
 #include "mots/predicats_traits_regions_origines.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

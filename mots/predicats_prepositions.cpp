@@ -5,7 +5,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_participes_formes_verbales.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Pronoun predicates that are operations of the reading.
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 bool Mot::EstOnAvecLectureDeterminant1072() {
   return EstMotFixe(MotFixeOn) && EstOrigineEntre1Et5(true) &&

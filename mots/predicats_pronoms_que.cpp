@@ -4,7 +4,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 bool EstMotNousPronPers1411OuNsPronPers1412(Mot* m) {
   return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412);

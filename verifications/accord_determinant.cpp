@@ -7,7 +7,7 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verifications/accord.h"
 #include "verifications/accord_formes.h"
 

@@ -15,7 +15,7 @@
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_regionalismes_divers.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/phrase.h"

@@ -11,7 +11,7 @@
 #include "constantes/types_erreur_enums.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"

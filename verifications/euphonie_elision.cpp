@@ -12,7 +12,7 @@
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_reglages_espaces.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verifications/verifications_surface.h"

@@ -8,7 +8,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verifications/verifications.h"
 

@@ -10,7 +10,7 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"

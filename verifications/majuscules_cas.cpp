@@ -11,7 +11,7 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
 #include "verifications/majuscules_outils.h"
 #include "verifications/verifications.h"

@@ -8,7 +8,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verifications/espacements.h"
 #include "verifications/verifications_surface.h"
 

@@ -15,7 +15,7 @@
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_pronoms_que.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verifications/verifications.h"
 
 namespace {

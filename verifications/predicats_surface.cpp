@@ -9,7 +9,7 @@
 #include "mots/predicats_mots_fixes_codes.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_regionalismes_divers.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 // ---- Readings --------------------------------------------------------------------------------
 

@@ -12,7 +12,7 @@
 #include "dico/formes/lectures_valeurs.h"
 #include "mots/mot.h"
 #include "mots/predicats_prepositions.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_profil_auteur.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verifications/verifications.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "constantes/ensembles_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"

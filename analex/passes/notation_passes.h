@@ -10,8 +10,8 @@
 
 #include "analex/analex.h"
 #include "mots/mot.h"
-#include "mots/no_mot_fixe.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/no_mot_fixe.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace passes {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace rdico {
 

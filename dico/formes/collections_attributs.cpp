@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "constantes/codes_attributs.h"
-#include "dico/recherche_dico_grimoire_francais.h"
+#include "dico/formes/source_formes_dico.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -205,9 +205,7 @@ std::unique_ptr<InfosAttribut4208> InfoMotDicoFrancais::DonneInfosAttribut4208(c
   if (v.Genre() != ValeurTrait::kListe) return r;
   for (const ValeurTrait::Entree& e : v.Entrees()) {
     if (e.typeCle == ValeurTrait::Entree::kEntierEtTexte) {
-      const auto* dico = contexte
-                             ? dynamic_cast<const RechercheDicoGrimoireFrancais*>(contexte->DonneRechercheDicoLangue(1))
-                             : nullptr;
+      const SourceFormesDico* dico = SourceFormesDico::De(contexte);
       std::shared_ptr<InfoFormeDicoFrancais> f;
       if (dico && e.entier > 0 && dico->DonneInfoFormePourNoMot(static_cast<std::uint32_t>(e.entier), f) && f &&
           f->NoCateg() == 151)

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "dico/formes/info_forme_dico_francais.h"
-#include "dico/recherche_dico_grimoire_francais.h"
+#include "dico/formes/source_formes_dico.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -15,9 +15,7 @@ namespace {
 
 std::atomic<const SourceGraphiesFlexion*> sourceInstallee{nullptr};
 
-const RechercheDicoGrimoireFrancais* DicoDe(const ContextePerso* contexte) {
-  return contexte ? dynamic_cast<const RechercheDicoGrimoireFrancais*>(contexte->DonneRechercheDicoLangue(1)) : nullptr;
-}
+const SourceFormesDico* DicoDe(const ContextePerso* contexte) { return SourceFormesDico::De(contexte); }
 
 }  // namespace
 
@@ -25,7 +23,7 @@ void InstalleSourceGraphiesFlexion(const SourceGraphiesFlexion* source) { source
 const SourceGraphiesFlexion* DonneSourceGraphiesFlexion() { return sourceInstallee.load(); }
 
 kdt::ChaineN DonneFormePourNoForme(const ContextePerso* contexte, std::uint32_t noForme) {
-  const RechercheDicoGrimoireFrancais* dico = DicoDe(contexte);
+  const SourceFormesDico* dico = DicoDe(contexte);
   return dico ? dico->DonneFormePourNo(noForme) : kdt::ChaineN();
 }
 
@@ -60,7 +58,7 @@ void DonneGraphiesFlexion(const IdentiteFlexion& mot, std::vector<kdt::ChaineN>&
   if (m == 4) m = DonneModeGraphies(contexte);
   const std::size_t debut = sortie.size();
   const SourceGraphiesFlexion* source = DonneSourceGraphiesFlexion();
-  const RechercheDicoGrimoireFrancais* dico = DicoDe(contexte);
+  const SourceFormesDico* dico = DicoDe(contexte);
   // Personal dictionaries are not installed in this framework: their words list nothing.
   if (!mot.IdentDico || !(*mot.IdentDico == kIdentDicoPlumeralFR) || !source || !dico) return;
   const std::uint32_t w = mot.NoMotRepresentant ? mot.NoMotRepresentant : mot.NoMot;

@@ -6,7 +6,7 @@
 #include "constantes/codes_attributs.h"
 #include "constantes/ensembles_codes.h"
 #include "dico/formes/info_forme_dico_francais.h"
-#include "dico/recherche_dico_grimoire_francais.h"
+#include "dico/formes/source_formes_dico.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/separateurs.h"
 
@@ -82,7 +82,7 @@ kdt::ChaineN TexteDeuxiemeEntree(const ValeurTrait& v) {
 // the word is unknown there.
 std::shared_ptr<rdico::InfoFormeDicoFrancais> FormePourNoMot(const ContextePerso* contexte, std::int64_t noMot) {
   if (!contexte || noMot <= 0 || noMot > 0xFFFFFFFF) return nullptr;
-  auto* recherche = dynamic_cast<const rdico::RechercheDicoGrimoireFrancais*>(contexte->DonneRechercheDicoLangue(1));
+  const rdico::SourceFormesDico* recherche = rdico::SourceFormesDico::De(contexte);
   std::shared_ptr<rdico::InfoFormeDicoFrancais> forme;
   if (!recherche || !recherche->DonneInfoFormePourNoMot(static_cast<std::uint32_t>(noMot), forme)) return nullptr;
   return forme;

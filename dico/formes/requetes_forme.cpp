@@ -9,7 +9,7 @@
 #include "dico/formes/graphies_flexion.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/chaine_malgray.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"

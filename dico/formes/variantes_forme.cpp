@@ -5,7 +5,7 @@
 
 #include "dico/formes/graphies_flexion.h"
 #include "dico/formes/info_forme_dico_francais.h"
-#include "dico/recherche_dico_grimoire_francais.h"
+#include "dico/formes/source_formes_dico.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/dico_perso.h"
 #include "verbule/differences_chaines.h"
@@ -79,14 +79,12 @@ std::shared_ptr<InfoFormeDicoFrancais> InfoFormeDicoFrancais::DonneFormeRenvoi(c
   ValeurTrait v;
   if (!EstDuDicoPrincipal() || !InfoMot->TrouveAttribut(49, &v)) return soi;
   const ListePairesGraphies p = Paires(DonneNoMotRepresentant(), static_cast<std::uint8_t>(v.PremierEntier()), 0);
-  const auto* dico =
-      contexte ? dynamic_cast<const RechercheDicoGrimoireFrancais*>(contexte->DonneRechercheDicoLangue(1)) : nullptr;
-  if (p.empty() || !dico || !dico->Prive()) return soi;
+  const SourceFormesDico* dico = SourceFormesDico::De(contexte);
+  if (p.empty() || !dico) return soi;
   // The entry of that spelling for the same word and category.
-  const auto& structure = dico->Prive()->DonneStructure();
-  const kdt::ChaineN graphie = structure.DonneFormePourNo(p.front().NoForme);
+  const kdt::ChaineN graphie = dico->DonneFormePourNo(p.front().NoForme);
   std::vector<InfoFormeFR> formes;
-  structure.DonneInfosFormeCompletes(p.front().NoForme, formes, graphie);
+  dico->DonneInfosFormeCompletes(p.front().NoForme, formes, graphie);
   for (const InfoFormeFR& f : formes)
     if (f->NoMot == NoMot && f->NoCateg() == NoCateg()) return f;
   return soi;

@@ -108,14 +108,14 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
     << "//\n// TableMotsFixes: the fixed words 1-1870 (record 0 empty), each with its text as\n"
        "// written in the dictionary, the category of the wanted reading and its word\n"
        "// number in the main dictionary. Constant; read from any thread.\n"
-       "// clang-format off\n#pragma once\n\n#include \"mots/mots_fixes.h\"\n#include \"mots/no_mot_fixe.h\"\n\n"
+       "// clang-format off\n#pragma once\n\n#include \"constantes/no_mot_fixe.h\"\n\n"
        "extern const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1];\n\n"
        "enum : NoMotFixe {\n";
   for (const auto& m : c.MotsFixes()) h << "  " << m.enumerateur << " = " << m.no << ",\n";
   h << "};\n";
   Ferme(h, cheminH);
   auto cpp = Ouvre(cheminCpp);
-  cpp << avertissement << "// clang-format off\n#include \"mots/table_mots_fixes.h\"\n\n"
+  cpp << avertissement << "// clang-format off\n#include \"constantes/table_mots_fixes.h\"\n\n"
       << "const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {\n    {nullptr, 0, 0},\n";
   for (const auto& m : c.MotsFixes())
     cpp << "    {" << LitteralU16(m.texte) << ", " << m.categorie << ", " << m.noMot << "},  // " << m.no << "\n";

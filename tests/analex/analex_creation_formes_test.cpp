@@ -14,7 +14,7 @@
 #include "dico/recherche/structure_dico.h"
 #include "mots/fabrique_mots_test.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/formes_speciales_caracteres.h"
 

@@ -6,7 +6,7 @@
 #include "analex/detections_lexicales.h"
 #include "mots/fabrique_mots_test.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 namespace {

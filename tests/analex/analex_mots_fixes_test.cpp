@@ -4,7 +4,7 @@
 
 #include "analex/description_mot.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

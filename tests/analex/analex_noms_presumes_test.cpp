@@ -6,7 +6,7 @@
 #include "analex/detections_lexicales.h"
 #include "mots/morphologie.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "analex_test_commun.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/formes/graphies_flexion.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/emplacement_fichiers.h"
 
 namespace {

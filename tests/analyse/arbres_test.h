@@ -12,7 +12,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
 #include "analyse/table_regles.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "noeuds_test.h"
 
 namespace essai {

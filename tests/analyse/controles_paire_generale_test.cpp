@@ -3,7 +3,7 @@
 
 #include "analyse/arbres_test.h"
 #include "constantes/groupes_categories.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/sarbre.h"
 #include "fixture_noeuds_test.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "../mots/fabrique_mots_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace essai {
 

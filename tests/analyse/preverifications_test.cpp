@@ -4,7 +4,7 @@
 #include "analyse/preverifications.h"
 #include "analyse/scoocs.h"
 #include "arbres_test.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 using essai::Arbres;
 using essai::Droite;

@@ -8,7 +8,7 @@
 #include "analyse/arbres_test.h"
 #include "analyse/regles_tests.h"
 #include "analyse/table_regles.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "analyse/regles_tests.h"
 #include "analyse/table_regles.h"
 #include "constantes/groupes_categories.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

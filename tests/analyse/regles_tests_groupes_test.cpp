@@ -7,7 +7,7 @@
 
 #include "analyse/arbres_test.h"
 #include "analyse/regles_tests.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

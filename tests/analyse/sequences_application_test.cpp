@@ -9,7 +9,7 @@
 #include "mots/fabrique_mots_test.h"
 #include "mots/mots_fixes.h"
 #include "mots/occurrence_detection.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

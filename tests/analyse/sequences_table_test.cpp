@@ -11,7 +11,7 @@
 #include "mots/occurrence_detection.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_reglages_espaces.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "analyse/sequences_actions.h"
 #include "analyse/sequences_tests.h"
 #include "mots/fabrique_mots_test.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 

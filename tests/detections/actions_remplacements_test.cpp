@@ -14,7 +14,7 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/types_detection_table.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dico/formes/collections_attributs.h"
-#include "mots/no_mot_fixe.h"
+#include "constantes/no_mot_fixe.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"

@@ -13,7 +13,7 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/contexte_perso.h"
 
 namespace {

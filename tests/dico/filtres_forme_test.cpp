@@ -6,7 +6,7 @@
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "dico_test.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 namespace {

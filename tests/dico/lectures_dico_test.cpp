@@ -9,7 +9,7 @@
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/contexte_perso.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "kdt/serialiseurs.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/emplacement_fichiers.h"
 #include "verbule/noms_fichiers.h"

@@ -16,7 +16,7 @@
 #include "kdt/chaine.h"
 #include "kdt/fichiers.h"
 #include "kdt/serialiseurs.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/donnees_homophones.h"
 #include "verbule/noms_fichiers.h"
 
@@ -108,7 +108,7 @@ TEST(DonneesLexique, ChaqueMotFixeAUneLectureDeSaCategorie) {
 }
 
 TEST(DonneesLexique, TableCommiseEgaleALaTableProduite) {
-  const fs::path source = fs::path(kSources) / "mots";
+  const fs::path source = fs::path(kSources) / "constantes";
   for (const char* nom : {"table_mots_fixes.h", "table_mots_fixes.cpp"})
     EXPECT_EQ(Contenu(source / nom), Contenu(Sortie() / nom))
         << nom << " diffère de la table produite par compile_lexique : recopier " << (Sortie() / nom).string();

@@ -7,7 +7,7 @@
 #include "detections/correction_candidate_fr.h"
 #include "fabrique_mots_test.h"
 #include "mots/cooc_mot.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 using essai::Lecture;

@@ -14,7 +14,7 @@
 
 #include "../analyse/noeuds_test.h"
 #include "fabrique_mots_test.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace essai {
 

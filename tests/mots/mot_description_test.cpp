@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fabrique_mots_test.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 
 using essai::Lecture;
 

@@ -8,7 +8,7 @@
 
 #include "fabrique_mots_test.h"
 #include "mots/mots_fixes.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/recherche_dico.h"
 

@@ -11,7 +11,7 @@
 #include "analyse/evaluation.h"
 #include "commun/reglages_fr_essai.h"
 #include "mots/occurrence_detection.h"
-#include "mots/table_mots_fixes.h"
+#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"

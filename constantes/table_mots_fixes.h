@@ -7,8 +7,7 @@
 // clang-format off
 #pragma once
 
-#include "mots/mots_fixes.h"
-#include "mots/no_mot_fixe.h"
+#include "constantes/no_mot_fixe.h"
 
 extern const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1];
 
