@@ -9,11 +9,11 @@
 #include "analex/analex.h"
 #include "analex/predicats_lectures.h"
 #include "analex/reaccentuation.h"
+#include "constantes/table_mots_fixes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
-#include "mots/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
 namespace {

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "analex/relais_analyseur_simple.h"
+#include "constantes/no_mot_fixe.h"
+#include "constantes/table_mots_fixes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/exceptions.h"
 #include "kdt/fichiers.h"
 #include "kdt/serialiseurs.h"
 #include "mots/fabrique_mots_test.h"
-#include "mots/no_mot_fixe.h"
-#include "mots/table_mots_fixes.h"
 
 namespace fs = std::filesystem;
 
