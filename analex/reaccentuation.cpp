@@ -38,7 +38,9 @@ void Reaccentuation::ChargeTable(const kdt::UniChemin& chemin, kdt::FichierMMap&
     if (cle[l] != 0) flux.Endommage("clé sans zéro final");
     float valeur;
     std::memcpy(&valeur, flux.LisOctets(sizeof valeur), sizeof valeur);
-    table.emplace(std::u16string_view(cle, static_cast<std::size_t>(l)), valeur);
+    // The file is written in key order: the hint at the end makes each
+    // insertion constant time (an out-of-order key still goes to its place).
+    table.emplace_hint(table.end(), std::u16string_view(cle, static_cast<std::size_t>(l)), valeur);
   }
   if (flux.Restant() != 0) flux.Endommage(std::to_string(flux.Restant()) + " octets après la dernière entrée");
 }

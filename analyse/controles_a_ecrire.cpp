@@ -602,11 +602,6 @@ bool ContexteAnalyse::EstHeureAvecLieu(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::RefuseDeterminantDAdjectif(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseDeterminantDAdjectif);
-  return false;
-}
-
 bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival);
   return false;

@@ -3,7 +3,10 @@
 // proper-noun determiners, and the numbers before a noun.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantites.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -90,4 +93,74 @@ bool ContexteAnalyse::VerifieDeterminantIndefini(SArbre* tete, SArbre* dependant
       tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstLectureVerbaleTroisiemeSingulier(m); }, nullptr))
     MultipliePoids(DonneReglageHabilete(perso) == 2 ? 96 : 108);
   return true;
+}
+
+// ---- Determiners of adjectival heads --------------------------------------------------------------
+
+bool SArbre::EstMotSeulAdjEtSansDependantPropre() { return EstMotDuNoeud(this, 223) && EstSansDependantPropre(false); }
+
+namespace {
+
+bool EstMotNoeud(SArbre* n, std::uint16_t f) { return EstMotDuNoeud(n, static_cast<NoMotFixe>(f)); }
+
+// A graded head: trait 993, or only left dependants 20, 25 and 216 among
+// which «plus», «moins» or, on a participle, «mieux».
+bool EstGradueOuTrait993(SArbre* n) {
+  if (n->ATrait(993)) return true;
+  if (!n->DependantsGaucheTousParmiCodes(false, {20, 25, 216})) return false;
+  const bool participe = ACategorieDeMot(n, 205) || ACategorieDeMot(n, 208);
+  for (std::uint16_t r : {20, 25, 216}) {
+    SArbre* g = n->DonneDependantGauche(r);
+    if (EstMotNoeud(g, 262) || EstMotNoeud(g, 382) || (participe && EstMotNoeud(g, 380))) return true;
+  }
+  return false;
+}
+
+bool EstUnDeterminant(SArbre* d) {
+  return (EstMotNoeud(d, 511) && (d->DonneNombreLex() & 1)) || EstMotNoeud(d, 1385) ||
+         (d->mot && d->mot->EstChaine(kdt::ChaineN("1")));
+}
+
+}  // namespace
+
+bool ContexteAnalyse::RefuseDeterminantDAdjectif(SArbre* tete, SArbre* d) {
+  if (!tete || !d || !d->mot) return true;
+  // 1.
+  if (d->mot->EstOrigineEntre1Et5(false) || EstMotNoeud(tete, 241) || EstMotNoeud(tete, 32) || tete->ATrait(1247) ||
+      ArbreEstTrait1002OuTrait3836(tete) || tete->ATrait(1004) || tete->ATrait(996) || tete->DonneCategorie() == 323 ||
+      tete->EstTrait3506OuMotEnTantQueTelOuMotCommeTel())
+    return true;
+  // 2.
+  if (EstUnDeterminant(d) && d->EstSansDependantPropre(false) && tete->EstMotSeulAdjEtSansDependantPropre())
+    return true;
+  // 3.
+  if (EstMotNoeud(tete, 1679) || (ACategorieDeMot(tete, 51) && !EstAdjectifDeTraitsQualifiants(this, tete)))
+    return true;
+  // 4. «le plus grand de tous» keeps its complement; any other right dependant is not the adjective's.
+  if (!tete->DependantsDroiteTousParmiCodes(false, {89}) && !tete->DonneDependantGauche(32)) return true;
+  // 5.
+  const bool defini = d->ATrait(1066) || d->ATrait(1067) || d->ATrait(1072);
+  if ((EstMotNoeud(tete, 146) && d->ATrait(1066)) || (defini && EstGradueOuTrait993(tete))) return true;
+  // 6.
+  if (d->ATrait(1068) && d->DonneNombreLex() == 1 && d->DonneGenreLex() == 1 && tete->mot &&
+      tete->mot->AAutreLectureDeCategorie(151))
+    return true;
+  // 7.
+  if (SArbre* e = tete->DonneDependantGauche(25)) {
+    if (EstMotNoeud(e, 378) || (e->mot && e->mot->DonneInfoFlexion(1862)) || (e->ATrait(1017) && !e->ATrait(1022)))
+      return true;
+    if (EstMotNoeud(e, 271) && (tete->DonneGenreLex() & 1)) {
+      SArbre* meme = e->DonneDependantGauche(25);
+      if (EstMotNoeud(meme, 378) && meme->EstImmediatementAvant(e, false)) return true;
+    }
+  }
+  // 8.
+  if ((ArbreEstDeterminantTrait1064Singulier(d) && d->DonneGenreLex() == 1 &&
+       tete->TesteNoyauGauche([](SArbre* x) { return EstMotDuNoeud(x, static_cast<NoMotFixe>(403)); })) ||
+      ArbreEstNecessaireOuPossibleAvecSi(tete, false))
+    return true;
+  // 9.
+  const std::uint8_t a442 = d->mot->DonneAttribut442();
+  return ACategorieDeMot(d, 53) && d->ATrait(1072) && (a442 == 1 || a442 == 2) && d->DonneNombreLex() == 1 &&
+         ACategorieDeMot(tete, 208) && tete->DonneDependantGauche(20);
 }

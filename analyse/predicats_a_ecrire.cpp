@@ -1509,11 +1509,6 @@ bool SArbre::EstMotLorsqueOuSitotConjEtAutres2() {
   return false;
 }
 
-bool SArbre::EstMotSeulAdjEtSansDependantPropre() {
-  VERBULE_A_ECRIRE(SArbre::EstMotSeulAdjEtSansDependantPropre);
-  return false;
-}
-
 bool SArbre::EstMotAutreAdjSansDependant() {
   VERBULE_A_ECRIRE(SArbre::EstMotAutreAdjSansDependant);
   return false;

@@ -112,8 +112,11 @@ bool Maman::EstMajusculeInjustifiee(Mot* w, bool* deuxPoints, bool* permission) 
       n->AAutreLectureMemeEtendue([](Mot* a, void*) { return a->EstMotFixe(MotFixePireAdj); }, nullptr) ||
       n->DonneDependant(205) || (p && (p->DonneDependantGauche(205) || p->DonneDependantGauche(200))))
     return false;
-  // A sentence starts after a final sign, though a blank is missing («Il pleut.Je sors.»).
-  if (w->TrouveMotAGauche(EstSeparateurDePhrase, false, false)) return false;
+  // A sentence starts after a final sign, though a blank is missing («Il pleut.Je sors.»),
+  // and a quoted title or sentence after its opening quotation mark («le chapitre « Sécurité »»).
+  if (w->TrouveMotAGauche(EstSeparateurDePhrase, false, false) ||
+      w->TrouveMotAGauche(EstGuillemetOuvrant, false, false))
+    return false;
   if (w->TrouveMotAGauche(EstCategDeuxPointsOuMotEgal, false, false)) {
     if (!EstApresDeuxPointsAdmis(this)) return false;
     if (deuxPoints) *deuxPoints = true;

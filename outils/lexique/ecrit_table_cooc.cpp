@@ -57,10 +57,11 @@ const std::set<std::string> kVerbesInfinitif = {
 const std::set<std::string> kVerbesDeMouvement = {"aller", "venir"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
-    "permettre", "essayer",   "éviter",   "décider",   "oublier", "refuser",   "tenter",   "choisir",
-    "continuer", "arrêter",   "cesser",   "accepter",  "finir",   "terminer",  "proposer", "demander",
-    "dire",      "promettre", "craindre", "regretter", "mériter", "envisager", "empêcher", "risquer",
-    "venir",     "menacer",   "suffire",  "convenir",  "importer"};
+    "permettre", "essayer",   "éviter",   "décider",   "oublier",  "refuser",    "tenter",      "choisir",
+    "continuer", "arrêter",   "cesser",   "accepter",  "finir",    "terminer",   "proposer",    "demander",
+    "dire",      "promettre", "craindre", "regretter", "mériter",  "envisager",  "empêcher",    "risquer",
+    "venir",     "menacer",   "suffire",  "convenir",  "importer", "conseiller", "recommander", "interdire",
+    "suggérer",  "ordonner",  "indiquer", "tâcher",    "prier"};
 // Verbs followed by «à» + infinitive.
 const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",

@@ -80,6 +80,37 @@ TEST_F(ReglesGroupes, DeterminantDevantAdjectif) {
   EXPECT_FALSE(RegleDeterminant256DevantAdjectif(&c_, petit, det54));
 }
 
+// The refusals of a determiner before an adjectival head: a participle that
+// already governs a complement is a verb («d’effectué des mesures»), «un
+// seul», «tel» and a determiner read by a confusion are no determined groups.
+TEST_F(ReglesGroupes, DeterminantDevantAdjectifRefuse) {
+  struct Cas {
+    const char* nom;
+    SArbre* tete;
+    SArbre* determinant;
+    bool accepte;
+  };
+  SArbre* mesures = Noeud("mesures", 45, 2, 2, 2);
+  SArbre* effectue = Noeud("effectué", 208, 1, 1, 1, {}, 0, {essai::Droite(mesures, 92)});
+  SArbre* seul = Noeud("seul", 51, 1, 1, 1, {}, MotFixeSeulAdj);
+  SArbre* tel = Noeud("tel", 51, 1, 1, 1, {}, MotFixeTelAdj);
+  SArbre* petit = Noeud("petit", 51, 1, 1, 1);
+  SArbre* confondu = Noeud("le", 53, 0, 1, 1, {1066});
+  confondu->mot->MetsOrigine(1);
+  const Cas cas[] = {
+      {"participe et complément", effectue, Noeud("d’", 53, 0, 3, 3), false},
+      {"un seul", seul, Noeud("un", 53, 0, 1, 1, {}, MotFixeUnDet), false},
+      {"le tel", tel, Noeud("le", 53, 0, 1, 1, {1066}), false},
+      {"déterminant d'une confusion", petit, confondu, false},
+      {"le petit", petit, Noeud("le", 53, 0, 1, 1, {1066}), true},
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    k.tete->MetsCategorie(631);
+    EXPECT_EQ(RegleDeterminantDevantAdjectif(&c_, k.tete, k.determinant), k.accepte) << k.nom;
+  }
+}
+
 TEST_F(ReglesGroupes, DeterminantDeDateOuDeNumero) {
   struct Cas {
     std::uint16_t tete;

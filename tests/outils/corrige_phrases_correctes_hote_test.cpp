@@ -56,6 +56,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il a envie de l'acheter.",
       "Nous avons l'intention de venir.",
       "Il n'a pas le temps de lire.",
+      // Verbs with «de» + infinitive: the infinitive is no participle.
+      "Il conseille d'effectuer des mesures.",
+      "Il recommande de redémarrer la machine.",
+      // A quoted title keeps the capital of its first word.
+      "Le chapitre « Sécurité » est long.",
       // Coordinated clauses and verbs: the coordination starts the sentence.
       "Tu viens ou tu restes ?",
       "Il vient ou il reste.",

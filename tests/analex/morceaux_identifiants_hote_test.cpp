@@ -1,0 +1,48 @@
+// verbule corrige on the built dictionary: the pieces of paths, domains, file
+// and command names are kept as typed (no case or spelling correction, at
+// most an unknown word), while a lower-case proper noun in running text is
+// still corrected.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "outils/lance_hote.h"
+
+namespace {
+
+struct Cas {
+  const char* phrase;
+  const char* mot;      // a word of the sentence
+  const char* attendu;  // the detection expected on it, or null for none but an unknown word
+};
+
+TEST(MorceauxIdentifiants, GardesTelsQuelsSaufDansLeTexte) {
+  const std::vector<Cas> cas = {
+      {"Ainsi, tous les fichiers contenus dans /etc/apt/apt.conf.d/ sont lus.", "apt", nullptr},
+      {"Une instance GitLab, du nom de salsa.debian.org, est utilisée.", "debian", nullptr},
+      {"La base se trouve dans /var/lib/aide/aide.db chaque jour.", "db", nullptr},
+      {"Les habitués d’apt-get sont nombreux.", "apt", nullptr},
+      {"Le paquet pptp-linux est facile à configurer.", "-linux", nullptr},
+      {"Le paquet pptp-linux est facile à configurer.", "configurer", nullptr},
+      {"Le fichier sources.list est lu.", "list", nullptr},
+      // In running text the proper noun keeps its capital.
+      {"Il travaille sous debian.", "debian", "Casse_MajusSurNP"},
+      {"Je vais à paris demain.", "paris", "Casse_MajusSurNP"},
+  };
+  for (const Cas& k : cas) {
+    // The host (LanceHote) on the built data.
+    int code = -1;
+    const nlohmann::json r = CorrigeEnJSON(k.phrase, &code);
+    ASSERT_EQ(code, 0) << k.phrase;
+    std::string trouve;
+    for (const auto& d : r["detections"])
+      if (d["texte"] == k.mot) {
+        const std::string nom = d["nom"];
+        if (nom.rfind("Ortho_MotInconnu", 0) != 0) trouve = nom;
+      }
+    EXPECT_EQ(trouve, k.attendu ? k.attendu : "") << k.phrase;
+  }
+}
+
+}  // namespace
