@@ -56,8 +56,8 @@ TEST_F(VerbesIncises, DisMoi) {
   EXPECT_TRUE(ArbreEstDisMoi(&c_, dis(0, false)));
   EXPECT_TRUE(c_.EvalueVerbeEtSujet(dis(0, false), false, true));
   EXPECT_FALSE(ArbreEstDisMoi(&c_, dis(0, true)));
-  Noeud({.categorie = 113, .position = 2, .fixe = MotFixeTu}, 113);
-  SArbre* apresTu = dis(3, false);
+  Noeud({.categorie = 113, .position = 3, .fixe = MotFixeTu}, 113);
+  SArbre* apresTu = dis(4, false);
   apresTu->MetsTraitSyntaxique(25, true);
   EXPECT_TRUE(ArbreEstDisMoi(&c_, apresTu));
   EXPECT_FALSE(c_.EvalueVerbeEtSujet(apresTu, false, true));
