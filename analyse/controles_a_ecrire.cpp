@@ -485,11 +485,6 @@ bool ContexteAnalyse::VerifieComplementNominalDeVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePronomRelatifCooc(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePronomRelatifCooc);
-  return true;
-}
-
 bool SArbre::EstInterjectionAvecComplement(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstInterjectionAvecComplement);
   return false;

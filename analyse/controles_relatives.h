@@ -47,3 +47,10 @@ bool EstNomPropreAvecInfoLieu(SArbre* noeud);
 // False without inflection information 1645; otherwise true, lowering the
 // weight to 85 % (108/128) without information 1783.
 bool PenaliseNomPropreSansInfo1783(ContexteAnalyse* contexte, SArbre* noeud);
+
+// ---- Relative pronouns completing a group of the verb --------------------------------------------
+// A dependant of the verb by `relation` that a relative pronoun (`autre`) may
+// complete: a noun group, a quantity or a number, not determined by a
+// demonstrative or by a possessive of a doubtful reading; as an attribute
+// (50, 51), a noun or an adjective taking «de».
+bool EstDependantQuantifie(SArbre* noeud, SArbre* autre, std::uint16_t relation);

@@ -2892,11 +2892,6 @@ bool SArbre::EstVoirModes8Personne1PlurielSansSujet() {
   return false;
 }
 
-bool SArbre::EstVerbeEtTraitSyntaxique1() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeEtTraitSyntaxique1);
-  return false;
-}
-
 bool SArbre::EstMotEtreSemblerOuParaitre() {
   VERBULE_A_ECRIRE(SArbre::EstMotEtreSemblerOuParaitre);
   return false;

@@ -432,3 +432,5 @@ bool ContexteAnalyse::EvalueDeuxPropositionsJuxtaposees(SArbre* x, SArbre* y, bo
   if (apply) DivisePoidsParDeux();
   return true;
 }
+
+bool SArbre::EstVerbeEtTraitSyntaxique1() { return EstVerbe() && ATraitSyntaxique(1); }

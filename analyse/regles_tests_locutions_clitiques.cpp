@@ -44,7 +44,6 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleEnAvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEnApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatif137AvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatif137ApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleRelatifDontDuquel)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleRelatifCoocAvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleLuiAvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleClitique108AvantVerbe)
@@ -162,4 +161,10 @@ bool RegleLocutionPronomQue(ContexteAnalyse* c, SArbre* tete, SArbre*) {
   if (tete->DonneCategorie() == 131) c->EnleveTrait(7);
   if (tete->DonneCategorie() == 35 && !EstMotFixe(tete, MotFixeSeulement)) return false;
   return tete->EstSansDependantPropre(false);
+}
+
+// ---- Relation 178: the relative pronoun that completes a group of the verb --------------------
+
+bool RegleRelatifDontDuquel(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifiePronomRelatifCooc(tete, dependant, true);
 }

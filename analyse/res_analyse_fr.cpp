@@ -154,7 +154,10 @@ void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate
     if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
     candidat->arbre->CollecteTextesFonctionArbre(contexte, tasErreurs_);
   }
-  GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots), candidat->force != 0);
+  // A forced tree, or one that checks lowered below half its weight, vouches
+  // for no reading the verb-form confusion pass proposed.
+  const bool douteux = candidat->arbre && candidat->arbre->poids < 64;
+  GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots), candidat->force != 0 || douteux);
   if (graphe && candidat->arbre) candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
   candidat->graphe = graphe;
 }
@@ -266,6 +269,12 @@ std::uint16_t ResAnalyseFR::CodeCorrectionMultiplePrecise(std::uint16_t code, co
   return code;
 }
 
+namespace {
+ResAnalyseFR::NomCodeMessagePourType nomCodeMessage = nullptr;
+}  // namespace
+
+void ResAnalyseFR::InstalleNomCodeMessage(NomCodeMessagePourType nom) { nomCodeMessage = nom; }
+
 void ResAnalyseFR::PreciseCodeCorrectionMultiple(ErreurAffichee* erreur, const kdt::ChaineN& texte) {
   if (erreur) erreur->codeCorrectionMultiple = CodeCorrectionMultiplePrecise(erreur->codeCorrectionMultiple, texte);
 }
@@ -315,6 +324,31 @@ int FinAvecElision(const std::vector<Mot*>& mots, int debut, int fin) {
   return fin;
 }
 
+// The blanks after the word differ from those typed (a spacing correction).
+bool ABlancsCorriges(const Mot* m) {
+  return m->DonneDrapeauxMorpho30() != m->DonneNbBlancsApresOrig() ||
+         m->DonneTypeEspaceApres() != m->DonneTypeEspaceApresAccord();
+}
+
+// A spacing finding over [debut, fin) takes in the blank its correction
+// changed: the word before it when that word's blanks were corrected, the
+// word after it when its own last word's were, so that its suggestion shows
+// the corrected blank («démarrage .» → «démarrage.»).
+void EtendsAuxBlancsCorriges(const std::vector<Mot*>& mots, int* debut, int* fin) {
+  const int d = *debut, f = *fin;
+  for (std::size_t i = 0; i < mots.size(); ++i) {
+    const Mot* m = mots[i];
+    if (m->EstDrapeauMorpho1() || !ABlancsCorriges(m)) continue;
+    if (m->DonneFin() == d) *debut = std::min(*debut, m->DonneDebut());
+    if (m->DonneFin() != f) continue;
+    for (std::size_t j = i + 1; j < mots.size(); ++j)
+      if (mots[j]->DonneDebut() >= f && !mots[j]->EstDrapeauMorpho1()) {
+        *fin = std::max(*fin, mots[j]->DonneFin());
+        break;
+      }
+  }
+}
+
 kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
   bool change = false;
   for (const Mot* m : mots) change |= m->DonneDebut() >= debut && m->DonneFin() <= fin && m->ATexteAfficheChange();
@@ -356,6 +390,24 @@ ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDete
                              prisme, m.reglage, AttributsGen{}, m.alertePerso, numero, nom);
 }
 
+ErrInfoImpl* ResAnalyseFR::CreeErreurDeMessage(const ResultatMessage& m, TypeSuggestion suggestion,
+                                               const kdt::ChaineN& texte) {
+  const ServicesDetections& services = DonneServicesDetections();
+  const IdPrisme prisme = m.prisme.valeur == kSansPrisme ? IdPrisme{} : m.prisme;
+  kdt::ChaineN explication = RemplaceRenvoisParMots(m.texte, m.motsReferences);
+  const auto niveau = static_cast<std::uint16_t>(m.niveau);
+  if (services.creeErreur) {
+    if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
+    const char* nom = nomCodeMessage ? nomCodeMessage(m.typeErreur, texte) : nullptr;
+    if (ErrInfoImpl* e = services.creeErreur(tasErreurs_, m.typeErreur, niveau, explication, m.article, suggestion,
+                                             prisme, m.reglage, AttributsGen{}, m.alertePerso, 0, nom))
+      return e;
+  }
+  return Cree<ErrInfoImpl>(nullptr, m.typeErreur, niveau, std::move(explication), IdArticle{1, m.article}, 0,
+                           std::move(suggestion), prisme, m.reglage, AttributsGen{}, kdt::ChaineN(""), kdt::ChaineN(""),
+                           kdt::ChaineN(""), m.alertePerso, 0);
+}
+
 GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours) {
   std::erase_if(mots, [](const Mot* m) { return !m; });
   std::stable_sort(mots.begin(), mots.end(),
@@ -377,6 +429,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     bool soudee;  // the span takes in the next word, which a correction welds to it
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
+  const ServicesDetections& services = DonneServicesDetections();
   // The findings of a word joined to its neighbour (contracted, superfluous)
   // go with the visible word before it, or the first one.
   std::size_t i = 0;
@@ -391,15 +444,22 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         const char* nom = NomDetectionLexicale(*d);
         const bool avecMessage = !nom && liste == 1 && d->message.typeErreur != 0 && !d->message.texte.EstVide();
         if (!nom && !avecMessage) continue;
-        const int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
-        const int finMot = std::max(d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1);
+        int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
+        int finMot = std::max(d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1);
+        if (avecMessage && services.sorteCorrectionDuType) {
+          const std::uint8_t sorte = services.sorteCorrectionDuType(d->message.typeErreur);
+          if (sorte >= 2 && sorte <= 4) EtendsAuxBlancsCorriges(tous, &de, &finMot);
+        }
         const int fe = FinAvecElision(tous, de, finMot);
-        const bool deja = std::any_of(trouvees[i].begin(), trouvees[i].end(), [&](const Trouvee& t) {
+        // A finding that takes in the word before goes with that word.
+        std::size_t k = i;
+        while (k > 0 && mots[k]->DonneDebut() > de) --k;
+        const bool deja = std::any_of(trouvees[k].begin(), trouvees[k].end(), [&](const Trouvee& t) {
           if (t.debut != de || t.fin != fe) return false;
           if (nom) return t.nom && std::string_view(t.nom) == nom;
           return t.message && t.message->typeErreur == d->message.typeErreur && t.message->texte == d->message.texte;
         });
-        if (!deja) trouvees[i].push_back({nom, de, fe, w, d.get(), avecMessage ? &d->message : nullptr, fe != finMot});
+        if (!deja) trouvees[k].push_back({nom, de, fe, w, d.get(), avecMessage ? &d->message : nullptr, fe != finMot});
       }
   }
   Affiche* vide = nullptr;
@@ -428,13 +488,11 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
           suggestion.texte = corrige;
         if (t.message) {
           const ResultatMessage& m = *t.message;
-          e->info = Cree<ErrInfoImpl>(nullptr, m.typeErreur, static_cast<std::uint16_t>(m.niveau),
-                                      RemplaceRenvoisParMots(m.texte, m.motsReferences), IdArticle{1, m.article}, 0,
-                                      m.suggestion.EstVide() || (t.soudee && !suggestion.texte.EstVide())
-                                          ? std::move(suggestion)
-                                          : m.suggestion,
-                                      m.prisme.valeur == kSansPrisme ? IdPrisme{} : m.prisme, m.reglage, AttributsGen{},
-                                      kdt::ChaineN(""), kdt::ChaineN(""), kdt::ChaineN(""), m.alertePerso, 0);
+          e->info = CreeErreurDeMessage(m,
+                                        m.suggestion.EstVide() || (t.soudee && !suggestion.texte.EstVide())
+                                            ? std::move(suggestion)
+                                            : m.suggestion,
+                                        t.mot->DonneChaineTexte());
         } else {
           e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion, t.soudee);
           if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));

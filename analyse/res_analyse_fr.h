@@ -25,6 +25,7 @@
 
 class ContextePerso;
 class Mot;
+class ResultatMessage;
 
 class ResAnalyseFR : public ResultatAnalyseur {
  public:
@@ -50,6 +51,12 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // `texte` (the spaced word).
   static void PreciseCodeCorrectionMultiple(ErreurAffichee* erreur, const kdt::ChaineN& texte);
   static std::uint16_t CodeCorrectionMultiplePrecise(std::uint16_t code, const kdt::ChaineN& texte);
+  // The name a finding raised with its message alone goes under: that of its
+  // error type's message code, refined by the sign of `texte` (static text;
+  // null for a type without code). The detection types' set-up installs it
+  // once, before any analysis; without it such findings have no name.
+  using NomCodeMessagePourType = const char* (*)(std::uint16_t typeErreur, const kdt::ChaineN& texte);
+  static void InstalleNomCodeMessage(NomCodeMessagePourType nom);
   bool RemplaceApostrophesDroites() const;
   bool SignaleAmbiguites() const;
   bool SignaleRuptures() const;
@@ -101,6 +108,9 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // place when `imposee` (the finding's span outgrew the message's word).
   ErrInfoImpl* CreeErreurDeDetection(const char* nom, OccurrenceDetection& occurrence,
                                      const TypeSuggestion& suggestionDeLecture, bool imposee = false);
+  // The error information of a finding whose message was built when it was
+  // raised, named after its message code (`texte`: its word's text).
+  ErrInfoImpl* CreeErreurDeMessage(const ResultatMessage& m, TypeSuggestion suggestion, const kdt::ChaineN& texte);
 
   Analyseur* analyseur_ = nullptr;
   std::int32_t valeurRetenue_ = 0;

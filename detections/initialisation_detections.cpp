@@ -1,11 +1,16 @@
+#include <array>
 #include <mutex>
+#include <string>
 
+#include "analyse/res_analyse_fr.h"
+#include "constantes/types_erreur_enums.h"
 #include "detections/actions.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/erreur_info_fr.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "detections/types_detection_arbre.h"
 #include "detections/types_detection_table.h"
+#include "detections/types_erreur.h"
 
 namespace {
 std::mutex mutexInitialisation;
@@ -48,6 +53,19 @@ std::uint32_t Numero(FabriqueTypeDeDetection f) { return GestionFonctionsFR::Com
 const char* Nom(std::uint32_t n) { return GestionFonctionsFR::Commun()->DonneNomTexte(n); }
 std::uint16_t SousTitre(std::uint16_t t) { return LigneDuTypeErreur(t).sousTitre; }
 std::uint8_t SorteCorrection(std::uint16_t t) { return LigneDuTypeErreur(t).sorteCorrection; }
+
+// The message codes' names as static text, made once.
+const char* NomCodeMessage(std::uint16_t typeErreur, const kdt::ChaineN& texte) {
+  static const std::array<std::string, kNbCodesMessage> noms = [] {
+    std::array<std::string, kNbCodesMessage> n;
+    for (std::size_t c = 0; c < kNbCodesMessage; ++c)
+      n[c] = kdt::ChaineN(TitresCodesMessage[c].nom, TitresCodesMessage[c].longueurNom).PreteUTF8();
+    return n;
+  }();
+  const std::uint16_t code =
+      ResAnalyseFR::CodeCorrectionMultiplePrecise(LigneDuTypeErreur(typeErreur).codeMessage, texte);
+  return code == CM_Invalide || code >= kNbCodesMessage ? nullptr : noms[code].c_str();
+}
 }  // namespace
 
 void InitialiseDetections() {
@@ -70,6 +88,7 @@ void InitialiseDetections() {
   s.alerteCODGenreAVerifierSurPron = &AlerteCODGenreAVerifierSurPron;
   s.actionAjouteNe = &actions::AjouteNe;
   InstalleServicesDetections(s);
+  ResAnalyseFR::InstalleNomCodeMessage(&NomCodeMessage);
   InstalleTypesDetectionArbre();
   initialisees = true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -74,6 +75,32 @@ bool NomPrecedentAccorde(SArbre* tete, std::uint8_t genre, std::uint8_t nombre) 
   return false;
 }
 
+// An epithet after a whole coordination («une robe et un manteau neufs»)
+// agrees with the group (masculine when one member is, plural after «et»),
+// or with the last member only («une robe et un manteau neuf»): reported
+// when it agrees with neither, with the group's gender and number.
+void AccordeEpitheteCoordination(Maman* m, Coordonnant* groupe, SArbre* a) {
+  if (m->relation != 150 || !a->mot || a->EstCoordination() || a->ATraitSyntaxique(36)) return;
+  if (!(a->mot->EstCategorie(51) || a->mot->EstCategorie(205) || a->mot->EstCategorie(208))) return;
+  SArbre* dernier = groupe->DonneDernierMembreSimple();
+  if (!dernier || !dernier->mot || !dernier->mot->EstCategorie(45) || a->DonneDebut() < dernier->DonneFin()) return;
+  const std::uint8_t gA = a->DonneGenreLex(), nA = a->DonneNombreLex();
+  if (!EstNet(gA) || !EstNet(nA)) return;
+  const auto accorde = [&](std::uint8_t g, std::uint8_t n) {
+    return (!EstNet(g) || g == gA || !a->VarieEnGenre()) && (!EstNet(n) || n == nA || !a->VarieEnNombre());
+  };
+  if (accorde(dernier->DonneGenreLex(), dernier->DonneNombreLex())) return;
+  const std::uint8_t gG = groupe->DonneGenreLexCoordCompletePourAdj();
+  // «ou» and «ni» leave the number to the sense.
+  const std::uint8_t nG =
+      groupe->EstCoordinationGenre4() || groupe->EstCoordinationGenre1() ? groupe->DonneNombreLex() : 3;
+  if (accorde(gG, nG) || EstLectureDouteusePourAccord(dernier) || EstLectureDouteusePourAccord(a)) return;
+  const std::uint8_t genre = EstNet(gG) && gG != gA && a->VarieEnGenre() ? gG : 0;
+  const std::uint8_t nombre = EstNet(nG) && nG != nA && a->VarieEnNombre() ? nG : 0;
+  if (const char* type = NomDetectionEpithete(genre, nombre))
+    a->SignaleDetection(TypeDetectionArbre(type), groupe, 0, nullptr, m);
+}
+
 }  // namespace
 
 bool Maman::AdmetAccordEpithete(SArbre* n, SArbre* h, bool) {
@@ -84,8 +111,12 @@ bool Maman::AdmetAccordEpithete(SArbre* n, SArbre* h, bool) {
 }
 
 void AccordeEpitheteNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* a, bool complet, std::int32_t) {
-  if (!complet || !m || !m->AdmetAccordEpithete(a, nom, complet) || nom->ExclutAccordFinalEpithete(m, m->relation))
+  if (!complet || !m || !nom || !a) return;
+  if (nom->EstCoordination() && nom->DonneNoeudPorteur() == nom) {
+    AccordeEpitheteCoordination(m, static_cast<Coordonnant*>(nom), a);
     return;
+  }
+  if (!m->AdmetAccordEpithete(a, nom, complet) || nom->ExclutAccordFinalEpithete(m, m->relation)) return;
   const std::uint8_t gN = nom->DonneGenreLex(), nN = nom->DonneNombreLex();
   const std::uint8_t gA = a->DonneGenreLex(), nA = a->DonneNombreLex();
   const std::uint8_t genre = EstNet(gN) && EstNet(gA) && gN != gA && a->VarieEnGenre() ? gN : 0;

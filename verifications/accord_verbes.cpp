@@ -2,6 +2,7 @@
 // participle and subject or direct object.
 #include "verifications/accord_verbes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
 #include "verifications/espacements.h"
 
 namespace {
@@ -48,6 +50,13 @@ TraitsImposes DeLaCoordination(SArbre* n) {
   const std::uint8_t p = n->DonnePersonne();
   t.personne = EstUnSeulBit(p) ? p : 0;
   return t;
+}
+
+// A gender doublet joined by «et» («le chat et la chatte») names two: a
+// masculine plural, as the coordination of the same two nouns would be.
+bool EstDoubletParEt(SArbre* n) {
+  SArbre* et = n->DonneDependantDroite(106);
+  return n->DonneDependantDroite(14) && et && GenreDeCoordonnant(et->DonneCategorie()) == 4;
 }
 
 }  // namespace
@@ -111,6 +120,10 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   t.nombre = t.nombreDuVerbe = rang == 3 ? 1 : rang == 6 ? 2 : OuLesDeux(n->DonneNombreLex());
   if (c != 133 && c != 134) t.genre = OuLesDeux(n->DonneGenreLex());
   if (rang) return t;
+  if (EstDoubletParEt(n)) {
+    t.nombre = t.nombreDuVerbe = 2;
+    t.genre = 1;
+  }
   const std::uint8_t p = n->DonnePersonne();
   if (p) t.personne = EstUnSeulBit(p) ? p : 0;
   return t;
@@ -185,7 +198,10 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
                              bool signale, bool* erreur, bool complet, bool* accord) {
   if (erreur) *erreur = false;
   if (accord) *accord = false;
-  if (!sujet || !conjugue || !conjugue->mot || conjugue->EstCoordination()) return;
+  // A coordination is checked member by member (it then poses as its current member), never as a group.
+  if (!sujet || !conjugue || !conjugue->mot ||
+      (conjugue->DonneNoeudPorteur() == conjugue && conjugue->EstCoordination()))
+    return;
   // A personal mood only: the imperative, the infinitive and the participles have no subject to agree with.
   const std::uint8_t modes = conjugue->DonneTraitsVerbaux();
   if (!(modes & 7) || (modes & ~7u)) return;
@@ -228,16 +244,55 @@ bool DeterminantEnDesaccord(SArbre* sujet) {
   return a && b && !(a & b);
 }
 
+// A verb of a coordination, checked as its current member, on a tree read
+// with confidence: the tree and the member kept their weight, and no member
+// has a direct object other than a clitic before its verb (a clause the
+// parse joined to the wrong subject).
+bool EstMembreVerbalSur(SArbre* verbe, Maman* racine) {
+  if (racine->noeud->poids < 100 || verbe->DonneNoeudPorteur()->poids < 100) return false;
+  return static_cast<Coordonnant*>(verbe)->IterMembresRec([](SArbre* membre) {
+    SArbre* o = membre->DonneDependantGauche(81);
+    return !o || !o->mot || o->mot->EstCategorie108Ou146A150();
+  });
+}
+
+// Coordinated verbs whose shared subject would stand after them («…, mais
+// ralentit les écritures»): outside a question that noun group is their
+// object, and the tree that reads it as their subject is in doubt.
+bool SujetApresDesVerbesCoordonnes(SArbre* verbe, SArbre* sujet) {
+  SArbre* conjonction = verbe->DonneDependant(3);
+  return conjonction && sujet->DonneDebut() > conjonction->DonneDebut();
+}
+
+// The verb stands inside a parenthesis or brackets opened after its subject
+// («les commandes sont simples (et vgdisplay présente…)»): the passage has a
+// subject of its own, which the tree did not find.
+bool VerbeEntreParenthesesSansSonSujet(SArbre* verbe, SArbre* sujet) {
+  const Mot* v = verbe->mot;
+  const PhraseImpl* p = v ? v->DonnePhrase() : nullptr;
+  if (!p) return false;
+  const int fin = std::min(v->DonneDebut(), p->NbJetons());
+  for (int j = std::max(sujet->DonneFin(), 0); j < fin; ++j) {
+    const char16_t c = p->PremierCarDuJeton(j);
+    if ((c == u'(' || c == u'[') && p->DonneTypeJumeau(j) == 2 && p->DonneNoJetonJumeau(j) >= v->DonneFin())
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
   if (!complet || !verbe || !sujet || ObjetNominalAvantLeVerbe(verbe) || EstArbreDouteux(m)) return;
   Maman* lienVerbe = m ? m->mere : nullptr;
   SArbre* s = SujetDuVerbe(c, verbe, lienVerbe);
-  if (!s || DeterminantEnDesaccord(s)) return;
+  if (!s || DeterminantEnDesaccord(s) || SujetApresDesVerbesCoordonnes(verbe, s) ||
+      VerbeEntreParenthesesSansSonSujet(verbe, s))
+    return;
   // A noun read as a verb on a tree that checks have lowered: the reading is in doubt.
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
   Maman* racine = m->DonneRacine();
+  if (verbe->EstCoordination() && !EstMembreVerbalSur(verbe, racine)) return;
   if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) && racine->noeud->poids < 128) return;
   VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, true, nullptr, complet, nullptr);
 }

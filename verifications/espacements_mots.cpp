@@ -139,17 +139,57 @@ char16_t PremierCarTape(const Mot* m) {
   return t.Longueur() ? t[0] : 0;
 }
 
-// A one-character point followed at once by a lower-case letter or a digit
-// (a file extension, an address, a decimal), or a hyphen or slash typed
-// between two letters or digits (a reference), belongs to a word: its
+// The quotation marks a literal is typed between (French ones take blanks inside).
+bool EstGuillemetDeLitteral(char16_t c) { return c == u'"' || c == u'\u201C' || c == u'\u201D'; }
+
+// The passage between the sign at token `ouvrant` and its twin holds no
+// blank: a literal (a pattern, a path, a reference), not running text.
+bool EstPassageSansBlanc(const PhraseImpl& p, int ouvrant) {
+  const int fin = p.DonneNoJetonJumeau(ouvrant);
+  if (p.DonneTypeJumeau(ouvrant) != 2 || fin <= ouvrant) return false;
+  for (int j = ouvrant; j < fin; ++j)
+    if (p.DonneNbBlancsOrig(j) != 0) return false;
+  return true;
+}
+
+// The word lies inside quotation marks that enclose no blank
+// («"/srv/www(/.*)?"»): its blanks are those of the quoted literal.
+bool EstDansGuillemetsSansBlanc(const Mot* m) {
+  const PhraseImpl* p = m->DonnePhrase();
+  if (!p || m->DonneDebut() <= 0 || m->DonneDebut() >= p->NbJetons()) return false;
+  for (int j = m->DonneDebut() - 1; j >= 0 && p->DonneNbBlancsOrig(j) == 0; --j) {
+    const kdt::ChaineN& t = p->Jeton(j).texte;
+    if (t.Longueur() == 1 && EstGuillemetDeLitteral(t[0]) && p->DonneNoJetonJumeau(j) >= m->DonneFin())
+      return EstPassageSansBlanc(*p, j);
+  }
+  return false;
+}
+
+// A one-character point followed at once by a lower-case letter, a digit
+// or a slash (a file extension, an address, a decimal, a path «./bd»), or a
+// hyphen or slash typed between two letters or digits or before a wildcard
+// (a reference, a pattern «apache2-suexec-*»), belongs to a word: its
 // blanks are not those of a sign.
 bool EstSigneDansUnMot(const Mot* m) {
   if (!m || m->DonneChaine().Longueur() != 1) return false;
   const char16_t c = m->DonneChaine()[0];
   const char16_t apres = CarColleApres(m);
-  if (c == u'.') return kdt::UniCaractere::EstMinuscule(apres) || kdt::UniCaractere::EstChiffre(apres);
+  if (c == u'.') return kdt::UniCaractere::EstMinuscule(apres) || kdt::UniCaractere::EstChiffre(apres) || apres == u'/';
   if (c != u'-' && c != u'\u2011' && c != u'/') return false;
-  return EstAlphanumerique(CarColleAvant(m)) && EstAlphanumerique(apres);
+  return EstAlphanumerique(CarColleAvant(m)) && (EstAlphanumerique(apres) || apres == u'*');
+}
+
+// An opening bracket glued to the word before it whose passage holds no
+// blank («hosts(5)», «mot[1]»), or that a quoted literal follows at once
+// («system("cd /tmp")»): a reference, a note call or a call, written glued.
+bool EstAppelColle(const Mot* m) {
+  const PhraseImpl* p = m->DonnePhrase();
+  const int j = m->DonneDebut();
+  if (!p || j <= 0 || j + 1 >= p->NbJetons() || p->DonneNbBlancsOrig(j - 1) != 0) return false;
+  const char16_t c = p->PremierCarDuJeton(j);
+  if (c != u'(' && c != u'[') return false;
+  return EstPassageSansBlanc(*p, j) ||
+         (p->DonneNbBlancsOrig(j) == 0 && EstGuillemetDeLitteral(p->PremierCarDuJeton(j + 1)));
 }
 
 // Step 8.4: a missing blank between two words.
@@ -201,6 +241,7 @@ void VerifieBlancManquant(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m, int n) {
     SignaleType(l, "Typo_EspaceRequise_TDUSupprimay", nullptr);
     return;
   }
+  if (EstAppelColle(r)) return;
   bool f = false;
   const char16_t premier = r->DonneChaine()[0];
   if (premier == u'(' || premier == u'[' || premier == u'{') {
@@ -405,7 +446,7 @@ void VerifieEspaceEntreMots(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m) {
   if (r->EstDrapeauAccord4() && !r->EstDrapeauMorpho4() && (cL == 2 || l->ATraitLexical42())) return;
   if (l->DonneNoLexie() == r->DonneNoLexie() && (cL == 196 || cL == 184 || cL == 187 || cL == 180)) return;
   if (l->BlancsSuivantsIncluentRetour()) return;
-  if (EstSigneDansUnMot(l) || EstSigneDansUnMot(r)) return;
+  if (EstSigneDansUnMot(l) || EstSigneDansUnMot(r) || EstDansGuillemetsSansBlanc(r)) return;
   const bool nimbeo = EstDansNimbeo(c);
   ClassementEspace classe;
   if (l->ClasseEspacement(cL, m, r, cR, &classe)) {

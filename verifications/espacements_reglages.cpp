@@ -93,6 +93,18 @@ void AjouteSiDeux(typContexte& t, Mot* gauche) {
   if (gauche->DonneDrapeauxMorpho30() > 1) t.AjouteTexte(" (Une seule espace est requise ici. Il y en avait deux.)");
 }
 
+// Suspension points after a sign that ends no word («exim4 | ...»,
+// «(... )»): they stand for a left-out element, and no word takes them.
+bool EstPointsPourUnElement(Mot* l, Mot* r) {
+  const kdt::ChaineN& fl = l->DonneChaine();
+  const char16_t fin = fl.Longueur() ? fl[fl.Longueur() - 1] : 0;
+  if (kdt::UniCaractere::EstLettre(fin) || kdt::UniCaractere::EstChiffre(fin) || fin == u')' || fin == u']' ||
+      fin == u'}' || fin == u'\u00BB' || fin == u'"')
+    return false;
+  const kdt::ChaineN& fr = r->DonneChaine();
+  return (fr.Longueur() == 1 && fr[0] == u'\u2026') || fr.U16() == u"..." || r->PremierCarApres() == u'.';
+}
+
 // ---- Blanks between a word and a kind-governed neighbour --------------------------------------
 
 struct Paire {
@@ -432,6 +444,7 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
       return;
     }
     if (cR == 180 && (r->ATrait(1231) || r->ATrait(1234))) {
+      if (EstPointsPourUnElement(l, r)) return;
       VerifieEspaceSelonGenre(c, l, r, cR, m, 0, false, true, true, false, r->DonneNomSigne(cR), classe, false);
       return;
     }

@@ -412,10 +412,24 @@ void Compilateur::Numerote() {
   for (auto& f : fixes_) f.noMot = mots_[f.noMot].no;
 }
 
+namespace {
+
+// Capitals of its own on a word shorter than 3 characters, or on a word that
+// is not all letters and not a proper noun («dB», «XL», «CD-ROM»; not
+// «Saint-Étienne»).
+bool ACasseSignificative(const std::string& lemme, std::uint16_t categorie) {
+  const std::u16string t = VersU16(lemme);
+  if (std::none_of(t.begin(), t.end(), kdt::UniCaractere::EstMajuscule)) return false;
+  return t.size() < 3 || (categorie != 68 && !std::all_of(t.begin(), t.end(), kdt::UniCaractere::EstLettre));
+}
+
+}  // namespace
+
 void Compilateur::CompleteMots() {
   std::set<std::string> graphies, lemmes;
   for (auto& m : mots_) {
     m.info |= kMotEntree;
+    if (ACasseSignificative(m.lemme, m.categorie)) m.traits.insert(kTraitCasseSignificative);
     std::sort(m.formes.begin(), m.formes.end(),
               [](const Forme& a, const Forme& b) { return VersU16(a.graphie) < VersU16(b.graphie); });
     bool masc = false, fem = false, sing = false, plur = false, invariable = !m.formes.empty();

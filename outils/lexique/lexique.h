@@ -25,6 +25,9 @@ class ErreurLexique : public std::runtime_error {
 
 inline constexpr std::uint32_t kNoMotMax = 197919;
 inline constexpr std::uint16_t kTraitContraction = 1440;
+// A short word or abbreviation whose capitals are its own («dB», «XL»): the
+// case of a form typed otherwise is not corrected to it.
+inline constexpr std::uint16_t kTraitCasseSignificative = 1420;
 inline constexpr std::uint16_t kAttributPersonne = 442;
 
 // Word flag bits and form flag bits that the compiler sets.

@@ -26,6 +26,66 @@ bool EstDeMot(char16_t c) {
 bool EstHaut(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool EstBas(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+// The partner of an opening sign, 0 for a sign that opens nothing. A straight
+// quotation mark is its own partner.
+char16_t Fermant(char16_t c) {
+  switch (c) {
+    case u'(':
+      return u')';
+    case u'[':
+      return u']';
+    case u'{':
+      return u'}';
+    case u'\u00AB':
+      return u'\u00BB';
+    case u'\u201C':
+      return u'\u201D';
+    case u'\u2039':
+      return u'\u203A';
+    case u'"':
+      return u'"';
+    default:
+      return 0;
+  }
+}
+
+bool EstFermant(char16_t c) {
+  return c == u')' || c == u']' || c == u'}' || c == u'\u00BB' || c == u'\u201D' || c == u'\u203A';
+}
+
+// Pairs the signs of the sentence, nested as written: both signs of a pair
+// get kind 2 and each other's token; a closing sign without its opening gets
+// kind 3, an opening sign left open kind 4. A closing sign that is not the
+// innermost one open closes it and the ones inside it stay open.
+void ApparieSignes(std::vector<JetonPhrase>& jetons) {
+  std::vector<int> ouverts;
+  for (int n = 0; n < static_cast<int>(jetons.size()); ++n) {
+    JetonPhrase& j = jetons[static_cast<std::size_t>(n)];
+    if (j.texte.Longueur() != 1) continue;
+    const char16_t c = j.texte[0];
+    int apparie = -1;
+    for (int k = static_cast<int>(ouverts.size()) - 1; k >= 0 && (EstFermant(c) || c == u'"'); --k)
+      if (Fermant(jetons[static_cast<std::size_t>(ouverts[static_cast<std::size_t>(k)])].texte[0]) == c) {
+        apparie = k;
+        break;
+      }
+    if (apparie >= 0) {
+      for (std::size_t k = static_cast<std::size_t>(apparie) + 1; k < ouverts.size(); ++k)
+        jetons[static_cast<std::size_t>(ouverts[k])].typeJumeau = 4;
+      JetonPhrase& o = jetons[static_cast<std::size_t>(ouverts[static_cast<std::size_t>(apparie)])];
+      o.typeJumeau = j.typeJumeau = 2;
+      o.noJetonJumeau = n;
+      j.noJetonJumeau = ouverts[static_cast<std::size_t>(apparie)];
+      ouverts.resize(static_cast<std::size_t>(apparie));
+    } else if (Fermant(c)) {
+      ouverts.push_back(n);
+    } else if (EstFermant(c)) {
+      j.typeJumeau = 3;
+    }
+  }
+  for (int o : ouverts) jetons[static_cast<std::size_t>(o)].typeJumeau = 4;
+}
+
 }  // namespace
 
 PhraseImpl::PhraseImpl(std::vector<JetonPhrase> jetons) : jetons_(std::move(jetons)) {
@@ -98,6 +158,7 @@ std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
     j.debut = static_cast<int>(debut);
     jetons.push_back(std::move(j));
   }
+  ApparieSignes(jetons);
   auto phrase = std::make_unique<PhraseImpl>();
   phrase->jetons_ = std::move(jetons);
   phrase->texte_ = texte.EstNulle() ? kdt::ChaineN("") : texte;

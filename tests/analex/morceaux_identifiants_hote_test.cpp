@@ -1,6 +1,7 @@
 // verbule corrige on the built dictionary: the pieces of paths, domains, file
-// and command names are kept as typed (no case or spelling correction, at
-// most an unknown word), while a lower-case proper noun in running text is
+// and command names, and the short words typed like a symbol with capitals of
+// its own («at» for «aT»), are kept as typed (no case or spelling correction,
+// at most an unknown word), while a lower-case proper noun in running text is
 // still corrected.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@ TEST(MorceauxIdentifiants, GardesTelsQuelsSaufDansLeTexte) {
       {"Le paquet pptp-linux est facile à configurer.", "-linux", nullptr},
       {"Le paquet pptp-linux est facile à configurer.", "configurer", nullptr},
       {"Le fichier sources.list est lu.", "list", nullptr},
+      // A short symbol with capitals of its own is not a case correction of a word typed otherwise.
+      {"Pour les tâches at, la commande est simple.", "at", nullptr},
       // In running text the proper noun keeps its capital.
       {"Il travaille sous debian.", "debian", "Casse_MajusSurNP"},
       {"Je vais à paris demain.", "paris", "Casse_MajusSurNP"},

@@ -110,6 +110,29 @@ TEST_F(PetitLexique, ClassesSemantiquesChoisies) {
   EXPECT_THROW(Compile(kChoisis + "beau\t=\t45\t\t~x\t\tnom\n", kFixes), lexique::ErreurLexique);
 }
 
+// Short words and abbreviations with capitals of their own get the trait of a
+// significant case; proper nouns of several words and lower-case words do not.
+TEST_F(PetitLexique, CasseSignificative) {
+  auto c = Compile(kChoisis, kFixes, {},
+                   {{"dB", "dB", ":N:m:i/*"},
+                    {"CD-ROM", "CD-ROM", ":N:m:i/*"},
+                    {"Saint-Étienne", "Saint-Étienne", ":MP:e:i/*"},
+                    {"Al", "Al", ":M1:m:i/*"},
+                    {"Debian", "Debian", ":MP:e:i/*"},
+                    {"ré", "ré", ":N:m:i/*"}});
+  for (const auto& [lemme, categorie, attendu] :
+       std::vector<std::tuple<const char*, std::uint16_t, bool>>{{"dB", 45, true},
+                                                                 {"CD-ROM", 45, true},
+                                                                 {"Al", 68, true},
+                                                                 {"Saint-Étienne", 68, false},
+                                                                 {"Debian", 68, false},
+                                                                 {"ré", 45, false}}) {
+    auto m = c.MotsPour(lemme, categorie);
+    ASSERT_EQ(m.size(), 1u) << lemme;
+    EXPECT_EQ(m[0]->traits.count(lexique::kTraitCasseSignificative) == 1, attendu) << lemme;
+  }
+}
+
 TEST_F(PetitLexique, FormesEtNumerotation) {
   auto c = Compile(kChoisis, kFixes);
   auto manger = c.MotsPour("manger", 151);

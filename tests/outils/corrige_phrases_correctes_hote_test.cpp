@@ -68,6 +68,15 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il mange et boit.",
       "Elle lit et écrit.",
       "Pierre et Marie mangent.",
+      // Coordinated verbs followed by their object, not by their subject.
+      "Le disque est cher, n'a pas d'impact, mais ralentit les écritures.",
+      // A collective noun and its «de» complement leave the verb's number open.
+      "Un grand nombre de distributions sont basées sur Debian.",
+      "La majorité des fichiers sont supprimés.",
+      "Une dizaine de paquets sont installés.",
+      // «dont» completes the subject of its clause.
+      "Les réponses dont la liste est longue sont résumées.",
+      "Il y a deux champs, dont le premier est le nom.",
   };
   int code = -1;
   const auto r = CorrigeLignes(phrases, &code);

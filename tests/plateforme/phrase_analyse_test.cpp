@@ -48,6 +48,31 @@ TEST(PhraseAnalyse, TypeOuvertureSelonLesSignesAvant) {
   EXPECT_EQ(phrase->DonneTypeOuverture(phrase->NbJetons()), 0);
 }
 
+// Paired signs: both signs of a pair name each other (kind 2); a closing sign
+// without its opening is kind 3, an opening sign left open kind 4, and a
+// closing sign closes the innermost open sign of its kind.
+TEST(PhraseAnalyse, SignesApparies) {
+  struct Cas {
+    const char* texte;
+    std::vector<std::pair<int, int>> attendus;  // per sign token: kind, twin token
+  };
+  const Cas cas[] = {
+      {"a (b) c", {{2, 3}, {2, 1}}},
+      {"(a [b] « c »)", {{2, 8}, {2, 4}, {2, 2}, {2, 7}, {2, 5}, {2, 0}}},
+      {"a ) b (", {{3, -1}, {4, -1}}},
+      {"(a [b )", {{2, 4}, {4, -1}, {2, 0}}},
+      {"\"a\" \"b", {{2, 2}, {2, 0}, {4, -1}}},
+  };
+  for (const Cas& k : cas) {
+    auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(k.texte));
+    std::vector<std::pair<int, int>> vus;
+    for (int j = 0; j < phrase->NbJetons(); ++j)
+      if (!kdt::UniCaractere::EstLettre(phrase->PremierCarDuJeton(j)))
+        vus.emplace_back(phrase->DonneTypeJumeau(j), phrase->DonneNoJetonJumeau(j));
+    EXPECT_EQ(vus, k.attendus) << k.texte;
+  }
+}
+
 // The typed text keeps the blanks as they are, unlike DonneTexte.
 TEST(PhraseAnalyse, ChaineOrigAnalyseGardeLesBlancs) {
   auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(u"Il  est 10\u202Fh\u00A030 ."));

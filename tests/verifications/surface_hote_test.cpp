@@ -39,12 +39,15 @@ bool Contient(const std::vector<Vue>& v, const std::string& nom, int debut, int 
 }
 
 TEST(SurfaceHote, BlancsEtPointFinal) {
-  // Two blanks after «chat» (message built at once), error type 533.
+  // Two blanks after «chat» (message built at once), error type 533: the
+  // finding takes in the blanks it corrects and the next word.
   auto v = Corrige("Le chat  dort.");
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].debut, 3);
-  EXPECT_EQ(v[0].fin, 7);
+  EXPECT_EQ(v[0].fin, 13);
   EXPECT_EQ(v[0].type, 533);
+  EXPECT_EQ(v[0].nom, "CM_EspaceSuperflue");
+  EXPECT_EQ(v[0].suggestion, "chat dort");
   EXPECT_EQ(v[0].message, "Il y a deux espaces à droite, alors qu’une seule espace est requise dans ce contexte.");
   // The last sentence of a paragraph without its point.
   EXPECT_TRUE(Contient(Corrige("Il pleut. Je sors"), "Ponct_PointManquant_PointDeclar", 13, 17));

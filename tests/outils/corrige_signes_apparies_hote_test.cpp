@@ -1,0 +1,116 @@
+// verbule corrige --json on the built dictionary, around paired signs and
+// blanks: the spacing findings that carry a message built when they were
+// raised go under the name of their message code, with a title and the text
+// with its blank corrected; literals (paths, patterns, references glued to a
+// word) raise no spacing finding; a parenthesized passage keeps its own
+// subject and its infinitives.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+std::vector<nlohmann::json> CorrigeLignes(const std::vector<std::string>& phrases) {
+  const auto fichier =
+      std::filesystem::temp_directory_path() / ("signes_apparies_" + std::to_string(getpid()) + ".txt");
+  {
+    std::ofstream f(fichier);
+    for (const std::string& p : phrases) f << p << "\n";
+  }
+  const SortieHote s = LanceHote(
+      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite -f " + fichier.string(),
+      false);
+  std::filesystem::remove(fichier);
+  EXPECT_EQ(s.code, 0) << s.erreurs;
+  std::vector<nlohmann::json> r;
+  std::istringstream lignes(s.sortie);
+  for (std::string ligne; std::getline(lignes, ligne);) r.push_back(nlohmann::json::parse(ligne, nullptr, false));
+  return r;
+}
+
+// The error types of the spacing module.
+bool EstEspacement(const nlohmann::json& d) {
+  const int t = d["type_erreur"].get<int>();
+  return t >= 533 && t <= 657;
+}
+
+TEST(CorrigeSignesEtBlancs, TrouvaillesNommeesAvecTitreEtSuggestion) {
+  struct Cas {
+    const char* phrase;
+    const char* texte;  // the span of the finding
+    const char* nom;
+    const char* suggestion;
+  };
+  const Cas cas[] = {
+      {"Le service se lance au démarrage .", "démarrage .", "CM_EspaceDevantPoint", "démarrage."},
+      {"Il se lance au démarrage (comme prévu) .", ") .", "CM_EspaceDevantPoint", ")."},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = CorrigeLignes(phrases);
+  ASSERT_EQ(r.size(), std::size(cas));
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const Cas& c = cas[i];
+    const nlohmann::json* trouvee = nullptr;
+    for (const auto& d : r[i]["detections"])
+      if (EstEspacement(d)) trouvee = &d;
+    ASSERT_NE(trouvee, nullptr) << c.phrase << "\n" << r[i].dump();
+    EXPECT_EQ((*trouvee)["texte"], c.texte) << c.phrase;
+    EXPECT_EQ((*trouvee)["nom"], c.nom) << c.phrase;
+    EXPECT_EQ((*trouvee)["titre"], "Espacement") << c.phrase;
+    EXPECT_EQ((*trouvee)["suggestions"], nlohmann::json::array({c.suggestion})) << c.phrase;
+  }
+}
+
+// Every spacing finding of real sentences has a name; literals raise none.
+TEST(CorrigeSignesEtBlancs, LitterauxSansTrouvaille) {
+  const std::vector<std::string> phrases = {
+      "La syntaxe de ce fichier, décrite dans hosts(5), est très simple.",
+      "Les options documentées dans la page de manuel netstat(8) permettent de contrôler les résultats.",
+      "Il suffit de lancer ./bd dans le dossier.",
+      "Les paquets apache2-suexec-* permettent de changer d'identité.",
+      "Le contexte vaut \"/srv/www(/.*)?\" pour ce dossier.",
+      "Le serveur de courrier (postfix | sendmail | exim4 | ...) reçoit les messages.",
+      "La commande PHP system(\"cd /tmp; ls\") liste le dossier.",
+  };
+  const auto r = CorrigeLignes(phrases);
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < r.size(); ++i)
+    for (const auto& d : r[i]["detections"]) {
+      EXPECT_FALSE(EstEspacement(d)) << phrases[i] << "\n" << d.dump();
+      EXPECT_NE(d["nom"], "") << phrases[i] << "\n" << d.dump();
+    }
+}
+
+// The words of a parenthesized passage get no finding from a reading of the
+// sentence around it.
+TEST(CorrigeSignesEtBlancs, PassagesEntreParentheses) {
+  struct Cas {
+    const char* phrase;
+    const char* mot;
+  };
+  const Cas cas[] = {
+      // The verb inside has its own subject, not the one before the parenthesis.
+      {"Ici encore, les commandes sont relativement simples (et vgdisplay présente deux formats de sortie).",
+       "présente"},
+      // An infinitive before a parenthesis stays an infinitive.
+      {"la commande à exécuter (quand les conditions définies par les cinq premières colonnes sont remplies).",
+       "exécuter"},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = CorrigeLignes(phrases);
+  ASSERT_EQ(r.size(), std::size(cas));
+  for (std::size_t i = 0; i < r.size(); ++i)
+    for (const auto& d : r[i]["detections"]) EXPECT_NE(d["texte"], cas[i].mot) << cas[i].phrase << "\n" << d.dump();
+}
+
+}  // namespace

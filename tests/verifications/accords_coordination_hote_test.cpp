@@ -1,0 +1,77 @@
+// Agreement with coordinated groups as a user meets it: `verbule corrige` on
+// real sentences whose subject, verb or noun is a coordination, the finding
+// with its span and suggestion, and nothing on the agreed twin.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "../outils/lance_hote.h"
+
+namespace {
+
+struct Vue {
+  std::string nom;
+  int debut, fin;
+  std::string suggestion;
+};
+
+// The agreement findings of the sentence (the lexicon may flag other words).
+std::vector<Vue> Accords(const std::string& texte) {
+  const SortieHote s = LanceHote(
+      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite \"" + texte + "\"", false);
+  EXPECT_EQ(s.code, 0) << s.sortie;
+  std::vector<Vue> r;
+  const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
+  if (j.is_discarded()) return r;
+  for (const auto& d : j["detections"])
+    if (d["nom"].get<std::string>().starts_with("Accord"))
+      r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"],
+                   d["suggestions"].empty() ? std::string() : d["suggestions"][0].get<std::string>()});
+  return r;
+}
+
+TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
+  struct Cas {
+    const char* texte;
+    const char* nom;
+    int debut, fin;
+    const char* suggestion;
+    const char* correcte;
+  };
+  const Cas cas[] = {
+      // The second verb shares the subject of the first.
+      {"Ils mangent et boit.", "AccordVerbeAvecSujet_P3Plur", 15, 19, "boivent", "Ils mangent et boivent."},
+      {"Elle chante et dansent.", "AccordVerbeAvecSujet_P3Sing", 15, 22, "danse", "Elle chante et danse."},
+      // Subjects joined by «et» make a plural.
+      {"Paul et Marie mange.", "AccordVerbeAvecSujet_P3Plur", 14, 19, "mangent", "Paul et Marie mangent."},
+      {"Pierre, Paul et Marie vient.", "AccordVerbeAvecSujet_P3Plur", 22, 27, "viennent",
+       "Pierre, Paul et Marie viennent."},
+      // The same noun under both genders names two: masculine plural.
+      {"Le chat et la chatte sont noir.", "AccordAttributAvecAgent_Pluriel", 26, 30, "noirs",
+       "Le chat et la chatte sont noirs."},
+      // An epithet after the whole group: masculine when one member is, plural after «et».
+      {"Elle porte une robe et un manteau neuves.", "AccordAdjEtNom_Masculin", 34, 40, "neufs",
+       "Elle porte une robe et un manteau neufs."},
+  };
+  for (const Cas& k : cas) {
+    const std::vector<Vue> v = Accords(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
+    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+    EXPECT_TRUE(Accords(k.correcte).empty()) << k.correcte;
+  }
+}
+
+// An epithet may qualify the last member only; «ou» leaves the number open.
+TEST(AccordsCoordinationHote, EpitheteDuDernierMembreSeul) {
+  for (const char* texte : {"Elle porte une robe et un manteau neuf.", "Il a une veste ou un manteau noirs.",
+                            "Il a une veste ou un manteau noir.", "Les chats et les chiens dorment."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
+}  // namespace
