@@ -2,6 +2,7 @@
 
 #include "analyse/controles.h"
 #include "analyse/predicats_autres_structures.h"
+#include "analyse/regles_tests_cooc.h"
 #include "analyse/regles_tests_locutions_clitiques.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "mots/mot.h"
@@ -35,7 +36,6 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuParticipe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipeDetacheEnTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionPourquoi)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAdjectifsApposes)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleMinutesDeLHeure)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatifAvantVerbe)
@@ -46,9 +46,7 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleEnApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatif137AvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatif137ApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleRelatifCoocAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLuiAvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleClitique108AvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLuiApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleClitique108ApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleQueConjonctif)
 
@@ -133,6 +131,26 @@ bool RegleLocutionAdjectifDe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
   return true;
 }
 
+bool ContexteAnalyse::VerifieCEstAussi(SArbre* x) {
+  if (!EstMotFixe(x, MotFixeEtreV) || !x->DependantsTousParmiCodes(false, {295, 64, 65})) return false;
+  SArbre* s = x->DonneDependant(295);
+  if (!s || s->DonneCategorie() != 122 || !x->mot || s->DonneFin() > x->mot->DonneDebut()) return false;
+  if (SArbre* d64 = x->DonneDependantDroite(64); d64 && !d64->DependantsTousParmiCodes(false, {25, 20})) return false;
+  SArbre* d65 = x->DonneDependantDroite(65);
+  if (!d65) return true;
+  if (!EstMotFixe(d65, MotFixeAussi) || !d65->EstSansDependantPropre(false)) return false;
+  EnleveTrait(17);
+  return true;
+}
+
+bool RegleLocutionPourquoi(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!EstMotFixe(dependant, MotFixePourquoi) || !dependant->EstSansDependantPropre(false) ||
+      !c->VerifieCEstAussi(tete))
+    return false;
+  c->BloqueTrait(11);
+  return true;
+}
+
 bool RegleLocutionAdverbeDe(ContexteAnalyse* c, SArbre* tete, SArbre*) {
   if (tete->DonneCategorie() == 36) c->BloqueTrait(17);
   return EstComparatifDeQuantite(tete);
@@ -148,4 +166,30 @@ bool RegleLocutionPronomQue(ContexteAnalyse* c, SArbre* tete, SArbre*) {
 
 bool RegleRelatifDontDuquel(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return c->VerifiePronomRelatifCooc(tete, dependant, true);
+}
+
+// ---- Relation 179: «lui» beside a verb, outside a co-occurrence --------------------------------
+
+namespace {
+
+// A verb that takes «lui» only through its co-occurrences (dictionary trait 2671 or 1281).
+bool ATrait2671Ou1281(SArbre* n) { return n->ATrait(2671) || n->ATrait(1281); }
+
+// Refuses such a verb, or a pair the relation-9 test refused; then 40 % on «avoir» and
+// when an «à» object (kind 3) is already attached for the pair.
+bool PondereLui(ContexteAnalyse* c, SArbre* tete, bool accepteCooc) {
+  if (ATrait2671Ou1281(tete) || !accepteCooc) return false;
+  if (EstMotFixe(tete, static_cast<NoMotFixe>(1569))) c->MultipliePoids(51);
+  if (c->marquesCoocs[0] & 0x8) c->MultipliePoids(51);
+  return true;
+}
+
+}  // namespace
+
+bool RegleLuiAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return PondereLui(c, tete, RegleCoocAvantPronomLui(c, tete, dependant));
+}
+
+bool RegleLuiApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return PondereLui(c, tete, RegleCoocApresPronomLui(c, tete, dependant));
 }
