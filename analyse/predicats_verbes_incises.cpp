@@ -7,8 +7,8 @@
 #include "analyse/predicats_verbes.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
-#include "mots/table_mots_fixes.h"
 
 namespace {
 

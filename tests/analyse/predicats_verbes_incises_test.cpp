@@ -7,8 +7,8 @@
 #include "analyse/predicats_verbes.h"
 #include "analyse/regles_tests_locutions_clitiques.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "fixture_noeuds_test.h"
-#include "mots/table_mots_fixes.h"
 
 namespace {
 
