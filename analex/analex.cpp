@@ -224,6 +224,8 @@ int Analex::Analyse(ContexteAnalyse* contexte, Segment* segment) {
         ChoisitMeilleursChemins();
         RepartitLecturesPourAnalyseur(contexte, false);
         if (analyseur_ && !DemandeArret()) analyseur_->ParcourtCheminsInitiaux(contexte);
+        // A passage typed twice is marked before parsing.
+        if (analyseur_) analyseur_->DetecteRepetitions();
         etat_ = 10;
         break;
       default:

@@ -37,6 +37,7 @@ class CtrlCorr;
 class DescriptionMotLue;
 class Mot;
 class PhraseImpl;
+class Reaccentuation;
 class ReglagesFR;
 struct FlexionDevinee;
 class Segment;
@@ -70,6 +71,11 @@ class RelaisAnalyseur {
   virtual double DonneLogProbTexte(const kdt::ChaineN& texte, int fenetre);
   // The walk of the initial word nodes along complete paths (state 9).
   virtual void ParcourtCheminsInitiaux(ContexteAnalyse*) {}
+  // Before parsing: marks the second occurrence of a repeated passage of two
+  // or three words handed over («de la de la»); true when one was found.
+  virtual bool DetecteRepetitions() { return false; }
+  // The accent restorer of the parser (created on first use), or null.
+  virtual Reaccentuation* DonneReaccentuation() { return nullptr; }
   // Recovery stage of the parser (readings held for recovery count below 4).
   virtual int DonneEtapeRelance() const { return 0; }
   // The flag byte of the context that the per-position checks set (bit 0 a
@@ -965,7 +971,12 @@ class Analex final : public RelaisAnalex {
   void EnchaineVerificationsFormes();
   void VerifieLocutions();
   void MarqueMotsRepetes();
+  // Re-accentuation of the range: the accented readings of words typed
+  // without accents that the accent restorer chooses become exact readings
+  // (origin 0, lexical trait 70).
   void ProposeReaccentuations();
+  // The reading is to be left alone by re-accentuation.
+  bool ExclutReaccentuation(Mot* m) const;
   void AjouteMotsManquants();
   void AjoutePropositionsNeuronales(ContexteAnalyse* contexte);
   void TraiteAMajuscule();

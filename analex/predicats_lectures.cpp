@@ -24,6 +24,7 @@ bool EstPronomSujetOuCe(Mot* m) {
 }
 bool EstCategGuillemetEtLexie58(Mot* m) { return EstCategorie(m, 176) && m->EstLexieGuillemetMarque(); }
 bool EstCategGuillemetSaufLexie58(Mot* m) { return EstCategorie(m, 176) && !m->EstLexieGuillemetMarque(); }
+bool EstCategParentheseEtLexie58(Mot* m) { return EstCategorie(m, 179) && m->EstLexieGuillemetMarque(); }
 bool EstCategAdjectif51OuParticipePasse208(Mot* m) { return EstCategorie(m, 51) || EstCategorie(m, 208); }
 bool EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(Mot* m) {
   return EstCategNomPropre68(m) && m->DonneInfoFlexion(1783) && !m->ATraitLexical33A36();
@@ -121,11 +122,6 @@ bool LectureCouvreMotCoupe(Mot* m) {
   std::u16string sansBlancs = tape.U16();
   std::erase_if(sansBlancs, [](char16_t c) { return kdt::UniCaractere::EstBlanc(c); });
   return kdt::ChaineN(sansBlancs) == m->DonneChaine();
-}
-
-bool EstCasseConforme(Mot* m) {
-  if (m->ATraitLexical25() && m->DonneEtatCasse() == m->DonneEtatCasseLexie()) return true;
-  return m->EstEnDebutDePhrase(false) && m->DonneEtatCasse() == 6 && m->DonneEtatCasseLexie() == 1;
 }
 
 namespace {

@@ -23,6 +23,7 @@ bool EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme(Mot* m);
 bool EstPronomSujetOuCe(Mot* m);
 bool EstCategGuillemetEtLexie58(Mot* m);    // 176 with lexeme flag 58
 bool EstCategGuillemetSaufLexie58(Mot* m);  // 176 without it
+bool EstCategParentheseEtLexie58(Mot* m);   // 179 with lexeme flag 58
 bool EstCategAdjectif51OuParticipePasse208(Mot* m);
 bool EstCategNomPropre68EtInfoFlexion1783SaufTraitsMasqueA(Mot* m);
 bool EstEnumerateur(Mot* m);  // 85
@@ -66,9 +67,6 @@ bool EstLectureTrait3781Exacte(Mot* m);
 bool LectureCouvreMotCoupe(Mot* m);
 
 // ---- Case and texts of the gate ---------------------------------------------------------------
-// Lexical trait 25 and the lexeme's case pattern, or an initial capital at
-// the sentence start over a lower-case lexeme.
-bool EstCasseConforme(Mot* m);
 // Same length; equal but for accents and case, for two swapped neighbours
 // and (with `accepteIY`, after a consonant) «y» for «i» at least as often
 // as «i» for «y».

@@ -150,12 +150,3 @@ class Reaccentuation {
   std::map<CleNgram, ValNgram> cacheNgrams;
   int decalageFenetre = 0;
 };
-
-// A parser that owns an accent restorer: the lexical analyser finds it
-// behind its RelaisAnalyseur.
-class PorteurReaccentuation {
- public:
-  virtual ~PorteurReaccentuation() = default;
-  // The parser's object (created on first use; null when it has none).
-  virtual Reaccentuation* DonneReaccentuation() = 0;
-};

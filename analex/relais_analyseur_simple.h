@@ -32,6 +32,9 @@ class RelaisAnalyseurSimple : public RelaisAnalyseur {
     return modele_ ? modele_(mots) : 0.0;
   }
   void ParcourtCheminsInitiaux(ContexteAnalyse*) override { ++nbParcours_; }
+  // The accent restorer handed to the analyser (not owned; null: none).
+  void MetsReaccentuation(Reaccentuation* r) { reaccentuation_ = r; }
+  Reaccentuation* DonneReaccentuation() override { return reaccentuation_; }
 
   const std::vector<Mot*>& Initiaux() const { return initiaux_; }
   std::size_t NbRetirees() const { return retirees_.size(); }
@@ -42,6 +45,7 @@ class RelaisAnalyseurSimple : public RelaisAnalyseur {
 
  private:
   CtrlCorr* ctrl_ = nullptr;
+  Reaccentuation* reaccentuation_ = nullptr;
   Modele modele_;
   std::vector<Mot*> initiaux_;
   std::vector<std::unique_ptr<Mot>> retirees_;

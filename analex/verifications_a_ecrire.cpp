@@ -33,7 +33,6 @@ void Analex::RetireLecturesEnDouble() { VERBULE_A_ECRIRE(Analex::RetireLecturesE
 void Analex::TraiteJetonsInconnus() { VERBULE_A_ECRIRE(Analex::TraiteJetonsInconnus); }
 void Analex::EnchaineVerificationsFormes() { VERBULE_A_ECRIRE(Analex::EnchaineVerificationsFormes); }
 void Analex::VerifieLocutions() { VERBULE_A_ECRIRE(Analex::VerifieLocutions); }
-void Analex::ProposeReaccentuations() { VERBULE_A_ECRIRE(Analex::ProposeReaccentuations); }
 void Analex::AjouteMotsManquants() { VERBULE_A_ECRIRE(Analex::AjouteMotsManquants); }
 void Analex::TraiteAMajuscule() { VERBULE_A_ECRIRE(Analex::TraiteAMajuscule); }
 void Analex::TraiteSigles() { VERBULE_A_ECRIRE(Analex::TraiteSigles); }

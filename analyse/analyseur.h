@@ -112,7 +112,7 @@ class HorlogesAnalyse {
   virtual std::uint64_t TempsThread();
 };
 
-class Analyseur : public RelaisAnalyseur, public AnalyseurAbs, public PorteurReaccentuation {
+class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
  public:
   using FabriqueResultat = std::function<ResultatAnalyseur*(Segment*, CtrlCorr*, Analyseur*)>;
 
@@ -268,7 +268,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs, public PorteurRea
   bool CherchePassagesRepetes(int indice, int position, std::vector<SArbre*>& suite, SArbre* precedent);
   bool CompareRepetition(int position, std::size_t indiceSuite, const std::vector<SArbre*>& suite,
                          std::vector<SArbre*>& seconde);
-  bool DetecteRepetitions();
+  bool DetecteRepetitions() override;
   void TermineAnalyse(int code);
   SArbre* ConstruisArbreDeSecours(int debut, int fin);
 

@@ -72,18 +72,7 @@ bool ContexteAnalyse::VerifieElementRelation157(SArbre* a) {
 }
 
 bool SArbre::EstSigneOuPonctuation() {
-  switch (DonneCategorie()) {
-    case 190:
-    case 191:
-    case 192:
-    case 193:
-    case 195:
-    case 197:
-    case 204:
-      return true;
-    default:
-      break;
-  }
+  if (EstCodeCategSymbole(DonneCategorie())) return true;
   if (!mot) return false;
   const std::uint16_t c = mot->DonneCategorie();
   return EstCategorieSigne(c) || c == 184 || c == 85 || c == 49 || c == 48;

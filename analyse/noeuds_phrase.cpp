@@ -3,6 +3,7 @@
 #include "analex/analex.h"
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_ponctuation_limites.h"
 #include "analyse/predicats_positions_navigation.h"
@@ -29,11 +30,13 @@ bool NoyauDroitEstVirguleSansTrait26(SArbre* n) { return n->NoyauDroitEstVirgule
 
 }  // namespace
 
-// By its start position, then by the word of its leftmost head (a coordination
-// has no left link: its members are neither left nor right dependants).
+// By its start (the sentence's or its segment's first token), then by the
+// word of its leftmost head (a coordination has no left link: its members are
+// neither left nor right dependants).
 bool CommenceLaPhrase(SArbre* n) {
-  if (n && n->DonneDebut() == 0) return true;
-  SArbre* gauche = n ? n->DonneNoyauGauche() : nullptr;
+  if (!n) return false;
+  if (EstEnDebutDePhrase(n)) return true;
+  SArbre* gauche = n->DonneNoyauGauche();
   return gauche && gauche->mot && gauche->mot->EstEnDebutDePhrase(false);
 }
 

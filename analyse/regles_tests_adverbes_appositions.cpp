@@ -11,6 +11,7 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/codes_composes.h"
+#include "constantes/ensembles_categories.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 
@@ -27,22 +28,6 @@ bool EstDureeQuantifiee(SArbre* n) { return n->EstQuantiteDenombree() && !n->Est
 
 // «longtemps» or «peu».
 bool EstLongtempsOuPeu(SArbre* n) { return EstMotDuNoeud(n, 372) || EstMotDuNoeud(n, 403); }
-
-// A node category of the typographical symbols.
-bool EstCategorieSymbole(SArbre* n) {
-  switch (n->DonneCategorie()) {
-    case 190:
-    case 191:
-    case 192:
-    case 193:
-    case 195:
-    case 197:
-    case 204:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // Some dependent of the node has the same sense as the other's word.
 bool ADependantDeMemeSens(SArbre* n, SArbre* autre) {
@@ -186,8 +171,9 @@ bool RegleAppositionDetachee(ContexteAnalyse* c, SArbre* tete, SArbre* appose) {
     for (unsigned trait : {18u, 17u, 11u, 7u})
       if (appose->ATraitSyntaxique(trait)) return false;
     if (appose->DonneDependantDroite(147)) return false;
-    if (ADependantDroitNomAppose(tete) && (EstCategorieSymbole(appose) || ArbreEstCategNom45EtTrait1336(appose) ||
-                                           ACategorieDeMot(appose, 69) || !ADependantDeMemeSens(tete, appose)))
+    if (ADependantDroitNomAppose(tete) &&
+        (EstCodeCategSymbole(appose->DonneCategorie()) || ArbreEstCategNom45EtTrait1336(appose) ||
+         ACategorieDeMot(appose, 69) || !ADependantDeMemeSens(tete, appose)))
       return false;
     if (RegleTempsApresGroupe647(c, tete, appose)) return false;
     SArbre* sujet = tete->DonneDependant(295);

@@ -80,6 +80,11 @@ enum : std::uint32_t {
   kF364 = 1u << 12,
   kF370 = 1u << 13,
   kF1671 = 1u << 14,
+  kT1212 = 1u << 15,
+  kT3786 = 1u << 16,
+  kFaireV = 1u << 17,  // «faire» (verb) or «refaire»
+  // Step 10 of the dependent side: the traits of an undetermined noun.
+  kTIndetermine = 1u << 18,
 };
 struct VueNoeud {
   std::int32_t numero = 0;
@@ -95,17 +100,21 @@ std::uint32_t CalculeVue(SArbre* n) {
   auto f = [&](NoMotFixe no, std::uint32_t bit) {
     if (MotFixe(n, no)) b |= bit;
   };
-  t(1417, kT1417), t(1210, kT1210), t(4057, kT4057), t(4056, kT4056), t(4094, kT4094), t(4055, kT4055);
+  t(1417, kT1417), t(1210, kT1210), t(4057, kT4057), t(4056, kT4056), t(4094, kT4094), t(4055, kT4055), t(1212, kT1212);
+  t(3786, kT3786);
   f(818, kF818), f(1313, kF1313), f(406, kF406), f(927, kF927), f(105, kF105), f(1569, kF1569), f(364, kF364),
       f(370, kF370), f(1671, kF1671);
+  if (ArbreEstMotFaireVOuRefaire(n)) b |= kFaireV;
+  for (std::int32_t code : {1128, 3964, 2016, 3528, 3529, 4012, 4018, 3776}) t(code, kTIndetermine);
   return b;
 }
 constexpr std::uint32_t kNbVues = 1024;
 thread_local VueNoeud vues[kNbVues];
-std::uint32_t Vue(SArbre* n) {
+// Inlined so that each caller reads the thread's table address once.
+[[gnu::always_inline]] inline std::uint32_t Vue(VueNoeud* table, SArbre* n) {
   const Lexie* lexie = n->mot ? n->mot->DonneLexie() : nullptr;
   if (n->numero == 0 || n->attributs || !lexie) return CalculeVue(n);
-  VueNoeud& v = vues[static_cast<std::uint32_t>(n->numero) % kNbVues];
+  VueNoeud& v = table[static_cast<std::uint32_t>(n->numero) % kNbVues];
   if (v.numero != n->numero || v.mot != n->mot || v.lexie != lexie) {
     v.numero = n->numero;
     v.mot = n->mot;
@@ -114,6 +123,32 @@ std::uint32_t Vue(SArbre* n) {
   }
   return v.bits;
 }
+// The views of the two nodes of a trial (one look-up of the thread's table).
+void Vues(SArbre* tete, SArbre* dep, std::uint32_t& vt, std::uint32_t& vd) {
+  VueNoeud* const table = vues;
+  vt = Vue(table, tete);
+  vd = Vue(table, dep);
+}
+
+// DonneDependantDroite(a) || DonneDependantDroite(b), in one walk of the
+// right links from the rightmost.
+bool ADependantDroite(SArbre* n, std::uint16_t a, std::uint16_t b) {
+  if (n->ATraitSyntaxique(53) && n->DonneCategorie() != 520) return false;
+  const SArbre* p = n->DonneNoeudPorteur();
+  bool vuA = false, vuB = false;
+  for (int i = p->nbLiens - 1; i >= 0 && (p->liens[i].indicateurs & kLienADroite); --i) {
+    const LienArbre& l = p->liens[i];
+    if (l.relation == a && !vuA) {
+      if (l.dependant) return true;
+      vuA = true;
+    }
+    if (l.relation == b && !vuB) {
+      if (l.dependant) return true;
+      vuB = true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -121,17 +156,15 @@ std::uint32_t Vue(SArbre* n) {
 
 bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16_t r, bool teteAGauche) {
   const bool incidente = EstRelationIncidente(r);
-  const std::uint32_t vt = Vue(tete);
-  const std::uint32_t vd = Vue(dep);
+  std::uint32_t vt, vd;
+  Vues(tete, dep, vt, vd);
   // 1
   if (!incidente) {
     if (MotCateg(tete, 45) && tete->ATrait(1197)) return true;
     if ((vt & kT4055) && !(vt & (kF364 | kF370))) return true;
   }
   // 2
-  if (teteAGauche && r != 2 && r != 3 && !tete->EstCoordination() &&
-      (tete->DonneDependantDroite(210) || tete->DonneDependantDroite(211)))
-    return true;
+  if (teteAGauche && r != 2 && r != 3 && !tete->EstCoordination() && ADependantDroite(tete, 210, 211)) return true;
   // 3
   if (tete->traits.Bit(53) && r != 322) return true;
   // 4
@@ -272,8 +305,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
             [](SArbre* n) { return n->EstVerbe() && n->traits.Bit(8) && !n->traits.Bit(7); }, true))
       return true;
     // 26
-    if (r != 40 && tete->EstImmediatementAvant(dep, false) && tete->ATrait(3786) && dep->EstAutonyme(false))
-      return true;
+    if (r != 40 && tete->EstImmediatementAvant(dep, false) && (vt & kT3786) && dep->EstAutonyme(false)) return true;
     // 27
     if ((vt & kF1671) && Categ(dep, 390) && (MotFixe(dep, 1404) || MotFixe(dep, 1402)) &&
         dep->DependantsGaucheTousParmiCodes(false, {245}) &&
@@ -302,8 +334,8 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
 bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::uint16_t r, bool teteAGauche) {
   static const TraitsLexicaux kMasque2 =
       MasqueTrait(88) | MasqueTrait(89) | MasqueTrait(90) | MasqueTrait(92) | MasqueTrait(103);
-  const std::uint32_t vd = Vue(dep);
-  const std::uint32_t vt = Vue(tete);
+  std::uint32_t vt, vd;
+  Vues(tete, dep, vt, vd);
   // 1-4
   if (r != 9 && r != 52 && dep->traits.Bit(64)) return true;
   if ((r == 12 || r == 56 || r == 230 || r == 231) && dep->traits.Intersecte(kMasque2)) return true;
@@ -326,9 +358,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   }
   // 10: undetermined nouns
   if (MotCateg(dep, 45) && !Groupe(dep, 630) && !dep->DonneDependantGauche(122) &&
-      (dep->traits.Bit(79) || dep->DonneDependantGauche(215) || dep->ATrait(1128) || dep->ATrait(3964) ||
-       dep->ATrait(2016) || dep->ATrait(3528) || dep->ATrait(3529) || dep->ATrait(4012) || dep->ATrait(4018) ||
-       dep->ATrait(3776))) {
+      (dep->traits.Bit(79) || (vd & kTIndetermine) || dep->DonneDependantGauche(215))) {
     if (dep->DonneDependantGauche(249) &&
         (dep->ATrait(4018) || (dep->ATrait(3776) && MotCateg(tete, 151) && tete->traits.Bit(8))))
       return false;
@@ -473,8 +503,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
     // 26
     if (r == 122 && tete->traits.Bit(101) && !MotCateg(dep, 71) && !ArbreEstDeterminantTrait1064Singulier(dep))
       return true;
-    if (r != 40 && dep->EstImmediatementAvant(tete, false) && dep->ATrait(3786) && tete->EstAutonyme(false))
-      return true;
+    if (r != 40 && dep->EstImmediatementAvant(tete, false) && (vd & kT3786) && tete->EstAutonyme(false)) return true;
   }
   // 27
   if (dep->traits.Bit(56) && !(r == 180 && tete->traits.Bit(52))) return true;
@@ -496,10 +525,11 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   if (dep->mot && dep->mot->EstDrapeauMorpho2() && (MotFixe(dep, 459) || MotFixe(dep, 1417))) {
     if (r != 9) return true;
   } else if (r != 9) {
-    SArbre* det = dep->DonneDependantGauche(122);
-    if (ArbreEstMotFaireVOuRefaire(tete) && (MotFixe(dep, 784) || MotFixe(dep, 39)) && (dep->DonneNombreLex() & 1) &&
-        dep->DependantsTousParmiCodes(true, {249, 122, 147}) && det && det->ATrait(1066))
-      return true;
+    if ((vt & kFaireV) && (MotFixe(dep, 784) || MotFixe(dep, 39)) && (dep->DonneNombreLex() & 1) &&
+        dep->DependantsTousParmiCodes(true, {249, 122, 147})) {
+      SArbre* det = dep->DonneDependantGauche(122);
+      if (det && det->ATrait(1066)) return true;
+    }
     if (dep->traits.Bit(55)) return false;
   }
   // 31
@@ -595,9 +625,9 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   // 45
   SArbre* gauche = teteAGauche ? tete : dep;
   SArbre* droite = teteAGauche ? dep : tete;
-  SArbre* p = gauche->DonneNoyauDroit(false);
-  SArbre* q = droite->DonneNoyauGauche();
-  if (r != 151 && MotCateg(p, 51) && MotCateg(q, 45) && (p->DonneGenreLex() & q->DonneGenreLex())) {
+  SArbre* p = r != 151 ? gauche->DonneNoyauDroit(false) : nullptr;
+  SArbre* q = MotCateg(p, 51) ? droite->DonneNoyauGauche() : nullptr;
+  if (MotCateg(q, 45) && (p->DonneGenreLex() & q->DonneGenreLex())) {
     if (MotFixe(p, 42) && q->ATrait1122Ou1123Ou2128()) return true;
     if (MotFixe(p, 132) && q->ATrait1168Ou1169()) return true;
     if (MotFixe(p, 145) && q->ATrait(3930)) return true;
@@ -626,9 +656,12 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
 bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteADroite) {
   // 1
   if (c == 2 || c == 3 || c == 25 || c == 197) return false;
-  // 2: right after «de», «à» and their like
-  if (TrouveMotPrecedent(EstPrepositionDeAOuAutre)) {
-    const std::uint16_t categorie = DonneCategorie();
+  // 2: right after «de», «à» and their like. The word before is looked for
+  // only when one of the refusals below can apply to this node.
+  const std::uint16_t categorie = DonneCategorie();
+  const bool refusable = categorie == 109 || categorie == 112 || (EstCategorieDansGroupe(categorie, 632) && c != 193) ||
+                         (mot && mot->EstCategorie(68, false)) || (Vue(vues, this) & (kF370 | kT1212));
+  if (refusable && TrouveMotPrecedent(EstPrepositionDeAOuAutre)) {
     if (categorie == 109 || categorie == 112) return true;
     if (MotFixe(this, 370) && !mot->EstOrigineEntre1Et5(true) && EstSansDependantPropre(false)) return true;
     if (EstCategorieDansGroupe(categorie, 632) && c != 193) {

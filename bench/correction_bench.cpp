@@ -2,13 +2,16 @@
 // corpus file named by VERBULE_CORPUS, by default the shared corpus), each
 // as a paragraph cut into sentences and segments, through the parser the
 // module makes, on the built data. Reports sentences per second and the
-// peak resident memory of the process.
+// peak resident memory of the process. The argument picks the lines: 0 all,
+// N > 0 those of at most N words (short sentences), N < 0 those of at least
+// -N words (long sentences).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,18 +22,28 @@
 
 namespace {
 
-std::vector<kdt::ChaineN> Corpus() {
+std::size_t NbMots(const std::string& l) {
+  std::istringstream flux(l);
+  std::size_t n = 0;
+  for (std::string mot; flux >> mot;) ++n;
+  return n;
+}
+
+std::vector<kdt::ChaineN> Corpus(std::int64_t mots) {
   const char* env = std::getenv("VERBULE_CORPUS");
   std::ifstream f(env && *env ? env : "/work/shared/corpus/phrases-fr.txt");
   std::vector<kdt::ChaineN> lignes;
   std::string l;
-  while (std::getline(f, l))
-    if (!l.empty()) lignes.emplace_back(l);
+  while (std::getline(f, l)) {
+    if (l.empty()) continue;
+    const auto n = static_cast<std::int64_t>(NbMots(l));
+    if (mots == 0 || (mots > 0 && n <= mots) || (mots < 0 && n >= -mots)) lignes.emplace_back(l);
+  }
   return lignes;
 }
 
 void BM_RequeteCorrection(benchmark::State& etat) {
-  const std::vector<kdt::ChaineN> corpus = Corpus();
+  const std::vector<kdt::ChaineN> corpus = Corpus(etat.range(0));
   if (corpus.empty()) {
     etat.SkipWithError("corpus introuvable (VERBULE_CORPUS)");
     return;
@@ -67,6 +80,6 @@ void BM_RequeteCorrection(benchmark::State& etat) {
   etat.counters["memoire_max_Mo"] = static_cast<double>(r.ru_maxrss) / 1024.0;
   analyseur.reset();
 }
-BENCHMARK(BM_RequeteCorrection)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_RequeteCorrection)->Arg(0)->Arg(15)->Arg(-30)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace

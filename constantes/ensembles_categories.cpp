@@ -86,6 +86,9 @@ bool EstCategoriePronomRelatifInterrogatif(std::uint16_t c) { return Dans(CodesP
 bool EstCategorieGroupePronomRelatif(std::uint16_t c) { return Dans(CodesGroupePronomRelatif(), c); }
 bool EstCategorieNombreOuEntite(std::uint16_t c) { return Dans(CodesNombreOuEntite(), c); }
 bool EstCategorieSigne(std::uint16_t c) { return Dans(CodesSigne(), c); }
+bool EstCodeCategSymbole(std::uint16_t c) {
+  return c == 190 || c == 191 || c == 192 || c == 193 || c == 195 || c == 197 || c == 204;
+}
 bool EstCategoriePonctuation(std::uint16_t c) { return Dans(CodesPonctuation(), c); }
 bool EstCategorieSigneDoubleOuPoint(std::uint16_t c) { return Dans(CodesSigneDoubleOuPoint(), c); }
 bool EstCategorieSigneDouble(std::uint16_t c) { return Dans(CodesSigneDouble(), c); }

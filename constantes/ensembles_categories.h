@@ -24,6 +24,8 @@ bool EstCategoriePronomRelatifInterrogatif(std::uint16_t c);
 bool EstCategorieGroupePronomRelatif(std::uint16_t c);
 bool EstCategorieNombreOuEntite(std::uint16_t c);
 bool EstCategorieSigne(std::uint16_t c);
+// The typographical symbols: 190, 191, 192, 193, 195, 197, 204.
+bool EstCodeCategSymbole(std::uint16_t c);
 bool EstCategoriePonctuation(std::uint16_t c);
 bool EstCategorieSigneDoubleOuPoint(std::uint16_t c);
 bool EstCategorieSigneDouble(std::uint16_t c);

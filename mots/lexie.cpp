@@ -1,6 +1,9 @@
 #include "mots/lexie.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "dico/formes/graphies_flexion.h"
 #include "mots/cooc_mot.h"
@@ -157,10 +160,20 @@ void Lexie::CollecteAttributs(const ContextePerso*, CollecteurAttributs& collect
 
 bool Lexie::ATrait(typTrait code) const {
   if (nbTraits_ == 0) return false;
+  const typTrait* t = traits_.data();
+#if defined(__SSE2__)
+  // The eight codes of a block compared at once.
+  const __m128i cle = _mm_set1_epi16(static_cast<short>(code));
+#endif
   for (std::size_t bloc = 0; bloc + 8 <= traits_.size(); bloc += 8) {
-    if (bloc > 0 && (nbTraits_ <= 8 || traits_[bloc] == 0)) break;
+    if (bloc > 0 && (nbTraits_ <= 8 || t[bloc] == 0)) break;
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + bloc));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, cle)) != 0) return true;
+#else
     for (std::size_t i = bloc; i < bloc + 8; ++i)
-      if (traits_[i] == code) return true;
+      if (t[i] == code) return true;
+#endif
   }
   return false;
 }

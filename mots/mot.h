@@ -275,6 +275,7 @@ class Mot : protected ChampsMot {
   bool ATraitDirect(typTrait code) const { return lexie_ && lexie_->ATraitDirect(code); }
   std::uint8_t ADescripteurCode(std::uint16_t code) const { return lexie_ && lexie_->ADescripteurCode(code); }
   bool ADrapeauLexie2() const { return lexie_ && lexie_->ADrapeau(2); }
+  bool ADrapeauLexie3() const { return lexie_ && lexie_->ADrapeau(3); }
   bool ADrapeauLexie4() const { return lexie_ && lexie_->ADrapeau(4); }
   bool ADrapeauLexie6() const { return lexie_ && lexie_->ADrapeau(6); }
   bool ADrapeauLexie7() const { return lexie_ && lexie_->ADrapeau(7); }
@@ -1074,6 +1075,11 @@ class Mot : protected ChampsMot {
   // Lexical trait 25, and the typed text is the form but for capitals typed
   // without their accent.
   bool DiffereParMajusculesSansAccent() const;
+  // The reading's case passes EstCasseConforme, its form and typed text have
+  // the same length and differ beyond case, and at some index the form has an
+  // accented letter that is the typed letter once both are lower-cased and
+  // the accent removed (typed «ete» or «eté» for «été»).
+  bool DifferenceAccentSeule() const;
   // Typed text and form of equal length differ both by the case of a letter
   // and by a hyphen typed as a space or the reverse.
   bool DiffereParCasseEtTiret() const;
@@ -1644,6 +1650,10 @@ class Mot_Verbe : public Mot {
 // At least three characters, the last an «s» after a letter other than
 // «s», «x» or «z» (any case).
 bool TermineParSPluriel(const kdt::ChaineN& texte);
+
+// Lexical trait 25 and the lexeme's case pattern, or an initial capital at
+// the sentence start over a lower-case lexeme.
+bool EstCasseConforme(const Mot* m);
 
 // The particle and the article a reading's category stands for.
 kdt::ChaineN DonneParticuleSelonCategorie(const Mot& mot);

@@ -30,7 +30,7 @@ bool EstNomCategorieMasculin(typCateg c) {
 // ---- Fixed words -------------------------------------------------------------
 
 bool Mot::EstMotFixe(NoMotFixe n) const {
-  return lexie_ && n >= 1 && n <= kNbMotsFixes && lexie_->DonneNoMot() == DonneNoMotPourMotFixe(n) &&
+  return lexie_ && n >= 1 && n <= kNbMotsFixes && lexie_->DonneNoMot() == TableMotsFixes[n].noMot &&
          lexie_->IdentDico() == rdico::kIdentDicoPlumeralFR;
 }
 

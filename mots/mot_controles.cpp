@@ -1,6 +1,8 @@
 // Questions that the lexical analyser's gate and passes ask of a reading:
 // abbreviations and symbols, inflection information, usage value, lexeme and
 // form tests, regional tests, text differences, and the inflected forms.
+#include "dico/formes/categories_formes.h"
+#include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
 #include "reglages/services_reglages.h"
@@ -10,11 +12,6 @@
 #include "verbule/recherche_dico.h"
 
 namespace {
-
-bool EstCategorieNominaleOuAssimilee(typCateg c) {
-  return c == 45 || c == 46 || c == 51 || (c >= 67 && c <= 68) || c == 42 || c == 43 || c == 208 || c == 726 ||
-         c == 727;
-}
 
 bool EstTiretOuBlanc(char16_t c) { return c == u'-' || c == 0x2010 || c == 0x2011 || kdt::UniCaractere::EstBlanc(c); }
 
@@ -92,7 +89,7 @@ bool Mot::EstRegionalismeActif() const {
 }
 
 bool Mot::EstNominalSansVariante() const {
-  if (!EstCategorieNominaleOuAssimilee(categorie_) || ATrait(58)) return false;
+  if (!rdico::EstCategorieNominaleOuAssimilee(categorie_) || ATrait(58)) return false;
   const bool quebec = EstRegionQuebecCanada(contextePerso_);
   return !(quebec ? (ATrait(3167) || ATrait(3159)) : (ATrait(3168) || ATrait(3153)));
 }
@@ -108,6 +105,22 @@ bool Mot::DiffereParMajusculesSansAccent() const {
       return false;
   }
   return true;
+}
+
+bool EstCasseConforme(const Mot* m) {
+  if (m->ATraitLexical25() && m->DonneEtatCasse() == m->DonneEtatCasseLexie()) return true;
+  return m->EstEnDebutDePhrase(false) && m->DonneEtatCasse() == 6 && m->DonneEtatCasseLexie() == 1;
+}
+
+bool Mot::DifferenceAccentSeule() const {
+  if (!EstCasseConforme(this) || forme_.Longueur() != texte_.Longueur() ||
+      kdt::Egal(forme_, texte_, kdt::kMalgrayCasse))
+    return false;
+  for (std::size_t i = 0; i < forme_.Longueur(); ++i) {
+    const char16_t f = kdt::UniCaractere::Minuscule(forme_[i]), t = kdt::UniCaractere::Minuscule(texte_[i]);
+    if (kdt::UniCaractere::SansAccent(f) != f && f != t && kdt::UniCaractere::SansAccent(f) == t) return true;
+  }
+  return false;
 }
 
 bool Mot::DiffereParCasseEtTiret() const {

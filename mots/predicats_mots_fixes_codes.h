@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "constantes/ensembles_categories.h"
+
 class ContextePerso;
 class Mot;
 
@@ -12,8 +14,6 @@ class Mot;
 bool EstCodeCategConjonction(std::uint16_t code);
 // 126, 128, 130, 136, 138, 140, 142, 143, 145
 bool EstCodeCategPronomRelatif(std::uint16_t code);
-// 190, 191, 192, 193, 195, 197, 204
-bool EstCodeCategSymbole(std::uint16_t code);
 // 176–180, 188–191, 193, 194, 196, 197, and 1
 bool EstCodeCategSigneOuInterjection(std::uint16_t code);
 // 4, 7, 8, 43

@@ -18,7 +18,3 @@ bool Mot::EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180() {
 
 bool EstSymboleEtInfoFlexion1717(Mot* m) { return m->EstSymbole() && m->AInfoFlexionSauf(1717); }
 bool EstCategNom45EtTrait1336(Mot* m) { return m->DonneCategorie() == 45 && m->ATrait(1336); }
-
-bool EstCodeCategSymbole(std::uint16_t code) {
-  return code == 190 || code == 191 || code == 192 || code == 193 || code == 195 || code == 197 || code == 204;
-}

@@ -2,8 +2,8 @@
 // the readings the lexical analyser gives them (span, category code and
 // label, lemma, inflections, weight, spelling distance, state, origin,
 // detections by registry name and number, the word-sequence rule that
-// proposed it, handed over to the parser or not), then the re-accentuation
-// proposals of each segment over the forms of its active readings. Runs the analyser alone on the dictionary of the
+// proposed it, handed over to the parser or not), then the readings that
+// re-accentuation kept. Runs the analyser alone on the dictionary of the
 // data folder, one segment per sentence piece. With -f FICHIER (- for standard input) every line is a text, analysed in
 // turn by one analyser; --json then gives one object a line.
 #include <algorithm>
@@ -21,12 +21,10 @@
 #include "analyse/analyseur.h"
 #include "analyse/sequences_table.h"
 #include "detections/gestion_fonctions_fr.h"
-#include "dico/formes/info_forme_dico_francais.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico_perso_hote.h"
 #include "hote.h"
 #include "installation_hote.h"
-#include "kdt/chaine_malgray.h"
 #include "kdt/exceptions.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
@@ -73,64 +71,25 @@ nlohmann::json Lecture(const Analex& analex, const Mot& m) {
           {"detections", detections}};
 }
 
-// The accented forms that re-accentuation proposes for the segment just
-// analysed, from the forms of its active readings (offsets in the text),
-// when one of them adds accents to what was typed.
-void AjouteReaccentuations(const Analex& analex, Reaccentuation& reaccentuation, const PhraseImpl& phrase,
-                           const Segment& segment, nlohmann::json& sortie) {
-  if (segment.DonneFin() <= segment.DonneDebut()) return;
-  const int debut = phrase.DebutJetonDansTexteOrigAnalyse(segment.DonneDebut());
-  const int fin = phrase.FinJetonDansTexteOrigAnalyse(segment.DonneFin() - 1);
-  FormesDico formes;
-  bool marquee = false;  // a reading adds accents
+// The readings the analyser re-accented in the segment just analysed
+// (offsets in the text), one per spelling and span.
+void AjouteReaccentuations(const Analex& analex, const PhraseImpl& phrase, const Segment& segment,
+                           nlohmann::json& sortie) {
   for (int p = segment.DonneDebut(); p < segment.DonneFin(); ++p)
-    for (Mot* m : analex.LecturesParDebut(p)) {
-      // The exact readings, and those that only add accents to text typed
-      // without any.
-      const kdt::ChaineN& tape = m->DonneChaineTexte();
-      const bool exacte = m->DonneAttributOctet() == 0 && m->DonneOrigine() < 1;
-      const bool accentuee = m->DonneInfoForme() && kdt::Egal(m->DonneChaine(), tape, 6) &&
-                             !kdt::Egal(m->DonneChaine(), tape, 4) &&
-                             std::none_of(tape.U16().begin(), tape.U16().end(),
-                                          [](char16_t c) { return kdt::UniCaractere::SansAccent(c) != c; });
-      if (!m->EstNonElimine() || m->DonneFin() <= m->DonneDebut() || !(exacte || accentuee)) continue;
-      marquee = marquee || !exacte;
-      // A reading made without a dictionary form (a fixed word) stands for
-      // its word as it is spelled.
-      std::shared_ptr<rdico::InfoFormeDicoFrancais> forme;
-      if (m->DonneInfoForme()) {
-        forme = m->DonneInfoForme()->Clone();
-      } else {
-        forme = std::make_shared<rdico::InfoFormeDicoFrancais>();
-        forme->Forme = m->DonneChaine();
-        forme->NoMot = m->DonneNoMot();
-        forme->InfoMot->NoCateg = m->DonneCategorie();
-        forme->Info = 3;
-      }
-      forme->MetsOccurrence(static_cast<std::uint16_t>(phrase.DebutJetonDansTexteOrigAnalyse(m->DonneDebut())),
-                            static_cast<std::uint16_t>(phrase.FinJetonDansTexteOrigAnalyse(m->DonneFin() - 1)), 0);
-      formes.push_back(std::move(forme));
+    for (const Mot* m : analex.LecturesParDebut(p)) {
+      if (!m->ATraitLexical70() || m->DonneFin() <= m->DonneDebut()) continue;
+      const nlohmann::json r = {{"debut", phrase.DebutJetonDansTexteOrigAnalyse(m->DonneDebut())},
+                                {"fin", phrase.FinJetonDansTexteOrigAnalyse(m->DonneFin() - 1)},
+                                {"forme", m->DonneChaine().PreteUTF8()}};
+      if (std::find(sortie["reaccentuations"].begin(), sortie["reaccentuations"].end(), r) ==
+          sortie["reaccentuations"].end())
+        sortie["reaccentuations"].push_back(r);
     }
-  if (!marquee) return;
-  FormesDico propositions;
-  reaccentuation.ProposeAccentuations(
-      analex.Contexte(),
-      phrase.DonneTexteOrig().SousChaine(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut)),
-      formes, propositions, debut);
-  for (const auto& f : propositions) {
-    const auto& fr = static_cast<const rdico::InfoFormeDicoFrancais&>(*f);
-    const nlohmann::json r = {{"debut", fr.Debut}, {"fin", fr.Fin}, {"forme", fr.Forme.PreteUTF8()}};
-    // Several forms of one spelling show once.
-    if (std::find(sortie["reaccentuations"].begin(), sortie["reaccentuations"].end(), r) ==
-        sortie["reaccentuations"].end())
-      sortie["reaccentuations"].push_back(r);
-  }
 }
 
 // The tokens and, per position, the readings of one text; `analex` is left
 // ready for the next text.
-nlohmann::json AnalyseTexte(Analex& analex, RelaisAnalyseurSimple& relais, Reaccentuation& reaccentuation,
-                            const std::string& texte) {
+nlohmann::json AnalyseTexte(Analex& analex, RelaisAnalyseurSimple& relais, const std::string& texte) {
   auto phrase = PhraseImpl::Jetonise(TexteDeLaCommande("analex", texte));
   nlohmann::json sortie = {{"jetons", nlohmann::json::array()},
                            {"positions", nlohmann::json::array()},
@@ -147,7 +106,7 @@ nlohmann::json AnalyseTexte(Analex& analex, RelaisAnalyseurSimple& relais, Reacc
       for (Mot* m : analex.LecturesParDebut(p)) lectures.push_back(Lecture(analex, *m));
       sortie["positions"].push_back({{"position", p}, {"lectures", lectures}});
     }
-    AjouteReaccentuations(analex, reaccentuation, *phrase, segment, sortie);
+    AjouteReaccentuations(analex, *phrase, segment, sortie);
     relais.Vide();
     analex.Recommence();
   }
@@ -225,13 +184,14 @@ int Execute(Hote& hote) {
   }
   Reaccentuation reaccentuation(Analyseur::DonneModeleDeCateg());
   RelaisAnalyseurSimple relais;
+  relais.MetsReaccentuation(&reaccentuation);
   Analex analex(&contexte);
   analex.Reinitialise();
   analex.MetsAnalyseur(&relais);
 
   try {
     if (!parFichier) {
-      const nlohmann::json sortie = AnalyseTexte(analex, relais, reaccentuation, texte);
+      const nlohmann::json sortie = AnalyseTexte(analex, relais, texte);
       if (json)
         std::printf("%s\n", sortie.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
       else
@@ -248,7 +208,7 @@ int Execute(Hote& hote) {
         continue;
       }
       if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-      const nlohmann::json sortie = AnalyseTexte(analex, relais, reaccentuation, ligne);
+      const nlohmann::json sortie = AnalyseTexte(analex, relais, ligne);
       if (json) {
         std::printf("%s\n", sortie.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
       } else {

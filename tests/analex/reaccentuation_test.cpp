@@ -1,5 +1,6 @@
 // Re-accentuation: the probability file, the rejected forms, the segments,
-// the beam and the choice, over small fixtures of forms.
+// the beam and the choice, over small fixtures of forms; the analyser's pass
+// over a lattice laid by hand.
 #include "analex/reaccentuation.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "analex/relais_analyseur_simple.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/exceptions.h"
 #include "kdt/fichiers.h"
 #include "kdt/serialiseurs.h"
+#include "mots/fabrique_mots_test.h"
+#include "mots/no_mot_fixe.h"
+#include "mots/table_mots_fixes.h"
 
 namespace fs = std::filesystem;
 
@@ -334,6 +339,91 @@ TEST_F(FichierProbabilites, UnFichierTronqueOuAltereEstRefuseAvecSonNom) {
     } catch (const kdt::exceptions::Exception& e) {
       EXPECT_NE(std::string(e.what()).find(chemin_.filename().string()), std::string::npos) << e.what();
     }
+  }
+}
+
+// ---- The analyser's pass: the held-back accented reading the restorer
+// chooses becomes an exact one.
+
+// A sentence with the analyser in state 7 over it and a parser side that
+// lends the restorer.
+struct PhraseAccents : essai::Phrase {
+  explicit PhraseAccents(std::initializer_list<const char*> mots) : essai::Phrase(mots) {
+    relais.MetsReaccentuation(&reaccentuation);
+    analex.MetsAnalyseur(&relais);
+    analex.PrepareTexteSegment();
+    analex.MetsEtat(7);
+  }
+  // A reading of the token at `p` typed as the token, whose form has the
+  // inflection (0: none).
+  Mot* Ajoute(const char* forme, std::uint16_t categorie, int p, int flexion, std::int32_t noMot, int origine = 0) {
+    Mot* m = essai::Lecture(&analex, forme, categorie, {}, p, p + 1, 0, noMot);
+    m->MetsTexte(phrase->Jeton(p).texte);
+    m->MetsTraitLexical25(true);
+    m->MetsOrigine(origine);
+    m->DonneInfoForme()->Info = 3;
+    if (flexion) m->DonneInfoForme()->NosFlexions[0].NoFlexion = static_cast<std::uint8_t>(flexion);
+    analex.InsereLecture(m);
+    return m;
+  }
+  int Analyse() { return analex.Analyse(nullptr, segment.get()); }
+  Reaccentuation reaccentuation{nullptr};
+  RelaisAnalyseurSimple relais{nullptr};
+};
+
+const std::int32_t kNoA = DonneNoMotPourMotFixe(MotFixeAPrep);
+
+// «a la maison»: the held-back «à» (origin 3) is kept when the restorer
+// prefers it, and only then; a reading not held back is not touched.
+TEST(ProposeReaccentuations, GardeLeAAccentueChoisi) {
+  struct Cas {
+    float logProbVerbe;  // «a» of «avoir»
+    int origineA;        // of the «à» reading
+    int origineApres;
+    bool marque;
+  };
+  const Cas cas[] = {{-3.0f, 3, 0, true}, {0.0f, 3, 3, false}, {-3.0f, 2, 2, false}};
+  for (const Cas& c : cas) {
+    TableFixe table{{u"a|151_23", c.logProbVerbe}, {u"à|5_", 0.0f}, {u"la|53_19", 0.0f}, {u"maison|45_19", 0.0f}};
+    PhraseAccents p({"a", "la", "maison"});
+    Mot* verbe = p.Ajoute("a", 151, 0, 23, 92227);
+    Mot* a = p.Ajoute("à", 5, 0, 0, kNoA, c.origineA);
+    p.Ajoute("la", 53, 1, 19, 400);
+    p.Ajoute("maison", 45, 2, 19, 500);
+    ASSERT_TRUE(a->EstMotFixe(MotFixeAPrep));
+    p.Analyse();
+    EXPECT_EQ(a->DonneOrigine(), c.origineApres) << c.logProbVerbe << " " << c.origineA;
+    EXPECT_EQ(a->ATraitLexical70(), c.marque) << c.logProbVerbe << " " << c.origineA;
+    EXPECT_FALSE(verbe->ATraitLexical70());
+    EXPECT_EQ(verbe->DonneOrigine(), 0);
+  }
+}
+
+// The readings left alone even when chosen: an «à» after a number, a past
+// participle in «é» right after «ont»; the same participle after «a» is kept.
+TEST(ProposeReaccentuations, LecturesExclues) {
+  TableFixe table{{u"a|151_23", -3.0f}, {u"à|5_", 0.0f}};
+  {
+    PhraseAccents p({"3", "a", "maison"});
+    p.Ajoute("3", 69, 0, 0, 1);
+    p.Ajoute("a", 151, 1, 23, 92227);
+    Mot* a = p.Ajoute("à", 5, 1, 0, kNoA, 3);
+    p.Ajoute("maison", 45, 2, 19, 500);
+    p.Analyse();
+    EXPECT_NE(a->DonneOrigine(), 0);
+    EXPECT_FALSE(a->ATraitLexical70());
+  }
+  for (const char* auxiliaire : {"ont", "a"}) {
+    const bool exclu = std::string(auxiliaire) == "ont";
+    PhraseAccents p({"ils", auxiliaire, "ete"});
+    p.Ajoute("ils", 113, 0, 0, 2);
+    p.Ajoute(auxiliaire, 206, 1, 0, 3);
+    Mot* ete = p.Ajoute("été", 205, 2, 0, 6, 3);
+    ete->MetsTraitLexical66(true);  // a phonetic reading
+    p.Analyse();
+    // Held back, the excluded one may still be handed over later (origin 2).
+    EXPECT_EQ(ete->DonneOrigine() == 0, !exclu) << auxiliaire;
+    EXPECT_EQ(ete->ATraitLexical70(), !exclu) << auxiliaire;
   }
 }
 

@@ -11,8 +11,11 @@
 #include "commun/chemins_test.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/formes/graphies_flexion.h"
+#include "dico/recherche/index_locutions.h"
 #include "dico/recherche/rimes.h"
+#include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "module/fabrique_mots_resultats_fr.h"
 #include "module/interface_analex_fr.h"
 #include "module/mot_resultat_fr.h"
 #include "mots/mot.h"
@@ -137,6 +140,32 @@ TEST_F(InterfaceAnalexFRTest, MotsReels) {
 
 // The rhymes of a word from its pronunciation, the quasi-rhymes added once;
 // no structure without a key.
+// The locution index makes its result words with the interface: a word
+// number gives the interface's completed word, a locution number a new word
+// of category 677 spelled as the locution, any other number none.
+TEST_F(InterfaceAnalexFRTest, MotsResultatsDeLIndexDesLocutions) {
+  auto* recherche = interface_.DonneRechercheFR();
+  ASSERT_TRUE(recherche && recherche->Prive());
+  const auto& index = recherche->Prive()->DonneStructure().DonneIndexLocutions();
+  FabriqueMotsResultatsFR fabrique(interface_);
+  const auto chat = Mot("chat", 45);
+  ASSERT_TRUE(chat);
+  auto mot = index.DonneMotResultatPourNo(fabrique, contexte_, static_cast<std::uint32_t>(chat->NoMot()), nullptr);
+  ASSERT_TRUE(mot);
+  EXPECT_EQ(U8(mot->ChaineMot()), "chat");
+  EXPECT_EQ(mot->NoMot(), chat->NoMot());
+  EXPECT_FALSE(index.DonneMotResultatPourNo(fabrique, contexte_, 0, nullptr));
+  ASSERT_GT(index.NbLocutions(), 0u);
+  indexdefloc::InfoLocutionAnalogie info;
+  const std::uint32_t premiere = indexdefloc::kPremierNoLocution;
+  auto locution = index.DonneMotResultatPourNo(fabrique, contexte_, premiere, &info);
+  ASSERT_TRUE(locution);
+  EXPECT_EQ(locution->NoCateg(), 677);
+  EXPECT_EQ(U8(locution->ChaineMot()), U8(index.FormeLocutionPourNo(premiere)));
+  EXPECT_FALSE(locution->ChaineMot().EstVide());
+  EXPECT_FALSE(index.DonneMotResultatPourNo(fabrique, contexte_, premiere + index.NbLocutions(), nullptr));
+}
+
 TEST_F(InterfaceAnalexFRTest, Rimes) {
   auto cheval = Mot("cheval", 45);
   ASSERT_NE(cheval, nullptr);

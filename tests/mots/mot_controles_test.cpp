@@ -147,6 +147,19 @@ TEST(MotControles, DifferencesDeTexte) {
   EXPECT_TRUE(lecture("Saint-Jean", "saint Jean", false)->DiffereParCasseEtTiret());
   EXPECT_FALSE(lecture("saint-jean", "saint jean", false)->DiffereParCasseEtTiret());  // no case change
   EXPECT_FALSE(lecture("Saint-Jean", "saint-Jean", false)->DiffereParCasseEtTiret());  // no hyphen change
+  // Only accents typed without: the typed letter is the form's once unaccented.
+  const struct {
+    const char *forme, *texte;
+    bool trait25, accentSeule;
+  } accents[] = {
+      {"été", "ete", true, true},       {"été", "eté", true, true},
+      {"à", "a", true, true},           {"été", "ete", false, false},  // case not conforming
+      {"été", "été", true, false},      {"été", "ÉTÉ", true, false},   // same text but for case
+      {"mangé", "manger", true, false}, {"ou", "où", true, false},
+  };
+  for (const auto& c : accents)
+    EXPECT_EQ(lecture(c.forme, c.texte, c.trait25)->DifferenceAccentSeule(), c.accentSeule)
+        << c.forme << " " << c.texte;
 }
 
 TEST(MotControles, PlurielEnAuxTapeEnAls) {

@@ -61,6 +61,25 @@ TEST(DoublonsHote, LeSecondMotEstSignale) {
   }
 }
 
+// A passage of two or three words typed twice: the last word of the second
+// occurrence gets the alert, without a suggestion.
+TEST(DoublonsHote, PassageRepete) {
+  struct Cas {
+    const char* texte;
+    int debut, fin;
+  };
+  for (const Cas& k : {Cas{"Il parle de la de la maison.", 18, 20}, Cas{"Il est allé à la à la gare.", 19, 21}}) {
+    const std::vector<Vue> v = Doublons(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, "MotsSuperflus_Doublon_Alerte") << k.texte;
+    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
+    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
+    EXPECT_FALSE(v[0].supprime) << k.texte;
+  }
+  for (const char* texte : {"C'est de plus en plus dur.", "Il marche pas à pas.", "Nous nous sommes vus."})
+    EXPECT_TRUE(Doublons(texte).empty()) << texte;
+}
+
 TEST(DoublonsHote, RepetitionsVoulues) {
   for (const char* texte :
        {"Nous nous levons tôt.", "Vous vous trompez.", "Il est très très grand.", "Elle l'a fait elle-même.",
