@@ -34,8 +34,6 @@ void Analex::TraiteJetonsInconnus() { VERBULE_A_ECRIRE(Analex::TraiteJetonsIncon
 void Analex::EnchaineVerificationsFormes() { VERBULE_A_ECRIRE(Analex::EnchaineVerificationsFormes); }
 void Analex::VerifieLocutions() { VERBULE_A_ECRIRE(Analex::VerifieLocutions); }
 void Analex::AjouteMotsManquants() { VERBULE_A_ECRIRE(Analex::AjouteMotsManquants); }
-void Analex::TraiteAMajuscule() { VERBULE_A_ECRIRE(Analex::TraiteAMajuscule); }
-void Analex::TraiteSigles() { VERBULE_A_ECRIRE(Analex::TraiteSigles); }
 void Analex::TraiteChiffresEtLettres() { VERBULE_A_ECRIRE(Analex::TraiteChiffresEtLettres); }
 void Analex::VerifieMotsSepares() { VERBULE_A_ECRIRE(Analex::VerifieMotsSepares); }
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjoutePropositionsNeuronales); }

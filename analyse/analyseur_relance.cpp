@@ -230,8 +230,12 @@ bool Analyseur::CompareRepetition(int position, std::size_t indiceSuite, const s
     return true;
   }
   SArbre* x = suite[indiceSuite];
-  for (SArbre* y : arbresMots_) {
-    if (y->DonneDebut() != position) continue;
+  // The word trees are in start order: those starting at the position.
+  SArbre* const* fin = arbresMots_.begin() + arbresMots_.DonneNombre();
+  SArbre* const* debut =
+      std::lower_bound(arbresMots_.begin(), fin, position, [](const SArbre* t, int p) { return t->DonneDebut() < p; });
+  for (SArbre* const* it = debut; it != fin && (*it)->DonneDebut() == position; ++it) {
+    SArbre* y = *it;
     if (!x->mot || !y->mot || !x->mot->AMemeSens(y->mot) || !AccepteRepetition(x, y)) continue;
     seconde.push_back(y);
     const bool ok = CompareRepetition(y->DonneFin(), indiceSuite + 1, suite, seconde);

@@ -8,6 +8,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
+#include "cooc/cooc_dico.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
 
@@ -527,6 +528,42 @@ SArbre* Coordonnant::Rattache(ContexteAnalyse* c, SArbre* d, const Regle* regle,
 SArbre* Coordonnant::RattacheSimple(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, bool final) {
   Coordonnant* n = CreeParExtension(this, c, d, regle->relation, 0, false, tas);
   n->FinitRattachementDependant(c, this, d, regle, tas, final);
+  return n;
+}
+
+SArbre* Coordonnant::RattachePourGenreCooc(ContexteAnalyse* c, SArbre* d, unsigned genre, const Regle* regle, Tas* tas,
+                                           int mode, bool sansListe) {
+  if (AUnMembreCoordination() || !CoocsMembres) return nullptr;
+  SCoocs** etats = NouveauxCoocsMembres(NbMembres, tas);
+  std::uint16_t attendues = 0xffff;
+  std::uint8_t poidsMin = 128;
+  int i = 0;
+  const bool tous = VisiteMembres([&](SArbre*, bool) {
+    SCoocs* s = coocs ? d->VerifieCoocRelation(c, this, coocs, static_cast<int>(genre), regle, tas) : nullptr;
+    if (!s) return false;
+    etats[i++] = s;
+    attendues &= s->relationsAttendues;
+    poidsMin = std::min(poidsMin, c->poids);
+    return true;
+  });
+  if (!tous || i != NbMembres) return nullptr;
+  for (int k = 0; k < NbMembres; ++k) {
+    if (const std::uint16_t enTrop = etats[k]->relationsAttendues & ~attendues) {
+      etats[k]->RetireConditionsDeMasque(enTrop);
+      etats[k]->RecalculeAttentes();
+    }
+    if (!etats[k]->conditionsEnAttente && !etats[k]->conditionsSatisfaites) return nullptr;
+  }
+  const std::uint16_t relation = DonneTypeRelationCooc(static_cast<int>(genre), d->DonneCategorie());
+  c->poids = poidsMin;
+  Coordonnant* n = CreeParExtension(this, c, d, relation, mode, false, tas);
+  n->CoocsMembres = etats;
+  n->DrapeauxCoordination |= CoordCoocsPropres;
+  n->MontreMembre(MembreCourant);
+  bool clone = true;
+  n->CalculeTraits(c, this, d, relation, mode != 0, regle->masque | DonneTraitsRelationCooc(static_cast<int>(genre)),
+                   &clone, tas, sansListe);
+  if (regle->facteurPoids) n->poids = MultipliePoids(n->poids, regle->facteurPoids);
   return n;
 }
 

@@ -208,6 +208,13 @@ class Coordonnant : public SArbre {
   SArbre* RattacheSimple(ContexteAnalyse* contexte, SArbre* dependant, const Regle* regle, Tas* tas,
                          bool final) override;
   SArbre* RattacheMembre(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation, Tas* tas) override;
+  // A dependant the members expect by co-occurrence (kind `genre`): each
+  // member's state must accept it; the new coordination keeps every
+  // member's new state, restricted to the kinds all of them still expect,
+  // and the least of their weights. Null when a member refuses, or when a
+  // member is itself a coordination.
+  SArbre* RattachePourGenreCooc(ContexteAnalyse* contexte, SArbre* dependant, unsigned genre, const Regle* regle,
+                                Tas* tas, int mode, bool sansListe) override;
   SArbre* RattacheGardantTraits(ContexteAnalyse* contexte, SArbre* dependant, std::uint16_t relation,
                                 Tas* tas) override;
   bool EvalFigeFille(ContexteAnalyse* contexte, SArbre* tete, const Regle* regle, bool* o1, bool* o2,

@@ -22,7 +22,8 @@
 //     those marked x;
 //   - a direct and an indirect object together (kinds 1 and 3);
 //   - an attribute, for the few copulas listed below;
-//   - a reflexive pronoun (p, q, r);
+//   - a reflexive pronoun (p, q, r, x), and with it a «de» group or «de» +
+//     infinitive for the pronominal verbs listed below («s'agir de»);
 //   - a real subject (kind 8) after the subject «il» (m, and the list
 //     below): a noun group, an infinitive («falloir»), «de» + infinitive, a
 //     «que» clause;
@@ -67,6 +68,13 @@ const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
     "aider",      "inviter", "parvenir",  "tenir",     "arriver",   "renoncer",   "penser",     "songer",
     "encourager", "obliger", "autoriser", "pousser",   "viser",     "contribuer", "travailler", "passer"};
+// Pronominal verbs whose complement is a «de» group or «de» + infinitive
+// («il s'agit d'un fichier», «il se contente de lire», «il s'occupe du
+// serveur»): that complement stands only beside the reflexive pronoun.
+const std::set<std::string> kVerbesPronominauxDe = {
+    "agir",    "contenter", "occuper",  "souvenir", "servir",     "moquer",    "charger",     "méfier",
+    "passer",  "approcher", "douter",   "soucier",  "préoccuper", "plaindre",  "vanter",      "réjouir",
+    "excuser", "éloigner",  "inspirer", "abstenir", "efforcer",   "dispenser", "débarrasser", "emparer"};
 // Verbs with an impersonal «il» and a real subject, beside those the lexicon marks.
 const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer",  "rester",
                                                    "arriver", "suffire",  "convenir", "importer",
@@ -130,6 +138,8 @@ struct Constructions {
   bool intransitif = false;
   bool mouvement = false;
   bool ilYA = false;                                // «il y a»
+  bool pronominalDe = false;                        // a «de» complement beside the reflexive
+  bool deSeulementPronominal = false;               // and never without it
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
   bool A(int genre) const { return codes.count(genre) > 0; }
@@ -174,7 +184,14 @@ Constructions Lis(const Mot& m) {
     ajoute(kIndirectDe, kCodeDeNom);
   }
   if (dans(kVerbesAInfinitif)) ajoute(kIndirectA, kCodeAInfinitif);
-  if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r') ajoute(kReflechi, kCodeReflechi);
+  // «x»: a pronominal use of its own («il s'agit», «cela se mange»).
+  if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r' || car(6) == 'x') ajoute(kReflechi, kCodeReflechi);
+  if (c.A(kReflechi) && dans(kVerbesPronominauxDe)) {
+    c.pronominalDe = true;
+    c.deSeulementPronominal = !c.A(kIndirectDe);
+    if (c.deSeulementPronominal) c.codes[kIndirectDe] = {kCodeDeGroupe, kCodeDeNom};
+    c.codes[kIndirectDe].push_back(kCodeDeInfinitif);
+  }
   if (impersonnel) {
     ajoute(kSujetReel, kCodeGroupeNominal);
     if (dans(kVerbesSujetReelInfinitif)) ajoute(kSujetReel, kCodeInfinitif);
@@ -252,10 +269,12 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       std::vector<std::pair<std::uint32_t, std::uint8_t>> conditions = {
           {condition({}), k.intransitif ? kNiveauPlein : kNiveauTroisQuarts}};
       const bool sujetReel = k.A(kSujetReel) && !k.ilYA;  // «il y a» has its own condition
-      const std::uint8_t niveauObjet = k.A(kIndirectDe) || sujetReel ? kNiveauObjetConcurrent : kNiveauPlein;
+      const bool de = k.A(kIndirectDe) && !k.deSeulementPronominal;
+      const std::uint8_t niveauObjet = de || sujetReel ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi})
-        if (k.A(g)) conditions.push_back({condition({g}), kNiveauPlein});
+        if (k.A(g) && (g != kIndirectDe || de)) conditions.push_back({condition({g}), kNiveauPlein});
+      if (k.pronominalDe) conditions.push_back({condition({kReflechi, kIndirectDe}), kNiveauPlein});
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
       if (sujetReel) conditions.push_back({conditionImpersonnelle, kNiveauPlein});

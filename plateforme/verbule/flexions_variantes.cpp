@@ -46,10 +46,24 @@ bool DonneesFlexionsVariantesML::LisEnregistrement(std::uint32_t noMot, Structur
   return true;
 }
 
+std::shared_ptr<const StructureFlexionsVariantesML> DonneesFlexionsVariantesML::Enregistrement(
+    std::uint32_t noMot) const {
+  EnregistrementLu& e = lus_[noMot % kNbEnregistrementsLus];
+  {
+    const std::lock_guard<std::mutex> garde(verrouLus_);
+    if (e.lu && e.noMot == noMot) return e.structure;
+  }
+  // A damaged record throws here and is not kept.
+  std::shared_ptr<const StructureFlexionsVariantesML> s = LisStructure(nullptr, noMot, false);
+  const std::lock_guard<std::mutex> garde(verrouLus_);
+  e = {true, noMot, s};
+  return s;
+}
+
 std::vector<std::shared_ptr<const StructureAvecSousStructuresML>> DonneesFlexionsVariantesML::Formes(
     std::uint32_t noMot, int noVar) const {
   std::vector<std::shared_ptr<const StructureAvecSousStructuresML>> r;
-  std::shared_ptr<StructureFlexionsVariantesML> s = LisStructure(nullptr, noMot, false);
+  std::shared_ptr<const StructureFlexionsVariantesML> s = Enregistrement(noMot);
   if (!s) return r;
   auto variantes = s->DonneVariantes();
   if (variantes.empty()) {

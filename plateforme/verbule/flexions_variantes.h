@@ -19,11 +19,15 @@
 // a damaged index leaves the object closed (EstOuvert false, Erreur says why)
 // and every look-up finds nothing; a damaged record raises
 // kdt::exceptions::Exception naming the file when it is read. Records are
-// created per call and belong to the caller.
+// created per call and belong to the caller; the answers about one word
+// (DonneFlexionPourNoMotNoVar_ML and the like) read its record once and keep
+// the last 1,024 records read, under a lock.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -169,7 +173,19 @@ class DonneesFlexionsVariantesML {
   bool PlusDUneForme(std::uint32_t noMot, int noVar, std::uint16_t flexion, std::uint8_t regions,
                      std::uint8_t toutesRegions, bool& resultat) const;
 
+  // The record of `noMot` as LisStructure reads it without spellings (null
+  // when absent), read once: the records read are kept by word number.
+  std::shared_ptr<const StructureFlexionsVariantesML> Enregistrement(std::uint32_t noMot) const;
+
   kdt::FichierMMap fichier_;
   kdt::DonneesClefsEntierTriesSurDisque index_;
   std::string erreur_;
+  struct EnregistrementLu {
+    bool lu = false;
+    std::uint32_t noMot = 0;
+    std::shared_ptr<const StructureFlexionsVariantesML> structure;
+  };
+  static constexpr std::size_t kNbEnregistrementsLus = 1024;
+  mutable std::mutex verrouLus_;
+  mutable std::array<EnregistrementLu, kNbEnregistrementsLus> lus_;
 };

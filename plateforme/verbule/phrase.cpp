@@ -27,9 +27,13 @@ bool EstHaut(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool EstBas(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The partner of an opening sign, 0 for a sign that opens nothing. A straight
-// quotation mark is its own partner.
+// quotation mark and the dashes of an incidental passage («pre — dénotant une
+// pré-version — n'a») are their own partners.
 char16_t Fermant(char16_t c) {
   switch (c) {
+    case u'\u2013':
+    case u'\u2014':
+      return c;
     case u'(':
       return u')';
     case u'[':
@@ -56,15 +60,17 @@ bool EstFermant(char16_t c) {
 // Pairs the signs of the sentence, nested as written: both signs of a pair
 // get kind 2 and each other's token; a closing sign without its opening gets
 // kind 3, an opening sign left open kind 4. A closing sign that is not the
-// innermost one open closes it and the ones inside it stay open.
+// innermost one open closes it and the ones inside it stay open. A dash that
+// starts the sentence (a list or a dialogue) pairs with nothing.
 void ApparieSignes(std::vector<JetonPhrase>& jetons) {
   std::vector<int> ouverts;
   for (int n = 0; n < static_cast<int>(jetons.size()); ++n) {
     JetonPhrase& j = jetons[static_cast<std::size_t>(n)];
     if (j.texte.Longueur() != 1) continue;
     const char16_t c = j.texte[0];
+    if (n == 0 && (c == u'\u2013' || c == u'\u2014')) continue;
     int apparie = -1;
-    for (int k = static_cast<int>(ouverts.size()) - 1; k >= 0 && (EstFermant(c) || c == u'"'); --k)
+    for (int k = static_cast<int>(ouverts.size()) - 1; k >= 0 && (EstFermant(c) || Fermant(c) == c); --k)
       if (Fermant(jetons[static_cast<std::size_t>(ouverts[static_cast<std::size_t>(k)])].texte[0]) == c) {
         apparie = k;
         break;

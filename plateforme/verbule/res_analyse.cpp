@@ -35,7 +35,7 @@ void ResAnalyseImpl::ConstruisCorrection(AfficheErr* affiche, const kdt::ChaineN
 
 DescrFonction* DescrFonction::Cree(int langue, const std::vector<const char*>& longs, const kdt::ChaineN& texte,
                                    Tas* tas, const DescrFonction* precedent) {
-  const std::u16string marque = kdt::ChaineN(kCarChnFn).U16();
+  static const std::u16string marque = kdt::ChaineN(kCarChnFn).U16();
   std::u16string plein;
   plein.reserve(texte.Longueur());
   std::size_t suivant = 0;

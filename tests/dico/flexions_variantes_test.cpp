@@ -213,6 +213,34 @@ TEST_F(FlexionsVariantes, EnregistrementEndommage) {
   ASSERT_TRUE(endommage.EstOuvert());
   EXPECT_THROW(endommage.LisStructure(nullptr, 5, false), kdt::exceptions::Exception);
   EXPECT_NE(endommage.LisStructure(nullptr, 9, false), nullptr);  // the other record still reads
+  // The answers raise it each time: a record that failed is not kept as absent.
+  std::uint32_t forme = 0;
+  for (int fois = 0; fois < 2; ++fois)
+    EXPECT_THROW(endommage.DonneFlexionPourNoMotNoVar(5, 0, 21, forme), kdt::exceptions::Exception) << fois;
+}
+
+// The records read are kept by word number modulo 1,024: two words of the
+// same place, asked in turn, each keep their own answers.
+TEST_F(FlexionsVariantes, MotsDeMemePlaceDansLesEnregistrementsLus) {
+  kdt::EcrivainDonneesClefsEntier index;
+  for (auto [no, flexion, forme] : {std::tuple{9u, 17, 2u}, std::tuple{9u + 1024u, 17, 7u}}) {
+    StructureFlexionsVariantesFrancais s;
+    s.MetsPaire({1, 0});
+    s.Flexions = {Flexion(static_cast<std::uint8_t>(flexion), forme, 3)};
+    kdt::TamponEcriture t;
+    s.Ecris(t);
+    index.Ajoute(no, t);
+  }
+  kdt::TamponEcriture t;
+  index.Termine(t);
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin_.string()), t.Octets().data(), t.Taille());
+  DonneesFlexionsVariantesFrancais donnees{kdt::UniChemin(chemin_.string())};
+  ASSERT_TRUE(donnees.EstOuvert()) << donnees.Erreur();
+  for (std::uint32_t no : {9u, 1033u, 9u, 1033u, 2057u}) {
+    std::uint32_t forme = 0;
+    EXPECT_EQ(donnees.DonneFlexionPourNoMotNoVar(no, 0, 17, forme), no != 2057u) << no;
+    EXPECT_EQ(forme, no == 9u ? 2u : no == 1033u ? 7u : 0u) << no;
+  }
 }
 
 TEST(DonneesFlexionsVariantesPartagees, UnSeulObjet) {

@@ -283,7 +283,8 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
                     {"commencer", "commencer", ":V1_itnx__a:Y/*"},
                     {"dépendre", "dépendre", ":V3_itx___a:Y/*"},
                     {"falloir", "falloir", ":V3__tnem_a:Y/*"},
-                    {"avoir", "avoir", ":V0a_t____a:Y/*"}});
+                    {"avoir", "avoir", ":V0a_t____a:Y/*"},
+                    {"agir", "agir", ":V2_i__x__a:Y/*"}});
   const std::string chemin = (dossier_ / "cooc.vco").string();
   lexique::EcritTableCooc(c, chemin);
   const auto table = TableCooc::LisFichier(chemin);
@@ -295,16 +296,23 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
   };
   const Verbe verbes[] = {
       {"dormir", {0x1}, {128}, {}, {{1, 2616}, {8, 2616}}},
-      {"manger", {0x1, 0x3}, {128, 128}, {{1, 2616}}, {{7, 2525}, {3, 2539}, {4, 2537}}},
+      // x: a pronominal use of its own («cela se mange», «il se peut»).
+      {"manger", {0x1, 0x3, 0x21}, {128, 128, 128}, {{1, 2616}, {5, 2454}}, {{7, 2525}, {3, 2539}, {4, 2537}}},
       // Modal: a bare infinitive (kind 7).
-      {"pouvoir", {0x1, 0x3, 0x81}, {128, 128, 128}, {{1, 2616}, {7, 2525}}, {{1, 2525}, {3, 2539}}},
+      {"pouvoir", {0x1, 0x3, 0x21, 0x81}, {128, 128, 128, 128}, {{1, 2616}, {7, 2525}}, {{1, 2525}, {3, 2539}}},
+      // «s'agir de»: the «de» complement only beside the reflexive pronoun.
+      {"agir", {0x1, 0x21, 0x31}, {128, 128, 128}, {{5, 2454}, {4, 2537}, {4, 2532}}, {{1, 2616}}},
       // n: «à» objects; q: a reflexive pronoun; direct and indirect objects together.
       {"parler",
        {0x1, 0x3, 0x9, 0x21, 0xB},
        {128, 128, 128, 128, 128},
        {{3, 2539}, {3, 2538}, {5, 2454}},
        {{3, 2529}, {4, 2537}}},
-      {"commencer", {0x1, 0x3, 0x9, 0xB}, {128, 128, 128, 128}, {{3, 2529}, {3, 2539}}, {{1, 2532}, {4, 2537}}},
+      {"commencer",
+       {0x1, 0x3, 0x9, 0x21, 0xB},
+       {128, 128, 128, 128, 128},
+       {{3, 2529}, {3, 2539}},
+       {{1, 2532}, {4, 2537}}},
       // x: «de» objects, which the direct object yields to.
       {"dépendre", {0x1, 0x3, 0x11}, {128, 108, 128}, {{4, 2537}, {4, 2536}}, {{3, 2539}}},
       // Impersonal: the real subject after «il» (kind 0 on its own list), which the direct object yields to.

@@ -72,6 +72,14 @@ TEST(AnalyseCoordinationVerbes, SujetPartage) {
   }
 }
 
+// An object both verbs expect hangs on their coordination; the object of the
+// last clause alone hangs on its verb.
+TEST(AnalyseCoordinationVerbes, ObjetCommunDesMembres) {
+  VerifieLiens(
+      {{"Il lit et relit le livre.", "relit", 81, "livre"}, {"Il pleut mais il fait beau.", "fait", 81, "beau"}},
+      "coordination_objet_commun");
+}
+
 // A later member that does not start its clause takes its object after the coordinating word.
 TEST(AnalyseCoordinationVerbes, ObjetDuMembreSuivant) {
   VerifieLiens({{"Il installe le paquet et redémarre le service.", "redémarre", 81, "service"},

@@ -36,10 +36,10 @@ std::vector<nlohmann::json> CorrigeLignes(const std::vector<std::string>& phrase
   return r;
 }
 
-// The error types of the spacing module.
+// The error types of blanks: those of the language module and of the spacing module.
 bool EstEspacement(const nlohmann::json& d) {
   const int t = d["type_erreur"].get<int>();
-  return t >= 533 && t <= 657;
+  return (t >= 232 && t <= 237) || (t >= 533 && t <= 657);
 }
 
 TEST(CorrigeSignesEtBlancs, TrouvaillesNommeesAvecTitreEtSuggestion) {

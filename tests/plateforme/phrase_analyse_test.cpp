@@ -62,6 +62,9 @@ TEST(PhraseAnalyse, SignesApparies) {
       {"a ) b (", {{3, -1}, {4, -1}}},
       {"(a [b )", {{2, 4}, {4, -1}, {2, 0}}},
       {"\"a\" \"b", {{2, 2}, {2, 0}, {4, -1}}},
+      // Dashes of an incidental passage; one that starts the sentence pairs with nothing.
+      {"a \u2014 b \u2014 c \u2013 d", {{2, 3}, {2, 1}, {4, -1}}},
+      {"\u2014 a (b \u2014 c) d", {{0, -1}, {2, 6}, {4, -1}, {2, 2}}},
   };
   for (const Cas& k : cas) {
     auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(k.texte));

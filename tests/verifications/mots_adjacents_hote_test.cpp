@@ -79,6 +79,8 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"Il parle à les enfants.", "AccordContractionRequise", "à les"},
       // Commas.
       {"Il pleut mais je sors.", "VirguleRequise_AvantMais", "pleut"},
+      // The object of the last clause is no dependant of the coordination of both: every word is walked.
+      {"Il pleut mais il fait beau.", "VirguleRequise_AvantMais", "pleut"},
       {"Il pleut,, et il vente.", "VirguleDeTrop_DoubleVirgule", ","},
       {"Il dit ceci, : rien.", "VirguleDeTrop_AvantSigne", ","},
       // Correct text raises nothing of these families.
