@@ -7,9 +7,14 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/coordination_outils.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_autres_structures.h"
+#include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
+#include "analyse/regles_tests_locutions_clitiques.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
@@ -17,6 +22,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/table_mots_fixes.h"
@@ -164,6 +170,96 @@ bool ContexteAnalyse::EvalueIncident(SArbre* h, SArbre* d) {
   return false;
 }
 
+bool ContexteAnalyse::EstIncidentExcluParMots(SArbre* h, SArbre* d) {
+  const typCateg ch = h->DonneCategorie();
+  const typCateg wh = CategorieDuMot(h);
+  const typCateg wd = CategorieDuMot(d);
+  if ((EstMotDuNoeud(h, MotFixeDePlus) || EstMotDuNoeud(h, MotFixePlusAdvCompar)) && wd == 35 &&
+      AAutreLectureDeCategorie(d, 51))
+    return true;
+  if (d->ATraitSyntaxique(96) || d->ATraitSyntaxique(95)) {
+    if (!h->EstVerbe()) return true;
+    return d->ATraitSyntaxique(h->ATraitSyntaxique(8) ? 96 : 95);
+  }
+  if (wh == 69 &&
+      d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstTrait1184OuTrait1183EtCategNom45(m); }, nullptr))
+    return true;
+  if ((EstMotDuNoeud(h, MotFixePourPrep) || AAutreLectureDuMot(h, MotFixePourPrep)) && EstMotDuNoeud(d, MotFixeBienAdv))
+    return true;
+  if (EstCategorieDansGroupe(ch, 631) && d->ATrait(1013)) return true;
+  if (ch == 51 && VerifieComplementDAdjectif(h, d, false)) return true;
+  if (wh == 157 && (d->ATrait(1027) || d->ATrait(3495)) && RegleQueConjonctif(this, d, h)) return true;
+  if (EstMotDuNoeud(d, MotFixeMemeAdv) && (ch == 120 || ch == 121) && h->ATrait(1437) && h->FinitAvecSonMot(false))
+    return true;
+  if (d->DonneCategorie() != 341 && d->TermineLaPhrase(this) &&
+      (h->EstConjonctionDeCoordination() || ch == 562 || (ch == 221 && h->DonneDependantGauche(162))))
+    return true;
+  if (ch == 17 && EstMotDuNoeud(d, MotFixePresAdv)) return true;
+  if (EstMotDuNoeud(h, MotFixeUnNumCard) && (h->DonneGenreLex() & 1) && h->EstImmediatementAvant(d, false) &&
+      EstMotDuNoeud(d, MotFixePeuAdv))
+    return true;
+  if (h->EstMemeAdverbeRepete(d)) return true;
+  if (SArbre* d21 = d->DonneDependantGauche(21)) {
+    SArbre* d162 = d21->DonneDependantGauche(162);
+    if (d162 && d162->DonneCategorie() == 167 && h->TrouveMotPrecedent([](Mot* m) { return m->ATrait(1365); }))
+      return true;
+  }
+  if ((ch == 36 || ch == 286) && ArbreEstMotPlusAdvComparOuMoinsAdvCompar(h) && d->DonneCategorie() == 35) return true;
+  if (ch == 45 && d->DonneCategorie() == 35 && h->EstTrait1342EtInfoFlexion1664EtAutres(d)) return true;
+  if (ch == 45) return false;
+  if (ch != 4 && ch != 5 && ch != 6 && ch != 170 && ch != 171 && !(ch >= 10 && ch <= 17 && ch != 11)) return false;
+  if (d->TermineLaPhrase(this) || d->DonneFin() - d->DonneDebut() > 22) return true;
+  const bool nu = d->DonneCategorie() == 35 && d->EstSansDependantPropre(false);
+  const auto verbal = [&] { return d->EstVerbe() && EvalueVerbeEtSujet(d, false, true) && EstIsoleParPonctuation(d); };
+  if (ch == 5) return !nu;
+  if (ch == 6 || ch == 170 || ch == 171) return !nu && !verbal();
+  if (nu || verbal() || (d->DonneCategorie() == 375 && EstIsoleParPonctuation(d))) return false;
+  return !EstMotDuNoeud(h, MotFixeAttendu);
+}
+
+bool ContexteAnalyse::PenaliseRelativeIncidente(SArbre* n) {
+  if (n->EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutDePhrase()) return false;
+  if (n->EstVerbe() && !n->EstFormeComposee() && (n->DonneTraitsVerbaux() & 2) &&
+      ArbreEstMotOnOuLOn(n->DonneDependant(295)) &&
+      n->TrouveDependantSelon([](SArbre* x) { return x->mot && x->mot->EstCategorie108Ou146A150(); }, false))
+    MultipliePoids(89);
+  else
+    DivisePoidsParDeux();
+  return true;
+}
+
+bool ContexteAnalyse::EstIncise375(SArbre* c, SArbre*& x) {
+  x = nullptr;
+  if (c->DonneCategorie() != 375 || !c->EstEnonceIndependant(this) || !EstMotDuNoeud(c, MotFixePouvoir)) return false;
+  static constexpr std::uint16_t kGauche[] = {295, 102};
+  if (!c->DependantsGaucheTousParmi(false, nullptr, nullptr, true, 2, kGauche)) return false;
+  SArbre* s = c->DonneDependantGauche(295);
+  if (!EstMotDuNoeud(s, MotFixeJe) && !ArbreEstMotOnOuLOn(s) && !ArbreEstMotNousPronPers1411OuNsPronPers1412(s))
+    return false;
+  static constexpr std::uint16_t kDroite[] = {81};
+  SArbre* r = nullptr;
+  if (!c->DependantsDroiteTousParmi(false, &r, nullptr, true, 1, kDroite) || !ArbreEstVerbeEtTraitsVerbauxEgal16(r))
+    return false;
+  if (EstMotDuNoeud(r, MotFixeDire)) {
+    SArbre* objet = nullptr;
+    if (r->DependantsDroiteTousParmi(false, &objet, nullptr, true, 1, kDroite) &&
+        (!objet || (objet->DonneCategorie() == 119 && objet->EstSansDependantPropre(false))))
+      return true;
+  }
+  return EstIncisePrevue(this, r, x);
+}
+
+bool SArbre::EstMemeAdverbeRepete(SArbre* autre) {
+  const typCateg c = DonneCategorie();
+  return (c == 35 || c == 21) && autre->DonneCategorie() == c && coord::MemeSens(this, autre);
+}
+
+bool EstTeteInterjectionPossible(ContexteAnalyse*, SArbre* h, SArbre* d) {
+  if (CategorieDuMot(d) != 35 || !d->ATrait(2071)) return false;
+  if (CommenceLaPhrase(h) && !h->EstDetermine()) return false;
+  return h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(1) && m->ATrait(1346); }, nullptr);
+}
+
 bool ContexteAnalyse::RefuseIncident(SArbre* h, SArbre* d) {
   if (!EvalueIncident(h, d)) return true;
   if (EstIncidentExclu(h, d) || EstElementIncidentExclu(d) || EstIncidentExcluParMots(h, d) ||
@@ -245,7 +341,7 @@ bool ContexteAnalyse::EstElementIncidentExclu(SArbre* e) {
 bool ContexteAnalyse::EstIncise341Finale(SArbre* p) {
   return p->DonneCategorie() == 341 && (p->TermineLaPhrase(this) || p->TrouveMotSuivant(EstCategDeuxPointsOuMotEgal)) &&
          !p->DonneDependantDroite(295) && !p->EstObligerAvecSujetNomAvant() &&
-         !p->EstPeuImporteOuQueImporte(nullptr, nullptr) && !p->EstTrouverAvecSujetJe(p->DonneDependant(295)) &&
+         !p->EstPeuImporteOuQueImporte(false, false) && !p->EstTrouverAvecSujetJe(p->DonneDependant(295)) &&
          !p->EstSavoirVerbal() && !EstPropositionAvecInfinitif(p) && !p->EstCategNoeud318();
 }
 

@@ -18,6 +18,9 @@ bool EstTeteIncidentePossible(SArbre* n);
 // D is an adverb with trait 2071 and H a reading that may be an interjection
 // with trait 1346 (true refuses).
 bool EstTeteInterjectionPossible(ContexteAnalyse* c, SArbre* h, SArbre* d);
+// X, an infinitive under «pouvoir», is a verb of speech or thought whose
+// co-occurrences expect an incise; `x` receives its right dependent 51.
+bool EstIncisePrevue(ContexteAnalyse* c, SArbre* x, SArbre*& sortie);
 // Word tests after «non plus», after an incise, and a noun governed by a
 // preceding «avec».
 bool EstMotApresNonPlus(Mot* m);

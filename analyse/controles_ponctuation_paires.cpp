@@ -57,7 +57,7 @@ void ContexteAnalyse::PenalisePonctuationFinale(SArbre* x, SArbre* p) {
     // the recovery stages.)
     const bool q =
         x->ATraitSyntaxique(14) && !x->ATraitSyntaxique(11) && x->ADependantSelon(EstQuEstCeQueExclamatif, false);
-    if (q && !x->ATraitSyntaxique(16) && !x->EstPeuImporteOuQueImporte(nullptr, nullptr) && !EstMotDuNoeud(x, 1699))
+    if (q && !x->ATraitSyntaxique(16) && !x->EstPeuImporteOuQueImporte(false, false) && !EstMotDuNoeud(x, 1699))
       MultipliePoids(83);
     if (x->ATraitSyntaxique(11) || q) return;
   }

@@ -464,20 +464,10 @@ bool VerifiePairesSpeciales(SArbre*, SArbre*) {
 
 // ---- Incident elements (controles_incidents.cpp) ----
 
-bool ContexteAnalyse::EstIncidentExcluParMots(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstIncidentExcluParMots);
+bool EstIncisePrevue(ContexteAnalyse*, SArbre*, SArbre*& sortie) {
+  VERBULE_A_ECRIRE(EstIncisePrevue);
+  sortie = nullptr;
   return false;
-}
-
-bool ContexteAnalyse::EstIncise375(SArbre*, SArbre*& x) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstIncise375);
-  x = nullptr;
-  return false;
-}
-
-bool ContexteAnalyse::PenaliseRelativeIncidente(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseRelativeIncidente);
-  return true;
 }
 
 bool SArbre::EstCoordinationSansEpitheteAccordee(SArbre*) {
@@ -487,21 +477,6 @@ bool SArbre::EstCoordinationSansEpitheteAccordee(SArbre*) {
 
 bool SArbre::AIncidentDroit() {
   VERBULE_A_ECRIRE(SArbre::AIncidentDroit);
-  return false;
-}
-
-bool SArbre::EstSavoirVerbal() {
-  VERBULE_A_ECRIRE(SArbre::EstSavoirVerbal);
-  return false;
-}
-
-bool SArbre::EstEtreAvecComplement62() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreAvecComplement62);
-  return false;
-}
-
-bool EstTeteInterjectionPossible(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstTeteInterjectionPossible);
   return false;
 }
 

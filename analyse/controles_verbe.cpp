@@ -78,7 +78,7 @@ bool VerifiePaireAvecVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
         tete->EstEtreAussiQue(dependant) || tete->EstAvoirPresentTroisiemeSingulier())
       return cooc1 || PropageTrait(c, 77, tete);
   }
-  return tete->EstPeuImporteOuQueImporte(tete, dependant) || tete->EstEtrePassifAvecAgent(dependant);
+  return tete->EstPeuImporteOuQueImporte(false, false) || tete->EstEtrePassifAvecAgent(dependant);
 }
 
 bool ContexteAnalyse::VerifieSujetDuVerbe(SArbre* verbe, SArbre* autre) {
@@ -99,7 +99,7 @@ bool ContexteAnalyse::VerifieSujetDuVerbe(SArbre* verbe, SArbre* autre) {
   if (autre && verbe->mot && verbe->mot->DonneDebut() >= autre->DonneFin()) return true;
   return ArbreEstFalloirOuVaFalloir(verbe, autre, nullptr) || verbe->EstConditionEtOption1EtAutres(true) ||
          ArbreEstMotValoirEtVerbeEtDependant57EtAutres(verbe) ||
-         verbe->EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres() || verbe->EstPeuImporteOuQueImporte(verbe, autre);
+         verbe->EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres() || verbe->EstPeuImporteOuQueImporte(false, false);
 }
 
 bool VerifiePaireEtMarque(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

@@ -1237,11 +1237,6 @@ bool SArbre::EstSemblerBonDe(bool, bool) {
   return false;
 }
 
-bool SArbre::EstAttendsMoi() {
-  VERBULE_A_ECRIRE(SArbre::EstAttendsMoi);
-  return false;
-}
-
 bool SArbre::EstParticipeAvecAvoirEtSujet(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstParticipeAvecAvoirEtSujet);
   return false;
@@ -2108,21 +2103,6 @@ bool ArbreEstFalloirOuVaFalloir(SArbre*, SArbre*, Maman*) {
   return false;
 }
 
-bool ArbreEstSavoirAvecPronomSujet(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSavoirAvecPronomSujet);
-  return false;
-}
-
-bool ArbreEstDireDeuxiemePersonneAutonome(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDireDeuxiemePersonneAutonome);
-  return false;
-}
-
-bool ArbreEstDisMoi(ContexteAnalyse*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstDisMoi);
-  return false;
-}
-
 bool ArbreEstEtreAuBoutDesModaux(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstEtreAuBoutDesModaux);
   return false;
@@ -2193,28 +2173,13 @@ bool SArbre::EstObligerAvecSujetNomAvant() {
   return false;
 }
 
-bool SArbre::EstTrouverAvecSujetJe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstTrouverAvecSujetJe);
-  return false;
-}
-
 bool SArbre::EstIlYEnA() {
   VERBULE_A_ECRIRE(SArbre::EstIlYEnA);
   return false;
 }
 
-bool SArbre::EstSaisOuSavezAvecSujet() {
-  VERBULE_A_ECRIRE(SArbre::EstSaisOuSavezAvecSujet);
-  return false;
-}
-
 bool SArbre::EstDitAvecObjetEnTete() {
   VERBULE_A_ECRIRE(SArbre::EstDitAvecObjetEnTete);
-  return false;
-}
-
-bool SArbre::EstDisonsOuMettons(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstDisonsOuMettons);
   return false;
 }
 
@@ -2225,11 +2190,6 @@ bool SArbre::EstDisonsOuMettonsSeul(SArbre*) {
 
 bool SArbre::EstLEchapperBelle(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstLEchapperBelle);
-  return false;
-}
-
-bool SArbre::EstPeuImporteOuQueImporte(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstPeuImporteOuQueImporte);
   return false;
 }
 

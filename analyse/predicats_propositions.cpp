@@ -285,7 +285,7 @@ bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
       return finales();
     }
   }
-  if (n->EstPeuImporteOuQueImporte(nullptr, nullptr)) {
+  if (n->EstPeuImporteOuQueImporte(false, false)) {
     e.unSeulCote = true;
     return accepte();
   }

@@ -51,4 +51,13 @@ bool ArbreEstDebutOuApresVirgule(SArbre* n) {
 
 // ---- Verbs ---------------------------------------------------------------------------------------------
 
+bool EstDureeOuComplementDuree(SArbre* x) {
+  SArbre* n = x;
+  if (x->ATrait(1419) || (x->mot && x->mot->AAutreLectureDeCategorie(76)) || (x->mot && x->mot->EstCategorie(76))) {
+    SArbre* r92 = x->DonneDependantDroite(92);
+    if (r92 && r92->DonneCategorie() == 404 && r92->EstSansMarquesAppariees()) n = r92;
+  }
+  return n->AInfoFlexion(1862) && !n->AInfoFlexion(1711);
+}
+
 bool ArbreEstVerbeEtTraitsVerbauxEgal16(SArbre* n) { return n && n->EstVerbe() && n->DonneTraitsVerbaux() == 16; }

@@ -76,11 +76,6 @@ bool MotEstConjonctionAvantNom(Mot*) {
   return false;
 }
 
-bool EstDureeOuComplementDuree(SArbre*) {
-  VERBULE_A_ECRIRE(EstDureeOuComplementDuree);
-  return false;
-}
-
 bool EstAinsiIncise(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstAinsiIncise);
   return false;

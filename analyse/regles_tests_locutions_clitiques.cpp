@@ -35,7 +35,6 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuParticipe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipeDetacheEnTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLocutionPourquoi)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAdjectifsApposes)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleMinutesDeLHeure)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatifAvantVerbe)
@@ -130,6 +129,26 @@ bool RegleLocutionAdjectifDe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
   } else if (!drole || !tete->TrouveMotPrecedent(EstCategPrepositionDeSaufOrigine1A5)) {
     return false;
   }
+  return true;
+}
+
+bool ContexteAnalyse::VerifieCEstAussi(SArbre* x) {
+  if (!EstMotFixe(x, MotFixeEtreV) || !x->DependantsTousParmiCodes(false, {295, 64, 65})) return false;
+  SArbre* s = x->DonneDependant(295);
+  if (!s || s->DonneCategorie() != 122 || !x->mot || s->DonneFin() > x->mot->DonneDebut()) return false;
+  if (SArbre* d64 = x->DonneDependantDroite(64); d64 && !d64->DependantsTousParmiCodes(false, {25, 20})) return false;
+  SArbre* d65 = x->DonneDependantDroite(65);
+  if (!d65) return true;
+  if (!EstMotFixe(d65, MotFixeAussi) || !d65->EstSansDependantPropre(false)) return false;
+  EnleveTrait(17);
+  return true;
+}
+
+bool RegleLocutionPourquoi(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!EstMotFixe(dependant, MotFixePourquoi) || !dependant->EstSansDependantPropre(false) ||
+      !c->VerifieCEstAussi(tete))
+    return false;
+  c->BloqueTrait(11);
   return true;
 }
 

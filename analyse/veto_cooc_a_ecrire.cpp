@@ -83,11 +83,6 @@ void ContexteAnalyse::PenaliseObjetIndirectCooc(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseObjetIndirectCooc);
 }
 
-bool ContexteAnalyse::VerifieCoocQuantifie(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieCoocQuantifie);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseObjetDirect(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseObjetDirect);
   return false;
@@ -124,11 +119,6 @@ bool ContexteAnalyse::EstTourVoirPire(SArbre*, SArbre*) {
 
 bool SArbre::EstGroupeQuantitatif(std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::EstGroupeQuantitatif);
-  return false;
-}
-
-bool SArbre::EstQuantifieurAdmis(SArbre*, std::uint16_t, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstQuantifieurAdmis);
   return false;
 }
 

@@ -2055,11 +2055,6 @@ bool EstNousSansDrapeauMorpho4(Mot*) {
   return false;
 }
 
-bool EstNousOuNegationAvantNous(Mot*) {
-  VERBULE_A_ECRIRE(EstNousOuNegationAvantNous);
-  return false;
-}
-
 bool Mot::ATrait2028Ou2029Actif() {
   VERBULE_A_ECRIRE(Mot::ATrait2028Ou2029Actif);
   return false;
@@ -2530,11 +2525,6 @@ bool EstMotTuEtDrapeauMorpho4(Mot*) {
 
 bool EstMotVousOuVsEtDrapeauMorpho4(Mot*) {
   VERBULE_A_ECRIRE(EstMotVousOuVsEtDrapeauMorpho4);
-  return false;
-}
-
-bool EstMotTuOuApresTu(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTuOuApresTu);
   return false;
 }
 

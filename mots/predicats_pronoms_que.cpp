@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "mots/mot.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/table_mots_fixes.h"
@@ -39,3 +40,22 @@ bool EstPronomComplementImperatif(Mot* m) {
 }
 
 bool EstMotCiPronDem(Mot* m) { return m->EstMotFixe(MotFixeCiPronDem); }
+
+namespace {
+
+bool EstCliticOuNe(Mot* m) { return m->EstCategorie108Ou146A150() || m->EstMotFixe(MotFixeNe); }
+
+bool EstTuAGauche(Mot* m) {
+  return m->EstMotFixe(MotFixeTu) || (EstCliticOuNe(m) && m->TrouveMotAGauche(EstTuAGauche, false, false));
+}
+
+bool EstNousAGauche(Mot* m) {
+  return m->EstMotFixe(MotFixeNousPronPers1411) ||
+         (EstCliticOuNe(m) && m->TrouveMotAGauche(EstNousAGauche, false, false));
+}
+
+}  // namespace
+
+bool EstMotTuOuApresTu(Mot* m) { return EstTuAGauche(m); }
+
+bool EstNousOuNegationAvantNous(Mot* m) { return EstNousAGauche(m); }

@@ -190,3 +190,32 @@ TEST_F(IsolementParVirgules, VirgulesOuLimitesDePhrase) {
 }
 
 }  // namespace
+
+namespace {
+
+// A time group as a verb's direct object: «courir chaque jour» costs the
+// object reading 108/128 and keeps its time-complement kinds whole; a count
+// of years under «avoir» («avoir dix ans») costs nothing.
+TEST_F(GroupesQuantifies, CoocQuantifiee) {
+  SArbre* verbe = Noeud({.categorie = 151, .position = 0, .modes = 1}, 151);
+  SArbre* jour = Noeud(Nom(2, {532}, 1, 1), 510, {Gauche(Determinant(1, {}, 1, 1, MotFixeChaque), 122)});
+  for (const auto& [genre, poids] : {std::pair<std::uint16_t, int>{1, 108}, {2, 108}, {8, 128}, {6, 128}}) {
+    c_.ReinitialiseEtat();
+    EXPECT_TRUE(c_.VerifieCoocQuantifie(jour, verbe, genre)) << genre;
+    EXPECT_EQ(c_.poids, poids) << genre;
+  }
+  SArbre* avoir = Noeud({.categorie = 151, .position = 0, .fixe = MotFixeAvoir, .modes = 1}, 151);
+  SArbre* dix = Noeud({.categorie = 71, .position = 1}, 71);
+  dix->mot->MetsValeurNumerique(10);
+  SArbre* ans = Noeud(
+      {.categorie = 45, .position = 2, .traits = {576}, .infos = {1862}, .fixe = MotFixeAn, .genre = 1, .nombre = 2},
+      510, {Gauche(dix, 122)});
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifieCoocQuantifie(ans, avoir, 1));
+  EXPECT_EQ(c_.poids, 128);
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(c_.VerifieCoocQuantifie(ans, verbe, 1));
+  EXPECT_EQ(c_.poids, 108);
+}
+
+}  // namespace

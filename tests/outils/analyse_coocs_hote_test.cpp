@@ -131,6 +131,10 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il a un chat.", "a", 81, "chat"}, true},
       {{"Quand arrive le train ?", "arrive", 295, "train"}, true},  // inverted subject
       {{"La question se pose.", "pose", 287, "se"}, true},          // reflexive pronoun
+      // Pronominal verbs with a «de» complement, the reflexive elided or not.
+      {{"Il s'agit d'un fichier.", "agit", 287, "s’"}, true},
+      {{"Il s'agit d'un fichier.", "agit", 85, "fichier"}, true},
+      {{"Il se contente de lire le fichier.", "contente", 85, "lire"}, true},
       // A «que» clause (the clause itself is still cut short of its attribute).
       {{"Il constate que les disques sont pleins.", "constate", 81, "sont"}, false},
   };
