@@ -2,6 +2,7 @@
 
 #include "analyse/controles.h"
 #include "analyse/predicats_autres_structures.h"
+#include "analyse/regles_tests_cooc.h"
 #include "analyse/regles_tests_locutions_clitiques.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "mots/mot.h"
@@ -45,9 +46,7 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleEnApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatif137AvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatif137ApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleRelatifCoocAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLuiAvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleClitique108AvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLuiApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleClitique108ApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleQueConjonctif)
 
@@ -167,4 +166,30 @@ bool RegleLocutionPronomQue(ContexteAnalyse* c, SArbre* tete, SArbre*) {
 
 bool RegleRelatifDontDuquel(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return c->VerifiePronomRelatifCooc(tete, dependant, true);
+}
+
+// ---- Relation 179: «lui» beside a verb, outside a co-occurrence --------------------------------
+
+namespace {
+
+// A verb that takes «lui» only through its co-occurrences (dictionary trait 2671 or 1281).
+bool ATrait2671Ou1281(SArbre* n) { return n->ATrait(2671) || n->ATrait(1281); }
+
+// Refuses such a verb, or a pair the relation-9 test refused; then 40 % on «avoir» and
+// when an «à» object (kind 3) is already attached for the pair.
+bool PondereLui(ContexteAnalyse* c, SArbre* tete, bool accepteCooc) {
+  if (ATrait2671Ou1281(tete) || !accepteCooc) return false;
+  if (EstMotFixe(tete, static_cast<NoMotFixe>(1569))) c->MultipliePoids(51);
+  if (c->marquesCoocs[0] & 0x8) c->MultipliePoids(51);
+  return true;
+}
+
+}  // namespace
+
+bool RegleLuiAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return PondereLui(c, tete, RegleCoocAvantPronomLui(c, tete, dependant));
+}
+
+bool RegleLuiApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return PondereLui(c, tete, RegleCoocApresPronomLui(c, tete, dependant));
 }

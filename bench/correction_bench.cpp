@@ -2,12 +2,16 @@
 // corpus file named by VERBULE_CORPUS, by default the shared corpus), each
 // as a paragraph cut into sentences and segments, through the parser the
 // module makes, on the built data. Reports sentences per second and the
-// peak resident memory of the process. The argument picks the lines: 0 all,
-// N > 0 those of at most N words (short sentences), N < 0 those of at least
-// -N words (long sentences).
+// peak resident memory of the process. The first argument picks the lines:
+// 0 all, N > 0 those of at most N words (short sentences), N < 0 those of at
+// least -N words (long sentences). The second is the lines of one iteration:
+// 1 corrects the next line each time (the lines met depend on the speed);
+// K > 1 corrects the first K lines picked in each iteration, the same
+// sentences whatever the speed (for comparing two builds).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -43,7 +47,9 @@ std::vector<kdt::ChaineN> Corpus(std::int64_t mots) {
 }
 
 void BM_RequeteCorrection(benchmark::State& etat) {
-  const std::vector<kdt::ChaineN> corpus = Corpus(etat.range(0));
+  std::vector<kdt::ChaineN> corpus = Corpus(etat.range(0));
+  const auto parIteration = static_cast<std::size_t>(std::max<std::int64_t>(etat.range(1), 1));
+  if (parIteration > 1 && corpus.size() > parIteration) corpus.resize(parIteration);
   if (corpus.empty()) {
     etat.SkipWithError("corpus introuvable (VERBULE_CORPUS)");
     return;
@@ -63,23 +69,33 @@ void BM_RequeteCorrection(benchmark::State& etat) {
   CtrlCorr ctrl;
   RequeteCorrection requete(*analyseur, &ctrl);
   std::size_t i = 0, phrases = 0, detections = 0;
+  std::size_t paragraphes = 0;
   for (auto _ : etat) {
-    ParagrapheCorrige p = requete.Corrige(corpus[i]);
-    phrases += static_cast<std::size_t>(p.nbPhrases);
-    detections += p.detections.size();
-    benchmark::DoNotOptimize(p.detections.data());
-    i = (i + 1) % corpus.size();
+    for (std::size_t k = 0; k < parIteration && k < corpus.size(); ++k) {
+      ParagrapheCorrige p = requete.Corrige(corpus[i]);
+      phrases += static_cast<std::size_t>(p.nbPhrases);
+      detections += p.detections.size();
+      ++paragraphes;
+      benchmark::DoNotOptimize(p.detections.data());
+      i = (i + 1) % corpus.size();
+    }
   }
   etat.counters["phrases/s"] = benchmark::Counter(static_cast<double>(phrases), benchmark::Counter::kIsRate);
-  etat.counters["paragraphes/s"] =
-      benchmark::Counter(static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
+  etat.counters["paragraphes/s"] = benchmark::Counter(static_cast<double>(paragraphes), benchmark::Counter::kIsRate);
   etat.counters["detections/paragraphe"] =
-      static_cast<double>(detections) / static_cast<double>(etat.iterations() ? etat.iterations() : 1);
+      static_cast<double>(detections) / static_cast<double>(paragraphes ? paragraphes : 1);
   rusage r{};
   getrusage(RUSAGE_SELF, &r);
   etat.counters["memoire_max_Mo"] = static_cast<double>(r.ru_maxrss) / 1024.0;
   analyseur.reset();
 }
-BENCHMARK(BM_RequeteCorrection)->Arg(0)->Arg(15)->Arg(-30)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_RequeteCorrection)
+    ->Args({0, 1})
+    ->Args({15, 1})
+    ->Args({-30, 1})
+    ->Args({15, 150})
+    ->Args({-30, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace

@@ -279,6 +279,7 @@ void Compilateur::AppliqueChoisis() {
       m.origine = Origine::Ajoute;
       ++bilan_.motsAjoutes;
       for (const auto& f : c.formes.empty() ? std::vector<std::string>{c.lemme} : c.formes) AjouteForme(m, f, {}, 3);
+      if (c.lemme.find(' ') != std::string::npos) m.info |= kMotLocution;
     }
     auto it = index_.find({c.lemme, c.categorie});
     if (it == index_.end()) continue;  // an override whose lemma the lexicon does not have

@@ -135,6 +135,8 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il s'agit d'un fichier.", "agit", 287, "s’"}, true},
       {{"Il s'agit d'un fichier.", "agit", 85, "fichier"}, true},
       {{"Il se contente de lire le fichier.", "contente", 85, "lire"}, true},
+      // «lui» before a verb that has no «à» object of its own (relation 179).
+      {{"Il lui est possible de vérifier le fichier.", "est", 179, "lui"}, true},
       // A «que» clause (the clause itself is still cut short of its attribute).
       {{"Il constate que les disques sont pleins.", "constate", 81, "sont"}, false},
   };

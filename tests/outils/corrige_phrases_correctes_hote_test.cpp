@@ -35,6 +35,18 @@ std::vector<nlohmann::json> CorrigeLignes(const std::vector<std::string>& phrase
   return r;
 }
 
+void AttendSansDetectionNiEchec(const std::vector<std::string>& phrases) {
+  int code = -1;
+  const auto r = CorrigeLignes(phrases, &code);
+  ASSERT_EQ(code, 0);
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    ASSERT_TRUE(r[i].is_object()) << phrases[i];
+    EXPECT_TRUE(r[i]["detections"].empty()) << phrases[i] << "\n" << r[i]["detections"].dump();
+    EXPECT_TRUE(r[i]["intervalles_echec"].empty()) << phrases[i] << "\n" << r[i]["intervalles_echec"].dump();
+  }
+}
+
 TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
   const std::vector<std::string> phrases = {
       // «avoir» with a bare noun of a set phrase.
@@ -78,15 +90,40 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Les réponses dont la liste est longue sont résumées.",
       "Il y a deux champs, dont le premier est le nom.",
   };
-  int code = -1;
-  const auto r = CorrigeLignes(phrases, &code);
-  ASSERT_EQ(code, 0);
-  ASSERT_EQ(r.size(), phrases.size());
-  for (std::size_t i = 0; i < phrases.size(); ++i) {
-    ASSERT_TRUE(r[i].is_object()) << phrases[i];
-    EXPECT_TRUE(r[i]["detections"].empty()) << phrases[i] << "\n" << r[i]["detections"].dump();
-    EXPECT_TRUE(r[i]["intervalles_echec"].empty()) << phrases[i] << "\n" << r[i]["intervalles_echec"].dump();
-  }
+  AttendSansDetectionNiEchec(phrases);
+}
+
+TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
+  AttendSansDetectionNiEchec({
+      // Prepositional locutions whose «de» introduces a noun group: the
+      // locution's noun is no noun of the sentence («la faute de son frère»
+      // still is one).
+      "Il reste à cause de la pluie.",
+      "Elle dort à cause du bruit.",
+      "Il habite à côté de la maison.",
+      "Il parle à propos de son frère.",
+      "Il est à proximité de la gare.",
+      "Le train part à destination de Paris.",
+      "Elle travaille faute de temps.",
+      "C'est la faute de son frère.",
+      "Il lit au lieu de la télé.",
+      // Adverbial locutions.
+      "Il habite à côté.",
+      "Il arrive à propos.",
+      // A prepositional locution without «de».
+      "Il marche à travers la forêt.",
+      "Il part à travers champs.",
+      // Conjunctive locutions completed by «que».
+      "Il part à moins que tu viennes.",
+      "Il reviendra à condition que tu viennes.",
+      "Il avance à mesure que le temps passe.",
+      "Il attend jusqu'à ce que tu viennes.",
+      "Il travaille jusqu'à ce qu'il soit fatigué.",
+      // Prepositional locutions completed by «de» and an infinitive.
+      "Il part à moins de pleuvoir.",
+      "Il part à condition de dormir.",
+      "Il lit au lieu de dormir.",
+  });
 }
 
 }  // namespace
