@@ -13,6 +13,7 @@
 #include "analex/transfert_lectures.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/lexie.h"
+#include "mots/morceaux_identifiants.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
@@ -28,28 +29,6 @@
 #include "verbule/recherche_dico.h"
 
 namespace {
-
-bool EstLettreOuChiffre(char16_t c) { return c != 0 && (kdt::UniCaractere::EstLettre(c) || (c >= u'0' && c <= u'9')); }
-
-// Whether the typed span [o, e) of the text, all in lower case, is one piece
-// of a path, a domain, a file or a command name: glued to a slash, an
-// underscore or an at sign, to a point or dash that joins it to a letter or
-// digit, or itself beginning with a dash glued to the word before it
-// («/etc/apt/», «salsa.debian.org», «aide.db», «apt-get», «pptp-linux»).
-bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int o, int e) {
-  const int n = static_cast<int>(texte.Longueur());
-  if (o < 0 || e > n || o >= e) return false;
-  for (int i = o; i < e; ++i)
-    if (kdt::UniCaractere::EstMajuscule(texte[static_cast<std::size_t>(i)])) return false;
-  auto car = [&texte, n](int i) { return i >= 0 && i < n ? texte[static_cast<std::size_t>(i)] : char16_t{0}; };
-  auto colle = [](char16_t c) { return c == u'/' || c == u'_' || c == u'@' || c == u'\\'; };
-  auto joint = [](char16_t c) { return c == u'.' || c == u'-'; };
-  const char16_t avant = car(o - 1), apres = car(e);
-  if (colle(avant) || colle(apres)) return true;
-  if (joint(avant) && EstLettreOuChiffre(car(o - 2))) return true;
-  if (joint(apres) && EstLettreOuChiffre(car(e + 1)) && !kdt::UniCaractere::EstMajuscule(car(e + 1))) return true;
-  return car(o) == u'-' && EstLettreOuChiffre(avant);
-}
 
 // A name typed with another case than the dictionary's that needs no
 // correction for it (position flag 2).

@@ -8,6 +8,7 @@
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
+#include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "constantes/table_mots_fixes.h"
@@ -152,8 +153,11 @@ void SArbre::VerifieMajusculePremierMot(ContexteAnalyse*, SArbre*, int) {
   SArbre* n = DonneNoyauGaucheSansIncise();
   Mot* w = n->mot;
   if (!w || w->ATraitLexical4() || !w->EstEnTete() || !w->EstMinusculeAutorisee()) return;
-  // A word with capitals of its own («iPhone») keeps its case.
-  if (CodeCasseTexte(w->DonneChaineTexte()) != 1 || !kdt::UniCaractere::EstLettre(w->DonneChaineTexte()[0])) return;
+  // A word with capitals of its own («iPhone») keeps its case, as does the
+  // first piece of a command or file name («aa-genprof», «a=stable»).
+  if (CodeCasseTexte(w->DonneChaineTexte()) != 1 || !kdt::UniCaractere::EstLettre(w->DonneChaineTexte()[0]) ||
+      EstMorceauDIdentifiant(w))
+    return;
   SignaleSurNoeud(n, "Casse_CorrigePremierMot_Majus");
   Marque(n);
 }

@@ -27,6 +27,8 @@ TEST(MorceauxIdentifiants, GardesTelsQuelsSaufDansLeTexte) {
       {"Le paquet pptp-linux est facile à configurer.", "-linux", nullptr},
       {"Le paquet pptp-linux est facile à configurer.", "configurer", nullptr},
       {"Le fichier sources.list est lu.", "list", nullptr},
+      // Nor does the first piece of a command name at the start of a sentence take a capital.
+      {"aa-genprof est un petit script.", "aa", nullptr},
       // A short symbol with capitals of its own is not a case correction of a word typed otherwise.
       {"Pour les tâches at, la commande est simple.", "at", nullptr},
       // In running text the proper noun keeps its capital.

@@ -95,10 +95,21 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
 
 TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
   AttendSansDetectionNiEchec({
+      // Prepositional locutions whose «de» introduces a noun group: the
+      // locution's noun is no noun of the sentence («la faute de son frère»
+      // still is one).
+      "Il reste à cause de la pluie.",
+      "Elle dort à cause du bruit.",
+      "Il habite à côté de la maison.",
+      "Il parle à propos de son frère.",
+      "Il est à proximité de la gare.",
+      "Le train part à destination de Paris.",
+      "Elle travaille faute de temps.",
+      "C'est la faute de son frère.",
+      "Il lit au lieu de la télé.",
       // Adverbial locutions.
       "Il habite à côté.",
       "Il arrive à propos.",
-      "Il habite à côté de la maison.",
       // A prepositional locution without «de».
       "Il marche à travers la forêt.",
       "Il part à travers champs.",
@@ -111,6 +122,7 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       // Prepositional locutions completed by «de» and an infinitive.
       "Il part à moins de pleuvoir.",
       "Il part à condition de dormir.",
+      "Il lit au lieu de dormir.",
   });
 }
 
