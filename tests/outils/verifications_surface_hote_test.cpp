@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../outils/lance_hote.h"
+#include "lance_hote.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../outils/lance_hote.h"
+#include "lance_hote.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "commun/chemins_test.h"
-#include "outils/lance_hote.h"
+#include "lance_hote.h"
 
 namespace {
 

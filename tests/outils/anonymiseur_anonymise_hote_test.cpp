@@ -5,7 +5,7 @@
 
 #include <regex>
 
-#include "outils/lance_hote.h"
+#include "lance_hote.h"
 
 namespace {
 
