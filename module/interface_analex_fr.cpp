@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr std::uint32_t kSansMot = 4, kMarque = 0x10, kTraditionnelle = 0x40, kRectifiee = 0x80, kEquivalent = 0x100,
-                        kTapeSansNumero = 0x200, kTrait971 = 0x800;
+[[maybe_unused]] constexpr std::uint32_t kSansMot = 4, kMarque = 0x10, kTraditionnelle = 0x40, kRectifiee = 0x80,
+                                         kEquivalent = 0x100, kTapeSansNumero = 0x200, kTrait971 = 0x800;
 
 // The copy of a text without its HTML tags.
 kdt::ChaineN SansHTML(const kdt::ChaineN& texte) {

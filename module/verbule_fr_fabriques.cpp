@@ -35,8 +35,8 @@ const char* const kDescriptionsStatiques[7] = {
     "",
     "Voyez avec quels mots s’opèrent les grands accords du texte.",
     "Voyez la répartition du masculin et du féminin dans votre texte.",
-    "Le filtre des rectifications vous permet d’évaluer la proportion des mots du texte touchés par les "
-    "rectifications, et d’en découvrir les principes généraux.",
+    ("Le filtre des rectifications vous permet d’évaluer la proportion des mots du texte touchés par les "
+     "rectifications, et d’en découvrir les principes généraux."),
     "Forme traditionnelle du mot.",
     "Forme recommandée parmi les variantes déjà existantes du mot.",
     "Forme nouvelle proposée pour remplacer la ou les autres formes du mot.",

@@ -44,7 +44,7 @@ TEST(MessagesCasse, InciseApresTexteRapporte) {
     EXPECT_EQ(r.article, 765);
     EXPECT_EQ(r.typeErreur, 249);  // EB_MajusNonPertinente
   }
-  Lectures seule{{"Demanda"}};
+  Lectures seule({"Demanda"});
   CorrectionCandidateFR premiere(seule.Ajoute(Lu{.categorie = 151}), &Casse_CorrigeIncise_Minus);
   EXPECT_TRUE(premiere.CalculeMessage(nullptr, false).EstVide());
 }

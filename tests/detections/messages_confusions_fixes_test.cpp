@@ -14,7 +14,7 @@ using essai::Message;
 namespace {
 
 TEST(MessagesConfusionsFixes, ValeursDesLignes) {
-  Lectures l{{"leurs"}};
+  Lectures l({"leurs"});
   CorrectionCandidateFR o(l.Ajoute(Lu{.categorie = 53}), nullptr);
   struct Cas {
     FonctionMessage f;
@@ -51,7 +51,7 @@ TEST(MessagesConfusionsFixes, ValeursDesLignes) {
 
 // «ai» for «est»: the word as written, then its reading; no word, no message.
 TEST(MessagesConfusionsFixes, PremierMotEcritEtLu) {
-  Lectures l{{"ai"}};
+  Lectures l({"ai"});
   CorrectionCandidateFR o(l.Ajoute(Lu{.categorie = 207, .texte = "est"}), nullptr);
   o.premierMot->MetsTexte(kdt::ChaineN(u"ai"));
   EXPECT_EQ(Message(&messages::MessageConf_Ai_Est, o).texte,

@@ -39,7 +39,7 @@ TEST_F(MessagesVirgules, ConjonctionSuivieDUneVirgule) {
               "La conjonction \vGmais\vg ne requiert pas de virgule. Mais si on tient à en mettre une, c’est à gauche "
               "de \vGmais\vg qu’il faut la mettre, non à sa droite.");
   }
-  Lectures l{{","}};
+  Lectures l({","});
   CorrectionCandidateFR sans(l.Ajoute(Lu{.categorie = 191}), nullptr);
   EXPECT_EQ(Message(&messages::MessageVirguleDeTrop_ApresConjCoord, sans).texte, "");
   EXPECT_EQ(Message(&messages::MessageVirguleDeTrop_ApresSigne, sans).texte, "");
@@ -101,7 +101,7 @@ TEST_F(MessagesVirgules, VirguleAvantMaisOuCar) {
     EXPECT_EQ(m.resultat.typeErreur, c.typeErreur);
     EXPECT_EQ(m.resultat.reglage, IdReglage(2, 6, 2));
   }
-  Lectures seul{{"beau"}};
+  Lectures seul({"beau"});
   CorrectionCandidateFR sans(seul.Ajoute(Lu{.categorie = 1}), nullptr);
   EXPECT_EQ(Message(&messages::MessageVirguleRequise_AvantMais, sans).texte, "");
 }

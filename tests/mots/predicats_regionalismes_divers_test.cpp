@@ -23,14 +23,14 @@ TEST(PredicatsMessages, VerbeDeModeBit8SaufOrigineDouteuse) {
       {Lu{.categorie = 151, .modes = 8, .attribut = 1}, false},
   };
   for (const Cas& c : cas) {
-    Lectures l{{"finis"}};
+    Lectures l({"finis"});
     EXPECT_EQ(EstVerbeEtModesBit8SaufOrigine1A6(l.Ajoute(c.lu)), c.attendu)
         << c.lu.categorie << " " << int(c.lu.modes) << " " << c.lu.origine << " " << int(c.lu.attribut);
   }
 }
 
 TEST(PredicatsMessages, InfoFlexion1717) {
-  Lectures l{{"dollars"}};
+  Lectures l({"dollars"});
   EXPECT_TRUE(EstInfoFlexion1717(l.Ajoute(Lu{.categorie = 45, .infos = {1717}})));
   EXPECT_FALSE(EstInfoFlexion1717(l.Ajoute(Lu{.categorie = 45, .infos = {1703}})));
 }
