@@ -1,6 +1,7 @@
 // Two passes of state 7 over the readings of capitals: a lone capital letter
 // keeps its readings only where a letter may stand alone, and an acronym in
-// capitals drives out the ordinary readings of its span.
+// capitals drives out the ordinary readings of its span. Both only change
+// states, so they walk the start lists themselves.
 #include "analex/analex.h"
 #include "analex/predicats_lectures.h"
 #include "mots/mot.h"
@@ -31,7 +32,7 @@ bool EstLectureSigle(const Mot* m) {
 void Analex::TraiteAMajuscule() {
   if (SegmentToutEnCapitales()) return;
   for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p) {
-    const ListeMots lectures = LecturesParDebut(p);
+    const ListeMots& lectures = LecturesParDebut(p);
     for (Mot* m : lectures) {
       const kdt::ChaineN& texte = m->DonneChaineTexte();
       if (!EstUneCapitale(texte)) continue;
@@ -83,7 +84,7 @@ void Analex::TraiteSigles() {
   }
   if (!minuscule) return;
   for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p) {
-    const ListeMots lectures = LecturesParDebut(p);
+    const ListeMots& lectures = LecturesParDebut(p);
     const Mot* sigle = nullptr;
     for (Mot* m : lectures)
       if (EstLectureSigle(m)) {
