@@ -133,4 +133,20 @@ TEST_F(DesambiguisationReelle, PronomsEtDeterminants) {
   });
 }
 
+TEST_F(DesambiguisationReelle, VoisinsDuMot) {
+  Verifie({
+      // The noun «par» only after a masculine determiner of its number.
+      {"Il a fait un par 4.", 4, 45, "par", 0, 128, "«un par» before a number from 1 to 6"},
+      {"Il joue le par.", 3, 45, "par", 0, 128, "«le par» at the end of the sentence"},
+      {"Il a réussi le par du trou.", 4, 45, "par", 0, 45, "«le par» elsewhere"},
+      {"Elle joue la par.", 3, 45, "par", 2, -1, "«par» after a feminine determiner"},
+      {"Il passe par la forêt.", 2, 45, "par", 2, -1, "«par» without determiner"},
+      {"Il passe par la forêt.", 2, 4, "par", 0, -1, "the preposition «par» stays"},
+      // The preposition «niveau» after a boundary and before a noun.
+      {"Le niveau monte.", 1, 4, "niveau", 2, -1, "«niveau» after a determiner"},
+      {"Niveau prix, c'est correct.", 0, 4, "niveau", 0, -1, "«niveau» before a noun"},
+      {"Niveau, rien.", 0, 4, "niveau", 2, -1, "«niveau» before a comma"},
+  });
+}
+
 }  // namespace
