@@ -10,7 +10,6 @@ bool Analex::VerifieDetectionsLecture(ContexteAnalyse*, Mot*&) {
   return true;
 }
 
-void Analex::DesambiguiseSujetEtClitiques(Mot*, bool) { VERBULE_A_ECRIRE(Analex::DesambiguiseSujetEtClitiques); }
 
 bool ADrapeauLexieVerbe(const Mot*) {
   VERBULE_A_ECRIRE(ADrapeauLexieVerbe);

@@ -72,3 +72,8 @@ bool Mot::EstVerbeLexieMarque() const {
   VERBULE_A_ECRIRE(Mot::EstVerbeLexieMarque);
   return false;
 }
+
+bool Mot::TesteCooccurrence(std::uint16_t, const Mot*, int, int, std::uint16_t) const {
+  VERBULE_A_ECRIRE(Mot::TesteCooccurrence);
+  return false;
+}

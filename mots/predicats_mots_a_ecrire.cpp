@@ -2533,11 +2533,6 @@ bool EstPronomSujetPersonnel(Mot*) {
   return false;
 }
 
-bool EstPronomSujetSansDrapeauMorpho4(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomSujetSansDrapeauMorpho4);
-  return false;
-}
-
 bool EstMotCaPronDem(Mot*) {
   VERBULE_A_ECRIRE(EstMotCaPronDem);
   return false;
