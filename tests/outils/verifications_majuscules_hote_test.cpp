@@ -10,25 +10,9 @@
 
 namespace {
 
-struct Vue {
-  std::string nom;
-  int debut, fin;
-  std::string message;
-};
-
 // The capital detections (Casse_… and the capital alerts) of one paragraph.
-std::vector<Vue> Majuscules(const std::string& texte) {
-  int code = -1;
-  const auto j = CorrigeEnJSON(texte, &code);
-  EXPECT_EQ(code, 0) << texte;
-  std::vector<Vue> r;
-  if (j.is_discarded()) return r;
-  for (const auto& d : j["detections"]) {
-    const std::string nom = d["nom"];
-    if (nom.starts_with("Casse_") || nom.starts_with("AlerteMajus") || nom.starts_with("AlerteMinus"))
-      r.push_back({nom, d["debut_utf16"], d["fin_utf16"], d["message"]});
-  }
-  return r;
+std::vector<DetectionHote> Majuscules(const std::string& texte) {
+  return DetectionsHote(texte, {"Casse_", "AlerteMajus", "AlerteMinus"});
 }
 
 TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
