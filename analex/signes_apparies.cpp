@@ -4,6 +4,8 @@
 // a parenthesis inside another one. The framework has paired the signs of
 // the sentence (PhraseImpl::DonneTypeJumeau, DonneNiveauIntron); nothing is
 // counted here.
+#include <algorithm>
+
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "constantes/groupes_categories.h"
@@ -60,6 +62,28 @@ char16_t Caractere(const Mot* r) {
   return t.Longueur() ? t[0] : u'\0';
 }
 
+// The pair of signs at `jeton` (opening or closing) is that of a call or a
+// reference glued to the word before it («netstat(8)», «system("…")»): a
+// literal, not an inserted passage.
+bool EstPaireDAppel(const PhraseImpl& p, int jeton) {
+  const int ouvrant = std::min(jeton, p.DonneNoJetonJumeau(jeton));
+  return ouvrant > 0 && p.DonneNbBlancsOrig(ouvrant - 1) == 0 && p.DonneGenreJeton(ouvrant - 1) == 1;
+}
+
+// The quotation at `jeton` encloses a literal: no blank inside it, or it is
+// the argument of a call («system("cd /tmp")»).
+bool EstCitationLitterale(const PhraseImpl& p, int jeton) {
+  if (p.DonneTypeJumeau(jeton) != 2) return false;
+  const int ouvrant = std::min(jeton, p.DonneNoJetonJumeau(jeton)),
+            fermant = std::max(jeton, p.DonneNoJetonJumeau(jeton));
+  if (ouvrant > 0 && p.DonneNbBlancsOrig(ouvrant - 1) == 0 && p.PremierCarDuJeton(ouvrant - 1) == u'(' &&
+      p.DonneTypeJumeau(ouvrant - 1) == 2 && EstPaireDAppel(p, ouvrant - 1))
+    return true;
+  for (int j = ouvrant; j < fermant; ++j)
+    if (p.DonneNbBlancsOrig(j) != 0) return false;
+  return true;
+}
+
 // A quotation mark of the wrong style for its level is replaced by the right
 // one; a mark without partner gets its missing-partner detection (on the
 // replacement when there is one).
@@ -73,7 +97,8 @@ void VerifieGuillemet(Analex& a, Mot* r) {
   const bool ouvrant = sens == 0;
   Mot* porteur = r;
   const ReglagesFR* reglages = a.DonneReglagesFR();
-  if (reglages && reglages->Booleen(pos::kEspacementsCorrigerGuillemets) && niveau <= 3) {
+  if (reglages && reglages->Booleen(pos::kEspacementsCorrigerGuillemets) && niveau <= 3 &&
+      !EstCitationLitterale(*p, position)) {
     const reglages_fr::PositionReglage rangs[] = {pos::kGuillemetsPremierRang, pos::kGuillemetsDeuxiemeRang,
                                                   pos::kGuillemetsTroisiemeRang};
     const std::int32_t style = reglages->Entier(rangs[niveau - 1]);
@@ -135,7 +160,7 @@ void VerifieSigneApparie(Analex& a, ContexteAnalyse* contexte, Mot* r) {
   }
   const ReglagesFR* reglages = a.DonneReglagesFR();
   if ((c != u'(' && c != u')') || niveau != 2 || !reglages ||
-      !reglages->Booleen(pos::kParenthesesCorrigerParenthesesImbriquees))
+      !reglages->Booleen(pos::kParenthesesCorrigerParenthesesImbriquees) || EstPaireDAppel(*p, position))
     return;
   const bool crochets = reglages->Entier(pos::kParenthesesDeuxiemeRang) == 0;
   Mot* s = a.DonneCopieMotFixe(crochets ? (c == u'(' ? MotFixeCrochetOuvrant : MotFixeCrochetFermant)

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -91,10 +92,12 @@ bool EstTiret(char16_t c) { return c == u'\u2013' || c == u'\u2014'; }
 
 // Pairs the signs of the sentence, nested as written: both signs of a pair
 // get kind 2 and each other's token; a sign left without partner keeps kind
-// 0. A closing sign that is not the innermost one open closes it and the
-// ones inside it stay open. A dash that starts the sentence (a list or a
-// dialogue) pairs with nothing and opens no passage. Then each sign gets the
-// nesting level of its passage among the pairs of its family.
+// 0, but a dash opens a passage that the end of the sentence closes (kind 4:
+// no closing dash is written before the final point). A closing sign that is
+// not the innermost one open closes it and the ones inside it stay open. A
+// dash that starts the sentence (a list or a dialogue) pairs with nothing and
+// opens no passage. Then each sign gets the nesting level of its passage
+// among the pairs of its family.
 void ApparieSignes(std::vector<JetonPhrase>& jetons) {
   std::vector<int> ouverts;
   for (int n = 0; n < static_cast<int>(jetons.size()); ++n) {
@@ -113,26 +116,41 @@ void ApparieSignes(std::vector<JetonPhrase>& jetons) {
       o.typeJumeau = j.typeJumeau = 2;
       o.noJetonJumeau = n;
       j.noJetonJumeau = ouverts[static_cast<std::size_t>(apparie)];
+      for (std::size_t k = static_cast<std::size_t>(apparie) + 1; k < ouverts.size(); ++k)
+        if (EstTiret(jetons[static_cast<std::size_t>(ouverts[k])].texte[0]))
+          jetons[static_cast<std::size_t>(ouverts[k])].typeJumeau = 4;
       ouverts.resize(static_cast<std::size_t>(apparie));
     } else if (Fermant(c)) {
       ouverts.push_back(n);
     }
   }
-  // Pairs nest properly: one counter of open pairs per family.
-  int pairesOuvertes[5] = {};
+  for (int o : ouverts)
+    if (EstTiret(jetons[static_cast<std::size_t>(o)].texte[0])) jetons[static_cast<std::size_t>(o)].typeJumeau = 4;
+  // Pairs nest properly: one counter of open pairs per family. A quotation
+  // is another text: the brackets and dashes inside it nest afresh.
+  using Compteurs = std::array<int, 5>;
+  Compteurs ouvertes{};
+  std::vector<Compteurs> avantCitations;
   for (int n = 0; n < static_cast<int>(jetons.size()); ++n) {
     JetonPhrase& j = jetons[static_cast<std::size_t>(n)];
     if (j.texte.Longueur() != 1) continue;
     const int f = FamilleIntron(j.texte[0]);
     if (f < 0 || (n == 0 && EstTiret(j.texte[0]))) continue;
-    int& ouvertes = pairesOuvertes[f];
-    if (j.typeJumeau != 2)
-      j.niveauIntron = ouvertes + 1;
-    else if (j.noJetonJumeau > n)
-      j.niveauIntron = ++ouvertes;
-    else {
+    if (j.typeJumeau != 2) {
+      j.niveauIntron = ouvertes[static_cast<std::size_t>(f)] + 1;
+    } else if (j.noJetonJumeau > n) {
+      j.niveauIntron = ++ouvertes[static_cast<std::size_t>(f)];
+      if (f == 0) {
+        avantCitations.push_back(ouvertes);
+        ouvertes = Compteurs{ouvertes[0]};
+      }
+    } else {
       j.niveauIntron = jetons[static_cast<std::size_t>(j.noJetonJumeau)].niveauIntron;
-      --ouvertes;
+      if (f == 0 && !avantCitations.empty()) {
+        ouvertes = avantCitations.back();
+        avantCitations.pop_back();
+      }
+      --ouvertes[static_cast<std::size_t>(f)];
     }
   }
 }

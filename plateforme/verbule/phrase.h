@@ -32,7 +32,8 @@ struct JetonPhrase {
   bool italique = false;
   // Paired-sign kind: 2 paired in the sentence (with noJetonJumeau), 3 a
   // closing sign whose opening is in an earlier sentence of the paragraph, 4
-  // an opening sign closed in a later one, 0 otherwise (no partner at all).
+  // an opening sign closed in a later one or a dash closed by the sentence's
+  // end, 0 otherwise (no partner at all).
   int typeJumeau = 0;
   int noJetonJumeau = -1;  // token of the twin sign
   int niveauIntron = 0;    // nesting level of the passage the sign opens or closes, 0 for no sign

@@ -50,7 +50,7 @@ TEST(PhraseAnalyse, TypeOuvertureSelonLesSignesAvant) {
 }
 
 // Paired signs: both signs of a pair name each other (kind 2); a sign
-// without partner keeps kind 0; a closing sign closes the innermost open sign
+// without partner keeps kind 0 (a dash 4); a closing sign closes the innermost open sign
 // of its kind. Each sign has the nesting level of its passage within its
 // family (quotation marks of all styles together, each bracket apart).
 TEST(PhraseAnalyse, SignesApparies) {
@@ -73,9 +73,12 @@ TEST(PhraseAnalyse, SignesApparies) {
       {"\u00AB a \u201C b \u201D \u00BB", {{2, 5, 1}, {2, 4, 2}, {2, 2, 2}, {2, 0, 1}}},
       {"(a (b c)", {{0, -1, 1}, {2, 5, 1}, {2, 2, 1}}},
       {"\u00AB a (b) \u00BB", {{2, 5, 1}, {2, 4, 1}, {2, 2, 1}, {2, 0, 1}}},
-      // Dashes of an incidental passage; one that starts the sentence pairs with nothing.
-      {"a \u2014 b \u2014 c \u2013 d", {{2, 3, 1}, {2, 1, 1}, {0, -1, 1}}},
-      {"\u2014 a (b \u2014 c) d", {{0, -1, 0}, {2, 6, 1}, {0, -1, 1}, {2, 2, 1}}},
+      // A quotation is another text: the parentheses in it nest afresh.
+      {"(a \u00AB b (c) \u00BB)", {{2, 8, 1}, {2, 7, 1}, {2, 6, 1}, {2, 4, 1}, {2, 2, 1}, {2, 0, 1}}},
+      // Dashes of an incidental passage, the last one closed by the sentence's
+      // end; one that starts the sentence pairs with nothing.
+      {"a \u2014 b \u2014 c \u2013 d", {{2, 3, 1}, {2, 1, 1}, {4, -1, 1}}},
+      {"\u2014 a (b \u2014 c) d", {{0, -1, 0}, {2, 6, 1}, {4, -1, 1}, {2, 2, 1}}},
   };
   for (const Cas& k : cas) {
     auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(k.texte));
