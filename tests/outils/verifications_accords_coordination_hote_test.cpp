@@ -16,6 +16,7 @@ struct Vue {
   std::string nom;
   int debut, fin;
   std::string suggestion;
+  std::string message;
 };
 
 // The agreement findings of the sentence (the lexicon may flag other words).
@@ -29,7 +30,7 @@ std::vector<Vue> Accords(const std::string& texte) {
   for (const auto& d : j["detections"])
     if (d["nom"].get<std::string>().starts_with("Accord"))
       r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"],
-                   d["suggestions"].empty() ? std::string() : d["suggestions"][0].get<std::string>()});
+                   d["suggestions"].empty() ? std::string() : d["suggestions"][0].get<std::string>(), d["message"]});
   return r;
 }
 
@@ -72,6 +73,26 @@ TEST(AccordsCoordinationHote, EpitheteDuDernierMembreSeul) {
   for (const char* texte : {"Elle porte une robe et un manteau neuf.", "Il a une veste ou un manteau noirs.",
                             "Il a une veste ou un manteau noir.", "Les chats et les chiens dorment."})
     EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
+// The message names the whole coordinated group, members and coordinators
+// in text order, each member with its own determiner.
+TEST(AccordsCoordinationHote, MessageNommeLeGroupe) {
+  const struct {
+    const char* texte;
+    const char* message;
+  } cas[] = {
+      {"Paul et Léa chante.", "«chantent» s’accorde en nombre avec «Paul et Léa»."},
+      {"Paul, Léa et Marie vient.", "«viennent» s’accorde en nombre avec «Paul, Léa et Marie»."},
+      {"Le chat et le chien dort.", "«dorment» s’accorde en nombre avec «le chat et le chien»."},
+      {"Le chat et la chatte sont noir.",
+       "«noirs» et «le chat et la chatte» doivent être du même genre et du même nombre."},
+  };
+  for (const auto& k : cas) {
+    const std::vector<Vue> v = Accords(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].message, k.message) << k.texte;
+  }
 }
 
 }  // namespace
