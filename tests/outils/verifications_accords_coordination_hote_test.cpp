@@ -12,26 +12,8 @@
 
 namespace {
 
-struct Vue {
-  std::string nom;
-  int debut, fin;
-  std::string suggestion;
-};
-
 // The agreement findings of the sentence (the lexicon may flag other words).
-std::vector<Vue> Accords(const std::string& texte) {
-  const SortieHote s = LanceHote(
-      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite \"" + texte + "\"", false);
-  EXPECT_EQ(s.code, 0) << s.sortie;
-  std::vector<Vue> r;
-  const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
-  if (j.is_discarded()) return r;
-  for (const auto& d : j["detections"])
-    if (d["nom"].get<std::string>().starts_with("Accord"))
-      r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"],
-                   d["suggestions"].empty() ? std::string() : d["suggestions"][0].get<std::string>()});
-  return r;
-}
+std::vector<DetectionHote> Accords(const std::string& texte) { return DetectionsHote(texte, {"Accord"}); }
 
 TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
   struct Cas {
@@ -57,7 +39,7 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
        "Elle porte une robe et un manteau neufs."},
   };
   for (const Cas& k : cas) {
-    const std::vector<Vue> v = Accords(k.texte);
+    const std::vector<DetectionHote> v = Accords(k.texte);
     ASSERT_EQ(v.size(), 1u) << k.texte;
     EXPECT_EQ(v[0].nom, k.nom) << k.texte;
     EXPECT_EQ(v[0].debut, k.debut) << k.texte;
