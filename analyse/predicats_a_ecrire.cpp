@@ -1147,11 +1147,6 @@ bool ContexteAnalyse::EvalueAdverbeDeTemps(SArbre*, SArbre*) {
 
 // ---- Verb, subject and clause-start checks ----
 
-bool EstEtreFiniAvecPronom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstEtreFiniAvecPronom);
-  return false;
-}
-
 SArbre* DonneAvoirGrandParent(Maman*) {
   VERBULE_A_ECRIRE(DonneAvoirGrandParent);
   return nullptr;

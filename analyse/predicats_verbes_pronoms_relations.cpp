@@ -74,7 +74,7 @@ bool SArbre::EstSemblerBonAvecClitique(SArbre* autre) {
 // ---- Pronoun nodes ----
 
 bool SArbre::EstCategPronomDemonstratifCaOuMotCeciOuMotCela() {
-  return EstMotDuNoeud(this, MotFixeCela) || EstMotDuNoeud(this, MotFixeCeci) || ACategorieDeMot(this, 119);
+  return mot && ::EstCategPronomDemonstratifCaOuMotCeciOuMotCela(mot);
 }
 
 bool SArbre::EstMotCelaOuCeci() { return EstMotDuNoeud(this, MotFixeCela) || EstMotDuNoeud(this, MotFixeCeci); }

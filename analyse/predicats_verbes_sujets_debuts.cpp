@@ -1,6 +1,7 @@
 // Particular constructions of «être», «sembler», «paraître» and
 // «comprendre»: «il est aussi … que», the passive with its agent, «y
 // compris». Read-only node predicates; any parser's thread.
+#include "analyse/predicats_verbes_sujets_debuts.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -8,6 +9,7 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_pronoms_que.h"
 
 bool SArbre::EstEtreAussiQue(SArbre* autre) {
   if (!EstMotDuNoeud(this, MotFixeEtreV) && !EstMotDuNoeud(this, MotFixeSembler) &&
@@ -43,4 +45,11 @@ bool SArbre::EstYComprendsAvecSujet() {
   if (!y || coord::FinMot(y) != coord::DebutMot(this)) return false;
   SArbre* sujet = DonneDependant(295);
   return sujet && EstCategorieDansGroupe(sujet->DonneCategorie(), 632);
+}
+
+bool EstEtreFiniAvecPronom(SArbre* n, SArbre* autre) {
+  if (!n || !EstMotDuNoeud(autre, MotFixeFinir) || !EstMotDuNoeud(n, MotFixeEtreV) || n->ATraitSyntaxique(1))
+    return false;
+  Mot* en = n->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(146); }, false, true);
+  return en && en->TrouveMotAGauche(EstMotCeOuIlOuCela, false, true);
 }

@@ -2318,16 +2318,6 @@ bool EstMotCela(Mot*) {
   return false;
 }
 
-bool EstMotIlMasculinSingulierOuCelaCeciCa(Mot*) {
-  VERBULE_A_ECRIRE(EstMotIlMasculinSingulierOuCelaCeciCa);
-  return false;
-}
-
-bool EstMotCeOuIlOuCela(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCeOuIlOuCela);
-  return false;
-}
-
 bool EstCategPronomDemonstratif121(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomDemonstratif121);
   return false;

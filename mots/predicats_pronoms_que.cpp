@@ -69,3 +69,10 @@ bool EstPronomSujetSansDrapeauMorpho4(Mot* m) {
                      (m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 1) || m->EstMotFixe(MotFixeLOn);
   return sujet && !m->TesteDrapeauMorpho4();
 }
+bool EstMotIlMasculinSingulierOuCelaCeciCa(Mot* m) {
+  return EstMotIlMasculinSingulier(m) || EstCategPronomDemonstratifCaOuMotCeciOuMotCela(m);
+}
+bool EstMotCeOuIlOuCela(Mot* m) {
+  return (m->EstMotFixe(MotFixeCePronDem1393) && m->EstDrapeauMorpho2() && !m->EstOrigineEntre1Et5(false)) ||
+         EstMotIlMasculinSingulier(m) || m->EstMotFixe(MotFixeCela);
+}
