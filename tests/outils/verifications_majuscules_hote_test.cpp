@@ -24,6 +24,11 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
   EXPECT_EQ(v[0].message, "Le premier mot d’un énoncé ponctué doit prendre la majuscule.");
   // A sentence without its final sign is not judged.
   EXPECT_TRUE(Majuscules("le chat dort").empty());
+  // An unknown word or a misspelt one is reported as such, not for its
+  // capital as well.
+  for (const char* t :
+       {"dpkg est un outil.", "postgrey installé, il se présente comme un démon.", "debi installe le paquet."})
+    EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << Majuscules(t)[0].nom;
 }
 
 // A capital inside the sentence that nothing justifies (the host's settings
