@@ -2628,11 +2628,6 @@ bool EstMotOuPronRelAdv(Mot*) {
   return false;
 }
 
-bool EstCategQueSuiviElle(Mot*) {
-  VERBULE_A_ECRIRE(EstCategQueSuiviElle);
-  return false;
-}
-
 bool EstQueDeQueCeSoit(Mot*) {
   VERBULE_A_ECRIRE(EstQueDeQueCeSoit);
   return false;

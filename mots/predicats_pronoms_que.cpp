@@ -59,3 +59,8 @@ bool EstNousAGauche(Mot* m) {
 bool EstMotTuOuApresTu(Mot* m) { return EstTuAGauche(m); }
 
 bool EstNousOuNegationAvantNous(Mot* m) { return EstNousAGauche(m); }
+
+bool EstCategQueSuiviElle(Mot* m) {
+  return m->DonneCategorie() == 170 &&
+         m->TrouveMotADroite([](Mot* d) { return d->EstMotFixe(MotFixeIl) && d->DonneGenre() == 2; }, false, false);
+}
