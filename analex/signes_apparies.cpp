@@ -155,7 +155,13 @@ void VerifieSigneApparie(Analex& a, ContexteAnalyse* contexte, Mot* r) {
   if (niveau == 0) return;
   const char16_t c = Caractere(r);
   if (p->DonneTypeJumeau(position) == 0) {
-    if (const char* nom = DetectionSansJumeau(c)) AjouteDetectionLexicale(*r, nom);
+    // The sign stays a bracket: its reading as a plain punctuation sign,
+    // which would hide the finding from the tree, is set aside.
+    if (const char* nom = DetectionSansJumeau(c)) {
+      AjouteDetectionLexicale(*r, nom);
+      a.ElimineLecture(
+          r, [](Mot* m) { return m->DonneCategorie() == 180; }, false, false, false, false, true);
+    }
     return;
   }
   const ReglagesFR* reglages = a.DonneReglagesFR();
