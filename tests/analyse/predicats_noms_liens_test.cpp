@@ -136,3 +136,24 @@ TEST_F(PredicatsNomsLiens, ComplementTrait13) {
 }
 
 }  // namespace
+
+namespace {
+
+class PredicatsPositions : public essai::FixtureNoeuds {
+ protected:
+  PredicatsPositions() : FixtureNoeuds({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n"}) {}
+};
+
+// The distance from a node's word to another node: near at 10 tokens, not at
+// 11, near when the other node comes first.
+TEST_F(PredicatsPositions, Proximite) {
+  SArbre* n = Noeud({.categorie = 45, .position = 0}, 45);
+  EXPECT_EQ(n->DonneEcartMotANoeud(Noeud({.categorie = 45, .position = 11}, 45)), 10);
+  EXPECT_TRUE(n->EstProcheDe(Noeud({.categorie = 45, .position = 11}, 45)));
+  EXPECT_FALSE(n->EstProcheDe(Noeud({.categorie = 45, .position = 12}, 45)));
+  SArbre* apres = Noeud({.categorie = 45, .position = 5}, 45);
+  EXPECT_TRUE(apres->EstProcheDe(Noeud({.categorie = 45, .position = 1}, 45)));
+  EXPECT_EQ(apres->DonneEcartNoeuds(Noeud({.categorie = 45, .position = 9}, 45)), 3);
+}
+
+}  // namespace
