@@ -2112,10 +2112,6 @@ bool ArbreEstNoeud510Ou406AvecNomDeTemps(SArbre*) {
   return false;
 }
 
-bool ArbreEstVerbeAvecPronomNousVousPostpose(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeAvecPronomNousVousPostpose);
-  return false;
-}
 
 bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_noms_determinants_temps.h"
@@ -102,6 +103,23 @@ TEST_F(PredicatsNomsLiens, NomAppositionnable) {
   EXPECT_TRUE(sortie);
   EXPECT_TRUE(Noeud({.categorie = 45, .infos = {1480}}, 45)->EstNomAppositionnable(nullptr));
   EXPECT_FALSE(Noeud({.categorie = 45}, 45)->EstNomAppositionnable(nullptr));
+}
+
+// «Sommes-nous, Français, …»: a verb of trait 2069 followed by «nous» of its
+// person, and a noun that takes an apposition.
+TEST_F(PredicatsNomsLiens, VerbeSuiviDeNousEtApposition) {
+  const auto verbe = [&](std::uint8_t personnePronom) {
+    SArbre* nous = Noeud(
+        {.categorie = 113, .position = 1, .fixe = MotFixeNousPronPers1411, .nombre = 2, .personnes = personnePronom},
+        113);
+    return Noeud(
+        {.categorie = 151, .position = 0, .traits = {2069}, .nombre = 2, .modes = 1, .temps = 1, .personnes = 1}, 151,
+        {Droite(nous, 295)});
+  };
+  SArbre* appose = Noeud({.categorie = 45, .position = 2, .infos = {1480}}, 45);
+  EXPECT_TRUE(ArbreEstVerbeAvecPronomNousVousPostpose(verbe(1), appose));
+  EXPECT_FALSE(ArbreEstVerbeAvecPronomNousVousPostpose(verbe(2), appose));
+  EXPECT_FALSE(ArbreEstVerbeAvecPronomNousVousPostpose(verbe(1), Noeud({.categorie = 45, .position = 2}, 45)));
 }
 
 // A personal verb group opened by a trait-13 complement: the weight is
