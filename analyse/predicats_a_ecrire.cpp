@@ -1630,11 +1630,6 @@ bool SArbre::EstParticipeApresAuxiliaireAmbigu(SArbre*) {
   return false;
 }
 
-bool SArbre::EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine);
-  return false;
-}
-
 bool SArbre::EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie);
   return false;
@@ -2897,11 +2892,6 @@ bool SArbre::EstMotEtreSemblerOuParaitre() {
   return false;
 }
 
-bool SArbre::EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres);
-  return false;
-}
-
 bool SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier() {
   VERBULE_A_ECRIRE(SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier);
   return false;
@@ -3006,11 +2996,6 @@ bool ContexteAnalyse::EstPronomRelatifIncompatible(SArbre*, SArbre*) {
 
 // ---- Noun, determiner, number and time predicates ----
 
-bool ArbreEstCategNom45EtTrait1336(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1336);
-  return false;
-}
-
 bool ArbreEstCategNom45EtTrait1335(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1335);
   return false;
@@ -3018,11 +3003,6 @@ bool ArbreEstCategNom45EtTrait1335(SArbre*) {
 
 bool ArbreEstCategNom45EtTrait1349(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1349);
-  return false;
-}
-
-bool ArbreEstSymboleEtInfoFlexion1717(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSymboleEtInfoFlexion1717);
   return false;
 }
 
@@ -4510,4 +4490,14 @@ bool ArbreEstVerbePersonneEtNombreSelonReglage(SArbre*) {
 std::uint16_t SArbre::DonneCodeConstruction() {
   VERBULE_A_ECRIRE(SArbre::DonneCodeConstruction);
   return 0;
+}
+
+bool EstMotSuivantSigle(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSuivantSigle);
+  return false;
+}
+
+bool SArbre::MotEstTraitsMasqueA() {
+  VERBULE_A_ECRIRE(SArbre::MotEstTraitsMasqueA);
+  return false;
 }
