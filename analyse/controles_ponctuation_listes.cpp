@@ -275,7 +275,3 @@ char ContexteAnalyse::PenaliseNumeroOuSigle(SArbre* x, SArbre* y) {
 // ---- Node predicates ------------------------------------------------------------------------
 
 bool ArbreEstCategNom45EtTrait1336(SArbre* n) { return EstCategorieMot(n, 45) && n->ATrait(1336); }
-
-bool ArbreEstSymboleEtInfoFlexion1717(SArbre* n) {
-  return n && n->mot && n->mot->EstSymbole() && n->AInfoFlexionSauf(1717);
-}
