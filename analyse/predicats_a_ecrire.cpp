@@ -1490,11 +1490,6 @@ bool SArbre::EstParticipeApresAuxiliaireAmbigu(SArbre*) {
   return false;
 }
 
-bool SArbre::EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine);
-  return false;
-}
-
 bool SArbre::AComplement94Libre(bool) {
   VERBULE_A_ECRIRE(SArbre::AComplement94Libre);
   return false;
@@ -2408,11 +2403,6 @@ bool ArbreEstVerbeAvecSujetApresPosition(SArbre*, int) {
   return false;
 }
 
-bool SArbre::EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres);
-  return false;
-}
-
 bool SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier() {
   VERBULE_A_ECRIRE(SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier);
   return false;
@@ -2466,11 +2456,6 @@ bool ContexteAnalyse::EstPronomRelatifIncompatible(SArbre*, SArbre*) {
 }
 
 // ---- Noun, determiner, number and time predicates ----
-
-bool ArbreEstCategNom45EtTrait1336(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1336);
-  return false;
-}
 
 bool ArbreEstCategNom45EtTrait1335(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1335);
@@ -3786,4 +3771,14 @@ bool ArbreEstVerbePersonneEtNombreSelonReglage(SArbre*) {
 std::uint16_t SArbre::DonneCodeConstruction() {
   VERBULE_A_ECRIRE(SArbre::DonneCodeConstruction);
   return 0;
+}
+
+bool EstMotSuivantSigle(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSuivantSigle);
+  return false;
+}
+
+bool SArbre::MotEstTraitsMasqueA() {
+  VERBULE_A_ECRIRE(SArbre::MotEstTraitsMasqueA);
+  return false;
 }
