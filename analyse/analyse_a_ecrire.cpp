@@ -185,13 +185,6 @@ bool Analyseur::RelacheCombinaisons() {
 
 // ---- Coordination and gender-number services of later issues ------------------------------------
 
-bool Coordonnant::FusionneCoocsMembres(ContexteAnalyse*, SArbre* membre, Tas*, SCoocs** sortie) {
-  VERBULE_A_ECRIRE(Coordonnant::FusionneCoocsMembres);
-  for (int i = 0; i < NbMembres; ++i) sortie[i] = CoocsMembres ? CoocsMembres[i] : nullptr;
-  sortie[NbMembres] = membre->coocs;
-  return true;
-}
-
 bool AnalysePermissive() {
   VERBULE_A_ECRIRE(AnalysePermissive);
   return false;

@@ -258,6 +258,18 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // True refuses.
   bool RefuseParTraits(const Regle* regle, SArbre* tete, SArbre* dependant);
   bool EstEnRattachement() const { return collecteRattachement_ != nullptr; }
+  // The word facts of the pair's two trees that the attachment vetoes read,
+  // computed once when EssaiePaire starts the pair and restored when it ends
+  // (a pair tried inside a trial has its own); the vetoes look any other tree
+  // up in their table (vetos_attachement.cpp). Null entries: not cacheable.
+  struct VueArbrePaire {
+    const SArbre* arbre = nullptr;
+    const Mot* mot = nullptr;
+    std::uint32_t bits = 0;
+    bool prete = false;  // bits computed
+  };
+  VueArbrePaire vuesPaire[2];
+  void PrepareVuesPaire(SArbre* gauche, SArbre* droite);
 
   // ---- Recovery and closing ---------------------------------------------------------------
   // 0 another pass, 5 nothing more (2 and 3 passed through).

@@ -37,8 +37,13 @@ void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
   const ReglesDePaire* derniere = nullptr;
   for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
     if (!l->empty()) derniere = l;
+  if (!derniere) return;
+  const VueArbrePaire vuesAvant[2] = {vuesPaire[0], vuesPaire[1]};
+  PrepareVuesPaire(gauche, droite);
   for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
     if (!l->empty()) EssaieReglesDePaire(gauche, droite, l->Premiere(), l == derniere);
+  vuesPaire[0] = vuesAvant[0];
+  vuesPaire[1] = vuesAvant[1];
 }
 
 void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::uint16_t* premiere, bool derniere) {
@@ -109,18 +114,26 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   const std::uint16_t r = regle->relation;
   const bool teteAGauche = regle->teteAGauche != 0;
   if ((DonneProprieteRelation(r) & kRelationUnique) && tete->ADejaRelation(r)) return false;
-  if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return false;
-  if (c->EstDependantIncompatible(dependant, tete, r, teteAGauche)) return false;
+  // The checks up to the admissible heads only refuse: the cheap ones that
+  // read the trees alone run first (the context vetoes change only the rule
+  // state, which a refusal drops). The admissible heads come after the
+  // distribution of common dependants whenever it runs.
+  const bool distribue = !testCoordinationFait_ && r == 2 && teteAGauche;
+  auto refuseParTetesAdmises = [&] {
+    if (dependant->arbresLies && !(teteAGauche && r == 2 && dependant->arbresLies->EstMembre(tete))) return true;
+    return tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
+  };
   if (RefuseParTraits(regle, tete, dependant)) return false;
   if (VetoAttachementDependantPour(tete, dependant, r, !teteAGauche)) return false;
   if (!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) return false;
-  if (!testCoordinationFait_ && r == 2 && teteAGauche) {
+  if (!distribue && refuseParTetesAdmises()) return false;
+  if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return false;
+  if (c->EstDependantIncompatible(dependant, tete, r, teteAGauche)) return false;
+  if (distribue) {
     testCoordinationFait_ = 1;
     DistribueDependantsCommuns(tete, dependant, regle);
+    if (refuseParTetesAdmises()) return false;
   }
-  if (dependant->arbresLies && !(teteAGauche && r == 2 && dependant->arbresLies->EstMembre(tete))) return false;
-  if (tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37)))
-    return false;
   if (r == 2 && !dependant->arbresLies && tete->EstCoordination()) {
     auto* coordination = static_cast<Coordonnant*>(tete);
     if (tete->EstCoordinationDrapeau6() && coordination->TrouveRelDistribuaySurMembres(295)) return false;

@@ -3,6 +3,7 @@
 // unchanged; a node test answers false, a search null.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_epithetes.h"
 #include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
@@ -42,11 +43,6 @@ bool ContexteAnalyse::EstNombreAvantNomPropre(SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieEpithete(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpithete);
-  return true;
-}
-
 bool ContexteAnalyse::EstCoordinationSansDeterminant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstCoordinationSansDeterminant);
   return false;
@@ -79,11 +75,6 @@ bool ContexteAnalyse::VerifiePronomAvecAdjectif(SArbre*, SArbre*, bool) {
 
 bool ContexteAnalyse::VerifieEpitheteDeTroisiemePersonne(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteDeTroisiemePersonne);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieEpitheteEtCoordination(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteEtCoordination);
   return true;
 }
 
@@ -649,5 +640,72 @@ bool ContexteAnalyse::EstPropositionComplete(SArbre*, SArbre*) {
 
 bool SArbre::EstCEstAvecAttributDetermine() {
   VERBULE_A_ECRIRE(SArbre::EstCEstAvecAttributDetermine);
+  return false;
+}
+
+// ---- Epithet checks (analyse/controles_epithetes.h) ----
+
+bool EstEpitheteExclue(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstEpitheteExclue);
+  return false;
+}
+
+bool VerifieEpitheteSelonTraits(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteSelonTraits);
+  return true;
+}
+
+bool EvalueEpithete(ContexteAnalyse*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpithete);
+  return true;
+}
+
+bool EvalueAccordQualificatifEntreDeuxNoyaux(ContexteAnalyse*, SArbre*, SArbre*, SArbre*, bool, SArbre**, int, int) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAccordQualificatifEntreDeuxNoyaux);
+  return true;
+}
+
+bool EpitheteRevientAuComplement(ContexteAnalyse*, SArbre*, SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EpitheteRevientAuComplement);
+  return false;
+}
+
+bool VerifieEpitheteApresComplement(ContexteAnalyse*, SArbre*, SArbre*, SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteApresComplement);
+  return true;
+}
+
+bool PenaliseEpitheteEntreComplementEtEpithete(ContexteAnalyse*, SArbre*, SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseEpitheteEntreComplementEtEpithete);
+  return true;
+}
+
+bool VerifieEpitheteApresEpithete(ContexteAnalyse*, SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteApresEpithete);
+  return true;
+}
+
+bool PenaliseNecessaireOuPossible(ContexteAnalyse*, SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNecessaireOuPossible);
+  return true;
+}
+
+bool EstSansComplementDroit(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSansComplementDroit);
+  return false;
+}
+
+bool EstResterFiltre(Mot*) {
+  VERBULE_A_ECRIRE(EstResterFiltre);
+  return false;
+}
+
+bool EstVivreAuPresentSingulier(Mot*) {
+  VERBULE_A_ECRIRE(EstVivreAuPresentSingulier);
+  return false;
+}
+
+bool EstEpitheteFigee(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstEpitheteFigee);
   return false;
 }

@@ -36,10 +36,6 @@ bool ContexteAnalyse::EvalueMembreComplementAutonome(SArbre*, SArbre*) {
   return false;
 }
 
-void ContexteAnalyse::PondereMembresVerbaux(SArbre*, SArbre*, SArbre*, std::uint8_t) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PondereMembresVerbaux);
-}
-
 bool ContexteAnalyse::EstAdverbe35DeLieuCoordonne(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbe35DeLieuCoordonne);
   return false;

@@ -5,15 +5,20 @@
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_verbes.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
-#include "constantes/table_mots_fixes.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_prepositions.h"
 
 using coord::MotCateg;
 using coord::MotFixe;
@@ -193,4 +198,168 @@ bool ContexteAnalyse::EvalueMembresVerbaux(SArbre* tete, SArbre* dependant) {
     if (!sh || !MotCateg(sh, 109)) return false;
   }
   return true;
+}
+
+namespace {
+
+// A relative pronoun or adverb: categories 125, 127, 137, 139, 141, 144, or «où».
+bool EstCategPronomOuAdverbeRelatif(SArbre* n) {
+  if (!n->mot) return false;
+  const std::uint16_t k = n->mot->DonneCategorie();
+  return k == 127 || k == 125 || k == 144 || k == 137 || k == 139 || k == 141 || n->mot->EstMotFixe(MotFixeOuAdvInterr);
+}
+
+// A determined noun, not doubtful, without inflection information 1645 or with 1511.
+bool EstNomDetermineNonNumeral1645(SArbre* n) {
+  return MotCateg(n, 45) && !ArbreEstLectureDouteuse(n) &&
+         (!n->mot->DonneInfoFlexion(1645) || n->mot->DonneInfoFlexion(1511)) && n->EstDetermine();
+}
+
+// A clitic pronoun word (108, 146-150).
+bool DelegueALaLexie358(SArbre* n) { return n->mot && n->mot->EstCategorie108Ou146A150(); }
+
+// A verb with trait 2027 whose direct object is a noun phrase with inflection
+// information 1511, without co-occurrence flag 8.
+bool EstVerbeTrait2027AvecComplement1511(SArbre* v) {
+  if (!v->EstVerbe() || !v->ATrait(2027) || v->ACoocDrapeau(8)) return false;
+  SArbre* o = v->DonneDependant(81);
+  return o && coord::CategGroupe(o, 632) && o->mot && o->mot->DonneInfoFlexion(1511);
+}
+
+// A verb of the second person plural whose subject «vous» stands right before it.
+bool EstVerbeVousAccorde(SArbre* v) {
+  if (!v->EstVerbe() || v->DonnePersonne() != 2 || v->DonneNombreLex() != 2) return false;
+  SArbre* s = v->DonneDependantGauche(295);
+  return s && ArbreEstMotVousPronPers1415OuVsPronPers1416(s) && s->EstImmediatementAvant(v, false);
+}
+
+// A probable verb or participle, not of origin 1-6, with trait 2529.
+bool EstVerbeProbableTrait2529(Mot* m) {
+  return (m->EstCategorie(151) || m->EstCategorie(205) || m->EstCategorie(208)) && m->DonnePourcentage() > 77 &&
+         !m->EstOrigineEntre1Et6(false) && m->ATrait(2529);
+}
+
+// A noun reading agreeing in number and gender with the node.
+bool EstNomAccordePersonneGenre(Mot* m, void* noeud) {
+  SArbre* n = static_cast<SArbre*>(noeud);
+  return m->EstCategorie(45) && EstCategNom45SaufLectureDouteuseNiTrait1226NiMotPasN(m) &&
+         (m->DonneNombre() & n->DonneNombreLex()) && (m->DonneGenre() & n->DonneGenreLex()) &&
+         !m->EstOrigineEntre1Et6(false);
+}
+
+// A possessive pronoun reading of attribute 442 value 2, feminine (or
+// masculine plural), agreeing with the node.
+bool EstParticipeAccordeFem(Mot* m, void* noeud) {
+  SArbre* n = static_cast<SArbre*>(noeud);
+  const std::uint8_t g = m->DonneGenre(), nb = m->DonneNombre();
+  return m->EstCategorie(123) && m->DonneAttribut442() == 2 && (g == 2 || (g == 1 && nb == 2)) &&
+         (nb & n->DonneNombreLex()) && (g & n->DonneGenreLex()) && !m->EstOrigineEntre1Et6(false);
+}
+
+// «il y a X» or «il existe X» with X a noun phrase at most 7.5 positions before the coordinator.
+bool EstTournureExistentielle(ContexteAnalyse*, SArbre* v, SArbre* coordonnant) {
+  if (!v || !v->EstVerbe() || !coordonnant) return false;
+  const bool avoir = MotFixe(v, MotFixeAvoir);
+  if (!avoir && !MotFixe(v, MotFixeExister)) return false;
+  SArbre* s = v->DonneDependant(295);
+  if (!s || !ArbreEstIlMasculinSingulier(s)) return false;
+  if (avoir && !v->ChercheDependantGaucheSelon(ArbreEstCategPronomPersonnelY, false)) return false;
+  SArbre* x = v->DonneDependantDroite(297);
+  if (!x || x->DonneCategorie() != 510 || x->DonneDependantDroite(271) || x->DonneDependantDroite(225) || !x->mot ||
+      !x->mot->DonneInfoFlexion(1677))
+    return false;
+  return 2 * x->DonneEcartPositions(coordonnant) <= 15;
+}
+
+}  // namespace
+
+void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SArbre* coordonnant, std::uint8_t m2) {
+  SArbre* h = tete;
+  SArbre* d = dependant;
+  SArbre* c = coordonnant;
+  SArbre* l = coord::DernierMembre(h);
+  if (!l) l = h;
+  const auto ponctuationApres = [d] {
+    return d->TrouveMotSuivant(EstCategSigneDePonctuation180EtTrait1233) != nullptr;
+  };
+  // 1. A relative clause joined to a clause that is none.
+  if (d->ATraitSyntaxique(11) && !d->ATraitSyntaxique(12) && !ponctuationApres() && !h->ATraitSyntaxique(11) &&
+      d->ChercheDependantGaucheRecursif(EstCategPronomOuAdverbeRelatif))
+    MultipliePoids(76);
+  // 2. «ou» between clauses.
+  if (coord::EstGenre(h, 8) && c && c->mot && !c->mot->EstLocution()) {
+    SArbre* x = h->DonneDependantDroite(64);
+    if (x && x->ATrait(1051) && x->EstImmediatementAvant(c, false) && d->ACoocDrapeau(1) && (m2 & (1 | 4)))
+      MultipliePoids(108);
+    if (h->ATrait(2658) && !d->ATrait(2658) && !d->ATrait(2662) && !MotFixe(d, MotFixeAvoir)) {
+      SArbre* s1 = l->DonneDependantGauche(295);
+      SArbre* s2 = d->DonneDependantGauche(295);
+      SArbre* det = l->DonneDependantGauche(122);
+      if (s2 && l->ChercheDansDependantsDroite(EstNomDetermineNonNumeral1645, false) &&
+          ((s1 && s1->EstMotCelaOuCeci()) || MotCateg(l, 122) || (det && det->ATrait(973))) &&
+          s2->DonnePersonne() == 4 && !ponctuationApres())
+        MultipliePoids(89);
+    }
+    if (EstTournureExistentielle(this, l, c) ||
+        l->ChercheDansDependantsDroiteCtxAvec(EstTournureExistentielle, this, c, true))
+      MultipliePoids(89);
+  }
+  // 3. A subject after the verb on one side only.
+  bool fige = false, interne = false;
+  SArbre* sh = h->DonneDependant(295);
+  SArbre* sd = d->DonneDependantEtIndicateurs(295, &fige, &interne);
+  if (sh && sd) {
+    if (sd->DonneCategorie() == 510 && sd->DonneDebut() >= coord::FinMot(d) && sh->DonneDebut() < coord::FinMot(h)) {
+      if (d->ChercheDependantGaucheRecursif(DelegueALaLexie358)) MultipliePoids(coord::NombresCommuns(d, sd) ? 64 : 19);
+      MultipliePoids(102);
+    } else if (sh->DonneCategorie() == 510 && sh->DonneDebut() >= coord::FinMot(h) &&
+               sd->DonneDebut() < coord::FinMot(d)) {
+      MultipliePoids(102);
+    }
+  }
+  // 4. A noun object after a verb whose object kind is already found.
+  if (h->ACoocDrapeau(2) && !h->ATrait(2684) && !h->ATrait(2682) && !h->ATrait(2683)) {
+    bool lienFige = false, marque20 = false;
+    SArbre* o = d->DonneDependantDroiteEtIndicateurs(81, &lienFige, &marque20);
+    if (o && !marque20 && coord::CategGroupe(o, 632)) MultipliePoids(108);
+  }
+  // 5. A new infinitive reading after a member with syntactic trait 1.
+  Coordonnant* hc = coord::EnCoordination(h);
+  if (m2 == 16 && d->mot && d->mot->EstOrigineEntre1Et5(false) && hc && hc->DernierMembreATrait(1)) MultipliePoids(76);
+  // 6. A present after a compound past that a participle reading explains.
+  if (!h->ATrait(1280) && h->DonneTraitsVerbaux() == 1 && h->DonneTempsCompose() == 1 && d->DonneTempsCompose() == 8 &&
+      !d->EstFormeComposee() && sd && !MotCateg(sd, 113) && d->mot && d->mot->AAutreLectureDeCategorie(208))
+    MultipliePoids(89);
+  // 7. «et», «ou» and commas.
+  if (!coord::EstGenre(h, 4 | 8 | 1)) return;
+  if ((EstVerbeTrait2027AvecComplement1511(d) || d->ATrait(4402) || d->ATrait(2026) || d->ATrait(2025)) &&
+      EstVerbeVousAccorde(d) && sh &&
+      (ArbreEstMotVousPronPers1415OuVsPronPers1416(sh) || (sh->DonnePersonne() == 2 && sh->DonneNombreSem() == 2)) &&
+      l->ChercheDansDependantsDroite(ArbreEstVerbeEtTraitsVerbauxEgal16, false))
+    MultipliePoids(64);
+  if (sd && interne && c) {
+    SArbre* n = l->DonneNoyauDroit(false);
+    SArbre* x = nullptr;
+    if (n && MotCateg(n, 45) && n->EstImmediatementAvant(c, false) && c->EstImmediatementAvant(d, false) &&
+        n->DonneDependantExclusif(122, &x, false) && d->AAutreLectureMemeEtendue(EstNomAccordePersonneGenre, n))
+      MultipliePoids(64);
+    SArbre* a = d->DonneDependantGauche(81);
+    if (a && MotFixe(a, MotFixeLePronPers) && a->EstImmediatementAvant(d, false)) {
+      SArbre* x510 = l->ChercheDependantDroiteSelon([](SArbre* q) { return q->DonneCategorie() == 510; }, false);
+      if (x510 && c->DonneDebut() == x510->DonneFin() && c->DonneFin() == a->DonneDebut()) {
+        if (d->AAutreLectureMemeEtendue(EstParticipeAccordeFem, a))
+          MultipliePoids(h->DonneTraitsVerbaux() == 2 ? 96 : 64);
+        else if (d->AAutreLectureMemeEtendue(EstNomAccordePersonneGenre, a))
+          MultipliePoids(96);
+      }
+    }
+  }
+  if (MotCateg(h, 205) &&
+      d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5(m); },
+                                  nullptr) &&
+      d->mot) {
+    if (Mot* avantD = d->mot->TrouveMotAGauche(EstCategPrepositionA, false, false);
+        avantD && avantD->TrouveMotAGauche(EstVerbeProbableTrait2529, false, false))
+      MultipliePoids(64);
+  }
 }

@@ -3,11 +3,13 @@
 #include "analyse/coordonnant.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
+#include "constantes/groupes_categories.h"
 #include "cooc/cooc_dico.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
@@ -493,6 +495,94 @@ bool Coordonnant::ADependantAvantPremierMembre() {
     if (l.relation != 3 && !(l.indicateurs & kLienIncident)) return true;
   }
   return false;
+}
+
+// ---- Co-occurrence states of a new member ------------------------------------------------------------------
+
+namespace {
+
+// Kind bits of the co-occurrence states: 0 subject, 1 direct object, 3 and 4 indirect objects.
+constexpr std::uint16_t kGenreSujet = 1u << 0, kGenreObjet = 1u << 1, kGenreIndirect3 = 1u << 3,
+                        kGenreIndirect4 = 1u << 4;
+
+// The state keeps only the expected kinds of `genres` (the pending
+// conditions that expect another kind go); false when it is then empty.
+bool RestreintAttentes(SCoocs* s, std::uint16_t genres) {
+  if (const std::uint16_t enTrop = s->relationsAttendues & static_cast<std::uint16_t>(~genres))
+    s->RetireConditionsDeMasque(enTrop);
+  return s->conditionsEnAttente || s->conditionsSatisfaites;
+}
+
+// A direct object the new member does not take for the others: a
+// dictionary trait that names its own construction (value 2930 excepted).
+bool TraitPropre(SArbre* m, typTrait trait) {
+  return m->ATrait(trait) && m->mot && m->mot->ValeurEntiereAttribut(trait) != 2930;
+}
+
+}  // namespace
+
+bool Coordonnant::FusionneCoocsMembres(ContexteAnalyse* c, SArbre* membre, Tas* tas, SCoocs** sortie) {
+  const int n = NbMembres;
+  for (int i = 0; i < n; ++i) sortie[i] = CoocsMembres ? CoocsMembres[i] : nullptr;
+  sortie[n] = membre->coocs;
+  if (!membre->coocs) return true;
+  // Entries cloned here (the others may be shared with older nodes); a coordination has at most 255 links.
+  std::bitset<256> clones;
+  auto propre = [&](int i) {
+    if (!clones[static_cast<std::size_t>(i)]) {
+      sortie[i] = SCoocs::Clone(sortie[i], *tas);
+      clones.set(static_cast<std::size_t>(i));
+    }
+    return sortie[i];
+  };
+  int a = 0;
+  while (a < n && !sortie[a]) ++a;
+  const std::uint16_t attenduesM = membre->coocs->relationsAttendues;
+  std::uint16_t k = attenduesM;
+  if ((k & kGenreObjet) && TraitPropre(membre, 2681))
+    k &= static_cast<std::uint16_t>(~kGenreObjet);
+  else if ((k & kGenreIndirect4) && TraitPropre(membre, 2683))
+    k &= static_cast<std::uint16_t>(~kGenreIndirect4);
+  else if ((k & kGenreIndirect3) && TraitPropre(membre, 2682))
+    k &= static_cast<std::uint16_t>(~kGenreIndirect3);
+  k &= sortie[a]->relationsAttendues;
+  // Members in the imperative have their subject: it is recorded before the restriction.
+  if (k != sortie[a]->relationsAttendues && !(attenduesM & kGenreSujet)) {
+    for (int i = 0, j = 0; i < nbLiens; ++i) {
+      if (liens[i].relation != 2) continue;
+      SCoocs* e = sortie[j];
+      if (!e || !(e->relationsAttendues & kGenreSujet) || !(liens[i].dependant->DonneTraitsVerbaux() & 8)) break;
+      propre(j++)->AjouteRelationsSansVerification(kGenreSujet);
+    }
+  }
+  if ((attenduesM & kGenreSujet) && !(k & kGenreSujet)) {
+    SArbre* noyau = DonneNoyauDroit(true);
+    if (membre->DonneTraitsVerbaux() & 8) {
+      propre(n)->AjouteRelationsSansVerification(kGenreSujet);
+    } else if (membre->DonneCategorie() == 435 && EstCategorieDansGroupe(type, 619) && !EstCoordinationGenre1() &&
+               noyau && EstCategorieDansGroupe(noyau->DonneCategorie(), 590)) {
+      c->MultipliePoids(108);
+      propre(n)->AjouteRelationsSansVerification(kGenreSujet);
+    }
+  }
+  // A last member that would keep no condition keeps its direct object.
+  std::uint16_t k2 = k;
+  if ((attenduesM & kGenreObjet) && !(k & kGenreObjet) && membre->TermineLaPhrase(c)) {
+    bool saute = false;
+    for (int i = 0; i < membre->nbLiens && !saute; ++i) saute = membre->liens[i].indicateurs & kLienInterne;
+    SCoocs* essai = saute ? nullptr : SCoocs::Clone(membre->coocs, *tas);
+    if (essai && !RestreintAttentes(essai, k)) {
+      k2 |= kGenreObjet;
+      if (!membre->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(185); })) c->poids = c->poids >> 1;
+    }
+  }
+  if (k == sortie[a]->relationsAttendues) {
+    if (k2 == attenduesM) return true;
+    a = n;
+  }
+  for (int i = a; i <= n; ++i)
+    if (sortie[i] && !RestreintAttentes(propre(i), i == n ? k2 : k)) return false;
+  return true;
 }
 
 // ---- Attachments ------------------------------------------------------------------------------------------

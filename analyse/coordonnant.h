@@ -171,6 +171,11 @@ class Coordonnant : public SArbre {
   std::uint8_t DonneGenreLexCoordCompletePourAdj();
   std::uint8_t CalculeNombreSem();
   bool EstCoordinationEncadreeDeSymboles();
+  // The group's rendering in message texts (SArbre::AjouteRenduGroupe hands a
+  // coordination in group view here): members (each as a whole group),
+  // coordinators and admitted own dependants in text order.
+  void AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t mode, EtatRenduMots& etat, bool imbrique, SArbre* racine,
+                         std::uint16_t code);
 
   // ---- Overrides of SArbre ------------------------------------------------------------------------
   SArbre* DonneNoeudPorteur() override { return IndiceMembreCourant != -1 && MembreCourant ? MembreCourant : this; }

@@ -201,6 +201,8 @@ bool SArbre::EstDansGroupeRendu(SArbre* d, std::uint16_t e, std::uint16_t code, 
 void SArbre::AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t code, EtatRenduMots& etat, bool imbrique,
                                SArbre* racine, std::uint16_t codeGroupe) {
   SArbre* porteur = DonneNoeudPorteur();
+  if (porteur->EstCoordination())
+    return static_cast<Coordonnant*>(porteur)->AjouteRenduGroupe(texte, code, etat, imbrique, racine, codeGroupe);
   // The dependants of one side in text order (a node has at most 255 links).
   auto dependants = [&](std::uint32_t cote) {
     std::array<const LienArbre*, 256> liensCote{};
@@ -227,6 +229,40 @@ void SArbre::AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t code, EtatRend
   dependants(kLienAGauche);
   if (porteur->mot) porteur->mot->AjouteFormePourMessage(texte, porteur->mot->DonneChaine(), etat, false, false, false);
   dependants(kLienADroite);
+}
+
+void Coordonnant::AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t code, EtatRenduMots& etat, bool imbrique,
+                                    SArbre* racine, std::uint16_t codeGroupe) {
+  // Members, coordinators and the group's own dependants in text order (at most 255 links).
+  std::array<const LienArbre*, 256> ordre{};
+  std::size_t n = 0;
+  for (int i = 0; i < nbLiens && liens; ++i)
+    if (!(liens[i].indicateurs & kLienInterne) && liens[i].dependant) ordre[n++] = &liens[i];
+  std::stable_sort(
+      ordre.begin(), ordre.begin() + static_cast<std::ptrdiff_t>(n),
+      [](const LienArbre* x, const LienArbre* y) { return x->dependant->DonneDebut() < y->dependant->DonneDebut(); });
+  for (std::size_t i = 0; i < n; ++i) {
+    const LienArbre& l = *ordre[i];
+    // A member is rendered whole, as a dependant of a group is (mode 6); a
+    // coordinator (a comma, «et») is always written.
+    if (l.relation == 2) {
+      l.dependant->AjouteRenduGroupe(texte, 6, etat, imbrique, racine, codeGroupe);
+      continue;
+    }
+    if (l.relation == 3) {
+      if (SArbre* d = l.dependant->DonneNoeudPorteur(); d && d->mot)
+        d->AjouteRenduGroupe(texte, 7, etat, true, racine, codeGroupe);
+      continue;
+    }
+    std::uint16_t modeDependant = 6;
+    if (EstDansGroupeRendu(l.dependant, l.relation, code, (l.indicateurs & kLienFige) != 0, imbrique, racine,
+                           codeGroupe, &modeDependant)) {
+      SArbre* d = l.dependant->DonneNoeudPorteur();
+      if (d && d->mot) d->AjouteRenduGroupe(texte, modeDependant, etat, true, racine, codeGroupe);
+    } else {
+      etat.motsSautes = true;
+    }
+  }
 }
 
 void SArbre::AjouteNoteCoordinationMixte(SArbre* coordonne, bool genre, typContexte& contexte) {

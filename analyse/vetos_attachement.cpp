@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
@@ -123,11 +124,31 @@ thread_local VueNoeud vues[kNbVues];
   }
   return v.bits;
 }
-// The views of the two nodes of a trial (one look-up of the thread's table).
-void Vues(SArbre* tete, SArbre* dep, std::uint32_t& vt, std::uint32_t& vd) {
+// The view of a tree of the analyser's pair, computed on first use; false
+// when n is not that tree (a coordination's word changes as it loads each
+// member's: the view is the stored word's only).
+[[gnu::always_inline]] inline bool VueDeLaPaire(Analyseur::VueArbrePaire& v, SArbre* n, std::uint32_t& bits) {
+  if (v.arbre != n || v.mot != n->mot || n->attributs) return false;
+  if (!v.prete) {
+    v.bits = Vue(vues, n);
+    v.prete = true;
+  }
+  bits = v.bits;
+  return true;
+}
+// The views of the two nodes of a trial: those of the pair being tried, else
+// one look-up of the thread's table.
+void Vues(Analyseur* a, SArbre* tete, SArbre* dep, std::uint32_t& vt, std::uint32_t& vd) {
+  bool t = false, d = false;
+  if (a) {
+    Analyseur::VueArbrePaire* p = a->vuesPaire;
+    t = VueDeLaPaire(p[0], tete, vt) || VueDeLaPaire(p[1], tete, vt);
+    d = VueDeLaPaire(p[1], dep, vd) || VueDeLaPaire(p[0], dep, vd);
+    if (t && d) return;
+  }
   VueNoeud* const table = vues;
-  vt = Vue(table, tete);
-  vd = Vue(table, dep);
+  if (!t) vt = Vue(table, tete);
+  if (!d) vd = Vue(table, dep);
 }
 
 // DonneDependantDroite(a) || DonneDependantDroite(b), in one walk of the
@@ -157,7 +178,7 @@ bool ADependantDroite(SArbre* n, std::uint16_t a, std::uint16_t b) {
 bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16_t r, bool teteAGauche) {
   const bool incidente = EstRelationIncidente(r);
   std::uint32_t vt, vd;
-  Vues(tete, dep, vt, vd);
+  Vues(analyseur, tete, dep, vt, vd);
   // 1
   if (!incidente) {
     if (MotCateg(tete, 45) && tete->ATrait(1197)) return true;
@@ -335,7 +356,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   static const TraitsLexicaux kMasque2 =
       MasqueTrait(88) | MasqueTrait(89) | MasqueTrait(90) | MasqueTrait(92) | MasqueTrait(103);
   std::uint32_t vt, vd;
-  Vues(tete, dep, vt, vd);
+  Vues(analyseur, tete, dep, vt, vd);
   // 1-4
   if (r != 9 && r != 52 && dep->traits.Bit(64)) return true;
   if ((r == 12 || r == 56 || r == 230 || r == 231) && dep->traits.Intersecte(kMasque2)) return true;
@@ -706,6 +727,18 @@ bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteAD
   }
   // 6
   return !(c == 215 && x->TrouveMotPrecedent(EstCategDeterminant53EtTrait1072EtPropriete8EtNombreEgal2));
+}
+
+void Analyseur::PrepareVuesPaire(SArbre* gauche, SArbre* droite) {
+  SArbre* const arbres[2] = {gauche, droite};
+  for (int i = 0; i < 2; ++i) {
+    SArbre* n = arbres[i];
+    const Lexie* lexie = n->mot ? n->mot->DonneLexie() : nullptr;
+    if (n->numero == 0 || n->attributs || !lexie)
+      vuesPaire[i] = {};
+    else
+      vuesPaire[i] = {n, n->mot, 0, false};
+  }
 }
 
 bool VetoAttachementDependantPour(SArbre* tete, SArbre* dependant, std::uint16_t relation, bool teteADroite) {

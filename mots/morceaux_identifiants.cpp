@@ -20,6 +20,10 @@ bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int o, int e) {
   const char16_t avant = car(o - 1), apres = car(e);
   if (colle(avant) || colle(apres)) return true;
   if (joint(avant) && EstLettreOuChiffre(car(o - 2))) return true;
+  // A file extension or a hidden file's name: a point glued before the span,
+  // at the text's start or after anything but a letter, digit or point
+  // («le fichier .te», «*.alert»).
+  if (avant == u'.' && !EstLettreOuChiffre(car(o - 2)) && car(o - 2) != u'.') return true;
   if (joint(apres) && EstLettreOuChiffre(car(e + 1)) && !kdt::UniCaractere::EstMajuscule(car(e + 1))) return true;
   return car(o) == u'-' && EstLettreOuChiffre(avant);
 }

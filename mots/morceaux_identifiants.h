@@ -1,5 +1,6 @@
 // Pieces of paths, domains, file and command names inside running text
-// («/etc/apt/», «salsa.debian.org», «aide.db», «apt-get», «pptp-linux»):
+// («/etc/apt/», «salsa.debian.org», «aide.db», «apt-get», «pptp-linux»,
+// «.deb»):
 // such a piece keeps the case and the spelling it was typed in.
 // Pure functions of the text; any thread.
 #pragma once
@@ -10,8 +11,9 @@ class Mot;
 
 // Whether the span [debut, fin) of `texte`, all in lower case, is glued to a
 // slash, an underscore, an at sign or an equals sign, to a point or dash that
-// joins it to a letter or digit, or itself begins with a dash glued to the
-// word before it.
+// joins it to a letter or digit, follows a point that nothing of a word
+// precedes (an extension), or itself begins with a dash glued to the word
+// before it.
 bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int debut, int fin);
 
 // The same for the typed span of a reading of a sentence (false without one).

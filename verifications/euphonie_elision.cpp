@@ -5,6 +5,8 @@
 #include "analex/predicats_lectures.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
@@ -12,7 +14,6 @@
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_reglages_espaces.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verifications/verifications_surface.h"
@@ -141,6 +142,8 @@ void ContexteAnalyse::VerifieEuphonieElision(Maman* m, Mot* w, Mot* w2, Mot* f) 
   if (moiToi && w->EstDrapeauMorpho2()) return;
   if (w2 && (w2->EstAutonyme(false) || (AStyle4Ou8(w2) && !AStyle4Ou8(w)))) return;
   if (f && f->EstAutonyme(false)) return;
+  // A piece of a file name («le fichier .te est») elides nothing.
+  if (EstMorceauDIdentifiant(w)) return;
   if ((m->relation == 56 || (m->relation == 1 && EstEntreCrochets(w))) && w->EstEnFinDeSegmentOuAvantSeparateur())
     return;
   const bool fModifie = f && f->ATraitLexical7();

@@ -8,10 +8,10 @@
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -154,9 +154,12 @@ void SArbre::VerifieMajusculePremierMot(ContexteAnalyse*, SArbre*, int) {
   Mot* w = n->mot;
   if (!w || w->ATraitLexical4() || !w->EstEnTete() || !w->EstMinusculeAutorisee()) return;
   // A word with capitals of its own («iPhone») keeps its case, as does the
-  // first piece of a command or file name («aa-genprof», «a=stable»).
+  // first piece of a command or file name («aa-genprof», «a=stable»). A
+  // guessed reading of an unknown word or a spelling correction is already
+  // reported as such: its capital would be a second finding on the same word,
+  // with the correction's form as suggestion («debi» → «Dei»).
   if (CodeCasseTexte(w->DonneChaineTexte()) != 1 || !kdt::UniCaractere::EstLettre(w->DonneChaineTexte()[0]) ||
-      EstMorceauDIdentifiant(w))
+      EstMorceauDIdentifiant(w) || w->EstDrapeau8() || w->DonneAttributOctet() > 0)
     return;
   SignaleSurNoeud(n, "Casse_CorrigePremierMot_Majus");
   Marque(n);

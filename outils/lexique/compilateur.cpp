@@ -281,7 +281,9 @@ void Compilateur::AppliqueChoisis() {
       for (const auto& f : c.formes.empty() ? std::vector<std::string>{c.lemme} : c.formes) AjouteForme(m, f, {}, 3);
       if (c.lemme.find(' ') != std::string::npos) m.info |= kMotLocution;
     }
-    auto it = index_.find({c.lemme, c.categorie});
+    // A joining row gives its number and attributes to the word it joins.
+    const std::string lemme = c.etiquette[0] == '>' ? c.etiquette.substr(1) : c.lemme;
+    auto it = index_.find({lemme, c.categorie});
     if (it == index_.end()) continue;  // an override whose lemma the lexicon does not have
     Mot& m = mots_[it->second];
     if (c.etiquette == "=")
@@ -437,6 +439,13 @@ void Compilateur::CompleteMots() {
     for (auto& f : m.formes) {
       std::sort(f.flexions.begin(), f.flexions.end());
       if (f.graphie == m.lemme) f.info |= kFormeCanonique;
+      graphies.insert(f.graphie);
+      if (f.graphie.size() > std::string_view("’").size() && f.graphie.ends_with("’")) {
+        if (m.traits.count(kTraitElidable)) f.info |= kFormeElidee;
+        // An elided form («l’») stands for either gender: the word's gender
+        // and number are those of its full forms.
+        if (m.formes.size() > 1) continue;
+      }
       bool fs = false, fp = false;
       for (const auto& x : f.flexions) {
         masc |= x.no == 17 || x.no == 18;
@@ -447,7 +456,6 @@ void Compilateur::CompleteMots() {
       sing |= fs;
       plur |= fp;
       invariable &= fs && fp;
-      graphies.insert(f.graphie);
     }
     std::uint8_t gn = 0;
     if (fem && !masc) gn |= 0x1;

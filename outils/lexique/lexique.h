@@ -29,11 +29,16 @@ inline constexpr std::uint16_t kTraitContraction = 1440;
 // case of a form typed otherwise is not corrected to it.
 inline constexpr std::uint16_t kTraitCasseSignificative = 1420;
 inline constexpr std::uint16_t kAttributPersonne = 442;
+// A word that elides before a vowel («le», «que», «se»).
+inline constexpr std::uint16_t kTraitElidable = 1228;
 
 // Word flag bits and form flag bits that the compiler sets.
 inline constexpr std::uint32_t kFormeTraditionnelle = 0x1;
 inline constexpr std::uint32_t kFormeRectifiee = 0x2;
 inline constexpr std::uint32_t kFormeCanonique = 0x4;
+// The elided form of an elidable word («s’», «qu’»): its readings carry the
+// elision flag.
+inline constexpr std::uint32_t kFormeElidee = 0x100;
 inline constexpr std::uint32_t kMotLocution = 1u << 10;
 // Every word of the lexicon is a headword of its own entry (the dictionary
 // queries keep only such words).

@@ -1,5 +1,6 @@
 // The co-occurrence state of nodes and the co-occurrence attachment check,
-// on a hand-made co-occurrence table.
+// the members' states of a coordination and the weights of verb members, on a
+// hand-made co-occurrence table.
 #include "analyse/scoocs.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "analyse/arbres_test.h"
+#include "analyse/coordonnant.h"
+#include "analyse/table_regles.h"
 #include "constantes/groupes_categories.h"
 
 namespace {
@@ -245,4 +248,89 @@ TEST_F(Coocs, CopiesDeLaTeteAutourDuVerbeInterne) {
   EXPECT_EQ(tete->liens[0].dependant, manger);
   EXPECT_EQ(tete->poids, poids);
   EXPECT_EQ(manger->nbLiens, 0);
+}
+
+// Before a verb joins a coordination, the members' expectations are narrowed
+// to the kinds they all still expect (on copies: the states stay shared with
+// older trees); a member in the imperative has its subject; a member left
+// with no condition refuses the newcomer.
+TEST_F(Coocs, EtatsDesMembresAvantUnNouveauMembre) {
+  Regle regle{};
+  regle.relation = 3;
+  regle.teteAGauche = 1;
+  auto coordination = [&](SArbre* premier) {
+    c_.ReinitialiseEtat();
+    c_.categorieResultat = 562;
+    return Coordonnant::CreeDepuisMembre(&c_, premier, Noeud("et", 157, 1), &regle, &tas_);
+  };
+  auto verbe = [&](int debut, std::uint8_t modes, std::uint64_t enAttente) {
+    SArbre* v = Noeud("verbe", 151, debut, modes);
+    v->coocs = SCoocs::Cree(dico_.get(), tas_);
+    v->coocs->conditionsEnAttente = enAttente;
+    v->coocs->RecalculeAttentes();
+    return v;
+  };
+  SCoocs* sortie[2] = {};
+
+  // «mange et boit»: a form that may be imperative, expecting kinds 0, 1
+  // and 5; the newcomer has its subject and expects 1 and 5.
+  SArbre* mange = verbe(0, 9, 0x7);
+  SArbre* boit = verbe(2, 1, 0x7);
+  boit->coocs->AjouteRelationsSansVerification(0x1);
+  ASSERT_EQ(boit->coocs->relationsAttendues, 0x22);
+  Coordonnant* c = coordination(mange);
+  ASSERT_TRUE(c->FusionneCoocsMembres(&c_, boit, &tas_, sortie));
+  ASSERT_NE(sortie[0], mange->coocs);
+  EXPECT_EQ(sortie[0]->relationsTrouvees, 0x1);
+  EXPECT_EQ(sortie[0]->conditionsSatisfaites, 0x1u);  // {0} met by the implied subject
+  EXPECT_EQ(sortie[0]->relationsAttendues, 0x22);
+  EXPECT_EQ(mange->coocs->relationsTrouvees, 0);
+  EXPECT_EQ(sortie[1], boit->coocs);
+
+  // The same expectations on both sides: the states are kept as they are.
+  SArbre* lit = verbe(0, 1, 0x7);
+  c = coordination(lit);
+  ASSERT_TRUE(c->FusionneCoocsMembres(&c_, verbe(2, 1, 0x7), &tas_, sortie));
+  EXPECT_EQ(sortie[0], lit->coocs);
+
+  // A member expecting 0 and 1 beside one expecting 0 and 5: only kind 0
+  // is common, and the first member keeps no condition.
+  SArbre* prend = verbe(0, 1, 0x2);
+  c = coordination(prend);
+  EXPECT_FALSE(c->FusionneCoocsMembres(&c_, verbe(2, 1, 0x4), &tas_, sortie));
+  EXPECT_EQ(prend->coocs->conditionsEnAttente, 0x2u);
+
+  // A newcomer without a state changes nothing.
+  ASSERT_TRUE(c->FusionneCoocsMembres(&c_, Noeud("ici", 35, 2), &tas_, sortie));
+  EXPECT_EQ(sortie[0], prend->coocs);
+  EXPECT_EQ(sortie[1], nullptr);
+}
+
+// «mange la soupe et boit le vin»: when the first verb has found its direct
+// object, a second verb with a noun object of its own is a doubtful member
+// (85 %); a marked object link or a first verb still without object costs nothing.
+TEST_F(Coocs, ObjetsNominauxDesDeuxVerbes) {
+  Regle regle{};
+  regle.relation = 3;
+  regle.teteAGauche = 1;
+  const struct {
+    bool objetTrouve;
+    std::uint32_t lienObjet;
+    std::uint8_t poids;
+  } cas[] = {{true, 0, 108}, {false, 0, 128}, {true, kLienMarque20, 128}};
+  for (const auto& k : cas) {
+    SArbre* soupe = Noeud("soupe", 510, 1);
+    SArbre* mange = arbres_.Noeud(arbres_.Lecture<Mot_Verbe>("mange", 151, 0), {essai::Droite(soupe, 81)});
+    mange->coocs = SCoocs::Cree(dico_.get(), tas_);
+    if (k.objetTrouve) mange->coocs->AjouteRelationsSansVerification(0x2);
+    SArbre* et = Noeud("et", 157, 2);
+    c_.ReinitialiseEtat();
+    c_.categorieResultat = 562;
+    Coordonnant* h = Coordonnant::CreeDepuisMembre(&c_, mange, et, &regle, &tas_);
+    SArbre* vin = Noeud("vin", 510, 4);
+    SArbre* boit = arbres_.Noeud(arbres_.Lecture<Mot_Verbe>("boit", 151, 3), {essai::Droite(vin, 81, k.lienObjet)});
+    c_.ReinitialiseEtat();
+    c_.PondereMembresVerbaux(h, boit, et, 1);
+    EXPECT_EQ(c_.poids, k.poids) << k.objetTrouve << " " << k.lienObjet;
+  }
 }

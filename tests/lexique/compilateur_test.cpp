@@ -185,6 +185,41 @@ TEST_F(PetitLexique, NumerosReservesJamaisPris) {
   EXPECT_THROW(lexique::ChargeNumerosReserves(Ecris("r.tsv", "197920\tlocution\n")), lexique::ErreurLexique);
 }
 
+// An elided form joined to its full word is a form of that word, flagged as
+// elided when the word is elidable, that leaves the word's gender alone; a
+// joining row gives its number and attributes to the word it joins.
+TEST_F(PetitLexique, FormesElideesSousLeurMot) {
+  const std::string choisis = kChoisis +
+                              "le\t:D\t53\t\t1228\t\tarticle\n"
+                              "l’\t:D\t53\t\t\t\tarticle élidé\n"
+                              "l’\t>le\t53\t\t\t\tforme de «le»\n"
+                              "s’\t:Cs\t169\t\t\t\tsi élidé\n"
+                              "s’\t>si\t169\t5000\t1228\t\tforme de «si»\n";
+  auto c =
+      Compile(choisis, kFixes, {}, {{"le", "le", ":G:D:m:s/*"}, {"l’", "l’", ":G:D:e:s/*"}, {"s’", "s’", ":G:Cs/*"}});
+  EXPECT_TRUE(c.MotsPour("l’", 53).empty());
+  EXPECT_TRUE(c.MotsPour("s’", 169).empty());
+  auto le = c.MotsPour("le", 53);
+  ASSERT_EQ(le.size(), 1u);
+  ASSERT_EQ(le[0]->formes.size(), 2u);
+  const lexique::Forme& elidee = le[0]->formes[1];
+  EXPECT_EQ(elidee.graphie, "l’");
+  EXPECT_TRUE(elidee.info & lexique::kFormeElidee);
+  EXPECT_FALSE(le[0]->formes[0].info & lexique::kFormeElidee);
+  EXPECT_EQ(elidee.flexions.size(), 2u);  // either gender
+  EXPECT_EQ(le[0]->genreNombre, 0x2 | 0x8) << "«le» stays masculine singular";
+  auto si = c.MotsPour("si", 169);
+  ASSERT_EQ(si.size(), 1u);
+  EXPECT_EQ(si[0]->no, 5000u);
+  EXPECT_TRUE(si[0]->traits.count(1228));
+  ASSERT_EQ(si[0]->formes.size(), 1u);
+  EXPECT_TRUE(si[0]->formes[0].info & lexique::kFormeElidee);
+  // The apostrophe alone and the form of a word that is not elidable are not flagged.
+  auto d = Compile(kChoisis, kFixes, {}, {{"’", "’", ":@p/*"}, {"presqu’", "presqu’", ":G:W/*"}});
+  for (const auto& m : d.Mots())
+    for (const auto& f : m.formes) EXPECT_FALSE(f.info & lexique::kFormeElidee) << f.graphie;
+}
+
 // Verbs added with their text only take the forms of the lexicon verb that
 // ends most like them; a consonant may differ (é-er pattern of «céder»);
 // pronominal and impersonal verbs are no models; presentatives keep theirs.

@@ -27,6 +27,9 @@ TEST(MorceauxIdentifiants, GardesTelsQuelsSaufDansLeTexte) {
       {"Le paquet pptp-linux est facile à configurer.", "-linux", nullptr},
       {"Le paquet pptp-linux est facile à configurer.", "configurer", nullptr},
       {"Le fichier sources.list est lu.", "list", nullptr},
+      // A file extension: no correction, and no elision with the next word.
+      {"C’est pourquoi le fichier .dsc dispose de deux champs.", "dsc", nullptr},
+      {"Le fichier .te est le plus important.", "te est", nullptr},
       // Nor does the first piece of a command name at the start of a sentence take a capital.
       {"aa-genprof est un petit script.", "aa", nullptr},
       // A short symbol with capitals of its own is not a case correction of a word typed otherwise.

@@ -11,26 +11,8 @@
 
 namespace {
 
-struct Vue {
-  std::string nom;
-  int debut, fin;
-  std::string message, suggestion;
-};
-
 // The missing-«ne» findings of the text.
-std::vector<Vue> NeManquants(const std::string& texte) {
-  const SortieHote s = LanceHote(
-      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite \"" + texte + "\"", false);
-  EXPECT_EQ(s.code, 0) << s.sortie;
-  std::vector<Vue> r;
-  const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
-  if (j.is_discarded()) return r;
-  for (const auto& d : j["detections"])
-    if (d["nom"].get<std::string>().starts_with("MotsManquants_Ne"))
-      r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"], d["message"],
-                   d["suggestions"].empty() ? std::string() : d["suggestions"][0].get<std::string>()});
-  return r;
-}
+std::vector<DetectionHote> NeManquants(const std::string& texte) { return DetectionsHote(texte, {"MotsManquants_Ne"}); }
 
 TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
   struct Cas {
@@ -48,7 +30,7 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
       {"Il y a pas de problème.", "MotsManquants_Ne_Fam", 3, 4, "n’y"},
   };
   for (const Cas& k : cas) {
-    const std::vector<Vue> v = NeManquants(k.texte);
+    const std::vector<DetectionHote> v = NeManquants(k.texte);
     ASSERT_EQ(v.size(), 1u) << k.texte;
     EXPECT_EQ(v[0].nom, k.nom) << k.texte;
     EXPECT_EQ(v[0].debut, k.debut) << k.texte;

@@ -16,29 +16,8 @@
 
 namespace {
 
-// One JSON object per paragraph, the sentences written one a line.
-std::vector<nlohmann::json> CorrigeLignes(const std::vector<std::string>& phrases, int* code) {
-  const auto fichier =
-      std::filesystem::temp_directory_path() / ("phrases_correctes_" + std::to_string(getpid()) + ".txt");
-  {
-    std::ofstream f(fichier);
-    for (const std::string& p : phrases) f << p << "\n";
-  }
-  const SortieHote s = LanceHote(
-      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite -f " + fichier.string(),
-      false);
-  std::filesystem::remove(fichier);
-  *code = s.code;
-  std::vector<nlohmann::json> r;
-  std::istringstream lignes(s.sortie);
-  for (std::string ligne; std::getline(lignes, ligne);) r.push_back(nlohmann::json::parse(ligne, nullptr, false));
-  return r;
-}
-
 void AttendSansDetectionNiEchec(const std::vector<std::string>& phrases) {
-  int code = -1;
-  const auto r = CorrigeLignes(phrases, &code);
-  ASSERT_EQ(code, 0);
+  const auto r = CorrigeParagraphesEnJSON(phrases);
   ASSERT_EQ(r.size(), phrases.size());
   for (std::size_t i = 0; i < phrases.size(); ++i) {
     ASSERT_TRUE(r[i].is_object()) << phrases[i];

@@ -18,24 +18,6 @@
 
 namespace {
 
-std::vector<nlohmann::json> CorrigeLignes(const std::vector<std::string>& phrases) {
-  const auto fichier =
-      std::filesystem::temp_directory_path() / ("signes_apparies_" + std::to_string(getpid()) + ".txt");
-  {
-    std::ofstream f(fichier);
-    for (const std::string& p : phrases) f << p << "\n";
-  }
-  const SortieHote s = LanceHote(
-      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite -f " + fichier.string(),
-      false);
-  std::filesystem::remove(fichier);
-  EXPECT_EQ(s.code, 0) << s.erreurs;
-  std::vector<nlohmann::json> r;
-  std::istringstream lignes(s.sortie);
-  for (std::string ligne; std::getline(lignes, ligne);) r.push_back(nlohmann::json::parse(ligne, nullptr, false));
-  return r;
-}
-
 // The error types of blanks: those of the language module and of the spacing module.
 bool EstEspacement(const nlohmann::json& d) {
   const int t = d["type_erreur"].get<int>();
@@ -55,7 +37,7 @@ TEST(CorrigeSignesEtBlancs, TrouvaillesNommeesAvecTitreEtSuggestion) {
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
-  const auto r = CorrigeLignes(phrases);
+  const auto r = CorrigeParagraphesEnJSON(phrases);
   ASSERT_EQ(r.size(), std::size(cas));
   for (std::size_t i = 0; i < r.size(); ++i) {
     const Cas& c = cas[i];
@@ -81,7 +63,7 @@ TEST(CorrigeSignesEtBlancs, LitterauxSansTrouvaille) {
       "Le serveur de courrier (postfix | sendmail | exim4 | ...) reçoit les messages.",
       "La commande PHP system(\"cd /tmp; ls\") liste le dossier.",
   };
-  const auto r = CorrigeLignes(phrases);
+  const auto r = CorrigeParagraphesEnJSON(phrases);
   ASSERT_EQ(r.size(), phrases.size());
   for (std::size_t i = 0; i < r.size(); ++i)
     for (const auto& d : r[i]["detections"]) {
@@ -107,7 +89,7 @@ TEST(CorrigeSignesEtBlancs, PassagesEntreParentheses) {
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
-  const auto r = CorrigeLignes(phrases);
+  const auto r = CorrigeParagraphesEnJSON(phrases);
   ASSERT_EQ(r.size(), std::size(cas));
   for (std::size_t i = 0; i < r.size(); ++i)
     for (const auto& d : r[i]["detections"]) EXPECT_NE(d["texte"], cas[i].mot) << cas[i].phrase << "\n" << d.dump();

@@ -23,30 +23,12 @@ struct Attendu {
   const char* message;
 };
 
-// Each sentence's detections, by the host's JSON output (one paragraph a line).
-std::vector<nlohmann::json> Corrige(const std::vector<std::string>& phrases) {
-  const auto fichier = std::filesystem::temp_directory_path() / ("messages_" + std::to_string(getpid()) + ".txt");
-  {
-    std::ofstream f(fichier);
-    for (const std::string& p : phrases) f << p << "\n";
-  }
-  const SortieHote r = LanceHote(
-      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite -f " + fichier.string(),
-      false);
-  std::filesystem::remove(fichier);
-  std::vector<nlohmann::json> paragraphes;
-  if (r.code != 0) return paragraphes;
-  std::istringstream lignes(r.sortie);
-  for (std::string ligne; std::getline(lignes, ligne);) paragraphes.push_back(nlohmann::json::parse(ligne));
-  return paragraphes;
-}
-
 // Each sentence shows its detection of that name on that text, with that
 // message (or a message that starts so, when it does not end with ".").
 void VerifieMessages(const std::vector<Attendu>& attendus) {
   std::vector<std::string> phrases;
   for (const Attendu& a : attendus) phrases.emplace_back(a.phrase);
-  const std::vector<nlohmann::json> paragraphes = Corrige(phrases);
+  const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
   ASSERT_EQ(paragraphes.size(), phrases.size());
   for (std::size_t i = 0; i < phrases.size(); ++i) {
     const Attendu& a = attendus[i];

@@ -9,7 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
@@ -65,4 +70,67 @@ inline nlohmann::json CorrigeEnJSON(const std::string& texte, int* code) {
       std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite '" + texte + "'", false);
   *code = s.code;
   return nlohmann::json::parse(s.sortie, nullptr, false);
+}
+
+// One finding of `verbule corrige --json`, as the host tests compare it.
+struct DetectionHote {
+  std::string nom, texte, message;
+  int debut = 0, fin = 0;  // UTF-16 offsets in the paragraph
+  int type = 0;            // error type
+  std::string suggestion;  // the first suggestion, empty when none
+  std::size_t nbSuggestions = 0;
+};
+
+// `verbule corrige --json --temps-illimite` on the built data, the paragraphs
+// written one a line: one JSON object a paragraph, in order (a discarded
+// value for a line that does not parse). A failed run is a test failure.
+inline std::vector<nlohmann::json> CorrigeParagraphesEnJSON(const std::vector<std::string>& paragraphes) {
+  static std::atomic<int> compteur{0};
+  const std::filesystem::path fichier =
+      std::filesystem::temp_directory_path() /
+      ("paragraphes-" + std::to_string(getpid()) + "-" + std::to_string(compteur++) + ".txt");
+  {
+    std::ofstream f(fichier, std::ios::binary);
+    for (const std::string& p : paragraphes) f << p << "\n";
+  }
+  const SortieHote s = LanceHote(std::string("--donnees ") + kDonneesConstruites +
+                                     " corrige --json --temps-illimite -f '" + fichier.string() + "'",
+                                 false);
+  std::filesystem::remove(fichier);
+  EXPECT_EQ(s.code, 0) << s.sortie;
+  std::vector<nlohmann::json> r;
+  std::istringstream lignes(s.sortie);
+  for (std::string ligne; std::getline(lignes, ligne);)
+    if (!ligne.empty()) r.push_back(nlohmann::json::parse(ligne, nullptr, false));
+  return r;
+}
+
+// The findings of each paragraph, as above (one vector a paragraph), kept
+// when their name starts with one of `prefixes` (all kept when there is none).
+// An output that does not match the paragraphs is a test failure.
+inline std::vector<std::vector<DetectionHote>> DetectionsHoteParParagraphe(
+    const std::vector<std::string>& paragraphes, const std::vector<std::string_view>& prefixes = {}) {
+  const std::vector<nlohmann::json> sorties = CorrigeParagraphesEnJSON(paragraphes);
+  EXPECT_EQ(sorties.size(), paragraphes.size());
+  std::vector<std::vector<DetectionHote>> r(paragraphes.size());
+  for (std::size_t i = 0; i < sorties.size() && i < r.size(); ++i) {
+    EXPECT_TRUE(sorties[i].is_object()) << paragraphes[i];
+    if (!sorties[i].is_object()) continue;
+    for (const auto& d : sorties[i]["detections"]) {
+      const std::string nom = d["nom"];
+      bool garde = prefixes.empty();
+      for (std::string_view p : prefixes) garde = garde || nom.starts_with(p);
+      if (!garde) continue;
+      const auto& sug = d["suggestions"];
+      r[i].push_back({nom, d["texte"], d["message"], d["debut_utf16"], d["fin_utf16"], d["type_erreur"],
+                      sug.empty() ? std::string() : sug[0].get<std::string>(), sug.size()});
+    }
+  }
+  return r;
+}
+
+// The findings of one paragraph, as above.
+inline std::vector<DetectionHote> DetectionsHote(const std::string& texte,
+                                                 const std::vector<std::string_view>& prefixes = {}) {
+  return DetectionsHoteParParagraphe({texte}, prefixes)[0];
 }

@@ -12,29 +12,12 @@
 
 namespace {
 
-struct Vue {
-  std::string nom;
-  int debut, fin;
-  std::string message, suggestion;
-};
-
-std::vector<Vue> Corrige(const std::string& texte) {
-  const SortieHote s = LanceHote(
-      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite \"" + texte + "\"", false);
-  EXPECT_EQ(s.code, 0) << s.sortie;
-  std::vector<Vue> r;
-  const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
-  if (j.is_discarded()) return r;
-  for (const auto& d : j["detections"])
-    r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"], d["message"],
-                 d["suggestions"].empty() ? std::string() : d["suggestions"][0].get<std::string>()});
-  return r;
-}
+std::vector<DetectionHote> Corrige(const std::string& texte) { return DetectionsHote(texte); }
 
 // The agreement findings only (the lexicon and the surface checks may flag other words).
-std::vector<Vue> Accords(const std::vector<Vue>& v) {
-  std::vector<Vue> r;
-  for (const Vue& d : v)
+std::vector<DetectionHote> Accords(const std::vector<DetectionHote>& v) {
+  std::vector<DetectionHote> r;
+  for (const DetectionHote& d : v)
     if (d.nom.starts_with("AccordVerbe") || d.nom.starts_with("AccordPartPasse") || d.nom.starts_with("AccordAttribut"))
       r.push_back(d);
   return r;
@@ -68,7 +51,7 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "La fille que j’ai vue est partie."},
   };
   for (const Cas& k : cas) {
-    const std::vector<Vue> v = Accords(Corrige(k.texte));
+    const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
     ASSERT_EQ(v.size(), 1u) << k.texte;
     EXPECT_EQ(v[0].nom, k.nom) << k.texte;
     EXPECT_EQ(v[0].debut, k.debut) << k.texte;

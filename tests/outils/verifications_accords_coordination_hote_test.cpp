@@ -12,26 +12,8 @@
 
 namespace {
 
-struct Vue {
-  std::string nom;
-  int debut, fin;
-  std::string suggestion;
-};
-
 // The agreement findings of the sentence (the lexicon may flag other words).
-std::vector<Vue> Accords(const std::string& texte) {
-  const SortieHote s = LanceHote(
-      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite \"" + texte + "\"", false);
-  EXPECT_EQ(s.code, 0) << s.sortie;
-  std::vector<Vue> r;
-  const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
-  if (j.is_discarded()) return r;
-  for (const auto& d : j["detections"])
-    if (d["nom"].get<std::string>().starts_with("Accord"))
-      r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"],
-                   d["suggestions"].empty() ? std::string() : d["suggestions"][0].get<std::string>()});
-  return r;
-}
+std::vector<DetectionHote> Accords(const std::string& texte) { return DetectionsHote(texte, {"Accord"}); }
 
 TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
   struct Cas {
@@ -45,6 +27,9 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
       // The second verb shares the subject of the first.
       {"Ils mangent et boit.", "AccordVerbeAvecSujet_P3Plur", 15, 19, "boivent", "Ils mangent et boivent."},
       {"Elle chante et dansent.", "AccordVerbeAvecSujet_P3Sing", 15, 22, "danse", "Elle chante et danse."},
+      // The same after transitive verbs left without their object.
+      {"Elle lit, écrit et dessinent.", "AccordVerbeAvecSujet_P3Sing", 19, 28, "dessine",
+       "Elle lit, écrit et dessine."},
       // Subjects joined by «et» make a plural.
       {"Paul et Marie mange.", "AccordVerbeAvecSujet_P3Plur", 14, 19, "mangent", "Paul et Marie mangent."},
       {"Pierre, Paul et Marie vient.", "AccordVerbeAvecSujet_P3Plur", 22, 27, "viennent",
@@ -57,7 +42,7 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
        "Elle porte une robe et un manteau neufs."},
   };
   for (const Cas& k : cas) {
-    const std::vector<Vue> v = Accords(k.texte);
+    const std::vector<DetectionHote> v = Accords(k.texte);
     ASSERT_EQ(v.size(), 1u) << k.texte;
     EXPECT_EQ(v[0].nom, k.nom) << k.texte;
     EXPECT_EQ(v[0].debut, k.debut) << k.texte;
@@ -72,6 +57,29 @@ TEST(AccordsCoordinationHote, EpitheteDuDernierMembreSeul) {
   for (const char* texte : {"Elle porte une robe et un manteau neuf.", "Il a une veste ou un manteau noirs.",
                             "Il a une veste ou un manteau noir.", "Les chats et les chiens dorment."})
     EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
+// The message names the whole coordinated group, members and coordinators
+// in text order, each member with its own determiner.
+TEST(AccordsCoordinationHote, MessageNommeLeGroupe) {
+  const struct {
+    const char* texte;
+    const char* message;
+  } cas[] = {
+      {"Paul et Léa chante.", "«chantent» s’accorde en nombre avec «Paul et Léa»."},
+      {"Paul, Léa et Marie vient.", "«viennent» s’accorde en nombre avec «Paul, Léa et Marie»."},
+      {"Le chat et le chien dort.", "«dorment» s’accorde en nombre avec «le chat et le chien»."},
+      {"Le chat et la chatte sont noir.",
+       "«noirs» et «le chat et la chatte» doivent être du même genre et du même nombre."},
+  };
+  std::vector<std::string> textes;
+  for (const auto& k : cas) textes.push_back(k.texte);
+  const auto r = DetectionsHoteParParagraphe(textes, {"Accord"});
+  ASSERT_EQ(r.size(), textes.size());
+  for (std::size_t i = 0; i < textes.size(); ++i) {
+    ASSERT_EQ(r[i].size(), 1u) << textes[i];
+    EXPECT_EQ(r[i][0].message, cas[i].message) << textes[i];
+  }
 }
 
 }  // namespace

@@ -15,40 +15,14 @@
 
 namespace {
 
-struct Vue {
-  std::string nom, texte, suggestion, message;
-};
-
 // The agreement detections of each sentence (one paragraph a line), under unlimited time.
-std::vector<std::vector<Vue>> Corrige(const std::vector<std::string>& phrases) {
-  const auto fichier = std::filesystem::temp_directory_path() / ("accords_gn_" + std::to_string(getpid()) + ".txt");
-  {
-    std::ofstream f(fichier);
-    for (const std::string& p : phrases) f << p << "\n";
-  }
-  const SortieHote s = LanceHote(
-      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite -f " + fichier.string(),
-      false);
-  std::filesystem::remove(fichier);
-  std::vector<std::vector<Vue>> r;
-  std::istringstream lignes(s.sortie);
-  for (std::string ligne; std::getline(lignes, ligne);) {
-    std::vector<Vue> v;
-    const nlohmann::json paragraphe = nlohmann::json::parse(ligne);
-    for (const auto& x : paragraphe["detections"]) {
-      const std::string nom = x["nom"];
-      if (nom.rfind("AccordDetNom_", 0) != 0 && nom.rfind("AccordAdjEtNom_", 0) != 0) continue;
-      v.push_back(
-          {nom, x["texte"], x["suggestions"].empty() ? "" : x["suggestions"][0].get<std::string>(), x["message"]});
-    }
-    r.push_back(std::move(v));
-  }
-  return r;
+std::vector<std::vector<DetectionHote>> Corrige(const std::vector<std::string>& phrases) {
+  return DetectionsHoteParParagraphe(phrases, {"AccordDetNom_", "AccordAdjEtNom_"});
 }
 
-std::string Liste(const std::vector<Vue>& v) {
+std::string Liste(const std::vector<DetectionHote>& v) {
   std::string s;
-  for (const Vue& x : v) s += x.nom + " «" + x.texte + "» → «" + x.suggestion + "» ";
+  for (const DetectionHote& x : v) s += x.nom + " «" + x.texte + "» → «" + x.suggestion + "» ";
   return s;
 }
 
@@ -85,7 +59,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
   ASSERT_EQ(r.size(), cas.size());
   for (std::size_t i = 0; i < cas.size(); ++i) {
     bool trouve = false;
-    for (const Vue& v : r[i])
+    for (const DetectionHote& v : r[i])
       if (v.nom == cas[i].nom && v.texte == cas[i].texte) {
         trouve = true;
         EXPECT_EQ(v.suggestion, cas[i].suggestion) << cas[i].phrase;

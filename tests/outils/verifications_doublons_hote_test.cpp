@@ -12,27 +12,13 @@
 
 namespace {
 
-struct Vue {
-  std::string nom;
-  int debut, fin;
-  std::string message;
-  bool supprime;  // the suggestion removes the words
-};
-
 // The repetition findings of the text.
-std::vector<Vue> Doublons(const std::string& texte) {
-  const SortieHote s = LanceHote(
-      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite \"" + texte + "\"", false);
-  EXPECT_EQ(s.code, 0) << s.sortie;
-  std::vector<Vue> r;
-  const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
-  if (j.is_discarded()) return r;
-  for (const auto& d : j["detections"])
-    if (d["nom"].get<std::string>().starts_with("MotsSuperflus_Doublon"))
-      r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"], d["message"],
-                   d["suggestions"].size() == 1 && d["suggestions"][0].get<std::string>().empty()});
-  return r;
+std::vector<DetectionHote> Doublons(const std::string& texte) {
+  return DetectionsHote(texte, {"MotsSuperflus_Doublon"});
 }
+
+// The suggestion removes the words.
+bool Supprime(const DetectionHote& d) { return d.nbSuggestions == 1 && d.suggestion.empty(); }
 
 TEST(DoublonsHote, LeSecondMotEstSignale) {
   struct Cas {
@@ -51,13 +37,13 @@ TEST(DoublonsHote, LeSecondMotEstSignale) {
        "Le «que» répète la terminaison de la conjonction «lorsque»."},
   };
   for (const Cas& k : cas) {
-    const std::vector<Vue> v = Doublons(k.texte);
+    const std::vector<DetectionHote> v = Doublons(k.texte);
     ASSERT_EQ(v.size(), 1u) << k.texte;
     EXPECT_EQ(v[0].nom, k.nom) << k.texte;
     EXPECT_EQ(v[0].debut, k.debut) << k.texte;
     EXPECT_EQ(v[0].fin, k.fin) << k.texte;
     EXPECT_EQ(v[0].message, k.message) << k.texte;
-    EXPECT_TRUE(v[0].supprime) << k.texte;
+    EXPECT_TRUE(Supprime(v[0])) << k.texte;
   }
 }
 
@@ -69,12 +55,12 @@ TEST(DoublonsHote, PassageRepete) {
     int debut, fin;
   };
   for (const Cas& k : {Cas{"Il parle de la de la maison.", 18, 20}, Cas{"Il est allé à la à la gare.", 19, 21}}) {
-    const std::vector<Vue> v = Doublons(k.texte);
+    const std::vector<DetectionHote> v = Doublons(k.texte);
     ASSERT_EQ(v.size(), 1u) << k.texte;
     EXPECT_EQ(v[0].nom, "MotsSuperflus_Doublon_Alerte") << k.texte;
     EXPECT_EQ(v[0].debut, k.debut) << k.texte;
     EXPECT_EQ(v[0].fin, k.fin) << k.texte;
-    EXPECT_FALSE(v[0].supprime) << k.texte;
+    EXPECT_FALSE(Supprime(v[0])) << k.texte;
   }
   for (const char* texte : {"C'est de plus en plus dur.", "Il marche pas à pas.", "Nous nous sommes vus."})
     EXPECT_TRUE(Doublons(texte).empty()) << texte;

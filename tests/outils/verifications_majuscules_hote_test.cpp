@@ -10,25 +10,9 @@
 
 namespace {
 
-struct Vue {
-  std::string nom;
-  int debut, fin;
-  std::string message;
-};
-
 // The capital detections (Casse_… and the capital alerts) of one paragraph.
-std::vector<Vue> Majuscules(const std::string& texte) {
-  int code = -1;
-  const auto j = CorrigeEnJSON(texte, &code);
-  EXPECT_EQ(code, 0) << texte;
-  std::vector<Vue> r;
-  if (j.is_discarded()) return r;
-  for (const auto& d : j["detections"]) {
-    const std::string nom = d["nom"];
-    if (nom.starts_with("Casse_") || nom.starts_with("AlerteMajus") || nom.starts_with("AlerteMinus"))
-      r.push_back({nom, d["debut_utf16"], d["fin_utf16"], d["message"]});
-  }
-  return r;
+std::vector<DetectionHote> Majuscules(const std::string& texte) {
+  return DetectionsHote(texte, {"Casse_", "AlerteMajus", "AlerteMinus"});
 }
 
 TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
@@ -40,6 +24,11 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
   EXPECT_EQ(v[0].message, "Le premier mot d’un énoncé ponctué doit prendre la majuscule.");
   // A sentence without its final sign is not judged.
   EXPECT_TRUE(Majuscules("le chat dort").empty());
+  // An unknown word or a misspelt one is reported as such, not for its
+  // capital as well.
+  for (const char* t :
+       {"dpkg est un outil.", "postgrey installé, il se présente comme un démon.", "debi installe le paquet."})
+    EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << Majuscules(t)[0].nom;
 }
 
 // A capital inside the sentence that nothing justifies (the host's settings

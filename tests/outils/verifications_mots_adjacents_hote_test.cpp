@@ -26,21 +26,14 @@ using Detections = std::map<std::pair<std::string, std::string>, std::string>;
 // The detections of each sentence (one paragraph a line), under unlimited
 // time, with their message or, with `suggestions`, their first suggestion.
 std::vector<Detections> Corrige(const std::vector<std::string>& phrases, bool suggestions = false) {
-  const auto fichier = std::filesystem::temp_directory_path() / ("mots_adjacents_" + std::to_string(getpid()) + ".txt");
-  {
-    std::ofstream f(fichier);
-    for (const std::string& p : phrases) f << p << "\n";
-  }
-  const std::string sortie = LanceHote(std::string("--donnees ") + kDonneesConstruites +
-                                           " corrige --json --temps-illimite -f " + fichier.string(),
-                                       false)
-                                 .sortie;
-  std::filesystem::remove(fichier);
   std::vector<Detections> r;
-  std::istringstream lignes(sortie);
-  for (std::string ligne; std::getline(lignes, ligne);) {
+  for (const nlohmann::json& paragraphe : CorrigeParagraphesEnJSON(phrases)) {
     Detections d;
-    const nlohmann::json paragraphe = nlohmann::json::parse(ligne);
+    if (!paragraphe.is_object()) {
+      ADD_FAILURE() << paragraphe.dump();
+      r.push_back(std::move(d));
+      continue;
+    }
     for (const auto& x : paragraphe["detections"]) {
       const auto& s = x["suggestions"];
       std::string valeur = !suggestions ? x["message"].get<std::string>() : s.empty() ? "" : s[0].get<std::string>();

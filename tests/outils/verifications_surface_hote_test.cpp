@@ -12,28 +12,10 @@
 
 namespace {
 
-struct Vue {
-  std::string nom;
-  int debut, fin, type;
-  std::string message;
-  std::string suggestion;  // the first one, empty when none
-};
+std::vector<DetectionHote> Corrige(const std::string& texte) { return DetectionsHote(texte); }
 
-std::vector<Vue> Corrige(const std::string& texte) {
-  const SortieHote s = LanceHote(
-      std::string("--donnees ") + kDonneesConstruites + " corrige --json --temps-illimite '" + texte + "'", false);
-  EXPECT_EQ(s.code, 0) << s.sortie;
-  std::vector<Vue> r;
-  const auto j = nlohmann::json::parse(s.sortie, nullptr, false);
-  if (j.is_discarded()) return r;
-  for (const auto& d : j["detections"])
-    r.push_back({d["nom"], d["debut_utf16"], d["fin_utf16"], d["type_erreur"], d["message"],
-                 d["suggestions"].empty() ? std::string() : d["suggestions"][0].get<std::string>()});
-  return r;
-}
-
-bool Contient(const std::vector<Vue>& v, const std::string& nom, int debut, int fin) {
-  for (const Vue& d : v)
+bool Contient(const std::vector<DetectionHote>& v, const std::string& nom, int debut, int fin) {
+  for (const DetectionHote& d : v)
     if (d.nom == nom && d.debut == debut && d.fin == fin) return true;
   return false;
 }
@@ -75,9 +57,9 @@ TEST(SurfaceHote, EliseeSoudeeAuMotSuivantEtMajusculeApresPoint) {
 }
 
 // The spacing and punctuation findings only (the lexicon may flag words).
-std::vector<Vue> Surface(const std::vector<Vue>& v) {
-  std::vector<Vue> r;
-  for (const Vue& d : v)
+std::vector<DetectionHote> Surface(const std::vector<DetectionHote>& v) {
+  std::vector<DetectionHote> r;
+  for (const DetectionHote& d : v)
     if (d.nom.empty() || d.nom.starts_with("Typo_") || d.nom.starts_with("Ponct_")) r.push_back(d);
   return r;
 }

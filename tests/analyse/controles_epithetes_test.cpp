@@ -1,0 +1,81 @@
+// The epithet check after a noun (relation 150) on hand-made trees: what the
+// noun already carries (a relative clause, a clause complement) and the
+// nouns «pas» and «bien».
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "analyse/arbres_test.h"
+#include "constantes/groupes_categories.h"
+
+namespace {
+
+class ControlesEpithetes : public ::testing::Test {
+ protected:
+  SArbre* Noeud(const char* texte, std::uint16_t categorie, int debut, std::uint8_t genre, std::uint8_t nombre,
+                NoMotFixe fixe = 0, std::initializer_list<essai::Lien> liens = {}) {
+    const std::int32_t noMot = fixe ? TableMotsFixes[fixe].noMot : 1000;
+    auto* m = essai::Lecture<Mot_AvecMorpho>(nullptr, texte, categorie, {}, debut, debut + 1, 0, noMot);
+    m->MetsGenre(genre);
+    m->MetsNombre(nombre);
+    mots_.emplace_back(m);
+    return arbres_.Noeud(m, liens);
+  }
+  void SetUp() override {
+    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  }
+  ContexteAnalyse c_{nullptr, nullptr};
+  essai::Arbres arbres_;
+  std::vector<std::unique_ptr<Mot>> mots_;
+};
+
+TEST_F(ControlesEpithetes, CeQueLeNomPorteDeja) {
+  struct Cas {
+    const char* nom;
+    SArbre* tete;
+    bool accepte;
+    std::uint8_t poids;
+  };
+  SArbre* verbe = Noeud("supprimer", 151, 2, 0, 1);
+  SArbre* clause = Noeud("que", 405, 2, 0, 0);
+  SArbre* membre = Noeud("fichiers", 45, 2, 1, 2);
+  const Cas cas[] = {
+      {"rien", Noeud("partition", 45, 0, 2, 1), true, 128},
+      // «une partition qu’on peut supprimer, effacée»: not over the relative.
+      {"relative", Noeud("partition", 45, 0, 2, 1, 0, {essai::Droite(verbe, 271)}), false, 128},
+      {"relation 136", Noeud("partition", 45, 0, 2, 1, 0, {essai::Droite(membre, 136)}), false, 128},
+      // A clause complement 94 (category 405) before a dependent clause: 75 %, then refused.
+      {"complément 405", Noeud("idée", 45, 0, 2, 1, 0, {essai::Droite(clause, 94)}), false, 96},
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    SArbre* effacee = Noeud("effacée", 208, 5, 2, 1);
+    EXPECT_EQ(c_.VerifieEpithete(k.tete, effacee, false), k.accepte) << k.nom;
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
+}
+
+TEST_F(ControlesEpithetes, NomsPasEtBien) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe fixe;
+    std::uint8_t genreAdjectif;
+    bool accepte;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"pas + féminin", 1169, 2, false, 128}, {"pas + épicène", 1169, 3, true, 108},
+      {"pas + masculin", 1169, 1, true, 128}, {"bien + féminin", 784, 2, false, 128},
+      {"bien + masculin", 784, 1, true, 115},
+  };
+  for (const Cas& k : cas) {
+    c_.ReinitialiseEtat();
+    SArbre* n = Noeud("n", 45, 0, 1, 1, k.fixe);
+    SArbre* a = Noeud("a", 51, 1, k.genreAdjectif, 1);
+    EXPECT_EQ(c_.VerifieEpithete(n, a, false), k.accepte) << k.nom;
+    EXPECT_EQ(c_.poids, k.poids) << k.nom;
+  }
+}
+
+}  // namespace
