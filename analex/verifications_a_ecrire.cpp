@@ -26,8 +26,6 @@ bool ATraitEtendu(const Mot*, const Mot*, std::uint16_t) {
 }
 
 // Passes of state 7 not written yet: each leaves the readings as they are.
-void Analex::DetacheTiretInitial() { VERBULE_A_ECRIRE(Analex::DetacheTiretInitial); }
-void Analex::VerifieElisions() { VERBULE_A_ECRIRE(Analex::VerifieElisions); }
 void Analex::EnchaineVerificationsFormes() { VERBULE_A_ECRIRE(Analex::EnchaineVerificationsFormes); }
 void Analex::AjouteMotsManquants() { VERBULE_A_ECRIRE(Analex::AjouteMotsManquants); }
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjoutePropositionsNeuronales); }
