@@ -781,6 +781,14 @@ class Analex final : public RelaisAnalex {
   // The word-level detections of one reading (paired signs, usage,
   // abbreviations, erroneous forms); false ends the per-position call.
   bool VerifieDetectionsLecture(ContexteAnalyse* contexte, Mot*& lecture);
+  // An abbreviation to avoid is replaced by the word it stands for, which
+  // takes `lecture`'s place; false when that replacement was refused.
+  bool VerifieAbreviationAEviter(ContexteAnalyse* contexte, Mot*& lecture);
+  // An impropriety or a currency symbol written wrongly (traits 111, 3172).
+  void VerifieImproprieteOuSymboleMonetaire(ContexteAnalyse* contexte, Mot* lecture);
+  // The other word-level groups, the first that matches: erroneous forms,
+  // impertinent agreements and plural misuses, anglicisms, calques, pleonasms.
+  void VerifieUsagesEtFormesErronees(ContexteAnalyse* contexte, Mot* lecture);
   // Every other active reading overlapping `lecture` gets state `code`
   // (none for the segment placeholder).
   void MarqueLecturesChevauchantes(Mot* lecture, std::uint16_t code);

@@ -9,9 +9,15 @@ void Analex::DesambiguiseCategoriesVoisines(ContexteAnalyse*, int) {
 void Analex::DesambiguiseSelonVoisinage(Mot*, const Predicat&) { VERBULE_A_ECRIRE(Analex::DesambiguiseSelonVoisinage); }
 void Analex::AjusteLectureDouteuse(Mot*) { VERBULE_A_ECRIRE(Analex::AjusteLectureDouteuse); }
 void Analex::RetablitNomApresPreposition(Mot*) { VERBULE_A_ECRIRE(Analex::RetablitNomApresPreposition); }
-bool Analex::VerifieDetectionsLecture(ContexteAnalyse*, Mot*&) {
-  VERBULE_A_ECRIRE(Analex::VerifieDetectionsLecture);
+bool Analex::VerifieAbreviationAEviter(ContexteAnalyse*, Mot*&) {
+  VERBULE_A_ECRIRE(Analex::VerifieAbreviationAEviter);
   return true;
+}
+void Analex::VerifieImproprieteOuSymboleMonetaire(ContexteAnalyse*, Mot*) {
+  VERBULE_A_ECRIRE(Analex::VerifieImproprieteOuSymboleMonetaire);
+}
+void Analex::VerifieUsagesEtFormesErronees(ContexteAnalyse*, Mot*) {
+  VERBULE_A_ECRIRE(Analex::VerifieUsagesEtFormesErronees);
 }
 
 void Analex::DesambiguiseSujetEtClitiques(Mot*, bool) { VERBULE_A_ECRIRE(Analex::DesambiguiseSujetEtClitiques); }

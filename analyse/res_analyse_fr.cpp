@@ -446,8 +446,11 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         if (!nom && !avecMessage) continue;
         int de = d->premierMot ? d->premierMot->DonneDebut() : w->DonneDebut();
         int finMot = std::max(d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1);
-        if (avecMessage && services.sorteCorrectionDuType) {
-          const std::uint8_t sorte = services.sorteCorrectionDuType(d->message.typeErreur);
+        // A spacing finding of the tree, named or raised with its message,
+        // takes in the blank its correction changed.
+        if (liste == 1 && services.sorteCorrectionDuType) {
+          const std::uint16_t type = avecMessage ? d->message.typeErreur : d->CalculeMessage(nullptr, true).typeErreur;
+          const std::uint8_t sorte = services.sorteCorrectionDuType(type);
           if (sorte >= 2 && sorte <= 4) EtendsAuxBlancsCorriges(tous, &de, &finMot);
         }
         const int fe = FinAvecElision(tous, de, finMot);
