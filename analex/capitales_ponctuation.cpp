@@ -93,8 +93,11 @@ void Analex::TraiteMajusculesEtPonctuation() {
         const kdt::ChaineN& texte = r->DonneChaineTexte();
         if (texte.Longueur() == 2 && !r->EstMotFixe(MotFixeNe)) {
           // Only the case variants give way: at the sentence start every
-          // capitalised reading passes the case test («La» article and pronoun).
-          const Predicat conforme = [](Mot* m) { return m->ATraitLexical25() && EstCasseConforme(m); };
+          // capitalised reading passes the case test («La» article and
+          // pronoun), and the elided words («S’» of «si» and «se») stay.
+          const Predicat conforme = [](Mot* m) {
+            return m->ATraitLexical25() && !m->EstDrapeauMorpho2() && EstCasseConforme(m);
+          };
           MarqueLecturesCouvertes(r, &conforme, 1, false, false);
         } else if (texte.Longueur() > 1 && r->DonneEtatCasse() == 2 && r->DonneEtatCasseLexie() == 2 &&
                    ATraitCapitales(r, quebec)) {
@@ -181,7 +184,9 @@ void Analex::TraiteMajusculesEtPonctuation() {
     for (Mot* r : LecturesParDebut(p))
       if (r->EstNonElimine() && !r->EstDrapeau25() && r->DonneAttributOctet() == 0 &&
           (!r->ADrapeauLexie3() || r->EstCategorie(84) || r->ContientCar(u' '))) {
-        const Predicat rare = EstCorrectionRare, douteuse = EstCorrectionDouteuse;
+        // An elided word is no correction of the word beside it.
+        const Predicat rare = [](Mot* m) { return !m->EstDrapeauMorpho2() && EstCorrectionRare(m); };
+        const Predicat douteuse = [](Mot* m) { return !m->EstDrapeauMorpho2() && EstCorrectionDouteuse(m); };
         MarqueLecturesCouvertes(r, &rare, 2, false, false);
         MarqueLecturesCouvertes(r, &douteuse, 6, false, false);
         break;
