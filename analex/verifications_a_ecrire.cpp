@@ -27,13 +27,6 @@ bool ATraitEtendu(const Mot*, const Mot*, std::uint16_t) {
 }
 
 // Passes of state 7 not written yet: each leaves the readings as they are.
-void Analex::TraiteMajusculesEtPonctuation() { VERBULE_A_ECRIRE(Analex::TraiteMajusculesEtPonctuation); }
-void Analex::RetireLecturesEnDouble() { VERBULE_A_ECRIRE(Analex::RetireLecturesEnDouble); }
-void Analex::TraiteJetonsInconnus() { VERBULE_A_ECRIRE(Analex::TraiteJetonsInconnus); }
 void Analex::EnchaineVerificationsFormes() { VERBULE_A_ECRIRE(Analex::EnchaineVerificationsFormes); }
-void Analex::VerifieLocutions() { VERBULE_A_ECRIRE(Analex::VerifieLocutions); }
 void Analex::AjouteMotsManquants() { VERBULE_A_ECRIRE(Analex::AjouteMotsManquants); }
-void Analex::TraiteChiffresEtLettres() { VERBULE_A_ECRIRE(Analex::TraiteChiffresEtLettres); }
-void Analex::VerifieMotsSepares() { VERBULE_A_ECRIRE(Analex::VerifieMotsSepares); }
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjoutePropositionsNeuronales); }
-void Analex::AjouteLecturesNomsPropres(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjouteLecturesNomsPropres); }

@@ -1034,10 +1034,26 @@ class Mot : protected ChampsMot {
   // sentence segment itself (724, 725, 727), nor a reading of a span that
   // already has an active autonym reading.
   bool EstAutonymePossible() const;
+  // The reading stands as a citation (its autonym test, with the same flag).
+  bool EstCite(bool direct) const { return EstAutonyme(direct); }
   bool EstHorsItalique() const;
   bool EstSegmentFormate(unsigned genre, bool drapeau) const;
   bool EstSegmentFormate1(bool d) const { return EstSegmentFormate(1, d); }
   bool EstSegmentFormate2() const { return EstSegmentFormate(2, false); }
+
+  // ---- Proper-noun candidates (state 8 of the lexical analyser) ------------------------
+  // The reading asks for an added proper-noun reading over its span; `score`
+  // receives that reading's percentage (128, lowered by the weighting with
+  // `avecPonderation`, which may also set this reading's own percentage).
+  bool DemandeLectureNomPropre(ContexteAnalyse* contexte, std::uint8_t& score, bool avecPonderation);
+  // A number, or a short capitalised grammatical word, that may also be a name.
+  bool EstNombreOuSiglePouvantEtreNomPropre() const;
+  // The reading may not stand as a proper noun.
+  bool EstExcluDesNomsPropres() const;
+  // Lowers the score of the added proper-noun reading by the neighbours.
+  void PondereLectureNomPropre(std::uint8_t& score);
+  // An adjective or past participle that may also be a name.
+  bool AdjectifPeutEtreNomPropre() const;
 
   // ---- Questions of the lexical analyser's gate and passes (mot_controles.cpp) --------
   // Traits 337 (its value to `valeur`), 338, 339 or 345; with `avecSymbole`
@@ -1081,6 +1097,13 @@ class Mot : protected ChampsMot {
   // 43, 208, 726, 727) without trait 58 nor a regional variant trait of the
   // region.
   bool EstNominalSansVariante() const;
+  // Typed text and form of equal length that differ only by a hyphen typed
+  // as a blank or the reverse.
+  bool DiffereParTiretOuBlanc() const;
+  // The lexeme's text holds a hyphen.
+  bool EstLexieAvecTiret() const { return FormeCanoniqueContientCar(u'-'); }
+  // The regional or context-bound attributes of the form (EstRegionalSelonReglages).
+  bool TesteLexieContexte() const { return EstRegionalSelonReglages(); }
   // Lexical trait 25, and the typed text is the form but for capitals typed
   // without their accent.
   bool DiffereParMajusculesSansAccent() const;

@@ -1433,6 +1433,11 @@ bool EstMotInfoFlexion1783Simple(Mot*) {
   return false;
 }
 
+bool EstMotInfoFlexion1783OuTraits1183(Mot*) {
+  VERBULE_A_ECRIRE(EstMotInfoFlexion1783OuTraits1183);
+  return false;
+}
+
 bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot*) {
   VERBULE_A_ECRIRE(EstMotInfoFlexion1783OuNomPropreSansMasqueA);
   return false;
