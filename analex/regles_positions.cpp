@@ -281,15 +281,12 @@ bool EstAdjectifOuNomCapitalise(Mot* m) {
 
 namespace {
 
-bool EstVerbeOuAuxiliaire(Mot* m) { return m->EstCategorie(151) || m->EstCategorie(206); }
-bool NEstNiVerbeNiAuxiliaire(Mot* m) { return !EstVerbeOuAuxiliaire(m); }
-bool NEstNiVerbeNiClitique(Mot* m) { return !EstVerbeOuAuxiliaire(m) && !m->EstCategorie108Ou146A150(); }
+bool NEstNiVerbeNiAuxiliaire(Mot* m) { return !EstVerbeOuAuxiliaire206(m); }
+bool NEstNiVerbeNiClitique(Mot* m) { return !EstVerbeOuAuxiliaire206(m) && !m->EstCategorie108Ou146A150(); }
 bool NEstPasClitique(Mot* m) { return !EstPronomPersonnelComplement(m); }
 bool EstIlFeminin(Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 2; }
 bool EstLuiFeminin(Mot* m) { return m->EstMotFixe(MotFixeLuiPronPers1394) && m->DonneGenre() == 2; }
-bool EstNousOuNs(const Mot* m) { return m->EstMotFixe(MotFixeNousPronPers452) || m->EstMotFixe(MotFixeNsPronPers453); }
 bool EstMoiOuToi(const Mot* m) { return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456); }
-bool EstVerbeMode16(Mot* m) { return EstVerbeOuAuxiliaire(m) && (m->DonneModes() & 16); }
 // The typed text ends with an apostrophe («s’», «m'»).
 bool FinitParApostrophe(const Mot* m) {
   const std::u16string_view t = m->DonneTexte().Vue();
@@ -320,8 +317,8 @@ bool EstParticipeOuVerbeSaufSoussigner(Mot* m) {
 
 // A personal pronoun 108 that stands alone: not «nous», a form of «vous», «moi» or «toi».
 bool EstPronomPersonnelIsole(Mot* m) {
-  return m->DonneCategorie() == 108 && !EstNousOuNs(m) && !m->EstMotVous() && !EstMoiOuToi(m) &&
-         !m->EstDrapeauMorpho2();
+  return m->DonneCategorie() == 108 && !m->EstMotNousPronPers452OuNsPronPers453() && !m->EstMotVous() &&
+         !EstMoiOuToi(m) && !m->EstDrapeauMorpho2();
 }
 
 }  // namespace
@@ -341,7 +338,7 @@ void Analex::DesambiguiseSujetEtClitiques(Mot* s, bool douteux) {
          c->EstMotFixe(MotFixeLuiPronPers449)))
       return;
     if (Mot* n = TrouveMotSuivant(c, EstCategAdverbeNegatif21, false, true))
-      if (Mot* v = TrouveMotSuivant(n, EstVerbeMode16, false, true)) {
+      if (Mot* v = TrouveMotSuivant(n, EstVerbeOuAuxiliaireModeTempsBit16, false, true)) {
         elimine(c, NEstPasClitique);
         elimine(
             n,
@@ -351,25 +348,25 @@ void Analex::DesambiguiseSujetEtClitiques(Mot* s, bool douteux) {
             },
             true);
         elimine(
-            v, [](Mot* m) { return EstVerbeMode16(m) || m->DonneCategorie() == 205; }, true);
+            v, [](Mot* m) { return EstVerbeOuAuxiliaireModeTempsBit16(m) || m->DonneCategorie() == 205; }, true);
         return;
       }
     // The clitic chain: up to three clitics, then the verb.
     std::array<Mot*, 3> chaine{c, nullptr, nullptr};
     std::size_t nb = 1;
-    Mot* v = TrouveMotSuivant(c, EstVerbeOuAuxiliaire, false, true);
+    Mot* v = TrouveMotSuivant(c, EstVerbeOuAuxiliaire206, false, true);
     while (!v && nb < chaine.size()) {
       Mot* suivant = TrouveMotSuivant(chaine[nb - 1], EstPronomPersonnelComplement, true, true);
       if (!suivant) break;
       chaine[nb++] = suivant;
-      v = TrouveMotSuivant(suivant, EstVerbeOuAuxiliaire, false, true);
+      v = TrouveMotSuivant(suivant, EstVerbeOuAuxiliaire206, false, true);
     }
     if (!v) return;
     for (std::size_t i = 0; i < nb; ++i) elimine(chaine[i], NEstPasClitique);
     elimine(v, NEstNiVerbeNiAuxiliaire);
     return;
   }
-  Mot* v = TrouveMotSuivant(s, EstVerbeOuAuxiliaire, false, true);
+  Mot* v = TrouveMotSuivant(s, EstVerbeOuAuxiliaire206, false, true);
   if (!v || EstMotSoussigner(v)) return;
   if (s->EstMotFixe(MotFixeSe) && !s->EstDrapeauMorpho2()) {
     AjustePourcentageLectures(v, NEstNiVerbeNiAuxiliaire, 85, false);
@@ -391,7 +388,7 @@ void Analex::DesambiguiseSujetEtClitiques(Mot* s, bool douteux) {
   if ((v->EstMotFixe(MotFixePlaire) || v->EstMotFixe(MotFixePleuvoir)) &&
       TrouveAutreLecture(
           v, [](Mot* m) { return m->EstMotFixe(MotFixePlusAdvNeg); }, false, false)) {
-    elimine(v, [](Mot* m) { return !EstVerbeOuAuxiliaire(m) && !m->EstMotFixe(MotFixePlusAdvNeg); });
+    elimine(v, [](Mot* m) { return !EstVerbeOuAuxiliaire206(m) && !m->EstMotFixe(MotFixePlusAdvNeg); });
     return;
   }
   const Mot* verbe = v;
@@ -541,8 +538,8 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
   } else if (Mot* x = sure(EstPronomPersonnelIsole)) {
     DesambiguiseSujetEtClitiques(x, x->EstMotFixe(MotFixeTe));
   } else if (Mot* x = sure([this](Mot* m) {
-               if (m->DonneCategorie() != 108 || !m->EstDrapeauMorpho2() || EstNousOuNs(m) || m->EstMotVous() ||
-                   m->DonnePersonnes() == 4)
+               if (m->DonneCategorie() != 108 || !m->EstDrapeauMorpho2() || m->EstMotNousPronPers452OuNsPronPers453() ||
+                   m->EstMotVous() || m->DonnePersonnes() == 4)
                  return false;
                if (m->DonnePersonnes() != 2) return true;
                return !TrouveMotSuivant(
@@ -567,7 +564,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
         if (Mot* v = TrouveMotSuivant(
                 x,
                 [](Mot* m) {
-                  return EstVerbeOuAuxiliaire(m) && m->EstFormeCompatibleVoisine() && !m->EstOrigine3(true);
+                  return EstVerbeOuAuxiliaire206(m) && m->EstFormeCompatibleVoisine() && !m->EstOrigine3(true);
                 },
                 false, false))
           ElimineLecture(

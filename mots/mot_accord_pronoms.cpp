@@ -2,10 +2,9 @@
 // and the pronoun that takes up another one across «qui».
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_pronoms_mots.h"
 
 namespace {
-bool EstNousOuNs(const Mot* m) { return m->EstMotFixe(MotFixeNousPronPers452) || m->EstMotFixe(MotFixeNsPronPers453); }
-bool EstVousOuVs(const Mot* m) { return m->EstMotFixe(MotFixeVousPronPers457) || m->EstMotFixe(MotFixeVsPronPers458); }
 bool EstPronomPersonnelAvantQui(Mot* m) { return m->EstCategorie(113) || m->EstCategorie(109) || m->EstCategorie(112); }
 }  // namespace
 
@@ -14,7 +13,7 @@ bool Mot::AccordeAvecPronom(const Mot* p) const {
   const std::uint8_t modes = DonneModes();
   if (a == 4 || modes == 16 || modes == 32) return true;
   const bool pluriel = DonneNombre() & 2, singulier = DonneNombre() & 1;
-  if (EstNousOuNs(p) || EstVousOuVs(p)) {
+  if (p->EstMotNousPronPers452OuNsPronPers453() || EstMotVousPronPers457OuVsPronPers458(const_cast<Mot*>(p))) {
     if (pluriel && (a == b || (a == 1 && b == 4 && (DonneTemps() & 4)))) return true;
     if (singulier && a == 2 && b == 1 && (DonneTemps() & 4)) return true;
   } else if ((b & 4) || singulier) {
@@ -33,13 +32,13 @@ bool Mot::EstPronomRepete(const Mot* q) const {
   auto apresConjonction = [q] {
     return q->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(157); }, false, true) != nullptr;
   };
-  if (EstVousOuVs(this)) {
+  if (EstMotVousPronPers457OuVsPronPers458(const_cast<Mot*>(this))) {
     for (NoMotFixe n : {MotFixeVousPronPers1415, MotFixeVsPronPers1416, MotFixeVousPronPers1404, MotFixeVsPronPers1406,
                         MotFixeVousMeme, MotFixeVsMeme})
       if (q->EstMotFixe(n)) return true;
     return (q->EstMotFixe(MotFixeToiPronPers1402) || q->EstMotFixe(MotFixeToiMeme)) && apresConjonction();
   }
-  if (EstNousOuNs(this)) {
+  if (EstMotNousPronPers452OuNsPronPers453()) {
     for (NoMotFixe n : {MotFixeNousPronPers1411, MotFixeNsPronPers1412, MotFixeNousPronPers1397, MotFixeNsPronPers1399,
                         MotFixeNousMeme, MotFixeNsMeme})
       if (q->EstMotFixe(n)) return true;
