@@ -1,10 +1,17 @@
 // Reading adjustments of the per-position checks: noun variants that need a
-// particular determiner.
+// particular determiner, doubtful nouns after an agreeing determiner,
+// rectified spellings, distant corrections and presumed proper nouns.
 #include <array>
 
+#include "analex/ajustements_lectures.h"
 #include "analex/analex.h"
+#include "analex/predicats_lectures.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 
 namespace {
 
@@ -69,3 +76,120 @@ bool Analex::EcarteVariantesDeDeterminant(Mot* r) {
         r, [](Mot* m) { return m->ATrait(4363); }, false, false, false, false, true);
   return !r->EstNonElimine();
 }
+
+// ---- Doubtful nouns, rectified spellings, distant corrections, presumed proper nouns ----------------
+
+namespace {
+
+bool ADouteNominal(Mot* m) {
+  return m->ATrait(1223) || (m->ATrait(3578) && EstRegionQuebecCanada(m->DonneContextePerso())) ||
+         (m->ATrait(3613) && m->DonneGenre() == 1) || m->ATrait(1224);
+}
+
+bool EstDeterminantDeGenreAudible(Mot* m) { return m->DonneCategorie() == 53 && m->EstGenreAudible(); }
+
+// A correction reading: made from a respelling, far from the typed text, or
+// of a flagged lexeme, without the exempting lexical traits.
+bool EstCorrectionLarge(const Mot* m) {
+  return m->EstOrigine6(false) || m->DonneAttributOctet() > 2 || m->ADrapeauLexie() ||
+         (m->DonneAttributOctet() != 0 && !m->ATraitsMasque(kMasqueTrait25));
+}
+
+bool EstLectureDeCorrection(Mot* m) {
+  return (m->EstOrigine6(false) || m->DonneAttributOctet() > 2 || m->ADrapeauLexie()) &&
+         !m->ATraitsMasque(kMasqueTrait25) && m->DonneAttributOctet() != 0;
+}
+
+bool EstLectureSaineExacte(Mot* m) {
+  return !EstLectureDouteuse(m) && m->DonnePourcentage() > 77 && m->DonneAttributOctet() == 0;
+}
+
+bool EstConfirmeeParCombinaison(Mot* m) {
+  if (m->LexieAObjetLie() && m->EstNomPropreRecevable())
+    return m->DeclareCombinaison256AvecPrecedent() || m->DeclareCombinaisonAvecVoisin();
+  return m->EstDeclareParMotPrecedent256() || m->EstDeclareParMotPrecedent();
+}
+
+}  // namespace
+
+namespace ajustements {
+
+void RetablitNomApresDeterminant(Analex& a, Mot* r) {
+  if (!r->EstCategorie(45) || !ADouteNominal(r) || !r->AGenre()) return;
+  Mot* d = a.TrouveMotPrecedent(r, EstDeterminantDeGenreAudible, true, true);
+  if (!d) return;
+  const std::uint8_t g = r->DonneGenre();
+  if (g != d->DonneGenre() || g == 0 || g == 3) return;
+  const Mot* ref = r;
+  auto rivale = [ref, g](Mot* o) {
+    if (EstLectureDouteuse(o) || o->DonnePourcentage() <= 77) return false;
+    if (o->DonneCategorie() != ref->DonneCategorie()) return o->DonneCategorie() != 51;
+    const std::uint8_t go = o->DonneGenre();
+    return o->AGenre() && (go == g || go == 3) && !ADouteNominal(o);
+  };
+  if (!a.TrouveAutreLecture(r, rivale, false, false)) r->MetsPourcentageMax();
+}
+
+void PondereGraphiesRectifiees(Analex& a, Mot* r) {
+  if (!r->AJumelleOrthographique()) return;
+  const ReglagesFR* reglages = a.DonneReglagesFR();
+  if (!reglages) return;
+  const std::int32_t choix = reglages->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe);
+  // Bit 29 marks the rectified spelling, bit 28 the traditional one.
+  if (choix == 1 && !r->EstDrapeauMorpho29Seul())
+    a.AjustePourcentageLectures(
+        r, [](Mot* m) { return m->EstDrapeauMorpho28Seul(); }, 85, false);
+  else if (choix == 0 && !r->EstDrapeauMorpho28Seul())
+    a.AjustePourcentageLectures(
+        r, [](Mot* m) { return m->EstDrapeauMorpho29Seul(); }, 85, false);
+}
+
+void EcarteCorrectionsEloignees(Analex& a, Mot* r) {
+  kdt::ChaineN reference;
+  r->DonneChaineDeLexie(reference);
+  const std::size_t limite = reference.Longueur() > 10 ? 6 : 4;
+  if (r->DonneAttributOctet() >= limite) {
+    if (a.TrouveAutreLecture(r, EstLectureSaineExacte, false, false))
+      a.ElimineLecture(
+          r, [](Mot*) { return true; }, true, false, false, false, false);
+    return;
+  }
+  if (!EstLectureDeCorrection(r)) return;
+  const ListeMots lectures = a.LecturesParDebut(r->DonneDebut());
+  bool toutesCorrections = true;
+  for (Mot* m : lectures)
+    if (!EstCorrectionLarge(m) || a.TrouveMotEnglobantDepuisGauche(
+                                      m, [](Mot* e) { return !EstCorrectionLarge(e); }, false, false))
+      toutesCorrections = false;
+  if (toutesCorrections && lectures.size() < 3) return;
+  double x = 0;
+  for (Mot* m : lectures)
+    if ((x = a.CalculeScoreContexte(m->DonneDebut(), m->DonneFin(), kdt::ChaineN())) != 0) break;
+  std::size_t reste = lectures.size();
+  for (Mot* m : lectures) {
+    const bool correction = EstLectureDeCorrection(m);
+    if (EstConfirmeeParCombinaison(m)) {
+      if (!correction) a.ElimineLecture(m, EstLectureDeCorrection, false, false, false, false, true);
+      return;
+    }
+    if (correction && reste != 1 && m->CalculeScoreModeleDeLangue(kdt::ChaineN()) < x)
+      a.ElimineLecture(
+          m, [](Mot*) { return true; }, true, false, false, false, false);
+    --reste;
+  }
+}
+
+bool EcarteNomPropresPresume(Analex& a, Mot* r) {
+  if (!r->ConfirmeTrait(287)) return false;
+  if ((r->DonneEtatCasse() == 6 && a.TrouveAutreLecture(r, EstCategNomPropre68, false, false)) ||
+      a.TrouveMotEnglobantDepuisGauche(r, EstCategNomPropre68, false, false)) {
+    a.ElimineLecture(
+        r, [](Mot*) { return true; }, true, false, false, false, false);
+    return true;
+  }
+  a.AjustePourcentageLectures(
+      r, [](Mot* m) { return m->ConfirmeTrait(287); }, 60, false);
+  return false;
+}
+
+}  // namespace ajustements

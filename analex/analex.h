@@ -1122,12 +1122,6 @@ void SignaleErreursDiacritiques(Analex* analex, Mot* lecture, const kdt::ChaineN
 // punctuation and symbol categories, or it is a reading of «avoir» or «être».
 bool EstCategorieGrammaticale(const Mot* m);
 
-// Reading data the position rules read and the dictionary does not give
-// yet (least bodies): the flag of a verb reading's verb lexeme; whether the
-// extra record of `porteur` lists `partenaire` under combination trait `trait`.
-bool ADrapeauLexieVerbe(const Mot* m);
-bool ATraitEtendu(const Mot* porteur, const Mot* partenaire, std::uint16_t trait);
-
 // Releases the text singletons at module shutdown, when no analysis runs:
 // the main dictionary's shared header (built again if asked for later).
 void LibereSingletonsTexte();

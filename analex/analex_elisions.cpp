@@ -58,6 +58,11 @@ bool EgalSansCasse(std::u16string_view a, std::u16string_view b) {
 ChaineN Texte(std::u16string_view t) { return ChaineN(t.data(), t.size()); }
 
 bool EstDeterminant(Mot* m) { return m->DonneCategorie() == 53; }
+bool EstNomCommun(Mot* m) { return m->DonneCategorie() == 45; }
+// A conjugated verb or auxiliary (not an infinitive nor a participle).
+bool EstVerbeConjugue(const Mot* m) {
+  return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && (m->DonneModes() & (1 | 2 | 4));
+}
 
 bool CommenceParVoyelleOuH(const Mot* m) {
   const ChaineN& f = m->DonneChaine();
@@ -200,12 +205,18 @@ void Analex::VerifieElisions() {
         lettreSeule = (!UC::EstBlanc(apres(p)) && !EstSeparateurAvantElision(premier(p))) ||
                       (UC::EstApostrophe(premier(p)) && EgalSansCasse(t, u"s"));
         if (!lettreSeule && t.size() == 1) {
-          bool voyelle = false;
+          bool voyelle = false, verbe = false;
           if (dansSegment(t1))
             for (Mot* m : LecturesParDebut(t1))
-              if (m->DonneDebut() == t1 && retenue(m) && CommenceParVoyelleOuH(m)) voyelle = true;
+              if (m->DonneDebut() == t1 && retenue(m)) {
+                voyelle |= CommenceParVoyelleOuH(m);
+                verbe |= EstVerbeConjugue(m);
+              }
+          // «le point d est ici»: «d» after a noun and before a conjugated verb names
+          // the letter («de» never stands there; «m», «l», «s» before a verb are clitics).
           lettreSeule = TrouveMotFinissantAPosition(z, EstDeterminant, false, false) || !dansSegment(t1) ||
-                        (!voyelle && !UC::EstApostrophe(c1));
+                        (!voyelle && !UC::EstApostrophe(c1)) ||
+                        (verbe && EgalSansCasse(t, u"d") && TrouveMotFinissantAPosition(z, EstNomCommun, false, false));
         }
       }
       if (!lettreSeule && z > debutSegment_ && p >= 0 && DonneLgJeton(t1) == 1 && EstIntronOuvrant(premier(p)) &&

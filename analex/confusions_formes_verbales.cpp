@@ -241,7 +241,7 @@ bool Confusions::TestTerminaison() const {
                 (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & 4) && (m->DonneNombre() & 1))
               return true;
             if (m->DonneCategorie() == 207 && m->EstMotFixe(MotFixeAvoir)) return true;
-            return ATraitEtendu(m, r, 255);
+            return m->ATraitEtendu(r, 255);
           },
           false, false) != nullptr;
   return !auxiliaire || r_->DonneOrigine() == 12;
@@ -309,7 +309,7 @@ void Confusions::Verbe() {
   }
   // 4B8: a second person plural in -ez for the infinitive or the participle.
   if ((modes & 1) && nombre == 2 && temps == 1 && personnes == 2 &&
-      (ADrapeauLexieVerbe(r_) || r_->EstMotFixe(MotFixeAller)) && !EntreBalises()) {
+      (r_->ADrapeauLexieVerbe() || r_->EstMotFixe(MotFixeAller)) && !EntreBalises()) {
     if (Mot* n = Propose(151, 16, 1, 7, 0, 3, 1, 75, nullptr)) {
       auto imperatifPluriel = [](Mot* m) {
         return m->DonneCategorie() == 151 && (m->DonneModes() & 8) && m->DonneNombre() == 2 &&

@@ -150,7 +150,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
   // I-4: «laisser» before an infinitive that is also a participle.
   if (Mot* x = sure([](Mot* m) { return m->EstMotFixe(MotFixeLaisser); })) {
     const Predicat infinitif = [this](Mot* m) {
-      return m->DonneCategorie() == 151 && (m->DonneModes() & 16) && ADrapeauLexieVerbe(m) &&
+      return m->DonneCategorie() == 151 && (m->DonneModes() & 16) && m->ADrapeauLexieVerbe() &&
              m->EstOrigineEntre1Et5(false) &&
              TrouveVarianteDuMot(
                  m, [](Mot* v) { return v->DonneCategorie() == 208 && !v->EstOrigineEntre1Et5(false); }, false, false,
@@ -204,7 +204,7 @@ bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
               },
               false, false) != nullptr;
       Mot* nom = TrouveAutreLecture(a, EstCategNom45, false, false);
-      if (!pronom && !n->ADrapeauLexie2() && (!nom || !ATraitEtendu(nom, n, 274))) {
+      if (!pronom && !n->ADrapeauLexie2() && (!nom || !nom->ATraitEtendu(n, 274))) {
         ElimineLecture(n, EstNomOuPronom133Morpho4, false, true, true, false, true);
         ElimineLecture(a, verbeAvantNom, false, true, true, false, true);
         a->MetsTraitSyntaxique(42);

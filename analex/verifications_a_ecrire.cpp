@@ -17,15 +17,6 @@ void Analex::VerifieUsagesEtFormesErronees(ContexteAnalyse*, Mot*) {
 }
 
 
-bool ADrapeauLexieVerbe(const Mot*) {
-  VERBULE_A_ECRIRE(ADrapeauLexieVerbe);
-  return false;
-}
-bool ATraitEtendu(const Mot*, const Mot*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ATraitEtendu);
-  return false;
-}
-
 // Passes of state 7 not written yet: each leaves the readings as they are.
 void Analex::EnchaineVerificationsFormes() { VERBULE_A_ECRIRE(Analex::EnchaineVerificationsFormes); }
 void Analex::AjouteMotsManquants() { VERBULE_A_ECRIRE(Analex::AjouteMotsManquants); }

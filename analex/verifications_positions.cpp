@@ -1,5 +1,6 @@
 // Reading elimination with its safety net, and the frame of the checks that
 // state 8 runs at every token position.
+#include "analex/ajustements_lectures.h"
 #include "analex/analex.h"
 #include "dico/formes/categories_formes.h"
 #include "mots/mot.h"
@@ -103,8 +104,12 @@ void Analex::VerifieMotsAPosition(ContexteAnalyse* contexte, int position) {
 
 bool Analex::VerifieLecture(ContexteAnalyse* contexte, Mot*& r) {
   AjusteLectureDouteuse(r);
+  ajustements::RetablitNomApresDeterminant(*this, r);
   if (EcarteVariantesDeDeterminant(r)) return true;
   RetablitNomApresPreposition(r);
+  ajustements::PondereGraphiesRectifiees(*this, r);
+  ajustements::EcarteCorrectionsEloignees(*this, r);
+  if (ajustements::EcarteNomPropresPresume(*this, r)) return true;
   // «app»: fixed word 7 before a number, 752 elsewhere.
   if (r->EstMotFixe(752)) {
     const NoMotFixe aEcarter = TrouveMotSuivant(r, EstCategNumeralCardinalOuNombre69, false, true) ? 752 : 7;

@@ -468,7 +468,7 @@ bool Analyse::Demonstratifs(bool* resultat) {
     bool v = false, etape54 = false;
     if (n->AEpitheteEntierOuComplet()) {
       v = false;
-    } else if (Mot(MotFixeJour) && ATraitEtendu(w_, e2_->mot, 255)) {
+    } else if (Mot(MotFixeJour) && w_->ATraitEtendu(e2_->mot, 255)) {
       Pondere(108);
       v = true;
     } else if ((n->ADependant42Ou150Trait3605() || n->AComplementTropOuEpithete3677()) && e1_ &&

@@ -310,13 +310,21 @@ bool EstEliseParCorrection(const Mot* m) {
   return n > 0 && (t[n - 1] == u'\u2019' || t[n - 1] == u'\'');
 }
 
+// An elided word typed with a blank for its apostrophe («l homme»): its
+// reading drops the blank the text has after it.
+bool EstEliseSansBlanc(const Mot* m, const PhraseImpl* phrase) {
+  return phrase && m->EstDrapeauMorpho2() && m->EstDrapeauAccord2() && m->DonneDrapeauxMorpho30() == 0 &&
+         m->DonneFin() > 0 && phrase->DonneNbBlancsOrig(m->DonneFin() - 1) > 0;
+}
+
 // The end of a finding's span [debut, fin) whose last word a correction
 // elided: the next word's end, so that the suggestion welds them
 // («Si il» → «S’il», «le arbre» → «l’arbre»).
-int FinAvecElision(const std::vector<Mot*>& mots, int debut, int fin) {
+int FinAvecElision(const std::vector<Mot*>& mots, int debut, int fin, const PhraseImpl* phrase) {
   for (std::size_t i = 0; i + 1 < mots.size(); ++i) {
     const Mot* m = mots[i];
-    if (m->DonneFin() != fin || m->DonneDebut() < debut || !EstEliseParCorrection(m)) continue;
+    if (m->DonneFin() != fin || m->DonneDebut() < debut || !(EstEliseParCorrection(m) || EstEliseSansBlanc(m, phrase)))
+      continue;
     for (std::size_t j = i + 1; j < mots.size(); ++j)
       if (mots[j]->DonneDebut() >= fin && !mots[j]->EstDrapeauMorpho1()) return mots[j]->DonneFin();
     break;
@@ -467,7 +475,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
           blancs = sorte >= 2 && sorte <= 4;
           if (blancs) EtendsAuxBlancsCorriges(tous, &de, &finMot);
         }
-        const int fe = FinAvecElision(tous, de, finMot);
+        const int fe = FinAvecElision(tous, de, finMot, phrase_);
         // A finding that takes in the word before goes with that word.
         std::size_t k = i;
         while (k > 0 && mots[k]->DonneDebut() > de) --k;
@@ -499,6 +507,9 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         // A reading corrected from its typed text suggests its own form.
         TypeSuggestion suggestion;
         if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) suggestion.texte = t.mot->DonneChaine();
+        // «l homme» → «l’homme»: the elided form welded to the words after it.
+        if (t.soudee && EstEliseSansBlanc(t.mot, phrase_))
+          suggestion.texte += phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
         // Else the text the finding's correction action made, when it differs from the typed one.
         if (const kdt::ChaineN corrige = TexteCorrige(tous, t.debut, t.fin);
             suggestion.texte.EstVide() && !corrige.EstNulle() && phrase_) {

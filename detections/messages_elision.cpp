@@ -2,12 +2,12 @@
 // required or forbidden («si» before «il», «ce», «ça», «lorsque» and its
 // family), the cedilla of the elided «ce» and «ça», and the contraction of
 // «à», «de» with a definite article.
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 
 namespace {
@@ -180,6 +180,60 @@ ResultatMessage* MessageAccordContractionRequise(ResultatMessage* out, Correctio
   if (o.premierMot) c.AjouteRefMot(o.premierMot).AjouteCode(0x2003);
   c.AjouteTexte(" \vG").AjouteTexte(a).AjouteTexte("\vg se contracte en \vG").AjouteTexte(k).AjouteTexte("\vg.");
   return Remplis(out, c, 27, EB_ContractionFautive, G_Contraction);
+}
+
+ResultatMessage* MessageOrtho_ElisionRequiseDansCtx(ResultatMessage* out, CorrectionCandidateFR& o) {
+  typContexte c;
+  c.AjouteTexte("\vG");
+  if (o.premierMot) c.AjouteChaine(o.premierMot->DonneFormeCanonique());
+  c.AjouteTexte("\vg doit s’élider dans ce contexte.");
+  return Remplis(out, c, 31, EB_ElisionRequise, G_Elision);
+}
+
+ResultatMessage* MessageOrtho_Elision_Chaque(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte("\vGChaque\vg ne s’élide jamais.");
+  return Remplis(out, c, 31, EB_ElisionInterdite, G_Elision);
+}
+
+ResultatMessage* MessageOrtho_Elision_Presque(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte("\vGPresque\vg ne s’élide que dans le nom \vGpresqu’ile\vg.");
+  return Remplis(out, c, 31, EB_ElisionInterdite, G_ElisionPresque);
+}
+
+ResultatMessage* MessageOrtho_Elision_Quelque(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte("\vGQuelque\vg ne s’élide que dans \vGquelqu’un\vg.");
+  return Remplis(out, c, 31, EB_ElisionInterdite, G_ElisionQuelque);
+}
+
+// The elision or euphonic form of the first word once the correction of the
+// next word is applied: required (`requise`) or no longer required.
+ResultatMessage* RemplisMessageElisionSelonMotSuivant(ResultatMessage* out, CorrectionCandidateFR& o, bool requise) {
+  Mot* m = o.premierMot;
+  const std::uint16_t nature = !m                              ? 38
+                               : m->ATrait(1228)               ? kNatureElision
+                               : m->EstMotFixe(MotFixeJusques) ? 37
+                               : m->ATrait(18)                 ? 36
+                                                               : 38;
+  typContexte c;
+  c.AjouteTexte("Si la correction proposée sur le mot suivant est appliquée, ");
+  c.AjouteTexte(nature == kNatureElision ? "l’élision" : "la forme euphonique");
+  c.AjouteTexte(" de ");
+  if (m) c.AjouteRefMot(m).AjouteCode(0x2001);
+  c.AjouteTexte(requise ? " est requise." : " n’est plus requise.");
+  const std::uint16_t type = nature == kNatureElision ? EB_ElisionFautiveSaufDial : EB_EuphonieFautive;
+  const std::int32_t article = nature == kNatureElision ? G_Elision : nature == 36 ? G_EuphonieDuDet : G_EuphonieDeLAdj;
+  return Remplis(out, c, nature, type, article);
+}
+
+ResultatMessage* MessageAccordMotSuivantModifiay_Euphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageElisionSelonMotSuivant(out, o, true);
+}
+
+ResultatMessage* MessageAccordMotSuivantModifiay_PasEuphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageElisionSelonMotSuivant(out, o, false);
 }
 
 }  // namespace messages

@@ -285,6 +285,53 @@ class Mot : protected ChampsMot {
   bool LexieADrapeau1() const { return lexie_ && lexie_->ADrapeau(1); }
   // The lexeme carries its optional linked record.
   bool LexieAObjetLie() const { return lexie_ && lexie_->AObjetLie(); }
+  // The reading has dictionary trait `code` and the trait's list of
+  // inflections holds one of the reading's own.
+  bool ConfirmeTrait(typTrait code) const { return ATrait(code) && ATraitPourSaFlexion(code); }
+  // The flag of a verb reading's lexeme: a verb of the first group, whose
+  // infinitive, past participle and «-ez» forms sound alike. False for the
+  // other readings.
+  virtual bool ADrapeauLexieVerbe() const { return false; }
+  // The lexeme lists `autre`'s word number under combination trait `code`
+  // in its extra trait table (false when `autre`'s lexeme has flag 5);
+  // `sousTrait` (optional) is set when the entry carries sub-trait 4345.
+  bool ATraitEtendu(const Mot* autre, typTrait code, bool* sousTrait = nullptr) const;
+  // The combination tests: a neighbour and the dictionary's partner lists
+  // agree on this reading. `alternative` (optional) is set when a typed-form
+  // alternative was met. They search the active neighbours only.
+  // A neighbour listed by this reading under one of the traits 255, 274,
+  // 268, 264, 269, 267, 262, 263, 257, 258, tried in that order.
+  bool DeclareCombinaisonAvecVoisin(bool* alternative = nullptr);
+  // The same for one trait, the partner passing `partenaire`; with trait
+  // 274 a success sets lexical trait 47.
+  bool DeclareCombinaisonSelonTrait(typTrait trait, bool (*partenaire)(Mot*), bool* alternative = nullptr);
+  // The word before (through «non», a symbol or a preposition, by the
+  // reading's category) lists this reading.
+  bool EstDeclareParMotPrecedent(bool* alternative = nullptr) const;
+  // An adjective or ordinal that the word before lists under trait 256.
+  bool EstDeclareParMotPrecedent256(bool* alternative = nullptr) const;
+  // This reading has trait 256 and lists the adjective or ordinal before it.
+  bool DeclareCombinaison256AvecPrecedent(bool* alternative = nullptr) const;
+  // A reading the combination tests apply to («a» noun and «servant à/de» aside).
+  bool EstCandidatCombinaison() const;
+  // False only for a proper noun written without a capital whose span a
+  // sound common noun of the same lexeme kind also reads.
+  bool EstNomPropreRecevable() const;
+  // The percentage that undoes the scaling the reading's rarity traits
+  // called for: 79, 89, 63, 37, 12 or 100.
+  std::uint8_t DonnePourcentageRarete() const;
+  // The reading or one of the two before it is an auxiliary, or the third
+  // or fourth before it is the auxiliary «avoir».
+  bool EstPrecedeDAuxiliaire() const;
+  // Another reading of the same start is the other spelling (rectified or
+  // traditional) of the same word, of the same category, neither a verb.
+  bool AJumelleOrthographique() const;
+  // The reading's canonical form holds a hyphen.
+  bool ContientTraitDUnion() const;
+  // The reading carries a usage mark: a usage-mark lexical trait, or one of
+  // the usage dictionary traits (anglicism, calque, impropriety, erroneous
+  // form, pleonasm).
+  bool AMarqueUsage() const;
   // The lexeme's text for the context (Lexie::DonneTexte) written into
   // `sortie`, which is returned; the null string without a lexeme.
   kdt::ChaineN& DonneChaineDeLexie(kdt::ChaineN& sortie, const ContextePerso* contexte = nullptr) const;
@@ -980,6 +1027,11 @@ class Mot : protected ChampsMot {
   // block it; trait 3461 allows it before a consonant); signs, numbers in
   // digits and identifiers (categories 69-84 … of digit forms) do not.
   bool PermetElision() const;
+  // The same test on another spelling of the reading (its typed text).
+  bool PermetElisionDevant(const kdt::ChaineN& forme) const;
+  // Both the form and the typed text allow it: a correction that rewrote
+  // the form («sont» → «est») does not make the word before elide.
+  bool PermetElisionTelQueTape() const;
   // The reading blocks the elision of the word before it.
   bool EmpecheElision() const { return !PermetElision(); }
   // «lorsque», «puisque», «quoique» or dictionary trait 1062.
@@ -1621,6 +1673,7 @@ class Mot_Verbe : public Mot {
   std::uint8_t DonneGenreSauve() const override { return DonneGenreDrapeaux(); }
   std::uint8_t DonneNombreSauve() const override { return DonneNombreDrapeaux(); }
   bool AGenre() const override { return categorie_ == 205 || categorie_ == 207 || categorie_ == 208; }
+  bool ADrapeauLexieVerbe() const override;
   bool ANombre() const override { return true; }
   bool APersonne() const override { return true; }
   bool VarieEnGenre() const override { return categorie_ == 205 || categorie_ == 208; }

@@ -44,8 +44,8 @@ bool Mot::AMajusculeSignificative(bool, bool) const {
   return false;
 }
 
-bool Mot::EstGenreAudible() const {
-  VERBULE_A_ECRIRE(Mot::EstGenreAudible);
+bool Mot::ATraitEtendu(const Mot*, typTrait, bool*) const {
+  VERBULE_A_ECRIRE(Mot::ATraitEtendu);
   return false;
 }
 

@@ -39,10 +39,10 @@ bool EstParticipeOuAuxiliaire207Probable(Mot* m) {
 // A verb of category 151 with mode mask 16, no compatible neighbouring form
 // and the verb flag of its lexeme.
 bool EstInfinitifSimple(Mot* m) {
-  return m->EstCategorie(151) && m->DonneModes() == 16 && EstNonNulSansFormeCompatible(m) && ADrapeauLexieVerbe(m);
+  return m->EstCategorie(151) && m->DonneModes() == 16 && EstNonNulSansFormeCompatible(m) && m->ADrapeauLexieVerbe();
 }
 bool EstParticipeSimple(Mot* m) {
-  return (m->EstCategorie(205) || m->EstCategorie(207)) && ADrapeauLexieVerbe(m) && !m->EstFormeCompatibleVoisine();
+  return (m->EstCategorie(205) || m->EstCategorie(207)) && m->ADrapeauLexieVerbe() && !m->EstFormeCompatibleVoisine();
 }
 // The verb test of «est»: «être», third person singular present indicative.
 bool EstVerbeEst(Mot* m) {

@@ -61,7 +61,7 @@ void Regle2(const Position& x) {
   });
   if (!t) return;
   auto infinitif = [](Mot* m) {
-    return m->EstCategorie(151) && m->DonneModes() == 16 && !m->EstFormeCompatibleVoisine() && ADrapeauLexieVerbe(m);
+    return m->EstCategorie(151) && m->DonneModes() == 16 && !m->EstFormeCompatibleVoisine() && m->ADrapeauLexieVerbe();
   };
   Mot* n = x.Suivant(t, infinitif, false);
   if (!n) return;
@@ -178,7 +178,7 @@ void Regle23(const Position& x) {
     return EstFormeVerbale(m) && m->ATrait(2672) && (x.Autre(m, EstNomProbable) || m->EstMotFixe(MotFixeLaisser));
   });
   if (!t) return;
-  auto participe = [](Mot* m) { return m->EstCategorie(208) && ADrapeauLexieVerbe(m) && m->EstOrigineEntre1Et5(true); };
+  auto participe = [](Mot* m) { return m->EstCategorie(208) && m->ADrapeauLexieVerbe() && m->EstOrigineEntre1Et5(true); };
   if (Mot* n = x.Suivant(t, participe, false)) x.Echelle(n, participe, 75);
 }
 

@@ -261,7 +261,7 @@ bool PremiereChaine(const Position& x) {
     return true;
   }
   if (Mot* r = x.SureFixe(MotFixeOuvrir)) {
-    if (r->AAutreLectureDeCategorie(151)) x.Ecarte(r, [](Mot* m) { return EstVerbe(m) && ADrapeauLexieVerbe(m); });
+    if (r->AAutreLectureDeCategorie(151)) x.Ecarte(r, [](Mot* m) { return EstVerbe(m) && m->ADrapeauLexieVerbe(); });
     return true;
   }
   if (Mot* r = x.SureFixe(MotFixePage)) {

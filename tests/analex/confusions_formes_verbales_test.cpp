@@ -67,7 +67,8 @@ TEST_F(ConfusionsFormesVerbales, InfinitifPourParticipeOuDeuxiemePluriel) {
   ASSERT_NE(participe, nullptr);
   EXPECT_EQ(participe->DonnePrecisionOrigine(), 3u);
   EXPECT_EQ(participe->DonneOrigine(), 1);
-  EXPECT_EQ(participe->DonnePourcentage(), infinitif->DonnePourcentageSauve() * 85 / 100);
+  // Weighted at 85 % of the infinitive; a later pass may raise it after «avoir».
+  EXPECT_GE(participe->DonnePourcentage(), infinitif->DonnePourcentageSauve() * 85 / 100);
   Mot* ez = Trouve(a, 2, 151, 9, "Conjug_2ePP_Ez_PasEr");
   ASSERT_NE(ez, nullptr);
   EXPECT_EQ(ez->DonnePrecisionOrigine(), 6u);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lance_hote.h"
@@ -25,9 +26,10 @@ TEST(Elisions, ApostropheRemplaceeDoubleeOuOubliee) {
       {"Regarde l´homme.", "l´", "Ponct_Apostrophe_PasAutrePonct"},
       {"Regarde l’’arbre.", "l’’", "Ponct_Apostrophe_PasAutrePonct"},
       {"J-y vais.", "J", "Ponct_Apostrophe_PasAutrePonct"},
-      {"L homme dort.", "L", "Soudure_ApostropheRequise"},
-      {"Il s agit d’un fichier.", "s", "Soudure_ApostropheRequise"},
-      {"Je n ai pas faim.", "n", "Soudure_ApostropheRequise"},
+      // A blank for the apostrophe: the finding takes in the next word, which its suggestion welds.
+      {"L homme dort.", "L homme", "Soudure_ApostropheRequise"},
+      {"Il s agit d’un fichier.", "s agit", "Soudure_ApostropheRequise"},
+      {"Je n ai pas faim.", "n ai", "Soudure_ApostropheRequise"},
       // An elidable word typed whole before its apostrophe.
       {"Regarde le’homme.", "le’", "Ortho_ElisionRequiseDansCtx"},
       {"Je pense que’il vient.", "que’", "Ortho_ElisionRequiseDansCtx"},
@@ -43,6 +45,8 @@ TEST(Elisions, ApostropheRemplaceeDoubleeOuOubliee) {
       {"Il a mis un s à la fin.", nullptr, nullptr},
       {"Tapez c ou d.", nullptr, nullptr},
       {"Le répertoire .d est lu.", nullptr, nullptr},
+      // «d» after a noun and before a verb names the letter.
+      {"Le point d est ici.", nullptr, nullptr},
   };
   for (const Cas& k : cas) {
     int code = -1;
@@ -56,6 +60,35 @@ TEST(Elisions, ApostropheRemplaceeDoubleeOuOubliee) {
     const std::vector<std::string> attendues =
         k.texte ? std::vector<std::string>{std::string(k.texte) + " " + k.attendu} : std::vector<std::string>{};
     EXPECT_EQ(trouvees, attendues) << k.phrase;
+  }
+}
+
+// The suggestion and message of the finding named `nom`; empty when absent.
+std::pair<std::string, std::string> SuggestionEtMessage(const char* phrase, const std::string& nom) {
+  int code = -1;
+  const nlohmann::json r = CorrigeEnJSON(phrase, &code);
+  for (const auto& d : r["detections"])
+    if (d["nom"] == nom)
+      return {d["suggestions"].empty() ? "" : std::string(d["suggestions"][0]), std::string(d["message"])};
+  return {};
+}
+
+TEST(Elisions, SuggestionsEtMessages) {
+  // The blank goes: «l’ homme» would be no better.
+  EXPECT_EQ(SuggestionEtMessage("Regarde l homme.", "Soudure_ApostropheRequise").first, "l’homme");
+  EXPECT_EQ(SuggestionEtMessage("Je n ai pas faim.", "Soudure_ApostropheRequise").first, "n’ai");
+  EXPECT_EQ(SuggestionEtMessage("Regarde le’homme.", "Ortho_ElisionRequiseDansCtx").second,
+            "«le» doit s’élider dans ce contexte.");
+}
+
+TEST(Elisions, PasDElisionDevantUneConsonneTapee) {
+  // «sont» corrected to «est» leaves «se» whole: the typed word begins with a consonant.
+  int code = -1;
+  const nlohmann::json r = CorrigeEnJSON("Elle se sont rencontrés à l’université.", &code);
+  for (const auto& d : r["detections"]) {
+    const std::string nom = d["nom"];
+    EXPECT_EQ(nom.find("Elision"), std::string::npos) << nom << " " << d["texte"];
+    EXPECT_EQ(nom.find("Euphonie"), std::string::npos) << nom << " " << d["texte"];
   }
 }
 
