@@ -362,9 +362,13 @@ TEST_F(Coocs, CompletudeDesNoeuds) {
   EXPECT_FALSE(accepte || rejette);
   EXPECT_EQ(mange->coocs->relationsTrouvees, avant.relationsTrouvees);
 
+  // A verb may introduce speech only once its subject is found and while it
+  // still expects its object.
+  EXPECT_FALSE(mange->EstVerbeIntroducteurDeDiscours(&racine));
   // The subject found meets {0}.
   mange->coocs = Attache(mange->coocs, mange, Noeud("il", 113, 0), 0);
   ASSERT_NE(mange->coocs, nullptr);
+  EXPECT_TRUE(mange->EstVerbeIntroducteurDeDiscours(&racine));
   EXPECT_TRUE(VerifieCompletudeNoeud(&c_, mange, nullptr));
   EXPECT_TRUE(VerifieCoocsDuNoeud(mange, &c_, &racine, true));
   EXPECT_EQ(mange->poids, 128);
