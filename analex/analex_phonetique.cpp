@@ -44,10 +44,19 @@ void Analex::EffectueRecherchePhonetiques(int p) {
     for (kdt::ChaineN& g : generateurPhonetique_->Graphies(cle, t, kEcartGraphies, kGraphiesParCle))
       if (std::find(graphies.begin(), graphies.end(), g) == graphies.end()) graphies.push_back(std::move(g));
   }
-  std::stable_sort(graphies.begin(), graphies.end(), [&](const kdt::ChaineN& a, const kdt::ChaineN& c) {
-    const int da = DistanceEdition(a, t), dc = DistanceEdition(c, t);
-    return da != dc ? da < dc : a.U16() < c.U16();
-  });
+  {
+    // Closest to the typed word first, then in code order; each distance is computed once.
+    std::vector<std::pair<int, kdt::ChaineN>> tries;
+    tries.reserve(graphies.size());
+    for (kdt::ChaineN& g : graphies) {
+      const int d = DistanceEdition(g, t);
+      tries.emplace_back(d, std::move(g));
+    }
+    std::stable_sort(tries.begin(), tries.end(), [](const auto& a, const auto& c) {
+      return a.first != c.first ? a.first < c.first : a.second.U16() < c.second.U16();
+    });
+    for (std::size_t i = 0; i < tries.size(); ++i) graphies[i] = std::move(tries[i].second);
+  }
   int s = p + 1;
   while (s < finSegment_ && DonneLgJeton(s) == 0) ++s;
   if (s > finSegment_) s = finSegment_;

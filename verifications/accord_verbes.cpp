@@ -245,11 +245,12 @@ bool DeterminantEnDesaccord(SArbre* sujet) {
 }
 
 // A verb of a coordination, checked as its current member, on a tree read
-// with confidence: the tree and the member kept their weight, and no member
-// has a direct object other than a clitic before its verb (a clause the
-// parse joined to the wrong subject).
+// with confidence: the member kept its weight, the tree at least the three
+// quarters that a verb without its expected object leaves it («Elle lit,
+// écrit et dessine»), and no member has a direct object other than a clitic
+// before its verb (a clause the parse joined to the wrong subject).
 bool EstMembreVerbalSur(SArbre* verbe, Maman* racine) {
-  if (racine->noeud->poids < 100 || verbe->DonneNoeudPorteur()->poids < 100) return false;
+  if (racine->noeud->poids < 96 || verbe->DonneNoeudPorteur()->poids < 100) return false;
   return static_cast<Coordonnant*>(verbe)->IterMembresRec([](SArbre* membre) {
     SArbre* o = membre->DonneDependantGauche(81);
     return !o || !o->mot || o->mot->EstCategorie108Ou146A150();

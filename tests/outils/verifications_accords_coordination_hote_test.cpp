@@ -27,6 +27,9 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
       // The second verb shares the subject of the first.
       {"Ils mangent et boit.", "AccordVerbeAvecSujet_P3Plur", 15, 19, "boivent", "Ils mangent et boivent."},
       {"Elle chante et dansent.", "AccordVerbeAvecSujet_P3Sing", 15, 22, "danse", "Elle chante et danse."},
+      // The same after transitive verbs left without their object.
+      {"Elle lit, écrit et dessinent.", "AccordVerbeAvecSujet_P3Sing", 19, 28, "dessine",
+       "Elle lit, écrit et dessine."},
       // Subjects joined by «et» make a plural.
       {"Paul et Marie mange.", "AccordVerbeAvecSujet_P3Plur", 14, 19, "mangent", "Paul et Marie mangent."},
       {"Pierre, Paul et Marie vient.", "AccordVerbeAvecSujet_P3Plur", 22, 27, "viennent",
