@@ -781,6 +781,14 @@ class Analex final : public RelaisAnalex {
   // The word-level detections of one reading (paired signs, usage,
   // abbreviations, erroneous forms); false ends the per-position call.
   bool VerifieDetectionsLecture(ContexteAnalyse* contexte, Mot*& lecture);
+  // An abbreviation to avoid is replaced by the word it stands for, which
+  // takes `lecture`'s place; false when that replacement was refused.
+  bool VerifieAbreviationAEviter(ContexteAnalyse* contexte, Mot*& lecture);
+  // An impropriety or a currency symbol written wrongly (traits 111, 3172).
+  void VerifieImproprieteOuSymboleMonetaire(ContexteAnalyse* contexte, Mot* lecture);
+  // The other word-level groups, the first that matches: erroneous forms,
+  // impertinent agreements and plural misuses, anglicisms, calques, pleonasms.
+  void VerifieUsagesEtFormesErronees(ContexteAnalyse* contexte, Mot* lecture);
   // Every other active reading overlapping `lecture` gets state `code`
   // (none for the segment placeholder).
   void MarqueLecturesChevauchantes(Mot* lecture, std::uint16_t code);
@@ -960,15 +968,60 @@ class Analex final : public RelaisAnalex {
   // written yet are in verifications_a_ecrire.cpp).
   void DetacheTiretInitial();
   void VerifieElisions();
+  // Capitals and regional variants (capitales_ponctuation.cpp): variants
+  // by trait, capital-word readings covered by plain ones, tokens typed in
+  // capitals read as proper nouns, rare and doubtful corrections inside a
+  // plain reading.
   void TraiteMajusculesEtPonctuation();
+  // Of the readings at r's position, r and the spelling variants that trait
+  // `trait`'s text names: the one further from the typed text gives way.
+  void ArbitreVariantesParTrait(std::uint16_t trait, Mot* r);
   void RetireLecturesEnDouble();
   // (analex_locutions.cpp)
   void TraiteConjonctionsEtPrepositions();
   // Whether `m` is the word that a reading of category `categorie` needs
   // after it (`test`), through a quotation mark where the category allows.
   bool PasseTestSuivant(Mot* m, bool (*test)(Mot*), std::uint16_t categorie) const;
+  // Repairs of words the look-up did not read as typed (jetons_inconnus.cpp),
+  // tried in this order at each token; each true when it succeeded.
   void TraiteJetonsInconnus();
+  // A capital «A» for «À» heading a locution («A priori»).
+  bool EssaieLocutionAvecAMajuscule(int i);
+  // A hyphen missing between the word before and token i («porte monaie»).
+  bool EssaieTraitDUnionManquant(int i);
+  // A word cut by an apostrophe or a hyphen, joined back.
+  bool EssaieJonctionApresApostrophe(int i);
+  // A form in «te» glued to the short word after it.
+  bool EssaieJonctionFinaleTe(int i);
+  // An unknown hyphenated compound ending at token i: a presumed noun and
+  // adjective over the compound.
+  bool CreeLecturesComposeInconnu(int i);
+  // The blanks and kind of space after the reading's last token.
+  void MetsBlancsApresDernierJeton(Mot* m) const;
+  // The chain of form checks (verifications_formes.cpp): proper names of
+  // several tokens, identifiers, numbers with units, enumerators, dominant
+  // locutions.
   void EnchaineVerificationsFormes();
+  void JoinsNomsPropresAdjacents();
+  void ComposeNomsPropres();
+  void VerifieVerbeCorrigeInitial();
+  void VerifieBarreOblique();
+  void VerifieTrait2121();
+  void VerifieNombreEtUnite();
+  void VerifieIdentificateurs();
+  void VerifieFinEnChiffre();
+  void VerifieEnumerateurs();
+  void VerifieTiretSuffixe();
+  void VerifieGuillemetsApresMorpho2();
+  // A presumed proper noun over the adjacent readings of `chaine` (their
+  // written texts joined), at `pourcentage` percent; null when none is built.
+  Mot* ComposeNomPropre(const ListeMots& chaine, int pourcentage, bool inconnu);
+  // The farthest end of the dominant locutions at position i (true when one
+  // was found), scaling the readings inside the trait-1104 ones.
+  bool DonneFinLocutionDominante(int i, int& fin);
+  // The readings inside the dominant locution [debut, fin) are held back
+  // (state 4), or lowered when another reading crosses its end.
+  void ArbitreLecturesSousLocution(int debut, int fin);
   void VerifieLocutions();
   void MarqueMotsRepetes();
   // Re-accentuation of the range: the accented readings of words typed
@@ -981,7 +1034,13 @@ class Analex final : public RelaisAnalex {
   void AjoutePropositionsNeuronales(ContexteAnalyse* contexte);
   void TraiteAMajuscule();
   void TraiteSigles();
+  // Styled digits and single letters become symbols, and words split by
+  // formatting are joined (chiffres_lettres.cpp).
   void TraiteChiffresEtLettres();
+  // The text of token p as a piece glued to a word of form `reference`;
+  // empty when it cannot be one.
+  void PieceCollee(kdt::ChaineN& sortie, int p, const kdt::ChaineN& reference) const;
+  // A syllable typed twice («papapa» for «papa») (mots_separes.cpp).
   void VerifieMotsSepares();
   void AjouteLecturesNomsPropres(ContexteAnalyse* contexte);
   void AppliqueVerificationsParPosition(ContexteAnalyse* contexte);

@@ -205,9 +205,7 @@ bool Analex::ConfirmeLocution(Mot* m) const {
   double facteur = 0.65;
   if (m->ATraitLexical55() || m->ATraitLexical68()) {
     const typCateg c = m->DonneCategorie();
-    const bool tiretOuBlanc = texte.Longueur() == forme.Longueur() &&
-                              chaineling::DonneCodeDifference(forme, texte) == chaineling::kModifTiretBlanc;
-    facteur = tiretOuBlanc && (c == 45 || c == 35) ? 0.62 : 0.64;
+    facteur = m->DiffereParTiretOuBlanc() && (c == 45 || c == 35) ? 0.62 : 0.64;
   }
   return scoreTexte <= (std::log1p(static_cast<double>(m->DonneAttributOctet())) + 1) * scoreForme * facteur;
 }

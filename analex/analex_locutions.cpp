@@ -7,9 +7,9 @@
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -133,6 +133,29 @@ void Analex::TraiteConjonctionsEtPrepositions() {
       MarqueLecturesCouvertes(m, nullptr, 5, false, false);
       const Predicat attendu = [test, c, this](Mot* x) { return PasseTestSuivant(x, test, c); };
       MarqueLecturesCouvertes(partenaire, &attendu, 5, true, false);
+    }
+  }
+}
+
+void Analex::VerifieLocutions() {
+  for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
+    ListeMots travail = LecturesParDebut(i);
+    for (std::size_t j = 0; j < travail.size(); ++j) {
+      Mot* m = travail[j];
+      if (m->EstDrapeau2()) continue;
+      if (!m->ATraitLexical55() && !m->ATraitLexical68() && !m->EstMotFixe(MotFixeOuQue)) continue;
+      if (!ConfirmeLocution(m)) {
+        m->MetsOrigine(3);
+        continue;
+      }
+      if (m->EstLexieAvecTiret() && !m->EstLocution() && m->DiffereParTiretOuBlanc() && m->ATrait(1103)) break;
+      // The readings that end with the locution compete with it too.
+      const ListeMots& finissant = LecturesParFin(m->DonneFin());
+      travail.insert(travail.begin(), finissant.begin(), finissant.end());
+      j += finissant.size();
+      for (Mot* r : travail)
+        if (r != m && r->DonneDebut() >= m->DonneDebut() && !(r->DonneChaine() == m->DonneChaine()))
+          r->MetsPourcentage(109);
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/elisions.h"
 #include "analex/operations_analex.h"
 #include "analex/services_propositions.h"
 #include "mots/mot.h"
@@ -121,6 +122,8 @@ void SupprimeTout(ListeMots& liste) {
 }
 
 }  // namespace
+
+bool EstChaineFormantMotEliday(std::u16string_view texte) { return TrouveElidee(texte) != nullptr; }
 
 void InstalleServicesPropositions(const ServicesPropositions& services) { Services() = services; }
 const ServicesPropositions& DonneServicesPropositions() { return Services(); }

@@ -3,18 +3,19 @@
 #include "analex/analex.h"
 #include "kdt/a_ecrire.h"
 
-void Analex::DesambiguiseCategoriesVoisines(ContexteAnalyse*, int) {
-  VERBULE_A_ECRIRE(Analex::DesambiguiseCategoriesVoisines);
-}
-void Analex::DesambiguiseSelonVoisinage(Mot*, const Predicat&) { VERBULE_A_ECRIRE(Analex::DesambiguiseSelonVoisinage); }
 void Analex::AjusteLectureDouteuse(Mot*) { VERBULE_A_ECRIRE(Analex::AjusteLectureDouteuse); }
 void Analex::RetablitNomApresPreposition(Mot*) { VERBULE_A_ECRIRE(Analex::RetablitNomApresPreposition); }
-bool Analex::VerifieDetectionsLecture(ContexteAnalyse*, Mot*&) {
-  VERBULE_A_ECRIRE(Analex::VerifieDetectionsLecture);
+bool Analex::VerifieAbreviationAEviter(ContexteAnalyse*, Mot*&) {
+  VERBULE_A_ECRIRE(Analex::VerifieAbreviationAEviter);
   return true;
 }
+void Analex::VerifieImproprieteOuSymboleMonetaire(ContexteAnalyse*, Mot*) {
+  VERBULE_A_ECRIRE(Analex::VerifieImproprieteOuSymboleMonetaire);
+}
+void Analex::VerifieUsagesEtFormesErronees(ContexteAnalyse*, Mot*) {
+  VERBULE_A_ECRIRE(Analex::VerifieUsagesEtFormesErronees);
+}
 
-void Analex::DesambiguiseSujetEtClitiques(Mot*, bool) { VERBULE_A_ECRIRE(Analex::DesambiguiseSujetEtClitiques); }
 
 bool ADrapeauLexieVerbe(const Mot*) {
   VERBULE_A_ECRIRE(ADrapeauLexieVerbe);
@@ -26,15 +27,6 @@ bool ATraitEtendu(const Mot*, const Mot*, std::uint16_t) {
 }
 
 // Passes of state 7 not written yet: each leaves the readings as they are.
-void Analex::DetacheTiretInitial() { VERBULE_A_ECRIRE(Analex::DetacheTiretInitial); }
-void Analex::VerifieElisions() { VERBULE_A_ECRIRE(Analex::VerifieElisions); }
-void Analex::TraiteMajusculesEtPonctuation() { VERBULE_A_ECRIRE(Analex::TraiteMajusculesEtPonctuation); }
-void Analex::RetireLecturesEnDouble() { VERBULE_A_ECRIRE(Analex::RetireLecturesEnDouble); }
-void Analex::TraiteJetonsInconnus() { VERBULE_A_ECRIRE(Analex::TraiteJetonsInconnus); }
 void Analex::EnchaineVerificationsFormes() { VERBULE_A_ECRIRE(Analex::EnchaineVerificationsFormes); }
-void Analex::VerifieLocutions() { VERBULE_A_ECRIRE(Analex::VerifieLocutions); }
 void Analex::AjouteMotsManquants() { VERBULE_A_ECRIRE(Analex::AjouteMotsManquants); }
-void Analex::TraiteChiffresEtLettres() { VERBULE_A_ECRIRE(Analex::TraiteChiffresEtLettres); }
-void Analex::VerifieMotsSepares() { VERBULE_A_ECRIRE(Analex::VerifieMotsSepares); }
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjoutePropositionsNeuronales); }
-void Analex::AjouteLecturesNomsPropres(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjouteLecturesNomsPropres); }

@@ -25,14 +25,6 @@ bool Parmi(std::uint16_t c, std::initializer_list<std::uint16_t> l) {
 
 std::uint16_t CategorieMot(SArbre* n) { return n && n->mot ? n->mot->DonneCategorie() : 0; }
 
-// «se», or its elided «s’», which the lexicon lists as a pronoun of its own.
-bool EstSeOuSonElision(SArbre* n) {
-  if (EstMotFixe(n, MotFixeSe)) return true;
-  if (!n || !n->mot || !n->mot->EstCategorie(108) || !n->mot->FinitParApostrophe()) return false;
-  const std::u16string_view f = n->mot->DonneChaine().Vue();
-  return f.size() == 2 && (f[0] == u's' || f[0] == u'S');
-}
-
 // The node-side services of the co-occurrence dictionary.
 bool ServiceAccepteDependant(ContexteAnalyse* c, int mode, int genre, std::uint16_t code, SArbre* d, SArbre* t,
                              std::uint16_t option, std::uint8_t* arret) {
@@ -474,7 +466,7 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
       // the other clitics is settled with the tree).
       if (c != 108) return false;
       if (mode == 3) return t->ATraitSyntaxique(2);
-      const bool reflechi = t->DonneDependant(295) ? SujetDuVerbeConcordant(t, d) : EstSeOuSonElision(d);
+      const bool reflechi = t->DonneDependant(295) ? SujetDuVerbeConcordant(t, d) : EstMotFixe(d, MotFixeSe);
       if (mode == 0) return reflechi;
       if (t->ATraitSyntaxique(2)) return true;
       if (!reflechi) return false;

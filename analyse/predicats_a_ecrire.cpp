@@ -62,11 +62,6 @@ bool SArbre::EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100() {
   return false;
 }
 
-bool SArbre::EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres);
-  return false;
-}
-
 bool SArbre::EstNomDeNombreAvecDeterminant() {
   VERBULE_A_ECRIRE(SArbre::EstNomDeNombreAvecDeterminant);
   return false;
@@ -296,11 +291,6 @@ bool ArbreEstPronom2PAdjacentOuEloigne(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstVousDePolitesse(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstVousDePolitesse);
-  return false;
-}
-
 bool SArbre::ASujetGaucheLien100() {
   VERBULE_A_ECRIRE(SArbre::ASujetGaucheLien100);
   return false;
@@ -308,11 +298,6 @@ bool SArbre::ASujetGaucheLien100() {
 
 bool SArbre::EstIntroduitParComme() {
   VERBULE_A_ECRIRE(SArbre::EstIntroduitParComme);
-  return false;
-}
-
-bool SArbre::EstYComprendsAvecSujet() {
-  VERBULE_A_ECRIRE(SArbre::EstYComprendsAvecSujet);
   return false;
 }
 
@@ -426,11 +411,6 @@ bool SArbre::EstTrait1201SaufConditionOuIntroducteurEtConditionSaufCondition() {
 
 bool SArbre::EstLieAvecAutreLecture(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstLieAvecAutreLecture);
-  return false;
-}
-
-bool SArbre::EstAdjectifAppreciatifLie(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstAdjectifAppreciatifLie);
   return false;
 }
 
@@ -558,11 +538,6 @@ bool SArbre::EstAntecedentSuperlatifOuRestrictif(SArbre*, SArbre*, Maman*) {
   return false;
 }
 
-bool SArbre::EstMotLendemainEtTrait1107EtSansDependantPropreEtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstMotLendemainEtTrait1107EtSansDependantPropreEtAutres);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueDeterminationAlternative(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeterminationAlternative);
   return false;
@@ -635,11 +610,6 @@ bool ArbreEstAdjectifTrait2529Plein(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstTrait14OuTrait11Membre() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait14OuTrait11Membre);
-  return false;
-}
-
 bool SArbre::ATraitSyntaxique45Ou117OuModifieur(std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::ATraitSyntaxique45Ou117OuModifieur);
   return false;
@@ -690,11 +660,6 @@ bool SArbre::EstEpitheteCompatible631(bool, bool) {
   return false;
 }
 
-bool SArbre::EstGroupeCateg631EtDependantGauche25EtCategNoeudLieAdverbe29() {
-  VERBULE_A_ECRIRE(SArbre::EstGroupeCateg631EtDependantGauche25EtCategNoeudLieAdverbe29);
-  return false;
-}
-
 bool SArbre::EstConditionEtConditionEtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstConditionEtConditionEtAutres);
   return false;
@@ -732,53 +697,8 @@ bool Maman::EstLienAdverbialAdmis() {
 
 // ---- Node positions, clause limits and tree navigation ----
 
-bool ArbreEstGroupeCateg630(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGroupeCateg630);
-  return false;
-}
-
-Maman* DonneRacineMaman(Maman*) {
-  VERBULE_A_ECRIRE(DonneRacineMaman);
-  return nullptr;
-}
-
 bool ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2);
-  return false;
-}
-
-int SArbre::DonneLongueurGroupe630(bool) {
-  VERBULE_A_ECRIRE(SArbre::DonneLongueurGroupe630);
-  return 0;
-}
-
-int SArbre::DonneEcartPositions(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneEcartPositions);
-  return 0;
-}
-
-int SArbre::DonneEcartMotANoeud(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneEcartMotANoeud);
-  return 0;
-}
-
-int SArbre::DonneEcartNoeuds(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneEcartNoeuds);
-  return 0;
-}
-
-int SArbre::DonneEcartNoeudAMot(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneEcartNoeudAMot);
-  return 0;
-}
-
-bool SArbre::EstProcheDe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstProcheDe);
-  return false;
-}
-
-bool SArbre::AEpitheteDetacheeApres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteDetacheeApres);
   return false;
 }
 
@@ -790,21 +710,6 @@ SArbre* SArbre::TrouveSujetEnRemontant(Maman*) {
 SArbre* SArbre::DonneIntroducteurDeGroupe() {
   VERBULE_A_ECRIRE(SArbre::DonneIntroducteurDeGroupe);
   return nullptr;
-}
-
-bool SArbre::EstDernierMembreCourant() {
-  VERBULE_A_ECRIRE(SArbre::EstDernierMembreCourant);
-  return false;
-}
-
-bool SArbre::EstCoordinationGenre1ADeuxMembres() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre1ADeuxMembres);
-  return false;
-}
-
-bool SArbre::EstCoordinationDeuxMembresDernierIndefini() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxMembresDernierIndefini);
-  return false;
 }
 
 bool ContexteAnalyse::EstPaire235Bornee(std::uint16_t, std::uint16_t, SArbre*, SArbre*) {
@@ -934,11 +839,6 @@ bool SArbre::EstTrait3732EtDependantGauche122EtTrait1066EtAutres(bool) {
   return false;
 }
 
-bool SArbre::EstNomAvecDeterminantLie769() {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecDeterminantLie769);
-  return false;
-}
-
 bool SArbre::EstAutreLectureMotFixeEtCategNoeud390EtDependantsTousParmiEtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstAutreLectureMotFixeEtCategNoeud390EtDependantsTousParmiEtAutres);
   return false;
@@ -996,11 +896,6 @@ bool SArbre::EstEnDesaccordAvec(std::uint8_t, std::uint8_t) {
   return false;
 }
 
-bool SArbre::EstCategNomPropre68EtConditionEtCategNoeud254EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCategNomPropre68EtConditionEtCategNoeud254EtAutres);
-  return false;
-}
-
 bool SArbre::EstMasculinSingulierSansDeterminantVoisin(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstMasculinSingulierSansDeterminantVoisin);
   return false;
@@ -1008,11 +903,6 @@ bool SArbre::EstMasculinSingulierSansDeterminantVoisin(SArbre*) {
 
 bool SArbre::AAdjectifAccordableApres(SArbre*, Mot**) {
   VERBULE_A_ECRIRE(SArbre::AAdjectifAccordableApres);
-  return false;
-}
-
-bool SArbre::EstAutreLectureMotOnOuLOnEtAutreLectureVerbeFiltreEtAutresEtDependantGauche122EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAutreLectureMotOnOuLOnEtAutreLectureVerbeFiltreEtAutresEtDependantGauche122EtAutres);
   return false;
 }
 
@@ -1177,11 +1067,6 @@ bool ContexteAnalyse::EvalueAdverbeDeTemps(SArbre*, SArbre*) {
 
 // ---- Verb, subject and clause-start checks ----
 
-bool EstEtreFiniAvecPronom(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstEtreFiniAvecPronom);
-  return false;
-}
-
 SArbre* DonneAvoirGrandParent(Maman*) {
   VERBULE_A_ECRIRE(DonneAvoirGrandParent);
   return nullptr;
@@ -1199,16 +1084,6 @@ bool EstCategNom76EtSansDependantPropreEtFinDePhraseEtAutres(ContexteAnalyse*, S
 
 bool EstDependantGauche291OuDependantDroite225EtAutres3(Maman*, SArbre*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstDependantGauche291OuDependantDroite225EtAutres3);
-  return false;
-}
-
-bool SArbre::EstEtreAussiQue(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEtreAussiQue);
-  return false;
-}
-
-bool SArbre::EstEtrePassifAvecAgent(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEtrePassifAvecAgent);
   return false;
 }
 
@@ -1454,11 +1329,6 @@ bool ArbreEstCategAdjectif51EtAutreLectureMotPourPrep(SArbre*) {
   return false;
 }
 
-bool ArbreATraitNominal1128(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATraitNominal1128);
-  return false;
-}
-
 bool ArbreEstDontConstruit(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstDontConstruit);
   return false;
@@ -1539,11 +1409,6 @@ bool SArbre::EstMeilleurPireOuPlusMoins() {
   return false;
 }
 
-bool SArbre::EstTrait985OuTrait981EtAutres3EtCategAdjectif51() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait985OuTrait981EtAutres3EtCategAdjectif51);
-  return false;
-}
-
 bool SArbre::EstAdjectifNonDouteux() {
   VERBULE_A_ECRIRE(SArbre::EstAdjectifNonDouteux);
   return false;
@@ -1594,11 +1459,6 @@ bool SArbre::EstBienSurEnTete() {
   return false;
 }
 
-bool SArbre::EstBonneOuMauvaiseFoiOuHumeur() {
-  VERBULE_A_ECRIRE(SArbre::EstBonneOuMauvaiseFoiOuHumeur);
-  return false;
-}
-
 bool SArbre::EstCateg38AutreLecturePire() {
   VERBULE_A_ECRIRE(SArbre::EstCateg38AutreLecturePire);
   return false;
@@ -1627,21 +1487,6 @@ bool SArbre::EstApresMajusculesPrecedeesDe1066() {
 
 bool SArbre::EstParticipeApresAuxiliaireAmbigu(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstParticipeApresAuxiliaireAmbigu);
-  return false;
-}
-
-bool SArbre::EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1547EtCategNoeud403EtAutreLectureDeCategorie);
-  return false;
-}
-
-bool SArbre::EstAvecComplementDroit40(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstAvecComplementDroit40);
   return false;
 }
 
@@ -1714,33 +1559,13 @@ bool ArbreEstCategNom45(SArbre*) {
   return false;
 }
 
-bool ArbreEstNomOuNomPropreExact(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomOuNomPropreExact);
-  return false;
-}
-
-bool ArbreEstInfoFlexion1664(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstInfoFlexion1664);
-  return false;
-}
-
 bool ArbreEstInfoFlexion1711(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstInfoFlexion1711);
   return false;
 }
 
-bool ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNom45EtInfoFlexion1717SaufInfoFlexion1703);
-  return false;
-}
-
 bool ArbreEstInfoFlexion1717Ou1703Trait3711(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstInfoFlexion1717Ou1703Trait3711);
-  return false;
-}
-
-bool ArbreEstTrait1247OuTrait1127EtTrait1177(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1247OuTrait1127EtTrait1177);
   return false;
 }
 
@@ -1769,16 +1594,6 @@ bool ArbreEstNomTrait1163Ou1164AvecComplement(SArbre*) {
   return false;
 }
 
-bool ArbreEstMotFemme(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotFemme);
-  return false;
-}
-
-bool ArbreEstMotHomme(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotHomme);
-  return false;
-}
-
 bool SArbre::EstCategNoeud318() {
   VERBULE_A_ECRIRE(SArbre::EstCategNoeud318);
   return false;
@@ -1786,11 +1601,6 @@ bool SArbre::EstCategNoeud318() {
 
 bool SArbre::EstCategNoeudDansGroupe632() {
   VERBULE_A_ECRIRE(SArbre::EstCategNoeudDansGroupe632);
-  return false;
-}
-
-bool SArbre::EstNoeud510DetermineParNoeud254() {
-  VERBULE_A_ECRIRE(SArbre::EstNoeud510DetermineParNoeud254);
   return false;
 }
 
@@ -1894,11 +1704,6 @@ bool SArbre::EstMotAnAvecDependants215Et122() {
   return false;
 }
 
-bool SArbre::EstCategNoeud510EtDependantDroite42EtTrait1342EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNoeud510EtDependantDroite42EtTrait1342EtAutres);
-  return false;
-}
-
 bool SArbre::EstNomAvecComplement150() {
   VERBULE_A_ECRIRE(SArbre::EstNomAvecComplement150);
   return false;
@@ -1909,18 +1714,8 @@ bool SArbre::EstNomTrait2020AvecDependant44(SArbre**) {
   return false;
 }
 
-bool SArbre::EstNomAvecDependant215(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecDependant215);
-  return false;
-}
-
 bool SArbre::EstNomSaufPronomDemonstratif() {
   VERBULE_A_ECRIRE(SArbre::EstNomSaufPronomDemonstratif);
-  return false;
-}
-
-bool SArbre::EstAutreOuConsorts() {
-  VERBULE_A_ECRIRE(SArbre::EstAutreOuConsorts);
   return false;
 }
 
@@ -1939,28 +1734,8 @@ bool SArbre::EstMotFaconEtDeterminantTrait1066MemeNombreEtDependantGauche151EtAu
   return false;
 }
 
-bool SArbre::EstMotFemmeOuHommeOuFouN() {
-  VERBULE_A_ECRIRE(SArbre::EstMotFemmeOuHommeOuFouN);
-  return false;
-}
-
-bool SArbre::EstMotFilleOuMereNEtAutres2() {
-  VERBULE_A_ECRIRE(SArbre::EstMotFilleOuMereNEtAutres2);
-  return false;
-}
-
-bool SArbre::EstMotManifestantOuMilitant() {
-  VERBULE_A_ECRIRE(SArbre::EstMotManifestantOuMilitant);
-  return false;
-}
-
 bool SArbre::EstMotSouEtNombreEgal2() {
   VERBULE_A_ECRIRE(SArbre::EstMotSouEtNombreEgal2);
-  return false;
-}
-
-bool SArbre::EstMotFraisN969EtNombreBit1EtTrait1066EtAutres(SArbre*, SArbre**) {
-  VERBULE_A_ECRIRE(SArbre::EstMotFraisN969EtNombreBit1EtTrait1066EtAutres);
   return false;
 }
 
@@ -1996,11 +1771,6 @@ bool ArbreEstMotDimanche(SArbre*) {
   return false;
 }
 
-bool ArbreEstMoisSansAutreDependant(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMoisSansAutreDependant);
-  return false;
-}
-
 bool SArbre::EstMotMinuitOuMidi() {
   VERBULE_A_ECRIRE(SArbre::EstMotMinuitOuMidi);
   return false;
@@ -2016,11 +1786,6 @@ bool SArbre::EstUnOuValeurUn() {
   return false;
 }
 
-bool SArbre::EstMotPourMilleOuPourCentOuTrait1336() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPourMilleOuPourCentOuTrait1336);
-  return false;
-}
-
 bool SArbre::EstMilleAvecUn(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstMilleAvecUn);
   return false;
@@ -2033,11 +1798,6 @@ bool SArbre::EstTrait1082OuConditionEtJourDuMoisEtAutres2() {
 
 bool SArbre::EstAnneeApresDepuis() {
   VERBULE_A_ECRIRE(SArbre::EstAnneeApresDepuis);
-  return false;
-}
-
-bool SArbre::EstAnneeApresEnOuDepuis() {
-  VERBULE_A_ECRIRE(SArbre::EstAnneeApresEnOuDepuis);
   return false;
 }
 
@@ -2093,16 +1853,6 @@ bool ArbreEstIlYAInverse(SArbre*, SArbre*) {
   return false;
 }
 
-bool ArbreEstSemblerOuParaitreAvecIl(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ArbreEstSemblerOuParaitreAvecIl);
-  return false;
-}
-
-bool ArbreEstFalloirOuVaFalloir(SArbre*, SArbre*, Maman*) {
-  VERBULE_A_ECRIRE(ArbreEstFalloirOuVaFalloir);
-  return false;
-}
-
 bool ArbreEstEtreAuBoutDesModaux(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstEtreAuBoutDesModaux);
   return false;
@@ -2120,11 +1870,6 @@ bool SArbre::EstMotSemblerOuPouvoirOuDevoirV() {
 
 bool SArbre::EstSuisEtre() {
   VERBULE_A_ECRIRE(SArbre::EstSuisEtre);
-  return false;
-}
-
-bool SArbre::EstAvoirPresentTroisiemeSingulier() {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirPresentTroisiemeSingulier);
   return false;
 }
 
@@ -2168,11 +1913,6 @@ bool SArbre::EstEtreAvecMieux() {
   return false;
 }
 
-bool SArbre::EstObligerAvecSujetNomAvant() {
-  VERBULE_A_ECRIRE(SArbre::EstObligerAvecSujetNomAvant);
-  return false;
-}
-
 bool SArbre::EstIlYEnA() {
   VERBULE_A_ECRIRE(SArbre::EstIlYEnA);
   return false;
@@ -2198,21 +1938,6 @@ bool SArbre::EstNeSeraitCeQue() {
   return false;
 }
 
-bool SArbre::EstEtreDAccord(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstEtreDAccord);
-  return false;
-}
-
-bool SArbre::EstSuisAvecLeEtAutreTrait1450(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSuisAvecLeEtAutreTrait1450);
-  return false;
-}
-
-bool SArbre::EstSuisAvecLeEtDependant64Trait1450() {
-  VERBULE_A_ECRIRE(SArbre::EstSuisAvecLeEtDependant64Trait1450);
-  return false;
-}
-
 bool SArbre::EstTropPeuBeaucoupAvecInfinitif(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstTropPeuBeaucoupAvecInfinitif);
   return false;
@@ -2233,105 +1958,10 @@ bool SArbre::EstNoeud243AvecEnPenserOuDire() {
   return false;
 }
 
-bool SArbre::EstVoilaAvecDependant64() {
-  VERBULE_A_ECRIRE(SArbre::EstVoilaAvecDependant64);
-  return false;
-}
-
-bool SArbre::EstDependantGauche64EtCondition() {
-  VERBULE_A_ECRIRE(SArbre::EstDependantGauche64EtCondition);
-  return false;
-}
-
 // ---- Coordination, conjunction, punctuation, preposition and link predicates ----
 
 bool ArbreEstMemeMotEtRelation(SArbre*, SArbre*, std::uint16_t, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMemeMotEtRelation);
-  return false;
-}
-
-bool ArbreEstRelationIncidente(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstRelationIncidente);
-  return false;
-}
-
-bool ArbreEstCategConjonctionDeCoordination157Ou164(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategConjonctionDeCoordination157Ou164);
-  return false;
-}
-
-bool ArbreEstCategConjonctionDeCoordination167(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategConjonctionDeCoordination167);
-  return false;
-}
-
-bool ArbreEstCategConjonctionDeSubordinationQue(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategConjonctionDeSubordinationQue);
-  return false;
-}
-
-bool ArbreEstRelatifOuQue(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstRelatifOuQue);
-  return false;
-}
-
-bool ArbreEstNiCoordonnant(SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(ArbreEstNiCoordonnant);
-  return false;
-}
-
-bool ArbreEstCategDeuxPoints(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategDeuxPoints);
-  return false;
-}
-
-bool ArbreEstCategNoeudGuillemet(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeudGuillemet);
-  return false;
-}
-
-bool ArbreEstGuillemetFermant(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGuillemetFermant);
-  return false;
-}
-
-bool ArbreEstGuillemetOuvrant(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGuillemetOuvrant);
-  return false;
-}
-
-bool ArbreEstCategPrepositionA(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPrepositionA);
-  return false;
-}
-
-bool ArbreEstCategPrepositionDe(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPrepositionDe);
-  return false;
-}
-
-bool ArbreEstCategPreposition43(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategPreposition43);
-  return false;
-}
-
-bool ArbreEstMotContreOuPourPrep(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotContreOuPourPrep);
-  return false;
-}
-
-bool ArbreEstMotPersonneNOuPersonnePronIndefEtConditionEtMotParPrep(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotPersonneNOuPersonnePronIndefEtConditionEtMotParPrep);
-  return false;
-}
-
-bool SArbre::ALienFigeSelon(Maman*) {
-  VERBULE_A_ECRIRE(SArbre::ALienFigeSelon);
-  return false;
-}
-
-bool SArbre::EstCoordinationEtCoordinationGenre4() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationEtCoordinationGenre4);
   return false;
 }
 
@@ -2340,18 +1970,8 @@ bool SArbre::EstCoordinationSaufCoordinationGenre8OuCoordinationSaufCondition() 
   return false;
 }
 
-bool SArbre::EstCoordinationDeDeterminantsIndefinis() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeDeterminantsIndefinis);
-  return false;
-}
-
 bool SArbre::EstCoordinationGenre16AvecCoordonnant168() {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationGenre16AvecCoordonnant168);
-  return false;
-}
-
-bool SArbre::EstDeterminantTelCoordonne() {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantTelCoordonne);
   return false;
 }
 
@@ -2380,28 +2000,8 @@ bool SArbre::EstCoordinationDeDeuxAvecDeterminantSingulier(SArbre*, bool) {
   return false;
 }
 
-bool SArbre::EstCategAccoladeOuCrochetOuParenthese() {
-  VERBULE_A_ECRIRE(SArbre::EstCategAccoladeOuCrochetOuParenthese);
-  return false;
-}
-
-bool SArbre::EstEncadreParParentheses(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstEncadreParParentheses);
-  return false;
-}
-
 bool SArbre::EstVoixAvecPar(SArbre**) {
   VERBULE_A_ECRIRE(SArbre::EstVoixAvecPar);
-  return false;
-}
-
-bool ContexteAnalyse::EstDansRelation56(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstDansRelation56);
-  return false;
-}
-
-bool Maman::ParentEstFeteAvecComplement() {
-  VERBULE_A_ECRIRE(Maman::ParentEstFeteAvecComplement);
   return false;
 }
 
@@ -2507,10 +2107,6 @@ bool ArbreEstNoeud510Ou406AvecNomDeTemps(SArbre*) {
   return false;
 }
 
-bool ArbreEstVerbeAvecPronomNousVousPostpose(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeAvecPronomNousVousPostpose);
-  return false;
-}
 
 bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres);
@@ -2792,63 +2388,8 @@ bool Maman::EstFalloirSansSujet() {
 
 // ---- Verb-form and verb-construction predicates ----
 
-bool ArbreEstSuivreConjugueSingulier(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSuivreConjugueSingulier);
-  return false;
-}
-
-bool ArbreEstSerrerPasseSimpleSingulierSansCooc2(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSerrerPasseSimpleSingulierSansCooc2);
-  return false;
-}
-
-bool ArbreEstMotEtreVEtTraitsVerbauxEgal2EtConditionEgal1EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotEtreVEtTraitsVerbauxEgal2EtConditionEgal1EtAutres);
-  return false;
-}
-
-bool ArbreEstAvoirPremierePersonneSingulier(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstAvoirPremierePersonneSingulier);
-  return false;
-}
-
 bool ArbreEstMotAvoirEtProprieteEgal26EtAutres(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstMotAvoirEtProprieteEgal26EtAutres);
-  return false;
-}
-
-bool ArbreEstCategVerbeEtTrait2658(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategVerbeEtTrait2658);
-  return false;
-}
-
-bool ArbreEstMotAvoir(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotAvoir);
-  return false;
-}
-
-bool ArbreEstMotAvoirSaufOrigine1A5(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotAvoirSaufOrigine1A5);
-  return false;
-}
-
-bool ArbreEstMotDurer(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotDurer);
-  return false;
-}
-
-bool ArbreEstMotPrendreOuRefaireOuFaireV(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotPrendreOuRefaireOuFaireV);
-  return false;
-}
-
-bool ArbreEstMotValoirEtVerbeEtDependant57EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstMotValoirEtVerbeEtDependant57EtAutres);
-  return false;
-}
-
-bool ArbreEstConditionEtCoocDrapeauEtCondition(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstConditionEtCoocDrapeauEtCondition);
   return false;
 }
 
@@ -2859,46 +2400,6 @@ bool ArbreEstCategorie41OuInfinitifAdmis(SArbre*) {
 
 bool ArbreEstVerbeAvecSujetApresPosition(SArbre*, int) {
   VERBULE_A_ECRIRE(ArbreEstVerbeAvecSujetApresPosition);
-  return false;
-}
-
-bool SArbre::EstSuivreConjugueSingulierSaufCoocDrapeau() {
-  VERBULE_A_ECRIRE(SArbre::EstSuivreConjugueSingulierSaufCoocDrapeau);
-  return false;
-}
-
-bool SArbre::EstSerrerPasseSimpleSingulier() {
-  VERBULE_A_ECRIRE(SArbre::EstSerrerPasseSimpleSingulier);
-  return false;
-}
-
-bool SArbre::EstEtreModes2Temps1Personne4Singulier() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreModes2Temps1Personne4Singulier);
-  return false;
-}
-
-bool SArbre::EstPersonneEgal4EtNombreEgal1EtConditionEgal1EtTraitsVerbauxEgal1() {
-  VERBULE_A_ECRIRE(SArbre::EstPersonneEgal4EtNombreEgal1EtConditionEgal1EtTraitsVerbauxEgal1);
-  return false;
-}
-
-bool SArbre::EstPersonne2Ou4SingulierTemps1Modes1() {
-  VERBULE_A_ECRIRE(SArbre::EstPersonne2Ou4SingulierTemps1Modes1);
-  return false;
-}
-
-bool SArbre::EstVoirModes8Personne1PlurielSansSujet() {
-  VERBULE_A_ECRIRE(SArbre::EstVoirModes8Personne1PlurielSansSujet);
-  return false;
-}
-
-bool SArbre::EstMotEtreSemblerOuParaitre() {
-  VERBULE_A_ECRIRE(SArbre::EstMotEtreSemblerOuParaitre);
-  return false;
-}
-
-bool SArbre::EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres);
   return false;
 }
 
@@ -2937,65 +2438,15 @@ bool SArbre::EstInfinitifPremierGroupeAvecParticipe208() {
   return false;
 }
 
-bool SArbre::EstInfinitifAvecDependant71Categ41() {
-  VERBULE_A_ECRIRE(SArbre::EstInfinitifAvecDependant71Categ41);
-  return false;
-}
-
-bool SArbre::EstVerbeTrait14OuDependantTrait11() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeTrait14OuDependantTrait11);
-  return false;
-}
-
-bool SArbre::EstInfinitifNonIntroduit() {
-  VERBULE_A_ECRIRE(SArbre::EstInfinitifNonIntroduit);
-  return false;
-}
-
 bool SArbre::AdmetTroisiemePersonneNombreInverse() {
   VERBULE_A_ECRIRE(SArbre::AdmetTroisiemePersonneNombreInverse);
   return false;
 }
 
-bool SArbre::EstEtreAvecCeInverse() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreAvecCeInverse);
-  return false;
-}
-
-bool SArbre::EstEtreAvecCeInverseEtRestriction() {
-  VERBULE_A_ECRIRE(SArbre::EstEtreAvecCeInverseEtRestriction);
-  return false;
-}
-
-bool SArbre::EstVerbeAvecPronomInverse() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeAvecPronomInverse);
-  return false;
-}
-
-bool SArbre::EstAvoirComposeAvecPronomInverse() {
-  VERBULE_A_ECRIRE(SArbre::EstAvoirComposeAvecPronomInverse);
-  return false;
-}
-
-bool SArbre::EstAvecSujetInverse() {
-  VERBULE_A_ECRIRE(SArbre::EstAvecSujetInverse);
-  return false;
-}
-
 // ---- Context checks that refuse or weigh attachments ----
-
-bool EstOption2OuPasFinDePhrase(ContexteAnalyse*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(EstOption2OuPasFinDePhrase);
-  return false;
-}
 
 bool EstVerbeTrait2671SeulDansSegment(ContexteAnalyse*, Mot*) {
   VERBULE_A_ECRIRE(EstVerbeTrait2671SeulDansSegment);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueSansChangerPoids(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueSansChangerPoids);
   return false;
 }
 
@@ -3006,11 +2457,6 @@ bool ContexteAnalyse::EstPronomRelatifIncompatible(SArbre*, SArbre*) {
 
 // ---- Noun, determiner, number and time predicates ----
 
-bool ArbreEstCategNom45EtTrait1336(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1336);
-  return false;
-}
-
 bool ArbreEstCategNom45EtTrait1335(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1335);
   return false;
@@ -3018,16 +2464,6 @@ bool ArbreEstCategNom45EtTrait1335(SArbre*) {
 
 bool ArbreEstCategNom45EtTrait1349(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1349);
-  return false;
-}
-
-bool ArbreEstSymboleEtInfoFlexion1717(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSymboleEtInfoFlexion1717);
-  return false;
-}
-
-bool ArbreEstInfoFlexion1674OuAutreLectureInfoFlexion1674(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstInfoFlexion1674OuAutreLectureInfoFlexion1674);
   return false;
 }
 
@@ -3058,11 +2494,6 @@ bool ArbreEstNomAvecDeterminantTrait1066SaufCateg254(SArbre*) {
 
 bool ArbreOntMemeDeterminant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreOntMemeDeterminant);
-  return false;
-}
-
-bool ArbreEstAnOuMoisAvecDeterminantNumeral(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstAnOuMoisAvecDeterminantNumeral);
   return false;
 }
 
@@ -3131,11 +2562,6 @@ bool SArbre::EstCoordinationGenre4Ou8DeNomsPropres() {
   return false;
 }
 
-bool SArbre::EstCategNom45EtTrait996EtConditionEtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNom45EtTrait996EtConditionEtAutres);
-  return false;
-}
-
 bool SArbre::EstMotAssocieOuParente() {
   VERBULE_A_ECRIRE(SArbre::EstMotAssocieOuParente);
   return false;
@@ -3168,11 +2594,6 @@ bool SArbre::EstNomParticipeAmbigu(SArbre*) {
 
 bool SArbre::EstPossessifMemePersonne(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstPossessifMemePersonne);
-  return false;
-}
-
-bool SArbre::EstComplementSingulierDeLaPlupart(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementSingulierDeLaPlupart);
   return false;
 }
 
@@ -3270,11 +2691,6 @@ bool ArbreEstComplementAdverbialPlace(SArbre*, SArbre*) {
 
 bool ArbreEstComparatifDependant(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(ArbreEstComparatifDependant);
-  return false;
-}
-
-bool ArbrePrepositionAvecCelaOuCeci(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbrePrepositionAvecCelaOuCeci);
   return false;
 }
 
@@ -3398,11 +2814,6 @@ bool SArbre::EstSuiviDePonctuationFinale() {
   return false;
 }
 
-bool SArbre::EstSymboleTiret() {
-  VERBULE_A_ECRIRE(SArbre::EstSymboleTiret);
-  return false;
-}
-
 bool SArbre::AccepteLePointFinal() {
   VERBULE_A_ECRIRE(SArbre::AccepteLePointFinal);
   return false;
@@ -3444,11 +2855,6 @@ bool SArbre::EstGenreCompatibleAvecTraits(SArbre*) {
 
 bool SArbre::EstSingulierNonNousVousSaufFrance() {
   VERBULE_A_ECRIRE(SArbre::EstSingulierNonNousVousSaufFrance);
-  return false;
-}
-
-bool ContexteAnalyse::EstHabiletePermissive(bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstHabiletePermissive);
   return false;
 }
 
@@ -3561,11 +2967,6 @@ bool SArbre::EstEtreConjugableAutreNombre() {
   return false;
 }
 
-bool SArbre::EstTemps2OuTroisiemeSingulierTemps8() {
-  VERBULE_A_ECRIRE(SArbre::EstTemps2OuTroisiemeSingulierTemps8);
-  return false;
-}
-
 bool SArbre::EstSujetIlImpersonnel(bool, SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstSujetIlImpersonnel);
   return false;
@@ -3653,11 +3054,6 @@ bool SArbre::EstVerbeIntroducteurDeDiscours(Maman*) {
   return false;
 }
 
-bool SArbre::EstCEstAvecSujetCe(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstCEstAvecSujetCe);
-  return false;
-}
-
 bool SArbre::EstEtreNegatifApresQue(SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstEtreNegatifApresQue);
   return false;
@@ -3682,23 +3078,8 @@ bool ContexteAnalyse::EvalueParticipeDebutant(SArbre*, SArbre*) {
 
 // ---- Verb, pronoun, punctuation and relation-code predicates ----
 
-bool ArbreEstProprositionInfinitiveCoordonnee(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstProprositionInfinitiveCoordonnee);
-  return false;
-}
-
 bool ArbreEstConditionOuAutreLectureDeCategorieEtVerbeEtTraitSyntaxique1(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstConditionOuAutreLectureDeCategorieEtVerbeEtTraitSyntaxique1);
-  return false;
-}
-
-bool ArbreEstPronomIndefiniTrait1445(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPronomIndefiniTrait1445);
-  return false;
-}
-
-bool ArbreEstCategNoeud369EtCategPronomRelatifQuoi(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNoeud369EtCategPronomRelatifQuoi);
   return false;
 }
 
@@ -3707,63 +3088,13 @@ bool ArbreEstPropositionAvecMarquesAppariees(SArbre*) {
   return false;
 }
 
-bool ArbreEstCateg510AvecDeterminantCardinal(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCateg510AvecDeterminantCardinal);
-  return false;
-}
-
-bool ArbreEstNomOuAdjectifSingulier(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNomOuAdjectifSingulier);
-  return false;
-}
-
-bool ArbreEstNombreExactement2(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstNombreExactement2);
-  return false;
-}
-
-bool SArbre::EstParticipePassePremierGroupe() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipePassePremierGroupe);
-  return false;
-}
-
-bool SArbre::EstParticipePasseFaible() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipePasseFaible);
-  return false;
-}
-
-bool SArbre::EstRelatifAdverbialFaible() {
-  VERBULE_A_ECRIRE(SArbre::EstRelatifAdverbialFaible);
-  return false;
-}
-
 bool SArbre::EstParticipeAvecQueObjetFige() {
   VERBULE_A_ECRIRE(SArbre::EstParticipeAvecQueObjetFige);
   return false;
 }
 
-bool SArbre::EstVerbeDrapeau25Mode2() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeDrapeau25Mode2);
-  return false;
-}
-
-bool SArbre::EstInfinitifAvecDependant268(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstInfinitifAvecDependant268);
-  return false;
-}
-
 bool SArbre::EstCoordinationInfinitiveDeNMembres(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCoordinationInfinitiveDeNMembres);
-  return false;
-}
-
-bool SArbre::EstMotComprendreEtTraitsVerbauxEgal1EtConditionEgal8EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstMotComprendreEtTraitsVerbauxEgal1EtConditionEgal8EtAutres);
-  return false;
-}
-
-bool SArbre::EstSemblerBonAvecClitique(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSemblerBonAvecClitique);
   return false;
 }
 
@@ -3782,43 +3113,8 @@ bool SArbre::EstProprieteEtConditionOuCoordinationEtConditionOuProprieteEtDebutD
   return false;
 }
 
-bool SArbre::EstCategPronomDemonstratifCaOuMotCeciOuMotCela() {
-  VERBULE_A_ECRIRE(SArbre::EstCategPronomDemonstratifCaOuMotCeciOuMotCela);
-  return false;
-}
-
-bool SArbre::EstMotCelaOuCeci() {
-  VERBULE_A_ECRIRE(SArbre::EstMotCelaOuCeci);
-  return false;
-}
-
-bool SArbre::EstPronomDemonstratifRelatifOuIndefini() {
-  VERBULE_A_ECRIRE(SArbre::EstPronomDemonstratifRelatifOuIndefini);
-  return false;
-}
-
 bool SArbre::EstCategPronomPersonnel113EtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstCategPronomPersonnel113EtAutres);
-  return false;
-}
-
-bool SArbre::EstDateAvantApostrophe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDateAvantApostrophe);
-  return false;
-}
-
-bool SArbre::EstTrait1112() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1112);
-  return false;
-}
-
-bool SArbre::ATrait1090() {
-  VERBULE_A_ECRIRE(SArbre::ATrait1090);
-  return false;
-}
-
-bool SArbre::EstDeuxPointsOuPonctuation1232() {
-  VERBULE_A_ECRIRE(SArbre::EstDeuxPointsOuPonctuation1232);
   return false;
 }
 
@@ -3834,21 +3130,6 @@ bool SArbre::EstMotPrecedentPredicat() {
 
 bool SArbre::EstApresLeEtTrait1280() {
   VERBULE_A_ECRIRE(SArbre::EstApresLeEtTrait1280);
-  return false;
-}
-
-bool SArbre::EstPresentatifInitialSuiviDeMajuscule(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstPresentatifInitialSuiviDeMajuscule);
-  return false;
-}
-
-bool SArbre::EstCategNoeud394Ou409Ou437Ou455Ou493() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNoeud394Ou409Ou437Ou455Ou493);
-  return false;
-}
-
-bool SArbre::EstCategPronom128Ou130Ou142OuNoeud359A460() {
-  VERBULE_A_ECRIRE(SArbre::EstCategPronom128Ou130Ou142OuNoeud359A460);
   return false;
 }
 
@@ -3987,16 +3268,6 @@ bool ArbreEstAdjectifSuiviDeNomAccorde(SArbre*) {
 
 bool ArbreEstTempsAvecDeterminant1066Singulier(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstTempsAvecDeterminant1066Singulier);
-  return false;
-}
-
-bool SArbre::EstNomAppositionnable(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAppositionnable);
-  return false;
-}
-
-bool SArbre::EstNomAvecAdjectifBonOuMauvais(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecAdjectifBonOuMauvais);
   return false;
 }
 
@@ -4347,11 +3618,6 @@ bool SArbre::EstVerbeTrait2027AvecObjetInfo1511() {
   return false;
 }
 
-bool SArbre::ATrait2681Ou2671Ou4402OuCode2454() {
-  VERBULE_A_ECRIRE(SArbre::ATrait2681Ou2671Ou4402OuCode2454);
-  return false;
-}
-
 bool SArbre::AAttenteCooc2525Libre() {
   VERBULE_A_ECRIRE(SArbre::AAttenteCooc2525Libre);
   return false;
@@ -4395,11 +3661,6 @@ bool SArbre::ASujetPronomPremierSingulier() {
 SArbre* SArbre::DonneSujetPronomPremierSingulier() {
   VERBULE_A_ECRIRE(SArbre::DonneSujetPronomPremierSingulier);
   return nullptr;
-}
-
-bool SArbre::EstVerbeTrait287AmbiguNom() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeTrait287AmbiguNom);
-  return false;
 }
 
 bool SArbre::EstTrait2498OuTrait2497OuTrait2496() {
@@ -4510,4 +3771,14 @@ bool ArbreEstVerbePersonneEtNombreSelonReglage(SArbre*) {
 std::uint16_t SArbre::DonneCodeConstruction() {
   VERBULE_A_ECRIRE(SArbre::DonneCodeConstruction);
   return 0;
+}
+
+bool EstMotSuivantSigle(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSuivantSigle);
+  return false;
+}
+
+bool SArbre::MotEstTraitsMasqueA() {
+  VERBULE_A_ECRIRE(SArbre::MotEstTraitsMasqueA);
+  return false;
 }

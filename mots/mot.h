@@ -703,6 +703,15 @@ class Mot : protected ChampsMot {
   std::uint16_t DonneCodeContraction() const;
   std::uint16_t DonneGenreNomCategorie() const;
   bool EstCategorie108Ou146A150() const { return categorie_ == 108 || (categorie_ >= 146 && categorie_ <= 150); }
+  // This verb reading agrees in person with the personal pronoun `pronom`
+  // next to it (mot_accord_pronoms.cpp).
+  bool AccordeAvecPronom(const Mot* pronom) const;
+  // This pronoun, standing before a verb after «qui», takes up `q`, the
+  // personal pronoun before «qui» («moi qui me…», «vous qui vous…»).
+  bool EstPronomRepete(const Mot* q) const;
+  // The combination dictionary pairs this reading with `voisin` under
+  // (valeur, valeur2, genre, code).
+  bool TesteCooccurrence(std::uint16_t valeur, const Mot* voisin, int valeur2, int genre, std::uint16_t code) const;
   // The reading's 16-bit indicator word has the bit (16: a pronoun whose
   // referent the function texts name).
   bool AIndicateurs(std::uint16_t bit) const;
@@ -1025,10 +1034,26 @@ class Mot : protected ChampsMot {
   // sentence segment itself (724, 725, 727), nor a reading of a span that
   // already has an active autonym reading.
   bool EstAutonymePossible() const;
+  // The reading stands as a citation (its autonym test, with the same flag).
+  bool EstCite(bool direct) const { return EstAutonyme(direct); }
   bool EstHorsItalique() const;
   bool EstSegmentFormate(unsigned genre, bool drapeau) const;
   bool EstSegmentFormate1(bool d) const { return EstSegmentFormate(1, d); }
   bool EstSegmentFormate2() const { return EstSegmentFormate(2, false); }
+
+  // ---- Proper-noun candidates (state 8 of the lexical analyser) ------------------------
+  // The reading asks for an added proper-noun reading over its span; `score`
+  // receives that reading's percentage (128, lowered by the weighting with
+  // `avecPonderation`, which may also set this reading's own percentage).
+  bool DemandeLectureNomPropre(ContexteAnalyse* contexte, std::uint8_t& score, bool avecPonderation);
+  // A number, or a short capitalised grammatical word, that may also be a name.
+  bool EstNombreOuSiglePouvantEtreNomPropre() const;
+  // The reading may not stand as a proper noun.
+  bool EstExcluDesNomsPropres() const;
+  // Lowers the score of the added proper-noun reading by the neighbours.
+  void PondereLectureNomPropre(std::uint8_t& score);
+  // An adjective or past participle that may also be a name.
+  bool AdjectifPeutEtreNomPropre() const;
 
   // ---- Questions of the lexical analyser's gate and passes (mot_controles.cpp) --------
   // Traits 337 (its value to `valeur`), 338, 339 or 345; with `avecSymbole`
@@ -1072,6 +1097,13 @@ class Mot : protected ChampsMot {
   // 43, 208, 726, 727) without trait 58 nor a regional variant trait of the
   // region.
   bool EstNominalSansVariante() const;
+  // Typed text and form of equal length that differ only by a hyphen typed
+  // as a blank or the reverse.
+  bool DiffereParTiretOuBlanc() const;
+  // The lexeme's text holds a hyphen.
+  bool EstLexieAvecTiret() const { return FormeCanoniqueContientCar(u'-'); }
+  // The regional or context-bound attributes of the form (EstRegionalSelonReglages).
+  bool TesteLexieContexte() const { return EstRegionalSelonReglages(); }
   // Lexical trait 25, and the typed text is the form but for capitals typed
   // without their accent.
   bool DiffereParMajusculesSansAccent() const;

@@ -72,3 +72,31 @@ bool Mot::EstVerbeLexieMarque() const {
   VERBULE_A_ECRIRE(Mot::EstVerbeLexieMarque);
   return false;
 }
+
+bool Mot::TesteCooccurrence(std::uint16_t, const Mot*, int, int, std::uint16_t) const {
+  VERBULE_A_ECRIRE(Mot::TesteCooccurrence);
+  return false;
+}
+
+bool Mot::DemandeLectureNomPropre(ContexteAnalyse*, std::uint8_t& score, bool) {
+  VERBULE_A_ECRIRE(Mot::DemandeLectureNomPropre);
+  score = 128;
+  return false;
+}
+
+bool Mot::EstExcluDesNomsPropres() const {
+  VERBULE_A_ECRIRE(Mot::EstExcluDesNomsPropres);
+  return true;
+}
+
+void Mot::PondereLectureNomPropre(std::uint8_t&) { VERBULE_A_ECRIRE(Mot::PondereLectureNomPropre); }
+
+bool Mot::AdjectifPeutEtreNomPropre() const {
+  VERBULE_A_ECRIRE(Mot::AdjectifPeutEtreNomPropre);
+  return false;
+}
+
+bool Mot::EstNombreOuSiglePouvantEtreNomPropre() const {
+  VERBULE_A_ECRIRE(Mot::EstNombreOuSiglePouvantEtreNomPropre);
+  return false;
+}

@@ -107,6 +107,11 @@ bool Mot::DiffereParMajusculesSansAccent() const {
   return true;
 }
 
+bool Mot::DiffereParTiretOuBlanc() const {
+  return texte_.Longueur() == forme_.Longueur() &&
+         chaineling::DonneCodeDifference(forme_, texte_) == chaineling::kModifTiretBlanc;
+}
+
 bool EstCasseConforme(const Mot* m) {
   if (m->ATraitLexical25() && m->DonneEtatCasse() == m->DonneEtatCasseLexie()) return true;
   return m->EstEnDebutDePhrase(false) && m->DonneEtatCasse() == 6 && m->DonneEtatCasseLexie() == 1;

@@ -32,6 +32,9 @@ bool EstLieAPartOuDeterminant(Mot* m);
 bool EstNomPropreFiable(Mot* m);
 // not Mot::ATraitsMasqueA, no other reading of the span of category 85 (CategEnumerateur), and …
 bool EstMotInfoFlexion1783Simple(Mot* m);
+// title-like words: inflection information of the 1783 family, proper nouns
+// with inflection information 1692, 1532, 1524 or 1560, traits 1183, 1184, 1187 …
+bool EstMotInfoFlexion1783OuTraits1183(Mot* m);
 // EstMotInfoFlexion1783OuTraits1183, or category 68 without Mot::ATraitsMasqueA
 bool EstMotInfoFlexion1783OuNomPropreSansMasqueA(Mot* m);
 // a reading to the left passes EstMotInfoFlexion1783OuNomPropreSansMasqueA …

@@ -1,6 +1,7 @@
 // Probability and doubt predicates of a reading.
 #include "mots/predicats_emojis_formes_relais.h"
 
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 
@@ -17,6 +18,7 @@ bool EstPasPourcentageSup109OuTrait1226OuLectureDouteuse(Mot* m) {
 bool EstMotSaufOrigine1A5(Mot* m) { return m && !m->EstOrigineEntre1Et5(false); }
 
 bool EstDrapeauMorpho2(Mot* m) { return m && m->EstDrapeauMorpho2(); }
+bool EstTraitsMasqueA(Mot* m) { return m->ATraitLexical33A36(); }
 
 namespace {
 bool EstMotParmi(Mot* m, std::initializer_list<int> numeros) {
@@ -30,3 +32,7 @@ bool EstMotParmi(Mot* m, std::initializer_list<int> numeros) {
 bool EstNous(Mot* m) { return EstMotParmi(m, {452, 453, 1397, 1399, 1411, 1412}); }
 bool EstVous(Mot* m) { return EstMotParmi(m, {457, 458, 1404, 1406, 1415, 1416}); }
 bool EstNousOuVous(Mot* m) { return EstNous(m) || EstVous(m); }
+
+bool EstMotPourCentOuPourMilleOuLocutionTrait1336(Mot* m) {
+  return m->EstMotFixe(MotFixePourCent) || m->EstMotFixe(MotFixePourMille) || (m->ATrait(1336) && m->EstLocution());
+}

@@ -3,11 +3,11 @@
 // sequences before a verb.
 #include "mots/predicats_formes_verbales.h"
 
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
-#include "constantes/table_mots_fixes.h"
 
 namespace {
 
@@ -156,4 +156,9 @@ bool EstSuiviVerbeDeuxiemePluriel(Mot* m) { return SuiviApresClitique(m, EstVerb
 bool EstSuiviVerbePremierPluriel(Mot* m) { return SuiviApresClitique(m, EstVerbeEtPersonnesEgal1EtNombreEgal2); }
 bool EstCategVirguleApresVerbe(Mot* m) {
   return m->EstCategorie(184) && m->TrouveMotAGauche(EstVerbeFiltreEtAutres, false, true);
+}
+
+bool EstVerbePremierGroupe(Mot* m) {
+  const auto* verbe = dynamic_cast<const Mot_Verbe*>(m);
+  return verbe && verbe->DonneGroupe() == 1;
 }

@@ -48,6 +48,11 @@ bool EstDeterminantQuantitatif(Mot*, std::uint16_t) {
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
+bool SontFormesCompatibles(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(SontFormesCompatibles);
+  return false;
+}
+
 bool EstCodeCategConjonction(std::uint16_t) {
   VERBULE_A_ECRIRE(EstCodeCategConjonction);
   return false;
@@ -140,16 +145,6 @@ bool Mot::EstInfinitifApresPonctuationOuPireMieux() {
 
 // ---- Coordination, conjunction, punctuation, preposition and link predicates ----
 
-bool EstCategorie10Ou12A17(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstCategorie10Ou12A17);
-  return false;
-}
-
-bool Mot::EstDebutDePhraseOuMotAGaucheCategVirgule() {
-  VERBULE_A_ECRIRE(Mot::EstDebutDePhraseOuMotAGaucheCategVirgule);
-  return false;
-}
-
 // ---- Other lexical and structural predicates ----
 
 bool Mot::ATrait1180EtMajuscule() {
@@ -215,31 +210,6 @@ bool Mot::ATrait2678() {
 
 // ---- Verb, pronoun, punctuation and relation-code predicates ----
 
-bool EstInfoFlexion1645(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1645);
-  return false;
-}
-
-bool EstMemeCategorieMot(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(EstMemeCategorieMot);
-  return false;
-}
-
-bool EstArg0Egal166OuArg0Egal202OuArg0Egal16(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstArg0Egal166OuArg0Egal202OuArg0Egal16);
-  return false;
-}
-
-bool EstRelationHors202Et16Et56(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstRelationHors202Et16Et56);
-  return false;
-}
-
-bool EstRelation230Ou231Ou56Ou12(std::uint16_t) {
-  VERBULE_A_ECRIRE(EstRelation230Ou231Ou56Ou12);
-  return false;
-}
-
 // ---- Adjective and past-participle word predicates ----
 
 bool EstCategAdjectifOuAdverbe(Mot*) {
@@ -292,11 +262,6 @@ bool EstParticipeOuAdjectifTrait3606(Mot*) {
   return false;
 }
 
-bool EstParticipePasseOuAdjectifProbableFort(Mot*) {
-  VERBULE_A_ECRIRE(EstParticipePasseOuAdjectifProbableFort);
-  return false;
-}
-
 bool EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuseNiOrigine1A5(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuseNiOrigine1A5);
   return false;
@@ -339,11 +304,6 @@ bool EstAdjectifProbableSaufTrait3606(Mot*) {
 
 bool EstAdjectifProbableSansTrait1226Ni1004(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifProbableSansTrait1226Ni1004);
-  return false;
-}
-
-bool EstAdjectifProbableSansTraits1002(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableSansTraits1002);
   return false;
 }
 
@@ -537,16 +497,6 @@ bool EstMotSuivant(Mot*) {
   return false;
 }
 
-bool EstMotSurAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSurAdj);
-  return false;
-}
-
-bool EstMotTelAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTelAdj);
-  return false;
-}
-
 bool EstMotTelQuel(Mot*) {
   VERBULE_A_ECRIRE(EstMotTelQuel);
   return false;
@@ -611,11 +561,6 @@ bool EstMotMe(Mot*) {
 
 bool EstMotTe(Mot*) {
   VERBULE_A_ECRIRE(EstMotTe);
-  return false;
-}
-
-bool EstMotSeOrigine3(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSeOrigine3);
   return false;
 }
 
@@ -746,11 +691,6 @@ bool EstMotCiApres(Mot*) {
   return false;
 }
 
-bool EstMotPlusAdvComparOuMoinsAdvCompar(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPlusAdvComparOuMoinsAdvCompar);
-  return false;
-}
-
 bool EstMotPlusAdvCompar(Mot*) {
   VERBULE_A_ECRIRE(EstMotPlusAdvCompar);
   return false;
@@ -866,16 +806,6 @@ bool EstMotBonHautOuVite(Mot*) {
   return false;
 }
 
-bool EstMotPeutEtre(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPeutEtre);
-  return false;
-}
-
-bool EstMotPresOuAutour(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPresOuAutour);
-  return false;
-}
-
 bool EstMotQuelquePart(Mot*) {
   VERBULE_A_ECRIRE(EstMotQuelquePart);
   return false;
@@ -958,11 +888,6 @@ bool EstCategConjonctionSoit(Mot*) {
   return false;
 }
 
-bool EstCategConjonctionDeCoordination157Ou167(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination157Ou167);
-  return false;
-}
-
 bool EstCategConjonction157Ou167Ou172(Mot*) {
   VERBULE_A_ECRIRE(EstCategConjonction157Ou167Ou172);
   return false;
@@ -990,11 +915,6 @@ bool EstCategConjonctionCoordonnante(Mot*) {
 
 bool EstConjonctionCoordonnanteEnDebutDePhrase(Mot*) {
   VERBULE_A_ECRIRE(EstConjonctionCoordonnanteEnDebutDePhrase);
-  return false;
-}
-
-bool EstCategDansEnsemble157(Mot*) {
-  VERBULE_A_ECRIRE(EstCategDansEnsemble157);
   return false;
 }
 
@@ -1060,18 +980,8 @@ bool EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(Mot*) {
   return false;
 }
 
-bool EstCategAuxiliaire206EtMotEtreV(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAuxiliaire206EtMotEtreV);
-  return false;
-}
-
 bool EstAuxiliaireEtreDrapeau4(Mot*) {
   VERBULE_A_ECRIRE(EstAuxiliaireEtreDrapeau4);
-  return false;
-}
-
-bool EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres);
   return false;
 }
 
@@ -1107,11 +1017,6 @@ bool EstSuiviDeMotAttenduApres(Mot*) {
 
 bool EstCategNombre70(Mot*) {
   VERBULE_A_ECRIRE(EstCategNombre70);
-  return false;
-}
-
-bool EstCategNumeralCardinalOuNombre69(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNumeralCardinalOuNombre69);
   return false;
 }
 
@@ -1157,33 +1062,8 @@ bool EstCategParmiMotsOutils(Mot*) {
 
 // ---- Comparison of two readings: compatible alternatives and homographs ----
 
-bool SontFormesCompatibles(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(SontFormesCompatibles);
-  return false;
-}
-
-bool SontFormesCompatiblesEtNonDouteuse(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(SontFormesCompatiblesEtNonDouteuse);
-  return false;
-}
-
-bool SontFormesCompatiblesEtProbable(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(SontFormesCompatiblesEtProbable);
-  return false;
-}
-
-bool SontFormesCompatiblesSaufPremierePersonneDrapeau2(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(SontFormesCompatiblesSaufPremierePersonneDrapeau2);
-  return false;
-}
-
 bool SontFormesCompatiblesSaufRegionalOuNomPropre(Mot*, Mot*) {
   VERBULE_A_ECRIRE(SontFormesCompatiblesSaufRegionalOuNomPropre);
-  return false;
-}
-
-bool AAutreLectureCompatibleNonDouteuse(Mot*) {
-  VERBULE_A_ECRIRE(AAutreLectureCompatibleNonDouteuse);
   return false;
 }
 
@@ -1209,16 +1089,6 @@ bool EstHomographeGenreDisjointDouteux(Mot*, Mot*) {
 
 bool EstHomographeAutreGenreSansDoute(Mot*, Mot*) {
   VERBULE_A_ECRIRE(EstHomographeAutreGenreSansDoute);
-  return false;
-}
-
-bool FinitApres(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(FinitApres);
-  return false;
-}
-
-bool EstMemeMotMemeForme(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(EstMemeMotMemeForme);
   return false;
 }
 
@@ -1281,11 +1151,6 @@ bool EstTraitParmi1135(Mot*) {
 
 bool EstTrait1177EtAbreviation(Mot*) {
   VERBULE_A_ECRIRE(EstTrait1177EtAbreviation);
-  return false;
-}
-
-bool EstTrait1182OuTrait1120SaufMotAnEtAutres3(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait1182OuTrait1120SaufMotAnEtAutres3);
   return false;
 }
 
@@ -1518,11 +1383,6 @@ bool EstDeterminantPrepositionOuVerbeSansNom(Mot*) {
 
 // ---- Context word tests for the lexical passes and word-sequence rules: determiners, nouns and proper nouns ----
 
-bool EstCategDeterminant59Ou58Ou55Ou57(Mot*) {
-  VERBULE_A_ECRIRE(EstCategDeterminant59Ou58Ou55Ou57);
-  return false;
-}
-
 bool EstCategLocutionPrepositiveOuConjonctive(Mot*) {
   VERBULE_A_ECRIRE(EstCategLocutionPrepositiveOuConjonctive);
   return false;
@@ -1570,6 +1430,11 @@ bool EstNomPropreFiable(Mot*) {
 
 bool EstMotInfoFlexion1783Simple(Mot*) {
   VERBULE_A_ECRIRE(EstMotInfoFlexion1783Simple);
+  return false;
+}
+
+bool EstMotInfoFlexion1783OuTraits1183(Mot*) {
+  VERBULE_A_ECRIRE(EstMotInfoFlexion1783OuTraits1183);
   return false;
 }
 
@@ -1634,51 +1499,6 @@ bool EstNomProbableApresEn(Mot*) {
 
 // ---- Proper-noun, initial and case-pattern predicates ----
 
-bool EstCategInitialeOuCategNomPropre68EtTrait1212(Mot*) {
-  VERBULE_A_ECRIRE(EstCategInitialeOuCategNomPropre68EtTrait1212);
-  return false;
-}
-
-bool EstCategNomPropre68EtTrait1415(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNomPropre68EtTrait1415);
-  return false;
-}
-
-bool EstCategNomPropre68EtTrait2137A2144(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNomPropre68EtTrait2137A2144);
-  return false;
-}
-
-bool EstCategNomPropre68SaufTraitsMasqueA(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNomPropre68SaufTraitsMasqueA);
-  return false;
-}
-
-bool EstCategNomPropre68EtInfoFlexion1811(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNomPropre68EtInfoFlexion1811);
-  return false;
-}
-
-bool EstCategNomPropre68EtInfoFlexion1645(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNomPropre68EtInfoFlexion1645);
-  return false;
-}
-
-bool EstCategNomPropre68EtInfoFlexion1524Ou1560Ou1811Ou1647(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNomPropre68EtInfoFlexion1524Ou1560Ou1811Ou1647);
-  return false;
-}
-
-bool EstCategNomPropre68EtInfoFlexion1692Ou1532(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNomPropre68EtInfoFlexion1692Ou1532);
-  return false;
-}
-
-bool EstCategNomPropre68EtNeufInfosFlexion(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNomPropre68EtNeufInfosFlexion);
-  return false;
-}
-
 bool EstInfoFlexion1783Probable(Mot*) {
   VERBULE_A_ECRIRE(EstInfoFlexion1783Probable);
   return false;
@@ -1739,11 +1559,6 @@ bool EstNomPropreInfoFlexion1647Ou1811Pluriel(Mot*) {
   return false;
 }
 
-bool EstPasEtatCasseEgal1(Mot*) {
-  VERBULE_A_ECRIRE(EstPasEtatCasseEgal1);
-  return false;
-}
-
 bool EstDrapeauMorpho4EtCommenceParMajuscule(Mot*) {
   VERBULE_A_ECRIRE(EstDrapeauMorpho4EtCommenceParMajuscule);
   return false;
@@ -1759,20 +1574,10 @@ bool EstNomListeParTrait4099(Mot*) {
   return false;
 }
 
-bool Mot::EstEtatCasseEgal2EtAutres() {
-  VERBULE_A_ECRIRE(Mot::EstEtatCasseEgal2EtAutres);
-  return false;
-}
-
 // ---- Participle, auxiliary and verb-form predicates ----
 
 bool EstCategParticipePasse208(Mot*) {
   VERBULE_A_ECRIRE(EstCategParticipePasse208);
-  return false;
-}
-
-bool EstCategParticipePasse208EtPourcentageSup77SaufLectureDouteuse(Mot*) {
-  VERBULE_A_ECRIRE(EstCategParticipePasse208EtPourcentageSup77SaufLectureDouteuse);
   return false;
 }
 
@@ -1915,11 +1720,6 @@ bool EstLocutionOuAvecApostrophe(Mot*) {
   return false;
 }
 
-bool EstMotPourCentOuPourMilleOuLocutionTrait1336(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPourCentOuPourMilleOuLocutionTrait1336);
-  return false;
-}
-
 bool EstTrait118SansValeur(Mot*) {
   VERBULE_A_ECRIRE(EstTrait118SansValeur);
   return false;
@@ -1982,11 +1782,6 @@ bool EstOrigine6OuDrapeauLexieAvecAttribut(Mot*) {
 
 bool EstDansListe2420DuVerbe(Mot*) {
   VERBULE_A_ECRIRE(EstDansListe2420DuVerbe);
-  return false;
-}
-
-bool EstTraitsMasqueA(Mot*) {
-  VERBULE_A_ECRIRE(EstTraitsMasqueA);
   return false;
 }
 
@@ -2152,11 +1947,6 @@ bool EstCategPreposition13(Mot*) {
   return false;
 }
 
-bool EstCategPreposition14(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPreposition14);
-  return false;
-}
-
 bool EstCategPreposition14EtPourcentageSup77SaufLectureDouteuse(Mot*) {
   VERBULE_A_ECRIRE(EstCategPreposition14EtPourcentageSup77SaufLectureDouteuse);
   return false;
@@ -2253,11 +2043,6 @@ bool EstApresTrait1280Et1289ApresPronomLe(Mot*) {
 }
 
 // ---- Doubtful and probable readings, comma predicates ----
-
-bool EstVerbePremierGroupe(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbePremierGroupe);
-  return false;
-}
 
 bool EstVerbeFiltreFormePremierePersonnePluriel(Mot*) {
   VERBULE_A_ECRIRE(EstVerbeFiltreFormePremierePersonnePluriel);
@@ -2533,11 +2318,6 @@ bool EstPronomSujetPersonnel(Mot*) {
   return false;
 }
 
-bool EstPronomSujetSansDrapeauMorpho4(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomSujetSansDrapeauMorpho4);
-  return false;
-}
-
 bool EstMotCaPronDem(Mot*) {
   VERBULE_A_ECRIRE(EstMotCaPronDem);
   return false;
@@ -2545,16 +2325,6 @@ bool EstMotCaPronDem(Mot*) {
 
 bool EstMotCela(Mot*) {
   VERBULE_A_ECRIRE(EstMotCela);
-  return false;
-}
-
-bool EstMotIlMasculinSingulierOuCelaCeciCa(Mot*) {
-  VERBULE_A_ECRIRE(EstMotIlMasculinSingulierOuCelaCeciCa);
-  return false;
-}
-
-bool EstMotCeOuIlOuCela(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCeOuIlOuCela);
   return false;
 }
 
@@ -2603,16 +2373,6 @@ bool EstCategPronomPossessifMasculin(Mot*) {
   return false;
 }
 
-bool EstCategPronomRelatifQui(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomRelatifQui);
-  return false;
-}
-
-bool EstCategPronom117Ou127Ou128(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronom117Ou127Ou128);
-  return false;
-}
-
 bool EstCategPronom117Ou127Ou128OuConjonction154(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronom117Ou127Ou128OuConjonction154);
   return false;
@@ -2625,11 +2385,6 @@ bool EstMotQuEstCeQue(Mot*) {
 
 bool EstMotOuPronRelAdv(Mot*) {
   VERBULE_A_ECRIRE(EstMotOuPronRelAdv);
-  return false;
-}
-
-bool EstCategQueSuiviElle(Mot*) {
-  VERBULE_A_ECRIRE(EstCategQueSuiviElle);
   return false;
 }
 
@@ -2722,11 +2477,6 @@ bool EstTrait1000Ou1005(Mot*) {
 
 bool EstTrait2671Ou4402Ou2026Ou2025(Mot*) {
   VERBULE_A_ECRIRE(EstTrait2671Ou4402Ou2026Ou2025);
-  return false;
-}
-
-bool EstMotTelOuTrait1106(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTelOuTrait1106);
   return false;
 }
 

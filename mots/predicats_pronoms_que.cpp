@@ -1,11 +1,11 @@
 // Pronoun predicates of the verb-form passes.
 #include <string_view>
 
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
-#include "constantes/table_mots_fixes.h"
 
 bool EstMotNousPronPers1411OuNsPronPers1412(Mot* m) {
   return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412);
@@ -59,3 +59,24 @@ bool EstNousAGauche(Mot* m) {
 bool EstMotTuOuApresTu(Mot* m) { return EstTuAGauche(m); }
 
 bool EstNousOuNegationAvantNous(Mot* m) { return EstNousAGauche(m); }
+
+bool EstCategPronom117Ou127Ou128(Mot* m) {
+  return m->EstCategorie(128) || m->EstCategorie(127) || m->EstCategorie(117);
+}
+bool EstCategPronomRelatifQui(Mot* m) { return m->EstCategorie(128); }
+bool EstPronomSujetSansDrapeauMorpho4(Mot* m) {
+  const bool sujet = ((m->EstMotFixe(MotFixeJe) || m->EstMotFixe(MotFixeTu)) && !m->EstDrapeauMorpho2()) ||
+                     (m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 1) || m->EstMotFixe(MotFixeLOn);
+  return sujet && !m->TesteDrapeauMorpho4();
+}
+bool EstMotIlMasculinSingulierOuCelaCeciCa(Mot* m) {
+  return EstMotIlMasculinSingulier(m) || EstCategPronomDemonstratifCaOuMotCeciOuMotCela(m);
+}
+bool EstMotCeOuIlOuCela(Mot* m) {
+  return (m->EstMotFixe(MotFixeCePronDem1393) && m->EstDrapeauMorpho2() && !m->EstOrigineEntre1Et5(false)) ||
+         EstMotIlMasculinSingulier(m) || m->EstMotFixe(MotFixeCela);
+}
+bool EstCategQueSuiviElle(Mot* m) {
+  return m->DonneCategorie() == 170 &&
+         m->TrouveMotADroite([](Mot* d) { return d->EstMotFixe(MotFixeIl) && d->DonneGenre() == 2; }, false, false);
+}

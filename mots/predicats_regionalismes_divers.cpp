@@ -1,6 +1,7 @@
 // Regional-usage and miscellaneous word predicates.
 #include "mots/predicats_regionalismes_divers.h"
 
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 
 bool EstCategSymboleEtFormeOuCategSymboleEtForme(Mot* m) {
@@ -31,4 +32,9 @@ bool EstInfoFlexion1717(Mot* m) { return m->DonneInfoFlexion(1717, false, nullpt
 bool EstVerbeEtModesBit8SaufOrigine1A6(Mot* m) {
   if (m->EstOrigineEntre1Et6(true) || m->DonneAttributOctet() != 0 || !m->EstCategorie(151)) return false;
   return (m->DonneModes() & 8) != 0;
+}
+
+bool EstMotTelOuTrait1106(Mot* m) {
+  return m->EstMotFixe(MotFixeTelAdj) || m->EstMotFixe(MotFixeTelDet) || m->EstMotFixe(MotFixeTelPronIndef) ||
+         m->ATrait(1106);
 }

@@ -10,6 +10,7 @@
 
 #include "analex/regles_sequences.h"
 #include "analyse/sequences_table.h"
+#include "constantes/table_mots_fixes.h"
 #include "kdt/exceptions.h"
 #include "outils/lexique/dico.h"
 #include "outils/lexique/ecrits_articles.h"
@@ -38,6 +39,12 @@ int main(int argc, char** argv) {
     std::set<int> declencheurs;
     for (const RegleSequenceMots& r : ReglesSequencesMots()) declencheurs.insert(r.noMotDeclencheur);
     c.AjouteTraitAuxMotsFixes(declencheurs, 1425);
+    // The quotation marks that only open or only close say so (lexeme
+    // indicator 0 for trait 1243, 2 for trait 1235): « “ ‹ and » ” ›.
+    c.AjouteTraitAuxMotsFixes({MotFixeGuillemetOuvrant, MotFixeGuillemetAnglaisOuvrant, MotFixeGuillemetSimpleOuvrant},
+                              1243);
+    c.AjouteTraitAuxMotsFixes({MotFixeGuillemetFermant, MotFixeGuillemetAnglaisFermant, MotFixeGuillemetSimpleFermant},
+                              1235);
     lexique::EcritEntrees(c, (sortie / "entrees.tsv").string());
     lexique::EcritMotsFixes(c, (sortie / "mots_fixes.tsv").string());
     lexique::EcritTableMotsFixesCpp(c, sortie.string());

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -57,18 +58,53 @@ bool EstFermant(char16_t c) {
   return c == u')' || c == u']' || c == u'}' || c == u'\u00BB' || c == u'\u201D' || c == u'\u203A';
 }
 
+// The nesting family of a paired sign: quotation marks of every style
+// together, then parentheses, square brackets, braces and dashes each apart;
+// -1 for any other character.
+int FamilleIntron(char16_t c) {
+  switch (c) {
+    case u'\u00AB':
+    case u'\u00BB':
+    case u'\u201C':
+    case u'\u201D':
+    case u'\u2039':
+    case u'\u203A':
+    case u'"':
+      return 0;
+    case u'(':
+    case u')':
+      return 1;
+    case u'[':
+    case u']':
+      return 2;
+    case u'{':
+    case u'}':
+      return 3;
+    case u'\u2013':
+    case u'\u2014':
+      return 4;
+    default:
+      return -1;
+  }
+}
+
+bool EstTiret(char16_t c) { return c == u'\u2013' || c == u'\u2014'; }
+
 // Pairs the signs of the sentence, nested as written: both signs of a pair
-// get kind 2 and each other's token; a closing sign without its opening gets
-// kind 3, an opening sign left open kind 4. A closing sign that is not the
-// innermost one open closes it and the ones inside it stay open. A dash that
-// starts the sentence (a list or a dialogue) pairs with nothing.
+// get kind 2 and each other's token; a sign left without partner keeps kind
+// 0, but a dash opens a passage that the end of the sentence closes (kind 4:
+// no closing dash is written before the final point). A closing sign that is
+// not the innermost one open closes it and the ones inside it stay open. A
+// dash that starts the sentence (a list or a dialogue) pairs with nothing and
+// opens no passage. Then each sign gets the nesting level of its passage
+// among the pairs of its family.
 void ApparieSignes(std::vector<JetonPhrase>& jetons) {
   std::vector<int> ouverts;
   for (int n = 0; n < static_cast<int>(jetons.size()); ++n) {
     JetonPhrase& j = jetons[static_cast<std::size_t>(n)];
     if (j.texte.Longueur() != 1) continue;
     const char16_t c = j.texte[0];
-    if (n == 0 && (c == u'\u2013' || c == u'\u2014')) continue;
+    if (n == 0 && EstTiret(c)) continue;
     int apparie = -1;
     for (int k = static_cast<int>(ouverts.size()) - 1; k >= 0 && (EstFermant(c) || Fermant(c) == c); --k)
       if (Fermant(jetons[static_cast<std::size_t>(ouverts[static_cast<std::size_t>(k)])].texte[0]) == c) {
@@ -76,20 +112,47 @@ void ApparieSignes(std::vector<JetonPhrase>& jetons) {
         break;
       }
     if (apparie >= 0) {
-      for (std::size_t k = static_cast<std::size_t>(apparie) + 1; k < ouverts.size(); ++k)
-        jetons[static_cast<std::size_t>(ouverts[k])].typeJumeau = 4;
       JetonPhrase& o = jetons[static_cast<std::size_t>(ouverts[static_cast<std::size_t>(apparie)])];
       o.typeJumeau = j.typeJumeau = 2;
       o.noJetonJumeau = n;
       j.noJetonJumeau = ouverts[static_cast<std::size_t>(apparie)];
+      for (std::size_t k = static_cast<std::size_t>(apparie) + 1; k < ouverts.size(); ++k)
+        if (EstTiret(jetons[static_cast<std::size_t>(ouverts[k])].texte[0]))
+          jetons[static_cast<std::size_t>(ouverts[k])].typeJumeau = 4;
       ouverts.resize(static_cast<std::size_t>(apparie));
     } else if (Fermant(c)) {
       ouverts.push_back(n);
-    } else if (EstFermant(c)) {
-      j.typeJumeau = 3;
     }
   }
-  for (int o : ouverts) jetons[static_cast<std::size_t>(o)].typeJumeau = 4;
+  for (int o : ouverts)
+    if (EstTiret(jetons[static_cast<std::size_t>(o)].texte[0])) jetons[static_cast<std::size_t>(o)].typeJumeau = 4;
+  // Pairs nest properly: one counter of open pairs per family. A quotation
+  // is another text: the brackets and dashes inside it nest afresh.
+  using Compteurs = std::array<int, 5>;
+  Compteurs ouvertes{};
+  std::vector<Compteurs> avantCitations;
+  for (int n = 0; n < static_cast<int>(jetons.size()); ++n) {
+    JetonPhrase& j = jetons[static_cast<std::size_t>(n)];
+    if (j.texte.Longueur() != 1) continue;
+    const int f = FamilleIntron(j.texte[0]);
+    if (f < 0 || (n == 0 && EstTiret(j.texte[0]))) continue;
+    if (j.typeJumeau != 2) {
+      j.niveauIntron = ouvertes[static_cast<std::size_t>(f)] + 1;
+    } else if (j.noJetonJumeau > n) {
+      j.niveauIntron = ++ouvertes[static_cast<std::size_t>(f)];
+      if (f == 0) {
+        avantCitations.push_back(ouvertes);
+        ouvertes = Compteurs{ouvertes[0]};
+      }
+    } else {
+      j.niveauIntron = jetons[static_cast<std::size_t>(j.noJetonJumeau)].niveauIntron;
+      if (f == 0 && !avantCitations.empty()) {
+        ouvertes = avantCitations.back();
+        avantCitations.pop_back();
+      }
+      --ouvertes[static_cast<std::size_t>(f)];
+    }
+  }
 }
 
 }  // namespace
@@ -191,6 +254,30 @@ int PhraseImpl::DonneTypeOuverture(int jeton) const {
     }
   }
   return ouverturesImpaires_[static_cast<std::size_t>(jeton)] ? 2 : 0;
+}
+
+void PhraseImpl::AppariePhraseDansParagraphe(const PhraseImpl& paragraphe, int decalage) {
+  const std::vector<JetonPhrase>& autres = paragraphe.jetons_;
+  const int fin = decalage + static_cast<int>(texte_.Longueur());
+  // The paragraph's token at a paragraph offset, or null.
+  const auto jetonA = [&](int debut) -> const JetonPhrase* {
+    const auto it =
+        std::lower_bound(autres.begin(), autres.end(), debut, [](const JetonPhrase& j, int d) { return j.debut < d; });
+    return it != autres.end() && it->debut == debut ? &*it : nullptr;
+  };
+  for (JetonPhrase& j : jetons_) {
+    if (j.niveauIntron == 0) continue;
+    const JetonPhrase* p = jetonA(decalage + j.debut);
+    if (!p || p->typeJumeau != 2 || p->texte != j.texte) continue;
+    const int jumeau = autres[static_cast<std::size_t>(p->noJetonJumeau)].debut;
+    if (j.typeJumeau == 0) {
+      if (jumeau >= decalage && jumeau < fin) continue;
+      j.typeJumeau = jumeau < decalage ? 3 : 4;
+    } else if (j.noJetonJumeau < 0 || decalage + jetons_[static_cast<std::size_t>(j.noJetonJumeau)].debut != jumeau) {
+      continue;
+    }
+    j.niveauIntron = p->niveauIntron;
+  }
 }
 
 int PhraseImpl::DebutJetonDansTexteOrigAnalyse(int jeton) const {
@@ -304,14 +391,19 @@ const Segment* Segment::PremierAncetreAvecResultatsMotsManquants() const {
   return nullptr;
 }
 
-std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons) {
+std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons, bool auPointVirgule) {
   std::vector<Segment> segments;
   if (maxJetons < 1) maxJetons = 1;
   const int n = phrase.NbJetons();
   int debut = 0;
   while (debut < n) {
     int fin = n;
-    if (n - debut > maxJetons) {
+    for (int p = debut; auPointVirgule && p + 1 < n && p < debut + maxJetons; ++p)
+      if (phrase.LgJetonDansTexteOrigAnalyse(p) == 1 && phrase.PremierCarDuJeton(p) == u';') {
+        fin = p + 1;
+        break;
+      }
+    if (fin - debut > maxJetons) {
       fin = debut + maxJetons;
       for (int p = debut + maxJetons - 1; p > debut; --p) {
         const char16_t c = phrase.PremierCarDuJeton(p);

@@ -30,8 +30,13 @@ struct JetonPhrase {
   bool blancsInvisibles = false;    // the blanks after the token hold invisible characters
   std::uint8_t attributsStyle = 0;  // style attributes of the token (bit 0-3)
   bool italique = false;
-  int typeJumeau = 0;      // paired-sign kind, 0 when none
+  // Paired-sign kind: 2 paired in the sentence (with noJetonJumeau), 3 a
+  // closing sign whose opening is in an earlier sentence of the paragraph, 4
+  // an opening sign closed in a later one or a dash closed by the sentence's
+  // end, 0 otherwise (no partner at all).
+  int typeJumeau = 0;
   int noJetonJumeau = -1;  // token of the twin sign
+  int niveauIntron = 0;    // nesting level of the passage the sign opens or closes, 0 for no sign
   int debut = -1;          // offset in the source text (-1: laid out by the constructor)
   bool extra = false;      // an inserted slot without text
 };
@@ -94,6 +99,18 @@ class PhraseImpl {
   // The typed text right of the start of token `jeton` (empty past the end).
   kdt::ChaineN DonneContexteADroite(int jeton) const { return DonneTexte(jeton, NbJetons()); }
   int DonneTypeJumeau(int jeton) const { return Jeton(jeton).typeJumeau; }
+  // Nesting level of the passage a paired sign opens or closes: 1 for the
+  // outermost, 2 inside another of its family, and so on; 0 for a token that
+  // is no such sign. Quotation marks of every style nest together;
+  // parentheses, square brackets, braces and dashes each among their own.
+  // A sign without partner counts as opening or closing a passage.
+  int DonneNiveauIntron(int jeton) const { return Jeton(jeton).niveauIntron; }
+  // Pairs the signs left without partner in this sentence with those of the
+  // other sentences of its paragraph: `paragraphe` is the whole paragraph
+  // tokenised, this sentence's text starting at its offset `decalage`. A
+  // sign whose twin there lies before the sentence gets kind 3, after it
+  // kind 4; signs take the paragraph's nesting levels.
+  void AppariePhraseDansParagraphe(const PhraseImpl& paragraphe, int decalage);
   // Kind of a token: 1 for a word (it begins with a letter or a digit), 0 otherwise.
   int DonneGenreJeton(int jeton) const;
   int DonneNoJetonJumeau(int jeton) const { return Jeton(jeton).noJetonJumeau; }
@@ -290,10 +307,13 @@ class Segment {
   bool aResultatsMotsManquants_ = false;
 };
 
-// Cuts the phrase into segments of at most `maxJetons` tokens (longer
-// sentences are split after the last sentence or clause sign inside the
-// limit, else at the limit). Each segment points at the phrase.
-std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons = kMaxJetonsSegment);
+// Cuts the phrase into segments: with `auPointVirgule` a semicolon ends its
+// segment (the clause after it is a segment of its own, whose character
+// before is «;»), and a segment holds at most `maxJetons` tokens (longer runs
+// are split after the last sentence or clause sign inside the limit, else at
+// the limit). Each segment points at the phrase.
+std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons = kMaxJetonsSegment,
+                                       bool auPointVirgule = true);
 
 // The correction control of one request: the framework's yes-or-no answers
 // to the analysis. The default asks for syntax and for nothing else.

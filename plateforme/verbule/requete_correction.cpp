@@ -89,21 +89,23 @@ std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe
 ParagrapheCorrige RequeteCorrection::Corrige(const kdt::ChaineN& paragraphe) {
   ParagrapheCorrige sortie;
   const auto phrases = DecoupeEnPhrases(paragraphe);
+  const auto jetons = PhraseImpl::Jetonise(paragraphe);
   for (std::size_t k = 0; k < phrases.size(); ++k)
-    CorrigePhrase(sortie, paragraphe, phrases[k].first, phrases[k].second, k == 0, k + 1 == phrases.size());
+    CorrigePhrase(sortie, paragraphe, *jetons, phrases[k].first, phrases[k].second, k == 0, k + 1 == phrases.size());
   std::stable_sort(sortie.detections.begin(), sortie.detections.end(),
                    [](const DetectionParagraphe& a, const DetectionParagraphe& b) { return a.debut < b.debut; });
   return sortie;
 }
 
-void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::ChaineN& paragraphe, int debut, int fin,
-                                      bool ouvre, bool ferme) {
+void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::ChaineN& paragraphe,
+                                      const PhraseImpl& jetons, int debut, int fin, bool ouvre, bool ferme) {
   auto phrase = PhraseImpl::Jetonise(
       paragraphe.SousChaine(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut)));
+  phrase->AppariePhraseDansParagraphe(jetons, debut);
   if (phrase->NbJetons() > kMaxJetonsSegment) {
     // Past the parser's bound: each piece becomes a sentence of its own.
     const int nbJetons = phrase->NbJetons();
-    const std::vector<Segment> morceaux = DecoupeEnSegments(*phrase, kMaxJetonsSegment);
+    const std::vector<Segment> morceaux = DecoupeEnSegments(*phrase, kMaxJetonsSegment, false);
     sortie.remarques.push_back("phrase de " + std::to_string(nbJetons) + " jetons coupée en " +
                                std::to_string(morceaux.size()) + " parties (au plus " +
                                std::to_string(kMaxJetonsSegment) + " jetons par phrase)");
@@ -111,7 +113,8 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
       const Segment& m = morceaux[k];
       const int d = phrase->DebutJetonDansTexteOrigAnalyse(m.DonneDebut());
       const int f = phrase->FinJetonDansTexteOrigAnalyse(m.DonneFin() - 1);
-      CorrigePhrase(sortie, paragraphe, debut + d, debut + f, ouvre && k == 0, ferme && k + 1 == morceaux.size());
+      CorrigePhrase(sortie, paragraphe, jetons, debut + d, debut + f, ouvre && k == 0,
+                    ferme && k + 1 == morceaux.size());
     }
     return;
   }

@@ -71,9 +71,10 @@ class RequeteCorrection {
 
  private:
   // The sentence [debut, fin) of the paragraph; `ouvre` / `ferme`: it opens /
-  // closes the paragraph (the sentence's paragraph marks).
-  void CorrigePhrase(ParagrapheCorrige& sortie, const kdt::ChaineN& paragraphe, int debut, int fin, bool ouvre,
-                     bool ferme);
+  // closes the paragraph (the sentence's paragraph marks); `jetons`: the
+  // whole paragraph tokenised, whose pairs of signs span its sentences.
+  void CorrigePhrase(ParagrapheCorrige& sortie, const kdt::ChaineN& paragraphe, const PhraseImpl& jetons, int debut,
+                     int fin, bool ouvre, bool ferme);
 
   AnalyseurAbs& analyseur_;
   CtrlCorr* ctrl_;

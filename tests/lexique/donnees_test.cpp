@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "commun/chemins_test.h"
+#include "constantes/table_mots_fixes.h"
 #include "dico/donnees_annexes/donnees_trigrammes.h"
 #include "kdt/chaine.h"
 #include "kdt/fichiers.h"
 #include "kdt/serialiseurs.h"
-#include "constantes/table_mots_fixes.h"
 #include "verbule/donnees_homophones.h"
 #include "verbule/noms_fichiers.h"
 
@@ -105,6 +105,28 @@ TEST(DonneesLexique, ChaqueMotFixeAUneLectureDeSaCategorie) {
   EXPECT_EQ(DonneNoMotPourMotFixe(MotFixeEtreV), 95297);
   EXPECT_EQ(DonneNoMotPourMotFixe(MotFixeAPrep), 91365);
   EXPECT_EQ(DonneNoMotPourMotFixe(0), 0);
+}
+
+// The elided words are forms of their full words: the reading of «s’» is a
+// reading of the fixed word «se».
+TEST(DonneesLexique, FormesElideesDeLeursMots) {
+  std::map<std::string, std::set<unsigned>> mots;
+  for (const auto& e : Entrees()) mots[e.forme].insert(e.noMot);
+  for (const auto& [forme, fixe] : std::vector<std::pair<std::string, NoMotFixe>>{{"s’", MotFixeSe},
+                                                                                  {"t’", MotFixeTe},
+                                                                                  {"m’", MotFixeMe},
+                                                                                  {"j’", MotFixeJe},
+                                                                                  {"n’", MotFixeNe},
+                                                                                  {"c’", MotFixeCePronDem1393},
+                                                                                  {"qu’", MotFixeQueConj},
+                                                                                  {"qu’", MotFixeQuePronRel},
+                                                                                  {"l’", MotFixeLeDet},
+                                                                                  {"l’", MotFixeLePronPers},
+                                                                                  {"d’", MotFixeDePrep},
+                                                                                  {"lorsqu’", MotFixeLorsque}})
+    EXPECT_TRUE(mots[forme].count(static_cast<unsigned>(DonneNoMotPourMotFixe(fixe)))) << forme;
+  for (const auto& e : Entrees())
+    EXPECT_FALSE(e.lemme == "s’" || e.lemme == "t’" || e.lemme == "qu’") << e.forme << " " << e.noMot;
 }
 
 TEST(DonneesLexique, TableCommiseEgaleALaTableProduite) {

@@ -3,15 +3,21 @@
 // raised go under the name of their message code, with a title and the text
 // with its blank corrected; literals (paths, patterns, references glued to a
 // word) raise no spacing finding; a parenthesized passage keeps its own
-// subject and its infinitives.
+// subject and its infinitives. A quotation mark or bracket without partner,
+// a quotation mark of another style than its level's and a parenthesis in a
+// parenthesis are found, the replacement sign suggested; correct paired signs,
+// also a quotation spanning sentences, raise nothing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "lance_hote.h"
@@ -93,6 +99,72 @@ TEST(CorrigeSignesEtBlancs, PassagesEntreParentheses) {
   ASSERT_EQ(r.size(), std::size(cas));
   for (std::size_t i = 0; i < r.size(); ++i)
     for (const auto& d : r[i]["detections"]) EXPECT_NE(d["texte"], cas[i].mot) << cas[i].phrase << "\n" << d.dump();
+}
+
+const std::vector<std::string_view> kSignes = {"Ponct_Guillemet", "Ponct_Parenthese", "Ponct_Crochet",
+                                               "Ponct_Accolade",  "Typo_Guillemet",   "Typo_Parenthese"};
+
+TEST(CorrigeSignesEtBlancs, SignesSansJumeauStylesEtImbrications) {
+  struct Attendue {
+    const char* nom;
+    const char* texte;
+    const char* suggestion;
+  };
+  struct Cas {
+    const char* phrase;
+    std::vector<Attendue> attendues;
+  };
+  const Cas cas[] = {
+      {"Il dit « bonjour à tout le monde.", {{"Ponct_GuillemetFermantManquant", "«", ""}}},
+      {"Nous partirons demain » si le temps le permet.", {{"Ponct_GuillemetOuvrantManquant", "»", ""}}},
+      {"Cette voiture (une vieille berline est encore en bon état.", {{"Ponct_ParentheseFermanteManquante", "(", ""}}},
+      {"Les résultats [voir le tableau sont encourageants.", {{"Ponct_CrochetFermantManquant", "[", ""}}},
+      {"Les chiffres de mars] restent provisoires.", {{"Ponct_CrochetOuvrantManquant", "]", ""}}},
+      // Quotation marks of the first level are French ones; of the second, English ones.
+      {"Il a écrit “ je reviendrai ” sur la porte.",
+       {{"Typo_Guillemet_Fautif", "“", "«"}, {"Typo_Guillemet_Fautif", "”", "»"}}},
+      {"Il répète \"je suis fatigué\" chaque soir.",
+       {{"Typo_Guillemet_Fautif", "\"", "«"}, {"Typo_Guillemet_Fautif", "\"", "»"}}},
+      {"Il a écrit « elle m'a dit « oui » hier » dans sa lettre.",
+       {{"Typo_Guillemet_Fautif", "«", "“"}, {"Typo_Guillemet_Fautif", "»", "”"}}},
+      // The replacement of an unpaired mark carries its missing partner.
+      {"Il a dit “ bonjour à tous.",
+       {{"Ponct_GuillemetFermantManquant", "“", "«"}, {"Typo_Guillemet_Fautif", "“", "«"}}},
+      // A parenthesis in a parenthesis becomes a square bracket.
+      {"Le maire (élu en 2020 (pour six ans)) a démissionné.",
+       {{"Typo_ParentheseImbriquee", "(", "["}, {"Typo_ParentheseImbriquee", ")", "]"}}},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = DetectionsHoteParParagraphe(phrases, kSignes);
+  ASSERT_EQ(r.size(), std::size(cas));
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    std::vector<std::tuple<std::string, std::string, std::string>> vues, attendues;
+    for (const DetectionHote& d : r[i]) vues.emplace_back(d.nom, d.texte, d.suggestion);
+    for (const Attendue& a : cas[i].attendues) attendues.emplace_back(a.nom, a.texte, a.suggestion);
+    std::sort(vues.begin(), vues.end());
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(vues, attendues) << cas[i].phrase;
+  }
+}
+
+TEST(CorrigeSignesEtBlancs, SignesAppariesCorrectsSansTrouvaille) {
+  const std::vector<std::string> phrases = {
+      "Il est très content (et il le dit).",
+      "Elle a dit : « Je viendrai demain. »",
+      "Ce livre — un roman policier — se lit vite.",
+      "Il a tout vérifié — du moins le croit-il.",
+      "Les résultats [voir le tableau] sont encourageants.",
+      "Il a crié « Au secours ! » et personne n'est venu.",
+      "Le film, qu'il appelle « un chef-d'œuvre », dure trois heures.",
+      "Il a dit : « Viens vite. Il est tard. » Elle est venue.",
+      "Le mot « liberté » (du latin) figure sur la façade.",
+      "Pour détacher la console, on utilisera la combinaison de touches Ctrl+].",
+  };
+  const auto r = DetectionsHoteParParagraphe(phrases, kSignes);
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < r.size(); ++i)
+    for (const DetectionHote& d : r[i]) ADD_FAILURE() << phrases[i] << ": " << d.nom << " « " << d.texte << " »";
 }
 
 }  // namespace

@@ -68,8 +68,9 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
 // Spacing, time and comma detections on sentences typed with those faults.
 TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
   const Attendu attendus[] = {
-      {"Il pleut.Je sors demain.", ".", "Typo_EspaceRequise_Div", "Une espace est requise à droite dans ce contexte."},
-      {"Nous partirons , demain matin.", ",", "Typo_EspaceSuperflue",
+      {"Il pleut.Je sors demain.", ".Je", "Typo_EspaceRequise_Div",
+       "Une espace est requise à droite dans ce contexte."},
+      {"Nous partirons , demain matin.", "partirons ,", "Typo_EspaceSuperflue",
        "L’espace à gauche est inutile dans ce contexte."},
       {"Il est 10h30 et nous partons.", "10h30", "Typo_Heures_NbDEspaces",
        "Vos réglages demandent d’employer des espaces insécables dans l’écriture des heures."},

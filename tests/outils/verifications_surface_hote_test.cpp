@@ -33,11 +33,13 @@ TEST(SurfaceHote, BlancsEtPointFinal) {
   EXPECT_EQ(v[0].message, "Il y a deux espaces à droite, alors qu’une seule espace est requise dans ce contexte.");
   // The last sentence of a paragraph without its point.
   EXPECT_TRUE(Contient(Corrige("Il pleut. Je sors"), "Ponct_PointManquant_PointDeclar", 13, 17));
-  // A blank before the comma, none after it.
+  // A blank before the comma, none after it: each finding takes in the
+  // blank its correction changes, and suggests the text so corrected.
   v = Corrige("Il pleut.Je sors ,demain.");
-  EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 8, 9));
-  EXPECT_TRUE(Contient(v, "Typo_EspaceSuperflue", 17, 18));
-  EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 17, 18));
+  EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 8, 11));
+  EXPECT_TRUE(Contient(v, "Typo_EspaceSuperflue", 12, 24));
+  EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 12, 24));
+  for (const DetectionHote& d : v) EXPECT_EQ(d.suggestion, d.debut == 8 ? ". Je" : "sors, demain") << d.nom;
 }
 
 // A word a correction elides is welded to the next one: one finding spans

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "verbule/phrase.h"
+#include "verbule/requete_correction.h"
 
 namespace {
 
@@ -48,31 +49,72 @@ TEST(PhraseAnalyse, TypeOuvertureSelonLesSignesAvant) {
   EXPECT_EQ(phrase->DonneTypeOuverture(phrase->NbJetons()), 0);
 }
 
-// Paired signs: both signs of a pair name each other (kind 2); a closing sign
-// without its opening is kind 3, an opening sign left open kind 4, and a
-// closing sign closes the innermost open sign of its kind.
+// Paired signs: both signs of a pair name each other (kind 2); a sign
+// without partner keeps kind 0 (a dash 4); a closing sign closes the innermost open sign
+// of its kind. Each sign has the nesting level of its passage within its
+// family (quotation marks of all styles together, each bracket apart).
 TEST(PhraseAnalyse, SignesApparies) {
+  struct Signe {
+    int type, jumeau, niveau;
+    bool operator==(const Signe&) const = default;
+  };
   struct Cas {
     const char* texte;
-    std::vector<std::pair<int, int>> attendus;  // per sign token: kind, twin token
+    std::vector<Signe> attendus;  // per sign token
   };
   const Cas cas[] = {
-      {"a (b) c", {{2, 3}, {2, 1}}},
-      {"(a [b] « c »)", {{2, 8}, {2, 4}, {2, 2}, {2, 7}, {2, 5}, {2, 0}}},
-      {"a ) b (", {{3, -1}, {4, -1}}},
-      {"(a [b )", {{2, 4}, {4, -1}, {2, 0}}},
-      {"\"a\" \"b", {{2, 2}, {2, 0}, {4, -1}}},
-      // Dashes of an incidental passage; one that starts the sentence pairs with nothing.
-      {"a \u2014 b \u2014 c \u2013 d", {{2, 3}, {2, 1}, {4, -1}}},
-      {"\u2014 a (b \u2014 c) d", {{0, -1}, {2, 6}, {4, -1}, {2, 2}}},
+      {"a (b) c", {{2, 3, 1}, {2, 1, 1}}},
+      {"(a [b] \u00AB c \u00BB)", {{2, 8, 1}, {2, 4, 1}, {2, 2, 1}, {2, 7, 1}, {2, 5, 1}, {2, 0, 1}}},
+      {"a ) b (", {{0, -1, 1}, {0, -1, 1}}},
+      {"(a [b )", {{2, 4, 1}, {0, -1, 1}, {2, 0, 1}}},
+      {"\"a\" \"b", {{2, 2, 1}, {2, 0, 1}, {0, -1, 1}}},
+      // Nesting: a parenthesis in another, a quotation in another of any style.
+      {"(a (b) c)", {{2, 6, 1}, {2, 4, 2}, {2, 2, 2}, {2, 0, 1}}},
+      {"\u00AB a \u201C b \u201D \u00BB", {{2, 5, 1}, {2, 4, 2}, {2, 2, 2}, {2, 0, 1}}},
+      {"(a (b c)", {{0, -1, 1}, {2, 5, 1}, {2, 2, 1}}},
+      {"\u00AB a (b) \u00BB", {{2, 5, 1}, {2, 4, 1}, {2, 2, 1}, {2, 0, 1}}},
+      // A quotation is another text: the parentheses in it nest afresh.
+      {"(a \u00AB b (c) \u00BB)", {{2, 8, 1}, {2, 7, 1}, {2, 6, 1}, {2, 4, 1}, {2, 2, 1}, {2, 0, 1}}},
+      // Dashes of an incidental passage, the last one closed by the sentence's
+      // end; one that starts the sentence pairs with nothing.
+      {"a \u2014 b \u2014 c \u2013 d", {{2, 3, 1}, {2, 1, 1}, {4, -1, 1}}},
+      {"\u2014 a (b \u2014 c) d", {{0, -1, 0}, {2, 6, 1}, {4, -1, 1}, {2, 2, 1}}},
   };
   for (const Cas& k : cas) {
     auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(k.texte));
-    std::vector<std::pair<int, int>> vus;
+    std::vector<Signe> vus;
     for (int j = 0; j < phrase->NbJetons(); ++j)
       if (!kdt::UniCaractere::EstLettre(phrase->PremierCarDuJeton(j)))
-        vus.emplace_back(phrase->DonneTypeJumeau(j), phrase->DonneNoJetonJumeau(j));
+        vus.push_back({phrase->DonneTypeJumeau(j), phrase->DonneNoJetonJumeau(j), phrase->DonneNiveauIntron(j)});
+      else
+        EXPECT_EQ(phrase->DonneNiveauIntron(j), 0) << k.texte;
     EXPECT_EQ(vus, k.attendus) << k.texte;
+  }
+}
+
+// A sign whose partner is in another sentence of the paragraph: kind 3 for
+// a closing sign opened earlier, 4 for an opening sign closed later, with the
+// paragraph's levels; a sign without partner in the paragraph keeps kind 0.
+TEST(PhraseAnalyse, SignesAppariesDansLeParagraphe) {
+  const kdt::ChaineN paragraphe(
+      u"Il dit : \u00AB Viens. Il est tard (tr\u00E8s \u201C tard \u201D. \u00BB Il part (seul.");
+  const auto tout = PhraseImpl::Jetonise(paragraphe);
+  const std::vector<std::vector<std::pair<int, int>>> attendus = {
+      {{4, 1}},                          // « closed in the next sentence
+      {{0, 1}, {2, 2}, {2, 2}, {3, 1}},  // ( without partner, “ ” inside the quotation, » closing it
+      {{0, 1}},                          // ( without partner
+  };
+  const auto phrases = DecoupeEnPhrases(paragraphe);
+  ASSERT_EQ(phrases.size(), attendus.size());
+  for (std::size_t n = 0; n < phrases.size(); ++n) {
+    const auto [debut, fin] = phrases[n];
+    auto phrase = PhraseImpl::Jetonise(
+        paragraphe.SousChaine(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut)));
+    phrase->AppariePhraseDansParagraphe(*tout, debut);
+    std::vector<std::pair<int, int>> vus;
+    for (int j = 0; j < phrase->NbJetons(); ++j)
+      if (phrase->DonneNiveauIntron(j) > 0) vus.emplace_back(phrase->DonneTypeJumeau(j), phrase->DonneNiveauIntron(j));
+    EXPECT_EQ(vus, attendus[n]) << phrase->DonneTexteOrig().PreteUTF8();
   }
 }
 

@@ -1,0 +1,202 @@
+// Capitals and regional variants of the readings of a range: a regional
+// variant gives way to the spelling its trait names; exact readings drive
+// out their case variants and the rare or doubtful corrections inside them;
+// a token typed in capitals that no plain reading explains is read as a
+// proper noun.
+#include <algorithm>
+
+#include "analex/analex.h"
+#include "analex/operations_analex.h"
+#include "analex/predicats_lectures.h"
+#include "constantes/table_mots_fixes.h"
+#include "kdt/chaine_malgray.h"
+#include "mots/mot.h"
+#include "reglages/services_reglages.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+namespace uc = kdt::UniCaractere;
+
+// The trait of a regional variant holds under the user's region.
+bool ATraitSelonRegion(const Mot* m, std::uint16_t trait, bool quebec) {
+  if (!m->ATrait(trait)) return false;
+  if (trait == 3153) return !quebec;
+  if (trait == 3159) return quebec;
+  return true;
+}
+
+bool ATraitCapitales(const Mot* m, bool quebec) { return m->ATrait(1420) || (!quebec && m->ATrait(4308)); }
+
+kdt::ChaineN TexteLexie(const Mot* m) {
+  kdt::ChaineN t;
+  return m->DonneChaineDeLexie(t);
+}
+
+bool EstCasseDouteuse(Mot* m) {
+  if (m->ATraitLexical25()) return m->EstRegionalismeActif();
+  return m->DonneAttributOctet() != 0 && !m->ATraitLexical20();
+}
+
+// The text holds a letter and no lower-case one.
+bool LettresEnCapitales(std::u16string_view t) {
+  bool lettre = false;
+  for (char16_t c : t) {
+    if (uc::EstMinuscule(c)) return false;
+    lettre |= uc::EstLettre(c);
+  }
+  return lettre;
+}
+
+}  // namespace
+
+void Analex::ArbitreVariantesParTrait(std::uint16_t trait, Mot* r) {
+  const bool quebec = EstRegionQuebecCanada(contexte_);
+  if (!r->EstNonElimine() || !ATraitSelonRegion(r, trait, quebec)) return;
+  const std::vector<kdt::ChaineN> valeurs = r->DonneChainesTrait(trait);
+  if (valeurs.empty()) return;
+  kdt::ChaineN v = valeurs.front();
+  const kdt::ChaineN particule = DonneParticuleSelonCategorie(*r);
+  if (!particule.EstVide() && v.TerminePar(particule)) v = v.SousChaine(0, v.Longueur() - particule.Longueur());
+  if (v.EstVide()) return;
+  const kdt::ChaineN texteR = TexteLexie(r);
+  for (Mot* s : LecturesParDebut(r->DonneDebut())) {
+    if (s == r || !r->EstNonElimine() || !s->EstNonElimine()) continue;
+    if (r->DonneAttributOctet() == 0 && s->DonneAttributOctet() == 0) continue;
+    const kdt::ChaineN w = TexteLexie(s);
+    if (w == v) {
+      if (r->DonneAttributOctet() < s->DonneAttributOctet())
+        s->MetsEtat(3);
+      else
+        r->MetsEtat(1);
+    } else if (r->DonneAttributOctet() == 0 && !(s->EstDrapeau8() && s->EstCategorie(68)) &&
+               (w.Longueur() == texteR.Longueur() || w.Longueur() == v.Longueur()) && !(texteR == w)) {
+      s->MetsEtat(1);
+    }
+  }
+}
+
+void Analex::TraiteMajusculesEtPonctuation() {
+  if (!phrase_) return;
+  const bool quebec = EstRegionQuebecCanada(contexte_);
+  // A: regional variants, case variants of exact readings, coordinated days.
+  for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p) {
+    const ListeMots lectures = LecturesParDebut(p);
+    for (Mot* r : lectures) {
+      if (r->EstNonElimine() &&
+          (r->ATrait(58) || ATraitSelonRegion(r, 3153, quebec) || ATraitSelonRegion(r, 3159, quebec))) {
+        ArbitreVariantesParTrait(58, r);
+        ArbitreVariantesParTrait(3153, r);
+        ArbitreVariantesParTrait(3159, r);
+      }
+      if (!r->EstDrapeau25() && r->DonneAttributOctet() == 0 && !r->TesteLexieContexte()) {
+        const kdt::ChaineN& texte = r->DonneChaineTexte();
+        if (texte.Longueur() == 2 && !r->EstMotFixe(MotFixeNe)) {
+          // Only the case variants give way: at the sentence start every
+          // capitalised reading passes the case test («La» article and
+          // pronoun), and the elided words («S’» of «si» and «se») stay.
+          const Predicat conforme = [](Mot* m) {
+            return m->ATraitLexical25() && !m->EstDrapeauMorpho2() && EstCasseConforme(m);
+          };
+          MarqueLecturesCouvertes(r, &conforme, 1, false, false);
+        } else if (texte.Longueur() > 1 && r->DonneEtatCasse() == 2 && r->DonneEtatCasseLexie() == 2 &&
+                   ATraitCapitales(r, quebec)) {
+          for (Mot* s : LecturesParDebut(p))
+            if (s != r && s->EstNonElimine() && ATraitCapitales(s, quebec) && s->DonneEtatCasseLexie() != 2 &&
+                kdt::Egal(s->DonneChaineTexte(), texte, kdt::kMalgrayCasse))
+              s->MetsEtat(1);
+        }
+      }
+      if (r->EstCategorie(756) && etat_ > 4 && r->EstNonElimine()) {
+        const ListeMots& ici = LecturesParDebut(p);
+        const bool autre = std::any_of(ici.begin(), ici.end(), [r](Mot* m) { return m != r && m->EstNonElimine(); });
+        if (autre && !r->TrouveMotADroite(ATrait446, false, false)) r->MetsEtat(1);
+      }
+    }
+  }
+  // B: a capital-word reading every token of which an exact plain reading reads.
+  for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p)
+    for (Mot* m : LecturesParDebut(p)) {
+      if (!m->ATraitLexical1()) continue;
+      bool couverte = true;
+      for (int k = m->DonneDebut(); k < m->DonneFin() && couverte && DansTables(k); ++k) {
+        const ListeMots& l = LecturesParDebut(k);
+        if (l.empty()) continue;
+        couverte = std::any_of(l.begin(), l.end(), [this](Mot* x) {
+          return Actif(x, true) && x->DonneAttributOctet() == 0 && !x->EstDrapeau8();
+        });
+      }
+      if (couverte) m->MetsEtat(1);
+    }
+  // C: tokens typed in capitals that no plain reading explains.
+  const bool toutEnCapitales = SegmentToutEnCapitales();
+  const std::u16string_view texte = texteSegment_.Vue();
+  for (int j = debutPlage_; j < finPlage_ && DansTables(j); ++j) {
+    if (DonneLgJeton(j) <= 0 || DonneCasseJeton(j) != 2) continue;
+    const char16_t b = j == debutSegment_ ? u'(' : DonneCarDebutJetonBorne(j - 1);
+    char16_t a;
+    if (j + 1 >= finSegment_) {
+      a = u'(';
+    } else {
+      const int n = DonneLgJeton(j + 1) > 0 ? j + 1 : j + 2;
+      a = n >= finSegment_ ? u')' : DonneCarDebutJetonBorne(n);
+    }
+    const bool encadre = std::u16string_view(u"[{(,:").find(b) != std::u16string_view::npos &&
+                         std::u16string_view(u"]}).!?,").find(a) != std::u16string_view::npos;
+    if (!encadre && j != debutSegment_) {
+      const auto o = static_cast<std::size_t>(DonneDebutJetonDansTexte(j));
+      const int suivant = DonneJetonSuivantNonVide(j);
+      if (suivant < finSegment_ && LettresEnCapitales(texte.substr(0, std::min(o, texte.size())))) {
+        const auto os = static_cast<std::size_t>(DonneDebutJetonDansTexte(suivant));
+        const auto fs = static_cast<std::size_t>(std::max(finTexteSegment_, 0));
+        if (os < fs && fs <= texte.size() && LettresEnCapitales(texte.substr(os, fs - os))) continue;
+      }
+    }
+    const int finJeton = DonneJetonSuivantNonVide(j);
+    const ListeMots& ici = LecturesParDebut(j);
+    const bool explique = std::any_of(ici.begin(), ici.end(), [this, toutEnCapitales](Mot* r) {
+      if (!Actif(r, true) || r->EstCategorie(3)) return false;
+      if (toutEnCapitales && r->DonneAttributOctet() < 2) return true;
+      const bool nonOrdinaire = (r->DonneAttributOctet() != 0 && !r->ATraitLexical25()) || r->EstDrapeau8() ||
+                                (r->EstDrapeau25() && r->DonneAttributOctet() == 0 && !r->EstDrapeauEtat7());
+      return !nonOrdinaire || r->ATraitLexical74();
+    });
+    if (explique) continue;
+    const ListeMots lectures = ici;
+    for (Mot* p : lectures) {
+      if (p->DonneFin() != finJeton) continue;
+      const ListeMots& finissant = LecturesParFin(p->DonneFin());
+      if (std::any_of(finissant.begin(), finissant.end(),
+                      [this](Mot* r) { return Actif(r, true) && r->EstDrapeauEtat1(); }))
+        continue;
+      for (Mot* r : lectures)
+        if (r->EstNonElimine() && !r->EstCategorie(3) &&
+            (!r->EstOrigine8() || r->TrouveMotAGauche(EstCategNomPropre68, false, true)) &&
+            r->DonneFin() <= p->DonneFin())
+          r->MetsEtat(2);
+      const std::u16string_view t = DonneTexteOrigAPosition(j).substr(0, static_cast<std::size_t>(DonneLgJeton(j)));
+      CreeLecturePresumee(kdt::ChaineN(t.data(), t.size()), j, p->DonneFin(), 68, 102, true, true);
+      break;
+    }
+  }
+  // D: the rare and doubtful corrections inside an exact reading.
+  for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p)
+    for (Mot* r : LecturesParDebut(p))
+      if (r->EstNonElimine() && !r->EstDrapeau25() && r->DonneAttributOctet() == 0 &&
+          (!r->ADrapeauLexie3() || r->EstCategorie(84) || r->ContientCar(u' '))) {
+        // An elided word is no correction of the word beside it.
+        const Predicat rare = [](Mot* m) { return !m->EstDrapeauMorpho2() && EstCorrectionRare(m); };
+        const Predicat douteuse = [](Mot* m) { return !m->EstDrapeauMorpho2() && EstCorrectionDouteuse(m); };
+        MarqueLecturesCouvertes(r, &rare, 2, false, false);
+        MarqueLecturesCouvertes(r, &douteuse, 6, false, false);
+        break;
+      }
+  // E: the doubtful case variants inside a case-marked reading.
+  for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p)
+    for (Mot* r : LecturesParDebut(p))
+      if (r->EstNonElimine() && (r->ATraitLexical25() || r->ATraitLexical20())) {
+        const Predicat casse = EstCasseDouteuse;
+        MarqueLecturesCouvertes(r, &casse, 6, false, false);
+        break;
+      }
+}

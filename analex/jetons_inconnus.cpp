@@ -1,0 +1,381 @@
+// Repairs of the tokens that the look-up did not read as typed: a missing
+// hyphen between two words, a word cut by an apostrophe or a hyphen, a form
+// in «te» glued to a short word, a capital «A» for «À» heading a locution,
+// and presumed readings for an unknown hyphenated compound. Each reading a
+// repair builds is a correction proposal (flag 25) with its detection.
+#include <algorithm>
+#include <vector>
+
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "analex/operations_analex.h"
+#include "constantes/table_mots_fixes.h"
+#include "kdt/chaine_malgray.h"
+#include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "verbule/phrase.h"
+
+void Analex::MetsBlancsApresDernierJeton(Mot* m) const {
+  if (!phrase_ || m->DonneFin() <= 0) return;
+  m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(m->DonneFin() - 1), phrase_->DonneTypeEspaceOrig(m->DonneFin() - 1));
+}
+
+namespace {
+
+using kdt::ChaineN;
+namespace uc = kdt::UniCaractere;
+
+bool EstApostropheTapee(char16_t c) { return c == u'\'' || c == 0x2019; }
+
+bool EstEtreOuAvoir(const Mot* m) { return m->EstMotFixe(MotFixeEtreV) || m->EstMotFixe(MotFixeAvoir); }
+
+bool EstFaitDeLettres(const ChaineN& t) {
+  if (t.EstVide()) return false;
+  for (char16_t c : t.U16())
+    if (!uc::EstLettre(c)) return false;
+  return true;
+}
+
+// The letters of `t` from `debut` up to the first other character.
+ChaineN LettresDepuis(std::u16string_view t, std::size_t debut) {
+  std::size_t f = debut;
+  while (f < t.size() && uc::EstLettre(t[f])) ++f;
+  return debut < f ? ChaineN(t.data() + debut, f - debut) : ChaineN();
+}
+
+// A reading the look-up corrected: its form is not its written text
+// (accents aside, but for a text in capitals), or it is a regional
+// spelling (trait 105) typed without a capital; a plain word of more than
+// three letters.
+bool EstLectureCorrigee(const Mot* r) {
+  const ChaineN& texte = r->DonneChaineTexte();
+  const bool corrigee =
+      !kdt::Egal(r->DonneChaine(), texte, EstToutEnCapitales(texte) ? kdt::kMalgrayExact : kdt::kMalgrayAccents) ||
+      (r->ATrait(105) && !r->TexteCommenceParMajuscule());
+  const typCateg c = r->DonneCategorie();
+  return corrigee && c != 4 && c != 5 && c != 6 && c != 113 && !r->EstLexieAvecTiret() && !r->EstLocution() &&
+         !EstEtreOuAvoir(r) && EstFaitDeLettres(texte) && r->DonneChaine().Longueur() > 3;
+}
+
+// The first character of `f` and the one after its first hyphen or
+// apostrophe: exactly one of them differs from the typed text `t`.
+bool CasseDiffereDUnSeulCote(const ChaineN& f, const ChaineN& t) {
+  const std::u16string_view v = f.Vue();
+  const std::size_t k = v.find_first_of(u"-'\u2019");
+  if (k == std::u16string_view::npos) return false;
+  auto differe = [&](std::size_t n) { return n >= f.Longueur() || n >= t.Longueur() || f[n] != t[n]; };
+  return differe(0) != differe(k + 1);
+}
+
+void Vide(ListeMots& liste) {
+  for (Mot* m : liste) delete m;
+  liste.clear();
+}
+
+}  // namespace
+
+// The first locution of the text at token i that a capital «A» and a blank
+// begin, read as its «à» locution («A côté de» for «à côté de»): two or
+// three words are tried, the longest first.
+bool Analex::EssaieLocutionAvecAMajuscule(int i) {
+  const std::u16string_view t = DonneTexteOrigAPosition(i);
+  if (t.size() < 3 || t[0] != u'A' || t[1] != u' ') return false;
+  std::vector<std::size_t> fins;
+  for (std::size_t k = 2; k <= t.size() && fins.size() < 3; ++k)
+    if (k == t.size() || t[k] == u' ' || !uc::EstLettre(t[k])) {
+      if (k > 2 && uc::EstLettre(t[k - 1])) fins.push_back(k);
+      if (k == t.size() || t[k] != u' ') break;
+    }
+  for (auto it = fins.rbegin(); it != fins.rend(); ++it) {
+    const ChaineN texte(t.data(), *it);
+    ListeMots trouvees;
+    CreeMotsPourChaine(trouvees, texte, false, true, false, false, 9, false, 0);
+    const int e = DonnePositionJetonPourTexte(i, static_cast<int>(*it));
+    bool garde = false;
+    for (Mot*& r : trouvees) {
+      const ChaineN& f = r->DonneChaine();
+      if (r->EstHorsPhrase() || !r->EstLocution() || f.EstVide() || uc::Minuscule(f[0]) != u'à') continue;
+      r->RemplaceChaines(i, e);
+      if (!EstSuiviDeMotAttenduApres(r)) continue;
+      Mot* m = r;
+      r = nullptr;
+      if (!ValideNouveauMot(m)) continue;
+      MetsBlancsApresDernierJeton(m);
+      m->MetsDrapeau25(true);
+      AjouteDetectionLexicale(*m, "Ortho_AccentSurA");
+      garde = true;
+    }
+    Vide(trouvees);
+    if (garde) return true;
+  }
+  return false;
+}
+
+bool Analex::EssaieTraitDUnionManquant(int i) {
+  if (EssaieLocutionAvecAMajuscule(i)) return true;
+  if (etat_ <= 4 || i <= debutSegment_ || i >= finSegment_ || phrase_->DonneNbBlancsOrig(i - 1) == 0 ||
+      !uc::EstLettre(DonneCarDebutJeton(i)))
+    return false;
+  const int p = DonneDernierJetonNonVide(i);
+  if (p < 0 || DonneLgJeton(p) <= 0) return false;
+  const std::u16string_view tp = DonneTexteOrigAPosition(p);
+  if (!uc::EstLettre(tp[static_cast<std::size_t>(DonneLgJeton(p)) - 1])) return false;
+  Mot* r = nullptr;
+  for (Mot* m : LecturesParDebut(i))
+    if (EstLectureCorrigee(m)) {
+      r = m;
+      break;
+    }
+  if (!r) return false;
+  ListeMots trouvees;
+  CreeMotsPourChaine(trouvees, r->DonneChaine(), false, true, false, false, 9, false, 0);
+  const bool connu = !trouvees.empty();
+  Vide(trouvees);
+  if (!connu) return false;
+  const ChaineN a = r->ATrait(105) ? r->DonneChaineTexte() : r->DonneChaine();
+  for (Mot* g : LecturesParDebut(p)) {
+    const ChaineN& fg = g->DonneChaine();
+    const typCateg c = g->DonneCategorie();
+    if (g->EstDrapeau25() || fg.Longueur() <= 3 || g->EstLexieAvecTiret() || g->EstLocution() || c == 53 || c == 148 ||
+        c == 5 || c == 6 || c == 4 || c == 113 || fg == ChaineN("un") || fg == ChaineN("une") ||
+        fg == ChaineN("pour") || EstEtreOuAvoir(g))
+      continue;
+    // Written apart, the two words make an entry: nothing is missing.
+    CreeMotsPourChaine(trouvees, fg + ChaineN(" ") + a, true, true, false, false, 9, false, 0);
+    const bool separes = !trouvees.empty();
+    Vide(trouvees);
+    if (separes) return false;
+    CreeMotsPourChaine(trouvees, fg + ChaineN("-") + a, true, true, false, false, 9, false, 1);
+    const int fin =
+        DonnePositionJetonPourTexte(g->DonneDebut(), static_cast<int>(fg.Longueur() + r->DonneChaine().Longueur()));
+    for (Mot*& t : trouvees) {
+      if (t->EstHorsPhrase() || !t->ContientCar(u'-') || t->ATrait(1380) || t->ATrait(1103)) continue;
+      Mot* m = t;
+      t = nullptr;
+      m->RemplaceChaines(g->DonneDebut(), fin);
+      const bool corrige = m->EstDrapeau25();
+      if (!ValideNouveauMot(m)) continue;
+      MetsBlancsApresDernierJeton(m);
+      m->MetsDrapeau25(true);
+      if (!corrige) AjouteDetectionLexicale(*m, kOrthoGeneral);
+    }
+    Vide(trouvees);
+    return false;
+  }
+  return false;
+}
+
+bool Analex::EssaieJonctionApresApostrophe(int i) {
+  if (i <= debutSegment_) return false;
+  const std::u16string_view s = DonneTexteOrigAPosition(i);
+  if (s.empty()) return false;
+  const ListeMots& ici = LecturesParDebut(i);
+  Mot* premiere = ici.empty() ? nullptr : ici.front();
+  bool figee = false, apos = false;
+  if (premiere && premiere->EstLexieAvecTiret()) {
+    if (!premiere->EstDrapeau8() || premiere->ContientCar(u' ')) return false;
+    figee = true;
+  } else {
+    apos = EstApostropheTapee(s[0]);
+  }
+  if (premiere) {
+    if (!(premiere->EstDrapeauMorpho4() && (premiere->EstDrapeau8() || premiere->EstDrapeau25())) && !figee && !apos)
+      return false;
+  } else {
+    const int o = DonneDebutJetonDansTexte(i);
+    if (o <= 0 || !EstTDU(texteSegment_[static_cast<std::size_t>(o) - 1])) return false;
+  }
+  const int precedent = DonneDernierJetonNonVide(i);
+  if (precedent < 0) return false;
+  auto sansDrapeaux = [](const Mot* m) { return !m->EstDrapeau25() && !m->EstDrapeau8(); };
+  if (apos) {
+    const ListeMots& avant = LecturesParDebut(precedent);
+    const int suivant = DonneJetonSuivantNonVide(i);
+    const ListeMots& apres = LecturesParDebut(suivant);
+    if (std::any_of(avant.begin(), avant.end(), sansDrapeaux) && std::any_of(apres.begin(), apres.end(), sansDrapeaux))
+      return false;
+  } else if (premiere && !figee &&
+             std::none_of(ici.begin(), ici.end(), [](const Mot* m) { return m->EstDrapeau25(); })) {
+    return false;
+  }
+  const ChaineN lettres = LettresDepuis(s, uc::EstLettre(s[0]) ? 0 : 1);
+  if (lettres.EstVide()) return false;
+  Mot* d = nullptr;
+  for (Mot* m : premiere ? LecturesParDebut(precedent) : LecturesParFin(precedent))
+    if (!(m->EstDrapeau25() && !m->ATraitLexical69()) && !m->EstLexieAvecTiret()) {
+      d = m;
+      break;
+    }
+  if (!d) return false;
+  const std::size_t nd = d->DonneChaine().Longueur();
+  if (!figee && !apos) {
+    const bool ci = kdt::Egal(d->DonneChaine(), ChaineN("ci"), kdt::kMalgrayCasse);
+    if ((nd > 2 && lettres.Longueur() < 3) || (nd <= 2 && !ci) || (ci && lettres.Longueur() < 3)) return false;
+  }
+  ChaineN texte = figee ? premiere->DonneChaine() : d->DonneChaine();
+  if (d->ATraitLexical69()) {
+    const ListeMots& suite = LecturesParDebut(d->DonneFin());
+    if (suite.empty()) return false;
+    texte += suite.front()->DonneChaine();
+  }
+  if (apos) {
+    if (texte.EstVide() || !EstApostropheTapee(texte[texte.Longueur() - 1])) texte += ChaineN(std::u16string(1, s[0]));
+    texte += lettres;
+  }
+  if (texte.Vue().find(u'.') != std::u16string_view::npos) return false;
+  ListeMots trouvees;
+  if (!figee && !apos) {
+    texte = texte + ChaineN("-") + lettres;
+    CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
+    if (trouvees.empty()) {
+      CreeMotsPourChaine(trouvees, lettres, false, true, false, true, 9, false, 0);
+      const bool seul = !trouvees.empty();
+      Vide(trouvees);
+      if (seul) return false;
+    }
+  }
+  int debut, fin;
+  if (figee) {
+    debut = premiere->DonneDebut();
+    fin = premiere->DonneFin();
+  } else {
+    debut = d->DonneDebut();
+    fin = DonnePositionJetonPourTexte(debut, static_cast<int>(apos ? texte.Longueur() : nd + lettres.Longueur()));
+  }
+  // One error at most: a wider search proposes words far from what was
+  // typed («apt-get» read as «jet-set»).
+  if (trouvees.empty()) CreeMotsPourChaine(trouvees, texte, true, true, true, true, 9, false, 1);
+  bool succes = false;
+  for (Mot*& t : trouvees) {
+    if (!t->ContientCar(u'-') && !(apos && (t->ContientCar(u'\'') || t->ContientCar(0x2019)))) continue;
+    if (!t->EstNonElimine() || t->DonneAttributOctet() == 0 || t->ADrapeauLexie11() || t->EstHorsPhrase()) continue;
+    t->RemplaceChaines(debut, fin);
+    const ListeMots& existantes = LecturesParDebut(debut);
+    if (std::any_of(existantes.begin(), existantes.end(),
+                    [t](const Mot* e) { return e->DonneNoMot() == t->DonneNoMot(); })) {
+      succes = true;
+      continue;
+    }
+    if (t->ATraitLexical20() && CasseDiffereDUnSeulCote(t->DonneChaine(), t->DonneChaineTexte()))
+      t->MetsTraitLexical55();
+    Mot* m = t;
+    t = nullptr;
+    const bool corrige = m->EstDrapeau25();
+    if (!ValideNouveauMot(m)) continue;
+    MetsBlancsApresDernierJeton(m);
+    m->MetsDrapeau25(true);
+    if (!corrige) AjouteDetectionLexicale(*m, kOrthoGeneral);
+    succes = true;
+    break;
+  }
+  Vide(trouvees);
+  if (!succes) return false;
+  for (Mot* m : LecturesParDebut(debut)) {
+    if ((!m->EstDrapeau8() && m->EstLexieAvecTiret()) || (apos && (m->ContientCar(u'\'') || m->ContientCar(0x2019))))
+      continue;
+    m->MetsEtat(1);
+  }
+  return true;
+}
+
+bool Analex::EssaieJonctionFinaleTe(int i) {
+  if (i + 1 >= finSegment_ || phrase_->EstJetonExtra(i)) return false;
+  const ListeMots& ici = LecturesParDebut(i);
+  if (ici.empty() || !ici.front()->DonneChaine().TerminePar(ChaineN("te"))) return false;
+  Mot* r = ici.front();
+  const int f = DonnePositionJetonPourTexte(i, static_cast<int>(r->DonneChaineTexte().Longueur()));
+  if (f > finPlage_) return false;
+  Mot* q = nullptr;
+  for (Mot* m : LecturesParDebut(f)) {
+    if (m->EstDrapeau25() || m->DonneChaine().Longueur() > 3) continue;
+    if (!m->CommenceParVoyelle()) return false;
+    q = m;
+    break;
+  }
+  if (!q) return false;
+  const ChaineN& fr = r->DonneChaine();
+  ChaineN texte = fr.SousChaine(0, fr.Longueur() - 1) + ChaineN(" ");
+  int fin = q->DonneFin();
+  if (q->EstLocution()) {
+    texte += q->DonneChaine();
+  } else {
+    const std::u16string_view t = DonneTexteOrigAPosition(f);
+    const ChaineN premier = LettresDepuis(t, 0);
+    if (premier.EstVide() || premier.Longueur() > 3) return false;
+    std::size_t k = premier.Longueur();
+    while (k < t.size() && t[k] == u' ') ++k;
+    texte += premier + ChaineN(" ") + LettresDepuis(t, k);
+    fin = DonnePositionJetonPourTexte(i, static_cast<int>(texte.Longueur()));
+  }
+  ListeMots trouvees;
+  CreeMotsPourChaine(trouvees, texte, false, true, false, false, 9, false, 0);
+  bool garde = false;
+  for (Mot*& t : trouvees) {
+    if (t->EstHorsPhrase()) continue;
+    Mot* m = t;
+    t = nullptr;
+    m->RemplaceChaines(r->DonneDebut(), fin);
+    const bool corrige = m->EstDrapeau25();
+    if (!ValideNouveauMot(m)) continue;
+    MetsBlancsApresDernierJeton(m);
+    m->MetsDrapeau25(true);
+    if (!corrige) AjouteDetectionLexicale(*m, kOrthoGeneral);
+    garde = true;
+  }
+  Vide(trouvees);
+  return garde;
+}
+
+bool Analex::CreeLecturesComposeInconnu(int i) {
+  if (i <= debutSegment_) return false;
+  const int o = DonneDebutJetonDansTexte(i);
+  const std::size_t n = texteSegment_.Longueur();
+  if (o <= 0 || static_cast<std::size_t>(o) > n || !EstTDU(texteSegment_[static_cast<std::size_t>(o) - 1]) ||
+      !uc::EstLettre(DonneCarDebutJeton(i)))
+    return false;
+  // «-i» after a blank is an option, not the last part of a compound.
+  const int tiretFinal = DonneDernierJetonNonVide(i);
+  if (tiretFinal <= debutSegment_ || phrase_->DonneNbBlancsOrig(tiretFinal - 1) != 0) return false;
+  const auto apres = static_cast<std::size_t>(o + DonneLgJeton(i));
+  if (apres + 1 < n && EstTDU(texteSegment_[apres]) && uc::EstLettre(texteSegment_[apres + 1])) return false;
+  // Every part of the chain was read only as a correction.
+  auto rejette = [](const Mot* m, bool derniere) {
+    return m->DonneAttributOctet() == 0 || m->TesteFormeDico1() || m->ATraitLexical20() ||
+           (m->ATraitLexical42() && kdt::Egal(m->DonneChaineTexte(), m->DonneChaine(), 6)) ||
+           (derniere && m->DiffereParTiretOuBlanc());
+  };
+  int k = i, longueur = 0;
+  for (;;) {
+    const int ok = DonneDebutJetonDansTexte(k);
+    // A part joined to the one before it: a hyphen glued to both («a-b», not «a -b»).
+    const int tiret = DonneDernierJetonNonVide(k);
+    const bool continue_ = k > debutSegment_ && ok > 0 && EstTDU(texteSegment_[static_cast<std::size_t>(ok) - 1]) &&
+                           tiret > debutSegment_ && phrase_->DonneNbBlancsOrig(tiret - 1) == 0 &&
+                           phrase_->DonneNbBlancsOrig(tiret) == 0;
+    const int examinee = continue_ ? DonneDernierJetonNonVide(k) : k;
+    for (Mot* m : LecturesParDebut(examinee))
+      if (m->EstNonElimine() && m->DonneFin() == k + 1 && rejette(m, !continue_)) return false;
+    longueur += DonneLgJeton(k);
+    if (!continue_) break;
+    longueur += 1;
+    k = DonneDernierJetonNonVide(DonneDernierJetonNonVide(k));
+    if (k < debutSegment_) return false;
+  }
+  const int fin = DonneJetonSuivantNonVide(i);
+  const ChaineN texte = texteSegment_.SousChaine(static_cast<std::size_t>(DonneDebutJetonDansTexte(k)),
+                                                 static_cast<std::size_t>(longueur));
+  CreeLecturePresumee(texte, k, fin, 45, 102, false, true);
+  CreeLecturePresumee(texte, k, fin, 51, 102, false, true);
+  return true;
+}
+
+void Analex::TraiteJetonsInconnus() {
+  if (!phrase_) return;
+  for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
+    if (DonneLgJeton(i) <= 0) continue;
+    debutImpose_ = i;
+    if (!EssaieTraitDUnionManquant(i) && !EssaieJonctionApresApostrophe(i) && !EssaieJonctionFinaleTe(i))
+      CreeLecturesComposeInconnu(i);
+  }
+  debutImpose_ = -1;
+}

@@ -1,0 +1,35 @@
+// Time, date and number predicates of a node: a month standing alone, a
+// year after «en» or «depuis». Read-only node predicates; any parser's thread.
+#include <string_view>
+
+#include "analyse/predicats_temps_dates_nombres.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+
+namespace {
+// A form of two or four digits.
+bool EstNombreDe4Ou2Chiffres(const Mot* m) {
+  const std::u16string_view f = m->DonneChaine().Vue();
+  if (f.size() != 2 && f.size() != 4) return false;
+  for (char16_t c : f)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+}  // namespace
+
+bool ArbreEstMoisSansAutreDependant(SArbre* n) {
+  static constexpr std::uint16_t k249[] = {249};
+  return n && n->DonneCategorie() == 404 && EstMotDuNoeud(n, MotFixeMois) &&
+         n->DependantsTousParmi(false, nullptr, nullptr, true, 1, k249);
+}
+
+bool SArbre::EstAnneeApresEnOuDepuis() {
+  if (DonneCategorie() != 436 || !ACategorieDeMot(this, 69)) return false;
+  SArbre* introducteur = nullptr;
+  if (!DonneDependantExclusif(244, &introducteur, false) ||
+      (!EstMotDuNoeud(introducteur, MotFixeEnPrep) && !EstMotDuNoeud(introducteur, MotFixeDepuis)))
+    return false;
+  return mot->EstCategorie(100) || EstNombreDe4Ou2Chiffres(mot);
+}

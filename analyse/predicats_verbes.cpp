@@ -1,0 +1,143 @@
+// Particular verbs in particular forms: the impersonal «il semble», «il
+// faut», «il va falloir», «voilà» and the imperatives «voyons», «tiens»
+// before a name, «suis» (être or suivre), «d'accord». Read-only node
+// predicates; any parser's thread.
+#include "analyse/predicats_verbes.h"
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/coordination_outils.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/predicats_pronoms.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+#include "reglages/services_reglages.h"
+
+namespace {
+
+// Every left / right dependant (321 and 322 skipped) has one of the codes.
+template <std::size_t N>
+bool GaucheParmi(SArbre* n, const std::uint16_t (&codes)[N]) {
+  return n->DependantsGaucheTousParmi(false, nullptr, nullptr, true, static_cast<int>(N), codes);
+}
+template <std::size_t N>
+bool DroiteParmi(SArbre* n, const std::uint16_t (&codes)[N]) {
+  return n->DependantsDroiteTousParmi(false, nullptr, nullptr, true, static_cast<int>(N), codes);
+}
+
+// The head word of `n` ends no later than where the head word of `apres` starts.
+bool EstAvant(SArbre* n, SArbre* apres) { return coord::DebutMot(apres) >= coord::FinMot(n); }
+
+bool EstNomPropre68(Mot* m, void*) { return m->EstCategorie(68); }
+
+// A name that may follow «voilà», «voyons» or «tiens»: trait 1301 with a
+// proper-noun reading of the same span (or trait 1036 when `ou1036`).
+bool EstNomApresPresentatif(SArbre* d, bool ou1036) {
+  if (!d) return false;
+  if (d->ATrait(1301) && d->AAutreLectureMemeEtendue(EstNomPropre68, nullptr)) return true;
+  return ou1036 && d->ATrait(1036);
+}
+
+// «voilà» (or «voile», «voila» read as a verb in the simple past) before a name.
+bool ArbreEstVoilaAvantComplement(SArbre* n, SArbre* d) {
+  if (!n || !EstNomApresPresentatif(d, true) || !EstAvant(d, n)) return false;
+  if (EstMotDuNoeud(n, MotFixeVoilaV)) return true;
+  if (!EstMotDuNoeud(n, MotFixeVoiler) || !n->EstVerbe() || !(n->DonneTempsCompose() & 8)) return false;
+  const std::uint8_t personne = n->DonnePersonne();
+  const bool personneAdmise =
+      (personne & 4) || ((personne & 2) && n->mot && DonneReglageHabilete(n->mot->DonneContextePerso()) == 0);
+  return personneAdmise && (n->DonneTraitsVerbaux() & 1) && (n->DonneNombreLex() & 1);
+}
+
+// «voyons» / «tiens» in the imperative, without subject, after a name.
+bool ArbreEstVoyonsOuTiensAvantComplement(SArbre* n, SArbre* d) {
+  if (!n || !EstNomApresPresentatif(d, false) || !EstAvant(d, n)) return false;
+  if (!n->mot || !n->mot->EstCategorie151Ou206Filtre() || !(n->DonneTraitsVerbaux() & 8) || n->DonneDependant(295))
+    return false;
+  if (EstMotDuNoeud(n, MotFixeVoir)) return n->DonnePersonne() == 1 && n->DonneNombreLex() == 2;
+  if (EstMotDuNoeud(n, MotFixeTenir)) return n->DonnePersonne() == 2 && n->DonneNombreLex() == 1;
+  return false;
+}
+
+// «suis» of «suivre» with the object «le» (masculine singular) before it.
+bool EstSuisAvecLe(SArbre* n) {
+  if (!ArbreEstSuivreConjugueSingulier(n)) return false;
+  SArbre* le = n->DonneDependantGauche(81);
+  return ACategorieDeMot(le, 148) && le->DonneGenreLex() == 1 && le->DonneNombreLex() == 1;
+}
+
+bool ATrait1450Ou1451(SArbre* n) { return n && (n->ATrait(1450) || n->ATrait(1451)); }
+
+}  // namespace
+
+bool SArbre::EstVoilaAvecDependant64() { return ArbreEstVoilaAvantComplement(this, DonneDependantGauche(64)); }
+
+bool SArbre::EstDependantGauche64EtCondition() {
+  return ArbreEstVoyonsOuTiensAvantComplement(this, DonneDependantGauche(64));
+}
+
+bool ArbreEstSemblerOuParaitreAvecIl(ContexteAnalyse* c, SArbre* n, SArbre* sujet, bool option) {
+  if (!n) return false;
+  const bool sembler = EstMotDuNoeud(n, MotFixeSembler);
+  if (!sembler && !EstMotDuNoeud(n, MotFixeParaitre)) return false;
+  if (!sujet) sujet = n->DonneDependant(295);
+  if (!EstMotDuNoeud(sujet, MotFixeIl) || sujet->DonneNombreLex() != 1) return false;
+  if (EstAvant(sujet, n)) {
+    if (!sembler) return false;
+    if (!option) return true;
+    static constexpr std::uint16_t kGauche[] = {84, 295};
+    static constexpr std::uint16_t kDroite[] = {297};
+    if (!GaucheParmi(n, kGauche) || !DroiteParmi(n, kDroite)) return false;
+    return n->TermineLaPhrase(c) || n->DonneDependantDroite(321) != nullptr;
+  }
+  static constexpr std::uint16_t kSujet[] = {295};
+  static constexpr std::uint16_t kPronom[] = {84};
+  return DroiteParmi(n, kSujet) && GaucheParmi(n, kPronom);
+}
+
+bool ArbreEstFalloirOuVaFalloir(SArbre* n, SArbre* autre, Maman* maman) {
+  if (!n) return false;
+  if (EstMotDuNoeud(n, MotFixeFalloir)) {
+    if (n->EstVerbe()) {
+      SArbre* conjugue = DonneNoeudVerbeConjugue(n);
+      const bool temps = n->DonneTraitsVerbaux() == 4 ||
+                         (conjugue && (conjugue->DonneTraitsVerbaux() & 1) && (conjugue->DonneTempsCompose() & 7));
+      if (temps && !n->ChercheDependantGaucheRecursif(ArbreEstPronomConjointSaufY)) return true;
+    }
+    return n->DonneTraitsVerbaux() == 16 && maman && maman->relation == 100 && maman->mere &&
+           EstMotDuNoeud(maman->mere->noeud, MotFixeAller) && !maman->mere->noeud->DonneDependant(295);
+  }
+  if (!EstMotDuNoeud(n, MotFixeAller)) return false;
+  SArbre* falloir = autre;
+  if (!falloir) {
+    if (n->DonneDependant(295)) return false;
+    falloir = n->DonneDependantDroite(100);
+  }
+  return EstMotDuNoeud(falloir, MotFixeFalloir) && falloir->DonneTraitsVerbaux() == 16 && n->DonneNombreLex() == 1 &&
+         (n->DonneTempsCompose() & 1) && (n->DonneTraitsVerbaux() & 8);
+}
+
+bool SArbre::EstAvoirPresentTroisiemeSingulier() {
+  return EstMotDuNoeud(this, MotFixeAvoir) && (DonneTraitsVerbaux() & 1) && (DonneTempsCompose() & 1) &&
+         DonneNombreLex() == 1 && DonnePersonne() == 4 && mot->EstOrigineEntre1Et5(true);
+}
+
+bool SArbre::EstEtreDAccord(SArbre* autre) {
+  if (!EstMotDuNoeud(autre, MotFixeAccord) || autre->DonneCategorie() != 404) return false;
+  static constexpr std::uint16_t k249[] = {249};
+  if (!autre->DependantsGaucheTousParmi(false, nullptr, nullptr, false, 1, k249)) return false;
+  return EstMotDuNoeud(this, MotFixeEtreV) || ArbreEstSuivreConjugueSingulier(this) || EstSerrerPasseSimpleSingulier();
+}
+
+bool SArbre::EstSuisAvecLeEtAutreTrait1450(SArbre* autre) { return EstSuisAvecLe(this) && ATrait1450Ou1451(autre); }
+
+bool SArbre::EstSuisAvecLeEtDependant64Trait1450() {
+  return EstSuisAvecLe(this) && ATrait1450Ou1451(DonneDependantDroite(64));
+}
+
+bool SArbre::EstObligerAvecSujetNomAvant() {
+  SArbre* sujet = nullptr;
+  if (!EstMotDuNoeud(this, MotFixeObliger) || !DonneDependantExclusif(295, &sujet, true)) return false;
+  return sujet && sujet->DonneCategorie() == 45 && EstAvant(sujet, this);
+}

@@ -1,0 +1,133 @@
+// Small predicates on verb nodes (participles, infinitive groups, set verb
+// constructions), pronoun nodes and punctuation nodes; the word and
+// relation-code predicates of the family are in
+// mots/predicats_verbes_pronoms_relations.cpp. Read-only; any parser's
+// thread.
+#include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/coordination_outils.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/predicats_noms_determinants_temps.h"
+#include "analyse/predicats_pronoms.h"
+#include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
+#include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_pronoms_que.h"
+
+namespace {
+
+bool EstCategorie49Ou48(Mot* m, void*) { return m->EstCategorie(49) || m->EstCategorie(48); }
+
+bool CommenceParMajuscule(SArbre* n) { return n->mot && n->mot->CommenceParMajuscule(); }
+
+}  // namespace
+
+// ---- Verb nodes ----
+
+bool SArbre::EstParticipePassePremierGroupe() { return ACategorieDeMot(this, 208) && EstVerbePremierGroupe(mot); }
+
+bool SArbre::EstParticipePasseFaible() { return EstParticipePassePremierGroupe() && mot->EstOrigineEntre1Et5(true); }
+
+bool SArbre::EstRelatifAdverbialFaible() { return DonneCategorie() == 143 && mot && mot->EstOrigineEntre1Et5(true); }
+
+bool SArbre::EstVerbeDrapeau25Mode2() {
+  return mot && mot->EstDrapeau25() && !mot->EstMotFixe(MotFixeAvoir) && !mot->EstCategorie(205) &&
+         DonneTraitsVerbaux() == 2;
+}
+
+bool SArbre::EstInfinitifAvecDependant268(SArbre* autre) {
+  if (!autre || !autre->ATraitSyntaxique(17) || !EstVerbe() || DonneTraitsVerbaux() != 16 || !DonneDependant(268))
+    return false;
+  return !DonneDependantGauche(203) || DonneDependant(26);
+}
+
+bool ArbreEstProprositionInfinitiveCoordonnee(SArbre* n) {
+  if (!n || !n->EstCoordination()) return false;
+  auto* c = static_cast<Coordonnant*>(n);
+  if (c->NbMembres != 2 || c->DonneNoeudPorteur()->DonneCategorie() != 333) return false;
+  SArbre* f = c->DonnePremierMembreSimple();
+  if (!f || f == n) return false;
+  return ArbreEstConditionEtCoocDrapeauEtCondition(f) ||
+         (f->EstVerbe() && f->DonneTraitsVerbaux() == 16 && f->DonneCategorie() != 427 &&
+          f->EstVerbeTrait14OuDependantTrait11());
+}
+
+bool SArbre::EstMotComprendreEtTraitsVerbauxEgal1EtConditionEgal8EtAutres() {
+  if (!EstMotDuNoeud(this, MotFixeComprendre) || DonneAuxiliaire() || DonneTraitsVerbaux() != 1 ||
+      DonneTempsCompose() != 8 || DonneNombreLex() != 1 || !(DonnePersonne() & 1))
+    return false;
+  SArbre* y = TrouveDependantSelon(ArbreEstCategPronomPersonnelY, true);
+  return y && coord::FinMot(y) == coord::DebutMot(this);
+}
+
+bool SArbre::EstSemblerBonAvecClitique(SArbre* autre) {
+  if (!EstMotDuNoeud(this, MotFixeSembler) || !EstMotDuNoeud(autre, MotFixeBonAdj)) return false;
+  if (!DependantsTousParmiCodes(false, {84, 52})) return false;
+  SArbre* clitique = DonneDependant(84);
+  if (clitique && !ACategorieDeMot(clitique, 108) && !ACategorieDeMot(clitique, 149)) return false;
+  return autre->EstSansDependantPropre(false) && autre->TrouveMotPrecedent(EstCategPronom117Ou127Ou128OuConjonction154);
+}
+
+// ---- Pronoun nodes ----
+
+bool SArbre::EstCategPronomDemonstratifCaOuMotCeciOuMotCela() {
+  return mot && ::EstCategPronomDemonstratifCaOuMotCeciOuMotCela(mot);
+}
+
+bool SArbre::EstMotCelaOuCeci() { return EstMotDuNoeud(this, MotFixeCela) || EstMotDuNoeud(this, MotFixeCeci); }
+
+bool ArbreEstPronomIndefiniTrait1445(SArbre* n) {
+  if (!n || n->DonneCategorie() != 129) return false;
+  return n->ATrait(1445) || ((n->ATrait(1431) || n->ATrait(1433)) && n->FinitAvecSonMot(false));
+}
+
+bool SArbre::EstPronomDemonstratifRelatifOuIndefini() {
+  for (typCateg c : {130, 119, 121, 131, 132})
+    if (ACategorieDeMot(this, c)) return true;
+  return ACategorieDeMot(this, 129) && ATrait(2212);
+}
+
+bool ArbreEstCategNoeud369EtCategPronomRelatifQuoi(SArbre* n) {
+  return n && n->DonneCategorie() == 369 && ACategorieDeMot(n, 145);
+}
+
+bool SArbre::EstDateAvantApostrophe(SArbre* autre) {
+  return ArbreEstAnOuMoisAvecDeterminantNumeral(this) && autre && autre->DonneDependantGauche(39);
+}
+
+bool SArbre::EstTrait1112() { return ATrait(1112); }
+bool SArbre::ATrait1090() { return ATrait(1090); }
+
+// ---- Punctuation, sentence limits, categories ----
+
+bool SArbre::EstDeuxPointsOuPonctuation1232() {
+  return DonneCategorie() == 185 || (DonneCategorie() == 180 && ATrait(1232) && !ATrait(3532));
+}
+
+bool SArbre::EstPresentatifInitialSuiviDeMajuscule(SArbre* autre) {
+  if (!autre || !AAutreLectureMemeEtendue(EstCategorie49Ou48, nullptr) || DonneDebut() != 0) return false;
+  return DependantsTousParmiCodes(false, {147}) && autre->TesteNoyauGauche(CommenceParMajuscule);
+}
+
+bool SArbre::EstCategNoeud394Ou409Ou437Ou455Ou493() {
+  const std::uint16_t c = DonneCategorie();
+  return c == 394 || c == 409 || c == 437 || c == 455 || c == 493;
+}
+
+bool ArbreEstCateg510AvecDeterminantCardinal(SArbre* n) {
+  return n && n->DonneCategorie() == 510 && EstCardinalSansUn(n->DonneDependantGauche(122));
+}
+
+bool SArbre::EstCategPronom128Ou130Ou142OuNoeud359A460() {
+  const std::uint16_t c = DonneCategorie();
+  return c == 128 || c == 130 || c == 142 || c == 359 || c == 456 || c == 457 || c == 460;
+}
+
+bool ArbreEstNomOuAdjectifSingulier(SArbre* n) {
+  return n && n->DonneNombreLex() == 1 && (ACategorieDeMot(n, 45) || ACategorieDeMot(n, 51));
+}
+
+bool ArbreEstNombreExactement2(SArbre* n) { return n && n->DonneNombreLex() == 2; }

@@ -1,0 +1,87 @@
+// verbule corrige on the built dictionary, the first passes of the lexical
+// analyser's refinement: an elided word typed with another sign for its
+// apostrophe, with a doubled one or with a blank gets its elided reading and
+// one finding; elided words typed correctly, and letters that are words of
+// their own, get none. A day number glued to a hyphen between a day and a
+// month is read as the number.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+struct Cas {
+  const char* phrase;
+  const char* texte;    // the text of the finding expected, or null for none
+  const char* attendu;  // its name
+};
+
+TEST(Elisions, ApostropheRemplaceeDoubleeOuOubliee) {
+  const std::vector<Cas> cas = {
+      {"Regarde l`homme.", "l`", "Ponct_Apostrophe_PasAutrePonct"},
+      {"Regarde l´homme.", "l´", "Ponct_Apostrophe_PasAutrePonct"},
+      {"Regarde l’’arbre.", "l’’", "Ponct_Apostrophe_PasAutrePonct"},
+      {"J-y vais.", "J", "Ponct_Apostrophe_PasAutrePonct"},
+      {"L homme dort.", "L", "Soudure_ApostropheRequise"},
+      {"Il s agit d’un fichier.", "s", "Soudure_ApostropheRequise"},
+      {"Je n ai pas faim.", "n", "Soudure_ApostropheRequise"},
+      // An elidable word typed whole before its apostrophe.
+      {"Regarde le’homme.", "le’", "Ortho_ElisionRequiseDansCtx"},
+      {"Je pense que’il vient.", "que’", "Ortho_ElisionRequiseDansCtx"},
+      // Typed correctly: the elided words are forms of their full words.
+      {"T’inquiète.", nullptr, nullptr},
+      {"Il s’agit d’un fichier.", nullptr, nullptr},
+      {"Je m’appelle Paul.", nullptr, nullptr},
+      {"Il n’est pas là.", nullptr, nullptr},
+      {"C’est vrai.", nullptr, nullptr},
+      {"Qu’il vienne.", nullptr, nullptr},
+      {"J’aime ça.", nullptr, nullptr},
+      // A letter after its determiner, before a consonant, or glued after a point is a word of its own.
+      {"Il a mis un s à la fin.", nullptr, nullptr},
+      {"Tapez c ou d.", nullptr, nullptr},
+      {"Le répertoire .d est lu.", nullptr, nullptr},
+  };
+  for (const Cas& k : cas) {
+    int code = -1;
+    const nlohmann::json r = CorrigeEnJSON(k.phrase, &code);
+    ASSERT_EQ(code, 0) << k.phrase;
+    std::vector<std::string> trouvees;
+    for (const auto& d : r["detections"]) {
+      const std::string nom = d["nom"];
+      if (nom.rfind("Ortho_MotInconnu", 0) != 0) trouvees.push_back(std::string(d["texte"]) + " " + nom);
+    }
+    const std::vector<std::string> attendues =
+        k.texte ? std::vector<std::string>{std::string(k.texte) + " " + k.attendu} : std::vector<std::string>{};
+    EXPECT_EQ(trouvees, attendues) << k.phrase;
+  }
+}
+
+TEST(Elisions, NumeroDuJourApresUnTiret) {
+  // The number readings of the lexical analysis (verbule analex --json): span and form.
+  auto nombres = [](const std::string& phrase) {
+    const SortieHote s =
+        LanceHote(std::string("--donnees ") + kDonneesConstruites + " analex --json '" + phrase + "'", false);
+    std::vector<std::string> r;
+    const nlohmann::json j = nlohmann::json::parse(s.sortie, nullptr, false);
+    if (j.is_discarded()) return r;
+    for (const auto& p : j["positions"])
+      for (const auto& l : p["lectures"])
+        if (l["categorie"] == 69)
+          r.push_back(std::to_string(int(l["debut"])) + "-" + std::to_string(int(l["fin"])) + " " +
+                      std::string(l["forme"]));
+    return r;
+  };
+  EXPECT_EQ(nombres("Il part lundi -12 mars."), std::vector<std::string>{"4-5 12"});
+  EXPECT_EQ(nombres("Il vient le 3 mai -12 juin."), std::vector<std::string>({"3-4 3", "6-7 12"}));
+  // No day is numbered 32; a word other than a month after the number leaves it.
+  EXPECT_EQ(nombres("Il part lundi -32 mars."), std::vector<std::string>{"3-5 -32"});
+  EXPECT_EQ(nombres("Il part lundi -12 maisons."), std::vector<std::string>{"3-5 -12"});
+  // The sentence then parses.
+  int code = -1;
+  EXPECT_TRUE(CorrigeEnJSON("Le concert a lieu mardi -3 juin.", &code)["intervalles_echec"].empty());
+}
+
+}  // namespace
