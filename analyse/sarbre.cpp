@@ -7,6 +7,7 @@
 
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/scores_arbre.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
 
@@ -334,6 +335,6 @@ bool SArbre::AppliquePoidsFinal(ContexteAnalyse* contexte) {
     return m->PondereSelonDetections(contexte, &facteur, relation);
   };
   if (!ParcourtMotsDuNoeud(this, &racine, 0, pondere)) return false;
-  if (facteur < 128) poids = static_cast<std::uint8_t>(poids * facteur >> 7);
+  if (facteur < 128) poids = PoidsFinal(poids, facteur);
   return true;
 }
