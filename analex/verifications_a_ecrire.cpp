@@ -32,6 +32,5 @@ bool ATraitEtendu(const Mot*, const Mot*, std::uint16_t) {
 }
 
 // Passes of state 7 not written yet: each leaves the readings as they are.
-void Analex::EnchaineVerificationsFormes() { VERBULE_A_ECRIRE(Analex::EnchaineVerificationsFormes); }
 void Analex::AjouteMotsManquants() { VERBULE_A_ECRIRE(Analex::AjouteMotsManquants); }
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjoutePropositionsNeuronales); }
