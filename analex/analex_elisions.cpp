@@ -1,6 +1,7 @@
 // The elision pass of state 7: an elided word typed with another sign for its
 // apostrophe («l`homme», «m-en»), without it («l homme»), with a doubled one
-// («l''homme»), and an apostrophe typed where the words join («d'avantage»).
+// («l''homme»), an apostrophe typed where the words join («d'avantage»), and
+// an elidable word typed whole before its apostrophe («le'homme»).
 //
 // The tokens glue a typed apostrophe to the letters before it («l'», «qu'»):
 // a token of an elidable word and its apostrophe is the elided word already
@@ -24,6 +25,7 @@ using kdt::ChaineN;
 constexpr const char* kPonctApostrophePasAutrePonct = "Ponct_Apostrophe_PasAutrePonct";
 constexpr const char* kSoudureApostropheDeTrop = "Soudure_ApostropheDeTrop";
 constexpr const char* kSoudureJoindre = "Soudure_Joindre";
+constexpr const char* kOrthoElisionRequiseDansCtx = "Ortho_ElisionRequiseDansCtx";
 
 // The signs typed for an apostrophe: back-quote, acute accent, opening
 // single quote, prime and the modifier letters that look like it.
@@ -220,5 +222,35 @@ void Analex::VerifieElisions() {
     if (exclu()) continue;
     if (!apostrophe) creeElidees(z, lettres, e, autreSigne ? kPonctApostrophePasAutrePonct : kSoudureApostropheRequise);
     chercheJointe(z, lettres, e, apostrophe);
+  }
+  // «le'homme», «moi'aussi»: an elidable word typed whole before its
+  // apostrophe and a vowel is read as its elided form.
+  for (int i = debutPlage_; i < borne; ++i) {
+    const std::u16string_view t = jeton(i);
+    if (t.size() < 3 || !UC::EstApostrophe(t.back()) || EstChaineFormantMotEliday(t.substr(0, t.size() - 1))) continue;
+    const int n = DonneJetonSuivantNonVide(i);
+    if (!dansSegment(n) || UC::EstBlanc(apres(i)) || !UC::EstVoyelleOuH(premier(n)) || dansSousSegment(i)) continue;
+    ListeMots pleines;
+    CreeMotsPourChaine(pleines, Texte(t.substr(0, t.size() - 1)), false, true, false, false, 9, false, 0);
+    for (Mot* r : pleines) {
+      if (!r->ATrait(1228) || r->EstDrapeauMorpho2() || r->DonneChaine().Longueur() < 2) {
+        delete r;
+        continue;
+      }
+      const ChaineN& f = r->DonneChaine();
+      const std::size_t l = f.Longueur();
+      const bool oi = l > 2 && UC::Minuscule(f[l - 2]) == u'o' && UC::Minuscule(f[l - 1]) == u'i';
+      const ChaineN elidee = f.SousChaine(0, l - (oi ? 2 : 1)) + ChaineN(std::u16string(1, t.back()));
+      r->MetsForme(elidee);
+      r->MetsFormeSauvee(elidee);
+      r->MetsDrapeauMorpho2(true);
+      r->MetsDrapeauAccord2(true);
+      r->RemplaceChaines(i, i + 1);
+      casse(r, i);
+      r->MetsEspaceApres(0, 0);
+      if (!ValideNouveauMot(r)) continue;
+      r->MetsDrapeau25(true);
+      AjouteDetectionLexicale(*r, kOrthoElisionRequiseDansCtx);
+    }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "analex/analex.h"
@@ -10,12 +11,12 @@
 #include "analex/lectures_dico.h"
 #include "analex/predicats_lectures.h"
 #include "analex/propositions_position.h"
+#include "constantes/table_mots_fixes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
@@ -27,46 +28,86 @@
 
 // ---- Option table and main search ------------------------------------------------------------
 
-void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool dicosPerso,
-                              bool prefixeMemeSiJetonEntier) {
-  const bool modeMot = EstEnModeMotSeul();
+namespace {
+
+// The look-up options of ChercheDansDicos for its flags (see below), built
+// once per combination and thread: they depend on nothing else.
+enum : std::uint64_t {
+  kModeMot = 1u << 0,
+  kCorrections = 1u << 1,
+  kCensure = 1u << 2,
+  kAccents = 1u << 3,
+  kTolerant = 1u << 4,
+  kPrefixeMemeSiJetonEntier = 1u << 5,
+  kLigaturesExactes = 1u << 6,
+  kJetonImpose = 1u << 7,
+  // bits 32-63: the most errors of a recovery search
+};
+
+rdico::OptionsRechercheDico ConstruisOptions(std::uint64_t cle) {
+  const bool modeMot = cle & kModeMot, corrections = cle & kCorrections;
+  const auto maxErreurs = static_cast<std::int32_t>(static_cast<std::uint32_t>(cle >> 32));
   rdico::OptionsRechercheDico options;
   options.Mets(rdico::MalgrayVariante, 1);
   options.Mets(rdico::MalgrayCasse, 1);
   options.Mets(rdico::MalgraySep, 1);
-  options.Mets(rdico::FFG, !modeMot || rechercheCorrections_ ? 1 : 0);
+  options.Mets(rdico::FFG, !modeMot || corrections ? 1 : 0);
   options.Mets(rdico::BitsLanguesActives, 2);
-  if (EstCensureDemandee(contexte_)) options.Mets(rdico::AvecCensure, 1);
-  if (tolereAccents_) options.Mets(rdico::MalgrayAccent, 1);
-  if (tolerant || rechercheCorrections_) {
-    if (debutImpose_ != -1) positionsVariantes_[debutImpose_] = 1;
-    if (maxErreursRecuperation_ != 0) {
-      options.Mets(rdico::AvecRecuperation, 1);
-      options.Mets(rdico::MaxErreurRecuperation, static_cast<std::uint64_t>(maxErreursRecuperation_));
-      options.Mets(rdico::MalgrayAccent, 1);
-      if (!modeMot) {
-        options.Mets(rdico::RechercheParPrefixe, 1);
-        if (prefixeMemeSiJetonEntier) options.Mets(rdico::RechercheParPrefixeMemeSiJetonEntierTrouvay, 1);
-      }
+  if (cle & kCensure) options.Mets(rdico::AvecCensure, 1);
+  if (cle & kAccents) options.Mets(rdico::MalgrayAccent, 1);
+  if (((cle & kTolerant) || corrections) && maxErreurs != 0) {
+    options.Mets(rdico::AvecRecuperation, 1);
+    options.Mets(rdico::MaxErreurRecuperation, static_cast<std::uint64_t>(maxErreurs));
+    options.Mets(rdico::MalgrayAccent, 1);
+    if (!modeMot) {
+      options.Mets(rdico::RechercheParPrefixe, 1);
+      if (cle & kPrefixeMemeSiJetonEntier) options.Mets(rdico::RechercheParPrefixeMemeSiJetonEntierTrouvay, 1);
     }
   }
-  if (!exactLigatures) options.Mets(rdico::MalgrayLigature, 1);
+  if (!(cle & kLigaturesExactes)) options.Mets(rdico::MalgrayLigature, 1);
   options.Mets(rdico::NePasInclureFormesSpeciales, 1);
   options.Mets(rdico::InclurePlusieursFormesParMot, 1);
   // The exact search of one token alone takes the list search, which also
   // answers signs and symbols: the sentence walk starts only at words.
-  if (!modeMot && !(debutImpose_ != -1 && !options.Active(rdico::AvecRecuperation)))
+  if (!modeMot && !((cle & kJetonImpose) && !options.Active(rdico::AvecRecuperation)))
     options.Mets(rdico::AnalyseLexicale, 1);
   if (!modeMot) options.Mets(rdico::RechercheCorrecteur, 1);
+  return options;
+}
+
+const rdico::OptionsRechercheDico& OptionsPour(std::uint64_t cle) {
+  thread_local std::unordered_map<std::uint64_t, rdico::OptionsRechercheDico> construites;
+  auto it = construites.find(cle);
+  if (it == construites.end()) it = construites.emplace(cle, ConstruisOptions(cle)).first;
+  return it->second;
+}
+
+}  // namespace
+
+void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bool b, bool tolerant, bool dicosPerso,
+                              bool prefixeMemeSiJetonEntier) {
+  const bool modeMot = EstEnModeMotSeul();
+  if ((tolerant || rechercheCorrections_) && debutImpose_ != -1) positionsVariantes_[debutImpose_] = 1;
+  std::uint64_t cle = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(maxErreursRecuperation_)) << 32);
+  if (modeMot) cle |= kModeMot;
+  if (rechercheCorrections_) cle |= kCorrections;
+  if (EstCensureDemandee(contexte_)) cle |= kCensure;
+  if (tolereAccents_) cle |= kAccents;
+  if (tolerant) cle |= kTolerant;
+  if (prefixeMemeSiJetonEntier) cle |= kPrefixeMemeSiJetonEntier;
+  if (exactLigatures) cle |= kLigaturesExactes;
+  if (debutImpose_ != -1) cle |= kJetonImpose;
+  const rdico::OptionsRechercheDico& options = OptionsPour(cle);
   CreeMotsPourResultats(texte, options, exactLigatures, b);
-  if (options.Active(rdico::AvecRecuperation)) {
-    options.Mets(rdico::AnalyseLexicale, 0);
-    options.Mets(rdico::AnalyseDePhrase, 1);
-  }
-  options.Mets(rdico::RechercheParPrefixe, 0);
   if (!dicosPerso || !contexte_ || contexte_->DicosPerso().empty()) return;
+  rdico::OptionsRechercheDico perso = options;
+  if (perso.Active(rdico::AvecRecuperation)) {
+    perso.Mets(rdico::AnalyseLexicale, 0);
+    perso.Mets(rdico::AnalyseDePhrase, 1);
+  }
+  perso.Mets(rdico::RechercheParPrefixe, 0);
   for (const auto& dico : contexte_->DicosPerso())
-    if (dico && (dico->Langues() & 2)) CreeMotsPourResultatsPerso(*dico, texte, options);
+    if (dico && (dico->Langues() & 2)) CreeMotsPourResultatsPerso(*dico, texte, perso);
 }
 
 void Analex::ChercheDansTexte(const char16_t* debut, const char16_t* fin, bool dicosPerso,

@@ -1,7 +1,12 @@
 // The position rules of the per-position checks: before the second pass
 // (exact readings, «le» before a noun, verb forms, «laisser», «peut-être»,
 // «peut être», a verb before a noun-like word) and after it.
+#include <array>
+#include <string_view>
+
 #include "analex/analex.h"
+#include "analex/predicats_lectures.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -14,8 +19,8 @@
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_pronoms_que.h"
 #include "mots/predicats_verbes_particuliers.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -272,6 +277,131 @@ bool EstAdjectifOuNomCapitalise(Mot* m) {
 
 }  // namespace
 
+// ---- Subject pronouns and the clitics after them ----------------------------------------------------
+
+namespace {
+
+bool NEstNiVerbeNiAuxiliaire(Mot* m) { return !EstVerbeOuAuxiliaire206(m); }
+bool NEstNiVerbeNiClitique(Mot* m) { return !EstVerbeOuAuxiliaire206(m) && !m->EstCategorie108Ou146A150(); }
+bool NEstPasClitique(Mot* m) { return !EstPronomPersonnelComplement(m); }
+bool EstIlFeminin(Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 2; }
+bool EstLuiFeminin(Mot* m) { return m->EstMotFixe(MotFixeLuiPronPers1394) && m->DonneGenre() == 2; }
+bool EstMoiOuToi(const Mot* m) { return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456); }
+// The typed text ends with an apostrophe («s’», «m'»).
+bool FinitParApostrophe(const Mot* m) {
+  const std::u16string_view t = m->DonneTexte().Vue();
+  return !t.empty() && (t.back() == u'\'' || t.back() == u'\u2019');
+}
+bool FormeEstSApostrophe(const Mot* m) {
+  const std::u16string_view f = m->DonneChaine().Vue();
+  return f == u"s'" || f == u"s\u2019";
+}
+// Token 0, or the first word of its segment.
+bool EstDebutAbsolu(const Mot* m) { return m->DonneDebut() == 0 || m->EstEnDebutDeSegment(); }
+
+// A subject clitic after its verb («dit-il», «va-t-on», «dis-moi»).
+bool EstSujetClitique(Mot* m) {
+  if (!m->TesteDrapeauMorpho4()) return false;
+  for (NoMotFixe n : {MotFixeJe, MotFixeTu, MotFixeIl, MotFixeOn, MotFixeNousPronPers452, MotFixeNsPronPers453,
+                      MotFixeVousPronPers457, MotFixeVsPronPers458, MotFixeMoiPronPers451, MotFixeToiPronPers456,
+                      MotFixeLuiPronPers449})
+    if (m->EstMotFixe(n)) return true;
+  return (m->DonneCategorie() == 122 && !m->EstDrapeauMorpho2()) || m->DonneCategorie() == 148 ||
+         m->DonneCategorie() == 146 || m->DonneCategorie() == 150;
+}
+
+bool EstParticipeOuVerbeSaufSoussigner(Mot* m) {
+  if (m->DonneCategorie() == 208) return !m->EstMotFixe(MotFixeSoussigner);
+  return m->DonneCategorie() == 205 || m->DonneCategorie() == 207;
+}
+
+// A personal pronoun 108 that stands alone: not «nous», a form of «vous», «moi» or «toi».
+bool EstPronomPersonnelIsole(Mot* m) {
+  return m->DonneCategorie() == 108 && !m->EstMotNousPronPers452OuNsPronPers453() && !m->EstMotVous() &&
+         !EstMoiOuToi(m) && !m->EstDrapeauMorpho2();
+}
+
+}  // namespace
+
+void Analex::DesambiguiseSujetEtClitiques(Mot* s, bool douteux) {
+  auto elimine = [this, douteux](Mot* r, const Predicat& p, bool inverse = false) {
+    ElimineLecture(r, p, false, douteux, inverse, false, false);
+  };
+  Mot* c = TrouveMotSuivant(s, EstPronomPersonnelComplement, true, true);
+  if (c) {
+    if (TrouveMotSuivant(s, EstVerbeOuAuxiliaire206, false, true)) {
+      elimine(c, NEstNiVerbeNiClitique);
+      return;
+    }
+    if (s->EstMotFixe(MotFixeTe) && !s->EstDrapeauMorpho2() &&
+        (c->EstMotFixe(MotFixeMoiPronPers451) || c->EstMotFixe(MotFixeToiPronPers456) ||
+         c->EstMotFixe(MotFixeLuiPronPers449)))
+      return;
+    if (Mot* n = TrouveMotSuivant(c, EstCategAdverbeNegatif21, false, true))
+      if (Mot* v = TrouveMotSuivant(n, EstVerbeOuAuxiliaireModeTempsBit16, false, true)) {
+        elimine(c, NEstPasClitique);
+        elimine(
+            n,
+            [](Mot* m) {
+              return m->DonneCategorie() == 21 ||
+                     ((m->DonneCategorie() == 206 || m->DonneCategorie() == 207) && m->EstOrigine10Ou11());
+            },
+            true);
+        elimine(
+            v, [](Mot* m) { return EstVerbeOuAuxiliaireModeTempsBit16(m) || m->DonneCategorie() == 205; }, true);
+        return;
+      }
+    // The clitic chain: up to three clitics, then the verb.
+    std::array<Mot*, 3> chaine{c, nullptr, nullptr};
+    std::size_t nb = 1;
+    Mot* v = TrouveMotSuivant(c, EstVerbeOuAuxiliaire206, false, true);
+    while (!v && nb < chaine.size()) {
+      Mot* suivant = TrouveMotSuivant(chaine[nb - 1], EstPronomPersonnelComplement, true, true);
+      if (!suivant) break;
+      chaine[nb++] = suivant;
+      v = TrouveMotSuivant(suivant, EstVerbeOuAuxiliaire206, false, true);
+    }
+    if (!v) return;
+    for (std::size_t i = 0; i < nb; ++i) elimine(chaine[i], NEstPasClitique);
+    elimine(v, NEstNiVerbeNiAuxiliaire);
+    return;
+  }
+  Mot* v = TrouveMotSuivant(s, EstVerbeOuAuxiliaire206, false, true);
+  if (!v || EstMotSoussigner(v)) return;
+  if (s->EstMotFixe(MotFixeSe) && !s->EstDrapeauMorpho2()) {
+    AjustePourcentageLectures(v, NEstNiVerbeNiAuxiliaire, 85, false);
+    return;
+  }
+  if (s->EstMotFixe(MotFixeMe) && !s->EstDrapeauMorpho0() && s->DonneEtatCasse() == 6 && EstDebutAbsolu(s) &&
+      TrouveAutreLecture(v, EstCategNomPropre68, false, true)) {
+    ElimineLecture(s, EstPronomPersonnelComplement, false, true, false, false, false);
+    ElimineLecture(v, EstCategNomPropre68, false, true, true, false, false);
+    return;
+  }
+  bool cliticPresume = false;
+  for (Mot* m : LecturesParDebut(s->DonneFin()))
+    if (m->EstNonElimine() && EstPronomPersonnelComplement(m)) cliticPresume = true;
+  if (cliticPresume) {
+    elimine(v, NEstNiVerbeNiClitique);
+    return;
+  }
+  if ((v->EstMotFixe(MotFixePlaire) || v->EstMotFixe(MotFixePleuvoir)) &&
+      TrouveAutreLecture(
+          v, [](Mot* m) { return m->EstMotFixe(MotFixePlusAdvNeg); }, false, false)) {
+    elimine(v, [](Mot* m) { return !EstVerbeOuAuxiliaire206(m) && !m->EstMotFixe(MotFixePlusAdvNeg); });
+    return;
+  }
+  const Mot* verbe = v;
+  auto coordination = [verbe](Mot* m) {
+    return (m->DonneCategorie() == 157 || m->DonneCategorie() == 164) && !m->EstOrigineEntre1Et6(true) &&
+           !m->EstOrigine10Ou11() && m != verbe;
+  };
+  if (TrouveVarianteMemeFin(v, v->DonneDebut(), v->DonneFin(), 10, coordination, false) &&
+      TrouveMotSuivant(v, EstPronom113, false, false))
+    return;
+  elimine(v, NEstNiVerbeNiAuxiliaire);
+}
+
 void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
   const ListeMots& liste = LecturesParDebut(position);
   auto sure = [&](const Predicat& p) { return TrouveDansListe(p, liste, true, true); };
@@ -320,6 +450,142 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
     if (!TrouveMotPrecedent(x, quelconque, false, false) && !TrouveMotSuivant(x, quelconque, false, false) &&
         TrouveAutreLecture(x, quelconque, false, false))
       ElimineLecture(x, EstDeterminantOuAdjectifMorpho2, false, false, false, false, true);
+
+  // II-23: a subject clitic after its verb; else «ne», else a subject pronoun, and the clitics after them.
+  if (Mot* x = sure(EstSujetClitique)) {
+    if (Mot* v = TrouveMotPrecedent(
+            x, [](Mot* m) { return EstVerbeFiltre(m) && m->EstFormeCompatibleVoisine(); }, false, true)) {
+      const bool cEstQue = x->DonneCategorie() == 122 && v->EstMotFixe(MotFixeEtreV) && v->DonneTemps() == 1 &&
+                           v->DonneModes() == 1 &&
+                           TrouveMotSuivant(x, EstCategConjonctionDeSubordinationQue, false, false);
+      if (!cEstQue)
+        ElimineLecture(v, EstVerbeFiltre, false, true, true, v->EstMotFixe(MotFixeAvoir) && v->EstDrapeauMorpho2(),
+                       false);
+    }
+    const Analex* a = this;
+    if (Mot* w = TrouveMotPrecedent(
+            x,
+            [a](Mot* m) {
+              return EstVerbeFiltre(m) && a->TrouveDansListe(EstVerbeOuAuxiliaireModeTempsBit16,
+                                                             a->LecturesParDebut(m->DonneDebut()), false, false);
+            },
+            false, false))
+      ElimineLecture(w, EstVerbeOuAuxiliaireModeTempsBit16, false, true, false, false, false);
+  } else if (Mot* n = sure(EstMotNe)) {
+    Mot* apres = TrouveMotSuivant(
+        n,
+        [](Mot* m) {
+          return m->EstMotFixe(MotFixePlusAdvNeg) || m->EstMotFixe(MotFixePlusAdvCompar) ||
+                 m->EstMotFixe(MotFixePlusN) || m->EstMotFixe(MotFixePlusDet) ||
+                 (m->EstMotFixe(MotFixePlaire) && m->DonneTemps() == 8 && m->DonneNombre() == 1 &&
+                  (m->DonnePersonnes() & 1));
+        },
+        false, false);
+    if (apres) {
+      AjustePourcentageLectures(
+          apres, [](Mot* m) { return m->EstMotFixe(MotFixePlaire); }, 75, false);
+      AjustePourcentageLectures(
+          apres, [](Mot* m) { return !m->EstCategorie(151) && !m->EstMotFixe(MotFixePlusAdvNeg); }, 10, false);
+    } else {
+      const Analex* a = this;
+      Mot* sujet = TrouveMotSuivant(
+          n,
+          [a](Mot* m) {
+            return (m->DonneCategorie() == 21 &&
+                    !a->TrouveDansListe(EstVerbe, a->LecturesParDebut(m->DonneDebut()), false, false)) ||
+                   m->DonneCategorie() == 131;
+          },
+          false, false);
+      DesambiguiseSujetEtClitiques(sujet ? sujet : n, false);
+    }
+  } else if (Mot* s = sure(EstPronomSujetSansDrapeauMorpho4)) {
+    if (!TrouveMotPrecedent(
+            s, [](Mot* m) { return m->DonneCategorie() == 206 || m->DonneCategorie() == 207; }, false, false)) {
+      if (Mot* p = TrouveMotSuivant(s, EstParticipeOuVerbeSaufSoussigner, false, false))
+        ElimineLecture(p, EstParticipeOuVerbeSaufSoussigner, false, false, false, false, false);
+      DesambiguiseSujetEtClitiques(s, s->TesteDrapeauMorpho4());
+    }
+  }
+
+  // II-24: a feminine «il» («elle») at the start of a sentence or after a comma.
+  if (Mot* x = sure([](Mot* m) {
+        return EstIlFeminin(m) && (m->EstEnDebutDePhrase(false) || m->TrouveMotAGauche(EstVirgule, true, true));
+      })) {
+    if (TrouveMotSuivant(
+            x, [](Mot* m) { return EstVerbeFiltre(m) || EstMotNe(m); }, false, false)) {
+      ElimineLecture(x, EstIlFeminin, false, false, true, false, false);
+      DesambiguiseSujetEtClitiques(x, false);
+    } else if (Mot* c = TrouveMotSuivant(x, EstPronomPersonnelComplement, true, true)) {
+      if (c->DonneCategorie() == 148 && ((c->DonneGenre() & 2) || (c->DonneNombre() & 2)) &&
+          TrouveMotSuivant(
+              c, [](Mot* m) { return m->ATrait(1082) && (m->DonneGenre() & 2); }, false, false)) {
+        ElimineLecture(x, EstLuiFeminin, false, false, true, false, false);
+        ElimineLecture(c, EstCategDeterminant53, false, false, true, false, false);
+      } else {
+        ElimineLecture(x, EstIlFeminin, false, true, true, false, false);
+        bool douteux = false;
+        if (c->DonneCategorie() == 146)
+          if (Mot* nom = TrouveMotSuivant(c, EstCategNom45, false, false))
+            douteux = nom->TesteCooccurrence(4129, c, 1, 5, 2612);
+        DesambiguiseSujetEtClitiques(x, douteux);
+      }
+    }
+  }
+
+  // II-25: the other personal pronouns.
+  if (Mot* x = sure([](Mot* m) { return m->DonneCategorie() == 150 && !m->TesteDrapeauMorpho4(); })) {
+    DesambiguiseSujetEtClitiques(x, true);
+  } else if (Mot* x = sure(EstPronomPersonnelIsole)) {
+    DesambiguiseSujetEtClitiques(x, x->EstMotFixe(MotFixeTe));
+  } else if (Mot* x = sure([this](Mot* m) {
+               if (m->DonneCategorie() != 108 || !m->EstDrapeauMorpho2() || m->EstMotNousPronPers452OuNsPronPers453() ||
+                   m->EstMotVous() || m->DonnePersonnes() == 4)
+                 return false;
+               if (m->DonnePersonnes() != 2) return true;
+               return !TrouveMotSuivant(
+                   m,
+                   [](Mot* o) {
+                     return (o->EstMotFixe(MotFixeOn) && !o->EstOrigine3(true)) || o->EstMotFixe(MotFixeIl) ||
+                            EstLuiFeminin(o);
+                   },
+                   false, false);
+             })) {
+    if (Mot* c = TrouveMotSuivant(
+            x, [](Mot* m) { return m->DonneCategorie() == 146 || m->DonneCategorie() == 150; }, true, true)) {
+      if (!x->TesteDrapeauMorpho4()) {
+        DesambiguiseSujetEtClitiques(x, true);
+      } else {
+        ElimineLecture(c, EstPronomPersonnelComplement, false, false, true, true, false);
+        c->MetsPourcentageMax();
+      }
+    } else {
+      const bool nombreAGauche = TrouveMotPrecedent(x, EstCategNombre69, false, false) != nullptr;
+      if (x->DonnePersonnes() != 1 || !nombreAGauche || FinitParApostrophe(x)) {
+        if (Mot* v = TrouveMotSuivant(
+                x,
+                [](Mot* m) {
+                  return EstVerbeOuAuxiliaire206(m) && m->EstFormeCompatibleVoisine() && !m->EstOrigine3(true);
+                },
+                false, false))
+          ElimineLecture(
+              v,
+              [](Mot* m) {
+                return !m->EstCategorie(151) && !m->EstCategorie(206) && !m->EstCategorie(150) && !m->EstCategorie(146);
+              },
+              false, false, false, false, false);
+        else if (TrouveMotSuivant(
+                     x, [](Mot* m) { return m->EstMotFixe(MotFixeOn); }, false, false))
+          AjustePourcentageLectures(x, quelconque, 10, false);
+      }
+    }
+  } else if (Mot* x = sure([](Mot* m) { return m->EstMotFixe(MotFixeSe) && m->EstDrapeauMorpho2(); })) {
+    const bool ilApres =
+        TrouveMotSuivant(
+            x, [](Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 1; }, false, false) != nullptr;
+    const bool nombreAGauche = TrouveMotPrecedent(x, EstCategNombre69, false, false) != nullptr;
+    if (!ilApres && (FormeEstSApostrophe(x) || !nombreAGauche) && !x->TesteDrapeauMorpho4())
+      DesambiguiseSujetEtClitiques(x, false);
+  }
 
   // II-26: the «avoir» forms are marked for the parser.
   if (Mot* x = sure(EstMotAvoir))

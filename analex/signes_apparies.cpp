@@ -5,6 +5,7 @@
 // the sentence (PhraseImpl::DonneTypeJumeau, DonneNiveauIntron); nothing is
 // counted here.
 #include <algorithm>
+#include <string_view>
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
@@ -84,6 +85,14 @@ bool EstCitationLitterale(const PhraseImpl& p, int jeton) {
   return true;
 }
 
+// The sign is typed right after an operator sign («Ctrl+]», «=(»): part of
+// a key name or an expression, not a bracket of the text.
+bool EstColleAUnOperateur(const PhraseImpl& p, int jeton) {
+  if (jeton <= 0 || p.DonneNbBlancsOrig(jeton - 1) != 0) return false;
+  const std::u16string_view operateurs = u"+-*/=<>|&^~\\@#";
+  return operateurs.find(p.PremierCarDuJeton(jeton - 1)) != std::u16string_view::npos;
+}
+
 // A quotation mark of the wrong style for its level is replaced by the right
 // one; a mark without partner gets its missing-partner detection (on the
 // replacement when there is one).
@@ -154,8 +163,14 @@ void VerifieSigneApparie(Analex& a, ContexteAnalyse* contexte, Mot* r) {
   const int niveau = p->DonneNiveauIntron(position);
   if (niveau == 0) return;
   const char16_t c = Caractere(r);
-  if (p->DonneTypeJumeau(position) == 0) {
-    if (const char* nom = DetectionSansJumeau(c)) AjouteDetectionLexicale(*r, nom);
+  if (p->DonneTypeJumeau(position) == 0 && !EstColleAUnOperateur(*p, position)) {
+    // The sign stays a bracket: its reading as a plain punctuation sign,
+    // which would hide the finding from the tree, is set aside.
+    if (const char* nom = DetectionSansJumeau(c)) {
+      AjouteDetectionLexicale(*r, nom);
+      a.ElimineLecture(
+          r, [](Mot* m) { return m->DonneCategorie() == 180; }, false, false, false, false, true);
+    }
     return;
   }
   const ReglagesFR* reglages = a.DonneReglagesFR();

@@ -3,10 +3,6 @@
 #include "analex/analex.h"
 #include "kdt/a_ecrire.h"
 
-void Analex::DesambiguiseCategoriesVoisines(ContexteAnalyse*, int) {
-  VERBULE_A_ECRIRE(Analex::DesambiguiseCategoriesVoisines);
-}
-void Analex::DesambiguiseSelonVoisinage(Mot*, const Predicat&) { VERBULE_A_ECRIRE(Analex::DesambiguiseSelonVoisinage); }
 void Analex::AjusteLectureDouteuse(Mot*) { VERBULE_A_ECRIRE(Analex::AjusteLectureDouteuse); }
 void Analex::RetablitNomApresPreposition(Mot*) { VERBULE_A_ECRIRE(Analex::RetablitNomApresPreposition); }
 bool Analex::VerifieAbreviationAEviter(ContexteAnalyse*, Mot*&) {
@@ -20,7 +16,6 @@ void Analex::VerifieUsagesEtFormesErronees(ContexteAnalyse*, Mot*) {
   VERBULE_A_ECRIRE(Analex::VerifieUsagesEtFormesErronees);
 }
 
-void Analex::DesambiguiseSujetEtClitiques(Mot*, bool) { VERBULE_A_ECRIRE(Analex::DesambiguiseSujetEtClitiques); }
 
 bool ADrapeauLexieVerbe(const Mot*) {
   VERBULE_A_ECRIRE(ADrapeauLexieVerbe);

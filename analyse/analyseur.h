@@ -261,15 +261,24 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // The word facts of the pair's two trees that the attachment vetoes read,
   // computed once when EssaiePaire starts the pair and restored when it ends
   // (a pair tried inside a trial has its own); the vetoes look any other tree
-  // up in their table (vetos_attachement.cpp). Null entries: not cacheable.
+  // up in their table (vetos_attachement.cpp).
   struct VueArbrePaire {
     const SArbre* arbre = nullptr;
     const Mot* mot = nullptr;
     std::uint32_t bits = 0;
-    bool prete = false;  // bits computed
+    bool prete = false;      // bits computed
+    bool vueGardee = false;  // the word facts may be kept (see the vetoes' table)
+    // Facts of the tree's links, computed on first use (`faits` says which).
+    std::uint8_t faits = 0;
+    bool trait100 = false;  // trait 100 on the tree or on every member
+    SArbre* noyauDroit = nullptr;
+    SArbre* introducteur = nullptr;
   };
   VueArbrePaire vuesPaire[2];
   void PrepareVuesPaire(SArbre* gauche, SArbre* droite);
+  // Empties the vetoes' table of word facts of this thread (at each segment:
+  // its numbers and words are the segment's).
+  static void OublieVuesNoeuds();
 
   // ---- Recovery and closing ---------------------------------------------------------------
   // 0 another pass, 5 nothing more (2 and 3 passed through).

@@ -178,19 +178,21 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   }
 }
 
+// The syntactic traits are read from the nodes' sets (the same answers as
+// ATraitSyntaxique for these fixed traits, inline on this path).
 bool Analyseur::RefuseParTraits(const Regle* regle, SArbre* tete, SArbre* dependant) {
   const std::uint16_t r = regle->relation;
   if (regle->teteAGauche) {
-    if (tete->ATraitSyntaxique(20) || dependant->ATraitSyntaxique(22)) return true;
-    if (tete->ATraitSyntaxique(32) && dependant->EstNomPropreOuGroupe510()) return true;
-    if (tete->ATraitSyntaxique(24)) return true;
+    if (tete->traits.Bit(20) || dependant->traits.Bit(22)) return true;
+    if (tete->traits.Bit(32) && dependant->EstNomPropreOuGroupe510()) return true;
+    if (tete->traits.Bit(24)) return true;
     if (r == 39 && tete->TrouveMotSuivant(EstGuillemet)) return true;
-    if (tete->ATraitSyntaxique(70) && (dependant->DonneCategorie() != 184 || (r != 321 && r != 3))) return true;
-    if (dependant->ATraitSyntaxique(26) && r != 30 && r != 39 && r != 324 && r != 68 &&
-        dependant->DonneCategorie() != 511 && dependant->DonneCategorie() != 341)
+    if (tete->traits.Bit(70) && (dependant->DonneCategorie() != 184 || (r != 321 && r != 3))) return true;
+    if (dependant->traits.Bit(26) && r != 30 && r != 39 && r != 324 && r != 68 && dependant->DonneCategorie() != 511 &&
+        dependant->DonneCategorie() != 341)
       return true;
     return false;
   }
-  if (tete->ATraitSyntaxique(21) || tete->ATraitSyntaxique(71) || dependant->ATraitSyntaxique(23)) return true;
-  return dependant->ATraitSyntaxique(22) && tete->ChercheDansDependantsGauche(ATrait69);
+  if (tete->traits.Bit(21) || tete->traits.Bit(71) || dependant->traits.Bit(23)) return true;
+  return dependant->traits.Bit(22) && tete->ChercheDansDependantsGauche(ATrait69);
 }

@@ -159,9 +159,21 @@ bool Analyseur::EncadrePassage(int a, int b, bool droite) {
   if (!arbre) arbre = ConstruisArbreDeSecours(a, b);
   if (!arbre) return false;
   SArbre* noyau = droite ? arbre->DonneNoyauGauche() : arbre->DonneNoyauDroit();
+  std::uint16_t signe = noyau ? noyau->DonneCategorie() : 0;
+  // The lexicon reads the paired signs as punctuation too: the edge token's
+  // paired-sign reading names the passage when the tree took the other one.
+  if (signe == 180) {
+    const auto apparie = [](Mot* m) {
+      const std::uint16_t c = m->DonneCategorie();
+      return (c >= 176 && c <= 179) || c == 188 || c == 189;
+    };
+    Mot* m = droite ? analex_->TrouveMotAPosition(a, apparie, false, false)
+                    : analex_->TrouveMotFinissantAPosition(b, apparie, false, false);
+    if (m) signe = m->DonneCategorie();
+  }
   std::uint16_t categorie = 725;
   bool trait52 = false;
-  switch (noyau ? noyau->DonneCategorie() : 0) {
+  switch (signe) {
     case 176:
       if (analex_->TrouveMotFinissantAPosition(
               a, [](Mot* m) { return m->DonneCategorie() == 80; }, false, false)) {

@@ -74,6 +74,7 @@ void Analyseur::PrepareSegment(CtrlCorr* ctrl, Segment* segment) {
   meilleur_ = nullptr;
   seuilAcceptation_ = 19;
   numeroNoeud_ = 1;
+  OublieVuesNoeuds();
   nbArbresAjoutes_ = 0;
   fileInterne_.clear();
   nbComplets_ = nbIncomplets_ = 0;

@@ -22,6 +22,11 @@ bool EstFinDePhraseAdmise(ContexteAnalyse* contexte, SArbre* n);
 // A title-like noun group (trait 1204 or 1367) with only title adjectives.
 bool EstGroupeTitreAvecAdjectif(SArbre* n, bool avecVirgules);
 
+// ---- List markers (controles_ponctuation_listes.cpp) -------------------------------------
+// The marker D (enumerator, number, symbol, dash, quotation mark…) may not
+// open the element H (relations 148, 270): true refuses.
+bool RefuseMarqueDeListe(ContexteAnalyse* contexte, SArbre* h, SArbre* d);
+
 // ---- Final signs and closing commas (controles_ponctuation_paires.cpp) -------------------
 // A word of category 116 that also reads as category 19 (exclamative «qu'est-ce que»).
 bool EstQuEstCeQueExclamatif(SArbre* n);

@@ -12,6 +12,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
@@ -44,6 +45,22 @@ bool EstVerbeMemeFiltreOrigine(SArbre* n, SArbre* o) {
 bool ArbreEst510AvecDeterminantSingulier1064(SArbre* n) {
   SArbre* d = n->DonneDependantGauche(122);
   return n->DonneCategorie() == 510 && d && ArbreEstDeterminantTrait1064Singulier(d);
+}
+
+// The second person singular, plural, the first person plural: a word of
+// trait 1072 and attribute 442 2, 16 or 8, or a pronoun of that person.
+bool EstPersonneSelon442(SArbre* n, std::uint8_t valeur442) {
+  return n->ATrait(1072) && n->mot && n->mot->DonneAttribut442() == valeur442;
+}
+bool EstPronom(SArbre* n) { return n->mot && EstCategoriePronom(n->mot->DonneCategorie()); }
+bool ArbreEstPersonneTu(SArbre* n) {
+  return EstPersonneSelon442(n, 2) || (EstPronom(n) && n->DonnePersonne() == 2 && n->DonneNombreLex() == 1);
+}
+bool ArbreEstPersonneVous(SArbre* n) {
+  return EstPersonneSelon442(n, 16) || (EstPronom(n) && n->DonnePersonne() == 2 && n->mot->VarieEnNombre());
+}
+bool ArbreEstPersonneNous(SArbre* n) {
+  return EstPersonneSelon442(n, 8) || (EstPronom(n) && n->DonnePersonne() == 1 && n->mot->VarieEnNombre());
 }
 
 }  // namespace
@@ -105,15 +122,35 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
                                              std::uint8_t m2) {
   if (!CommenceLaPhrase(tete)) return false;
   if ((m1 & 8) && nD) return m2 == 4 || (m2 & 1);
-  if ((m2 & 8) && nH && (m1 == 4 || (m1 & 1))) {
-    Coordonnant* h = coord::EnCoordination(tete);
-    if (h && h->ChercheUnMembre([](SArbre* n) { return n->ATraitSyntaxique(5); })) return true;
-    if (!(dependant->mot && dependant->mot->EstOrigineEntre1Et6(true))) {
-      MultipliePoids(76);
+  if (!(m2 & 8) || !nH || !(m1 == 4 || (m1 & 1))) return false;
+  Coordonnant* h = coord::EnCoordination(tete);
+  if (h && h->ChercheUnMembre([](SArbre* n) { return n->ATraitSyntaxique(5); })) return true;
+  // After «mais», an imperative that a pronoun of the group addresses.
+  if (tete->EstCoordinationMarquee()) {
+    if (dependant->ChercheDependantDroiteSelon(
+            [](SArbre* n) { return n->mot && n->mot->EstCategorie108Ou146A150() && n->mot->EstDrapeauMorpho4(); },
+            false))
       return true;
-    }
+    const std::uint8_t p = dependant->DonnePersonne(), n = dependant->DonneNombreLex();
+    if (((p & 2) && n == 1 && tete->ADescendantSelon(ArbreEstPersonneTu, false)) ||
+        (p == 2 && n == 2 && tete->ADescendantSelon(ArbreEstPersonneVous, false)) ||
+        (p == 1 && n == 2 && tete->ADescendantSelon(ArbreEstPersonneNous, false)))
+      return true;
   }
-  return false;
+  // A member of another person or number than the imperative.
+  const auto differe = [dependant](SArbre* m) {
+    return !(m->DonnePersonne() & dependant->DonnePersonne()) || !(m->DonneNombreLex() & dependant->DonneNombreLex());
+  };
+  const bool unDiffere = h ? !h->IterMembresRec([&](SArbre* m) { return !differe(m); }) : differe(tete);
+  if (unDiffere && !(dependant->mot && dependant->mot->EstOrigineEntre1Et6(true))) {
+    MultipliePoids(76);
+    SArbre* q = tete->DonneDependantDroite(3);
+    if (coord::EstGenre(tete, 4) && q && q->ATraitSyntaxique(28) && EvalueVerbeEtSujet(dependant, false, false))
+      MultipliePoids(108);
+    return true;
+  }
+  SArbre* objet = dependant->DonneDependantDroite(81);
+  return objet && objet->MotADrapeauMorpho4(false);
 }
 
 bool ContexteAnalyse::RefuseTempsDiscordants(SArbre* n1, SArbre* n2) {

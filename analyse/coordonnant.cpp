@@ -568,9 +568,7 @@ bool Coordonnant::FusionneCoocsMembres(ContexteAnalyse* c, SArbre* membre, Tas* 
   // A last member that would keep no condition keeps its direct object.
   std::uint16_t k2 = k;
   if ((attenduesM & kGenreObjet) && !(k & kGenreObjet) && membre->TermineLaPhrase(c)) {
-    bool saute = false;
-    for (int i = 0; i < membre->nbLiens && !saute; ++i) saute = membre->liens[i].indicateurs & kLienInterne;
-    SCoocs* essai = saute ? nullptr : SCoocs::Clone(membre->coocs, *tas);
+    SCoocs* essai = membre->DonneDependantInterne() ? nullptr : SCoocs::Clone(membre->coocs, *tas);
     if (essai && !RestreintAttentes(essai, k)) {
       k2 |= kGenreObjet;
       if (!membre->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(185); })) c->poids = c->poids >> 1;

@@ -62,11 +62,6 @@ bool SArbre::EstProprieteEtValeurNumeriqueSup1449SaufValeurNumeriqueSup2100() {
   return false;
 }
 
-bool SArbre::EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres);
-  return false;
-}
-
 bool SArbre::EstNomDeNombreAvecDeterminant() {
   VERBULE_A_ECRIRE(SArbre::EstNomDeNombreAvecDeterminant);
   return false;
@@ -293,11 +288,6 @@ bool ArbreASujetApresPosition(SArbre*, int) {
 
 bool ArbreEstPronom2PAdjacentOuEloigne(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstPronom2PAdjacentOuEloigne);
-  return false;
-}
-
-bool SArbre::EstVousDePolitesse(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstVousDePolitesse);
   return false;
 }
 
@@ -548,11 +538,6 @@ bool SArbre::EstAntecedentSuperlatifOuRestrictif(SArbre*, SArbre*, Maman*) {
   return false;
 }
 
-bool SArbre::EstMotLendemainEtTrait1107EtSansDependantPropreEtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstMotLendemainEtTrait1107EtSansDependantPropreEtAutres);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueDeterminationAlternative(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeterminationAlternative);
   return false;
@@ -712,53 +697,8 @@ bool Maman::EstLienAdverbialAdmis() {
 
 // ---- Node positions, clause limits and tree navigation ----
 
-bool ArbreEstGroupeCateg630(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGroupeCateg630);
-  return false;
-}
-
-Maman* DonneRacineMaman(Maman*) {
-  VERBULE_A_ECRIRE(DonneRacineMaman);
-  return nullptr;
-}
-
 bool ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNoeudSegmentDePhrase727OuProprieteSaufOption1EtAutres2);
-  return false;
-}
-
-int SArbre::DonneLongueurGroupe630(bool) {
-  VERBULE_A_ECRIRE(SArbre::DonneLongueurGroupe630);
-  return 0;
-}
-
-int SArbre::DonneEcartPositions(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneEcartPositions);
-  return 0;
-}
-
-int SArbre::DonneEcartMotANoeud(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneEcartMotANoeud);
-  return 0;
-}
-
-int SArbre::DonneEcartNoeuds(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneEcartNoeuds);
-  return 0;
-}
-
-int SArbre::DonneEcartNoeudAMot(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneEcartNoeudAMot);
-  return 0;
-}
-
-bool SArbre::EstProcheDe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstProcheDe);
-  return false;
-}
-
-bool SArbre::AEpitheteDetacheeApres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AEpitheteDetacheeApres);
   return false;
 }
 
@@ -770,16 +710,6 @@ SArbre* SArbre::TrouveSujetEnRemontant(Maman*) {
 SArbre* SArbre::DonneIntroducteurDeGroupe() {
   VERBULE_A_ECRIRE(SArbre::DonneIntroducteurDeGroupe);
   return nullptr;
-}
-
-bool SArbre::EstDernierMembreCourant() {
-  VERBULE_A_ECRIRE(SArbre::EstDernierMembreCourant);
-  return false;
-}
-
-bool SArbre::EstCoordinationDeuxMembresDernierIndefini() {
-  VERBULE_A_ECRIRE(SArbre::EstCoordinationDeuxMembresDernierIndefini);
-  return false;
 }
 
 bool ContexteAnalyse::EstPaire235Bornee(std::uint16_t, std::uint16_t, SArbre*, SArbre*) {
@@ -966,11 +896,6 @@ bool SArbre::EstEnDesaccordAvec(std::uint8_t, std::uint8_t) {
   return false;
 }
 
-bool SArbre::EstCategNomPropre68EtConditionEtCategNoeud254EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCategNomPropre68EtConditionEtCategNoeud254EtAutres);
-  return false;
-}
-
 bool SArbre::EstMasculinSingulierSansDeterminantVoisin(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstMasculinSingulierSansDeterminantVoisin);
   return false;
@@ -978,11 +903,6 @@ bool SArbre::EstMasculinSingulierSansDeterminantVoisin(SArbre*) {
 
 bool SArbre::AAdjectifAccordableApres(SArbre*, Mot**) {
   VERBULE_A_ECRIRE(SArbre::AAdjectifAccordableApres);
-  return false;
-}
-
-bool SArbre::EstAutreLectureMotOnOuLOnEtAutreLectureVerbeFiltreEtAutresEtDependantGauche122EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAutreLectureMotOnOuLOnEtAutreLectureVerbeFiltreEtAutresEtDependantGauche122EtAutres);
   return false;
 }
 
@@ -1570,11 +1490,6 @@ bool SArbre::EstParticipeApresAuxiliaireAmbigu(SArbre*) {
   return false;
 }
 
-bool SArbre::EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine() {
-  VERBULE_A_ECRIRE(SArbre::EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine);
-  return false;
-}
-
 bool SArbre::AComplement94Libre(bool) {
   VERBULE_A_ECRIRE(SArbre::AComplement94Libre);
   return false;
@@ -1651,11 +1566,6 @@ bool ArbreEstInfoFlexion1711(SArbre*) {
 
 bool ArbreEstInfoFlexion1717Ou1703Trait3711(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstInfoFlexion1717Ou1703Trait3711);
-  return false;
-}
-
-bool ArbreEstTrait1247OuTrait1127EtTrait1177(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1247OuTrait1127EtTrait1177);
   return false;
 }
 
@@ -1876,11 +1786,6 @@ bool SArbre::EstUnOuValeurUn() {
   return false;
 }
 
-bool SArbre::EstMotPourMilleOuPourCentOuTrait1336() {
-  VERBULE_A_ECRIRE(SArbre::EstMotPourMilleOuPourCentOuTrait1336);
-  return false;
-}
-
 bool SArbre::EstMilleAvecUn(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstMilleAvecUn);
   return false;
@@ -2005,11 +1910,6 @@ bool SArbre::EstFaireOuLaisserAvecInfinitif() {
 
 bool SArbre::EstEtreAvecMieux() {
   VERBULE_A_ECRIRE(SArbre::EstEtreAvecMieux);
-  return false;
-}
-
-bool SArbre::EstObligerAvecSujetNomAvant() {
-  VERBULE_A_ECRIRE(SArbre::EstObligerAvecSujetNomAvant);
   return false;
 }
 
@@ -2207,10 +2107,6 @@ bool ArbreEstNoeud510Ou406AvecNomDeTemps(SArbre*) {
   return false;
 }
 
-bool ArbreEstVerbeAvecPronomNousVousPostpose(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstVerbeAvecPronomNousVousPostpose);
-  return false;
-}
 
 bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres);
@@ -2507,11 +2403,6 @@ bool ArbreEstVerbeAvecSujetApresPosition(SArbre*, int) {
   return false;
 }
 
-bool SArbre::EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres);
-  return false;
-}
-
 bool SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier() {
   VERBULE_A_ECRIRE(SArbre::EstMotSemblerEtDependantGauche295EtIlMasculinSingulier);
   return false;
@@ -2565,11 +2456,6 @@ bool ContexteAnalyse::EstPronomRelatifIncompatible(SArbre*, SArbre*) {
 }
 
 // ---- Noun, determiner, number and time predicates ----
-
-bool ArbreEstCategNom45EtTrait1336(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1336);
-  return false;
-}
 
 bool ArbreEstCategNom45EtTrait1335(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNom45EtTrait1335);
@@ -2708,11 +2594,6 @@ bool SArbre::EstNomParticipeAmbigu(SArbre*) {
 
 bool SArbre::EstPossessifMemePersonne(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstPossessifMemePersonne);
-  return false;
-}
-
-bool SArbre::EstComplementSingulierDeLaPlupart(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComplementSingulierDeLaPlupart);
   return false;
 }
 
@@ -3890,4 +3771,14 @@ bool ArbreEstVerbePersonneEtNombreSelonReglage(SArbre*) {
 std::uint16_t SArbre::DonneCodeConstruction() {
   VERBULE_A_ECRIRE(SArbre::DonneCodeConstruction);
   return 0;
+}
+
+bool EstMotSuivantSigle(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSuivantSigle);
+  return false;
+}
+
+bool SArbre::MotEstTraitsMasqueA() {
+  VERBULE_A_ECRIRE(SArbre::MotEstTraitsMasqueA);
+  return false;
 }

@@ -116,3 +116,33 @@ bool SArbre::EstNomAvecDependant215(bool determine) {
   return EstDetermine() && d && ((d->DonneNombreLex() & 2) || (d->DonneGenreLex() & 1)) &&
          (!AInfoFlexion(1770) || d->ATrait(1064));
 }
+
+bool ArbreEstTrait1247OuTrait1127EtTrait1177(SArbre* n) {
+  return n && n->ATrait(1177) && (n->ATrait(1127) || n->ATrait(1247));
+}
+
+bool SArbre::EstMotPourMilleOuPourCentOuTrait1336() {
+  return ATrait(1336) || EstMotDuNoeud(this, MotFixePourCent) || EstMotDuNoeud(this, MotFixePourMille);
+}
+
+bool SArbre::EstMotLendemainEtTrait1107EtSansDependantPropreEtAutres(SArbre* m) {
+  if (!AInfoFlexion(1664) && !EstMotDuNoeud(this, MotFixeLendemain)) return false;
+  return m && m->ATrait(1107) && m->EstSansDependantPropre(false) && DonneFin() == m->DonneDebut();
+}
+
+bool SArbre::EstComplementSingulierDeLaPlupart(SArbre* a) {
+  if (!a || !EstMotDuNoeud(a->DonneDependantGauche(132), MotFixeLaPlupartDet)) return false;
+  if ((DonneNombreLex() & 2) || a->DonneNombreLex() != 1 || EstMotDuNoeud(this, MotFixeTemps)) return false;
+  return !EstMotDuNoeud(this, MotFixeMonde) || !a->ATrait(1066);
+}
+
+bool SArbre::EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres(bool exclusif) {
+  if (!ATrait(1182) && !ATrait(4094) && !ATrait(1120)) return false;
+  SArbre* d = nullptr;
+  if (exclusif) {
+    if (!DonneDependantDroiteExclusif(45, &d, false)) return false;
+  } else {
+    d = DonneDependantDroite(45);
+  }
+  return d && d->DonneCategorie() == 69;
+}

@@ -21,3 +21,6 @@ using PredicatMot = bool (*)(Mot*);
 bool EstCategNom45EtCondition(Mot* m, SArbre* n);
 // EstNomProbable, and the node's gender (SArbre::DonneGenreLex) shares a bit with the word's gender mask …
 bool EstNomProbableEtConditionEtCondition(Mot* m, SArbre* n);
+
+// a word that may follow an initial in an acronym (not written yet: false)
+bool EstMotSuivantSigle(Mot* m);

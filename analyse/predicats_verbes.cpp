@@ -135,3 +135,9 @@ bool SArbre::EstSuisAvecLeEtAutreTrait1450(SArbre* autre) { return EstSuisAvecLe
 bool SArbre::EstSuisAvecLeEtDependant64Trait1450() {
   return EstSuisAvecLe(this) && ATrait1450Ou1451(DonneDependantDroite(64));
 }
+
+bool SArbre::EstObligerAvecSujetNomAvant() {
+  SArbre* sujet = nullptr;
+  if (!EstMotDuNoeud(this, MotFixeObliger) || !DonneDependantExclusif(295, &sujet, true)) return false;
+  return sujet && sujet->DonneCategorie() == 45 && EstAvant(sujet, this);
+}

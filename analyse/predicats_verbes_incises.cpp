@@ -124,3 +124,9 @@ bool SArbre::EstAttendsMoi() {
 bool SArbre::EstEtreAvecComplement62() {
   return EstVerbe() && EstMotDuNoeud(this, MotFixeEtreV) && DonneDependantGauche(62) != nullptr;
 }
+
+bool SArbre::EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres() {
+  if (!mot || !mot->EstMotFixe(1643) || !(DonneTraitsVerbaux() & 8) || !(DonnePersonne() & 2)) return false;
+  SArbre* objet = DonneDependantDroite(84);
+  return objet && objet->mot && objet->mot->EstCategorie108Ou146A150() && objet->DonnePersonne() == 1;
+}

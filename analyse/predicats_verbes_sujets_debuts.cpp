@@ -9,6 +9,7 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_pronoms_que.h"
 
 bool SArbre::EstEtreAussiQue(SArbre* autre) {
@@ -52,4 +53,15 @@ bool EstEtreFiniAvecPronom(SArbre* n, SArbre* autre) {
     return false;
   Mot* en = n->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(146); }, false, true);
   return en && en->TrouveMotAGauche(EstMotCeOuIlOuCela, false, true);
+}
+
+bool SArbre::EstVousDePolitesse(SArbre* v) {
+  if (!v || !v->mot || (!EstMotDuNoeud(this, MotFixeVousPronPers1404) && !EstMotDuNoeud(this, MotFixeVsPronPers1406)))
+    return false;
+  SArbre* i = DonneIntroducteur();
+  if (!i || coord::FinMot(i) != coord::DebutMot(this) || !FinitAvecSonMot(false)) return false;
+  if (i->DonneCategorie() != 5 && i->DonneCategorie() != 6 && !EstMotDuNoeud(i, MotFixePourPrep)) return false;
+  if (!EstVerbePremierGroupe(v->mot) || v->DonnePersonne() != 2 || v->DonneNombreLex() != 2 || !v->mot->EstOrigine1())
+    return false;
+  return DonneFin() == coord::DebutMot(v);
 }

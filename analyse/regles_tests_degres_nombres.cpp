@@ -239,5 +239,8 @@ bool RegleMultiplicateurNumeral(ContexteAnalyse*, SArbre* tete, SArbre* dependan
 }
 
 // Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleModifieurProposition)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleModifieurPreposition)
+
+bool RegleModifieurProposition(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifieMiseEnEvidenceParCe(dependant, tete);
+}

@@ -1,5 +1,6 @@
 #include "analyse/regles_tests.h"
 
+#include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
@@ -7,6 +8,7 @@
 #include "analyse/regles_provisoires.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
 
 namespace {
 
@@ -328,9 +330,41 @@ bool RegleIncise646(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 }
 
 // Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEnumerateurOuNote)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleQuoiFinal)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseAvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseApresParticipe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleVerbeIncise)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEpithetePossible)
+
+// ---- A verb as an incise, list markers and notes (relations 147, 148, 270) -------------------------
+
+bool RegleVerbeIncise(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1. «dis-moi», «dites-moi» set off by a comma.
+  if (dependant->EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres() &&
+      dependant->TrouveMotSuivant(EstCategVirgule) && dependant->DependantsTousParmiCodes(true, {84, 64, 39}) &&
+      dependant->EstDebutOuApresSeparateur(false))
+    return true;
+  // 2-3.
+  if (!c->EstVerbeIncisePossible(dependant, tete, true) || !c->EvalueVerbeEtSujet(dependant, false, true)) return false;
+  if (!EstEnDebutDePhrase(dependant, c)) c->MultipliePoids(89);
+  return true;
+}
+
+bool RegleEnumerateurOuNote(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  Mot* md = dependant->mot;
+  if (!md) return false;
+  // 1. A marker that may be a presentative is the presentative rule's.
+  const std::uint16_t cd = dependant->DonneCategorie(), ct = tete->DonneCategorie();
+  if (cd != 48 && md->AAutreLectureDeCategorie(48)) return false;
+  // 2.
+  if (tete->EstCoordination() || ct == 48 || ct == 85 || ct == 180 || ct == 184 ||
+      RefuseMarqueDeListe(c, tete, dependant))
+    return false;
+  // 3.
+  if (cd == 69 && !md->FormeCanoniqueContientCar(u'.')) {
+    SArbre* g = tete->DonneNoyauGauche();
+    if (g && g->mot && !g->mot->CommenceParMajuscule() && g->AInfoFlexionSauf(1703)) return false;
+  }
+  // 4.
+  c->PenaliseNumeroOuSigle(dependant, tete);
+  return true;
+}

@@ -1,5 +1,6 @@
 #include "analyse/regles_tests.h"
 
+#include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/preverifications_services.h"
 #include "verbule/phrase.h"
@@ -60,7 +61,6 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleDeuxPointsApresPreposition)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIntroducteurAvantDeuxPoints)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleNombreNuance)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIntervalleDeA)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleElementAvantDeuxPoints)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCorrelatifElement)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCorrelatifPlusMoins)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCorrelatifMieux)
@@ -72,3 +72,26 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleEmotionPonctuation)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleFormationPrefixe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleFormationToutVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationPrefixe)
+
+// ---- Elements before a colon, a dash, a symbol or a final sign ---------------------------------
+
+bool RegleElementAvantDeuxPoints(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1-2.
+  if (c->RefuseDebutAvantPonctuation(tete, dependant)) return false;
+  if (tete->ATraitSyntaxique(44)) c->MultipliePoids(108);
+  const std::uint16_t ct = tete->DonneCategorie(), cd = dependant->DonneCategorie();
+  // 3.
+  if ((cd == 185 || (cd == 180 && dependant->ATrait(1232) && !dependant->ATrait(3532))) &&
+      c->VerifieGroupeNominalFinal(tete, dependant))
+    c->DivisePoidsParDeux();
+  // 4. A title before the colon is the title rule's (its check sets the result category).
+  if (cd == 185 && ct == 45) {
+    if (c->VerifieDebutDePhrase(tete, dependant, false)) return false;
+    if (!dependant->TermineLaPhrase(c) && !tete->EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine())
+      c->MultipliePoids(96);
+  }
+  // 5-6.
+  if (!c->VerifiePhraseNominale(tete) || !c->VerifiePonctuationFinale(tete, dependant, true)) return false;
+  c->categorieResultat = ct == 720 ? 720 : ct == 233 ? 233 : 321;
+  return true;
+}

@@ -349,6 +349,17 @@ void EtendsAuxBlancsCorriges(const std::vector<Mot*>& mots, int* debut, int* fin
   }
 }
 
+// The two texts differ by their blanks only.
+bool MemesSignesHorsBlancs(const kdt::ChaineN& a, const kdt::ChaineN& b) {
+  const auto sansBlancs = [](const kdt::ChaineN& t) {
+    std::u16string r;
+    for (const char16_t c : t.U16())
+      if (c != u' ' && c != u'\u00A0' && c != u'\u202F' && c != u'\u2009' && c != u'\t') r += c;
+    return r;
+  };
+  return sansBlancs(a) == sansBlancs(b);
+}
+
 kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
   bool change = false;
   for (const Mot* m : mots) change |= m->DonneDebut() >= debut && m->DonneFin() <= fin && m->ATexteAfficheChange();
@@ -427,6 +438,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     OccurrenceDetection* occurrence;
     const ResultatMessage* message;
     bool soudee;  // the span takes in the next word, which a correction welds to it
+    bool blancs;  // a spacing finding: its suggestion may change blanks only
   };
   std::vector<std::vector<Trouvee>> trouvees(mots.size());
   const ServicesDetections& services = DonneServicesDetections();
@@ -448,10 +460,12 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         int finMot = std::max(d->dernierMot ? d->dernierMot->DonneFin() : w->DonneFin(), de + 1);
         // A spacing finding of the tree, named or raised with its message,
         // takes in the blank its correction changed.
+        bool blancs = false;
         if (liste == 1 && services.sorteCorrectionDuType) {
           const std::uint16_t type = avecMessage ? d->message.typeErreur : d->CalculeMessage(nullptr, true).typeErreur;
           const std::uint8_t sorte = services.sorteCorrectionDuType(type);
-          if (sorte >= 2 && sorte <= 4) EtendsAuxBlancsCorriges(tous, &de, &finMot);
+          blancs = sorte >= 2 && sorte <= 4;
+          if (blancs) EtendsAuxBlancsCorriges(tous, &de, &finMot);
         }
         const int fe = FinAvecElision(tous, de, finMot);
         // A finding that takes in the word before goes with that word.
@@ -462,7 +476,8 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
           if (nom) return t.nom && std::string_view(t.nom) == nom;
           return t.message && t.message->typeErreur == d->message.typeErreur && t.message->texte == d->message.texte;
         });
-        if (!deja) trouvees[k].push_back({nom, de, fe, w, d.get(), avecMessage ? &d->message : nullptr, fe != finMot});
+        if (!deja)
+          trouvees[k].push_back({nom, de, fe, w, d.get(), avecMessage ? &d->message : nullptr, fe != finMot, blancs});
       }
   }
   Affiche* vide = nullptr;
@@ -486,9 +501,10 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) suggestion.texte = t.mot->DonneChaine();
         // Else the text the finding's correction action made, when it differs from the typed one.
         if (const kdt::ChaineN corrige = TexteCorrige(tous, t.debut, t.fin);
-            suggestion.texte.EstVide() && !corrige.EstNulle() && phrase_ &&
-            corrige != phrase_->DonneChaineOrigAnalyse(t.debut, t.fin))
-          suggestion.texte = corrige;
+            suggestion.texte.EstVide() && !corrige.EstNulle() && phrase_) {
+          const kdt::ChaineN tape = phrase_->DonneChaineOrigAnalyse(t.debut, t.fin);
+          if (corrige != tape && (!t.blancs || MemesSignesHorsBlancs(corrige, tape))) suggestion.texte = corrige;
+        }
         if (t.message) {
           const ResultatMessage& m = *t.message;
           e->info = CreeErreurDeMessage(m,

@@ -64,7 +64,10 @@ bool MotAutreLectureFixe(SArbre* n, int f) { return n && n->mot && AAutreLecture
 // read once per node instead of once per rule. Kept in a small table indexed by
 // the node's serial number, keyed by that number, its head word (a coordination loads
 // each member's word in turn) and that word's entry; a node without a number
-// (made outside a parser) or with its own record is read each time.
+// (made outside a parser) or with its own record is read each time. The words
+// and entries of a sentence are recycled for the next one at the same
+// addresses, and the numbers start again at each segment: the parser empties
+// the table when it starts a segment (Analyseur::OublieVuesNoeuds).
 enum : std::uint32_t {
   kT1417 = 1u << 0,
   kT1210 = 1u << 1,
@@ -128,7 +131,7 @@ thread_local VueNoeud vues[kNbVues];
 // when n is not that tree (a coordination's word changes as it loads each
 // member's: the view is the stored word's only).
 [[gnu::always_inline]] inline bool VueDeLaPaire(Analyseur::VueArbrePaire& v, SArbre* n, std::uint32_t& bits) {
-  if (v.arbre != n || v.mot != n->mot || n->attributs) return false;
+  if (v.arbre != n || !v.vueGardee || v.mot != n->mot || n->attributs) return false;
   if (!v.prete) {
     v.bits = Vue(vues, n);
     v.prete = true;
@@ -149,6 +152,44 @@ void Vues(Analyseur* a, SArbre* tete, SArbre* dep, std::uint32_t& vt, std::uint3
   VueNoeud* const table = vues;
   if (!t) vt = Vue(table, tete);
   if (!d) vd = Vue(table, dep);
+}
+
+// The link facts of a tree of the pair being tried, computed once per pair
+// (the trees' links do not change while the pair's rules are tried); another
+// tree's are computed each time.
+Analyseur::VueArbrePaire* DeLaPaire(Analyseur* a, SArbre* n) {
+  if (!a) return nullptr;
+  for (Analyseur::VueArbrePaire& v : a->vuesPaire)
+    if (v.arbre == n) return &v;
+  return nullptr;
+}
+enum : std::uint8_t { kFaitTrait100 = 1, kFaitNoyauDroit = 2, kFaitIntroducteur = 4 };
+bool Trait100SoiMeme(Analyseur* a, SArbre* n) {
+  Analyseur::VueArbrePaire* v = DeLaPaire(a, n);
+  if (!v) return BitSoiMeme(n, ATraitSyntaxique100);
+  if (!(v->faits & kFaitTrait100)) {
+    v->trait100 = BitSoiMeme(n, ATraitSyntaxique100);
+    v->faits |= kFaitTrait100;
+  }
+  return v->trait100;
+}
+SArbre* NoyauDroit(Analyseur* a, SArbre* n) {
+  Analyseur::VueArbrePaire* v = DeLaPaire(a, n);
+  if (!v) return n->DonneNoyauDroit(false);
+  if (!(v->faits & kFaitNoyauDroit)) {
+    v->noyauDroit = n->DonneNoyauDroit(false);
+    v->faits |= kFaitNoyauDroit;
+  }
+  return v->noyauDroit;
+}
+SArbre* Introducteur(Analyseur* a, SArbre* n) {
+  Analyseur::VueArbrePaire* v = DeLaPaire(a, n);
+  if (!v) return n->DonneIntroducteur();
+  if (!(v->faits & kFaitIntroducteur)) {
+    v->introducteur = n->DonneIntroducteur();
+    v->faits |= kFaitIntroducteur;
+  }
+  return v->introducteur;
 }
 
 // DonneDependantDroite(a) || DonneDependantDroite(b), in one walk of the
@@ -217,7 +258,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
   // 10
   if (vt & kF818) return r != 249;
   // 11
-  if (BitSoiMeme(tete, ATraitSyntaxique100)) return !(MotCateg(dep, 8) || MotFixe(dep, 1440));
+  if (Trait100SoiMeme(analyseur, tete)) return !(MotCateg(dep, 8) || MotFixe(dep, 1440));
   // 12, 13
   if (tete->traits.Bit(42)) return true;
   if (tete->traits.Bit(102) && r == 203) return true;
@@ -370,7 +411,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   if (dep->traits.Bit(124) && (dep->poids < 96 || tete->poids < 96)) return true;
   if (Categ(dep, 689)) return !Parmi(r, {2, 62, 150, 152});
   // 8
-  if (BitSoiMeme(dep, ATraitSyntaxique100)) return true;
+  if (Trait100SoiMeme(analyseur, dep)) return true;
   if (dep->traits.Bit(102) && tete->DonneDependantGauche(203) && !tete->traits.Bit(7)) return true;
   // 9
   if (dep->traits.Bit(105)) {
@@ -646,7 +687,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
   // 45
   SArbre* gauche = teteAGauche ? tete : dep;
   SArbre* droite = teteAGauche ? dep : tete;
-  SArbre* p = r != 151 ? gauche->DonneNoyauDroit(false) : nullptr;
+  SArbre* p = r != 151 ? NoyauDroit(analyseur, gauche) : nullptr;
   SArbre* q = MotCateg(p, 51) ? droite->DonneNoyauGauche() : nullptr;
   if (MotCateg(q, 45) && (p->DonneGenreLex() & q->DonneGenreLex())) {
     if (MotFixe(p, 42) && q->ATrait1122Ou1123Ou2128()) return true;
@@ -663,7 +704,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
     return true;
   // 51
   if (r != 92) {
-    SArbre* intro = dep->DonneIntroducteur();
+    SArbre* intro = Introducteur(analyseur, dep);
     if (MotFixe(intro, 463) && intro->DonneDependantGauche(25)) return true;
   }
   // 52
@@ -729,15 +770,19 @@ bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteAD
   return !(c == 215 && x->TrouveMotPrecedent(EstCategDeterminant53EtTrait1072EtPropriete8EtNombreEgal2));
 }
 
+void Analyseur::OublieVuesNoeuds() {
+  for (VueNoeud& v : vues) v = VueNoeud{};
+}
+
 void Analyseur::PrepareVuesPaire(SArbre* gauche, SArbre* droite) {
   SArbre* const arbres[2] = {gauche, droite};
   for (int i = 0; i < 2; ++i) {
     SArbre* n = arbres[i];
     const Lexie* lexie = n->mot ? n->mot->DonneLexie() : nullptr;
-    if (n->numero == 0 || n->attributs || !lexie)
-      vuesPaire[i] = {};
-    else
-      vuesPaire[i] = {n, n->mot, 0, false};
+    vuesPaire[i] = {};
+    vuesPaire[i].arbre = n;
+    vuesPaire[i].mot = n->mot;
+    vuesPaire[i].vueGardee = n->numero != 0 && !n->attributs && lexie;
   }
 }
 

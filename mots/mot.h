@@ -703,6 +703,15 @@ class Mot : protected ChampsMot {
   std::uint16_t DonneCodeContraction() const;
   std::uint16_t DonneGenreNomCategorie() const;
   bool EstCategorie108Ou146A150() const { return categorie_ == 108 || (categorie_ >= 146 && categorie_ <= 150); }
+  // This verb reading agrees in person with the personal pronoun `pronom`
+  // next to it (mot_accord_pronoms.cpp).
+  bool AccordeAvecPronom(const Mot* pronom) const;
+  // This pronoun, standing before a verb after «qui», takes up `q`, the
+  // personal pronoun before «qui» («moi qui me…», «vous qui vous…»).
+  bool EstPronomRepete(const Mot* q) const;
+  // The combination dictionary pairs this reading with `voisin` under
+  // (valeur, valeur2, genre, code).
+  bool TesteCooccurrence(std::uint16_t valeur, const Mot* voisin, int valeur2, int genre, std::uint16_t code) const;
   // The reading's 16-bit indicator word has the bit (16: a pronoun whose
   // referent the function texts name).
   bool AIndicateurs(std::uint16_t bit) const;

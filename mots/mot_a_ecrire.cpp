@@ -73,6 +73,11 @@ bool Mot::EstVerbeLexieMarque() const {
   return false;
 }
 
+bool Mot::TesteCooccurrence(std::uint16_t, const Mot*, int, int, std::uint16_t) const {
+  VERBULE_A_ECRIRE(Mot::TesteCooccurrence);
+  return false;
+}
+
 bool Mot::DemandeLectureNomPropre(ContexteAnalyse*, std::uint8_t& score, bool) {
   VERBULE_A_ECRIRE(Mot::DemandeLectureNomPropre);
   score = 128;

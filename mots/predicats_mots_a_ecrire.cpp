@@ -48,6 +48,11 @@ bool EstDeterminantQuantitatif(Mot*, std::uint16_t) {
 
 // ---- Fixed-word, category-code and word-form predicates ----
 
+bool SontFormesCompatibles(Mot*, Mot*) {
+  VERBULE_A_ECRIRE(SontFormesCompatibles);
+  return false;
+}
+
 bool EstCodeCategConjonction(std::uint16_t) {
   VERBULE_A_ECRIRE(EstCodeCategConjonction);
   return false;

@@ -381,7 +381,11 @@ bool PremiereChaine(const Position& x) {
 
 // `Mot::DesambiguiseSe` of the second chain, on a reading R at the position.
 void DesambiguiseSe(const Position& x, Mot* r) {
-  auto ilMasculin = [](Mot* m) { return m->EstMotFixe(MotFixeIl) && (m->DonneGenre() & 1); };
+  // The masculine «il», «ils» included: the lexicon lists «ils» as a word of its own.
+  auto ilMasculin = [](Mot* m) {
+    return (m->EstMotFixe(MotFixeIl) && (m->DonneGenre() & 1)) ||
+           (m->EstCategorie(113) && (FormeEst(m, u"ils") || FormeEst(m, u"Ils") || FormeEst(m, u"ILS")));
+  };
   const bool suiteVerbale = x.Suivant(
                                 r,
                                 [](Mot* m) {

@@ -391,14 +391,19 @@ const Segment* Segment::PremierAncetreAvecResultatsMotsManquants() const {
   return nullptr;
 }
 
-std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons) {
+std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons, bool auPointVirgule) {
   std::vector<Segment> segments;
   if (maxJetons < 1) maxJetons = 1;
   const int n = phrase.NbJetons();
   int debut = 0;
   while (debut < n) {
     int fin = n;
-    if (n - debut > maxJetons) {
+    for (int p = debut; auPointVirgule && p + 1 < n && p < debut + maxJetons; ++p)
+      if (phrase.LgJetonDansTexteOrigAnalyse(p) == 1 && phrase.PremierCarDuJeton(p) == u';') {
+        fin = p + 1;
+        break;
+      }
+    if (fin - debut > maxJetons) {
       fin = debut + maxJetons;
       for (int p = debut + maxJetons - 1; p > debut; --p) {
         const char16_t c = phrase.PremierCarDuJeton(p);

@@ -307,10 +307,13 @@ class Segment {
   bool aResultatsMotsManquants_ = false;
 };
 
-// Cuts the phrase into segments of at most `maxJetons` tokens (longer
-// sentences are split after the last sentence or clause sign inside the
-// limit, else at the limit). Each segment points at the phrase.
-std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons = kMaxJetonsSegment);
+// Cuts the phrase into segments: with `auPointVirgule` a semicolon ends its
+// segment (the clause after it is a segment of its own, whose character
+// before is «;»), and a segment holds at most `maxJetons` tokens (longer runs
+// are split after the last sentence or clause sign inside the limit, else at
+// the limit). Each segment points at the phrase.
+std::vector<Segment> DecoupeEnSegments(PhraseImpl& phrase, int maxJetons = kMaxJetonsSegment,
+                                       bool auPointVirgule = true);
 
 // The correction control of one request: the framework's yes-or-no answers
 // to the analysis. The default asks for syntax and for nothing else.

@@ -105,7 +105,7 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
   if (phrase->NbJetons() > kMaxJetonsSegment) {
     // Past the parser's bound: each piece becomes a sentence of its own.
     const int nbJetons = phrase->NbJetons();
-    const std::vector<Segment> morceaux = DecoupeEnSegments(*phrase, kMaxJetonsSegment);
+    const std::vector<Segment> morceaux = DecoupeEnSegments(*phrase, kMaxJetonsSegment, false);
     sortie.remarques.push_back("phrase de " + std::to_string(nbJetons) + " jetons coupée en " +
                                std::to_string(morceaux.size()) + " parties (au plus " +
                                std::to_string(kMaxJetonsSegment) + " jetons par phrase)");

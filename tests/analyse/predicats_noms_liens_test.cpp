@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_noms_determinants_temps.h"
@@ -104,6 +105,23 @@ TEST_F(PredicatsNomsLiens, NomAppositionnable) {
   EXPECT_FALSE(Noeud({.categorie = 45}, 45)->EstNomAppositionnable(nullptr));
 }
 
+// «Sommes-nous, Français, …»: a verb of trait 2069 followed by «nous» of its
+// person, and a noun that takes an apposition.
+TEST_F(PredicatsNomsLiens, VerbeSuiviDeNousEtApposition) {
+  const auto verbe = [&](std::uint8_t personnePronom) {
+    SArbre* nous = Noeud(
+        {.categorie = 113, .position = 1, .fixe = MotFixeNousPronPers1411, .nombre = 2, .personnes = personnePronom},
+        113);
+    return Noeud(
+        {.categorie = 151, .position = 0, .traits = {2069}, .nombre = 2, .modes = 1, .temps = 1, .personnes = 1}, 151,
+        {Droite(nous, 295)});
+  };
+  SArbre* appose = Noeud({.categorie = 45, .position = 2, .infos = {1480}}, 45);
+  EXPECT_TRUE(ArbreEstVerbeAvecPronomNousVousPostpose(verbe(1), appose));
+  EXPECT_FALSE(ArbreEstVerbeAvecPronomNousVousPostpose(verbe(2), appose));
+  EXPECT_FALSE(ArbreEstVerbeAvecPronomNousVousPostpose(verbe(1), Noeud({.categorie = 45, .position = 2}, 45)));
+}
+
 // A personal verb group opened by a trait-13 complement: the weight is
 // scaled by 51/128 for «que» read as 263, and put back without the option.
 TEST_F(PredicatsNomsLiens, ComplementTrait13) {
@@ -133,6 +151,27 @@ TEST_F(PredicatsNomsLiens, ComplementTrait13) {
   EXPECT_FALSE(c_.EvalueSansChangerPoids(que, true));
   v->coocs = nullptr;
   que->coocs = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+class PredicatsPositions : public essai::FixtureNoeuds {
+ protected:
+  PredicatsPositions() : FixtureNoeuds({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n"}) {}
+};
+
+// The distance from a node's word to another node: near at 10 tokens, not at
+// 11, near when the other node comes first.
+TEST_F(PredicatsPositions, Proximite) {
+  SArbre* n = Noeud({.categorie = 45, .position = 0}, 45);
+  EXPECT_EQ(n->DonneEcartMotANoeud(Noeud({.categorie = 45, .position = 11}, 45)), 10);
+  EXPECT_TRUE(n->EstProcheDe(Noeud({.categorie = 45, .position = 11}, 45)));
+  EXPECT_FALSE(n->EstProcheDe(Noeud({.categorie = 45, .position = 12}, 45)));
+  SArbre* apres = Noeud({.categorie = 45, .position = 5}, 45);
+  EXPECT_TRUE(apres->EstProcheDe(Noeud({.categorie = 45, .position = 1}, 45)));
+  EXPECT_EQ(apres->DonneEcartNoeuds(Noeud({.categorie = 45, .position = 9}, 45)), 3);
 }
 
 }  // namespace

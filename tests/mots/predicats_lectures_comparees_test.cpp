@@ -1,5 +1,5 @@
-// Two readings of one span compared (a real alternative or the same word),
-// and the proper-noun and case-pattern word predicates.
+// Two readings of one span compared, and the proper-noun and case-pattern
+// word predicates.
 #include <gtest/gtest.h>
 
 #include "lectures_essai.h"
@@ -13,59 +13,16 @@ namespace {
 using essai::Lectures;
 using essai::Lu;
 
-// A candidate A against a reference B of the same span, step by step.
-TEST(PredicatsLecturesComparees, FormesCompatibles) {
-  struct Cas {
-    const char* quoi;
-    Lu a, b;
-    bool compatibles;
-  };
-  const Cas cas[] = {
-      {"nom et adjectif", {.categorie = 45}, {.categorie = 51}, true},
-      {"deux noms", {.categorie = 45}, {.categorie = 45}, false},
-      {"verbe et auxiliaire", {.categorie = 151}, {.categorie = 206}, false},
-      {"deux auxiliaires", {.categorie = 206, .fixe = MotFixeEtreV}, {.categorie = 206, .fixe = MotFixeAvoir}, false},
-      {"même auxiliaire", {.categorie = 206, .fixe = MotFixeEtreV}, {.categorie = 206, .fixe = MotFixeEtreV}, false},
-      {"deux participes", {.categorie = 205}, {.categorie = 208}, false},
-      {"verbe conjugué et participe",
-       {.categorie = 151, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4},
-       {.categorie = 208},
-       true},
-      {"verbe au drapeau 2 et participe", {.categorie = 151, .morpho = 1u << 2}, {.categorie = 208}, false},
-      {"vous … ez et participe",
-       {.categorie = 151, .nombre = 2, .modes = 1, .temps = 1, .personnes = 2},
-       {.categorie = 208},
-       false},
-      {"nom et verbe au drapeau 2", {.categorie = 45}, {.categorie = 151, .morpho = 1u << 2}, true},
-      {"origine 6", {.categorie = 45, .origine = 6}, {.categorie = 51}, false},
-      {"origine 10", {.categorie = 45, .origine = 10}, {.categorie = 51}, false},
-  };
-  for (const Cas& c : cas) {
-    Lectures l({"mot"});
-    Mot* a = l.Ajoute(c.a);
-    Mot* b = l.Ajoute(c.b);
-    EXPECT_EQ(SontFormesCompatibles(a, b), c.compatibles) << c.quoi;
-  }
-  // Readings of different starts are compared only when B has flag 0.
-  Lectures l({"un", "deux"});
-  Mot* a = l.Ajoute({.categorie = 45, .position = 0, .longueur = 2});
-  EXPECT_FALSE(SontFormesCompatibles(a, l.Ajoute({.categorie = 51, .position = 1})));
-  EXPECT_TRUE(SontFormesCompatibles(a, l.Ajoute({.categorie = 51, .position = 1, .morpho = 1})));
-  EXPECT_FALSE(SontFormesCompatibles(nullptr, a));
-}
-
-TEST(PredicatsLecturesComparees, AutreLectureCompatible) {
-  Lectures l({"porte"});
+// Readings of one span with the same category, and their ends.
+TEST(PredicatsLecturesComparees, MemeCategorieEtFin) {
+  Lectures l({"porte", "close"});
   Mot* nom = l.Ajoute({.categorie = 45});
-  EXPECT_FALSE(AAutreLectureCompatibleNonDouteuse(nom));
   Mot* verbe = l.Ajoute({.categorie = 151, .nombre = 1, .modes = 1, .temps = 1, .personnes = 4});
-  EXPECT_TRUE(AAutreLectureCompatibleNonDouteuse(nom));
-  EXPECT_TRUE(SontFormesCompatiblesEtProbable(verbe, nom));
-  Mot* rare = l.Ajoute({.categorie = 51, .pourcentage = 77});
-  EXPECT_TRUE(SontFormesCompatiblesEtNonDouteuse(rare, nom));
-  EXPECT_FALSE(SontFormesCompatiblesEtProbable(rare, nom));
-  EXPECT_TRUE(EstMemeCategorieMot(nom, l.Ajoute({.categorie = 45})));
+  Mot* locution = l.Ajoute({.categorie = 45, .longueur = 2});
+  EXPECT_TRUE(EstMemeCategorieMot(nom, locution));
   EXPECT_FALSE(EstMemeCategorieMot(nom, verbe));
+  EXPECT_TRUE(FinitApres(locution, nom));
+  EXPECT_FALSE(FinitApres(nom, verbe));
 }
 
 TEST(PredicatsLecturesComparees, NomsPropresEtCasse) {

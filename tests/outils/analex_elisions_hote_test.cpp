@@ -28,6 +28,9 @@ TEST(Elisions, ApostropheRemplaceeDoubleeOuOubliee) {
       {"L homme dort.", "L", "Soudure_ApostropheRequise"},
       {"Il s agit d’un fichier.", "s", "Soudure_ApostropheRequise"},
       {"Je n ai pas faim.", "n", "Soudure_ApostropheRequise"},
+      // An elidable word typed whole before its apostrophe.
+      {"Regarde le’homme.", "le’", "Ortho_ElisionRequiseDansCtx"},
+      {"Je pense que’il vient.", "que’", "Ortho_ElisionRequiseDansCtx"},
       // Typed correctly: the elided words are forms of their full words.
       {"T’inquiète.", nullptr, nullptr},
       {"Il s’agit d’un fichier.", nullptr, nullptr},

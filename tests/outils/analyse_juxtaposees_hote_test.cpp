@@ -1,6 +1,7 @@
 // verbule analyse --json on the built dictionary: two clauses joined by a
 // comma alone parse whole, the second one set after the first verb
-// (relation 180), and a subordinate clause opening the sentence is not read
+// (relation 180), two clauses joined by a semicolon are two segments that
+// each parse whole, and a subordinate clause opening the sentence is not read
 // as a clause of its own.
 #include <gtest/gtest.h>
 
@@ -35,6 +36,35 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
     EXPECT_FALSE(j["secours"].get<bool>()) << cas[i].phrase;
     EXPECT_TRUE(ALien(j["arbre"], cas[i].premier, 180, cas[i].second)) << cas[i].phrase << "\n" << j["arbre"].dump();
   }
+}
+
+// The semicolon ends its segment: the clause after it is a segment of its
+// own, and each clause keeps its subject.
+TEST(AnalyseJuxtaposees, PointVirgule) {
+  struct Cas {
+    const char* phrase;
+    const char* verbes[2];  // each segment's verb, as typed
+    const char* sujets[2];  // and its subject
+  };
+  const std::vector<Cas> cas = {
+      {"Il pleut ; je sors.", {"pleut", "sors"}, {"Il", "je"}},
+      {"Le chat dort ; le chien mange.", {"dort", "mange"}, {"chat", "chien"}},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) {
+    phrases.push_back(c.phrase);
+    phrases.push_back("");  // room for the second segment's line
+  }
+  const auto r = AnalysePhrasesEnJson(phrases, "juxtaposees_pv");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), 2 * cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i)
+    for (int k = 0; k < 2; ++k) {
+      const auto& j = r.segments[2 * i + k];
+      EXPECT_FALSE(j["secours"].get<bool>()) << cas[i].phrase << " " << k;
+      EXPECT_TRUE(ALien(j["arbre"], cas[i].verbes[k], 295, cas[i].sujets[k])) << cas[i].phrase << "\n"
+                                                                              << j["arbre"].dump();
+    }
 }
 
 // «Une fois qu'elle est terminée» is no statement of its own: the clause

@@ -48,7 +48,8 @@ TEST(CommandeAnalyse, PhrasesReellesToujoursUnArbre) {
     EXPECT_EQ(j["arbre"]["fin"], j["fin"]) << ligne;
     for (const auto& l : j["arbre"]["liens"]) EXPECT_TRUE(l.contains("relation")) << ligne;
   }
-  EXPECT_EQ(segments, 6);
+  // The semicolon ends a segment: the fifth sentence is two.
+  EXPECT_EQ(segments, 7);
   // The same input gives the same trees.
   EXPECT_EQ(Lance("--json --temps-illimite --fichier " + fichier, code), premiere);
   // The text form, on one sentence.

@@ -52,6 +52,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il recommande de redémarrer la machine.",
       // A quoted title keeps the capital of its first word.
       "Le chapitre « Sécurité » est long.",
+      // «manuel» is a noun too: no first name «Manuel» after «de».
+      "La page de manuel détaille les options.",
       // Coordinated clauses and verbs: the coordination starts the sentence.
       "Tu viens ou tu restes ?",
       "Il vient ou il reste.",

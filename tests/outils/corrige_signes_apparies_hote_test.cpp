@@ -159,6 +159,7 @@ TEST(CorrigeSignesEtBlancs, SignesAppariesCorrectsSansTrouvaille) {
       "Le film, qu'il appelle « un chef-d'œuvre », dure trois heures.",
       "Il a dit : « Viens vite. Il est tard. » Elle est venue.",
       "Le mot « liberté » (du latin) figure sur la façade.",
+      "Pour détacher la console, on utilisera la combinaison de touches Ctrl+].",
   };
   const auto r = DetectionsHoteParParagraphe(phrases, kSignes);
   ASSERT_EQ(r.size(), phrases.size());

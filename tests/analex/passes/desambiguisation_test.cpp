@@ -95,10 +95,10 @@ TEST_F(DesambiguisationReelle, PremierePasse) {
 
 TEST_F(DesambiguisationReelle, DeuxiemePasse) {
   Verifie({
-      // «est» after a pronoun: the noun and the adjective fall to a quarter.
-      {"Il est sur la table.", 1, 45, "est", 0, 32, "«est»"},
-      {"Il est sur la table.", 1, 51, "est", 0, 32, "«est»"},
-      {"Il est sur la table.", 1, 151, "être", 0, 128, "«est»"},
+      // «est» read as «être»: the noun and the adjective fall to a quarter.
+      {"Le chat est sur la table.", 2, 45, "est", 0, 32, "«est»"},
+      {"Le chat est sur la table.", 2, 51, "est", 0, 32, "«est»"},
+      {"Le chat est sur la table.", 2, 151, "être", 0, 128, "«est»"},
       // «c'» before «est»: only the verb stays at «est».
       {"C'est un chien.", 1, 45, "est", 2, -1, "«c'»"},
       {"C'est un chien.", 1, 151, "être", 0, -1, "«c'»"},
@@ -130,6 +130,40 @@ TEST_F(DesambiguisationReelle, PronomsEtDeterminants) {
       {"Il y a un chat.", 1, 45, "y", 2, -1, "«y» before «avoir»"},
       {"Paris de mon enfance", 0, 45, "pari", 2, -1, "«Paris» is no plural «pari»"},
       {"Paris de mon enfance", 0, 68, "Paris", 0, -1, "«Paris»"},
+  });
+}
+
+TEST_F(DesambiguisationReelle, VoisinsDuMot) {
+  Verifie({
+      // The noun «par» only after a masculine determiner of its number.
+      {"Il a fait un par 4.", 4, 45, "par", 0, 128, "«un par» before a number from 1 to 6"},
+      {"Il joue le par.", 3, 45, "par", 0, 128, "«le par» at the end of the sentence"},
+      {"Il a réussi le par du trou.", 4, 45, "par", 0, 45, "«le par» elsewhere"},
+      {"Elle joue la par.", 3, 45, "par", 2, -1, "«par» after a feminine determiner"},
+      {"Il passe par la forêt.", 2, 45, "par", 2, -1, "«par» without determiner"},
+      {"Il passe par la forêt.", 2, 4, "par", 0, -1, "the preposition «par» stays"},
+      // The preposition «niveau» after a boundary and before a noun.
+      {"Le niveau monte.", 1, 4, "niveau", 2, -1, "«niveau» after a determiner"},
+      {"Niveau prix, c'est correct.", 0, 4, "niveau", 0, -1, "«niveau» before a noun"},
+      {"Niveau, rien.", 0, 4, "niveau", 2, -1, "«niveau» before a comma"},
+  });
+}
+
+TEST_F(DesambiguisationReelle, SujetsEtClitiques) {
+  Verifie({
+      // Between a subject pronoun and its verb, «le», «la», «les» are clitics and the verb a verb.
+      {"Il la porte.", 1, 53, "la", 2, -1, "«la» after «il» before a verb"},
+      {"Il la porte.", 1, 148, "la", 0, -1, "the clitic «la» stays"},
+      {"Il la porte.", 2, 45, "porte", 2, -1, "«porte» after a clitic is the verb"},
+      {"Il la porte.", 2, 151, "porter", 0, -1, "the verb «porter» stays"},
+      {"Je le vois.", 1, 53, "le", 2, -1, "«le» after «je»"},
+      {"Tu les prends.", 1, 53, "les", 2, -1, "«les» after «tu»"},
+      {"Elle les ferme.", 2, 45, "ferme", 2, -1, "«ferme» after «elle les»"},
+      // After a subject pronoun the verb keeps only its verb readings.
+      {"Il est sur la table.", 1, 45, "est", 2, -1, "«est» after «il»"},
+      {"Il est sur la table.", 1, 151, "être", 0, 128, "«est» after «il»"},
+      // A determiner after the verb is left alone.
+      {"Il mange la pomme.", 2, 53, "la", 0, -1, "«la» after the verb"},
   });
 }
 
