@@ -7,6 +7,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -49,9 +50,9 @@ bool EstLectureOrdinaire(const Mot* m) {
 Mot* Analex::ComposeNomPropre(const ListeMots& chaine, int pourcentage, bool inconnu) {
   if (chaine.empty()) return nullptr;
   const ReglagesFR* reglages = DonneReglagesFR();
-  const bool corrigerTirets = reglages && reglages->Booleen(reglages_fr::kTypographieTirets) &&
-                              reglages->Booleen(reglages_fr::kTypographieCorrTiretNPSurcompo);
-  const int sorteTiret = reglages ? reglages->Entier(reglages_fr::kTypographieTiretNPSurcompo) : 0;
+  const bool corrigerTirets = reglages && reglages->Booleen(reglages_fr::pos::kTypographieTirets) &&
+                              reglages->Booleen(reglages_fr::pos::kTypographieCorrTiretNPSurcompo);
+  const int sorteTiret = reglages ? reglages->Entier(reglages_fr::pos::kTypographieTiretNPSurcompo) : 0;
   kdt::ChaineN texte = chaine.front()->DonneChaineTexte();
   bool tiretRemplace = false;
   for (std::size_t k = 1; k < chaine.size(); ++k) {
