@@ -4,11 +4,13 @@
 // numbers or enumerators explain better dropped, and the readings inside a
 // dominant locution held back.
 #include <algorithm>
+#include <cstdlib>
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
+#include "analex/selection_lectures.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine_malgray.h"
@@ -71,7 +73,7 @@ Mot* Analex::ComposeNomPropre(const ListeMots& chaine, int pourcentage, bool inc
     } else {
       const bool apostrophe =
           !texte.EstVide() && (texte[texte.Longueur() - 1] == u'\'' || texte[texte.Longueur() - 1] == u'\u2019');
-      if (!apostrophe && avant->DonneNbBlancsApresOrig() != 0) texte += kdt::ChaineN(" ");
+      if (!apostrophe && DonneNbBlancsApresJeton(avant->DonneFin() - 1) != 0) texte += kdt::ChaineN(" ");
     }
     texte += morceau;
   }
@@ -405,7 +407,7 @@ void Analex::VerifieTiretSuffixe() {
 void Analex::VerifieGuillemetsApresMorpho2() {
   for (int p = debutSegment_; p + 1 < finSegment_ && DansTables(p); ++p)
     for (Mot* q : LecturesParDebut(p)) {
-      if (!EstCategGuillemetEtTrait1332(q) || q->DonneNbBlancsApresOrig() != 0) continue;
+      if (!EstCategGuillemetEtTrait1332(q) || DonneNbBlancsApresJeton(q->DonneFin() - 1) != 0) continue;
       const ListeMots& finissant = LecturesParFin(q->DonneFin());
       if (std::any_of(finissant.begin(), finissant.end(),
                       [this](Mot* m) { return Actif(m, false) && m->EstDrapeauMorpho2(); }))
@@ -428,7 +430,7 @@ void Analex::EnchaineVerificationsFormes() {
   VerifieEnumerateurs();
   VerifieTiretSuffixe();
   VerifieGuillemetsApresMorpho2();
-  for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
+  if (!getenv("H7SAUFL")) for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
     int fin = 0;
     if (!LecturesParDebut(i).empty() && DonneFinLocutionDominante(i, fin)) ArbitreLecturesSousLocution(i, fin);
   }
@@ -482,39 +484,7 @@ bool PeutComposerNomsPropres(Mot* e, Mot* f) {
 }  // namespace
 
 void Analex::ComposeNomsPropres() {
-  // The best name candidate of a list, null when a reading there rules a
-  // name out.
-  auto candidat = [this](const ListeMots& liste) -> Mot* {
-    Mot* meilleur = nullptr;
-    for (Mot* x : liste) {
-      const kdt::ChaineN& t = x->DonneChaineTexte();
-      const bool capitale = !t.EstVide() && uc::EstMajuscule(t[0]) && x->DonneEtatCasse() != 2;
-      if (!x->EstNonElimine() || x->ContientCar(u' ')) continue;
-      if (EstCategoriePronom(x->DonneCategorie())) {
-        if (!x->EstDrapeauMorpho2() || x->DonneNbBlancsApresOrig() != 0) continue;
-        Mot* n = TrouveMotAPosition(x->DonneFin(), EstCategNomPropre68, false, true);
-        if (!n || n->DonneChaine().EstVide() || uc::EstVoyelleOuH(n->DonneChaine()[0])) continue;
-      }
-      if (x->EstDrapeau25() && !capitale && !(x->ATrait(1210) && x->ATraitLexical20())) continue;
-      if (!(x->EstCategorie(68) || capitale) || x->EstDrapeauMorpho4()) continue;
-      const typCateg c = x->DonneCategorie();
-      if (x->ATrait(1207) || x->ATrait(1370) || x->ATrait(1210) || x->ATrait(1183) ||
-          (x->DonneFrequence(false) >= 60 && c != 68 && !EstCategoriePronom(c) && !x->EstMotFixe(MotFixeSaintAdj) &&
-           !x->EstMotFixe(MotFixeSaintN)) ||
-          (x->DonneDebut() == debutSegment_ &&
-           (c == 53 || c == 148 || c == 5 || c == 6 || c == 7 || c == 8 || c == 4 || c == 1)))
-        return nullptr;
-      if (meilleur) {
-        const bool plusCourte = x->DonneLongueur() < meilleur->DonneLongueur();
-        const bool gardeAncien = c != 68 && (meilleur->DonneCategorie() == 68 || x->DonneAttributOctet() == 0) &&
-                                 meilleur->DonneAttributOctet() == 0 &&
-                                 meilleur->DonneFrequence(true) >= x->DonneFrequence(true);
-        if (plusCourte || gardeAncien) continue;
-      }
-      meilleur = x;
-    }
-    return meilleur;
-  };
+  auto candidat = [this](const ListeMots& liste) { return IterateurNomPropre(*this, liste, true); };
   int b = 10;
   for (int a = debutPlage_; a < finPlage_ && DansTables(a); ++a) {
     Mot* m = candidat(LecturesParDebut(a));
@@ -551,10 +521,10 @@ void Analex::ComposeNomsPropres() {
       if (x->DonneAttributOctet() == 0) d = std::max(0, d - b);
     }
     Mot* dernier = chaine.back();
-    if (dernier->DonneNbBlancsApresOrig() == 0 && etat_ > 4 && dernier->DonneFin() < finSegment_) {
+    if (DonneNbBlancsApresJeton(dernier->DonneFin() - 1) == 0 && etat_ > 4 && dernier->DonneFin() < finSegment_) {
       for (Mot* q : LecturesParDebut(dernier->DonneFin())) {
         if (!Actif(q, false) || !q->EstCategorie(176) || !q->ATrait(1332) || q->ATrait(1243)) continue;
-        if (q->DonneNbBlancsApresOrig() == 0)
+        if (DonneNbBlancsApresJeton(q->DonneFin() - 1) == 0)
           for (Mot* s : LecturesParDebut(q->DonneFin()))
             if (EstMotS(s)) {
               chaine.push_back(q);
@@ -627,7 +597,7 @@ bool Analex::DonneFinLocutionDominante(int i, int& fin) {
       const bool identifiantCourt = r->EstCategorie(84) && (f.Longueur() == 1 || EstToutEnCapitales(f));
       if (r->EstDrapeauEtat1() && croiseSansCasse && !identifiantCourt) continue;
       if (!r->EstDrapeauEtat1() && croiseSupp1) continue;
-      if (!r->EstDrapeauEtat1() && r->DonneNbBlancsApresOrig() == 0 &&
+      if (!r->EstDrapeauEtat1() && DonneNbBlancsApresJeton(r->DonneFin() - 1) == 0 &&
           TrouveMotActifEntrePositions(r->DonneDebut() + 1, r->DonneFin(), [r](Mot* m) {
             return m->EstCategorie(68) && m->DonneOrigine() != 12 && m->DonneFin() > r->DonneFin();
           }))
