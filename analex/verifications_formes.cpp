@@ -2,9 +2,8 @@
 // are settled against the others — adjacent proper nouns joined, corrected
 // verbs at the sentence start held back, identifiers that units, hours,
 // numbers or enumerators explain better dropped, and the readings inside a
-// dominant locution held back.
+// dominant locution arbitrated.
 #include <algorithm>
-#include <cstdlib>
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
@@ -430,7 +429,7 @@ void Analex::EnchaineVerificationsFormes() {
   VerifieEnumerateurs();
   VerifieTiretSuffixe();
   VerifieGuillemetsApresMorpho2();
-  if (!getenv("H7SAUFL")) for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
+  for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
     int fin = 0;
     if (!LecturesParDebut(i).empty() && DonneFinLocutionDominante(i, fin)) ArbitreLecturesSousLocution(i, fin);
   }
@@ -554,10 +553,6 @@ bool FinitParPoint(const kdt::ChaineN& t) {
   return !t.EstVide() && (t[t.Longueur() - 1] == u'.' || t[t.Longueur() - 1] == u'\u2026');
 }
 
-bool ContientApostrophe(const kdt::ChaineN& t) {
-  return t.Vue().find_first_of(u"'\u2019") != std::u16string_view::npos;
-}
-
 }  // namespace
 
 bool Analex::DonneFinLocutionDominante(int i, int& fin) {
@@ -621,74 +616,4 @@ bool Analex::DonneFinLocutionDominante(int i, int& fin) {
   }
   fin = max;
   return trouve;
-}
-
-void Analex::ArbitreLecturesSousLocution(int debut, int fin) {
-  if (debut != debutSegment_ && LecturesParFin(debut).empty()) return;
-  if (fin < finPlage_ && LecturesParDebut(fin).empty()) return;
-  bool croise = false, autre = false, debutNomPropre = false;
-  ListeMots collectees;
-  for (int k = debut; k < fin && DansTables(k); ++k) {
-    for (Mot* x : LecturesParDebut(k)) {
-      if (x->DonneFin() > fin && x->DonneEtat() == 0 && !x->EstCategorie725()) {
-        bool c = false;
-        if (x->EstLocution() || ContientApostrophe(x->DonneChaineTexte())) {
-          const bool point = x->ContientCar(u'.');
-          c = !point ||
-              TrouveMotAPosition(
-                  fin, [](Mot* m) { return m->EstCategorie(180) && m->DonneChaine().Longueur() > 1; }, true, false);
-        }
-        c = c || (x->EstCategorie(69) && x->DonneChaine().Longueur() > 1 && x->ContientCar(u'-')) ||
-            (x->EstCategorie(84) && !TrouveVarianteMemeFin(x, debut, fin, 0, ATrait1327, false)) ||
-            x->EstCategorie(90) || x->EstCategorie(89) || x->EstCategorie(86) || EstNomPropreAvecTiretMarque(x);
-        if (c) {
-          croise = true;
-          continue;
-        }
-      }
-      if (x->EstLocution()) {
-        const int suivant = DonneJetonSuivantNonVide(k);
-        Mot* y = nullptr;
-        for (Mot* m : LecturesParFin(suivant))
-          if (Actif(m, false) && m->EstLocution()) {
-            y = m;
-            break;
-          }
-        if (!y)
-          for (Mot* m : LecturesParFin(suivant))
-            if (Actif(m, false) && EstAttenduDevantMotSuivant(m)) {
-              y = m;
-              break;
-            }
-        if (y && !y->EstDrapeau8() && y->DonneDebut() < k && y->DonneDebut() != debut && !y->ATrait(1103)) {
-          autre = true;
-          break;
-        }
-      }
-      if (x->DonneDebut() == debut && x->DonneFin() >= fin) continue;
-      if (EstCategorieIntroductrice(x->DonneCategorie())) continue;
-      if (x->EstCategorie(188) &&
-          !x->TrouveMotAGauche(EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme, false, false) &&
-          !x->TrouveMotADroite(EstCategTiretOuSymboleEtFormeOuCategSymboleEtForme, false, false))
-        continue;
-      const ListeMots& ici = LecturesParDebut(k);
-      const bool heure = std::any_of(ici.begin(), ici.end(), [](Mot* m) { return m->EstCategorie(90); });
-      if (x->EstMotFixe(MotFixeH) && x->DonneFin() == fin && heure) {
-        x->MetsPourcentage(89);
-        continue;
-      }
-      if (k == debut && x->EstCategorie(69) && heure) continue;
-      if (debutNomPropre && x->EstCategorie(68) && x->EstDrapeau8()) continue;
-      if (k == debut && x->EstNomPropreInfo1783() && EstCasseConforme(x)) {
-        debutNomPropre = true;
-        continue;
-      }
-      if (!x->EstMotFixe(MotFixeVirgule) || x->EstOrigine10Ou11()) collectees.push_back(x);
-    }
-  }
-  if (!autre && !croise) {
-    for (Mot* x : collectees) x->MetsEtat(4);
-  } else if (croise && !autre) {
-    for (Mot* x : collectees) x->AppliquePourcentage(77);
-  }
 }
