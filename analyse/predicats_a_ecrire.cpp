@@ -1574,11 +1574,6 @@ bool ArbreATraits1177EtNegation(SArbre*) {
   return false;
 }
 
-bool ArbreEstTrait1202(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1202);
-  return false;
-}
-
 bool ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2);
   return false;
@@ -2366,11 +2361,6 @@ bool MamanSatisfaitCondition(std::uint16_t, Maman*) {
   return false;
 }
 
-bool ArbreATraitsNegationOu1202(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATraitsNegationOu1202);
-  return false;
-}
-
 bool ArbreEstTrait1206OuTrait1207(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstTrait1206OuTrait1207);
   return false;
@@ -3046,11 +3036,6 @@ bool EvalueSujetApresVerbe(ContexteAnalyse*, SArbre*, Maman*, SArbre*, SArbre**,
 
 bool SArbre::EstParticipeExempteDAccord(SArbre*, SArbre*, SArbre*, Maman*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstParticipeExempteDAccord);
-  return false;
-}
-
-bool SArbre::EstVerbeIntroducteurDeDiscours(Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeIntroducteurDeDiscours);
   return false;
 }
 

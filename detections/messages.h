@@ -226,11 +226,6 @@ ResultatMessage* MessageAccordMotEuphonisayDevantEmpecheElision_PasEuphonie(Resu
 ResultatMessage* MessageAccordMotNeg_Invariable(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageAccordMotSuivantModifiay_Euphonie(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageAccordMotSuivantModifiay_PasEuphonie(ResultatMessage* out, CorrectionCandidateFR& occurrence);
-// The message of the two above: the elision or euphonic form of the first
-// word is required (`requise`), or no longer, once the next word's
-// correction is applied.
-ResultatMessage* RemplisMessageElisionSelonMotSuivant(ResultatMessage* out, CorrectionCandidateFR& occurrence,
-                                                      bool requise);
 ResultatMessage* MessageAccordMotSupportAvecApposNum_Pluriel(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageAccordNEutEteX_SubjImparf(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 ResultatMessage* MessageAccordNP_Singulier(ResultatMessage* out, CorrectionCandidateFR& occurrence);

@@ -7,6 +7,7 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
+#include "detections/messages_remplissage.h"
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
 
@@ -156,6 +157,36 @@ ResultatMessage* MessageAccordElisionRequise(ResultatMessage* out, CorrectionCan
   return Remplis(out, c, kNatureElision, EB_ElisionRequise, G_Elision);
 }
 
+// The elision or euphonic form of the first word follows from the correction
+// proposed on the next one.
+ResultatMessage* RemplisMessageElisionSelonMotSuivant(ResultatMessage* out, CorrectionCandidateFR& o, bool requise) {
+  Mot* w = o.premierMot;
+  std::uint16_t nature = 38;
+  if (w && w->ATrait(1228))
+    nature = kNatureElision;
+  else if (w && w->EstMotFixe(MotFixeJusques))
+    nature = 37;
+  else if (w && w->ATrait(18))
+    nature = 36;
+  const bool elision = nature == kNatureElision;
+  typContexte c;
+  c.AjouteTexte("Si la correction proposée sur le mot suivant est appliquée, ");
+  c.AjouteTexte(elision ? "l’élision" : "la forme euphonique");
+  c.AjouteTexte(" de ");
+  if (w) c.AjouteRefMot(w).AjouteCode(0x2001);
+  c.AjouteTexte(requise ? " est requise." : " n’est plus requise.");
+  return Remplis(out, c, nature, elision ? EB_ElisionFautiveSaufDial : EB_EuphonieFautive,
+                 elision ? G_Elision : (nature == 36 ? G_EuphonieDuDet : G_EuphonieDeLAdj));
+}
+
+ResultatMessage* MessageAccordMotSuivantModifiay_Euphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageElisionSelonMotSuivant(out, o, true);
+}
+
+ResultatMessage* MessageAccordMotSuivantModifiay_PasEuphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageElisionSelonMotSuivant(out, o, false);
+}
+
 ResultatMessage* MessageAccordElisionInterditeCa(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessageElisionInterditeDevant(out, o, G_ElisionCa);
 }
@@ -206,34 +237,6 @@ ResultatMessage* MessageOrtho_Elision_Quelque(ResultatMessage* out, CorrectionCa
   typContexte c;
   c.AjouteTexte("\vGQuelque\vg ne s’élide que dans \vGquelqu’un\vg.");
   return Remplis(out, c, 31, EB_ElisionInterdite, G_ElisionQuelque);
-}
-
-// The elision or euphonic form of the first word once the correction of the
-// next word is applied: required (`requise`) or no longer required.
-ResultatMessage* RemplisMessageElisionSelonMotSuivant(ResultatMessage* out, CorrectionCandidateFR& o, bool requise) {
-  Mot* m = o.premierMot;
-  const std::uint16_t nature = !m                              ? 38
-                               : m->ATrait(1228)               ? kNatureElision
-                               : m->EstMotFixe(MotFixeJusques) ? 37
-                               : m->ATrait(18)                 ? 36
-                                                               : 38;
-  typContexte c;
-  c.AjouteTexte("Si la correction proposée sur le mot suivant est appliquée, ");
-  c.AjouteTexte(nature == kNatureElision ? "l’élision" : "la forme euphonique");
-  c.AjouteTexte(" de ");
-  if (m) c.AjouteRefMot(m).AjouteCode(0x2001);
-  c.AjouteTexte(requise ? " est requise." : " n’est plus requise.");
-  const std::uint16_t type = nature == kNatureElision ? EB_ElisionFautiveSaufDial : EB_EuphonieFautive;
-  const std::int32_t article = nature == kNatureElision ? G_Elision : nature == 36 ? G_EuphonieDuDet : G_EuphonieDeLAdj;
-  return Remplis(out, c, nature, type, article);
-}
-
-ResultatMessage* MessageAccordMotSuivantModifiay_Euphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return RemplisMessageElisionSelonMotSuivant(out, o, true);
-}
-
-ResultatMessage* MessageAccordMotSuivantModifiay_PasEuphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return RemplisMessageElisionSelonMotSuivant(out, o, false);
 }
 
 }  // namespace messages

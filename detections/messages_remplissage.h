@@ -57,6 +57,18 @@ void RemplisMessageConfusion(ResultatMessage* out, CorrectionCandidateFR& occurr
 ResultatMessage* RemplisMessageErreurMot(ResultatMessage* out, CorrectionCandidateFR& occurrence, const char* phrase,
                                          std::uint16_t typeErreur, bool formeLemme);
 
+// "Si la correction proposée sur le mot suivant est appliquée, l’élision de
+// ⟨first word⟩ est requise." (or the euphonic form, or " n’est plus requise."
+// when `requise` is false).
+ResultatMessage* RemplisMessageElisionSelonMotSuivant(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                                      bool requise);
+
+// "En complément au verbe ⟨governing verb⟩⟨circonstance⟩, le verbe ⟨verb⟩ se
+// conjugue ⟨mode⟩.": the mood the related node requires of premierNoeud; the
+// empty result without a related node.
+ResultatMessage* RemplisMessageModeApresVerbe(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                              const char* circonstance, const char* mode, std::uint16_t typeErreur);
+
 // A capitalisation message: the literal `avant`, then (when `apres` is not
 // null) a reference to the node in render code `code` and the literal `apres`.
 ResultatMessage* RemplisMessageCasse(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code,

@@ -1027,11 +1027,6 @@ class Mot : protected ChampsMot {
   // block it; trait 3461 allows it before a consonant); signs, numbers in
   // digits and identifiers (categories 69-84 … of digit forms) do not.
   bool PermetElision() const;
-  // The same test on another spelling of the reading (its typed text).
-  bool PermetElisionDevant(const kdt::ChaineN& forme) const;
-  // Both the form and the typed text allow it: a correction that rewrote
-  // the form («sont» → «est») does not make the word before elide.
-  bool PermetElisionTelQueTape() const;
   // The reading blocks the elision of the word before it.
   bool EmpecheElision() const { return !PermetElision(); }
   // «lorsque», «puisque», «quoique» or dictionary trait 1062.

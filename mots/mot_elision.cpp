@@ -51,29 +51,21 @@ bool Mot::EstFormeElideeOuEuphonique() const {
 // The reading begins with a vowel sound: a preceding article elides.
 bool Mot::ExigeElision() const { return PermetElision(); }
 
-bool Mot::PermetElision() const { return PermetElisionDevant(forme_); }
-
-bool Mot::PermetElisionTelQueTape() const {
-  return PermetElision() && (texte_.EstVide() || PermetElisionDevant(texte_));
-}
-
-bool Mot::PermetElisionDevant(const kdt::ChaineN& forme) const {
-  if (forme.EstVide() || ATrait(1230)) return false;
+bool Mot::PermetElision() const {
+  if (forme_.EstVide() || ATrait(1230)) return false;
   if (ATrait(3461)) return true;
   const typCateg c = DonneCategorie();
   if (c == 84 || c == 70 || c == 74 || (c >= 176 && c <= 199)) return false;
-  const std::size_t debut = EstDrapeauMorpho4() && forme.Longueur() > 1 && forme[0] == u'-' ? 1 : 0;
-  const char16_t p = Minuscule(SansAccent(forme[debut]));
-  if (p == u'h') return forme.Longueur() > debut + 1 && !EstSansElision(forme);
+  const char16_t p = Minuscule(SansAccent(PremierCarUtile()));
+  if (p == u'h') return forme_.Longueur() > 1 && !EstSansElision(forme_);
   // «y» itself («n’y», «l’y») and «y» before a consonant («Yves») elide; before a vowel it is a consonant («le
   // yaourt»).
   if (p == u'y') {
-    if (forme.Longueur() == debut + 1) return true;
-    const char16_t b = Minuscule(SansAccent(forme[debut + 1]));
-    return !(b == u'a' || b == u'e' || b == u'i' || b == u'o' || b == u'u');
+    const char16_t b = Minuscule(SansAccent(forme_[1]));
+    return forme_.Longueur() == 1 || !(b == u'a' || b == u'e' || b == u'i' || b == u'o' || b == u'u');
   }
   if (p != u'a' && p != u'e' && p != u'i' && p != u'o' && p != u'u') return false;
-  return !EstSansElision(forme);
+  return !EstSansElision(forme_);
 }
 
 bool Mot::EstLorsqueEtCie() const {
@@ -86,6 +78,11 @@ bool Mot::EstLorsqueEtCie() const {
 }
 
 bool Mot::ChangementAffectantLElision() const {
+  if (motTransfert_ && motTransfert_->PermetElision() != PermetElision()) return true;
+  // A correction rewrote the form: «se sont» → «s’est».
+  if (!texte_.EstVide() && !forme_.EstVide() &&
+      kdt::UniCaractere::EstVoyelleOuH(texte_[0]) != kdt::UniCaractere::EstVoyelleOuH(forme_[0]))
+    return true;
   if (Detections(0).empty() && Detections(1).empty()) return false;
   const ServicesDetections& s = DonneServicesDetections();
   const FabriqueTypeDeDetection clitique = s.fabriquePourNom ? s.fabriquePourNom("Conf_Clit_Y_PPS_IL") : nullptr;

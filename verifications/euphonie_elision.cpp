@@ -238,8 +238,7 @@ void ContexteAnalyse::VerifieEuphonieElision(Maman* m, Mot* w, Mot* w2, Mot* f) 
 }
 
 void ContexteAnalyse::VerifieElisionRequise(Maman* m, SArbre* n, Mot* w, Mot* w2, Mot* f, int sorte) {
-  if (!f || !f->PermetElisionTelQueTape() || (w2 && EstCategGuillemetSaufLexie58(w2)) || !m->AdmetElision(n, w, f))
-    return;
+  if (!f || !f->PermetElision() || (w2 && EstCategGuillemetSaufLexie58(w2)) || !m->AdmetElision(n, w, f)) return;
   SArbre* tete = n->DonneArbreTete();
   if (!tete) tete = n;
   if (f->ChangementAffectantLElision()) {

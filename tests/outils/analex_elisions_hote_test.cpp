@@ -81,17 +81,6 @@ TEST(Elisions, SuggestionsEtMessages) {
             "«le» doit s’élider dans ce contexte.");
 }
 
-TEST(Elisions, PasDElisionDevantUneConsonneTapee) {
-  // «sont» corrected to «est» leaves «se» whole: the typed word begins with a consonant.
-  int code = -1;
-  const nlohmann::json r = CorrigeEnJSON("Elle se sont rencontrés à l’université.", &code);
-  for (const auto& d : r["detections"]) {
-    const std::string nom = d["nom"];
-    EXPECT_EQ(nom.find("Elision"), std::string::npos) << nom << " " << d["texte"];
-    EXPECT_EQ(nom.find("Euphonie"), std::string::npos) << nom << " " << d["texte"];
-  }
-}
-
 TEST(Elisions, NumeroDuJourApresUnTiret) {
   // The number readings of the lexical analysis (verbule analex --json): span and form.
   auto nombres = [](const std::string& phrase) {
