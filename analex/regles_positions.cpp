@@ -6,6 +6,7 @@
 
 #include "analex/analex.h"
 #include "analex/predicats_lectures.h"
+#include "analex/regles_positions.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
@@ -414,6 +415,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
               x, [](Mot* m) { return !EstVerbeFini(m); }, false, true))
         ElimineLecture(y, EstVerbeFini, false, true, false, false, true);
 
+  // II-2: a preposition before a verb.
+  regles_positions::PrepositionAvantVerbe(*this, liste);
+
   // II-4: a preposition 14 of trait 3493 before «de».
   if (Mot* x = sure(EstPreposition14DeTrait3493))
     if (Mot* n = TrouveMotSuivant(x, EstCategPrepositionDeSaufOrigine1A5, true, true)) {
@@ -422,6 +426,15 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
       else
         AjustePourcentageLectures(x, NEstPasPreposition14, 50, false);
     }
+
+  // II-5, II-6, II-9 to II-14: swallowed words, «non-», «la», «un», «une», «avoir» and «être».
+  regles_positions::MotsAvales(*this, liste);
+  regles_positions::NonDansNomCompose(*this, liste);
+  regles_positions::LaUnUneEtPremierePersonne(*this, liste);
+  regles_positions::AuxiliairesEtParticipes(*this, liste);
+  regles_positions::ParticipeApresAvoir(*this, liste);
+  regles_positions::FormesDEtre(*this, liste);
+  regles_positions::AuxiliairesAccoles(*this, liste);
 
   // II-15: a time-zone abbreviation after a time (or between parentheses).
   if (Mot* x = sure(EstAbreviationDeFuseau)) {
@@ -437,6 +450,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
       ElimineLecture(x, EstCategDeterminant53EtTrait1068, false, !entreParentheses, false, false, true);
   }
 
+  // II-16: a first-group infinitive after «à».
+  regles_positions::VerbeApresNom(*this, liste);
+
   // II-18, II-19: readings brought back to full weight.
   if (Mot* x = sure(EstTrait3560AvantPronom120Ou121)) x->MetsPourcentageMax();
   if (Mot* x = sure(EstAbreviationDeMesureApresNombre))
@@ -449,6 +465,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
     if (!TrouveMotPrecedent(x, quelconque, false, false) && !TrouveMotSuivant(x, quelconque, false, false) &&
         TrouveAutreLecture(x, quelconque, false, false))
       ElimineLecture(x, EstDeterminantOuAdjectifMorpho2, false, false, false, false, true);
+
+  // II-21: the gender of a noun and its determiner.
+  regles_positions::GenreDuNomEtDuDeterminant(*this, liste);
 
   // II-23: a subject clitic after its verb; else «ne», else a subject pronoun, and the clitics after them.
   if (Mot* x = sure(EstSujetClitique)) {
@@ -603,6 +622,11 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
           [this](Mot* m) { return EstVerbeAccolePourNom(m) && !TrouveMotEnglobant(m, EstMotPeutEtre, false, false); }))
     if (TrouveCategA(45, x->DonneDebut(), x->DonneFin(), false, x))
       ElimineLecture(x, EstVerbeOuAuxiliaire206, false, false, false, false, true);
+
+  // II-29 to II-31: verbs and nouns sharing a span.
+  regles_positions::VerbeAvantNomProbable(*this, liste);
+  regles_positions::InfinitifApresDe(*this, liste);
+  regles_positions::NomsMasculinsSinguliers(*this, liste);
 
   // II-33: a verb that is also an adjective, between a word 439 or 291 and «pour».
   const Predicat verbeEtAdjectif = [this](Mot* m) {

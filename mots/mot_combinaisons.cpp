@@ -218,10 +218,7 @@ bool Mot::AJumelleOrthographique() const {
              false, false) != nullptr;
 }
 
-bool Mot::ContientTraitDUnion() const {
-  const kdt::ChaineN f = DonneFormeCanonique();
-  return f.Vue().find(u'-') != std::u16string_view::npos;
-}
+bool Mot::ContientTraitDUnion() const { return FormeCanoniqueContientCar(u'-'); }
 
 bool Mot::AMarqueUsage() const {
   for (typTrait t : {105, 4289, 3167, 106, 3168, 107, 108, 111, 3172, 58, 3153, 3159, 112})

@@ -1,0 +1,40 @@
+// Position rules after the second pass that settle a reading by the words
+// around it: prepositions and determiners before verbs, «la», «un», «une»,
+// «avoir» and «être» before participles, gender of a noun and its
+// determiner, nouns and verbs that share a span. Each looks for its anchor
+// among the readings of one position (`liste`, of the analyser `a`) and
+// changes only reading states and percentages; one thread, the analyser's.
+#pragma once
+
+#include "analex/analex.h"
+
+namespace regles_positions {
+
+// A preposition before a finite verb, or before a determiner or pronoun and a finite verb.
+void PrepositionAvantVerbe(Analex& a, const ListeMots& liste);
+// A hyphen-attached word whose word before is swallowed by a longer reading.
+void MotsAvales(Analex& a, const ListeMots& liste);
+// «non» inside a hyphenated noun («non-lieu»).
+void NonDansNomCompose(Analex& a, const ListeMots& liste);
+// «la», «un», «une» before a finite verb; else a first-person verb that is also a participle.
+void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste);
+// «avoir» and «être» before a past participle.
+void AuxiliairesEtParticipes(Analex& a, const ListeMots& liste);
+// A presumed simple past after the auxiliary «avoir».
+void ParticipeApresAvoir(Analex& a, const ListeMots& liste);
+// «être» before a finite verb or a first-group infinitive.
+void FormesDEtre(Analex& a, const ListeMots& liste);
+// A hyphen-attached verb that is not «être» weighs 40 %.
+void AuxiliairesAccoles(Analex& a, const ListeMots& liste);
+// A first-group infinitive after «à» beside a noun takes its full weight.
+void VerbeApresNom(Analex& a, const ListeMots& liste);
+// A noun of the other gender than its determiner gives way to its twin.
+void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste);
+// A presumed verb before a probable noun.
+void VerbeAvantNomProbable(Analex& a, const ListeMots& liste);
+// The noun readings of an infinitive after «de» and a word of trait 2532 weigh 75 %.
+void InfinitifApresDe(Analex& a, const ListeMots& liste);
+// A masculine singular noun that is also a present participle.
+void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste);
+
+}  // namespace regles_positions

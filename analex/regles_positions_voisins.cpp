@@ -1,0 +1,514 @@
+// Position rules after the second pass that settle a reading by the words
+// around it (see regles_positions.h).
+#include <string_view>
+
+#include "analex/analex.h"
+#include "analex/regles_positions.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_lectures_comparees.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_regionalismes_divers.h"
+#include "mots/predicats_verbes_particuliers.h"
+
+namespace {
+
+using Predicat = Analex::Predicat;
+
+// The anchor searches: T⁺ skips presumed readings, T does not.
+Mot* Sure(const Analex& a, const ListeMots& liste, const Predicat& p) {
+  return a.TrouveDansListe(p, liste, true, true);
+}
+Mot* Toute(const Analex& a, const ListeMots& liste, const Predicat& p) {
+  return a.TrouveDansListe(p, liste, false, true);
+}
+
+// The readings of r's span that pass p (that fail it with `inverse`) are set
+// aside, doubtful with `douteux`; the position is never left bare.
+void Ecarte(Analex& a, Mot* r, const Predicat& p, bool douteux = false, bool inverse = false, bool auDela = false) {
+  a.ElimineLecture(r, p, false, douteux, inverse, auDela, true);
+}
+void Ajuste(Analex& a, Mot* r, const Predicat& p, int n) { a.AjustePourcentageLectures(r, p, n, false); }
+
+bool Toujours(Mot*) { return true; }
+bool EstMinuscule(const Mot* m) { return !m->CommenceParMajuscule(); }
+bool EstVerbeFiltreMinuscule(Mot* m) { return EstVerbeFiltre(m) && EstMinuscule(m); }
+bool EstSingulierPresentDeuxiemeOuTroisieme(const Mot* m) {
+  return (m->DonnePersonnes() & (4 | 2)) && (m->DonneNombre() & 1) && (m->DonneTemps() & 1) && (m->DonneModes() & 1);
+}
+bool FormeEst(const Mot* m, std::u16string_view f) {
+  kdt::ChaineN c = m->DonneChaine();
+  c.Minusculise();
+  return c.Vue() == f;
+}
+bool EstMotAvoirOuEtre(const Mot* m) { return m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV); }
+bool EstAvoirOuEtre205(Mot* m) { return m->EstCategorie(205) && EstMotAvoirOuEtre(m); }
+bool EstAvoirOuEtreVerbe(Mot* m) { return m->EstCategorie(151) && EstMotAvoirOuEtre(m); }
+bool EstMoiOuToi(const Mot* m) { return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456); }
+// «se», or a singular complement pronoun of trait 1443 other than «moi», «toi».
+bool EstSeOuComplementSingulier(Mot* m) {
+  return EstPronomPersonnelComplement(m) &&
+         (m->EstMotFixe(MotFixeSe) || (m->ATrait(1443) && (m->DonneNombre() & 1) && !EstMoiOuToi(m)));
+}
+bool EstVerbeMode16Presume(Mot* m) {
+  return m->EstCategorie(151) && (m->DonneModes() & 16) && m->EstOrigineEntre1Et5(false);
+}
+bool EstVerbeMode16DrapeauLexie(Mot* m) {
+  return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && m->ADrapeauLexieVerbe();
+}
+
+// A filtered verb, except a verb of trait 2154 before a hyphen-attached
+// word in the singular present of the second or third person («vient-il»).
+Predicat VerbeFiltreAEcarter(const Analex& a) {
+  return [&a](Mot* m) {
+    if (!EstVerbeFiltre(m)) return false;
+    if (m->ATrait(2154) && a.TrouveMotSuivant(
+                               m, [](Mot* s) { return s->EstDrapeauMorpho4(); }, false, false))
+      return !EstSingulierPresentDeuxiemeOuTroisieme(m);
+    return true;
+  };
+}
+
+}  // namespace
+
+namespace regles_positions {
+
+void PrepositionAvantVerbe(Analex& a, const ListeMots& liste) {
+  Mot* x = Sure(a, liste, EstPrepositionDeAOuAutre);
+  if (!x) return;
+  if (Mot* v = a.TrouveMotSuivant(x, EstVerbeFiltre, false, true)) {
+    for (Mot* m : a.LecturesParDebut(v->DonneDebut()))
+      if (m->EstNonElimine() && !EstVerbeFiltreMinuscule(m)) {
+        Ajuste(a, v, EstVerbeFiltreMinuscule, 50);
+        break;
+      }
+    return;
+  }
+  const Analex* analex = &a;
+  auto determinant = [analex](Mot* m) {
+    if (EstCategDeterminant53SaufFormeCompatibleVoisine(m) || m->ATrait(1072)) return true;
+    return m->EstCategorie(53) && m->ATrait(1066) && m->EstFormeCompatibleVoisine() && !m->EstDrapeauMorpho0() &&
+           !analex->TrouveAutreLecture(m, EstVerbeOuAuxiliaire206EtModesEgal32, false, false);
+  };
+  if (Mot* c = a.TrouveMotSuivant(x, determinant, true, true)) {
+    if (Mot* f = a.TrouveMotSuivant(c, EstVerbeFiltre, false, true)) {
+      if (!a.TrouveAutreLecture(f, EstVerbeOuAuxiliaireModeTempsBit16, false, false) &&
+          !EstVerbeOuAuxiliaireModeTempsBit16(f))
+        Ecarte(a, c, EstPronomPersonnelComplement);
+      Ecarte(a, f, VerbeFiltreAEcarter(a));
+    } else if (Mot* adj = a.TrouveMotSuivant(
+                   c, [](Mot* m) { return m->EstCategorie(51) && !m->EstFormeCompatibleVoisine(); }, true, false)) {
+      if (Mot* f2 = a.TrouveMotSuivant(adj, EstVerbeFiltre, false, true)) {
+        Ecarte(a, c, EstPronomPersonnelComplement);
+        Ecarte(a, f2, EstVerbeFiltre);
+      }
+    }
+    return;
+  }
+  if (Mot* n = a.TrouveMotSuivant(
+          x, [](Mot* m) { return m->EstMotFixe(MotFixeLuire) && EstCategParticipePasse205OuAuxiliaire207(m); }, true,
+          true))
+    Ecarte(a, n, EstCategParticipePasse205OuAuxiliaire207);
+}
+
+void MotsAvales(Analex& a, const ListeMots& liste) {
+  Mot* x = Sure(a, liste, [](Mot* m) {
+    return m->TesteDrapeauMorpho4() && m->DonneCategorie() != 71 && m->DonneCategorie() != 113;
+  });
+  if (!x) return;
+  Mot* p = a.TrouveMotPrecedent(x, Toujours, true, true);
+  if (!p) return;
+  const Mot* pp = p;
+  Mot* longue = a.TrouveAutreLecture(
+      p,
+      [pp](Mot* m) { return m->DonneFin() > pp->DonneFin() && !EstLectureDouteuse(m) && m->DonnePourcentage() > 77; },
+      false, true);
+  if (!longue) return;
+  if (longue->EstCategorie(18)) Ecarte(a, p, EstMotEtreV);
+  if (!p->EstCategorie(71) &&
+      !a.TrouveAutreLecture(
+          p, [](Mot* m) { return m->EstCategorie(71); }, false, false) &&
+      !longue->ATrait(1103) && !longue->ATrait(1104)) {
+    if (longue->ContientTraitDUnion())
+      Ecarte(
+          a, p, [](Mot* m) { return !m->ContientTraitDUnion(); }, true);
+    else if (!longue->EstLocution() && !p->ATrait(991) && !EstVerbeFiltre(p))
+      Ecarte(
+          a, p, [](Mot* m) { return !EstVerbeFiltre(m) && !m->ATrait(991); }, true);
+  }
+  if (longue->EstLocution() && longue->DonneFin() == x->DonneFin() && !p->ATrait(991))
+    Ecarte(
+        a, p, [](Mot* m) { return !m->EstLocution(); }, true);
+}
+
+void NonDansNomCompose(Analex& a, const ListeMots& liste) {
+  Mot* x = Toute(a, liste, [](Mot* m) {
+    return m->EstCategorie(45) && m->ContientTraitDUnion() && !EstLectureDouteuse(m) && !m->ATrait(1226);
+  });
+  if (!x) return;
+  Mot* non = a.TrouveAutreLecture(x, EstMotNonAdv, false, false);
+  if (!non || a.TrouveMotPrecedent(x, EstCategConjonctionDeCoordinationOu, false, false) ||
+      a.TrouveMotSuivant(non, EstCategAdjectif51, true, true))
+    return;
+  Ajuste(a, x, EstMotNonAdv, 50);
+}
+
+void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste) {
+  Mot* x = Sure(a, liste, [](Mot* m) { return FormeEst(m, u"la"); });
+  if (!x) x = Sure(a, liste, [](Mot* m) { return FormeEst(m, u"un") || FormeEst(m, u"une"); });
+  if (!x) {
+    // A first-person verb that a participle also reads («aimé-je» against «aimé»).
+    const Analex* analex = &a;
+    const Predicat premiere = [analex](Mot* m) {
+      return EstVerbeOuAuxiliaire206(m) && (m->DonnePersonnes() & 1) && (m->DonneNombre() & 1) &&
+             m->EstDrapeauMorpho2() &&
+             analex->TrouveAutreLecture(
+                 m,
+                 [](Mot* p) { return EstCategParticipePasse205OuAuxiliaire207(p) && !p->EstOrigineEntre1Et6(false); },
+                 false, false);
+    };
+    if (Mot* j = Toute(a, liste, premiere)) {
+      // Bit 28 set: bit 29 goes (nothing changes when 28 is clear and 29 set).
+      if (!j->EstDrapeauMorpho29Seul()) j->MetsDrapeauMorpho29(false);
+      const bool je =
+          a.TrouveMotSuivant(
+              j, [](Mot* m) { return m->EstMotFixe(MotFixeJe) && m->TesteDrapeauMorpho4(); }, false, false) != nullptr;
+      Ecarte(a, j, premiere, false, je);
+    }
+    return;
+  }
+  const bool un = !FormeEst(x, u"la");
+  auto verbe = [](Mot* m) {
+    return EstVerbeFiltre(m) && !m->EstFormeCompatibleVoisine() &&
+           !(m->EstMotFixe(MotFixeAvoir) && m->EstOrigineEntre1Et5(false));
+  };
+  if (Mot* l = a.TrouveMotSuivant(x, verbe, false, true))
+    if (!l->ATrait(1289) && !a.TrouveMotSuivant(l, EstPronomSujetPersonnel, true, true) &&
+        !(x->DonneGenre() == 1 && l->EstMotFixe(MotFixeDefaire) && l->DonneTemps() == 8 && l->DonneModes() == 1 &&
+          l->DonnePersonnes() == 4 && l->DonneNombre() == 1)) {
+      auto ajuste = [&](int n) {
+        Ajuste(
+            a, x, [](Mot* m) { return !m->EstCategorie(53) && !EstCategNumeralCardinalOuNombre69(m); }, n);
+        Ajuste(a, l, EstVerbeFiltre, n);
+      };
+      if (x->EstEnDebutDePhrase(false)) {
+        Ecarte(a, x, EstPronomPersonnelComplement);
+        ajuste(35);
+      } else if (a.TrouveMotPrecedent(
+                     x, [](Mot* m) { return EstCategVirgule(m) || EstCategConjonctionDeSubordinationQue(m); }, false,
+                     false) ||
+                 (un &&
+                  a.TrouveMotPrecedent(
+                      x, [](Mot* m) { return m->EstCategorie(117) || m->EstCategorie(127) || m->EstCategorie(128); },
+                      false, false))) {
+        ajuste(90);
+      }
+    }
+  if (!un || !(x->DonneGenre() & 2)) return;
+  // «la une»: the noun «une» after a feminine determiner.
+  auto lieu = [](Mot* m) {
+    return m->EstCategorie(5) || m->EstMotFixe(MotFixeSurPrep) || m->EstMotFixe(MotFixeFaireV);
+  };
+  Mot* f = a.TrouveMotPrecedent(
+      x,
+      [](Mot* m) { return EstCategDeterminant53EtTrait1066(m) && (m->DonneGenre() & 2) && !m->TesteDrapeauMorpho4(); },
+      true, true);
+  if (!f) {
+    Mot* d = a.TrouveMotPrecedent(x, EstCategDeterminant53, true, true);
+    const bool apresLieu = d && a.TrouveMotPrecedent(d, lieu, false, false) && d->ATrait(18) && (d->DonneGenre() & 2) &&
+                           (d->DonneNombre() & 1);
+    Ajuste(a, x, EstCategNom45, apresLieu ? 85 : 35);
+  } else if (f->EstEnDebutDePhrase(false) || a.TrouveMotPrecedent(f, lieu, false, false)) {
+    Ecarte(a, x, EstCategNom45, false, true);
+  } else if (a.TrouveMotPrecedent(f, EstPrepositionSimple, false, false)) {
+    Ecarte(a, x, EstCategNom45, true, true);
+  } else {
+    Ajuste(
+        a, x, [](Mot* m) { return !EstCategNom45(m); }, 50);
+  }
+}
+
+void AuxiliairesEtParticipes(Analex& a, const ListeMots& liste) {
+  Mot* x = Toute(a, liste, [](Mot* m) { return EstVerbeOuAuxiliaire206(m) && EstMotAvoirOuEtre(m); });
+  if (!x) x = Toute(a, liste, EstAvoirOuEtre205);
+  if (!x) return;
+  const Analex* analex = &a;
+  const Predicat participe = [analex](Mot* m) {
+    if (!EstCategParticipePasse205OuAuxiliaire207(m) || m->ATrait(2671) || m->ATrait(4402) || m->EstDrapeau29())
+      return false;
+    if (EstMotAvoirOuEtre(m) || m->ATrait(2496) || m->ATrait(2497)) return true;
+    const Mot* ref = m;
+    return !analex->TrouveAutreLecture(
+        m,
+        [ref](Mot* o) {
+          if (EstVerbeFiltre(o) && o->DonnePersonnes() == 1 && o->EstDrapeauMorpho2()) return false;
+          return SontFormesCompatibles(o, const_cast<Mot*>(ref));
+        },
+        false, false);
+  };
+  auto marqueAccord = [&](Mot* w) {
+    // «c’est … que»: the participle of trait 2496 or 2497 agrees.
+    if (x->EstMotFixe(MotFixeEtreV) && a.TrouveMotSuivant(w, EstCategConjonctionDeSubordinationQue, false, false) &&
+        a.TrouveMotPrecedent(
+            x, [](Mot* m) { return m->EstCategorie(122); }, false, false))
+      w->AppliqueAuxLecturesMemePosition(EstCategParticipePasse208, [](Mot* m) { m->MetsTraitSyntaxique(99); });
+  };
+  // Steps 2 and 3: the auxiliary reading of X before the participle W.
+  auto avecParticipe = [&](Mot* w) {
+    Ecarte(a, x, EstAvoirOuEtre205, true);
+    if (w->ATrait(2496) || w->ATrait(2497)) {
+      marqueAccord(w);
+      return;
+    }
+    const Mot* pw = w;
+    Mot* adj = a.ChercheMotADroite(
+        w->DonneFin(),
+        [pw](Mot* m) {
+          return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuseNiOrigine1A5(m) &&
+                 (m->DonneGenre() & pw->DonneGenre()) && (m->DonneNombre() & pw->DonneNombre());
+        },
+        false, 4);
+    if (adj && (a.TrouveMotPrecedent(adj, EstCategConjonctionParmi8, false, false) ||
+                a.TrouveMotSuivant(w, EstCategConjonctionParmi8, false, false))) {
+      Ajuste(a, w, EstCategParticipePasse208, 95);
+      Ajuste(a, x, EstAvoirOuEtreVerbe, 95);
+      return;
+    }
+    Ecarte(a, x, EstAvoirOuEtreVerbe, true);
+    const bool masculinAvant =
+        a.TrouveMotPrecedent(
+            x, [](Mot* m) { return m->EstCategorie(53) && m->DonneGenre() == 1 && !m->EstDrapeauMorpho0(); }, true,
+            true) != nullptr;
+    if ((w->DonneGenre() == 2 || !masculinAvant) &&
+        !a.TrouveAutreLecture(
+            x, [](Mot* m) { return m->EstMotFixe(MotFixeEtreN) && m->DeclareCombinaison256AvecPrecedent(); }, false,
+            false))
+      Ecarte(a, x, [](Mot* m) { return m->EstMotFixe(MotFixeEtreN); });
+    // «sommes» without «nous» before it is no subject of «être».
+    const bool sommesSansNous = x->EstMotFixe(MotFixeEtreV) && x->DonnePersonnes() == 1 && x->DonneNombre() == 2 &&
+                                x->DonneModes() == 1 && x->DonneTemps() == 1 &&
+                                !a.TrouveMotPrecedent(
+                                    x, [](Mot* m) { return m->EstMotNousPronPers452OuNsPronPers453(); }, false, false);
+    if (!sommesSansNous) Ecarte(a, w, EstCategParticipePasse208, true);
+  };
+  Mot* w = a.TrouveMotSuivant(x, participe, true, true);
+  if (w) {
+    avecParticipe(w);
+  } else {
+    auto adverbe = [](Mot* m) {
+      return ((m->EstCategorie(21) || m->EstCategorie(36) || m->EstCategorie(37)) && !m->EstFormeCompatibleVoisine()) ||
+             (m->EstCategorie(21) && !m->EstMotFixe(MotFixePlusAdvNeg)) || m->EstCategorie(131);
+    };
+    if (Mot* a1 = a.TrouveMotSuivant(x, adverbe, true, true)) {
+      if ((w = a.TrouveMotSuivant(a1, participe, true, true))) {
+        avecParticipe(w);
+        Ecarte(a, a1, adverbe, true, true);
+      } else if (Mot* a2 = a.TrouveMotSuivant(a1, adverbe, true, true)) {
+        if ((w = a.TrouveMotSuivant(a2, participe, true, true))) {
+          avecParticipe(w);
+          Ecarte(a, a1, adverbe, true, true);
+          Ecarte(a, a2, adverbe, true, true);
+        }
+      }
+    }
+  }
+  if (!w) {
+    if (Mot* w208 = a.TrouveMotSuivant(x, EstCategParticipePasse208, false, true)) {
+      if (w208->ATrait(2496) || w208->ATrait(2497))
+        marqueAccord(w208);
+      else
+        Ajuste(a, w208, EstCategParticipePasse208, 60);
+    } else if (a.TrouveMotPrecedent(x, EstTrait2042, false, false)) {
+      Ajuste(
+          a, x, [](Mot* m) { return m->EstMotFixe(MotFixeEtreN); }, 50);
+    }
+  }
+  // Step 5: «avoir» before a simple past of «avoir» («a eu» against «a eus»).
+  if (x->EstMotFixe(MotFixeAvoir) && EstVerbeOuAuxiliaire206(x))
+    if (Mot* eu = a.TrouveMotSuivant(
+            x,
+            [](Mot* m) {
+              return EstVerbeFiltre(m) && m->EstMotFixe(MotFixeAvoir) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
+                     (m->DonnePersonnes() & (1 | 2)) && m->DonneNombre() == 1;
+            },
+            false, false)) {
+      Ecarte(a, x, EstCategAuxiliaire206, true, true);
+      Ecarte(a, eu, EstVerbeFiltre, true);
+    }
+  if (w && !w->EstOrigineEntre1Et5(false) && w->ADrapeauLexieVerbe() &&
+      (a.TrouveMotPrecedent(x, EstSeOuComplementSingulier, true, true) ||
+       a.TrouveMotPrecedent(
+           x, [](Mot* m) { return m->EstCategorie(148) || m->EstCategorie(20); }, false, false)))
+    Ecarte(a, w, EstVerbeMode16Presume);
+}
+
+void ParticipeApresAvoir(Analex& a, const ListeMots& liste) {
+  const Analex* analex = &a;
+  const Predicat passeSimple = [analex](Mot* m) {
+    return m->EstOrigine1() && !m->ADrapeauLexieVerbe() && m->DonneTemps() == 8 && m->DonneModes() == 1 &&
+           m->DonneNombre() == 1 && m->DonnePersonnes() == 4 &&
+           !analex->TrouveMotPrecedent(
+               m, [](Mot* g) { return g->EstOrigine10Ou11(); }, false, false);
+  };
+  if (Mot* x = Toute(a, liste, passeSimple))
+    if (a.TrouveMotPrecedent(x, EstMotAvoirEtCategAuxiliaire206, false, false)) Ecarte(a, x, passeSimple);
+}
+
+void FormesDEtre(Analex& a, const ListeMots& liste) {
+  Mot* x = Toute(a, liste, [](Mot* m) { return m->EstMotFixe(MotFixeEtreV) && EstVerbeOuAuxiliaire206(m); });
+  if (!x) return;
+  if (x->EstCategorie(151))
+    if (Mot* pronom = a.TrouveMotPrecedent(x, EstSeOuComplementSingulier, false, false))
+      if (Mot* f = a.TrouveMotSuivant(x, EstVerbeFiltre, false, false)) {
+        if (pronom->EstMotFixe(MotFixeSe))
+          Ecarte(a, f, EstVerbeFiltre, true);
+        else if (!a.TrouveAutreLecture(x, Toujours, false, false))
+          Ecarte(a, f, EstVerbeFiltre);
+      }
+  const bool est = !x->EstOrigineEntre1Et5(false) && x->DonnePersonnes() == 4 && x->DonneNombre() == 1 &&
+                   x->DonneModes() == 1 && x->DonneTemps() == 1;
+  if (est) return;
+  const bool apresEn =
+      (((x->DonneModes() & 2) && (x->DonneTemps() & 2)) || ((x->DonneModes() & 1) && (x->DonneTemps() & 8))) &&
+      a.TrouveMotPrecedent(
+          x, [](Mot* m) { return m->EstCategorie(146); }, false, false);
+  if (apresEn || a.TrouveAutreLecture(
+                     x, [](Mot* m) { return m->EstCategorie(157); }, false, false))
+    return;
+  Mot* v = a.TrouveMotSuivant(x, EstVerbeMode16DrapeauLexie, false, false);
+  if (!v) return;
+  if (a.ChercheMotAGauche(
+          x->DonneDebut(),
+          [](Mot* m) { return (m->EstCategorie(122) || m->EstMotFixe(MotFixeCela)) && !m->EstOrigineEntre1Et6(false); },
+          false, 3))
+    return;
+  Ecarte(a, v, EstVerbeMode16DrapeauLexie, true);
+}
+
+void AuxiliairesAccoles(Analex& a, const ListeMots& liste) {
+  Mot* x = Toute(a, liste, [](Mot* m) {
+    return EstVerbeOuAuxiliaire206(m) && m->TesteDrapeauMorpho4() && m->EstFormeCompatibleVoisine();
+  });
+  if (x && !EstCategAuxiliaire206EtMotEtreV(x)) Ajuste(a, x, EstVerbeOuAuxiliaire206, 40);
+}
+
+void VerbeApresNom(Analex& a, const ListeMots& liste) {
+  if (!Toute(a, liste, EstCategNom45)) return;
+  Mot* r = Toute(a, liste, EstVerbeOuAuxiliaireModeTempsBit16);
+  if (r && r->ADrapeauLexieVerbe() && !r->AMarqueUsage() &&
+      a.TrouveMotPrecedent(
+          r, [](Mot* m) { return m->EstCategorie(5) && !m->EstOrigineEntre1Et5(false); }, false, false))
+    r->MetsPourcentageMax();
+}
+
+void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste) {
+  const Analex* analex = &a;
+  Mot* n = Sure(a, liste, [analex](Mot* m) {
+    if (!m->EstCategorie(45) || m->EstOrigine8()) return false;
+    const Mot* ref = m;
+    return analex->TrouveAutreLecture(
+               m,
+               [ref](Mot* o) {
+                 return o->EstCategorie(45) && o->DonneEtat() == 1 && o->DonneGenre() != 0 &&
+                        !(o->DonneGenre() & ref->DonneGenre()) && !o->EstOrigineEntre1Et6Sauf4(false) &&
+                        !o->EstOrigine8();
+               },
+               true, false) != nullptr;
+  });
+  if (!n) return;
+  Mot* d = a.TrouveMotPrecedent(n, EstCategDeterminant53, false, true);
+  if (!d || d->EstOrigineEntre1Et6(false) || (d->ATrait(1068) && ((d->DonneGenre() & 2) || d->EstDrapeauMorpho2())))
+    return;
+  const std::uint8_t g = d->DonneGenre();
+  if (g == 0 || g == 3 || g == n->DonneGenre()) return;
+  Ecarte(a, n, g == 1 ? EstCategNom45EtGenreEgal2 : EstCategNom45EtGenreEgal1);
+}
+
+void VerbeAvantNomProbable(Analex& a, const ListeMots& liste) {
+  const Analex* analex = &a;
+  auto verbePresume = [analex](Mot* m) {
+    return m->EstCategorie(151) && m->EstOrigineEntre1Et6(false) &&
+           analex->TrouveAutreLecture(m, EstCategNom45, false, false);
+  };
+  Mot* x = Toute(a, liste, [analex, verbePresume](Mot* m) {
+    return m->TesteDrapeauMorpho4() && !EstPronomPersonnelComplement(m) && !EstCategDansListeA(m) &&
+           EstNomProbable(m) && !m->EstOrigineEntre1Et6(false) && m->DonneAttributOctet() == 0 &&
+           analex->TrouveMotPrecedent(m, verbePresume, false, false) &&
+           !analex->TrouveMotSuivant(
+               m, [](Mot* s) { return s->TesteDrapeauMorpho4(); }, false, false);
+  });
+  if (!x) return;
+  if (Mot* p = a.TrouveMotPrecedent(x, verbePresume, false, false))
+    if (!p->ATrait(991) || (p->DonneModes() != 1 && p->DonnePersonnes() != 4)) Ecarte(a, p, EstVerbeOuAuxiliaire206);
+}
+
+void InfinitifApresDe(Analex& a, const ListeMots& liste) {
+  const Analex* analex = &a;
+  Mot* x = Sure(a, liste, [analex](Mot* m) {
+    return EstVerbeOuAuxiliaire206(m) && (m->DonneModes() & 16) && m->EstFormeCompatibleVoisine() &&
+           !EstLectureDouteuse(m) && m->DonnePourcentage() > 77 &&
+           analex->TrouveAutreLecture(
+               m, [](Mot* n) { return n->EstCategorie(45) && (n->DonneNombre() & 1); }, false, false);
+  });
+  if (!x) return;
+  if (Mot* de = a.TrouveMotPrecedent(x, EstCategPrepositionDeSaufOrigine1A5, true, true))
+    if (a.TrouveMotPrecedent(
+            de, [](Mot* m) { return m->ATrait(2532); }, true, true))
+      Ajuste(a, x, EstCategNom45, 75);
+}
+
+void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste) {
+  const Analex* analex = &a;
+  Mot* x = Sure(a, liste, [analex](Mot* m) {
+    return m->EstCategorie(45) && !EstLectureDouteuse(m) && !m->ATrait(1226) && m->DonneGenre() == 1 &&
+           m->DonneNombre() == 1 && m->EstFormeCompatibleVoisine() &&
+           analex->TrouveAutreLecture(m, EstVerbeOuAuxiliaire206EtModesEgal32, false, false);
+  });
+  if (!x) return;
+  if (x->TesteDrapeauMorpho4()) {
+    Ecarte(a, x, EstVerbeOuAuxiliaire206EtModesEgal32);
+    return;
+  }
+  if (x->EstDeclareParMotPrecedent() || x->EstDeclareParMotPrecedent256()) {
+    Ecarte(a, x, EstVerbeOuAuxiliaire206EtModesEgal32, true);
+    return;
+  }
+  // «en le» + participle, «en ne» + participle: the gerund.
+  Mot* avant = a.TrouveMotPrecedent(x, Toujours, false, false);
+  if (avant && (EstPronomPersonnelComplement(avant) || EstMotNe(avant)) &&
+      a.TrouveMotPrecedent(avant, EstMotEnPrep, false, false)) {
+    Ecarte(a, x, EstCategNom45);
+    return;
+  }
+  if (Mot* en = a.TrouveMotPrecedent(x, EstMotEnPrep, false, true)) {
+    Mot* apres = a.TrouveMotSuivant(x, Toujours, false, false);
+    const bool complement =
+        apres && !apres->EstCategorie(51) && !a.TrouveAutreLecture(apres, EstCategAdjectif51, false, false) &&
+        ((apres->EstCategorie(6) && EstTrait1064EtNombreEgal2(apres)) ||
+         (!apres->EstCategorie(6) && !a.TrouveAutreLecture(
+                                         apres, [](Mot* m) { return m->EstCategorie(6); }, false, false)));
+    if (!x->TesteCooccurrence(4129, en, 1, 5, 2612) && complement) {
+      Ecarte(a, x, EstCategNom45);
+      return;
+    }
+  }
+  if (a.TrouveMotPrecedent(
+          x, [](Mot* m) { return EstNomProbable(m) || m->EstCategorie(68); }, true, true) &&
+      a.TrouveMotSuivant(x, EstPrepositionSimple, true, true))
+    Ajuste(a, x, EstCategNom45, 50);
+}
+
+}  // namespace regles_positions

@@ -1,0 +1,58 @@
+// The position rules that settle a reading by its neighbours, on real French
+// through «verbule analex» on the built dictionary: the reading a rule sets
+// aside or weighs down, and the one it leaves.
+#include <string>
+#include <vector>
+
+#include "analex_test_commun.h"
+#include "lecture_hote.h"
+
+namespace {
+
+class ReglesPositionsVoisins : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (DossierDicoConstruit().empty()) GTEST_SKIP() << "dictionnaire construit absent";
+  }
+};
+
+struct Cas {
+  const char* phrase;
+  int jeton;
+  int categorie;
+  const char* lemme;
+  bool active;  // the reading stays active (state 0)
+  int maximum;  // its percentage is at most this (128: no bound)
+};
+
+// The reading of the typed form with that category and lemma.
+const Lu* Cherche(const std::vector<Lu>& lectures, const std::string& forme, int categorie, const std::string& lemme) {
+  for (const Lu& l : lectures)
+    if (l.forme == forme && l.categorie == categorie && l.lemme == lemme) return &l;
+  return nullptr;
+}
+
+TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
+  const Cas cas[] = {
+      // A determiner then a finite verb after a preposition: the verb and the pronoun go.
+      {"Il sort de la porte.", 4, 151, "porter", false, 128},
+      {"Il sort de la porte.", 4, 45, "porte", true, 128},
+      // «La» at the start before a finite verb: the verb weighs 35 %.
+      {"La porte grince.", 1, 151, "porter", true, 45},
+      {"La porte grince.", 1, 45, "porte", true, 128},
+      // «être» before a participle: the auxiliary, not the verb.
+      {"Il est mangé par le chat.", 1, 206, "être", true, 128},
+      {"Il est mangé par le chat.", 1, 151, "être", false, 128},
+      // A first-group infinitive after a form of «être» other than «est» is doubtful.
+      {"Nous sommes manger.", 2, 151, "manger", false, 128},
+  };
+  for (const Cas& c : cas) {
+    const Texte t = Lis(c.phrase);
+    const Lu* l = Cherche(t.A(c.jeton), t.jetons[static_cast<std::size_t>(c.jeton)], c.categorie, c.lemme);
+    ASSERT_NE(l, nullptr) << c.phrase << "\n" << Decrit(t.A(c.jeton));
+    EXPECT_EQ(l->etat == 0, c.active) << c.phrase << "\n" << Decrit(t.A(c.jeton));
+    EXPECT_LE(l->pourcentage, c.maximum) << c.phrase << "\n" << Decrit(t.A(c.jeton));
+  }
+}
+
+}  // namespace
