@@ -40,6 +40,10 @@ SArbre* LocutionDuSubjonctif(SArbre* n) {
                                                      kdt::ChaineN("avant"), kdt::ChaineN("sans")};
   kdt::ChaineN f = l->mot->DonneChaine();
   f.Minusculise();
+  // «aussi bien que», «si bien que», «tant bien que mal» are no «bien que».
+  if (f == kTetes[2] &&
+      l->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(35) || m->EstCategorie(36); }, false, true))
+    return nullptr;
   for (const kdt::ChaineN& t : kTetes)
     if (f == t) return l;
   return nullptr;
