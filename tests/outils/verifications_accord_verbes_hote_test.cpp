@@ -111,6 +111,9 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
        "Je travaille pour que tu réussisses."},
       {"Bien qu'il est malade, il travaille.", "Conjug_Subjonctif", "est", "soit",
        "Bien qu'il soit malade, il travaille."},
+      {"Quoiqu'il est malade, il travaille.", "Conjug_Subjonctif", "est", "soit",
+       "Quoiqu'il soit malade, il travaille."},
+      {"Je demande que tu viens.", "Conjug_Subjonctif_Regime", "viens", "viennes", "Je demande que tu viennes."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Modes(Corrige(k.texte));
