@@ -8,11 +8,11 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_pronoms_que.h"
-#include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
-#include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
 #include "verifications/espacements.h"
 #include "verifications/verifications_surface.h"
 
