@@ -2,11 +2,11 @@
 // agreement or origin.
 #include "mots/predicats_mots_fixes.h"
 
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_verbes_particuliers.h"
-#include "constantes/table_mots_fixes.h"
 
 bool EstMotJamais(Mot* m) { return m->EstMotFixe(MotFixeJamais); }
 bool EstMotNe(Mot* m) { return m->EstMotFixe(MotFixeNe); }
@@ -109,6 +109,8 @@ bool EstMotIlEtGenreEgal1EtNombreEgal1(Mot* m) { return EstIl(m, 1, 1); }
 bool EstMotIlMasculinSingulierSiPresent(Mot* m) { return m && EstIl(m, 1, 1); }
 bool EstMotIlEtGenreEgal1EtNombreEgal2(Mot* m) { return EstIl(m, 1, 2); }
 bool EstIlMasculin(Mot* m) { return m && EstIl(m, 1, 0); }
+bool EstPronomIlFeminin(Mot* m) { return EstIl(m, 2, 0); }
+bool EstPronomIlMasculin(Mot* m) { return EstIl(m, 1, 0); }
 bool EstIlMasculinSingulierTraitReference58(Mot* m) { return m && EstIl(m, 1, 1) && m->ATraitRegionalAssocie(58); }
 bool EstMotIlSingulierSaufDrapeauMorpho4(Mot* m) { return EstIl(m, 0, 1) && !m->TesteDrapeauMorpho4(); }
 bool EstIlMasculinSingulierOuNeApresIl(Mot* m) {
