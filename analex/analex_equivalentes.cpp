@@ -204,6 +204,10 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
                 e->CalculeScoreModeleDeLangue(kdt::ChaineN()) - n->CalculeScoreModeleDeLangue(kdt::ChaineN());
             if (delta > 2) return true;
             if (delta > 0 && (Flexions(e) != Flexions(n) || DistanceTexte(e) < DistanceTexte(n))) return true;
+            // The model cannot tell the two apart (none is loaded, or the
+            // inflections sound alike): both stay for the parse to choose
+            // («l’écolle»: «école», «écoles»).
+            if (delta == 0 && Flexions(e) != Flexions(n)) return false;
           }
         }
         aEliminer = e;

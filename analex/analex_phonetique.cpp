@@ -111,13 +111,15 @@ void Analex::EffectueRecherchePhonetiques(int p) {
           rdico::ChainesEgales(m->DonneChaine(), m->DonneChaineTexte(), 14))
         m->MetsTraitLexical66(true);
       m->MetsTraitLexical67(true);
+      // A sounded-alike spelling counts one correction when it is weighed
+      // against the readings already there.
+      m->MetsAttributOctet(1);
       Mot* aEliminer = nullptr;
       if (!m->EstCategorie151Ou204A208() && ExisteLectureEquivalente(m, aEliminer)) {
         delete m;
         continue;
       }
       m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(s - 1), phrase_->DonneTypeEspaceOrig(s - 1));
-      m->MetsAttributOctet(1);
       if (!ValideNouveauMot(m)) continue;
       garde = true;
       if (aEliminer) aEliminer->MetsEtat(1);

@@ -3033,11 +3033,6 @@ bool SArbre::EstParticipeExempteDAccord(SArbre*, SArbre*, SArbre*, Maman*, bool)
   return false;
 }
 
-bool SArbre::EstVerbeIntroducteurDeDiscours(Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeIntroducteurDeDiscours);
-  return false;
-}
-
 bool SArbre::EstEtreNegatifApresQue(SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstEtreNegatifApresQue);
   return false;

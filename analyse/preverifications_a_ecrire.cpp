@@ -13,9 +13,21 @@ void CoocsEvalueConditionPrincipale(SCoocs*, ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SCoocs::EvalueConditionPrincipale);
 }
 
-bool VerifieCoocsDuNoeud(SArbre*, ContexteAnalyse*, Maman*, bool) {
-  VERBULE_A_ECRIRE(VerifieCoocsDuNoeud);
-  return true;
+bool SArbre::DispenseDeCODManquant() {
+  VERBULE_A_ECRIRE(SArbre::DispenseDeCODManquant);
+  return false;
+}
+bool SArbre::EstConstructionSansObjet() {
+  VERBULE_A_ECRIRE(SArbre::EstConstructionSansObjet);
+  return false;
+}
+bool SArbre::EstSansSujetExprime() {
+  VERBULE_A_ECRIRE(SArbre::EstSansSujetExprime);
+  return false;
+}
+bool Maman::EstCompletInfinitif() {
+  VERBULE_A_ECRIRE(Maman::EstCompletInfinitif);
+  return false;
 }
 bool PreVerifParRelation(SArbre*, ContexteAnalyse*, Maman*, bool) {
   VERBULE_A_ECRIRE(PreVerifParRelation);

@@ -46,11 +46,6 @@ bool EstCardinalSansUn(SArbre*) {
 
 bool EstNomPropreAvecTrait1218(SArbre* n) { return n->mot && n->mot->DonneCategorie() == 68 && n->mot->ATrait(1218); }
 
-bool VerifieCompletudeNoeud(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifieCompletudeNoeud);
-  return true;
-}
-
 bool SArbre::EstRepetitionMemeSens(SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(SArbre::EstRepetitionMemeSens);
   return false;

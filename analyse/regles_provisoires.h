@@ -96,4 +96,9 @@ bool ArbreEstLectureDouteuse(SArbre* n);
 bool EstCardinalSansUn(SArbre* n);
 bool EstNomPropreAvecTrait1218(SArbre* n);
 class ContexteAnalyse;
-bool VerifieCompletudeNoeud(ContexteAnalyse* c, SArbre* tete, SArbre* dependant);
+// The node is complete as a clause: its co-occurrence expectations are met
+// or filled by the construction (analyse/coocs_completude.cpp); the
+// category variant reasons with the category given instead of the node's.
+// `introducteur` (may be null) is tested for «comme».
+bool VerifieCompletudeNoeud(ContexteAnalyse* c, SArbre* noeud, SArbre* introducteur);
+bool VerifieCompletudeNoeudCategorie(ContexteAnalyse* c, SArbre* noeud, std::uint16_t categorie, SArbre* introducteur);

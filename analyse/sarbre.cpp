@@ -41,10 +41,12 @@ constexpr std::array<TraitsLexicaux, 8> ConstruisMasquesProprietes() {
 constexpr std::array<TraitsLexicaux, 8> kMasquesProprietes = ConstruisMasquesProprietes();
 
 // A leaf starts from its word's lexical traits, less bit 127 and the lexical
-// analyser's accent mark (bit 42: the reading differs from the typed text by
-// accents only), which would read as syntactic trait 42 and bar every
-// accent-corrected word from heading or joining a group.
-constexpr TraitsLexicaux kTraitsDeFeuille = ~(MasqueTrait(127) | MasqueTrait(42));
+// analyser's marks that would read as syntactic traits: the accent mark (bit
+// 42: the reading differs from the typed text by accents only) would bar every
+// accent-corrected word from heading or joining a group, and the phonetic
+// search's marks (bits 66 and 67) would have the pre-checks of traits 66 and
+// 67 reject every tree holding a word found by its sound («l’écolle»).
+constexpr TraitsLexicaux kTraitsDeFeuille = ~(MasqueTrait(127) | MasqueTrait(42) | MasqueTrait(66) | MasqueTrait(67));
 
 bool Bit(const TraitsLexicaux& t, unsigned b) { return t.Bit(b); }
 

@@ -77,6 +77,10 @@ class SCoocs {
   // Same dictionary and masks (the code and the records are not compared).
   static bool Egal(const SCoocs* a, const SCoocs* b);
 
+  // A pending condition has the node-test code 3953.
+  bool AConditionEnAttente3953() const;
+  // Drops the met conditions whose node test the record's node fails.
+  void FiltreConditionsSatisfaites(Maman* relation);
   // The co-occurrence conditions met on the node reached by the record, applied.
   void AppliqueConditionsSatisfaites(ContexteAnalyse* contexte, Maman* relation);
   std::size_t NbConditions() const;

@@ -2,12 +2,13 @@
 // required or forbidden («si» before «il», «ce», «ça», «lorsque» and its
 // family), the cedilla of the elided «ce» and «ça», and the contraction of
 // «à», «de» with a definite article.
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
+#include "detections/messages_remplissage.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 
 namespace {
@@ -154,6 +155,36 @@ ResultatMessage* MessageAccordElisionRequise(ResultatMessage* out, CorrectionCan
   c.AjouteRefMot(w).AjouteCode(0x2001);
   c.AjouteTexte(".");
   return Remplis(out, c, kNatureElision, EB_ElisionRequise, G_Elision);
+}
+
+// The elision or euphonic form of the first word follows from the correction
+// proposed on the next one.
+ResultatMessage* RemplisMessageElisionSelonMotSuivant(ResultatMessage* out, CorrectionCandidateFR& o, bool requise) {
+  Mot* w = o.premierMot;
+  std::uint16_t nature = 38;
+  if (w && w->ATrait(1228))
+    nature = kNatureElision;
+  else if (w && w->EstMotFixe(MotFixeJusques))
+    nature = 37;
+  else if (w && w->ATrait(18))
+    nature = 36;
+  const bool elision = nature == kNatureElision;
+  typContexte c;
+  c.AjouteTexte("Si la correction proposée sur le mot suivant est appliquée, ");
+  c.AjouteTexte(elision ? "l’élision" : "la forme euphonique");
+  c.AjouteTexte(" de ");
+  if (w) c.AjouteRefMot(w).AjouteCode(0x2001);
+  c.AjouteTexte(requise ? " est requise." : " n’est plus requise.");
+  return Remplis(out, c, nature, elision ? EB_ElisionFautiveSaufDial : EB_EuphonieFautive,
+                 elision ? G_Elision : (nature == 36 ? G_EuphonieDuDet : G_EuphonieDeLAdj));
+}
+
+ResultatMessage* MessageAccordMotSuivantModifiay_Euphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageElisionSelonMotSuivant(out, o, true);
+}
+
+ResultatMessage* MessageAccordMotSuivantModifiay_PasEuphonie(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageElisionSelonMotSuivant(out, o, false);
 }
 
 ResultatMessage* MessageAccordElisionInterditeCa(ResultatMessage* out, CorrectionCandidateFR& o) {

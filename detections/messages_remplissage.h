@@ -57,6 +57,12 @@ void RemplisMessageConfusion(ResultatMessage* out, CorrectionCandidateFR& occurr
 ResultatMessage* RemplisMessageErreurMot(ResultatMessage* out, CorrectionCandidateFR& occurrence, const char* phrase,
                                          std::uint16_t typeErreur, bool formeLemme);
 
+// "Si la correction proposée sur le mot suivant est appliquée, l’élision de
+// ⟨first word⟩ est requise." (or the euphonic form, or " n’est plus requise."
+// when `requise` is false).
+ResultatMessage* RemplisMessageElisionSelonMotSuivant(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                                      bool requise);
+
 // A capitalisation message: the literal `avant`, then (when `apres` is not
 // null) a reference to the node in render code `code` and the literal `apres`.
 ResultatMessage* RemplisMessageCasse(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code,

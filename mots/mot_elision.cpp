@@ -3,10 +3,10 @@
 // classes of words the elision checks single out.
 #include <array>
 
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/occurrence_detection.h"
 #include "mots/predicats_ponctuation_limites.h"
-#include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -78,6 +78,11 @@ bool Mot::EstLorsqueEtCie() const {
 }
 
 bool Mot::ChangementAffectantLElision() const {
+  if (motTransfert_ && motTransfert_->PermetElision() != PermetElision()) return true;
+  // A correction rewrote the form: «se sont» → «s’est».
+  if (!texte_.EstVide() && !forme_.EstVide() &&
+      kdt::UniCaractere::EstVoyelleOuH(texte_[0]) != kdt::UniCaractere::EstVoyelleOuH(forme_[0]))
+    return true;
   if (Detections(0).empty() && Detections(1).empty()) return false;
   const ServicesDetections& s = DonneServicesDetections();
   const FabriqueTypeDeDetection clitique = s.fabriquePourNom ? s.fabriquePourNom("Conf_Clit_Y_PPS_IL") : nullptr;

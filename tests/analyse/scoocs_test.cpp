@@ -10,6 +10,8 @@
 
 #include "analyse/arbres_test.h"
 #include "analyse/coordonnant.h"
+#include "analyse/preverifications_services.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/table_regles.h"
 #include "constantes/groupes_categories.h"
 
@@ -333,4 +335,55 @@ TEST_F(Coocs, ObjetsNominauxDesDeuxVerbes) {
     c_.PondereMembresVerbaux(h, boit, et, 1);
     EXPECT_EQ(c_.poids, k.poids) << k.objetTrouve << " " << k.lienObjet;
   }
+}
+
+// Completeness once a tree is whole: a met condition accepts, an unmet
+// expectation of an ordinary verb kills the tree, a participle of category
+// 550 is lowered; the node's own state is never changed by the check.
+TEST_F(Coocs, CompletudeDesNoeuds) {
+  Maman racine;
+  SArbre* sans = Noeud("chat", 510, 0);
+  racine.noeud = sans;
+  EXPECT_TRUE(VerifieCompletudeNoeud(&c_, sans, nullptr));
+  EXPECT_TRUE(VerifieCoocsDuNoeud(sans, &c_, &racine, true));
+
+  SArbre* mange = Noeud("mange", 151, 1, 1);
+  mange->coocs = SCoocs::Cree(dico_.get(), tas_);
+  mange->PrepareCoocsVerbe(&c_);
+  const SCoocs avant = *mange->coocs;
+  racine.noeud = mange;
+  EXPECT_FALSE(VerifieCompletudeNoeud(&c_, mange, nullptr));
+  EXPECT_FALSE(VerifieCoocsDuNoeud(mange, &c_, &racine, true));
+  EXPECT_TRUE(VerifieCoocsDuNoeud(mange, &c_, &racine, false));  // the fallback tree is not checked
+  EXPECT_TRUE(SCoocs::Egal(mange->coocs, &avant));
+  EXPECT_EQ(mange->coocs->conditionsEnAttente, avant.conditionsEnAttente);
+  bool accepte = true, rejette = true;
+  mange->CompleteCoocsImplicites(&c_, 151, false, 0, &accepte, &rejette, nullptr, nullptr);
+  EXPECT_FALSE(accepte || rejette);
+  EXPECT_EQ(mange->coocs->relationsTrouvees, avant.relationsTrouvees);
+
+  // A verb may introduce speech only once its subject is found and while it
+  // still expects its object.
+  EXPECT_FALSE(mange->EstVerbeIntroducteurDeDiscours(&racine));
+  // The subject found meets {0}.
+  mange->coocs = Attache(mange->coocs, mange, Noeud("il", 113, 0), 0);
+  ASSERT_NE(mange->coocs, nullptr);
+  EXPECT_TRUE(mange->EstVerbeIntroducteurDeDiscours(&racine));
+  EXPECT_TRUE(VerifieCompletudeNoeud(&c_, mange, nullptr));
+  EXPECT_TRUE(VerifieCoocsDuNoeud(mange, &c_, &racine, true));
+  EXPECT_EQ(mange->poids, 128);
+
+  // An imperative needs no subject.
+  SArbre* imperatif = Noeud("mange", 151, 0, 8);
+  imperatif->coocs = SCoocs::Cree(dico_.get(), tas_);
+  imperatif->PrepareCoocsVerbe(&c_);
+  racine.noeud = imperatif;
+  EXPECT_TRUE(VerifieCoocsDuNoeud(imperatif, &c_, &racine, true));
+
+  // Unmet conditions on a participle of category 550: 60 % once, accepted.
+  SArbre* participe = Noeud("mangé", 550, 0, 1);
+  participe->coocs = SCoocs::Cree(dico_.get(), tas_);
+  racine.noeud = participe;
+  EXPECT_TRUE(VerifieCoocsDuNoeud(participe, &c_, &racine, true));
+  EXPECT_EQ(participe->poids, MultipliePoids(128, FacteurDePourcentage(60)));
 }

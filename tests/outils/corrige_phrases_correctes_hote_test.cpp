@@ -107,4 +107,66 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
   });
 }
 
+// Everyday sentences of several constructions (time groups, compound tenses,
+// subordinate clauses, questions, clitics): no detection. Some still end in
+// a failure interval; that part is not checked here.
+TEST(CorrigePhrasesCorrectes, PhrasesCourantesSansDetection) {
+  const std::vector<std::string> phrases = {
+      "Hier soir, nous sommes allés au cinéma avec des amis.",
+      "Les enfants jouent dans le jardin depuis ce matin.",
+      "Je voudrais réserver une table pour quatre personnes.",
+      "Le train de Paris arrivera avec une heure de retard.",
+      "Elle a acheté une nouvelle voiture la semaine dernière.",
+      "Si tu as le temps, passe me voir demain.",
+      "Nous avons visité le musée du Louvre pendant les vacances.",
+      "Le gouvernement a annoncé de nouvelles mesures économiques.",
+      "Mon frère travaille dans une entreprise informatique.",
+      "Il faut que tu finisses tes devoirs avant le dîner.",
+      "Les prix de l'essence ont beaucoup augmenté cette année.",
+      "Quand il pleut, je reste à la maison.",
+      "La réunion commencera à neuf heures précises.",
+      "Pouvez-vous m'indiquer le chemin de la gare ?",
+      "Ce livre est plus intéressant que le précédent.",
+      "Les élèves ont réussi leur examen grâce à leurs efforts.",
+      "J'ai oublié mes clés dans la voiture.",
+      "Le médecin lui a conseillé de se reposer.",
+      "Ils ont décidé de partir en vacances au mois d'août.",
+      "Nous espérons que vous viendrez à notre mariage.",
+      "Demain matin, je pars très tôt.",
+      "Ma sœur habite à Lyon depuis trois ans.",
+      "Le magasin ferme à dix-neuf heures le samedi.",
+      "Je n'ai pas encore lu ce roman.",
+      "Est-ce que tu viens avec nous ce soir ?",
+      "Il fait beau aujourd'hui, allons nous promener.",
+      "Les feuilles tombent en automne.",
+      "Mon père prépare le repas pendant que ma mère lit le journal.",
+      "Nous avons attendu le bus pendant vingt minutes.",
+      "Elle parle couramment trois langues.",
+      "Le chien du voisin aboie toute la nuit.",
+      "Je te remercie pour ton aide précieuse.",
+      "Les étudiants doivent rendre leur mémoire avant la fin du mois.",
+      "On se retrouve devant la gare à midi.",
+      "Il a plu toute la journée.",
+      "Cette maison appartient à mes grands-parents.",
+      "Le directeur a reçu les candidats un par un.",
+      "J'aimerais savoir pourquoi tu es parti si vite.",
+      "La boulangerie est fermée le lundi.",
+      "Ils se sont rencontrés à l'université.",
+      "Le film que nous avons vu hier était très drôle.",
+      "Je cherche un appartement près du centre-ville.",
+      "Les résultats seront publiés la semaine prochaine.",
+      "Il est tombé de vélo en rentrant de l'école.",
+      "Nous partirons dès que la pluie aura cessé.",
+      "Elle m'a prêté son parapluie.",
+      "Le concert a été annulé à cause de la tempête.",
+      "Mes voisins sont très gentils.",
+      "Tu devrais appeler ta grand-mère plus souvent.",
+      "La voiture est tombée en panne sur l'autoroute.",
+  };
+  const auto r = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i)
+    EXPECT_TRUE(r[i]["detections"].empty()) << phrases[i] << "\n" << r[i]["detections"].dump();
+}
+
 }  // namespace

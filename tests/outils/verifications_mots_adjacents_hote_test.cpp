@@ -67,6 +67,9 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"Il voit ce arbre.", "Euphonie_Masc_Requise", "ce"},
       {"Il voit cet livre.", "AccordMotEuphonisayDevantEmpecheElision_PasEuphonie", "cet"},
       {"Elle voit ma amie.", "Euphonie_Fem_Requise", "ma"},
+      // «se» elides once the verb after it is corrected («sont» → «est»); before a consonant it never does.
+      {"Elle se sont rencontrés à l’université.", "AccordMotSuivantModifiay_Euphonie", "se sont"},
+      {"Ils se sont rencontrés à l’université.", nullptr, nullptr},
       // The preposition before a masculine or plural definite article.
       {"Il parle de le livre.", "AccordContractionRequise", "de le"},
       {"Il parle à les enfants.", "AccordContractionRequise", "à les"},
@@ -112,7 +115,7 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
 // The messages name the words concerned and the form required.
 TEST(MotsAdjacents, Messages) {
   const std::vector<std::string> phrases = {"Il regarde le arbre.", "Il parle de le livre.", "Je viens si il vient.",
-                                            "Il part puisque elle vient."};
+                                            "Il part puisque elle vient.", "Elle se sont rencontrés hier."};
   const std::vector<Detections> r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());
   const auto message = [&](std::size_t i, const char* nom, const char* texte) {
@@ -126,6 +129,10 @@ TEST(MotsAdjacents, Messages) {
             std::string::npos);
   EXPECT_NE(message(3, "AccordLorsqueEtCieDevantPetitMot_Euphonie", "puisque elle").find("toujours devant"),
             std::string::npos);
+  EXPECT_EQ(
+      message(4, "AccordMotSuivantModifiay_Euphonie", "se sont"),
+      "Si la correction propos\u00E9e sur le mot suivant est appliqu\u00E9e, l\u2019\u00E9lision de \u00ABse\u00BB "
+      "est requise.");
 }
 
 // The correction the action wrote into the analysis is the suggestion.
