@@ -5,6 +5,7 @@
 
 #include "analyse/sequences_predicats.h"
 #include "mots/mot.h"
+#include "mots/predicats_pronoms_que.h"
 
 namespace {
 

@@ -284,7 +284,12 @@ void Compilateur::AppliqueChoisis() {
     // A joining row gives its number and attributes to the word it joins.
     const std::string lemme = c.etiquette[0] == '>' ? c.etiquette.substr(1) : c.lemme;
     auto it = index_.find({lemme, c.categorie});
-    if (it == index_.end()) continue;  // an override whose lemma the lexicon does not have
+    if (it == index_.end()) {
+      // An override whose lemma the lexicon does not have: a fixed word of
+      // that text and category may still be made from another reading.
+      if (c.etiquette == "=") choisisDesMotsFixes_.push_back(&c);
+      continue;
+    }
     Mot& m = mots_[it->second];
     if (c.etiquette == "=")
       for (const auto& f : c.formes) {
@@ -493,10 +498,20 @@ void Compilateur::VerifieCapacites() const {
   if (maxHomographes > 255) throw ErreurLexique("une forme a plus de 255 homographes");
 }
 
+void Compilateur::AppliqueChoisisDesMotsFixes() {
+  for (const MotChoisi* c : choisisDesMotsFixes_)
+    if (auto it = index_.find({c->lemme, c->categorie}); it != index_.end()) {
+      Mot& m = mots_[it->second];
+      Fusionne(m, c->traits, c->valeurs);
+      m.descripteurs.insert(c->descripteurs.begin(), c->descripteurs.end());
+    }
+}
+
 void Compilateur::Termine() {
   if (termine_) return;
   AppliqueChoisis();
   PlaceMotsFixes();
+  AppliqueChoisisDesMotsFixes();
   ConjugueVerbesSansFormes();
   Numerote();
   CompleteMots();

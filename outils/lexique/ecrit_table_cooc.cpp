@@ -16,7 +16,7 @@
 //     object or a real subject, whose «de» group or noun group after the
 //     verb is that one rather than an object;
 //   - a bare infinitive (kind 7), for the modal and semi-auxiliary verbs
-//     (at 85 % for «aller» and «venir», whose «y» it would take);
+//     (at 85 % for the verbs of motion, «aller», «venir», «passer»…, whose «y» it would take);
 //   - an indirect object: «à» + noun group or «lui» (kind 3) for the verbs
 //     marked n, «à» + infinitive; «de» + noun group or «en» (kind 4) for
 //     those marked x;
@@ -50,12 +50,15 @@ const std::set<std::string> kVerbesAttributifs = {"être",     "devenir", "redev
                                                   "paraître", "rester",  "demeurer"};
 // Verbs followed by a bare infinitive.
 const std::set<std::string> kVerbesInfinitif = {
-    "pouvoir",  "devoir", "vouloir",  "savoir", "aller",    "venir",    "faire",   "laisser",   "sembler",
-    "paraître", "oser",   "préférer", "aimer",  "adorer",   "détester", "espérer", "souhaiter", "désirer",
-    "compter",  "voir",   "entendre", "sentir", "regarder", "écouter",  "envoyer", "daigner",   "prétendre"};
+    "pouvoir",  "devoir",   "vouloir",  "savoir",    "aller",    "venir",    "faire",     "laisser",   "sembler",
+    "paraître", "oser",     "préférer", "aimer",     "adorer",   "détester", "espérer",   "souhaiter", "désirer",
+    "compter",  "voir",     "entendre", "sentir",    "regarder", "écouter",  "envoyer",   "daigner",   "prétendre",
+    "passer",   "repasser", "monter",   "descendre", "sortir",   "rentrer",  "retourner", "revenir",   "courir"};
 // Verbs of motion, whose «y» and «en» are place complements rather than
-// their verbal complement: that condition weighs 85 %.
-const std::set<std::string> kVerbesDeMouvement = {"aller", "venir"};
+// their verbal complement, and whose infinitive says what one goes to do
+// («passe me voir»): that condition weighs 85 %.
+const std::set<std::string> kVerbesDeMouvement = {"aller",  "venir",   "passer",    "repasser", "monter", "descendre",
+                                                  "sortir", "rentrer", "retourner", "revenir",  "courir"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
     "permettre", "essayer",   "éviter",   "décider",   "oublier",  "refuser",    "tenter",      "choisir",

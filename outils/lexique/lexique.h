@@ -184,6 +184,9 @@ class Compilateur {
                    std::uint8_t regions);
   void AppliqueChoisis();
   void PlaceMotsFixes();
+  // The attributes of the "=" rows of words that only a fixed word makes
+  // (a fixed word's category the lexicon does not give its lemma).
+  void AppliqueChoisisDesMotsFixes();
   // The verbs added with their text only get the forms of the lexicon verb
   // that ends most like them (outils/lexique/ecrit_conjugaisons.cpp).
   void ConjugueVerbesSansFormes();
@@ -193,6 +196,7 @@ class Compilateur {
 
   Correspondance correspondance_;
   std::vector<MotChoisi> choisis_;
+  std::vector<const MotChoisi*> choisisDesMotsFixes_;
   std::vector<MotFixe> fixes_;
   std::set<std::uint32_t> reserves_;
   std::vector<Mot> mots_;

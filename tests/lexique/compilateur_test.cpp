@@ -110,6 +110,18 @@ TEST_F(PetitLexique, ClassesSemantiquesChoisies) {
   EXPECT_THROW(Compile(kChoisis + "beau\t=\t45\t\t~x\t\tnom\n", kFixes), lexique::ErreurLexique);
 }
 
+// A chosen row for a category that only a fixed word gives the lemma (the
+// preposition «au», derived from the determiner) reaches that fixed word.
+TEST_F(PetitLexique, AttributsChoisisDUnMotFixe) {
+  auto c = Compile(kChoisis + "au\t=\t5\t\t374,442=3\t\tpréposition contractée\n", kFixes);
+  const lexique::Mot* au = c.MotPourNo(c.MotsFixes()[2].noMot);
+  ASSERT_NE(au, nullptr);
+  EXPECT_EQ(au->categorie, 5);
+  EXPECT_TRUE(au->traits.count(374));
+  EXPECT_EQ(au->valeurs.at(442), 3);
+  EXPECT_FALSE(c.MotsPour("au", 53)[0]->traits.count(374));
+}
+
 // Short words and abbreviations with capitals of their own get the trait of a
 // significant case; proper nouns of several words and lower-case words do not.
 TEST_F(PetitLexique, CasseSignificative) {

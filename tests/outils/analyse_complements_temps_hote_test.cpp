@@ -1,6 +1,7 @@
 // verbule analyse --json on the built dictionary: noun groups of time
-// without a preposition («ce soir», «la semaine prochaine», «hier soir»)
-// are time complements (relation 292) of their verb.
+// without a preposition («ce soir», «la semaine prochaine») are time
+// complements (relation 292) of their verb; a moment of the day after a day
+// adverb («hier soir») is the adverb's (relation 207).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,8 +16,9 @@ TEST(AnalyseComplementsTemps, GroupesSansPreposition) {
       {"Je pars ce soir.", "pars", 292, "soir"},
       {"Nous partons la semaine prochaine.", "partons", 292, "semaine"},
       {"Elle regarde la télévision le soir.", "regarde", 292, "soir"},
-      {"Il est venu hier soir.", "venu", 292, "soir"},
-      {"Il viendra demain matin.", "viendra", 292, "matin"},
+      // The moment of the day leans on the day adverb: «hier» carries «soir».
+      {"Il est venu hier soir.", "hier", 207, "soir"},
+      {"Il viendra demain matin.", "demain", 207, "matin"},
       {"Ils se sont mariés le mois dernier.", "mariés", 292, "mois"},
       {"Il est parti la veille.", "parti", 292, "veille"},
       {"Elle viendra lundi prochain.", "viendra", 292, "lundi"},
@@ -30,6 +32,23 @@ TEST(AnalyseComplementsTemps, GroupesSansPreposition) {
   std::vector<std::string> phrases;
   for (const CasLien& c : cas) phrases.push_back(c.phrase);
   const auto r = AnalysePhrasesEnJson(phrases, "analyse_complements_temps_complets");
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+}
+
+// A time group at the head of the sentence before its comma: the day adverb
+// with its moment («Hier soir,»), the day with its moment («Lundi matin,»).
+TEST(AnalyseComplementsTemps, GroupesEnTeteAvantVirgule) {
+  const std::vector<CasLien> cas = {
+      {"Hier soir, nous sommes allés au cinéma avec des amis.", "Hier", 207, "soir"},
+      {"Hier soir, nous sommes allés au cinéma avec des amis.", "allés", 64, "Hier"},
+      {"Demain matin, je pars très tôt.", "Demain", 207, "matin"},
+      {"Lundi matin, je pars.", "Lundi", 48, "matin"},
+  };
+  VerifieLiens(cas, "analyse_temps_en_tete");
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_temps_en_tete_complets");
   ASSERT_EQ(r.segments.size(), cas.size());
   for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
 }

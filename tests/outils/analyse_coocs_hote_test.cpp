@@ -116,6 +116,10 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il doit partir.", "doit", 100, "partir"}, true},
       {{"Les paragraphes doivent rester courts.", "doivent", 100, "rester"}, true},
       {{"Les paragraphes doivent rester courts.", "rester", 50, "courts"}, true},
+      // Verbs of motion with the infinitive of what one goes to do.
+      {{"Si tu as le temps, passe me voir demain.", "passe", 100, "voir"}, true},
+      {{"Elle est sortie acheter du pain.", "sortie", 100, "acheter"}, true},
+      {{"Je rentre manger.", "rentre", 100, "manger"}, true},
       {{"Cela permet de gagner du temps.", "permet", 81, "gagner"}, true},  // «de» + infinitive
       {{"Il commence à pleuvoir.", "commence", 84, "pleuvoir"}, true},      // «à» + infinitive
       {{"Il parle à son frère.", "parle", 84, "frère"}, true},              // indirect objects
