@@ -208,11 +208,6 @@ SArbre* SArbre::CopieRecategorisee(ContexteAnalyse* contexte, Tas* tas, std::uin
 
 // ---- Traits and links ------------------------------------------------------------------------
 
-bool SArbre::ATraitSyntaxique(unsigned trait) const {
-  if (trait > 126) kdt::exceptions::LanceIndexHorsBorne(trait, 127);
-  return traits.Bit(trait);
-}
-
 void SArbre::MetsTraitSyntaxique(unsigned trait, bool oui) {
   if (trait > 126) kdt::exceptions::LanceIndexHorsBorne(trait, 127);
   traits.Mets(MasqueTrait(trait), oui);
