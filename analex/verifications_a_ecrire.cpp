@@ -16,7 +16,6 @@ void Analex::VerifieUsagesEtFormesErronees(ContexteAnalyse*, Mot*) {
   VERBULE_A_ECRIRE(Analex::VerifieUsagesEtFormesErronees);
 }
 
-
 bool ADrapeauLexieVerbe(const Mot*) {
   VERBULE_A_ECRIRE(ADrapeauLexieVerbe);
   return false;
@@ -27,6 +26,6 @@ bool ATraitEtendu(const Mot*, const Mot*, std::uint16_t) {
 }
 
 // Passes of state 7 not written yet: each leaves the readings as they are.
-void Analex::EnchaineVerificationsFormes() { VERBULE_A_ECRIRE(Analex::EnchaineVerificationsFormes); }
 void Analex::AjouteMotsManquants() { VERBULE_A_ECRIRE(Analex::AjouteMotsManquants); }
 void Analex::AjoutePropositionsNeuronales(ContexteAnalyse*) { VERBULE_A_ECRIRE(Analex::AjoutePropositionsNeuronales); }
+void Analex::ArbitreLecturesSousLocution(int, int) { VERBULE_A_ECRIRE(Analex::ArbitreLecturesSousLocution); }

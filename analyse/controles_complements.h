@@ -205,6 +205,20 @@ bool EstTeteAppositionExclue(ContexteAnalyse* contexte, SArbre* tete, SArbre* de
 bool EstAppositionDeNomPropre(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // A determined apposition admitted (true).
 bool EstAppositionNumeraleAdmise(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+
+// ---- Proper noun apposed to a noun (controles_appositions_noms_propres.cpp) --------------------------
+// The apposition of `appose` to `nom` is blocked (true): by the head's traits and dependants (`parTete`
+// adds the head's capital and abbreviation tests), else by EstNomPropreNonApposable.
+bool EstAppositionDeNomPropreBloquee(ContexteAnalyse* contexte, SArbre* nom, SArbre* appose, bool pondere,
+                                     bool parTete);
+// The head's part of the blocking (true blocks); `parTete` as above.
+bool BloqueAppositionDeNomPropre(SArbre* nom, SArbre* appose, bool parTete);
+// The apposed word may not be apposed to the noun (true blocks); with `pondere` it may scale ×102.
+bool EstNomPropreNonApposable(ContexteAnalyse* contexte, SArbre* appose, SArbre* nom, bool pondere);
+// The common end of the apposition checks: a few refusals, then PenaliseApposition.
+bool AdmetNomPropreApresNom(ContexteAnalyse* contexte, SArbre* nom, SArbre* appose, bool pondere);
+// The apposition's weighting (with `pondere`) and its refusals when words stand between the two.
+bool PenaliseApposition(ContexteAnalyse* contexte, SArbre* nom, SArbre* appose, bool pondere);
 // The weight of an apposable adjective reading (unchanged).
 void FavorisePaireInfoFlexion1547(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // The pair's traits make an apposition, giving a value (false); its check

@@ -82,18 +82,6 @@ bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
   return true;
 }
 
-// Until it is written it admits no apposition: admitting every one let any
-// noun join the noun before it and ordinary sentences ran out of time.
-bool ContexteAnalyse::VerifieNomPropreApposeANom(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomPropreApposeANom);
-  return false;
-}
-
-bool ContexteAnalyse::VerifieNomPropreApposeANomNegatif(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomPropreApposeANomNegatif);
-  return true;
-}
-
 bool ContexteAnalyse::EstJuxtapositionExclue(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstJuxtapositionExclue);
   return false;

@@ -1574,11 +1574,6 @@ bool ArbreATraits1177EtNegation(SArbre*) {
   return false;
 }
 
-bool ArbreEstTrait1202(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1202);
-  return false;
-}
-
 bool ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstTrait1066EtNombreEgal1EtGenreEgal1SaufDrapeauMorpho2);
   return false;
@@ -2363,11 +2358,6 @@ bool ArbreSatisfaitCondition(SArbre*, Maman*, std::uint16_t, bool) {
 
 bool MamanSatisfaitCondition(std::uint16_t, Maman*) {
   VERBULE_A_ECRIRE(MamanSatisfaitCondition);
-  return false;
-}
-
-bool ArbreATraitsNegationOu1202(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreATraitsNegationOu1202);
   return false;
 }
 

@@ -2,6 +2,7 @@
 // «manifestant»…), categories read exactly, and time and number nouns with
 // their determiner. Read-only node predicates; any parser's thread.
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_negation_conditions.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -145,4 +146,12 @@ bool SArbre::EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres(bool
     d = DonneDependantDroite(45);
   }
   return d && d->DonneCategorie() == 69;
+}
+
+bool ArbreEstTrait1202(SArbre* n) { return n && n->ATrait(1202); }
+
+bool ArbreATraitsNegationOu1202(SArbre* n) {
+  if (!n) return false;
+  const bool t1127Ou1247 = n->ATrait(1127) || n->ATrait(1247);
+  return (n->ATrait(1177) && t1127Ou1247) || n->ATrait(1202) || (ArbreEstTrait1206OuTrait1207(n) && t1127Ou1247);
 }

@@ -18,6 +18,8 @@ bool EstNombreCardinal(SArbre* n) {
   return m->EstCategorie(69) || m->EstCategorie(70) || (m->EstCategorie(71) && !EstNumeralOrdinal(n));
 }
 
+bool EstMinusculeAutorisee(Mot* m) { return m && m->EstMinusculeAutorisee(); }
+
 bool EstNombreDifferentDeUn(SArbre* n) {
   Mot* m = n ? n->mot : nullptr;
   return m && (m->EstCategorie(69) || m->EstCategorie(71)) && !m->EstMotFixe(1385) && m->DonneValeurNumerique() != 1;

@@ -20,7 +20,7 @@ bool EstNombreDifferentDeUn(SArbre* n);
 // A cardinal: node category 71 or 466, or a word of category 69 or 70, or of
 // 71 that is not an ordinal.
 bool EstNombreCardinal(SArbre* n);
-// The word may be written with a lower-case initial. Not written yet: false.
+// The word may be written with a lower-case initial (Mot::EstMinusculeAutorisee).
 bool EstMinusculeAutorisee(Mot* m);
 // A number reading (71, 69 or 76) other than «un», of a value other than 1. Not written yet: false.
 bool MotEstNombreAutreQueUn(Mot* m);

@@ -21,11 +21,6 @@ SArbre* Coordonnant::TrouveRelDistribuayAGauche(std::uint16_t) {
   return nullptr;
 }
 
-bool EstMinusculeAutorisee(Mot*) {
-  VERBULE_A_ECRIRE(EstMinusculeAutorisee);
-  return false;
-}
-
 bool MotEstNombreAutreQueUn(Mot*) {
   VERBULE_A_ECRIRE(MotEstNombreAutreQueUn);
   return false;

@@ -63,6 +63,12 @@ ResultatMessage* RemplisMessageErreurMot(ResultatMessage* out, CorrectionCandida
 ResultatMessage* RemplisMessageElisionSelonMotSuivant(ResultatMessage* out, CorrectionCandidateFR& occurrence,
                                                       bool requise);
 
+// "En complément au verbe ⟨governing verb⟩⟨circonstance⟩, le verbe ⟨verb⟩ se
+// conjugue ⟨mode⟩.": the mood the related node requires of premierNoeud; the
+// empty result without a related node.
+ResultatMessage* RemplisMessageModeApresVerbe(ResultatMessage* out, CorrectionCandidateFR& occurrence,
+                                              const char* circonstance, const char* mode, std::uint16_t typeErreur);
+
 // A capitalisation message: the literal `avant`, then (when `apres` is not
 // null) a reference to the node in render code `code` and the literal `apres`.
 ResultatMessage* RemplisMessageCasse(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code,

@@ -2,6 +2,7 @@
 // and number, and the words that act as determiners before a noun.
 #include "mots/predicats_determinants.h"
 
+#include "constantes/table_mots_fixes.h"
 #include "kdt/chaine.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
@@ -13,7 +14,7 @@
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_que.h"
-#include "constantes/table_mots_fixes.h"
+#include "mots/predicats_regionalismes_divers.h"
 
 namespace {
 
@@ -232,3 +233,29 @@ bool EstDeterminantTrait1066MasculinAvantNom(Mot* m) {
   return m->TrouveMotADroite(singulier ? EstCategPronomPossessifMasculin : EstCategPronomPossessif, false, true) ||
          m->TrouveMotADroite(EstMotPlusAdvComparOuMoinsAdvCompar, false, true);
 }
+
+namespace {
+
+bool EstDeterminant59585557(Mot* m) {
+  return m->EstCategorie(59) || m->EstCategorie(58) || m->EstCategorie(55) || m->EstCategorie(57);
+}
+
+// A «de» after a determiner of category 59, 58, 55 or 57.
+bool EstDeApresDeterminant(Mot* m) {
+  return m->EstCategorie(6) && m->TrouveMotAGauche(EstDeterminant59585557, false, false) != nullptr;
+}
+
+}  // namespace
+
+bool EstPrepositionDeNonPrecedeeDeDeterminant(Mot* m) {
+  if (!m) return false;
+  if (m->EstCategorie(6)) return !m->TrouveMotAGauche(EstDeterminant59585557, false, false);
+  return EstPrepositionDeAOuAutre(m);
+}
+
+bool EstMotDeterminatif(Mot* m) {
+  return m && (m->EstCategorie(53) || EstAdjectifProbableTrait1003(m) || EstDeApresDeterminant(m) ||
+               m->EstCategorie(71) || m->EstCategorie(69) || m->EstCategorie(52));
+}
+
+bool EstMotNonDeterminatif(Mot* m) { return !(EstNonNulSansFormeCompatible(m) && EstMotDeterminatif(m)); }

@@ -128,6 +128,14 @@ bool EstDeterminantTrait1066ApresA(Mot* m);
 bool EstDeterminantSingulierApresDe(Mot* m);
 // category 53; or category 51 with a left neighbour passing EstCategDeterminant53
 bool EstCategDeterminant53EtAutres(Mot* m);
+// «de» (category 6) with no determiner of category 59, 58, 55 or 57 to its left; another word:
+// EstPrepositionDeAOuAutre
+bool EstPrepositionDeNonPrecedeeDeDeterminant(Mot* m);
+// a determiner (53), a probable adjective with trait 1003, «de» after a determiner of category 59, 58, 55
+// or 57, a cardinal (71), a number (69) or an adjective of category 52
+bool EstMotDeterminatif(Mot* m);
+// not (EstNonNulSansFormeCompatible and EstMotDeterminatif)
+bool EstMotNonDeterminatif(Mot* m);
 // trait 1064, number 1, gender 1, and a left neighbour passing EstCategDeterminant53EtTrait1066EtDrapeauMorpho2
 bool EstTrait1064MasculinSingulierApresDeterminantTrait1066(Mot* m);
 // decided step by step in the body

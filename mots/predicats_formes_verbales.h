@@ -94,6 +94,8 @@ bool EstParticipeOuVerbeProbableTroisiemePersonne(Mot* m);
 bool EstCategAuxiliaire206OuParticipeOuVerbeProbable(Mot* m);
 // filtered verb, not origin 1-6 or attribute, no other reading of the same span that is fixed word 262 …
 bool EstVerbeFiltreProbable(Mot* m);
+// a filtered verb reading passing a further test
+bool EstLectureVerbaleFiltree(Mot* m);
 // filtered verb, not origin 1-6 or attribute, no other reading of the same span that is fixed word 262 «plus»
 bool EstVerbeFiltreSaufOrigine1A6NiAutreLectureMotFixe(Mot* m);
 // filtered verb and Mot::EstDrapeau25

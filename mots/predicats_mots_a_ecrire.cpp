@@ -307,6 +307,11 @@ bool EstAdjectifProbableSansTrait1226Ni1004(Mot*) {
   return false;
 }
 
+bool EstLectureVerbaleFiltree(Mot*) {
+  VERBULE_A_ECRIRE(EstLectureVerbaleFiltree);
+  return false;
+}
+
 bool EstAdjectifProbableTrait1003(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifProbableTrait1003);
   return false;

@@ -148,7 +148,6 @@ void VerifieNombreDansConstructions(ContexteAnalyse*, Maman*, bool) {
   VERBULE_A_ECRIRE(VerifieNombreDansConstructions);
 }
 void VerifieInversionInterrogative(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieInversionInterrogative); }
-void VerifieModeVerbal(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(VerifieModeVerbal); }
 void VerifieAccordsDansExpressionsFigees(ContexteAnalyse*, SArbre*, Maman*, bool) {
   VERBULE_A_ECRIRE(VerifieAccordsDansExpressionsFigees);
 }

@@ -117,16 +117,30 @@ TEST(AnalyseComplements, ComplementsDuNomAmbigus) {
   }
 }
 
-// A noun apposed to the noun before it; two short words that are no
-// apposition («mot clé») stay apart.
+// A noun apposed to the noun before it (a capitalised one by relation 209);
+// two short words that are no apposition («mot clé») stay apart.
 TEST(AnalyseComplements, AppositionsNomNom) {
   VerifiePhrases(
       {
           {"L'espace disque est plein.", {{"espace", 40, "disque"}}},
-          {"Le style Empire plaît.", {{"style", 40, "Empire"}}},
+          {"Le style Empire plaît.", {{"style", 209, "Empire"}}},
           {"Il a le mot clé.", {{nullptr, 40, "clé"}}, false},
       },
       "appositions");
+}
+
+// A proper noun apposed to the noun before it; a lower-case word that may
+// also read as a noun («un») is no apposition.
+TEST(AnalyseComplements, AppositionsNomPropre) {
+  VerifiePhrases(
+      {
+          {"La charte Debian est libre.", {{"charte", 209, "Debian"}}},
+          {"Les données LDAP sont structurées et hiérarchisées.", {{"données", 209, "LDAP"}}},
+          {"Ce programme charge en mémoire le noyau Linux.", {{"noyau", 209, "Linux"}}},
+          {"Il range le dossier Travaux.", {{"dossier", 209, "Travaux"}}},
+          {"Il se connecte à distance sur un ordinateur.", {{nullptr, 209, "un"}}, false},
+      },
+      "appositions_noms_propres");
 }
 
 }  // namespace

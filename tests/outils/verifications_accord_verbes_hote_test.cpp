@@ -82,4 +82,56 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
+// The mood of a «que» clause: the subjunctive after a verb of necessity or
+// will and after «pour que», «bien que»…, proposed in the subject's person.
+std::vector<DetectionHote> Modes(const std::vector<DetectionHote>& v) {
+  std::vector<DetectionHote> r;
+  for (const DetectionHote& d : v)
+    if (d.nom.starts_with("Conjug_Subjonctif")) r.push_back(d);
+  return r;
+}
+
+TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
+  struct Cas {
+    const char* texte;
+    const char* nom;
+    const char* fautif;
+    const char* suggestion;
+    const char* correcte;
+  };
+  const Cas cas[] = {
+      // «fais», «viens» are first and second person: the suggestion is that of «tu».
+      {"Il faut que tu fais tes devoirs.", "Conjug_Subjonctif_Regime", "fais", "fasses",
+       "Il faut que tu fasses tes devoirs."},
+      {"Il faut que tu viens demain.", "Conjug_Subjonctif_Regime", "viens", "viennes",
+       "Il faut que tu viennes demain."},
+      {"Il faut que nous partons.", "Conjug_Subjonctif_Regime", "partons", "partions", "Il faut que nous partions."},
+      {"Je veux qu'il part.", "Conjug_Subjonctif_Regime", "part", "parte", "Je veux qu'il parte."},
+      {"Je travaille pour que tu réussis.", "Conjug_Subjonctif", "réussis", "réussisses",
+       "Je travaille pour que tu réussisses."},
+      {"Bien qu'il est malade, il travaille.", "Conjug_Subjonctif", "est", "soit",
+       "Bien qu'il soit malade, il travaille."},
+      {"Quoiqu'il est malade, il travaille.", "Conjug_Subjonctif", "est", "soit",
+       "Quoiqu'il soit malade, il travaille."},
+      {"Je demande que tu viens.", "Conjug_Subjonctif_Regime", "viens", "viennes", "Je demande que tu viennes."},
+  };
+  for (const Cas& k : cas) {
+    const std::vector<DetectionHote> v = Modes(Corrige(k.texte));
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].texte, k.fautif) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+    EXPECT_TRUE(Modes(Corrige(k.correcte)).empty()) << k.correcte;
+  }
+  auto v = Modes(Corrige("Il faut que tu viens demain."));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].message, "En complément au verbe «falloir», le verbe «venir» se conjugue au subjonctif.");
+  // The indicative stays where nothing asks for the subjunctive; a form of both moods is not judged.
+  for (const char* texte :
+       {"Je sais qu'il vient.", "Il dit que tu pars demain.", "Il faut qu'il mange.", "Il part parce que tu arrives.",
+        "Je crois que nous partons.", "Il pleuvait si bien que nous sommes rentrés.",
+        "Des sauvegardes de vos données aussi bien que de la configuration sont conseillées."})
+    EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
+}
+
 }  // namespace

@@ -149,6 +149,8 @@ TEST(MotsAdjacents, SuggestionsDesContractionsEtElisions) {
       {"De le pain suffit.", "AccordContractionRequise", "De le", "Du"},
       {"Il regarde le arbre.", "AccordElisionRequise", "le arbre", "l\u2019arbre"},
       {"Je viens si il vient.", "AccordConjSi_ElisionRequiseDevantIl", "si il", "s\u2019il"},
+      // The verb corrected by another finding shows its new form.
+      {"Elle se sont rencontrés hier.", "AccordMotSuivantModifiay_Euphonie", "se sont", "s\u2019est"},
   };
   std::vector<std::string> phrases;
   for (const Attendu& c : cas) phrases.emplace_back(c.phrase);

@@ -1,0 +1,619 @@
+// The chain of form checks: readings that are not single dictionary words
+// are settled against the others — adjacent proper nouns joined, corrected
+// verbs at the sentence start held back, identifiers that units, hours,
+// numbers or enumerators explain better dropped, and the readings inside a
+// dominant locution arbitrated.
+#include <algorithm>
+
+#include "analex/analex.h"
+#include "analex/detections_lexicales.h"
+#include "analex/operations_analex.h"
+#include "analex/predicats_lectures.h"
+#include "analex/selection_lectures.h"
+#include "constantes/ensembles_categories.h"
+#include "constantes/table_mots_fixes.h"
+#include "kdt/chaine_malgray.h"
+#include "mots/mot.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_petites_classes.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_prepositions.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+namespace uc = kdt::UniCaractere;
+
+bool EstNombreOuCardinal(const Mot* m) { return m->EstCategorie(69) || m->EstCategorie(71); }
+
+bool EstNomPropreAvecTiretMarque(const Mot* m) {
+  return m->EstDrapeau8() && m->EstCategorie(68) && m->ContientCar(u'-');
+}
+
+bool FinitParChiffre(const kdt::ChaineN& f) { return !f.EstVide() && uc::EstChiffre(f[f.Longueur() - 1]); }
+
+bool EstInfoNomDeLieu(const Mot* m) {
+  return m->DonneInfoFlexion(1811) || m->DonneInfoFlexion(1524) || m->DonneInfoFlexion(1560);
+}
+
+bool EstLectureOrdinaire(const Mot* m) {
+  if (m->EstDrapeau8()) return false;
+  return !(m->EstDrapeau25() || m->DonneAttributOctet() != 0) || EstCasseConforme(m);
+}
+
+}  // namespace
+
+// A reading that the identifier checks may touch.
+#define ADMISE(m) ((m)->EstNonElimine() || passePhonetique_)
+
+Mot* Analex::ComposeNomPropre(const ListeMots& chaine, int pourcentage, bool inconnu) {
+  if (chaine.empty()) return nullptr;
+  const ReglagesFR* reglages = DonneReglagesFR();
+  const bool corrigerTirets = reglages && reglages->Booleen(reglages_fr::pos::kTypographieTirets) &&
+                              reglages->Booleen(reglages_fr::pos::kTypographieCorrTiretNPSurcompo);
+  const int sorteTiret = reglages ? reglages->Entier(reglages_fr::pos::kTypographieTiretNPSurcompo) : 0;
+  kdt::ChaineN texte = chaine.front()->DonneChaineTexte();
+  bool tiretRemplace = false;
+  for (std::size_t k = 1; k < chaine.size(); ++k) {
+    Mot* m = chaine[k];
+    Mot* avant = chaine[k - 1];
+    kdt::ChaineN morceau = m->DonneChaineTexte();
+    if (m->EstDrapeauMorpho4()) {
+      // The written text of a reading joined by a sign starts with it.
+      const char16_t signe = DonneCarDebutJetonBorne(m->DonneDebut());
+      if (morceau.EstVide() || morceau[0] != signe) morceau = kdt::ChaineN(std::u16string(1, signe)) + morceau;
+      if (corrigerTirets && (sorteTiret == 1 || sorteTiret == 2) && EstInfoNomDeLieu(avant) && EstInfoNomDeLieu(m) &&
+          !avant->EstDrapeau8() && !m->EstDrapeau8() && (avant->EstLexieAvecTiret() || m->EstLexieAvecTiret())) {
+        morceau = kdt::ChaineN(std::u16string(1, sorteTiret == 1 ? u'\u2014' : u'\u2013')) + morceau.SousChaine(1);
+        tiretRemplace = true;
+      }
+    } else {
+      const bool apostrophe =
+          !texte.EstVide() && (texte[texte.Longueur() - 1] == u'\'' || texte[texte.Longueur() - 1] == u'\u2019');
+      if (!apostrophe && DonneNbBlancsApresJeton(avant->DonneFin() - 1) != 0) texte += kdt::ChaineN(" ");
+    }
+    texte += morceau;
+  }
+  const int debut = chaine.front()->DonneDebut(), fin = chaine.back()->DonneFin();
+  kdt::ChaineN tape = DonneTexteSegmentEntre(debut, fin), construit = texte;
+  tape.NormaliseApostrophe();
+  construit.NormaliseApostrophe();
+  construit.ConsolideBlancs();
+  const bool identique = tape == construit;
+  for (Mot* r : LecturesParDebut(debut))
+    if (r->EstNonElimine() && r->DonneFin() == fin &&
+        (r->DonneChaine() == texte || (!identique && r->DonneAttributOctet() == 0 && !r->EstDrapeau8())))
+      return nullptr;
+  Mot* nom =
+      CreeLecturePresumee(texte, debut, fin, 68, static_cast<std::uint8_t>(std::min(255, pourcentage * 128 / 100)),
+                          false, inconnu && identique);
+  if (!nom) return nullptr;
+  if (debut == debutSegment_ && fin == finSegment_ && !EstLectureOrdinaire(chaine.front())) {
+    const ListeMots& ici = LecturesParDebut(debut);
+    const bool autreOrdinaire = std::any_of(
+        ici.begin(), ici.end(), [nom](Mot* r) { return r != nom && r->EstNonElimine() && EstLectureOrdinaire(r); });
+    if (etat_ < 5 || !autreOrdinaire) nom->MetsDrapeau2(true);
+  }
+  if (!identique) {
+    AjouteDetectionLexicale(*nom, tiretRemplace ? "Typo_Tiret_NPSurcompose" : kOrthoGeneral);
+    nom->MetsDrapeau25(true);
+    nom->MetsAttributOctet(1);
+  }
+  return nom;
+}
+
+void Analex::JoinsNomsPropresAdjacents() {
+  for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
+    Mot* h = nullptr;
+    for (Mot* m : LecturesParDebut(i))
+      if (m->EstNonElimine() && m->EstCategorie(68) && m->EstDrapeauMorpho4() &&
+          (m->DonneAttributOctet() == 0 || (m->ATraitLexical20() && m->TexteCommenceParMajuscule()))) {
+        h = m;
+        break;
+      }
+    if (h && h->ContientCar(u' ')) continue;
+    Mot* g = nullptr;
+    if (h)
+      for (Mot* m : LecturesParFin(h->DonneDebut()))
+        if (m->EstNonElimine() && m->EstCategorie(68) && (m->DonneAttributOctet() == 0 || m->ATraitLexical68())) {
+          g = m;
+          break;
+        }
+    if (g && (g->ATraitLexical68() || g->ContientCar(u' '))) continue;
+    if (g) {
+      for (Mot* m : LecturesParDebut(g->DonneDebut()))
+        if (m->EstNonElimine() && m->EstCategorie(68) && m->DonneAttributOctet() != 0 &&
+            m->DonneFin() == h->DonneFin()) {
+          if (!m->DiffereParMajusculesSansAccent()) m->MetsEtat(4);
+          break;
+        }
+      if (Mot* nom = ComposeNomPropre({g, h}, 100, false)) {
+        nom->MetsDrapeau2(true);
+        nom->MetsAttributOctet(0);
+      }
+      g->MetsEtat(4);
+      h->MetsEtat(4);
+      continue;
+    }
+    if (etat_ <= 4) continue;
+    Mot* p = nullptr;
+    for (Mot* m : LecturesParDebut(i))
+      if (m->EstNonElimine() && EstNomPropreAvecTiretMarque(m)) {
+        p = m;
+        break;
+      }
+    if (!p) continue;
+    const int j = DonneJetonSuivantNonVide(i);
+    for (Mot* q : LecturesParDebut(j)) {
+      if (q->EstDrapeau8() || !q->EstCategorie(68) || !q->ContientCar(u' ') || q->DonneFin() == p->DonneFin()) continue;
+      const std::size_t t = p->DonneChaine().Vue().find(u'-');
+      Mot* c = p->Clone(this, 0);
+      c->MetsForme(p->DonneChaine().SousChaine(0, t));
+      c->MetsFormeSauvee(p->DonneChaineCasse().SousChaine(0, t));
+      c->RemplaceChaines(i, j);
+      if (ValideNouveauMot(c)) {
+        p->MetsEtat(1);
+        q->MetsDrapeauMorpho4(true);
+      }
+      break;
+    }
+  }
+}
+
+void Analex::VerifieVerbeCorrigeInitial() {
+  if (debutPlage_ != debutSegment_ || !DansTables(debutSegment_)) return;
+  const ListeMots lectures = LecturesParDebut(debutSegment_);
+  for (Mot* v : lectures) {
+    if (!v->EstNonElimine() || !v->EstCategorie(151) || v->DonneAttributOctet() == 0 || (v->DonneModes() & 0x38))
+      continue;
+    const int fin = v->DonneFin();
+    if (TrouveMotAPosition(
+            fin, [](Mot* m) { return m->EstDrapeauMorpho4(); }, true, true))
+      continue;
+    if (v->EstMotFixe(MotFixePouvoir) &&
+        (kdt::Egal(v->DonneChaineTexte(), kdt::ChaineN("puisse"), kdt::kMalgrayCasse) ||
+         kdt::Egal(v->DonneChaineTexte(), kdt::ChaineN("puissent"), kdt::kMalgrayCasse)))
+      continue;
+    const int n = static_cast<int>(std::count_if(lectures.begin(), lectures.end(), [v, fin](Mot* m) {
+      return m != v && m->EstNonElimine() && m->DonneFin() == fin;
+    }));
+    if (n > 0 && (!v->DiffereParMajusculesSansAccent() || n > 1)) v->MetsEtat(4);
+  }
+}
+
+void Analex::VerifieBarreOblique() {
+  if (etat_ <= 4) return;
+  for (int p = debutSegment_ + 1; p < finSegment_ && DansTables(p); ++p) {
+    Mot* barre = nullptr;
+    for (Mot* m : LecturesParDebut(p))
+      if (Actif(m, false) && m->EstCategorie(196) && m->DonneChaine() == kdt::ChaineN("/")) {
+        barre = m;
+        break;
+      }
+    if (!barre) continue;
+    Mot *l = nullptr, *r = nullptr;
+    for (Mot* m : LecturesParFin(p))
+      if (m->DonneInfoFlexion(1703)) {
+        l = m;
+        break;
+      }
+    for (Mot* m : LecturesParDebut(barre->DonneFin()))
+      if (m->DonneInfoFlexion(1703)) {
+        r = m;
+        break;
+      }
+    if (!l || !r) continue;
+    for (int k = std::max(debutSegment_, l->DonneDebut() - 10); k <= l->DonneDebut(); ++k) {
+      Mot* x = nullptr;
+      for (Mot* m : LecturesParDebut(k))
+        if (ADMISE(m) && m->EstCategorie(84) && m->DonneFin() == r->DonneFin()) {
+          x = m;
+          break;
+        }
+      if (x) {
+        x->MetsEtat(1);
+        break;
+      }
+    }
+  }
+}
+
+void Analex::VerifieTrait2121() {
+  if (etat_ < 5) return;
+  for (int p = debutSegment_ + 1; p < finSegment_ && DansTables(p); ++p) {
+    Mot* h = nullptr;
+    for (Mot* m : LecturesParDebut(p))
+      if (Actif(m, true) && m->ATrait(2121)) {
+        h = m;
+        break;
+      }
+    if (!h) continue;
+    Mot* r = nullptr;
+    for (Mot* m : LecturesParDebut(h->DonneFin()))
+      if (m->EstNonElimine() && m->ATrait(3719)) {
+        r = m;
+        break;
+      }
+    if (!r) continue;
+    Mot* x = nullptr;
+    for (int k = std::max(debutSegment_, h->DonneDebut() - 10); k <= h->DonneDebut() && !x; ++k)
+      for (Mot* m : LecturesParDebut(k))
+        if (ADMISE(m) && m->DonneInfoFlexion(1703) && m->DonneFin() == r->DonneFin()) {
+          x = m;
+          break;
+        }
+    if (!x) continue;
+    bool deborde = false;
+    for (int k = x->DonneFin() - 1; k > x->DonneDebut() && !deborde; --k)
+      for (Mot* m : LecturesParDebut(k))
+        if (m->EstNonElimine() && m->DonneOrigine() != 12 && m->EstDrapeauEtat1() && m->DonneFin() > x->DonneFin())
+          deborde = true;
+    if (!deborde) MarqueLecturesChevauchantes(x, 4);
+  }
+}
+
+void Analex::VerifieNombreEtUnite() {
+  if (etat_ <= 4) return;
+  for (int p = debutSegment_; p + 1 < finSegment_ && DansTables(p); ++p) {
+    Mot* h = nullptr;
+    for (Mot* m : LecturesParDebut(p))
+      if (Actif(m, false) && EstNombreOuCardinal(m)) {
+        h = m;
+        break;
+      }
+    if (!h) continue;
+    Mot* u = nullptr;
+    for (Mot* m : LecturesParDebut(h->DonneFin()))
+      if (m->EstNonElimine() && m->DonneInfoFlexion(1703)) {
+        u = m;
+        break;
+      }
+    if (!u || u->DonneChaine().Longueur() <= 1) continue;
+    for (Mot* m : LecturesParDebut(p))
+      if (ADMISE(m) && m->EstCategorie(84) && m->DonneFin() == u->DonneFin()) {
+        m->MetsEtat(1);
+        break;
+      }
+  }
+}
+
+void Analex::VerifieIdentificateurs() {
+  if (etat_ <= 4) return;
+  // A reading ending at `fin` that starts within the ten positions before `debut`.
+  auto finitA = [this](int fin, int debut, const Predicat& p) {
+    for (Mot* m : LecturesParFin(fin))
+      if (ADMISE(m) && m->DonneDebut() >= debut - 10 && m->DonneDebut() <= debut && p(m)) return true;
+    return false;
+  };
+  for (int p = debutSegment_; p + 1 < finSegment_ && DansTables(p); ++p) {
+    const ListeMots lectures = LecturesParDebut(p);
+    for (Mot* v : lectures) {
+      if (v->EstNonElimine() && !v->EstDrapeau8() && v->DonneChaine().Longueur() > 2) {
+        Mot* x = nullptr;
+        for (Mot* m : lectures)
+          if (m != v && ADMISE(m) && m->EstCategorie(84) && m->DonneFin() == v->DonneFin()) {
+            x = m;
+            break;
+          }
+        if (x) {
+          if (!x->ContientCar(u' ')) x->MetsEtat(1);
+          continue;
+        }
+      }
+      if (!v->EstCategorie(84)) continue;
+      bool ecarte = false;
+      for (int k = v->DonneDebut(); k < v->DonneFin() && !ecarte; ++k)
+        for (Mot* s : LecturesParDebut(k)) {
+          if (s == v || !s->EstNonElimine() || !EstSymboleTypographique(s) ||
+              (s->DonneDebut() == v->DonneDebut() && s->DonneFin() == v->DonneFin()))
+            continue;
+          const Predicat sansSupp1 = [](Mot* m) { return !m->EstDrapeauEtat1(); };
+          const Predicat heure = [](Mot* m) { return m->EstCategorie(90); };
+          if ((finitA(s->DonneDebut(), v->DonneDebut(), sansSupp1) &&
+               finitA(v->DonneFin(), s->DonneFin(), sansSupp1)) ||
+              finitA(s->DonneDebut(), v->DonneDebut(), heure)) {
+            ecarte = true;
+            break;
+          }
+          const bool nombre = std::any_of(lectures.begin(), lectures.end(),
+                                          [v](Mot* m) { return m != v && m->EstNonElimine() && m->EstCategorie(69); });
+          if (nombre && TrouveMotActifEntrePositions(s->DonneFin(), v->DonneFin(), [](Mot* m) {
+                return (m->EstAbreviation(false) && m->DonneInfoFlexion(1703)) ||
+                       (m->EstSymbole() && m->DonneInfoFlexion(1717));
+              })) {
+            ecarte = true;
+            break;
+          }
+        }
+      if (ecarte) v->MetsEtat(1);
+    }
+  }
+}
+
+void Analex::VerifieFinEnChiffre() {
+  if (etat_ <= 4) return;
+  for (int p = debutSegment_; p + 1 < finSegment_ && DansTables(p); ++p) {
+    Mot* c = nullptr;
+    for (Mot* m : LecturesParDebut(p))
+      if (Actif(m, false) && !m->EstDrapeauEtat1() && FinitParChiffre(m->DonneChaine())) {
+        c = m;
+        break;
+      }
+    if (!c) continue;
+    Mot* q = nullptr;
+    for (Mot* m : LecturesParDebut(DonneJetonSuivantNonVide(p)))
+      if (m->EstNonElimine() && EstNombreOuCardinal(m)) {
+        q = m;
+        break;
+      }
+    if (!q || q->DonneFin() <= c->DonneFin() || q->ContientCar(u'-')) continue;
+    for (Mot* m : LecturesParDebut(p))
+      if (m->DonneFin() == c->DonneFin()) m->MetsEtat(1);
+  }
+}
+
+void Analex::VerifieEnumerateurs() {
+  if (etat_ < 5) return;
+  for (int p = debutSegment_; p + 1 < finSegment_ && DansTables(p); ++p) {
+    Mot* v = nullptr;
+    for (Mot* m : LecturesParDebut(p))
+      if (Actif(m, false) && m->EstCategorie(85)) {
+        v = m;
+        break;
+      }
+    if (!v) continue;
+    Mot* h = nullptr;
+    for (Mot* m : LecturesParDebut(p))
+      if (ADMISE(m) && EstNombreOuCardinal(m) && m->DonneFin() == v->DonneFin()) {
+        h = m;
+        break;
+      }
+    if (!h) continue;
+    const ListeMots& apres = LecturesParDebut(h->DonneFin());
+    if (std::any_of(apres.begin(), apres.end(),
+                    [](Mot* m) { return m->DonneInfoFlexion(1703) || m->DonneInfoFlexion(1717) || m->ATrait(1419); }))
+      v->MetsEtat(1);
+    else
+      h->MetsEtat(1);
+    for (Mot* m : LecturesParDebut(p))
+      if (ADMISE(m) && m->EstCategorie(89) && m->DonneFin() == h->DonneFin()) {
+        m->MetsEtat(1);
+        break;
+      }
+  }
+}
+
+void Analex::VerifieTiretSuffixe() {
+  for (int i = std::max(debutSegment_, 1); i + 1 < finSegment_ && DansTables(i); ++i) {
+    const ListeMots& ici = LecturesParDebut(i);
+    if (ici.empty() || phrase_->DonneNbBlancsOrig(i - 1) == 0 ||
+        std::none_of(ici.begin(), ici.end(), [](Mot* m) { return m->EstCategorie(3); }))
+      continue;
+    for (Mot* h : ici) {
+      if (!h->EstDrapeauMorpho4() || h->EstCategorie(3)) continue;
+      for (Mot* t : ici)
+        if (t->EstCategorie(188)) {
+          t->MetsCategorie(197);
+          break;
+        }
+      h->MetsEtat(1);
+    }
+  }
+}
+
+void Analex::VerifieGuillemetsApresMorpho2() {
+  for (int p = debutSegment_; p + 1 < finSegment_ && DansTables(p); ++p)
+    for (Mot* q : LecturesParDebut(p)) {
+      if (!EstCategGuillemetEtTrait1332(q) || DonneNbBlancsApresJeton(q->DonneFin() - 1) != 0) continue;
+      const ListeMots& finissant = LecturesParFin(q->DonneFin());
+      if (std::any_of(finissant.begin(), finissant.end(),
+                      [this](Mot* m) { return Actif(m, false) && m->EstDrapeauMorpho2(); }))
+        q->MetsEtat(1);
+    }
+}
+
+#undef ADMISE
+
+void Analex::EnchaineVerificationsFormes() {
+  if (!phrase_) return;
+  JoinsNomsPropresAdjacents();
+  ComposeNomsPropres();
+  VerifieVerbeCorrigeInitial();
+  VerifieBarreOblique();
+  VerifieTrait2121();
+  VerifieNombreEtUnite();
+  VerifieIdentificateurs();
+  VerifieFinEnChiffre();
+  VerifieEnumerateurs();
+  VerifieTiretSuffixe();
+  VerifieGuillemetsApresMorpho2();
+  for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
+    int fin = 0;
+    if (!LecturesParDebut(i).empty() && DonneFinLocutionDominante(i, fin)) ArbitreLecturesSousLocution(i, fin);
+  }
+  if (etat_ <= 4) return;
+  for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
+    const ListeMots& ici = LecturesParDebut(i);
+    for (Mot* p : ici)
+      if (p->EstNonElimine() && p->EstDrapeau8() && std::any_of(ici.begin(), ici.end(), [p](Mot* m) {
+            return m != p && m->EstNonElimine() && m->DonneFin() == p->DonneFin() &&
+                   m->DonneCategorie() == p->DonneCategorie();
+          }))
+        p->MetsEtat(1);
+  }
+}
+
+namespace {
+
+// Two readings may start and end one proper name of several words.
+bool PeutComposerNomsPropres(Mot* e, Mot* f) {
+  if (e->EstMotFixe(MotFixeMont) || f->EstDrapeauMorpho2() ||
+      (e->EstCategorie151Ou206Filtre() && !EstLectureDouteuse(e)))
+    return false;
+  if (e->DonneAttributOctet() > 2 || e->ATraitLexical69() || f->ATraitLexical69() ||
+      (e->EstDrapeau25() && e->ATraitLexical32()) ||
+      f->TrouveMotADroite([](Mot* m) { return m->EstDrapeauMorpho4(); }, false, false))
+    return false;
+  if (e->TrouveMotSelon(EstPrepositionSimpleEtPourcentageSup77EtAutres, false, false) || e->EstCategorie(35) ||
+      (e->EstCategorie(45) && f->EstCategorie(51)) || e->EstCategorie(3) || f->EstCategorie(3))
+    return false;
+  if (e->DonneFin() == f->DonneDebut() && e->DonneInfoFlexion(1783) && !e->EstDrapeau8()) {
+    const bool nomSimple = e->TrouveMotSelon(
+        [](Mot* m) {
+          return m->EstCategorie(68) && !m->DonneInfoFlexion(1645) && !m->EstDrapeau8() && !EstLectureDouteuse(m) &&
+                 m->DonneAttributOctet() == 0;
+        },
+        false, false);
+    const bool prenomSur = EstLectureDouteuse(e) && e->TrouveMotSelon(
+                                                        [](Mot* m) {
+                                                          return m->EstCategorie(68) && m->DonneInfoFlexion(1783) &&
+                                                                 !m->EstDrapeau8() && !EstLectureDouteuse(m) &&
+                                                                 !m->EstDrapeau25();
+                                                        },
+                                                        false, false);
+    if (!nomSimple && !prenomSur) return false;
+  }
+  const bool noel =
+      f->EstMotFixe(MotFixeNoel) || f->TrouveMotSelon([](Mot* m) { return m->EstMotFixe(MotFixeNoel); }, false, false);
+  return !noel || (!e->DonneInfoFlexion(1645) && !e->EstCategorie(51));
+}
+
+}  // namespace
+
+void Analex::ComposeNomsPropres() {
+  auto candidat = [this](const ListeMots& liste) { return IterateurNomPropre(*this, liste, true); };
+  int b = 10;
+  for (int a = debutPlage_; a < finPlage_ && DansTables(a); ++a) {
+    Mot* m = candidat(LecturesParDebut(a));
+    if (!m || m->EstCategorie(53)) continue;
+    ListeMots chaine = {m};
+    bool inconnu = m->DonneAttributOctet() != 0;
+    int d = 100 - (m->DonneAttributOctet() == 0 ? b : 0);
+    for (;;) {
+      const int debut = chaine.front()->DonneDebut();
+      if (debut <= debutSegment_) break;
+      Mot* x = candidat(LecturesParFin(debut));
+      if (!x || std::find(chaine.begin(), chaine.end(), x) != chaine.end()) break;
+      chaine.insert(chaine.begin(), x);
+      inconnu |= x->DonneAttributOctet() != 0;
+      int supplement = 15;
+      if ((x->EstMotFixe(MotFixeSaintN) || x->EstMotFixe(MotFixeSaintAdj)) &&
+          x->TrouveMotADroite([](Mot* r) { return r->EstDrapeauMorpho4(); }, false, false)) {
+        b = 0;
+        supplement = 0;
+      } else {
+        b = 10;
+      }
+      if (x->DonneAttributOctet() == 0) d -= b;
+      if (x->DonneAttributOctet() != 0 || x->DonneDebut() != 0) supplement = 0;
+      d = std::max(0, d - supplement);
+    }
+    for (;;) {
+      const int fin = chaine.back()->DonneFin();
+      if (fin >= finSegment_) break;
+      Mot* x = candidat(LecturesParDebut(fin));
+      if (!x || std::find(chaine.begin(), chaine.end(), x) != chaine.end()) break;
+      chaine.push_back(x);
+      inconnu |= x->DonneAttributOctet() != 0;
+      if (x->DonneAttributOctet() == 0) d = std::max(0, d - b);
+    }
+    Mot* dernier = chaine.back();
+    if (DonneNbBlancsApresJeton(dernier->DonneFin() - 1) == 0 && etat_ > 4 && dernier->DonneFin() < finSegment_) {
+      for (Mot* q : LecturesParDebut(dernier->DonneFin())) {
+        if (!Actif(q, false) || !q->EstCategorie(176) || !q->ATrait(1332) || q->ATrait(1243)) continue;
+        if (DonneNbBlancsApresJeton(q->DonneFin() - 1) == 0)
+          for (Mot* s : LecturesParDebut(q->DonneFin()))
+            if (EstMotS(s)) {
+              chaine.push_back(q);
+              chaine.push_back(s);
+              break;
+            }
+        break;
+      }
+    }
+    if (d <= 0 || chaine.size() < 2 || !PeutComposerNomsPropres(chaine.front(), chaine.back())) continue;
+    Mot* e = chaine.front();
+    Mot* f = chaine.back();
+    if (e->EstDrapeau25() && !e->EstAbreviation(true) && f->EstDrapeau8()) {
+      CreeLecturePresumee(DonneTexteSegmentEntre(e->DonneDebut(), f->DonneFin()), e->DonneDebut(), f->DonneFin(), 68,
+                          102, true, true);
+    } else {
+      ComposeNomPropre(chaine, d, inconnu);
+    }
+  }
+}
+
+namespace {
+
+bool EstCategorieIntroductrice(typCateg c) { return c == 10 || (c >= 12 && c <= 17) || (c >= 54 && c <= 59); }
+
+bool FinitParPoint(const kdt::ChaineN& t) {
+  return !t.EstVide() && (t[t.Longueur() - 1] == u'.' || t[t.Longueur() - 1] == u'\u2026');
+}
+
+}  // namespace
+
+bool Analex::DonneFinLocutionDominante(int i, int& fin) {
+  int max = 0;
+  bool trouve = false;
+  const ListeMots lectures = LecturesParDebut(i);
+  for (Mot* r : lectures) {
+    if (!r->EstNonElimine() || (!r->EstDrapeau2() && !r->ATrait(1104))) continue;
+    int e = r->DonneFin();
+    // A locution ending with its period is measured without it at the end.
+    if (r->TexteEstLocution() && !r->EstCategorie(180) && !r->EstCategorie725() &&
+        FinitParPoint(r->DonneChaineTexte())) {
+      const char16_t suivant = r->DonneFin() < finSegment_ ? DonneCarDebutJetonBorne(r->DonneFin()) : 0;
+      if (r->DonneFin() >= finSegment_ ||
+          TrouveMotAPosition(r->DonneFin(), EstCategGuillemetSaufLexie58, true, false) || suivant == u'.' ||
+          suivant == u'\u2026')
+        e = r->DonneFin() - 1;
+    }
+    if (e < max || EstCategorieIntroductrice(r->DonneCategorie())) continue;
+    if (!r->EstCategorie(68) && r->DonneEtatCasseLexie() != 7 && r->DonneEtatCasse() == 7 &&
+        TrouveMotActifEntrePositions(r->DonneDebut() + 1, r->DonneFin(), EstCategNomPropre68))
+      continue;
+    if (!(r->DonneDebut() == 0 && r->EstCategorie(714))) {
+      Mot* apres = r->TrouveMotADroite([](Mot* m) { return m->EstDrapeauMorpho4(); }, false, false);
+      if (apres && !apres->EstCategorie(34)) continue;
+    }
+    if (etat_ > 4) {
+      bool croiseSansCasse = false, croiseSupp1 = false, croise = false;
+      for (int k = std::max(debutSegment_, r->DonneDebut() - 10); k < r->DonneDebut(); ++k)
+        for (Mot* c : LecturesParDebut(k))
+          if (c->EstNonElimine() && c->DonneFin() > r->DonneDebut() && c->DonneFin() < r->DonneFin()) {
+            croise = true;
+            croiseSansCasse |= !c->ATraitLexical20();
+            croiseSupp1 |= c->EstDrapeauEtat1();
+          }
+      const kdt::ChaineN& f = r->DonneChaine();
+      const bool identifiantCourt = r->EstCategorie(84) && (f.Longueur() == 1 || EstToutEnCapitales(f));
+      if (r->EstDrapeauEtat1() && croiseSansCasse && !identifiantCourt) continue;
+      if (!r->EstDrapeauEtat1() && croiseSupp1) continue;
+      if (!r->EstDrapeauEtat1() && DonneNbBlancsApresJeton(r->DonneFin() - 1) == 0 &&
+          TrouveMotActifEntrePositions(r->DonneDebut() + 1, r->DonneFin(), [r](Mot* m) {
+            return m->EstCategorie(68) && m->DonneOrigine() != 12 && m->DonneFin() > r->DonneFin();
+          }))
+        continue;
+      if (croise && !f.EstVide() && f[f.Longueur() - 1] == u'.') continue;
+    }
+    if (r->EstDrapeau2()) {
+      max = e;
+      trouve = true;
+    } else {
+      for (int k = r->DonneDebut(); k < r->DonneFin() && DansTables(k); ++k)
+        for (Mot* x : LecturesParDebut(k)) {
+          if (x == r || EstCategorieIntroductrice(x->DonneCategorie()) || x->EstDrapeau31() || x->ATraitLexical0())
+            continue;
+          if (x->DonneFin() < r->DonneFin() || (x->DonneFin() == r->DonneFin() && k > r->DonneDebut())) {
+            x->AppliquePourcentage(75);
+            x->MetsDrapeau31(true);
+          }
+        }
+    }
+  }
+  fin = max;
+  return trouve;
+}

@@ -1,0 +1,85 @@
+// The mood of a verb: the subjunctive that a governing verb requires of the
+// «que» clause it takes as object or real subject («il faut que tu viennes»,
+// «je veux qu’il parte»).
+#include <array>
+
+#include "analyse/controles.h"
+#include "analyse/evaluation.h"
+#include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+#include "verifications/verifications.h"
+
+namespace {
+
+// Verbs of necessity, will, expectation and permission: their «que» clause
+// is in the subjunctive whatever their own mood or polarity.
+constexpr std::array<NoMotFixe, 10> kVerbesDuSubjonctif = {
+    MotFixeFalloir,  MotFixeVouloir,  MotFixeSouhaiter, MotFixeDesirer, MotFixeExiger,
+    MotFixePreferer, MotFixeDemander, MotFixeAttendre,  MotFixeAimer,   MotFixePermettre};
+
+bool DemandeLeSubjonctif(const SArbre* tete) {
+  if (!tete || !tete->mot) return false;
+  for (NoMotFixe f : kVerbesDuSubjonctif)
+    if (tete->mot->EstMotFixe(f)) return true;
+  return false;
+}
+
+// The clause is introduced by the conjunction «que».
+bool EstIntroduiteParQue(SArbre* n) {
+  SArbre* que = n->DonneDependantGauche(103);
+  return que && que->mot && que->mot->EstCategorie(170);
+}
+
+// The conjunctions that take the subjunctive: «quoique», «pour que», «afin
+// que», «bien que», «avant que», «sans que»; the conjunction node (a
+// left dependant 102 whose «que» is its right dependant 170), else null.
+SArbre* LocutionDuSubjonctif(SArbre* n) {
+  SArbre* l = n->DonneDependantGauche(102);
+  if (!l || !l->mot || l->DonneCategorie() != 174) return nullptr;
+  // «quoique» in one word.
+  if (l->mot->EstMotFixe(MotFixeQuoique)) return l;
+  if (!l->DonneDependantDroite(170)) return nullptr;
+  static const std::array<kdt::ChaineN, 5> kTetes = {kdt::ChaineN("pour"), kdt::ChaineN("afin"), kdt::ChaineN("bien"),
+                                                     kdt::ChaineN("avant"), kdt::ChaineN("sans")};
+  kdt::ChaineN f = l->mot->DonneChaine();
+  f.Minusculise();
+  // «aussi bien que», «si bien que», «tant bien que mal» are no «bien que».
+  if (f == kTetes[2] &&
+      l->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(35) || m->EstCategorie(36); }, false, true))
+    return nullptr;
+  for (const kdt::ChaineN& t : kTetes)
+    if (f == t) return l;
+  return nullptr;
+}
+
+// The verb of the clause is in the indicative only: «tu fais», not «il mange»
+// (also a subjunctive, read as one). «tu fais» is first or second person:
+// the subject's person is kept, so that the subjunctive proposed is «fasses».
+SArbre* VerbeALIndicatif(SArbre* n) {
+  SArbre* conjugue = DonneNoeudVerbeConjugue(n);
+  if (!conjugue || !conjugue->mot) return nullptr;
+  const std::uint8_t modes = conjugue->mot->DonneModes();
+  if (!(modes & 1) || (modes & 2)) return nullptr;
+  if (SArbre* sujet = n->DonneDependantGauche(295)) {
+    const std::uint8_t p = sujet->DonnePersonne(), q = conjugue->mot->DonnePersonnes();
+    if ((p == 1 || p == 2 || p == 4) && (q & p) && q != p) conjugue->mot->MetsPersonnes(p);
+  }
+  return conjugue;
+}
+
+}  // namespace
+
+void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
+  if (!complet || !m || !m->noeud) return;
+  SArbre* n = m->noeud;
+  if (SArbre* locution = LocutionDuSubjonctif(n)) {
+    if (VerbeALIndicatif(n)) n->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);
+    return;
+  }
+  // The real subject of «falloir», the object of «vouloir».
+  if (!m->mere || (m->relation != 297 && m->relation != 81) || !EstIntroduiteParQue(n)) return;
+  SArbre* tete = m->mere->noeud;
+  if (!DemandeLeSubjonctif(tete) || !VerbeALIndicatif(n)) return;
+  n->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_Regime"), tete, 0, nullptr, m);
+}
