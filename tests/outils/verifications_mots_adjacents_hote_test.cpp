@@ -96,6 +96,8 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"On pourra préférer utiliser -l plutôt que -L.", nullptr, nullptr},
       {"Il faut une garantie (de maintenance), soit le service est trop cher.", nullptr, nullptr},
       {"On prendra soin de ne pas essayer de le nommer avec le nom d’un volume existant.", nullptr, nullptr},
+      // A point that the sentence goes on past: the next word begins another sentence.
+      {"Il remplace l’ancien par le nouveau. apt suit vos instructions.", nullptr, nullptr},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
