@@ -59,6 +59,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Je pars avec elle.",
       "Je pense à eux.",
       "La ville où il habite est belle.",
+      // The Latin locution «a priori».
+      "Elle convient a priori à tous.",
       // Coordinated clauses and verbs: the coordination starts the sentence.
       "Tu viens ou tu restes ?",
       "Il vient ou il reste.",
