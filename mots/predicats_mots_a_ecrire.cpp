@@ -741,11 +741,6 @@ bool EstMotQueAdvExclam(Mot*) {
   return false;
 }
 
-bool EstMotFortAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotFortAdv);
-  return false;
-}
-
 bool EstMotAlorsBienOuEncore(Mot*) {
   VERBULE_A_ECRIRE(EstMotAlorsBienOuEncore);
   return false;
@@ -838,11 +833,6 @@ bool EstMotTrop(Mot*) {
 
 bool EstMotTropOuAssez(Mot*) {
   VERBULE_A_ECRIRE(EstMotTropOuAssez);
-  return false;
-}
-
-bool EstMotVite(Mot*) {
-  VERBULE_A_ECRIRE(EstMotVite);
   return false;
 }
 
