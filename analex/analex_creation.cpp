@@ -259,8 +259,12 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
   if (!recherche || texte.EstVide()) return;
   std::vector<FormeFR> formes;
-  ReponsesDicoEnCache* cache =
-      cleCache != kSansCache && reponsesEnCache_ && reponsesEnCache_->EstActif() ? reponsesEnCache_.get() : nullptr;
+  // Only a token's answers are kept: a run of several words (the sentence
+  // walk of a segment) seldom comes back, and its copies would cost more.
+  ReponsesDicoEnCache* cache = cleCache != kSansCache && reponsesEnCache_ && reponsesEnCache_->EstActif() &&
+                                       std::none_of(texte.U16().begin(), texte.U16().end(), kdt::UniCaractere::EstBlanc)
+                                   ? reponsesEnCache_.get()
+                                   : nullptr;
   if (const auto* gardees = cache ? cache->Trouve(recherche, texte, cleCache) : nullptr) {
     ReponsesDicoEnCache::Copie(*gardees, formes);
   } else {

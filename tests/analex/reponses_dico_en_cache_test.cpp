@@ -79,6 +79,30 @@ std::vector<std::string> Lectures(const AnalyseTest& t) {
   return r;
 }
 
+// Notes the texts searched, then asks the real search.
+class RechercheNotee : public rdico::InterfaceRechercheDico {
+ public:
+  explicit RechercheNotee(std::shared_ptr<rdico::InterfaceRechercheDico> r) : r_(std::move(r)) {}
+  void DonneMotsAvecListe(const std::vector<kdt::ChaineN>& f, const rdico::OptionsRechercheDico& o,
+                          rdico::ListeFormesDico& res, rdico::DelegueInterruptionRecherche* d) const override {
+    textes.push_back(f.empty() ? std::string() : f[0].PreteUTF8());
+    r_->DonneMotsAvecListe(f, o, res, d);
+  }
+  kdt::ChaineN DonneTexteNoMot(std::uint32_t noMot) const override { return r_->DonneTexteNoMot(noMot); }
+  // The texts of one word searched since the last call.
+  std::vector<std::string> Mots() {
+    std::vector<std::string> r;
+    for (const std::string& t : textes)
+      if (t.find(' ') == std::string::npos) r.push_back(t);
+    textes.clear();
+    return r;
+  }
+  mutable std::vector<std::string> textes;
+
+ private:
+  std::shared_ptr<rdico::InterfaceRechercheDico> r_;
+};
+
 int Reanalyse(AnalyseTest& t) {
   t.analex.Recommence();
   t.analex.Reinitialise();
@@ -87,32 +111,36 @@ int Reanalyse(AnalyseTest& t) {
 
 TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
   DicoAnalexTest d(AvecFormesDeBase({{"pommmes", 90, "", 45}}));
+  auto notee = std::make_shared<RechercheNotee>(d.recherche->Base());
+  d.contexte.InstalleRechercheDico(1, notee);
   auto reglages = std::make_shared<ReglagesFR>(d.contexte);
   d.contexte.InstalleReglages(1, reglages, true);
   // An unknown word too, for the tolerant search of a token.
   AnalyseTest t(d.contexte, "Les enfants mangent des pommmes et des pomes.");
   ASSERT_EQ(t.Analyse(), 0);
   const std::vector<std::string> premieres = Lectures(t);
-  const int recherches = d.recherche->nb;
-  ASSERT_GT(recherches, 0);
+  const std::vector<std::string> mots = notee->Mots();
+  ASSERT_FALSE(mots.empty());
 
-  // The same sentence again: the same readings, from the cache.
+  // The same sentence again: the same readings; no word is searched again
+  // (the sentence walk of the segment is).
   ASSERT_EQ(Reanalyse(t), 0);
   EXPECT_EQ(Lectures(t), premieres);
-  EXPECT_EQ(d.recherche->nb, recherches);
+  EXPECT_FALSE(notee->textes.empty());
+  EXPECT_EQ(notee->Mots(), std::vector<std::string>{});
 
-  // A setting changed: everything is searched again.
+  // A setting changed: every word is searched again.
   reglages->Mets(reglages_fr::pos::kGeneralAbrevAEviter, !reglages->Booleen(reglages_fr::pos::kGeneralAbrevAEviter));
   ASSERT_EQ(Reanalyse(t), 0);
   EXPECT_EQ(Lectures(t), premieres);
-  EXPECT_EQ(d.recherche->nb, 2 * recherches);
+  EXPECT_EQ(notee->Mots(), mots);
 
   // Another dictionary: searched in it.
-  auto autre = std::make_shared<RechercheComptee>(d.recherche->Base());
+  auto autre = std::make_shared<RechercheNotee>(d.recherche->Base());
   d.contexte.InstalleRechercheDico(1, autre);
   ASSERT_EQ(Reanalyse(t), 0);
   EXPECT_EQ(Lectures(t), premieres);
-  EXPECT_EQ(autre->nb, recherches);
+  EXPECT_EQ(autre->Mots(), mots);
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"On prendra soin de ne pas essayer de le nommer avec le nom d’un volume existant.", nullptr, nullptr},
       // A point that the sentence goes on past: the next word begins another sentence.
       {"Il remplace l’ancien par le nouveau. apt suit vos instructions.", nullptr, nullptr},
+      // An identifier that begins with a vowel may follow an elided word.
+      {"La syntaxe de configuration d’Exim4 est particulière.", nullptr, nullptr},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
