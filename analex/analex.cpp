@@ -8,10 +8,11 @@
 #include <string>
 
 #include "analex/predicats_lectures.h"
+#include "analex/reponses_dico_en_cache.h"
+#include "constantes/table_mots_fixes.h"
 #include "kdt/exceptions.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
@@ -44,6 +45,11 @@ Analex::Analex(const ContextePerso* contexte) : contexte_(contexte) {}
 
 Analex::~Analex() { LibereLectures(); }
 
+ReponsesDicoEnCache& Analex::DonneReponsesEnCache() {
+  if (!reponsesEnCache_) reponsesEnCache_ = std::make_unique<ReponsesDicoEnCache>();
+  return *reponsesEnCache_;
+}
+
 const ReglagesFR* Analex::DonneReglagesFR() const { return ReglagesFRDe(contexte_); }
 
 bool Analex::Reinitialise() {
@@ -64,6 +70,7 @@ void Analex::Recommence() {
 
 void Analex::LibereLectures() {
   phrase_ = nullptr;
+  if (reponsesEnCache_) reponsesEnCache_->Suspend();
   for (Mot* m : lecturesTemporaires_) delete m;
   lecturesTemporaires_.clear();
   VideListesLectures();
@@ -239,6 +246,7 @@ int Analex::Analyse(ContexteAnalyse* contexte, Segment* segment) {
 void Analex::EtatQuatre(Segment* segment) {
   segment_ = segment;
   phrase_ = segment ? segment->DonnePhrase() : nullptr;
+  DonneReponsesEnCache().Valide(contexte_);
   InitialiseInfosPositions();
 }
 

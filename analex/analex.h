@@ -42,6 +42,7 @@ class ReglagesFR;
 struct FlexionDevinee;
 class Segment;
 struct ListesAttributsCollectes;
+struct ReponsesDicoEnCache;
 struct CandidatRespelling;
 namespace rdicophon {
 class GenerateurPhonetique;
@@ -274,9 +275,16 @@ class Analex final : public RelaisAnalex {
   // grammatical words but five prepositions (the others deleted); readings
   // of state flag 1 eliminated beside an unmarked reading of their form.
   void EcarteLecturesChaine(ListeMots& liste, const kdt::ChaineN& texte, int typeAnalyse);
-  // Main-dictionary answer to readings.
+  // Main-dictionary answer to readings. With a cache key (the look-up flags
+  // of ChercheDansDicos, which fix the options), the answer of a text already
+  // looked up with the same key comes from the analyser's cache.
+  static constexpr std::uint64_t kSansCache = ~std::uint64_t{0};
   void CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options, bool exactLigatures,
-                             bool b);
+                             bool b, std::uint64_t cleCache = kSansCache);
+  // The main dictionary's answers kept for repeated texts (created on first
+  // use); the analyser owns it and empties it when the context's settings or
+  // dictionary change.
+  ReponsesDicoEnCache& DonneReponsesEnCache();
   // The spelling-distance gate: true when kept (filed, or pushed on `sortie`).
   bool EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie);
   // Keeps a capitalised reading beyond its capital tolerance (`code`:
@@ -1112,6 +1120,7 @@ class Analex final : public RelaisAnalex {
   }
   // Deletes the readings of the lists by start and empties every list.
   void VideListesLectures();
+  std::unique_ptr<ReponsesDicoEnCache> reponsesEnCache_;
 };
 
 // The diacritic detections of a corrected reading the gate has just filed

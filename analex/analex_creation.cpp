@@ -12,13 +12,14 @@
 #include "analex/lectures_dico.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
+#include "analex/reponses_dico_en_cache.h"
+#include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/dico_perso.h"
@@ -254,20 +255,30 @@ bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& for
 }
 
 void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options,
-                                   bool exactLigatures, bool b) {
+                                   bool exactLigatures, bool b, std::uint64_t cleCache) {
   const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
   if (!recherche || texte.EstVide()) return;
-  rdico::ListeFormesDico brutes;
-  recherche->DonneMots(texte, options, brutes);
+  std::vector<FormeFR> formes;
+  // Only a token's answers are kept: a run of several words (the sentence
+  // walk of a segment) seldom comes back, and its copies would cost more.
+  ReponsesDicoEnCache* cache = cleCache != kSansCache && reponsesEnCache_ && reponsesEnCache_->EstActif() &&
+                                       std::none_of(texte.U16().begin(), texte.U16().end(), kdt::UniCaractere::EstBlanc)
+                                   ? reponsesEnCache_.get()
+                                   : nullptr;
+  if (const auto* gardees = cache ? cache->Trouve(recherche, texte, cleCache) : nullptr) {
+    ReponsesDicoEnCache::Copie(*gardees, formes);
+  } else {
+    rdico::ListeFormesDico brutes;
+    recherche->DonneMots(texte, options, brutes);
+    for (auto& f : brutes)
+      if (auto fr = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f)) formes.push_back(std::move(fr));
+    if (cache) cache->Garde(formes);
+  }
   // Outside a recovery search the automaton's count (which counts a case
   // difference) is no correction count.
   const bool recuperation = options.Active(rdico::AvecRecuperation);
-  std::vector<FormeFR> formes;
-  for (auto& f : brutes)
-    if (auto fr = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f)) {
-      if (!recuperation) fr->Cout = 0;
-      formes.push_back(std::move(fr));
-    }
+  if (!recuperation)
+    for (auto& fr : formes) fr->Cout = 0;
   std::stable_sort(formes.begin(), formes.end(), [&](const auto& x, const auto& y) {
     if (x->Cout != y->Cout) return x->Cout < y->Cout;
     return (x->NoVariante == 0) && (y->NoVariante != 0);

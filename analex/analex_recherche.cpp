@@ -98,7 +98,7 @@ void Analex::ChercheDansDicos(const kdt::ChaineN& texte, bool exactLigatures, bo
   if (exactLigatures) cle |= kLigaturesExactes;
   if (debutImpose_ != -1) cle |= kJetonImpose;
   const rdico::OptionsRechercheDico& options = OptionsPour(cle);
-  CreeMotsPourResultats(texte, options, exactLigatures, b);
+  CreeMotsPourResultats(texte, options, exactLigatures, b, cle);
   if (!dicosPerso || !contexte_ || contexte_->DicosPerso().empty()) return;
   rdico::OptionsRechercheDico perso = options;
   if (perso.Active(rdico::AvecRecuperation)) {

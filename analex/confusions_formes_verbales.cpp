@@ -8,10 +8,11 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_pronoms_que.h"
-#include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -420,7 +421,9 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
       // Only these categories have a rule.
       const typCateg c = r->DonneCategorie();
       if (c != 151 && c != 205 && c != 69 && c != 84 && c != 68) continue;
-      if (r->EstAutonyme(false)) continue;
+      // A cited word, or a piece of a command or file name («debian-installer»):
+      // it keeps the form it was typed in.
+      if (r->EstAutonyme(false) || EstMorceauDIdentifiant(r)) continue;
       bool commeActive = false;
       if (r->EstNonElimine()) {
         const int o = r->DonneOrigine();

@@ -284,7 +284,6 @@ namespace {
 bool NEstNiVerbeNiAuxiliaire(Mot* m) { return !EstVerbeOuAuxiliaire206(m); }
 bool NEstNiVerbeNiClitique(Mot* m) { return !EstVerbeOuAuxiliaire206(m) && !m->EstCategorie108Ou146A150(); }
 bool NEstPasClitique(Mot* m) { return !EstPronomPersonnelComplement(m); }
-bool EstIlFeminin(Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 2; }
 bool EstLuiFeminin(Mot* m) { return m->EstMotFixe(MotFixeLuiPronPers1394) && m->DonneGenre() == 2; }
 bool EstMoiOuToi(const Mot* m) { return m->EstMotFixe(MotFixeMoiPronPers451) || m->EstMotFixe(MotFixeToiPronPers456); }
 // The typed text ends with an apostrophe («s’», «m'»).
@@ -509,11 +508,11 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
 
   // II-24: a feminine «il» («elle») at the start of a sentence or after a comma.
   if (Mot* x = sure([](Mot* m) {
-        return EstIlFeminin(m) && (m->EstEnDebutDePhrase(false) || m->TrouveMotAGauche(EstVirgule, true, true));
+        return EstPronomIlFeminin(m) && (m->EstEnDebutDePhrase(false) || m->TrouveMotAGauche(EstVirgule, true, true));
       })) {
     if (TrouveMotSuivant(
             x, [](Mot* m) { return EstVerbeFiltre(m) || EstMotNe(m); }, false, false)) {
-      ElimineLecture(x, EstIlFeminin, false, false, true, false, false);
+      ElimineLecture(x, EstPronomIlFeminin, false, false, true, false, false);
       DesambiguiseSujetEtClitiques(x, false);
     } else if (Mot* c = TrouveMotSuivant(x, EstPronomPersonnelComplement, true, true)) {
       if (c->DonneCategorie() == 148 && ((c->DonneGenre() & 2) || (c->DonneNombre() & 2)) &&
@@ -522,7 +521,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
         ElimineLecture(x, EstLuiFeminin, false, false, true, false, false);
         ElimineLecture(c, EstCategDeterminant53, false, false, true, false, false);
       } else {
-        ElimineLecture(x, EstIlFeminin, false, true, true, false, false);
+        ElimineLecture(x, EstPronomIlFeminin, false, true, true, false, false);
         bool douteux = false;
         if (c->DonneCategorie() == 146)
           if (Mot* nom = TrouveMotSuivant(c, EstCategNom45, false, false))

@@ -127,11 +127,6 @@ void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, i
 
 void SArbre::VerifiePieceJointe(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::VerifiePieceJointe); }
 
-bool SArbre::AppliquePoidsFinal(ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(SArbre::AppliquePoidsFinal);
-  return true;
-}
-
 void SArbre::VerifieFinsDePhrase(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(SArbre::VerifieFinsDePhrase); }
 
 bool SArbre::ContientMotSurEtendue(int, int) {

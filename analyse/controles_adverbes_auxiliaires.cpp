@@ -6,12 +6,17 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
+#include "analyse/groupes_quantifies.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_locutions_clitiques.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/sequences_predicats.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_lectures_douteuses.h"
 
 // ---- Word and node predicates ------------------------------------------------------------------------
 
@@ -176,4 +181,58 @@ bool ContexteAnalyse::VerifieAdverbeNegatifDuVerbe(SArbre* verbe, SArbre* negati
     dependantAdmis = EstDependantNegationAdmis(verbe->liens[i].dependant, negation);
   if (!verbe->EstFormeComposee() && !dependantAdmis) return true;
   return negation->ATrait(1041) && (!poids || VerifieNegationAvecComplement(verbe, negation));
+}
+
+// ---- A group after a coordinating conjunction (relation 30) -----------------------------------------
+
+bool SArbre::RefuseIncidentDeConjonction(SArbre* d) {
+  if (ACategorieDeMot(this, 165) || ATraitSyntaxique(28)) return true;
+  return ACategorieDeMot(this, 168) && !EstMotDuNoeud(d, 378) && !d->ATrait(376);
+}
+
+bool ContexteAnalyse::VerifieGroupeApresConjonction(SArbre* h, SArbre* a) {
+  // 1. A «que» of the conjunction as the group's only dependants.
+  bool que = a->nbLiens > 0;
+  for (int i = 0; i < a->nbLiens && que; ++i) que = a->liens[i].relation == 29;
+  if (que && RegleQueConjonctif(this, a, h)) return false;
+  // 2. By the group's kind.
+  switch (a->DonneCategorie()) {
+    case 21:
+    case 35:
+    case 36:
+      if (EstAdverbeAvecTete(a, h)) return false;
+      if (!a->ATrait(1052) && a->ATrait(1022) && !EstMotDuNoeud(a, 427) && !EstMotDuNoeud(a, 305)) DivisePoidsParDeux();
+      break;
+    case 51:
+      if (!EstMotDuNoeud(a, 181) || a->DonneNombreLex() != 1 ||
+          !(h->DonneCategorie() == 157 || h->DonneCategorie() == 164) || !h->EstSansDependantPropre(false) ||
+          !a->EstSansDependantPropre(false))
+        return false;
+      if (!h->TrouveMotPrecedent(EstCategVirgule) && a->TrouveMotPrecedent(EstCategVirgule) &&
+          !a->TrouveMotSuivant(EstCategVirgule))
+        DivisePoidsParDeux();
+      break;
+    case 436:
+      if (a->EstEnonceIndependant(this) || EstGroupe436Exclu(a) || EstIntroduitParDependant25(a)) return false;
+      break;
+    case 510:
+    case 513: {
+      bool d1 = false, d2 = false, d3 = false, d4 = false, d5 = false;
+      if (!AnalyseGroupeQuantifie(this, a, true, false, &d1, &d2, &d3, &d4, &d5) || !d2) return false;
+      if (a->ATrait(445) && a->mot && a->mot->TrouveMotADroite(EstCategNombre69, false, false)) return false;
+      if (CommenceLaPhrase(h)) return false;
+      if (a->DonneCategorie() == 510) MultipliePoids(108);
+      break;
+    }
+    default:
+      return false;
+  }
+  // 3. The conjunction at the start of the sentence.
+  const bool admis = (h->DonneCategorie() == 167 && (a->ATrait(1008) || a->ATrait(1052))) ||
+                     (h->DonneCategorie() == 166 && a->EstTrait1007EtAutres(false));
+  if (!admis && (!EstMotDuNoeud(a, 378) || !EstConjonctionAvecMeme(h))) {
+    if (CommenceLaPhrase(h)) return false;
+    MultipliePoids(108);
+  }
+  return true;
 }

@@ -40,3 +40,10 @@ bool EstInitialeAdmise(const Mot* m);
 bool EstDependantNegationAdmis(SArbre* dependant, SArbre* negation);
 // The word before «comme» reads as a determiner. Not written yet: false.
 bool EstMotPrecedentDeterminant(Mot* m, bool a, bool b);
+// The tests of a group after a coordinating conjunction (relation 30):
+// the adverb is incompatible with that conjunction; a group 436 of the kinds
+// excluded there; the conjunction admits «même» after it. Not written yet:
+// false.
+bool EstAdverbeAvecTete(SArbre* adverbe, SArbre* conjonction);
+bool EstGroupe436Exclu(SArbre* groupe);
+bool EstConjonctionAvecMeme(SArbre* conjonction);

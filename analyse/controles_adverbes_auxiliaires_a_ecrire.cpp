@@ -37,11 +37,6 @@ bool ContexteAnalyse::VerifieAdverbeDeGroupe286(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieGroupeApresConjonction(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeApresConjonction);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseComplement49(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplement49);
   return false;
@@ -86,8 +81,18 @@ bool SArbre::EstMoitieSansPreposition() {
   return false;
 }
 
-bool SArbre::RefuseIncidentDeConjonction(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseIncidentDeConjonction);
+bool EstAdverbeAvecTete(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstAdverbeAvecTete);
+  return false;
+}
+
+bool EstGroupe436Exclu(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstGroupe436Exclu);
+  return false;
+}
+
+bool EstConjonctionAvecMeme(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstConjonctionAvecMeme);
   return false;
 }
 

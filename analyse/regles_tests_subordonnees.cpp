@@ -149,9 +149,22 @@ bool RegleParentheseOuvrante(ContexteAnalyse*, SArbre* tete, SArbre* dependant) 
          (tete->DonneCategorie() == 157 || tete->DonneCategorie() == 164);
 }
 
+// A quotation mark that the sentence neither pairs nor counts as a sign of a
+// passage (an apostrophe doubled after an elided word, «l’’arbre») closes no
+// quotation.
+namespace {
+bool EstGuillemetHorsPassage(ContexteAnalyse* c, SArbre* signe) {
+  const PhraseImpl* phrase = c->DonnePhrase();
+  const int jeton = signe->DonneDebut();
+  return phrase && jeton < phrase->NbJetons() && phrase->DonneTypeJumeau(jeton) == 0 &&
+         phrase->DonneNiveauIntron(jeton) == 0;
+}
+}  // namespace
+
 bool RegleSigneFermant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (EstSigneOuvrantS(dependant) || tete->EstCoordination() || !tete->EstSansDependantPropre(false)) return false;
   const bool guillemet = ACategorieMotS(dependant, 176);
+  if (guillemet && EstGuillemetHorsPassage(c, dependant)) return false;
   if (guillemet ? !PropageTrait(c, 31, tete) : !c->VerifieSigneApparie(dependant, tete, false)) return false;
   return !tete->DonneDependantGauche(guillemet ? 173 : 108);
 }

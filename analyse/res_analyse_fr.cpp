@@ -12,6 +12,7 @@
 #include "verbule/contexte_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
 #include "verbule/reglages_monolingues.h"
 #include "verbule/tas.h"
 
@@ -369,8 +370,15 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
   for (std::size_t i = 0; i < mots.size(); ++i) {
     const Mot* m = mots[i];
     if (m->DonneDebut() < debut || m->DonneFin() > fin) continue;
-    const kdt::ChaineN partie = m->DonneTexteAffiche(i + 1 < mots.size() ? mots[i + 1] : nullptr);
+    kdt::ChaineN partie = m->DonneTexteAffiche(i + 1 < mots.size() ? mots[i + 1] : nullptr);
     if (partie.EstVide()) continue;
+    // A word that another finding corrected shows its corrected form («se sont» → «s’est»).
+    if (partie == m->DonneChaineTexte() && !m->DonneChaine().EstVide() &&
+        !rdico::ChainesEgales(m->DonneChaine(), m->DonneChaineTexte(), 4)) {
+      const bool capitale = kdt::UniCaractere::EstMajuscule(partie[0]);
+      partie = m->DonneChaine();
+      if (capitale) partie.MajusculisePremiereLettre();
+    }
     if (precedent) {
       const std::uint8_t sorte = precedent->DonneTypeEspaceApres();
       const char16_t espace = sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';

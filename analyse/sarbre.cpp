@@ -7,6 +7,7 @@
 
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/scores_arbre.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
 
@@ -207,11 +208,6 @@ SArbre* SArbre::CopieRecategorisee(ContexteAnalyse* contexte, Tas* tas, std::uin
 
 // ---- Traits and links ------------------------------------------------------------------------
 
-bool SArbre::ATraitSyntaxique(unsigned trait) const {
-  if (trait > 126) kdt::exceptions::LanceIndexHorsBorne(trait, 127);
-  return traits.Bit(trait);
-}
-
 void SArbre::MetsTraitSyntaxique(unsigned trait, bool oui) {
   if (trait > 126) kdt::exceptions::LanceIndexHorsBorne(trait, 127);
   traits.Mets(MasqueTrait(trait), oui);
@@ -301,20 +297,41 @@ void SArbre::ReinitialiseMots(ContexteAnalyse* contexte) {
 
 namespace {
 
-void CalculeMessagesNoeud(SArbre* n, Maman* relation, int profondeur) {
-  if (!n || profondeur > kMaxPositionsAnalyse) return;
-  if (n->mot && !n->EstCoordination()) n->mot->CalculeMessages(relation);
+// The walk of the message and final-weight passes: f(word, record) on the
+// head word of every node but a coordination's own, then on the dependants
+// (links 0x100 passed over), each with its own record; f answers false to
+// end the walk, and the walk answers whether it ran to the end.
+template <class F>
+bool ParcourtMotsDuNoeud(SArbre* n, Maman* relation, int profondeur, F& f) {
+  if (!n || profondeur > kMaxPositionsAnalyse) return true;
+  if (n->mot && !n->EstCoordination() && !f(n->mot, relation)) return false;
   for (int i = 0; i < n->nbLiens; ++i) {
     const LienArbre& l = n->liens[i];
     if (l.indicateurs & kLienInterne) continue;
     Maman fille{relation, l.dependant, l.relation, l.indicateurs, 0};
-    CalculeMessagesNoeud(l.dependant, &fille, profondeur + 1);
+    if (!ParcourtMotsDuNoeud(l.dependant, &fille, profondeur + 1, f)) return false;
   }
+  return true;
 }
 
 }  // namespace
 
 void SArbre::CalculeMessagesArbre(ContexteAnalyse*) {
   Maman racine{nullptr, this, 0, 0, 0};
-  CalculeMessagesNoeud(this, &racine, 0);
+  auto calcule = [](Mot* m, Maman* relation) {
+    m->CalculeMessages(relation);
+    return true;
+  };
+  ParcourtMotsDuNoeud(this, &racine, 0, calcule);
+}
+
+bool SArbre::AppliquePoidsFinal(ContexteAnalyse* contexte) {
+  std::uint8_t facteur = 128;
+  Maman racine{nullptr, this, 0, 0, 0};
+  auto pondere = [contexte, &facteur](Mot* m, Maman* relation) {
+    return m->PondereSelonDetections(contexte, &facteur, relation);
+  };
+  if (!ParcourtMotsDuNoeud(this, &racine, 0, pondere)) return false;
+  if (facteur < 128) poids = PoidsFinal(poids, facteur);
+  return true;
 }

@@ -27,6 +27,7 @@
 #include "analyse/predicats_arbre.h"
 #include "constantes/traits_lexicaux.h"
 #include "cooc/cooc_dico.h"
+#include "kdt/exceptions.h"
 #include "mots/lexie.h"
 #include "mots/occurrence_detection.h"
 #include "verbule/liste.h"
@@ -274,8 +275,12 @@ class SArbre : public ObjetSysto {
                                  TraitsLexicaux& sortie);
   // No trait of the node contradicts the mask.
   virtual bool ATraitsMasque(const TraitsLexicaux& masque);
-  // A syntactic trait bit (raises kdt::IndexHorsBorne above 126).
-  virtual bool ATraitSyntaxique(unsigned trait) const;
+  // A syntactic trait bit (raises kdt::IndexHorsBorne above 126). Inline:
+  // the rule trial asks it of every candidate pair.
+  bool ATraitSyntaxique(unsigned trait) const {
+    if (trait > 126) kdt::exceptions::LanceIndexHorsBorne(trait, 127);
+    return traits.Bit(trait);
+  }
   void MetsTraitSyntaxique(unsigned trait, bool oui);
 
   // ---- Links -------------------------------------------------------------------------

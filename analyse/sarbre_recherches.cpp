@@ -39,8 +39,9 @@ Sauts SautsP() { return Sauts{kLienIncident, false, false}; }
 Sauts SautsSI(bool incise, bool virgules = false) { return Sauts{kLienInterne, incise, virgules}; }
 
 // The first link of the walk, not skipped, that passes `test`, or null.
+// Inlined: each caller's walk and skips are constants.
 template <class Test>
-const LienArbre* Cherche(SArbre* n, Parcours parcours, const Sauts& sauts, Test&& test) {
+[[gnu::always_inline]] inline const LienArbre* Cherche(SArbre* n, Parcours parcours, const Sauts& sauts, Test&& test) {
   SArbre* p = n->DonneNoeudPorteur();
   const LienArbre* liens = p->liens;
   const int nb = p->nbLiens;
@@ -622,8 +623,11 @@ SArbre* SArbre::TrouveDansPremierDependant(PredicatArbreDonneeRelation p, void* 
 
 namespace {
 
-SArbre* DonneParCode(SArbre* n, Parcours parcours, std::uint32_t masque, bool garde, std::uint16_t r,
-                     std::pair<bool*, std::uint32_t> sorties[], int nbSorties) {
+// Inlined into each caller, whose constant walk, flags and outputs reduce it
+// to one plain loop (the parser's vetoes ask these millions of times).
+[[gnu::always_inline]] inline SArbre* DonneParCode(SArbre* n, Parcours parcours, std::uint32_t masque, bool garde,
+                                                   std::uint16_t r, std::pair<bool*, std::uint32_t> sorties[],
+                                                   int nbSorties) {
   if (garde && Garde53(n)) return nullptr;
   const LienArbre* l =
       Cherche(n, parcours, Sauts{masque, false, false}, [&](const LienArbre& l) { return Relation(l, r); });

@@ -5,6 +5,7 @@
 
 #include "analyse/sequences_predicats.h"
 #include "mots/mot.h"
+#include "mots/predicats_pronoms_que.h"
 
 namespace {
 
@@ -69,7 +70,6 @@ bool EstMotQuoique(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(
 bool EstPronomIl(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(1408); }
 bool EstPronomOn(Mot* m) { return m->EstMotFixe(1413); }
 bool EstPronomOn(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomOn(m); }
-bool EstPronomIlFeminin(Mot* m) { return m->EstMotFixe(1408) && m->DonneGenre() == 2; }
 bool EstPronomIlFeminin(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomIlFeminin(m); }
 bool EstPronomIlMasculin(Mot* m) { return m->EstMotFixe(1408) && m->DonneGenre() == 1; }
 bool EstPronomIlMasculin(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomIlMasculin(m); }

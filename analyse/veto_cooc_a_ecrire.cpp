@@ -4,13 +4,9 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
+#include "analyse/veto_cooc_groupe632_avant.h"
 #include "analyse/veto_cooc_outils.h"
 #include "kdt/a_ecrire.h"
-
-bool VetoCoocGroupe632Avant(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(VetoCoocGroupe632Avant);
-  return true;
-}
 
 bool VetoCoocGroupe633Apres(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(VetoCoocGroupe633Apres);
@@ -234,5 +230,27 @@ bool SArbre::EstParticipePasseMarque() {
 
 bool SArbre::AComplement91SansTrait2532() {
   VERBULE_A_ECRIRE(SArbre::AComplement91SansTrait2532);
+  return false;
+}
+
+// ---- The veto of a nominal group before its head (analyse/veto_cooc_groupe632_avant.h) ----
+
+bool VerifieComplementAvantVerbe(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementAvantVerbe);
+  return true;
+}
+
+bool EstNomDeTempsDetermine(SArbre*, bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstNomDeTempsDetermine);
+  return false;
+}
+
+bool EstEntrerPrepositionnel(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstEntrerPrepositionnel);
+  return false;
+}
+
+bool EstQuantiteAvecInfinitif(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstQuantiteAvecInfinitif);
   return false;
 }

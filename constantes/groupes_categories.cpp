@@ -32,6 +32,10 @@ const TableClasses& Classes() {
 // The list pointers by group number (entry 0 unused).
 std::array<const std::uint16_t*, kNbGroupes + 1> listesGroupes{};
 std::array<std::array<std::uint32_t, 3>, kNbCategories> masquesGroupes{};
+// The group number of each group code, copied with the masks so that the
+// membership test reads two plain tables (0 until the masks are built, when
+// every mask is empty too).
+std::array<std::uint8_t, kNbCategories> groupesDesMasques{};
 std::atomic<bool> masquesConstruits{false};
 
 void RelieListesGroupes() {
@@ -62,7 +66,7 @@ std::uint8_t DonneDrapeauxClasseCategorie(std::uint16_t c) { return c < kNbCateg
 
 bool EstCategorieDansGroupe(std::uint16_t categorie, std::uint16_t codeGroupe) {
   if (codeGroupe >= kNbCategories || categorie >= kNbCategories) return false;
-  int g = Classes().noGroupe[codeGroupe];
+  const int g = groupesDesMasques[codeGroupe];
   if (g == 0) return false;
   return (masquesGroupes[categorie][(g - 1) / 32] >> ((g - 1) % 32)) & 1u;
 }
@@ -71,6 +75,7 @@ void ConstruisMasquesGroupesCategories() {
   RelieListesGroupes();
   for (auto& m : masquesGroupes) m = {0, 0, 0};
   for (int b = 0; b < 96; ++b) MarqueMembresGroupe(b + 1, b / 32, 1u << (b % 32));
+  groupesDesMasques = Classes().noGroupe;
   masquesConstruits.store(true, std::memory_order_release);
 }
 

@@ -25,6 +25,7 @@
 #include "kdt/chaine.h"
 #include "mots/lexie.h"
 #include "constantes/no_mot_fixe.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/occurrence_detection.h"
 
 class Anaphore;
@@ -747,7 +748,14 @@ class Mot : protected ChampsMot {
   std::uint8_t DonneValeurAttribut447() const { return static_cast<std::uint8_t>(DonneValeurTrait447()); }
 
   // ---- Fixed words ------------------------------------------------------------
-  bool EstMotFixe(NoMotFixe n) const;
+  // Inline: the parser's rule tests ask it millions of times a segment; the
+  // word number rules out nearly every reading before the dictionary test.
+  bool EstMotFixe(NoMotFixe n) const {
+    return lexie_ && n >= 1 && n <= kNbMotsFixes && lexie_->DonneNoMot() == TableMotsFixes[n].noMot &&
+           EstLexieDuDicoPrincipal();
+  }
+  // The reading's entry comes from the main dictionary.
+  bool EstLexieDuDicoPrincipal() const;
   bool EstMotNousPronPers452OuNsPronPers453() const;
   bool EstMotNousPronPers1397OuNsPronPers1399() const;
   bool EstMotVousPronPers1404OuVsPronPers1406() const;

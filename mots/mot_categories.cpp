@@ -1,10 +1,10 @@
 // Category tests, gender-number-person and fixed-word tests of a reading.
 #include "constantes/libelles_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/forme_lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -29,10 +29,7 @@ bool EstNomCategorieMasculin(typCateg c) {
 
 // ---- Fixed words -------------------------------------------------------------
 
-bool Mot::EstMotFixe(NoMotFixe n) const {
-  return lexie_ && n >= 1 && n <= kNbMotsFixes && lexie_->DonneNoMot() == TableMotsFixes[n].noMot &&
-         lexie_->IdentDico() == rdico::kIdentDicoPlumeralFR;
-}
+bool Mot::EstLexieDuDicoPrincipal() const { return lexie_ && lexie_->IdentDico() == rdico::kIdentDicoPlumeralFR; }
 
 bool Mot::EstZzsegmentAvecDrapeauLexie8() const { return EstMotFixe(MotFixeZzsegment) && lexie_->EstDrapeau8(); }
 

@@ -76,7 +76,9 @@ bool EstMotCeOuIlOuCela(Mot* m) {
   return (m->EstMotFixe(MotFixeCePronDem1393) && m->EstDrapeauMorpho2() && !m->EstOrigineEntre1Et5(false)) ||
          EstMotIlMasculinSingulier(m) || m->EstMotFixe(MotFixeCela);
 }
+bool EstPronomIlFeminin(Mot* m) {
+  return m->DonneGenre() == 2 && (m->EstMotFixe(MotFixeIl) || m->DonneCategorie() == 113);
+}
 bool EstCategQueSuiviElle(Mot* m) {
-  return m->DonneCategorie() == 170 &&
-         m->TrouveMotADroite([](Mot* d) { return d->EstMotFixe(MotFixeIl) && d->DonneGenre() == 2; }, false, false);
+  return m->DonneCategorie() == 170 && m->TrouveMotADroite(EstPronomIlFeminin, false, false);
 }

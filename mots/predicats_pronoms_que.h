@@ -101,6 +101,10 @@ bool EstMotQuEstCeQue(Mot* m);
 bool EstMotQuePronInterr(Mot* m);
 // 1515 «où»
 bool EstMotOuPronRelAdv(Mot* m);
+// The pronoun «il» in the feminine, «elle» or «elles»: the fixed word «il»
+// with gender mask 2, or the subject pronoun of category 113 and gender
+// mask 2 that the lexicon files apart from «il».
+bool EstPronomIlFeminin(Mot* m);
 // the category code is 170 and a reading to the right passes EstPronomIlFeminin («elle»)
 bool EstCategQueSuiviElle(Mot* m);
 // category 170, a reading to the right passing EstPronomCe …

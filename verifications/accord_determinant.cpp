@@ -6,8 +6,8 @@
 #include "analyse/evaluation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
-#include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
 #include "verifications/accord.h"
 #include "verifications/accord_formes.h"
 
@@ -129,7 +129,14 @@ void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, b
   const bool genreDiffere = EstNet(gD) && EstNet(gN) && gD != gN;
   if (!nombreDiffere && !genreDiffere) return;
   // «une fois» read as the plural of «foi»: the other reading agrees.
-  if (EstLectureDouteusePourAccord(nom) || AutreLectureDuNomAccordee(nom, gD, nD)) return;
+  if (AutreLectureDuNomAccordee(nom, gD, nD)) {
+    // A correction of the typed word that disagrees with its determiner where
+    // another one agrees («les écolle»: «écoles» rather than «école»): the
+    // tree that took it gives way.
+    if (nom->mot->DonneAttributOctet() != 0) MultipliePoidsArbre(nom, m, 40, "correction discordante");
+    return;
+  }
+  if (EstLectureDouteusePourAccord(nom)) return;
   const std::uint8_t nombre = nombreDiffere ? NombreDuGroupe(nom, d) : 0;
   const std::uint8_t genre = genreDiffere ? GenreDuGroupe(nom, d) : 0;
   // The determiner: the values of the group it lacks.

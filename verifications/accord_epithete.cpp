@@ -112,9 +112,14 @@ bool Maman::AdmetAccordEpithete(SArbre* n, SArbre* h, bool) {
 
 void AccordeEpitheteNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* a, bool complet, std::int32_t) {
   if (!complet || !m || !nom || !a) return;
-  if (nom->EstCoordination() && nom->DonneNoeudPorteur() == nom) {
-    AccordeEpitheteCoordination(m, static_cast<Coordonnant*>(nom), a);
-    return;
+  if (nom->EstCoordination()) {
+    // The group itself, or one of its members that the walk made current
+    // («des chats noire et des chiens»): the member is the noun.
+    if (nom->DonneNoeudPorteur() == nom) {
+      AccordeEpitheteCoordination(m, static_cast<Coordonnant*>(nom), a);
+      return;
+    }
+    nom = nom->DonneNoeudPorteur();
   }
   if (!m->AdmetAccordEpithete(a, nom, complet) || nom->ExclutAccordFinalEpithete(m, m->relation)) return;
   const std::uint8_t gN = nom->DonneGenreLex(), nN = nom->DonneNombreLex();

@@ -160,7 +160,9 @@ void ContexteAnalyse::VerifieEuphonieElision(Maman* m, Mot* w, Mot* w2, Mot* f) 
       VerifieElisionRequise(m, n, w, w2, f, sorte);
     return;
   }
-  // Written elided or euphonic (or «jusques»).
+  // Written elided or euphonic (or «jusques»). An identifier that begins
+  // with a vowel («d’Exim4», «l’IPv6») may be read either way.
+  if (f && f->EstCategorie(84) && f->CommenceParVoyelle()) return;
   if (f && f->EmpecheElision()) {
     VerifieElisionDevantBlocage(m, n, w, w2, f);
     return;

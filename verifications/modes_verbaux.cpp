@@ -12,10 +12,11 @@
 
 namespace {
 
-// Verbs of necessity and will: their «que» clause is in the subjunctive
-// whatever their own mood or polarity.
-constexpr std::array<NoMotFixe, 6> kVerbesDuSubjonctif = {MotFixeFalloir, MotFixeVouloir, MotFixeSouhaiter,
-                                                          MotFixeDesirer, MotFixeExiger,  MotFixePreferer};
+// Verbs of necessity, will, expectation and permission: their «que» clause
+// is in the subjunctive whatever their own mood or polarity.
+constexpr std::array<NoMotFixe, 10> kVerbesDuSubjonctif = {
+    MotFixeFalloir,  MotFixeVouloir,  MotFixeSouhaiter, MotFixeDesirer, MotFixeExiger,
+    MotFixePreferer, MotFixeDemander, MotFixeAttendre,  MotFixeAimer,   MotFixePermettre};
 
 bool DemandeLeSubjonctif(const SArbre* tete) {
   if (!tete || !tete->mot) return false;
@@ -30,16 +31,23 @@ bool EstIntroduiteParQue(SArbre* n) {
   return que && que->mot && que->mot->EstCategorie(170);
 }
 
-// The conjunctive locutions in «que» that take the subjunctive: «pour que»,
-// «afin que», «bien que», «avant que», «sans que»; the locution node (a
+// The conjunctions that take the subjunctive: «quoique», «pour que», «afin
+// que», «bien que», «avant que», «sans que»; the conjunction node (a
 // left dependant 102 whose «que» is its right dependant 170), else null.
 SArbre* LocutionDuSubjonctif(SArbre* n) {
   SArbre* l = n->DonneDependantGauche(102);
-  if (!l || !l->mot || l->DonneCategorie() != 174 || !l->DonneDependantDroite(170)) return nullptr;
+  if (!l || !l->mot || l->DonneCategorie() != 174) return nullptr;
+  // «quoique» in one word.
+  if (l->mot->EstMotFixe(MotFixeQuoique)) return l;
+  if (!l->DonneDependantDroite(170)) return nullptr;
   static const std::array<kdt::ChaineN, 5> kTetes = {kdt::ChaineN("pour"), kdt::ChaineN("afin"), kdt::ChaineN("bien"),
                                                      kdt::ChaineN("avant"), kdt::ChaineN("sans")};
   kdt::ChaineN f = l->mot->DonneChaine();
   f.Minusculise();
+  // «aussi bien que», «si bien que», «tant bien que mal» are no «bien que».
+  if (f == kTetes[2] &&
+      l->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(35) || m->EstCategorie(36); }, false, true))
+    return nullptr;
   for (const kdt::ChaineN& t : kTetes)
     if (f == t) return l;
   return nullptr;
@@ -66,12 +74,18 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   if (!complet || !m || !m->noeud) return;
   SArbre* n = m->noeud;
   if (SArbre* locution = LocutionDuSubjonctif(n)) {
-    if (VerbeALIndicatif(n)) n->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);
+    if (SArbre* v = VerbeALIndicatif(n))
+      v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);
     return;
   }
-  // The real subject of «falloir», the object of «vouloir».
-  if (!m->mere || (m->relation != 297 && m->relation != 81) || !EstIntroduiteParQue(n)) return;
+  // The real subject of «falloir», the object of «vouloir»; the «que» clause
+  // of a verb whose construction the lexicon does not give («attendre») is
+  // a complement 62.
+  const bool completive = m->relation == 297 || m->relation == 81 || (m->relation == 62 && n->DonneCategorie() == 468);
+  if (!m->mere || !completive || !EstIntroduiteParQue(n)) return;
   SArbre* tete = m->mere->noeud;
-  if (!DemandeLeSubjonctif(tete) || !VerbeALIndicatif(n)) return;
-  n->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_Regime"), tete, 0, nullptr, m);
+  if (!DemandeLeSubjonctif(tete)) return;
+  // On the conjugated verb: the auxiliary of a compound form («que tu as fini» → «aies»).
+  if (SArbre* v = VerbeALIndicatif(n))
+    v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_Regime"), tete, 0, nullptr, m);
 }

@@ -7,16 +7,19 @@
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
-#include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
 #include "verifications/espacements.h"
 #include "verifications/verifications_surface.h"
 
 namespace {
 
 // The word the elision of W depends on: W2, or the word after it when W2 is
-// a quotation mark or a punctuation sign.
+// a quotation mark or a punctuation sign; none after a point, «!», «?» or
+// «…» that the segment goes on past («le nouveau. apt suit»): that word
+// begins another sentence.
 Mot* MotApresSigne(Mot* w2, Mot* w3) {
+  if (w2->ATrait(1231) || w2->ATrait(1232) || w2->ATrait(1233) || w2->ATrait(1234)) return nullptr;
   if (w2->EstCategorie(176) || EstCategoriePonctuation(w2->DonneCategorie())) return w3;
   return w2;
 }

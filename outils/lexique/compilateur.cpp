@@ -272,6 +272,21 @@ void Compilateur::AjouteFichier(const std::string& chemin) {
   });
 }
 
+// The spellings «spelling:inflections» of an overriding row.
+void Compilateur::AjouteFormesChoisies(Mot& m, const MotChoisi& c) {
+  for (const auto& f : c.formes) {
+    const auto deuxPoints = f.find(':');
+    std::vector<std::uint8_t> flexions;
+    if (deuxPoints != std::string::npos) {
+      std::istringstream in(f.substr(deuxPoints + 1));
+      std::string n;
+      while (std::getline(in, n, ','))
+        if (!n.empty()) flexions.push_back(static_cast<std::uint8_t>(Nombre(n, "forme «" + f + "»")));
+    }
+    AjouteForme(m, f.substr(0, deuxPoints), flexions, 3);
+  }
+}
+
 void Compilateur::AppliqueChoisis() {
   for (const auto& c : choisis_) {
     if (c.etiquette == "+" && !index_.count({c.lemme, c.categorie})) {
@@ -291,18 +306,7 @@ void Compilateur::AppliqueChoisis() {
       continue;
     }
     Mot& m = mots_[it->second];
-    if (c.etiquette == "=")
-      for (const auto& f : c.formes) {
-        const auto deuxPoints = f.find(':');
-        std::vector<std::uint8_t> flexions;
-        if (deuxPoints != std::string::npos) {
-          std::istringstream in(f.substr(deuxPoints + 1));
-          std::string n;
-          while (std::getline(in, n, ','))
-            if (!n.empty()) flexions.push_back(static_cast<std::uint8_t>(Nombre(n, "forme «" + f + "»")));
-        }
-        AjouteForme(m, f.substr(0, deuxPoints), flexions, 3);
-      }
+    if (c.etiquette == "=") AjouteFormesChoisies(m, c);
     Fusionne(m, c.traits, c.valeurs);
     m.descripteurs.insert(c.descripteurs.begin(), c.descripteurs.end());
     if (c.noMot) m.noEpingle = c.noMot;
@@ -502,6 +506,7 @@ void Compilateur::AppliqueChoisisDesMotsFixes() {
   for (const MotChoisi* c : choisisDesMotsFixes_)
     if (auto it = index_.find({c->lemme, c->categorie}); it != index_.end()) {
       Mot& m = mots_[it->second];
+      AjouteFormesChoisies(m, *c);
       Fusionne(m, c->traits, c->valeurs);
       m.descripteurs.insert(c->descripteurs.begin(), c->descripteurs.end());
     }

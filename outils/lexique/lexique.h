@@ -182,9 +182,10 @@ class Compilateur {
   Mot& DonneMot(const std::string& lemme, std::uint16_t categorie);
   void AjouteForme(Mot& mot, const std::string& graphie, const std::vector<std::uint8_t>& flexions,
                    std::uint8_t regions);
+  void AjouteFormesChoisies(Mot& mot, const MotChoisi& choisi);
   void AppliqueChoisis();
   void PlaceMotsFixes();
-  // The attributes of the "=" rows of words that only a fixed word makes
+  // The attributes and spellings of the "=" rows of words that only a fixed word makes
   // (a fixed word's category the lexicon does not give its lemma).
   void AppliqueChoisisDesMotsFixes();
   // The verbs added with their text only get the forms of the lexicon verb

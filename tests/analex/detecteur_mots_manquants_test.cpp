@@ -1,6 +1,7 @@
 // The missing-word detector: its class description, its answers to the
 // lexical analyser, its prediction threshold and its life cycle.
 #include "analex/detecteur_mots_manquants.h"
+#include "commun/fichier_temporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,7 @@ TEST(DetecteurMotsManquants, SeuilDesPredictions) {
 }
 
 TEST(DetecteurMotsManquants, ChaqueInitialisationInstalleUnNouveauDetecteur) {
-  const fs::path dossier = fs::temp_directory_path() / "detecteur-mots-manquants";
+  const fs::path dossier = CheminTemporaire("detecteur-mots-manquants");
   fs::remove_all(dossier);
   fs::create_directories(dossier / "Dicos");
   EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(dossier));

@@ -2,8 +2,12 @@
 // conflicts, equality, weight operations; the analysis context's states.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "analex/detections_lexicales.h"
 #include "analyse/analyseur_test_commun.h"
 #include "analyse/contexte_analyse.h"
+#include "analyse/noeuds_test.h"
 #include "analyse/sarbre.h"
 #include "kdt/exceptions.h"
 
@@ -274,6 +278,45 @@ TEST(SArbre, ScoreFinalParMot) {
     Maman racine{nullptr, noeud, 0, 0, 0};
     EXPECT_TRUE(AjusteScoreCandidatParMot(&racine, &n.contexte, &candidat));
     EXPECT_EQ(candidat.score, cas == 0 ? 128 : 115) << cas;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The final weight: each word's accepted detections lower one factor, which
+// scales the tree's weight once; a dependant inside the tree already (link
+// 0x100) is not walked.
+TEST(SArbre, PoidsFinalSelonLesDetections) {
+  struct Cas {
+    const char* nom;
+    int penaliteTete, penaliteDependant;  // percent; 0: no detection
+    std::uint32_t indicateurs;            // of the dependant's link
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"sans détection", 0, 0, 0, 100},
+      {"la tête à 50 %", 50, 0, 0, 50},
+      {"deux mots à 25 %", 25, 25, 0, 50},
+      {"dépendant interne", 0, 50, kLienInterne, 100},
+  };
+  for (const Cas& k : cas) {
+    essai::Arbres arbres;
+    ContexteAnalyse contexte{nullptr, nullptr};
+    Mot* tete = arbres.Lecture("lit", 151, 1);
+    Mot* sujet = arbres.Lecture("elle", 113, 0);
+    for (auto [m, p] : {std::pair{tete, k.penaliteTete}, std::pair{sujet, k.penaliteDependant}})
+      if (p) {
+        AjouteDetectionLexicale(*m, kCasseCasse);
+        OccurrenceDetection& d = *m->Detections(0).back();
+        d.valeur = static_cast<std::uint8_t>(p);
+        d.message.texte = kdt::ChaineN("message calculé");
+      }
+    SArbre* arbre = arbres.Noeud(tete, {essai::Gauche(arbres.Noeud(sujet), 295, k.indicateurs)});
+    arbre->poids = 100;
+    EXPECT_TRUE(arbre->AppliquePoidsFinal(&contexte)) << k.nom;
+    EXPECT_EQ(arbre->poids, k.poids) << k.nom;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "commun/fichier_temporaire.h"
 #include "detections/fich_bloc.h"
 #include "kdt/fichiers.h"
 
@@ -24,7 +25,7 @@ std::filesystem::path Fichier(const char* nom, std::int32_t nombre,
     Ecris32(o, static_cast<std::size_t>(b[0]) * 64 + 8, b[2]);
     for (int i = 0; i < 52; ++i) o[static_cast<std::size_t>(b[0]) * 64 + 12 + i] = static_cast<std::uint8_t>(b[0]);
   }
-  const auto chemin = std::filesystem::temp_directory_path() / nom;
+  const auto chemin = CheminTemporaire(nom);
   kdt::Fichier::EcrisTout(kdt::UniChemin(chemin.string()), o.data(), o.size());
   return chemin;
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "commun/fichier_temporaire.h"
 #include "dico/recherche/dico_grimoire.h"
 #include "kdt/exceptions.h"
 #include "kdt/fichiers.h"
@@ -24,7 +25,7 @@ std::filesystem::path Ecris(const std::string& textes, const std::vector<std::pa
     bloc.Ajoute(no, d);
   }
   bloc.Termine(t);
-  auto chemin = std::filesystem::temp_directory_path() / nom;
+  auto chemin = CheminTemporaire(nom);
   kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin), t.Octets().data(), t.Taille());
   return chemin;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "commun/chemins_test.h"
+#include "commun/fichier_temporaire.h"
 #include "dico/dico_diacro_fr.h"
 #include "module/verbule_fr.h"
 #include "module/verification_grimoires_fr.h"
@@ -21,7 +22,7 @@ const fs::path kDicos = fs::path(kDonneesConstruites) / "Dicos";
 // A folder whose files are links to the built ones, except `nom`, which is
 // a copy changed by `abime` (or left out when `abime` is null).
 fs::path DossierAvecFichierAbime(const char* nom, void (*abime)(const fs::path&)) {
-  const fs::path dossier = fs::temp_directory_path() / "verbule-verification-grimoires";
+  const fs::path dossier = CheminTemporaire("verbule-verification-grimoires");
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   for (const auto& e : fs::directory_iterator(kDicos)) {
@@ -65,7 +66,7 @@ TEST(VerificationGrimoires, DonneesConstruitesEtAbimees) {
     EXPECT_FALSE(v.EffectueVerifications()) << c.nom;
     EXPECT_EQ(v.DonneFichiersEnDefaut(), std::vector<std::string>{c.nom});
   }
-  fs::remove_all(fs::temp_directory_path() / "verbule-verification-grimoires");
+  fs::remove_all(CheminTemporaire("verbule-verification-grimoires"));
 }
 
 // The diachronic dictionary and the usage-mark records of the factories.

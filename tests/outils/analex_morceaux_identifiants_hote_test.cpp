@@ -27,6 +27,9 @@ TEST(MorceauxIdentifiants, GardesTelsQuelsSaufDansLeTexte) {
       {"Le paquet pptp-linux est facile à configurer.", "-linux", nullptr},
       {"Le paquet pptp-linux est facile à configurer.", "configurer", nullptr},
       {"Le fichier sources.list est lu.", "list", nullptr},
+      // No verb form is proposed for a piece of a command name.
+      {"Ainsi, la commande x-window-manager invoque un gestionnaire.", "-manager", nullptr},
+      {"Il est pris en charge par le programme debian-installer.", "-installer", nullptr},
       // A file extension: no correction, and no elision with the next word.
       {"C’est pourquoi le fichier .dsc dispose de deux champs.", "dsc", nullptr},
       {"Le fichier .te est le plus important.", "te est", nullptr},

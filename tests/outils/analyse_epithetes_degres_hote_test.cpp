@@ -15,8 +15,10 @@ TEST(AnalyseEpithetesDegres, PhrasesReelles) {
       {"une belle maison", "maison", 151, "belle"},
       {"Il regarde un petit chien.", "chien", 151, "petit"},
       {"Les jeunes enfants jouent.", "enfants", 151, "jeunes"},
-      {"un rouge livre", nullptr, 151, "rouge"},               // an adjective that is also a likely noun stays after
-      {"Il ne mange que des pommes.", "mange", 268, "que"},    // restrictive «ne … que»
+      {"un rouge livre", nullptr, 151, "rouge"},             // an adjective that is also a likely noun stays after
+      {"Il ne mange que des pommes.", "mange", 268, "que"},  // restrictive «ne … que»
+      {"Je n'ai qu'un frère.", "ai", 268, "qu’"},            // elided before a vowel
+      {"Il n'est qu'un noyau.", "est", 268, "qu’"},
       {"Je pars demain #vacances", "pars", 200, "#vacances"},  // hashtag closing the sentence
   };
   VerifieLiens(cas, "analyse_epithetes_degres");

@@ -13,9 +13,9 @@ TEST(AnalyseVetos, AttachementsRefuses) {
       // Without the vetoes: «est» -64-> «donc» over «pas près», «près» an adverb
       // with «pas» (25). The dependent-side veto refuses the adverb group that
       // waits for its «de» (step «trait bit 100»): «pas» is the negation of «est».
-      {"Le projet Debian n'est donc pas près de disparaître…", nullptr, 64, "donc"},
-      {"Le projet Debian n'est donc pas près de disparaître…", "est", 26, "pas"},
-      {"Le projet Debian n'est donc pas près de disparaître…", "pas", 25, "donc"},
+      {"Le projet n'est donc pas près de disparaître…", nullptr, 64, "donc"},
+      {"Le projet n'est donc pas près de disparaître…", "est", 26, "pas"},
+      {"Le projet n'est donc pas près de disparaître…", "pas", 25, "donc"},
   };
   VerifieLiens(cas, "vetos");
 }

@@ -54,6 +54,13 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Le chapitre « Sécurité » est long.",
       // «manuel» is a noun too: no first name «Manuel» after «de».
       "La page de manuel détaille les options.",
+      // «elle», «elles», «eux» after a preposition are stressed pronouns; a place
+      // noun takes a relative «où».
+      "Je pars avec elle.",
+      "Je pense à eux.",
+      "La ville où il habite est belle.",
+      // The Latin locution «a priori».
+      "Elle convient a priori à tous.",
       // Coordinated clauses and verbs: the coordination starts the sentence.
       "Tu viens ou tu restes ?",
       "Il vient ou il reste.",

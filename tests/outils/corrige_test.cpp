@@ -241,6 +241,8 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
       // A word found by its sound parses like any other; the singular typed keeps the singular.
       {"Il mange une pome.", "pome", "Ortho_General", "pomme"},
       {"Il rentre de l'écolle.", "écolle", "Ortho_General", "école"},
+      // The determiner settles the number of a correction the spelling leaves open.
+      {"Il aime les écolle.", "écolle", "Ortho_General", "écoles"},
       {"Il parle avec sa mére.", "mére", "Ortho_Accent", "mère"},
       // Readings proposed by the word-sequence rules, read from the fixed-word cache.
       {"Je suis allé a Paris.", "a", "Conf_V_Avoir_MotPrepA", "à"},

@@ -27,7 +27,7 @@ TEST(CommandeReglesEtat, CompteEtNommeParDossier) {
       if (n == nom) return true;
     return false;
   };
-  EXPECT_TRUE(contient(analyse["operations"], "VetoCoocGroupe632Avant")) << analyse.dump();
+  EXPECT_TRUE(contient(analyse["operations"], "VetoCoocGroupe633Apres")) << analyse.dump();
   EXPECT_TRUE(contient(analyse["tests_regles"], "RegleNomDeVille")) << analyse.dump();
 
   // The shared predicates on their least body are counted among the operations.

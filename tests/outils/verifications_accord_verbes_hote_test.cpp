@@ -111,6 +111,13 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
        "Je travaille pour que tu réussisses."},
       {"Bien qu'il est malade, il travaille.", "Conjug_Subjonctif", "est", "soit",
        "Bien qu'il soit malade, il travaille."},
+      {"Quoiqu'il est malade, il travaille.", "Conjug_Subjonctif", "est", "soit",
+       "Quoiqu'il soit malade, il travaille."},
+      {"Je demande que tu viens.", "Conjug_Subjonctif_Regime", "viens", "viennes", "Je demande que tu viennes."},
+      // A compound form: its auxiliary takes the subjunctive.
+      {"J'attends que tu as fini.", "Conjug_Subjonctif_Regime", "as", "aies", "J'attends que tu aies fini."},
+      {"Il permet que nous sortons.", "Conjug_Subjonctif_Regime", "sortons", "sortions",
+       "Il permet que nous sortions."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Modes(Corrige(k.texte));
@@ -124,8 +131,10 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].message, "En complément au verbe «falloir», le verbe «venir» se conjugue au subjonctif.");
   // The indicative stays where nothing asks for the subjunctive; a form of both moods is not judged.
-  for (const char* texte : {"Je sais qu'il vient.", "Il dit que tu pars demain.", "Il faut qu'il mange.",
-                            "Il part parce que tu arrives.", "Je crois que nous partons."})
+  for (const char* texte :
+       {"Je sais qu'il vient.", "Il dit que tu pars demain.", "Il faut qu'il mange.", "Il part parce que tu arrives.",
+        "Je crois que nous partons.", "Il pleuvait si bien que nous sommes rentrés.",
+        "Des sauvegardes de vos données aussi bien que de la configuration sont conseillées."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 

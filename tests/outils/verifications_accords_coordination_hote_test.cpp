@@ -40,6 +40,9 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
       // An epithet after the whole group: masculine when one member is, plural after «et».
       {"Elle porte une robe et un manteau neuves.", "AccordAdjEtNom_Masculin", 34, 40, "neufs",
        "Elle porte une robe et un manteau neufs."},
+      // An epithet of one member agrees with that member.
+      {"Il a des chats noire et des chiens.", "AccordAdjEtNom_MascPlur", 15, 20, "noirs",
+       "Il a des chats noirs et des chiens."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(k.texte);

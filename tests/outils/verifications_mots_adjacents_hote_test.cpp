@@ -96,6 +96,10 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"On pourra préférer utiliser -l plutôt que -L.", nullptr, nullptr},
       {"Il faut une garantie (de maintenance), soit le service est trop cher.", nullptr, nullptr},
       {"On prendra soin de ne pas essayer de le nommer avec le nom d’un volume existant.", nullptr, nullptr},
+      // A point that the sentence goes on past: the next word begins another sentence.
+      {"Il remplace l’ancien par le nouveau. apt suit vos instructions.", nullptr, nullptr},
+      // An identifier that begins with a vowel may follow an elided word.
+      {"La syntaxe de configuration d’Exim4 est particulière.", nullptr, nullptr},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -149,6 +153,8 @@ TEST(MotsAdjacents, SuggestionsDesContractionsEtElisions) {
       {"De le pain suffit.", "AccordContractionRequise", "De le", "Du"},
       {"Il regarde le arbre.", "AccordElisionRequise", "le arbre", "l\u2019arbre"},
       {"Je viens si il vient.", "AccordConjSi_ElisionRequiseDevantIl", "si il", "s\u2019il"},
+      // The verb corrected by another finding shows its new form.
+      {"Elle se sont rencontrés hier.", "AccordMotSuivantModifiay_Euphonie", "se sont", "s\u2019est"},
   };
   std::vector<std::string> phrases;
   for (const Attendu& c : cas) phrases.emplace_back(c.phrase);

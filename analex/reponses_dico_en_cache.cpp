@@ -1,0 +1,53 @@
+// The analyser's cache of main-dictionary answers.
+#include "analex/reponses_dico_en_cache.h"
+
+#include "dico/formes/info_forme_dico_francais.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/recherche_dico.h"
+#include "verbule/reglages_monolingues.h"
+
+ReponsesDicoEnCache::ReponsesDicoEnCache() = default;
+ReponsesDicoEnCache::~ReponsesDicoEnCache() = default;
+
+void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
+  actif_ = true;
+  cleValide_ = false;
+  const rdico::InterfaceRechercheDico* recherche = contexte ? contexte->DonneRechercheDicoLangue(1) : nullptr;
+  const ReglagesMonolingues* reglages = contexte ? contexte->DonneReglagesLangue(1) : nullptr;
+  const Reglage* options =
+      contexte && contexte->DonneReglagesGlobaux() ? contexte->DonneReglagesGlobaux()->DonneReglageOptions() : nullptr;
+  const bool memesReglages = reglages ? reglages_ && reglages->Egal(*reglages_) : !reglages_;
+  const bool memesOptions = options ? options_ && options->Egal(*options_) : !options_;
+  if (recherche == recherche_ && memesReglages && memesOptions) return;
+  reponses_.clear();
+  recherche_ = recherche;
+  reglages_.reset(reglages ? reglages->Clone() : nullptr);
+  options_ = options ? options->Clone() : nullptr;
+}
+
+const ReponsesDicoEnCache::Formes* ReponsesDicoEnCache::Trouve(const rdico::InterfaceRechercheDico* recherche,
+                                                               const kdt::ChaineN& texte, std::uint64_t cle) {
+  cleValide_ = actif_ && recherche && recherche == recherche_;
+  if (!cleValide_) return nullptr;
+  cle_.clear();
+  for (int i = 0; i < 4; ++i) cle_.push_back(static_cast<char16_t>(cle >> (16 * i)));
+  cle_.append(texte.U16());
+  const auto it = reponses_.find(cle_);
+  if (it == reponses_.end()) return nullptr;
+  cleValide_ = false;
+  return &it->second;
+}
+
+void ReponsesDicoEnCache::Garde(const Formes& formes) {
+  if (!cleValide_) return;
+  cleValide_ = false;
+  if (reponses_.size() >= kMaxReponses) reponses_.clear();
+  Formes copies;
+  Copie(formes, copies);
+  reponses_.emplace(cle_, std::move(copies));
+}
+
+void ReponsesDicoEnCache::Copie(const Formes& formes, Formes& sortie) {
+  sortie.reserve(sortie.size() + formes.size());
+  for (const auto& f : formes) sortie.push_back(f->Clone());
+}

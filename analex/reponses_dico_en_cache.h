@@ -1,0 +1,71 @@
+// The main dictionary's answers that one lexical analyser keeps for the tokens
+// it looks up again («de», «la», «le» are a fifth of all tokens); texts of
+// several words (a segment's sentence walk) are not kept.
+//
+// An answer depends only on the text, the look-up options, the dictionary
+// and the context's settings: the cache is keyed by the text and the flags
+// that fix the options (Analex::ChercheDansDicos), and Valide empties it when
+// the dictionary or a setting differs from those its answers were given
+// under. It serves look-ups only between Valide and Suspend (the analyser
+// validates at each segment start and suspends when it frees its readings).
+//
+// Owned by its Analex and used by that analyser's thread only. The kept forms
+// are never handed out: every hit gets fresh copies, which the caller owns
+// and may change.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "kdt/chaine.h"
+
+class ContextePerso;
+class Reglage;
+class ReglagesMonolingues;
+namespace rdico {
+class InfoFormeDicoFrancais;
+class InterfaceRechercheDico;
+}  // namespace rdico
+
+struct ReponsesDicoEnCache {
+  using Formes = std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>;
+
+  ReponsesDicoEnCache();
+  ~ReponsesDicoEnCache();
+  ReponsesDicoEnCache(const ReponsesDicoEnCache&) = delete;
+  ReponsesDicoEnCache& operator=(const ReponsesDicoEnCache&) = delete;
+
+  // Empties the cache unless the context's main dictionary and settings are
+  // those of its answers, then serves look-ups.
+  void Valide(const ContextePerso* contexte);
+  // Serves no look-up until the next Valide.
+  void Suspend() { actif_ = false; }
+  bool EstActif() const { return actif_; }
+
+  // The kept answer of `texte` under the flags `cle` of `recherche`, or null.
+  const Formes* Trouve(const rdico::InterfaceRechercheDico* recherche, const kdt::ChaineN& texte, std::uint64_t cle);
+  // Keeps copies of the answer of `texte` under `cle` (the last Trouve's
+  // key: call it after a Trouve that found nothing).
+  void Garde(const Formes& formes);
+  std::size_t Taille() const { return reponses_.size(); }
+
+  // Fresh copies of kept forms, appended to `sortie`.
+  static void Copie(const Formes& formes, Formes& sortie);
+
+ private:
+  // Beyond this many answers the cache starts again empty.
+  static constexpr std::size_t kMaxReponses = 8192;
+  bool actif_ = false;
+  // The last Trouve found nothing and its key may be kept.
+  bool cleValide_ = false;
+  const rdico::InterfaceRechercheDico* recherche_ = nullptr;
+  std::unique_ptr<ReglagesMonolingues> reglages_;
+  std::unique_ptr<Reglage> options_;
+  bool avecOptions_ = false;
+  // The key of the last Trouve: the four 16-bit parts of the flags, then the text.
+  std::u16string cle_;
+  std::unordered_map<std::u16string, Formes> reponses_;
+};

@@ -1,0 +1,146 @@
+// The analyser's cache of main-dictionary answers: kept forms are copies on
+// the way in and on the way out; a sentence analysed again gets the same
+// readings without a search; a change of the context's settings or
+// dictionary empties the cache.
+#include "analex/reponses_dico_en_cache.h"
+
+#include <string>
+#include <vector>
+
+#include "analex_test_commun.h"
+#include "dico/formes/info_forme_dico_francais.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+
+namespace {
+
+using Formes = ReponsesDicoEnCache::Formes;
+
+TEST(ReponsesDicoEnCache, ClesEtCopies) {
+  ContextePerso contexte;
+  auto recherche = std::make_shared<rdico::InterfaceRechercheDico>();
+  contexte.InstalleRechercheDico(1, recherche);
+  ReponsesDicoEnCache cache;
+  const kdt::ChaineN de("de");
+  // Nothing is served before the first validation.
+  EXPECT_EQ(cache.Trouve(recherche.get(), de, 5), nullptr);
+  cache.Valide(&contexte);
+  ASSERT_EQ(cache.Trouve(recherche.get(), de, 5), nullptr);
+  Formes donnees = {std::make_shared<rdico::InfoFormeDicoFrancais>()};
+  donnees[0]->Forme = de;
+  donnees[0]->Cout = 2;
+  donnees[0]->InfoMot->Info = 7;
+  cache.Garde(donnees);
+  // The caller goes on changing the forms it was given.
+  donnees[0]->Cout = 0;
+  donnees[0]->InfoMot->Info = 0;
+
+  const Formes* gardees = cache.Trouve(recherche.get(), de, 5);
+  ASSERT_NE(gardees, nullptr);
+  ASSERT_EQ(gardees->size(), 1u);
+  EXPECT_NE((*gardees)[0], donnees[0]);
+  EXPECT_EQ((*gardees)[0]->Cout, 2);
+  EXPECT_EQ((*gardees)[0]->InfoMot->Info, 7u);
+  Formes copies;
+  ReponsesDicoEnCache::Copie(*gardees, copies);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_NE(copies[0], (*gardees)[0]);
+  EXPECT_NE(copies[0]->InfoMot, (*gardees)[0]->InfoMot);
+  EXPECT_EQ(copies[0]->Forme.PreteUTF8(), "de");
+
+  // Other flags (in any of their four parts), another text, another search.
+  for (std::uint64_t cle : {std::uint64_t{4}, std::uint64_t{5} | (std::uint64_t{2} << 32)})
+    EXPECT_EQ(cache.Trouve(recherche.get(), de, cle), nullptr) << cle;
+  EXPECT_EQ(cache.Trouve(recherche.get(), kdt::ChaineN("des"), 5), nullptr);
+  rdico::InterfaceRechercheDico autre;
+  EXPECT_EQ(cache.Trouve(&autre, de, 5), nullptr);
+  // A miss of another search keeps nothing.
+  cache.Garde(donnees);
+  EXPECT_EQ(cache.Taille(), 1u);
+
+  // Suspended: nothing served until validated again, when it is still whole.
+  cache.Suspend();
+  EXPECT_EQ(cache.Trouve(recherche.get(), de, 5), nullptr);
+  cache.Valide(&contexte);
+  EXPECT_NE(cache.Trouve(recherche.get(), de, 5), nullptr);
+  // Another dictionary in the context empties it.
+  contexte.InstalleRechercheDico(1, std::make_shared<rdico::InterfaceRechercheDico>());
+  cache.Valide(&contexte);
+  EXPECT_EQ(cache.Taille(), 0u);
+}
+
+// Every reading of the segment: position, form, category and state.
+std::vector<std::string> Lectures(const AnalyseTest& t) {
+  std::vector<std::string> r;
+  for (int p = 0; p <= t.phrase->NbJetons(); ++p)
+    for (Mot* m : t.analex.LecturesParDebut(p))
+      r.push_back(std::to_string(p) + " " + m->DonneChaine().PreteUTF8() + " " + std::to_string(m->DonneCategorie()) +
+                  (m->EstNonElimine() ? "" : " éliminée"));
+  return r;
+}
+
+// Notes the texts searched, then asks the real search.
+class RechercheNotee : public rdico::InterfaceRechercheDico {
+ public:
+  explicit RechercheNotee(std::shared_ptr<rdico::InterfaceRechercheDico> r) : r_(std::move(r)) {}
+  void DonneMotsAvecListe(const std::vector<kdt::ChaineN>& f, const rdico::OptionsRechercheDico& o,
+                          rdico::ListeFormesDico& res, rdico::DelegueInterruptionRecherche* d) const override {
+    textes.push_back(f.empty() ? std::string() : f[0].PreteUTF8());
+    r_->DonneMotsAvecListe(f, o, res, d);
+  }
+  kdt::ChaineN DonneTexteNoMot(std::uint32_t noMot) const override { return r_->DonneTexteNoMot(noMot); }
+  // The texts of one word searched since the last call.
+  std::vector<std::string> Mots() {
+    std::vector<std::string> r;
+    for (const std::string& t : textes)
+      if (t.find(' ') == std::string::npos) r.push_back(t);
+    textes.clear();
+    return r;
+  }
+  mutable std::vector<std::string> textes;
+
+ private:
+  std::shared_ptr<rdico::InterfaceRechercheDico> r_;
+};
+
+int Reanalyse(AnalyseTest& t) {
+  t.analex.Recommence();
+  t.analex.Reinitialise();
+  return t.Analyse();
+}
+
+TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
+  DicoAnalexTest d(AvecFormesDeBase({{"pommmes", 90, "", 45}}));
+  auto notee = std::make_shared<RechercheNotee>(d.recherche->Base());
+  d.contexte.InstalleRechercheDico(1, notee);
+  auto reglages = std::make_shared<ReglagesFR>(d.contexte);
+  d.contexte.InstalleReglages(1, reglages, true);
+  // An unknown word too, for the tolerant search of a token.
+  AnalyseTest t(d.contexte, "Les enfants mangent des pommmes et des pomes.");
+  ASSERT_EQ(t.Analyse(), 0);
+  const std::vector<std::string> premieres = Lectures(t);
+  const std::vector<std::string> mots = notee->Mots();
+  ASSERT_FALSE(mots.empty());
+
+  // The same sentence again: the same readings; no word is searched again
+  // (the sentence walk of the segment is).
+  ASSERT_EQ(Reanalyse(t), 0);
+  EXPECT_EQ(Lectures(t), premieres);
+  EXPECT_FALSE(notee->textes.empty());
+  EXPECT_EQ(notee->Mots(), std::vector<std::string>{});
+
+  // A setting changed: every word is searched again.
+  reglages->Mets(reglages_fr::pos::kGeneralAbrevAEviter, !reglages->Booleen(reglages_fr::pos::kGeneralAbrevAEviter));
+  ASSERT_EQ(Reanalyse(t), 0);
+  EXPECT_EQ(Lectures(t), premieres);
+  EXPECT_EQ(notee->Mots(), mots);
+
+  // Another dictionary: searched in it.
+  auto autre = std::make_shared<RechercheNotee>(d.recherche->Base());
+  d.contexte.InstalleRechercheDico(1, autre);
+  ASSERT_EQ(Reanalyse(t), 0);
+  EXPECT_EQ(Lectures(t), premieres);
+  EXPECT_EQ(autre->Mots(), mots);
+}
+
+}  // namespace
