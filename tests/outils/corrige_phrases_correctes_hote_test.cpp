@@ -47,6 +47,7 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il a envie de l'acheter.",
       "Nous avons l'intention de venir.",
       "Il n'a pas le temps de lire.",
+      "C'est le moment de les utiliser.",
       // Verbs with «de» + infinitive: the infinitive is no participle.
       "Il conseille d'effectuer des mesures.",
       "Il recommande de redémarrer la machine.",
