@@ -199,16 +199,6 @@ bool SArbre::AEpitheteHorsCher() {
   return false;
 }
 
-bool SArbre::EstMotPlusOuMoinsOuMieuxParticipe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstMotPlusOuMoinsOuMieuxParticipe);
-  return false;
-}
-
-bool SArbre::EstTrait993OuAvecAdverbeComparatif() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait993OuAvecAdverbeComparatif);
-  return false;
-}
-
 bool SArbre::EstTrait1007EtAutres(bool) {
   VERBULE_A_ECRIRE(SArbre::EstTrait1007EtAutres);
   return false;
@@ -652,11 +642,6 @@ bool SArbre::AdmetRegimeEn2612() {
 
 bool SArbre::AdmetRegimeEn2616() {
   VERBULE_A_ECRIRE(SArbre::AdmetRegimeEn2616);
-  return false;
-}
-
-bool SArbre::EstEpitheteCompatible631(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstEpitheteCompatible631);
   return false;
 }
 
@@ -2101,7 +2086,6 @@ bool ArbreEstNoeud510Ou406AvecNomDeTemps(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstNoeud510Ou406AvecNomDeTemps);
   return false;
 }
-
 
 bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres);

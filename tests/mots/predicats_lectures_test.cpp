@@ -11,6 +11,7 @@
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_que.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -137,6 +138,11 @@ TEST(PredicatsLectures, MotsFixes) {
       {EstMotMeme, {.categorie = 51, .texte = "même"}, false},
       {EstMotIlEtGenreEgal1EtNombreEgal1, {.categorie = 113, .fixe = MotFixeIl, .genre = 1, .nombre = 1}, true},
       {EstMotIlEtGenreEgal1EtNombreEgal1, {.categorie = 113, .fixe = MotFixeIl, .genre = 1, .nombre = 2}, false},
+      {EstPronomIlFeminin, {.categorie = 113, .fixe = MotFixeIl, .genre = 2}, true},
+      {EstPronomIlFeminin, {.categorie = 113, .fixe = MotFixeIl, .genre = 3}, false},
+      {EstPronomIlFeminin, {.categorie = 113, .genre = 2}, true},
+      {EstPronomIlMasculin, {.categorie = 113, .fixe = MotFixeIl, .genre = 1}, true},
+      {EstPronomIlMasculin, {.categorie = 113, .fixe = MotFixeIl, .genre = 2}, false},
       {EstMotJamais, {.categorie = 21, .fixe = MotFixeJamais}, true},
       {EstMotJamais, {.categorie = 21, .fixe = MotFixeNe}, false},
   };
