@@ -2345,11 +2345,6 @@ bool MamanSatisfaitCondition(std::uint16_t, Maman*) {
   return false;
 }
 
-bool ArbreEstTrait1206OuTrait1207(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1206OuTrait1207);
-  return false;
-}
-
 bool SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstTraitSyntaxique8EtTraitsVerbauxEgal8EtDependantDroiteSelonEtAutres);
   return false;
