@@ -56,8 +56,9 @@ struct ReponsesDicoEnCache {
   static void Copie(const Formes& formes, Formes& sortie);
 
  private:
-  // Beyond this many answers the cache starts again empty.
-  static constexpr std::size_t kMaxReponses = 8192;
+  // Beyond this many answers the cache starts again empty (a few MiB of
+  // forms at most; the frequent tokens come back at once).
+  static constexpr std::size_t kMaxReponses = 4096;
   bool actif_ = false;
   // The last Trouve found nothing and its key may be kept.
   bool cleValide_ = false;

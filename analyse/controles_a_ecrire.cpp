@@ -643,56 +643,51 @@ bool SArbre::EstCEstAvecAttributDetermine() {
   return false;
 }
 
-// ---- Epithet checks (analyse/controles_epithetes.h) ----
+// ---- Epithet checks (analyse/controles_epithetes.cpp) ----
 
-bool EstEpitheteExclue(ContexteAnalyse*, SArbre*, SArbre*, bool) {
+bool ContexteAnalyse::EstEpitheteExclue(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstEpitheteExclue);
   return false;
 }
 
-bool VerifieEpitheteSelonTraits(ContexteAnalyse*, SArbre*, SArbre*) {
+bool ContexteAnalyse::VerifieEpitheteSelonTraits(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteSelonTraits);
   return true;
 }
 
-bool EvalueEpithete(ContexteAnalyse*, SArbre*, SArbre*) {
+bool ContexteAnalyse::EvalueEpithete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEpithete);
   return true;
 }
 
-bool EvalueAccordQualificatifEntreDeuxNoyaux(ContexteAnalyse*, SArbre*, SArbre*, SArbre*, bool, SArbre**, int, int) {
+bool ContexteAnalyse::EvalueAccordQualificatifEntreDeuxNoyaux(SArbre*, SArbre*, SArbre*, bool, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAccordQualificatifEntreDeuxNoyaux);
   return true;
 }
 
-bool EpitheteRevientAuComplement(ContexteAnalyse*, SArbre*, SArbre*, SArbre*, bool, bool) {
+bool ContexteAnalyse::EpitheteRevientAuComplement(SArbre*, SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EpitheteRevientAuComplement);
   return false;
 }
 
-bool VerifieEpitheteApresComplement(ContexteAnalyse*, SArbre*, SArbre*, SArbre*, bool, bool) {
+bool ContexteAnalyse::VerifieEpitheteApresComplement(SArbre*, SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteApresComplement);
   return true;
 }
 
-bool PenaliseEpitheteEntreComplementEtEpithete(ContexteAnalyse*, SArbre*, SArbre*, SArbre*, SArbre*) {
+bool ContexteAnalyse::PenaliseEpitheteEntreComplementEtEpithete(SArbre*, SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseEpitheteEntreComplementEtEpithete);
   return true;
 }
 
-bool VerifieEpitheteApresEpithete(ContexteAnalyse*, SArbre*, SArbre*, SArbre*) {
+bool ContexteAnalyse::VerifieEpitheteApresEpithete(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieEpitheteApresEpithete);
   return true;
 }
 
-bool PenaliseNecessaireOuPossible(ContexteAnalyse*, SArbre*, SArbre*, SArbre*) {
+bool ContexteAnalyse::PenaliseNecessaireOuPossible(SArbre*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNecessaireOuPossible);
   return true;
-}
-
-bool EstSansComplementDroit(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSansComplementDroit);
-  return false;
 }
 
 bool EstResterFiltre(Mot*) {
@@ -702,10 +697,5 @@ bool EstResterFiltre(Mot*) {
 
 bool EstVivreAuPresentSingulier(Mot*) {
   VERBULE_A_ECRIRE(EstVivreAuPresentSingulier);
-  return false;
-}
-
-bool EstEpitheteFigee(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstEpitheteFigee);
   return false;
 }

@@ -103,19 +103,6 @@ namespace {
 
 bool EstMotNoeud(SArbre* n, std::uint16_t f) { return EstMotDuNoeud(n, static_cast<NoMotFixe>(f)); }
 
-// A graded head: trait 993, or only left dependants 20, 25 and 216 among
-// which «plus», «moins» or, on a participle, «mieux».
-bool EstGradueOuTrait993(SArbre* n) {
-  if (n->ATrait(993)) return true;
-  if (!n->DependantsGaucheTousParmiCodes(false, {20, 25, 216})) return false;
-  const bool participe = ACategorieDeMot(n, 205) || ACategorieDeMot(n, 208);
-  for (std::uint16_t r : {20, 25, 216}) {
-    SArbre* g = n->DonneDependantGauche(r);
-    if (EstMotNoeud(g, 262) || EstMotNoeud(g, 382) || (participe && EstMotNoeud(g, 380))) return true;
-  }
-  return false;
-}
-
 bool EstUnDeterminant(SArbre* d) {
   return (EstMotNoeud(d, 511) && (d->DonneNombreLex() & 1)) || EstMotNoeud(d, 1385) ||
          (d->mot && d->mot->EstChaine(kdt::ChaineN("1")));
@@ -140,7 +127,8 @@ bool ContexteAnalyse::RefuseDeterminantDAdjectif(SArbre* tete, SArbre* d) {
   if (!tete->DependantsDroiteTousParmiCodes(false, {89}) && !tete->DonneDependantGauche(32)) return true;
   // 5.
   const bool defini = d->ATrait(1066) || d->ATrait(1067) || d->ATrait(1072);
-  if ((EstMotNoeud(tete, 146) && d->ATrait(1066)) || (defini && EstGradueOuTrait993(tete))) return true;
+  if ((EstMotNoeud(tete, 146) && d->ATrait(1066)) || (defini && tete->EstTrait993OuAvecAdverbeComparatif()))
+    return true;
   // 6.
   if (d->ATrait(1068) && d->DonneNombreLex() == 1 && d->DonneGenreLex() == 1 && tete->mot &&
       tete->mot->AAutreLectureDeCategorie(151))

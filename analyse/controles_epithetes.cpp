@@ -45,8 +45,6 @@ bool DependantsIntroducteurs(SArbre* n) {
 
 }  // namespace
 
-bool EstBienSingulier(SArbre* n) { return EstMotN(n, 784) && n->DonneNombreLex() == 1; }
-
 bool EstDeterminant1066MasculinSingulier(Mot* m) {
   return m->EstCategorie(53) && m->ATrait(1066) && m->DonneGenre() == 1 && m->DonneNombre() == 1;
 }
@@ -56,11 +54,7 @@ bool ArbreAInfoFlexion1717Ou1703Trait3711(SArbre* n) {
   return r && (r->AInfoFlexion(1717) || (r->AInfoFlexion(1703) && r->ATrait(3711)));
 }
 
-bool EstEtreSansAttributCooc(SArbre* n) {
-  return EstMotN(n, 1671) && !(n->ACoocDrapeau(4) && n->DonneDependantGauche(50));
-}
-
-bool PenaliseSecondeEpithete(ContexteAnalyse* c, SArbre* nom, SArbre* a, SArbre* e) {
+bool ContexteAnalyse::PenaliseSecondeEpithete(SArbre* nom, SArbre* a, SArbre* e) {
   // 1. An earlier «fort» or «vite» that reads as an adverb.
   const bool fort = e->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotFortAdv(m); }, nullptr) ||
                     (e->mot && EstMotFortAdv(e->mot));
@@ -68,7 +62,7 @@ bool PenaliseSecondeEpithete(ContexteAnalyse* c, SArbre* nom, SArbre* a, SArbre*
                     (e->mot && EstMotVite(e->mot));
   if ((fort || vite) && e->DonneNombreLex() == 1 && !nom->EstLienFigeVers(e) && e->EstImmediatementAvant(e, false)) {
     if (fort && nom->DonneGenreLex() == 2) return false;
-    c->MultipliePoids(89);
+    MultipliePoids(89);
     return true;
   }
   // 2.
@@ -78,51 +72,50 @@ bool PenaliseSecondeEpithete(ContexteAnalyse* c, SArbre* nom, SArbre* a, SArbre*
       e->EstImmediatementAvant(a, false))
     return false;
   // 4. A coordination opened by a comma.
-  if (a->EstCoordination() && a->EstCategorieNoyauGauche(184) && !EstEpitheteFigee(nom, e, true)) {
+  if (a->EstCoordination() && a->EstCategorieNoyauGauche(184) && !nom->EstEpitheteCompatible631(e, true, false)) {
     Coordonnant* k = static_cast<Coordonnant*>(a);
     SArbre* premier = k->DonneMembre(1);
     const bool adverbe1026 = premier && premier->mot && premier->mot->DonneCategorie() == 35 && premier->ATrait(1026);
-    if (!(adverbe1026 && k->NbMembres <= 2 && a->ATraitSyntaxique(20) && a->ATraitSyntaxique(21)))
-      c->MultipliePoids(89);
+    if (!(adverbe1026 && k->NbMembres <= 2 && a->ATraitSyntaxique(20) && a->ATraitSyntaxique(21))) MultipliePoids(89);
   }
   // 5.
   if (e->EstCoordination() && !e->EstCoordinationGenre1() && a->ATraitSyntaxique(21) && !a->EstCoordination() &&
       nom->DonneCategorie() == 45 && nom->TrouveMotPrecedent(EstPrepositionSimple)) {
     const bool nombre = Partagent(nom->DonneNombreLex(), a->DonneNombreLex());
-    if (!nombre || !Partagent(nom->DonneGenreLex(), a->DonneGenreLex())) c->MultipliePoids(89);
+    if (!nombre || !Partagent(nom->DonneGenreLex(), a->DonneGenreLex())) MultipliePoids(89);
   }
   // 6.
-  if (e->EstCategorieNoyauGauche(184) && e->EstCategorieNoyauDroit(184)) c->MultipliePoids(89);
+  if (e->EstCategorieNoyauGauche(184) && e->EstCategorieNoyauDroit(184)) MultipliePoids(89);
   return true;
 }
 
-bool VerifieEpitheteDeBien(ContexteAnalyse* c, SArbre* nom, SArbre* a) {
+bool ContexteAnalyse::VerifieEpitheteDeBien(SArbre* nom, SArbre* a) {
   if (a->DonneGenreLex() == 2) return false;
   if (!EstCategorieDansGroupe(a->DonneCategorie(), 631)) return true;
   if ((EstMotN(a, 236) || EstMotN(a, 237)) && nom->EstImmediatementAvant(a, false)) return false;
-  c->MultipliePoids(115);
+  MultipliePoids(115);
   return true;
 }
 
-bool PenaliseAdjectifPrepositionnel(ContexteAnalyse* c, SArbre* a, int relation) {
+bool ContexteAnalyse::PenaliseAdjectifPrepositionnel(SArbre* a, int relation) {
   if (!a->mot || !a->mot->AAutreLectureDeCategorie(43)) return true;
   if (a->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(1451); }, nullptr) &&
       a->DonneDependantDroite(62))
     return false;
   if (a->DonneDependantDroite(292)) {
     if (ArbreEstDebutOuApresVirgule(a))
-      c->MultipliePoids(108);
+      MultipliePoids(108);
     else
-      c->DivisePoidsParDeux();
+      DivisePoidsParDeux();
   } else if (relation == 152 && !a->ATraitSyntaxique(21) && !CommenceLaPhrase(a)) {
-    c->MultipliePoids(108);
+    MultipliePoids(108);
   }
   return true;
 }
 
 bool ContexteAnalyse::VerifieEpithete(SArbre* nom, SArbre* a, bool drapeau) {
   // 1.
-  if (EstEpitheteExclue(this, nom, a, drapeau) || !VerifieEpitheteSelonTraits(this, nom, a)) return false;
+  if (EstEpitheteExclue(nom, a, drapeau) || !VerifieEpitheteSelonTraits(nom, a)) return false;
   // 2. The noun «est».
   if (EstMotN(nom, 925))
     return nom->EstSansDependantPropre(false) && nom->TrouveMotPrecedent(EstDeterminant1066MasculinSingulier) &&
@@ -140,8 +133,8 @@ bool ContexteAnalyse::VerifieEpithete(SArbre* nom, SArbre* a, bool drapeau) {
     } else {
       MultipliePoids(44);
     }
-  } else if (EstBienSingulier(nom)) {
-    if (!VerifieEpitheteDeBien(this, nom, a)) return false;
+  } else if (nom->EstBienSingulier()) {
+    if (!VerifieEpitheteDeBien(nom, a)) return false;
   } else if (EstMotN(nom, 1169) && !(a->mot && MotATraitEtendu(nom->mot, a->mot, 255))) {
     if (genreA == 2) return false;
     if (genreA & 2) MultipliePoids(108);
@@ -156,7 +149,7 @@ bool ContexteAnalyse::VerifieEpithete(SArbre* nom, SArbre* a, bool drapeau) {
   }
   // 5.
   SArbre* e = nom->DonneDependantDroite(150);
-  if (e && !PenaliseSecondeEpithete(this, nom, a, e)) return false;
+  if (e && !PenaliseSecondeEpithete(nom, a, e)) return false;
   // 6.
   if (EstMotN(a, 146)) {
     BloqueTrait(17);
@@ -174,7 +167,7 @@ bool ContexteAnalyse::VerifieEpithete(SArbre* nom, SArbre* a, bool drapeau) {
   } else if (EstMotN(a, 255)) {
     if (EstMotN(nom, 807) && nom->EstImmediatementAvant(a, false) && genreA == 1) MultipliePoids(76);
   } else if (a->EstNecessaireOuPossibleAvecSiLie()) {
-    if (!PenaliseNecessaireOuPossible(this, a, nom, e)) return false;
+    if (!PenaliseNecessaireOuPossible(a, nom, e)) return false;
   } else if (a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVivreAuPresentSingulier(m); }, nullptr)) {
     if (a->mot && a->mot->CommenceParMajuscule() && genreN == 1 && !nom->ATrait2028Ou2029Actif() &&
         a->DebuteAvecSonMot(false)) {
@@ -208,8 +201,8 @@ bool ContexteAnalyse::VerifieEpithete(SArbre* nom, SArbre* a, bool drapeau) {
     }
   }
   // 8.
-  if (!EvalueEpithete(this, nom, a) || !VerifieEpitheteEtCoordination(a, nom)) return false;
-  return PenaliseAdjectifPrepositionnel(this, a, 150);
+  if (!EvalueEpithete(nom, a) || !VerifieEpitheteEtCoordination(a, nom)) return false;
+  return PenaliseAdjectifPrepositionnel(a, 150);
 }
 
 bool ContexteAnalyse::VerifieEpitheteEtCoordination(SArbre* a, SArbre* nom) {
@@ -218,14 +211,14 @@ bool ContexteAnalyse::VerifieEpitheteEtCoordination(SArbre* a, SArbre* nom) {
   SArbre* cpl = nom->DonneDependantDroiteEtIndicateurs(92, &cFige, &c20);
   if (cpl && cpl->AGenre() && cpl->DonneCategorie() != 403 && cpl->DonneCategorie() != 249) {
     const typCateg k = cpl->DonneCategorie();
-    if (!EvalueAccordQualificatifEntreDeuxNoyaux(this, a, nom, cpl, k == 389 || k == 390 || k == 406, nullptr, 1, 0))
+    if (!EvalueAccordQualificatifEntreDeuxNoyaux(a, nom, cpl, k == 389 || k == 390 || k == 406, nullptr, true, false))
       return false;
   }
   // 2. So could its rightmost head.
   SArbre* h = nom->DonneNoyauDroit(true);
   if (h && h->AGenre() && h != nom && h != cpl && !nom->EstCoordination()) {
     const typCateg k = h->DonneCategorie();
-    if (!EvalueAccordQualificatifEntreDeuxNoyaux(this, a, nom, h, k == 389 || k == 390 || k == 406, nullptr, 1, 0))
+    if (!EvalueAccordQualificatifEntreDeuxNoyaux(a, nom, h, k == 389 || k == 390 || k == 406, nullptr, true, false))
       return false;
   }
   // 3. An unmarked epithet does not reach over a relative clause or a
@@ -234,8 +227,8 @@ bool ContexteAnalyse::VerifieEpitheteEtCoordination(SArbre* a, SArbre* nom) {
   bool kFige = false, k20 = false;
   SArbre* k = nom->DonneDependantDroiteEtIndicateurs(94, &kFige, &k20);
   if (a->EstSansMarquesAppariees()) {
-    if (EstEtreSansAttributCooc(nom->DonneNoyauDroit()) &&
-        !(EstSansComplementDroit(nom) && Partagent(a->DonneNombreLex(), nom->DonneNombreLex()) &&
+    if (nom->DonneNoyauDroit()->EstEtreSansAttributCooc() &&
+        !(nom->FinitAvecSonMotOuFige() && Partagent(a->DonneNombreLex(), nom->DonneNombreLex()) &&
           Partagent(a->DonneGenreLex(), nom->DonneGenreLex())))
       return false;
     if (nom->DonneDependantDroite(271) || nom->DonneDependantDroite(136)) return false;
@@ -253,11 +246,11 @@ bool ContexteAnalyse::VerifieEpitheteEtCoordination(SArbre* a, SArbre* nom) {
   // 5.
   const bool kSimple = !k || (kFige && DependantsIntroducteurs(k));
   if (kSimple && cpl) {
-    if (!cFige && e) return PenaliseEpitheteEntreComplementEtEpithete(this, a, cpl, e, nom);
-    if (EpitheteRevientAuComplement(this, a, nom, cpl, cFige, c20)) return false;
-    if (!VerifieEpitheteApresComplement(this, a, nom, cpl, cFige, c20)) return false;
+    if (!cFige && e) return PenaliseEpitheteEntreComplementEtEpithete(a, cpl, e, nom);
+    if (EpitheteRevientAuComplement(a, nom, cpl, cFige, c20)) return false;
+    if (!VerifieEpitheteApresComplement(a, nom, cpl, cFige, c20)) return false;
   }
-  if (!k) return !e || VerifieEpitheteApresEpithete(this, a, nom, e);
+  if (!k) return !e || VerifieEpitheteApresEpithete(a, nom, e);
   if (!kSimple && (e || cpl)) {
     if (a->EstEnonceIndependant(this))
       DivisePoidsParDeux();
@@ -276,5 +269,5 @@ bool ContexteAnalyse::VerifieEpitheteEtCoordination(SArbre* a, SArbre* nom) {
       MultipliePoids(96);
   }
   // 7.
-  return !e || VerifieEpitheteApresEpithete(this, a, nom, e);
+  return !e || VerifieEpitheteApresEpithete(a, nom, e);
 }

@@ -255,21 +255,6 @@ bool EstNomDetermineNonNumeral1645(SArbre* n) {
 // A clitic pronoun word (108, 146-150).
 bool DelegueALaLexie358(SArbre* n) { return n->mot && n->mot->EstCategorie108Ou146A150(); }
 
-// A verb with trait 2027 whose direct object is a noun phrase with inflection
-// information 1511, without co-occurrence flag 8.
-bool EstVerbeTrait2027AvecComplement1511(SArbre* v) {
-  if (!v->EstVerbe() || !v->ATrait(2027) || v->ACoocDrapeau(8)) return false;
-  SArbre* o = v->DonneDependant(81);
-  return o && coord::CategGroupe(o, 632) && o->mot && o->mot->DonneInfoFlexion(1511);
-}
-
-// A verb of the second person plural whose subject «vous» stands right before it.
-bool EstVerbeVousAccorde(SArbre* v) {
-  if (!v->EstVerbe() || v->DonnePersonne() != 2 || v->DonneNombreLex() != 2) return false;
-  SArbre* s = v->DonneDependantGauche(295);
-  return s && ArbreEstMotVousPronPers1415OuVsPronPers1416(s) && s->EstImmediatementAvant(v, false);
-}
-
 // A probable verb or participle, not of origin 1-6, with trait 2529.
 bool EstVerbeProbableTrait2529(Mot* m) {
   return (m->EstCategorie(151) || m->EstCategorie(205) || m->EstCategorie(208)) && m->DonnePourcentage() > 77 &&
@@ -369,8 +354,8 @@ void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SAr
     MultipliePoids(89);
   // 7. «et», «ou» and commas.
   if (!coord::EstGenre(h, 4 | 8 | 1)) return;
-  if ((EstVerbeTrait2027AvecComplement1511(d) || d->ATrait(4402) || d->ATrait(2026) || d->ATrait(2025)) &&
-      EstVerbeVousAccorde(d) && sh &&
+  if ((d->EstVerbeTrait2027AvecComplement1511(nullptr) || d->ATrait(4402) || d->ATrait(2026) || d->ATrait(2025)) &&
+      d->EstVerbeVousAccorde() && sh &&
       (ArbreEstMotVousPronPers1415OuVsPronPers1416(sh) || (sh->DonnePersonne() == 2 && sh->DonneNombreSem() == 2)) &&
       l->ChercheDansDependantsDroite(ArbreEstVerbeEtTraitsVerbauxEgal16, false))
     MultipliePoids(64);

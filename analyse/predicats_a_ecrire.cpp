@@ -199,16 +199,6 @@ bool SArbre::AEpitheteHorsCher() {
   return false;
 }
 
-bool SArbre::EstMotPlusOuMoinsOuMieuxParticipe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstMotPlusOuMoinsOuMieuxParticipe);
-  return false;
-}
-
-bool SArbre::EstTrait993OuAvecAdverbeComparatif() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait993OuAvecAdverbeComparatif);
-  return false;
-}
-
 bool SArbre::EstTrait1007EtAutres(bool) {
   VERBULE_A_ECRIRE(SArbre::EstTrait1007EtAutres);
   return false;
@@ -652,11 +642,6 @@ bool SArbre::AdmetRegimeEn2612() {
 
 bool SArbre::AdmetRegimeEn2616() {
   VERBULE_A_ECRIRE(SArbre::AdmetRegimeEn2616);
-  return false;
-}
-
-bool SArbre::EstEpitheteCompatible631(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstEpitheteCompatible631);
   return false;
 }
 
@@ -2102,7 +2087,6 @@ bool ArbreEstNoeud510Ou406AvecNomDeTemps(SArbre*) {
   return false;
 }
 
-
 bool EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstCategAdjectif51EtTrait974EtDependantsTousParmiEtAutres);
   return false;
@@ -2358,11 +2342,6 @@ bool ArbreSatisfaitCondition(SArbre*, Maman*, std::uint16_t, bool) {
 
 bool MamanSatisfaitCondition(std::uint16_t, Maman*) {
   VERBULE_A_ECRIRE(MamanSatisfaitCondition);
-  return false;
-}
-
-bool ArbreEstTrait1206OuTrait1207(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1206OuTrait1207);
   return false;
 }
 

@@ -150,6 +150,8 @@ bool SArbre::EstTrait4094EtDependantDroite45EtCategNoeudLieNombre69EtAutres(bool
 
 bool ArbreEstTrait1202(SArbre* n) { return n && n->ATrait(1202); }
 
+bool ArbreEstTrait1206OuTrait1207(SArbre* n) { return n && (n->ATrait(1206) || n->ATrait(1207)); }
+
 bool ArbreATraitsNegationOu1202(SArbre* n) {
   if (!n) return false;
   const bool t1127Ou1247 = n->ATrait(1127) || n->ATrait(1247);

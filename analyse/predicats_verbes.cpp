@@ -141,3 +141,17 @@ bool SArbre::EstObligerAvecSujetNomAvant() {
   if (!EstMotDuNoeud(this, MotFixeObliger) || !DonneDependantExclusif(295, &sujet, true)) return false;
   return sujet && sujet->DonneCategorie() == 45 && EstAvant(sujet, this);
 }
+
+bool SArbre::ATrait2671Ou1281() { return ATrait(2671) || ATrait(1281); }
+
+bool SArbre::EstVerbeTrait2027AvecComplement1511(SArbre* complement) {
+  if (!EstVerbe() || !ATrait(2027) || ACoocDrapeau(8)) return false;
+  SArbre* o = complement ? complement : DonneDependant(81);
+  return o && coord::CategGroupe(o, 632) && o->mot && o->mot->DonneInfoFlexion(1511);
+}
+
+bool SArbre::EstVerbeVousAccorde() {
+  if (!EstVerbe() || DonnePersonne() != 2 || DonneNombreLex() != 2) return false;
+  SArbre* s = DonneDependantGauche(295);
+  return s && ArbreEstMotVousPronPers1415OuVsPronPers1416(s) && s->EstImmediatementAvant(this, false);
+}

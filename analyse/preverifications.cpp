@@ -7,9 +7,9 @@
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
-#include "constantes/table_mots_fixes.h"
 
 namespace {
 
@@ -176,6 +176,26 @@ bool VerifiePronominal(ContexteAnalyse* c, Maman* m) {
   if (EstMot(n->DonneAuxiliaire(), MotFixeAvoir) && PronomConjointDiscordeDuSujet(c, pronom, sujet, false))
     MultipliePoidsArbre(n, m, 80, "Le Poids de cet arbre vient d’être baissé de 80% car Pronominal fautif douteux");
   return true;
+}
+
+namespace {
+
+// A pronoun's person bits (1, 2, 4) from its lexical person (bits 1 to 32,
+// the plural persons from 8) when its reading has one, else the node's person.
+std::uint8_t PersonneDePronom(SArbre* n) {
+  const std::uint8_t lexicale = n->mot ? n->mot->DonnePersonnesLexicales() & 0x3F : 0;
+  if (lexicale) return static_cast<std::uint8_t>((lexicale | lexicale >> 3) & 7);
+  return n->DonnePersonne();
+}
+
+}  // namespace
+
+bool PronomConjointDiscordeDuSujet(ContexteAnalyse*, SArbre* pronom, SArbre* sujet, bool) {
+  if (!pronom || !sujet) return true;
+  const std::uint8_t personne = PersonneDePronom(pronom);
+  if (personne == 4) return false;
+  if (!(personne & PersonneDePronom(sujet))) return true;
+  return !(pronom->DonneNombreSem() & sujet->DonneNombreSem());
 }
 
 bool VerifiePronominalDiscordant(ContexteAnalyse* c, Maman* m, bool option) {

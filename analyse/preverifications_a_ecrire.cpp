@@ -38,10 +38,6 @@ bool EstCoordinationEtreAuxSujetsEgaux(SArbre*) {
   return false;
 }
 
-bool PronomConjointDiscordeDuSujet(ContexteAnalyse*, SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(PronomConjointDiscordeDuSujet);
-  return false;
-}
 bool ArbreADeterminantPlurielOuNombre(SArbre*) {
   VERBULE_A_ECRIRE(ArbreADeterminantPlurielOuNombre);
   return false;

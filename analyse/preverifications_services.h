@@ -31,6 +31,10 @@ bool CommenceLaPhrase(SArbre* noeud);
 bool EstEnDebutDePhrase(SArbre* noeud, ContexteAnalyse* contexte);
 // The node ends at the sentence's last token, or at the last token of a segment of kind 4.
 bool EstEnFinDePhrase(SArbre* noeud, ContexteAnalyse* contexte);
+// The object pronoun differs from the subject in person, then in semantic
+// number («je te vois»); false for a third-person pronoun, true when either
+// node is missing. A pronoun's person is its lexical one (attribute 442) when
+// its reading has it. The option is not read.
 bool PronomConjointDiscordeDuSujet(ContexteAnalyse* contexte, SArbre* pronom, SArbre* sujet, bool option);
 // «il» (fixed word 1408) of gender 1.
 bool ArbreEstMotIlEtGenreEgal1(SArbre* noeud);

@@ -5,12 +5,12 @@
 #include "analyse/regles_tests_cooc.h"
 #include "analyse/regles_tests_locutions_clitiques.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 
 // Not written yet: refuse.
@@ -172,13 +172,10 @@ bool RegleRelatifDontDuquel(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
 
 namespace {
 
-// A verb that takes «lui» only through its co-occurrences (dictionary trait 2671 or 1281).
-bool ATrait2671Ou1281(SArbre* n) { return n->ATrait(2671) || n->ATrait(1281); }
-
-// Refuses such a verb, or a pair the relation-9 test refused; then 40 % on «avoir» and
-// when an «à» object (kind 3) is already attached for the pair.
+// Refuses a verb that takes «lui» only through its co-occurrences, or a pair the relation-9 test refused; then 40 % on
+// «avoir» and when an «à» object (kind 3) is already attached for the pair.
 bool PondereLui(ContexteAnalyse* c, SArbre* tete, bool accepteCooc) {
-  if (ATrait2671Ou1281(tete) || !accepteCooc) return false;
+  if (tete->ATrait2671Ou1281() || !accepteCooc) return false;
   if (EstMotFixe(tete, static_cast<NoMotFixe>(1569))) c->MultipliePoids(51);
   if (c->marquesCoocs[0] & 0x8) c->MultipliePoids(51);
   return true;

@@ -41,9 +41,7 @@ bool EstMotTerme(Mot* mot);
 bool EstPronomJe(Mot* mot);
 bool EstPronomTu(Mot* mot);
 
-// «il» 1408 feminine / masculine; «on» 1413 (also used outside the rules).
-bool EstPronomIlFeminin(Mot* mot);
-bool EstPronomIlMasculin(Mot* mot);
+// «on» 1413 (also used outside the rules).
 bool EstPronomOn(Mot* mot);
 
 // Word predicates of the tests (the name says the condition).

@@ -71,7 +71,6 @@ bool EstPronomIl(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(14
 bool EstPronomOn(Mot* m) { return m->EstMotFixe(1413); }
 bool EstPronomOn(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomOn(m); }
 bool EstPronomIlFeminin(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomIlFeminin(m); }
-bool EstPronomIlMasculin(Mot* m) { return m->EstMotFixe(1408) && m->DonneGenre() == 1; }
 bool EstPronomIlMasculin(Mot* m, std::uint8_t*, std::uint8_t*) { return EstPronomIlMasculin(m); }
 bool EstMotLeSingulier(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(626) && m->DonneNombre() == 1; }
 bool EstMotLaFeminin(Mot* m, std::uint8_t*, std::uint8_t*) {

@@ -116,6 +116,12 @@ bool VetoCoocGroupe632Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
     SArbre* c42 = d->DonneDependantDroite(42);
     if (c42 && c42->ATrait(1343)) c->poids = static_cast<std::uint8_t>(c->poids * 3 / 4);
   }
+  // A hyphenated number is seldom a complement; a quantified group («chaque
+  // matin») fills the kinds but the adverbial one only at a lower weight.
+  if (k != 6) {
+    if (d->DonneCategorie() == 89 && d->mot && d->mot->TexteContientCar(u'-')) c->MultipliePoids(32);
+    if (k != 0 && !c->VerifieCoocQuantifie(d, h, k)) return false;
+  }
   if (k == 0) {
     if (c->RefuseSujetInverse(d, h, k) || c->RefuseSujetSelonTete(h) || d->EstBonneOuMauvaiseFoiOuHumeur())
       return false;

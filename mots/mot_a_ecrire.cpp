@@ -2,6 +2,7 @@
 // structures and senses.
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
+#include "mots/noms_propres_candidats.h"
 
 bool Mot::AStructuresFigees() const {
   VERBULE_A_ECRIRE(Mot::AStructuresFigees);
@@ -78,25 +79,7 @@ bool Mot::TesteCooccurrence(std::uint16_t, const Mot*, int, int, std::uint16_t) 
   return false;
 }
 
-bool Mot::DemandeLectureNomPropre(ContexteAnalyse*, std::uint8_t& score, bool) {
-  VERBULE_A_ECRIRE(Mot::DemandeLectureNomPropre);
-  score = 128;
-  return false;
-}
-
-bool Mot::EstExcluDesNomsPropres() const {
-  VERBULE_A_ECRIRE(Mot::EstExcluDesNomsPropres);
-  return true;
-}
-
-void Mot::PondereLectureNomPropre(std::uint8_t&) { VERBULE_A_ECRIRE(Mot::PondereLectureNomPropre); }
-
-bool Mot::AdjectifPeutEtreNomPropre() const {
-  VERBULE_A_ECRIRE(Mot::AdjectifPeutEtreNomPropre);
-  return false;
-}
-
-bool Mot::EstNombreOuSiglePouvantEtreNomPropre() const {
-  VERBULE_A_ECRIRE(Mot::EstNombreOuSiglePouvantEtreNomPropre);
+bool EstEncadreParPaire(Mot*) {
+  VERBULE_A_ECRIRE(EstEncadreParPaire);
   return false;
 }

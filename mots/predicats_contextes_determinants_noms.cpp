@@ -2,7 +2,9 @@
 #include "mots/predicats_contextes_determinants_noms.h"
 
 #include "mots/mot.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_ponctuation_limites.h"
 
 bool EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(Mot* m) {
@@ -14,4 +16,17 @@ bool EstCategDeterminant59Ou58Ou55Ou57(Mot* m) {
   for (typCateg c : {55, 57, 58, 59})
     if (m->EstCategorie(c)) return true;
   return false;
+}
+
+bool EstNomPropreFiable(Mot* m) {
+  return m->EstCategorie(68) && !m->EstOrigineEntre1Et6(false) &&
+         !(m->TexteCommenceParMinuscule() && !m->ATraitLexical25() &&
+           m->TrouveAutreLectureSelonMot([](Mot*, Mot*) { return true; }, false, false));
+}
+
+bool EstMotInfoFlexion1783Simple(Mot* m) {
+  if (m->ATraitLexical33A36() || m->AAutreLectureDeCategorie(85)) return false;
+  return EstInfoFlexion1783SansTraitsMasqueA(m) ||
+         (m->EstCategorie(6) && (m->TrouveMotAGauche(EstInfoFlexion1783SansTraitsMasqueAOuNombreApres, false, true) ||
+                                 EstAvecMajusculeSignificative(m)));
 }

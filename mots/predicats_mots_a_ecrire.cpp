@@ -183,16 +183,6 @@ bool EstArg0Egal3807OuArg0Egal3219EtAutres3(std::uint16_t) {
   return false;
 }
 
-bool Mot::EstNomPouvantEtreNomPropre() {
-  VERBULE_A_ECRIRE(Mot::EstNomPouvantEtreNomPropre);
-  return false;
-}
-
-bool Mot::EstNombreOuSiglePouvantEtreNomPropre() {
-  VERBULE_A_ECRIRE(Mot::EstNombreOuSiglePouvantEtreNomPropre);
-  return false;
-}
-
 bool Mot::EstSeuleLecture() {
   VERBULE_A_ECRIRE(Mot::EstSeuleLecture);
   return false;
@@ -741,11 +731,6 @@ bool EstMotQueAdvExclam(Mot*) {
   return false;
 }
 
-bool EstMotFortAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotFortAdv);
-  return false;
-}
-
 bool EstMotAlorsBienOuEncore(Mot*) {
   VERBULE_A_ECRIRE(EstMotAlorsBienOuEncore);
   return false;
@@ -838,11 +823,6 @@ bool EstMotTrop(Mot*) {
 
 bool EstMotTropOuAssez(Mot*) {
   VERBULE_A_ECRIRE(EstMotTropOuAssez);
-  return false;
-}
-
-bool EstMotVite(Mot*) {
-  VERBULE_A_ECRIRE(EstMotVite);
   return false;
 }
 
@@ -1428,16 +1408,6 @@ bool EstLieAPartOuDeterminant(Mot*) {
   return false;
 }
 
-bool EstNomPropreFiable(Mot*) {
-  VERBULE_A_ECRIRE(EstNomPropreFiable);
-  return false;
-}
-
-bool EstMotInfoFlexion1783Simple(Mot*) {
-  VERBULE_A_ECRIRE(EstMotInfoFlexion1783Simple);
-  return false;
-}
-
 bool EstMotInfoFlexion1783OuTraits1183(Mot*) {
   VERBULE_A_ECRIRE(EstMotInfoFlexion1783OuTraits1183);
   return false;
@@ -1506,16 +1476,6 @@ bool EstNomProbableApresEn(Mot*) {
 
 bool EstInfoFlexion1783Probable(Mot*) {
   VERBULE_A_ECRIRE(EstInfoFlexion1783Probable);
-  return false;
-}
-
-bool EstInfoFlexion1783SansTraitsMasqueA(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1783SansTraitsMasqueA);
-  return false;
-}
-
-bool EstInfoFlexion1783SansTraitsMasqueAOuNombreApres(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1783SansTraitsMasqueAOuNombreApres);
   return false;
 }
 

@@ -2,11 +2,11 @@
 // agreement or origin.
 #include "mots/predicats_mots_fixes.h"
 
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_verbes_particuliers.h"
-#include "constantes/table_mots_fixes.h"
 
 bool EstMotJamais(Mot* m) { return m->EstMotFixe(MotFixeJamais); }
 bool EstMotNe(Mot* m) { return m->EstMotFixe(MotFixeNe); }

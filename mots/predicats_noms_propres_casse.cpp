@@ -50,3 +50,13 @@ bool Mot::EstEtatCasseEgal2EtAutres() {
   return DonneEtatCasse() == 2 && !TrouveMotAGauche(EstEtatCasseEgal2, false, false) &&
          !TrouveMotADroite(EstEtatCasseEgal2, false, false);
 }
+
+bool EstInfoFlexion1783SansTraitsMasqueA(Mot* m) {
+  if (m->ATraitLexical33A36()) return false;
+  return (m->DonneInfoFlexion(1783) && !m->EstDrapeau8()) || (m->ATrait(1177) && (m->ATrait(1127) || m->ATrait(1370)));
+}
+
+bool EstInfoFlexion1783SansTraitsMasqueAOuNombreApres(Mot* m) {
+  return EstInfoFlexion1783SansTraitsMasqueA(m) ||
+         (m->EstCategorie(70) && m->TrouveMotAGauche(EstInfoFlexion1783SansTraitsMasqueA, false, true));
+}

@@ -79,6 +79,7 @@ bool EstMotCeOuIlOuCela(Mot* m) {
 bool EstPronomIlFeminin(Mot* m) {
   return m->DonneGenre() == 2 && (m->EstMotFixe(MotFixeIl) || m->DonneCategorie() == 113);
 }
+bool EstPronomIlMasculin(Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGenre() == 1; }
 bool EstCategQueSuiviElle(Mot* m) {
   return m->DonneCategorie() == 170 && m->TrouveMotADroite(EstPronomIlFeminin, false, false);
 }

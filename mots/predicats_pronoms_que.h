@@ -105,6 +105,8 @@ bool EstMotOuPronRelAdv(Mot* m);
 // with gender mask 2, or the subject pronoun of category 113 and gender
 // mask 2 that the lexicon files apart from «il».
 bool EstPronomIlFeminin(Mot* m);
+// The fixed word «il» with gender mask exactly 1.
+bool EstPronomIlMasculin(Mot* m);
 // the category code is 170 and a reading to the right passes EstPronomIlFeminin («elle»)
 bool EstCategQueSuiviElle(Mot* m);
 // category 170, a reading to the right passing EstPronomCe …

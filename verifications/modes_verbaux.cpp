@@ -74,12 +74,18 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   if (!complet || !m || !m->noeud) return;
   SArbre* n = m->noeud;
   if (SArbre* locution = LocutionDuSubjonctif(n)) {
-    if (VerbeALIndicatif(n)) n->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);
+    if (SArbre* v = VerbeALIndicatif(n))
+      v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);
     return;
   }
-  // The real subject of «falloir», the object of «vouloir».
-  if (!m->mere || (m->relation != 297 && m->relation != 81) || !EstIntroduiteParQue(n)) return;
+  // The real subject of «falloir», the object of «vouloir»; the «que» clause
+  // of a verb whose construction the lexicon does not give («attendre») is
+  // a complement 62.
+  const bool completive = m->relation == 297 || m->relation == 81 || (m->relation == 62 && n->DonneCategorie() == 468);
+  if (!m->mere || !completive || !EstIntroduiteParQue(n)) return;
   SArbre* tete = m->mere->noeud;
-  if (!DemandeLeSubjonctif(tete) || !VerbeALIndicatif(n)) return;
-  n->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_Regime"), tete, 0, nullptr, m);
+  if (!DemandeLeSubjonctif(tete)) return;
+  // On the conjugated verb: the auxiliary of a compound form («que tu as fini» → «aies»).
+  if (SArbre* v = VerbeALIndicatif(n))
+    v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_Regime"), tete, 0, nullptr, m);
 }

@@ -18,7 +18,7 @@
 //   - a bare infinitive (kind 7), for the modal and semi-auxiliary verbs
 //     (at 85 % for the verbs of motion, «aller», «venir», «passer»…, whose «y» it would take);
 //   - an indirect object: «à» + noun group or «lui» (kind 3) for the verbs
-//     marked n, «à» + infinitive; «de» + noun group or «en» (kind 4) for
+//     marked n and a few verbs of giving and telling, «à» + infinitive; «de» + noun group or «en» (kind 4) for
 //     those marked x;
 //   - a direct and an indirect object together (kinds 1 and 3);
 //   - an attribute, for the few copulas listed below;
@@ -59,6 +59,9 @@ const std::set<std::string> kVerbesInfinitif = {
 // («passe me voir»): that condition weighs 85 %.
 const std::set<std::string> kVerbesDeMouvement = {"aller",  "venir",   "passer",    "repasser", "monter", "descendre",
                                                   "sortir", "rentrer", "retourner", "revenir",  "courir"};
+// Verbs of giving and telling whose «à» object the lexicon does not mark
+// («il me prête son parapluie», «raconter une histoire à ses enfants»).
+const std::set<std::string> kVerbesObjetIndirectA = {"prêter", "emprunter", "raconter", "proposer", "enseigner"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
     "permettre", "essayer",   "éviter",   "décider",   "oublier",  "refuser",    "tenter",      "choisir",
@@ -178,7 +181,7 @@ Constructions Lis(const Mot& m) {
     ajoute(kAttribut, kCodeAttribut);
     ajoute(kAttribut, kCodeGroupeNominal);
   }
-  if (car(5) == 'n') {
+  if (car(5) == 'n' || dans(kVerbesObjetIndirectA)) {
     ajoute(kIndirectA, kCodeAGroupe);
     ajoute(kIndirectA, kCodeANom);
   }

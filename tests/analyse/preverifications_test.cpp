@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analyse/preverifications.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/scoocs.h"
 #include "arbres_test.h"
 #include "constantes/table_mots_fixes.h"
@@ -43,6 +44,25 @@ TEST_F(PreVerifications, LeTrait19RejetteSaufLArbreDeSecours) {
   // Under a node with trait 33 the flag is clear: the per-trait checks do not run.
   n->MetsTraitSyntaxique(33, true);
   EXPECT_TRUE(PreVerifs(n, &c));
+}
+
+// An object pronoun stands apart from its subject by person, then by number;
+// a third-person pronoun never tells, a missing node always does.
+TEST_F(PreVerifications, PronomConjointDiscordantDuSujet) {
+  auto lu = [&](const char* texte, std::uint16_t categorie, std::uint8_t personne, std::uint8_t nombre) {
+    Mot* m = a.Lecture<Mot_AvecMorpho>(texte, categorie, 0);
+    m->MetsPersonnes(personne);
+    m->MetsNombreSauve(nombre);
+    return a.Noeud(m);
+  };
+  SArbre* je = lu("je", 113, 1, 1);
+  SArbre* nous = lu("nous", 113, 1, 2);
+  EXPECT_TRUE(PronomConjointDiscordeDuSujet(&c, lu("te", 108, 2, 1), je, false));   // je te vois
+  EXPECT_FALSE(PronomConjointDiscordeDuSujet(&c, lu("me", 108, 1, 1), je, false));  // je me lave
+  EXPECT_TRUE(PronomConjointDiscordeDuSujet(&c, lu("nous", 108, 1, 2), je, false));
+  EXPECT_FALSE(PronomConjointDiscordeDuSujet(&c, lu("nous", 108, 1, 2), nous, false));
+  EXPECT_FALSE(PronomConjointDiscordeDuSujet(&c, lu("se", 108, 4, 3), je, false));
+  EXPECT_TRUE(PronomConjointDiscordeDuSujet(&c, lu("te", 108, 2, 1), nullptr, false));
 }
 
 TEST_F(PreVerifications, QuaranteDeuxTraitsOntLeurVerification) {

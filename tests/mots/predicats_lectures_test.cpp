@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lectures_essai.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
@@ -11,6 +12,7 @@
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_que.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -137,8 +139,17 @@ TEST(PredicatsLectures, MotsFixes) {
       {EstMotMeme, {.categorie = 51, .texte = "même"}, false},
       {EstMotIlEtGenreEgal1EtNombreEgal1, {.categorie = 113, .fixe = MotFixeIl, .genre = 1, .nombre = 1}, true},
       {EstMotIlEtGenreEgal1EtNombreEgal1, {.categorie = 113, .fixe = MotFixeIl, .genre = 1, .nombre = 2}, false},
+      {EstPronomIlFeminin, {.categorie = 113, .fixe = MotFixeIl, .genre = 2}, true},
+      {EstPronomIlFeminin, {.categorie = 113, .fixe = MotFixeIl, .genre = 3}, false},
+      {EstPronomIlFeminin, {.categorie = 113, .genre = 2}, true},
+      {EstPronomIlMasculin, {.categorie = 113, .fixe = MotFixeIl, .genre = 1}, true},
+      {EstPronomIlMasculin, {.categorie = 113, .fixe = MotFixeIl, .genre = 2}, false},
       {EstMotJamais, {.categorie = 21, .fixe = MotFixeJamais}, true},
       {EstMotJamais, {.categorie = 21, .fixe = MotFixeNe}, false},
+      {EstMotFortAdv, {.categorie = 35, .fixe = MotFixeFortAdv}, true},
+      {EstMotFortAdv, {.categorie = 51, .texte = "fort"}, false},
+      {EstMotVite, {.categorie = 35, .fixe = MotFixeVite}, true},
+      {EstMotVite, {.categorie = 35, .fixe = MotFixeTot}, false},
   };
   for (const auto& c : cas) EXPECT_EQ(c.predicat(l.Ajoute(c.lecture)), c.attendu) << c.lecture.fixe;
   EXPECT_FALSE(EstMotIlMasculinSingulierSiPresent(nullptr));

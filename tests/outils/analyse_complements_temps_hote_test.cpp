@@ -24,6 +24,7 @@ TEST(AnalyseComplementsTemps, GroupesSansPreposition) {
       {"Elle viendra lundi prochain.", "viendra", 292, "lundi"},
       {"Nous sommes arrivés le 3 mai.", "arrivés", 292, "mai"},
       {"Ils se voient chaque semaine.", "voient", 292, "semaine"},
+      {"Elle court chaque matin.", "court", 292, "matin"},
       {"Il a plu toute la journée.", "plu", 292, "journée"},
       {"Nous avons marché deux heures.", "marché", 292, "heures"},
       {"L'an dernier, il a neigé.", "neigé", 292, "an"},

@@ -116,6 +116,20 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il doit partir.", "doit", 100, "partir"}, true},
       {{"Les paragraphes doivent rester courts.", "doivent", 100, "rester"}, true},
       {{"Les paragraphes doivent rester courts.", "rester", 50, "courts"}, true},
+      // An object pronoun of another person than the subject's.
+      {{"Je te vois.", "vois", 81, "te"}, true},
+      {{"Je te remercie pour ton aide précieuse.", "remercie", 81, "te"}, true},
+      {{"Je vous remercie.", "remercie", 81, "vous"}, true},
+      {{"Nous vous remercions.", "remercions", 81, "vous"}, true},
+      // «à» objects of verbs of giving that the lexicon leaves unmarked.
+      {{"Il me prête son parapluie.", "prête", 84, "me"}, true},
+      {{"Elle m'a prêté son parapluie.", "prêté", 84, "m’"}, true},
+      // A quantified time group after a verb that may take an object is its
+      // time complement, not its object.
+      {{"Elle court chaque matin.", "court", 292, "matin"}, true},
+      // The colon announces the clause after it.
+      {{"Il pleut : je reste.", "pleut", 138, ":"}, true},
+      {{"Il pleut : je reste.", "pleut", 230, "reste"}, true},
       // Verbs of motion with the infinitive of what one goes to do.
       {{"Si tu as le temps, passe me voir demain.", "passe", 100, "voir"}, true},
       {{"Elle est sortie acheter du pain.", "sortie", 100, "acheter"}, true},

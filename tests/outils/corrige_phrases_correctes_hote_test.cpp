@@ -47,6 +47,7 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Il a envie de l'acheter.",
       "Nous avons l'intention de venir.",
       "Il n'a pas le temps de lire.",
+      "C'est le moment de les utiliser.",
       // Verbs with «de» + infinitive: the infinitive is no participle.
       "Il conseille d'effectuer des mesures.",
       "Il recommande de redémarrer la machine.",
@@ -59,8 +60,10 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Je pars avec elle.",
       "Je pense à eux.",
       "La ville où il habite est belle.",
-      // The Latin locution «a priori».
+      // Locutions: «pas» of «pas à pas» is no negation.
       "Elle convient a priori à tous.",
+      "La suite détaillera la configuration pas à pas.",
+      "Une connexion point à point est établie.",
       // Coordinated clauses and verbs: the coordination starts the sentence.
       "Tu viens ou tu restes ?",
       "Il vient ou il reste.",

@@ -114,6 +114,10 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
       {"Quoiqu'il est malade, il travaille.", "Conjug_Subjonctif", "est", "soit",
        "Quoiqu'il soit malade, il travaille."},
       {"Je demande que tu viens.", "Conjug_Subjonctif_Regime", "viens", "viennes", "Je demande que tu viennes."},
+      // A compound form: its auxiliary takes the subjunctive.
+      {"J'attends que tu as fini.", "Conjug_Subjonctif_Regime", "as", "aies", "J'attends que tu aies fini."},
+      {"Il permet que nous sortons.", "Conjug_Subjonctif_Regime", "sortons", "sortions",
+       "Il permet que nous sortions."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Modes(Corrige(k.texte));
