@@ -3193,16 +3193,6 @@ bool SArbre::EstComplement419AvecCooc2617() {
   return false;
 }
 
-bool SArbre::EstIciDevant626(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstIciDevant626);
-  return false;
-}
-
-bool SArbre::EstDepuisDevant626(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDepuisDevant626);
-  return false;
-}
-
 bool SArbre::EstNomInfo1667Ou1695SansVerbe() {
   VERBULE_A_ECRIRE(SArbre::EstNomInfo1667Ou1695SansVerbe);
   return false;
