@@ -10,4 +10,6 @@ bool EstMotPlusAdvComparOuMoinsAdvCompar(Mot* m) {
   return m->EstMotFixe(MotFixePlusAdvCompar) || m->EstMotFixe(MotFixeMoinsAdvCompar);
 }
 bool EstMotPeutEtre(Mot* m) { return m->EstMotFixe(MotFixePeutEtre); }
+bool EstMotFortAdv(Mot* m) { return m->EstMotFixe(MotFixeFortAdv); }
+bool EstMotVite(Mot* m) { return m->EstMotFixe(MotFixeVite); }
 bool EstMotPresOuAutour(Mot* m) { return m->EstMotFixe(MotFixePresAdv) || m->EstMotFixe(MotFixeAutour); }

@@ -731,11 +731,6 @@ bool EstMotQueAdvExclam(Mot*) {
   return false;
 }
 
-bool EstMotFortAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotFortAdv);
-  return false;
-}
-
 bool EstMotAlorsBienOuEncore(Mot*) {
   VERBULE_A_ECRIRE(EstMotAlorsBienOuEncore);
   return false;
@@ -828,11 +823,6 @@ bool EstMotTrop(Mot*) {
 
 bool EstMotTropOuAssez(Mot*) {
   VERBULE_A_ECRIRE(EstMotTropOuAssez);
-  return false;
-}
-
-bool EstMotVite(Mot*) {
-  VERBULE_A_ECRIRE(EstMotVite);
   return false;
 }
 

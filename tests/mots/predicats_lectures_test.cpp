@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lectures_essai.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
@@ -145,6 +146,10 @@ TEST(PredicatsLectures, MotsFixes) {
       {EstPronomIlMasculin, {.categorie = 113, .fixe = MotFixeIl, .genre = 2}, false},
       {EstMotJamais, {.categorie = 21, .fixe = MotFixeJamais}, true},
       {EstMotJamais, {.categorie = 21, .fixe = MotFixeNe}, false},
+      {EstMotFortAdv, {.categorie = 35, .fixe = MotFixeFortAdv}, true},
+      {EstMotFortAdv, {.categorie = 51, .texte = "fort"}, false},
+      {EstMotVite, {.categorie = 35, .fixe = MotFixeVite}, true},
+      {EstMotVite, {.categorie = 35, .fixe = MotFixeTot}, false},
   };
   for (const auto& c : cas) EXPECT_EQ(c.predicat(l.Ajoute(c.lecture)), c.attendu) << c.lecture.fixe;
   EXPECT_FALSE(EstMotIlMasculinSingulierSiPresent(nullptr));
