@@ -2668,11 +2668,6 @@ bool ArbreEstPronomSansAntecedent(SArbre*, SArbre*) {
   return false;
 }
 
-bool ArbreEstNecessaireOuPossibleAvecSi(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ArbreEstNecessaireOuPossibleAvecSi);
-  return false;
-}
-
 bool ArbreEstCategVirgule(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategVirgule);
   return false;
@@ -2755,11 +2750,6 @@ bool SArbre::ADependantsDroite209212Ou46Seuls() {
 
 bool SArbre::EstFinOuDebutDeDate() {
   VERBULE_A_ECRIRE(SArbre::EstFinOuDebutDeDate);
-  return false;
-}
-
-bool SArbre::EstNecessaireOuPossibleAvecSiLie() {
-  VERBULE_A_ECRIRE(SArbre::EstNecessaireOuPossibleAvecSiLie);
   return false;
 }
 
@@ -3125,16 +3115,6 @@ bool Maman::EstRelationDuGroupe25A276() {
 
 bool ArbreIntroducteurAdmisPourNom(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreIntroducteurAdmisPourNom);
-  return false;
-}
-
-bool SArbre::EstExpressionDHeure() {
-  VERBULE_A_ECRIRE(SArbre::EstExpressionDHeure);
-  return false;
-}
-
-bool SArbre::EstExpressionDeDate() {
-  VERBULE_A_ECRIRE(SArbre::EstExpressionDeDate);
   return false;
 }
 

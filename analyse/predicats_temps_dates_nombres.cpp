@@ -44,3 +44,12 @@ bool SArbre::EstDepuisDevant626(SArbre* autre) {
   SArbre* introducteur = DonneDependantGauche(244);
   return EstMotDuNoeud(introducteur, MotFixeDepuis) || coord::MotCateg(introducteur, 8);
 }
+
+bool SArbre::EstExpressionDHeure() {
+  return DonneCategorie() == 90 || ATrait(1114) || AInfoFlexion(1664) || AInfoFlexion(1828);
+}
+
+bool SArbre::EstExpressionDeDate() {
+  return DonneCategorie() == 91 || (AInfoFlexion(1711) && EstInfoFlexion1711AvecDependantsAdmis()) ||
+         (AInfoFlexion(1664) && DonneDependantDroite(110));
+}

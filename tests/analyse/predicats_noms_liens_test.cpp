@@ -91,6 +91,18 @@ TEST_F(PredicatsNomsLiens, IciEtDepuisDevantGroupeNominal) {
   EXPECT_FALSE(depuis(MotFixeDepuis, 4, 3678)->EstDepuisDevant626(verbe));
 }
 
+// Hour and date expressions.
+TEST_F(PredicatsNomsLiens, HeuresEtDates) {
+  EXPECT_TRUE(Noeud({.categorie = 90}, 90)->EstExpressionDHeure());
+  EXPECT_TRUE(Noeud({.categorie = 45, .traits = {1114}}, 45)->EstExpressionDHeure());
+  EXPECT_TRUE(Noeud({.categorie = 45, .infos = {1828}}, 45)->EstExpressionDHeure());
+  EXPECT_FALSE(Noeud({.categorie = 45}, 45)->EstExpressionDHeure());
+  EXPECT_TRUE(Noeud({.categorie = 91}, 91)->EstExpressionDeDate());
+  SArbre* nombre = Noeud({.categorie = 69, .position = 1}, 69);
+  EXPECT_TRUE(Noeud({.categorie = 45, .infos = {1664}}, 45, {Droite(nombre, 110)})->EstExpressionDeDate());
+  EXPECT_FALSE(Noeud({.categorie = 45, .infos = {1664}}, 45)->EstExpressionDeDate());
+}
+
 // A fixed link, on the record or in the node.
 TEST_F(PredicatsNomsLiens, LienFige) {
   SArbre* d = Noeud({.categorie = 45, .position = 1}, 45);
