@@ -2668,11 +2668,6 @@ bool ArbreEstPronomSansAntecedent(SArbre*, SArbre*) {
   return false;
 }
 
-bool ArbreEstNecessaireOuPossibleAvecSi(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ArbreEstNecessaireOuPossibleAvecSi);
-  return false;
-}
-
 bool ArbreEstCategVirgule(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategVirgule);
   return false;
@@ -2755,11 +2750,6 @@ bool SArbre::ADependantsDroite209212Ou46Seuls() {
 
 bool SArbre::EstFinOuDebutDeDate() {
   VERBULE_A_ECRIRE(SArbre::EstFinOuDebutDeDate);
-  return false;
-}
-
-bool SArbre::EstNecessaireOuPossibleAvecSiLie() {
-  VERBULE_A_ECRIRE(SArbre::EstNecessaireOuPossibleAvecSiLie);
   return false;
 }
 
@@ -3128,16 +3118,6 @@ bool ArbreIntroducteurAdmisPourNom(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstExpressionDHeure() {
-  VERBULE_A_ECRIRE(SArbre::EstExpressionDHeure);
-  return false;
-}
-
-bool SArbre::EstExpressionDeDate() {
-  VERBULE_A_ECRIRE(SArbre::EstExpressionDeDate);
-  return false;
-}
-
 bool SArbre::EstNomNuIntroduit(bool) {
   VERBULE_A_ECRIRE(SArbre::EstNomNuIntroduit);
   return false;
@@ -3190,16 +3170,6 @@ bool SArbre::EstIntroduitParApresSurParDessusPar() {
 
 bool SArbre::EstComplement419AvecCooc2617() {
   VERBULE_A_ECRIRE(SArbre::EstComplement419AvecCooc2617);
-  return false;
-}
-
-bool SArbre::EstIciDevant626(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstIciDevant626);
-  return false;
-}
-
-bool SArbre::EstDepuisDevant626(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDepuisDevant626);
   return false;
 }
 

@@ -101,7 +101,3 @@ bool SArbre::EstMotNonSigne() {
   return true;
 }
 
-bool SArbre::EstGroupe584Trait3678(SArbre*) {
-  VERBULE_A_ECRIRE(EstGroupe584Trait3678);
-  return false;
-}

@@ -2,6 +2,7 @@
 // year after «en» or «depuis». Read-only node predicates; any parser's thread.
 #include <string_view>
 
+#include "analyse/coordination_outils.h"
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -32,4 +33,23 @@ bool SArbre::EstAnneeApresEnOuDepuis() {
       (!EstMotDuNoeud(introducteur, MotFixeEnPrep) && !EstMotDuNoeud(introducteur, MotFixeDepuis)))
     return false;
   return mot->EstCategorie(100) || EstNombreDe4Ou2Chiffres(mot);
+}
+
+bool SArbre::EstIciDevant626(SArbre* autre) {
+  return DonneCategorie() == 403 && EstMotDuNoeud(this, MotFixeIci) && coord::CategGroupe(autre, 626);
+}
+
+bool SArbre::EstDepuisDevant626(SArbre* autre) {
+  if (DonneCategorie() != 584 || !ATrait(3678) || !coord::CategGroupe(autre, 626)) return false;
+  SArbre* introducteur = DonneDependantGauche(244);
+  return EstMotDuNoeud(introducteur, MotFixeDepuis) || coord::MotCateg(introducteur, 8);
+}
+
+bool SArbre::EstExpressionDHeure() {
+  return DonneCategorie() == 90 || ATrait(1114) || AInfoFlexion(1664) || AInfoFlexion(1828);
+}
+
+bool SArbre::EstExpressionDeDate() {
+  return DonneCategorie() == 91 || (AInfoFlexion(1711) && EstInfoFlexion1711AvecDependantsAdmis()) ||
+         (AInfoFlexion(1664) && DonneDependantDroite(110));
 }

@@ -114,7 +114,7 @@ bool RegleTempsApresGroupe647(ContexteAnalyse* c, SArbre* tete, SArbre* temps) {
                         }) ||
       tete->ADependantDroiteAvecDonneeEtRelation(
           [](SArbre* d, void* t, std::uint16_t) {
-            return d->EstIciDevant626(static_cast<SArbre*>(t)) || d->EstGroupe584Trait3678(static_cast<SArbre*>(t));
+            return d->EstIciDevant626(static_cast<SArbre*>(t)) || d->EstDepuisDevant626(static_cast<SArbre*>(t));
           },
           temps, true) ||
       EstMotDuNoeud(tete->DonneNoyauDroit(), 1647))

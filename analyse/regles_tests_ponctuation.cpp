@@ -2,7 +2,11 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/coocs_partages.h"
 #include "analyse/preverifications_services.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+#include "mots/predicats_prepositions.h"
 #include "verbule/phrase.h"
 
 // ---- Colons and juxtaposed elements ------------------------------------------------------------
@@ -56,9 +60,26 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleVerbeAvantDeuxPoints)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAuxiliaireAvantDeuxPoints)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleTitreAvantDeuxPoints)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEnteteDeuxPoints)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleHeureAvecDeuxPoints)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDeuxPointsApresPreposition)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleIntroducteurAvantDeuxPoints)
+// «10:30»: a number, its colon and the number after it, one of them typed
+// without blanks.
+bool RegleHeureAvecDeuxPoints(ContexteAnalyse*, SArbre* tete, SArbre* deuxPoints) {
+  if (tete->nbLiens != 0 || !deuxPoints->mot ||
+      !deuxPoints->mot->TrouveMotADroite([](Mot* m) { return m->DonneCategorie() == 69; }, false, false))
+    return false;
+  return (tete->mot && tete->mot->DonneDrapeauxMorpho30() != 0) || deuxPoints->mot->DonneDrapeauxMorpho30() != 0;
+}
+
+bool RegleDeuxPointsApresPreposition(ContexteAnalyse*, SArbre*, SArbre* deuxPoints) {
+  return deuxPoints->nbLiens == 0 && deuxPoints->mot &&
+         deuxPoints->mot->TrouveMotAGauche(EstPrepositionSimple, false, false);
+}
+
+bool RegleIntroducteurAvantDeuxPoints(ContexteAnalyse* c, SArbre* tete, SArbre* deuxPoints) {
+  if (deuxPoints->TermineLaPhrase(c)) return false;
+  if (tete->mot && tete->mot->EstOrigineEntre1Et5(false) && AAutreLectureMotFixe(tete->mot, MotFixeSuivant))
+    return false;
+  return !CommenceLaPhrase(tete);
+}
 VERBULE_TEST_REGLE_A_ECRIRE(RegleNombreNuance)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIntervalleDeA)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleCorrelatifElement)

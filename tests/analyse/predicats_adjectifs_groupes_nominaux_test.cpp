@@ -2,6 +2,7 @@
 // as nouns and verbs under an epithet, and the «lui» and «vous» verb tests.
 #include <gtest/gtest.h>
 
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "fixture_noeuds_test.h"
@@ -65,6 +66,33 @@ TEST_F(PredicatsAdjectifsGroupes, BienEtEtre) {
   EXPECT_TRUE(Noeud({.categorie = 151, .position = 1, .fixe = MotFixeEtreV}, 151, {Gauche(sujet, 50)})
                   ->EstEtreSansAttributCooc());
   EXPECT_FALSE(Noeud({.categorie = 151, .position = 1}, 151)->EstEtreSansAttributCooc());
+}
+
+// «si nécessaire», «si possible»: «si» right before the adjective, adverb
+// (relation 20) or conjunction (relation 102); «nécessaire» with a
+// complement 89 is no longer the set phrase.
+TEST_F(PredicatsAdjectifsGroupes, NecessaireOuPossibleAvecSi) {
+  const auto adjectif = [&](NoMotFixe f, NoMotFixe fixeSi, std::uint16_t categorieSi, std::uint16_t relation,
+                            int positionSi) {
+    SArbre* si = Noeud({.categorie = categorieSi, .position = positionSi, .fixe = fixeSi}, categorieSi);
+    return Noeud({.categorie = 51, .position = 2, .fixe = f, .nombre = 1}, 51, {Gauche(si, relation)});
+  };
+  EXPECT_TRUE(adjectif(MotFixeNecessaire, MotFixeSiAdvCorrel, 36, 20, 1)->EstNecessaireOuPossibleAvecSiLie());
+  EXPECT_TRUE(adjectif(MotFixePossible, 0, 171, 102, 1)->EstNecessaireOuPossibleAvecSiLie());
+  EXPECT_FALSE(adjectif(MotFixePossible, MotFixeSiAdvCorrel, 36, 20, 0)->EstNecessaireOuPossibleAvecSiLie());
+  EXPECT_FALSE(adjectif(MotFixePossible, MotFixeTres, 35, 20, 1)->EstNecessaireOuPossibleAvecSiLie());
+  EXPECT_FALSE(adjectif(0, MotFixeSiAdvCorrel, 36, 20, 1)->EstNecessaireOuPossibleAvecSiLie());
+  EXPECT_TRUE(ArbreEstNecessaireOuPossibleAvecSi(adjectif(MotFixeNecessaire, 0, 171, 102, 1), true));
+  SArbre* si = Noeud({.categorie = 171, .position = 1}, 171);
+  SArbre* complement = Noeud({.categorie = 45, .position = 3}, 45);
+  EXPECT_FALSE(ArbreEstNecessaireOuPossibleAvecSi(
+      Noeud({.categorie = 51, .position = 2, .fixe = MotFixeNecessaire}, 51, {Gauche(si, 102), Droite(complement, 89)}),
+      false));
+  EXPECT_TRUE(ArbreEstNecessaireOuPossibleAvecSi(
+      Noeud({.categorie = 51, .position = 2, .fixe = MotFixePossible}, 51, {Gauche(si, 102), Droite(complement, 89)}),
+      false));
+  EXPECT_FALSE(ArbreEstNecessaireOuPossibleAvecSi(
+      Noeud({.categorie = 51, .position = 2, .fixe = MotFixePossible, .nombre = 2}, 51, {Gauche(si, 102)}), true));
 }
 
 }  // namespace

@@ -72,6 +72,37 @@ TEST_F(PredicatsNomsLiens, AnsEtMois) {
   EXPECT_FALSE(ArbreEstMoisSansAutreDependant(Noeud({.categorie = 45, .fixe = MotFixeMois}, 510)));
 }
 
+// «ici» and a «depuis» group before a noun group (category group 626).
+TEST_F(PredicatsNomsLiens, IciEtDepuisDevantGroupeNominal) {
+  SArbre* groupe = Noeud({.categorie = 45, .position = 3}, 510);
+  SArbre* verbe = Noeud({.categorie = 151, .position = 3}, 151);
+  SArbre* ici = Noeud({.categorie = 35, .position = 0, .fixe = MotFixeIci}, 403);
+  EXPECT_TRUE(ici->EstIciDevant626(groupe));
+  EXPECT_FALSE(ici->EstIciDevant626(verbe));
+  EXPECT_FALSE(Noeud({.categorie = 35, .position = 0, .fixe = MotFixeIci}, 35)->EstIciDevant626(groupe));
+  const auto depuis = [&](NoMotFixe f, std::uint16_t categorie, std::uint16_t trait) {
+    SArbre* p = Noeud({.categorie = categorie, .position = 0, .fixe = f}, categorie);
+    return Noeud({.categorie = 45, .position = 1, .traits = {trait}}, 584, {Gauche(p, 244)});
+  };
+  EXPECT_TRUE(depuis(MotFixeDepuis, 4, 3678)->EstDepuisDevant626(groupe));
+  EXPECT_TRUE(depuis(0, 8, 3678)->EstDepuisDevant626(groupe));
+  EXPECT_FALSE(depuis(MotFixeDepuis, 4, 0)->EstDepuisDevant626(groupe));
+  EXPECT_FALSE(depuis(0, 4, 3678)->EstDepuisDevant626(groupe));
+  EXPECT_FALSE(depuis(MotFixeDepuis, 4, 3678)->EstDepuisDevant626(verbe));
+}
+
+// Hour and date expressions.
+TEST_F(PredicatsNomsLiens, HeuresEtDates) {
+  EXPECT_TRUE(Noeud({.categorie = 90}, 90)->EstExpressionDHeure());
+  EXPECT_TRUE(Noeud({.categorie = 45, .traits = {1114}}, 45)->EstExpressionDHeure());
+  EXPECT_TRUE(Noeud({.categorie = 45, .infos = {1828}}, 45)->EstExpressionDHeure());
+  EXPECT_FALSE(Noeud({.categorie = 45}, 45)->EstExpressionDHeure());
+  EXPECT_TRUE(Noeud({.categorie = 91}, 91)->EstExpressionDeDate());
+  SArbre* nombre = Noeud({.categorie = 69, .position = 1}, 69);
+  EXPECT_TRUE(Noeud({.categorie = 45, .infos = {1664}}, 45, {Droite(nombre, 110)})->EstExpressionDeDate());
+  EXPECT_FALSE(Noeud({.categorie = 45, .infos = {1664}}, 45)->EstExpressionDeDate());
+}
+
 // A fixed link, on the record or in the node.
 TEST_F(PredicatsNomsLiens, LienFige) {
   SArbre* d = Noeud({.categorie = 45, .position = 1}, 45);

@@ -95,4 +95,15 @@ TEST_F(ReglesPonctuation, DisMoiEnIncise) {
   EXPECT_FALSE(dis(4)->EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres());
 }
 
+// The colon after a word that introduces what follows: not at the sentence
+// start, and not when the colon ends the sentence; a number before a colon
+// makes an hour only with a number after it.
+TEST_F(ReglesPonctuation, IntroducteurEtHeureAvantDeuxPoints) {
+  SArbre* deuxPoints = Noeud({.categorie = 185, .position = 2}, 185);
+  EXPECT_TRUE(RegleIntroducteurAvantDeuxPoints(&c_, Noeud({.categorie = 5, .position = 1}, 5), deuxPoints));
+  EXPECT_FALSE(RegleIntroducteurAvantDeuxPoints(&c_, Noeud({.categorie = 5, .position = 0}, 5), deuxPoints));
+  SArbre* dix = Noeud({.categorie = 69, .position = 1, .texte = "10"}, 69);
+  EXPECT_FALSE(RegleHeureAvecDeuxPoints(&c_, dix, deuxPoints));
+}
+
 }  // namespace
