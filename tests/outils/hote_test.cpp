@@ -1,6 +1,8 @@
 // The host program, run as a user runs it.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <filesystem>
 
 #include <string>
 
@@ -64,6 +66,11 @@ TEST(Hote, TexteMalForme) {
 // unreadable file gives «non prêt» and its name.
 TEST(Hote, NonPretSansDictionnaireNiModele) {
   const std::string dossier = testing::TempDir() + "/hote-non-pret-" + std::to_string(getpid());
+  // The folder holds a copied dictionary file: removed whatever the outcome.
+  struct Nettoyage {
+    const std::string& dossier;
+    ~Nettoyage() { std::filesystem::remove_all(dossier); }
+  } nettoyage{dossier};
   const std::string dicos = dossier + "/Dicos";
   const std::string construits = std::string(kDonneesConstruites) + "/Dicos";
   struct Cas {
