@@ -48,10 +48,11 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
   };
   for (const Cas& c : cas) {
     const Texte t = Lis(c.phrase);
-    const Lu* l = Cherche(t.A(c.jeton), t.jetons[static_cast<std::size_t>(c.jeton)], c.categorie, c.lemme);
-    ASSERT_NE(l, nullptr) << c.phrase << "\n" << Decrit(t.A(c.jeton));
-    EXPECT_EQ(l->etat == 0, c.active) << c.phrase << "\n" << Decrit(t.A(c.jeton));
-    EXPECT_LE(l->pourcentage, c.maximum) << c.phrase << "\n" << Decrit(t.A(c.jeton));
+    const std::vector<Lu> lectures = t.A(c.jeton);  // a copy: the reading found points into it
+    const Lu* l = Cherche(lectures, t.jetons[static_cast<std::size_t>(c.jeton)], c.categorie, c.lemme);
+    ASSERT_NE(l, nullptr) << c.phrase << "\n" << Decrit(lectures);
+    EXPECT_EQ(l->etat == 0, c.active) << c.phrase << "\n" << Decrit(lectures);
+    EXPECT_LE(l->pourcentage, c.maximum) << c.phrase << "\n" << Decrit(lectures);
   }
 }
 
