@@ -18,6 +18,7 @@
 #include "analyse/predicats_vetos_paires.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
 #include "constantes/groupes_categories.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr unsigned Genre(int k) { return 1u << k; }
 
-bool EstMot(const SArbre* n, NoMotFixe m) { return n && n->mot && n->mot->EstMotFixe(m); }
 bool CategorieOuType(const SArbre* n, std::uint16_t c) { return n->DonneCategorie() == c || n->type == c; }
 bool CategorieMot(const SArbre* n, std::uint16_t c) { return n && n->mot && n->mot->DonneCategorie() == c; }
 SArbre* Parent(Maman* m) { return m && m->mere ? m->mere->noeud : nullptr; }
@@ -87,23 +87,6 @@ class CopieEtatCoocs {
 
 bool SArbre::ACoocsSatisfaites() const { return coocs && coocs->conditionsSatisfaites != 0; }
 
-bool SCoocs::AConditionEnAttente3953() const {
-  if (!dico) return false;
-  bool trouve = false;
-  for (std::size_t i = 0; i < 64 && i < dico->NbConditions(); ++i)
-    if ((conditionsEnAttente >> i & 1) && dico->CodeTestNoeud(i) == 3953) trouve = true;
-  return trouve;
-}
-
-void SCoocs::FiltreConditionsSatisfaites(Maman* relation) {
-  if (!dico || !relation || !relation->noeud) return;
-  for (std::size_t i = 0; i < 64 && i < dico->NbConditions(); ++i) {
-    if (!(conditionsSatisfaites >> i & 1)) continue;
-    const std::uint16_t code = dico->CodeTestNoeud(i);
-    if (code && !relation->noeud->VerifieConditionCoocSansLien(code)) conditionsSatisfaites &= ~(1ull << i);
-  }
-}
-
 // ---- Implicit completion --------------------------------------------------------------------
 
 void SArbre::CompleteCoocsImplicites(ContexteAnalyse* c, std::uint16_t categorie, bool appliquer,
@@ -126,7 +109,7 @@ void SArbre::CompleteCoocsImplicites(ContexteAnalyse* c, std::uint16_t categorie
       (mot && !mot->EstEnDebutDePhrase(false) && ATrait(1277) && mot->TrouveMotADroite(OuvreUnObjet, false, false));
   if (objetImplicite) {
     if (ACoocDrapeauPrincipal(Genre(1)) &&
-        (ATrait(1277) || (appliquer && EstMot(this, MotFixeFaireV)) || ATrait(3966) || ATrait(3968))) {
+        (ATrait(1277) || (appliquer && EstMotDuNoeud(this, MotFixeFaireV)) || ATrait(3966) || ATrait(3968))) {
       if (ACoocDrapeau(Genre(9))) {
         *rejette = true;
         return;
@@ -138,14 +121,14 @@ void SArbre::CompleteCoocsImplicites(ContexteAnalyse* c, std::uint16_t categorie
     }
   }
   if (categorie == 341 || (relation == 147 && c->EvalueVerbeEtSujet(this, false, true))) {
-    if (EstMot(this, MotFixeSembler) && ACoocDrapeauPrincipal(Genre(8))) {
+    if (EstMotDuNoeud(this, MotFixeSembler) && ACoocDrapeauPrincipal(Genre(8))) {
       if (ACoocDrapeau(Genre(2))) {
         *rejette = true;
         return;
       }
       if (marque(8)) return;
     }
-    if (EstMot(this, MotFixeDire) && ACoocDrapeauPrincipal(Genre(1))) {
+    if (EstMotDuNoeud(this, MotFixeDire) && ACoocDrapeauPrincipal(Genre(1))) {
       if (ACoocDrapeau(Genre(9))) {
         *rejette = true;
         return;
@@ -153,8 +136,9 @@ void SArbre::CompleteCoocsImplicites(ContexteAnalyse* c, std::uint16_t categorie
       if (marque(1)) return;
     }
   }
-  if (EstMot(this, MotFixeFalloir) && ACoocDrapeauPrincipal(Genre(8)) && (categorie == 325 || categorie == 468) &&
-      (!appliquer || relation == 261) && TousDependantsParmi(this, {295, 103, 203, 233, 52})) {
+  if (EstMotDuNoeud(this, MotFixeFalloir) && ACoocDrapeauPrincipal(Genre(8)) &&
+      (categorie == 325 || categorie == 468) && (!appliquer || relation == 261) &&
+      TousDependantsParmi(this, {295, 103, 203, 233, 52})) {
     SArbre* sujet = DonneDependant(295);
     if (sujet && ArbreEstIlMasculinSingulier(sujet)) {
       if (appliquer && !DonneDependant(203))
@@ -166,8 +150,8 @@ void SArbre::CompleteCoocsImplicites(ContexteAnalyse* c, std::uint16_t categorie
   if (ACoocDrapeauPrincipal(Genre(9)) && ACoocDrapeau(Genre(1)) && !ACoocsSatisfaites() && !ATraitSyntaxique(2) &&
       !ATraitSyntaxique(8)) {
     SArbre* introduitPar = DonneDependantGauche(102);
-    const bool comme = EstMot(introducteur, MotFixeCommeConj463) ||
-                       (CategorieOuType(this, 337) && EstMot(introduitPar, MotFixeCommeConj463));
+    const bool comme = EstMotDuNoeud(introducteur, MotFixeCommeConj463) ||
+                       (CategorieOuType(this, 337) && EstMotDuNoeud(introduitPar, MotFixeCommeConj463));
     if (comme && DonneCoocsSelon(9, 2616, 0) && marque(9)) return;
   }
   if (!ACoocsSatisfaites() && ATraitSyntaxique(1) && m && (m->indicateurs & 0x1)) {
@@ -201,16 +185,16 @@ bool SArbre::EstSujetImplicite() {
   if (DonneTraitsVerbaux() & (8 | 16 | 32)) return true;
   if (ArbreEstFalloirOuVaFalloir(this, nullptr, nullptr)) {
     SArbre* d = DonneDependant(281);
-    return !d || EstMot(d, MotFixeTu);
+    return !d || EstMotDuNoeud(d, MotFixeTu);
   }
   if (EstConditionEtOption1EtAutres(false) || ArbreEstMotValoirEtVerbeEtDependant57EtAutres(this) ||
       EstSansSujetExprime() || DonneCategorie() == 296 || EstSemblerBonDe(true, false) ||
       EstPeuImporteOuQueImporte(false, false))
     return true;
   if (EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres()) {
-    if (EstMot(this, MotFixeSuffire) && TousDependantsParmi(this, {238})) return true;
+    if (EstMotDuNoeud(this, MotFixeSuffire) && TousDependantsParmi(this, {238})) return true;
     if (SArbre* d = DonneDependant(297)) {
-      if (EstMot(this, MotFixeSuffire)) return true;
+      if (EstMotDuNoeud(this, MotFixeSuffire)) return true;
       const std::uint16_t k = d->DonneCategorie();
       if (k == 342 || k == 419 || k == 468) return true;
     }
@@ -256,14 +240,14 @@ bool ContexteAnalyse::EvalueObjetAbsent(Maman* m, std::uint16_t categorie, SArbr
     if (r == 0 || r == 91 || r == 94) return true;
     if (r == 98) return *implicite = true;
     if (r == 100 && parent &&
-        (EstMot(parent, MotFixeEtreV) || EstMot(parent, MotFixeDemeurer) || EstMot(parent, MotFixeRester) ||
-         (parent->ATrait(2165) && parent->DonneDependantGauche(81))))
+        (EstMotDuNoeud(parent, MotFixeEtreV) || EstMotDuNoeud(parent, MotFixeDemeurer) ||
+         EstMotDuNoeud(parent, MotFixeRester) || (parent->ATrait(2165) && parent->DonneDependantGauche(81))))
       return true;
   }
   if (reglages && !reglages->EstContexteStandard()) {
     const auto aPareil = [](SArbre* x) {
       for (int i = 0; x && i < x->nbLiens; ++i)
-        if (EstMot(x->liens[i].dependant, MotFixePareilAdvCompar)) return true;
+        if (EstMotDuNoeud(x->liens[i].dependant, MotFixePareilAdvCompar)) return true;
       return false;
     };
     if (aPareil(n) || aPareil(n->DonneDependantDroite(261))) return true;
@@ -273,14 +257,14 @@ bool ContexteAnalyse::EvalueObjetAbsent(Maman* m, std::uint16_t categorie, SArbr
     if (ArbreATraitParmi1272(n) && sujet && EvalueSujetDeProposition(sujet, n, false, false) &&
         !n->DonneDependantDroite(51) &&
         !n->AAutreLectureMemeEtendue([](Mot* autre, void*) { return EstNomTrait1279(autre); }, nullptr))
-      return !EstMot(n, MotFixeFaireV);
+      return !EstMotDuNoeud(n, MotFixeFaireV);
   }
   // «sans dire» under «aller»: the object of «dire» goes without saying.
-  if (EstMot(n, MotFixeDire) && (n->DonneTraitsVerbaux() & 16) && categorie == 435 && r == 57 && parent &&
-      EstMot(parent, MotFixeAller) && EstMot(n->DonneIntroducteur(), MotFixeSansPrep)) {
+  if (EstMotDuNoeud(n, MotFixeDire) && (n->DonneTraitsVerbaux() & 16) && categorie == 435 && r == 57 && parent &&
+      EstMotDuNoeud(parent, MotFixeAller) && EstMotDuNoeud(n->DonneIntroducteur(), MotFixeSansPrep)) {
     SArbre* sujetParent = parent->DonneDependantGauche(295);
     if (parent->ATraitSyntaxique(4) ||
-        (sujetParent && (sujetParent->DonneCategorie() == 119 || EstMot(sujetParent, MotFixeCela)))) {
+        (sujetParent && (sujetParent->DonneCategorie() == 119 || EstMotDuNoeud(sujetParent, MotFixeCela)))) {
       const bool avantParent = n->DonneDebut() < parent->DonneFin();
       if (SArbre* reel = parent->DonneDependantDroite(297); reel && reel->DonneCategorie() == 468) {
         if (!avantParent && reel->DonneDebut() >= n->DonneFin()) return *implicite = true;
@@ -290,7 +274,7 @@ bool ContexteAnalyse::EvalueObjetAbsent(Maman* m, std::uint16_t categorie, SArbr
     }
   }
   if (!parent) return false;
-  if (!EstMot(n, MotFixeSavoir) && parent->ATrait(2672) && r == 83 && n->ATrait(1277)) {
+  if (!EstMotDuNoeud(n, MotFixeSavoir) && parent->ATrait(2672) && r == 83 && n->ATrait(1277)) {
     SArbre* objet = parent->DonneDependantDroite(81);
     if (objet && objet->DonneCategorie() == 148) return *implicite = true;
   }
@@ -309,7 +293,7 @@ bool VerifiePronomHorsRegime(SArbre* n, ContexteAnalyse* c, Maman* m) {
   if (n->ACoocsSatisfaites()) {
     SArbre* pronom = n->DonneDependant(179);
     if (pronom && CategorieMot(pronom, 108) && !n->ACoocDrapeau(Genre(1))) {
-      if (EstMot(n, MotFixeAller)) return false;
+      if (EstMotDuNoeud(n, MotFixeAller)) return false;
       if (!n->ATrait(3731))
         MultipliePoidsArbre(n, m, 50,
                             "Le Poids de cet arbre vient d’être baissé de 50% car HorsRegimeLui (me/te/se/nous/vous) "
@@ -321,14 +305,14 @@ bool VerifiePronomHorsRegime(SArbre* n, ContexteAnalyse* c, Maman* m) {
       }
     }
   }
-  if (n->EstCoordinationGenre8() && EstMot(n, MotFixeEtreV)) {
+  if (n->EstCoordinationGenre8() && EstMotDuNoeud(n, MotFixeEtreV)) {
     auto* co = static_cast<Coordonnant*>(n);
     SArbre* premier = co->DonnePremierMembreSimple();
     const bool dernier = co->IndiceMembreCourant >= 0 && co->IndiceMembreCourant + 1 == co->NbMembres;
     const bool premierEtre =
-        EstMot(premier, MotFixeEtreV) ||
+        EstMotDuNoeud(premier, MotFixeEtreV) ||
         (premier && premier->ATrait(2042) &&
-         premier->ChercheDependantDroiteSelon([](SArbre* d) { return EstMot(d, MotFixeEtreV); }, false));
+         premier->ChercheDependantDroiteSelon([](SArbre* d) { return EstMotDuNoeud(d, MotFixeEtreV); }, false));
     if (dernier && n->TermineLaPhrase(c) && n->ATraitSyntaxique(8) && premierEtre && n->DonneDependantGauche(203) &&
         n->DonneDependantDroite(26) &&
         n->DependantsTousParmi(false, nullptr, nullptr, true, 3,
@@ -351,7 +335,7 @@ bool FaireSansObjet(SArbre* n) {
   const std::uint8_t modes = n->DonneTraitsVerbaux();
   const auto introduitParComme = [](SArbre* d, bool avec463) {
     SArbre* i = d ? d->DonneDependantGauche(102) : nullptr;
-    return EstMot(i, MotFixeCommeConj464) || (avec463 && EstMot(i, MotFixeCommeConj463));
+    return EstMotDuNoeud(i, MotFixeCommeConj464) || (avec463 && EstMotDuNoeud(i, MotFixeCommeConj463));
   };
   SArbre* d62 = n->DonneDependantDroite(62);
   const bool verbal62 = d62 && d62->mot && d62->mot->EstCategorie151Ou204A208();
@@ -363,14 +347,14 @@ bool FaireSansObjet(SArbre* n) {
     if (d64 && d64->EstSansDependantPropre(false)) return true;
   }
   if (n->DependantsDroiteTousParmiCodes(false, {62, 238}) && verbal62 && introduitParComme(d62, true)) {
-    if (EstMot(d62->DonneDependantGauche(102), MotFixeCommeConj464)) return true;
+    if (EstMotDuNoeud(d62->DonneDependantGauche(102), MotFixeCommeConj464)) return true;
     if (PartagePersonneEtAccord(DonneNoeudVerbeConjugue(d62), n) ||
-        (EstMot(d62, MotFixeSembler) && TousDependantsParmi(d62, {84, 50})) || d62->ATraitSyntaxique(4) ||
-        EstMot(d62, MotFixePlaire))
+        (EstMotDuNoeud(d62, MotFixeSembler) && TousDependantsParmi(d62, {84, 50})) || d62->ATraitSyntaxique(4) ||
+        EstMotDuNoeud(d62, MotFixePlaire))
       return true;
   }
   return d62 && d62->DonneCategorie() == 436 && d62->mot && AAutreLectureMotFixe(d62->mot, MotFixeMieuxAdvCompar) &&
-         EstMot(d62->DonneIntroducteur(), MotFixePourPrep);
+         EstMotDuNoeud(d62->DonneIntroducteur(), MotFixePourPrep);
 }
 
 // Step 13.9: the object missing before the final point; true when it decided.
@@ -395,7 +379,8 @@ bool VerifieObjetAvantPoint(SArbre* n, ContexteAnalyse* c, Maman* m) {
 // Step 11: a verb left without its government.
 bool VerifieRegimeManquant(SArbre* n, Maman* m, SArbre* parent) {
   const std::uint16_t categorie = n->DonneCategorie();
-  if (EstMot(n, MotFixeFalloir) && categorie == 490 && parent && ArbreEstTempsAvecDeterminant1066Singulier(parent))
+  if (EstMotDuNoeud(n, MotFixeFalloir) && categorie == 490 && parent &&
+      ArbreEstTempsAvecDeterminant1066Singulier(parent))
     return true;
   const std::uint16_t r = m ? m->relation : 0;
   const bool nomPossible =
@@ -415,7 +400,7 @@ bool VerifieRegimeManquant(SArbre* n, Maman* m, SArbre* parent) {
       }
     }
     SArbre* sujet = n->DonneDependantGauche(295);
-    if (EstMot(sujet, MotFixeAucunPronIndef) && sujet->DonneNombreLex() == 1 &&
+    if (EstMotDuNoeud(sujet, MotFixeAucunPronIndef) && sujet->DonneNombreLex() == 1 &&
         sujet->EstImmediatementAvant(n, false) && n->DependantsDroiteTousParmiCodes(false, {238}) && n->mot &&
         n->mot->TrouveAutreLectureSelonReference(
             sujet->mot,
@@ -449,14 +434,15 @@ bool VerifieCoocsInsatisfaites(SArbre* n, ContexteAnalyse* c, Maman* m) {
     return true;
   }
   if (!n->EstVerbeIntroducteurDeDiscours(m)) return false;
-  if (r == 83 && (EstMot(parent, MotFixeFaireV) || EstMot(parent, MotFixeLaisser)) && parent->DonneDependant(81))
+  if (r == 83 && (EstMotDuNoeud(parent, MotFixeFaireV) || EstMotDuNoeud(parent, MotFixeLaisser)) &&
+      parent->DonneDependant(81))
     return true;
-  if (EstMot(n->DonneDependantGauche(102), MotFixeQuoique)) return false;
+  if (EstMotDuNoeud(n->DonneDependantGauche(102), MotFixeQuoique)) return false;
   if (SArbre* d = n->DonneDependantDroite(69);
       d && d->DonneCategorie() == 406 && !EvalueTrait3722AvecComplement(c, n, d))
     return false;
-  if (EstMot(n, MotFixeVouloir) && (categorie == 453 || n->type == 453 || n->ATraitSyntaxique(8))) return true;
-  if (EstMot(n, MotFixeFaireV) && FaireSansObjet(n)) return true;
+  if (EstMotDuNoeud(n, MotFixeVouloir) && (categorie == 453 || n->type == 453 || n->ATraitSyntaxique(8))) return true;
+  if (EstMotDuNoeud(n, MotFixeFaireV) && FaireSansObjet(n)) return true;
   if (n->DispenseDeCODManquant()) {
     MultipliePoidsArbre(n, m, 80,
                         "Le Poids de cet arbre vient d’être baissé de 80% car Coocs cherche COD manquant sur");
@@ -472,7 +458,7 @@ bool VerifieCoocsInsatisfaites(SArbre* n, ContexteAnalyse* c, Maman* m) {
       MultipliePoidsArbre(n, m, 65,
                           "Le Poids de cet arbre vient d’être baissé de 65% car Coocs cherche COD manquant sur");
     SArbre* auxiliaire = n->DonneAuxiliaire();
-    if (CategorieMot(n, 205) && EstMot(auxiliaire, MotFixeAvoir) && n->ATrait(2665)) return true;
+    if (CategorieMot(n, 205) && EstMotDuNoeud(auxiliaire, MotFixeAvoir) && n->ATrait(2665)) return true;
     n->SignaleDetection(Type("AlerteComplRequisLeDevantCOIA"), coi, 0, nullptr, m);
     return true;
   }
@@ -516,7 +502,7 @@ bool VerifieCoocsDuNoeud(SArbre* n, ContexteAnalyse* c, Maman* m, bool drapeau) 
       code = categorie == 296 ? 2616 : 2627;
     else if (sujet->EstVerbe() && (sujet->DonneTraitsVerbaux() & 8))
       code = 2616;
-    else if (ArbreEstMotIlEtGenreEgal1(sujet) || EstMot(sujet, MotFixeYPronPers1417))
+    else if (ArbreEstMotIlEtGenreEgal1(sujet) || EstMotDuNoeud(sujet, MotFixeYPronPers1417))
       code = 2627;
     else if (sujet->EstMotCelaOuCaPronDemOuCePronDem1393())
       code = 2626;
@@ -561,7 +547,7 @@ bool VerifieCoocsDuNoeud(SArbre* n, ContexteAnalyse* c, Maman* m, bool drapeau) 
   if (accepte) return true;
   if (rejette) return false;
 
-  if (EstMot(n, MotFixeLier) && n->DonneDependantDroite(85)) {
+  if (EstMotDuNoeud(n, MotFixeLier) && n->DonneDependantDroite(85)) {
     SArbre* sujet = n->DonneDependant(295);
     if (sujet && (sujet->DonneNombreLex() & 2)) n->coocs->AjouteRelationVerifiee(c, 6, 2629, true, false, sujet, n);
   }

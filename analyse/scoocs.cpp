@@ -155,6 +155,21 @@ void SCoocs::FiltreSelonArbre(SArbre* noeud) {
   RecalculeAttentes();
 }
 
+bool SCoocs::AConditionEnAttente3953() const {
+  if (!dico) return false;
+  bool trouve = false;
+  PourChaqueBit(conditionsEnAttente, [&](std::size_t i) { trouve = trouve || dico->CodeTestNoeud(i) == 3953; });
+  return trouve;
+}
+
+void SCoocs::FiltreConditionsSatisfaites(Maman* relation) {
+  if (!dico || !relation || !relation->noeud) return;
+  PourChaqueBit(conditionsSatisfaites, [&](std::size_t i) {
+    const std::uint16_t code = dico->CodeTestNoeud(i);
+    if (code && !relation->noeud->VerifieConditionCoocSansLien(code)) conditionsSatisfaites &= ~Bit64(i);
+  });
+}
+
 void SCoocs::AjouteRelationsSansVerification(std::uint16_t genres) {
   relationsTrouvees |= genres;
   relationsAjoutees |= genres;
