@@ -4,11 +4,11 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
-#include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
 
 Liste<SArbre>* Analyseur::RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& tetes, std::uint32_t mode,
-                                           std::uint16_t attendue) {
+                                           std::uint16_t attendue, int, SArbre*, SArbre*) {
   ContexteAnalyse* c = contexte_analyse_.get();
   EtatContexteAnalyse etat;
   c->SauveEtat(&etat);
