@@ -583,11 +583,6 @@ bool ContexteAnalyse::EstHeureAvecLieu(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieComplementDeCoordination(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeCoordination);
   return true;
