@@ -36,23 +36,13 @@ void CreeLecturesAlternativesNominales(SArbre*, ContexteAnalyse*, Tas*) {
   VERBULE_A_ECRIRE(CreeLecturesAlternativesNominales);
 }
 
-bool SArbre::EstParticipeInitialIsole() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeInitialIsole);
-  return false;
-}
-
-bool SArbre::EstVerbeEnTeteIsole() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeEnTeteIsole);
+bool SArbre::CalculeVariantes() {
+  VERBULE_A_ECRIRE(SArbre::CalculeVariantes);
   return false;
 }
 
 std::uint8_t SArbre::DonnePoidsApresGuillemet() {
   VERBULE_A_ECRIRE(SArbre::DonnePoidsApresGuillemet);
-  return 128;
-}
-
-std::uint8_t SArbre::DonnePoidsSelonRelationMere() {
-  VERBULE_A_ECRIRE(SArbre::DonnePoidsSelonRelationMere);
   return 128;
 }
 

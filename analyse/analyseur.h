@@ -458,6 +458,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   Liste<SArbre>* collecteRattachement_ = nullptr;
   Liste<SArbre> rattaches_;
   Liste<SArbre> membresADistribuer_;
+  Liste<SArbre> secondsADistribuer_;
   std::uint32_t modeRattachement_ = 0;
   int arbresAvantEllipses_ = 0;
   std::uint16_t relationAttendue_ = 0;
