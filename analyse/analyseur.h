@@ -460,7 +460,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   Liste<SArbre> membresADistribuer_;
   Liste<SArbre> secondsADistribuer_;
   std::uint32_t modeRattachement_ = 0;
-  int arbresAvantEllipses_ = 0;
+  int arbresAvantEllipses_ = 0;  // node number reached by the last elliptic search
   std::uint16_t relationAttendue_ = 0;
   std::uint8_t testCoordinationFait_ = 0;
   std::uint8_t poidsRattachement_ = 128;
