@@ -124,7 +124,7 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
     return tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
   };
   if (RefuseParTraits(regle, tete, dependant)) return false;
-  if (VetoAttachementDependantPour(tete, dependant, r, !teteAGauche)) return false;
+  if (VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
   if (!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) return false;
   if (!distribue && refuseParTetesAdmises()) return false;
   if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return false;

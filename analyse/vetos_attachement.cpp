@@ -153,7 +153,6 @@ void Vues(Analyseur* a, SArbre* tete, SArbre* dep, std::uint32_t& vt, std::uint3
   if (!t) vt = Vue(table, tete);
   if (!d) vd = Vue(table, dep);
 }
-
 // The link facts of a tree of the pair being tried, computed once per pair
 // (the trees' links do not change while the pair's rules are tried); another
 // tree's are computed each time.
@@ -163,7 +162,7 @@ Analyseur::VueArbrePaire* DeLaPaire(Analyseur* a, SArbre* n) {
     if (v.arbre == n) return &v;
   return nullptr;
 }
-enum : std::uint8_t { kFaitTrait100 = 1, kFaitNoyauDroit = 2, kFaitIntroducteur = 4 };
+enum : std::uint8_t { kFaitTrait100 = 1, kFaitNoyauDroit = 2, kFaitIntroducteur = 4, kFaitPrepositionAvant = 8 };
 bool Trait100SoiMeme(Analyseur* a, SArbre* n) {
   Analyseur::VueArbrePaire* v = DeLaPaire(a, n);
   if (!v) return BitSoiMeme(n, ATraitSyntaxique100);
@@ -715,21 +714,40 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
 
 // ---- Pair vetoes asked of the nodes --------------------------------------------------------------
 
-bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteADroite) {
+namespace {
+
+std::uint32_t VueDuDependant(SArbre* n, Analyseur::VueArbrePaire* paire) {
+  std::uint32_t bits;
+  if (paire && VueDeLaPaire(*paire, n, bits)) return bits;
+  return Vue(vues, n);
+}
+
+// The pair veto of the dependant n; `paire`, when not null, keeps n's facts
+// for the other rules of the pair under trial.
+bool VetoDependant(SArbre* n, SArbre* tete, std::uint16_t c, bool teteADroite, Analyseur::VueArbrePaire* paire) {
+  Mot* const mot = n->mot;
   // 1
   if (c == 2 || c == 3 || c == 25 || c == 197) return false;
   // 2: right after «de», «à» and their like. The word before is looked for
   // only when one of the refusals below can apply to this node.
-  const std::uint16_t categorie = DonneCategorie();
+  const std::uint16_t categorie = n->DonneCategorie();
   const bool refusable = categorie == 109 || categorie == 112 || (EstCategorieDansGroupe(categorie, 632) && c != 193) ||
-                         (mot && mot->EstCategorie(68, false)) || (Vue(vues, this) & (kF370 | kT1212));
-  if (refusable && TrouveMotPrecedent(EstPrepositionDeAOuAutre)) {
+                         (mot && mot->EstCategorie(68, false)) || (VueDuDependant(n, paire) & (kF370 | kT1212));
+  auto prepositionAvant = [&] {
+    if (!paire) return n->TrouveMotPrecedent(EstPrepositionDeAOuAutre) != nullptr;
+    if (!(paire->faits & kFaitPrepositionAvant)) {
+      paire->prepositionAvant = n->TrouveMotPrecedent(EstPrepositionDeAOuAutre) != nullptr;
+      paire->faits |= kFaitPrepositionAvant;
+    }
+    return paire->prepositionAvant;
+  };
+  if (refusable && prepositionAvant()) {
     if (categorie == 109 || categorie == 112) return true;
-    if (MotFixe(this, 370) && !mot->EstOrigineEntre1Et5(true) && EstSansDependantPropre(false)) return true;
+    if (MotFixe(n, 370) && !mot->EstOrigineEntre1Et5(true) && n->EstSansDependantPropre(false)) return true;
     if (EstCategorieDansGroupe(categorie, 632) && c != 193) {
       bool exempte = false;
-      if (Mot* a = TrouveMotPrecedent(EstCategPrepositionA)) {
-        SArbre* det = PremierMembre(this)->DonneDependantGauche(122);
+      if (Mot* a = n->TrouveMotPrecedent(EstCategPrepositionA)) {
+        SArbre* det = PremierMembre(n)->DonneDependantGauche(122);
         Mot* motDet = det ? det->mot : nullptr;
         if (det && det->ATrait(1066) && (det->DonneGenreLex() & 1) && motDet && !motDet->EstDrapeauMorpho2() &&
             !motDet->EstDrapeauMorpho0() && motDet->FormeCommenceParMinuscule())
@@ -749,12 +767,12 @@ bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteAD
           !((categorie == 69 || categorie == 71) && c == 215))
         return true;
     }
-    if (mot && mot->EstCategorie(68, false) && TrouveMotPrecedent(EstCategInitialeOuCategNomPropre68EtTrait1212))
+    if (mot && mot->EstCategorie(68, false) && n->TrouveMotPrecedent(EstCategInitialeOuCategNomPropre68EtTrait1212))
       return true;
-    if (ATrait(1212) && TrouveMotPrecedent(EstCategNomPropre68EtInfoFlexion1645)) return true;
+    if (n->ATrait(1212) && n->TrouveMotPrecedent(EstCategNomPropre68EtInfoFlexion1645)) return true;
   }
   // 3: a number right after a word of time or measure
-  SArbre* x = teteADroite ? this : tete;
+  SArbre* x = teteADroite ? n : tete;
   if (!(x->DonneCategorie() == 69 && c != 45 && x->DebuteAvecSonMot(false) &&
         x->TrouveMotPrecedent(EstTrait1182OuTrait1120SaufMotAnEtAutres3)))
     return false;
@@ -768,6 +786,17 @@ bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteAD
   }
   // 6
   return !(c == 215 && x->TrouveMotPrecedent(EstCategDeterminant53EtTrait1072EtPropriete8EtNombreEgal2));
+}
+
+}  // namespace
+
+bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteADroite) {
+  return VetoDependant(this, tete, c, teteADroite, nullptr);
+}
+
+bool Analyseur::VetoAttachementDependantDeLaPaire(SArbre* tete, SArbre* dependant, std::uint16_t relation,
+                                                  bool teteADroite) {
+  return VetoDependant(dependant, tete, relation, teteADroite, DeLaPaire(this, dependant));
 }
 
 void Analyseur::OublieVuesNoeuds() {
