@@ -41,9 +41,11 @@ bool Parmi(std::uint16_t v, std::initializer_list<std::uint16_t> l) {
     if (x == v) return true;
   return false;
 }
-bool MotCateg(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c, false); }
-bool MotFixe(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-bool Categ(SArbre* n, std::uint16_t c) { return n && n->DonneCategorie() == c; }
+[[gnu::always_inline]] inline bool MotCateg(SArbre* n, typCateg c) {
+  return n && n->mot && n->mot->EstCategorie(c, false);
+}
+[[gnu::always_inline]] inline bool MotFixe(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
+[[gnu::always_inline]] inline bool Categ(SArbre* n, std::uint16_t c) { return n && n->DonneCategorie() == c; }
 bool Groupe(SArbre* n, std::uint16_t g) { return n && EstCategorieDansGroupe(n->DonneCategorie(), g); }
 // Trait bit b on the node; a coordination: on every member.
 bool BitSoiMeme(SArbre* n, bool (*p)(SArbre*)) {
@@ -141,7 +143,7 @@ thread_local VueNoeud vues[kNbVues];
 }
 // The views of the two nodes of a trial: those of the pair being tried, else
 // one look-up of the thread's table.
-void Vues(Analyseur* a, SArbre* tete, SArbre* dep, std::uint32_t& vt, std::uint32_t& vd) {
+[[gnu::always_inline]] inline void Vues(Analyseur* a, SArbre* tete, SArbre* dep, std::uint32_t& vt, std::uint32_t& vd) {
   bool t = false, d = false;
   if (a) {
     Analyseur::VueArbrePaire* p = a->vuesPaire;
@@ -156,14 +158,14 @@ void Vues(Analyseur* a, SArbre* tete, SArbre* dep, std::uint32_t& vt, std::uint3
 // The link facts of a tree of the pair being tried, computed once per pair
 // (the trees' links do not change while the pair's rules are tried); another
 // tree's are computed each time.
-Analyseur::VueArbrePaire* DeLaPaire(Analyseur* a, SArbre* n) {
+[[gnu::always_inline]] inline Analyseur::VueArbrePaire* DeLaPaire(Analyseur* a, SArbre* n) {
   if (!a) return nullptr;
   for (Analyseur::VueArbrePaire& v : a->vuesPaire)
     if (v.arbre == n) return &v;
   return nullptr;
 }
 enum : std::uint8_t { kFaitTrait100 = 1, kFaitNoyauDroit = 2, kFaitIntroducteur = 4, kFaitPrepositionAvant = 8 };
-bool Trait100SoiMeme(Analyseur* a, SArbre* n) {
+[[gnu::always_inline]] inline bool Trait100SoiMeme(Analyseur* a, SArbre* n) {
   Analyseur::VueArbrePaire* v = DeLaPaire(a, n);
   if (!v) return BitSoiMeme(n, ATraitSyntaxique100);
   if (!(v->faits & kFaitTrait100)) {
@@ -172,7 +174,7 @@ bool Trait100SoiMeme(Analyseur* a, SArbre* n) {
   }
   return v->trait100;
 }
-SArbre* NoyauDroit(Analyseur* a, SArbre* n) {
+[[gnu::always_inline]] inline SArbre* NoyauDroit(Analyseur* a, SArbre* n) {
   Analyseur::VueArbrePaire* v = DeLaPaire(a, n);
   if (!v) return n->DonneNoyauDroit(false);
   if (!(v->faits & kFaitNoyauDroit)) {
@@ -181,7 +183,7 @@ SArbre* NoyauDroit(Analyseur* a, SArbre* n) {
   }
   return v->noyauDroit;
 }
-SArbre* Introducteur(Analyseur* a, SArbre* n) {
+[[gnu::always_inline]] inline SArbre* Introducteur(Analyseur* a, SArbre* n) {
   Analyseur::VueArbrePaire* v = DeLaPaire(a, n);
   if (!v) return n->DonneIntroducteur();
   if (!(v->faits & kFaitIntroducteur)) {
@@ -724,7 +726,8 @@ std::uint32_t VueDuDependant(SArbre* n, Analyseur::VueArbrePaire* paire) {
 
 // The pair veto of the dependant n; `paire`, when not null, keeps n's facts
 // for the other rules of the pair under trial.
-bool VetoDependant(SArbre* n, SArbre* tete, std::uint16_t c, bool teteADroite, Analyseur::VueArbrePaire* paire) {
+[[gnu::always_inline]] inline bool VetoDependant(SArbre* n, SArbre* tete, std::uint16_t c, bool teteADroite,
+                                                 Analyseur::VueArbrePaire* paire) {
   Mot* const mot = n->mot;
   // 1
   if (c == 2 || c == 3 || c == 25 || c == 197) return false;
