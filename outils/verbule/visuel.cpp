@@ -11,10 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "constantes/emplacement_fichiers_fr.h"
 #include "hote.h"
 #include "options.h"
 #include "verbule/alerte_dialogue.h"
-#include "verbule/noms_fichiers.h"
 #include "verbule/prefs_ling.h"
 #include "visuel/dechiffrement_image.h"
 #include "visuel/donnees_visuel.h"
@@ -231,13 +231,14 @@ int Execute(Hote& hote) {
   for (const std::string* c : {&cle, &vecteur})
     if (!c->empty() && !visuel::LisCleHexadecimale(*c)) return options.Refuse("clé refusée « " + *c + " »");
 
-  const kdt::UniChemin donnees(hote.options.donnees);
-  if (illustrations.empty())
-    illustrations =
-        kdt::UniChemin(donnees).AjouteComposantChemin("Dicos").AjouteComposantChemin(kNomFichierIllustrations).Texte();
-  if (module.empty())
-    module = kdt::UniChemin(donnees).AjouteComposantChemin("Communes").AjouteComposantChemin(kNomDonneesVisuel).Texte();
+  // By default, the files where the module looks for them in the data folder.
+  EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(hote.options.donnees));
   ContextePerso contexte(hote.options.langue);
+  if (illustrations.empty())
+    illustrations = kdt::RoutinesGenerales::DonneCheminPourTypRep(EmplacementFichiersFR::Commun()->RepDicos(),
+                                                                  kNomFichierIllustrations)
+                        .Texte();
+  if (module.empty()) module = visuel::DonneesVisuelFormatPlumeral::CheminModule(contexte).Texte();
   if (!cle.empty()) contexte.DonneSourcePrefs().EcrisTexte(visuel::kCleImagesVisuel, cle);
   if (!vecteur.empty()) contexte.DonneSourcePrefs().EcrisTexte(visuel::kVecteurImagesVisuel, vecteur);
   // The alerts of the files go to standard error.
