@@ -139,12 +139,6 @@ bool SArbre::VerifieNoeudsSecours(ContexteAnalyse*) {
   return true;
 }
 
-// ---- Anaphora -----------------------------------------------------------------------------------------
-
-void DetruisListeAntecedents(Liste<AnaMere>*) { VERBULE_A_ECRIRE(DetruisListeAntecedents); }
-
-void Analyseur::RemetsAntecedentsAPhrase(Liste<AnaMere>*) { VERBULE_A_ECRIRE(Analyseur::RemetsAntecedentsAPhrase); }
-
 // ---- Implicit words and elliptic coordinations ------------------------------------------------------------
 
 SArbre* Analyseur::DonneVerbeImplicite(int, int, SArbre*) {
