@@ -2,7 +2,10 @@
 #include "analyse/preverifications.h"
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/coordonnant.h"
+#include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/preverifications_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
@@ -10,6 +13,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_profil_auteur.h"
 
 namespace {
 
@@ -34,7 +38,8 @@ PreVerifParTraitFonction DonnePreVerifParTrait(unsigned trait) {
   return trait < kNbTraitsPreVerifs ? tablePreVerifsParTrait[trait] : nullptr;
 }
 
-// ---- The pass ------------------------------------------------------------------------------
+// ---- The pass
+// ------------------------------------------------------------------------------
 
 bool PreVerifs(SArbre* arbre, ContexteAnalyse* c) {
   const bool secours = c->arbreDeSecours;
@@ -134,7 +139,8 @@ bool PreVerifParTrait(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) {
   return true;
 }
 
-// ---- Pronominal readings -----------------------------------------------------------------------
+// ---- Pronominal readings
+// -----------------------------------------------------------------------
 
 namespace {
 
@@ -174,7 +180,9 @@ bool VerifiePronominal(ContexteAnalyse* c, Maman* m) {
   pronom->MetsTraitSyntaxique(2, true);
   if (pronom->DonnePersonne() & 4) return true;
   if (EstMot(n->DonneAuxiliaire(), MotFixeAvoir) && PronomConjointDiscordeDuSujet(c, pronom, sujet, false))
-    MultipliePoidsArbre(n, m, 80, "Le Poids de cet arbre vient d’être baissé de 80% car Pronominal fautif douteux");
+    MultipliePoidsArbre(n, m, 80,
+                        "Le Poids de cet arbre vient d’être baissé de 80% car "
+                        "Pronominal fautif douteux");
   return true;
 }
 
@@ -261,7 +269,8 @@ bool PreVerifPronominal(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) {
   return PreVerifChacun(c, m);
 }
 
-// ---- Per-trait checks ------------------------------------------------------------------------------
+// ---- Per-trait checks
+// ------------------------------------------------------------------------------
 
 namespace {
 
@@ -368,7 +377,8 @@ bool PreVerifImperatifDisloque(ContexteAnalyse* c, Maman* m) {
     for (int i = 0; i < p->nbLiens && (p->liens[i].indicateurs & kLienAGauche); ++i) {
       if (!PreVerifDislocation(c, n, p->liens[i].dependant, p->liens[i].relation)) continue;
       MultipliePoidsArbre(n, m, 60,
-                          "Le Poids de cet arbre vient d’être baissé de 60% car impératif sans sujet avec Disloquée");
+                          "Le Poids de cet arbre vient d’être baissé de 60% "
+                          "car impératif sans sujet avec Disloquée");
       break;
     }
   }
@@ -425,17 +435,121 @@ bool PreVerifTrait116(ContexteAnalyse*, Maman* m) {
   return m->noeud->EstCoordination() || (p && p->EstCoordination()) || (gp && gp->EstCoordination());
 }
 
-// The decision of trait 80 without the determiner path, and the common-word
-// case of «personne».
-bool PreVerifDeterObl(ContexteAnalyse* c, Maman* m) {
+}  // namespace
+
+// ---- The determiner path of the obligatory-determiner check
+// ----------------------------------
+
+bool PrendCheminDeterminant(ContexteAnalyse*, Maman* m) {
   SArbre* n = m->noeud;
-  if (PrendCheminDeterminant(c, m)) return VerifieDetObl(c, m);
-  if (n->ATraitSyntaxique(80)) return !n->EstDetermine();
-  return !EstMot(n, MotFixePersonneN) || n->EstDetermine() || n->nbLiens > 0 || n->DonneNombreLex() == 2 ||
-         (m->relation == 40 && n->mot->EstDrapeauMorpho4());
+  if (ArbreATraitNominal1128(n)) return true;
+  for (std::int32_t t : {3497, 3776, 4018, 4084, 4239, 4303, 4091})
+    if (n->ATrait(t)) return true;
+  if (!n->EstMotSouEtNombreEgal2() || n->ALienFigeSelon(m) || m->relation == 40) return false;
+  SArbre* i = n->DonneIntroducteur();
+  const bool dispense = i && i->mot && !i->mot->EstOrigine10Ou11() && i->ATrait(4316) &&
+                        (!EstMot(i, 642) || EstCategorieMot(Parent(m), 45)) &&
+                        !(AAutreLectureDeCategorie(i, 68) && i->EstHorsEnTete254(m, 0));
+  return !dispense;
+}
+
+bool VerifieDetOblNomPropre(ContexteAnalyse* c, Maman* m) {
+  SArbre* n = m->noeud;
+  switch (m->relation) {
+    case 0:
+    case 39:
+    case 43:
+    case 209:
+    case 212:
+    case 229:
+      return true;
+    default:
+      break;
+  }
+  const typCateg k = n->DonneCategorie();
+  if (k == 264 || k == 266 || k == 267 || n->DonneDependantDroite(212) || n->DonneDependantDroite(45) ||
+      n->DonneDependantGauche(133))
+    return true;
+  if (SArbre* d = n->DonneDependantDroite(150); d && (d->ATrait(1417) || d->ATrait(2151))) return true;
+  if (SArbre* d = n->DonneDependantDroite(40); d && (d->EstTrait1417OuNoeud709() || d->ATrait(2151))) return true;
+  if (m->relation == 319 && n->ATrait(1415)) return true;
+  if (n->AInfoFlexionSauf(1811)) {
+    if (n->EstCategorieDeLIntroducteur(6) || n->EstCategorieDeLIntroducteur(5)) return true;
+    SArbre* p = n->DonneDependantGauche(244);
+    if (EstMot(p, 1445) || EstMot(p, 1453) || EstMot(p, 563) || EstMot(p, 1460)) return true;
+  }
+  return c->EstDansRelation56(m);
+}
+
+bool VerifieDetObl(ContexteAnalyse* c, Maman* m) {
+  SArbre* n = m->noeud;
+  if (SArbre::EstDeterminantFacultatif(Parent(m), n, m->relation, m->indicateurs & 0x1, m->indicateurs & 0x40))
+    return true;
+  const bool propre = EstCategorieMot(n, 68);
+  if (EstCategorieMot(n, 45) && !propre)
+    return AAutreLectureDeCategorie(n, 49) && (m->relation == 209 || m->relation == 40);
+  if (!propre) {
+    const typCateg k = n->DonneCategorie();
+    if (k != 264 && k != 266 && k != 267 && !c->EstDansRelation56(m)) return false;
+    MultipliePoidsArbre(n, m, 60, "VerifieDetObj-3");
+    return true;
+  }
+  if (VerifieDetOblNomPropre(c, m)) return !EstMot(n->DonneDependantGauche(151), 46);
+  Coordonnant* k = n->EstCoordination() ? static_cast<Coordonnant*>(n) : nullptr;
+  if (!k) {
+    if (!c->EstCategorie264a267OuRelation56(m)) return false;
+    MultipliePoidsArbre(n, m, 60, "VerifieDetObj-2");
+    return true;
+  }
+  if (k->APlusDeDeuxMembres()) {
+    if (m->relation != 295) MultipliePoidsArbre(n, m, 85, " VerifieDetObl-1");
+    return true;
+  }
+  return k->EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68() &&
+         k->TesteMembres([](SArbre* x) { return !x->EstDetermine(); });
+}
+
+namespace {
+
+bool ADependantGroupe631Genre1(SArbre* x) {
+  return EstCategorieDansGroupe(x->DonneCategorie(), 631) && x->DonneGenreLex() == 1;
 }
 
 }  // namespace
+
+// The determiner path, then the cases it leaves.
+bool PreVerifDeterObl(ContexteAnalyse* c, Maman* m) {
+  SArbre* n = m->noeud;
+  if (!PrendCheminDeterminant(c, m)) {
+    if (n->ATraitSyntaxique(80)) return !n->EstDetermine();
+    return !EstMot(n, MotFixePersonneN) || n->EstDetermine() || n->nbLiens > 0 || n->DonneNombreLex() == 2 ||
+           (m->relation == 40 && n->mot->EstDrapeauMorpho4());
+  }
+  if (VerifieDetObl(c, m)) return true;
+  bool fige = false;
+  for (std::int32_t t : {3497, 4084, 4239, 4091, 4303}) fige = fige || n->ATrait(t);
+  if (fige)
+    return n->AUnLienFige() || (m->indicateurs & 0x1) || n->ALienFigeSelon(m) || n->DonneIndicateurLien(m, nullptr) ||
+           (n->ATrait(4239) && n->ADependantSelon(ADependantGroupe631Genre1, false));
+  SArbre* d245 = n->DonneDependantGauche(245);
+  if (EstHabiletePasMaxOuMinSelonOption(c->contextePerso) && d245 && d245->DonneFin() == n->DonneDebut() &&
+      n->EstPlurielNonVariable())
+    return true;
+  if ((n->ATrait(3776) || n->ATrait(4018)) && n->DonneDependantGauche(249)) {
+    SArbre* parent = Parent(m);
+    if (n->ATrait(3776) && !(parent && parent->ATraitSyntaxique(8))) return false;
+    if (n->ATrait(4018))
+      MultipliePoidsArbre(n, m, 85,
+                          "PreVerifs - nom sans son DeterObl mais qui accepte "
+                          "de former un DeN (voir LING-36724)");
+    return true;
+  }
+  if (EstMot(n, 1079) && CommenceLaPhrase(n)) {
+    SArbre* d150 = n->DonneDependantDroite(150);
+    return n->DonneDependantGauche(151) || (d150 && n->mot && d150->DonneDebut() == n->mot->DonneFin());
+  }
+  return false;
+}
 
 void InitialisePreverifications() {
   for (PreVerifParTraitFonction& f : tablePreVerifsParTrait) f = nullptr;
@@ -491,7 +605,8 @@ void InitialisePreverifications() {
   for (const Entree& e : kEntrees) tablePreVerifsParTrait[e.trait] = e.verification;
 }
 
-// ---- One-line predicates and node tests ----------------------------------------------------------
+// ---- One-line predicates and node tests
+// ----------------------------------------------------------
 
 bool ArbreEstMotIlEtGenreEgal1(SArbre* n) {
   return n && n->mot && n->mot->EstMotFixe(static_cast<NoMotFixe>(1408)) && n->mot->DonneGenre() == 1;

@@ -2,6 +2,7 @@
 // unchanged, and each predicate answers false, until its own step.
 #include "analyse/contexte_analyse.h"
 #include "analyse/preverifications.h"
+#include "analyse/preverifications_relations.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
@@ -28,10 +29,6 @@ bool SArbre::EstSansSujetExprime() {
 bool Maman::EstCompletInfinitif() {
   VERBULE_A_ECRIRE(Maman::EstCompletInfinitif);
   return false;
-}
-bool PreVerifParRelation(SArbre*, ContexteAnalyse*, Maman*, bool) {
-  VERBULE_A_ECRIRE(PreVerifParRelation);
-  return true;
 }
 bool EstCoordinationEtreAuxSujetsEgaux(SArbre*) {
   VERBULE_A_ECRIRE(EstCoordinationEtreAuxSujetsEgaux);
@@ -71,14 +68,6 @@ bool PreVerifSiTantEst(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(PreVerifSiTantEst);
   return true;
 }
-bool PrendCheminDeterminant(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(PrendCheminDeterminant);
-  return false;
-}
-bool VerifieDetObl(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(VerifieDetObl);
-  return true;
-}
 
 bool SArbre::DispenseDePoidsCoocs(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SArbre::DispenseDePoidsCoocs);
@@ -98,25 +87,9 @@ bool ContexteAnalyse::EvalueQueXPourDisloquee(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool SArbre::MotATraitsMasque(const TraitsLexicaux&) {
-  VERBULE_A_ECRIRE(SArbre::MotATraitsMasque);
-  return false;
-}
-kdt::ChaineN SArbre::DonneFormeLexie() {
-  VERBULE_A_ECRIRE(SArbre::DonneFormeLexie);
-  return kdt::ChaineN();
-}
-bool SArbre::DonneIndicateurLien(Maman*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(SArbre::DonneIndicateurLien);
-  return false;
-}
 SArbre* SArbre::DonneDependantApresVerbe(std::uint16_t) {
   VERBULE_A_ECRIRE(SArbre::DonneDependantApresVerbe);
   return nullptr;
-}
-int SArbre::DonneDistance(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::DonneDistance);
-  return 0;
 }
 bool SArbre::ATraitRenvoiAbsent() {
   VERBULE_A_ECRIRE(SArbre::ATraitRenvoiAbsent);
@@ -132,14 +105,6 @@ bool SArbre::EstBienSansDeterminant() {
 }
 bool SArbre::EstComparaisonAvec(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstComparaisonAvec);
-  return false;
-}
-bool SArbre::EstDeterminantFacultatif(SArbre*, SArbre*, std::uint16_t, bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminantFacultatif);
-  return false;
-}
-bool SArbre::EstEntrerOuEntre() {
-  VERBULE_A_ECRIRE(SArbre::EstEntrerOuEntre);
   return false;
 }
 bool SArbre::EstEspaceAccepte(Maman*) {
@@ -162,24 +127,13 @@ bool SArbre::EstMemePasDe(bool*, Maman*) {
   VERBULE_A_ECRIRE(SArbre::EstMemePasDe);
   return false;
 }
-bool SArbre::EstPlurielNonVariable() {
-  VERBULE_A_ECRIRE(SArbre::EstPlurielNonVariable);
-  return false;
-}
 bool SArbre::EstSujetImpersonnelDe(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstSujetImpersonnelDe);
-  return false;
-}
-bool SArbre::EstTeteNominale() {
-  VERBULE_A_ECRIRE(SArbre::EstTeteNominale);
   return false;
 }
 bool SArbre::EstVerbeAuxiliaireSimple() {
   VERBULE_A_ECRIRE(SArbre::EstVerbeAuxiliaireSimple);
   return false;
-}
-void SArbre::SignaleSurVirgulesExtremes(const TypeDeDetectionFR*, bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::SignaleSurVirgulesExtremes);
 }
 
 bool ContexteAnalyse::EstVousPoli(SArbre*, SArbre*) {
@@ -195,23 +149,20 @@ bool EstChaineClitique(Mot*) {
   VERBULE_A_ECRIRE(EstChaineClitique);
   return false;
 }
-bool EstVerbeDeuxiemePluriel(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeDeuxiemePluriel);
-  return false;
-}
-bool EstVerbeDeuxiemePlurielOuNegation(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeDeuxiemePlurielOuNegation);
-  return false;
-}
 bool ArbreEstGroupePluriel(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstGroupePluriel);
   return false;
 }
-std::uint16_t ArbreDonneClasseNoeud(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreDonneClasseNoeud);
-  return 0;
-}
 bool ArbreEstTrait1066EtGenreBit1EtAutres(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstTrait1066EtGenreBit1EtAutres);
   return false;
+}
+
+double DonneScoreModeleDeLangue(SArbre*, ContexteAnalyse*, int, int) {
+  VERBULE_A_ECRIRE(DonneScoreModeleDeLangue);
+  return 0;
+}
+double DonneScoreModeleDeLangueAvecRemplacement(SArbre*, ContexteAnalyse*, int, int, SArbre*, const kdt::ChaineN&) {
+  VERBULE_A_ECRIRE(DonneScoreModeleDeLangueAvecRemplacement);
+  return 0;
 }
