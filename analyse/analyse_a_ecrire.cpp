@@ -36,23 +36,13 @@ void CreeLecturesAlternativesNominales(SArbre*, ContexteAnalyse*, Tas*) {
   VERBULE_A_ECRIRE(CreeLecturesAlternativesNominales);
 }
 
-bool SArbre::EstParticipeInitialIsole() {
-  VERBULE_A_ECRIRE(SArbre::EstParticipeInitialIsole);
+bool SArbre::CalculeVariantes() {
+  VERBULE_A_ECRIRE(SArbre::CalculeVariantes);
   return false;
 }
 
-bool SArbre::EstVerbeEnTeteIsole() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeEnTeteIsole);
-  return false;
-}
-
-std::uint8_t SArbre::DonneFacteurAuxiliaireImplicite() {
-  VERBULE_A_ECRIRE(SArbre::DonneFacteurAuxiliaireImplicite);
-  return 128;
-}
-
-std::uint8_t SArbre::DonneFacteurSujetImplicite() {
-  VERBULE_A_ECRIRE(SArbre::DonneFacteurSujetImplicite);
+std::uint8_t SArbre::DonnePoidsApresGuillemet() {
+  VERBULE_A_ECRIRE(SArbre::DonnePoidsApresGuillemet);
   return 128;
 }
 
@@ -146,16 +136,6 @@ void DetruisListeAntecedents(Liste<AnaMere>*) { VERBULE_A_ECRIRE(DetruisListeAnt
 void Analyseur::RemetsAntecedentsAPhrase(Liste<AnaMere>*) { VERBULE_A_ECRIRE(Analyseur::RemetsAntecedentsAPhrase); }
 
 // ---- Implicit words and elliptic coordinations ------------------------------------------------------------
-
-SArbre* Analyseur::DonneVerbeImplicite(int, int, SArbre*) {
-  VERBULE_A_ECRIRE(Analyseur::DonneVerbeImplicite);
-  return nullptr;
-}
-
-SArbre* Analyseur::DonneSujetImplicite(int, int, SArbre*) {
-  VERBULE_A_ECRIRE(Analyseur::DonneSujetImplicite);
-  return nullptr;
-}
 
 int Analyseur::CompleteEllipses() {
   VERBULE_A_ECRIRE(Analyseur::CompleteEllipses);

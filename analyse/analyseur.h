@@ -294,21 +294,36 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   SArbre* ConstruisArbreDeSecours(int debut, int fin);
 
   // ---- Implicit words and elliptic coordinations -------------------------------------------
-  // The implicit auxiliary of a participle tree and the implicit subject of
-  // a verbal tree (null when none is made).
+  // Implicit words are readings that are not in the text (lexical trait 18):
+  // copies kept by the lexical analyser until the segment ends, each with a
+  // one-word tree on the main arena listed in the implicit-word trees.
+  // The one-word tree of `mot` placed at (debut, fin).
+  SArbre* CreeArbreMotImplicite(Mot* mot, int debut, int fin);
+  // The implicit auxiliary of a participle tree («est» or «a», category 206).
   SArbre* DonneVerbeImplicite(int debut, int fin, SArbre* arbre);
+  // An implicit copy of `modele` with that word value and category.
+  SArbre* DonneMotImplicite(int debut, int fin, int valeur, std::uint16_t categorie, Mot* modele);
+  // The implicit subject pronoun of a verbal tree, after its person, gender and number.
   SArbre* DonneSujetImplicite(int debut, int fin, SArbre* arbre);
+  // The implicit-word tree at (debut, fin) with that word value and category
+  // (and gender and number when not 0), or null.
+  SArbre* TrouveArbreImplicite(int debut, int fin, int valeur, std::uint16_t categorie, std::uint8_t genre,
+                               std::uint8_t nombre);
   // Distribution of the dependents shared by coordinated members (never refuses).
   bool DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const Regle* regle);
   // Attaches `arbre` to each head of `tetes` (mode 1: `arbre` on the left, 2:
   // on the right, 0: in text order) under the rules of the pair, keeping the
-  // trees built whose new link has the relation `attendue` (0: any). The
-  // links made carry 0x100. Returns the trees, in a list of the parser reused
-  // by the next call, or null when none was built. The rule state of the
-  // context is left as it was.
+  // trees built whose new link has the relation `attendue` (0: any). Kind 0
+  // checks the auxiliary (52) or subject (295) against `modele`, the first
+  // member's dependent, before each try; kind 1 checks a subject against
+  // `modele` once. The links made carry 0x100. Returns the trees, in a list
+  // of the parser reused by the next call, or null when none was built. The
+  // rule state of the context is left as it was.
   Liste<SArbre>* RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& tetes, std::uint32_t mode,
-                                  std::uint16_t attendue);
-  // 0, or the time-limit code 2 or 3.
+                                  std::uint16_t attendue, int genreTest = 0, SArbre* coordination = nullptr,
+                                  SArbre* modele = nullptr);
+  // The elliptic coordinations of the segment, completed into the chart: 0,
+  // or the time-limit code 2 or 3.
   int CompleteEllipses();
 
   // ---- Word combinations (none registered yet: every table stays empty) ------------------
@@ -358,6 +373,16 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   void JointRepetition(const std::vector<SArbre*>& premiere, const std::vector<SArbre*>& seconde);
   void PrefereAnalysesInternes(Segment* segment, std::vector<AnalyseCandidate*>& restants);
   void DecideEtatSegment(const std::vector<AnalyseCandidate*>& restants);
+  // The backtracking search of an elliptic member after the coordination `t`
+  // whose first member is `x` (Analyseur::CompleteEllipses); raises the
+  // time-limit code as tErrAnalyse.
+  struct EtatEllipse;
+  void CherchePartiesEllipse(EtatEllipse& e, int n, int b, int debut, int position, bool drapeau, std::int32_t d);
+  void ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxiliaireEtre);
+  bool CompleteLienEllipse(EtatEllipse& e, Liste<SArbre>& liste, int i, SArbre* candidat, int cote,
+                           bool drapeau26);
+  bool RattacheCompletion(EtatEllipse& e, Liste<SArbre>& liste, SArbre* y, int cote, bool utiliseCote,
+                          std::uint16_t relation, std::uint16_t attendue);
   void AjouteMotImpliciteEnTete(SArbre* arbre, SArbre* implicite, std::uint8_t facteur, std::uint16_t relation,
                                 std::uint16_t categorie);
   // Hands a kept candidate's anaphora records to the sentence's information.
@@ -433,6 +458,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   Liste<SArbre>* collecteRattachement_ = nullptr;
   Liste<SArbre> rattaches_;
   Liste<SArbre> membresADistribuer_;
+  Liste<SArbre> secondsADistribuer_;
   std::uint32_t modeRattachement_ = 0;
   int arbresAvantEllipses_ = 0;
   std::uint16_t relationAttendue_ = 0;

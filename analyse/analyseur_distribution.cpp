@@ -4,11 +4,12 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
-#include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
 
 Liste<SArbre>* Analyseur::RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& tetes, std::uint32_t mode,
-                                           std::uint16_t attendue) {
+                                           std::uint16_t attendue, int genreTest, SArbre* coordination,
+                                           SArbre* modele) {
   ContexteAnalyse* c = contexte_analyse_.get();
   EtatContexteAnalyse etat;
   c->SauveEtat(&etat);
@@ -19,7 +20,18 @@ Liste<SArbre>* Analyseur::RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& t
   collecteRattachement_ = &rattaches_;
   modeRattachement_ = mode;
   relationAttendue_ = attendue;
+  const bool clitique = arbre->mot && arbre->mot->DonneCategorie() == 108;
   for (SArbre* t : tetes) {
+    // The completed member must take the shared auxiliary as the first member did.
+    if (genreTest == 0 && modele && attendue == 52 && !c->VerifieAuxiliaireEtAccord(arbre, modele, t, coordination)) {
+      c->RestaureEtat(etat);
+      continue;
+    }
+    const bool retireTrait3 = genreTest == 0 && clitique && t->ATraitSyntaxique(3);
+    if (retireTrait3) {
+      t->MetsTraitSyntaxique(3, false);
+      c->traitsAEnlever.Mets(MasqueTrait(3), true);
+    }
     poidsRattachement_ = c->poids;
     traitsRattachement_ = c->traitsAEnlever;
     const bool gauche = mode == 1 || (mode == 0 && arbre->DonneDebut() < t->DonneDebut());
@@ -27,6 +39,7 @@ Liste<SArbre>* Analyseur::RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& t
       EssaiePaire(arbre, t);
     else
       EssaiePaire(t, arbre);
+    if (retireTrait3) t->MetsTraitSyntaxique(3, true);
     c->RestaureEtat(etat);
   }
   collecteRattachement_ = nullptr;
@@ -78,12 +91,11 @@ bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const R
     distribue = tete->type == 151 && motTete205 && (modes == 16 || modes == 32) && participeNu;
   }
   if (!distribue || membre->DonneDependantGauche(295)) return false;
-  // M's left dependents, nearest first: the auxiliary of a bare participle,
-  // then the subject (the walk ends there).
-  SArbre* gauches[8];
-  std::uint16_t relations[8];
+  // M's left dependents, nearest first, parenthetical links passed over.
+  SArbre* gauches[16];
+  std::uint16_t relations[16];
   int nb = 0;
-  for (std::uint16_t i = 0; i < m->nbLiens && nb < 8; ++i) {
+  for (std::uint16_t i = 0; i < m->nbLiens && nb < 16; ++i) {
     const LienArbre& l = m->liens[i];
     if (!(l.indicateurs & kLienAGauche) || (l.indicateurs & 0x200)) continue;
     int k = nb++;
@@ -95,22 +107,50 @@ bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const R
     gauches[k] = l.dependant;
     relations[k] = l.relation;
   }
+  const bool compose = membre->EstFormeComposee();
+  const bool sujetRequis =
+      participeNu && (!tete->EstCoordinationMarquee() || membre->DonneDependantGauche(26) != nullptr);
+  bool auxiliaireVu = false, sujetFait = false;
   membresADistribuer_.Vide();
   membresADistribuer_.Ajoute(membre);
+  secondsADistribuer_.Vide();
+  bool second = false;
   bool change = false;
   for (int i = 0; i < nb; ++i) {
+    SArbre* d = gauches[i];
     const std::uint16_t r = relations[i];
-    if (r != 295 && !(participeNu && (r == 52 || r == 53 || r == 281))) continue;
-    Liste<SArbre>* faits = RattacheAuxTetes(gauches[i], membresADistribuer_, 1, r);
-    if (!faits) {
-      if (r == 52 || r == 53 || r == 295) return false;
-      continue;
+    if (sujetFait && !(participeNu && !auxiliaireVu) && r != 26) break;
+    bool essaye = false, parCategorie = false;
+    if (r == 295)
+      essaye = auxiliaireVu || !participeNu;
+    else if (participeNu && (r == 52 || r == 53 || r == 281))
+      essaye = true;
+    else if (!compose && d->mot && d->mot->EstCategorie108Ou146A150())
+      essaye = parCategorie = true;
+    else if (sujetRequis && (r == 203 || r == 26 || r == 268))
+      essaye = true;
+    if (essaye) {
+      Liste<SArbre>* faits = RattacheAuxTetes(d, membresADistribuer_, 1, parCategorie ? 0 : r, 0, tete, m);
+      if (faits) {
+        if (r == 52) auxiliaireVu = true;
+        if (parCategorie && !second && !auxiliaireVu) {
+          for (SArbre* t : *faits) t->poids = MultipliePoids(t->poids, 108);
+          secondsADistribuer_.Vide();
+          for (SArbre* t : membresADistribuer_) secondsADistribuer_.Ajoute(t);
+          second = true;
+        }
+        membresADistribuer_.Vide();
+        for (SArbre* t : *faits) membresADistribuer_.Ajoute(t);
+        change = true;
+      } else if (!second && (r == 52 || r == 53 || r == 295 || (parCategorie && auxiliaireVu))) {
+        return false;
+      }
     }
-    membresADistribuer_.Vide();
-    for (SArbre* t : *faits) membresADistribuer_.Ajoute(t);
-    change = true;
-    if (r == 295) break;
+    if (r == 295) sujetFait = true;
+    if (sujetFait && (!participeNu || auxiliaireVu) && (!sujetRequis || d->DonneDebut() <= m->DonneDebut())) break;
   }
+  if (change && second)
+    for (SArbre* t : secondsADistribuer_) membresADistribuer_.Ajoute(t);
   if (!change) return false;
   Liste<SArbre>* faits = &membresADistribuer_;
   for (SArbre* t : *faits) {

@@ -262,10 +262,10 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
   else
     AjouteArbreADebut(arbre, DonneNbPrisA(arbre->DonneDebut()));
   if (arbre->EstParticipeInitialIsole())
-    AjouteMotImpliciteEnTete(arbre, DonneVerbeImplicite(0, 0, arbre), arbre->DonneFacteurAuxiliaireImplicite(), 52,
+    AjouteMotImpliciteEnTete(arbre, DonneVerbeImplicite(0, 0, arbre), arbre->DonnePoidsApresGuillemet(), 52,
                              151);
   if (arbre->EstVerbeEnTeteIsole())
-    AjouteMotImpliciteEnTete(arbre, DonneSujetImplicite(0, 0, arbre), arbre->DonneFacteurSujetImplicite(), 295,
+    AjouteMotImpliciteEnTete(arbre, DonneSujetImplicite(0, 0, arbre), arbre->DonnePoidsSelonRelationMere(), 295,
                              arbre->DonneCategorie());
   return true;
 }

@@ -333,8 +333,11 @@ class SArbre : public ObjetSysto {
   // or an implicit subject, and the weight factors of the copies.
   virtual bool EstParticipeInitialIsole();
   virtual bool EstVerbeEnTeteIsole();
-  virtual std::uint8_t DonneFacteurAuxiliaireImplicite();
-  virtual std::uint8_t DonneFacteurSujetImplicite();
+  // The weight factor of the implicit-auxiliary copy (64 after a quotation
+  // mark of its lexeme, else 128) and of the implicit-subject copy (128, 96,
+  // 64 or 48, after the mother relation and the left dependents).
+  virtual std::uint8_t DonnePoidsApresGuillemet();
+  virtual std::uint8_t DonnePoidsSelonRelationMere();
 
   // ---- Agreement features ----------------------------------------------------------------
   virtual bool EstAccordableEn(std::uint8_t temps, std::uint8_t modes, std::uint8_t personnes, std::uint8_t nombre,

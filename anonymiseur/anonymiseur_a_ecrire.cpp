@@ -4,11 +4,6 @@
 
 #include "kdt/a_ecrire.h"
 
-bool EstExpressionDeDate(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstExpressionDeDate);
-  return false;
-}
-
 bool AjouteBornesPrismesAnonymisation(SArbre*, ContexteAnalyse*, Maman*, std::vector<BorneAnonymisation>&) {
   VERBULE_A_ECRIRE(AjouteBornesPrismesAnonymisation);
   return false;

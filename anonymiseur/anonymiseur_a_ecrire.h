@@ -20,8 +20,6 @@ struct BorneAnonymisation {
 inline constexpr std::uint16_t kPrismePersonne = 48;
 inline constexpr std::uint16_t kPrismesNomsPropres[3] = {65, 61, 67};
 
-// Whether the node is an expression of a date (a day, a month, a year…).
-bool EstExpressionDeDate(SArbre* noeud);
 // The prism writers' bounds of persons' names and named entities for the
 // node, added to `bornes`; false when they added none.
 bool AjouteBornesPrismesAnonymisation(SArbre* noeud, ContexteAnalyse* contexte, Maman* maman,

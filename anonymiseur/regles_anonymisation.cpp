@@ -79,7 +79,7 @@ bool TestMotSeul(SArbre* n) {
 }
 
 bool TestDate(SArbre* n) {
-  if (EstExpressionDeDate(n)) return true;
+  if (n->EstExpressionDeDate()) return true;
   if (!AInfoFlexion(n, 1664)) return false;
   for (int i = 0; i < n->nbLiens; ++i) {
     const LienArbre& l = n->liens[i];

@@ -93,11 +93,12 @@ InterfaceAnalexFR::~InterfaceAnalexFR() {
   delete visuel_;
 }
 
-visuel::AccesDonneesVisuel* InterfaceAnalexFR::DonneDonneesVisuel() {
-  if (!gAccedeDonneesDicoEnMultiFil) return VerbuleFR::Commun()->DonneDonneesVisuel();
+visuel::DonneesVisuelFormatPlumeralImpl* InterfaceAnalexFR::DonneDonneesVisuel() {
+  if (!gAccedeDonneesDicoEnMultiFil)
+    return static_cast<visuel::DonneesVisuelFormatPlumeralImpl*>(VerbuleFR::Commun()->DonneDonneesVisuel());
   if (!visuel_)
-    visuel_ = new visuel::DonneesVisuelFormatPlumeralImpl(DonneContextePerso(), EmplacementFichiersFR::Commun(), true);
-  return visuel_->DonneAcces();
+    visuel_ = new visuel::DonneesVisuelFormatPlumeralImpl(DonneContextePerso(), EmplacementFichiersFR::Commun());
+  return visuel_;
 }
 
 Analex* InterfaceAnalexFR::DonneAnalex() {

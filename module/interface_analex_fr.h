@@ -47,7 +47,7 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   // The visual-dictionary data: the module's, or with multi-thread access
   // (gAccedeDonneesDicoEnMultiFil) a copy of this object's own, made on the
   // first call and deleted with the object.
-  virtual visuel::AccesDonneesVisuel* DonneDonneesVisuel();
+  virtual visuel::DonneesVisuelFormatPlumeralImpl* DonneDonneesVisuel();
   // The object's analyser, made and reset on the first call.
   Analex* DonneAnalex();
 

@@ -332,16 +332,16 @@ void VerbuleFR::Termine() {
   }
 }
 
-visuel::AccesDonneesVisuel* VerbuleFR::DonneDonneesVisuel() {
+visuel::DonneesVisuelFormatPlumeral* VerbuleFR::DonneDonneesVisuel() {
   std::lock_guard<std::mutex> verrou(MutexDonneesVisuel);
-  return DonneesVisuelCourantes ? DonneesVisuelCourantes->DonneAcces() : nullptr;
+  return DonneesVisuelCourantes;
 }
 
 void VerbuleFR::RecreeDonneesVisuel(const ContextePerso& contexte) {
   std::lock_guard<std::mutex> verrou(MutexDonneesVisuel);
   delete DonneesVisuelCourantes;
   DonneesVisuelCourantes = nullptr;
-  DonneesVisuelCourantes = new visuel::DonneesVisuelFormatPlumeralImpl(contexte, DonneEmplacementFichiers(), 1);
+  DonneesVisuelCourantes = new visuel::DonneesVisuelFormatPlumeralImpl(contexte, DonneEmplacementFichiers());
 }
 
 rdico::RechercheDicoGrimoireFrancais* VerbuleFR::CreeRechercheDicoFrancais(const ContextePerso& contexte) {

@@ -90,7 +90,7 @@ class VerbuleFR : public VerbuleAbs {
                                 std::vector<kdt::ChaineN>& liste) override;
   IdPrisme& DonneIdPrisme(IdPrisme& sortie, std::uint16_t code) override;
   kdt::ChaineN DonneTitreDefinition(const kdt::ChaineN& mot) override;
-  visuel::AccesDonneesVisuel* DonneDonneesVisuel() override;
+  visuel::DonneesVisuelFormatPlumeral* DonneDonneesVisuel() override;
   ChaineLocalisable& CopieDescriptionStatique(ChaineLocalisable& sortie, const ObjetDescription& objet) override;
   // The row of one of the module's prisms (null for any other identifier).
   const Filtre* DonneFiltre(IdPrisme id) override;

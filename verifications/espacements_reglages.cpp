@@ -8,14 +8,15 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
 #include "verifications/espacements.h"
 #include "verifications/espacements_communs.h"
 #include "verifications/predicats_surface.h"
@@ -103,6 +104,24 @@ bool EstPointsPourUnElement(Mot* l, Mot* r) {
     return false;
   const kdt::ChaineN& fr = r->DonneChaine();
   return (fr.Longueur() == 1 && fr[0] == u'\u2026') || fr.U16() == u"..." || r->PremierCarApres() == u'.';
+}
+
+// A colon typed inside a key, an operator or a number rather than as French
+// punctuation: doubled or before «=» («use::editing», «:=»), between digits
+// with no blank («10:30», «16:9»), or glued to a word that the dictionaries
+// do not know as typed («TZ:», «Multi-Arch: same»). `avant` is the word
+// before the colon, when known.
+bool EstDeuxPointsHorsPonctuation(const Mot* deuxPoints, const Mot* avant) {
+  const PhraseImpl* p = deuxPoints->DonnePhrase();
+  if (!p) return false;
+  const int j = deuxPoints->DonneDebut();
+  const bool colleAvant = j > 0 && p->DonneNbBlancsOrig(j - 1) == 0;
+  const bool colleApres = j + 1 < p->NbJetons() && p->DonneNbBlancsOrig(j) == 0;
+  const char16_t gauche = colleAvant ? p->PremierCarDuJeton(j - 1) : 0;
+  const char16_t droite = colleApres ? p->PremierCarDuJeton(j + 1) : 0;
+  if (gauche == u':' || droite == u':' || droite == u'=') return true;
+  if (kdt::UniCaractere::EstChiffre(gauche) && kdt::UniCaractere::EstChiffre(droite)) return true;
+  return colleAvant && avant && avant->DonneOrigine() == 9;
 }
 
 // ---- Blanks between a word and a kind-governed neighbour --------------------------------------
@@ -438,6 +457,7 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
   const bool tiretInitial = EstTiretDeListe(l) && l->EstEnTete();
   if (r && !tiretInitial) {
     if (cR == 185 && cL != 695) {
+      if (EstDeuxPointsHorsPonctuation(r, l)) return;
       const bool suisse = Region(c) == 4;
       VerifieEspaceSelonGenre(c, l, r, cR, m, reglages->Entier(pos::kEspacementsEspaceAvantDeuxPoints), false, false,
                               !suisse, suisse, r->DonneNomSigne(cR), classe, false);
@@ -467,6 +487,7 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
     }
   }
   if (cL == 185) {
+    if (EstDeuxPointsHorsPonctuation(l, nullptr)) return;
     VerifieEspaceApresSigne(c, l, 185, reglages->Entier(pos::kEspacementsEspaceApresDeuxPoints),
                             IdDe(pos::kEspacementsEspaceApresDeuxPoints), l->DonneNomSigne(185));
     return;

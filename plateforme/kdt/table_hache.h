@@ -156,6 +156,17 @@ class TableHache {
     }
   }
 
+  // Puts `clef` in use in cell i with its value, as a stored table lays it
+  // out (i < Capacite(), cells present, cell i not in use).
+  void OccupeCellule(std::uint64_t i, const K& clef, const V& valeur) {
+    Cellule& c = cellules_[static_cast<std::size_t>(i)];
+    c.clef = clef;
+    c.valeur = valeur;
+    c.etat = kUtilisee;
+    ++utilisees_;
+  }
+  void MetsChargeMax(float charge) { chargeMax_ = charge; }
+
   bool ACellules() const { return cellules_ != nullptr; }
   std::uint64_t Capacite() const { return capacite_; }
   std::uint64_t NbUtilisees() const { return utilisees_; }

@@ -53,6 +53,7 @@ class UtilitairePhonetique;
 }  // namespace dicophono
 namespace visuel {
 class AccesDonneesVisuel;
+class DonneesVisuelFormatPlumeral;
 }
 namespace AnalyseNeuronale {
 class DetectionMotsManquants;
@@ -123,7 +124,7 @@ class VerbuleAbs {
                                         std::vector<kdt::ChaineN>& liste) = 0;
   virtual IdPrisme& DonneIdPrisme(IdPrisme& sortie, std::uint16_t code) = 0;
   virtual kdt::ChaineN DonneTitreDefinition(const kdt::ChaineN& mot) = 0;
-  virtual visuel::AccesDonneesVisuel* DonneDonneesVisuel() = 0;
+  virtual visuel::DonneesVisuelFormatPlumeral* DonneDonneesVisuel() = 0;
   virtual ChaineLocalisable& CopieDescriptionStatique(ChaineLocalisable& sortie, const ObjetDescription& objet) = 0;
   virtual const Filtre* DonneFiltre(IdPrisme id) = 0;
   virtual GestionFonctions* DonneGestionFonctions() = 0;

@@ -6,6 +6,7 @@
 #include "module/mot_resultat_fr.h"
 #include "module/verbule_fr.h"
 #include "verbule/contexte_perso.h"
+#include "visuel/donnees_visuel.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST(MotResultatFR, ListesDeMarques) {
 // with the interface), the interface's own copy with it.
 TEST(InterfaceAnalexFR, DonneesVisuel) {
   ContextePerso contexte;
-  visuel::AccesDonneesVisuel* commun = VerbuleFR::Commun()->DonneDonneesVisuel();
+  visuel::DonneesVisuelFormatPlumeral* commun = VerbuleFR::Commun()->DonneDonneesVisuel();
   {
     InterfaceAnalexFR i(contexte, nullptr);
     EXPECT_EQ(i.DonneDonneesVisuel(), commun);
@@ -187,7 +188,7 @@ TEST(InterfaceAnalexFR, DonneesVisuel) {
   gAccedeDonneesDicoEnMultiFil = true;
   {
     InterfaceAnalexFR i(contexte, nullptr);
-    visuel::AccesDonneesVisuel* propre = i.DonneDonneesVisuel();
+    visuel::DonneesVisuelFormatPlumeralImpl* propre = i.DonneDonneesVisuel();
     EXPECT_NE(propre, nullptr);
     EXPECT_NE(propre, commun);
     EXPECT_EQ(i.DonneDonneesVisuel(), propre);

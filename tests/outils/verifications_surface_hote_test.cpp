@@ -79,3 +79,24 @@ TEST(SurfaceHote, RienSurUnTexteCorrect) {
 }
 
 }  // namespace
+
+// A colon inside a key, an operator or a number is no French punctuation:
+// no blank is asked around it. A colon glued to a French word still is.
+TEST(SurfaceHote, DeuxPointsDeCleOuDeNombre) {
+  auto espacement = [](const std::string& t) {
+    std::vector<DetectionHote> r;
+    for (const DetectionHote& d : DetectionsHote(t))
+      if (d.nom.starts_with("CM_Espace") || d.nom.starts_with("Typo_EspaceRequise")) r.push_back(d);
+    return r;
+  };
+  for (const char* t : {"Il est 10:30.", "Réglez la variable TZ:", "Les paquets Multi-Arch: same existent.",
+                        "Avec les étiquettes works-with::video et use::editing, on trie.", "La valeur := fait de même.",
+                        "Le format 16:9 domine."})
+    EXPECT_TRUE(espacement(t).empty()) << t << " : " << espacement(t)[0].nom;
+  auto v = espacement("Voici le fichier:");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "CM_EspaceDevantDeuxPoints");
+  EXPECT_EQ(v[0].suggestion, "fichier :");
+  v = espacement("Il dit:bonjour.");
+  EXPECT_EQ(v.size(), 2u);
+}
