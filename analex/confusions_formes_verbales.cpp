@@ -101,8 +101,10 @@ class Confusions {
     c->MetsCategorie(208);
     if (!a_.AjouteLecture(c)) delete c;
   }
+  // The reading in another class keeps the detections of the source («son»
+  // proposed as «sont» is an auxiliary too, and still a confusion).
   void Classe(typCateg categorie) {
-    Mot* c = r_->Clone(&a_, 2);
+    Mot* c = r_->Clone(&a_, 0);
     c->MetsCategorie(categorie);
     if (!a_.AjouteLecture(c)) delete c;
   }

@@ -137,11 +137,6 @@ void Analyseur::RemetsAntecedentsAPhrase(Liste<AnaMere>*) { VERBULE_A_ECRIRE(Ana
 
 // ---- Implicit words and elliptic coordinations ------------------------------------------------------------
 
-int Analyseur::CompleteEllipses() {
-  VERBULE_A_ECRIRE(Analyseur::CompleteEllipses);
-  return 0;
-}
-
 // ---- Word combinations in the chart --------------------------------------------------------------------
 
 bool Analyseur::MotCompatibleAvecCombinaisons(Mot*) {

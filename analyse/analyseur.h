@@ -268,14 +268,19 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
     std::uint32_t bits = 0;
     bool prete = false;      // bits computed
     bool vueGardee = false;  // the word facts may be kept (see the vetoes' table)
-    // Facts of the tree's links, computed on first use (`faits` says which).
+    // Facts of the tree's links and of the word before it, computed on first
+    // use (`faits` says which).
     std::uint8_t faits = 0;
-    bool trait100 = false;  // trait 100 on the tree or on every member
+    bool trait100 = false;          // trait 100 on the tree or on every member
+    bool prepositionAvant = false;  // the word before the tree is «de», «à» or their like
     SArbre* noyauDroit = nullptr;
     SArbre* introducteur = nullptr;
   };
   VueArbrePaire vuesPaire[2];
   void PrepareVuesPaire(SArbre* gauche, SArbre* droite);
+  // The pair veto asked of the dependant (SArbre::VetoAttachementDependant),
+  // with the facts of the pair's trees kept for the pair's other rules.
+  bool VetoAttachementDependantDeLaPaire(SArbre* tete, SArbre* dependant, std::uint16_t relation, bool teteADroite);
   // Empties the vetoes' table of word facts of this thread (at each segment:
   // its numbers and words are the segment's).
   static void OublieVuesNoeuds();
@@ -460,7 +465,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   Liste<SArbre> membresADistribuer_;
   Liste<SArbre> secondsADistribuer_;
   std::uint32_t modeRattachement_ = 0;
-  int arbresAvantEllipses_ = 0;
+  int arbresAvantEllipses_ = 0;  // node number reached by the last elliptic search
   std::uint16_t relationAttendue_ = 0;
   std::uint8_t testCoordinationFait_ = 0;
   std::uint8_t poidsRattachement_ = 128;

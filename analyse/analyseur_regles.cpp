@@ -22,6 +22,25 @@ bool TestRefuseSurArbre(const SArbre* a) {
   return false;
 }
 
+// The syntactic traits are read from the nodes' sets (the same answers as
+// ATraitSyntaxique for these fixed traits, inline on this path).
+[[gnu::always_inline]] inline bool RefusParTraits(const Regle* regle, SArbre* tete, SArbre* dependant) {
+  const std::uint16_t r = regle->relation;
+  if (regle->teteAGauche) {
+    if (tete->traits.Bit(20) || dependant->traits.Bit(22)) return true;
+    if (tete->traits.Bit(32) && dependant->EstNomPropreOuGroupe510()) return true;
+    if (tete->traits.Bit(24)) return true;
+    if (r == 39 && tete->TrouveMotSuivant(EstGuillemet)) return true;
+    if (tete->traits.Bit(70) && (dependant->DonneCategorie() != 184 || (r != 321 && r != 3))) return true;
+    if (dependant->traits.Bit(26) && r != 30 && r != 39 && r != 324 && r != 68 && dependant->DonneCategorie() != 511 &&
+        dependant->DonneCategorie() != 341)
+      return true;
+    return false;
+  }
+  if (tete->traits.Bit(21) || tete->traits.Bit(71) || dependant->traits.Bit(23)) return true;
+  return dependant->traits.Bit(22) && tete->ChercheDansDependantsGauche(ATrait69);
+}
+
 }  // namespace
 
 void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
@@ -123,8 +142,8 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
     if (dependant->arbresLies && !(teteAGauche && r == 2 && dependant->arbresLies->EstMembre(tete))) return true;
     return tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
   };
-  if (RefuseParTraits(regle, tete, dependant)) return false;
-  if (VetoAttachementDependantPour(tete, dependant, r, !teteAGauche)) return false;
+  if (RefusParTraits(regle, tete, dependant)) return false;
+  if (VetoAttachementDependantDeLaPaire(tete, dependant, r, !teteAGauche)) return false;
   if (!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) return false;
   if (!distribue && refuseParTetesAdmises()) return false;
   if (c->EstTeteIncompatible(tete, dependant, r, teteAGauche)) return false;
@@ -178,21 +197,6 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   }
 }
 
-// The syntactic traits are read from the nodes' sets (the same answers as
-// ATraitSyntaxique for these fixed traits, inline on this path).
 bool Analyseur::RefuseParTraits(const Regle* regle, SArbre* tete, SArbre* dependant) {
-  const std::uint16_t r = regle->relation;
-  if (regle->teteAGauche) {
-    if (tete->traits.Bit(20) || dependant->traits.Bit(22)) return true;
-    if (tete->traits.Bit(32) && dependant->EstNomPropreOuGroupe510()) return true;
-    if (tete->traits.Bit(24)) return true;
-    if (r == 39 && tete->TrouveMotSuivant(EstGuillemet)) return true;
-    if (tete->traits.Bit(70) && (dependant->DonneCategorie() != 184 || (r != 321 && r != 3))) return true;
-    if (dependant->traits.Bit(26) && r != 30 && r != 39 && r != 324 && r != 68 && dependant->DonneCategorie() != 511 &&
-        dependant->DonneCategorie() != 341)
-      return true;
-    return false;
-  }
-  if (tete->traits.Bit(21) || tete->traits.Bit(71) || dependant->traits.Bit(23)) return true;
-  return dependant->traits.Bit(22) && tete->ChercheDansDependantsGauche(ATrait69);
+  return RefusParTraits(regle, tete, dependant);
 }

@@ -37,10 +37,10 @@ int ValeurFragment(const SArbre* t) {
 int Analyseur::Relance() {
   if (ctrl_->DemandeArret()) return kRienDePlus;
   if (etapeRelance_ == 0 && abaissements_ <= 1) {
-    arbresAvantEllipses_ = nbArbresAjoutes_;
+    const int avant = nbArbresAjoutes_;
     const int code = CompleteEllipses();
     if (code) return code;
-    if (nbArbresAjoutes_ > arbresAvantEllipses_) {
+    if (nbArbresAjoutes_ > avant) {
       abaissements_ = 0;
       seuilTraitement_ = kAbaissementsSeuil[0];
       return 0;

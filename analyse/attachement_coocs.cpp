@@ -5,13 +5,14 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_negation_conditions.h"
+#include "analyse/predicats_verbes.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_prepositions.h"
-#include "constantes/table_mots_fixes.h"
 
 namespace {
 
@@ -252,6 +253,13 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   if ((genre == 8 || EstMotFixe(t, MotFixeFaireV) || EstMotFixe(t, MotFixeRefaire) || etre) && apres &&
       t->GouverneMot(this, d, 8))
     return false;
+  // The table gives the copulas a bare-noun attribute whatever the noun (the
+  // lexicon lists none): a noun that also reads as an adjective, a participle
+  // or a verb over its span is left to that reading («Elle est petit», «Je
+  // suis aller»).
+  if (genre == 2 && (d->mot->AAutreLectureDeCategorie(51) || d->mot->AAutreLectureDeCategorie(205) ||
+                     d->mot->AAutreLectureDeCategorie(208) || d->mot->AAutreLectureDeCategorie(151)))
+    return false;
   if (genre != 2 && !etre) return true;
   if (!apres) return true;
   if (etre && (EstMotFixe(d, MotFixePartie) || EstMotFixe(d, MotFixeParti))) return true;
@@ -345,6 +353,46 @@ bool ContexteAnalyse::AccepteCode2616(SArbre* t, SArbre* d, std::uint16_t c, int
   }
 }
 
+namespace {
+
+// A clause or an infinitive as the subject (kind 0, code 0): «Courir est bon».
+bool AccepteSujetProposition(ContexteAnalyse* c, int mode, SArbre* d, SArbre* t) {
+  const std::uint8_t md = d->DonneTraitsVerbaux();
+  if (t->DonneDebut() < d->DonneDebut() && (md & 0x10) && !t->DonneCoocsSelon(0, 2525, 0)) return false;
+  if (d->DonneCategorie() == 468 || md == 16) {
+    if (mode == 0) {
+      if (EstMotFixe(t, MotFixeFaireV)) {
+        c->MultipliePoids(t->ACoocDrapeau(8) ? 108 : 102);
+      } else {
+        if (t->mot && t->mot->EstOrigine6(false)) return false;
+        if (d->DonneCategorie() == 151 && ArbreAPronomObjetAvantVerbe(c, t, d)) {
+          if (d->DonneEcartPositions(t) > 15) return false;
+          c->MultipliePoids(51);
+        } else {
+          c->MultipliePoids(md == 16 && d->mot && d->mot->EstOrigineEntre1Et5(true) ? 64 : 96);
+        }
+      }
+      if (md == 16 && !d->EstFormeComposee() && d->FinitAvecSonMot(false) && t->DebuteAvecSonMot(false) && t->mot)
+        if (Mot* nom = t->mot->TrouveMotSelon([](Mot* m) { return m->DonneCategorie() == 45; }, false, false);
+            nom && VerifieRegimeDuMot(d, c, nom, true))
+          return false;
+    }
+  } else {
+    if (mode == 0) return false;
+    if (!(md & 0x38) || !(t->DonneTraitsVerbaux() & 0x38)) return false;
+  }
+  return true;
+}
+
+// A clause as the subject under code 2616.
+bool AccepteSujetProposition2616(int mode, SArbre* d, SArbre* t) {
+  if (mode >= 1) return (d->DonneTraitsVerbaux() & 0x38) && (t->DonneTraitsVerbaux() & 0x38);
+  return t->ATraitSyntaxique(1) && t->EstFormeComposee() && d->DonneTraitsVerbaux() == 16 &&
+         t->ACoocDrapeauPrincipal(512) && t->DonneCoocsSelon(9, 2615, 1);
+}
+
+}  // namespace
+
 // «de» groups, «en» and the like (code 2537).
 bool AccepteCode2537(SArbre* d, SArbre* t, std::uint16_t c, int genre) {
   if (CategorieMot(d) == 100) return false;
@@ -418,7 +466,7 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
       d->DonneFin() >= t->DonneFin())
     return true;
   // The subject's category acceptance (kind 0, codes 0 and 2616).
-  auto categorieSujet = [&]() -> bool {
+  auto categorieSujet = [&](bool code2616) -> bool {
     if (EstCategorieDansGroupe(c, 632) || EstCategorieDansGroupe(c, 641)) return true;
     if (c == 355 || Parmi(c, {100, 112, 113, 114, 117, 118, 122, 127, 128, 130, 131, 132,
                               133, 141, 142, 144, 359, 368, 373, 374, 379, 456, 457, 460})) {
@@ -427,17 +475,19 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
     }
     if (Parmi(c, {302, 306, 511, 513}))
       return mode >= 1 && (d->DonneTraitsVerbaux() & 0x38) && (t->DonneTraitsVerbaux() & 0x38);
+    if (Parmi(c, {151, 423, 468}))
+      return code2616 ? AccepteSujetProposition2616(mode, d, t) : AccepteSujetProposition(this, mode, d, t);
     return false;
   };
   if (k == 0) {
     if (code == 0) {
       *arret = 1;
-      return categorieSujet();
+      return categorieSujet(false);
     }
-    if (code == 2616) return categorieSujet();
+    if (code == 2616) return categorieSujet(true);
     if (code == 2622 && mode != 0) {
       *arret = 1;
-      return categorieSujet();
+      return categorieSujet(false);
     }
     if (mode <= 1 && !d->AccepteCategorieSelonRelation(0, c, arret)) return false;
   } else if (mode <= 1 && !d->AccepteCategorieSelonRelation(k, c, arret)) {

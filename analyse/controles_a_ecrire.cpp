@@ -83,11 +83,6 @@ bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::RefuseIntroducteurDe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseIntroducteurDe);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieGroupeQuantifieIntroduit(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeQuantifieIntroduit);
   return false;
@@ -585,11 +580,6 @@ bool ContexteAnalyse::VerifieSigneApparie(SArbre*, SArbre*, bool) {
 
 bool ContexteAnalyse::EstHeureAvecLieu(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstHeureAvecLieu);
-  return false;
-}
-
-bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival);
   return false;
 }
 

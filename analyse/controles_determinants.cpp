@@ -3,12 +3,14 @@
 // proper-noun determiners, and the numbers before a noun.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_prepositions.h"
@@ -109,6 +111,60 @@ bool EstUnDeterminant(SArbre* d) {
 }
 
 }  // namespace
+
+namespace {
+
+// The only dependant of `n` is of relation `relation`, on its right.
+bool ASeulDependantDroite(SArbre* n, std::uint16_t relation) {
+  return n->nbLiens == 1 && n->liens[0].relation == relation && !(n->liens[0].indicateurs & kLienAGauche);
+}
+
+// The determiner of a graded adjectival group («le plus grand»): its
+// complements and the weight they cost; false refuses.
+bool VerifieDeterminantDAdjectif(ContexteAnalyse* c, SArbre* g, SArbre* d) {
+  if (!g->FinitAvecSonMot(false)) {
+    SArbre* seul = nullptr;
+    if (ACategorieDeMot(g, 51) && ASeulDependantDroite(g, 91))
+      seul = g->DonneDependantDroite(91);
+    else if (g->DonneCategorie() == 208 && ASeulDependantDroite(g, 100))
+      seul = g->DonneDependantDroite(100);
+    if (!(seul && seul->DonneCategorie() == 419)) {
+      SArbre* r89 = g->DonneDependantDroite(89);
+      if (!ACategorieDeMot(g, 51) || !r89 ||
+          !(EstCategorieDansGroupe(r89->DonneCategorie(), 635) || r89->DonneCategorie() == 436))
+        c->MultipliePoids(108);
+    }
+  }
+  if (SArbre* r261 = g->DonneDependantDroite(261)) {
+    if (ACategorieDeMot(r261, 151) || !d->ATrait(1066)) return false;
+    c->MultipliePoids(102);
+  }
+  if (EstMotNoeud(g, 187)) c->DivisePoidsParDeux();
+  return true;
+}
+
+}  // namespace
+
+// An adjectival group takes a determiner when it is graded («le plus
+// grand»); another one only when both agree («les mêmes», «la première»; not
+// «son malades»): the lexicon marks no comparative adjective.
+bool ContexteAnalyse::RefuseDeterminantDeGroupeAdjectival(SArbre* groupe, SArbre* d) {
+  if (!groupe || !d) return true;
+  if (groupe->EstCoordination()) {
+    SArbre* premier = static_cast<Coordonnant*>(groupe)->DonnePremierMembreSimple();
+    if (!premier || !premier->ATrait(993)) return false;
+  }
+  if (d->ATrait(1072))
+    if (SArbre* g20 = groupe->DonneDependantGauche(20); g20 && EstMotNoeud(g20->DonneDependantGauche(25), 303))
+      return true;
+  if (groupe->DonneCategorie() == 323) return true;
+  if (groupe->DonneCategorie() == 51 && groupe->mot && groupe->mot->AAutreLectureDeCategorie(208) &&
+      !EstAdjectifDeTraitsQualifiants(this, groupe))
+    return true;
+  if (groupe->EstTrait993OuAvecAdverbeComparatif()) return !VerifieDeterminantDAdjectif(this, groupe, d);
+  auto differe = [](std::uint8_t a, std::uint8_t b) { return (a == 1 || a == 2) && (b == 1 || b == 2) && a != b; };
+  return differe(d->DonneNombreLex(), groupe->DonneNombreLex()) || differe(d->DonneGenreLex(), groupe->DonneGenreLex());
+}
 
 bool ContexteAnalyse::RefuseDeterminantDAdjectif(SArbre* tete, SArbre* d) {
   if (!tete || !d || !d->mot) return true;

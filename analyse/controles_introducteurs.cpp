@@ -5,6 +5,7 @@
 #include "analyse/controles.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/predicats_mots_constructions.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -105,6 +106,44 @@ bool ContexteAnalyse::VerifieIntroducteurDeNom(SArbre* nom, SArbre* preposition)
   if (des) return false;
   Mot* m = premier ? premier->mot : nom->mot;
   return !m || (!m->EstCategorie(53) && !m->AAutreLectureDeCategorie(53));
+}
+
+namespace {
+
+// The node's word is not «chaque», or a noun reading starts right after the
+// node: a determiner that stands for a group of its own.
+bool EstSansChaqueOuSuiviDeNom(SArbre* n) {
+  return !EstMotDuNoeud(n, 489) || n->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(45); }) != nullptr;
+}
+
+// «plus» determined by the word right before it («le plus»), no frequent
+// adjective or participle after it.
+bool EstPlusDetermine(SArbre* n) {
+  SArbre* d = n->DonneDependantGauche(122);
+  return EstMotDuNoeud(n, 1200) && d && d->ATrait(1066) && d->EstImmediatementAvant(n, false) &&
+         !n->TrouveMotSuivant([](Mot* m) { return EstParticipePasseOuAdjectifProbable(m); });
+}
+
+}  // namespace
+
+bool ContexteAnalyse::RefuseIntroducteurDe(SArbre* groupe, SArbre* de) {
+  if (groupe->EstNouveauDevantNom(de)) return true;
+  Mot* m = groupe->mot;
+  if (m && m->AAutreLectureDeCategorie(36) && !groupe->EstDetermine()) return true;
+  if (ArbreEstPronomIndefiniTrait1445(groupe)) return true;
+  if (groupe->DonneCategorie() == 132 && !(m && m->ATrait(2212))) return true;
+  // «de les» is «des»: an article never stands alone after «de».
+  if (groupe->DonneCategorie() == 53 && EstSansChaqueOuSuiviDeNom(groupe)) return true;
+  if (de->mot && de->mot->EstDrapeauMorpho2() && m && m->AAutreLectureDeCategorie(150) &&
+      de->EstImmediatementAvant(groupe, false))
+    return true;
+  if (EstPlusDetermine(groupe)) return true;
+  if (SArbre* c = groupe->DonneDependantDroite(92);
+      c && c->EstCoordination() && !c->EstSansMarquesAppariees() && c->DonneDependantGauche(249))
+    return true;
+  if (groupe->EstSuiviDUnMotAdmis(false)) return true;
+  if (SArbre* d = groupe->DonneDependantGauche(122); d && d->DonneCategorie() == 254) return true;
+  return EstDeterminantSuiviDeNomAccorde(de, groupe);
 }
 
 bool ContexteAnalyse::RefuseIntroducteurDeNomDeNombre(SArbre* nom, SArbre* preposition) {

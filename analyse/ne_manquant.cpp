@@ -11,11 +11,11 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/sequences_predicats.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -55,6 +55,16 @@ bool ADependantNegatif1418(SArbre* n) {
     if (d->ATrait(1418) || d->EstDependantGauche122EtTrait1418()) return true;
   }
   return false;
+}
+
+// A member that shares the first member's auxiliary («est installé, mais
+// pas configuré») and holds the negative word after it: its negation has no
+// verb of its own to take «ne».
+bool EstNegationSousAuxiliairePartage(SArbre* membre, SArbre* negatif) {
+  if (!membre || !negatif || membre->DonneDependantGauche(26) != negatif) return false;
+  bool fige = false, interne = false, cooc = false;
+  SArbre* partage = membre->DonneDependantGaucheEtTroisIndicateurs(52, &fige, &interne, &cooc);
+  return partage && interne && FinMot(partage) <= DebutMot(negatif);
 }
 
 }  // namespace
@@ -160,6 +170,11 @@ bool ContexteAnalyse::EstNeManquantAdmis(Maman* m, SArbre* v, bool option) {
   if (v->EstCoordination()) {
     bool fige = false, marque = false;
     if (v->DonneDependantGaucheEtIndicateurs(52, &fige, &marque) && marque) return true;
+    if (negatif)
+      for (int i = 0; i < v->nbLiens; ++i)
+        if (v->liens[i].relation == 2 && EstNegationSousAuxiliairePartage(v->liens[i].dependant, negatif)) return true;
+  } else if (EstNegationSousAuxiliairePartage(v, negatif)) {
+    return true;
   }
   SArbre* agent = v->DonneDependantGauche(291);
   if (EstMotDuNoeud(agent, 1516) && EstMotDuNoeud(v, 1569)) return v->DonneTraitsVerbaux() == 32;

@@ -155,3 +155,16 @@ bool SArbre::EstVerbeVousAccorde() {
   SArbre* s = DonneDependantGauche(295);
   return s && ArbreEstMotVousPronPers1415OuVsPronPers1416(s) && s->EstImmediatementAvant(this, false);
 }
+
+bool ArbreAPronomObjetAvantVerbe(ContexteAnalyse*, SArbre* verbe, SArbre* dependant) {
+  if (dependant->ATraitSyntaxique(20) || dependant->ATraitSyntaxique(21)) return false;
+  SArbre* pronom = verbe->DonneDependantGauche(81);
+  return pronom && pronom->DonneCategorie() == 148 && pronom->mot && verbe->mot &&
+         pronom->mot->DonneFin() == verbe->mot->DonneDebut();
+}
+
+bool VerifieRegimeDuMot(SArbre* noeud, ContexteAnalyse*, Mot* mot, bool) {
+  if (!noeud->mot || !mot || noeud->mot->DonneCategorie() != 151 || mot->DonneNoMot() <= 0) return false;
+  const auto n = static_cast<std::uint32_t>(mot->DonneNoMot());
+  return noeud->mot->AMotCoocRelation1(n) || noeud->mot->AMotCoocRelation8(n);
+}

@@ -41,3 +41,8 @@ bool ArbreEstDireDeuxiemePersonneAutonome(ContexteAnalyse* c, SArbre* n);
 bool ArbreEstDisMoi(ContexteAnalyse* c, SArbre* n);
 // see below
 bool ArbreEstEtreAuBoutDesModaux(SArbre* n);
+// The dependent lacks syntactic traits 20 and 21 and the verb has a direct-object pronoun «le» (relation
+// 81, category 148) on its left, right before it.
+bool ArbreAPronomObjetAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* dependant);
+// The node's verb reading governs the word (the verb's word lists of kinds 1 and 8); false for another reading.
+bool VerifieRegimeDuMot(SArbre* noeud, ContexteAnalyse* c, Mot* mot, bool option);

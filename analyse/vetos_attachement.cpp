@@ -41,9 +41,11 @@ bool Parmi(std::uint16_t v, std::initializer_list<std::uint16_t> l) {
     if (x == v) return true;
   return false;
 }
-bool MotCateg(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c, false); }
-bool MotFixe(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
-bool Categ(SArbre* n, std::uint16_t c) { return n && n->DonneCategorie() == c; }
+[[gnu::always_inline]] inline bool MotCateg(SArbre* n, typCateg c) {
+  return n && n->mot && n->mot->EstCategorie(c, false);
+}
+[[gnu::always_inline]] inline bool MotFixe(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
+[[gnu::always_inline]] inline bool Categ(SArbre* n, std::uint16_t c) { return n && n->DonneCategorie() == c; }
 bool Groupe(SArbre* n, std::uint16_t g) { return n && EstCategorieDansGroupe(n->DonneCategorie(), g); }
 // Trait bit b on the node; a coordination: on every member.
 bool BitSoiMeme(SArbre* n, bool (*p)(SArbre*)) {
@@ -141,7 +143,7 @@ thread_local VueNoeud vues[kNbVues];
 }
 // The views of the two nodes of a trial: those of the pair being tried, else
 // one look-up of the thread's table.
-void Vues(Analyseur* a, SArbre* tete, SArbre* dep, std::uint32_t& vt, std::uint32_t& vd) {
+[[gnu::always_inline]] inline void Vues(Analyseur* a, SArbre* tete, SArbre* dep, std::uint32_t& vt, std::uint32_t& vd) {
   bool t = false, d = false;
   if (a) {
     Analyseur::VueArbrePaire* p = a->vuesPaire;
@@ -153,18 +155,17 @@ void Vues(Analyseur* a, SArbre* tete, SArbre* dep, std::uint32_t& vt, std::uint3
   if (!t) vt = Vue(table, tete);
   if (!d) vd = Vue(table, dep);
 }
-
 // The link facts of a tree of the pair being tried, computed once per pair
 // (the trees' links do not change while the pair's rules are tried); another
 // tree's are computed each time.
-Analyseur::VueArbrePaire* DeLaPaire(Analyseur* a, SArbre* n) {
+[[gnu::always_inline]] inline Analyseur::VueArbrePaire* DeLaPaire(Analyseur* a, SArbre* n) {
   if (!a) return nullptr;
   for (Analyseur::VueArbrePaire& v : a->vuesPaire)
     if (v.arbre == n) return &v;
   return nullptr;
 }
-enum : std::uint8_t { kFaitTrait100 = 1, kFaitNoyauDroit = 2, kFaitIntroducteur = 4 };
-bool Trait100SoiMeme(Analyseur* a, SArbre* n) {
+enum : std::uint8_t { kFaitTrait100 = 1, kFaitNoyauDroit = 2, kFaitIntroducteur = 4, kFaitPrepositionAvant = 8 };
+[[gnu::always_inline]] inline bool Trait100SoiMeme(Analyseur* a, SArbre* n) {
   Analyseur::VueArbrePaire* v = DeLaPaire(a, n);
   if (!v) return BitSoiMeme(n, ATraitSyntaxique100);
   if (!(v->faits & kFaitTrait100)) {
@@ -173,7 +174,7 @@ bool Trait100SoiMeme(Analyseur* a, SArbre* n) {
   }
   return v->trait100;
 }
-SArbre* NoyauDroit(Analyseur* a, SArbre* n) {
+[[gnu::always_inline]] inline SArbre* NoyauDroit(Analyseur* a, SArbre* n) {
   Analyseur::VueArbrePaire* v = DeLaPaire(a, n);
   if (!v) return n->DonneNoyauDroit(false);
   if (!(v->faits & kFaitNoyauDroit)) {
@@ -182,7 +183,7 @@ SArbre* NoyauDroit(Analyseur* a, SArbre* n) {
   }
   return v->noyauDroit;
 }
-SArbre* Introducteur(Analyseur* a, SArbre* n) {
+[[gnu::always_inline]] inline SArbre* Introducteur(Analyseur* a, SArbre* n) {
   Analyseur::VueArbrePaire* v = DeLaPaire(a, n);
   if (!v) return n->DonneIntroducteur();
   if (!(v->faits & kFaitIntroducteur)) {
@@ -715,21 +716,41 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
 
 // ---- Pair vetoes asked of the nodes --------------------------------------------------------------
 
-bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteADroite) {
+namespace {
+
+std::uint32_t VueDuDependant(SArbre* n, Analyseur::VueArbrePaire* paire) {
+  std::uint32_t bits;
+  if (paire && VueDeLaPaire(*paire, n, bits)) return bits;
+  return Vue(vues, n);
+}
+
+// The pair veto of the dependant n; `paire`, when not null, keeps n's facts
+// for the other rules of the pair under trial.
+[[gnu::always_inline]] inline bool VetoDependant(SArbre* n, SArbre* tete, std::uint16_t c, bool teteADroite,
+                                                 Analyseur::VueArbrePaire* paire) {
+  Mot* const mot = n->mot;
   // 1
   if (c == 2 || c == 3 || c == 25 || c == 197) return false;
   // 2: right after «de», «à» and their like. The word before is looked for
   // only when one of the refusals below can apply to this node.
-  const std::uint16_t categorie = DonneCategorie();
+  const std::uint16_t categorie = n->DonneCategorie();
   const bool refusable = categorie == 109 || categorie == 112 || (EstCategorieDansGroupe(categorie, 632) && c != 193) ||
-                         (mot && mot->EstCategorie(68, false)) || (Vue(vues, this) & (kF370 | kT1212));
-  if (refusable && TrouveMotPrecedent(EstPrepositionDeAOuAutre)) {
+                         (mot && mot->EstCategorie(68, false)) || (VueDuDependant(n, paire) & (kF370 | kT1212));
+  auto prepositionAvant = [&] {
+    if (!paire) return n->TrouveMotPrecedent(EstPrepositionDeAOuAutre) != nullptr;
+    if (!(paire->faits & kFaitPrepositionAvant)) {
+      paire->prepositionAvant = n->TrouveMotPrecedent(EstPrepositionDeAOuAutre) != nullptr;
+      paire->faits |= kFaitPrepositionAvant;
+    }
+    return paire->prepositionAvant;
+  };
+  if (refusable && prepositionAvant()) {
     if (categorie == 109 || categorie == 112) return true;
-    if (MotFixe(this, 370) && !mot->EstOrigineEntre1Et5(true) && EstSansDependantPropre(false)) return true;
+    if (MotFixe(n, 370) && !mot->EstOrigineEntre1Et5(true) && n->EstSansDependantPropre(false)) return true;
     if (EstCategorieDansGroupe(categorie, 632) && c != 193) {
       bool exempte = false;
-      if (Mot* a = TrouveMotPrecedent(EstCategPrepositionA)) {
-        SArbre* det = PremierMembre(this)->DonneDependantGauche(122);
+      if (Mot* a = n->TrouveMotPrecedent(EstCategPrepositionA)) {
+        SArbre* det = PremierMembre(n)->DonneDependantGauche(122);
         Mot* motDet = det ? det->mot : nullptr;
         if (det && det->ATrait(1066) && (det->DonneGenreLex() & 1) && motDet && !motDet->EstDrapeauMorpho2() &&
             !motDet->EstDrapeauMorpho0() && motDet->FormeCommenceParMinuscule())
@@ -749,12 +770,12 @@ bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteAD
           !((categorie == 69 || categorie == 71) && c == 215))
         return true;
     }
-    if (mot && mot->EstCategorie(68, false) && TrouveMotPrecedent(EstCategInitialeOuCategNomPropre68EtTrait1212))
+    if (mot && mot->EstCategorie(68, false) && n->TrouveMotPrecedent(EstCategInitialeOuCategNomPropre68EtTrait1212))
       return true;
-    if (ATrait(1212) && TrouveMotPrecedent(EstCategNomPropre68EtInfoFlexion1645)) return true;
+    if (n->ATrait(1212) && n->TrouveMotPrecedent(EstCategNomPropre68EtInfoFlexion1645)) return true;
   }
   // 3: a number right after a word of time or measure
-  SArbre* x = teteADroite ? this : tete;
+  SArbre* x = teteADroite ? n : tete;
   if (!(x->DonneCategorie() == 69 && c != 45 && x->DebuteAvecSonMot(false) &&
         x->TrouveMotPrecedent(EstTrait1182OuTrait1120SaufMotAnEtAutres3)))
     return false;
@@ -768,6 +789,17 @@ bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteAD
   }
   // 6
   return !(c == 215 && x->TrouveMotPrecedent(EstCategDeterminant53EtTrait1072EtPropriete8EtNombreEgal2));
+}
+
+}  // namespace
+
+bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteADroite) {
+  return VetoDependant(this, tete, c, teteADroite, nullptr);
+}
+
+bool Analyseur::VetoAttachementDependantDeLaPaire(SArbre* tete, SArbre* dependant, std::uint16_t relation,
+                                                  bool teteADroite) {
+  return VetoDependant(dependant, tete, relation, teteADroite, DeLaPaire(this, dependant));
 }
 
 void Analyseur::OublieVuesNoeuds() {

@@ -291,6 +291,39 @@ void BM_DicoFR_Tolerante2(benchmark::State& state) {
 }
 BENCHMARK(BM_DicoFR_Tolerante2)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
+// The automaton's search ignoring case and diacritics, as the lexical stage
+// runs it on every word it looks up: on forms of the dictionary written in
+// capitals without accents (0), and on misspelt words, mostly absent (1).
+void BM_DicoFR_SansCasse(benchmark::State& state) {
+  auto& d = LeDicoFR();
+  if (!d.recherche) return state.SkipWithError("dictionnaire construit absent");
+  const auto& automate = d.Automate();
+  std::vector<std::u16string> requetes;
+  if (state.range(0) == 0) {
+    std::mt19937 hasard(5);
+    for (int i = 0; i < 10000; ++i) {
+      std::u16string f = automate.FormePourNo(hasard() % automate.NbFormes()).U16();
+      for (char16_t& c : f) c = kdt::UniCaractere::Majuscule(kdt::UniCaractere::SansAccent(c));
+      requetes.push_back(std::move(f));
+    }
+  } else {
+    for (const kdt::ChaineN& f : d.fautes) requetes.push_back(f.U16());
+  }
+  kdt::AutomateAcycliqueMin::OptionRecherche o;
+  o.MalgrayCasse = o.MalgrayAccent = true;
+  kdt::AutomateAcycliqueMin::VecteurFormes r;
+  std::size_t i = 0, trouvees = 0;
+  for (auto _ : state) {
+    r.clear();
+    automate.FormesPour(requetes[i], r, o);
+    trouvees += r.size();
+    if (++i == requetes.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["formes_par_recherche"] = static_cast<double>(trouvees) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DicoFR_SansCasse)->Arg(0)->Arg(1);
+
 // The tolerant list search (records of the found forms included) at cost 2,
 // and at the cost the length gives.
 void BM_DicoFR_ListeTolerante(benchmark::State& state) {

@@ -15,6 +15,9 @@ namespace {
 
 bool EstNet(std::uint8_t v) { return v == 1 || v == 2; }
 
+// A reading that a word-sequence rule proposed in place of the typed word.
+bool EstPropositionDeSequence(Mot* m) { return m->DonneOrigine() == 3; }
+
 // The determiner may take another gender or number: a row of the form table,
 // or a word that varies.
 bool DeterminantVarie(SArbre* d, bool nombre) {
@@ -137,6 +140,11 @@ void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, b
     return;
   }
   if (EstLectureDouteusePourAccord(nom)) return;
+  // The typed word is more likely the homophone a word-sequence rule
+  // proposes for it («Mes parents son malades»: «sont») than a noun at odds
+  // with its determiner: the tree that took the noun gives way.
+  if (nom->mot->TrouveMotSelon(EstPropositionDeSequence, false, true))
+    MultipliePoidsArbre(nom, m, 40, "homophone propose");
   const std::uint8_t nombre = nombreDiffere ? NombreDuGroupe(nom, d) : 0;
   const std::uint8_t genre = genreDiffere ? GenreDuGroupe(nom, d) : 0;
   // The determiner: the values of the group it lacks.

@@ -24,6 +24,13 @@ Mot* MotApresSigne(Mot* w2, Mot* w3) {
   return w2;
 }
 
+// `w` is a verb, or an opening sign before one.
+bool EstDevantVerbe(const Mot* w) {
+  if (w && w->EstSigneOuvrant())
+    return w->TrouveMotADroite([](Mot* m) { return m->EstCategorie151Ou204A208(); }, false, false) != nullptr;
+  return w && w->EstCategorie151Ou204A208();
+}
+
 bool PeutEliderOuEuphoniser(const Mot* w) {
   return w->ATrait(1228) || w->ATrait(18) || w->ATrait(19) || w->EstMotFixe(MotFixeJusques);
 }
@@ -58,9 +65,8 @@ void VerifieMotsAdjacents(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* n2, S
   c->VerifiePonctuationEntreMots(n, w, w2);
   if (PeutEliderOuEuphoniser(w)) c->VerifieEuphonieElision(m, w, w2, MotApresSigne(w2, w3));
   // An article that heads a group of its own, or stands before a verb
-  // («de le configurer»), is a pronoun the tree misread.
-  if ((categorie == 5 || categorie == 6) && n2->DonneNoeudPorteur()->nbLiens == 0 &&
-      !(w3 && w3->EstCategorie151Ou204A208()))
+  // («de le configurer», «de le « casser »»), is a pronoun the tree misread.
+  if ((categorie == 5 || categorie == 6) && n2->DonneNoeudPorteur()->nbLiens == 0 && !EstDevantVerbe(w3))
     w->VerifieContraction(w2);
   if (!w2->EstDrapeauMorpho1()) VerifieEspaceEntreMots(c, w, w2, m);
 }

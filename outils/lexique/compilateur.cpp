@@ -294,7 +294,10 @@ void Compilateur::AppliqueChoisis() {
       m.origine = Origine::Ajoute;
       ++bilan_.motsAjoutes;
       for (const auto& f : c.formes.empty() ? std::vector<std::string>{c.lemme} : c.formes) AjouteForme(m, f, {}, 3);
-      if (c.lemme.find(' ') != std::string::npos) m.info |= kMotLocution;
+      if (c.lemme.find(' ') != std::string::npos) {
+        m.info |= kMotLocution;
+        m.traits.insert(kTraitLocutionSecable);
+      }
     }
     // A joining row gives its number and attributes to the word it joins.
     const std::string lemme = c.etiquette[0] == '>' ? c.etiquette.substr(1) : c.lemme;
@@ -377,7 +380,10 @@ void Compilateur::PlaceMotsFixes() {
         m.formes.push_back(Forme{f.texte, {}, 3});
         f.note = "absent du lexique: ajouté avec son seul texte";
       }
-      if (f.texte.find(' ') != std::string::npos) m.info |= kMotLocution;
+      if (f.texte.find(' ') != std::string::npos) {
+        m.info |= kMotLocution;
+        m.traits.insert(kTraitLocutionSecable);
+      }
       i = mots_.size();
       mots_.push_back(std::move(m));
       parLemme_[f.texte].push_back(i);

@@ -21,7 +21,8 @@
 //     marked n and a few verbs of giving and telling, «à» + infinitive; «de» + noun group or «en» (kind 4) for
 //     those marked x;
 //   - a direct and an indirect object together (kinds 1 and 3);
-//   - an attribute, for the few copulas listed below;
+//   - an attribute (an adjective, a noun group, a bare noun), for the few
+//     copulas listed below;
 //   - a reflexive pronoun (p, q, r, x), and with it a «de» group or «de» +
 //     infinitive for the pronominal verbs listed below («s'agir de»);
 //   - a real subject (kind 8) after the subject «il» (m, and the list
@@ -180,6 +181,7 @@ Constructions Lis(const Mot& m) {
   if (dans(kVerbesAttributifs)) {
     ajoute(kAttribut, kCodeAttribut);
     ajoute(kAttribut, kCodeGroupeNominal);
+    ajoute(kAttribut, kCodeNomNu);  // «il est médecin», «il est temps»
   }
   if (car(5) == 'n' || dans(kVerbesObjetIndirectA)) {
     ajoute(kIndirectA, kCodeAGroupe);

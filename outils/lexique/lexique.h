@@ -31,6 +31,10 @@ inline constexpr std::uint16_t kTraitCasseSignificative = 1420;
 inline constexpr std::uint16_t kAttributPersonne = 442;
 // A word that elides before a vowel («le», «que», «se»).
 inline constexpr std::uint16_t kTraitElidable = 1228;
+// A locution whose words may also be read apart: it is preferred, its words
+// weigh less, none is held back. Every locution the compiler adds itself
+// (fixed words and chosen words the lexicon lacks) carries it.
+inline constexpr std::uint16_t kTraitLocutionSecable = 1104;
 
 // Word flag bits and form flag bits that the compiler sets.
 inline constexpr std::uint32_t kFormeTraditionnelle = 0x1;

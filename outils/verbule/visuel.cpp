@@ -3,6 +3,7 @@
 // folder): its state, a screen with its labels and leader lines, a label,
 // a term, an illustration, a list of illustrations with its thematic paths,
 // the built-in point lists; --sortie writes the picture asked for.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,10 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "constantes/emplacement_fichiers_fr.h"
 #include "hote.h"
 #include "options.h"
 #include "verbule/alerte_dialogue.h"
-#include "verbule/noms_fichiers.h"
 #include "verbule/prefs_ling.h"
 #include "visuel/dechiffrement_image.h"
 #include "visuel/donnees_visuel.h"
@@ -146,16 +147,44 @@ json Etat(visuel::DonneesVisuelFormatPlumeralImpl& d, const std::string& illustr
           {"termes_integres", d.DonneTableTermesIllusIntegree().NbUtilisees()}};
 }
 
-// The text form: one "clé : valeur" line per member, nested members indented.
-void AfficheTexte(const json& j, int retrait = 0) {
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    const std::string cle = j.is_object() ? it.key() : "-";
-    if (it->is_structured() && !it->empty() && (it->is_object() || it->front().is_structured())) {
-      std::printf("%*s%s :\n", retrait, "", cle.c_str());
-      AfficheTexte(*it, retrait + 2);
+// The text form: one "clé : valeur" line per member; numbers of two values
+// as (x, y); the objects of a list as "- " blocks, nested members indented.
+std::string Valeur(const json& v) {
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_null() || (v.is_array() && v.empty())) return "aucun";
+  if (v.is_number_float()) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.15g", v.get<double>());
+    return t;
+  }
+  if (!v.is_array()) return v.dump();
+  const bool plat = std::none_of(v.begin(), v.end(), [](const json& e) { return e.is_structured(); });
+  std::string r;
+  for (const json& e : v) r += (r.empty() ? "" : ", ") + Valeur(e);
+  return plat ? "(" + r + ")" : r;
+}
+
+void AfficheTexte(const json& objet, int retrait, bool tiret = false) {
+  bool premier = true;
+  for (const auto& [cle, v] : objet.items()) {
+    const std::string tete = tiret && premier ? std::string(retrait - 2, ' ') + "- " : std::string(retrait, ' ');
+    premier = false;
+    const bool plat =
+        !v.is_structured() ||
+        (v.is_array() && std::none_of(v.begin(), v.end(), [](const json& e) { return e.is_structured(); }));
+    if (plat) {
+      std::printf("%s%s : %s\n", tete.c_str(), cle.c_str(), Valeur(v).c_str());
+    } else if (v.is_object()) {
+      std::printf("%s%s :\n", tete.c_str(), cle.c_str());
+      AfficheTexte(v, retrait + 2);
     } else {
-      std::printf("%*s%s : %s\n", retrait, "", cle.c_str(),
-                  it->is_string() ? it->get<std::string>().c_str() : it->dump().c_str());
+      std::printf("%s%s :\n", tete.c_str(), cle.c_str());
+      for (const json& e : v) {
+        if (e.is_object())
+          AfficheTexte(e, retrait + 4, true);
+        else
+          std::printf("%*s- %s\n", retrait + 2, "", Valeur(e).c_str());
+      }
     }
   }
 }
@@ -202,13 +231,14 @@ int Execute(Hote& hote) {
   for (const std::string* c : {&cle, &vecteur})
     if (!c->empty() && !visuel::LisCleHexadecimale(*c)) return options.Refuse("clé refusée « " + *c + " »");
 
-  const kdt::UniChemin donnees(hote.options.donnees);
-  if (illustrations.empty())
-    illustrations =
-        kdt::UniChemin(donnees).AjouteComposantChemin("Dicos").AjouteComposantChemin(kNomFichierIllustrations).Texte();
-  if (module.empty())
-    module = kdt::UniChemin(donnees).AjouteComposantChemin("Communes").AjouteComposantChemin(kNomDonneesVisuel).Texte();
+  // By default, the files where the module looks for them in the data folder.
+  EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(hote.options.donnees));
   ContextePerso contexte(hote.options.langue);
+  if (illustrations.empty())
+    illustrations = kdt::RoutinesGenerales::DonneCheminPourTypRep(EmplacementFichiersFR::Commun()->RepDicos(),
+                                                                  kNomFichierIllustrations)
+                        .Texte();
+  if (module.empty()) module = visuel::DonneesVisuelFormatPlumeral::CheminModule(contexte).Texte();
   if (!cle.empty()) contexte.DonneSourcePrefs().EcrisTexte(visuel::kCleImagesVisuel, cle);
   if (!vecteur.empty()) contexte.DonneSourcePrefs().EcrisTexte(visuel::kVecteurImagesVisuel, vecteur);
   // The alerts of the files go to standard error.
@@ -257,7 +287,7 @@ int Execute(Hote& hote) {
     if (enJson)
       std::printf("%s\n", r.dump(2).c_str());
     else
-      AfficheTexte(r);
+      AfficheTexte(r, 0);
     if (!sortie.empty() && !EcritImage(image, sortie)) return 1;
     return 0;
   } catch (const std::exception& e) {

@@ -225,11 +225,24 @@ void AutomateAcycliqueMin::FormesPour(std::u16string_view forme, VecteurFormes& 
 
 void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFormes& formes,
                                             const OptionRecherche& options) const {
-  auto egal = [&](char16_t a, char16_t b) {
-    if (a == b) return true;
-    if (options.MalgrayCasse && options.MalgrayAccent) return Replie(a) == Replie(b);
-    if (options.MalgrayCasse) return UniCaractere::Minuscule(a) == UniCaractere::Minuscule(b);
-    return UniCaractere::SansAccent(a) == UniCaractere::SansAccent(b);
+  const bool casse = options.MalgrayCasse, accent = options.MalgrayAccent;
+  auto plie = [&](char16_t c) {
+    if (casse && accent) return Replie(c);
+    if (casse) return UniCaractere::Minuscule(c);
+    return UniCaractere::SansAccent(c);
+  };
+  auto car = [this](std::uint32_t t) { return static_cast<char16_t>(U16(cases_ + std::size_t(t) * kTailleCase)); };
+  // The first of the state's transitions [lo, fin) whose character is not below c.
+  auto premiere = [&](std::uint32_t lo, std::uint32_t fin, char16_t c) {
+    std::uint32_t hi = fin;
+    while (lo < hi) {
+      const std::uint32_t mid = lo + (hi - lo) / 2;
+      if (car(mid) < c)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    return lo;
   };
   std::u16string chemin;
   auto visite = [&](auto&& soi, std::uint32_t s, std::size_t i, std::uint64_t rang) -> void {
@@ -243,12 +256,37 @@ void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFo
       }
       return;
     }
-    for (std::uint32_t t = e.premiere; t < e.premiere + e.nbTransitions; ++t) {
+    auto suit = [&](std::uint32_t t) {
       Transition tr = LisTransition(t);
-      if (!egal(forme[i], tr.c)) continue;
       chemin.push_back(tr.c);
       soi(soi, tr.cible, i + 1, rang + tr.rang);
       chemin.pop_back();
+    };
+    // A transition on x is taken when x is the typed character a or folds
+    // as a does. Below U+0080 x folds to itself, or to its lower case when
+    // case is ignored: there only a, its fold and that fold's upper case can
+    // match, found by search in the sorted transitions; the others are read
+    // one by one.
+    const char16_t a = forme[i], pa = plie(a);
+    const std::uint32_t fin = e.premiere + e.nbTransitions;
+    const std::uint32_t finAscii = premiere(e.premiere, fin, 0x80);
+    char16_t candidats[3];
+    int n = 0;
+    if (a < 0x80) candidats[n++] = a;
+    if (pa < 0x80 && !(casse && pa >= u'A' && pa <= u'Z')) {
+      candidats[n++] = pa;
+      if (casse && pa >= u'a' && pa <= u'z') candidats[n++] = static_cast<char16_t>(pa - 32);
+    }
+    std::sort(candidats, candidats + n);
+    n = static_cast<int>(std::unique(candidats, candidats + n) - candidats);
+    std::uint32_t lo = e.premiere;
+    for (int k = 0; k < n; ++k) {
+      lo = premiere(lo, finAscii, candidats[k]);
+      if (lo < finAscii && car(lo) == candidats[k]) suit(lo);
+    }
+    for (std::uint32_t t = finAscii; t < fin; ++t) {
+      const char16_t x = car(t);
+      if (x == a || plie(x) == pa) suit(t);
     }
   };
   visite(visite, initial_, 0, 0);

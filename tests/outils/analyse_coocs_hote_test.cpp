@@ -176,4 +176,41 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
   }
 }
 
+// A copula takes a bare noun as attribute, unless the word also reads as an
+// adjective, a participle or a verb: that reading is the attribute then, and
+// its agreement is checked. An infinitive is the subject of the verb after it.
+TEST(AnalyseCoocs, AttributsNomsNusEtSujetsInfinitifs) {
+  struct Cas {
+    Rattachement r;
+    int categorie;  // of the dependent's word
+  };
+  const Cas cas[] = {
+      {{"Il est médecin.", "est", 50, "médecin"}, 45},
+      {{"Il est temps de partir.", "est", 50, "temps"}, 45},
+      {{"Elle est devenue professeur.", "devenue", 50, "professeur"}, 45},
+      {{"Elle est petit pour son âge.", "est", 50, "petite"}, 51},     // corrected to agree
+      {{"Je suis aller au marché ce matin.", "allé", 52, "suis"}, 0},  // «aller» read as «allé», not as a noun
+      {{"Courir est bon pour la santé.", "est", 295, "Courir"}, 151},
+      {{"Lire des livres est agréable.", "est", 295, "Lire"}, 151},
+      {{"Fumer tue.", "tue", 295, "Fumer"}, 151},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.r.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "attributs_sujets");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), phrases.size()) << r.hote.sortie;
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    const Rattachement& c = cas[i].r;
+    const nlohmann::json& j = r.segments[i];
+    EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase << "\n" << j["arbre"].dump();
+    const nlohmann::json* tete = NoeudDe(j["arbre"], c.tete);
+    ASSERT_NE(tete, nullptr) << c.phrase << "\n" << j["arbre"].dump();
+    const nlohmann::json* d = Lien(*tete, c.relation);
+    ASSERT_EQ(Forme(d), c.dependant) << c.phrase << " relation " << c.relation << "\n" << j["arbre"].dump();
+    if (cas[i].categorie) {
+      EXPECT_EQ((*d)["mot"]["categorie"], cas[i].categorie) << c.phrase;
+    }
+  }
+}
+
 }  // namespace

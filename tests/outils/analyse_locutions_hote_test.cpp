@@ -13,22 +13,23 @@ TEST(AnalyseLocutions, LeMotQuiCompleteLaLocution) {
   struct Cas {
     const char* phrase;
     const char* tete;
+    int relation;
     const char* dependant;
   };
-  // «à ce» takes its «que» (and the locution rule of other conjunctions does not);
-  // the exclamative «que» takes its «de». The first sentence still ends in the
-  // fallback tree (the clause after «à ce que» does not reach its verb yet), which
-  // keeps the locution's node.
-  const std::vector<Cas> cas = {{"Il veille à ce que le serveur réponde.", "à ce", "que"},
-                                {"Que de monde !", "Que", "de"}};
+  // The exclamative «que» takes its «de» (relation 170). «à ce que»: the words
+  // of the locutions «à ce» and «ce que» may be read apart, and the clause
+  // after «que» reaches its verb.
+  const std::vector<Cas> cas = {{"Il veille à ce que le serveur réponde.", "réponde", 103, "que"},
+                                {"Que de monde !", "Que", 170, "de"}};
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
   const auto r = AnalysePhrasesEnJson(phrases, "locutions");
   ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
   ASSERT_EQ(r.segments.size(), cas.size());
   for (std::size_t i = 0; i < cas.size(); ++i)
-    EXPECT_TRUE(ALien(r.segments[i]["arbre"], cas[i].tete, 170, cas[i].dependant)) << cas[i].phrase << "\n"
-                                                                                   << r.segments[i]["arbre"].dump();
+    EXPECT_TRUE(ALien(r.segments[i]["arbre"], cas[i].tete, cas[i].relation, cas[i].dependant))
+        << cas[i].phrase << "\n"
+        << r.segments[i]["arbre"].dump();
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
 
 TEST(NeManquantHote, PasSansNegation) {
   for (const char* texte : {"Ce n'est pas mal.", "Il a pas mal de livres.", "Pas du tout.", "Pas de chance.",
-                            "On n'a pas le temps.", "Je ne sais pas.", "Il ne vient pas."})
+                            "On n'a pas le temps.", "Je ne sais pas.", "Il ne vient pas.",
+                            // The second member shares the auxiliary: no verb of its own for «ne».
+                            "Le paquet est installé, mais pas configuré.", "Il a mangé mais pas bu."})
     EXPECT_TRUE(NeManquants(texte).empty()) << texte;
 }
 

@@ -77,6 +77,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Un grand nombre de distributions sont basées sur Debian.",
       "La majorité des fichiers sont supprimés.",
       "Une dizaine de paquets sont installés.",
+      // Verbs of liking, waiting, allowing or regret take a «que» clause: no
+      // proper noun «Jaime» for «J’aime».
+      "J’aime que tu sois là.",
+      "J'attends que tu viennes.",
+      "Je regrette que tu partes.",
       // «dont» completes the subject of its clause.
       "Les réponses dont la liste est longue sont résumées.",
       "Il y a deux champs, dont le premier est le nom.",

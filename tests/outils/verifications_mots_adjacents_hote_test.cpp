@@ -96,6 +96,9 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"On pourra préférer utiliser -l plutôt que -L.", nullptr, nullptr},
       {"Il faut une garantie (de maintenance), soit le service est trop cher.", nullptr, nullptr},
       {"On prendra soin de ne pas essayer de le nommer avec le nom d’un volume existant.", nullptr, nullptr},
+      {"Un indélicat peut alors entreprendre de le « casser » par la force.", nullptr, nullptr},
+      // An article alone after «de» is no group: the pronoun before the verb is.
+      {"Il parle de les enfants.", "AccordContractionRequise", "de les"},
       // A point that the sentence goes on past: the next word begins another sentence.
       {"Il remplace l’ancien par le nouveau. apt suit vos instructions.", nullptr, nullptr},
       // An identifier that begins with a vowel may follow an elided word.

@@ -260,6 +260,49 @@ TEST(KdtAutomate, RechercheToleranteSelonSaDefinition) {
   EXPECT_GT(avecReponse, 40);
 }
 
+// The search ignoring case, diacritics or both against its definition: every
+// stored spelling of the typed length whose characters are each the typed
+// one or fold as it does, in the automaton's order, with its number. The
+// spellings mix ASCII, accented and non-letter characters in both cases, so
+// that a state's transitions below and above U+0080 both match.
+TEST(KdtAutomate, RechercheSansCasseSelonSaDefinition) {
+  std::mt19937 hasard(11);
+  const std::u16string alphabet = u"aAeEoOcC-1éÉèÈêàÀçÇœŒ";
+  std::set<std::u16string> ensemble;
+  while (ensemble.size() < 3000) {
+    std::u16string f;
+    for (int n = 1 + hasard() % 4; n-- > 0;) f.push_back(alphabet[hasard() % alphabet.size()]);
+    ensemble.insert(f);
+  }
+  const std::vector<std::u16string> formes(ensemble.begin(), ensemble.end());
+  Automate x(formes);
+  using kdt::UniCaractere::Minuscule;
+  using kdt::UniCaractere::SansAccent;
+  for (const auto& [casse, accent] : {std::pair{true, true}, {true, false}, {false, true}}) {
+    auto plie = [&](char16_t c) {
+      return casse && accent ? SansAccent(Minuscule(c)) : casse ? Minuscule(c) : SansAccent(c);
+    };
+    AutomateAcycliqueMin::OptionRecherche o;
+    o.MalgrayCasse = casse;
+    o.MalgrayAccent = accent;
+    for (int essai = 0; essai < 400; ++essai) {
+      std::u16string q;
+      for (int n = 1 + hasard() % 4; n-- > 0;) q.push_back(alphabet[hasard() % alphabet.size()]);
+      std::vector<std::pair<std::u16string, std::uint32_t>> attendu, obtenu;
+      for (std::size_t i = 0; i < formes.size(); ++i) {
+        const std::u16string& f = formes[i];
+        bool egal = f.size() == q.size();
+        for (std::size_t j = 0; egal && j < f.size(); ++j) egal = f[j] == q[j] || plie(f[j]) == plie(q[j]);
+        if (egal) attendu.emplace_back(f, static_cast<std::uint32_t>(i));
+      }
+      AutomateAcycliqueMin::VecteurFormes r;
+      x.a.FormesPour(q, r, o);
+      for (const auto& f : r) obtenu.emplace_back(f.Forme.U16(), f.NoForme);
+      ASSERT_EQ(obtenu, attendu) << "casse " << casse << " accent " << accent << " essai " << essai;
+    }
+  }
+}
+
 TEST(KdtAutomate, SectionEndommageeLeveLException) {
   Automate x({u"abc", u"abd", u"b"});
   // Every single-byte change and every truncation either opens and answers, or raises.

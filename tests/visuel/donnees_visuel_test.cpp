@@ -244,6 +244,49 @@ TEST_F(DonneesVisuel, CheminsThematiques) {
   EXPECT_EQ(Chaine(d->DonneCheminThematique(10)), "Animaux › Oiseaux");
 }
 
+// One illustration per text, each on its own screen whose thumbnail names
+// the text's term; list 1 holds them all.
+Illustrations AvecChemins(const std::vector<std::string>& textes) {
+  Illustrations i;
+  std::vector<std::uint32_t> liste;
+  for (std::uint32_t k = 0; k < textes.size(); ++k) {
+    const IdEcran ecran(k + 1, 0);
+    i.termes.push_back({1000 + k, Terme(textes[k].c_str(), 0, 0, 0, 0, 0)});
+    i.termes.push_back({5000 + k, Terme("", 0, k + 1, 0, 0, 0)});
+    i.vignettes.push_back({ecran, Vignette({}, 1000 + k, 0, {SousImage(1, {})})});
+    i.illustrations.push_back({10000 + k, Illustration(k + 1, 0, 5000 + k, {0, 0, 0, 0}, 0)});
+    liste.push_back(10000 + k);
+  }
+  i.listes = {{1, Enregistrement().Nombres(liste)}};
+  return i;
+}
+
+TEST_F(DonneesVisuel, CheminsThematiquesJoints) {
+  struct Cas {
+    std::vector<std::string> textes;
+    std::uint32_t limite;
+    const char* attendu;
+    int nombre;
+  } cas[] = {{{"abc", "de", "fgh"}, 100, "abc, de, fgh.", 3},
+             {{"abc", "de", "fgh"}, 0, "abc, de…", 3},
+             {{"abcdefg", "hijklmn", "opqrs"}, 5, "abcdefg, hijklmn…", 3},
+             {{"abcdefg"}, 5, "abcdefg", 1},
+             {{"même", "même"}, 100, "même", 1},
+             {{"un", "deux…"}, 100, "un, deux…", 2}};
+  for (const Cas& c : cas) {
+    auto d = Ouvre(AvecChemins(c.textes), ExempleModule());
+    std::uint8_t n = 0;
+    EXPECT_EQ(d->DonneCheminsThematiquesPourNo(1, &n, c.limite).PreteUTF8(), c.attendu);
+    EXPECT_EQ(n, c.nombre) << c.attendu;
+  }
+  std::vector<std::string> trois_cents;
+  for (int k = 0; k < 300; ++k) trois_cents.push_back("t" + std::to_string(k));
+  auto d = Ouvre(AvecChemins(trois_cents), ExempleModule());
+  std::uint8_t n = 0;
+  EXPECT_TRUE(d->DonneCheminsThematiquesPourNo(1, &n, 20).TerminePar(kdt::UniChaine("…")));
+  EXPECT_EQ(n, 255);
+}
+
 // Headers and damaged tables: the alert, and what stays usable.
 TEST_F(DonneesVisuel, EntetesEtTablesEndommagees) {
   {

@@ -1,0 +1,43 @@
+// The infinitive and the past participle as a user meets them: `verbule
+// corrige` proposes the other form where the typed one does not fit, and
+// leaves alone a form that a misread group would have turned into the other.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+std::vector<DetectionHote> FormesVerbales(const std::string& texte) {
+  return DetectionsHote(texte, {"Conjug_PP_PasInf", "Conjug_Infinitif_PasPP", "Conjug_2ePP"});
+}
+
+TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
+  struct Cas {
+    const char* texte;
+    const char* nom;
+    const char* suggestion;
+  } cas[] = {
+      {"Elle a décider de partir tôt.", "Conjug_PP_PasInfEr", "décidé"},
+      {"Mon père a réparer la voiture.", "Conjug_PP_PasInfEr", "réparé"},
+      {"Je vais acheté du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "acheter"},
+  };
+  for (const Cas& k : cas) {
+    const auto v = FormesVerbales(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+  }
+}
+
+// An article never stands alone after «de»: «de les» before a verb is the
+// preposition and the object pronoun of an infinitive.
+TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
+  for (const char* t : {"Il est temps de les utiliser.", "C'est le moment de les utiliser.",
+                        "Il faut la démarrer une fois.", "Il a choisi de le supprimer."})
+    EXPECT_TRUE(FormesVerbales(t).empty()) << t << " : " << FormesVerbales(t)[0].nom;
+}
+
+}  // namespace

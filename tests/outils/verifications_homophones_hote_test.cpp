@@ -1,0 +1,41 @@
+// Homophones as a user meets them: `verbule corrige` on everyday sentences
+// where the typed word stands for its homophone, and nothing on the correct
+// twin of each sentence.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+TEST(HomophonesHote, LeMotTapePourSonHomophone) {
+  struct Cas {
+    const char* texte;
+    const char* nom;
+    const char* mot;
+    const char* suggestion;
+    const char* correcte;
+  } cas[] = {
+      // A determiner before an adjective it does not agree with, or a noun
+      // at odds with its determiner, gives way to the verb.
+      {"Mes parents son malades.", "Conf_N_Son_V_Etre", "son", "sont", "Mes parents sont malades."},
+      {"Mes parents son partis en vacances hier.", "Conf_N_Son_V_Etre", "son", "sont",
+       "Mes parents sont partis en vacances hier."},
+  };
+  for (const Cas& k : cas) {
+    const auto v = DetectionsHote(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].texte, k.mot) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+    EXPECT_TRUE(DetectionsHote(k.correcte).empty()) << k.correcte;
+  }
+  // A determiner and an adjective that agree make a group of their own.
+  for (const char* t : {"Les concepts resteront les mêmes.", "La configuration n'est pas la même.",
+                        "Il est le plus grand.", "Les malades dorment."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
+
+}  // namespace
