@@ -36,6 +36,9 @@ void MetsTexteImplicite(Mot* m, const char* texte) {
 
 SArbre* Analyseur::CreeArbreMotImplicite(Mot* mot, int debut, int fin) {
   PrepareLectureImplicite(mot, debut, fin);
+  // The copy's state is recorded afresh: each evaluation starts again from it.
+  mot->MetsValide(false);
+  mot->EnregistreEtat();
   auto* arbre = new (tas_.get()) SArbre(contexte_analyse_.get(), mot, tas_.get());
   arbresImplicites_.Ajoute(arbre);
   return arbre;

@@ -87,4 +87,38 @@ TEST(AnalyseCoordinationVerbes, ObjetDuMembreSuivant) {
                "coordination_objets");
 }
 
+// A later member without its verb («…, mais plus visible») is completed
+// around an implicit copy of the first member's verb, with no token of its
+// own, which takes the member's attribute and shares the subject.
+TEST(AnalyseCoordinationVerbes, VerbeSousEntenduDuMembreElliptique) {
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"Le serveur est toujours actif, mais plus visible sur le réseau.", "visible"},
+      {"Le disque sera toujours présent, mais plus accessible par le menu.", "accessible"},
+  };
+  std::vector<std::string> phrases;
+  for (const auto& c : cas) phrases.push_back(c.first);
+  const auto r = AnalysePhrasesEnJson(phrases, "coordination_ellipses");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& j = r.segments[i];
+    EXPECT_FALSE(j["secours"].get<bool>()) << cas[i].first;
+    const nlohmann::json* coordination = TrouveCoordination(j["arbre"]);
+    ASSERT_NE(coordination, nullptr) << cas[i].first;
+    const nlohmann::json* elliptique = nullptr;
+    for (const auto& l : (*coordination)["liens"])
+      if (l["relation"] == 2 && l.contains("noeud") && l["noeud"]["mot"]["debut"] == l["noeud"]["mot"]["fin"])
+        elliptique = &l["noeud"];
+    ASSERT_NE(elliptique, nullptr) << cas[i].first << "\n" << coordination->dump();
+    EXPECT_EQ((*elliptique)["mot"]["lemme"], "être") << cas[i].first;
+    bool attribut = false, sujet = false;
+    for (const auto& l : (*elliptique)["liens"]) {
+      attribut |= l["relation"] == 50 && l.contains("noeud") && l["noeud"]["mot"]["forme"] == cas[i].second;
+      sujet |= l["relation"] == 295 && (l["indicateurs"].get<long>() & 0x100);
+    }
+    EXPECT_TRUE(attribut) << cas[i].first << "\n" << elliptique->dump();
+    EXPECT_TRUE(sujet) << cas[i].first << "\n" << elliptique->dump();
+  }
+}
+
 }  // namespace
