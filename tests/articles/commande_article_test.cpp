@@ -61,6 +61,23 @@ TEST(CommandeArticle, ConjugaisonDeVerbesReels) {
   EXPECT_EQ(Formes(finir, 16)[0], "j’aie fini");
 }
 
+TEST(CommandeArticle, PersonnesExclues) {
+  // An impersonal verb: one real periphrastic cell (3S) and five placeholders;
+  // an always invariable participle: three placeholders with their codes.
+  const nlohmann::json pleuvoir = Article("--conjugaison pleuvoir").at(0);
+  EXPECT_EQ(Formes(pleuvoir, 36), (V{"", "", "il va pleuvoir", "", "", ""}));
+  EXPECT_EQ(Formes(pleuvoir, 9), (V{"plu", "", "", ""}));
+  std::vector<int> codes;
+  for (const auto& c : pleuvoir["listes"][9]) codes.push_back(c["code"]);
+  EXPECT_EQ(codes, (std::vector<int>{44, 46, 45, 47}));
+
+  // The searched form is highlighted in the simple tenses only.
+  const SortieHote aimons = LanceHote("article --conjugaison aimons", false);
+  ASSERT_EQ(aimons.code, 0);
+  EXPECT_NE(aimons.sortie.find("<forme><surligne>aimons</surligne></forme>"), std::string::npos);
+  EXPECT_EQ(aimons.sortie.find("surligne", aimons.sortie.find("<tableau ident=\"avoir\"")), std::string::npos);
+}
+
 TEST(CommandeArticle, ConjugaisonPronominale) {
   const nlohmann::json articles = Article("--conjugaison s’asseoir");
   ASSERT_EQ(articles.size(), 1u);
@@ -100,6 +117,42 @@ TEST(CommandeArticle, XMLEtRefus) {
   EXPECT_NE(nom.sortie.find("aucun verbe"), std::string::npos);
   EXPECT_EQ(LanceHote("article --conjugaison zzxqw").code, 1);
   EXPECT_EQ(LanceHote("article").code, 2);
+}
+
+// Each result word's definitions article: its morphology block from the
+// dictionary's inflections, and empty sections for what the data lacks.
+TEST(CommandeArticle, Definitions) {
+  auto morphologie = [](const nlohmann::json& article) {
+    std::vector<std::string> m;
+    for (const auto& e : article["morphologie"])
+      m.push_back(e["avant"].get<std::string>() + "|" + e["forme"].get<std::string>() + "|" +
+                  e["code"].get<std::string>());
+    return m;
+  };
+  const nlohmann::json maison = Article("maison").at(0);
+  EXPECT_EQ(morphologie(maison), (V{"une|maison|fs", "des|maisons|fp"}));
+  EXPECT_FALSE(maison["invariable"]);
+  const std::string xml = maison["xml"];
+  for (const char* attendu : {"<morpho no=\"0\" code=\"fs\" abrege=\"f.\xc2\xa0s.\" libelleCourt=\"fém.\" "
+                              "libelle=\"féminin singulier\" avant=\"une\"",
+                              "<definitions nb=\"0\">", "<synonymes nb=\"0\">", "<etymologie></etymologie>"})
+    EXPECT_NE(xml.find(attendu), std::string::npos) << attendu;
+  EXPECT_EQ(xml.find("<lien_vers_conjugueur/>"), std::string::npos);
+
+  const nlohmann::json aimer = Article("aimer").at(0);
+  EXPECT_EQ(morphologie(aimer), V{"|aimer|fCanon"});
+  EXPECT_NE(aimer["xml"].get<std::string>().find("<lien_vers_conjugueur/>"), std::string::npos);
+  EXPECT_NE(aimer["xml"].get<std::string>().find("libelle=\"infinitif\""), std::string::npos);
+
+  // An adverb is invariable: one morphology under the invariable mark.
+  bool adverbe = false;
+  for (const auto& a : Article("vite"))
+    if (a["categorie"] == "adv.") {
+      adverbe = true;
+      EXPECT_TRUE(a["invariable"]);
+      EXPECT_NE(a["xml"].get<std::string>().find("<invariable afficher=\"1\"/>"), std::string::npos);
+    }
+  EXPECT_TRUE(adverbe);
 }
 
 }  // namespace
