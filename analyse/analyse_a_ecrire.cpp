@@ -170,5 +170,3 @@ bool SArbre::NombreSemSingulierPossible(std::int32_t) {
 }
 
 // ---- Referents, for the function texts -----------------------------------------------------------
-
-void AjouteNoteAntecedent(Anaphore*, typContexteFonction&) { VERBULE_A_ECRIRE(Antecedent::DonneTexte); }

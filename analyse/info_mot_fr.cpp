@@ -3,6 +3,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
+#include "constantes/prismes_fr.h"
 #include "constantes/traits_lexicaux.h"
 #include "dico/formes/flexions.h"
 #include "mots/lexie.h"
@@ -165,16 +166,16 @@ void InfoMotFR::DonneClesRepetitionFamilles(std::set<CleRepetition>& cles, bool 
 
 IdPrisme InfoMotFR::PrismeRectification(bool a) const {
   const unsigned haut = a ? 3 : 5, bas = a ? 2 : 4;
-  if (Bit(haut) && !Bit(bas)) return IdPrisme{127};
-  if (Bit(bas) && !Bit(haut)) return IdPrisme{125};
+  if (Bit(haut) && !Bit(bas)) return IdPrisme(ePrismeFR::RectificationsGraphieRectifiee);
+  if (Bit(bas) && !Bit(haut)) return IdPrisme(ePrismeFR::RectificationsGraphieTraditionnelle);
   if (Bit(3) && (Bit(19) || Bit(20) || (Bit(21) && DonneGenre() == 2) || (Bit(23) && DonneNombre() == 2) ||
                  (Bit(22) && DonneNombre() == 1)))
-    return IdPrisme{126};
+    return IdPrisme(ePrismeFR::RectificationsGraphieRecommandee);
   return IdPrisme{};
 }
 
 void InfoMotFR::AjoutePrismeRectification(bool a, IdPrisme prisme, std::vector<IdPrisme>& prismes) const {
-  if ((!prisme.EstVide() && prisme.valeur != 124) || EstNumeralSimple()) return;
+  if ((!prisme.EstVide() && prisme != IdPrisme(ePrismeFR::Rectifications)) || EstNumeralSimple()) return;
   const IdPrisme p = PrismeRectification(a);
   if (!p.EstVide()) prismes.push_back(p);
 }

@@ -410,7 +410,7 @@ ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDete
   if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
   TypeSuggestion suggestion =
       m.suggestion.EstVide() || (imposee && !suggestionDeLecture.texte.EstVide()) ? suggestionDeLecture : m.suggestion;
-  const IdPrisme prisme = m.prisme.valeur == kSansPrisme ? IdPrisme{0} : m.prisme;
+  const IdPrisme prisme = m.prisme == IdPrisme(ePrismeFR::SansPrisme) ? IdPrisme{} : m.prisme;
   const auto numero = NumeroDuNom(nom);
   return services.creeErreur(tasErreurs_, m.typeErreur, static_cast<std::uint16_t>(m.niveau),
                              RemplaceRenvoisParMots(m.texte, m.motsReferences), m.article, std::move(suggestion),
@@ -420,7 +420,7 @@ ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDete
 ErrInfoImpl* ResAnalyseFR::CreeErreurDeMessage(const ResultatMessage& m, TypeSuggestion suggestion,
                                                const kdt::ChaineN& texte) {
   const ServicesDetections& services = DonneServicesDetections();
-  const IdPrisme prisme = m.prisme.valeur == kSansPrisme ? IdPrisme{} : m.prisme;
+  const IdPrisme prisme = m.prisme == IdPrisme(ePrismeFR::SansPrisme) ? IdPrisme{} : m.prisme;
   kdt::ChaineN explication = RemplaceRenvoisParMots(m.texte, m.motsReferences);
   const auto niveau = static_cast<std::uint16_t>(m.niveau);
   if (services.creeErreur) {

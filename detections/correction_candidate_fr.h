@@ -101,14 +101,13 @@ class CorrectionCandidateFR final : public OccurrenceDetection {
   // The digit-group separator the settings require ("une virgule"…), or null.
   const char* DonneNomSeparateurTriades() const;
   // Guide article and prism of an agreement message; unchanged when the nodes they need are missing.
-  void ChoisisArticleAccordSujetVerbe(std::int32_t& article, std::uint16_t& prisme) const;
+  void ChoisisArticleAccordSujetVerbe(std::int32_t& article, ePrismeFR& prisme) const;
   // Of an adjective or attribute agreement (genre, nombre: what disagrees).
-  void ChoisisArticleAccordAdjectif(bool genre, bool nombre, std::int32_t& article, std::uint16_t& prisme) const;
+  void ChoisisArticleAccordAdjectif(bool genre, bool nombre, std::int32_t& article, ePrismeFR& prisme) const;
   // The correction of the first node changes its person and its number
   // together, in one of the tense patterns where the form then changes twice.
   bool EstAccordCroiseEnPersonneEtNombre() const;
-  void ChoisisArticleAccordDeterminant(SArbre* noeud, SArbre* autre, std::int32_t& article,
-                                       std::uint16_t& prisme) const;
+  void ChoisisArticleAccordDeterminant(SArbre* noeud, SArbre* autre, std::int32_t& article, ePrismeFR& prisme) const;
   // From reglages.espacements.espaceAvantPointsExclEtInterr: how many spaces and of which kind.
   void DonneEspaceAvantPointsExclEtInterr(int& nombre, unsigned& sorte) const;
 };

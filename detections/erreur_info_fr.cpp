@@ -11,9 +11,8 @@
 #include "verbule/contexte_perso.h"
 
 namespace {
-constexpr std::uint16_t kPrismeGraphie = 131, kPrismeDiacritiques = 132, kPrismeTraitDUnion = 135;
-constexpr std::uint16_t kPrismeCadrePleonasmes = 237, kPrismeCadreInconvenants = 239, kPrismeCadreOffensants = 240,
-                        kPrismeCadreVerbesTernes = 242;
+constexpr IdPrisme kPrismeCadrePleonasmes{ePrisme{237}}, kPrismeCadreInconvenants{ePrisme{239}},
+    kPrismeCadreOffensants{ePrisme{240}}, kPrismeCadreVerbesTernes{ePrisme{242}};
 
 bool Entre(std::uint16_t t, std::uint16_t a, std::uint16_t b) { return t >= a && t <= b; }
 IdArticle Article(int numero) { return IdArticle{1, numero}; }
@@ -69,17 +68,16 @@ std::set<IdPrisme> ErrInfoFR::DonneRegroupementsSupplementaires(const ContextePe
   if (Entre(t, 393, 429)) {
     const Reglage* reglage = contexte ? contexte->DonneReglage(DonneReglage()) : nullptr;
     const auto* derive = dynamic_cast<const ReglageRegionalismeOuNiveau*>(reglage);
-    if (Entre(t, 393, 417) && (!derive || derive->AfficheParRegionalisme()))
-      r.insert(IdPrisme{kPrismeCadreRegionalismes});
-    if (Entre(t, 412, 429) && (!derive || derive->AfficheParNiveau())) r.insert(IdPrisme{kPrismeCadreNiveauxDeLangue});
+    if (Entre(t, 393, 417) && (!derive || derive->AfficheParRegionalisme())) r.insert(kPrismeCadreRegionalismes);
+    if (Entre(t, 412, 429) && (!derive || derive->AfficheParNiveau())) r.insert(kPrismeCadreNiveauxDeLangue);
   } else if (Entre(t, 389, 390)) {
-    r.insert(IdPrisme{kPrismeCadrePleonasmes});
+    r.insert(kPrismeCadrePleonasmes);
   } else if (Entre(t, 432, 439)) {
-    r.insert(IdPrisme{kPrismeCadreInconvenants});
+    r.insert(kPrismeCadreInconvenants);
   } else if (Entre(t, 442, 458)) {
-    r.insert(IdPrisme{kPrismeCadreOffensants});
+    r.insert(kPrismeCadreOffensants);
   } else if (t == 470) {
-    r.insert(IdPrisme{kPrismeCadreVerbesTernes});
+    r.insert(kPrismeCadreVerbesTernes);
   }
   return r;
 }
@@ -164,8 +162,10 @@ bool ErrInfoFR::EstMotPresume() const {
 
 bool ErrInfoFR::EstErreurOrthographique() const {
   const std::uint16_t t = DonneTypeErreur();
-  const std::uint16_t p = DonnePrisme().valeur;
-  return t == 207 || t == 210 || t == 256 || p == kPrismeGraphie || p == kPrismeDiacritiques || p == kPrismeTraitDUnion;
+  const IdPrisme p = DonnePrisme();
+  return t == 207 || t == 210 || t == 256 || p == IdPrisme(ePrismeFR::ErreursOrthographeGraphie) ||
+         p == IdPrisme(ePrismeFR::ErreursOrthographeDiacritiques) ||
+         p == IdPrisme(ePrismeFR::ErreursOrthographeTraitDUnion);
 }
 
 bool ErrInfoFR::EstLangueEtStyle() const { return Entre(DonneTypeErreur(), 387, 471); }

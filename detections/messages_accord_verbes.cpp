@@ -22,7 +22,7 @@ using namespace guides;
 Mot* MotDuNoeud(SArbre* n) { return n ? n->mot : nullptr; }
 
 ResultatMessage* Remplis(ResultatMessage* out, typContexte& contexte, std::uint16_t nature, std::uint16_t typeErreur,
-                         std::int32_t article, std::uint16_t prisme, IdReglage reglage = IdReglage()) {
+                         std::int32_t article, ePrismeFR prisme, IdReglage reglage = IdReglage()) {
   return RemplisResultatMessage(out, nature, 2, typeErreur, contexte, article, IdPrisme{prisme}, reglage,
                                 kSansSuggestion);
 }
@@ -64,7 +64,7 @@ ResultatMessage* MessageAccordAttributAvecAgent(ResultatMessage* out, Correction
   const kdt::ChaineN ecrit = o.texteReferent;
   if (!o.premierNoeud || (!r && ecrit.EstVide())) return MessageVide(out);
   std::int32_t article = 0;
-  std::uint16_t prisme = prismes::kSansPrisme;
+  ePrismeFR prisme = ePrismeFR::SansPrisme;
   o.ChoisisArticleAccordAdjectif(genre, nombre, article, prisme);
   const VerdictAccord verdict = ChoisisVerdictAccord(o, genre, nombre);
   typContexte c;
@@ -95,7 +95,7 @@ ResultatMessage* MessageAccordSujetVerbe(ResultatMessage* out, CorrectionCandida
   Mot* w = MotDuNoeud(n);
   if (!w || (!r && ecrit.EstVide())) return MessageVide(out);
   std::int32_t article = 0;
-  std::uint16_t prisme = prismes::kSansPrisme;
+  ePrismeFR prisme = ePrismeFR::SansPrisme;
   o.ChoisisArticleAccordSujetVerbe(article, prisme);
   std::uint16_t typeErreur, nature;
   const bool personne = n->DonnePersonne() == w->DonnePersonnesAccord();
@@ -188,7 +188,7 @@ ResultatMessage* MessageAccordPartPasseAvecEtreAvecSujet_FemPlur(ResultatMessage
     c.AjouteRefMot(reflechi->DonneNoeudPorteur()).AjouteCode(0x1);
     c.AjouteTexte(" est ici sans fonction logique.");
   }
-  return Remplis(out, c, 47, v.typeErreur, article, prismes::kErreursParticipe, v.reglage);
+  return Remplis(out, c, 47, v.typeErreur, article, ePrismeFR::ErreursGrammaireParticipe, v.reglage);
 }
 
 ResultatMessage* MessageAccordPartPasseAvecAvoirEtCODAGauche_FemPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -215,7 +215,7 @@ ResultatMessage* MessageAccordPartPasseAvecAvoirEtCODAGauche_FemPlur(ResultatMes
     o.AjouteMisPour(r, c, v.genre, v.nombre, o.noeudAntecedent);
     c.AjouteTexte(", placé devant.");
   }
-  return Remplis(out, c, v.nature, v.typeErreur, article, prismes::kErreursParticipe, v.reglage);
+  return Remplis(out, c, v.nature, v.typeErreur, article, ePrismeFR::ErreursGrammaireParticipe, v.reglage);
 }
 
 ResultatMessage* MessageAccordPartPasseAvecAvoirEtCODADroite_Invariable(ResultatMessage* out,
@@ -224,7 +224,7 @@ ResultatMessage* MessageAccordPartPasseAvecAvoirEtCODADroite_Invariable(Resultat
   typContexte c;
   c.AjouteRefMot(o.premierNoeud->DonneNoeudPorteur()).AjouteCode(0x1);
   c.AjouteTexte(" est invariable, puisque son complément d’objet direct est placé après.");
-  return Remplis(out, c, 47, EB_PPInvAvoirCODApres, G_PPAvecAvoir, prismes::kErreursParticipe);
+  return Remplis(out, c, 47, EB_PPInvAvoirCODApres, G_PPAvecAvoir, ePrismeFR::ErreursGrammaireParticipe);
 }
 
 ResultatMessage* MessageAccordPartPasseSansCOD_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -242,7 +242,7 @@ ResultatMessage* MessageAccordPartPasseSansCOD_Invariable(ResultatMessage* out, 
   }
   const std::uint16_t categorie = n->DonneCategorie();
   const std::int32_t article = categorie == 489 || categorie == 490 || categorie == 492 ? G_MepriseCOD : G_PPAvecAvoir;
-  return Remplis(out, c, 47, EB_PPInvAvoirSansCOD, article, prismes::kErreursParticipe);
+  return Remplis(out, c, 47, EB_PPInvAvoirSansCOD, article, ePrismeFR::ErreursGrammaireParticipe);
 }
 
 }  // namespace messages

@@ -21,7 +21,7 @@ namespace messages {
 // no related node; the empty result when both flags are false, or without
 // related node and written text.
 ResultatMessage* MessageMemeGenreNombre(ResultatMessage* out, CorrectionCandidateFR& occurrence, bool genre,
-                                        bool nombre, std::int32_t article, std::uint16_t prisme, IdReglage reglage);
+                                        bool nombre, std::int32_t article, ePrismeFR prisme, IdReglage reglage);
 
 // The word's form in the gender and number it now carries (after the
 // correction action), with the case of the text as typed; no suggestion

@@ -10,6 +10,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/articles_guides.h"
 #include "constantes/ensembles_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
@@ -18,7 +19,6 @@
 #include "detections/noeuds_detections.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "verifications/accord_formes.h"
 
@@ -51,7 +51,7 @@ TypeSuggestion SuggestionDeterminant(SArbre* d, std::uint8_t genre, std::uint8_t
 }
 
 ResultatMessage* MessageMemeGenreNombre(ResultatMessage* out, CorrectionCandidateFR& o, bool genre, bool nombre,
-                                        std::int32_t article, std::uint16_t prisme, IdReglage reglage) {
+                                        std::int32_t article, ePrismeFR prisme, IdReglage reglage) {
   SArbre* n = o.premierNoeud;
   SArbre* r = o.noeudReferent;
   const kdt::ChaineN ecrit = o.texteReferent;
@@ -97,13 +97,13 @@ ResultatMessage* MessageAccordDeterminantNom(ResultatMessage* out, CorrectionCan
   SArbre* n = o.noeudReferent;
   if (!n || !d || !d->mot || !n->mot) return MessageVide(out);
   std::int32_t article = G_AccDetNom;
-  std::uint16_t prisme = prismes::kErreursNom;
+  ePrismeFR prisme = ePrismeFR::ErreursGrammaireNom;
   std::uint16_t nature = genre && nombre ? 47 : genre ? 43 : 63;
   const VerdictAccord verdict = ChoisisVerdictAccord(o, genre, nombre);
   if (d->mot->DonneCategorie() == 63) {
     const std::uint16_t r = o.DonneInfoMaman();
     article = r == 122 ? G_DetTout : r == 197 ? G_AccordTousEtMotRepris : G_AdjTout;
-    prisme = prismes::kErreursTout;
+    prisme = ePrismeFR::ErreursGrammaireTout;
   } else if (d->mot->EstMotFixe(MotFixeTelDet)) {
     article = G_DetTel;
   }
@@ -133,7 +133,7 @@ ResultatMessage* MessageAccordDeterminantNom(ResultatMessage* out, CorrectionCan
   } else {
     if (d->mot->EstMotFixe(MotFixeQuelqueDet)) {
       article = G_QuelqueDet;
-      prisme = prismes::kErreursNom;
+      prisme = ePrismeFR::ErreursGrammaireNom;
     }
     if (n->ATrait(2040) && n->DonneDependantDroite(92) && n->DonneDependantDroite(92)->DonneCategorie() == 404)
       article = G_PDL109EspeceGenreSorte;
@@ -163,7 +163,7 @@ ResultatMessage* MessageDetNomMemeGenreNombre(ResultatMessage* out, CorrectionCa
   if (!n || !r || !n->mot) return MessageVide(out);
   std::uint16_t nature = 47;
   std::int32_t article = G_AccDetNom;
-  std::uint16_t prisme = prismes::kErreursNom;
+  ePrismeFR prisme = ePrismeFR::ErreursGrammaireNom;
   typContexte c;
   if (nombre && r->DonneNombreLex() == 2 && !r->EstCoordination() && !r->VarieEnNombre() &&
       !EstDeterminantAFormes(r->mot->DonneChaine())) {
@@ -172,10 +172,10 @@ ResultatMessage* MessageDetNomMemeGenreNombre(ResultatMessage* out, CorrectionCa
     c.AjouteTexte(" s’écrit toujours au pluriel.");
   } else {
     if (n->mot->EstMotFixe(MotFixeToutN)) {
-      prisme = prismes::kErreursTout;
+      prisme = ePrismeFR::ErreursGrammaireTout;
       article = G_NomTout;
     } else if (nombre && !genre && n->DonneNombreLex() == 2 && n->ATrait(2010)) {
-      prisme = prismes::kErreursFlexion;
+      prisme = ePrismeFR::ErreursOrthographeFlexion;
       article = G_PlurAdjRegleDeBase;
       nature = 63;
     }
@@ -198,12 +198,12 @@ ResultatMessage* MessageAccordAdjEtNom(ResultatMessage* out, CorrectionCandidate
   SArbre* r = o.noeudReferent;
   if (!n || !n->mot) return MessageVide(out);
   std::int32_t article = G_AccordAdjNom;
-  std::uint16_t prisme = prismes::kErreursAdjectif;
+  ePrismeFR prisme = ePrismeFR::ErreursGrammaireAdjectif;
   if (genre && r && r->mot && r->mot->EstMotFixe(MotFixeGens)) {
     article = G_AccordGens;
   } else if (nombre && n->ATrait(2010)) {
     article = G_PlurAdjRegleDeBase;
-    prisme = prismes::kErreursFlexion;
+    prisme = ePrismeFR::ErreursOrthographeFlexion;
   } else if (r && r->EstCoordination()) {
     article = r->EstCoordinationGenre4()   ? G_AdjAvecNomsUnisParEt
               : r->EstCoordinationGenre8() ? G_AdjAvecNomsUnisParOu
@@ -214,12 +214,12 @@ ResultatMessage* MessageAccordAdjEtNom(ResultatMessage* out, CorrectionCandidate
     article = G_LePlusPossible;
   } else if (n->mot->DonneCategorie() == 208) {
     article = G_PPSeul;
-    prisme = prismes::kErreursParticipe;
+    prisme = ePrismeFR::ErreursGrammaireParticipe;
   } else if (n->mot->DonneCategorie() == 45) {
-    prisme = prismes::kErreursNom;
+    prisme = ePrismeFR::ErreursGrammaireNom;
   } else if (EstCategoriePronom(n->mot->DonneCategorie())) {
     article = G_ComplDuPronom;
-    prisme = prismes::kErreursPronom;
+    prisme = ePrismeFR::ErreursGrammairePronom;
   }
   return MessageMemeGenreNombre(out, o, genre, nombre, article, prisme, IdReglage());
 }
@@ -230,7 +230,7 @@ struct Modele {
   const char* texte;
   std::uint16_t typeErreur, nature;
   std::int32_t article;
-  std::uint16_t prisme;
+  ePrismeFR prisme;
 };
 
 ResultatMessage* RemplisModele(ResultatMessage* out, CorrectionCandidateFR& o, const Modele& m) {
@@ -261,39 +261,39 @@ ResultatMessage* RemplisModele(ResultatMessage* out, CorrectionCandidateFR& o, c
 
 VERBULE_MESSAGE_MODELE(AccordDansQuelleCadreAuMasc,
                        "Dans cette expression, {r1} est masculin; son déterminant doit l’être aussi.", EB_MascRequis,
-                       43, G_AccDetNom, prismes::kErreursNom)
+                       43, G_AccDetNom, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_MODELE(AccordDetDe_PlurRequis,
                        "Quand \vGde\vg sert de déterminant, le nom ou l’adjectif qui suit s’accorde au pluriel.",
-                       EB_PlurRequis, 63, G_DetDeAccord, prismes::kErreursNom)
+                       EB_PlurRequis, 63, G_DetDeAccord, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_MODELE(AccordDetNom_MonTourDeInf_DetSingulier, "{p1} et {r1} doivent être du même nombre.",
-                       EB_AccEnNbreFautif, 63, G_AccDetNom, prismes::kErreursNom)
+                       EB_AccEnNbreFautif, 63, G_AccDetNom, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_MODELE(AccordDetNom_MonTourDeInf_NomSingulier,
                        "Le nom {p1} doit être au singulier dans cette expression.", EB_AccEnNbreFautif, 63, 0,
-                       prismes::kErreursNom)
+                       ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_MODELE(AccordDetAucun_Pluriel, "{p7} est exceptionnellement pluriel avec {r7}, toujours pluriel.",
-                       EB_AccEnNbreFautif, 63, G_DeterAucun, prismes::kErreursNom)
+                       EB_AccEnNbreFautif, 63, G_DeterAucun, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_MODELE(AccordDetAucun_Singulier1, "{r1} et {p1} doivent être du même genre et du même nombre.",
-                       EB_AccEnNbreFautif, 63, G_DeterAucun, prismes::kErreursNom)
+                       EB_AccEnNbreFautif, 63, G_DeterAucun, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_MODELE(AccordDetAucun_Singulier2,
                        "{p1} est toujours singulier (sauf s’il détermine un nom toujours pluriel, ce qui n’est pas le "
                        "cas de {r1}).",
-                       EB_AccEnNbreFautif, 63, G_DeterAucun, prismes::kErreursNom)
+                       EB_AccEnNbreFautif, 63, G_DeterAucun, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_MODELE(AccordDetGrand_Invariable,
                        "Dans cette construction, on emploie toujours la forme neutre de l’adjectif {p1}.", EB_Inv, 63,
-                       G_GrandEnFnDeter, prismes::kSansPrisme)
+                       G_GrandEnFnDeter, ePrismeFR::SansPrisme)
 VERBULE_MESSAGE_MODELE(AccordLaPlupartDuTemps_DetNomSingulier,
                        "Dans cette expression, {r1} est singulier; son déterminant doit l’être aussi.", EB_SingRequis,
-                       63, G_AccDetNom, prismes::kErreursNom)
+                       63, G_AccDetNom, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_MODELE(AccordLeMemeTemps_DetNomSingulier, "{p7} doit être au singulier.", EB_SingRequis, 63,
-                       G_AccDetNom, prismes::kErreursNom)
+                       G_AccDetNom, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_MODELE(AccordDetNomPourCollectif_Pluriel, "{p1} prend le nombre de {r1}, qu’il détermine.",
-                       EB_AccEnNbreFautif, 63, G_AccDetNom, prismes::kErreursNom)
+                       EB_AccEnNbreFautif, 63, G_AccDetNom, ePrismeFR::ErreursGrammaireNom)
 VERBULE_MESSAGE_MODELE(AccordDetPremier_Invariable,
                        "Quand il désigne un jour du mois, {p1} s’écrit au masculin singulier.", EB_AccEnNbreFautif, 63,
-                       G_Dates, prismes::kErreursNumeral)
+                       G_Dates, ePrismeFR::ErreursGrammaireNumeral)
 VERBULE_MESSAGE_MODELE(AccordEtQuelques_Pluriel,
                        "{p1} doit ici être au pluriel puisqu’il suppose un nom pluriel après lui.", EB_PlurRequis, 63,
-                       G_QuelqueDet, prismes::kErreursNom)
+                       G_QuelqueDet, ePrismeFR::ErreursGrammaireNom)
 
 #undef VERBULE_MESSAGE_MODELE
 
@@ -309,8 +309,8 @@ ResultatMessage* MessageAccordDetNom_MereAGenreSelonFige(ResultatMessage* out, C
   c.AjouteTexte(" dans l’expression ");
   Ref(c, n, 0xB);
   c.AjouteTexte(".");
-  return RemplisResultatMessage(out, 43, 2, EB_GenreIncompatible, c, G_AccDetNom, IdPrisme{prismes::kErreursNom},
-                                IdReglage(), kSansSuggestion);
+  return RemplisResultatMessage(out, 43, 2, EB_GenreIncompatible, c, G_AccDetNom,
+                                IdPrisme{ePrismeFR::ErreursGrammaireNom}, IdReglage(), kSansSuggestion);
 }
 
 ResultatMessage* MessageAccordDetNom_DetAuFem(ResultatMessage* out, CorrectionCandidateFR& o) {

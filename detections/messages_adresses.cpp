@@ -21,7 +21,7 @@ constexpr std::uint16_t kNatureAdresse = 15, kNatureReglage = 75, kNaturePrime =
 
 ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, std::uint16_t nature, std::uint16_t typeErreur,
                          std::int32_t article, IdReglage reglage = IdReglage(), std::uint32_t niveau = 2) {
-  return RemplisResultatMessage(out, nature, niveau, typeErreur, c, article, IdPrisme{prismes::kSansPrisme}, reglage,
+  return RemplisResultatMessage(out, nature, niveau, typeErreur, c, article, IdPrisme{ePrismeFR::SansPrisme}, reglage,
                                 kSansSuggestion);
 }
 

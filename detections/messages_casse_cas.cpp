@@ -32,7 +32,7 @@ struct Ligne {
   IdReglage reglage;
   std::uint16_t nature = 22;
   std::uint32_t niveau = 2;
-  std::uint16_t prisme = prismes::kErreursMajuscule;
+  ePrismeFR prisme = ePrismeFR::ErreursOrthographeMajuscule;
 };
 
 const IdReglage kInhabituelles = IdReglageFR(pos::kMajusculesMajusculesInhabituelles);
@@ -44,7 +44,7 @@ Ligne Minus(const char* g, std::int32_t article, IdReglage reglage = kInhabituel
   return {g, EB_MajusNonPertinente, article, reglage};
 }
 Ligne Alerte(const char* g, std::uint16_t typeErreur, std::int32_t article, IdReglage reglage = kFacultatives) {
-  return {g, typeErreur, article, reglage, 23, 0, prismes::kAlertesMajuscule};
+  return {g, typeErreur, article, reglage, 23, 0, ePrismeFR::AlertesOrthographeMajuscule};
 }
 
 // Fills the message of the row; the empty result when a node it names is missing.
@@ -199,7 +199,7 @@ VERBULE_MESSAGE_CASSE(Casse_CorrigeLesTroisGraces_Minus,
                       Minus("Dans l’expression \vGles trois Grâces\vg, {P1} doit s’écrire avec une minuscule.", 607))
 VERBULE_MESSAGE_CASSE(Casse_CorrigeMatinApposay_Minus,
                       (Ligne{"{P1} ne prend pas la majuscule quand on l’appose à un nom de jour.",
-                             EB_MajusNonPertinente, 544, kInhabituelles, 22, 2, prismes::kErreursNom}))
+                             EB_MajusNonPertinente, 544, kInhabituelles, 22, 2, ePrismeFR::ErreursGrammaireNom}))
 VERBULE_MESSAGE_CASSE(Casse_CorrigeMonnaie_Minus,
                       Minus("Dans l’écriture d’un montant d’argent, {P1} doit s’écrire avec une minuscule.", 565))
 VERBULE_MESSAGE_CASSE(Casse_CorrigePereNoel_Minus,
@@ -238,16 +238,17 @@ ResultatMessage* MessageCasse_CorrigeSemJourModerne_Minus(ResultatMessage* out, 
 // ---- Alerts on capitals chosen by sense -----------------------------------------------------
 VERBULE_MESSAGE_CASSE(AlerteMajusCompagnieDansRaisonSociale,
                       (Ligne{"Si \vGet\vg {P1} fait partie du nom d’une raison sociale, la majuscule est requise.",
-                             EB_MajusRequise, 776, IdReglage(), 22, 1, prismes::kAlertesMajuscule}))
+                             EB_MajusRequise, 776, IdReglage(), 22, 1, ePrismeFR::AlertesOrthographeMajuscule}))
 VERBULE_MESSAGE_CASSE(AlerteMajusDansLesFetes,
                       (Ligne{"La minuscule est traditionnellement requise sur {P1} (période du 24 décembre au 6 "
                              "janvier). À vous de juger.",
-                             EB_MajusNonPertinente, 600, kInhabituelles, 22, 1, prismes::kAlertesMajuscule}))
+                             EB_MajusNonPertinente, 600, kInhabituelles, 22, 1,
+                             ePrismeFR::AlertesOrthographeMajuscule}))
 VERBULE_MESSAGE_CASSE(AlerteMajusNPAvecParticule,
                       (Ligne{
                           "Quand elle est précédée d’une préposition, certains recommandent d’écrire la particule du "
                           "nom propre {P1} avec une majuscule.",
-                          EB_MajusRequise, 603, IdReglage(), 22, 0, prismes::kAlertesMajuscule}))
+                          EB_MajusRequise, 603, IdReglage(), 22, 0, ePrismeFR::AlertesOrthographeMajuscule}))
 VERBULE_MESSAGE_CASSE(
     AlerteMajusNonPertinente,
     Alerte("{P1001} s’écrit avec une majuscule dans un sens et un contexte bien précis. Ici, il semble "
@@ -274,7 +275,7 @@ VERBULE_MESSAGE_CASSE(AlerteMajusSelonSensVille,
                              EB_MinusSelonSens, 611))
 VERBULE_MESSAGE_CASSE(AlerteMajusSiDomaineDUnMinistere,
                       (Ligne{"Si {P1} est le nom du domaine d’un ministère, on doit l’écrire avec une majuscule.",
-                             EB_MajusRequise, 604, IdReglage(), 22, 0, prismes::kAlertesMajuscule}))
+                             EB_MajusRequise, 604, IdReglage(), 22, 0, ePrismeFR::AlertesOrthographeMajuscule}))
 VERBULE_MESSAGE_CASSE(AlerteMinusSelonSensFeteAvecMois,
                       Alerte("La majuscule est correcte seulement si {P5} réfère à la fête célébrée à cette date. "
                              "Ajustez au besoin.",

@@ -22,7 +22,7 @@ const IdReglage kMajusculesApresDeuxPoints = IdReglageFR(reglages_fr::pos::kMaju
 
 ResultatMessage* Casse(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code, const char* apres,
                        std::uint16_t typeErreur, std::int32_t article, IdReglage reglage, std::uint16_t nature = 22,
-                       std::uint32_t niveau = 2, std::uint16_t prisme = prismes::kErreursMajuscule,
+                       std::uint32_t niveau = 2, ePrismeFR prisme = ePrismeFR::ErreursOrthographeMajuscule,
                        TypeSuggestion suggestion = kSansSuggestion) {
   return RemplisMessageCasse(out, avant, noeud, code, apres, typeErreur, article, reglage, nature, niveau, prisme,
                              std::move(suggestion));
@@ -49,8 +49,8 @@ ResultatMessage* Majuscule(ResultatMessage* out, const char* avant, SArbre* noeu
 
 ResultatMessage* RemplisMessageCasse(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code,
                                      const char* apres, std::uint16_t typeErreur, std::int32_t article,
-                                     IdReglage reglage, std::uint16_t nature, std::uint32_t niveau,
-                                     std::uint16_t prisme, TypeSuggestion suggestion) {
+                                     IdReglage reglage, std::uint16_t nature, std::uint32_t niveau, ePrismeFR prisme,
+                                     TypeSuggestion suggestion) {
   typContexte contexte;
   contexte.AjouteTexte(avant);
   if (apres) {
@@ -91,7 +91,7 @@ ResultatMessage* MessageCasse_AlerteMajDeDeferenceMadame(ResultatMessage* out, C
   return Casse(out,
                "La majuscule de déférence correspond à une norme plus ancienne. La norme contemporaine privilégie la "
                "minuscule. À vous de juger.",
-               nullptr, 0, nullptr, EB_AVerifier, 615, IdReglage(), 22, 0, prismes::kAlertesMajuscule);
+               nullptr, 0, nullptr, EB_AVerifier, 615, IdReglage(), 22, 0, ePrismeFR::AlertesOrthographeMajuscule);
 }
 
 ResultatMessage* MessageCasse_AlertePremierMotApresPointDExclam(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -99,8 +99,8 @@ ResultatMessage* MessageCasse_AlertePremierMotApresPointDExclam(ResultatMessage*
   return Casse(out,
                "Si le point d’exclamation termine la phrase, alors ce mot commence une nouvelle phrase et prend une "
                "majuscule. Sinon, la minuscule est correcte.",
-               nullptr, 0, nullptr, EB_CasseApresExclam, 1671, IdReglage(), 22, 0, prismes::kAlertesMajuscule,
-               TypeSuggestion{forme.MajusculisePremiereLettre(), 0});
+               nullptr, 0, nullptr, EB_CasseApresExclam, 1671, IdReglage(), 22, 0,
+               ePrismeFR::AlertesOrthographeMajuscule, TypeSuggestion{forme.MajusculisePremiereLettre(), 0});
 }
 
 ResultatMessage* MessageCasse_Casse(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -181,7 +181,7 @@ ResultatMessage* MessageCasse_CorrigeIncoherenceEntreMadameEtAppos_Majus(Resulta
   contexte.AjouteRefMot(Porteur(o.noeudReferent)).AjouteCode(0x1);
   contexte.AjouteTexte(".");
   return RemplisResultatMessage(out, 22, 2, majuscule ? EB_MajusRequise : EB_MajusNonPertinente, contexte, 615,
-                                IdPrisme{prismes::kErreursMajuscule},
+                                IdPrisme{ePrismeFR::ErreursOrthographeMajuscule},
                                 majuscule ? IdReglage() : kMajusculesInhabituelles, kSansSuggestion);
 }
 

@@ -8,11 +8,11 @@
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/noeuds_detections.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -97,11 +97,11 @@ const char* CorrectionCandidateFR::DonneNomSeparateurTriades() const {
   }
 }
 
-void CorrectionCandidateFR::ChoisisArticleAccordSujetVerbe(std::int32_t& article, std::uint16_t& prisme) const {
+void CorrectionCandidateFR::ChoisisArticleAccordSujetVerbe(std::int32_t& article, ePrismeFR& prisme) const {
   SArbre* s = noeudReferent;
   Mot* m = MotDeTete(s);
   if (!m) return;
-  prisme = prismes::kErreursVerbe;
+  prisme = ePrismeFR::ErreursGrammaireVerbe;
   using namespace guides;
   const bool verbal = ArbreEstVerbalInfinitifOuCategVerbale(s);
   if (s->EstCoordination() && !verbal) {
@@ -142,7 +142,7 @@ void CorrectionCandidateFR::ChoisisArticleAccordSujetVerbe(std::int32_t& article
 }
 
 void CorrectionCandidateFR::ChoisisArticleAccordAdjectif(bool genre, bool nombre, std::int32_t& article,
-                                                         std::uint16_t& prisme) const {
+                                                         ePrismeFR& prisme) const {
   SArbre* n = premierNoeud;
   SArbre* r = noeudReferent;
   SArbre* a = DonneArbreMaman();
@@ -152,25 +152,25 @@ void CorrectionCandidateFR::ChoisisArticleAccordAdjectif(bool genre, bool nombre
   const std::uint16_t c = n->DonneCategorie();
   if (m->EstCategorie(208)) {
     article = G_PPSeul;
-    prisme = prismes::kErreursParticipe;
+    prisme = ePrismeFR::ErreursGrammaireParticipe;
   } else if (c == 66) {
     article = G_CiJoint;
-    prisme = prismes::kErreursAdjectif;
+    prisme = ePrismeFR::ErreursGrammaireAdjectif;
   } else if (m->EstCategorie(51) || n->EstCategAdjectivale() || c == 60 || c == 65 || c == 402) {
     if (nombre && n->ATrait(2010)) {
       article = G_PlurAdjRegleDeBase;
-      prisme = prismes::kErreursFlexion;
+      prisme = ePrismeFR::ErreursOrthographeFlexion;
     } else {
       article = m->EstCategorie(65) ? G_QuelQuILSoit : G_AccordAdjNom;
-      prisme = prismes::kErreursAdjectif;
+      prisme = ePrismeFR::ErreursGrammaireAdjectif;
     }
     if (genre && r->mot && r->mot->EstMotFixe(MotFixeGens)) article = G_AccordGens;
   } else if (m->EstMotFixe(MotFixeNiLUnNiLAutre)) {
     article = G_SujetNiLUnNiLAutre;
-    prisme = prismes::kErreursVerbe;
+    prisme = ePrismeFR::ErreursGrammaireVerbe;
   } else {
     article = G_AttrNonAdj;
-    prisme = prismes::kErreursNom;
+    prisme = ePrismeFR::ErreursGrammaireNom;
   }
   if (a->EstAvoirLAir(n, true)) article = G_AvoirLAir;
 }
@@ -197,18 +197,18 @@ bool CorrectionCandidateFR::EstAccordCroiseEnPersonneEtNombre() const {
 }
 
 void CorrectionCandidateFR::ChoisisArticleAccordDeterminant(SArbre* n, SArbre* c, std::int32_t& article,
-                                                            std::uint16_t& prisme) const {
+                                                            ePrismeFR& prisme) const {
   using namespace guides;
-  prisme = prismes::kErreursAdjectif;
+  prisme = ePrismeFR::ErreursGrammaireAdjectif;
   Mot* m = MotDeTete(n);
   if (!m) return;
   const std::uint16_t relation = DonneInfoMaman();
   if (!EstCategorieDansGroupe(n->DonneCategorie(), 631)) {
     if (m->DonneCategorie() == 45) {
-      prisme = prismes::kErreursNom;
+      prisme = ePrismeFR::ErreursGrammaireNom;
       article = (relation == 50 || relation == 51) ? G_AttrNonAdj : G_AccDetNom;
     } else if (EstCategoriePronom(m->DonneCategorie())) {
-      prisme = prismes::kErreursPronom;
+      prisme = ePrismeFR::ErreursGrammairePronom;
       if (relation == 50 || relation == 51) article = G_AttrNonAdj;
     }
     return;
@@ -216,7 +216,7 @@ void CorrectionCandidateFR::ChoisisArticleAccordDeterminant(SArbre* n, SArbre* c
   if (!c || !c->EstCoordination()) {
     if (m->DonneCategorie() == 208) {
       article = G_PPSeul;
-      prisme = prismes::kErreursParticipe;
+      prisme = ePrismeFR::ErreursGrammaireParticipe;
     } else {
       article = G_AccordAdjNom;
     }

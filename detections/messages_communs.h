@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "constantes/articles_guides.h"
+#include "constantes/prismes_fr.h"
 #include "kdt/chaine.h"
 #include "mots/message_detection.h"
 #include "reglages/table_declarations.h"
@@ -25,32 +26,6 @@
 class CorrectionCandidateFR;
 class Mot;
 class SArbre;
-
-// Revision prisms the messages name (ePrismeFR values).
-namespace prismes {
-inline constexpr std::uint16_t kErreursGraphie = 131, kErreursDiacritiques = 132, kErreursConjugaison = 133,
-                               kErreursMajuscule = 134, kErreursTraitDUnion = 135, kErreursHomophones = 136,
-                               kErreursFlexion = 137, kErreursDecoupage = 138, kErreursRectifications = 139,
-                               kErreursAnglicismes = 141, kErreursImproprietes = 142, kErreursPleonasmes = 143,
-                               kErreursParonymes = 144, kErreursConfusions = 145, kErreursNom = 147,
-                               kErreursParticipe = 148, kErreursVerbe = 149, kErreursAdjectif = 150,
-                               kErreursNumeral = 151, kErreursTout = 152, kErreursPronom = 153,
-                               kErreursSyntaxeVerbe = 155, kErreursSyntaxePronom = 156,
-                               kErreursSyntaxeTraitDUnion = 157, kErreursPreposition = 158, kErreursNegative = 159,
-                               kErreursInterrogative = 160, kErreursRelative = 161, kErreursCorrelative = 162,
-                               kErreursMotManquant = 163, kErreursDeterminant = 164, kErreursEuphonie = 165,
-                               kErreursSyntaxeDivers = 166, kErreursPonctCoordination = 168,
-                               kErreursVirguleAbsente = 169, kErreursVirguleEnTrop = 170, kErreursPointFinal = 171,
-                               kErreursEspaceRequise = 173, kErreursEspaceSuperflue = 174;
-inline constexpr std::uint16_t kAlertesHomophones = 177, kAlertesMajuscule = 178, kAlertesConjugaison = 179,
-                               kAlertesOrthoDivers = 180, kAlertesNiveaux = 182, kAlertesRegionalismes = 183,
-                               kAlertesAnglicismes = 184, kAlertesSens = 186, kAlertesLexiqueDivers = 187,
-                               kAlertesNom = 189, kAlertesAdjectif = 190, kAlertesVerbe = 191, kAlertesParticipe = 192,
-                               kAlertesPronom = 193, kAlertesSyntaxeVerbe = 196, kAlertesSyntaxePronom = 197,
-                               kAlertesPreposition = 198, kAlertesNegative = 199, kAlertesMotManquant = 200,
-                               kAlertesSyntaxeDivers = 201, kAlertesVirgule = 203, kAlertesPoint = 204,
-                               kAlertesPaires = 205, kSansPrisme = 207;
-}  // namespace prismes
 
 // The French setting at a declared position, as messages carry it.
 inline IdReglage IdReglageFR(reglages_fr::PositionReglage p) { return IdReglage(2, p.panneau, p.index); }

@@ -44,7 +44,7 @@ ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const C
     debut = p + 1;
   }
   const IdReglage reglage = k.panneau < 0 ? IdReglage() : IdReglage(2, k.panneau, k.index);
-  return RemplisResultatMessage(out, k.nature, 2, k.typeErreur, c, k.article, IdPrisme{k.prisme}, reglage,
+  return RemplisResultatMessage(out, k.nature, 2, k.typeErreur, c, k.article, IdPrisme(static_cast<ePrismeFR>(k.prisme)), reglage,
                                 kSansSuggestion);
 }
 

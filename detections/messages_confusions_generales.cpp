@@ -65,7 +65,7 @@ void AjouteQualifie(typContexte& contexte, Mot* mot, const char* qualificatif, c
 
 // "Ne pas confondre ⟨first word as written⟩ et ⟨proposed form⟩." of the form confusions.
 ResultatMessage* ConfusionDeForme(ResultatMessage* out, CorrectionCandidateFR& occurrence, std::uint16_t typeErreur,
-                                  std::uint16_t prisme, std::int32_t article) {
+                                  ePrismeFR prisme, std::int32_t article) {
   typContexte contexte;
   AjouteGabarit(contexte, occurrence, "Ne pas confondre {ecrit} et {forme}.");
   return RemplisResultatMessage(out, 25, 2, typeErreur, contexte, article, IdPrisme{prisme}, IdReglage(),
@@ -139,53 +139,58 @@ void RemplisMessageConfusion(ResultatMessage* out, CorrectionCandidateFR& occurr
 }
 
 ResultatMessage* MessageConf_General(ResultatMessage* out, CorrectionCandidateFR& o) {
-  RemplisMessageConfusion(out, o, 25, EB_ConfusionFautive, EB_CorrSemConf, 131, IdPrisme{prismes::kErreursConfusions});
+  RemplisMessageConfusion(out, o, 25, EB_ConfusionFautive, EB_CorrSemConf, 131,
+                          IdPrisme{ePrismeFR::ErreursLexiqueConfusions});
   return out;
 }
 
 ResultatMessage* MessageConf_HomoGeneral(ResultatMessage* out, CorrectionCandidateFR& o) {
-  RemplisMessageConfusion(out, o, 50, EB_HomoFautif, EB_CorrSemHomo, 536, IdPrisme{prismes::kErreursHomophones});
+  RemplisMessageConfusion(out, o, 50, EB_HomoFautif, EB_CorrSemHomo, 536,
+                          IdPrisme{ePrismeFR::ErreursOrthographeHomophones});
   return out;
 }
 
 ResultatMessage* MessageConf_ParoGeneral(ResultatMessage* out, CorrectionCandidateFR& o) {
-  RemplisMessageConfusion(out, o, 69, EB_ParoFautif, EB_CorrSemParo, 152, IdPrisme{prismes::kErreursParonymes});
+  RemplisMessageConfusion(out, o, 69, EB_ParoFautif, EB_CorrSemParo, 152, IdPrisme{ePrismeFR::ErreursLexiqueParonymes});
   return out;
 }
 
 ResultatMessage* MessageConjug_ConfGeneral(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return ConfusionDeForme(out, o, EB_HomoFautif, prismes::kErreursConjugaison, ArborescenceGuide::LienDicoConj());
+  return ConfusionDeForme(out, o, EB_HomoFautif, ePrismeFR::ErreursOrthographeConjugaison,
+                          ArborescenceGuide::LienDicoConj());
 }
 
 // Also the message of Conf_ProtoEE_ER, Conf_ProtoER_E, Conf_ProtoE_EE,
 // Conf_ProtoInfYER_VE_V, Conf_ProtoKE_K, Conf_ProtoKKE_K, Conf_ProtoPPV_VE,
 // Conf_ProtoVC_VQUE and Conf_ProtoVQUE_VC (one type).
 ResultatMessage* MessageConf_ProtoER_EE(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return ConfusionDeForme(out, o, EB_MotMalEcrit, prismes::kErreursGraphie, ArborescenceGuide::LienDicoDef());
+  return ConfusionDeForme(out, o, EB_MotMalEcrit, ePrismeFR::ErreursOrthographeGraphie,
+                          ArborescenceGuide::LienDicoDef());
 }
 
 // Also the message of Conf_ProtoK_KE and Conf_ProtoK_KKE (one type).
 ResultatMessage* MessageConf_ProtoInfYER_V_VE(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return ConfusionDeForme(out, o, EB_ConjugFautive, prismes::kErreursConjugaison, ArborescenceGuide::LienDicoConj());
+  return ConfusionDeForme(out, o, EB_ConjugFautive, ePrismeFR::ErreursOrthographeConjugaison,
+                          ArborescenceGuide::LienDicoConj());
 }
 
 // Also the message of Conf_ProtoPartPres_Ant_Ent (one type).
 ResultatMessage* MessageConf_ProtoPartPres_Ent_Ant(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return ConfusionDeForme(out, o, EB_ConfusionAntEtEnt, prismes::kErreursHomophones, 155);
+  return ConfusionDeForme(out, o, EB_ConfusionAntEtEnt, ePrismeFR::ErreursOrthographeHomophones, 155);
 }
 
 // Also the message of Conf_ProtoPartPres_Qu_C (one type).
 ResultatMessage* MessageConf_ProtoPartPres_C_Qu(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return ConfusionDeForme(out, o, EB_ConfusionCEtQu, prismes::kErreursHomophones, 155);
+  return ConfusionDeForme(out, o, EB_ConfusionCEtQu, ePrismeFR::ErreursOrthographeHomophones, 155);
 }
 
 ResultatMessage* MessageConf_ProtoPartPres_Eant_Ent(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return ConfusionDeForme(out, o, EB_ConfusionEantEtEnt, prismes::kErreursHomophones, 155);
+  return ConfusionDeForme(out, o, EB_ConfusionEantEtEnt, ePrismeFR::ErreursOrthographeHomophones, 155);
 }
 
 // Also the message of Conf_ProtoPartPres_Gu_G (one type).
 ResultatMessage* MessageConf_ProtoPartPres_G_Gu(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return ConfusionDeForme(out, o, EB_ConfusionGEtGu, prismes::kErreursHomophones, 155);
+  return ConfusionDeForme(out, o, EB_ConfusionGEtGu, ePrismeFR::ErreursOrthographeHomophones, 155);
 }
 
 }  // namespace messages

@@ -20,7 +20,7 @@ constexpr std::uint16_t kNatureElision = 30;
 // Level 2, prism Erreurs/Syntaxe/Euphonie, no suggestion.
 ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, std::uint16_t nature, std::uint16_t typeErreur,
                          std::int32_t article, IdReglage reglage = IdReglage(),
-                         std::uint16_t prisme = prismes::kErreursEuphonie) {
+                         ePrismeFR prisme = ePrismeFR::ErreursSyntaxeEuphonie) {
   return RemplisResultatMessage(out, nature, 2, typeErreur, c, article, IdPrisme{prisme}, reglage, TypeSuggestion());
 }
 
@@ -201,7 +201,7 @@ ResultatMessage* MessageAccordContractionMotManquant(ResultatMessage* out, Corre
   typContexte c;
   c.AjouteTexte("Dans ce contexte, il semble que \vG").AjouteTexte(a).AjouteTexte("\vg doive être remplacé par \vG");
   c.AjouteTexte(k).AjouteTexte("\vg.");
-  return Remplis(out, c, 31, EB_MotManquantContraction, 0, IdReglage(), prismes::kErreursDeterminant);
+  return Remplis(out, c, 31, EB_MotManquantContraction, 0, IdReglage(), ePrismeFR::ErreursSyntaxeDeterminant);
 }
 
 ResultatMessage* MessageAccordContractionRequise(ResultatMessage* out, CorrectionCandidateFR& o) {

@@ -31,8 +31,7 @@ void AjouteTexteCite(typContexte& contexte, kdt::ChaineN texte) {
 
 // The messages made of the proposed form and a phrase, level 2, no setting.
 ResultatMessage* FormeProposee(ResultatMessage* out, CorrectionCandidateFR& occurrence, const char* gabarit,
-                               std::uint16_t nature, std::uint16_t typeErreur, std::int32_t article,
-                               std::uint16_t prisme) {
+                               std::uint16_t nature, std::uint16_t typeErreur, std::int32_t article, ePrismeFR prisme) {
   typContexte contexte;
   AjouteGabarit(contexte, occurrence, gabarit);
   return RemplisResultatMessage(out, nature, 2, typeErreur, contexte, article, IdPrisme{prisme}, IdReglage(),
@@ -55,7 +54,7 @@ ResultatMessage* RemplisMessageErreurMot(ResultatMessage* out, CorrectionCandida
   }
   contexte.AjouteTexte(" ").AjouteTexte(phrase).AjouteTexte(".");
   return RemplisResultatMessage(out, 31, 2, typeErreur, contexte, ArborescenceGuide::LienDicoDef(),
-                                IdPrisme{prismes::kErreursGraphie}, IdReglage(), kSansSuggestion);
+                                IdPrisme{ePrismeFR::ErreursOrthographeGraphie}, IdReglage(), kSansSuggestion);
 }
 
 ResultatMessage* MessageErreur_Abrev(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -76,8 +75,8 @@ ResultatMessage* MessageErreur_Abrev(ResultatMessage* out, CorrectionCandidateFR
   else
     AjouteTexteCite(contexte, texte);
   contexte.AjouteTexte(" n’est pas la forme abrégée attendue pour ce mot.");
-  return RemplisResultatMessage(out, 31, 2, typeErreur, contexte, article, IdPrisme{prismes::kErreursGraphie}, reglage,
-                                kSansSuggestion);
+  return RemplisResultatMessage(out, 31, 2, typeErreur, contexte, article,
+                                IdPrisme{ePrismeFR::ErreursOrthographeGraphie}, reglage, kSansSuggestion);
 }
 
 ResultatMessage* MessageErreur_Accent(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -86,7 +85,7 @@ ResultatMessage* MessageErreur_Accent(ResultatMessage* out, CorrectionCandidateF
 
 ResultatMessage* MessageErreur_AccordImpertinent(ResultatMessage* out, CorrectionCandidateFR& o) {
   return FormeProposee(out, o, "{forme} ne s’accorde pas dans ce contexte.", 2, EB_AccInterdit, 504,
-                       prismes::kErreursFlexion);
+                       ePrismeFR::ErreursOrthographeFlexion);
 }
 
 // An anglicism: the replacement the dictionary gives, as an error or, when
@@ -97,7 +96,7 @@ ResultatMessage* MessageErreur_Anglicisme(ResultatMessage* out, CorrectionCandid
   const bool propose = !o.texteCorrection.EstVide();
   if (propose && texte.EstVide()) return MessageVide(out);
   if (!source && !propose) source = o.premierMot;
-  std::uint16_t prisme = prismes::kErreursAnglicismes;
+  ePrismeFR prisme = ePrismeFR::ErreursLexiqueAnglicismes;
   std::uint32_t niveau = 2;
   std::uint16_t typeErreur = EB_Anglic;
   TypeSuggestion suggestion;
@@ -128,7 +127,7 @@ ResultatMessage* MessageErreur_Anglicisme(ResultatMessage* out, CorrectionCandid
       if (source->ATrait(106)) contexte.AjouteTexte(" Cet anglicisme est toléré ailleurs dans la francophonie.");
     }
     if (!source->EstAnglicismeFautif(o.donnee)) {
-      prisme = prismes::kAlertesAnglicismes;
+      prisme = ePrismeFR::AlertesLexiqueAnglicismes;
       niveau = 1;
       if (Mot* mot = source->DonneMotTraitRegional()) {
         kdt::ChaineN singulier;
@@ -174,15 +173,15 @@ ResultatMessage* MessageErreur_Graphie(ResultatMessage* out, CorrectionCandidate
   if (source && source->EstCategorie(1) && rdico::ChainesEgales(source->DonneChaine(), kEt, 4)) {
     contexte.AjouteTexte("Ne pas confondre \vGet\vg (conjonction de coordination) et \vGeh\vg (interjection).");
     return RemplisResultatMessage(out, 31, 2, EB_ConfusionGraphique, contexte, ArborescenceGuide::LienDicoDef(),
-                                  IdPrisme{prismes::kErreursGraphie}, IdReglage(), kSansSuggestion);
+                                  IdPrisme{ePrismeFR::ErreursOrthographeGraphie}, IdReglage(), kSansSuggestion);
   }
   if (!source && o.texteCorrection.EstVide()) return MessageVide(out);
   const bool davantage = o.premierMot && o.premierMot->EstMotFixe(323);  // MotFixeDavantage
   contexte.AjouteTexte("Ce mot semble mal écrit.");
   return RemplisResultatMessage(
       out, 31, 2, EB_MotMalEcrit, contexte, davantage ? 174 : ArborescenceGuide::LienDicoDef(),
-      IdPrisme{static_cast<std::uint16_t>(davantage ? prismes::kErreursDecoupage : prismes::kErreursGraphie)},
-      IdReglage(), kSansSuggestion);
+      IdPrisme(davantage ? ePrismeFR::ErreursOrthographeDecoupage : ePrismeFR::ErreursOrthographeGraphie), IdReglage(),
+      kSansSuggestion);
 }
 
 ResultatMessage* MessageErreur_Lex(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -191,12 +190,12 @@ ResultatMessage* MessageErreur_Lex(ResultatMessage* out, CorrectionCandidateFR& 
 
 ResultatMessage* MessageErreur_MauvaisUsagePlur(ResultatMessage* out, CorrectionCandidateFR& o) {
   return FormeProposee(out, o, "{forme} ne se met pas au pluriel dans ce contexte.", 57, EB_PlurInterdit, 504,
-                       prismes::kErreursFlexion);
+                       ePrismeFR::ErreursOrthographeFlexion);
 }
 
 ResultatMessage* MessageErreur_Morpho(ResultatMessage* out, CorrectionCandidateFR& o) {
   return FormeProposee(out, o, "On écrit toujours: {forme}.", 31, EB_MotMalEcrit, ArborescenceGuide::LienDicoDef(),
-                       prismes::kErreursGraphie);
+                       ePrismeFR::ErreursOrthographeGraphie);
 }
 
 ResultatMessage* MessageErreur_Oral(ResultatMessage* out, CorrectionCandidateFR& o) {

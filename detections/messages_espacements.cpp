@@ -21,14 +21,14 @@ namespace pos = reglages_fr::pos;
 constexpr std::uint16_t kNature = 32;
 
 ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, std::uint16_t typeErreur,
-                         std::uint16_t prisme = prismes::kErreursEspaceRequise, IdReglage reglage = IdReglage(),
+                         ePrismeFR prisme = ePrismeFR::ErreursEspacementEspaceRequise, IdReglage reglage = IdReglage(),
                          std::uint16_t nature = kNature) {
   return RemplisResultatMessage(out, nature, 2, typeErreur, c, G_EspacementPonct, IdPrisme{prisme}, reglage,
                                 kSansSuggestion);
 }
 
 ResultatMessage* Fixe(ResultatMessage* out, const char* texte, std::uint16_t typeErreur,
-                      std::uint16_t prisme = prismes::kErreursEspaceRequise, IdReglage reglage = IdReglage(),
+                      ePrismeFR prisme = ePrismeFR::ErreursEspacementEspaceRequise, IdReglage reglage = IdReglage(),
                       std::uint16_t nature = kNature) {
   typContexte c;
   c.AjouteTexte(texte);
@@ -114,7 +114,8 @@ ResultatMessage* ConstruitMessageEspaceRequise(ResultatMessage* out, CorrectionC
   c.AjouteTexte(paire->preposition).AjouteTexte(" ").AjouteTexte(phrase).AjouteTexte(".");
   if (valeur != 4) AjouteNoteDisponibilite(c, o, valeur);
   return RemplisResultatMessage(out, 34, 2, EB_EspaceRequise, c, G_EspacementPonct,
-                                IdPrisme{prismes::kErreursEspaceRequise}, IdReglageFR(paire->reglage), kSansSuggestion);
+                                IdPrisme{ePrismeFR::ErreursEspacementEspaceRequise}, IdReglageFR(paire->reglage),
+                                kSansSuggestion);
 }
 
 ResultatMessage* MessageTypo_EspaceRequise_kChiffreSymboleMonnaie(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -160,7 +161,7 @@ ResultatMessage* MessageTypo_EspaceRequise_ApresPonct1(ResultatMessage* out, Cor
   c.AjouteTexte("Une espace est requise \vGaprès\vg ");
   if (o.premierMot) c.AjouteTexte(DonneNomPonctuation(*o.premierMot));
   c.AjouteTexte(".");
-  return Remplis(out, c, EB_PonctEspaceRequiseADroiteLangue, prismes::kErreursEspaceRequise,
+  return Remplis(out, c, EB_PonctEspaceRequiseADroiteLangue, ePrismeFR::ErreursEspacementEspaceRequise,
                  IdReglageFR(pos::kEspacementsEspaceApresPointFinal));
 }
 
@@ -169,7 +170,7 @@ ResultatMessage* MessageTypo_EspaceRequise_ApresPonct2(ResultatMessage* out, Cor
   c.AjouteTexte("Vos réglages demandent deux espaces après ");
   if (o.premierMot) c.AjouteTexte(DonneNomPonctuation(*o.premierMot));
   c.AjouteTexte(".");
-  return Remplis(out, c, EB_PonctEspaceRequiseADroiteLangue, prismes::kErreursEspaceRequise,
+  return Remplis(out, c, EB_PonctEspaceRequiseADroiteLangue, ePrismeFR::ErreursEspacementEspaceRequise,
                  IdReglageFR(pos::kEspacementsEspaceApresPointFinal));
 }
 
@@ -183,17 +184,17 @@ ResultatMessage* MessageTypo_EspaceRequise_TDUSupprimay(ResultatMessage* out, Co
 
 ResultatMessage* MessageTypo_EspaceSuperflue(ResultatMessage* out, CorrectionCandidateFR&) {
   return Fixe(out, "L’espace à gauche est inutile dans ce contexte.", EB_PonctEspaceSuperflueLangue,
-              prismes::kErreursEspaceSuperflue);
+              ePrismeFR::ErreursEspacementEspaceSuperflue);
 }
 
 ResultatMessage* MessageTypo_EspaceSuperflue_ApresTDU(ResultatMessage* out, CorrectionCandidateFR&) {
   return Fixe(out, "L'espace de part et d'autre du trait d'union est superflue.", EB_EspaceInterneSuperflueADroite,
-              prismes::kSansPrisme, IdReglage(), 15);
+              ePrismeFR::SansPrisme, IdReglage(), 15);
 }
 
 ResultatMessage* MessageTypo_EspaceSuperflue_Interne(ResultatMessage* out, CorrectionCandidateFR&) {
   return Fixe(out, "Une seule espace est requise entre les mots de cette expression.", EB_EspaceSuperflueInterne,
-              prismes::kSansPrisme, IdReglageFR(pos::kEspacementsCorrigerEspacesSuperflues), 15);
+              ePrismeFR::SansPrisme, IdReglageFR(pos::kEspacementsCorrigerEspacesSuperflues), 15);
 }
 
 }  // namespace messages

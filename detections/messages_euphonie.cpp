@@ -4,6 +4,7 @@
 // before «-je» after the rectified-spelling settings. The correction is the
 // action's: the words cited are the readings as the action left them.
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
@@ -11,7 +12,6 @@
 #include "detections/messages_remplissage.h"
 #include "mots/mot.h"
 #include "mots/predicats_mots_fixes.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 
@@ -25,7 +25,8 @@ constexpr std::uint16_t kNatureEuphonie = 35;
 // Level 2, prism Erreurs/Syntaxe/Euphonie, no suggestion.
 ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, std::uint16_t nature, std::uint16_t typeErreur,
                          std::int32_t article, IdReglage reglage = IdReglage()) {
-  return messages::RemplisSansSuggestion(out, c, nature, typeErreur, article, reglage, prismes::kErreursEuphonie);
+  return messages::RemplisSansSuggestion(out, c, nature, typeErreur, article, reglage,
+                                         ePrismeFR::ErreursSyntaxeEuphonie);
 }
 
 IdReglage ReglageRectification() { return IdReglageFR(reglages_fr::pos::kRectificationChoixRectificationOrthographe); }
@@ -276,8 +277,9 @@ ResultatMessage* MessageAlerteConfOnLOn(ResultatMessage* out, CorrectionCandidat
   c.AjouteTexte(" ");
   c.AjouteRefMot(o.premierMot).AjouteCode(0x2001);
   c.AjouteTexte(".");
-  return RemplisResultatMessage(out, 15, 0, EB_ConfusionOnEtLOn, c, G_OnEtLOn, IdPrisme{prismes::kAlertesSyntaxePronom},
-                                IdReglage(), TypeSuggestion{kdt::ChaineN(u"l’on")});
+  return RemplisResultatMessage(out, 15, 0, EB_ConfusionOnEtLOn, c, G_OnEtLOn,
+                                IdPrisme{ePrismeFR::AlertesSyntaxePronom}, IdReglage(),
+                                TypeSuggestion{kdt::ChaineN(u"l’on")});
 }
 
 }  // namespace messages

@@ -20,7 +20,7 @@ namespace {
 // One message of the family: the template (AjouteGabarit), level 2, no setting, no suggestion.
 ResultatMessage* Conjugaison(ResultatMessage* out, CorrectionCandidateFR& occurrence, std::uint16_t nature,
                              std::uint16_t typeErreur, std::int32_t article, const char* gabarit,
-                             std::uint16_t prisme = prismes::kErreursConjugaison) {
+                             ePrismeFR prisme = ePrismeFR::ErreursOrthographeConjugaison) {
   typContexte contexte;
   AjouteGabarit(contexte, occurrence, gabarit);
   return RemplisResultatMessage(out, nature, 2, typeErreur, contexte, article, IdPrisme{prisme}, IdReglage(),
@@ -194,8 +194,8 @@ ResultatMessage* MessageConjug_PartPresTerminaisonAdjectivale(ResultatMessage* o
   } else {
     AjouteGabarit(contexte, o, gabarit);
   }
-  return RemplisResultatMessage(out, 26, 2, EB_ConfusionGraphique, contexte, 155, IdPrisme{prismes::kErreursConfusions},
-                                IdReglage(), kSansSuggestion);
+  return RemplisResultatMessage(out, 26, 2, EB_ConfusionGraphique, contexte, 155,
+                                IdPrisme{ePrismeFR::ErreursLexiqueConfusions}, IdReglage(), kSansSuggestion);
 }
 
 ResultatMessage* MessageConjug_PasseSimple_3ePP(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -222,7 +222,7 @@ ResultatMessage* MessageConjug_PP_Cree(ResultatMessage* out, CorrectionCandidate
 
 ResultatMessage* MessageConjug_PP_EE_Accent(ResultatMessage* out, CorrectionCandidateFR& o) {
   return Conjugaison(out, o, 67, EB_Accent, ArborescenceGuide::LienDicoDef(),
-                     "La terminaison de ce mot s’écrit avec un accent aigu.", prismes::kErreursGraphie);
+                     "La terminaison de ce mot s’écrit avec un accent aigu.", ePrismeFR::ErreursOrthographeGraphie);
 }
 
 ResultatMessage* MessageConjug_PP_EnT_PasEnS(ResultatMessage* out, CorrectionCandidateFR& o) {

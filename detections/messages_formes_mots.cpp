@@ -4,13 +4,13 @@
 #include "detections/messages_formes_mots.h"
 
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "detections/noeuds_detections.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "verbule/guides.h"
 
@@ -50,8 +50,8 @@ ResultatMessage* RemplisMessageNomDeMoisAuSingulier(ResultatMessage* out, Correc
   TypeSuggestion suggestion;
   if (alerte) suggestion.texte = m->DonneFormeSinguliere();
   return RemplisResultatMessage(out, 15, alerte ? 0 : 2, EB_NombreToutCourt, c, 550,
-                                IdPrisme{alerte ? prismes::kAlertesNom : prismes::kErreursNom}, IdReglage(),
-                                std::move(suggestion));
+                                IdPrisme{alerte ? ePrismeFR::AlertesGrammaireNom : ePrismeFR::ErreursGrammaireNom},
+                                IdReglage(), std::move(suggestion));
 }
 
 namespace messages {
@@ -69,21 +69,21 @@ ResultatMessage* MessageFlexion_FormeFautive(ResultatMessage* out, CorrectionCan
     c.AjouteRefMot(o.premierMot).AjouteCode(0x2001);
   c.AjouteTexte(" est la forme correcte.");
   return RemplisResultatMessage(out, 67, 2, EB_MotMalEcrit, c, ArborescenceGuide::LienDicoDef(),
-                                IdPrisme{prismes::kErreursFlexion}, IdReglage(), TypeSuggestion());
+                                IdPrisme{ePrismeFR::ErreursOrthographeFlexion}, IdReglage(), TypeSuggestion());
 }
 
 ResultatMessage* MessageSoudure_Joindre(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("La séparation n’est pas requise.");
-  return RemplisResultatMessage(out, 67, 2, EB_SEcritEnUnSeulMot, c, 687, IdPrisme{prismes::kErreursDecoupage},
-                                IdReglage(), TypeSuggestion());
+  return RemplisResultatMessage(out, 67, 2, EB_SEcritEnUnSeulMot, c, 687,
+                                IdPrisme{ePrismeFR::ErreursOrthographeDecoupage}, IdReglage(), TypeSuggestion());
 }
 
 ResultatMessage* MessageSoudure_Disjoindre(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Il semble manquer un séparateur entre ces mots.");
-  return RemplisResultatMessage(out, 67, 2, EB_SEcritEnDeuxMots, c, 687, IdPrisme{prismes::kErreursDecoupage},
-                                IdReglage(), TypeSuggestion());
+  return RemplisResultatMessage(out, 67, 2, EB_SEcritEnDeuxMots, c, 687,
+                                IdPrisme{ePrismeFR::ErreursOrthographeDecoupage}, IdReglage(), TypeSuggestion());
 }
 
 ResultatMessage* MessageOrtho_LigatureIncorrecte(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -96,7 +96,7 @@ ResultatMessage* MessageOrtho_LigatureIncorrecte(ResultatMessage* out, Correctio
   c.AjouteRefMot(m).AjouteCode(0x2001);
   c.AjouteTexte(".");
   return RemplisResultatMessage(out, 31, 2, oe ? EB_LigatureOEInterdite : EB_LigatureAEInterdite, c, 0,
-                                IdPrisme{prismes::kErreursGraphie}, IdReglage(), TypeSuggestion());
+                                IdPrisme{ePrismeFR::ErreursOrthographeGraphie}, IdReglage(), TypeSuggestion());
 }
 
 ResultatMessage* MessageOrtho_LigatureRequise(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -110,7 +110,7 @@ ResultatMessage* MessageOrtho_LigatureRequise(ResultatMessage* out, CorrectionCa
       .AjouteTexte(oe ? "œ" : "æ")
       .AjouteTexte("\vg.");
   return RemplisResultatMessage(out, 31, 2, oe ? EB_LigatureOEObl : EB_LigatureAEObl, c, 757,
-                                IdPrisme{prismes::kErreursGraphie},
+                                IdPrisme{ePrismeFR::ErreursOrthographeGraphie},
                                 IdReglageFR(pos::kGeneralCorrigerLigaturesManquantes), TypeSuggestion());
 }
 
@@ -158,7 +158,7 @@ ResultatMessage* MessageOrtho_MotInconnu(ResultatMessage* out, CorrectionCandida
       c.AjouteTexte(kConseilAjout);
     article = 280;
   }
-  return RemplisResultatMessage(out, 60, niveau, type, c, article, IdPrisme{prismes::kSansPrisme}, reglage,
+  return RemplisResultatMessage(out, 60, niveau, type, c, article, IdPrisme{ePrismeFR::SansPrisme}, reglage,
                                 TypeSuggestion());
 }
 
@@ -167,7 +167,7 @@ ResultatMessage* MessageOrtho_MotInconnuIdentificateur(ResultatMessage* out, Cor
   typContexte c;
   c.AjouteRefMot(o.premierMot).AjouteCode(0x2003);
   c.AjouteTexte(" est inconnu de Plumeral.").AjouteTexte(kConseilAjout);
-  return RemplisResultatMessage(out, 60, 1, EB_IdentificateurPresumay, c, 0, IdPrisme{prismes::kSansPrisme},
+  return RemplisResultatMessage(out, 60, 1, EB_IdentificateurPresumay, c, 0, IdPrisme{ePrismeFR::SansPrisme},
                                 IdReglageFR(pos::kGeneralAlerteIdentAlphanum), TypeSuggestion());
 }
 
@@ -209,7 +209,7 @@ ResultatMessage* MessageOrtho_MotInconnuPrefixe(ResultatMessage* out, Correction
       c.AjouteTexte(" Si c’est le cas, songez à l’ajouter à un dictionnaire personnel.");
     article = 280;
   }
-  return RemplisResultatMessage(out, 60, 1, type, c, article, IdPrisme{prismes::kSansPrisme}, reglage,
+  return RemplisResultatMessage(out, 60, 1, type, c, article, IdPrisme{ePrismeFR::SansPrisme}, reglage,
                                 TypeSuggestion());
 }
 

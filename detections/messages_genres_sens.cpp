@@ -23,8 +23,8 @@ IdReglage ReglageHomonymes(const CorrectionCandidateFR& o) {
 }
 
 ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, const CorrectionCandidateFR& o, std::int32_t article) {
-  return RemplisResultatMessage(out, 15, 1, EB_GenreToutCourt, c, article, IdPrisme{prismes::kAlertesOrthoDivers},
-                                ReglageHomonymes(o), kSansSuggestion);
+  return RemplisResultatMessage(out, 15, 1, EB_GenreToutCourt, c, article,
+                                IdPrisme{ePrismeFR::AlertesOrthographeDivers}, ReglageHomonymes(o), kSansSuggestion);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ ResultatMessage* MessageTypo_Monnaie_RepeterSymbole(ResultatMessage* out, Correc
   c.AjouteRefMot(o.noeudReferent->DonneNoeudPorteur()).AjouteCode(7);
   c.AjouteTexte(" après chaque somme.");
   return messages::RemplisSansSuggestion(out, c, 15, EB_MontantAlerte, G_SommeDArgent, IdReglage(),
-                                         prismes::kAlertesSyntaxeDivers, 1);
+                                         ePrismeFR::AlertesSyntaxeDivers, 1);
 }
 
 ResultatMessage* MessageTypo_Monnaie_SymboleApresMontant(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -153,7 +153,7 @@ ResultatMessage* MessageTypo_Monnaie_SymboleApresMontant(ResultatMessage* out, C
 ResultatMessage* MessageTypo_Monnaie_TiretIncorrectPourCents(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Selon la règle, il est préférable de remplacer la séquence «.—» par «,00».");
-  return messages::RemplisSansSuggestion(out, c, 15, EB_Montant, G_SymboleMonetaire, IdReglage(), prismes::kSansPrisme,
+  return messages::RemplisSansSuggestion(out, c, 15, EB_Montant, G_SymboleMonetaire, IdReglage(), ePrismeFR::SansPrisme,
                                          1);
 }
 
@@ -161,7 +161,7 @@ ResultatMessage* MessageTypo_Nombres_EspaceSuperflueDevantDecimale(ResultatMessa
   typContexte c;
   c.AjouteTexte("La partie décimale du nombre ne doit pas être précédée d’une espace.");
   return messages::RemplisSansSuggestion(out, c, 67, EB_EspaceSuperflueNombresEtc, G_ChiffreArabe, IdReglage(),
-                                         prismes::kErreursGraphie);
+                                         ePrismeFR::ErreursOrthographeGraphie);
 }
 
 ResultatMessage* MessageTypo_Nombres_ReglagesIncompatibles(ResultatMessage* out, CorrectionCandidateFR& o) {

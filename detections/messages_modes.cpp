@@ -36,7 +36,7 @@ void AjouteReformulation(typContexte& c, SArbre* verbe) {
 }
 
 ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, std::uint16_t nature, std::uint16_t typeErreur,
-                         std::int32_t article, std::uint16_t prisme = prismes::kErreursVerbe) {
+                         std::int32_t article, ePrismeFR prisme = ePrismeFR::ErreursGrammaireVerbe) {
   return RemplisResultatMessage(out, nature, 2, typeErreur, c, article, IdPrisme{prisme}, IdReglage(), kSansSuggestion);
 }
 
@@ -141,7 +141,8 @@ ResultatMessage* MessageConjug_Subjonctif_CtxNeg_Savoir(ResultatMessage* out, Co
 ResultatMessage* MessageConjug_Subjonctif_PasImperatif_Savoir(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("L’impératif n’est pas le mode requis ici.");
-  return Remplis(out, c, 58, EB_ModeFautif, ArborescenceGuide::LienDicoConj(), prismes::kErreursConjugaison);
+  return Remplis(out, c, 58, EB_ModeFautif, ArborescenceGuide::LienDicoConj(),
+                 ePrismeFR::ErreursOrthographeConjugaison);
 }
 
 ResultatMessage* MessageConjug_Subjonctif_TenirACeQue(ResultatMessage* out, CorrectionCandidateFR&) {

@@ -2,25 +2,24 @@
 // proposes, the «ne» of a negation (reported or tolerated), a negative
 // context, the «la» of «à la suite», and pronouns or determiners out of place.
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 
 namespace {
 
 using namespace guides;
-using namespace prismes;
 
 IdReglage ReglageNeManquant() { return IdReglageFR(reglages_fr::pos::kGeneralNeManquant); }
 
 ResultatMessage* Texte(ResultatMessage* out, const char* texte, std::uint16_t nature, std::uint16_t typeErreur,
-                       std::int32_t article, std::uint16_t prisme, IdReglage reglage = IdReglage(),
+                       std::int32_t article, ePrismeFR prisme, IdReglage reglage = IdReglage(),
                        std::uint32_t niveau = 2) {
   typContexte c;
   c.AjouteTexte(texte);
@@ -29,7 +28,7 @@ ResultatMessage* Texte(ResultatMessage* out, const char* texte, std::uint16_t na
 
 ResultatMessage* RemplisMessageNeFamilier(ResultatMessage* out, bool familier) {
   return Texte(out, "Sans \vGne\vg (à gauche), cette construction est plutôt familière.", familier ? 40 : 31,
-               EB_NeRequis, G_NeManquantOuDeTrop, kErreursNegative, ReglageNeManquant());
+               EB_NeRequis, G_NeManquantOuDeTrop, ePrismeFR::ErreursSyntaxeNegative, ReglageNeManquant());
 }
 
 ResultatMessage* RemplisMessageNeManquantMalgreTolerance(ResultatMessage* out, CorrectionCandidateFR& o, bool alerte) {
@@ -38,8 +37,9 @@ ResultatMessage* RemplisMessageNeManquantMalgreTolerance(ResultatMessage* out, C
   return Texte(out,
                "Vos réglages demandent de tolérer le «ne» manquant, mais il pourrait ici s'agir d’un oubli dû à la "
                "liaison en «n» à l’oral. Vérifiez que l’omission du «ne» est bien voulue.",
-               alerte ? 15 : 40, EB_NeRequis, G_NeManquantOuDeTrop, alerte ? kAlertesNegative : kErreursNegative,
-               ReglageNeManquant(), alerte ? 0 : 2);
+               alerte ? 15 : 40, EB_NeRequis, G_NeManquantOuDeTrop,
+               alerte ? ePrismeFR::AlertesSyntaxeNegative : ePrismeFR::ErreursSyntaxeNegative, ReglageNeManquant(),
+               alerte ? 0 : 2);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ ResultatMessage* MessageMotsManquants_General_Apres(ResultatMessage* out, Correc
   } else {
     return MessageVide(out);
   }
-  return RemplisSansSuggestion(out, c, 31, typeErreur, 0, IdReglage(), kErreursMotManquant);
+  return RemplisSansSuggestion(out, c, 31, typeErreur, 0, IdReglage(), ePrismeFR::ErreursSyntaxeMotManquant);
 }
 
 ResultatMessage* MessageMotsManquants_La_ALaSuite(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -71,7 +71,7 @@ ResultatMessage* MessageMotsManquants_La_ALaSuite(ResultatMessage* out, Correcti
   const bool suite = o.dernierNoeud && o.dernierNoeud->mot && o.dernierNoeud->mot->EstMotFixe(MotFixeSuiteN);
   if (!a || !suite) return MessageVide(out);
   return Texte(out, "Il semble manquer le mot \vGla\vg entre \vGà\vg et \vGsuite\vg.", 31, EB_AVerifier, 0,
-               kErreursDeterminant);
+               ePrismeFR::ErreursSyntaxeDeterminant);
 }
 
 ResultatMessage* MessageMotsManquants_Ne(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -84,7 +84,7 @@ ResultatMessage* MessageMotsManquants_Ne_Fam(ResultatMessage* out, CorrectionCan
 
 ResultatMessage* MessageMotsManquants_Ne_AvantFalloirSansSujet(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "Le \vGne\vg est requis pour que cette construction ne soit plus familière.", 80, EB_NeRequis,
-               G_NeManquantOuDeTrop, kErreursNegative, ReglageNeManquant());
+               G_NeManquantOuDeTrop, ePrismeFR::ErreursSyntaxeNegative, ReglageNeManquant());
 }
 
 ResultatMessage* MessageMotsManquants_Ne_Fam_MalgreReglageTolerance(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -99,12 +99,12 @@ ResultatMessage* MessageMotsManquants_Negation(ResultatMessage* out, CorrectionC
   return Texte(out,
                "Cette expression s’utilise habituellement dans un contexte négatif (avec un \vGne\vg et un "
                "\vGpas\vg).",
-               31, EB_NegManquante, G_NeManquantOuDeTrop, kErreursNegative);
+               31, EB_NegManquante, G_NeManquantOuDeTrop, ePrismeFR::ErreursSyntaxeNegative);
 }
 
 ResultatMessage* MessageOrdreDesMots_ClitEn(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "Le clitique \vGen\vg doit être placé devant le verbe.", 51, EB_OrdreDesMots, 0,
-               kAlertesPreposition);
+               ePrismeFR::AlertesSyntaxePreposition);
 }
 
 ResultatMessage* MessageOrdreDesMots_DetDeLaDate(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -113,12 +113,13 @@ ResultatMessage* MessageOrdreDesMots_DetDeLaDate(ResultatMessage* out, Correctio
   c.AjouteTexte("Seul le jour de la semaine (");
   c.AjouteRefMot(o.premierNoeud->DonneNoeudPorteur()).AjouteCode(1);
   c.AjouteTexte(") devrait être précédé d’un déterminant.");
-  return RemplisSansSuggestion(out, c, 15, EB_DateDetMalPlacay, G_Dates, IdReglage(), kErreursDeterminant);
+  return RemplisSansSuggestion(out, c, 15, EB_DateDetMalPlacay, G_Dates, IdReglage(),
+                               ePrismeFR::ErreursSyntaxeDeterminant);
 }
 
 ResultatMessage* MessageOrdreDesMots_LucSEstEnAllay(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "Dans ce contexte non impératif, le pronom \vGen\vg doit précéder l’auxiliaire \vGêtre\vg.", 31,
-               EB_OrdreDesMots, G_OrdreDesClitiques, kErreursSyntaxePronom);
+               EB_OrdreDesMots, G_OrdreDesClitiques, ePrismeFR::ErreursSyntaxePronom);
 }
 
 }  // namespace messages

@@ -17,7 +17,6 @@
 namespace {
 
 using namespace guides;
-using namespace prismes;
 namespace pos = reglages_fr::pos;
 
 // The values of one message; the family's defaults.
@@ -25,7 +24,7 @@ struct Constantes {
   std::int32_t article;
   std::uint16_t nature = 31;
   std::uint16_t typeErreur = EB_MotSuperflu;
-  std::uint16_t prisme = kErreursSyntaxeDivers;
+  ePrismeFR prisme = ePrismeFR::ErreursSyntaxeDivers;
   IdReglage reglage = IdReglage();
   std::uint32_t niveau = 2;
 };
@@ -61,7 +60,7 @@ Constantes Doublon(bool erreur) {
   if (!erreur) {
     k.nature = 15;
     k.niveau = 0;
-    k.prisme = kAlertesSyntaxeDivers;
+    k.prisme = ePrismeFR::AlertesSyntaxeDivers;
   }
   return k;
 }
@@ -125,7 +124,7 @@ ResultatMessage* RemplisMessageEstCeQue(ResultatMessage* out, bool reformuler) {
       "\vGEst-ce que\vg ne s’emploie que dans une question directe. Or, la phrase présente plutôt une "
       "interrogative indirecte.");
   c.AjouteTexte(reformuler ? " Il faudrait reformuler sans \vGest-ce que\vg." : "");
-  return Remplis(out, c, {G_StructInterroIndir, 31, EB_EstCeQueInterdit, kErreursInterrogative});
+  return Remplis(out, c, {G_StructInterroIndir, 31, EB_EstCeQueInterdit, ePrismeFR::ErreursSyntaxeInterrogative});
 }
 
 IdReglage ReglagePleonasmes() { return IdReglageFR(pos::kConfusionsPleonasmesMoyen); }
@@ -148,7 +147,7 @@ ResultatMessage* MessageMotsSuperflus_CeVendrediProchain(ResultatMessage* out, C
   c.AjouteTexte(" (ou  ");
   c.AjouteRefMot(adjectif->DonneNoeudPorteur()).AjouteCode(1);
   c.AjouteTexte(").");
-  return Remplis(out, c, {G_Pleonasme, 31, EB_PleonasmeSynt, kErreursPleonasmes, ReglagePleonasmes()});
+  return Remplis(out, c, {G_Pleonasme, 31, EB_PleonasmeSynt, ePrismeFR::ErreursLexiquePleonasmes, ReglagePleonasmes()});
 }
 
 ResultatMessage* MessageMotsSuperflus_ClitYRedondant(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -171,7 +170,7 @@ ResultatMessage* MessageMotsSuperflus_De_DeSNSurPron(ResultatMessage* out, Corre
 
 ResultatMessage* MessageMotsSuperflus_De_DeSNSurPronEn(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "Dans cette expression avec \vGen\vg, le \vGde\vg à droite du verbe est superflu.",
-               {G_RegimeDuVerbe, 31, EB_MotSuperflu, kErreursSyntaxePronom});
+               {G_RegimeDuVerbe, 31, EB_MotSuperflu, ePrismeFR::ErreursSyntaxePronom});
 }
 
 ResultatMessage* MessageMotsSuperflus_De_NEutEteDeQqch(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -183,12 +182,13 @@ ResultatMessage* MessageMotsSuperflus_De_NEutEteDeQqch(ResultatMessage* out, Cor
   c.AjouteTexte(imparfait ? "\vGn’était de qqch.\vg " : "\vGn’eût été de qqch.\vg ");
   c.AjouteTexte("On dit plutôt ");
   c.AjouteTexte(imparfait ? "\vGn’était qqch.\vg " : "\vGn’eût été qqch.\vg ");
-  return Remplis(out, c, {G_StructInterroIndir, 31, EB_MotSuperflu, kErreursInterrogative});
+  return Remplis(out, c, {G_StructInterroIndir, 31, EB_MotSuperflu, ePrismeFR::ErreursSyntaxeInterrogative});
 }
 
 ResultatMessage* MessageMotsSuperflus_Det_ApresLocPrepDet(ResultatMessage* out, CorrectionCandidateFR& o) {
   return AutourDuNoeud(out, o.noeudReferent, 6, "La locution prépositionnelle ",
-                       " s’utilise toujours sans déterminant.", {0, 51, EB_MotSuperflu, kAlertesPreposition});
+                       " s’utilise toujours sans déterminant.",
+                       {0, 51, EB_MotSuperflu, ePrismeFR::AlertesSyntaxePreposition});
 }
 
 ResultatMessage* MessageMotsSuperflus_Det_DateEnteteDeLettre(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -236,7 +236,7 @@ ResultatMessage* MessageAlerteEstCeQueInterdit(ResultatMessage* out, CorrectionC
 
 ResultatMessage* MessageMotsSuperflus_Et_DansNombre(ResultatMessage* out, CorrectionCandidateFR& o) {
   return AutourDuNoeud(out, o.premierNoeud, 0x4801, "L’emploi ", " n’est pas recommandé dans ce contexte.",
-                       {G_TDUNumeraux, 31, EB_MotSuperflu, kErreursNumeral});
+                       {G_TDUNumeraux, 31, EB_MotSuperflu, ePrismeFR::ErreursGrammaireNumeral});
 }
 
 ResultatMessage* MessageMotsSuperflus_Haplologie(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -275,9 +275,9 @@ ResultatMessage* MessageMotsSuperflus_NP_AppelDeLettre(ResultatMessage* out, Cor
   typContexte c;
   c.AjouteTexte("Dans l’appel d’une lettre, on ne mentionne que le titre de civilité (ex.: \vGMonsieur\vg).");
   if (!appel->DonneDependantGauche(151)) c.AjouteTexte(" (Le nom complet est correct dans la vedette.)");
-  return Remplis(
-      out, c,
-      {G_AppelDeLettre, 31, EB_AppelDeLettreMentionNP, kErreursImproprietes, IdReglageFR(pos::kGeneralAppelAvecNP)});
+  return Remplis(out, c,
+                 {G_AppelDeLettre, 31, EB_AppelDeLettreMentionNP, ePrismeFR::ErreursLexiqueImproprietes,
+                  IdReglageFR(pos::kGeneralAppelAvecNP)});
 }
 
 ResultatMessage* MessageMotsSuperflus_Ne(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -285,12 +285,12 @@ ResultatMessage* MessageMotsSuperflus_Ne(ResultatMessage* out, CorrectionCandida
   c.AjouteTexte("Le \vGne\vg après \vGen\vg est mal positionné.");
   if (o.premierNoeud && o.premierNoeud->mot && o.premierNoeud->mot->EstDrapeauMorpho2())
     c.AjouteTexte(" Cette erreur est causée par la liaison à l’oral entre le \vGen\vg et le mot qui suit.");
-  return Remplis(out, c, {G_PlaceDuNe, 31, EB_OrdreDesMots, kErreursNegative});
+  return Remplis(out, c, {G_PlaceDuNe, 31, EB_OrdreDesMots, ePrismeFR::ErreursSyntaxeNegative});
 }
 
 ResultatMessage* MessageMotsSuperflus_Ne_SansNe(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "Enlevez le \vGne\vg. Un mot négatif trouvé à droite apporte déjà le sens négatif recherché.",
-               {G_SansQueEtNeExpletif, 31, EB_NegSuperflue, kErreursNegative}, kSuggereSuppression);
+               {G_SansQueEtNeExpletif, 31, EB_NegSuperflue, ePrismeFR::ErreursSyntaxeNegative}, kSuggereSuppression);
 }
 
 ResultatMessage* MessageMotsSuperflus_PPSRepriseSuj(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -301,29 +301,29 @@ ResultatMessage* MessageMotsSuperflus_PPSRepriseSuj(ResultatMessage* out, Correc
   c.AjouteTexte(" est de trop dans cette construction avec ");
   c.AjouteRefMot(o.noeudReferent->DonneNoeudPorteur()).AjouteCode(6);
   c.AjouteTexte(".");
-  return Remplis(out, c, {0, 51, EB_MotSuperflu, kErreursPreposition});
+  return Remplis(out, c, {0, 51, EB_MotSuperflu, ePrismeFR::ErreursSyntaxePreposition});
 }
 
 ResultatMessage* MessageMotsSuperflus_Pas_RedondantAvecNi(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "L’adverbe \vGpas\vg, associé à la conjonction \vGni\vg, est redondant.",
-               {G_NeManquantOuDeTrop, 51, EB_NegSuperflue, kErreursNegative});
+               {G_NeManquantOuDeTrop, 51, EB_NegSuperflue, ePrismeFR::ErreursSyntaxeNegative});
 }
 
 ResultatMessage* MessageMotsSuperflus_PendantDurant(ResultatMessage* out, CorrectionCandidateFR& o) {
   return AutourDuNoeud(out, o.noeudReferent, 1,
                        "Les prépositions \vGpendant\vg et \vGdurant\vg ont le même sens. Écrivez ", " seulement.",
-                       {G_Pleonasme, 73, EB_PleonasmeSynt, kErreursPleonasmes, ReglagePleonasmes()});
+                       {G_Pleonasme, 73, EB_PleonasmeSynt, ePrismeFR::ErreursLexiquePleonasmes, ReglagePleonasmes()});
 }
 
 ResultatMessage* MessageMotsSuperflus_PrepA(ResultatMessage* out, CorrectionCandidateFR& o) {
   return AutourDuNoeud(out, o.noeudReferent, 1, "La préposition \vGà\vg est de trop. Écrivez ", ", simplement.",
-                       {0, 51, EB_MotSuperflu, kAlertesPreposition});
+                       {0, 51, EB_MotSuperflu, ePrismeFR::AlertesSyntaxePreposition});
 }
 
 ResultatMessage* MessageMotsSuperflus_PrepA_SNTemporel(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return AutourDuNoeud(out, o.noeudReferent, 5,
-                       "Dans cette expression temporelle, la préposition \vGà\vg est de trop. On écrit plutôt ",
-                       ", simplement.", {G_TemporelFautifPrepA, 15, EB_MotSuperflu, kErreursPreposition});
+  return AutourDuNoeud(
+      out, o.noeudReferent, 5, "Dans cette expression temporelle, la préposition \vGà\vg est de trop. On écrit plutôt ",
+      ", simplement.", {G_TemporelFautifPrepA, 15, EB_MotSuperflu, ePrismeFR::ErreursSyntaxePreposition});
 }
 
 ResultatMessage* MessageMotsSuperflus_SymboleDollar_CAD(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -353,21 +353,21 @@ ResultatMessage* MessageMotsSuperflus_Tout_TousLesQuatreN(ResultatMessage* out, 
   c.AjouteTexte(". Supprimez ");
   c.AjouteRefMot(determinant).AjouteCode(1);
   c.AjouteTexte(".");
-  return Remplis(out, c, {G_AdjTout, 51, EB_MotSuperflu, kErreursImproprietes});
+  return Remplis(out, c, {G_AdjTout, 51, EB_MotSuperflu, ePrismeFR::ErreursLexiqueImproprietes});
 }
 
 ResultatMessage* MessageAlerteQuebecFamJePeuxTu(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out,
                "L’utilisation de \vG-\u2060tu\vg après un verbe qui a déjà un sujet relève de la langue orale "
                "familière du Québec.",
-               {G_StructInterroDir, 80, EB_QuebecFam, kErreursInterrogative, IdReglage(2, 14, 0)});
+               {G_StructInterroDir, 80, EB_QuebecFam, ePrismeFR::ErreursSyntaxeInterrogative, IdReglage(2, 14, 0)});
 }
 
 ResultatMessage* MessageMotsSuperflus_VilleX(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return AutourDuNoeud(
-      out, o.premierNoeud, 1, "Le nom officiel de cette municipalité n’inclut pas le mot ",
-      ", bien qu’on l’entende souvent formulé de cette façon.",
-      {G_VilleBrossard, 15, EB_ImpropreLex, kErreursGraphie, IdReglageFR(pos::kConfusionsAlerterSemantiquesMoyen)});
+  return AutourDuNoeud(out, o.premierNoeud, 1, "Le nom officiel de cette municipalité n’inclut pas le mot ",
+                       ", bien qu’on l’entende souvent formulé de cette façon.",
+                       {G_VilleBrossard, 15, EB_ImpropreLex, ePrismeFR::ErreursOrthographeGraphie,
+                        IdReglageFR(pos::kConfusionsAlerterSemantiquesMoyen)});
 }
 
 }  // namespace messages

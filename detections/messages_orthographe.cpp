@@ -1,13 +1,13 @@
 // Messages of the spelling detections: misspelt words and expressions,
 // hyphens, abbreviations and abbreviated numerals, a final «e», the usual
 // spelling of a name, «II» for «il», «Himalaya», and two homophone pairs.
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "verbule/guides.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 // The family's values: level 2, prism Erreurs/Orthographe/Graphie, no setting, no suggestion.
 ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, std::uint16_t nature, std::uint16_t typeErreur,
-                         std::int32_t article, std::uint16_t prisme = prismes::kErreursGraphie,
+                         std::int32_t article, ePrismeFR prisme = ePrismeFR::ErreursOrthographeGraphie,
                          IdReglage reglage = IdReglage()) {
   return RemplisResultatMessage(out, nature, 2, typeErreur, c, article, IdPrisme{prisme}, reglage, TypeSuggestion());
 }
@@ -90,7 +90,7 @@ ResultatMessage* MessageOrtho_NomOuPrenom(ResultatMessage* out, CorrectionCandid
       .AjouteChaine(usuelle)
       .AjouteTexte("\vg. Si le mot est bien écrit, songez à l’ajouter à un dictionnaire personnel.");
   return RemplisResultatMessage(out, 29, 0, accentsSeuls ? EB_AccentAjoutDico : EB_AjoutDico, c, 657,
-                                IdPrisme{prismes::kAlertesOrthoDivers}, IdReglage(), TypeSuggestion{usuelle, 0});
+                                IdPrisme{ePrismeFR::AlertesOrthographeDivers}, IdReglage(), TypeSuggestion{usuelle, 0});
 }
 
 ResultatMessage* MessageOrtho_NumeralMalAbrege(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -102,7 +102,7 @@ ResultatMessage* MessageOrtho_NumeralMalAbregeTolerable(ResultatMessage* out, Co
   c.AjouteTexte("Ce numéral est mal abrégé.");
   const bool premier = o.premierMot && o.premierMot->ATrait(1082);
   return Remplis(out, c, 15, premier ? EB_OrdPremierMalAbregayTolerable : EB_OrdMalAbregayTolerable, 260,
-                 prismes::kErreursGraphie, IdReglageFR(reglages_fr::pos::kGeneral2emePour2e));
+                 ePrismeFR::ErreursOrthographeGraphie, IdReglageFR(reglages_fr::pos::kGeneral2emePour2e));
 }
 
 ResultatMessage* MessageOrtho_TDUDeTrop(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -130,7 +130,7 @@ ResultatMessage* MessageOrtho_ASSIONS_ATIONS(ResultatMessage* out, CorrectionCan
   c.AjouteTexte("Ne pas confondre le subjonctif imparfait ");
   c.AjouteRefMot(o.premierMot).AjouteCode(0x2003);
   c.AjouteTexte(" et le nom ").AjouteChaine(CiteMot(o)).AjouteTexte(".");
-  return Remplis(out, c, 25, EB_HomoFautif, 536, prismes::kErreursHomophones);
+  return Remplis(out, c, 25, EB_HomoFautif, 536, ePrismeFR::ErreursOrthographeHomophones);
 }
 
 ResultatMessage* MessageOrtho_TIONS_SSION(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -141,7 +141,7 @@ ResultatMessage* MessageOrtho_TIONS_SSION(ResultatMessage* out, CorrectionCandid
   c.AjouteTexte(" et le nom ");
   c.AjouteRefMot(o.premierMot).AjouteCode(0x3001);
   c.AjouteTexte(".");
-  return Remplis(out, c, 25, EB_HomoFautif, 536, prismes::kErreursHomophones);
+  return Remplis(out, c, 25, EB_HomoFautif, 536, ePrismeFR::ErreursOrthographeHomophones);
 }
 
 ResultatMessage* MessageOrtho_Abrev_PointDeTrop(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -158,7 +158,7 @@ ResultatMessage* MessageOrtho_Abrev_UnSeulPoint(ResultatMessage* out, Correction
 ResultatMessage* MessageOrtho_Accent(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Ce mot semble mal accentué.");
-  return Remplis(out, c, 29, EB_Accent, guides::G_Diacritique, prismes::kErreursDiacritiques);
+  return Remplis(out, c, 29, EB_Accent, guides::G_Diacritique, ePrismeFR::ErreursOrthographeDiacritiques);
 }
 
 ResultatMessage* MessageOrtho_AccentSurA(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -168,7 +168,7 @@ ResultatMessage* MessageOrtho_AccentSurA(ResultatMessage* out, CorrectionCandida
 ResultatMessage* MessageOrtho_AccentSurMajus(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Selon vos réglages, les majuscules devraient être accentuées.");
-  return Remplis(out, c, 29, EB_MajNonAccentuay, guides::G_MajEtAccent, prismes::kErreursDiacritiques,
+  return Remplis(out, c, 29, EB_MajNonAccentuay, guides::G_MajEtAccent, ePrismeFR::ErreursOrthographeDiacritiques,
                  IdReglageFR(reglages_fr::pos::kMajusculesTolererMajusculesNonAccentuees));
 }
 

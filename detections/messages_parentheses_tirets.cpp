@@ -131,14 +131,15 @@ ResultatMessage* MessageTypo_Tiret_NPSurcompose(ResultatMessage* out, Correction
   c.AjouteTexte(messages::EntierReglage(o, pos::kTypographieTiretNPSurcompo) == 1 ? "cadratin" : "demi-cadratin");
   c.AjouteTexte(" dans un nom propre surcomposé.");
   return messages::RemplisSansSuggestion(out, c, 67, EB_TiretRequisNPSurcompo, G_TDUEtTiret,
-                                         IdReglageFR(pos::kTypographieTiretNPSurcompo), prismes::kErreursGraphie);
+                                         IdReglageFR(pos::kTypographieTiretNPSurcompo),
+                                         ePrismeFR::ErreursOrthographeGraphie);
 }
 
 ResultatMessage* MessageTypo_URL_EspaceSuperflue(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Une URL ne devrait contenir aucune espace.");
   return messages::RemplisSansSuggestion(out, c, 15, EB_EspaceSuperflueNombresEtc, 0, IdReglage(),
-                                         prismes::kAlertesOrthoDivers, 0);
+                                         ePrismeFR::AlertesOrthographeDivers, 0);
 }
 
 }  // namespace messages

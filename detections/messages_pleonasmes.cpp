@@ -2,12 +2,12 @@
 // the definition or the sense of the other, as an error or, for the minor
 // types, as an alert.
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, bool mineur) {
   return RemplisResultatMessage(
       out, 73, mineur ? 0 : 2, EB_Pleonasme, c, guides::G_Pleonasme,
-      IdPrisme{mineur ? prismes::kAlertesSens : prismes::kErreursPleonasmes},
+      IdPrisme{mineur ? ePrismeFR::AlertesLexiqueSens : ePrismeFR::ErreursLexiquePleonasmes},
       IdReglageFR(mineur ? reglages_fr::pos::kConfusionsPleonasmesMax : reglages_fr::pos::kConfusionsPleonasmesMoyen),
       kSansSuggestion);
 }

@@ -15,7 +15,6 @@
 namespace {
 
 using namespace guides;
-using namespace prismes;
 namespace pos = reglages_fr::pos;
 
 // Constants of one message with a fixed text.
@@ -24,7 +23,7 @@ struct Constantes {
   std::uint32_t niveau;
   std::uint16_t typeErreur;
   std::int32_t article;
-  std::uint16_t prisme;
+  ePrismeFR prisme;
   IdReglage reglage = IdReglage();
 };
 
@@ -40,13 +39,13 @@ ResultatMessage* Texte(ResultatMessage* out, const char* texte, const Constantes
 
 // A paired sign whose twin is missing: an alert of the pairs prism.
 ResultatMessage* Paire(ResultatMessage* out, const char* texte, std::uint16_t typeErreur) {
-  return Texte(out, texte, {31, 0, typeErreur, G_ParenthEtBalance, kAlertesPaires});
+  return Texte(out, texte, {31, 0, typeErreur, G_ParenthEtBalance, ePrismeFR::AlertesPonctuationPaires});
 }
 
 // A final-point error of nature 75.
 ResultatMessage* PointFinal(ResultatMessage* out, const char* texte, std::uint16_t typeErreur, std::int32_t article,
                             IdReglage reglage = IdReglage()) {
-  return Texte(out, texte, {75, 2, typeErreur, article, kErreursPointFinal, reglage});
+  return Texte(out, texte, {75, 2, typeErreur, article, ePrismeFR::ErreursPonctuationPointFinal, reglage});
 }
 
 // The missing final sign: 0 declarative point, 1 exclamation mark, 2 exclamation
@@ -68,7 +67,7 @@ ResultatMessage* RemplisMessagePointManquant(ResultatMessage* out, CorrectionCan
           .AjouteTexte(" serait aussi possible ici.");
   }
   return Remplis(out, c,
-                 {75, 2, typeErreur, G_PonctuationFinale, kErreursPointFinal,
+                 {75, 2, typeErreur, G_PonctuationFinale, ePrismeFR::ErreursPonctuationPointFinal,
                   IdReglageFR(pos::kPonctuationAjoutePointFinalFinParagr)});
 }
 
@@ -77,14 +76,15 @@ ResultatMessage* RemplisMessagePointDInterrogationRequis(ResultatMessage* out, C
   typContexte c;
   c.AjouteTexte(noeud && noeud->DonneCategorie() == 321 ? "Un énoncé interrogatif" : "Une phrase interrogative");
   c.AjouteTexte(" doit se terminer par un point d’interrogation.");
-  return Remplis(
-      out, c,
-      {76, alerte ? 0u : 2u, EB_PointDInterroRequis, G_PointInterro, alerte ? kAlertesPoint : kErreursPointFinal});
+  return Remplis(out, c,
+                 {76, alerte ? 0u : 2u, EB_PointDInterroRequis, G_PointInterro,
+                  alerte ? ePrismeFR::AlertesPonctuationPoint : ePrismeFR::ErreursPonctuationPointFinal});
 }
 
 ResultatMessage* RemplisMessagePointDExclamationRequis(ResultatMessage* out, CorrectionCandidateFR&, bool alerte) {
   return Texte(out, "Il faut un point d’exclamation pour clore une phrase exclamative.",
-               {76, alerte ? 0u : 2u, EB_PointFinalFautif, G_PointExclam, alerte ? kAlertesPoint : kErreursPointFinal});
+               {76, alerte ? 0u : 2u, EB_PointFinalFautif, G_PointExclam,
+                alerte ? ePrismeFR::AlertesPonctuationPoint : ePrismeFR::ErreursPonctuationPointFinal});
 }
 
 bool EcritAvecMajuscule(Mot* m) { return m->TexteCommenceParMajuscule(); }
@@ -129,7 +129,8 @@ ResultatMessage* MessagePonct_ParentheseOuvranteManquante(ResultatMessage* out, 
 // ---- Apostrophe, colons, exclamation, question marks ------------------------------------------
 
 ResultatMessage* MessagePonct_Apostrophe_PasAutrePonct(ResultatMessage* out, CorrectionCandidateFR&) {
-  return Texte(out, "L’élision se fait avec une apostrophe.", {29, 2, EB_Apostrophe, G_Elision, kErreursEuphonie});
+  return Texte(out, "L’élision se fait avec une apostrophe.",
+               {29, 2, EB_Apostrophe, G_Elision, ePrismeFR::ErreursSyntaxeEuphonie});
 }
 
 ResultatMessage* MessagePonct_DeuxPointsDeTrop_ApresPresentateur(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -154,7 +155,8 @@ ResultatMessage* MessagePonct_DeuxPointsManquant_Presentateur(ResultatMessage* o
   c.AjouteTexte(" puisqu’il suit le présentatif ");
   c.AjouteRefMot(presentatif->DonneNoeudPorteur()).AjouteCode(6);
   c.AjouteTexte(".");
-  return Remplis(out, c, {15, 1, EB_DeuxPointsFautifPresentateur, G_MajEtDeuxPoints, kErreursPointFinal});
+  return Remplis(out, c,
+                 {15, 1, EB_DeuxPointsFautifPresentateur, G_MajEtDeuxPoints, ePrismeFR::ErreursPonctuationPointFinal});
 }
 
 ResultatMessage* MessagePonct_Exclam_Interjection(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -163,22 +165,22 @@ ResultatMessage* MessagePonct_Exclam_Interjection(ResultatMessage* out, Correcti
   c.AjouteTexte("Quand il agit comme complément exclamatif, ");
   c.AjouteRefMot(o.premierNoeud->DonneNoeudPorteur()).AjouteCode(5);
   c.AjouteTexte(" devrait être suivi d’un point d’exclamation.");
-  return Remplis(out, c, {75, 2, EB_PointDExclamRequis, M_Interj, kErreursPointFinal});
+  return Remplis(out, c, {75, 2, EB_PointDExclamRequis, M_Interj, ePrismeFR::ErreursPonctuationPointFinal});
 }
 
 ResultatMessage* MessagePonct_Interro_IncorrectPourDeclarative(ResultatMessage* out, CorrectionCandidateFR&) {
-  return Texte(
-      out,
-      "On évite à l’écrit une phrase déclarative terminée par un point d’interrogation, où la ponctuation "
-      "reproduit l’intonation de l’oral.",
-      {15, 1, EB_InterroDecla, G_StructInterroDir, kAlertesPoint, IdReglageFR(pos::kPonctuationTolereInterroAffirm)});
+  return Texte(out,
+               "On évite à l’écrit une phrase déclarative terminée par un point d’interrogation, où la ponctuation "
+               "reproduit l’intonation de l’oral.",
+               {15, 1, EB_InterroDecla, G_StructInterroDir, ePrismeFR::AlertesPonctuationPoint,
+                IdReglageFR(pos::kPonctuationTolereInterroAffirm)});
 }
 
 ResultatMessage* MessagePonct_Interro_ParticuleTu(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out,
                "Assurez-vous que la ponctuation finale est pertinente. Ce genre d’énoncé avec \vGtu\vg correspond "
                "parfois à une exclamation, parfois à une interrogation.",
-               {15, 0, EB_PointDInterroRequis, G_PointInterro, kAlertesPoint});
+               {15, 0, EB_PointDInterroRequis, G_PointInterro, ePrismeFR::AlertesPonctuationPoint});
 }
 
 // ---- Superfluous and misplaced final points -------------------------------------------------
@@ -189,7 +191,7 @@ ResultatMessage* MessagePonct_PointFinalDeTrop_ApresAbrev(ResultatMessage* out, 
   c.AjouteTexte("Le point final déclaratif absorbe toujours le point abréviatif de ");
   c.AjouteRefMot(o.noeudReferent->DonneNoeudPorteur()).AjouteCode(1);
   c.AjouteTexte(".");
-  return Remplis(out, c, {92, 2, EB_PointFinalFautif, G_PonctuationFinale, kErreursPointFinal});
+  return Remplis(out, c, {92, 2, EB_PointFinalFautif, G_PonctuationFinale, ePrismeFR::ErreursPonctuationPointFinal});
 }
 
 ResultatMessage* MessagePonct_PointFinalDeTrop_ApresDate(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -210,13 +212,13 @@ ResultatMessage* MessagePonct_PointFinalDeTrop_ApresDate_Alerte(ResultatMessage*
   typContexte c;
   c.AjouteTexte("Une date ne se termine généralement pas par un point. Assurez-vous que ");
   c.AjouteTexte(justification).AjouteTexte(" ici.");
-  return Remplis(out, c, {15, 0, EB_PointFinalFautifDate, G_Dates, kAlertesPoint});
+  return Remplis(out, c, {15, 0, EB_PointFinalFautifDate, G_Dates, ePrismeFR::AlertesPonctuationPoint});
 }
 
 ResultatMessage* MessagePonct_PointFinalDeTrop_ApresPresentateur(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out,
                "S’il s’agit bien d’une correspondance administrative, le point final est superflu ici. Enlevez-le.",
-               {75, 0, EB_PointFinalFautif, G_PonctuationFinale, kAlertesPoint});
+               {75, 0, EB_PointFinalFautif, G_PonctuationFinale, ePrismeFR::AlertesPonctuationPoint});
 }
 
 ResultatMessage* MessagePonct_PointFinalDeTrop_DansAdresse(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -232,14 +234,14 @@ ResultatMessage* MessagePonct_PointFinalDeTrop_Multiple_Parenthese(ResultatMessa
   return Texte(out,
                "Le point à l’intérieur et celui à l’extérieur de la parenthèse font double emploi. Conservez "
                "seulement le point intérieur.",
-               {15, 2, EB_PointFinalParentheses, G_ParenthEtPonct, kErreursPointFinal});
+               {15, 2, EB_PointFinalParentheses, G_ParenthEtPonct, ePrismeFR::ErreursPonctuationPointFinal});
 }
 
 ResultatMessage* MessagePonct_PointFinalMalPlace_Parenthese(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out,
                "En l’absence de phrase englobante, le point à l’extérieur de la parenthèse doit être déplacé à "
                "l’intérieur.",
-               {15, 2, EB_PositionPointFinal, G_ParenthEtPonct, kErreursPointFinal});
+               {15, 2, EB_PositionPointFinal, G_ParenthEtPonct, ePrismeFR::ErreursPonctuationPointFinal});
 }
 
 // ---- Missing final points ------------------------------------------------------------------------
@@ -266,18 +268,18 @@ ResultatMessage* MessagePonct_PointManquant_ConjOr(ResultatMessage* out, Correct
   c.AjouteTexte("La conjonction ");
   c.AjouteRefMot(o.premierNoeud->DonneNoeudPorteur()).AjouteCode(1);
   c.AjouteTexte(" doit être précédée d’une ponctuation forte (point ou point-virgule).");
-  return Remplis(out, c, {75, 2, EB_ErreurDePonctuation, G_VirgAvecOr, kErreursPonctCoordination});
+  return Remplis(out, c, {75, 2, EB_ErreurDePonctuation, G_VirgAvecOr, ePrismeFR::ErreursPonctuationCoordination});
 }
 
 ResultatMessage* MessagePonct_PointVirgDeTrop_ApresPresentateur(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "S’il ne sépare pas deux éléments d’une énumération, le point-virgule est superflu ici.",
-               {75, 0, EB_PointFinalFautif, G_PointVirgule, kAlertesPoint});
+               {75, 0, EB_PointFinalFautif, G_PointVirgule, ePrismeFR::AlertesPonctuationPoint});
 }
 
 ResultatMessage* MessagePonct_PonctMultiple(ResultatMessage* out, CorrectionCandidateFR&) {
-  return Texte(
-      out, "Certaines grammaires déconseillent de multiplier la ponctuation.",
-      {15, 1, EB_Critiquay, G_PonctuationFinale, kAlertesPoint, IdReglageFR(pos::kConfusionsAlerterMotsCritiques)});
+  return Texte(out, "Certaines grammaires déconseillent de multiplier la ponctuation.",
+               {15, 1, EB_Critiquay, G_PonctuationFinale, ePrismeFR::AlertesPonctuationPoint,
+                IdReglageFR(pos::kConfusionsAlerterMotsCritiques)});
 }
 
 // ---- Signs to be replaced --------------------------------------------------------------------------
@@ -290,7 +292,7 @@ ResultatMessage* MessagePonct_RemplaceParExclam_Alerte(ResultatMessage* out, Cor
 }
 ResultatMessage* MessagePonct_RemplaceParExclam_Expression(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "Cette expression doit se terminer par un point d’exclamation.",
-               {76, 2, EB_PointFinalFautif, G_PointExclam, kErreursPointFinal});
+               {76, 2, EB_PointFinalFautif, G_PointExclam, ePrismeFR::ErreursPonctuationPointFinal});
 }
 ResultatMessage* MessagePonct_RemplaceParInterro(ResultatMessage* out, CorrectionCandidateFR& o) {
   return RemplisMessagePointDInterrogationRequis(out, o, false);
@@ -300,19 +302,19 @@ ResultatMessage* MessagePonct_RemplaceParInterro_Alerte(ResultatMessage* out, Co
 }
 ResultatMessage* MessagePonct_RemplaceParInterro_AdvOu(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "Si cette phrase avec \vGoù\vg est une \vGquestion posée\vg, le point d’interrogation est requis.",
-               {15, 0, EB_PointDInterroRequis, G_StructInterroDir, kAlertesPoint});
+               {15, 0, EB_PointDInterroRequis, G_StructInterroDir, ePrismeFR::AlertesPonctuationPoint});
 }
 ResultatMessage* MessagePonct_RemplaceParInterro_DiscoursRapporte(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out,
                "Si le discours rapporté constitue une interrogation directe, il doit se terminer par un point "
                "d’interrogation. Dans ce cas, remplacez la virgule par un point d’interrogation.",
-               {15, 1, EB_PointDInterroRequis, G_PointInterro, kAlertesPoint});
+               {15, 1, EB_PointDInterroRequis, G_PointInterro, ePrismeFR::AlertesPonctuationPoint});
 }
 ResultatMessage* MessagePonct_RemplaceParPoint_Indirecte(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out,
                "Le point d’interrogation est inapproprié: cette phrase n’est pas une interrogation directe; elle "
                "contient plutôt une interrogation indirecte.",
-               {76, 2, EB_PointDInterroFautif, G_StructInterroIndir, kErreursInterrogative,
+               {76, 2, EB_PointDInterroFautif, G_StructInterroIndir, ePrismeFR::ErreursSyntaxeInterrogative,
                 IdReglageFR(pos::kPonctuationTolereInterroAffirm)});
 }
 ResultatMessage* MessagePonct_RemplaceParVirgule_AppelDeLettre(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -320,28 +322,29 @@ ResultatMessage* MessagePonct_RemplaceParVirgule_AppelDeLettre(ResultatMessage* 
   typContexte c;
   c.AjouteTexte("Dans la formule d’appel d’une lettre, on utilise la virgule, et non ");
   c.AjouteTexte(deuxPoints ? "les deux-points" : "le point d’exclamation").AjouteTexte(".");
-  return Remplis(out, c, {12, 2, EB_DeuxPointsFautifAppelDeLettre, G_AppelDeLettre, kErreursVirguleAbsente});
+  return Remplis(out, c,
+                 {12, 2, EB_DeuxPointsFautifAppelDeLettre, G_AppelDeLettre, ePrismeFR::ErreursPonctuationVirgAbsente});
 }
 ResultatMessage* MessagePonct_RemplaceParVirgule_Salutation(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "Dans cette formule de salutation, on utilise généralement la virgule.",
-               {76, 2, EB_PointFautifSalutation, G_FormulesSalutation, kErreursPointFinal});
+               {76, 2, EB_PointFautifSalutation, G_FormulesSalutation, ePrismeFR::ErreursPonctuationPointFinal});
 }
 ResultatMessage* MessagePonct_RemplaceSlashParVirgule_AppelDeLettre(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "Ici, c’est la virgule qui convient.",
-               {76, 2, EB_VirgRequiseEtNonSlash, G_AppelDeLettre, kErreursVirguleAbsente,
+               {76, 2, EB_VirgRequiseEtNonSlash, G_AppelDeLettre, ePrismeFR::ErreursPonctuationVirgAbsente,
                 IdReglageFR(pos::kPonctuationAlerterVirgulesManquantes)});
 }
 ResultatMessage* MessagePonct_RemplaceVirguleParInterro(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out,
                "La virgule termine ici une sous-phrase interrogative; on doit la remplacer par un point "
                "d’interrogation.",
-               {76, 2, EB_PointDInterroRequis, G_PointInterro, kErreursPointFinal});
+               {76, 2, EB_PointDInterroRequis, G_PointInterro, ePrismeFR::ErreursPonctuationPointFinal});
 }
 ResultatMessage* MessagePonct_RemplaceVirguleParInterro_DansGuillemets(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out,
                "Si le discours rapporté constitue une interrogation directe, il doit se terminer par un point "
                "d’interrogation (à l’intérieur des guillemets). Dans ce cas, enlevez la virgule.",
-               {15, 0, EB_PointDInterroRequis, G_PointInterro, kAlertesPoint});
+               {15, 0, EB_PointDInterroRequis, G_PointInterro, ePrismeFR::AlertesPonctuationPoint});
 }
 
 }  // namespace messages

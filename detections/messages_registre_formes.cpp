@@ -14,14 +14,13 @@
 namespace {
 
 using namespace guides;
-using namespace prismes;
 namespace pos = reglages_fr::pos;
 
 // The values of one message; the family's defaults: nature 15, level 0.
 struct Constantes {
   std::uint16_t typeErreur;
   std::int32_t article;
-  std::uint16_t prisme;
+  ePrismeFR prisme;
   std::uint16_t nature = 15;
   std::uint32_t niveau = 0;
   IdReglage reglage = IdReglage();
@@ -54,16 +53,17 @@ ResultatMessage* AutourDuNoeud(ResultatMessage* out, SArbre* noeud, const char* 
 }
 
 Constantes Pejoratif(const char16_t* suggestion = nullptr) {
-  return {EB_PejHumain, G_Pejoratif, kAlertesNiveaux, 70, 1, IdReglageFR(pos::kOffensantsAlerterPejoratifHumainMoyen),
+  return {EB_PejHumain, G_Pejoratif, ePrismeFR::AlertesLexiqueNiveaux,
+          70,           1,           IdReglageFR(pos::kOffensantsAlerterPejoratifHumainMoyen),
           suggestion};
 }
 
 Constantes Vieilli(bool reglage) {
-  return {EB_Vx, G_Vieux, kErreursSyntaxeDivers,
+  return {EB_Vx, G_Vieux, ePrismeFR::ErreursSyntaxeDivers,
           95,    2,       reglage ? IdReglageFR(pos::kNiveauxAlerterArchaiquesMoyen) : IdReglage()};
 }
 
-Constantes Apostrophe() { return {EB_Apostrophe, G_Elision, kErreursEuphonie, 29, 2}; }
+Constantes Apostrophe() { return {EB_Apostrophe, G_Elision, ePrismeFR::ErreursSyntaxeEuphonie, 29, 2}; }
 
 // Calques are only alerted: the alert is on and «report as errors» off.
 bool CalquesEnAlerteSeulement(const ReglagesFR* r) {
@@ -110,34 +110,38 @@ ResultatMessage* MessageAlerteVxQuiQueSoitSN(ResultatMessage* out, CorrectionCan
 }
 
 ResultatMessage* MessageAlerteSEcritEnDeuxMotsAvenir(ResultatMessage* out, CorrectionCandidateFR&) {
-  return Texte(out, "La séquence \vGà venir\vg (en deux mots) semble plus appropriée ici.",
-               {EB_SEcritEnDeuxMots, G_Decoupage, kAlertesHomophones, 15, 0, IdReglage(), u"à venir"});
+  return Texte(
+      out, "La séquence \vGà venir\vg (en deux mots) semble plus appropriée ici.",
+      {EB_SEcritEnDeuxMots, G_Decoupage, ePrismeFR::AlertesOrthographeHomophones, 15, 0, IdReglage(), u"à venir"});
 }
 
 ResultatMessage* MessageAlerteSEcritEnDeuxMotsPourquoiFaire(ResultatMessage* out, CorrectionCandidateFR& o) {
   return AutourDuNoeud(out, o.premierNoeud, "Dans cette expression avec \vGfaire\vg, ", " s’écrit en deux mots.",
-                       {EB_SEcritEnDeuxMots, G_PourquoiEtPourQuoi, kErreursDecoupage, 15, 2});
+                       {EB_SEcritEnDeuxMots, G_PourquoiEtPourQuoi, ePrismeFR::ErreursOrthographeDecoupage, 15, 2});
 }
 
 ResultatMessage* MessageAlerteSEcritEnUnSeulMotEnFin(ResultatMessage* out, CorrectionCandidateFR&) {
-  return Texte(out,
-               "Si \vGen fin\vg marque une conclusion ou le terme d’une longue attente, il s’agit alors de l’adverbe, "
-               "et il s’écrit en un mot: \vGenfin\vg.",
-               {EB_SEcritEnUnSeulMot, G_Decoupage, kAlertesHomophones, 15, 0, IdReglage(), u"enfin"});
+  return Texte(
+      out,
+      "Si \vGen fin\vg marque une conclusion ou le terme d’une longue attente, il s’agit alors de l’adverbe, "
+      "et il s’écrit en un mot: \vGenfin\vg.",
+      {EB_SEcritEnUnSeulMot, G_Decoupage, ePrismeFR::AlertesOrthographeHomophones, 15, 0, IdReglage(), u"enfin"});
 }
 
 ResultatMessage* MessageAlerteSEcritEnUnSeulMotEnSuite(ResultatMessage* out, CorrectionCandidateFR&) {
-  return Texte(out,
-               "Si \vGen suite\vg signifie ici «après» ou «deuxièmement», il s’agit alors de l’adverbe, et il s’écrit "
-               "en un mot: \vGensuite\vg.",
-               {EB_SEcritEnUnSeulMot, G_Decoupage, kAlertesHomophones, 15, 0, IdReglage(), u"ensuite"});
+  return Texte(
+      out,
+      "Si \vGen suite\vg signifie ici «après» ou «deuxièmement», il s’agit alors de l’adverbe, et il s’écrit "
+      "en un mot: \vGensuite\vg.",
+      {EB_SEcritEnUnSeulMot, G_Decoupage, ePrismeFR::AlertesOrthographeHomophones, 15, 0, IdReglage(), u"ensuite"});
 }
 
 ResultatMessage* MessageAlerteSEcritEnUnSeulMotPourQuoi(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out,
                "\vGPour quoi\vg s'écrit bien en deux mots s'il signifie «pour quelle chose». S’il signifie «pour "
                "quelle raison», il s'écrit en un mot.",
-               {EB_SEcritEnUnSeulMot, G_PourquoiEtPourQuoi, kAlertesHomophones, 15, 0, IdReglage(), u"pourquoi"});
+               {EB_SEcritEnUnSeulMot, G_PourquoiEtPourQuoi, ePrismeFR::AlertesOrthographeHomophones, 15, 0, IdReglage(),
+                u"pourquoi"});
 }
 
 ResultatMessage* MessageAlerteTDURequisAppos(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -150,19 +154,19 @@ ResultatMessage* MessageAlerteTDURequisAppos(ResultatMessage* out, CorrectionCan
   c.AjouteTexte(" soit ici une raison sociale, ");
   c.AjouteRefMot(Porteur(o.premierNoeud)).AjouteCode(0x801);
   c.AjouteTexte(", en apposition, devrait prendre un trait d’union.");
-  return Remplis(out, c, {EB_TDURequis, G_TDUDansLAppos, kAlertesOrthoDivers});
+  return Remplis(out, c, {EB_TDURequis, G_TDUDansLAppos, ePrismeFR::AlertesOrthographeDivers});
 }
 
 ResultatMessage* MessageAlerteTDURequisConfSesCesAvecParticuleAdv(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out,
                "Si \vGlà\vg est une particule liée au démonstratif, le trait d’union est requis et \vGses\vg devrait "
                "s’écrire \vGces\vg.",
-               {EB_TDURequis, G_DefParticuleAdv, kErreursTraitDUnion, 5, 2});
+               {EB_TDURequis, G_DefParticuleAdv, ePrismeFR::ErreursOrthographeTraitDUnion, 5, 2});
 }
 
 ResultatMessage* MessageAlerteTDURequisRoleApposay(ResultatMessage* out, CorrectionCandidateFR&) {
   return Texte(out, "Deux noms de fonction sociale s’unissent généralement avec un trait d’union.",
-               {EB_TDURequis, G_TDUDansLAppos, kAlertesOrthoDivers, 91});
+               {EB_TDURequis, G_TDUDansLAppos, ePrismeFR::AlertesOrthographeDivers, 91});
 }
 
 ResultatMessage* MessageSoudure_ApostropheDeTrop(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -181,9 +185,9 @@ ResultatMessage* MessageAlertePrefixeGentileAvecMereGentile(ResultatMessage* out
   c.AjouteTexte(" puis appliquez la même décision à ");
   c.AjouteRefMot(Porteur(o.premierNoeud)).AjouteCode(1);
   c.AjouteTexte(".");
-  return Remplis(
-      out, c,
-      {EB_MajusGentileSelonSens, G_GentileNom, kAlertesMajuscule, 23, 1, IdReglageFR(pos::kMajusculesAlerterGentiles)});
+  return Remplis(out, c,
+                 {EB_MajusGentileSelonSens, G_GentileNom, ePrismeFR::AlertesOrthographeMajuscule, 23, 1,
+                  IdReglageFR(pos::kMajusculesAlerterGentiles)});
 }
 
 ResultatMessage* MessageSubstitue_Assistant_Aide(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -200,9 +204,10 @@ ResultatMessage* MessageSubstitue_Assistant_Aide(ResultatMessage* out, Correctio
       "faire suivre ");
   c.AjouteRefMot(Porteur(suivant)).AjouteCode(1);
   c.AjouteTexte(" de l’adjectif \vG").AjouteTexte(adjectif).AjouteTexte("\vg.");
-  return Remplis(out, c,
-                 {EB_Calque, G_ApposAttacheeAcc, alerte ? kAlertesNom : kErreursNom, 15, alerte ? 1u : 2u,
-                  IdReglageFR(pos::kExpressionsAnglaisesAlerterCalques)});
+  return Remplis(
+      out, c,
+      {EB_Calque, G_ApposAttacheeAcc, alerte ? ePrismeFR::AlertesGrammaireNom : ePrismeFR::ErreursGrammaireNom, 15,
+       alerte ? 1u : 2u, IdReglageFR(pos::kExpressionsAnglaisesAlerterCalques)});
 }
 
 }  // namespace messages

@@ -11,7 +11,7 @@ namespace messages {
 
 ResultatMessage* RemplisSansSuggestion(ResultatMessage* out, typContexte& c, std::uint16_t nature,
                                        std::uint16_t typeErreur, std::int32_t article, IdReglage reglage,
-                                       std::uint16_t prisme, std::uint32_t niveau) {
+                                       ePrismeFR prisme, std::uint32_t niveau) {
   return RemplisResultatMessage(out, nature, niveau, typeErreur, c, article, IdPrisme{prisme}, reglage,
                                 kSansSuggestion);
 }

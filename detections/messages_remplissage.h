@@ -26,7 +26,7 @@ namespace messages {
 // no prism unless given.
 ResultatMessage* RemplisSansSuggestion(ResultatMessage* out, typContexte& c, std::uint16_t nature,
                                        std::uint16_t typeErreur, std::int32_t article, IdReglage reglage = IdReglage(),
-                                       std::uint16_t prisme = kSansPrisme, std::uint32_t niveau = 2);
+                                       ePrismeFR prisme = ePrismeFR::SansPrisme, std::uint32_t niveau = 2);
 
 // The integer value of setting `p` in the occurrence's settings; 0 without them.
 int EntierReglage(const CorrectionCandidateFR& occurrence, reglages_fr::PositionReglage p);
@@ -73,8 +73,8 @@ ResultatMessage* RemplisMessageModeApresVerbe(ResultatMessage* out, CorrectionCa
 // null) a reference to the node in render code `code` and the literal `apres`.
 ResultatMessage* RemplisMessageCasse(ResultatMessage* out, const char* avant, SArbre* noeud, char16_t code,
                                      const char* apres, std::uint16_t typeErreur, std::int32_t article,
-                                     IdReglage reglage, std::uint16_t nature, std::uint32_t niveau,
-                                     std::uint16_t prisme, TypeSuggestion suggestion);
+                                     IdReglage reglage, std::uint16_t nature, std::uint32_t niveau, ePrismeFR prisme,
+                                     TypeSuggestion suggestion);
 
 // "⟨first node⟩ s’écrit avec une minuscule dans ce contexte."
 ResultatMessage* RemplisMessageSEcritEnMinusDansCeContexte(ResultatMessage* out, CorrectionCandidateFR& occurrence,

@@ -70,7 +70,7 @@ ResultatMessage* Remplis(ResultatMessage* out, CorrectionCandidateFR& o, const V
     c.AjouteRefMot(objet).AjouteCode(m.code);
   }
   const IdReglage reglage = k.panneau < 0 ? IdReglage() : IdReglage(2, k.panneau, k.index);
-  return RemplisResultatMessage(out, k.nature, k.niveau, k.typeErreur, c, k.article, IdPrisme{k.prisme}, reglage,
+  return RemplisResultatMessage(out, k.nature, k.niveau, k.typeErreur, c, k.article, IdPrisme(static_cast<ePrismeFR>(k.prisme)), reglage,
                                 kSansSuggestion);
 }
 

@@ -17,7 +17,7 @@ constexpr std::uint16_t kNature = 75;
 
 // A comma message without suggestion.
 ResultatMessage* Remplis(ResultatMessage* out, typContexte& c, std::uint16_t typeErreur, std::int32_t article,
-                         std::uint16_t prisme = prismes::kErreursVirguleEnTrop, std::uint16_t nature = kNature,
+                         ePrismeFR prisme = ePrismeFR::ErreursPonctuationVirgEnTrop, std::uint16_t nature = kNature,
                          std::uint32_t niveau = 2, IdReglage reglage = IdReglage()) {
   return RemplisResultatMessage(out, nature, niveau, typeErreur, c, article, IdPrisme{prisme}, reglage,
                                 kSansSuggestion);
@@ -28,7 +28,7 @@ ResultatMessage* Fixe(ResultatMessage* out, const char* texte, std::int32_t arti
                       std::uint16_t nature = kNature) {
   typContexte c;
   c.AjouteTexte(texte);
-  return Remplis(out, c, EB_VirgDeTrop, article, prismes::kErreursVirguleEnTrop, nature);
+  return Remplis(out, c, EB_VirgDeTrop, article, ePrismeFR::ErreursPonctuationVirgEnTrop, nature);
 }
 
 // ‹avant›‹carrier of the related node, code›‹apres›; the empty result without it.
@@ -40,7 +40,7 @@ ResultatMessage* AutourDuLie(ResultatMessage* out, CorrectionCandidateFR& o, con
   c.AjouteTexte(avant);
   c.AjouteRefMot(o.noeudReferent->DonneNoeudPorteur()).AjouteCode(code);
   c.AjouteTexte(apres);
-  return Remplis(out, c, EB_VirgDeTrop, article, prismes::kErreursVirguleEnTrop, nature);
+  return Remplis(out, c, EB_VirgDeTrop, article, ePrismeFR::ErreursPonctuationVirgEnTrop, nature);
 }
 
 // "On ne met jamais de virgule ‹cote› le signe «‹related word›»."
@@ -70,7 +70,7 @@ ResultatMessage* MessageVirguleDeTrop_ApresConjCoord(ResultatMessage* out, Corre
   c.AjouteTexte(" ne requiert pas de virgule. Mais si on tient à en mettre une, c’est à gauche de ");
   c.AjouteRefMot(lie->DonneNoeudPorteur()).AjouteCode(1);
   c.AjouteTexte(" qu’il faut la mettre, non à sa droite.");
-  return Remplis(out, c, EB_VirgDeTrop, article, prismes::kErreursPonctCoordination);
+  return Remplis(out, c, EB_VirgDeTrop, article, ePrismeFR::ErreursPonctuationCoordination);
 }
 
 ResultatMessage* MessageVirguleDeTrop_ApresPoint(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -78,7 +78,7 @@ ResultatMessage* MessageVirguleDeTrop_ApresPoint(ResultatMessage* out, Correctio
   c.AjouteTexte(
       "Si le point qui précède ne termine pas une abréviation, il ne devrait pas être suivi d’une virgule. "
       "Vérifiez-en la pertinence ici.");
-  return Remplis(out, c, EB_VirgDeTrop, G_VirgInterdite, prismes::kAlertesVirgule, kNature, 0);
+  return Remplis(out, c, EB_VirgDeTrop, G_VirgInterdite, ePrismeFR::AlertesPonctuationVirgule, kNature, 0);
 }
 
 ResultatMessage* MessageVirguleDeTrop_ApresPronRel(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -106,7 +106,7 @@ ResultatMessage* MessageVirguleDeTrop_AvantConjNi(ResultatMessage* out, Correcti
   c.AjouteRefMot(o.noeudReferent->DonneNoeudPorteur()).AjouteCode(1);
   c.AjouteTexte(" quand seulement deux éléments sont coordonnés (à moins que ");
   c.AjouteTexte("ces éléments soient longs ou qu’on veuille insister sur le dernier).");
-  return Remplis(out, c, EB_VirgDeTropNi, G_VirgAvecOuEt, prismes::kErreursPonctCoordination);
+  return Remplis(out, c, EB_VirgDeTropNi, G_VirgAvecOuEt, ePrismeFR::ErreursPonctuationCoordination);
 }
 
 ResultatMessage* MessageVirguleDeTrop_AvantPropConjQue(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -131,7 +131,7 @@ ResultatMessage* MessageVirguleDeTrop_CCircEtSujetInverses(ResultatMessage* out,
 ResultatMessage* MessageVirguleDeTrop_COD(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Le complément d’objet direct ne doit jamais être séparé du verbe par une virgule.");
-  return Remplis(out, c, EB_VirgDeTrop, G_VirgInterdite, prismes::kErreursVirguleEnTrop, kNature, 2,
+  return Remplis(out, c, EB_VirgDeTrop, G_VirgInterdite, ePrismeFR::ErreursPonctuationVirgEnTrop, kNature, 2,
                  IdReglageFR(reglages_fr::pos::kPonctuationAlerterVirgulesManquantes));
 }
 
@@ -150,7 +150,7 @@ ResultatMessage* MessageVirguleDeTrop_CiJointAverbal(ResultatMessage* out, Corre
 ResultatMessage* MessageVirguleDeTrop_CodePostal(ResultatMessage* out, CorrectionCandidateFR&) {
   typContexte c;
   c.AjouteTexte("Le code postal doit être précédé de deux espaces plutôt que d’une virgule.");
-  return Remplis(out, c, EB_VirgDeTropAvantCodePostal, G_CodePostal, prismes::kErreursVirguleEnTrop, 15);
+  return Remplis(out, c, EB_VirgDeTropAvantCodePostal, G_CodePostal, ePrismeFR::ErreursPonctuationVirgEnTrop, 15);
 }
 
 ResultatMessage* MessageVirguleDeTrop_ConjCEstPourquoi(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -165,7 +165,7 @@ ResultatMessage* MessageVirguleDeTrop_DoubleVirgule(ResultatMessage* out, Correc
   typContexte c;
   c.AjouteTexte("Il y a ").AjouteTexte(o.premierMot == o.dernierMot ? "deux" : "plusieurs");
   c.AjouteTexte(" virgules consécutives.");
-  return Remplis(out, c, EB_Doublon, G_Doublon, prismes::kErreursSyntaxeDivers);
+  return Remplis(out, c, EB_Doublon, G_Doublon, ePrismeFR::ErreursSyntaxeDivers);
 }
 
 ResultatMessage* MessageVirguleDeTrop_FinDePhrase(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -238,8 +238,8 @@ ResultatMessage* MessageVirguleDeTrop_Vedette(ResultatMessage* out, CorrectionCa
   c.AjouteTexte(
       "La virgule en fin de ligne est correcte dans l’appel d’une lettre, mais elle est de trop s’il s’agit "
       "plutôt de la vedette.");
-  return Remplis(out, c, EB_VirgDeTropApresAppelDeLettre, G_VedetteDeLaLettre, prismes::kErreursVirguleEnTrop, kNature,
-                 0);
+  return Remplis(out, c, EB_VirgDeTropApresAppelDeLettre, G_VedetteDeLaLettre, ePrismeFR::ErreursPonctuationVirgEnTrop,
+                 kNature, 0);
 }
 
 }  // namespace messages

@@ -3,13 +3,13 @@
 // and dates. Most name the punctuation setting of missing commas; the alerts
 // propose the covered text followed by a comma.
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
 #include "detections/messages_remplissage.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 
 namespace {
@@ -25,7 +25,7 @@ IdReglage VirgulesManquantes() { return IdReglageFR(pos::kPonctuationAlerterVirg
 struct Ligne {
   std::int32_t article;
   std::uint16_t typeErreur = EB_VirgRequise;
-  std::uint16_t prisme = prismes::kErreursVirguleAbsente;
+  ePrismeFR prisme = ePrismeFR::ErreursPonctuationVirgAbsente;
   std::uint32_t niveau = 2;
   bool sansReglage = false;  // no setting rather than the missing-comma one
   std::uint16_t nature = kNature;
@@ -53,7 +53,8 @@ TypeSuggestion SuggestionVirgule(const CorrectionCandidateFR& o) {
 
 // An alert of the family: level 0 under the comma alerts, with the comma suggestion.
 ResultatMessage* Alerte(ResultatMessage* out, CorrectionCandidateFR& o, const char* texte, std::int32_t article) {
-  return Fixe(out, texte, {.article = article, .prisme = prismes::kAlertesVirgule, .niveau = 0}, SuggestionVirgule(o));
+  return Fixe(out, texte, {.article = article, .prisme = ePrismeFR::AlertesPonctuationVirgule, .niveau = 0},
+              SuggestionVirgule(o));
 }
 
 // "précédé" when the first word starts before the related word, else "suivi".
@@ -83,7 +84,7 @@ ResultatMessage* CalculeMessageEtCeciIncident(ResultatMessage* out, CorrectionCa
   c.AjouteTexte(et ? " doit toujours être " : " est généralement ");
   c.AjouteTexte(PrecedeOuSuivi(o)).AjouteTexte(" d’une virgule.");
   const Ligne l{.article = G_VirgAvecEtCe,
-                .prisme = alerte ? prismes::kAlertesVirgule : prismes::kErreursVirguleAbsente,
+                .prisme = alerte ? ePrismeFR::AlertesPonctuationVirgule : ePrismeFR::ErreursPonctuationVirgAbsente,
                 .niveau = alerte ? 0u : 2u};
   return Remplis(out, c, l, alerte ? SuggestionVirgule(o) : kSansSuggestion);
 }
@@ -94,7 +95,7 @@ ResultatMessage* CalculeMessageMiseEnApostrophe(ResultatMessage* out, Correction
   c.AjouteTexte(
       "Un élément mis en apostrophe (pour s’adresser à quelqu’un) doit généralement être encadré de virgules.");
   const Ligne l{.article = G_VirgEtApostrophe,
-                .prisme = alerte ? prismes::kAlertesVirgule : prismes::kErreursVirguleAbsente,
+                .prisme = alerte ? ePrismeFR::AlertesPonctuationVirgule : ePrismeFR::ErreursPonctuationVirgAbsente,
                 .niveau = alerte ? 1u : 2u};
   return Remplis(out, c, l, alerte ? SuggestionVirgule(o) : kSansSuggestion,
                  bonjourPaul ? IdReglageFR(pos::kPonctuationTolereApostrNonVirgSurInterj) : VirgulesManquantes());
@@ -119,7 +120,7 @@ ResultatMessage* MessageVirguleRequise_ApresEtc(ResultatMessage* out, Correction
   return Remplis(out, c,
                  {.article = G_VirgAvecCarEtcMais,
                   .typeErreur = EB_VirgRequiseEtc,
-                  .prisme = prismes::kErreursPonctCoordination,
+                  .prisme = ePrismeFR::ErreursPonctuationCoordination,
                   .sansReglage = true});
 }
 
@@ -133,7 +134,7 @@ ResultatMessage* MessageVirguleRequise_AvantEtc(ResultatMessage* out, Correction
   return Remplis(out, c,
                  {.article = G_VirgAvecCarEtcMais,
                   .typeErreur = EB_VirgRequiseEtc,
-                  .prisme = prismes::kErreursPonctCoordination,
+                  .prisme = ePrismeFR::ErreursPonctuationCoordination,
                   .sansReglage = true});
 }
 
@@ -154,7 +155,7 @@ ResultatMessage* MessageVirguleRequise_AvantMais(ResultatMessage* out, Correctio
   return Remplis(out, c,
                  {.article = G_VirgAvecCarEtcMais,
                   .typeErreur = lie->EstMotFixe(MotFixeCar) ? EB_VirgRequiseCar : EB_VirgRequiseMais,
-                  .prisme = prismes::kErreursPonctCoordination},
+                  .prisme = ePrismeFR::ErreursPonctuationCoordination},
                  kSansSuggestion, IdReglageFR(pos::kPonctuationAlerterVirguleDevantMaisOuCar));
 }
 
@@ -164,7 +165,8 @@ ResultatMessage* MessageVirguleRequise_CCircCourtDebutDePhrase(ResultatMessage* 
   return Fixe(out,
               "Une virgule est préférable après ce complément en début de phrase. On peut exceptionnellement "
               "l’omettre comme il est très court.",
-              {.article = G_VirgEtCCirc, .prisme = prismes::kAlertesVirgule, .niveau = 0}, TypeSuggestion{texte, 0});
+              {.article = G_VirgEtCCirc, .prisme = ePrismeFR::AlertesPonctuationVirgule, .niveau = 0},
+              TypeSuggestion{texte, 0});
 }
 
 ResultatMessage* MessageVirguleRequise_CCircDeFatalitayAGauche(ResultatMessage* out, CorrectionCandidateFR& o) {
@@ -227,7 +229,7 @@ ResultatMessage* MessageVirguleRequise_EtCeciIncident_Alerte(ResultatMessage* ou
 
 ResultatMessage* MessageVirguleRequise_GaucheDuEt(ResultatMessage* out, CorrectionCandidateFR&) {
   return Fixe(out, "Dans cette construction, on met habituellement une virgule devant le \vGet\vg.",
-              {.article = G_VirgAvecOuEt, .prisme = prismes::kErreursPonctCoordination});
+              {.article = G_VirgAvecOuEt, .prisme = ePrismeFR::ErreursPonctuationCoordination});
 }
 
 ResultatMessage* MessageVirguleRequise_General(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -285,7 +287,7 @@ ResultatMessage* MessageVirguleRequise_PronDisjRepriseSujet(ResultatMessage* out
   c.AjouteTexte("Quand ");
   c.AjouteRefMot(o.noeudReferent->DonneNoeudPorteur()).AjouteCode(7);
   c.AjouteTexte(" reprend un sujet, il doit être ").AjouteTexte(PrecedeOuSuivi(o)).AjouteTexte(" d’une virgule.");
-  return Remplis(out, c, {.article = G_PronDisjRepriseSuj, .prisme = prismes::kErreursPronom});
+  return Remplis(out, c, {.article = G_PronDisjRepriseSuj, .prisme = ePrismeFR::ErreursGrammairePronom});
 }
 
 ResultatMessage* MessageVirguleRequise_PronDisjThematique(ResultatMessage* out, CorrectionCandidateFR&) {
@@ -312,7 +314,7 @@ ResultatMessage* MessageVirguleRequise_Salutation(ResultatMessage* out, Correcti
   return Fixe(out, "La virgule a été omise à la fin de la formule de salutation.",
               {.article = G_FormulesSalutation,
                .typeErreur = EB_VirgRequiseSalutation,
-               .prisme = prismes::kErreursPointFinal,
+               .prisme = ePrismeFR::ErreursPonctuationPointFinal,
                .sansReglage = true});
 }
 
@@ -362,7 +364,7 @@ ResultatMessage* MessageVirguleRequise_VirgNiRequise(ResultatMessage* out, Corre
   return Remplis(out, c,
                  {.article = G_VirgAvecOuEt,
                   .typeErreur = EB_VirgRequiseNi,
-                  .prisme = prismes::kErreursPonctCoordination,
+                  .prisme = ePrismeFR::ErreursPonctuationCoordination,
                   .sansReglage = true});
 }
 

@@ -27,7 +27,7 @@ const LigneTypeErreur& LigneDuTypeErreur(std::uint16_t type) {
 }
 
 std::uint16_t AjusteTitrePourRegroupement(std::uint16_t titre, IdPrisme regroupement) {
-  if (regroupement.valeur == kPrismeCadreRegionalismes) {
+  if (regroupement == kPrismeCadreRegionalismes) {
     switch (titre) {
       case SB_QuebecFam:
       case SB_QuebecVulg:
@@ -40,7 +40,7 @@ std::uint16_t AjusteTitrePourRegroupement(std::uint16_t titre, IdPrisme regroupe
         return titre;
     }
   }
-  if (regroupement.valeur == kPrismeCadreNiveauxDeLangue) {
+  if (regroupement == kPrismeCadreNiveauxDeLangue) {
     switch (titre) {
       case SB_QuebecAcadieFam:
       case SB_QuebecFam:

@@ -55,7 +55,7 @@ bool EstTypeErreurMarqueur(std::uint16_t type);
 const LigneTypeErreur& LigneDuTypeErreur(std::uint16_t type);
 
 // Framework prisms of the groupings that narrow combined titles.
-inline constexpr std::uint16_t kPrismeCadreRegionalismes = 241;
-inline constexpr std::uint16_t kPrismeCadreNiveauxDeLangue = 238;
+inline constexpr IdPrisme kPrismeCadreRegionalismes{ePrisme{241}};
+inline constexpr IdPrisme kPrismeCadreNiveauxDeLangue{ePrisme{238}};
 // The title to show for a finding inside a grouping of the framework.
 std::uint16_t AjusteTitrePourRegroupement(std::uint16_t titre, IdPrisme regroupement);

@@ -92,7 +92,11 @@ class VerbuleFR : public VerbuleAbs {
   kdt::ChaineN DonneTitreDefinition(const kdt::ChaineN& mot) override;
   visuel::DonneesVisuelFormatPlumeral* DonneDonneesVisuel() override;
   ChaineLocalisable& CopieDescriptionStatique(ChaineLocalisable& sortie, const ObjetDescription& objet) override;
+  // The row of one of the module's prisms (null for any other identifier).
   const Filtre* DonneFiltre(IdPrisme id) override;
+  // The French guide article of a framework prism; the null article for any
+  // other identifier.
+  IdArticle DonneArticlePrisme(IdPrisme id);
   GestionFonctions* DonneGestionFonctions() override;
   AnalyseNeuronale::DetectionMotsManquants* DonneDetectionMotsManquants() override;
   bool InitPourCorrecteur(void* nonLu, std::int32_t* code) override;

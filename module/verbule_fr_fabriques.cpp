@@ -27,6 +27,7 @@
 #include "verbule/alertes_perso.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/fichier_dico_perso.h"
+#include "verifications/prismes/arborescence_prismes.h"
 
 namespace {
 
@@ -177,7 +178,9 @@ UniChaineFormatee& VerbuleFR::DonneListeMarquesXML(UniChaineFormatee& sortie, vo
 void VerbuleFR::ImporteAncienProfil(const ContextePerso& contexte, void* objet) {
   if (objet) ::ImporteAncienProfil(contexte, *static_cast<ListeMotsResultat*>(objet));
 }
-void VerbuleFR::CreeArborescencePrisme(ArborescencePrisme&) {}
+void VerbuleFR::CreeArborescencePrisme(ArborescencePrisme& arborescence) {
+  ConstruitArborescencePrismes(&arborescence);
+}
 std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> VerbuleFR::CreeInfoFormeCanoniqueDicoPerso() {
   return rdico::CreationInfoFormeCanoniqueDicoPersoFR().CreeInfoFormeCanoniqueDicoPersoVide();
 }
@@ -228,7 +231,8 @@ ChaineLocalisable& VerbuleFR::CopieDescriptionStatique(ChaineLocalisable& sortie
   return sortie;
 }
 
-const Filtre* VerbuleFR::DonneFiltre(IdPrisme) { return nullptr; }
+const Filtre* VerbuleFR::DonneFiltre(IdPrisme id) { return DonneFiltreFR(id); }
+IdArticle VerbuleFR::DonneArticlePrisme(IdPrisme id) { return TrouveArticlePrisme(id, 1); }
 GestionFonctions* VerbuleFR::DonneGestionFonctions() { return GestionFonctionsFR::Commun(); }
 AnalyseNeuronale::DetectionMotsManquants* VerbuleFR::DonneDetectionMotsManquants() {
   return DonneDetecteurMotsManquants();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "constantes/prismes_fr.h"
 #include "kdt/chaine.h"
 #include "kdt/reglages.h"
 #include "verbule/erreurs.h"
@@ -21,9 +22,6 @@ class Mot;
 class SArbre;
 class DescrFonction;
 class Tas;
-
-// The revision filter of a message that has none.
-inline constexpr std::uint16_t kSansPrisme = 207;
 
 class ResultatMessage {
  public:
@@ -44,7 +42,7 @@ class ResultatMessage {
   std::int32_t article = 0;
   std::uint16_t nature = 0;
   std::uint16_t typeErreur = 0;
-  IdPrisme prisme{kSansPrisme};
+  IdPrisme prisme{ePrismeFR::SansPrisme};
   std::uint32_t niveau = 0;  // 2 error, 1 or 0 alert
 };
 

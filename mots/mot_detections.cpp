@@ -2,9 +2,9 @@
 // and its filter of occurrences.
 #include <algorithm>
 
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/occurrence_detection.h"
-#include "constantes/table_mots_fixes.h"
 
 namespace {
 const ServicesDetections& Services() { return DonneServicesDetections(); }
@@ -111,7 +111,8 @@ void Mot::AjouteMessageSimple(std::uint16_t nature, std::uint32_t niveau, std::u
                               typContexte& contexte, std::int32_t article, IdReglage reglage) {
   if (nature == 32 && (ATraitLexical23() || (categorie_ == 188 && motAssocie_))) return;
   if (EstOrigine10Ou11() || (motTransfert_ && motTransfert_->EstOrigine10Ou11())) return;
-  AjouteMessageComplet(nature, niveau, typeErreur, contexte, article, IdPrisme{kSansPrisme}, reglage, kSansSuggestion);
+  AjouteMessageComplet(nature, niveau, typeErreur, contexte, article, IdPrisme{ePrismeFR::SansPrisme}, reglage,
+                       kSansSuggestion);
 }
 
 void Mot::AjouteAlertePerso(std::shared_ptr<AlertePerso> alerte, Mot* autre, const kdt::ChaineN& suggestion) {
@@ -120,9 +121,10 @@ void Mot::AjouteAlertePerso(std::shared_ptr<AlertePerso> alerte, Mot* autre, con
   typContexte c;
   c.AjouteChaine(alerte->DonneMessageHTML());
   alignas(ResultatMessage) unsigned char place[sizeof(ResultatMessage)];
-  ResultatMessage* r = RemplisResultatMessage(
-      reinterpret_cast<ResultatMessage*>(place), 71, k == 1 ? 1 : 2, k == 2 ? 381 : 380, c, 0,
-      IdPrisme{static_cast<std::uint16_t>(k == 1 ? 206 : 175)}, IdReglage(), TypeSuggestion{suggestion, 0});
+  ResultatMessage* r =
+      RemplisResultatMessage(reinterpret_cast<ResultatMessage*>(place), 71, k == 1 ? 1 : 2, k == 2 ? 381 : 380, c, 0,
+                             IdPrisme(k == 1 ? ePrismeFR::AlertesPersonnelles : ePrismeFR::ErreursPersonnelles),
+                             IdReglage(), TypeSuggestion{suggestion, 0});
   r->alertePerso = std::move(alerte);
   ConserveDetection(1, std::make_unique<OccurrenceMessage>(this, autre ? autre : this, std::move(*r)));
   r->~ResultatMessage();
@@ -491,7 +493,7 @@ void Mot::CreeErreurs(ContexteAnalyse* contexte, Tas* tas, bool marque, Maman* m
       if (EstDrapeau8()) attributs |= 0x1;
       if (marque) attributs |= 0x2;
       if ((d->etat & EtatErreurDrapeau200) || EstReglagePronomProtagoniste(m.reglage)) attributs |= 0x200;
-      const IdPrisme prisme = m.prisme.valeur == kSansPrisme ? IdPrisme{0} : m.prisme;
+      const IdPrisme prisme = m.prisme == IdPrisme(ePrismeFR::SansPrisme) ? IdPrisme{} : m.prisme;
       const std::uint32_t numero = Services().numero ? Services().numero(d->typeDeDetection) : 0;
       ErrInfoImpl* e = Services().creeErreur(
           tas, type, static_cast<std::uint16_t>(m.niveau), std::move(texte), m.article, std::move(suggestion), prisme,

@@ -4,8 +4,10 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/evaluation.h"
+#include "analyse/fonctions_syntaxiques.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/sarbre.h"
+#include "mots/message_detection.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 #include "verifications/anaphore.h"
@@ -320,4 +322,21 @@ bool SArbre::EstNomSansDeterminantDefini(Maman* l) {
   SArbre* d = DonneDependantGauche(122);
   if (!d || d->ATrait(1072) || d->ATrait(1068) || d->ATrait(1066)) return false;
   return !d->ATrait(1067) && (!h->DonneDependantDroite(50) || p->DonneNombreLex() != 2 || !EstCoordination());
+}
+
+// ---- The note of a pronoun's function text -------------------------------------------------------------
+
+void AjouteNoteAntecedent(Anaphore* anaphore, typContexteFonction& f) {
+  if (!anaphore || !anaphore->antecedent) return;
+  const Antecedent& a = *anaphore->antecedent;
+  const std::uint16_t c = a.DonneTraitPertinent();
+  if (c == 148 || c == 113) return;
+  f.AjouteTexte("; apparemment mis pour ");
+  if (a.ADrapeau(4)) {
+    f.AjouteChaine(a.DonneTexte());
+  } else {
+    f.AjouteTexte("\vG");
+    f.AjouteChaine(a.DonneTexte());
+    f.AjouteTexte("\vg");
+  }
 }

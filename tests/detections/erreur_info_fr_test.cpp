@@ -48,11 +48,12 @@ TEST(ErrInfoFR, ClassesFamillesEtRegroupements) {
                        Cas{518, 1}, Cas{657, 1}, Cas{44, 1}})
     EXPECT_EQ(DonneClassePourType(c.type), c.classe) << c.type;
   const ErrInfoFR* vulg = Erreur(tas, EB_QuebecVulg);
-  EXPECT_EQ(Texte(vulg->DonneTitre(IdPrisme{kPrismeCadreRegionalismes})), "Québécisme");
-  EXPECT_EQ(Texte(vulg->DonneTitre(IdPrisme{kPrismeCadreNiveauxDeLangue})), "Très familier");
-  EXPECT_EQ(vulg->DonneRegroupementsSupplementaires(nullptr), (std::set<IdPrisme>{IdPrisme{238}, IdPrisme{241}}));
+  EXPECT_EQ(Texte(vulg->DonneTitre(kPrismeCadreRegionalismes)), "Québécisme");
+  EXPECT_EQ(Texte(vulg->DonneTitre(kPrismeCadreNiveauxDeLangue)), "Très familier");
+  EXPECT_EQ(vulg->DonneRegroupementsSupplementaires(nullptr),
+            (std::set<IdPrisme>{IdPrisme(ePrisme{238}), IdPrisme(ePrisme{241})}));
   const ErrInfoFR* terne = Erreur(tas, EB_VerbeTerne);
-  EXPECT_EQ(terne->DonneRegroupementsSupplementaires(nullptr), std::set<IdPrisme>{IdPrisme{242}});
+  EXPECT_EQ(terne->DonneRegroupementsSupplementaires(nullptr), std::set<IdPrisme>{IdPrisme(ePrisme{242})});
   EXPECT_FALSE(terne->EstDansFamille(4));
   EXPECT_TRUE(Erreur(tas, 471)->EstDansFamille(4));
   EXPECT_TRUE(Erreur(tas, EB_ComplRequis)->DonneRegroupementsSupplementaires(nullptr).empty());
@@ -75,7 +76,7 @@ TEST(ErrInfoFR, NomDeLaDetectionEtErreursNonFormelles) {
   EXPECT_FALSE(Erreur(tas, 40, 2, 0x2)->EstErreurNonFormelle());   // about the written form
   EXPECT_TRUE(Erreur(tas, EB_NPPresumay, 2, 0x1)->EstMotPresumeOuNomPropre());
   EXPECT_FALSE(Erreur(tas, EB_NPPresumay, 2, 0)->EstMotPresumeOuNomPropre());
-  EXPECT_TRUE(Erreur(tas, 2, 2, 0, 0, IdPrisme{131})->EstErreurOrthographique());
+  EXPECT_TRUE(Erreur(tas, 2, 2, 0, 0, IdPrisme(ePrismeFR::ErreursOrthographeGraphie))->EstErreurOrthographique());
 }
 
 TEST(ErrInfoFR, PointDInterrogation) {

@@ -119,7 +119,7 @@ TEST(MessagesCasse, SuggestionApresPointDExclamation) {
     kdt::ChaineN attendu(forme);
     EXPECT_EQ(r.suggestion.texte, attendu.MajusculisePremiereLettre());
     EXPECT_EQ(r.niveau, 0u);
-    EXPECT_EQ(r.prisme.valeur, 178);
+    EXPECT_EQ(r.prisme.Numero(), 178);
   }
 }
 

@@ -19,7 +19,7 @@ TEST(CadreMessages, ResultatVideEtRemplissage) {
   alignas(ResultatMessage) unsigned char place[sizeof(ResultatMessage)];
   ResultatMessage* vide = MessageVide(reinterpret_cast<ResultatMessage*>(place));
   EXPECT_TRUE(vide->EstVide());
-  EXPECT_EQ(vide->prisme.valeur, 207);
+  EXPECT_EQ(vide->prisme.Numero(), 207);
   EXPECT_EQ(vide->niveau, 0u);
   EXPECT_EQ(vide->typeErreur, 0);
   EXPECT_EQ(vide->article, 0);
@@ -33,7 +33,7 @@ TEST(CadreMessages, ResultatVideEtRemplissage) {
   c.AjouteTexte(".");
   TypeSuggestion s{kdt::ChaineN(u"chien"), 0};
   ResultatMessage* r = RemplisResultatMessage(reinterpret_cast<ResultatMessage*>(place), 67, 2, EB_MotMalEcrit, c, 436,
-                                              IdPrisme{131}, IdReglageFR({0, 13}), s);
+                                              IdPrisme(ePrismeFR::ErreursOrthographeGraphie), IdReglageFR({0, 13}), s);
   EXPECT_EQ(r->texte.U16(), (std::u16string(u"Le ") + u'\u0007' + u'\u2001' + u"."));
   EXPECT_EQ(r->motsReferences, std::vector<Mot*>{mot.get()});
   EXPECT_TRUE(c.texte.EstVide());

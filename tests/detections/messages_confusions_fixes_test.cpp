@@ -41,7 +41,7 @@ TEST(MessagesConfusionsFixes, ValeursDesLignes) {
     const Message m(c.f, o);
     EXPECT_EQ(m.texte, c.texte);
     EXPECT_EQ(m.resultat.typeErreur, c.typeErreur);
-    EXPECT_EQ(m.resultat.prisme.valeur, c.prisme);
+    EXPECT_EQ(m.resultat.prisme.Numero(), c.prisme);
     EXPECT_EQ(m.resultat.nature, c.nature);
     EXPECT_EQ(m.resultat.article, c.article);
     EXPECT_EQ(m.resultat.reglage, c.reglage);

@@ -29,7 +29,7 @@ TEST_F(ConfusionsGenerales, SansLectureEcriteNiTexte) {
     CorrectionCandidateFR o(p, f);
     const ResultatMessage& m = o.CalculeMessage(nullptr, false);
     EXPECT_TRUE(m.EstVide());
-    EXPECT_EQ(m.prisme.valeur, 207);
+    EXPECT_EQ(m.prisme.Numero(), 207);
     EXPECT_EQ(m.typeErreur, 0);
   }
 }
@@ -109,7 +109,7 @@ TEST_F(ConfusionsGenerales, ConfusionsDeForme) {
     const ResultatMessage& m = o.CalculeMessage(nullptr, false);
     EXPECT_EQ(Texte(m), "Ne pas confondre \vGvers\vg et \vGverre\vg.");
     EXPECT_EQ(m.typeErreur, c.typeErreur);
-    EXPECT_EQ(m.prisme.valeur, c.prisme);
+    EXPECT_EQ(m.prisme.Numero(), c.prisme);
     EXPECT_EQ(m.nature, 25);
   }
 }

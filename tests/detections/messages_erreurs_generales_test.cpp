@@ -100,7 +100,7 @@ TEST_F(ErreursGenerales, Anglicisme) {
   EXPECT_EQ(m.article, 278);
   EXPECT_EQ(m.reglage.valeur, IdReglage(2, 4, 2).valeur);
   EXPECT_EQ(m.niveau, 1u);
-  EXPECT_EQ(m.prisme.valeur, 184);
+  EXPECT_EQ(m.prisme.Numero(), 184);
 }
 
 TEST_F(ErreursGenerales, Graphie) {
@@ -118,7 +118,7 @@ TEST_F(ErreursGenerales, Graphie) {
   const ResultatMessage& m = sans.CalculeMessage(nullptr, false);
   EXPECT_EQ(Texte(m), "Ce mot semble mal écrit.");
   EXPECT_EQ(m.article, 174);
-  EXPECT_EQ(m.prisme.valeur, 138);
+  EXPECT_EQ(m.prisme.Numero(), 138);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(MessagesEuphoniePonctuation, EuphonieRequiseSelonLeDebutDuMotSuivant) {
     EXPECT_EQ(feminin.resultat.nature, 36);
     EXPECT_EQ(feminin.resultat.article, 141);
     EXPECT_EQ(feminin.resultat.typeErreur, EB_EuphonieRequise);
-    EXPECT_EQ(feminin.resultat.prisme.valeur, 165);
+    EXPECT_EQ(feminin.resultat.prisme.Numero(), 165);
     const Message masculin(&messages::MessageEuphonie_Masc_Requise, o);
     EXPECT_EQ(masculin.resultat.nature, 38);
     EXPECT_EQ(masculin.resultat.article, 140);
@@ -72,7 +72,7 @@ TEST_F(MessagesEuphoniePonctuation, EuphonieRequiseSelonLeDebutDuMotSuivant) {
                  &messages::MessageEuphonie_EnT_Fautive_VerbeFinitParTouD, &messages::MessageEuphonie_ElisionJeFam}) {
     const Message m(f, seul);
     EXPECT_TRUE(m.resultat.EstVide());
-    EXPECT_EQ(m.resultat.prisme.valeur, 207);
+    EXPECT_EQ(m.resultat.prisme.Numero(), 207);
   }
   const Message jamais(&messages::MessageEuphonie_Masc_Fautive, seul);
   EXPECT_EQ(jamais.resultat.nature, 38);
@@ -169,7 +169,7 @@ TEST_F(MessagesEuphoniePonctuation, PointFinalManquant) {
     EXPECT_EQ(m.resultat.nature, 75);
     EXPECT_EQ(m.resultat.niveau, 2u);
     EXPECT_EQ(m.resultat.article, 516);
-    EXPECT_EQ(m.resultat.prisme.valeur, 171);
+    EXPECT_EQ(m.resultat.prisme.Numero(), 171);
     EXPECT_EQ(m.resultat.reglage, IdReglageFR(pos::kPonctuationAjoutePointFinalFinParagr));
   }
 }
@@ -189,10 +189,10 @@ TEST_F(MessagesEuphoniePonctuation, PointDInterrogationRequis) {
   const Message enonce(&messages::MessagePonct_RemplaceParInterro, o);
   EXPECT_EQ(enonce.texte, "Un énoncé interrogatif doit se terminer par un point d’interrogation.");
   EXPECT_EQ(enonce.resultat.niveau, 2u);
-  EXPECT_EQ(enonce.resultat.prisme.valeur, 171);
+  EXPECT_EQ(enonce.resultat.prisme.Numero(), 171);
   const Message alerte(&messages::MessagePonct_RemplaceParInterro_Alerte, o);
   EXPECT_EQ(alerte.resultat.niveau, 0u);
-  EXPECT_EQ(alerte.resultat.prisme.valeur, 204);
+  EXPECT_EQ(alerte.resultat.prisme.Numero(), 204);
   EXPECT_EQ(alerte.resultat.nature, 76);
 }
 

@@ -50,7 +50,7 @@ TEST_F(FormesConjuguees, InfinitifCiteOuVide) {
     const ResultatMessage& m = o.CalculeMessage(nullptr, false);
     EXPECT_EQ(Texte(m), c.texte);
     EXPECT_EQ(m.niveau, 2u);
-    EXPECT_EQ(m.prisme.valeur, 133);
+    EXPECT_EQ(m.prisme.Numero(), 133);
   }
 }
 
@@ -101,7 +101,7 @@ TEST_F(FormesConjuguees, ParticipePresentAdjectival) {
     const ResultatMessage& m = o.CalculeMessage(&lien, false);
     if (!c.debut) {
       EXPECT_TRUE(m.EstVide()) << c.ecrit;
-      EXPECT_EQ(m.prisme.valeur, 207);
+      EXPECT_EQ(m.prisme.Numero(), 207);
       continue;
     }
     const std::string t = Texte(m);
@@ -116,7 +116,7 @@ TEST_F(FormesConjuguees, ParticipePresentAdjectival) {
       EXPECT_EQ(m.motsReferences.size(), 3u);  // the written word and twice the qualified node
     }
     EXPECT_EQ(m.typeErreur, 118);
-    EXPECT_EQ(m.prisme.valeur, 145);
+    EXPECT_EQ(m.prisme.Numero(), 145);
     EXPECT_EQ(m.article, 155);
     ++n;
   }

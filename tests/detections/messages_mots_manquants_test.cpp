@@ -28,7 +28,7 @@ TEST(MessagesMotsManquants, MotPropose) {
   const Message propose(&messages::MessageMotsManquants_General_Apres, o);
   EXPECT_EQ(propose.texte, "Il semble manquer un mot, possiblement \vGque je\vg.");
   EXPECT_EQ(propose.resultat.typeErreur, EB_MotManquantNeuronal);
-  EXPECT_EQ(propose.resultat.prisme.valeur, 163);
+  EXPECT_EQ(propose.resultat.prisme.Numero(), 163);
   CorrectionCandidateFR guillemet(l.Ajoute(Lu{.categorie = 176, .position = 1}), nullptr);
   EXPECT_EQ(Message(&messages::MessageMotsManquants_General_Apres, guillemet).texte, "Il semble manquer un guillemet.");
 }
@@ -50,10 +50,10 @@ TEST(MessagesMotsManquants, NeToleraySelonLeReglage) {
   EXPECT_EQ(alerte.texte, erreur.texte);
   EXPECT_EQ(alerte.resultat.niveau, 0u);
   EXPECT_EQ(alerte.resultat.nature, 15);
-  EXPECT_EQ(alerte.resultat.prisme.valeur, 199);
+  EXPECT_EQ(alerte.resultat.prisme.Numero(), 199);
   EXPECT_EQ(erreur.resultat.niveau, 2u);
   EXPECT_EQ(erreur.resultat.nature, 40);
-  EXPECT_EQ(erreur.resultat.prisme.valeur, 159);
+  EXPECT_EQ(erreur.resultat.prisme.Numero(), 159);
   EXPECT_EQ(erreur.resultat.reglage, IdReglage(2, 0, 6));
 }
 

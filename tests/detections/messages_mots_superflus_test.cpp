@@ -58,7 +58,7 @@ TEST_F(MessagesMotsSuperflus, DoublonSelonLesFormesEtLInsistance) {
     EXPECT_EQ(alerte.texte, c.texte);
     EXPECT_EQ(alerte.resultat.nature, 15);
     EXPECT_EQ(alerte.resultat.niveau, 0u);
-    EXPECT_EQ(alerte.resultat.prisme.valeur, 201);
+    EXPECT_EQ(alerte.resultat.prisme.Numero(), 201);
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(MessagesMotsSuperflus, NoeudLieRequis) {
   const Message m(&messages::MessageMotsSuperflus_CeVendrediProchain, o);
   EXPECT_NE(m.texte.find(" sont redondants. Supprimez \vGce\vg (ou  \vGprochain\vg)."), std::string::npos) << m.texte;
   EXPECT_EQ(m.resultat.typeErreur, EB_PleonasmeSynt);
-  EXPECT_EQ(m.resultat.prisme.valeur, 143);
+  EXPECT_EQ(m.resultat.prisme.Numero(), 143);
 }
 
 }  // namespace

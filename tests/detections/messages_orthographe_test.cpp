@@ -38,7 +38,7 @@ TEST(MessagesOrthographe, MotMalEcrit) {
   EXPECT_EQ(general.resultat.nature, 67);
   EXPECT_EQ(general.resultat.niveau, 2u);
   EXPECT_EQ(general.resultat.article, ArborescenceGuide::LienDicoDef());
-  EXPECT_EQ(general.resultat.prisme.valeur, 131);
+  EXPECT_EQ(general.resultat.prisme.Numero(), 131);
   o.etat |= 0x200;
   EXPECT_EQ(Message(&messages::MessageConf_Interj_Na_V_Avoir, o).resultat.typeErreur, EB_AjoutDico);
   EXPECT_EQ(Message(&messages::MessageConf_Bine_V_Bien_Adv, o).resultat.nature, 25);

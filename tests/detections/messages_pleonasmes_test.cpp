@@ -30,14 +30,14 @@ TEST(MessagesPleonasmes, SensInclusDansLAutreMot) {
             std::string::npos)
       << erreur.texte;
   EXPECT_EQ(erreur.resultat.niveau, 2u);
-  EXPECT_EQ(erreur.resultat.prisme.valeur, 143);
+  EXPECT_EQ(erreur.resultat.prisme.Numero(), 143);
   EXPECT_EQ(erreur.resultat.reglage, IdReglage(2, 4, 34));
   const Message mineur(&messages::MessagePleonasme_SensFilleInclutSensMere_Mineur, o);
   EXPECT_NE(mineur.texte.find(" semble être implicite dans la définition du mot "), std::string::npos);
   EXPECT_NE(mineur.texte.find(", ce qui peut rendre cette expression redondante. Au besoin, reformulez."),
             std::string::npos);
   EXPECT_EQ(mineur.resultat.niveau, 0u);
-  EXPECT_EQ(mineur.resultat.prisme.valeur, 186);
+  EXPECT_EQ(mineur.resultat.prisme.Numero(), 186);
   EXPECT_EQ(mineur.resultat.reglage, IdReglage(2, 4, 35));
   EXPECT_EQ(mineur.resultat.typeErreur, EB_Pleonasme);
 }

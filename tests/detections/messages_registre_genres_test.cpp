@@ -114,7 +114,7 @@ TEST_F(MessagesRegistreGenres, CalqueAssistantSelonLesReglages) {
               "Cet emploi avec \vGassistant\vg est un calque. Selon le contexte, utiliser plutôt \vGaide\vg, ou faire "
               "suivre \vGdirecteur\vg de l’adjectif \vGadjointes\vg.");
     EXPECT_EQ(m.resultat.niveau, c.niveau);
-    EXPECT_EQ(m.resultat.prisme.valeur, c.prisme);
+    EXPECT_EQ(m.resultat.prisme.Numero(), c.prisme);
   }
 }
 

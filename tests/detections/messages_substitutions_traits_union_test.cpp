@@ -23,7 +23,7 @@ TEST(MessagesSubstitutionsTraitsUnion, MorceauxEtValeurs) {
   EXPECT_EQ(trema.texte, "Ce mot s’écrit avec un tréma.");
   EXPECT_EQ(trema.resultat.typeErreur, EB_Trema);
   EXPECT_EQ(trema.resultat.article, 657);
-  EXPECT_EQ(trema.resultat.prisme.valeur, 132);
+  EXPECT_EQ(trema.resultat.prisme.Numero(), 132);
   EXPECT_EQ(trema.resultat.nature, 29);
 
   // «ne … par»: the verb is cited by its canonical form; without it, no message.

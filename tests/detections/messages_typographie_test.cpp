@@ -89,7 +89,7 @@ TEST_F(MessagesTypographie, EspaceRequiseEntreLesElementsDUnePaire) {
     EXPECT_EQ(m.resultat.reglage, IdReglageFR(c.reglage));
     EXPECT_EQ(m.resultat.typeErreur, EB_EspaceRequise);
     EXPECT_EQ(m.resultat.nature, 34);
-    EXPECT_EQ(m.resultat.prisme.valeur, 173);
+    EXPECT_EQ(m.resultat.prisme.Numero(), 173);
   }
 }
 

@@ -139,7 +139,7 @@ TEST_F(MessagesVirgules, EtCeciIncidentSelonLaConjonctionEtLaPosition) {
                     o);
     EXPECT_EQ(m.texte, c.texte);
     EXPECT_EQ(m.resultat.niveau, c.alerte ? 0u : 2u);
-    EXPECT_EQ(m.resultat.prisme.valeur, c.alerte ? 203 : 169);
+    EXPECT_EQ(m.resultat.prisme.Numero(), c.alerte ? 203 : 169);
     EXPECT_EQ(m.resultat.suggestion.texte.PreteUTF8(), c.alerte ? "ce," : "");
     EXPECT_EQ(m.resultat.article, 556);
   }
@@ -167,7 +167,7 @@ TEST_F(MessagesVirgules, VariantesDeLaMiseEnApostropheEtDesAlertes) {
     const Message m(c.f, o);
     EXPECT_EQ(m.resultat.reglage, c.reglage) << m.texte;
     EXPECT_EQ(m.resultat.niveau, c.niveau) << m.texte;
-    EXPECT_EQ(m.resultat.prisme.valeur, c.prisme) << m.texte;
+    EXPECT_EQ(m.resultat.prisme.Numero(), c.prisme) << m.texte;
     EXPECT_EQ(m.resultat.suggestion.texte.PreteUTF8(), c.suggestion) << m.texte;
   }
   EXPECT_EQ(Message(&messages::MessageVirguleRequise_PointExpressifChercheVirgG, o).texte,

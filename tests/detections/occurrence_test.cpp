@@ -32,7 +32,7 @@ ResultatMessage* Message(ResultatMessage* out, CorrectionCandidateFR&) {
   ++appelsMessage;
   typContexte c;
   c.AjouteTexte("Un message.");
-  return RemplisResultatMessage(out, 43, 2, 73, c, 0, IdPrisme{kSansPrisme}, IdReglage(), kSansSuggestion);
+  return RemplisResultatMessage(out, 43, 2, 73, c, 0, IdPrisme{ePrismeFR::SansPrisme}, IdReglage(), kSansSuggestion);
 }
 TypeDeDetectionFR* TypeA(TypeDeDetectionFR* p) { return ConstruitTypeDeDetection(p, 0, &ActionA, &Message); }
 TypeDeDetectionFR* TypeB(TypeDeDetectionFR* p) { return ConstruitTypeDeDetection(p, 0, &ActionB, &Message); }
@@ -113,7 +113,7 @@ TEST_F(Occurrence, MessageCalculeUneFois) {
   CorrectionCandidateFR aEcrire(mot.get(), &Conf_V_Etre_Adv_EstCeQue_Pron_IL);
   const ResultatMessage& m = aEcrire.CalculeMessage(nullptr, true);
   EXPECT_TRUE(m.EstVide());
-  EXPECT_EQ(m.prisme.valeur, kSansPrisme);
+  EXPECT_EQ(m.prisme, IdPrisme(ePrismeFR::SansPrisme));
   EXPECT_EQ(m.niveau, 0u);
   EXPECT_EQ(m.typeErreur, 0);
   EXPECT_EQ(m.article, 0);
@@ -183,7 +183,7 @@ TEST_F(Occurrence, LeMotGardeSesDetections) {
   const ResultatMessage& perso = mot->Detections(1).back()->message;
   EXPECT_EQ(perso.niveau, 2u);
   EXPECT_EQ(perso.typeErreur, 381);
-  EXPECT_EQ(perso.prisme.valeur, 175);
+  EXPECT_EQ(perso.prisme.Numero(), 175);
   EXPECT_EQ(perso.nature, 71);
   EXPECT_TRUE(mot->ATypeErreurDansArbre(381));
 }
@@ -208,8 +208,8 @@ TEST(ContextesDeMessage, TextesLongsEtReferences) {
   d.AjouteContexte(&c);
   EXPECT_EQ(d.motsReferences.size(), 1u);
   alignas(ResultatMessage) unsigned char place[sizeof(ResultatMessage)];
-  ResultatMessage* r = RemplisResultatMessage(reinterpret_cast<ResultatMessage*>(place), 1, 2, 3, c, 4, IdPrisme{5},
-                                              IdReglage(), kSansSuggestion);
+  ResultatMessage* r = RemplisResultatMessage(reinterpret_cast<ResultatMessage*>(place), 1, 2, 3, c, 4,
+                                              IdPrisme(ePrismeFR::AccordsAttributSujet), IdReglage(), kSansSuggestion);
   EXPECT_TRUE(c.texte.EstVide() && c.motsReferences.empty());
   EXPECT_EQ(r->motsReferences.size(), 1u);
   EXPECT_EQ(r->suggestion, kSansSuggestion);
