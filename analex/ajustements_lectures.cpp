@@ -1,14 +1,21 @@
-// Reading adjustments of the per-position checks: noun variants that need a
-// particular determiner, doubtful nouns after an agreeing determiner,
-// rectified spellings, distant corrections and presumed proper nouns.
+// Reading adjustments of the per-position checks: doubtful readings that a
+// combination confirms, noun variants that need a particular determiner,
+// doubtful nouns after an agreeing determiner or a preposition, rectified
+// spellings, distant corrections and presumed proper nouns.
+#include <algorithm>
 #include <array>
 
 #include "analex/ajustements_lectures.h"
 #include "analex/analex.h"
 #include "analex/predicats_lectures.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_participes_formes_verbales.h"
+#include "mots/predicats_prepositions.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -193,3 +200,88 @@ bool EcarteNomPropresPresume(Analex& a, Mot* r) {
 }
 
 }  // namespace ajustements
+
+// ---- Doubtful readings confirmed by a combination ---------------------------------------------------
+
+namespace {
+
+// Doubtful in the wide sense: doubtful, of trait 1226, or already scaled (bits 30, 31).
+bool EstDouteuseAuSensLarge(Mot* m) {
+  return EstLectureDouteuse(m) || m->ATrait(1226) || m->EstDrapeau30() || m->EstDrapeau31();
+}
+
+// A doubtful reading takes its weight back: the scaling by its doubt
+// percentage is undone, or it gets the full weight.
+void Retablit(Mot* m) {
+  if (!EstDouteuseAuSensLarge(m)) return;
+  if (m->EstDrapeau30() || m->EstDrapeau31())
+    m->DivisePourcentage(m->DonnePourcentageRarete());
+  else
+    m->MetsPourcentageMax();
+}
+
+// Two readings of one start and end that compete: neither presumed, the
+// other no participle 205, and not a noun against an adjective or participle
+// nor a masculine singular adjective against a verb of mode 32.
+bool SontLecturesConcurrentes(Mot* autre, Mot* r) {
+  if (autre == r || autre->DonneFin() != r->DonneFin() || autre->EstCategorie(205)) return false;
+  if (autre->EstOrigineEntre1Et6(false) || r->EstOrigineEntre1Et6(false)) return false;
+  auto adjectival = [](const Mot* m) { return m->DonneCategorie() == 51 || m->DonneCategorie() == 208; };
+  if ((autre->DonneCategorie() == 45 && adjectival(r)) || (r->DonneCategorie() == 45 && adjectival(autre)))
+    return false;
+  auto adjectifMasculinSingulier = [](const Mot* m) {
+    return m->DonneCategorie() == 51 && m->DonneGenre() == 1 && m->DonneNombre() == 1;
+  };
+  auto verbe32 = [](const Mot* m) { return EstVerbeOuAuxiliaire206EtModesEgal32(const_cast<Mot*>(m)); };
+  return !((adjectifMasculinSingulier(autre) && verbe32(r)) || (adjectifMasculinSingulier(r) && verbe32(autre)));
+}
+
+// The other active readings over r's span are held apart (state `etat`),
+// but for those that end with r and have its category.
+void ClasseLecturesChevauchantesSauf(Analex& a, Mot* r, std::uint16_t etat) {
+  const int debut = r->DonneDebut(), fin = r->DonneFin();
+  for (int p = std::max(debut - 10, 0); p < fin; ++p) {
+    for (Mot* m : a.LecturesParDebut(p))
+      if (m != r && m->EstNonElimine() && m->DonneFin() > debut &&
+          !(m->DonneFin() == fin && m->DonneCategorie() == r->DonneCategorie()))
+        a.ClasseDifferenceAccents(m, etat);
+  }
+}
+
+}  // namespace
+
+void Analex::AjusteLectureDouteuse(Mot* r) {
+  bool alternative = false, ajustee = false;
+  const bool combinee =
+      r->LexieAObjetLie() && r->EstNomPropreRecevable() &&
+      (r->DeclareCombinaison256AvecPrecedent(&alternative) || r->DeclareCombinaisonAvecVoisin(&alternative));
+  if (combinee) {
+    const bool laSansDeterminant =
+        r->EstMotFixe(1023) && r->DonneDebut() != 0 &&
+        !TrouveMotPrecedent(
+            r, [](Mot* m) { return EstCategDeterminant53(m) || EstMotEnPrep(m); }, false, false);
+    if (!r->EstMotFixe(MotFixeAN593) && !laSansDeterminant && !TrouveAutreLecture(r, EstMotNonAdv, false, false)) {
+      Retablit(r);
+      if (r->ATrait(1129))
+        AjustePourcentageLectures(
+            r, [](Mot* m) { return !EstConfirmeeParCombinaison(m); }, 80, false);
+    }
+    ajustee = true;
+  } else if (r->EstCandidatCombinaison() &&
+             (r->EstDeclareParMotPrecedent256(&alternative) || r->EstDeclareParMotPrecedent(&alternative))) {
+    ajustee = true;
+    Retablit(r);
+  }
+  if (alternative && r->EstNonElimine()) {
+    ClasseLecturesChevauchantesSauf(*this, r, 4);
+  } else if (ajustee) {
+    AjustePourcentageLecturesSelonMot(r, SontLecturesConcurrentes, 85);
+  }
+}
+
+void Analex::RetablitNomApresPreposition(Mot* r) {
+  if (!EstLectureDouteuse(r) || !r->EstCategorie(45) || r->EstMotFixe(1023)) return;
+  if (TrouveAutreLecture(r, EstNomProbable, false, false)) return;
+  if (Mot* p = TrouveMotPrecedent(r, EstPrepositionSimple, true, true))
+    if (r->TesteCooccurrence(4129, p, 1, 5, 2612)) r->MetsPourcentageMax();
+}

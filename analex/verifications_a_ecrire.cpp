@@ -3,8 +3,6 @@
 #include "analex/analex.h"
 #include "kdt/a_ecrire.h"
 
-void Analex::AjusteLectureDouteuse(Mot*) { VERBULE_A_ECRIRE(Analex::AjusteLectureDouteuse); }
-void Analex::RetablitNomApresPreposition(Mot*) { VERBULE_A_ECRIRE(Analex::RetablitNomApresPreposition); }
 bool Analex::VerifieAbreviationAEviter(ContexteAnalyse*, Mot*&) {
   VERBULE_A_ECRIRE(Analex::VerifieAbreviationAEviter);
   return true;

@@ -909,6 +909,15 @@ bool MotResultatFR::DonneInfosParticipePasse(const ContextePerso&, bool* accord,
   return true;
 }
 
+bool MotResultatFR::DonneAuxiliaire(const ContextePerso& contexte, bool pronominal, bool* avoir, bool* deux) const {
+  auto f = FormeFR();
+  if (!f || !f->AParticipePasse(&contexte)) return false;
+  const bool etreSeul = pronominal || ATrait(2665) || ATrait(2671) || ATrait(4402);
+  if (avoir) *avoir = !etreSeul;
+  if (deux) *deux = !etreSeul && ATrait(2666);
+  return true;
+}
+
 bool MotResultatFR::RespecteOptionsHasard(const InterfaceAnalex::OptionsMotUneCategorie& options) {
   const int f = DonneFrequence();
   if (options.frequenceMin != -1 && f < options.frequenceMin) return false;

@@ -183,6 +183,10 @@ class MotResultatFR : public MotResultatImpl {
   // The frequency bounds and the trait-3948 exclusion of a random pick.
   bool RespecteOptionsHasard(const InterfaceAnalex::OptionsMotUneCategorie& options);
   bool DonneInfosParticipePasse(const ContextePerso& contexte, bool* accord, bool* etre, bool avecTraits2025) const;
+  // The auxiliary of the compound tenses of a verb with a past participle
+  // (false for any other word): `avoir` whether it is avoir, `deux` whether
+  // the verb also takes the other one. A pronominal conjugation takes être.
+  bool DonneAuxiliaire(const ContextePerso& contexte, bool pronominal, bool* avoir, bool* deux) const;
 
   // ---- Access to the dictionary entry ----------------------------------------
   // The French form, or null.

@@ -2,10 +2,56 @@
 // keep in mind (another category or lexeme), or the same word. No effect;
 // any thread that owns the readings. SontFormesCompatibles itself is still
 // on its least body (predicats_mots_a_ecrire.cpp).
+#include <cstdint>
+
 #include "mots/predicats_lectures_comparees.h"
 
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_prepositions.h"
+#include "reglages/reglages_fr.h"
+
+namespace {
+
+// How two readings of one form are compared for another agreement.
+struct OptionsHomographe {
+  bool compareGenre;      // the genders decide; else the numbers
+  bool sansDoute;         // a doubtful candidate is not looked at
+  bool genresDifferents;  // the gender masks differ (else share no bit)
+  bool sansOrigine3;      // respelled readings are not refused
+  bool selonContexte;     // the standard context withdraws the doubt's excuse
+};
+
+bool EstContexteStandard(const Mot* m) {
+  const ReglagesFR* r = m->DonneReglagesFR();
+  return r && r->EstContexteStandard();
+}
+
+// The steps that never look at doubt or origin: same form, same category
+// (or a common noun against a proper noun), a dictionary form with flags,
+// no trait 1128 after a simple preposition, no abbreviation against a word.
+bool EstMemeFormeComparable(Mot* a, Mot* b) {
+  if (!(a->DonneChaine() == b->DonneChaine())) return false;
+  if (a->DonneCategorie() != b->DonneCategorie() && !(b->DonneCategorie() == 68 && a->DonneCategorie() == 45))
+    return false;
+  if (a->EstFormeDicoOrdinaire()) return false;
+  return !(a->ATrait(1128) && a->TrouveMotAGauche(EstPrepositionSimple, false, false));
+}
+
+bool EstHomographeAutreAccord(Mot* a, Mot* b, const OptionsHomographe& o) {
+  if (!a || !b || !EstMemeFormeComparable(a, b)) return false;
+  if (!o.sansOrigine3 && (a->EstOrigine3(false) || b->EstOrigine3(false))) return false;
+  if (!o.sansDoute && EstLectureDouteuse(a)) {
+    const bool excuse = (a->ATrait(1227) || b->ConfirmeTrait(287)) && !(o.selonContexte && EstContexteStandard(a));
+    if (!excuse && (o.compareGenre || b->DonnePourcentage() > a->DonnePourcentage())) return false;
+  }
+  if (a->EstAbreviation(false) && !b->EstAbreviation(false)) return false;
+  const std::uint8_t ga = a->DonneGenre(), gb = b->DonneGenre();
+  if (o.compareGenre) return o.genresDifferents ? ga != gb : (ga & gb) == 0;
+  return a->DonneNombre() != b->DonneNombre() && (ga & gb) != 0;
+}
+
+}  // namespace
 
 bool SontFormesCompatiblesEtNonDouteuse(Mot* a, Mot* b) {
   return SontFormesCompatibles(a, b) && !EstLectureDouteuse(a);
@@ -29,4 +75,25 @@ bool FinitApres(Mot* a, Mot* b) { return a->DonneFin() > b->DonneFin(); }
 bool EstMemeMotMemeForme(Mot* a, Mot* b) {
   return a->DonneNoMot() == b->DonneNoMot() && a->DonneChaine() == b->DonneChaine() &&
          a->EstDrapeauMorpho0() == b->EstDrapeauMorpho0();
+}
+
+bool EstHomographeAutreGenre(Mot* a, Mot* b) { return EstHomographeAutreAccord(a, b, {true, false, true, true, true}); }
+
+bool EstHomographeGenreDisjoint(Mot* a, Mot* b) {
+  return EstHomographeAutreAccord(a, b, {true, false, false, true, false});
+}
+
+bool EstHomographeGenreDisjointHorsOrigine3(Mot* a, Mot* b) {
+  return EstHomographeAutreAccord(a, b, {true, false, false, false, true});
+}
+
+bool EstHomographeGenreDisjointDouteux(Mot* a, Mot* b) {
+  if (!b || !(b->ATrait(1227) || b->ConfirmeTrait(287))) return false;
+  return EstHomographeAutreAccord(a, b, {true, false, false, true, true});
+}
+
+bool EstHomographeAutreGenreSansDoute(Mot* a, Mot* b) {
+  if (!a || !b || !EstMemeFormeComparable(a, b)) return false;
+  if (a->EstAbreviation(false) && !b->EstAbreviation(false)) return false;
+  return a->DonneGenre() != b->DonneGenre();
 }

@@ -1052,31 +1052,6 @@ bool SontFormesCompatiblesSaufRegionalOuNomPropre(Mot*, Mot*) {
   return false;
 }
 
-bool EstHomographeAutreGenre(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(EstHomographeAutreGenre);
-  return false;
-}
-
-bool EstHomographeGenreDisjoint(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(EstHomographeGenreDisjoint);
-  return false;
-}
-
-bool EstHomographeGenreDisjointHorsOrigine3(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(EstHomographeGenreDisjointHorsOrigine3);
-  return false;
-}
-
-bool EstHomographeGenreDisjointDouteux(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(EstHomographeGenreDisjointDouteux);
-  return false;
-}
-
-bool EstHomographeAutreGenreSansDoute(Mot*, Mot*) {
-  VERBULE_A_ECRIRE(EstHomographeAutreGenreSansDoute);
-  return false;
-}
-
 // ---- Dictionary-trait, regional-usage, origin and paired-sign word predicates ----
 
 bool EstTrait1050(Mot*) {

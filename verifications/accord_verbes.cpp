@@ -12,9 +12,9 @@
 #include "analyse/evaluation.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
-#include "constantes/table_mots_fixes.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
@@ -295,6 +295,16 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   Maman* racine = m->DonneRacine();
   if (verbe->EstCoordination() && !EstMembreVerbalSur(verbe, racine)) return;
   if (conjugue && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) && racine->noeud->poids < 128) return;
+  // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)
+  // stands where its subject takes it: the tree that gives it a subject of
+  // another person gives way («ce qu'on peut vérifier»).
+  if (conjugue && conjugue->mot && conjugue->mot->EstOrigine1() && conjugue->mot->EstDrapeau25()) {
+    const std::uint8_t p = DonneTraitsImposes(s).personne, pV = conjugue->DonnePersonne();
+    if (p && pV && !(p & pV)) {
+      MultipliePoidsArbre(conjugue, m, 40, "forme proposee discordante");
+      return;
+    }
+  }
   VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, true, nullptr, complet, nullptr);
 }
 

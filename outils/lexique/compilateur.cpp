@@ -246,7 +246,12 @@ void Compilateur::AjouteEntree(const std::string& forme, const std::string& lemm
       l.categorie = surcharge->categorie;
     }
     const auto fusion = fusions_.find({lemme, l.categorie});
-    Mot& m = DonneMot(fusion == fusions_.end() ? lemme : fusion->second, l.categorie);
+    const std::string& cle = fusion == fusions_.end() ? lemme : fusion->second;
+    if (l.numeroteeApres) {
+      lecturesAjoutees_.push_back({cle, l, forme, a.orthographe});
+      continue;
+    }
+    Mot& m = DonneMot(cle, l.categorie);
     if (surcharge) {
       Fusionne(m, surcharge->traits, surcharge->valeurs);
       m.descripteurs.insert(surcharge->descripteurs.begin(), surcharge->descripteurs.end());
@@ -396,6 +401,21 @@ void Compilateur::PlaceMotsFixes() {
   }
 }
 
+// A further reading joins the word of its lemma and category when there is
+// one; otherwise it makes a word numbered after the others.
+void Compilateur::PlaceLecturesAjoutees() {
+  for (const LectureAjoutee& a : lecturesAjoutees_) {
+    const bool nouveau = !index_.count({a.lemme, a.lecture.categorie});
+    Mot& m = DonneMot(a.lemme, a.lecture.categorie);
+    if (nouveau) m.numeroteApres = true;
+    Fusionne(m, a.lecture.traits, a.lecture.valeurs);
+    m.descripteurs.insert(a.lecture.descripteurs.begin(), a.lecture.descripteurs.end());
+    m.info |= a.lecture.drapeauxMot;
+    AjouteForme(m, a.forme, a.lecture.flexions, a.orthographe);
+  }
+  lecturesAjoutees_.clear();
+}
+
 void Compilateur::Numerote() {
   std::set<std::uint32_t> pris = reserves_;
   for (auto& m : mots_) {
@@ -419,6 +439,8 @@ void Compilateur::Numerote() {
     if (cles[a] != cles[b]) return cles[a] < cles[b];
     return mots_[a].categorie < mots_[b].categorie;
   });
+  // The words of further readings come after the others.
+  std::stable_partition(ordre.begin(), ordre.end(), [&](std::size_t i) { return !mots_[i].numeroteApres; });
   std::uint32_t suivant = 1;
   for (std::size_t i : ordre) {
     while (pris.count(suivant)) ++suivant;
@@ -524,6 +546,7 @@ void Compilateur::Termine() {
   PlaceMotsFixes();
   AppliqueChoisisDesMotsFixes();
   ConjugueVerbesSansFormes();
+  PlaceLecturesAjoutees();
   Numerote();
   CompleteMots();
   termine_ = true;

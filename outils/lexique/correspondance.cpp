@@ -49,8 +49,8 @@ Correspondance Correspondance::Charge(const std::string& chemin) {
 
 Correspondance Correspondance::Lis(const std::string& texte, const std::string& nom) {
   static const std::set<std::string> champs = {
-      "categorie",   "flexion",     "flexion_verbe", "temps", "personne",           "personne_pronom", "trait",
-      "descripteur", "drapeau_mot", "orthographe",   "verbe", "categorie_locution", "ignore"};
+      "categorie",   "flexion",     "flexion_verbe", "temps", "personne",           "personne_pronom",   "trait",
+      "descripteur", "drapeau_mot", "orthographe",   "verbe", "categorie_locution", "categorie_ajoutee", "ignore"};
   Correspondance c;
   std::istringstream in(texte);
   std::string ligne;
@@ -186,6 +186,16 @@ AnalyseEntree Correspondance::Analyse(const std::string& etiquettes) const {
     l.source = source;
     res.lectures.push_back(std::move(l));
   }
+  // Further readings of the entry besides its category (a gentilé is also a
+  // noun and an adjective).
+  for (const auto& r : regles_)
+    if (r.champ == "categorie_ajoutee" && present(r)) {
+      Lecture l = modele;
+      l.categorie = static_cast<std::uint16_t>(r.valeurs.at(0));
+      for (const auto& a : r.atomes) l.source += (l.source.empty() ? "" : "+") + a;
+      l.numeroteeApres = true;
+      res.lectures.push_back(std::move(l));
+    }
   return res;
 }
 

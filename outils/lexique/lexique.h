@@ -65,6 +65,7 @@ struct Lecture {
   std::map<std::uint16_t, int> valeurs;  // attributes with an integer value (442)
   std::set<std::uint16_t> descripteurs;  // semantic classes
   std::uint32_t drapeauxMot = 0;
+  bool numeroteeApres = false;  // a further reading (categorie_ajoutee): its word is numbered after the others
 };
 struct AnalyseEntree {
   std::vector<Lecture> lectures;
@@ -115,6 +116,9 @@ struct Mot {
   std::vector<Forme> formes;  // by spelling
   Origine origine = Origine::Lexique;
   std::uint32_t noEpingle = 0;  // pinned number, 0 for none
+  // Made only by further readings (categorie_ajoutee): numbered after the
+  // other words, whose numbers it leaves as they were.
+  bool numeroteApres = false;
   // A verb's constructions from its verb codes, position by position (the
   // letters of every entry; '_' where none): i, t, n|x, p|q|r, m, e, a.
   std::string constructionsVerbe;
@@ -196,6 +200,7 @@ class Compilateur {
   // that ends most like them (outils/lexique/ecrit_conjugaisons.cpp).
   void ConjugueVerbesSansFormes();
   void Numerote();
+  void PlaceLecturesAjoutees();
   void CompleteMots();
   void VerifieCapacites() const;
 
@@ -205,6 +210,15 @@ class Compilateur {
   std::vector<MotFixe> fixes_;
   std::set<std::uint32_t> reserves_;
   std::vector<Mot> mots_;
+  // The further readings (categorie_ajoutee) of the entries, placed once every
+  // other word is made: (lemma, reading, spelling, spelling set).
+  struct LectureAjoutee {
+    std::string lemme;
+    Lecture lecture;
+    std::string forme;
+    std::uint8_t orthographe;
+  };
+  std::vector<LectureAjoutee> lecturesAjoutees_;
   std::map<std::pair<std::string, std::uint16_t>, std::size_t> index_;
   std::map<std::string, std::vector<std::size_t>> parLemme_;
   std::map<std::uint32_t, std::size_t> parNo_;

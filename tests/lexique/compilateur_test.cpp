@@ -179,6 +179,35 @@ TEST_F(PetitLexique, FormesEtNumerotation) {
   for (std::size_t i = 0; i < c.Mots().size(); ++i) EXPECT_EQ(c.Mots()[i].no, d.Mots()[i].no);
 }
 
+TEST_F(PetitLexique, GentilesNomsEtAdjectifsNumerotesApres) {
+  // «français» is a gentilé (67), also read as a noun and an adjective;
+  // «basque» has a noun of its own in the lexicon, which its noun reading joins.
+  auto c = Compile(kChoisis, kFixes, {},
+                   {{"français", "français", ":N:A:m:i#G/*"},
+                    {"française", "français", ":N:A:f:s#G/*"},
+                    {"basque", "basque", ":N:A:e:s#G/*"},
+                    {"basque", "basque", ":N:f:s/*"},
+                    {"zouave", "zouave", ":N:m:s/*"}});
+  for (std::uint16_t categorie : {67, 45, 51}) {
+    auto f = c.MotsPour("français", categorie);
+    ASSERT_EQ(f.size(), 1u) << categorie;
+    EXPECT_EQ(f[0]->formes.size(), 2u) << categorie;
+  }
+  ASSERT_EQ(c.MotsPour("basque", 45).size(), 1u);
+  // The two words only those readings make take the numbers after all the
+  // others, which keep the numbers 1 to n of a lexicon without them.
+  std::set<std::uint32_t> autres, ajoutes;
+  for (const auto& m : c.Mots())
+    if (m.lemme == "français" && m.categorie != 67)
+      ajoutes.insert(m.no);
+    else if (!m.noEpingle)
+      autres.insert(m.no);
+  ASSERT_EQ(ajoutes.size(), 2u);
+  EXPECT_EQ(*autres.begin(), 1u);
+  EXPECT_EQ(*autres.rbegin(), autres.size());
+  EXPECT_GT(*ajoutes.begin(), *autres.rbegin());
+}
+
 TEST_F(PetitLexique, EpinglesEnConflitRefusees) {
   const std::string choisis = kChoisis + "manger\t:V\t151\t91365\t\t\tmême numéro que «à»\n";
   EXPECT_THROW(Compile(choisis, kFixes), lexique::ErreurLexique);

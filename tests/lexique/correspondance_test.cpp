@@ -82,11 +82,19 @@ TEST(Correspondance, NomEtAdjectifDonnentDeuxLectures) {
 }
 
 TEST(Correspondance, GentileEtPronoms) {
+  // A gentilé, then its further noun and adjective readings.
   auto g = Table().Analyse(":N:A:m:i#G#L/*");
-  ASSERT_EQ(g.lectures.size(), 1u);
-  EXPECT_EQ(g.lectures[0].categorie, 67);
-  EXPECT_EQ(g.lectures[0].drapeauxMot, 1u << 22);
-  EXPECT_TRUE(g.lectures[0].descripteurs.count(1666));
+  ASSERT_EQ(g.lectures.size(), 3u);
+  const std::uint16_t categories[] = {67, 45, 51};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(g.lectures[i].categorie, categories[i]);
+    EXPECT_EQ(g.lectures[i].numeroteeApres, i > 0);
+    EXPECT_EQ(g.lectures[i].drapeauxMot, 1u << 22);
+    EXPECT_TRUE(g.lectures[i].descripteurs.count(1666));
+  }
+  auto nom = Table().Analyse(":N:m:s#G/*");
+  ASSERT_EQ(nom.lectures.size(), 2u);
+  EXPECT_EQ(nom.lectures[1].categorie, 45);
 
   auto nous = Table().Analyse(":G:Os:O1:e:p/*");
   ASSERT_EQ(nous.lectures.size(), 1u);

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "../analyse/noeuds_test.h"
-#include "fabrique_mots_test.h"
 #include "constantes/table_mots_fixes.h"
+#include "fabrique_mots_test.h"
 
 namespace essai {
 
@@ -36,6 +36,7 @@ struct Lu {
   std::uint8_t casse = 0;       // case pattern
   const char* texte = nullptr;  // default: the token's text
   const char* forme = nullptr;  // the dictionary form; default: the text
+  std::uint32_t infoMot = 0;    // flags of the dictionary word (0x4: a headword)
 };
 
 // A sentence of the given tokens (one blank after each) with its analyser;
@@ -67,6 +68,7 @@ class Lectures {
     const std::int32_t noMot = l.fixe ? TableMotsFixes[l.fixe].noMot : 100000 + static_cast<std::int32_t>(nb_++);
     const char* forme = l.forme ? l.forme : texte;
     InfoFormeLexie f = Forme(forme, l.categorie, noMot, {});
+    f->InfoMot->Info = l.infoMot;
     for (std::uint16_t t : l.traits) AjouteAttribut(f, t, ValeurTrait::Entier(1));
     for (const auto& [t, v] : l.valeurs) AjouteAttribut(f, t, v);
     for (std::uint16_t i : l.infos) f->Descripteurs.push_back(DescripteurSemantique(i));

@@ -25,6 +25,75 @@ TEST(PredicatsLecturesComparees, MemeCategorieEtFin) {
   EXPECT_FALSE(FinitApres(nom, verbe));
 }
 
+// Readings of one form that differ in gender or number only.
+TEST(PredicatsLecturesComparees, HomographesDAutreAccord) {
+  constexpr std::uint32_t kEntree = 0x4;
+  struct Cas {
+    const char* quoi;
+    Lu a, b;
+    bool autreGenre, genreDisjoint, sansDoute;  // the answer of the test that ignores doubt
+  };
+  const Cas cas[] = {{"masculin et féminin",
+                      {.categorie = 45, .genre = 2, .nombre = 1, .infoMot = kEntree},
+                      {.categorie = 45, .genre = 1, .nombre = 1, .infoMot = kEntree},
+                      true,
+                      true,
+                      true},
+                     // Masks 3 and 1 differ but share the masculine bit.
+                     {"épicène et masculin",
+                      {.categorie = 45, .genre = 3, .nombre = 1, .infoMot = kEntree},
+                      {.categorie = 45, .genre = 1, .nombre = 1, .infoMot = kEntree},
+                      true,
+                      false,
+                      true},
+                     {"autre catégorie",
+                      {.categorie = 51, .genre = 2, .nombre = 1, .infoMot = kEntree},
+                      {.categorie = 45, .genre = 1, .nombre = 1, .infoMot = kEntree},
+                      false,
+                      false,
+                      false},
+                     {"nom commun contre nom propre",
+                      {.categorie = 45, .genre = 2, .nombre = 1, .infoMot = kEntree},
+                      {.categorie = 68, .genre = 1, .nombre = 1, .infoMot = kEntree},
+                      true,
+                      true,
+                      true},
+                     {"autre forme",
+                      {.categorie = 45, .genre = 2, .nombre = 1, .forme = "livres", .infoMot = kEntree},
+                      {.categorie = 45, .genre = 1, .nombre = 1, .infoMot = kEntree},
+                      false,
+                      false,
+                      false},
+                     {"forme sans drapeau du dictionnaire",
+                      {.categorie = 45, .genre = 2, .nombre = 1},
+                      {.categorie = 45, .genre = 1, .nombre = 1, .infoMot = kEntree},
+                      false,
+                      false,
+                      false},
+                     // A doubtful candidate (trait 1223) is not excused without trait 1227.
+                     {"candidat douteux",
+                      {.categorie = 45, .traits = {1223}, .genre = 2, .nombre = 1, .infoMot = kEntree},
+                      {.categorie = 45, .genre = 1, .nombre = 1, .infoMot = kEntree},
+                      false,
+                      false,
+                      true},
+                     // Outside the standard context its trait 1227 excuses it.
+                     {"candidat douteux excusé",
+                      {.categorie = 45, .traits = {1223, 1227}, .genre = 2, .nombre = 1, .infoMot = kEntree},
+                      {.categorie = 45, .genre = 1, .nombre = 1, .infoMot = kEntree},
+                      true,
+                      true,
+                      true}};
+  for (const Cas& c : cas) {
+    Lectures l({"livre"});
+    Mot* a = l.Ajoute(c.a);
+    Mot* b = l.Ajoute(c.b);
+    EXPECT_EQ(EstHomographeAutreGenre(a, b), c.autreGenre) << c.quoi;
+    EXPECT_EQ(EstHomographeGenreDisjoint(a, b), c.genreDisjoint) << c.quoi;
+    EXPECT_EQ(EstHomographeAutreGenreSansDoute(a, b), c.sansDoute) << c.quoi;
+  }
+}
+
 TEST(PredicatsLecturesComparees, NomsPropresEtCasse) {
   Lectures l({"Paris", "Lyon", "ville"});
   Mot* paris = l.Ajoute({.categorie = 68, .position = 0, .traits = {1415}, .casse = 2});

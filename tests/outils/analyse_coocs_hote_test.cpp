@@ -179,7 +179,8 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
 // A copula takes a bare noun as attribute, unless the word also reads as an
 // adjective, a participle or a verb: that reading is the attribute then, and
 // its agreement is checked. An infinitive is the subject of the verb after it.
-TEST(AnalyseCoocs, AttributsNomsNusEtSujetsInfinitifs) {
+// A gentilé takes the places of a noun and of an adjective.
+TEST(AnalyseCoocs, AttributsSujetsEtGentiles) {
   struct Cas {
     Rattachement r;
     int categorie;  // of the dependent's word
@@ -193,6 +194,11 @@ TEST(AnalyseCoocs, AttributsNomsNusEtSujetsInfinitifs) {
       {{"Courir est bon pour la santé.", "est", 295, "Courir"}, 151},
       {{"Lire des livres est agréable.", "est", 295, "Lire"}, 151},
       {{"Fumer tue.", "tue", 295, "Fumer"}, 151},
+      // A gentilé is also a noun and an adjective.
+      {{"J'ai un ami français.", "ami", 150, "français"}, 51},
+      {{"Les Français aiment le vin français.", "aiment", 295, "Français"}, 45},
+      {{"Les Français aiment le vin français.", "vin", 150, "français"}, 51},
+      {{"Elle est française.", "est", 50, "française"}, 51},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.r.phrase);

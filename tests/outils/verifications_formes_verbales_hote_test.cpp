@@ -33,10 +33,13 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
 }
 
 // An article never stands alone after «de»: «de les» before a verb is the
-// preposition and the object pronoun of an infinitive.
+// preposition and the object pronoun of an infinitive. A proposed form
+// agrees with its subject.
 TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
   for (const char* t : {"Il est temps de les utiliser.", "C'est le moment de les utiliser.",
-                        "Il faut la démarrer une fois.", "Il a choisi de le supprimer."})
+                        "Il faut la démarrer une fois.", "Il a choisi de le supprimer.",
+                        // The second person plural proposed for an infinitive fits no subject «ce».
+                        "Une base est configurée, ce qu'on peut vérifier en l'interrogeant directement."})
     EXPECT_TRUE(FormesVerbales(t).empty()) << t << " : " << FormesVerbales(t)[0].nom;
 }
 
