@@ -129,12 +129,6 @@ bool SArbre::VerifieNoeudsSecours(ContexteAnalyse*) {
   return true;
 }
 
-// ---- Anaphora -----------------------------------------------------------------------------------------
-
-void DetruisListeAntecedents(Liste<AnaMere>*) { VERBULE_A_ECRIRE(DetruisListeAntecedents); }
-
-void Analyseur::RemetsAntecedentsAPhrase(Liste<AnaMere>*) { VERBULE_A_ECRIRE(Analyseur::RemetsAntecedentsAPhrase); }
-
 // ---- Implicit words and elliptic coordinations ------------------------------------------------------------
 
 // ---- Word combinations in the chart --------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "analyse/info_mot_fr.h"
 #include "analyse/predicats_ponctuation_limites.h"
 #include "analyse/preverifications_services.h"
 #include "constantes/emplacement_fichiers_fr.h"
@@ -15,6 +16,7 @@
 #include "verbule/modele_de_langue.h"
 #include "verbule/noms_fichiers.h"
 #include "verbule/phrase.h"
+#include "verifications/anaphore.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ Analyseur::Analyseur(const ContextePerso& contexte)
       attenteA_(kMaxPositionsAnalyse),
       parEtendue_(kMaxPositionsAnalyse) {
   fileInterne_.reserve(16);
+  proposition_ = std::make_unique<Antecedent>(kdt::ChaineN("une proposition"));
   analex_ = std::make_unique<Analex>(&contexte_);
   analex_->Reinitialise();
   analex_->MetsAnalyseur(this);
@@ -69,6 +72,7 @@ Analyseur::Analyseur(const ContextePerso& contexte)
 Analyseur::~Analyseur() {
   if (segment_) VideSegment();
   reaccentuation_.reset();
+  VideListeAntecedents(&anaphoresSegment_);
 }
 
 bool Analyseur::Initialise() {

@@ -43,7 +43,9 @@
 #include "verbule/res_analyse.h"
 #include "verbule/tas.h"
 
-class AnaMere;
+class Anaphore;
+class Antecedent;
+class InfoPhraseFR;
 class ContextePerso;
 class CtrlCorr;
 class ModeleDeLangueJ1;
@@ -68,12 +70,12 @@ struct AnalyseCandidate {
   void* graphe = nullptr;  // the result's sentence graph, set by the result
   std::uint8_t poids = 0;  // the tree's weight after evaluation
   std::uint8_t score = 128;
-  std::uint8_t complet = 0;             // the evaluation accepted the tree
-  std::uint8_t force = 0;               // the fallback tree
-  std::uint8_t suspendu = 0;            // its co-occurrence state is no longer valid
-  std::uint8_t garde = 0;               // survived the choice
-  std::int32_t cout = 0;                // set by the result
-  Liste<AnaMere>* anaphores = nullptr;  // general heap; null when none
+  std::uint8_t complet = 0;                // the evaluation accepted the tree
+  std::uint8_t force = 0;                  // the fallback tree
+  std::uint8_t suspendu = 0;               // its co-occurrence state is no longer valid
+  std::uint8_t garde = 0;                  // survived the choice
+  std::int32_t cout = 0;                   // set by the result
+  Liste<Antecedent>* anaphores = nullptr;  // the tree's mentions, general heap; null when none
 };
 
 // What the parser hands to the result of the segment under analysis: the
@@ -173,6 +175,21 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // Draws the next node number of the segment.
   std::int32_t DonneNumeroNoeud() { return numeroNoeud_++; }
 
+  // ---- Anaphora (records in verifications/anaphore.h) -----------------------------------
+  // The mention list of the tree under evaluation (not owned), or null.
+  Liste<Antecedent>* DonneAntecedentsCourants() const { return anaphoresCourantes_; }
+  void MetsAntecedentsCourants(Liste<Antecedent>* liste) { anaphoresCourantes_ = liste; }
+  // Takes a pairing made during the segment.
+  void AjouteAnaphore(Anaphore* anaphore);
+  // A new pairing on the default record «une proposition», kept in the list.
+  Anaphore* CreeAnaphoreProposition();
+  // Appends a non-owning pairing for every mention of the current list
+  // (distance 0) and of the `nombre` segments kept before (distance 1, …).
+  void DonneCandidatsAntecedents(int nombre, Liste<Anaphore>* sortie);
+  // The same for the segment n back only (distance n + 1), stopping at a
+  // paragraph end unless `traverseParagraphe`.
+  void DonneCandidatsPhrasePrecedente(int n, Liste<Anaphore>* sortie, bool traverseParagraphe);
+
   // ---- Test and tool hooks -------------------------------------------------------
   void MetsFabriqueResultat(FabriqueResultat f) { fabrique_ = std::move(f); }
   // The rules to try: `table[n]` is rule n and `paire` gives the list of a
@@ -219,7 +236,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   void AjouteArbreADebut(SArbre* arbre, std::uint16_t pris);
   // Records a tree spanning the segment as a candidate.
   void EnregistreAnalyse(SArbre* arbre, bool provisoire);
-  bool EvalueCandidat(SArbre* arbre, bool provisoire, Liste<AnaMere>** anaphores, AnalyseCandidate* candidat);
+  bool EvalueCandidat(SArbre* arbre, bool provisoire, Liste<Antecedent>** anaphores, AnalyseCandidate* candidat);
   void ReevalueCandidat(AnalyseCandidate* candidat);
   void CalculeSeuilAcceptation();
   // 0 go on, 2 time spent, 3 syntax not wanted.
@@ -390,8 +407,9 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
                           std::uint16_t relation, std::uint16_t attendue);
   void AjouteMotImpliciteEnTete(SArbre* arbre, SArbre* implicite, std::uint8_t facteur, std::uint16_t relation,
                                 std::uint16_t categorie);
-  // Hands a kept candidate's anaphora records to the sentence's information.
-  void RemetsAntecedentsAPhrase(Liste<AnaMere>* anaphores);
+  // Hands a kept candidate's mention records to the sentence's information
+  // (the list is deleted; equal records are kept once).
+  void RemetsAntecedentsAPhrase(Liste<Antecedent>* anaphores);
   // Marks the word as a repeated one (found before parsing).
   void SignaleDoublon(Mot* mot);
   void FixeSegmentsFils(Segment* segment, std::vector<AnalyseCandidate*>& restants);
@@ -480,7 +498,19 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
 
   std::uint64_t tempsThreadDebut_ = 0;
   std::uint64_t tempsAbsoluDebut_ = 0;
-  Liste<AnaMere>* anaphoresCourantes_ = nullptr;
+  Liste<Antecedent>* anaphoresCourantes_ = nullptr;
+  // The pairings of the segment (owned, emptied at the next segment), the
+  // default record «une proposition», and the mentions of the segments kept
+  // before (0 the last, 1 the one before it), those of the segment ending,
+  // and the sentence of the last segment analysed.
+  Liste<Anaphore> anaphoresSegment_;
+  std::unique_ptr<Antecedent> proposition_;
+  std::unique_ptr<InfoPhraseFR> infosPrecedentes_[2];
+  std::unique_ptr<InfoPhraseFR> infoSegment_;
+  const PhraseImpl* phraseDesInfos_ = nullptr;
+  // At a new segment: the last segment's mentions become the previous ones;
+  // all are dropped when the segment's sentence does not follow that one.
+  void PrepareAntecedents();
   std::vector<std::unique_ptr<AttributsNoeud>> attributsNoeuds_;
   // Working lists of the choice and of the fallback tree, kept across segments.
   std::vector<AnalyseCandidate*> restants_;
@@ -488,9 +518,6 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   std::vector<SArbre*> fragmentsChoisis_;
   std::vector<std::unique_ptr<Mot>> lecturesRetirees_;
 };
-
-// Deletes an anaphora-record list and its records (null: nothing).
-void DetruisListeAntecedents(Liste<AnaMere>* liste);
 
 // Loads both models (word model first) and puts their data in memory.
 void ChargeModelesEnCache();

@@ -14,6 +14,7 @@
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
+#include "verifications/anaphore.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ void Analyseur::PrepareSegment(CtrlCorr* ctrl, Segment* segment) {
   contexte_analyse_->PrepareEtats(5);
   contexte_analyse_->evaluationEnCours = 0;
   anaphoresCourantes_ = nullptr;
+  VideListeAntecedents(&anaphoresSegment_);
+  PrepareAntecedents();
 }
 
 // ---- The chart -----------------------------------------------------------------------------------
@@ -362,7 +365,7 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
     Maman racine{nullptr, arbre, 0, 0, 0};
     arbre->VerifieFinsDePhrase(c, &racine, provisoire);
   }
-  Liste<AnaMere>* anaphores = nullptr;
+  Liste<Antecedent>* anaphores = nullptr;
   const bool accepte = EvalueCandidat(arbre, provisoire, &anaphores, candidat);
   candidat->poids = arbre->poids;
   if (accepte) {
@@ -393,7 +396,8 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
   candidat->anaphores = anaphores;
 }
 
-bool Analyseur::EvalueCandidat(SArbre* arbre, bool provisoire, Liste<AnaMere>** anaphores, AnalyseCandidate* candidat) {
+bool Analyseur::EvalueCandidat(SArbre* arbre, bool provisoire, Liste<Antecedent>** anaphores,
+                               AnalyseCandidate* candidat) {
   ContexteAnalyse* c = contexte_analyse_.get();
   c->evaluationEnCours = 1;
   c->arbreDeSecours = !provisoire;
@@ -426,7 +430,7 @@ void Analyseur::ReevalueCandidat(AnalyseCandidate* candidat) {
   if (candidat->force) return;
   DetruisListeAntecedents(candidat->anaphores);
   candidat->anaphores = nullptr;
-  Liste<AnaMere>* anaphores = nullptr;
+  Liste<Antecedent>* anaphores = nullptr;
   EvalueCandidat(candidat->arbre, true, &anaphores, candidat);
   candidat->anaphores = anaphores;
 }

@@ -19,7 +19,9 @@
 
 #include "analyse/sarbre.h"
 
+class Anaphore;
 class Analyseur;
+class Antecedent;
 class ContextePerso;
 class CtrlCorr;
 class PhraseImpl;
@@ -144,6 +146,7 @@ class ContexteAnalyse {
 #include "analyse/coocs_contexte.inc"
 #include "analyse/predicats_contexte.inc"
 #include "analyse/veto_cooc_contexte.inc"
+#include "verifications/anaphore_contexte.inc"
 #include "verifications/verifications_contexte.inc"
 
  private:

@@ -390,7 +390,7 @@ PlanEvaluation DonnePlanEvaluation(SArbre* arbre, ContexteAnalyse* c) {
   return plan;
 }
 
-void SArbre::EvalueArbre(ContexteAnalyse* c, Liste<AnaMere>** anaphores, PhraseImpl* phrase) {
+void SArbre::EvalueArbre(ContexteAnalyse* c, Liste<Antecedent>** anaphores, PhraseImpl* phrase) {
   const PlanEvaluation plan = DonnePlanEvaluation(this, c);
   const bool complet = plan.complet;
   Maman racine{nullptr, this, 0, 0, 0};
@@ -401,10 +401,10 @@ void SArbre::EvalueArbre(ContexteAnalyse* c, Liste<AnaMere>** anaphores, PhraseI
   if (plan.alertesAttributs) SignaleAlertesAttributs(c, &racine);
   if (plan.accord) LanceReglesAccord(this, c, table, complet, false);
   if (plan.anaphores) {
-    EtatAnaphores etat{c, phrase, false};
+    DonneesVisiteAnaphore visite{c, phrase, 0};
     DebuteAnaphores(c, this, &racine, anaphores, phrase);
-    VisiteNoeudsAvecValeurs(&etat, &racine, complet, ResoutAnaphoreDuNoeud, nullptr);
-    if (etat.change) LanceReglesAccord(this, c, table, complet, false);
+    VisiteNoeudsAvecValeurs(&visite, &racine, complet, ResoutAnaphoreDuNoeud, nullptr);
+    if (visite.accordARevoir) LanceReglesAccord(this, c, table, complet, false);
   }
   if (plan.accord) {
     LanceReglesAccordSuite(this, c, table, complet, true);
@@ -442,9 +442,6 @@ bool AnaphoresDemandees(ContexteAnalyse* c) {
   CtrlCorr* controle = c->DonneControle();
   return controle && controle->DemandeAntecedents();
 }
-
-void DebuteAnaphores(ContexteAnalyse*, SArbre*, Maman*, Liste<AnaMere>**, PhraseImpl*) {}
-void TermineAnaphores(ContexteAnalyse*) {}
 
 bool ContexteAnalyse::EstAlerteAttributActive(Mot*, std::int32_t code, std::int32_t) {
   const bool quebec = EstRegionQuebecCanada(contextePerso);

@@ -12,7 +12,7 @@
 #include "analyse/predicats_arbre.h"
 #include "verbule/liste.h"
 
-class AnaMere;
+class Antecedent;
 class ContexteAnalyse;
 class Mot;
 class PhraseImpl;
@@ -79,20 +79,20 @@ void LanceReglesAccordSuite(SArbre* arbre, ContexteAnalyse* contexte, const Tabl
 void AccordeStructureFigee(SArbre* tete, SArbre* dependant, int mode);
 
 // ---- Anaphora ---------------------------------------------------------------------------------
-struct EtatAnaphores {
+struct DonneesVisiteAnaphore {
   ContexteAnalyse* contexte;
   PhraseImpl* phrase;
-  bool change;  // agreement must run again
+  std::uint8_t accordARevoir;  // a link changed a pronoun's gender or number: agreement runs again
 };
 // The correction control asks for anaphora.
 bool AnaphoresDemandees(ContexteAnalyse* contexte);
 // Creates the antecedent list (stored in *anaphores), collects the
 // antecedents of the tree and makes the list the parser's current one.
-void DebuteAnaphores(ContexteAnalyse* contexte, SArbre* arbre, Maman* racine, Liste<AnaMere>** anaphores,
+void DebuteAnaphores(ContexteAnalyse* contexte, SArbre* arbre, Maman* racine, Liste<Antecedent>** anaphores,
                      PhraseImpl* phrase);
 // The parser's current antecedent list := null (the list stays the caller's).
 void TermineAnaphores(ContexteAnalyse* contexte);
-// Walk callback with an EtatAnaphores as first value.
+// Walk callback with a DonneesVisiteAnaphore as first value.
 void ResoutAnaphoreDuNoeud(SArbre* noeud, void* etat, Maman* relation, bool complet, void* valeur);
 
 // ---- Word operations of the right-to-left pass -----------------------------------------------------

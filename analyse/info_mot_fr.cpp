@@ -11,6 +11,8 @@
 #include "mots/mot.h"
 #include "verbule/interface_analex.h"
 #include "verbule/recherche_dico.h"
+#include "verbule/tas.h"
+#include "verifications/anaphore.h"
 
 std::uint8_t DonneCategorieGrossiere(std::uint16_t c) {
   if (c == 45 || c == 46 || c == 67) return kCategGrossiereNom;
@@ -202,13 +204,24 @@ bool InfoMotFR::EstNumeralSimple() const {
   return c == 71 || c == 75 || c == 76;
 }
 
-InfoPhraseFR::~InfoPhraseFR() { DetruisListeAntecedents(antecedents_); }
+InfoPhraseFR::~InfoPhraseFR() {
+  DetruisListeAntecedents(antecedents_);
+  DetruisListeAntecedents(mots_.release());
+}
 
-void InfoPhraseFR::AjouteAntecedent(AnaMere* antecedent) {
+void InfoPhraseFR::AjouteAntecedent(Antecedent* antecedent) {
   if (!antecedent) return;
-  if (!antecedents_) antecedents_ = new Liste<AnaMere>();
-  for (AnaMere* a : *antecedents_)
-    if (a == antecedent) return;
+  if (!antecedents_) antecedents_ = new Liste<Antecedent>();
+  for (Antecedent* a : *antecedents_)
+    if (a == antecedent || a->Egal(*antecedent)) {
+      if (a != antecedent) delete antecedent;
+      return;
+    }
+  if (!tas_) {
+    tas_ = std::make_unique<Tas>(300, 300);
+    mots_ = std::make_unique<Liste<Mot>>();
+  }
+  antecedent->CopieArbreDans(mots_.get(), tas_.get());
   antecedents_->Ajoute(antecedent);
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -17,7 +18,8 @@
 #include "verbule/info_mot.h"
 #include "verbule/liste.h"
 
-class AnaMere;
+class Antecedent;
+class Tas;
 class Mot;
 class SArbre;
 struct Maman;
@@ -130,10 +132,14 @@ class InfoPhraseFR : public InfoPhraseLangue {
   InfoPhraseFR(const InfoPhraseFR&) = delete;
   InfoPhraseFR& operator=(const InfoPhraseFR&) = delete;
 
-  // Takes the antecedent; one already kept (the same object) is not kept twice.
-  void AjouteAntecedent(AnaMere* antecedent);
-  const Liste<AnaMere>* DonneAntecedents() const { return antecedents_; }
+  // Takes the mention record: deleted at once when an equal one is kept
+  // (Antecedent::Egal), else its referent node is copied into the
+  // sentence's arena and the record appended.
+  void AjouteAntecedent(Antecedent* antecedent);
+  const Liste<Antecedent>* DonneAntecedents() const { return antecedents_; }
 
  private:
-  Liste<AnaMere>* antecedents_ = nullptr;
+  Liste<Antecedent>* antecedents_ = nullptr;
+  std::unique_ptr<Tas> tas_;          // the copies of the referent nodes
+  std::unique_ptr<Liste<Mot>> mots_;  // their words (owned)
 };

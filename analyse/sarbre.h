@@ -41,7 +41,10 @@ class GraPhrase;
 class ResAnalyseImpl;
 struct IntervalleEchec;
 class AnaMere;
+class Anaphore;
+class Antecedent;
 class ContexteAnalyse;
+struct DrapeauxAntecedent;
 class AlertePerso;
 class Mot;
 class PhraseImpl;
@@ -82,6 +85,7 @@ struct Maman {
   Maman* DonneRacine();
 
 #include "analyse/predicats_maman.inc"
+#include "verifications/anaphore_maman.inc"
 #include "verifications/verifications_maman.inc"
 };
 
@@ -481,7 +485,7 @@ class SArbre : public ObjetSysto {
   // ---- Evaluation of a complete tree -------------------------------------------------------
   // Chains the words of the tree in text order (previous and next words).
   virtual void ChaineLesMots(SArbre** precedent);
-  virtual void EvalueArbre(ContexteAnalyse* contexte, Liste<AnaMere>** anaphores, PhraseImpl* phrase);
+  virtual void EvalueArbre(ContexteAnalyse* contexte, Liste<Antecedent>** anaphores, PhraseImpl* phrase);
   virtual void VerifiePieceJointe(ContexteAnalyse* contexte);
   // The messages of the detections of every word of the tree, each word with
   // the record of the link that reaches it.
@@ -535,6 +539,7 @@ class SArbre : public ObjetSysto {
 #include "analyse/predicats_sarbre.inc"
 #include "analyse/veto_cooc_sarbre.inc"
 #include "verifications/accord_sarbre.inc"
+#include "verifications/anaphore_sarbre.inc"
 #include "verifications/verifications_sarbre.inc"
 
  private:

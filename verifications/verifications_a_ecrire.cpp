@@ -8,6 +8,7 @@
 #include "analyse/scoocs.h"
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
+#include "verifications/anaphore_internes.h"
 #include "verifications/espacements.h"
 #include "verifications/verifications.h"
 #include "verifications/verifications_surface.h"
@@ -22,7 +23,41 @@ void VerifieTraitsDUnionNombre(SArbre*, ContexteAnalyse*) { VERBULE_A_ECRIRE(Ver
 
 void AccordeStructureFigee(SArbre*, SArbre*, int) { VERBULE_A_ECRIRE(AccordeStructureFigee); }
 
-void ResoutAnaphoreDuNoeud(SArbre*, void*, Maman*, bool, void*) { VERBULE_A_ECRIRE(ResoutAnaphoreDuNoeud); }
+// The revision-filter test of a link (no answer) and the co-occurrence
+// weight of a dependent (no state answers) for the anaphora.
+void SArbre::TestePrismesLien(ContexteAnalyse*, Maman*, std::uint8_t reponses[4]) {
+  VERBULE_A_ECRIRE(SArbre::TestePrismesLien);
+  for (int i = 0; i < 4; ++i) reponses[i] = 0;
+}
+bool SArbre::PoidsCooccurrence(ContexteAnalyse*, int, Maman*, SArbre*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(SArbre::PoidsCooccurrence);
+  return false;
+}
+// Pronoun uses without antecedent, the possessor mark of a determiner and
+// the person nouns, for the mentions.
+bool EstEmploiSansAntecedent(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(EstEmploiSansAntecedent);
+  return false;
+}
+int DonneMarquePossesseur(Mot*) {
+  VERBULE_A_ECRIRE(Mot::DonneMarquePossesseur);
+  return 0;
+}
+// No other pronoun competes for a candidate.
+Anaphore* ContexteAnalyse::VerifieAutresPronoms(Maman*, Anaphore*, Anaphore*, bool* bloqueA, bool* bloqueB) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAutresPronoms);
+  if (bloqueA) *bloqueA = false;
+  if (bloqueB) *bloqueB = false;
+  return nullptr;
+}
+bool SArbre::PartageInfoFlexionAvec(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::PartageInfoFlexionAvec);
+  return false;
+}
+bool ContexteAnalyse::EstNomDePersonne(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDePersonne);
+  return false;
+}
 
 void MotVerifieEspacesInternes(Mot*, ContexteAnalyse*) { VERBULE_A_ECRIRE(Mot::VerifieEspacesInternes); }
 void MotVerifieApostrophes(Mot*, ContexteAnalyse*) { VERBULE_A_ECRIRE(Mot::VerifieApostrophes); }

@@ -1,5 +1,7 @@
 #include "articles/conjugaisons/generateur_conjugaisons_fr.h"
 
+#include <boost/property_tree/ptree.hpp>
+
 #include "verbule/xml_ouvrage.h"
 
 using kdt::UniChaine;
@@ -64,6 +66,31 @@ int XMLGenerateurConjugaisonsImplFR::OptionAccordDuParticipePassay::Masque() con
   if (PlacementCOD == CODAvant) m |= 0x80;
   if (PlacementCOD == CODApres) m |= 0x100;
   return m;
+}
+
+void XMLGenerateurConjugaisonsImplFR::OptionAccordDuParticipePassay::EcrisProprietes(
+    boost::property_tree::ptree& arbre) const {
+  arbre.put("Nom", Nom.PreteUTF8());
+  arbre.put("Masque", Masque());
+}
+
+void XMLGenerateurConjugaisonsImplFR::OptionAccordDuParticipePassay::LisProprietes(
+    const boost::property_tree::ptree& arbre) {
+  Nom = kdt::ChaineN::DepuisUTF8(arbre.get<std::string>("Nom", ""));
+  *this = OptionAccordDuParticipePassay(Nom, arbre.get<int>("Masque", 0));
+}
+
+void XMLGenerateurConjugaisonsImplFR::GenereXMLOptionsAccord(int auxiliaire) {
+  const auto& liste = auxiliaire == 2 ? OptionsAccordEtre : OptionsAccordAvoir;
+  const auto& choisie = auxiliaire == 2 ? OptionChoisieEtre : OptionChoisieAvoir;
+  Sortie += FormatTexte("<listeoptionsaccord idaux=\"%d\">\n", {auxiliaire});
+  for (const auto& o : liste) {
+    Sortie +=
+        FormatTexte("<option_pp value=\"%d\" est_selectionnay=\"%d\">", {o.Masque(), o.MemesChamps(choisie) ? 1 : 0});
+    Sortie += EchappeXML(o.Nom);
+    Sortie += "</option_pp>\n";
+  }
+  Sortie += "</listeoptionsaccord>\n";
 }
 
 // ---- The article --------------------------------------------------------------
@@ -265,10 +292,7 @@ void XMLGenerateurConjugaisonsImplFR::GenereTableauCompose(bool etre, bool actif
   GenereXMLDebutAuxiliaire(ident, etre ? 2 : 1, "Temps composés", "Composés", VraiFaux(actif),
                            VraiFaux(AuxiliaireAvecFocus == code), 234);
   GenereZoneNote(code, ident, false);
-  if (etre)
-    GenereXMLOptionsAccord(OptionsAccordEtre, OptionChoisieEtre, 2);
-  else
-    GenereXMLOptionsAccord(OptionsAccordAvoir, OptionChoisieAvoir, 1);
+  GenereXMLOptionsAccord(etre ? 2 : 1);
   for (const Mode& m : kModes) {
     GenereXMLDebutMode(m.ident, m.titre, 893);
     for (int i = m.premier; i < m.fin; ++i)

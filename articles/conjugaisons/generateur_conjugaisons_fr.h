@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <boost/property_tree/ptree_fwd.hpp>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,9 @@ class XMLGenerateurConjugaisonsImplFR : public XMLGenerateurConjugaisonsImpl {
     OptionAccordDuParticipePassay& operator=(const OptionAccordDuParticipePassay&) = default;
 
     int Masque() const;
+    // The stored form: children "Nom" (the label) and "Masque" (decimal).
+    virtual void EcrisProprietes(boost::property_tree::ptree& arbre) const;
+    virtual void LisProprietes(const boost::property_tree::ptree& arbre);
     bool MemesChamps(const OptionAccordDuParticipePassay& autre) const {
       return Feminin == autre.Feminin && Pluriel == autre.Pluriel && AccordSujet == autre.AccordSujet &&
              PlacementCOD == autre.PlacementCOD;
@@ -93,8 +97,8 @@ class XMLGenerateurConjugaisonsImplFR : public XMLGenerateurConjugaisonsImpl {
   void GenereXMLEnteteTempsAvecAudio(const kdt::UniChaine& ident, const kdt::UniChaine& titre, int guide,
                                      const kdt::UniChaine& complement, int numero);
   static kdt::UniChaine DonneComplementQue(const ListeCellules& liste);
-  void GenereXMLOptionsAccord(const std::vector<OptionAccordDuParticipePassay>& options,
-                              const OptionAccordDuParticipePassay& choisie, int idAux);
+  // The options of auxiliary 1 (avoir) or 2 (être), the chosen one marked.
+  void GenereXMLOptionsAccord(int auxiliaire);
 
   // Cells of one list.
   void GenereXMLCellules(const ListeCellules& liste);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "articles/conjugaisons/convertisseur_conjugaisons.h"
+#include "articles/definitions/convertisseur_definitions.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
 #include "kdt/exceptions.h"
@@ -58,6 +59,29 @@ nlohmann::json Conjugaison(InterfaceAnalexFR& interface, MotResultatFR& mot, boo
           {"xml", xml}};
 }
 
+nlohmann::json Definitions(InterfaceAnalexFR& interface, MotResultatFR& mot) {
+  XMLConvertisseurDefinitions convertisseur(&mot, &interface);
+  std::unique_ptr<XMLGenerateurDefinitionsImplFR> g = convertisseur.Conv();
+  nlohmann::json morphologies = nlohmann::json::array();
+  for (const auto& m : g->Morphologies)
+    morphologies.push_back({{"forme", U8(m->Affichage)},
+                            {"code", U8(m->LigneFlexion->Code)},
+                            {"libelle", U8(m->LigneFlexion->LibelleLong)},
+                            {"avant", U8(m->LigneFlexion->TexteAvantForme)}});
+  nlohmann::json vide = nlohmann::json::array();
+  const std::string xml = U8(g->DonneXMLArticle());
+  return {{"texte", U8(g->TexteEntree)},
+          {"numero", mot.NoMot()},
+          {"categorie", U8(g->Categorie)},
+          {"invariable", g->MotInvariable},
+          {"forme_verbale", g->EntreeFormeVerbale},
+          {"morphologie", morphologies},
+          {"definitions", vide},
+          {"synonymes", vide},
+          {"etymologie", ""},
+          {"xml", xml}};
+}
+
 int Execute(Hote& hote) {
   bool json = false, conjugaison = false;
   std::vector<std::string> mots;
@@ -87,8 +111,10 @@ int Execute(Hote& hote) {
   try {
     InterfaceAnalexFR interface(contexte, nullptr);
     for (auto& m : interface.DonneMotsPourChaine(texte)) {
-      if (conjugaison && !m->EstVerbe()) continue;
-      sortie.push_back(Conjugaison(interface, *m, pronominal));
+      if (!conjugaison)
+        sortie.push_back(Definitions(interface, *m));
+      else if (m->EstVerbe())
+        sortie.push_back(Conjugaison(interface, *m, pronominal));
     }
   } catch (const kdt::exceptions::Exception& e) {
     std::fprintf(stderr, "verbule article : %s\n", e.what());

@@ -122,3 +122,51 @@ void XMLGenerateurConjugaisonsImpl::GenereXMLDebutMode(const UniChaine& ident, c
 }
 void XMLGenerateurConjugaisonsImpl::GenereXMLFinMode() { Sortie += "</mode>\n"; }
 void XMLGenerateurConjugaisonsImpl::GenereXMLFinTemps() { Sortie += "</temps>\n"; }
+
+UniChaine XMLGenerateurDefinitionsImpl::DonneXMLArticle() {
+  Sortie = "";
+  SortieSecondaire = "";
+  GenereXMLDebutContenant(1);
+  GenereDebutOuvrage();
+  GenereDebutEntete("definitions", "Définitions", TexteEntree, NoMot, "", "");
+  Sortie += FormatTexte("<categorie no=\"%d\">%s</categorie>\n", {NoCateg, X(Categorie)});
+  GenereFinEntete();
+  Sortie += "<morphologie>\n";
+  GenereXMLMorphologie();
+  Sortie += "</morphologie>\n";
+  Sortie += FormatTexte("<definitions nb=\"%d\">\n", {static_cast<std::int64_t>(Definitions.size())});
+  for (const auto& d : Definitions) Sortie += FormatTexte("<definition>%s</definition>\n", {X(d)});
+  Sortie += "</definitions>\n";
+  Sortie += FormatTexte("<synonymes nb=\"%d\">\n", {static_cast<std::int64_t>(Synonymes.size())});
+  for (const auto& d : Synonymes) Sortie += FormatTexte("<synonyme>%s</synonyme>\n", {X(d)});
+  Sortie += "</synonymes>\n";
+  Sortie += FormatTexte("<etymologie>%s</etymologie>\n", {X(Etymologie)});
+  GenereFinOuvrage();
+  GenereXMLBasDePage(true);
+  GenereXMLFinContenant();
+  return Sortie;
+}
+
+void XMLGenerateurDefinitionsImpl::GenereXMLMorpho(std::uint32_t& compteur, const Morphologie& m, bool) {
+  const Flexion* f = m.LigneFlexion.get();
+  Sortie += FormatTexte(
+      "<morpho no=\"%d\" code=\"%s\" abrege=\"%s\" libelleCourt=\"%s\" libelle=\"%s\" avant=\"%s\" "
+      "pourcentage=\"%d\" orthographe=\"%d\">",
+      {static_cast<std::int64_t>(compteur++), f ? f->Code : UniChaine(""), f ? X(f->Abreviation) : UniChaine(""),
+       f ? X(f->LibelleCourt) : UniChaine(""), f ? X(f->LibelleLong) : UniChaine(""),
+       f ? X(f->TexteAvantForme) : UniChaine(""), m.Pourcentage, m.MasqueOrthographe});
+  SurligneVedette(m.Affichage);
+  Sortie += "</morpho>\n";
+}
+
+void XMLGenerateurDefinitionsImpl::GenereXMLMorphos() {
+  std::uint32_t compteur = 0;
+  for (const auto& m : Morphologies) {
+    GenereXMLMorpho(compteur, *m, m->OptionGenereXMLMorpho());
+    GenereXMLLstNote(m->Notes);
+  }
+}
+
+void XMLGenerateurDefinitionsImpl::GenereXMLLstNote(const std::vector<UniChaine>& notes) {
+  for (const auto& n : notes) Sortie += FormatTexte("<note>%s</note>\n", {X(n)});
+}

@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <variant>
+#include <vector>
 
 #include "kdt/chaine.h"
 
@@ -118,3 +120,56 @@ inline constexpr char kOptionConjugaisonMasqueOptionAccordAvecAvoir[] = "MasqueO
 inline constexpr char kOptionConjugaisonMasqueOptionAccordAvecEtre[] = "MasqueOptionAccordAvecEtre";
 inline constexpr char kOptionConjugaisonAuxiliaireCourant[] = "AuxiliaireCourant";
 inline constexpr char kOptionConjugaisonAuxiliaireAvecFocus[] = "AuxiliaireAvecFocus";
+
+// The framework's definitions generator: the morphology block (the headword's
+// inflection lines and forms) and the sections of a definitions article.
+class XMLGenerateurDefinitionsImpl : public XMLGenerateurOuvrageImpl {
+ public:
+  // The line saying which inflection a form is.
+  class Flexion {
+   public:
+    virtual ~Flexion() = default;
+    virtual std::uint16_t DonneType() const = 0;
+    std::uint16_t Colonne = 0;
+    kdt::UniChaine Code = "", Abreviation = "", LibelleCourt = "", LibelleLong = "", TexteAvantForme = "";
+    bool Drapeau = false;
+  };
+  // One form of the morphology block.
+  class Morphologie {
+   public:
+    Morphologie(const kdt::UniChaine& entete, int pourcentage, std::uint8_t masque, std::uint8_t rang)
+        : Entete(entete), Pourcentage(pourcentage), MasqueOrthographe(masque), Rang(rang) {}
+    virtual ~Morphologie() = default;
+    virtual bool OptionGenereXMLMorpho() const { return false; }
+    void Init(const kdt::UniChaine& texte) { TexteInit = texte; }
+
+    kdt::UniChaine Entete, Affichage, TexteInit;
+    std::shared_ptr<Flexion> LigneFlexion;
+    std::vector<kdt::UniChaine> Notes;
+    int Pourcentage;
+    std::uint8_t MasqueOrthographe, Rang;
+  };
+  using MorphologieGlobal = std::vector<std::shared_ptr<Morphologie>>;
+
+  using XMLGenerateurOuvrageImpl::XMLGenerateurOuvrageImpl;
+
+  // The article: page frame, header, morphology block and the sections
+  // (definitions, synonyms, etymology), each empty when the entry has none.
+  kdt::UniChaine DonneXMLArticle();
+  virtual void GenereXMLMorphologie() { GenereXMLMorphos(); }
+  // One morphology (`compteur` counts those written), or all of them.
+  void GenereXMLMorpho(std::uint32_t& compteur, const Morphologie& m, bool option);
+  void GenereXMLMorphos();
+  void GenereXMLLstNote(const std::vector<kdt::UniChaine>& notes);
+
+  MorphologieGlobal Morphologies;
+  bool MotInvariable = false;
+  bool EntreeFormeVerbale = false;
+  bool EntreeATrait1280 = false;
+  bool EntreeATrait3540 = false;
+  int NoCateg = 0;
+  std::uint32_t NoMot = 0;
+  kdt::UniChaine TexteEntree = "", Categorie = "";
+  std::vector<kdt::UniChaine> Definitions, Synonymes;
+  kdt::UniChaine Etymologie = "";
+};

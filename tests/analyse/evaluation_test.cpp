@@ -150,7 +150,7 @@ TEST(EvaluationArbre, CandidatProvisoireReculeAvecLeTas) {
   racine->nbLiens = 1;
   racine->MetsEtendue(0, 2);
   ContexteAnalyse c(nullptr, nullptr);
-  Liste<AnaMere>* anaphores = nullptr;
+  Liste<Antecedent>* anaphores = nullptr;
   racine->EvalueArbre(&c, &anaphores, nullptr);
   Maman m{nullptr, racine, 0, 0, 0};
   feuille->SignaleDetection(nullptr, racine, 0, nullptr, &m);

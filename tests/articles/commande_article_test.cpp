@@ -102,4 +102,40 @@ TEST(CommandeArticle, XMLEtRefus) {
   EXPECT_EQ(LanceHote("article").code, 2);
 }
 
+// Each result word's definitions article: its morphology block from the
+// dictionary's inflections, and empty sections for what the data lacks.
+TEST(CommandeArticle, Definitions) {
+  auto morphologie = [](const nlohmann::json& article) {
+    std::vector<std::string> m;
+    for (const auto& e : article["morphologie"])
+      m.push_back(e["avant"].get<std::string>() + "|" + e["forme"].get<std::string>() + "|" +
+                  e["code"].get<std::string>());
+    return m;
+  };
+  const nlohmann::json maison = Article("maison").at(0);
+  EXPECT_EQ(morphologie(maison), (V{"une|maison|fs", "des|maisons|fp"}));
+  EXPECT_FALSE(maison["invariable"]);
+  const std::string xml = maison["xml"];
+  for (const char* attendu : {"<morpho no=\"0\" code=\"fs\" abrege=\"f.\xc2\xa0s.\" libelleCourt=\"fém.\" "
+                              "libelle=\"féminin singulier\" avant=\"une\"",
+                              "<definitions nb=\"0\">", "<synonymes nb=\"0\">", "<etymologie></etymologie>"})
+    EXPECT_NE(xml.find(attendu), std::string::npos) << attendu;
+  EXPECT_EQ(xml.find("<lien_vers_conjugueur/>"), std::string::npos);
+
+  const nlohmann::json aimer = Article("aimer").at(0);
+  EXPECT_EQ(morphologie(aimer), V{"|aimer|fCanon"});
+  EXPECT_NE(aimer["xml"].get<std::string>().find("<lien_vers_conjugueur/>"), std::string::npos);
+  EXPECT_NE(aimer["xml"].get<std::string>().find("libelle=\"infinitif\""), std::string::npos);
+
+  // An adverb is invariable: one morphology under the invariable mark.
+  bool adverbe = false;
+  for (const auto& a : Article("vite"))
+    if (a["categorie"] == "adv.") {
+      adverbe = true;
+      EXPECT_TRUE(a["invariable"]);
+      EXPECT_NE(a["xml"].get<std::string>().find("<invariable afficher=\"1\"/>"), std::string::npos);
+    }
+  EXPECT_TRUE(adverbe);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <boost/property_tree/ptree.hpp>
+
 #include "articles/conjugaisons/convertisseur_conjugaisons.h"
 #include "articles/conjugaisons/generateur_conjugaisons_fr.h"
 #include "verbule/contexte_perso.h"
@@ -134,6 +136,37 @@ TEST(OptionsAccord, MasquesEtChoix) {
   EXPECT_EQ(XMLConvertisseurConjugaisons::ChoisisOptionAccord({O("PP invariable", 0)}, O("", 0x81)).Masque(), 0);
   EXPECT_EQ(XMLConvertisseurConjugaisons::ChoisisOptionAccord({}, O("", 0x81)).Masque(), 0);
   EXPECT_TRUE(XMLConvertisseurConjugaisons::ChoisisOptionAccord({}, O("", 0x81)).Nom.EstVide());
+}
+
+TEST_F(GenerateurConjugaisons, ListesDOptionsEtFormeStockee) {
+  using O = Generateur::OptionAccordDuParticipePassay;
+  g_.OptionsAccordAvoir = {O("COD absent ou après", 0), O("COD féminin pluriel avant", 0x83), O("autre libellé", 0x83)};
+  g_.OptionChoisieAvoir = O("", 0x83);  // labels are not compared
+  g_.GenereXMLOptionsAccord(1);
+  g_.GenereXMLOptionsAccord(2);
+  EXPECT_EQ(g_.Sortie.PreteUTF8(),
+            "<listeoptionsaccord idaux=\"1\">\n"
+            "<option_pp value=\"0\" est_selectionnay=\"0\">COD absent ou après</option_pp>\n"
+            "<option_pp value=\"131\" est_selectionnay=\"1\">COD féminin pluriel avant</option_pp>\n"
+            "<option_pp value=\"131\" est_selectionnay=\"1\">autre libellé</option_pp>\n"
+            "</listeoptionsaccord>\n"
+            "<listeoptionsaccord idaux=\"2\">\n</listeoptionsaccord>\n");
+
+  O ecrite("COD absent", 0);
+  ecrite.Pluriel = ecrite.AccordSujet = true;
+  boost::property_tree::ptree arbre;
+  ecrite.EcrisProprietes(arbre);
+  EXPECT_EQ(arbre.get<int>("Masque"), 0x40);
+  O lue;
+  lue.LisProprietes(arbre);
+  EXPECT_EQ(lue.Nom, "COD absent");
+  EXPECT_TRUE(lue.AccordSujet);
+  EXPECT_FALSE(lue.Pluriel);
+  O sansMasque("x", 0x83);
+  sansMasque.LisProprietes(boost::property_tree::ptree());
+  EXPECT_TRUE(sansMasque.Nom.EstVide());
+  EXPECT_EQ(sansMasque.Masque(), 0);
+  EXPECT_EQ(sansMasque.PlacementCOD, SansCOD);
 }
 
 TEST(FormatTexte, Gabarits) {
