@@ -469,6 +469,9 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
   // II-21: the gender of a noun and its determiner.
   regles_positions::GenreDuNomEtDuDeterminant(*this, liste);
 
+  // II-22: a participle 205 without an auxiliary before it.
+  regles_positions::ParticipesSansAuxiliaire(*this, liste);
+
   // II-23: a subject clitic after its verb; else «ne», else a subject pronoun, and the clitics after them.
   if (Mot* x = sure(EstSujetClitique)) {
     if (Mot* v = TrouveMotPrecedent(

@@ -34,6 +34,9 @@ void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste);
 void VerbeAvantNomProbable(Analex& a, const ListeMots& liste);
 // The noun readings of an infinitive after «de» and a word of trait 2532 weigh 75 %.
 void InfinitifApresDe(Analex& a, const ListeMots& liste);
+// A participle 205 with a participle 208 beside it and no auxiliary before it
+// is set aside at the sentence start, else weighs 80 %.
+void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste);
 // A masculine singular noun that is also a present participle.
 void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste);
 

@@ -18,6 +18,7 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_petites_classes.h"
+#include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
@@ -509,6 +510,85 @@ void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste) {
           x, [](Mot* m) { return EstNomProbable(m) || m->EstCategorie(68); }, true, true) &&
       a.TrouveMotSuivant(x, EstPrepositionSimple, true, true))
     Ajuste(a, x, EstCategNom45, 50);
+}
+
+void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste) {
+  if (!Toute(a, liste, EstCategParticipePasse208)) return;
+  Mot* p = Sure(a, liste, EstCategParticipePasse205OuAuxiliaire207);
+  if (!p) return;
+  if (p->EstEnDebutDePhrase(false)) {
+    Ecarte(a, p, EstCategParticipePasse205OuAuxiliaire207);
+    return;
+  }
+  auto auxiliaireOuConjonction = [](Mot* m) { return EstCategAuxiliaire206(m) || EstCategConjonctionParmi8(m); };
+  if (a.TrouveMotPrecedent(p, EstCategAuxiliaire206, false, false) ||
+      a.TrouveMotPrecedent(
+          p,
+          [](Mot* m) {
+            return EstCategConjonctionDeSubordinationQue(m) || EstCategConjonctionParmi8(m) || EstCategVirgule(m) ||
+                   EstCategAccoladeOuCrochetOuParenthese(m);
+          },
+          true, false))
+    return;
+  Mot* l = a.TrouveMotPrecedent(p, Toujours, true, true);
+  if (!l) return;
+  if (p->ADrapeauLexieVerbe() && EstNomProbable(l) && !l->EstFormeCompatibleVoisine() &&
+      !l->EstOrigineEntre1Et5(false) && (p->DonneGenre() & l->DonneGenre()) && (p->DonneNombre() & l->DonneNombre()))
+    Ecarte(a, p, EstVerbeMode16Presume, true);
+  if (l->DonneDebut() == 0 && !l->EstMotFixe(616)) {
+    Ecarte(a, p, EstCategParticipePasse205OuAuxiliaire207);
+    return;
+  }
+  if (l->EstCategorie(53) && l->EstGenreAudible() && !(l->DonneGenre() & p->DonneGenre())) {
+    const Mot* det = l;
+    if (a.TrouveAutreLecture(
+            p, [det](Mot* m) { return EstNomProbable(m) && (m->DonneGenre() & det->DonneGenre()); }, false, false)) {
+      Ecarte(a, p, EstCategParticipePasse205OuAuxiliaire207);
+      Ecarte(a, p, EstCategParticipePasse208);
+      return;
+    }
+  }
+  // Up to five words to the left: an auxiliary or a coordinating conjunction
+  // there leaves the participle alone.
+  Mot* w = a.TrouveMotPrecedent(l, Toujours, true, true);
+  for (int n = 1; w && n < 6; ++n) {
+    if (auxiliaireOuConjonction(w) || a.TrouveAutreLecture(w, auxiliaireOuConjonction, false, true)) return;
+    if (w->EstLocution()) {
+      const Mot* loc = w;
+      if (a.ChercheMotAGauche(
+              w->DonneFin(),
+              [loc](Mot* m) {
+                return EstCategAuxiliaire206(m) && !m->EstOrigineEntre1Et5(false) &&
+                       m->DonneDebut() > loc->DonneDebut();
+              },
+              false, 0))
+        return;
+    }
+    if (w->EstOrigineEntre1Et6(false)) {
+      auto sure = [](Mot* m) { return !m->EstOrigineEntre1Et6(false); };
+      Mot* autre = a.TrouveAutreLecture(w, sure, false, true);
+      if (!autre) autre = a.TrouveMotEnglobant(w, sure, true, false);
+      if (!autre) break;
+      w = autre;
+    }
+    w = a.TrouveMotPrecedent(w, Toujours, true, true);
+  }
+  Mot* adverbe = nullptr;
+  for (Mot* g = a.TrouveMotPrecedent(p, Toujours, false, false); g; g = a.TrouveMotPrecedent(g, Toujours, false, false))
+    if (Mot* x =
+            a.TrouveDansListe([](Mot* m) { return m->EstCategorie(21) || m->EstCategorie(36) || m->EstCategorie(37); },
+                              a.LecturesParDebut(g->DonneDebut()), false, true))
+      adverbe = x;
+  if (adverbe) {
+    Mot* virgule = adverbe->TrouveMotAGauche(EstCategVirgule, false, false);
+    Mot* seconde = virgule ? virgule->ChercheMotAGauche(EstCategVirgule, false, 4) : nullptr;
+    Mot* auxiliaire = seconde ? a.TrouveMotPrecedent(seconde, EstCategAuxiliaire206, true, true) : nullptr;
+    if (auxiliaire && auxiliaire->EstMotFixe(MotFixeEtreV)) {
+      a.AjustePourcentageAutresLectures(auxiliaire, 80, EstCategAuxiliaire206, {});
+      return;
+    }
+  }
+  Ajuste(a, p, EstCategParticipePasse205OuAuxiliaire207, 80);
 }
 
 }  // namespace regles_positions

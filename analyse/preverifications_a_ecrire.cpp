@@ -97,3 +97,121 @@ bool ContexteAnalyse::EvalueQueXPourDisloquee(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQueXPourDisloquee);
   return true;
 }
+
+bool SArbre::MotATraitsMasque(const TraitsLexicaux&) {
+  VERBULE_A_ECRIRE(SArbre::MotATraitsMasque);
+  return false;
+}
+kdt::ChaineN SArbre::DonneFormeLexie() {
+  VERBULE_A_ECRIRE(SArbre::DonneFormeLexie);
+  return kdt::ChaineN();
+}
+bool SArbre::DonneIndicateurLien(Maman*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(SArbre::DonneIndicateurLien);
+  return false;
+}
+SArbre* SArbre::DonneDependantApresVerbe(std::uint16_t) {
+  VERBULE_A_ECRIRE(SArbre::DonneDependantApresVerbe);
+  return nullptr;
+}
+int SArbre::DonneDistance(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::DonneDistance);
+  return 0;
+}
+bool SArbre::ATraitRenvoiAbsent() {
+  VERBULE_A_ECRIRE(SArbre::ATraitRenvoiAbsent);
+  return false;
+}
+bool SArbre::AccepteAttributDe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AccepteAttributDe);
+  return false;
+}
+bool SArbre::EstBienSansDeterminant() {
+  VERBULE_A_ECRIRE(SArbre::EstBienSansDeterminant);
+  return false;
+}
+bool SArbre::EstComparaisonAvec(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstComparaisonAvec);
+  return false;
+}
+bool SArbre::EstDeterminantFacultatif(SArbre*, SArbre*, std::uint16_t, bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstDeterminantFacultatif);
+  return false;
+}
+bool SArbre::EstEntrerOuEntre() {
+  VERBULE_A_ECRIRE(SArbre::EstEntrerOuEntre);
+  return false;
+}
+bool SArbre::EstEspaceAccepte(Maman*) {
+  VERBULE_A_ECRIRE(SArbre::EstEspaceAccepte);
+  return true;
+}
+bool SArbre::EstFaireAvecInfinitif() {
+  VERBULE_A_ECRIRE(SArbre::EstFaireAvecInfinitif);
+  return false;
+}
+bool SArbre::EstHorsEnTete254(Maman*, int) {
+  VERBULE_A_ECRIRE(SArbre::EstHorsEnTete254);
+  return false;
+}
+bool SArbre::EstLectureMarqueeA() {
+  VERBULE_A_ECRIRE(SArbre::EstLectureMarqueeA);
+  return false;
+}
+bool SArbre::EstMemePasDe(bool*, Maman*) {
+  VERBULE_A_ECRIRE(SArbre::EstMemePasDe);
+  return false;
+}
+bool SArbre::EstPlurielNonVariable() {
+  VERBULE_A_ECRIRE(SArbre::EstPlurielNonVariable);
+  return false;
+}
+bool SArbre::EstSujetImpersonnelDe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstSujetImpersonnelDe);
+  return false;
+}
+bool SArbre::EstTeteNominale() {
+  VERBULE_A_ECRIRE(SArbre::EstTeteNominale);
+  return false;
+}
+bool SArbre::EstVerbeAuxiliaireSimple() {
+  VERBULE_A_ECRIRE(SArbre::EstVerbeAuxiliaireSimple);
+  return false;
+}
+void SArbre::SignaleSurVirgulesExtremes(const TypeDeDetectionFR*, bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::SignaleSurVirgulesExtremes);
+}
+
+bool ContexteAnalyse::EstVousPoli(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstVousPoli);
+  return false;
+}
+bool ContexteAnalyse::EvalueMotSeulDansPhrase(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMotSeulDansPhrase);
+  return true;
+}
+
+bool EstChaineClitique(Mot*) {
+  VERBULE_A_ECRIRE(EstChaineClitique);
+  return false;
+}
+bool EstVerbeDeuxiemePluriel(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeDeuxiemePluriel);
+  return false;
+}
+bool EstVerbeDeuxiemePlurielOuNegation(Mot*) {
+  VERBULE_A_ECRIRE(EstVerbeDeuxiemePlurielOuNegation);
+  return false;
+}
+bool ArbreEstGroupePluriel(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstGroupePluriel);
+  return false;
+}
+std::uint16_t ArbreDonneClasseNoeud(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreDonneClasseNoeud);
+  return 0;
+}
+bool ArbreEstTrait1066EtGenreBit1EtAutres(SArbre*) {
+  VERBULE_A_ECRIRE(ArbreEstTrait1066EtGenreBit1EtAutres);
+  return false;
+}

@@ -53,3 +53,18 @@ bool PreVerifSiTantEst(ContexteAnalyse* contexte, Maman* relation);
 // The determiner path of the obligatory-determiner check, and its decision.
 bool PrendCheminDeterminant(ContexteAnalyse* contexte, Maman* relation);
 bool VerifieDetObl(ContexteAnalyse* contexte, Maman* relation);
+
+// Shared predicates read by the per-relation pre-checks.
+// A reading that starts a chain of clitic pronouns before its verb.
+bool EstChaineClitique(Mot* mot);
+// A verb reading that is, or can be conjugated as, second person plural.
+bool EstVerbeDeuxiemePluriel(Mot* mot);
+// The same, or a negative word.
+bool EstVerbeDeuxiemePlurielOuNegation(Mot* mot);
+// A plural group: a plural node, or a coordination of several members.
+bool ArbreEstGroupePluriel(SArbre* noeud);
+// Low byte 1 for the relative-clause node categories (394, 395, 409, 410, 437,
+// 438, 452–455, 480, 481, 483, 485–493); 0 otherwise.
+std::uint16_t ArbreDonneClasseNoeud(SArbre* noeud);
+// A determiner with trait 1066 of gender bit 1, and the further conditions of that test.
+bool ArbreEstTrait1066EtGenreBit1EtAutres(SArbre* noeud);

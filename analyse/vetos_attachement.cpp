@@ -91,6 +91,7 @@ enum : std::uint32_t {
   kFaireV = 1u << 17,  // «faire» (verb) or «refaire»
   // Step 10 of the dependent side: the traits of an undetermined noun.
   kTIndetermine = 1u << 18,
+  kNom1197 = 1u << 19,  // a noun (45) with trait 1197
 };
 struct VueNoeud {
   std::int32_t numero = 0;
@@ -112,6 +113,7 @@ std::uint32_t CalculeVue(SArbre* n) {
       f(370, kF370), f(1671, kF1671);
   if (ArbreEstMotFaireVOuRefaire(n)) b |= kFaireV;
   for (std::int32_t code : {1128, 3964, 2016, 3528, 3529, 4012, 4018, 3776}) t(code, kTIndetermine);
+  if (MotCateg(n, 45) && n->ATrait(1197)) b |= kNom1197;
   return b;
 }
 constexpr std::uint32_t kNbVues = 1024;
@@ -223,7 +225,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
   Vues(analyseur, tete, dep, vt, vd);
   // 1
   if (!incidente) {
-    if (MotCateg(tete, 45) && tete->ATrait(1197)) return true;
+    if (vt & kNom1197) return true;
     if ((vt & kT4055) && !(vt & (kF364 | kF370))) return true;
   }
   // 2
@@ -449,7 +451,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
         return true;
     }
   }
-  if (r != 15 && ArbreEstCategNom45EtTrait1197(dep)) return true;
+  if (r != 15 && (vd & kNom1197)) return true;
   // 14: «cesse»
   if (vd & kF818) {
     if (r == 15) return !dep->EstSansDependantPropre(false);
@@ -718,7 +720,7 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
 
 namespace {
 
-std::uint32_t VueDuDependant(SArbre* n, Analyseur::VueArbrePaire* paire) {
+[[gnu::always_inline]] inline std::uint32_t VueDuDependant(SArbre* n, Analyseur::VueArbrePaire* paire) {
   std::uint32_t bits;
   if (paire && VueDeLaPaire(*paire, n, bits)) return bits;
   return Vue(vues, n);

@@ -83,3 +83,21 @@ bool EstEncadreParPaire(Mot*) {
   VERBULE_A_ECRIRE(EstEncadreParPaire);
   return false;
 }
+
+std::int32_t Mot::DonneCodeLexieVerbe() const {
+  VERBULE_A_ECRIRE(Mot::DonneCodeLexieVerbe);
+  return 0;
+}
+std::int32_t Mot::DonneValeurNumeraleLexie() const {
+  VERBULE_A_ECRIRE(Mot::DonneValeurNumeraleLexie);
+  return 0;
+}
+bool Mot::EstDrapeauMorphoB0() const {
+  VERBULE_A_ECRIRE(Mot::EstDrapeauMorphoB0);
+  return false;
+}
+bool Mot::FinitParLettre(char16_t) const {
+  VERBULE_A_ECRIRE(Mot::FinitParLettre);
+  return false;
+}
+void Mot::ReinitialiseLecture() { VERBULE_A_ECRIRE(Mot::ReinitialiseLecture); }

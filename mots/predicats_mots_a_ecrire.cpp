@@ -1516,11 +1516,6 @@ bool EstNomListeParTrait4099(Mot*) {
 
 // ---- Participle, auxiliary and verb-form predicates ----
 
-bool EstCategParticipePasse208(Mot*) {
-  VERBULE_A_ECRIRE(EstCategParticipePasse208);
-  return false;
-}
-
 bool EstCategParticipePasse208SaufOrigine1A5(Mot*) {
   VERBULE_A_ECRIRE(EstCategParticipePasse208SaufOrigine1A5);
   return false;

@@ -322,6 +322,10 @@ void XMLGenerateurConjugaisonsImplFR::GenereTableauPeriphrastique(bool actif) {
 void XMLGenerateurConjugaisonsImplFR::GenereXMLEnteteTemps(const UniChaine& ident, const UniChaine& titre, int guide,
                                                            const UniChaine& complement, int numero) {
   Sortie += FormatTexte(kDebutTemps, {ident, guide, numero});
+  GenereTitreTemps(titre, complement);
+}
+
+void XMLGenerateurConjugaisonsImplFR::GenereTitreTemps(const UniChaine& titre, const UniChaine& complement) {
   Sortie += kDebutType;
   Sortie += EchappeXML(titre);
   Sortie += kFinType;
@@ -340,14 +344,7 @@ void XMLGenerateurConjugaisonsImplFR::GenereXMLEnteteTempsAvecAudio(const UniCha
   Sortie += FormatTexte(
       "<temps ident=\"%s\" guide=\"%d\" idNum=\"%d\" nomsFichiersAudiosQC=\"%s\" nomsFichiersAudiosFR=\"%s\">",
       {ident, guide, numero, UniChaine(""), UniChaine("")});
-  Sortie += kDebutType;
-  Sortie += EchappeXML(titre);
-  Sortie += kFinType;
-  if (!complement.EstVide()) {
-    Sortie += "<complement>";
-    Sortie += complement;
-    Sortie += "</complement>\n";
-  }
+  GenereTitreTemps(titre, complement);
 }
 
 UniChaine XMLGenerateurConjugaisonsImplFR::DonneComplementQue(const ListeCellules& liste) {

@@ -128,6 +128,8 @@ class XMLGenerateurConjugaisonsImplFR : public XMLGenerateurConjugaisonsImpl {
 
  private:
   void GenereTableauCompose(bool etre, bool actif);
+  // The tense title and its complement, after the tense opening.
+  void GenereTitreTemps(const kdt::UniChaine& titre, const kdt::UniChaine& complement);
   void GenereZoneNote(CodeAuxiliaire code, const kdt::UniChaine& ident, bool actif);
   struct Temps;
   void GenereTemps(const Temps& t, bool avecAudio, int numero, const ListeCellules& liste);

@@ -34,3 +34,15 @@ bool InstallationAnalyseHote::Installe(ContextePerso& contexte, const std::strin
   cacheRempli_ = true;
   return true;
 }
+
+bool InstalleDicoHote(ContextePerso& contexte, const std::string& donnees, const char* commande) {
+  try {
+    contexte.InstalleRechercheDico(
+        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(donnees + "/Dicos")));
+  } catch (const kdt::exceptions::Exception& e) {
+    std::fprintf(stderr, "verbule %s : %s\n", commande, e.what());
+    return false;
+  }
+  InstalleServicesPropositionsHote(donnees);
+  return true;
+}

@@ -33,3 +33,9 @@ class InstallationAnalyseHote {
  private:
   bool cacheRempli_ = false;
 };
+
+// Opens the main dictionary of the data folder `donnees` in `contexte` and
+// installs the proposals' services: what the dictionary queries read. False,
+// with the reason on standard error under «verbule `commande`», when the
+// dictionary cannot be opened.
+bool InstalleDicoHote(ContextePerso& contexte, const std::string& donnees, const char* commande);

@@ -17,6 +17,7 @@
 #include "dico/recherche/rimes.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
+#include "installation_hote.h"
 #include "kdt/exceptions.h"
 #include "module/interface_analex_fr.h"
 #include "module/mot_resultat_fr.h"
@@ -189,14 +190,7 @@ int Execute(Hote& hote) {
   const kdt::ChaineN texte = TexteDeLaCommande("mot", mots.front());
   if (texte.EstVide()) return options.Refuse("mot vide");
   ContextePerso contexte;
-  try {
-    contexte.InstalleRechercheDico(
-        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(hote.options.donnees + "/Dicos")));
-  } catch (const kdt::exceptions::Exception& e) {
-    std::fprintf(stderr, "verbule mot : %s\n", e.what());
-    return 1;
-  }
-  InstalleServicesPropositionsHote(hote.options.donnees);
+  if (!InstalleDicoHote(contexte, hote.options.donnees, "mot")) return 1;
   nlohmann::json sortie = nlohmann::json::array();
   try {
     InterfaceAnalexFR interface(contexte, nullptr);

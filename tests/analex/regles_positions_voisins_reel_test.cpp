@@ -45,6 +45,12 @@ TEST_F(ReglesPositionsVoisins, LecturesEcarteesOuAffaiblies) {
       {"Il est mangé par le chat.", 1, 151, "être", false, 128},
       // A first-group infinitive after a form of «être» other than «est» is doubtful.
       {"Nous sommes manger.", 2, 151, "manger", false, 128},
+      // A participle 205 beside a participle 208: set aside at the sentence start,
+      // weighed down without an auxiliary before it, whole after one.
+      {"Fini, le travail !", 0, 205, "finir", false, 128},
+      {"Fini, le travail !", 0, 208, "finir", true, 128},
+      {"Le livre mangé par le chien.", 2, 205, "manger", true, 115},
+      {"Le chat a mangé la souris.", 3, 205, "manger", true, 128},
   };
   for (const Cas& c : cas) {
     const Texte t = Lis(c.phrase);

@@ -61,6 +61,23 @@ TEST(CommandeArticle, ConjugaisonDeVerbesReels) {
   EXPECT_EQ(Formes(finir, 16)[0], "j’aie fini");
 }
 
+TEST(CommandeArticle, PersonnesExclues) {
+  // An impersonal verb: one real periphrastic cell (3S) and five placeholders;
+  // an always invariable participle: three placeholders with their codes.
+  const nlohmann::json pleuvoir = Article("--conjugaison pleuvoir").at(0);
+  EXPECT_EQ(Formes(pleuvoir, 36), (V{"", "", "il va pleuvoir", "", "", ""}));
+  EXPECT_EQ(Formes(pleuvoir, 9), (V{"plu", "", "", ""}));
+  std::vector<int> codes;
+  for (const auto& c : pleuvoir["listes"][9]) codes.push_back(c["code"]);
+  EXPECT_EQ(codes, (std::vector<int>{44, 46, 45, 47}));
+
+  // The searched form is highlighted in the simple tenses only.
+  const SortieHote aimons = LanceHote("article --conjugaison aimons", false);
+  ASSERT_EQ(aimons.code, 0);
+  EXPECT_NE(aimons.sortie.find("<forme><surligne>aimons</surligne></forme>"), std::string::npos);
+  EXPECT_EQ(aimons.sortie.find("surligne", aimons.sortie.find("<tableau ident=\"avoir\"")), std::string::npos);
+}
+
 TEST(CommandeArticle, ConjugaisonPronominale) {
   const nlohmann::json articles = Article("--conjugaison s’asseoir");
   ASSERT_EQ(articles.size(), 1u);
