@@ -83,11 +83,6 @@ bool ContexteAnalyse::RefuseIntroducteurA(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieGroupeQuantifieIntroduit(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieGroupeQuantifieIntroduit);
-  return false;
-}
-
 bool ContexteAnalyse::PenaliseGroupeIntroduitParA(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeIntroduitParA);
   return true;

@@ -263,11 +263,6 @@ bool ContexteAnalyse::PenaliseQuoiqueDireOuPenser(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePresAvecGroupeQuantifie(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePresAvecGroupeQuantifie);
-  return true;
-}
-
 bool ContexteAnalyse::VerifiePropositionDetachee(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePropositionDetachee);
   return true;

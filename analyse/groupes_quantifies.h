@@ -24,6 +24,10 @@ bool AnalyseGroupeQuantifie(ContexteAnalyse* contexte, SArbre* n, bool apresTete
                             bool* drapeau2, bool* drapeau3, bool* drapeau4, bool* drapeau5);
 // The same test without the flags.
 bool AnalyseGroupeQuantifieSimple(ContexteAnalyse* contexte, SArbre* n, bool apresTete, bool pondere);
+// A noun group of quantity `x` that «près» (`y`) may follow: a counted or
+// indefinite quantity, or a definite group of the admitted kinds; may scale
+// the context's weight.
+bool VerifieGroupeNominalQuantifie(ContexteAnalyse* contexte, SArbre* x, SArbre* y);
 // The epithet `e` of the group `n` suits a quantified group; with a context,
 // an epithet of trait 4386 on a free link scales its weight by 96.
 bool AccepteEpitheteDuGroupe(ContexteAnalyse* contexte, SArbre* n, SArbre* e);

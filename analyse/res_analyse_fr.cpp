@@ -15,6 +15,7 @@
 #include "verbule/recherche_dico.h"
 #include "verbule/reglages_monolingues.h"
 #include "verbule/tas.h"
+#include "verifications/prismes/passe_prismes.h"
 
 namespace {
 
@@ -159,7 +160,10 @@ void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate
   // for no reading the verb-form confusion pass proposed.
   const bool douteux = candidat->arbre && candidat->arbre->poids < 64;
   GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots), candidat->force != 0 || douteux);
-  if (graphe && candidat->arbre) candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
+  if (graphe && candidat->arbre) {
+    candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
+    PasseResultatPrismes(candidat->arbre, contexte, *this, graphe->Detections());
+  }
   candidat->graphe = graphe;
 }
 

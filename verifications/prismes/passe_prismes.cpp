@@ -1,0 +1,291 @@
+#include "verifications/prismes/passe_prismes.h"
+
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/coordonnant.h"
+#include "analyse/sarbre.h"
+#include "constantes/ensembles_categories.h"
+#include "constantes/groupes_categories.h"
+#include "constantes/prismes_fr.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+#include "mots/predicats_adjectifs_participes.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_noms_propres_casse.h"
+#include "verbule/prismes.h"
+#include "verifications/prismes/bornes_prismes.h"
+
+namespace rdico {
+// dico/formes/categories_formes.h (its label table clashes with the category groups).
+bool EstCategorieNominaleOuAssimilee(std::uint16_t categorie);
+}  // namespace rdico
+
+namespace {
+
+constexpr std::uint32_t kLienSaute = 0x100;
+
+// The record of one pass.
+struct PassePrismes {
+  SortiePrismes sortie;
+  std::int32_t niveauNegation = 0;
+};
+
+bool EstEnVisiteMembre(SArbre* n) {
+  return n->EstCoordination() && !static_cast<Coordonnant*>(n)->EstHorsVisiteMembres();
+}
+
+bool EstCategorieNumeraleSimple(std::uint16_t c) { return c == 71 || c == 75 || c == 76; }
+
+bool EstPrismeSous(IdPrisme p, IdPrisme racine) {
+  if (p.EstVide()) return false;
+  if (!p.EstDuModule()) return false;
+  const Filtre* f = FiltrePourId(p);
+  return f && f->DescendantDe(racine);
+}
+
+const IdPrisme kFiltreCategories(ePrisme{23}), kFiltreGroupes(ePrisme{24});
+
+// The part-of-speech prism of a word that is not verbal, by its category `c`
+// and the carrier's category `g`; the group prism in `groupe`. Empty: the
+// category's own prism applies.
+IdPrisme PrismeDeMot(SArbre* n, const Maman& m, std::uint16_t c, std::uint16_t g, IdPrisme& groupe) {
+  Mot* w = n->mot;
+  const bool autreGroupe = g != c && !n->EstCoordination();
+  if (c == 45) {
+    if (autreGroupe) groupe = DonneIdPrismePourCategorie(g);
+    return w->EstSymbole() ? IdPrisme(ePrismeFR::SignesSymboles) : IdPrisme(ePrismeFR::NomsCommuns);
+  }
+  if (EstCategoriePronom(c))
+    return n->ATraitSyntaxique(4) ? IdPrisme(ePrismeFR::PronomsImpersonnels) : DonneIdPrismePourCategorie(c);
+  if (c == 51) {
+    if (autreGroupe) groupe = DonneIdPrismePourCategorie(g);
+    return n->AInfoFlexionSauf(1641) && !n->AInfoFlexionSauf(1547) ? IdPrisme(ePrismeFR::AdjectifsGentiles)
+                                                                   : IdPrisme(ePrismeFR::AdjectifsQualificatifs);
+  }
+  if (c == 53 || g == 53) {
+    if (n->ATrait(1072)) return ePrismeFR::DeterminantsPossessifs;
+    if (n->ATrait(1068)) return ePrismeFR::DeterminantsDemonstratifs;
+    if (n->ATrait(1066)) return ePrismeFR::DeterminantsDefinis;
+    if (n->ATrait(1080) || n->ATrait(1064)) return ePrismeFR::DeterminantsIndefinis;
+    return ePrismeFR::DeterminantsAutres;
+  }
+  if (g != c) groupe = n->ATraitSyntaxique(53) || n->EstCoordination() ? IdPrisme() : DonneIdPrismePourCategorie(g);
+  if (c == 35) {
+    if ((n->ATrait(1036) && !n->ATrait(1015) && !n->ATrait(1017) && !n->ATrait(1022) && !n->ATrait(1037) &&
+         !n->AInfoFlexionSauf(1677) && !n->AInfoFlexionSauf(1862)) ||
+        n->ATrait(1053) || n->ATrait(1010) || n->ATrait(1026) || n->ATrait(1015))
+      return ePrismeFR::AdverbesLogiques;
+    return !n->ATrait(1022) || n->ATrait(1037) ? IdPrisme(ePrismeFR::AdverbesPrincipaux)
+                                               : IdPrisme(ePrismeFR::AdverbesDeDegre);
+  }
+  if (c == 36) {
+    if (w->EstMotFixe(static_cast<NoMotFixe>(296)) && m.relation != 20) {
+      SArbre* p = m.mere ? m.mere->noeud : nullptr;
+      return p && p->ATraitSyntaxique(17) ? IdPrisme(ePrismeFR::AdverbesComparatifs)
+                                          : IdPrisme(ePrismeFR::AdverbesLogiques);
+    }
+    return ePrismeFR::AdverbesComparatifs;
+  }
+  const bool lie170 = m.relation == 170;
+  if (g == 5 || g == 6) return lie170 ? IdPrisme() : IdPrisme(ePrismeFR::Prepositions);
+  if (g == 143) return lie170 ? IdPrisme() : IdPrisme(ePrismeFR::PronomsRelatifs);
+  if (g == 170) return lie170 ? IdPrisme() : IdPrisme(ePrismeFR::ConjonctionsDeSubordination);
+  if (g == 70) return ePrismeFR::NumerauxRomains;
+  if (w->EstMotFixe(static_cast<NoMotFixe>(462))) return ePrismeFR::ConjonctionsDeCoordination;
+  return IdPrisme();
+}
+
+// Part-of-speech and group prisms of the link's node.
+void AjoutePrismesGroupes(SArbre* n, const Maman& m, PassePrismes& p) {
+  Mot* w = n->mot;
+  const std::uint16_t c = w->DonneCategorie();
+  SArbre* porteur = n->DonneNoeudPorteur();
+  const std::uint16_t g = porteur->DonneCategorie();
+  SArbre* parent = m.mere ? m.mere->noeud : nullptr;
+  if (m.relation == 170 && parent && parent->mot) {
+    const std::uint16_t pc = parent->mot->DonneCategorie();
+    if ((c == 6 && (pc == 14 || pc == 15)) || (c == 5 && (pc == 12 || pc == 13)) || (c == 170 && pc == 17) ||
+        (c == 171 && pc == 10))
+      return;
+  }
+  if (EstCategorieNumeraleSimple(c)) {
+    if (m.relation != 16 && m.relation != 166 && m.relation != 202)
+      AjouteBornePrismeNoeud(p.sortie, n, 7, DonneIdPrismePourCategorie(c));
+    return;
+  }
+  IdPrisme mot, groupe;
+  if (n->EstVerbe() && !n->ATrait(1280)) {
+    SArbre* v = DonneNoeudVerbeConjugue(n);
+    const std::uint16_t r = m.relation;
+    if (r == 225)
+      groupe = ePrismeFR::VerbauxPropParticipiales;
+    else if ((r >= 271 && r <= 273) ||
+             (r == 284 && DonneIdPrismePourCategorie(g) == IdPrisme(ePrismeFR::VerbauxPropRelatives)))
+      groupe = ePrismeFR::VerbauxPropRelatives;
+    else if (n->DonneTraitsVerbaux() == 16)
+      groupe = ePrismeFR::VerbauxPropInfinitives;
+    else if (r == 0 && v && v->mot && v->mot->EstCategorie151Ou206Filtre())
+      groupe = ePrismeFR::VerbauxVerbesPrincipaux;
+    else if (n->DonneCategorie() != 151)
+      groupe = DonneIdPrismePourCategorie(n->DonneCategorie());
+  } else if (!n->EstVerbe()) {
+    mot = PrismeDeMot(n, m, c, g, groupe);
+  }
+  if (mot.EstVide()) mot = DonneIdPrismePourCategorie(c);
+  if (EstPrismeSous(mot, kFiltreCategories)) {
+    if (n->EstCategDansListes())
+      AjouteBornePrismeNoeud(p.sortie, n, 7, mot);
+    else
+      AjouteBornePrismeMot(p.sortie, w, mot);
+  }
+  if (EstPrismeSous(groupe, kFiltreGroupes)) AjouteBornePrismeNoeud(p.sortie, n, 15, groupe);
+}
+
+// The past-participle prism.
+void AjoutePrismeParticipePasse(SArbre* n, PassePrismes& p) {
+  if (n->ATraitSyntaxique(53)) return;
+  if (n->mot->EstCategorie(208) || n->mot->EstCategorie(205))
+    AjouteBornePrismeMot(p.sortie, n->mot, ePrismeFR::ParticipePasse);
+}
+
+// The gender prisms of nominal words.
+void AjoutePrismesGenres(SArbre* n, const Maman& m, PassePrismes& p) {
+  Mot* w = n->mot;
+  if (w->EstAbreviation(true) || w->EstMotFixe(MotFixeCePronDem1392) || n->ATraitSyntaxique(53)) return;
+  SArbre* parent = m.mere ? m.mere->noeud : nullptr;
+  if (m.relation == 295 && parent && parent->EstMotIlEtGenreEgal1EtTraitSyntaxique4EtAutres(n)) return;
+  if (!rdico::EstCategorieNominaleOuAssimilee(w->DonneCategorie()) || !AccepteGenre(m, w)) return;
+  const std::uint8_t genre = w->DonneGenre();
+  if (genre == 2) AjouteBornePrismeMot(p.sortie, w, ePrismeFR::GenresFeminin);
+  if (genre == 1) AjouteBornePrismeMot(p.sortie, w, ePrismeFR::GenresMasculin);
+}
+
+// The syntactic-function prism of the link.
+void AjoutePrismeComplementAdverbial(SArbre* n, const Maman& m, PassePrismes& p) {
+  if (EstEnVisiteMembre(n) || m.marque == 1) return;
+  SArbre* parent = m.mere ? m.mere->noeud : nullptr;
+  if ((m.indicateurs & kLienSaute) && parent && parent->mot &&
+      (parent->mot->EstMotFixe(MotFixeVoici) || parent->mot->EstMotFixe(MotFixeVoilaV)))
+    return;
+  if (n->ATraitSyntaxique(53)) return;
+  const IdPrisme f = DonneIdPrismePourRelation(m.relation);
+  if (f.EstVide()) return;
+  if (f == IdPrisme(ePrismeFR::ComplAdverbiaux)) {
+    if ((m.relation == 63 || m.relation == 69) && n->TrouveMotPrecedent(EstNomProbable)) return;
+    if ((m.relation == 64 || m.relation == 65) && n->ATrait(374) &&
+        n->TrouveMotSuivant(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse))
+      return;
+  }
+  AjouteBornePrismeNoeud(p.sortie, n, 15, f);
+}
+
+// The writers of one link; `horsMembre`: a coordination outside a member
+// visit, which gets only the writers of every node.
+void EcritLien(SArbre* n, const Maman& m, PassePrismes& p, bool horsMembre) {
+  if (!n->mot) return;
+  if (!(m.indicateurs & kLienSaute) && !horsMembre) {
+    AjoutePrismesGroupes(n, m, p);
+    AjoutePrismeParticipePasse(n, p);
+    AjoutePrismesGenres(n, m, p);
+  }
+  AjoutePrismeComplementAdverbial(n, m, p);
+}
+
+void Visite(SArbre* n, Maman& m, PassePrismes& p);
+
+// The dependents of the node's carrier, in link order, but member links of
+// a coordination seen as a group.
+void VisiteDependants(SArbre* n, Maman& m, PassePrismes& p, bool sansMembres) {
+  SArbre* porteur = n->DonneNoeudPorteur();
+  for (int i = 0; i < porteur->nbLiens; ++i) {
+    const LienArbre& l = porteur->liens[i];
+    if (!l.dependant || (sansMembres && l.relation == 2)) continue;
+    Maman fils{&m, l.dependant, l.relation, l.indicateurs, 0};
+    Visite(l.dependant, fils, p);
+  }
+}
+
+// The plain visit of a link; a coordination during a member visit poses as
+// its current member.
+void VisiteSimple(SArbre* n, Maman& m, PassePrismes& p) {
+  if (!(n->mot && n->mot->EstDrapeauMorpho1())) EcritLien(n, m, p, false);
+  if (!(m.indicateurs & kLienSaute)) VisiteDependants(n, m, p, false);
+}
+
+void Visite(SArbre* n, Maman& m, PassePrismes& p) {
+  if (!n->EstCoordination()) {
+    VisiteSimple(n, m, p);
+    return;
+  }
+  auto* k = static_cast<Coordonnant*>(n);
+  EcritLien(n, m, p, true);
+  k->VisiteMembres([&](SArbre* membre, bool coordination) {
+    if (coordination) {
+      Maman lien{m.mere, membre, m.relation, m.indicateurs, 1};
+      Visite(membre, lien, p);
+    } else {
+      VisiteSimple(n, m, p);
+    }
+    return true;
+  });
+  if (!(m.indicateurs & kLienSaute)) VisiteDependants(n, m, p, true);
+}
+
+}  // namespace
+
+bool AccepteGenre(const Maman& lien, Mot* mot) {
+  if (!mot || !lien.noeud) return false;
+  const std::uint16_t c = mot->DonneCategorie(), g = lien.noeud->DonneCategorie();
+  if (EstCategorieDansGroupe(g, 582) || g == 53) return false;
+  switch (c) {
+    case 73:
+    case 74:
+    case 84:
+    case 85:
+    case 87:
+    case 89:
+    case 90:
+    case 91:
+    case 92:
+    case 100:
+    case 108:
+    case 110:
+    case 119:
+    case 122:
+    case 126:
+    case 128:
+    case 131:
+    case 145:
+    case 48:
+    case 49:
+      return false;
+    case 120:
+      return mot->DonneGenre() == 3;
+    case 75:
+      return mot->EstMotFixe(MotFixePremier);
+    case 109:
+    case 112:
+      if (mot->DonnePersonnes() != 4) return false;
+      break;
+    case 148:
+    case 149:
+      if (mot->DonneNombre() != 1) return false;
+      break;
+    default:
+      break;
+  }
+  if (c != 68) return true;
+  if (mot->ATrait(1212)) return false;
+  if (mot->AInfoFlexionSauf(1783) || EstCategNomPropre68EtInfoFlexion1811(mot) || EstCategNomPropre68EtTrait1415(mot) ||
+      mot->AInfoFlexionSauf(1560))
+    return lien.relation != 212;
+  return false;
+}
+
+void PasseResultatPrismes(SArbre* racine, ContexteAnalyse*, ResAnalyseImpl& resultat,
+                          std::vector<BornePrismeMsg*>& bornes) {
+  if (!racine) return;
+  PassePrismes p{SortiePrismes{resultat, bornes}};
+  Maman m{nullptr, racine, 0, 0, 0};
+  Visite(racine, m, p);
+}
