@@ -278,7 +278,8 @@ TEST(KdtAutomate, RechercheSansCasseSelonSaDefinition) {
   Automate x(formes);
   using kdt::UniCaractere::Minuscule;
   using kdt::UniCaractere::SansAccent;
-  for (const auto& [casse, accent] : {std::pair{true, true}, {true, false}, {false, true}}) {
+  for (const auto& mode : {std::pair{true, true}, {true, false}, {false, true}}) {
+    const bool casse = mode.first, accent = mode.second;
     auto plie = [&](char16_t c) {
       return casse && accent ? SansAccent(Minuscule(c)) : casse ? Minuscule(c) : SansAccent(c);
     };
