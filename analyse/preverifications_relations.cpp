@@ -46,22 +46,26 @@ bool ACategorie151Ou204A208(SArbre* x) {
 // Every right (left) dependant of `n` has one of the relations, 321 and 322
 // passed over.
 template <std::size_t N>
-bool DroiteSeulement(SArbre* n, const std::uint16_t (&codes)[N]) {
+struct CodesAvecIncises {
   std::uint16_t liste[N + 2];
-  for (std::size_t i = 0; i < N; ++i) liste[i] = codes[i];
-  liste[N] = 321;
-  liste[N + 1] = 322;
+  explicit CodesAvecIncises(const std::uint16_t (&codes)[N]) {
+    for (std::size_t i = 0; i < N; ++i) liste[i] = codes[i];
+    liste[N] = 321;
+    liste[N + 1] = 322;
+  }
+  static constexpr int kNombre = static_cast<int>(N + 2);
+};
+template <std::size_t N>
+bool DroiteSeulement(SArbre* n, const std::uint16_t (&codes)[N]) {
+  const CodesAvecIncises<N> c(codes);
   SArbre* premier = nullptr;
-  return n->DependantsDroiteTousParmi(true, &premier, nullptr, false, static_cast<int>(N + 2), liste);
+  return n->DependantsDroiteTousParmi(true, &premier, nullptr, false, c.kNombre, c.liste);
 }
 template <std::size_t N>
 bool TousSeulement(SArbre* n, const std::uint16_t (&codes)[N]) {
-  std::uint16_t liste[N + 2];
-  for (std::size_t i = 0; i < N; ++i) liste[i] = codes[i];
-  liste[N] = 321;
-  liste[N + 1] = 322;
+  const CodesAvecIncises<N> c(codes);
   SArbre* premier = nullptr;
-  return n->DependantsTousParmi(true, &premier, nullptr, false, static_cast<int>(N + 2), liste);
+  return n->DependantsTousParmi(true, &premier, nullptr, false, c.kNombre, c.liste);
 }
 
 // The first link of `n`'s carrier that passes `test`, or null.
