@@ -9,6 +9,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/predicats.h"
 #include "analyse/preverifications.h"
+#include "analyse/relations_recueillies.h"
 #include "analyse/sarbre.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
@@ -231,11 +232,7 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
       const bool premier = dependant && t->liens[0].dependant && t->liens[0].dependant->numero == dependant->numero;
       relation = premier ? t->liens[0].relation : t->liens[t->nbLiens - 1].relation;
     }
-    const std::uint16_t a = relationAttendue_;
-    const bool pairee = (a == 26 && relation == 64) || (a == 57 && (relation == 62 || relation == 71)) ||
-                        (a == 58 && relation == 63) || (a == 60 && relation == 69) || (a == 62 && relation == 57) ||
-                        (a == 63 && relation == 58) || (a == 69 && relation == 60);
-    if (a == 0 || relation == a || pairee) collecteRattachement_->Ajoute(t);
+    if (EstRelationRecueillie(relationAttendue_, relation)) collecteRattachement_->Ajoute(t);
     return true;
   }
   if (egal) return false;
@@ -265,8 +262,7 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
   else
     AjouteArbreADebut(arbre, DonneNbPrisA(arbre->DonneDebut()));
   if (arbre->EstParticipeInitialIsole())
-    AjouteMotImpliciteEnTete(arbre, DonneVerbeImplicite(0, 0, arbre), arbre->DonnePoidsApresGuillemet(), 52,
-                             151);
+    AjouteMotImpliciteEnTete(arbre, DonneVerbeImplicite(0, 0, arbre), arbre->DonnePoidsApresGuillemet(), 52, 151);
   if (arbre->EstVerbeEnTeteIsole())
     AjouteMotImpliciteEnTete(arbre, DonneSujetImplicite(0, 0, arbre), arbre->DonnePoidsSelonRelationMere(), 295,
                              arbre->DonneCategorie());

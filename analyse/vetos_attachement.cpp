@@ -507,27 +507,28 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
     SArbre* h = DernierMembre(tete);
     SArbre* d = PremierMembre(dep);
     SArbre* n = nullptr;
+    // The facts of the trees come before the searches of other readings.
     if (d && d->MotADrapeauMorpho4(true)) {
-      n = h->DonneNoyauDroit(false);
-      const bool nominal =
-          (MotCateg(d, 45) && d->ATrait(372) && !d->AInfoFlexion(1641) && !d->AInfoFlexion(1460)) ||
-          d->AAutreLectureMemeEtendue(
-              [](Mot* m, void*) {
-                return m->EstCategorie(45, false) && m->ATrait(372) && !m->DonneInfoFlexion(1641) &&
-                       !m->DonneInfoFlexion(1460);
-              },
-              nullptr) ||
-          d->ATrait(3595) || d->ATrait(3831) ||
-          d->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->ATrait(3595) || m->ATrait(3831); }, nullptr);
-      if (nominal && n && r != 40) {
-        if (MotCateg(n, 45) && (n->ATrait(1205) || n->ATrait(1192) || n->ATrait(3743))) return true;
-        if (Groupe(d, 632) && MotCateg(n, 51) && MotAutreLectureFixe(n, 1466)) return true;
-      }
+      n = NoyauDroit(analyseur, h);
+      if (n && r != 40 &&
+          ((MotCateg(n, 45) && (n->ATrait(1205) || n->ATrait(1192) || n->ATrait(3743))) ||
+           (Groupe(d, 632) && MotCateg(n, 51) && MotAutreLectureFixe(n, 1466))) &&
+          ((MotCateg(d, 45) && d->ATrait(372) && !d->AInfoFlexion(1641) && !d->AInfoFlexion(1460)) ||
+           d->AAutreLectureMemeEtendue(
+               [](Mot* m, void*) {
+                 return m->EstCategorie(45, false) && m->ATrait(372) && !m->DonneInfoFlexion(1641) &&
+                        !m->DonneInfoFlexion(1460);
+               },
+               nullptr) ||
+           d->ATrait(3595) || d->ATrait(3831) ||
+           d->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->ATrait(3595) || m->ATrait(3831); }, nullptr)))
+        return true;
     }
-    if (d && d->AAutreLectureMemeEtendue(
-                 [](Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5(m); }, nullptr)) {
-      SArbre* intro = dep->DonneIntroducteur();
+    if (d) {
+      SArbre* intro = Introducteur(analyseur, dep);
       if (MotFixe(intro, 1445) && intro->EstImmediatementAvant(d, false) &&
+          d->AAutreLectureMemeEtendue(
+              [](Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5(m); }, nullptr) &&
           h->TesteNoyauAvecValeur([](SArbre* x, std::uint16_t rel) {
             return (rel == 311 || rel == 312) && Categ(x, 63) && x->EstSansDependantPropre(false) &&
                    x->DonneNombreLex() == 1 && x->DonneGenreLex() == 1;
