@@ -14,6 +14,7 @@
 #include "mots/predicats_noms_propres_casse.h"
 #include "verbule/prismes.h"
 #include "verifications/prismes/bornes_prismes.h"
+#include "verifications/style/style.h"
 
 namespace rdico {
 // dico/formes/categories_formes.h (its label table clashes with the category groups).
@@ -27,7 +28,7 @@ constexpr std::uint32_t kLienSaute = 0x100;
 // The record of one pass.
 struct PassePrismes {
   SortiePrismes sortie;
-  std::int32_t niveauNegation = 0;
+  PasseStyle style;  // its negation level and the store of its suggestions
 };
 
 bool EstEnVisiteMembre(SArbre* n) {
@@ -184,6 +185,8 @@ void AjoutePrismeComplementAdverbial(SArbre* n, const Maman& m, PassePrismes& p)
 void EcritLien(SArbre* n, const Maman& m, PassePrismes& p, bool horsMembre) {
   if (!n->mot) return;
   if (!(m.indicateurs & kLienSaute) && !horsMembre) {
+    AjoutePrismesVerbesTernes(n, m, p.sortie, p.style);
+    AjoutePrismesStyleConcision(n, m, p.sortie, p.style);
     AjoutePrismesGroupes(n, m, p);
     AjoutePrismeParticipePasse(n, p);
     AjoutePrismesGenres(n, m, p);
@@ -282,10 +285,11 @@ bool AccepteGenre(const Maman& lien, Mot* mot) {
   return false;
 }
 
-void PasseResultatPrismes(SArbre* racine, ContexteAnalyse*, ResAnalyseImpl& resultat,
+void PasseResultatPrismes(SArbre* racine, ContexteAnalyse* contexte, ResAnalyseImpl& resultat,
                           std::vector<BornePrismeMsg*>& bornes) {
   if (!racine) return;
-  PassePrismes p{SortiePrismes{resultat, bornes}};
+  PassePrismes p{SortiePrismes{resultat, bornes}, PasseStyle{contexte}};
   Maman m{nullptr, racine, 0, 0, 0};
   Visite(racine, m, p);
+  FinitPasseStyle(racine, p.sortie, p.style);
 }
