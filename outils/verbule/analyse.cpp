@@ -30,7 +30,6 @@
 #include "mots/mots_fixes.h"
 #include "options.h"
 #include "propositions.h"
-#include "verbule/extraits_phrase.h"
 #include "verbule/phrase.h"
 #include "verbule/res_analyse.h"
 
@@ -169,13 +168,11 @@ nlohmann::json Style(const GraPhrase* graphe, const PhraseImpl& phrase) {
                         {"fin", b->DonneFin()},
                         {"texte", phrase.DonneTexte(b->DonnePremier(), b->DonneFin()).PreteUTF8()},
                         {"prisme", p.Numero()}};
-    // The style checks write their bounds with extracts with options 1, and only those.
-    if (b->DonneOptions() == 1)
-      if (const ListeExtraitsPhrase* l = static_cast<const BornePrismeExtraitsPhrase*>(b)->DonneExtraits()) {
-        e["extraits"] = nlohmann::json::array();
-        for (const ExtraitPhrase& x : l->Extraits())
-          e["extraits"].push_back(phrase.DonneTexte(x.debut, x.fin).PreteUTF8());
-      }
+    if (!b->DonneExtraits().empty()) {
+      e["extraits"] = nlohmann::json::array();
+      for (const ExtraitPhrase& x : b->DonneExtraits())
+        e["extraits"].push_back(phrase.DonneTexte(x.debut, x.fin).PreteUTF8());
+    }
     if (const ErrInfoImpl* m = b->DonneMsg()) {
       kdt::ChaineN t = m->Explication();
       t.Remplace(kdt::ChaineN("\vG"), kdt::ChaineN("«")).Remplace(kdt::ChaineN("\vg"), kdt::ChaineN("»"));
@@ -212,8 +209,8 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
                              {"candidats", analyseur.DonneCandidats().DonneNombre()},
                              {"arbres", analyseur.DonneNbArbresAjoutes()},
                              {"arbre", retenue ? Noeud(retenue->arbre, static_cast<const GraPhrase*>(retenue->graphe))
-                                               : nlohmann::json(nullptr)},
-                             {"style", Style(retenue ? static_cast<const GraPhrase*>(retenue->graphe) : nullptr, *phrase)}};
+                                               : nlohmann::json(nullptr)}};
+    sortie["style"] = Style(retenue ? static_cast<const GraPhrase*>(retenue->graphe) : nullptr, *phrase);
     if (json) {
       std::printf("%s\n", sortie.dump().c_str());
     } else {
@@ -226,7 +223,8 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
         std::printf("  style %d-%d «%s» prisme %d", e["debut"].get<int>(), e["fin"].get<int>(),
                     e["texte"].get<std::string>().c_str(), e["prisme"].get<int>());
         if (e.contains("message"))
-          std::printf(" : %s [%s]", e["message"].get<std::string>().c_str(), e["suggestion"].get<std::string>().c_str());
+          std::printf(" : %s [%s]", e["message"].get<std::string>().c_str(),
+                      e["suggestion"].get<std::string>().c_str());
         std::printf("\n");
       }
     }

@@ -249,6 +249,6 @@ void SignaleFuturProche(const Maman& lien, SortiePrismes& sortie, PasseStyle& pa
   }
   ErrInfoImpl* info = CreeSuggestionStyle(sortie, passe, EB_FuturProche, msg, kArticleFuturProche,
                                           pluriel ? kSansSuggestion : TypeSuggestion{sugg.texte, 0});
-  BornePrismeExtraitsPhrase* b = AjouteBornePrismeMsg(sortie, debut, fin, PrismeCadre(236), info, pluriel ? 1 : 17);
-  if (pluriel && b) b->PrendsExtraits(sortie.resultat.Cree<ListeExtraitsPhrase>(std::move(liste)));
+  BornePrismeMsg* b = AjouteBornePrismeMsg(sortie, debut, fin, PrismeCadre(236), info, pluriel ? 1 : 17);
+  if (pluriel) PrendsExtraits(b, liste);
 }

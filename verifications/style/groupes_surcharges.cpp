@@ -127,8 +127,7 @@ bool AjoutePrismeGroupeSurcharge(const Maman& lien, SortiePrismes& sortie, Passe
   if (SArbre* premier = n->TrouveDependantDroiteAvecDonneeEtRelation(CompteExpansionGroupe, &e, true))
     DescendGroupe(premier, e);
   if (!EstGroupeSurcharge(e)) return false;
-  if (BornePrismeExtraitsPhrase* b =
-          AjouteBornePrismeExtraitsPhrase(sortie, n->DonneDebut(), n->DonneFin(), PrismeCadre(253), 1))
-    b->PrendsExtraits(sortie.resultat.Cree<ListeExtraitsPhrase>(std::move(extraits)));
+  PrendsExtraits(AjouteBornePrismeExtraitsPhrase(sortie, n->DonneDebut(), n->DonneFin(), PrismeCadre(253), 1),
+                 extraits);
   return true;
 }

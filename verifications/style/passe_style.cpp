@@ -64,17 +64,17 @@ ErrInfoImpl* CreeSuggestionStyle(SortiePrismes& sortie, PasseStyle& passe, std::
                                            std::move(suggestion));
 }
 
-BornePrismeExtraitsPhrase* AjouteBornePrismeMsg(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
-                                                const ErrInfoImpl* info, int options) {
+BornePrismeMsg* AjouteBornePrismeMsg(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
+                                     const ErrInfoImpl* info, int options) {
   if (prisme.EstVide() || fin <= debut) return nullptr;
-  auto* b = sortie.resultat.Cree<BornePrismeExtraitsPhrase>(debut, fin, prisme, options);
+  auto* b = sortie.resultat.Cree<BornePrismeMsg>(debut, fin, prisme, options);
   b->PrendsMsg(info);
   sortie.bornes.push_back(b);
   return b;
 }
 
-BornePrismeExtraitsPhrase* AjouteBornePrismeExtraitsPhrase(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
-                                                           int options) {
+BornePrismeMsg* AjouteBornePrismeExtraitsPhrase(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
+                                                int options) {
   return AjouteBornePrismeMsg(sortie, debut, fin, prisme, nullptr, options);
 }
 

@@ -9,7 +9,7 @@
 #include "verbule/identifiants.h"
 #include "verifications/style/style.h"
 
-class BornePrismeExtraitsPhrase;
+class BornePrismeMsg;
 class ErrInfoImpl;
 class ListeExtraitsPhrase;
 class Mot;
@@ -35,11 +35,11 @@ ErrInfoImpl* CreeSuggestionStyle(SortiePrismes& sortie, PasseStyle& passe, std::
 // A bound over tokens [debut, fin) with a message (options 17 for the
 // style checks, 1 when extracts follow); null when nothing was appended
 // (empty span or prism). The returned bound takes extracts.
-BornePrismeExtraitsPhrase* AjouteBornePrismeMsg(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
-                                                const ErrInfoImpl* info, int options);
+BornePrismeMsg* AjouteBornePrismeMsg(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
+                                     const ErrInfoImpl* info, int options);
 // A bound with sentence extracts and no message.
-BornePrismeExtraitsPhrase* AjouteBornePrismeExtraitsPhrase(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
-                                                           int options);
+BornePrismeMsg* AjouteBornePrismeExtraitsPhrase(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
+                                                int options);
 // A plain bound that reports the number of words of the sentence's tokens [debut, fin).
 void AjouteBornePrismeAvecNbMots(ContexteAnalyse* contexte, SortiePrismes& sortie, int debut, int fin, IdPrisme prisme);
 
