@@ -499,11 +499,5 @@ bool LienCompatibleAvecImposees(ContexteAnalyse* c, SArbre* tete, SArbre* depend
 }
 
 bool VerifieOrdreLien(ContexteAnalyse* c, std::uint16_t relation, SArbre* tete, SArbre* dependant) {
-  if (!c->analyseur || dependant->DonneDebut() >= tete->DonneFinMot() || EstRelationIncidente(relation) ||
-      relation == 147 || relation == 90 || relation == 208 || EstDoubletRelation141(tete, dependant, relation))
-    return true;
-  if (relation == 45 && tete->mot &&
-      (tete->mot->EstMotFixe(MotFixeAnnee) || tete->mot->EstMotFixe(MotFixeAn) || tete->AInfoFlexionSauf(1711)))
-    return true;
-  return c->analyseur->LienCompatibleAvecMarques(relation, tete, dependant);
+  return VerifieCombisRetenuesDuLien(c, relation, dependant, tete);
 }

@@ -4,10 +4,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool VerifieLienCombinaison(ContexteAnalyse*, Maman*, std::uint16_t, SArbre*, SArbre*, ControleLien&) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieLienCombinaison);
-  return true;
-}
 bool EstDoubletRelation141(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(EstDoubletRelation141);
   return false;
