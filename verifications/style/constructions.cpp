@@ -32,7 +32,7 @@ bool EstVerbal(SArbre* n) { return n && n->mot && n->mot->EstCategorie151Ou204A2
 
 }  // namespace
 
-void AjoutePrismeVerbeEtSujet(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void AjoutePrismeVerbeEtSujet(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   if (!EstVerbal(n)) return;
   bool fige = false, interne = false;
@@ -40,16 +40,16 @@ void AjoutePrismeVerbeEtSujet(const Maman& lien, SortiePrismes& sortie, PasseSty
   IdPrisme p;
   if (!DonnePrismeVerbeFaible(passe.contexte, lien, &p)) return;
   if (!s || interne || p.EstVide()) {
-    AjouteBornePrismeNoeud(sortie, n, n->ATraitSyntaxique(8) ? 20 : 7, p);
+    AjouteBornePrismeNoeud(passe.sortie, n, n->ATraitSyntaxique(8) ? 20 : 7, p);
     return;
   }
   if (s->DonneFin() <= DebutMot(n))
-    AjouteBornePrisme(sortie, DonneDebutSansMarque(s), FinMot(n), p);
+    AjouteBornePrisme(passe.sortie, DonneDebutSansMarque(s), FinMot(n), p);
   else
-    AjouteBornePrisme(sortie, DebutVerbe(n), s->DonneFin(), p);
+    AjouteBornePrisme(passe.sortie, DebutVerbe(n), s->DonneFin(), p);
 }
 
-void AjoutePrismesTournuresVerbales(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void AjoutePrismesTournuresVerbales(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   if (!EstVerbal(n)) return;
   bool fige = false, interne = false;
@@ -62,12 +62,12 @@ void AjoutePrismesTournuresVerbales(const Maman& lien, SortiePrismes& sortie, Pa
     if (!y) {
       if (!n->mot->EstMotFixe(MotFixeEtreV)) return;
       SArbre* gauche = n->DonneDependantGauche(295);
-      AjouteBornePrisme(sortie, gauche ? gauche->DonneDebut() : DebutVerbe(n), FinMot(n), p);
+      AjouteBornePrisme(passe.sortie, gauche ? gauche->DonneDebut() : DebutVerbe(n), FinMot(n), p);
     } else if (y->DonneDebut() < FinMot(n)) {
-      AjouteBornePrisme(sortie, y->DonneDebut(), FinMot(n), p);
+      AjouteBornePrisme(passe.sortie, y->DonneDebut(), FinMot(n), p);
     } else {
       const int debut = x ? x->DonneDebut() : n->DonneNoeudPorteur()->DonneDebut();
-      AjouteBornePrisme(sortie, debut, n->EstFormeComposee() ? FinMot(n) : FinMot(y), p);
+      AjouteBornePrisme(passe.sortie, debut, n->EstFormeComposee() ? FinMot(n) : FinMot(y), p);
     }
     return;
   }
@@ -78,11 +78,11 @@ void AjoutePrismesTournuresVerbales(const Maman& lien, SortiePrismes& sortie, Pa
   if (a && !(a->mot && a->mot->EstCategorie(51) && n->EstDependantDroite50EtCategNoeudLieAdjectif51EtCondition()))
     a = nullptr;
   if (!s)
-    AjouteBornePrismeNoeud(sortie, n, 7, q);
+    AjouteBornePrismeNoeud(passe.sortie, n, 7, q);
   else if (!avant)
-    AjouteBornePrisme(sortie, DebutVerbe(n), a ? a->DonneFin() : s->DonneFin(), q);
+    AjouteBornePrisme(passe.sortie, DebutVerbe(n), a ? a->DonneFin() : s->DonneFin(), q);
   else
-    AjouteBornePrisme(sortie, DonneDebutSansMarque(s), a ? FinMot(a) : FinMot(n), q);
+    AjouteBornePrisme(passe.sortie, DonneDebutSansMarque(s), a ? FinMot(a) : FinMot(n), q);
 }
 
 namespace {
@@ -125,20 +125,20 @@ bool EstPhraseLongueExclue(ContexteAnalyse* contexte, const Maman& lien, SArbre*
 
 }  // namespace
 
-void AjoutePrismesPhraseLongue(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void AjoutePrismesPhraseLongue(const Maman& lien, PassePrismes& passe) {
   SArbre* p = NoeudParent(lien);
   if (!p) return;
   bool court = false;
   if ((p->mot && (p->mot->EstCategorie(18) || p->mot->EstCategorie(116) || p->mot->EstCategorie(117))) ||
       EstPhraseLongueExclue(passe.contexte, lien, p, &court)) {
-    if (court) AjouteBornePrismeAvecNbMots(passe.contexte, sortie, p->DonneDebut(), p->DonneFin(), PrismeCadre(230));
+    if (court) AjouteBornePrismeAvecNbMots(passe, p->DonneDebut(), p->DonneFin(), PrismeCadre(230));
     return;
   }
   std::uint8_t sortieTest = 0;
   const bool u = EstDependantGauche291OuDependantDroite225EtAutres3(const_cast<Maman*>(&lien), p, &sortieTest);
   const IdPrisme prisme = PrismeCadre(u ? 228 : 229);
   if (lien.relation == 138 || (lien.relation == 238 && p->DonneDependantDroite(231)))
-    AjouteBornePrismeAvecNbMots(passe.contexte, sortie, p->DonneDebutUtile(), DonneFinNoyauDroit(lien.noeud), prisme);
+    AjouteBornePrismeAvecNbMots(passe, p->DonneDebutUtile(), DonneFinNoyauDroit(lien.noeud), prisme);
   else
-    AjouteBornePrismeAvecNbMots(passe.contexte, sortie, p->DonneDebut(), p->DonneFin(), prisme);
+    AjouteBornePrismeAvecNbMots(passe, p->DonneDebut(), p->DonneFin(), prisme);
 }

@@ -190,7 +190,7 @@ int MembresReels(SArbre* i) {
 
 }  // namespace
 
-void SignaleFuturProche(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void SignaleFuturProche(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   if (!EstMot(n, MotFixeAller) || !(n->DonneTraitsVerbaux() & 1) || !(n->DonneTempsCompose() & 1)) return;
   bool allerMultiple = false;
@@ -247,8 +247,8 @@ void SignaleFuturProche(const Maman& lien, SortiePrismes& sortie, PasseStyle& pa
     msg.AjouteTexte(
         "Vérifiez si les verbes surlignés peuvent être conjugués au futur simple plutôt qu’au futur proche.");
   }
-  ErrInfoImpl* info = CreeSuggestionStyle(sortie, passe, EB_FuturProche, msg, kArticleFuturProche,
+  ErrInfoImpl* info = CreeSuggestionStyle(passe, EB_FuturProche, msg, kArticleFuturProche,
                                           pluriel ? kSansSuggestion : TypeSuggestion{sugg.texte, 0});
-  BornePrismeMsg* b = AjouteBornePrismeMsg(sortie, debut, fin, PrismeCadre(236), info, pluriel ? 1 : 17);
+  BornePrismeMsg* b = AjouteBornePrismeMsg(passe, debut, fin, PrismeCadre(236), info, pluriel ? 1 : 17);
   if (pluriel) PrendsExtraits(b, liste);
 }

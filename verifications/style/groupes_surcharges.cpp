@@ -113,7 +113,7 @@ bool EstGroupeSurcharge(const ExpansionGroupe& e) {
          c[3] + c[4] + c[5] >= 3 || c[6] >= 2 || c[0] + c[1] + c[2] + c[3] + c[4] + c[5] + c[6] >= 6;
 }
 
-bool AjoutePrismeGroupeSurcharge(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+bool AjoutePrismeGroupeSurcharge(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   if (!n || !n->mot) return false;
   const Mot* w = n->mot;
@@ -127,7 +127,6 @@ bool AjoutePrismeGroupeSurcharge(const Maman& lien, SortiePrismes& sortie, Passe
   if (SArbre* premier = n->TrouveDependantDroiteAvecDonneeEtRelation(CompteExpansionGroupe, &e, true))
     DescendGroupe(premier, e);
   if (!EstGroupeSurcharge(e)) return false;
-  PrendsExtraits(AjouteBornePrismeExtraitsPhrase(sortie, n->DonneDebut(), n->DonneFin(), PrismeCadre(253), 1),
-                 extraits);
+  PrendsExtraits(AjouteBornePrismeExtraitsPhrase(passe, n->DonneDebut(), n->DonneFin(), PrismeCadre(253), 1), extraits);
   return true;
 }

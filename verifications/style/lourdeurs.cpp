@@ -19,11 +19,11 @@ constexpr int kArticleAdverbeSuperflu = 1632, kArticleEtreSuperflu = 1630, kArti
 
 bool EstMot(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
 
-void Ecris(SortiePrismes& sortie, PasseStyle& passe, int debut, int fin, int article, const typContexteDirect& msg,
+void Ecris(PassePrismes& passe, int debut, int fin, int article, const typContexteDirect& msg,
            TypeSuggestion suggestion) {
   if (fin <= debut) return;
-  ErrInfoImpl* info = CreeSuggestionStyle(sortie, passe, EB_Lourdeur, msg, article, std::move(suggestion));
-  AjouteBornePrismeMsg(sortie, debut, fin, PrismeCadre(234), info, 17);
+  ErrInfoImpl* info = CreeSuggestionStyle(passe, EB_Lourdeur, msg, article, std::move(suggestion));
+  AjouteBornePrismeMsg(passe, debut, fin, PrismeCadre(234), info, 17);
 }
 
 bool EstCategorie337Ou375(SArbre* n) { return n->DonneCategorie() == 337 || n->DonneCategorie() == 375; }
@@ -61,7 +61,7 @@ bool ARelation1(SArbre* racine) { return racine && racine->ChercheDependantRecur
 
 }  // namespace
 
-void SignaleAdverbeSuperflu(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void SignaleAdverbeSuperflu(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   SArbre* r = nullptr;
   SArbre* nomme = nullptr;
@@ -93,10 +93,10 @@ void SignaleAdverbeSuperflu(const Maman& lien, SortiePrismes& sortie, PasseStyle
   int fin = FinMot(r);
   if (Mot* v = r->mot ? r->mot->TrouveMotADroite(EstCategVirgule, false, false) : nullptr; v && v->DonneDebut() == fin)
     fin = v->DonneFin();
-  Ecris(sortie, passe, DebutMot(r), fin, kArticleAdverbeSuperflu, msg, kSuggereSuppression);
+  Ecris(passe, DebutMot(r), fin, kArticleAdverbeSuperflu, msg, kSuggereSuppression);
 }
 
-void SignaleEtreSuperflu(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void SignaleEtreSuperflu(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   if (!EstMot(n, MotFixeEtreV) || n->EstCoordination()) return;
   SArbre* c = n->DonneNoeudPorteur();
@@ -117,11 +117,10 @@ void SignaleEtreSuperflu(const Maman& lien, SortiePrismes& sortie, PasseStyle& p
     if (!m->mot->EstDrapeauMorpho2()) sugg.AjouteTexte(" ");
   }
   AjouteRenvoi(sugg, p, 29);
-  Ecris(sortie, passe, m ? DebutMot(m) : DebutMot(p), FinMot(c), kArticleEtreSuperflu, msg,
-        TypeSuggestion{sugg.texte, 0});
+  Ecris(passe, m ? DebutMot(m) : DebutMot(p), FinMot(c), kArticleEtreSuperflu, msg, TypeSuggestion{sugg.texte, 0});
 }
 
-void SignaleRepetition(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void SignaleRepetition(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   SArbre* p = NoeudParent(lien);
   if (ArbreEstPropriete406Ou435(n) || n->ATrait(4137) || EstCategorieSigne(n->DonneCategorie()) ||
@@ -134,7 +133,7 @@ void SignaleRepetition(const Maman& lien, SortiePrismes& sortie, PasseStyle& pas
   msg.AjouteTexte("La répétition ").AjouteTexte(n->mot->EstLocution() ? "de l’expression " : "du mot ");
   AjouteRenvoi(msg, n, 1);
   msg.AjouteTexte(" est lourde, même si elle est correcte ici. Une reformulation serait préférable.");
-  Ecris(sortie, passe, e, f, kArticleRepetition, msg, kSuggereSuppression);
+  Ecris(passe, e, f, kArticleRepetition, msg, kSuggereSuppression);
 }
 
 namespace {
@@ -151,7 +150,7 @@ SArbre* ParticipeRelatif(SArbre* n, std::uint16_t k) {
 
 }  // namespace
 
-void SignaleQuiAllegeable(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void SignaleQuiAllegeable(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   if (n->DonneCategorie() != 510 || !n->mot->EstCategorie(45)) return;
   SArbre* k = ParticipeRelatif(n, 454);
@@ -166,10 +165,10 @@ void SignaleQuiAllegeable(const Maman& lien, SortiePrismes& sortie, PasseStyle& 
   msg.AjouteTexte(" peut être allégée en supprimant ").AjouteTexte("\vGqui\vg ");
   AjouteRenvoi(msg, a, 1);
   msg.AjouteTexte(".");
-  Ecris(sortie, passe, s->DonneDebut(), FinMot(a), kArticleAllegeable, msg, kSuggereSuppression);
+  Ecris(passe, s->DonneDebut(), FinMot(a), kArticleAllegeable, msg, kSuggereSuppression);
 }
 
-void SignaleQueAllegeable(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void SignaleQueAllegeable(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   if (n->DonneCategorie() != 510 || !n->mot->EstCategorie(45) || lien.relation == 261) return;
   SArbre* k = ParticipeRelatif(n, 488);
@@ -198,7 +197,7 @@ void SignaleQueAllegeable(const Maman& lien, SortiePrismes& sortie, PasseStyle& 
   msg.AjouteTexte(" peut être allégée en ");
   AjouteRenvoi(msg, k, 1);
   msg.AjouteTexte(", simplement.");
-  Ecris(sortie, passe, o->DonneDebut(), FinMot(a), kArticleAllegeable, msg, kSuggereSuppression);
+  Ecris(passe, o->DonneDebut(), FinMot(a), kArticleAllegeable, msg, kSuggereSuppression);
 }
 
 namespace {
@@ -223,7 +222,7 @@ bool EstNominal45Ou68Ou510(SArbre* d) {
 
 }  // namespace
 
-void SignaleDeterminantAllegeable(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void SignaleDeterminantAllegeable(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   SArbre* d = n->DonneDependantGauche(122);
   if (d && (EstMot(d, MotFixeLedit) || EstMot(d, MotFixeCedit))) {
@@ -244,7 +243,7 @@ void SignaleDeterminantAllegeable(const Maman& lien, SortiePrismes& sortie, Pass
       AjouteRenvoi(msg, d, 1);
       msg.AjouteTexte(" peut être remplacé par ").AjouteTexte("un déterminant plus courant ");
       msg.AjouteTexte("pour alléger la phrase.");
-      Ecris(sortie, passe, DebutMot(d), FinMot(d), kArticleAllegeable, msg, kSansSuggestion);
+      Ecris(passe, DebutMot(d), FinMot(d), kArticleAllegeable, msg, kSansSuggestion);
       return;
     }
     SArbre* i = nullptr;
@@ -261,8 +260,7 @@ void SignaleDeterminantAllegeable(const Maman& lien, SortiePrismes& sortie, Pass
     AjouteRenvoi(msg, d, 1);
     msg.AjouteTexte(" peut être remplacé par ").AjouteTexte("\vG").AjouteChaine(x).AjouteTexte("\vg");
     msg.AjouteTexte(" pour alléger la phrase.");
-    Ecris(sortie, passe, i ? i->DonneDebut() : d->DonneDebut(), FinMot(d), kArticleAllegeable, msg,
-          TypeSuggestion{x, 0});
+    Ecris(passe, i ? i->DonneDebut() : d->DonneDebut(), FinMot(d), kArticleAllegeable, msg, TypeSuggestion{x, 0});
     return;
   }
   const Mot* w = n->mot;
@@ -272,7 +270,7 @@ void SignaleDeterminantAllegeable(const Maman& lien, SortiePrismes& sortie, Pass
     AjouteRenvoi(msg, n, 1);
     msg.AjouteTexte(" peut être remplacé par ").AjouteTexte("\vG").AjouteChaine(x).AjouteTexte("\vg");
     msg.AjouteTexte(" pour alléger la phrase.");
-    Ecris(sortie, passe, DebutMot(n), FinMot(n), kArticleAllegeable, msg, TypeSuggestion{x, 0});
+    Ecris(passe, DebutMot(n), FinMot(n), kArticleAllegeable, msg, TypeSuggestion{x, 0});
     return;
   }
   if (!w->EstMotFixe(MotFixeCiApres) && !n->AAutreLectureMemeEtendue(EstCiApres, nullptr)) return;
@@ -288,5 +286,5 @@ void SignaleDeterminantAllegeable(const Maman& lien, SortiePrismes& sortie, Pass
   msg.AjouteTexte("Vérifiez si une reformulation est possible ").AjouteTexte("de façon à supprimer le mot ");
   AjouteRenvoi(msg, n, 1);
   msg.AjouteTexte(" et ainsi alléger la phrase.");
-  Ecris(sortie, passe, DebutMot(n), FinMot(n), kArticleAllegeable, msg, kSansSuggestion);
+  Ecris(passe, DebutMot(n), FinMot(n), kArticleAllegeable, msg, kSansSuggestion);
 }

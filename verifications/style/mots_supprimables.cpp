@@ -35,8 +35,7 @@ const kdt::ChaineN& TexteVoilaPourquoi() {
 
 // The outputs of one case.
 struct Trouve {
-  SortiePrismes& sortie;
-  PasseStyle& passe;
+  PassePrismes& passe;
   int* debut;
   int* fin;
   ErrInfoImpl** info;
@@ -44,7 +43,7 @@ struct Trouve {
   bool Rends(int d, int f, const typContexteDirect& message, TypeSuggestion suggestion) {
     *debut = d;
     *fin = f;
-    *info = CreeSuggestionStyle(sortie, passe, EB_Lourdeur, message, kArticleMotsSupprimables, std::move(suggestion));
+    *info = CreeSuggestionStyle(passe, EB_Lourdeur, message, kArticleMotsSupprimables, std::move(suggestion));
     return true;
   }
 };
@@ -321,11 +320,10 @@ bool GroupeNominalPossible(SArbre* n, const Maman& lien, Trouve& t) {
 
 }  // namespace
 
-bool SignaleMotsSupprimables(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe, int* debut, int* fin,
-                             ErrInfoImpl** info) {
+bool SignaleMotsSupprimables(const Maman& lien, PassePrismes& passe, int* debut, int* fin, ErrInfoImpl** info) {
   SArbre* n = lien.noeud;
   if (!n || !n->mot) return false;
-  Trouve t{sortie, passe, debut, fin, info};
+  Trouve t{passe, debut, fin, info};
   if (n->DonneCategorie() == 271) return EtCeIncise(n, t);
   const Mot* w = n->mot;
   if (!(w->EstCategorie(119) || w->EstCategorie(121) || w->EstCategorie(122) || w->EstMotFixe(MotFixeCeci) ||

@@ -48,8 +48,7 @@ int DebutVerbeNie(SArbre* c) {
 
 }  // namespace
 
-bool SignaleDoubleNegation(SArbre* c, SArbre** adjectif, IdPrisme* prisme, ErrInfoImpl** info, SortiePrismes& sortie,
-                           PasseStyle& passe) {
+bool SignaleDoubleNegation(SArbre* c, SArbre** adjectif, IdPrisme* prisme, ErrInfoImpl** info, PassePrismes& passe) {
   if (!c->EstVerbe() || !c->ATraitSyntaxique(8)) return false;
   bool attributDuSujet = true;
   SArbre* a = c->DonneDependantDroite(50);
@@ -77,8 +76,8 @@ bool SignaleDoubleNegation(SArbre* c, SArbre** adjectif, IdPrisme* prisme, ErrIn
   AjouteRenvoi(msg, a, 1);
   msg.AjouteTexte(" peut être lourde. Songez à une formulation «positive» avec l’adjectif ");
   msg.AjouteTexte("\vG").AjouteChaine(positif).AjouteTexte("\vg").AjouteTexte(".");
-  *info = CreeSuggestionStyle(sortie, passe, EB_AttrNegSousVerbeNeg, msg, kArticleDoubleNegation,
-                              TypeSuggestion{sugg.texte, 0});
+  *info =
+      CreeSuggestionStyle(passe, EB_AttrNegSousVerbeNeg, msg, kArticleDoubleNegation, TypeSuggestion{sugg.texte, 0});
   SArbre* sujet = c->DonneDependantGauche(295);
   const bool impersonnel = a->mot->EstMotFixe(MotFixeImpossible) && attributDuSujet &&
                            c->mot->EstMotFixe(MotFixeEtreV) &&
@@ -89,7 +88,7 @@ bool SignaleDoubleNegation(SArbre* c, SArbre** adjectif, IdPrisme* prisme, ErrIn
   return true;
 }
 
-void SignaleNegations(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void SignaleNegations(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   int compte = 0;
   if (!lien.mere) CompteElementNegatif(n, compte);
@@ -101,8 +100,8 @@ void SignaleNegations(const Maman& lien, SortiePrismes& sortie, PasseStyle& pass
     SArbre* a = nullptr;
     IdPrisme prisme;
     ErrInfoImpl* info = nullptr;
-    if (SignaleDoubleNegation(c, &a, &prisme, &info, sortie, passe)) {
-      AjouteBornePrismeMsg(sortie, DebutVerbeNie(c), FinMot(a), prisme, info, 17);
+    if (SignaleDoubleNegation(c, &a, &prisme, &info, passe)) {
+      AjouteBornePrismeMsg(passe, DebutVerbeNie(c), FinMot(a), prisme, info, 17);
       return;
     }
     int debut = 0, fin = 0;
@@ -119,7 +118,7 @@ void SignaleNegations(const Maman& lien, SortiePrismes& sortie, PasseStyle& pass
 
 // ---- Levels -------------------------------------------------------------------------------------
 
-void MetsNiveauNegation(SArbre* noeud, PasseStyle& passe, std::int32_t niveau) {
+void MetsNiveauNegation(SArbre* noeud, PassePrismes& passe, std::int32_t niveau) {
   if (passe.niveauNegation >= niveau || EstPorteStyleFermee(noeud, passe.contexte)) return;
   if (!(noeud->mot && noeud->mot->ATraitLexical44())) passe.niveauNegation = niveau;
 }
@@ -221,7 +220,7 @@ void CollecteMotNegatif(SArbre* n, std::vector<Mot*>& mots) {
 
 }  // namespace
 
-void SignaleSuccessionNegative(SArbre* racine, SortiePrismes& sortie, PasseStyle& passe) {
+void SignaleSuccessionNegative(SArbre* racine, PassePrismes& passe) {
   std::vector<Mot*> mots;
   mots.reserve(16);
   CollecteMotNegatif(racine, mots);
@@ -236,9 +235,9 @@ void SignaleSuccessionNegative(SArbre* racine, SortiePrismes& sortie, PasseStyle
     msg.AjouteTexte(
         "Assurez-vous que la succession d’éléments négatifs ne compromette pas le sens ici. Reformulez au besoin.");
     ErrInfoImpl* info =
-        CreeSuggestionStyle(sortie, passe, EB_TripleNegOuPlus, msg, kArticleSuccessionNegative, kSansSuggestion);
-    AjouteBornePrismeMsg(sortie, debut, fin, PrismeCadre(223), info, 17);
+        CreeSuggestionStyle(passe, EB_TripleNegOuPlus, msg, kArticleSuccessionNegative, kSansSuggestion);
+    AjouteBornePrismeMsg(passe, debut, fin, PrismeCadre(223), info, 17);
     return;
   }
-  AjouteBornePrisme(sortie, debut, fin, PrismeCadre(passe.niveauNegation == 2 ? 224 : 225));
+  AjouteBornePrisme(passe.sortie, debut, fin, PrismeCadre(passe.niveauNegation == 2 ? 224 : 225));
 }

@@ -52,38 +52,36 @@ bool IgnoreTraitLexical43(ContexteAnalyse*) { return false; }
 
 // ---- Bounds and suggestions -----------------------------------------------------------------
 
-ErrInfoImpl* CreeSuggestionStyle(SortiePrismes& sortie, PasseStyle& passe, std::uint16_t typeErreur,
-                                 const typContexteDirect& message, int article, TypeSuggestion suggestion) {
+ErrInfoImpl* CreeSuggestionStyle(PassePrismes& passe, std::uint16_t typeErreur, const typContexteDirect& message,
+                                 int article, TypeSuggestion suggestion) {
   const ServicesDetections& services = DonneServicesDetections();
   if (services.creeErreur) {
-    if (!passe.tasMessages) passe.tasMessages = sortie.resultat.Cree<Tas>(4096, 4096);
+    if (!passe.tasMessages) passe.tasMessages = passe.sortie.resultat.Cree<Tas>(4096, 4096);
     return services.creeErreur(passe.tasMessages, typeErreur, 1, message.texte, article, std::move(suggestion),
                                IdPrisme{}, IdReglage(), AttributsGen{}, nullptr, 0, nullptr);
   }
-  return sortie.resultat.Cree<ErrInfoImpl>(nullptr, typeErreur, 1, message.texte, IdArticle{1, article}, 0, IdReglage(),
-                                           std::move(suggestion));
+  return passe.sortie.resultat.Cree<ErrInfoImpl>(nullptr, typeErreur, 1, message.texte, IdArticle{1, article}, 0,
+                                                 IdReglage(), std::move(suggestion));
 }
 
-BornePrismeMsg* AjouteBornePrismeMsg(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
-                                     const ErrInfoImpl* info, int options) {
+BornePrismeMsg* AjouteBornePrismeMsg(PassePrismes& passe, int debut, int fin, IdPrisme prisme, const ErrInfoImpl* info,
+                                     int options) {
   if (prisme.EstVide() || fin <= debut) return nullptr;
-  auto* b = sortie.resultat.Cree<BornePrismeMsg>(debut, fin, prisme, options);
+  auto* b = passe.sortie.resultat.Cree<BornePrismeMsg>(debut, fin, prisme, options);
   b->PrendsMsg(info);
-  sortie.bornes.push_back(b);
+  passe.sortie.bornes.push_back(b);
   return b;
 }
 
-BornePrismeMsg* AjouteBornePrismeExtraitsPhrase(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
-                                                int options) {
-  return AjouteBornePrismeMsg(sortie, debut, fin, prisme, nullptr, options);
+BornePrismeMsg* AjouteBornePrismeExtraitsPhrase(PassePrismes& passe, int debut, int fin, IdPrisme prisme, int options) {
+  return AjouteBornePrismeMsg(passe, debut, fin, prisme, nullptr, options);
 }
 
-void AjouteBornePrismeAvecNbMots(ContexteAnalyse* contexte, SortiePrismes& sortie, int debut, int fin,
-                                 IdPrisme prisme) {
+void AjouteBornePrismeAvecNbMots(PassePrismes& passe, int debut, int fin, IdPrisme prisme) {
   if (prisme.EstVide() || fin <= debut) return;
-  PhraseImpl* phrase = contexte ? contexte->DonnePhrase() : nullptr;
+  PhraseImpl* phrase = passe.contexte ? passe.contexte->DonnePhrase() : nullptr;
   const unsigned nbMots = phrase ? chaineling::CompteNbMots(phrase->DonneTexte(debut, fin, false, false)) : 0;
-  sortie.bornes.push_back(sortie.resultat.Cree<BornePrismeNbMots>(debut, fin, prisme, nbMots));
+  passe.sortie.bornes.push_back(passe.sortie.resultat.Cree<BornePrismeNbMots>(debut, fin, prisme, nbMots));
 }
 
 void AjouteRenvoi(typContexteDirect& texte, SArbre* noeud, std::uint16_t mode) {
@@ -192,7 +190,7 @@ bool TrouveRepetition(Mot* mot, const Maman& lien, int position, int* fin) {
 
 // ---- The two entries of a link -------------------------------------------------------------------
 
-void AjoutePrismesVerbesTernes(SArbre* noeud, const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void AjoutePrismesVerbesTernes(SArbre* noeud, const Maman& lien, PassePrismes& passe) {
   if (!noeud || !noeud->mot || !lien.noeud) return;
   if (EstPorteStyleFermee(noeud, passe.contexte) || noeud->ATraitSyntaxique(53)) return;
   const std::uint16_t c = noeud->mot->DonneCategorie();
@@ -203,7 +201,7 @@ void AjoutePrismesVerbesTernes(SArbre* noeud, const Maman& lien, SortiePrismes& 
        w->EstMotFixe(MotFixeDire))) {
     bool ignorer = false;
     if (!EstVerbeTerneExclu(passe.contexte, lien, &ignorer)) {
-      if (!ignorer) AjoutePrismesVerbeTerne(noeud, lien, sortie, passe);
+      if (!ignorer) AjoutePrismesVerbeTerne(noeud, lien, passe);
       return;
     }
   }
@@ -215,7 +213,7 @@ namespace {
 bool ArbreEstLieAuPronomPersonnel(SArbre* d) { return d && d->mot && d->mot->EstCategorie108Ou146A150(); }
 
 // Step 10: a group attached by relation 225.
-void AjoutePrismeGroupe225(SArbre* noeud, const Maman& lien, SortiePrismes& sortie) {
+void AjoutePrismeGroupe225(SArbre* noeud, const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   if (lien.relation != 225) return;
   if (n->mot && n->mot->AAutreLectureDeCategorie(4)) {
@@ -223,40 +221,40 @@ void AjoutePrismeGroupe225(SArbre* noeud, const Maman& lien, SortiePrismes& sort
     const bool accepte = d81 && (d81->EstVerbe() || n->ChercheDependantGaucheSelon(ArbreEstLieAuPronomPersonnel, true));
     if (!accepte) return;
   }
-  AjouteBornePrismeNoeud(sortie, noeud, 7, PrismeCadre(226));
+  AjouteBornePrismeNoeud(passe.sortie, noeud, 7, PrismeCadre(226));
 }
 
 }  // namespace
 
-void AjoutePrismesStyleConcision(SArbre* noeud, const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void AjoutePrismesStyleConcision(SArbre* noeud, const Maman& lien, PassePrismes& passe) {
   if (!noeud || !noeud->mot || !lien.noeud) return;
   if (noeud->mot->EstOrigineEntre1Et5(false)) return;
   if (EstPorteStyleFermee(noeud, passe.contexte)) return;
   if (noeud->EstAutonymeOuNonVariable(false) || noeud->ATraitSyntaxique(53)) return;
-  SignaleFuturProche(lien, sortie, passe);
-  AjoutePrismeVerbeEtSujet(lien, sortie, passe);
+  SignaleFuturProche(lien, passe);
+  AjoutePrismeVerbeEtSujet(lien, passe);
   ErrInfoImpl* info = nullptr;
-  if (SignaleFormuleSimplifiable(lien, sortie, passe, &info))
-    AjouteBornePrismeNoeud(sortie, lien.noeud, 30, PrismeCadre(234), info);
+  if (SignaleFormuleSimplifiable(lien, passe, &info))
+    AjouteBornePrismeNoeud(passe.sortie, lien.noeud, 30, PrismeCadre(234), info);
   int debut = 0, fin = 0;
   info = nullptr;
-  if (SignaleMotsSupprimables(lien, sortie, passe, &debut, &fin, &info)) {
+  if (SignaleMotsSupprimables(lien, passe, &debut, &fin, &info)) {
     if (info)
-      AjouteBornePrismeMsg(sortie, debut, fin, PrismeCadre(234), info, 17);
+      AjouteBornePrismeMsg(passe, debut, fin, PrismeCadre(234), info, 17);
     else
-      AjouteBornePrisme(sortie, debut, fin, PrismeCadre(234));
+      AjouteBornePrisme(passe.sortie, debut, fin, PrismeCadre(234));
   }
-  SignaleAdverbeSuperflu(lien, sortie, passe);
-  SignaleEtreSuperflu(lien, sortie, passe);
-  SignaleRepetition(lien, sortie, passe);
-  SignaleQuiAllegeable(lien, sortie, passe);
-  SignaleQueAllegeable(lien, sortie, passe);
-  SignaleDeterminantAllegeable(lien, sortie, passe);
-  SignaleStyleDivers(lien, sortie, passe);
-  AjoutePrismeGroupe225(noeud, lien, sortie);
-  AjoutePrismesTournuresVerbales(lien, sortie, passe);
-  if (passe.niveauNegation < 3) SignaleNegations(lien, sortie, passe);
-  AjoutePrismesPhraseLongue(lien, sortie, passe);
+  SignaleAdverbeSuperflu(lien, passe);
+  SignaleEtreSuperflu(lien, passe);
+  SignaleRepetition(lien, passe);
+  SignaleQuiAllegeable(lien, passe);
+  SignaleQueAllegeable(lien, passe);
+  SignaleDeterminantAllegeable(lien, passe);
+  SignaleStyleDivers(lien, passe);
+  AjoutePrismeGroupe225(noeud, lien, passe);
+  AjoutePrismesTournuresVerbales(lien, passe);
+  if (passe.niveauNegation < 3) SignaleNegations(lien, passe);
+  AjoutePrismesPhraseLongue(lien, passe);
 }
 
 // ---- After the visit ---------------------------------------------------------------------------------
@@ -266,25 +264,25 @@ namespace {
 // Depth first from the root link: links flagged 0x100 are neither asked
 // nor entered, words the analyser supplied are not asked; stops at the
 // first marked group.
-bool MarqueGroupeSurcharge(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+bool MarqueGroupeSurcharge(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   if (!n || (lien.indicateurs & kLienInterne)) return false;
-  if (!(n->mot && n->mot->EstDrapeauMorpho1()) && AjoutePrismeGroupeSurcharge(lien, sortie, passe)) return true;
+  if (!(n->mot && n->mot->EstDrapeauMorpho1()) && AjoutePrismeGroupeSurcharge(lien, passe)) return true;
   SArbre* p = n->DonneNoeudPorteur();
   for (int i = 0; i < p->nbLiens; ++i) {
     const LienArbre& l = p->liens[i];
     if (!l.dependant) continue;
     Maman fils{const_cast<Maman*>(&lien), l.dependant, l.relation, l.indicateurs, 0};
-    if (MarqueGroupeSurcharge(fils, sortie, passe)) return true;
+    if (MarqueGroupeSurcharge(fils, passe)) return true;
   }
   return false;
 }
 
 }  // namespace
 
-void FinitPasseStyle(SArbre* racine, SortiePrismes& sortie, PasseStyle& passe) {
+void FinitPasseStyle(SArbre* racine, PassePrismes& passe) {
   if (!racine) return;
-  if (passe.niveauNegation > 0) SignaleSuccessionNegative(racine, sortie, passe);
+  if (passe.niveauNegation > 0) SignaleSuccessionNegative(racine, passe);
   Maman m{nullptr, racine, 0, 0, 0};
-  MarqueGroupeSurcharge(m, sortie, passe);
+  MarqueGroupeSurcharge(m, passe);
 }

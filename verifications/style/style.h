@@ -7,39 +7,30 @@
 // information of level 1 with no setting): it creates no detection and
 // changes no tree; the word marks are lexical-trait bits set on the
 // readings for the word information. It runs on the thread that builds the
-// result; what it writes lives on the result's store.
+// result; what it writes lives on the result's store. The pass record
+// (verifications/prismes/ecrivains_prismes.h) carries the negation level
+// from link to link and the store of the suggestions' error information.
 #pragma once
 
 #include <cstdint>
 
 class ContexteAnalyse;
 class SArbre;
-class Tas;
 struct Maman;
-struct SortiePrismes;
-
-// The style share of a prism pass record, for one tree.
-struct PasseStyle {
-  ContexteAnalyse* contexte = nullptr;
-  // The strongest negation level found in the sentence so far (0, then 1 to 3).
-  std::int32_t niveauNegation = 0;
-  // The store of the style suggestions' error information, made on the
-  // result's store at the first one.
-  Tas* tasMessages = nullptr;
-};
+struct PassePrismes;
 
 // The weak-verb highlights of a link of «avoir», «être», «faire» or «dire»,
 // else the word marks of the visited node's word.
-void AjoutePrismesVerbesTernes(SArbre* noeud, const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
+void AjoutePrismesVerbesTernes(SArbre* noeud, const Maman& lien, PassePrismes& passe);
 // The concision and construction checks of the link, in their fixed order.
-void AjoutePrismesStyleConcision(SArbre* noeud, const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
+void AjoutePrismesStyleConcision(SArbre* noeud, const Maman& lien, PassePrismes& passe);
 // The overloaded-group bound of the link (with the extracts of its
 // expansions); true when it wrote it.
-bool AjoutePrismeGroupeSurcharge(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
+bool AjoutePrismeGroupeSurcharge(const Maman& lien, PassePrismes& passe);
 // The node has an address part (number, street detail, city, postal code,
 // country, province, district).
 bool ADependantAdresse(SArbre* noeud);
 // After the visit of the tree under `racine`: the run of negative words
 // (when a negation was found), then the walk that marks at most one
 // overloaded group.
-void FinitPasseStyle(SArbre* racine, SortiePrismes& sortie, PasseStyle& passe);
+void FinitPasseStyle(SArbre* racine, PassePrismes& passe);

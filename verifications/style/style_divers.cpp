@@ -35,7 +35,7 @@ bool AMemeMotQue(SArbre* a, SArbre* b) {
 
 }  // namespace
 
-bool SignaleFormuleSimplifiable(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe, ErrInfoImpl** info) {
+bool SignaleFormuleSimplifiable(const Maman& lien, PassePrismes& passe, ErrInfoImpl** info) {
   if (lien.relation != 62) return false;
   SArbre* n = lien.noeud;
   SArbre* p = NoeudParent(lien);
@@ -71,8 +71,7 @@ bool SignaleFormuleSimplifiable(const Maman& lien, SortiePrismes& sortie, PasseS
   } else {
     AjouteRenvoi(sugg, n, 2);
   }
-  *info =
-      CreeSuggestionStyle(sortie, passe, EB_Lourdeur, msg, kArticleFormuleSimplifiable, TypeSuggestion{sugg.texte, 0});
+  *info = CreeSuggestionStyle(passe, EB_Lourdeur, msg, kArticleFormuleSimplifiable, TypeSuggestion{sugg.texte, 0});
   return *info != nullptr;
 }
 
@@ -118,18 +117,18 @@ bool DonneBornesGroupe225(const Maman& lien, int* debut, int* fin) {
 
 }  // namespace
 
-void SignaleStyleDivers(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe) {
+void SignaleStyleDivers(const Maman& lien, PassePrismes& passe) {
   SArbre* n = lien.noeud;
   if (n->mot)
     if (InfoFormeLexie forme = n->mot->DonneInfoForme(); forme && forme->EstAdverbeEnMent())
-      AjouteBornePrisme(sortie, DebutMot(n), FinMot(n), PrismeCadre(208));
+      AjouteBornePrisme(passe.sortie, DebutMot(n), FinMot(n), PrismeCadre(208));
   int debut = 0, fin = 0;
-  if (DonneBornesCeEtRelatif(lien, &debut, &fin)) AjouteBornePrisme(sortie, debut, fin, PrismeCadre(210));
+  if (DonneBornesCeEtRelatif(lien, &debut, &fin)) AjouteBornePrisme(passe.sortie, debut, fin, PrismeCadre(210));
   debut = fin = 0;
   const bool racine = !lien.mere && !(n->EstCoordination() && !n->EstPremierMembreCourant());
   if (DonneBornesDetacheEnTete(lien, &debut, &fin) || (racine && DonneBornesEnTeteRacine(n, &debut, &fin)) ||
       DonneBornesComplementEnTete(passe.contexte, lien, &debut, &fin) || DonneBornesGroupe225(lien, &debut, &fin)) {
-    AjouteBornePrisme(sortie, debut, fin, PrismeCadre(233));
-    AjouteBornePrisme(sortie, debut, fin, PrismeCadre(211));
+    AjouteBornePrisme(passe.sortie, debut, fin, PrismeCadre(233));
+    AjouteBornePrisme(passe.sortie, debut, fin, PrismeCadre(211));
   }
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "verbule/identifiants.h"
+#include "verifications/prismes/ecrivains_prismes.h"
 #include "verifications/style/style.h"
 
 class BornePrismeMsg;
@@ -24,24 +25,20 @@ unsigned CompteNbMots(const kdt::ChaineN& texte);
 }  // namespace chaineling
 
 // ---- Bounds and suggestions ---------------------------------------------------------------
-// A framework prism by number.
-inline IdPrisme PrismeCadre(std::uint16_t n) { return IdPrisme(ePrisme{n}); }
-
 // A style suggestion: the error information (level 1, guide article of
 // language 1, the empty setting) of the message builder's text; on the
 // result's store, null when the store gives none.
-ErrInfoImpl* CreeSuggestionStyle(SortiePrismes& sortie, PasseStyle& passe, std::uint16_t typeErreur,
-                                 const typContexteDirect& message, int article, TypeSuggestion suggestion);
+ErrInfoImpl* CreeSuggestionStyle(PassePrismes& passe, std::uint16_t typeErreur, const typContexteDirect& message,
+                                 int article, TypeSuggestion suggestion);
 // A bound over tokens [debut, fin) with a message (options 17 for the
 // style checks, 1 when extracts follow); null when nothing was appended
 // (empty span or prism). The returned bound takes extracts.
-BornePrismeMsg* AjouteBornePrismeMsg(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
-                                     const ErrInfoImpl* info, int options);
+BornePrismeMsg* AjouteBornePrismeMsg(PassePrismes& passe, int debut, int fin, IdPrisme prisme, const ErrInfoImpl* info,
+                                     int options);
 // A bound with sentence extracts and no message.
-BornePrismeMsg* AjouteBornePrismeExtraitsPhrase(SortiePrismes& sortie, int debut, int fin, IdPrisme prisme,
-                                                int options);
+BornePrismeMsg* AjouteBornePrismeExtraitsPhrase(PassePrismes& passe, int debut, int fin, IdPrisme prisme, int options);
 // A plain bound that reports the number of words of the sentence's tokens [debut, fin).
-void AjouteBornePrismeAvecNbMots(ContexteAnalyse* contexte, SortiePrismes& sortie, int debut, int fin, IdPrisme prisme);
+void AjouteBornePrismeAvecNbMots(PassePrismes& passe, int debut, int fin, IdPrisme prisme);
 
 // Appends the rendering of the node's carrier with the render mode.
 void AjouteRenvoi(typContexteDirect& texte, SArbre* noeud, std::uint16_t mode);
@@ -71,21 +68,20 @@ bool EstParmi(std::uint16_t v, std::initializer_list<std::uint16_t> codes);
 bool TrouveRepetition(Mot* mot, const Maman& lien, int position, int* fin);
 
 // ---- Checks of one file called from another ------------------------------------------------
-void AjoutePrismesVerbeTerne(SArbre* noeud, const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
+void AjoutePrismesVerbeTerne(SArbre* noeud, const Maman& lien, PassePrismes& passe);
 void AjouteMarquesMot(SArbre* noeud, const Maman& lien, std::uint16_t categorie, ContexteAnalyse* contexte);
-bool SignaleMotsSupprimables(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe, int* debut, int* fin,
-                             ErrInfoImpl** info);
-void SignaleAdverbeSuperflu(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
-void SignaleEtreSuperflu(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
-void SignaleRepetition(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
-void SignaleQuiAllegeable(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
-void SignaleQueAllegeable(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
-void SignaleDeterminantAllegeable(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
-void SignaleFuturProche(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
-void AjoutePrismeVerbeEtSujet(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
-void AjoutePrismesTournuresVerbales(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
-void AjoutePrismesPhraseLongue(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
-void SignaleNegations(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
+bool SignaleMotsSupprimables(const Maman& lien, PassePrismes& passe, int* debut, int* fin, ErrInfoImpl** info);
+void SignaleAdverbeSuperflu(const Maman& lien, PassePrismes& passe);
+void SignaleEtreSuperflu(const Maman& lien, PassePrismes& passe);
+void SignaleRepetition(const Maman& lien, PassePrismes& passe);
+void SignaleQuiAllegeable(const Maman& lien, PassePrismes& passe);
+void SignaleQueAllegeable(const Maman& lien, PassePrismes& passe);
+void SignaleDeterminantAllegeable(const Maman& lien, PassePrismes& passe);
+void SignaleFuturProche(const Maman& lien, PassePrismes& passe);
+void AjoutePrismeVerbeEtSujet(const Maman& lien, PassePrismes& passe);
+void AjoutePrismesTournuresVerbales(const Maman& lien, PassePrismes& passe);
+void AjoutePrismesPhraseLongue(const Maman& lien, PassePrismes& passe);
+void SignaleNegations(const Maman& lien, PassePrismes& passe);
 
 // ---- Node tests, span finders and text pieces ---------------------------------------------------
 // A «ce» subject with its relative: tokens [debut, fin).
@@ -112,8 +108,7 @@ bool ArbreEstCategNoeud419(SArbre* noeud);
 bool ArbreEstVerbeAvecMode16(SArbre* noeud);
 // The double negation of a negated verb with a negative adjective: the
 // attribute, the prism and the style suggestion.
-bool SignaleDoubleNegation(SArbre* verbe, SArbre** adjectif, IdPrisme* prisme, ErrInfoImpl** info,
-                           SortiePrismes& sortie, PasseStyle& passe);
+bool SignaleDoubleNegation(SArbre* verbe, SArbre** adjectif, IdPrisme* prisme, ErrInfoImpl** info, PassePrismes& passe);
 bool EstCategorieMarquable(SArbre* noeud, std::uint16_t categorie, bool* adverbe, bool* outil);
 
 // ---- Verb classes, word-mark gates, negation levels, rewordings ----------------------------------
@@ -126,12 +121,12 @@ bool EstTournureImpersonnelle(const Maman& lien, bool* figee);
 bool DonnePrismeVerbeFaible(ContexteAnalyse* contexte, const Maman& lien, IdPrisme* prisme);
 bool AccepteMarquesMot(ContexteAnalyse* contexte, const Maman& lien, Mot* mot, bool option);
 bool EstNomPropreOuPersonne(ContexteAnalyse* contexte, const Maman& lien, Mot* mot);
-bool SignaleFormuleSimplifiable(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe, ErrInfoImpl** info);
-void SignaleStyleDivers(const Maman& lien, SortiePrismes& sortie, PasseStyle& passe);
-void MetsNiveauNegation(SArbre* noeud, PasseStyle& passe, std::int32_t niveau);
+bool SignaleFormuleSimplifiable(const Maman& lien, PassePrismes& passe, ErrInfoImpl** info);
+void SignaleStyleDivers(const Maman& lien, PassePrismes& passe);
+void MetsNiveauNegation(SArbre* noeud, PassePrismes& passe, std::int32_t niveau);
 bool EstNegationNiveau2(SArbre* noeud, int* debut, int* fin);
 bool EstNegationNiveau1(SArbre* noeud, const Maman& lien, SArbre** atteint);
-void SignaleSuccessionNegative(SArbre* racine, SortiePrismes& sortie, PasseStyle& passe);
+void SignaleSuccessionNegative(SArbre* racine, PassePrismes& passe);
 // Appends the simple-future rewording of «aller» N + infinitive I (auxiliary
 // A or null); `debut` the node the bound starts at when `deplace` is raised.
 void ConstruisSuggestionFuturSimple(typContexteDirect& texte, SArbre* infinitif, SArbre* auxiliaire, SArbre* aller,
