@@ -2966,16 +2966,6 @@ bool SArbre::EstSujetNousVousAccordeAuVerbe(SArbre*) {
   return false;
 }
 
-bool SArbre::EstConstructionImpersonnelle(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstConstructionImpersonnelle);
-  return false;
-}
-
-bool SArbre::EstConstructionImpersonnelleDuSujet() {
-  VERBULE_A_ECRIRE(SArbre::EstConstructionImpersonnelleDuSujet);
-  return false;
-}
-
 bool ContexteAnalyse::DonneAccordPersonne(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::DonneAccordPersonne);
   return false;
