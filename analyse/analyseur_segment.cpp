@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analyse/analyseur.h"
+#include "analyse/combinaisons_analyseur.h"
 #include "analyse/predicats.h"
 #include "analyse/preverifications.h"
 #include "analyse/sarbre.h"
@@ -100,6 +101,7 @@ void Analyseur::PrepareSegment(CtrlCorr* ctrl, Segment* segment) {
   scoreImposeMinimal_ = FLT_MAX;
   combinaisonsChangeesInsertion_ = combinaisonsChangeesBoucle_ = 0;
   combinaisonsResserrees_ = combinaisonsRelachees_ = 0;
+  if (tablesCombinaisons_) tablesCombinaisons_->Vide();
   abaissements_ = 0;
   seuilTraitement_ = kAbaissementsSeuil[0];
   contexte_analyse_->PrepareEtats(5);

@@ -685,22 +685,6 @@ bool EstVivreAuPresentSingulier(Mot*) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieRepriseDuSujet(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRepriseDuSujet);
-  return false;
-}
 
-bool SArbre::EstPronomComplementAdmis(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstPronomComplementAdmis);
-  return false;
-}
 
-bool SArbre::EstDejaCompleteAvant(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstDejaCompleteAvant);
-  return false;
-}
 
-bool ContexteAnalyse::EstPronomAccordeAImperatif(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstPronomAccordeAImperatif);
-  return false;
-}

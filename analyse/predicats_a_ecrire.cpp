@@ -317,10 +317,6 @@ void SArbre::SignaleAccordCollectifPluriel() { VERBULE_A_ECRIRE(SArbre::SignaleA
 
 void SArbre::ImposeAccordDeterminant(bool, bool) { VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant); }
 
-bool ContexteAnalyse::EvalueAccordSujetVerbe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAccordSujetVerbe);
-  return false;
-}
 
 bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeComposeEtPluriel);
@@ -3242,11 +3238,6 @@ bool SArbre::EstDeterminationAdmise(std::uint16_t) {
 
 bool SArbre::AccepteConjonction154(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::AccepteConjonction154);
-  return false;
-}
-
-bool SArbre::EstAttributCompatible(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAttributCompatible);
   return false;
 }
 
