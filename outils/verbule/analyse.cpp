@@ -176,6 +176,37 @@ nlohmann::json Prismes(const GraPhrase* graphe) {
   return bornes;
 }
 
+// The style highlights of the retained analysis (framework prisms 208 to
+// 253): span, prism and, for a style suggestion, its explanation, guide
+// article and suggested text.
+nlohmann::json Style(const GraPhrase* graphe, const PhraseImpl& phrase) {
+  nlohmann::json style = nlohmann::json::array();
+  if (!graphe) return style;
+  for (const BornePrismeMsg* b : graphe->Detections()) {
+    const IdPrisme p = b->DonnePrisme();
+    if (!p.EstDuCadre() || p.Numero() < 208 || p.Numero() > 253) continue;
+    nlohmann::json e = {{"debut", b->DonnePremier()},
+                        {"fin", b->DonneFin()},
+                        {"texte", phrase.DonneTexte(b->DonnePremier(), b->DonneFin()).PreteUTF8()},
+                        {"prisme", p.Numero()}};
+    if (!b->DonneExtraits().empty()) {
+      e["extraits"] = nlohmann::json::array();
+      for (const ExtraitPhrase& x : b->DonneExtraits())
+        e["extraits"].push_back(phrase.DonneTexte(x.debut, x.fin).PreteUTF8());
+    }
+    if (const ErrInfoImpl* m = b->DonneMsg()) {
+      kdt::ChaineN t = m->Explication();
+      t.Remplace(kdt::ChaineN("\vG"), kdt::ChaineN("«")).Remplace(kdt::ChaineN("\vg"), kdt::ChaineN("»"));
+      e["message"] = t.PreteUTF8();
+      e["article"] = m->ArticleGuides().numero;
+      const TypeSuggestion& s = m->DonneSuggestion();
+      e["suggestion"] = s.sorte == 1 ? "(supprimer)" : s.texte.PreteUTF8();
+    }
+    style.push_back(e);
+  }
+  return style;
+}
+
 // Analyses one sentence; false after an error (written on stderr).
 bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
   auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
@@ -202,6 +233,7 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
                              {"arbre", retenue ? Noeud(retenue->arbre, static_cast<const GraPhrase*>(retenue->graphe))
                                                : nlohmann::json(nullptr)},
                              {"prismes", Prismes(graphe)}};
+    sortie["style"] = Style(retenue ? static_cast<const GraPhrase*>(retenue->graphe) : nullptr, *phrase);
     if (json) {
       std::printf("%s\n", sortie.dump().c_str());
     } else {
@@ -217,6 +249,14 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
                       std::to_string(e["role"].get<int>());
         std::printf("  prisme %s %d [%d,%d)%s\n", b["module"].get<bool>() ? "module" : "cadre", b["prisme"].get<int>(),
                     b["debut"].get<int>(), b["fin"].get<int>(), extraits.c_str());
+      }
+      for (const auto& e : sortie["style"]) {
+        std::printf("  style %d-%d «%s» prisme %d", e["debut"].get<int>(), e["fin"].get<int>(),
+                    e["texte"].get<std::string>().c_str(), e["prisme"].get<int>());
+        if (e.contains("message"))
+          std::printf(" : %s [%s]", e["message"].get<std::string>().c_str(),
+                      e["suggestion"].get<std::string>().c_str());
+        std::printf("\n");
       }
     }
     analyseur.TermineSegment();

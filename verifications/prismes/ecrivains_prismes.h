@@ -15,6 +15,7 @@
 class ContexteAnalyse;
 class Mot;
 class SArbre;
+class Tas;
 struct Maman;
 
 // The record of one pass over one tree.
@@ -23,6 +24,9 @@ struct PassePrismes {
   ContexteAnalyse* contexte = nullptr;
   // The strongest negation level (1 to 3) the style checks found.
   std::int32_t niveauNegation = 0;
+  // The store of the style suggestions' error information, made on the
+  // result's store with the first one.
+  Tas* tasMessages = nullptr;
   // The state of the structure prisms at each token position: 1 a time,
   // 3 a number, 4 a place complement, 5 any other mark.
   std::array<std::int32_t, 2048> etat{};

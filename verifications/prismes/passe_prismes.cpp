@@ -20,6 +20,7 @@
 #include "verifications/prismes/prismes_semantiques.h"
 #include "verifications/prismes/prismes_temps.h"
 #include "verifications/prismes/tests_mots_prismes.h"
+#include "verifications/style/style.h"
 
 namespace rdico {
 // dico/formes/categories_formes.h (its label table clashes with the category groups).
@@ -206,6 +207,8 @@ void EcritLien(SArbre* n, Maman& m, PassePrismes& p, bool horsMembre) {
   if (!n->mot) return;
   if (!(m.indicateurs & kLienSaute)) {
     if (!horsMembre) {
+      AjoutePrismesVerbesTernes(n, m, p);
+      AjoutePrismesStyleConcision(n, m, p);
       AjoutePrismeParentheses(n, m, p);
       AjoutePrismesStructures(n, m, p);
       AjoutePrismesDivers(n, m, p);
@@ -391,4 +394,5 @@ void PasseResultatPrismes(SArbre* racine, ContexteAnalyse* contexte, ResAnalyseI
   Maman m{nullptr, racine, 0, 0, 0};
   Visite(racine, m, p);
   CompteMotsVexants(racine, p);
+  FinitPasseStyle(racine, p);
 }
