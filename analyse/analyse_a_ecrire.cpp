@@ -131,22 +131,6 @@ bool SArbre::VerifieNoeudsSecours(ContexteAnalyse*) {
 
 // ---- Implicit words and elliptic coordinations ------------------------------------------------------------
 
-// ---- Word combinations in the chart --------------------------------------------------------------------
-
-bool Analyseur::MotCompatibleAvecCombinaisons(Mot*) {
-  VERBULE_A_ECRIRE(Analyseur::MotCompatibleAvecCombinaisons);
-  return true;
-}
-
-void Analyseur::ActualiseCandidats(bool*) { VERBULE_A_ECRIRE(Analyseur::ActualiseCandidats); }
-
-void Analyseur::ActualiseArbres(bool*) { VERBULE_A_ECRIRE(Analyseur::ActualiseArbres); }
-
-bool Analyseur::RelacheCombinaisons() {
-  VERBULE_A_ECRIRE(Analyseur::RelacheCombinaisons);
-  return false;
-}
-
 // ---- Coordination and gender-number services of later issues ------------------------------------
 
 bool AnalysePermissive() {

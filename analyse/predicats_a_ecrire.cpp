@@ -317,10 +317,6 @@ void SArbre::SignaleAccordCollectifPluriel() { VERBULE_A_ECRIRE(SArbre::SignaleA
 
 void SArbre::ImposeAccordDeterminant(bool, bool) { VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant); }
 
-bool ContexteAnalyse::EvalueAccordSujetVerbe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAccordSujetVerbe);
-  return false;
-}
 
 bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeComposeEtPluriel);
@@ -2951,16 +2947,6 @@ bool SArbre::EstSujetNousVousAccordeAuVerbe(SArbre*) {
   return false;
 }
 
-bool SArbre::EstConstructionImpersonnelle(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstConstructionImpersonnelle);
-  return false;
-}
-
-bool SArbre::EstConstructionImpersonnelleDuSujet() {
-  VERBULE_A_ECRIRE(SArbre::EstConstructionImpersonnelleDuSujet);
-  return false;
-}
-
 bool ContexteAnalyse::DonneAccordPersonne(SArbre*, SArbre*, bool, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::DonneAccordPersonne);
   return false;
@@ -3237,11 +3223,6 @@ bool SArbre::EstDeterminationAdmise(std::uint16_t) {
 
 bool SArbre::AccepteConjonction154(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::AccepteConjonction154);
-  return false;
-}
-
-bool SArbre::EstAttributCompatible(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAttributCompatible);
   return false;
 }
 
