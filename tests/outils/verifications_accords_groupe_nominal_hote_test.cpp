@@ -52,6 +52,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Elle porte une robe blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
       {"Les grande villes sont bruyantes.", "AccordAdjEtNom_Pluriel", "grande", "grandes"},
       {"Il a acheté des pommes vert.", "AccordAdjEtNom_FemPlur", "vert", "vertes"},
+      // «vu» before «des» is no noun the epithet could agree with.
+      {"J'ai vu des oiseaux magnifique dans le parc.", "AccordAdjEtNom_Pluriel", "magnifique", "magnifiques"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -96,6 +98,7 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Ils habitent une grande maison.",
       "Les petites filles chantent.",
       "Il voit des chats noirs.",
+      "J'ai vu des oiseaux magnifiques dans le parc.",
       "Les élèves attentifs écoutent.",
       "Il mange une souris grise.",
       "Les souris dansent.",
