@@ -46,6 +46,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Cette homme est grand.", "AccordDetNom_DetAuMasc", "Cette", "Cet"},
       {"Sa frère travaille.", "AccordDetNom_DetAuMasc", "Sa", "Son"},
       {"Mon sœur est partie.", "AccordDetNom_DetAuFem", "Mon", "Ma"},
+      // Exclamative, interrogative and indefinite determiners agree as well.
+      {"Quel belle journée !", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
+      {"Quel heure est-il ?", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
+      {"Aucun idée ne lui vient.", "AccordDetNom_DetAuFem", "Aucun", "Aucune"},
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Il voit un chat noirs.", "AccordAdjEtNom_Singulier", "noirs", "noir"},
@@ -99,6 +103,10 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Les petites filles chantent.",
       "Il voit des chats noirs.",
       "J'ai vu des oiseaux magnifiques dans le parc.",
+      "Quelle belle journée !",
+      "Quels beaux jardins !",
+      "Certaines personnes pensent autrement.",
+      "Tout homme est mortel.",
       "Les élèves attentifs écoutent.",
       "Il mange une souris grise.",
       "Les souris dansent.",
