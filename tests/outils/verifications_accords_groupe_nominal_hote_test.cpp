@@ -50,6 +50,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Quel belle journée !", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
       {"Quel heure est-il ?", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
       {"Aucun idée ne lui vient.", "AccordDetNom_DetAuFem", "Aucun", "Aucune"},
+      // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
+      {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Il voit un chat noirs.", "AccordAdjEtNom_Singulier", "noirs", "noir"},
