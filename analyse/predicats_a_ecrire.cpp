@@ -1410,11 +1410,6 @@ bool SArbre::EstTrait973EtInfoFlexion1677() {
   return false;
 }
 
-bool SArbre::EstPasMeme() {
-  VERBULE_A_ECRIRE(SArbre::EstPasMeme);
-  return false;
-}
-
 bool SArbre::EstPasMemeApresPreposition() {
   VERBULE_A_ECRIRE(SArbre::EstPasMemeApresPreposition);
   return false;
@@ -1876,11 +1871,6 @@ bool SArbre::EstFaireAvecComplementDetermine() {
 
 bool SArbre::EstFaireAvecPronomConjoint() {
   VERBULE_A_ECRIRE(SArbre::EstFaireAvecPronomConjoint);
-  return false;
-}
-
-bool SArbre::EstFaireOuLaisserAvecInfinitif() {
-  VERBULE_A_ECRIRE(SArbre::EstFaireOuLaisserAvecInfinitif);
   return false;
 }
 
@@ -2820,11 +2810,6 @@ bool EstExpressionDeQuantiteAvec2275(SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool ArbreEstPluriel(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPluriel);
-  return false;
-}
-
 bool ArbreEstSingulierOuDetermineSingulier(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstSingulierOuDetermineSingulier);
   return false;
@@ -3238,11 +3223,6 @@ bool SArbre::EstDeterminationAdmise(std::uint16_t) {
 
 bool SArbre::AccepteConjonction154(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::AccepteConjonction154);
-  return false;
-}
-
-bool SArbre::EstAttributCompatible(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAttributCompatible);
   return false;
 }
 
