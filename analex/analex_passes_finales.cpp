@@ -97,8 +97,12 @@ bool Analex::GardeLectureExterne(const Mot* externe, const Mot* interne) const {
 
 void Analex::ArbitreLecturesMultiJetons() {
   const int dernier = DonneDernierJetonNonVide(finPlage_);
+  // Copies of the lists walked (a merge inserts readings), their storage
+  // reused from one position to the next.
+  ListeMots lectures, suivantes;
   for (int p = debutPlage_; p <= dernier && p < finPlage_; ++p) {
-    const ListeMots lectures = LecturesParDebut(p);
+    const ListeMots& aP = LecturesParDebut(p);
+    lectures.assign(aP.begin(), aP.end());
     bool arret = false;
     int reprise = -1;
     for (Mot* o : lectures) {
@@ -144,7 +148,8 @@ void Analex::ArbitreLecturesMultiJetons() {
         continue;
       bool fusionnee = false;
       for (int q = p + 1; q < finPlage_ && !fusionnee; ++q) {
-        const ListeMots suivantes = LecturesParDebut(q);
+        const ListeMots& aQ = LecturesParDebut(q);
+        suivantes.assign(aQ.begin(), aQ.end());
         if (q > r->DonneFin() && !suivantes.empty()) break;
         for (Mot* m : suivantes)
           if (m->EstNonElimine() && EstMultiJetons(m) && CreeLectureFusionnee(r, m)) {
