@@ -38,6 +38,8 @@ TEST(StyleHote, SuggestionsEtSurlignages) {
       {"Ce n'est pas impossible.", 248, "Ce n'est", nullptr},
       {"Le livre de la fille du voisin de mon ami de Paris est beau.", 253,
        "Le livre de la fille du voisin de mon ami de Paris", nullptr},
+      {"Il y a des gens qui pensent que tu as raison.", 219, "Il y a", nullptr},
+      {"Il faut partir.", 219, "Il faut", nullptr},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
@@ -67,6 +69,9 @@ TEST(StyleHote, SuggestionsEtSurlignages) {
   for (const auto& s : r.segments[7]["style"]) tres += s["prisme"] == 234;
   EXPECT_EQ(tres, 1);
   EXPECT_EQ(Trouve(r.segments[7], 234, "très")->at("debut"), 7);
+  // An impersonal «il y a» is no weak «avoir».
+  for (const auto& s : r.segments[13]["style"])
+    EXPECT_FALSE((s["prisme"] == 245 || s["prisme"] == 244) && s["debut"] <= 2 && s["fin"] > 2) << s.dump();
 }
 
 TEST(StyleHote, SansSurlignageDeStyle) {
