@@ -267,8 +267,7 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
   else
     AjouteArbreADebut(arbre, DonneNbPrisA(arbre->DonneDebut()));
   if (arbre->EstParticipeInitialIsole())
-    AjouteMotImpliciteEnTete(arbre, DonneVerbeImplicite(0, 0, arbre), arbre->DonnePoidsApresGuillemet(), 52,
-                             151);
+    AjouteMotImpliciteEnTete(arbre, DonneVerbeImplicite(0, 0, arbre), arbre->DonnePoidsApresGuillemet(), 52, 151);
   if (arbre->EstVerbeEnTeteIsole())
     AjouteMotImpliciteEnTete(arbre, DonneSujetImplicite(0, 0, arbre), arbre->DonnePoidsSelonRelationMere(), 295,
                              arbre->DonneCategorie());
@@ -484,6 +483,8 @@ int Analyseur::ChoisitAnalyse() {
     c->garde = 1;
     if (reduit && c->cout < choisi->cout) choisi = c;
   }
+  // The chosen analysis alone hands its mentions to the sentence (garde 2).
+  if (choisi) choisi->garde = 2;
   // Every provisional evaluation was undone: the retained tree is evaluated
   // again, its weight kept, so that its words show what it settled.
   if (choisi && choisi->arbre) {
@@ -559,7 +560,7 @@ void Analyseur::TermineSegment() {
   if (phrase_) {
     for (AnalyseCandidate* c : candidats_) {
       if (!c->anaphores) continue;
-      if (c->garde)
+      if (c->garde == 2)
         RemetsAntecedentsAPhrase(c->anaphores);
       else
         DetruisListeAntecedents(c->anaphores);

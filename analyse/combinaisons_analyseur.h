@@ -82,12 +82,9 @@ bool EvalueCombisDuLien(ContexteAnalyse* c, Maman* lien, std::uint16_t relationL
 // The post-check of an accepted link against the marking combinations.
 bool VerifieCombisRetenuesDuLien(ContexteAnalyse* c, std::uint16_t relation, SArbre* dependant, SArbre* tete);
 
-// The words of a combination: the category used for combinations (the
-// lexeme's, 67 the reading's own, 46 read 45 and 38 read 35), the lexeme,
+// The words of a combination (their category and lexeme: mots/combinaisons_connues.h):
 // whether the form takes part in combinations, its exclusions and whether a
 // zero score is acceptable for it.
-std::uint16_t DonneCategorieCombi(const Mot* m);
-std::int32_t DonneNoLexieCombi(const Mot* m);
 bool EstFormeCombinable(const Mot* m, bool sansPronoms);
 bool EstExcluDesCombis(const Mot* m, bool douteux, std::uint16_t relation);
 bool AccepteScoreNul(const Mot* m, std::uint16_t categorie, bool premier, const Mot* autre, std::uint16_t relation);

@@ -15,19 +15,10 @@
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "cooc/ctrl_combi_fr.h"
+#include "mots/combinaisons_connues.h"
 #include "mots/mot.h"
 
 // ---- The words of a combination ------------------------------------------------------------------
-
-std::uint16_t DonneCategorieCombi(const Mot* m) {
-  std::uint16_t c = m->DonneCategorieLexie();
-  if (c == 0 || c == 67) c = m->DonneCategorie();
-  if (c == 46) return 45;
-  if (c == 38) return 35;
-  return c;
-}
-
-std::int32_t DonneNoLexieCombi(const Mot* m) { return m->DonneNoMot(); }
 
 bool EstFormeCombinable(const Mot* m, bool sansPronoms) {
   switch (m->DonneCategorieLexie() ? m->DonneCategorieLexie() : m->DonneCategorie()) {
@@ -377,4 +368,10 @@ bool VerifieLienCombinaison(ContexteAnalyse* c, Maman* m, std::uint16_t relation
   controle.abaisse = controle.abaisse || param.abaissePoids;
   controle.score = std::max(controle.score, param.meilleurScore);
   return accepte;
+}
+
+bool SArbre::EstCombinaisonConnue(std::uint16_t relation, SArbre* autre) {
+  return mot && autre && autre->mot &&
+         ::EstCombinaisonConnue(DonneCategorieCombi(mot), DonneNoLexieCombi(mot), DonneCategorieCombi(autre->mot),
+                                DonneNoLexieCombi(autre->mot), relation);
 }

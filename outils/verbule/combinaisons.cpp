@@ -5,6 +5,7 @@
 // side the looked-up word stands on, the linking word and the score. Runs
 // the module's code linked into the host on the data folder's dictionary
 // and combination data (or the data file given).
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cooc/arbres_combi_fr.h"
 #include "cooc/ctrl_combi_fr.h"
 #include "hote.h"
 #include "installation_hote.h"
@@ -40,8 +42,24 @@ nlohmann::json Combinaisons(InterfaceAnalexFR& interface, const CtrlCombiPub& ct
   for (const EntreeCombi* e : ctrl.DonneCombinaisonsDe(mot.NoMot())) {
     const bool tete = e->lexieA == mot.NoMot();
     const std::uint8_t relation = assistant ? assistant->ConvertisRelation(e->relation) : 0;
+    // The combination as the dictionary's trees: the head with one branch to its dependent.
+    Combi combi;
+    combi.score = e->score;
+    ArbreCombiFR a, b;
+    a.noMot = e->lexieA;
+    b.noMot = e->lexieB;
+    a.classe = assistant ? assistant->DonneClasseMot(e->categA) : 5;
+    b.classe = assistant ? assistant->DonneClasseMot(e->categB) : 5;
+    b.noLiaison = static_cast<std::uint32_t>(e->preposition);
+    a.combi = b.combi = &combi;
+    combi.racine = &a;
+    BrancheCombiFR branche(relation, 1, &b);
+    a.branches.push_back(&branche);
+    const GroupeCombi groupe = branche.DonneGroupe(ctrl, tete, tete ? a : b, b, false);
     liste.push_back(
-        {{"role", tete ? "tete" : "dependant"},
+        {{"groupe", groupe.groupe},
+         {"titre_groupe", assistant ? U8(assistant->DonneTitreGroupe(groupe.groupe)) : ""},
+         {"role", tete ? "tete" : "dependant"},
          {"autre", tete ? AutreMot(interface, e->lexieB, e->categB) : AutreMot(interface, e->lexieA, e->categA)},
          {"relation", e->relation},
          {"relation_combi", assistant ? assistant->DonneNomRelation(relation) : ""},
@@ -49,6 +67,8 @@ nlohmann::json Combinaisons(InterfaceAnalexFR& interface, const CtrlCombiPub& ct
          {"score", e->score},
          {"drapeaux", e->drapeaux}});
   }
+  std::stable_sort(liste.begin(), liste.end(),
+                   [](const nlohmann::json& x, const nlohmann::json& y) { return x["groupe"] < y["groupe"]; });
   return {
       {"texte", U8(mot.ChaineMot())}, {"numero", mot.NoMot()}, {"categorie", mot.NoCateg()}, {"combinaisons", liste}};
 }
@@ -58,13 +78,18 @@ void ImprimeLisible(const std::string& texte, const nlohmann::json& mots) {
     const auto& l = m["combinaisons"];
     std::printf("%s n° %d, catégorie %d : %zu combinaison%s\n", m["texte"].get<std::string>().c_str(),
                 m["numero"].get<int>(), m["categorie"].get<int>(), l.size(), l.size() > 1 ? "s" : "");
+    std::string titre;
     for (const auto& c : l) {
+      if (c["titre_groupe"] != titre) {
+        titre = c["titre_groupe"];
+        std::printf("  %s\n", titre.c_str());
+      }
       const auto& autre = c["autre"];
       const std::string nom = autre["texte"].is_null()
                                   ? "(catégorie " + std::to_string(autre["categorie"].get<int>()) + ")"
                                   : autre["texte"].get<std::string>();
       const std::string liaison = c["liaison"].get<std::string>();
-      std::printf("  %s %s%s%s, relation %d %s, score %g\n", c["role"] == "tete" ? "→" : "←", liaison.c_str(),
+      std::printf("    %s %s%s%s, relation %d %s, score %g\n", c["role"] == "tete" ? "→" : "←", liaison.c_str(),
                   liaison.empty() ? "" : " ", nom.c_str(), c["relation"].get<int>(),
                   c["relation_combi"].get<std::string>().c_str(), c["score"].get<double>());
     }

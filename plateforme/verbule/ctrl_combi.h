@@ -25,6 +25,8 @@
 #include "kdt/chemin.h"
 
 class EmplacementFichiers;
+class MotResultatImpl;
+class CtrlCombiPub;
 
 inline constexpr const char* kNomDicoCombinaisons = "DicoFR.Combinaisons.vcb";
 
@@ -106,6 +108,62 @@ class AssistantCombi {
   virtual std::uint8_t ConvertisRelation(std::uint16_t relation) const = 0;
   virtual float DonneConstanteLog() const = 0;
   virtual bool EstRelationCombinable(std::uint16_t relation) const = 0;
+};
+
+class ArbreCombi;
+class Combi;
+
+// The link from a combination tree to one dependent tree.
+class BrancheCombi {
+ public:
+  BrancheCombi() = default;
+  BrancheCombi(std::uint8_t relation, std::int16_t position, ArbreCombi* enfant)
+      : relation(relation), position(position), enfant(enfant) {}
+  virtual ~BrancheCombi() = default;
+
+  std::uint8_t relation = 0;  // a combination relation (0-24)
+  std::int16_t position = 0;  // negative: the dependent stands before its head
+  ArbreCombi* enfant = nullptr;  // not owned
+};
+
+// One word of a combination with its dependents. The trees and branches of
+// a combination belong to whoever built them.
+class ArbreCombi {
+ public:
+  virtual ~ArbreCombi() = default;
+  bool AucunDeter() const { return determinant == 0; }
+  // The first branch of the relation, or null.
+  const BrancheCombi* TrouveRel(std::uint8_t r) const {
+    for (const BrancheCombi* b : branches)
+      if (b->relation == r) return b;
+    return nullptr;
+  }
+
+  std::int32_t noMot = 0;       // 0: only a linking word
+  std::uint8_t classe = 5;      // combination word class (0-5)
+  std::uint32_t noLiaison = 0;  // the linking word that introduces it
+  std::uint64_t attributs = 0;
+  std::uint8_t determinant = 0, quantifieur = 0, nombre = 0, attributsSup = 0;
+  std::vector<BrancheCombi*> branches;  // not owned
+  Combi* combi = nullptr;
+  const MotResultatImpl* mot = nullptr;  // the dictionary word, may be null
+  std::uint8_t locution = 0;
+};
+
+// One combination of the dictionary.
+class Combi {
+ public:
+  virtual ~Combi() = default;
+  float score = 0;
+  std::uint32_t drapeaux = 0;
+  ArbreCombi* racine = nullptr;
+};
+
+// A heading group of a combination list.
+struct GroupeCombi {
+  const CtrlCombiPub* ctrl = nullptr;
+  std::uint8_t classe = 0;   // of the looked-up word
+  std::uint16_t groupe = 0;  // 0-49
 };
 
 // One entry of the combination data.

@@ -11,7 +11,7 @@ using essai::ParseurEssai;
 namespace {
 
 // A combination of word 1 (dependent) over [d1, f1) with word 2 over [d2, f2).
-CombiAnalyse Combi(std::int32_t mot1, int d1, int f1, std::int32_t mot2, int d2, int f2, float score,
+CombiAnalyse Paire(std::int32_t mot1, int d1, int f1, std::int32_t mot2, int d2, int f2, float score,
                    std::uint32_t drapeaux = 0) {
   CombiAnalyse c(mot1, mot2, static_cast<std::uint16_t>(d1), static_cast<std::uint16_t>(f1),
                  static_cast<std::uint16_t>(d2), static_cast<std::uint16_t>(f2), 0, 0, 151, 45, mot2, mot1,
@@ -60,7 +60,7 @@ TEST(CombinaisonsAnalyseur, SansCombinaisonToutMotPasse) {
 
 TEST(CombinaisonsAnalyseur, UneCombinaisonForteImposeSesDeuxMots) {
   Cas k;
-  k.Registre(Combi(40, 3, 4, 20, 1, 2, 2000));
+  k.Registre(Paire(40, 3, 4, 20, 1, 2, 2000));
   k.a->ChoisitCombinaisons();
   EXPECT_TRUE(k.Permis(40, 3));
   EXPECT_FALSE(k.Permis(41, 3));
@@ -77,7 +77,7 @@ TEST(CombinaisonsAnalyseur, UneCombinaisonForteImposeSesDeuxMots) {
 
 TEST(CombinaisonsAnalyseur, UneCombinaisonFaibleNimposeRienSeule) {
   Cas k;
-  k.Registre(Combi(40, 3, 4, 20, 1, 2, 1000));
+  k.Registre(Paire(40, 3, 4, 20, 1, 2, 1000));
   k.a->ChoisitCombinaisons();
   EXPECT_TRUE(k.Permis(41, 3));
 }
@@ -92,8 +92,8 @@ TEST(CombinaisonsAnalyseur, DominanceDuPremierMotPermis) {
   } cas[] = {{1000, true, true}, {700, false, true}, {9000, true, true}, {13000, true, false}};
   for (const auto& c : cas) {
     Cas k;
-    k.Registre(Combi(40, 3, 4, 20, 1, 2, 3000));
-    k.Registre(Combi(42, 3, 4, 22, 0, 1, c.score));
+    k.Registre(Paire(40, 3, 4, 20, 1, 2, 3000));
+    k.Registre(Paire(42, 3, 4, 22, 0, 1, c.score));
     k.a->ChoisitCombinaisons();
     EXPECT_EQ(k.Permis(42, 3), c.imposeSonMot) << c.score;
     EXPECT_EQ(k.Permis(40, 3), c.laissePremierMot) << c.score;
@@ -102,10 +102,10 @@ TEST(CombinaisonsAnalyseur, DominanceDuPremierMotPermis) {
 
 TEST(CombinaisonsAnalyseur, EnregistrementEtRecherche) {
   Cas k;
-  CombiAnalyse* c = k.Registre(Combi(40, 3, 4, 20, 1, 2, 500));
-  EXPECT_EQ(k.a->TrouveCombinaison(Combi(40, 3, 4, 20, 1, 2, 0), 0), c);
-  EXPECT_EQ(k.a->TrouveCombinaison(Combi(40, 3, 4, 20, 1, 2, 0), 1), nullptr);
-  EXPECT_EQ(k.a->TrouveCombinaison(Combi(41, 3, 4, 20, 1, 2, 0), 0), nullptr);
+  CombiAnalyse* c = k.Registre(Paire(40, 3, 4, 20, 1, 2, 500));
+  EXPECT_EQ(k.a->TrouveCombinaison(Paire(40, 3, 4, 20, 1, 2, 0), 0), c);
+  EXPECT_EQ(k.a->TrouveCombinaison(Paire(40, 3, 4, 20, 1, 2, 0), 1), nullptr);
+  EXPECT_EQ(k.a->TrouveCombinaison(Paire(41, 3, 4, 20, 1, 2, 0), 0), nullptr);
   k.a->AjouteCombinaisonMot(c, 3);
   const Liste<CombiAnalyse>* l = k.a->DonneCombinaisonsMot(k.Lecture(40, 3));
   ASSERT_NE(l, nullptr);
@@ -117,7 +117,7 @@ TEST(CombinaisonsAnalyseur, EnregistrementEtRecherche) {
   EXPECT_TRUE(change);
   EXPECT_EQ(k.a->TrouveCombinaison(*c, 0), nullptr);
   // A new segment forgets everything.
-  k.Registre(Combi(40, 3, 4, 20, 1, 2, 2000));
+  k.Registre(Paire(40, 3, 4, 20, 1, 2, 2000));
   k.a->PrepareSegment(&k.p.controle, &k.p.segment());
   k.a->ChoisitCombinaisons();
   EXPECT_TRUE(k.Permis(41, 3));
@@ -133,7 +133,7 @@ TEST(CombinaisonsAnalyseur, ArbresEcartesPuisRepris) {
   auto* impose = new (tas) SArbre(c, k.Lecture(40, 3), tas);
   k.a->AjouteArbreADebut(autre, 0);
   k.a->AjouteArbreADebut(impose, 0);
-  k.Registre(Combi(40, 3, 4, 20, 1, 2, 2000));
+  k.Registre(Paire(40, 3, 4, 20, 1, 2, 2000));
   k.a->ChoisitCombinaisons();
   bool change = false;
   k.a->ActualiseArbres(&change);
@@ -152,7 +152,7 @@ TEST(CombinaisonsAnalyseur, ToujoursImposeeMemeSousLeSeuil) {
   Cas k;
   // Flag 0x100: imposed whatever the threshold, never counted in the lowest
   // imposed score, so the relaxation cannot drop it.
-  k.Registre(Combi(40, 3, 4, 20, 1, 2, 2000, 0x100));
+  k.Registre(Paire(40, 3, 4, 20, 1, 2, 2000, 0x100));
   k.a->ChoisitCombinaisons();
   EXPECT_FALSE(k.Permis(41, 3));
   EXPECT_FALSE(k.a->RelacheCombinaisons());

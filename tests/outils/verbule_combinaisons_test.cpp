@@ -81,19 +81,23 @@ TEST_F(CombinaisonsHote, ListeDesCombinaisonsDUnMot) {
   ASSERT_NE(nom, mots.end());
   const auto& l = (*nom)["combinaisons"];
   ASSERT_EQ(l.size(), 3u) << l.dump();
-  EXPECT_EQ(l[0]["role"], "dependant");
-  EXPECT_EQ(l[0]["autre"]["texte"], "manger");
-  EXPECT_EQ(l[0]["relation_combi"], "R_Combi_COD");
-  EXPECT_EQ(l[0]["score"], 2500);
-  EXPECT_EQ(l[1]["role"], "tete");
-  EXPECT_EQ(l[1]["autre"]["texte"], "rouge");
-  EXPECT_EQ(l[1]["relation_combi"], "R_Combi_Epit");
+  EXPECT_EQ(l[0]["titre_groupe"], "Avec adjectif descriptif");
+  EXPECT_EQ(l[0]["role"], "tete");
+  EXPECT_EQ(l[0]["autre"]["texte"], "rouge");
+  EXPECT_EQ(l[0]["relation_combi"], "R_Combi_Epit");
+  EXPECT_EQ(l[1]["titre_groupe"], "Complément direct");
+  EXPECT_EQ(l[1]["role"], "dependant");
+  EXPECT_EQ(l[1]["autre"]["texte"], "manger");
+  EXPECT_EQ(l[1]["relation_combi"], "R_Combi_COD");
+  EXPECT_EQ(l[1]["score"], 2500);
+  EXPECT_EQ(l[2]["titre_groupe"], "Complément autre");
   EXPECT_TRUE(l[2]["autre"]["texte"].is_null());  // any verb
   EXPECT_EQ(l[2]["liaison"], "de");
   EXPECT_EQ(l[2]["drapeaux"], 0x20);
   const SortieHote texte = Hote("combinaisons --fichier '" + Fichier() + "' rouge");
   EXPECT_EQ(texte.code, 0);
-  EXPECT_NE(texte.sortie.find("← pomme, relation 150 R_Combi_Epit, score 900"), std::string::npos) << texte.sortie;
+  EXPECT_NE(texte.sortie.find("  Adjectif descriptif\n    ← pomme, relation 150 R_Combi_Epit, score 900"), std::string::npos)
+      << texte.sortie;
   EXPECT_EQ(Hote("combinaisons --fichier '" + Fichier() + "' chien").code, 1);
   EXPECT_EQ(Hote("combinaisons").code, 2);
 }

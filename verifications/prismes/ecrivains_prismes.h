@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "verbule/identifiants.h"
 #include "verifications/prismes/bornes_prismes.h"
@@ -40,3 +42,15 @@ void AjoutePrismesDivers(SArbre* n, Maman& m, PassePrismes& p);
 void TraiteFiltreDiversMotInconnu(Mot* w, PassePrismes& p);
 void AjoutePrismeParentheses(SArbre* n, Maman& m, PassePrismes& p);
 void AjoutePrismesStructures(SArbre* n, Maman& m, PassePrismes& p);
+// Framework prism 39 or 40 over the segment for a vexing tone; lexical trait
+// 85 on a vexing word, which the pass counts at its end.
+void AjoutePrismesTonVexant(SArbre* n, Maman& m, PassePrismes& p);
+bool EstMotVexant(ContexteAnalyse* contexte, SArbre* n, Maman& m);
+// Framework prism 40 over [debut, fin): a segment of several vexing words.
+void AjoutePrismeTonVexantSegment(SArbre* n, PassePrismes& p, int debut, int fin);
+// The span of the word's segment, when its analyser has one.
+void DonneEtendueSegment(Mot* w, int& debut, int& fin);
+// Framework prism 41 over each span that mentions a joined document.
+void AjoutePrismesPieceJointe(SArbre* n, Maman& m, PassePrismes& p);
+// The spans of the link's attachment mention, appended to `spans`.
+void TraitePieceJointe(ContexteAnalyse* contexte, Maman& m, std::vector<std::pair<int, int>>& spans);

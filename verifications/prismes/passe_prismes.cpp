@@ -17,6 +17,7 @@
 #include "verifications/prismes/bornes_prismes.h"
 #include "verifications/prismes/ecrivains_prismes.h"
 #include "verifications/prismes/prismes_accords.h"
+#include "verifications/prismes/prismes_semantiques.h"
 #include "verifications/prismes/prismes_temps.h"
 #include "verifications/prismes/tests_mots_prismes.h"
 #include "verifications/style/style.h"
@@ -215,9 +216,12 @@ void EcritLien(SArbre* n, Maman& m, PassePrismes& p, bool horsMembre) {
       AjoutePrismeParticipePasse(n, p);
       AjoutePrismesGenres(n, m, p);
       AjoutePrismesAccords(n, m, p);
+      AjoutePrismesTonVexant(n, m, p);
     }
+    AjoutePrismesSemantiques(p.contexte, m, &p.sortie, nullptr);
   }
   AjoutePrismeComplementAdverbial(n, m, p);
+  AjoutePrismesPieceJointe(n, m, p);
 }
 
 void Visite(SArbre* n, Maman& m, PassePrismes& p);
@@ -258,6 +262,30 @@ void Visite(SArbre* n, Maman& m, PassePrismes& p) {
     return true;
   });
   if (!(m.indicateurs & kLienSaute)) VisiteDependants(n, m, p, true);
+}
+
+// Clears lexical trait 85 on the tree's words, counting up to three; a
+// segment of more than two vexing words gets framework prism 40.
+void CompteMotsVexants(SArbre* racine, PassePrismes& p) {
+  int nombre = 0;
+  Mot* premier = nullptr;
+  std::vector<SArbre*> pile{racine};
+  while (!pile.empty() && nombre < 3) {
+    SArbre* n = pile.back();
+    pile.pop_back();
+    if (n->mot && n->mot->ATraitLexical85()) {
+      n->mot->MetsTraitLexical85(false);
+      if (!premier) premier = n->mot;
+      ++nombre;
+    }
+    SArbre* porteur = n->DonneNoeudPorteur();
+    for (int i = 0; i < porteur->nbLiens; ++i)
+      if (porteur->liens[i].dependant) pile.push_back(porteur->liens[i].dependant);
+  }
+  if (nombre <= 2) return;
+  int debut = racine->DonneDebut(), fin = racine->DonneFin();
+  DonneEtendueSegment(premier, debut, fin);
+  AjoutePrismeTonVexantSegment(racine, p, debut, fin);
 }
 
 }  // namespace
@@ -365,5 +393,6 @@ void PasseResultatPrismes(SArbre* racine, ContexteAnalyse* contexte, ResAnalyseI
   PassePrismes p{SortiePrismes{resultat, bornes}, contexte};
   Maman m{nullptr, racine, 0, 0, 0};
   Visite(racine, m, p);
+  CompteMotsVexants(racine, p);
   FinitPasseStyle(racine, p);
 }

@@ -187,9 +187,8 @@ bool EstReferencePersonne(Maman& lien, bool& surNoeud, bool& surGroupe) {
   }
   if (EstPronomDuDialogue(n)) return true;
   Mot* w = n->mot;
-  // The person mask of a possessive is its possessor's.
-  if ((w->EstCategorie(123) || (w->EstCategorie(53) && w->ATrait(1072))) && w->DonnePersonnes() != 4 &&
-      w->DonnePersonnes() != 32)
+  const std::uint8_t possesseur = w->DonneValeurAttribut442();
+  if ((w->EstCategorie(123) || (w->EstCategorie(53) && w->ATrait(1072))) && possesseur != 4 && possesseur != 32)
     return true;
   if (n->EstVerbe() && n->DonneTraitsVerbaux() == 8 && !n->ATraitSyntaxique(2) && !n->EstCoordination() && r != 12 &&
       r != 147) {
@@ -231,7 +230,8 @@ bool EstPronomRepresentant(Mot* w, const Maman& lien) {
   if (c == 53) {
     if (w->ATrait(1068)) return true;
     if (!w->ATrait(1072)) return false;
-    return w->DonnePersonnes() == 4 || w->DonnePersonnes() == 32;
+    // The possessor of «son», «leur»: the third person.
+    return w->DonneValeurAttribut442() == 4 || w->DonneValeurAttribut442() == 32;
   }
   if (c == 113) return !EstMotOnOuLOn(w);
   return c == 109 || c == 112 || c == 123 || c == 124 || c == 148;
