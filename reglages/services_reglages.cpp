@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "reglages/reglages_fr.h"
 #include "verbule/contexte_perso.h"
@@ -62,6 +63,8 @@ bool EstReglageDeuxGraphiesAcceptees(const ContextePerso* contexte) {
 }
 
 bool EstCensureDemandee(const ContextePerso* contexte) {
+  // Asked for every dictionary answer of the lexical stage: the key is made once.
+  static const std::string cle(kPrefMotsGrossiers);
   std::int32_t valeur = 0;
-  return contexte && contexte->DonneSourcePrefs().LisEntier(kPrefMotsGrossiers, valeur) && valeur == 1;
+  return contexte && contexte->DonneSourcePrefs().LisEntier(cle, valeur) && valeur == 1;
 }
