@@ -1,4 +1,6 @@
 // Attachment of two adjacent trees by the rules of their category pair.
+#include <optional>
+
 #include "analyse/analyseur.h"
 #include "analyse/coordonnant.h"
 #include "analyse/index_regles.h"
@@ -67,7 +69,9 @@ void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
     if (!l->empty()) derniere = l;
   if (!derniere) return;
   const VueArbrePaire vuesAvant[2] = {vuesPaire[0], vuesPaire[1]};
-  const PaireTetesLiees paireTetesLiees;
+  // Only a pair whose trees have lists of admissible heads asks them.
+  std::optional<PaireTetesLiees> paireTetesLiees;
+  if (gauche->arbresLies || droite->arbresLies) paireTetesLiees.emplace();
   PrepareVuesPaire(gauche, droite);
   for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
     if (!l->empty()) EssaieReglesDePaire(gauche, droite, l->Premiere(), l == derniere);
