@@ -35,15 +35,6 @@ bool EstCoordinationEtreAuxSujetsEgaux(SArbre*) {
   return false;
 }
 
-bool AppliquePrismesDuLienA(SArbre*, ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(AppliquePrismesDuLienA);
-  return false;
-}
-bool AppliquePrismesDuLienB(SArbre*, ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(AppliquePrismesDuLienB);
-  return false;
-}
-
 bool SArbre::DispenseDePoidsCoocs(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SArbre::DispenseDePoidsCoocs);
   return false;
@@ -62,10 +53,6 @@ bool ContexteAnalyse::EvalueQueXPourDisloquee(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool SArbre::ATraitRenvoiAbsent() {
-  VERBULE_A_ECRIRE(SArbre::ATraitRenvoiAbsent);
-  return false;
-}
 bool SArbre::EstEspaceAccepte(Maman*) {
   VERBULE_A_ECRIRE(SArbre::EstEspaceAccepte);
   return true;
@@ -75,10 +62,6 @@ bool SArbre::EstLectureMarqueeA() {
   return false;
 }
 
-bool ContexteAnalyse::EstVousPoli(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstVousPoli);
-  return false;
-}
 bool ContexteAnalyse::EvalueMotSeulDansPhrase(Maman*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMotSeulDansPhrase);
   return true;
