@@ -4,6 +4,7 @@
 // in the sentence, and the record is filed with the parser, which imposes
 // the strong ones on the chart. Without combination data every link stands
 // as it is.
+#include <algorithm>
 #include <cmath>
 
 #include "analyse/analyseur.h"
@@ -156,6 +157,17 @@ kdt::ChaineN DonneTextePrepositionCombi(std::uint16_t* r, SArbre* dependant, std
 
 namespace {
 
+// The dictionary traits of the words that are easily confused with others.
+constexpr std::uint16_t kTraitsConfusion[] = {73,  74,   75,   76,   77,   78,   80,   81,   82,   83,  84,
+                                              85,  86,   87,   91,   92,   93,   94,   95,   96,   97,  103,
+                                              104, 3160, 3161, 3162, 3163, 3164, 3165, 3774, 3775, 3806};
+
+bool ATraitConfusion(const Mot* m) {
+  for (std::uint16_t t : kTraitsConfusion)
+    if (m->ATrait(t)) return true;
+  return false;
+}
+
 // ---- Plausibility ---------------------------------------------------------------------------------
 
 constexpr float kFacteurMinimal = 0.04f;
@@ -245,10 +257,32 @@ float DonneFacteurPlausibilite(const Paire& p, const CombiAnalyse& c) {
         if (n >= 1) f *= 0.85f * std::pow(0.7f, static_cast<float>(n - 1));
       }
       break;
+    case 50:
+      // An attribute: never a detached adjective; far from its verb, less likely.
+      if (b->ATraitSyntaxique(21)) return 0;
+      if (apres) {
+        const int n = CompteIntercales(a, b) - (p.relationLien == 51 ? 1 : 0);
+        if (n > 7) return 0;
+        f *= ProduitDistance(std::max(n, 0));
+      }
+      break;
     default:
       if (p.relationLien == 17 || p.relationLien == 208) return 0;
+      if (p.relationLien == 92 && apres) {
+        const int n = CompteIntercales(a, b);
+        if (n > 5) return 0;
+        f *= std::pow(0.4f, static_cast<float>(n));
+      }
       break;
   }
+  // Readings the analyser made rather than read count little.
+  const Mot* motA = a->mot;
+  const Mot* motB = b->mot;
+  const int origineB = motB->DonneOrigine();
+  if (motA->EstOrigineEntre1Et6(false) && origineB != 2 && origineB != 3 && motA->DonneOrigine() != 1)
+    f *= kFacteurMinimal;
+  if (motB->EstOrigineEntre1Et6(false) && origineB != 2 && origineB != 3)
+    f *= origineB == 1 ? (motB->EstCategorie(151) ? 0.1f : 1.0f) : kFacteurMinimal;
   return f < kFacteurMinimal ? 0 : f;
 }
 
@@ -261,9 +295,17 @@ CombiAnalyse* AjusteEtEnregistre(Analyseur* analyseur, const CtrlCombiPub& ctrl,
   ctrl.EvalueCombi(r, nullptr, 0);
   if ((indicateurs & kLienStructureAcceptee) && r->scoreBase < kScoreCombiForte)
     r->score = r->scoreBase = kScoreCombiForte;
-  if (r->score != 0 && !param->essai) {
+  const bool verbeVerbe = r->categA == 151 && r->categB == 151 && r->relation == 81;
+  const bool confusionA = !param->essai && !verbeVerbe && ATraitConfusion(p.tete->mot);
+  const bool confusionB = !param->essai && !verbeVerbe && ATraitConfusion(p.dependant->mot);
+  if ((r->score != 0 || confusionA || confusionB) && !param->essai) {
     const float facteur = DonneFacteurPlausibilite(p, *r);
-    if (facteur != 1.0f) r->AjusteScore(nullptr, facteur, false, param->essai);
+    if (r->score != 0 && facteur != 1.0f) r->AjusteScore(nullptr, facteur, false, param->essai);
+    // The combinations of a confusable word are kept for the confusion checks of its position.
+    if (facteur >= 0.6f) {
+      if (confusionA) analyseur->AjouteCombinaisonMot(r, r->positionA);
+      if (confusionB) analyseur->AjouteCombinaisonMot(r, r->positionB);
+    }
   }
   if (param->lienOption && p.tete) r->drapeaux |= 0x800;
   if (indicateurs & kLienEntreeCooc) r->drapeaux |= 0x20000;
