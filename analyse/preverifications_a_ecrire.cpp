@@ -30,10 +30,6 @@ bool Maman::EstCompletInfinitif() {
   VERBULE_A_ECRIRE(Maman::EstCompletInfinitif);
   return false;
 }
-bool EstCoordinationEtreAuxSujetsEgaux(SArbre*) {
-  VERBULE_A_ECRIRE(EstCoordinationEtreAuxSujetsEgaux);
-  return false;
-}
 
 bool SArbre::DispenseDePoidsCoocs(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SArbre::DispenseDePoidsCoocs);
