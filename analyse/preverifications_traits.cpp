@@ -244,6 +244,9 @@ bool PreVerifNeExpletif(SArbre* n, SArbre* parent, std::uint16_t r, bool* sortie
     SArbre* f = n->DonneDependantDroiteFige(100);
     if (EstMot(o, 818) || (EstMot(f, 1679) && f->DonneCategorie() == 461)) return true;
   }
+  // «de peur que», «de crainte que»: the word right before the «que» calls it.
+  SArbre* que = n->DonneDependantGauche(103);
+  if (que && que->mot && que->mot->TrouveMotAGauche([](Mot* x) { return x->ATrait(1286); }, false, false)) return true;
   return parent && n->EstComparaisonAvec(parent);
 }
 

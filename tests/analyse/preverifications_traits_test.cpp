@@ -173,6 +173,20 @@ TEST_F(PreVerifsDeProposition, NeSansSecondMot) {
     EXPECT_EQ(Verifie(8, v), k.accepte) << k.cas;
     EXPECT_EQ(ne->mot->Detections(1).size(), k.alertes) << k.cas;
   }
+  // «de peur qu’on ne le voie»: the word before «que» makes the «ne» expletive.
+  for (bool peur : {true, false}) {
+    Lectures l({"de", "peur", "que", "ne", "voie", "."});
+    l.Ajoute({.categorie = 45,
+              .position = 1,
+              .traits = peur ? std::vector<std::uint16_t>{1286} : std::vector<std::uint16_t>{}});
+    SArbre* que = l.Noeud(l.Ajoute({.categorie = 170, .position = 2}));
+    SArbre* ne = l.Noeud(l.Ajoute({.categorie = 20, .position = 3, .fixe = MotFixeNe}));
+    l.Ajoute({.categorie = 180, .position = 5});
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 4, .nombre = 1, .modes = kIndicatif}),
+                        {Gauche(que, 103), Gauche(ne, 203)});
+    EXPECT_TRUE(Verifie(8, v));
+    EXPECT_EQ(ne->mot->Detections(1).size(), peur ? 0u : 1u) << peur;
+  }
 }
 
 }  // namespace
