@@ -17,6 +17,7 @@
 #include "constantes/traits_lexicaux.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "verifications/prismes/prismes_structures.h"
 
 namespace {
 
@@ -243,6 +244,9 @@ bool PreVerifNeExpletif(SArbre* n, SArbre* parent, std::uint16_t r, bool* sortie
     SArbre* f = n->DonneDependantDroiteFige(100);
     if (EstMot(o, 818) || (EstMot(f, 1679) && f->DonneCategorie() == 461)) return true;
   }
+  // «de peur que», «de crainte que»: the word right before the «que» calls it.
+  SArbre* que = n->DonneDependantGauche(103);
+  if (que && que->mot && que->mot->TrouveMotAGauche([](Mot* x) { return x->ATrait(1286); }, false, false)) return true;
   return parent && n->EstComparaisonAvec(parent);
 }
 

@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 
+#include "constantes/groupes_categories.h"
 #include "kdt/chaine.h"
 
-inline constexpr std::size_t kNbCategories = 763;
-using TableLibellesCategories = std::array<kdt::ChaineN, kNbCategories>;
+using TableLibellesCategories = std::array<kdt::ChaineN, static_cast<std::size_t>(kNbCategories)>;
 
 // Short ("adv."), abbreviated ("adv. interr.") and full ("adverbe
 // interrogatif") labels; the empty text for a code without label.

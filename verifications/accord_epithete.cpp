@@ -143,10 +143,11 @@ void AccordeEpitheteNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* a, bool
   const std::uint8_t genre = EstNet(gN) && EstNet(gA) && gN != gA && a->VarieEnGenre() ? gN : 0;
   const std::uint8_t nombre = EstNet(nN) && EstNet(nA) && nN != nA && a->VarieEnNombre() ? nN : 0;
   if (!genre && !nombre) return;
-  // A function word read as a bare noun that its epithet contradicts («Leur
-  // parents sont venus»): the tree gives way to the one that reads the
-  // determiner, without a finding of its own.
-  if (EstMotGrammaticalLuCommeNom(nom)) {
+  // A function word read as a bare noun that the epithet right after it
+  // contradicts («Leur parents sont venus»): the tree gives way to the one
+  // that reads the determiner, without a finding of its own.
+  if (EstMotGrammaticalLuCommeNom(nom) && a->mot->DonneDebut() == nom->mot->DonneFin() &&
+      nom->mot->AAutreLectureDeCategorie(53)) {
     MultipliePoidsArbre(nom, m, 40, "mot grammatical lu comme nom");
     return;
   }

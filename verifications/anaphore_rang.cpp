@@ -595,4 +595,3 @@ Anaphore* ContexteAnalyse::CherchePhrasesPrecedentes(Maman* l, Liste<Anaphore>* 
   return q->score >= courant->score || courant->score < 12 ? nullptr : courant;
 }
 
-float ContexteAnalyse::DonneScoreCombiAntecedent(Maman*, SArbre*) { return 0; }

@@ -173,6 +173,20 @@ TEST_F(PreVerifsDeProposition, NeSansSecondMot) {
     EXPECT_EQ(Verifie(8, v), k.accepte) << k.cas;
     EXPECT_EQ(ne->mot->Detections(1).size(), k.alertes) << k.cas;
   }
+  // «de peur qu’on ne le voie»: the word before «que» makes the «ne» expletive.
+  for (bool peur : {true, false}) {
+    Lectures l({"de", "peur", "que", "ne", "voie", "."});
+    l.Ajoute({.categorie = 45,
+              .position = 1,
+              .traits = peur ? std::vector<std::uint16_t>{1286} : std::vector<std::uint16_t>{}});
+    SArbre* que = l.Noeud(l.Ajoute({.categorie = 170, .position = 2}));
+    SArbre* ne = l.Noeud(l.Ajoute({.categorie = 20, .position = 3, .fixe = MotFixeNe}));
+    l.Ajoute({.categorie = 180, .position = 5});
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 4, .nombre = 1, .modes = kIndicatif}),
+                        {Gauche(que, 103), Gauche(ne, 203)});
+    EXPECT_TRUE(Verifie(8, v));
+    EXPECT_EQ(ne->mot->Detections(1).size(), peur ? 0u : 1u) << peur;
+  }
 }
 
 }  // namespace
@@ -216,6 +230,33 @@ TEST(PredicatsDePreVerifs, Pluriel) {
   EXPECT_TRUE(ArbreADeterminantPlurielOuNombre(invariable));
   EXPECT_TRUE(ArbreEstPluriel(invariable));
   EXPECT_FALSE(ArbreADeterminantPlurielOuNombre(l.Noeud(chat->mot, {Gauche(lu(53, 2, 1), 122)})));
+}
+
+}  // namespace
+
+namespace {
+
+// «suis» read as «suivre» without an object: the option answers for it,
+// otherwise the tree is halved and the reading refused; with an object the
+// option asks for trait 372 of the object.
+TEST(PredicatsDePreVerifs, EtrePlutotQueSuivre) {
+  Lectures l({"je", "suis", "Paul"});
+  ContexteAnalyse c{nullptr, nullptr};
+  SArbre* je = l.Noeud(l.Ajoute({.categorie = 113, .nombre = 1, .personnes = 1}));
+  Mot* suis = l.Ajoute(
+      {.categorie = 151, .position = 1, .fixe = MotFixeSuivre, .nombre = 1, .modes = 1, .temps = 1, .personnes = 3});
+  SArbre* sansObjet = l.Noeud(suis, {Gauche(je, 295)});
+  Maman racine{nullptr, sansObjet, 0, 0, 0};
+  EXPECT_TRUE(c.EvalueEtrePlutotQueSuivre(sansObjet, true, &racine));
+  EXPECT_EQ(sansObjet->poids, 128);
+  EXPECT_FALSE(c.EvalueEtrePlutotQueSuivre(sansObjet, false, &racine));
+  EXPECT_EQ(sansObjet->poids, 64);
+  SArbre* paul = l.Noeud(l.Ajoute({.categorie = 68, .position = 2}));
+  SArbre* avecObjet = l.Noeud(suis, {Gauche(je, 295), Droite(paul, 81)});
+  Maman autre{nullptr, avecObjet, 0, 0, 0};
+  EXPECT_FALSE(c.EvalueEtrePlutotQueSuivre(avecObjet, true, &autre));
+  EXPECT_FALSE(c.EvalueEtrePlutotQueSuivre(avecObjet, false, &autre));
+  EXPECT_EQ(avecObjet->poids, 128);
 }
 
 }  // namespace

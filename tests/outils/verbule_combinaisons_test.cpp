@@ -128,6 +128,10 @@ TEST_F(CombinaisonsHote, LiensMarquesParLeursScores) {
   EXPECT_EQ(Indicateurs(avec, 295).at(0) & 0x60, 0u);  // «il mange»: unknown to the data
   const SortieHote sans = Hote(phrase);
   for (int relation : {81, 150}) EXPECT_EQ(Indicateurs(sans, relation).at(0) & 0x60, 0u) << relation;
+  // An attribute is scored with the noun it describes, as its epithet would be.
+  const SortieHote attribut = Hote("analyse --json --temps-illimite \"La pomme est rouge.\"", dossier_.string());
+  ASSERT_EQ(attribut.code, 0) << attribut.sortie;
+  EXPECT_EQ(Indicateurs(attribut, 50).at(0) & 0x60, 0x60u);
 }
 
 // Strong combinations imposed on a sentence where they compete with the

@@ -307,6 +307,7 @@ TEST_F(AnaphoreDonneesTest, TextesCourants) {
       {"Paul a appelé Marie.", "Elle lui a répondu.", {"Elle → Marie"}},
       {"La maison est grande.", "Elle a trois chambres.", {"Elle → La maison"}},
       {"Le directeur a reçu la lettre.", "Il l'a lue.", {"Il → Le directeur", "l’ → la lettre"}},
+      {"Le colis est arrivé avec la lettre.", "Je l'ai ouverte.", {"l’ → avec la lettre"}},
   };
   for (const auto& c : cas) EXPECT_EQ(Resous({c.premiere, c.seconde}), c.liens) << c.seconde;
 }

@@ -52,5 +52,13 @@ void AjoutePrismeTonVexantSegment(SArbre* n, PassePrismes& p, int debut, int fin
 void DonneEtendueSegment(Mot* w, int& debut, int& fin);
 // Framework prism 41 over each span that mentions a joined document.
 void AjoutePrismesPieceJointe(SArbre* n, Maman& m, PassePrismes& p);
+// The link mentions a joined document («ci-joint», «voici» before a
+// document...): the slots name the node that carries it (subject, object,
+// place), `surParent` the parent, `second` a relative of the noun.
+bool TrouveMentionPieceJointe(ContexteAnalyse* contexte, Maman& lien, SArbre** sujet, SArbre** objet, SArbre** lieu,
+                              bool* surParent, bool* second);
+// A context where no mention counts: a negation, a subject line («objet»),
+// a quantity, a word or dependent of trait 2048.
+bool EstContexteExclu(ContexteAnalyse* contexte, SArbre* noeud);
 // The spans of the link's attachment mention, appended to `spans`.
 void TraitePieceJointe(ContexteAnalyse* contexte, Maman& m, std::vector<std::pair<int, int>>& spans);

@@ -14,7 +14,7 @@ bool VerifieTonVexant(ContexteAnalyse*, SArbre*, Maman&, PassePrismes&, bool&) {
   return false;
 }
 
-bool TrouveMentionPieceJointe(ContexteAnalyse*, Maman&, SArbre**, SArbre**, SArbre**, bool*, bool*) {
-  VERBULE_A_ECRIRE(TrouveMentionPieceJointe);
+bool EvalueNomPieceJointe(ContexteAnalyse*, Maman&, SArbre**, SArbre**, SArbre**, bool*, bool*) {
+  VERBULE_A_ECRIRE(EvalueNomPieceJointe);
   return false;
 }

@@ -15,6 +15,6 @@ struct PassePrismes;
 bool VerifieConditionsTrait(ContexteAnalyse* contexte, Maman& lien, const ValeurTrait& conditions);
 // The link's word sets a vexing tone; `fort` chooses framework prism 39.
 bool VerifieTonVexant(ContexteAnalyse* contexte, SArbre* noeud, Maman& lien, PassePrismes& passe, bool& fort);
-// The link mentions a joined document; the slots name the node that carries it.
-bool TrouveMentionPieceJointe(ContexteAnalyse* contexte, Maman& lien, SArbre** sujet, SArbre** objet, SArbre** lieu,
-                              bool* surParent, bool* second);
+// A document noun whose verb or complements join it to the message.
+bool EvalueNomPieceJointe(ContexteAnalyse* contexte, Maman& lien, SArbre** sujet, SArbre** objet, SArbre** lieu,
+                          bool* surParent, bool* second);

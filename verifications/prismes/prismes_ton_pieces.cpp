@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/groupes_quantifies.h"
 #include "analyse/sarbre.h"
 #include "analyse/sarbre_navigation.h"
 #include "mots/mot.h"
@@ -87,6 +88,54 @@ void AjoutePrismesTonVexant(SArbre* n, Maman& m, PassePrismes& p) {
     AjouteBornePrisme(p.sortie, debut, fin, PrismeCadre(fort ? 39 : 40));
   }
   if (EstMotVexant(p.contexte, n, m)) w->MetsTraitLexical85(true);
+}
+
+bool EstContexteExclu(ContexteAnalyse* c, SArbre* x) {
+  if (x->ATraitSyntaxique(8) || x->ATraitSyntaxique(7) || x->ATrait(2048)) return true;
+  if (x->ADependantSelon([](SArbre* d) { return d->ATrait(2048); }, false)) return true;
+  if (Fixe(x->DonneDependantGauche(254), 1138)) return true;
+  if (x->mot && x->mot->EstCategorie(35) && x->ATrait(1057) && Fixe(x->DonneDependantGauche(20), 262)) return true;
+  return c && AnalyseGroupeQuantifieSimple(c, x, true, false);
+}
+
+bool TrouveMentionPieceJointe(ContexteAnalyse* c, Maman& m, SArbre** sujet, SArbre** objet, SArbre** lieu,
+                              bool* surParent, bool* second) {
+  SArbre* n = m.noeud;
+  Mot* w = n->mot;
+  SArbre* p = Parent(m);
+  bool trouve = false;
+  if (w->EstCategorie(66) || n->ATrait(3558) || (w->EstCategorie(49) && n->ATrait(1268))) {
+    trouve = true;
+  } else if ((w->EstMotFixe(MotFixeVoici) || w->EstMotFixe(MotFixeVoilaV)) &&
+             n->DependantsDroiteTousParmiCodes(true, {305, 62, 238, 138, 295})) {
+    SArbre* d305 = n->DonneDependant(305);
+    SArbre* d62 = n->DonneDependant(62);
+    trouve = (d305 && d305->DonneCategorie() == 365) || (d62 && d62->DonneCategorie() == 234);
+  } else if (n->DonneCategorie() == 208) {
+    const bool jonction =
+        w->EstCategorie(208) && (n->ATrait(2044) || n->ATrait(2045) || n->ATrait(2047) || n->ATrait(3571));
+    const bool trouver = m.relation == 51 && p && Fixe(p, 1852) && p->ATraitSyntaxique(2) &&
+                         (p->DonneTraitsVerbaux() & 1) && (p->DonneTempsCompose() & 1) && (p->DonnePersonne() & 4);
+    if (jonction && (m.relation == 150 || trouver) && c) {
+      SArbre* s = c->TrouveSujetDuParticipe(&m);
+      if (s && s->mot && s->mot->EstCategorie(45) && (s->ATrait(1268) || s->ATrait(2115) || s->ATrait(2107)) &&
+          !(n->ATrait(2107) && s->ATrait(2107))) {
+        *surParent = true;
+        trouve = true;
+      }
+    }
+  } else if (w->EstCategorie(45) || n->DonneCategorie() == 333) {
+    SArbre* en = n->DonneDependantGauche(244);
+    trouve = (n->ATrait(1269) && n->DonneCategorie() == 436 && Fixe(en, 1445) && en->EstImmediatementAvant(n, false)) ||
+             EvalueNomPieceJointe(c, m, sujet, objet, lieu, surParent, second);
+  }
+  // The pronoun whose antecedent is a document needs the antecedents'
+  // document traits, which the lexicon does not give.
+  if (!trouve || EstContexteExclu(c, n)) return false;
+  if (n->DonneCategorie() == 267) return true;
+  for (Maman* a = m.mere; a; a = a->mere)
+    if (a->noeud && EstContexteExclu(c, a->noeud)) return false;
+  return true;
 }
 
 void TraitePieceJointe(ContexteAnalyse* c, Maman& m, std::vector<std::pair<int, int>>& spans) {

@@ -12,6 +12,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
+#include "verifications/prismes/prismes_accords.h"
 #include "mots/occurrence_detection.h"
 #include "verbule/erreurs.h"
 #include "verbule/extraits_phrase.h"
@@ -76,7 +77,7 @@ BornePrismeMsg* AjouteBornePrismeMsg(PassePrismes& passe, int debut, int fin, Id
 }
 
 BornePrismeMsg* AjouteBornePrismeExtraitsPhrase(PassePrismes& passe, int debut, int fin, IdPrisme prisme, int options) {
-  return AjouteBornePrismeMsg(passe, debut, fin, prisme, nullptr, options);
+  return AjouteBornePrismeExtraitsPhrase(passe.sortie, debut, fin, prisme, options);
 }
 
 void AjouteBornePrismeAvecNbMots(PassePrismes& passe, int debut, int fin, IdPrisme prisme) {
