@@ -45,6 +45,7 @@
 
 class Anaphore;
 class Antecedent;
+class CombiAnalyse;
 class InfoPhraseFR;
 class ContextePerso;
 class CtrlCorr;
@@ -52,6 +53,11 @@ class ModeleDeLangueJ1;
 class PhraseImpl;
 class Segment;
 struct Regle;
+struct TablesCombinaisons;
+// Deletes the parser's combination tables (defined where they are complete).
+struct SupprimeTablesCombinaisons {
+  void operator()(TablesCombinaisons* t) const;
+};
 
 // Sentence positions the parser can hold: its per-position arrays have this
 // many entries, so a segment must end at position kMaxPositionsAnalyse - 1
@@ -348,8 +354,31 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // or the time-limit code 2 or 3.
   int CompleteEllipses();
 
-  // ---- Word combinations (none registered yet: every table stays empty) ------------------
+  // ---- Word combinations (analyse/combinaisons_analyseur.h) ----------------------------
+  // The segment's combination tables (made on first use, emptied per segment);
+  // the records live on the parser's arenas.
+  TablesCombinaisons& DonneTablesCombinaisons();
+  // A copy of `source` on the main arena (sorte 0) or the second one (sorte 1).
+  CombiAnalyse* CreeCombinaison(const CombiAnalyse& source, int sorte);
+  // Files `c` at every position of its first span (by score, descending);
+  // for sorte 0, below recovery stage 10 and above the threshold (or flagged
+  // 0x100), also among the records, setting `*change` and the change flags.
+  void AjouteCombinaison(CombiAnalyse* c, int sorte, bool* change);
+  void RetireCombinaison(CombiAnalyse* c, int sorte, bool* change);
+  // The combinations registered for a word starting at a position.
+  void AjouteCombinaisonMot(CombiAnalyse* c, int position);
+  void RetireCombinaisonMot(CombiAnalyse* c, int position);
+  const Liste<CombiAnalyse>* DonneCombinaisonsMot(const Mot* mot);
+  // The registered combination equal to `c` at its first span's start, or null.
+  CombiAnalyse* TrouveCombinaison(const CombiAnalyse& c, int sorte);
+  // Recomputes the imposed combinations and the allowed words, setting the
+  // tightened and relaxed flags.
+  void ChoisitCombinaisons();
   bool MotCompatibleAvecCombinaisons(Mot* mot);
+  bool LienCompatibleAvecMarques(std::uint16_t relation, SArbre* tete, SArbre* dependant);
+  bool LienCompatibleAvecImposees(SArbre* tete, SArbre* dependant, std::uint16_t relation);
+  bool CombinaisonNonDominee(int debut, int fin, const CombiAnalyse* c, SArbre* tete, SArbre* dependant,
+                             std::uint16_t relation, const std::uint32_t* indicateurs);
   void ActualiseCandidats(bool* change);
   void ActualiseArbres(bool* change);
   bool RelacheCombinaisons();
@@ -495,6 +524,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   std::uint8_t combinaisonsRelachees_ = 0;
   float seuilCombinaisons_ = 0;
   float scoreImposeMinimal_ = 0;
+  std::unique_ptr<TablesCombinaisons, SupprimeTablesCombinaisons> tablesCombinaisons_;
 
   std::uint64_t tempsThreadDebut_ = 0;
   std::uint64_t tempsAbsoluDebut_ = 0;

@@ -684,3 +684,7 @@ bool EstVivreAuPresentSingulier(Mot*) {
   VERBULE_A_ECRIRE(EstVivreAuPresentSingulier);
   return false;
 }
+
+
+
+

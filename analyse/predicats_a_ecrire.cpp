@@ -317,10 +317,6 @@ void SArbre::SignaleAccordCollectifPluriel() { VERBULE_A_ECRIRE(SArbre::SignaleA
 
 void SArbre::ImposeAccordDeterminant(bool, bool) { VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant); }
 
-bool ContexteAnalyse::EvalueAccordSujetVerbe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAccordSujetVerbe);
-  return false;
-}
 
 bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeComposeEtPluriel);
@@ -2963,16 +2959,6 @@ bool SArbre::EstSujetIlOuAdmisPourVerbe(SArbre*) {
 
 bool SArbre::EstSujetNousVousAccordeAuVerbe(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstSujetNousVousAccordeAuVerbe);
-  return false;
-}
-
-bool SArbre::EstConstructionImpersonnelle(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstConstructionImpersonnelle);
-  return false;
-}
-
-bool SArbre::EstConstructionImpersonnelleDuSujet() {
-  VERBULE_A_ECRIRE(SArbre::EstConstructionImpersonnelleDuSujet);
   return false;
 }
 

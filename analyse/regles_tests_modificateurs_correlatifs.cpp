@@ -10,6 +10,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_complements_verbe.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
@@ -170,10 +171,22 @@ bool RegleRepriseSujetParPronom(ContexteAnalyse* c, SArbre* tete, SArbre* depend
          (dependant->DonnePersonne() == 4 && a->DonneGenreLex() == 2);
 }
 
+bool RegleApostropheAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->EstPronomComplementAdmis(dependant) || !c->VerifieRepriseDuSujet(tete, dependant, true)) return false;
+  if (dependant->ATraitSyntaxique(7) && tete->ATraitSyntaxique(8)) c->BloqueTrait(7);
+  return true;
+}
+
+bool RegleApostropheAvantParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if ((c->marquesCoocs[0] & 0x40) || !tete->EstPronomComplementAdmis(dependant) || dependant->DonneDependantGauche(283))
+    return false;
+  return RegleRelativeApposee(c, tete, dependant);
+}
+
 bool RegleThemeAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  // 1-2. (The apostrophe reading of the pair is not looked at yet.)
   if (!EstVerbeSuiviDeComplement(tete) || !dependant->DependantsTousParmiCodes(true, {31, 45})) return false;
-  // 3-6.
+  // The apostrophe reading of the pair takes precedence.
+  if (tete->EstPronomComplementAdmis(dependant) && c->VerifieRepriseDuSujet(tete, dependant, false)) return false;
   SArbre* sujet = tete->DonneDependantGauche(295);
   SArbre* g71 = tete->DonneDependantGauche(71);
   if (!sujet || !dependant->EstDebutOuApresSeparateur(true)) return false;
@@ -477,10 +490,8 @@ bool RegleInterrogationQuEstCeQue(ContexteAnalyse* c, SArbre* tete, SArbre* depe
 
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleNumeralAvecComplement)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheAvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheCoordonneeAvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheCoordonneeApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheAvantParticipe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheCoordonneeAvantParticipe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleQuartierNomPropre)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleRelativeQueFautive)

@@ -2218,10 +2218,6 @@ bool EstCategPronomPersonnel112(Mot*) {
   return false;
 }
 
-bool EstMotNousOuNsOuOn(Mot*) {
-  VERBULE_A_ECRIRE(EstMotNousOuNsOuOn);
-  return false;
-}
 
 bool EstMotNousNsOnVousVsOuIl(Mot*) {
   VERBULE_A_ECRIRE(EstMotNousNsOnVousVsOuIl);

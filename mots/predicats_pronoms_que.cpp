@@ -7,6 +7,10 @@
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 
+bool EstMotNousOuNsOuOn(Mot* m) {
+  return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412) || m->EstMotFixe(MotFixeOn);
+}
+
 bool EstMotNousPronPers1411OuNsPronPers1412(Mot* m) {
   return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412);
 }

@@ -365,6 +365,8 @@ void ResoutAnaphoreDuNoeud(SArbre* noeud, void* valeur, Maman* l, bool visite, v
     }
   } else if (EstCateg(p, 113) && p->DonnePersonne() == 4 && p->DonneGenreLex() != 3) {
     TesteMotifsDivers(c, l, false, d->phrase, visite);
+  } else {
+    return;
   }
-  if (!(p->DonneGenreLex() & gA) || !(p->DonneNombreLex() & nA)) d->accordARevoir = 1;
+  if (p->DonneGenreLex() != gA || p->DonneNombreLex() != nA) d->accordARevoir = 1;
 }

@@ -38,6 +38,12 @@ bool EstAbreviationAvant(const std::u16string& t, std::size_t point) {
   return false;
 }
 
+// The correction of paragraphs asks the module for the pronouns' antecedents.
+class CtrlCorrection : public CtrlCorr {
+ public:
+  bool DemandeAntecedents() override { return true; }
+};
+
 }  // namespace
 
 std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe) {
@@ -185,7 +191,7 @@ void CorrigeParagraphes(std::size_t n, const std::function<kdt::ChaineN(std::siz
   };
   if (nbFils <= 1 || n <= 1) {
     auto analyseur = fabrique();
-    CtrlCorr ctrl;
+    CtrlCorrection ctrl;
     for (std::size_t i = 0; i < n; ++i) {
       ParagrapheCorrige p = corrige(analyseur.get(), ctrl, i);
       livre(i, p);
@@ -203,7 +209,7 @@ void CorrigeParagraphes(std::size_t n, const std::function<kdt::ChaineN(std::siz
   std::size_t livres = 0;         // paragraphs delivered
   auto travaille = [&] {
     auto analyseur = fabrique();
-    CtrlCorr ctrl;
+    CtrlCorrection ctrl;
     for (;;) {
       std::size_t i;
       {

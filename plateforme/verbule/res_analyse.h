@@ -108,25 +108,40 @@ struct ErreurAffichee {
   }
 };
 
+// A sub-span [debut, fin) that the revision view emphasises inside a bound,
+// with the role code of that part (the agreeing word, its controller...).
+struct ExtraitPhrase {
+  int debut = 0, fin = 0;
+  std::uint32_t role = 0;
+  bool operator==(const ExtraitPhrase&) const = default;
+};
+
 // A revision-filter bound over tokens premier to fin - 1 with an optional
-// message (the failure intervals carry one of the module's static findings).
+// message (the failure intervals carry one of the module's static findings)
+// and the sentence extracts it emphasises, in the order they were added.
 class BornePrismeMsg {
  public:
   BornePrismeMsg(int premier, int fin, IdPrisme prisme, int options)
       : premier_(premier), fin_(fin), prisme_(prisme), options_(options) {}
   void PrendsMsg(const ErrInfoImpl* msg) { msg_ = msg; }
+  // Copies the extract into the bound.
+  void AjouteExtrait(const ExtraitPhrase& extrait) { extraits_.push_back(extrait); }
   int DonnePremier() const { return premier_; }
   int DonneFin() const { return fin_; }
   IdPrisme DonnePrisme() const { return prisme_; }
   int DonneOptions() const { return options_; }
   const ErrInfoImpl* DonneMsg() const { return msg_; }
+  const std::vector<ExtraitPhrase>& DonneExtraits() const { return extraits_; }
 
  private:
   int premier_, fin_;
   IdPrisme prisme_;
   int options_;
   const ErrInfoImpl* msg_ = nullptr;
+  std::vector<ExtraitPhrase> extraits_;
 };
+// The framework's bound with sentence extracts is the same record.
+using BornePrismeExtraitsPhrase = BornePrismeMsg;
 
 // The display object of a word group: its word information and function.
 class Affiche {

@@ -121,4 +121,45 @@ TEST(AnalyseCoordinationVerbes, VerbeSousEntenduDuMembreElliptique) {
   }
 }
 
+// A later member with its own subject and object but no verb («et elle une
+// poire»): the implicit verb takes the object; a tonic pronoun is taken up by
+// an implicit subject and hangs on the verb as its apostrophe (258).
+TEST(AnalyseCoordinationVerbes, MembreElliptiqueAvecSujetEtObjet) {
+  struct Cas {
+    const char* phrase;
+    const char* lemme;  // the implicit verb's
+    const char* sujet;  // the member's own subject, as typed
+    int relationSujet;  // 258 for a pronoun taken up
+  };
+  const std::vector<Cas> cas = {
+      {"Il mange une pomme et elle une poire.", "manger", "elle", 258},
+      {"Il lit un livre et elle un journal.", "lire", "elle", 258},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "coordination_ellipses_objets");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& j = r.segments[i];
+    EXPECT_FALSE(j["secours"].get<bool>()) << cas[i].phrase;
+    const nlohmann::json* coordination = TrouveCoordination(j["arbre"]);
+    ASSERT_NE(coordination, nullptr) << cas[i].phrase;
+    const nlohmann::json* elliptique = nullptr;
+    for (const auto& l : (*coordination)["liens"])
+      if (l["relation"] == 2 && l.contains("noeud") && l["noeud"]["mot"]["debut"] == l["noeud"]["mot"]["fin"])
+        elliptique = &l["noeud"];
+    ASSERT_NE(elliptique, nullptr) << cas[i].phrase << "\n" << coordination->dump();
+    EXPECT_EQ((*elliptique)["mot"]["lemme"], cas[i].lemme) << cas[i].phrase;
+    bool objet = false, sujet = false;
+    for (const auto& l : (*elliptique)["liens"]) {
+      if (!l.contains("noeud")) continue;
+      objet |= l["relation"] == 81;
+      sujet |= l["relation"] == cas[i].relationSujet && l["noeud"]["mot"]["forme"] == cas[i].sujet;
+    }
+    EXPECT_TRUE(objet) << cas[i].phrase << "\n" << elliptique->dump();
+    EXPECT_TRUE(sujet) << cas[i].phrase << "\n" << elliptique->dump();
+  }
+}
+
 }  // namespace

@@ -1,0 +1,111 @@
+// A subject-like pronoun against its verb: the vocative taken up before the
+// verb («Lui, il mange», «elle une poire»), the pronoun of an imperative, and
+// the person and number agreement they need.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/predicats_noeuds_outils.h"
+#include "analyse/regles_cadre.h"
+#include "analyse/sarbre.h"
+#include "analyse/sequences_predicats.h"
+#include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/mot.h"
+#include "mots/predicats_pronoms_que.h"
+
+using predicats::MotEstFixe;
+using predicats::MotEstFixeParmi;
+
+namespace {
+
+bool EstNousMeme(const SArbre* n) { return MotEstFixeParmi(n, {MotFixeNousMeme, MotFixeNsMeme}); }
+
+bool EstVousMeme(const SArbre* n) { return MotEstFixeParmi(n, {MotFixeVousMeme, MotFixeVsMeme}); }
+
+bool EstVousOuVs(const SArbre* n) { return MotEstFixeParmi(n, {MotFixeVousPronPers1404, MotFixeVsPronPers1406}); }
+
+bool EstDisposFeminin(SArbre* n) { return MotEstFixe(n, MotFixeDispos) && (n->DonneGenreLex() & 2); }
+
+}  // namespace
+
+bool ContexteAnalyse::EvalueAccordSujetVerbe(SArbre* h, SArbre* d, bool pese) {
+  if (d->DonneDependantGauche(283)) return false;
+  if (d->EstSansMarquesAppariees() && !h->ATraitSyntaxique(37)) {
+    const Mot* m = d->mot;
+    if (m &&
+        (m->AAutreLectureDeCategorie(113) || m->AAutreLectureDeCategorie(149) || m->AAutreLectureDeCategorie(108))) {
+      if (d->EstSansDependantPropre(false) && !d->EstCoordination()) return false;
+      if (pese) MultipliePoids(89);
+    } else if (marquesCoocs[0] & 0x1) {
+      if (pese) DivisePoidsParDeux();
+    } else if (!d->EstCoordination() && !d->EstDebutOuApresSeparateur(true)) {
+      if (pese) MultipliePoids(96);
+    }
+  }
+  const bool nousMeme = EstNousMeme(d);
+  const bool vousMeme = EstVousMeme(d);
+  if (SArbre* s = h->DonneDependant(295)) {
+    if (!s->mot || !s->mot->EstCategorie(113) || !(s->DonneGenreLex() & d->DonneGenreLex())) return false;
+    if (s->DonnePersonne() != d->DonnePersonne())
+      return MotEstFixeParmi(s, {MotFixeOn, MotFixeLOn}) && d->EstPronomNousOuMembreNous();
+    const std::uint8_t nombre = s->DonneNombreLex();
+    if (nombre == d->DonneNombreSem(true)) return !(nousMeme || vousMeme) || d->DonneNombreSem(true) == 2;
+    if (MotEstFixe(d, MotFixeLuiPronPers1394) || nombre == 3) return true;
+    if (!nousMeme) return false;
+    if ((s->DonnePersonne() & 1) && (nombre & 2)) return true;
+    return (h->DonneTraitsVerbaux() & 8) && h->DonnePersonne() == 1 && h->DonneNombreLex() == 2;
+  }
+  const std::uint8_t b = d->DonnePersonne();
+  const std::uint8_t c = d->DonneNombreLex();
+  if (b == 1) {
+    if (c == 1 && !nousMeme ? h->TrouveMotSuivant(EstPronomJe) : h->TrouveMotSuivant(EstMotNousOuNsOuOn)) return true;
+  } else if (b == 2) {
+    if (c == 1 && h->TrouveMotSuivant(EstPronomTu)) return true;
+  } else {
+    const std::uint8_t mode = h->DonneTraitsVerbaux();
+    return mode != 32 && mode != 16 && PropageTrait(this, 74, h) && PropageTrait(this, 6, h);
+  }
+  if (EstVousOuVs(d) && h->TrouveMotSuivant(EstMotVousPronPers1415OuVsPronPers1416)) return true;
+  return EstPronomAccordeAImperatif(h, d, pese);
+}
+
+bool ContexteAnalyse::EstPronomAccordeAImperatif(SArbre* v, SArbre* p, bool applique) {
+  SArbre* w = DonneNoeudVerbeConjugue(v);
+  if (!w || !(w->DonneTraitsVerbaux() & 8)) return false;
+  const std::uint8_t personne = p->DonnePersonne();
+  if (personne & 4) return false;
+  const std::uint8_t nombre = p->DonneNombreLex();
+  const bool nousMeme = EstNousMeme(p);
+  const bool meme = nousMeme || EstVousMeme(p);
+  if ((personne & 1) && nombre == 1 && !nousMeme) return false;
+  if (!(w->DonnePersonne() & personne)) return false;
+  const std::uint8_t nombreVerbe = w->DonneNombreLex();
+  if (nombreVerbe != nombre || (meme && nombre != 2)) {
+    const bool vousPluriel = (nombreVerbe & nombre) && EstVousOuVs(p) && nombreVerbe == 2;
+    if (!vousPluriel && !(meme && nombreVerbe == 2)) return false;
+  }
+  if (MotEstFixeParmi(p, {MotFixeToiPronPers1402, MotFixeNousPronPers1397, MotFixeNsPronPers1399,
+                          MotFixeVousPronPers1404, MotFixeVsPronPers1406}) &&
+      p->EstSansDependantPropre(false)) {
+    if (p->MotADrapeauMorpho4(false)) return false;
+    if (v->mot && p->DonneDebut() == v->mot->DonneFin()) return false;
+  }
+  return applique ? PropageTrait(this, 5, v) : v->ATraitSyntaxique(5);
+}
+
+bool ContexteAnalyse::VerifieRepriseDuSujet(SArbre* verbe, SArbre* sujet, bool a) {
+  return EstVerbeSuiviDeComplement(verbe) && !sujet->ATraitSyntaxique(69) && !sujet->MotADrapeauMorpho4(false) &&
+         EvalueAccordSujetVerbe(verbe, sujet, a);
+}
+
+bool SArbre::EstPronomComplementAdmis(SArbre* a) {
+  if (MotEstFixe(a, MotFixeSoi) || a->MotADrapeauMorpho4(false)) return false;
+  if (a->DonneCategorie() != 406) return true;
+  return a->mot && a->mot->EstCategorie(112) && a->DependantsTousParmiCodes(true, {249}) && !EstDejaCompleteAvant(a);
+}
+
+bool SArbre::EstDejaCompleteAvant(SArbre* y) {
+  if (!mot || mot->DonneFin() == DonneFin()) return false;
+  if (!ChercheDependantDroiteParTest(EstDisposFeminin, true)) return false;
+  const std::uint16_t k = y->DonneCategorie();
+  return (EstCategorieDansGroupe(k, 635) || k == 404) && y->EstSansMarquesAppariees();
+}
