@@ -131,63 +131,6 @@ bool SArbre::VerifieNoeudsSecours(ContexteAnalyse*) {
 
 // ---- Implicit words and elliptic coordinations ------------------------------------------------------------
 
-// ---- Word combinations in the chart --------------------------------------------------------------------
-
-CombiAnalyse* Analyseur::CreeCombinaison(const CombiAnalyse&, int) {
-  VERBULE_A_ECRIRE(Analyseur::CreeCombinaison);
-  return nullptr;
-}
-
-void Analyseur::AjouteCombinaison(CombiAnalyse*, int, bool*) { VERBULE_A_ECRIRE(Analyseur::AjouteCombinaison); }
-
-void Analyseur::RetireCombinaison(CombiAnalyse*, int, bool*) { VERBULE_A_ECRIRE(Analyseur::RetireCombinaison); }
-
-void Analyseur::AjouteCombinaisonMot(CombiAnalyse*, int) { VERBULE_A_ECRIRE(Analyseur::AjouteCombinaisonMot); }
-
-void Analyseur::RetireCombinaisonMot(CombiAnalyse*, int) { VERBULE_A_ECRIRE(Analyseur::RetireCombinaisonMot); }
-
-const Liste<CombiAnalyse>* Analyseur::DonneCombinaisonsMot(const Mot*) {
-  VERBULE_A_ECRIRE(Analyseur::DonneCombinaisonsMot);
-  return nullptr;
-}
-
-CombiAnalyse* Analyseur::TrouveCombinaison(const CombiAnalyse&, int) {
-  VERBULE_A_ECRIRE(Analyseur::TrouveCombinaison);
-  return nullptr;
-}
-
-void Analyseur::ChoisitCombinaisons() { VERBULE_A_ECRIRE(Analyseur::ChoisitCombinaisons); }
-
-bool Analyseur::LienCompatibleAvecMarques(std::uint16_t, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(Analyseur::LienCompatibleAvecMarques);
-  return true;
-}
-
-bool Analyseur::LienCompatibleAvecImposees(SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(Analyseur::LienCompatibleAvecImposees);
-  return true;
-}
-
-bool Analyseur::CombinaisonNonDominee(int, int, const CombiAnalyse*, SArbre*, SArbre*, std::uint16_t,
-                                      const std::uint32_t*) {
-  VERBULE_A_ECRIRE(Analyseur::CombinaisonNonDominee);
-  return true;
-}
-
-bool Analyseur::MotCompatibleAvecCombinaisons(Mot*) {
-  VERBULE_A_ECRIRE(Analyseur::MotCompatibleAvecCombinaisons);
-  return true;
-}
-
-void Analyseur::ActualiseCandidats(bool*) { VERBULE_A_ECRIRE(Analyseur::ActualiseCandidats); }
-
-void Analyseur::ActualiseArbres(bool*) { VERBULE_A_ECRIRE(Analyseur::ActualiseArbres); }
-
-bool Analyseur::RelacheCombinaisons() {
-  VERBULE_A_ECRIRE(Analyseur::RelacheCombinaisons);
-  return false;
-}
-
 // ---- Coordination and gender-number services of later issues ------------------------------------
 
 bool AnalysePermissive() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analyse/analyseur.h"
+#include "analyse/combinaisons_analyseur.h"
 #include "analyse/predicats.h"
 #include "analyse/preverifications.h"
 #include "analyse/sarbre.h"
@@ -100,6 +101,7 @@ void Analyseur::PrepareSegment(CtrlCorr* ctrl, Segment* segment) {
   scoreImposeMinimal_ = FLT_MAX;
   combinaisonsChangeesInsertion_ = combinaisonsChangeesBoucle_ = 0;
   combinaisonsResserrees_ = combinaisonsRelachees_ = 0;
+  if (tablesCombinaisons_) tablesCombinaisons_->Vide();
   abaissements_ = 0;
   seuilTraitement_ = kAbaissementsSeuil[0];
   contexte_analyse_->PrepareEtats(5);
@@ -265,8 +267,7 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
   else
     AjouteArbreADebut(arbre, DonneNbPrisA(arbre->DonneDebut()));
   if (arbre->EstParticipeInitialIsole())
-    AjouteMotImpliciteEnTete(arbre, DonneVerbeImplicite(0, 0, arbre), arbre->DonnePoidsApresGuillemet(), 52,
-                             151);
+    AjouteMotImpliciteEnTete(arbre, DonneVerbeImplicite(0, 0, arbre), arbre->DonnePoidsApresGuillemet(), 52, 151);
   if (arbre->EstVerbeEnTeteIsole())
     AjouteMotImpliciteEnTete(arbre, DonneSujetImplicite(0, 0, arbre), arbre->DonnePoidsSelonRelationMere(), 295,
                              arbre->DonneCategorie());
@@ -482,6 +483,8 @@ int Analyseur::ChoisitAnalyse() {
     c->garde = 1;
     if (reduit && c->cout < choisi->cout) choisi = c;
   }
+  // The chosen analysis alone hands its mentions to the sentence (garde 2).
+  if (choisi) choisi->garde = 2;
   // Every provisional evaluation was undone: the retained tree is evaluated
   // again, its weight kept, so that its words show what it settled.
   if (choisi && choisi->arbre) {
@@ -557,7 +560,7 @@ void Analyseur::TermineSegment() {
   if (phrase_) {
     for (AnalyseCandidate* c : candidats_) {
       if (!c->anaphores) continue;
-      if (c->garde)
+      if (c->garde == 2)
         RemetsAntecedentsAPhrase(c->anaphores);
       else
         DetruisListeAntecedents(c->anaphores);

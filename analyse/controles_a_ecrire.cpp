@@ -553,11 +553,6 @@ bool SArbre::EstDeterminePourProposition() {
   return false;
 }
 
-bool SArbre::EstCombinaisonConnue(std::uint16_t, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstCombinaisonConnue);
-  return false;
-}
-
 bool SArbre::EstEtreSansAttribut() {
   VERBULE_A_ECRIRE(SArbre::EstEtreSansAttribut);
   return false;

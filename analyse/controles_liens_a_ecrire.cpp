@@ -1,26 +1,9 @@
-// Least bodies of the word-combination side of the link checks: with no
-// imposed combination every test passes; the display of a detection does
-// not extend over dependants.
+// Least bodies of the word-combination side of the link checks; the display
+// of a detection does not extend over dependants.
 #include "analyse/controles_liens.h"
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool CombinaisonNonDominee(ContexteAnalyse*, int, int, SArbre*, SArbre*, std::uint16_t, std::uint32_t) {
-  VERBULE_A_ECRIRE(Analyseur::CombinaisonNonDominee);
-  return true;
-}
-bool LienCompatibleAvecImposees(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
-  VERBULE_A_ECRIRE(Analyseur::LienCompatibleAvecImposees);
-  return true;
-}
-bool VerifieLienCombinaison(ContexteAnalyse*, Maman*, std::uint16_t, SArbre*, SArbre*, ControleLien&) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieLienCombinaison);
-  return true;
-}
-bool VerifieOrdreLien(ContexteAnalyse*, std::uint16_t, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieOrdreLien);
-  return true;
-}
 bool EstDoubletRelation141(SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(EstDoubletRelation141);
   return false;

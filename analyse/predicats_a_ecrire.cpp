@@ -3241,11 +3241,6 @@ bool SArbre::AccepteConjonction154(SArbre*) {
   return false;
 }
 
-bool SArbre::EstAttributCompatible(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstAttributCompatible);
-  return false;
-}
-
 bool SArbre::EstInfo1511DevantAvoir(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstInfo1511DevantAvoir);
   return false;

@@ -13,6 +13,7 @@
 #include "analyse/tables_analyse.h"
 #include "anonymiseur/anonymisation_zone.h"
 #include "constantes/emplacement_fichiers_fr.h"
+#include "cooc/arbres_combi_fr.h"
 #include "cooc/ctrl_combi_fr.h"
 #include "detections/gestion_fonctions_fr.h"
 #include "detections/types_erreur.h"
@@ -23,6 +24,7 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico/tables_variantes.h"
 #include "kdt/exceptions.h"
+#include "module/mot_resultat_fr.h"
 #include "mots/mots_fixes.h"
 #include "phonetique/convertisseur_phonetique.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
@@ -114,6 +116,10 @@ bool VerbuleFR::Initialise(const ContextePerso& contexte) {
   Localisation::EnregistreDomaine("VerbFR", ":/fichiers/VerbuleFr");
   RemplisTableVariantes();
   rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
+  MetsTesteTraitMotCombi([](const MotResultatImpl* m, std::uint16_t trait) {
+    const auto* f = dynamic_cast<const MotResultatFR*>(m);
+    return f && f->ATrait(trait);
+  });
   rdico::InstalleTrouveTypeErreur([](std::int64_t numero) {
     for (int i = 0; i <= 657; ++i)
       if (TableTypesErreur[i].noDico == numero) return i;

@@ -1189,21 +1189,6 @@ bool EstAutonymeEntreGuillemets(Mot*) {
   return false;
 }
 
-bool EstCombinaisonAvecAussitot(Mot*) {
-  VERBULE_A_ECRIRE(EstCombinaisonAvecAussitot);
-  return false;
-}
-
-bool EstCombinaisonApresBut(Mot*) {
-  VERBULE_A_ECRIRE(EstCombinaisonApresBut);
-  return false;
-}
-
-bool EstCombinaisonApresNon(Mot*) {
-  VERBULE_A_ECRIRE(EstCombinaisonApresNon);
-  return false;
-}
-
 bool Mot::EstRegionalismeHorsRegion() {
   VERBULE_A_ECRIRE(Mot::EstRegionalismeHorsRegion);
   return false;
@@ -2051,11 +2036,6 @@ bool EstMotAvecCooc2537(Mot*) {
 
 bool EstMotAvecCooc2525Sans2612(Mot*) {
   VERBULE_A_ECRIRE(EstMotAvecCooc2525Sans2612);
-  return false;
-}
-
-bool EstVerbeCombinableAvecPart(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeCombinableAvecPart);
   return false;
 }
 

@@ -91,6 +91,10 @@ bool SArbre::VarieEnGenre() const { return mot && mot->VarieEnGenre(); }
 bool SArbre::EstDeterminantDistributifSingulier() {
   if (!mot) return false;
   if (mot->EstMotFixe(MotFixeAucunDet) || mot->EstMotFixe(MotFixePasUn) || mot->EstMotFixe(MotFixeNulDet)) return true;
+  // The lexicon gives articles, demonstratives and possessives one entry per
+  // number («le» and «les»): they vary in number all the same.
+  for (std::int32_t t : {1064, 1066, 1067, 1068, 1072})
+    if (ATrait(t)) return false;
   return DonneNombreLex() == 1 && !VarieEnNombre();
 }
 

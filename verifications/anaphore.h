@@ -175,6 +175,17 @@ class Anaphore {
   // The number step of the candidate scoring.
   void AjusteSelonNombre(Maman* lien);
 
+  // ---- Tie-breaks between two candidates ----
+  // At equal distances, whether one span strictly contains the other
+  // (*englobeA, *englobeB); else whether one text contains the other. True
+  // only when both texts have at least 5 characters.
+  bool PrecedeEtEnglobe(Anaphore* b, bool* englobeA, bool* englobeB);
+  // b, when one of this mention's governing words is b's word and b agrees
+  // with the pronoun of `lien`; else null.
+  Anaphore* PartageVerbeAvec(ContexteAnalyse* contexte, Anaphore* b, Maman* lien);
+  // b may be a repeated mention of this candidate's referent.
+  bool EstCompatibleAvec(ContexteAnalyse* contexte, Anaphore* b);
+
   // ---- Marks ----
   void Elimine(int /*raison*/ = 0) { elimine = 1; }
   void Ecarte() { ecarte = 1; }

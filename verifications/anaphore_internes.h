@@ -101,5 +101,9 @@ bool EstIlImpersonnel(Anaphore* candidat, Maman* lien, SArbre* tete, SArbre* ant
 bool ChercheAntecedentParRang(ContexteAnalyse* contexte, Maman* lien, bool objet, PhraseImpl* phrase, bool visite,
                               bool lier);
 void CalculeScoreCandidat(ContexteAnalyse* contexte, Maman* lien, Anaphore* candidat, bool objet, PhraseImpl* phrase);
+// Tie-breaks: the preferred of two candidates by category (a or b); whether
+// b, a human complement of a noun, is preferred to a.
+Anaphore* PrefereSelonCategorie(Anaphore* a, Anaphore* b);
+bool PrefereHumainComplementDuNom(ContexteAnalyse* contexte, Anaphore* a, Anaphore* b);
 bool SontCandidatsFusionnables(ContexteAnalyse* contexte, Anaphore* a, Anaphore* b, SArbre* pronom);
 Anaphore* CreeAnaphoreCoordonnee(ContexteAnalyse* contexte, Anaphore* a, Anaphore* b, PhraseImpl* phrase);

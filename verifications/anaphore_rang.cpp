@@ -408,6 +408,28 @@ Anaphore* ContexteAnalyse::ChoisitCandidat(Liste<Anaphore>* liste, int position,
       return LieAProposition(p, false);
   }
   if (EstIlImpersonnel(a, l, h, a->DonneArbreAntecedent()) && CandidatEnDesaccord(this, p, l, h, a)) return nullptr;
+  // Nested or related candidates: the one without gender conflict first.
+  bool englobeA = false, englobeB = false;
+  if (a->PrecedeEtEnglobe(b, &englobeA, &englobeB) || DepartageParVerbeCommun(a, b)) {
+    bool gA = false, gB = false;
+    CandidatEnDesaccord(this, p, l, h, b, &gB);
+    const bool dA = CandidatEnDesaccord(this, p, l, h, a, &gA);
+    if (gA != gB)
+      return dA ? ChoisitEntreDeux(l, b, a, true, englobeB, englobeA, liste, s, sansPrecedentes)
+                : ChoisitEntreDeux(l, a, b, true, englobeA, englobeB, liste, s, sansPrecedentes);
+    if (!gA) return ChoisitEntreDeux(l, a, b, false, englobeA, englobeB, liste, s, sansPrecedentes);
+    auto faible = [&](Anaphore* r) {
+      return l->relation == 295 && r->antecedent->nombre == 1 && (p->DonneNombreLex() & 2) && r->score < 25;
+    };
+    if (p->DonneGenreLex() == 3) {
+      Anaphore* r = sansPrecedentes ? nullptr : CherchePhrasesPrecedentes(l, liste, a, 0, s);
+      if (!r) return a;
+      return faible(r) ? a : ChoisitEntreDeux(l, r, a, true, true, false, liste, s, sansPrecedentes);
+    }
+    if (sansPrecedentes) return nullptr;
+    Anaphore* r = CherchePhrasesPrecedentes(l, liste, a, 0, s);
+    return r && !faible(r) ? r : nullptr;
+  }
   if (a->score != b->score) {
     int restants = 0;
     for (Anaphore* x : *liste) restants += x->EstEcartee() ? 0 : 1;
@@ -421,8 +443,13 @@ Anaphore* ContexteAnalyse::ChoisitCandidat(Liste<Anaphore>* liste, int position,
       if (x && EstCateg(p, 113) && AnaphoreDesigneNoeud(this, a, x, false, l)) return b;
       return DepartageDeuxCandidats(a, b, p, h, l, visite, liste, s, sansPrecedentes);
     }
-    return nullptr;
+    return a->EstCompatibleAvec(this, b) || b->EstCompatibleAvec(this, a) ? a : nullptr;
   }
+  if (a->EstCompatibleAvec(this, b) || b->EstCompatibleAvec(this, a)) return a;
+  Anaphore* r = DepartageParVerbeCommun(a, b);
+  if (!r) r = a->PartageVerbeAvec(this, b, l);
+  if (!r) r = b->PartageVerbeAvec(this, a, l);
+  if (r) return ConfirmeCandidat(l, r, liste, 2, s, sansPrecedentes);
   const bool fa = CandidatCompatibleEnNombre(a, p, true) && CandidatCompatibleEnGenre(this, a, p, false);
   const bool fb = CandidatCompatibleEnNombre(b, p, true) && CandidatCompatibleEnGenre(this, b, p, false);
   if (fa && !fb) return ConfirmeCandidat(l, a, liste, 2, s, sansPrecedentes);
@@ -466,29 +493,39 @@ Anaphore* ContexteAnalyse::ValideCandidatUnique(Anaphore* a, Maman* l, bool obje
 
 Anaphore* ContexteAnalyse::DepartageDeuxCandidats(Anaphore* a, Anaphore* b, SArbre* p, SArbre* h, Maman* l, bool visite,
                                                   Liste<Anaphore>* liste, PhraseImpl* s, bool sansPrecedentes) {
-  Anaphore* x = nullptr;
   if (visite && a->score - b->score > 2 && b->score < 3) return ConfirmeCandidat(l, a, liste, 2, s, sansPrecedentes);
-  bool gA = false, nA = false;
+  bool gA = false, nA = false, nB = false;
   const bool dA = CandidatEnDesaccord(this, p, l, h, a, &gA, &nA);
-  const bool dB = CandidatEnDesaccord(this, p, l, h, b);
+  const bool dB = b && CandidatEnDesaccord(this, p, l, h, b, nullptr, &nB);
+  Anaphore* x = b;
   if (dA) {
     if (gA && a->ADrapeau(103)) return ConfirmeCandidat(l, a, liste, 2, s, sansPrecedentes);
-    if ((p->DonneNombreLex() & 2) && a->antecedent->nombre == 1 && nA && !dB)
-      return ConfirmeCandidat(l, b, liste, 2, s, sansPrecedentes);
-    if (dB) return ConfirmeCandidat(l, b->bonusCoordination ? b : a, liste, 1, s, sansPrecedentes);
-    x = b;
-  } else {
-    x = (!a->ADrapeau(117) || dB) ? a : b;
+    if ((p->DonneNombreLex() & 2) && a->antecedent->nombre == 1 && nA) {
+      if (b && !dB) return ConfirmeCandidat(l, b, liste, 2, s, sansPrecedentes);
+      if (EstHumain(a->DonneArbreAntecedent()) && p->DonneGenreLex() == 1) {
+        a->humainPrefere = 1;
+        return ConfirmeCandidat(l, a, liste, 2, s, sansPrecedentes);
+      }
+      if (b && SontCandidatsFusionnables(this, a, b, p)) return CreeAnaphoreCoordonnee(this, a, b, s);
+    }
+    if (dB) {
+      // A number conflict with a candidate of another gender, or with a
+      // feminine pronoun for a human plural, hands the choice to the other.
+      auto exclu = [p](Anaphore* q, bool n) {
+        return n && (!(p->DonneGenreLex() & q->DonneGenreAntecedent()) ||
+                     (q->ADrapeau(103) && q->antecedent->nombre == 2 && p->DonneGenreLex() == 2));
+      };
+      if (exclu(a, nA)) return ConfirmeCandidat(l, b, liste, 1, s, sansPrecedentes);
+      if (exclu(b, nB)) return ConfirmeCandidat(l, a, liste, 1, s, sansPrecedentes);
+      return ConfirmeCandidat(l, b->bonusCoordination ? b : a, liste, 1, s, sansPrecedentes);
+    }
+  } else if ((!a->ADrapeau(117) || dB) &&
+             (b->ADrapeau(117) || a->score - b->score > 4 || !a->DonneArbreAntecedent() ||
+              !a->DonneArbreAntecedent()->mot || !a->DonneArbreAntecedent()->mot->EstDrapeau8() || dB)) {
+    x = a;
   }
   return ConfirmeCandidat(l, x, liste, 2, s, sansPrecedentes);
 }
-
-Anaphore* ContexteAnalyse::ChoisitEntreDeux(Maman*, Anaphore* a, Anaphore*, bool, bool, bool, Liste<Anaphore>*,
-                                            PhraseImpl*, bool) {
-  return a;
-}
-
-Anaphore* ContexteAnalyse::DepartageParVerbeCommun(Anaphore*, Anaphore*) { return nullptr; }
 
 Anaphore* ContexteAnalyse::ConfirmeCandidat(Maman* l, Anaphore* q, Liste<Anaphore>* liste, int genre, PhraseImpl* s,
                                             bool sansPrecedentes) {

@@ -43,13 +43,6 @@ int DonneMarquePossesseur(Mot*) {
   VERBULE_A_ECRIRE(Mot::DonneMarquePossesseur);
   return 0;
 }
-// No other pronoun competes for a candidate.
-Anaphore* ContexteAnalyse::VerifieAutresPronoms(Maman*, Anaphore*, Anaphore*, bool* bloqueA, bool* bloqueB) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAutresPronoms);
-  if (bloqueA) *bloqueA = false;
-  if (bloqueB) *bloqueB = false;
-  return nullptr;
-}
 bool SArbre::PartageInfoFlexionAvec(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::PartageInfoFlexionAvec);
   return false;

@@ -3,7 +3,8 @@
 // code, side, weight and span, the words with their category and lemma, the
 // gender, number and person settled on each node, the
 // co-occurrence state of verbal nodes), the
-// recovery stage reached and whether the fallback tree was used. With
+// recovery stage reached, whether the fallback tree was used, and the
+// revision-filter bounds (prisms) written for the retained analysis. With
 // --fichier, each line of the file is a sentence. --json writes one object
 // per segment, one per line. Runs the lexical analyser and the parser on the
 // dictionary of the data folder.
@@ -155,6 +156,57 @@ void EcrisNoeud(const nlohmann::json& n, int profondeur, const std::string& entr
   }
 }
 
+// The revision-filter bounds of the retained analysis, in writing order:
+// span, prism (the module's or the framework's), options and extracts.
+nlohmann::json Prismes(const GraPhrase* graphe) {
+  nlohmann::json bornes = nlohmann::json::array();
+  if (!graphe) return bornes;
+  for (const BornePrismeMsg* b : graphe->Detections()) {
+    nlohmann::json extraits = nlohmann::json::array();
+    for (const ExtraitPhrase& e : b->DonneExtraits())
+      extraits.push_back({{"debut", e.debut}, {"fin", e.fin}, {"role", e.role}});
+    bornes.push_back({{"debut", b->DonnePremier()},
+                      {"fin", b->DonneFin()},
+                      {"prisme", b->DonnePrisme().Numero()},
+                      {"module", b->DonnePrisme().EstDuModule()},
+                      {"options", b->DonneOptions()},
+                      {"message", b->DonneMsg() != nullptr},
+                      {"extraits", extraits}});
+  }
+  return bornes;
+}
+
+// The style highlights of the retained analysis (framework prisms 208 to
+// 253): span, prism and, for a style suggestion, its explanation, guide
+// article and suggested text.
+nlohmann::json Style(const GraPhrase* graphe, const PhraseImpl& phrase) {
+  nlohmann::json style = nlohmann::json::array();
+  if (!graphe) return style;
+  for (const BornePrismeMsg* b : graphe->Detections()) {
+    const IdPrisme p = b->DonnePrisme();
+    if (!p.EstDuCadre() || p.Numero() < 208 || p.Numero() > 253) continue;
+    nlohmann::json e = {{"debut", b->DonnePremier()},
+                        {"fin", b->DonneFin()},
+                        {"texte", phrase.DonneTexte(b->DonnePremier(), b->DonneFin()).PreteUTF8()},
+                        {"prisme", p.Numero()}};
+    if (!b->DonneExtraits().empty()) {
+      e["extraits"] = nlohmann::json::array();
+      for (const ExtraitPhrase& x : b->DonneExtraits())
+        e["extraits"].push_back(phrase.DonneTexte(x.debut, x.fin).PreteUTF8());
+    }
+    if (const ErrInfoImpl* m = b->DonneMsg()) {
+      kdt::ChaineN t = m->Explication();
+      t.Remplace(kdt::ChaineN("\vG"), kdt::ChaineN("«")).Remplace(kdt::ChaineN("\vg"), kdt::ChaineN("»"));
+      e["message"] = t.PreteUTF8();
+      e["article"] = m->ArticleGuides().numero;
+      const TypeSuggestion& s = m->DonneSuggestion();
+      e["suggestion"] = s.sorte == 1 ? "(supprimer)" : s.texte.PreteUTF8();
+    }
+    style.push_back(e);
+  }
+  return style;
+}
+
 // Analyses one sentence; false after an error (written on stderr).
 bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
   auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
@@ -169,6 +221,7 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
       return false;
     }
     const AnalyseCandidate* retenue = resultat->DonneAnalyseRetenue();
+    const auto* graphe = retenue ? static_cast<const GraPhrase*>(retenue->graphe) : nullptr;
     nlohmann::json sortie = {{"debut", segment.DonneDebut()},
                              {"fin", segment.DonneFin()},
                              {"texte", phrase->DonneTexte(segment.DonneDebut(), segment.DonneFin()).PreteUTF8()},
@@ -178,7 +231,9 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
                              {"candidats", analyseur.DonneCandidats().DonneNombre()},
                              {"arbres", analyseur.DonneNbArbresAjoutes()},
                              {"arbre", retenue ? Noeud(retenue->arbre, static_cast<const GraPhrase*>(retenue->graphe))
-                                               : nlohmann::json(nullptr)}};
+                                               : nlohmann::json(nullptr)},
+                             {"prismes", Prismes(graphe)}};
+    sortie["style"] = Style(retenue ? static_cast<const GraPhrase*>(retenue->graphe) : nullptr, *phrase);
     if (json) {
       std::printf("%s\n", sortie.dump().c_str());
     } else {
@@ -187,6 +242,22 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
                   retenue ? (retenue->force ? "arbre de secours" : "analyse complète") : "aucune analyse",
                   analyseur.DonneCandidats().DonneNombre(), analyseur.DonneNbArbresAjoutes());
       if (retenue) EcrisNoeud(sortie["arbre"], 1, "");
+      for (const auto& b : sortie["prismes"]) {
+        std::string extraits;
+        for (const auto& e : b["extraits"])
+          extraits += " [" + std::to_string(e["debut"].get<int>()) + "," + std::to_string(e["fin"].get<int>()) + ")/" +
+                      std::to_string(e["role"].get<int>());
+        std::printf("  prisme %s %d [%d,%d)%s\n", b["module"].get<bool>() ? "module" : "cadre", b["prisme"].get<int>(),
+                    b["debut"].get<int>(), b["fin"].get<int>(), extraits.c_str());
+      }
+      for (const auto& e : sortie["style"]) {
+        std::printf("  style %d-%d «%s» prisme %d", e["debut"].get<int>(), e["fin"].get<int>(),
+                    e["texte"].get<std::string>().c_str(), e["prisme"].get<int>());
+        if (e.contains("message"))
+          std::printf(" : %s [%s]", e["message"].get<std::string>().c_str(),
+                      e["suggestion"].get<std::string>().c_str());
+        std::printf("\n");
+      }
     }
     analyseur.TermineSegment();
   }

@@ -95,6 +95,76 @@ TEST_F(CompatibiliteTest, ChaqueEtGenres) {
   EXPECT_TRUE(CandidatCompatibleEnNombre(&a, ils));
 }
 
+// ---- Tie-breaks between two candidates ----------------------------------------------------------------
+
+// A candidate without node: category, word number, relation, distance,
+// text and the word numbers of its governing frames.
+std::unique_ptr<Anaphore> Candidat(std::uint16_t categorie, std::int32_t noMot, std::uint16_t relation,
+                                   std::int32_t distance, const char* texte, std::vector<std::int32_t> meres = {}) {
+  auto a = std::make_unique<Anaphore>(DrapeauxAntecedent{}, categorie, noMot, 1, 1, 4, kdt::ChaineN(),
+                                      kdt::ChaineN(texte), nullptr, nullptr, 0);
+  a->antecedent->relation = relation;
+  a->distance = distance;
+  a->antecedent->meres = new Liste<AnaMere>();
+  for (std::int32_t m : meres) a->antecedent->meres->Ajoute(new AnaMere(m, 510, 0, 0, 0, 0, 0));
+  return a;
+}
+
+TEST(Departage, PrefereSelonCategorie) {
+  auto nomPropre = Candidat(68, 1, 295, 0, "Paul"), nom = Candidat(45, 2, 81, 0, "le chien");
+  auto demonstratif = Candidat(121, 3, 81, 0, "celui-ci"), avant = Candidat(45, 4, 81, 1, "la porte");
+  EXPECT_EQ(PrefereSelonCategorie(nomPropre.get(), nom.get()), nomPropre.get());
+  EXPECT_EQ(PrefereSelonCategorie(nom.get(), nomPropre.get()), nomPropre.get());
+  EXPECT_EQ(PrefereSelonCategorie(demonstratif.get(), nom.get()), nom.get());
+  EXPECT_EQ(PrefereSelonCategorie(nom.get(), demonstratif.get()), nom.get());
+  // Nothing else applies: the first one when it lies in an earlier sentence, else the second.
+  EXPECT_EQ(PrefereSelonCategorie(avant.get(), nom.get()), avant.get());
+  EXPECT_EQ(PrefereSelonCategorie(nom.get(), avant.get()), avant.get());
+}
+
+TEST(Departage, PrecedeEtEnglobe) {
+  auto grand = Candidat(45, 1, 81, 0, "le chien du voisin"), petit = Candidat(45, 2, 92, 0, "du voisin");
+  grand->antecedent->debut = 3, grand->antecedent->fin = 6;
+  petit->antecedent->debut = 5, petit->antecedent->fin = 6;
+  bool a = false, b = false;
+  EXPECT_TRUE(grand->PrecedeEtEnglobe(petit.get(), &a, &b));
+  EXPECT_TRUE(a);
+  EXPECT_FALSE(b);
+  a = b = false;
+  EXPECT_TRUE(petit->PrecedeEtEnglobe(grand.get(), &a, &b));
+  EXPECT_TRUE(b);
+  // A text shorter than 5 characters never answers; neither text within the other, no answer.
+  auto court = Candidat(45, 3, 81, 0, "lui"), autre = Candidat(45, 4, 81, 1, "la porte");
+  court->antecedent->debut = 5, court->antecedent->fin = 5;
+  EXPECT_FALSE(grand->PrecedeEtEnglobe(court.get(), &a, &b));
+  EXPECT_FALSE(grand->PrecedeEtEnglobe(autre.get(), &a, &b));
+}
+
+TEST_F(CompatibiliteTest, DepartageParVerbeCommun) {
+  // Subject and attribute of the same verb (word 9): the subject, preferred as a proper noun.
+  auto sujet = Candidat(68, 1, 295, 0, "Paul", {9}), attribut = Candidat(45, 2, 50, 0, "un médecin", {9});
+  EXPECT_EQ(c_.DepartageParVerbeCommun(attribut.get(), sujet.get()), sujet.get());
+  EXPECT_EQ(c_.DepartageParVerbeCommun(sujet.get(), attribut.get()), sujet.get());
+  // At different distances, nothing.
+  attribut->distance = 1;
+  EXPECT_EQ(c_.DepartageParVerbeCommun(sujet.get(), attribut.get()), nullptr);
+  // One pass over the second list: once the search for 5 ran through it, 9 is not found.
+  auto a = Candidat(68, 3, 295, 0, "Marie", {5, 9}), b = Candidat(45, 4, 50, 0, "une amie", {9});
+  EXPECT_EQ(c_.DepartageParVerbeCommun(a.get(), b.get()), nullptr);
+  auto c = Candidat(68, 3, 295, 0, "Marie", {9, 5});
+  EXPECT_EQ(c_.DepartageParVerbeCommun(c.get(), b.get()), c.get());
+}
+
+TEST_F(CompatibiliteTest, RepriseEtVerbePartage) {
+  // A repeated «il» is compatible with a masculine singular candidate, not with a plural one.
+  auto il = Candidat(113, 1, 295, 0, "il"), chat = Candidat(45, 2, 295, 1, "le chat");
+  auto chats = Candidat(45, 3, 295, 1, "les chats");
+  chats->antecedent->nombre = 2;
+  EXPECT_TRUE(il->EstCompatibleAvec(&c_, chat.get()));
+  EXPECT_FALSE(il->EstCompatibleAvec(&c_, chats.get()));
+  EXPECT_FALSE(chat->EstCompatibleAvec(&c_, chats.get()));
+}
+
 // ---- Real sentences ----------------------------------------------------------------------------------
 
 class CtrlAntecedents : public CtrlCorr {
@@ -138,6 +208,16 @@ class AnaphoreDonneesTest : public AnalyseDonneesTest {
 TEST_F(AnaphoreDonneesTest, PronomsSujetsDeLaPhrasePrecedente) {
   EXPECT_EQ(Resous({"Marie est arrivée.", "Elle est contente."}), (std::vector<std::string>{"Elle → Marie"}));
   EXPECT_EQ(Resous({"Les enfants jouent dehors ; ils sont heureux."}), (std::vector<std::string>{"ils → Les enfants"}));
+  // The chosen analysis alone gives its mentions: «parents» read twice is one candidate.
+  EXPECT_EQ(Resous({"Mes parents sont arrivés hier.", "Ils sont fatigués."}),
+            (std::vector<std::string>{"Ils → Mes parents"}));
+  EXPECT_EQ(Resous({"Le chat dort.", "Il mange."}), (std::vector<std::string>{"Il → Le chat"}));
+}
+
+// A definite article is no distributive singular: «Le professeur» is not «ils».
+TEST_F(AnaphoreDonneesTest, ArticleSingulierPasDistributif) {
+  for (const std::string& l : Resous({"Le professeur explique la leçon aux élèves.", "Ils l'écoutent."}))
+    EXPECT_NE(l, "Ils → Le professeur");
 }
 
 // «il» never takes a feminine antecedent; a first sentence has no earlier one.

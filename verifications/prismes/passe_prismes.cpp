@@ -13,7 +13,14 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "verbule/prismes.h"
+#include "verbule/res_analyse.h"
 #include "verifications/prismes/bornes_prismes.h"
+#include "verifications/prismes/ecrivains_prismes.h"
+#include "verifications/prismes/prismes_accords.h"
+#include "verifications/prismes/prismes_semantiques.h"
+#include "verifications/prismes/prismes_temps.h"
+#include "verifications/prismes/tests_mots_prismes.h"
+#include "verifications/style/style.h"
 
 namespace rdico {
 // dico/formes/categories_formes.h (its label table clashes with the category groups).
@@ -23,12 +30,7 @@ bool EstCategorieNominaleOuAssimilee(std::uint16_t categorie);
 namespace {
 
 constexpr std::uint32_t kLienSaute = 0x100;
-
-// The record of one pass.
-struct PassePrismes {
-  SortiePrismes sortie;
-  std::int32_t niveauNegation = 0;
-};
+constexpr std::uint32_t kRoleMotDuGroupe = 51;
 
 bool EstEnVisiteMembre(SArbre* n) {
   return n->EstCoordination() && !static_cast<Coordonnant*>(n)->EstHorsVisiteMembres();
@@ -53,7 +55,8 @@ IdPrisme PrismeDeMot(SArbre* n, const Maman& m, std::uint16_t c, std::uint16_t g
   const bool autreGroupe = g != c && !n->EstCoordination();
   if (c == 45) {
     if (autreGroupe) groupe = DonneIdPrismePourCategorie(g);
-    return w->EstSymbole() ? IdPrisme(ePrismeFR::SignesSymboles) : IdPrisme(ePrismeFR::NomsCommuns);
+    if (w->EstSymbole()) return ePrismeFR::SignesSymboles;
+    return EstSigleDePersonneOuEntreprise(n) ? IdPrisme(ePrismeFR::NomsPropres) : IdPrisme(ePrismeFR::NomsCommuns);
   }
   if (EstCategoriePronom(c))
     return n->ATraitSyntaxique(4) ? IdPrisme(ePrismeFR::PronomsImpersonnels) : DonneIdPrismePourCategorie(c);
@@ -93,6 +96,32 @@ IdPrisme PrismeDeMot(SArbre* n, const Maman& m, std::uint16_t c, std::uint16_t g
   if (g == 70) return ePrismeFR::NumerauxRomains;
   if (w->EstMotFixe(static_cast<NoMotFixe>(462))) return ePrismeFR::ConjonctionsDeCoordination;
   return IdPrisme();
+}
+
+// The group prism of the node: the verbal groups emphasise their verb (or
+// head word), an incidental clause its head word.
+void AjoutePrismeGroupe(SArbre* n, IdPrisme groupe, PassePrismes& p) {
+  const std::uint16_t numero = groupe.Numero();
+  const bool verbal = groupe.EstDuModule() && numero >= 66 && numero <= 71;
+  if (!verbal) {
+    AjouteBornePrismeNoeud(p.sortie, n, 15, groupe);
+    return;
+  }
+  std::uint16_t debut = 0, fin = 0;
+  n->DonneNoeudPorteur()->DonneBornesDetection(&debut, &fin, 15, false);
+  Mot* mot = n->mot;
+  if (groupe == IdPrisme(ePrismeFR::VerbauxPropIncises)) {
+    debut = static_cast<std::uint16_t>(n->DonneDebut());
+    fin = static_cast<std::uint16_t>(n->DonneFin());
+  } else if (groupe == IdPrisme(ePrismeFR::VerbauxPropInfinitives) ||
+             groupe == IdPrisme(ePrismeFR::VerbauxPropParticipiales)) {
+    if (SArbre* v = DonneNoeudVerbeConjugue(n); v && v->mot) mot = v->mot;
+    SArbre* g = n->DonneDependantGauche(291);
+    if (groupe == IdPrisme(ePrismeFR::VerbauxPropParticipiales) && n->DonneCategorie() == 512 && g)
+      debut = static_cast<std::uint16_t>(g->DonneFin());
+  }
+  BornePrismeMsg* b = AjouteBornePrismeExtraitsPhrase(p.sortie, debut, fin, groupe, 17);
+  if (b && mot) b->AjouteExtrait({mot->DonneDebut(), mot->DonneFin(), kRoleMotDuGroupe});
 }
 
 // Part-of-speech and group prisms of the link's node.
@@ -138,14 +167,7 @@ void AjoutePrismesGroupes(SArbre* n, const Maman& m, PassePrismes& p) {
     else
       AjouteBornePrismeMot(p.sortie, w, mot);
   }
-  if (EstPrismeSous(groupe, kFiltreGroupes)) AjouteBornePrismeNoeud(p.sortie, n, 15, groupe);
-}
-
-// The past-participle prism.
-void AjoutePrismeParticipePasse(SArbre* n, PassePrismes& p) {
-  if (n->ATraitSyntaxique(53)) return;
-  if (n->mot->EstCategorie(208) || n->mot->EstCategorie(205))
-    AjouteBornePrismeMot(p.sortie, n->mot, ePrismeFR::ParticipePasse);
+  if (EstPrismeSous(groupe, kFiltreGroupes)) AjoutePrismeGroupe(n, groupe, p);
 }
 
 // The gender prisms of nominal words.
@@ -181,14 +203,25 @@ void AjoutePrismeComplementAdverbial(SArbre* n, const Maman& m, PassePrismes& p)
 
 // The writers of one link; `horsMembre`: a coordination outside a member
 // visit, which gets only the writers of every node.
-void EcritLien(SArbre* n, const Maman& m, PassePrismes& p, bool horsMembre) {
+void EcritLien(SArbre* n, Maman& m, PassePrismes& p, bool horsMembre) {
   if (!n->mot) return;
-  if (!(m.indicateurs & kLienSaute) && !horsMembre) {
-    AjoutePrismesGroupes(n, m, p);
-    AjoutePrismeParticipePasse(n, p);
-    AjoutePrismesGenres(n, m, p);
+  if (!(m.indicateurs & kLienSaute)) {
+    if (!horsMembre) {
+      AjoutePrismesVerbesTernes(n, m, p);
+      AjoutePrismesStyleConcision(n, m, p);
+      AjoutePrismeParentheses(n, m, p);
+      AjoutePrismesStructures(n, m, p);
+      AjoutePrismesDivers(n, m, p);
+      AjoutePrismesGroupes(n, m, p);
+      AjoutePrismeParticipePasse(n, p);
+      AjoutePrismesGenres(n, m, p);
+      AjoutePrismesAccords(n, m, p);
+      AjoutePrismesTonVexant(n, m, p);
+    }
+    AjoutePrismesSemantiques(p.contexte, m, &p.sortie, nullptr);
   }
   AjoutePrismeComplementAdverbial(n, m, p);
+  AjoutePrismesPieceJointe(n, m, p);
 }
 
 void Visite(SArbre* n, Maman& m, PassePrismes& p);
@@ -231,7 +264,79 @@ void Visite(SArbre* n, Maman& m, PassePrismes& p) {
   if (!(m.indicateurs & kLienSaute)) VisiteDependants(n, m, p, true);
 }
 
+// Clears lexical trait 85 on the tree's words, counting up to three; a
+// segment of more than two vexing words gets framework prism 40.
+void CompteMotsVexants(SArbre* racine, PassePrismes& p) {
+  int nombre = 0;
+  Mot* premier = nullptr;
+  std::vector<SArbre*> pile{racine};
+  while (!pile.empty() && nombre < 3) {
+    SArbre* n = pile.back();
+    pile.pop_back();
+    if (n->mot && n->mot->ATraitLexical85()) {
+      n->mot->MetsTraitLexical85(false);
+      if (!premier) premier = n->mot;
+      ++nombre;
+    }
+    SArbre* porteur = n->DonneNoeudPorteur();
+    for (int i = 0; i < porteur->nbLiens; ++i)
+      if (porteur->liens[i].dependant) pile.push_back(porteur->liens[i].dependant);
+  }
+  if (nombre <= 2) return;
+  int debut = racine->DonneDebut(), fin = racine->DonneFin();
+  DonneEtendueSegment(premier, debut, fin);
+  AjoutePrismeTonVexantSegment(racine, p, debut, fin);
+}
+
 }  // namespace
+
+void AjoutePrismeParticipePasse(SArbre* n, PassePrismes& p) {
+  if (n->ATraitSyntaxique(53)) return;
+  Mot* w = n->mot;
+  if (w->EstCategorie(208) || w->EstCategorie(205)) AjouteBornePrismeMot(p.sortie, w, ePrismeFR::ParticipePasse);
+  SArbre* membre = n->DonneNoeudPorteur();
+  if (!membre->EstVerbe() || membre->ATrait(1280) || !membre->mot || membre->mot->EstOrigineEntre1Et5(false)) return;
+  std::uint8_t saute = 0;
+  SArbre* aux = n->DonneAuxiliaireEtDrapeau(&saute);
+  const std::uint8_t t = membre->DonneTempsCompose(), modes = membre->DonneTraitsVerbaux();
+  IdPrisme prisme;
+  bool extension = false, trait1 = false;
+  if (!aux) {
+    ChoisitPrismeTemps(membre, t, modes, prisme, extension);
+  } else if (!membre->DonneDependant(54) && !membre->DonneDependant(53) && membre->ATraitSyntaxique(1)) {
+    ChoisitPrismeTemps(membre, t, modes, prisme, extension);
+    trait1 = true;
+  } else {
+    ChoisitPrismeTempsAuxiliaire(aux, t, modes, prisme);
+  }
+  if (prisme.EstVide()) return;
+  Mot* mot = membre->mot;
+  if (aux && trait1) {
+    AjouteBornePrismeNoeud(p.sortie, aux, 1, prisme);
+  } else if (aux && saute) {
+    AjouteBornePrismeNoeud(p.sortie, membre, 1, prisme);
+  } else if (aux) {
+    AjouteBornePrisme(p.sortie, aux->DonneDebutUtile(), mot->DonneFin(), prisme);
+  } else {
+    SArbre* infinitif = extension ? membre->DonneDependantDroite(100) : nullptr;
+    AjouteBornePrisme(p.sortie, mot->DonneDebut(), infinitif ? infinitif->DonneFin() : mot->DonneFin(), prisme);
+  }
+}
+
+void AjoutePrismesAccords(SArbre* n, Maman& m, PassePrismes& p) {
+  Mot* w = n->mot;
+  if (w->EstOrigineEntre1Et5(false)) return;
+  SArbre* sujet = n->EstVerbe() && p.contexte ? p.contexte->TrouveSujet(&m) : nullptr;
+  SArbre* parent = m.mere ? m.mere->noeud : nullptr;
+  if (m.relation == 122 && parent && parent->mot && n->EstAttributCompatible(parent))
+    AjoutePrismeAccordExtraits(p.sortie, parent->mot->DonneDebut(), parent->mot->DonneFin(), w->DonneDebut(),
+                               w->DonneFin(), ePrismeFR::AccordsDeterminantNom);
+  if (sujet && n->DonneDependant(295)) {
+    std::uint8_t saute = 0;
+    n->DonneAuxiliaireEtDrapeau(&saute);
+    if (!saute) AjoutePrismeAccordSujet(p.sortie, sujet, DonneNoeudVerbeConjugue(n), 18, ePrismeFR::AccordsVerbeSujet);
+  }
+}
 
 bool AccepteGenre(const Maman& lien, Mot* mot) {
   if (!mot || !lien.noeud) return false;
@@ -282,10 +387,12 @@ bool AccepteGenre(const Maman& lien, Mot* mot) {
   return false;
 }
 
-void PasseResultatPrismes(SArbre* racine, ContexteAnalyse*, ResAnalyseImpl& resultat,
+void PasseResultatPrismes(SArbre* racine, ContexteAnalyse* contexte, ResAnalyseImpl& resultat,
                           std::vector<BornePrismeMsg*>& bornes) {
   if (!racine) return;
-  PassePrismes p{SortiePrismes{resultat, bornes}};
+  PassePrismes p{SortiePrismes{resultat, bornes}, contexte};
   Maman m{nullptr, racine, 0, 0, 0};
   Visite(racine, m, p);
+  CompteMotsVexants(racine, p);
+  FinitPasseStyle(racine, p);
 }

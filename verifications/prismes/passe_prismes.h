@@ -1,10 +1,11 @@
 // The prism pass of a recorded analysis: one visit of every link of its
 // tree, root first, top-down, in which the prism writers append the
 // highlights of the revision view (part-of-speech and group prisms, the
-// participle prism, genders and syntactic functions) to the analysis's
+// participle prism, genders and syntactic functions, and first on each
+// link the style pass of verifications/style/style.h) to the analysis's
 // bounds. The pass writes only bounds: it never changes the tree, its words
 // or their detections (a coordination's member state is restored after its
-// visit). It runs on the thread that builds the result and keeps no state
+// visit; the style pass's word marks are lexical-trait bits of the words). It runs on the thread that builds the result and keeps no state
 // between trees.
 #pragma once
 
