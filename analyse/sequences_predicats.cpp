@@ -1,12 +1,96 @@
 #include "analyse/sequences_predicats.h"
 
+#include "constantes/ensembles_categories.h"
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
+#include "verbule/formes_speciales_caracteres.h"
 
 bool EstMotAutre(Mot* m) { return m->EstMotFixe(32); }
 bool EstMotTerme(Mot* m) { return m->EstMotFixe(1314); }
 bool EstPronomJe(Mot* m) { return m->EstMotFixe(1409); }
 bool EstPronomTu(Mot* m) { return m->EstMotFixe(1414); }
+
+bool EstIndPres1SgHorsMajuscules(Mot* m) {
+  return m->DonneTemps() == 1 && m->DonneNombre() == 1 && m->DonneModes() == 1 && m->DonnePersonnes() == 1 &&
+         !chaineling::ASlmtDesMajuscules(m->DonneChaineTexte());
+}
+bool EstNeEnDebut(Mot* m) { return m->EstMotFixe(385) && m->EstEnDebutDePhrase(false); }
+bool EstPronomJeSingulier(Mot* m) {
+  return m->EstCategorie(113, false) && m->DonnePersonnes() == 1 && m->DonneNombre() == 1;
+}
+bool EstIlMasculinSingulier(Mot* m) { return m->EstMotFixe(1408) && m->DonneGenre() == 1 && m->DonneNombre() == 1; }
+
+// ---- «du» typed for «dû» ---------------------------------------------------------------------
+
+bool EstOption0EtMotIlEtGenreEgal1EtNombreEgal1(Mot* m) { return EstIlMasculinSingulier(m); }
+bool EstYApresIlMasculin(Mot* m) {
+  return m->EstMotFixe(459) && m->TrouveMotAGauche(EstOption0EtMotIlEtGenreEgal1EtNombreEgal1, false, true);
+}
+bool EstDeterminantSingulierConjonctionVirguleOuParenthese(Mot* m) {
+  return EstCategDeterminant53EtTrait1066EtNombreEgal1(m) ||
+         (EstCategDeterminant53EtTrait1068(m) && m->DonneNombre() == 1) ||
+         EstCategConjonctionDeCoordination157Ou164(m) || EstCategVirgule(m) || EstCategParentheseEtLexie58(m);
+}
+bool EstContexteAvoirDu(Mot* m) {
+  const auto debutOuApresDeterminant = [m] {
+    return m->EstEnDebutDePhrase(false) ||
+           m->TrouveMotAGauche(EstDeterminantSingulierConjonctionVirguleOuParenthese, false, true);
+  };
+  if (m->EstCategorie(14, false) && !m->ATrait(1247)) return true;
+  if (EstMotCourantOuFinNOuDebut(m) && debutOuApresDeterminant()) return true;
+  if (m->EstMotFixe(865)) return true;
+  if (m->EstMotFixe(1087) && debutOuApresDeterminant()) return true;
+  if ((m->ATrait(1195) || m->ATrait(1166)) && (m->ATrait(1421) || m->ATrait(2102))) return true;
+  if (!EstMotAvoir(m) || !EstVerbeFiltre(m)) return false;
+  const std::uint8_t modes = m->DonneModes(), temps = m->DonneTemps(), nombre = m->DonneNombre();
+  const std::uint8_t personnes = m->DonnePersonnes();
+  const bool singulierOuTroisieme = nombre == 1 || personnes == 4;
+  const bool forme = (modes == 4 && singulierOuTroisieme) || (modes == 1 && temps == 2 && singulierOuTroisieme) ||
+                     (modes == 1 && nombre == 1 && (temps == 4 || temps == 1) && personnes != 1) ||
+                     (modes == 2 && temps == 1 && singulierOuTroisieme) ||
+                     (modes == 2 && temps == 2 && nombre == 1 && personnes == 4);
+  return forme && m->TrouveMotAGauche(EstYApresIlMasculin, false, true);
+}
+bool EstNomProbableSansAuxiliaire(Mot* m) {
+  const auto auxiliaire = [](Mot* x) { return x->EstCategorie(206, false) && !x->EstOrigineEntre1Et5(true); };
+  return EstNomProbable(m) && !auxiliaire(m) && !m->ChercheMotAGauche(auxiliaire, false, 0) &&
+         !EstCategorieSigne(m->DonneCategorie());
+}
+bool EstNomMasculinConsonne(Mot* m) {
+  return EstCategNom45(m) && !(EstLectureDouteuse(m) && !m->ATrait(1227)) && !m->EstMotFixe(1321) &&
+         (m->DonneGenre() & 1) && m->CommenceParConsonne();
+}
+bool EstAdjectifMasculinConsonne(Mot* m) {
+  return EstAdjectifProbableTrait1003OuOrdinal(m) && (m->DonneGenre() & 1) && m->CommenceParConsonne();
+}
+bool EstInfinitifOuParticipe205Marque(Mot* m) {
+  return EstVerbeOuAuxiliaireModeTempsBit16(m) || (m->EstCategorie(205, false) && m->EstVerbeLexieMarque());
+}
+bool EstContexteDuParticipe(Mot* m) {
+  const auto avoirDu = [m] {
+    const Mot* de = m->TrouveMotAGauche([](Mot*) { return true; }, false, true);
+    return de && de->TrouveMotAGauche(EstMotAvoirSaufOrigine1A5, false, true) &&
+           m->TrouveMotADroite(EstInfinitifOuParticipe205Marque, false, true);
+  };
+  if (!m->TrouveMotADroite(EstNomMasculinConsonne, false, true) || avoirDu())
+    return !m->TrouveMotADroite(EstAdjectifMasculinConsonne, false, true);
+  return false;
+}
+bool EstSuiteDeLeApresDu(ContexteAnalyse* contexte, Mot* m) {
+  const auto verbe = [](Mot* x) { return x->EstCategorie(151, false); };
+  if (EstMotFrontiere(m) && !m->EstCategorie(176, false) && !verbe(m) && !m->TrouveMotSelon(verbe, false, false))
+    return true;
+  const auto nominal = [](Mot* x) {
+    return x->EstCategorie(45, false) || x->EstCategorie(51, false) || x->EstCategorie(68, false) ||
+           x->EstCategorie(36, false);
+  };
+  const bool verbeOuNe = verbe(m) || (m->EstMotFixe(385) && m->TrouveMotADroite(verbe, false, true));
+  if (verbeOuNe && !m->EstOrigineEntre1Et5(true) && !m->TrouveMotSelon(nominal, false, false)) return true;
+  if (EstPrepositionSimple(m)) return true;
+  const auto etre = [](Mot* x) { return x->EstMotFixe(1671); };
+  return (etre(m) || m->TrouveMotSelon(etre, false, false)) && !m->EstOrigineEntre1Et5(true) &&
+         !m->EstEnFinDePhrase(contexte);
+}
 
 bool EstCommencantParVoyelle(Mot* m) { return m->CommenceParVoyelle(); }
 bool EstMotUnSingulier(Mot* m) { return m->EstMotFixe(511) && m->DonneNombre() == 1; }

@@ -44,6 +44,32 @@ bool EstPronomTu(Mot* mot);
 // «on» 1413 (also used outside the rules).
 bool EstPronomOn(Mot* mot);
 
+// Sub-tests of «ai» typed for «est»: a first person singular present
+// indicative not written in capitals; «ne» 385 starting its sentence; a
+// singular «je» (category 113); «il» 1408, masculine singular.
+bool EstIndPres1SgHorsMajuscules(Mot* mot);
+bool EstNeEnDebut(Mot* mot);
+bool EstPronomJeSingulier(Mot* mot);
+bool EstIlMasculinSingulier(Mot* mot);
+
+// Sub-tests of «du» typed for «dû».
+// The word before «du» makes it a contraction: «au cours du», «au début du»,
+// «il y a du».
+bool EstContexteAvoirDu(Mot* mot);
+// Word 2 («le») of «du»: no masculine noun on a consonant follows, or a
+// verb follows «avoir du»; never before a masculine adjective on a consonant.
+bool EstContexteDuParticipe(Mot* mot);
+bool EstNomProbableSansAuxiliaire(Mot* mot);
+bool EstNomMasculinConsonne(Mot* mot);
+bool EstAdjectifMasculinConsonne(Mot* mot);
+bool EstInfinitifOuParticipe205Marque(Mot* mot);
+bool EstYApresIlMasculin(Mot* mot);
+bool EstOption0EtMotIlEtGenreEgal1EtNombreEgal1(Mot* mot);
+bool EstDeterminantSingulierConjonctionVirguleOuParenthese(Mot* mot);
+// The word after «du» suits a participle «dû»: a boundary word, a verb with no
+// nominal reading, a simple preposition, or «être» inside the sentence.
+bool EstSuiteDeLeApresDu(ContexteAnalyse* contexte, Mot* mot);
+
 // Word predicates of the tests (the name says the condition).
 bool EstCommencantParVoyelle(Mot* mot);
 bool EstMotUnSingulier(Mot* mot);

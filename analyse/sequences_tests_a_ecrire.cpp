@@ -105,10 +105,6 @@ bool TesteAffairePourAFaire(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAffairePourAFaire);
   return false;
 }
-bool TesteAiPourEst(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAiPourEst);
-  return false;
-}
 bool TesteAiderPourAvoirDe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAiderPourAvoirDe);
   return false;
@@ -685,18 +681,6 @@ bool TesteYPourYA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteYPourYA);
   return false;
 }
-bool EstLeSingulierApresDu(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstLeSingulierApresDu);
-  return false;
-}
-bool EstLeSingulierApresDuIncertain(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstLeSingulierApresDuIncertain);
-  return false;
-}
-bool EstLeSingulierApresDuSur(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstLeSingulierApresDuSur);
-  return false;
-}
 bool EstSoitMarqueApresQuoique(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstSoitMarqueApresQuoique);
   return false;
@@ -707,14 +691,6 @@ bool TesteAvoirPourAie(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteDanPourDans(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDanPourDans);
-  return false;
-}
-bool TesteDePourDevoirDu(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDePourDevoirDu);
-  return false;
-}
-bool TesteDePourDevoirDuSur(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDePourDevoirDuSur);
   return false;
 }
 bool TesteLaidePourLaide(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {

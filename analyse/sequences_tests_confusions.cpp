@@ -148,6 +148,24 @@ bool TestePouvoirPourPeuDe(Mot* m, std::uint8_t*, std::uint8_t*) {
          !EstContexteVerbePouvoir(m);
 }
 
+// «ai» or a singular present subjunctive of «avoir» typed for «est»: «elle ai
+// ravie». Sure when no «je» stands anywhere in the segment.
+bool TesteAiPourEst(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  const bool subjonctif = m->DonneTemps() == 1 && m->DonneNombre() == 1 && (m->DonneModes() & 2) &&
+                          (m->DonnePersonnes() & 7) && !m->EstDrapeau25();
+  const bool premiere = EstIndPres1SgHorsMajuscules(m);
+  if (!subjonctif && !premiere) return false;
+  if (premiere && !m->EstEnDebutDePhrase(false) && !Precedent(m, EstNeEnDebut) &&
+      !m->ChercheMotAGauche(EstPronomJeSingulier, false, 0) && !m->ChercheMotADroite(EstPronomJeSingulier, false, 0))
+    return Ecris(certitude, confiance, 1, 80);
+  if (m->DonneModes() == 2 && m->DonneTemps() == 1 && m->DonneNombre() == 1 && m->DonnePersonnes() == 4 &&
+      !m->EstDrapeau25())
+    if (const Mot* il = m->ChercheMotAGauche(EstIlMasculinSingulier, false, 2);
+        il && !Precedent(il, EstCategConjonctionDeSubordinationQue))
+      return Ecris(certitude, confiance, 1, 100);
+  return Ecris(certitude, confiance, 0, 30);
+}
+
 bool TestePouvoirPourPeutEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (!EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(m)) return false;
   if (const RelaisAnalex* a = m->DonneAnalex())

@@ -247,3 +247,44 @@ bool TesteMagnerPourManger(Mot* m, std::uint8_t*, std::uint8_t*) {
   return f.substr(0, 4) == u"magn" && !Precedent(m, EstCategPronomPersonnel108) &&
          !Suivant(m, EstCategPronomPersonnel108);
 }
+
+// ---- «du» typed for the participle «dû» ------------------------------------------------------
+
+// «du» (flag M0) not made a contraction by the word before it.
+bool TesteDePourDevoirDuSur(ContexteAnalyse*, Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstDrapeauMorpho0() && !Precedent(m, EstContexteAvoirDu);
+}
+
+// The same at the start of a sentence or after a noun: «le montant du».
+bool TesteDePourDevoirDu(ContexteAnalyse* c, Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return TesteDePourDevoirDuSur(c, m, certitude, confiance) &&
+         (m->EstEnDebutDePhrase(false) || Precedent(m, EstNomProbableSansAuxiliaire));
+}
+
+namespace {
+
+bool EstLeSingulier(Mot* m) { return m->EstMotFixe(626) && m->DonneNombre() == 1; }
+
+}  // namespace
+
+bool EstLeSingulierApresDu(ContexteAnalyse* c, Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstLeSingulier(m) && !EstSuiviDeA(m) && EstContexteDuParticipe(m) &&
+         m->TrouveMotADroiteSelonContexte(c, EstSuiteDeLeApresDu, false, true);
+}
+
+// «du à»: «c'est du à la pluie».
+bool EstLeSingulierApresDuSur(ContexteAnalyse*, Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstLeSingulier(m) && EstSuiviDeA(m) && EstContexteDuParticipe(m);
+}
+
+bool EstLeSingulierApresDuIncertain(ContexteAnalyse* c, Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!EstLeSingulier(m) || EstSuiviDeA(m) || !EstContexteDuParticipe(m)) return false;
+  if (Suivant(m, EstMotToutN)) {
+    if (const Mot* de = Precedent(m, EstCategPrepositionDeSaufOrigine1A5); de && !Precedent(de, EstMotAvoir))
+      return false;
+    Ecris(certitude, confiance, 1, 100);
+  }
+  if (!Suivant(m, EstCategDansListeB) && !m->EstEnFinDePhrase(c)) return Ecris(certitude, confiance, 0, 50);
+  const bool deuxPoints = Suivant(m, EstCategDeuxPoints);
+  return Ecris(certitude, confiance, !deuxPoints, deuxPoints ? 85 : 100);
+}

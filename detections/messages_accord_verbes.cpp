@@ -5,6 +5,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_noms_determinants_temps.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
@@ -216,6 +217,37 @@ ResultatMessage* MessageAccordPartPasseAvecAvoirEtCODAGauche_FemPlur(ResultatMes
     c.AjouteTexte(", placé devant.");
   }
   return Remplis(out, c, v.nature, v.typeErreur, article, ePrismeFR::ErreursGrammaireParticipe, v.reglage);
+}
+
+ResultatMessage* MessageAccordPartPasseAvecEtrePronEtCODAGauche_FemPlur(ResultatMessage* out,
+                                                                        CorrectionCandidateFR& o) {
+  SArbre* n = o.premierNoeud;
+  SArbre* r = o.noeudReferent;
+  if (!n || !r) return MessageVide(out);
+  const VerdictParticipe v = ChoisisVerdictParticipe(o, r);
+  std::uint16_t nature = 47;
+  typContexte c;
+  c.AjouteRefMot(n->DonneNoeudPorteur()).AjouteCode(0x1);
+  SArbre* a = o.noeudAntecedent;
+  const auto estPronomSujet = [](const Mot* m) {
+    return m && (m->EstCategorie(113) || m->EstCategorie(120) || m->EstCategorie(121));
+  };
+  if (n->mot && n->mot->EstMotFixe(MotFixeParler) && r->mot && r->mot->EstMotFixe(MotFixeSe) && a &&
+      estPronomSujet(a->mot)) {
+    // «Les langues qui se sont parlées»: only a spoken language makes it agree.
+    const std::uint8_t nombre = a->DonneNombreSem();
+    c.AjouteTexte(" (pronominal) s’accorde avec ");
+    c.AjouteRefMot(r->DonneNoeudPorteur()).AjouteCode(0x5);
+    c.AjouteTexte(", son COD placé devant, seulement si le sujet représente bien ");
+    c.AjouteTexte(nombre == 1 ? "une langue parlée." : "des langues parlées.");
+    nature = nombre == 2 || a->DonneGenreSem() == 2 ? 15 : 47;
+  } else {
+    c.AjouteTexte(" (pronominal) s’accorde avec ");
+    c.AjouteRefMot(r->DonneNoeudPorteur()).AjouteCode(0x5);
+    o.AjouteMisPour(r, c, v.genre, v.nombre, nullptr);
+    c.AjouteTexte(", son complément d’objet direct placé devant.");
+  }
+  return Remplis(out, c, nature, v.typeErreur, G_PPPronominalAvecCOD, ePrismeFR::ErreursGrammaireParticipe, v.reglage);
 }
 
 ResultatMessage* MessageAccordPartPasseAvecAvoirEtCODADroite_Invariable(ResultatMessage* out,

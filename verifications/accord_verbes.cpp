@@ -345,12 +345,50 @@ void Signale(SArbre* noeud, const char* famille, const Desaccord& d, bool lesDeu
   noeud->SignaleDetection(TypeDetectionArbre(nom), lie, 0, nullptr, relation);
 }
 
-// A pronominal participle («se sont lavés») agrees by rules this check does
-// not judge: the reflexive pronoun before «être» marks it.
+// A pronominal participle («se sont lavés»): the reflexive pronoun before
+// «être» marks it.
 bool EstPronominal(SArbre* participe) {
   if (participe->ATraitSyntaxique(2) || participe->DonneDependant(287)) return true;
   SArbre* d = participe->DonneDependantGauche(81);
   return CategorieMot(d, 108) || CategorieMot(d, 109);
+}
+
+// Verbs whose reflexive pronoun is most often an indirect object: «ils se
+// sont parlé», «elles se sont écrit», «ils se sont rendu compte».
+bool EstReflechiSouventIndirect(const Mot* w) {
+  static constexpr NoMotFixe kVerbes[] = {
+      MotFixeParler,    MotFixeDire,     MotFixeDemander, MotFixeDonner,   MotFixeEcrire,  MotFixePermettre,
+      MotFixePromettre, MotFixeRepondre, MotFixePlaire,   MotFixeNuire,    MotFixeSuffire, MotFixeFaireV,
+      MotFixeLaisser,   MotFixeRendre,   MotFixeJurer,    MotFixeConvenir, MotFixeFigurer};
+  for (NoMotFixe n : kVerbes)
+    if (w->EstMotFixe(n)) return true;
+  return w->DonneLemme() == kdt::ChaineN("téléphoner");
+}
+
+// What the reflexive pronoun of a pronominal participle makes it agree with:
+// the subject when the pronoun has no function of its own («ils se sont
+// souvenus») or the verb is always pronominal, and when the pronoun is the
+// direct object placed before a transitive verb that has nothing after it
+// but circumstances («elles se sont levées tôt»). Null otherwise: the
+// reflexive may be an indirect object («ils se sont parlé», «elle s'est coupé
+// le doigt»), which leaves the participle as it is.
+SArbre* ReflechiAccordant(SArbre* participe, bool* sansFonction) {
+  *sansFonction = false;
+  if (SArbre* r = participe->DonneDependantGauche(287)) {
+    *sansFonction = true;
+    return r;
+  }
+  SArbre* r = participe->DonneDependantGauche(81);
+  if (!CategorieMot(r, 108) && !CategorieMot(r, 109)) return nullptr;
+  if (participe->ATrait(2671)) return r;
+  if (!participe->ATrait(2681) || EstReflechiSouventIndirect(participe->mot)) return nullptr;
+  for (std::uint8_t i = 0; i < participe->nbLiens; ++i) {
+    SArbre* d = participe->liens[i].dependant;
+    if (!d || d->DonneDebut() < participe->mot->DonneFin()) continue;
+    const std::uint16_t rel = participe->liens[i].relation;
+    if (rel == 81 || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206)))) return nullptr;
+  }
+  return r;
 }
 
 }  // namespace
@@ -389,11 +427,17 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   // «a été», «sera» …: the participle of the passive agrees like that of «être».
   SArbre* ete = participe->DonneDependantGauche(53);
   if (auxiliaire->mot->EstMotFixe(MotFixeEtreV) || (ete && ete->mot && ete->mot->EstMotFixe(MotFixeEtreV))) {
-    if (EstPronominal(participe)) return;
+    SArbre* reflechi = nullptr;
+    bool sansFonction = false;
+    if (EstPronominal(participe) && !(reflechi = ReflechiAccordant(participe, &sansFonction))) return;
     SArbre* sujet = SujetDuVerbe(c, participe, lienParticipe);
     if (!sujet) return;
     const Desaccord d = Compare(participe->mot, DonneTraitsImposes(sujet));
-    if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecEtreAvecSujet", d, true, sujet, &relation);
+    if (!d.genre && !d.nombre) return;
+    if (reflechi && !sansFonction)
+      Signale(participe, "AccordPartPasseAvecEtrePronEtCODAGauche", d, true, reflechi, &relation);
+    else
+      Signale(participe, "AccordPartPasseAvecEtreAvecSujet", d, true, sujet, &relation);
     return;
   }
   if (!auxiliaire->mot->EstMotFixe(MotFixeAvoir)) return;

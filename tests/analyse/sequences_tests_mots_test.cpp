@@ -5,8 +5,8 @@
 #include "analex/relais_analyseur_simple.h"
 #include "analyse/sequences_actions.h"
 #include "analyse/sequences_tests.h"
-#include "mots/fabrique_mots_test.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/fabrique_mots_test.h"
 
 namespace {
 
@@ -212,6 +212,105 @@ TEST(TestsSequences, OuPourOuConjonctionCompareLaCapitale) {
   certitude = confiance = 0;
   EXPECT_FALSE(TesteOuPourOuConjonction(nullptr, ou, &certitude, &confiance));
   EXPECT_EQ(confiance, 0);
+}
+
+// «ai» for «est»: sure when no «je» stands in the segment, else uncertain;
+// another person of «avoir» is not the trigger.
+TEST(TestsSequences, AiPourEstSelonLePronomJe) {
+  struct Cas {
+    std::vector<const char*> mots;
+    int ai;         // position of «ai»
+    int personnes;  // of that reading
+    bool accepte;
+    int certitude, confiance;
+  };
+  const std::vector<Cas> cas = {
+      {{"elle", "ai", "ravie"}, 1, 1, true, 1, 80},
+      {{"je", "crois", "qu'elle", "ai", "raison"}, 3, 1, true, 0, 30},
+      {{"elle", "ai", "dit", "que", "je", "viens"}, 1, 1, true, 0, 30},
+      {{"Ai", "raison"}, 0, 1, true, 0, 30},
+      {{"elle", "a", "raison"}, 1, 4, false, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    essai::Phrase phrase(c.mots);
+    Mot* ai = nullptr;
+    for (int i = 0; i < static_cast<int>(c.mots.size()); ++i) {
+      const std::string_view t = c.mots[i];
+      if (i == c.ai) {
+        auto* v = phrase.Ajoute<Mot_Verbe>(c.mots[i], 151, i, i + 1, {}, No(1569));
+        v->MetsModes(1);
+        v->MetsTemps(1);
+        v->MetsPersonnes(c.personnes);
+        v->MetsNombre(1);
+        ai = v;
+      } else if (t == "je" || t == "elle") {
+        auto* m = phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 113, i, i + 1, {}, No(t == "je" ? 1409 : 1410));
+        m->MetsPersonnes(t == "je" ? 1 : 4);
+        m->MetsNombre(1);
+      } else {
+        phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 45, i, i + 1);
+      }
+    }
+    std::uint8_t certitude = 0, confiance = 0;
+    EXPECT_EQ(TesteAiPourEst(ai, &certitude, &confiance), c.accepte) << c.mots[0] << " " << c.mots[1];
+    EXPECT_EQ(certitude, c.certitude) << c.mots[0] << " " << c.mots[1];
+    EXPECT_EQ(confiance, c.confiance) << c.mots[0] << " " << c.mots[1];
+  }
+}
+
+// «du» split into «de» (flag M0) and «le»: a participle «dû» is proposed
+// before an infinitive or «à», never after «il y a» nor before a noun.
+TEST(TestsSequences, DuPourDuParticipe) {
+  struct Cas {
+    std::vector<const char*> mots;  // «de» and «le» stand for the typed «du»
+    bool declencheur;               // TesteDePourDevoirDuSur on «de»
+    bool incertain, sur;            // EstLeSingulierApresDuIncertain, EstLeSingulierApresDuSur on «le»
+  };
+  const std::vector<Cas> cas = {
+      {{"il", "a", "de", "le", "revenir"}, true, true, false},
+      {{"il", "a", "de", "le", "pain"}, true, false, false},
+      {{"il", "y", "a", "de", "le", "pain"}, false, false, false},
+      {{"il", "est", "de", "le", "à", "pluie"}, true, false, true},
+  };
+  for (const Cas& c : cas) {
+    essai::Phrase p(c.mots);
+    Mot* de = nullptr;
+    Mot* le = nullptr;
+    for (int i = 0; i < static_cast<int>(c.mots.size()); ++i) {
+      const std::string_view t = c.mots[i];
+      if (t == "il") {
+        Genre(p.Ajoute<Mot_AvecMorpho>("il", 113, i, i + 1, {}, No(1408)), 1, 1);
+      } else if (t == "y") {
+        p.Ajoute<Mot_AvecMorpho>("y", 150, i, i + 1, {}, No(459));
+      } else if (t == "a" || t == "est") {
+        auto* v = p.Ajoute<Mot_Verbe>(c.mots[i], 151, i, i + 1, {}, No(t == "a" ? 1569 : 1671));
+        v->MetsModes(1);
+        v->MetsTemps(1);
+        v->MetsPersonnes(4);
+        v->MetsNombre(1);
+      } else if (t == "de") {
+        de = p.Ajoute<Mot_AvecMorpho>("de", 6, i, i + 1, {}, No(645));
+        de->MetsDrapeauMorpho0(true);
+      } else if (t == "le") {
+        le = Genre(p.Ajoute<Mot_AvecMorpho>("le", 53, i, i + 1, {}, No(626)), 1, 1);
+      } else if (t == "revenir") {
+        p.Ajoute<Mot_Verbe>("revenir", 151, i, i + 1)->MetsModes(16);
+      } else if (t == "à") {
+        p.Ajoute<Mot_AvecMorpho>("à", 5, i, i + 1, {}, No(642));
+      } else {
+        Genre(p.Ajoute<Mot_AvecMorpho>(c.mots[i], 45, i, i + 1), t == "pain" ? 1 : 2, 1);
+      }
+    }
+    std::uint8_t certitude = 0, confiance = 0;
+    const std::string quoi = std::string(c.mots[1]) + " " + c.mots[c.mots.size() - 1];
+    EXPECT_EQ(TesteDePourDevoirDuSur(nullptr, de, &certitude, &confiance), c.declencheur) << quoi;
+    EXPECT_EQ(EstLeSingulierApresDuIncertain(nullptr, le, &certitude, &confiance), c.incertain) << quoi;
+    if (c.incertain) {
+      EXPECT_EQ(certitude, 0) << quoi;
+      EXPECT_EQ(confiance, 50) << quoi;
+    }
+    EXPECT_EQ(EstLeSingulierApresDuSur(nullptr, le, &certitude, &confiance), c.sur) << quoi;
+  }
 }
 
 }  // namespace

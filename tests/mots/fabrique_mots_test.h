@@ -63,7 +63,8 @@ T* Lecture(RelaisAnalex* a, const char* texte, std::uint16_t categorie,
 // A sentence of one-word tokens with one blank after each, and an analyser on
 // it whose lattice is built.
 struct Phrase {
-  explicit Phrase(std::initializer_list<const char*> mots) {
+  explicit Phrase(std::initializer_list<const char*> mots) : Phrase(std::vector<const char*>(mots)) {}
+  explicit Phrase(const std::vector<const char*>& mots) {
     std::vector<JetonPhrase> jetons;
     for (const char* m : mots) {
       JetonPhrase j;

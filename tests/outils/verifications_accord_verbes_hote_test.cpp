@@ -52,6 +52,12 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // «que» after a noun that takes no «que» clause is the relative pronoun, object of «vu».
       {"La fille que j’ai vu est partie.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 18, 20, "vue",
        "La fille que j’ai vue est partie."},
+      // A reflexive direct object, or a reflexive without function, makes the participle agree with the subject.
+      {"Ils se sont promené.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "promenés",
+       "Ils se sont promenés."},
+      {"Elle s'est levé tôt.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 15, "levée",
+       "Elle s'est levée tôt."},
+      {"Elle s'est évanoui.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "évanouie", "Elle s'est évanouie."},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
@@ -74,6 +80,9 @@ TEST(AccordVerbesHote, MessagesDuVerbeEtDuParticipe) {
   v = Accords(Corrige("Les enfants sont parti."));
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].message, "«partis», participe passé employé avec «être», s’accorde avec son sujet, «les enfants».");
+  v = Accords(Corrige("Elle s'est levé tôt."));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].message, "«levée» (pronominal) s’accorde avec «s’», son complément d’objet direct placé devant.");
 }
 
 // What a reader would not call a mistake: politeness, «on», a collective
@@ -81,7 +90,9 @@ TEST(AccordVerbesHote, MessagesDuVerbeEtDuParticipe) {
 TEST(AccordVerbesHote, CasLaissesTranquilles) {
   for (const char* texte :
        {"Vous êtes gentil.", "On est contents.", "La plupart des gens pensent.", "Elles se sont lavées.",
-        "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie."})
+        "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
+        // A reflexive indirect object leaves the participle invariable.
+        "Ils se sont parlé.", "Elles se sont souri.", "Elle s'est coupé le doigt.", "Ils se sont téléphoné hier."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

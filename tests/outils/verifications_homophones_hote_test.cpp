@@ -23,6 +23,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Mes parents son malades.", "Conf_N_Son_V_Etre", "son", "sont", "Mes parents sont malades."},
       {"Mes parents son partis en vacances hier.", "Conf_N_Son_V_Etre", "son", "sont",
        "Mes parents sont partis en vacances hier."},
+      // «ai» with no «je» in the sentence stands for «est».
+      {"Elle ai ravie de son voyage.", "Conf_Ai_Est", "ai", "est", "Elle est ravie de son voyage."},
+      {"Mon frère ai content.", "Conf_Ai_Est", "ai", "est", "Mon frère est content."},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte);
