@@ -3,6 +3,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/index_regles.h"
 #include "analyse/proprietes_relations.h"
+#include "analyse/relations_recueillies.h"
 #include "analyse/table_regles.h"
 #include "mots/mot.h"
 
@@ -11,6 +12,13 @@ namespace {
 bool EstGuillemet(Mot* m) { return m->DonneCategorie() == 176; }
 
 bool ATrait69(SArbre* a) { return a->ATraitSyntaxique(69); }
+
+// Relations whose trial builds a coordination, attaches through the
+// co-occurrences, an emphasis or a fixed structure, or shares a dependant:
+// the new link of their tree may have another relation.
+bool EstRelationAutreLien(std::uint16_t r) {
+  return r == 2 || r == 3 || r == 9 || r == 10 || r == 11 || r == 15 || r == 59;
+}
 
 // A rule test asked of the tree refuses whenever the test refuses every pair:
 // a plain tree calls it once, a coordination once per member, refusing at the
@@ -73,10 +81,20 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const std::u
   // the pair writes anew (the pair's last one always runs). Kept: relations 2
   // (their trial shares the common-dependant step of the pair) and 9 (no test).
   const bool sautable = TestRefuseSurArbre(gauche) && TestRefuseSurArbre(droite);
+  // An attachment to given heads keeps only the trees whose new link has the
+  // awaited relation: a rule of another relation is left out when its tree's
+  // new link can only have the rule's (two trees that are not coordinations,
+  // the dependant put first). Such a trial has no effect that outlives it:
+  // the context is restored after each head (RattacheAuxTetes).
+  const bool horsAttente = collecteRattachement_ && relationAttendue_ != 0 && modeRattachement_ == 1 &&
+                           !gauche->EstCoordination() && !droite->EstCoordination();
   for (std::size_t i = 0; i < liste.size(); ++i) {
     const Regle* regle = &(regles_ ? regles_ : TableRegles)[liste[i]];
     if (sautable && (i + 1 < liste.size() || !derniere) && regle->relation != 2 && regle->relation != 9 &&
         (regles_ ? regle->test && EstTestRefusantTout(regle->test) : EstRegleRefusantTout(liste[i])))
+      continue;
+    if (horsAttente && !EstRelationRecueillie(relationAttendue_, regle->relation) &&
+        !EstRelationAutreLien(regle->relation))
       continue;
     SArbre* interne = nullptr;
     EssaieRegle(regle, gauche, droite, &interne);

@@ -10,6 +10,7 @@
 #include "analyse/combinaisons_analyseur.h"
 #include "analyse/predicats.h"
 #include "analyse/preverifications.h"
+#include "analyse/relations_recueillies.h"
 #include "analyse/sarbre.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
@@ -233,11 +234,7 @@ bool Analyseur::AjouteArbre(SArbre* arbre, const MarqueTas& marque, bool verifie
       const bool premier = dependant && t->liens[0].dependant && t->liens[0].dependant->numero == dependant->numero;
       relation = premier ? t->liens[0].relation : t->liens[t->nbLiens - 1].relation;
     }
-    const std::uint16_t a = relationAttendue_;
-    const bool pairee = (a == 26 && relation == 64) || (a == 57 && (relation == 62 || relation == 71)) ||
-                        (a == 58 && relation == 63) || (a == 60 && relation == 69) || (a == 62 && relation == 57) ||
-                        (a == 63 && relation == 58) || (a == 69 && relation == 60);
-    if (a == 0 || relation == a || pairee) collecteRattachement_->Ajoute(t);
+    if (EstRelationRecueillie(relationAttendue_, relation)) collecteRattachement_->Ajoute(t);
     return true;
   }
   if (egal) return false;

@@ -341,7 +341,9 @@ bool EstPremierMotDeCombi(SArbre* a, void* d) {
 }  // namespace
 
 bool Analyseur::LienCompatibleAvecImposees(SArbre* tete, SArbre* dependant, std::uint16_t relation) {
-  if (!tablesCombinaisons_ || !tete) return true;
+  if (!tablesCombinaisons_) return true;
+  if (!tete) tete = dependant;  // the root check: the node alone
+  if (!tete) return true;
   const TablesImposees& p = tablesCombinaisons_->persistantes;
   const int d = tete->DonneDebutMot(), e = tete->DonneFinMot();
   for (int i = Borne(d); i < Borne(e); ++i) {

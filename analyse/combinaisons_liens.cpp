@@ -4,6 +4,7 @@
 // in the sentence, and the record is filed with the parser, which imposes
 // the strong ones on the chart. Without combination data every link stands
 // as it is.
+#include <algorithm>
 #include <cmath>
 
 #include "analyse/analyseur.h"
@@ -245,10 +246,32 @@ float DonneFacteurPlausibilite(const Paire& p, const CombiAnalyse& c) {
         if (n >= 1) f *= 0.85f * std::pow(0.7f, static_cast<float>(n - 1));
       }
       break;
+    case 50:
+      // An attribute: never a detached adjective; far from its verb, less likely.
+      if (b->ATraitSyntaxique(21)) return 0;
+      if (apres) {
+        const int n = CompteIntercales(a, b) - (p.relationLien == 51 ? 1 : 0);
+        if (n > 7) return 0;
+        f *= ProduitDistance(std::max(n, 0));
+      }
+      break;
     default:
       if (p.relationLien == 17 || p.relationLien == 208) return 0;
+      if (p.relationLien == 92 && apres) {
+        const int n = CompteIntercales(a, b);
+        if (n > 5) return 0;
+        f *= std::pow(0.4f, static_cast<float>(n));
+      }
       break;
   }
+  // Readings the analyser made rather than read count little.
+  const Mot* motA = a->mot;
+  const Mot* motB = b->mot;
+  const int origineB = motB->DonneOrigine();
+  if (motA->EstOrigineEntre1Et6(false) && origineB != 2 && origineB != 3 && motA->DonneOrigine() != 1)
+    f *= kFacteurMinimal;
+  if (motB->EstOrigineEntre1Et6(false) && origineB != 2 && origineB != 3)
+    f *= origineB == 1 ? (motB->EstCategorie(151) ? 0.1f : 1.0f) : kFacteurMinimal;
   return f < kFacteurMinimal ? 0 : f;
 }
 

@@ -1410,11 +1410,6 @@ bool SArbre::EstTrait973EtInfoFlexion1677() {
   return false;
 }
 
-bool SArbre::EstPasMeme() {
-  VERBULE_A_ECRIRE(SArbre::EstPasMeme);
-  return false;
-}
-
 bool SArbre::EstPasMemeApresPreposition() {
   VERBULE_A_ECRIRE(SArbre::EstPasMemeApresPreposition);
   return false;
@@ -1876,11 +1871,6 @@ bool SArbre::EstFaireAvecComplementDetermine() {
 
 bool SArbre::EstFaireAvecPronomConjoint() {
   VERBULE_A_ECRIRE(SArbre::EstFaireAvecPronomConjoint);
-  return false;
-}
-
-bool SArbre::EstFaireOuLaisserAvecInfinitif() {
-  VERBULE_A_ECRIRE(SArbre::EstFaireOuLaisserAvecInfinitif);
   return false;
 }
 
@@ -2817,11 +2807,6 @@ bool SArbre::EstSingulierNonNousVousSaufFrance() {
 
 bool EstExpressionDeQuantiteAvec2275(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(EstExpressionDeQuantiteAvec2275);
-  return false;
-}
-
-bool ArbreEstPluriel(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstPluriel);
   return false;
 }
 

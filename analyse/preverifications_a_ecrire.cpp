@@ -35,38 +35,13 @@ bool EstCoordinationEtreAuxSujetsEgaux(SArbre*) {
   return false;
 }
 
-bool ArbreADeterminantPlurielOuNombre(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreADeterminantPlurielOuNombre);
+bool AppliquePrismesDuLienA(SArbre*, ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(AppliquePrismesDuLienA);
   return false;
 }
-
-bool PreVerifSujetImpersonnel(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(PreVerifSujetImpersonnel);
-  return true;
-}
-bool PreVerifNeSeul(ContexteAnalyse*, Maman*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(PreVerifNeSeul);
-  return true;
-}
-bool PreVerifInterrogative(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(PreVerifInterrogative);
-  return true;
-}
-bool PreVerifSujetPronom(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(PreVerifSujetPronom);
-  return true;
-}
-bool PreVerifTrait84(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(PreVerifTrait84);
-  return true;
-}
-bool VerifieSujetCompatibleAvecPron(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(VerifieSujetCompatibleAvecPron);
-  return true;
-}
-bool PreVerifSiTantEst(ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(PreVerifSiTantEst);
-  return true;
+bool AppliquePrismesDuLienB(SArbre*, ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(AppliquePrismesDuLienB);
+  return false;
 }
 
 bool SArbre::DispenseDePoidsCoocs(ContexteAnalyse*, Maman*) {
@@ -87,52 +62,16 @@ bool ContexteAnalyse::EvalueQueXPourDisloquee(SArbre*, SArbre*, bool) {
   return true;
 }
 
-SArbre* SArbre::DonneDependantApresVerbe(std::uint16_t) {
-  VERBULE_A_ECRIRE(SArbre::DonneDependantApresVerbe);
-  return nullptr;
-}
 bool SArbre::ATraitRenvoiAbsent() {
   VERBULE_A_ECRIRE(SArbre::ATraitRenvoiAbsent);
-  return false;
-}
-bool SArbre::AccepteAttributDe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::AccepteAttributDe);
-  return false;
-}
-bool SArbre::EstBienSansDeterminant() {
-  VERBULE_A_ECRIRE(SArbre::EstBienSansDeterminant);
-  return false;
-}
-bool SArbre::EstComparaisonAvec(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstComparaisonAvec);
   return false;
 }
 bool SArbre::EstEspaceAccepte(Maman*) {
   VERBULE_A_ECRIRE(SArbre::EstEspaceAccepte);
   return true;
 }
-bool SArbre::EstFaireAvecInfinitif() {
-  VERBULE_A_ECRIRE(SArbre::EstFaireAvecInfinitif);
-  return false;
-}
-bool SArbre::EstHorsEnTete254(Maman*, int) {
-  VERBULE_A_ECRIRE(SArbre::EstHorsEnTete254);
-  return false;
-}
 bool SArbre::EstLectureMarqueeA() {
   VERBULE_A_ECRIRE(SArbre::EstLectureMarqueeA);
-  return false;
-}
-bool SArbre::EstMemePasDe(bool*, Maman*) {
-  VERBULE_A_ECRIRE(SArbre::EstMemePasDe);
-  return false;
-}
-bool SArbre::EstSujetImpersonnelDe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSujetImpersonnelDe);
-  return false;
-}
-bool SArbre::EstVerbeAuxiliaireSimple() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeAuxiliaireSimple);
   return false;
 }
 
@@ -143,19 +82,6 @@ bool ContexteAnalyse::EstVousPoli(SArbre*, SArbre*) {
 bool ContexteAnalyse::EvalueMotSeulDansPhrase(Maman*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMotSeulDansPhrase);
   return true;
-}
-
-bool EstChaineClitique(Mot*) {
-  VERBULE_A_ECRIRE(EstChaineClitique);
-  return false;
-}
-bool ArbreEstGroupePluriel(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstGroupePluriel);
-  return false;
-}
-bool ArbreEstTrait1066EtGenreBit1EtAutres(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTrait1066EtGenreBit1EtAutres);
-  return false;
 }
 
 double DonneScoreModeleDeLangue(SArbre*, ContexteAnalyse*, int, int) {

@@ -73,7 +73,56 @@ void PreVerifNeAbsent(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* restricti
   w->MetsTraitsLexicaux(kMasqueTrait29, true);
 }
 
+// A negative indefinite («rien», «personne», which the lexicon files under
+// category 133), or a node determined by «aucun» or «nul».
+bool EstPronomIndefiniNegatif(SArbre* x) {
+  SArbre* d = x->DonneDependantGauche(122);
+  return EstPronomIndefini131(x) || ACategorieDeMot(x, 133) || (d && d->mot && EstLectureNegative(d->mot));
+}
+bool EstNiPlusNiMoins(SArbre* x) { return EstMotDuNoeud(x, 386); }
+bool ATrait1287(SArbre* x) { return x->ATrait(1287); }
+
+// The infinitive has a restriction (268), or its own infinitive has one.
+bool PreVerifInfinitifNie(SArbre* x) {
+  if (x->DonneDependant(268)) return true;
+  SArbre* i = x->TrouveDependantDroiteAvecRelation(
+      [](SArbre* d, std::uint16_t) { return d->EstVerbe() && d->DonneTraitsVerbaux() == 16; }, false);
+  return i && PreVerifInfinitifNie(i);
+}
+
+// A «ne» that asks no second negative word: a verb of trait 1287 («je ne
+// sais»), «ni plus ni moins», a restriction, «point», or an infinitive that
+// carries the negation.
+bool NegationAdmiseSansSecondMot(Maman* m, SArbre* n, SArbre* restriction) {
+  if (n->ADescendantSelon(EstNiPlusNiMoins, false) || n->TesteNoeud(ATrait1287) ||
+      n->ADependantSelon(EstPronomIndefiniNegatif, false))
+    return true;
+  if (SArbre* d = n->DonneDependant(261); d && d->ATraitSyntaxique(7)) return true;
+  if (EstMotDuNoeud(n, 1671)) {
+    SArbre* s = n->DonneDependantGauche(295);
+    if (EstMotDuNoeud(s, 1201) && s->nbLiens == 0) return true;
+  }
+  SArbre* parent = m->mere ? m->mere->noeud : nullptr;
+  if (m->relation == 271 && parent && parent->ATraitSyntaxique(7)) return true;
+  if (restriction || (n->DonneCategorie() == 375 && m->relation == 62)) return true;
+  SArbre* inf = n->TrouveDependantDroiteAvecRelation(
+      [](SArbre* d, std::uint16_t) { return d->EstVerbe() && d->DonneTraitsVerbaux() == 16; }, false);
+  if (inf && PreVerifInfinitifNie(inf)) return true;
+  if (SArbre* o = n->DonneDependantDroite(81); o && EstMotDuNoeud(n, 1569)) {
+    if ((n->DonneTraitsVerbaux() & 8) && ACategorieDeMot(o, 45) && o->nbLiens == 0) return true;
+    if (o->ATrait(1197)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool EstLectureNegative(Mot* x) {
+  if (x->EstCategorie(21) || x->EstCategorie(133)) return true;
+  if (!x->DonneLexie()) return false;
+  const kdt::ChaineN lemme = x->DonneLexie()->DonneFormeCanonique(x->DonneContextePerso());
+  return lemme.Vue() == u"aucun" || lemme.Vue() == u"nul";
+}
 
 bool Maman::EstSousRelation203() {
   for (Maman* p = mere; p; p = p->mere)
@@ -132,5 +181,7 @@ bool PreVerifNegation(ContexteAnalyse* c, Maman* m) {
       n->SignaleDetection(TypeDetectionArbre("AlerteTripleNegation"), nullptr, 0, nullptr, nullptr);
     return true;
   }
+  if (p || n->ATraitSyntaxique(7) || n->ATrait(1287)) return true;
+  if (NegationAdmiseSansSecondMot(m, n, restriction)) return true;
   return PreVerifNeSeul(c, m, n, ne);
 }

@@ -4,10 +4,15 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
+#include "analyse/predicats_expressions_quantite.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_relations.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
 #include "mots/predicats_mots_fixes.h"
 
@@ -82,3 +87,113 @@ bool AAutreLectureDeCategorie(SArbre* noeud, typCateg categorie) {
   return noeud->AAutreLectureMemeEtendue([](Mot* w, void* d) { return w->EstCategorie(*static_cast<typCateg*>(d)); },
                                          &categorie);
 }
+
+// ---- Predicates of the per-relation chain
+// ----------------------------------------------------------
+
+namespace {
+
+bool EstVerbeInfinitif(SArbre* x) { return x->EstVerbe() && x->DonneTraitsVerbaux() == 16; }
+
+// The comparative words that call a «que» clause («plus grand que je ne pensais»).
+bool EstLectureComparative(Mot* m) {
+  static const char16_t* const kComparatifs[] = {u"plus",      u"moins",   u"mieux",     u"autant",
+                                                 u"davantage", u"aussi",   u"autrement", u"pire",
+                                                 u"meilleur",  u"moindre", u"autre",     u"plutôt"};
+  if (!m || !m->DonneLexie()) return false;
+  const kdt::ChaineN lemme = m->DonneLexie()->DonneFormeCanonique(m->DonneContextePerso());
+  for (const char16_t* c : kComparatifs)
+    if (lemme.Vue() == c) return true;
+  return false;
+}
+bool EstMotComparatif(SArbre* x) { return x && EstLectureComparative(x->mot); }
+
+}  // namespace
+
+bool SArbre::EstComparaisonAvec(SArbre* autre) {
+  if (!autre || !autre->mot) return false;
+  SArbre* que = DonneDependantGauche(103);
+  if (!que) que = DonneDependantGauche(102);
+  if (!que || !que->mot || !kdt::Egal(que->DonneFormeLexie(), kdt::ChaineN(u"que"), kdt::kMalgrayCasse)) return false;
+  if (EstMotComparatif(autre)) return true;
+  SArbre* p = autre->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    SArbre* d = p->liens[i].dependant;
+    if (d && d->DonneFin() <= DonneDebut() && EstMotComparatif(d)) return true;
+  }
+  // The comparative stands right before the head it grades («plus grand»).
+  return autre->mot->TrouveMotAGauche(EstLectureComparative, false, false);
+}
+
+bool SArbre::EstFaireOuLaisserAvecInfinitif() {
+  if (!EstMotDuNoeud(this, 1679) && !EstMotDuNoeud(this, 1707)) return false;
+  SArbre* o = DonneDependant(81);
+  return DonneDependant(83) || (o && EstVerbeInfinitif(o));
+}
+
+bool SArbre::EstVerbeAuxiliaireSimple() {
+  if (!EstVerbe()) return false;
+  for (int f : {1553, 1641, 1771, 1815, 1858})
+    if (EstMotDuNoeud(this, static_cast<NoMotFixe>(f))) return ChercheDependantDroiteParTest(EstVerbeInfinitif, false);
+  return false;
+}
+
+bool SArbre::AccepteAttributDe(SArbre* parent) {
+  if (!parent || !parent->EstVerbe()) return false;
+  for (int f : {1671, 1640, 1631, 1806, 1815})
+    if (EstMotDuNoeud(parent, static_cast<NoMotFixe>(f))) return true;
+  return kdt::Egal(parent->DonneFormeLexie(), kdt::ChaineN(u"paraître"), kdt::kMalgrayCasse);
+}
+
+bool SArbre::EstBienSansDeterminant() {
+  return EstMotDuNoeud(this, 784) && !EstDetermine() && !AUnLienFige() && !DonneDependantGauche(249) &&
+         !DonneDependantGauche(244);
+}
+
+bool SArbre::EstPasMeme() {
+  SArbre* meme = DonneDependantGauche(25);
+  return EstMotDuNoeud(this, 271) && EstMotDuNoeud(meme, 378) && meme->DonneFin() == DonneDebut();
+}
+
+bool SArbre::EstMemePasDe(bool* note, Maman*) {
+  if (!EstPasMeme()) return false;
+  SArbre* p = DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    const LienArbre& l = p->liens[i];
+    if (!l.dependant || !(l.indicateurs & kLienADroite) || !ACategorieDeMot(l.dependant->DonneDependantGauche(249), 6))
+      continue;
+    if (note) *note = ArbreEstLectureDouteuse(this);
+    return true;
+  }
+  return false;
+}
+
+bool SArbre::EstHorsEnTete254(Maman* relation, int) {
+  Maman* racine = relation;
+  while (racine && racine->mere) racine = racine->mere;
+  SArbre* tete = racine ? racine->noeud->DonneDependantGauche(254) : nullptr;
+  return !(tete && tete->DonneFin() == DonneDebut());
+}
+
+bool ArbreADeterminantPlurielOuNombre(SArbre* n) {
+  SArbre* d = n ? n->DonneDependantGauche(122) : nullptr;
+  if (!d) return false;
+  return (d->DonneNombreLex() & 2) || (EstNombreDifferentDeUn(d) && DonneValeurNumerale(d) > 1);
+}
+
+bool ArbreEstPluriel(SArbre* n) {
+  if (!n) return false;
+  if (n->DonneNombreLex() & 2) return true;
+  if (n->EstCoordination()) {
+    auto* k = static_cast<Coordonnant*>(n);
+    return !(k->EstCoordinationGenre8() && (k->CalculeNombreSem() & 1));
+  }
+  SArbre* d = n->DonneDependantGauche(122);
+  return ArbreADeterminantPlurielOuNombre(n) || (d && ArbreEstTrait1072Espace(d));
+}
+
+bool ArbreEstTrait1066EtGenreBit1EtAutres(SArbre* n) {
+  return n && n->ATrait(1066) && (n->DonneGenreLex() & 1) && n->DonneNombreLex() == 1;
+}
+
+bool EstChaineClitique(Mot* mot) { return mot && (mot->EstCategorie108Ou146A150() || EstMotNe(mot)); }

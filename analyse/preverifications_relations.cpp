@@ -9,6 +9,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_coordinations_liens.h"
+#include "analyse/predicats_expressions_quantite.h"
 #include "analyse/predicats_partages.h"
 #include "analyse/preverifications.h"
 #include "analyse/preverifications_services.h"
@@ -235,7 +236,7 @@ void PreVerifBaisseEntreSansCCirc(Maman* m) {
   else if (objet && objet->DonneDebut() == n->mot->DonneFin())
     choisi = objet;
   if (!choisi) return;
-  const bool p = ArbreEstGroupePluriel(choisi);
+  const bool p = ArbreEstPluriel(choisi);
   SArbre* det = choisi->DonneDependantGauche(122);
   const bool coordonne = EstDeGenreCoordination4Ou8(choisi) || EstPluriel(det) || EstMot(det, 489);
   if (n->mot->DonneDebut() >= sujet->DonneFin() && EstMotCategorie(sujet, 45)) {
@@ -688,7 +689,7 @@ bool PreVerifReliefQui(ContexteAnalyse* c, Maman* m) {
 
 bool PreVerifFaireInfinitif(Maman* m) {
   SArbre* n = m->noeud;
-  if (!n->EstFaireAvecInfinitif()) return true;
+  if (!n->EstFaireOuLaisserAvecInfinitif()) return true;
   return m->relation == 83 && EstMot(Parent(m), 1679) && Modes(n) == 16;
 }
 

@@ -40,6 +40,9 @@ bool PronomConjointDiscordeDuSujet(ContexteAnalyse* contexte, SArbre* pronom, SA
 bool ArbreEstMotIlEtGenreEgal1(SArbre* noeud);
 bool ArbreADeterminantPlurielOuNombre(SArbre* noeud);
 
+// A negative word: a negative adverb, «rien», «personne», «aucun», «nul».
+bool EstLectureNegative(Mot* mot);
+
 // Per-trait checks (record of the node; false rejects).
 // A «ne» (the node's left dependent 203) without a second negative word.
 bool PreVerifNeSeul(ContexteAnalyse* contexte, Maman* relation, SArbre* noeud, SArbre* ne);
@@ -50,6 +53,10 @@ bool PreVerifSujetPronom(ContexteAnalyse* contexte, Maman* relation);
 bool PreVerifTrait84(ContexteAnalyse* contexte, Maman* relation);
 bool VerifieSujetCompatibleAvecPron(ContexteAnalyse* contexte, Maman* relation);
 bool PreVerifSiTantEst(ContexteAnalyse* contexte, Maman* relation);
+// Revision-filter tests of a link, recording nothing: prisms 66 and 67 (A),
+// conjunctions and interjections, prisms 56 to 58 (B).
+bool AppliquePrismesDuLienA(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien);
+bool AppliquePrismesDuLienB(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien);
 // The determiner path of the obligatory-determiner check, and its decision.
 bool PrendCheminDeterminant(ContexteAnalyse* contexte, Maman* relation);
 bool VerifieDetObl(ContexteAnalyse* contexte, Maman* relation);
@@ -61,8 +68,6 @@ bool EstChaineClitique(Mot* mot);
 bool EstVerbeDeuxiemePluriel(Mot* mot);
 // The same, or a negative word.
 bool EstVerbeDeuxiemePlurielOuNegation(Mot* mot);
-// A plural group: a plural node, or a coordination of several members.
-bool ArbreEstGroupePluriel(SArbre* noeud);
 // Low byte 1 for the relative-clause node categories (394, 395, 409, 410, 437,
 // 438, 452–455, 480, 481, 483, 485–493); 0 otherwise.
 std::uint16_t ArbreDonneClasseNoeud(SArbre* noeud);

@@ -4,8 +4,10 @@
 // vetoes asked of the nodes. Each runs its steps in a fixed order: a step that
 // accepts skips all later ones.
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
@@ -63,11 +65,11 @@ bool MotAutreLectureFixe(SArbre* n, int f) { return n && n->mot && AAutreLecture
 
 // What the vetoes ask of a node's word and record whatever the relation and
 // the other node: the parser tries every rule of a pair in a row, so each is
-// read once per node instead of once per rule. Kept in a small table indexed by
-// the node's serial number, keyed by that number, its head word (a coordination loads
-// each member's word in turn) and that word's entry; a node without a number
-// (made outside a parser) or with its own record is read each time. The words
-// and entries of a sentence are recycled for the next one at the same
+// read once per node instead of once per rule. Kept in a table indexed by the
+// node's serial number, keyed by that number, its head word (a coordination
+// loads each member's word in turn) and that word's entry; a node without a
+// number (made outside a parser) or with its own record is read each time. The
+// words and entries of a sentence are recycled for the next one at the same
 // addresses, and the numbers start again at each segment: the parser empties
 // the table when it starts a segment (Analyseur::OublieVuesNoeuds).
 enum : std::uint32_t {
@@ -116,18 +118,41 @@ std::uint32_t CalculeVue(SArbre* n) {
   if (MotCateg(n, 45) && n->ATrait(1197)) b |= kNom1197;
   return b;
 }
-constexpr std::uint32_t kNbVues = 1024;
-thread_local VueNoeud vues[kNbVues];
+// One entry per serial number while the numbers fit the table; the table
+// grows (emptied: its entries move) up to kMaxVues entries, beyond which the
+// numbers share entries modulo its size. The thread's table is a plain record
+// (read without an initialisation guard); its storage belongs to
+// stockageVues, touched only when the table grows.
+constexpr std::uint32_t kMinVues = 1024, kMaxVues = 1u << 18;
+struct TableVues {
+  VueNoeud* entrees;
+  std::uint32_t masque;     // size - 1; 0 before the first use
+  std::uint32_t plusHaute;  // highest entry written since the table was last emptied
+};
+thread_local TableVues vues;
+thread_local std::unique_ptr<VueNoeud[]> stockageVues;
+[[gnu::noinline]] void AgranditVues(TableVues& t, std::uint32_t numero) {
+  std::uint32_t taille = t.entrees ? t.masque + 1 : kMinVues;
+  while (taille <= numero && taille < kMaxVues) taille *= 2;
+  stockageVues = std::make_unique<VueNoeud[]>(taille);
+  t.entrees = stockageVues.get();
+  t.masque = taille - 1;
+  t.plusHaute = 0;
+}
 // Inlined so that each caller reads the thread's table address once.
-[[gnu::always_inline]] inline std::uint32_t Vue(VueNoeud* table, SArbre* n) {
+[[gnu::always_inline]] inline std::uint32_t Vue(TableVues& table, SArbre* n) {
   const Lexie* lexie = n->mot ? n->mot->DonneLexie() : nullptr;
-  if (n->numero == 0 || n->attributs || !lexie) return CalculeVue(n);
-  VueNoeud& v = table[static_cast<std::uint32_t>(n->numero) % kNbVues];
+  if (n->numero <= 0 || n->attributs || !lexie) return CalculeVue(n);
+  const auto numero = static_cast<std::uint32_t>(n->numero);
+  if (numero > table.masque && table.masque < kMaxVues - 1) AgranditVues(table, numero);
+  const std::uint32_t i = numero & table.masque;
+  VueNoeud& v = table.entrees[i];
   if (v.numero != n->numero || v.mot != n->mot || v.lexie != lexie) {
     v.numero = n->numero;
     v.mot = n->mot;
     v.lexie = lexie;
     v.bits = CalculeVue(n);
+    if (i > table.plusHaute) table.plusHaute = i;
   }
   return v.bits;
 }
@@ -153,7 +178,7 @@ thread_local VueNoeud vues[kNbVues];
     d = VueDeLaPaire(p[1], dep, vd) || VueDeLaPaire(p[0], dep, vd);
     if (t && d) return;
   }
-  VueNoeud* const table = vues;
+  TableVues& table = vues;
   if (!t) vt = Vue(table, tete);
   if (!d) vd = Vue(table, dep);
 }
@@ -482,27 +507,28 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
     SArbre* h = DernierMembre(tete);
     SArbre* d = PremierMembre(dep);
     SArbre* n = nullptr;
+    // The facts of the trees come before the searches of other readings.
     if (d && d->MotADrapeauMorpho4(true)) {
-      n = h->DonneNoyauDroit(false);
-      const bool nominal =
-          (MotCateg(d, 45) && d->ATrait(372) && !d->AInfoFlexion(1641) && !d->AInfoFlexion(1460)) ||
-          d->AAutreLectureMemeEtendue(
-              [](Mot* m, void*) {
-                return m->EstCategorie(45, false) && m->ATrait(372) && !m->DonneInfoFlexion(1641) &&
-                       !m->DonneInfoFlexion(1460);
-              },
-              nullptr) ||
-          d->ATrait(3595) || d->ATrait(3831) ||
-          d->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->ATrait(3595) || m->ATrait(3831); }, nullptr);
-      if (nominal && n && r != 40) {
-        if (MotCateg(n, 45) && (n->ATrait(1205) || n->ATrait(1192) || n->ATrait(3743))) return true;
-        if (Groupe(d, 632) && MotCateg(n, 51) && MotAutreLectureFixe(n, 1466)) return true;
-      }
+      n = NoyauDroit(analyseur, h);
+      if (n && r != 40 &&
+          ((MotCateg(n, 45) && (n->ATrait(1205) || n->ATrait(1192) || n->ATrait(3743))) ||
+           (Groupe(d, 632) && MotCateg(n, 51) && MotAutreLectureFixe(n, 1466))) &&
+          ((MotCateg(d, 45) && d->ATrait(372) && !d->AInfoFlexion(1641) && !d->AInfoFlexion(1460)) ||
+           d->AAutreLectureMemeEtendue(
+               [](Mot* m, void*) {
+                 return m->EstCategorie(45, false) && m->ATrait(372) && !m->DonneInfoFlexion(1641) &&
+                        !m->DonneInfoFlexion(1460);
+               },
+               nullptr) ||
+           d->ATrait(3595) || d->ATrait(3831) ||
+           d->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->ATrait(3595) || m->ATrait(3831); }, nullptr)))
+        return true;
     }
-    if (d && d->AAutreLectureMemeEtendue(
-                 [](Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5(m); }, nullptr)) {
-      SArbre* intro = dep->DonneIntroducteur();
+    if (d) {
+      SArbre* intro = Introducteur(analyseur, dep);
       if (MotFixe(intro, 1445) && intro->EstImmediatementAvant(d, false) &&
+          d->AAutreLectureMemeEtendue(
+              [](Mot* m, void*) { return EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5(m); }, nullptr) &&
           h->TesteNoyauAvecValeur([](SArbre* x, std::uint16_t rel) {
             return (rel == 311 || rel == 312) && Categ(x, 63) && x->EstSansDependantPropre(false) &&
                    x->DonneNombreLex() == 1 && x->DonneGenreLex() == 1;
@@ -805,7 +831,9 @@ bool Analyseur::VetoAttachementDependantDeLaPaire(SArbre* tete, SArbre* dependan
 }
 
 void Analyseur::OublieVuesNoeuds() {
-  for (VueNoeud& v : vues) v = VueNoeud{};
+  TableVues& t = vues;
+  if (t.entrees) std::fill(t.entrees, t.entrees + t.plusHaute + 1, VueNoeud{});
+  t.plusHaute = 0;
 }
 
 void Analyseur::PrepareVuesPaire(SArbre* gauche, SArbre* droite) {

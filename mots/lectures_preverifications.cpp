@@ -13,3 +13,8 @@ bool Mot::FinitParLettre(char16_t c) const {
   if (d >= u'A' && d <= u'Z') d = static_cast<char16_t>(d - u'A' + u'a');
   return d == c;
 }
+
+std::int32_t Mot::DonneCodeLexieVerbe() const {
+  const auto* verbe = dynamic_cast<const Mot_Verbe*>(this);
+  return verbe ? verbe->DonneGroupe() : 0;
+}

@@ -84,10 +84,6 @@ bool EstEncadreParPaire(Mot*) {
   return false;
 }
 
-std::int32_t Mot::DonneCodeLexieVerbe() const {
-  VERBULE_A_ECRIRE(Mot::DonneCodeLexieVerbe);
-  return 0;
-}
 bool Mot::EstDrapeauMorphoB0() const {
   VERBULE_A_ECRIRE(Mot::EstDrapeauMorphoB0);
   return false;

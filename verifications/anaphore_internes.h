@@ -47,8 +47,14 @@ kdt::ChaineN TexteDeMention(SArbre* noeud);
 std::int32_t DonneSaillanceMention(ContexteAnalyse* contexte, Maman* lien, bool debutParagraphe, SArbre* associe);
 // The possessor mark of a possessive determiner's word: 4 or 32, else 0.
 int DonneMarquePossesseur(Mot* mot);
-// A noun, proper noun or personal pronoun.
+// A noun, proper noun, personal or demonstrative pronoun (categories 68, 45,
+// 148, 149, 113, 109, 121); a subordinating conjunction or preposition node
+// (170, 174); a reading of category 174.
 bool EstNomOuPronomPersonnel(SArbre* noeud);
+bool EstConjonctionOuPreposition170(SArbre* noeud);
+bool MotEstCategorie174(Mot* mot);
+// Whether the complement's category suits its head (none is refused yet).
+bool VerifieCategorieComplement(ContexteAnalyse* contexte, SArbre* tete, SArbre* complement, std::uint16_t categorie);
 // The link record of the node below the root of `lien`, handed to the callback; null when not found.
 Anaphore* AppliqueAuLienDuNoeud(SArbre* noeud, Maman* lien, Anaphore* (*rappel)(Maman*, void*), void* donnees);
 

@@ -6,6 +6,7 @@
 #include "analyse/evaluation.h"
 #include "analyse/fonctions_syntaxiques.h"
 #include "analyse/predicats_positions_navigation.h"
+#include "analyse/predicats_traits_flexions.h"
 #include "analyse/sarbre.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
@@ -224,6 +225,7 @@ bool ContexteAnalyse::VerifieMotifContexte(Anaphore* q, Maman* l) {
         if (AnaphoreDesigneNoeud(this, q, d95, true, l)) return true;
     }
   }
+  if (h && EstSujetOuObjetVoisin(q, h->DonneDependant(62), p, l)) return true;
   if (m.ADrapeau(68)) {
     if (EstCateg(p, 148) && p->DonneGenreLex() == 2) return true;
     if (EstCateg(p, 113)) return true;
@@ -248,7 +250,48 @@ bool ContexteAnalyse::EstDejaNommeDansLaPhrase(Anaphore* q, Maman* l) {
   return trouve;
 }
 
-bool ContexteAnalyse::EstSujetOuObjetVoisin(Anaphore*, SArbre*, SArbre*, Maman*) { return false; }
+namespace {
+
+bool EstMot(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
+bool EstVerbeOuParticipe(SArbre* n) { return n && (EstCateg(n, 151) || EstCateg(n, 205)); }
+bool EstVerbeTrait2088(SArbre* n, std::uint16_t) { return EstVerbeOuParticipe(n) && n->ATrait(2088); }
+bool EstVerbeTrait2088OuParmi1272(SArbre* n, std::uint16_t) {
+  return EstVerbeOuParticipe(n) && (n->ATrait(2088) || n->ATrait(2089) || n->ATrait(1276) || ArbreATraitParmi1272(n));
+}
+
+}  // namespace
+
+bool ContexteAnalyse::EstSujetOuObjetVoisin(Anaphore* q, SArbre* d62, SArbre* p, Maman* l) {
+  const Antecedent& m = *q->antecedent;
+  // A complement right before the subject pronoun: «À Paris, il …».
+  if (d62 && d62->DonneFin() == p->DonneDebut() && !d62->EstVerbe() && EstCateg(p, 113) &&
+      d62->DonneCategorie() != 512) {
+    SArbre* i = d62->DonneIntroducteur();
+    SArbre* d271 = d62->DonneDependantDroite(271);
+    SArbre* d94 = d62->DonneDependantDroite(94);
+    if ((!i || (!EstMot(i, MotFixeQuant) && !EstMot(i, MotFixeCommeConj463))) && !d62->DonneDependantDroite(147) &&
+        (!d271 || !d271->EstVerbe()) && (!d94 || (!d94->EstVerbe() && d94->DonneCategorie() != 692)) &&
+        ((q->distance == 0 && static_cast<int>(m.debut) >= d62->DonneDebut() &&
+          static_cast<int>(m.fin) <= d62->DonneFin()) ||
+         AnaphoreDesigneNoeud(this, q, d62, false, l)))
+      return true;
+  }
+  // The subject of the verb that the pronoun's clause complements.
+  Maman* y = l->TrouveLienAncetreVerbal(EstVerbeTrait2088OuParmi1272);
+  if (!y) y = l->TrouveLienAncetreVerbal(EstVerbeTrait2088);
+  if (!y || !y->mere) return false;
+  SArbre* v = y->mere->noeud;
+  if (y->relation == 62 && EstVerbeOuParticipe(v) && l->relation == 81) {
+    SArbre* s = v->DonneDependant(295);
+    if (s && s->DonneDebut() < p->DonneDebut() && AnaphoreDesigneNoeud(this, q, s, false, l)) return true;
+  }
+  const std::uint16_t ry = y->mere->relation;
+  if ((ry == 81 || ry == 83 || ry == 100) && y->mere->mere && y->mere->mere->noeud) {
+    SArbre* s = y->mere->mere->noeud->DonneDependant(295);
+    return s && AnaphoreDesigneNoeud(this, q, s, false, l);
+  }
+  return false;
+}
 
 // ---- Linking by pattern ------------------------------------------------------------------------------------
 

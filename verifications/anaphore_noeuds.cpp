@@ -103,7 +103,6 @@ void SArbre::PourChaqueMembre(void (*rappel)(SArbre*, Liste<AnaMere>*, bool), Li
 // ---- Small node tests ---------------------------------------------------------------------------------
 
 // The lexicon carries no semantic information by gender.
-std::uint16_t SArbre::DonneInfoFlexionSelonGenre(std::uint16_t) { return 0; }
 
 bool SArbre::EstTempsComposeAvecAvoir() {
   SArbre* a = DonneAuxiliaire();

@@ -27,12 +27,6 @@ SArbre* Tete(Maman* l) { return l && l->mere ? l->mere->noeud : nullptr; }
 
 }  // namespace
 
-bool EstNomOuPronomPersonnel(SArbre* n) {
-  return n && n->mot &&
-         (n->mot->EstCategorie(45) || n->mot->EstCategorie(68) || n->mot->EstCategorie(113) ||
-          n->mot->EstCategorie(108) || n->mot->EstCategorie(148));
-}
-
 // ---- Profiles ----------------------------------------------------------------------------------
 
 void ContexteAnalyse::ProfilQuantite(SArbre* n, DrapeauxAntecedent& f, std::uint8_t* genreSem, std::uint8_t* nombreSem,
@@ -193,11 +187,6 @@ void ContexteAnalyse::CaptureReferentMention(SArbre* n, Maman* l, std::int32_t* 
   }
   *arbre = n->DonneNoeudPorteur();
 }
-
-void ContexteAnalyse::AjusteSaillanceComplementNom(SArbre*, std::int32_t*, std::uint16_t, SArbre*, SArbre*) {}
-void SArbre::AjusteSaillanceComplement50(std::int32_t*, std::uint16_t, Maman*) {}
-void Maman::AjusteSaillanceObjetInfinitif(std::int32_t*) {}
-void Maman::AjusteSaillanceSujetEtre(std::int32_t*) {}
 
 // ---- Salience --------------------------------------------------------------------------------------
 

@@ -560,6 +560,4 @@ Anaphore* ContexteAnalyse::CherchePhrasesPrecedentes(Maman* l, Liste<Anaphore>*,
   return courant;
 }
 
-void ContexteAnalyse::AjouteBonusChaineVerbale(Anaphore*, Maman*) {}
-
 float ContexteAnalyse::DonneScoreCombiAntecedent(Maman*, SArbre*) { return 0; }

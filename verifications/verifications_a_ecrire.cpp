@@ -33,22 +33,14 @@ bool SArbre::PoidsCooccurrence(ContexteAnalyse*, int, Maman*, SArbre*, std::uint
   VERBULE_A_ECRIRE(SArbre::PoidsCooccurrence);
   return false;
 }
-// Pronoun uses without antecedent, the possessor mark of a determiner and
-// the person nouns, for the mentions.
-bool EstEmploiSansAntecedent(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EstEmploiSansAntecedent);
+bool VerifieCategorieComplement(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieCategorieComplement);
   return false;
 }
-int DonneMarquePossesseur(Mot*) {
-  VERBULE_A_ECRIRE(Mot::DonneMarquePossesseur);
-  return 0;
-}
+// Whether a node shares a semantic information code with another (the
+// nodes list none of theirs yet).
 bool SArbre::PartageInfoFlexionAvec(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::PartageInfoFlexionAvec);
-  return false;
-}
-bool ContexteAnalyse::EstNomDePersonne(Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDePersonne);
   return false;
 }
 

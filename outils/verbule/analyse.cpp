@@ -165,13 +165,15 @@ nlohmann::json Prismes(const GraPhrase* graphe) {
     nlohmann::json extraits = nlohmann::json::array();
     for (const ExtraitPhrase& e : b->DonneExtraits())
       extraits.push_back({{"debut", e.debut}, {"fin", e.fin}, {"role", e.role}});
-    bornes.push_back({{"debut", b->DonnePremier()},
-                      {"fin", b->DonneFin()},
-                      {"prisme", b->DonnePrisme().Numero()},
-                      {"module", b->DonnePrisme().EstDuModule()},
-                      {"options", b->DonneOptions()},
-                      {"message", b->DonneMsg() != nullptr},
-                      {"extraits", extraits}});
+    bornes.push_back(
+        {{"debut", b->DonnePremier()},
+         {"fin", b->DonneFin()},
+         {"prisme", b->DonnePrisme().Numero()},
+         {"module", b->DonnePrisme().EstDuModule()},
+         {"options", b->DonneOptions()},
+         {"message", b->DonneMsg() ? b->DonneMsg()->Explication().PreteUTF8() : std::string()},
+         {"suggestion", b->DonneMsg() ? b->DonneMsg()->DonneSuggestion().texte.PreteUTF8() : std::string()},
+         {"extraits", extraits}});
   }
   return bornes;
 }
@@ -247,8 +249,11 @@ bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
         for (const auto& e : b["extraits"])
           extraits += " [" + std::to_string(e["debut"].get<int>()) + "," + std::to_string(e["fin"].get<int>()) + ")/" +
                       std::to_string(e["role"].get<int>());
-        std::printf("  prisme %s %d [%d,%d)%s\n", b["module"].get<bool>() ? "module" : "cadre", b["prisme"].get<int>(),
-                    b["debut"].get<int>(), b["fin"].get<int>(), extraits.c_str());
+        const std::string message = b["message"].get<std::string>(), suggestion = b["suggestion"].get<std::string>();
+        std::printf("  prisme %s %d [%d,%d)%s%s%s\n", b["module"].get<bool>() ? "module" : "cadre",
+                    b["prisme"].get<int>(), b["debut"].get<int>(), b["fin"].get<int>(), extraits.c_str(),
+                    message.empty() ? "" : (" : " + message).c_str(),
+                    suggestion.empty() ? "" : (" → «" + suggestion + "»").c_str());
       }
       for (const auto& e : sortie["style"]) {
         std::printf("  style %d-%d «%s» prisme %d", e["debut"].get<int>(), e["fin"].get<int>(),

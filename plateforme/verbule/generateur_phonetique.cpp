@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rdicophon {
 
@@ -329,50 +330,72 @@ const std::map<char16_t, std::vector<u16string_view>>& Graphemes() {
 constexpr u16string_view kFinsVoyelle[] = {u"", u"s", u"t", u"e", u"es", u"x", u"d", u"ent", u"ts"};
 constexpr u16string_view kFinsConsonne[] = {u"", u"e", u"es", u"ent"};
 
-// Edit-distance row of `modele` against a growing spelling.
-using Ligne = std::vector<int>;
-
-Ligne Etend(const Ligne& precedente, u16string_view modele, char16_t c) {
-  Ligne l(precedente.size());
-  l[0] = precedente[0] + 1;
-  for (std::size_t j = 1; j < l.size(); ++j)
-    l[j] = std::min({precedente[j] + 1, l[j - 1] + 1, precedente[j - 1] + (modele[j - 1] == c ? 0 : 1)});
-  return l;
-}
-
+// The walk of the spellings of a key: the spelling grows one character at a
+// time, each prefix with its edit-distance row against `modele` (row k is the
+// row of the first k characters), kept in one buffer for the whole walk.
 struct Parcours {
   u16string_view cle, modele;
   int ecartMax;
-  std::size_t max;
   std::map<u16string, std::pair<int, int>>* sortie;  // spelling → (distance, rank)
   std::size_t pas = 0;
+  std::size_t largeur = 0;  // length of a row: modele's length + 1
+  std::vector<int> lignes;
+  u16string graphie;
+
+  Parcours(u16string_view c, u16string_view m, int e, std::map<u16string, std::pair<int, int>>* s)
+      : cle(c), modele(m), ecartMax(e), sortie(s), largeur(m.size() + 1) {
+    // A grapheme or a silent end has at most three characters (the buffer grows otherwise).
+    const std::size_t longueurMax = 3 * cle.size() + 3;
+    lignes.resize((longueurMax + 1) * largeur);
+    for (std::size_t j = 0; j < largeur; ++j) lignes[j] = static_cast<int>(j);
+    graphie.reserve(longueurMax);
+  }
+  const int* Ligne(std::size_t k) const { return lignes.data() + k * largeur; }
+  // Appends c to the spelling, with its row.
+  void Ajoute(char16_t c) {
+    if ((graphie.size() + 2) * largeur > lignes.size()) lignes.resize((graphie.size() + 2) * largeur);
+    const int* p = Ligne(graphie.size());
+    int* l = lignes.data() + (graphie.size() + 1) * largeur;
+    l[0] = p[0] + 1;
+    for (std::size_t j = 1; j < largeur; ++j)
+      l[j] = std::min({p[j] + 1, l[j - 1] + 1, p[j - 1] + (modele[j - 1] == c ? 0 : 1)});
+    graphie.push_back(c);
+  }
+  void Ajoute(u16string_view texte) {
+    for (char16_t c : texte) Ajoute(c);
+  }
 
   // `rang` sums the ranks of the graphemes used (0 the most usual).
-  void Suit(std::size_t i, const u16string& graphie, const Ligne& ligne, int rang) {
+  void Suit(std::size_t i, int rang) {
     if (++pas > 20000) return;  // bounds the walk of long keys
-    if (*std::min_element(ligne.begin(), ligne.end()) > ecartMax) return;
+    const int* ligne = Ligne(graphie.size());
+    if (*std::min_element(ligne, ligne + largeur) > ecartMax) return;
+    const std::size_t longueur = graphie.size();
     if (i == cle.size()) {
       const bool voyelle = !cle.empty() && u16string_view(u"aeEiouU2@AIO").find(cle.back()) != u16string_view::npos;
       const auto fins =
           voyelle ? std::span<const u16string_view>(kFinsVoyelle) : std::span<const u16string_view>(kFinsConsonne);
       for (std::size_t r = 0; r < fins.size(); ++r) {
-        Ligne l = ligne;
-        for (char16_t c : fins[r]) l = Etend(l, modele, c);
-        if (l.back() <= ecartMax) {
-          const u16string g = graphie + u16string(fins[r]);
-          const std::pair<int, int> note{l.back(), rang + static_cast<int>(r)};
-          auto it = sortie->find(g);
-          if (it == sortie->end() || it->second > note) (*sortie)[g] = note;
+        Ajoute(fins[r]);
+        const int distance = Ligne(graphie.size())[largeur - 1];
+        if (distance <= ecartMax) {
+          const std::pair<int, int> note{distance, rang + static_cast<int>(r)};
+          auto it = sortie->find(graphie);
+          if (it == sortie->end())
+            sortie->emplace(graphie, note);
+          else if (it->second > note)
+            it->second = note;
         }
+        graphie.resize(longueur);
       }
       return;
     }
     auto it = Graphemes().find(cle[i]);
     if (it == Graphemes().end()) return;
     for (std::size_t r = 0; r < it->second.size(); ++r) {
-      Ligne l = ligne;
-      for (char16_t c : it->second[r]) l = Etend(l, modele, c);
-      Suit(i + 1, graphie + u16string(it->second[r]), l, rang + static_cast<int>(r));
+      Ajoute(it->second[r]);
+      Suit(i + 1, rang + static_cast<int>(r));
+      graphie.resize(longueur);
     }
   }
 };
@@ -399,10 +422,8 @@ std::vector<kdt::ChaineN> GenerateurPhonetique::Graphies(const kdt::ChaineN& cle
   kdt::ChaineN m = modele;
   m.Minusculise();
   std::map<u16string, std::pair<int, int>> trouvees;
-  Parcours parcours{cle.Vue(), m.Vue(), ecartMax, max, &trouvees};
-  Ligne depart(m.Longueur() + 1);
-  for (std::size_t j = 0; j < depart.size(); ++j) depart[j] = static_cast<int>(j);
-  parcours.Suit(0, u16string(), depart, 0);
+  Parcours parcours(cle.Vue(), m.Vue(), ecartMax, &trouvees);
+  parcours.Suit(0, 0);
   std::vector<std::pair<std::pair<int, int>, u16string>> tries;
   for (const auto& [g, note] : trouvees) tries.emplace_back(note, g);
   std::sort(tries.begin(), tries.end());

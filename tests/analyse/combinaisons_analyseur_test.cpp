@@ -168,3 +168,21 @@ TEST(CombinaisonsAnalyseur, ExceptionsDesMotsPermis) {
   drapeaux = 0;
   EXPECT_FALSE(PermetMotMalgreMotCombi(&m, k.Lecture(41, 3, 4, 4)));
 }
+
+// A strong combination binds its head word to its dependent: a tree of the
+// head word alone is refused, one that holds the dependent passes.
+TEST(CombinaisonsAnalyseur, TeteLieeASonDependant) {
+  Cas k;
+  ContexteAnalyse* c = k.p.contexte();
+  Tas* tas = &k.a->DonneTas();
+  auto* pomme = new (tas) SArbre(c, k.Lecture(40, 3), tas);
+  auto* mange = new (tas) SArbre(c, k.Lecture(20, 1, 2, 151), tas);
+  k.a->AjouteArbreADebut(pomme, 0);
+  k.a->AjouteArbreADebut(mange, 0);
+  k.Registre(Paire(40, 3, 4, 20, 1, 2, 2000));
+  k.a->ChoisitCombinaisons();
+  EXPECT_FALSE(k.a->LienCompatibleAvecImposees(nullptr, mange, 0));
+  SArbre* groupe = mange->RattacheGardantTraits(c, pomme, 81, tas);
+  EXPECT_TRUE(k.a->LienCompatibleAvecImposees(nullptr, groupe, 0));
+  EXPECT_TRUE(k.a->LienCompatibleAvecImposees(nullptr, pomme, 0));  // the dependent's own word is free
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,46 @@ TEST(GenerateurPhonetique, GraphiesDUneCleProchesDuTexte) {
   // Sorted by distance, and bounded.
   const auto peu = g.Graphies(ChaineN(Cles("apeller").front().c_str()), ChaineN("apeller"), 2, 3);
   EXPECT_EQ(peu.size(), 3u);
+}
+
+int Distance(const std::u16string& a, const std::u16string& b) {
+  std::vector<int> p(b.size() + 1), l(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) p[j] = static_cast<int>(j);
+  for (char16_t c : a) {
+    l[0] = p[0] + 1;
+    for (std::size_t j = 1; j <= b.size(); ++j) l[j] = std::min({p[j] + 1, l[j - 1] + 1, p[j - 1] + (b[j - 1] != c)});
+    std::swap(p, l);
+  }
+  return p.back();
+}
+
+// Every spelling is within the distance asked of the text, given once, the
+// nearest first; a long key (whose walk is bounded) still gives spellings.
+TEST(GenerateurPhonetique, GraphiesAuPlusALEcartDemandeLesPlusProchesDAbord) {
+  const rdicophon::GenerateurPhonetiqueFR g;
+  for (const char* texte : {"vien", "apeller", "cinéma", "chaussure", "anticonstitutionnellement", "Oiseau"}) {
+    std::u16string modele = ChaineN(texte).U16();
+    for (char16_t& c : modele)
+      if (c < 128) c = static_cast<char16_t>(std::tolower(c));
+    for (const auto& [score, cle] : g.Genere(nullptr, ChaineN(texte), 2))
+      for (int ecart : {0, 1, 2}) {
+        const auto graphies = g.Graphies(cle, ChaineN(texte), ecart, 64);
+        EXPECT_LE(graphies.size(), 64u);
+        int precedente = 0;
+        std::vector<std::u16string> vues;
+        for (const ChaineN& t : graphies) {
+          const int d = Distance(t.U16(), modele);
+          EXPECT_LE(d, ecart) << texte << " " << kdt::Utf16VersUtf8(t.U16());
+          EXPECT_GE(d, precedente) << texte << " " << kdt::Utf16VersUtf8(t.U16());
+          precedente = d;
+          EXPECT_EQ(std::count(vues.begin(), vues.end(), t.U16()), 0) << kdt::Utf16VersUtf8(t.U16());
+          vues.push_back(t.U16());
+        }
+      }
+  }
+  const auto longue = g.Graphies(ChaineN(Cles("anticonstitutionnellement").front().c_str()),
+                                 ChaineN("anticonstitutionnellement"), 2, 64);
+  EXPECT_FALSE(longue.empty());
 }
 
 TEST(ProximiteToucheClavier, VoisinesSurLaRangee) {

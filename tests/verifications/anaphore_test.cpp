@@ -3,6 +3,7 @@
 // pronoun's own mention takes the text of its antecedent.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "verifications/anaphore.h"
 #include "verifications/anaphore_internes.h"
 
+using essai::Droite;
 using essai::Gauche;
 using essai::Lu;
 
@@ -93,6 +95,60 @@ TEST_F(CompatibiliteTest, ChaqueEtGenres) {
   // Flag 75 (the associated noun's number differs) lifts the number test.
   a.AjouteDrapeaux(DrapeauxAntecedent::De({75}));
   EXPECT_TRUE(CandidatCompatibleEnNombre(&a, ils));
+}
+
+// ---- Word and node services -------------------------------------------------------------------------
+
+class ServicesTest : public essai::FixtureNoeuds {
+ protected:
+  ServicesTest() : FixtureNoeuds({"voisine", "voisin", "élève", "lampe"}) {}
+};
+
+// The gendered code of the human class follows the node's gender; a person
+// noun varies in gender with a definite gender.
+TEST_F(ServicesTest, HumainSelonGenre) {
+  SArbre* voisine = Noeud(Lu{.categorie = 45, .position = 0, .infos = {1645}, .genre = 2, .nombre = 1}, 510);
+  SArbre* eleve = Noeud(Lu{.categorie = 45, .position = 2, .infos = {1645}, .genre = 3, .nombre = 1}, 510);
+  SArbre* lampe = Noeud(Lu{.categorie = 45, .position = 3, .genre = 2, .nombre = 1}, 510);
+  EXPECT_EQ(voisine->DonneInfoFlexionSelonGenre(1645), 1388);
+  EXPECT_EQ(eleve->DonneInfoFlexionSelonGenre(1645), 1389);
+  EXPECT_EQ(lampe->DonneInfoFlexionSelonGenre(1645), 0);
+  EXPECT_EQ(eleve->DonneInfoFlexionSelonGenre(1780), 0);
+  Maman l{nullptr, lampe, 0, 0, 0};
+  EXPECT_FALSE(c_.EstNomDePersonne(&l));
+  Maman e{nullptr, eleve, 0, 0, 0};
+  EXPECT_FALSE(c_.EstNomDePersonne(&e));
+}
+
+// ---- Salience steps -----------------------------------------------------------------------------------
+
+class SaillanceTest : public essai::FixtureNoeuds {
+ protected:
+  SaillanceTest() : FixtureNoeuds({"Paul", "est", "médecin", "il", "temps", "lui"}) {}
+  // The attribute step for the noun under «est» with that subject (or none).
+  int Attribut(SArbre* attribut, SArbre* sujet) {
+    SArbre* est = sujet ? Noeud(Lu{.categorie = 151, .position = 1, .fixe = MotFixeEtreV}, 337,
+                                {Gauche(sujet, 295), Droite(attribut, 50)})
+                        : Noeud(Lu{.categorie = 151, .position = 1, .fixe = MotFixeEtreV}, 337, {Droite(attribut, 50)});
+    Maman racine{nullptr, est, 0, 0, 0};
+    Maman lien{&racine, attribut, 50, kLienADroite, 0};
+    std::int32_t s = 0;
+    attribut->AjusteSaillanceComplement50(&s, 50, &lien);
+    return s;
+  }
+};
+
+TEST_F(SaillanceTest, AttributDuSujet) {
+  auto nom = [&](std::vector<std::uint16_t> traits, NoMotFixe fixe = NoMotFixe{}) {
+    return Noeud(Lu{.categorie = 45, .position = 2, .traits = traits, .fixe = fixe, .genre = 1, .nombre = 1}, 510);
+  };
+  auto paul = [&] { return Noeud(Lu{.categorie = 68, .position = 0, .genre = 1, .nombre = 1}, 510); };
+  auto il = [&] { return Noeud(Lu{.categorie = 113, .position = 0, .genre = 1, .nombre = 1, .personnes = 4}, 510); };
+  EXPECT_EQ(Attribut(nom({1166}), nullptr), -8);  // the trait costs 8 even without subject
+  EXPECT_EQ(Attribut(nom({}), nullptr), 0);
+  EXPECT_EQ(Attribut(nom({}), paul()), 4);  // +2, +2 for a subject outside group 612
+  EXPECT_EQ(Attribut(nom({}), il()), 2);
+  EXPECT_EQ(Attribut(nom({}, MotFixeTemps), paul()), 0);
 }
 
 // ---- Tie-breaks between two candidates ----------------------------------------------------------------
@@ -212,6 +268,30 @@ TEST_F(AnaphoreDonneesTest, PronomsSujetsDeLaPhrasePrecedente) {
   EXPECT_EQ(Resous({"Mes parents sont arrivés hier.", "Ils sont fatigués."}),
             (std::vector<std::string>{"Ils → Mes parents"}));
   EXPECT_EQ(Resous({"Le chat dort.", "Il mange."}), (std::vector<std::string>{"Il → Le chat"}));
+}
+
+// The possessor bit of the dictionary's possessive determiners.
+TEST_F(AnaphoreDonneesTest, MarquePossesseur) {
+  Analyseur analyseur(*contexte_);
+  analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
+    return new ResAnalyseFR(segment, ctrl, a);
+  });
+  CtrlCorr ctrl;
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("Mon frère range son sac et leur maison."));
+  auto segments = DecoupeEnSegments(*phrase);
+  std::unique_ptr<ResultatAnalyseur> r(analyseur.Analyse(&ctrl, &segments.front()));
+  std::map<int, std::pair<std::string, int>> marques;  // by position
+  auto collecte = [&](auto&& soi, SArbre* n) -> void {
+    if (n->mot && n->mot->EstCategorie(53))
+      marques[n->DonneDebut()] = {n->mot->DonneChaine().PreteUTF8(), DonneMarquePossesseur(n->mot)};
+    for (int i = 0; i < n->nbLiens; ++i) soi(soi, n->liens[i].dependant);
+  };
+  for (AnalyseCandidate* c : analyseur.DonneCandidats())
+    if (c->garde == 2) collecte(collecte, c->arbre);
+  analyseur.TermineSegment();
+  std::vector<std::pair<std::string, int>> vues;
+  for (const auto& [position, m] : marques) vues.push_back(m);
+  EXPECT_EQ(vues, (std::vector<std::pair<std::string, int>>{{"Mon", 1}, {"son", 4}, {"leur", 32}}));
 }
 
 // A definite article is no distributive singular: «Le professeur» is not «ils».

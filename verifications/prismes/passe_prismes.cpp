@@ -17,6 +17,7 @@
 #include "verifications/prismes/bornes_prismes.h"
 #include "verifications/prismes/ecrivains_prismes.h"
 #include "verifications/prismes/prismes_accords.h"
+#include "verifications/prismes/prismes_inclusifs.h"
 #include "verifications/prismes/prismes_semantiques.h"
 #include "verifications/prismes/prismes_temps.h"
 #include "verifications/prismes/tests_mots_prismes.h"
@@ -219,6 +220,7 @@ void EcritLien(SArbre* n, Maman& m, PassePrismes& p, bool horsMembre) {
       AjoutePrismesTonVexant(n, m, p);
     }
     AjoutePrismesSemantiques(p.contexte, m, &p.sortie, nullptr);
+    AjoutePrismesInclusifs(n, m, p);
   }
   AjoutePrismeComplementAdverbial(n, m, p);
   AjoutePrismesPieceJointe(n, m, p);
