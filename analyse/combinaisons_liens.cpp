@@ -157,6 +157,17 @@ kdt::ChaineN DonneTextePrepositionCombi(std::uint16_t* r, SArbre* dependant, std
 
 namespace {
 
+// The dictionary traits of the words that are easily confused with others.
+constexpr std::uint16_t kTraitsConfusion[] = {73,  74,   75,   76,   77,   78,   80,   81,   82,   83,  84,
+                                              85,  86,   87,   91,   92,   93,   94,   95,   96,   97,  103,
+                                              104, 3160, 3161, 3162, 3163, 3164, 3165, 3774, 3775, 3806};
+
+bool ATraitConfusion(const Mot* m) {
+  for (std::uint16_t t : kTraitsConfusion)
+    if (m->ATrait(t)) return true;
+  return false;
+}
+
 // ---- Plausibility ---------------------------------------------------------------------------------
 
 constexpr float kFacteurMinimal = 0.04f;
@@ -284,9 +295,17 @@ CombiAnalyse* AjusteEtEnregistre(Analyseur* analyseur, const CtrlCombiPub& ctrl,
   ctrl.EvalueCombi(r, nullptr, 0);
   if ((indicateurs & kLienStructureAcceptee) && r->scoreBase < kScoreCombiForte)
     r->score = r->scoreBase = kScoreCombiForte;
-  if (r->score != 0 && !param->essai) {
+  const bool verbeVerbe = r->categA == 151 && r->categB == 151 && r->relation == 81;
+  const bool confusionA = !param->essai && !verbeVerbe && ATraitConfusion(p.tete->mot);
+  const bool confusionB = !param->essai && !verbeVerbe && ATraitConfusion(p.dependant->mot);
+  if ((r->score != 0 || confusionA || confusionB) && !param->essai) {
     const float facteur = DonneFacteurPlausibilite(p, *r);
-    if (facteur != 1.0f) r->AjusteScore(nullptr, facteur, false, param->essai);
+    if (r->score != 0 && facteur != 1.0f) r->AjusteScore(nullptr, facteur, false, param->essai);
+    // The combinations of a confusable word are kept for the confusion checks of its position.
+    if (facteur >= 0.6f) {
+      if (confusionA) analyseur->AjouteCombinaisonMot(r, r->positionA);
+      if (confusionB) analyseur->AjouteCombinaisonMot(r, r->positionB);
+    }
   }
   if (param->lienOption && p.tete) r->drapeaux |= 0x800;
   if (indicateurs & kLienEntreeCooc) r->drapeaux |= 0x20000;

@@ -5,6 +5,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_incidents.h"
 #include "analyse/sarbre.h"
+#include "analyse/predicats_voies.h"
 #include "kdt/a_ecrire.h"
 
 bool ContexteAnalyse::EstNomEnAppositionSimple(SArbre*, bool) {
@@ -82,15 +83,7 @@ bool ContexteAnalyse::VerifieNumeroDAdresse(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::EstJuxtapositionExclue(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstJuxtapositionExclue);
-  return false;
-}
 
-bool ContexteAnalyse::EstNomPropreJuxtaposeExclu(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomPropreJuxtaposeExclu);
-  return false;
-}
 
 bool ContexteAnalyse::VerifieNomDeLieu(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomDeLieu);
@@ -480,5 +473,10 @@ bool EstNomRegiParAvec(Mot*) {
 
 bool EstNomDeMemeNombre(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstNomDeMemeNombre);
+  return false;
+}
+
+bool EstAbreviationDeVoie(Mot*) {
+  VERBULE_A_ECRIRE(EstAbreviationDeVoie);
   return false;
 }

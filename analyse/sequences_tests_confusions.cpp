@@ -228,14 +228,39 @@ bool TesteOuPourOuOu(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint
 
 // ---- «et» / «est», «la» / «là» ------------------------------------------------------------
 
+namespace {
+
+// «Le repas et prêt.», «…, mon frère et content.»: a noun with its determiner
+// opens the clause, and an adjective or participle that agrees with it ends
+// the clause after «et».
+bool EstNomDetermineAvantAttributFinal(const Mot* et) {
+  const Mot* nom = Precedent(et, EstNomProbable);
+  if (!nom) return false;
+  const Mot* d = Precedent(nom, [](Mot* x) { return x->EstCategorie(53, false); });
+  if (!d || !(d->EstEnDebutDePhrase(false) || Precedent(d, EstCategVirgule))) return false;
+  const Mot* attribut = et->TrouveMotADroiteSelonMot(
+      const_cast<Mot*>(nom),
+      [](Mot* x, Mot* n) {
+        return (x->EstCategorie(51, false) || x->EstCategorie(205, false) || x->EstCategorie(208, false)) &&
+               (x->DonneGenre() & n->DonneGenre()) && (x->DonneNombre() & n->DonneNombre());
+      },
+      false, true);
+  if (!attribut) return false;
+  return attribut->EstEnFinDeSegment() || Suivant(attribut, EstCategDansListeB) ||
+         Suivant(attribut, EstPrepositionSimple);
+}
+
+}  // namespace
+
 bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   const ContextePerso* perso = m->DonneContextePerso();
   if (EstHabiletePasMax(perso) && m->TrouveMotAGauche(EstPronomAvantEt, false, false))
     return Ecris(certitude, confiance, 1, 85);
   if (!EstHabiletePasMaxOuMinSelonOption(perso)) return false;
   const Mot* je = Precedent(m, EstPronomJe);
-  if (!je || !je->EstDrapeauMorpho2() || je->EstDrapeau25()) return false;
-  return Ecris(certitude, confiance, 0, 30);
+  if (je && je->EstDrapeauMorpho2() && !je->EstDrapeau25()) return Ecris(certitude, confiance, 0, 30);
+  if (EstNomDetermineAvantAttributFinal(m)) return Ecris(certitude, confiance, 0, 30);
+  return false;
 }
 
 // The noun «la» (the note) typed for «là».

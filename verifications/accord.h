@@ -44,6 +44,9 @@ bool AutreLectureDuNomAccordee(SArbre* nom, std::uint8_t genre, std::uint8_t nom
 // place of the typed word, it begins a hyphenated compound, or it is a noun
 // without determiner that also reads as a function word («pas», «la»).
 bool EstLectureDouteusePourAccord(SArbre* noeud);
+// The last case alone: a noun without determiner that also reads as a
+// function word («leur», «pas», «la»).
+bool EstMotGrammaticalLuCommeNom(SArbre* noeud);
 
 // ---- Repetitions ------------------------------------------------------------------------
 // Relation 143: the dependant repeats its head by mistake (MotsSuperflus_Doublon,

@@ -7,6 +7,7 @@
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
 #include "verifications/accord.h"
 
 namespace {
@@ -54,15 +55,29 @@ bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
   return false;
 }
 
+bool EstAussiAuxiliaireOuParticipe(const Mot* m) {
+  for (typCateg c : {205, 206, 207, 208})
+    if (m->AAutreLectureDeCategorie(c)) return true;
+  return false;
+}
+
 // A noun before the head, over a chain of «de» complements («sa base de
 // signalements de bogues accessible»), agrees with the epithet: the parse
-// may have hung it on the nearest noun, or hung that noun elsewhere.
+// may have hung it on the nearest noun, or hung that noun elsewhere. Only a
+// probable noun that a «de» links to the head counts, and not one that is
+// also an auxiliary or a participle: «a» in «il a des yeux bleu», «vu» in
+// «j'ai vu des oiseaux».
 bool NomPrecedentAccorde(SArbre* tete, std::uint8_t genre, std::uint8_t nombre) {
   const Mot* w = tete->mot;
+  bool parDe = false;
   for (int pas = 0; w && pas < 8; ++pas) {
     if (const Mot* nom = w->TrouveMotAGauche([](Mot* m) { return m->DonneCategorie() == 45; }, false, false)) {
-      if ((nom->DonneGenre() & genre) && (nom->DonneNombre() & nombre)) return true;
+      if (!parDe) return false;
+      if (EstNomProbable(const_cast<Mot*>(nom)) && !EstAussiAuxiliaireOuParticipe(nom) && (nom->DonneGenre() & genre) &&
+          (nom->DonneNombre() & nombre))
+        return true;
       w = nom;
+      parDe = false;
       continue;
     }
     w = w->TrouveMotAGauche(
@@ -71,6 +86,7 @@ bool NomPrecedentAccorde(SArbre* tete, std::uint8_t genre, std::uint8_t nombre) 
           return c == 6 || c == 53 || c == 51;
         },
         false, false);
+    if (w && (w->DonneCategorie() == 6 || w->AAutreLectureDeCategorie(6))) parDe = true;
   }
   return false;
 }
@@ -127,6 +143,13 @@ void AccordeEpitheteNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* a, bool
   const std::uint8_t genre = EstNet(gN) && EstNet(gA) && gN != gA && a->VarieEnGenre() ? gN : 0;
   const std::uint8_t nombre = EstNet(nN) && EstNet(nA) && nN != nA && a->VarieEnNombre() ? nN : 0;
   if (!genre && !nombre) return;
+  // A function word read as a bare noun that its epithet contradicts («Leur
+  // parents sont venus»): the tree gives way to the one that reads the
+  // determiner, without a finding of its own.
+  if (EstMotGrammaticalLuCommeNom(nom)) {
+    MultipliePoidsArbre(nom, m, 40, "mot grammatical lu comme nom");
+    return;
+  }
   if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
   if (m->relation == 150 &&
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||

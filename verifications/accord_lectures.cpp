@@ -50,8 +50,12 @@ bool EstLectureDouteusePourAccord(SArbre* n) {
   if (!(Normalisee(w->DonneChaine()) == Normalisee(w->DonneChaineTexte()))) return true;
   // The first part of a hyphenated compound («pseudo-paquets»).
   if (SuiviDUnTrait(w)) return true;
-  // A noun without determiner that is also a function word («pas», «la»).
-  if (!w->EstCategorie(45) || n->DonneDependantGauche(122) || !w->PorteOuverte()) return false;
+  return EstMotGrammaticalLuCommeNom(n);
+}
+
+bool EstMotGrammaticalLuCommeNom(SArbre* n) {
+  Mot* w = n->mot;
+  if (!w || !w->EstCategorie(45) || n->DonneDependantGauche(122) || !w->PorteOuverte()) return false;
   return w->DonneAnalex()->TrouveVarianteMemeFin(
              w, w->DonneDebut(), w->DonneFin(), 0,
              [](Mot* autre) { return EstCategorieGrammaticale(autre->DonneCategorie()); }, false) != nullptr;

@@ -48,6 +48,8 @@ const char* Cote(std::uint32_t indicateurs) {
 // The explanation of the word's function in the retained analysis, the
 // cited words between « and »; empty when there is none.
 std::string TexteFonction(const Mot* mot, const GraPhrase* graphe) {
+  // An implicit word has no token: the display at its position is another word's.
+  if (mot->DonneDebut() == mot->DonneFin()) return "";
   const Affiche* a = graphe ? graphe->DonneAffiche(mot->DonneDebut()) : nullptr;
   const DescrFonction* d = a ? a->DonneDescrFonction() : nullptr;
   if (!d) return "";

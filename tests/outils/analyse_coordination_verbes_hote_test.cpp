@@ -162,4 +162,25 @@ TEST(AnalyseCoordinationVerbes, MembreElliptiqueAvecSujetEtObjet) {
   }
 }
 
+// Whether some link of the subtree joins `tete` to `dependant` by `relation`.
+bool ALien(const nlohmann::json& n, const std::string& tete, int relation, const std::string& dependant) {
+  for (const auto& l : n["liens"]) {
+    if (!l.contains("noeud")) continue;
+    if (!n["mot"].is_null() && n["mot"]["forme"] == tete && l["relation"] == relation &&
+        l["noeud"]["mot"]["forme"] == dependant)
+      return true;
+    if (ALien(l["noeud"], tete, relation, dependant)) return true;
+  }
+  return false;
+}
+
+// A determined noun group does not continue a proper noun as a company name
+// would («Dupont Frères»): «Marie une poire» is no compound proper noun.
+TEST(AnalyseCoordinationVerbes, GroupeDetermineNeProlongePasUnNomPropre) {
+  const auto r = AnalysePhrasesEnJson({"Pierre mange une pomme et Marie une poire."}, "juxtaposition_nom_propre");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), 1u);
+  EXPECT_FALSE(ALien(r.segments[0]["arbre"], "Marie", 212, "poire")) << r.segments[0]["arbre"].dump();
+}
+
 }  // namespace

@@ -46,12 +46,20 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Cette homme est grand.", "AccordDetNom_DetAuMasc", "Cette", "Cet"},
       {"Sa frère travaille.", "AccordDetNom_DetAuMasc", "Sa", "Son"},
       {"Mon sœur est partie.", "AccordDetNom_DetAuFem", "Mon", "Ma"},
+      // Exclamative, interrogative and indefinite determiners agree as well.
+      {"Quel belle journée !", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
+      {"Quel heure est-il ?", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
+      {"Aucun idée ne lui vient.", "AccordDetNom_DetAuFem", "Aucun", "Aucune"},
+      // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
+      {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Il voit un chat noirs.", "AccordAdjEtNom_Singulier", "noirs", "noir"},
       {"Elle porte une robe blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
       {"Les grande villes sont bruyantes.", "AccordAdjEtNom_Pluriel", "grande", "grandes"},
       {"Il a acheté des pommes vert.", "AccordAdjEtNom_FemPlur", "vert", "vertes"},
+      // «vu» before «des» is no noun the epithet could agree with.
+      {"J'ai vu des oiseaux magnifique dans le parc.", "AccordAdjEtNom_Pluriel", "magnifique", "magnifiques"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -96,6 +104,11 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Ils habitent une grande maison.",
       "Les petites filles chantent.",
       "Il voit des chats noirs.",
+      "J'ai vu des oiseaux magnifiques dans le parc.",
+      "Quelle belle journée !",
+      "Quels beaux jardins !",
+      "Certaines personnes pensent autrement.",
+      "Tout homme est mortel.",
       "Les élèves attentifs écoutent.",
       "Il mange une souris grise.",
       "Les souris dansent.",

@@ -26,6 +26,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       // «ai» with no «je» in the sentence stands for «est».
       {"Elle ai ravie de son voyage.", "Conf_Ai_Est", "ai", "est", "Elle est ravie de son voyage."},
       {"Mon frère ai content.", "Conf_Ai_Est", "ai", "est", "Mon frère est content."},
+      // «et» between a noun opening the clause and an adjective agreeing with it that ends the clause.
+      {"Ma sœur et contente de son cadeau.", "Conf_Conj_Et_V_Etre", "et", "est", "Ma sœur est contente de son cadeau."},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte);
@@ -36,8 +38,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
     EXPECT_TRUE(DetectionsHote(k.correcte).empty()) << k.correcte;
   }
   // A determiner and an adjective that agree make a group of their own.
-  for (const char* t : {"Les concepts resteront les mêmes.", "La configuration n'est pas la même.",
-                        "Il est le plus grand.", "Les malades dorment."})
+  for (const char* t :
+       {"Les concepts resteront les mêmes.", "La configuration n'est pas la même.", "Il est le plus grand.",
+        "Les malades dorment.", "Le chat et la souris dorment.", "Le pain et le beurre sont sur la table."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
