@@ -7,12 +7,12 @@
 #include "analex/analex.h"
 #include "analex/regles_sequences.h"
 #include "analex/transfert_lectures.h"
+#include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "mots/occurrence_detection.h"
-#include "constantes/table_mots_fixes.h"
 
 namespace {
 
@@ -164,14 +164,18 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
   std::uint16_t enPlus = 0;
   TransmetsInfoMots(declencheur, dernier, p, regle.options, groupe1, 2, groupe1 ? nullptr : &enPlus);
   if (action) {
+    const std::uint8_t genre = p->DonneGenre(), nombre = p->DonneNombre();
     action(p);
-    if (p->DonneCategorie() == 151) {
-      kdt::ChaineN forme = p->DonneFormeFlechie(p->DonneModes(), p->DonneTemps(), p->DonnePersonnes(),
-                                                p->DonneGenreAccord(), p->DonneNombre(), p->DonneOptionsGraphie());
-      if (!forme.EstVide()) {
-        if (p->CommenceParMajuscule()) forme.MajusculisePremiereLettre();
-        p->MetsForme(forme);
-      }
+    kdt::ChaineN forme;
+    if (p->DonneCategorie() == 151)
+      forme = p->DonneFormeFlechie(p->DonneModes(), p->DonneTemps(), p->DonnePersonnes(), p->DonneGenreAccord(),
+                                   p->DonneNombre(), p->DonneOptionsGraphie());
+    else if (p->DonneGenre() != genre || p->DonneNombre() != nombre)
+      // A pronoun or determiner the action inflected: «lui» made plural is «leur».
+      forme = p->DonneFormeFlechie(0, 0, 0, p->DonneGenre(), p->DonneNombre(), p->DonneOptionsGraphie());
+    if (!forme.EstVide()) {
+      if (p->CommenceParMajuscule()) forme.MajusculisePremiereLettre();
+      p->MetsForme(forme);
     }
   }
   if (groupe1) {

@@ -4,8 +4,39 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
+#include "analyse/tetes_liees.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+
+namespace {
+struct TetesLieesDuFil {
+  MemoTeteLiee memo;
+  int pairesEnCours;  // the answer is kept only inside a pair
+};
+thread_local TetesLieesDuFil tetesLiees;
+}  // namespace
+
+bool EstTeteLiee(const Liste<SArbre>& liste, const SArbre* tete) {
+  TetesLieesDuFil& t = tetesLiees;
+  if (t.pairesEnCours == 0) return liste.EstMembre(tete);
+  MemoTeteLiee& m = t.memo;
+  if (m.liste != &liste || m.nombre != liste.DonneNombre() || m.tete != tete)
+    m = {&liste, liste.DonneNombre(), tete, liste.EstMembre(tete)};
+  return m.membre;
+}
+
+PaireTetesLiees::PaireTetesLiees() {
+  TetesLieesDuFil& t = tetesLiees;
+  avant_ = t.memo;
+  t.memo = {};
+  ++t.pairesEnCours;
+}
+
+PaireTetesLiees::~PaireTetesLiees() {
+  TetesLieesDuFil& t = tetesLiees;
+  t.memo = avant_;
+  --t.pairesEnCours;
+}
 
 Liste<SArbre>* Analyseur::RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& tetes, std::uint32_t mode,
                                            std::uint16_t attendue, int genreTest, SArbre* coordination,
@@ -56,7 +87,7 @@ Liste<SArbre>* Analyseur::RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& t
 bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const Regle*) {
   testCoordinationFait_ = 1;
   if (!tete->EstCoordination() || membre->EstCoordination()) return false;
-  if (membre->arbresLies && !membre->arbresLies->EstMembre(tete)) return false;
+  if (membre->arbresLies && !EstTeteLiee(*membre->arbresLies, tete)) return false;
   auto* h = static_cast<Coordonnant*>(tete);
   SArbre* m = h->DonnePremierMembreSimple();
   if (!m || coord::EstGenre(tete, 1024)) return false;

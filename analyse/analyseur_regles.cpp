@@ -5,6 +5,7 @@
 #include "analyse/proprietes_relations.h"
 #include "analyse/relations_recueillies.h"
 #include "analyse/table_regles.h"
+#include "analyse/tetes_liees.h"
 #include "mots/mot.h"
 
 namespace {
@@ -66,6 +67,7 @@ void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
     if (!l->empty()) derniere = l;
   if (!derniere) return;
   const VueArbrePaire vuesAvant[2] = {vuesPaire[0], vuesPaire[1]};
+  const PaireTetesLiees paireTetesLiees;
   PrepareVuesPaire(gauche, droite);
   for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
     if (!l->empty()) EssaieReglesDePaire(gauche, droite, l->Premiere(), l == derniere);
@@ -157,7 +159,7 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   // distribution of common dependants whenever it runs.
   const bool distribue = !testCoordinationFait_ && r == 2 && teteAGauche;
   auto refuseParTetesAdmises = [&] {
-    if (dependant->arbresLies && !(teteAGauche && r == 2 && dependant->arbresLies->EstMembre(tete))) return true;
+    if (dependant->arbresLies && !(teteAGauche && r == 2 && EstTeteLiee(*dependant->arbresLies, tete))) return true;
     return tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
   };
   if (RefusParTraits(regle, tete, dependant)) return false;

@@ -382,6 +382,21 @@ bool EvalueCombisDuLien(ContexteAnalyse* c, Maman* lien, std::uint16_t relationL
     return !param->verifieRetenues ||
            c->analyseur->CombinaisonNonDominee(dependant->mot->DonneDebut(), dependant->mot->DonneFin(), nullptr, tete,
                                                dependant, relationLien, &indicateurs);
+  // The pairs the link makes beside its own: an attribute with the noun it
+  // describes (as an epithet would), a verb object with the subject of the link.
+  // Their answers do not decide the link: the main pair's does.
+  auto paireSecondaire = [&](SArbre* t, SArbre* d, std::uint16_t r2) {
+    if (!t || !d || !t->mot || !d->mot || !EstFormeCombinable(t->mot, true) || !EstFormeCombinable(d->mot, true))
+      return;
+    EvalueCombi(c, *ctrl, Paire{t, d, r2, tete->poids}, 0, false, param);
+  };
+  if ((r == 50 || r == 51) && EstCategorieDansGroupe(e->mot->DonneCategorie(), 631)) {
+    SArbre* nom = c->TrouveSujetDuParticipe(lien);
+    if (nom && nom != e && nom->mot && DonneCategorieCombi(nom->mot) == 45) paireSecondaire(nom, e, r);
+  } else if (r == 81 && e->EstVerbe() && (e->DonneTraitsVerbaux() & 0x10) && e->DonneCategorie() != 424) {
+    SArbre* sujet = c->TrouveSujet(lien);
+    if (sujet && sujet != e) paireSecondaire(e, sujet, 295);
+  }
   const Paire paire{tete, dependant, relationLien, tete->poids};
   return EvalueCombi(c, *ctrl, paire, indicateurs, douteux, param);
 }

@@ -317,7 +317,6 @@ void SArbre::SignaleAccordCollectifPluriel() { VERBULE_A_ECRIRE(SArbre::SignaleA
 
 void SArbre::ImposeAccordDeterminant(bool, bool) { VERBULE_A_ECRIRE(SArbre::ImposeAccordDeterminant); }
 
-
 bool ContexteAnalyse::EvalueVerbeComposeEtPluriel(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueVerbeComposeEtPluriel);
   return false;
@@ -2299,11 +2298,6 @@ bool ContexteAnalyse::EstExpressionVerbaleAutonome(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::EstPronomLeAmbiguAvecNom(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPronomLeAmbiguAvecNom);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueEtrePlutotQueSuivre(SArbre*, bool, Maman*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueEtrePlutotQueSuivre);
   return false;
 }
 

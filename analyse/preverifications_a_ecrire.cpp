@@ -30,19 +30,6 @@ bool Maman::EstCompletInfinitif() {
   VERBULE_A_ECRIRE(Maman::EstCompletInfinitif);
   return false;
 }
-bool EstCoordinationEtreAuxSujetsEgaux(SArbre*) {
-  VERBULE_A_ECRIRE(EstCoordinationEtreAuxSujetsEgaux);
-  return false;
-}
-
-bool AppliquePrismesDuLienA(SArbre*, ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(AppliquePrismesDuLienA);
-  return false;
-}
-bool AppliquePrismesDuLienB(SArbre*, ContexteAnalyse*, Maman*) {
-  VERBULE_A_ECRIRE(AppliquePrismesDuLienB);
-  return false;
-}
 
 bool SArbre::DispenseDePoidsCoocs(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SArbre::DispenseDePoidsCoocs);
@@ -62,10 +49,6 @@ bool ContexteAnalyse::EvalueQueXPourDisloquee(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool SArbre::ATraitRenvoiAbsent() {
-  VERBULE_A_ECRIRE(SArbre::ATraitRenvoiAbsent);
-  return false;
-}
 bool SArbre::EstEspaceAccepte(Maman*) {
   VERBULE_A_ECRIRE(SArbre::EstEspaceAccepte);
   return true;
@@ -75,10 +58,6 @@ bool SArbre::EstLectureMarqueeA() {
   return false;
 }
 
-bool ContexteAnalyse::EstVousPoli(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstVousPoli);
-  return false;
-}
 bool ContexteAnalyse::EvalueMotSeulDansPhrase(Maman*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMotSeulDansPhrase);
   return true;

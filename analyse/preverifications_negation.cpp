@@ -9,6 +9,7 @@
 #include "constantes/traits_lexicaux.h"
 #include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -145,7 +146,7 @@ bool PreVerifNegation(ContexteAnalyse* c, Maman* m) {
   if (p) {
     if (p->DonneDebut() >= n->mot->DonneFin() && n->DonneTraitsVerbaux() == 16) {
       const std::uint16_t k = n->DonneCategorie();
-      if (!m->mere && n->mot->EstVerbeLexieMarque() && k != 419 && k != 423 && k != 435)
+      if (!m->mere && EstVerbePremierGroupe(n->mot) && k != 419 && k != 423 && k != 435)
         MultipliePoidsArbre(n, m, 60, "Le Poids de cet arbre vient d’être baissé de 60% (AdvNegPas droite infin.)");
       else if (n->DonneDependantGauche(203) && c->AccepteAlerteMotSimple(165, m))
         p->SignaleDetection(TypeDetectionArbre("AlerteLittNeInfPas"), n, 0, nullptr, nullptr);

@@ -6,6 +6,7 @@
 #include "analyse/evaluation.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_expressions_quantite.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_relations.h"
 #include "analyse/preverifications_services.h"
@@ -197,3 +198,50 @@ bool ArbreEstTrait1066EtGenreBit1EtAutres(SArbre* n) {
 }
 
 bool EstChaineClitique(Mot* mot) { return mot && (mot->EstCategorie108Ou146A150() || EstMotNe(mot)); }
+
+bool SArbre::ATraitRenvoiAbsent() { return ATrait(166); }
+
+bool ContexteAnalyse::EstVousPoli(SArbre* verbe, SArbre* sujet) {
+  return verbe && sujet && (EstMotDuNoeud(sujet, 1415) || EstMotDuNoeud(sujet, 1416)) && sujet->DonneNombreSem() == 1;
+}
+
+bool ContexteAnalyse::EvalueEtrePlutotQueSuivre(SArbre* n, bool option, Maman* maman) {
+  if (!ArbreEstSuivreConjugueSingulier(n)) return false;
+  if (SArbre* s = n->DonneDependant(295); s && (!(s->DonnePersonne() & 1) || !(s->DonneNombreLex() & 1))) return false;
+  SArbre* o = n->DonneDependant(81);
+  if (!o || EstMotDuNoeud(o, 447)) {
+    if (n->ADependantSelon([](SArbre* x) { return x->EstIntroducteurTrait420(); }, true) ||
+        n->ADependantPourDonnee([](ContexteAnalyse* c, SArbre* x) { return c->EstAdverbeTrait420NonIndependant(x); },
+                                this, true))
+      return true;
+    if (!o) {
+      if (option) return true;
+      MultipliePoidsArbre(n, maman, 50, "Plutôt être que suivre, pas de COD.");
+      return false;
+    }
+  }
+  if (option) return o->ATrait(372);
+  SArbre* p = n->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    SArbre* d = p->liens[i].dependant;
+    if (d && d != o && EstAdverbePrepositionAvant(d, o)) {
+      MultipliePoidsArbre(n, maman, 50, "Plutôt être que suivre, avec un adverbe qui peut être une prep.");
+      break;
+    }
+  }
+  return false;
+}
+
+bool EstCoordinationEtreAuxSujetsEgaux(SArbre* n) {
+  if (!n || !n->EstCoordination() || !EstMotDuNoeud(n, 1671)) return false;
+  auto* k = static_cast<Coordonnant*>(n);
+  if (k->NbMembres != 2 || k->GenreCoordination != 512) return false;
+  SArbre* a = k->DonnePremierMembreSimple();
+  SArbre* b = k->DonneDernierMembreSimple();
+  SArbre* sa = a ? a->DonneDependant(295) : nullptr;
+  SArbre* sb = b ? b->DonneDependant(295) : nullptr;
+  if (!sa || !sb || sa == sb || !sa->mot || !sb->mot || sa->mot->DonneNoMot() != sb->mot->DonneNoMot()) return false;
+  const std::uint16_t codes[] = {238, 138};
+  SArbre* premier = nullptr;
+  return n->DependantsDroiteTousParmi(true, &premier, nullptr, true, 2, codes);
+}

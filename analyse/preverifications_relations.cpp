@@ -19,6 +19,7 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
+#include "mots/predicats_formes_verbales.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -144,7 +145,7 @@ bool PreVerifAvoirEteComplInf(ContexteAnalyse* c, Maman* m) {
   SArbre* n = m->noeud;
   SArbre* parent = Parent(m);
   if (m->relation != 100 || !EstMot(parent, 1671) || !EstMot(parent->DonneDependantGauche(52), 1569) || !n->mot ||
-      !n->mot->EstVerbeLexieMarque() || n->ATrait(2658) || n->DonneDependantGauche(249))
+      !EstVerbePremierGroupe(n->mot) || n->ATrait(2658) || n->DonneDependantGauche(249))
     return true;
   SArbre* sujet = c->TrouveSujet(m->mere);
   if (sujet && !sujet->AInfoFlexionSauf(1645) && !sujet->AInfoFlexionSauf(1466) && !EstMotCategorie(sujet, 113))
@@ -487,7 +488,7 @@ bool PreVerifEstEt(Maman* m) {
   SArbre* racine = m->DonneRacine()->noeud;
   if (racine->DonneCategorie() == 151 || racine->DonneCategorie() == 320) return true;
   if (Mot* etre = w->TrouveMotSelon(EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1, false, false))
-    etre->ReinitialiseLecture();
+    etre->RestaureEtatInitial();
   return false;
 }
 
@@ -805,7 +806,7 @@ bool PreVerifAllerInfinitif(Maman* m) {
   SArbre* n = m->noeud;
   SArbre* parent = Parent(m);
   if (!n->mot || !EstVous(n->mot) || !parent || !parent->mot) return true;
-  const bool verbeFrais = parent->EstVerbe() && parent->mot->EstVerbeLexieMarque() && EstFraiche(parent);
+  const bool verbeFrais = parent->EstVerbe() && EstVerbePremierGroupe(parent->mot) && EstFraiche(parent);
   if (!verbeFrais && !EstMot(parent, 1553)) return true;
   if (Modes(parent) != 16 || parent->DonneAuxiliaire() || !(EstRacine(m->mere) || m->mere->relation == 295))
     return true;

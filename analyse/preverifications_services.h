@@ -53,10 +53,6 @@ bool PreVerifSujetPronom(ContexteAnalyse* contexte, Maman* relation);
 bool PreVerifTrait84(ContexteAnalyse* contexte, Maman* relation);
 bool VerifieSujetCompatibleAvecPron(ContexteAnalyse* contexte, Maman* relation);
 bool PreVerifSiTantEst(ContexteAnalyse* contexte, Maman* relation);
-// Revision-filter tests of a link, recording nothing: prisms 66 and 67 (A),
-// conjunctions and interjections, prisms 56 to 58 (B).
-bool AppliquePrismesDuLienA(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien);
-bool AppliquePrismesDuLienB(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien);
 // The determiner path of the obligatory-determiner check, and its decision.
 bool PrendCheminDeterminant(ContexteAnalyse* contexte, Maman* relation);
 bool VerifieDetObl(ContexteAnalyse* contexte, Maman* relation);

@@ -17,6 +17,7 @@
 #include "constantes/traits_lexicaux.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "verifications/prismes/prismes_structures.h"
 
 namespace {
 

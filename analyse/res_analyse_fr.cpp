@@ -16,6 +16,7 @@
 #include "verbule/reglages_monolingues.h"
 #include "verbule/tas.h"
 #include "verifications/prismes/passe_prismes.h"
+#include "verifications/style/style.h"
 
 namespace {
 
@@ -174,7 +175,12 @@ void ResAnalyseFR::MetsAnalyseRetenue(AnalyseCandidate* candidat) {
   if (candidat->force) drapeaux |= 1;
   poids = candidat->poids;
   std::vector<std::pair<const Mot*, std::unique_ptr<InfoMotFR>>> infos;
-  CollecteInfosMots(candidat->arbre, nullptr, 0, 0, infos, 0);
+  {
+    // The style pass's word marks, for the word information only.
+    const MarquesMotsPosees marques =
+        PoseMarquesMots(candidat->arbre, analyseur_ ? &analyseur_->DonneContexte() : nullptr);
+    CollecteInfosMots(candidat->arbre, nullptr, 0, 0, infos, 0);
+  }
   std::stable_sort(infos.begin(), infos.end(),
                    [](const auto& a, const auto& b) { return a.first->DonneDebut() < b.first->DonneDebut(); });
   infosMots_.clear();

@@ -64,7 +64,7 @@ bool EstAdjectifMasculinConsonne(Mot* m) {
   return EstAdjectifProbableTrait1003OuOrdinal(m) && (m->DonneGenre() & 1) && m->CommenceParConsonne();
 }
 bool EstInfinitifOuParticipe205Marque(Mot* m) {
-  return EstVerbeOuAuxiliaireModeTempsBit16(m) || (m->EstCategorie(205, false) && m->EstVerbeLexieMarque());
+  return EstVerbeOuAuxiliaireModeTempsBit16(m) || (m->EstCategorie(205, false) && EstVerbePremierGroupe(m));
 }
 bool EstContexteDuParticipe(Mot* m) {
   const auto avoirDu = [m] {

@@ -69,11 +69,6 @@ void Mot::MarquePonctuationManquante() { VERBULE_A_ECRIRE(Mot::MarquePonctuation
 void Mot::MarqueVirguleRequise() { VERBULE_A_ECRIRE(Mot::MarqueVirguleRequise); }
 void Mot::MarqueVirguleDeTrop() { VERBULE_A_ECRIRE(Mot::MarqueVirguleDeTrop); }
 
-bool Mot::EstVerbeLexieMarque() const {
-  VERBULE_A_ECRIRE(Mot::EstVerbeLexieMarque);
-  return false;
-}
-
 bool Mot::TesteCooccurrence(std::uint16_t, const Mot*, int, int, std::uint16_t) const {
   VERBULE_A_ECRIRE(Mot::TesteCooccurrence);
   return false;
@@ -88,4 +83,3 @@ bool Mot::EstDrapeauMorphoB0() const {
   VERBULE_A_ECRIRE(Mot::EstDrapeauMorphoB0);
   return false;
 }
-void Mot::ReinitialiseLecture() { VERBULE_A_ECRIRE(Mot::ReinitialiseLecture); }

@@ -217,11 +217,6 @@ bool EstCategAdjectif51EtInfoFlexion1641(Mot*) {
   return false;
 }
 
-bool EstTrait1000OuTrait1005EtCategAdjectif51(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait1000OuTrait1005EtCategAdjectif51);
-  return false;
-}
-
 bool EstAdjectifTrait997SansInfoFlexion1547(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifTrait997SansInfoFlexion1547);
   return false;
@@ -249,11 +244,6 @@ bool EstAdjectifTrait2509Ou2510(Mot*) {
 
 bool EstParticipeOuAdjectifTrait3606(Mot*) {
   VERBULE_A_ECRIRE(EstParticipeOuAdjectifTrait3606);
-  return false;
-}
-
-bool EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuseNiOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuseNiOrigine1A5);
   return false;
 }
 
@@ -299,16 +289,6 @@ bool EstAdjectifProbableSansTrait1226Ni1004(Mot*) {
 
 bool EstLectureVerbaleFiltree(Mot*) {
   VERBULE_A_ECRIRE(EstLectureVerbaleFiltree);
-  return false;
-}
-
-bool EstAdjectifProbableTrait1003(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableTrait1003);
-  return false;
-}
-
-bool EstAdjectifProbableTrait1003OuOrdinal(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableTrait1003OuOrdinal);
   return false;
 }
 
@@ -1804,11 +1784,6 @@ bool EstCategNumeralCardinal(Mot*) {
 
 bool EstCategNumeralCardinalOuNombre69EtAutres2(Mot*) {
   VERBULE_A_ECRIRE(EstCategNumeralCardinalOuNombre69EtAutres2);
-  return false;
-}
-
-bool EstCategNumeralOrdinal74Ou73Ou75(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNumeralOrdinal74Ou73Ou75);
   return false;
 }
 

@@ -4,3 +4,6 @@
 #include "mots/mot.h"
 
 bool EstCategPreposition14(Mot* m) { return m->EstCategorie(14); }
+bool EstCategNumeralOrdinal74Ou73Ou75(Mot* m) {
+  return m->EstCategorie(74) || m->EstCategorie(73) || m->EstCategorie(75);
+}

@@ -216,16 +216,70 @@ bool ContexteAnalyse::VerifieMotifContexte(Anaphore* q, Maman* l) {
          AnaphoreDesigneNoeud(this, q, o, false, l)))
       return true;
   }
-  SArbre* v = l->TrouveAncetreVerbal([](SArbre* x) { return x->DonneDependant(295) != nullptr; });
+  auto dansEtendue = [&](SArbre* x) {
+    return x && static_cast<int>(m.debut) >= x->DonneDebut() && static_cast<int>(m.fin) <= x->DonneFin();
+  };
+  // 3. A left clause 62/73 of the verb holds the antecedent.
+  if (h && r == 295 && q->distance == 0) {
+    SArbre* t = h->DonneNoeudPorteur();
+    for (int i = 0; i < t->nbLiens; ++i) {
+      const LienArbre& x = t->liens[i];
+      const std::uint16_t cn = x.dependant->DonneCategorie();
+      if ((x.indicateurs & kLienAGauche) && (x.relation == 62 || x.relation == 73) && (cn == 279 || cn == 315) &&
+          dansEtendue(x.dependant))
+        return true;
+    }
+  }
+  auto aSujet = [](SArbre* x) { return x->DonneDependant(295) != nullptr; };
+  // 5. The subject of an infinitive frame whose governing clause has the antecedent as subject.
+  if (h && r == 295 && h->DonneCategorie() == 468 && (h->DonneTraitsVerbaux() & 2) && h->DonneDependant(295) == p)
+    if (SArbre* a = l->mere->TrouveAncetreVerbal(aSujet))
+      if (AnaphoreDesigneNoeud(this, q, a->DonneDependant(295), false, l)) return true;
+  SArbre* v = l->TrouveAncetreVerbal(aSujet);
   if (!v) v = h;
+  // 6. The object pronoun takes up its own subject (or the subject's complement).
   if (v && r == 81) {
     if (SArbre* s = v->DonneDependant(295)) {
       if (AnaphoreDesigneNoeud(this, q, s, true, l)) return true;
+      if (SArbre* d92 = s->DonneDependant(92); d92 && AnaphoreDesigneNoeud(this, q, d92, true, l)) {
+        if (SontEnDesaccord(this, p, h, d92)) return true;
+        q->score -= 5;
+      }
       if (SArbre* d95 = s->DonneDependant(95))
         if (AnaphoreDesigneNoeud(this, q, d95, true, l)) return true;
     }
   }
-  if (h && EstSujetOuObjetVoisin(q, h->DonneDependant(62), p, l)) return true;
+  // 7. A complement 57 of the head, unless a dependent of the verb has trait 2050.
+  if (SArbre* d57 = h ? h->DonneDependant(57) : nullptr; d57 && (r == 81 || r == 295)) {
+    bool trait2050 = false;
+    SArbre* t = v->DonneNoeudPorteur();
+    for (int i = 0; i < t->nbLiens && !trait2050; ++i) trait2050 = t->liens[i].dependant->ATrait(2050);
+    if (!trait2050) {
+      if (q->distance == 0 && dansEtendue(d57)) q->score -= 30;
+      if (AnaphoreDesigneNoeud(this, q, d57, false, l)) return true;
+    }
+  }
+  // 10. The object of a verb complementing an attribute frame.
+  if (SArbre* g = l->mere && l->mere->mere ? l->mere->mere->noeud : nullptr) {
+    SArbre* d50 = g->DonneDependant(50);
+    SArbre* d100 = g->DonneDependant(100);
+    if (d50 && d100 && d100->DonneDependant(81) == p)
+      if (SArbre* a = l->TrouveAncetreVerbal(aSujet))
+        if (AnaphoreDesigneNoeud(this, q, a->DonneDependant(295), true, l) ||
+            AnaphoreDesigneNoeud(this, q, d50, true, l))
+          return true;
+  }
+  SArbre* d62 = h ? h->DonneDependant(62) : nullptr;
+  if (h && EstSujetOuObjetVoisin(q, d62, p, l)) return true;
+  // 12. An introduced complement after the object pronoun.
+  if (d62 && d62->DonneDebut() > p->DonneDebut() && !d62->EstVerbe() && EstCateg(p, 148) && d62->DonneIntroducteur() &&
+      AnaphoreDesigneNoeud(this, q, d62, false, l))
+    return true;
+  // 13. An introduced complement of the head's participle 152.
+  if (SArbre* d152 = h && q->distance == 0 ? h->DonneDependant(152) : nullptr; EstCateg(d152, 208))
+    if (SArbre* c62 = d152->DonneDependant(62);
+        c62 && c62->DonneIntroducteur() && AnaphoreDesigneNoeud(this, q, c62, false, l))
+      return true;
   if (m.ADrapeau(68)) {
     if (EstCateg(p, 148) && p->DonneGenreLex() == 2) return true;
     if (EstCateg(p, 113)) return true;

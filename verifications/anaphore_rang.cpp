@@ -197,6 +197,8 @@ void CalculeScoreCandidat(ContexteAnalyse* c, Maman* l, Anaphore* q, bool objet,
   if (m.ADrapeau(94) && CandidatAccordable(c, q, p, false)) q->score += r == 295 ? 10 : r == 81 ? 5 : 0;
   if (m.ADrapeau(69) && p->mot && m.noMot == p->mot->DonneNoMotReference() && !EstCateg(p, 148))
     q->score += q->distance == 0 ? (m.noMot == q->DonneNoMotAntecedent() ? 1 : 2) : 2;
+  const bool chaine = h && r == 295 && q->distance == 0 && h->EstVerbe();
+  if (chaine && l->mere->relation == 68) c->AjouteBonusChaineVerbale(q, l);
   if (m.ADrapeau(120) && h) {
     if (CandidatEnDesaccord(c, p, l, h, q))
       q->score -= 10;
@@ -218,6 +220,9 @@ void CalculeScoreCandidat(ContexteAnalyse* c, Maman* l, Anaphore* q, bool objet,
     q->score -= 4;
   }
   q->AjusteSelonNombre(l);
+  if (chaine && (h->DonneCategorie() == 337 || h->DonneCategorie() == 468) &&
+      h->ChercheDansDependantsGauche(EstConjonctionOuPreposition170, true, false))
+    c->AjouteBonusChaineVerbale(q, l);
   if (q->distance != 0) {
     SArbre* debut = h ? h->DonneNoyauGauche() : p;
     if (!CommenceLaPhrase(debut ? debut : p)) q->score -= 2;
@@ -551,13 +556,42 @@ Anaphore* ContexteAnalyse::ConfirmeCandidat(Maman* l, Anaphore* q, Liste<Anaphor
   return trouve;
 }
 
-// The sentence two back is not kept: the current candidate answers alone.
-Anaphore* ContexteAnalyse::CherchePhrasesPrecedentes(Maman* l, Liste<Anaphore>*, Anaphore* courant, int genre,
-                                                     PhraseImpl*) {
-  if (!Tete(l)) return nullptr;
-  if (genre != 1 && genre != 2) return nullptr;
-  if (l->relation != 81 && genre != 2 && (genre != 1 || courant->score < 12)) return nullptr;
-  return courant;
+Anaphore* ContexteAnalyse::CherchePhrasesPrecedentes(Maman* l, Liste<Anaphore>* liste, Anaphore* courant, int genre,
+                                                     PhraseImpl* s) {
+  SArbre* h = Tete(l);
+  SArbre* p = l->noeud;
+  if (!h || !analyseur) return nullptr;
+  Liste<Anaphore> avant;  // the sentence two back
+  analyseur->DonneCandidatsPhrasePrecedente(1, &avant, false);
+  if (avant.EstVide()) {
+    if (genre != 1 && genre != 2) return nullptr;
+    if (l->relation != 81 && genre != 2 && (genre != 1 || courant->score < 12)) return nullptr;
+    return courant;
+  }
+  const bool objet = l->relation == 81;
+  std::uint8_t marque = 0;
+  const bool possessif = h->ChercheDansDependants(
+      [](SArbre* n, void* m) { return TrouveDeterminantPossessif(n, static_cast<std::uint8_t*>(m)); }, &marque, false);
+  Liste<Anaphore> retenus;
+  for (Anaphore* q : avant) {
+    q->distance = 3;
+    q->ClassePronom(p);
+    q->EvaluePronom(this, l);
+  }
+  for (Anaphore* q : avant) {
+    if (q->etat & 0x1) continue;
+    bool ecarte = false;
+    for (Anaphore* r : *liste)
+      if (r->ecarte && AnaphoresDesignentMemeReferent(this, r, q, false)) ecarte = true;
+    if (ecarte || PersonneIncompatible(q, l) || VetosCandidat(this, q, l, possessif, marque)) continue;
+    CalculeScoreCandidat(this, l, q, objet, s);
+    if (q->score > 3) retenus.Ajoute(q);
+  }
+  Anaphore* q = ChoisitCandidat(&retenus, p->DonneDebut(), l, objet, s, false, true);
+  if (!q) return genre != 1 || courant->score < 25 ? nullptr : courant;
+  if (!CandidatEnDesaccord(this, p, l, h, q)) return q;
+  if (genre != 1) return nullptr;
+  if (courant->score < q->score && q->score > 24) return q;
+  return q->score >= courant->score || courant->score < 12 ? nullptr : courant;
 }
 
-float ContexteAnalyse::DonneScoreCombiAntecedent(Maman*, SArbre*) { return 0; }

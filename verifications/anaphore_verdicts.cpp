@@ -156,11 +156,34 @@ bool SontEnDesaccord(ContexteAnalyse* c, SArbre* p, SArbre* h, SArbre* n) {
   return SontEnDesaccordDetail(c, p, h, n, nullptr, nullptr, nullptr, nullptr);
 }
 
-// The participle's agreement is not tried on the candidate's features.
-bool ParticipeEnDesaccordAvecCandidat(ContexteAnalyse*, SArbre* v, SArbre*, Maman*, Anaphore*, bool* sortie) {
+bool ParticipeEnDesaccordAvecCandidat(ContexteAnalyse* c, SArbre* v, SArbre* p, Maman*, Anaphore* q, bool* sortie) {
   if (sortie) *sortie = false;
-  if (!v || !v->EstVerbe() || !v->DonneAuxiliaire()) return false;
-  return false;
+  if (!v || !v->mot || !v->EstVerbe() || !v->DonneAuxiliaire()) return false;
+  if (!v->EstTempsComposeAvecAvoir() && !EstCateg(p, 108) &&
+      !v->ChercheDependantGaucheSelon([](SArbre* x) { return EstCateg(x, 108); }, false))
+    return false;
+  if (v->mot->AParticipePasseInvariable(0) || ArbreATrait2091SansAntecedentPropre(c, v, q) ||
+      v->EstFaireOuLaisserAvecInfinitif() || v->EstLEchapperBelle(v->DonneDependant(51), p))
+    return false;
+  SArbre* x = v->DonneDependantDroite(83);
+  const std::uint8_t genreAnt = q->DonneGenreAntecedent();
+  if (c->EvalueAccordParticipe(nullptr, v, p, x, 1)) {
+    // It disagrees already: the candidate's gender is what would mend it.
+    if (sortie) *sortie = p->DonneGenreLex() == 3 && genreAnt != 3 && v->DonneGenreLex() != genreAnt;
+    return false;
+  }
+  // The pronoun takes the candidate's gender and number for the trial only.
+  Mot* m = p->mot;
+  const std::uint8_t genre = m->DonneGenre(), genreSem = m->DonneGenreSauve(), nombre = m->DonneNombre();
+  p->ImposeGenre(DonneGenreAttendu(p, q), false);
+  const std::uint8_t n = DonneNombreAttendu(c, p, q);
+  if (n == 1 || n == 2) p->MetsNombreLex(n);
+  const bool desaccord = c->EvalueAccordParticipe(nullptr, v, p, x, 1) != 0;
+  m->MetsGenreLex(genre);
+  m->MetsGenreSem(genreSem);
+  m->MetsNombreLex(nombre);
+  if (sortie) *sortie = desaccord;
+  return desaccord;
 }
 
 bool ArbreATrait2091SansAntecedentPropre(ContexteAnalyse*, SArbre* v, Anaphore* q) {
@@ -169,9 +192,6 @@ bool ArbreATrait2091SansAntecedentPropre(ContexteAnalyse*, SArbre* v, Anaphore* 
   SArbre* a = q->DonneArbreAntecedent();
   return a && a->mot && a->mot->DonneEtatCasse() != 1 && !a->AInfoFlexionSauf(1783) && !a->AInfoFlexionSauf(1726);
 }
-
-// The subject-verb agreement is not tried with the antecedent's number.
-bool ContexteAnalyse::EssaieAccordSujetInverse(Maman*) { return false; }
 
 // ---- Vetoes -------------------------------------------------------------------------------------------------
 

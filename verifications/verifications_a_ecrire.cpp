@@ -33,6 +33,16 @@ bool SArbre::PoidsCooccurrence(ContexteAnalyse*, int, Maman*, SArbre*, std::uint
   VERBULE_A_ECRIRE(SArbre::PoidsCooccurrence);
   return false;
 }
+// The combination score of a candidate in the pronoun's place (none known).
+float ContexteAnalyse::DonneScoreCombiAntecedent(Maman*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::DonneScoreCombiAntecedent);
+  return 0;
+}
+// The subject-verb agreement is not tried with the antecedent's number.
+bool ContexteAnalyse::EssaieAccordSujetInverse(Maman*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EssaieAccordSujetInverse);
+  return false;
+}
 bool VerifieCategorieComplement(ContexteAnalyse*, SArbre*, SArbre*, std::uint16_t) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieCategorieComplement);
   return false;

@@ -32,6 +32,7 @@
 #include "options.h"
 #include "propositions.h"
 #include "verbule/phrase.h"
+#include "verbule/requete_correction.h"
 #include "verbule/res_analyse.h"
 
 // analex_libelles.cpp
@@ -214,7 +215,7 @@ nlohmann::json Style(const GraPhrase* graphe, const PhraseImpl& phrase) {
 // Analyses one sentence; false after an error (written on stderr).
 bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
   auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
-  CtrlCorr ctrl;
+  CtrlCorrection ctrl;
   for (Segment& segment : DecoupeEnSegments(*phrase)) {
     std::unique_ptr<ResultatAnalyseur> resultat;
     try {

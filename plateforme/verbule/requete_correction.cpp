@@ -38,12 +38,6 @@ bool EstAbreviationAvant(const std::u16string& t, std::size_t point) {
   return false;
 }
 
-// The correction of paragraphs asks the module for the pronouns' antecedents.
-class CtrlCorrection : public CtrlCorr {
- public:
-  bool DemandeAntecedents() override { return true; }
-};
-
 }  // namespace
 
 std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe) {

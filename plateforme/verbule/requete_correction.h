@@ -59,6 +59,13 @@ struct ParagrapheCorrige {
 // between sentences belong to none.
 std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe);
 
+// The control of the host's corrections and analyses: it asks the module for
+// the pronouns' antecedents.
+class CtrlCorrection : public CtrlCorr {
+ public:
+  bool DemandeAntecedents() override { return true; }
+};
+
 class RequeteCorrection {
  public:
   // The parser and the control are the caller's and must outlive the request.

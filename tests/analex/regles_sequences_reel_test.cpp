@@ -56,7 +56,7 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Ils on mangé.", "Conf_PPS_On_V_Avoir", 1, "ont"},
            {"Ils son partis.", "Conf_N_Son_V_Etre", 1, "sont"},
            {"Quant il viendra, on verra.", "Conf_LP_Quant_Conj_Quand_Adv_Quand", 0, "Quand"},
-           {"Je leurs donne du pain.", "Conf_Adj_Leur_Clit_Lui", 1, "lui"},
+           {"Je leurs donne du pain.", "Conf_Adj_Leur_Clit_Lui", 1, "leur"},
            {"Il peu venir.", "Conf_Adv_Peu_V_Pouvoir", 1, "peut"},
            {"Il et parti.", "Conf_Conj_Et_V_Etre", 1, "est"},
            {"Il ce lave.", "Conf_PDSuj_Ce_Clit_Se", 1, "se"},

@@ -219,3 +219,30 @@ TEST(PredicatsDePreVerifs, Pluriel) {
 }
 
 }  // namespace
+
+namespace {
+
+// «suis» read as «suivre» without an object: the option answers for it,
+// otherwise the tree is halved and the reading refused; with an object the
+// option asks for trait 372 of the object.
+TEST(PredicatsDePreVerifs, EtrePlutotQueSuivre) {
+  Lectures l({"je", "suis", "Paul"});
+  ContexteAnalyse c{nullptr, nullptr};
+  SArbre* je = l.Noeud(l.Ajoute({.categorie = 113, .nombre = 1, .personnes = 1}));
+  Mot* suis = l.Ajoute(
+      {.categorie = 151, .position = 1, .fixe = MotFixeSuivre, .nombre = 1, .modes = 1, .temps = 1, .personnes = 3});
+  SArbre* sansObjet = l.Noeud(suis, {Gauche(je, 295)});
+  Maman racine{nullptr, sansObjet, 0, 0, 0};
+  EXPECT_TRUE(c.EvalueEtrePlutotQueSuivre(sansObjet, true, &racine));
+  EXPECT_EQ(sansObjet->poids, 128);
+  EXPECT_FALSE(c.EvalueEtrePlutotQueSuivre(sansObjet, false, &racine));
+  EXPECT_EQ(sansObjet->poids, 64);
+  SArbre* paul = l.Noeud(l.Ajoute({.categorie = 68, .position = 2}));
+  SArbre* avecObjet = l.Noeud(suis, {Gauche(je, 295), Droite(paul, 81)});
+  Maman autre{nullptr, avecObjet, 0, 0, 0};
+  EXPECT_FALSE(c.EvalueEtrePlutotQueSuivre(avecObjet, true, &autre));
+  EXPECT_FALSE(c.EvalueEtrePlutotQueSuivre(avecObjet, false, &autre));
+  EXPECT_EQ(avecObjet->poids, 128);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lectures_essai.h"
+#include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_emojis_formes_relais.h"
@@ -66,6 +67,29 @@ TEST(PredicatsLectures, SeuilDeLaLectureProbable) {
   for (const auto& [pourcentage, vrai] : {std::pair{109, true}, {110, false}}) {
     Mot* m = l.Ajoute({.categorie = 45, .pourcentage = static_cast<std::uint8_t>(pourcentage)});
     EXPECT_EQ(EstPasPourcentageSup109OuTrait1226OuLectureDouteuse(m), vrai) << pourcentage;
+  }
+}
+
+// A probable adjective of trait 1003, 1000 or 1005, firm and typed, or an ordinal.
+TEST(PredicatsLectures, AdjectifProbableAvantLeNom) {
+  Lectures l({"mot"});
+  const struct {
+    Lu lu;
+    bool adjectif, ouOrdinal;
+  } cas[] = {
+      {{.categorie = 51, .traits = {1003}}, true, true},
+      {{.categorie = 51, .traits = {1000}}, true, true},
+      {{.categorie = 51, .traits = {1005}}, true, true},
+      {{.categorie = 51}, false, false},
+      {{.categorie = 51, .traits = {1003}, .pourcentage = 77}, false, false},
+      {{.categorie = 51, .traits = {1003}, .origine = 3}, false, false},
+      {{.categorie = 45, .traits = {1003}}, false, false},
+      {{.categorie = 75}, false, true},
+  };
+  for (const auto& c : cas) {
+    Mot* m = l.Ajoute(c.lu);
+    EXPECT_EQ(EstAdjectifProbableTrait1003(m), c.adjectif) << c.lu.categorie << " " << int(c.lu.pourcentage);
+    EXPECT_EQ(EstAdjectifProbableTrait1003OuOrdinal(m), c.ouOrdinal) << c.lu.categorie;
   }
 }
 

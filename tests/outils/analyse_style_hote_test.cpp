@@ -27,6 +27,7 @@ TEST(StyleHote, SuggestionsEtSurlignages) {
       {"Il va partir demain.", 236, "va partir", "partira"},
       {"Je vais arriver bientôt.", 236, "Je vais arriver", "J’arriverai"},
       {"Nous allons le lui dire.", 236, "allons le lui dire", "le lui dirons"},
+      {"Chacun va devoir partir.", 236, "va devoir", "devra"},
       {"Je vais partir et revenir.", 236, "vais partir et revenir", ""},
       {"Ledit contrat est signé.", 234, "Ledit", "ce"},
       {"Vous pouvez venir et/ou appeler.", 234, "et/ou", "ou"},
@@ -38,6 +39,8 @@ TEST(StyleHote, SuggestionsEtSurlignages) {
       {"Ce n'est pas impossible.", 248, "Ce n'est", nullptr},
       {"Le livre de la fille du voisin de mon ami de Paris est beau.", 253,
        "Le livre de la fille du voisin de mon ami de Paris", nullptr},
+      {"Il y a des gens qui pensent que tu as raison.", 219, "Il y a", nullptr},
+      {"Il faut partir.", 219, "Il faut", nullptr},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
@@ -55,18 +58,21 @@ TEST(StyleHote, SuggestionsEtSurlignages) {
     EXPECT_EQ((*s)["suggestion"], cas[i].suggestion) << cas[i].phrase;
   }
   // The plural near future emphasises each verb; the overloaded group its expansions.
-  const nlohmann::json* pluriel = Trouve(r.segments[3], 236, "vais partir et revenir");
+  const nlohmann::json* pluriel = Trouve(r.segments[4], 236, "vais partir et revenir");
   ASSERT_NE(pluriel, nullptr);
   EXPECT_EQ((*pluriel)["extraits"], nlohmann::json({"partir", "revenir", "vais"}));
   EXPECT_NE((*pluriel)["message"].get<std::string>().find("les verbes surlignés"), std::string::npos);
-  const nlohmann::json* groupe = Trouve(r.segments[12], 253, "Le livre de la fille du voisin de mon ami de Paris");
+  const nlohmann::json* groupe = Trouve(r.segments[13], 253, "Le livre de la fille du voisin de mon ami de Paris");
   ASSERT_NE(groupe, nullptr);
   EXPECT_GE((*groupe)["extraits"].size(), 3u);
   // The repetition marks the second occurrence only.
   int tres = 0;
-  for (const auto& s : r.segments[7]["style"]) tres += s["prisme"] == 234;
+  for (const auto& s : r.segments[8]["style"]) tres += s["prisme"] == 234;
   EXPECT_EQ(tres, 1);
-  EXPECT_EQ(Trouve(r.segments[7], 234, "très")->at("debut"), 7);
+  EXPECT_EQ(Trouve(r.segments[8], 234, "très")->at("debut"), 7);
+  // An impersonal «il y a» is no weak «avoir».
+  for (const auto& s : r.segments[14]["style"])
+    EXPECT_FALSE((s["prisme"] == 245 || s["prisme"] == 244) && s["debut"] <= 2 && s["fin"] > 2) << s.dump();
 }
 
 TEST(StyleHote, SansSurlignageDeStyle) {

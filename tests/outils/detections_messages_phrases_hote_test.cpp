@@ -52,8 +52,11 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
   const Attendu attendus[] = {
       {"Il a manger une pomme.", "manger", "Conjug_PP_PasInfEr",
        "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
-      {"Vous parlé trop fort.", "parlé", "Conjug_Infinitif_PasPP_1erGroupe",
+      {"Il faut parlé plus fort.", "parlé", "Conjug_Infinitif_PasPP_1erGroupe",
        "Ne pas confondre le participe passé en «-é» et l’infinitif en «-er»."},
+      // «vous» is no subject of an infinitive at the head of the sentence.
+      {"Vous parlé trop fort.", "parlé", "Conjug_2ePP_Ez_PasPP_1erGroupe",
+       "Ici, la conjugaison avec «-ez» (2e pers. du pluriel) est requise."},
       {"Il a finit son travail.", "finit", "Conjug_PP_PasVConjug_2eOu3eGroupe",
        "Ne pas confondre la forme verbale «finit» et le participe passé «"},
       {"Il a prit le train.", "prit", "Conjug_PP_PasVConjug_2eOu3eGroupe",

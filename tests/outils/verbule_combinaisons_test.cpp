@@ -96,7 +96,8 @@ TEST_F(CombinaisonsHote, ListeDesCombinaisonsDUnMot) {
   EXPECT_EQ(l[2]["drapeaux"], 0x20);
   const SortieHote texte = Hote("combinaisons --fichier '" + Fichier() + "' rouge");
   EXPECT_EQ(texte.code, 0);
-  EXPECT_NE(texte.sortie.find("  Adjectif descriptif\n    ← pomme, relation 150 R_Combi_Epit, score 900"), std::string::npos)
+  EXPECT_NE(texte.sortie.find("  Adjectif descriptif\n    ← pomme, relation 150 R_Combi_Epit, score 900"),
+            std::string::npos)
       << texte.sortie;
   EXPECT_EQ(Hote("combinaisons --fichier '" + Fichier() + "' chien").code, 1);
   EXPECT_EQ(Hote("combinaisons").code, 2);
@@ -127,4 +128,25 @@ TEST_F(CombinaisonsHote, LiensMarquesParLeursScores) {
   EXPECT_EQ(Indicateurs(avec, 295).at(0) & 0x60, 0u);  // «il mange»: unknown to the data
   const SortieHote sans = Hote(phrase);
   for (int relation : {81, 150}) EXPECT_EQ(Indicateurs(sans, relation).at(0) & 0x60, 0u) << relation;
+  // An attribute is scored with the noun it describes, as its epithet would be.
+  const SortieHote attribut = Hote("analyse --json --temps-illimite \"La pomme est rouge.\"", dossier_.string());
+  ASSERT_EQ(attribut.code, 0) << attribut.sortie;
+  EXPECT_EQ(Indicateurs(attribut, 50).at(0) & 0x60, 0x60u);
+}
+
+// Strong combinations imposed on a sentence where they compete with the
+// other readings of «petite» and «brise»: the parse still ends complete,
+// dropping what it cannot honour in the recovery.
+TEST_F(CombinaisonsHote, ImposeesPuisRelacheesSansPerdreLAnalyse) {
+  const int brise = Numero("brise", 45), glacer = Numero("glacer", 151), petit = Numero("petite", 51);
+  std::ofstream(Fichier()) << "VERBULE-COMBINAISONS\t1\n"
+                           << "C\t" << brise << "\t45\t" << petit << "\t51\t150\t0\t5000\n"
+                           << "C\t" << glacer << "\t151\t" << brise << "\t45\t295\t0\t5000\n";
+  const SortieHote s = Hote("analyse --json --temps-illimite \"La petite brise la glace.\"", dossier_.string());
+  ASSERT_EQ(s.code, 0) << s.sortie;
+  const auto avec = nlohmann::json::parse(s.sortie);
+  EXPECT_EQ(avec["code"], 0);
+  EXPECT_FALSE(avec["secours"].get<bool>());
+  EXPECT_EQ(avec["debut"], 0);
+  EXPECT_EQ(avec["arbre"]["fin"], 6);
 }

@@ -231,7 +231,7 @@ class CtrlAntecedents : public CtrlCorr {
 class AnaphoreDonneesTest : public AnalyseDonneesTest {
  protected:
   // The sentences in order, one paragraph; for every resolved pronoun of a
-  // kept analysis, «pronoun → antecedent» (the mention's text and its referent's).
+  // chosen analysis, «pronoun → antecedent» (the mention's text and its referent's).
   std::vector<std::string> Resous(const std::vector<const char*>& phrases) {
     Analyseur analyseur(*contexte_);
     analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
@@ -247,7 +247,7 @@ class AnaphoreDonneesTest : public AnalyseDonneesTest {
       for (Segment& s : segments) {
         std::unique_ptr<ResultatAnalyseur> r(analyseur.Analyse(&ctrl, &s));
         for (AnalyseCandidate* c : analyseur.DonneCandidats())
-          if (c->garde && c->anaphores)
+          if (c->garde == 2 && c->anaphores)
             for (Antecedent* m : *c->anaphores)
               if (m->ADrapeau(69) && (m->categorie == 113 || m->categorie == 148))
                 if (std::string l = m->texte.PreteUTF8() + " → " + m->DonneTexte().PreteUTF8();
@@ -292,6 +292,23 @@ TEST_F(AnaphoreDonneesTest, MarquePossesseur) {
   std::vector<std::pair<std::string, int>> vues;
   for (const auto& [position, m] : marques) vues.push_back(m);
   EXPECT_EQ(vues, (std::vector<std::pair<std::string, int>>{{"Mon", 1}, {"son", 4}, {"leur", 32}}));
+}
+
+// Everyday two-sentence texts: the subject or object pronoun of the second
+// sentence takes up a mention of the first.
+TEST_F(AnaphoreDonneesTest, TextesCourants) {
+  const struct {
+    const char* premiere;
+    const char* seconde;
+    std::vector<std::string> liens;
+  } cas[] = {
+      {"Le livre est sur la table.", "Je le prends.", {"le → Le livre"}},
+      {"J'ai acheté une pomme.", "Je la mange.", {"la → une pomme"}},
+      {"Paul a appelé Marie.", "Elle lui a répondu.", {"Elle → Marie"}},
+      {"La maison est grande.", "Elle a trois chambres.", {"Elle → La maison"}},
+      {"Le directeur a reçu la lettre.", "Il l'a lue.", {"Il → Le directeur", "l’ → la lettre"}},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Resous({c.premiere, c.seconde}), c.liens) << c.seconde;
 }
 
 // A definite article is no distributive singular: «Le professeur» is not «ils».

@@ -472,6 +472,14 @@ bool EcritPrismeLieu(ContexteAnalyse* contexte, Maman& m, Mot* w, SortiePrismes*
   return false;
 }
 
+bool AppliquePrismesDuLienA(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien) {
+  return noeud && noeud->mot && lien && EcritPrismeLieu(contexte, *lien, noeud->mot, nullptr);
+}
+
+bool AppliquePrismesDuLienB(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien) {
+  return noeud && lien && EcritPrismeDate(contexte, *lien, nullptr);
+}
+
 bool EstDate(SArbre* n, Maman& m) {
   if (n->EstExpressionDeDate() || n->EstInfoFlexion1664Ou1711AvecDependant()) return true;
   if (n->AInfoFlexion(1711))

@@ -27,6 +27,11 @@ bool EcritPrismeNomDeLieu(ContexteAnalyse* contexte, Maman& lien, Mot* mot, Sort
                           bool* marqueLieu);
 bool EcritPrismeLieu(ContexteAnalyse* contexte, Maman& lien, Mot* mot, SortiePrismes* sortie);
 
+// The same tests on a link, recording nothing: a place complement (prisms 65
+// to 67) and a date or time complement (prisms 56 to 58).
+bool AppliquePrismesDuLienA(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien);
+bool AppliquePrismesDuLienB(SArbre* noeud, ContexteAnalyse* contexte, Maman* lien);
+
 // The link tests of those writers.
 bool EstDate(SArbre* noeud, Maman& lien);
 bool EstAnneeDeDate(SArbre* noeud, Maman& lien);

@@ -85,6 +85,36 @@ void AjoutePrismesTournuresVerbales(const Maman& lien, PassePrismes& passe) {
     AjouteBornePrisme(passe.sortie, DonneDebutSansMarque(s), a ? FinMot(a) : FinMot(n), q);
 }
 
+bool EstMarqueFinSimple(SArbre* n) {
+  const Mot* w = n->mot;
+  if (!w) return false;
+  const kdt::ChaineN& f = w->DonneChaine();
+  auto contient = [&f](char16_t c) { return f.Vue().find(c) != std::u16string_view::npos; };
+  const int etendue = n->DonneFin() - n->DonneDebut();
+  if (n->nbLiens > 0 && !contient(u'!') && !contient(u'?')) return false;
+  if (contient(u'.') && etendue > 6) return false;
+  return !(contient(u'\u2026') && etendue >= 6);
+}
+
+bool EstPhraseExclue(const Maman& lien, SArbre* x, bool* court) {
+  if (!x->EstVerbe() || !x->mot) return false;
+  if (x->mot->EstMotFixe(MotFixeAvoir) && x->mot->EstOrigineEntre1Et5(true) && x->DonneTraitsVerbaux() == 1 &&
+      x->DonneTempsCompose() == 1 && x->DonnePersonne() == 4 && x->DonneNombreLex() == 1)
+    return true;
+  if (SArbre* i = x->DonneDependantGauche(102);
+      i && (i->ATrait(1063) || (i->mot && i->mot->EstMotFixe(MotFixeCommeConj463)) ||
+            (i->mot && i->mot->EstMotFixe(MotFixeSiConj) && lien.noeud->ATrait(1232))))
+    return true;
+  if ((lien.mere && (lien.mere->relation == 230 || lien.mere->relation == 231)) ||
+      (x->DonneDependantGauche(103) && (x->DonneTraitsVerbaux() & 2)))
+    return true;
+  if (x->DonneDependantGauche(157)) {
+    *court = true;
+    return true;
+  }
+  return false;
+}
+
 namespace {
 
 bool EstPhraseLongueExclue(ContexteAnalyse* contexte, const Maman& lien, SArbre* p, bool* court) {
@@ -95,8 +125,8 @@ bool EstPhraseLongueExclue(ContexteAnalyse* contexte, const Maman& lien, SArbre*
   const bool considere = (r == 238 || r == 138) &&
                          !(p->mot && p->mot->EstCategorie(68) && p->TermineLaPhrase(contexte) && CommenceLaPhrase(p)) &&
                          (r != 138 || (n->mot && n->mot->EstCategorie(185))) && p->DonneCategorie() == 321 &&
-                         lien.mere && !lien.mere->mere && lien.mere->relation == 0 && !EstPhraseExclue(lien, court) &&
-                         !EstPhraseCourteOuFigee(contexte, lien, p, court);
+                         lien.mere && !lien.mere->mere && lien.mere->relation == 0 && EstMarqueFinSimple(n) &&
+                         !EstPhraseExclue(lien, p, court) && !EstPhraseCourteOuFigee(contexte, lien, p, court);
   if (!considere) return true;
   if (DonneFinNoyauDroit(p) - p->DonneDebut() > 12 &&
       !p->DependantsTousParmiCodes(false, {244, 245, 249, 122, 238, 138, 230})) {

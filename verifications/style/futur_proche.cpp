@@ -130,9 +130,15 @@ void ConstruisSuggestionFuturSimple(typContexteDirect& texte, SArbre* i, SArbre*
   AccordeElision(t1, t2, false);
   t1 += t2;
   SArbre* conjugue = a ? a : i;
+  // One person and one number: those «aller» shares with its subject.
+  auto un = [](std::uint8_t m) { return static_cast<std::uint8_t>(m & -m); };
+  std::uint8_t personne = n->DonnePersonne(), nombre = n->DonneNombreLex();
+  if (SArbre* s = n->DonneDependant(295)) {
+    if (const std::uint8_t p = personne & s->DonnePersonne()) personne = p;
+    if (const std::uint8_t q = nombre & s->DonneNombreLex()) nombre = q;
+  }
   if (conjugue->mot)
-    conjugue->mot->Conjugue(t3, kModeIndicatif, kTempsFutur, n->DonnePersonne(), n->DonneGenreLex(),
-                            n->DonneNombreLex(), 0);
+    conjugue->mot->Conjugue(t3, kModeIndicatif, kTempsFutur, un(personne), n->DonneGenreLex(), un(nombre), 0);
   if (t3.EstVide()) return;  // no future form: no rewording
   if (!a && prefixe && prefixe->mot) {
     if (i->mot->EstDrapeauMorpho4()) t3.AjouteDebut(kdt::ChaineN(u"\u2011"));
@@ -224,7 +230,10 @@ void SignaleFuturProche(const Maman& lien, PassePrismes& passe) {
   const bool pluriel = allerMultiple || infinitifsMultiples;
   int debut = DebutMot(n);
   typContexteSansStyle sugg;
-  if (!pluriel) {
+  // A subject after «aller» (an inversion, or an imperative «allons») would
+  // need its hyphen or would be no subject: no rewording then.
+  SArbre* sujet = n->DonneDependant(295);
+  if (!pluriel && sujet->DonneFin() <= DebutMot(n)) {
     bool deplace = false;
     SArbre* remplace = nullptr;
     ConstruisSuggestionFuturSimple(sugg, i, a, n, &deplace, &remplace);

@@ -2,6 +2,8 @@
 // gate and fixed order), the making of a style suggestion and the bounds the
 // style checks write.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
@@ -190,22 +192,95 @@ bool TrouveRepetition(Mot* mot, const Maman& lien, int position, int* fin) {
 
 // ---- The two entries of a link -------------------------------------------------------------------
 
-void AjoutePrismesVerbesTernes(SArbre* noeud, const Maman& lien, PassePrismes& passe) {
-  if (!noeud || !noeud->mot || !lien.noeud) return;
-  if (EstPorteStyleFermee(noeud, passe.contexte) || noeud->ATraitSyntaxique(53)) return;
-  const std::uint16_t c = noeud->mot->DonneCategorie();
+namespace {
+
+enum class SorteLienStyle { kRien, kVerbeTerne, kMarques };
+
+// What the first style entry does with the link: nothing (the style gate,
+// syntactic trait 53, a weak verb to be ignored), the weak-verb highlights,
+// or the word marks.
+SorteLienStyle DonneSorteLien(SArbre* noeud, const Maman& lien, ContexteAnalyse* contexte) {
+  if (!noeud || !noeud->mot || !lien.noeud) return SorteLienStyle::kRien;
+  if (EstPorteStyleFermee(noeud, contexte) || noeud->ATraitSyntaxique(53)) return SorteLienStyle::kRien;
   SArbre* n = lien.noeud;
   const Mot* w = n->mot;
   if (n->EstVerbe() && w &&
       (w->EstMotFixe(MotFixeAvoir) || w->EstMotFixe(MotFixeEtreV) || w->EstMotFixe(MotFixeFaireV) ||
        w->EstMotFixe(MotFixeDire))) {
     bool ignorer = false;
-    if (!EstVerbeTerneExclu(passe.contexte, lien, &ignorer)) {
-      if (!ignorer) AjoutePrismesVerbeTerne(noeud, lien, passe);
-      return;
-    }
+    const bool exclu = EstVerbeTerneExclu(contexte, lien, &ignorer);
+    if (ignorer) return SorteLienStyle::kRien;
+    if (!exclu) return SorteLienStyle::kVerbeTerne;
   }
-  AjouteMarquesMot(noeud, lien, c, passe.contexte);
+  return SorteLienStyle::kMarques;
+}
+
+// The word marks of every link of the tree, visited as the prism pass
+// visits it (links flagged 0x100 not entered, coordinations member by member).
+void MarqueLiens(SArbre* n, Maman& m, ContexteAnalyse* contexte) {
+  auto marque = [&](SArbre* x, Maman& l) {
+    if (!(l.indicateurs & kLienInterne) && x->mot && !x->mot->EstDrapeauMorpho1() &&
+        DonneSorteLien(x, l, contexte) == SorteLienStyle::kMarques)
+      AjouteMarquesMot(x, l, x->mot->DonneCategorie(), contexte);
+  };
+  if (n->EstCoordination()) {
+    auto* k = static_cast<Coordonnant*>(n);
+    k->VisiteMembres([&](SArbre* membre, bool coordination) {
+      if (coordination) {
+        Maman lien{m.mere, membre, m.relation, m.indicateurs, 1};
+        MarqueLiens(membre, lien, contexte);
+      } else {
+        marque(n, m);
+      }
+      return true;
+    });
+  } else {
+    marque(n, m);
+  }
+  if (m.indicateurs & kLienInterne) return;
+  SArbre* p = n->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    const LienArbre& l = p->liens[i];
+    if (!l.dependant || (n->EstCoordination() && l.relation == 2)) continue;
+    Maman fils{&m, l.dependant, l.relation, l.indicateurs, 0};
+    MarqueLiens(l.dependant, fils, contexte);
+  }
+}
+
+void CollecteTraitsMots(SArbre* n, std::vector<std::pair<Mot*, TraitsLexicaux>>& sauves) {
+  if (!n) return;
+  if (n->mot) sauves.emplace_back(n->mot, n->mot->DonneTraitsLexicaux());
+  if (n->EstCoordination())
+    static_cast<Coordonnant*>(n)->IterMembresRec([&](SArbre* membre) {
+      if (membre->mot) sauves.emplace_back(membre->mot, membre->mot->DonneTraitsLexicaux());
+      return true;
+    });
+  SArbre* p = n->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) CollecteTraitsMots(p->liens[i].dependant, sauves);
+}
+
+}  // namespace
+
+void AjoutePrismesVerbesTernes(SArbre* noeud, const Maman& lien, PassePrismes& passe) {
+  if (DonneSorteLien(noeud, lien, passe.contexte) == SorteLienStyle::kVerbeTerne)
+    AjoutePrismesVerbeTerne(noeud, lien, passe);
+}
+
+MarquesMotsPosees PoseMarquesMots(SArbre* racine, ContexteAnalyse* contexte) {
+  MarquesMotsPosees sauves;
+  if (!racine) return sauves;
+  CollecteTraitsMots(racine, sauves.traits);
+  Maman m{nullptr, racine, 0, 0, 0};
+  MarqueLiens(racine, m, contexte);
+  return sauves;
+}
+
+MarquesMotsPosees::~MarquesMotsPosees() {
+  // In reverse: a word met twice gets back its first traits.
+  for (auto it = traits.rbegin(); it != traits.rend(); ++it) {
+    it->first->MetsTraitsLexicaux(~TraitsLexicaux{}, false);
+    it->first->MetsTraitsLexicaux(it->second, true);
+  }
 }
 
 namespace {

@@ -13,14 +13,18 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "constantes/traits_lexicaux.h"
 
 class ContexteAnalyse;
+class Mot;
 class SArbre;
 struct Maman;
 struct PassePrismes;
 
-// The weak-verb highlights of a link of «avoir», «être», «faire» or «dire»,
-// else the word marks of the visited node's word.
+// The weak-verb highlights of a link of «avoir», «être», «faire» or «dire».
 void AjoutePrismesVerbesTernes(SArbre* noeud, const Maman& lien, PassePrismes& passe);
 // The concision and construction checks of the link, in their fixed order.
 void AjoutePrismesStyleConcision(SArbre* noeud, const Maman& lien, PassePrismes& passe);
@@ -30,6 +34,19 @@ bool AjoutePrismeGroupeSurcharge(const Maman& lien, PassePrismes& passe);
 // The node has an address part (number, street detail, city, postal code,
 // country, province, district).
 bool ADependantAdresse(SArbre* noeud);
+// The word marks of the retained tree's words (lexical-trait bits that the
+// word information reports), set for the lifetime of the returned object,
+// which gives the words back their traits: the parse and its checks read
+// lexical traits, so the marks exist only while the word information is
+// built, after the parse.
+struct MarquesMotsPosees {
+  MarquesMotsPosees() = default;
+  MarquesMotsPosees(MarquesMotsPosees&&) = default;
+  MarquesMotsPosees& operator=(MarquesMotsPosees&&) = delete;
+  ~MarquesMotsPosees();
+  std::vector<std::pair<Mot*, TraitsLexicaux>> traits;
+};
+[[nodiscard]] MarquesMotsPosees PoseMarquesMots(SArbre* racine, ContexteAnalyse* contexte);
 // After the visit of the tree under `racine`: the run of negative words
 // (when a negation was found), then the walk that marks at most one
 // overloaded group.

@@ -132,7 +132,10 @@ void SignaleSuccessionNegative(SArbre* racine, PassePrismes& passe);
 void ConstruisSuggestionFuturSimple(typContexteDirect& texte, SArbre* infinitif, SArbre* auxiliaire, SArbre* aller,
                                     bool* deplace, SArbre** debut);
 bool EstPhraseCourteOuFigee(ContexteAnalyse* contexte, const Maman& lien, SArbre* phrase, bool* court);
-bool EstPhraseExclue(const Maman& lien, bool* court);
+// A clause the long-clause highlight sets apart (`court`: as a short one).
+bool EstPhraseExclue(const Maman& lien, SArbre* phrase, bool* court);
+// An end mark that closes a plain sentence.
+bool EstMarqueFinSimple(SArbre* marque);
 
 // The expansions of one group: seven counters, the extracts of the
 // expansions, and whether the last dependent examined was a verb.
