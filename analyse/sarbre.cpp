@@ -10,6 +10,7 @@
 #include "analyse/scores_arbre.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
+#include "mots/signaux_mot.h"
 
 // ---- Tables ----------------------------------------------------------------------
 
@@ -48,6 +49,11 @@ constexpr std::array<TraitsLexicaux, 8> kMasquesProprietes = ConstruisMasquesPro
 // search's marks (bits 66 and 67) would have the pre-checks of traits 66 and
 // 67 reject every tree holding a word found by its sound («l’écolle»).
 constexpr TraitsLexicaux kTraitsDeFeuille = ~(MasqueTrait(127) | MasqueTrait(42) | MasqueTrait(66) | MasqueTrait(67));
+// It adds its word's signal traits (comparative 17, correlative 18, ...),
+// which the rules and pre-checks read on the node and which rise from it,
+// but for the exclamative one (16, cited 112): with it, the exclamative
+// reading of «que» outweighs the doubled «que» of «Lorsque que il pleut».
+constexpr TraitsLexicaux kSignauxDeFeuille = ~(MasqueTrait(16) | MasqueTrait(112));
 
 bool Bit(const TraitsLexicaux& t, unsigned b) { return t.Bit(b); }
 
@@ -155,7 +161,7 @@ SArbre::SArbre(ContexteAnalyse* contexte, Mot* m, Tas* tas) : mot(m), numero(Nou
   MetsCategorie(m->DonneCategorie());
   type = m->DonneCategorie();
   MetsEtendue(m->DonneDebut(), m->DonneFin());
-  traits = m->DonneTraitsLexicaux() & kTraitsDeFeuille;
+  traits = (m->DonneTraitsLexicaux() & kTraitsDeFeuille) | (DonneSignauxMot(*m) & kSignauxDeFeuille);
   codes &= ~(kDetermine | kFormeComposee);
   poids = m->DonnePourcentage();
   if (tas)

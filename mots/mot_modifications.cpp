@@ -2,6 +2,7 @@
 #include "constantes/ensembles_codes.h"
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
+#include "mots/signaux_mot.h"
 #include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
@@ -130,21 +131,9 @@ void Mot::EnregistreEtat() {
 }
 
 void Mot::CalculeSignaux() {
-  if (EstAutonyme(true)) return;
-  const bool a = EstAutonyme(false);
-  auto signal = [&](unsigned sansA, unsigned avecA) { traitsSyntaxiques_.set(a ? avecA : sansA); };
-  if (EstVerbe()) traitsSyntaxiques_.set(0);
-  if (!a && ATrait(2670)) traitsSyntaxiques_.set(4);
-  if (!a && ATrait(2671) && categorie_ != 208) traitsSyntaxiques_.set(2);
-  if (!a && (categorie_ == 151 || categorie_ == 206) && DonneModes() == 8) traitsSyntaxiques_.set(5);
-  if (ATrait(1418) || categorie_ == 168) signal(7, 110);
-  if (ATrait(1233) && categorie_ != 18 && categorie_ != 116 && categorie_ != 117 && categorie_ != 180 &&
-      categorie_ != 183)
-    signal(11, 111);
-  if ((ATrait(1232) && categorie_ != 180 && categorie_ != 183) || categorie_ == 19) signal(16, 112);
-  if ((ATrait(992) || ATrait(993) || categorie_ == 36) && !(categorie_ == 208 && EstMotFixe(MotFixePreferer)))
-    signal(17, 113);
-  if (categorie_ == 37 || ATrait(994)) signal(18, 114);
+  const TraitsLexicaux s = DonneSignauxMot(*this);
+  for (unsigned n = 0; n < 127; ++n)
+    if (s.Bit(n)) traitsSyntaxiques_.set(n);
 }
 
 void Mot::EvalueChangementGeneral(const Mot* r) {

@@ -46,6 +46,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Ils sont malade.", "AccordAttributAvecAgent_Pluriel", 9, 15, "malades", "Ils sont malades."},
       {"Les maisons sont grande.", "AccordAttributAvecAgent_Pluriel", 17, 23, "grandes", "Les maisons sont grandes."},
       {"Elle semble content.", "AccordAttributAvecAgent_Feminin", 12, 19, "contente", "Elle semble contente."},
+      // The attribute of a comparison agrees as any other.
+      {"Cette robe est plus jolis que l'autre.", "AccordAttributAvecAgent_FemSing", 20, 25, "jolie",
+       "Cette robe est plus jolie que l'autre."},
       // «que» after a noun that takes no «que» clause is the relative pronoun, object of «vu».
       {"La fille que j’ai vu est partie.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 18, 20, "vue",
        "La fille que j’ai vue est partie."},

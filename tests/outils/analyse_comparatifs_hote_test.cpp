@@ -1,0 +1,23 @@
+// verbule analyse --json on the built dictionary: comparisons with «plus»,
+// «moins», «aussi» … «que» parse whole, the compared element under the
+// comparative's head.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseComparatifs, ElementCompareSousLaTete) {
+  const std::vector<CasLien> cas = {
+      {"Il est plus grand que moi.", "est", 265, "que"},
+      {"Il est plus grand que moi.", "est", 261, "moi"},
+      {"Elle est moins rapide que son frère.", "est", 261, "frère"},
+      {"Il court aussi vite que toi.", "court", 261, "toi"},
+      {"Ce livre est plus intéressant que le précédent.", "est", 261, "précédent"},
+  };
+  VerifieLiens(cas, "analyse_comparatifs");
+}
+
+}  // namespace
