@@ -107,7 +107,7 @@ kdt::UniChemin fichierDonnees;
 
 }  // namespace
 
-std::uint8_t AssistantCombiFR::DonneClasseMot(std::uint16_t c) const {
+std::uint8_t DonneClasseCategorieCombi(std::uint16_t c) {
   switch (c) {
     case 45:
     case 109:
@@ -132,6 +132,8 @@ std::uint8_t AssistantCombiFR::DonneClasseMot(std::uint16_t c) const {
       return 5;
   }
 }
+
+std::uint8_t AssistantCombiFR::DonneClasseMot(std::uint16_t c) const { return DonneClasseCategorieCombi(c); }
 
 kdt::ChaineN AssistantCombiFR::DonneTitreGroupe(std::uint16_t g) const {
   return g < kTitresGroupesCombi.size() ? kdt::ChaineN(kTitresGroupesCombi[g].long_) : kdt::ChaineN(u"");

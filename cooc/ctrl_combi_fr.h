@@ -8,6 +8,10 @@
 #include "kdt/chemin.h"
 #include "verbule/ctrl_combi.h"
 
+// The word class of a grammatical category: 0 nouns and noun-like pronouns,
+// 1 adjectives, 2 verbs, 3 adverbs, 4 proper nouns, 5 any other.
+std::uint8_t DonneClasseCategorieCombi(std::uint16_t categorie);
+
 // The French assistant; stateless, so any thread may call it.
 class AssistantCombiFR : public AssistantCombi {
  public:

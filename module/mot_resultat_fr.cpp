@@ -11,6 +11,8 @@
 #include "constantes/groupes_marques.h"
 #include "constantes/libelles_categories.h"
 #include "constantes/libelles_marques.h"
+#include "constantes/no_mot_fixe.h"
+#include "cooc/ctrl_combi_fr.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/donnees_article.h"
 #include "dico/formes/categories_formes.h"
@@ -24,7 +26,6 @@
 #include "mots/forme_lexie.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
-#include "constantes/no_mot_fixe.h"
 #include "phonetique/convertisseur_phonetique.h"
 #include "phonetique/utilitaire_phonetique_fr.h"
 #include "reglages/positions_reglages.h"
@@ -193,24 +194,7 @@ int MotResultatFR::DonneCategorieNormalisee() {
 
 int MotResultatFR::DonneClasseCategorie() {
   if (!FormeFR()) return 5;
-  switch (const int c = DonneCategorieNormalisee()) {
-    case 45:
-    case 109:
-    case 129:
-    case 131:
-    case 132:
-    case 133:
-      return 0;
-    case 51:
-    case 75:
-      return 1;
-    case 151:
-      return 2;
-    case 68:
-      return 4;
-    default:
-      return c >= 35 && c <= 38 ? 3 : 5;
-  }
+  return DonneClasseCategorieCombi(static_cast<std::uint16_t>(DonneCategorieNormalisee()));
 }
 
 // ---- Form values ----------------------------------------------------------
