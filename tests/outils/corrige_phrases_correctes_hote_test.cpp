@@ -103,6 +103,8 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       "Elle travaille faute de temps.",
       "C'est la faute de son frère.",
       "Il lit au lieu de la télé.",
+      "Nous nous sommes promenés le long de la rivière.",
+      "Le long couloir est sombre.",
       // Adverbial locutions.
       "Il habite à côté.",
       "Il arrive à propos.",
