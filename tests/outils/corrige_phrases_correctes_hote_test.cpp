@@ -51,6 +51,10 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // Verbs with «de» + infinitive: the infinitive is no participle.
       "Il conseille d'effectuer des mesures.",
       "Il recommande de redémarrer la machine.",
+      // A direct object, then «de» + infinitive.
+      "Je vous prie de bien vouloir m'excuser.",
+      "Il a empêché les enfants de jouer.",
+      "Le bruit empêche de dormir.",
       // A quoted title keeps the capital of its first word.
       "Le chapitre « Sécurité » est long.",
       // «manuel» is a noun too: no first name «Manuel» after «de».
