@@ -19,7 +19,6 @@ void AjusteBornesAffichage(Maman*, Mot*, Mot*) { VERBULE_A_ECRIRE(AjusteBornesAf
 void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
   VERBULE_A_ECRIRE(ConstruitMessageAlerteUsage);
 }
-void VerifieTraitsDUnionNombre(SArbre*, ContexteAnalyse*) { VERBULE_A_ECRIRE(VerifieTraitsDUnionNombre); }
 
 void AccordeStructureFigee(SArbre*, SArbre*, int) { VERBULE_A_ECRIRE(AccordeStructureFigee); }
 
