@@ -51,6 +51,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // Verbs with «de» + infinitive: the infinitive is no participle.
       "Il conseille d'effectuer des mesures.",
       "Il recommande de redémarrer la machine.",
+      // Past participles that are also prepositions take their object.
+      "Il a vu le film.",
+      "J'ai passé la journée ici.",
+      "Nous avons attendu le bus.",
+      "Vu le temps, nous restons.",
       // A direct object, then «de» + infinitive.
       "Je vous prie de bien vouloir m'excuser.",
       "Il a empêché les enfants de jouer.",
