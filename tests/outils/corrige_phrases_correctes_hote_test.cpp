@@ -51,6 +51,10 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // Verbs with «de» + infinitive: the infinitive is no participle.
       "Il conseille d'effectuer des mesures.",
       "Il recommande de redémarrer la machine.",
+      // A coordinated subject with a first or second person pronoun.
+      "Toi et moi partons demain.",
+      "Mes collègues et moi déjeunons ensemble.",
+      "Toi et lui êtes en retard.",
       // Past participles that are also prepositions take their object.
       "Il a vu le film.",
       "J'ai passé la journée ici.",
