@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "analex/detections_lexicales.h"
-#include "analyse/coordonnant.h"
 #include "constantes/types_erreur_enums.h"
 #include "kdt/reglages.h"
 #include "mots/mot.h"
@@ -144,21 +143,6 @@ void CollecteInfosMots(const SArbre* n, Maman* mere, std::uint16_t relation, std
   infos.emplace_back(n->mot, std::make_unique<InfoMotFR>(*n->mot, n, &lien));
 }
 
-// Appends the trait sets of the nodes of a tree (a coordination's group and
-// member sets too), links into the tree itself (0x100) passed over.
-void CollecteTraitsNoeuds(SArbre* n, std::vector<ResAnalyseFR::TraitsNoeud>& sortie, int profondeur) {
-  if (!n || profondeur > kMaxPositionsAnalyse) return;
-  sortie.push_back({&n->traits, n->traits});
-  if (n->EstCoordination()) {
-    auto* c = static_cast<Coordonnant*>(n);
-    sortie.push_back({&c->TraitsGroupe, c->TraitsGroupe});
-    for (int i = 0; c->TraitsMembres && i < c->NbMembres; ++i)
-      sortie.push_back({&c->TraitsMembres[i], c->TraitsMembres[i]});
-  }
-  for (int i = 0; i < n->nbLiens && n->liens; ++i)
-    if (!(n->liens[i].indicateurs & kLienInterne)) CollecteTraitsNoeuds(n->liens[i].dependant, sortie, profondeur + 1);
-}
-
 // The reading a replacement reading was made from, through every
 // replacement made in turn (the reading itself when it replaces none).
 const Mot* OrigineDesTransferts(const Mot* m) {
@@ -176,39 +160,22 @@ void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate
   CollecteMots(candidat->arbre, mots, 0);
   std::sort(mots.begin(), mots.end());
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
-  contexteAnalyse_ = contexte;
   // A forced tree, or one that checks lowered below half its weight, vouches
   // for no reading the verb-form confusion pass proposed.
   const bool douteux = candidat->arbre && candidat->arbre->poids < 64;
   GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots), candidat->force != 0 || douteux);
-  if (graphe && candidat->arbre) {
-    candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
-    // Undoing the evaluation puts back the words' trait sets into the nodes,
-    // and the parser's evaluation done again after the choice starts from
-    // them: the traits this evaluation settled are kept for the prisms.
-    const std::size_t debut = traitsNoeuds_.size();
-    CollecteTraitsNoeuds(candidat->arbre, traitsNoeuds_, 0);
-    traitsGraphes_.push_back({graphe, debut, traitsNoeuds_.size()});
-  }
+  if (graphe && candidat->arbre) candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
   candidat->graphe = graphe;
 }
 
-void ResAnalyseFR::CompleteGrapheRetenu(AnalyseCandidate* candidat) {
-  auto* graphe = static_cast<GraPhrase*>(candidat->graphe);
+void ResAnalyseFR::CompleteAnalyseRetenue(ContexteAnalyse* contexte, AnalyseCandidate* candidat) {
+  auto* graphe = candidat ? static_cast<GraPhrase*>(candidat->graphe) : nullptr;
   if (!graphe || !candidat->arbre) {
     tetesGroupes_.clear();
     return;
   }
   if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
-  // The trait sets of the candidate's evaluation, for the time of the pass.
-  std::vector<TraitsNoeud> actuels;
-  for (const TraitsGraphe& t : traitsGraphes_)
-    if (t.graphe == graphe)
-      for (std::size_t i = t.debut; i < t.fin; ++i) {
-        actuels.push_back({traitsNoeuds_[i].champ, *traitsNoeuds_[i].champ});
-        *traitsNoeuds_[i].champ = traitsNoeuds_[i].valeur;
-      }
-  candidat->arbre->CollecteTextesFonctionArbre(contexteAnalyse_, tasErreurs_);
+  candidat->arbre->CollecteTextesFonctionArbre(contexte, tasErreurs_);
   // The evaluation done again may have given a node a new copy of the
   // replacement reading its graph shows: the copy stands for it.
   std::vector<Mot*> mots;
@@ -226,10 +193,7 @@ void ResAnalyseFR::CompleteGrapheRetenu(AnalyseCandidate* candidat) {
     t.affiche->MetsDescrFonction(tete ? tete->DonneFonction() : nullptr);
   }
   tetesGroupes_.clear();
-  PasseResultatPrismes(candidat->arbre, contexteAnalyse_, *this, graphe->Detections());
-  for (auto t = actuels.rbegin(); t != actuels.rend(); ++t) *t->champ = t->valeur;
-  traitsNoeuds_.clear();
-  traitsGraphes_.clear();
+  PasseResultatPrismes(candidat->arbre, contexte, *this, graphe->Detections());
 }
 
 void ResAnalyseFR::MetsAnalyseRetenue(AnalyseCandidate* candidat) {
@@ -238,7 +202,6 @@ void ResAnalyseFR::MetsAnalyseRetenue(AnalyseCandidate* candidat) {
   if (!candidat) return;
   if (candidat->force) drapeaux |= 1;
   poids = candidat->poids;
-  CompleteGrapheRetenu(candidat);
   std::vector<std::pair<const Mot*, std::unique_ptr<InfoMotFR>>> infos;
   {
     // The style pass's word marks, for the word information only.

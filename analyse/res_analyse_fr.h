@@ -68,10 +68,13 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // with its findings and failure intervals. Its function descriptions and
   // prisms are added only if it is retained.
   void ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t ratio) override;
+  // Completes the graph of the candidate to be retained with the function
+  // descriptions of its display groups and the prism pass; its tree is
+  // evaluated as when its graph was built.
+  void CompleteAnalyseRetenue(ContexteAnalyse* contexte, AnalyseCandidate* candidat) override;
   // The candidate chosen (null: none); sets the fallback flag, the weight and
-  // the retained graph, completes that graph (function descriptions, prisms)
-  // and reads the word information of its tree (the parser evaluated it
-  // again just before).
+  // the retained graph, and reads the word information of its tree (the
+  // parser evaluated it again just before).
   void MetsAnalyseRetenue(AnalyseCandidate* candidat) override;
   // The graphs of the kept candidates (those that have one), in list order.
   void AjouteAlternatives(const std::vector<AnalyseCandidate*>& gardees) override;
@@ -114,12 +117,6 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // The error information of a finding whose message was built when it was
   // raised, named after its message code (`texte`: its word's text).
   ErrInfoImpl* CreeErreurDeMessage(const ResultatMessage& m, TypeSuggestion suggestion, const kdt::ChaineN& texte);
-  // Completes the retained candidate's graph with what only the retained
-  // analysis shows: the function descriptions of its display groups and the
-  // prism pass. Run after the parser evaluated the candidate again, so that
-  // its words show what its tree settled.
-  void CompleteGrapheRetenu(AnalyseCandidate* candidat);
-
   // The first word of a display group of a candidate's graph: the group
   // shows that word's function description once the candidate is retained.
   struct TeteGroupe {
@@ -128,30 +125,12 @@ class ResAnalyseFR : public ResultatAnalyseur {
     Mot* mot;
   };
 
- public:
-  // A trait set of a node (its own, a coordination's group or member set)
-  // and the value it had at the end of an evaluation.
-  struct TraitsNoeud {
-    TraitsLexicaux* champ;
-    TraitsLexicaux valeur;
-  };
-
- private:
-  // The trait sets [debut, fin) of traitsNoeuds_ kept for a candidate's graph.
-  struct TraitsGraphe {
-    const GraPhrase* graphe;
-    std::size_t debut, fin;
-  };
-
   Analyseur* analyseur_ = nullptr;
   std::int32_t valeurRetenue_ = 0;
   const GraPhrase* graRetenue_ = nullptr;
   const ContextePerso* contexte_ = nullptr;
   Tas* tasErreurs_ = nullptr;  // the error information of the findings; on the result's store
-  ContexteAnalyse* contexteAnalyse_ = nullptr;  // the parser's, as given with the candidates
-  std::vector<TeteGroupe> tetesGroupes_;        // of every candidate's graph until the choice
-  std::vector<TraitsNoeud> traitsNoeuds_;       // likewise
-  std::vector<TraitsGraphe> traitsGraphes_;
+  std::vector<TeteGroupe> tetesGroupes_;  // of every candidate's graph until the choice
   std::string trace_;
   std::vector<std::unique_ptr<InfoMotFR>> infosMots_;
   InfoPhraseFR infoPhrase_;
