@@ -228,3 +228,8 @@ bool EstQueConjonctionSure(Mot* mot);
 bool EstTuApresQueOuPronomApresTu(Mot* mot);
 // The elided «c'», or an elided third person pronoun 108.
 bool EstCeElideOuPronom108Personne3Elide(Mot* mot);
+
+// A verb form of an essentially or possibly pronominal verb (traits 2671, 4402),
+// or «auto-» before a verb form; or an auxiliary before such a form.
+bool EstVerbeTraits2671Ou4402OuAuto(Mot* mot);
+bool EstVerbeOuAuxiliaireDeVoix(Mot* mot);

@@ -553,10 +553,6 @@ bool TesteSansPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSansPourSEn);
   return false;
 }
-bool TesteSePourCeCe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSePourCeCe);
-  return false;
-}
 bool TesteSePourSans(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSePourSans);
   return false;

@@ -341,6 +341,14 @@ bool TesteSePourCe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   return true;
 }
 
+// «se» typed for the pronoun «ce»: «s'est de ma faute». Never a one-letter
+// form, «s'il», nor before a pronominal verb or its auxiliary.
+bool TesteSePourCeCe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneChaineTexte().Longueur() == 1) return false;
+  if (m->EstDrapeauMorpho2() && Suivant(m, EstMotIl)) return false;
+  return !Suivant(m, EstVerbeOuAuxiliaireDeVoix);
+}
+
 // «se» elided typed for «si».
 bool TesteSePourSi(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->EstDrapeauMorpho2() && (EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) ||
