@@ -211,8 +211,6 @@ bool EstNomAdjectifOuParticipe(Mot* mot);
 
 // ---- Sub-tests of «es» / «est» typed for «ai», «aie», «aies» ----------------------------------
 
-// Not of origin 1-5 (origin 0 counted out) and a co-occurrence partner of «avoir» (not written yet: false).
-bool EstLectureSureComplementDAvoir(Mot* mot);
 // «qui» 1488; «moi» 1395; «non» 387, «pas» 271 (adverb) or «pas» 1169 (noun).
 bool EstMotQuiRelatif(Mot* mot);
 bool EstMotMoi(Mot* mot);

@@ -721,9 +721,3 @@ bool EstPlusMoinsOuAdverbeTrait993(Mot*) {
   VERBULE_A_ECRIRE(EstPlusMoinsOuAdverbeTrait993);
   return false;
 }
-// A sure reading that «avoir» lists among its co-occurrence partners: needs
-// the reading operation that asks «avoir»'s two partner lists.
-bool EstLectureSureComplementDAvoir(Mot*) {
-  VERBULE_A_ECRIRE(EstLectureSureComplementDAvoir);
-  return false;
-}
