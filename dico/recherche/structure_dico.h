@@ -46,14 +46,6 @@ struct EnteteJetons {
   std::uint64_t Fin = 0;
 };
 
-// One phonetic transcription of an inflected form: its inflection number,
-// its phonetic text and the regions it belongs to.
-struct InfoPhonetisation {
-  std::uint8_t NoFlexion = 0;
-  kdt::ChaineN Phonetique;
-  std::uint8_t Regions = 0;
-};
-
 // Entry of the reversed phonetic-key index.
 struct EntreePhonetiqueInverse {
   std::uint32_t NoMot = 0;
