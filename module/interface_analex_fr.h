@@ -164,8 +164,9 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   XMLGenerateurConjugaisonsImpl* DonneGenerateurConjugaisons(InterfaceAnalex_MotResultat* mot,
                                                              const std::map<kdt::UniChaine, unsigned>& options);
   // The definition article of `mot` (`aCompleter` is completed first): of a
-  // numbered word, or of a word without number when `texte` is not empty;
-  // null otherwise. Caller-owned.
+  // numbered word (null for a word without number); with no word (null or
+  // empty), an article of no entry when `texte` is not empty, else null.
+  // Caller-owned.
   XMLGenerateurDefinitionsImpl* DonneGenerateurDefinitions(InterfaceAnalex_MotResultat* aCompleter,
                                                            const kdt::UniChaine& texte, InterfaceAnalex_MotResultat* mot,
                                                            bool a);

@@ -1625,10 +1625,19 @@ class Mot : protected ChampsMot {
   // answers that word's rank.
   std::int32_t DonneRangForme(bool drapeau) const;
   std::int32_t DonneRangMot(bool drapeau);
-  // The node's head word begins with this reading's first character.
+  // Defined with the nodes (analyse/mot_noeud_comparaisons.cpp):
+  // the node's head word begins with this reading's first character.
   bool MemePremiereLettreQueNoeud(const SArbre* noeud) const;
   // The node's word is this word (same number) and its lexeme lacks flag 3.
   bool AMemeSensQueNoeud(const SArbre* noeud) const;
+
+  // ---- Spacing operations of the surface checks ----------------------------------------------
+  // Defined with the checks that use them (verifications/espacements*.cpp):
+  // they read the analysis context and the settings.
+  // Sets the blanks after the reading to `nombre` (at most 3) of kind `genre`
+  // (0 ordinary, 1 no-break, 2 thin), falling back to a kind the correction
+  // control can produce; marks both readings when something changed.
+  bool MetsEspaceApresSelonContexte(ContexteAnalyse* contexte, int nombre, int genre, Mot* suivant, bool garde);
   // Adjusts the form's apostrophes to the typed text (curly ones when the
   // typography setting or the correction control asks for them), raising
   // Typo_ApostropheCourbe when the setting is on and the form changed.
@@ -1637,14 +1646,6 @@ class Mot : protected ChampsMot {
   // blank, and Typo_EspaceSuperflue_Interne for doubled blanks inside a
   // locution when the spacing setting is on.
   void SignaleEspacesSuperflus();
-
-  // ---- Spacing operations of the surface checks ----------------------------------------------
-  // Defined with the checks that use them (verifications/espacements*.cpp):
-  // they read the analysis context and the settings.
-  // Sets the blanks after the reading to `nombre` (at most 3) of kind `genre`
-  // (0 ordinary, 1 no-break, 2 thin), falling back to a kind the correction
-  // control can produce; marks both readings when something changed.
-  bool CorrigeEspacesApres(ContexteAnalyse* contexte, int nombre, int genre, Mot* suivant, bool garde);
   // The spacing class of the pair (this reading, `droite`): true when the
   // pair goes to the settings-driven rules; fills `classe`.
   bool ClasseEspacement(typCateg categorie, Maman* relation, Mot* droite, typCateg categorieDroite,
