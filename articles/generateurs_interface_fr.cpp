@@ -6,7 +6,7 @@
 
 #include "articles/conjugaisons/convertisseur_conjugaisons.h"
 #include "articles/conjugaisons/generateur_conjugaisons_fr.h"
-#include "articles/definitions/convertisseur_definitions.h"
+#include "articles/definitions/convertisseur_definitions_fr.h"
 #include "articles/definitions/generateur_definitions_fr.h"
 #include "module/interface_analex_fr.h"
 #include "module/mot_resultat_fr.h"
@@ -56,7 +56,7 @@ XMLGenerateurDefinitionsImpl* InterfaceAnalexFR::DonneGenerateurDefinitions(Inte
   if (m && !m->EstVide())
     return mot && m->NoMot() != 0 ? DonneGenerateurDefinitionsImpl(mot, 0, 0, kdt::UniChaine(), nullptr) : nullptr;
   if (texte.EstVide()) return nullptr;
-  XMLConvertisseurDefinitions convertisseur(mot, this);
+  XMLConvertisseurDefinitionsFR convertisseur(mot, this);
   return convertisseur.Conv().release();
 }
 
@@ -71,7 +71,7 @@ XMLGenerateurDefinitionsImpl* InterfaceAnalexFR::DonneGenerateurDefinitionsImpl(
   }
   CompleteMotResultat(mot, false);
   if (mot->NoMot() != 0 && mot->IdentDico() != rdico::kIdentDicoPlumeralFR) return nullptr;
-  XMLConvertisseurDefinitions convertisseur(mot, this);
+  XMLConvertisseurDefinitionsFR convertisseur(mot, this);
   return convertisseur.Conv().release();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "articles/conjugaisons/generateur_conjugaisons_fr.h"
+#include "articles/definitions/convertisseur_definitions_fr.h"
 #include "articles/definitions/generateur_definitions_fr.h"
 #include "commun/interface_analex_essai.h"
 #include "dico/recherche/index_locutions.h"
@@ -61,6 +62,25 @@ TEST_F(GenerateursArticlesTest, Definitions) {
   EXPECT_EQ(r->NoMot, static_cast<std::uint32_t>(cheval->NoMotRepresentant()));
   std::unique_ptr<XMLGenerateurDefinitionsImpl> vide(interface_.CreeGenerateurDefinitionsImpl());
   EXPECT_NE(dynamic_cast<XMLGenerateurDefinitionsImplFR*>(vide.get()), nullptr);
+}
+
+// The French answers of the definitions converter.
+TEST_F(GenerateursArticlesTest, QuestionsDuConvertisseurDeDefinitions) {
+  using C = XMLConvertisseurDefinitionsFR;
+  for (int c : {151, 205, 208, 45, 68, 683, 51, 0})
+    EXPECT_EQ(C::EstCategorieVerbe(c), c == 151) << c;
+  for (int c : {45, 68, 683, 51, 151, 67, 0})
+    EXPECT_EQ(C::EstCategorieNomOuNomPropre(c), c == 45 || c == 68 || c == 683) << c;
+  for (int m : {134, 270, 253})
+    EXPECT_TRUE(C::EstMarqueDuGroupeDefinitions(m)) << m;
+  for (int m : {150, 133, 271, -1, 70000})
+    EXPECT_FALSE(C::EstMarqueDuGroupeDefinitions(m)) << m;
+  C convertisseur(nullptr, &interface_);
+  EXPECT_TRUE(convertisseur.ANoeudGuide(1572));  // G_Lisibilite
+  EXPECT_NE(convertisseur.DonneValeurNoeudGuide(1572), nullptr);
+  EXPECT_FALSE(convertisseur.ANoeudGuide(999999));
+  EXPECT_EQ(convertisseur.DonneValeurNoeudGuide(-3), nullptr);
+  EXPECT_EQ(C::DonneConstanteDeux(), 2);
 }
 
 // The locution index's words through the interface: a locution number gives
