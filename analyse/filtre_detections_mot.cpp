@@ -60,10 +60,10 @@ void Multiplie(std::uint8_t& facteur, unsigned k) { facteur = static_cast<std::u
 
 bool EstPrismeFiltrableParContexte(const Filtre* filtre, const Filtre* parent) {
   if (filtre) {
-    for (ePrismeFR p : {ePrismeFR::ErreursSyntaxePronom, ePrismeFR::ErreursSyntaxeRelative,
-                        ePrismeFR::ErreursSyntaxeCorrelative, ePrismeFR::VerbesSansAuxiliaire,
-                        ePrismeFR::AlertesSyntaxePreposition, ePrismeFR::AlertesSyntaxePronom,
-                        ePrismeFR::AlertesSyntaxeVerbe})
+    for (ePrismeFR p :
+         {ePrismeFR::ErreursSyntaxePronom, ePrismeFR::ErreursSyntaxeRelative, ePrismeFR::ErreursSyntaxeCorrelative,
+          ePrismeFR::VerbesSansAuxiliaire, ePrismeFR::AlertesSyntaxePreposition, ePrismeFR::AlertesSyntaxePronom,
+          ePrismeFR::AlertesSyntaxeVerbe})
       if (filtre->DonneId() == IdPrisme(p)) return true;
   }
   if (parent) {
@@ -95,8 +95,8 @@ bool EstDireMode1Temps1Singulier3(Mot* candidat) {
 
 // ---- The filter -----------------------------------------------------------------------------
 
-bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* contexte, std::uint16_t n,
-                           std::uint16_t t, std::int32_t niveau, std::int32_t liste, Maman* maman) {
+bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* contexte, std::uint16_t n, std::uint16_t t,
+                           std::int32_t niveau, std::int32_t liste, Maman* maman) {
   SArbre* noeud = maman ? maman->noeud : nullptr;
   Maman* mere = maman ? maman->mere : nullptr;
   SArbre* parent = mere ? mere->noeud : nullptr;
@@ -104,6 +104,11 @@ bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* con
   const Mot* lie = MotDuLien(noeudLie_);
   const Mot* lieBis = MotDuLien(noeudLieBis_);
 
+  // The language model prefers what was typed to this confusion's correction.
+  if (maman && maman->relation == 1 && (t == 147 || t == 148 || t == 51) && noeud &&
+      noeud->EstSansDependantPropre(true) &&
+      CalculeScoreModeleDeLangue(texte_) > CalculeScoreModeleDeLangue(kdt::ChaineN()))
+    return false;
   // Additions to the dictionary: the fixed structure, or the link, decides.
   if (noeud && (t == 207 || t == 210 || t == 256)) {
     if (noeud->ATrait(1129)) return noeud->AUnLienFige();
@@ -112,8 +117,8 @@ bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* con
   if (t == 209 && ATrait(58)) return false;
   if ((occurrence.etat & 0x1000) && Bit(m, 2) && ATrait(1228)) return false;
   // A capitalised prefix joined to a word that takes it.
-  if (categorie_ == CategPrefixe && DonneEtatCasse() == 6 && lieBis && !Bit(lieBis->DonneDrapeauxAccord(), 4) &&
-      lie && lie->DonneInfoFlexion(1783))
+  if (categorie_ == CategPrefixe && DonneEtatCasse() == 6 && lieBis && !Bit(lieBis->DonneDrapeauxAccord(), 4) && lie &&
+      lie->DonneInfoFlexion(1783))
     return false;
   bool usage = true;
   if (t == 183) {
@@ -143,7 +148,8 @@ bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* con
     if (d && Tete(d) && (Tete(d)->EstMotFixe(MotFixeGenre) || Tete(d)->EstMotFixe(MotFixeStyle)) && Tete(noeud) &&
         Tete(noeud)->DonneFin() == Tete(d)->DonneDebut())
       return false;
-    if (maman->relation == 205 && ValeurReglageDuMot(this, reglages_fr::pos::kPonctuationAleterVirguleDesNosDePorte, 0) != 2)
+    if (maman->relation == 205 &&
+        ValeurReglageDuMot(this, reglages_fr::pos::kPonctuationAleterVirguleDesNosDePorte, 0) != 2)
       return false;
   }
   // A finding of a context-bound prism made moot by a known proper noun.
@@ -161,8 +167,7 @@ bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* con
       if (n == 22 && (drapeauxMessages_ & 0x2000)) return false;
       if (n == 75 && (drapeauxMessages_ & 0x10000)) return false;
       if (t == 525) return !TrouveMotADroite(&EstCategSuffixe, false, true);
-      if (t == 345)
-        return !(mere && parent && mere->relation == 45 && parent->DonneCategorie() == CategIdentificateur);
+      if (t == 345) return !(mere && parent && mere->relation == 45 && parent->DonneCategorie() == CategIdentificateur);
     } else if (maman->relation == 205) {
       return false;
     }
@@ -187,8 +192,8 @@ bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* con
     return false;
   if (t != 185 && EstPouvoirConjugue(this)) return false;
   if ((t == 32 || t == 35) && maman && (maman->indicateurs & 0x4) && regional) return false;
-  if ((n == 63 || (n == 47 && !(DonneNombreMorpho() & DonneNombreAccord()))) && Tete(noeud) && Tete(noeud)->DonneOrigine() == 8 &&
-      noeud->VarieEnNombre()) {
+  if ((n == 63 || (n == 47 && !(DonneNombreMorpho() & DonneNombreAccord()))) && Tete(noeud) &&
+      Tete(noeud)->DonneOrigine() == 8 && noeud->VarieEnNombre()) {
     const Mot* associe = Tete(noeud)->DonneMotAssocie();
     if (associe && !associe->VarieEnNombre()) return false;
   }
@@ -216,13 +221,17 @@ bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* con
     case 36:
       // The elision clause of a masculine-or-feminine committed gender needs
       // the word's elision neutrality, which the readings do not give yet.
-      return Bit(m ^ a, 2) && DonneNombreMorpho() == 1 && DonneNombreAccord() == 1 && DonneGenreMorpho() == 2 && DonneGenreAccord() == 2;
+      return Bit(m ^ a, 2) && DonneNombreMorpho() == 1 && DonneNombreAccord() == 1 && DonneGenreMorpho() == 2 &&
+             DonneGenreAccord() == 2;
     case 38:
-      return Bit(m ^ a, 2) && DonneNombreMorpho() == 1 && (DonneNombreAccord() & 1) && DonneGenreMorpho() == 1 && DonneGenreAccord() == 1;
+      return Bit(m ^ a, 2) && DonneNombreMorpho() == 1 && (DonneNombreAccord() & 1) && DonneGenreMorpho() == 1 &&
+             DonneGenreAccord() == 1;
     case 43:
       if (horsAccord || !genreChange) return false;
-      if (parent && parent->EstTrait424OuTrait3196() && parent->DonneGenreLex() == 3 && DonneGenreMorpho() == 2) return false;
-      if (parent && parent->EstTrait425OuTrait4192() && parent->DonneGenreLex() == 3 && DonneGenreMorpho() == 1) return false;
+      if (parent && parent->EstTrait424OuTrait3196() && parent->DonneGenreLex() == 3 && DonneGenreMorpho() == 2)
+        return false;
+      if (parent && parent->EstTrait425OuTrait4192() && parent->DonneGenreLex() == 3 && DonneGenreMorpho() == 1)
+        return false;
       return true;
     case 47:
       return !horsAccord && (genreChange || nombreChange);
@@ -236,7 +245,8 @@ bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* con
     case 58:
       return Change(DonneModesMorpho(), DonneModesAccord()) && !origine1;
     case 59:
-      return (Change(DonneModesMorpho(), DonneModesAccord()) || Change(DonneTempsMorpho(), DonneTempsAccord())) && !origine1;
+      return (Change(DonneModesMorpho(), DonneModesAccord()) || Change(DonneTempsMorpho(), DonneTempsAccord())) &&
+             !origine1;
     case 90:
       return Change(DonneTempsMorpho(), DonneTempsAccord()) && !origine1;
     default:
@@ -338,7 +348,8 @@ bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteu
           avoir && categorie_ == 206 && TrouveMotADroite(&EstMotAvoirTemps8Personne4Singulier, false, true);
       if (!convient && !epargne) return false;
     }
-    if (etre && Bit(a, 9) && Bit(a, 16) && Bit(a, 20) && !((m & 1) && (t & 1) && n == DonneNombreAccord())) return false;
+    if (etre && Bit(a, 9) && Bit(a, 16) && Bit(a, 20) && !((m & 1) && (t & 1) && n == DonneNombreAccord()))
+      return false;
     if (avoir && (Bit(a, 10) || Bit(a, 12)) && Bit(a, 16) && Bit(a, 7) &&
         !(((m & 0xA) && (t & 1) && (p == 4 || n == 1)) || ((m & 1) && (t & 1) && (p & 1) && n == 1)))
       return false;
@@ -368,7 +379,8 @@ bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteu
   if (categorie_ == 51 && mascSingEngage && TrouveMotSelon(&EstMotFortAdv, false, false) &&
       TrouveMotADroite(&EstMotBienAdv, false, true) && (n == 2 || g == 2))
     return false;
-  if (categorie_ == 151 && DonnePersonnesAccord() == 4 && DonneNombreAccord() == 1 && n == 2 && TrouveMotSelon(&EstMotEntre, false, false))
+  if (categorie_ == 151 && DonnePersonnesAccord() == 4 && DonneNombreAccord() == 1 && n == 2 &&
+      TrouveMotSelon(&EstMotEntre, false, false))
     Multiplie(*facteur, 96);
   if (EstMotFixe(MotFixeFondre) && Bit(a, 10) && Bit(a, 16) && (n & 1) && m == 1) return false;
   if ((EstMotFixe(MotFixePendantN) || EstMotFixe(MotFixePendantAdj)) && mascSingEngage) {
@@ -407,8 +419,9 @@ bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteu
           penalite = EstHabiletePasMaxEtOptionSansBit2(DonneContextePerso()) ? 3 : 10;
           break;
         case 72:
-          if (categorie_ == 151 && n == 1 && p == 4 && t == 2 && m == 2 && (DonnePersonnesAccord() == 1 || DonnePersonnesAccord() == 2) &&
-              DonneNombreAccord() == 1 && DonneTempsAccord() == 2 && DonneModesAccord() == 2)
+          if (categorie_ == 151 && n == 1 && p == 4 && t == 2 && m == 2 &&
+              (DonnePersonnesAccord() == 1 || DonnePersonnesAccord() == 2) && DonneNombreAccord() == 1 &&
+              DonneTempsAccord() == 2 && DonneModesAccord() == 2)
             return false;
           penalite = 1;
           break;

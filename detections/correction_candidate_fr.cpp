@@ -130,7 +130,8 @@ void CorrectionCandidateFR::AnnuleElisionPrecedente() {
 
 const ResultatMessage& CorrectionCandidateFR::CalculeMessage(Maman* m, bool chercheAntecedent) {
   if (!message.texte.EstVide() || !fonctionMessage) return message;
-  if (chercheAntecedent && noeudReferent && !noeudAntecedent && (etat & EtatChercheAntecedent)) ChercheAntecedent(*this);
+  if (chercheAntecedent && noeudReferent && !noeudAntecedent && (etat & EtatChercheAntecedent))
+    ChercheAntecedent(*this);
   maman = m;
   alignas(ResultatMessage) unsigned char place[sizeof(ResultatMessage)];
   ResultatMessage* r = fonctionMessage(reinterpret_cast<ResultatMessage*>(place), *this);

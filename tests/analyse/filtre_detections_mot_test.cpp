@@ -54,7 +54,7 @@ TEST(FiltreDetections, NatureSelonLaCorrectionSubie) {
   const Cas cas[] = {
       {43, 73, 2, 0, {1, 1, 4}, {1, 1, 4}, false},  // gender unchanged
       {43, 73, 2, 0, {1, 1, 4}, {2, 1, 4}, true},
-      {47, 73, 2, 0, {1, 1, 4}, {1, 2, 4}, true},   // number changed
+      {47, 73, 2, 0, {1, 1, 4}, {1, 2, 4}, true},  // number changed
       {47, 73, 2, 0, {1, 1, 4}, {1, 1, 4}, false},
       {63, 73, 2, MotFixeChaque, {1, 1, 4}, {1, 2, 4}, false},
       {63, 73, 2, 0, {1, 1, 4}, {1, 2, 4}, true},
@@ -95,8 +95,8 @@ TEST(FiltreDetections, TypeDErreurPreciseParLaCorrection) {
     std::uint16_t attendu;
   };
   const Cas cas[] = {
-      {EB_AccFautif, {1, 1, 4}, {2, 2, 4}, EB_FemPlur}, {EB_AccFautif, {1, 1, 4}, {2, 1, 4}, EB_Feminin},
-      {EB_AccPPFautif, {1, 1, 4}, {1, 2, 4}, EB_Pluriel}, {EB_AccFautif, {1, 1, 4}, {1, 1, 4}, EB_AccFautif},
+      {EB_AccFautif, {1, 1, 4}, {2, 2, 4}, EB_FemPlur},        {EB_AccFautif, {1, 1, 4}, {2, 1, 4}, EB_Feminin},
+      {EB_AccPPFautif, {1, 1, 4}, {1, 2, 4}, EB_Pluriel},      {EB_AccFautif, {1, 1, 4}, {1, 1, 4}, EB_AccFautif},
       {EB_AccEnGenreFautif, {1, 1, 4}, {2, 1, 4}, EB_Feminin},
   };
   for (const Cas& c : cas) {

@@ -10,9 +10,12 @@ TEST(UtilitairesLexicaux, InfinitifPronominal) {
     const char16_t *verbe, *attendu;
   };
   const Cas cas[] = {
-      {u"se laver", u"se laver"},         {u"s\u2019autodéterminer", u"se déterminer"},
-      {u"auto-évaluer", u"s\u2019évaluer"}, {u"habiller", u"s\u2019habiller"},
-      {u"se ", u""},                      {u"", u""},
+      {u"se laver", u"se laver"},
+      {u"s\u2019autodéterminer", u"se déterminer"},
+      {u"auto-évaluer", u"s\u2019évaluer"},
+      {u"habiller", u"s\u2019habiller"},
+      {u"se ", u""},
+      {u"", u""},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(DonneInfinitifPronominal(kdt::ChaineN(c.verbe)), kdt::ChaineN(c.attendu))
