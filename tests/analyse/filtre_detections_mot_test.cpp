@@ -134,6 +134,36 @@ TEST(FiltreDetections, DetectionsActives) {
   EXPECT_EQ(m->CompteDetectionsActives(false), 2u);
 }
 
+template <std::uint32_t niveau, std::uint16_t type>
+ResultatMessage* MessageDeType(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte(niveau == 2 ? "Une erreur." : "Une alerte.");
+  return RemplisResultatMessage(out, 1, niveau, type, c, 0, IdPrisme{ePrismeFR::SansPrisme}, IdReglage(),
+                                kSansSuggestion);
+}
+template <std::uint32_t niveau, std::uint16_t type>
+TypeDeDetectionFR* TypeDErreur(TypeDeDetectionFR* p) {
+  return ConstruitTypeDeDetection(p, 0, nullptr, &MessageDeType<niveau, type>);
+}
+
+// Errors and level-1 alerts go first, the latest first; level-0 alerts follow in order.
+TEST(ErreursDuMot, OrdreDesErreurs) {
+  essai::Arbres a;
+  Mot* m = a.Lecture("chat", 45, 0);
+  m->AjouteDetectionPourMot(&TypeDErreur<2, EB_Masculin>);
+  m->AjouteDetectionPourMot(&TypeDErreur<0, EB_Feminin>);
+  m->AjouteDetectionPourMot(&TypeDErreur<2, EB_Singulier>);
+  m->AjouteDetectionPourMot(&TypeDErreur<2, 0>);  // no error type: no error
+  m->CalculeMessages(nullptr);
+  Tas tas;
+  ListeErreursMot erreurs;
+  m->CreeErreurs(nullptr, &tas, false, nullptr, &erreurs);
+  ASSERT_EQ(erreurs.size(), 3u);
+  EXPECT_EQ(erreurs[0].erreur->DonneTypeErreur(), EB_Singulier);
+  EXPECT_EQ(erreurs[1].erreur->DonneTypeErreur(), EB_Masculin);
+  EXPECT_EQ(erreurs[2].erreur->DonneTypeErreur(), EB_Feminin);
+}
+
 std::uint8_t Pondere(Mot* m, Maman* relation) {
   m->CalculeMessages(relation);
   std::uint8_t facteur = 128;
