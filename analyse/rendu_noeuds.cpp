@@ -7,8 +7,13 @@
 #include <initializer_list>
 
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_pronoms.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
+#include "constantes/categories_etiquetees.h"
 #include "constantes/libelles_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
 #include "mots/rendu_renvois.h"
@@ -103,7 +108,11 @@ bool SArbre::EstDansGroupeRendu(SArbre* d, std::uint16_t e, std::uint16_t code, 
       case 45:
       case 71:
       case 75:
+        if (e == 92 && (f == 5 || f == 21) && EstExpressionDeQuantiteStricte() &&
+            !(ATrait(2040) && ArbreADeterminantPlurielOuNombre(this)))
+          return true;
         if (Parmi(e, {122, 128, 151, 199, 215})) return true;
+        if (e == 209 && ArbreATraits1177EtNegation(this)) return true;
         if (vingtEtUn && Parmi(e, {245, 249, 257})) return true;
         if (!vingtEtUn && e == 257 && f != 19) return true;
         break;
@@ -178,9 +187,23 @@ bool SArbre::EstDansGroupeRendu(SArbre* d, std::uint16_t e, std::uint16_t code, 
           return true;
         }
         if (Parmi(e, {14, 106, 242})) return true;
-        if ((h == 71 || h == 75 || h == 76) && Parmi(e, {16, 158, 159, 160, 166, 202})) return true;
-        if (h == 134 && e == 126) return true;
-        if ((h == 151 || (h == 205 && EstVerbe())) && Parmi(e, {52, 53, 54, 286, 287})) return true;
+        switch (h) {
+          case 45:
+            return e == 209 && ArbreATraits1177EtNegation(this);
+          case 71:
+          case 75:
+          case 76:
+            return Parmi(e, {16, 158, 159, 160, 166, 202});
+          case 134:
+            return e == 126;
+          case 205:
+            if (!EstVerbe()) break;
+            [[fallthrough]];
+          case 151:
+            return Parmi(e, {52, 53, 54, 286, 287});
+          default:
+            break;
+        }
         return e == 170 && (EstCategDansListes() || DonneCategorie() == 153);
       case 23:
         return Parmi(e, {40, 122, 209});
@@ -188,10 +211,32 @@ bool SArbre::EstDansGroupeRendu(SArbre* d, std::uint16_t e, std::uint16_t code, 
         return e != 10;
       case 25:
         return mot && d->DonneDebut() < mot->DonneFin();
+      case 26:
+        return e == 295 || (e == 57 && d->mot &&
+                            (d->mot->EstMotFixe(MotFixeCela) || d->mot->EstMotFixe(MotFixeCaPronDem) ||
+                             d->mot->EstMotFixe(MotFixeRaison) || d->mot->EstMotFixe(MotFixeMotif)));
       case 27:
         return mot && d->DonneDebut() < mot->DonneFin() && e != 102 && e != 103;
+      case 28: {
+        SArbre* sujet = DonneDependantGauche(295);
+        return sujet && mot && d->DonneDebut() < mot->DonneFin() && d->DonneDebut() >= sujet->DonneFin();
+      }
+      case 29: {
+        if (!mot || mot->DonneDebut() >= d->DonneFin()) return false;
+        SArbre* x = DonneDependantDroite(100);
+        if (!x) x = DonneDependantDroite(85);
+        return x && x->mot && x->mot->EstMotFixe(MotFixeEtreV) && d->DonneDebut() < x->DonneDebut();
+      }
       case 30:
         return Parmi(e, {26, 102, 203, 295});
+      case 31:
+        return !(d->mot && d->mot->DonneCategorie() == CategConjonctionDeSubordinationQue) ||
+               d->DonneDebut() != DonneDebut();
+      case 32: {
+        SArbre* gauche = DonneDependantGauche(295);
+        SArbre* droite = DonneDependantDroite(297);
+        return !(gauche && droite && (d->DonneDebut() < gauche->DonneFin() || droite->DonneDebut() < d->DonneFin()));
+      }
       default:
         return false;
     }
@@ -300,4 +345,17 @@ bool SArbre::DonnePronomSelonReglage(std::uint8_t& genre, std::uint8_t& nombre, 
   genre = (v == 2 || v == 4) ? 3 : (v == 3 || v == 5) ? 2 : 1;
   nombre = (v == 2 || v == 3) ? 2 : (v == 4 || v == 5) ? 1 : 3;
   return true;
+}
+
+bool SArbre::EstNoeudLieAdmissible(SArbre* autre) {
+  if (autre == this) return false;
+  if (autre && autre->EstVerbe() && (autre->DonneTraitsVerbaux() & 8)) return false;
+  if (!mot) return false;
+  if (mot->DonneMemoValeur(16)) return true;
+  const typCateg c = mot->DonneCategorie();
+  if (c == CategPronomPersonnelLe) return true;
+  if (c != CategPronomPersonnel108) return false;
+  // «nous» or «vous» does not take a plural «nous» standing alone as its related node.
+  return !((ArbreEstMotNousPronPers452OuNsPronPers453(this) || ArbreEstMotVousPronPers457OuVsPronPers458(this)) &&
+           autre && ArbreEstMotNousPronPers1411OuNsPronPers1412(autre) && !autre->EstCoordination());
 }

@@ -11,8 +11,31 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
+#include "verifications/anaphore.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
+
+namespace {
+
+// The antecedent of the referent node, for a message that names it: the node
+// recorded on the referent's head word, else its anaphora's antecedent (its
+// text, and its node when it lies in the same segment).
+void ChercheAntecedent(CorrectionCandidateFR& o) {
+  SArbre* reference = o.noeudReferent->DonneNoeudReference();
+  if (reference && o.noeudReferent->EstNoeudLieAdmissible(reference)) {
+    o.MetsNoeudAntecedent(reference);
+    return;
+  }
+  Mot* tete = MotDeTete(o.noeudReferent);
+  Anaphore* anaphore = tete ? tete->DonneAnaphore() : nullptr;
+  if (!anaphore || !anaphore->antecedent || anaphore->DonneCategorieAntecedent() == 148) return;
+  o.texteAntecedent = anaphore->DonneTexteAntecedent();
+  SArbre* noeud = anaphore->DonneArbreAntecedent();
+  Mot* motNoeud = MotDeTete(noeud);
+  if (motNoeud && motNoeud->DonneSegment() == tete->DonneSegment()) o.MetsNoeudAntecedent(noeud);
+}
+
+}  // namespace
 
 CorrectionCandidateFR::CorrectionCandidateFR(Mot* premier, Mot* dernier, FabriqueTypeDeDetection fabrique,
                                              std::uint8_t valeur, void* donnee)
@@ -107,9 +130,8 @@ void CorrectionCandidateFR::AnnuleElisionPrecedente() {
 
 const ResultatMessage& CorrectionCandidateFR::CalculeMessage(Maman* m, bool chercheAntecedent) {
   if (!message.texte.EstVide() || !fonctionMessage) return message;
-  // The antecedent of the referent is looked for by the anaphora operations
-  // of the tree; the request is kept for them.
-  (void)chercheAntecedent;
+  if (chercheAntecedent && noeudReferent && !noeudAntecedent && (etat & EtatChercheAntecedent))
+    ChercheAntecedent(*this);
   maman = m;
   alignas(ResultatMessage) unsigned char place[sizeof(ResultatMessage)];
   ResultatMessage* r = fonctionMessage(reinterpret_cast<ResultatMessage*>(place), *this);

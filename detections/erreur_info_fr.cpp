@@ -9,6 +9,7 @@
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/prismes.h"
 
 namespace {
 constexpr IdPrisme kPrismeCadrePleonasmes{ePrisme{237}}, kPrismeCadreInconvenants{ePrisme{239}},
@@ -224,4 +225,22 @@ bool ErrInfoFR::EstNomProprePremiereFois(const ContextePerso* contexte) const {
 bool ErrInfoFR::EstHomophoneOuParonymeFautif() const {
   const std::uint16_t t = DonneTypeErreur();
   return t == EB_HomoFautif || t == EB_ParoFautif || t == EB_CorrSemHomo || t == EB_CorrSemParo;
+}
+
+bool ErrInfoFR::EstErreurGraveSelonPrisme() const {
+  const Filtre* f = DonnePrisme() != IdPrisme{} ? FiltrePourId(DonnePrisme()) : nullptr;
+  return f && f->EstErreurGrave();
+}
+
+bool ErrInfoFR::EstAlerteOrthographeOuLexique() const {
+  const IdPrisme p = DonnePrisme();
+  if (p == IdPrisme{}) return false;
+  const Filtre* f = FiltrePourId(p);
+  const IdPrisme parent = f ? f->DonneParent() : IdPrisme{};
+  const std::uint16_t t = DonneTypeErreur();
+  if (parent == IdPrisme(ePrismeFR::AlertesOrthographe) && p != IdPrisme(ePrismeFR::AlertesOrthographeConjugaison) &&
+      t != EB_MotMalEcrit && t != EB_AjoutDico && t != EB_AccentAjoutDico)
+    return true;
+  if (parent == IdPrisme(ePrismeFR::AlertesLexique)) return true;
+  return t == EB_Anglic || t == EB_AnglicSugg;
 }

@@ -81,6 +81,10 @@ class ErrInfoFR : public ErrInfoImpl {
   bool EstLigatureOEObligatoire() const { return DonneTypeErreur() == EB_LigatureOEObl; }
   bool EstLigatureAEObligatoire() const { return DonneTypeErreur() == EB_LigatureAEObl; }
   bool EstHomophoneOuParonymeFautif() const;
+  // The prism is set and its filter calls it a serious error.
+  bool EstErreurGraveSelonPrisme() const;
+  // A spelling or vocabulary alert, by the parent of its prism (and types 103, 104).
+  bool EstAlerteOrthographeOuLexique() const;
 
  private:
   const char* nomDetection_ = nullptr;  // the registry name it was raised under, when given

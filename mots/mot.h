@@ -199,6 +199,11 @@ class Mot : protected ChampsMot {
                                 std::uint16_t typeErreur, std::int32_t niveau, std::int32_t liste, Maman* maman);
   // An error type made moot by the reading's actual agreement.
   virtual bool EstErreurSansObjet(std::uint16_t typeErreur) const;
+  // An autonym, or a foreign phrase (dictionary trait 3834 or 3900) in a styled (italic) stretch.
+  bool EstAutonymeOuLocutionEtrangere() const;
+  // The number changed only by switching between the traditional and the
+  // rectified spelling of a form of both numbers (never for a verb).
+  bool EstSeulementChangementDeGraphie() const;
   // Lowers the tree's weight factor by the accepted occurrences; false refuses the tree.
   virtual bool PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteur, Maman* maman);
   // The error type refined by the word's gender, number, person or mode.

@@ -4,7 +4,10 @@
 
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "kdt/reglages.h"
 #include "mots/occurrence_detection.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/phrase.h"
 
 namespace {
 const ServicesDetections& Services() { return DonneServicesDetections(); }
@@ -12,9 +15,6 @@ const ServicesDetections& Services() { return DonneServicesDetections(); }
 // Low bit fields of the flag words.
 unsigned Genre(std::uint32_t d) { return (d >> 5) & 3; }
 unsigned Nombre(std::uint32_t d) { return (d >> 7) & 3; }
-unsigned Modes(std::uint32_t d) { return (d >> 9) & 0x7F; }
-unsigned Temps(std::uint32_t d) { return (d >> 16) & 0xF; }
-unsigned Personnes(std::uint32_t d) { return (d >> 20) & 0x3F; }
 // A feature changed: its current bits hold a bit the committed ones lack.
 bool Change(unsigned actuel, unsigned engage) { return (actuel & ~engage) != 0; }
 }  // namespace
@@ -139,8 +139,14 @@ bool Mot::ATypeErreurDansArbre(std::uint16_t typeErreur) const {
 unsigned Mot::CompteDetectionsActives(bool erreursSeulement) const {
   unsigned n = 0;
   for (const auto& liste : detections_)
-    for (const auto& d : liste)
-      if ((d->etat & EtatAccepte) && (!erreursSeulement || d->message.niveau == 2)) ++n;
+    for (const auto& d : liste) {
+      if ((erreursSeulement && d->message.niveau != 2) || (d->etat & EtatRefuse)) continue;
+      const IdReglage r = d->message.reglage;
+      // A setting the user's context cannot find counts as on.
+      const Reglage* reglage = r.Module() != 0 && contextePerso_ ? contextePerso_->DonneReglage(r) : nullptr;
+      if (reglage && !reglage->OnAfficheDetection(true)) continue;
+      ++n;
+    }
   return n;
 }
 
@@ -285,8 +291,22 @@ bool Mot::EstNatureSupplantee(std::uint16_t n) const {
   }
 }
 
+bool Mot::EstAutonymeOuLocutionEtrangere() const {
+  if (EstAutonyme(true)) return true;
+  return (ATrait(3834) || ATrait(3900)) && phrase_ && (phrase_->DonneAttributsStyle(debut_) & 1);
+}
+
+bool Mot::EstSeulementChangementDeGraphie() const {
+  if (EstVerbe()) return false;
+  const auto bit = [](std::uint32_t d, int n) { return ((d >> n) & 1) != 0; };
+  const std::uint32_t a = drapeauxAccord_, m = drapeauxMorpho_;
+  const bool bascule = (bit(a, 29) && !bit(a, 28) && bit(m, 28) && !bit(m, 29)) ||
+                       (bit(a, 28) && !bit(a, 29) && bit(m, 29) && !bit(m, 28));
+  return bascule && DonneNombreSelonDictionnaire() == 3;
+}
+
 bool Mot::EstErreurSansObjet(std::uint16_t t) const {
-  const bool autonyme = EstAutonyme(true);
+  const bool autonyme = EstAutonymeOuLocutionEtrangere();
   const std::uint32_t m = drapeauxMorpho_, a = drapeauxAccord_;
   const bool nombreChange = Change(Nombre(m), Nombre(a)), genreChange = Change(Genre(m), Genre(a));
   if ((t >= 28 && t <= 32) || (t >= 34 && t <= 42) || t == 74 || t == 75)
@@ -301,130 +321,30 @@ bool Mot::EstErreurSansObjet(std::uint16_t t) const {
   return false;
 }
 
-bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse*, std::uint16_t n, std::uint16_t t,
-                           std::int32_t niveau, std::int32_t liste, Maman*) {
-  // The rules that need the walk record, the tree and the language model are
-  // the tree's; the word's own rules follow.
-  if (t == 209 && ATrait(58)) return false;
-  if ((occurrence.etat & 0x1000) && ((drapeauxMorpho_ >> 2) & 1) && ATrait(1228)) return false;
-  const std::uint32_t m = drapeauxMorpho_, a = drapeauxAccord_;
-  if (liste == 0) {
-    if (n == 22 && (drapeauxMessages_ & 0x2000)) return false;
-    if (n == 75 && (drapeauxMessages_ & 0x10000)) return false;
-    return !(((m >> 1) & 1) && Services().motsSuperflusDoublonAlerte &&
-             occurrence.typeDeDetection == Services().motsSuperflusDoublonAlerte);
-  }
-  if (niveau != 2 && EstErreurSansObjet(t)) return false;
-  if (EstNatureSupplantee(n)) return false;
-  if (t == 241 && (drapeauxMessages_ & 0x20000)) return false;
-  if (t == 19 && ATypeErreurDansArbre(57)) return false;
-  const bool origine1 = origine_ == 1;
-  const bool genreChange = Change(Genre(m), Genre(a)), nombreChange = Change(Nombre(m), Nombre(a));
-  switch (n) {
-    case 30:
-      return (((m ^ a) & 0x5) != 0) && !motAssocie_ && !motTransfert_ &&
-             (categorie_ != 53 || (Nombre(m) == 1 && Nombre(a) == 1));
-    case 43:
-      return !EstMotFixe(MotFixeChaque) && !origine1 && genreChange;
-    case 47:
-      return !EstMotFixe(MotFixeChaque) && !origine1 && (genreChange || nombreChange);
-    case 63:
-      return !EstMotFixe(MotFixeChaque) && !origine1 && nombreChange;
-    case 58:
-      return Change(Modes(m), Modes(a)) && !origine1;
-    case 59:
-      return (Change(Modes(m), Modes(a)) || Change(Temps(m), Temps(a))) && !origine1;
-    case 90:
-      return Change(Temps(m), Temps(a)) && !origine1;
-    case 72:
-      if (origine1) return false;
-      if (Change(Personnes(m), Personnes(a))) return true;
-      return false;
-    default:
-      return true;
-  }
-}
-
-// ---- Weighting ------------------------------------------------------------
-
-namespace {
-// factor − p %, p × 128 / 100 rounded up.
-void Penalise(std::uint8_t& facteur, unsigned p) {
-  const unsigned k = (p * 128 + 99) / 100;
-  facteur = k < facteur ? static_cast<std::uint8_t>(facteur - k) : 0;
-}
-}  // namespace
-
-bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteur, Maman* maman) {
-  for (int liste = 0; liste < 2; ++liste) {
-    for (auto& d : detections_[liste]) {
-      if (!d->EstAcceptee(contexte, this, liste, maman)) continue;
-      if (d->valeur) {
-        Penalise(*facteur, d->valeur);
-        continue;
-      }
-      const ResultatMessage& msg = d->message;
-      if (msg.niveau == 0) continue;
-      unsigned p = 0;
-      switch (msg.nature) {
-        case 25:
-        case 31:
-          p = 2;
-          break;
-        case 27:
-          p = 10;
-          break;
-        case 30:
-        case 35:
-        case 38:
-        case 36:
-          p = 3;
-          break;
-        case 43:
-        case 47:
-        case 63:
-          p = 1;
-          break;
-        case 72:
-          p = 1;
-          break;
-        case 2:
-        case 5:
-        case 22:
-        case 26:
-        case 29:
-        case 45:
-        case 46:
-        case 58:
-        case 59:
-        case 60:
-        case 65:
-        case 66:
-        case 67:
-        case 90:
-          p = 1;
-          break;
-        case 75:
-        case 76:
-          p = 6;
-          break;
-        case 91:
-          p = 1;
-          break;
-        default:
-          break;
-      }
-      if (p) Penalise(*facteur, p);
-    }
-  }
-  return true;
-}
-
 // ---- Errors ---------------------------------------------------------------
 
-std::uint16_t Mot::PreciseTypeErreur(OccurrenceDetection&, ContexteAnalyse*, Maman*, std::uint16_t t,
-                                     std::int32_t) const {
+std::uint16_t Mot::PreciseTypeErreur(OccurrenceDetection& occurrence, ContexteAnalyse* contexte, Maman* maman,
+                                     std::uint16_t t, std::int32_t niveau) const {
   switch (t) {
+    case 56:
+    case 68:
+    case 69:
+    case 70:
+    case 73: {
+      // What the corrections of the tree changed, as the filter judges it.
+      Mot* moi = const_cast<Mot*>(this);
+      const bool genre = moi->AccepteDetection(occurrence, contexte, 43, 73, niveau, 1, maman);
+      const bool nombre = moi->AccepteDetection(occurrence, contexte, 63, 73, niveau, 1, maman);
+      const unsigned n = DonneNombre() ? DonneNombre() - 1u : 0u;
+      const unsigned g = (categorie_ == 151 || categorie_ == 206 || !DonneGenre()) ? 0u : DonneGenre() - 1u;
+      // A number or gender of both values names no single type: kept as it is.
+      if ((nombre && n > 1) || (genre && g > 1)) return t;
+      if (nombre && genre)
+        return static_cast<std::uint16_t>((BitMorpho(0) && categorie_ == 53) ? 5 + n : 7 + 2 * n + g);
+      if (nombre) return static_cast<std::uint16_t>(5 + n);
+      if (genre) return static_cast<std::uint16_t>(3 + g);
+      return t;
+    }
     case 16:
     case 17:
     case 22:

@@ -1,5 +1,7 @@
 // verbule detections [--json] [NOM|NUMERO]: the registry of detection types
-// (number, names, flags, action, error type and title), or one type.
+// (number, names, flags, action, whether a message builder explains it), or
+// one type. A type has no error type of its own: its message builder sets one
+// per occurrence.
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -6,8 +6,10 @@
 
 #include "analyse/rendu_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/categories_etiquetees.h"
 #include "mots/fabrique_mots_test.h"
 #include "mots/message_detection.h"
+#include "noeuds_test.h"
 
 using essai::Lecture;
 
@@ -38,6 +40,39 @@ TEST(RenduNoeuds, GroupeSelonLeModeEtDesignation) {
     t.AjouteRefMot(&nchat).AjouteCode(c.code);
     EXPECT_EQ(RemplaceRenvoisParMots(t.texte, t.motsReferences).U16(), c.attendu) << std::hex << c.code;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Which dependants the group modes of a message reference admit.
+TEST(GroupeRendu, ModesParPositionEtRelation) {
+  essai::Arbres a;
+  SArbre* il = a.Feuille("il", CategPronomPersonnel108, 0);
+  SArbre* cela = a.Noeud(a.Lecture("cela", 131, 1, {}, MotFixeCela));
+  SArbre* x = a.Feuille("pomme", 45, 3);
+  SArbre* y = a.Feuille("poire", 45, 4);
+  SArbre* z = a.Feuille("prune", 45, 5);
+  SArbre* n = a.Noeud(a.Lecture("mange", 151, 2),
+                      {essai::Gauche(il, 295), essai::Gauche(cela, 57), essai::Droite(y, 297)});
+  SArbre* que = a.Feuille("que", CategConjonctionDeSubordinationQue, 6);
+  SArbre* vienne = a.Noeud(a.Lecture("vienne", 151, 7), {essai::Gauche(que, 1)});
+  struct Cas {
+    SArbre *noeud, *dependant;
+    std::uint16_t relation, mode;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {n, cela, 57, 26, true},  {n, il, 295, 26, true},     {n, x, 57, 26, false},    // subject or «cela»-like
+      {n, cela, 57, 28, true},  {n, il, 295, 28, false},                              // between subject and head
+      {n, x, 1, 32, true},      {n, z, 1, 32, false},                                 // not past the 297 dependant
+      {n, x, 1, 31, true},      {vienne, que, 1, 31, false},                          // a leading «que»
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(c.noeud->EstDansGroupeRendu(c.dependant, c.relation, c.mode, false, false, c.noeud, 0, nullptr),
+              c.attendu)
+        << c.mode << " " << c.relation;
 }
 
 }  // namespace

@@ -115,4 +115,29 @@ TEST(ErrInfoFR, CreeEtCloneSurLeTas) {
   EXPECT_EQ(e->Clone(&plein), nullptr);
 }
 
+// Questions answered through the filter of the finding's prism.
+TEST(ErrInfoFR, GraviteEtFamilleDuPrisme) {
+  Tas tas;
+  EXPECT_TRUE(Erreur(tas, 73, 2, 0, 0, IdPrisme(ePrismeFR::ErreursGrammaireVerbe))->EstErreurGraveSelonPrisme());
+  EXPECT_FALSE(
+      Erreur(tas, 241, 2, 0, 0, IdPrisme(ePrismeFR::ErreursPonctuationVirgAbsente))->EstErreurGraveSelonPrisme());
+  EXPECT_FALSE(Erreur(tas, 73)->EstErreurGraveSelonPrisme());
+  struct Cas {
+    std::uint16_t type;
+    ePrismeFR prisme;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {EB_HomoPossible, ePrismeFR::AlertesOrthographeHomophones, true},
+      {EB_HomoPossible, ePrismeFR::AlertesOrthographeConjugaison, false},
+      {EB_AjoutDico, ePrismeFR::AlertesOrthographeDivers, false},
+      {EB_Fam, ePrismeFR::AlertesLexiqueNiveaux, true},
+      {EB_Anglic, ePrismeFR::ErreursGrammaireVerbe, true},
+      {EB_HomoPossible, ePrismeFR::ErreursGrammaireVerbe, false},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(Erreur(tas, c.type, 1, 0, 0, IdPrisme(c.prisme))->EstAlerteOrthographeOuLexique(), c.attendu) << c.type;
+  EXPECT_FALSE(Erreur(tas, EB_Anglic, 1)->EstAlerteOrthographeOuLexique());  // no prism
+}
+
 }  // namespace
