@@ -142,6 +142,24 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
   });
 }
 
+// Everyday sentences that used to end in the fallback tree: set phrases of
+// politeness, compound infinitives after «de», dates with a day of the week
+// or the first of the month, elliptic concessive clauses.
+TEST(CorrigePhrasesCorrectes, PhrasesCourantesAnalysees) {
+  AttendSansDetectionNiEchec({
+      "Fermez la porte, s'il vous plaît.",
+      "S'il vous plaît, aidez-moi.",
+      "Viens ici, s’il te plaît.",
+      "Je vous remercie d'être venus.",
+      "Il l'accuse d'avoir menti.",
+      "Il regrette d'être parti.",
+      "Il viendra le 1er octobre.",
+      "Il viendra le premier mai.",
+      "Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.",
+      "Bien que fatigué, il travaille.",
+  });
+}
+
 // Everyday sentences of several constructions (time groups, compound tenses,
 // subordinate clauses, questions, clitics): no detection. Some still end in
 // a failure interval; that part is not checked here.
