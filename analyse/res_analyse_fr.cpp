@@ -8,6 +8,7 @@
 #include "analex/detections_lexicales.h"
 #include "constantes/types_erreur_enums.h"
 #include "kdt/reglages.h"
+#include "mots/formes_elidees.h"
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -552,7 +553,13 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         auto* e = Cree<ErreurAffichee>();
         // A reading corrected from its typed text suggests its own form.
         TypeSuggestion suggestion;
-        if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) suggestion.texte = t.mot->DonneChaine();
+        if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) {
+          suggestion.texte = t.mot->DonneChaine();
+          // Elided by a correction and welded to the next word: «s’est» read as «ce» → «c’est».
+          if (t.soudee && t.mot->EstDrapeauMorpho2() && !t.mot->EstDrapeauAccord2() && phrase_)
+            suggestion.texte =
+                FormeElidee(suggestion.texte) + phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
+        }
         // «l homme» → «l’homme»: the elided form welded to the words after it.
         if (t.soudee && EstEliseSansBlanc(t.mot, phrase_))
           suggestion.texte += phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
