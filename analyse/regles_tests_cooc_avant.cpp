@@ -200,7 +200,7 @@ bool RegleCoocAvantPronom113(ContexteAnalyse* c, SArbre* h, SArbre* d) {
            c->MarqueClitiqueReflechi(h, d);
   }
   // 12. A participle after its auxiliary: «a-t-il mangé».
-  return h->DonneCategorie() == 205 && EstVerbeSuiviDeComplement(h) && h->APrecedentAuxiliaire() &&
+  return h->DonneCategorie() == 205 && EstVerbeSuiviDeComplement(h) && d->APrecedentAuxiliaire() &&
          c->PondereJeInverse(h, d);
 }
 
@@ -231,7 +231,7 @@ bool RegleCoocAvantPronomCe(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   if (h->DonneCategorie() != 205 || !EstVerbeSuiviDeComplement(h)) return false;
   SArbre* e = h->DonneDependantGauche(53);
   if (!e) e = h->DonneDependantGauche(54);
-  if ((EstMotNo(h, 1671) || h->EstMotSemblerOuPouvoirOuDevoirV() || EstMotNo(e, 1671)) && h->APrecedentAuxiliaire())
+  if ((EstMotNo(h, 1671) || h->EstMotSemblerOuPouvoirOuDevoirV() || EstMotNo(e, 1671)) && d->APrecedentAuxiliaire())
     return true;
   return d->TrouveMotPrecedent(EstCategAuxiliaire206EtMotEtreV) != nullptr;
 }

@@ -62,7 +62,7 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
           [](Mot* m, void*) {
             if (m->DonneCategorie() != 724 && !m->ATrait(1069)) return false;
             return !(m->DonneInfoFlexion(1641) && m->DonneInfoFlexion(1668) &&
-                     (m->EstMajusculeSignificative(false) || m->DonneGenre() == 2));
+                     (m->EstMajusculeFautive(false, false) || m->DonneGenre() == 2));
           },
           nullptr) &&
       Singulier(tete))

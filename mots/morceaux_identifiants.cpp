@@ -1,11 +1,42 @@
 #include "mots/morceaux_identifiants.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
 namespace {
 
 bool EstLettreOuChiffre(char16_t c) { return c != 0 && (kdt::UniCaractere::EstLettre(c) || (c >= u'0' && c <= u'9')); }
+
+// The dash at `i` joins a verb to the pronouns put after it («as-tu»,
+// «a-t-il», «dis-le-moi»): each piece after a dash is a clitic or the «t» of
+// euphony, and the last one ends the run of letters and dashes.
+bool EstTraitDUnionDeClitique(const kdt::ChaineN& texte, int i) {
+  static constexpr std::u16string_view kClitiques[] = {u"je",  u"tu",   u"il",   u"elle", u"on",   u"nous", u"vous",
+                                                       u"ils", u"elles", u"ce",  u"moi",  u"toi",  u"lui",  u"leur",
+                                                       u"le",  u"la",   u"les",  u"y",    u"en",   u"t"};
+  const int n = static_cast<int>(texte.Longueur());
+  while (i < n && texte[static_cast<std::size_t>(i)] == u'-') {
+    int j = i + 1;
+    std::u16string mot;
+    for (; j < n && kdt::UniCaractere::EstLettre(texte[static_cast<std::size_t>(j)]); ++j)
+      mot += kdt::UniCaractere::Minuscule(texte[static_cast<std::size_t>(j)]);
+    if (mot.empty() || std::find(std::begin(kClitiques), std::end(kClitiques), mot) == std::end(kClitiques))
+      return false;
+    const char16_t c = j < n ? texte[static_cast<std::size_t>(j)] : char16_t{0};
+    const char16_t d = j + 1 < n ? texte[static_cast<std::size_t>(j + 1)] : char16_t{0};
+    if (EstLettreOuChiffre(c) || c == u'/' || c == u'_' || c == u'@' || c == u'=' || c == u'\\' ||
+        (c == u'.' && EstLettreOuChiffre(d)))
+      return false;
+    // «t» only before another pronoun.
+    if (mot == u"t" && (j >= n || texte[static_cast<std::size_t>(j)] != u'-')) return false;
+    i = j;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -19,13 +50,16 @@ bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int o, int e) {
   auto joint = [](char16_t c) { return c == u'.' || c == u'-'; };
   const char16_t avant = car(o - 1), apres = car(e);
   if (colle(avant) || colle(apres)) return true;
-  if (joint(avant) && EstLettreOuChiffre(car(o - 2))) return true;
+  if (joint(avant) && EstLettreOuChiffre(car(o - 2)) && !(avant == u'-' && EstTraitDUnionDeClitique(texte, o - 1)))
+    return true;
   // A file extension or a hidden file's name: a point glued before the span,
   // at the text's start or after anything but a letter, digit or point
   // («le fichier .te», «*.alert»).
   if (avant == u'.' && !EstLettreOuChiffre(car(o - 2)) && car(o - 2) != u'.') return true;
-  if (joint(apres) && EstLettreOuChiffre(car(e + 1)) && !kdt::UniCaractere::EstMajuscule(car(e + 1))) return true;
-  return car(o) == u'-' && EstLettreOuChiffre(avant);
+  if (joint(apres) && EstLettreOuChiffre(car(e + 1)) && !kdt::UniCaractere::EstMajuscule(car(e + 1)) &&
+      !(apres == u'-' && EstTraitDUnionDeClitique(texte, e)))
+    return true;
+  return car(o) == u'-' && EstLettreOuChiffre(avant) && !EstTraitDUnionDeClitique(texte, o);
 }
 
 bool EstMorceauDIdentifiant(const Mot* m) {

@@ -827,9 +827,11 @@ class Mot : protected ChampsMot {
   bool EstOrigine9(bool d) const { return OrigineOuEcart(origine_ == 9, d); }
   // The value of the lexeme's attribute 442 (0 without a lexeme).
   std::uint8_t DonneAttribut442() const;
-  // A capital that the word's position at a sentence start does not
-  // explain. Not written yet: false.
-  bool EstMajusculeSignificative(bool option) const;
+  // The word's initial capital (of the typed text with surTexte, else of
+  // the form) is not explained by its place (head of segment, inserted
+  // segment), its traits, its case pattern or its lexeme's casing; with
+  // avecDeuxPoints a colon right before it explains it too.
+  bool EstMajusculeFautive(bool surTexte, bool avecDeuxPoints) const;
   bool EstOrigineEntre1Et5(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 5, d); }
   bool EstOrigineEntre1Et6(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 6, d); }
   bool EstOrigineEntre1Et9(bool d) const { return OrigineOuEcart(origine_ >= 1 && origine_ <= 9, d); }

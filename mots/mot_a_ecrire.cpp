@@ -30,18 +30,8 @@ bool Mot::SignaleErreurForme() {
   return false;
 }
 
-bool Mot::EstMajusculeSignificative(bool) const {
-  VERBULE_A_ECRIRE(Mot::EstMajusculeSignificative);
-  return false;
-}
-
 bool Mot::EstVariableEnNombre() const {
   VERBULE_A_ECRIRE(Mot::EstVariableEnNombre);
-  return false;
-}
-
-bool Mot::AMajusculeSignificative(bool, bool) const {
-  VERBULE_A_ECRIRE(Mot::AMajusculeSignificative);
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "verbule/contexte_perso.h"
 #include "verbule/differences_chaines.h"
 #include "verbule/formes_speciales_caracteres.h"
+#include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
 
 namespace {
@@ -294,6 +295,42 @@ void Mot::CalculeErreursCasse(bool& garderCasse, int& erreurs) const {
   std::uint8_t code = 0;
   chaineling::EvalueErreurCasse(forme_, texte_, erreurs, code);
   if (erreurs > 0) garderCasse = false;
+}
+
+bool Mot::EstMajusculeFautive(bool surTexte, bool avecDeuxPoints) const {
+  if (!(surTexte ? TexteCommenceParMajuscule() : CommenceParMajuscule())) return false;
+  // The head of the segment explains it (the framework forces no case of the
+  // first word).
+  if (EstEnTete()) return false;
+  if (segment_ && debut_ == segment_->DonneDebut()) {
+    const Segment* ancetre = segment_->DonneAncetreEntreIntrons();
+    if (ancetre && ancetre->DonneDebut() == debut_ &&
+        (segment_->DonneCaractereDevant() == 0 || EstSegmentFormate1(false) || segment_->EstEntreGuillemets()))
+      return false;
+  }
+  if (ATrait(1318) || ATraitLexical33A36()) return false;
+  if (DonneEtatCasse() == 2 && !(EstAbreviation(false) && ATrait(1182))) return false;
+  if (DonneEtatCasse() == 6) {
+    const std::size_t n = forme_.Longueur();
+    const bool court = n == 1 || (n == 2 && kdt::UniCaractere::EstApostrophe(forme_[1]));
+    const auto pasMinuscule = [](Mot* m) { return m->DonneEtatCasse() != 1; };
+    if (court && (TrouveMotADroite(pasMinuscule, true, false) || TrouveMotAGauche(pasMinuscule, false, true)))
+      return false;
+  }
+  const std::uint8_t c = DonneEtatCasseLexie();
+  if (c == 0 || c == 6)
+    return DonneEtatCasse() == 6 && ADrapeauLexie() && DonneInfoFlexion(1641) && DonneInfoFlexion(1668);
+  const kdt::ChaineN& canonique = DonneFormeCanonique();
+  if (canonique.EstVide() || kdt::UniCaractere::EstMajuscule(canonique[0])) return false;
+  if (categorie_ == 68 && !ATrait(1297)) return false;
+  if (EstAbreviation(false) && !ATrait(1417) && !ATrait(2151) && !ATrait(1182)) return false;
+  if (categorie_ == 93 || categorie_ == 84) return false;
+  const auto marqueurOuGuillemet = [](Mot* m) {
+    return m->EstMarqueEnumeration() || (m->EstCategorie(176) && m->EstIndicateurLexieNul());
+  };
+  if (TrouveMotAGauche(marqueurOuGuillemet, false, false)) return false;
+  if (avecDeuxPoints && TrouveMotAGauche([](Mot* m) { return m->EstCategorie(185); }, false, false)) return false;
+  return !EstAutonyme(false) && !EstCategorie725();
 }
 
 bool Mot::TesteMajusculeInitiale(bool saut, bool apresDeuxPoints) const {

@@ -36,3 +36,4 @@ bool EstNousOuVous(Mot* m) { return EstNous(m) || EstVous(m); }
 bool EstMotPourCentOuPourMilleOuLocutionTrait1336(Mot* m) {
   return m->EstMotFixe(MotFixePourCent) || m->EstMotFixe(MotFixePourMille) || (m->ATrait(1336) && m->EstLocution());
 }
+bool EstAvecMajusculeSignificative(Mot* m) { return m->EstMajusculeFautive(false, false); }

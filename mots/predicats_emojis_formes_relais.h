@@ -72,7 +72,7 @@ bool EstMotExigeElision(Mot* m);
 bool EstMotCompose(Mot* m);
 // Mot::EstLocution
 bool EstMotLocution(Mot* m);
-// Mot::AMajusculeSignificative with both flags off
+// Mot::EstMajusculeFautive with both flags off
 bool EstAvecMajusculeSignificative(Mot* m);
 // Mot::AAttributStyle2
 bool EstAvecAttributStyle2(Mot* m);

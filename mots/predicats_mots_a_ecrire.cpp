@@ -1419,16 +1419,6 @@ bool EstInfoFlexion1783Probable(Mot*) {
   return false;
 }
 
-bool EstInfoFlexion1783SansTraitsMasqueAOuTrait4202(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1783SansTraitsMasqueAOuTrait4202);
-  return false;
-}
-
-bool EstInfoFlexion1783SansTraitsMasqueAOuTrait4202OuMotCher(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1783SansTraitsMasqueAOuTrait4202OuMotCher);
-  return false;
-}
-
 bool EstDrapeauLexieEtOrigine0OuInfoFlexion1641(Mot*) {
   VERBULE_A_ECRIRE(EstDrapeauLexieEtOrigine0OuInfoFlexion1641);
   return false;
@@ -1722,11 +1712,6 @@ bool EstMotCompose(Mot*) {
 
 bool EstMotLocution(Mot*) {
   VERBULE_A_ECRIRE(EstMotLocution);
-  return false;
-}
-
-bool EstAvecMajusculeSignificative(Mot*) {
-  VERBULE_A_ECRIRE(EstAvecMajusculeSignificative);
   return false;
 }
 

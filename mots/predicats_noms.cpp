@@ -169,6 +169,6 @@ bool EstNomProbableApresNomProbable(Mot* m) {
 }
 bool EstNomProbableSingulierCommun(Mot* m) {
   if (!EstNomProbable(m) || !PasOrigine1A5(m) || m->DonneNombre() != 1) return false;
-  if (m->AMajusculeSignificative(false, false) || m->DonneEtatCasse() == 2 || m->EstAbreviation(false)) return false;
+  if (m->EstMajusculeFautive(false, false) || m->DonneEtatCasse() == 2 || m->EstAbreviation(false)) return false;
   return (m->DonneGenre() & 1) || m->ExigeElision();
 }

@@ -4,6 +4,7 @@
 // readings.
 #include "mots/predicats_noms_propres_casse.h"
 
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 
 namespace {
@@ -54,6 +55,14 @@ bool Mot::EstEtatCasseEgal2EtAutres() {
 bool EstInfoFlexion1783SansTraitsMasqueA(Mot* m) {
   if (m->ATraitLexical33A36()) return false;
   return (m->DonneInfoFlexion(1783) && !m->EstDrapeau8()) || (m->ATrait(1177) && (m->ATrait(1127) || m->ATrait(1370)));
+}
+
+bool EstInfoFlexion1783SansTraitsMasqueAOuTrait4202(Mot* m) {
+  return EstInfoFlexion1783SansTraitsMasqueA(m) || m->ATrait(4202);
+}
+
+bool EstInfoFlexion1783SansTraitsMasqueAOuTrait4202OuMotCher(Mot* m) {
+  return EstInfoFlexion1783SansTraitsMasqueAOuTrait4202(m) || m->EstMotFixe(MotFixeCher);
 }
 
 bool EstInfoFlexion1783SansTraitsMasqueAOuNombreApres(Mot* m) {

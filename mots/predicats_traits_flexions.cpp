@@ -32,7 +32,7 @@ bool Mot::AInfoFlexion1664Ou1711() { return DonneInfoFlexion(1664) || AInfoFlexi
 bool EstMotAutonymeOuTrait1069(Mot* m) {
   if (!(m->EstCategorie(724) || m->ATrait(1069))) return false;
   return !(m->DonneInfoFlexion(1641) && m->DonneInfoFlexion(1668) &&
-           (m->AMajusculeSignificative(false, false) || m->DonneGenre() == 2));
+           (m->EstMajusculeFautive(false, false) || m->DonneGenre() == 2));
 }
 
 // ---- Compatible neighbouring readings ----

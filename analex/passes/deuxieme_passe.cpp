@@ -835,7 +835,7 @@ bool ChaineG7(const Position& x) {
   if (Mot* w = x.SureFixe(MotFixeMalaise)) {
     const Predicat m = Fixe<MotFixeMalaise>;
     const Predicat o = [](Mot* r) { return !r->EstMotFixe(MotFixeMalaise); };
-    if (w->EstMajusculeSignificative(false)) {
+    if (w->EstMajusculeFautive(false, false)) {
       if (x.Precedent(w, EstDeterminantFeminin, false))
         x.Ecarte(w, m, true);
       else

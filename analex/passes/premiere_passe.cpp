@@ -13,6 +13,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 
@@ -286,6 +287,69 @@ void Regle38(const Position& x) {
           true)) {
     x.Ecarte(t, Cat<5>, true);
     x.Ecarte(o, Cat<164>, true);
+  }
+}
+
+// ---- Proper nouns against common readings -------------------------------------------------------
+
+bool EstNomAdjectifVerbeOuParticipe(Mot* m) {
+  return m->EstCategorie(45) || m->EstCategorie(51) || m->EstCategorie(151) || m->EstCategorie(205) ||
+         m->EstCategorie(208);
+}
+bool EstNomPropreSur(Mot* m) { return m->EstCategorie(68) && !EstLectureDouteuseOuTrait1226(m); }
+
+// Rule 61: a common reading that a proper noun ending with it shadows. A
+// word that may be written in lower case keeps its common readings; a
+// capital that the word's place does not explain weakens them.
+void Regle61(const Position& x) {
+  Mot* t = x.Sure([&x](Mot* m) {
+    return EstNomAdjectifVerbeOuParticipe(m) && !EstLectureDouteuse(m) &&
+           x.a.TrouveVarianteDuMot(m, EstNomPropreSur, false, false, 10, false);
+  });
+  if (!t) return;
+  const Predicat nomPropre = Cat<68>;
+  if (t->EstMinusculeAutorisee()) {
+    const bool nomPropreRecevable =
+        x.Autre(t, [](Mot* m) {
+          return EstNomPropreSur(m) && (m->DonneAttributOctet() == 0 || m->ATraitLexical20());
+        }) != nullptr;
+    if ((t->DonneAttributOctet() != 0 && !t->ATraitLexical20()) || !nomPropreRecevable) {
+      x.Echelle(t, nomPropre, 35);
+      return;
+    }
+    Mot* p = x.Precedent(
+        t,
+        [](Mot* m) {
+          return EstCategPrepositionDeSaufOrigine1A5(m) || m->EstCategorie(5) || m->EstMotFixe(MotFixePourPrep) ||
+                 m->EstMotFixe(MotFixeAvecPrep) || m->EstMotFixe(MotFixeSansPrep) || m->EstMotFixe(MotFixeChez);
+        },
+        true);
+    if (p && !p->EstOrigineEntre1Et5(false)) {
+      x.Echelle(t, [](Mot* m) { return m->EstCategorie(68) && m->DonneInfoFlexion(1645); }, 75);
+      x.Echelle(t, [](Mot* m) { return m->EstCategorie(68) || m->DonneInfoFlexion(1692); }, 50);
+    } else {
+      x.Echelle(t, nomPropre, 35);
+    }
+    return;
+  }
+  if (!t->CommenceParMajuscule()) return;
+  x.Echelle(
+      t,
+      [](Mot* m) {
+        return EstNomAdjectifVerbeOuParticipe(m) && m->EstMajusculeFautive(false, false) &&
+               !(m->EstCategorie(45) && m->DonneInfoFlexion(1641));
+      },
+      85);
+  const Predicat apresInterjection = [](Mot* m) {
+    return m->EstCategorie(1) ||
+           (EstVirgule(m) && m->TrouveMotAGauche([](Mot* g) { return g->EstCategorie(1); }, false, true));
+  };
+  const bool seul = !x.Precedent(t, Toujours, false) && !x.Suivant(t, Toujours, false);
+  if (x.Precedent(t, EstInfoFlexion1783SansTraitsMasqueAOuTrait4202OuMotCher, false) ||
+      x.Precedent(t, apresInterjection, false) || seul || x.Suivant(t, nomPropre, true)) {
+    const bool noel = t->EstMotFixe(MotFixeNoel) || x.Autre(t, Fixe<MotFixeNoel>);
+    if (!(noel && t->TrouveMotAGauche(EstMotMereOuPere, false, true)))
+      x.Echelle(t, EstNomAdjectifVerbeOuParticipe, 85);
   }
 }
 
@@ -672,5 +736,6 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   Regle38(x);
   Regle44(x);
   Regle51(x);
+  Regle61(x);
   Regles70A86(x);
 }

@@ -1,0 +1,44 @@
+// Pieces of identifiers in running text: a dash glues a word to a command or
+// file name, but not a verb to the pronouns put after it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mots/morceaux_identifiants.h"
+
+namespace {
+
+struct Cas {
+  const char* texte;
+  const char* morceau;  // the span looked at: its first occurrence in the text
+  bool attendu;
+};
+
+TEST(MorceauxIdentifiants, TraitDUnionDIdentifiantMaisPasDeClitique) {
+  const std::vector<Cas> cas = {
+      {"Les habitués d'apt-get sont nombreux.", "apt", true},
+      {"Les habitués d'apt-get sont nombreux.", "-get", true},
+      {"Le paquet pptp-linux est simple.", "pptp", true},
+      {"Lancez debian-installer.", "-installer", true},
+      // A piece that looks like a pronoun but goes on like a file name.
+      {"Lisez le fichier notes-le.txt ici.", "notes", true},
+      {"Où as-tu mis la clé ?", "as", false},
+      {"Où as-tu mis la clé ?", "-tu", false},
+      {"Où a-t-il mis la clé ?", "a", false},
+      {"Où a-t-il mis la clé ?", "a-t", false},
+      {"Dis-le-moi.", "-le", false},
+      {"Avez-vous fini.", "-vous", false},
+  };
+  for (const Cas& c : cas) {
+    const kdt::ChaineN texte(c.texte);
+    const std::u16string t = texte.U16();
+    const std::u16string m = kdt::ChaineN(c.morceau).U16();
+    const auto debut = t.find(m);
+    ASSERT_NE(debut, std::u16string::npos) << c.texte;
+    EXPECT_EQ(EstMorceauDIdentifiant(texte, static_cast<int>(debut), static_cast<int>(debut + m.size())), c.attendu)
+        << c.texte << " / " << c.morceau;
+  }
+}
+
+}  // namespace
