@@ -3,6 +3,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/preverifications_relations.h"
+#include "analyse/scores_arbre.h"
 #include "analyse/sarbre.h"
 #include "kdt/chaine.h"
 #include "mots/mot.h"
@@ -26,18 +27,8 @@ double DonneScoreModeleDeLangue(SArbre*, ContexteAnalyse* c, int debut, int fin)
 bool DonneTexteAvecRemplacement(const PhraseImpl& phrase, int debut, int fin, const SArbre* remplace,
                                 const kdt::ChaineN& texte, kdt::ChaineN* sortie) {
   if (!remplace || !remplace->mot || fin <= debut) return false;
-  const int a = phrase.DebutJetonDansTexteOrigAnalyse(debut);
-  const int s = phrase.DebutJetonDansTexteOrigAnalyse(remplace->mot->DonneDebut());
-  const int e = phrase.FinJetonDansTexteOrigAnalyse(remplace->mot->DonneFin() - 1);
-  const int b = phrase.FinJetonDansTexteOrigAnalyse(fin - 1);
-  if (s < a || b < e) return false;
-  const kdt::ChaineN& tape = phrase.DonneTexteOrig();
-  kdt::ChaineN r(u"");
-  if (a < s) r += tape.SousChaine(static_cast<std::size_t>(a), static_cast<std::size_t>(s - a));
-  r += texte;
-  if (e < b) r += tape.SousChaine(static_cast<std::size_t>(e), static_cast<std::size_t>(b - e));
-  *sortie = r;
-  return true;
+  return TexteAvecRemplacement(phrase, debut, fin, remplace->mot->DonneDebut(), remplace->mot->DonneFin(), texte,
+                               *sortie);
 }
 
 double DonneScoreModeleDeLangueAvecRemplacement(SArbre*, ContexteAnalyse* c, int debut, int fin, SArbre* remplace,
