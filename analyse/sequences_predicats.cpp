@@ -1,6 +1,7 @@
 #include "analyse/sequences_predicats.h"
 
 #include "constantes/ensembles_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -379,3 +380,39 @@ bool EstDeterminantFemininSingulierSansVoisin(Mot* m) {
 }
 bool EstMotRose(Mot* m) { return m->EstMotFixe(215); }
 bool EstNomAdjectifOuParticipe(Mot* m) { return EstCategNom45(m) || EstCategAdjectif51OuParticipePasse208(m); }
+
+// ---- «es» / «est» typed for «ai», «aie», «aies» ---------------------------------------------
+
+bool EstMotQuiRelatif(Mot* m) { return m->EstMotFixe(MotFixeQuiPronRel); }
+bool EstMotMoi(Mot* m) { return m->EstMotFixe(MotFixeMoiPronPers1395); }
+bool EstMotNonOuPas(Mot* m) {
+  return m->EstMotFixe(MotFixeNonAdv) || m->EstMotFixe(MotFixePasAdvNeg) || m->EstMotFixe(MotFixePasN);
+}
+
+bool EstJeOuNeApresJe(Mot* m) {
+  return EstPronomJe(m) || (m->EstCategorie(20, false) && m->TrouveMotAGauche(EstPronomJe, false, true));
+}
+bool EstJeOuPronomApresJe2(Mot* m) {
+  if (EstPronomJe(m)) return true;
+  if (m->EstCategorie(108, false)) return m->TrouveMotAGauche(EstJeOuNeApresJe, false, true);
+  return m->EstCategorie(20, false) && m->TrouveMotAGauche(EstPronomJe, false, true);
+}
+bool EstJeOuPronomApresJe(Mot* m) {
+  if (EstPronomJe(m)) return true;
+  // «lui», «leur» (149) too: «je leur est dit» is as wrong as «je l'est dit».
+  if (m->EstCategorie(148, false) || m->EstCategorie(108, false) || m->EstCategorie(146, false) ||
+      m->EstCategorie(150, false) || m->EstCategorie(149, false))
+    return m->TrouveMotAGauche(EstJeOuPronomApresJe2, false, true);
+  return m->EstCategorie(20, false) && m->TrouveMotAGauche(EstPronomJe, false, true);
+}
+
+bool EstQueConjonctionSure(Mot* m) { return EstCategConjonctionDeSubordinationQue(m) && !m->EstOrigineEntre1Et5(true); }
+bool EstTuApresQueOuPronomApresTu(Mot* m) {
+  if (EstPronomTu(m) && !m->EstDrapeauMorpho2()) return m->TrouveMotAGauche(EstQueConjonctionSure, false, true);
+  if (!EstPronomPersonnelComplement(m) || m->EstOrigineEntre1Et6(true)) return false;
+  const Mot* tu = m->TrouveMotAGauche(EstPronomTu, false, true);
+  return tu && tu->TrouveMotAGauche(EstCategConjonctionDeSubordinationQue, false, true);
+}
+bool EstCeElideOuPronom108Personne3Elide(Mot* m) {
+  return (m->EstMotFixe(1393) || EstCategPronomPersonnel108EtPersonnesEgal4(m)) && m->EstDrapeauMorpho2();
+}

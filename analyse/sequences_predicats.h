@@ -208,3 +208,23 @@ bool EstDeterminantFemininSingulierSansVoisin(Mot* mot);
 // «rose» 215.
 bool EstMotRose(Mot* mot);
 bool EstNomAdjectifOuParticipe(Mot* mot);
+
+// ---- Sub-tests of «es» / «est» typed for «ai», «aie», «aies» ----------------------------------
+
+// Not of origin 1-5 (origin 0 counted out) and a co-occurrence partner of «avoir» (not written yet: false).
+bool EstLectureSureComplementDAvoir(Mot* mot);
+// «qui» 1488; «moi» 1395; «non» 387, «pas» 271 (adverb) or «pas» 1169 (noun).
+bool EstMotQuiRelatif(Mot* mot);
+bool EstMotMoi(Mot* mot);
+bool EstMotNonOuPas(Mot* mot);
+// «je», or a complement pronoun (categories 148, 108, 146, 150, 149) or «ne» after «je»:
+// «je leur», «je ne le», «je n'».
+bool EstJeOuPronomApresJe(Mot* mot);
+bool EstJeOuPronomApresJe2(Mot* mot);
+bool EstJeOuNeApresJe(Mot* mot);
+// The conjunction «que», not of origin 1-5.
+bool EstQueConjonctionSure(Mot* mot);
+// «tu» after a sure «que», or a complement pronoun after «que tu».
+bool EstTuApresQueOuPronomApresTu(Mot* mot);
+// The elided «c'», or an elided third person pronoun 108.
+bool EstCeElideOuPronom108Personne3Elide(Mot* mot);

@@ -285,10 +285,6 @@ bool TesteEnPourEnvers(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEnPourEnvers);
   return false;
 }
-bool TesteEsPourAie(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEsPourAie);
-  return false;
-}
 bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEsPourAies);
   return false;
@@ -727,5 +723,11 @@ bool EstTrait2665NomAvantPreposition(Mot*) {
 // Named by the test of «la» typed for «là» with no condition of its own.
 bool EstPlusMoinsOuAdverbeTrait993(Mot*) {
   VERBULE_A_ECRIRE(EstPlusMoinsOuAdverbeTrait993);
+  return false;
+}
+// A sure reading that «avoir» lists among its co-occurrence partners: needs
+// the reading operation that asks «avoir»'s two partner lists.
+bool EstLectureSureComplementDAvoir(Mot*) {
+  VERBULE_A_ECRIRE(EstLectureSureComplementDAvoir);
   return false;
 }

@@ -166,6 +166,34 @@ bool TesteAiPourEst(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   return Ecris(certitude, confiance, 0, 30);
 }
 
+// «es» / «est» typed for «ai»: «Je leur est dit», «C'est moi qui est dit».
+bool TesteEsPourAie(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if ((m->DonnePersonnes() & 1) || m->DonneNombre() != 1 || m->DonneTemps() != 1 || m->DonneModes() != 1) return false;
+  if (Suivant(m, EstLectureSureComplementDAvoir)) {
+    *confiance = 100;
+    return true;
+  }
+  // After «je» the row is certain but writes no confidence, which would give its
+  // proposal a weight of 0 that no tree can use: it gets the confidence of the
+  // «moi qui» case.
+  if (Precedent(m, EstJeOuPronomApresJe)) {
+    *confiance = 95;
+    return true;
+  }
+  const Mot* qui = Precedent(m, EstMotQuiRelatif);
+  if (!qui)
+    if (const Mot* ne = Precedent(m, EstCategAdverbeNegatifNe)) qui = Precedent(ne, EstMotQuiRelatif);
+  if (!qui) return false;
+  const Mot* moi = Precedent(qui, EstMotMoi);
+  if (!moi) return false;
+  if (!Precedent(moi, EstMotEtreV)) {
+    const Mot* pas = Precedent(moi, EstMotNonOuPas);
+    if (!pas || !Precedent(pas, EstMotEtreV)) return false;
+  }
+  *confiance = 95;
+  return true;
+}
+
 bool TestePouvoirPourPeutEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (!EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(m)) return false;
   if (const RelaisAnalex* a = m->DonneAnalex())

@@ -70,6 +70,11 @@ const std::set<std::string> kVerbesDeInfinitif = {
     "dire",      "promettre", "craindre", "regretter", "mériter",  "envisager",  "empêcher",    "risquer",
     "venir",     "menacer",   "suffire",  "convenir",  "importer", "conseiller", "recommander", "interdire",
     "suggérer",  "ordonner",  "indiquer", "tâcher",    "prier"};
+// Verbs whose direct object is followed by «de» + infinitive («je vous prie
+// de venir», «il empêche Marie de partir»): a complement of its own kind.
+const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
+    "prier",   "supplier", "empêcher", "convaincre", "persuader", "dissuader",  "charger", "accuser",
+    "féliciter", "remercier", "excuser", "avertir",  "prévenir",  "soupçonner", "menacer", "blâmer"};
 // Verbs followed by «à» + infinitive.
 const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
@@ -147,6 +152,7 @@ struct Constructions {
   bool ilYA = false;                                // «il y a»
   bool pronominalDe = false;                        // a «de» complement beside the reflexive
   bool deSeulementPronominal = false;               // and never without it
+  bool objetPuisDe = false;                         // a direct object, then «de» + infinitive
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
   bool A(int genre) const { return codes.count(genre) > 0; }
@@ -199,6 +205,10 @@ Constructions Lis(const Mot& m) {
     c.deSeulementPronominal = !c.A(kIndirectDe);
     if (c.deSeulementPronominal) c.codes[kIndirectDe] = {kCodeDeGroupe, kCodeDeNom};
     c.codes[kIndirectDe].push_back(kCodeDeInfinitif);
+  }
+  if (dans(kVerbesObjetPuisDeInfinitif) && !c.pronominalDe && c.A(kObjet)) {
+    c.objetPuisDe = true;
+    ajoute(kIndirectDe, kCodeDeInfinitif);
   }
   if (impersonnel) {
     ajoute(kSujetReel, kCodeGroupeNominal);
@@ -288,6 +298,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (sujetReel) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
+      if (k.objetPuisDe) conditions.push_back({condition({kObjet, kIndirectDe}), niveauObjet});
       const auto entree = static_cast<std::uint32_t>(entrees.size());
       for (const auto& cond : conditions) {
         U32(entrees, cond.first);

@@ -258,6 +258,57 @@ TEST(TestsSequences, AiPourEstSelonLePronomJe) {
   }
 }
 
+// «est» for «ai»: right after «je» or its complement pronouns, or after
+// «c'est moi qui»; never after another subject, nor for a first person reading.
+TEST(TestsSequences, EsPourAieApresJeOuMoiQui) {
+  struct Cas {
+    std::vector<const char*> mots;  // the last word is «est»
+    int personnes;                  // of that reading
+    bool accepte;
+  };
+  const std::vector<Cas> cas = {
+      {{"je", "leur", "est"}, 4, true},          {{"je", "ne", "l'", "est"}, 4, true},
+      {{"c'", "est", "moi", "qui", "est"}, 4, true}, {{"c'", "est", "pas", "moi", "qui", "ne", "est"}, 4, true},
+      {{"il", "leur", "est"}, 4, false},         {{"moi", "qui", "est"}, 4, false},
+      {{"je", "est"}, 1, false},
+  };
+  for (const Cas& c : cas) {
+    essai::Phrase phrase(c.mots);
+    Mot* est = nullptr;
+    const int n = static_cast<int>(c.mots.size());
+    for (int i = 0; i < n; ++i) {
+      const std::string_view t = c.mots[i];
+      if (t == "est") {
+        auto* v = phrase.Ajoute<Mot_Verbe>(c.mots[i], 151, i, i + 1, {}, No(1671));
+        v->MetsModes(1);
+        v->MetsTemps(1);
+        v->MetsPersonnes(i == n - 1 ? c.personnes : 4);
+        v->MetsNombre(1);
+        if (i == n - 1) est = v;
+      } else if (t == "je" || t == "il") {
+        phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 113, i, i + 1, {}, No(t == "je" ? 1409 : 1408));
+      } else if (t == "leur") {
+        phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 149, i, i + 1);
+      } else if (t == "l'") {
+        phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 148, i, i + 1);
+      } else if (t == "ne") {
+        phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 20, i, i + 1, {}, No(385));
+      } else if (t == "moi") {
+        phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 113, i, i + 1, {}, No(1395));
+      } else if (t == "qui") {
+        phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 128, i, i + 1, {}, No(1488));
+      } else if (t == "pas") {
+        phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 21, i, i + 1, {}, No(271));
+      } else {
+        phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 122, i, i + 1, {}, No(1393));
+      }
+    }
+    std::uint8_t certitude = 1, confiance = 0;
+    EXPECT_EQ(TesteEsPourAie(est, &certitude, &confiance), c.accepte) << c.mots[0] << " " << c.mots[1];
+    EXPECT_EQ(confiance, c.accepte ? 95 : 0) << c.mots[0] << " " << c.mots[1];
+  }
+}
+
 // «du» split into «de» (flag M0) and «le»: a participle «dû» is proposed
 // before an infinitive or «à», never after «il y a» nor before a noun.
 TEST(TestsSequences, DuPourDuParticipe) {

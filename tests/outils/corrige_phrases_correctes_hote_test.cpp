@@ -51,6 +51,10 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // Verbs with «de» + infinitive: the infinitive is no participle.
       "Il conseille d'effectuer des mesures.",
       "Il recommande de redémarrer la machine.",
+      // A direct object, then «de» + infinitive.
+      "Je vous prie de bien vouloir m'excuser.",
+      "Il a empêché les enfants de jouer.",
+      "Le bruit empêche de dormir.",
       // A quoted title keeps the capital of its first word.
       "Le chapitre « Sécurité » est long.",
       // «manuel» is a noun too: no first name «Manuel» after «de».
@@ -103,6 +107,8 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       "Elle travaille faute de temps.",
       "C'est la faute de son frère.",
       "Il lit au lieu de la télé.",
+      "Nous nous sommes promenés le long de la rivière.",
+      "Le long couloir est sombre.",
       // Adverbial locutions.
       "Il habite à côté.",
       "Il arrive à propos.",

@@ -28,6 +28,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Mon frère ai content.", "Conf_Ai_Est", "ai", "est", "Mon frère est content."},
       // «et» between a noun opening the clause and an adjective agreeing with it that ends the clause.
       {"Ma sœur et contente de son cadeau.", "Conf_Conj_Et_V_Etre", "et", "est", "Ma sœur est contente de son cadeau."},
+      // «est» right after «je» and its complement pronouns stands for «ai».
+      {"Je leur est dit de venir plus tôt.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je leur ai dit de venir plus tôt."},
+      {"Je l'est vu hier.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je l'ai vu hier."},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte);
