@@ -8,6 +8,8 @@
 #include "analyse/sarbre.h"
 #include "analyse/parcours_arbre.h"
 #include "analyse/validation_erreurs.h"
+#include "analyse/evaluation.h"
+#include "verifications/prismes/ecrivains_prismes.h"
 #include "kdt/exceptions.h"
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
@@ -286,4 +288,28 @@ bool SArbre::VerifieNoeudSecours(ContexteAnalyse* c, Maman* m) {
     if (!l.dependant->VerifieNoeudSecours(c, &fille)) return false;
   }
   return true;
+}
+
+// ---- Attached-document mentions ------------------------------------------------------------------
+
+void VisiteBornesPrismesDepuis(ContexteAnalyse* c, Maman* m, std::vector<std::pair<int, int>>& spans, bool alerte) {
+  SArbre* n = m->noeud;
+  if (n->mot && !n->mot->EstDrapeauMorpho1()) {
+    std::vector<std::pair<int, int>> trouves;
+    TraitePieceJointe(c, *m, alerte ? trouves : spans);
+    if (alerte && !trouves.empty())
+      n->SignaleDetection(TypeDetectionArbre("AlertePieceJointeManquante"), nullptr, 0, nullptr, m);
+  }
+  SArbre* porteur = n->DonneNoeudPorteur();
+  for (int i = 0; i < porteur->nbLiens; ++i) {
+    const LienArbre& l = porteur->liens[i];
+    Maman fille{m, l.dependant, l.relation, l.indicateurs, 0};
+    VisiteBornesPrismesDepuis(c, &fille, spans, alerte);
+  }
+}
+
+void SArbre::VerifiePieceJointe(ContexteAnalyse* c) {
+  Maman racine{nullptr, this, 0, 0, 0};
+  std::vector<std::pair<int, int>> spans;
+  VisiteBornesPrismesDepuis(c, &racine, spans, true);
 }

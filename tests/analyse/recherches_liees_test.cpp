@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../mots/lectures_essai.h"
+#include "fixture_noeuds_test.h"
 #include "analyse/controles.h"
 #include "analyse/parcours_arbre.h"
 #include "analyse/sarbre.h"
@@ -312,6 +313,34 @@ TEST(RecherchesLiees, LeGenreDuPronomGagneSesAutresOccurrences) {
   EXPECT_EQ(jeBis->DonneGenreLex(), 2);
   EXPECT_EQ(tu->DonneGenreLex(), 3);  // another pronoun keeps its gender
   EXPECT_FALSE(reste->PropageGenrePronom(&racine, 2, true));
+}
+
+}  // namespace
+
+namespace {
+
+class BornesPiecesJointes : public essai::FixtureNoeuds {
+ protected:
+  BornesPiecesJointes() : FixtureNoeuds({"trouvez", "ci-joint", "le", "rapport"}) {}
+};
+
+// The bounds walk reaches the mention below the root; a word with
+// morphological flag 1 is passed over; with the alert, the mention's node
+// raises a detection instead of giving its span.
+TEST_F(BornesPiecesJointes, MentionsDUnDocumentJoint) {
+  for (std::uint32_t morpho : {0u, 2u}) {
+    SArbre* ciJoint = Noeud({.categorie = 66, .position = 1, .morpho = morpho}, 66);
+    SArbre* rapport = Noeud({.categorie = 45, .position = 3}, 45);
+    SArbre* verbe = Noeud({.categorie = 151, .position = 0}, 151, {Droite(ciJoint, 57), Droite(rapport, 81)});
+    Maman racine{nullptr, verbe, 0, 0, 0};
+    std::vector<std::pair<int, int>> spans;
+    VisiteBornesPrismesDepuis(&c_, &racine, spans, false);
+    EXPECT_EQ(spans.size(), morpho ? 0u : 1u) << morpho;
+    EXPECT_TRUE(ciJoint->mot->Detections(1).empty());
+    verbe->VerifiePieceJointe(&c_);
+    EXPECT_EQ(ciJoint->mot->Detections(1).size(), morpho ? 0u : 1u) << morpho;
+    EXPECT_TRUE(rapport->mot->Detections(1).empty());
+  }
 }
 
 }  // namespace
