@@ -677,6 +677,8 @@ class Analex final : public RelaisAnalex {
   char16_t DonneCarDebutJetonBorne(int i) const;
   char16_t DonneCarDebutJetonPrecedent(int i) const;
   const ContextePerso* DonneContextePerso() const { return contexte_; }
+  // The user context of the next analyses (not owned).
+  void ChangeContextePerso(const ContextePerso* contexte) { contexte_ = contexte; }
   // Bits 11 and 10 of token i's flags; outside the table, the index error.
   bool JetonADrapeau11(int i) const;
   bool JetonADrapeau10(int i) const;

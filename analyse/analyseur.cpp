@@ -53,7 +53,7 @@ std::uint64_t HorlogesAnalyse::TempsAbsolu() { return kdt::DonneTempsAbsoluEnSoi
 std::uint64_t HorlogesAnalyse::TempsThread() { return kdt::DonneTempsThreadEnSoixantiemesDeSeconde(); }
 
 Analyseur::Analyseur(const ContextePerso& contexte)
-    : contexte_(contexte),
+    : contexte_(&contexte),
       contexte_analyse_(std::make_unique<ContexteAnalyse>(&contexte, this)),
       commencantA_(kMaxPositionsAnalyse),
       prisFinissantA_(kMaxPositionsAnalyse),
@@ -62,7 +62,7 @@ Analyseur::Analyseur(const ContextePerso& contexte)
       parEtendue_(kMaxPositionsAnalyse) {
   fileInterne_.reserve(16);
   proposition_ = std::make_unique<Antecedent>(kdt::ChaineN("une proposition"));
-  analex_ = std::make_unique<Analex>(&contexte_);
+  analex_ = std::make_unique<Analex>(contexte_);
   analex_->Reinitialise();
   analex_->MetsAnalyseur(this);
   tas_ = std::make_unique<Tas>(kPremierBlocTas, kCroissanceTas);

@@ -138,8 +138,15 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // The parser's accent restorer over the category model (both created
   // when absent; the model may fail to load: then the restorer has none).
   Reaccentuation* DonneReaccentuation() override;
-  const ContextePerso& Contexte() const { return contexte_; }
-  const ContextePerso* DonneContextePerso() const { return &contexte_; }
+  const ContextePerso& Contexte() const { return *contexte_; }
+  const ContextePerso* DonneContextePerso() const { return contexte_; }
+  // The user context of the next segments (not owned; outlives the parser),
+  // handed to the analysis context and the lexical analyser.
+  void ChangeContextePerso(const ContextePerso* contexte);
+  // The category model of this parser, made once (after the process-wide load).
+  void CreeModeleDeCateg();
+  // Runs both process-wide model loads (each once).
+  static void PrechargeModeles();
 
   // ---- One segment ----------------------------------------------------------------
   // Analyses one segment of a sentence and returns its result (the caller's).
@@ -191,10 +198,10 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   Anaphore* CreeAnaphoreProposition();
   // Appends a non-owning pairing for every mention of the current list
   // (distance 0) and of the `nombre` segments kept before (distance 1, …).
-  void DonneCandidatsAntecedents(int nombre, Liste<Anaphore>* sortie);
+  void AjouteAntecedentsDePhrases(int nombre, Liste<Anaphore>* sortie);
   // The same for the segment n back only (distance n + 1), stopping at a
   // paragraph end unless `traverseParagraphe`.
-  void DonneCandidatsPhrasePrecedente(int n, Liste<Anaphore>* sortie, bool traverseParagraphe);
+  void AjouteAntecedentsPhrasesPrecedentes(int n, Liste<Anaphore>* sortie, bool traverseParagraphe);
 
   // ---- Test and tool hooks -------------------------------------------------------
   void MetsFabriqueResultat(FabriqueResultat f) { fabrique_ = std::move(f); }
@@ -219,6 +226,28 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // (B) in the text being corrected (least bodies: the control does not say).
   bool DemandeAuControleA() const;
   bool DemandeAuControleB() const;
+  // Two more queries of the correction control (false without a control).
+  bool DemandeAuControleF() const;
+  bool DemandeAuControleG() const;
+  // ---- The sentence's check state (framework encodings; see CtrlCorr) ----
+  // Sets the sentence's "seen" byte; returns the sentence (null without one).
+  PhraseImpl* MarquePhraseVue();
+  // Unless the control's first state query holds: marks the sentence seen
+  // and, in the control's mode 5, hands it the sentence's state 0, 1 or 2.
+  void NoteEtatPhrase();
+  // Sets the control's flag: 1 in mode 5, else 0.
+  void ReporteEtatControle();
+  // Compares the sentence's check state with the control's mode (see the
+  // definition for the outputs).
+  bool CompareEtatPhrase(int* a, int* b, int* c) const;
+  bool EtatPhraseEst4() const;
+  bool EtatPhraseEst1Ou2() const;
+  bool EtatPhraseEst0() const;
+  // The sentence's text as typed is entirely in capitals.
+  bool PhraseToutEnMajuscules() const;
+  // The first setting of the user's group of checks is on, else the
+  // control's answer.
+  bool EstReglageActifC() const;
   void AjouteMotInitial(ContexteAnalyse* contexte, Mot* mot) override;
   void AjouteLectureRetiree(Mot* mot) override;
   std::uint8_t* DonneDrapeauxLexicaux(ContexteAnalyse* contexte) override;
@@ -443,7 +472,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   void SignaleDoublon(Mot* mot);
   void FixeSegmentsFils(Segment* segment, std::vector<AnalyseCandidate*>& restants);
 
-  const ContextePerso& contexte_;
+  const ContextePerso* contexte_;
   std::unique_ptr<Analex> analex_;
   std::unique_ptr<Reaccentuation> reaccentuation_;
   CtrlCorr* ctrl_ = nullptr;

@@ -443,7 +443,7 @@ void Analyseur::CalculeSeuilAcceptation() {
 
 int Analyseur::VerifieTempsLimite() {
   if (!ctrl_->DemandeSyntaxe()) return kSyntaxeNonVoulue;
-  if (contexte_.DonnePrefsLing().EstTempsIllimite()) return 0;
+  if (contexte_->DonnePrefsLing().EstTempsIllimite()) return 0;
   const std::uint64_t maintenant = TempsAbsolu();
   if (maintenant - tempsAbsoluDebut_ < 50) return 0;
   const std::uint64_t t = TempsThread();

@@ -22,10 +22,12 @@
 class Anaphore;
 class Analyseur;
 class Antecedent;
+class ConteneurPrefs;
 class ContextePerso;
 class CtrlCorr;
 class PhraseImpl;
 class PrefsLing;
+class ReglagesMonolingues;
 class Segment;
 
 // A saved rule state.
@@ -83,8 +85,26 @@ class ContexteAnalyse {
   Segment* DonneSegment() const;
   CtrlCorr* DonneControle() const;
   const PrefsLing* DonnePrefsLing() const;
+  // The user context's preference source and French settings (null without a
+  // user context).
+  const ConteneurPrefs* DonneSourcePrefs() const;
+  ReglagesMonolingues* DonneReglagesLing() const;
   std::uint8_t EstDebutDeParagrapheBrut() const;
   bool PhraseEnFinDeParagraphe(bool option) const;
+  // The word the framework reads left of the segment, and whether it forces
+  // the case of the segment's first word (empty and false without a segment).
+  kdt::ChaineN DonneMotAMaGauche() const;
+  bool DonneCasseForcee() const;
+  // Three queries of the correction control (false without a control).
+  bool DemandeAuControleC() const;
+  bool DemandeAuControleD() const;
+  bool DemandeAuControleE(int a, int b, int c) const;
+  // Whether the control's zone object accepts the span (false without one).
+  bool EstZoneAcceptee(int debut, int fin) const;
+  // The first (A) or second (B) pair of settings of the user's group of
+  // checks both on, else the control's permission and the zone's answer.
+  bool EstReglageActifA(int debut, int fin) const;
+  bool EstReglageActifB(int debut, int fin) const;
 
   // ---- Segment tests -------------------------------------------------------------------
   bool EstSegmentGenre2() const;

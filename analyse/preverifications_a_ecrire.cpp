@@ -62,12 +62,3 @@ bool ContexteAnalyse::EvalueMotSeulDansPhrase(Maman*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueMotSeulDansPhrase);
   return true;
 }
-
-double DonneScoreModeleDeLangue(SArbre*, ContexteAnalyse*, int, int) {
-  VERBULE_A_ECRIRE(DonneScoreModeleDeLangue);
-  return 0;
-}
-double DonneScoreModeleDeLangueAvecRemplacement(SArbre*, ContexteAnalyse*, int, int, SArbre*, const kdt::ChaineN&) {
-  VERBULE_A_ECRIRE(DonneScoreModeleDeLangueAvecRemplacement);
-  return 0;
-}

@@ -10,6 +10,7 @@ namespace kdt {
 class ChaineN;
 }
 class ContexteAnalyse;
+class PhraseImpl;
 class SArbre;
 struct Maman;
 
@@ -30,3 +31,8 @@ bool AAutreLectureDeCategorie(SArbre* noeud, std::uint16_t categorie);
 double DonneScoreModeleDeLangue(SArbre* noeud, ContexteAnalyse* contexte, int debut, int fin);
 double DonneScoreModeleDeLangueAvecRemplacement(SArbre* noeud, ContexteAnalyse* contexte, int debut, int fin,
                                                 SArbre* remplace, const kdt::ChaineN& texte);
+// The text that the second score is given: the typed text of [debut, fin)
+// with the tokens of `remplace`'s word replaced by `texte`; false (and
+// `sortie` untouched) when that word is not inside the stretch.
+bool DonneTexteAvecRemplacement(const PhraseImpl& phrase, int debut, int fin, const SArbre* remplace,
+                                const kdt::ChaineN& texte, kdt::ChaineN* sortie);

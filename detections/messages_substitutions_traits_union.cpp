@@ -14,6 +14,8 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/messages.h"
 #include "detections/messages_communs.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 #include "verbule/guides.h"
 
 namespace {
@@ -427,6 +429,29 @@ ResultatMessage* MessageTDUDeTrop_AvecAdjPreSaint(ResultatMessage* out, Correcti
 ResultatMessage* MessageTDUDeTrop_DansApposDouble(ResultatMessage* out, CorrectionCandidateFR& o) {
   return Remplis(out, o, {91, 2, EB_TDUDeTrop, 239, 157},
                  {{"Les noms apposés qui suivent ", Objet::PremierNoeud, 0x1}, {" s’y joignent généralement sans trait d’union."}});
+}
+
+// The hyphens of a number written in words, told after the spelling setting:
+// the rectified spelling imposed (1) or a mixed spelling (any other value).
+ResultatMessage* RemplisMessageTDUDansNombre(ResultatMessage* out, CorrectionCandidateFR& o, bool reforme) {
+  const ReglagesFR* r = o.DonneReglagesFR();
+  const bool rectifiee = r && r->Entier(reglages_fr::pos::kRectificationChoixRectificationOrthographe) == 1;
+  const ePrismeFR prisme = rectifiee ? ePrismeFR::ErreursOrthographeRectifications : ePrismeFR::ErreursGrammaireNumeral;
+  const auto p = static_cast<std::uint16_t>(prisme);
+  const Valeurs v = reforme ? Valeurs{91, 2, EB_TDURequisReforme, 907, p, 7, 3} : Valeurs{91, 2, EB_TDUDeTrop, 907, p};
+  return Remplis(out, o, v,
+                 {{rectifiee ? "Les rectifications de l’orthographe recommandent le trait d’union entre toutes les "
+                               "composantes d’un nombre."
+                             : "La graphie est incohérente: choisissez entre graphie rectifiée (traits d’union partout) "
+                               "ou traditionnelle (traits d’union entre éléments inférieurs à cent)."}});
+}
+
+ResultatMessage* MessageTDUDeTrop_DansNombreTrad(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageTDUDansNombre(out, o, false);
+}
+
+ResultatMessage* MessageTDURequis_DansNombre_Reforme(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return RemplisMessageTDUDansNombre(out, o, true);
 }
 
 ResultatMessage* MessageTDUDeTrop_DansNombreUniParEt(ResultatMessage* out, CorrectionCandidateFR& o) {

@@ -17,17 +17,17 @@ Anaphore* Analyseur::CreeAnaphoreProposition() {
   return a;
 }
 
-void Analyseur::DonneCandidatsAntecedents(int nombre, Liste<Anaphore>* sortie) {
+void Analyseur::AjouteAntecedentsDePhrases(int nombre, Liste<Anaphore>* sortie) {
   if (anaphoresCourantes_)
     for (Antecedent* r : *anaphoresCourantes_) {
       auto* a = new Anaphore(r, false, 0);
       AjouteAnaphore(a);
       sortie->Ajoute(a);
     }
-  for (int n = 0; n < nombre && n < 2; ++n) DonneCandidatsPhrasePrecedente(n, sortie, true);
+  for (int n = 0; n < nombre && n < 2; ++n) AjouteAntecedentsPhrasesPrecedentes(n, sortie, true);
 }
 
-void Analyseur::DonneCandidatsPhrasePrecedente(int n, Liste<Anaphore>* sortie, bool) {
+void Analyseur::AjouteAntecedentsPhrasesPrecedentes(int n, Liste<Anaphore>* sortie, bool) {
   if (n < 0 || n > 1 || !infosPrecedentes_[n] || !infosPrecedentes_[n]->DonneAntecedents()) return;
   for (Antecedent* r : *infosPrecedentes_[n]->DonneAntecedents()) {
     auto* a = new Anaphore(r, false, n + 1);

@@ -109,7 +109,7 @@ void ContexteAnalyse::ReporteResolution(SArbre* p) {
   }
   if (a->ADrapeau(66)) return;
   Liste<Anaphore> candidats;
-  analyseur->DonneCandidatsAntecedents(1, &candidats);
+  analyseur->AjouteAntecedentsDePhrases(1, &candidats);
   const std::uint8_t accord = p->mot->DonneGenreAccord();
   for (Anaphore* s : candidats)
     if (s->antecedent != a->antecedent && s->antecedent->noMot == m.noMot &&

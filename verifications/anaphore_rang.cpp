@@ -266,7 +266,7 @@ bool ChercheAntecedentParRang(ContexteAnalyse* c, Maman* l, bool objet, PhraseIm
   SArbre* h = Tete(l);
   if (!c->analyseur) return false;
   Liste<Anaphore> liste;
-  c->analyseur->DonneCandidatsAntecedents(1, &liste);
+  c->analyseur->AjouteAntecedentsDePhrases(1, &liste);
   Liste<Anaphore> joints;
   for (int i = 0; i < liste.DonneNombre(); ++i)
     for (int j = i + 1; j < liste.DonneNombre(); ++j)
@@ -562,7 +562,7 @@ Anaphore* ContexteAnalyse::CherchePhrasesPrecedentes(Maman* l, Liste<Anaphore>* 
   SArbre* p = l->noeud;
   if (!h || !analyseur) return nullptr;
   Liste<Anaphore> avant;  // the sentence two back
-  analyseur->DonneCandidatsPhrasePrecedente(1, &avant, false);
+  analyseur->AjouteAntecedentsPhrasesPrecedentes(1, &avant, false);
   if (avant.EstVide()) {
     if (genre != 1 && genre != 2) return nullptr;
     if (l->relation != 81 && genre != 2 && (genre != 1 || courant->score < 12)) return nullptr;

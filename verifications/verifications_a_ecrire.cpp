@@ -19,7 +19,6 @@ void AjusteBornesAffichage(Maman*, Mot*, Mot*) { VERBULE_A_ECRIRE(AjusteBornesAf
 void ConstruitMessageAlerteUsage(ContexteAnalyse*, Mot*, std::int32_t, Maman*) {
   VERBULE_A_ECRIRE(ConstruitMessageAlerteUsage);
 }
-void VerifieTraitsDUnionNombre(SArbre*, ContexteAnalyse*) { VERBULE_A_ECRIRE(VerifieTraitsDUnionNombre); }
 
 void AccordeStructureFigee(SArbre*, SArbre*, int) { VERBULE_A_ECRIRE(AccordeStructureFigee); }
 
@@ -74,11 +73,6 @@ bool SArbre::EstElementNegatif() {
 }
 
 // ---- Services of other subsystems that the surface checks call ----------------------------------
-bool SArbre::CompareEtatPhrase(ContexteAnalyse*, bool* differe, bool*) {
-  VERBULE_A_ECRIRE(SArbre::CompareEtatPhrase);
-  if (differe) *differe = false;
-  return false;
-}
 bool SArbre::ADependantDroitBloquantAccord() {
   VERBULE_A_ECRIRE(SArbre::ADependantDroitBloquantAccord);
   return false;
@@ -102,14 +96,6 @@ bool ContexteAnalyse::FixeTraitsParDefaut(Maman*, int, std::uint8_t*, std::uint8
 // Leaves the expected sign as the caller set it.
 bool ContexteAnalyse::EvaluePonctuationFinale(Maman*, SArbre*, SArbre*, bool, bool, int*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePonctuationFinale);
-  return false;
-}
-bool Analyseur::DemandeAuControleA() const {
-  VERBULE_A_ECRIRE(Analyseur::DemandeAuControleA);
-  return false;
-}
-bool Analyseur::DemandeAuControleB() const {
-  VERBULE_A_ECRIRE(Analyseur::DemandeAuControleB);
   return false;
 }
 

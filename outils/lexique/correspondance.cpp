@@ -174,6 +174,7 @@ AnalyseEntree Correspondance::Analyse(const std::string& etiquettes) const {
       modele.drapeauxMot |= 1u << r.valeurs.at(0);
     } else if (r.champ == "personne_pronom") {
       modele.valeurs[kAttributPersonne] = r.valeurs.at(0) + (pluriel ? 3 : 0);
+      modele.valeurs[kTraitPersonneGrammaticale] = r.valeurs.at(0);
     }
   }
   if (verbe)

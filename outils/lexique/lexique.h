@@ -29,6 +29,8 @@ inline constexpr std::uint16_t kTraitContraction = 1440;
 // case of a form typed otherwise is not corrected to it.
 inline constexpr std::uint16_t kTraitCasseSignificative = 1420;
 inline constexpr std::uint16_t kAttributPersonne = 442;
+// A pronoun's grammatical person (1 to 3), which its readings take as their person mask.
+inline constexpr std::uint16_t kTraitPersonneGrammaticale = 2365;
 // A word that elides before a vowel («le», «que», «se»).
 inline constexpr std::uint16_t kTraitElidable = 1228;
 // A locution whose words may also be read apart: it is preferred, its words

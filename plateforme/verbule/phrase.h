@@ -166,6 +166,12 @@ class PhraseImpl {
   // is (never read as a format) with the two values. Kept for diagnostics.
   void AjouteTrace(const kdt::ChaineN& texte, long a, long b);
   const std::vector<std::string>& DonneTraces() const { return traces_; }
+  // The framework's check state of the sentence (its own encoding; 0 at
+  // first) and its "seen" byte.
+  int DonneEtatVerification() const { return etatVerification_; }
+  void MetsEtatVerification(int etat) { etatVerification_ = etat; }
+  std::uint8_t DonneVue() const { return vue_; }
+  void MetsVue(std::uint8_t vue) { vue_ = vue; }
 
  private:
   struct SegmentFormate {
@@ -198,6 +204,8 @@ class PhraseImpl {
   bool finParagraphe_ = false;
   bool elementDeListe_ = false;
   const PhraseImpl* precedente_ = nullptr;
+  int etatVerification_ = 0;
+  std::uint8_t vue_ = 0;
   struct EtatAnalyse;
   std::shared_ptr<EtatAnalyse> etatAnalyse_;
   std::vector<std::string> traces_;
@@ -284,9 +292,17 @@ class Segment {
   // The nearest segment holding predictions: this one, else the closest
   // enclosing one; null when none does.
   const Segment* PremierAncetreAvecResultatsMotsManquants() const;
+  // The word the framework reads left of the segment (empty when none) and
+  // whether the segment's first word has its case forced.
+  const kdt::ChaineN& DonneMotAMaGauche() const { return motAGauche_; }
+  void MetsMotAMaGauche(kdt::ChaineN mot) { motAGauche_ = std::move(mot); }
+  bool ForceCassePremierMot() const { return casseForcee_; }
+  void MetsForceCassePremierMot(bool oui) { casseForcee_ = oui; }
 
  private:
   PhraseImpl* phrase_ = nullptr;
+  kdt::ChaineN motAGauche_;
+  bool casseForcee_ = false;
   int debut_ = 0;
   int fin_ = 0;
   int genre_ = 0;
@@ -332,4 +348,33 @@ class CtrlCorr {
   virtual bool DemandeResultatReduitBis() { return false; }
   virtual bool SansAlternatives() { return false; }
   virtual bool DemandeAntecedents() { return false; }
+  // Queries that the checks forward through the parser without reading
+  // them: their meaning is the framework's; the default answers no.
+  // Whether the text being corrected can hold a thin blank, a no-break blank.
+  virtual bool PermetEspaceFine() { return false; }
+  virtual bool PermetEspaceInsecable() { return false; }
+  virtual bool DemandeC() { return false; }
+  virtual bool DemandeD() { return false; }
+  virtual bool DemandeE(int, int, int) { return false; }
+  virtual bool DemandeF() { return false; }
+  virtual bool DemandeG() { return false; }
+  // The object that governs a span of the sentence: it answers whether the
+  // span may be checked. None by default.
+  class Zone {
+   public:
+    virtual ~Zone() = default;
+    virtual bool Accepte(const PhraseImpl* phrase, int debut, int fin) const = 0;
+  };
+  virtual const Zone* DonneZone(int /*debut*/, int /*fin*/) { return nullptr; }
+  // Whether the framework permits the checks that a setting pair governs.
+  virtual bool PermetVerification() { return false; }
+  virtual bool PermetReglageC() { return false; }
+  // The sentence-check protocol: the control's mode (5: the checks note the
+  // sentences' states), whether the state is already noted, the state setter
+  // and the control's flag.
+  virtual int DonneModeVerification() { return 0; }
+  virtual bool EtatDejaNote() { return false; }
+  virtual void NoteEtatPhrase(int /*etat*/) {}
+  virtual bool DonneDrapeauEtat() { return false; }
+  virtual void MetsDrapeauEtat(int /*valeur*/) {}
 };

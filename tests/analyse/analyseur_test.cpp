@@ -2,6 +2,8 @@
 // floors, choice, fallback tree, time budget, driver codes, bounds.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "analyse/analyseur.h"
 #include "analyse/analyseur_test_commun.h"
 #include "analyse/index_regles.h"
@@ -548,6 +550,89 @@ TEST(Analyseur, FenetreDeReanalyse) {
   p.Analyse();
   EXPECT_EQ(p.analyseur().FenetreSuivante(0), 3);
   EXPECT_EQ(p.analyseur().FenetreSuivante(3), 4);  // past the segment: returned as it is
+}
+
+}  // namespace
+
+namespace {
+
+// A control in the framework's mode m that notes the states handed to it.
+struct ControleEtats : CtrlCorr {
+  int mode = 0;
+  bool dejaNote = false;
+  std::vector<int> notes;
+  int drapeau = -1;
+  bool fine = false;
+  int DonneModeVerification() override { return mode; }
+  bool EtatDejaNote() override { return dejaNote; }
+  void NoteEtatPhrase(int etat) override { notes.push_back(etat); }
+  bool DonneDrapeauEtat() override { return drapeau > 0; }
+  void MetsDrapeauEtat(int v) override { drapeau = v; }
+  bool PermetEspaceFine() override { return fine; }
+};
+
+struct CasEtat {
+  int mode, etat;
+  bool attendu;
+  int a, b, c;  // outputs, from 0
+};
+
+TEST(Analyseur, EtatDeLaPhraseEtControle) {
+  ContextePerso contexte;
+  Analyseur a(contexte);
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("il vient"));
+  Segment s(phrase.get(), 0, phrase->NbJetons(), 0);
+  ControleEtats ctrl;
+  a.PrepareSegment(&ctrl, &s);
+  for (const CasEtat& k : {CasEtat{0, 5, false, 1, 0, 0}, CasEtat{5, 6, false, 0, 0, 0}, CasEtat{5, 3, true, 0, 1, 0},
+                           CasEtat{5, 4, false, 0, 0, 0}, CasEtat{5, 2, false, 0, 1, 0}, CasEtat{5, 1, false, 0, 1, 1},
+                           CasEtat{2, 2, true, 0, 0, 0}, CasEtat{2, 3, true, 0, 0, 0}, CasEtat{2, 1, false, 0, 0, 0}}) {
+    ctrl.mode = k.mode;
+    phrase->MetsEtatVerification(k.etat);
+    int x = 0, y = 0, z = 0;
+    EXPECT_EQ(a.CompareEtatPhrase(&x, &y, &z), k.attendu) << k.mode << " " << k.etat;
+    EXPECT_EQ(std::make_tuple(x, y, z), std::make_tuple(k.a, k.b, k.c)) << k.mode << " " << k.etat;
+  }
+  // Noted in mode 5 only, and only states 0 to 2; never when already noted.
+  ctrl.mode = 5;
+  phrase->MetsEtatVerification(2);
+  a.NoteEtatPhrase();
+  phrase->MetsEtatVerification(4);
+  a.NoteEtatPhrase();
+  ctrl.dejaNote = true;
+  phrase->MetsEtatVerification(1);
+  a.NoteEtatPhrase();
+  EXPECT_EQ(ctrl.notes, std::vector<int>{2});
+  EXPECT_EQ(phrase->DonneVue(), 1);
+  a.ReporteEtatControle();
+  EXPECT_EQ(ctrl.drapeau, 1);
+  ctrl.mode = 0;
+  a.ReporteEtatControle();
+  EXPECT_EQ(ctrl.drapeau, 0);
+  EXPECT_FALSE(a.DemandeAuControleA());
+  ctrl.fine = true;
+  EXPECT_TRUE(a.DemandeAuControleA());
+  EXPECT_FALSE(a.PhraseToutEnMajuscules());
+  EXPECT_TRUE(a.EtatPhraseEst1Ou2());  // state 1, from above
+  EXPECT_FALSE(a.EtatPhraseEst0() || a.EtatPhraseEst4());
+  phrase->MetsEtatVerification(4);
+  EXPECT_TRUE(a.EtatPhraseEst4());
+}
+
+TEST(Analyseur, PhraseEnMajusculesEtChangementDeContexte) {
+  ContextePerso premier, second;
+  Analyseur a(premier);
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("IL VIENT, 2 FOIS."));
+  Segment s(phrase.get(), 0, phrase->NbJetons(), 0);
+  ControleEtats ctrl;
+  a.PrepareSegment(&ctrl, &s);
+  EXPECT_TRUE(a.PhraseToutEnMajuscules());
+  a.ChangeContextePerso(&second);
+  EXPECT_EQ(a.DonneContextePerso(), &second);
+  EXPECT_EQ(a.DonneContexte().contextePerso, &second);
+  EXPECT_EQ(a.DonneAnalex().DonneContextePerso(), &second);
+  a.ChangeContextePerso(nullptr);
+  EXPECT_EQ(a.DonneContextePerso(), &second);
 }
 
 }  // namespace

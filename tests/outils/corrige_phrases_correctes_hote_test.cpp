@@ -51,6 +51,15 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // Verbs with «de» + infinitive: the infinitive is no participle.
       "Il conseille d'effectuer des mesures.",
       "Il recommande de redémarrer la machine.",
+      // A coordinated subject with a first or second person pronoun.
+      "Toi et moi partons demain.",
+      "Mes collègues et moi déjeunons ensemble.",
+      "Toi et lui êtes en retard.",
+      // Past participles that are also prepositions take their object.
+      "Il a vu le film.",
+      "J'ai passé la journée ici.",
+      "Nous avons attendu le bus.",
+      "Vu le temps, nous restons.",
       // A direct object, then «de» + infinitive.
       "Je vous prie de bien vouloir m'excuser.",
       "Il a empêché les enfants de jouer.",

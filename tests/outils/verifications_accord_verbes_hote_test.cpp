@@ -37,6 +37,7 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // The imperative «mange» is of the second person, the indicative is not.
       {"Tu mange trop vite.", "AccordVerbeAvecSujet_P2Sing", 3, 8, "manges", "Tu manges trop vite."},
       {"Vous mangeons bien.", "AccordVerbeAvecSujet_P2Plur", 5, 13, "mangez", "Vous mangez bien."},
+      {"Toi et moi partent demain.", "AccordVerbeAvecSujet_P1Plur", 11, 18, "partons", "Toi et moi partons demain."},
       {"Les enfants sont parti.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 22, "partis",
        "Les enfants sont partis."},
       {"Nous avons mangés.", "AccordPartPasseSansCOD_Invariable", 11, 17, "mangé", "Nous avons mangé."},

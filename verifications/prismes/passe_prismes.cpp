@@ -22,6 +22,7 @@
 #include "verifications/prismes/prismes_temps.h"
 #include "verifications/prismes/tests_mots_prismes.h"
 #include "verifications/style/style.h"
+#include "verifications/traits_union_nombre.h"
 
 namespace rdico {
 // dico/formes/categories_formes.h (its label table clashes with the category groups).
@@ -36,8 +37,6 @@ constexpr std::uint32_t kRoleMotDuGroupe = 51;
 bool EstEnVisiteMembre(SArbre* n) {
   return n->EstCoordination() && !static_cast<Coordonnant*>(n)->EstHorsVisiteMembres();
 }
-
-bool EstCategorieNumeraleSimple(std::uint16_t c) { return c == 71 || c == 75 || c == 76; }
 
 bool EstPrismeSous(IdPrisme p, IdPrisme racine) {
   if (p.EstVide()) return false;
