@@ -82,6 +82,9 @@ struct AnalyseCandidate {
   std::uint8_t garde = 0;                  // survived the choice
   std::int32_t cout = 0;                   // set by the result
   Liste<Antecedent>* anaphores = nullptr;  // the tree's mentions, general heap; null when none
+  // The tree's node trait sets before its evaluation: entries [debut, fin)
+  // of the parser's store (see Analyseur::RejoueEvaluation).
+  std::uint32_t debutTraits = 0, finTraits = 0;
 };
 
 // What the parser hands to the result of the segment under analysis: the
@@ -99,6 +102,9 @@ class ResultatAnalyseur : public ResAnalyseImpl {
   virtual void ConstruisResultat(ContexteAnalyse*, AnalyseCandidate*, std::uint8_t /*ratio*/) {}
   virtual void CalculeCout(ContexteAnalyse*, AnalyseCandidate*) {}
   virtual void AjouteExtraitsPiecesJointes(ContexteAnalyse*, AnalyseCandidate*) {}
+  // The candidate that will be retained, its tree evaluated as when it was
+  // recorded: what only the retained analysis shows is built here.
+  virtual void CompleteAnalyseRetenue(ContexteAnalyse*, AnalyseCandidate*) {}
   virtual void MetsAnalyseRetenue(AnalyseCandidate* c) { retenue_ = c; }
   virtual void AjouteAlternatives(const std::vector<AnalyseCandidate*>& gardees) { gardees_ = gardees; }
 
@@ -273,6 +279,11 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   void EnregistreAnalyse(SArbre* arbre, bool provisoire);
   bool EvalueCandidat(SArbre* arbre, bool provisoire, Liste<Antecedent>** anaphores, AnalyseCandidate* candidat);
   void ReevalueCandidat(AnalyseCandidate* candidat);
+  // Evaluates a provisional candidate's tree again from the node trait sets
+  // it had when it was recorded, as the recording did, runs `f` on the
+  // evaluated tree, then undoes that evaluation as the recording did (words
+  // reset, arena rolled back, the trait sets and weight of before `f`).
+  void RejoueEvaluation(AnalyseCandidate* candidat, const std::function<void()>& f);
   void CalculeSeuilAcceptation();
   // 0 go on, 2 time spent, 3 syntax not wanted.
   int VerifieTempsLimite();
@@ -430,6 +441,12 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   static void LibereModelesDeLangue();
 
  private:
+  // A node trait set (its own, a coordination's group or member set) and its value.
+  struct TraitsSauves {
+    TraitsLexicaux* champ;
+    TraitsLexicaux valeur;
+  };
+  std::vector<TraitsSauves> traitsAvantEvaluation_;  // of every candidate of the segment
   struct RattachementInterne {
     const Regle* regle;
     SArbre* gauche;

@@ -8,6 +8,7 @@
 
 #include "analyse/analyseur.h"
 #include "analyse/combinaisons_analyseur.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats.h"
 #include "analyse/preverifications.h"
 #include "analyse/relations_recueillies.h"
@@ -28,6 +29,22 @@ const Liste<SArbre>& ListeVide() {
 constexpr std::uint8_t kAbaissementsSeuil[] = {112, 96, 76, 57, 32, 19, 0};
 
 bool CandidatAvant(const AnalyseCandidate* a, const AnalyseCandidate* b) { return a->poids > b->poids; }
+
+// Appends the trait sets of a tree's nodes (a coordination's group and
+// member sets too) with their values, links into the tree (0x100) passed over.
+template <class Sauvegardes>
+void CollecteTraitsNoeuds(SArbre* n, Sauvegardes& sortie, int profondeur) {
+  if (!n || profondeur > kMaxPositionsAnalyse) return;
+  sortie.push_back({&n->traits, n->traits});
+  if (n->EstCoordination()) {
+    auto* c = static_cast<Coordonnant*>(n);
+    sortie.push_back({&c->TraitsGroupe, c->TraitsGroupe});
+    for (int i = 0; c->TraitsMembres && i < c->NbMembres; ++i)
+      sortie.push_back({&c->TraitsMembres[i], c->TraitsMembres[i]});
+  }
+  for (int i = 0; i < n->nbLiens && n->liens; ++i)
+    if (!(n->liens[i].indicateurs & kLienInterne)) CollecteTraitsNoeuds(n->liens[i].dependant, sortie, profondeur + 1);
+}
 
 }  // namespace
 
@@ -358,7 +375,12 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
   candidat->force = !provisoire;
   const std::uint8_t w0 = arbre->poids;
   const MarqueTas marque = MarqueTas::Prends(*tas_);
-  if (provisoire) arbre->RecopieTraitsVersMots(c, tas_.get(), true);
+  if (provisoire) {
+    candidat->debutTraits = static_cast<std::uint32_t>(traitsAvantEvaluation_.size());
+    CollecteTraitsNoeuds(arbre, traitsAvantEvaluation_, 0);
+    candidat->finTraits = static_cast<std::uint32_t>(traitsAvantEvaluation_.size());
+    arbre->RecopieTraitsVersMots(c, tas_.get(), true);
+  }
   if (!ctrl_->SauteFinsDePhrase()) {
     Maman racine{nullptr, arbre, 0, 0, 0};
     arbre->VerifieFinsDePhrase(c, &racine, provisoire);
@@ -433,6 +455,41 @@ void Analyseur::ReevalueCandidat(AnalyseCandidate* candidat) {
   candidat->anaphores = anaphores;
 }
 
+void Analyseur::RejoueEvaluation(AnalyseCandidate* candidat, const std::function<void()>& f) {
+  SArbre* arbre = candidat->arbre;
+  // The fallback tree's evaluation was never undone.
+  if (candidat->force || !arbre) {
+    f();
+    return;
+  }
+  ContexteAnalyse* c = contexte_analyse_.get();
+  std::vector<TraitsSauves> actuels;
+  for (std::uint32_t i = candidat->debutTraits; i < candidat->finTraits && i < traitsAvantEvaluation_.size(); ++i) {
+    const TraitsSauves& t = traitsAvantEvaluation_[i];
+    actuels.push_back({t.champ, *t.champ});
+    *t.champ = t.valeur;
+  }
+  const std::uint8_t poids = arbre->poids, score = candidat->score, poidsCandidat = candidat->poids;
+  const MarqueTas marque = MarqueTas::Prends(*tas_);
+  arbre->RecopieTraitsVersMots(c, tas_.get(), true);
+  if (!ctrl_->SauteFinsDePhrase()) {
+    Maman racine{nullptr, arbre, 0, 0, 0};
+    arbre->VerifieFinsDePhrase(c, &racine, true);
+  }
+  Liste<Antecedent>* anaphores = nullptr;
+  EvalueCandidat(arbre, true, &anaphores, candidat);
+  f();
+  DetruisListeAntecedents(anaphores);
+  const bool avait121 = arbre->ATraitSyntaxique(121);
+  arbre->ReinitialiseMots(c);
+  if (avait121) arbre->MetsTraitSyntaxique(121, true);
+  tas_->ReculeJusquaMarque(marque);
+  for (auto t = actuels.rbegin(); t != actuels.rend(); ++t) *t->champ = t->valeur;
+  arbre->poids = poids;
+  candidat->score = score;
+  candidat->poids = poidsCandidat;
+}
+
 void Analyseur::CalculeSeuilAcceptation() {
   meilleur_ = candidats_.TrouveTest([](AnalyseCandidate* c) { return c->complet && !c->suspendu; });
   if (meilleur_ && meilleur_->poids > 12)
@@ -486,6 +543,7 @@ int Analyseur::ChoisitAnalyse() {
   // again, its weight kept, so that its words show what it settled.
   if (choisi && choisi->arbre) {
     const std::uint8_t poids = choisi->arbre->poids;
+    if (!reduit) RejoueEvaluation(choisi, [&] { resultat_->CompleteAnalyseRetenue(contexte_analyse_.get(), choisi); });
     ReevalueCandidat(choisi);
     choisi->arbre->poids = poids;
   }
@@ -591,6 +649,7 @@ void Analyseur::VideSegment() {
   arbresMots_.Vide();
   arbresImplicites_.Vide();
   fileInterne_.clear();
+  traitsAvantEvaluation_.clear();
   noeudsConstruits_.Vide();
   noeudsElliptiques_.Vide();
   candidats_.Vide();

@@ -188,8 +188,10 @@ bool ContexteAnalyse::VerifieEpitheteAnteposee(SArbre* a, SArbre* n) {
     MultipliePoids(108);
     return true;
   }
-  // 6.
-  if (AAutreLecture(a, EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse) || AAutreLecture(a, EstNomProbable) ||
+  // 6. A noun reading of the adjective's span is not a refusal: readings carry
+  // no frequency here (every percentage is full), so every noun reading is a
+  // probable one, and «le deuxième prérequis», «de nombreux livres» were refused.
+  if (AAutreLecture(a, EstCategAdverbe35EtPourcentageSup77SaufLectureDouteuse) ||
       a->mot->AAutreLectureDeCategorie(71) || ArbreEstTrait1002OuTrait3836(a) || a->ATrait(1004))
     return false;
   if (a->mot->AAutreLectureDeCategorie(68) && a->DoitPrendreMajuscule(false) && ACategorieDeMot(n, 68) &&

@@ -975,11 +975,6 @@ bool SArbre::EstNomDeMesure() {
   return false;
 }
 
-bool SArbre::EstInfoFlexion1711AvecDependantsAdmis() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711AvecDependantsAdmis);
-  return false;
-}
-
 bool SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres() {
   VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1711EtDependantGauche128EtAutres);
   return false;
@@ -1396,11 +1391,6 @@ bool SArbre::EstAdjectifNonDouteux() {
 
 bool SArbre::EstCertainsOuQuelquUnPluriel() {
   VERBULE_A_ECRIRE(SArbre::EstCertainsOuQuelquUnPluriel);
-  return false;
-}
-
-bool SArbre::EstCategDansListes() {
-  VERBULE_A_ECRIRE(SArbre::EstCategDansListes);
   return false;
 }
 

@@ -5,11 +5,18 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
+#include "constantes/ensembles_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
 
 bool SArbre::AInfoFlexion(std::uint16_t code) { return mot && mot->DonneInfoFlexion(code); }
 bool SArbre::AInfoFlexionSauf(std::uint16_t code) { return mot && mot->AInfoFlexionSauf(code); }
+// «si», the prepositions and locutions of «à», «de», «où», «que», the «de» determiners.
+bool SArbre::EstCategDansListes() {
+  if (!mot) return false;
+  const std::uint16_t c = mot->DonneCategorie();
+  return EstCategorieMotIntroducteur(c) || EstCategorieDeterminantDe(c);
+}
 bool SArbre::ADeterminantTrait1072() {
   SArbre* d = DonneDependantGauche(122);
   return d && d->ATrait(1072);

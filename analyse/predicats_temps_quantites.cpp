@@ -55,6 +55,46 @@ bool SArbre::EstConditionEtInfoFlexion1862SaufDetermine() {
   return IntroducteurEstMot(MotFixeParPrep) && AInfoFlexion(1862) && !EstDetermine();
 }
 
+// A month noun with only the dependants of a date: on the left a determiner
+// (122), a quantifier (215), a day of the month (128); on the right either an
+// epithet «dernier», «prochain», «suivant», «précédent» (150) or numbers (45).
+// A determiner is a number («12 mars»), or a singular definite or
+// demonstrative article beside a quantifier or a day of the month.
+bool SArbre::EstInfoFlexion1711AvecDependantsAdmis() {
+  if (!AInfoFlexionSauf(1711)) return false;
+  SArbre *d = nullptr, *e = nullptr;
+  bool a45 = false, a215 = false, a128 = false;
+  SArbre* n215 = nullptr;
+  for (int i = 0; i < nbLiens && liens; ++i) {
+    const LienArbre& l = liens[i];
+    if (l.relation == 321 || l.relation == 322 || !l.dependant) continue;
+    if (l.indicateurs & kLienAGauche) {
+      if (l.relation == 122)
+        d = l.dependant;
+      else if (l.relation == 215)
+        a215 = true, n215 = l.dependant;
+      else if (l.relation == 128)
+        a128 = true;
+      else
+        return false;
+    } else if (l.indicateurs & kLienADroite) {
+      if (l.relation == 150)
+        e = l.dependant;
+      else if (l.relation == 45)
+        a45 = true;
+      else
+        return false;
+    }
+  }
+  if (e && (!(e->EstMotDernierAdjOuProchain() || Est(e, MotFixeSuivant) || Est(e, MotFixePrecedent)) || a45))
+    return false;
+  if (!d) return a128;
+  if (Categ(d, 53) && (a215 || a128) && (d->ATrait(1066) || d->ATrait(1068)) &&
+      (d->DonneNombreLex() == 1 || (n215 && n215->EstCoordination())))
+    return true;
+  return Categ(d, 71) || Categ(d, 69);
+}
+
 // ---- Numbers -------------------------------------------------------------------------------
 
 bool EstCardinalDifferentDeUn(SArbre* n) { return n && EstNombreCardinal(n) && DonneValeurNumerale(n) != 1; }

@@ -275,9 +275,6 @@ bool ADependantDroit40AvecComplement(SArbre* n) {
   SArbre* r40 = n->DonneDependantDroite(40);
   return r40 && r40->EstAvecComplementDroit40(false);
 }
-bool AUneAutreLecture(SArbre* n) {
-  return n->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr);
-}
 
 // Step 12: the special word pairs.
 bool EstPaireParticuliere(SArbre* tete, SArbre* dependant) {
@@ -323,8 +320,11 @@ bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
         const bool fermant =
             dependant->DonneDependantDroite(174) || dependant->TrouveMotSuivant(EstCategGuillemetSaufLexie58);
         if (!ouvrant || !fermant) {
-          if (AUneAutreLecture(tete) || AUneAutreLecture(dependant) || tete->nbLiens || dependant->nbLiens ||
-              LongueurMot(tete) < 5 || LongueurMot(dependant) < 5)
+          // Whether either word has another reading of its span is not asked:
+          // without a language model to prune the readings, nearly every noun
+          // keeps one («files», «source», «serveur»), and asking refused most
+          // noun-noun appositions («la méthode files», «le paquet source»).
+          if (tete->nbLiens || dependant->nbLiens || LongueurMot(tete) < 5 || LongueurMot(dependant) < 5)
             return dependant->EstAutonyme(true) && FinMotEgaleFinNoeud(tete);
           if (MotALecturesPour(dw) || MotALecturesPour(hw)) return false;
         }

@@ -181,7 +181,7 @@ bool SArbre::EstDansGroupeRendu(SArbre* d, std::uint16_t e, std::uint16_t code, 
         if ((h == 71 || h == 75 || h == 76) && Parmi(e, {16, 158, 159, 160, 166, 202})) return true;
         if (h == 134 && e == 126) return true;
         if ((h == 151 || (h == 205 && EstVerbe())) && Parmi(e, {52, 53, 54, 286, 287})) return true;
-        return e == 170 && DonneCategorie() == 153;
+        return e == 170 && (EstCategDansListes() || DonneCategorie() == 153);
       case 23:
         return Parmi(e, {40, 122, 209});
       case 24:

@@ -8,6 +8,7 @@
 #include "analex/detections_lexicales.h"
 #include "constantes/types_erreur_enums.h"
 #include "kdt/reglages.h"
+#include "mots/formes_elidees.h"
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -143,6 +144,13 @@ void CollecteInfosMots(const SArbre* n, Maman* mere, std::uint16_t relation, std
   infos.emplace_back(n->mot, std::make_unique<InfoMotFR>(*n->mot, n, &lien));
 }
 
+// The reading a replacement reading was made from, through every
+// replacement made in turn (the reading itself when it replaces none).
+const Mot* OrigineDesTransferts(const Mot* m) {
+  for (int n = 0; m->DonneMotTransfert() && n < kMaxPositionsAnalyse; ++n) m = m->DonneMotTransfert();
+  return m;
+}
+
 }  // namespace
 
 void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t) {
@@ -153,19 +161,40 @@ void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate
   CollecteMots(candidat->arbre, mots, 0);
   std::sort(mots.begin(), mots.end());
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
-  if (candidat->arbre) {
-    if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
-    candidat->arbre->CollecteTextesFonctionArbre(contexte, tasErreurs_);
-  }
   // A forced tree, or one that checks lowered below half its weight, vouches
   // for no reading the verb-form confusion pass proposed.
   const bool douteux = candidat->arbre && candidat->arbre->poids < 64;
   GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots), candidat->force != 0 || douteux);
-  if (graphe && candidat->arbre) {
-    candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
-    PasseResultatPrismes(candidat->arbre, contexte, *this, graphe->Detections());
-  }
+  if (graphe && candidat->arbre) candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
   candidat->graphe = graphe;
+}
+
+void ResAnalyseFR::CompleteAnalyseRetenue(ContexteAnalyse* contexte, AnalyseCandidate* candidat) {
+  auto* graphe = candidat ? static_cast<GraPhrase*>(candidat->graphe) : nullptr;
+  if (!graphe || !candidat->arbre) {
+    tetesGroupes_.clear();
+    return;
+  }
+  if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
+  candidat->arbre->CollecteTextesFonctionArbre(contexte, tasErreurs_);
+  // The evaluation done again may have given a node a new copy of the
+  // replacement reading its graph shows: the copy stands for it.
+  std::vector<Mot*> mots;
+  CollecteMots(candidat->arbre, mots, 0);
+  for (const TeteGroupe& t : tetesGroupes_) {
+    if (t.graphe != graphe) continue;
+    const Mot* tete = t.mot;
+    if (std::find(mots.begin(), mots.end(), tete) == mots.end()) {
+      const Mot* origine = OrigineDesTransferts(tete);
+      const auto m = std::find_if(mots.begin(), mots.end(), [&](const Mot* w) {
+        return w->DonneDebut() == tete->DonneDebut() && OrigineDesTransferts(w) == origine;
+      });
+      tete = m == mots.end() ? nullptr : *m;
+    }
+    t.affiche->MetsDescrFonction(tete ? tete->DonneFonction() : nullptr);
+  }
+  tetesGroupes_.clear();
+  PasseResultatPrismes(candidat->arbre, contexte, *this, graphe->Detections());
 }
 
 void ResAnalyseFR::MetsAnalyseRetenue(AnalyseCandidate* candidat) {
@@ -524,7 +553,13 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         auto* e = Cree<ErreurAffichee>();
         // A reading corrected from its typed text suggests its own form.
         TypeSuggestion suggestion;
-        if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) suggestion.texte = t.mot->DonneChaine();
+        if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) {
+          suggestion.texte = t.mot->DonneChaine();
+          // Elided by a correction and welded to the next word: «s’est» read as «ce» → «c’est».
+          if (t.soudee && t.mot->EstDrapeauMorpho2() && !t.mot->EstDrapeauAccord2() && phrase_)
+            suggestion.texte =
+                FormeElidee(suggestion.texte) + phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
+        }
         // «l homme» → «l’homme»: the elided form welded to the words after it.
         if (t.soudee && EstEliseSansBlanc(t.mot, phrase_))
           suggestion.texte += phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
@@ -556,7 +591,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       ae->MetsErreurs(std::move(erreurs));
       affiche = ae;
     }
-    affiche->MetsDescrFonction(mots[a]->DonneFonction());
+    tetesGroupes_.push_back({g, affiche, mots[a]});
     for (int j = debut; j < fin; ++j)
       if (!g->DonneAffiche(j)) g->MetsAffiche(j, affiche);
     a = b + 1;

@@ -64,8 +64,14 @@ class ResAnalyseFR : public ResultatAnalyseur {
 
   // ---- Called by the parser ---------------------------------------------
   // The sentence graph of an accepted candidate, built from its tree's words
-  // (the candidate's graph; null when a token of the segment is not covered).
+  // (the candidate's graph; null when a token of the segment is not covered),
+  // with its findings and failure intervals. Its function descriptions and
+  // prisms are added only if it is retained.
   void ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t ratio) override;
+  // Completes the graph of the candidate to be retained with the function
+  // descriptions of its display groups and the prism pass; its tree is
+  // evaluated as when its graph was built.
+  void CompleteAnalyseRetenue(ContexteAnalyse* contexte, AnalyseCandidate* candidat) override;
   // The candidate chosen (null: none); sets the fallback flag, the weight and
   // the retained graph, and reads the word information of its tree (the
   // parser evaluated it again just before).
@@ -111,12 +117,20 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // The error information of a finding whose message was built when it was
   // raised, named after its message code (`texte`: its word's text).
   ErrInfoImpl* CreeErreurDeMessage(const ResultatMessage& m, TypeSuggestion suggestion, const kdt::ChaineN& texte);
+  // The first word of a display group of a candidate's graph: the group
+  // shows that word's function description once the candidate is retained.
+  struct TeteGroupe {
+    const GraPhrase* graphe;
+    Affiche* affiche;
+    Mot* mot;
+  };
 
   Analyseur* analyseur_ = nullptr;
   std::int32_t valeurRetenue_ = 0;
   const GraPhrase* graRetenue_ = nullptr;
   const ContextePerso* contexte_ = nullptr;
   Tas* tasErreurs_ = nullptr;  // the error information of the findings; on the result's store
+  std::vector<TeteGroupe> tetesGroupes_;  // of every candidate's graph until the choice
   std::string trace_;
   std::vector<std::unique_ptr<InfoMotFR>> infosMots_;
   InfoPhraseFR infoPhrase_;

@@ -48,7 +48,11 @@ constexpr std::array<TraitsLexicaux, 8> kMasquesProprietes = ConstruisMasquesPro
 // accent-corrected word from heading or joining a group, and the phonetic
 // search's marks (bits 66 and 67) would have the pre-checks of traits 66 and
 // 67 reject every tree holding a word found by its sound («l’écolle»).
-constexpr TraitsLexicaux kTraitsDeFeuille = ~(MasqueTrait(127) | MasqueTrait(42) | MasqueTrait(66) | MasqueTrait(67));
+// Bit 7 is a mark of corrections on the word (a «ne» added before it) and a
+// negation signal on the node: the signal of «ni» or «jamais» rising to the
+// verb must not read as a corrected verb («Il n’achète ni thé ni café»).
+constexpr TraitsLexicaux kTraitsDeFeuille =
+    ~(MasqueTrait(127) | MasqueTrait(42) | MasqueTrait(66) | MasqueTrait(67) | MasqueTrait(7));
 // It adds its word's signal traits (comparative 17, correlative 18, ...),
 // which the rules and pre-checks read on the node and which rise from it,
 // but for the exclamative one (16, cited 112): with it, the exclamative

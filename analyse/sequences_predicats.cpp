@@ -416,3 +416,14 @@ bool EstTuApresQueOuPronomApresTu(Mot* m) {
 bool EstCeElideOuPronom108Personne3Elide(Mot* m) {
   return (m->EstMotFixe(1393) || EstCategPronomPersonnel108EtPersonnesEgal4(m)) && m->EstDrapeauMorpho2();
 }
+
+// ---- «se» typed for «ce» ----------------------------------------------------------------------
+
+bool EstVerbeTraits2671Ou4402OuAuto(Mot* m) {
+  if (EstFormeVerbale(m) && (m->ATrait(2671) || m->ATrait(4402))) return true;
+  return m->EstMotFixe(1422) && m->TrouveMotADroite(EstFormeVerbale, false, true);
+}
+bool EstVerbeOuAuxiliaireDeVoix(Mot* m) {
+  return EstVerbeTraits2671Ou4402OuAuto(m) ||
+         (m->EstCategorie(206, false) && m->TrouveMotADroite(EstVerbeTraits2671Ou4402OuAuto, false, true));
+}

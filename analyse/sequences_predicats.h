@@ -211,8 +211,6 @@ bool EstNomAdjectifOuParticipe(Mot* mot);
 
 // ---- Sub-tests of «es» / «est» typed for «ai», «aie», «aies» ----------------------------------
 
-// Not of origin 1-5 (origin 0 counted out) and a co-occurrence partner of «avoir» (not written yet: false).
-bool EstLectureSureComplementDAvoir(Mot* mot);
 // «qui» 1488; «moi» 1395; «non» 387, «pas» 271 (adverb) or «pas» 1169 (noun).
 bool EstMotQuiRelatif(Mot* mot);
 bool EstMotMoi(Mot* mot);
@@ -228,3 +226,8 @@ bool EstQueConjonctionSure(Mot* mot);
 bool EstTuApresQueOuPronomApresTu(Mot* mot);
 // The elided «c'», or an elided third person pronoun 108.
 bool EstCeElideOuPronom108Personne3Elide(Mot* mot);
+
+// A verb form of an essentially or possibly pronominal verb (traits 2671, 4402),
+// or «auto-» before a verb form; or an auxiliary before such a form.
+bool EstVerbeTraits2671Ou4402OuAuto(Mot* mot);
+bool EstVerbeOuAuxiliaireDeVoix(Mot* mot);

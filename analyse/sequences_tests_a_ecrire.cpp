@@ -553,10 +553,6 @@ bool TesteSansPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSansPourSEn);
   return false;
 }
-bool TesteSePourCeCe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSePourCeCe);
-  return false;
-}
 bool TesteSePourSans(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSePourSans);
   return false;
@@ -723,11 +719,5 @@ bool EstTrait2665NomAvantPreposition(Mot*) {
 // Named by the test of «la» typed for «là» with no condition of its own.
 bool EstPlusMoinsOuAdverbeTrait993(Mot*) {
   VERBULE_A_ECRIRE(EstPlusMoinsOuAdverbeTrait993);
-  return false;
-}
-// A sure reading that «avoir» lists among its co-occurrence partners: needs
-// the reading operation that asks «avoir»'s two partner lists.
-bool EstLectureSureComplementDAvoir(Mot*) {
-  VERBULE_A_ECRIRE(EstLectureSureComplementDAvoir);
   return false;
 }

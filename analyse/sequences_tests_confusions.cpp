@@ -169,7 +169,7 @@ bool TesteAiPourEst(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 // «es» / «est» typed for «ai»: «Je leur est dit», «C'est moi qui est dit».
 bool TesteEsPourAie(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   if ((m->DonnePersonnes() & 1) || m->DonneNombre() != 1 || m->DonneTemps() != 1 || m->DonneModes() != 1) return false;
-  if (Suivant(m, EstLectureSureComplementDAvoir)) {
+  if (Suivant(m, EstCooccurrentDAvoirFiable)) {
     *confiance = 100;
     return true;
   }
@@ -266,13 +266,15 @@ bool EstNomDetermineAvantAttributFinal(const Mot* et) {
   if (!nom) return false;
   const Mot* d = Precedent(nom, [](Mot* x) { return x->EstCategorie(53, false); });
   if (!d || !(d->EstEnDebutDePhrase(false) || Precedent(d, EstCategVirgule))) return false;
-  const Mot* attribut = et->TrouveMotADroiteSelonMot(
-      const_cast<Mot*>(nom),
-      [](Mot* x, Mot* n) {
-        return (x->EstCategorie(51, false) || x->EstCategorie(205, false) || x->EstCategorie(208, false)) &&
-               (x->DonneGenre() & n->DonneGenre()) && (x->DonneNombre() & n->DonneNombre());
-      },
-      false, true);
+  const auto accorde = [](Mot* x, Mot* n) {
+    return (x->EstCategorie(51, false) || x->EstCategorie(205, false) || x->EstCategorie(208, false)) &&
+           (x->DonneGenre() & n->DonneGenre()) && (x->DonneNombre() & n->DonneNombre());
+  };
+  const Mot* attribut = et->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true);
+  // An adverb may stand before the attribute: «Mon frère et très content.»
+  if (!attribut)
+    if (const Mot* adverbe = Suivant(et, [](Mot* x) { return x->EstCategorie(35, false); }))
+      attribut = adverbe->TrouveMotADroiteSelonMot(const_cast<Mot*>(nom), accorde, false, true);
   if (!attribut) return false;
   return attribut->EstEnFinDeSegment() || Suivant(attribut, EstCategDansListeB) ||
          Suivant(attribut, EstPrepositionSimple);
@@ -339,6 +341,14 @@ bool TesteSePourCe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     return false;
   *confiance = Precedent(m, EstPrepositionSimple) && Suivant(m, EstNomSansAutreInfinitif) ? 100 : 50;
   return true;
+}
+
+// «se» typed for the pronoun «ce»: «s'est de ma faute». Never a one-letter
+// form, «s'il», nor before a pronominal verb or its auxiliary.
+bool TesteSePourCeCe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneChaineTexte().Longueur() == 1) return false;
+  if (m->EstDrapeauMorpho2() && Suivant(m, EstMotIl)) return false;
+  return !Suivant(m, EstVerbeOuAuxiliaireDeVoix);
 }
 
 // «se» elided typed for «si».

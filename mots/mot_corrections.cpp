@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dico/formes/graphies_flexion.h"
+#include "mots/formes_elidees.h"
 #include "mots/mot.h"
 
 void Mot::MetsEspacement(ContexteAnalyse*, int blancs, int type, const Mot*, std::uint8_t) {
@@ -27,14 +28,6 @@ namespace {
 
 bool FinitParApostrophe(const kdt::ChaineN& t) {
   return !t.EstVide() && kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1]);
-}
-
-// «le» → «l’», «que» → «qu’»; a form already elided stays.
-kdt::ChaineN Elide(kdt::ChaineN t) {
-  if (FinitParApostrophe(t) || t.Longueur() < 2) return t;
-  const char16_t fin = kdt::UniCaractere::Minuscule(t[t.Longueur() - 1]);
-  if (fin == u'e' || fin == u'a' || fin == u'i') t.EnleveFin(1);
-  return t.AjouteFin(u'\u2019');
 }
 
 // «l’» → «le» (or «la» for a feminine), «s’» → «si», «qu’» → «que».
@@ -107,7 +100,7 @@ kdt::ChaineN Mot::DonneTexteAffiche(const Mot* suivant) const {
       if (!euphonique.EstNulle())
         t = euphonique;
       else
-        t = EstDrapeauMorpho2() ? Elide(t) : NElidePas(t, DonneGenre() == 2);
+        t = EstDrapeauMorpho2() ? FormeElidee(t) : NElidePas(t, DonneGenre() == 2);
     }
     if (t.EstVide() || EstDrapeauMorpho3() == (((drapeauxAccord_ >> 3) & 1) != 0)) return t;
     if (EstDrapeauMorpho3()) return t.MajusculisePremiereLettre();

@@ -40,8 +40,14 @@ bool PeutEliderOuEuphoniser(const Mot* w) {
 void VerifieMotsAdjacents(ContexteAnalyse* c, Maman* m, SArbre* n, SArbre* n2, SArbre* n3, bool complet, bool autonyme,
                           bool segment, PhraseImpl*) {
   Mot* w = n ? n->mot : nullptr;
-  if (!w) return;
+  // An implicit word (no extent: an elliptic member's verb) is in no text;
+  // the word before it is checked with the one after it.
+  if (!w || w->DonneDebut() == w->DonneFin()) return;
   c->VerifieTiret(n, m);
+  if (n2 && n2->mot && n2->mot->DonneDebut() == n2->mot->DonneFin()) {
+    n2 = n3;
+    n3 = nullptr;
+  }
   Mot* w2 = n2 ? n2->mot : nullptr;
   if (!w2) {
     if (!autonyme && !segment && c->EstSegmentEnFinDePhrase(false) && w->PremierCarApres() != 0)

@@ -149,6 +149,35 @@ TEST(Analyseur, ChoixParScore) {
   EXPECT_EQ(ScoresGardes({100, 99}, {{}, {121}}), (std::vector<std::uint8_t>{100, 99}));
 }
 
+// The retained tree is evaluated again from the trait sets it had when it
+// was recorded (undoing an evaluation rewrites them), and everything the
+// replay changed is put back afterwards.
+TEST(Analyseur, RejoueEvaluationDepuisLesTraitsEnregistres) {
+  ParseurEssai p({"le", "chat", "dort"}, ReglesLeChatDort());
+  p.Lecture("le", 53, 0, 1);
+  p.Lecture("chat", 45, 1, 2, 96);
+  p.Lecture("dort", 151, 2, 3);
+  AnalyseCandidate* retenue = const_cast<AnalyseCandidate*>(p.Analyse()->DonneAnalyseRetenue());
+  ASSERT_NE(retenue, nullptr);
+  SArbre* racine = retenue->arbre;
+  SArbre* chat = racine->liens[0].dependant;
+  racine->MetsTraitSyntaxique(100, true);
+  chat->MetsTraitSyntaxique(101, true);
+  const std::uint8_t poids = racine->poids, score = retenue->score;
+  int appels = 0;
+  p.analyseur().RejoueEvaluation(retenue, [&] {
+    ++appels;
+    EXPECT_FALSE(racine->ATraitSyntaxique(100));
+    EXPECT_FALSE(chat->ATraitSyntaxique(101));
+    EXPECT_EQ(retenue->arbre, racine);
+  });
+  EXPECT_EQ(appels, 1);
+  EXPECT_TRUE(racine->ATraitSyntaxique(100));
+  EXPECT_TRUE(chat->ATraitSyntaxique(101));
+  EXPECT_EQ(racine->poids, poids);
+  EXPECT_EQ(retenue->score, score);
+}
+
 TEST(Analyseur, ArbreDeSecoursSansRegle) {
   ParseurEssai p({"le", "chat", "dort"});
   p.Lecture("le", 53, 0, 1);

@@ -154,6 +154,34 @@ TEST_F(GroupesQuantifies, DatesEtDependants) {
   SArbre* maiAnnee = Noeud(Nom(2, {}, 1, 1, {1711}), 510, {Gauche(trois, 215), Droite(annee, 45)});
   EXPECT_FALSE(maiAnnee->EstInfoFlexion1711AvecJourDuMois());
   EXPECT_TRUE(maiAnnee->EstInfoFlexion1711AvecPrecision());
+  // A month with the dependants of a date: a number as its determiner
+  // («12 mars»), an article beside its day, «dernier» or a year on the right,
+  // not both; a bare month, a lone article or another dependant is none.
+  SArbre* douze = Noeud({.categorie = 69, .position = 1}, 69);
+  SArbre* le = Determinant(0, {1066}, 1, 1);
+  SArbre* dernier = Noeud({.categorie = 51, .position = 3, .fixe = MotFixeDernierAdj}, 51);
+  SArbre* grand = Noeud({.categorie = 51, .position = 3}, 51);
+  struct Cas {
+    const char* groupe;
+    SArbre* noeud;
+    bool admis;
+  };
+  for (const Cas& k : {
+           Cas{"12 mars", Noeud(Nom(2, {}, 1, 1, {1711}), 510, {Gauche(douze, 122)}), true},
+           Cas{"le 3 mai", Noeud(Nom(2, {}, 1, 1, {1711}), 510, {Gauche(le, 122), Gauche(trois, 215)}), true},
+           Cas{"le 3 mai 2020",
+               Noeud(Nom(2, {}, 1, 1, {1711}), 510, {Gauche(le, 122), Gauche(trois, 215), Droite(annee, 45)}), true},
+           Cas{"12 mars dernier", Noeud(Nom(2, {}, 1, 1, {1711}), 510, {Gauche(douze, 122), Droite(dernier, 150)}),
+               true},
+           Cas{"12 mars dernier 2020",
+               Noeud(Nom(2, {}, 1, 1, {1711}), 510, {Gauche(douze, 122), Droite(dernier, 150), Droite(annee, 45)}),
+               false},
+           Cas{"12 mars grand", Noeud(Nom(2, {}, 1, 1, {1711}), 510, {Gauche(douze, 122), Droite(grand, 150)}), false},
+           Cas{"le mai", Noeud(Nom(2, {}, 1, 1, {1711}), 510, {Gauche(le, 122)}), false},
+           Cas{"mai", Noeud(Nom(2, {}, 1, 1, {1711}), 45), false},
+           Cas{"12 soir", Noeud(Nom(2, {}, 1, 1), 510, {Gauche(douze, 122)}), false},
+       })
+    EXPECT_EQ(k.noeud->EstInfoFlexion1711AvecDependantsAdmis(), k.admis) << k.groupe;
   // Right dependants: none is admitted; a complement is admitted exactly as
   // a nominal complement of quantity («de temps» of class «temps» is).
   EXPECT_TRUE(mai->ADependantsDroiteAdmis());

@@ -121,7 +121,8 @@ TEST(SArbre, TraitsIncompatibles) {
 TEST(SArbre, TraitsMontants) {
   Noeuds n;
   SArbre* tete = n.Feuille(0, 1);
-  SArbre* dependant = n.Feuille(1, 2, 128, 45, {7, 8, 121});
+  SArbre* dependant = n.Feuille(1, 2, 128, 45, {8, 121});
+  dependant->MetsTraitSyntaxique(7, true);  // a signal, not a word mark: leaves leave bit 7 out
   TraitsLexicaux montants;
   n.contexte.ReinitialiseEtat();
   n.contexte.traitsABloquer = MasqueTrait(121);

@@ -309,6 +309,39 @@ TEST(TestsSequences, EsPourAieApresJeOuMoiQui) {
   }
 }
 
+// «se» for «ce»: refused for a one-letter form, for «s’il», and before a
+// pronominal verb (trait 2671) or an auxiliary followed by one.
+TEST(TestsSequences, SePourCeCeSaufDevantVerbePronominal) {
+  struct Cas {
+    std::vector<const char*> mots;  // the first word is «se»
+    bool elide, pronominal;         // «s’» (flag M2); the verb after has trait 2671
+    bool accepte;
+  };
+  const std::vector<Cas> cas = {
+      {{"s'", "est", "vrai"}, true, false, true},       {{"se", "lave"}, false, false, true},
+      {{"s", "est"}, false, false, false},               {{"s'", "il"}, true, false, false},
+      {{"se", "souvient"}, false, true, false},          {{"s'", "est", "souvenu"}, true, true, false},
+  };
+  for (const Cas& c : cas) {
+    essai::Phrase phrase(c.mots);
+    Mot* se = phrase.Ajoute<Mot_AvecMorpho>(c.mots[0], 108, 0, 1, {}, No(454));
+    se->MetsDrapeauMorpho2(c.elide);
+    for (int i = 1; i < static_cast<int>(c.mots.size()); ++i) {
+      const std::string_view t = c.mots[i];
+      if (t == "il")
+        phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 113, i, i + 1, {}, No(1408));
+      else if (t == "est" && i + 1 < static_cast<int>(c.mots.size()))
+        phrase.Ajoute<Mot_Verbe>(c.mots[i], 206, i, i + 1, {}, No(1671));
+      else if (c.pronominal)
+        phrase.Ajoute<Mot_Verbe>(c.mots[i], 151, i, i + 1, {2671});
+      else
+        phrase.Ajoute<Mot_Verbe>(c.mots[i], 151, i, i + 1);
+    }
+    std::uint8_t certitude = 1, confiance = 50;
+    EXPECT_EQ(TesteSePourCeCe(se, &certitude, &confiance), c.accepte) << c.mots[0] << " " << c.mots[1];
+  }
+}
+
 // «du» split into «de» (flag M0) and «le»: a participle «dû» is proposed
 // before an infinitive or «à», never after «il y a» nor before a noun.
 TEST(TestsSequences, DuPourDuParticipe) {

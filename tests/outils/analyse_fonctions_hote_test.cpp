@@ -1,5 +1,6 @@
 // verbule analyse --json on the built dictionary: each word of the chosen
-// tree carries the explanation of its function, compound tenses included.
+// tree carries the explanation of its function in that tree, compound
+// tenses included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +35,11 @@ TEST(AnalyseFonctions, TextesDesMotsDeLArbreRetenu) {
       {"Les enfants ont été punis.", "ont",
        "auxiliaire de l’auxiliaire «être», servant à former le passé composé passif (ou décrivant un état)"},
       {"Il est content.", "content", "attribut du sujet «il»"},
+      // Several trees are accepted; another one reads «la glace» as a pronoun
+      // and a verb: the retained tree's texts show, not the last evaluated.
+      {"La petite brise la glace.", "petite", "sujet de «brise»"},
+      {"La petite brise la glace.", "la", "détermine le nom «glace»"},
+      {"La petite brise la glace.", "glace", "complément d’objet direct de «brise»"},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c.phrase);

@@ -51,6 +51,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // Verbs with «de» + infinitive: the infinitive is no participle.
       "Il conseille d'effectuer des mesures.",
       "Il recommande de redémarrer la machine.",
+      // «ne» with «ni … ni»: the negation signal of «ni» marks no corrected
+      // verb; an elliptic member's implicit verb is beside no sign.
+      "Il n'achète ni thé ni café.",
+      "Elle n'aime ni le thé ni le café.",
+      "Je n'ai vu ni Pierre ni Marie.",
       // A coordinated subject with a first or second person pronoun.
       "Toi et moi partons demain.",
       "Mes collègues et moi déjeunons ensemble.",
@@ -134,6 +139,24 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       "Il part à moins de pleuvoir.",
       "Il part à condition de dormir.",
       "Il lit au lieu de dormir.",
+  });
+}
+
+// Everyday sentences that used to end in the fallback tree: set phrases of
+// politeness, compound infinitives after «de», dates with a day of the week
+// or the first of the month, elliptic concessive clauses.
+TEST(CorrigePhrasesCorrectes, PhrasesCourantesAnalysees) {
+  AttendSansDetectionNiEchec({
+      "Fermez la porte, s'il vous plaît.",
+      "S'il vous plaît, aidez-moi.",
+      "Viens ici, s’il te plaît.",
+      "Je vous remercie d'être venus.",
+      "Il l'accuse d'avoir menti.",
+      "Il regrette d'être parti.",
+      "Il viendra le 1er octobre.",
+      "Il viendra le premier mai.",
+      "Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.",
+      "Bien que fatigué, il travaille.",
   });
 }
 

@@ -40,6 +40,8 @@ TEST(CorrigeSignesEtBlancs, TrouvaillesNommeesAvecTitreEtSuggestion) {
   const Cas cas[] = {
       {"Le service se lance au démarrage .", "démarrage .", "CM_EspaceDevantPoint", "démarrage."},
       {"Il se lance au démarrage (comme prévu) .", ") .", "CM_EspaceDevantPoint", ")."},
+      // After an elliptic member, whose verb is implicit.
+      {"Il mange une pomme et elle une poire .", "poire .", "CM_EspaceDevantPoint", "poire."},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);

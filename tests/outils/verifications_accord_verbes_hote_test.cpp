@@ -145,11 +145,18 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
   auto v = Modes(Corrige("Il faut que tu viens demain."));
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].message, "En complément au verbe «falloir», le verbe «venir» se conjugue au subjonctif.");
+  // A conjunctive locution is cited whole, with its «que».
+  v = Modes(Corrige("Bien que nous avons mangé, il a faim."));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_NE(v[0].message.find("«bien que»"), std::string::npos) << v[0].message;
   // The indicative stays where nothing asks for the subjunctive; a form of both moods is not judged.
   for (const char* texte :
        {"Je sais qu'il vient.", "Il dit que tu pars demain.", "Il faut qu'il mange.", "Il part parce que tu arrives.",
         "Je crois que nous partons.", "Il pleuvait si bien que nous sommes rentrés.",
-        "Des sauvegardes de vos données aussi bien que de la configuration sont conseillées."})
+        "Des sauvegardes de vos données aussi bien que de la configuration sont conseillées.",
+        // An elliptic concessive clause: its conjunction governs no verb of the main clause.
+        "Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.",
+        "Quoique fatigué, il travaille."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 

@@ -28,6 +28,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Mon frère ai content.", "Conf_Ai_Est", "ai", "est", "Mon frère est content."},
       // «et» between a noun opening the clause and an adjective agreeing with it that ends the clause.
       {"Ma sœur et contente de son cadeau.", "Conf_Conj_Et_V_Etre", "et", "est", "Ma sœur est contente de son cadeau."},
+      {"Mon frère et très content de son nouveau vélo.", "Conf_Conj_Et_V_Etre", "et", "est",
+       "Mon frère est très content de son nouveau vélo."},
       // «est» right after «je» and its complement pronouns stands for «ai».
       {"Je leur est dit de venir plus tôt.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je leur ai dit de venir plus tôt."},
       {"Je l'est vu hier.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je l'ai vu hier."},
@@ -44,6 +46,21 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
   for (const char* t :
        {"Les concepts resteront les mêmes.", "La configuration n'est pas la même.", "Il est le plus grand.",
         "Les malades dorment.", "Le chat et la souris dorment.", "Le pain et le beurre sont sur la table."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
+
+// «s’est» typed for «c’est»: the pronoun «ce» is proposed, elided and welded
+// to «est» in the suggestion; «se» before a verb it belongs to stays.
+TEST(HomophonesHote, SEstPourCEst) {
+  for (const auto& [texte, suggestion] : std::vector<std::pair<std::string, std::string>>{
+           {"Je me suis trompé, s'est de ma faute.", "c’est"}, {"S'est vraiment une bonne idée.", "C’est"}}) {
+    const auto v = DetectionsHote(texte);
+    ASSERT_FALSE(v.empty()) << texte;
+    EXPECT_EQ(v[0].nom, "Conf_Clit_Se_PDSimple_Ce_PDSuj_Ce") << texte;
+    EXPECT_EQ(v[0].suggestion, suggestion) << texte;
+  }
+  for (const char* t : {"Je me suis trompé, c'est de ma faute.", "Il s'est trompé de chemin.", "Elle se lave les mains.",
+                        "Il se demande s'il viendra."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 

@@ -1,0 +1,8 @@
+#include "mots/formes_elidees.h"
+
+kdt::ChaineN FormeElidee(kdt::ChaineN t) {
+  if (t.Longueur() < 2 || kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1])) return t;
+  const char16_t fin = kdt::UniCaractere::Minuscule(t[t.Longueur() - 1]);
+  if (fin == u'e' || fin == u'a' || fin == u'i') t.EnleveFin(1);
+  return t.AjouteFin(u'\u2019');
+}
