@@ -388,6 +388,11 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
   Liste<Antecedent>* anaphores = nullptr;
   const bool accepte = EvalueCandidat(arbre, provisoire, &anaphores, candidat);
   candidat->poids = arbre->poids;
+  // A refused tree is never retained: its trait sets are not kept.
+  if (provisoire && !accepte) {
+    traitsAvantEvaluation_.resize(candidat->debutTraits);
+    candidat->finTraits = candidat->debutTraits;
+  }
   if (accepte) {
     candidat->complet = 1;
     const std::uint8_t ratio = w0 ? static_cast<std::uint8_t>(arbre->poids * 128 / w0) : 128;

@@ -260,6 +260,12 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   if (genre == 2 && (d->mot->AAutreLectureDeCategorie(51) || d->mot->AAutreLectureDeCategorie(205) ||
                      d->mot->AAutreLectureDeCategorie(208) || d->mot->AAutreLectureDeCategorie(151)))
     return false;
+  // Likewise a bare-noun object that also reads as an infinitive («Il a
+  // manger la tarte»: the noun «manger»): the verbs of set phrases («avoir
+  // faim», «faire attention») take no such noun.
+  if (genre == 1 &&
+      d->mot->TrouveMotSelon([](Mot* m) { return m->EstCategorie(151) && m->DonneModes() == 16; }, true, false))
+    return false;
   if (genre != 2 && !etre) return true;
   if (!apres) return true;
   if (etre && (EstMotFixe(d, MotFixePartie) || EstMotFixe(d, MotFixeParti))) return true;

@@ -214,6 +214,8 @@ void ResAnalyseFR::MetsAnalyseRetenue(AnalyseCandidate* candidat) {
                    [](const auto& a, const auto& b) { return a.first->DonneDebut() < b.first->DonneDebut(); });
   infosMots_.clear();
   for (auto& [mot, info] : infos) infosMots_.push_back(std::move(info));
+  lisibilite_ = DonneesPourLisibilite();
+  if (candidat->arbre) candidat->arbre->CalculeDonneesLisibilite(lisibilite_);
   valeurRetenue_ = 0;
 }
 

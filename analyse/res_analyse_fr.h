@@ -21,6 +21,7 @@
 #include "analyse/info_mot_fr.h"
 #include "kdt/chaine.h"
 #include "kdt/reglages.h"
+#include "verbule/lisibilite.h"
 #include "verbule/res_analyse.h"
 
 class ContextePerso;
@@ -101,6 +102,8 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // The word information of the retained analysis, one record per word in
   // text order (empty without a retained tree), and the sentence's record.
   const std::vector<std::unique_ptr<InfoMotFR>>& DonneInfosMots() const { return infosMots_; }
+  // The readability record of the retained tree (empty before one is retained).
+  const DonneesPourLisibilite& DonneLisibilite() const { return lisibilite_; }
   InfoPhraseFR& DonneInfoPhrase() { return infoPhrase_; }
 
   // The trace lines written for the framework.
@@ -133,6 +136,7 @@ class ResAnalyseFR : public ResultatAnalyseur {
   std::vector<TeteGroupe> tetesGroupes_;  // of every candidate's graph until the choice
   std::string trace_;
   std::vector<std::unique_ptr<InfoMotFR>> infosMots_;
+  DonneesPourLisibilite lisibilite_;
   InfoPhraseFR infoPhrase_;
 };
 

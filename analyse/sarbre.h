@@ -48,6 +48,7 @@ class ContexteAnalyse;
 class ContextePerso;
 struct DrapeauxAntecedent;
 class AlertePerso;
+class DonneesPourLisibilite;
 class Mot;
 class PhraseImpl;
 class PrefsLing;
@@ -508,6 +509,11 @@ class SArbre : public ObjetSysto {
   // the result's arena `tas` (analyse/fonctions_syntaxiques.cpp); with
   // `sansDescendre`, only the node's own word.
   virtual void CollecteTextesFonction(ContexteAnalyse* contexte, Maman* maman, Tas* tas, bool sansDescendre);
+  // Feeds the framework's readability record with the tree's words in text
+  // order: every word but signs and words of state bit 1, with its
+  // dictionary form and whether it is a proper noun; the common words add
+  // their form's dictionary rank when it is positive (analyse/lisibilite_arbre.cpp).
+  void CalculeDonneesLisibilite(DonneesPourLisibilite& donnees) const;
   // The walk above from the tree's root record.
   void CollecteTextesFonctionArbre(ContexteAnalyse* contexte, Tas* tas);
   // Composes the explanation of the node's word under its record and chains

@@ -13,9 +13,11 @@
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/formes/graphies_flexion.h"
 #include "dico/recherche/resumes_dicos_fr.h"
+#include "dico/recherche/index_locutions.h"
 #include "dico/recherche/rimes.h"
 #include "dico/recherche/structure_dico.h"
 #include "dico/recherche_dico_grimoire_francais.h"
+#include "module/fabrique_mots_resultats_fr.h"
 #include "module/verbule_fr.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
@@ -831,6 +833,34 @@ void InterfaceAnalexFR::DonneNosMotsLocution(int noMot, std::vector<std::uint32_
   auto* r = DonneRechercheFR();
   if (r && r->Prive() && noMot > 0)
     r->Prive()->DonneStructure().NoMotsLocutionPourNoMot(static_cast<std::uint32_t>(noMot), liste);
+}
+
+void InterfaceAnalexFR::ChercheDefinitionLocution(InterfaceAnalex_MotResultat* m,
+                                                  indexdefloc::ListeAnalogies& resultat) {
+  auto* r = DonneRechercheFR();
+  if (!m || !r || !r->Prive()) return;
+  const auto& index = r->Prive()->DonneStructure().DonneIndexLocutions();
+  auto* mot = dynamic_cast<MotResultatFR*>(m);
+  const bool principal = m->DonneLangue() == 1 && m->IdentDico() == rdico::kIdentDicoPlumeralFR;
+  if ((m->MasqueFormat() & kSansMot) || (principal && mot && mot->EstSansDrapeauMot2ni10ni25())) {
+    index.AnalogiesPourTexte(m->ChaineMot(), &resultat);
+  } else if (principal && m->NoMot() > 0) {
+    indexdefloc::ListeAnalogies trouvees;
+    if (index.AnalogiesPourMotResultat(*m, 0, &trouvees, nullptr, nullptr)) resultat = std::move(trouvees);
+  }
+}
+
+MotResultatFR* InterfaceAnalexFR::DonneMotPourDefinitionLocution(std::uint32_t no,
+                                                                 indexdefloc::InfoLocutionAnalogie* info) {
+  auto* r = DonneRechercheFR();
+  if (!r || !r->Prive()) return nullptr;
+  FabriqueMotsResultatsFR fabrique(*this);
+  std::unique_ptr<MotResultatImpl> mot =
+      r->Prive()->DonneStructure().DonneIndexLocutions().DonneMotResultatPourNo(fabrique, &DonneContextePerso(), no, info);
+  auto* fr = dynamic_cast<MotResultatFR*>(mot.get());
+  if (!fr || fr->NoCateg() == 38) return nullptr;
+  mot.release();
+  return fr;
 }
 
 // ---- Random words -------------------------------------------------------------

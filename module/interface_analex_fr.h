@@ -9,15 +9,19 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "module/mot_resultat_fr.h"
+#include "verbule/index_def_loc.h"
 #include "verbule/interface_analex.h"
 
 class Analex;
 class Mot;
+class XMLGenerateurConjugaisonsImpl;
+class XMLGenerateurDefinitionsImpl;
 namespace visuel {
 class AccesDonneesVisuel;
 class DonneesVisuelFormatPlumeralImpl;
@@ -144,6 +148,44 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   // word before is no determiner to rewrite.
   bool DonneArticlePourMot(const kdt::UniChaine& texte, MotResultatFR* mot, const kdt::UniChaine& chaine, int flexion,
                            std::pair<int, int> p, kdt::UniChaine& sortie, std::pair<int, int>& q);
+
+  // ---- Article generators ------------------------------------------------------------
+  // Defined with the converters they build (articles/generateurs_interface_fr.cpp).
+  // The number of conjugations of the word's conjugation article: 0 when
+  // DonneEtatConjugaison is not 0 or the word is not conjugable.
+  int DonneNbConjugaisons(InterfaceAnalex_MotResultat* mot);
+  // The conjugation article of the word, completed first (a word that is no
+  // French result word gets the homograph link only); null for a null word.
+  // `texteOptions` is the framework's options text: the converter reads
+  // none. Caller-owned.
+  XMLGenerateurConjugaisonsImpl* DonneGenerateurConjugaisons(InterfaceAnalex_MotResultat* mot,
+                                                             const std::map<kdt::UniChaine, unsigned>& options,
+                                                             const kdt::UniChaine& texteOptions);
+  XMLGenerateurConjugaisonsImpl* DonneGenerateurConjugaisons(InterfaceAnalex_MotResultat* mot,
+                                                             const std::map<kdt::UniChaine, unsigned>& options);
+  // The definition article of `mot` (`aCompleter` is completed first): of a
+  // numbered word (null for a word without number); with no word (null or
+  // empty), an article of no entry when `texte` is not empty, else null.
+  // Caller-owned.
+  XMLGenerateurDefinitionsImpl* DonneGenerateurDefinitions(InterfaceAnalex_MotResultat* aCompleter,
+                                                           const kdt::UniChaine& texte, InterfaceAnalex_MotResultat* mot,
+                                                           bool a);
+  // The definition article of a word (a sub-entry, type 3, gets its
+  // representative's); null for a word of another dictionary. Caller-owned.
+  XMLGenerateurDefinitionsImpl* DonneGenerateurDefinitionsImpl(MotResultatFR* mot, int, int,
+                                                               const kdt::UniChaine& texteOptions, int* p);
+  // A new empty French definitions generator. Caller-owned.
+  XMLGenerateurDefinitionsImpl* CreeGenerateurDefinitionsImpl();
+
+  // ---- Locutions ---------------------------------------------------------------------
+  // The locution analogies of a word, from the locution index: by its text
+  // for a word of format mask 4 or a main-dictionary word without word
+  // flags 2, 10 and 25, else by its number; `resultat` untouched when none.
+  void ChercheDefinitionLocution(InterfaceAnalex_MotResultat* mot, indexdefloc::ListeAnalogies& resultat);
+  // The result word of a word or locution number of the locution index,
+  // its record in `info` (may be null); null for an unknown number or a
+  // record of category 38. Caller-owned.
+  MotResultatFR* DonneMotPourDefinitionLocution(std::uint32_t no, indexdefloc::InfoLocutionAnalogie* info);
 
   // ---- French helpers ------------------------------------------------------------
   // Completion with an explicit look-up mode, criterion and keep-every-form flag.

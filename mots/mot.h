@@ -44,6 +44,9 @@ class AlertePerso;
 namespace kdt {
 class FichierFluxBase;
 }
+namespace rdico {
+struct InfoPhonetisation;
+}
 class SArbre;
 struct ClassementEspace;
 struct Maman;
@@ -1591,13 +1594,66 @@ class Mot : protected ChampsMot {
   // The category 45 and 51 read as 67 for a gentile lexeme, 205 and 208 as 151.
   typCateg DonneCategorieSimplifiee() const;
 
+  // ---- Keys, pronunciations, ranks and suggested words (mot_cles_prononciations.cpp) ---------
+  // The word's primary key: type 1 (dictionary, number, full category
+  // name), 2 (the same and the canonical text of the number in the
+  // dictionary's index), 3 (type 2's and the form in small letters);
+  // (dictionary, full category name, form) for word number 0 or a lexeme
+  // standing for its canonical form whatever the type; the null string for
+  // another type, or for types 2 and 3 when the context lacks the
+  // dictionary. Returns `sortie`.
+  kdt::ChaineN& DonneClePrimaire(kdt::ChaineN& sortie, int type) const;
+  // The reading of the lexeme's main word, made on the first request
+  // (CreeMotPrincipal with the reading's analyser) and owned by this
+  // reading; this reading itself when it is its own main word.
+  Mot* DonneMotPrincipal();
+  // The transcriptions of the word's pronunciation that the dictionary's
+  // phonetic index holds for its form: a verb's for its inflections, a
+  // nominal word's for the inflections of its gender and number masks, the
+  // whole word's otherwise; once each. False (list emptied) for a
+  // personal-dictionary word or a dictionary without phonetic index.
+  bool DonneInfosPhonetisation(const ContextePerso* contexte, std::vector<rdico::InfoPhonetisation>& sortie) const;
+  // The texts of those transcriptions, once each (the list is emptied first).
+  bool AjoutePhonetiques(const ContextePerso* contexte, std::vector<kdt::ChaineN>& liste) const;
+  // The first of them, and its region mask in `regions` (may be null).
+  bool DonnePremierePhonetique(kdt::ChaineN& sortie, std::uint8_t* regions) const;
+  // New readings (caller-owned) of the other words pronounced as this one,
+  // one per word number in increasing order: of two readings of a number
+  // the second replaces the first unless it agrees in accord, gender and
+  // number. Returns `sortie`.
+  std::vector<Mot*>& DonneHomophones(std::vector<Mot*>& sortie, RelaisAnalex* analex) const;
+  // The items of trait `code` as suggested words: `compteur` counts them,
+  // the readings kept (information transferred from this one, caller-owned)
+  // go to `liste` and the first of each item to `premiers`; `sortie` gets
+  // «a, b ou c», each a cited word or a link (DonneLienMot with `lien`).
+  void DonneSuggestionsTrait(typTrait code, int& compteur, std::vector<Mot*>& liste, std::vector<Mot*>& premiers,
+                             kdt::ChaineN& sortie, bool lien, RelaisAnalex* analex);
+  // The dictionary rank of the form and of the word (personal words: 30 or
+  // 50000 with `drapeau`, -1 without); a word that names another main word
+  // answers that word's rank.
+  std::int32_t DonneRangForme(bool drapeau) const;
+  std::int32_t DonneRangMot(bool drapeau);
+  // Defined with the nodes (analyse/mot_noeud_comparaisons.cpp):
+  // the node's head word begins with this reading's first character.
+  bool MemePremiereLettreQueNoeud(const SArbre* noeud) const;
+  // The node's word is this word (same number) and its lexeme lacks flag 3.
+  bool AMemeSensQueNoeud(const SArbre* noeud) const;
+
   // ---- Spacing operations of the surface checks ----------------------------------------------
   // Defined with the checks that use them (verifications/espacements*.cpp):
   // they read the analysis context and the settings.
   // Sets the blanks after the reading to `nombre` (at most 3) of kind `genre`
   // (0 ordinary, 1 no-break, 2 thin), falling back to a kind the correction
   // control can produce; marks both readings when something changed.
-  bool CorrigeEspacesApres(ContexteAnalyse* contexte, int nombre, int genre, Mot* suivant, bool garde);
+  bool MetsEspaceApresSelonContexte(ContexteAnalyse* contexte, int nombre, int genre, Mot* suivant, bool garde);
+  // Adjusts the form's apostrophes to the typed text (curly ones when the
+  // typography setting or the correction control asks for them), raising
+  // Typo_ApostropheCourbe when the setting is on and the form changed.
+  void AjusteApostrophes(ContexteAnalyse* contexte, int valeur);
+  // Raises Typo_EspaceSuperflue_ApresTDU after a hyphen followed by a
+  // blank, and Typo_EspaceSuperflue_Interne for doubled blanks inside a
+  // locution when the spacing setting is on.
+  void SignaleEspacesSuperflus();
   // The spacing class of the pair (this reading, `droite`): true when the
   // pair goes to the settings-driven rules; fills `classe`.
   bool ClasseEspacement(typCateg categorie, Maman* relation, Mot* droite, typCateg categorieDroite,

@@ -6,7 +6,7 @@
 //
 // Everything runs on the parser's thread over the readings of the analysis;
 // corrections change only the blanks recorded after a reading
-// (Mot::CorrigeEspacesApres).
+// (Mot::MetsEspaceApresSelonContexte).
 #pragma once
 
 #include <cstdint>

@@ -78,7 +78,7 @@ void VerifieBarreOblique(ContexteAnalyse* c, Mot* l, Mot* r, int n) {
       if (barre && barre->DonneNbBlancsApresOrig() == 0) return;
     }
   }
-  l->CorrigeEspacesApres(c, 0, 0, s, false);
+  l->MetsEspaceApresSelonContexte(c, 0, 0, s, false);
   if (s == r && r->DonneNbBlancsApresOrig() > 0) return;
   SignaleInutile(s, "L’espace de part et d’autre de la barre oblique est superflue.", EB_SlashEspSuperflueAutour);
 }
@@ -102,7 +102,7 @@ void VerifieCodePostal(ContexteAnalyse* c, Mot* l, Mot* r, int n) {
     texte = n == 3 ? "Il y avait trop d’espaces entre la mention de la province et celle du code postal."
                    : "Il n’y avait aucune espace entre la mention de la province et celle du code postal.";
   }
-  if (!nimbeo) l->CorrigeEspacesApres(c, voulu, 0, r, false);
+  if (!nimbeo) l->MetsEspaceApresSelonContexte(c, voulu, 0, r, false);
   typContexte t;
   t.AjouteTexte(texte);
   SignaleMessage(r, t, EB_EspaceAdresseCP, IdDe(pos::kAdressesAlerterEspaceDoubleCodePostal), 32, nimbeo ? 1 : 2,
@@ -234,7 +234,7 @@ void VerifieBlancManquant(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m, int n) {
   if ((styleD8 && !styleG8) || (styleG8 && !styleD8 && courte)) return;
   if (l->EstMotFixe(MotFixePresque) || l->EstMotFixe(MotFixeChaque) || cL == 136 ||
       (l->ATrait(1228) && l->EstDrapeauMorpho2Orig() && !l->EstDrapeauMorpho2())) {
-    l->CorrigeEspacesApres(c, 1, 0, r, false);
+    l->MetsEspaceApresSelonContexte(c, 1, 0, r, false);
     return;
   }
   if (r->EstDrapeauAccord4() && !r->EstDrapeauMorpho4()) {
@@ -255,7 +255,7 @@ void VerifieBlancManquant(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m, int n) {
   }
   if (f) {
     SignaleInutile(l, "Une espace est requise à droite dans ce contexte.", EB_EspaceRequiseDivTypo);
-    l->CorrigeEspacesApres(c, 1, 0, r, false);
+    l->MetsEspaceApresSelonContexte(c, 1, 0, r, false);
   } else {
     SignaleType(l, "Typo_EspaceRequise_Div", nullptr);
   }
@@ -279,7 +279,7 @@ void VerifieReglesFixes(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m, int n) {
     if (EstDansNimbeo(c) || !reglages || !reglages->Booleen(pos::kEspacementsCorrigerEspacesSuperflues) ||
         l->BlancsSuivantsIncluentRetour())
       return;
-    l->CorrigeEspacesApres(c, 1, 0, r, false);
+    l->MetsEspaceApresSelonContexte(c, 1, 0, r, false);
     typContexte t;
     if (n == 2) {
       t.AjouteTexte("Il y a deux espaces à droite, alors qu’une seule espace est requise dans ce contexte.");
@@ -476,7 +476,7 @@ void VerifieEspaceEntreMots(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m) {
   }
   if (e) {
     if (n > 0) {
-      l->CorrigeEspacesApres(c, 0, 0, l, false);
+      l->MetsEspaceApresSelonContexte(c, 0, 0, l, false);
       // Elided by a correction of its own (typed in full): the blank goes
       // with that correction, not as a finding of its own.
       if (l->EstDrapeauAccord2() || !l->EstDrapeauMorpho2())
@@ -500,7 +500,7 @@ void VerifieEspaceEntreMots(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m) {
         if (cR == 184) {
           SignaleType(r, "Typo_EspaceSuperflue", nullptr);
         } else {
-          l->CorrigeEspacesApres(c, 0, 0, r, false);
+          l->MetsEspaceApresSelonContexte(c, 0, 0, r, false);
           const char* texte = !r->ATrait(2121) ? "L’espace à gauche est inutile dans ce contexte."
                               : cL == 69       ? "On ne met aucune espace entre le chiffre et le symbole de degré."
                                                : "On ne met aucune espace devant le symbole de degré.";

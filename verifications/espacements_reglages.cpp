@@ -171,7 +171,7 @@ void VerifieEspaceSelonGenre(ContexteAnalyse* c, Mot* l, Mot* r, typCateg, Maman
     t.AjouteTexte(n == 0 ? "Une espace est requise " : "Une seule espace est requise ");
     t.AjouteTexte(mot).AjouteTexte(" ").AjouteTexte(texte).AjouteTexte(".");
     SignaleMessage(cible, t, e1, reglage);
-    l->CorrigeEspacesApres(c, 1, 1, cible, false);
+    l->MetsEspaceApresSelonContexte(c, 1, 1, cible, false);
     return;
   }
   if (valeur == 1 || valeur == 2 || valeur == 3 || valeur == 5) {
@@ -190,7 +190,7 @@ void VerifieEspaceSelonGenre(ContexteAnalyse* c, Mot* l, Mot* r, typCateg, Maman
     if (valeur == 2 && !PeutEspaceInsecable(c))
       t.AjouteTexte(" (En l’absence d’espace insécable, Plumeral met une espace sécable normale.)");
     SignaleMessage(cible, t, e1, reglage);
-    l->CorrigeEspacesApres(c, 1, k, cible, false);
+    l->MetsEspaceApresSelonContexte(c, 1, k, cible, false);
     return;
   }
   if (valeur != 0) return;
@@ -205,7 +205,7 @@ void VerifieEspaceSelonGenre(ContexteAnalyse* c, Mot* l, Mot* r, typCateg, Maman
       t.AjouteTexte(texte).AjouteTexte(".");
     }
     SignaleMessage(cible, t, e1, reglage);
-    l->CorrigeEspacesApres(c, 0, 0, cible, false);
+    l->MetsEspaceApresSelonContexte(c, 0, 0, cible, false);
   } else if (n == 0 && q && r) {
     typContexte t;
     t.AjouteTexte("Une espace est requise entre ");
@@ -214,7 +214,7 @@ void VerifieEspaceSelonGenre(ContexteAnalyse* c, Mot* l, Mot* r, typCateg, Maman
     t.AjouteRefMot(r).AjouteCode(0x2001);
     t.AjouteTexte(".");
     SignaleMessage(cible, t, e1, reglage);
-    l->CorrigeEspacesApres(c, 1, 0, cible, false);
+    l->MetsEspaceApresSelonContexte(c, 1, 0, cible, false);
   }
 }
 
@@ -281,7 +281,7 @@ void VerifieEspaceSignePaire(ContexteAnalyse* c, Mot* l, Mot* r, const char* nom
       t.AjouteTexte(" (En l’absence d’espace insécable, Plumeral met une espace sécable normale.)");
     if (n > 1) t.AjouteTexte(" (Une seule espace est requise ici. Il y en avait deux.)");
     SignaleMessage(signe, t, e1, reglage);
-    l->CorrigeEspacesApres(c, 1, k, signe, false);
+    l->MetsEspaceApresSelonContexte(c, 1, k, signe, false);
     return;
   }
   if (n == 0) return;
@@ -290,7 +290,7 @@ void VerifieEspaceSignePaire(ContexteAnalyse* c, Mot* l, Mot* r, const char* nom
                           : "Vos réglages demandent d’enlever l’espace entre le mot et ");
   t.AjouteTexte(nom).AjouteTexte(".");
   SignaleMessage(signe, t, EB_PaireEspaceSuperflue, reglage);
-  l->CorrigeEspacesApres(c, 0, 0, signe, false);
+  l->MetsEspaceApresSelonContexte(c, 0, 0, signe, false);
 }
 
 }  // namespace
@@ -381,7 +381,7 @@ void ContexteAnalyse::VerifieTypeEspace(Mot* w, Mot* w2, int requis, std::uint16
   }
   AjouteSiDeux(t, w);
   SignaleMessage(w2, t, typeErreur, reglage);
-  w->CorrigeEspacesApres(this, 1, requis, w2, garde);
+  w->MetsEspaceApresSelonContexte(this, 1, requis, w2, garde);
 }
 
 // ---- Blanks around signs ------------------------------------------------------------------------
@@ -400,7 +400,7 @@ void VerifieEspaceApresSigne(ContexteAnalyse* c, Mot* s, typCateg categorie, int
     typContexte t;
     t.AjouteTexte("Vos réglages demandent deux espaces après ").AjouteTexte(nom).AjouteTexte(".");
     SignaleMessage(s, t, EB_PonctEspaceRequiseADroiteTypo, reglage);
-    s->CorrigeEspacesApres(c, 2, 0, s, false);
+    s->MetsEspaceApresSelonContexte(c, 2, 0, s, false);
     return;
   }
   const int k = GenreEspaceDeValeur(valeur);
@@ -415,7 +415,7 @@ void VerifieEspaceApresSigne(ContexteAnalyse* c, Mot* s, typCateg categorie, int
     typContexte t;
     t.AjouteTexte("Une seule espace est requise \vGaprès\vg ").AjouteTexte(nom).AjouteTexte(".");
     SignaleMessage(s, t, EB_PonctEspaceSuperflueADroite, reglage);
-    s->CorrigeEspacesApres(c, 1, k, s, false);
+    s->MetsEspaceApresSelonContexte(c, 1, k, s, false);
   }
 }
 
@@ -431,7 +431,7 @@ void VerifieEspaceAvantSigne(ContexteAnalyse* c, Mot* l, Mot* s, typCateg, int v
       c->VerifieTypeEspace(l, s, k, e2, reglage, nom, 0, false, true, false);
     } else {
       SignaleEspaceRequiseAvant(c, s, valeur, nom);
-      l->CorrigeEspacesApres(c, 1, k, s, false);
+      l->MetsEspaceApresSelonContexte(c, 1, k, s, false);
     }
     return;
   }
@@ -441,7 +441,7 @@ void VerifieEspaceAvantSigne(ContexteAnalyse* c, Mot* l, Mot* s, typCateg, int v
   t.AjouteTexte(". Note\u00a0: l’usage prescrit l’espace fine.");
   if (n > 1) t.AjouteTexte(" (Une seule espace est requise ici. Il y en avait deux.)");
   SignaleMessage(s, t, EB_PonctEspaceSuperflueTypo, ReglageAvantSigne(s));
-  l->CorrigeEspacesApres(c, 0, 0, s, false);
+  l->MetsEspaceApresSelonContexte(c, 0, 0, s, false);
 }
 
 void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r, typCateg cR, Maman* m,
@@ -585,7 +585,7 @@ void ContexteAnalyse::VerifieEspaceApresFinDePhrase(Mot* w) {
       typContexte t;
       t.AjouteTexte("Une seule espace est requise après le point-virgule.");
       SignaleMessage(w, t, EB_PonctEspaceRequiseADroiteDuPVTypo, IdReglage());
-      w->CorrigeEspacesApres(this, 1, 0, w, false);
+      w->MetsEspaceApresSelonContexte(this, 1, 0, w, false);
     } else {
       SignaleType(w, "Typo_EspaceRequise_ApresPV", nullptr);
     }
@@ -594,7 +594,7 @@ void ContexteAnalyse::VerifieEspaceApresFinDePhrase(Mot* w) {
 
 // ---- Word operations ------------------------------------------------------------------------------
 
-bool Mot::CorrigeEspacesApres(ContexteAnalyse* c, int nombre, int genre, Mot* suivant, bool garde) {
+bool Mot::MetsEspaceApresSelonContexte(ContexteAnalyse* c, int nombre, int genre, Mot* suivant, bool garde) {
   if (nombre > 3) nombre = 3;
   if (genre == 2 && !PeutEspaceFine(c)) {
     const int region = Region(c);

@@ -46,14 +46,6 @@ struct EnteteJetons {
   std::uint64_t Fin = 0;
 };
 
-// One phonetic transcription of an inflected form: its inflection number,
-// its phonetic text and the regions it belongs to.
-struct InfoPhonetisation {
-  std::uint8_t NoFlexion = 0;
-  kdt::ChaineN Phonetique;
-  std::uint8_t Regions = 0;
-};
-
 // Entry of the reversed phonetic-key index.
 struct EntreePhonetiqueInverse {
   std::uint32_t NoMot = 0;
@@ -116,6 +108,13 @@ class RechercheDicoGrimoireFrancaisPrive::Structure : public InterfaceRechercheD
   bool InfosPhonetisationPourNoMotFlexions(std::uint32_t noMot, std::uint16_t categorie, const ListeFlexions& flexions,
                                            const kdt::ChaineN& forme, std::vector<InfoPhonetisation>& infos,
                                            bool drapeauA, bool drapeauB) const;
+  // The same for a word's reading (InterfaceRechercheDicoStructure): the
+  // first ten inflection numbers, appended to `infos`.
+  bool InfosPhonetisationPourNoMot(std::uint32_t noMot, std::uint16_t categorie,
+                                   const std::vector<std::uint8_t>& flexions, const kdt::ChaineN& forme,
+                                   std::vector<InfoPhonetisation>& infos) const override;
+  // InfosFormePourPhonetique with the search options of a word's homophones.
+  void FormesPourPhonetique(const kdt::ChaineN& cle, ListeFormesDico& formes) const override;
   // Appends to `sortie` the senses of the listed words that `donnees` (sorted
   // by word number, then sense number) does not hold, each as a pair with no
   // particular form: the complement of a set of word senses.

@@ -54,4 +54,20 @@ bool RechercheDicoGrimoireFrancaisPrive::Structure::InfosPhonetisationPourNoMotF
   return !infos.empty();
 }
 
+bool RechercheDicoGrimoireFrancaisPrive::Structure::InfosPhonetisationPourNoMot(
+    std::uint32_t noMot, std::uint16_t categorie, const std::vector<std::uint8_t>& flexions, const kdt::ChaineN& forme,
+    std::vector<InfoPhonetisation>& infos) const {
+  ListeFlexions liste{};
+  for (std::size_t i = 0; i < flexions.size() && i < liste.size(); ++i) liste[i].NoFlexion = flexions[i];
+  std::vector<InfoPhonetisation> trouvees;
+  if (!InfosPhonetisationPourNoMotFlexions(noMot, categorie, liste, forme, trouvees, false, true)) return false;
+  infos.insert(infos.end(), trouvees.begin(), trouvees.end());
+  return true;
+}
+
+void RechercheDicoGrimoireFrancaisPrive::Structure::FormesPourPhonetique(const kdt::ChaineN& cle,
+                                                                         ListeFormesDico& formes) const {
+  InfosFormePourPhonetique(cle, formes, OptionsRechercheDico());
+}
+
 }  // namespace rdico

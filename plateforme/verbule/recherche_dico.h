@@ -151,6 +151,14 @@ class DelegueInterruptionRecherche {
   virtual bool DoitInterrompre() = 0;
 };
 
+// One phonetic transcription of an inflected form: its inflection number,
+// its phonetic text and the regions it belongs to.
+struct InfoPhonetisation {
+  std::uint8_t NoFlexion = 0;
+  kdt::ChaineN Phonetique;
+  std::uint8_t Regions = 0;
+};
+
 // The dictionary structure as the lexical analysis sees it.
 class InterfaceRechercheDicoStructure {
  public:
@@ -176,6 +184,17 @@ class InterfaceRechercheDicoStructure {
     (void)texte, (void)frontieres;
     return nullptr;
   }
+  // The phonetic index: the transcriptions of word `noMot` spelled `forme`
+  // for the listed inflection numbers (every inflection when the list is
+  // empty), appended to `infos`; false when it holds none.
+  virtual bool InfosPhonetisationPourNoMot(std::uint32_t noMot, std::uint16_t categorie,
+                                           const std::vector<std::uint8_t>& flexions, const kdt::ChaineN& forme,
+                                           std::vector<InfoPhonetisation>& infos) const {
+    (void)noMot, (void)categorie, (void)flexions, (void)forme, (void)infos;
+    return false;
+  }
+  // Appends the forms pronounced `cle` (internal phonetic code).
+  virtual void FormesPourPhonetique(const kdt::ChaineN& cle, ListeFormesDico& formes) const { (void)cle, (void)formes; }
 };
 
 class InterfaceRechercheDico {

@@ -81,6 +81,10 @@ TEST_F(InfoMotFRTest, UnEnregistrementParMotDeLAnalyseRetenue) {
   EXPECT_EQ(infos[1]->DonneNoFlexion(), 17);
   EXPECT_FALSE(infos[1]->EstEgal(*infos[4]));
   EXPECT_EQ(resultat->DonneInfoPhrase().DonneAntecedents(), nullptr);
+  // The retained tree fed the readability record: six words, the final
+  // point left out.
+  EXPECT_EQ(resultat->DonneLisibilite().NbMots, 6);
+  EXPECT_EQ(resultat->DonneLisibilite().NbNomsPropres, 0);
   analyseur.TermineSegment();
 }
 

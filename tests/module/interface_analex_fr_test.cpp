@@ -9,6 +9,7 @@
 
 #include "analex/analex.h"
 #include "commun/chemins_test.h"
+#include "commun/interface_analex_essai.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/formes/graphies_flexion.h"
 #include "dico/recherche/index_locutions.h"
@@ -25,35 +26,7 @@
 
 namespace {
 
-class InterfaceAnalexFRTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(kDonneesConstruites));
-    rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
-    contexte_ = new ContextePerso();
-    contexte_->InstalleRechercheDico(
-        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(
-               *contexte_, kdt::UniChemin((std::filesystem::path(kDonneesConstruites) / "Dicos").string())));
-  }
-  static void TearDownTestSuite() {
-    delete contexte_;
-    contexte_ = nullptr;
-    rdico::InstalleSourceGraphiesFlexion(nullptr);
-    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
-  }
-
-  // The result word of `texte` in `categorie`, or null.
-  std::unique_ptr<MotResultatFR> Mot(const char* texte, int categorie) {
-    for (auto& m : interface_.DonneMotsPourChaine(kdt::ChaineN(texte)))
-      if (m->NoCateg() == categorie) return std::move(m);
-    return nullptr;
-  }
-
-  static ContextePerso* contexte_;
-  InterfaceAnalexFR interface_{*contexte_, nullptr};
-};
-
-ContextePerso* InterfaceAnalexFRTest::contexte_ = nullptr;
+using InterfaceAnalexFRTest = essai::InterfaceAnalexEssai;
 
 std::string U8(const kdt::ChaineN& t) { return t.PreteUTF8(); }
 

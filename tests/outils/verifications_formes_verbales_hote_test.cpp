@@ -22,6 +22,8 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
   } cas[] = {
       {"Elle a décider de partir tôt.", "Conjug_PP_PasInfEr", "décidé"},
       {"Mon père a réparer la voiture.", "Conjug_PP_PasInfEr", "réparé"},
+      // The infinitive also reads as a noun: no bare-noun object of «avoir».
+      {"Il a manger la tarte.", "Conjug_PP_PasInfEr", "mangé"},
       {"Je vais acheté du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "acheter"},
   };
   for (const Cas& k : cas) {

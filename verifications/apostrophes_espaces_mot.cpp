@@ -1,0 +1,88 @@
+// The typed apostrophes kept in a corrected form, and the superfluous
+// blanks after a hyphen or inside a locution.
+#include "analyse/contexte_analyse.h"
+#include "constantes/categories_etiquetees.h"
+#include "constantes/table_mots_fixes.h"
+#include "constantes/traits_lexicaux.h"
+#include "kdt/chaine.h"
+#include "mots/mot.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "verbule/phrase.h"
+#include "verifications/espacements_communs.h"
+
+namespace pos = reglages_fr::pos;
+
+namespace {
+
+constexpr char16_t kApostropheCourbe = u'\u2019';
+
+bool EstApostrophe(char16_t c) { return c == u'\'' || c == kApostropheCourbe; }
+
+// The first apostrophe of a text, or 0.
+char16_t PremiereApostrophe(const kdt::ChaineN& t) {
+  for (std::size_t i = 0; i < t.Longueur(); ++i)
+    if (EstApostrophe(t[i])) return t[i];
+  return 0;
+}
+
+// The apostrophes of `forme` written as in `tape` (the n-th of the form as
+// the n-th of the typed text, or its last one), or all curly with `courbes`.
+kdt::ChaineN AjusteApostrophesA(const kdt::ChaineN& forme, const kdt::ChaineN& tape, bool courbes) {
+  std::vector<char16_t> tapees;
+  for (std::size_t i = 0; i < tape.Longueur(); ++i)
+    if (EstApostrophe(tape[i])) tapees.push_back(tape[i]);
+  std::u16string r(forme.Vue());
+  std::size_t n = 0;
+  for (char16_t& c : r) {
+    if (!EstApostrophe(c)) continue;
+    if (courbes)
+      c = kApostropheCourbe;
+    else if (!tapees.empty())
+      c = tapees[n < tapees.size() ? n : tapees.size() - 1];
+    ++n;
+  }
+  return kdt::ChaineN(std::move(r));
+}
+
+}  // namespace
+
+void Mot::AjusteApostrophes(ContexteAnalyse*, int) {
+  if (categorie_ == CategGuillemet || categorie_ == CategPosition || categorie_ == 69 || EstMotFixe(MotFixeZzsegment))
+    return;
+  if (!phrase_ || fin_ <= debut_) return;
+  const kdt::ChaineN tape = phrase_->DonneChaineOrigAnalyse(debut_, fin_);
+  const ReglagesFR* reglages = DonneReglagesFR();
+  const bool reglage = reglages && reglages->Booleen(pos::kTypographieApostrophe);
+  if (ADrapeauLexie()) {
+    const char16_t lemme = PremiereApostrophe(DonneFormeCanonique());
+    if (lemme && lemme == PremiereApostrophe(texte_)) return;
+  }
+  const bool formeEtaitTexte = forme_ == texte_;
+  const kdt::ChaineN ajustee = AjusteApostrophesA(forme_, tape, reglage);
+  if (ajustee == forme_) return;
+  forme_ = ajustee;
+  if (formeEtaitTexte) texte_ = forme_;
+  if (reglage) {
+    SignaleType(this, "Typo_ApostropheCourbe", nullptr);
+    MetsDrapeau3(true);
+  }
+}
+
+void Mot::SignaleEspacesSuperflus() {
+  if (!phrase_ || debut_ < 0 || debut_ >= phrase_->NbJetons()) return;
+  if (EstDrapeauMorpho4() && phrase_->DonneNbBlancsOrig(debut_) == 1 && !ATraitsLexicaux(MasqueTrait(69))) {
+    MetsDrapeau(25, true);
+    SignaleType(this, "Typo_EspaceSuperflue_ApresTDU", nullptr);
+  }
+  const ReglagesFR* reglages = DonneReglagesFR();
+  if (!reglages || !reglages->Booleen(pos::kEspacementsCorrigerEspacesSuperflues) || BlancsSuivantsIncluentRetour() ||
+      !EstLocution() || EstMotFixe(MotFixeZzsegment))
+    return;
+  for (int j = debut_; j + 1 < fin_ && j < phrase_->NbJetons(); ++j)
+    if (phrase_->DonneNbBlancsOrig(j) >= 2) {
+      MetsDrapeau(25, true);
+      SignaleType(this, "Typo_EspaceSuperflue_Interne", nullptr);
+      return;
+    }
+}
