@@ -46,6 +46,22 @@ void CollecteTraitsNoeuds(SArbre* n, Sauvegardes& sortie, int profondeur) {
     if (!(n->liens[i].indicateurs & kLienInterne)) CollecteTraitsNoeuds(n->liens[i].dependant, sortie, profondeur + 1);
 }
 
+// The sentence-end checks a recorded tree runs before its evaluation.
+void VerifieFinsAvantEvaluation(SArbre* arbre, ContexteAnalyse* c, CtrlCorr* ctrl, bool provisoire) {
+  if (ctrl->SauteFinsDePhrase()) return;
+  Maman racine{nullptr, arbre, 0, 0, 0};
+  arbre->VerifieFinsDePhrase(c, &racine, provisoire);
+}
+
+// Undoes a provisional tree's evaluation: its words back to their committed
+// state (trait 121 of the tree kept), the arena back to the mark.
+void DefaitEvaluation(SArbre* arbre, ContexteAnalyse* c, Tas& tas, const MarqueTas& marque) {
+  const bool avait121 = arbre->ATraitSyntaxique(121);
+  arbre->ReinitialiseMots(c);
+  if (avait121) arbre->MetsTraitSyntaxique(121, true);
+  tas.ReculeJusquaMarque(marque);
+}
+
 }  // namespace
 
 // ---- Driver ---------------------------------------------------------------------------------
@@ -381,10 +397,7 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
     candidat->finTraits = static_cast<std::uint32_t>(traitsAvantEvaluation_.size());
     arbre->RecopieTraitsVersMots(c, tas_.get(), true);
   }
-  if (!ctrl_->SauteFinsDePhrase()) {
-    Maman racine{nullptr, arbre, 0, 0, 0};
-    arbre->VerifieFinsDePhrase(c, &racine, provisoire);
-  }
+  VerifieFinsAvantEvaluation(arbre, c, ctrl_, provisoire);
   Liste<Antecedent>* anaphores = nullptr;
   const bool accepte = EvalueCandidat(arbre, provisoire, &anaphores, candidat);
   candidat->poids = arbre->poids;
@@ -403,10 +416,7 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
       resultat_->ConstruisResultat(c, candidat, ratio);
   }
   if (provisoire) {
-    const bool avait121 = arbre->ATraitSyntaxique(121);
-    arbre->ReinitialiseMots(c);
-    if (avait121) arbre->MetsTraitSyntaxique(121, true);
-    tas_->ReculeJusquaMarque(marque);
+    DefaitEvaluation(arbre, c, *tas_, marque);
     InsereCandidat(candidat);
     if (candidat->complet)
       ++nbComplets_;
@@ -477,18 +487,12 @@ void Analyseur::RejoueEvaluation(AnalyseCandidate* candidat, const std::function
   const std::uint8_t poids = arbre->poids, score = candidat->score, poidsCandidat = candidat->poids;
   const MarqueTas marque = MarqueTas::Prends(*tas_);
   arbre->RecopieTraitsVersMots(c, tas_.get(), true);
-  if (!ctrl_->SauteFinsDePhrase()) {
-    Maman racine{nullptr, arbre, 0, 0, 0};
-    arbre->VerifieFinsDePhrase(c, &racine, true);
-  }
+  VerifieFinsAvantEvaluation(arbre, c, ctrl_, true);
   Liste<Antecedent>* anaphores = nullptr;
   EvalueCandidat(arbre, true, &anaphores, candidat);
   f();
   DetruisListeAntecedents(anaphores);
-  const bool avait121 = arbre->ATraitSyntaxique(121);
-  arbre->ReinitialiseMots(c);
-  if (avait121) arbre->MetsTraitSyntaxique(121, true);
-  tas_->ReculeJusquaMarque(marque);
+  DefaitEvaluation(arbre, c, *tas_, marque);
   for (auto t = actuels.rbegin(); t != actuels.rend(); ++t) *t->champ = t->valeur;
   arbre->poids = poids;
   candidat->score = score;

@@ -563,16 +563,6 @@ bool SArbre::RefuseDoubleIntroducteur(SArbre*, SArbre*) {
   return false;
 }
 
-bool SArbre::EstInfoFlexion1664AvecDeterminantSimple() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1664AvecDeterminantSimple);
-  return false;
-}
-
-bool SArbre::EstNombreAvecDeterminantSingulier() {
-  VERBULE_A_ECRIRE(SArbre::EstNombreAvecDeterminantSingulier);
-  return false;
-}
-
 bool ContexteAnalyse::VerifiePhrasePrincipale(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePhrasePrincipale);
   return true;

@@ -95,6 +95,38 @@ bool SArbre::EstInfoFlexion1711AvecDependantsAdmis() {
   return Categ(d, 71) || Categ(d, 69);
 }
 
+// A day noun («lundi») with at most a singular definite or demonstrative
+// article and, on the right, only epithets and 48; an epithet other than
+// «prochain» and «prochain» after an article make it no simple date.
+bool SArbre::EstInfoFlexion1664AvecDeterminantSimple() {
+  if (DonneDependantGauche(317) || !AInfoFlexion(1664)) return false;
+  SArbre* d = DonneDependantGauche(122);
+  if (d && ((!d->ATrait(1066) && !d->ATrait(1068)) || d->DonneNombreLex() != 1)) return false;
+  SArbre* epithete = nullptr;
+  for (int i = 0; i < nbLiens && liens; ++i) {
+    const LienArbre& l = liens[i];
+    if (!(l.indicateurs & kLienADroite) || !l.dependant || l.relation == 321 || l.relation == 322) continue;
+    if (l.relation != 150 && l.relation != 48) return false;
+    if (l.relation == 150) epithete = l.dependant;
+  }
+  if (!epithete) return true;
+  return !d && Est(epithete, MotFixeProchain);
+}
+
+// A number (or a word of trait 1082) whose only dependant is a singular
+// definite article: «le 12».
+bool SArbre::EstNombreAvecDeterminantSingulier() {
+  if (!Categ(this, 69) && !Categ(this, 71) && !ATrait(1082)) return false;
+  SArbre* d = nullptr;
+  for (int i = 0; i < nbLiens && liens; ++i) {
+    const LienArbre& l = liens[i];
+    if (!l.dependant || l.relation == 321 || l.relation == 322) continue;
+    if (l.relation != 122 || d) return false;
+    d = l.dependant;
+  }
+  return d && d->ATrait(1066) && d->DonneNombreLex() == 1;
+}
+
 // ---- Numbers -------------------------------------------------------------------------------
 
 bool EstCardinalDifferentDeUn(SArbre* n) { return n && EstNombreCardinal(n) && DonneValeurNumerale(n) != 1; }

@@ -525,33 +525,14 @@ bool RegleDeterminantDevantAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* de
         ACategorieMot(tete, 51) && tete->ATrait(988) && dependant->ATrait(1072) && dependant->mot &&
         dependant->mot->DonneAttribut442() == 1 && Singulier(dependant) &&
         (tete->TermineLaPhrase(c) || (ArbreEstDebutOuApresVirgule(dependant) && ArbreEstFinOuAvantVirgule(c, tete)));
+    // The branch for an adjective with a probable noun reading is not taken:
+    // readings carry no frequency here, so every noun reading is probable, and
+    // «de ce dernier», «des cinq premières options» were refused there.
     if (!exempt) {
-      if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr) &&
-          !tete->DonneDependantGauche(20)) {
-        if (tete->AAutreLectureMemeEtendue(
-                [](Mot* m, void*) {
-                  return m->EstCategorie(45) && (m->DonneInfoFlexion(1641) || m->ATrait(321)) &&
-                         !m->DonneInfoFlexion(1668);
-                },
-                nullptr)) {
-          if (!(tete->mot && tete->mot->EstMinusculeAutorisee() && !tete->EstCoordination() && (genreTete & 2) &&
-                dependant->ATrait(1066) && !dependant->EstCoordination() && Singulier(dependant) && (genreDet & 2)))
-            return false;
-          if (!dependant->EstImmediatementAvant(tete, false)) {
-            SArbre* g242 = tete->DonneDependantGauche(242);
-            if (!(g242 && AInfoFlexion(g242, 1641) && dependant->EstImmediatementAvant(g242, false))) return false;
-          }
-          if (!dependant->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(5); })) return false;
-          return Determine(c, tete);
-        }
-        if (ACategorieMot(tete, 208) || AInfoFlexion(tete, 1641)) return false;
-        c->MultipliePoids(89);
-      } else {
-        if (!dependant->EstCategNoeudPrepositionDeOuGroupeCateg582EtAutres3() && tete->mot &&
-            tete->mot->AAutreLectureDeCategorie(45) && tete->DonneCategorie() != 528)
-          return false;
-        c->MultipliePoids(tete->DonneCategorie() == 528 ? 115 : 89);
-      }
+      if (!dependant->EstCategNoeudPrepositionDeOuGroupeCateg582EtAutres3() && tete->mot &&
+          tete->mot->AAutreLectureDeCategorie(45) && tete->DonneCategorie() != 528)
+        return false;
+      c->MultipliePoids(tete->DonneCategorie() == 528 ? 115 : 89);
     }
     if (ArbreEstConditionOuCategAdjectif51EtTrait1000OuCategAdjectif51EtTrait1005(tete) &&
         (((genreDet & 2) && (genreTete & 2) && tete->TrouveMotSuivant(EstNomProbableEtGenreBit2SaufOrigine1A5)) ||

@@ -337,6 +337,35 @@ ResultatMessage* MessageAccordDetNom_NomAuFemPlur(ResultatMessage* out, Correcti
 ResultatMessage* MessageAccordDetNom_NomAuPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessageDetNomMemeGenreNombre(out, o, true, false);
 }
+// The noun after a numeral: "X doit être au pluriel puisqu’il y en a deux."
+ResultatMessage* MessageNombreAvecNumeral(ResultatMessage* out, CorrectionCandidateFR& o, std::uint8_t n) {
+  SArbre* p = o.premierNoeud;
+  SArbre* r = o.noeudReferent;
+  if (!r || !p || !p->mot) return MessageVide(out);
+  std::int32_t article = G_AccDetNom;
+  ePrismeFR prisme = ePrismeFR::ErreursGrammaireNom;
+  if (p->mot->EstMotFixe(MotFixeToutN)) {
+    article = G_NomTout;
+    prisme = ePrismeFR::ErreursGrammaireTout;
+  } else if (p->ATrait(2010)) {
+    article = G_PlurAdjRegleDeBase;
+    prisme = ePrismeFR::ErreursOrthographeFlexion;
+  }
+  typContexte c;
+  Ref(c, p, 0x1);
+  c.AjouteTexte(" doit être au ").AjouteTexte(n == 1 ? "singulier" : "pluriel").AjouteTexte(" puisqu’il y en a");
+  c.AjouteTexte(r->DonneDependantGauche(194) ? " jusqu’à " : " ");
+  Ref(c, r, 0x7);
+  c.AjouteTexte(".");
+  return RemplisResultatMessage(out, 63, 2, EB_AccEnNbreFautif, c, article, IdPrisme{prisme}, IdReglage(),
+                                kSansSuggestion);
+}
+ResultatMessage* MessageAccordDetNom_AuPlurAvecNumeral(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageNombreAvecNumeral(out, o, 2);
+}
+ResultatMessage* MessageAccordDetNom_AuSingAvecNumeral(ResultatMessage* out, CorrectionCandidateFR& o) {
+  return MessageNombreAvecNumeral(out, o, 1);
+}
 ResultatMessage* MessageAccordAdjEtNom_Feminin(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessageAccordAdjEtNom(out, o, true, false);
 }

@@ -127,8 +127,28 @@ const TypeDeDetectionFR* SArbre::ChoisitDetectionAccordDetNom(bool genreChange, 
   return nom ? TypeDetectionArbre(nom) : nullptr;
 }
 
+namespace {
+
+// A cardinal numeral above one before a singular noun that varies in number
+// («deux chat»): the noun takes the plural.
+bool AccordeNumeralNom(Maman* m, SArbre* nom, SArbre* d) {
+  if (!nom->mot || !d->mot || !d->mot->EstCategorie(71) || !nom->mot->EstCategorie(45) || nom->EstCoordination())
+    return false;
+  if (d->DonneNombreLex() != 2 || nom->DonneNombreLex() != 1 || !nom->VarieEnNombre()) return true;
+  if (d->ATraitSyntaxique(36) || nom->ATraitSyntaxique(36) || EstLectureDouteusePourAccord(nom)) return true;
+  if (AutreLectureDuNomAccordee(nom, nom->DonneGenreLex(), 2)) return true;
+  nom->ImposeNombre(2, false);
+  if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordDetNom_AuPlurAvecNumeral"))
+    nom->SignaleDetection(type, d, 10, nullptr, m);
+  return true;
+}
+
+}  // namespace
+
 void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
-  if (!complet || !nom || !d || !nom->AdmetAccordDeterminant(d, m && m->mere ? m->mere->relation : 0)) return;
+  if (!complet || !nom || !d) return;
+  if (AccordeNumeralNom(m, nom, d)) return;
+  if (!nom->AdmetAccordDeterminant(d, m && m->mere ? m->mere->relation : 0)) return;
   std::uint8_t gD = d->DonneGenreLex();
   const std::uint8_t nD = d->DonneNombreLex();
   // The form tells the gender where the settled features may not («mon» before a consonant).

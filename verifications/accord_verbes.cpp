@@ -395,8 +395,10 @@ SArbre* ReflechiAccordant(SArbre* participe, bool* sansFonction) {
 
 void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet, std::int32_t) {
   if (!complet || !verbe || !attribut || attribut->EstCoordination() || !attribut->mot || EstArbreDouteux(m)) return;
-  // Adjectives and participles agree; an attribute noun keeps its own gender («Elle est médecin»).
-  if (!attribut->mot->EstCategorie(51) && !attribut->mot->EstCategorie(208) && !attribut->mot->EstCategorie(205))
+  // Adjectives, participles and the interrogative «quel» («Quelles sont tes couleurs ?») agree; an
+  // attribute noun keeps its own gender («Elle est médecin»).
+  if (!attribut->mot->EstCategorie(51) && !attribut->mot->EstCategorie(208) && !attribut->mot->EstCategorie(205) &&
+      !attribut->mot->EstCategorie(65))
     return;
   SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
   if (!sujet) return;

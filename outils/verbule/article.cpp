@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "articles/conjugaisons/convertisseur_conjugaisons.h"
-#include "articles/definitions/convertisseur_definitions.h"
+#include "articles/definitions/generateur_definitions_fr.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "hote.h"
 #include "installation_hote.h"
@@ -26,11 +26,11 @@ namespace {
 std::string U8(const kdt::ChaineN& t) { return t.PreteUTF8(); }
 
 nlohmann::json Conjugaison(InterfaceAnalexFR& interface, MotResultatFR& mot, bool pronominal) {
-  const bool drapeau = false;
   OptionsConjugaison demande;
   if (pronominal) demande[kOptionConjugaisonEstFormePronominale] = 1;
-  XMLConvertisseurConjugaisons convertisseur(&mot, &interface, demande, drapeau);
-  std::unique_ptr<XMLGenerateurConjugaisonsImplFR> g = convertisseur.Conv();
+  std::unique_ptr<XMLGenerateurConjugaisonsImpl> article(interface.DonneGenerateurConjugaisons(&mot, demande));
+  auto* g = dynamic_cast<XMLGenerateurConjugaisonsImplFR*>(article.get());
+  if (!g) return nullptr;
   nlohmann::json tableaux = nlohmann::json::array();
   for (int i = 0; i < g->NbTableaux; ++i) tableaux.push_back(U8(IdentifiantTableau(g->AuxiliairesTableaux[i])));
   nlohmann::json listes = nlohmann::json::array();
@@ -61,8 +61,10 @@ nlohmann::json Conjugaison(InterfaceAnalexFR& interface, MotResultatFR& mot, boo
 }
 
 nlohmann::json Definitions(InterfaceAnalexFR& interface, MotResultatFR& mot) {
-  XMLConvertisseurDefinitions convertisseur(&mot, &interface);
-  std::unique_ptr<XMLGenerateurDefinitionsImplFR> g = convertisseur.Conv();
+  std::unique_ptr<XMLGenerateurDefinitionsImpl> article(
+      interface.DonneGenerateurDefinitionsImpl(&mot, 0, 0, kdt::UniChaine(), nullptr));
+  auto* g = dynamic_cast<XMLGenerateurDefinitionsImplFR*>(article.get());
+  if (!g) return nullptr;
   nlohmann::json morphologies = nlohmann::json::array();
   for (const auto& m : g->Morphologies)
     morphologies.push_back({{"forme", U8(m->Affichage)},
@@ -105,10 +107,10 @@ int Execute(Hote& hote) {
   try {
     InterfaceAnalexFR interface(contexte, nullptr);
     for (auto& m : interface.DonneMotsPourChaine(texte)) {
-      if (!conjugaison)
-        sortie.push_back(Definitions(interface, *m));
-      else if (m->EstVerbe())
-        sortie.push_back(Conjugaison(interface, *m, pronominal));
+      nlohmann::json article = !conjugaison   ? Definitions(interface, *m)
+                               : m->EstVerbe() ? Conjugaison(interface, *m, pronominal)
+                                               : nlohmann::json();
+      if (!article.is_null()) sortie.push_back(std::move(article));
     }
   } catch (const kdt::exceptions::Exception& e) {
     std::fprintf(stderr, "verbule article : %s\n", e.what());

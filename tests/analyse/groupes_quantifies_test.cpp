@@ -182,6 +182,23 @@ TEST_F(GroupesQuantifies, DatesEtDependants) {
            Cas{"12 soir", Noeud(Nom(2, {}, 1, 1), 510, {Gauche(douze, 122)}), false},
        })
     EXPECT_EQ(k.noeud->EstInfoFlexion1711AvecDependantsAdmis(), k.admis) << k.groupe;
+  // «le lundi 12 mars»: a day with a simple article (or «lundi prochain»)
+  // and a number with its singular article.
+  SArbre* prochain = Noeud({.categorie = 51, .position = 2, .fixe = MotFixeProchain}, 51);
+  SArbre* lundi = Noeud(Nom(1, {}, 1, 1, {1664}), 510, {Gauche(le, 122)});
+  EXPECT_TRUE(lundi->EstInfoFlexion1664AvecDeterminantSimple());
+  EXPECT_TRUE(Noeud(Nom(1, {}, 1, 1, {1664}), 510, {Droite(prochain, 150)})->EstInfoFlexion1664AvecDeterminantSimple());
+  EXPECT_FALSE(Noeud(Nom(1, {}, 1, 1, {1664}), 510, {Gauche(le, 122), Droite(prochain, 150)})
+                   ->EstInfoFlexion1664AvecDeterminantSimple());
+  EXPECT_FALSE(Noeud(Nom(1, {}, 1, 1, {1664}), 510, {Gauche(Determinant(0, {1066}, 1, 2), 122)})
+                   ->EstInfoFlexion1664AvecDeterminantSimple());
+  EXPECT_FALSE(Noeud(Nom(1, {}, 1, 1, {1711}), 510, {Gauche(le, 122)})->EstInfoFlexion1664AvecDeterminantSimple());
+  SArbre* douzeSeul = Noeud({.categorie = 69, .position = 1}, 69, {Gauche(le, 122)});
+  EXPECT_TRUE(douzeSeul->EstNombreAvecDeterminantSingulier());
+  EXPECT_FALSE(Noeud({.categorie = 69, .position = 1}, 69)->EstNombreAvecDeterminantSingulier());
+  EXPECT_FALSE(Noeud({.categorie = 69, .position = 1}, 69, {Gauche(Determinant(0, {1068}, 1, 1), 122)})
+                   ->EstNombreAvecDeterminantSingulier());
+  EXPECT_FALSE(Noeud({.categorie = 45, .position = 1}, 510, {Gauche(le, 122)})->EstNombreAvecDeterminantSingulier());
   // Right dependants: none is admitted; a complement is admitted exactly as
   // a nominal complement of quantity («de temps» of class «temps» is).
   EXPECT_TRUE(mai->ADependantsDroiteAdmis());

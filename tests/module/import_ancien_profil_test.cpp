@@ -14,6 +14,7 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "module/import_ancien_profil.h"
 #include "module/verbule_fr.h"
+#include "commun/interface_analex_essai.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/emplacement_fichiers.h"
 #include "verbule/interface_analex.h"
@@ -23,22 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ImportAncienProfilTest : public ::testing::Test {
+class ImportAncienProfilTest : public essai::InterfaceAnalexEssai {
  protected:
-  static void SetUpTestSuite() {
-    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin(kDonneesConstruites));
-    rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
-    contexte_ = new ContextePerso();
-    contexte_->InstalleRechercheDico(
-        1, rdico::RechercheDicoGrimoireFrancais::Ouvre(
-               *contexte_, kdt::UniChemin((fs::path(kDonneesConstruites) / "Dicos").string())));
-  }
-  static void TearDownTestSuite() {
-    delete contexte_;
-    contexte_ = nullptr;
-    rdico::InstalleSourceGraphiesFlexion(nullptr);
-    EmplacementFichiers::MetsRepertoireDonnees(kdt::UniChemin());
-  }
   void SetUp() override {
     dossier_ = fs::temp_directory_path() /
                ("profil-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -62,11 +49,9 @@ class ImportAncienProfilTest : public ::testing::Test {
     return t;
   }
 
-  static ContextePerso* contexte_;
   fs::path dossier_;
   ListeMotsResultat mots_;
 };
-ContextePerso* ImportAncienProfilTest::contexte_ = nullptr;
 
 // 91365 is «à», 92227 «avoir».
 TEST_F(ImportAncienProfilTest, MotsAjoutesDansLOrdreDuFichierApresLaListe) {

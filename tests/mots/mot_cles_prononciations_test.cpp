@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analex/analex.h"
-#include "commun/analyse_donnees_test.h"
 #include "fabrique_mots_test.h"
+#include "lectures_donnees_essai.h"
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/recherche_dico.h"
@@ -32,26 +32,8 @@ std::vector<std::string> Parties(const kdt::ChaineN& cle) {
   return r;
 }
 
-class MotClesPrononciationsTest : public AnalyseDonneesTest {
+class MotClesPrononciationsTest : public essai::LecturesDonnees {
  protected:
-  void SetUp() override {
-    analex_ = std::make_unique<Analex>(contexte_);
-    analex_->Reinitialise();
-  }
-  void TearDown() override {
-    for (Mot* m : lectures_) delete m;
-  }
-  // The first reading of `texte` in `categorie`, or null (kept by the test).
-  Mot* Lecture(const char* texte, std::uint16_t categorie) {
-    ListeMots liste;
-    analex_->CreeMotsPourChaine(liste, kdt::ChaineN(texte), false, false, false, false, 9, false, 0);
-    Mot* trouve = nullptr;
-    for (Mot* m : liste) {
-      if (!trouve && m->DonneCategorie() == categorie) trouve = m;
-      lectures_.push_back(m);
-    }
-    return trouve;
-  }
   // A reading of a form made by the test (kept by the test).
   Mot* Fabrique(const InfoFormeLexie& f, std::uint16_t categorie) {
     auto* m = new Mot_AvecMorpho;
@@ -59,8 +41,6 @@ class MotClesPrononciationsTest : public AnalyseDonneesTest {
     lectures_.push_back(m);
     return m;
   }
-  std::unique_ptr<Analex> analex_;
-  std::vector<Mot*> lectures_;
 };
 
 TEST_F(MotClesPrononciationsTest, ClesPrimaires) {

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "analex/analex.h"
-#include "commun/analyse_donnees_test.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
 #include "dico/formes/graphies_flexion.h"
+#include "lectures_donnees_essai.h"
 #include "mots/mot.h"
 #include "verbule/identificateur_mot.h"
 
 namespace {
 
-class MotFormesFlechiesTest : public AnalyseDonneesTest {
+class MotFormesFlechiesTest : public essai::LecturesDonnees {
  protected:
   // The spellings of every inflection come from the built inflection data.
   static void SetUpTestSuite() {
@@ -27,31 +27,11 @@ class MotFormesFlechiesTest : public AnalyseDonneesTest {
     rdico::InstalleSourceGraphiesFlexion(nullptr);
     AnalyseDonneesTest::TearDownTestSuite();
   }
-  void SetUp() override {
-    analex_ = std::make_unique<Analex>(contexte_);
-    analex_->Reinitialise();
-  }
-  void TearDown() override {
-    for (Mot* m : lectures_) delete m;
-  }
-  // The first reading of `texte` in `categorie`, or null (kept by the test).
-  Mot* Lecture(const char* texte, std::uint16_t categorie) {
-    ListeMots liste;
-    analex_->CreeMotsPourChaine(liste, kdt::ChaineN(texte), false, false, false, false, 9, false, 0);
-    Mot* trouve = nullptr;
-    for (Mot* m : liste) {
-      if (!trouve && m->DonneCategorie() == categorie) trouve = m;
-      lectures_.push_back(m);
-    }
-    return trouve;
-  }
   static std::vector<std::string> Textes(const std::vector<kdt::ChaineN>& formes) {
     std::vector<std::string> t;
     for (const auto& f : formes) t.push_back(f.PreteUTF8());
     return t;
   }
-  std::unique_ptr<Analex> analex_;
-  std::vector<Mot*> lectures_;
 };
 
 TEST_F(MotFormesFlechiesTest, FormesDansUnAutreGenreOuNombre) {

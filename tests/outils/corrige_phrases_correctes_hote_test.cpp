@@ -155,6 +155,8 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesAnalysees) {
       "Il regrette d'être parti.",
       "Il viendra le 1er octobre.",
       "Il viendra le premier mai.",
+      "La réunion est prévue pour le lundi 12 mars.",
+      "Je pars le vendredi 14 juillet.",
       "Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.",
       "Bien que fatigué, il travaille.",
   });

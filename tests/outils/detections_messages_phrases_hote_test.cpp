@@ -64,6 +64,8 @@ TEST(MessagesPhrases, FormesVerbalesEtMajuscules) {
       {"Ils doivent mettent la table.", "mettent", "Conjug_Infinitif_PasSubjEnMette",
        "Ne pas confondre la forme infinitive et la forme conjuguée de «"},
       {"Je travaille sous debian.", "debian", "Casse_MajusSurNP", "La majuscule est requise sur le nom propre."},
+      {"J'ai deux chat.", "chat", "AccordDetNom_AuPlurAvecNumeral",
+       "«chats» doit être au pluriel puisqu’il y en a «deux»."},
   };
   VerifieMessages(std::vector<Attendu>(std::begin(attendus), std::end(attendus)));
 }

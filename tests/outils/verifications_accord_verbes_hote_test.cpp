@@ -47,6 +47,10 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Ils sont malade.", "AccordAttributAvecAgent_Pluriel", 9, 15, "malades", "Ils sont malades."},
       {"Les maisons sont grande.", "AccordAttributAvecAgent_Pluriel", 17, 23, "grandes", "Les maisons sont grandes."},
       {"Elle semble content.", "AccordAttributAvecAgent_Feminin", 12, 19, "contente", "Elle semble contente."},
+      // The interrogative «quel» as the attribute of an inverted subject.
+      {"Quelle sont tes couleurs préférées ?", "AccordAttributAvecAgent_Pluriel", 0, 6, "Quelles",
+       "Quelles sont tes couleurs préférées ?"},
+      {"Quel est cette chose ?", "AccordAttributAvecAgent_Feminin", 0, 4, "Quelle", "Quelle est cette chose ?"},
       // The attribute of a comparison agrees as any other.
       {"Cette robe est plus jolis que l'autre.", "AccordAttributAvecAgent_FemSing", 20, 25, "jolie",
        "Cette robe est plus jolie que l'autre."},

@@ -37,6 +37,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // The noun forgot the plural of its determiner.
       {"Les enfant jouent dans le jardin.", "AccordDetNom_NomAuPlur", "enfant", "enfants"},
       {"Il voit les chat noirs.", "AccordDetNom_NomAuPlur", "chat", "chats"},
+      // A cardinal numeral above one.
+      {"J'ai deux chat.", "AccordDetNom_AuPlurAvecNumeral", "chat", "chats"},
+      {"Il y a trois voiture.", "AccordDetNom_AuPlurAvecNumeral", "voiture", "voitures"},
       // The plural noun and its epithet outvote the determiner.
       {"Il regarde le petites filles.", "AccordDetNom_DetAuFemPlur", "le", "les"},
       // A determiner of the other gender.
