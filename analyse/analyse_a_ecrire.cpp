@@ -46,11 +46,6 @@ std::uint8_t SArbre::DonnePoidsApresGuillemet() {
   return 128;
 }
 
-bool SArbre::EstAccordableEn(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) {
-  VERBULE_A_ECRIRE(SArbre::EstAccordableEn);
-  return true;
-}
-
 std::uint8_t SArbre::DonneModesAccord() {
   VERBULE_A_ECRIRE(SArbre::DonneModesAccord);
   return 0;
@@ -96,11 +91,6 @@ void SArbre::AjouteRelationCooc(ContexteAnalyse*, int) { VERBULE_A_ECRIRE(SArbre
 
 // ---- Searches and navigation ---------------------------------------------------------------------
 
-SArbre* SArbre::ChercheDansDependantsGauche(bool (*)(SArbre*)) {
-  VERBULE_A_ECRIRE(SArbre::ChercheDansDependantsGauche);
-  return nullptr;
-}
-
 // ---- Special and inside attachments ------------------------------------------------------------------
 
 void SArbre::RattacheStructureFigee(ContexteAnalyse*, SArbre*, const Regle*, Tas*, int) {
@@ -115,8 +105,6 @@ void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, i
 
 // ---- Evaluation of a complete tree -------------------------------------------------------------------
 
-void SArbre::VerifiePieceJointe(ContexteAnalyse*) { VERBULE_A_ECRIRE(SArbre::VerifiePieceJointe); }
-
 void SArbre::VerifieFinsDePhrase(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(SArbre::VerifieFinsDePhrase); }
 
 bool SArbre::ContientMotSurEtendue(int, int) {
@@ -124,8 +112,13 @@ bool SArbre::ContientMotSurEtendue(int, int) {
   return false;
 }
 
-bool SArbre::VerifieNoeudsSecours(ContexteAnalyse*) {
-  VERBULE_A_ECRIRE(SArbre::VerifieNoeudsSecours);
+bool SArbre::EstMotCompatibleSecours() {
+  VERBULE_A_ECRIRE(SArbre::EstMotCompatibleSecours);
+  return true;
+}
+
+bool SArbre::EstNoeudAdmisSecours(ContexteAnalyse*, Maman*) {
+  VERBULE_A_ECRIRE(SArbre::EstNoeudAdmisSecours);
   return true;
 }
 

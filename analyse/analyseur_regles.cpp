@@ -49,7 +49,7 @@ bool TestRefuseSurArbre(const SArbre* a) {
     return false;
   }
   if (tete->traits.Bit(21) || tete->traits.Bit(71) || dependant->traits.Bit(23)) return true;
-  return dependant->traits.Bit(22) && tete->ChercheDansDependantsGauche(ATrait69);
+  return dependant->traits.Bit(22) && tete->ChercheDansDependantsGauche(ATrait69, false, false);
 }
 
 }  // namespace

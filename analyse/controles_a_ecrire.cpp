@@ -158,16 +158,6 @@ bool ContexteAnalyse::PenaliseComplement389DeNom(SArbre*, SArbre*) {
   return true;
 }
 
-bool SArbre::EstAutonymeOuNonVariable(bool) {
-  VERBULE_A_ECRIRE(SArbre::EstAutonymeOuNonVariable);
-  return false;
-}
-
-bool SArbre::EstGenreNombreCompatible(std::uint8_t, std::uint8_t, std::uint8_t*) {
-  VERBULE_A_ECRIRE(SArbre::EstGenreNombreCompatible);
-  return false;
-}
-
 bool SArbre::EstEnsembleDeNombre(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEnsembleDeNombre);
   return false;
@@ -241,11 +231,6 @@ bool SArbre::RefuseEpithetePossible(SArbre*, bool) {
 bool SArbre::EstEpitheteDeNomPropre996(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstEpitheteDeNomPropre996);
   return false;
-}
-
-Mot* SArbre::TrouveMotPrecedentAvec(bool (*)(Mot* m, SArbre* n), SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::TrouveMotPrecedentAvec);
-  return nullptr;
 }
 
 bool SArbre::EstJourRelatifAvecDuree(SArbre*) {
@@ -372,11 +357,6 @@ bool SArbre::EstSansCoordinationOuvert() {
 
 bool EstAdjectifSingulierJuste(SArbre*) {
   VERBULE_A_ECRIRE(EstAdjectifSingulierJuste);
-  return false;
-}
-
-bool TesteMotHorsParticipeA(SArbre*) {
-  VERBULE_A_ECRIRE(TesteMotHorsParticipeA);
   return false;
 }
 

@@ -101,11 +101,6 @@ bool SArbre::EstNomIntroduitParEn() {
   return false;
 }
 
-Mot* SArbre::TrouveMotSuivantPourContexte(ContexteAnalyse*, bool (*)(ContexteAnalyse*, Mot*)) {
-  VERBULE_A_ECRIRE(SArbre::TrouveMotSuivantPourContexte);
-  return nullptr;
-}
-
 bool EstNomSansNomOuAdjectifIci(Mot*) {
   VERBULE_A_ECRIRE(EstNomSansNomOuAdjectifIci);
   return false;

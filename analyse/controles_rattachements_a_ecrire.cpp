@@ -379,11 +379,6 @@ bool SArbre::EstSujetCompatibleEpithete(SArbre*, SArbre*) {
   return true;
 }
 
-bool SArbre::FinitLeSegment() {
-  VERBULE_A_ECRIRE(SArbre::FinitLeSegment);
-  return false;
-}
-
 bool EstEpitheteDetacheeVerbale(ContexteAnalyse*, SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstEpitheteDetacheeVerbale);
   return true;

@@ -107,16 +107,6 @@ bool SArbre::PrecedeDirectementAvecTrait(SArbre*, SArbre*, std::int32_t) {
   return false;
 }
 
-int SArbre::DonneEtatPositionDebut() {
-  VERBULE_A_ECRIRE(SArbre::DonneEtatPositionDebut);
-  return 0;
-}
-
-int SArbre::DonneEtatPositionFin() {
-  VERBULE_A_ECRIRE(SArbre::DonneEtatPositionFin);
-  return 0;
-}
-
 bool ATrait3729AvecDependantTrait3732(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ATrait3729AvecDependantTrait3732);
   return false;

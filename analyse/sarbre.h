@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "analyse/predicats_arbre.h"
@@ -44,11 +45,15 @@ class AnaMere;
 class Anaphore;
 class Antecedent;
 class ContexteAnalyse;
+class ContextePerso;
 struct DrapeauxAntecedent;
 class AlertePerso;
 class DonneesPourLisibilite;
 class Mot;
 class PhraseImpl;
+class PrefsLing;
+class ReglagesFR;
+class ReglagesMonolingues;
 class SArbre;
 class SCoocs;
 struct Regle;
@@ -426,9 +431,6 @@ class SArbre : public ObjetSysto {
   // The same, handed to the sentence graph as failure bounds with their
   // messages (created on the result's store).
   void AjouteIntervallesEchec(ContexteAnalyse* c, ResAnalyseImpl& resultat, GraPhrase& graphe);
-  // The first node among the left dependents, searched recursively through
-  // their left dependents, that passes the predicate.
-  virtual SArbre* ChercheDansDependantsGauche(bool (*predicat)(SArbre*));
   // Outer nuclei of the tree.
   virtual SArbre* DonneNoyauGauche();
   virtual SArbre* DonneNoyauDroit();

@@ -1190,6 +1190,14 @@ class Mot : protected ChampsMot {
   bool TesteMajusculeInitiale(bool saut, bool apresDeuxPoints) const;
   // Another active reading of the same span (not this one) has the category.
   bool AAutreLectureDeCategorie(typCateg c) const;
+  // The reading's own answers when its node's features do not settle the
+  // question: gender and number compatible with the masks (`sortie`, when
+  // given, tells how); agreeable in the tense, mode, person, number and
+  // gender masks; the agreement code's test A of a word out of a participle.
+  bool EstGenreNombreCompatible(std::uint8_t genre, std::uint8_t nombre, std::uint8_t* sortie) const;
+  bool EstAccordableEn(std::uint8_t temps, std::uint8_t modes, std::uint8_t personnes, std::uint8_t nombre,
+                       std::uint8_t genre) const;
+  bool TesteHorsParticipeA() const;
   // The integer value of dictionary trait `code` is not 0.
   bool TesteValeurTrait(typTrait code) const { return ValeurEntiereAttribut(code) != 0; }
   // A corrected plural in -ux typed -ls over a base form in -l.

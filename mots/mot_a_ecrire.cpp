@@ -73,3 +73,18 @@ bool Mot::EstDrapeauMorphoB0() const {
   VERBULE_A_ECRIRE(Mot::EstDrapeauMorphoB0);
   return false;
 }
+
+bool Mot::EstGenreNombreCompatible(std::uint8_t, std::uint8_t, std::uint8_t*) const {
+  VERBULE_A_ECRIRE(Mot::EstGenreNombreCompatible);
+  return false;
+}
+
+bool Mot::EstAccordableEn(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) const {
+  VERBULE_A_ECRIRE(Mot::EstAccordableEn);
+  return true;
+}
+
+bool Mot::TesteHorsParticipeA() const {
+  VERBULE_A_ECRIRE(Mot::TesteHorsParticipeA);
+  return false;
+}
