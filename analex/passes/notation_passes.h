@@ -76,7 +76,8 @@ struct Position {
   // of the triggers that are fixed words, from the word numbers).
   bool PeutEtre(NoMotFixe n) const {
     if (nbNos < 0) return true;
-    const std::int32_t no = DonneNoMotPourMotFixe(n);
+    // DonneNoMotPourMotFixe, read in place: asked for every rule at every position.
+    const std::int32_t no = n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;
     for (int i = 0; i < nbNos; ++i)
       if (nos[static_cast<std::size_t>(i)] == no) return true;
     return false;
