@@ -1,8 +1,10 @@
 // The clitic rules outside a co-occurrence on hand-made trees: the weight
 // reductions of «en» and of a personal pronoun beside the verb, by the
 // co-occurrence kinds already attached for the pair; the minutes of an hour
-// by their value.
+// by their value; an adjective of inhabitants beside a cardinal point.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "analyse/arbres_test.h"
 #include "analyse/regles_tests.h"
@@ -125,6 +127,40 @@ TEST_F(MinutesDeLHeure, MidiSansDependantPropre) {
   SArbre* leMidi = Noeud({.categorie = 45, .position = 1, .fixe = MotFixeMidi}, 510, {essai::Gauche(le, 122)});
   c_.ReinitialiseEtat();
   EXPECT_FALSE(RegleMinutesDeLHeure(&c_, leMidi, Minutes(545, 10)));
+}
+
+class AdjectifsApposes : public essai::FixtureNoeuds {
+ protected:
+  AdjectifsApposes() : FixtureNoeuds({"le", "nord", "africain"}) {}
+};
+
+// «nord africain» at 90 %, at full weight when the second word carries
+// morphological flag 4; «est» needs both words capitalised; a masculine
+// singular article before the cardinal point refuses.
+TEST_F(AdjectifsApposes, PointCardinalEtHabitant) {
+  struct Cas {
+    NoMotFixe tete;
+    std::vector<std::uint16_t> traits;
+    std::uint32_t morpho;
+    bool article;
+    bool admis;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {0, {996}, 0, false, true, 115},  {0, {996}, 1u << 4, false, true, 128},
+      {MotFixeEstAdj, {996}, 0, false, false, 0}, {0, {}, 0, false, false, 0},
+      {0, {996}, 0, true, false, 0},
+  };
+  for (const Cas& k : cas) {
+    if (k.article) Noeud({.categorie = 53, .position = 0, .traits = {1066}, .genre = 1, .nombre = 1}, 53);
+    SArbre* tete = Noeud({.categorie = 51, .position = 1, .traits = k.traits, .fixe = k.tete}, 51);
+    SArbre* habitant = Noeud({.categorie = 51, .position = 2, .infos = {1641}, .morpho = k.morpho}, 51);
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(RegleAdjectifsApposes(&c_, tete, habitant), k.admis) << k.tete << " " << k.article;
+    if (k.admis) {
+      EXPECT_EQ(c_.poids, k.poids);
+    }
+  }
 }
 
 }  // namespace
