@@ -34,8 +34,10 @@ TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
       // Without an object, the pronoun is the object.
       {"Il se lave.", "lave", 81, "se"},
       {"Il se lave.", nullptr, 179, "se"},
-      // «de quoi» before the verb.
+      // «de quoi», «de qui» before the verb.
       {"De quoi parles-tu ?", "parles", 178, "quoi"},
+      {"De qui parles-tu ?", "parles", 178, "qui"},
+      {"De quoi as-tu besoin ?", "as", 178, "quoi"},
   };
   VerifieLiens(cas, "analyse_clitiques");
   std::vector<std::string> phrases;
