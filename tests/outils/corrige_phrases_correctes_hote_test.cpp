@@ -167,6 +167,9 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesAnalysees) {
       "Je suis heureux de vous voir.",
       "Il est fier de son fils.",
       "Je suis sûr de gagner.",
+      "Il rêve de partir.",
+      "On parle de déménager.",
+      "Il a juré de revenir.",
   });
 }
 
