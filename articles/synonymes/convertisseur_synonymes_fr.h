@@ -22,6 +22,9 @@ class XMLConvertisseurSynonymesFR : public XMLConvertisseurSynonymesML {
   // The French article of the word: its link, then its synonym groups.
   std::unique_ptr<XMLGenerateurSynonymesImpl> Conv() override;
   InterfaceAnalex_MotResultat* DonneMot() const { return mot_; }
+  InterfaceAnalexImpl* DonneInterface() const { return interface_; }
+  const kdt::UniChaine& DonneOptions() const { return options_; }
+  const std::map<kdt::UniChaine, kdt::UniChaine>& DonneTable() const { return table_; }
 
  private:
   // The article body: the synonym groups of the word (or its antonym groups).
