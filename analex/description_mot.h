@@ -23,3 +23,14 @@ class DescriptionMotLue {
   virtual std::uint32_t DonneMorpho() const = 0;
   virtual std::uint8_t DonneOctetLexie() const = 0;
 };
+
+class Analex;
+
+// What gives the lexical analyser of a lexical-query interface to the
+// layers that cannot name the interface (the word information); the
+// interface owns the analyser.
+class FournisseurAnalex {
+ public:
+  virtual ~FournisseurAnalex() = default;
+  virtual Analex* DonneAnalex() = 0;
+};

@@ -1,15 +1,22 @@
 #include "analyse/info_mot_fr.h"
 
+#include <memory>
+
 #include "analyse/analyseur.h"
+#include "analex/analex.h"
 #include "analyse/sarbre.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/prismes_fr.h"
 #include "constantes/traits_lexicaux.h"
 #include "dico/formes/flexions.h"
+#include "dico/formes/graphies_flexion.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/variante_fr.h"
 #include "verbule/interface_analex.h"
+#include "verbule/mot_prisme_mots.h"
+#include "verbule/texte_html.h"
 #include "verbule/recherche_dico.h"
 #include "verbule/tas.h"
 #include "verifications/anaphore.h"
@@ -38,7 +45,7 @@ bool Contient2678(const Mot& m, std::initializer_list<std::uint16_t> valeurs) {
 
 }  // namespace
 
-InfoMotFR::InfoMotFR(const Mot& w, const SArbre* noeud, const Maman*) {
+InfoMotFR::InfoMotFR(const Mot& w, const SArbre* noeud, const Maman* lien, CtrlCorr* controle) {
   // The companion: the associated word of a word that takes its place, else
   // the word it was transferred to.
   const Mot* k = w.DonneMotTransfert();
@@ -48,13 +55,21 @@ InfoMotFR::InfoMotFR(const Mot& w, const SArbre* noeud, const Maman*) {
       regional = regional || associe->ATrait(t);
     if (TraitLexical(w, 41) || regional) k = associe;
   }
-  const Mot& c = w;
+  // A participle used as an adjective is described by its adjective
+  // reading (temporary), and so is a participle companion.
+  std::unique_ptr<Mot> p, q;
+  if (noeud && const_cast<SArbre*>(noeud)->EstParticipeAvecDependantsAdmis(const_cast<Maman*>(lien))) {
+    p.reset(w.DonneParticipeAdjectif());
+    if (k && k != &w && k->DonneCategorie() == 208) q.reset(k->DonneParticipeAdjectif());
+  }
+  const Mot& c = p ? *p : w;
+  const Mot* d = q ? q.get() : (k == &w && p ? p.get() : k);
   noMot_ = w.DonneCodeContraction() ? w.DonneCodeContraction() : c.DonneNoMotReference();
   if (k && k->DonneCodeContraction()) {
     noMotCompagnon_ = noMotDico_ = k->DonneCodeContraction();
   } else if (k) {
-    noMotCompagnon_ = k->DonneNoMotReference();
-    noMotDico_ = k->DonneNoMotDicoOuIdent();
+    noMotCompagnon_ = d->DonneNoMotReference();
+    noMotDico_ = d->DonneNoMotDicoOuIdent();
   } else {
     noMotCompagnon_ = noMot_;
     noMotDico_ = c.DonneNoMotDicoOuIdent();
@@ -118,6 +133,13 @@ InfoMotFR::InfoMotFR(const Mot& w, const SArbre* noeud, const Maman*) {
     const std::int32_t g = w.DonneLexie()->NoGroupeFlexionPourFlexion(static_cast<std::uint8_t>(DonneNoFlexion()));
     groupeFlexion_ = g > 0 ? static_cast<std::uint8_t>(g) : 0;
   }
+  // The spelling variants, each kept as its controller handle and level.
+  if (controle) {
+    std::vector<std::pair<std::uintptr_t, std::int32_t>> variantes;
+    w.CalculeVariantes(controle, variantes);
+    for (const auto& [poignee, niveau] : variantes)
+      variantes_.push_back({static_cast<std::uint64_t>(poignee), static_cast<std::uint32_t>(niveau)});
+  }
   // The word's forms when it has several spellings to keep (trait 82): one
   // form as it is, several each after the character 7.
   if (Bit(37)) {
@@ -134,6 +156,48 @@ InfoMotFR::InfoMotFR(const Mot& w, const SArbre* noeud, const Maman*) {
 }
 
 kdt::ChaineN InfoMotFR::Dico() const { return Bit(34) ? rdico::kIdentDicoPlumeralFR : identDico_; }
+
+void InfoMotFR::DonneIdentMot(kdt::ChaineN& identDico, int& noMot) const {
+  identDico = Dico();
+  noMot = N(false);
+}
+
+std::uint32_t InfoMotFR::DonneOptions() const {
+  // The option bits the analyser reads sit at the same places in the flags.
+  constexpr std::uint32_t kOptions = (1u << 1) | (1u << 6) | (1u << 7) | (1u << 8) | (1u << 9) | (1u << 27);
+  return static_cast<std::uint32_t>(drapeaux_) & kOptions;
+}
+
+MotPourPrismeMots* InfoMotFR::CreeMotPourPrismeMots(bool a) const {
+  const std::uint16_t categorie = DonneCategorie() == 205 ? 151 : DonneCategorie();
+  return new MotPourPrismeMotsImpl(identDico_, 1, N(a), categorie, DonneCategGrossiere());
+}
+
+kdt::ChaineN InfoMotFR::DonneTexteHTML(const kdt::ChaineN& texte, InterfaceAnalex* interface) const {
+  InterfaceAnalex* francais = interface ? interface->DonneInterfacePourLangue(1) : nullptr;
+  auto* fournisseur = dynamic_cast<FournisseurAnalex*>(francais);
+  Analex* analex = fournisseur ? fournisseur->DonneAnalex() : nullptr;
+  if (!analex) return kdt::ChaineN();
+  return DonneChaineHTML(analex->DonneDescriptionPourInfo(texte, *this, 11), francais->DonneContextePerso(), 1);
+}
+
+bool InfoMotFR::DonneTexteVariante(bool a, const Variante* variante, const ContextePerso& contexte,
+                                   kdt::ChaineN& sortie) const {
+  const auto* v = dynamic_cast<const VarianteFR*>(variante);
+  if (!v || !v->Jeu() || !Bit(34)) return false;
+  const std::uint32_t type = v->Jeu()->DonneType();
+  const std::int32_t noMot = type == 5 ? v->DonneNoMot() : M(a);
+  if (noMot <= 0) return !sortie.EstVide();
+  const rdico::SourceGraphiesFlexion* donnees = rdico::DonneSourceGraphiesFlexion();
+  if (!donnees) return !sortie.EstVide();
+  std::uint8_t noVar = v->DonneNoVariante();
+  if (type == 0 && !donnees->DonneNoVarCorrespondantANoVarRacine(static_cast<std::uint32_t>(noMot), noVar, noVar))
+    return !sortie.EstVide();
+  sortie = donnees->DonneChainePourMotVarianteFlexionGroupeEtRegion(contexte, static_cast<std::uint32_t>(noMot), noVar,
+                                                                     DonneNoFlexion(), v->DonneNoGroupeFlexion(),
+                                                                     v->DonneNoRegions());
+  return !sortie.EstVide();
+}
 
 std::uint16_t InfoMotFR::DonneNoFlexion() const {
   if (DonneModes() || DonneTemps()) {
@@ -181,7 +245,7 @@ void InfoMotFR::AjoutePrismeRectification(bool a, IdPrisme prisme, std::vector<I
 }
 
 void InfoMotFR::DonneVariantes(bool drapeau, std::vector<std::uint64_t>& valeurs) const {
-  for (const Variante& v : variantes_)
+  for (const EntreeVariante& v : variantes_)
     if (v.sorte != (drapeau ? 1u : 0u)) valeurs.push_back(v.valeur);
 }
 

@@ -14,21 +14,24 @@
 #include <set>
 #include <vector>
 
+#include "analex/description_mot.h"
 #include "kdt/chaine.h"
 #include "verbule/info_mot.h"
 #include "verbule/liste.h"
 
 class Antecedent;
+class CtrlCorr;
 class Tas;
 class Mot;
 class SArbre;
 struct Maman;
 
-class InfoMotFR : public InfoMot {
+class InfoMotFR : public InfoMot, public DescriptionMotLue {
  public:
   // The record of reading `mot` at node `noeud` (may be null) reached by
-  // the walk's link record `lien` (may be null).
-  InfoMotFR(const Mot& mot, const SArbre* noeud, const Maman* lien);
+  // the walk's link record `lien` (may be null); the word's spelling
+  // variants are registered with `controle` (none without a controller).
+  InfoMotFR(const Mot& mot, const SArbre* noeud, const Maman* lien, CtrlCorr* controle = nullptr);
   InfoMotFR(const InfoMotFR&) = default;
 
   bool ADrapeau30() const override { return Bit(30); }
@@ -43,6 +46,8 @@ class InfoMotFR : public InfoMot {
   void DonneClesRepetitionFamilles(std::set<CleRepetition>& cles, bool a, bool b, bool c) const override;
   void AjoutePrismeRectification(bool a, IdPrisme prisme, std::vector<IdPrisme>& prismes) const override;
   IdMot DonneIdMot(bool a) const override { return {Dico(), M(a)}; }
+  // Dictionary, French, n(a), the category (205 read as 151), the coarse category.
+  MotPourPrismeMots* CreeMotPourPrismeMots(bool a) const override;
   // The word of m(a) in the record's category, completed for `texte`.
   InterfaceAnalex_MotResultat* DonneMotResultat(InterfaceAnalex* interface, const kdt::ChaineN& texte,
                                                 bool a) const override;
@@ -75,8 +80,15 @@ class InfoMotFR : public InfoMot {
   bool ATraitLexical60() const override { return Bit(33); }
   bool EstEgal(const InfoMot& autre) const override;
   InfoMot* Clone() const override { return new InfoMotFR(*this); }
-  // The empty text: the analyser gives no descriptive text of a word.
-  kdt::ChaineN DonneTexteHTML(const kdt::ChaineN&, InterfaceAnalex*) const override { return kdt::ChaineN(); }
+  // The descriptive text (kind 11) of the word for `texte`, made by the
+  // French analyser of the lexical interface, as HTML; empty without a
+  // French interface.
+  kdt::ChaineN DonneTexteHTML(const kdt::ChaineN& texte, InterfaceAnalex* interface) const override;
+  // The text of a French variant of a main-dictionary word: the inflection
+  // data's spelling for the word (the variant's own number for a sense
+  // variant, else m(a)), variant number, inflection, group and region.
+  bool DonneTexteVariante(bool a, const Variante* variante, const ContextePerso& contexte,
+                          kdt::ChaineN& sortie) const override;
   std::uint16_t DonneNoFlexion() const override;
   bool ATraitLexical43() const override { return Bit(24); }
   std::size_t DonneTailleMemoire() const override;
@@ -84,6 +96,15 @@ class InfoMotFR : public InfoMot {
 
   // A simple numeral category (71, 75, 76).
   bool EstNumeralSimple() const;
+
+  // What the analyser reads to rebuild the word's reading: the dictionary
+  // and n(false); the option bits 1, 6 to 9 and 27 of the flags; the
+  // morphology; the lexeme's indicator (the record keeps none: 1, a new
+  // lexeme's).
+  void DonneIdentMot(kdt::ChaineN& identDico, int& noMot) const override;
+  std::uint32_t DonneOptions() const override;
+  std::uint32_t DonneMorpho() const override { return morpho_; }
+  std::uint8_t DonneOctetLexie() const override { return 1; }
 
   std::uint16_t DonneCategorie() const { return static_cast<std::uint16_t>(morpho_ & 0x3FF); }
   std::uint8_t DonneGenre() const { return (morpho_ >> 10) & 3; }
@@ -110,7 +131,7 @@ class InfoMotFR : public InfoMot {
   std::int32_t M(bool a) const { return a ? noMotCompagnon_ : noMot_; }
   kdt::ChaineN Dico() const;
 
-  std::vector<Variante> variantes_;
+  std::vector<EntreeVariante> variantes_;
   kdt::ChaineN identDico_;
   std::optional<kdt::ChaineN> texteFormes_;
   std::uint64_t drapeaux_ = 0;

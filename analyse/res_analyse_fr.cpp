@@ -125,7 +125,7 @@ void CollecteMots(const SArbre* n, std::vector<Mot*>& mots, int profondeur) {
 
 // The word information of every head word of a tree, each word once, with
 // its node and the link record that reached it.
-void CollecteInfosMots(const SArbre* n, Maman* mere, std::uint16_t relation, std::uint32_t indicateurs,
+void CollecteInfosMots(CtrlCorr* ctrl, const SArbre* n, Maman* mere, std::uint16_t relation, std::uint32_t indicateurs,
                        std::vector<std::pair<const Mot*, std::unique_ptr<InfoMotFR>>>& infos, int profondeur) {
   if (!n || profondeur > kMaxPositionsAnalyse) return;
   Maman lien;
@@ -136,12 +136,12 @@ void CollecteInfosMots(const SArbre* n, Maman* mere, std::uint16_t relation, std
   for (int i = 0; i < n->nbLiens && n->liens; ++i) {
     const LienArbre& l = n->liens[i];
     if (!(l.indicateurs & kLienInterne))
-      CollecteInfosMots(l.dependant, &lien, l.relation, l.indicateurs, infos, profondeur + 1);
+      CollecteInfosMots(ctrl, l.dependant, &lien, l.relation, l.indicateurs, infos, profondeur + 1);
   }
   if (!n->mot) return;
   for (const auto& [mot, info] : infos)
     if (mot == n->mot) return;
-  infos.emplace_back(n->mot, std::make_unique<InfoMotFR>(*n->mot, n, &lien));
+  infos.emplace_back(n->mot, std::make_unique<InfoMotFR>(*n->mot, n, &lien, ctrl));
 }
 
 // The reading a replacement reading was made from, through every
@@ -208,7 +208,7 @@ void ResAnalyseFR::MetsAnalyseRetenue(AnalyseCandidate* candidat) {
     // The style pass's word marks, for the word information only.
     const MarquesMotsPosees marques =
         PoseMarquesMots(candidat->arbre, analyseur_ ? &analyseur_->DonneContexte() : nullptr);
-    CollecteInfosMots(candidat->arbre, nullptr, 0, 0, infos, 0);
+    CollecteInfosMots(DonneCtrlCorr(), candidat->arbre, nullptr, 0, 0, infos, 0);
   }
   std::stable_sort(infos.begin(), infos.end(),
                    [](const auto& a, const auto& b) { return a.first->DonneDebut() < b.first->DonneDebut(); });

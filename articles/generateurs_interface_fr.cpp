@@ -8,9 +8,13 @@
 #include "articles/conjugaisons/generateur_conjugaisons_fr.h"
 #include "articles/definitions/convertisseur_definitions_fr.h"
 #include "articles/definitions/generateur_definitions_fr.h"
+#include "articles/notes/convertisseur_note.h"
+#include "articles/synonymes/convertisseur_synonymes_fr.h"
 #include "module/interface_analex_fr.h"
 #include "module/mot_resultat_fr.h"
+#include "verbule/preferences_ouvrage.h"
 #include "verbule/recherche_dico.h"
+#include "verbule/xml_generateurs_articles.h"
 
 namespace {
 
@@ -48,13 +52,18 @@ XMLGenerateurConjugaisonsImpl* InterfaceAnalexFR::DonneGenerateurConjugaisons(
 
 XMLGenerateurDefinitionsImpl* InterfaceAnalexFR::DonneGenerateurDefinitions(InterfaceAnalex_MotResultat* aCompleter,
                                                                            const kdt::UniChaine& texte,
-                                                                           InterfaceAnalex_MotResultat* m, bool) {
+                                                                           InterfaceAnalex_MotResultat* m, bool a) {
   if (auto* fr = dynamic_cast<MotResultatFR*>(aCompleter)) CompleteMotResultat(fr, false);
   auto* mot = dynamic_cast<MotResultatFR*>(m);
-  // A numbered word gets its article; without a word, the text asks for
-  // the article of no entry.
-  if (m && !m->EstVide())
-    return mot && m->NoMot() != 0 ? DonneGenerateurDefinitionsImpl(mot, 0, 0, kdt::UniChaine(), nullptr) : nullptr;
+  // A numbered word gets its article with the recommended preferences;
+  // without a word, the text asks for the article of no entry.
+  if (m && !m->EstVide()) {
+    PreferencesOuvrage ouvrage;
+    PreferencesDefinition definition;
+    MetsPrefsOuvrageConseillees(m, ouvrage);
+    MetsPrefsDefinitionConseillees(m, definition);
+    return m->NoMot() != 0 ? DonneGenerateurDef(m, a, false, ouvrage, definition) : nullptr;
+  }
   if (texte.EstVide()) return nullptr;
   XMLConvertisseurDefinitionsFR convertisseur(mot, this);
   return convertisseur.Conv().release();
@@ -78,3 +87,41 @@ XMLGenerateurDefinitionsImpl* InterfaceAnalexFR::DonneGenerateurDefinitionsImpl(
 XMLGenerateurDefinitionsImpl* InterfaceAnalexFR::CreeGenerateurDefinitionsImpl() {
   return new XMLGenerateurDefinitionsImplFR(DonneContextePerso());
 }
+
+XMLGenerateurNoteImpl* InterfaceAnalexFR::DonneGenerateurNote(InterfaceAnalex_MotResultat* mot, int,
+                                                              const kdt::UniChaine&) {
+  if (!mot) return nullptr;
+  CompleteMotResultat(mot, false);
+  XMLConvertisseurNote convertisseur(mot, this, DonneInterfaceML());
+  return convertisseur.Conv().release();
+}
+
+namespace {
+
+bool EstMotFrancaisPrincipal(InterfaceAnalex_MotResultat* mot) {
+  return dynamic_cast<MotResultatFR*>(mot) && mot->IdentDico() == rdico::kIdentDicoPlumeralFR;
+}
+
+}  // namespace
+
+XMLConvertisseurSynonymesML* InterfaceAnalexFR::DonneGenerateurSynonymesImpl(
+    InterfaceAnalex_MotResultat* mot, const kdt::UniChaine& options, const std::map<kdt::UniChaine, kdt::UniChaine>& table) {
+  if (!EstMotFrancaisPrincipal(mot)) return nullptr;
+  return new XMLConvertisseurSynonymesFR(DonneContextePerso(), mot, true, this, options, table);
+}
+
+void InterfaceAnalexFR::DonneGenerateurSynonymes(InterfaceAnalex_MotResultat* mot, int,
+                                                 XMLGenerateurSynonymesImpl** synonymes,
+                                                 XMLGenerateurSynonymesImpl** antonymes, const kdt::UniChaine& options,
+                                                 const std::map<kdt::UniChaine, kdt::UniChaine>& table) {
+  if (!mot) return;
+  const bool francais = EstMotFrancaisPrincipal(mot);
+  if (francais) CompleteMotResultat(mot, false);
+  for (const bool synonyme : {true, false}) {
+    XMLGenerateurSynonymesImpl** sortie = synonyme ? synonymes : antonymes;
+    if (!sortie) continue;
+    XMLConvertisseurSynonymesFR convertisseur(DonneContextePerso(), mot, synonyme, this, options, table);
+    *sortie = (francais ? convertisseur.Conv() : convertisseur.GenereSynonymesML()).release();
+  }
+}
+

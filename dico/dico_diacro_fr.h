@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
+
+#include "kdt/chaine.h"
 
 #include "verbule/singletons_dicos.h"
 
@@ -18,6 +21,10 @@ class DicoDiacroFR : public DicoDiacro {
   int DonneCardinalitayEtymologie(std::uint32_t noMot) const;
   // The range of languages of the word's history ({0, 0}: none).
   std::pair<int, int> DonneRangeLanguesPourMot(std::uint32_t noMot, bool drapeau) const;
+  // The word's etymologies, etymological groups and remark: none known.
+  std::vector<kdt::ChaineN> DonneEtymologie(std::uint32_t noMot) const;
+  std::vector<kdt::ChaineN> DonneGroupesEtymologiques(std::uint32_t noMot) const;
+  kdt::ChaineN DonneRemarque(std::uint32_t noMot) const;
 };
 
 }  // namespace diacro

@@ -10,7 +10,9 @@
 #include "constantes/ensembles_categories.h"
 #include "constantes/libelles_categories.h"
 #include "constantes/libelles_marques.h"
+#include "dico/dico_diacro_fr.h"
 #include "dico/donnees_annexes/flexions_variantes_francais.h"
+#include "dico/donnees_article.h"
 #include "dico/formes/graphies_flexion.h"
 #include "dico/recherche/resumes_dicos_fr.h"
 #include "dico/recherche/index_locutions.h"
@@ -24,6 +26,7 @@
 #include "verbule/contexte_perso.h"
 #include "verbule/generateur_phonetique.h"
 #include "verbule/identificateur_mot.h"
+#include "verbule/singletons_dicos.h"
 #include "visuel/donnees_visuel.h"
 
 namespace {
@@ -724,7 +727,19 @@ int InterfaceAnalexFR::DonneCardinalitayEtymologie(InterfaceAnalex_MotResultat* 
   if (!mot) return 0;
   if (mot->IdentDico() != rdico::kIdentDicoPlumeralFR) return 1;
   CompleteMotResultat(mot, false);
-  return mot->EstVide() ? 1 : 0;
+  if (mot->EstVide()) return 1;
+  // The framework has no public preferences mode, so no word is held back
+  // for its word flag 6.
+  const int e = VariableDicoDiacro().Donne()->DonneCardinalitayEtymologie(static_cast<std::uint32_t>(mot->NoMot()));
+  if (e == 0) return 0;
+  if (etymologiques) *etymologiques = e;
+  if (total) *total = e;
+  int h = 0;
+  const DicoHistorique* historique = DonneDicoHistorique();
+  if (!historique || !historique->TrouveInfoPourNoMot(mot->NoMot(), nullptr, &h, nullptr)) return 0;
+  if (historiques) *historiques = h;
+  if (total) *total = e + h;
+  return h;
 }
 
 int InterfaceAnalexFR::DonneEtatConjugaison(InterfaceAnalex_MotResultat* m) {

@@ -15,13 +15,19 @@
 #include <vector>
 
 #include "module/mot_resultat_fr.h"
+#include "analex/description_mot.h"
 #include "verbule/index_def_loc.h"
 #include "verbule/interface_analex.h"
 
 class Analex;
+class DicoHistorique;
 class Mot;
+class XMLConvertisseurSynonymesML;
 class XMLGenerateurConjugaisonsImpl;
 class XMLGenerateurDefinitionsImpl;
+class XMLGenerateurHistoriqueImpl;
+class XMLGenerateurNoteImpl;
+class XMLGenerateurSynonymesImpl;
 namespace visuel {
 class AccesDonneesVisuel;
 class DonneesVisuelFormatPlumeralImpl;
@@ -34,7 +40,7 @@ class RechercheDicoGrimoireFrancais;
 // only, every form of a word.
 rdico::OptionsRechercheDico OptionsRechercheMotsFR();
 
-class InterfaceAnalexFR : public InterfaceAnalexImpl {
+class InterfaceAnalexFR : public InterfaceAnalexImpl, public FournisseurAnalex {
  public:
   InterfaceAnalexFR(const ContextePerso& contexte, InterfaceAnalexML* ml);
   ~InterfaceAnalexFR() override;
@@ -53,7 +59,7 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   // first call and deleted with the object.
   virtual visuel::DonneesVisuelFormatPlumeralImpl* DonneDonneesVisuel();
   // The object's analyser, made and reset on the first call.
-  Analex* DonneAnalex();
+  Analex* DonneAnalex() override;
 
   // ---- The interface -----------------------------------------------------------
   // The rhymes of a main-dictionary word that its context does not exclude,
@@ -78,8 +84,10 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   MotResultatFR* MotResultatAvecFragmentEncoday(const kdt::UniChaine& fragment, kdt::UniChaine* sortie, bool b,
                                                 bool toutesFormes) override;
   bool CategorieCorrespondCategExterne(int categorie, const kdt::UniChaine& nom) override;
-  // 0 for a main-dictionary word (the lexicon gives no etymology, so every
-  // count stays 0), 1 for another dictionary's word or an empty word.
+  // The etymology and history counts of a main-dictionary word: the
+  // number of history entries when it has etymologies and a history, else
+  // 0 (the lexicon gives neither, so every count stays 0); 1 for another
+  // dictionary's word or an empty word.
   int DonneCardinalitayEtymologie(InterfaceAnalex_MotResultat* mot, int* total, int* historiques,
                                   int* etymologiques) override;
   kdt::UniChaine DonneChaineCategAbregee(InterfaceAnalex_MotResultat* mot, bool a, int b, int c) override;
@@ -173,9 +181,40 @@ class InterfaceAnalexFR : public InterfaceAnalexImpl {
   // The definition article of a word (a sub-entry, type 3, gets its
   // representative's); null for a word of another dictionary. Caller-owned.
   XMLGenerateurDefinitionsImpl* DonneGenerateurDefinitionsImpl(MotResultatFR* mot, int, int,
-                                                               const kdt::UniChaine& texteOptions, int* p);
+                                                               const kdt::UniChaine& texteOptions, int* p) override;
   // A new empty French definitions generator. Caller-owned.
   XMLGenerateurDefinitionsImpl* CreeGenerateurDefinitionsImpl();
+  // The usage-note article of the word, completed first; null for a null
+  // word. Caller-owned.
+  XMLGenerateurNoteImpl* DonneGenerateurNote(InterfaceAnalex_MotResultat* mot, int ignore,
+                                             const kdt::UniChaine& options);
+  // A new synonyms converter of a French main-dictionary word (null for
+  // any other word), which the framework runs and owns.
+  XMLConvertisseurSynonymesML* DonneGenerateurSynonymesImpl(InterfaceAnalex_MotResultat* mot,
+                                                            const kdt::UniChaine& options,
+                                                            const std::map<kdt::UniChaine, kdt::UniChaine>& table);
+  // The synonyms and antonyms articles of the word, each made when its out
+  // pointer is given (caller-owned); nothing for a null word.
+  void DonneGenerateurSynonymes(InterfaceAnalex_MotResultat* mot, int ignore, XMLGenerateurSynonymesImpl** synonymes,
+                                XMLGenerateurSynonymesImpl** antonymes, const kdt::UniChaine& options,
+                                const std::map<kdt::UniChaine, kdt::UniChaine>& table);
+
+  // ---- History ---------------------------------------------------------------------------
+  // The history article of a word: its etymologies, etymological groups
+  // (not with bit 1 of `drapeaux`), remark and history record, empty for a
+  // word that is no completed French main-dictionary word. Caller-owned.
+  XMLGenerateurHistoriqueImpl* DonneHistorique(InterfaceAnalex_MotResultat* mot, int ignore,
+                                               const std::uint8_t* drapeaux);
+  // The process-wide historical dictionary, made once (VariableDicoHistorique).
+  static DicoHistorique* DonneDicoHistorique();
+
+  // ---- Framework lists and preferences -----------------------------------------------------
+  // The base's words spelled `texte`, without locutions (format mask 4) and
+  // words without number; those are deleted.
+  void DonneListeMotsResultatPourCombi(const kdt::UniChaine& texte,
+                                       std::vector<InterfaceAnalex_MotResultat*>& liste) override;
+  void MetsPrefsDefinitionConseillees(InterfaceAnalex_MotResultat* mot, PreferencesDefinition& preferences) override;
+  void MetsPrefsOuvrageConseillees(InterfaceAnalex_MotResultat* mot, PreferencesOuvrage& preferences) override;
 
   // ---- Locutions ---------------------------------------------------------------------
   // The locution analogies of a word, from the locution index: by its text

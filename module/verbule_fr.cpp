@@ -24,6 +24,7 @@
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "dico/tables_variantes.h"
 #include "kdt/exceptions.h"
+#include "module/dico_historique_fr.h"
 #include "module/mot_resultat_fr.h"
 #include "mots/mots_fixes.h"
 #include "phonetique/convertisseur_phonetique.h"
@@ -278,6 +279,7 @@ void VerbuleFR::PrechargeTout(const ContextePerso& contexte) {
   DonneesTraductionsFR::Partagee();
   DonneesExpressionsFigees::Partagee();
   VariableDicoDiacro().Donne();
+  VariableDicoHistorique().Donne();
   dicophono::UtilitairePhonetiqueFR::Commun();
   DonneDonneesVisuel();
   delete CreeRechercheDicoFrancais(contexte);
@@ -319,6 +321,7 @@ void VerbuleFR::Termine() {
   LibereSingletonsTexte();
   diacro::DicoDiacro::LibereSingleton();
   DicoHistorique::LibereSingleton();
+  VariableDicoHistorique().Reinitialise();
   dicophono::UtilitairePhonetiqueFR::Libere();
   delete RechercheGuides;
   RechercheGuides = nullptr;

@@ -32,6 +32,7 @@ class Anaphore;
 class RelaisAnalex;
 class ContextePerso;
 class ContexteAnalyse;
+class CtrlCorr;
 class CoocDico;
 class PhraseImpl;
 class Segment;
@@ -625,6 +626,11 @@ class Mot : protected ChampsMot {
   void MetsChaineCorrection(const kdt::ChaineN& t) { remplacement_ = t; }
   // The source reading this one was made from, or null.
   Mot* DonneMotSource() const { return lectureSource_; }
+  // Appends the reading's spelling variants for the framework, each
+  // registered with the correction controller: the controller's handle and
+  // the level (0 a variant of the source reading, 1 or 2 of the reading
+  // itself). Nothing for a word outside the main French dictionary.
+  void CalculeVariantes(CtrlCorr* controle, std::vector<std::pair<std::uintptr_t, std::int32_t>>& liste) const;
   // The text the word shows in the corrected text, given the word after it
   // (null at the end): its replacement text; the contracted article («du»,
   // «aux»…) when it contracts with the next word; nothing when it is
@@ -939,6 +945,11 @@ class Mot : protected ChampsMot {
     return nullptr;
   }
   virtual void DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const;
+  // The adjective reading (category 51) of the verb's masculine singular
+  // past participle, kept when its dictionary form is marked
+  // (EstFormeDicoMarquee), it has trait 987 and it is none of the fixed
+  // words mettre, prendre, laisser, partir; caller-owned, or null.
+  Mot* DonneParticipeAdjectif() const;
   // Texts of inflected and conjugated forms; empty for readings without them.
   virtual bool Conjugue(kdt::ChaineN& texte, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t,
                         std::uint32_t) const;
@@ -1448,6 +1459,10 @@ class Mot : protected ChampsMot {
   kdt::ChaineN DonneTexteTraitMode5(typTrait code) const { return DonneTexteTraitComplet(code, 5, false, false); }
   // The first item of the trait's value, the null text without the trait.
   kdt::ChaineN DonnePremierElementTrait(typTrait code) const;
+  // The lexeme's descriptive text (its gloss) of kind 3 with options `a`
+  // (gender) and `b` (region), for the reading's user context; the null
+  // text without a lexeme.
+  kdt::ChaineN DonneTexteDescriptifLexeme(bool a, bool b) const;
   // The value of the first of the traits 58, 3153, 3159 the reading has,
   // when it is not empty; else the lemma for the code.
   kdt::ChaineN DonneTexteTraitOuLemme(std::uint16_t code) const;
@@ -1529,6 +1544,9 @@ class Mot : protected ChampsMot {
   bool DonneCoocPartenaire(std::uint16_t code, std::uint16_t sorte) const;
 
   // ---- Form, ending and identity tests (mot_tests_formes.cpp) ------------------------------
+  // The 16-bit marker value of the dictionary form (0 without a form);
+  // callers test it for non-zero.
+  std::uint16_t DonneMarqueForme() const;
   // Form flag 0x400 of the dictionary form; false without a form.
   bool EstInfoForme400() const;
   // Not both word flag 1 and form flag 0x2000; true without a form.

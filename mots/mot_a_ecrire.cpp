@@ -88,3 +88,7 @@ bool Mot::TesteHorsParticipeA() const {
   VERBULE_A_ECRIRE(Mot::TesteHorsParticipeA);
   return false;
 }
+
+void Mot::CalculeVariantes(CtrlCorr*, std::vector<std::pair<std::uintptr_t, std::int32_t>>&) const {
+  VERBULE_A_ECRIRE(Mot::CalculeVariantes);
+}

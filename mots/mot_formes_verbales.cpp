@@ -2,10 +2,12 @@
 // participle's agreement, homophone forms, the infinitive's ending, the group;
 // and the verb form rebuilt after a change of morphology.
 #include <initializer_list>
+#include <memory>
 
 #include "mots/forme_lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/relais_analex.h"
 #include "constantes/table_mots_fixes.h"
 
 namespace {
@@ -93,4 +95,15 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
     forme_ = forme;
   AppliqueCasseAuTexte(forme_, true);
   if (EstDrapeauMorpho4() && (forme_.EstVide() || forme_[0] != u'-')) forme_ = kdt::ChaineN(u"-") + forme_;
+}
+
+Mot* Mot::DonneParticipeAdjectif() const {
+  kdt::ChaineN participe;
+  if (!analex_ || !Conjugue(participe, 64, 0, 0, 1, 1, 0x800) || participe.EstVide()) return nullptr;
+  std::unique_ptr<Mot> adjectif(
+      analex_->CreeMotSelonCritere(participe, 6, ReferenceMot{kdt::ChaineN(), 0, 51}, 3, false, false));
+  if (!adjectif || !adjectif->EstFormeDicoMarquee() || !adjectif->ATrait(987)) return nullptr;
+  for (NoMotFixe n : {MotFixeMettre, MotFixePrendre, MotFixeLaisser, MotFixePartir})
+    if (adjectif->EstMotFixe(n)) return nullptr;
+  return adjectif.release();
 }

@@ -66,6 +66,10 @@ kdt::ChaineN Mot::DonnePremierElementTrait(typTrait code) const {
   return items.empty() ? kdt::ChaineN() : items.front();
 }
 
+kdt::ChaineN Mot::DonneTexteDescriptifLexeme(bool a, bool b) const {
+  return lexie_ ? lexie_->DonneGlose(contextePerso_, 3, a, b, false) : kdt::ChaineN();
+}
+
 kdt::ChaineN Mot::DonneTexteTraitOuLemme(std::uint16_t code) const {
   for (typTrait t : {58, 3153, 3159}) {
     if (!ATrait(t)) continue;

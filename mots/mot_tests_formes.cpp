@@ -31,6 +31,11 @@ bool TermineParConsonne(const kdt::ChaineN& t) {
 
 }  // namespace
 
+std::uint16_t Mot::DonneMarqueForme() const {
+  const InfoFormeLexie f = DonneInfoForme();
+  return f ? f->Marque : 0;
+}
+
 bool Mot::EstInfoForme400() const {
   const InfoFormeLexie f = DonneInfoForme();
   return f && (f->Info & 0x400);

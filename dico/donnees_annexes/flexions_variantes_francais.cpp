@@ -206,6 +206,17 @@ class SourceFlexionsVariantes : public rdico::SourceGraphiesFlexion {
       const rdico::InfoFormeCanoniqueDicoPerso& forme) const override {
     return CreeFlexionsVariantesPourFormePerso(forme);
   }
+  bool DonneNoVarCorrespondantANoVarRacine(std::uint32_t noMot, std::uint8_t noVarRacine,
+                                           std::uint8_t& noVar) const override {
+    return DonneesFlexionsVariantesFrancais::Partagee()->DonneNoVarCorrespondantANoVarRacine(noMot, noVarRacine, noVar);
+  }
+  kdt::ChaineN DonneChainePourMotVarianteFlexionGroupeEtRegion(const ContextePerso& contexte, std::uint32_t noMot,
+                                                              std::uint8_t noVar, std::uint16_t flexion,
+                                                              std::uint8_t groupe,
+                                                              std::uint8_t regions) const override {
+    return DonneesFlexionsVariantesFrancais::Partagee()->DonneChainePourMotVarianteFlexionGroupeEtRegion(
+        contexte, noMot, noVar, flexion, groupe, regions);
+  }
 
  private:
   static bool Convertis(const std::vector<PaireNoFormeRegions>& paires, rdico::ListePairesGraphies& sortie) {
@@ -219,4 +230,24 @@ class SourceFlexionsVariantes : public rdico::SourceGraphiesFlexion {
 const rdico::SourceGraphiesFlexion& SourceGraphiesFlexionFR() {
   static const SourceFlexionsVariantes source;
   return source;
+}
+
+bool DonneesFlexionsVariantesFrancais::DonneNoVarCorrespondantANoVarRacine(std::uint32_t, std::uint8_t,
+                                                                           std::uint8_t&) const {
+  return false;
+}
+
+kdt::ChaineN DonneesFlexionsVariantesFrancais::DonneChainePourMotVarianteFlexionGroupeEtRegion(
+    const ContextePerso& contexte, std::uint32_t noMot, std::uint8_t noVar, std::uint16_t flexion, std::uint8_t groupe,
+    std::uint8_t regions) const {
+  std::vector<PaireNoFormeRegions> paires;
+  if (!DonneFlexionsPourNoMotNoVar(noMot, noVar, flexion, paires) || paires.empty()) return kdt::ChaineN();
+  const PaireNoFormeRegions* choisie = nullptr;
+  for (const auto& p : paires)
+    if (regions == 0 || (p.Regions & regions)) {
+      choisie = &p;
+      break;
+    }
+  if (!choisie) choisie = groupe >= 1 && groupe <= paires.size() ? &paires[groupe - 1] : &paires.front();
+  return DonneChainePourNoForme(contexte, choisie->NoForme);
 }

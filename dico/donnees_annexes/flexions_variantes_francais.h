@@ -90,6 +90,17 @@ class DonneesFlexionsVariantesFrancais : public DonneesFlexionsVariantesML {
   bool MotVarianteFlexionAPlusDUneFormePourRegion(std::uint32_t noMot, std::uint8_t noVar, std::uint16_t flexion,
                                                   std::uint8_t regions, std::uint8_t toutesRegions,
                                                   bool& resultat) const;
+  // The variant number of word `noMot` that corresponds to variant
+  // `noVarRacine` of its root word; false when none does (the data records
+  // no root words, so always false today).
+  bool DonneNoVarCorrespondantANoVarRacine(std::uint32_t noMot, std::uint8_t noVarRacine, std::uint8_t& noVar) const;
+  // The spelling of inflection `flexion` of variant `noVar` of word `noMot`:
+  // of the forms of that inflection, the first whose region set meets
+  // `regions` (every form when `regions` is 0), else the `groupe`-th
+  // (counted from 1), else the first; the null text when the word has none.
+  kdt::ChaineN DonneChainePourMotVarianteFlexionGroupeEtRegion(const ContextePerso& contexte, std::uint32_t noMot,
+                                                              std::uint8_t noVar, std::uint16_t flexion,
+                                                              std::uint8_t groupe, std::uint8_t regions) const;
 };
 
 // The spellings of a word's inflections read from the shared inflections data

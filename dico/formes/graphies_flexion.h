@@ -50,6 +50,15 @@ class SourceGraphiesFlexion {
       const InfoFormeCanoniqueDicoPerso&) const {
     return nullptr;
   }
+  // The variant of the word that corresponds to a variant of its root word
+  // (false: none), and the spelling of an inflection of a variant for a
+  // group and region set (the null text: none); see the French data.
+  virtual bool DonneNoVarCorrespondantANoVarRacine(std::uint32_t, std::uint8_t, std::uint8_t&) const { return false; }
+  virtual kdt::ChaineN DonneChainePourMotVarianteFlexionGroupeEtRegion(const ContextePerso&, std::uint32_t,
+                                                                      std::uint8_t, std::uint16_t, std::uint8_t,
+                                                                      std::uint8_t) const {
+    return kdt::ChaineN();
+  }
 };
 
 // Installed by the module (or a test) before use; the caller keeps it alive.

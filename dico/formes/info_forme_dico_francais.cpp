@@ -65,6 +65,7 @@ InfoFormeDicoFrancais::InfoFormeDicoFrancais(const InfoFormeDicoFrancais& a)
       IndicateurB(a.IndicateurB),
       IndicateurC(a.IndicateurC),
       OctetEntree(a.OctetEntree),
+      Marque(a.Marque),
       CodesAjoutes(a.CodesAjoutes ? std::make_unique<std::vector<std::uint16_t>>(*a.CodesAjoutes) : nullptr),
       Attributs(a.Attributs),
       Descripteurs(a.Descripteurs),

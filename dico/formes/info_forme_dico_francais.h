@@ -409,6 +409,8 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   std::uint8_t IndicateurB = 0;
   std::uint8_t IndicateurC = 0;
   std::uint8_t OctetEntree = 0;
+  // The form's 16-bit marker value; the built dictionary writes none (0).
+  std::uint16_t Marque = 0;
   std::unique_ptr<std::vector<std::uint16_t>> CodesAjoutes;
   std::uint8_t PaireIndicateurs[2] = {0, 0};
   ListeAttributs Attributs;

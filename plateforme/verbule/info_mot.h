@@ -17,8 +17,11 @@
 #include "kdt/chaine.h"
 #include "verbule/identifiants.h"
 
+class ContextePerso;
 class InterfaceAnalex;
 class InterfaceAnalex_MotResultat;
+class MotPourPrismeMots;
+class Variante;
 
 // A dictionary word: its dictionary and number.
 struct IdMot {
@@ -37,12 +40,14 @@ struct CleRepetition {
   auto operator<=>(const CleRepetition&) const = default;
 };
 
-// A spelling variant of a word: its value, its kind (0 inflection variant,
-// 1 spelling variant, 5 another word) and its group and region bytes.
-struct Variante {
+// One spelling variant of a word as the record keeps it: its value (the
+// correction controller's handle of the registered variant) and its kind
+// (the level of the reading it came from: 0 the source reading, 1 or 2 the
+// word's own reading).
+struct EntreeVariante {
   std::uint64_t valeur = 0;
   std::uint32_t sorte = 0;
-  bool operator==(const Variante&) const = default;
+  bool operator==(const EntreeVariante&) const = default;
 };
 
 // The first number given to words outside every dictionary.
@@ -70,6 +75,8 @@ class InfoMot {
   virtual void DonneClesRepetitionFamilles(std::set<CleRepetition>& cles, bool a, bool b, bool c) const = 0;
   virtual void AjoutePrismeRectification(bool a, IdPrisme prisme, std::vector<IdPrisme>& prismes) const = 0;
   virtual IdMot DonneIdMot(bool a) const = 0;
+  // A new word of the revision prisms for the record's word (caller-owned).
+  virtual MotPourPrismeMots* CreeMotPourPrismeMots(bool a) const = 0;
   // A result word of the record's word for `texte`, made by the lexical
   // interface (caller-owned), or null.
   virtual InterfaceAnalex_MotResultat* DonneMotResultat(InterfaceAnalex* interface, const kdt::ChaineN& texte,
@@ -105,6 +112,11 @@ class InfoMot {
   virtual bool EstEgal(const InfoMot& autre) const = 0;
   virtual InfoMot* Clone() const = 0;
   virtual kdt::ChaineN DonneTexteHTML(const kdt::ChaineN& texte, InterfaceAnalex* interface) const = 0;
+  // The text of one of the word's variants for the user's context in
+  // `sortie`; false when there is none (a variant of another language, a
+  // word of another dictionary, no such form).
+  virtual bool DonneTexteVariante(bool a, const Variante* variante, const ContextePerso& contexte,
+                                  kdt::ChaineN& sortie) const = 0;
   virtual std::uint16_t DonneNoFlexion() const = 0;
   virtual bool ATraitLexical43() const = 0;
   virtual std::size_t DonneTailleMemoire() const = 0;

@@ -55,3 +55,23 @@ bool InterfaceAnalex::MotsSontEquivalents(InterfaceAnalex_MotResultat* a, Interf
   return a && b && a->IdentDico() == b->IdentDico() && a->NoMot() == b->NoMot() && a->NoMot() != 0 &&
          a->NoCateg() == b->NoCateg();
 }
+
+void InterfaceAnalexImpl::DonneListeMotsResultatPourCombi(const kdt::UniChaine& texte,
+                                                          std::vector<InterfaceAnalex_MotResultat*>& liste) {
+  const rdico::InterfaceRechercheDico* recherche = DonneRechercheDico(DonneLangue(), 0);
+  if (!recherche || texte.EstVide()) return;
+  rdico::ListeFormesDico formes;
+  recherche->DonneMots(texte, rdico::OptionsRechercheDico(), formes);
+  for (const auto& forme : formes)
+    if (InterfaceAnalex_MotResultat* mot = CreeMotResultatPourInfoForme(forme, 0, nullptr)) liste.push_back(mot);
+}
+
+void InterfaceAnalexImpl::MetsPrefsDefinitionConseillees(InterfaceAnalex_MotResultat*, PreferencesDefinition&) {}
+
+void InterfaceAnalexImpl::MetsPrefsOuvrageConseillees(InterfaceAnalex_MotResultat*, PreferencesOuvrage&) {}
+
+XMLGenerateurDefinitionsImpl* InterfaceAnalexImpl::DonneGenerateurDef(InterfaceAnalex_MotResultat* mot, bool, bool,
+                                                                      const PreferencesOuvrage&,
+                                                                      const PreferencesDefinition&) {
+  return mot ? DonneGenerateurDefinitionsImpl(mot->DonneMotResultatFR(), 0, 0, kdt::UniChaine(), nullptr) : nullptr;
+}

@@ -42,6 +42,9 @@ struct InterfaceAnalex_InfoPhonetique {
 class InterfaceAnalex;
 class InterfaceAnalexML;
 class MotResultatFR;
+struct PreferencesDefinition;
+struct PreferencesOuvrage;
+class XMLGenerateurDefinitionsImpl;
 class VerbuleAbs;
 namespace rdico {
 class StructureRimesImplFR;
@@ -439,6 +442,26 @@ class InterfaceAnalexImpl : public InterfaceAnalex {
   const ContextePerso& DonneContextePerso() const override { return *contexte_; }
   void MetsContextePerso(const ContextePerso& contexte) override { contexte_ = &contexte; }
   void OperationInactive() override {}
+  // The result words of every dictionary form spelled `texte` (the search
+  // of the language, CreeMotResultatPourInfoForme), appended in the
+  // search's order; caller-owned.
+  virtual void DonneListeMotsResultatPourCombi(const kdt::UniChaine& texte,
+                                               std::vector<InterfaceAnalex_MotResultat*>& liste);
+  // The article and definition preferences recommended for a word: the
+  // framework recommends none of its own, so the records are left as given.
+  virtual void MetsPrefsDefinitionConseillees(InterfaceAnalex_MotResultat* mot, PreferencesDefinition& preferences);
+  virtual void MetsPrefsOuvrageConseillees(InterfaceAnalex_MotResultat* mot, PreferencesOuvrage& preferences);
+  // The definition article of a numbered word by the framework's own path:
+  // the language's generator (DonneGenerateurDefinitionsImpl); null for a
+  // null word. Caller-owned.
+  virtual XMLGenerateurDefinitionsImpl* DonneGenerateurDef(InterfaceAnalex_MotResultat* mot, bool a, bool b,
+                                                           const PreferencesOuvrage& ouvrage,
+                                                           const PreferencesDefinition& definition);
+  // The language's definition article of a word (none in the framework).
+  virtual XMLGenerateurDefinitionsImpl* DonneGenerateurDefinitionsImpl(MotResultatFR*, int, int, const kdt::UniChaine&,
+                                                                       int*) {
+    return nullptr;
+  }
 
  private:
   const ContextePerso* contexte_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "articles/conjugaisons/generateur_conjugaisons_fr.h"
 #include "articles/definitions/convertisseur_definitions_fr.h"
@@ -10,6 +12,7 @@
 #include "commun/interface_analex_essai.h"
 #include "dico/recherche/index_locutions.h"
 #include "dico/recherche/structure_dico.h"
+#include "verbule/xml_generateurs_articles.h"
 
 namespace {
 
@@ -112,6 +115,89 @@ TEST_F(GenerateursArticlesTest, Locutions) {
   interface_.ChercheDefinitionLocution(nullptr, trouvees);
   ASSERT_EQ(trouvees.size(), 1u);
   EXPECT_EQ(trouvees[0].No, 7u);
+}
+
+// The note article links the completed word; the synonyms converters are
+// made only for a French main-dictionary word, each requested article is
+// made (synonyms, antonyms) and another dictionary's word gets the generic
+// ones; the history article is empty but made for any word.
+TEST_F(GenerateursArticlesTest, NoteSynonymesEtHistorique) {
+  auto cheval = Mot("cheval", 45);
+  ASSERT_NE(cheval, nullptr);
+  std::unique_ptr<XMLGenerateurNoteImpl> note(interface_.DonneGenerateurNote(cheval.get(), 0, kdt::ChaineN()));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(U8(note->MotHomographePourLien.Texte), "cheval");
+  EXPECT_EQ(U8(note->MotHomographePourLien.Graphie), "cheval");
+  EXPECT_TRUE(note->MotHomographePourLien.Flexions);
+  EXPECT_FALSE(note->MotHomographePourLien.Pronom);
+  EXPECT_FALSE(note->MotHomographePourLien.DicoPerso);
+  EXPECT_EQ(interface_.DonneGenerateurNote(nullptr, 0, kdt::ChaineN()), nullptr);
+
+  MotResultatFR etranger(5, 5, kdt::ChaineN("horse"), 45, kdt::ChaineN(""), kdt::ChaineN(""), 0,
+                         kdt::ChaineN("autre-dico"), nullptr);
+  std::unique_ptr<XMLConvertisseurSynonymesML> convertisseur(
+      interface_.DonneGenerateurSynonymesImpl(cheval.get(), kdt::ChaineN(), {}));
+  ASSERT_NE(convertisseur, nullptr);
+  EXPECT_TRUE(convertisseur->EstSynonymes());
+  EXPECT_EQ(interface_.DonneGenerateurSynonymesImpl(&etranger, kdt::ChaineN(), {}), nullptr);
+  EXPECT_EQ(interface_.DonneGenerateurSynonymesImpl(nullptr, kdt::ChaineN(), {}), nullptr);
+
+  for (InterfaceAnalex_MotResultat* mot : {static_cast<InterfaceAnalex_MotResultat*>(cheval.get()),
+                                          static_cast<InterfaceAnalex_MotResultat*>(&etranger)}) {
+    SCOPED_TRACE(U8(mot->ChaineMot()));
+    XMLGenerateurSynonymesImpl *syn = nullptr, *ant = nullptr;
+    interface_.DonneGenerateurSynonymes(mot, 0, &syn, &ant, kdt::ChaineN(), {});
+    std::unique_ptr<XMLGenerateurSynonymesImpl> s(syn), a(ant);
+    ASSERT_TRUE(s && a);
+    EXPECT_TRUE(s->EstSynonymes());
+    EXPECT_FALSE(a->EstSynonymes());
+    EXPECT_TRUE(s->Groupes.empty());
+    // Only the articles asked for.
+    XMLGenerateurSynonymesImpl* seul = nullptr;
+    interface_.DonneGenerateurSynonymes(mot, 0, nullptr, &seul, kdt::ChaineN(), {});
+    std::unique_ptr<XMLGenerateurSynonymesImpl> s2(seul);
+    ASSERT_NE(s2, nullptr);
+    EXPECT_FALSE(s2->EstSynonymes());
+  }
+  // The French article links the word; the generic one has no link.
+  XMLGenerateurSynonymesImpl* syn = nullptr;
+  interface_.DonneGenerateurSynonymes(cheval.get(), 0, &syn, nullptr, kdt::ChaineN(), {});
+  std::unique_ptr<XMLGenerateurSynonymesImpl> s(syn);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(U8(s->MotHomographePourLien.Texte), "cheval");
+
+  for (InterfaceAnalex_MotResultat* mot : {static_cast<InterfaceAnalex_MotResultat*>(cheval.get()),
+                                          static_cast<InterfaceAnalex_MotResultat*>(&etranger),
+                                          static_cast<InterfaceAnalex_MotResultat*>(nullptr)}) {
+    const std::uint8_t sansGroupes = 2;
+    std::unique_ptr<XMLGenerateurHistoriqueImpl> h(interface_.DonneHistorique(mot, 0, &sansGroupes));
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->EstVide());
+  }
+  int total = -1, historiques = -1, etymologiques = -1;
+  EXPECT_EQ(interface_.DonneCardinalitayEtymologie(cheval.get(), &total, &historiques, &etymologiques), 0);
+  EXPECT_EQ(total + historiques + etymologiques, 0);
+  EXPECT_EQ(interface_.DonneCardinalitayEtymologie(&etranger, &total, nullptr, nullptr), 1);
+  EXPECT_EQ(InterfaceAnalexFR::DonneDicoHistorique(), InterfaceAnalexFR::DonneDicoHistorique());
+}
+
+// The framework's word list for combinations keeps numbered words only and
+// hands them to the caller; a text the dictionary lacks gives none.
+TEST_F(GenerateursArticlesTest, MotsPourCombinaisons) {
+  std::vector<InterfaceAnalex_MotResultat*> liste;
+  interface_.DonneListeMotsResultatPourCombi(kdt::ChaineN("manger"), liste);
+  std::vector<std::unique_ptr<InterfaceAnalex_MotResultat>> mots(liste.begin(), liste.end());
+  std::set<int> categories;
+  for (const auto& m : mots) {
+    EXPECT_NE(m->NoMot(), 0);
+    EXPECT_FALSE(m->MasqueFormat() & 4);
+    categories.insert(m->NoCateg());
+  }
+  EXPECT_TRUE(categories.count(151));
+  EXPECT_TRUE(categories.count(45));
+  std::vector<InterfaceAnalex_MotResultat*> aucun;
+  interface_.DonneListeMotsResultatPourCombi(kdt::ChaineN("zorglubesque"), aucun);
+  EXPECT_TRUE(aucun.empty());
 }
 
 }  // namespace

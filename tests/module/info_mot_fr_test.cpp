@@ -11,12 +11,17 @@
 #include "analyse/tables_analyse.h"
 #include "commun/analyse_donnees_test.h"
 #include "detections/gestion_fonctions_fr.h"
+#include "dico/donnees_annexes/flexions_variantes_francais.h"
+#include "dico/formes/graphies_flexion.h"
 #include "dico/recherche_dico_grimoire_francais.h"
 #include "module/interface_analex_fr.h"
 #include "mots/mot.h"
+#include "mots/variante_fr.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/emplacement_fichiers.h"
+#include "verbule/mot_prisme_mots.h"
 #include "verbule/phrase.h"
+#include "verbule/recherche_dico.h"
 
 namespace {
 
@@ -75,6 +80,37 @@ TEST_F(InfoMotFRTest, UnEnregistrementParMotDeLAnalyseRetenue) {
   EXPECT_EQ(cheval->NoMot(), infos[1]->DonneNoMot());
   EXPECT_EQ(cheval->NoCateg(), 45);
   EXPECT_EQ(infos[1]->DonneMotResultat(nullptr, kdt::ChaineN("cheval"), false), nullptr);
+  // The descriptive text: the interface's analyser rebuilds the reading the
+  // record describes; no French interface, no text.
+  EXPECT_FALSE(infos[1]->DonneTexteHTML(kdt::ChaineN("cheval"), &interface).EstVide());
+  EXPECT_TRUE(infos[1]->DonneTexteHTML(kdt::ChaineN("cheval"), nullptr).EstVide());
+  // The prism word of a record: its dictionary, number and categories.
+  std::unique_ptr<MotPourPrismeMots> prisme(infos[2]->CreeMotPourPrismeMots(false));
+  ASSERT_NE(prisme, nullptr);
+  EXPECT_EQ(prisme->DonneNoMot(), infos[2]->DonneNoMotDico());
+  EXPECT_EQ(prisme->DonneCategorie(), 151);
+  EXPECT_EQ(prisme->DonneCategGrossiere(), kCategGrossiereVerbe);
+  EXPECT_EQ(prisme->DonneIdentDico(), rdico::kIdentDicoPlumeralFR);
+  EXPECT_EQ(prisme->DonneLangue(), 1);
+  // A variant's text: a French inflection variant of «cheval» gives the
+  // spelling of the record's inflection; a spelling variant needs a root
+  // word (the data has none), and a variant of another kind gives nothing.
+  auto variante = [&](std::uint32_t type) {
+    return std::make_unique<VarianteFR>(
+        std::make_unique<JeuDeVariantesImpl>(1, infos[1]->DonneNoMot(), type, kdt::ChaineN()), kdt::ChaineN("cheval"),
+        kdt::ChaineN("cheval"), infos[1]->DonneNoMot(), 0);
+  };
+  rdico::InstalleSourceGraphiesFlexion(&SourceGraphiesFlexionFR());
+  kdt::ChaineN texte;
+  EXPECT_TRUE(infos[1]->DonneTexteVariante(false, variante(2).get(), *contexte_, texte));
+  EXPECT_EQ(texte.PreteUTF8(), "cheval");
+  kdt::ChaineN rien;
+  EXPECT_FALSE(infos[1]->DonneTexteVariante(false, variante(0).get(), *contexte_, rien));
+  VarianteImpl autre(std::make_unique<JeuDeVariantesImpl>(1, 1, 2, kdt::ChaineN()), kdt::ChaineN("a"),
+                     kdt::ChaineN("b"), 1, 0);
+  EXPECT_FALSE(infos[1]->DonneTexteVariante(false, &autre, *contexte_, rien));
+  EXPECT_TRUE(rien.EstVide());
+  rdico::InstalleSourceGraphiesFlexion(nullptr);
   // The verb's inflection: «mange» keeps its first and third persons, the
   // first listed wins (present indicative, first person singular).
   EXPECT_EQ(infos[2]->DonneNoFlexion(), 21);

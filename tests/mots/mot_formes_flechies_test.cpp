@@ -104,6 +104,13 @@ TEST_F(MotFormesFlechiesTest, LemmesEtiquettesEtIdentite) {
   std::uint16_t genre = 0;
   EXPECT_EQ(chevaux->DonneEtiquetteEtGenre(&genre), chevaux->DonneEtiquetteForme2(false, false, false));
   EXPECT_EQ(genre, 2241);
+  // The form's 16-bit marker: the built dictionary writes none; a form that
+  // carries one gives it.
+  EXPECT_EQ(chevaux->DonneMarqueForme(), 0);
+  ASSERT_NE(chevaux->DonneInfoForme(), nullptr);
+  chevaux->DonneInfoForme()->Marque = 9;
+  EXPECT_EQ(chevaux->DonneMarqueForme(), 9);
+  chevaux->DonneInfoForme()->Marque = 0;
   // The universal identifier names the word and survives its fragment.
   IdentificateurMotUniversel id;
   chevaux->DonneIdentificateurUniversel(id);
