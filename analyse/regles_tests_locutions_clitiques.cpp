@@ -14,28 +14,6 @@
 #include "reglages/services_reglages.h"
 
 // Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApproximationApresNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApproximationDuNombre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationApresProposition)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationDeGroupes)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationPronomIndefini)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationEnTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationNumeraleDeterminee)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationDePrefixes)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleReprisePronomCe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionComplementFinal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionViceVersa)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionEtFinal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionNombre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionDAutres)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionComparatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAdditionDeterminant)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnSeulCoordonne)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuParticipe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipeDetacheEnTete)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAdjectifsApposes)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleMinutesDeLHeure)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatifAvantVerbe)
@@ -48,7 +26,6 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatif137ApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleRelatifCoocAvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleClitique108AvantVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleClitique108ApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleQueConjonctif)
 
 // ---- Relation 170: the word that completes a locution ------------------------------------------
 
