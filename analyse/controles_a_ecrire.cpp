@@ -694,16 +694,6 @@ bool ContexteAnalyse::VerifieTermeDeComparaison(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieTeteRelation189(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTeteRelation189);
-  return true;
-}
-
-bool ContexteAnalyse::EstNombreLieAuComplement(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstNombreLieAuComplement);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieElementEnReliefAvantQue(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementEnReliefAvantQue);
   return true;

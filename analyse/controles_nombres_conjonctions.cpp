@@ -4,6 +4,7 @@
 #include "analyse/controles.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_rattachements.h"
+#include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -82,4 +83,42 @@ bool ContexteAnalyse::VerifieAccordAvecDeterminant(SArbre* x, SArbre* y, bool ap
   // 6.
   if (appliquer && !ACategorieDeMot(y, 75)) MultipliePoids(96);
   return true;
+}
+
+bool ContexteAnalyse::EstPronomAccordeAvecDeterminant(SArbre* pronom, SArbre* groupe, bool pondere) {
+  return ArbreEstTrait1082(groupe) && VerifieAccordAvecDeterminant(pronom, groupe, pondere);
+}
+
+bool ContexteAnalyse::EstNombreLieAuComplement(SArbre* a, SArbre* b, bool appliquer) {
+  // 1-4.
+  if (!ACategorieDeMot(a, 69) && !ACategorieDeMot(a, 71) && !ACategorieDeMot(a, 76)) return false;
+  if (!EstNombreCardinal(b)) return false;
+  if (!a->DependantsTousParmiCodes(false, {202, 16, 249, 244})) return false;
+  if (SArbre* entre = a->DonneDependant(202); entre && !EstMotDuNoeud(entre, 1447)) return false;
+  if (!b->DependantsTousParmiCodes(false, {202, 16, 245, 161})) return false;
+  // 5.
+  if (DonneValeurNumerale(a) >= DonneValeurNumerale(b)) return false;
+  // 6.
+  if (ACategorieDeMot(b, 71) || ACategorieDeMot(b, 76)) {
+    if (!appliquer) return true;
+    if (ACategorieDeMot(a, 69)) MultipliePoids(96);
+    categorieResultat = 71;
+    return true;
+  }
+  // 7.
+  if (!ACategorieDeMot(b, 69) || !appliquer) return true;
+  if (ACategorieDeMot(a, 71)) MultipliePoids(96);
+  categorieResultat = ACategorieDeMot(a, 69) ? 69 : 71;
+  return true;
+}
+
+bool ContexteAnalyse::VerifieTeteRelation189(SArbre* x, SArbre* o) {
+  const std::uint16_t cat = x->DonneCategorie();
+  if (cat == 68 || cat == 455 || (EstCategorieDansGroupe(cat, 582) && o->DonneCategorie() != 291)) {
+    DivisePoidsParDeux();
+    return true;
+  }
+  if (EstCategorieDansGroupe(cat, 582)) return true;
+  return cat == 510 || cat == 120 || cat == 285 || cat == 333 || cat == 493 ||
+         (cat == 129 && !ArbreEstPronomIndefiniTrait1445(x));
 }

@@ -131,7 +131,7 @@ bool RegleModifieurGroupePrepositionnel(ContexteAnalyse*, SArbre* tete, SArbre* 
 // ---- Relations 184 to 187 -----------------------------------------------------------------------------
 
 bool RegleNomApresPronom(ContexteAnalyse* c, SArbre* pronom, SArbre* groupe) {
-  return c->VerifieAccordAvecDeterminant(pronom, groupe, true);
+  return c->EstPronomAccordeAvecDeterminant(pronom, groupe, true);
 }
 
 bool RegleQueIndefiniPluriel(ContexteAnalyse*, SArbre* que, SArbre* pronom) {
