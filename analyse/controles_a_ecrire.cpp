@@ -653,3 +653,53 @@ bool EstVivreAuPresentSingulier(Mot*) {
 
 
 
+
+bool SArbre::EstTempsAvecComplement94() {
+  VERBULE_A_ECRIRE(SArbre::EstTempsAvecComplement94);
+  return false;
+}
+
+bool SArbre::EstDesolePour() {
+  VERBULE_A_ECRIRE(SArbre::EstDesolePour);
+  return false;
+}
+
+bool SArbre::AdmetAdverbeApres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AdmetAdverbeApres);
+  return false;
+}
+
+bool SArbre::EstSuiviDeDeterminantPluriel() {
+  VERBULE_A_ECRIRE(SArbre::EstSuiviDeDeterminantPluriel);
+  return false;
+}
+
+bool SArbre::EstDateSuivieDeNomPropre(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstDateSuivieDeNomPropre);
+  return false;
+}
+
+bool SArbre::AdmetModifieurApres(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::AdmetModifieurApres);
+  return false;
+}
+
+bool SArbre::EstPresentatifCEst(SArbre*, bool) {
+  VERBULE_A_ECRIRE(SArbre::EstPresentatifCEst);
+  return false;
+}
+
+bool ContexteAnalyse::VerifieTermeDeComparaison(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTermeDeComparaison);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieElementEnReliefAvantQue(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieElementEnReliefAvantQue);
+  return true;
+}
+
+bool SArbre::ADeterminantQuantitatif(bool, bool, bool, bool) {
+  VERBULE_A_ECRIRE(SArbre::ADeterminantQuantitatif);
+  return false;
+}

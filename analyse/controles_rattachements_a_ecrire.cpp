@@ -90,11 +90,6 @@ bool ContexteAnalyse::VerifieNomDeLieu(SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieAccordAvecDeterminant(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAccordAvecDeterminant);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseQuantiteDeNom(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseQuantiteDeNom);
   return false;
@@ -356,11 +351,6 @@ bool SArbre::EstProcheDeEtc(SArbre*) {
 
 bool SArbre::EstLeToutNom() {
   VERBULE_A_ECRIRE(SArbre::EstLeToutNom);
-  return false;
-}
-
-bool SArbre::EstCeOuDemonstratif() {
-  VERBULE_A_ECRIRE(SArbre::EstCeOuDemonstratif);
   return false;
 }
 

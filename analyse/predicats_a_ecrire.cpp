@@ -3415,11 +3415,6 @@ bool ContientLienSatisfaisant(SArbre*, PredicatArbre, void*, void*) {
   return false;
 }
 
-SArbre* SArbre::DonneDependantGauche199Ou215Ou122() {
-  VERBULE_A_ECRIRE(SArbre::DonneDependantGauche199Ou215Ou122);
-  return nullptr;
-}
-
 SArbre* SArbre::DonneDependant151Ou150() {
   VERBULE_A_ECRIRE(SArbre::DonneDependant151Ou150);
   return nullptr;

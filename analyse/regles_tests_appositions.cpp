@@ -1,5 +1,6 @@
-// Rule tests of apostrophes and noun appositions (relations 36 to 43), and
-// the incise, characterising-group and interjection tests not written yet.
+// Rule tests of apostrophes and noun appositions (relations 36 to 43) and of
+// an incise after a statement (the other incise tests:
+// regles_tests_incises_interjections.cpp).
 #include "analyse/regles_tests.h"
 
 #include "analex/predicats_lectures.h"
@@ -573,8 +574,7 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
       return false;
     return VerifiePaireAvecVerbe(c, tete, dependant);
   }
-  // A head 321 takes its incise through a check not made yet: refused.
-  if (cat == 321) return false;
+  if (cat == 321) return c->VerifieIncise(dependant, tete);
   if (cat == 362) return true;
   if (tete->EstAutonymeOuNonVariable(true)) {
     if (!dependant->TermineLaPhrase(c)) c->MultipliePoids(89);
@@ -583,29 +583,3 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   if (verbe && !c->EvalueVerbeEtSujet(dependant, false, true)) return false;
   return !c->RefuseIncident(tete, dependant) && c->PenaliseIncident(tete, dependant);
 }
-
-// ---- Not written yet: refuse --------------------------------------------------------------------------
-
-VERBULE_TEST_REGLE_A_ECRIRE(RegleIncisePropositionCitee)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseDuParticipe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseAvantCitation)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleTraitCaracteristique)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleSoulignementJusque)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleSoulignementPreposition)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleModifieurGroupePrepositionnel)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNomApresPronom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleQueIndefiniPluriel)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleLieuDeRedaction)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleReciprocite)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeModification)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDistributif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheAvantGroupe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheApresGroupe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleMaisFinal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAdjectifApresPronom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterjectionNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterjectionAdverbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterjectionAdverbeNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleIntervalleNumerique)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleMiseEnReliefAvantQue)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleRepetitionDeterminee)

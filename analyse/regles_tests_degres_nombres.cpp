@@ -9,6 +9,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_mots.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "mots/mot.h"
 
@@ -17,10 +18,6 @@ namespace {
 int DebutMot(SArbre* n) { return n->mot ? n->mot->DonneDebut() : n->DonneDebut(); }
 int FinMot(SArbre* n) { return n->mot ? n->mot->DonneFin() : n->DonneFin(); }
 
-// A comma or a coordinating conjunction 157 or 167.
-bool MotEstVirguleOuConjonction(Mot* m) {
-  return m->DonneCategorie() == 184 || m->DonneCategorie() == 157 || m->DonneCategorie() == 167;
-}
 // A «de» not preceded by a determiner of category 55, 57, 58 or 59, or a
 // preposition «de», «à» or another of the list.
 bool MotEstDeLibreOuPreposition(Mot* m) {

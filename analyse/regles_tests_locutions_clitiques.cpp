@@ -19,31 +19,6 @@
 #include "mots/predicats_prepositions.h"
 #include "reglages/services_reglages.h"
 
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApproximationApresNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApproximationDuNombre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationApresProposition)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationDeGroupes)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationPronomIndefini)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationEnTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationNumeraleDeterminee)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleCoordinationDePrefixes)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleReprisePronomCe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionComplementFinal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionViceVersa)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionEtFinal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionNombre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionNom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionDAutres)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnionComparatif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAdditionDeterminant)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleUnSeulCoordonne)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuParticipe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipeDetacheEnTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleQueConjonctif)
-
 // ---- Relation 170: the word that completes a locution ------------------------------------------
 
 namespace {

@@ -157,7 +157,7 @@ bool RegleNomPropreInitiale(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
 // ---- After a personal pronoun -----------------------------------------------------------------------
 
 bool RegleAccordAvecSujetDuDependant(ContexteAnalyse* c, SArbre* pronom, SArbre* groupe) {
-  if (c->VerifieAccordAvecDeterminant(pronom, groupe, true) || pronom->ATrait(1446)) return false;
+  if (c->EstPronomAccordeAvecDeterminant(pronom, groupe, true) || pronom->ATrait(1446)) return false;
   SArbre* d = groupe->DonneDependantGauche(122);
   if (!d || !groupe->AInfoFlexionSauf(1645) || !d->ATrait(1066)) return false;
   const bool lui = EstMotDuNoeud(pronom, 1394);

@@ -1,0 +1,32 @@
+// verbule analyse --json on the built dictionary: approximations after a
+// number or a noun, a conjunction taken up by «ce» and comparative unions,
+// with the sentences where those tests refuse.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseConjonctions, PhrasesReelles) {
+  const std::vector<CasLien> cas = {
+      // «et quelques» adds an indefinite quantity to the number before it.
+      {"Il y avait cent et quelques personnes.", "cent", 160, "quelques"},
+      {"Il y avait cent et quelques personnes.", "quelques", 165, "et"},
+      {"Il a trente ans et quelques.", "ans", 160, "quelques"},
+      // «et ce» takes up the clause before it.
+      {"Il viendra demain, et ce malgré la pluie.", "ce", 163, "et"},
+      {"Il viendra demain, et ce malgré la pluie.", "pluie", 157, "ce"},
+      // «plus ou moins» alone; before an adjective the union is refused.
+      {"Plus ou moins.", "moins", 164, "ou"},
+      {"Il est plus ou moins content.", nullptr, 164, "ou"},
+      // No approximation of a noun whose determiner is no number.
+      {"Il lit les fichiers mais plus après.", nullptr, 159, "plus"},
+      // No noun group after «nous» without its own determiner.
+      {"Nous sommes tous représentés.", nullptr, 184, "sommes"},
+  };
+  VerifieLiens(cas, "analyse_conjonctions");
+}
+
+}  // namespace
