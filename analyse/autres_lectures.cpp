@@ -3,8 +3,12 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 
-bool SArbre::AAutreLectureMemeEtendue(bool (*test)(Mot* autre, void* donnee), void* donnee) {
-  if (!mot) return false;
+namespace {
+
+// The first reading of the head word's span passing `test` (among those not
+// usable now too when `toutes`).
+Mot* LectureMemeEtendue(const Mot* mot, bool (*test)(Mot*, void*), void* donnee, bool toutes) {
+  if (!mot) return nullptr;
   // One captured reference keeps the search's function object free of allocation.
   const struct {
     int fin;
@@ -12,6 +16,35 @@ bool SArbre::AAutreLectureMemeEtendue(bool (*test)(Mot* autre, void* donnee), vo
     void* donnee;
   } q{mot->DonneFin(), test, donnee};
   // A passing reading of another extent does not hide one of the same extent.
-  return mot->TrouveMotSelon([&q](Mot* m) { return m->DonneFin() == q.fin && (!q.test || q.test(m, q.donnee)); },
-                             false, false) != nullptr;
+  return mot->TrouveMotSelon([&q](Mot* m) { return m->DonneFin() == q.fin && (!q.test || q.test(m, q.donnee)); }, false,
+                             toutes);
+}
+
+}  // namespace
+
+bool SArbre::AAutreLectureMemeEtendue(bool (*test)(Mot* autre, void* donnee), void* donnee) {
+  return LectureMemeEtendue(mot, test, donnee, false) != nullptr;
+}
+
+bool SArbre::AAutreLectureMemeEtendueToutes(bool (*test)(Mot* autre, void* donnee), void* donnee) {
+  return LectureMemeEtendue(mot, test, donnee, true) != nullptr;
+}
+
+bool SArbre::TrouveAutreLectureMemeEtendue(bool (*test)(Mot* autre, void* donnee), void* donnee, Mot** trouvee) {
+  Mot* m = LectureMemeEtendue(mot, test, donnee, false);
+  if (m && trouvee) *trouvee = m;
+  return m != nullptr;
+}
+
+bool SArbre::TrouveAutreLectureApparentee(bool (*test)(Mot* autre, Mot* mot), Mot** trouvee) {
+  if (!mot) return false;
+  const struct {
+    Mot* mot;
+    int fin;
+    bool (*test)(Mot*, Mot*);
+  } q{mot, mot->DonneFin(), test};
+  Mot* m = mot->TrouveMotSelon([&q](Mot* l) { return l->DonneFin() == q.fin && (!q.test || q.test(l, q.mot)); }, false,
+                               false);
+  if (m && trouvee) *trouvee = m;
+  return m != nullptr;
 }

@@ -427,6 +427,12 @@ bool VerifieLienCombinaison(ContexteAnalyse* c, Maman* m, std::uint16_t relation
   return accepte;
 }
 
+bool SArbre::EstCombinaisonConnueAvecMot(std::uint16_t relation, Mot* autre) {
+  return mot && autre &&
+         ::EstCombinaisonConnue(DonneCategorieCombi(mot), DonneNoLexieCombi(mot), DonneCategorieCombi(autre),
+                                DonneNoLexieCombi(autre), relation);
+}
+
 bool SArbre::EstCombinaisonConnue(std::uint16_t relation, SArbre* autre) {
   return mot && autre && autre->mot &&
          ::EstCombinaisonConnue(DonneCategorieCombi(mot), DonneNoLexieCombi(mot), DonneCategorieCombi(autre->mot),

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analex/detections_lexicales.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "kdt/reglages.h"
 #include "mots/formes_elidees.h"
@@ -631,55 +632,76 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
   }
   Affiche* vide = nullptr;
   for (std::size_t a = 0; a < mots.size();) {
-    // The group grows over the next words while a finding of it reaches them.
+    // The group grows over the next words while a finding of it reaches
+    // them, or ends where the next word starts joined to its right, or one of
+    // the next word's starts there joined to its left. The segment
+    // placeholder stands alone.
     std::size_t b = a;
     int fin = mots[a]->DonneFin();
     for (const Trouvee& t : trouvees[a]) fin = std::max(fin, t.fin);
-    while (b + 1 < mots.size() && mots[b + 1]->DonneDebut() < fin) {
+    const auto joint = [&](std::size_t k) {
+      const Mot* suivant = mots[k + 1];
+      if (mots[k]->EstMotFixe(MotFixeZzsegment) || suivant->EstMotFixe(MotFixeZzsegment)) return false;
+      if (suivant->DonneDebut() < fin) return true;
+      for (std::size_t j = a; j <= k; ++j)
+        for (const Trouvee& t : trouvees[j])
+          if (t.fin == fin && (t.occurrence->etat & EtatJointADroite)) return true;
+      for (const Trouvee& t : trouvees[k + 1])
+        if (t.debut == fin && (t.occurrence->etat & EtatJointAGauche)) return true;
+      return false;
+    };
+    while (b + 1 < mots.size() && joint(b)) {
       ++b;
       fin = std::max(fin, mots[b]->DonneFin());
       for (const Trouvee& t : trouvees[b]) fin = std::max(fin, t.fin);
     }
     const int debut = mots[a]->DonneDebut();
+    // The group's findings by their first token, those joined to their left
+    // first at the same token.
+    std::vector<const Trouvee*> duGroupe;
+    for (std::size_t k = a; k <= b; ++k)
+      for (const Trouvee& t : trouvees[k]) duGroupe.push_back(&t);
+    std::stable_sort(duGroupe.begin(), duGroupe.end(), [](const Trouvee* x, const Trouvee* y) {
+      const bool gx = x->occurrence->etat & EtatJointAGauche, gy = y->occurrence->etat & EtatJointAGauche;
+      return x->debut != y->debut ? x->debut < y->debut : gx && !gy;
+    });
     std::vector<ErreurAffichee*> erreurs;
     bool besoinTexte = false;
     CorrEspacement espacement;
-    for (std::size_t k = a; k <= b; ++k)
-      for (const Trouvee& t : trouvees[k]) {
-        auto* e = Cree<ErreurAffichee>();
-        // A reading corrected from its typed text suggests its own form.
-        TypeSuggestion suggestion;
-        if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) {
-          suggestion.texte = t.mot->DonneChaine();
-          // Elided by a correction and welded to the next word: «s’est» read as «ce» → «c’est».
-          if (t.soudee && t.mot->EstDrapeauMorpho2() && !t.mot->EstDrapeauAccord2() && phrase_)
-            suggestion.texte =
-                FormeElidee(suggestion.texte) + phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
-        }
-        // «l homme» → «l’homme»: the elided form welded to the words after it.
-        if (t.soudee && EstEliseSansBlanc(t.mot, phrase_))
-          suggestion.texte += phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
-        // Else the text the finding's correction action made, when it differs from the typed one.
-        if (const kdt::ChaineN corrige = TexteCorrige(tous, t.debut, t.fin);
-            suggestion.texte.EstVide() && !corrige.EstNulle() && phrase_) {
-          const kdt::ChaineN tape = phrase_->DonneChaineOrigAnalyse(t.debut, t.fin);
-          if (corrige != tape && (!t.blancs || MemesSignesHorsBlancs(corrige, tape))) suggestion.texte = corrige;
-        }
-        if (t.message) {
-          const ResultatMessage& m = *t.message;
-          e->info = CreeErreurDeMessage(m,
-                                        m.suggestion.EstVide() || (t.soudee && !suggestion.texte.EstVide())
-                                            ? std::move(suggestion)
-                                            : m.suggestion,
-                                        t.mot->DonneChaineTexte());
-        } else {
-          e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion, t.soudee);
-          if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
-        }
-        e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
-        if (!(t.occurrence->etat & EtatHorsGroupe)) CreeCorrection(*e, *t.occurrence, besoinTexte, mots[b], espacement);
-        erreurs.push_back(e);
+    for (const Trouvee* trouvee : duGroupe) {
+      const Trouvee& t = *trouvee;
+      auto* e = Cree<ErreurAffichee>();
+      // A reading corrected from its typed text suggests its own form.
+      TypeSuggestion suggestion;
+      if (t.mot->DonneChaine() != t.mot->DonneChaineTexte()) {
+        suggestion.texte = t.mot->DonneChaine();
+        // Elided by a correction and welded to the next word: «s’est» read as «ce» → «c’est».
+        if (t.soudee && t.mot->EstDrapeauMorpho2() && !t.mot->EstDrapeauAccord2() && phrase_)
+          suggestion.texte = FormeElidee(suggestion.texte) + phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
       }
+      // «l homme» → «l’homme»: the elided form welded to the words after it.
+      if (t.soudee && EstEliseSansBlanc(t.mot, phrase_))
+        suggestion.texte += phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
+      // Else the text the finding's correction action made, when it differs from the typed one.
+      if (const kdt::ChaineN corrige = TexteCorrige(tous, t.debut, t.fin);
+          suggestion.texte.EstVide() && !corrige.EstNulle() && phrase_) {
+        const kdt::ChaineN tape = phrase_->DonneChaineOrigAnalyse(t.debut, t.fin);
+        if (corrige != tape && (!t.blancs || MemesSignesHorsBlancs(corrige, tape))) suggestion.texte = corrige;
+      }
+      if (t.message) {
+        const ResultatMessage& m = *t.message;
+        e->info = CreeErreurDeMessage(
+            m,
+            m.suggestion.EstVide() || (t.soudee && !suggestion.texte.EstVide()) ? std::move(suggestion) : m.suggestion,
+            t.mot->DonneChaineTexte());
+      } else {
+        e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion, t.soudee);
+        if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
+      }
+      e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
+      if (!(t.occurrence->etat & EtatHorsGroupe)) CreeCorrection(*e, *t.occurrence, besoinTexte, mots[b], espacement);
+      erreurs.push_back(e);
+    }
     Affiche* affiche;
     if (erreurs.empty()) {
       affiche = Cree<Affiche>();

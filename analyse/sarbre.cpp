@@ -335,13 +335,21 @@ void SArbre::CalculeMessagesArbre(ContexteAnalyse*) {
   ParcourtMotsDuNoeud(this, &racine, 0, calcule);
 }
 
+bool SArbre::CalculePoidsFinal(ContexteAnalyse* c, std::uint8_t* facteur, Maman* m) {
+  auto pondere = [c, facteur](Mot* w, Maman* relation) { return w->PondereSelonDetections(c, facteur, relation); };
+  return ParcourtMotsDuNoeud(this, m, 0, pondere);
+}
+
+bool SArbre::AjouteTraitsSiCompatibles(ContexteAnalyse* c, SArbre* autre) {
+  if (!c || !autre || !ATraitsMasque(autre->traits)) return false;
+  c->traitsAAjouter = c->traitsAAjouter | traits;
+  return true;
+}
+
 bool SArbre::AppliquePoidsFinal(ContexteAnalyse* contexte) {
   std::uint8_t facteur = 128;
   Maman racine{nullptr, this, 0, 0, 0};
-  auto pondere = [contexte, &facteur](Mot* m, Maman* relation) {
-    return m->PondereSelonDetections(contexte, &facteur, relation);
-  };
-  if (!ParcourtMotsDuNoeud(this, &racine, 0, pondere)) return false;
+  if (!CalculePoidsFinal(contexte, &facteur, &racine)) return false;
   if (facteur < 128) poids = PoidsFinal(poids, facteur);
   return true;
 }

@@ -38,3 +38,14 @@ double DonneScoreModeleDeLangueAvecRemplacement(SArbre*, ContexteAnalyse* c, int
   if (!phrase || !DonneTexteAvecRemplacement(*phrase, debut, fin, remplace, texte, &t)) return 0;
   return Score(c, t);
 }
+
+double SArbre::DonneScoreAvecRemplacement(ContexteAnalyse* c, SArbre* remplace, const kdt::ChaineN& texte) {
+  return DonneScoreModeleDeLangueAvecRemplacement(this, c, DonneDebut(), DonneFin(), remplace, texte);
+}
+
+kdt::ChaineN SArbre::ChoisitMeilleureChaine(ContexteAnalyse* c, SArbre* noeud,
+                                            const std::vector<kdt::ChaineN>& candidats) {
+  const int i =
+      ChoisitMeilleure(candidats, [&](const kdt::ChaineN& t) { return DonneScoreAvecRemplacement(c, noeud, t); });
+  return i < 0 ? kdt::ChaineN(u"") : candidats[static_cast<std::size_t>(i)];
+}

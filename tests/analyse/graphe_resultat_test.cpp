@@ -70,4 +70,37 @@ TEST(GrapheResultat, PropositionDeConfusionSelonLArbre) {
   EXPECT_TRUE(r.ConstruisGrapheDesMots({marcher.get()}, true)->DonneAffiche(3)->AErreurs());
 }
 
+// A finding joined to its right takes the next word into its group; one
+// joined to its left takes its group to the word before; at the same first
+// token the finding joined to its left comes first.
+TEST(GrapheResultat, DetectionsJointesAuxMotsVoisins) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("il zorglub dort bien ici ."));
+  Segment segment(phrase.get(), 0, 6);
+  std::unique_ptr<Mot> il(Lecture(nullptr, "il", 113, {}, 0, 1)), zorglub(Lecture(nullptr, "zorglub", 45, {}, 1, 2)),
+      dort(Lecture(nullptr, "dort", 151, {}, 2, 3)), bien(Lecture(nullptr, "bien", 35, {}, 3, 4)),
+      ici(Lecture(nullptr, "ici", 35, {}, 4, 5));
+  AjouteDetectionLexicale(*zorglub, kOrthoMotInconnu);
+  AjouteDetectionLexicale(*ici, kCasseCasse);
+  AjouteDetectionLexicale(*ici, kOrthoMotInconnu);
+  ResAnalyseFR r(&segment, nullptr, nullptr);
+  const std::vector<Mot*> mots = {il.get(), zorglub.get(), dort.get(), bien.get(), ici.get()};
+  const GraPhrase* g = r.ConstruisGrapheDesMots(mots);
+  EXPECT_NE(g->DonneAffiche(1), g->DonneAffiche(2)) << "no mark: the finding keeps to its word";
+  EXPECT_NE(g->DonneAffiche(3), g->DonneAffiche(4));
+  ASSERT_EQ(g->DonneAffiche(4)->Erreurs().size(), 2u);
+  EXPECT_EQ(g->DonneAffiche(4)->Erreurs()[0]->info->DonneNomDetection().PreteUTF8(), "Casse_Casse");
+
+  zorglub->Detections(0).back()->etat |= EtatJointADroite;
+  ici->Detections(0).back()->etat |= EtatJointAGauche;
+  g = r.ConstruisGrapheDesMots(mots);
+  EXPECT_EQ(g->DonneAffiche(1), g->DonneAffiche(2));
+  EXPECT_NE(g->DonneAffiche(2), g->DonneAffiche(3));
+  EXPECT_EQ(g->DonneAffiche(3), g->DonneAffiche(4));
+  ASSERT_EQ(g->DonneAffiche(4)->Erreurs().size(), 2u);
+  const ErreurAffichee* premiere = g->DonneAffiche(4)->Erreurs()[0];
+  EXPECT_EQ(premiere->info->DonneNomDetection().PreteUTF8(), "Ortho_MotInconnu");
+  EXPECT_EQ(premiere->debutGroupe, 3);
+  EXPECT_EQ(premiere->debut, 4) << "the finding keeps its own span";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "noeuds_test.h"
+#include "analyse/contexte_analyse.h"
 #include "analyse/preverifications_relations.h"
 #include "analyse/sarbre.h"
 #include "kdt/chaine.h"
@@ -43,6 +44,16 @@ TEST(TexteAvecRemplacement, MotRemplaceDansLEtendue) {
     EXPECT_EQ(ok, k.attendu != nullptr) << k.debut << k.fin;
     EXPECT_EQ(t.PreteUTF8(), k.attendu ? std::string(k.attendu) : std::string("inchangé")) << k.debut << k.fin;
   }
+}
+
+// Without a language model every text scores 0: of equal scores the first
+// candidate is kept; no candidate gives an empty text.
+TEST(ChoisitMeilleureChaine, ScoresEgauxGardentLePremier) {
+  essai::Arbres arbres;
+  SArbre* a = arbres.Feuille("a", 206, 1);
+  ContexteAnalyse c(nullptr, nullptr);
+  EXPECT_EQ(a->ChoisitMeilleureChaine(&c, a, {kdt::ChaineN("avait"), kdt::ChaineN("eut")}).PreteUTF8(), "avait");
+  EXPECT_TRUE(a->ChoisitMeilleureChaine(&c, a, {}).EstVide());
 }
 
 }  // namespace
