@@ -7,6 +7,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_jonctions_propositions.h"
+#include "analyse/predicats_lectures_comparees.h"
 #include "analyse/predicats_refus_ponderations.h"
 #include "analyse/sarbre.h"
 #include "constantes/categories_etiquetees.h"
@@ -511,7 +512,16 @@ bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteu
             penalite = 0;
           } else if (saufPrep && (g == 2 || n == 2)) {
             penalite = g == 2 ? 5 : 3;
-          } else if (categorie_ == 151 || categorie_ == 205 || categorie_ == 206 || categorie_ == 207) {
+          } else if (categorie_ == 151 || categorie_ == 205) {
+            // A homograph of the parent's word in the other agreement: heavier
+            // unless the link from the parent is fixed or marked.
+            penalite = 1;
+            Mot* tete = Tete(parent);
+            if (genreCorrige && tete &&
+                tete->TrouveMotSelon([parent](Mot* autre) { return EstHomographeAutreAccord(autre, parent); }, true,
+                                     false))
+              penalite = parent->EstLienFigeOuMarqueVers(noeud) ? 1 : 11;
+          } else if (categorie_ == 206 || categorie_ == 207) {
             penalite = 1;
           } else {
             unsigned g0 = 0;
