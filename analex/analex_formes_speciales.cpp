@@ -11,9 +11,11 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/formes_speciales_fr.h"
+#include "kdt/chaine_variantes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
+#include "constantes/suffixes_ordinaux.h"
 #include "constantes/table_mots_fixes.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
@@ -35,13 +37,6 @@ bool EstChiffreAscii(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 bool ContientBlanc(const ChaineN& t) { return std::any_of(t.U16().begin(), t.U16().end(), EstBlancOuInsecable); }
 
-ChaineN SansBlancs(const ChaineN& t) {
-  std::u16string r;
-  for (char16_t c : t.U16())
-    if (!EstBlancOuInsecable(c)) r.push_back(c);
-  return ChaineN(r);
-}
-
 bool SeulementMinuscules(const ChaineN& t) {
   bool lettre = false;
   for (char16_t c : t.U16()) {
@@ -49,41 +44,6 @@ bool SeulementMinuscules(const ChaineN& t) {
     lettre |= UC::EstLettre(c);
   }
   return lettre;
-}
-
-// The ordinal endings and their class (1 correct, 2 tolerated, 0 wrong).
-struct SuffixeOrdinal {
-  const char16_t* texte;
-  int classe;
-};
-constexpr std::array<SuffixeOrdinal, 32> kSuffixesOrdinaux = {{
-    {u"e", 1},    {u"es", 1},    {u"è", 0},    {u"ès", 0},    {u"ième", 0}, {u"ièmes", 0}, {u"ieme", 0}, {u"iemes", 0},
-    {u"ìeme", 0}, {u"ìemes", 0}, {u"eme", 0},  {u"emes", 0},  {u"ème", 2},  {u"èmes", 2},  {u"éme", 0},  {u"émes", 0},
-    {u"em", 0},   {u"ems", 0},   {u"ém", 0},   {u"éms", 0},   {u"èm", 0},   {u"èms", 0},   {u"re", 1},   {u"res", 1},
-    {u"er", 1},   {u"ers", 1},   {u"erre", 0}, {u"erres", 0}, {u"érre", 0}, {u"érres", 0}, {u"èrre", 0}, {u"èrres", 0},
-}};
-
-struct AnalyseOrdinal {
-  int classe = 1;
-  bool pluriel = false;
-  bool attache = true;
-};
-
-AnalyseOrdinal AnalyseSuffixeOrdinal(const ChaineN& suffixe) {
-  AnalyseOrdinal a;
-  a.attache = suffixe.EstVide() || !EstBlancOuInsecable(suffixe[0]);
-  std::u16string s;
-  for (char16_t c : suffixe.U16()) s.push_back(UC::Minuscule(c));
-  const std::u16string compact = SansBlancs(ChaineN(s)).U16();
-  const bool blancsDedans = compact.size() != ChaineN(s).ConsolideBlancs().Longueur();
-  a.pluriel = !compact.empty() && compact.back() == u's';
-  for (const SuffixeOrdinal& o : kSuffixesOrdinaux)
-    if (compact == o.texte) {
-      a.classe = blancsDedans ? 0 : o.classe;
-      return a;
-    }
-  if (compact == u"me" || compact == u"mes") a.classe = 0;
-  return a;
 }
 
 // The numbers of a form, in order (at most four; -1 when absent), and
@@ -251,7 +211,7 @@ std::u16string FormateDegre(const NombresForme& n) {
   return p;
 }
 
-bool EgalMalgreEspaces(const ChaineN& a, const ChaineN& b) { return SansBlancs(a) == SansBlancs(b); }
+bool EgalMalgreEspaces(const ChaineN& a, const ChaineN& b) { return kdt::NettoieBlancs(a) == kdt::NettoieBlancs(b); }
 
 bool EgalMalgreTypeEspace(const ChaineN& a, const ChaineN& b) {
   if (a.Longueur() != b.Longueur()) return false;
@@ -341,12 +301,13 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
     // The proposed shape.
     std::u16string p;
     bool change = false, fautive = false, zeroEnTrop = false;
-    int classeOrdinal = 1;
+    std::int32_t classeOrdinal = 1;
     ChangementHeure changementHeure = ChangementHeure::Aucun;
     int noFixe = DetecteurFormesSpecialesFR::DonneNoMotFixePourType(type);
     const int noFixeType = noFixe;
     std::uint8_t codeCasse = 1;
-    std::uint8_t genre = 0, nombreOrdinal = 0;
+    std::uint8_t genre = 0;
+    std::int32_t nombreOrdinal = 0;
     bool tiretRemplace = false, listeTiret = false, blancsEnleves = false, telephone = false;
     const std::uint16_t categorie = DetecteurFormesSpecialesFR::DonneCategoriePourType(type);
 
@@ -442,13 +403,15 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
       else if (m[0] == u'?')
         noFixe = MotFixePointDInterrogation;
     } else if (type == 1 && f.Drapeau == 1) {
-      p = SansBlancs(m).U16();
+      p = kdt::NettoieBlancs(m).U16();
       change = blancsEnleves = ChaineN(p) != m;
     }
 
     if (!f.Suffixe.EstVide()) {
-      const AnalyseOrdinal a = AnalyseSuffixeOrdinal(f.Suffixe);
-      classeOrdinal = a.classe;
+      std::int32_t nombreSuffixe = 1;
+      bool attache = true;
+      AnalyseSuffixeOrdinal(f.Suffixe, classeOrdinal, nombreSuffixe, attache);
+      const bool pluriel = nombreSuffixe == 2;
       ChaineN nombre = m.SousChaine(0, m.Longueur() - std::min(f.Suffixe.Longueur(), m.Longueur()));
       nombre.ConsolideBlancs();
       nombre.Majusculise();
@@ -463,19 +426,19 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
         } else if (s.TerminePar(ChaineN("re"))) {
           fin = ChaineN("re");
         } else {
-          fin = ChaineN(a.pluriel ? "ers" : "er");
+          fin = ChaineN(pluriel ? "ers" : "er");
         }
         genre = fin.CommencePar(ChaineN("r")) ? 2 : 1;
       } else {
-        fin = ChaineN(a.pluriel ? "es" : "e");
+        fin = ChaineN(pluriel ? "es" : "e");
       }
       p = (nombre + fin).U16();
-      nombreOrdinal = a.pluriel ? 2 : 1;
-      if (a.classe == 0 || (a.classe == 2 && (etat_ == 1 || ReglageOui(reglages, pos::kGeneral2emePour2e, false))))
+      nombreOrdinal = nombreSuffixe;
+      if (classeOrdinal == 0 || (classeOrdinal == 2 && (etat_ == 1 || ReglageOui(reglages, pos::kGeneral2emePour2e, false))))
         fautive = true;
       else if (!un && s.Contient(ChaineN("r")))
         fautive = true;
-      dominante = a.attache;
+      dominante = attache;
       const ChaineN cp(p);
       if (cp == ChaineN("1er") || cp == ChaineN("1ers") || cp == ChaineN("1re") || cp == ChaineN("1res"))
         noFixe = MotFixe1er;
@@ -541,7 +504,7 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
     if (type == 8 && nombres.valeurs[0] >= 0 && nombres.valeurs[0] < 2)
       r->MetsNombre(1);
     else
-      r->MetsNombre(nombreOrdinal ? nombreOrdinal : 3);
+      r->MetsNombre(nombreOrdinal ? static_cast<std::uint8_t>(nombreOrdinal) : 3);
     if (genre) r->MetsGenre(genre);
 
     // Detections, outside the single-word modes.

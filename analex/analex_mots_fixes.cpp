@@ -8,6 +8,7 @@
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
+#include "constantes/mots_presumes.h"
 #include "constantes/table_mots_fixes.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/recherche_dico.h"
@@ -18,13 +19,6 @@ void LibereSauf(ListeMots& liste, const Mot* garde) {
   for (Mot* m : liste)
     if (m != garde) delete m;
   liste.clear();
-}
-
-// The placeholder fixed word (618-698) whose word number is `noMot`, or 0.
-int NoFixePourMotPresume(int noMot) {
-  for (int n = 618; n <= 698; ++n)
-    if (EstNoMotFixePresume(n) && DonneNoMotPourMotFixe(static_cast<NoMotFixe>(n)) == noMot) return n;
-  return 0;
 }
 
 }  // namespace
@@ -242,7 +236,7 @@ Mot* Analex::CreeMotPourInfoMot(const kdt::ChaineN& texte, const DescriptionMotL
 
   if (c != 5 && c != 6) {
     if (ident == rdico::kIdentDicoPlumeralFR) {
-      int n = NoFixePourMotPresume(noMot);
+      int n = DonneNoFixePourMotPresume(noMot);
       if (n == 0 && noMot == DonneNoMotPourMotFixe(static_cast<NoMotFixe>(1525))) n = 1525;
       if (n != 0) {
         chercher = false;

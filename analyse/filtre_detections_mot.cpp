@@ -3,9 +3,11 @@
 // around the word and the settings, over the word's own rules.
 #include "analyse/filtre_detections_mot.h"
 
+#include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_autres_structures.h"
 #include "analyse/predicats_jonctions_propositions.h"
+#include "analyse/predicats_lectures_comparees.h"
 #include "analyse/predicats_refus_ponderations.h"
 #include "analyse/sarbre.h"
 #include "constantes/categories_etiquetees.h"
@@ -26,6 +28,8 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
+#include "verifications/anaphore.h"
+#include "verbule/phrase.h"
 #include "verbule/prismes.h"
 
 namespace {
@@ -83,6 +87,12 @@ bool EstLectureProposeeAvecJumelle(Mot* candidat) {
          candidat->TrouveAutreLectureSelonMot(&EstLectureSansEcartCompatible, false, false);
 }
 
+bool EstParticipeAccordeAuNoeud(Mot* candidat, SArbre* noeud) {
+  return candidat && noeud && candidat->DonneCategorie() == CategParticipePasse208 &&
+         !candidat->EstOrigineEntre1Et5(false) && !EstLectureDouteuse(candidat) && candidat->DonnePourcentage() >= 78 &&
+         (candidat->DonneNombre() & noeud->DonneNombreLex()) && (candidat->DonneGenre() & noeud->DonneGenreLex());
+}
+
 bool EstAdjectifOuNomEnTrait165(Mot* candidat) {
   return candidat && candidat->ATrait(165) && candidat->DonneAttributOctet() == 0 &&
          (candidat->DonneCategorie() == 51 || candidat->DonneCategorie() == 45);
@@ -92,6 +102,18 @@ bool EstDireMode1Temps1Singulier3(Mot* candidat) {
   return candidat && candidat->EstMotFixe(MotFixeDire) && (candidat->DonneTemps() & 1) &&
          (candidat->DonneModes() & 1) && candidat->DonneNombre() == 1 && candidat->DonnePersonnes() == 4;
 }
+
+namespace {
+// An occurrence of AlerteCODGenreAVerifierSurPron whose referent node's word
+// has an anaphora record marked with lexical trait 4 or 64.
+bool EstAlerteGenreSurPronomDejaMarque(const OccurrenceDetection& o) {
+  const ServicesDetections& s = DonneServicesDetections();
+  if (!s.alerteCODGenreAVerifierSurPron || o.typeDeDetection != s.alerteCODGenreAVerifierSurPron) return false;
+  const Mot* relie = o.noeudReferent ? o.noeudReferent->mot : nullptr;
+  const Anaphore* anaphore = relie ? relie->DonneAnaphore() : nullptr;
+  return anaphore && (anaphore->ADrapeau(4) || anaphore->ADrapeau(64));
+}
+}  // namespace
 
 // ---- The filter -----------------------------------------------------------------------------
 
@@ -184,6 +206,7 @@ bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* con
   if (EstNatureSupplantee(n)) return false;
   if (t == 241 && (drapeauxMessages_ & 0x20000)) return false;
   if (t == 19 && ATypeErreurDansArbre(57)) return false;
+  if (t == 19 && EstAlerteGenreSurPronomDejaMarque(occurrence)) return false;
   if ((t == 109 || t == 110) && ATraitLexical57()) return false;
   if (Tete(noeud) && Tete(noeud)->EstMotFixe(MotFixePivoter) && maman->relation == 83 && Tete(parent) &&
       Tete(parent)->EstMotFixe(MotFixeFaireV))
@@ -218,11 +241,16 @@ bool Mot::AccepteDetection(OccurrenceDetection& occurrence, ContexteAnalyse* con
       if (!ATraitLexical26() && (((m >> 30) & 3) != ((a >> 30) & 3) || (((m >> 30) & 3) && ((m ^ a) >> 26 & 3))))
         return true;
       return ATraitLexical27();
-    case 36:
-      // The elision clause of a masculine-or-feminine committed gender needs
-      // the word's elision neutrality, which the readings do not give yet.
-      return Bit(m ^ a, 2) && DonneNombreMorpho() == 1 && DonneNombreAccord() == 1 && DonneGenreMorpho() == 2 &&
-             DonneGenreAccord() == 2;
+    case 36: {
+      if (!(Bit(m ^ a, 2) && DonneNombreMorpho() == 1 && DonneNombreAccord() == 1 && DonneGenreMorpho() == 2))
+        return false;
+      if (DonneGenreAccord() == 2) return true;
+      // Committed both: the parent begins right after the word, and its head's
+      // associated word takes part in elision.
+      const Mot* associe = Tete(parent) ? Tete(parent)->DonneMotAssocie() : nullptr;
+      return associe && DonneGenreAccord() == 3 && parent->DonneDebut() == DonneFin() &&
+             !associe->EstNeutrePourElision();
+    }
     case 38:
       return Bit(m ^ a, 2) && DonneNombreMorpho() == 1 && (DonneNombreAccord() & 1) && DonneGenreMorpho() == 1 &&
              DonneGenreAccord() == 1;
@@ -330,6 +358,28 @@ bool FormeConvientAuGenreDeLecture(Mot* mot, int k, ContexteAnalyse* contexte, M
   }
 }
 
+// The node has a right dependant that is a verb whose co-occurrence 2525 is
+// still free.
+bool ADependantDroiteVerbeAvecCooc2525(SArbre* n, Maman*) {
+  return n && n->ChercheDependantDroiteSelon([](SArbre* d) { return d->AAttenteCooc2525Libre(); }, false);
+}
+
+// The verb has no form for its committed tense, mode, person and number, and
+// another reading of its span is a participle that agrees with its left
+// dependant of relation 295.
+bool EstComplementRequisDejaParticipe(const Mot& m, SArbre* noeud) {
+  const auto* verbe = dynamic_cast<const Mot_Verbe*>(&m);
+  if (!verbe || m.DonneCategorie() != CategVerbe || !noeud ||
+      verbe->AFormeModeTemps(m.DonneTempsAccord(), m.DonneModesAccord(), m.DonnePersonnesAccord(),
+                             m.DonneNombreAccord()))
+    return false;
+  SArbre* gauche = noeud->DonneDependantGauche(295);
+  const int fin = m.DonneFin();
+  return gauche && m.TrouveMotSelon([gauche, fin](Mot* autre) {
+    return autre->DonneFin() == fin && EstParticipeAccordeAuNoeud(autre, gauche);
+  }, true, false);
+}
+
 }  // namespace
 
 bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteur, Maman* maman) {
@@ -397,6 +447,10 @@ bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteu
         continue;
       }
       const ResultatMessage& msg = d->message;
+      if (msg.typeErreur == 318 && EstComplementRequisDejaParticipe(*this, noeud)) return false;
+      if (msg.typeErreur == 131 && r == 0 && noeud && noeud->poids <= 32 &&
+          noeud->TrouveDependantLie(&ADependantDroiteVerbeAvecCooc2525, maman, true))
+        return false;
       if (msg.typeErreur == 211 && EstMotFixe(MotFixeNe) && parent && parent->EstVerbe() &&
           ArbreADependant203Libre(parent))
         return false;
@@ -458,7 +512,16 @@ bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteu
             penalite = 0;
           } else if (saufPrep && (g == 2 || n == 2)) {
             penalite = g == 2 ? 5 : 3;
-          } else if (categorie_ == 151 || categorie_ == 205 || categorie_ == 206 || categorie_ == 207) {
+          } else if (categorie_ == 151 || categorie_ == 205) {
+            // A homograph of the parent's word in the other agreement: heavier
+            // unless the link from the parent is fixed or marked.
+            penalite = 1;
+            Mot* tete = Tete(parent);
+            if (genreCorrige && tete &&
+                tete->TrouveMotSelon([parent](Mot* autre) { return EstHomographeAutreAccord(autre, parent); }, true,
+                                     false))
+              penalite = parent->EstLienFigeOuMarqueVers(noeud) ? 1 : 11;
+          } else if (categorie_ == 206 || categorie_ == 207) {
             penalite = 1;
           } else {
             unsigned g0 = 0;
@@ -485,5 +548,30 @@ bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteu
       if (penalite) Penalise(*facteur, penalite);
     }
   }
+  return true;
+}
+
+// ---- Correction actions that mark the word for the control ----------------------
+
+namespace {
+bool ControleRepond(ContexteAnalyse* contexte, int valeur) {
+  CtrlCorr* controle = contexte ? contexte->DonneControle() : nullptr;
+  return controle && controle->RepondPourValeur(valeur);
+}
+}  // namespace
+
+bool Mot::MetsTraitLexical50SaufSignes(ContexteAnalyse* contexte, int valeur) {
+  if (ControleRepond(contexte, valeur)) return true;
+  if (EstMotFixe(MotFixeVirgule) || categorie_ == CategSigneDePonctuation180 ||
+      categorie_ == CategSigneDePonctuation181)
+    return true;
+  MetsTraitLexical50(true);
+  return true;
+}
+
+bool Mot::MetsTraitLexical6SaufVirgule(ContexteAnalyse* contexte, int valeur, int /*option*/) {
+  if (ControleRepond(contexte, valeur)) return true;
+  if (EstMotFixe(MotFixeVirgule)) return true;
+  MetsTraitLexical6(true);
   return true;
 }

@@ -7,6 +7,7 @@
 
 class Filtre;
 class Mot;
+class SArbre;
 
 // The prism of `filtre` is one of the syntax prisms whose findings the
 // context may dismiss (156, 161, 162, 20, 196-198), or its parent is one of
@@ -22,3 +23,6 @@ bool EstLectureProposeeAvecJumelle(Mot* candidat);
 bool EstAdjectifOuNomEnTrait165(Mot* candidat);
 // «dire» of tense and mode mask with bit 1, singular, third person.
 bool EstDireMode1Temps1Singulier3(Mot* candidat);
+// A past participle 208, not proposed, not doubtful, weighing 78 or more,
+// sharing a number bit and a gender bit with the node.
+bool EstParticipeAccordeAuNoeud(Mot* candidat, SArbre* noeud);

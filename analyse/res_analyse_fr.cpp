@@ -463,7 +463,7 @@ ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDete
   const auto numero = NumeroDuNom(nom);
   return services.creeErreur(tasErreurs_, m.typeErreur, static_cast<std::uint16_t>(m.niveau),
                              RemplaceRenvoisParMots(m.texte, m.motsReferences), m.article, std::move(suggestion),
-                             prisme, m.reglage, AttributsGen{}, m.alertePerso, numero, nom);
+                             prisme, m.reglage, AttributsGen{}, nullptr, m.alertePerso, numero, nom);
 }
 
 ErrInfoImpl* ResAnalyseFR::CreeErreurDeMessage(const ResultatMessage& m, TypeSuggestion suggestion,
@@ -476,7 +476,7 @@ ErrInfoImpl* ResAnalyseFR::CreeErreurDeMessage(const ResultatMessage& m, TypeSug
     if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
     const char* nom = nomCodeMessage ? nomCodeMessage(m.typeErreur, texte) : nullptr;
     if (ErrInfoImpl* e = services.creeErreur(tasErreurs_, m.typeErreur, niveau, explication, m.article, suggestion,
-                                             prisme, m.reglage, AttributsGen{}, m.alertePerso, 0, nom))
+                                             prisme, m.reglage, AttributsGen{}, nullptr, m.alertePerso, 0, nom))
       return e;
   }
   return Cree<ErrInfoImpl>(nullptr, m.typeErreur, niveau, std::move(explication), IdArticle{1, m.article}, 0,

@@ -1,7 +1,6 @@
 // Fixed families of category codes with one membership test each, and the
 // three dense numberings of codes that the veto table uses. (The placeholder
-// words of presumed category follow the built dictionary's numbering:
-// rdico::EstNoMotPresume.)
+// words of presumed category: constantes/mots_presumes.h.)
 //
 // Constant data; any thread. A code that is not listed (763 and up
 // included) belongs to no family.

@@ -14,6 +14,7 @@
 #include "verifications/anaphore.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
+#include "verbule/reglages_ling.h"
 
 namespace {
 
@@ -216,7 +217,8 @@ void CorrectionCandidateFR::AppliquePonctuation(kdt::ChaineN& texte) const {
   int nombre = 0;
   unsigned sorte = 0;
   DonneEspaceAvantPointsExclEtInterr(nombre, sorte);
-  const char16_t espace = sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';
+  const char16_t espace =
+      sorte == 1 ? u'\u00A0' : sorte == 2 ? ReglagesLing::CarEspaceFine(DonneContextePerso()) : u' ';
   for (int i = 0; i < nombre; ++i) texte.AjouteFin(espace);
   texte.AjouteFin((etat & EtatAjouteExclamation) ? u'!' : u'?');
 }

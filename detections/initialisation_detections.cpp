@@ -38,11 +38,12 @@ void MetsNoeudReferentTel(OccurrenceDetection& o, SArbre* noeud) {
 
 ErrInfoImpl* CreeErreur(Tas* tas, std::uint16_t type, std::uint16_t niveau, kdt::ChaineN explication,
                         std::int32_t article, TypeSuggestion suggestion, IdPrisme prisme, IdReglage reglage,
-                        AttributsGen attributs, std::shared_ptr<AlertePerso> alerte, std::uint16_t noDetection,
-                        const char* nomDetection) {
-  return new (tas)
-      ErrInfoFR(tas, type, niveau, std::move(explication), article, std::move(suggestion), prisme, reglage, attributs,
-                kdt::ChaineN(), kdt::ChaineN(), kdt::ChaineN(), std::move(alerte), noDetection, nomDetection);
+                        AttributsGen attributs, const LiensDicoErreur* liens, std::shared_ptr<AlertePerso> alerte,
+                        std::uint16_t noDetection, const char* nomDetection) {
+  static const LiensDicoErreur kSansLiens;
+  const LiensDicoErreur& l = liens ? *liens : kSansLiens;
+  return new (tas) ErrInfoFR(tas, type, niveau, std::move(explication), article, std::move(suggestion), prisme, reglage,
+                             attributs, l[0], l[1], l[2], std::move(alerte), noDetection, nomDetection);
 }
 
 FabriqueTypeDeDetection FabriquePourNom(std::string_view nom) {

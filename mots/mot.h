@@ -213,6 +213,12 @@ class Mot : protected ChampsMot {
   // One error per accepted occurrence, made on `tas` and recorded in `erreurs`
   // (errors and level-1 alerts first, the latest first).
   virtual void CreeErreurs(ContexteAnalyse* contexte, Tas* tas, bool marque, Maman* maman, ListeErreursMot* erreurs);
+  // Correction actions on the word: true when the correction control of the
+  // analysis answers for `valeur` (CtrlCorr::RepondPourValeur); else true,
+  // unchanged, for a comma or a sign of category 180 or 181 (lexical trait 50)
+  // or a comma (lexical trait 6); else the trait is set and true returned.
+  bool MetsTraitLexical50SaufSignes(ContexteAnalyse* contexte, int valeur);
+  bool MetsTraitLexical6SaufVirgule(ContexteAnalyse* contexte, int valeur, int option);
 
   ListeDetections& Detections(int liste) { return detections_[liste & 1]; }
   const ListeDetections& Detections(int liste) const { return detections_[liste & 1]; }
@@ -1058,6 +1064,8 @@ class Mot : protected ChampsMot {
   bool PermetElision() const;
   // The reading blocks the elision of the word before it.
   bool EmpecheElision() const { return !PermetElision(); }
+  // The reading neither makes the word before it elide nor blocks its elision.
+  bool EstNeutrePourElision() const;
   // «lorsque», «puisque», «quoique» or dictionary trait 1062.
   bool EstLorsqueEtCie() const;
   // A correction changed the reading in a way that changes whether the
@@ -1813,12 +1821,12 @@ class Mot_Verbe : public Mot {
   // The conjugation group: 1 for an infinitive in -er (but «aller»), 3 for a
   // verb conjugated like «finir» (present plural in -issons), else 2.
   std::uint8_t DonneGroupe() const;
+  // The form exists for the tense, mode, person and number (no conjugation
+  // data yet: every combination exists).
+  bool AFormeModeTemps(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) const { return true; }
 
  protected:
   Mot* NouveauDeMemeClasse() const override { return new Mot_Verbe; }
-  // The form exists for the mode, tense, person and number (no conjugation
-  // data yet: every combination exists).
-  bool AFormeModeTemps(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) const { return true; }
 
  private:
   std::vector<CoocDico*> conditionsCooc_;  // owned

@@ -4,6 +4,11 @@
 #include "mots/mot.h"
 #include "mots/noms_propres_candidats.h"
 
+bool Mot::EstNeutrePourElision() const {
+  VERBULE_A_ECRIRE(Mot::EstNeutrePourElision);
+  return false;
+}
+
 bool Mot::AStructuresFigees() const {
   VERBULE_A_ECRIRE(Mot::AStructuresFigees);
   return false;

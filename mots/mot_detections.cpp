@@ -7,6 +7,8 @@
 #include "kdt/reglages.h"
 #include "mots/occurrence_detection.h"
 #include "verbule/contexte_perso.h"
+#include "verbule/guides.h"
+#include "verbule/identificateur_mot.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -414,10 +416,20 @@ void Mot::CreeErreurs(ContexteAnalyse* contexte, Tas* tas, bool marque, Maman* m
       if (marque) attributs |= 0x2;
       if ((d->etat & EtatErreurDrapeau200) || EstReglagePronomProtagoniste(m.reglage)) attributs |= 0x200;
       const IdPrisme prisme = m.prisme == IdPrisme(ePrismeFR::SansPrisme) ? IdPrisme{} : m.prisme;
+      const bool lienDico = ArborescenceGuide::EstLienDico(m.article);
+      LiensDicoErreur liens;
+      if (lienDico) {
+        IdentificateurMotUniversel id;
+        DonneIdentificateurUniversel(id);
+        liens[0] = id.FragmentEncoday();
+        DonneClePrimaire(liens[1], 1);
+        DonneClePrimaire(liens[2], 3);
+      }
       const std::uint32_t numero = Services().numero ? Services().numero(d->typeDeDetection) : 0;
       ErrInfoImpl* e = Services().creeErreur(
           tas, type, static_cast<std::uint16_t>(m.niveau), std::move(texte), m.article, std::move(suggestion), prisme,
-          m.reglage, AttributsGen{attributs}, m.alertePerso, static_cast<std::uint16_t>(numero), d->nomDetection);
+          m.reglage, AttributsGen{attributs}, lienDico ? &liens : nullptr, m.alertePerso,
+          static_cast<std::uint16_t>(numero), d->nomDetection);
       EntreeErreurMot entree{d.get(), e, d->premierMot ? d->premierMot->DonneDebut() : DonneDebut(),
                              d->dernierMot ? d->dernierMot->DonneFin() : DonneFin()};
       if (m.niveau > 0)

@@ -11,6 +11,7 @@
 // thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -28,6 +29,9 @@ class Tas;
 class TypeDeDetectionFR;
 
 using ActionDetection = bool (*)(CorrectionCandidateFR& occurrence);
+// The dictionary-link texts of an error: the word's identifier fragment and
+// its keys of types 1 and 3.
+using LiensDicoErreur = std::array<kdt::ChaineN, 3>;
 using FonctionMessage = ResultatMessage* (*)(ResultatMessage* out, CorrectionCandidateFR& occurrence);
 using FabriqueTypeDeDetection = TypeDeDetectionFR* (*)(TypeDeDetectionFR* place);
 
@@ -151,11 +155,12 @@ struct ServicesDetections {
   // A referent node kept as given (with its head word).
   void (*metsNoeudReferentTel)(OccurrenceDetection& occurrence, SArbre* noeud) = nullptr;
   // The error information of an accepted occurrence, on the arena; null when it gives no memory.
+  // `liens`: the three dictionary-link texts (identifier fragment, keys of types 1 and 3), or null for none.
   // `nomDetection` (static storage): the registry name it was raised under; null: its number's first name.
   ErrInfoImpl* (*creeErreur)(Tas* tas, std::uint16_t type, std::uint16_t niveau, kdt::ChaineN explication,
                              std::int32_t article, TypeSuggestion suggestion, IdPrisme prisme, IdReglage reglage,
-                             AttributsGen attributs, std::shared_ptr<AlertePerso> alerte, std::uint16_t noDetection,
-                             const char* nomDetection) = nullptr;
+                             AttributsGen attributs, const LiensDicoErreur* liens, std::shared_ptr<AlertePerso> alerte,
+                             std::uint16_t noDetection, const char* nomDetection) = nullptr;
   // Registry: the factory of a name, the number of a factory, the name of a number.
   FabriqueTypeDeDetection (*fabriquePourNom)(std::string_view nom) = nullptr;
   std::uint32_t (*numero)(FabriqueTypeDeDetection fabrique) = nullptr;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "constantes/table_mots_fixes.h"
+#include "constantes/mots_presumes.h"
 
 namespace rdico {
 
@@ -20,14 +20,7 @@ bool EstCategorieExclueAdjPP(std::uint16_t c) {
 }
 
 bool EstNoMotPresume(std::uint32_t noMot) {
-  static const std::vector<std::uint32_t> kNumeros = [] {
-    std::vector<std::uint32_t> t;
-    for (int n = 1; n <= kNbMotsFixes; ++n)
-      if (EstNoMotFixePresume(n)) t.push_back(static_cast<std::uint32_t>(DonneNoMotPourMotFixe(n)));
-    std::sort(t.begin(), t.end());
-    return t;
-  }();
-  return noMot != 0 && std::binary_search(kNumeros.begin(), kNumeros.end(), noMot);
+  return noMot <= 0x7FFFFFFFu && ::EstNoMotPresume(static_cast<std::int32_t>(noMot));
 }
 
 }  // namespace rdico

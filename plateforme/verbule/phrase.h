@@ -358,6 +358,9 @@ class CtrlCorr {
   virtual bool DemandeE(int, int, int) { return false; }
   virtual bool DemandeF() { return false; }
   virtual bool DemandeG() { return false; }
+  // Its answer for a value a correction action marks a word with (lexical
+  // traits 50 and 6): true keeps the word unmarked; the default answers no.
+  virtual bool RepondPourValeur(int /*valeur*/) { return false; }
   // The object that governs a span of the sentence: it answers whether the
   // span may be checked. None by default.
   class Zone {

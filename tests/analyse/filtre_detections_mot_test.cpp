@@ -6,7 +6,13 @@
 #include "detections/correction_candidate_fr.h"
 #include "detections/types_detection_table.h"
 #include "detections/types_erreur.h"
+#include "analyse/analyseur.h"
+#include "analyse/filtre_detections_mot.h"
 #include "noeuds_test.h"
+#include "verbule/contexte_perso.h"
+#include "verbule/guides.h"
+#include "verbule/identificateur_mot.h"
+#include "verbule/phrase.h"
 
 namespace {
 
@@ -69,6 +75,53 @@ TEST(FiltreDetections, NatureSelonLaCorrectionSubie) {
     Mot_AvecMorpho* m = a.Lecture<Mot_AvecMorpho>("chat", 45, 0, {}, c.fixe);
     Corrige(m, c.avant, c.apres);
     EXPECT_EQ(Accepte(m, c.nature, c.type, c.niveau), c.attendu) << c.nature << " " << c.type << " " << c.niveau;
+  }
+}
+
+// A feminine singular correction of a word whose committed gender was both
+// passes when the next node's head has an associated word that takes part in
+// elision; a committed feminine passes alone.
+TEST(FiltreDetections, FemininSingulierSelonLElisionSuivante) {
+  struct Cas {
+    std::uint8_t genreEngage;
+    bool associe;
+    int debutParent;
+    bool attendu;
+  };
+  for (const Cas& c : {Cas{2, false, 5, true}, Cas{3, true, 1, true}, Cas{3, false, 1, false}, Cas{3, true, 2, false},
+                       Cas{1, true, 1, false}}) {
+    essai::Arbres a;
+    Mot_AvecMorpho* m = a.Lecture<Mot_AvecMorpho>("belle", 51, 0);
+    Corrige(m, {c.genreEngage, 1, 4}, {2, 1, 4});
+    m->MetsDrapeauMorpho2(!m->EstDrapeauAccord2());
+    Mot* tete = a.Lecture("amie", 45, c.debutParent);
+    if (c.associe) tete->MetsMotAssocie(a.Lecture("l\u2019", 53, c.debutParent));
+    Maman mere{nullptr, a.Noeud(tete), 0, 0, 0};
+    Maman relation{&mere, a.Noeud(m), 0, 0, 0};
+    EXPECT_EQ(Accepte(m, 36, 73, 2, &relation), c.attendu)
+        << int(c.genreEngage) << " " << c.associe << " " << c.debutParent;
+  }
+}
+
+TEST(FiltreDetections, ParticipeAccordeAuNoeud) {
+  essai::Arbres a;
+  Mot_AvecMorpho* nom = a.Lecture<Mot_AvecMorpho>("table", 45, 0);
+  nom->MetsGenre(2);
+  nom->MetsNombre(1);
+  SArbre* n = a.Noeud(nom);
+  struct Cas {
+    std::uint16_t categorie;
+    std::uint8_t genre, nombre, pourcentage;
+    bool attendu;
+  };
+  for (const Cas& c : {Cas{208, 2, 1, 128, true}, Cas{208, 3, 1, 78, true}, Cas{208, 2, 1, 77, false},
+                       Cas{208, 1, 1, 128, false}, Cas{208, 2, 2, 128, false}, Cas{205, 2, 1, 128, false}}) {
+    Mot_AvecMorpho* p = a.Lecture<Mot_AvecMorpho>("prise", c.categorie, 1);
+    p->MetsGenre(c.genre);
+    p->MetsNombre(c.nombre);
+    p->MetsPourcentage(c.pourcentage);
+    EXPECT_EQ(EstParticipeAccordeAuNoeud(p, n), c.attendu) << c.categorie << " " << int(c.genre) << " "
+                                                            << int(c.nombre) << " " << int(c.pourcentage);
   }
 }
 
@@ -162,6 +215,81 @@ TEST(ErreursDuMot, OrdreDesErreurs) {
   EXPECT_EQ(erreurs[0].erreur->DonneTypeErreur(), EB_Singulier);
   EXPECT_EQ(erreurs[1].erreur->DonneTypeErreur(), EB_Masculin);
   EXPECT_EQ(erreurs[2].erreur->DonneTypeErreur(), EB_Feminin);
+}
+
+template <std::int32_t article>
+ResultatMessage* MessageAvecArticle(ResultatMessage* out, CorrectionCandidateFR&) {
+  typContexte c;
+  c.AjouteTexte("Voir le dictionnaire.");
+  return RemplisResultatMessage(out, 1, 2, EB_Masculin, c, article, IdPrisme{ePrismeFR::SansPrisme}, IdReglage(),
+                                kSansSuggestion);
+}
+template <std::int32_t article>
+TypeDeDetectionFR* TypeAvecArticle(TypeDeDetectionFR* p) {
+  return ConstruitTypeDeDetection(p, 0, nullptr, &MessageAvecArticle<article>);
+}
+
+// An error whose article is a dictionary link carries the word's identifier
+// fragment and its keys of types 1 and 3; any other article carries none.
+TEST(ErreursDuMot, LiensVersLeDictionnaire) {
+  essai::Arbres a;
+  Mot* m = a.Lecture("chat", 45, 0);
+  m->AjouteDetectionPourMot(&TypeAvecArticle<ArborescenceGuide::LienDicoDef()>);
+  m->AjouteDetectionPourMot(&TypeAvecArticle<7>);
+  m->CalculeMessages(nullptr);
+  Tas tas;
+  ListeErreursMot erreurs;
+  m->CreeErreurs(nullptr, &tas, false, nullptr, &erreurs);
+  ASSERT_EQ(erreurs.size(), 2u);
+  const ErrInfoImpl* lien = erreurs[1].erreur;
+  IdentificateurMotUniversel id;
+  m->DonneIdentificateurUniversel(id);
+  kdt::ChaineN cle1, cle3;
+  EXPECT_EQ(lien->DonneLien(0), id.FragmentEncoday());
+  EXPECT_FALSE(lien->DonneLien(0).EstVide());
+  EXPECT_EQ(lien->DonneLien(1), m->DonneClePrimaire(cle1, 1));
+  EXPECT_FALSE(lien->DonneLien(1).EstVide());
+  EXPECT_EQ(lien->DonneLien(2), m->DonneClePrimaire(cle3, 3));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(erreurs[0].erreur->DonneLien(i).EstVide()) << i;
+}
+
+// The control's answer for the value keeps the word unmarked; so do the
+// signs each action spares; any other word takes the trait.
+struct ControleValeur : CtrlCorr {
+  int repond = -1;
+  bool RepondPourValeur(int valeur) override { return valeur == repond; }
+};
+
+TEST(ActionsDeMarquage, TraitsLexicaux50Et6) {
+  ContextePerso perso;
+  Analyseur analyseur(perso);
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("il vient"));
+  Segment segment(phrase.get(), 0, phrase->NbJetons(), 0);
+  ControleValeur controle;
+  controle.repond = 3;
+  analyseur.PrepareSegment(&controle, &segment);
+  ContexteAnalyse contexte{&perso, &analyseur};
+  essai::Arbres a;
+  struct Cas {
+    Mot* mot;
+    ContexteAnalyse* contexte;
+    int valeur;
+    bool trait50, trait6;
+  };
+  const Cas cas[] = {
+      {a.Lecture("chat", 45, 0), &contexte, 1, true, true},
+      {a.Lecture("chat", 45, 0), &contexte, 3, false, false},  // the control answers
+      {a.Lecture("chat", 45, 0), nullptr, 3, true, true},      // no control
+      {a.Lecture(",", 180, 0, {}, MotFixeVirgule), &contexte, 1, false, false},
+      {a.Lecture(";", 181, 0), &contexte, 1, false, true},
+      {a.Lecture(":", 180, 0), &contexte, 1, false, true},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_TRUE(c.mot->MetsTraitLexical50SaufSignes(c.contexte, c.valeur));
+    EXPECT_TRUE(c.mot->MetsTraitLexical6SaufVirgule(c.contexte, c.valeur, 0));
+    EXPECT_EQ(c.mot->ATraitLexical50(), c.trait50) << c.mot->DonneChaine().PreteUTF8() << " " << c.valeur;
+    EXPECT_EQ(c.mot->ATraitLexical6(), c.trait6) << c.mot->DonneChaine().PreteUTF8() << " " << c.valeur;
+  }
 }
 
 std::uint8_t Pondere(Mot* m, Maman* relation) {

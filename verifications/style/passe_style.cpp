@@ -61,7 +61,7 @@ ErrInfoImpl* CreeSuggestionStyle(PassePrismes& passe, std::uint16_t typeErreur, 
   if (services.creeErreur) {
     if (!passe.tasMessages) passe.tasMessages = passe.sortie.resultat.Cree<Tas>(4096, 4096);
     return services.creeErreur(passe.tasMessages, typeErreur, 1, message.texte, article, std::move(suggestion),
-                               IdPrisme{}, IdReglage(), AttributsGen{}, nullptr, 0, nullptr);
+                               IdPrisme{}, IdReglage(), AttributsGen{}, nullptr, nullptr, 0, nullptr);
   }
   return passe.sortie.resultat.Cree<ErrInfoImpl>(nullptr, typeErreur, 1, message.texte, IdArticle{1, article}, 0,
                                                  IdReglage(), std::move(suggestion));

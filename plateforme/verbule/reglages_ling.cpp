@@ -1,0 +1,3 @@
+#include "verbule/reglages_ling.h"
+
+char16_t ReglagesLing::CarEspaceFine(const ContextePerso*) { return u'\u202F'; }
