@@ -392,11 +392,6 @@ bool EstAdverbeTrait375(Mot*) {
 
 // ---- Adverbial complements of the verb ----
 
-bool ContexteAnalyse::PenaliseComplementEnA(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementEnA);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe);
   return true;
@@ -505,11 +500,6 @@ bool ContexteAnalyse::EstAdjectifExclu(SArbre*) {
 
 bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAdmiseApresAdjectif);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDAdjectif);
   return true;
 }
 
@@ -653,3 +643,15 @@ bool EstVivreAuPresentSingulier(Mot*) {
 
 
 
+
+// ---- Presentatives and places ----
+
+bool ContexteAnalyse::EstParticipeAvecComplement(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstParticipeAvecComplement);
+  return false;
+}
+
+bool ContexteAnalyse::EstNomDeLieuAdmis(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDeLieuAdmis);
+  return false;
+}
