@@ -340,7 +340,6 @@ struct Parcours {
   std::size_t pas = 0;
   std::size_t largeur = 0;  // length of a row: modele's length + 1
   std::vector<int> lignes;
-  std::vector<int> minima;  // the smallest distance of each row
   u16string graphie;
 
   Parcours(u16string_view c, u16string_view m, int e, std::map<u16string, std::pair<int, int>>* s)
@@ -348,25 +347,18 @@ struct Parcours {
     // A grapheme or a silent end has at most three characters (the buffer grows otherwise).
     const std::size_t longueurMax = 3 * cle.size() + 3;
     lignes.resize((longueurMax + 1) * largeur);
-    minima.resize(longueurMax + 1);
     for (std::size_t j = 0; j < largeur; ++j) lignes[j] = static_cast<int>(j);
-    minima[0] = 0;
     graphie.reserve(longueurMax);
   }
   const int* Ligne(std::size_t k) const { return lignes.data() + k * largeur; }
   // Appends c to the spelling, with its row.
   void Ajoute(char16_t c) {
     if ((graphie.size() + 2) * largeur > lignes.size()) lignes.resize((graphie.size() + 2) * largeur);
-    if (graphie.size() + 2 > minima.size()) minima.resize(graphie.size() + 2);
     const int* p = Ligne(graphie.size());
     int* l = lignes.data() + (graphie.size() + 1) * largeur;
     l[0] = p[0] + 1;
-    int plusPetit = l[0];
-    for (std::size_t j = 1; j < largeur; ++j) {
+    for (std::size_t j = 1; j < largeur; ++j)
       l[j] = std::min({p[j] + 1, l[j - 1] + 1, p[j - 1] + (modele[j - 1] == c ? 0 : 1)});
-      plusPetit = std::min(plusPetit, l[j]);
-    }
-    minima[graphie.size() + 1] = plusPetit;
     graphie.push_back(c);
   }
   void Ajoute(u16string_view texte) {
@@ -376,7 +368,8 @@ struct Parcours {
   // `rang` sums the ranks of the graphemes used (0 the most usual).
   void Suit(std::size_t i, int rang) {
     if (++pas > 20000) return;  // bounds the walk of long keys
-    if (minima[graphie.size()] > ecartMax) return;
+    const int* ligne = Ligne(graphie.size());
+    if (*std::min_element(ligne, ligne + largeur) > ecartMax) return;
     const std::size_t longueur = graphie.size();
     if (i == cle.size()) {
       const bool voyelle = !cle.empty() && u16string_view(u"aeEiouU2@AIO").find(cle.back()) != u16string_view::npos;
