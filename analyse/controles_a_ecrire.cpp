@@ -392,11 +392,6 @@ bool EstAdverbeTrait375(Mot*) {
 
 // ---- Adverbial complements of the verb ----
 
-bool ContexteAnalyse::PenaliseComplementEnA(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseComplementEnA);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe);
   return true;
@@ -505,11 +500,6 @@ bool ContexteAnalyse::EstAdjectifExclu(SArbre*) {
 
 bool ContexteAnalyse::EstPropositionAdmiseApresAdjectif(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionAdmiseApresAdjectif);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDAdjectif);
   return true;
 }
 
@@ -654,11 +644,6 @@ bool EstVivreAuPresentSingulier(Mot*) {
 
 
 
-bool SArbre::EstTempsAvecComplement94() {
-  VERBULE_A_ECRIRE(SArbre::EstTempsAvecComplement94);
-  return false;
-}
-
 bool SArbre::EstDesolePour() {
   VERBULE_A_ECRIRE(SArbre::EstDesolePour);
   return false;
@@ -684,11 +669,6 @@ bool SArbre::AdmetModifieurApres(SArbre*) {
   return false;
 }
 
-bool SArbre::EstPresentatifCEst(SArbre*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstPresentatifCEst);
-  return false;
-}
-
 bool ContexteAnalyse::VerifieTermeDeComparaison(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieTermeDeComparaison);
   return true;
@@ -701,5 +681,14 @@ bool ContexteAnalyse::VerifieElementEnReliefAvantQue(SArbre*, SArbre*) {
 
 bool SArbre::ADeterminantQuantitatif(bool, bool, bool, bool) {
   VERBULE_A_ECRIRE(SArbre::ADeterminantQuantitatif);
+// ---- Presentatives and places ----
+
+bool ContexteAnalyse::EstParticipeAvecComplement(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstParticipeAvecComplement);
+  return false;
+}
+
+bool ContexteAnalyse::EstNomDeLieuAdmis(SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstNomDeLieuAdmis);
   return false;
 }

@@ -6,8 +6,11 @@
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_traits_flexions.h"
+#include "analyse/controles_relatives.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "analyse/veto_cooc_outils.h"
 #include "analyse/sarbre.h"
+#include "constantes/codes_composes.h"
 #include "mots/mot.h"
 
 namespace {
@@ -127,5 +130,37 @@ bool ContexteAnalyse::VerifieComplementAdverbial(SArbre* verbe, SArbre* compleme
   if (EstAdverbeIncidentEnTete(complement) ||
       (verbe->DonneTraitsVerbaux() == 16 && complement->DonneCategorie() != 505))
     MultipliePoids(108);
+  return true;
+}
+
+bool ASujetSansTrait1348(SArbre* n) {
+  SArbre* introducteur = n->DonneIntroducteur();
+  return !n->ATrait(1348) && introducteur && AdmetRegimeCode(n, 4138, introducteur, true, 0, 2612);
+}
+
+bool ContexteAnalyse::PenaliseComplementEnA(SArbre* complement, SArbre* verbe, bool apres) {
+  if (!ASujetSansTrait1348(complement)) DivisePoidsParDeux();
+  if (!apres) {
+    if (marquesCoocs[0] & 0x40) DivisePoidsParDeux();
+    return true;
+  }
+  if ((marquesCoocs[0] & 0x48) && (!verbe->ATrait(2658) || complement->EstSansMarquesAppariees())) DivisePoidsParDeux();
+  if (EstComplementNuSansRegime(complement) && verbe->ChercheDansDependantsDroite(ArbreEstNomTrait2529Plein, false))
+    MultipliePoids(96);
+  // «à charge de …», «à charge pour …».
+  if (EstMotDuNoeud(complement, 821) && complement->DependantsTousParmiCodes(false, {92, 94, 245})) {
+    if (SArbre* x = complement->DonneDependant(92)) {
+      bool suite = true;
+      if (!x->AInfoFlexion(1645) && !x->AInfoFlexion(CalculeCodeCompose(581, 1645))) {
+        if (x->ATrait(1187))
+          MultipliePoids(108);
+        else
+          suite = ACategorieDeMot(x, 109);
+      }
+      if (suite && x->DependantsTousParmiCodes(false, {244, 122}) && EstMotDuNoeud(x->DonneDependant(244), 1466))
+        MultipliePoids(51);
+    }
+  }
+  PenaliseComplementSelonDroite(verbe, complement);
   return true;
 }

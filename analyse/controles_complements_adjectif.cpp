@@ -1,6 +1,8 @@
 // The complement tests of adjectives and the place and time complements that
 // other attachment checks share.
 #include "analyse/contexte_analyse.h"
+#include "analyse/groupes_quantifies.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
@@ -31,4 +33,45 @@ bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre* complement) {
               nullptr)) ||
          (introducteur && introducteur->mot &&
           EstMotPendantNEtNombreEgal1OuMotPendantAdjEtGenreEgal1EtNombreEgal1(introducteur->mot));
+}
+
+bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre* adjectif, SArbre* complement, bool option) {
+  if (adjectif->DonneDependantDroite(91) || !complement->EstSansMarquesAppariees()) return false;
+  const std::uint16_t categorie = complement->DonneCategorie();
+  if ((categorie == 390 || categorie == 436) && VerifieConstructionComplement(adjectif, complement, false, false) &&
+      !(adjectif->DonneDependant(89) && !adjectif->DonneDependant(90)))
+    return false;
+  // «à l'œil nu».
+  if (adjectif->ATrait(2559) && EstMotDuNoeud(complement, 278) && complement->EstSansDependantPropre(false)) return true;
+  if (categorie == 337) {
+    if (!complement->EstSubordonneeQueTrait1363()) return false;
+  } else if (EstCategorieDansGroupe(categorie, 636) || categorie == 35 || categorie == 327 || categorie == 390) {
+    if (categorie == 35 && (complement->DonneDependantDroite(6) || AAutreLectureDuMot(complement, 1447))) return false;
+    SArbre* introducteur = complement->DonneIntroducteur();
+    // «âgé dans …», «… en terme de».
+    if (EstMotDuNoeud(introducteur, 1439) && EstMotDuNoeud(adjectif, 26)) return complement->ATrait(1419);
+    if (EstMotDuNoeud(complement, 1314) && EstMotDuNoeud(introducteur, 1445) &&
+        complement->DependantsTousParmiCodes(false, {92, 244}) && adjectif->FinitAvecSonMot(true)) {
+      SArbre* premier = complement->DonnePremierDependantDroite();
+      if (!premier || premier->DonneCategorie() == 404) return true;
+    }
+    if (!EstComplementDeLieuSimple(complement) && !EstComplementDeTempsOuLieu(complement) &&
+        !(EstMotDuNoeud(introducteur, 1433) && adjectif->ATrait(2543)))
+      return false;
+  } else if (!EstCategorieDansGroupe(categorie, 626) || categorie == 513 ||
+             !AnalyseGroupeQuantifieSimple(this, complement, true, false) ||
+             adjectif->EstMotPendantAdjEtGenreEgal1EtNombreEgal1()) {
+    return false;
+  }
+  if (adjectif->ATrait(2560) || !option) return true;
+  if (CommenceLaPhrase(adjectif) && complement->TermineLaPhrase(this) &&
+      !adjectif->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr) &&
+      adjectif->DependantsTousParmiCodes(true, {25}) &&
+      !adjectif->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotBienvenu(m); }, nullptr)) {
+    MultipliePoids(108);
+    return true;
+  }
+  if (complement->mot && complement->mot->EstOrigineEntre1Et5(false)) return false;
+  DivisePoidsParDeux();
+  return true;
 }

@@ -9,10 +9,12 @@
 #include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
+#include "analyse/regles_tests_adresses_membres.h"
 #include "analyse/regles_tests.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_pronoms_que.h"
 #include "constantes/table_mots_fixes.h"
 
 // ---- Node reads ---------------------------------------------------------------------------------
@@ -100,6 +102,59 @@ bool ContexteAnalyse::VerifieSujetDuVerbe(SArbre* verbe, SArbre* autre) {
   return ArbreEstFalloirOuVaFalloir(verbe, autre, nullptr) || verbe->EstConditionEtOption1EtAutres(true) ||
          ArbreEstMotValoirEtVerbeEtDependant57EtAutres(verbe) ||
          verbe->EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres() || verbe->EstPeuImporteOuQueImporte(false, false);
+}
+
+bool ContexteAnalyse::VerifieSujetDuVerbe295(SArbre* verbe) {
+  if (verbe->DonneDependant(281)) {
+    MultipliePoids(102);
+    return true;
+  }
+  if (verbe->DonneDependantApresVerbe(295)) return true;
+  if (verbe->DonneDependantGauche(295)) {
+    // An inverted «il» still to come («Que dit-il ?»).
+    if (!verbe->FinitAvecSonMot(false) || verbe->EstFormeComposee()) return false;
+    return verbe->TrouveMotSuivant(EstMotIl) != nullptr;
+  }
+  return EstModeVerbalPersonnel(verbe) && PropageTrait(this, 6, verbe);
+}
+
+bool ContexteAnalyse::VerifieVerbeSansTrait16(SArbre* verbe) {
+  if (SArbre* sujet = verbe->DonneDependantGauche(295); sujet && sujet->DonneCategorie() == 468) MultipliePoids(25);
+  if (verbe->ATraitSyntaxique(16)) return false;
+  const std::uint8_t modes = verbe->DonneTraitsVerbaux();
+  return modes == 16 || (EstModeVerbalPersonnel(verbe) && PropageTrait(this, 6, verbe));
+}
+
+bool ContexteAnalyse::VerifieVerbeDebutantGroupe(SArbre* verbe) {
+  if (verbe->DonneTraitsVerbaux() == 16 || !VerifieVerbeSansTrait16(verbe)) return false;
+  return verbe->DebuteAvecSonMot(false) || verbe->TesteNoyauGauche(EstPronomOuAuxiliaire);
+}
+
+bool ContexteAnalyse::ChoisitCategorieVerbe(SArbre* noeud, bool option) {
+  if (noeud->DonneCategorie() == 468 && !PropageTrait(this, 15, noeud)) return false;
+  if (option)
+    categorieResultat = 151;
+  else
+    MultipliePoids(108);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieAttributAccorde(SArbre* verbe, SArbre* attribut, bool penalise) {
+  if (attribut->EstCEstAvecSujetCe(true)) return false;
+  if (attribut->DonneTraitsVerbaux() == 2 && verbe->DonneTraitsVerbaux() != 2 &&
+      !attribut->EstAccordableEn(attribut->DonneTempsCompose(), 1, attribut->DonnePersonne(),
+                                 attribut->DonneNombreLex(), 0))
+    return false;
+  if (verbe->DonneDependantDroite(275) || attribut->ATraitSyntaxique(22) || !verbe->EstPresentatifCEst(attribut, true))
+    return false;
+  SArbre* p = verbe->DonneDependantDroite(50);
+  if (!p) return true;
+  if (attribut->DonneDebut() == p->DonneFin() && EstParticipeAvecComplement(attribut, p)) return false;
+  if (penalise && attribut->DonneCategorie() == 468 && attribut->EstParticipeAvecAvoirEtSujet(p) &&
+      p->FinitAvecSonMot(false) && TesteMotHorsParticipeA(attribut) &&
+      (p->DonneGenreLex() & attribut->DonneGenreLex()) == 0)
+    MultipliePoids(108);
+  return true;
 }
 
 bool VerifiePaireEtMarque(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

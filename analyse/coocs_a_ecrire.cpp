@@ -22,11 +22,6 @@ bool EstFormeVerbaleNous(Mot*) {
   return false;
 }
 
-bool ContexteAnalyse::ChoisitCategorieVerbe(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieVerbe);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieAdverbeComparatifAvant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeComparatifAvant);
   return true;
@@ -49,16 +44,6 @@ bool ContexteAnalyse::VerifieRelativeQueSansOption(SArbre*, SArbre*) {
 
 bool ContexteAnalyse::VerifieSujetApresQue(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieSujetApresQue);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieVerbeDebutantGroupe(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeDebutantGroupe);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieVerbeSansTrait16(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeSansTrait16);
   return true;
 }
 

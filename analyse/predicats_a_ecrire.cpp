@@ -3145,11 +3145,6 @@ bool ArbreEstAdjectifSuiviDeNomAccorde(SArbre*) {
   return false;
 }
 
-bool ArbreEstTempsAvecDeterminant1066Singulier(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstTempsAvecDeterminant1066Singulier);
-  return false;
-}
-
 bool SArbre::EstAdjectifAppreciatifDeNom(SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstAdjectifAppreciatifDeNom);
   return false;

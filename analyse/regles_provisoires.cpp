@@ -1,7 +1,10 @@
 #include "analyse/regles_provisoires.h"
 
 #include "analyse/contexte_analyse.h"
+#include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
 #include "kdt/a_ecrire.h"
 #include "mots/mot.h"
 
@@ -35,8 +38,12 @@ bool ContexteAnalyse::EvalueNomInfoFlexion1783(SArbre* n, SArbre* o, bool option
 }
 
 bool SArbre::EstHeure() {
-  VERBULE_A_ECRIRE(SArbre::EstHeure);
-  return false;
+  if (DonneCategorie() == 90) return true;
+  SArbre* det = DonneDependantGauche(122);
+  if (EstMotDuNoeud(this, 995) || ATrait(1416))
+    return det && (EstCategorieDansGroupe(det->DonneCategorie(), 582) || ArbreEstDeterminantTrait1064Singulier(det));
+  // «midi», «minuit».
+  return (EstMotDuNoeud(this, 1084) || EstMotDuNoeud(this, 1095)) && !det;
 }
 
 bool EstCardinalSansUn(SArbre*) {

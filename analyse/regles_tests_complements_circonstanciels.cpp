@@ -31,10 +31,11 @@ bool EstTeteDeClause(SArbre* tete) { return tete->DonneCategorie() == 241 || tet
 
 // ---- Relation 63: noun group as adverbial complement ---------------------------------------
 
-// A group introduced by «à» as adverbial complement: its decision is that of
-// PenaliseComplementEnA and the general pair check; both tests refuse until
-// these are written (an accepting stand-in takes any «à» group, corrected
-// readings included, for a complement of the verb).
+// A group «à» + bare noun as adverbial complement («à bout», «à distance»):
+// both tests refuse until the government frames (AdmetRegimeCode) are
+// written. PenaliseComplementEnA asks them which nouns take «à» this way;
+// without them it halves every such group alike, and «à paris» (bets)
+// outweighs the proper noun «à Paris» that the case check proposes.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbialNominal389Postpose)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbialNominal389Antepose)
 

@@ -239,9 +239,6 @@ bool RegleComplementDeLAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* depend
   return c->VerifieConstructionComplement(tete, dependant, true, false);
 }
 
-// The whole decision of this one is its check (VerifieComplementDAdjectif): it
-// refuses until that is written, since an accepting stand-in would let every
-// group complement every adjective.
 
 bool RegleComplementDuComparatifPlusMoins(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   SArbre* r20 = tete->DonneDependantGauche(20);
@@ -256,7 +253,9 @@ bool RegleComplementDuDeterminantIndefini(ContexteAnalyse*, SArbre* tete, SArbre
 
 bool RegleDependantSansMarque(ContexteAnalyse*, SArbre*, SArbre* dependant) { return EstSansMarquesM(dependant); }
 
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementCirconstancielDeLAdjectif)
+bool RegleComplementCirconstancielDeLAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifieComplementDAdjectif(tete, dependant, true);
+}
 
 bool RegleComparaisonAvecComme(ContexteAnalyse*, SArbre*, SArbre* dependant) {
   return ACategorieDeMot(dependant->DonneDependantGauche(102), 154) && dependant->EstEtreSansAttribut();

@@ -199,5 +199,6 @@ bool RegleFinDeDate(ContexteAnalyse*, SArbre* tete, SArbre*) {
   return EstEnDebutDePhrase(tete) && (tete->DonneCategorie() == 248 || tete->EstExpressionDeDate());
 }
 
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeDate)
+bool RegleComplementDeDate(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return !dependant->ATraitSyntaxique(53) && c->VerifieRepereJuxtapose(tete, dependant, true);
+}

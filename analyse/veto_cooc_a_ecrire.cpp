@@ -173,11 +173,6 @@ bool EstLaApresGroupe510(SArbre*, SArbre*) {
   return false;
 }
 
-bool ASujetSansTrait1348(SArbre*) {
-  VERBULE_A_ECRIRE(ASujetSansTrait1348);
-  return false;
-}
-
 bool SArbre::EstNoeud378AvecComplement419Cooc2617() {
   VERBULE_A_ECRIRE(SArbre::EstNoeud378AvecComplement419Cooc2617);
   return false;

@@ -284,8 +284,11 @@ bool VerbeEntreParenthesesSansSonSujet(SArbre* verbe, SArbre* sujet) {
 }  // namespace
 
 void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
-  if (!complet || !verbe || !sujet || ObjetNominalAvantLeVerbe(verbe) || EstArbreDouteux(m)) return;
   Maman* lienVerbe = m ? m->mere : nullptr;
+  // The element «c'est» highlights before «que» (relation 11) is the clause's
+  // object by construction («C'est Paul que tout le monde connaît»).
+  const bool miseEnRelief = lienVerbe && lienVerbe->relation == 11;
+  if (!complet || !verbe || !sujet || (ObjetNominalAvantLeVerbe(verbe) && !miseEnRelief) || EstArbreDouteux(m)) return;
   SArbre* s = SujetDuVerbe(c, verbe, lienVerbe);
   if (!s || DeterminantEnDesaccord(s) || SujetApresDesVerbesCoordonnes(verbe, s) ||
       VerbeEntreParenthesesSansSonSujet(verbe, s))

@@ -38,6 +38,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Tu mange trop vite.", "AccordVerbeAvecSujet_P2Sing", 3, 8, "manges", "Tu manges trop vite."},
       {"Vous mangeons bien.", "AccordVerbeAvecSujet_P2Plur", 5, 13, "mangez", "Vous mangez bien."},
       {"Toi et moi partent demain.", "AccordVerbeAvecSujet_P1Plur", 11, 18, "partons", "Toi et moi partons demain."},
+      // The element highlighted by «c'est … que» is the clause's object, not a doubt on its subject.
+      {"C'est Paul que tout le monde connaissent.", "AccordVerbeAvecSujet_P3Sing", 29, 40, "connaît",
+       "C'est Paul que tout le monde connaît."},
       {"Les enfants sont parti.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 22, "partis",
        "Les enfants sont partis."},
       {"Nous avons mangés.", "AccordPartPasseSansCOD_Invariable", 11, 17, "mangé", "Nous avons mangé."},
