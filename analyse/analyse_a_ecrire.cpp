@@ -8,6 +8,7 @@
 #include "analyse/fonctions_syntaxiques.h"
 #include "analyse/predicats.h"
 #include "analyse/preverifications.h"
+#include "analyse/res_analyse_fr.h"
 #include "kdt/a_ecrire.h"
 #include "verbule/phrase.h"
 
@@ -145,3 +146,10 @@ bool SArbre::NombreSemSingulierPossible(std::int32_t) {
 }
 
 // ---- Referents, for the function texts -----------------------------------------------------------
+
+// ---- Analysis result -----------------------------------------------------------------------------
+
+InterfaceAnalex_MotResultat* ResAnalyseFR::ChercheMotDicoAPosition(int*, int*) {
+  VERBULE_A_ECRIRE(ChercheMotDicoAPosition);
+  return nullptr;
+}

@@ -266,6 +266,10 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   if (genre == 1 &&
       d->mot->TrouveMotSelon([](Mot* m) { return m->EstCategorie(151) && m->DonneModes() == 16; }, true, false))
     return false;
+  // The nouns of those set phrases are singular («avoir faim», «tenir
+  // compte»): a plural bare noun is the epithet or the noun of a group the
+  // other reading builds («Il a des amis fidèles»).
+  if (genre == 1 && d->DonneNombreLex() == 2) return false;
   if (genre != 2 && !etre) return true;
   if (!apres) return true;
   if (etre && (EstMotFixe(d, MotFixePartie) || EstMotFixe(d, MotFixeParti))) return true;

@@ -32,11 +32,6 @@ bool ContexteAnalyse::VerifieAdverbeComparatifAvant(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieComplementDuVerbe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDuVerbe);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieComplementNominalApres(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementNominalApres);
   return true;

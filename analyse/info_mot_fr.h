@@ -98,6 +98,8 @@ class InfoMotFR : public InfoMot {
   std::uint8_t DonneModeleConjugaison() const { return modeleConjugaison_; }
   std::uint8_t DonneGroupeFlexion() const { return groupeFlexion_; }
   const std::optional<kdt::ChaineN>& DonneTexteFormes() const { return texteFormes_; }
+  // The rectification prism of the word for `a`, or the empty prism.
+  IdPrisme PrismeRectification(bool a) const;
 
  private:
   bool Bit(unsigned n) const { return (drapeaux_ >> n) & 1; }
@@ -107,8 +109,6 @@ class InfoMotFR : public InfoMot {
   std::int32_t N(bool a) const { return a || !Bit(11) ? noMotDico_ : noMot_; }
   std::int32_t M(bool a) const { return a ? noMotCompagnon_ : noMot_; }
   kdt::ChaineN Dico() const;
-  // The rectification prism of the word for `a`, or the empty prism.
-  IdPrisme PrismeRectification(bool a) const;
 
   std::vector<Variante> variantes_;
   kdt::ChaineN identDico_;

@@ -2794,11 +2794,6 @@ bool EstExpressionDeQuantiteAvec2275(SArbre*, SArbre*, bool) {
   return false;
 }
 
-bool ArbreEstSingulierOuDetermineSingulier(SArbre*) {
-  VERBULE_A_ECRIRE(ArbreEstSingulierOuDetermineSingulier);
-  return false;
-}
-
 bool SArbre::EstExpressionDeQuantite(int*, int*, SArbre*, bool) {
   VERBULE_A_ECRIRE(SArbre::EstExpressionDeQuantite);
   return false;

@@ -213,9 +213,16 @@ void ResAnalyseFR::MetsAnalyseRetenue(AnalyseCandidate* candidat) {
   std::stable_sort(infos.begin(), infos.end(),
                    [](const auto& a, const auto& b) { return a.first->DonneDebut() < b.first->DonneDebut(); });
   infosMots_.clear();
-  for (auto& [mot, info] : infos) infosMots_.push_back(std::move(info));
+  // The display object of each word's first token takes its information
+  // (the first word of a group, where several share one).
+  for (auto& [mot, info] : infos) {
+    Affiche* affiche = graRetenue_ ? graRetenue_->DonneAffiche(mot->DonneDebut()) : nullptr;
+    if (affiche && !mot->EstDrapeauMorpho1() && !affiche->DonneInfoMot()) affiche->MetsInfoMot(info.get());
+    infosMots_.push_back(std::move(info));
+  }
   lisibilite_ = DonneesPourLisibilite();
-  if (candidat->arbre) candidat->arbre->CalculeDonneesLisibilite(lisibilite_);
+  const bool reduit = ctrl_ && (ctrl_->DemandeResultatReduit() || ctrl_->DemandeResultatReduitBis());
+  if (candidat->arbre && !reduit) candidat->arbre->CalculeDonneesLisibilite(lisibilite_);
   valeurRetenue_ = 0;
 }
 
@@ -476,6 +483,90 @@ ErrInfoImpl* ResAnalyseFR::CreeErreurDeMessage(const ResultatMessage& m, TypeSug
                            kdt::ChaineN(""), m.alertePerso, 0);
 }
 
+namespace {
+
+// The framework's capital tests, on one UTF-16 unit.
+bool EstMajusculeAccentuee(char16_t c) {
+  return kdt::UniCaractere::EstMajuscule(c) && kdt::UniCaractere::SansAccent(c) != c;
+}
+char16_t DonneMinSansAccent(char16_t c) { return kdt::UniCaractere::Minuscule(kdt::UniCaractere::SansAccent(c)); }
+
+// Spacing error types: their correction is a changed blank (class bytes 2 and 3).
+bool EstTypeEspacement(std::uint16_t type) {
+  const ServicesDetections& s = DonneServicesDetections();
+  const std::uint8_t sorte = s.sorteCorrectionDuType ? s.sorteCorrectionDuType(type) : 0;
+  return sorte == 2 || sorte == 3;
+}
+
+}  // namespace
+
+void ResAnalyseFR::CreeCorrection(ErreurAffichee& erreur, const OccurrenceDetection& occurrence, bool& besoinTexte,
+                                  const Mot* dernierVisible, CorrEspacement& espacement) {
+  const ErrInfoImpl* info = erreur.info;
+  if ((occurrence.etat & EtatSansCorrection) || !info || info->EstAlerte()) return;
+  const std::uint16_t type = info->DonneTypeErreur();
+  if (erreur.correction && !EstTypeEspacement(type)) return;
+  std::uint32_t attribut = 0;
+  if (type == EB_LigatureOEObl) {
+    attribut = 0x200;
+  } else if (type == EB_LigatureAEObl) {
+    attribut = 0x400;
+  } else if (type == EB_ApostropheCourbe) {
+    // The framework's apostrophe properties are not kept: any apostrophe of
+    // the corrected word counts.
+    const kdt::ChaineN corrige =
+        occurrence.premierMot ? occurrence.premierMot->DonneTexteAffiche(nullptr) : kdt::ChaineN(u"");
+    bool apostrophe = false;
+    for (const char16_t c : corrige.U16()) apostrophe |= kdt::UniCaractere::EstApostrophe(c);
+    attribut = apostrophe ? 0x100 : 0x102;
+  } else {
+    if (dernierVisible != occurrence.dernierMot) {
+      besoinTexte = true;
+      return;
+    }
+    const std::uint32_t e = occurrence.etat;
+    attribut = (e & EtatEnleveVirgule)         ? 0x40
+               : (e & EtatAjouteVirgule)       ? 0x80
+               : (e & EtatAjoutePoint)         ? 0x2000
+               : (e & EtatAjouteExclamation)   ? 0x4000
+               : (e & EtatAjouteInterrogation) ? 0x8000
+                                               : 0;
+    if (!attribut) {
+      besoinTexte = true;
+      return;
+    }
+  }
+  erreur.correction = Cree<CorrectionImpl>(attribut);
+  const Mot* dernier = occurrence.dernierMot;
+  if ((occurrence.etat & EtatEnleveVirgule) && dernier && dernier->DonneDrapeauxMorpho30() == 1 &&
+      dernier->DonneDrapeauxAccord30() == 0) {
+    erreur.correction->PrendsEspacesSuiv(1, 0);
+    espacement.drapeaux |= 0x2;
+  }
+}
+
+bool ResAnalyseFR::AdapteMajusculesNonAccentuees(kdt::ChaineN& texte, int premier, int fin) const {
+  if (!phrase_ || texte.EstVide()) return false;
+  const kdt::ChaineN original = phrase_->DonneChaineOrigAnalyse(premier, fin);
+  for (const char16_t c : original.U16())
+    if (EstMajusculeAccentuee(c)) return false;
+  bool accentuee = false;
+  for (const char16_t c : texte.U16()) {
+    if (!EstMajusculeAccentuee(c)) continue;
+    accentuee = true;
+    bool trouvee = false;
+    for (const char16_t o : original.U16())
+      trouvee |= kdt::UniCaractere::EstMajuscule(o) && kdt::UniCaractere::Minuscule(o) == DonneMinSansAccent(c);
+    if (!trouvee) return false;
+  }
+  if (!accentuee) return false;
+  std::u16string adapte = texte.U16();
+  for (char16_t& c : adapte)
+    if (EstMajusculeAccentuee(c)) c = kdt::UniCaractere::Majuscule(DonneMinSansAccent(c));
+  texte = kdt::ChaineN(std::move(adapte));
+  return true;
+}
+
 GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours) {
   std::erase_if(mots, [](const Mot* m) { return !m; });
   std::stable_sort(mots.begin(), mots.end(),
@@ -485,6 +576,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
   const std::vector<Mot*> tous = mots;
   std::erase_if(mots, [](const Mot* m) { return m->EstDrapeauMorpho1(); });
   GraPhrase* g = Cree<GraPhrase>(debutSegment_, finSegment_);
+  for (const Mot* m : mots) g->contientMotSpecial |= m->ATraitLexical43();
   // The findings of each word, with their token spans.
   // A finding is named by the registry, or (a tree detection whose message
   // was built when it was raised) carries that message.
@@ -550,6 +642,8 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
     }
     const int debut = mots[a]->DonneDebut();
     std::vector<ErreurAffichee*> erreurs;
+    bool besoinTexte = false;
+    CorrEspacement espacement;
     for (std::size_t k = a; k <= b; ++k)
       for (const Trouvee& t : trouvees[k]) {
         auto* e = Cree<ErreurAffichee>();
@@ -583,6 +677,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
           if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
         }
         e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
+        if (!(t.occurrence->etat & EtatHorsGroupe)) CreeCorrection(*e, *t.occurrence, besoinTexte, mots[b], espacement);
         erreurs.push_back(e);
       }
     Affiche* affiche;
@@ -592,6 +687,22 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       auto* ae = Cree<AfficheErr>();
       ae->MetsErreurs(std::move(erreurs));
       affiche = ae;
+      // A correction that only the group's corrected text gives, when one of
+      // its words was replaced.
+      if (besoinTexte) {
+        besoinTexte = false;
+        for (std::size_t k = a; k <= b; ++k) {
+          const Mot* m = mots[k];
+          besoinTexte |= m->EstDrapeau3() || m->ATraitLexical27() || !m->DonneRemplacement().EstVide();
+        }
+      }
+      if (besoinTexte && phrase_) {
+        kdt::ChaineN texte = TexteCorrige(tous, debut, fin);
+        if (texte.EstNulle()) texte = phrase_->DonneChaineOrigAnalyse(debut, fin);
+        const bool majuscules = LisBooleen(IdReglage(2, 5, 11)) && AdapteMajusculesNonAccentuees(texte, debut, fin);
+        ConstruisCorrection(ae, texte, debut, fin, espacement, 1, majuscules);
+      }
+      ae->InhibeCorrectionsSiCorrPersoManuelle();
     }
     tetesGroupes_.push_back({g, affiche, mots[a]});
     for (int j = debut; j < fin; ++j)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,10 @@
 #include "verbule/res_analyse.h"
 
 class ContextePerso;
+class InterfaceAnalex_MotResultat;
 class Mot;
+class MotAnalyse;
+class OccurrenceDetection;
 class ResultatMessage;
 
 class ResAnalyseFR : public ResultatAnalyseur {
@@ -63,7 +67,48 @@ class ResAnalyseFR : public ResultatAnalyseur {
   bool SignaleRuptures() const;
   static IdReglage DonneIdReglageAmbiguites() { return IdReglage(2, 0, 3); }
 
+  // ---- The words of the analysis ------------------------------------------
+  // Append one record per word of the retained tree in visit order (left
+  // dependants, the word, right dependants; words not shown left out), the
+  // tree evaluated again first; nothing without a retained candidate. The
+  // records and the result words are the caller's.
+  void DonneMotsArbreRetenu(std::vector<MotAnalyse*>& mots);
+  void DonneMotsResultat(std::list<InterfaceAnalex_MotResultat*>& mots);
+  // One record per reading of the segment, in position order; needs no
+  // retained candidate.
+  void DonneToutesLesLectures(std::vector<MotAnalyse*>& mots);
+  // The lexical interface's result word of a reading (caller-owned, or
+  // null). The module installs it once, before any analysis; without it the
+  // result hands out no result words.
+  using FabriqueMotResultat = InterfaceAnalex_MotResultat* (*)(const Mot& lecture);
+  static void InstalleFabriqueMotsResultats(FabriqueMotResultat fabrique);
+  // The dictionary word of the retained tree under characters [*position,
+  // *position + *longueur) of the sentence (a word touching the position
+  // when the length is 0), as a result word (caller-owned); its span is
+  // written back. Null, the span untouched, when no single dictionary word
+  // lies there.
+  InterfaceAnalex_MotResultat* ChercheMotDicoAPosition(int* position, int* longueur);
+
+  // ---- Items of the framework (an item is a token of the segment, a tree
+  // the number of a kept graph in Alternatives(), 0 the first) -------------
+  // Whether the item's errors in that tree are decisive: an auxiliary error
+  // is; a homophone or paronym error is not; else a word information flagged
+  // 0x800 decides.
+  bool ADesErreursItem(int item, int choix, int c);
+  bool ADesErreursArbre(int arbre, int item, int c, int d);
+  // The spelling-reform prism of a numeral item (125 traditional, 127
+  // rectified), appended to `sortie`; 0 when none or another prism is asked.
+  std::uint16_t AjoutePrismeRectifications(int item, int arbre, int c, IdPrisme demande,
+                                           std::vector<std::uint16_t>* sortie);
+
   // ---- Called by the parser ---------------------------------------------
+  // The cost of a candidate when a reduced result is asked: the number of
+  // its shown words with the third flag (replaced readings); the parser
+  // prefers the smallest.
+  void CalculeCout(ContexteAnalyse* contexte, AnalyseCandidate* candidat) override;
+  // The texts of the spans that announce an attached document, from the
+  // first accepted candidate only.
+  void AjouteExtraitsPiecesJointes(ContexteAnalyse* contexte, AnalyseCandidate* candidat) override;
   // The sentence graph of an accepted candidate, built from its tree's words
   // (the candidate's graph; null when a token of the segment is not covered),
   // with its findings and failure intervals. Its function descriptions and
@@ -94,6 +139,21 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // detection has a message carries it (text with its word references
   // rendered, error type, level, article, prism, setting, suggestion).
   GraPhrase* ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours = false);
+
+  // ---- Display groups -----------------------------------------------------
+  // The correction of a finding of a display group, by its error type and
+  // its occurrence's state (comma removed or added, final sign added,
+  // ligatures, curly apostrophe); none for an alert, an occurrence without
+  // correction or a finding already corrected (but spacing ones). Sets
+  // `besoinTexte` when the correction must come from the group's corrected
+  // text instead. `dernierVisible`: the group's last shown word.
+  void CreeCorrection(ErreurAffichee& erreur, const OccurrenceDetection& occurrence, bool& besoinTexte,
+                      const Mot* dernierVisible, CorrEspacement& espacement);
+  // Puts the accents of the capitals of a group's corrected text back to
+  // their unaccented capitals when the text as typed over tokens [premier,
+  // fin) wrote every such capital without accent (and holds no accented
+  // capital). True when the text changed.
+  bool AdapteMajusculesNonAccentuees(kdt::ChaineN& texte, int premier, int fin) const;
 
   // The user context of the request (settings); the parser's.
   void MetsContextePerso(const ContextePerso* contexte) { contexte_ = contexte; }

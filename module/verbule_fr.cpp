@@ -190,6 +190,8 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
     try {
       InitialiseTablesAnalyse();
       InitialiseDetections();
+      ResAnalyseFR::InstalleFabriqueMotsResultats(
+          [](const Mot& lecture) -> InterfaceAnalex_MotResultat* { return new MotResultatFR(&lecture); });
       // The table is read on first use; a missing file lets every letter pass.
       // Installed once per process: analysers of other threads may read it.
       static bool servicesInstalles = false;

@@ -147,6 +147,21 @@ bool AccordeNumeralNom(Maman* m, SArbre* nom, SArbre* d) {
 
 void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
   if (!complet || !nom || !d) return;
+  // A member of a noun coordination that the walk made current («un café et
+  // deux croissant»): the member is the noun. The first member's determiner
+  // may stand for the whole group («vos nom et adresse»): only a numeral
+  // asks that member for its number.
+  if (nom->EstCoordination() && nom->DonneNoeudPorteur() != nom) {
+    SArbre* membre = nom->DonneNoeudPorteur();
+    bool premier = true;
+    for (int i = 0; i < nom->nbLiens; ++i)
+      if (nom->liens[i].relation == 2 && nom->liens[i].dependant->DonneDebut() < membre->DonneDebut()) premier = false;
+    nom = membre;
+    if (premier) {
+      AccordeNumeralNom(m, nom, d);
+      return;
+    }
+  }
   if (AccordeNumeralNom(m, nom, d)) return;
   if (!nom->AdmetAccordDeterminant(d, m && m->mere ? m->mere->relation : 0)) return;
   std::uint8_t gD = d->DonneGenreLex();

@@ -17,7 +17,7 @@ TEST(AnalyseContractions, ComplementsEtPartitifs) {
       {"Le contenu des fichiers est vide.", "contenu", 92, "fichiers"},
       {"Le contenu des fichiers est vide.", "est", 50, "vide"},
       {"Cette commande affiche la liste des paquets installés.", "liste", 92, "paquets"},
-      {"Il revient du marché.", "revient", 258, "marché"},  // as «de le marché»
+      {"Il revient du marché.", "revient", 69, "marché"},  // as «de le marché», adverbial
       {"Il revient du marché.", "marché", 249, "du"},
       {"Il parle au directeur.", "directeur", 245, "au"},
       {"Je vais au marché.", "vais", 63, "marché"},  // as «à le marché»

@@ -147,6 +147,10 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il y a trois fichiers.", "a", 297, "fichiers"}, true},
       {{"Il y a un problème avec le serveur.", "a", 297, "problème"}, true},
       {{"Il a un chat.", "a", 81, "chat"}, true},
+      // «des» + noun + epithet is the object, not a «de» group taken up
+      // after the verb with a bare plural noun for object.
+      {{"Il a des amis fidèles.", "a", 81, "amis"}, true},
+      {{"Elle a des yeux bleus.", "a", 81, "yeux"}, true},
       {{"Quand arrive le train ?", "arrive", 295, "train"}, true},  // inverted subject
       {{"La question se pose.", "pose", 287, "se"}, true},          // reflexive pronoun
       // Pronominal verbs with a «de» complement, the reflexive elided or not.

@@ -45,6 +45,34 @@ std::string Fichier(const std::string& nom, const std::string& contenu) {
   return chemin;
 }
 
+// The code points of a UTF-16 text.
+std::u32string PointsDeCode(const std::u16string& u16) {
+  std::u32string u32;
+  for (std::size_t k = 0; k < u16.size(); ++k) {
+    char32_t c = u16[k];
+    if (c >= 0xD800 && c <= 0xDBFF && k + 1 < u16.size()) c = 0x10000 + ((c - 0xD800) << 10) + (u16[++k] - 0xDC00);
+    u32.push_back(c);
+  }
+  return u32;
+}
+
+// Code points debut to fin - 1, in UTF-8.
+std::string ExtraitEnPointsDeCode(const std::u32string& u32, int debut, int fin) {
+  std::string parPoints;
+  for (int k = debut; k < fin; ++k) {
+    char32_t c = u32[static_cast<std::size_t>(k)];
+    std::u16string un;
+    if (c >= 0x10000) {
+      un += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      un += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      un += static_cast<char16_t>(c);
+    }
+    parPoints += kdt::Utf16VersUtf8(un);
+  }
+  return parPoints;
+}
+
 const char* const kPhrases[] = {
     "Le chat dort sur le canapé.",
     "Nous avons mangé une pomxq bien mûre.",
@@ -69,12 +97,7 @@ TEST(Corrige, JsonBienFormeEtEmpansQuiCoupentLeTexte) {
     ASSERT_TRUE(o["detections"].is_array());
     ASSERT_TRUE(o["intervalles_echec"].is_array());
     const std::u16string u16 = kdt::Utf8VersUtf16(kPhrases[i]);
-    std::u32string u32;
-    for (std::size_t k = 0; k < u16.size(); ++k) {
-      char32_t c = u16[k];
-      if (c >= 0xD800 && c <= 0xDBFF && k + 1 < u16.size()) c = 0x10000 + ((c - 0xD800) << 10) + (u16[++k] - 0xDC00);
-      u32.push_back(c);
-    }
+    const std::u32string u32 = PointsDeCode(u16);
     for (const auto& d : o["detections"]) {
       for (const char* cle : {"debut", "fin", "debut_utf16", "fin_utf16", "texte", "nom", "numero", "niveau",
                               "type_erreur", "titre", "message", "suggestions", "article", "reglage"})
@@ -87,19 +110,7 @@ TEST(Corrige, JsonBienFormeEtEmpansQuiCoupentLeTexte) {
       const std::string texte = d["texte"];
       EXPECT_EQ(kdt::Utf16VersUtf8(u16.substr(static_cast<std::size_t>(d16), static_cast<std::size_t>(f16 - d16))),
                 texte);
-      std::string parPoints;
-      for (int k = debut; k < fin; ++k) {
-        char32_t c = u32[static_cast<std::size_t>(k)];
-        std::u16string un;
-        if (c >= 0x10000) {
-          un += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-          un += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-          un += static_cast<char16_t>(c);
-        }
-        parPoints += kdt::Utf16VersUtf8(un);
-      }
-      EXPECT_EQ(parPoints, texte);
+      EXPECT_EQ(ExtraitEnPointsDeCode(u32, debut, fin), texte);
       EXPECT_TRUE(d["niveau"] == "erreur" || d["niveau"] == "alerte");
       // The unknown and the misspelt word are explained: the title of their
       // error type, the message with the word cited, the guide article.
@@ -122,6 +133,60 @@ TEST(Corrige, JsonBienFormeEtEmpansQuiCoupentLeTexte) {
   EXPECT_TRUE(motMalEcrit) << r.sortie;
   EXPECT_TRUE(horsBmp) << r.sortie;
   EXPECT_TRUE(objets[3]["detections"].empty());
+}
+
+// Paragraphs of several sentences and segments (a semicolon, a question):
+// every detection of every sentence, in text order, each cutting its word
+// out of the paragraph at both kinds of offsets (accents, elisions, a
+// character outside the BMP before the detection).
+TEST(Corrige, ParagraphesDePlusieursPhrasesEtDetections) {
+  struct Attendue {
+    const char* texte;
+    const char* nom;
+    const char* suggestion;
+  };
+  const struct {
+    const char* paragraphe;
+    std::vector<Attendue> detections;
+  } cas[] = {
+      {"Il a manger la tarte. Ensuite, il rentre de l'écolle avec sa mére ; elle est très fatiguée.",
+       {{"manger", "Conjug_PP_PasInfEr", "mangé"},
+        {"écolle", "Ortho_General", "école"},
+        {"mére", "Ortho_Accent", "mère"}}},
+      {"Les élèves ont mangé des pomes. Où est ma clé ? Je l'ai oubliée à la maison, bien sur.",
+       {{"pomes", "Ortho_General", "pommes"}, {"bien sur", "Conf_Adv_Bien_Adv_BienSur", "bien sûr"}}},
+      {"🌞 Déjà l'été : les enfants jouent dehors. Il parle avec sa mére.", {{"mére", "Ortho_Accent", "mère"}}},
+  };
+  std::string entree;
+  for (const auto& c : cas) entree += std::string(c.paragraphe) + "\n";
+  const Resultat r = Lance("--json --temps-illimite -", entree);
+  ASSERT_EQ(r.code, 0) << r.erreurs;
+  const auto objets = Objets(r.sortie);
+  ASSERT_EQ(objets.size(), std::size(cas));
+  for (std::size_t i = 0; i < objets.size(); ++i) {
+    SCOPED_TRACE(cas[i].paragraphe);
+    const auto& detections = objets[i]["detections"];
+    ASSERT_EQ(detections.size(), cas[i].detections.size()) << objets[i].dump();
+    EXPECT_TRUE(objets[i]["intervalles_echec"].empty()) << objets[i].dump();
+    const std::u16string u16 = kdt::Utf8VersUtf16(cas[i].paragraphe);
+    const std::u32string u32 = PointsDeCode(u16);
+    int finPrecedente = 0;
+    for (std::size_t k = 0; k < detections.size(); ++k) {
+      const auto& d = detections[k];
+      const Attendue& a = cas[i].detections[k];
+      EXPECT_EQ(d["texte"], a.texte);
+      EXPECT_EQ(d["nom"], a.nom);
+      ASSERT_FALSE(d["suggestions"].empty()) << d.dump();
+      EXPECT_EQ(d["suggestions"][0], a.suggestion);
+      const int debut = d["debut"], fin = d["fin"], d16 = d["debut_utf16"], f16 = d["fin_utf16"];
+      EXPECT_GE(debut, finPrecedente);
+      finPrecedente = fin;
+      EXPECT_EQ(ExtraitEnPointsDeCode(u32, debut, fin), a.texte);
+      EXPECT_EQ(kdt::Utf16VersUtf8(u16.substr(static_cast<std::size_t>(d16), static_cast<std::size_t>(f16 - d16))),
+                a.texte);
+    }
+  }
+  EXPECT_EQ(objets[2]["detections"][0]["debut_utf16"].get<int>(), objets[2]["detections"][0]["debut"].get<int>() + 1);
 }
 
 TEST(Corrige, SortieStableEtIdentiqueSurPlusieursFils) {

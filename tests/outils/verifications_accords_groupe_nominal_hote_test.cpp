@@ -40,6 +40,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A cardinal numeral above one.
       {"J'ai deux chat.", "AccordDetNom_AuPlurAvecNumeral", "chat", "chats"},
       {"Il y a trois voiture.", "AccordDetNom_AuPlurAvecNumeral", "voiture", "voitures"},
+      // The determiner of a coordinated noun.
+      {"Je voudrais un café et deux croissant.", "AccordDetNom_AuPlurAvecNumeral", "croissant", "croissants"},
+      {"Je voudrais un café et les croissant.", "AccordDetNom_NomAuPlur", "croissant", "croissants"},
       // The plural noun and its epithet outvote the determiner.
       {"Il regarde le petites filles.", "AccordDetNom_DetAuFemPlur", "le", "les"},
       // A determiner of the other gender.

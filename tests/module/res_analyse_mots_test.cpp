@@ -1,0 +1,162 @@
+// The analysis result's readers on real sentences: the words of the retained
+// tree, every reading of the segment, the result words, the cost of a
+// candidate under a reduced result, the attached-document extracts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analyse/analyseur.h"
+#include "analyse/mot_analyse_fr.h"
+#include "analyse/res_analyse_fr.h"
+#include "commun/analyse_donnees_test.h"
+#include "module/mot_resultat_fr.h"
+#include "mots/mot.h"
+#include "verbule/phrase.h"
+
+namespace {
+
+class CtrlReduit : public CtrlCorr {
+ public:
+  bool DemandeResultatReduit() override { return reduit; }
+  bool DemandeExtraitsPiecesJointes() override { return extraits; }
+  bool reduit = false;
+  bool extraits = false;
+};
+
+class ResAnalyseMotsTest : public AnalyseDonneesTest {
+ protected:
+  // The result of the first segment of `texte`; the parser stays on it.
+  ResAnalyseFR* Analyse(const char* texte, CtrlCorr& ctrl) {
+    analyseur_.TermineSegment();
+    resultat_.reset();
+    phrase_ = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+    segments_ = DecoupeEnSegments(*phrase_);
+    if (segments_.empty()) return nullptr;
+    resultat_.reset(analyseur_.Analyse(&ctrl, &segments_.front()));
+    return dynamic_cast<ResAnalyseFR*>(resultat_.get());
+  }
+  void SetUp() override {
+    analyseur_.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
+      return new ResAnalyseFR(segment, ctrl, a);
+    });
+  }
+  void TearDown() override {
+    analyseur_.TermineSegment();
+    resultat_.reset();
+    ResAnalyseFR::InstalleFabriqueMotsResultats(nullptr);
+  }
+  Analyseur analyseur_{*contexte_};
+  std::unique_ptr<PhraseImpl> phrase_;
+  std::vector<Segment> segments_;
+  std::unique_ptr<ResultatAnalyseur> resultat_;
+};
+
+// Each record's span cuts its word out of the sentence (accented text, an
+// elision), in text order, with the word's dictionary number; the records
+// own a copy of their reading.
+TEST_F(ResAnalyseMotsTest, MotsDeLArbreRetenu) {
+  CtrlCorr ctrl;
+  const char16_t* texte = u"L’élève mange une crêpe.";
+  ResAnalyseFR* r = Analyse("L’élève mange une crêpe.", ctrl);
+  ASSERT_NE(r, nullptr);
+  ASSERT_NE(r->DonneAnalyseRetenue(), nullptr);
+  std::vector<MotAnalyse*> mots;
+  r->DonneMotsArbreRetenu(mots);
+  std::vector<std::unique_ptr<MotAnalyse>> proprietaires(mots.begin(), mots.end());
+  const std::u16string phrase(texte);
+  const char16_t* attendus[] = {u"L’", u"élève", u"mange", u"une", u"crêpe", u"."};
+  ASSERT_EQ(mots.size(), std::size(attendus));
+  for (std::size_t i = 0; i < mots.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto* m = dynamic_cast<const MotAnalyseFR*>(mots[i]);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->DonneTexte().U16(), attendus[i]);
+    ASSERT_LE(m->DonneFin(), static_cast<int>(phrase.size()));
+    EXPECT_EQ(phrase.substr(m->DonneDebut(), m->DonneFin() - m->DonneDebut()), attendus[i]);
+    EXPECT_GE(m->DonneFinAvecBlancs(), m->DonneFin());
+    ASSERT_NE(m->DonneMot(), nullptr);
+    EXPECT_EQ(m->DonneNoMot(), m->DonneMot()->DonneNoMot());
+    EXPECT_FALSE(m->DonneDrapeau(5)) << "not the fallback tree";
+  }
+  const auto* mange = dynamic_cast<const MotAnalyseImpl*>(mots[2]);
+  EXPECT_EQ(mange->DonneFinAvecBlancs(), mange->DonneFin() + 1);
+  EXPECT_EQ(mange->DonneCategorie(), 151);
+  EXPECT_GT(dynamic_cast<const MotAnalyseImpl*>(mots[1])->DonneNoMot(), 0);
+
+  // Every reading of the segment: at least the retained ones, with no span.
+  std::vector<MotAnalyse*> lectures;
+  r->DonneToutesLesLectures(lectures);
+  std::vector<std::unique_ptr<MotAnalyse>> proprietairesLectures(lectures.begin(), lectures.end());
+  EXPECT_GE(lectures.size(), mots.size());
+  for (const MotAnalyse* m : lectures) EXPECT_EQ(m->DonneFin(), 0);
+
+  // Result words need the module's maker.
+  std::list<InterfaceAnalex_MotResultat*> resultats;
+  r->DonneMotsResultat(resultats);
+  EXPECT_TRUE(resultats.empty());
+  ResAnalyseFR::InstalleFabriqueMotsResultats(
+      [](const Mot& lecture) -> InterfaceAnalex_MotResultat* { return new MotResultatFR(&lecture); });
+  r->DonneMotsResultat(resultats);
+  std::vector<std::unique_ptr<InterfaceAnalex_MotResultat>> proprietairesResultats(resultats.begin(), resultats.end());
+  ASSERT_EQ(resultats.size(), mots.size());
+  EXPECT_EQ((*std::next(resultats.begin(), 4))->ChaineMot().U16(), u"crêpe");
+}
+
+// Without a retained analysis nothing is read.
+TEST_F(ResAnalyseMotsTest, SansAnalyseRetenue) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("il dort ."));
+  Segment segment(phrase.get(), 0, 3);
+  ResAnalyseFR r(&segment, nullptr, nullptr);
+  std::vector<MotAnalyse*> mots;
+  r.DonneMotsArbreRetenu(mots);
+  r.DonneToutesLesLectures(mots);
+  std::list<InterfaceAnalex_MotResultat*> resultats;
+  r.DonneMotsResultat(resultats);
+  EXPECT_TRUE(mots.empty());
+  EXPECT_TRUE(resultats.empty());
+}
+
+// Under a reduced result each candidate's cost is its number of shown words
+// that its evaluation marked as replaced (the verb of «Il mange la tarte.»
+// is), and the parser keeps the cheapest; no readability data is computed.
+TEST_F(ResAnalyseMotsTest, CoutDesCandidatsEnResultatReduit) {
+  CtrlReduit ctrl;
+  ctrl.reduit = true;
+  for (const char* phrase : {"Il mange la tarte.", "Il a manger la tarte."}) {
+    SCOPED_TRACE(phrase);
+    ResAnalyseFR* r = Analyse(phrase, ctrl);
+    ASSERT_NE(r, nullptr);
+    const AnalyseCandidate* retenue = r->DonneAnalyseRetenue();
+    ASSERT_NE(retenue, nullptr);
+    EXPECT_EQ(r->DonneLisibilite().NbMots, 0);
+    int plusCher = 0;
+    for (const AnalyseCandidate* a : r->DonneAlternatives()) {
+      EXPECT_GE(a->cout, retenue->cout);
+      plusCher = std::max(plusCher, a->cout);
+    }
+    if (std::string(phrase) == "Il mange la tarte.") {
+      EXPECT_EQ(plusCher, 1);
+    }
+  }
+}
+
+// The first accepted candidate gives the texts of the phrases that announce
+// an attached document.
+TEST_F(ResAnalyseMotsTest, ExtraitsPiecesJointes) {
+  CtrlReduit ctrl;
+  ctrl.extraits = true;
+  ResAnalyseFR* r = Analyse("Vous trouverez ci-joint le rapport.", ctrl);
+  ASSERT_NE(r, nullptr);
+  ASSERT_FALSE(r->extraits.empty());
+  for (const kdt::ChaineN& e : r->extraits) EXPECT_NE(e.U16().find(u"ci-joint"), std::u16string::npos) << e.PreteUTF8();
+  ctrl.extraits = false;
+  r = Analyse("Vous trouverez ci-joint le rapport.", ctrl);
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->extraits.empty());
+}
+
+}  // namespace
