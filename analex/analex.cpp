@@ -138,7 +138,7 @@ void Analex::EmpileEtat(std::uint32_t mode) {
   positionCourante_ = 0;
   typeAnalyse_ = static_cast<std::uint16_t>(mode & 0xF0FF);
   etat_ = ((mode >> 8) & 0xF) == 1 ? 2 : 1;
-  texteTravail_ = texteSegment_ = kdt::ChaineN("");
+  texteTravail_ = texteSegment_ = kdt::ChaineN(u"");
   rechercheCorrections_ = false;
   plagesFormesSpeciales_.clear();
   drapeauxJetons_[0] = (drapeauxJetons_[0] & ~(7u << 14)) | (1u << 13);

@@ -29,6 +29,23 @@
 
 namespace {
 
+// Texts the form screening compares with, made once.
+const kdt::ChaineN kTiret("-");
+const kdt::ChaineN kPoint(".");
+const kdt::ChaineN kAssions("assions");
+const kdt::ChaineN kAtes("ates");
+const kdt::ChaineN kAtion("ation");
+const kdt::ChaineN kAtions("ations");
+const kdt::ChaineN kCa("ca");
+const kdt::ChaineN kDu("du");
+const kdt::ChaineN kQu("qu");
+const kdt::ChaineN kA("à");
+const kdt::ChaineN kAtesCirconflexe("âtes");
+
+}  // namespace
+
+namespace {
+
 // «a», «de», «des», «les», whatever the case.
 bool EstPetitMotSansAccent(const kdt::ChaineN& t) {
   for (const char* m : {"a", "de", "des", "les"})
@@ -92,7 +109,7 @@ bool DiffereParDeuxAccents(const kdt::ChaineN& a, const kdt::ChaineN& b) {
 bool CorrespondAuTape(const kdt::ChaineN& g, const kdt::ChaineN& t, std::uint16_t categorie,
                       const rdico::InfoFormeDicoFrancais& forme) {
   if (rdico::ChainesEgales(g, t, 4)) return true;
-  if (categorie == 2 && g.TerminePar(kdt::ChaineN("-")) &&
+  if (categorie == 2 && g.TerminePar(kTiret) &&
       rdico::ChainesEgales(g.SousChaine(0, g.Longueur() - 1), t, 4))
     return true;
   const std::size_t suf = forme.InfoMot ? forme.InfoMot->LongueurSuffixe : 0;
@@ -147,7 +164,7 @@ bool Analex::EcarteFormeResultat(rdico::InfoFormeDicoFrancais& f, const std::fun
     const std::size_t blanc = g.Vue().rfind(u' ');
     if (blanc != std::u16string_view::npos) {
       const kdt::ChaineN dernier = g.SousChaine(blanc + 1);
-      if (rdico::ChaineTerminePar(dernier, kdt::ChaineN("qu"), 4) ||
+      if (rdico::ChaineTerminePar(dernier, kQu, 4) ||
           (dernier.Longueur() == 1 && EstLettreElidable(dernier[0])))
         return true;
     }
@@ -161,7 +178,7 @@ bool Analex::EcarteFormeResultat(rdico::InfoFormeDicoFrancais& f, const std::fun
       if (debut == u && fin == v) break;
       if ((u >= debut && u < fin) || (v > debut && v <= fin)) {
         const bool abreviation = (f.TrouveAttribut(337, nullptr) || f.TrouveAttribut(345, nullptr)) &&
-                                 g.TerminePar(kdt::ChaineN(".")) && n > 2;
+                                 g.TerminePar(kPoint) && n > 2;
         if (!abreviation) return true;
         DecaleLecturesPoint(static_cast<int>(f.Fin) - 1, texteTravail_);
         break;
@@ -188,8 +205,8 @@ bool Analex::RejetteFormeCorrection(rdico::InfoFormeDicoFrancais& f, int s, cons
     bool subjonctifs = f.NbFlexions() > 0;
     for (std::size_t k = 0; k < f.NbFlexions(); ++k)
       subjonctifs &= f.NosFlexions[k].NoFlexion >= 51 && f.NosFlexions[k].NoFlexion <= 56;
-    if (subjonctifs && rdico::ChaineTerminePar(f.Forme, kdt::ChaineN("assions"), 0) &&
-        (rdico::ChaineTerminePar(t, kdt::ChaineN("ation"), 0) || rdico::ChaineTerminePar(t, kdt::ChaineN("ations"), 0)))
+    if (subjonctifs && rdico::ChaineTerminePar(f.Forme, kAssions, 0) &&
+        (rdico::ChaineTerminePar(t, kAtion, 0) || rdico::ChaineTerminePar(t, kAtions, 0)))
       return true;
   }
   if (recherchePhonetique_ && frequenceLecturesJeton_ > 40 && !f.Forme.EstVide() &&
@@ -364,7 +381,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     // reading starts; behind a first reading of state flag 1, no form may
     // end before it.
     int e = -1;
-    const bool pointsSeuls = groupe.front()->Forme.CommencePar(kdt::ChaineN(".")) &&
+    const bool pointsSeuls = groupe.front()->Forme.CommencePar(kPoint) &&
                              std::none_of(groupe.begin(), groupe.end(),
                                           [](const FormeFR& f) { return chaineling::ContientUneLettre(f->Forme); });
     if (enPhrase && !surJeton && (DonneDrapeauxJeton(w) & (1u << 5)) && !pointsSeuls) {
@@ -419,7 +436,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         t = texteSegment_.EstVide() ? texte : texteSegment_;
       }
       if (locution && tolerante && debutImpose_ != -1) {
-        if (t.Longueur() <= 1 && !rdico::ChainesEgales(t, kdt::ChaineN("à"), 4) &&
+        if (t.Longueur() <= 1 && !rdico::ChainesEgales(t, kA, 4) &&
             std::none_of(CodesForme(x).begin(), CodesForme(x).end(), [&](std::uint16_t c) { return codesA.count(c); }))
           continue;
         if (x.Debut == 0 && !t.EstVide() && kdt::UniCaractere::EstMajuscule(t[0])) continue;
@@ -457,8 +474,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         }
       }
       if (!tolerante && etat_ == 6 && (x.NoVariante != 0 || (x.Info & 1024))) ++ecart;
-      if (tolerante && categorie == 151 && rdico::ChaineTerminePar(x.Forme, kdt::ChaineN("âtes"), 0) &&
-          rdico::ChaineTerminePar(t, kdt::ChaineN("ates"), 4))
+      if (tolerante && categorie == 151 && rdico::ChaineTerminePar(x.Forme, kAtesCirconflexe, 0) &&
+          rdico::ChaineTerminePar(t, kAtes, 4))
         ++ecart;
       // The first locution of a correcting search that starts inside the
       // text and reaches two positions on moves the start two positions on.
@@ -528,7 +545,7 @@ int Analex::CorrectionAccents(const rdico::InfoFormeDicoFrancais& forme, const k
   if (tp.Longueur() < 2) return -1;
   if (tp.Longueur() == 2) {
     const bool affixe = prefixe || suffixe || (forme.Info & 32);
-    if (rdico::ChainesEgales(tp, kdt::ChaineN("du"), 6) || rdico::ChainesEgales(tp, kdt::ChaineN("ca"), 6) || affixe)
+    if (rdico::ChainesEgales(tp, kDu, 6) || rdico::ChainesEgales(tp, kCa, 6) || affixe)
       return -1;
     kdt::ChaineN cf = f, ct = tp;
     if (rdico::MinusculiseChaine(cf) != rdico::MinusculiseChaine(ct)) return -1;

@@ -36,7 +36,7 @@ Mot* IterateurNomPropre(const Analex& analex, const ListeMots& liste, bool regle
     const kdt::ChaineN& w = x->DonneChaineTexte();
     const bool capitale =
         regleMajuscule && !w.EstVide() && kdt::UniCaractere::EstMajuscule(w[0]) && x->DonneEtatCasse() != 2;
-    if (!x->EstNonElimine() || x->Contient(kdt::ChaineN(" "))) continue;
+    if (!x->EstNonElimine() || x->Contient(kdt::ChaineN(u" "))) continue;
     const typCateg c = x->DonneCategorie();
     if (EstCategoriePronom(c)) {
       if (!x->EstDrapeauMorpho2() || x->DonneDrapeauxMorpho30() != 0) continue;

@@ -113,6 +113,10 @@ bool DetecteurFormesSpecialesFR::ScanIdentificateur(const char16_t*, std::uint64
     }
   }
   if (k < 2) return false;
+  // Letters alone make no identifier (IdentificateurEstValide): most words stop here.
+  bool lettres = true;
+  for (std::int64_t q = 0; q < k && lettres; ++q) lettres = UC::EstLettre(l[q]);
+  if (lettres) return false;
 
   const ChaineN texte = l.Texte(0, k);
   const std::u16string_view t = texte.Vue();

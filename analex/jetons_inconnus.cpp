@@ -281,7 +281,7 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
 bool Analex::EssaieJonctionFinaleTe(int i) {
   if (i + 1 >= finSegment_ || phrase_->EstJetonExtra(i)) return false;
   const ListeMots& ici = LecturesParDebut(i);
-  if (ici.empty() || !ici.front()->DonneChaine().TerminePar(ChaineN("te"))) return false;
+  if (ici.empty() || !ici.front()->DonneChaine().TerminePar(ChaineN(u"te"))) return false;
   Mot* r = ici.front();
   const int f = DonnePositionJetonPourTexte(i, static_cast<int>(r->DonneChaineTexte().Longueur()));
   if (f > finPlage_) return false;

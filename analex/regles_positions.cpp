@@ -6,6 +6,7 @@
 
 #include "analex/analex.h"
 #include "analex/predicats_lectures.h"
+#include "analex/premiere_lecture.h"
 #include "analex/regles_positions.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
@@ -109,7 +110,7 @@ bool Analex::EstContextePeutEtre(Mot* x) {
 
 bool Analex::AppliqueReglesAvantDeuxiemePasse(int position) {
   const ListeMots& liste = LecturesParDebut(position);
-  auto sure = [&](const Predicat& p) { return TrouveDansListe(p, liste, true, true); };
+  auto sure = [&](const auto& p) { return PremiereLectureActive(*this, liste, p, true); };
 
   // I-1: an exact reading without an exact rival over its span.
   if (Mot* x = sure([this](Mot* m) {
@@ -404,8 +405,8 @@ void Analex::DesambiguiseSujetEtClitiques(Mot* s, bool douteux) {
 
 void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse*, int position) {
   const ListeMots& liste = LecturesParDebut(position);
-  auto sure = [&](const Predicat& p) { return TrouveDansListe(p, liste, true, true); };
-  auto toute = [&](const Predicat& p) { return TrouveDansListe(p, liste, false, true); };
+  auto sure = [&](const auto& p) { return PremiereLectureActive(*this, liste, p, true); };
+  auto toute = [&](const auto& p) { return PremiereLectureActive(*this, liste, p, false); };
   const Predicat quelconque = [](Mot*) { return true; };
 
   // II-1: «ni» before a finite verb that has a rival.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "analex/analex.h"
+#include "analex/premiere_lecture.h"
 #include "analex/regles_positions.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
@@ -30,11 +31,13 @@ namespace {
 using Predicat = Analex::Predicat;
 
 // The anchor searches: T⁺ skips presumed readings, T does not.
-Mot* Sure(const Analex& a, const ListeMots& liste, const Predicat& p) {
-  return a.TrouveDansListe(p, liste, true, true);
+template <class T>
+Mot* Sure(const Analex& a, const ListeMots& liste, const T& p) {
+  return PremiereLectureActive(a, liste, p, true);
 }
-Mot* Toute(const Analex& a, const ListeMots& liste, const Predicat& p) {
-  return a.TrouveDansListe(p, liste, false, true);
+template <class T>
+Mot* Toute(const Analex& a, const ListeMots& liste, const T& p) {
+  return PremiereLectureActive(a, liste, p, false);
 }
 
 // The readings of r's span that pass p (that fail it with `inverse`) are set

@@ -20,6 +20,7 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   const bool memesOptions = options ? options_ && options->Egal(*options_) : !options_;
   if (recherche == recherche_ && memesReglages && memesOptions) return;
   reponses_.clear();
+  precedentes_.clear();
   recherche_ = recherche;
   reglages_.reset(reglages ? reglages->Clone() : nullptr);
   options_ = options ? options->Clone() : nullptr;
@@ -32,16 +33,27 @@ const ReponsesDicoEnCache::Formes* ReponsesDicoEnCache::Trouve(const rdico::Inte
   cle_.clear();
   for (int i = 0; i < 4; ++i) cle_.push_back(static_cast<char16_t>(cle >> (16 * i)));
   cle_.append(texte.U16());
-  const auto it = reponses_.find(cle_);
-  if (it == reponses_.end()) return nullptr;
+  if (const auto it = reponses_.find(cle_); it != reponses_.end()) {
+    cleValide_ = false;
+    return &it->second;
+  }
+  auto noeud = precedentes_.extract(cle_);
+  if (noeud.empty()) return nullptr;
   cleValide_ = false;
-  return &it->second;
+  Renouvelle();
+  return &reponses_.insert(std::move(noeud)).position->second;
+}
+
+void ReponsesDicoEnCache::Renouvelle() {
+  if (reponses_.size() < kMaxReponses) return;
+  precedentes_ = std::move(reponses_);
+  reponses_.clear();
 }
 
 void ReponsesDicoEnCache::Garde(const Formes& formes) {
   if (!cleValide_) return;
   cleValide_ = false;
-  if (reponses_.size() >= kMaxReponses) reponses_.clear();
+  Renouvelle();
   Formes copies;
   Copie(formes, copies);
   reponses_.emplace(cle_, std::move(copies));

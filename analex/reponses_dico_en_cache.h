@@ -50,15 +50,21 @@ struct ReponsesDicoEnCache {
   // Keeps copies of the answer of `texte` under `cle` (the last Trouve's
   // key: call it after a Trouve that found nothing).
   void Garde(const Formes& formes);
-  std::size_t Taille() const { return reponses_.size(); }
+  // Answers kept, both generations.
+  std::size_t Taille() const { return reponses_.size() + precedentes_.size(); }
 
   // Fresh copies of kept forms, appended to `sortie`.
   static void Copie(const Formes& formes, Formes& sortie);
 
- private:
-  // Beyond this many answers the cache starts again empty (a few MiB of
-  // forms at most; the frequent tokens come back at once).
+  // Beyond this many answers the kept ones become the previous generation
+  // and the cache starts again empty: an answer of the previous generation
+  // that is asked again comes back into the current one, so the frequent
+  // tokens stay (two generations: a few MiB of forms at most).
   static constexpr std::size_t kMaxReponses = 4096;
+
+ private:
+  // Makes the current generation the previous one when it is full.
+  void Renouvelle();
   bool actif_ = false;
   // The last Trouve found nothing and its key may be kept.
   bool cleValide_ = false;
@@ -68,5 +74,5 @@ struct ReponsesDicoEnCache {
   bool avecOptions_ = false;
   // The key of the last Trouve: the four 16-bit parts of the flags, then the text.
   std::u16string cle_;
-  std::unordered_map<std::u16string, Formes> reponses_;
+  std::unordered_map<std::u16string, Formes> reponses_, precedentes_;
 };

@@ -2571,11 +2571,6 @@ bool SArbre::EstMotSiecleOuSAbrege() {
   return false;
 }
 
-bool SArbre::EstMotMinuteOuMinN14() {
-  VERBULE_A_ECRIRE(SArbre::EstMotMinuteOuMinN14);
-  return false;
-}
-
 bool SArbre::EstAnOuMoisAvecPlusOuMoinsDe() {
   VERBULE_A_ECRIRE(SArbre::EstAnOuMoisAvecPlusOuMoinsDe);
   return false;

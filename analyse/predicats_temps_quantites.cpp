@@ -30,6 +30,7 @@ bool Categ(const SArbre* n, std::uint16_t c) { return n && n->mot && n->mot->Est
 
 bool ArbreEstMotHeureOuTrait1416(SArbre* n) { return Est(n, MotFixeHeure) || (n && n->ATrait(1416)); }
 bool ArbreEstMotMidiOuMinuit(SArbre* n) { return Est(n, MotFixeMidi) || Est(n, MotFixeMinuit); }
+bool SArbre::EstMotMinuteOuMinN14() { return Est(this, MotFixeMinute) || Est(this, MotFixeMinN14); }
 bool SArbre::EstMotCourantOuDebutOuFinN() {
   return Est(this, MotFixeFinN) || Est(this, MotFixeDebut) || Est(this, MotFixeCourant);
 }

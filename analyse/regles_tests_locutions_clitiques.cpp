@@ -1,10 +1,16 @@
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
+#include "analyse/controles_clitiques_heures.h"
 #include "analyse/predicats_autres_structures.h"
+#include "analyse/predicats_noms_determinants_temps.h"
+#include "analyse/predicats_temps_dates_nombres.h"
+#include "analyse/predicats_rattachements.h"
+#include "analyse/regles_cadre.h"
 #include "analyse/regles_tests_cooc.h"
 #include "analyse/regles_tests_locutions_clitiques.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
@@ -36,18 +42,6 @@ VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleExclamatifDuParticipe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleParticipeDetacheEnTete)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAdjectifsApposes)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleMinutesDeLHeure)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatifAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatifApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatifCooc)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEnAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleEnApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatif137AvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInterrogatif137ApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleRelatifCoocAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleClitique108AvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleClitique108ApresVerbe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleQueConjonctif)
 
 // ---- Relation 170: the word that completes a locution ------------------------------------------
@@ -162,10 +156,147 @@ bool RegleLocutionPronomQue(ContexteAnalyse* c, SArbre* tete, SArbre*) {
   return tete->EstSansDependantPropre(false);
 }
 
-// ---- Relation 178: the relative pronoun that completes a group of the verb --------------------
+// ---- Relation 171: an adjective set beside an adjective («nord-est», «atlantique») ----------------
 
+bool RegleAdjectifsApposes(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!tete->EstNomTrait996AvecQualifiant1641(dependant)) return false;
+  if (dependant->MotADrapeauMorpho4(false)) return true;
+  if (!EstMotFixe(tete, MotFixeEstAdj) || (tete->DoitPrendreMajuscule(false) && dependant->DoitPrendreMajuscule(false))) {
+    c->MultipliePoids(115);
+    return true;
+  }
+  return false;
+}
+
+// ---- Relation 175: the minutes of an hour («à 10 h 30», «midi et demi») ---------------------------
+
+bool RegleMinutesDeLHeure(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->EstCoordination() || !tete->mot || tete->DonneFin() != tete->mot->DonneFin()) return false;
+  const std::uint16_t cat = dependant->DonneCategorie();
+  if (ArbreEstMotMidiOuMinuit(tete)) {
+    if (!tete->EstSansDependantPropre(false)) return false;
+  } else if (ArbreEstMotHeureOuTrait1416(tete) || tete->EstMotMinuteOuMinN14()) {
+    if (!c->EstMinutesAdmises(tete)) return false;
+    if (tete->EstMotMinuteOuMinN14() && (cat == 295 || cat == 546)) return false;
+  } else {
+    if (tete->DonneCategorie() != 90) return false;
+    switch (cat) {
+      case 510:
+      case 513:
+        if (!dependant->EstUniteDeTemps()) return false;
+        c->MultipliePoids(108);
+        break;
+      case 51:
+      case 71:
+      case 295:
+      case 545:
+      case 546:
+        c->MultipliePoids(108);
+        break;
+      default:
+        return false;
+    }
+  }
+  if (cat == 295) return true;
+  if (ACategorieDeMot(dependant, 51)) return EstMotFixe(dependant, MotFixeEtDemi) && tete->DonneCategorie() == 90;
+  if (!EstCategorieDansGroupe(cat, 582)) {
+    if (cat == 510 || cat == 513) return dependant->EstUniteDeTemps() && c->EstMinutesAdmises(dependant);
+    if (cat != 533 && cat != 545 && cat != 546) return false;
+  }
+  if (dependant->EstSuiviDUnMotAdmis(false)) return false;
+  const std::int64_t minutes = DonneValeurNumerale(dependant);
+  return minutes > 0 && minutes < (cat == 546 ? 30 : 60);
+}
+
+// ---- Relations 176 and 178: interrogative and relative pronouns beside the verb ------------------
+
+namespace {
+
+// 40 % on «avoir», 40 % when an «à» object (kind 3) is attached for the pair, 70 % with kind 6.
+void PondereInterrogatif(ContexteAnalyse* c, SArbre* tete) {
+  if (EstMotFixe(tete, MotFixeAvoir)) c->MultipliePoids(51);
+  if (c->marquesCoocs[0] & 0x8) c->MultipliePoids(51);
+  if (c->marquesCoocs[0] & 0x40) c->MultipliePoids(89);
+}
+
+// 70 % with kind 4 attached for the pair, 80 % with kind 6.
+void PondereInterrogatif137(ContexteAnalyse* c) {
+  if (c->marquesCoocs[0] & 0x10) c->MultipliePoids(89);
+  if (c->marquesCoocs[0] & 0x40) c->MultipliePoids(102);
+}
+
+// A verb before which an interrogative may stand: of category 468 without
+// syntactic trait 53, or followed by its complement without trait 16.
+bool AdmetInterrogatifAvant(ContexteAnalyse* c, SArbre* tete) {
+  return (tete->DonneCategorie() == 468 && !tete->ATraitSyntaxique(53)) ||
+         (EstVerbeSuiviDeComplement(tete) && c->VerifieVerbeSansTrait16(tete));
+}
+
+}  // namespace
+
+bool RegleInterrogatifCooc(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  PondereInterrogatif(c, tete);
+  if (!VerifiePaireCooc(c, tete, dependant)) return false;
+  return tete->ADependantAvecRelation(EstAdjectifTrait2539Attribut, true);
+}
+
+bool RegleInterrogatifApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  PondereInterrogatif(c, tete);
+  return c->VerifiePaireGenerale(tete, dependant, true);
+}
+
+bool RegleInterrogatifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre*) {
+  c->ChoisitCategorieVerbe(tete, true);
+  PondereInterrogatif(c, tete);
+  return AdmetInterrogatifAvant(c, tete);
+}
+
+bool RegleInterrogatif137ApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  PondereInterrogatif137(c);
+  return c->VerifiePaireGenerale(tete, dependant, true);
+}
+
+bool RegleInterrogatif137AvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  PondereInterrogatif137(c);
+  if (!AdmetInterrogatifAvant(c, tete)) return false;
+  c->ChoisitCategorieVerbe(tete, true);
+  if (dependant->DonneCategorie() == 417 && tete->EstTournureIlRetourne()) PropageTrait(c, 4, tete);
+  return true;
+}
+
+// The relative pronoun that completes a group of the verb.
 bool RegleRelatifDontDuquel(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return c->VerifiePronomRelatifCooc(tete, dependant, true);
+}
+
+// The same weights and pair check, before the verb («auquel», «lequel» …).
+bool RegleRelatifCoocAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifiePronomRelatifCooc(tete, dependant, true);
+}
+
+// ---- Relation 177: «en» beside a verb, outside a co-occurrence -----------------------------------
+
+bool RegleEnApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  SArbre* objet = tete->DonneDependantDroite(81);
+  if (objet && EstMotFixe(tete, MotFixeParler)) return false;
+  // «Regarde-moi en face»: «en» after «moi» is the preposition.
+  if (objet && ACategorieDeMot(objet, 108) && objet->EstImmediatementAvant(dependant, false) &&
+      !objet->mot->EstDrapeauMorpho2() && dependant->EstEnAutreLecture())
+    return false;
+  if (c->marquesCoocs[0] & 0x10) c->MultipliePoids(102);
+  if (c->marquesCoocs[0] & 0x840) c->MultipliePoids(108);
+  return RegleCoocApresPronomEn(c, tete, dependant);
+}
+
+bool RegleEnAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // «Il y en a»: the pair goes to the co-occurrence test at once.
+  if (EstMotFixe(tete, MotFixeAvoir) && tete->DonneNombreLex() == 1 && dependant->TrouveMotPrecedent(EstYApresIlOuNegation))
+    return RegleCoocAvantPronomEn(c, tete, dependant);
+  if (c->marquesCoocs[0] & 0x10) c->MultipliePoids(115);
+  if (c->marquesCoocs[0] & 0x840) c->MultipliePoids(115);
+  if (tete->DonneTraitsVerbaux() == 32) c->MultipliePoids(102);
+  c->MultipliePoids(115);
+  return RegleCoocAvantPronomEn(c, tete, dependant);
 }
 
 // ---- Relation 179: «lui» beside a verb, outside a co-occurrence --------------------------------
@@ -189,4 +320,25 @@ bool RegleLuiAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 bool RegleLuiApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return PondereLui(c, tete, RegleCoocApresPronomLui(c, tete, dependant));
+}
+
+// ---- Relation 179: the personal pronoun of category 108 beside a verb ----------------------------
+
+namespace {
+
+bool RefuseVerbeDeClitique(SArbre* tete) { return tete->ATrait2671Ou1281() || tete->ATrait(2166); }
+
+}  // namespace
+
+bool RegleClitique108ApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (RefuseVerbeDeClitique(tete) || !RegleCoocApresPronom108(c, tete, dependant)) return false;
+  return PondereClitiqueSelonVerbe(c, tete, dependant);
+}
+
+bool RegleClitique108AvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (RefuseVerbeDeClitique(tete) || dependant->EstCasse2ApresDeterminant() ||
+      !RegleCoocAvantPronom108(c, tete, dependant) || !c->VerifiePronomCliticDeVerbe(tete, dependant))
+    return false;
+  if (!tete->ATrait(3731)) c->MultipliePoids(102);
+  return true;
 }

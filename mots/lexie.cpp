@@ -92,7 +92,7 @@ void Lexie::InitialiseDepuisForme(RelaisAnalex* analex, const kdt::ChaineN& text
   frequence_.store(kFrequenceALire, std::memory_order_relaxed);
   classeForme_ = forme_ ? ClasseDeForme(*forme_) : 0;
   codeCasse_ = CodeCasseTexte(texte) & 7;
-  if (texte.CommencePar(kdt::ChaineN("zzverbe")))
+  if (texte.CommencePar(kdt::ChaineN(u"zzverbe")))
     MetsTexte(texte.SousChaine(0, 17));
   else if (!texte.EstVide())
     MetsTexte(texte);

@@ -126,7 +126,7 @@ bool Maman::AdmetAccordEpithete(SArbre* n, SArbre* h, bool) {
   return n->VarieEnGenre() || n->VarieEnNombre();
 }
 
-void AccordeEpitheteNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* a, bool complet, std::int32_t) {
+void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bool complet, std::int32_t v) {
   if (!complet || !m || !nom || !a) return;
   if (nom->EstCoordination()) {
     // The group itself, or one of its members that the walk made current
@@ -136,6 +136,14 @@ void AccordeEpitheteNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* a, bool
       return;
     }
     nom = nom->DonneNoeudPorteur();
+  }
+  // Coordinated epithets («les cheveux long et blonds»): each agrees with
+  // the noun.
+  if (a->EstCoordination() && a->DonneNoeudPorteur() == a) {
+    for (int i = 0; i < a->nbLiens; ++i)
+      if (a->liens[i].relation == 2 && !a->liens[i].dependant->EstCoordination())
+        AccordeEpitheteNom(c, m, nom, a->liens[i].dependant, complet, v);
+    return;
   }
   if (!m->AdmetAccordEpithete(a, nom, complet) || nom->ExclutAccordFinalEpithete(m, m->relation)) return;
   const std::uint8_t gN = nom->DonneGenreLex(), nN = nom->DonneNombreLex();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "analex/analex.h"
+#include "analex/premiere_lecture.h"
 #include "mots/mot.h"
 #include "constantes/no_mot_fixe.h"
 #include "constantes/table_mots_fixes.h"
@@ -75,22 +76,39 @@ struct Position {
   // of the triggers that are fixed words, from the word numbers).
   bool PeutEtre(NoMotFixe n) const {
     if (nbNos < 0) return true;
-    const std::int32_t no = DonneNoMotPourMotFixe(n);
+    // DonneNoMotPourMotFixe, read in place: asked for every rule at every position.
+    const std::int32_t no = n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;
     for (int i = 0; i < nbNos; ++i)
       if (nos[static_cast<std::size_t>(i)] == no) return true;
     return false;
   }
-  // The trigger: the first active reading passing t, sure ones only or any.
+  // The trigger: the first active reading passing t, sure ones only or any
+  // (Analex::TrouveDansListe, strict; a test written in place is called
+  // directly, not through a Predicat: these run for every rule and position).
   Mot* Sure(const Predicat& t) const { return a.TrouveDansListe(t, liste, true, true); }
   Mot* Toute(const Predicat& t) const { return a.TrouveDansListe(t, liste, false, true); }
+  template <class T>
+  Mot* Sure(const T& t) const {
+    return Premiere(t, true);
+  }
+  template <class T>
+  Mot* Toute(const T& t) const {
+    return Premiere(t, false);
+  }
   // The same for a test that only fixed word n passes.
-  Mot* Sure(NoMotFixe n, const Predicat& t) const { return PeutEtre(n) ? Sure(t) : nullptr; }
-  Mot* Toute(NoMotFixe n, const Predicat& t) const { return PeutEtre(n) ? Toute(t) : nullptr; }
+  template <class T>
+  Mot* Sure(NoMotFixe n, const T& t) const {
+    return PeutEtre(n) ? Sure(t) : nullptr;
+  }
+  template <class T>
+  Mot* Toute(NoMotFixe n, const T& t) const {
+    return PeutEtre(n) ? Toute(t) : nullptr;
+  }
   Mot* SureFixe(NoMotFixe n) const {
-    return PeutEtre(n) ? Sure([n](Mot* m) { return m->EstMotFixe(n); }) : nullptr;
+    return PeutEtre(n) ? Premiere([n](Mot* m) { return m->EstMotFixe(n); }, true) : nullptr;
   }
   Mot* TouteFixe(NoMotFixe n) const {
-    return PeutEtre(n) ? Toute([n](Mot* m) { return m->EstMotFixe(n); }) : nullptr;
+    return PeutEtre(n) ? Premiere([n](Mot* m) { return m->EstMotFixe(n); }, false) : nullptr;
   }
   Mot* Suivant(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
     return a.TrouveMotSuivant(m, t, sures, saut);
@@ -118,6 +136,10 @@ struct Position {
   void MetsA(Mot* r, const Predicat& t, int n) const { a.MetsPourcentageLectures(r, t, static_cast<std::uint8_t>(n)); }
 
  private:
+  template <class T>
+  Mot* Premiere(const T& t, bool sures) const {
+    return PremiereLectureActive(a, liste, t, sures);
+  }
   std::array<std::int32_t, 32> nos{};
   int nbNos = 0;
 };

@@ -81,9 +81,8 @@ std::size_t InfoFormeDicoFrancais::NbFlexions() const {
 }
 
 bool InfoFormeDicoFrancais::TrouveAttribut(std::uint16_t code, ValeurTrait* sortie) {
-  bool francais = InfoMot->IdentDico == kIdentDicoPlumeralFR;
   for (auto& e : Attributs)
-    if (e.Code == code) return Repond(e, francais, InfoMot->Lecteur, sortie);
+    if (e.Code == code) return Repond(e, InfoMot->IdentDico == kIdentDicoPlumeralFR, InfoMot->Lecteur, sortie);
   return InfoMot->TrouveAttributPourVariante(code, NoVariante, sortie);
 }
 

@@ -168,6 +168,12 @@ ChaineN& ChaineN::EnleveFin(std::size_t n) {
 }
 
 ChaineN& ChaineN::ConsolideBlancs() {
+  // Most texts are one word or already consolidated: they are left as they are.
+  bool change = false;
+  for (std::size_t i = 0; i < texte_.size() && !change; ++i)
+    if (UniCaractere::EstBlanc(texte_[i]))
+      change = texte_[i] != u' ' || i == 0 || i + 1 == texte_.size() || texte_[i - 1] == u' ';
+  if (!change) return *this;
   std::u16string r;
   bool blanc = false;
   for (char16_t c : texte_) {
@@ -292,6 +298,7 @@ bool EstInvisible(char16_t c) {
 }
 
 bool EstBlanc(char16_t c) {
+  if (c > u' ' && c < u'\u0085') return false;
   return c == u' ' || c == u'\t' || EstFinDeLigne(c) || c == u'\u00A0' || c == u'\u202F' || c == u'\u2009' ||
          c == u'\u2007' || c == u'\u200A' || c == u'\u3000' || (c >= u'\u2000' && c <= u'\u2006');
 }

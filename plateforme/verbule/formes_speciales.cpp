@@ -205,7 +205,7 @@ void DetecteurFormesSpeciales::ExecutePasse(Scanneur scanneur, bool enregistre, 
   for (std::size_t i = 0; i + 1 < frontieres_.size(); ++i) {
     const std::uint64_t b = frontieres_[i];
     if (b >= Longueur()) break;
-    if (auto r = table.find(b); r != table.end()) {
+    if (auto r = table.empty() ? table.end() : table.find(b); r != table.end()) {
       AvanceIndexFrontiereJeton(i, r->second);
       continue;
     }
@@ -247,8 +247,8 @@ bool DetecteurFormesSpeciales::FractionOuIntervalleEstValide(const ChaineN& text
 }
 
 bool DetecteurFormesSpeciales::VerifierValiditayIdentificateur(const ChaineN& texte, std::uint64_t) const {
-  return texte.Contient("://") || (texte.Contient("@") && texte.Contient(".")) ||
-         chaineling::EgalSansCasse(texte.SousChaine(0, 4), "www.");
+  return texte.Contient(u"://") || (texte.Contient(u"@") && texte.Contient(u".")) ||
+         chaineling::EgalSansCasse(texte.SousChaine(0, 4), u"www.");
 }
 
 bool DetecteurFormesSpeciales::PeutEtreIdentificateur(std::uint64_t position) const {

@@ -69,6 +69,38 @@ TEST(ReponsesDicoEnCache, ClesEtCopies) {
   EXPECT_EQ(cache.Taille(), 0u);
 }
 
+// A full cache starts a new generation: an answer asked again stays through
+// any number of generations, one never asked again goes.
+TEST(ReponsesDicoEnCache, LesReponsesRedemandeesRestent) {
+  ContextePerso contexte;
+  auto recherche = std::make_shared<rdico::InterfaceRechercheDico>();
+  contexte.InstalleRechercheDico(1, recherche);
+  ReponsesDicoEnCache cache;
+  cache.Valide(&contexte);
+  auto garde = [&](const std::string& texte) {
+    ASSERT_EQ(cache.Trouve(recherche.get(), kdt::ChaineN(texte), 1), nullptr) << texte;
+    Formes formes = {std::make_shared<rdico::InfoFormeDicoFrancais>()};
+    formes[0]->Forme = kdt::ChaineN(texte);
+    cache.Garde(formes);
+  };
+  garde("de");
+  garde("oubliée");
+  const std::size_t n = 3 * ReponsesDicoEnCache::kMaxReponses;
+  for (std::size_t i = 0; i < n; ++i) {
+    garde("m" + std::to_string(i));
+    if (i % 1000 == 0) {
+      ASSERT_NE(cache.Trouve(recherche.get(), kdt::ChaineN("de"), 1), nullptr) << i;
+    }
+  }
+  const Formes* de = cache.Trouve(recherche.get(), kdt::ChaineN("de"), 1);
+  ASSERT_NE(de, nullptr);
+  ASSERT_EQ(de->size(), 1u);
+  EXPECT_EQ((*de)[0]->Forme.PreteUTF8(), "de");
+  EXPECT_EQ(cache.Trouve(recherche.get(), kdt::ChaineN("oubliée"), 1), nullptr);
+  EXPECT_NE(cache.Trouve(recherche.get(), kdt::ChaineN("m" + std::to_string(n - 1)), 1), nullptr);
+  EXPECT_LE(cache.Taille(), 2 * ReponsesDicoEnCache::kMaxReponses);
+}
+
 // Every reading of the segment: position, form, category and state.
 std::vector<std::string> Lectures(const AnalyseTest& t) {
   std::vector<std::string> r;

@@ -159,6 +159,10 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesAnalysees) {
       "Je pars le vendredi 14 juillet.",
       "Bien que très satisfaits du succès du livre, nous avons longtemps espéré son retour.",
       "Bien que fatigué, il travaille.",
+      "Elle a les cheveux longs et blonds.",
+      "Il a des amis fidèles.",
+      "Elle a des yeux bleus.",
+      "Je voudrais un café et deux croissants.",
   });
 }
 

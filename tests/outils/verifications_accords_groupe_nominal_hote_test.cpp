@@ -61,6 +61,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Il voit un chat noirs.", "AccordAdjEtNom_Singulier", "noirs", "noir"},
+      // Each of coordinated epithets agrees with the noun.
+      {"Elle a les cheveux long et blonds.", "AccordAdjEtNom_Pluriel", "long", "longs"},
+      {"Elle a les cheveux longs et blond.", "AccordAdjEtNom_Pluriel", "blond", "blonds"},
       {"Elle porte une robe blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
       {"Les grande villes sont bruyantes.", "AccordAdjEtNom_Pluriel", "grande", "grandes"},
       {"Il a acheté des pommes vert.", "AccordAdjEtNom_FemPlur", "vert", "vertes"},

@@ -1,0 +1,28 @@
+// The first active reading of a list that passes a test, with the test called
+// directly (a lambda or a function, not a Predicat): the disambiguation rules
+// ask this for every rule at every position. Same answer as
+// Analex::TrouveDansListe(t, liste, sures, true).
+//
+// Reads the list and the readings only; the caller's thread owns both.
+#pragma once
+
+#include <type_traits>
+
+#include "analex/analex.h"
+#include "mots/mot.h"
+
+template <class T>
+Mot* PremiereLectureActive(const Analex& a, const ListeMots& liste, const T& t, bool sures) {
+  if constexpr (std::is_same_v<T, Analex::Predicat>)
+    if (!t) return nullptr;
+  // Readings of the recovery origins wait for the parser's fourth recovery
+  // stage (Analex::EstRetenuePourRelance).
+  const RelaisAnalyseur* r = a.DonneAnalyseur();
+  const bool relanceEnAttente = !r || r->DonneEtapeRelance() < 4;
+  for (Mot* m : liste) {
+    if (!m->EstNonElimine() || (relanceEnAttente && m->EstOrigine10A12())) continue;
+    if (sures && m->EstDouteux()) continue;
+    if (t(m)) return m;
+  }
+  return nullptr;
+}

@@ -1,0 +1,50 @@
+// verbule analyse --json on the built dictionary: the clitic pronouns «en»
+// and «me», «te», «se», «nous», «moi» attached to a verb outside its
+// co-occurrences (relations 177 and 179), which leaves the object place to
+// the group after the verb, and an interrogative group before the verb
+// (relation 178).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
+  const std::vector<CasLien> cas = {
+      // «en» before the verb, the number is the object.
+      {"J'en ai deux.", "ai", 177, "en"},
+      {"J'en ai deux.", "ai", 81, "deux"},
+      {"Il y en a trois.", "a", 177, "en"},
+      // After the verb.
+      {"Prends-en un.", "Prends", 177, "en"},
+      // Alone, «en» is the verb's object.
+      {"Tu en veux ?", "veux", 81, "en"},
+      {"Tu en veux ?", nullptr, 177, "en"},
+      // «en face» after «moi»: the preposition.
+      {"Regarde-moi en face.", nullptr, 177, "en"},
+      // A reflexive pronoun beside an object: «se laver les mains».
+      {"Il se lave les mains.", "lave", 179, "se"},
+      {"Il se lave les mains.", "lave", 81, "mains"},
+      {"Je me lave les mains.", "lave", 179, "me"},
+      {"Nous nous lavons les mains.", "lavons", 179, "nous"},
+      {"Garde-moi une place.", "Garde", 179, "moi"},
+      // Without an object, the pronoun is the object.
+      {"Il se lave.", "lave", 81, "se"},
+      {"Il se lave.", nullptr, 179, "se"},
+      // «de quoi», «de qui» before the verb.
+      {"De quoi parles-tu ?", "parles", 178, "quoi"},
+      {"De qui parles-tu ?", "parles", 178, "qui"},
+      {"De quoi as-tu besoin ?", "as", 178, "quoi"},
+  };
+  VerifieLiens(cas, "analyse_clitiques");
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_clitiques_completes");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+}
+
+}  // namespace
