@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analex/analex.h"
+#include "analex/premiere_lecture.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "verbule/formes_speciales_caracteres.h"
@@ -76,10 +77,11 @@ void Analex::TrouveMotsFinissantAPosition(int position, std::array<Mot**, 5> sor
 }
 
 Mot* Analex::TrouveDansListe(const Predicat& p, const ListeMots& liste, bool exclureDouteux, bool strict) const {
+  if (strict) return PremiereLectureActive(*this, liste, p, exclureDouteux);
   if (!p) return nullptr;
   for (Mot* m : liste) {
     if (!m->EstNonElimine() || EstRetenuePourRelance(m)) continue;
-    if (exclureDouteux && m->EstDouteux() && (strict || !m->ATraitLexical69())) continue;
+    if (exclureDouteux && m->EstDouteux() && !m->ATraitLexical69()) continue;
     if (p(m)) return m;
   }
   return nullptr;

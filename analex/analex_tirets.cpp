@@ -4,6 +4,7 @@
 
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
+#include "constantes/table_mots_fixes.h"
 #include "kdt/chaine.h"
 #include "mots/mot.h"
 #include "mots/predicats_petites_classes.h"
@@ -40,6 +41,14 @@ bool EstLectureTiret(const Mot* m) {
 }
 
 bool EstCategEnumerateur(Mot* m) { return m->DonneCategorie() == 85; }
+
+// «-en» joined by the hyphen at `tiret` to a verb is the pronoun («Donnez-en
+// deux», «Parlons-en»): its preposition reading is set aside (state 3).
+void EcartePrepositionEnApresVerbe(Analex& a, Mot* m, int tiret) {
+  if (m->EstMotFixe(MotFixeEnPrep) &&
+      a.TrouveMotFinissantAPosition(tiret, [](Mot* v) { return v->DonneCategorie() == 151; }, false, false))
+    m->MetsEtat(3);
+}
 
 }  // namespace
 
@@ -118,6 +127,7 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
       EnleveDeListe(lecturesParDebut_[static_cast<std::size_t>(d + 1)], m);
       m->MetsDebut(d);
       m->MetsDrapeauMorpho4(true);
+      EcartePrepositionEnApresVerbe(*this, m, d);
       ListeMots& liste = lecturesParDebut_[static_cast<std::size_t>(d)];
       liste.insert(liste.begin(), m);
       NoteListeOccupee(d);
@@ -137,6 +147,7 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
   // 2. Joined: the reading starts at the hyphen.
   if (drapeaux & kJointAuMotAvant) {
     if (d - 1 < debutSegment_) return;
+    EcartePrepositionEnApresVerbe(*this, lecture, d - 1);
     lecture->MetsDebut(d - 1);
     lecture->MetsDrapeauMorpho4(true);
     return;

@@ -1,7 +1,7 @@
 // The first active reading of a list that passes a test, with the test called
 // directly (a lambda or a function, not a Predicat): the disambiguation rules
 // ask this for every rule at every position. Same answer as
-// Analex::TrouveDansListe(t, liste, sures, true).
+// Analex::TrouveDansListe(t, liste, sures, true), which is this walk.
 //
 // Reads the list and the readings only; the caller's thread owns both.
 #pragma once

@@ -69,7 +69,9 @@ const std::set<std::string> kVerbesDeInfinitif = {
     "continuer", "arrêter",   "cesser",   "accepter",  "finir",    "terminer",   "proposer",    "demander",
     "dire",      "promettre", "craindre", "regretter", "mériter",  "envisager",  "empêcher",    "risquer",
     "venir",     "menacer",   "suffire",  "convenir",  "importer", "conseiller", "recommander", "interdire",
-    "suggérer",  "ordonner",  "indiquer", "tâcher",    "prier"};
+    "suggérer",  "ordonner",  "indiquer", "tâcher",    "prier",    "parler",     "rêver",       "attendre",
+    "jurer",     "négliger",  "omettre",  "projeter",  "feindre",  "affirmer",   "déclarer",    "nier",
+    "prévoir",   "avouer",    "défendre", "exiger",    "redouter", "achever",    "juger"};
 // Verbs whose direct object is followed by «de» + infinitive («je vous prie
 // de venir», «il empêche Marie de partir»): a complement of its own kind.
 const std::set<std::string> kVerbesObjetPuisDeInfinitif = {
@@ -86,7 +88,8 @@ const std::set<std::string> kVerbesAInfinitif = {
 const std::set<std::string> kVerbesPronominauxDe = {
     "agir",    "contenter", "occuper",  "souvenir", "servir",     "moquer",    "charger",     "méfier",
     "passer",  "approcher", "douter",   "soucier",  "préoccuper", "plaindre",  "vanter",      "réjouir",
-    "excuser", "éloigner",  "inspirer", "abstenir", "efforcer",   "dispenser", "débarrasser", "emparer"};
+    "excuser", "éloigner",  "inspirer", "abstenir", "efforcer",   "dispenser", "débarrasser", "emparer",
+    "dépêcher", "hâter",    "empresser", "retenir", "garder",     "lasser",    "étonner",     "permettre"};
 // Verbs with an impersonal «il» and a real subject, beside those the lexicon marks.
 const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer",  "rester",
                                                    "arriver", "suffire",  "convenir", "importer",

@@ -18,8 +18,10 @@ TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
       {"J'en ai deux.", "ai", 177, "en"},
       {"J'en ai deux.", "ai", 81, "deux"},
       {"Il y en a trois.", "a", 177, "en"},
-      // After the verb.
+      // After the verb; «-en» joined to it is no preposition.
       {"Prends-en un.", "Prends", 177, "en"},
+      {"Donnez-en deux.", "Donnez", 177, "en"},
+      {"Donnez-en deux.", "Donnez", 81, "deux"},
       // Alone, «en» is the verb's object.
       {"Tu en veux ?", "veux", 81, "en"},
       {"Tu en veux ?", nullptr, 177, "en"},

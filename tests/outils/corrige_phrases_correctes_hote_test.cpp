@@ -163,6 +163,13 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesAnalysees) {
       "Il a des amis fidèles.",
       "Elle a des yeux bleus.",
       "Je voudrais un café et deux croissants.",
+      "Elle est contente de partir.",
+      "Je suis heureux de vous voir.",
+      "Il est fier de son fils.",
+      "Je suis sûr de gagner.",
+      "Il rêve de partir.",
+      "On parle de déménager.",
+      "Il a juré de revenir.",
   });
 }
 

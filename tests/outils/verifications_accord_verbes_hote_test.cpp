@@ -47,6 +47,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Ils sont malade.", "AccordAttributAvecAgent_Pluriel", 9, 15, "malades", "Ils sont malades."},
       {"Les maisons sont grande.", "AccordAttributAvecAgent_Pluriel", 17, 23, "grandes", "Les maisons sont grandes."},
       {"Elle semble content.", "AccordAttributAvecAgent_Feminin", 12, 19, "contente", "Elle semble contente."},
+      // An attribute with its «de» + infinitive complement.
+      {"Elle est content de partir.", "AccordAttributAvecAgent_Feminin", 9, 16, "contente",
+       "Elle est contente de partir."},
       // The interrogative «quel» as the attribute of an inverted subject.
       {"Quelle sont tes couleurs préférées ?", "AccordAttributAvecAgent_Pluriel", 0, 6, "Quelles",
        "Quelles sont tes couleurs préférées ?"},
