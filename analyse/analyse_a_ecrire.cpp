@@ -106,8 +106,6 @@ void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, i
 
 // ---- Evaluation of a complete tree -------------------------------------------------------------------
 
-void SArbre::VerifieFinsDePhrase(ContexteAnalyse*, Maman*, bool) { VERBULE_A_ECRIRE(SArbre::VerifieFinsDePhrase); }
-
 bool SArbre::ContientMotSurEtendue(int, int) {
   VERBULE_A_ECRIRE(SArbre::ContientMotSurEtendue);
   return false;

@@ -93,13 +93,16 @@ bool Analyseur::EstReglageActifC() const {
   return false;
 }
 
-// The node asks the parser of its context (no parser: the states agree).
-bool SArbre::CompareEtatPhrase(ContexteAnalyse* contexte, bool* differe, bool* autre) {
-  int a = 0, b = differe && *differe, c = autre && *autre;
-  const bool egal = contexte && contexte->analyseur ? contexte->analyseur->CompareEtatPhrase(&a, &b, &c) : true;
-  if (differe) *differe = b != 0;
-  if (autre) *autre = c != 0;
-  return egal;
+// The node asks the parser of its context; with no parser there is no
+// sentence to compare: (no, definite).
+bool SArbre::CompareEtatPhrase(ContexteAnalyse* contexte, bool* definitif, bool* autre) {
+  int a = 0, b = 0, u = 0;
+  Analyseur* analyseur = contexte ? contexte->analyseur : nullptr;
+  const bool egal = analyseur && analyseur->CompareEtatPhrase(&a, &b, &u);
+  if (autre) *autre = u != 0;
+  const bool ouvert = !egal && analyseur && a == 0 && b != 0 && !analyseur->DemandeAuControleG();
+  if (definitif) *definitif = !ouvert;
+  return egal || ouvert;
 }
 
 // ---- The analysis context ---------------------------------------------------------------------

@@ -7,6 +7,9 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "constantes/table_mots_fixes.h"
+#include "analyse/predicats_traits_flexions.h"
+#include "verbule/formes_speciales_caracteres.h"
+#include "verbule/phrase.h"
 
 namespace {
 
@@ -22,6 +25,22 @@ bool EstPonctuationFinale(SArbre* n) {
   return EstCategorieMot(n, 180) && (n->ATrait(1244) || n->ATrait(1232) || n->ATrait(1233) || n->ATrait(3849));
 }
 
+// An opening quotation mark opens the node or ends right before it.
+bool GuillemetOuvrantAvant(SArbre* n) {
+  SArbre* gauche = n->DonneNoyauGauche();
+  if (gauche && gauche != n && gauche->mot && EstCategGuillemetEtLexie58(gauche->mot)) return true;
+  return n->TrouveLectureFinissantA(n->DonneDebut(), EstCategGuillemetEtLexie58, false) != nullptr;
+}
+
+// The element begins with a dash, or one stands right before it.
+bool OuvertParUnTiret(SArbre* n) {
+  const PhraseImpl* p = n->mot ? n->mot->DonnePhrase() : nullptr;
+  if (!p) return false;
+  const int d = n->DonneDebut();
+  if (d < p->NbJetons() && ClassesCar::EstTiretOuTDU(p->PremierCarDuJeton(d))) return true;
+  return d > 0 && d - 1 < p->NbJetons() && ClassesCar::EstTiretOuTDU(p->PremierCarDuJeton(d - 1));
+}
+
 void TestsPonctuationFinale(SArbre* n, EtatFinsDePhrase& e) {
   if (!EstPonctuationFinale(n)) return;
   e.f[21] = 1;
@@ -35,18 +54,12 @@ bool EstCodeArretMarquage(std::uint16_t code, bool precedee) {
   return code == 238 && !precedee;
 }
 
-bool EtatFinsDePhrase::AccepteGuillemets(Maman*) {
-  // With a recorded position the sentence's comparison with the control
-  // decides; the framework reports no comparison yet, which answers yes.
-  return true;
-}
-
 bool CollecteLienFinDePhrase(SArbre* n, EtatFinsDePhrase& e, std::uint16_t r) {
   Mot* w = n->mot;
   if (!w) return false;
   switch (r) {
     case 238:
-      if (w->EstCategorie(187))
+      if (w->EstCategorie(187) && e.contexte && e.contexte->PhraseEnFinDeParagraphe(false))
         e.f[23] = 1;
       else
         e.f[24] = 1;
@@ -69,11 +82,23 @@ bool CollecteLienFinDePhrase(SArbre* n, EtatFinsDePhrase& e, std::uint16_t r) {
     case 39:
       e.f[10] = 1;
       break;
-    case 168:
-      e.f[11] = 1;
+    case 75:
+      if (w->EstCategorie(21) && w->EstEnDebutDePhrase(false)) e.f[39] = 1;
       break;
     case 262:
       e.f[39] = 1;
+      break;
+    case 138:
+      if (GuillemetOuvrantAvant(n)) e.f[42] = 1;
+      break;
+    case 148:
+      if (!OuvertParUnTiret(n))
+        e.f[17] = 1;
+      else if (w->EstEnDebutDePhrase(false) || n->DonneDebut() <= 1)
+        e.f[18] = 1;
+      break;
+    case 168:
+      e.f[11] = 1;
       break;
     case 270:
       e.f[19] = 1;
@@ -81,10 +106,11 @@ bool CollecteLienFinDePhrase(SArbre* n, EtatFinsDePhrase& e, std::uint16_t r) {
     case 173:
     case 174: {
       SArbre* guillemet = n->DonneNoyauGauche();
-      if (guillemet->mot && EstCategGuillemetEtLexie58(guillemet->mot)) {
+      if (guillemet->mot && guillemet->mot->EstCategorie(176) &&
+          EstCategGuillemetEtLexie58(guillemet->mot) == (r == 173)) {
         std::uint32_t& position = r == 173 ? e.ouvrante : e.fermante;
         if (position) e.f[26] = 1;
-        position = static_cast<std::uint32_t>(guillemet->mot->DonneDebut());
+        position = static_cast<std::uint32_t>(guillemet->mot->DonneDebut()) + 1;
       }
       break;
     }
@@ -96,12 +122,27 @@ bool CollecteLienFinDePhrase(SArbre* n, EtatFinsDePhrase& e, std::uint16_t r) {
     case 281:
       if (EstMot(n, MotFixeTu)) e.f[38] = 1;
       break;
+    case 295:
+      if (w->EstCategorie(119) || EstMot(n, MotFixeOn) || EstMot(n, MotFixeLOn)) e.f[36] = 1;
+      if (EstMot(n, MotFixeYPronPers1417) || (w->EstDrapeauMorpho2() && EstMot(n, MotFixeTu)) ||
+          (EstMot(n, MotFixeJe) && !w->TrouveMotADroite([](Mot* x) { return x->PermetElision(); }, false, false)))
+        e.f[38] = 1;
+      if (EstMot(n, MotFixeOn) || EstMot(n, MotFixeLOn)) e.f[39] = 1;
+      break;
     default:
       break;
   }
   if (w->EstCategorie(1)) e.f[11] = 1;
+  if (w->EstCategorie151Ou206Filtre()) {
+    if (n->DonnePersonne() & 3) e.f[16] = 1;
+    if (w->DonneModes() & 8) e.f[15] = 1;
+  }
   if (n->ATrait(1015) || n->ATrait(2120) || n->ATrait(3679)) e.f[37] = 1;
   if (w->EstCategorie(109) && (n->DonnePersonne() & 3)) e.f[16] = 1;
+  if ((w->EstCategorie(68) && w->DonneEtatCasse() == 2 && w->EstEnDebutDePhrase(false)) ||
+      (r == 45 && w->EstCategorie(100)) || (ArbreEstTrait4094OuTrait1120(n) && n->DonneDependantDroite(45)) ||
+      (ArbreEstTrait4094OuTrait1120(n) && n->DonneDependantGauche(45)))
+    e.f[41] = 1;
   return false;
 }
 
@@ -115,7 +156,12 @@ void CollecteTraitsFinDePhrase(SArbre* n, EtatFinsDePhrase& e) {
     if (modes == 16) e.f[40] = 1;
     if (n->DonnePersonne() & 3) e.f[16] = 1;
     if (modes & 8) e.f[15] = 1;
+    SArbre* gauche = n->DonneNoyauGaucheSansIncise();
+    if (gauche && EstMot(gauche, MotFixeYPronPers459) && n->DonnePersonne() == 4 && n->DonneNombreLex() == 1 &&
+        n->DonneDependantGauche(295))
+      e.f[38] = 1;
   }
+  if (EstCategorieMot(n, 109) && (n->DonnePersonne() & 3)) e.f[16] = 1;
   struct Collecte {
     static void Noeud(SArbre* x, EtatFinsDePhrase& e, std::uint16_t r) {
       CollecteLienFinDePhrase(x, e, r);
@@ -131,7 +177,7 @@ void CollecteTraitsFinDePhrase(SArbre* n, EtatFinsDePhrase& e) {
 
 void SArbre::MarqueFinsDePhrase(EtatFinsDePhrase& e, Maman* m, bool bornee) {
   if (EstCodeArretMarquage(m->relation, PrecedeeDeFinDePhrase(this))) return;
-  const auto debut = static_cast<std::uint32_t>(DonneDebut());
+  const auto debut = static_cast<std::uint32_t>(DonneDebut()) + 1;
   const bool entreGuillemets = debut >= e.ouvrante && (!e.fermante || debut < e.fermante + 1);
   if (e.AccepteGuillemets(m) && (!bornee || entreGuillemets)) MarqueFinDePhrase(e);
   // The bound holds for the whole subtree: with an opening quotation mark

@@ -1694,11 +1694,6 @@ bool SArbre::EstMotFaconEtDeterminantTrait1066MemeNombreEtDependantGauche151EtAu
   return false;
 }
 
-bool SArbre::EstMotSouEtNombreEgal2() {
-  VERBULE_A_ECRIRE(SArbre::EstMotSouEtNombreEgal2);
-  return false;
-}
-
 // ---- Time, date and number predicates ----
 
 bool ArbreEstMotFinOuDebut(SArbre*) {
@@ -2468,11 +2463,6 @@ bool SArbre::EstInfoFlexion1711OuInfoFlexion1828EtDependantDroite45() {
 
 bool SArbre::EstNomInfoFlexion1641OuTrait372(bool) {
   VERBULE_A_ECRIRE(SArbre::EstNomInfoFlexion1641OuTrait372);
-  return false;
-}
-
-bool SArbre::EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68() {
-  VERBULE_A_ECRIRE(SArbre::EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68);
   return false;
 }
 

@@ -157,3 +157,9 @@ bool ArbreATraitsNegationOu1202(SArbre* n) {
   const bool t1127Ou1247 = n->ATrait(1127) || n->ATrait(1247);
   return (n->ATrait(1177) && t1127Ou1247) || n->ATrait(1202) || (ArbreEstTrait1206OuTrait1207(n) && t1127Ou1247);
 }
+
+bool SArbre::EstMotSouEtNombreEgal2() { return mot && mot->EstMotFixe(MotFixeSou) && DonneNombreLex() == 2; }
+
+bool SArbre::EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68() {
+  return ACategorieDeMot(this, 68) && (AInfoFlexion(1524) || AInfoFlexion(1560) || AInfoFlexion(1811) || AInfoFlexion(1647));
+}

@@ -21,7 +21,7 @@ namespace {
 
 bool EstCategorie49Ou48(Mot* m, void*) { return m->EstCategorie(49) || m->EstCategorie(48); }
 
-bool CommenceParMajuscule(SArbre* n) { return n->mot && n->mot->CommenceParMajuscule(); }
+bool CommenceParMajuscule(SArbre* n) { return n->CommenceParMajuscule(); }
 
 }  // namespace
 
@@ -109,7 +109,7 @@ bool SArbre::EstDeuxPointsOuPonctuation1232() {
 
 bool SArbre::EstPresentatifInitialSuiviDeMajuscule(SArbre* autre) {
   if (!autre || !AAutreLectureMemeEtendue(EstCategorie49Ou48, nullptr) || DonneDebut() != 0) return false;
-  return DependantsTousParmiCodes(false, {147}) && autre->TesteNoyauGauche(CommenceParMajuscule);
+  return DependantsTousParmiCodes(false, {147}) && autre->TesteNoyauGauche(::CommenceParMajuscule);
 }
 
 bool SArbre::EstCategNoeud394Ou409Ou437Ou455Ou493() {

@@ -37,6 +37,7 @@
 struct EtatRenduMots;
 class typContexte;
 class typContexteFonction;
+class typContexteDirect;
 
 class GraPhrase;
 class ResAnalyseImpl;

@@ -257,6 +257,7 @@ int PhraseImpl::DonneTypeOuverture(int jeton) const {
 }
 
 void PhraseImpl::AppariePhraseDansParagraphe(const PhraseImpl& paragraphe, int decalage) {
+  dansGuillemets_.clear();
   const std::vector<JetonPhrase>& autres = paragraphe.jetons_;
   const int fin = decalage + static_cast<int>(texte_.Longueur());
   // The paragraph's token at a paragraph offset, or null.
@@ -467,3 +468,27 @@ int PhraseImpl::DonneGenreJeton(int jeton) const {
   const char16_t c = PremierCarDuJeton(jeton);
   return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c) ? 1 : 0;
 }
+
+bool PhraseImpl::EstPositionEntreGuillemets(int jeton) const {
+  if (jeton < 0 || jeton >= NbJetons()) return false;
+  if (dansGuillemets_.size() != jetons_.size()) {
+    const std::size_t n = jetons_.size();
+    dansGuillemets_.assign(n, false);
+    const auto marque = [&](std::size_t debut, std::size_t fin) {
+      for (std::size_t k = debut; k < fin && k < n; ++k) dansGuillemets_[k] = true;
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+      const JetonPhrase& j = jetons_[k];
+      if (j.niveauIntron == 0 || j.texte.Longueur() != 1 || FamilleIntron(j.texte[0]) != 0) continue;
+      if (j.typeJumeau == 2 && j.noJetonJumeau > static_cast<int>(k))
+        marque(k + 1, static_cast<std::size_t>(j.noJetonJumeau));
+      else if (j.typeJumeau == 4)
+        marque(k + 1, n);
+      else if (j.typeJumeau == 3)
+        marque(0, k);
+    }
+  }
+  return dansGuillemets_[static_cast<std::size_t>(jeton)];
+}
+
+bool PhraseImpl::TacheEstCompletee(int) const { return etatAnalyse_ && !EstAnalyseEnCours(); }

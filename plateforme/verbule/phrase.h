@@ -154,6 +154,14 @@ class PhraseImpl {
   void MetsPhrasePrecedente(const PhraseImpl* phrase) { precedente_ = phrase; }
   // The last character of the text, 0 when it is empty.
   char16_t DernierCar() const { return texte_.EstVide() ? u'\0' : texte_[texte_.Longueur() - 1]; }
+  // The first character of the text, 0 when it is empty.
+  char16_t PremierCar() const { return texte_.EstVide() ? u'\0' : texte_[0]; }
+  // The token lies inside a quoted passage: after an opening quotation mark
+  // whose twin follows it (in this sentence or a later one), or before a
+  // closing one opened in an earlier sentence. Quotation marks are « » “ ” „
+  // ‹ › and the straight one. Made on first use for the whole sentence (the
+  // parser's thread only); false outside the tokens.
+  virtual bool EstPositionEntreGuillemets(int jeton) const;
   // The sentence's analysis is under way on the calling thread (true) or
   // over (false, which wakes the threads waiting for it).
   void MetsAnalyseEnCours(bool oui);
@@ -162,12 +170,20 @@ class PhraseImpl {
   // being analysed, or is being analysed by the calling thread, answers at
   // once: nothing else would ever finish it.
   virtual void AttendsAnalyseFinie(int tache) const;
+  // The analysis task `tache` of the sentence is over: this framework has one
+  // task, the analysis, over once it was started and has ended.
+  virtual bool TacheEstCompletee(int tache) const;
+  // The framework's own answer on whether the sentence's end was checked as
+  // a sentence of its own; this framework keeps none (no).
+  virtual bool EstFinDePhraseConfirmee() const { return false; }
   // The sentence's trace output: one line per call, the text written as it
   // is (never read as a format) with the two values. Kept for diagnostics.
   void AjouteTrace(const kdt::ChaineN& texte, long a, long b);
   const std::vector<std::string>& DonneTraces() const { return traces_; }
-  // The framework's check state of the sentence (its own encoding; 0 at
-  // first) and its "seen" byte.
+  // The framework's check state of the sentence (its own encoding) and its
+  // "seen" byte. State 5 (the default) is "no state": the framework did not
+  // check the sentence, so the sentence-end checks mark only what the
+  // sentence itself shows; 4 leaves the sentence out of them.
   int DonneEtatVerification() const { return etatVerification_; }
   void MetsEtatVerification(int etat) { etatVerification_ = etat; }
   std::uint8_t DonneVue() const { return vue_; }
@@ -200,11 +216,14 @@ class PhraseImpl {
   // first character stand before it; made on first use, for as many tokens
   // as the phrase had then.
   mutable std::vector<bool> ouverturesImpaires_;
+  // Per token, whether it lies inside a quoted passage; made on first use,
+  // for as many tokens as the phrase had then.
+  mutable std::vector<bool> dansGuillemets_;
   std::uint8_t debutParagraphe_ = 0;
   bool finParagraphe_ = false;
   bool elementDeListe_ = false;
   const PhraseImpl* precedente_ = nullptr;
-  int etatVerification_ = 0;
+  int etatVerification_ = 5;
   std::uint8_t vue_ = 0;
   struct EtatAnalyse;
   std::shared_ptr<EtatAnalyse> etatAnalyse_;

@@ -124,6 +124,7 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
   phrase->MetsFinDeParagraphe(ferme);
   PhraseImpl& p = *phrase;
   sortie.phrases.push_back(std::move(phrase));
+  p.MetsAnalyseEnCours(true);
   for (Segment& s : DecoupeEnSegments(p)) {
     ++sortie.nbSegments;
     sortie.segments.push_back(std::make_unique<Segment>(s));
@@ -163,6 +164,7 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
     analyseur_.TermineSegment();
     sortie.resultats.push_back(std::move(resultat));
   }
+  p.MetsAnalyseEnCours(false);
 }
 
 void CorrigeParagraphes(std::size_t n, const std::function<kdt::ChaineN(std::size_t)>& texte, int nbFils,

@@ -173,7 +173,7 @@ TEST(EvaluationArbre, CandidatProvisoireReculeAvecLeTas) {
 
 namespace {
 
-TEST(FinsDePhrase, CodesDArretEtMarquageBorne) {
+TEST(FinsDePhrase, CodesDArretDuMarquage) {
   EXPECT_TRUE(EstCodeArretMarquage(180, false));
   EXPECT_TRUE(EstCodeArretMarquage(270, true));
   EXPECT_TRUE(EstCodeArretMarquage(238, false));
@@ -182,24 +182,15 @@ TEST(FinsDePhrase, CodesDArretEtMarquageBorne) {
 
   Arbres a;
   SArbre* avant = a.Feuille("il", 113, 0);
-  SArbre* guillemet = a.Feuille("«", 176, 1);
   SArbre* apres = a.Feuille("oui", 1, 2);
   SArbre* point = a.Feuille(".", 180, 3);
   SArbre* dit = a.Noeud(a.Lecture("dit", 151, 1), {Gauche(avant, 295), Droite(apres, 81), Droite(point, 180)});
-  EtatFinsDePhrase etat;
-  etat.ouvrante = 2;  // an opening mark recorded, no closing one
   Maman racine{nullptr, dit, 0, 0, 0};
-  dit->MarqueFinsDePhrase(etat, &racine, true);
-  EXPECT_FALSE(avant->ATrait43());
-  EXPECT_FALSE(dit->ATrait43());
-  EXPECT_TRUE(apres->ATrait43());
-  EXPECT_FALSE(point->ATrait43());  // marking stops at code 180
-  EXPECT_TRUE(etat.motMarque);
-  (void)guillemet;
-
   EtatFinsDePhrase libre;
   dit->MarqueFinsDePhrase(libre, &racine, false);
-  EXPECT_TRUE(avant->ATrait43() && dit->ATrait43());
+  EXPECT_TRUE(avant->ATrait43() && dit->ATrait43() && apres->ATrait43());
+  EXPECT_FALSE(point->ATrait43());  // marking stops at code 180
+  EXPECT_TRUE(libre.motMarque);
 }
 
 }  // namespace

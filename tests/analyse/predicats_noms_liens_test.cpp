@@ -43,6 +43,22 @@ TEST_F(PredicatsNomsLiens, MotsParticuliers) {
   EXPECT_FALSE(ArbreEstNomOuNomPropreExact(nullptr));
 }
 
+// «sous» (the coin) in the plural; proper nouns of the given inflection kinds.
+TEST_F(PredicatsNomsLiens, SousPlurielEtNomsPropresParInfo) {
+  EXPECT_TRUE(Noeud({.categorie = 45, .fixe = MotFixeSou, .nombre = 2}, 45)->EstMotSouEtNombreEgal2());
+  EXPECT_FALSE(Noeud({.categorie = 45, .fixe = MotFixeSou, .nombre = 3}, 45)->EstMotSouEtNombreEgal2());
+  EXPECT_FALSE(Noeud({.categorie = 45, .nombre = 2}, 45)->EstMotSouEtNombreEgal2());
+  struct Cas {
+    std::uint16_t categorie, info;
+    bool attendu;
+  };
+  for (const Cas& c : {Cas{68, 1524, true}, Cas{68, 1560, true}, Cas{68, 1811, true}, Cas{68, 1647, true},
+                       Cas{68, 1645, false}, Cas{45, 1524, false}}) {
+    SArbre* n = Noeud({.categorie = c.categorie, .infos = {c.info}}, c.categorie);
+    EXPECT_EQ(n->EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68(), c.attendu) << c.info;
+  }
+}
+
 // «nul autre», «aucun autre»; «les autres» (trait 1080) and «consorts».
 TEST_F(PredicatsNomsLiens, AutreEtSesDeterminants) {
   const auto autre = [&](NoMotFixe det, std::uint16_t trait, std::uint16_t categorie = 45) {
