@@ -681,6 +681,9 @@ bool ContexteAnalyse::VerifieElementEnReliefAvantQue(SArbre*, SArbre*) {
 
 bool SArbre::ADeterminantQuantitatif(bool, bool, bool, bool) {
   VERBULE_A_ECRIRE(SArbre::ADeterminantQuantitatif);
+  return false;
+}
+
 // ---- Presentatives and places ----
 
 bool ContexteAnalyse::EstParticipeAvecComplement(SArbre*, SArbre*) {
