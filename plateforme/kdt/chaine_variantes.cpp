@@ -42,7 +42,7 @@ ListeC<ChaineN> Combine(const std::u16string& texte, const std::vector<Remplacem
       lu = r[i].position + r[i].longueur;
     }
     f.append(texte, lu);
-    formes.emplace_back(std::move(f));
+    formes.emplace_back(f);
   }
   return formes;
 }
