@@ -369,10 +369,6 @@ bool TesteMaisPourMais(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMaisPourMais);
   return false;
 }
-bool TesteMaisPourMon(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMaisPourMon);
-  return false;
-}
 bool TesteMalPourMalentendu(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMalPourMalentendu);
   return false;
@@ -389,10 +385,6 @@ bool TesteMerPourMere(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMerPourMere);
   return false;
 }
-bool TesteMettrePourMais(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMettrePourMais);
-  return false;
-}
 bool TesteMettrePourMets(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMettrePourMets);
   return false;
@@ -407,26 +399,6 @@ bool TesteMoisPourMoi(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteMoisPourMoins(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMoisPourMoins);
-  return false;
-}
-bool TesteMonPourMais(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMais);
-  return false;
-}
-bool TesteMonPourMeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeAvoir);
-  return false;
-}
-bool TesteMonPourMeAvoirOnt(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeAvoirOnt);
-  return false;
-}
-bool TesteMonPourMeEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeEtre);
-  return false;
-}
-bool TesteMontPourMeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMontPourMeAvoir);
   return false;
 }
 bool TesteMontrerPourMontant(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -607,26 +579,6 @@ bool TesteTantPourTempsSur(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteTienPourTient(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteTienPourTient);
-  return false;
-}
-bool TesteTonPourOn(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourOn);
-  return false;
-}
-bool TesteTonPourTeAvoirA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeAvoirA);
-  return false;
-}
-bool TesteTonPourTeAvoirOnt(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeAvoirOnt);
-  return false;
-}
-bool TesteTonPourTeAvoirOntSur(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeAvoirOntSur);
-  return false;
-}
-bool TesteTonPourTeEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeEtre);
   return false;
 }
 bool TesteValoirPourFalloir(Mot*, std::uint8_t*, std::uint8_t*) {
