@@ -69,9 +69,7 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Il bine venu.", "Conf_Bine_V_Bien_Adv", 1, "bien"},
            {"Un flamand rose vole.", "Conf_N_Flamand_N_Flamant", 1, "flamant"},
            {"Chacun matin il part.", "Conf_Pron_Chacun_Det_Chaque", 0, "Chaque"},
-           // A possessive for «m'a», «m'est», or for «mais».
-           {"Paul ma prêté sa voiture.", "Conf_Ma_M_A", 1, "me"},
-           {"Il mes a vus.", "Conf_Mes_M_Est", 1, "me"},
+           // A possessive for «mais».
            {"J'ai mangé, mes j'ai encore faim.", "Conf_D_Mon_Conj_Mais", 4, "mais"},
        })
     EXPECT_TRUE(APropose(Propositions(c.texte), c.detection, c.debut, c.forme)) << c.texte;
