@@ -33,13 +33,21 @@ bool EstTeteDeClause(SArbre* tete) { return tete->DonneCategorie() == 241 || tet
 
 // A group «à» + bare noun as adverbial complement («à temps», «à pied»).
 // PenaliseComplementEnA halves it unless the noun's government admits it.
+// Our lexicon lists no set phrases of this kind, and they are singular: a
+// bare plural is left to the other readings («à paris» is «à Paris»).
+namespace {
+bool EstNomNuPluriel(SArbre* groupe) { return groupe->DonneNombreLex() == 2; }
+}  // namespace
+
 bool RegleAdverbialNominal389Postpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (!c->VerifiePaireGenerale(tete, dependant, true) || dependant->AInfoFlexion(1733)) return false;
+  if (!c->VerifiePaireGenerale(tete, dependant, true) || dependant->AInfoFlexion(1733) || EstNomNuPluriel(dependant))
+    return false;
   return c->PenaliseComplementEnA(dependant, tete, true);
 }
 
 bool RegleAdverbialNominal389Antepose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (!VerifiePaireCommune(c, tete, dependant, true) || dependant->AInfoFlexion(1733)) return false;
+  if (!VerifiePaireCommune(c, tete, dependant, true) || dependant->AInfoFlexion(1733) || EstNomNuPluriel(dependant))
+    return false;
   return c->PenaliseComplementEnA(dependant, tete, false);
 }
 
