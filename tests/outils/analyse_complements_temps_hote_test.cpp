@@ -29,12 +29,7 @@ TEST(AnalyseComplementsTemps, GroupesSansPreposition) {
       {"Nous avons marché deux heures.", "marché", 292, "heures"},
       {"L'an dernier, il a neigé.", "neigé", 292, "an"},
   };
-  VerifieLiens(cas, "analyse_complements_temps");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_complements_temps_complets");
-  ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+  VerifieLiens(cas, "analyse_complements_temps", true);
 }
 
 // A time group at the head of the sentence before its comma: the day adverb
@@ -46,12 +41,7 @@ TEST(AnalyseComplementsTemps, GroupesEnTeteAvantVirgule) {
       {"Demain matin, je pars très tôt.", "Demain", 207, "matin"},
       {"Lundi matin, je pars.", "Lundi", 48, "matin"},
   };
-  VerifieLiens(cas, "analyse_temps_en_tete");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_temps_en_tete_complets");
-  ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+  VerifieLiens(cas, "analyse_temps_en_tete", true);
 }
 
 // «à» + a bare noun as the verb's adverbial complement (relation 63 or the
@@ -64,12 +54,7 @@ TEST(AnalyseComplementsTemps, GroupesEnANu) {
       {"Heureusement, il est arrivé à temps.", "arrivé", 63, "temps"},
       {"Il habite à Paris.", "habite", 63, "Paris"},
   };
-  VerifieLiens(cas, "analyse_complements_en_a");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_complements_en_a_complets");
-  ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+  VerifieLiens(cas, "analyse_complements_en_a", true);
 }
 
 }  // namespace

@@ -17,12 +17,7 @@ TEST(AnalyseConstructions, CEstPourquoiEtIlYADuree) {
       // The existential «il y a» keeps its verb.
       {"Il y a un chat dans le jardin.", "a", 297, "chat"},
   };
-  VerifieLiens(cas, "constructions");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "constructions_secours");
-  ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+  VerifieLiens(cas, "constructions", true);
 }
 
 // «de» + infinitive as the attribute of «être», whatever the subject: no
@@ -37,12 +32,7 @@ TEST(AnalyseConstructions, AttributDeInfinitifDEtre) {
       // An adjective with its own «de» + infinitive keeps it.
       {"Il est important de partir.", "important", 91, "partir"},
   };
-  VerifieLiens(cas, "attribut_de_infinitif");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "attribut_de_infinitif_secours");
-  ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+  VerifieLiens(cas, "attribut_de_infinitif", true);
 }
 
 }  // namespace

@@ -24,12 +24,7 @@ TEST(AnalyseContractions, ComplementsEtPartitifs) {
       {"Je suis allé au cinéma.", "allé", 63, "cinéma"},
       {"Des pommes tombent.", "pommes", 122, "Des"},  // the indefinite article stays
   };
-  VerifieLiens(cas, "analyse_contractions");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_contractions_completes");
-  ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+  VerifieLiens(cas, "analyse_contractions", true);
 }
 
 // The preposition holds its article: it takes no determiner after it and

@@ -69,8 +69,9 @@ struct CasLien {
   const char* dependant;
 };
 
-// Parses every phrase in one host run and checks each case.
-inline void VerifieLiens(const std::vector<CasLien>& cas, const std::string& nom) {
+// Parses every phrase in one host run and checks each case; with `complets`,
+// also that no phrase ends in the fallback tree.
+inline void VerifieLiens(const std::vector<CasLien>& cas, const std::string& nom, bool complets = false) {
   std::vector<std::string> phrases;
   for (const CasLien& c : cas) phrases.push_back(c.phrase);
   const auto r = AnalysePhrasesEnJson(phrases, nom);
@@ -80,6 +81,9 @@ inline void VerifieLiens(const std::vector<CasLien>& cas, const std::string& nom
     const auto& j = r.segments[i];
     const CasLien& c = cas[i];
     ASSERT_FALSE(j["arbre"].is_null()) << c.phrase;
+    if (complets) {
+      EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase;
+    }
     if (c.tete)
       EXPECT_TRUE(ALien(j["arbre"], c.tete, c.relation, c.dependant)) << c.phrase << "\n" << j["arbre"].dump();
     else
