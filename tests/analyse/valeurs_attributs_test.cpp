@@ -13,24 +13,9 @@ namespace {
 
 using Entree = ValeurTrait::Entree;
 
-Entree Code(std::uint16_t c) {
-  Entree e;
-  e.typeCle = Entree::kCode;
-  e.code1 = c;
-  return e;
-}
-Entree Texte(const char16_t* t) {
-  Entree e;
-  e.typeCle = Entree::kTexte;
-  e.texte = kdt::ChaineN(t);
-  return e;
-}
-Entree Entier(std::int64_t v) {
-  Entree e;
-  e.typeCle = Entree::kEntier;
-  e.entier = v;
-  return e;
-}
+Entree Code(std::uint16_t c) { return {Entree::kCode, 0, {}, c, 0, {}}; }
+Entree Texte(const char16_t* t) { return {Entree::kTexte, 0, kdt::ChaineN(t), 0, 0, {}}; }
+Entree Entier(std::int64_t v) { return {Entree::kEntier, v, {}, 0, 0, {}}; }
 
 // A node whose attribute record holds the given attributes.
 struct NoeudAttribue {
@@ -92,7 +77,9 @@ TEST(ValeursAttributs, RenvoisVidesMarquesOuNon) {
     if (c.trait1423) x.Ajoute(1423, ValeurTrait::Entier(1));
     bool sortie = !c.sortie;
     EXPECT_EQ(x.n->ATraitRenvoiVide(c.code, &sortie), c.vide) << c.code;
-    if (c.vide) EXPECT_EQ(sortie, c.sortie) << c.code;
+    if (c.vide) {
+      EXPECT_EQ(sortie, c.sortie) << c.code;
+    }
     EXPECT_EQ(x.n->ATraitRenvoiVideVrai(c.code), c.vide && c.sortie) << c.code;
     bool sans = false;
     EXPECT_EQ(x.n->ATraitRenvoiSansMarque(c.code, &sans), c.sansMarque) << c.code;
