@@ -4,6 +4,7 @@
 // Each answers as if it found nothing: a veto that vetoes nothing, a check
 // that accepts unchanged, a search that finds nothing.
 #include "analyse/analyseur.h"
+#include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/fonctions_syntaxiques.h"
 #include "analyse/predicats.h"
@@ -13,6 +14,11 @@
 #include "verbule/phrase.h"
 
 // ---- Vetoes and context checks ----------------------------------------------------------
+
+bool ContexteAnalyse::EstMotAdmisPour(SArbre*, SArbre*, Mot*, std::uint16_t) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstMotAdmisPour);
+  return false;
+}
 
 // ---- Predicates --------------------------------------------------------------------------------
 

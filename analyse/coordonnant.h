@@ -171,10 +171,10 @@ class Coordonnant : public SArbre {
   std::uint8_t DonneGenreLexCoordCompletePourAdj();
   std::uint8_t CalculeNombreSem();
   bool EstCoordinationEncadreeDeSymboles();
-  // The group's rendering in message texts (SArbre::AjouteRenduGroupe hands a
+  // The group's rendering in message texts (SArbre::EcritTexteArbre hands a
   // coordination in group view here): members (each as a whole group),
   // coordinators and admitted own dependants in text order.
-  void AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t mode, EtatRenduMots& etat, bool imbrique, SArbre* racine,
+  void EcritTexteArbre(kdt::ChaineN& texte, std::uint16_t mode, EtatRenduMots& etat, bool imbrique, SArbre* racine,
                          std::uint16_t code);
 
   // ---- Overrides of SArbre ------------------------------------------------------------------------
@@ -271,6 +271,10 @@ class Coordonnant : public SArbre {
   void VisiteMotsDeDroiteAGauche(ContexteAnalyse* c, Maman* m, SArbre** p, SArbre** q, SArbre** r, bool complet,
                                  bool autonyme, bool segment, PhraseImpl* phrase) override;
   void ChaineLesMots(SArbre** precedent) override;
+  // The prism pass: the writers of every node on the group, each member's
+  // writers in member view, then the group's own dependants.
+  void AppliquePrismesEtStyle(ContexteAnalyse* c, Maman& m, PassePrismes& passe) override;
+  bool EstCoordinationSansPrisme() override { return EstHorsVisiteMembres(); }
   void VisiteMotsDansLOrdre(void* sortie, int (*rappel)(Mot*, SArbre*, void*, std::int32_t, std::int32_t),
                             std::int32_t valeur, std::int32_t valeurBis, bool force) override;
 

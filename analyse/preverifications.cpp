@@ -17,7 +17,7 @@
 
 namespace {
 
-PreVerifParTraitFonction tablePreVerifsParTrait[kNbTraitsPreVerifs] = {};
+PreVerifParTraitFonction TablePreVerifsParTrait[kNbTraitsPreVerifs] = {};
 
 bool EstMot(SArbre* n, NoMotFixe m) { return n && n->mot && n->mot->EstMotFixe(m); }
 bool EstCategorieMot(SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
@@ -35,7 +35,7 @@ bool ATraitDeRejet(SArbre* n) {
 }  // namespace
 
 PreVerifParTraitFonction DonnePreVerifParTrait(unsigned trait) {
-  return trait < kNbTraitsPreVerifs ? tablePreVerifsParTrait[trait] : nullptr;
+  return trait < kNbTraitsPreVerifs ? TablePreVerifsParTrait[trait] : nullptr;
 }
 
 // ---- The pass
@@ -133,7 +133,7 @@ bool PreVerifCoocsVerbe(SArbre* n, ContexteAnalyse* c, Maman* m, bool) {
 bool PreVerifParTrait(SArbre* n, ContexteAnalyse* c, Maman* m, bool f) {
   if (!f) return true;
   for (unsigned i = 0; i < kNbTraitsPreVerifs; ++i) {
-    PreVerifParTraitFonction v = tablePreVerifsParTrait[i];
+    PreVerifParTraitFonction v = TablePreVerifsParTrait[i];
     if (v && n->ATraitSyntaxique(i) && !v(c, m)) return false;
   }
   return true;
@@ -551,8 +551,8 @@ bool PreVerifDeterObl(ContexteAnalyse* c, Maman* m) {
   return false;
 }
 
-void InitialisePreverifications() {
-  for (PreVerifParTraitFonction& f : tablePreVerifsParTrait) f = nullptr;
+void InitialisePreVerifsParTrait() {
+  for (PreVerifParTraitFonction& f : TablePreVerifsParTrait) f = nullptr;
   struct Entree {
     unsigned trait;
     PreVerifParTraitFonction verification;
@@ -602,7 +602,7 @@ void InitialisePreverifications() {
       {126, PreVerifSiTantEst},
   };
   static_assert(sizeof(kEntrees) / sizeof(kEntrees[0]) == 42);
-  for (const Entree& e : kEntrees) tablePreVerifsParTrait[e.trait] = e.verification;
+  for (const Entree& e : kEntrees) TablePreVerifsParTrait[e.trait] = e.verification;
 }
 
 // ---- One-line predicates and node tests

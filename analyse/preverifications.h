@@ -3,7 +3,7 @@
 // nodes or reject the tree; and the table of the checks keyed by syntactic
 // trait (127 slots, 42 filled).
 //
-// The table is built once at corrector set-up (InitialisePreverifications)
+// The table is built once at corrector set-up (InitialisePreVerifsParTrait)
 // and then only read, by any thread. The checks run on the parser's thread
 // over that parser's tree.
 #pragma once
@@ -19,7 +19,7 @@ using PreVerifParTraitFonction = bool (*)(ContexteAnalyse* contexte, Maman* rela
 inline constexpr int kNbTraitsPreVerifs = 127;
 
 // Clears the per-trait table and stores its 42 checks.
-void InitialisePreverifications();
+void InitialisePreVerifsParTrait();
 // The check of trait i (0..126), or null.
 PreVerifParTraitFonction DonnePreVerifParTrait(unsigned trait);
 

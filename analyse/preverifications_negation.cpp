@@ -30,6 +30,13 @@ SArbre* DependantDroitAPronomEtNegation(SArbre* n) {
 }
 
 bool EstMotNi(SArbre* n) { return EstMotDuNoeud(n, 472); }
+// The rightmost head is a colon (185) or «=» (1535) with the restriction
+// word `c` right before it.
+bool PreVerifNegationAdjacente(SArbre* noyau, SArbre* c) {
+  if (!noyau || !noyau->mot || !c || !c->mot) return false;
+  if (!noyau->mot->EstCategorie(185) && !EstMotDuNoeud(noyau, 1535)) return false;
+  return c->mot->DonneFin() == noyau->mot->DonneDebut();
+}
 bool EstPronomIndefini131(SArbre* n) { return n->mot && n->mot->EstCategorie(131); }
 
 // The negative word also begins a locution that negates nothing («pas
@@ -165,7 +172,8 @@ bool PreVerifNegation(ContexteAnalyse* c, Maman* m) {
   }
   SArbre* ne = n->DonneDependantGauche(203);
   if (!ne) {
-    if (restriction && m->EstSousRelation203()) return true;
+    if (restriction && (m->EstSousRelation203() || n->TesteNoyauDroitAvec(PreVerifNegationAdjacente, restriction)))
+      return true;
     if (EstMotDuNoeud(n->DonneDependantGauche(102), 553)) return true;
     if (!p && n->ATraitSyntaxique(38) && EstMotDuNoeud(n->DonneDependantGauche(4), 472)) {
       SArbre* prep = n->DonneDependantGauche(244);

@@ -199,8 +199,6 @@ bool ArbreEstTrait1066EtGenreBit1EtAutres(SArbre* n) {
 
 bool EstChaineClitique(Mot* mot) { return mot && (mot->EstCategorie108Ou146A150() || EstMotNe(mot)); }
 
-bool SArbre::ATraitRenvoiAbsent() { return ATrait(166); }
-
 bool ContexteAnalyse::EstVousPoli(SArbre* verbe, SArbre* sujet) {
   return verbe && sujet && (EstMotDuNoeud(sujet, 1415) || EstMotDuNoeud(sujet, 1416)) && sujet->DonneNombreSem() == 1;
 }

@@ -72,7 +72,7 @@ void RendsNoeud(kdt::ChaineN& texte, std::uint16_t code, const void* objet, bool
       n->mot->AjouteFormePourMessage(texte, n->mot->DonneChaineCasse(), etat, false, true, false);
       break;
     default:
-      n->AjouteRenduGroupe(texte, mode == 6 ? 6 : code, etat, false, n, code);
+      n->EcritTexteArbre(texte, mode == 6 ? 6 : code, etat, false, n, code);
       break;
   }
   if (style) texte.AjouteFin(kdt::ChaineN(u"\vg"));
@@ -243,11 +243,11 @@ bool SArbre::EstDansGroupeRendu(SArbre* d, std::uint16_t e, std::uint16_t code, 
   }
 }
 
-void SArbre::AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t code, EtatRenduMots& etat, bool imbrique,
+void SArbre::EcritTexteArbre(kdt::ChaineN& texte, std::uint16_t code, EtatRenduMots& etat, bool imbrique,
                                SArbre* racine, std::uint16_t codeGroupe) {
   SArbre* porteur = DonneNoeudPorteur();
   if (porteur->EstCoordination())
-    return static_cast<Coordonnant*>(porteur)->AjouteRenduGroupe(texte, code, etat, imbrique, racine, codeGroupe);
+    return static_cast<Coordonnant*>(porteur)->EcritTexteArbre(texte, code, etat, imbrique, racine, codeGroupe);
   // The dependants of one side in text order (a node has at most 255 links).
   auto dependants = [&](std::uint32_t cote) {
     std::array<const LienArbre*, 256> liensCote{};
@@ -265,7 +265,7 @@ void SArbre::AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t code, EtatRend
       if (porteur->EstDansGroupeRendu(l.dependant, l.relation, code, (l.indicateurs & kLienFige) != 0, imbrique, racine,
                                       codeGroupe, &modeDependant)) {
         SArbre* d = l.dependant->DonneNoeudPorteur();
-        if (d && d->mot) d->AjouteRenduGroupe(texte, modeDependant, etat, true, racine, codeGroupe);
+        if (d && d->mot) d->EcritTexteArbre(texte, modeDependant, etat, true, racine, codeGroupe);
       } else {
         etat.motsSautes = true;
       }
@@ -276,7 +276,7 @@ void SArbre::AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t code, EtatRend
   dependants(kLienADroite);
 }
 
-void Coordonnant::AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t code, EtatRenduMots& etat, bool imbrique,
+void Coordonnant::EcritTexteArbre(kdt::ChaineN& texte, std::uint16_t code, EtatRenduMots& etat, bool imbrique,
                                     SArbre* racine, std::uint16_t codeGroupe) {
   // Members, coordinators and the group's own dependants in text order (at most 255 links).
   std::array<const LienArbre*, 256> ordre{};
@@ -291,19 +291,19 @@ void Coordonnant::AjouteRenduGroupe(kdt::ChaineN& texte, std::uint16_t code, Eta
     // A member is rendered whole, as a dependant of a group is (mode 6); a
     // coordinator (a comma, «et») is always written.
     if (l.relation == 2) {
-      l.dependant->AjouteRenduGroupe(texte, 6, etat, imbrique, racine, codeGroupe);
+      l.dependant->EcritTexteArbre(texte, 6, etat, imbrique, racine, codeGroupe);
       continue;
     }
     if (l.relation == 3) {
       if (SArbre* d = l.dependant->DonneNoeudPorteur(); d && d->mot)
-        d->AjouteRenduGroupe(texte, 7, etat, true, racine, codeGroupe);
+        d->EcritTexteArbre(texte, 7, etat, true, racine, codeGroupe);
       continue;
     }
     std::uint16_t modeDependant = 6;
     if (EstDansGroupeRendu(l.dependant, l.relation, code, (l.indicateurs & kLienFige) != 0, imbrique, racine,
                            codeGroupe, &modeDependant)) {
       SArbre* d = l.dependant->DonneNoeudPorteur();
-      if (d && d->mot) d->AjouteRenduGroupe(texte, modeDependant, etat, true, racine, codeGroupe);
+      if (d && d->mot) d->EcritTexteArbre(texte, modeDependant, etat, true, racine, codeGroupe);
     } else {
       etat.motsSautes = true;
     }

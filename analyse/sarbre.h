@@ -23,6 +23,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analyse/predicats_arbre.h"
@@ -38,6 +39,7 @@ struct EtatRenduMots;
 class typContexte;
 class typContexteFonction;
 class typContexteDirect;
+struct PassePrismes;
 
 class GraPhrase;
 class ResAnalyseImpl;
@@ -99,6 +101,17 @@ struct Maman {
 // What a fixed structure brings to the node that completes it. Made on the
 // general heap, owned by the parser's list of node attributes (freed with the
 // segment), shared by every node later built on top of this one.
+// One record of SArbre::ListeNoeuds: the caller's data, the node, its head
+// (null for the root), the relation that reaches the node and the one that
+// reaches its head.
+struct NoeudListe {
+  const void* donnee = nullptr;
+  SArbre* noeud = nullptr;
+  SArbre* tete = nullptr;
+  std::uint16_t relation = 0;
+  std::uint16_t relationTete = 0;
+};
+
 struct AttributsNoeud {
   std::uint16_t identifiant = 0;  // of the fixed structure; 0: none
   std::uint32_t noMotDependant = 0;

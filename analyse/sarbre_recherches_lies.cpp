@@ -35,7 +35,7 @@ struct RecherchePlusProche {
 };
 
 // Always false, so that EstOuContient walks the whole tree; the record keeps the result.
-bool EstPlusProcheLieSelon(SArbre* n, void* d) {
+bool EstPlusProcheLie(SArbre* n, void* d) {
   auto* r = static_cast<RecherchePlusProche*>(d);
   if (r->fini || !n->mot || !r->predicat(n, r->relation)) return false;
   const std::int32_t debut = n->mot->DonneDebut();
@@ -63,7 +63,7 @@ SArbre* ChercheLePlusProche(SArbre* n, bool (*p)(SArbre*, Maman*), Maman* m, boo
   Maman* racine = m ? m->DonneRacine() : nullptr;
   SArbre* arbre = racine && racine->noeud ? racine->noeud : n;
   RecherchePlusProche r{p, m, static_cast<std::uint8_t>(apres), n->mot->DonneDebut()};
-  arbre->EstOuContient(EstPlusProcheLieSelon, &r, incise);
+  arbre->EstOuContient(EstPlusProcheLie, &r, incise);
   return r.meilleur;
 }
 
@@ -293,18 +293,21 @@ bool SArbre::VerifieNoeudSecours(ContexteAnalyse* c, Maman* m) {
 // ---- Attached-document mentions ------------------------------------------------------------------
 
 void VisiteBornesPrismesDepuis(ContexteAnalyse* c, Maman* m, std::vector<std::pair<int, int>>& spans, bool alerte) {
-  SArbre* n = m->noeud;
-  if (n->mot && !n->mot->EstDrapeauMorpho1()) {
+  m->noeud->VisiteBornesPrismes(c, m, spans, alerte);
+}
+
+void SArbre::VisiteBornesPrismes(ContexteAnalyse* c, Maman* m, std::vector<std::pair<int, int>>& spans, bool alerte) {
+  if (mot && !mot->EstDrapeauMorpho1()) {
     std::vector<std::pair<int, int>> trouves;
     TraitePieceJointe(c, *m, alerte ? trouves : spans);
     if (alerte && !trouves.empty())
-      n->SignaleDetection(TypeDetectionArbre("AlertePieceJointeManquante"), nullptr, 0, nullptr, m);
+      SignaleDetection(TypeDetectionArbre("AlertePieceJointeManquante"), nullptr, 0, nullptr, m);
   }
-  SArbre* porteur = n->DonneNoeudPorteur();
+  SArbre* porteur = DonneNoeudPorteur();
   for (int i = 0; i < porteur->nbLiens; ++i) {
     const LienArbre& l = porteur->liens[i];
     Maman fille{m, l.dependant, l.relation, l.indicateurs, 0};
-    VisiteBornesPrismesDepuis(c, &fille, spans, alerte);
+    l.dependant->VisiteBornesPrismes(c, &fille, spans, alerte);
   }
 }
 

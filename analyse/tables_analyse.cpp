@@ -19,7 +19,7 @@ std::atomic<bool> tablesConstruites{false};
 void InitialiseTablesAnalyse() {
   if (tablesConstruites.load()) return;
   InitialiseGroupesCategories();
-  InitialisePreverifications();
+  InitialisePreVerifsParTrait();
   InitialiseTableVetoCooc();
   InstalleServicesCoocAnalyse();
   InstalleRenduNoeuds();

@@ -234,8 +234,12 @@ bool Lexie::DonneFlexion(std::uint16_t code, ValeurAttribut* sortie, bool strict
 std::int32_t Lexie::DonneValeurDescripteur(std::uint16_t code1, std::uint16_t code2, std::uint16_t genre, bool strict) {
   if ((genre != 2903 && genre != 2311 && genre != 2312) || EstDrapeau5()) return 0;
   ValeurAttribut v;
-  bool trouve = ADescripteur(code1, code2, &v, strict);
-  if (trouve && v.Genre() == ValeurAttribut::kListe) {
+  if (!ADescripteur(code1, code2, &v, strict)) return genre == 2312 ? 128 : 0;
+  return ValeurDescripteurPour(genre, v);
+}
+
+std::int32_t Lexie::ValeurDescripteurPour(std::uint16_t genre, const ValeurAttribut& v) {
+  if (v.Genre() == ValeurAttribut::kListe) {
     for (const ValeurAttribut::Entree& e : v.Entrees()) {
       std::int32_t item = static_cast<std::int32_t>(e.entier);
       if (genre == 2903 && (item < 1387 || item > 1389)) return item;

@@ -138,6 +138,10 @@ class Lexie : public ChainesPourFlexion {
   virtual std::int32_t DonneValeurDescripteur(std::uint16_t code1, std::uint16_t code2, std::uint16_t genre,
                                               bool strict);
   virtual std::int32_t DonneValeurDescripteurCompose(std::uint16_t code, std::uint16_t genre, bool strict);
+  // A descriptor's value read for kind 2903 (the first item outside
+  // 1387-1389), 2311 (the first item at most 4405) or 2312 (the first
+  // item's weight / 100; 128 without item); 0 for other kinds and values.
+  static std::int32_t ValeurDescripteurPour(std::uint16_t genre, const ValeurAttribut& v);
   virtual void CollecteAttributs(const ContextePerso* contexte, CollecteurAttributs& collecteur);
   virtual bool AttributContientValeur(std::uint16_t attribut, std::uint16_t valeur) const;
   virtual void DonneEntreesStructurees(std::vector<ValeurAttribut>& sortie, std::uint8_t variante);

@@ -1806,6 +1806,8 @@ class Mot_Verbe : public Mot {
   bool AMotCoocRelation1(std::uint32_t noMot) const override;
   bool AMotCoocRelation8(std::uint32_t noMot) const override;
   void DonneAuxiliaires(int& drapeau, Mot*& auxiliaire, Mot*& autre) const override;
+  // The reading derived from this verb reading, or null (not owned).
+  Mot* DonneFormeDerivee() const;
   kdt::ChaineN& DonneDescriptionMorpho(kdt::ChaineN& sortie, int type) const override;
   kdt::ChaineN& DonneInfinitif(kdt::ChaineN& sortie) const override;
   std::size_t NbConditionsCooc() const { return conditionsCooc_.size(); }

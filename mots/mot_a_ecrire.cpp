@@ -9,6 +9,11 @@ bool Mot::EstNeutrePourElision() const {
   return false;
 }
 
+Mot* Mot_Verbe::DonneFormeDerivee() const {
+  VERBULE_A_ECRIRE(Mot_Verbe::DonneFormeDerivee);
+  return nullptr;
+}
+
 bool Mot::AStructuresFigees() const {
   VERBULE_A_ECRIRE(Mot::AStructuresFigees);
   return false;

@@ -12,6 +12,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/sarbre.h"
 #include "analyse/table_regles.h"
+#include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "noeuds_test.h"
 
@@ -65,6 +66,38 @@ struct PhraseDeNoeuds {
     contexte.ReinitialiseEtat();
     contexte.categorieResultat = categorie;
     contexte.typeTete = tete->type;
+    bool fige = false;
+    return tete->Rattache(&contexte, dependant, &regle, &tas, &fige, 0, false);
+  }
+};
+
+// A sentence of the rule tests: leaves made from a category and a position,
+// the rule state the parser sets before a test, and attachment on the left.
+struct PhraseDeRegles : PhraseDeNoeuds {
+  explicit PhraseDeRegles(std::initializer_list<const char*> jetons) : PhraseDeNoeuds(jetons) {
+    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  }
+  SArbre* Noeud(std::uint16_t categorie, int position, std::vector<std::uint16_t> traits = {}, NoMotFixe fixe = 0,
+                std::uint8_t genre = 1, std::uint8_t nombre = 1) {
+    return Feuille({.categorie = categorie,
+                    .position = position,
+                    .traits = traits,
+                    .fixe = fixe,
+                    .genre = genre,
+                    .nombre = nombre});
+  }
+  // The rule state before a test; the head's type when a head is given.
+  void Prepare(std::uint16_t categorie, SArbre* tete = nullptr) {
+    contexte.ReinitialiseEtat();
+    contexte.categorieResultat = categorie;
+    if (tete) contexte.typeTete = tete->type;
+  }
+  // The parser's attachment of `dependant` on the left of `tete`.
+  SArbre* AttacheAGauche(SArbre* tete, SArbre* dependant, std::uint16_t r, std::uint16_t categorie) {
+    Regle regle{};
+    regle.relation = r;
+    regle.teteAGauche = 0;
+    Prepare(categorie, tete);
     bool fige = false;
     return tete->Rattache(&contexte, dependant, &regle, &tas, &fige, 0, false);
   }

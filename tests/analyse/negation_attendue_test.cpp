@@ -12,7 +12,7 @@ using essai::Gauche;
 
 class NegationAttendue : public essai::ArbresDeRegles, public ::testing::Test {
  protected:
-  void SetUp() override { InitialisePreverifications(); }
+  void SetUp() override { InitialisePreVerifsParTrait(); }
   // «mange» read with the indicative and imperative modes, trait 73, and the links given.
   SArbre* Verbe(std::initializer_list<essai::Lien> liens, std::uint8_t modes = 1 | 8) {
     SArbre* v = arbres_.Noeud(Lecture("mange", 151, 3, modes), liens);

@@ -16,7 +16,7 @@ namespace {
 
 class PreVerifsParRelation : public ::testing::Test {
  protected:
-  void SetUp() override { InitialisePreverifications(); }
+  void SetUp() override { InitialisePreVerifsParTrait(); }
 
   // The chain on the link from `tete` to `d` (relation r, flags f), under a
   // root record of `tete`.

@@ -15,7 +15,7 @@ namespace {
 
 class PreVerifications : public ::testing::Test {
  protected:
-  void SetUp() override { InitialisePreverifications(); }
+  void SetUp() override { InitialisePreVerifsParTrait(); }
   Arbres a;
   ContexteAnalyse c{nullptr, nullptr};
 };

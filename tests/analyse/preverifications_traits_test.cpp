@@ -23,7 +23,7 @@ constexpr std::uint8_t kIndicatif = 1, kImperatif = 8;
 
 class PreVerifsDeProposition : public ::testing::Test {
  protected:
-  void SetUp() override { InitialisePreverifications(); }
+  void SetUp() override { InitialisePreVerifsParTrait(); }
 
   // The check of trait t on the node, at the root record.
   bool Verifie(unsigned t, SArbre* n) {
@@ -186,6 +186,24 @@ TEST_F(PreVerifsDeProposition, NeSansSecondMot) {
                         {Gauche(que, 103), Gauche(ne, 203)});
     EXPECT_TRUE(Verifie(8, v));
     EXPECT_EQ(ne->mot->Detections(1).size(), peur ? 0u : 1u) << peur;
+  }
+}
+
+// Without «ne», a restriction «que» right before a colon or «=» ending the
+// clause is a quotation of the rule, not a missing «ne»: the tree keeps its
+// weight; elsewhere it is lowered.
+TEST_F(PreVerifsDeProposition, RestrictionAvantDeuxPoints) {
+  for (bool adjacent : {true, false}) {
+    Lectures l({"il", "fait", "pas", "que", ":", "x"});
+    SArbre* pas = l.Noeud(l.Ajoute({.categorie = 21, .position = 2}));
+    SArbre* que = l.Noeud(l.Ajoute({.categorie = 170, .position = 3}));
+    SArbre* deuxPoints = l.Noeud(l.Ajoute({.categorie = 185, .position = 4}));
+    SArbre* x = l.Noeud(l.Ajoute({.categorie = 45, .position = 5}));
+    SArbre* v = l.Noeud(l.Ajoute({.categorie = 151, .position = 1, .nombre = 1, .modes = kIndicatif}),
+                        {Droite(pas, 26), Droite(que, 268), adjacent ? Droite(deuxPoints, 238) : Droite(x, 81)});
+    v->poids = 100;
+    EXPECT_TRUE(Verifie(8, v)) << adjacent;
+    EXPECT_EQ(v->poids, adjacent ? 100 : (76 * 100) >> 7) << adjacent;
   }
 }
 

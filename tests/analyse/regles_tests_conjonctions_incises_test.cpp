@@ -12,34 +12,7 @@
 
 namespace {
 
-struct Phrase : essai::PhraseDeNoeuds {
-  explicit Phrase(std::initializer_list<const char*> jetons) : PhraseDeNoeuds(jetons) {
-    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
-  }
-  SArbre* Noeud(std::uint16_t categorie, int position, std::vector<std::uint16_t> traits = {}, NoMotFixe fixe = 0,
-                std::uint8_t genre = 1, std::uint8_t nombre = 1) {
-    return Feuille({.categorie = categorie,
-                    .position = position,
-                    .traits = traits,
-                    .fixe = fixe,
-                    .genre = genre,
-                    .nombre = nombre});
-  }
-  // The parser's attachment of `dependant` on the left of `tete`.
-  SArbre* AttacheAGauche(SArbre* tete, SArbre* dependant, std::uint16_t r, std::uint16_t categorie) {
-    Regle regle{};
-    regle.relation = r;
-    regle.teteAGauche = 0;
-    Prepare(categorie);
-    contexte.typeTete = tete->type;
-    bool fige = false;
-    return tete->Rattache(&contexte, dependant, &regle, &tas, &fige, 0, false);
-  }
-  void Prepare(std::uint16_t categorie) {
-    contexte.ReinitialiseEtat();
-    contexte.categorieResultat = categorie;
-  }
-};
+using Phrase = essai::PhraseDeRegles;
 
 TEST(ReglesConjonctions, PronomIndefiniCoordonneDonneSaCategorie) {
   // «et rien ,»: a head 131 makes a node 263 whatever the rule names; a head 318 keeps 318.

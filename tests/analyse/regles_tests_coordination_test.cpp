@@ -13,27 +13,7 @@
 
 namespace {
 
-struct Phrase : essai::PhraseDeNoeuds {
-  explicit Phrase(std::initializer_list<const char*> jetons) : PhraseDeNoeuds(jetons) {
-    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
-  }
-
-  SArbre* Noeud(std::uint16_t categorie, int position, std::vector<std::uint16_t> traits = {}, NoMotFixe fixe = 0,
-                std::uint8_t genre = 1, std::uint8_t nombre = 1) {
-    return Feuille({.categorie = categorie,
-                    .position = position,
-                    .traits = traits,
-                    .fixe = fixe,
-                    .genre = genre,
-                    .nombre = nombre});
-  }
-  // The rule state the parser sets before a test.
-  void Prepare(std::uint16_t categorie, SArbre* tete) {
-    contexte.ReinitialiseEtat();
-    contexte.categorieResultat = categorie;
-    contexte.typeTete = tete->type;
-  }
-};
+using Phrase = essai::PhraseDeRegles;
 
 TEST(ReglesCoordination, CoordonnantApresUnNom) {
   // «le chat et» with a noun to come: accepted, the node is a 562 coordination.

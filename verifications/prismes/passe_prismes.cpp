@@ -201,32 +201,6 @@ void AjoutePrismeComplementAdverbial(SArbre* n, const Maman& m, PassePrismes& p)
   AjouteBornePrismeNoeud(p.sortie, n, 15, f);
 }
 
-// The writers of one link; `horsMembre`: a coordination outside a member
-// visit, which gets only the writers of every node.
-void EcritLien(SArbre* n, Maman& m, PassePrismes& p, bool horsMembre) {
-  if (!n->mot) return;
-  if (!(m.indicateurs & kLienSaute)) {
-    if (!horsMembre) {
-      AjoutePrismesVerbesTernes(n, m, p);
-      AjoutePrismesStyleConcision(n, m, p);
-      AjoutePrismeParentheses(n, m, p);
-      AjoutePrismesStructures(n, m, p);
-      AjoutePrismesDivers(n, m, p);
-      AjoutePrismesGroupes(n, m, p);
-      AjoutePrismeParticipePasse(n, p);
-      AjoutePrismesGenres(n, m, p);
-      AjoutePrismesAccords(n, m, p);
-      AjoutePrismesTonVexant(n, m, p);
-    }
-    AjoutePrismesSemantiques(p.contexte, m, &p.sortie, nullptr);
-    AjoutePrismesInclusifs(n, m, p);
-  }
-  AjoutePrismeComplementAdverbial(n, m, p);
-  AjoutePrismesPieceJointe(n, m, p);
-}
-
-void Visite(SArbre* n, Maman& m, PassePrismes& p);
-
 // The dependents of the node's carrier, in link order, but member links of
 // a coordination seen as a group.
 void VisiteDependants(SArbre* n, Maman& m, PassePrismes& p, bool sansMembres) {
@@ -235,34 +209,8 @@ void VisiteDependants(SArbre* n, Maman& m, PassePrismes& p, bool sansMembres) {
     const LienArbre& l = porteur->liens[i];
     if (!l.dependant || (sansMembres && l.relation == 2)) continue;
     Maman fils{&m, l.dependant, l.relation, l.indicateurs, 0};
-    Visite(l.dependant, fils, p);
+    l.dependant->AppliquePrismesEtStyle(p.contexte, fils, p);
   }
-}
-
-// The plain visit of a link; a coordination during a member visit poses as
-// its current member.
-void VisiteSimple(SArbre* n, Maman& m, PassePrismes& p) {
-  if (!(n->mot && n->mot->EstDrapeauMorpho1())) EcritLien(n, m, p, false);
-  if (!(m.indicateurs & kLienSaute)) VisiteDependants(n, m, p, false);
-}
-
-void Visite(SArbre* n, Maman& m, PassePrismes& p) {
-  if (!n->EstCoordination()) {
-    VisiteSimple(n, m, p);
-    return;
-  }
-  auto* k = static_cast<Coordonnant*>(n);
-  EcritLien(n, m, p, true);
-  k->VisiteMembres([&](SArbre* membre, bool coordination) {
-    if (coordination) {
-      Maman lien{m.mere, membre, m.relation, m.indicateurs, 1};
-      Visite(membre, lien, p);
-    } else {
-      VisiteSimple(n, m, p);
-    }
-    return true;
-  });
-  if (!(m.indicateurs & kLienSaute)) VisiteDependants(n, m, p, true);
 }
 
 // Clears lexical trait 85 on the tree's words, counting up to three; a
@@ -388,12 +336,68 @@ bool AccepteGenre(const Maman& lien, Mot* mot) {
   return false;
 }
 
+void SArbre::AppliquePrismesDuNoeud(ContexteAnalyse* c, Maman& m, PassePrismes& p) {
+  if (!mot) return;
+  if (!(m.indicateurs & kLienSaute)) {
+    if (!EstCoordinationSansPrisme()) {
+      AjoutePrismesVerbesTernes(this, m, p);
+      AjoutePrismesStyleConcision(this, m, p);
+      AjoutePrismeParentheses(this, m, p);
+      AjoutePrismesStructures(this, m, p);
+      AjoutePrismesDivers(this, m, p);
+      AjoutePrismesGroupes(this, m, p);
+      AjoutePrismeParticipePasse(this, p);
+      AjoutePrismesGenres(this, m, p);
+      AjoutePrismesAccords(this, m, p);
+      AjoutePrismesTonVexant(this, m, p);
+    }
+    AjoutePrismesSemantiques(c, m, &p.sortie, nullptr);
+    AjoutePrismesInclusifs(this, m, p);
+  }
+  AjoutePrismeComplementAdverbial(this, m, p);
+  AjoutePrismesPieceJointe(this, m, p);
+}
+
+void SArbre::AppliquePrismesEtStyle(ContexteAnalyse* c, Maman& m, PassePrismes& p) {
+  if (!(mot && mot->EstDrapeauMorpho1())) AppliquePrismesDuNoeud(c, m, p);
+  if (!(m.indicateurs & kLienSaute)) VisiteDependants(this, m, p, false);
+}
+
+// The group's own link gets the writers of every node; a nested
+// coordination member is visited as a link of its own (mark 1), a simple
+// member through the group posing as it.
+void Coordonnant::AppliquePrismesEtStyle(ContexteAnalyse* c, Maman& m, PassePrismes& p) {
+  AppliquePrismesDuNoeud(c, m, p);
+  VisiteMembres([&](SArbre* membre, bool coordination) {
+    if (coordination) {
+      Maman lien{m.mere, membre, m.relation, m.indicateurs, 1};
+      membre->AppliquePrismesEtStyle(c, lien, p);
+    } else {
+      SArbre::AppliquePrismesEtStyle(c, m, p);
+    }
+    return true;
+  });
+  if (!(m.indicateurs & kLienSaute)) VisiteDependants(this, m, p, true);
+}
+
+void SArbre::ChercheFiltreDansArbre(ContexteAnalyse* c, Maman& m, PassePrismes& p, bool& trouve) {
+  if (trouve) return;
+  if (mot && !mot->EstDrapeauMorpho1() && !(m.indicateurs & kLienSaute) && TesteFiltrePrisme(c, m, p)) trouve = true;
+  SArbre* porteur = DonneNoeudPorteur();
+  for (int i = 0; i < porteur->nbLiens && !trouve; ++i) {
+    const LienArbre& l = porteur->liens[i];
+    if (!l.dependant || (l.indicateurs & kLienSaute)) continue;
+    Maman fils{&m, l.dependant, l.relation, l.indicateurs, 0};
+    l.dependant->ChercheFiltreDansArbre(c, fils, p, trouve);
+  }
+}
+
 void PasseResultatPrismes(SArbre* racine, ContexteAnalyse* contexte, ResAnalyseImpl& resultat,
                           std::vector<BornePrismeMsg*>& bornes) {
   if (!racine) return;
   PassePrismes p{SortiePrismes{resultat, bornes}, contexte};
   Maman m{nullptr, racine, 0, 0, 0};
-  Visite(racine, m, p);
+  racine->AppliquePrismesEtStyle(contexte, m, p);
   CompteMotsVexants(racine, p);
   FinitPasseStyle(racine, p);
 }

@@ -2,6 +2,7 @@
 // written yet: each answers false and marks nothing.
 #include "verifications/prismes/prismes_a_ecrire.h"
 
+#include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
 bool VerifieConditionsTrait(ContexteAnalyse*, Maman&, const ValeurTrait&) {
@@ -16,5 +17,10 @@ bool VerifieTonVexant(ContexteAnalyse*, SArbre*, Maman&, PassePrismes&, bool&) {
 
 bool EvalueNomPieceJointe(ContexteAnalyse*, Maman&, SArbre**, SArbre**, SArbre**, bool*, bool*) {
   VERBULE_A_ECRIRE(EvalueNomPieceJointe);
+  return false;
+}
+
+bool SArbre::TesteFiltrePrisme(ContexteAnalyse*, Maman&, PassePrismes&) {
+  VERBULE_A_ECRIRE(SArbre::TesteFiltrePrisme);
   return false;
 }

@@ -1,0 +1,39 @@
+// Walks of a tree that list its nodes, look for the first word the context
+// admits.
+#include "analyse/contexte_analyse.h"
+#include "analyse/sarbre.h"
+#include "mots/mot.h"
+
+void SArbre::ListeNoeuds(std::vector<NoeudListe>& liste, const void* donnee, SArbre* tete, std::uint16_t relation,
+                         std::uint16_t relationTete, const TraitsLexicaux& masque) {
+  liste.push_back(NoeudListe{donnee, this, tete, relation, relationTete});
+  SArbre* porteur = DonneNoeudPorteur();
+  for (int i = 0; i < porteur->nbLiens; ++i) {
+    const LienArbre& l = porteur->liens[i];
+    if (!l.dependant) continue;
+    if ((l.indicateurs & kLienInterne) &&
+        !(l.dependant->mot && l.dependant->mot->DonneTraitsLexicaux().Intersecte(masque)))
+      continue;
+    l.dependant->ListeNoeuds(liste, donnee, this, l.relation, relation, masque);
+  }
+}
+
+bool SArbre::ChercheMotSelonContexte(ContexteAnalyse* c, SArbre* dependant, std::uint16_t relation,
+                                     const TraitsLexicaux& masque) {
+  SArbre* porteur = DonneNoeudPorteur();
+  auto cote = [&](std::uint32_t drapeau) {
+    for (int i = 0; i < porteur->nbLiens; ++i) {
+      const LienArbre& l = porteur->liens[i];
+      if ((l.indicateurs & drapeau) && !(l.indicateurs & kLienInterne) && l.dependant &&
+          l.dependant->ChercheMotSelonContexte(c, dependant, l.relation, masque))
+        return true;
+    }
+    return false;
+  };
+  if (cote(kLienAGauche)) return true;
+  if (mot && (!mot->EstDrapeauMorpho1() || mot->DonneTraitsLexicaux().Intersecte(masque)) && c &&
+      c->EstMotAdmisPour(dependant, this, mot, relation))
+    return true;
+  return cote(kLienADroite);
+}
+

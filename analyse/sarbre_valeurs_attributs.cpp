@@ -1,0 +1,85 @@
+// What a node reads of its dictionary attributes' values: a construction's
+// text and record, a descriptor's value for a kind, the emptiness of
+// cross-reference attributes, and the derived reading of a verb.
+#include "analyse/sarbre.h"
+#include "constantes/codes_composes.h"
+#include "constantes/ensembles_codes.h"
+#include "dico/formes/lectures_valeurs.h"
+#include "mots/mot.h"
+
+namespace {
+
+bool EstCodeRenvoi(std::int32_t code) {
+  return (code >= 307 && code <= 309) || (code >= 315 && code <= 325) || (code >= 332 && code <= 335) ||
+         code == 4054 || code == 4067 || code == 4092;
+}
+
+// The display text of a value, items joined with the separators of kind 5.
+bool TexteAfficheVide(SArbre* n, const ValeurAttribut& v, std::int32_t code) {
+  kdt::ChaineN texte;
+  DonneChaineValeurAttribut(texte, n->DonneContextePerso(), v, static_cast<std::uint16_t>(code), 5, false, nullptr,
+                            false, false);
+  return texte.EstVide();
+}
+
+// A cross-reference attribute whose value carries sub-code 1355 or not, as
+// `marque` asks; `vide` gets the emptiness of its text.
+bool ATraitRenvoi(SArbre* n, std::int32_t code, bool marque, bool* vide) {
+  if (!EstCodeRenvoi(code)) return false;
+  ValeurAttribut v;
+  if (!n->ATrait(code, &v) || v.ContientCode(1355) != marque) return false;
+  if (vide) *vide = TexteAfficheVide(n, v, code) || n->ATrait(1423);
+  return true;
+}
+
+}  // namespace
+
+void SArbre::DonneValeurTraitChaine(std::int32_t code, kdt::ChaineN* texte, ConstructionValeurTrait* record) {
+  kdt::ChaineN t("");
+  ConstructionValeurTrait r;
+  ValeurAttribut v;
+  if (ATrait(code, &v)) v.DonneConstruction(static_cast<std::uint16_t>(code), t, r);
+  if (texte) *texte = std::move(t);
+  if (record) *record = r;
+}
+
+std::uint16_t SArbre::DonneValeurAttributCompose(std::uint16_t code, std::uint16_t codeAttribut) {
+  if (!EstTraitAvecDescripteur(code) || (codeAttribut != 2903 && codeAttribut != 2311 && codeAttribut != 2312))
+    return 0;
+  if (!mot || mot->ADrapeauLexie()) return 0;
+  if (!attributs || attributs->descripteurs.empty()) {
+    Lexie* l = mot->DonneLexie();
+    return l ? static_cast<std::uint16_t>(l->DonneValeurDescripteurCompose(code, codeAttribut, false)) : 0;
+  }
+  std::uint16_t code1 = 0, code2 = code;
+  if (code >= kPremierCodeCompose && code <= kDernierCodeCompose) DecomposeCodeCompose(code, code1, code2);
+  for (const DescripteurSemantique& d : attributs->descripteurs) {
+    ValeurAttribut v;
+    if (CorrespondDescripteur(d, code1, code2, &v, false))
+      return static_cast<std::uint16_t>(Lexie::ValeurDescripteurPour(codeAttribut, v));
+  }
+  return 0;
+}
+
+bool SArbre::ATraitRenvoiVide(std::int32_t code, bool* vide) { return ATraitRenvoi(this, code, true, vide); }
+
+bool SArbre::ATraitRenvoiVideVrai(std::int32_t code) {
+  bool vide = true;
+  return ATraitRenvoiVide(code, &vide) && vide;
+}
+
+bool SArbre::ATraitRenvoiSansMarque(std::int32_t code, bool* vide) { return ATraitRenvoi(this, code, false, vide); }
+
+bool SArbre::ATraitRenvoiAbsent() {
+  if (ATrait(166)) return true;
+  for (std::int32_t code : {307, 308, 309, 4067}) {
+    ValeurAttribut v;
+    if (ATrait(code, &v) && TexteAfficheVide(this, v, code)) return true;
+  }
+  return false;
+}
+
+bool SArbre::AFormeVerbaleDerivee() {
+  const auto* verbe = EstVerbe() ? dynamic_cast<const Mot_Verbe*>(mot) : nullptr;
+  return verbe && verbe->DonneFormeDerivee();
+}
