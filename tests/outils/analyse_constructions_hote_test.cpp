@@ -1,11 +1,20 @@
 // verbule analyse --json on the built dictionary: «c'est pourquoi» opening a
-// clause, «il y a» before a duration and «être» with «de» + infinitive parse
-// whole, with the links that make them.
+// clause, «il y a» before a duration, «être» with «de» + infinitive and
+// «commencer par» + infinitive parse whole, with the links that make them.
 #include <gtest/gtest.h>
 
 #include "analyse_phrases_hote.h"
 
 namespace {
+
+// No sentence of the cases ends in the fallback tree.
+void SansSecours(const std::vector<CasLien>& cas, const std::string& nom) {
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, nom);
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+}
 
 TEST(AnalyseConstructions, CEstPourquoiEtIlYADuree) {
   const std::vector<CasLien> cas = {
@@ -18,11 +27,7 @@ TEST(AnalyseConstructions, CEstPourquoiEtIlYADuree) {
       {"Il y a un chat dans le jardin.", "a", 297, "chat"},
   };
   VerifieLiens(cas, "constructions");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "constructions_secours");
-  ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+  SansSecours(cas, "constructions_secours");
 }
 
 // «de» + infinitive as the attribute of «être», whatever the subject: no
@@ -38,11 +43,19 @@ TEST(AnalyseConstructions, AttributDeInfinitifDEtre) {
       {"Il est important de partir.", "important", 91, "partir"},
   };
   VerifieLiens(cas, "attribut_de_infinitif");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "attribut_de_infinitif_secours");
-  ASSERT_EQ(r.segments.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+  SansSecours(cas, "attribut_de_infinitif_secours");
+}
+
+// «commencer», «finir» with «par» + infinitive: the verb's complement (57).
+TEST(AnalyseConstructions, ParInfinitifApresCommencer) {
+  const std::vector<CasLien> cas = {
+      {"Le shell commence par interpréter la commande saisie.", "commence", 57, "interpréter"},
+      {"Il a fini par accepter.", "fini", 57, "accepter"},
+      // «commencer à» keeps its own complement.
+      {"Il commence à pleuvoir.", "commence", 84, "pleuvoir"},
+  };
+  VerifieLiens(cas, "par_infinitif");
+  SansSecours(cas, "par_infinitif_secours");
 }
 
 }  // namespace
