@@ -555,6 +555,10 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
           !d->EstTrait14OuTrait11Membre() && !EvalueSansChangerPoids(d, false))
         return true;
       return c == 427 || (c == 150 && k == 7 && !EstMotFixe(t, MotFixeEtreV));
+    case 2527: {
+      SArbre* q = d->DonneDependantGauche(244);
+      return (c == 433 || c == 435) && q && EstMotFixe(q, MotFixeParPrep);
+    }
     case 2529:
       return c == 427 || c == 419 || c == 421 || (c == 150 && k == 7);
     case 2532:

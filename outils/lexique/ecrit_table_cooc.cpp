@@ -24,6 +24,8 @@
 //   - an attribute (an adjective, a noun group, a bare noun), for the few
 //     copulas listed below, and «de» + infinitive for «être» («le mieux est
 //     de partir»);
+//   - a «par» complement, infinitive or noun group, for the verbs listed
+//     below («il commence par lire»);
 //   - a reflexive pronoun (p, q, r, x), and with it a «de» group or «de» +
 //     infinitive for the pronominal verbs listed below («s'agir de»);
 //   - a real subject (kind 8) after the subject «il» (m, and the list
@@ -83,6 +85,9 @@ const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
     "aider",      "inviter", "parvenir",  "tenir",     "arriver",   "renoncer",   "penser",     "songer",
     "encourager", "obliger", "autoriser", "pousser",   "viser",     "contribuer", "travailler", "passer"};
+// Verbs whose complement is «par» + infinitive or noun group («il commence
+// par lire», «elle finit par accepter»).
+const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "terminer", "débuter"};
 // Pronominal verbs whose complement is a «de» group or «de» + infinitive
 // («il s'agit d'un fichier», «il se contente de lire», «il s'occupe du
 // serveur»): that complement stands only beside the reflexive pronoun.
@@ -124,6 +129,7 @@ constexpr std::uint16_t kCodeANom = 2538;            // «à» + noun
 constexpr std::uint16_t kCodeDeGroupe = 2537;        // «de» + noun group, «en»
 constexpr std::uint16_t kCodeDeNom = 2536;           // «de» + noun
 constexpr std::uint16_t kCodeY = 2455;               // the pronoun «y»
+constexpr std::uint16_t kCodePar = 2527;             // «par» + infinitive or noun group
 
 constexpr std::uint8_t kNiveauPlein = 6;            // 128
 constexpr std::uint8_t kNiveauTroisQuarts = 4;      // 96
@@ -145,6 +151,7 @@ enum Genre : int {
   kIndirectA = 3,
   kIndirectDe = 4,
   kReflechi = 5,
+  kPrepositionnel = 6,
   kComplementVerbal = 7,
   kSujetReel = 8,
   kPronomSansFonction = 11
@@ -203,6 +210,7 @@ Constructions Lis(const Mot& m) {
     ajoute(kIndirectDe, kCodeDeNom);
   }
   if (dans(kVerbesAInfinitif)) ajoute(kIndirectA, kCodeAInfinitif);
+  if (dans(kVerbesParInfinitif)) ajoute(kPrepositionnel, kCodePar);
   // «x»: a pronominal use of its own («il s'agit», «cela se mange»).
   if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r' || car(6) == 'x') ajoute(kReflechi, kCodeReflechi);
   if (c.A(kReflechi) && dans(kVerbesPronominauxDe)) {
@@ -224,7 +232,7 @@ Constructions Lis(const Mot& m) {
   // A copula without its attribute is rare («il est» alone): never at full weight.
   c.intransitif = (car(3) == 'i' && !dans(kVerbesAttributifs)) ||
                   !(c.A(kObjet) || c.A(kAttribut) || c.A(kReflechi) || c.A(kIndirectA) || c.A(kIndirectDe) ||
-                    c.A(kComplementVerbal));  // not described: the subject alone
+                    c.A(kComplementVerbal) || c.A(kPrepositionnel));  // not described: the subject alone
   return c;
 }
 
@@ -295,7 +303,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       const bool de = k.A(kIndirectDe) && !k.deSeulementPronominal;
       const std::uint8_t niveauObjet = de || sujetReel ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
-      for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi})
+      for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel})
         if (k.A(g) && (g != kIndirectDe || de)) conditions.push_back({condition({g}), kNiveauPlein});
       if (k.pronominalDe) conditions.push_back({condition({kReflechi, kIndirectDe}), kNiveauPlein});
       if (k.A(kComplementVerbal))

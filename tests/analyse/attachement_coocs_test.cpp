@@ -1,4 +1,5 @@
-// The code evaluation of the co-occurrence lists: the bare-noun code 2612.
+// The code evaluation of the co-occurrence lists: the bare-noun code 2612 and
+// the «par» group code 2527.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -11,9 +12,17 @@ namespace {
 class CodesCooc : public essai::ArbresDeRegles, public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ConstruisMasquesGroupesCategories(); }
-  bool Accepte(SArbre* tete, SArbre* d, int genre) {
+  bool Accepte(SArbre* tete, SArbre* d, int genre, std::uint16_t code = 2612) {
     std::uint8_t arret = 0;
-    return c_.AccepteDependantCooc(1, genre, 2612, d, tete, 0, &arret, false);
+    return c_.AccepteDependantCooc(1, genre, code, d, tete, 0, &arret, false);
+  }
+  // An infinitive or noun group of node category `categorie` after the
+  // introducer `introducteur` (none when null).
+  SArbre* Introduit(std::uint16_t categorie, SArbre* introducteur) {
+    Mot* m = Lecture("lire", 151, 2, 16);
+    SArbre* n = introducteur ? arbres_.Noeud(m, {essai::Gauche(introducteur, 244)}) : arbres_.Noeud(m);
+    n->MetsCategorie(categorie);
+    return n;
   }
 };
 
@@ -40,6 +49,17 @@ TEST_F(CodesCooc, NomNu) {
   };
   for (std::size_t i = 0; i < std::size(cas); ++i)
     EXPECT_EQ(Accepte(cas[i].tete, cas[i].dependant, cas[i].genre), cas[i].accepte) << "cas " << i;
+}
+
+// «il commence par lire»: an infinitive or noun group introduced by «par».
+TEST_F(CodesCooc, GroupeIntroduitParPar) {
+  SArbre* commencer = Noeud("commence", 151, 0, 1);
+  auto par = [&] { return Noeud("par", 4, 1, 0, {}, MotFixeParPrep); };
+  EXPECT_TRUE(Accepte(commencer, Introduit(435, par()), 6, 2527));
+  EXPECT_TRUE(Accepte(commencer, Introduit(433, par()), 6, 2527));
+  EXPECT_FALSE(Accepte(commencer, Introduit(435, Noeud("pour", 4, 1, 0, {}, MotFixePourPrep)), 6, 2527));
+  EXPECT_FALSE(Accepte(commencer, Introduit(435, nullptr), 6, 2527));
+  EXPECT_FALSE(Accepte(commencer, Introduit(436, par()), 6, 2527));
 }
 
 }  // namespace

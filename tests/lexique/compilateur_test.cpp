@@ -384,10 +384,11 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
        {128, 128, 128, 128, 128},
        {{3, 2539}, {3, 2538}, {5, 2454}},
        {{3, 2529}, {4, 2537}}},
+      // «commencer à» + infinitive, and «commencer par» (kind 6).
       {"commencer",
-       {0x1, 0x3, 0x9, 0x21, 0xB},
-       {128, 128, 128, 128, 128},
-       {{3, 2529}, {3, 2539}},
+       {0x1, 0x3, 0x9, 0x21, 0x41, 0xB},
+       {128, 128, 128, 128, 128, 128},
+       {{3, 2529}, {3, 2539}, {6, 2527}},
        {{1, 2532}, {4, 2537}}},
       // x: «de» objects, which the direct object yields to.
       {"dépendre", {0x1, 0x3, 0x11}, {128, 108, 128}, {{4, 2537}, {4, 2536}}, {{3, 2539}}},

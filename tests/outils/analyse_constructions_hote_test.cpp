@@ -1,6 +1,6 @@
 // verbule analyse --json on the built dictionary: «c'est pourquoi» opening a
-// clause, «il y a» before a duration and «être» with «de» + infinitive parse
-// whole, with the links that make them.
+// clause, «il y a» before a duration, «être» with «de» + infinitive and
+// «commencer par» + infinitive parse whole, with the links that make them.
 #include <gtest/gtest.h>
 
 #include "analyse_phrases_hote.h"
@@ -33,6 +33,17 @@ TEST(AnalyseConstructions, AttributDeInfinitifDEtre) {
       {"Il est important de partir.", "important", 91, "partir"},
   };
   VerifieLiens(cas, "attribut_de_infinitif", true);
+}
+
+// «commencer», «finir» with «par» + infinitive: the verb's complement (57).
+TEST(AnalyseConstructions, ParInfinitifApresCommencer) {
+  const std::vector<CasLien> cas = {
+      {"Le shell commence par interpréter la commande saisie.", "commence", 57, "interpréter"},
+      {"Il a fini par accepter.", "fini", 57, "accepter"},
+      // «commencer à» keeps its own complement.
+      {"Il commence à pleuvoir.", "commence", 84, "pleuvoir"},
+  };
+  VerifieLiens(cas, "par_infinitif", true);
 }
 
 }  // namespace
