@@ -9,11 +9,6 @@
 
 namespace {
 
-bool EstCodeRenvoi(std::int32_t code) {
-  return (code >= 307 && code <= 309) || (code >= 315 && code <= 325) || (code >= 332 && code <= 335) ||
-         code == 4054 || code == 4067 || code == 4092;
-}
-
 // The display text of a value, items joined with the separators of kind 5.
 bool TexteAfficheVide(SArbre* n, const ValeurAttribut& v, std::int32_t code) {
   kdt::ChaineN texte;
@@ -25,7 +20,7 @@ bool TexteAfficheVide(SArbre* n, const ValeurAttribut& v, std::int32_t code) {
 // A cross-reference attribute whose value carries sub-code 1355 or not, as
 // `marque` asks; `vide` gets the emptiness of its text.
 bool ATraitRenvoi(SArbre* n, std::int32_t code, bool marque, bool* vide) {
-  if (!EstCodeRenvoi(code)) return false;
+  if (code < 0 || code > 0xFFFF || DonneIndexTraitOffensant(static_cast<std::uint16_t>(code)) < 0) return false;
   ValeurAttribut v;
   if (!n->ATrait(code, &v) || v.ContientCode(1355) != marque) return false;
   if (vide) *vide = TexteAfficheVide(n, v, code) || n->ATrait(1423);
