@@ -9,7 +9,6 @@
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
 
-bool SArbre::AInfoFlexion(std::uint16_t code) { return mot && mot->DonneInfoFlexion(code); }
 bool SArbre::AInfoFlexionSauf(std::uint16_t code) { return mot && mot->AInfoFlexionSauf(code); }
 // «si», the prepositions and locutions of «à», «de», «où», «que», the «de» determiners.
 bool SArbre::EstCategDansListes() {

@@ -1,6 +1,7 @@
-// What a node reads of its dictionary attributes' values: a construction's
-// text and record, a descriptor's value for a kind, the emptiness of
-// cross-reference attributes, and the derived reading of a verb.
+// What a node reads of its dictionary attributes' values: its inflection
+// information, a construction's text and record, a descriptor's value for a
+// kind, the emptiness of cross-reference attributes, and the derived reading
+// of a verb. The node's attribute record comes first, then the word.
 #include "analyse/sarbre.h"
 #include "constantes/codes_composes.h"
 #include "constantes/ensembles_codes.h"
@@ -8,11 +9,6 @@
 #include "mots/mot.h"
 
 namespace {
-
-bool EstCodeRenvoi(std::int32_t code) {
-  return (code >= 307 && code <= 309) || (code >= 315 && code <= 325) || (code >= 332 && code <= 335) ||
-         code == 4054 || code == 4067 || code == 4092;
-}
 
 // The display text of a value, items joined with the separators of kind 5.
 bool TexteAfficheVide(SArbre* n, const ValeurAttribut& v, std::int32_t code) {
@@ -25,14 +21,29 @@ bool TexteAfficheVide(SArbre* n, const ValeurAttribut& v, std::int32_t code) {
 // A cross-reference attribute whose value carries sub-code 1355 or not, as
 // `marque` asks; `vide` gets the emptiness of its text.
 bool ATraitRenvoi(SArbre* n, std::int32_t code, bool marque, bool* vide) {
-  if (!EstCodeRenvoi(code)) return false;
+  if (code < 0 || code > 0xFFFF || DonneIndexTraitOffensant(static_cast<std::uint16_t>(code)) < 0) return false;
   ValeurAttribut v;
   if (!n->ATrait(code, &v) || v.ContientCode(1355) != marque) return false;
   if (vide) *vide = TexteAfficheVide(n, v, code) || n->ATrait(1423);
   return true;
 }
 
+// The first descriptor of the record that matches `code` (a composite code
+// split into its two codes), its value in `v`.
+bool DescripteurDuRecord(const AttributsNoeud& record, std::uint16_t code, ValeurAttribut* v) {
+  std::uint16_t code1 = 0, code2 = code;
+  if (code >= kPremierCodeCompose && code <= kDernierCodeCompose) DecomposeCodeCompose(code, code1, code2);
+  for (const DescripteurSemantique& d : record.descripteurs)
+    if (CorrespondDescripteur(d, code1, code2, v, false)) return true;
+  return false;
+}
+
 }  // namespace
+
+bool SArbre::AInfoFlexion(std::uint16_t code) {
+  if (!attributs || attributs->descripteurs.empty()) return mot && mot->DonneInfoFlexion(code);
+  return DescripteurDuRecord(*attributs, code, nullptr);
+}
 
 void SArbre::DonneValeurTraitChaine(std::int32_t code, kdt::ChaineN* texte, ConstructionValeurTrait* record) {
   kdt::ChaineN t("");
@@ -51,14 +62,10 @@ std::uint16_t SArbre::DonneValeurAttributCompose(std::uint16_t code, std::uint16
     Lexie* l = mot->DonneLexie();
     return l ? static_cast<std::uint16_t>(l->DonneValeurDescripteurCompose(code, codeAttribut, false)) : 0;
   }
-  std::uint16_t code1 = 0, code2 = code;
-  if (code >= kPremierCodeCompose && code <= kDernierCodeCompose) DecomposeCodeCompose(code, code1, code2);
-  for (const DescripteurSemantique& d : attributs->descripteurs) {
-    ValeurAttribut v;
-    if (CorrespondDescripteur(d, code1, code2, &v, false))
-      return static_cast<std::uint16_t>(Lexie::ValeurDescripteurPour(codeAttribut, v));
-  }
-  return 0;
+  ValeurAttribut v;
+  return DescripteurDuRecord(*attributs, code, &v)
+             ? static_cast<std::uint16_t>(Lexie::ValeurDescripteurPour(codeAttribut, v))
+             : 0;
 }
 
 bool SArbre::ATraitRenvoiVide(std::int32_t code, bool* vide) { return ATraitRenvoi(this, code, true, vide); }

@@ -102,7 +102,7 @@ TEST(ValeursAttributs, RenvoiAbsent) {
   }
 }
 
-TEST(ValeursAttributs, ValeurComposeeDuRecord) {
+TEST(ValeursAttributs, DescripteursDuRecord) {
   NoeudAttribue x;
   DescripteurSemantique d(1454);
   d.Valeur2 = ValeurTrait::Liste({Entier(1388), Entier(4500), Entier(1500)});
@@ -113,6 +113,9 @@ TEST(ValeursAttributs, ValeurComposeeDuRecord) {
   EXPECT_EQ(x.n->DonneValeurAttributCompose(1454, 2904), 0);  // not a value kind
   EXPECT_EQ(x.n->DonneValeurAttributCompose(1501, 2903), 0);  // a code without descriptors
   EXPECT_EQ(x.n->DonneValeurAttributCompose(1455, 2903), 0);  // no matching descriptor
+  // The inflection information comes from the record when it has descriptors.
+  EXPECT_TRUE(x.n->AInfoFlexion(1454));
+  EXPECT_FALSE(x.n->AInfoFlexion(1455));
 }
 
 TEST(ListeNoeuds, PreOrdreAvecTetesEtLiensInternesSelonMasque) {
