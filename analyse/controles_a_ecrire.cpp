@@ -436,11 +436,6 @@ bool ContexteAnalyse::VerifieComplement404DeVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieComplementNominalDeVerbe(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementNominalDeVerbe);
-  return true;
-}
-
 bool SArbre::EstInterjectionAvecComplement(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstInterjectionAvecComplement);
   return false;
@@ -453,11 +448,6 @@ bool SArbre::EstAdverbeSuiviAdmis() {
 
 bool SArbre::EstQuelqueNomIntroduit() {
   VERBULE_A_ECRIRE(SArbre::EstQuelqueNomIntroduit);
-  return false;
-}
-
-bool SArbre::EstNombreEnTete() {
-  VERBULE_A_ECRIRE(SArbre::EstNombreEnTete);
   return false;
 }
 

@@ -130,6 +130,20 @@ bool ContexteAnalyse::VerifieVerbeDebutantGroupe(SArbre* verbe) {
   return verbe->DebuteAvecSonMot(false) || verbe->TesteNoyauGauche(EstPronomOuAuxiliaire);
 }
 
+bool ContexteAnalyse::VerifieVerbeSansAuxiliaire(SArbre* tete, SArbre* dependant) {
+  if (!tete->FinitAvecSonMot(false) || !VerifiePaireAvecVerbe(this, tete, dependant) || tete->DonneAuxiliaire())
+    return false;
+  const std::uint8_t modes = tete->DonneTraitsVerbaux();
+  if (modes & 5) return true;
+  return modes == 2 && (tete->DonneTempsCompose() == 2 || EstMotDuNoeud(tete, 1771) || EstMotDuNoeud(tete, 1671));
+}
+
+bool ContexteAnalyse::AjouteTrait65SiSegmentMarque() {
+  if (!(drapeauxRegles & 0x8)) return false;
+  AjouteTrait(65);
+  return true;
+}
+
 bool ContexteAnalyse::ChoisitCategorieVerbe(SArbre* noeud, bool option) {
   if (noeud->DonneCategorie() == 468 && !PropageTrait(this, 15, noeud)) return false;
   if (option)

@@ -47,11 +47,6 @@ bool ContexteAnalyse::VerifieSujetApresQue(SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifieVerbeSansAuxiliaire(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieVerbeSansAuxiliaire);
-  return true;
-}
-
 bool ContexteAnalyse::ChoisitCategorieAttribut(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieAttribut);
   return true;
@@ -129,11 +124,6 @@ Mot* TrouveMotSelonVoisinage(const Mot*, bool (*)(Mot*, Mot*)) {
 
 bool ContexteAnalyse::VerifieRelativeQueAvecOption(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieRelativeQueAvecOption);
-  return true;
-}
-
-bool ContexteAnalyse::AjouteTrait65SiSegmentMarque() {
-  VERBULE_A_ECRIRE(ContexteAnalyse::AjouteTrait65SiSegmentMarque);
   return true;
 }
 

@@ -171,7 +171,7 @@ bool VerifieCompletudeNoeudCategorie(ContexteAnalyse* c, SArbre* n, std::uint16_
   if (n->ACoocsSatisfaites() || categorie == 550 || categorie == 324) return true;
   if (!n->EstVerbeIntroducteurDeDiscours(nullptr)) return false;
   SArbre* d = n->DonneDependantDroite(69);
-  return !(d && d->DonneCategorie() == 406 && !EvalueTrait3722AvecComplement(c, n, d));
+  return !(d && d->DonneCategorie() == 406 && !EvalueTrait3722AvecComplement(c, d, n));
 }
 
 bool VerifieCompletudeNoeud(ContexteAnalyse* c, SArbre* n, SArbre* introducteur) {
@@ -439,7 +439,7 @@ bool VerifieCoocsInsatisfaites(SArbre* n, ContexteAnalyse* c, Maman* m) {
     return true;
   if (EstMotDuNoeud(n->DonneDependantGauche(102), MotFixeQuoique)) return false;
   if (SArbre* d = n->DonneDependantDroite(69);
-      d && d->DonneCategorie() == 406 && !EvalueTrait3722AvecComplement(c, n, d))
+      d && d->DonneCategorie() == 406 && !EvalueTrait3722AvecComplement(c, d, n))
     return false;
   if (EstMotDuNoeud(n, MotFixeVouloir) && (categorie == 453 || n->type == 453 || n->ATraitSyntaxique(8))) return true;
   if (EstMotDuNoeud(n, MotFixeFaireV) && FaireSansObjet(n)) return true;

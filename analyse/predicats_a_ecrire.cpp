@@ -799,16 +799,6 @@ bool SArbre::ADeterminantPluriel1066Ou1072() {
   return false;
 }
 
-bool SArbre::EstNomAvecDeterminantDefini(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstNomAvecDeterminantDefini);
-  return false;
-}
-
-bool SArbre::EstNomDefiniSingulier1734Autonyme() {
-  VERBULE_A_ECRIRE(SArbre::EstNomDefiniSingulier1734Autonyme);
-  return false;
-}
-
 bool SArbre::EstNomPropre406Info1677() {
   VERBULE_A_ECRIRE(SArbre::EstNomPropre406Info1677);
   return false;
@@ -1123,16 +1113,6 @@ bool ContexteAnalyse::EvalueFinirTerminerEnTete(SArbre*, SArbre*, bool, bool) {
 }
 
 // ---- Attachment vetoes and weighted pair checks ----
-
-bool EvalueTrait3722AvecComplement(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(EvalueTrait3722AvecComplement);
-  return false;
-}
-
-bool SArbre::EstTrait3722AvecComplement(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstTrait3722AvecComplement);
-  return false;
-}
 
 bool SArbre::EstCategNoeud404EtAutreLecturePredicatEtConditionSaufCondition(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstCategNoeud404EtAutreLecturePredicatEtConditionSaufCondition);
@@ -1514,11 +1494,6 @@ bool ArbreEstCategNoeudDansListe394A493(SArbre*) {
   return false;
 }
 
-bool ArbreEstNomOuNomDetermine(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ArbreEstNomOuNomDetermine);
-  return false;
-}
-
 bool ArbreEstCategNom45(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstCategNom45);
   return false;
@@ -1606,11 +1581,6 @@ bool SArbre::EstTrait1072Valeur16Singulier() {
 
 bool SArbre::EstDeterminant1068SingulierSaufDrapeauMorpho2() {
   VERBULE_A_ECRIRE(SArbre::EstDeterminant1068SingulierSaufDrapeauMorpho2);
-  return false;
-}
-
-bool SArbre::EstTrait1066EtDrapeauMorpho2() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait1066EtDrapeauMorpho2);
   return false;
 }
 
@@ -2236,11 +2206,6 @@ bool SArbre::EstDesignationNommee(SArbre*, std::uint16_t) {
 
 bool ContexteAnalyse::EvalueDeLAutreCote(SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueDeLAutreCote);
-  return false;
-}
-
-bool ContexteAnalyse::EvalueLAutre(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueLAutre);
   return false;
 }
 

@@ -181,7 +181,8 @@ TEST_F(ComplementsVerbe, GroupeNominalAvantLeVerbe) {
   EXPECT_EQ(c_.poids, 89);
   // Relation 69: a group opened by a 249 dependant right before a plural
   // trait-1066 determiner keeps 20 % under a head without co-occurrence
-  // flag 1; any other group not counted at its start 85 %.
+  // flag 1; any other group not counted at its start 85 %; both after the
+  // complement check's halving (and its 85 % for the agreeing determiner).
   for (bool accorde : {true, false}) {
     Reinitialise();
     SArbre* de = Noeud("de", 249, 0);
@@ -190,7 +191,7 @@ TEST_F(ComplementsVerbe, GroupeNominalAvantLeVerbe) {
     SArbre* det = arbres_.Noeud(m);
     SArbre* nom = arbres_.Noeud(Lecture("jours", 431, 2), {essai::Gauche(de, 249), essai::Gauche(det, 122)});
     EXPECT_TRUE(RegleAdverbialNominalAnteposeBis(&c_, Noeud("partent", 151, 3, 1), nom));
-    EXPECT_EQ(c_.poids, accorde ? 25 : 108);
+    EXPECT_EQ(c_.poids, accorde ? 10 : 54);
   }
   // «fois» quantified by a plural determiner is refused.
   Reinitialise();

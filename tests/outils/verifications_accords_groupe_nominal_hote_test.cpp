@@ -67,6 +67,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Elle porte une robe blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
       {"Les grande villes sont bruyantes.", "AccordAdjEtNom_Pluriel", "grande", "grandes"},
       {"Il a acheté des pommes vert.", "AccordAdjEtNom_FemPlur", "vert", "vertes"},
+      // «des amis» is the object, not a «de» group after the verb with a bare noun for object.
+      {"Il a des amis fidèle.", "AccordAdjEtNom_Pluriel", "fidèle", "fidèles"},
       // «vu» before «des» is no noun the epithet could agree with.
       {"J'ai vu des oiseaux magnifique dans le parc.", "AccordAdjEtNom_Pluriel", "magnifique", "magnifiques"},
   };
