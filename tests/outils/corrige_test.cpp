@@ -258,6 +258,13 @@ TEST(Corrige, ReglageDonneParLaLigneDeCommande) {
   const Resultat secable = Lance("--json --temps-illimite --mets reglages.typographie.espHeures=1 " + phrase);
   ASSERT_EQ(secable.code, 0) << secable.erreurs;
   EXPECT_TRUE(noms(secable).empty());
+  // Every thread's context takes the setting.
+  const Resultat fils = Lance("--json --temps-illimite --fils 2 --mets reglages.typographie.espHeures=1 -",
+                              "Le train part à 8 h 15.\nLe bus part à 9 h 30.\nIl rentre à 18 h 45.\n");
+  ASSERT_EQ(fils.code, 0) << fils.erreurs;
+  const auto objets = Objets(fils.sortie);
+  ASSERT_EQ(objets.size(), 3u);
+  for (const auto& o : objets) EXPECT_TRUE(o["detections"].empty()) << o.dump();
 }
 
 // The error-list validation (on by default) keeps real findings of the types
