@@ -24,6 +24,8 @@
 //   - an attribute (an adjective, a noun group, a bare noun), for the few
 //     copulas listed below, and «de» + infinitive for «être» («le mieux est
 //     de partir»);
+//   - a direct object with its attribute (kind 9, an adjective), for the
+//     verbs listed below («je la trouve belle»);
 //   - a «par» complement, infinitive or noun group, for the verbs listed
 //     below («il commence par lire»);
 //   - a reflexive pronoun (p, q, r, x), and with it a «de» group or «de» +
@@ -85,6 +87,10 @@ const std::set<std::string> kVerbesAInfinitif = {
     "commencer",  "servir",  "chercher",  "continuer", "apprendre", "réussir",    "hésiter",    "consister",
     "aider",      "inviter", "parvenir",  "tenir",     "arriver",   "renoncer",   "penser",     "songer",
     "encourager", "obliger", "autoriser", "pousser",   "viser",     "contribuer", "travailler", "passer"};
+// Verbs whose direct object takes an attribute («je la trouve belle», «cela
+// rend les clients heureux»).
+const std::set<std::string> kVerbesAttributDeLObjet = {"trouver", "rendre", "juger",   "considérer",
+                                                       "estimer", "croire", "déclarer"};
 // Verbs whose complement is «par» + infinitive or noun group («il commence
 // par lire», «elle finit par accepter»).
 const std::set<std::string> kVerbesParInfinitif = {"commencer", "finir", "terminer", "débuter"};
@@ -154,6 +160,7 @@ enum Genre : int {
   kPrepositionnel = 6,
   kComplementVerbal = 7,
   kSujetReel = 8,
+  kAttributDeLObjet = 9,
   kPronomSansFonction = 11
 };
 
@@ -211,6 +218,9 @@ Constructions Lis(const Mot& m) {
   }
   if (dans(kVerbesAInfinitif)) ajoute(kIndirectA, kCodeAInfinitif);
   if (dans(kVerbesParInfinitif)) ajoute(kPrepositionnel, kCodePar);
+  if (dans(kVerbesAttributDeLObjet) && c.A(kObjet)) {
+    ajoute(kAttributDeLObjet, kCodeAttribut);
+  }
   // «x»: a pronominal use of its own («il s'agit», «cela se mange»).
   if (car(6) == 'p' || car(6) == 'q' || car(6) == 'r' || car(6) == 'x') ajoute(kReflechi, kCodeReflechi);
   if (c.A(kReflechi) && dans(kVerbesPronominauxDe)) {
@@ -312,6 +322,10 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
       if (k.objetPuisDe) conditions.push_back({condition({kObjet, kIndirectDe}), niveauObjet});
+      // Below an epithet of the object («je trouve cette fille belle»): the
+      // attribute stands where the object is a pronoun («je la trouve belle»).
+      if (k.A(kAttributDeLObjet))
+        conditions.push_back({condition({kObjet, kAttributDeLObjet}), kNiveauTroisQuarts});
       const auto entree = static_cast<std::uint32_t>(entrees.size());
       for (const auto& cond : conditions) {
         U32(entrees, cond.first);

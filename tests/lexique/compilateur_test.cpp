@@ -360,7 +360,8 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
                     {"dépendre", "dépendre", ":V3_itx___a:Y/*"},
                     {"falloir", "falloir", ":V3__tnem_a:Y/*"},
                     {"avoir", "avoir", ":V0a_t____a:Y/*"},
-                    {"agir", "agir", ":V2_i__x__a:Y/*"}});
+                    {"agir", "agir", ":V2_i__x__a:Y/*"},
+                    {"trouver", "trouver", ":V1_it____a:Y/*"}});
   const std::string chemin = (dossier_ / "cooc.vco").string();
   lexique::EcritTableCooc(c, chemin);
   const auto table = TableCooc::LisFichier(chemin);
@@ -390,6 +391,8 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
        {128, 128, 128, 128, 128, 128},
        {{3, 2529}, {3, 2539}, {6, 2527}},
        {{1, 2532}, {4, 2537}}},
+      // The object with its attribute (kind 9), below the epithet of a noun object.
+      {"trouver", {0x1, 0x3, 0x203}, {128, 128, 96}, {{1, 2616}, {9, 2613}}, {{9, 2612}}},
       // x: «de» objects, which the direct object yields to.
       {"dépendre", {0x1, 0x3, 0x11}, {128, 108, 128}, {{4, 2537}, {4, 2536}}, {{3, 2539}}},
       // Impersonal: the real subject after «il» (kind 0 on its own list), which the direct object yields to.

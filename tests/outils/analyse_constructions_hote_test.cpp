@@ -1,6 +1,7 @@
 // verbule analyse --json on the built dictionary: «c'est pourquoi» opening a
-// clause, «il y a» before a duration, «être» with «de» + infinitive and
-// «commencer par» + infinitive parse whole, with the links that make them.
+// clause, «il y a» before a duration, «être» with «de» + infinitive, the
+// attribute of the object and «commencer par» + infinitive parse whole, with
+// the links that make them.
 #include <gtest/gtest.h>
 
 #include "analyse_phrases_hote.h"
@@ -33,6 +34,19 @@ TEST(AnalyseConstructions, AttributDeInfinitifDEtre) {
       {"Il est important de partir.", "important", 91, "partir"},
   };
   VerifieLiens(cas, "attribut_de_infinitif", true);
+}
+
+// «trouver», «rendre» with the attribute of their object (51); after a noun
+// group the adjective stays its epithet (150), which agrees with the noun.
+TEST(AnalyseConstructions, AttributDeLObjet) {
+  const std::vector<CasLien> cas = {
+      {"Je la trouve belle.", "trouve", 51, "belle"},
+      {"Je l'ai trouvé génial.", "trouvé", 51, "génial"},
+      {"Cela le rend heureux.", "rend", 51, "heureux"},
+      {"Je trouve ce film génial.", "film", 150, "génial"},
+  };
+  VerifieLiens(cas, "attribut_objet");
+  SansSecours(cas, "attribut_objet_secours");
 }
 
 // «commencer», «finir» with «par» + infinitive: the verb's complement (57).

@@ -24,6 +24,8 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Mon père a réparer la voiture.", "Conjug_PP_PasInfEr", "réparé"},
       // The infinitive also reads as a noun: no bare-noun object of «avoir».
       {"Il a manger la tarte.", "Conjug_PP_PasInfEr", "mangé"},
+      // A pronoun object with its attribute after the participle.
+      {"Je l'ai trouver génial.", "Conjug_PP_PasInfEr", "trouvé"},
       {"Je vais acheté du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "acheter"},
   };
   for (const Cas& k : cas) {
