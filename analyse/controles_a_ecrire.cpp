@@ -240,11 +240,6 @@ bool SArbre::EstJourRelatifAvecDuree(SArbre*) {
 
 // ---- Verb complements ----
 
-bool ContexteAnalyse::VerifieComplementDuNom(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDuNom);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeVerbe);
   return true;
@@ -335,11 +330,6 @@ bool SArbre::AConjonctionAvecDependant163() {
   return false;
 }
 
-bool SArbre::SontEtreAuParticipe(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::SontEtreAuParticipe);
-  return false;
-}
-
 bool SArbre::APronomClitique(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::APronomClitique);
   return false;
@@ -347,11 +337,6 @@ bool SArbre::APronomClitique(SArbre*) {
 
 bool SArbre::EstTeteTrait3843AvecNoyau(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstTeteTrait3843AvecNoyau);
-  return false;
-}
-
-bool SArbre::EstSansCoordinationOuvert() {
-  VERBULE_A_ECRIRE(SArbre::EstSansCoordinationOuvert);
   return false;
 }
 
@@ -406,11 +391,6 @@ bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieAdverbeModifieur(SArbre*, SArbre*, bool, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeModifieur);
-  return true;
-}
-
 bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementCirconstancielRefuse);
   return false;
@@ -419,11 +399,6 @@ bool ContexteAnalyse::EstComplementCirconstancielRefuse(SArbre*, SArbre*, bool) 
 bool ContexteAnalyse::RefuseAdverbeDeComparaison(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseAdverbeDeComparaison);
   return false;
-}
-
-bool ContexteAnalyse::VerifieAdverbeDeDegre(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAdverbeDeDegre);
-  return true;
 }
 
 bool ContexteAnalyse::VerifieMotSeulApresVerbe(SArbre*) {
@@ -565,11 +540,6 @@ bool EstNomNonDetachable(ContexteAnalyse*, SArbre*) {
 
 bool ContexteAnalyse::EstPropositionComplete(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstPropositionComplete);
-  return false;
-}
-
-bool SArbre::EstCEstAvecAttributDetermine() {
-  VERBULE_A_ECRIRE(SArbre::EstCEstAvecAttributDetermine);
   return false;
 }
 

@@ -7,11 +7,6 @@
 #include "analyse/sarbre.h"
 #include "kdt/a_ecrire.h"
 
-bool ContexteAnalyse::VerifieNomEtNumero(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNomEtNumero);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieNegationDuVerbe(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieNegationDuVerbe);
   return true;

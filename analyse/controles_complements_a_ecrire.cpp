@@ -24,11 +24,6 @@ bool EstComplementContigu(SArbre*, SArbre*, SArbre*) {
   return false;
 }
 
-bool EstLocutionNominaleFigee(SArbre*) {
-  VERBULE_A_ECRIRE(EstLocutionNominaleFigee);
-  return false;
-}
-
 bool MotATraitEtendu(Mot*, Mot*, std::int32_t) {
   VERBULE_A_ECRIRE(MotATraitEtendu);
   return false;

@@ -131,12 +131,3 @@ bool ContexteAnalyse::VerifieMembreSansMotSuivant(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::EstAdjectifAvecAdverbe25(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdjectifAvecAdverbe25);
-  return false;
-}
-
-bool SArbre::EstLocutionNominaleFigee() {
-  VERBULE_A_ECRIRE(SArbre::EstLocutionNominaleFigee);
-  return false;
-}

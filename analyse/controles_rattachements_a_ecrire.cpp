@@ -211,11 +211,6 @@ bool ContexteAnalyse::VerifieGroupeIntroduitParPreposition(SArbre*, SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::VerifiePrepositionDeTete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionDeTete);
-  return true;
-}
-
 bool SArbre::EstDetermineCoordonne() {
   VERBULE_A_ECRIRE(SArbre::EstDetermineCoordonne);
   return false;
@@ -362,11 +357,6 @@ bool SArbre::EstEpitheteDiscordante(SArbre*) {
 bool SArbre::EstNomDetermineDefini() {
   VERBULE_A_ECRIRE(SArbre::EstNomDetermineDefini);
   return false;
-}
-
-bool SArbre::EstSujetCompatibleEpithete(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSujetCompatibleEpithete);
-  return true;
 }
 
 bool EstEpitheteDetacheeVerbale(ContexteAnalyse*, SArbre*, SArbre*) {

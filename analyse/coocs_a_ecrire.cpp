@@ -47,16 +47,6 @@ bool ContexteAnalyse::VerifieSujetApresQue(SArbre*) {
   return true;
 }
 
-bool ContexteAnalyse::ChoisitCategorieAttribut(SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::ChoisitCategorieAttribut);
-  return true;
-}
-
-bool ContexteAnalyse::VerifieDeterminationDuNom(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieDeterminationDuNom);
-  return true;
-}
-
 bool SArbre::EstAvoirAvecDependantSpecial() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirAvecDependantSpecial);
   return false;
@@ -67,38 +57,13 @@ bool SArbre::EstNegationPortantSur(SArbre*) {
   return false;
 }
 
-bool SArbre::EstSemaineQuantifiee(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::EstSemaineQuantifiee);
-  return false;
-}
-
-bool SArbre::EstTrait381AvantGroupeNominal() {
-  VERBULE_A_ECRIRE(SArbre::EstTrait381AvantGroupeNominal);
-  return false;
-}
-
 bool SArbre::PrecedeDirectementAvecTrait(SArbre*, SArbre*, std::int32_t) {
   VERBULE_A_ECRIRE(SArbre::PrecedeDirectementAvecTrait);
   return false;
 }
 
-bool ATrait3729AvecDependantTrait3732(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ATrait3729AvecDependantTrait3732);
-  return false;
-}
-
-bool EstGroupe366AvecDependant91(SArbre*) {
-  VERBULE_A_ECRIRE(EstGroupe366AvecDependant91);
-  return false;
-}
-
 bool VerifiePairesSpeciales(ContexteAnalyse*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(VerifiePairesSpeciales);
-  return false;
-}
-
-bool EstNomPropreOuNomMarque(SArbre*) {
-  VERBULE_A_ECRIRE(EstNomPropreOuNomMarque);
   return false;
 }
 

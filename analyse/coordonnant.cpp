@@ -488,6 +488,12 @@ SArbre* Coordonnant::TrouveRelDistribuaySurMembres(std::uint16_t relation) {
   return tous ? trouve : nullptr;
 }
 
+SArbre* Coordonnant::TrouveRelDistribuay(std::uint16_t relation) {
+  for (int i = 0; i < nbLiens; ++i)
+    if (liens[i].relation != 2 && liens[i].relation == relation) return liens[i].dependant;
+  return TrouveRelDistribuaySurMembres(relation);
+}
+
 bool Coordonnant::ADependantAvantPremierMembre() {
   for (int i = 0; i < nbLiens; ++i) {
     const LienArbre& l = liens[i];

@@ -152,6 +152,9 @@ class Coordonnant : public SArbre {
   bool APlusDeDeuxMembres();
   // A dependant of the relation shared by every member (two members or more).
   SArbre* TrouveRelDistribuaySurMembres(std::uint16_t relation);
+  // A dependant of the relation among the coordination's own links (not the members'),
+  // else the one every member shares.
+  SArbre* TrouveRelDistribuay(std::uint16_t relation);
   // An own link (not parenthetical, not a coordinator) before the first member.
   bool ADependantAvantPremierMembre();
   // An own link after the last member, parentheticals and coordinators (relation 3) not

@@ -26,11 +26,6 @@ bool MotEstNombreAutreQueUn(Mot*) {
   return false;
 }
 
-bool EstMotNombreOuOrdinal(Mot*) {
-  VERBULE_A_ECRIRE(EstMotNombreOuOrdinal);
-  return false;
-}
-
 bool AMotLie(Mot*, Mot*, int) {
   VERBULE_A_ECRIRE(AMotLie);
   return false;
@@ -83,11 +78,6 @@ int Coordonnant::DonneIndiceMembreCourant() {
 
 bool ArbreEstDemonstratifTrait1437(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstDemonstratifTrait1437);
-  return false;
-}
-
-bool EstNoeudOuMembreAdmis(SArbre*) {
-  VERBULE_A_ECRIRE(EstNoeudOuMembreAdmis);
   return false;
 }
 

@@ -55,11 +55,6 @@ bool EstPasDeterminantAvantAdjectif(Mot* m) {
   return !(EstNonNulSansFormeCompatible(m) && (EstDeterminantDevantAdjectifOuTrait1064(m) || EstDeterminantPlein(m)));
 }
 
-bool SArbre::EstDernierMembreEtParente() {
-  VERBULE_A_ECRIRE(SArbre::EstDernierMembreEtParente);  // coordinations are not built yet
-  return false;
-}
-
 bool SArbre::EstAdjectifAvecComplement() {
   if (!mot || mot->DonneCategorie() != 51 || !FinitAvecSonMot(true)) return false;
   if (!AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() == 35 && m->ATrait(1058); }, nullptr))
@@ -70,10 +65,3 @@ bool SArbre::EstAdjectifAvecComplement() {
   });
 }
 
-bool ContexteAnalyse::PondereCoordinationDeterminee(SArbre* tete, SArbre*, int) {
-  // The determiners of coordinated members are weighed with the coordination
-  // nodes; any other node passes.
-  if (!tete->EstCoordination()) return true;
-  VERBULE_A_ECRIRE(ContexteAnalyse::PondereCoordinationDeterminee);
-  return true;
-}

@@ -1,0 +1,66 @@
+// Least bodies of the checks and node tests under the noun-group, number and
+// adverb checks, written later: a check accepts (a refusing one answers
+// false) and leaves the weight, a node test answers false, a search null.
+#include "analyse/contexte_analyse.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+bool SArbre::RefuseIntroducteurDeGroupe(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RefuseIntroducteurDeGroupe);
+  return false;
+}
+
+Mot* SArbre::TrouveMotEntre(SArbre*, SArbre*, bool (*)(Mot*), std::uint8_t) {
+  VERBULE_A_ECRIRE(SArbre::TrouveMotEntre);
+  return nullptr;
+}
+
+// Written and measured: its admissions rest on traits of prepositions and
+// adverbs (375, 1055, 1061, 1252, 1257, 1258) that our lexicon does not
+// carry, so «de loin», «de même», «d'autant plus» were refused.
+bool ContexteAnalyse::VerifiePrepositionDeTete(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifiePrepositionDeTete);
+  return true;
+}
+
+bool SArbre::EstAvoirAvecSujetIl() {
+  VERBULE_A_ECRIRE(SArbre::EstAvoirAvecSujetIl);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseNomDate(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseNomDate);
+  return false;
+}
+
+bool ContexteAnalyse::EstComplementNumeriqueDuNomRefuse(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementNumeriqueDuNomRefuse);
+  return false;
+}
+
+void ContexteAnalyse::PenaliseNombreApresNom(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseNombreApresNom);
+}
+
+bool ContexteAnalyse::AdmetDegreDeLaTete(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AdmetDegreDeLaTete);
+  return true;
+}
+
+bool ContexteAnalyse::VerifieComparaison(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComparaison);
+  return true;
+}
+
+bool ContexteAnalyse::EstAdverbeApresVerbeRefuse(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstAdverbeApresVerbeRefuse);
+  return false;
+}
+
+void ContexteAnalyse::PenaliseAdverbeAdjectival(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAdverbeAdjectival);
+}
+
+void ContexteAnalyse::PenaliseAccordGenreNombre(SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseAccordGenreNombre);
+}
