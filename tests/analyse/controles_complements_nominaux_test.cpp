@@ -63,7 +63,9 @@ TEST_F(ComplementsNominaux, ComplementNominalDeVerbe) {
     amis->MetsCategorie(406);
     const bool accepte = c_.VerifieComplementNominalDeVerbe(amis, voit);
     EXPECT_EQ(accepte, k.accepte);
-    if (k.accepte) EXPECT_EQ(c_.poids, k.poids);
+    if (k.accepte) {
+      EXPECT_EQ(c_.poids, k.poids);
+    }
   }
 }
 

@@ -45,8 +45,7 @@ TEST(AnalyseConstructions, AttributDeLObjet) {
       {"Cela le rend heureux.", "rend", 51, "heureux"},
       {"Je trouve ce film génial.", "film", 150, "génial"},
   };
-  VerifieLiens(cas, "attribut_objet");
-  SansSecours(cas, "attribut_objet_secours");
+  VerifieLiens(cas, "attribut_objet", true);
 }
 
 // «commencer», «finir» with «par» + infinitive: the verb's complement (57).
