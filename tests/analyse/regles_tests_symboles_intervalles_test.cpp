@@ -89,6 +89,20 @@ TEST_F(ReglesSymboles, CopyrightEtAnnee) {
   EXPECT_EQ(c_.categorieResultat, 690);
 }
 
+// A symbol 197 typed between two words without blanks («arch/configs») is
+// part of them; with a blank on either side it may stand apart.
+TEST_F(ReglesSymboles, SymboleColleEntreDeuxMots) {
+  for (int blancs : {0, 1}) {
+    const int p = blancs ? 0 : 3;
+    SArbre* avant = Noeud({.categorie = 45, .position = p}, 45);
+    avant->mot->MetsEspaceApres(blancs, blancs ? 1 : 0);
+    SArbre* barre = Noeud({.categorie = 197, .position = p + 1, .texte = "/"}, 197);
+    barre->mot->MetsEspaceApres(0, 0);
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(RegleSymboleTypographique(&c_, avant, barre), blancs == 1) << blancs;
+  }
+}
+
 // A comparative correlative keeps traits 17 and 7 down and names the new
 // node by its head; a head of group 632 keeps the rule's result when asked.
 TEST_F(ReglesSymboles, CorrelatifComparatif) {
