@@ -362,11 +362,6 @@ bool ContexteAnalyse::EvalueVerbeOuParticipePasse(SArbre*, SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstInfinitifOuImperatifPropage(SArbre*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstInfinitifOuImperatifPropage);
-  return false;
-}
-
 // ---- Adjective and noun-group checks ----
 
 bool ArbreEvalueNomEnApposition(ContexteAnalyse*, SArbre*) {

@@ -235,8 +235,9 @@ bool RegleMultiplicateurNumeral(ContexteAnalyse*, SArbre* tete, SArbre* dependan
   return b >= 2 && b <= 999;
 }
 
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleModifieurPreposition)
+bool RegleModifieurPreposition(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifieAdverbeDevantPreposition(tete, dependant, true);
+}
 
 bool RegleModifieurProposition(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return c->VerifieMiseEnEvidenceParCe(dependant, tete);

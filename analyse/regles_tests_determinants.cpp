@@ -1,6 +1,8 @@
 #include "analyse/regles_tests.h"
 
 #include "analex/analex.h"
+#include "analyse/controles.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_predicats.h"
@@ -9,6 +11,7 @@
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms_propres_casse.h"
 #include "reglages/services_reglages.h"
 
 namespace {
@@ -778,7 +781,74 @@ bool RegleComplementTrait4217(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
   });
 }
 
-// ---- Not written yet: refuse ----------------------------------------------------------------
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAppositionIndirecte)
+// ---- Indirect appositions and detached complements -------------------------------------------
+
+bool RegleAppositionIndirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (!c->EstNomEnAppositionSimple(dependant, true) && !(dependant->DonneCategorie() == 513 && ACategorieMot(dependant, 68)) &&
+      !(dependant->ATrait(345) && dependant->AInfoFlexionSauf(1645) && dependant->TermineLaPhrase(c) &&
+        !dependant->EstCoordination()))
+    return false;
+  // 2-4.
+  if (tete->DonneDependantDroite(147) || dependant->DonneDependantDroite(147)) return false;
+  if (tete->ATrait(3496) && dependant->ATrait(3496)) c->DivisePoidsParDeux();
+  if (!ArbreEstDebutOuApresVirgule(tete)) return false;
+  // 5-6.
+  if (tete->ATrait(1130)) return true;
+  if (tete->ATrait(372)) {
+    c->MultipliePoids(121);
+    return true;
+  }
+  if (!tete->AInfoFlexionSauf(1645) || (tete->ATrait(1177) && (tete->ATrait(1247) || tete->ATrait(1127)))) return false;
+  c->MultipliePoids(115);
+  return true;
+}
+
+// Not written yet: refuse. Its first step, ContexteAnalyse::RefuseComplement135,
+// is not written either, and without it the test takes «pour adapter Debian»
+// from the noun's complement.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDetache)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeNomCoordonne)
+
+bool RegleComplementDeNomCoordonne(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (dependant->ATraitSyntaxique(53)) return false;
+  // 2. A city name after a noun that could be one.
+  if (ACategorieMot(dependant, 68) && dependant->DonneCategorie() == 406 &&
+      dependant->DependantsGaucheTousParmiCodes(false, {122, 249})) {
+    SArbre* det = dependant->DonneDependantGauche(122);
+    if (!det || (det->ATrait(1066) && Singulier(det))) {
+      SArbre* n = tete->DonneNoyauDroit(false);
+      if (n && n->mot &&
+          ((n->mot->EstCategorie(68) && n->AInfoFlexionSauf(1783) && !EstLectureDouteuse(n->mot)) ||
+           (n->DoitPrendreMajuscule(false) &&
+            n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstInfoFlexion1783Probable(m); }, nullptr))))
+        return false;
+    }
+  }
+  // 3.
+  SArbre* r = tete->DonneDependantDroite(92);
+  if (!r) return false;
+  const std::uint16_t cd = dependant->DonneCategorie();
+  if (cd == 390 && EstComplementDeNomAdmis(r, dependant)) return false;
+  // 4. An epithet of the complement that could go with the noun before it.
+  bool fige = false;
+  if (SArbre* e = dependant->DonneDependantDroiteEtIndicateurs(150, &fige, nullptr); e && !fige) {
+    const bool f = cd == 389 || cd == 390 || cd == 404 || cd == 406;
+    if (!c->EvalueAccordQualificatifEntreDeuxNoyaux(e, dependant, tete, f, nullptr, false, false))
+      c->DivisePoidsParDeux();
+    c->EvalueComplementsEnChaine(e, dependant, r);
+  }
+  // 5.
+  if (tete->EstUniversiteDeVille(r, dependant) || tete->EstPaireNombre404Et406(r, dependant) ||
+      tete->EstPaireLieuEtTemps(r, dependant) || c->EvalueEpitheteEntreDeuxNoms(tete, r, dependant))
+    return true;
+  // 6.
+  const std::uint16_t cr = r->DonneCategorie();
+  if (cr == 406 ? !ACategorieMot(r, 133) : cr != 249 && cr != 403) {
+    if (!r->EstCategNominalePourPreposition(false) && cr != 390 && cr != 406) return false;
+    if (!ACategorieMot(r, 68) && !r->AInfoFlexionSauf(1711) && !EstMot(r, 1084) && !EstMot(r, 1095)) return false;
+  }
+  // 7.
+  c->MultipliePoids(96);
+  return true;
+}

@@ -28,7 +28,9 @@ TEST(CommandeReglesEtat, CompteEtNommeParDossier) {
     return false;
   };
   EXPECT_TRUE(contient(analyse["operations"], "VetoCoocGroupe633Apres")) << analyse.dump();
-  EXPECT_TRUE(contient(analyse["tests_regles"], "RegleNomDeVille")) << analyse.dump();
+  // Every refusing rule test lives in the parser's folder, under its own name.
+  EXPECT_EQ(analyse["tests_regles"].size(), tests) << analyse.dump();
+  for (const auto& n : analyse["tests_regles"]) EXPECT_EQ(n.get<std::string>().rfind("Regle", 0), 0u) << n;
 
   // The shared predicates on their least body are counted among the operations.
   const std::size_t predicats = j["predicats_sans_corps"].get<std::size_t>();

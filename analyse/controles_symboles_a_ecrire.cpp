@@ -1,0 +1,47 @@
+// Least bodies of the checks that the symbol, interval, correlative and
+// «tous» rule tests call: each question about a node answers false and a
+// refusal refuses nothing.
+#include "analyse/contexte_analyse.h"
+#include "analyse/controles_symboles_intervalles.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+bool ContexteAnalyse::VerifieIntervalleNominal(SArbre*, SArbre*, SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieIntervalleNominal);
+  return false;
+}
+
+bool ContexteAnalyse::EstConformiteAdmise(SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::EstConformiteAdmise);
+  return false;
+}
+
+bool SArbre::EstJamaisSeul() {
+  VERBULE_A_ECRIRE(SArbre::EstJamaisSeul);
+  return false;
+}
+
+bool SArbre::DonneCorrelatifDeProposition() {
+  VERBULE_A_ECRIRE(SArbre::DonneCorrelatifDeProposition);
+  return false;
+}
+
+bool SArbre::RelieDeuxFormesTrait1212(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::RelieDeuxFormesTrait1212);
+  return false;
+}
+
+bool SArbre::AdmetRepriseParticipe() {
+  VERBULE_A_ECRIRE(SArbre::AdmetRepriseParticipe);
+  return false;
+}
+
+bool SArbre::EstRepriseExclue() {
+  VERBULE_A_ECRIRE(SArbre::EstRepriseExclue);
+  return false;
+}
+
+bool EstMotSavoirAccorde(Mot*) {
+  VERBULE_A_ECRIRE(EstMotSavoirAccorde);
+  return false;
+}

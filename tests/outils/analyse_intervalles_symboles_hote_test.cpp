@@ -1,0 +1,29 @@
+// verbule analyse --json on the built dictionary: the second end of an
+// interval introduced by «à» (relation 141), «tel que» and its complement
+// (relations 302 and 304), and the punctuation of an interjection
+// (relation 237).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseIntervallesSymboles, LiensDesPhrases) {
+  const std::vector<CasLien> cas = {
+      {"Le magasin est ouvert de 9 h à 18 h.", "9 h", 141, "18 h"},
+      {"Des villes telles que Paris et Lyon.", "telles", 302, "que"},
+      {"Des villes telles que Paris et Lyon.", "telles", 304, "Lyon"},
+      {"Oh ! Quelle surprise !", "Oh", 237, "!"},
+  };
+  VerifieLiens(cas, "analyse_intervalles_symboles");
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_intervalles_symboles_completes");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+}
+
+}  // namespace
