@@ -314,8 +314,20 @@ bool RegleComplementDeNom284(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
   return true;
 }
 
+namespace {
+
+// A group 500 is introduced by its adverb 21 («ainsi que le café», «pas
+// celle-là»); one whose adverb follows its head word («partis … hier») is
+// no apposition.
+bool EstIntroduitApres(SArbre* n) {
+  SArbre* introducteur = n->DonneDependant(21);
+  return n->DonneCategorie() == 500 && introducteur && n->mot && introducteur->DonneDebut() >= n->mot->DonneFin();
+}
+
+}  // namespace
+
 bool RegleAppositionRenforcee(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  if (c->RefuseElementRenforce(tete, dependant)) return false;
+  if (c->RefuseElementRenforce(tete, dependant) || EstIntroduitApres(dependant)) return false;
   const bool pluriel = ArbreEstPluriel(tete);
   if (!pluriel) c->MultipliePoids(tete->ATrait(1421) || tete->AInfoFlexion(CalculeCodeCompose(581, 1454)) ? 108 : 96);
   const std::uint16_t cd = dependant->DonneCategorie();
