@@ -1,7 +1,8 @@
 // verbule analyse --json on the built dictionary: a participial clause as the
 // verbal complement of a noun (relation 225), «ou non» closing a question
-// (219), a group taking up the indirect object (279) and the particle «-là»
-// (223); a restrictive «que» inside the sentence is no degree adverb (283).
+// (219), a group taking up the indirect object (279), the particle «-là»
+// (223), a correlative adverb (233) and a lone closing sign (221); a
+// restrictive «que» inside the sentence is no degree adverb (283).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,10 @@ TEST(AnalyseReprisesSignes, LiensSurDesPhrasesReelles) {
       {"Viens-tu ou non ?", "non", 219, "ou"},
       {"Je leur ai parlé, aux enfants.", "parlé", 279, "enfants"},
       {"Cet homme-là est mon frère.", "homme", 223, "là"},
+      // The correlative adverb of a clause with «que» (233); a closing
+      // parenthesis that opens nothing in the sentence (221).
+      {"Il travaille autant que je le pensais.", "pensais", 233, "autant"},
+      {"Consultez la section Suppression de testing.)", ".", 221, ")"},
       // A comparison, not a restriction of the group after «que».
       {"Leurs enfants vont à la même école que les nôtres.", nullptr, 283, "que"},
       {"Il aime le thé ainsi que le café.", nullptr, 283, "que"},
