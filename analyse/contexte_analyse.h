@@ -160,6 +160,7 @@ class ContexteAnalyse {
 #include "analyse/controles_adverbes_auxiliaires_contexte.inc"
 #include "analyse/controles_contexte.inc"
 #include "analyse/controles_rattachements_contexte.inc"
+#include "analyse/controles_reprises_contexte.inc"
 #include "analyse/regles_provisoires_contexte.inc"
 
   // ---- Shared checks of the predicate library -----------------------------------------

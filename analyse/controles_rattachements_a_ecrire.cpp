@@ -122,11 +122,6 @@ bool SontAdverbesTrait3597(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::EstModifiableParAdverbe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstModifiableParAdverbe);
-  return true;
-}
-
 bool ContexteAnalyse::VerifieFormuleAdverbeSeule(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieFormuleAdverbeSeule);
   return false;

@@ -547,6 +547,7 @@ class SArbre : public ObjetSysto {
   // ---- Navigation, searches, walks, evaluation and checks of a node -------------------
 #include "analyse/controles_adverbes_auxiliaires_sarbre.inc"
 #include "analyse/controles_rattachements_sarbre.inc"
+#include "analyse/controles_reprises_sarbre.inc"
 #include "analyse/controles_sarbre.inc"
 #include "analyse/coordination_sarbre.inc"
 #include "analyse/regles_provisoires_sarbre.inc"

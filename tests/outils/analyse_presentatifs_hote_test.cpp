@@ -24,7 +24,8 @@ TEST(AnalysePresentatifs, SujetAttributEtRelatives) {
       {"Le fichier que vous avez modifié est sauvegardé.", "modifié", 81, "que"},
       {"Le fichier que vous avez modifié est sauvegardé.", "sauvegardé", 295, "fichier"},
       {"C'est le fichier qui contient la configuration.", "est", 50, "fichier"},
-      {"C'est le fichier qui contient la configuration.", "fichier", 271, "contient"},
+      // «c'est … qui»: the clause whose subject is put forward hangs under «est».
+      {"C'est le fichier qui contient la configuration.", "est", 275, "contient"},
       {"C'est le fichier qui contient la configuration.", "contient", 295, "qui"},
       {"C'est le fichier qui contient la configuration.", "contient", 81, "configuration"},
       {"Le programme, qui est libre, fonctionne bien.", "fonctionne", 295, "programme"},

@@ -302,7 +302,11 @@ TEST(Corrige, ValidationDesErreurs) {
   };
   for (std::size_t i = 0; i < std::size(cas); ++i) {
     const auto& c = cas[i];
-    EXPECT_TRUE(trouvee(objetsSans[i], c.mot, c.nom)) << c.phrase << "\n" << objetsSans[i].dump();
+    // The parse now reads «s’exécutant» as the verbal complement of «travaux»:
+    // the false «permettent» is no longer raised, with or without the validation.
+    if (c.garde) {
+      EXPECT_TRUE(trouvee(objetsSans[i], c.mot, c.nom)) << c.phrase << "\n" << objetsSans[i].dump();
+    }
     EXPECT_EQ(trouvee(objetsAvec[i], c.mot, c.nom), c.garde) << c.phrase << "\n" << objetsAvec[i].dump();
     if (c.garde) {
       EXPECT_EQ(objetsAvec[i], objetsSans[i]) << c.phrase;
