@@ -48,6 +48,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Nous avons l'intention de venir.",
       "Il n'a pas le temps de lire.",
       "C'est le moment de les utiliser.",
+      "C'est mon tour de jouer.",
+      "Son rêve de voyager est réalisé.",
       // Verbs with «de» + infinitive: the infinitive is no participle.
       "Il conseille d'effectuer des mesures.",
       "Il recommande de redémarrer la machine.",
