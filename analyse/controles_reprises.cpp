@@ -38,13 +38,6 @@ bool SArbre::EstAdverbeComparatifSansTrait1047() {
   return !ATrait(1047);
 }
 
-bool SArbre::SontSignesApparies(SArbre* y) {
-  if (!mot || !y->mot) return false;
-  const typCateg c = y->mot->DonneCategorie();
-  if (c == 179 || c == 178 || c == 177 || c == 188 || c == 189) return mot->DonneCategorie() == c;
-  return ACategorieDeMot(this, 197) && ACategorieDeMot(y, 197) && EstSymboleTiret() && y->EstSymboleTiret();
-}
-
 bool SArbre::AdmetSignesApparies(SArbre* y) {
   if (!mot || !y || !y->mot || !y->SontSignesApparies(this)) return false;
   return !mot->EstSigneOuvrant() && y->mot->EstSigneOuvrant() && EstSansDependantPropre(false) &&
@@ -71,12 +64,6 @@ namespace {
 
 bool EstVerbeTrait2(SArbre* n) { return n->EstVerbe() && n->ATraitSyntaxique(2); }
 
-// A singular masculine determiner: category 53 with trait 1064, or «un».
-bool EstDeterminantMasculinSingulier(Mot* m) {
-  if (!(m->EstCategorie(53) && m->ATrait(1064)) && !m->EstMotFixe(MotFixeUnNumCard)) return false;
-  return (m->DonneNombre() & 1) && m->DonneGenre() == 1;
-}
-
 }  // namespace
 
 bool SArbre::EstSansVerbeTrait2Apres124(SArbre* y) {
@@ -85,11 +72,6 @@ bool SArbre::EstSansVerbeTrait2Apres124(SArbre* y) {
 }
 
 bool SArbre::MotATraitLexical20() { return mot && mot->ATraitLexical20(); }
-
-bool SArbre::EstMasculinSingulierApres() {
-  if (DonneNombreLex() != 1 || DonneGenreLex() != 1) return false;
-  return TrouveMotPrecedent(EstDeterminantMasculinSingulier) != nullptr;
-}
 
 bool SArbre::EstRepriseDePronomAccordee(SArbre* q) {
   if (DonnePersonne() != q->DonnePersonne()) return false;
