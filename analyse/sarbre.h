@@ -98,9 +98,6 @@ struct Maman {
 #include "verifications/verifications_maman.inc"
 };
 
-// What a fixed structure brings to the node that completes it. Made on the
-// general heap, owned by the parser's list of node attributes (freed with the
-// segment), shared by every node later built on top of this one.
 // One record of SArbre::ListeNoeuds: the caller's data, the node, its head
 // (null for the root), the relation that reaches the node and the one that
 // reaches its head.
@@ -112,6 +109,9 @@ struct NoeudListe {
   std::uint16_t relationTete = 0;
 };
 
+// What a fixed structure brings to the node that completes it. Made on the
+// general heap, owned by the parser's list of node attributes (freed with the
+// segment), shared by every node later built on top of this one.
 struct AttributsNoeud {
   std::uint16_t identifiant = 0;  // of the fixed structure; 0: none
   std::uint32_t noMotDependant = 0;
