@@ -4,6 +4,7 @@
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -12,18 +13,13 @@
 #include "mots/mot.h"
 
 // Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleIndefiniQuelconque)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDePronom)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleIndefiniAvecAdjectif)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeGroupeNominal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeNomSimple)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeNumeral)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleGroupeComplementTrait2113)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNomComplementTrait2113)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDePronomIndefini)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleDemonstratifComplement)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleChacunComplement)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleChacunSonTour)
 
 namespace {
 
@@ -754,4 +750,39 @@ bool RegleConjonctionAvantLoinBeaucoupPeu(ContexteAnalyse* c, SArbre* tete, SArb
 bool RegleEtPourCause(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return EstMotDuNoeud(tete, 813) && tete->IntroducteurEstMot(1466) && tete->DependantsTousParmiCodes(false, {244}) &&
          dependant->TrouveMotPrecedent(EstCategVirgule) && ArbreEstFinOuAvantVirgule(c, tete);
+}
+
+// ---- Complements of pronouns and plain nouns (relations 114, 116, 118, 119, 121) ----------------------
+
+bool RegleIndefiniQuelconque(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return ACategorieDeMot(tete, 134) && tete->DonneDependantGauche(126) && tete->EstSansDependantPropre(false) &&
+         EstMotDuNoeud(dependant, 205) && dependant->EstSansDependantPropre(false);
+}
+
+bool RegleComplementDeNomSimple(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  static constexpr std::uint16_t kCodes[] = {249, 116};
+  return tete->EstSansDependantPropre(false) && dependant->DependantsTousParmi(false, nullptr, nullptr, false, 2, kCodes);
+}
+
+bool RegleNomComplementTrait2113(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  static constexpr std::uint16_t k215[] = {215};
+  if ((!dependant->ATrait(2113) && !dependant->ATrait(2114)) ||
+      !tete->DependantsTousParmi(false, nullptr, nullptr, false, 1, k215))
+    return false;
+  return tete->mot && tete->mot->AAutreLectureDeCategorie(76);
+}
+
+bool RegleDemonstratifComplement(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  if (ArbreEstMoisSansAutreDependant(dependant)) return false;
+  return !EstMotDuNoeud(tete, 1392) && tete->FinitAvecSonMot(false) && dependant->EstSansMarquesAppariees() &&
+         !dependant->DonneDependantGauche(235);
+}
+
+bool RegleChacunSonTour(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (tete->ATraitSyntaxique(53) || !EstMotDuNoeud(tete, 1502)) return false;
+  static constexpr std::uint16_t kCodes[] = {120, 245};
+  SArbre* tour = nullptr;
+  if (!tete->DependantsTousParmi(true, &tour, nullptr, true, 2, kCodes) || !tour) return false;
+  return EstMotDuNoeud(tour, 1320) && (tour->DonneCategorie() == 510 || tour->DonneCategorie() == 390) &&
+         tete->EstDebutOuApresSeparateur(false) && dependant->TermineLaPhrase(c);
 }

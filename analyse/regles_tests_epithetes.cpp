@@ -6,6 +6,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
@@ -332,7 +333,6 @@ bool RegleIncise646(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 // Not written yet: refuse.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleQuoiFinal)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseApresParticipe)
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEpithetePossible)
 
 // ---- A verb as an incise, list markers and notes (relations 147, 148, 270) -------------------------
@@ -366,5 +366,14 @@ bool RegleEnumerateurOuNote(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   }
   // 4.
   c->PenaliseNumeroOuSigle(dependant, tete);
+  return true;
+}
+
+// An independent clause set in after a past participle, as an apposed
+// relative would be; «là» from the lexical passes' own readings is no incise.
+bool RegleInciseApresParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstMotDuNoeud(dependant, 370) && dependant->mot->EstOrigineEntre1Et5(false)) return false;
+  if (!dependant->EstEnonceIndependant(c) || !RegleRelativeApposee(c, tete, dependant)) return false;
+  if (dependant->ATraitSyntaxique(7)) c->BloqueTrait(7);
   return true;
 }

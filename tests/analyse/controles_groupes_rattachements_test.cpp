@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
+#include "analyse/arbres_test.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles_complements.h"
 #include "analyse/coocs_partages.h"
+#include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 
@@ -261,6 +263,30 @@ TEST_F(ControlesGroupes, ComplementIntroduit) {
   l.Ajoute({.categorie = 53, .position = 3, .fixe = 486});
   EXPECT_TRUE(c_.VerifieComplementDuNom(tete, raison, true));
   EXPECT_EQ(c_.poids, 108);
+}
+
+// A coordination at its last member: «et fils» is a kinship member there and
+// nowhere else; a coordination without an own dependent after its last
+// member is not open; the determined-coordination weight leaves a pair
+// without determiner unchanged.
+TEST_F(ControlesGroupes, CoordinationAuDernierMembre) {
+  essai::PhraseDeNoeuds g({"Dupont", "et", "fils"});
+  SArbre* dupont = g.Feuille({.categorie = 45, .position = 0});
+  SArbre* et = g.Feuille({.categorie = 157, .position = 1});
+  SArbre* fils = g.Feuille({.categorie = 45, .position = 2, .fixe = 955});
+  auto* paire = static_cast<Coordonnant*>(g.Attache(g.Attache(dupont, et, 3), fils, 2, 45));
+  ASSERT_TRUE(paire->EstCoordination());
+  EXPECT_FALSE(paire->EstDernierMembreEtParente());
+  EXPECT_TRUE(paire->EstSansCoordinationOuvert());
+  std::vector<bool> parente, pondere;
+  paire->VisiteMembres([&](SArbre*, bool) {
+    parente.push_back(paire->EstDernierMembreEtParente());
+    c_.ReinitialiseEtat();
+    pondere.push_back(c_.PondereCoordinationDeterminee(paire, dupont, 1) && c_.poids == 128);
+    return true;
+  });
+  EXPECT_EQ(parente, (std::vector<bool>{false, true}));
+  EXPECT_EQ(pondere, (std::vector<bool>{true, true}));
 }
 
 }  // namespace
