@@ -21,9 +21,12 @@ TEST(AnalyseConstructions, CEstPourquoiEtIlYADuree) {
   VerifieLiens(cas, "constructions", true);
 }
 
-// «de» + infinitive as the attribute of «être», whatever the subject: no
-// noun group «de» + participle, no adjective «est», no fallback.
-TEST(AnalyseConstructions, AttributDeInfinitifDEtre) {
+// Complements that the verb's constructions take: «de» + infinitive as the
+// attribute of «être», whatever the subject (no noun group «de» + participle,
+// no adjective «est»); the attribute of the object (51), while after a noun
+// group the adjective stays its epithet (150), which agrees with the noun;
+// «par» + infinitive after «commencer», «finir» (57).
+TEST(AnalyseConstructions, ComplementsDesConstructions) {
   const std::vector<CasLien> cas = {
       {"Le mieux est de partir.", "est", 50, "partir"},
       {"Mon rêve est de voyager.", "est", 50, "voyager"},
@@ -32,31 +35,16 @@ TEST(AnalyseConstructions, AttributDeInfinitifDEtre) {
       {"C'est à toi de jouer.", "est", 50, "jouer"},
       // An adjective with its own «de» + infinitive keeps it.
       {"Il est important de partir.", "important", 91, "partir"},
-  };
-  VerifieLiens(cas, "attribut_de_infinitif", true);
-}
-
-// «trouver», «rendre» with the attribute of their object (51); after a noun
-// group the adjective stays its epithet (150), which agrees with the noun.
-TEST(AnalyseConstructions, AttributDeLObjet) {
-  const std::vector<CasLien> cas = {
       {"Je la trouve belle.", "trouve", 51, "belle"},
       {"Je l'ai trouvé génial.", "trouvé", 51, "génial"},
       {"Cela le rend heureux.", "rend", 51, "heureux"},
       {"Je trouve ce film génial.", "film", 150, "génial"},
-  };
-  VerifieLiens(cas, "attribut_objet", true);
-}
-
-// «commencer», «finir» with «par» + infinitive: the verb's complement (57).
-TEST(AnalyseConstructions, ParInfinitifApresCommencer) {
-  const std::vector<CasLien> cas = {
       {"Le shell commence par interpréter la commande saisie.", "commence", 57, "interpréter"},
       {"Il a fini par accepter.", "fini", 57, "accepter"},
       // «commencer à» keeps its own complement.
       {"Il commence à pleuvoir.", "commence", 84, "pleuvoir"},
   };
-  VerifieLiens(cas, "par_infinitif", true);
+  VerifieLiens(cas, "complements_constructions", true);
 }
 
 }  // namespace
