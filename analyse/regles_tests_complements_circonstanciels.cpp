@@ -31,13 +31,25 @@ bool EstTeteDeClause(SArbre* tete) { return tete->DonneCategorie() == 241 || tet
 
 // ---- Relation 63: noun group as adverbial complement ---------------------------------------
 
-// A group «à» + bare noun as adverbial complement («à bout», «à distance»):
-// both tests refuse until the government frames (AdmetRegimeCode) are
-// written. PenaliseComplementEnA asks them which nouns take «à» this way;
-// without them it halves every such group alike, and «à paris» (bets)
-// outweighs the proper noun «à Paris» that the case check proposes.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbialNominal389Postpose)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbialNominal389Antepose)
+// A group «à» + bare noun as adverbial complement («à temps», «à pied»).
+// PenaliseComplementEnA halves it unless the noun's government admits it.
+// Our lexicon lists no set phrases of this kind, and they are singular: a
+// bare plural is left to the other readings («à paris» is «à Paris»).
+namespace {
+bool EstNomNuPluriel(SArbre* groupe) { return groupe->DonneNombreLex() == 2; }
+}  // namespace
+
+bool RegleAdverbialNominal389Postpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!c->VerifiePaireGenerale(tete, dependant, true) || dependant->AInfoFlexion(1733) || EstNomNuPluriel(dependant))
+    return false;
+  return c->PenaliseComplementEnA(dependant, tete, true);
+}
+
+bool RegleAdverbialNominal389Antepose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!VerifiePaireCommune(c, tete, dependant, true) || dependant->AInfoFlexion(1733) || EstNomNuPluriel(dependant))
+    return false;
+  return c->PenaliseComplementEnA(dependant, tete, false);
+}
 
 bool RegleAdverbialNominalPostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!c->VerifiePaireGenerale(tete, dependant, true) || tete->EstInterjectionAvecComplement(dependant) ||

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analex/detections_lexicales.h"
+#include "analyse/validation_arbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/types_erreur_enums.h"
 #include "kdt/reglages.h"
@@ -154,7 +155,7 @@ const Mot* OrigineDesTransferts(const Mot* m) {
 
 }  // namespace
 
-void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t) {
+void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t ratio) {
   if (!candidat) return;
   // Called right after the candidate's evaluation, before its words are
   // brought back to their committed state: their findings are this tree's.
@@ -165,7 +166,19 @@ void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate
   // A forced tree, or one that checks lowered below half its weight, vouches
   // for no reading the verb-form confusion pass proposed.
   const bool douteux = candidat->arbre && candidat->arbre->poids < 64;
-  GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots), candidat->force != 0 || douteux);
+  // The error-list validation (setting 2,0,15): a word whose findings it
+  // refuses shows none of them. A word followed by a token of no text as
+  // typed is not validated.
+  std::vector<const Mot*> refuses;
+  if (candidat->arbre && LisBooleen(IdReglage(2, 0, 15))) {
+    ValidationArbre validation(candidat->arbre, phrase_, ratio);
+    for (const Mot* w : mots) {
+      const int fin = w->DonneFin();
+      if (phrase_ && fin < phrase_->NbJetons() && phrase_->LgJetonDansTexteOrigAnalyse(fin) == 0) continue;
+      if (!validation.GardeErreurs(w, ErreursAValiderDuMot(*w))) refuses.push_back(w);
+    }
+  }
+  GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots), candidat->force != 0 || douteux, refuses);
   if (graphe && candidat->arbre) candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
   candidat->graphe = graphe;
 }
@@ -568,7 +581,8 @@ bool ResAnalyseFR::AdapteMajusculesNonAccentuees(kdt::ChaineN& texte, int premie
   return true;
 }
 
-GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours) {
+GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours,
+                                                const std::vector<const Mot*>& refuses) {
   std::erase_if(mots, [](const Mot* m) { return !m; });
   std::stable_sort(mots.begin(), mots.end(),
                    [](const Mot* a, const Mot* b) { return a->DonneDebut() < b->DonneDebut(); });
@@ -598,6 +612,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
   for (Mot* w : tous) {
     while (i + 1 < mots.size() && mots[i + 1]->DonneDebut() <= w->DonneDebut() && mots[i] != w) ++i;
     if (mots.empty() || (secours && EstPropositionDeConfusion(w))) continue;
+    if (std::find(refuses.begin(), refuses.end(), w) != refuses.end()) continue;
     // List 0: the lexical detections; list 1: those of the evaluated tree,
     // each kept once per span (the word checks may meet a pair again).
     for (int liste = 0; liste < 2; ++liste)

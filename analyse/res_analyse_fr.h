@@ -138,7 +138,10 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // show no finding: no complete analysis vouches for them. A finding whose
   // detection has a message carries it (text with its word references
   // rendered, error type, level, article, prism, setting, suggestion).
-  GraPhrase* ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours = false);
+  // The words of `refuses` (those whose findings the error-list validation
+  // refused) show none of their findings.
+  GraPhrase* ConstruisGrapheDesMots(std::vector<Mot*> mots, bool secours = false,
+                                    const std::vector<const Mot*>& refuses = {});
 
   // ---- Display groups -----------------------------------------------------
   // The correction of a finding of a display group, by its error type and

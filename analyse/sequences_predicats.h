@@ -231,3 +231,9 @@ bool EstCeElideOuPronom108Personne3Elide(Mot* mot);
 // or «auto-» before a verb form; or an auxiliary before such a form.
 bool EstVerbeTraits2671Ou4402OuAuto(Mot* mot);
 bool EstVerbeOuAuxiliaireDeVoix(Mot* mot);
+
+// A subject pronoun 113 without flag M4, or «ça», «ceci», «cela».
+bool EstPronomSujetOuDemonstratif(Mot* mot);
+// A subject pronoun 113 follows; after a comma, only when a probable noun
+// follows as well («…, mes j'ai» is «mais» anyway).
+bool EstSuiviDePronom113SaufApresVirgule(Mot* mot);

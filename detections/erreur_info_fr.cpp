@@ -40,13 +40,6 @@ ErrInfoFR* ErrInfoFR::Cree(Tas* tas, std::uint16_t type, const typContexteDirect
 
 ErrInfoFR* ErrInfoFR::Clone(Tas* tas) const { return new (tas) ErrInfoFR(tas, *this); }
 
-int DonneClassePourType(std::uint16_t t) {
-  if (Entre(t, 489, 517) || Entre(t, 520, 530) || Entre(t, 533, 656)) return 2;
-  if (Entre(t, 388, 459)) return 5;
-  if (Entre(t, 386, 483)) return 4;
-  return 1;
-}
-
 int ErrInfoFR::DonneClasseType() const { return DonneClassePourType(DonneTypeErreur()); }
 
 std::optional<kdt::ChaineN> ErrInfoFR::DonneNomCodeMessage() const {

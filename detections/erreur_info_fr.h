@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "constantes/classes_types_erreur.h"
 #include "detections/types_erreur.h"
 #include "verbule/erreurs.h"
 
@@ -89,8 +90,3 @@ class ErrInfoFR : public ErrInfoImpl {
  private:
   const char* nomDetection_ = nullptr;  // the registry name it was raised under, when given
 };
-
-// The class the framework receives for an error type: 2 conventions,
-// typography and spacing; 5 pleonasms, regionalisms, levels, unsuitable and
-// offensive words; 4 the rest of style; 1 every other type.
-int DonneClassePourType(std::uint16_t type);

@@ -119,11 +119,6 @@ bool EstNombreEntre1Et31(Mot*) {
 
 // ---- Gender and number of nodes ----
 
-bool Mot::EstSuiviDeNomAccorde(std::uint8_t, bool) {
-  VERBULE_A_ECRIRE(Mot::EstSuiviDeNomAccorde);
-  return false;
-}
-
 bool Mot::EstSuiviDeNomMasculinOuVoyelle() {
   VERBULE_A_ECRIRE(Mot::EstSuiviDeNomMasculinOuVoyelle);
   return false;
@@ -160,11 +155,6 @@ bool EstAlerteFamilierActive(const ContextePerso*) {
 }
 
 // ---- Noun, determiner, number and time predicates ----
-
-bool Mot::EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() {
-  VERBULE_A_ECRIRE(Mot::EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1);
-  return false;
-}
 
 // ---- Reading tests of the lexical passes and agreement-imposition tests ----
 
@@ -1700,10 +1690,6 @@ bool EstMotGenreAudible(Mot*) {
   return false;
 }
 
-bool EstMotExigeElision(Mot*) {
-  VERBULE_A_ECRIRE(EstMotExigeElision);
-  return false;
-}
 
 bool EstMotCompose(Mot*) {
   VERBULE_A_ECRIRE(EstMotCompose);

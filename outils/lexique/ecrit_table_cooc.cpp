@@ -22,7 +22,8 @@
 //     those marked x;
 //   - a direct and an indirect object together (kinds 1 and 3);
 //   - an attribute (an adjective, a noun group, a bare noun), for the few
-//     copulas listed below;
+//     copulas listed below, and «de» + infinitive for «être» («le mieux est
+//     de partir»);
 //   - a reflexive pronoun (p, q, r, x), and with it a «de» group or «de» +
 //     infinitive for the pronominal verbs listed below («s'agir de»);
 //   - a real subject (kind 8) after the subject «il» (m, and the list
@@ -191,6 +192,7 @@ Constructions Lis(const Mot& m) {
     ajoute(kAttribut, kCodeAttribut);
     ajoute(kAttribut, kCodeGroupeNominal);
     ajoute(kAttribut, kCodeNomNu);  // «il est médecin», «il est temps»
+    if (m.lemme == "être") ajoute(kAttribut, kCodeDeInfinitif);  // «le mieux est de partir»
   }
   if (car(5) == 'n' || dans(kVerbesObjetIndirectA)) {
     ajoute(kIndirectA, kCodeAGroupe);

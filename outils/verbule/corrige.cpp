@@ -25,6 +25,7 @@
 #include "hote.h"
 #include "kdt/reglages.h"
 #include "options.h"
+#include "reglages/reglages_fr.h"
 #include "verbule/analyseur_abs.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/guides.h"
@@ -34,7 +35,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "verbule corrige [--json] [--fils N] [--temps-illimite] [--perso DICO] [TEXTE | -f FICHIER | -]";
+    "verbule corrige [--json] [--fils N] [--temps-illimite] [--perso DICO] [--mets CLE=VALEUR]... "
+    "[TEXTE | -f FICHIER | -]";
 // Inputs of more lines than this show a progress line on a terminal.
 constexpr std::size_t kLignesPourProgression = 300;
 
@@ -237,16 +239,28 @@ int Execute(Hote& hote) {
   std::vector<std::string> textes;
   OptionsCommande options(
       "verbule corrige", kUsage,
-      "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
+      "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)\n"
+      "  --mets CLE=VALEUR : un réglage français de la correction (clés : verbule reglages)");
   bool illimite = false;
   std::string perso;
+  std::vector<std::string> affectations;
   options.Drapeau("--json", &json)
       .Drapeau("--temps-illimite", &illimite)
       .Entier("--fils", 1, 256, &nbFils)
       .Valeur("-f", &fichier)
       .Valeur("--perso", &perso)
+      .Valeurs("--mets", &affectations)
       .Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
+  // The settings given are stored as the stored preferences would be, in
+  // every thread's context.
+  ConteneurPrefs reglagesDonnes;
+  for (const std::string& a : affectations) {
+    const auto egal = a.find('=');
+    if (egal == std::string::npos || egal == 0) return options.Refuse("« " + a + " » n’est pas de la forme CLE=VALEUR");
+    reglagesDonnes.EcrisTexte(reglagesDonnes.ConvertisCle(a.substr(0, egal), Reglage::DonneSeparateur()),
+                              a.substr(egal + 1));
+  }
   // The user's words are read once and shared by the contexts of every thread.
   std::shared_ptr<rdico::DicoPersoFichier> dicoPerso;
   if (!ChargeDicoPersoUtilisateur(perso, "corrige", dicoPerso)) return 1;
@@ -293,6 +307,8 @@ int Execute(Hote& hote) {
   auto fabrique = [&]() -> std::unique_ptr<AnalyseurAbs> {
     auto contexte = std::make_unique<ContextePerso>(hote.options.langue);
     hote.module->InitialiseContextePerso(*contexte, true);
+    if (!affectations.empty())
+      if (ReglagesMonolingues* r = contexte->DonneReglagesLangue(1)) r->Deserialise(reglagesDonnes);
     if (dicoPerso) contexte->InstalleDicoPerso(dicoPerso);
     // Without the parser's time budget the output does not depend on the machine's load.
     contexte->DonnePrefsLing().MetsTempsIllimite(illimite);
@@ -302,6 +318,12 @@ int Execute(Hote& hote) {
   };
   ContextePerso contexte(hote.options.langue);
   hote.module->InitialiseContextePerso(contexte, true);
+  if (const auto* fr = dynamic_cast<const ReglagesFR*>(contexte.DonneReglagesLangue(1)))
+    for (const std::string& a : affectations)
+      if (!fr->ConnaitCle(a.substr(0, a.find('=')))) {
+        std::fprintf(stderr, "verbule corrige : clé de réglage inconnue « %s »\n", a.substr(0, a.find('=')).c_str());
+        return 2;
+      }
 
   const bool progression = depuisFichier && lignes.size() > kLignesPourProgression && isatty(STDERR_FILENO);
   const Ligne kVide;
@@ -327,7 +349,6 @@ int Execute(Hote& hote) {
 }  // namespace
 
 VERBULE_COMMANDE(corrige, "corrige",
-                 "corrige [--json] [--fils N] [--temps-illimite] [--perso DICO] [TEXTE | -f FICHIER | -] : détections "
-                 "de chaque paragraphe (une ligne "
-                 "par paragraphe)",
+                 "corrige [--json] [--fils N] [--temps-illimite] [--perso DICO] [--mets CLE=VALEUR]... "
+                 "[TEXTE | -f FICHIER | -] : détections de chaque paragraphe (une ligne par paragraphe)",
                  true, Execute);

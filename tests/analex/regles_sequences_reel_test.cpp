@@ -69,6 +69,8 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Il bine venu.", "Conf_Bine_V_Bien_Adv", 1, "bien"},
            {"Un flamand rose vole.", "Conf_N_Flamand_N_Flamant", 1, "flamant"},
            {"Chacun matin il part.", "Conf_Pron_Chacun_Det_Chaque", 0, "Chaque"},
+           // A possessive for «mais».
+           {"J'ai mangé, mes j'ai encore faim.", "Conf_D_Mon_Conj_Mais", 4, "mais"},
        })
     EXPECT_TRUE(APropose(Propositions(c.texte), c.detection, c.debut, c.forme)) << c.texte;
 }
@@ -97,6 +99,10 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Sa voiture est rouge.", "Conf_D_Son_Pron_Ca"},
            {"Ses enfants sont partis.", "Conf_Ses_S_Est"},
            {"Le peuple flamand vote.", "Conf_N_Flamand_N_Flamant"},
+           {"Pour ma part, je reste.", "Conf_Ma_M_A"},
+           {"Ma sœur est venue.", "Conf_Ma_M_A"},
+           {"Mes amis sont là.", "Conf_D_Mon_Conj_Mais"},
+           {"Mes amis sont là.", "Conf_Mes_M_Est"},
        })
     for (const Proposition& p : Propositions(c.texte))
       for (const std::string& d : p.detections) EXPECT_NE(d, c.detection) << c.texte;

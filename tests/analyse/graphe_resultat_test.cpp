@@ -46,6 +46,21 @@ TEST(GrapheResultat, GroupesSelonLesDetections) {
   EXPECT_FALSE(g->DonneAffiche(5)->AErreurs()) << "a token without a word gets a plain display";
 }
 
+// The findings of a word the error-list validation refused are not shown;
+// the other words keep theirs.
+TEST(GrapheResultat, MotRefuseSansDetections) {
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("le zorglub dort ici ."));
+  Segment segment(phrase.get(), 0, 5);
+  std::unique_ptr<Mot> zorglub(Lecture(nullptr, "zorglub", 45, {}, 1, 2)), ici(Lecture(nullptr, "ici", 35, {}, 3, 4));
+  AjouteDetectionLexicale(*zorglub, kOrthoMotInconnu);
+  AjouteDetectionLexicale(*ici, kCasseCasse);
+  ResAnalyseFR r(&segment, nullptr, nullptr);
+  const GraPhrase* g = r.ConstruisGrapheDesMots({zorglub.get(), ici.get()}, false, {ici.get()});
+  ASSERT_NE(g, nullptr);
+  EXPECT_TRUE(g->DonneAffiche(1)->AErreurs());
+  EXPECT_FALSE(g->DonneAffiche(3)->AErreurs());
+}
+
 // A reading proposed by the verb-form confusion pass shows its finding in a
 // complete analysis only; an unknown word keeps its finding in both.
 TEST(GrapheResultat, PropositionDeConfusionSelonLArbre) {

@@ -1,7 +1,7 @@
 // verbule analyse --json on the built dictionary: noun groups of time
 // without a preposition («ce soir», «la semaine prochaine») are time
 // complements (relation 292) of their verb; a moment of the day after a day
-// adverb («hier soir») is the adverb's (relation 207).
+// adverb («hier soir») is the adverb's (relation 207); «à» + bare noun.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +50,24 @@ TEST(AnalyseComplementsTemps, GroupesEnTeteAvantVirgule) {
   std::vector<std::string> phrases;
   for (const CasLien& c : cas) phrases.push_back(c.phrase);
   const auto r = AnalysePhrasesEnJson(phrases, "analyse_temps_en_tete_complets");
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+}
+
+// «à» + a bare noun as the verb's adverbial complement (relation 63 or the
+// co-occurrence of the verb); «à Paris» stays the proper noun.
+TEST(AnalyseComplementsTemps, GroupesEnANu) {
+  const std::vector<CasLien> cas = {
+      {"Il est arrivé à temps.", "arrivé", 63, "temps"},
+      {"Il va à pied.", "va", 63, "pied"},
+      {"Il pleut à verse.", "pleut", 63, "verse"},
+      {"Heureusement, il est arrivé à temps.", "arrivé", 63, "temps"},
+      {"Il habite à Paris.", "habite", 63, "Paris"},
+  };
+  VerifieLiens(cas, "analyse_complements_en_a");
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "analyse_complements_en_a_complets");
   ASSERT_EQ(r.segments.size(), cas.size());
   for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
 }

@@ -1,6 +1,6 @@
 // verbule analyse --json on the built dictionary: «c'est pourquoi» opening a
-// clause and «il y a» before a duration parse whole, with the links that
-// make them.
+// clause, «il y a» before a duration and «être» with «de» + infinitive parse
+// whole, with the links that make them.
 #include <gtest/gtest.h>
 
 #include "analyse_phrases_hote.h"
@@ -21,6 +21,26 @@ TEST(AnalyseConstructions, CEstPourquoiEtIlYADuree) {
   std::vector<std::string> phrases;
   for (const CasLien& c : cas) phrases.push_back(c.phrase);
   const auto r = AnalysePhrasesEnJson(phrases, "constructions_secours");
+  ASSERT_EQ(r.segments.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
+}
+
+// «de» + infinitive as the attribute of «être», whatever the subject: no
+// noun group «de» + participle, no adjective «est», no fallback.
+TEST(AnalyseConstructions, AttributDeInfinitifDEtre) {
+  const std::vector<CasLien> cas = {
+      {"Le mieux est de partir.", "est", 50, "partir"},
+      {"Mon rêve est de voyager.", "est", 50, "voyager"},
+      {"L'idée est de partir tôt.", "est", 50, "partir"},
+      {"Le plus simple est de demander.", "est", 50, "demander"},
+      {"C'est à toi de jouer.", "est", 50, "jouer"},
+      // An adjective with its own «de» + infinitive keeps it.
+      {"Il est important de partir.", "important", 91, "partir"},
+  };
+  VerifieLiens(cas, "attribut_de_infinitif");
+  std::vector<std::string> phrases;
+  for (const CasLien& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "attribut_de_infinitif_secours");
   ASSERT_EQ(r.segments.size(), cas.size());
   for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << cas[i].phrase;
 }

@@ -51,6 +51,10 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       // Verbs with «de» + infinitive: the infinitive is no participle.
       "Il conseille d'effectuer des mesures.",
       "Il recommande de redémarrer la machine.",
+      // «être» with «de» + infinitive as its attribute.
+      "C'est à toi de jouer.",
+      "C'est à vous de décider.",
+      "Le but est de gagner.",
       // «ne» with «ni … ni»: the negation signal of «ni» marks no corrected
       // verb; an elliptic member's implicit verb is beside no sign.
       "Il n'achète ni thé ni café.",

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -230,11 +231,75 @@ TEST(Corrige, Erreurs) {
       {"--fils", 2, "usage"},
       {"--inconnue texte", 2, "argument inattendu « --inconnue »"},
       {"un deux", 2, "usage"},
+      {"--mets reglages.inconnu=1 texte", 2, "clé de réglage inconnue « reglages.inconnu »"},
+      {"--mets reglages.typographie.espHeures texte", 2, "CLE=VALEUR"},
   };
   for (const Cas& c : cas) {
     const Resultat e = Lance(c.arguments);
     EXPECT_EQ(e.code, c.code) << c.arguments << "\n" << e.erreurs;
     EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << c.arguments << "\n" << e.erreurs;
+  }
+}
+
+// A setting given with --mets governs the correction: the kind of space in
+// hours («8 h 15» with ordinary spaces) is flagged under the default kind
+// (non-breaking) and accepted once ordinary spaces are asked for.
+TEST(Corrige, ReglageDonneParLaLigneDeCommande) {
+  const std::string phrase = "'Le train part à 8 h 15 du quai numéro 2.'";
+  const auto noms = [](const Resultat& r) {
+    const auto objets = Objets(r.sortie);
+    std::vector<std::string> n;
+    for (const auto& d : objets.at(0)["detections"]) n.push_back(d["nom"]);
+    return n;
+  };
+  const Resultat defaut = Lance("--json --temps-illimite " + phrase);
+  ASSERT_EQ(defaut.code, 0) << defaut.erreurs;
+  EXPECT_EQ(noms(defaut), std::vector<std::string>{"Typo_Heures_TypeDEspaces"});
+  const Resultat secable = Lance("--json --temps-illimite --mets reglages.typographie.espHeures=1 " + phrase);
+  ASSERT_EQ(secable.code, 0) << secable.erreurs;
+  EXPECT_TRUE(noms(secable).empty());
+}
+
+// The error-list validation (on by default) keeps real findings of the types
+// it judges and drops the false «permettent» → «permettre» of a correct
+// sentence, which the output without it shows.
+TEST(Corrige, ValidationDesErreurs) {
+  const struct {
+    const char* phrase;
+    const char* mot;
+    const char* nom;
+    bool garde;
+  } cas[] = {
+      {"Mets le livre la, sur la table.", "la", "Conf_N_La_Adv_La_PA_La", true},
+      {"Vous aller lui parler demain.", "aller", "Conjug_2ePP_Ez_PasEr", true},
+      {"Je vais acheté du pain pour ce soir.", "acheté", "Conjug_Infinitif_PasPP_1erGroupe", true},
+      {"Il commence à travaillé.", "travaillé", "Conjug_Infinitif_PasPP_1erGroupe", true},
+      {"Tu as finis tes devoirs ?", "finis", "AccordPartPasseAvecAvoirEtCODADroite_Invariable", true},
+      {"Les travaux s’exécutant en arrière-plan permettent aux utilisateurs de faire tourner plusieurs programmes "
+       "depuis un seul interpréteur de commandes.",
+       "permettent", "Conjug_Infinitif_PasSubjEnMette", false},
+  };
+  std::string entree;
+  for (const auto& c : cas) entree += std::string(c.phrase) + "\n";
+  const Resultat avec = Lance("--json --temps-illimite -", entree);
+  const Resultat sans = Lance("--json --temps-illimite --mets reglages.general.filtreDesDetections=false -", entree);
+  ASSERT_EQ(avec.code, 0) << avec.erreurs;
+  ASSERT_EQ(sans.code, 0) << sans.erreurs;
+  const auto objetsAvec = Objets(avec.sortie), objetsSans = Objets(sans.sortie);
+  ASSERT_EQ(objetsAvec.size(), std::size(cas));
+  ASSERT_EQ(objetsSans.size(), std::size(cas));
+  const auto trouvee = [](const nlohmann::json& objet, const char* mot, const char* nom) {
+    for (const auto& d : objet["detections"])
+      if (d["texte"] == mot && d["nom"] == nom) return true;
+    return false;
+  };
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const auto& c = cas[i];
+    EXPECT_TRUE(trouvee(objetsSans[i], c.mot, c.nom)) << c.phrase << "\n" << objetsSans[i].dump();
+    EXPECT_EQ(trouvee(objetsAvec[i], c.mot, c.nom), c.garde) << c.phrase << "\n" << objetsAvec[i].dump();
+    if (c.garde) {
+      EXPECT_EQ(objetsAvec[i], objetsSans[i]) << c.phrase;
+    }
   }
 }
 
