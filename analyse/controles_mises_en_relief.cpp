@@ -25,7 +25,8 @@ bool EstPronom109AvecDependant271(SArbre* n) { return Categ(n, 109) && n->DonneD
 bool ContexteAnalyse::VerifieCoordinationDePronoms(SArbre* x, bool option) {
   if (!x || !x->EstCoordination()) return false;
   auto* c = static_cast<Coordonnant*>(x);
-  if (c->IndiceMembreCourant == 0 &&
+  // In the group view (outside a visit) or on the first member: the members as a whole.
+  if (c->IndiceMembreCourant <= 0 &&
       (!(x->EstCoordinationGenre4() || x->EstCoordinationGenre8()) || !c->ChercheUnMembre(EstPronomPersonnelVariable) ||
        !c->ChercheUnMembre(EstNonPronomAvecInfo1645)))
     return false;

@@ -308,6 +308,6 @@ bool ContexteAnalyse::EvalueAdverbeDeTemps(SArbre* n, SArbre* autre) {
   // «pas même» after a simple preposition.
   if (!n->mot->EstMotFixe(271)) return false;
   SArbre* meme = n->DonneDependantGauche(25);
-  if (!Est(meme, 378) || !meme->EstImmediatementAvant(n, false)) return false;
+  if (!Est(meme, 378) || meme->DonneFin() != n->mot->DonneDebut()) return false;
   return meme->TrouveMotPrecedent(EstPrepositionSimple) != nullptr;
 }

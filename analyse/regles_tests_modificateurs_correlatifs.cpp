@@ -14,7 +14,6 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
-#include "mots/predicats_noms_propres_casse.h"
 
 namespace {
 
@@ -449,14 +448,9 @@ bool RegleInterruptionPonctuation(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   return true;
 }
 
-// A district before the name of its city: neither side is a name of trait 1415.
-bool RegleQuartierNomPropre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  for (SArbre* n : {tete, dependant})
-    if (!c->VerifieNomDeLieu(n, true) || n->ATrait(1415) ||
-        n->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategNomPropre68EtTrait1415(m); }, nullptr))
-      return false;
-  return true;
-}
+// Not written yet: refuse. Its place-name check (VerifieNomDeLieu) accepts
+// until written, and would take any name after a group and a comma for a district.
+VERBULE_TEST_REGLE_A_ECRIRE(RegleQuartierNomPropre)
 
 bool RegleApproximationNombre(ContexteAnalyse*, SArbre* tete, SArbre*) {
   return EstNombreDifferentDeUn(tete) && !ACategorieDeMot(tete, 70) && DonneValeurNumerale(tete) != 0 &&

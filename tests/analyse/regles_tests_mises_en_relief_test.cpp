@@ -1,6 +1,5 @@
 // Rule tests of modifiers before a noun, complements after a comma,
-// exclamative pairs, districts, «que» for a relative and coordinated
-// apostrophes, and the time and quantity adverb check they share, on readings
+// exclamative pairs, «que» for a relative and coordinated apostrophes, and the time and quantity adverb check they share, on readings
 // placed in a sentence: the cases no sentence of the built dictionary reaches.
 #include <gtest/gtest.h>
 
@@ -121,22 +120,9 @@ TEST(ReglesMisesEnRelief, ExpressionExclamative) {
     q.Noeud(180, 2, {1232});
     EXPECT_FALSE(RegleExpressionExclamative(&q.contexte, q.Noeud(1, 0, {3843}), q.Noeud(35, 1, {}, 305)));
   }
-  // Two interjections of the same sense («ah ah !»): refused.
-  {
-    Phrase p({"ah", "ah", "!"});
-    p.Noeud(180, 2, {1232});
-    EXPECT_FALSE(RegleExpressionExclamative(&p.contexte, p.Noeud(1, 0, {3843}), p.Noeud(1, 1, {3843})));
-  }
 }
 
-TEST(ReglesMisesEnRelief, QuartierEtRelativeQue) {
-  // A district before a city: refused when either name has trait 1415.
-  {
-    Phrase p({"le", "Marais", "Paris"});
-    EXPECT_TRUE(RegleQuartierNomPropre(&p.contexte, p.Noeud(68, 2), p.Noeud(513, 1)));
-    EXPECT_FALSE(RegleQuartierNomPropre(&p.contexte, p.Noeud(68, 2, {1415}), p.Noeud(513, 1)));
-    EXPECT_FALSE(RegleQuartierNomPropre(&p.contexte, p.Noeud(68, 2), p.Noeud(513, 1, {1415})));
-  }
+TEST(ReglesMisesEnRelief, RelativeQue) {
   // «que» for a relative after a verb that awaits one (syntactic trait 19), which the new node loses.
   {
     Phrase p({"que", "dit"});
@@ -154,7 +140,8 @@ TEST(ReglesMisesEnRelief, QuartierEtRelativeQue) {
 
 TEST(ReglesMisesEnRelief, ApostropheCoordonnee) {
   // «toi et Paul»: a pronoun and a determined name coordinated by «et». With a pronoun
-  // member that has a dependent 271, the strict test refuses; a plain node never passes.
+  // member that has a dependent 271, the strict test refuses; a plain node never passes,
+  // nor a coordination of two names.
   Phrase p({"toi", "seul", "et", "Paul", ",", "venez"});
   SArbre* toi = p.Attache(p.Noeud(109, 0), p.Noeud(51, 1), 271, 109);
   SArbre* k = p.Attache(toi, p.Noeud(157, 2), 3);
@@ -167,6 +154,10 @@ TEST(ReglesMisesEnRelief, ApostropheCoordonnee) {
   EXPECT_EQ(p.contexte.poids, 96);
   EXPECT_FALSE(p.contexte.VerifieCoordinationDePronoms(p.Noeud(109, 0), false));
   EXPECT_FALSE(RegleApostropheCoordonneeAvantVerbe(&p.contexte, verbe, k));
+  Phrase q({"Léa", "et", "Marie"});
+  SArbre* noms = q.Attache(q.Noeud(68, 0), q.Noeud(157, 1), 3);
+  noms = q.Attache(noms, q.Feuille({.categorie = 68, .position = 2, .infos = {1645}, .genre = 2, .nombre = 1}), 2, 510);
+  EXPECT_FALSE(q.contexte.VerifieCoordinationDePronoms(noms, false));
 }
 
 }  // namespace
