@@ -1020,11 +1020,6 @@ bool SArbre::EstComplementIntroduitParEn() {
   return false;
 }
 
-bool ContexteAnalyse::EvalueAdverbeDeTemps(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EvalueAdverbeDeTemps);
-  return false;
-}
-
 // ---- Verb, subject and clause-start checks ----
 
 SArbre* DonneAvoirGrandParent(Maman*) {

@@ -19,6 +19,9 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_prepositions.h"
+#include "mots/relais_analex.h"
 #include "constantes/table_mots_fixes.h"
 
 namespace {
@@ -258,4 +261,53 @@ bool ContexteAnalyse::EstNombreAvecDeterminantPluriel(SArbre* n, bool sans257Ref
 
 bool ContexteAnalyse::AnalyseGroupeQuantifieOption(SArbre* n, bool option) {
   return AnalyseGroupeQuantifieSimple(this, n, option, false);
+}
+
+// ---- Time and degree adverbials -----------------------------------------------------------
+
+bool ContexteAnalyse::EvalueAdverbeDeTemps(SArbre* n, SArbre* autre) {
+  if (!n || !n->mot) return false;
+  const RelaisAnalex* a = n->mot->DonneAnalex();
+  // «en moyenne»: at the start, after a comma or after a word of group 585.
+  if (n->DonneCategorie() == 436) {
+    SArbre* en = nullptr;
+    if (!n->mot->EstMotFixe(1117) || !n->DonneDependantGaucheExclusif(244, &en, false) || !en ||
+        !Est(en, 1445) || !n->FinitAvecSonMot(false))
+      return false;
+    if (CommenceLaPhrase(n)) return true;
+    if (!a) return false;
+    if (a->TrouveMotFinissantAPosition(n->DonneDebut(), EstCategVirgule, false, true)) return true;
+    return a->TrouveMotFinissantAPosition(
+               n->DonneDebut(), [](Mot* m) { return EstCategorieDansGroupe(m->DonneCategorie(), 585); }, false,
+               true) != nullptr;
+  }
+  // Degree adverbs and the proportional pair «plus … moins».
+  bool degre = n->DonneCategorie() == 330;
+  if (!degre && n->EstCoordination() && n->EstCoordinationGenre8()) {
+    auto* c = static_cast<Coordonnant*>(n);
+    if (c->NbMembres == 2) {
+      SArbre* premier = c->DonnePremierMembreSimple();
+      SArbre* dernier = c->DonneDernierMembreSimple();
+      if (c->IndiceMembreCourant == 0)
+        degre = n->mot->EstMotFixe(262) && Est(dernier, 382);
+      else if (c->IndiceMembreCourant == 1)
+        degre = n->mot->EstMotFixe(382) && Est(premier, 262);
+    }
+  }
+  if (degre) {
+    if (n->mot->EstCategorie(36)) BloqueTrait(17);
+    return true;
+  }
+  // An adverb of quantity right before a number or a noun group («environ dix»).
+  if (n->ATrait(1016) && n->EstSansDependantPropre(false)) {
+    if (n->EstImmediatementAvant(autre, false) &&
+        !(n->mot->EstMotFixe(419) && !n->TrouveMotPrecedent(EstCategPrepositionDeSaufOrigine1A5)))
+      return true;
+    return autre && (EstNombreCardinal(autre) || autre->DonneCategorie() == 510);
+  }
+  // «pas même» after a simple preposition.
+  if (!n->mot->EstMotFixe(271)) return false;
+  SArbre* meme = n->DonneDependantGauche(25);
+  if (!Est(meme, 378) || meme->DonneFin() != n->mot->DonneDebut()) return false;
+  return meme->TrouveMotPrecedent(EstPrepositionSimple) != nullptr;
 }

@@ -134,6 +134,10 @@ bool RegleAdverbeModifiePronomIndefini(ContexteAnalyse* c, SArbre* tete, SArbre*
   return true;
 }
 
+bool RegleNumeralAvecComplement(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->EvalueAdverbeDeTemps(dependant, tete) && tete->EstQuantiteAvecComplementDeNombre();
+}
+
 // ---- Relations 256 and 257 ---------------------------------------------------------------------
 
 bool RegleAdjectif52AvantNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
@@ -179,6 +183,22 @@ bool RegleApostropheAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependa
 
 bool RegleApostropheAvantParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if ((c->marquesCoocs[0] & 0x40) || !tete->EstPronomComplementAdmis(dependant) || dependant->DonneDependantGauche(283))
+    return false;
+  return RegleRelativeApposee(c, tete, dependant);
+}
+
+// A coordinated apostrophe («Paul et toi, venez»): a coordination of pronouns and groups.
+bool RegleApostropheCoordonneeApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifieCoordinationDePronoms(dependant, true) && c->VerifieComplementDuVerbe(tete, dependant, true);
+}
+
+bool RegleApostropheCoordonneeAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifieCoordinationDePronoms(dependant, true) && c->VerifieRepriseDuSujet(tete, dependant, true);
+}
+
+bool RegleApostropheCoordonneeAvantParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!c->VerifieCoordinationDePronoms(dependant, true) || (c->marquesCoocs[0] & 0x40) ||
+      !tete->EstPronomComplementAdmis(dependant) || dependant->DonneDependantGauche(283))
     return false;
   return RegleRelativeApposee(c, tete, dependant);
 }
@@ -428,9 +448,21 @@ bool RegleInterruptionPonctuation(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   return true;
 }
 
+// Not written yet: refuse. Its place-name check (VerifieNomDeLieu) accepts
+// until written, and would take any name after a group and a comma for a district.
+VERBULE_TEST_REGLE_A_ECRIRE(RegleQuartierNomPropre)
+
 bool RegleApproximationNombre(ContexteAnalyse*, SArbre* tete, SArbre*) {
   return EstNombreDifferentDeUn(tete) && !ACategorieDeMot(tete, 70) && DonneValeurNumerale(tete) != 0 &&
          !tete->DonneDependantGauche(255) && !tete->DonneDependantGauche(283) && !AComplementADroite(tete, false);
+}
+
+// «que» for a relative pronoun after a verb that awaits one (syntactic trait 19).
+bool RegleRelativeQueFautive(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->ATraitSyntaxique(57) || !tete->ATraitSyntaxique(19) || !c->VerifieRelativeQueAvecOption(tete, dependant))
+    return false;
+  c->traitsAEnlever.Mets(MasqueTrait(19), true);
+  return true;
 }
 
 bool RegleQueIntroduitProposition(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -488,10 +520,3 @@ bool RegleInterrogationQuEstCeQue(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   return AInfo(tete, 1511);
 }
 
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleNumeralAvecComplement)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheCoordonneeAvantVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheCoordonneeApresVerbe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleApostropheCoordonneeAvantParticipe)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleQuartierNomPropre)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleRelativeQueFautive)

@@ -1,0 +1,22 @@
+// Checks of the rule tests of highlighted elements, not written yet: they
+// leave the weight unchanged; a Refuse… check answers false.
+#include "analyse/contexte_analyse.h"
+#include "analyse/sarbre.h"
+#include "kdt/a_ecrire.h"
+
+// These two refuse until written: accepting, they would take a subject or
+// any group before a verb for an element put forward.
+bool ContexteAnalyse::VerifieMiseEnEvidence(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieMiseEnEvidence);
+  return false;
+}
+
+bool ContexteAnalyse::PenaliseGroupeQuantifie(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::PenaliseGroupeQuantifie);
+  return false;
+}
+
+bool ContexteAnalyse::RefuseGroupeAntepose(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::RefuseGroupeAntepose);
+  return false;
+}
