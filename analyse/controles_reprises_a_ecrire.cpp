@@ -13,11 +13,6 @@
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
 
-bool ContexteAnalyse::VerifieCoordinationDePronoms(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieCoordinationDePronoms);
-  return true;
-}
-
 bool ContexteAnalyse::EstNoeudAdmisCommeDependant(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstNoeudAdmisCommeDependant);
   return false;
