@@ -17,8 +17,6 @@
 
 namespace {
 
-bool Categ(const SArbre* n, std::uint16_t c) { return n && n->mot && n->mot->EstCategorie(c); }
-bool Fixe(const SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
 bool Info(const SArbre* n, std::uint16_t code) { return n && n->mot && n->mot->DonneInfoFlexion(code); }
 
 // The dependent checks shared by the noun groups put forward (relation 142).
