@@ -1,6 +1,7 @@
 // verbule analyse --json on the built dictionary: links of time landmarks
 // with an hour, participle introducers, addresses, «sans … aucun», fronted
-// interrogatives and elements highlighted by «c'est … que»; and refusals.
+// interrogatives, elements highlighted by «c'est … que» and «de» groups after
+// a verb; and refusals.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -26,6 +27,11 @@ TEST(AnalyseRattachements, LiensEtRefus) {
       // «c'est … que» highlighting the object; not after an impersonal «il».
       {"C'est Paul que je vois.", "est", 11, "vois"},
       {"Il est temps que je parte.", nullptr, 11, "parte"},
+      // A «de» group after the verb is its adverbial complement (69) only at a cost:
+      // «des amis» is the object, and «s'agir de» takes its complement with its relative.
+      {"Il a des amis fidèle.", "a", 81, "amis"},
+      {"Il a des amis fidèle.", nullptr, 69, "amis"},
+      {"Il s'agit d'un élément logiciel dont la vocation première est de servir de filtre.", "agit", 85, "élément"},
   };
   VerifieLiens(cas, "analyse_rattachements");
 }
