@@ -303,9 +303,9 @@ bool RegleRepriseSujetAvantParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* d
 
 // ---- Relations 283-285: a degree adverb, a complement of a noun, a reinforcing apposition --------------
 
-bool RegleAdverbeDeDegreRestrictif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  return c->EstModifiableParAdverbe(tete, dependant, true);
-}
+// Waits for the degree-adverb check of its owner: ContexteAnalyse::EstModifiableParAdverbe
+// takes «telles que» for a restriction and hangs «Paris et Lyon» under it.
+VERBULE_TEST_REGLE_A_ECRIRE(RegleAdverbeDeDegreRestrictif)
 
 bool RegleComplementDeNom284(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (ArbreATrait3466OuMembres(dependant) || dependant->EstNoeud269Complete()) c->MultipliePoids(115);
