@@ -172,7 +172,7 @@ TEST_F(AdverbeRestrictif, QueSeulementEnDebutDePhrase) {
     SArbre* que = Noeud({.categorie = 32, .position = position}, 32);
     SArbre* groupe = Noeud({.categorie = 45, .position = 2}, 510);
     c_.ReinitialiseEtat();
-    EXPECT_EQ(RegleAdverbeDeDegreRestrictif(&c_, groupe, que), position == 0) << position;
+    EXPECT_EQ(c_.EstModifiableParAdverbe(groupe, que, true), position == 0) << position;
   }
 }
 
