@@ -12,20 +12,7 @@
 
 namespace {
 
-struct Phrase : essai::PhraseDeNoeuds {
-  explicit Phrase(std::initializer_list<const char*> jetons) : PhraseDeNoeuds(jetons) {
-    if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
-  }
-  SArbre* Noeud(std::uint16_t categorie, int position, std::vector<std::uint16_t> traits = {}, NoMotFixe fixe = 0,
-                std::uint8_t genre = 1, std::uint8_t nombre = 1) {
-    return Feuille({.categorie = categorie,
-                    .position = position,
-                    .traits = traits,
-                    .fixe = fixe,
-                    .genre = genre,
-                    .nombre = nombre});
-  }
-};
+using Phrase = essai::PhraseDeRegles;
 
 TEST(ReglesMisesEnRelief, AdverbeDeTempsOuDeQuantite) {
   // An adverb of quantity (trait 1016) right before a number: accepted; further away only
