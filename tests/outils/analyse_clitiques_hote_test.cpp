@@ -41,12 +41,7 @@ TEST(AnalyseClitiques, HorsCooccurrenceLObjetResteAuGroupe) {
       {"De qui parles-tu ?", "parles", 178, "qui"},
       {"De quoi as-tu besoin ?", "as", 178, "quoi"},
   };
-  VerifieLiens(cas, "analyse_clitiques");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_clitiques_completes");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+  VerifieLiens(cas, "analyse_clitiques", true);
 }
 
 }  // namespace

@@ -18,12 +18,7 @@ TEST(AnalyseIntervallesSymboles, LiensDesPhrases) {
       {"Des villes telles que Paris et Lyon.", "telles", 304, "Lyon"},
       {"Oh ! Quelle surprise !", "Oh", 237, "!"},
   };
-  VerifieLiens(cas, "analyse_intervalles_symboles");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_intervalles_symboles_completes");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+  VerifieLiens(cas, "analyse_intervalles_symboles", true);
 }
 
 }  // namespace

@@ -27,12 +27,9 @@ TEST(AnalyseInversionsComposees, AuxiliaireEtSujetInverse) {
       {"Sont-ils arrivés à l’heure ?", "arrivés", 52, "Sont"},
       {"Qu’as-tu fait hier soir ?", "fait", 295, "tu"},
   };
-  VerifieLiens(cas, "analyse_inversions_composees");
+  VerifieLiens(cas, "analyse_inversions_composees", true);
   std::vector<std::string> phrases;
   for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_inversions_composees_completes");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
   for (const std::string& p : phrases) {
     int code = -1;
     const nlohmann::json c = CorrigeEnJSON(p, &code);

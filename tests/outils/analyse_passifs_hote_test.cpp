@@ -19,12 +19,7 @@ TEST(AnalysePassifs, SujetDuPassif) {
       {"La méthode est appelée par le serveur.", "appelée", 295, "méthode"},
       {"Il est utilisé pour déboguer le noyau.", "utilisé", 295, "Il"},
   };
-  VerifieLiens(cas, "analyse_passifs");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_passifs_complets");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+  VerifieLiens(cas, "analyse_passifs", true);
 }
 
 }  // namespace

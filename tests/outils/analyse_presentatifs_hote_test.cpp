@@ -32,12 +32,7 @@ TEST(AnalysePresentatifs, SujetAttributEtRelatives) {
       {"Le programme, qui est libre, fonctionne bien.", "programme", 271, "est"},
       {"Le programme, qui est libre, fonctionne bien.", "est", 50, "libre"},
   };
-  VerifieLiens(cas, "analyse_presentatifs");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_presentatifs_complets");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+  VerifieLiens(cas, "analyse_presentatifs", true);
 }
 
 // A cardinal before a noun is its determiner (the group is a noun group),

@@ -15,12 +15,7 @@ TEST(AnalyseQuestions, SujetClitiqueInverse) {
       {"Que fait-il ?", "fait", 295, "il"},
       {"Que fait-il ?", "fait", 81, "Que"},
   };
-  VerifieLiens(cas, "analyse_questions");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_questions_completes");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+  VerifieLiens(cas, "analyse_questions", true);
 }
 
 }  // namespace

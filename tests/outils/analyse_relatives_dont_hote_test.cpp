@@ -22,12 +22,7 @@ TEST(AnalyseRelativesDont, DontSousLeVerbeDeLaRelative) {
       // «il» is no group that «dont» completes: the verb takes it.
       {"Le fichier dont il parle est petit.", nullptr, 178, "dont"},
   };
-  VerifieLiens(cas, "analyse_relatives_dont");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_relatives_dont_completes");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+  VerifieLiens(cas, "analyse_relatives_dont", true);
 }
 
 }  // namespace

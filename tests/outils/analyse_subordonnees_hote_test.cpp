@@ -21,12 +21,7 @@ TEST(AnalyseSubordonnees, ConjonctionEtPropositionAvantLeVerbe) {
       {"Si le fichier existe, il est remplacé.", "existe", 102, "Si"},
       {"Si le fichier existe, il est remplacé.", "remplacé", 62, "existe"},
   };
-  VerifieLiens(cas, "analyse_subordonnees");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_subordonnees_completes");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+  VerifieLiens(cas, "analyse_subordonnees", true);
 }
 
 }  // namespace

@@ -24,12 +24,7 @@ TEST(AnalyseSujetsInverses, SelonLaPersonneDuVerbe) {
       {"Voici le livre.", "Voici", 81, "livre"},
       {"Le voici.", "voici", 81, "Le"},
   };
-  VerifieLiens(cas, "analyse_sujets_inverses");
-  std::vector<std::string> phrases;
-  for (const CasLien& c : cas) phrases.push_back(c.phrase);
-  const auto r = AnalysePhrasesEnJson(phrases, "analyse_sujets_inverses_completes");
-  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
-  for (const auto& j : r.segments) EXPECT_FALSE(j["secours"].get<bool>()) << j["texte"];
+  VerifieLiens(cas, "analyse_sujets_inverses", true);
 }
 
 }  // namespace
