@@ -9,22 +9,6 @@
 #include "analyse/sequences_tests.h"
 #include "kdt/a_ecrire.h"
 
-bool TesteMonPourMeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeAvoir);
-  return false;
-}
-bool TesteMonPourMeAvoirOnt(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeAvoirOnt);
-  return false;
-}
-bool TesteMonPourMeEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeEtre);
-  return false;
-}
-bool TesteMontPourMeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMontPourMeAvoir);
-  return false;
-}
 bool TesteTonPourTeAvoirA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteTonPourTeAvoirA);
   return false;

@@ -1,5 +1,6 @@
-// Word tests of the sequence rules on the possessives typed for «mais» or
-// «on», and on «mais» typed for «mon».
+// Word tests of the sequence rules on the possessives typed for a pronoun and
+// a verb («ma dit» for «m'a dit», «mon offert» for «m'ont offert», «ton
+// parlé» for «t'a parlé»), for «mais» or «on», and on «mais» typed for «mon».
 
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
@@ -10,6 +11,35 @@ namespace {
 
 Mot* Suivant(const Mot* m, PredicatMot p) { return m->TrouveMotADroite(p, false, true); }
 Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, true); }
+
+bool EstParticipeOuAuxiliaire(Mot* m) { return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(m); }
+
+// A participle or an auxiliary within three positions: «ma dit», «ma
+// toujours dit»; certain after a subject pronoun. Never after a preposition
+// («pour ma part»).
+bool EstContexteMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (Precedent(m, EstPrepositionSimple)) return false;
+  if (m->ChercheMotADroite(EstParticipeOuAuxiliaire, false, 3)) {
+    const bool sujet = Precedent(m, EstPronomSujetOuDemonstratif) != nullptr;
+    *certitude = sujet ? 1 : 0;
+    *confiance = sujet ? 85 : 75;
+  } else {
+    *certitude = 0;
+    *confiance = 50;
+  }
+  return true;
+}
+
+// The shared end of the «me» + verb tests: an uncertain reading before a
+// probable noun is the possessive («ma maison»).
+bool MeAvoirSaufAvantNom(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!EstContexteMeAvoir(m, certitude, confiance)) return false;
+  return !(*certitude == 0 && Suivant(m, EstNomProbable));
+}
+
+bool EstGenre2Nombre1SansDrapeau2(const Mot* m) {
+  return m->DonneGenre() == 2 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2();
+}
 
 bool EstNomPlurielSur(Mot* m) {
   return EstNomProbable(m) && EstNonNulSansFormeCompatible(m) && !m->EstOrigineEntre1Et5(false) &&
@@ -29,6 +59,22 @@ bool EstSuiviDePronom113SaufApresVirgule(Mot* m) {
 }
 
 // ---- «mon», «ma», «mes» --------------------------------------------------------------------------
+
+bool TesteMonPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return EstGenre2Nombre1SansDrapeau2(m) && MeAvoirSaufAvantNom(m, certitude, confiance);
+}
+
+bool TesteMonPourMeAvoirOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return m->EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() && MeAvoirSaufAvantNom(m, certitude, confiance);
+}
+
+bool TesteMonPourMeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return m->DonneNombre() == 2 && MeAvoirSaufAvantNom(m, certitude, confiance);
+}
+
+bool TesteMontPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return m->DonneNombre() == 1 && EstContexteMeAvoir(m, certitude, confiance);
+}
 
 bool TesteMonPourMais(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->DonneNombre() == 2 && EstSuiviDePronom113SaufApresVirgule(m);
