@@ -41,6 +41,19 @@ bool EstGenre2Nombre1SansDrapeau2(const Mot* m) {
   return m->DonneGenre() == 2 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2();
 }
 
+bool EstNomFemininAdjectifOuPreposition(Mot* m) {
+  return EstNomFeminin(m) || EstParticipePasseOuAdjectifProbable(m) || EstPrepositionSimple(m);
+}
+
+bool EstNomMasculinOuAdjectif(Mot* m) {
+  return EstNomMasculin(m) || EstParticipePasseOuAdjectifProbable(m) ||
+         (m->EstCategorie(45, false) && (m->DonneGenre() & 2) && m->PermetElision());
+}
+
+bool EstNomPlurielOuAdjectif(Mot* m) {
+  return EstNomProbableEtNombreBit2SaufOrigine1A5(m) || EstParticipePasseOuAdjectifProbable(m);
+}
+
 bool EstNomPlurielSur(Mot* m) {
   return EstNomProbable(m) && EstNonNulSansFormeCompatible(m) && !m->EstOrigineEntre1Et5(false) &&
          m->DonneNombre() == 2;
@@ -88,6 +101,28 @@ bool TesteMettrePourMais(Mot* m, std::uint8_t*, std::uint8_t*) {
 bool TesteMaisPourMon(Mot* m, std::uint8_t*, std::uint8_t*) {
   return Suivant(m, EstNomPlurielSur) ||
          (!Precedent(m, EstCategVirgule) && !m->EstEnDebutDePhrase(false) && m->EstSuiviDeNomAccorde(3, true));
+}
+
+// ---- «ton», «ta», «tes» ---------------------------------------------------------------------------
+
+bool TesteTonPourTeAvoirA(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!EstGenre2Nombre1SansDrapeau2(m) || Suivant(m, EstParticipeOuAuxiliaire)) return false;
+  return EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) ||
+         !Suivant(m, EstNomFemininAdjectifOuPreposition);
+}
+
+bool TesteTonPourTeAvoirOntSur(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() && Suivant(m, EstParticipeOuAuxiliaire);
+}
+
+bool TesteTonPourTeAvoirOnt(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() || Suivant(m, EstParticipeOuAuxiliaire)) return false;
+  return EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) || !Suivant(m, EstNomMasculinOuAdjectif);
+}
+
+bool TesteTonPourTeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneNombre() != 2) return false;
+  return EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) || !Suivant(m, EstNomPlurielOuAdjectif);
 }
 
 // ---- «ton» for «on» ------------------------------------------------------------------------------
