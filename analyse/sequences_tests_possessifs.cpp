@@ -37,6 +37,13 @@ bool MeAvoirSaufAvantNom(Mot* m, std::uint8_t* certitude, std::uint8_t* confianc
   return !(*certitude == 0 && Suivant(m, EstNomProbable));
 }
 
+// «mon», «ton»: flag M2, or masculine and singular. Our lexicon reads them
+// as of both genders (they stand before feminine words beginning with a
+// vowel), so the masculine bit is enough.
+bool EstMonOuTon(Mot* m) {
+  return m->EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() || ((m->DonneGenre() & 1) && m->DonneNombre() == 1);
+}
+
 bool EstGenre2Nombre1SansDrapeau2(const Mot* m) {
   return m->DonneGenre() == 2 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2();
 }
@@ -78,7 +85,7 @@ bool TesteMonPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confianc
 }
 
 bool TesteMonPourMeAvoirOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
-  return m->EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() && MeAvoirSaufAvantNom(m, certitude, confiance);
+  return EstMonOuTon(m) && MeAvoirSaufAvantNom(m, certitude, confiance);
 }
 
 bool TesteMonPourMeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
@@ -112,11 +119,11 @@ bool TesteTonPourTeAvoirA(Mot* m, std::uint8_t*, std::uint8_t*) {
 }
 
 bool TesteTonPourTeAvoirOntSur(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() && Suivant(m, EstParticipeOuAuxiliaire);
+  return EstMonOuTon(m) && Suivant(m, EstParticipeOuAuxiliaire);
 }
 
 bool TesteTonPourTeAvoirOnt(Mot* m, std::uint8_t*, std::uint8_t*) {
-  if (!m->EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() || Suivant(m, EstParticipeOuAuxiliaire)) return false;
+  if (!EstMonOuTon(m) || Suivant(m, EstParticipeOuAuxiliaire)) return false;
   return EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) || !Suivant(m, EstNomMasculinOuAdjectif);
 }
 
