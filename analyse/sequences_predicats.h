@@ -7,6 +7,7 @@
 
 #include "analex/predicats_lectures.h"
 #include "analyse/predicats_lectures_passes_impositions.h"
+#include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -33,7 +34,22 @@
 #include "mots/predicats_verbes_particuliers.h"
 
 class ContexteAnalyse;
-class Mot;
+
+// The neighbour searches of the word tests: the first reading in state 0 that
+// starts where the word ends (Suivant) or ends where it starts (Precedent) and
+// passes the predicate; a quotation mark in between is stepped over once.
+inline Mot* Suivant(const Mot* m, PredicatMot p) { return m->TrouveMotADroite(p, false, true); }
+inline Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, true); }
+// The predicate that accepts every reading.
+inline bool Tout(Mot*) { return true; }
+
+// Writes the certainty and the confidence of a test; true, so a test can end
+// with it.
+inline bool Ecris(std::uint8_t* certitude, std::uint8_t* confiance, std::uint8_t c, std::uint8_t k) {
+  *certitude = c;
+  *confiance = k;
+  return true;
+}
 
 // «autre» 32, «terme» 1314, «je» 1409, «tu» 1414 (also used outside the rules).
 bool EstMotAutre(Mot* mot);

@@ -8,9 +8,6 @@
 
 namespace {
 
-Mot* Suivant(const Mot* m, PredicatMot p) { return m->TrouveMotADroite(p, false, true); }
-Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, true); }
-
 bool EstNomPlurielSur(Mot* m) {
   return EstNomProbable(m) && EstNonNulSansFormeCompatible(m) && !m->EstOrigineEntre1Et5(false) &&
          m->DonneNombre() == 2;
