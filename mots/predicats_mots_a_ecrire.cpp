@@ -197,16 +197,6 @@ bool EstCategAdjectifOuAdverbe(Mot*) {
   return false;
 }
 
-bool EstCategAdjectif51EtInfoFlexion1547(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdjectif51EtInfoFlexion1547);
-  return false;
-}
-
-bool EstCategAdjectif51EtInfoFlexion1641(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdjectif51EtInfoFlexion1641);
-  return false;
-}
-
 bool EstAdjectifTrait997SansInfoFlexion1547(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifTrait997SansInfoFlexion1547);
   return false;
@@ -227,11 +217,6 @@ bool EstAdjectifTraitParmi981(Mot*) {
   return false;
 }
 
-bool EstAdjectifTrait2509Ou2510(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifTrait2509Ou2510);
-  return false;
-}
-
 bool EstParticipeOuAdjectifTrait3606(Mot*) {
   VERBULE_A_ECRIRE(EstParticipeOuAdjectifTrait3606);
   return false;
@@ -244,21 +229,6 @@ bool EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse(Mot*) {
 
 bool EstAdjectifProbableMasculinSansLecturePreposition(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifProbableMasculinSansLecturePreposition);
-  return false;
-}
-
-bool EstAdjectifProbablePluriel(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbablePluriel);
-  return false;
-}
-
-bool EstAdjectifProbableCasseIntacte(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableCasseIntacte);
-  return false;
-}
-
-bool EstAdjectifProbableMasculinCasseIntacte(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableMasculinCasseIntacte);
   return false;
 }
 
@@ -347,11 +317,6 @@ bool EstMotBonPremier(Mot*) {
   return false;
 }
 
-bool EstMotCher(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCher);
-  return false;
-}
-
 bool EstMotCheri(Mot*) {
   VERBULE_A_ECRIRE(EstMotCheri);
   return false;
@@ -374,11 +339,6 @@ bool EstMotDernierOuAvantDernier(Mot*) {
 
 bool EstMotDernierOuProchain(Mot*) {
   VERBULE_A_ECRIRE(EstMotDernierOuProchain);
-  return false;
-}
-
-bool EstMotDernierAdjOuMotProchainEtAutres2(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDernierAdjOuMotProchainEtAutres2);
   return false;
 }
 
@@ -429,11 +389,6 @@ bool EstMotPireAdj(Mot*) {
 
 bool EstMotPireOuMieuxSansMajusculeSignificative(Mot*) {
   VERBULE_A_ECRIRE(EstMotPireOuMieuxSansMajusculeSignificative);
-  return false;
-}
-
-bool EstMotPossible(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPossible);
   return false;
 }
 
@@ -568,11 +523,6 @@ bool EstCategAdverbeNonPlus(Mot*) {
 
 bool EstCategAdverbeTout(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdverbeTout);
-  return false;
-}
-
-bool EstCategAdverbe35EtTrait1016(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbe35EtTrait1016);
   return false;
 }
 
@@ -736,18 +686,8 @@ bool EstMotMineDeRien(Mot*) {
   return false;
 }
 
-bool EstMotPasAdvNeg(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPasAdvNeg);
-  return false;
-}
-
 bool EstMotPlusAdvNeg(Mot*) {
   VERBULE_A_ECRIRE(EstMotPlusAdvNeg);
-  return false;
-}
-
-bool EstMotNonAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotNonAdv);
   return false;
 }
 
@@ -786,16 +726,6 @@ bool EstMotTres(Mot*) {
   return false;
 }
 
-bool EstMotTrop(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTrop);
-  return false;
-}
-
-bool EstMotTropOuAssez(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTropOuAssez);
-  return false;
-}
-
 bool EstMotMemeOuAussiSuiviDeQue(Mot*) {
   VERBULE_A_ECRIRE(EstMotMemeOuAussiSuiviDeQue);
   return false;
@@ -806,25 +736,10 @@ bool EstMotMemeAdvEtMotAGaucheMotEnPrep(Mot*) {
   return false;
 }
 
-bool EstAdverbeIntensifSuiviDeQuantifieur(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeIntensifSuiviDeQuantifieur);
-  return false;
-}
-
 // ---- Conjunction word predicates ----
-
-bool EstConjonction(Mot*) {
-  VERBULE_A_ECRIRE(EstConjonction);
-  return false;
-}
 
 bool EstCategConjonctionDeSubordinationComme(Mot*) {
   VERBULE_A_ECRIRE(EstCategConjonctionDeSubordinationComme);
-  return false;
-}
-
-bool EstCategConjonctionDeCoordination157(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination157);
   return false;
 }
 
@@ -925,11 +840,6 @@ bool EstCategAuxiliaire206SaufOrigine1A5(Mot*) {
   return false;
 }
 
-bool EstMotAvoirEtCategAuxiliaire206(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoirEtCategAuxiliaire206);
-  return false;
-}
-
 bool EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(Mot*) {
   VERBULE_A_ECRIRE(EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5);
   return false;
@@ -955,11 +865,6 @@ bool EstMode1HorsTemps2NiTemps1Pluriel(Mot*) {
   return false;
 }
 
-bool EstMotBienAdjOuBienAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotBienAdjOuBienAdv);
-  return false;
-}
-
 bool EstMotBienvenueFeminin(Mot*) {
   VERBULE_A_ECRIRE(EstMotBienvenueFeminin);
   return false;
@@ -972,16 +877,6 @@ bool EstSuiviDeMotAttenduApres(Mot*) {
 
 bool EstCategNombre70(Mot*) {
   VERBULE_A_ECRIRE(EstCategNombre70);
-  return false;
-}
-
-bool EstNombreNonUnitaire(Mot*) {
-  VERBULE_A_ECRIRE(EstNombreNonUnitaire);
-  return false;
-}
-
-bool EstNombre69Entre1Et31(Mot*) {
-  VERBULE_A_ECRIRE(EstNombre69Entre1Et31);
   return false;
 }
 
@@ -1007,11 +902,6 @@ bool EstNombreSuiviDeSeparateurOuTrait3737SansNom(Mot*) {
 
 bool EstNombreSuiviDeSeparateurOuVerbeMode16(Mot*) {
   VERBULE_A_ECRIRE(EstNombreSuiviDeSeparateurOuVerbeMode16);
-  return false;
-}
-
-bool EstCategParmiMotsOutils(Mot*) {
-  VERBULE_A_ECRIRE(EstCategParmiMotsOutils);
   return false;
 }
 
@@ -1721,11 +1611,6 @@ bool EstNousSansDrapeauMorpho4(Mot*) {
   return false;
 }
 
-bool Mot::ATrait2028Ou2029Actif() {
-  VERBULE_A_ECRIRE(Mot::ATrait2028Ou2029Actif);
-  return false;
-}
-
 // ---- Interjection, preposition, conjunction, adverb and numeral predicates ----
 
 bool EstCategInterjection(Mot*) {
@@ -2067,11 +1952,6 @@ bool EstMotEtreVEtPersonnesEgal4(Mot*) {
   return false;
 }
 
-bool EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1);
-  return false;
-}
-
 bool EstMotEtreVSaufOrigine1A6(Mot*) {
   VERBULE_A_ECRIRE(EstMotEtreVSaufOrigine1A6);
   return false;
@@ -2134,11 +2014,6 @@ bool Mot::EstMotAvoirEtModesEgal1EtTempsEgal1EtPersonnesEgal1EtNombreEgal1() {
 
 // ---- Pronoun and «que» predicates ----
 
-bool EstCategPronomPersonnel109(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnel109);
-  return false;
-}
-
 bool EstCategPronomPersonnel112(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnel112);
   return false;
@@ -2190,11 +2065,6 @@ bool EstCategPronomDemonstratif121(Mot*) {
   return false;
 }
 
-bool EstCategPronomDemonstratifCe(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomDemonstratifCe);
-  return false;
-}
-
 bool EstCategPronomIndefini129(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomIndefini129);
   return false;
@@ -2202,11 +2072,6 @@ bool EstCategPronomIndefini129(Mot*) {
 
 bool EstCategPronomIndefini131(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomIndefini131);
-  return false;
-}
-
-bool EstCategPronomIndefini133(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomIndefini133);
   return false;
 }
 
@@ -2220,21 +2085,6 @@ bool EstAutreLectureMemeApresDeterminant1066(Mot*) {
   return false;
 }
 
-bool EstCategPronomPossessif(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPossessif);
-  return false;
-}
-
-bool EstCategPronomPossessifMasculin(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPossessifMasculin);
-  return false;
-}
-
-bool EstCategPronom117Ou127Ou128OuConjonction154(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronom117Ou127Ou128OuConjonction154);
-  return false;
-}
-
 bool EstMotQuEstCeQue(Mot*) {
   VERBULE_A_ECRIRE(EstMotQuEstCeQue);
   return false;
@@ -2245,23 +2095,8 @@ bool EstMotOuPronRelAdv(Mot*) {
   return false;
 }
 
-bool EstQueDeQueCeSoit(Mot*) {
-  VERBULE_A_ECRIRE(EstQueDeQueCeSoit);
-  return false;
-}
-
 bool EstQueDeQuEstCeQueCEstQue(Mot*) {
   VERBULE_A_ECRIRE(EstQueDeQuEstCeQueCEstQue);
-  return false;
-}
-
-bool EstCategQueOuMemeAussiQue(Mot*) {
-  VERBULE_A_ECRIRE(EstCategQueOuMemeAussiQue);
-  return false;
-}
-
-bool EstCategQueOuMemeAussiQueOuPasQue(Mot*) {
-  VERBULE_A_ECRIRE(EstCategQueOuMemeAussiQueOuPasQue);
   return false;
 }
 
