@@ -12,9 +12,6 @@ bool EstMotAvoirEtPersonnesEgal1EtNombreEgal2EtAutres(Mot* m) {
 }
 bool EstMotAvoirEtCategAuxiliaire206(Mot* m) { return m->EstMotFixe(MotFixeAvoir) && m->EstCategorie(206); }
 bool EstMotBienAdjOuBienAdv(Mot* m) { return m->EstMotFixe(MotFixeBienAdj) || m->EstMotFixe(MotFixeBienAdv); }
-bool EstNombreNonUnitaire(Mot* m) {
-  return (m->EstCategorie(71) || m->EstCategorie(69)) && m->DonneValeurNumerique() != 1;
-}
 bool EstNombre69Entre1Et31(Mot* m) {
   return m->EstCategorie(69) && m->DonneValeurNumerique() >= 1 && m->DonneValeurNumerique() <= 31;
 }

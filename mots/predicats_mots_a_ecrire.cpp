@@ -357,11 +357,6 @@ bool EstMotFumeur(Mot*) {
   return false;
 }
 
-bool EstMotGrand(Mot*) {
-  VERBULE_A_ECRIRE(EstMotGrand);
-  return false;
-}
-
 bool EstMotMemeAdj(Mot*) {
   VERBULE_A_ECRIRE(EstMotMemeAdj);
   return false;
@@ -606,11 +601,6 @@ bool EstMotCiApres(Mot*) {
   return false;
 }
 
-bool EstMotPlusAdvCompar(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPlusAdvCompar);
-  return false;
-}
-
 bool EstMotMoinsAdvCompar(Mot*) {
   VERBULE_A_ECRIRE(EstMotMoinsAdvCompar);
   return false;
@@ -721,18 +711,8 @@ bool EstMotTellement(Mot*) {
   return false;
 }
 
-bool EstMotTres(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTres);
-  return false;
-}
-
 bool EstMotMemeOuAussiSuiviDeQue(Mot*) {
   VERBULE_A_ECRIRE(EstMotMemeOuAussiSuiviDeQue);
-  return false;
-}
-
-bool EstMotMemeAdvEtMotAGaucheMotEnPrep(Mot*) {
-  VERBULE_A_ECRIRE(EstMotMemeAdvEtMotAGaucheMotEnPrep);
   return false;
 }
 
@@ -931,11 +911,6 @@ bool EstTrait1114(Mot*) {
 
 bool EstTrait2059(Mot*) {
   VERBULE_A_ECRIRE(EstTrait2059);
-  return false;
-}
-
-bool EstTrait2391(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait2391);
   return false;
 }
 
@@ -1205,11 +1180,6 @@ bool EstDeterminantOuAdjectifAvantDeterminant(Mot*) {
 
 bool EstApresDeterminantMasculin(Mot*) {
   VERBULE_A_ECRIRE(EstApresDeterminantMasculin);
-  return false;
-}
-
-bool EstMotAGauchePredicat(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAGauchePredicat);
   return false;
 }
 

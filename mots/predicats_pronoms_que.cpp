@@ -91,7 +91,6 @@ bool EstCategQueSuiviElle(Mot* m) {
 bool EstCategPronomDemonstratifCe(Mot* m) { return m->EstCategorie(122); }
 bool EstCategPronomPossessif(Mot* m) { return m->EstCategorie(123); }
 bool EstCategPronomPossessifMasculin(Mot* m) { return m->EstCategorie(123) && (m->DonneGenre() & 1); }
-bool EstCategPronomPersonnel109(Mot* m) { return m->EstCategorie(109); }
 bool EstCategPronomIndefini133(Mot* m) { return m->EstCategorie(133); }
 bool EstCategPronom117Ou127Ou128OuConjonction154(Mot* m) {
   const typCateg c = m->DonneCategorie();
