@@ -176,24 +176,6 @@ TEST(PredicatsLectures, MotsFixes) {
       {EstMotFortAdv, {.categorie = 51, .texte = "fort"}, false},
       {EstMotVite, {.categorie = 35, .fixe = MotFixeVite}, true},
       {EstMotVite, {.categorie = 35, .fixe = MotFixeTot}, false},
-  };
-  for (const auto& c : cas) EXPECT_EQ(c.predicat(l.Ajoute(c.lecture)), c.attendu) << c.lecture.fixe;
-  EXPECT_FALSE(EstMotIlMasculinSingulierSiPresent(nullptr));
-  EXPECT_FALSE(EstIlMasculinSingulierOuNeApresIl(nullptr));
-
-  Lectures ils({"ils", "«", "ne"});
-  ils.Ajoute({.categorie = 113, .fixe = MotFixeIl, .genre = 1, .nombre = 2});
-  ils.Ajoute({.categorie = 176, .position = 1});
-  EXPECT_TRUE(EstMotNeApresIlsMasculin(ils.Ajoute({.categorie = 20, .position = 2, .fixe = MotFixeNe})));
-}
-
-TEST(PredicatsLectures, MotsOutilsEtNombres) {
-  Lectures l({"x"});
-  const struct {
-    bool (*predicat)(Mot*);
-    Lu lecture;
-    bool attendu;
-  } cas[] = {
       {EstCategParmiMotsOutils, {.categorie = 35, .fixe = 393}, false},  // «oui»
       {EstCategParmiMotsOutils, {.categorie = 35, .fixe = MotFixeNonAdv}, false},
       {EstCategParmiMotsOutils, {.categorie = 35, .fixe = MotFixeTres}, true},
@@ -214,9 +196,19 @@ TEST(PredicatsLectures, MotsOutilsEtNombres) {
       {EstConjonction, {.categorie = 157}, true},
       {EstConjonction, {.categorie = 45}, false},
   };
-  for (const auto& c : cas) EXPECT_EQ(c.predicat(l.Ajoute(c.lecture)), c.attendu) << c.lecture.categorie;
+  for (const auto& c : cas) EXPECT_EQ(c.predicat(l.Ajoute(c.lecture)), c.attendu) << c.lecture.fixe;
+  EXPECT_FALSE(EstMotIlMasculinSingulierSiPresent(nullptr));
+  EXPECT_FALSE(EstIlMasculinSingulierOuNeApresIl(nullptr));
 
-  // The numbers by their value: 1 is the unit, 1 to 31 a day of the month.
+  Lectures ils({"ils", "«", "ne"});
+  ils.Ajoute({.categorie = 113, .fixe = MotFixeIl, .genre = 1, .nombre = 2});
+  ils.Ajoute({.categorie = 176, .position = 1});
+  EXPECT_TRUE(EstMotNeApresIlsMasculin(ils.Ajoute({.categorie = 20, .position = 2, .fixe = MotFixeNe})));
+}
+
+TEST(PredicatsLectures, NombresSelonLeurValeur) {
+  Lectures l({"x"});
+  // 1 is the unit, 1 to 31 a day of the month.
   const struct {
     std::uint16_t categorie;
     std::int64_t valeur;
