@@ -9,9 +9,6 @@
 
 namespace {
 
-Mot* Suivant(const Mot* m, PredicatMot p) { return m->TrouveMotADroite(p, false, true); }
-Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, true); }
-
 bool EstParticipeOuAuxiliaire(Mot* m) { return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(m); }
 
 // A participle or an auxiliary within three positions: «ma dit», «ma
