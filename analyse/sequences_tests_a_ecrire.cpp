@@ -285,10 +285,6 @@ bool TesteFairePourFier(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteFairePourFier);
   return false;
 }
-bool TesteFalloirPourFaux(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteFalloirPourFaux);
-  return false;
-}
 bool TesteFouPourFoutre(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteFouPourFoutre);
   return false;
@@ -299,14 +295,6 @@ bool TesteFussePourFutCe(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteHeurPourHeure(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteHeurPourHeure);
-  return false;
-}
-bool TesteIlePourIl(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteIlePourIl);
-  return false;
-}
-bool TesteJasminePourJasmin(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteJasminePourJasmin);
   return false;
 }
 bool TesteLaidePourAider(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -325,10 +313,6 @@ bool TesteLongePourLongue(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLongePourLongue);
   return false;
 }
-bool TesteLordPourLors(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteLordPourLors);
-  return false;
-}
 bool TesteLuirePourLui(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLuirePourLui);
   return false;
@@ -339,10 +323,6 @@ bool TesteMaisPourMais(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteMalPourMalentendu(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMalPourMalentendu);
-  return false;
-}
-bool TesteMarcherPourMarche(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMarcherPourMarche);
   return false;
 }
 bool TesteMarierPourMari(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -361,20 +341,12 @@ bool TesteMoiPourMois(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMoiPourMois);
   return false;
 }
-bool TesteMoisPourMoi(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMoisPourMoi);
-  return false;
-}
 bool TesteMoisPourMoins(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMoisPourMoins);
   return false;
 }
 bool TesteMontrerPourMontant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMontrerPourMontant);
-  return false;
-}
-bool TesteNoellePourNoel(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNoellePourNoel);
   return false;
 }
 bool TesteNonPourNeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -433,10 +405,6 @@ bool TesteReverentPourReverend(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteReverentPourReverend);
   return false;
 }
-bool TesteSachetPourSachez(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSachetPourSachez);
-  return false;
-}
 bool TesteSePourSans(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSePourSans);
   return false;
@@ -465,20 +433,12 @@ bool TesteTantPourTeEn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteTantPourTeEn);
   return false;
 }
-bool TesteValoirPourFalloir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteValoirPourFalloir);
-  return false;
-}
 bool TesteViePourVit(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteViePourVit);
   return false;
 }
 bool TesteVoilerPourVoilaApresPronom(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteVoilerPourVoilaApresPronom);
-  return false;
-}
-bool TesteVoirPourFois(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteVoirPourFois);
   return false;
 }
 bool TesteVoirPourVoire(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -507,10 +467,6 @@ bool TesteYPourIlY(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool EstSoitMarqueApresQuoique(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstSoitMarqueApresQuoique);
-  return false;
-}
-bool TesteAvoirPourAie(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAvoirPourAie);
   return false;
 }
 bool TesteDanPourDans(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {

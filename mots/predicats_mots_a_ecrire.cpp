@@ -1718,11 +1718,6 @@ bool EstCategNumeralCardinal(Mot*) {
   return false;
 }
 
-bool EstCategNumeralCardinalOuNombre69EtAutres2(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNumeralCardinalOuNombre69EtAutres2);
-  return false;
-}
-
 bool EstCategNumeralOrdinal73Ou74(Mot*) {
   VERBULE_A_ECRIRE(EstCategNumeralOrdinal73Ou74);
   return false;
@@ -2162,11 +2157,6 @@ bool EstCategPronomIndefini129(Mot*) {
 
 bool EstCategPronomIndefini131(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomIndefini131);
-  return false;
-}
-
-bool EstCategPronomIndefini133(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomIndefini133);
   return false;
 }
 
