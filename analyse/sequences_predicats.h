@@ -316,3 +316,11 @@ bool EstPronom113NonElide(Mot* mot);
 bool EstQueOuPronomComplementSansNom(Mot* mot);
 // A determiner, a simple preposition, a numeral, or an adjective of full weight.
 bool EstDeterminantPrepositionNombreOuAdjectifPlein(Mot* mot);
+// An adverb of trait 1037 heading the sentence, in «-ment» or «bien».
+bool EstAdverbeTrait1037EnDebut(Mot* mot);
+// A determiner, or a sure «de».
+bool EstDeterminantOuPrepositionDeSure(Mot* mot);
+// A subject pronoun, or a complement pronoun with no determiner reading beside it.
+bool EstPronomSujetOuComplementSansDeterminant(Mot* mot);
+// A subject pronoun singular or of the third person, «ne», or a complement pronoun 108 or «en».
+bool EstPronomSujetNeOuComplement(Mot* mot);

@@ -133,10 +133,6 @@ bool TesteAnPourEnPreposition(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAnPourEnPreposition);
   return false;
 }
-bool TesteAnPourEnPronom(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAnPourEnPronom);
-  return false;
-}
 bool TesteApresPourAupres(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteApresPourAupres);
   return false;
@@ -237,10 +233,6 @@ bool TesteDenierPourDernier(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDenierPourDernier);
   return false;
 }
-bool TesteDependrePourDepens(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDependrePourDepens);
-  return false;
-}
 bool TesteDeuxPourDeLui(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDeuxPourDeLui);
   return false;
@@ -283,10 +275,6 @@ bool TesteEtrePourSavoir(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteFairePourFier(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteFairePourFier);
-  return false;
-}
-bool TesteFouPourFoutre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteFouPourFoutre);
   return false;
 }
 bool TesteFussePourFutCe(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -447,14 +435,6 @@ bool TesteVoirPourVoire(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteVoixPourVoie(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteVoixPourVoie);
-  return false;
-}
-bool TesteVotrePourVotreDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteVotrePourVotreDeterminant);
-  return false;
-}
-bool TesteVotrePourVotrePronom(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteVotrePourVotrePronom);
   return false;
 }
 bool TesteVousPourNous(Mot*, std::uint8_t*, std::uint8_t*) {

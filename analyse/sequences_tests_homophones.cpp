@@ -493,3 +493,54 @@ bool TesteJasminePourJasmin(Mot* m, std::uint8_t*, std::uint8_t*) {
   m->AppliquePourcentage(60);
   return true;
 }
+
+// ---- «votre» / «vôtre», «dépends», «an», «fou» ----------------------------------------------------------
+
+bool EstAdverbeTrait1037EnDebut(Mot* m) {
+  if (!m->EstCategorie(35, false) || !m->EstEnDebutDePhrase(false) || m->EstAbreviation(false) || m->EstLocution() ||
+      !m->ATrait(1037))
+    return false;
+  const std::u16string_view f = m->DonneFormeCanonique().Vue();
+  return f.ends_with(u"ment") || m->EstMotFixe(305);
+}
+
+// «le votre» for «le vôtre».
+bool TesteVotrePourVotrePronom(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Precedent(m, EstDeterminantTrait1066NonElide) || Precedent(m, EstAdverbeTrait1037EnDebut);
+}
+
+// «vôtre» with no determiner before it: «votre».
+bool TesteVotrePourVotreDeterminant(Mot* m, std::uint8_t* certitude, std::uint8_t*) {
+  *certitude = !EstHabileteMax(m->DonneContextePerso());
+  return !Precedent(m, EstDeterminantTrait1066NonElide) && !Precedent(m, EstAdverbeTrait1037EnDebut);
+}
+
+bool EstDeterminantOuPrepositionDeSure(Mot* m) {
+  return EstCategDeterminant53(m) || (m->EstCategorie(6, false) && !m->EstOrigineEntre1Et5(false));
+}
+
+// «aux dépends de» for «aux dépens de».
+bool TesteDependrePourDepens(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return (m->DonneModes() & 1) && (m->DonneTemps() & 1) && m->DonneNombre() == 1 &&
+         Precedent(m, EstDeterminantOuPrepositionDeSure);
+}
+
+bool EstPronomSujetOuComplementSansDeterminant(Mot* m) {
+  return EstCategPronomPersonnel113(m) || (m->EstCategorie108Ou146A150() && !m->AAutreLectureDeCategorie(53));
+}
+
+// «j'an ai» for «j'en ai».
+bool TesteAnPourEnPronom(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Precedent(m, EstPronomSujetOuComplementSansDeterminant) ||
+         m->TrouveMotAGauche(EstGuillemetTrait1332ApresY, false, false);
+}
+
+bool EstPronomSujetNeOuComplement(Mot* m) {
+  return EstPronomSujetSingulierOuPersonne3(m) || EstCategAdverbeNegatifNe(m) || EstCategPronomPersonnel108(m) ||
+         EstCategPronomPersonnelEn(m);
+}
+
+// «je m'en fou» for «fous».
+bool TesteFouPourFoutre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneGenre() == 1 && m->DonneNombre() == 1 && Precedent(m, EstPronomSujetNeOuComplement);
+}
