@@ -1,46 +1,10 @@
 // Word tests of the sequence rules whose decision is not written yet: each
 // refuses, so its rows propose nothing.
-//
-// The rows that split a one-token possessive into a pronoun and a verb
-// («ma» for «m'» + «a») wait for a split of the token: the verb's group
-// would get an empty span, and the pronoun alone would be suggested.
 
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
 #include "kdt/a_ecrire.h"
 
-bool TesteMonPourMeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeAvoir);
-  return false;
-}
-bool TesteMonPourMeAvoirOnt(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeAvoirOnt);
-  return false;
-}
-bool TesteMonPourMeEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeEtre);
-  return false;
-}
-bool TesteMontPourMeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMontPourMeAvoir);
-  return false;
-}
-bool TesteTonPourTeAvoirA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeAvoirA);
-  return false;
-}
-bool TesteTonPourTeAvoirOntSur(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeAvoirOntSur);
-  return false;
-}
-bool TesteTonPourTeAvoirOnt(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeAvoirOnt);
-  return false;
-}
-bool TesteTonPourTeEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeEtre);
-  return false;
-}
 bool EstAvoirIndPres3PlT2(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstAvoirIndPres3PlT2);
   return false;
