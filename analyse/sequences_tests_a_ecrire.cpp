@@ -301,10 +301,6 @@ bool TesteMontrerPourMontant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMontrerPourMontant);
   return false;
 }
-bool TesteNonPourNeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNonPourNeAvoir);
-  return false;
-}
 bool TesteNonPourNom(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteNonPourNom);
   return false;
@@ -462,10 +458,6 @@ bool TesteYPourYA(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteEnPourEnA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEnPourEnA);
-  return false;
-}
-bool TesteNaPourNeA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNaPourNeA);
   return false;
 }
 bool TesteSansPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {

@@ -544,3 +544,33 @@ bool EstPronomSujetNeOuComplement(Mot* m) {
 bool TesteFouPourFoutre(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->DonneGenre() == 1 && m->DonneNombre() == 1 && Precedent(m, EstPronomSujetNeOuComplement);
 }
+
+// ---- «na», «non» for «n'a», «n'ont» ------------------------------------------------------------------
+
+bool EstPronom113NonElide(Mot* m) { return EstCategPronomPersonnel113(m) && !m->TesteDrapeauMorpho4(); }
+
+// «il na pas faim».
+bool TesteNaPourNeA(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (EstApresIlYEn(m)) return false;
+  if (Suivant(m, EstCooccurrentDAvoirFiable)) {
+    *confiance = 100;
+    return true;
+  }
+  if (Precedent(m, EstCategDeterminant53)) return false;
+  *confiance = 65;
+  return true;
+}
+
+// «ils non pas faim» for «ils n'ont pas faim».
+bool TesteNonPourNeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (Suivant(m, EstCooccurrentDAvoirFiable)) return Ecris(certitude, confiance, 0, 100);
+  if (!Precedent(m, EstCategVirgule) && (Suivant(m, EstCategAdverbeNegatif21) || Suivant(m, EstCategPronomIndefini131)))
+    return Ecris(certitude, confiance, 0, 50);
+  if (const Mot* p = Precedent(m, EstCategPronomPersonnel113); p && !Precedent(p, EstVerbeFiltre))
+    return Ecris(certitude, confiance, 0, 50);
+  if (const Mot* de = Suivant(m, EstCategPrepositionDeSaufOrigine1A5);
+      Precedent(m, EstNomProbableEtAutres) && de && Suivant(de, EstMotAutre))
+    return Ecris(certitude, confiance, 0, 50);
+  if (Precedent(m, EstPronom113NonElide)) return Ecris(certitude, confiance, 0, 50);
+  return false;
+}

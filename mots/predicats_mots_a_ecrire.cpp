@@ -287,11 +287,6 @@ bool EstAdjectifOuParticipeProbableFeminin(Mot*) {
   return false;
 }
 
-bool EstNomProbableEtAutres(Mot*) {
-  VERBULE_A_ECRIRE(EstNomProbableEtAutres);
-  return false;
-}
-
 bool EstNomOuAdjectifProbableSansLexieDrapeau3(Mot*) {
   VERBULE_A_ECRIRE(EstNomOuAdjectifProbableSansLexieDrapeau3);
   return false;
@@ -2152,11 +2147,6 @@ bool EstCategPronomDemonstratifCe(Mot*) {
 
 bool EstCategPronomIndefini129(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomIndefini129);
-  return false;
-}
-
-bool EstCategPronomIndefini131(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomIndefini131);
   return false;
 }
 

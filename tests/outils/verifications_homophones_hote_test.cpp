@@ -94,6 +94,14 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Dès lord, il part.", "Conf_N_Lord_Adv_Lors", "lord", "lors", "Dès lors, il part."},
       {"Dis-mois tout.", "Conf_N_Mois_Clit_Moi", "-mois", "moi", "Dis-moi tout."},
       {"Sachet que je viendrai.", "Conf_N_Sachet_V_Savoir", "Sachet", "Sachez", "Un sachet de thé."},
+      {"Ce livre est le votre.", "Conf_D_Votre_PronPoss_Votre", "votre", "vôtre", "Votre maison est belle."},
+      {"Vôtre maison est belle.", "Conf_PronPoss_Votre_D_Votre", "Vôtre", "Votre", "Ce livre est le vôtre."},
+      {"Il vit aux dépends de ses parents.", "Conf_V_Dependre_N_Depens", "dépends", "dépens", "Cela dépend de toi."},
+      {"J'an ai assez.", "Conf_N_An_Clit_En", "an", "en", "J'en ai assez."},
+      {"Je m'en fou.", "Conf_Adj_Fou_V_Foutre", "fou", "fous", "Il est fou."},
+      // One typed word for «ne» and «avoir»: the pair is suggested.
+      {"Il na pas faim.", "Conf_Interj_Na_Adv_Ne", "na", "n’a", "Il n'a pas faim."},
+      {"Ils non pas faim.", "Conf_Adv_Non_Adv_Ne", "non", "n’ont", "Non, je ne viens pas."},
   };
   const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
     for (const DetectionHote& d : v)
