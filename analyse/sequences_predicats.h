@@ -310,8 +310,6 @@ bool EstDeterminantFemininApresPour(Mot* mot);
 bool EstDeterminantDePrepositionOuElide(Mot* mot);
 // An imperative, or «le» glued after a verb before a consonant.
 bool EstVerbeImperatifOuLeElide(Mot* mot);
-// A subject pronoun 113 without flag M4.
-bool EstPronom113NonElide(Mot* mot);
 // A category 170 «que», or a complement pronoun with no noun after it.
 bool EstQueOuPronomComplementSansNom(Mot* mot);
 // A determiner, a simple preposition, a numeral, or an adjective of full weight.
@@ -324,3 +322,5 @@ bool EstDeterminantOuPrepositionDeSure(Mot* mot);
 bool EstPronomSujetOuComplementSansDeterminant(Mot* mot);
 // A subject pronoun singular or of the third person, «ne», or a complement pronoun 108 or «en».
 bool EstPronomSujetNeOuComplement(Mot* mot);
+// A masculine determiner, or a sure «de».
+bool EstDeterminantMasculinOuDe(Mot* mot);

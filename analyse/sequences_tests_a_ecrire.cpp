@@ -165,10 +165,6 @@ bool TesteCotePourCoteApresFrontiere(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCotePourCoteApresFrontiere);
   return false;
 }
-bool TesteCourPourCourt(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCourPourCourt);
-  return false;
-}
 bool TesteDaPourDe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDaPourDe);
   return false;
@@ -247,10 +243,6 @@ bool TesteFussePourFutCe(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteHeurPourHeure(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteHeurPourHeure);
-  return false;
-}
-bool TesteLaidePourAider(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteLaidePourAider);
   return false;
 }
 bool TesteLePourIl(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -495,5 +487,11 @@ bool EstEst3SgSuiviDeNomMarque(Mot*, std::uint8_t*, std::uint8_t*) {
 // correct clauses («alors que la carte est sous tension»).
 bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEsPourAies);
+  return false;
+}
+// «non» for «n'ont»: «et non pas dans celui…» takes the pair, and the tree
+// then reports a missing «ne» on a correct clause.
+bool TesteNonPourNeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteNonPourNeAvoir);
   return false;
 }

@@ -545,9 +545,7 @@ bool TesteFouPourFoutre(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->DonneGenre() == 1 && m->DonneNombre() == 1 && Precedent(m, EstPronomSujetNeOuComplement);
 }
 
-// ---- «na», «non» for «n'a», «n'ont» ------------------------------------------------------------------
-
-bool EstPronom113NonElide(Mot* m) { return EstCategPronomPersonnel113(m) && !m->TesteDrapeauMorpho4(); }
+// ---- «na» for «n'a» ------------------------------------------------------------------------
 
 // «il na pas faim».
 bool TesteNaPourNeA(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
@@ -561,16 +559,37 @@ bool TesteNaPourNeA(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   return true;
 }
 
-// «ils non pas faim» for «ils n'ont pas faim».
-bool TesteNonPourNeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
-  if (Suivant(m, EstCooccurrentDAvoirFiable)) return Ecris(certitude, confiance, 0, 100);
-  if (!Precedent(m, EstCategVirgule) && (Suivant(m, EstCategAdverbeNegatif21) || Suivant(m, EstCategPronomIndefini131)))
-    return Ecris(certitude, confiance, 0, 50);
-  if (const Mot* p = Precedent(m, EstCategPronomPersonnel113); p && !Precedent(p, EstVerbeFiltre))
-    return Ecris(certitude, confiance, 0, 50);
-  if (const Mot* de = Suivant(m, EstCategPrepositionDeSaufOrigine1A5);
-      Precedent(m, EstNomProbableEtAutres) && de && Suivant(de, EstMotAutre))
-    return Ecris(certitude, confiance, 0, 50);
-  if (Precedent(m, EstPronom113NonElide)) return Ecris(certitude, confiance, 0, 50);
+// «il laide sa mère» for «il l'aide».
+bool TesteLaidePourAider(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (m->DonneGenre() != 2) return false;
+  if (Precedent(m, EstPronomSujetSingulierOuPersonne3)) {
+    *confiance = 100;
+    return true;
+  }
+  if (!Precedent(m, EstMotQuiRelatif)) return false;
+  *confiance = 85;
+  return true;
+}
+
+bool EstDeterminantMasculinOuDe(Mot* m) {
+  return EstCategDeterminant53EtGenreBit1(m) || EstCategPrepositionDeSaufOrigine1A5(m);
+}
+
+// «à cour terme», «plus cour», «un cour séjour» for «court».
+bool TesteCourPourCourt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  const bool pasMax = EstHabiletePasMax(m->DonneContextePerso());
+  if ((Suivant(m, EstMotTerme) && Precedent(m, EstCategPrepositionA)) ||
+      (pasMax && Precedent(m, EstCategAdverbeComparatif36))) {
+    *confiance = 100;
+    return true;
+  }
+  const bool nomApres = Suivant(m, EstNomProbableEtGenreBit1SaufOrigine1A5);
+  if (pasMax && ((nomApres && Precedent(m, EstDeterminantMasculinOuDe)) ||
+                 (Precedent(m, EstNomProbableEtGenreBit1SaufOrigine1A5) &&
+                  !Precedent(m, EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse)))) {
+    *confiance = 50;
+    return true;
+  }
+  if (nomApres && Precedent(m, EstCategDeterminant53EtGenreBit1)) return Ecris(certitude, confiance, 0, 50);
   return false;
 }

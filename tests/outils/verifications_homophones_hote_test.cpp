@@ -101,7 +101,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je m'en fou.", "Conf_Adj_Fou_V_Foutre", "fou", "fous", "Il est fou."},
       // One typed word for «ne» and «avoir»: the pair is suggested.
       {"Il na pas faim.", "Conf_Interj_Na_Adv_Ne", "na", "n’a", "Il n'a pas faim."},
-      {"Ils non pas faim.", "Conf_Adv_Non_Adv_Ne", "non", "n’ont", "Non, je ne viens pas."},
+      {"Il laide sa mère.", "Conf_Adj_Laide_V_Aider", "laide", "l’aide", "Elle est laide."},
+      {"Le chemin le plus cour.", "Conf_N_Cour_Adj_Court", "cour", "court", "La cour de l'école est grande."},
   };
   const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
     for (const DetectionHote& d : v)
