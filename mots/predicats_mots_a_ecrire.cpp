@@ -257,11 +257,6 @@ bool EstAdjectifOuParticipeProbableFeminin(Mot*) {
   return false;
 }
 
-bool EstNomProbableEtAutres(Mot*) {
-  VERBULE_A_ECRIRE(EstNomProbableEtAutres);
-  return false;
-}
-
 bool EstNomOuAdjectifProbableSansLexieDrapeau3(Mot*) {
   VERBULE_A_ECRIRE(EstNomOuAdjectifProbableSansLexieDrapeau3);
   return false;
@@ -1608,11 +1603,6 @@ bool EstCategNumeralCardinal(Mot*) {
   return false;
 }
 
-bool EstCategNumeralCardinalOuNombre69EtAutres2(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNumeralCardinalOuNombre69EtAutres2);
-  return false;
-}
-
 bool EstCategNumeralOrdinal73Ou74(Mot*) {
   VERBULE_A_ECRIRE(EstCategNumeralOrdinal73Ou74);
   return false;
@@ -2037,11 +2027,6 @@ bool EstCategPronomDemonstratif121(Mot*) {
 
 bool EstCategPronomIndefini129(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomIndefini129);
-  return false;
-}
-
-bool EstCategPronomIndefini131(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomIndefini131);
   return false;
 }
 
