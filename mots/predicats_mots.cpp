@@ -103,3 +103,24 @@ bool EstMotDernierProchainMemeNombreux(Mot* m) {
     if (m->EstMotFixe(f)) return true;
   return false;
 }
+bool EstCategPronomPersonnelLui(Mot* m) { return m->EstCategorie(149); }
+bool EstCategPronomPersonnel108EtPersonnesEgal4SaufOrigine1A5(Mot* m) {
+  return m->EstCategorie(108) && m->DonnePersonnes() == 4 && !m->EstOrigineEntre1Et5(true);
+}
+bool EstPronomLeDrapeauMorpho4SansDrapeau2(Mot* m) {
+  return m->EstCategorie(148) && !m->EstDrapeauMorpho2() && m->TesteDrapeauMorpho4();
+}
+bool EstPronomLuiNousOuVous(Mot* m) { return m->EstCategorie(149) || m->EstMotNous() || m->EstMotVous(); }
+bool EstMotMe(Mot* m) { return m->EstMotFixe(450); }
+bool EstMotTe(Mot* m) { return m->EstMotFixe(455); }
+bool EstPronomCeSansDrapeauMorpho4(Mot* m) { return EstPronomCe(m) && !m->EstDrapeauMorpho4(); }
+bool EstMotCeDrapeauMorpho2(Mot* m) {
+  return m->EstMotFixe(1393) && m->EstDrapeauMorpho2() && !m->EstOrigineEntre1Et5(true);
+}
+bool EstMotCePronDem1393OuSe(Mot* m) { return m->EstMotFixe(1393) || m->EstMotFixe(454); }
+bool EstMotCeSeOuDeterminantPluriel(Mot* m) {
+  return m->EstMotFixe(1393) || m->EstMotFixe(454) || ((m->EstMotFixe(487) || m->EstMotFixe(501)) && m->DonneNombre() == 2);
+}
+bool EstMotCeDetOuSonDetEtNombreEgal2(Mot* m) {
+  return (m->EstMotFixe(487) || m->EstMotFixe(501)) && m->DonneNombre() == 2;
+}
