@@ -40,7 +40,7 @@ std::u16string_view LettresElidees(const std::uint16_t* premier, const std::uint
     return n >= 1 && n <= kNbMotsFixes && TableMotsFixes[n].texte ? std::u16string_view(TableMotsFixes[n].texte)
                                                                     : std::u16string_view();
   };
-  if (premier[1] != 0 || second[1] != 0) return {};
+  if (premier[1] != 0 || second[1] != 0 || second[0] < 1 || second[0] > kNbMotsFixes) return {};
   if (TableMotsFixes[second[0]].categorie != 151 && second[0] != MotFixeEnPronPers &&
       second[0] != MotFixeYPronPers459)
     return {};
