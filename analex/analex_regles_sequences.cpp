@@ -33,13 +33,17 @@ struct DrapeauxSequence {
 
 // The letters a first group's word keeps once elided («m» for «me»): empty
 // unless the group is one elidable word ending in «e» and the next group one
-// verb that begins with a vowel («me» + «avoir» is «m'a»).
+// verb, «en» or «y», that begins with a vowel («me» + «avoir» is «m'a», «se»
+// + «en» is «s'en»).
 std::u16string_view LettresElidees(const std::uint16_t* premier, const std::uint16_t* second) {
   auto texte = [](std::uint16_t n) {
     return n >= 1 && n <= kNbMotsFixes && TableMotsFixes[n].texte ? std::u16string_view(TableMotsFixes[n].texte)
                                                                     : std::u16string_view();
   };
-  if (premier[1] != 0 || second[1] != 0 || TableMotsFixes[second[0]].categorie != 151) return {};
+  if (premier[1] != 0 || second[1] != 0 || second[0] < 1 || second[0] > kNbMotsFixes) return {};
+  if (TableMotsFixes[second[0]].categorie != 151 && second[0] != MotFixeEnPronPers &&
+      second[0] != MotFixeYPronPers459)
+    return {};
   std::u16string_view lettres = texte(premier[0]);
   const std::u16string_view verbe = texte(second[0]);
   if (lettres.size() < 2 || lettres.back() != u'e' || verbe.empty() || !kdt::UniCaractere::EstVoyelleOuH(verbe[0]))
@@ -48,9 +52,9 @@ std::u16string_view LettresElidees(const std::uint16_t* premier, const std::uint
   return EstChaineFormantMotEliday(lettres) ? lettres : std::u16string_view();
 }
 
-// The reading of a verb proposed for the whole trigger, spelled with the
-// elided word before it («m'a»), in the trigger's case, and weighed as the
-// rule's first proposal.
+// The reading of a verb (or clitic) proposed for the whole trigger, spelled
+// with the elided word before it («m'a»), in the trigger's case, and weighed
+// as the rule's first proposal.
 void EcritPaireElidee(Mot* verbe, const Mot* declencheur, std::u16string_view lettres, std::uint8_t confiance) {
   kdt::ChaineN forme = verbe->DonneChaine();
   const kdt::ChaineN flechie = verbe->DonneFormeFlechie(verbe->DonneModes(), verbe->DonneTemps(),
@@ -173,9 +177,10 @@ void Analex::AppliqueReglesSequences(ContexteAnalyse* contexte, Mot* lecture) {
     drapeaux.recouvreDeclencheur |= dernier->ATraitLexical83();
     drapeaux.optionElimination |= dernier->ATraitLexical84();
     // A one-token trigger that stands for two words («ma» typed for «m'a»)
-    // leaves the second group an empty span: the verb then takes the whole
-    // token, spelled with the first group's word elided before it, and stands
-    // for the pair; the first group is not proposed alone.
+    // leaves the second group an empty span: the verb (or «en», «y») then
+    // takes the whole token, spelled with the first group's word elided
+    // before it, and stands for the pair; the first group is not proposed
+    // alone.
     const std::u16string_view lettres = groupe2 && !groupe3 && bornes[1][0] >= bornes[1][1]
                                             ? LettresElidees(regle.propositions[0], regle.propositions[1])
                                             : std::u16string_view();

@@ -1,7 +1,8 @@
 // verbule corrige on the built dictionary: one typed word that stands for an
-// elided pronoun and a verb («ma» for «m'a», «ta» for «t'a») gets one finding
-// over the word's exact offsets whose suggestion is the whole pair; the same
-// words used right get none of these findings, and no sentence falls back.
+// elided pronoun and a verb («ma» for «m'a», «ta» for «t'a»), or for «ne» and
+// «y» («ni» for «n'y»), gets one finding over the word's exact offsets whose
+// suggestion is the whole pair; the same words used right get none of these
+// findings, and no sentence falls back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +39,8 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
            {"Paul ma prêté sa voiture.", "5-7 ma Conf_Ma_M_A → m’a"},
            {"Ils mon vu hier.", "4-7 mon Conf_Mon_M_Ont → m’ont"},
            {"Il ta vu hier.", "3-5 ta Conf_Ta_T_A → t’a"},
+           // The second word may be a clitic: «ni» for «n’y».
+           {"Il ni a rien.", "3-5 ni Conf_Conj_Ni_Adv_Ne → n’y"},
        }) {
     bool echec = false;
     const std::vector<std::string> t = Trouvees(c.phrase, &echec);
