@@ -103,6 +103,11 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Il na pas faim.", "Conf_Interj_Na_Adv_Ne", "na", "n’a", "Il n'a pas faim."},
       {"Il laide sa mère.", "Conf_Adj_Laide_V_Aider", "laide", "l’aide", "Elle est laide."},
       {"Le chemin le plus cour.", "Conf_N_Cour_Adj_Court", "cour", "court", "La cour de l'école est grande."},
+      // The proposed determiner takes the spelling its next word asks.
+      {"Je prends t'a voiture.", "Conf_T_AOuAs_Ta", "t'a", "ta", "Il t'a vu hier."},
+      {"Je prends t'a amie.", "Conf_T_AOuAs_Ta", "t'a", "ton", "Il t'a aidé."},
+      {"Il prend m'a voiture.", "Conf_M_AOuAs_Ma", "m'a", "ma", "Il m'a vu."},
+      {"C'est enfant est sage.", "Conf_C_Est_Cet", "C'est", "Cet", "C'est un enfant sage."},
   };
   const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
     for (const DetectionHote& d : v)
