@@ -608,5 +608,6 @@ bool EstEst3SgSuiviDeNomMarque(Mot* m, std::uint8_t*, std::uint8_t*) {
       m->DonnePersonnes() != 4)
     return false;
   Mot* n = Suivant(m, EstCategNom45);
-  return n && EstNonNulSansFormeCompatible(n) && n->CommenceParVoyelle();
+  // Our «un» is a noun as well as the determiner: «c'est un résumé» stays.
+  return n && EstNonNulSansFormeCompatible(n) && n->CommenceParVoyelle() && !n->AAutreLectureDeCategorie(53);
 }

@@ -125,7 +125,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
   // The same words used rightly raise none of these rules.
   for (const char* t : {"Il habite près de la gare.", "Il est tout près.", "Il mange tant.", "En même temps, il pleut.",
                         "Pour ma part, je reste.", "Soit tu viens, soit tu pars.", "Je pense qu'il est parti.",
-                        "Quelque peu fatigué, il dort.", "Quel que soit le temps, il viendra."})
+                        "Quelque peu fatigué, il dort.", "Quel que soit le temps, il viendra.",
+                        "C'est un résumé du code."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
