@@ -37,7 +37,6 @@ bool EstCategAdverbeComparatif36(Mot* m) { return m->EstCategorie(36, false); }
 
 bool EstCategPronomPersonnel109(Mot* m) { return m->EstCategorie(109, false); }
 bool EstCategPronomIndefini131(Mot* m) { return m->EstCategorie(131, false); }
-bool EstCategPronomIndefini133(Mot* m) { return m->EstCategorie(133, false); }
 bool EstNomProbableEtAutres(Mot* m) {
   return EstNomProbable(m) || (m->EstCategorie(51, false) && m->DonnePourcentage() > 77 && !EstLectureDouteuse(m));
 }
@@ -75,6 +74,10 @@ bool EstCategPronomPersonnelY(Mot* m) { return m->EstCategorie(150, false); }
 bool EstMotBienAdv(Mot* m) { return m->EstMotFixe(305); }
 
 bool EstMotEtreV(Mot* m) { return m->EstMotFixe(1671); }
+bool EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1(Mot* m) {
+  return m->EstMotFixe(1671) && (m->DonnePersonnes() & 4) && (m->DonneNombre() & 1) && (m->DonneModes() & 2) &&
+         (m->DonneTemps() & 1);
+}
 
 bool EstMotIl(Mot* m) { return m->EstMotFixe(1408); }
 
