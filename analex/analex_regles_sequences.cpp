@@ -68,6 +68,27 @@ void EcritPaireElidee(Mot* verbe, const Mot* declencheur, std::u16string_view le
   verbe->AppliquePourcentage(confiance);
 }
 
+// A determiner proposed with its features changed takes, among its spellings
+// for them, the one the next word asks: «ton» / «ta», «ce» / «cet» (the form
+// ending in a consonant before a vowel, the other before a consonant).
+kdt::ChaineN FormeDeterminantSelonSuite(const Mot* p, const Mot* dernier, const kdt::ChaineN& forme) {
+  const Lexie* lexie = p->DonneLexie();
+  const Mot* suite = dernier->TrouveMotADroite([](Mot*) { return true; }, false, true);
+  if (!lexie || !suite) return forme;
+  const int g = (p->DonneGenre() == 0 || p->DonneGenre() == 3) ? 1 : p->DonneGenre();
+  const int n = (p->DonneNombre() == 0 || p->DonneNombre() == 3) ? 1 : p->DonneNombre();
+  const std::uint16_t flexion = static_cast<std::uint16_t>(17 + (n == 2 ? 1 : 0) + (g == 2 ? 2 : 0));
+  std::vector<kdt::ChaineN> graphies;
+  lexie->DonneGraphiesFlexion(graphies, p->DonneContextePerso(), flexion, 255, 4, false);
+  const bool voyelle = suite->CommenceParVoyelleOuH();
+  for (const kdt::ChaineN& x : graphies) {
+    if (x.EstVide()) continue;
+    const bool finConsonne = !kdt::UniCaractere::EstVoyelleOuH(x[x.Longueur() - 1]);
+    if (finConsonne == voyelle) return x;
+  }
+  return forme;
+}
+
 }  // namespace
 
 void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
@@ -227,6 +248,7 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
     else if (p->DonneGenre() != genre || p->DonneNombre() != nombre)
       // A pronoun or determiner the action inflected: «lui» made plural is «leur».
       forme = p->DonneFormeFlechie(0, 0, 0, p->DonneGenre(), p->DonneNombre(), p->DonneOptionsGraphie());
+    if (p->DonneCategorie() == 53) forme = FormeDeterminantSelonSuite(p, dernier, forme);
     if (!forme.EstVide()) {
       if (p->CommenceParMajuscule()) forme.MajusculisePremiereLettre();
       p->MetsForme(forme);

@@ -472,17 +472,6 @@ bool TesteParcePourParCe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteParcePourParCe);
   return false;
 }
-// «m'a voiture» → «ma»: the determiner's form for the feminine singular is
-// the dictionary's «mon», which stands before a vowel only.
-bool EstAvoirIndPres2Ou3SgSuiviDeNom(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstAvoirIndPres2Ou3SgSuiviDeNom);
-  return false;
-}
-// «c'est enfant» → «cet»: the proposed «ce» keeps the form «ce».
-bool EstEst3SgSuiviDeNomMarque(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstEst3SgSuiviDeNomMarque);
-  return false;
-}
 // «est» for «ait» after a «que» further left: certain at 95 %, it wins on
 // correct clauses («alors que la carte est sous tension»).
 bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {

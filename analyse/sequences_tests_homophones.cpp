@@ -593,3 +593,21 @@ bool TesteCourPourCourt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance
   if (nomApres && Precedent(m, EstCategDeterminant53EtGenreBit1)) return Ecris(certitude, confiance, 0, 50);
   return false;
 }
+
+// «m'a voiture», «t'as maison»: «avoir» second or third person singular
+// before an agreeing noun.
+bool EstAvoirIndPres2Ou3SgSuiviDeNom(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const int p = m->DonnePersonnes();
+  return m->EstMotFixe(1569) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) && m->DonneNombre() == 1 &&
+         (p == 2 || p == 4) && m->EstSuiviDeNomAccorde(2, false);
+}
+
+// «c'est enfant» for «cet enfant»: a noun on a vowel that does not agree with «est».
+bool EstEst3SgSuiviDeNomMarque(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstMotFixe(1671) || m->DonneModes() != 1 || m->DonneTemps() != 1 || m->DonneNombre() != 1 ||
+      m->DonnePersonnes() != 4)
+    return false;
+  Mot* n = Suivant(m, EstCategNom45);
+  // Our «un» is a noun as well as the determiner: «c'est un résumé» stays.
+  return n && EstNonNulSansFormeCompatible(n) && n->CommenceParVoyelle() && !n->AAutreLectureDeCategorie(53);
+}

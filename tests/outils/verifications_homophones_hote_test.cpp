@@ -103,6 +103,11 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Il na pas faim.", "Conf_Interj_Na_Adv_Ne", "na", "n’a", "Il n'a pas faim."},
       {"Il laide sa mère.", "Conf_Adj_Laide_V_Aider", "laide", "l’aide", "Elle est laide."},
       {"Le chemin le plus cour.", "Conf_N_Cour_Adj_Court", "cour", "court", "La cour de l'école est grande."},
+      // The proposed determiner takes the spelling its next word asks.
+      {"Je prends t'a voiture.", "Conf_T_AOuAs_Ta", "t'a", "ta", "Il t'a vu hier."},
+      {"Je prends t'a amie.", "Conf_T_AOuAs_Ta", "t'a", "ton", "Il t'a aidé."},
+      {"Il prend m'a voiture.", "Conf_M_AOuAs_Ma", "m'a", "ma", "Il m'a vu."},
+      {"C'est enfant est sage.", "Conf_C_Est_Cet", "C'est", "Cet", "C'est un enfant sage."},
   };
   const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
     for (const DetectionHote& d : v)
@@ -120,7 +125,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
   // The same words used rightly raise none of these rules.
   for (const char* t : {"Il habite près de la gare.", "Il est tout près.", "Il mange tant.", "En même temps, il pleut.",
                         "Pour ma part, je reste.", "Soit tu viens, soit tu pars.", "Je pense qu'il est parti.",
-                        "Quelque peu fatigué, il dort.", "Quel que soit le temps, il viendra."})
+                        "Quelque peu fatigué, il dort.", "Quel que soit le temps, il viendra.",
+                        "C'est un résumé du code."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
