@@ -375,11 +375,6 @@ bool EstMode1HorsTemps2NiTemps1Pluriel(Mot*) {
   return false;
 }
 
-bool EstSuiviDeMotAttenduApres(Mot*) {
-  VERBULE_A_ECRIRE(EstSuiviDeMotAttenduApres);
-  return false;
-}
-
 bool EstNombreDrapeau9EnDebutDePhrase(Mot*) {
   VERBULE_A_ECRIRE(EstNombreDrapeau9EnDebutDePhrase);
   return false;
