@@ -36,6 +36,13 @@ bool EstCategAdverbe35OuAdverbeCorrelatifEtTrait1022(Mot* m) {
 bool EstCategAdverbeComparatif36(Mot* m) { return m->EstCategorie(36, false); }
 
 bool EstCategPronomPersonnel109(Mot* m) { return m->EstCategorie(109, false); }
+bool EstNomProbableEtAutres(Mot* m) {
+  return EstNomProbable(m) || (m->EstCategorie(51, false) && m->DonnePourcentage() > 77 && !EstLectureDouteuse(m));
+}
+bool EstCategNumeralCardinalOuNombre69EtAutres2(Mot* m) {
+  return m->EstCategorie(71, false) || m->EstCategorie(69, false) || m->EstCategorie(75, false) ||
+         m->EstCategorie(73, false);
+}
 bool EstMotGrand(Mot* m) { return m->EstMotFixe(108); }
 bool EstMotPlusAdvCompar(Mot* m) { return m->EstMotFixe(262); }
 bool EstMotTres(Mot* m) { return m->EstMotFixe(438); }

@@ -217,11 +217,6 @@ bool EstAdjectifOuParticipeProbableFeminin(Mot*) {
   return false;
 }
 
-bool EstNomProbableEtAutres(Mot*) {
-  VERBULE_A_ECRIRE(EstNomProbableEtAutres);
-  return false;
-}
-
 bool EstNomOuAdjectifProbableSansLexieDrapeau3(Mot*) {
   VERBULE_A_ECRIRE(EstNomOuAdjectifProbableSansLexieDrapeau3);
   return false;
@@ -1070,11 +1065,6 @@ bool EstCategPrefixe(Mot*) {
 
 bool EstCategNumeralCardinal(Mot*) {
   VERBULE_A_ECRIRE(EstCategNumeralCardinal);
-  return false;
-}
-
-bool EstCategNumeralCardinalOuNombre69EtAutres2(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNumeralCardinalOuNombre69EtAutres2);
   return false;
 }
 
