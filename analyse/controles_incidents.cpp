@@ -22,6 +22,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_locutions_attendues.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
@@ -107,9 +108,10 @@ bool EstAdverbeIncidentExclu(ContexteAnalyse* c, SArbre* d, SArbre* h) {
       !(CategorieDuMot(d) == 30 && fin && CommenceLaPhrase(h)) && (fin || wh == 45) &&
       !ArbreEstMotSuivantCategVirgule(d) && !d->EstAdverbeSuiviDeRelatif() && h->DonneCategorie() != 272)
     return true;
-  if (d->ATrait(1025) && d->TrouveMotPrecedent(EstPrepositionOuConjonction10A17) &&
-      h->TrouveMotSuivant(EstSuiviDeMotAttenduApres))
-    return true;
+  if (d->ATrait(1025))
+    if (Mot* w = d->TrouveMotPrecedent(EstPrepositionOuConjonction10A17);
+        w && h->TrouveMotSuivantAvec(EstSuiviDeMotAttenduApres, w))
+      return true;
   const typCateg ch = h->DonneCategorie();
   if ((ch == 5 || ch == 6) && !d->ATrait(1030)) return true;
   if ((EstMotDuNoeud(h, MotFixeDepuis) && d->ATrait(3678)) || ch == 53) return true;

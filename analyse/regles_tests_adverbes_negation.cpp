@@ -15,6 +15,7 @@
 #include "constantes/ensembles_categories.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "mots/predicats_locutions_attendues.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool RegleAdverbeApresPreposition(ContexteAnalyse*, SArbre* tete, SArbre* adverb
   if (r197 && r197->mot && EstCategorieAdverbe(r197->mot->DonneCategorie())) return false;
   if (EstMotDuNoeud(adverbe, 378) || adverbe->ATrait(4026)) return true;
   if (!adverbe->ATrait(1025) || tete->DonneCategorie() == 4 || tete->DonneCategorie() == 11) return false;
-  return tete->TrouveMotSuivant(EstSuiviDeMotAttenduApres) != nullptr;
+  return tete->mot && tete->TrouveMotSuivantAvec(EstSuiviDeMotAttenduApres, tete->mot) != nullptr;
 }
 
 bool RegleDoncApresPreposition(ContexteAnalyse*, SArbre* tete, SArbre* adverbe) {

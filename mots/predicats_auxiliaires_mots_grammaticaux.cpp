@@ -3,6 +3,8 @@
 
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_locutions_attendues.h"
+#include "mots/predicats_prepositions.h"
 
 bool EstCategNumeralCardinalOuNombre69(Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }
 bool EstCategAuxiliaire206EtMotEtreV(Mot* m) { return m->EstCategorie(206) && m->EstMotFixe(MotFixeEtreV); }
@@ -34,3 +36,19 @@ bool EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(Mot* m) {
 }
 bool EstMotBienvenueFeminin(Mot* m) { return m->EstMotFixe(787) && m->DonneGenre() == 2; }
 bool EstCategNombre70(Mot* m) { return m->EstCategorie(70); }
+
+// The locution's own category decides what must follow it.
+bool EstSuiviDeMotAttenduApres(Mot* m) {
+  return m->TrouveMotADroiteSelonMot(m, EstSuiviDeMotAttenduApres, false, true) != nullptr;
+}
+
+bool EstSuiviDeMotAttenduApres(Mot* suivant, Mot* locution) {
+  if (!suivant || !locution) return false;
+  const typCateg c = locution->DonneCategorie();
+  if (c == 12 || c == 13) return suivant->EstCategorie(5);
+  if (c == 14 || c == 15 || (c >= 55 && c <= 59)) return EstCategPrepositionDeSaufOrigine1A5(suivant);
+  if (c == 17) return suivant->EstCategorie(170);
+  if (c == 16) return suivant->EstMotFixe(MotFixeOuPronRelAdv);
+  if (c == 10) return suivant->EstCategorie(171);
+  return false;
+}

@@ -370,11 +370,6 @@ bool EstMode1HorsTemps2NiTemps1Pluriel(Mot*) {
   return false;
 }
 
-bool EstSuiviDeMotAttenduApres(Mot*) {
-  VERBULE_A_ECRIRE(EstSuiviDeMotAttenduApres);
-  return false;
-}
-
 bool EstNombreDrapeau9EnDebutDePhrase(Mot*) {
   VERBULE_A_ECRIRE(EstNombreDrapeau9EnDebutDePhrase);
   return false;

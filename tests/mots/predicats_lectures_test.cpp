@@ -12,6 +12,7 @@
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_locutions_attendues.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
@@ -265,6 +266,31 @@ TEST(PredicatsLectures, QueEtSesVoisins) {
     l.Ajoute({.categorie = 151, .position = 2, .fixe = MotFixeEtreV, .nombre = 1, .modes = 2, .temps = 1,
               .personnes = 4});
     EXPECT_TRUE(EstQueDeQueCeSoit(que));
+  }
+}
+
+// A locution ending in «à», «de», «que», «où» or «si» asks for that word after it.
+TEST(PredicatsLectures, ElementAttenduApresLaLocution) {
+  const struct {
+    std::uint16_t locution;
+    Lu suivant;
+    bool attendu;
+  } cas[] = {
+      {12, {.categorie = 5, .position = 1}, true},
+      {14, {.categorie = 6, .position = 1}, true},
+      {57, {.categorie = 6, .position = 1, .origine = 3}, false},
+      {17, {.categorie = 170, .position = 1}, true},
+      {16, {.categorie = 34, .position = 1, .fixe = MotFixeOuPronRelAdv}, true},
+      {10, {.categorie = 171, .position = 1}, true},
+      {10, {.categorie = 170, .position = 1}, false},
+      {11, {.categorie = 6, .position = 1}, false},
+  };
+  for (const auto& c : cas) {
+    Lectures l({"grâce", "x"});
+    Mot* locution = l.Ajoute({.categorie = c.locution});
+    Mot* suivant = l.Ajoute(c.suivant);
+    EXPECT_EQ(EstSuiviDeMotAttenduApres(suivant, locution), c.attendu) << c.locution;
+    EXPECT_EQ(EstSuiviDeMotAttenduApres(locution), c.attendu) << c.locution;
   }
 }
 
