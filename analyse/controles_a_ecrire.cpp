@@ -240,11 +240,6 @@ bool SArbre::EstJourRelatifAvecDuree(SArbre*) {
 
 // ---- Verb complements ----
 
-bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre*, SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeVerbe);
-  return true;
-}
-
 bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeParticipe);
   return false;
@@ -382,10 +377,6 @@ bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-void ContexteAnalyse::VerifieAttributDeEtre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAttributDeEtre);
-}
-
 bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeSuivreOuSerrer);
   return false;
@@ -433,11 +424,6 @@ bool SArbre::EstComparatifAdmis() {
 
 bool SArbre::AdmetDavantage() {
   VERBULE_A_ECRIRE(SArbre::AdmetDavantage);
-  return false;
-}
-
-bool VerifieDependantNonPonctue(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifieDependantNonPonctue);
   return false;
 }
 
