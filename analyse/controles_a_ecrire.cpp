@@ -240,6 +240,14 @@ bool SArbre::EstJourRelatifAvecDuree(SArbre*) {
 
 // ---- Verb complements ----
 
+// Measured with its real body (history: the commit that gave the agreement and verb-complement checks their
+// bodies): with the infinitive-introduction and auxiliary tests still false, the weights of the place and
+// mode steps sent long corpus sentences to the fallback tree and made infinitives lose to «-ez» forms.
+bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre*, SArbre*, bool) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeVerbe);
+  return true;
+}
+
 bool ContexteAnalyse::RefuseComplementDeParticipe(SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::RefuseComplementDeParticipe);
   return false;

@@ -3,7 +3,7 @@
 // lower the weight of one that does. The checks write only the parser's
 // weight; the node tests only read.
 #include "analyse/contexte_analyse.h"
-#include "analyse/controles_complement_de_verbe.h"
+#include "analyse/controles_groupes_autonomes.h"
 #include "analyse/controles.h"
 #include "analyse/controles_relatives.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"

@@ -296,6 +296,11 @@ bool SArbre::EstAvoirSuiviDeParticipe() {
   return false;
 }
 
+bool SArbre::EstObjetLesDevantAvons(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstObjetLesDevantAvons);
+  return false;
+}
+
 bool SArbre::EstInfinitifAttributAdjectival() {
   VERBULE_A_ECRIRE(SArbre::EstInfinitifAttributAdjectival);
   return false;
@@ -361,6 +366,11 @@ bool ContexteAnalyse::EvalueVerbeOuParticipePasse(SArbre*, SArbre*, SArbre*) {
 
 bool ArbreEvalueNomEnApposition(ContexteAnalyse*, SArbre*) {
   VERBULE_A_ECRIRE(ArbreEvalueNomEnApposition);
+  return false;
+}
+
+bool ArbreDonneComplementDroit(SArbre*, SArbre**) {
+  VERBULE_A_ECRIRE(ArbreDonneComplementDroit);
   return false;
 }
 
@@ -3422,6 +3432,11 @@ bool SArbre::AAttenteCooc2525Libre() {
   return false;
 }
 
+bool SArbre::EstFormePremierSingulierReinterpretable() {
+  VERBULE_A_ECRIRE(SArbre::EstFormePremierSingulierReinterpretable);
+  return false;
+}
+
 bool SArbre::ACooc2539EtTrait1281Ou2027() {
   VERBULE_A_ECRIRE(SArbre::ACooc2539EtTrait1281Ou2027);
   return false;
@@ -3504,6 +3519,11 @@ bool SArbre::SontTempsCompatibles() {
 
 bool ContexteAnalyse::EvalueRattachementDePropositions(SArbre*, SArbre*, SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueRattachementDePropositions);
+  return false;
+}
+
+bool ContexteAnalyse::AdmetSujetSingulier(SArbre*, SArbre*) {
+  VERBULE_A_ECRIRE(ContexteAnalyse::AdmetSujetSingulier);
   return false;
 }
 

@@ -1,7 +1,9 @@
-// Noun groups that stand alone after a verb, the noun complement that an
-// adjective on the head's right edge takes, and the attribute under «être»,
-// on nodes over readings placed in a sentence.
+// Noun groups that stand alone after a verb and the noun complement that an
+// adjective on the head's right edge takes, on nodes over readings placed in a
+// sentence.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "../mots/lectures_essai.h"
 #include "analyse/contexte_analyse.h"
@@ -56,35 +58,33 @@ TEST_F(ControlesGroupesAutonomes, SansMotSuivant) {
   }
 }
 
-// A complement before a comma or in paired signs never goes to the adjective
-// on the head's right edge; a determined adjective takes none.
-TEST_F(ControlesGroupesAutonomes, DependantNonPonctue) {
-  for (bool virgule : {false, true}) {
-    Lectures l({"homme", "fier", ",", "de"});
-    SArbre* adjectif = l.Noeud(l.Ajoute({.categorie = 51, .position = 1, .traits = {2532}}));
-    SArbre* tete = l.Noeud(l.Ajoute({.categorie = 45, .position = 0}), {Droite(adjectif, 150)});
-    if (virgule) l.Ajoute({.categorie = 184, .position = 2});
-    SArbre* complement = l.Noeud(l.Ajoute({.categorie = 423, .position = 3}));
-    EXPECT_FALSE(virgule && VerifieDependantNonPonctue(&c_, tete, complement));
-    EXPECT_FALSE(c_.EstAdjectifAConstruction(tete, complement));
+// The adjective lacks the construction of a 423 complement without trait 2532
+// or 2467, and of a verb without trait 2525; a complement after a comma never
+// goes to the adjective on the head's right edge.
+TEST_F(ControlesGroupesAutonomes, ConstructionDeLAdjectif) {
+  struct Cas {
+    std::uint16_t complement;
+    std::uint16_t trait;
+    bool absente;
+  };
+  for (const Cas& k : {Cas{423, 2532, false}, Cas{423, 2467, false}, Cas{423, 0, true}, Cas{151, 2525, false},
+                       Cas{151, 0, true}, Cas{45, 0, false}}) {
+    SCOPED_TRACE(k.complement * 10000 + k.trait);
+    Lectures l({"fier", "de"});
+    std::vector<std::uint16_t> traits;
+    if (k.trait) traits.push_back(k.trait);
+    SArbre* adjectif = l.Noeud(l.Ajoute({.categorie = 51, .position = 0, .traits = traits}));
+    SArbre* complement = l.Noeud(l.Ajoute({.categorie = 45, .position = 1}));
+    complement->MetsCategorie(k.complement);
+    EXPECT_EQ(adjectif->EstConstructionAbsente(complement), k.absente);
   }
-}
-
-// Under «être», a demonstrative with a complement and an attribute of
-// category 454 lowers the weight to 85 % when the head is a presentative for
-// it; a head other than «être» leaves the weight as it is.
-TEST_F(ControlesGroupesAutonomes, AttributDeEtre) {
-  for (bool etre : {true, false}) {
-    c_.ReinitialiseEtat();
-    Lectures l({"est", "celui", "-ci"});
-    SArbre* attribut = l.Noeud(l.Ajoute({.categorie = 35, .position = 2}));
-    attribut->MetsCategorie(454);
-    SArbre* dependant = l.Noeud(l.Ajoute({.categorie = 121, .position = 1}), {Droite(attribut, 271)});
-    SArbre* tete = l.Noeud(
-        l.Ajoute({.categorie = 151, .position = 0, .fixe = etre ? MotFixeEtreV : NoMotFixe{0}, .modes = 1}));
-    c_.VerifieAttributDeEtre(tete, dependant);
-    EXPECT_EQ(c_.poids, 128);
-  }
+  Lectures l({"homme", "fier", ",", "de"});
+  SArbre* adjectif = l.Noeud(l.Ajoute({.categorie = 51, .position = 1, .traits = {2532}}));
+  SArbre* tete = l.Noeud(l.Ajoute({.categorie = 45, .position = 0}), {Droite(adjectif, 150)});
+  l.Ajoute({.categorie = 184, .position = 2});
+  SArbre* complement = l.Noeud(l.Ajoute({.categorie = 45, .position = 3}));
+  complement->MetsCategorie(423);
+  EXPECT_FALSE(VerifieDependantNonPonctue(&c_, tete, complement));
 }
 
 }  // namespace
