@@ -293,3 +293,34 @@ bool EstDeterminantMasculinSansVoisin(Mot* mot);
 // with flag M4.
 bool EstPronomSujetSingulierOuPersonne3(Mot* mot);
 bool EstPronomSujetSingulierElide(Mot* mot);
+// Weight above 77, not lexeme flag 3, not doubtful.
+bool EstPourcentageSup77SaufLexie59NiLectureDouteuse(Mot* mot);
+// A probable determiner or adjective, masculine, singular or after a sure preposition 4.
+bool EstDeterminantOuAdjectifMasculinSur(Mot* mot);
+// An indefinite pronoun 133, or a probable masculine singular determiner.
+bool EstPronomIndefini133OuDeterminantMasculinSingulier(Mot* mot);
+// «mieux» or «autant»; «que» or an infinitive.
+bool EstMotMieuxOuAutant(Mot* mot);
+bool EstQueOuInfinitif(Mot* mot);
+// A probable feminine determiner or ordinal 75; the same with «pour» at most
+// three words before it.
+bool EstDeterminantFemininSur(Mot* mot);
+bool EstDeterminantFemininApresPour(Mot* mot);
+// A determiner, «de», a simple preposition, or an elided word.
+bool EstDeterminantDePrepositionOuElide(Mot* mot);
+// An imperative, or «le» glued after a verb before a consonant.
+bool EstVerbeImperatifOuLeElide(Mot* mot);
+// A category 170 «que», or a complement pronoun with no noun after it.
+bool EstQueOuPronomComplementSansNom(Mot* mot);
+// A determiner, a simple preposition, a numeral, or an adjective of full weight.
+bool EstDeterminantPrepositionNombreOuAdjectifPlein(Mot* mot);
+// An adverb of trait 1037 heading the sentence, in «-ment» or «bien».
+bool EstAdverbeTrait1037EnDebut(Mot* mot);
+// A determiner, or a sure «de».
+bool EstDeterminantOuPrepositionDeSure(Mot* mot);
+// A subject pronoun, or a complement pronoun with no determiner reading beside it.
+bool EstPronomSujetOuComplementSansDeterminant(Mot* mot);
+// A subject pronoun singular or of the third person, «ne», or a complement pronoun 108 or «en».
+bool EstPronomSujetNeOuComplement(Mot* mot);
+// A masculine determiner, or a sure «de».
+bool EstDeterminantMasculinOuDe(Mot* mot);

@@ -97,10 +97,6 @@ bool TesteAnPourEnPreposition(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAnPourEnPreposition);
   return false;
 }
-bool TesteAnPourEnPronom(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAnPourEnPronom);
-  return false;
-}
 bool TesteApresPourAupres(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteApresPourAupres);
   return false;
@@ -169,10 +165,6 @@ bool TesteCotePourCoteApresFrontiere(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCotePourCoteApresFrontiere);
   return false;
 }
-bool TesteCourPourCourt(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCourPourCourt);
-  return false;
-}
 bool TesteDaPourDe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDaPourDe);
   return false;
@@ -199,10 +191,6 @@ bool TesteDePourSe(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteDenierPourDernier(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDenierPourDernier);
-  return false;
-}
-bool TesteDependrePourDepens(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDependrePourDepens);
   return false;
 }
 bool TesteDeuxPourDeLui(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -249,32 +237,12 @@ bool TesteFairePourFier(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteFairePourFier);
   return false;
 }
-bool TesteFalloirPourFaux(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteFalloirPourFaux);
-  return false;
-}
-bool TesteFouPourFoutre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteFouPourFoutre);
-  return false;
-}
 bool TesteFussePourFutCe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteFussePourFutCe);
   return false;
 }
 bool TesteHeurPourHeure(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteHeurPourHeure);
-  return false;
-}
-bool TesteIlePourIl(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteIlePourIl);
-  return false;
-}
-bool TesteJasminePourJasmin(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteJasminePourJasmin);
-  return false;
-}
-bool TesteLaidePourAider(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteLaidePourAider);
   return false;
 }
 bool TesteLePourIl(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -289,10 +257,6 @@ bool TesteLongePourLongue(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLongePourLongue);
   return false;
 }
-bool TesteLordPourLors(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteLordPourLors);
-  return false;
-}
 bool TesteLuirePourLui(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLuirePourLui);
   return false;
@@ -303,10 +267,6 @@ bool TesteMaisPourMais(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteMalPourMalentendu(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMalPourMalentendu);
-  return false;
-}
-bool TesteMarcherPourMarche(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMarcherPourMarche);
   return false;
 }
 bool TesteMarierPourMari(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -325,24 +285,12 @@ bool TesteMoiPourMois(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMoiPourMois);
   return false;
 }
-bool TesteMoisPourMoi(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMoisPourMoi);
-  return false;
-}
 bool TesteMoisPourMoins(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMoisPourMoins);
   return false;
 }
 bool TesteMontrerPourMontant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMontrerPourMontant);
-  return false;
-}
-bool TesteNoellePourNoel(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNoellePourNoel);
-  return false;
-}
-bool TesteNonPourNeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNonPourNeAvoir);
   return false;
 }
 bool TesteNonPourNom(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -397,10 +345,6 @@ bool TesteReverentPourReverend(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteReverentPourReverend);
   return false;
 }
-bool TesteSachetPourSachez(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSachetPourSachez);
-  return false;
-}
 bool TesteSePourSans(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSePourSans);
   return false;
@@ -429,10 +373,6 @@ bool TesteTantPourTeEn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteTantPourTeEn);
   return false;
 }
-bool TesteValoirPourFalloir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteValoirPourFalloir);
-  return false;
-}
 bool TesteViePourVit(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteViePourVit);
   return false;
@@ -441,24 +381,12 @@ bool TesteVoilerPourVoilaApresPronom(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteVoilerPourVoilaApresPronom);
   return false;
 }
-bool TesteVoirPourFois(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteVoirPourFois);
-  return false;
-}
 bool TesteVoirPourVoire(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteVoirPourVoire);
   return false;
 }
 bool TesteVoixPourVoie(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteVoixPourVoie);
-  return false;
-}
-bool TesteVotrePourVotreDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteVotrePourVotreDeterminant);
-  return false;
-}
-bool TesteVotrePourVotrePronom(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteVotrePourVotrePronom);
   return false;
 }
 bool TesteVousPourNous(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -471,10 +399,6 @@ bool TesteYPourIlY(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool EstSoitMarqueApresQuoique(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstSoitMarqueApresQuoique);
-  return false;
-}
-bool TesteAvoirPourAie(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAvoirPourAie);
   return false;
 }
 bool TesteDanPourDans(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
@@ -528,10 +452,6 @@ bool TesteEnPourEnA(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEnPourEnA);
   return false;
 }
-bool TesteNaPourNeA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNaPourNeA);
-  return false;
-}
 bool TesteSansPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSansPourSEn);
   return false;
@@ -567,5 +487,11 @@ bool EstEst3SgSuiviDeNomMarque(Mot*, std::uint8_t*, std::uint8_t*) {
 // correct clauses («alors que la carte est sous tension»).
 bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEsPourAies);
+  return false;
+}
+// «non» for «n'ont»: «et non pas dans celui…» takes the pair, and the tree
+// then reports a missing «ne» on a correct clause.
+bool TesteNonPourNeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteNonPourNeAvoir);
   return false;
 }

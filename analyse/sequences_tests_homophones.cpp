@@ -361,3 +361,235 @@ bool TesteOPourOInterjection(Mot* m, std::uint8_t*, std::uint8_t*) {
 bool TesteProtePourPorter(Mot* m, std::uint8_t*, std::uint8_t*) {
   return Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); });
 }
+
+// ---- «marcher», «faut», «vaut», «vois», «île», «lord», «mois» ------------------------------------------
+
+bool EstPourcentageSup77SaufLexie59NiLectureDouteuse(Mot* m) {
+  return m->DonnePourcentage() > 77 && !m->ADrapeauLexie3() && !EstLectureDouteuse(m);
+}
+
+bool EstDeterminantOuAdjectifMasculinSur(Mot* m) {
+  if (!(EstCategDeterminant53(m) || EstCategAdjectif51(m)) || !EstPourcentageSup77SaufLexie59NiLectureDouteuse(m) ||
+      !(m->DonneGenre() & 1))
+    return false;
+  return (m->DonneNombre() & 1) || Precedent(m, EstCategPreposition4EtPourcentageSup77SaufLectureDouteuse);
+}
+
+// «bon marcher» for «bon marché».
+bool TesteMarcherPourMarche(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstVerbeOuAuxiliaireModeTempsBit16(m) && Precedent(m, EstDeterminantOuAdjectifMasculinSur);
+}
+
+bool EstPronomIndefini133OuDeterminantMasculinSingulier(Mot* m) {
+  return EstCategPronomIndefini133(m) ||
+         (EstCategDeterminant53(m) && EstPourcentageSup77SaufLexie59NiLectureDouteuse(m) && (m->DonneGenre() & 1) &&
+          (m->DonneNombre() & 1));
+}
+
+// «un faut pas» for «un faux pas»: «faut» with no infinitive after it, after
+// an indefinite pronoun or a masculine singular determiner.
+bool TesteFalloirPourFaux(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonnePersonnes() == 4 && m->DonneNombre() == 1 && m->DonneModes() == 1 && m->DonneTemps() == 1 &&
+         !Suivant(m, EstVerbeOuAuxiliaireModeTempsBit16) &&
+         Precedent(m, EstPronomIndefini133OuDeterminantMasculinSingulier);
+}
+
+bool EstMotMieuxOuAutant(Mot* m) { return m->EstMotFixe(380) || m->EstMotFixe(298); }
+bool EstQueOuInfinitif(Mot* m) { return m->EstMotFixe(480) || EstVerbeOuAuxiliaireModeTempsBit16(m); }
+
+// «il vaut que tu viennes», «il vaut partir» for «faut».
+bool TesteValoirPourFalloir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonnePersonnes() != 4 || m->DonneNombre() != 1 || Precedent(m, EstMotMieuxOuAutant) ||
+      !Suivant(m, EstQueOuInfinitif))
+    return false;
+  const bool max = EstHabileteMax(m->DonneContextePerso());
+  return Ecris(certitude, confiance, !max, max ? 50 : 95);
+}
+
+bool EstDeterminantFemininSur(Mot* m) {
+  return (EstCategDeterminant53(m) || m->EstCategorie(75, false)) &&
+         EstPourcentageSup77SaufLexie59NiLectureDouteuse(m) && (m->DonneGenre() & 2);
+}
+bool EstDeterminantFemininApresPour(Mot* m) {
+  return EstDeterminantFemininSur(m) && m->ChercheMotAGauche(EstMotPourPrep, false, 3);
+}
+
+// «pour une vois», «une vois que» for «fois».
+bool TesteVoirPourFois(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!(m->DonneModes() & 1) || !(m->DonneTemps() & 1) || m->DonneNombre() != 1 || !(m->DonnePersonnes() & 3))
+    return false;
+  return Precedent(m, EstDeterminantFemininApresPour) ||
+         (Suivant(m, EstCategConjonctionDeSubordinationQue) && Precedent(m, EstDeterminantFemininSur));
+}
+
+bool EstDeterminantDePrepositionOuElide(Mot* m) {
+  return EstCategDeterminant53(m) || EstCategPrepositionDeSaufOrigine1A5(m) || EstPrepositionSimple(m) ||
+         m->EstDrapeauMorpho2();
+}
+
+// «île» for «il» before a third person verb.
+bool TesteIlePourIl(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (m->DonneNombre() != 1 || !Suivant(m, EstVerbe3Sg)) return false;
+  if (m->EstEnDebutDePhrase(false)) {
+    *confiance = 75;
+    return true;
+  }
+  if (Precedent(m, EstDeterminantDePrepositionOuElide)) return false;
+  *confiance = 50;
+  return true;
+}
+
+// «dès lord», «depuis lord» for «lors».
+bool TesteLordPourLors(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 1 && Precedent(m, [](Mot* x) { return x->EstMotFixe(1442) || x->EstMotFixe(1440); });
+}
+
+bool EstVerbeImperatifOuLeElide(Mot* m) {
+  return EstVerbeOuAuxiliaire206EtModesBit8(m) ||
+         (m->EstCategorie(148, false) && !m->EstDrapeauMorpho2() && m->TesteDrapeauMorpho4());
+}
+
+// «dis-mois» for «dis-moi».
+bool TesteMoisPourMoi(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->TesteDrapeauMorpho4() && Precedent(m, EstVerbeImperatifOuLeElide);
+}
+
+// ---- «ai» for «aïe», «sachet», «Noëlle», «Jasmine» ---------------------------------------------------
+
+// «Ai, ça fait mal !» for «Aïe»: a form «ai», «aie»… repeated, or alone at a boundary.
+bool TesteAvoirPourAie(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!EstFormeAiAieAientAiesAille(m)) return false;
+  if (Suivant(m, EstFormeAiAieAientAiesAille) || Precedent(m, EstFormeAiAieAientAiesAille)) return true;
+  if (m->EstEnFinDePhrase(contexte) || Suivant(m, EstCategVirgule))
+    return EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(m);
+  return false;
+}
+
+bool EstQueOuPronomComplementSansNom(Mot* m) {
+  return m->EstCategorie(170, false) || (m->EstCategorie108Ou146A150() && !Suivant(m, EstCategNom45));
+}
+bool EstDeterminantPrepositionNombreOuAdjectifPlein(Mot* m) {
+  return EstCategDeterminant53(m) || EstPrepositionSimple(m) || EstCategNumeralCardinalOuNombre69EtAutres2(m) ||
+         (EstCategAdjectif51(m) && m->DonnePourcentage() == 128);
+}
+
+// «Sachet que je viendrai» for «Sachez».
+bool TesteSachetPourSachez(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 1 && Suivant(m, EstQueOuPronomComplementSansNom) &&
+         !Precedent(m, EstDeterminantPrepositionNombreOuAdjectifPlein);
+}
+
+// «Joyeux Noëlle».
+bool TesteNoellePourNoel(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Precedent(m, [](Mot* x) { return x->EstMotFixe(132) && x->DonneGenre() == 1; });
+}
+
+// «du jasmine» in lower case after a singular determiner; the reading's
+// percentage is lowered whenever it passes.
+bool TesteJasminePourJasmin(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->CommenceParMinuscule() ||
+      !Precedent(m, [](Mot* x) { return EstCategDeterminant53(x) && x->DonneNombre() == 1; }))
+    return false;
+  m->AppliquePourcentage(60);
+  return true;
+}
+
+// ---- «votre» / «vôtre», «dépends», «an», «fou» ----------------------------------------------------------
+
+bool EstAdverbeTrait1037EnDebut(Mot* m) {
+  if (!m->EstCategorie(35, false) || !m->EstEnDebutDePhrase(false) || m->EstAbreviation(false) || m->EstLocution() ||
+      !m->ATrait(1037))
+    return false;
+  const std::u16string_view f = m->DonneFormeCanonique().Vue();
+  return f.ends_with(u"ment") || m->EstMotFixe(305);
+}
+
+// «le votre» for «le vôtre».
+bool TesteVotrePourVotrePronom(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Precedent(m, EstDeterminantTrait1066NonElide) || Precedent(m, EstAdverbeTrait1037EnDebut);
+}
+
+// «vôtre» with no determiner before it: «votre».
+bool TesteVotrePourVotreDeterminant(Mot* m, std::uint8_t* certitude, std::uint8_t*) {
+  *certitude = !EstHabileteMax(m->DonneContextePerso());
+  return !Precedent(m, EstDeterminantTrait1066NonElide) && !Precedent(m, EstAdverbeTrait1037EnDebut);
+}
+
+bool EstDeterminantOuPrepositionDeSure(Mot* m) {
+  return EstCategDeterminant53(m) || (m->EstCategorie(6, false) && !m->EstOrigineEntre1Et5(false));
+}
+
+// «aux dépends de» for «aux dépens de».
+bool TesteDependrePourDepens(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return (m->DonneModes() & 1) && (m->DonneTemps() & 1) && m->DonneNombre() == 1 &&
+         Precedent(m, EstDeterminantOuPrepositionDeSure);
+}
+
+bool EstPronomSujetOuComplementSansDeterminant(Mot* m) {
+  return EstCategPronomPersonnel113(m) || (m->EstCategorie108Ou146A150() && !m->AAutreLectureDeCategorie(53));
+}
+
+// «j'an ai» for «j'en ai».
+bool TesteAnPourEnPronom(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Precedent(m, EstPronomSujetOuComplementSansDeterminant) ||
+         m->TrouveMotAGauche(EstGuillemetTrait1332ApresY, false, false);
+}
+
+bool EstPronomSujetNeOuComplement(Mot* m) {
+  return EstPronomSujetSingulierOuPersonne3(m) || EstCategAdverbeNegatifNe(m) || EstCategPronomPersonnel108(m) ||
+         EstCategPronomPersonnelEn(m);
+}
+
+// «je m'en fou» for «fous».
+bool TesteFouPourFoutre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneGenre() == 1 && m->DonneNombre() == 1 && Precedent(m, EstPronomSujetNeOuComplement);
+}
+
+// ---- «na» for «n'a» ------------------------------------------------------------------------
+
+// «il na pas faim».
+bool TesteNaPourNeA(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (EstApresIlYEn(m)) return false;
+  if (Suivant(m, EstCooccurrentDAvoirFiable)) {
+    *confiance = 100;
+    return true;
+  }
+  if (Precedent(m, EstCategDeterminant53)) return false;
+  *confiance = 65;
+  return true;
+}
+
+// «il laide sa mère» for «il l'aide».
+bool TesteLaidePourAider(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (m->DonneGenre() != 2) return false;
+  if (Precedent(m, EstPronomSujetSingulierOuPersonne3)) {
+    *confiance = 100;
+    return true;
+  }
+  if (!Precedent(m, EstMotQuiRelatif)) return false;
+  *confiance = 85;
+  return true;
+}
+
+bool EstDeterminantMasculinOuDe(Mot* m) {
+  return EstCategDeterminant53EtGenreBit1(m) || EstCategPrepositionDeSaufOrigine1A5(m);
+}
+
+// «à cour terme», «plus cour», «un cour séjour» for «court».
+bool TesteCourPourCourt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  const bool pasMax = EstHabiletePasMax(m->DonneContextePerso());
+  if ((Suivant(m, EstMotTerme) && Precedent(m, EstCategPrepositionA)) ||
+      (pasMax && Precedent(m, EstCategAdverbeComparatif36))) {
+    *confiance = 100;
+    return true;
+  }
+  const bool nomApres = Suivant(m, EstNomProbableEtGenreBit1SaufOrigine1A5);
+  if (pasMax && ((nomApres && Precedent(m, EstDeterminantMasculinOuDe)) ||
+                 (Precedent(m, EstNomProbableEtGenreBit1SaufOrigine1A5) &&
+                  !Precedent(m, EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse)))) {
+    *confiance = 50;
+    return true;
+  }
+  if (nomApres && Precedent(m, EstCategDeterminant53EtGenreBit1)) return Ecris(certitude, confiance, 0, 50);
+  return false;
+}

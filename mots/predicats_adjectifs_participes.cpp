@@ -47,3 +47,44 @@ bool EstAdjectifProbableCasseIntacte(Mot* m) {
 bool EstAdjectifProbableMasculinCasseIntacte(Mot* m) {
   return EstAdjectifProbableCasseIntacte(m) && (m->DonneGenre() & 1);
 }
+bool EstCategAdjectifOuAdverbe(Mot* m) { return m->EstCategorie(51) || m->EstCategorie(35); }
+bool EstAdjectifTrait2083(Mot* m) { return m->EstCategorie(51) && m->ATrait(2083); }
+bool EstAdjectifTrait998(Mot* m) { return m->EstCategorie(51) && m->ATrait(998); }
+bool EstAdjectifTraitParmi981(Mot* m) {
+  return m->DonneCategorie() == 51 && (m->ATrait(981) || m->ATrait(985) || m->ATrait(986) || m->ATrait(983) || m->ATrait(984));
+}
+bool EstParticipeOuAdjectifTrait3606(Mot* m) {
+  return (m->EstCategorie(208) || m->EstCategorie(51)) && m->ATrait(3606);
+}
+bool EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse(Mot* m) {
+  return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) && m->DonneGenre() == 2;
+}
+bool EstAdjectifProbableSaufTrait3606(Mot* m) {
+  return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) && !EstParticipeOuAdjectifTrait3606(m);
+}
+bool EstAdjectifProbableSansTrait1226Ni1004(Mot* m) {
+  return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m) && !m->ATrait(1226) && !m->ATrait(1004);
+}
+bool EstMotAvantAdj(Mot* m) { return m->EstMotFixe(33); }
+bool EstMotBienAdj(Mot* m) { return m->EstMotFixe(MotFixeBienAdj); }
+bool EstMotBleu(Mot* m) { return m->EstMotFixe(41); }
+bool EstMotBonPremier(Mot* m) { return m->EstMotFixe(43); }
+bool EstMotCheri(Mot* m) { return m->EstMotFixe(50); }
+bool EstMotCourt(Mot* m) { return m->EstMotFixe(60); }
+bool EstMotDernierAdj(Mot* m) { return m->EstMotFixe(66); }
+bool EstMotDernierOuAvantDernier(Mot* m) { return m->EstMotFixe(66) || m->EstMotFixe(34); }
+bool EstMotDernierOuProchain(Mot* m) { return m->EstMotFixe(66) || m->EstMotFixe(196); }
+bool EstMotDernierUniqueOuPrincipal(Mot* m) { return m->EstMotFixe(66) || m->EstMotFixe(247) || m->EstMotFixe(192); }
+bool EstMotDiagnostiqueSaufOrigine1A5(Mot* m) { return m->EstMotFixe(67) && !m->EstOrigineEntre1Et5(false); }
+bool EstMotFumeur(Mot* m) { return m->EstMotFixe(100); }
+bool EstMotMemeAdj(Mot* m) { return m->EstMotFixe(146); }
+bool EstMotNoirPluriel(Mot* m) { return m->EstMotFixe(161) && m->DonneNombre() == 2; }
+bool EstMotNouveau(Mot* m) { return m->EstMotFixe(164); }
+bool EstMotPasseAdj(Mot* m) { return m->EstMotFixe(173); }
+bool EstMotPireAdj(Mot* m) { return m->EstMotFixe(181); }
+bool EstMotProAdj(Mot* m) { return m->EstMotFixe(195); }
+bool EstMotPublicOuPrive(Mot* m) { return m->EstMotFixe(203) || m->EstMotFixe(194); }
+bool EstMotSeulAdj(Mot* m) { return m->EstMotFixe(223); }
+bool EstMotSeulOuMemeAdj(Mot* m) { return m->EstMotFixe(223) || m->EstMotFixe(146); }
+bool EstMotSuivant(Mot* m) { return m->EstMotFixe(234); }
+bool EstMotTelQuel(Mot* m) { return m->EstMotFixe(242); }

@@ -28,3 +28,9 @@ bool EstCategParmiMotsOutils(Mot* m) {
   }
   return false;
 }
+bool EstCategAuxiliaire206SaufOrigine1A5(Mot* m) { return m->EstCategorie(206) && !m->EstOrigineEntre1Et5(true); }
+bool EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(Mot* m) {
+  return m->EstCategorie(206) && !m->EstOrigineEntre1Et5(true) && m->EstMotFixe(MotFixeAvoir);
+}
+bool EstMotBienvenueFeminin(Mot* m) { return m->EstMotFixe(787) && m->DonneGenre() == 2; }
+bool EstCategNombre70(Mot* m) { return m->EstCategorie(70); }

@@ -37,3 +37,13 @@ bool EstMotPourCentOuPourMilleOuLocutionTrait1336(Mot* m) {
   return m->EstMotFixe(MotFixePourCent) || m->EstMotFixe(MotFixePourMille) || (m->ATrait(1336) && m->EstLocution());
 }
 bool EstAvecMajusculeSignificative(Mot* m) { return m->EstMajusculeFautive(false, false); }
+bool EstTrait1421EtTrait1419(Mot* m) { return m->ATrait(1421) && m->ATrait(1419); }
+bool EstInfoFlexion1641(Mot* m) { return m->DonneInfoFlexion(1641); }
+bool EstInfoFlexion1668(Mot* m) { return m->DonneInfoFlexion(1668); }
+bool EstCommenceParMajuscule(Mot* m) { return m->CommenceParMajuscule(); }
+bool EstTexteCommenceParMajuscule(Mot* m) { return m->TexteCommenceParMajuscule(); }
+bool EstMotLocution(Mot* m) { return m->EstLocution(); }
+bool EstAvecAttributStyle2(Mot* m) { return m->AAttributStyle2(); }
+bool EstAvecAttributStyle3(Mot* m) { return m->AAttributStyle3(); }
+bool EstAvecAttributStyle2Ou3(Mot* m) { return m->AAttributStyle2() || m->AAttributStyle3(); }
+bool EstNousSansDrapeauMorpho4(Mot* m) { return m->EstMotNous() && !m->TesteDrapeauMorpho4(); }

@@ -36,6 +36,13 @@ bool EstCategAdverbe35OuAdverbeCorrelatifEtTrait1022(Mot* m) {
 bool EstCategAdverbeComparatif36(Mot* m) { return m->EstCategorie(36, false); }
 
 bool EstCategPronomPersonnel109(Mot* m) { return m->EstCategorie(109, false); }
+bool EstNomProbableEtAutres(Mot* m) {
+  return EstNomProbable(m) || (m->EstCategorie(51, false) && m->DonnePourcentage() > 77 && !EstLectureDouteuse(m));
+}
+bool EstCategNumeralCardinalOuNombre69EtAutres2(Mot* m) {
+  return m->EstCategorie(71, false) || m->EstCategorie(69, false) || m->EstCategorie(75, false) ||
+         m->EstCategorie(73, false);
+}
 bool EstMotGrand(Mot* m) { return m->EstMotFixe(108); }
 bool EstMotPlusAdvCompar(Mot* m) { return m->EstMotFixe(262); }
 bool EstMotTres(Mot* m) { return m->EstMotFixe(438); }
@@ -93,4 +100,25 @@ bool EstMotDernierProchainMemeNombreux(Mot* m) {
        {MotFixeDernierAdj, MotFixeProchain, MotFixeAvantDernier, MotFixeMemeAdj, MotFixeNombreux, MotFixeInnombrable})
     if (m->EstMotFixe(f)) return true;
   return false;
+}
+bool EstCategPronomPersonnelLui(Mot* m) { return m->EstCategorie(149); }
+bool EstCategPronomPersonnel108EtPersonnesEgal4SaufOrigine1A5(Mot* m) {
+  return m->EstCategorie(108) && m->DonnePersonnes() == 4 && !m->EstOrigineEntre1Et5(true);
+}
+bool EstPronomLeDrapeauMorpho4SansDrapeau2(Mot* m) {
+  return m->EstCategorie(148) && !m->EstDrapeauMorpho2() && m->TesteDrapeauMorpho4();
+}
+bool EstPronomLuiNousOuVous(Mot* m) { return m->EstCategorie(149) || m->EstMotNous() || m->EstMotVous(); }
+bool EstMotMe(Mot* m) { return m->EstMotFixe(450); }
+bool EstMotTe(Mot* m) { return m->EstMotFixe(455); }
+bool EstPronomCeSansDrapeauMorpho4(Mot* m) { return EstPronomCe(m) && !m->EstDrapeauMorpho4(); }
+bool EstMotCeDrapeauMorpho2(Mot* m) {
+  return m->EstMotFixe(1393) && m->EstDrapeauMorpho2() && !m->EstOrigineEntre1Et5(true);
+}
+bool EstMotCePronDem1393OuSe(Mot* m) { return m->EstMotFixe(1393) || m->EstMotFixe(454); }
+bool EstMotCeSeOuDeterminantPluriel(Mot* m) {
+  return m->EstMotFixe(1393) || m->EstMotFixe(454) || ((m->EstMotFixe(487) || m->EstMotFixe(501)) && m->DonneNombre() == 2);
+}
+bool EstMotCeDetOuSonDetEtNombreEgal2(Mot* m) {
+  return (m->EstMotFixe(487) || m->EstMotFixe(501)) && m->DonneNombre() == 2;
 }

@@ -192,38 +192,8 @@ bool Mot::ATrait2678() {
 
 // ---- Adjective and past-participle word predicates ----
 
-bool EstCategAdjectifOuAdverbe(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdjectifOuAdverbe);
-  return false;
-}
-
 bool EstAdjectifTrait997SansInfoFlexion1547(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifTrait997SansInfoFlexion1547);
-  return false;
-}
-
-bool EstAdjectifTrait2083(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifTrait2083);
-  return false;
-}
-
-bool EstAdjectifTrait998(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifTrait998);
-  return false;
-}
-
-bool EstAdjectifTraitParmi981(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifTraitParmi981);
-  return false;
-}
-
-bool EstParticipeOuAdjectifTrait3606(Mot*) {
-  VERBULE_A_ECRIRE(EstParticipeOuAdjectifTrait3606);
-  return false;
-}
-
-bool EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse);
   return false;
 }
 
@@ -237,16 +207,6 @@ bool EstAdjectifProbableTrait2529Plein(Mot*) {
   return false;
 }
 
-bool EstAdjectifProbableSaufTrait3606(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableSaufTrait3606);
-  return false;
-}
-
-bool EstAdjectifProbableSansTrait1226Ni1004(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableSansTrait1226Ni1004);
-  return false;
-}
-
 bool EstLectureVerbaleFiltree(Mot*) {
   VERBULE_A_ECRIRE(EstLectureVerbaleFiltree);
   return false;
@@ -254,11 +214,6 @@ bool EstLectureVerbaleFiltree(Mot*) {
 
 bool EstAdjectifOuParticipeProbableFeminin(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifOuParticipeProbableFeminin);
-  return false;
-}
-
-bool EstNomProbableEtAutres(Mot*) {
-  VERBULE_A_ECRIRE(EstNomProbableEtAutres);
   return false;
 }
 
@@ -297,123 +252,8 @@ bool EstAdjectifSansTrait1004Ni1226Masculin(Mot*) {
   return false;
 }
 
-bool EstMotAvantAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvantAdj);
-  return false;
-}
-
-bool EstMotBienAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotBienAdj);
-  return false;
-}
-
-bool EstMotBleu(Mot*) {
-  VERBULE_A_ECRIRE(EstMotBleu);
-  return false;
-}
-
-bool EstMotBonPremier(Mot*) {
-  VERBULE_A_ECRIRE(EstMotBonPremier);
-  return false;
-}
-
-bool EstMotCheri(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCheri);
-  return false;
-}
-
-bool EstMotCourt(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCourt);
-  return false;
-}
-
-bool EstMotDernierAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDernierAdj);
-  return false;
-}
-
-bool EstMotDernierOuAvantDernier(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDernierOuAvantDernier);
-  return false;
-}
-
-bool EstMotDernierOuProchain(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDernierOuProchain);
-  return false;
-}
-
-bool EstMotDernierUniqueOuPrincipal(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDernierUniqueOuPrincipal);
-  return false;
-}
-
-bool EstMotDiagnostiqueSaufOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDiagnostiqueSaufOrigine1A5);
-  return false;
-}
-
-bool EstMotFumeur(Mot*) {
-  VERBULE_A_ECRIRE(EstMotFumeur);
-  return false;
-}
-
-bool EstMotMemeAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotMemeAdj);
-  return false;
-}
-
-bool EstMotNoirPluriel(Mot*) {
-  VERBULE_A_ECRIRE(EstMotNoirPluriel);
-  return false;
-}
-
-bool EstMotNouveau(Mot*) {
-  VERBULE_A_ECRIRE(EstMotNouveau);
-  return false;
-}
-
-bool EstMotPasseAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPasseAdj);
-  return false;
-}
-
-bool EstMotPireAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPireAdj);
-  return false;
-}
-
 bool EstMotPireOuMieuxSansMajusculeSignificative(Mot*) {
   VERBULE_A_ECRIRE(EstMotPireOuMieuxSansMajusculeSignificative);
-  return false;
-}
-
-bool EstMotProAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotProAdj);
-  return false;
-}
-
-bool EstMotPublicOuPrive(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPublicOuPrive);
-  return false;
-}
-
-bool EstMotSeulAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSeulAdj);
-  return false;
-}
-
-bool EstMotSeulOuMemeAdj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSeulOuMemeAdj);
-  return false;
-}
-
-bool EstMotSuivant(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSuivant);
-  return false;
-}
-
-bool EstMotTelQuel(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTelQuel);
   return false;
 }
 
@@ -444,63 +284,8 @@ bool EstNomOuAdjectifProbableHorsSeulMeme(Mot*) {
 
 // ---- Pronoun word predicates ----
 
-bool EstCategPronomPersonnelLui(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnelLui);
-  return false;
-}
-
-bool EstCategPronomPersonnel108EtPersonnesEgal4SaufOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnel108EtPersonnesEgal4SaufOrigine1A5);
-  return false;
-}
-
 bool EstVerbePersonne4OuPronomPersonnel(Mot*) {
   VERBULE_A_ECRIRE(EstVerbePersonne4OuPronomPersonnel);
-  return false;
-}
-
-bool EstPronomLeDrapeauMorpho4SansDrapeau2(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomLeDrapeauMorpho4SansDrapeau2);
-  return false;
-}
-
-bool EstPronomLuiNousOuVous(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomLuiNousOuVous);
-  return false;
-}
-
-bool EstMotMe(Mot*) {
-  VERBULE_A_ECRIRE(EstMotMe);
-  return false;
-}
-
-bool EstMotTe(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTe);
-  return false;
-}
-
-bool EstPronomCeSansDrapeauMorpho4(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomCeSansDrapeauMorpho4);
-  return false;
-}
-
-bool EstMotCeDrapeauMorpho2(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCeDrapeauMorpho2);
-  return false;
-}
-
-bool EstMotCePronDem1393OuSe(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCePronDem1393OuSe);
-  return false;
-}
-
-bool EstMotCeSeOuDeterminantPluriel(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCeSeOuDeterminantPluriel);
-  return false;
-}
-
-bool EstMotCeDetOuSonDetEtNombreEgal2(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCeDetOuSonDetEtNombreEgal2);
   return false;
 }
 
@@ -511,38 +296,8 @@ bool EstCeOuIlEnSuiviDeEtre(Mot*) {
 
 // ---- Adverb and negation word predicates ----
 
-bool EstCategAdverbeNonPlus(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbeNonPlus);
-  return false;
-}
-
-bool EstCategAdverbeTout(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbeTout);
-  return false;
-}
-
-bool EstAdverbeTrait374(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeTrait374);
-  return false;
-}
-
 bool EstAdverbeInfoFlexion1677Ou1862(Mot*) {
   VERBULE_A_ECRIRE(EstAdverbeInfoFlexion1677Ou1862);
-  return false;
-}
-
-bool EstAdverbeSansTrait1046(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeSansTrait1046);
-  return false;
-}
-
-bool EstMotPeuOuAdverbeSansTrait1046(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPeuOuAdverbeSansTrait1046);
-  return false;
-}
-
-bool EstAdverbeOuPronomDemonstratif120(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeOuPronomDemonstratif120);
   return false;
 }
 
@@ -551,33 +306,13 @@ bool EstAdverbeOuNegatifOuIndefiniSansQue(Mot*) {
   return false;
 }
 
-bool EstAdverbeNegatifOuAuxiliaireOrigine10Ou11(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeNegatifOuAuxiliaireOrigine10Ou11);
-  return false;
-}
-
 bool EstAdverbeSansVoisinCompatible(Mot*) {
   VERBULE_A_ECRIRE(EstAdverbeSansVoisinCompatible);
   return false;
 }
 
-bool EstAdverbeComparatifOuNegatifSansVoisinCompatible(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeComparatifOuNegatifSansVoisinCompatible);
-  return false;
-}
-
 bool EstAdverbeTrait1451OuTrait1037(Mot*) {
   VERBULE_A_ECRIRE(EstAdverbeTrait1451OuTrait1037);
-  return false;
-}
-
-bool EstAdverbeOuComparatifProbable(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeOuComparatifProbable);
-  return false;
-}
-
-bool EstAdverbeTrait1053Ou1010Ou1036Probable(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeTrait1053Ou1010Ou1036Probable);
   return false;
 }
 
@@ -591,167 +326,12 @@ bool EstAdverbeNegatifProbableDevantParticipe(Mot*) {
   return false;
 }
 
-bool EstMotCeFaisant(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCeFaisant);
-  return false;
-}
-
-bool EstMotCiApres(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCiApres);
-  return false;
-}
-
-bool EstMotMoinsAdvCompar(Mot*) {
-  VERBULE_A_ECRIRE(EstMotMoinsAdvCompar);
-  return false;
-}
-
-bool EstMotDavantage(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDavantage);
-  return false;
-}
-
-bool EstMotDeLAvant(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDeLAvant);
-  return false;
-}
-
-bool EstMotDePlus(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDePlus);
-  return false;
-}
-
-bool EstMotDeSuite(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDeSuite);
-  return false;
-}
-
-bool EstMotEnEffet(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEnEffet);
-  return false;
-}
-
-bool EstMotEstCeQue(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEstCeQue);
-  return false;
-}
-
-bool EstMotQueAdvExclam(Mot*) {
-  VERBULE_A_ECRIRE(EstMotQueAdvExclam);
-  return false;
-}
-
-bool EstMotAlorsBienOuEncore(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAlorsBienOuEncore);
-  return false;
-}
-
-bool EstMotJusteAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotJusteAdv);
-  return false;
-}
-
-bool EstMotLaOuCa(Mot*) {
-  VERBULE_A_ECRIRE(EstMotLaOuCa);
-  return false;
-}
-
-bool EstMotLaDrapeauMorpho4(Mot*) {
-  VERBULE_A_ECRIRE(EstMotLaDrapeauMorpho4);
-  return false;
-}
-
-bool EstMotAdverbeMal(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAdverbeMal);
-  return false;
-}
-
-bool EstMotMemeAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotMemeAdv);
-  return false;
-}
-
-bool EstMotMineDeRien(Mot*) {
-  VERBULE_A_ECRIRE(EstMotMineDeRien);
-  return false;
-}
-
-bool EstMotPlusAdvNeg(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPlusAdvNeg);
-  return false;
-}
-
-bool EstMotOuiAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotOuiAdv);
-  return false;
-}
-
-bool EstMotOuiOuNon(Mot*) {
-  VERBULE_A_ECRIRE(EstMotOuiOuNon);
-  return false;
-}
-
-bool EstMotBonHautOuVite(Mot*) {
-  VERBULE_A_ECRIRE(EstMotBonHautOuVite);
-  return false;
-}
-
-bool EstMotQuelquePart(Mot*) {
-  VERBULE_A_ECRIRE(EstMotQuelquePart);
-  return false;
-}
-
-bool EstMotTant(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTant);
-  return false;
-}
-
-bool EstMotTellement(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTellement);
-  return false;
-}
-
 bool EstMotMemeOuAussiSuiviDeQue(Mot*) {
   VERBULE_A_ECRIRE(EstMotMemeOuAussiSuiviDeQue);
   return false;
 }
 
 // ---- Conjunction word predicates ----
-
-bool EstCategConjonctionDeSubordinationComme(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeSubordinationComme);
-  return false;
-}
-
-bool EstCategConjonctionDeCoordinationNi(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordinationNi);
-  return false;
-}
-
-bool EstCategConjonctionDeSubordinationSi(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeSubordinationSi);
-  return false;
-}
-
-bool EstCategConjonctionSoit(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionSoit);
-  return false;
-}
-
-bool EstCategConjonction157Ou167Ou172(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonction157Ou167Ou172);
-  return false;
-}
-
-bool EstConjonction157Ou167EnDebutDePhrase(Mot*) {
-  VERBULE_A_ECRIRE(EstConjonction157Ou167EnDebutDePhrase);
-  return false;
-}
-
-bool EstConjonction157OuVirgule(Mot*) {
-  VERBULE_A_ECRIRE(EstConjonction157OuVirgule);
-  return false;
-}
 
 bool EstConjonction157SansBarreOblique(Mot*) {
   VERBULE_A_ECRIRE(EstConjonction157SansBarreOblique);
@@ -768,62 +348,7 @@ bool EstConjonctionCoordonnanteEnDebutDePhrase(Mot*) {
   return false;
 }
 
-bool EstConjonctionQueOuCoordination(Mot*) {
-  VERBULE_A_ECRIRE(EstConjonctionQueOuCoordination);
-  return false;
-}
-
-bool EstCategPronomRelatifQueOuConjonctionDeSubordinationQue(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomRelatifQueOuConjonctionDeSubordinationQue);
-  return false;
-}
-
-bool EstCategConjonctionOuOuSuffixe(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionOuOuSuffixe);
-  return false;
-}
-
-bool EstCateg75Ou171OuTrait345(Mot*) {
-  VERBULE_A_ECRIRE(EstCateg75Ou171OuTrait345);
-  return false;
-}
-
-bool EstTrait1421(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait1421);
-  return false;
-}
-
-bool EstMotEtc(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEtc);
-  return false;
-}
-
-bool EstMotOuConjOrigine0(Mot*) {
-  VERBULE_A_ECRIRE(EstMotOuConjOrigine0);
-  return false;
-}
-
-bool EstMotPlusConj(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPlusConj);
-  return false;
-}
-
-bool EstMotQuandConj479(Mot*) {
-  VERBULE_A_ECRIRE(EstMotQuandConj479);
-  return false;
-}
-
 // ---- Auxiliary, verb-form, number and grammatical-word predicates ----
-
-bool EstCategAuxiliaire206SaufOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAuxiliaire206SaufOrigine1A5);
-  return false;
-}
-
-bool EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5);
-  return false;
-}
 
 bool EstAuxiliaireEtreDrapeau4(Mot*) {
   VERBULE_A_ECRIRE(EstAuxiliaireEtreDrapeau4);
@@ -845,18 +370,8 @@ bool EstMode1HorsTemps2NiTemps1Pluriel(Mot*) {
   return false;
 }
 
-bool EstMotBienvenueFeminin(Mot*) {
-  VERBULE_A_ECRIRE(EstMotBienvenueFeminin);
-  return false;
-}
-
 bool EstSuiviDeMotAttenduApres(Mot*) {
   VERBULE_A_ECRIRE(EstSuiviDeMotAttenduApres);
-  return false;
-}
-
-bool EstCategNombre70(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNombre70);
   return false;
 }
 
@@ -1470,11 +985,6 @@ bool EstTrait139Ou3695SansValeur(Mot*) {
   return false;
 }
 
-bool EstTrait1421EtTrait1419(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait1421EtTrait1419);
-  return false;
-}
-
 bool EstTrait4015EtCompose(Mot*) {
   VERBULE_A_ECRIRE(EstTrait4015EtCompose);
   return false;
@@ -1487,16 +997,6 @@ bool EstTrait2532Plein(Mot*) {
 
 bool EstTraitEtenduSelonRecord(Mot*) {
   VERBULE_A_ECRIRE(EstTraitEtenduSelonRecord);
-  return false;
-}
-
-bool EstInfoFlexion1641(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1641);
-  return false;
-}
-
-bool EstInfoFlexion1668(Mot*) {
-  VERBULE_A_ECRIRE(EstInfoFlexion1668);
   return false;
 }
 
@@ -1530,16 +1030,6 @@ bool EstTraitsMasqueC(Mot*) {
   return false;
 }
 
-bool EstCommenceParMajuscule(Mot*) {
-  VERBULE_A_ECRIRE(EstCommenceParMajuscule);
-  return false;
-}
-
-bool EstTexteCommenceParMajuscule(Mot*) {
-  VERBULE_A_ECRIRE(EstTexteCommenceParMajuscule);
-  return false;
-}
-
 bool EstMotEnTeteDeSegment(Mot*) {
   VERBULE_A_ECRIRE(EstMotEnTeteDeSegment);
   return false;
@@ -1553,31 +1043,6 @@ bool EstMotGenreAudible(Mot*) {
 
 bool EstMotCompose(Mot*) {
   VERBULE_A_ECRIRE(EstMotCompose);
-  return false;
-}
-
-bool EstMotLocution(Mot*) {
-  VERBULE_A_ECRIRE(EstMotLocution);
-  return false;
-}
-
-bool EstAvecAttributStyle2(Mot*) {
-  VERBULE_A_ECRIRE(EstAvecAttributStyle2);
-  return false;
-}
-
-bool EstAvecAttributStyle3(Mot*) {
-  VERBULE_A_ECRIRE(EstAvecAttributStyle3);
-  return false;
-}
-
-bool EstAvecAttributStyle2Ou3(Mot*) {
-  VERBULE_A_ECRIRE(EstAvecAttributStyle2Ou3);
-  return false;
-}
-
-bool EstNousSansDrapeauMorpho4(Mot*) {
-  VERBULE_A_ECRIRE(EstNousSansDrapeauMorpho4);
   return false;
 }
 
@@ -1605,11 +1070,6 @@ bool EstCategPrefixe(Mot*) {
 
 bool EstCategNumeralCardinal(Mot*) {
   VERBULE_A_ECRIRE(EstCategNumeralCardinal);
-  return false;
-}
-
-bool EstCategNumeralCardinalOuNombre69EtAutres2(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNumeralCardinalOuNombre69EtAutres2);
   return false;
 }
 
@@ -1984,84 +1444,9 @@ bool Mot::EstMotAvoirEtModesEgal1EtTempsEgal1EtPersonnesEgal1EtNombreEgal1() {
 
 // ---- Pronoun and «que» predicates ----
 
-bool EstCategPronomPersonnel112(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnel112);
-  return false;
-}
-
-
-bool EstMotNousNsOnVousVsOuIl(Mot*) {
-  VERBULE_A_ECRIRE(EstMotNousNsOnVousVsOuIl);
-  return false;
-}
-
-bool EstMotVousOuVs(Mot*) {
-  VERBULE_A_ECRIRE(EstMotVousOuVs);
-  return false;
-}
-
-bool EstMotToiOuToiMeme(Mot*) {
-  VERBULE_A_ECRIRE(EstMotToiOuToiMeme);
-  return false;
-}
-
-bool EstMotTuEtDrapeauMorpho4(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTuEtDrapeauMorpho4);
-  return false;
-}
-
-bool EstMotVousOuVsEtDrapeauMorpho4(Mot*) {
-  VERBULE_A_ECRIRE(EstMotVousOuVsEtDrapeauMorpho4);
-  return false;
-}
-
-bool EstPronomSujetPersonnel(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomSujetPersonnel);
-  return false;
-}
-
-bool EstMotCaPronDem(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCaPronDem);
-  return false;
-}
-
-bool EstMotCela(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCela);
-  return false;
-}
-
-bool EstCategPronomDemonstratif121(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomDemonstratif121);
-  return false;
-}
-
-bool EstCategPronomIndefini129(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomIndefini129);
-  return false;
-}
-
-bool EstCategPronomIndefini131(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomIndefini131);
-  return false;
-}
-
-bool EstCategPronomIndefini131Ou129SaufOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomIndefini131Ou129SaufOrigine1A5);
-  return false;
-}
 
 bool EstAutreLectureMemeApresDeterminant1066(Mot*) {
   VERBULE_A_ECRIRE(EstAutreLectureMemeApresDeterminant1066);
-  return false;
-}
-
-bool EstMotQuEstCeQue(Mot*) {
-  VERBULE_A_ECRIRE(EstMotQuEstCeQue);
-  return false;
-}
-
-bool EstMotOuPronRelAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotOuPronRelAdv);
   return false;
 }
 
@@ -2072,11 +1457,6 @@ bool EstQueDeQuEstCeQueCEstQue(Mot*) {
 
 bool EstCategQueQuiOuIntroducteurAvecTrait(Mot*) {
   VERBULE_A_ECRIRE(EstCategQueQuiOuIntroducteurAvecTrait);
-  return false;
-}
-
-bool EstMotSiConjEtDrapeauMorpho2(Mot*) {
-  VERBULE_A_ECRIRE(EstMotSiConjEtDrapeauMorpho2);
   return false;
 }
 

@@ -116,3 +116,29 @@ bool EstSoitApresCe(Mot* m) { return EstMotEtreVEtPersonnesBit4EtNombreBit1EtMod
 bool EstCeSuiviDeSoit(Mot* m) { return EstPronomCe(m) && m->TrouveMotADroite(EstSoitApresCe, false, false); }
 }  // namespace
 bool EstQueDeQueCeSoit(Mot* m) { return m->EstCategorie(170) && m->TrouveMotADroite(EstCeSuiviDeSoit, false, false); }
+bool EstPronomSujetPersonnel(Mot* m) {
+  return m->TesteDrapeauMorpho4() &&
+         (m->EstMotFixe(MotFixeJe) || m->EstMotFixe(MotFixeTu) || EstPronomIlMasculin(m) || EstPronomIlFeminin(m) ||
+          m->EstMotFixe(MotFixeOn) || m->EstMotNous() || m->EstMotVous());
+}
+bool EstCategPronomPersonnel112(Mot* m) { return m->EstCategorie(112); }
+bool EstMotNousNsOnVousVsOuIl(Mot* m) {
+  return m->EstMotFixe(1411) || m->EstMotFixe(1412) || m->EstMotFixe(1413) || m->EstMotFixe(1415) || m->EstMotFixe(1416) || m->EstMotFixe(1408);
+}
+bool EstMotVousOuVs(Mot* m) { return m->EstMotVous(); }
+bool EstMotToiOuToiMeme(Mot* m) { return m->EstMotFixe(1402) || m->EstMotFixe(1403); }
+bool EstMotTuEtDrapeauMorpho4(Mot* m) { return m->EstMotFixe(1414) && m->TesteDrapeauMorpho4(); }
+bool EstMotVousOuVsEtDrapeauMorpho4(Mot* m) {
+  return (m->EstMotFixe(1415) || m->EstMotFixe(1416)) && m->TesteDrapeauMorpho4();
+}
+bool EstMotCaPronDem(Mot* m) { return m->EstMotFixe(1495); }
+bool EstMotCela(Mot* m) { return m->EstMotFixe(1497); }
+bool EstCategPronomDemonstratif121(Mot* m) { return m->EstCategorie(121); }
+bool EstCategPronomIndefini129(Mot* m) { return m->EstCategorie(129); }
+bool EstCategPronomIndefini131(Mot* m) { return m->EstCategorie(131); }
+bool EstCategPronomIndefini131Ou129SaufOrigine1A5(Mot* m) {
+  return (m->EstCategorie(131) || m->EstCategorie(129)) && !m->EstOrigineEntre1Et5(true);
+}
+bool EstMotQuEstCeQue(Mot* m) { return m->EstMotFixe(1479); }
+bool EstMotOuPronRelAdv(Mot* m) { return m->EstMotFixe(1515); }
+bool EstMotSiConjEtDrapeauMorpho2(Mot* m) { return m->EstMotFixe(482) && m->EstDrapeauMorpho2(); }

@@ -1,6 +1,7 @@
 #include "kdt/automate.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <unordered_map>
 
@@ -509,11 +510,32 @@ const std::vector<std::pair<char16_t, char16_t>>& ReplisEnMinuscule() {
   return paires;
 }
 
+// For each m of Latin-1, the range of its pairs in ReplisEnMinuscule (the
+// look-up of every character of every prefix walk).
+struct PlageReplis {
+  std::uint32_t debut, fin;
+};
+const std::array<PlageReplis, 0x100>& PlagesReplisLatin1() {
+  static const std::array<PlageReplis, 0x100> plages = [] {
+    const auto& v = ReplisEnMinuscule();
+    std::array<PlageReplis, 0x100> p{};
+    for (std::uint32_t m = 0; m < 0x100; ++m) {
+      const auto debut = std::lower_bound(v.begin(), v.end(), std::make_pair(static_cast<char16_t>(m), char16_t(0)));
+      auto fin = debut;
+      while (fin != v.end() && fin->first == m) ++fin;
+      p[m] = {static_cast<std::uint32_t>(debut - v.begin()), static_cast<std::uint32_t>(fin - v.begin())};
+    }
+    return p;
+  }();
+  return plages;
+}
+
 }  // namespace
 
 void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse, const RappelPrefixe& rappel) const {
   if (nbFormes_ == 0) return;
   const auto& replis = ReplisEnMinuscule();
+  const auto& plages = PlagesReplisLatin1();
   std::u16string chemin;
   auto visite = [&](auto&& soi, std::uint32_t s, std::uint64_t rang) -> void {
     if (chemin.size() >= texte.size()) return;
@@ -531,8 +553,12 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
     } else {
       const char16_t m = UniCaractere::Minuscule(c);
       ajoute(m);
-      auto it = std::lower_bound(replis.begin(), replis.end(), std::make_pair(m, char16_t(0)));
-      for (; it != replis.end() && it->first == m; ++it) ajoute(it->second);
+      if (m < 0x100) {
+        for (std::uint32_t i = plages[m].debut; i < plages[m].fin; ++i) ajoute(replis[i].second);
+      } else {
+        auto it = std::lower_bound(replis.begin(), replis.end(), std::make_pair(m, char16_t(0)));
+        for (; it != replis.end() && it->first == m; ++it) ajoute(it->second);
+      }
       for (std::size_t i = 1; i < n; ++i)
         for (std::size_t j = i; j > 0 && trouvees[j - 1] > trouvees[j]; --j) std::swap(trouvees[j - 1], trouvees[j]);
     }

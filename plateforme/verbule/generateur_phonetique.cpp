@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rdicophon {
@@ -336,13 +337,13 @@ constexpr u16string_view kFinsConsonne[] = {u"", u"e", u"es", u"ent"};
 struct Parcours {
   u16string_view cle, modele;
   int ecartMax;
-  std::map<u16string, std::pair<int, int>>* sortie;  // spelling → (distance, rank)
+  std::unordered_map<u16string, std::pair<int, int>>* sortie;  // spelling → (distance, rank)
   std::size_t pas = 0;
   std::size_t largeur = 0;  // length of a row: modele's length + 1
   std::vector<int> lignes;
   u16string graphie;
 
-  Parcours(u16string_view c, u16string_view m, int e, std::map<u16string, std::pair<int, int>>* s)
+  Parcours(u16string_view c, u16string_view m, int e, std::unordered_map<u16string, std::pair<int, int>>* s)
       : cle(c), modele(m), ecartMax(e), sortie(s), largeur(m.size() + 1) {
     // A grapheme or a silent end has at most three characters (the buffer grows otherwise).
     const std::size_t longueurMax = 3 * cle.size() + 3;
@@ -421,7 +422,8 @@ std::vector<kdt::ChaineN> GenerateurPhonetique::Graphies(const kdt::ChaineN& cle
                                                          int ecartMax, std::size_t max) const {
   kdt::ChaineN m = modele;
   m.Minusculise();
-  std::map<u16string, std::pair<int, int>> trouvees;
+  // Any order: the spellings are sorted on (distance, rank, text) below.
+  std::unordered_map<u16string, std::pair<int, int>> trouvees;
   Parcours parcours(cle.Vue(), m.Vue(), ecartMax, &trouvees);
   parcours.Suit(0, 0);
   std::vector<std::pair<std::pair<int, int>, u16string>> tries;

@@ -153,6 +153,18 @@ TEST_F(ResAnalyseMotsTest, MotDicoAPosition) {
     EXPECT_GT(m->NoMot(), 0);
     EXPECT_EQ(m->ChaineMot().U16(), c.lemme);
   }
+  // The participle of a compound tense gives its verb's entry.
+  r = Analyse("Il a mangé la tarte.", ctrl);
+  ASSERT_NE(r, nullptr);
+  {
+    int position = 5, longueur = 0;
+    std::unique_ptr<InterfaceAnalex_MotResultat> m(r->ChercheMotDicoAPosition(&position, &longueur));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->ChaineMot().U16(), u"manger");
+    EXPECT_TRUE(m->EstVerbe());
+    EXPECT_EQ(position, 5);
+    EXPECT_EQ(longueur, 5);
+  }
   // A misspelt word has no dictionary form: nothing is found there.
   r = Analyse("Il mange une crpêe.", ctrl);
   ASSERT_NE(r, nullptr);

@@ -15,6 +15,7 @@
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "reglages/services_reglages.h"
 
@@ -195,6 +196,22 @@ TEST(PredicatsLectures, MotsFixes) {
       {EstCategPronomPossessifMasculin, {.categorie = 123, .genre = 2}, false},
       {EstConjonction, {.categorie = 157}, true},
       {EstConjonction, {.categorie = 45}, false},
+      {EstMotNoirPluriel, {.categorie = 51, .fixe = 161, .nombre = 2}, true},
+      {EstMotNoirPluriel, {.categorie = 51, .fixe = 161, .nombre = 3}, false},
+      {EstMotOuConjOrigine0, {.categorie = 164, .fixe = 474}, true},
+      {EstMotOuConjOrigine0, {.categorie = 164, .fixe = 474, .origine = 2}, false},
+      {EstMotCeSeOuDeterminantPluriel, {.categorie = 53, .fixe = 487, .nombre = 2}, true},
+      {EstMotCeSeOuDeterminantPluriel, {.categorie = 53, .fixe = 487, .nombre = 3}, false},
+      {EstPronomLeDrapeauMorpho4SansDrapeau2, {.categorie = 148, .morpho = 0x10}, true},
+      {EstPronomLeDrapeauMorpho4SansDrapeau2, {.categorie = 148, .morpho = 0x14}, false},
+      {EstAdverbeOuComparatifProbable, {.categorie = 36, .pourcentage = 78}, true},
+      {EstAdverbeOuComparatifProbable, {.categorie = 36, .pourcentage = 77}, false},
+      {EstAdverbeOuComparatifProbable, {.categorie = 35, .traits = {1224}}, false},
+      {EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse, {.categorie = 51, .genre = 3}, false},
+      {EstPronomSujetPersonnel, {.categorie = 113, .fixe = MotFixeJe, .morpho = 0x10}, true},
+      {EstPronomSujetPersonnel, {.categorie = 113, .fixe = MotFixeJe}, false},
+      {EstPronomSujetPersonnel, {.categorie = 113, .fixe = MotFixeIl, .genre = 3, .morpho = 0x10}, false},
+      {EstPronomSujetPersonnel, {.categorie = 108, .fixe = MotFixeVousPronPers1404, .morpho = 0x10}, true},
   };
   for (const auto& c : cas) EXPECT_EQ(c.predicat(l.Ajoute(c.lecture)), c.attendu) << c.lecture.fixe;
   EXPECT_FALSE(EstMotIlMasculinSingulierSiPresent(nullptr));

@@ -87,6 +87,22 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je te le di.", "Conf_NP_Di_V_Dire", "di", "dis", "Je te le dis."},
       {"Il tien la porte.", "Conf_Pron_Tien_V_Tenir", "tien", "tient", "Le tien est rouge."},
       {"Il y en na.", "Conf_Interj_Na_V_Avoir", "na", "a", "Il y en a."},
+      {"Il vaut que tu viennes.", "Conf_V_Valoir_V_Falloir", "vaut", "faut", "Il vaut mieux partir."},
+      {"Pour une vois, il a raison.", "Conf_V_Voir_N_Fois", "vois", "fois", "Je vois que tu es là."},
+      {"C'est un faut pas.", "Conf_V_Falloir_Adj_Faux", "faut", "faux", "Il faut partir."},
+      {"Île est parti.", "Conf_N_Ile_PPS_IL", "Île", "Il", "L'île est belle."},
+      {"Dès lord, il part.", "Conf_N_Lord_Adv_Lors", "lord", "lors", "Dès lors, il part."},
+      {"Dis-mois tout.", "Conf_N_Mois_Clit_Moi", "-mois", "moi", "Dis-moi tout."},
+      {"Sachet que je viendrai.", "Conf_N_Sachet_V_Savoir", "Sachet", "Sachez", "Un sachet de thé."},
+      {"Ce livre est le votre.", "Conf_D_Votre_PronPoss_Votre", "votre", "vôtre", "Votre maison est belle."},
+      {"Vôtre maison est belle.", "Conf_PronPoss_Votre_D_Votre", "Vôtre", "Votre", "Ce livre est le vôtre."},
+      {"Il vit aux dépends de ses parents.", "Conf_V_Dependre_N_Depens", "dépends", "dépens", "Cela dépend de toi."},
+      {"J'an ai assez.", "Conf_N_An_Clit_En", "an", "en", "J'en ai assez."},
+      {"Je m'en fou.", "Conf_Adj_Fou_V_Foutre", "fou", "fous", "Il est fou."},
+      // One typed word for «ne» and «avoir»: the pair is suggested.
+      {"Il na pas faim.", "Conf_Interj_Na_Adv_Ne", "na", "n’a", "Il n'a pas faim."},
+      {"Il laide sa mère.", "Conf_Adj_Laide_V_Aider", "laide", "l’aide", "Elle est laide."},
+      {"Le chemin le plus cour.", "Conf_N_Cour_Adj_Court", "cour", "court", "La cour de l'école est grande."},
   };
   const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
     for (const DetectionHote& d : v)
