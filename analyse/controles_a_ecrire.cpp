@@ -235,6 +235,9 @@ bool SArbre::EstJourRelatifAvecDuree(SArbre*) {
 
 // ---- Verb complements ----
 
+// Measured with its real body (history: the commit that gave the agreement and verb-complement checks their
+// bodies): with the infinitive-introduction and auxiliary tests still false, the weights of the place and
+// mode steps sent long corpus sentences to the fallback tree and made infinitives lose to «-ez» forms.
 bool ContexteAnalyse::VerifieComplementDeVerbe(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::VerifieComplementDeVerbe);
   return true;
@@ -377,10 +380,6 @@ bool ContexteAnalyse::VerifieComplementPrepositionnelDeVerbe(SArbre*, SArbre*) {
   return true;
 }
 
-void ContexteAnalyse::VerifieAttributDeEtre(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieAttributDeEtre);
-}
-
 bool ContexteAnalyse::EstComplementDeSuivreOuSerrer(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EstComplementDeSuivreOuSerrer);
   return false;
@@ -428,11 +427,6 @@ bool SArbre::EstComparatifAdmis() {
 
 bool SArbre::AdmetDavantage() {
   VERBULE_A_ECRIRE(SArbre::AdmetDavantage);
-  return false;
-}
-
-bool VerifieDependantNonPonctue(ContexteAnalyse*, SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(VerifieDependantNonPonctue);
   return false;
 }
 

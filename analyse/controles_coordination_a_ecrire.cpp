@@ -126,8 +126,3 @@ bool ContexteAnalyse::SontSegmentsIndependants(SArbre*, SArbre*) {
   return false;
 }
 
-bool ContexteAnalyse::VerifieMembreSansMotSuivant(SArbre*, SArbre*) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::VerifieMembreSansMotSuivant);
-  return true;
-}
-

@@ -198,11 +198,6 @@ bool ContexteAnalyse::VerifieGroupeCirconstanciel(SArbre*, SArbre*, bool) {
   return true;
 }
 
-bool ContexteAnalyse::AccepteSiSansMotSuivant(SArbre*, bool) {
-  VERBULE_A_ECRIRE(ContexteAnalyse::AccepteSiSansMotSuivant);
-  return true;
-}
-
 bool ArbreEstNoeud369QuoiFinal(SArbre*) {
   VERBULE_A_ECRIRE(ArbreEstNoeud369QuoiFinal);
   return false;
