@@ -36,10 +36,6 @@ bool EstCategAdverbe35OuAdverbeCorrelatifEtTrait1022(Mot* m) {
 bool EstCategAdverbeComparatif36(Mot* m) { return m->EstCategorie(36, false); }
 
 bool EstCategPronomPersonnel109(Mot* m) { return m->EstCategorie(109, false); }
-<<<<<<< ours
-=======
-bool EstCategPronomIndefini131(Mot* m) { return m->EstCategorie(131, false); }
->>>>>>> theirs
 bool EstNomProbableEtAutres(Mot* m) {
   return EstNomProbable(m) || (m->EstCategorie(51, false) && m->DonnePourcentage() > 77 && !EstLectureDouteuse(m));
 }

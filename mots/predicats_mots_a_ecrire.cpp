@@ -1439,69 +1439,6 @@ bool Mot::EstMotAvoirEtModesEgal1EtTempsEgal1EtPersonnesEgal1EtNombreEgal1() {
 
 // ---- Pronoun and «que» predicates ----
 
-<<<<<<< ours
-=======
-bool EstCategPronomPersonnel112(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnel112);
-  return false;
-}
-
-
-bool EstMotNousNsOnVousVsOuIl(Mot*) {
-  VERBULE_A_ECRIRE(EstMotNousNsOnVousVsOuIl);
-  return false;
-}
-
-bool EstMotVousOuVs(Mot*) {
-  VERBULE_A_ECRIRE(EstMotVousOuVs);
-  return false;
-}
-
-bool EstMotToiOuToiMeme(Mot*) {
-  VERBULE_A_ECRIRE(EstMotToiOuToiMeme);
-  return false;
-}
-
-bool EstMotTuEtDrapeauMorpho4(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTuEtDrapeauMorpho4);
-  return false;
-}
-
-bool EstMotVousOuVsEtDrapeauMorpho4(Mot*) {
-  VERBULE_A_ECRIRE(EstMotVousOuVsEtDrapeauMorpho4);
-  return false;
-}
-
-bool EstPronomSujetPersonnel(Mot*) {
-  VERBULE_A_ECRIRE(EstPronomSujetPersonnel);
-  return false;
-}
-
-bool EstMotCaPronDem(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCaPronDem);
-  return false;
-}
-
-bool EstMotCela(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCela);
-  return false;
-}
-
-bool EstCategPronomDemonstratif121(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomDemonstratif121);
-  return false;
-}
-
-bool EstCategPronomIndefini129(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomIndefini129);
-  return false;
-}
-
-bool EstCategPronomIndefini131Ou129SaufOrigine1A5(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomIndefini131Ou129SaufOrigine1A5);
-  return false;
-}
->>>>>>> theirs
 
 bool EstAutreLectureMemeApresDeterminant1066(Mot*) {
   VERBULE_A_ECRIRE(EstAutreLectureMemeApresDeterminant1066);
