@@ -2,7 +2,11 @@
 // typed word («vien» → «viens», «vient», «vienne»).
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
@@ -19,6 +23,63 @@ namespace {
 constexpr std::size_t kGraphiesParCle = 64;
 constexpr int kEcartGraphies = 2;
 
+// The spellings a typed word sounds like, closest to it first, then in code
+// order; they depend on the word alone, so each thread keeps those of the
+// words it met last (two generations, like the dictionary answers: a word
+// asked again stays). Empty when the word has no key good enough.
+class GraphiesEnCache {
+ public:
+  const std::vector<kdt::ChaineN>& Donne(const kdt::ChaineN& t) {
+    if (const auto it = actuelles_.find(t.U16()); it != actuelles_.end()) return it->second;
+    if (auto noeud = precedentes_.extract(t.U16()); !noeud.empty()) {
+      Renouvelle();
+      return actuelles_.insert(std::move(noeud)).position->second;
+    }
+    std::vector<kdt::ChaineN> graphies = Calcule(t);
+    Renouvelle();
+    return actuelles_.emplace(t.U16(), std::move(graphies)).first->second;
+  }
+
+ private:
+  static constexpr std::size_t kMaxMots = 1024;
+  void Renouvelle() {
+    if (actuelles_.size() < kMaxMots) return;
+    precedentes_ = std::move(actuelles_);
+    actuelles_.clear();
+  }
+  std::vector<kdt::ChaineN> Calcule(const kdt::ChaineN& t) const {
+    std::vector<kdt::ChaineN> graphies;
+    const auto cles = generateur_.Genere(nullptr, t, 2);
+    if (cles.empty() || cles.front().first < 0.2) return graphies;
+    const double b = cles.front().first;
+    std::unordered_set<std::u16string> vues;
+    for (const auto& [d, cle] : cles) {
+      if (d < 0.5 * b || d < 0.2) continue;
+      for (kdt::ChaineN& g : generateur_.Graphies(cle, t, kEcartGraphies, kGraphiesParCle))
+        if (vues.insert(g.U16()).second) graphies.push_back(std::move(g));
+    }
+    // Each distance is computed once.
+    std::vector<std::pair<int, kdt::ChaineN>> tries;
+    tries.reserve(graphies.size());
+    for (kdt::ChaineN& g : graphies) {
+      const int d = DistanceEdition(g, t);
+      tries.emplace_back(d, std::move(g));
+    }
+    std::stable_sort(tries.begin(), tries.end(), [](const auto& a, const auto& c) {
+      return a.first != c.first ? a.first < c.first : a.second.U16() < c.second.U16();
+    });
+    for (std::size_t i = 0; i < tries.size(); ++i) graphies[i] = std::move(tries[i].second);
+    return graphies;
+  }
+  const rdicophon::GenerateurPhonetiqueFR generateur_;
+  std::unordered_map<std::u16string, std::vector<kdt::ChaineN>> actuelles_, precedentes_;
+};
+
+const std::vector<kdt::ChaineN>& GraphiesDuMot(const kdt::ChaineN& t) {
+  thread_local GraphiesEnCache cache;
+  return cache.Donne(t);
+}
+
 }  // namespace
 
 void Analex::EffectueRecherchePhonetiques(int p) {
@@ -34,29 +95,9 @@ void Analex::EffectueRecherchePhonetiques(int p) {
   if (!kdt::UniCaractere::EstLettre(t[0]) || chaineling::ContientCaractereSpecial(t) ||
       t.Vue().find_first_of(u"- ") != std::u16string_view::npos)
     return;
-  if (!generateurPhonetique_) generateurPhonetique_ = std::make_shared<rdicophon::GenerateurPhonetiqueFR>();
-  const auto cles = generateurPhonetique_->Genere(contexte_, t, 2);
-  if (cles.empty() || cles.front().first < 0.2) return;
-  const double b = cles.front().first;
-  std::vector<kdt::ChaineN> graphies;
-  for (const auto& [d, cle] : cles) {
-    if (d < 0.5 * b || d < 0.2) continue;
-    for (kdt::ChaineN& g : generateurPhonetique_->Graphies(cle, t, kEcartGraphies, kGraphiesParCle))
-      if (std::find(graphies.begin(), graphies.end(), g) == graphies.end()) graphies.push_back(std::move(g));
-  }
-  {
-    // Closest to the typed word first, then in code order; each distance is computed once.
-    std::vector<std::pair<int, kdt::ChaineN>> tries;
-    tries.reserve(graphies.size());
-    for (kdt::ChaineN& g : graphies) {
-      const int d = DistanceEdition(g, t);
-      tries.emplace_back(d, std::move(g));
-    }
-    std::stable_sort(tries.begin(), tries.end(), [](const auto& a, const auto& c) {
-      return a.first != c.first ? a.first < c.first : a.second.U16() < c.second.U16();
-    });
-    for (std::size_t i = 0; i < tries.size(); ++i) graphies[i] = std::move(tries[i].second);
-  }
+  // A copy: the searches below may make the thread's cache renew itself.
+  const std::vector<kdt::ChaineN> graphies = GraphiesDuMot(t);
+  if (graphies.empty()) return;
   int s = p + 1;
   while (s < finSegment_ && DonneLgJeton(s) == 0) ++s;
   if (s > finSegment_) s = finSegment_;

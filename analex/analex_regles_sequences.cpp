@@ -5,6 +5,7 @@
 #include <boost/container/small_vector.hpp>
 
 #include "analex/analex.h"
+#include "analex/elisions.h"
 #include "analex/regles_sequences.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
@@ -29,6 +30,39 @@ struct DrapeauxSequence {
   bool recouvreDeclencheur = false;
   bool optionElimination = false;
 };
+
+// The letters a first group's word keeps once elided («m» for «me»): empty
+// unless the group is one elidable word ending in «e» and the next group one
+// verb that begins with a vowel («me» + «avoir» is «m'a»).
+std::u16string_view LettresElidees(const std::uint16_t* premier, const std::uint16_t* second) {
+  auto texte = [](std::uint16_t n) {
+    return n >= 1 && n <= kNbMotsFixes && TableMotsFixes[n].texte ? std::u16string_view(TableMotsFixes[n].texte)
+                                                                    : std::u16string_view();
+  };
+  if (premier[1] != 0 || second[1] != 0 || TableMotsFixes[second[0]].categorie != 151) return {};
+  std::u16string_view lettres = texte(premier[0]);
+  const std::u16string_view verbe = texte(second[0]);
+  if (lettres.size() < 2 || lettres.back() != u'e' || verbe.empty() || !kdt::UniCaractere::EstVoyelleOuH(verbe[0]))
+    return {};
+  lettres.remove_suffix(1);
+  return EstChaineFormantMotEliday(lettres) ? lettres : std::u16string_view();
+}
+
+// The reading of a verb proposed for the whole trigger, spelled with the
+// elided word before it («m'a»), in the trigger's case, and weighed as the
+// rule's first proposal.
+void EcritPaireElidee(Mot* verbe, const Mot* declencheur, std::u16string_view lettres, std::uint8_t confiance) {
+  kdt::ChaineN forme = verbe->DonneChaine();
+  const kdt::ChaineN flechie = verbe->DonneFormeFlechie(verbe->DonneModes(), verbe->DonneTemps(),
+                                                        verbe->DonnePersonnes(), verbe->DonneGenreAccord(),
+                                                        verbe->DonneNombre(), verbe->DonneOptionsGraphie());
+  if (!flechie.EstVide()) forme = flechie;
+  kdt::ChaineN elidee = kdt::ChaineN(std::u16string(lettres)) + kdt::ChaineN(u"\u2019") + forme;
+  if (declencheur->CommenceParMajuscule()) elidee.MajusculisePremiereLettre();
+  verbe->MetsForme(elidee);
+  verbe->MetsFormeSauvee(elidee);
+  verbe->AppliquePourcentage(confiance);
+}
 
 }  // namespace
 
@@ -138,6 +172,21 @@ void Analex::AppliqueReglesSequences(ContexteAnalyse* contexte, Mot* lecture) {
     drapeaux.elimine |= dernier->ATraitLexical79();
     drapeaux.recouvreDeclencheur |= dernier->ATraitLexical83();
     drapeaux.optionElimination |= dernier->ATraitLexical84();
+    // A one-token trigger that stands for two words («ma» typed for «m'a»)
+    // leaves the second group an empty span: the verb then takes the whole
+    // token, spelled with the first group's word elided before it, and stands
+    // for the pair; the first group is not proposed alone.
+    const std::u16string_view lettres = groupe2 && !groupe3 && bornes[1][0] >= bornes[1][1]
+                                            ? LettresElidees(regle.propositions[0], regle.propositions[1])
+                                            : std::u16string_view();
+    if (!lettres.empty()) {
+      if (Mot* verbe = AjoutePropositionRegle(lecture, dernier, regle, certitude, confiance, regle.propositions[1][0],
+                                              debut, fin, regle.actions[1], false, false, drapeaux.recouvre,
+                                              drapeaux.elimine, drapeaux.recouvreDeclencheur,
+                                              drapeaux.optionElimination))
+        EcritPaireElidee(verbe, lecture, lettres, confiance);
+      continue;
+    }
     for (int g = 0; g < 3; ++g) {
       const std::uint16_t* groupe = regle.propositions[g];
       if (groupe[0] == 0) continue;

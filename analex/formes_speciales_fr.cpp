@@ -16,6 +16,98 @@ bool PeutEtreSymbole(char16_t c) {
   return !UC::EstBlanc(c) && !EstChiffreAscii(c) && c != u'!' && c != u'.' && c != u'?' && c != u'\u2026';
 }
 
+// First-character filters of the passes: a scanner is not called at a
+// boundary whose character its first test refuses anyway (most boundaries
+// are words and blanks, and every pass visits every boundary).
+bool Chiffre(char16_t c) { return EstChiffreAscii(c); }
+bool ChiffreOuPlus(char16_t c) { return EstChiffreAscii(c) || c == u'+'; }
+bool ChiffreOuParenthese(char16_t c) { return EstChiffreAscii(c) || c == u'('; }
+bool Un(char16_t c) { return c == u'1'; }
+// SigneAttache's signs, then a digit.
+bool SigneAttacheOuChiffre(char16_t c) {
+  return EstChiffreAscii(c) || c == u'+' || c == u'-' || c == u'\u00B1' || c == u'\u2013' || c == u'\u2014';
+}
+bool SigneAttacheChiffreOuPoint(char16_t c) { return SigneAttacheOuChiffre(c) || c == u'.'; }
+// SigneDetache's dashes.
+bool TiretDetache(char16_t c) { return c == u'-' || c == u'\u2011' || c == u'\u2013' || c == u'\u2014'; }
+bool Fraction(char16_t c) {
+  return EstChiffre19(c) || (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215F) || c == 0x2189;
+}
+bool Majuscule(char16_t c) { return EstMajusculeLatine(c); }
+bool Emoticone(char16_t c) { return c == u':' || c == u';' || c == u'^' || c == u'<'; }
+bool LettreOuChiffreAscii(char16_t c) { return EstLettreAscii(c) || EstChiffreAscii(c); }
+bool LettreAscii(char16_t c) { return EstLettreAscii(c); }
+bool DebutURL(char16_t c) {
+  const char16_t m = UC::Minuscule(c);
+  return m == u'h' || m == u'f' || m == u'w';
+}
+bool Diese(char16_t c) { return c == u'#'; }
+bool Arobase(char16_t c) { return c == u'@'; }
+bool DebutIdentificateur(char16_t c) { return EstChiffreAscii(c) || EstLettreLatine(c) || c == u'@'; }
+bool RomainMajuscule(char16_t c) {
+  return c == u'M' || c == u'D' || c == u'C' || c == u'L' || c == u'X' || c == u'V' || c == u'I';
+}
+bool RomainMinuscule(char16_t c) {
+  return c == u'm' || c == u'd' || c == u'c' || c == u'l' || c == u'x' || c == u'v' || c == u'i';
+}
+bool DebutChemin(char16_t c) { return EstLettreAscii(c) || c == u'\\'; }
+bool PonctuationFinale(char16_t c) { return c == u'!' || c == u'.' || c == u'?' || c == u'\u2026'; }
+bool Souligne(char16_t c) { return c == u'_'; }
+// The first letters of the units: dam min cm dm km mm ms m h s.
+bool DebutUnite(char16_t c) { return c == u'd' || c == u'm' || c == u'c' || c == u'k' || c == u'h' || c == u's'; }
+
+// By pass, in DonnePasse's order; null: every boundary.
+using Filtre = bool (*)(char16_t);
+constexpr std::array<Filtre, DetecteurFormesSpecialesFR::kNbPasses> kFiltres = {{
+    Chiffre,                     // ScanJoursCoordonnes
+    ChiffreOuPlus,               // ScanTelNumerosEurope
+    Chiffre,                     // ScanDate
+    Chiffre,                     // ScanDimensionImp
+    Fraction,                    // ScanFraction
+    Chiffre,                     // ScanHeure
+    Chiffre,                     // ScanHeureHHMMSS
+    Chiffre,                     // ScanHeureHHMM
+    Majuscule,                   // ScanInitialesPossiblesPourNP
+    Emoticone,                   // ScanEmoticones
+    Chiffre,                     // ScanPositionGeo
+    Majuscule,                   // ScanInitiales
+    ChiffreOuParenthese,         // ScanNoTelAmerique
+    Un,                          // ScanNoTelFormatNordAmericain
+    Un,                          // ScanNoTelChiffreLettreRestrictif
+    nullptr,                     // ScanEnumerateurTermineAvecBlancs (the first boundary only)
+    nullptr,                     // ScanEnumerateur (the first boundary only)
+    LettreOuChiffreAscii,        // ScanCourriel
+    LettreAscii,                 // ScanInitialesPointees
+    DebutURL,                    // ScanURL
+    Diese,                       // ScanHashtag
+    Arobase,                     // ScanInterpellation
+    DebutIdentificateur,         // ScanIdentificateur
+    Chiffre,                     // ScanCodePostal
+    RomainMajuscule,             // ScanChiffreRomainMajuscules
+    RomainMinuscule,             // ScanChiffreRomainMinuscules
+    Chiffre,                     // ScanMontantSansCentimes
+    Chiffre,                     // ScanNumero
+    Chiffre,                     // ScanIntervalle
+    TiretDetache,                // ScanNombreNegatifGroupe
+    TiretDetache,                // ScanNombreNegatifMilliers
+    TiretDetache,                // ScanNombreNegatifDecimalesGroupees
+    TiretDetache,                // ScanNombreNegatifEntierMilliers
+    TiretDetache,                // ScanNombreNegatifDecimal
+    SigneAttacheOuChiffre,       // ScanNombreGroupe
+    SigneAttacheOuChiffre,       // ScanNombreMilliers
+    SigneAttacheOuChiffre,       // ScanNombreDecimalesGroupeesVirgule
+    SigneAttacheOuChiffre,       // ScanNombreDecimalesGroupeesPoint
+    SigneAttacheOuChiffre,       // ScanNombreEntierMilliers
+    SigneAttacheOuChiffre,       // ScanNombreDecimalVirgule
+    SigneAttacheChiffreOuPoint,  // ScanNombreDecimalPoint
+    SigneAttacheOuChiffre,       // ScanNombreEntier
+    DebutChemin,                 // ScanCheminWindows
+    PonctuationFinale,           // ScanPonctuationRepetee
+    Souligne,                    // ScanSuiteDeSoulignes
+    DebutUnite,                  // ScanUniteExposant
+    PeutEtreSymbole,             // ScanSymbole
+}};
+
 struct TypeForme {
   std::uint16_t categorie;
   std::uint16_t motFixe;
@@ -153,7 +245,7 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
   auto execute = [&](int n) {
     if (n < 1 || n > kNbPasses) return;
     const Passe& p = DonnePasse(n);
-    ExecutePasse(p.scanneur, p.enregistre, table, n == kNbPasses ? &PeutEtreSymbole : nullptr);
+    ExecutePasse(p.scanneur, p.enregistre, table, passes ? nullptr : kFiltres[static_cast<std::size_t>(n - 1)]);
   };
   if (passes) {
     for (int n : *passes) execute(n);

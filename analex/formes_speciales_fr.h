@@ -32,8 +32,10 @@ class DetecteurFormesSpecialesFR : public DetecteurFormesSpeciales {
   // one the end of the text). Enumerators are recognised only with
   // `debutDeSegment`; `debutDePhrase` is read by the identifier rules.
   DetecteurFormesSpecialesFR(kdt::ChaineN texte, ListeFrontieres frontieres, bool debutDeSegment, bool debutDePhrase);
-  // The same running only the listed passes (1 to 47, in the given order);
-  // for diagnostics and tests of one scanner.
+  // The same running only the listed passes (1 to 47, in the given order),
+  // each scanner at every boundary (the whole scan skips the boundaries
+  // whose first character a pass's scanner refuses at once); for diagnostics
+  // and tests of one scanner.
   DetecteurFormesSpecialesFR(kdt::ChaineN texte, ListeFrontieres frontieres, bool debutDeSegment, bool debutDePhrase,
                              const std::vector<int>& passes);
   ~DetecteurFormesSpecialesFR() override;

@@ -7,6 +7,7 @@
 
 #include "analex/predicats_lectures.h"
 #include "analyse/predicats_lectures_passes_impositions.h"
+#include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -33,7 +34,22 @@
 #include "mots/predicats_verbes_particuliers.h"
 
 class ContexteAnalyse;
-class Mot;
+
+// The neighbour searches of the word tests: the first reading in state 0 that
+// starts where the word ends (Suivant) or ends where it starts (Precedent) and
+// passes the predicate; a quotation mark in between is stepped over once.
+inline Mot* Suivant(const Mot* m, PredicatMot p) { return m->TrouveMotADroite(p, false, true); }
+inline Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, true); }
+// The predicate that accepts every reading.
+inline bool Tout(Mot*) { return true; }
+
+// Writes the certainty and the confidence of a test; true, so a test can end
+// with it.
+inline bool Ecris(std::uint8_t* certitude, std::uint8_t* confiance, std::uint8_t c, std::uint8_t k) {
+  *certitude = c;
+  *confiance = k;
+  return true;
+}
 
 // «autre» 32, «terme» 1314, «je» 1409, «tu» 1414 (also used outside the rules).
 bool EstMotAutre(Mot* mot);
@@ -237,3 +253,43 @@ bool EstPronomSujetOuDemonstratif(Mot* mot);
 // A subject pronoun 113 follows; after a comma, only when a probable noun
 // follows as well («…, mes j'ai» is «mais» anyway).
 bool EstSuiviDePronom113SaufApresVirgule(Mot* mot);
+
+// ---- Sub-tests of the everyday homophones (quelque, près, tant, mai, faire…) ------------------
+
+// A filtered verb with a subjunctive mode and no noun or adjective reading beside it.
+bool EstVerbeSubjonctifSansNomNiAdjectif(Mot* mot);
+// Category 31, not of origin 1-6.
+bool EstAdverbe31Sur(Mot* mot);
+// Trait 2391, a noun, or a sure «de».
+bool EstTrait2391NomOuDe(Mot* mot);
+// «ceci», «cela», «beaucoup» or «quelque chose».
+bool EstCeciCelaBeaucoupQuelqueChose(Mot* mot);
+bool EstDeterminantTrait1068Pluriel(Mot* mot);
+// A singular word of trait 1064, the determiner «quelque» or a number other than one.
+bool EstSingulierQuelqueOuNombre(Mot* mot);
+// «il» masculine; «être» third person singular after it; or «grand», an
+// adverb or a comparative after such an «être».
+bool EstIlDeGenreMasculin(Mot* mot);
+bool EstEst3SgApresIlMasculin(Mot* mot);
+bool EstEst3SgApresIl(Mot* mot);
+// A masculine determiner of trait 1066 without flag M4.
+bool EstDeterminantTrait1066MasculinNonElide(Mot* mot);
+// Around «mai»: a number, an ordinal, a year, a simple preposition, «fin» or
+// «début» before it; a number, a year or a participle of trait 3606 after it.
+bool EstNombreOrdinalAnneePrepositionFinOuDebut(Mot* mot);
+bool EstNombreAnneeOuParticipeTrait3606(Mot* mot);
+// «être» third person singular present before an agreeing noun.
+bool EstEst3SgSuiviDeNomAccorde(Mot* mot);
+// A plural determiner without a compatible neighbouring form, or of trait 1066.
+bool EstDeterminantPlurielSansVoisin(Mot* mot);
+// A first or second person singular pronoun 113 (or a reading beside «tu»)
+// is the reading or one of the 5 − profondeur words on its left.
+bool EstPrecedeDePronom1Ou2Sg(Mot* mot, int profondeur);
+// The same on the word and the four words on its left.
+bool EstPronom1Ou2SgProche(Mot* mot);
+// A determiner without a compatible neighbouring form, masculine.
+bool EstDeterminantMasculinSansVoisin(Mot* mot);
+// A subject pronoun 113 singular or of the third person, without flag M4 /
+// with flag M4.
+bool EstPronomSujetSingulierOuPersonne3(Mot* mot);
+bool EstPronomSujetSingulierElide(Mot* mot);

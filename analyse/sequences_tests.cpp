@@ -9,16 +9,6 @@
 
 namespace {
 
-// The first reading after / before the word that passes the predicate (a
-// quotation mark in between is stepped over).
-Mot* Suivant(const Mot* m, PredicatMot p) { return m->TrouveMotADroite(p, false, true); }
-Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, true); }
-
-void Ecris(std::uint8_t* certitude, std::uint8_t* confiance, std::uint8_t c, std::uint8_t k) {
-  *certitude = c;
-  *confiance = k;
-}
-
 bool EstIndPres(const Mot* m) { return (m->DonneModes() & 1) && (m->DonneTemps() & 1); }
 
 }  // namespace

@@ -1,50 +1,10 @@
 // Word tests of the sequence rules whose decision is not written yet: each
 // refuses, so its rows propose nothing.
-//
-// The rows that split a one-token possessive into a pronoun and a verb
-// («ma» for «m'» + «a») wait for a split of the token: the verb's group
-// would get an empty span, and the pronoun alone would be suggested.
 
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
 #include "kdt/a_ecrire.h"
 
-bool TesteMonPourMeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeAvoir);
-  return false;
-}
-bool TesteMonPourMeAvoirOnt(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeAvoirOnt);
-  return false;
-}
-bool TesteMonPourMeEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMonPourMeEtre);
-  return false;
-}
-bool TesteMontPourMeAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMontPourMeAvoir);
-  return false;
-}
-bool TesteTonPourTeAvoirA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeAvoirA);
-  return false;
-}
-bool TesteTonPourTeAvoirOntSur(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeAvoirOntSur);
-  return false;
-}
-bool TesteTonPourTeAvoirOnt(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeAvoirOnt);
-  return false;
-}
-bool TesteTonPourTeEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTonPourTeEtre);
-  return false;
-}
-bool EstAvoirIndPres2Ou3SgSuiviDeNom(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstAvoirIndPres2Ou3SgSuiviDeNom);
-  return false;
-}
 bool EstAvoirIndPres3PlT2(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstAvoirIndPres3PlT2);
   return false;
@@ -57,20 +17,8 @@ bool EstCeSuiviDeQuelquUn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstCeSuiviDeQuelquUn);
   return false;
 }
-bool EstDrapeau2SansPronomSujetAGauche(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstDrapeau2SansPronomSujetAGauche);
-  return false;
-}
 bool EstElideSansConjonctionTelAGauche(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstElideSansConjonctionTelAGauche);
-  return false;
-}
-bool EstEst3SgSuiviDeNomMarque(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstEst3SgSuiviDeNomMarque);
-  return false;
-}
-bool EstEstSuiviDeNomAccorde(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstEstSuiviDeNomAccorde);
   return false;
 }
 bool EstFuirHorsContexte(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -93,20 +41,8 @@ bool EstLeElideAvantVerbeQueIl(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstLeElideAvantVerbeQueIl);
   return false;
 }
-bool EstMoisSuiviDeNombre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstMoisSuiviDeNombre);
-  return false;
-}
 bool EstMotVersSuiviDePronomOuDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstMotVersSuiviDePronomOuDeterminant);
-  return false;
-}
-bool EstNonSuiviDePonctuation(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstNonSuiviDePonctuation);
-  return false;
-}
-bool EstPlurielSuiviDeDeterminant(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(EstPlurielSuiviDeDeterminant);
   return false;
 }
 bool EstQuelMarqueApresEtre(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -151,10 +87,6 @@ bool TesteAillerPourAie(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteAillerPourAyons(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteAillerPourAyons);
-  return false;
-}
-bool TesteAisPourAi(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteAisPourAi);
   return false;
 }
 bool TesteAllerPourAvoir(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -205,10 +137,6 @@ bool TesteBusPourBut(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteBusPourBut);
   return false;
 }
-bool TesteCaPourCaA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteCaPourCaA);
-  return false;
-}
 bool TesteCiPourSiAdverbe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCiPourSiAdverbe);
   return false;
@@ -223,10 +151,6 @@ bool TesteCompeterPourCompleter(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteCompeterPourCompleterParticipe(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteCompeterPourCompleterParticipe);
-  return false;
-}
-bool TesteContePourCompte(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteContePourCompte);
   return false;
 }
 bool TesteContenuPourCompteTenuDe(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -285,10 +209,6 @@ bool TesteDeuxPourDeLui(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDeuxPourDeLui);
   return false;
 }
-bool TesteDiPourDit(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDiPourDit);
-  return false;
-}
 bool TesteDiagnosticPourDiagnostique(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDiagnosticPourDiagnostique);
   return false;
@@ -301,10 +221,6 @@ bool TesteDontPourDon(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteDontPourDon);
   return false;
 }
-bool TesteDontPourQue(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteDontPourQue);
-  return false;
-}
 bool TesteEmpruntPourEmpreint(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEmpruntPourEmpreint);
   return false;
@@ -313,24 +229,8 @@ bool TesteEmprunterPourEmpreindre(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEmprunterPourEmpreindre);
   return false;
 }
-bool TesteEnPourEnA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEnPourEnA);
-  return false;
-}
 bool TesteEnPourEnvers(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEnPourEnvers);
-  return false;
-}
-bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEsPourAies);
-  return false;
-}
-bool TesteEsPourAies2Sg(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEsPourAies2Sg);
-  return false;
-}
-bool TesteEsPourAiesSur(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteEsPourAiesSur);
   return false;
 }
 bool TesteEtrePourEtendre(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -343,10 +243,6 @@ bool TesteEtrePourEtreVerbe(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteEtrePourSavoir(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteEtrePourSavoir);
-  return false;
-}
-bool TesteFairePourFait(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteFairePourFait);
   return false;
 }
 bool TesteFairePourFier(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -441,14 +337,6 @@ bool TesteMontrerPourMontant(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteMontrerPourMontant);
   return false;
 }
-bool TesteNaPourA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNaPourA);
-  return false;
-}
-bool TesteNaPourNeA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteNaPourNeA);
-  return false;
-}
 bool TesteNoellePourNoel(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteNoellePourNoel);
   return false;
@@ -465,28 +353,12 @@ bool TesteNousPourVous(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteNousPourVous);
   return false;
 }
-bool TesteOPourOInterjection(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteOPourOInterjection);
-  return false;
-}
 bool TestePSPourPas(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePSPourPas);
   return false;
 }
 bool TestePaPourPas(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePaPourPas);
-  return false;
-}
-bool TestePalierPourPallier(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePalierPourPallier);
-  return false;
-}
-bool TesteParPourPart(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteParPourPart);
-  return false;
-}
-bool TesteParcePourParCe(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteParcePourParCe);
   return false;
 }
 bool TestePecherPourPeche(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -505,28 +377,8 @@ bool TestePlairePourPlusSelonAccord(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePlairePourPlusSelonAccord);
   return false;
 }
-bool TestePlutotPourPlusTot(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePlutotPourPlusTot);
-  return false;
-}
 bool TestePrendrePourPrier(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TestePrendrePourPrier);
-  return false;
-}
-bool TestePresPourPret(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePresPourPret);
-  return false;
-}
-bool TestePretPourPres(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TestePretPourPres);
-  return false;
-}
-bool TesteProtePourPorter(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteProtePourPorter);
-  return false;
-}
-bool TesteQuePourQuel(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteQuePourQuel);
   return false;
 }
 bool TesteQuePourQui(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -535,14 +387,6 @@ bool TesteQuePourQui(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteQuePourQuiY(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteQuePourQuiY);
-  return false;
-}
-bool TesteQuelquePourQuel(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteQuelquePourQuel);
-  return false;
-}
-bool TesteQuelquePourQuelQue(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteQuelquePourQuelQue);
   return false;
 }
 bool TesteQuoiquePourQuoiQue(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -557,10 +401,6 @@ bool TesteSachetPourSachez(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSachetPourSachez);
   return false;
 }
-bool TesteSansPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSansPourSEn);
-  return false;
-}
 bool TesteSePourSans(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSePourSans);
   return false;
@@ -569,24 +409,8 @@ bool TesteSePourSansSur(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSePourSansSur);
   return false;
 }
-bool TesteSenPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSenPourSEn);
-  return false;
-}
 bool TesteSoiPourSoit(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteSoiPourSoit);
-  return false;
-}
-bool TesteSoitPourEtre(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSoitPourEtre);
-  return false;
-}
-bool TesteSoutenirPourSoutien(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSoutenirPourSoutien);
-  return false;
-}
-bool TesteSoutienPourSoutient(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteSoutienPourSoutient);
   return false;
 }
 bool TesteSoyerPourSoyez(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -603,18 +427,6 @@ bool TesteSurPourSurAdjectif(Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteTantPourTeEn(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteTantPourTeEn);
-  return false;
-}
-bool TesteTantPourTemps(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTantPourTemps);
-  return false;
-}
-bool TesteTantPourTempsSur(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTantPourTempsSur);
-  return false;
-}
-bool TesteTienPourTient(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteTienPourTient);
   return false;
 }
 bool TesteValoirPourFalloir(Mot*, std::uint8_t*, std::uint8_t*) {
@@ -657,10 +469,6 @@ bool TesteYPourIlY(Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteYPourIlY);
   return false;
 }
-bool TesteYPourYA(Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteYPourYA);
-  return false;
-}
 bool EstSoitMarqueApresQuoique(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(EstSoitMarqueApresQuoique);
   return false;
@@ -675,10 +483,6 @@ bool TesteDanPourDans(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
 }
 bool TesteLaidePourLaide(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
   VERBULE_A_ECRIRE(TesteLaidePourLaide);
-  return false;
-}
-bool TesteMaiPourMais(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
-  VERBULE_A_ECRIRE(TesteMaiPourMais);
   return false;
 }
 bool TestePrendrePourPrix(ContexteAnalyse*, Mot*, std::uint8_t*, std::uint8_t*) {
@@ -707,5 +511,61 @@ bool EstTrait2665NomAvantPreposition(Mot*) {
 // Named by the test of «la» typed for «là» with no condition of its own.
 bool EstPlusMoinsOuAdverbeTrait993(Mot*) {
   VERBULE_A_ECRIRE(EstPlusMoinsOuAdverbeTrait993);
+  return false;
+}
+// Rows whose groups share the trigger's token («quelque» → «quel» + «que»,
+// «y» → «y» + «a»): the second group's span would be empty, and the first
+// word alone would be suggested.
+bool TesteQuelquePourQuelQue(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteQuelquePourQuelQue);
+  return false;
+}
+bool TesteYPourYA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteYPourYA);
+  return false;
+}
+bool TesteEnPourEnA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEnPourEnA);
+  return false;
+}
+bool TesteNaPourNeA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteNaPourNeA);
+  return false;
+}
+bool TesteSansPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSansPourSEn);
+  return false;
+}
+bool TesteSenPourSEn(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteSenPourSEn);
+  return false;
+}
+bool TesteCaPourCaA(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteCaPourCaA);
+  return false;
+}
+bool TestePlutotPourPlusTot(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TestePlutotPourPlusTot);
+  return false;
+}
+bool TesteParcePourParCe(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteParcePourParCe);
+  return false;
+}
+// «m'a voiture» → «ma»: the determiner's form for the feminine singular is
+// the dictionary's «mon», which stands before a vowel only.
+bool EstAvoirIndPres2Ou3SgSuiviDeNom(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstAvoirIndPres2Ou3SgSuiviDeNom);
+  return false;
+}
+// «c'est enfant» → «cet»: the proposed «ce» keeps the form «ce».
+bool EstEst3SgSuiviDeNomMarque(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(EstEst3SgSuiviDeNomMarque);
+  return false;
+}
+// «est» for «ait» after a «que» further left: certain at 95 %, it wins on
+// correct clauses («alors que la carte est sous tension»).
+bool TesteEsPourAies(Mot*, std::uint8_t*, std::uint8_t*) {
+  VERBULE_A_ECRIRE(TesteEsPourAies);
   return false;
 }

@@ -9,16 +9,6 @@
 
 namespace {
 
-Mot* Suivant(const Mot* m, PredicatMot p) { return m->TrouveMotADroite(p, false, true); }
-Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, true); }
-bool Tout(Mot*) { return true; }
-
-bool Ecris(std::uint8_t* certitude, std::uint8_t* confiance, std::uint8_t c, std::uint8_t k) {
-  *certitude = c;
-  *confiance = k;
-  return true;
-}
-
 bool EstIndPresSingulier(const Mot* m) {
   return (m->DonneModes() & 1) && (m->DonneTemps() & 1) && m->DonneNombre() == 1;
 }

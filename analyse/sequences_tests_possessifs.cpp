@@ -1,5 +1,6 @@
-// Word tests of the sequence rules on the possessives typed for «mais» or
-// «on», and on «mais» typed for «mon».
+// Word tests of the sequence rules on the possessives typed for a pronoun and
+// a verb («ma dit» for «m'a dit», «mon offert» for «m'ont offert», «ton
+// parlé» for «t'a parlé»), for «mais» or «on», and on «mais» typed for «mon».
 
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
@@ -8,8 +9,54 @@
 
 namespace {
 
-Mot* Suivant(const Mot* m, PredicatMot p) { return m->TrouveMotADroite(p, false, true); }
-Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(p, false, true); }
+bool EstParticipeOuAuxiliaire(Mot* m) { return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(m); }
+
+// A participle or an auxiliary within three positions: «ma dit», «ma
+// toujours dit»; certain after a subject pronoun. Never after a preposition
+// («pour ma part»).
+bool EstContexteMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (Precedent(m, EstPrepositionSimple)) return false;
+  if (m->ChercheMotADroite(EstParticipeOuAuxiliaire, false, 3)) {
+    const bool sujet = Precedent(m, EstPronomSujetOuDemonstratif) != nullptr;
+    *certitude = sujet ? 1 : 0;
+    *confiance = sujet ? 85 : 75;
+  } else {
+    *certitude = 0;
+    *confiance = 50;
+  }
+  return true;
+}
+
+// The shared end of the «me» + verb tests: an uncertain reading before a
+// probable noun is the possessive («ma maison»).
+bool MeAvoirSaufAvantNom(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!EstContexteMeAvoir(m, certitude, confiance)) return false;
+  return !(*certitude == 0 && Suivant(m, EstNomProbable));
+}
+
+// «mon», «ton»: flag M2, or masculine and singular. Our lexicon reads them
+// as of both genders (they stand before feminine words beginning with a
+// vowel), so the masculine bit is enough.
+bool EstMonOuTon(Mot* m) {
+  return m->EstDrapeauMorpho2OuGenreEgal1EtNombreEgal1() || ((m->DonneGenre() & 1) && m->DonneNombre() == 1);
+}
+
+bool EstGenre2Nombre1SansDrapeau2(const Mot* m) {
+  return m->DonneGenre() == 2 && m->DonneNombre() == 1 && !m->EstDrapeauMorpho2();
+}
+
+bool EstNomFemininAdjectifOuPreposition(Mot* m) {
+  return EstNomFeminin(m) || EstParticipePasseOuAdjectifProbable(m) || EstPrepositionSimple(m);
+}
+
+bool EstNomMasculinOuAdjectif(Mot* m) {
+  return EstNomMasculin(m) || EstParticipePasseOuAdjectifProbable(m) ||
+         (m->EstCategorie(45, false) && (m->DonneGenre() & 2) && m->PermetElision());
+}
+
+bool EstNomPlurielOuAdjectif(Mot* m) {
+  return EstNomProbableEtNombreBit2SaufOrigine1A5(m) || EstParticipePasseOuAdjectifProbable(m);
+}
 
 bool EstNomPlurielSur(Mot* m) {
   return EstNomProbable(m) && EstNonNulSansFormeCompatible(m) && !m->EstOrigineEntre1Et5(false) &&
@@ -30,6 +77,22 @@ bool EstSuiviDePronom113SaufApresVirgule(Mot* m) {
 
 // ---- «mon», «ma», «mes» --------------------------------------------------------------------------
 
+bool TesteMonPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return EstGenre2Nombre1SansDrapeau2(m) && MeAvoirSaufAvantNom(m, certitude, confiance);
+}
+
+bool TesteMonPourMeAvoirOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return EstMonOuTon(m) && MeAvoirSaufAvantNom(m, certitude, confiance);
+}
+
+bool TesteMonPourMeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return m->DonneNombre() == 2 && MeAvoirSaufAvantNom(m, certitude, confiance);
+}
+
+bool TesteMontPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return m->DonneNombre() == 1 && EstContexteMeAvoir(m, certitude, confiance);
+}
+
 bool TesteMonPourMais(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->DonneNombre() == 2 && EstSuiviDePronom113SaufApresVirgule(m);
 }
@@ -42,6 +105,28 @@ bool TesteMettrePourMais(Mot* m, std::uint8_t*, std::uint8_t*) {
 bool TesteMaisPourMon(Mot* m, std::uint8_t*, std::uint8_t*) {
   return Suivant(m, EstNomPlurielSur) ||
          (!Precedent(m, EstCategVirgule) && !m->EstEnDebutDePhrase(false) && m->EstSuiviDeNomAccorde(3, true));
+}
+
+// ---- «ton», «ta», «tes» ---------------------------------------------------------------------------
+
+bool TesteTonPourTeAvoirA(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!EstGenre2Nombre1SansDrapeau2(m) || Suivant(m, EstParticipeOuAuxiliaire)) return false;
+  return EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) ||
+         !Suivant(m, EstNomFemininAdjectifOuPreposition);
+}
+
+bool TesteTonPourTeAvoirOntSur(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return EstMonOuTon(m) && Suivant(m, EstParticipeOuAuxiliaire);
+}
+
+bool TesteTonPourTeAvoirOnt(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!EstMonOuTon(m) || Suivant(m, EstParticipeOuAuxiliaire)) return false;
+  return EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) || !Suivant(m, EstNomMasculinOuAdjectif);
+}
+
+bool TesteTonPourTeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneNombre() != 2) return false;
+  return EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) || !Suivant(m, EstNomPlurielOuAdjectif);
 }
 
 // ---- «ton» for «on» ------------------------------------------------------------------------------

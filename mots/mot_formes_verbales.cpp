@@ -85,6 +85,12 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
   if (euphonie) VerifieEuphonie(contexte, suivant, true, accepte);
   MetsDrapeauMorpho2(elidee);
   if (!EstDrapeau3()) return;
+  // A verb spelled with an elided word before it («m’a» proposed for «ma»)
+  // keeps that word once conjugated again.
+  const std::size_t apostrophe = forme_.Vue().find_first_of(u"\u2019'");
+  const kdt::ChaineN elision = apostrophe != std::u16string_view::npos && apostrophe + 1 < forme_.Longueur()
+                                   ? forme_.SousChaine(0, apostrophe + 1)
+                                   : kdt::ChaineN();
   const std::uint32_t options = DonneOptionsGraphie();
   kdt::ChaineN forme;
   if (Conjugue(forme, DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenre(), DonneNombre(), options))
@@ -93,6 +99,8 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
   if (EstDrapeauMorpho2() &&
       Conjugue(forme, DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenre(), DonneNombre(), options | 1))
     forme_ = forme;
+  if (!elision.EstVide() && forme_.Vue().find_first_of(u"\u2019'") == std::u16string_view::npos)
+    forme_ = elision + forme_;
   AppliqueCasseAuTexte(forme_, true);
   if (EstDrapeauMorpho4() && (forme_.EstVide() || forme_[0] != u'-')) forme_ = kdt::ChaineN(u"-") + forme_;
 }

@@ -373,7 +373,7 @@ void Mot_Verbe::AccordeMorphoVerbe(std::uint8_t vm, std::uint8_t vt, std::uint8_
         else if (!EstMotFixe(MotFixeEtreV) && p != 2)
           MetsPersonnes(p & ~2u);
       }
-    } else if ((m & 1) && (m & 8)) {
+    } else if ((m & 1) && (m & 8) && n != 2) {
       if (!B) {
         if (vp == 1 || vp == 4)
           regle(1);

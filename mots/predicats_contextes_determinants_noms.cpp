@@ -12,6 +12,22 @@ bool EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(Mot* m) {
          m->TrouveMotAGauche(EstMotFrontiere, false, true);
 }
 
+namespace {
+
+bool EstIlSingulierNonMarque(Mot* m) {
+  return m->EstMotFixe(MotFixeIl) && m->DonneNombre() == 1 && !m->TesteDrapeauMorpho4();
+}
+bool EstNeElideApresIl(Mot* m) {
+  return m->EstCategorie(20) && m->EstDrapeauMorpho2() && m->TrouveMotAGauche(EstIlSingulierNonMarque, false, true);
+}
+
+}  // namespace
+
+bool EstMotAGauchePredicat(Mot* m) {
+  return m && (m->TrouveMotAGauche(EstIlSingulierNonMarque, false, true) ||
+               m->TrouveMotAGauche(EstNeElideApresIl, false, true));
+}
+
 bool EstCategDeterminant59Ou58Ou55Ou57(Mot* m) {
   for (typCateg c : {55, 57, 58, 59})
     if (m->EstCategorie(c)) return true;

@@ -3,6 +3,7 @@
 // ask about.
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
@@ -13,6 +14,7 @@
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_traits_regions_origines.h"
 #include "mots/predicats_verbes_particuliers.h"
 #include "constantes/table_mots_fixes.h"
 
@@ -32,6 +34,20 @@ bool EstCategAdverbe35OuAdverbeCorrelatifEtTrait1022(Mot* m) {
 }
 
 bool EstCategAdverbeComparatif36(Mot* m) { return m->EstCategorie(36, false); }
+
+bool EstCategPronomPersonnel109(Mot* m) { return m->EstCategorie(109, false); }
+bool EstMotGrand(Mot* m) { return m->EstMotFixe(108); }
+bool EstMotPlusAdvCompar(Mot* m) { return m->EstMotFixe(262); }
+bool EstMotTres(Mot* m) { return m->EstMotFixe(438); }
+bool EstTrait2391(Mot* m) { return m->ATrait(2391); }
+// A numeral or a number whose value is not one.
+bool EstNombreNonUnitaire(Mot* m) {
+  return (m->EstCategorie(71, false) || m->EstCategorie(69, false)) && m->DonneValeurNumerique() != 1;
+}
+
+bool EstMotMemeAdvEtMotAGaucheMotEnPrep(Mot* m) {
+  return m->EstMotFixe(378) && m->TrouveMotAGauche(EstMotEnPrep, false, true);
+}
 
 bool EstCategConjonctionDeSubordinationQue(Mot* m) { return m->EstCategorie(170, false); }
 

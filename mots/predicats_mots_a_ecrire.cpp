@@ -397,11 +397,6 @@ bool EstMotFumeur(Mot*) {
   return false;
 }
 
-bool EstMotGrand(Mot*) {
-  VERBULE_A_ECRIRE(EstMotGrand);
-  return false;
-}
-
 bool EstMotMemeAdj(Mot*) {
   VERBULE_A_ECRIRE(EstMotMemeAdj);
   return false;
@@ -656,11 +651,6 @@ bool EstMotCiApres(Mot*) {
   return false;
 }
 
-bool EstMotPlusAdvCompar(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPlusAdvCompar);
-  return false;
-}
-
 bool EstMotMoinsAdvCompar(Mot*) {
   VERBULE_A_ECRIRE(EstMotMoinsAdvCompar);
   return false;
@@ -781,11 +771,6 @@ bool EstMotTellement(Mot*) {
   return false;
 }
 
-bool EstMotTres(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTres);
-  return false;
-}
-
 bool EstMotTrop(Mot*) {
   VERBULE_A_ECRIRE(EstMotTrop);
   return false;
@@ -798,11 +783,6 @@ bool EstMotTropOuAssez(Mot*) {
 
 bool EstMotMemeOuAussiSuiviDeQue(Mot*) {
   VERBULE_A_ECRIRE(EstMotMemeOuAussiSuiviDeQue);
-  return false;
-}
-
-bool EstMotMemeAdvEtMotAGaucheMotEnPrep(Mot*) {
-  VERBULE_A_ECRIRE(EstMotMemeAdvEtMotAGaucheMotEnPrep);
   return false;
 }
 
@@ -975,11 +955,6 @@ bool EstCategNombre70(Mot*) {
   return false;
 }
 
-bool EstNombreNonUnitaire(Mot*) {
-  VERBULE_A_ECRIRE(EstNombreNonUnitaire);
-  return false;
-}
-
 bool EstNombre69Entre1Et31(Mot*) {
   VERBULE_A_ECRIRE(EstNombre69Entre1Et31);
   return false;
@@ -1041,11 +1016,6 @@ bool EstTrait1114(Mot*) {
 
 bool EstTrait2059(Mot*) {
   VERBULE_A_ECRIRE(EstTrait2059);
-  return false;
-}
-
-bool EstTrait2391(Mot*) {
-  VERBULE_A_ECRIRE(EstTrait2391);
   return false;
 }
 
@@ -1315,11 +1285,6 @@ bool EstDeterminantOuAdjectifAvantDeterminant(Mot*) {
 
 bool EstApresDeterminantMasculin(Mot*) {
   VERBULE_A_ECRIRE(EstApresDeterminantMasculin);
-  return false;
-}
-
-bool EstMotAGauchePredicat(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAGauchePredicat);
   return false;
 }
 
@@ -2133,11 +2098,6 @@ bool Mot::EstMotAvoirEtModesEgal1EtTempsEgal1EtPersonnesEgal1EtNombreEgal1() {
 }
 
 // ---- Pronoun and «que» predicates ----
-
-bool EstCategPronomPersonnel109(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPersonnel109);
-  return false;
-}
 
 bool EstCategPronomPersonnel112(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomPersonnel112);

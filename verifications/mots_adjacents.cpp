@@ -18,10 +18,14 @@ namespace {
 // a quotation mark or a punctuation sign; none after a point, «!», «?» or
 // «…» that the segment goes on past («le nouveau. apt suit»): that word
 // begins another sentence.
+bool EstSigne(Mot* m) { return m->EstCategorie(176) || EstCategoriePonctuation(m->DonneCategorie()); }
+
 Mot* MotApresSigne(Mot* w2, Mot* w3) {
   if (w2->ATrait(1231) || w2->ATrait(1232) || w2->ATrait(1233) || w2->ATrait(1234)) return nullptr;
-  if (w2->EstCategorie(176) || EstCategoriePonctuation(w2->DonneCategorie())) return w3;
-  return w2;
+  if (!EstSigne(w2)) return w2;
+  // The walk skips quoted words: the word after the sign is the text's.
+  if (w3 && w3->DonneDebut() == w2->DonneFin()) return w3;
+  return w2->TrouveMotADroite([](Mot* m) { return !EstSigne(m); }, false, false);
 }
 
 // `w` is a verb, or an opening sign before one.

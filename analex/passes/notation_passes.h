@@ -64,6 +64,7 @@ struct Position {
         break;
       }
       nos[static_cast<std::size_t>(nbNos++)] = m->DonneNoMot();
+      empreinte |= Bit(m->DonneNoMot());
     }
   }
 
@@ -78,6 +79,7 @@ struct Position {
     if (nbNos < 0) return true;
     // DonneNoMotPourMotFixe, read in place: asked for every rule at every position.
     const std::int32_t no = n >= 1 && n <= kNbMotsFixes ? TableMotsFixes[n].noMot : 0;
+    if (!(empreinte & Bit(no))) return false;
     for (int i = 0; i < nbNos; ++i)
       if (nos[static_cast<std::size_t>(i)] == no) return true;
     return false;
@@ -140,8 +142,12 @@ struct Position {
   Mot* Premiere(const T& t, bool sures) const {
     return PremiereLectureActive(a, liste, t, sures);
   }
+  // One bit per word number modulo 64 of the listed readings: most fixed
+  // words asked are refused on it without the list.
+  static std::uint64_t Bit(std::int32_t no) { return std::uint64_t{1} << (static_cast<std::uint32_t>(no) & 63u); }
   std::array<std::int32_t, 32> nos{};
   int nbNos = 0;
+  std::uint64_t empreinte = 0;
 };
 
 }  // namespace passes

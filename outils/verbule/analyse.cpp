@@ -279,12 +279,13 @@ int Execute(Hote& hote) {
   bool illimite = false;
   std::string perso;
   OptionsCommande options(
-      "verbule analyse", "verbule analyse [--json] [--temps-illimite] [--perso DICO] \"texte\" | --fichier CHEMIN",
+      "verbule analyse", "verbule analyse [--json] [--temps-illimite] [--perso DICO] \"texte\" | -f|--fichier CHEMIN",
       "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
   options.Drapeau("--json", &json)
       .Drapeau("--temps-illimite", &illimite)
       .Valeur("--perso", &perso)
       .Valeur("--fichier", &fichier)
+      .Valeur("-f", &fichier)
       .Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
   if (fichier.empty() == textes.empty()) return options.Refuse("un texte ou --fichier CHEMIN");

@@ -115,10 +115,11 @@ int Execute(Hote& hote) {
   std::string fichier;
   std::vector<std::string> textes;
   OptionsCommande options("verbule anonymise",
-                          "verbule anonymise [--json] [--temps-illimite] \"texte\" | --fichier CHEMIN", "");
+                          "verbule anonymise [--json] [--temps-illimite] \"texte\" | -f|--fichier CHEMIN", "");
   options.Drapeau("--json", &json)
       .Drapeau("--temps-illimite", &illimite)
       .Valeur("--fichier", &fichier)
+      .Valeur("-f", &fichier)
       .Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
   if (fichier.empty() == textes.empty()) return options.Refuse("un texte ou --fichier CHEMIN");

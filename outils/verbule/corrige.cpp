@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* kUsage =
     "verbule corrige [--json] [--fils N] [--temps-illimite] [--perso DICO] [--mets CLE=VALEUR]... "
-    "[TEXTE | -f FICHIER | -]";
+    "[TEXTE | -f|--fichier FICHIER | -]";
 // Inputs of more lines than this show a progress line on a terminal.
 constexpr std::size_t kLignesPourProgression = 300;
 
@@ -248,6 +248,7 @@ int Execute(Hote& hote) {
       .Drapeau("--temps-illimite", &illimite)
       .Entier("--fils", 1, 256, &nbFils)
       .Valeur("-f", &fichier)
+      .Valeur("--fichier", &fichier)
       .Valeur("--perso", &perso)
       .Valeurs("--mets", &affectations)
       .Positionnels(0, 1, &textes);

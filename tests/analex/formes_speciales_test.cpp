@@ -158,6 +158,55 @@ TEST(FormesSpeciales, Phrases) {
   }
 }
 
+// The whole scan skips the boundaries whose first character a pass's scanner
+// refuses at once: it finds exactly what every pass run at every boundary
+// finds, on sentences of every kind of form and on made-up texts mixing
+// their pieces with other characters.
+TEST(FormesSpeciales, LeFiltreDesPassesNeSauteAucuneForme) {
+  std::vector<int> toutes;
+  for (int n = 1; n <= DetecteurFormesSpecialesFR::kNbPasses; ++n) toutes.push_back(n);
+  auto decrit = [](const kdt::ChaineN& texte, const std::vector<Forme>& formes) {
+    std::string r = Decrit(texte, formes);
+    for (const Forme& f : formes)
+      r += " " + std::to_string(f.Format) + "/" + std::to_string(f.Drapeau) + "/" + std::to_string(f.Attache) + "/" +
+           f.Suffixe.PreteUTF8();
+    return r;
+  };
+  std::vector<std::u16string> textes = {
+      u"Le 12/05/2023 à 14 h 30, appelez le +33 1 23 45 67 89 ou le 01.23.45.67.89.",
+      u"Il mesure 5'11\" à 45°30′12″N, au 75011, au (514) 555-1234, au 1-800-555-1234 ou au 1-800-FLEURS.",
+      u"- Voir http://exemple.org/page?x=1, www.site.fr, ftp://serveur/f et jean.dupont@exemple.fr.",
+      u"@martin, #motclic, C:\\Dossier\\f.txt et \\\\serveur\\partage ; Louis XIV, MMXXIV, chap. iv.",
+      u"-12,5 points, – 3 000, +4.5, ±2, — 7, 1 000 000, 12 345,67, 3,141 59, .5, 0,75 et 12.– ou 5.-",
+      u"1er, 2e, 3ème, 10es ; 1/2, ¾, ⅓ ; 10-20, 1990-1991, 010 23-012 45 ; lun-mar-mer.",
+      u"10 km2, 5 m⋅s-1, 2 dam, 9 ms, 6 cm3 ; J. Dupont, M. Martin, A.-B. ; Quoi ?!!! ___ :-) ;) ^^ <3",
+      u"14:30, 08:15:45, v2.3.1, ISO-8859-1, §4, ‰, • et İ http://x.",
+  };
+  // Pieces of forms among other characters, drawn with a fixed seed.
+  const std::vector<std::u16string> morceaux = {
+      u"0",  u"1", u"12", u"345", u"2024", u" ", u"  ", u".", u",", u":", u";", u"-", u"+", u"/", u"(", u")",
+      u"'", u"\"", u"#", u"@", u"_", u"\\", u"!", u"?", u"^", u"<", u"°", u"′", u"″", u"–", u"—", u"‑", u"±",
+      u"−", u"½", u"⅓", u"…", u"€", u"%", u"h", u"H", u"w", u"W", u"f", u"http://", u"www.", u"ftp://", u"1-800-",
+      u"(514) ", u"er", u"e", u"ème", u"km", u"m", u"s", u"dam", u"min", u"cm", u"⋅", u"X", u"I", u"V", u"M",
+      u"C", u"D", u"L", u"x", u"i", u"v", u"a", u"é", u"È", u"Ÿ", u"ß", u"İ", u"K", u"N", u"E", u"lun", u"mar"};
+  std::uint32_t graine = 12345;
+  auto tire = [&](std::size_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return static_cast<std::size_t>((graine >> 16) % n);
+  };
+  for (int k = 0; k < 3000; ++k) {
+    std::u16string t;
+    for (std::size_t n = 1 + tire(12); n > 0; --n) t += morceaux[tire(morceaux.size())];
+    textes.push_back(t);
+  }
+  for (const std::u16string& t : textes)
+    for (bool debutSegment : {true, false}) {
+      const kdt::ChaineN texte(t);
+      ASSERT_EQ(decrit(texte, DetecteTout(texte, debutSegment)), decrit(texte, Detecte(texte, toutes, debutSegment)))
+          << texte.PreteUTF8();
+    }
+}
+
 TEST(FormesSpeciales, AnalyseurEtRechercheDicoPassentLesDeuxDrapeaux) {
   // Enumerators need the start of a segment; identifiers read the start of a sentence.
   const kdt::ChaineN texte("a) Paris-2024 x");

@@ -64,7 +64,12 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"C'est le jour ou on est parti.", "Conf_Conj_Ou_Pron_Ou", 4, "où"},
            // «sa» and «ses» are forms of «son»: its rules see them.
            {"Sa ne marche pas.", "Conf_D_Son_Pron_Ca", 0, "Ça"},
-           {"Ses il trompé ?", "Conf_Ses_S_Est", 0, "Se"},
+           // A one-token trigger for an elided pronoun and a verb: the verb takes the token.
+           {"Ses il trompé ?", "Conf_Ses_S_Est", 0, "S’est"},
+           {"Paul ma prêté sa voiture.", "Conf_Ma_M_A", 1, "m’a"},
+           {"Il mes a vus.", "Conf_Mes_M_Est", 1, "m’est"},
+           {"Ils mon offert un livre.", "Conf_Mon_M_Ont", 1, "m’ont"},
+           {"Il ta parlé.", "Conf_Ta_T_A", 1, "t’a"},
            {"Hors il est venu.", "Conf_Adv_Hors_Conj_Or", 0, "Or"},
            {"Il bine venu.", "Conf_Bine_V_Bien_Adv", 1, "bien"},
            {"Un flamand rose vole.", "Conf_N_Flamand_N_Flamant", 1, "flamant"},

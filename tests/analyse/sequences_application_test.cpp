@@ -17,6 +17,7 @@ constexpr std::uint16_t kA = 593;       // «a», the trigger of the rows below
 constexpr std::uint16_t kAPrep = 642;   // «à»
 constexpr std::uint16_t kAvoir = 1569;  // «avoir»
 constexpr std::uint16_t kDe = 645;      // «de»
+constexpr std::uint16_t kMe = 450;      // «me»
 
 // Fixed-word readings built from the fixed-word table (verbs as verbs).
 Mot* LectureMotFixe(RelaisAnalex& a, int n) {
@@ -174,6 +175,40 @@ TEST_F(ApplicationSequences, UnePorteeVideEstProposeeQuandMeme) {
   EXPECT_TRUE(Propositions(1).empty());
   ASSERT_EQ(Propositions(2).size(), 1u);
   EXPECT_EQ(Propositions(2)[0]->DonneFin(), 3);
+}
+
+TEST_F(ApplicationSequences, UnJetonPourUnPronomEtUnVerbe) {
+  // «me» | «avoir» over one token: the verb takes the token, spelled with
+  // «m’», weighed by the confidence as a first proposal; «me» is not
+  // proposed alone.
+  Installe({{.noMotDeclencheur = kA,
+             .propositions = {{kMe}, {kAvoir}},
+             .certitude = 1,
+             .options = 4,
+             .confiance = 85,
+             .typeDetection = "Conf_Ma_M_A"}});
+  phrase.analex.AppliqueReglesSequences(nullptr, Declencheur());
+  const auto p = Propositions(0);
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0]->DonneFin(), 1);
+  EXPECT_EQ(p[0]->DonneCategorie(), 206);
+  EXPECT_TRUE(p[0]->DonneChaine().CommencePar(kdt::ChaineN(u"m\u2019"))) << p[0]->DonneChaine().PreteUTF8();
+  EXPECT_EQ(p[0]->DonnePourcentage(), 108);
+  EXPECT_TRUE(Propositions(1).empty());
+
+  // A first word that does not elide («à») keeps its own proposal.
+  essai::Phrase autre({"a", "b"});
+  Installe({{.noMotDeclencheur = kA,
+             .propositions = {{kAPrep}, {kAvoir}},
+             .certitude = 1,
+             .confiance = 100,
+             .typeDetection = "Conf_Lettre_A_MotPrepA"}});
+  Mot* a = autre.Ajoute("a", 45, 0, 1, {}, DonneNoMotPourMotFixe(kA));
+  autre.analex.AppliqueReglesSequences(nullptr, a);
+  std::vector<int> categories;
+  for (Mot* m : autre.analex.LecturesParDebut(0))
+    if (m->DonneRegleSequence() >= 0) categories.push_back(m->DonneCategorie());
+  EXPECT_EQ(categories, (std::vector<int>{TableMotsFixes[kAPrep].categorie}));
 }
 
 TEST_F(ApplicationSequences, MotsSuivants) {

@@ -4,6 +4,7 @@
 #include "analex/analex.h"
 #include "analex/relais_analyseur_simple.h"
 #include "analyse/sequences_actions.h"
+#include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/fabrique_mots_test.h"
@@ -394,6 +395,72 @@ TEST(TestsSequences, DuPourDuParticipe) {
       EXPECT_EQ(confiance, 50) << quoi;
     }
     EXPECT_EQ(EstLeSingulierApresDuSur(nullptr, le, &certitude, &confiance), c.sur) << quoi;
+  }
+}
+
+// «près» before «à» or «pour»: the adverb is set aside (state 3) unless a
+// noun stands before it; the mark stays whatever the row does next.
+TEST(TestsSequences, PresPourPretMarqueLAdverbe) {
+  struct Cas {
+    std::vector<const char*> mots;  // «près» is the word after the optional noun
+    bool resultat;
+    int certitude, confiance, etat;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {{"près", "à"}, true, 1, 85, 3},
+           {{"près", "pour"}, true, 1, 100, 3},
+           {{"maison", "près", "à"}, true, 1, 85, 0},
+           {{"près", "de"}, false, 9, 9, 0},
+           {{"près"}, true, 0, 75, 0},
+       }) {
+    essai::Phrase p(c.mots);
+    Mot* pres = nullptr;
+    for (int i = 0; i < static_cast<int>(c.mots.size()); ++i) {
+      const std::string t = c.mots[i];
+      if (t == "près")
+        pres = p.Ajoute<Mot_AvecMorpho>("près", 35, i, i + 1, {}, No(407));
+      else if (t == "à")
+        p.Ajoute<Mot_AvecMorpho>("à", 5, i, i + 1, {}, No(642));
+      else if (t == "pour")
+        p.Ajoute<Mot_AvecMorpho>("pour", 4, i, i + 1, {}, No(1466));
+      else if (t == "de")
+        p.Ajoute<Mot_AvecMorpho>("de", 6, i, i + 1, {}, No(645));
+      else
+        p.Ajoute<Mot_AvecMorpho>(c.mots[i], 45, i, i + 1);
+    }
+    std::uint8_t certitude = 9, confiance = 9;
+    const std::string quoi = std::string(c.mots[0]) + " " + c.mots.back();
+    EXPECT_EQ(TestePresPourPret(pres, &certitude, &confiance), c.resultat) << quoi;
+    EXPECT_EQ(certitude, c.certitude) << quoi;
+    EXPECT_EQ(confiance, c.confiance) << quoi;
+    EXPECT_EQ(pres->DonneEtat(), c.etat) << quoi;
+  }
+}
+
+// «tu» is seen on the word and on the four words to its left, not further.
+// «faire» read as the noun «fait» asks that of the word before it, so «tu»
+// blocks it up to five words to the left.
+TEST(TestsSequences, PronomProcheSurQuatreMotsAGauche) {
+  for (int entre = 0; entre <= 4; ++entre) {
+    std::vector<const char*> mots = {"tu"};
+    for (int i = 0; i < entre; ++i) mots.push_back("x");
+    mots.push_back("le");
+    mots.push_back("fais");
+    essai::Phrase p(mots);
+    Mot* tu = p.Ajoute<Mot_AvecMorpho>("tu", 113, 0, 1, {}, No(1414));
+    tu->MetsPersonnes(2);
+    tu->MetsNombre(1);
+    for (int i = 1; i <= entre; ++i) p.Ajoute<Mot_AvecMorpho>("x", 45, i, i + 1);
+    Genre(p.Ajoute<Mot_AvecMorpho>("le", 53, entre + 1, entre + 2), 1);
+    Mot* fais = p.Ajoute<Mot_Verbe>("fais", 151, entre + 2, entre + 3, {}, No(1679));
+    fais->MetsModes(1);
+    fais->MetsTemps(1);
+    fais->MetsPersonnes(3);
+    fais->MetsNombre(1);
+    // «tu» is the (entre + 2)th word on the left of «fais».
+    EXPECT_EQ(EstPronom1Ou2SgProche(fais), entre + 2 <= 4) << entre;
+    std::uint8_t certitude = 0, confiance = 0;
+    EXPECT_EQ(TesteFairePourFait(fais, &certitude, &confiance), entre + 2 > 5) << entre;
   }
 }
 

@@ -287,6 +287,16 @@ TEST(Accord, VerbeTempsEtModes) {
   x->MetsMorphoVerbe(3, 1, 4, 0, 1);  // indicative or subjunctive present
   x->AccordeMorphoVerbe(0, 0, 2, 0);  // second person: «aimes»
   EXPECT_EQ(x->DonneModes(), 3);
+  // «mangeons», indicative or imperative, first plural: made imperative, it
+  // stays first person (the imperative has a first plural).
+  std::unique_ptr<Mot_Verbe> nous(Lecture<Mot_Verbe>(nullptr, "mangeons", 151));
+  nous->MetsMorphoVerbe(1 | 8, 1, 1, 0, 2);
+  nous->AccordeMorphoVerbe(8, 0, 0, 0);
+  EXPECT_EQ(nous->DonnePersonnes(), 1);
+  std::unique_ptr<Mot_Verbe> tu(Lecture<Mot_Verbe>(nullptr, "mange", 151));
+  tu->MetsMorphoVerbe(1 | 8, 1, 1, 0, 1);
+  tu->AccordeMorphoVerbe(8, 0, 0, 0);
+  EXPECT_EQ(tu->DonnePersonnes(), 2);
 }
 
 TEST(Verbe, AuxiliairesEtPersonnes) {

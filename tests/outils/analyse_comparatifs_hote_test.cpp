@@ -11,11 +11,14 @@ namespace {
 
 TEST(AnalyseComparatifs, ElementCompareSousLaTete) {
   const std::vector<CasLien> cas = {
-      {"Il est plus grand que moi.", "est", 265, "que"},
-      {"Il est plus grand que moi.", "est", 261, "moi"},
+      {"Il est plus grand que moi.", "grand", 20, "plus"},
+      {"Il est plus grand que moi.", "grand", 265, "que"},
+      {"Il est plus grand que moi.", "grand", 261, "moi"},
       {"Elle est moins rapide que son frère.", "est", 261, "frère"},
       {"Il court aussi vite que toi.", "court", 261, "toi"},
-      {"Ce livre est plus intéressant que le précédent.", "est", 261, "précédent"},
+      {"Ce livre est plus intéressant que le précédent.", "intéressant", 261, "précédent"},
+      {"Je prends la solution la plus simple.", "solution", 150, "simple"},
+      {"Voici la maison la plus belle.", "belle", 20, "plus"},
   };
   VerifieLiens(cas, "analyse_comparatifs");
 }

@@ -87,13 +87,13 @@ TEST(AnalyseCoordinationVerbes, ObjetDuMembreSuivant) {
                "coordination_objets");
 }
 
-// A later member without its verb («…, mais plus visible») is completed
+// A later member without its verb («…, mais désormais invisible») is completed
 // around an implicit copy of the first member's verb, with no token of its
 // own, which takes the member's attribute and shares the subject.
 TEST(AnalyseCoordinationVerbes, VerbeSousEntenduDuMembreElliptique) {
   const std::vector<std::pair<std::string, std::string>> cas = {
-      {"Le serveur est toujours actif, mais plus visible sur le réseau.", "visible"},
-      {"Le disque sera toujours présent, mais plus accessible par le menu.", "accessible"},
+      {"Le serveur est toujours actif, mais désormais invisible sur le réseau.", "invisible"},
+      {"Le disque sera toujours présent, mais rarement accessible par le menu.", "accessible"},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c.first);

@@ -198,7 +198,8 @@ TEST(Corrige, SortieStableEtIdentiqueSurPlusieursFils) {
   // Without the time budget, so that the machine's load changes nothing.
   const Resultat un = Lance("--json --temps-illimite -f " + fichier);
   ASSERT_EQ(un.code, 0) << un.erreurs;
-  EXPECT_EQ(Lance("--json --temps-illimite -f " + fichier).sortie, un.sortie);
+  // --fichier is the long name of -f.
+  EXPECT_EQ(Lance("--json --temps-illimite --fichier " + fichier).sortie, un.sortie);
   const Resultat quatre = Lance("--json --temps-illimite --fils 4 -f " + fichier);
   ASSERT_EQ(quatre.code, 0) << quatre.erreurs;
   EXPECT_EQ(quatre.sortie, un.sortie);

@@ -64,4 +64,48 @@ TEST(HomophonesHote, SEstPourCEst) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// Word-sequence rules on everyday homophones and slips: the detection on the
+// typed word with its suggestion, among the others, and nothing of that name
+// on the correct twin.
+TEST(HomophonesHote, ReglesDeSequencesCourantes) {
+  struct Cas {
+    const char* texte;
+    const char* nom;
+    const char* mot;
+    const char* suggestion;
+    const char* correcte;
+  } cas[] = {
+      {"Je suis près à partir.", "Conf_Adv_Pres_Adj_Pret", "près", "prêt", "Je suis prêt à partir."},
+      {"À quelques mètres prêt, il tombait.", "Conf_Adj_Pret_Adv_Pres", "prêt", "près",
+       "À quelques mètres près, il tombait."},
+      {"Je viens mai je pars.", "Conf_N_Mai_Conj_Mais", "mai", "mais", "Il viendra en mai."},
+      {"De ma par, je reste.", "Conf_Nom_Par_N_Part", "par", "part", "De ma part, je reste."},
+      {"Il faut que tu ais du courage.", "Conf_CorrNeuronaleEst", "ais", "aies", "Il faut que tu aies du courage."},
+      {"Il faut palier ce problème.", "Conf_N_Palier_V_Pallier", "palier", "pallier", "Le palier est sombre."},
+      {"Le fais est que je pars.", "Conf_V_Faire_N_Fait", "fais", "fait", "Je le fais bien."},
+      {"Je vois m'est amis.", "Conf_M_Est_Mes", "m'est", "mes", "Il m'est cher."},
+      {"Je te le di.", "Conf_NP_Di_V_Dire", "di", "dis", "Je te le dis."},
+      {"Il tien la porte.", "Conf_Pron_Tien_V_Tenir", "tien", "tient", "Le tien est rouge."},
+      {"Il y en na.", "Conf_Interj_Na_V_Avoir", "na", "a", "Il y en a."},
+  };
+  const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
+    for (const DetectionHote& d : v)
+      if (d.nom == nom) return &d;
+    return static_cast<const DetectionHote*>(nullptr);
+  };
+  for (const Cas& k : cas) {
+    const auto v = DetectionsHote(k.texte);
+    const DetectionHote* d = nomme(v, k.nom);
+    ASSERT_NE(d, nullptr) << k.texte;
+    EXPECT_EQ(d->texte, k.mot) << k.texte;
+    EXPECT_EQ(d->suggestion, k.suggestion) << k.texte;
+    EXPECT_EQ(nomme(DetectionsHote(k.correcte), k.nom), nullptr) << k.correcte;
+  }
+  // The same words used rightly raise none of these rules.
+  for (const char* t : {"Il habite près de la gare.", "Il est tout près.", "Il mange tant.", "En même temps, il pleut.",
+                        "Pour ma part, je reste.", "Soit tu viens, soit tu pars.", "Je pense qu'il est parti.",
+                        "Quelque peu fatigué, il dort.", "Quel que soit le temps, il viendra."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
+
 }  // namespace

@@ -97,6 +97,7 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"Il faut une garantie (de maintenance), soit le service est trop cher.", nullptr, nullptr},
       {"On prendra soin de ne pas essayer de le nommer avec le nom d’un volume existant.", nullptr, nullptr},
       {"Un indélicat peut alors entreprendre de le « casser » par la force.", nullptr, nullptr},
+      {"Il proposera d’« explorer » d’autres disques.", nullptr, nullptr},
       // An article alone after «de» is no group: the pronoun before the verb is.
       {"Il parle de les enfants.", "AccordContractionRequise", "de les"},
       // A point that the sentence goes on past: the next word begins another sentence.

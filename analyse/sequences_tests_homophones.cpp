@@ -1,0 +1,363 @@
+// Word tests of the sequence rules on everyday homophones: «quelque» /
+// «quel», «près» / «prêt», «tant» / «temps», «mai» / «mais», «par» / «part»,
+// «es» / «aies», «m'est» / «mes»…
+
+#include "analyse/sequences_predicats.h"
+#include "analyse/sequences_tests.h"
+#include "mots/mot.h"
+#include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_traits_regions_origines.h"
+#include "mots/relais_analex.h"
+#include "verbule/phrase.h"
+
+// ---- Sub-tests ---------------------------------------------------------------------------------
+
+bool EstVerbeSubjonctifSansNomNiAdjectif(Mot* m) {
+  return EstVerbeFiltre(m) && (m->DonneModes() & 2) && !m->AAutreLectureDeCategorie(45) &&
+         !m->AAutreLectureDeCategorie(51);
+}
+bool EstAdverbe31Sur(Mot* m) { return m->EstCategorie(31, false) && !m->EstOrigineEntre1Et6(true); }
+
+bool EstTrait2391NomOuDe(Mot* m) {
+  return EstTrait2391(m) || EstCategNom45(m) || EstCategPrepositionDeSaufOrigine1A5(m);
+}
+bool EstCeciCelaBeaucoupQuelqueChose(Mot* m) {
+  return m->EstMotFixe(1496) || m->EstMotFixe(1497) || m->EstMotFixe(303) || m->EstMotFixe(1520);
+}
+bool EstDeterminantTrait1068Pluriel(Mot* m) { return EstCategDeterminant53EtTrait1068(m) && m->DonneNombre() == 2; }
+bool EstSingulierQuelqueOuNombre(Mot* m) {
+  return EstTrait1064EtNombreEgal1(m) || m->EstMotFixe(500) || EstNombreNonUnitaire(m);
+}
+
+bool EstIlDeGenreMasculin(Mot* m) { return EstMotIl(m) && m->DonneGenre() == 1; }
+bool EstEst3SgApresIlMasculin(Mot* m) {
+  return EstMotEtreV(m) && m->DonnePersonnes() == 4 && m->DonneNombre() == 1 && Precedent(m, EstIlDeGenreMasculin);
+}
+bool EstEst3SgApresIl(Mot* m) {
+  if (EstEst3SgApresIlMasculin(m)) return true;
+  return ((EstMotGrand(m) && m->DonneGenre() == 1) || EstCategAdverbe35(m) || EstCategAdverbeComparatif36(m)) &&
+         Precedent(m, EstEst3SgApresIlMasculin);
+}
+bool EstDeterminantTrait1066MasculinNonElide(Mot* m) {
+  return EstCategDeterminant53EtTrait1066(m) && !m->TesteDrapeauMorpho4() && m->DonneGenre() == 1;
+}
+
+bool EstNombreOrdinalAnneePrepositionFinOuDebut(Mot* m) {
+  return EstCategNumeralCardinalOuNombre69(m) || EstCategNumeralOrdinal74Ou73Ou75(m) || EstCategAnnee(m) ||
+         EstPrepositionSimple(m) || m->EstMotFixe(957) || m->EstMotFixe(877);
+}
+bool EstNombreAnneeOuParticipeTrait3606(Mot* m) {
+  return EstCategNumeralCardinalOuNombre69(m) || EstCategAnnee(m) ||
+         ((m->EstCategorie(208, false) || m->EstCategorie(51, false)) && m->ATrait(3606));
+}
+
+// ---- «quelque» for «quel que» --------------------------------------------------------------------
+
+// «quelque que soit» for «quel que soit».
+bool TesteQuelquePourQuel(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const Mot* que = Suivant(m, EstCategPronomRelatifQue);
+  return que && Suivant(que, EstVerbeSubjonctifSansNomNiAdjectif);
+}
+
+// ---- «près» / «prêt» ----------------------------------------------------------------------------
+
+// «près à partir» for «prêt à partir». Before «à» or «pour» the adverb is set
+// aside (state 3) unless a noun, «de» or a word of trait 2391 stands before it.
+bool TestePresPourPret(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  Mot* p = Suivant(m, EstCategPrepositionAOuMotPour);
+  if (!p) {
+    if (Suivant(m, EstCategPrepositionDeSaufOrigine1A5)) return false;
+    if (const Mot* plus = Precedent(m, EstMotPlusAdvCompar); plus && Precedent(plus, EstCategDeterminant53EtTrait1066))
+      return false;
+    if (Precedent(m, EstCategNom45EtInfoFlexion1703)) return false;
+    return Ecris(certitude, confiance, 0, 75);
+  }
+  Ecris(certitude, confiance, 1, 85);
+  if (Precedent(m, EstTrait2391NomOuDe)) return true;
+  m->MetsEtat(3);
+  if (EstMotPourPrep(p)) *confiance = 100;
+  return true;
+}
+
+// «prêt» for «près»: «de très prêt», «de plus prêt», «à quelques mètres prêt».
+bool TestePretPourPres(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonneGenre() == 1 && m->DonneNombre() == 1) {
+    if (Suivant(m, EstCategPrepositionDeSaufOrigine1A5)) return false;
+    const bool suiviDeA = Suivant(m, EstCategPrepositionASaufOrigine1A6);
+    if (Precedent(m, EstMotTres) || Precedent(m, EstCategPrepositionDeSaufOrigine1A5))
+      return Ecris(certitude, confiance, 0, suiviDeA ? 75 : 85);
+    if (const Mot* plus = Precedent(m, EstMotPlusAdvCompar)) {
+      if (Precedent(plus, EstCategPrepositionDeSaufOrigine1A5))
+        return Ecris(certitude, confiance, 1, suiviDeA ? 75 : 100);
+      return Ecris(certitude, confiance, 0, 85);
+    }
+    if (const Mot* q = Precedent(m, EstCeciCelaBeaucoupQuelqueChose)) {
+      if (Precedent(q, EstCategPrepositionASaufOrigine1A6)) return Ecris(certitude, confiance, 1, 100);
+      return Ecris(certitude, confiance, !suiviDeA, 85);
+    }
+  }
+  const Mot* n = Precedent(m, EstCategNom45);
+  if (!n) return false;
+  Mot* q = Suivant(m, EstCategConjonctionDeSubordinationQue) ? Precedent(n, EstCategDeterminant53EtTrait1068)
+                                                             : Precedent(n, EstSingulierQuelqueOuNombre);
+  if (!q) return false;
+  if (!Precedent(q, EstCategPrepositionASaufOrigine1A6)) {
+    if (!q->EstMotFixe(500) && !EstNombreNonUnitaire(q)) return false;
+    const Mot* d = Precedent(q, EstDeterminantTrait1068Pluriel);
+    if (!d || !Precedent(d, EstCategPrepositionASaufOrigine1A6)) return false;
+  }
+  return Ecris(certitude, confiance, 1, 100);
+}
+
+// ---- «tant» / «temps» ---------------------------------------------------------------------------
+
+// «en même tant», «il est tant de partir».
+bool TesteTantPourTempsSur(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Precedent(m, EstMotMemeAdvEtMotAGaucheMotEnPrep) || Precedent(m, EstEst3SgApresIl);
+}
+
+bool TesteTantPourTemps(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (TesteTantPourTempsSur(m, nullptr, nullptr) ||
+      Precedent(m, EstCategAuxiliaire206OuCategVerbeEtMotAvoirOuCategVerbeEtMotEtreV))
+    return false;
+  if ((Suivant(m, EstCategConjonctionDeSubordinationQue) || Suivant(m, EstCategPrepositionDeSaufOrigine1A5)) &&
+      !Precedent(m, EstDeterminantTrait1066MasculinNonElide))
+    return false;
+  const Mot* a = Suivant(m, EstCategAdjectif51OuParticipePasse208);
+  return !(a && Suivant(a, EstCategConjonctionDeSubordinationQue));
+}
+
+// ---- «na» for «a» after «il y en» ------------------------------------------------------------------
+
+namespace {
+
+// «il y en» before the word.
+bool EstApresIlYEn(const Mot* m) {
+  const Mot* en = Precedent(m, EstCategPronomPersonnelEn);
+  Mot* y = en ? Precedent(en, EstCategPronomPersonnelY) : nullptr;
+  return y && EstMotAGauchePredicat(y);
+}
+
+}  // namespace
+
+// «il y en na».
+bool TesteNaPourA(Mot* m, std::uint8_t*, std::uint8_t*) { return EstApresIlYEn(m); }
+
+// ---- «mai», «par», «es» ------------------------------------------------------------------------------
+
+// The month inside a sentence, in lower case, with no date around it.
+bool TesteMaiPourMais(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneNombre() != 1 || m->EstEnFinDePhrase(contexte) || m->EstEnDebutDePhrase(false) ||
+      m->DonneEtatCasse() != 1)
+    return false;
+  if (Precedent(m, EstNombreOrdinalAnneePrepositionFinOuDebut) || Suivant(m, EstNombreAnneeOuParticipeTrait3606))
+    return false;
+  return !(m->TrouveMotAGauche(EstCategGuillemetEtLexie58, false, false) &&
+           m->TrouveMotADroite(EstCategGuillemetSaufLexie58, false, false));
+}
+
+// The noun «par» for «part»: «de ma par», «faire par de».
+bool TesteParPourPart(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  Mot* p = m->TrouveMotAGauche(EstCategDeterminant53, false, false);
+  // Our «de» (and «des») is a determiner as well as the preposition: «de par» is
+  // the locution, not a noun after a determiner.
+  if (p && p->AAutreLectureDeCategorie(6)) p = nullptr;
+  if (p && EstCategDeterminant53EtGenreEgal1(p)) return false;
+  if (Precedent(m, EstMotFaireV)) {
+    const Mot* pronom = Suivant(m, EstCategPronomPersonnel109);
+    if ((Suivant(m, EstPrepositionSimple) && !m->TrouveMotEnglobantDepuisDroite(EstCategAdverbe35, false)) ||
+        (pronom && Suivant(pronom, EstMotAussi))) {
+      m->AppliquePourcentage(90);
+      return Ecris(certitude, confiance, 1, 85);
+    }
+    if (Suivant(m, [](Mot* x) { return x->EstCategorie(112, false); })) return Ecris(certitude, confiance, 1, 75);
+  }
+  if (EstNonNulSansFormeCompatible(p)) return Ecris(certitude, confiance, 1, p->DonneGenre() == 2 ? 90 : 75);
+  return Ecris(certitude, confiance, 0, 35);
+}
+
+// «tu es» for the subjunctive «aies»; certain only before a sure complement of «avoir».
+bool TesteEsPourAies2Sg(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonneModes() != 1 || m->DonneTemps() != 1 || m->DonnePersonnes() != 2 || m->DonneNombre() != 1) return false;
+  const bool complement = Suivant(m, EstCooccurrentDAvoirFiable);
+  return Ecris(certitude, confiance, complement, complement ? 100 : 20);
+}
+
+// «que tu est» for «que tu aies».
+bool TesteEsPourAiesSur(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  if (!m->TrouveMotSelon(EstMotEstN, false, false) || Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); }) ||
+      !Precedent(m, EstTuApresQueOuPronomApresTu))
+    return false;
+  *confiance = Suivant(m, EstCooccurrentDAvoirFiable) ? 100 : 95;
+  return true;
+}
+
+// ---- «ais», «palier», «di», «tien» -------------------------------------------------------------------
+
+// «que tu ais» for «que tu aies».
+bool TesteAisPourAi(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, EstTuApresQueOuPronomApresTu); }
+
+// The noun «palier» for the verb «pallier»: singular, with no masculine
+// determiner or number before it.
+bool TestePalierPourPallier(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 1 && !Precedent(m, EstCategDeterminant53EtGenreBit1) &&
+         !Precedent(m, EstCategNumeralCardinalOuNombre69);
+}
+
+// «je te le di» for «dis».
+bool TesteDiPourDit(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !m->CommenceParMajuscule() && !Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); }) &&
+         !m->EstEnDebutDeSegment();
+}
+
+// «il tien» for «il tient»; at the highest skill, after «le» only as «le tien»
+// preceded by a clitic.
+bool TesteTienPourTient(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneGenre() != 1 || m->DonneNombre() != 1) return false;
+  if (!EstHabileteMax(m->DonneContextePerso())) return true;
+  const Mot* le = Precedent(m, EstCategPronomPersonnelLe);
+  return !le || ((le->DonneGenre() & 1) && Precedent(le, EstPronomClitique));
+}
+
+// ---- «m'est» before a noun; «et non» ----------------------------------------------------------------
+
+// «m'» or «t'» with no subject pronoun before it.
+bool EstDrapeau2SansPronomSujetAGauche(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstDrapeauMorpho2() && !Precedent(m, EstPronomSujetOuDemonstratif);
+}
+
+bool EstEst3SgSuiviDeNomAccorde(Mot* m) {
+  return m->EstMotFixe(1671) && (m->DonneModes() & 1) && (m->DonneTemps() & 1) && m->DonneNombre() == 1 &&
+         m->DonnePersonnes() == 4 && m->EstSuiviDeNomAccorde(3, true);
+}
+
+// «m'est amis» for «mes amis».
+bool EstEstSuiviDeNomAccorde(Mot* m, std::uint8_t*, std::uint8_t*) { return EstEst3SgSuiviDeNomAccorde(m); }
+
+// «et non !» for «eh non !».
+bool EstNonSuiviDePonctuation(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstMotFixe(387) && Suivant(m, EstCategSigneDePonctuation180EtTrait1232);
+}
+
+// ---- «au mois» for «au moins», «des» before a determiner, «soit», «faire» for «fait» ---------------
+
+// «au mois 3 ans»; the reading's percentage is lowered in every case it passes.
+bool EstMoisSuiviDeNombre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstMotFixe(1102) || !Suivant(m, EstCategNumeralCardinalOuNombre69)) return false;
+  m->AppliquePourcentage(60);
+  return true;
+}
+
+bool EstDeterminantPlurielSansVoisin(Mot* m) {
+  return m->EstCategorie(53, false) && (EstNonNulSansFormeCompatible(m) || m->ATrait(1066)) && (m->DonneNombre() & 2);
+}
+
+// «des ces gens» for «de ces gens».
+bool EstPlurielSuiviDeDeterminant(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 2 && Suivant(m, EstDeterminantPlurielSansVoisin);
+}
+
+// «soit» for the imperative «sois», except at the head of an item of a list
+// introduced by a colon.
+bool TesteSoitPourEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const RelaisAnalex* analex = m->DonneAnalex();
+  const PhraseImpl* phrase = analex ? analex->DonnePhrase() : nullptr;
+  return !(phrase && phrase->EstElementDeListeIntroduiteParDeuxPoints() && m->EstEnDebutDePhrase(false));
+}
+
+namespace {
+
+bool EstPronom1Ou2SgOuTu(Mot* m) {
+  return (EstCategPronomPersonnel113(m) && (m->DonnePersonnes() & 3) && m->DonneNombre() == 1) ||
+         m->TrouveMotSelon(EstPronomTu, false, false);
+}
+
+}  // namespace
+
+bool EstPrecedeDePronom1Ou2Sg(Mot* m, int profondeur) {
+  Mot* x = m;
+  for (int pas = 0; x; ++pas) {
+    if (EstPronom1Ou2SgOuTu(x)) return true;
+    if (pas >= 5 - profondeur) return false;
+    x = Precedent(x, Tout);
+  }
+  return false;
+}
+
+bool EstPronom1Ou2SgProche(Mot* m) {
+  if (EstPronom1Ou2SgOuTu(m)) return true;
+  Mot* avant = Precedent(m, Tout);
+  return avant && EstPrecedeDePronom1Ou2Sg(avant, 2);
+}
+
+// «le fais est que» for «le fait»: a first or second person present or an
+// imperative after a determiner, with no first or second person pronoun near.
+bool TesteFairePourFait(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneNombre() != 1) return false;
+  const bool present = (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & 3);
+  if (!present && !(m->DonneModes() & 8)) return false;
+  return Precedent(m, EstCategDeterminant53) && !Precedent(m, EstPronom1Ou2SgProche);
+}
+
+// ---- «conte», «soutien», «qu'elle», «dont», «o», «prote» ----------------------------------------------
+
+// «conte rendu» for «compte rendu».
+bool TesteContePourCompte(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Suivant(m, [](Mot* x) { return x->EstMotFixe(1797) && EstCategParticipePasse208(x); });
+}
+
+bool EstDeterminantMasculinSansVoisin(Mot* m) {
+  return EstCategDeterminant53(m) && EstNonNulSansFormeCompatible(m) && (m->DonneGenre() & 1);
+}
+
+// The noun «soutien» for the verb «soutient»: singular, with no masculine
+// determiner at odds with it before it.
+bool TesteSoutienPourSoutient(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 1 && !Precedent(m, EstDeterminantMasculinSansVoisin);
+}
+
+bool EstPronomSujetSingulierOuPersonne3(Mot* m) {
+  return EstCategPronomPersonnel113(m) && (m->DonneNombre() == 1 || m->DonnePersonnes() == 4) &&
+         !m->TesteDrapeauMorpho4();
+}
+bool EstPronomSujetSingulierElide(Mot* m) {
+  return EstCategPronomPersonnel113(m) && (m->DonneNombre() == 1 || m->DonnePersonnes() == 4) &&
+         m->TesteDrapeauMorpho4();
+}
+
+// The verb «soutient» for the noun «soutien»: no singular subject pronoun in
+// the three words before it, none glued after it, and no «, soutient Paul».
+bool TesteSoutenirPourSoutien(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(m) ||
+      m->ChercheMotAGauche(EstPronomSujetSingulierOuPersonne3, false, 3) || Suivant(m, EstPronomSujetSingulierElide))
+    return false;
+  return !(Precedent(m, EstCategVirgule) && Suivant(m, EstCategNomPropre68));
+}
+
+// «qu'elle» for the exclamative «quelle» at the head of the sentence, or
+// after a coordinating conjunction that heads it.
+bool TesteQuePourQuel(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstDrapeauMorpho2()) return false;
+  return m->EstEnDebutDePhrase(false) || Precedent(m, [](Mot* x) {
+           return (x->EstCategorie(157, false) || x->EstCategorie(167, false)) && x->EstEnDebutDePhrase(false);
+         });
+}
+
+// «dont» inside a clause and before no word of traits 1280 and 1289.
+bool TesteDontPourQue(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(m) && !Suivant(m, EstTrait1280EtTrait1289);
+}
+
+// «O» for the interjection «ô»: capitalised at the head of the sentence, or
+// between a boundary and a comma.
+bool TesteOPourOInterjection(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->CommenceParMajuscule() && m->EstEnDebutDePhrase(true) &&
+      !Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); }))
+    return true;
+  return (Precedent(m, EstCategVirgule) || EstMotFrontiere(m)) && Suivant(m, EstCategVirgule);
+}
+
+// «prote» glued to what follows: «porte».
+bool TesteProtePourPorter(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); });
+}

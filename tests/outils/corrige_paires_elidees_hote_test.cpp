@@ -1,0 +1,59 @@
+// verbule corrige on the built dictionary: one typed word that stands for an
+// elided pronoun and a verb («ma» for «m'a», «ta» for «t'a») gets one finding
+// over the word's exact offsets whose suggestion is the whole pair; the same
+// words used right get none of these findings, and no sentence falls back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+// The findings of a sentence other than unknown words: «debut-fin texte nom → suggestion».
+std::vector<std::string> Trouvees(const std::string& phrase, bool* echec) {
+  int code = -1;
+  const nlohmann::json r = CorrigeEnJSON(phrase, &code);
+  EXPECT_EQ(code, 0) << phrase;
+  *echec = !r["intervalles_echec"].empty();
+  std::vector<std::string> t;
+  for (const auto& d : r["detections"]) {
+    const std::string nom = d["nom"];
+    if (nom.rfind("Ortho_MotInconnu", 0) == 0) continue;
+    t.push_back(std::to_string(int(d["debut"])) + "-" + std::to_string(int(d["fin"])) + " " +
+                std::string(d["texte"]) + " " + nom + " → " +
+                (d["suggestions"].empty() ? std::string() : std::string(d["suggestions"][0])));
+  }
+  return t;
+}
+
+TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
+  struct Cas {
+    const char* phrase;
+    const char* attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"Il ma dit la vérité.", "3-5 ma Conf_Ma_M_A → m’a"},
+           {"Paul ma prêté sa voiture.", "5-7 ma Conf_Ma_M_A → m’a"},
+           {"Ils mon vu hier.", "4-7 mon Conf_Mon_M_Ont → m’ont"},
+           {"Il ta vu hier.", "3-5 ta Conf_Ta_T_A → t’a"},
+       }) {
+    bool echec = false;
+    const std::vector<std::string> t = Trouvees(c.phrase, &echec);
+    EXPECT_EQ(t, std::vector<std::string>{c.attendu}) << c.phrase;
+    EXPECT_FALSE(echec) << c.phrase;
+  }
+}
+
+TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
+  for (const char* phrase : {"Il m’a dit la vérité.", "Ma mère est venue.", "Mon ami est parti.",
+                             "Mes amis sont là.", "Ta sœur chante.", "Ces livres sont lourds.",
+                             "Ses livres sont lourds.", "Pour ma part, je reste.", "Il a vu ton frère."}) {
+    bool echec = false;
+    EXPECT_EQ(Trouvees(phrase, &echec), std::vector<std::string>{}) << phrase;
+    EXPECT_FALSE(echec) << phrase;
+  }
+}
+
+}  // namespace
