@@ -194,21 +194,6 @@ bool SArbre::EstGenreDiscordantAvecAutreLecture(SArbre* d) {
 
 // ---- Possible-marker epithets ----------------------------------------------------------------
 
-bool SArbre::RefuseEpithetePossible(SArbre* adjectif, bool option) {
-  // Only «possible», from its own word on, unmarked and without a right dependent 147.
-  if (!EstMotDuNoeud(adjectif, 187) || adjectif->mot->DonneDebut() != adjectif->DonneDebut() ||
-      !adjectif->EstSansMarquesAppariees() || adjectif->DonneDependantDroite(147) || EstMotDuNoeud(this, 925))
-    return true;
-  const std::uint16_t c = DonneCategorie();
-  if (!option && c != 285) return true;
-  if (option && c == 45) {
-    SArbre* r94 = DonneDependantDroite(94);
-    if (r94 && r94->DonneCategorie() == 405) return true;
-  }
-  if (c != 286) return false;
-  return EstVerbe() || !DependantsDroiteTousParmiCodes(false, {27});
-}
-
 bool ContexteAnalyse::VerifieNoeud285AvecDeterminant(SArbre* noeud, SArbre* autre, bool option) {
   // 1-2.
   if (noeud->RefuseEpithetePossible(autre, option)) return false;

@@ -352,9 +352,13 @@ bool RegleInciseAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
       }
     }
   }
-  // 3. An incise of speech opening the sentence, or one without a personal
-  // mode (an infinitive read for a participle), is refused.
-  if ((cd == 282 || cd == 283) && (enTete || !EstModeVerbalPersonnel(dependant))) return false;
+  // 3. An incise of speech opening the sentence is refused; so is one without
+  // a personal mode (an infinitive read for a participle), or one that no
+  // comma opens (a clause after «quoique»).
+  if ((cd == 282 || cd == 283) &&
+      (enTete || !EstModeVerbalPersonnel(dependant) ||
+       (!dependant->DonneDependantGauche(322) && !dependant->TrouveMotPrecedent(EstCategVirgule))))
+    return false;
   // 4.
   if (!enTete && !EstMotPrecedentIncise(dependant)) c->MultipliePoids(108);
   // 5.
@@ -377,9 +381,10 @@ bool RegleQuoiFinal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return true;
 }
 
-bool RegleEpithetePossible(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  return c->VerifieNoeud285AvecDeterminant(tete, dependant, true);
-}
+// Not written yet: refuse. Its check's first step (SArbre::RefuseEpithetePossible,
+// only «possible» is such an epithet) refuses nothing until written, and would
+// take any adjective after any noun.
+VERBULE_TEST_REGLE_A_ECRIRE(RegleEpithetePossible)
 
 // ---- A verb as an incise, list markers and notes (relations 147, 148, 270) -------------------------
 

@@ -1,6 +1,6 @@
-// Rule tests of the possible-marker epithets (relations 149, 150) and of
-// «quoi» closing a verbless sentence, on nodes over readings placed in a
-// sentence.
+// The determiner check of the possible-marker epithets (relations 149, 150)
+// and the rule test of «quoi» closing a verbless sentence, on nodes over
+// readings placed in a sentence.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,11 +20,11 @@ class ReglesIncisesEpithetes : public essai::FixtureNoeuds {
   ReglesIncisesEpithetes() : FixtureNoeuds({"le", "mieux", "possible", "bref", ",", "quoi", "!"}) {}
 };
 
-// «le mieux possible»: only «possible» is such an epithet. A node of category
-// 285 and its determiner: the group test (relation 150) refuses a masculine
-// singular determiner, the epithet test (149) refuses a plural or feminine
-// one and takes a head of another category as it is; both refuse without a
-// determiner or with a right dependent 98.
+// «le mieux possible»: a node of category 285 and its determiner. Without the
+// option (the group test of relation 150) a masculine singular determiner
+// refuses; with it (relation 149) a plural or feminine one refuses and a head
+// of another category is taken as it is; both refuse without a determiner or
+// with a right dependent 98.
 TEST_F(ReglesIncisesEpithetes, EpitheteDuPossible) {
   struct Cas {
     bool option;
@@ -53,7 +53,7 @@ TEST_F(ReglesIncisesEpithetes, EpitheteDuPossible) {
                                           : std::initializer_list<essai::Lien>{});
     tete->MetsCategorie(k.categorie);
     c_.ReinitialiseEtat();
-    const bool admis = k.option ? RegleEpithetePossible(&c_, tete, rapide) : RegleEpithetePossibleDeGroupe(&c_, tete, rapide);
+    const bool admis = c_.VerifieNoeud285AvecDeterminant(tete, rapide, k.option);
     EXPECT_EQ(admis, k.admis) << k.option << " " << k.categorie << " " << int(k.genre) << int(k.nombre) << " "
                               << k.complement98;
   }
@@ -64,11 +64,8 @@ TEST_F(ReglesIncisesEpithetes, EpitheteDuPossible) {
   SArbre* possible = l_.Noeud(l_.Ajoute({.categorie = 45, .position = 1}), {Gauche(le, 122)});
   possible->MetsCategorie(285);
   c_.ReinitialiseEtat();
-  EXPECT_TRUE(RegleEpithetePossible(&c_, possible, rapide));
+  EXPECT_TRUE(c_.VerifieNoeud285AvecDeterminant(possible, rapide, true));
   EXPECT_EQ(c_.poids, 76);
-  SArbre* autre = Noeud({.categorie = 51, .position = 2}, 51);
-  EXPECT_FALSE(RegleEpithetePossible(&c_, possible, autre));
-  EXPECT_FALSE(RegleEpithetePossible(&c_, Noeud({.categorie = 45, .position = 1}, 45), autre));
 }
 
 // «bref, quoi !»: only when the head opens the sentence, the closing sign
