@@ -242,7 +242,6 @@ bool Analex::SepareElisionSansApostrophe(int p, bool* reste) {
     r->MetsFormeSauvee(forme);
     r->MetsEtatCasse(static_cast<std::uint8_t>(DonneCasseJeton(p)));
     r->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
-    r->MetsAttributOctet(1);
     if (!ValideNouveauMot(r)) continue;
     // The missing apostrophe is the whole error: the gate's spelling
     // detection gives way to it.

@@ -371,11 +371,11 @@ void EssaieSubstitutionsTerminaisons(Analex& a, int position) {
   for (const Ligne& l : kTable) {
     const std::size_t lm = l.motif.size();
     int lg = lg0;
+    if (l.terminaison ? lm >= static_cast<std::size_t>(lg0) || tape.substr(tape.size() - lm) != l.motif
+                      : lm >= travail.size() || travail.substr(0, lm) != l.motif)
+      continue;
     unsigned casse = a.DonneCasseJeton(position) & 0xFF;
-    if (l.terminaison) {
-      if (lm >= static_cast<std::size_t>(lg0) || tape.substr(tape.size() - lm) != l.motif) continue;
-    } else {
-      if (lm >= travail.size() || travail.substr(0, lm) != l.motif) continue;
+    if (!l.terminaison) {
       const std::u16string_view seg =
           tapeSegment.substr(0, std::min(tapeSegment.size(), LimiteTexteSegment(a, position)));
       std::size_t i = lm;

@@ -153,9 +153,3 @@ bool SArbre::NombreSemSingulierPossible(std::int32_t) {
 
 // ---- Referents, for the function texts -----------------------------------------------------------
 
-// ---- Analysis result -----------------------------------------------------------------------------
-
-InterfaceAnalex_MotResultat* ResAnalyseFR::ChercheMotDicoAPosition(int*, int*) {
-  VERBULE_A_ECRIRE(ChercheMotDicoAPosition);
-  return nullptr;
-}

@@ -183,11 +183,6 @@ bool SArbre::AEpitheteTrait975Determinee(SArbre*) {
   return false;
 }
 
-bool SArbre::RefuseDeterminantIndefini(SArbre*) {
-  VERBULE_A_ECRIRE(SArbre::RefuseDeterminantIndefini);
-  return false;
-}
-
 bool SArbre::EstNouvelleDeterminee(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstNouvelleDeterminee);
   return false;

@@ -11,6 +11,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_prepositions.h"
@@ -73,6 +74,24 @@ bool ContexteAnalyse::PenaliseDeterminantNumeral(SArbre* tete, SArbre* dependant
       tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomConfirme(m); }, nullptr))
     MultipliePoids(38);
   return true;
+}
+
+// Nouns an indefinite determiner does not take: trait 1247, a left dependent
+// 317 or 215, the nouns «est» and «seul» («tout seul»), «autre» after a
+// trait-1064 word, a noun with its complement 150, «être» in the singular
+// after a determiner other than masculine singular, and a noun that also
+// reads as a determiner.
+bool SArbre::RefuseDeterminantIndefini(SArbre* determinant) {
+  if (ATrait(1247) || DonneDependantGauche(317) || DonneDependantGauche(215)) return true;
+  if (EstMotDuNoeud(this, MotFixeEstN) || EstMotDuNoeud(this, MotFixeSeulN)) return true;
+  if (EstMotDuNoeud(DonneDependantGauche(151), MotFixeAutreAdj) &&
+      determinant->TrouveMotPrecedent([](Mot* m) { return m->ATrait(1064); }))
+    return true;
+  if (EstNomAvecComplement150()) return true;
+  if (EstMotDuNoeud(this, MotFixeEtreN) && DonneNombreLex() == 1 &&
+      !(determinant->DonneGenreLex() == 1 && determinant->DonneNombreLex() == 1))
+    return true;
+  return mot && mot->AAutreLectureDeCategorie(53);
 }
 
 bool ContexteAnalyse::VerifieDeterminantIndefini(SArbre* tete, SArbre* dependant) {

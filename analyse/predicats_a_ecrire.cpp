@@ -3552,11 +3552,6 @@ bool SArbre::EstDisonsMettonsOuEsperons() {
   return false;
 }
 
-bool SArbre::ATrait2028Ou2029Actif() {
-  VERBULE_A_ECRIRE(SArbre::ATrait2028Ou2029Actif);
-  return false;
-}
-
 bool SArbre::VarieEnGenreSelonReglages() {
   VERBULE_A_ECRIRE(SArbre::VarieEnGenreSelonReglages);
   return false;

@@ -17,7 +17,10 @@ class ChaineN;
 }
 using PredicatMot = bool (*)(Mot*);
 
-// decided step by step in the body
+// no trait of the node contradicts n (SArbre::ATraitsMasque with the one-bit
+// mask); n = 9 also needs trait 7; 76 and 108 refuse a node that starts before
+// its subject ends, then ask that subject's category (group 632) or its
+// complete determination; the test behind PropageTrait
 bool ArbreATraitBitTransmissible(std::uint16_t n, SArbre* n2);
 // a subject (dependent 295) whose start token is at or after p
 bool ArbreASujetApresPosition(SArbre* n, int p);

@@ -11,6 +11,8 @@
 #include "mots/mot.h"
 #include "mots/predicats_lectures_comparees.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_profil_auteur.h"
+#include "reglages/services_reglages.h"
 #include "constantes/table_mots_fixes.h"
 
 using predicats::MotDeCategorie;
@@ -151,3 +153,12 @@ bool ArbreAVoisinCompatible(SArbre* n) {
   return n && n->mot && n->mot->TrouveAutreLectureSelonMot(SontFormesCompatibles, false, false);
 }
 bool ArbreSansVoisinCompatible(SArbre* n) { return !ArbreAVoisinCompatible(n); }
+
+// The node twin of Mot::ATrait2028Ou2029Actif, with both options set (as every
+// caller asks it): the node's own attributes first, then its head word's.
+bool SArbre::ATrait2028Ou2029Actif() {
+  if (ATrait(2028)) return true;
+  if (!ATrait(2029)) return false;
+  const ContextePerso* c = DonneContextePerso();
+  return EstRegionQuebecCanada(c) || EstHabiletePasMaxEtOptionSansBit2(c);
+}

@@ -11,10 +11,16 @@
 class ContexteAnalyse;
 class SArbre;
 
-// When the node holds syntactic trait n in the extended sense
-// (ArbreATraitBitTransmissible), adds n to the traits of the new node and
+// When the node may carry syntactic trait n (ArbreATraitBitTransmissible:
+// no trait of the node contradicts n, see TraitsIncompatibles, plus the
+// cases of traits 9, 76 and 108), adds n to the traits of the new node and
 // answers true; otherwise changes nothing and answers false. n above 126
 // raises std::out_of_range ("invalid bitset position").
+// It is a compatibility test, not a test that the node already holds n: the
+// rule tests use it to set marks that nothing else sets (77 for a verb
+// without a subject, 19, 26, 72, 74, 98 ...), which the per-trait pre-checks
+// then hold the tree to; asked of the head, a holding test would add nothing
+// the new node does not already inherit.
 bool PropageTrait(ContexteAnalyse* contexte, unsigned trait, SArbre* noeud);
 
 // The closing weight of a bare dependant after a pronoun or a determined

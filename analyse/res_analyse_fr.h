@@ -31,6 +31,9 @@ class Mot;
 class MotAnalyse;
 class OccurrenceDetection;
 class ResultatMessage;
+namespace rdico {
+class InfoFormeDicoFrancais;
+}
 
 class ResAnalyseFR : public ResultatAnalyseur {
  public:
@@ -84,10 +87,18 @@ class ResAnalyseFR : public ResultatAnalyseur {
   static void InstalleFabriqueMotsResultats(FabriqueMotResultat fabrique);
   // The dictionary word of the retained tree under characters [*position,
   // *position + *longueur) of the sentence (a word touching the position
-  // when the length is 0), as a result word (caller-owned); its span is
+  // when the length is 0; a proper noun after a determiner that names it
+  // joins the determiner), as a result word (caller-owned); its span is
   // written back. Null, the span untouched, when no single dictionary word
-  // lies there.
+  // lies there or no maker is installed.
   InterfaceAnalex_MotResultat* ChercheMotDicoAPosition(int* position, int* longueur);
+  // The lexical interface's result word of a dictionary form found for the
+  // typed text `texte` (caller-owned, or null). Installed once by the
+  // module, like the maker of result words.
+  using FabriqueMotDico = InterfaceAnalex_MotResultat* (*)(const ContextePerso& contexte,
+                                                          std::shared_ptr<rdico::InfoFormeDicoFrancais> forme,
+                                                          const kdt::ChaineN& texte);
+  static void InstalleFabriqueMotDico(FabriqueMotDico fabrique);
 
   // ---- Items of the framework (an item is a token of the segment, a tree
   // the number of a kept graph in Alternatives(), 0 the first) -------------

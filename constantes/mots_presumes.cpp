@@ -1,5 +1,7 @@
 #include "constantes/mots_presumes.h"
 
+#include <algorithm>
+
 const std::array<LigneMotPresume, 72> MotsPresumes = {{
     {618, 17787}, {619, 17788}, {620, 19851}, {621, 19850}, {622, 107945}, {623, 20182}, {624, 20183}, {628, 107910},
     {629, 110710}, {630, 110711}, {631, 85990}, {632, 129769}, {633, 85991}, {634, 129770}, {635, 127141},
@@ -14,10 +16,26 @@ const std::array<LigneMotPresume, 72> MotsPresumes = {{
     {698, 119230},
 }};
 
+namespace {
+
+// The rows by dictionary number (rows of one number in table order): every
+// new reading asks its number.
+const std::array<LigneMotPresume, 72>& ParNoMot() {
+  static const std::array<LigneMotPresume, 72> lignes = [] {
+    std::array<LigneMotPresume, 72> t = MotsPresumes;
+    std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.noMot < b.noMot; });
+    return t;
+  }();
+  return lignes;
+}
+
+}  // namespace
+
 bool EstNoMotPresume(std::int32_t noMot) { return DonneNoFixePourMotPresume(noMot) != 0; }
 
 NoMotFixe DonneNoFixePourMotPresume(std::int32_t noMot) {
-  for (const LigneMotPresume& l : MotsPresumes)
-    if (l.noMot == noMot) return l.noFixe;
-  return 0;
+  const auto& t = ParNoMot();
+  const auto l =
+      std::lower_bound(t.begin(), t.end(), noMot, [](const LigneMotPresume& a, std::int32_t n) { return a.noMot < n; });
+  return l != t.end() && l->noMot == noMot ? l->noFixe : NoMotFixe{0};
 }

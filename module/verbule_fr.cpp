@@ -25,6 +25,7 @@
 #include "dico/tables_variantes.h"
 #include "kdt/exceptions.h"
 #include "module/dico_historique_fr.h"
+#include "module/interface_analex_fr.h"
 #include "module/mot_resultat_fr.h"
 #include "mots/mots_fixes.h"
 #include "phonetique/convertisseur_phonetique.h"
@@ -193,6 +194,13 @@ bool VerbuleFR::InitPourCorrecteur(void*, std::int32_t* code) {
       InitialiseDetections();
       ResAnalyseFR::InstalleFabriqueMotsResultats(
           [](const Mot& lecture) -> InterfaceAnalex_MotResultat* { return new MotResultatFR(&lecture); });
+      ResAnalyseFR::InstalleFabriqueMotDico(
+          [](const ContextePerso& contexte, std::shared_ptr<rdico::InfoFormeDicoFrancais> forme,
+             const kdt::ChaineN& texte) -> InterfaceAnalex_MotResultat* {
+            InterfaceAnalexFR interface(contexte, nullptr);
+            kdt::UniChaine copie(texte);
+            return interface.CreeMotResultatPourInfoForme(std::move(forme), 0, &copie);
+          });
       // The table is read on first use; a missing file lets every letter pass.
       // Installed once per process: analysers of other threads may read it.
       static bool servicesInstalles = false;

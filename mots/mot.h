@@ -1170,6 +1170,15 @@ class Mot : protected ChampsMot {
   bool EstLexieGuillemetMarque() const { return lexie_ && lexie_->ADrapeau(58); }
   // The form's variant byte.
   bool TesteFormeDico1() const;
+  // The reading has a dictionary form (a word the dictionary knows, not a
+  // guessed or unknown one).
+  bool TesteFormeDico() const;
+  // A property `code` of the reading's dictionary form information.
+  bool TesteInfoFormeDico(int code) const;
+  // The dictionary look-up of the reading goes through its linked reading.
+  bool PrefereLectureLiee() const;
+  // The second linked reading, or null.
+  Mot* DonneMotLieSecond() const;
   // Raises the specific detection of a misspelt inflection (wrong ending of a
   // conjugated or plural form) when the reading explains one; true if raised.
   bool SignaleErreurForme();

@@ -102,3 +102,18 @@ bool Mot::TesteHorsParticipeA() const {
 void Mot::CalculeVariantes(CtrlCorr*, std::vector<std::pair<std::uintptr_t, std::int32_t>>&) const {
   VERBULE_A_ECRIRE(Mot::CalculeVariantes);
 }
+
+bool Mot::TesteInfoFormeDico(int) const {
+  VERBULE_A_ECRIRE(Mot::TesteInfoFormeDico);
+  return false;
+}
+
+bool Mot::PrefereLectureLiee() const {
+  VERBULE_A_ECRIRE(Mot::PrefereLectureLiee);
+  return false;
+}
+
+Mot* Mot::DonneMotLieSecond() const {
+  VERBULE_A_ECRIRE(Mot::DonneMotLieSecond);
+  return nullptr;
+}

@@ -77,6 +77,8 @@ bool Mot::TesteFormeDico1() const {
   return f && f->NoVariante != 0;
 }
 
+bool Mot::TesteFormeDico() const { return DonneInfoForme() != nullptr; }
+
 bool Mot::EstRegionalismeActif() const {
   static constexpr typTrait kToujours[] = {105, 4289, 3166, 107, 111, 112, 58, 56, 57};
   for (typTrait t : kToujours)

@@ -1,6 +1,7 @@
 // Conjunction word predicates.
 #include "mots/predicats_conjonctions.h"
 
+#include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 
@@ -19,3 +20,5 @@ bool EstCategDansEnsemble157(Mot* m) {
   const typCateg c = m->DonneCategorie();
   return c == 157 || c == 164 || c == 167;
 }
+bool EstConjonction(Mot* m) { return EstCategorieConjonction(m->DonneCategorie()); }
+bool EstCategConjonctionDeCoordination157(Mot* m) { return m->EstCategorie(157); }

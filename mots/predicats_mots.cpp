@@ -66,6 +66,10 @@ bool EstCategPronomPersonnelY(Mot* m) { return m->EstCategorie(150, false); }
 bool EstMotBienAdv(Mot* m) { return m->EstMotFixe(305); }
 
 bool EstMotEtreV(Mot* m) { return m->EstMotFixe(1671); }
+bool EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1(Mot* m) {
+  return m->EstMotFixe(1671) && (m->DonnePersonnes() & 4) && (m->DonneNombre() & 1) && (m->DonneModes() & 2) &&
+         (m->DonneTemps() & 1);
+}
 
 bool EstMotIl(Mot* m) { return m->EstMotFixe(1408); }
 

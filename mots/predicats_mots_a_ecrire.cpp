@@ -197,16 +197,6 @@ bool EstCategAdjectifOuAdverbe(Mot*) {
   return false;
 }
 
-bool EstCategAdjectif51EtInfoFlexion1547(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdjectif51EtInfoFlexion1547);
-  return false;
-}
-
-bool EstCategAdjectif51EtInfoFlexion1641(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdjectif51EtInfoFlexion1641);
-  return false;
-}
-
 bool EstAdjectifTrait997SansInfoFlexion1547(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifTrait997SansInfoFlexion1547);
   return false;
@@ -227,11 +217,6 @@ bool EstAdjectifTraitParmi981(Mot*) {
   return false;
 }
 
-bool EstAdjectifTrait2509Ou2510(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifTrait2509Ou2510);
-  return false;
-}
-
 bool EstParticipeOuAdjectifTrait3606(Mot*) {
   VERBULE_A_ECRIRE(EstParticipeOuAdjectifTrait3606);
   return false;
@@ -244,21 +229,6 @@ bool EstCategAdjectif51EtPourcentageSup77EtGenreEgal2SaufLectureDouteuse(Mot*) {
 
 bool EstAdjectifProbableMasculinSansLecturePreposition(Mot*) {
   VERBULE_A_ECRIRE(EstAdjectifProbableMasculinSansLecturePreposition);
-  return false;
-}
-
-bool EstAdjectifProbablePluriel(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbablePluriel);
-  return false;
-}
-
-bool EstAdjectifProbableCasseIntacte(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableCasseIntacte);
-  return false;
-}
-
-bool EstAdjectifProbableMasculinCasseIntacte(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableMasculinCasseIntacte);
   return false;
 }
 
@@ -347,11 +317,6 @@ bool EstMotBonPremier(Mot*) {
   return false;
 }
 
-bool EstMotCher(Mot*) {
-  VERBULE_A_ECRIRE(EstMotCher);
-  return false;
-}
-
 bool EstMotCheri(Mot*) {
   VERBULE_A_ECRIRE(EstMotCheri);
   return false;
@@ -374,11 +339,6 @@ bool EstMotDernierOuAvantDernier(Mot*) {
 
 bool EstMotDernierOuProchain(Mot*) {
   VERBULE_A_ECRIRE(EstMotDernierOuProchain);
-  return false;
-}
-
-bool EstMotDernierAdjOuMotProchainEtAutres2(Mot*) {
-  VERBULE_A_ECRIRE(EstMotDernierAdjOuMotProchainEtAutres2);
   return false;
 }
 
@@ -424,11 +384,6 @@ bool EstMotPireAdj(Mot*) {
 
 bool EstMotPireOuMieuxSansMajusculeSignificative(Mot*) {
   VERBULE_A_ECRIRE(EstMotPireOuMieuxSansMajusculeSignificative);
-  return false;
-}
-
-bool EstMotPossible(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPossible);
   return false;
 }
 
@@ -563,11 +518,6 @@ bool EstCategAdverbeNonPlus(Mot*) {
 
 bool EstCategAdverbeTout(Mot*) {
   VERBULE_A_ECRIRE(EstCategAdverbeTout);
-  return false;
-}
-
-bool EstCategAdverbe35EtTrait1016(Mot*) {
-  VERBULE_A_ECRIRE(EstCategAdverbe35EtTrait1016);
   return false;
 }
 
@@ -726,18 +676,8 @@ bool EstMotMineDeRien(Mot*) {
   return false;
 }
 
-bool EstMotPasAdvNeg(Mot*) {
-  VERBULE_A_ECRIRE(EstMotPasAdvNeg);
-  return false;
-}
-
 bool EstMotPlusAdvNeg(Mot*) {
   VERBULE_A_ECRIRE(EstMotPlusAdvNeg);
-  return false;
-}
-
-bool EstMotNonAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotNonAdv);
   return false;
 }
 
@@ -771,40 +711,15 @@ bool EstMotTellement(Mot*) {
   return false;
 }
 
-bool EstMotTrop(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTrop);
-  return false;
-}
-
-bool EstMotTropOuAssez(Mot*) {
-  VERBULE_A_ECRIRE(EstMotTropOuAssez);
-  return false;
-}
-
 bool EstMotMemeOuAussiSuiviDeQue(Mot*) {
   VERBULE_A_ECRIRE(EstMotMemeOuAussiSuiviDeQue);
   return false;
 }
 
-bool EstAdverbeIntensifSuiviDeQuantifieur(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeIntensifSuiviDeQuantifieur);
-  return false;
-}
-
 // ---- Conjunction word predicates ----
-
-bool EstConjonction(Mot*) {
-  VERBULE_A_ECRIRE(EstConjonction);
-  return false;
-}
 
 bool EstCategConjonctionDeSubordinationComme(Mot*) {
   VERBULE_A_ECRIRE(EstCategConjonctionDeSubordinationComme);
-  return false;
-}
-
-bool EstCategConjonctionDeCoordination157(Mot*) {
-  VERBULE_A_ECRIRE(EstCategConjonctionDeCoordination157);
   return false;
 }
 
@@ -905,11 +820,6 @@ bool EstCategAuxiliaire206SaufOrigine1A5(Mot*) {
   return false;
 }
 
-bool EstMotAvoirEtCategAuxiliaire206(Mot*) {
-  VERBULE_A_ECRIRE(EstMotAvoirEtCategAuxiliaire206);
-  return false;
-}
-
 bool EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5(Mot*) {
   VERBULE_A_ECRIRE(EstCategAuxiliaire206EtMotAvoirEtCategAuxiliaire206SaufOrigine1A5);
   return false;
@@ -935,11 +845,6 @@ bool EstMode1HorsTemps2NiTemps1Pluriel(Mot*) {
   return false;
 }
 
-bool EstMotBienAdjOuBienAdv(Mot*) {
-  VERBULE_A_ECRIRE(EstMotBienAdjOuBienAdv);
-  return false;
-}
-
 bool EstMotBienvenueFeminin(Mot*) {
   VERBULE_A_ECRIRE(EstMotBienvenueFeminin);
   return false;
@@ -952,11 +857,6 @@ bool EstSuiviDeMotAttenduApres(Mot*) {
 
 bool EstCategNombre70(Mot*) {
   VERBULE_A_ECRIRE(EstCategNombre70);
-  return false;
-}
-
-bool EstNombre69Entre1Et31(Mot*) {
-  VERBULE_A_ECRIRE(EstNombre69Entre1Et31);
   return false;
 }
 
@@ -982,11 +882,6 @@ bool EstNombreSuiviDeSeparateurOuTrait3737SansNom(Mot*) {
 
 bool EstNombreSuiviDeSeparateurOuVerbeMode16(Mot*) {
   VERBULE_A_ECRIRE(EstNombreSuiviDeSeparateurOuVerbeMode16);
-  return false;
-}
-
-bool EstCategParmiMotsOutils(Mot*) {
-  VERBULE_A_ECRIRE(EstCategParmiMotsOutils);
   return false;
 }
 
@@ -1686,11 +1581,6 @@ bool EstNousSansDrapeauMorpho4(Mot*) {
   return false;
 }
 
-bool Mot::ATrait2028Ou2029Actif() {
-  VERBULE_A_ECRIRE(Mot::ATrait2028Ou2029Actif);
-  return false;
-}
-
 // ---- Interjection, preposition, conjunction, adverb and numeral predicates ----
 
 bool EstCategInterjection(Mot*) {
@@ -2032,11 +1922,6 @@ bool EstMotEtreVEtPersonnesEgal4(Mot*) {
   return false;
 }
 
-bool EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1(Mot*) {
-  VERBULE_A_ECRIRE(EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1);
-  return false;
-}
-
 bool EstMotEtreVSaufOrigine1A6(Mot*) {
   VERBULE_A_ECRIRE(EstMotEtreVSaufOrigine1A6);
   return false;
@@ -2150,11 +2035,6 @@ bool EstCategPronomDemonstratif121(Mot*) {
   return false;
 }
 
-bool EstCategPronomDemonstratifCe(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomDemonstratifCe);
-  return false;
-}
-
 bool EstCategPronomIndefini129(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomIndefini129);
   return false;
@@ -2162,11 +2042,6 @@ bool EstCategPronomIndefini129(Mot*) {
 
 bool EstCategPronomIndefini131(Mot*) {
   VERBULE_A_ECRIRE(EstCategPronomIndefini131);
-  return false;
-}
-
-bool EstCategPronomIndefini133(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomIndefini133);
   return false;
 }
 
@@ -2180,21 +2055,6 @@ bool EstAutreLectureMemeApresDeterminant1066(Mot*) {
   return false;
 }
 
-bool EstCategPronomPossessif(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPossessif);
-  return false;
-}
-
-bool EstCategPronomPossessifMasculin(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronomPossessifMasculin);
-  return false;
-}
-
-bool EstCategPronom117Ou127Ou128OuConjonction154(Mot*) {
-  VERBULE_A_ECRIRE(EstCategPronom117Ou127Ou128OuConjonction154);
-  return false;
-}
-
 bool EstMotQuEstCeQue(Mot*) {
   VERBULE_A_ECRIRE(EstMotQuEstCeQue);
   return false;
@@ -2205,23 +2065,8 @@ bool EstMotOuPronRelAdv(Mot*) {
   return false;
 }
 
-bool EstQueDeQueCeSoit(Mot*) {
-  VERBULE_A_ECRIRE(EstQueDeQueCeSoit);
-  return false;
-}
-
 bool EstQueDeQuEstCeQueCEstQue(Mot*) {
   VERBULE_A_ECRIRE(EstQueDeQuEstCeQueCEstQue);
-  return false;
-}
-
-bool EstCategQueOuMemeAussiQue(Mot*) {
-  VERBULE_A_ECRIRE(EstCategQueOuMemeAussiQue);
-  return false;
-}
-
-bool EstCategQueOuMemeAussiQueOuPasQue(Mot*) {
-  VERBULE_A_ECRIRE(EstCategQueOuMemeAussiQueOuPasQue);
   return false;
 }
 

@@ -3,6 +3,8 @@
 
 #include "mots/predicats_profil_auteur.h"
 
+#include "mots/mot.h"
+
 #include "mots/predicats_reglages_espaces.h"
 #include "reglages/services_reglages.h"
 
@@ -51,4 +53,13 @@ bool EstOptionOuHabileteMinHorsStandard(const ContextePerso* contexte, bool opti
 }
 bool EstRectificationFrancaisAvecChoixAmbiguite(const ContextePerso* contexte) {
   return EstReglageRectificationAvecChoixAmbiguite(contexte);
+}
+
+// Trait 2029 holds for writers of Québec/Canada, else as the skill setting
+// allows; a reading with neither trait answers false whatever the settings.
+bool Mot::ATrait2028Ou2029Actif() {
+  if (ATrait(2028)) return true;
+  if (!ATrait(2029)) return false;
+  const ContextePerso* c = DonneContextePerso();
+  return EstRegionQuebecCanada(c) || EstHabiletePasMaxEtOptionSansBit2(c);
 }

@@ -6,6 +6,7 @@
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_verbes_particuliers.h"
 
 bool EstMotNousOuNsOuOn(Mot* m) {
   return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412) || m->EstMotFixe(MotFixeOn);
@@ -87,3 +88,31 @@ bool EstPronomIlMasculin(Mot* m) { return m->EstMotFixe(MotFixeIl) && m->DonneGe
 bool EstCategQueSuiviElle(Mot* m) {
   return m->DonneCategorie() == 170 && m->TrouveMotADroite(EstPronomIlFeminin, false, false);
 }
+bool EstCategPronomDemonstratifCe(Mot* m) { return m->EstCategorie(122); }
+bool EstCategPronomPossessif(Mot* m) { return m->EstCategorie(123); }
+bool EstCategPronomPossessifMasculin(Mot* m) { return m->EstCategorie(123) && (m->DonneGenre() & 1); }
+bool EstCategPronomIndefini133(Mot* m) { return m->EstCategorie(133); }
+bool EstCategPronom117Ou127Ou128OuConjonction154(Mot* m) {
+  const typCateg c = m->DonneCategorie();
+  return c == 128 || c == 127 || c == 117 || c == 154;
+}
+
+namespace {
+bool EstCategQue170(Mot* m) { return m->EstCategorie(170); }
+bool EstMemeOuAussi(Mot* m) { return m->EstMotFixe(MotFixeMemeAdv) || m->EstMotFixe(MotFixeAussi); }
+bool EstMemeOuAussiSuiviDeQue(Mot* m) { return EstMemeOuAussi(m) && m->TrouveMotADroite(EstCategQue170, false, false); }
+}  // namespace
+
+bool EstCategQueOuMemeAussiQue(Mot* m) {
+  return m->EstCategorie(170) || EstMemeOuAussiSuiviDeQue(m) ||
+         m->TrouveMotADroite(EstMemeOuAussiSuiviDeQue, false, false);
+}
+bool EstCategQueOuMemeAussiQueOuPasQue(Mot* m) {
+  return EstCategQueOuMemeAussiQue(m) ||
+         (m->EstMotFixe(MotFixePasAdvNeg) && m->TrouveMotADroite(EstCategQue170, false, false));
+}
+namespace {
+bool EstSoitApresCe(Mot* m) { return EstMotEtreVEtPersonnesBit4EtNombreBit1EtModesBit2EtTempsBit1(m); }
+bool EstCeSuiviDeSoit(Mot* m) { return EstPronomCe(m) && m->TrouveMotADroite(EstSoitApresCe, false, false); }
+}  // namespace
+bool EstQueDeQueCeSoit(Mot* m) { return m->EstCategorie(170) && m->TrouveMotADroite(EstCeSuiviDeSoit, false, false); }

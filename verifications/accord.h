@@ -32,6 +32,10 @@ struct Maman;
 // Relation 122: the determiner (dependant) and its noun (head).
 void AccordeDeterminantNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* determinant, bool complet,
                            std::int32_t valeur);
+// Relation 257: «tout» (dependant) before its noun (head); a noun that has its own determiner keeps its
+// gender and number, «tout» takes them.
+void AccordeToutNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* tout, bool complet,
+                    std::int32_t valeur);
 // Relations 150 (after the noun) and 151 (before it): the epithet and its noun.
 void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* epithete, bool complet,
                         std::int32_t valeur);

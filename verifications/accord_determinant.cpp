@@ -1,4 +1,4 @@
-// Determiner-noun agreement (relation 122): which of the two words is wrong,
+// Determiner-noun agreement (relations 122 and 257): which of the two words is wrong,
 // and the detection raised on it.
 #include <cstdint>
 
@@ -143,9 +143,9 @@ bool AccordeNumeralNom(Maman* m, SArbre* nom, SArbre* d) {
   return true;
 }
 
-}  // namespace
-
-void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
+// The agreement of a determiner with its noun; with «noyauFixe», the noun
+// keeps its gender and number and only the determiner may change.
+void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFixe) {
   if (!complet || !nom || !d) return;
   // A member of a noun coordination that the walk made current («un café et
   // deux croissant»): the member is the noun. The first member's determiner
@@ -187,8 +187,8 @@ void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, b
   // with its determiner: the tree that took the noun gives way.
   if (nom->mot->TrouveMotSelon(EstPropositionDeSequence, false, true))
     MultipliePoidsArbre(nom, m, 40, "homophone propose");
-  const std::uint8_t nombre = nombreDiffere ? NombreDuGroupe(nom, d) : 0;
-  const std::uint8_t genre = genreDiffere ? GenreDuGroupe(nom, d) : 0;
+  const std::uint8_t nombre = !nombreDiffere ? 0 : noyauFixe ? nN : NombreDuGroupe(nom, d);
+  const std::uint8_t genre = !genreDiffere ? 0 : noyauFixe ? gN : GenreDuGroupe(nom, d);
   // The determiner: the values of the group it lacks.
   const std::uint8_t genreDet = genreDiffere && gD != genre && DeterminantVarie(d, false) ? genre : 0;
   const std::uint8_t nombreDet = nombreDiffere && nD != nombre && DeterminantVarie(d, true) ? nombre : 0;
@@ -202,4 +202,21 @@ void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, b
   if (genreNom || nombreNom)
     if (const TypeDeDetectionFR* type = nom->ChoisitDetectionAccordDetNom(genreNom, nombreNom))
       nom->SignaleDetection(type, d, 10, nullptr, m);
+}
+
+}  // namespace
+
+void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
+  AccordeAvecNom(m, nom, d, complet, false);
+}
+
+void AccordeToutNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* tout, bool complet, std::int32_t) {
+  SArbre* determinant = nom ? nom->DonneDependantGauche(122) : nullptr;
+  // «toutes des …», «tous de …»: «tout» takes up another word, the group is not its own.
+  if (determinant && determinant->mot &&
+      (determinant->mot->DonneChaine() == kdt::ChaineN("des") ||
+       determinant->mot->DonneChaine() == kdt::ChaineN("de") || determinant->mot->DonneChaine() == kdt::ChaineN("d’")))
+    return;
+  // The noun's own determiner has settled it («tous le monde»: «tout»).
+  AccordeAvecNom(m, nom, tout, complet, determinant != nullptr);
 }

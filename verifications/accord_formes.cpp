@@ -23,6 +23,7 @@ constexpr FormesDeterminant kFormes[] = {
     {u"leur", u"leur", u"leur", u"leur", u"leurs", u"leurs"},
     {u"quel", u"quel", u"quelle", u"quelle", u"quels", u"quelles"},
     {u"certain", u"certain", u"certaine", u"certaine", u"certains", u"certaines"},
+    {u"tout", u"tout", u"toute", u"toute", u"tous", u"toutes"},
 };
 
 // The row of the form and its own gender and number (0 when the form is

@@ -99,3 +99,27 @@ TEST_F(ReglesNom, OrdinalApresNom) {
 }
 
 }  // namespace
+
+// Nouns an indefinite determiner does not take (relation 122): «seul» and «est» («tout seul» is no noun group),
+// «être» in the singular after a determiner that is not masculine singular.
+TEST(DeterminantIndefini, NomsRefuses) {
+  struct Cas {
+    const char* nom;
+    NoMotFixe fixe;
+    std::vector<std::uint16_t> traits;
+    std::uint8_t genreDeterminant;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"nom ordinaire", 0, {}, 1, false},          {"«seul»", MotFixeSeulN, {}, 1, true},
+      {"«est»", MotFixeEstN, {}, 1, true},         {"trait 1247", 0, {1247}, 1, true},
+      {"«tout être»", MotFixeEtreN, {}, 1, false}, {"«toute être»", MotFixeEtreN, {}, 2, true},
+  };
+  for (const Cas& k : cas) {
+    essai::PhraseDeRegles p({"tout", "seul"});
+    SArbre* tout = p.Feuille({.categorie = 63, .position = 0, .genre = k.genreDeterminant, .nombre = 1});
+    SArbre* nom =
+        p.Feuille({.categorie = 45, .position = 1, .traits = k.traits, .fixe = k.fixe, .genre = 1, .nombre = 1});
+    EXPECT_EQ(nom->RefuseDeterminantIndefini(tout), k.refuse) << k.nom;
+  }
+}

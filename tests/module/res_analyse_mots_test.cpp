@@ -13,6 +13,7 @@
 #include "analyse/mot_analyse_fr.h"
 #include "analyse/res_analyse_fr.h"
 #include "commun/analyse_donnees_test.h"
+#include "module/interface_analex_fr.h"
 #include "module/mot_resultat_fr.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
@@ -48,6 +49,7 @@ class ResAnalyseMotsTest : public AnalyseDonneesTest {
     analyseur_.TermineSegment();
     resultat_.reset();
     ResAnalyseFR::InstalleFabriqueMotsResultats(nullptr);
+    ResAnalyseFR::InstalleFabriqueMotDico(nullptr);
   }
   Analyseur analyseur_{*contexte_};
   std::unique_ptr<PhraseImpl> phrase_;
@@ -106,6 +108,59 @@ TEST_F(ResAnalyseMotsTest, MotsDeLArbreRetenu) {
   EXPECT_EQ((*std::next(resultats.begin(), 4))->ChaineMot().U16(), u"crêpe");
 }
 
+// The dictionary word of the retained tree at a text position: a word
+// under the range or touching a position of length 0, its span written
+// back; nothing where no single word of the dictionary lies.
+TEST_F(ResAnalyseMotsTest, MotDicoAPosition) {
+  ResAnalyseFR::InstalleFabriqueMotDico([](const ContextePerso& contexte,
+                                           std::shared_ptr<rdico::InfoFormeDicoFrancais> forme,
+                                           const kdt::ChaineN& texte) -> InterfaceAnalex_MotResultat* {
+    InterfaceAnalexFR interface(contexte, nullptr);
+    kdt::UniChaine copie(texte);
+    return interface.CreeMotResultatPourInfoForme(std::move(forme), 0, &copie);
+  });
+  CtrlCorr ctrl;
+  // «L’élève mange une crêpe.»: «élève» 2-7, «mange» 8-13, «une» 14-17, «crêpe» 18-23.
+  ResAnalyseFR* r = Analyse("L’élève mange une crêpe.", ctrl);
+  ASSERT_NE(r, nullptr);
+  ASSERT_NE(r->DonneAnalyseRetenue(), nullptr);
+  struct Cas {
+    int position, longueur;
+    const char16_t* lemme;  // null: no word
+    int debut, fin;
+  };
+  const Cas cas[] = {
+      {8, 0, u"manger", 8, 13},    // touching its start
+      {13, 0, u"manger", 8, 13},   // touching its end
+      {20, 2, u"crêpe", 18, 23},   // inside the word
+      {3, 1, u"élève", 2, 7},      // an accented word after an elision
+      {10, 6, nullptr, 10, 6},     // two words under the range
+      {7, 1, nullptr, 7, 1},       // the blank between two words
+      {24, 0, nullptr, 24, 0},     // past the analysed text
+      {-1, 3, nullptr, -1, 3},     // before it
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.position << "+" << c.longueur);
+    int position = c.position, longueur = c.longueur;
+    std::unique_ptr<InterfaceAnalex_MotResultat> m(r->ChercheMotDicoAPosition(&position, &longueur));
+    EXPECT_EQ(position, c.debut);
+    EXPECT_EQ(longueur, c.fin - (c.lemme ? c.debut : 0));
+    if (!c.lemme) {
+      EXPECT_EQ(m, nullptr);
+      continue;
+    }
+    ASSERT_NE(m, nullptr);
+    EXPECT_GT(m->NoMot(), 0);
+    EXPECT_EQ(m->ChaineMot().U16(), c.lemme);
+  }
+  // A misspelt word has no dictionary form: nothing is found there.
+  r = Analyse("Il mange une crpêe.", ctrl);
+  ASSERT_NE(r, nullptr);
+  int position = 14, longueur = 0;
+  EXPECT_EQ(std::unique_ptr<InterfaceAnalex_MotResultat>(r->ChercheMotDicoAPosition(&position, &longueur)), nullptr);
+  EXPECT_EQ(position, 14);
+}
+
 // Without a retained analysis nothing is read.
 TEST_F(ResAnalyseMotsTest, SansAnalyseRetenue) {
   auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("il dort ."));
@@ -116,6 +171,8 @@ TEST_F(ResAnalyseMotsTest, SansAnalyseRetenue) {
   r.DonneToutesLesLectures(mots);
   std::list<InterfaceAnalex_MotResultat*> resultats;
   r.DonneMotsResultat(resultats);
+  int position = 3, longueur = 0;
+  EXPECT_EQ(r.ChercheMotDicoAPosition(&position, &longueur), nullptr);
   EXPECT_TRUE(mots.empty());
   EXPECT_TRUE(resultats.empty());
 }

@@ -6,6 +6,8 @@
 #include "lectures_essai.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_conjonctions.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
@@ -174,6 +176,25 @@ TEST(PredicatsLectures, MotsFixes) {
       {EstMotFortAdv, {.categorie = 51, .texte = "fort"}, false},
       {EstMotVite, {.categorie = 35, .fixe = MotFixeVite}, true},
       {EstMotVite, {.categorie = 35, .fixe = MotFixeTot}, false},
+      {EstCategParmiMotsOutils, {.categorie = 35, .fixe = 393}, false},  // «oui»
+      {EstCategParmiMotsOutils, {.categorie = 35, .fixe = MotFixeNonAdv}, false},
+      {EstCategParmiMotsOutils, {.categorie = 35, .fixe = MotFixeTres}, true},
+      {EstCategParmiMotsOutils, {.categorie = 71, .fixe = 1385}, false},  // «un»
+      {EstCategParmiMotsOutils, {.categorie = 71, .texte = "deux"}, true},
+      {EstCategParmiMotsOutils, {.categorie = 717}, true},
+      {EstCategParmiMotsOutils, {.categorie = 45}, false},
+      {EstCategParmiMotsOutils, {.categorie = 68}, false},
+      {EstCategParmiMotsOutils, {.categorie = 206}, false},
+      {EstMotAvoirEtCategAuxiliaire206, {.categorie = 206, .fixe = MotFixeAvoir}, true},
+      {EstMotAvoirEtCategAuxiliaire206, {.categorie = 151, .fixe = MotFixeAvoir}, false},
+      {EstMotDernierAdjOuMotProchainEtAutres2, {.categorie = 208, .fixe = MotFixePasser}, true},
+      {EstMotDernierAdjOuMotProchainEtAutres2, {.categorie = 151, .fixe = MotFixePasser}, false},
+      {EstAdjectifTrait2509Ou2510, {.categorie = 51, .traits = {2510}}, true},
+      {EstAdjectifTrait2509Ou2510, {.categorie = 45, .traits = {2510}}, false},
+      {EstCategPronomPossessifMasculin, {.categorie = 123, .genre = 3}, true},
+      {EstCategPronomPossessifMasculin, {.categorie = 123, .genre = 2}, false},
+      {EstConjonction, {.categorie = 157}, true},
+      {EstConjonction, {.categorie = 45}, false},
   };
   for (const auto& c : cas) EXPECT_EQ(c.predicat(l.Ajoute(c.lecture)), c.attendu) << c.lecture.fixe;
   EXPECT_FALSE(EstMotIlMasculinSingulierSiPresent(nullptr));
@@ -183,6 +204,78 @@ TEST(PredicatsLectures, MotsFixes) {
   ils.Ajoute({.categorie = 113, .fixe = MotFixeIl, .genre = 1, .nombre = 2});
   ils.Ajoute({.categorie = 176, .position = 1});
   EXPECT_TRUE(EstMotNeApresIlsMasculin(ils.Ajoute({.categorie = 20, .position = 2, .fixe = MotFixeNe})));
+}
+
+TEST(PredicatsLectures, NombresSelonLeurValeur) {
+  Lectures l({"x"});
+  // 1 is the unit, 1 to 31 a day of the month.
+  const struct {
+    std::uint16_t categorie;
+    std::int64_t valeur;
+    bool nonUnitaire, jour;
+  } nombres[] = {{69, 1, false, true}, {69, 0, true, false}, {69, 31, true, true},
+                 {69, 32, true, false}, {71, 1, false, false}, {45, 2, false, false}};
+  for (const auto& n : nombres) {
+    Mot* m = l.Ajoute({.categorie = n.categorie});
+    m->MetsValeurNumerique(n.valeur);
+    EXPECT_EQ(EstNombreNonUnitaire(m), n.nonUnitaire) << n.categorie << " " << n.valeur;
+    EXPECT_EQ(EstNombre69Entre1Et31(m), n.jour) << n.categorie << " " << n.valeur;
+  }
+}
+
+// «que», «même que», «aussi que», «pas que», «que ce soit»: the readings to the right decide.
+TEST(PredicatsLectures, QueEtSesVoisins) {
+  {
+    Lectures l({"même", "que"});
+    Mot* meme = l.Ajoute({.categorie = 35, .fixe = MotFixeMemeAdv});
+    Mot* que = l.Ajoute({.categorie = 170, .position = 1});
+    EXPECT_TRUE(EstCategQueOuMemeAussiQue(meme));
+    EXPECT_TRUE(EstCategQueOuMemeAussiQue(que));
+    EXPECT_FALSE(EstCategQueOuMemeAussiQueOuPasQue(l.Ajoute({.categorie = 35, .position = 1, .fixe = MotFixeTres})));
+  }
+  {
+    Lectures l({"pas", "que"});
+    Mot* pas = l.Ajoute({.categorie = 21, .fixe = MotFixePasAdvNeg});
+    l.Ajoute({.categorie = 170, .position = 1});
+    EXPECT_FALSE(EstCategQueOuMemeAussiQue(pas));
+    EXPECT_TRUE(EstCategQueOuMemeAussiQueOuPasQue(pas));
+  }
+  {
+    Lectures l({"que", "ce", "soit"});
+    Mot* que = l.Ajoute({.categorie = 170});
+    l.Ajoute({.categorie = 122, .position = 1, .fixe = MotFixeCePronDem1393});
+    EXPECT_FALSE(EstQueDeQueCeSoit(que));
+    l.Ajoute({.categorie = 151, .position = 2, .fixe = MotFixeEtreV, .nombre = 1, .modes = 2, .temps = 1,
+              .personnes = 4});
+    EXPECT_TRUE(EstQueDeQueCeSoit(que));
+  }
+}
+
+// An intensifying adverb takes the quantity word of its own trait before «de».
+TEST(PredicatsLectures, AdverbeIntensifSuiviDeQuantifieur) {
+  Lectures l({"trop", "peu", "de"});
+  Mot* trop = l.Ajoute({.categorie = 35, .traits = {1039}, .fixe = MotFixeTrop});
+  Mot* bien = l.Ajoute({.categorie = 35, .traits = {1039}, .fixe = MotFixeBienAdv});
+  Mot* sans = l.Ajoute({.categorie = 35, .fixe = MotFixeTrop});
+  l.Ajoute({.categorie = 55, .position = 1, .traits = {1084}});
+  EXPECT_FALSE(EstAdverbeIntensifSuiviDeQuantifieur(trop));  // no «de» yet
+  l.Ajoute({.categorie = 6, .position = 2, .fixe = MotFixeDePrep});
+  EXPECT_TRUE(EstAdverbeIntensifSuiviDeQuantifieur(trop));
+  EXPECT_FALSE(EstAdverbeIntensifSuiviDeQuantifieur(bien));  // «bien» asks for trait 1086
+  EXPECT_FALSE(EstAdverbeIntensifSuiviDeQuantifieur(sans));
+}
+
+TEST(PredicatsLectures, GenreLibreSelonLaRegion) {
+  static int region = 0;
+  InstalleLecteurReglagesMots({[](const ContextePerso&) { return region; }, nullptr});
+  ContextePerso contexte;
+  Lectures l({"mot"}, &contexte);
+  EXPECT_TRUE(l.Ajoute({.categorie = 45, .traits = {2028}})->ATrait2028Ou2029Actif());
+  EXPECT_FALSE(l.Ajoute({.categorie = 45})->ATrait2028Ou2029Actif());
+  region = 3;
+  EXPECT_TRUE(l.Ajoute({.categorie = 45, .traits = {2029}})->ATrait2028Ou2029Actif());
+  EXPECT_FALSE(l.Ajoute({.categorie = 45})->ATrait2028Ou2029Actif());
+  InstalleLecteurReglagesMots({});
 }
 
 TEST(PredicatsLectures, MasquesDesFormesVerbales) {

@@ -30,6 +30,10 @@ TEST(Elisions, ApostropheRemplaceeDoubleeOuOubliee) {
       {"L homme dort.", "L homme", "Soudure_ApostropheRequise"},
       {"Il s agit d’un fichier.", "s agit", "Soudure_ApostropheRequise"},
       {"Je n ai pas faim.", "n ai", "Soudure_ApostropheRequise"},
+      // Glued to the next word: a short rest is read all the same.
+      {"Il dit que jai faim.", "jai", "Soudure_ApostropheRequise"},
+      {"Je taime.", "taime", "Soudure_ApostropheRequise"},
+      {"Il sest trompé.", "sest", "Soudure_ApostropheRequise"},
       // An elidable word typed whole before its apostrophe.
       {"Regarde le’homme.", "le’", "Ortho_ElisionRequiseDansCtx"},
       {"Je pense que’il vient.", "que’", "Ortho_ElisionRequiseDansCtx"},
@@ -77,6 +81,7 @@ TEST(Elisions, SuggestionsEtMessages) {
   // The blank goes: «l’ homme» would be no better.
   EXPECT_EQ(SuggestionEtMessage("Regarde l homme.", "Soudure_ApostropheRequise").first, "l’homme");
   EXPECT_EQ(SuggestionEtMessage("Je n ai pas faim.", "Soudure_ApostropheRequise").first, "n’ai");
+  EXPECT_EQ(SuggestionEtMessage("Jai faim.", "Soudure_ApostropheRequise").first, "J’ai");
   EXPECT_EQ(SuggestionEtMessage("Regarde le’homme.", "Ortho_ElisionRequiseDansCtx").second,
             "«le» doit s’élider dans ce contexte.");
 }

@@ -269,8 +269,8 @@ TEST(Corrige, ReglageDonneParLaLigneDeCommande) {
 }
 
 // The error-list validation (on by default) keeps real findings of the types
-// it judges and drops the false «permettent» → «permettre» of a correct
-// sentence, which the output without it shows.
+// it judges and drops one its decision list refuses, which the output
+// without it shows.
 TEST(Corrige, ValidationDesErreurs) {
   const struct {
     const char* phrase;
@@ -283,9 +283,10 @@ TEST(Corrige, ValidationDesErreurs) {
       {"Je vais acheté du pain pour ce soir.", "acheté", "Conjug_Infinitif_PasPP_1erGroupe", true},
       {"Il commence à travaillé.", "travaillé", "Conjug_Infinitif_PasPP_1erGroupe", true},
       {"Tu as finis tes devoirs ?", "finis", "AccordPartPasseAvecAvoirEtCODADroite_Invariable", true},
-      {"Les travaux s’exécutant en arrière-plan permettent aux utilisateurs de faire tourner plusieurs programmes "
-       "depuis un seul interpréteur de commandes.",
-       "permettent", "Conjug_Infinitif_PasSubjEnMette", false},
+      // «se voir» + participle: the invariable-participle finding of type 59 is
+      // dropped by its decision list.
+      {"Vous pouvez avoir des centaines d'autres machines qui se verront assignées des adresses IP dynamiques.",
+       "assignées", "AccordPartPasseAvecAvoirEtCODADroite_Invariable", false},
   };
   std::string entree;
   for (const auto& c : cas) entree += std::string(c.phrase) + "\n";
@@ -303,11 +304,7 @@ TEST(Corrige, ValidationDesErreurs) {
   };
   for (std::size_t i = 0; i < std::size(cas); ++i) {
     const auto& c = cas[i];
-    // The parse now reads «s’exécutant» as the verbal complement of «travaux»:
-    // the false «permettent» is no longer raised, with or without the validation.
-    if (c.garde) {
-      EXPECT_TRUE(trouvee(objetsSans[i], c.mot, c.nom)) << c.phrase << "\n" << objetsSans[i].dump();
-    }
+    EXPECT_TRUE(trouvee(objetsSans[i], c.mot, c.nom)) << c.phrase << "\n" << objetsSans[i].dump();
     EXPECT_EQ(trouvee(objetsAvec[i], c.mot, c.nom), c.garde) << c.phrase << "\n" << objetsAvec[i].dump();
     if (c.garde) {
       EXPECT_EQ(objetsAvec[i], objetsSans[i]) << c.phrase;

@@ -56,6 +56,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Quel belle journée !", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
       {"Quel heure est-il ?", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
       {"Aucun idée ne lui vient.", "AccordDetNom_DetAuFem", "Aucun", "Aucune"},
+      // «tout» before a determined noun takes the noun's gender and number; the noun's own determiner settles them.
+      {"Tout la ville dort.", "AccordDetNom_DetAuFem", "Tout", "Toute"},
+      {"Tout les enfants jouent.", "AccordDetNom_DetAuPlur", "Tout", "Tous"},
+      {"Tous le monde est là.", "AccordDetNom_DetAuSing", "Tous", "Tout"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
       // The epithet takes the noun's gender and number.
@@ -120,6 +124,11 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Quels beaux jardins !",
       "Certaines personnes pensent autrement.",
       "Tout homme est mortel.",
+      "Toute la ville dort.",
+      "Tous les enfants jouent.",
+      "Toutes les portes sont fermées.",
+      "Elle est toute contente.",
+      "Elles présentent toutes des petits inconvénients.",
       "Les élèves attentifs écoutent.",
       "Il mange une souris grise.",
       "Les souris dansent.",
