@@ -163,6 +163,7 @@ class ContexteAnalyse {
 #include "analyse/controles_reprises_contexte.inc"
 #include "analyse/regles_provisoires_contexte.inc"
 #include "analyse/controles_mises_en_relief_contexte.inc"
+#include "analyse/controles_complements_pronoms_contexte.inc"
 
   // ---- Shared checks of the predicate library -----------------------------------------
 #include "analyse/coocs_contexte.inc"

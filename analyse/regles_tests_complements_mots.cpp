@@ -3,6 +3,9 @@
 #include "analex/predicats_lectures.h"
 #include "analyse/controles.h"
 #include "analyse/controles_complements.h"
+#include "analyse/controles_complements_pronoms.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/regles_tests_determinants.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/preverifications_services.h"
@@ -11,21 +14,195 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
-
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDePronom)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleIndefiniAvecAdjectif)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeGroupeNominal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDeNumeral)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleGroupeComplementTrait2113)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleComplementDePronomIndefini)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleChacunComplement)
+#include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
+#include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_traits_regions_origines.h"
 
 namespace {
 
 bool EstSansMarquesM(SArbre* n) { return n->EstSansMarquesAppariees(); }
 
+bool EstNomProbableM(Mot* m, void*) { return EstNomProbable(m); }
+
+// An adjective-like complement (relation 115, category 252) does not pass on
+// syntactic trait 18, and asks trait 17 of the pronoun.
+bool AccepteComplement252(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (dependant->DonneCategorie() != 252) return true;
+  c->BloqueTrait(18);
+  return PropageTrait(c, 17, tete);
+}
+
+bool EstDeterminantPluriel(SArbre* d) { return d && (d->DonneNombreLex() & 2); }
+
+// «plus», «moins», «mieux», «meilleur», «pire».
+bool EstMotDeDegreComparatif(SArbre* n) {
+  for (NoMotFixe f : {262, 382, 380, 145, 181})
+    if (EstMotDuNoeud(n, f)) return true;
+  return false;
+}
+
 }  // namespace
+
+// ---- Relations 115-120: complements of pronouns, numerals and groups --------------------------
+
+bool RegleIndefiniAvecAdjectif(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1-3.
+  if (!EstHabiletePasMaxEtOptionSansBit2(c->contextePerso)) return false;
+  if (dependant->ATrait(1002) || dependant->ATrait(3836) || ArbreEstNecessaireOuPossibleAvecSi(dependant, false))
+    return false;
+  if (dependant->EstParticipePasseFaible()) return false;
+  // 4.
+  if (tete->mot && tete->mot->AAutreLectureDeCategorie(53)) {
+    if (dependant->AAutreLectureMemeEtendue(EstNomProbableM, nullptr)) return false;
+    EtatContexteAnalyse etat;
+    c->SauveEtat(&etat);
+    const bool determinant = RegleDeterminantDevantAdjectif(c, dependant, tete);
+    c->RestaureEtat(etat);
+    if (determinant) return false;
+  }
+  // 5-7.
+  if (ArbreEstLectureDouteuse(dependant) || !c->VerifiePronomEtParticipe(tete, dependant)) return false;
+  return AccepteComplement252(c, tete, dependant);
+}
+
+bool RegleComplementDePronom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifiePronomEtParticipe(tete, dependant) && AccepteComplement252(c, tete, dependant);
+}
+
+bool RegleComplementDeGroupeNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (EstPronomAvecComplementPropositionnel(c, tete) || dependant->AdmetComplement115(tete)) return false;
+  const bool seul249 = dependant->DependantsGaucheTousParmiCodes(false, {249});
+  // 2.
+  if (ACategorieDeMot(tete, 45) && !tete->DonneDependantGauche(215)) {
+    if (!tete->DonneDependantGauche(122)) return false;
+    if (!tete->ATrait(1421)) {
+      if (!seul249) return false;
+      PropageTrait(c, 55, tete);
+      if (dependant->AAutreLectureMemeEtendue(EstNomProbableM, nullptr)) c->DivisePoidsParDeux();
+    }
+  }
+  // 3.
+  for (typCateg k : {120, 119, 68, 109, 110}) {
+    if (!ACategorieDeMot(tete, k)) continue;
+    // The reading mark of the head word (a flag of unsettled meaning) is not read.
+    if (tete->mot->EstDrapeauAccord4() || !seul249) return false;
+    PropageTrait(c, 55, tete);
+    break;
+  }
+  // 4-5.
+  c->PenaliseComplement402(tete, dependant);
+  return dependant->EstSansMarquesAppariees() && (tete->DonneCategorie() != 404 || PropageTrait(c, 90, tete));
+}
+
+bool RegleComplementDeNumeral(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (dependant->ATraitSyntaxique(53) || EstFoisQuantifie(dependant) || c->EvalueComplementDeTemps(tete, dependant) ||
+      ArbreEstMoisSansAutreDependant(dependant) || dependant->EstGroupe404PlurielAdjectival() ||
+      tete->EstGenreDiscordantAvecAutreLecture(dependant))
+    return false;
+  // 2.
+  if (tete->DonneCategorie() == 69) {
+    if (tete->TrouveMotPrecedent(EstTrait1182OuTrait1120SaufMotAnEtAutres3) || tete->DonneDependantDroite(147))
+      return false;
+    c->MultipliePoids(108);
+  }
+  // 3.
+  if (EstMotDuNoeud(tete, 1385)) {
+    SArbre* e = dependant->DonneDependantDroite(150);
+    if (e && e->ATraitSyntaxique(21) && (e->DonneGenreLex() & tete->DonneGenreLex()) && (e->DonneNombreLex() & 1) &&
+        !(dependant->DonneNombreLex() & 1))
+      c->MultipliePoids(108);
+  }
+  // 4-6.
+  if (!dependant->EstSansMarquesAppariees() || dependant->DonneDependantGauche(235) || tete->DonneDependantDroite(49))
+    return false;
+  SArbre* r98 = tete->DonneDependantDroite(98);
+  return !r98 || EstMotDuNoeud(r98, 223);
+}
+
+bool RegleGroupeComplementTrait2113(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!dependant->ATrait(2113) && !dependant->ATrait(2114)) return false;
+  if (ArbreEstMoisSansAutreDependant(dependant) || dependant->EstGroupe404PlurielAdjectival()) return false;
+  if (tete->TrouveMotPrecedent(EstTrait1182OuTrait1120SaufMotAnEtAutres3)) c->DivisePoidsParDeux();
+  return !tete->DonneDependantDroite(147) && dependant->EstSansMarquesAppariees();
+}
+
+bool RegleComplementDePronomIndefini(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1-2.
+  if (c->RefuseComplementDePronom(tete, dependant) || dependant->DonneDependantGauche(235)) return false;
+  if (AAutreLectureDuMot(tete, 1126) && !dependant->DonneDependantGauche(252)) return false;
+  const bool chacun = EstMotDuNoeud(tete, 1502);
+  const std::uint16_t cd = dependant->DonneCategorie();
+  // 3.
+  if (tete->ATrait(1438) && !chacun && !EstMotDuNoeud(dependant->DonneDependantGauche(244), 1447))
+    c->MultipliePoids(89);
+  // 4.
+  if (tete->DonneCategorie() == 121) {
+    SArbre* r271 = dependant->DonneDependantDroite(271);
+    if (!dependant->ATraitSyntaxique(53) && r271) {
+      const bool degre = r271->ADescendantSelon(EstMotDeDegreComparatif, false);
+      SArbre* d = dependant->DonneDependantGauche(122);
+      if (degre || (d && (d->ATrait(1072) || d->ATrait(1068)))) c->MultipliePoids(108);
+    }
+    const std::uint8_t g = dependant->DonneGenreLex();
+    c->categorieResultat =
+        (cd == 406 && ACategorieDeMot(dependant, 109) &&
+         ((dependant->DonneNombreLex() & 2) || (dependant->DonnePersonne() == 4 && g == 2)) &&
+         EstMotDuNoeud(dependant->DonneDependantGauche(244), 1447))
+            ? 226
+            : 333;
+  }
+  // 5.
+  bool accepte = tete->ATrait(2537);
+  if (!accepte && tete->EstCoordination() && EstMotDuNoeud(tete, 769)) {
+    SArbre* d = nullptr;
+    accepte = tete->DonneDependantExclusif(122, &d, false) && d && d->ATrait(1066);
+  }
+  if (accepte && !(chacun && cd == 404)) return true;
+  // 6.
+  if (tete->DonneCategorie() == 144 && cd == 249) return true;
+  return EstMotDuNoeud(tete, 1509) && !dependant->EstDetermine() && cd != 404;
+}
+
+bool RegleChacunComplement(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1-2.
+  if (dependant->ATraitSyntaxique(53) || !tete->EstChacunOuPronomIndefiniIsole(dependant)) return false;
+  if (!dependant->DependantsTousParmiCodes(false, {122, 245, 244, 92})) return false;
+  SArbre* d = dependant->DonneDependantGauche(122);
+  const std::uint16_t cd = dependant->DonneCategorie();
+  bool determinant1072 = false;
+  // 3-4.
+  if (d) {
+    if (d->ATrait(1072))
+      determinant1072 = true;
+    else if (!d->ATrait(1066) || cd == 510)
+      return false;
+  } else if (!dependant->DependantsTousParmiCodes(false, {244}) || dependant->EstCoordination() || cd == 510) {
+    return false;
+  }
+  // 5.
+  if (ACategorieDeMot(tete, 133) && d && !EstDeterminantPluriel(d)) return false;
+  // 6. «chacun son tour».
+  if (determinant1072 && EstMotDuNoeud(tete, 1502) && EstMotDuNoeud(dependant, 1320) && (cd == 510 || cd == 390)) {
+    c->categorieResultat = tete->DonneCategorie();
+    return dependant->FinitAvecSonMot(false);
+  }
+  // 7-8.
+  if (!tete->EstDebutOuApresSeparateur(true)) return false;
+  if (!dependant->TrouveMotSuivant(EstCategSigneDePonctuation180EtTrait1232) && !dependant->TermineLaPhrase(c) &&
+      !dependant->TrouveMotSuivant(EstConjonctionOuVirguleConjonction)) {
+    if (!dependant->TrouveMotSuivant(EstCategVirgule) ||
+        !(ACategorieDeMot(tete, 133) || EstMotDuNoeud(tete, 1502)) || !dependant->FinitAvecSonMot(false) ||
+        !tete->FinitAvecSonMot(false))
+      return false;
+  }
+  // 9.
+  c->categorieResultat = 470;
+  return true;
+}
 
 // ---- Relation 86: mark of a prior action --------------------------------------------------------
 

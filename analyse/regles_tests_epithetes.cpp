@@ -2,6 +2,8 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_complements_pronoms.h"
+#include "analyse/controles_incidents.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -168,10 +170,8 @@ bool RegleEpitheteDeCelui(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return PondereDependantNu(c, tete, dependant);
 }
 
-bool RegleEpithetePossibleDeGroupe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  SArbre* det = tete->DonneDependantGauche(122);
-  return !tete->RefuseEpithetePossible(dependant, false) && tete->DonneCategorie() == 285 && det &&
-         !(det->DonneNombreLex() == 1 && det->DonneGenreLex() == 1) && !tete->DonneDependantDroite(98);
+bool RegleEpithetePossibleDeGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  return c->VerifieNoeud285AvecDeterminant(tete, dependant, false);
 }
 
 bool RegleSoussigne(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -330,9 +330,60 @@ bool RegleIncise646(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   return dependant->EstEnonceIndependant(c) || c->EstVerbeIncisePossible(dependant, tete, false);
 }
 
-// Not written yet: refuse.
-VERBULE_TEST_REGLE_A_ECRIRE(RegleQuoiFinal)
-VERBULE_TEST_REGLE_A_ECRIRE(RegleInciseAvantVerbe)
+// An incise before its verb (relation 147), or an incise of reported speech (180).
+bool RegleInciseAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // 1.
+  if (c->RefuseIncidentDeVerbe(tete, dependant)) return false;
+  const std::uint16_t cd = dependant->DonneCategorie();
+  const bool enTete = CommenceLaPhrase(dependant);
+  // 2.
+  if (cd == 341) {
+    if ((dependant->EstObligerAvecSujetNomAvant() && !enTete) || tete->EstTrouverAvecSujetJe(nullptr)) return false;
+    SArbre* r19 = tete->DonneDependantGauche(19);
+    if (r19 && r19 == dependant->DonneNoyauGauche()) return false;
+    SArbre* i = tete->DonneDependantGauche(62);
+    SArbre* s = tete->DonneDependantGauche(295);
+    if (!c->EstExpressionVerbaleAutonome(tete, dependant) &&
+        !(i && s && tete->EstIlYA(s) && i->DonneCategorie() == 337)) {
+      c->DivisePoidsParDeux();
+      if (enTete) {
+        c->MultipliePoids(108);
+        if (tete->mot && tete->mot->EstOrigine6(false)) c->MultipliePoids(108);
+      }
+    }
+  }
+  // 3. An incise of speech opening the sentence is refused; so is one without
+  // a personal mode (an infinitive read for a participle), or one that no
+  // comma opens (a clause after «quoique»).
+  if ((cd == 282 || cd == 283) &&
+      (enTete || !EstModeVerbalPersonnel(dependant) ||
+       (!dependant->DonneDependantGauche(322) && !dependant->TrouveMotPrecedent(EstCategVirgule))))
+    return false;
+  // 4.
+  if (!enTete && !EstMotPrecedentIncise(dependant)) c->MultipliePoids(108);
+  // 5.
+  return (tete->DonneTraitsVerbaux() & 7) &&
+         (dependant->EstEnonceIndependant(c) || dependant->EstGroupe463EntreVirgules());
+}
+
+// «…, quoi.» closing a sentence that has no verb.
+bool RegleQuoiFinal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!EstTeteIncidentePossible(tete) || tete->DonneDebut() != 0 || !dependant->TermineLaPhrase(c) ||
+      !dependant->EstSansDependantPropre(false))
+    return false;
+  if (!dependant->TrouveMotSuivant([](Mot* m) {
+        return m->EstCategorie(180) && (m->ATrait(1232) || m->ATrait(1234) || m->ATrait(1231));
+      }))
+    return false;
+  if (tete->EstVerbe() || tete->ChercheDansDependantsDroite([](SArbre* n) { return n->EstVerbe(); }, false))
+    return false;
+  c->BloqueTrait(11);
+  return true;
+}
+
+// Not written yet: refuse. Its check's first step (SArbre::RefuseEpithetePossible,
+// only «possible» is such an epithet) refuses nothing until written, and would
+// take any adjective after any noun.
 VERBULE_TEST_REGLE_A_ECRIRE(RegleEpithetePossible)
 
 // ---- A verb as an incise, list markers and notes (relations 147, 148, 270) -------------------------

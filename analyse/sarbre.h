@@ -546,6 +546,7 @@ class SArbre : public ObjetSysto {
 
   // ---- Navigation, searches, walks, evaluation and checks of a node -------------------
 #include "analyse/controles_adverbes_auxiliaires_sarbre.inc"
+#include "analyse/controles_complements_pronoms_sarbre.inc"
 #include "analyse/controles_rattachements_sarbre.inc"
 #include "analyse/controles_reprises_sarbre.inc"
 #include "analyse/controles_sarbre.inc"

@@ -1,5 +1,6 @@
-// Rule tests of complements after demonstratives, plain nouns and nouns of
-// number, on nodes over readings placed in a sentence.
+// Rule tests of complements after demonstratives, indefinite pronouns,
+// «chacun», plain nouns and nouns of number, on nodes over readings placed in
+// a sentence.
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
@@ -7,6 +8,8 @@
 #include "analyse/regles_tests_complements_mots.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "reglages/services_reglages.h"
+#include "verbule/contexte_perso.h"
 
 namespace {
 
@@ -20,6 +23,31 @@ class ReglesComplementsMots : public ::testing::Test {
     if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
   }
   ContexteAnalyse c_{nullptr, nullptr};
+};
+
+// The settings reader of the writer's skill and the standard context, read by
+// the gates of the rule tests.
+struct Profil {
+  int habilete = 1;
+  bool standard = true;
+};
+Profil profil;
+
+class ReglesComplementsDePronoms : public ReglesComplementsMots {
+ protected:
+  void SetUp() override {
+    InstalleLecteurReglagesMots({.region = nullptr,
+                                 .pronomsNous = nullptr,
+                                 .habilete = [](const ContextePerso&) { return profil.habilete; },
+                                 .contexteStandard = [](const ContextePerso&) { return profil.standard; },
+                                 .rectificationAvecChoixAmbiguite = nullptr});
+  }
+  void TearDown() override {
+    InstalleLecteurReglagesMots({});
+    profil = {};
+  }
+  ContextePerso perso_;
+  ContexteAnalyse cp_{&perso_, nullptr};
 };
 
 // «celui de Paul»: a demonstrative ending with its word takes the
@@ -64,6 +92,112 @@ TEST_F(ReglesComplementsMots, ComplementsDeNoms) {
   SArbre* simple = l.Noeud(l.Ajoute({.categorie = 45, .position = 3}), {Gauche(de, 249)});
   EXPECT_TRUE(RegleComplementDeNomSimple(&c_, nu, simple));
   EXPECT_FALSE(RegleComplementDeNomSimple(&c_, tete, simple));
+}
+
+// «quelque chose de beau»: refused at the highest writing skill and outside
+// the standard context; an adjectival complement (252) keeps syntactic trait
+// 18 of the dependent down.
+TEST_F(ReglesComplementsDePronoms, IndefiniAvecAdjectif) {
+  Lectures l({"quelque", "chose", "de", "beau"});
+  SArbre* pronom = l.Noeud(l.Ajoute({.categorie = 131, .position = 0, .longueur = 2, .traits = {1347}}));
+  SArbre* beau = l.Noeud(l.Ajoute({.categorie = 51, .position = 3}));
+  beau->MetsCategorie(631);
+  cp_.ReinitialiseEtat();
+  EXPECT_TRUE(RegleIndefiniAvecAdjectif(&cp_, pronom, beau));
+  profil.habilete = 2;
+  cp_.ReinitialiseEtat();
+  EXPECT_FALSE(RegleIndefiniAvecAdjectif(&cp_, pronom, beau));
+  profil = {.habilete = 1, .standard = false};
+  EXPECT_FALSE(RegleIndefiniAvecAdjectif(&cp_, pronom, beau));
+  profil = {};
+
+  EXPECT_FALSE(cp_.traitsABloquer.Bit(18));
+  beau->MetsCategorie(252);
+  cp_.ReinitialiseEtat();
+  pronom->MetsTraitSyntaxique(17, true);
+  EXPECT_TRUE(RegleIndefiniAvecAdjectif(&cp_, pronom, beau));
+  EXPECT_TRUE(cp_.traitsABloquer.Bit(18));
+  // At the highest skill the bit is not set: the gate comes first.
+  profil.habilete = 2;
+  cp_.ReinitialiseEtat();
+  EXPECT_FALSE(RegleIndefiniAvecAdjectif(&cp_, pronom, beau));
+  EXPECT_FALSE(cp_.traitsABloquer.Bit(18));
+  profil = {};
+
+  // Without trait 1347 (nor 2212) the pronoun takes no complement; «autre» is never one.
+  SArbre* nu = l.Noeud(l.Ajoute({.categorie = 131, .position = 0, .longueur = 2}));
+  EXPECT_FALSE(RegleComplementDePronom(&cp_, nu, beau));
+  SArbre* autre = l.Noeud(l.Ajoute({.categorie = 51, .position = 3, .fixe = 32}));
+  EXPECT_FALSE(RegleComplementDePronom(&cp_, pronom, autre));
+}
+
+// «chacun de vous», «la plupart de ses amis»: a head with trait 2537 takes a
+// noun-group complement but «chacun» never one of category 404; «la plupart»
+// takes an undetermined one.
+TEST_F(ReglesComplementsMots, ComplementDePronomIndefini) {
+  Lectures l({"chacun", "de", "vous"});
+  SArbre* de = l.Noeud(l.Ajoute({.categorie = 6, .position = 1}));
+  SArbre* chacun = l.Noeud(l.Ajoute({.categorie = 129, .position = 0, .traits = {2537}, .fixe = 1502}));
+  SArbre* vous = l.Noeud(l.Ajoute({.categorie = 110, .position = 2, .nombre = 2}), {Gauche(de, 249)});
+  vous->MetsCategorie(406);
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(RegleComplementDePronomIndefini(&c_, chacun, vous));
+  vous->MetsCategorie(404);
+  EXPECT_FALSE(RegleComplementDePronomIndefini(&c_, chacun, vous));
+  SArbre* plupart = l.Noeud(l.Ajoute({.categorie = 129, .position = 0, .fixe = 1509}));
+  EXPECT_FALSE(RegleComplementDePronomIndefini(&c_, plupart, vous));
+  vous->MetsCategorie(406);
+  EXPECT_TRUE(RegleComplementDePronomIndefini(&c_, plupart, vous));
+  // «chacun» with a singular complement needs its determiner.
+  SArbre* seul = l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .nombre = 1}), {Gauche(de, 249)});
+  seul->MetsCategorie(406);
+  EXPECT_FALSE(RegleComplementDePronomIndefini(&c_, chacun, seul));
+}
+
+// «chacun pour soi.»: «chacun» opening the sentence takes a complement
+// closed by the sentence's sign (result 470), not one followed by another
+// word. «chacun son tour» is left to relation 121: our lexicon has one word
+// for both «tour», which the pronoun's own test refuses.
+TEST_F(ReglesComplementsMots, ChacunComplement) {
+  for (bool fin : {true, false}) {
+    Lectures l({"chacun", "pour", "soi", fin ? "." : "ici"});
+    if (fin) l.Ajoute({.categorie = 180, .position = 3, .traits = {1232}});
+    SArbre* chacun = l.Noeud(l.Ajoute({.categorie = 129, .position = 0, .fixe = 1502}));
+    SArbre* pour = l.Noeud(l.Ajoute({.categorie = 4, .position = 1}));
+    SArbre* soi = l.Noeud(l.Ajoute({.categorie = 109, .position = 2}), {Gauche(pour, 244)});
+    soi->MetsCategorie(436);
+    c_.ReinitialiseEtat();
+    EXPECT_EQ(RegleChacunComplement(&c_, chacun, soi), fin) << fin;
+    if (fin) {
+      EXPECT_EQ(c_.categorieResultat, 470);
+      SArbre* son = l.Noeud(l.Ajoute({.categorie = 53, .position = 1, .traits = {1072}}));
+      SArbre* tour = l.Noeud(l.Ajoute({.categorie = 45, .position = 2, .fixe = 1320}), {Gauche(son, 122)});
+      tour->MetsCategorie(510);
+      EXPECT_FALSE(RegleChacunComplement(&c_, chacun, tour));
+    }
+  }
+}
+
+// «deux de mes amis»: a numeral takes a noun-group complement unless the
+// group is put in paired marks, opened by a left dependent 235, or the
+// numeral already has a complement 49 or an epithet other than «seul».
+TEST_F(ReglesComplementsMots, ComplementDeNumeral) {
+  Lectures l({"deux", "de", "mes", "amis", "seuls"});
+  SArbre* de = l.Noeud(l.Ajoute({.categorie = 6, .position = 1}));
+  SArbre* mes = l.Noeud(l.Ajoute({.categorie = 53, .position = 2, .nombre = 2}));
+  SArbre* amis = l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .nombre = 2}), {Gauche(de, 249), Gauche(mes, 122)});
+  amis->MetsCategorie(406);
+  SArbre* deux = l.Noeud(l.Ajoute({.categorie = 71, .position = 0}));
+  deux->MetsCategorie(582);
+  c_.ReinitialiseEtat();
+  EXPECT_TRUE(RegleComplementDeNumeral(&c_, deux, amis));
+  EXPECT_EQ(c_.poids, 128);
+  SArbre* seuls = l.Noeud(l.Ajoute({.categorie = 51, .position = 4, .fixe = 223}));
+  SArbre* autre = l.Noeud(l.Ajoute({.categorie = 51, .position = 4}));
+  EXPECT_TRUE(RegleComplementDeNumeral(&c_, l.Noeud(deux->mot, {Droite(seuls, 98)}), amis));
+  EXPECT_FALSE(RegleComplementDeNumeral(&c_, l.Noeud(deux->mot, {Droite(autre, 98)}), amis));
+  amis->MetsTraitSyntaxique(21, true);
+  EXPECT_FALSE(RegleComplementDeNumeral(&c_, deux, amis));
 }
 
 }  // namespace

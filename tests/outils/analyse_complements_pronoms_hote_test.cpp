@@ -1,0 +1,31 @@
+// verbule analyse --json on the built dictionary: a numeral's noun-group
+// complement (relation 117), and the links the attachment rules of clitics,
+// hours, final points, correlatives, paired signs and intervals make; an
+// infinitive read for a participle, or a clause after «quoique», is no incise
+// before the verb (180).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AnalyseComplementsPronoms, LiensDesPhrases) {
+  const std::vector<CasLien> cas = {
+      {"Deux de mes amis sont venus.", "Deux", 117, "amis"},
+      {"Il le voit.", "voit", 81, "le"},
+      {"Il le voit.", "voit", 238, "."},
+      {"Le train part à 10 h 30.", "part", 62, "10 h 30"},
+      {"Il est plus grand que moi.", "grand", 20, "plus"},
+      {"Il a dit (enfin) oui.", "enfin", 222, "("},
+      {"Il a dit (enfin) oui.", "enfin", 221, ")"},
+      {"Il y a de 3 à 5 enfants.", "5", 194, "3"},
+      {"Pierre, dit-il, viendra demain.", "viendra", 180, "dit"},
+      {"DebiChem, destinée à la Chimie, fournit des suites.", nullptr, 180, "destiner"},
+      {"Quoiqu'il est malade, il travaille.", nullptr, 180, "est"},
+  };
+  VerifieLiens(cas, "analyse_complements_pronoms", true);
+}
+
+}  // namespace
