@@ -71,7 +71,7 @@ class GraphiesEnCache {
     for (std::size_t i = 0; i < tries.size(); ++i) graphies[i] = std::move(tries[i].second);
     return graphies;
   }
-  const rdicophon::GenerateurPhonetiqueFR generateur_;
+  const rdicophon::GenerateurPhonetiqueFR generateur_{};
   std::unordered_map<std::u16string, std::vector<kdt::ChaineN>> actuelles_, precedentes_;
 };
 
