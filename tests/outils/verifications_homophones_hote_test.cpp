@@ -10,14 +10,18 @@
 
 namespace {
 
+// A sentence, the detection expected on its typed word with the suggestion,
+// and its correct twin.
+struct Cas {
+  const char* texte;
+  const char* nom;
+  const char* mot;
+  const char* suggestion;
+  const char* correcte;
+};
+
 TEST(HomophonesHote, LeMotTapePourSonHomophone) {
-  struct Cas {
-    const char* texte;
-    const char* nom;
-    const char* mot;
-    const char* suggestion;
-    const char* correcte;
-  } cas[] = {
+  const Cas cas[] = {
       // A determiner before an adjective it does not agree with, or a noun
       // at odds with its determiner, gives way to the verb.
       {"Mes parents son malades.", "Conf_N_Son_V_Etre", "son", "sont", "Mes parents sont malades."},
@@ -68,13 +72,7 @@ TEST(HomophonesHote, SEstPourCEst) {
 // typed word with its suggestion, among the others, and nothing of that name
 // on the correct twin.
 TEST(HomophonesHote, ReglesDeSequencesCourantes) {
-  struct Cas {
-    const char* texte;
-    const char* nom;
-    const char* mot;
-    const char* suggestion;
-    const char* correcte;
-  } cas[] = {
+  const Cas cas[] = {
       {"Je suis près à partir.", "Conf_Adv_Pres_Adj_Pret", "près", "prêt", "Je suis prêt à partir."},
       {"À quelques mètres prêt, il tombait.", "Conf_Adj_Pret_Adv_Pres", "prêt", "près",
        "À quelques mètres près, il tombait."},
