@@ -152,7 +152,7 @@ int Execute(Hote& hote) {
                   "standard)") +
           kCodeLie,
       "  --perso DICO : le dictionnaire personnel lu (sinon celui de l’utilisateur, quand il existe)");
-  options.Drapeau("--json", &json).Valeur("-f", &fichier).Valeur("--fichier", &fichier).Valeur("--perso", &perso).Positionnels(0, 1, &textes);
+  options.Drapeau("--json", &json).Valeur("-f", &fichier).Alias("--fichier", "-f").Valeur("--perso", &perso).Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
   const bool parFichier = !fichier.empty();
   if (parFichier == !textes.empty()) return options.Refuse("un texte ou -f FICHIER");

@@ -119,7 +119,7 @@ int Execute(Hote& hote) {
   options.Drapeau("--json", &json)
       .Drapeau("--temps-illimite", &illimite)
       .Valeur("--fichier", &fichier)
-      .Valeur("-f", &fichier)
+      .Alias("-f", "--fichier")
       .Positionnels(0, 1, &textes);
   if (auto code = options.Analyse(hote.options.arguments)) return *code;
   if (fichier.empty() == textes.empty()) return options.Refuse("un texte ou --fichier CHEMIN");

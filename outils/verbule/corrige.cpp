@@ -248,7 +248,7 @@ int Execute(Hote& hote) {
       .Drapeau("--temps-illimite", &illimite)
       .Entier("--fils", 1, 256, &nbFils)
       .Valeur("-f", &fichier)
-      .Valeur("--fichier", &fichier)
+      .Alias("--fichier", "-f")
       .Valeur("--perso", &perso)
       .Valeurs("--mets", &affectations)
       .Positionnels(0, 1, &textes);

@@ -46,7 +46,14 @@ OptionsCommande& OptionsCommande::ArretAuPremierPositionnel(std::vector<std::str
   return *this;
 }
 
+OptionsCommande& OptionsCommande::Alias(const std::string& alias, const std::string& nom) {
+  alias_.emplace_back(alias, nom);
+  return *this;
+}
+
 OptionsCommande::Option* OptionsCommande::Trouve(const std::string& nom) {
+  for (const auto& [alias, cible] : alias_)
+    if (alias == nom) return Trouve(cible);
   for (Option& o : options_)
     if (o.nom == nom) return &o;
   return nullptr;

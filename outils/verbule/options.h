@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class OptionsCommande {
   OptionsCommande& Valeur(const std::string& nom, std::string* cible, std::vector<std::string> acceptees = {});
   // --nom VALEUR, repeatable; the values in the order given.
   OptionsCommande& Valeurs(const std::string& nom, std::vector<std::string>* cible);
+  // `alias` names the option `nom` declared before (a short name, "-f" for
+  // "--fichier"): both spell the same option, given at most as often.
+  OptionsCommande& Alias(const std::string& alias, const std::string& nom);
   // --nom N, N an integer of [min, max]; at most once.
   OptionsCommande& Entier(const std::string& nom, long min, long max, long* cible);
   // --nom N, repeatable.
@@ -68,6 +72,7 @@ class OptionsCommande {
 
   std::string nom_, usage_, details_;
   std::vector<Option> options_;
+  std::vector<std::pair<std::string, std::string>> alias_;  // (alias, option's name)
   std::size_t minPositionnels_ = 0, maxPositionnels_ = 0;
   std::vector<std::string>* positionnels_ = nullptr;
   std::vector<std::string>* reste_ = nullptr;

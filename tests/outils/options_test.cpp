@@ -20,6 +20,7 @@ OptionsCommande Parseur(Cible& c) {
   OptionsCommande o("verbule essai", "verbule essai [--json] [--dossier D] MOT");
   o.Drapeau("--json", &c.json)
       .Valeur("--dossier", &c.dossier)
+      .Alias("-d", "--dossier")
       .Valeur("--langue", &c.langue, {"fr", "en"})
       .Valeurs("--mets", &c.valeurs)
       .Entier("--passe", 1, 47, &c.passe)
@@ -45,6 +46,11 @@ TEST(OptionsCommande, AccepteLesFormesDOptions) {
   auto p = Parseur(d);
   EXPECT_FALSE(p.Analyse({"-", "-3"}));
   EXPECT_EQ(d.positionnels, (std::vector<std::string>{"-", "-3"}));
+  // An alias spells the same option.
+  Cible e;
+  auto q = Parseur(e);
+  EXPECT_FALSE(q.Analyse({"-d", "/e", "mot"}));
+  EXPECT_EQ(e.dossier, "/e");
 }
 
 TEST(OptionsCommande, RefuseAvecLeCode2) {
@@ -54,6 +60,7 @@ TEST(OptionsCommande, RefuseAvecLeCode2) {
       {"--inconnue", "a"},                        // unknown option
       {"a", "--dossier"},                         // missing value
       {"--dossier", "x", "--dossier", "y", "a"},  // one value, given twice
+      {"-d", "x", "--dossier", "y", "a"},         // twice under its two names
       {"--langue", "de", "a"},                    // value not among the accepted ones
       {"--passe", "48", "a"},                     // out of range
       {"--passe", "4x", "a"},                     // not a number
