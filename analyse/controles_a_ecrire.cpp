@@ -358,20 +358,8 @@ int DonneProprieteVerbale(Mot*) {
   return 0;
 }
 
-bool EstDontFiable(Mot*) {
-  VERBULE_A_ECRIRE(EstDontFiable);
-  return false;
-}
 
-bool EstRelatifIntroducteur(Mot*) {
-  VERBULE_A_ECRIRE(EstRelatifIntroducteur);
-  return false;
-}
 
-bool EstAdverbeTrait375(Mot*) {
-  VERBULE_A_ECRIRE(EstAdverbeTrait375);
-  return false;
-}
 
 // ---- Adverbial complements of the verb ----
 

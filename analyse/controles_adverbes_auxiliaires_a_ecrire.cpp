@@ -96,10 +96,6 @@ bool SArbre::EstNomIntroduitParEn() {
   return false;
 }
 
-bool EstNomSansNomOuAdjectifIci(Mot*) {
-  VERBULE_A_ECRIRE(EstNomSansNomOuAdjectifIci);
-  return false;
-}
 
 bool EstExpressionAdverbialeCompatible(Mot*) {
   VERBULE_A_ECRIRE(EstExpressionAdverbialeCompatible);
@@ -204,10 +200,6 @@ bool SArbre::TesteMasqueMot() {
   return false;
 }
 
-bool EstVerbeProbableParticipe(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeProbableParticipe);
-  return false;
-}
 
 bool AParticipeInvariable(const Mot*) {
   VERBULE_A_ECRIRE(AParticipeInvariable);

@@ -11,10 +11,6 @@ bool SArbre::AdmetVirguleApres() {
   return false;
 }
 
-bool EstVirguleAvantCardinalNom(Mot*) {
-  VERBULE_A_ECRIRE(EstVirguleAvantCardinalNom);
-  return false;
-}
 
 SArbre* Coordonnant::TrouveRelDistribuayAGauche(std::uint16_t) {
   VERBULE_A_ECRIRE(Coordonnant::TrouveRelDistribuayAGauche);
@@ -31,30 +27,10 @@ bool AMotLie(Mot*, Mot*, int) {
   return false;
 }
 
-bool EstDeterminantPlurielOuCompte(Mot*) {
-  VERBULE_A_ECRIRE(EstDeterminantPlurielOuCompte);
-  return false;
-}
 
-bool EstAdjectifProbableTrait2509Plein(Mot*) {
-  VERBULE_A_ECRIRE(EstAdjectifProbableTrait2509Plein);
-  return false;
-}
 
-bool EstDeterminantPleinOuTrait1064Singulier(Mot*) {
-  VERBULE_A_ECRIRE(EstDeterminantPleinOuTrait1064Singulier);
-  return false;
-}
 
-bool EstInfinitifOuLeInfinitif(Mot*) {
-  VERBULE_A_ECRIRE(EstInfinitifOuLeInfinitif);
-  return false;
-}
 
-bool EstNomAccordeAvecNoeud(Mot*, SArbre*) {
-  VERBULE_A_ECRIRE(EstNomAccordeAvecNoeud);
-  return false;
-}
 
 bool MotEstAdjectifQualifie(Mot*) {
   VERBULE_A_ECRIRE(MotEstAdjectifQualifie);

@@ -52,6 +52,8 @@ bool Mot::EstCategorie151Ou204A208() const {
   return categorie_ == 151 || categorie_ == 205 || categorie_ == 206 || categorie_ == 208;
 }
 
+bool Mot::EstVerbeLexieMarque() const { return lexie_ && lexie_->EstVerbeLexie(); }
+
 bool Mot::EstCategorie151Ou206Filtre() const {
   if (!EstCategorie(151) && !EstCategorie(206)) return false;
   const std::uint8_t m = DonneModes();

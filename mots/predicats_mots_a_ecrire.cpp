@@ -911,10 +911,6 @@ bool EstCategorieExacte205EtTrait2681(Mot*) {
   return false;
 }
 
-bool EstVerbeOuAuxiliaire206EtModesEgal32(Mot*) {
-  VERBULE_A_ECRIRE(EstVerbeOuAuxiliaire206EtModesEgal32);
-  return false;
-}
 
 bool EstVerbeModesBit16OuCategorieExacte205(Mot*) {
   VERBULE_A_ECRIRE(EstVerbeModesBit16OuCategorieExacte205);
@@ -1063,10 +1059,6 @@ bool EstCategPrefixe(Mot*) {
   return false;
 }
 
-bool EstCategNumeralCardinal(Mot*) {
-  VERBULE_A_ECRIRE(EstCategNumeralCardinal);
-  return false;
-}
 
 bool EstCategNumeralOrdinal73Ou74(Mot*) {
   VERBULE_A_ECRIRE(EstCategNumeralOrdinal73Ou74);
@@ -1589,7 +1581,3 @@ bool Mot::EstURL() {
 
 void Mot_Verbe::AjusteFlexionFaireDepuisFerrer() { VERBULE_A_ECRIRE(Mot_Verbe::AjusteFlexionFaireDepuisFerrer); }
 
-bool EstSymboleTypographique(Mot*) {
-  VERBULE_A_ECRIRE(EstSymboleTypographique);
-  return false;
-}

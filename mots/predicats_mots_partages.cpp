@@ -141,6 +141,9 @@ bool EstMotEtreVEtPersonnesEgal4EtNombreEgal1EtModesEgal1EtTempsEgal1(Mot* m) {
   return m->EstMotFixe(1671) && m->DonnePersonnes() == 4 && m->DonneNombre() == 1 && m->DonneModes() == 1 &&
          m->DonneTemps() == 1;
 }
+bool EstVerbeOuAuxiliaire206EtModesEgal32(Mot* m) {
+  return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32;
+}
 bool EstVerbeOuAuxiliaire206EtModesEgal32SaufOrigine1A5(Mot* m) {
   return (m->EstCategorie(151) || m->EstCategorie(206)) && m->DonneModes() == 32 && !m->EstOrigineEntre1Et5(true);
 }

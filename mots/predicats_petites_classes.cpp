@@ -4,6 +4,7 @@
 #include "mots/mot.h"
 
 bool EstCategPreposition14(Mot* m) { return m->EstCategorie(14); }
+bool EstCategNumeralCardinal(Mot* m) { return m->EstCategorie(71); }
 bool EstCategNumeralOrdinal74Ou73Ou75(Mot* m) {
   return m->EstCategorie(74) || m->EstCategorie(73) || m->EstCategorie(75);
 }

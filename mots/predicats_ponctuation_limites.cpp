@@ -51,6 +51,7 @@ bool EstCategorieFrontiere(std::uint16_t categorie) {
 // ---- Colon, quotation marks and paired signs ----------------------------------------------------
 
 bool EstCategGuillemet(Mot* m) { return m->EstCategorie(176); }
+bool EstSymboleTypographique(Mot* m) { return m->EstCategorie(196); }
 bool EstCategGuillemetEtTrait1332(Mot* m) { return m->EstCategorie(176) && m->ATrait(1332); }
 bool EstGuillemetOuvrant(Mot* m) { return m->EstCategorie(176) && m->EstSigneOuvrant(); }
 bool EstGuillemetFermant(Mot* m) { return m->EstCategorie(176) && !m->EstSigneOuvrant(); }
