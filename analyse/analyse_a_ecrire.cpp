@@ -48,10 +48,6 @@ bool SArbre::CalculeVariantes() {
   return false;
 }
 
-std::uint8_t SArbre::DonnePoidsApresGuillemet() {
-  VERBULE_A_ECRIRE(SArbre::DonnePoidsApresGuillemet);
-  return 128;
-}
 
 std::uint8_t SArbre::DonneModesAccord() {
   VERBULE_A_ECRIRE(SArbre::DonneModesAccord);
@@ -70,10 +66,6 @@ bool SArbre::MotATrait70() {
 
 // ---- Traits and fixed structures ---------------------------------------------------------------
 
-void SArbre::TraitsNonTransmis(ContexteAnalyse*, SArbre*, std::uint16_t, TraitsLexicaux& sortie) {
-  VERBULE_A_ECRIRE(SArbre::TraitsNonTransmis);
-  sortie = TraitsLexicaux{};
-}
 
 void SArbre::RemplitPositionsFigees(std::uint8_t, std::vector<int>&) {
   VERBULE_A_ECRIRE(SArbre::RemplitPositionsFigees);
@@ -141,15 +133,7 @@ bool SArbre::EstAccordIndirect(bool) {
   return false;
 }
 
-bool SArbre::NombreSemSuitMembres(std::int32_t) {
-  VERBULE_A_ECRIRE(SArbre::NombreSemSuitMembres);
-  return false;
-}
 
-bool SArbre::NombreSemSingulierPossible(std::int32_t) {
-  VERBULE_A_ECRIRE(SArbre::NombreSemSingulierPossible);
-  return false;
-}
 
 // ---- Referents, for the function texts -----------------------------------------------------------
 

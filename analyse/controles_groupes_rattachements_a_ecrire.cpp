@@ -10,10 +10,6 @@ bool SArbre::RefuseIntroducteurDeGroupe(SArbre*) {
   return false;
 }
 
-Mot* SArbre::TrouveMotEntre(SArbre*, SArbre*, bool (*)(Mot*), std::uint8_t) {
-  VERBULE_A_ECRIRE(SArbre::TrouveMotEntre);
-  return nullptr;
-}
 
 // Written and measured: its admissions rest on traits of prepositions and
 // adverbs (375, 1055, 1061, 1252, 1257, 1258) that our lexicon does not

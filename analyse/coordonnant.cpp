@@ -494,6 +494,12 @@ SArbre* Coordonnant::TrouveRelDistribuay(std::uint16_t relation) {
   return TrouveRelDistribuaySurMembres(relation);
 }
 
+SArbre* Coordonnant::TrouveRelDistribuayAGauche(std::uint16_t relation) {
+  for (int i = 0; i < nbLiens && liens[i].relation != 2; ++i)
+    if (liens[i].relation == relation) return liens[i].dependant;
+  return TrouveRelDistribuaySurMembres(relation);
+}
+
 bool Coordonnant::ADependantAvantPremierMembre() {
   for (int i = 0; i < nbLiens; ++i) {
     const LienArbre& l = liens[i];

@@ -1579,10 +1579,6 @@ bool SArbre::EstTrait1066MasculinSaufDrapeaux() {
   return false;
 }
 
-bool SArbre::EstMotAucunDetOuNoeudDeterminantIndefiniOuChaque() {
-  VERBULE_A_ECRIRE(SArbre::EstMotAucunDetOuNoeudDeterminantIndefiniOuChaque);
-  return false;
-}
 
 bool SArbre::EstCategNoeudPrepositionDeOuGroupeCateg582EtAutres3() {
   VERBULE_A_ECRIRE(SArbre::EstCategNoeudPrepositionDeOuGroupeCateg582EtAutres3);

@@ -468,7 +468,7 @@ bool EstFrontiereMarquee(Mot* m) { return EstMotFrontiere(m) && m->EstDrapeauMor
 bool EstFrontiereSaufVirgule(Mot* m) { return EstMotFrontiere(m) && !EstCategVirgule(m); }
 bool EstInfo1641Fiable(Mot* m) { return Info(m, 1641) && !EstLectureDouteuse(m); }
 bool EstGuillemetAvantVirgule(Mot* m) {
-  return Cat(m, 176) && m->DonneCategorieLexie() != 58 && ADroite(m, EstCategVirgule);
+  return Cat(m, 176) && !m->EstLexieGuillemetMarque() && ADroite(m, EstCategVirgule);
 }
 bool EstPointTrait1231(Mot* m) { return CatEtTrait(m, 180, 1231); }
 bool EstPointOuVirguleAvantCode163(Mot* m) {

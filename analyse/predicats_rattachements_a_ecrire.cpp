@@ -12,10 +12,6 @@ bool SArbre::AdmetVirguleApres() {
 }
 
 
-SArbre* Coordonnant::TrouveRelDistribuayAGauche(std::uint16_t) {
-  VERBULE_A_ECRIRE(Coordonnant::TrouveRelDistribuayAGauche);
-  return nullptr;
-}
 
 bool MotEstNombreAutreQueUn(Mot*) {
   VERBULE_A_ECRIRE(MotEstNombreAutreQueUn);

@@ -316,3 +316,18 @@ void SArbre::VerifiePieceJointe(ContexteAnalyse* c) {
   std::vector<std::pair<int, int>> spans;
   VisiteBornesPrismesDepuis(c, &racine, spans, true);
 }
+
+Mot* SArbre::TrouveMotEntre(SArbre* debut, SArbre* fin, bool (*p)(Mot*), std::uint8_t option) {
+  const RelaisAnalex* a = AnalexDe(this);
+  if (!a || !p || !debut || !fin) return nullptr;
+  for (int position = debut->DonneDebut(); position < fin->DonneFin(); ++position)
+    if (Mot* m = TrouveDansLectures(a->LecturesParDebut(position), p, option != 0)) return m;
+  return nullptr;
+}
+
+std::uint8_t SArbre::DonnePoidsApresGuillemet() {
+  const bool apresGuillemet = mot && mot->TrouveMotAGauche(
+                                         [](Mot* m) { return m->EstCategorie(176) && m->EstLexieGuillemetMarque(); },
+                                         false, false);
+  return apresGuillemet ? 64 : 128;
+}
