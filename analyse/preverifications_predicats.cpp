@@ -13,6 +13,7 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/codes_composes.h"
 #include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
@@ -303,4 +304,20 @@ bool SArbre::EstSemblerBonDe(bool comme, bool qui) {
   if (comme && !EstMotDuNoeud(DonneDependantGauche(102), MotFixeCommeConj463)) return false;
   if (qui && !EstMotDuNoeud(DonneDependantGauche(295), MotFixeQuiPronInterr)) return false;
   return true;
+}
+
+// A numeral needs its complement 117; then a name of a date, a title or a
+// proper noun, unless its determiner is marked (morphological flag 0).
+bool SArbre::EstDeterminationComplete(ContexteAnalyse*, bool option) {
+  if (DonneCategorie() == 71 && !DonneDependant(117)) return false;
+  if (!(AInfoFlexion(1645) || AInfoFlexion(CalculeCodeCompose(581, 1645)) || AInfoFlexion(1690) || ATrait(1187) ||
+        EstTrait3966OuTrait1279EtAutres3())) {
+    if (DoitPrendreMajuscule(false)) {
+      if (option && mot && EstTraitsMasqueA(mot)) return false;
+    } else if (!EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68() || ArbreEstLectureDouteuse(this)) {
+      return false;
+    }
+  }
+  SArbre* determinant = DonneDependantGauche(122);
+  return !(determinant && determinant->mot && determinant->mot->EstDrapeauMorpho0());
 }

@@ -2,6 +2,8 @@
 // pre-checks, on readings placed in a sentence.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "analyse/arbres_test.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -78,6 +80,30 @@ TEST(PreVerifsPredicats, RacineIsolee) {
     if (k.autreOrigine >= 0) p.Feuille({.categorie = 45, .position = 0, .origine = k.autreOrigine});
     Maman racine{nullptr, n, 0, 0, 0};
     EXPECT_EQ(racine.EstRacineIsolee(), k.attendu) << int(k.attribut) << k.autreOrigine;
+  }
+}
+
+// A complete determination: a name with inflection information 1690 or trait
+// 1187, unless its determiner is marked; a numeral only with its complement.
+TEST(PreVerifsPredicats, DeterminationComplete) {
+  struct Cas {
+    std::uint16_t categorie;
+    std::vector<std::uint16_t> traits, infos;
+    int determinant;  // -1 none, else its morphological flags
+    bool complement117, attendu;
+  };
+  for (const Cas& k : std::vector<Cas>{{45, {}, {1690}, -1, false, true},
+                                       {45, {1187}, {}, 0, false, true},
+                                       {45, {1187}, {}, 1, false, false},
+                                       {45, {}, {}, -1, false, false},
+                                       {71, {1187}, {}, -1, false, false},
+                                       {71, {1187}, {}, -1, true, true}}) {
+    essai::PhraseDeNoeuds p({"le", "mardi", "suivant"});
+    SArbre* n = p.Feuille({.categorie = k.categorie, .position = 1, .traits = k.traits, .infos = k.infos});
+    if (k.complement117) n = p.Attache(n, p.Feuille({.categorie = 45, .position = 2}), 117, k.categorie);
+    if (k.determinant >= 0)
+      n = p.Attache(n, p.Feuille({.categorie = 53, .position = 0, .morpho = std::uint32_t(k.determinant)}), 122, 510);
+    EXPECT_EQ(n->EstDeterminationComplete(&p.contexte, false), k.attendu) << k.categorie << " " << k.determinant;
   }
 }
 
