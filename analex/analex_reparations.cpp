@@ -379,7 +379,17 @@ void Analex::RecolleMotCoupe(int e) {
 
 // ---- Typing slips ----------------------------------------------------------------------------------------
 
-bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool /*reprise*/) {
+// Another reading of the same span and category, exact and not itself a
+// proposal.
+static bool ALectureExacteMemeCategorie(const Analex& a, const Mot* x) {
+  for (Mot* m : a.LecturesParDebut(x->DonneDebut()))
+    if (m != x && m->DonneFin() == x->DonneFin() && m->DonneCategorie() == x->DonneCategorie() &&
+        !m->EstDrapeau25() && m->DonneAttributOctet() == 0)
+      return true;
+  return false;
+}
+
+bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool reprise) {
   if (!phrase_ || DonneLgJeton(p) <= 0) return false;
   const std::u16string_view o = DonneTexteOrigAPosition(p);
   const char16_t prev = p > 0 ? DonneCarDebutJetonBorne(p - 1) : 0;
@@ -444,7 +454,20 @@ bool Analex::RechercheFautesDeFrappe(int p, std::uint8_t ecart, bool /*reprise*/
     x->MetsAttributOctet(ecart);
     x->MetsDrapeau25(true);
     AjouteDetectionLexicale(*x, kOrthoGeneral);
-    if (ValideNouveauMot(x)) garde = true;
+    if (!ValideNouveauMot(x)) continue;
+    garde = true;
+    if (reprise && (x->EstCategorie(53) || x->EstCategorie108Ou146A150()) && ALectureExacteMemeCategorie(*this, x)) {
+      RetireLecture(x);
+      continue;
+    }
+    // In the parser's recovery a slip onto «avoir» or «être» is offered as
+    // an auxiliary too.
+    if (etat_ == 10 && (x->EstMotFixe(MotFixeAvoir) || x->EstMotFixe(MotFixeEtreV)) &&
+        (!x->EstOrigine10Ou11() || x->DonneChaine().Longueur() <= 4)) {
+      Mot* auxiliaire = x->Clone(this, 0);
+      auxiliaire->MetsCategorie(x->EstCategorie(151) ? 206 : 207);
+      if (!AjouteLecture(auxiliaire)) delete auxiliaire;
+    }
   }
   return garde;
 }

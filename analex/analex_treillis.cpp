@@ -500,13 +500,16 @@ bool Analex::Reanalyse(ContexteAnalyse* contexte, int f, bool variantes) {
         it = infosPositions_.emplace(k, _typInfoPos{}).first;
       }
       // A word read exactly and not rare (marked in the first pass) keeps its
-      // readings: respelling it there only ever traded a correct word for
-      // another («les» → «las», «qui» → «oui»).
-      if (!variantes && it->second.drapeaux[2]) continue;
+      // readings: respelling it there, or offering its keyboard slips, only
+      // ever traded a correct word for another («les» → «las», «qui» → «oui»,
+      // «votre» → «vitre»).
+      if (it->second.drapeaux[2]) continue;
       it->second.lectures.clear();
       positionCourante_ = k;
-      // With variants the typing-error search takes over once it exists.
-      if (!variantes) RechercheMotsDuJeton(k, false);
+      if (variantes)
+        RechercheFautesDeFrappe(k, 3, true);
+      else
+        RechercheMotsDuJeton(k, false);
     }
     bool trouve = false;
     for (int k = j; k < fin && !trouve; ++k) trouve = !DonneInfoPos(k)->lectures.empty();

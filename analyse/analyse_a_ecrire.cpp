@@ -49,16 +49,6 @@ bool SArbre::CalculeVariantes() {
 }
 
 
-std::uint8_t SArbre::DonneModesAccord() {
-  VERBULE_A_ECRIRE(SArbre::DonneModesAccord);
-  return 0;
-}
-
-std::uint8_t SArbre::DonnePersonnesAccord() {
-  VERBULE_A_ECRIRE(SArbre::DonnePersonnesAccord);
-  return 0;
-}
-
 bool SArbre::MotATrait70() {
   VERBULE_A_ECRIRE(SArbre::MotATrait70);
   return false;
@@ -86,7 +76,6 @@ void SArbre::MetAJourCoocsSelonTraits(ContexteAnalyse*, const TraitsLexicaux&, b
   VERBULE_A_ECRIRE(SArbre::MetAJourCoocsSelonTraits);
 }
 
-void SArbre::AjouteRelationCooc(ContexteAnalyse*, int) { VERBULE_A_ECRIRE(SArbre::AjouteRelationCooc); }
 
 // ---- Searches and navigation ---------------------------------------------------------------------
 
@@ -103,11 +92,6 @@ void SArbre::RattacheRelation15(ContexteAnalyse*, SArbre*, const Regle*, Tas*, i
 // ---- Checks of a new tree ---------------------------------------------------------------------------
 
 // ---- Evaluation of a complete tree -------------------------------------------------------------------
-
-bool SArbre::ContientMotSurEtendue(int, int) {
-  VERBULE_A_ECRIRE(SArbre::ContientMotSurEtendue);
-  return false;
-}
 
 bool SArbre::EstMotCompatibleSecours() {
   VERBULE_A_ECRIRE(SArbre::EstMotCompatibleSecours);

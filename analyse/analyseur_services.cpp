@@ -5,6 +5,9 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "kdt/a_ecrire.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 
@@ -145,12 +148,20 @@ bool ContexteAnalyse::EstZoneAcceptee(int debut, int fin) const {
   return zone && zone->Accepte(DonnePhrase(), debut, fin);
 }
 
-// The settings pairs these read are not named by the settings layout.
-bool ContexteAnalyse::EstReglageActifA(int, int) const {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstReglageActifA);
-  return false;
+// Both settings of the pair on; otherwise the framework may still permit
+// the checks over a span it governs.
+static bool EstPaireReglagesActive(const ContexteAnalyse& c, reglages_fr::PositionReglage alerte,
+                                   reglages_fr::PositionReglage remplace, int debut, int fin) {
+  const ReglagesFR* r = ReglagesFRDe(c.contextePerso);
+  if (r && r->Booleen(alerte) && r->Booleen(remplace)) return true;
+  CtrlCorr* controle = c.DonneControle();
+  return controle && controle->PermetVerification() && c.EstZoneAcceptee(debut, fin);
 }
-bool ContexteAnalyse::EstReglageActifB(int, int) const {
-  VERBULE_A_ECRIRE(ContexteAnalyse::EstReglageActifB);
-  return false;
+bool ContexteAnalyse::EstReglageActifA(int debut, int fin) const {
+  return EstPaireReglagesActive(*this, reglages_fr::pos::kExpressionsAnglaisesAlerterAnglicismes,
+                                reglages_fr::pos::kExpressionsAnglaisesRemplacerAnglicismes, debut, fin);
+}
+bool ContexteAnalyse::EstReglageActifB(int debut, int fin) const {
+  return EstPaireReglagesActive(*this, reglages_fr::pos::kExpressionsAnglaisesAlerterCalques,
+                                reglages_fr::pos::kExpressionsAnglaisesRemplacerCalques, debut, fin);
 }

@@ -2,6 +2,7 @@
 // the right-to-left word pass and the detection operations of a node.
 #include "analyse/evaluation.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "analyse/contexte_analyse.h"
@@ -181,6 +182,14 @@ int CollecteMot(Mot* mot, SArbre*, void* sortie, std::int32_t, std::int32_t) {
   auto* v = static_cast<std::vector<Mot*>*>(sortie);
   v->push_back(mot);
   return static_cast<int>(v->size());
+}
+
+bool SArbre::ContientMotSurEtendue(int debut, int fin) {
+  std::vector<Mot*> mots;
+  VisiteMotsDansLOrdre(&mots, CollecteMot, 0, 0, false);
+  return std::any_of(mots.begin(), mots.end(), [&](Mot* m) {
+    return m->DonneDebut() == debut && m->DonneFin() == fin && m->EstSousSegmentRetenu();
+  });
 }
 
 void ContexteAnalyse::VisiteMot(Maman* m, SArbre* n, SArbre** p, SArbre** q, SArbre** r, bool a, bool b, bool c,

@@ -660,11 +660,6 @@ bool Maman::AAscendantTraitSyntaxique(std::uint16_t) {
   return false;
 }
 
-bool Maman::EstRacineIsolee() {
-  VERBULE_A_ECRIRE(Maman::EstRacineIsolee);
-  return false;
-}
-
 bool Maman::EstLienAdverbialAdmis() {
   VERBULE_A_ECRIRE(Maman::EstLienAdverbialAdmis);
   return false;
@@ -913,11 +908,6 @@ bool SArbre::EstGroupeNominalComplet(std::uint16_t) {
   return false;
 }
 
-bool SArbre::EstAutreLectureMotPourPrepEtDependantDroite91EtCategNoeudLie468() {
-  VERBULE_A_ECRIRE(SArbre::EstAutreLectureMotPourPrepEtDependantDroite91EtCategNoeudLie468);
-  return false;
-}
-
 bool ContexteAnalyse::EvalueComplementPrepositionnel(SArbre*, bool, bool, std::uint8_t*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueComplementPrepositionnel);
   return false;
@@ -1059,11 +1049,6 @@ bool SArbre::EstYASansIl() {
 
 bool SArbre::EstConditionEtOption1EtAutres(bool) {
   VERBULE_A_ECRIRE(SArbre::EstConditionEtOption1EtAutres);
-  return false;
-}
-
-bool SArbre::EstSemblerBonDe(bool, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstSemblerBonDe);
   return false;
 }
 
@@ -1784,11 +1769,6 @@ bool SArbre::EstSuisEtre() {
   return false;
 }
 
-bool SArbre::EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres() {
-  VERBULE_A_ECRIRE(SArbre::EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres);
-  return false;
-}
-
 bool SArbre::EstOyez() {
   VERBULE_A_ECRIRE(SArbre::EstOyez);
   return false;
@@ -1801,11 +1781,6 @@ bool SArbre::EstMotPasserNoeud208() {
 
 bool SArbre::EstAuxiliaireAvoir(SArbre*) {
   VERBULE_A_ECRIRE(SArbre::EstAuxiliaireAvoir);
-  return false;
-}
-
-bool SArbre::EstFaireAvecComplementDetermine() {
-  VERBULE_A_ECRIRE(SArbre::EstFaireAvecComplementDetermine);
   return false;
 }
 

@@ -35,10 +35,6 @@ bool SArbre::DispenseDePoidsCoocs(ContexteAnalyse*, Maman*) {
   VERBULE_A_ECRIRE(SArbre::DispenseDePoidsCoocs);
   return false;
 }
-bool SArbre::EstDeterminationComplete(ContexteAnalyse*, bool) {
-  VERBULE_A_ECRIRE(SArbre::EstDeterminationComplete);
-  return true;
-}
 
 bool ContexteAnalyse::EvalueQueXPourDisloquee(SArbre*, SArbre*, bool) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvalueQueXPourDisloquee);

@@ -13,9 +13,12 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/codes_composes.h"
 #include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
+#include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_pronoms_que.h"
 
 bool SArbre::MotATraitsMasque(const TraitsLexicaux& masque) {
   return mot && mot->DonneTraitsLexicaux().Intersecte(masque);
@@ -242,4 +245,79 @@ bool EstCoordinationEtreAuxSujetsEgaux(SArbre* n) {
   const std::uint16_t codes[] = {238, 138};
   SArbre* premier = nullptr;
   return n->DependantsDroiteTousParmi(true, &premier, nullptr, true, 2, codes);
+}
+
+// ---- Tests of the co-occurrence completeness and of the per-relation checks ----------------
+
+// Another active reading of the same span passing the test.
+static Mot* AutreLectureMemeEtendue(const Mot* m, bool (*p)(Mot*)) {
+  if (!m) return nullptr;
+  const int fin = m->DonneFin();
+  return m->TrouveMotSelon([p, fin](Mot* x) { return x->DonneFin() == fin && p(x); }, false, false);
+}
+
+bool Maman::EstRacineIsolee() {
+  return relation == 0 && noeud && noeud->nbLiens == 0 && noeud->mot && noeud->mot->DonneAttributOctet() == 0 &&
+         !AutreLectureMemeEtendue(noeud->mot, EstMotSaufOrigine1A5);
+}
+
+bool SArbre::EstAutreLectureMotPourPrepEtDependantDroite91EtCategNoeudLie468() {
+  if (!AutreLectureMemeEtendue(mot, [](Mot* x) { return x->EstMotFixe(MotFixePourPrep); })) return false;
+  SArbre* d = DonneDependantDroite(91);
+  return d && d->DonneCategorie() == 468;
+}
+
+bool SArbre::EstVerbeEtMotSuffireEtTraitsVerbauxEgal4EtAutres() {
+  if (!EstVerbe() || !(EstMotDuNoeud(this, MotFixeRester) || EstMotDuNoeud(this, MotFixeSuffire)) ||
+      EstFormeComposee())
+    return false;
+  const std::uint8_t modes = DonneTraitsVerbaux();
+  return modes == 4 || ((modes & 1) && (DonneTempsCompose() & 7));
+}
+
+bool SArbre::EstFaireAvecComplementDetermine() {
+  if (!EstMotDuNoeud(this, MotFixeFaireV)) return false;
+  SArbre* complement = DonneDependantDroite(85);
+  SArbre* determinant = complement ? complement->DonneDependantGauche(122) : nullptr;
+  return determinant && determinant->mot && determinant->mot->EstDrapeauMorpho0();
+}
+
+// «comme bon lui semble», «qui bon lui semble».
+bool SArbre::EstSemblerBonDe(bool comme, bool qui) {
+  if (!EstMotDuNoeud(this, MotFixeSembler)) return false;
+  SArbre* bon = nullptr;
+  if (DependantsTousParmiCodes(false, {50, 84, 52}) ||
+      (comme && DependantsTousParmiCodes(true, {50, 84, 52, 102, 238})))
+    bon = DonneDependant(50);
+  else if (qui && mot && DonneFin() == mot->DonneFin() && DonneDependantGauche(295) && DonneDependantGauche(84))
+    bon = DonneDependantGauche(50);
+  if (!EstMotDuNoeud(bon, MotFixeBonAdj)) return false;
+  if (!qui && bon->DonneGenreLex() != 1 && !bon->TrouveMotPrecedent(EstCategPronom117Ou127Ou128)) return false;
+  if (!bon->EstSansDependantPropre(false)) return false;
+  SArbre* pronom = DonneDependantGauche(84);
+  if (!pronom || (pronom->DonneCategorie() != 108 && pronom->DonneCategorie() != 149)) return false;
+  // Side by side: each head word starts where the one before ends.
+  auto colles = [](SArbre* a, SArbre* b) {
+    return a && b && a->mot && b->mot && a->mot->DonneFin() == b->mot->DonneDebut();
+  };
+  if (!colles(bon, pronom) || !(colles(pronom, this) || colles(pronom, DonneAuxiliaire()))) return false;
+  if (comme && !EstMotDuNoeud(DonneDependantGauche(102), MotFixeCommeConj463)) return false;
+  if (qui && !EstMotDuNoeud(DonneDependantGauche(295), MotFixeQuiPronInterr)) return false;
+  return true;
+}
+
+// A numeral needs its complement 117; then a name of a date, a title or a
+// proper noun, unless its determiner is marked (morphological flag 0).
+bool SArbre::EstDeterminationComplete(ContexteAnalyse*, bool option) {
+  if (DonneCategorie() == 71 && !DonneDependant(117)) return false;
+  if (!(AInfoFlexion(1645) || AInfoFlexion(CalculeCodeCompose(581, 1645)) || AInfoFlexion(1690) || ATrait(1187) ||
+        EstTrait3966OuTrait1279EtAutres3())) {
+    if (DoitPrendreMajuscule(false)) {
+      if (option && mot && EstTraitsMasqueA(mot)) return false;
+    } else if (!EstInfoFlexion1524OuInfoFlexion1647EtAutres2EtCategNomPropre68() || ArbreEstLectureDouteuse(this)) {
+      return false;
+    }
+  }
+  SArbre* determinant = DonneDependantGauche(122);
+  return !(determinant && determinant->mot && determinant->mot->EstDrapeauMorpho0());
 }

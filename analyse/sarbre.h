@@ -275,7 +275,8 @@ class SArbre : public ObjetSysto {
   // The co-occurrence update of a verbal node that gained traits.
   virtual void MetAJourCoocsSelonTraits(ContexteAnalyse* contexte, const TraitsLexicaux& nouveaux, bool* clone,
                                         Tas* tas, bool dependantAGauche);
-  virtual void AjouteRelationCooc(ContexteAnalyse* contexte, int rang);
+  // The relation kind found on the node's own state, checked with the trait.
+  virtual void AjouteRelationCooc(ContexteAnalyse* contexte, int genre, std::uint16_t trait);
   // Gives the node its own copy of the co-occurrence state, on the arena.
   virtual void DupliqueCoocs(ContexteAnalyse* contexte, Tas* tas);
 

@@ -148,6 +148,9 @@ bool SArbre::EstGenreNombreCompatible(std::uint8_t genre, std::uint8_t nombre, s
   return mot && mot->EstGenreNombreCompatible(genre, nombre, sortie);
 }
 
+std::uint8_t SArbre::DonneModesAccord() { return mot ? mot->DonneModesAccord() : 0; }
+std::uint8_t SArbre::DonnePersonnesAccord() { return mot ? mot->DonnePersonnesAccord() : 0; }
+
 bool SArbre::EstAccordableEn(std::uint8_t temps, std::uint8_t modes, std::uint8_t personnes, std::uint8_t nombre,
                              std::uint8_t genre) {
   const std::uint8_t n = DonneNombreLex(), g = DonneGenreLex();

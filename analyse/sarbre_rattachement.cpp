@@ -8,6 +8,7 @@
 #include "analyse/proprietes_relations.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
@@ -230,7 +231,11 @@ void SArbre::AjouteLienSansSpan(ContexteAnalyse* c, SArbre* d, std::uint16_t r, 
   nouveaux[0] = {d, f, r};
   liens = nouveaux;
   ++nbLiens;
-  if (r != 52) AjouteRelationCooc(c, rang);
+  if (r != 52 && coocs) coocs->AjouteRelation(c, rang, true, false);
+}
+
+void SArbre::AjouteRelationCooc(ContexteAnalyse* c, int genre, std::uint16_t trait) {
+  if (coocs) coocs->AjouteRelationVerifiee(c, genre, trait, true, false, nullptr, nullptr);
 }
 
 void SArbre::AppliquePenalitesAttributs(ContexteAnalyse* c) {

@@ -125,6 +125,36 @@ TEST(AnalexTransmission, ReanalyseAutourDUnePosition) {
   }
 }
 
+// The keyboard slips of a word for the recovery: «led» typed for «les» (the
+// key beside «s») is offered at distance 3; a determiner slip where an exact
+// determiner is read already («ma» for «la») is withdrawn. The re-analysis
+// with variants leaves a word read exactly alone.
+TEST(AnalexTransmission, FautesDeFrappeEnReprise) {
+  DicoAnalexTest dico({{"led", 60, "led", 45, {18}},
+                       {"les", 10, "", 53, {18, 20}},
+                       {"la", 11, "", 53, {17}},
+                       {"ma", 12, "", 53, {17}},
+                       {"pommes", 50, "pomme", 45, {20}},
+                       {"pomme", 51, "pomme", 45, {17}}});
+  AnalyseTest e(dico.contexte, "led pommes la pomme");
+  ASSERT_EQ(e.Analyse(), 0);
+  e.analex.ReanalyseAutourDeAvecVariantes(nullptr, 1);
+  EXPECT_EQ(e.Lecture(0, "les", 53), nullptr);
+  EXPECT_TRUE(e.analex.RechercheFautesDeFrappe(0, 3, true));
+  Mot* les = e.Lecture(0, "les", 53);
+  ASSERT_NE(les, nullptr);
+  EXPECT_EQ(les->DonneOrigine(), 13);
+  EXPECT_EQ(les->DonneAttributOctet(), 3);
+  EXPECT_TRUE(les->EstDrapeau25());
+  EXPECT_EQ(les->DonneFin(), 1);
+  EXPECT_NE(e.Lecture(0, "led", 45), nullptr);
+  e.analex.RechercheFautesDeFrappe(2, 3, true);
+  EXPECT_EQ(e.Lecture(2, "ma", 53), nullptr);
+  EXPECT_NE(e.Lecture(2, "la", 53), nullptr);
+  e.analex.RechercheFautesDeFrappe(2, 3, false);  // outside the recovery it stays
+  EXPECT_NE(e.Lecture(2, "ma", 53), nullptr);
+}
+
 // A model that prefers by far the windows holding «pommes».
 double PrefereraPommes(const std::vector<kdt::ChaineN>& mots) {
   for (const kdt::ChaineN& m : mots)

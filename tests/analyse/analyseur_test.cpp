@@ -2,6 +2,7 @@
 // floors, choice, fallback tree, time budget, driver codes, bounds.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 
 #include "analyse/analyseur.h"
@@ -10,6 +11,8 @@
 #include "analyse/regles_tests.h"
 #include "analyse/sarbre.h"
 #include "kdt/exceptions.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 
 namespace {
 
@@ -662,6 +665,50 @@ TEST(Analyseur, PhraseEnMajusculesEtChangementDeContexte) {
   EXPECT_EQ(a.DonneAnalex().DonneContextePerso(), &second);
   a.ChangeContextePerso(nullptr);
   EXPECT_EQ(a.DonneContextePerso(), &second);
+}
+
+// A control that permits the checks of a settings pair over the spans its
+// zone accepts: [1, 2) only.
+struct ControleZone : CtrlCorr {
+  struct ZoneUn : Zone {
+    bool Accepte(const PhraseImpl*, int debut, int fin) const override { return debut == 1 && fin == 2; }
+  };
+  bool permet = false;
+  ZoneUn zone;
+  bool PermetVerification() override { return permet; }
+  const Zone* DonneZone(int, int) override { return &zone; }
+};
+
+// The anglicism pair (A) and the calque pair (B): both settings on, else the
+// control's permission over an accepted span.
+TEST(Analyseur, PairesDeReglagesEtControle) {
+  using namespace reglages_fr::pos;
+  ContextePerso contexte;
+  auto reglages = std::make_shared<ReglagesFR>(contexte);
+  contexte.InstalleReglages(1, reglages, true);
+  Analyseur a(contexte);
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN("il vient"));
+  Segment s(phrase.get(), 0, phrase->NbJetons(), 0);
+  ControleZone ctrl;
+  a.PrepareSegment(&ctrl, &s);
+  const ContexteAnalyse& c = a.DonneContexte();
+  struct Cas {
+    bool alerte, remplace, permet;
+    int debut;
+    bool attendu;
+  };
+  for (const Cas& k : {Cas{true, true, false, 0, true}, Cas{true, false, false, 1, false},
+                       Cas{false, true, true, 1, true}, Cas{false, true, true, 0, false},
+                       Cas{false, false, false, 1, false}}) {
+    reglages->Mets(kExpressionsAnglaisesAlerterAnglicismes, k.alerte);
+    reglages->Mets(kExpressionsAnglaisesRemplacerAnglicismes, k.remplace);
+    reglages->Mets(kExpressionsAnglaisesAlerterCalques, !k.alerte);
+    reglages->Mets(kExpressionsAnglaisesRemplacerCalques, !k.remplace);
+    ctrl.permet = k.permet;
+    const bool autrePaire = (!k.alerte && !k.remplace) || (k.permet && k.debut == 1);
+    EXPECT_EQ(c.EstReglageActifA(k.debut, k.debut + 1), k.attendu) << k.alerte << k.remplace << k.permet << k.debut;
+    EXPECT_EQ(c.EstReglageActifB(k.debut, k.debut + 1), autrePaire) << k.alerte << k.remplace << k.permet << k.debut;
+  }
 }
 
 }  // namespace

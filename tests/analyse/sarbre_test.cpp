@@ -9,6 +9,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/noeuds_test.h"
 #include "analyse/sarbre.h"
+#include "analyse/scoocs.h"
 #include "kdt/exceptions.h"
 
 namespace {
@@ -73,6 +74,27 @@ TEST(SArbre, EtenduesEtDrapeauxDesLiens) {
   EXPECT_TRUE(n.Rattache(tete, n.Feuille(0, 2), 52)->EstFormeComposee());
   EXPECT_EQ(n.Rattache(tete, n.Feuille(4, 5), 2)->liens[0].indicateurs, 0u);  // members are on no side
   EXPECT_EQ(n.Rattache(tete, n.Feuille(4, 5), 56)->liens[0].indicateurs, kLienIncident | kLienADroite);
+}
+
+// A link added in place goes first, with flags by kind; unless it is an
+// auxiliary (52) its relation kind is found on the node's own state.
+TEST(SArbre, LienAjouteSurPlace) {
+  Noeuds n;
+  SArbre* tete = n.Rattache(n.Feuille(2, 4), n.Feuille(4, 6), 57);
+  SCoocs* propre = SCoocs::Cree(nullptr, n.tas);
+  tete->coocs = propre;
+  n.contexte.fige = 0;
+  tete->AjouteLienSansSpan(&n.contexte, n.Feuille(0, 1), 295, &n.tas, 1, 0);
+  ASSERT_EQ(tete->nbLiens, 2);
+  EXPECT_EQ(tete->liens[0].relation, 295);
+  EXPECT_EQ(tete->liens[0].indicateurs, 0x900u);
+  EXPECT_EQ(tete->liens[1].relation, 57);
+  EXPECT_EQ(propre->relationsTrouvees, 1u);
+  tete->AjouteLienSansSpan(&n.contexte, n.Feuille(1, 2), 52, &n.tas, 2, 3);
+  EXPECT_EQ(tete->liens[0].indicateurs, 0x1100u);
+  EXPECT_EQ(propre->relationsTrouvees, 1u);
+  tete->AjouteLienSansSpan(&n.contexte, n.Feuille(1, 2), 84, &n.tas, 0, 5);
+  EXPECT_EQ(propre->relationsTrouvees, 1u | (1u << 5));
 }
 
 TEST(SArbre, PoidsDuRattachement) {
