@@ -209,16 +209,6 @@ bool EstVerbeProbableParticipe(Mot*) {
   return false;
 }
 
-bool AParticipeInvariable(const Mot*) {
-  VERBULE_A_ECRIRE(AParticipeInvariable);
-  return false;
-}
-
-bool EstInitialeAdmise(const Mot*) {
-  VERBULE_A_ECRIRE(EstInitialeAdmise);
-  return false;
-}
-
 bool EstDependantNegationAdmis(SArbre*, SArbre*) {
   VERBULE_A_ECRIRE(EstDependantNegationAdmis);
   return false;

@@ -21,11 +21,6 @@ SArbre* Coordonnant::TrouveRelDistribuayAGauche(std::uint16_t) {
   return nullptr;
 }
 
-bool MotEstNombreAutreQueUn(Mot*) {
-  VERBULE_A_ECRIRE(MotEstNombreAutreQueUn);
-  return false;
-}
-
 bool AMotLie(Mot*, Mot*, int) {
   VERBULE_A_ECRIRE(AMotLie);
   return false;
